@@ -1,0 +1,6 @@
+// CDWordArray: an array of DWORD values.
+#pragma once
+
+#include "platform/core/Array.h"
+
+class CDWordArray : public CArray<DWORD, DWORD> {};

@@ -1,0 +1,474 @@
+#include "platform/kernel/RegistryStore.h"
+
+#include "platform/kernel/Error.h"
+
+#include <chrono>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS keys("
+    " path TEXT PRIMARY KEY, parent TEXT NOT NULL, name TEXT NOT NULL, written INTEGER NOT NULL,"
+    " serial INTEGER NOT NULL"
+    ") WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS keys_parent ON keys(parent, path);"
+    "CREATE TABLE IF NOT EXISTS vals("
+    " key TEXT NOT NULL, folded TEXT NOT NULL, name TEXT NOT NULL, type INTEGER NOT NULL,"
+    " data BLOB NOT NULL, PRIMARY KEY(key, folded)"
+    ") WITHOUT ROWID;";
+
+// Another process holding the database waits us this long before a call fails.
+const int kBusyTimeoutMs = 10000;
+
+// 100-nanosecond ticks since 1601, as FILETIME counts.
+ULONGLONG NowFileTime()
+{
+    auto since1970 = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return static_cast<ULONGLONG>(since1970.count()) * 10 + 116444736000000000ULL;
+}
+
+LONG ErrorOf(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return ERROR_ACCESS_DENIED;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return ERROR_BADDB;
+    case SQLITE_FULL:
+        return ERROR_DISK_FULL;
+    default:
+        return ERROR_CANTWRITE;
+    }
+}
+
+std::string Join(const std::string& key, const std::string& component)
+{
+    return key.empty() ? component : key + "\\" + component;
+}
+
+// Everything below KEY: paths from "key\" up to "key]", ']' following '\'.
+// Below the root: every path, since no UTF-8 or Big5 text starts with 0xFF.
+std::string SubtreeLow(const std::string& key)
+{
+    return key.empty() ? std::string() : key + "\\";
+}
+std::string SubtreeHigh(const std::string& key)
+{
+    return key.empty() ? std::string("\xff") : key + "]";
+}
+
+class CStatement {
+public:
+    CStatement(sqlite3* db, const char* sql) : m_rc(sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr)) {}
+    ~CStatement() { sqlite3_finalize(m_stmt); }
+    CStatement(const CStatement&) = delete;
+    CStatement& operator=(const CStatement&) = delete;
+
+    CStatement& Bind(const std::string& text)
+    {
+        Check(sqlite3_bind_text(m_stmt, ++m_index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    CStatement& BindBlob(const std::string& bytes)
+    {
+        Check(sqlite3_bind_blob(m_stmt, ++m_index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    CStatement& Bind(sqlite3_int64 value)
+    {
+        Check(sqlite3_bind_int64(m_stmt, ++m_index, value));
+        return *this;
+    }
+    // True with a row, false when done; failures end in Result().
+    bool Step()
+    {
+        if (m_rc != SQLITE_OK && m_rc != SQLITE_ROW)
+            return false;
+        int rc = sqlite3_step(m_stmt);
+        m_rc = (rc == SQLITE_DONE) ? SQLITE_OK : rc;
+        return rc == SQLITE_ROW;
+    }
+    LONG Result() const { return (m_rc == SQLITE_OK || m_rc == SQLITE_ROW) ? ERROR_SUCCESS : ErrorOf(m_rc); }
+    std::string Text(int column) const
+    {
+        const void* bytes = sqlite3_column_blob(m_stmt, column);
+        int size = sqlite3_column_bytes(m_stmt, column);
+        return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size)) : std::string();
+    }
+    sqlite3_int64 Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+private:
+    void Check(int rc)
+    {
+        if (m_rc == SQLITE_OK && rc != SQLITE_OK)
+            m_rc = rc;
+    }
+
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_rc;
+    int m_index = 0;
+};
+
+} // namespace
+
+std::shared_ptr<CRegistryStore> CRegistryStore::Open(const std::string& file, bool mayCreate)
+{
+    bool exists = ::access(file.c_str(), F_OK) == 0;
+    bool writable = mayCreate || (exists && ::access(file.c_str(), W_OK) == 0);
+    sqlite3* db = nullptr;
+    bool readOnly = false;
+    int rc = SQLITE_CANTOPEN;
+    if (writable) {
+        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            // WAL keeps readers of other processes going while one writes;
+            // NORMAL is crash-safe with WAL (a crash loses at most the last commit).
+            const char* setup = mayCreate ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                          : "PRAGMA synchronous=FULL;";
+            rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    if (db == nullptr && exists) {
+        readOnly = true;
+        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK)
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        else {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    if (db == nullptr) {
+        // Nothing to read: an empty hive that refuses writes.
+        readOnly = true;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return nullptr;
+        }
+        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    }
+    return std::shared_ptr<CRegistryStore>(new CRegistryStore(file, db, readOnly));
+}
+
+CRegistryStore::CRegistryStore(const std::string& file, sqlite3* db, bool readOnly)
+    : m_file(file), m_db(db), m_readOnly(readOnly)
+{
+}
+
+CRegistryStore::~CRegistryStore()
+{
+    sqlite3_close(m_db);
+}
+
+std::string CRegistryStore::Fold(const std::string& text)
+{
+    std::string out = text;
+    for (char& ch : out) {
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return out;
+}
+
+bool CRegistryStore::FindLocked(const std::string& path, Key* key)
+{
+    key->path = path;
+    key->serial = 0;
+    if (path.empty())
+        return true;
+    CStatement query(m_db, "SELECT serial FROM keys WHERE path = ?");
+    query.Bind(path);
+    if (!query.Step())
+        return false;
+    key->serial = query.Int(0);
+    return true;
+}
+
+bool CRegistryStore::Find(const std::string& path, Key* key)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return FindLocked(path, key);
+}
+
+bool CRegistryStore::KeyExistsLocked(const Key& key)
+{
+    Key found;
+    return FindLocked(key.path, &found) && found.serial == key.serial;
+}
+
+bool CRegistryStore::KeyExists(const Key& key)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return KeyExistsLocked(key);
+}
+
+LONG CRegistryStore::Begin()
+{
+    if (m_readOnly)
+        return ERROR_ACCESS_DENIED;
+    int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? ERROR_SUCCESS : ErrorOf(rc);
+}
+
+LONG CRegistryStore::Commit()
+{
+    int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Rollback();
+        return ErrorOf(rc);
+    }
+    return ERROR_SUCCESS;
+}
+
+void CRegistryStore::Rollback()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+LONG CRegistryStore::Touch(const std::string& key)
+{
+    if (key.empty())
+        return ERROR_SUCCESS;
+    CStatement update(m_db, "UPDATE keys SET written = ? WHERE path = ?");
+    update.Bind(static_cast<sqlite3_int64>(NowFileTime())).Bind(key);
+    update.Step();
+    return update.Result();
+}
+
+LONG CRegistryStore::CreateKey(const Key& key, const std::vector<std::string>& components, Key* made, bool* created)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    *created = false;
+    *made = key;
+    if (m_readOnly)
+        return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    LONG error = Begin();
+    if (error != ERROR_SUCCESS)
+        return error;
+    if (!KeyExistsLocked(key)) {
+        Rollback();
+        return ERROR_KEY_DELETED;
+    }
+    std::string path = key.path;
+    bool madeLast = false;
+    for (const std::string& component : components) {
+        std::string parent = path;
+        path = Join(path, Fold(component));
+        CStatement insert(m_db, "INSERT OR IGNORE INTO keys(path, parent, name, written, serial)"
+                                " VALUES(?, ?, ?, ?, random())");
+        insert.Bind(path).Bind(parent).Bind(component).Bind(static_cast<sqlite3_int64>(NowFileTime()));
+        insert.Step();
+        error = insert.Result();
+        madeLast = sqlite3_changes(m_db) > 0;
+        if (error == ERROR_SUCCESS && madeLast)
+            error = Touch(parent);
+        if (error != ERROR_SUCCESS) {
+            Rollback();
+            return error;
+        }
+    }
+    Key last;
+    FindLocked(path, &last);
+    error = Commit();
+    if (error == ERROR_SUCCESS) {
+        *made = last;
+        *created = madeLast;
+    }
+    return error;
+}
+
+LONG CRegistryStore::DeleteKey(const std::string& path, bool recursive, bool keep)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (path.empty() && !keep)
+        return ERROR_ACCESS_DENIED;
+    Key key;
+    if (!FindLocked(path, &key))
+        return ERROR_FILE_NOT_FOUND;
+    LONG error = Begin();
+    if (error != ERROR_SUCCESS)
+        return error;
+    if (!FindLocked(path, &key)) {
+        Rollback();
+        return ERROR_FILE_NOT_FOUND;
+    }
+    if (!recursive) {
+        CStatement children(m_db, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
+        children.Bind(path);
+        if (children.Step()) {
+            Rollback();
+            return ERROR_ACCESS_DENIED;
+        }
+    }
+    CStatement values(m_db, "DELETE FROM vals WHERE (key >= ? AND key < ?) OR key = ?");
+    values.Bind(SubtreeLow(path)).Bind(SubtreeHigh(path)).Bind(path);
+    values.Step();
+    CStatement keys(m_db, "DELETE FROM keys WHERE (path >= ? AND path < ?) OR (path = ? AND ? = 0)");
+    keys.Bind(SubtreeLow(path)).Bind(SubtreeHigh(path)).Bind(path).Bind(sqlite3_int64(keep ? 1 : 0));
+    keys.Step();
+    error = values.Result() != ERROR_SUCCESS ? values.Result() : keys.Result();
+    if (error == ERROR_SUCCESS) {
+        size_t slash = path.rfind('\\');
+        error = Touch(keep ? path : (slash == std::string::npos ? std::string() : path.substr(0, slash)));
+    }
+    if (error != ERROR_SUCCESS) {
+        Rollback();
+        return error;
+    }
+    return Commit();
+}
+
+LONG CRegistryStore::SetValue(const Key& key, const std::string& name, DWORD type, const std::string& data)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_readOnly)
+        return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    LONG error = Begin();
+    if (error != ERROR_SUCCESS)
+        return error;
+    if (!KeyExistsLocked(key)) {
+        Rollback();
+        return ERROR_KEY_DELETED;
+    }
+    // A value renamed only in case keeps its first spelling, as Windows does.
+    CStatement insert(m_db,
+                      "INSERT INTO vals(key, folded, name, type, data) VALUES(?, ?, ?, ?, ?)"
+                      " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+    insert.Bind(key.path).Bind(Fold(name)).Bind(name).Bind(static_cast<sqlite3_int64>(type)).BindBlob(data);
+    insert.Step();
+    error = insert.Result();
+    if (error == ERROR_SUCCESS)
+        error = Touch(key.path);
+    if (error != ERROR_SUCCESS) {
+        Rollback();
+        return error;
+    }
+    return Commit();
+}
+
+LONG CRegistryStore::GetValue(const Key& key, const std::string& name, DWORD* type, std::string* data)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    CStatement query(m_db, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
+    query.Bind(key.path).Bind(Fold(name));
+    if (query.Step()) {
+        *type = static_cast<DWORD>(query.Int(0));
+        *data = query.Text(1);
+        return ERROR_SUCCESS;
+    }
+    if (query.Result() != ERROR_SUCCESS)
+        return query.Result();
+    return KeyExistsLocked(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+}
+
+LONG CRegistryStore::DeleteValue(const Key& key, const std::string& name)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_readOnly)
+        return KeyExistsLocked(key) ? ERROR_ACCESS_DENIED : ERROR_KEY_DELETED;
+    LONG error = Begin();
+    if (error != ERROR_SUCCESS)
+        return error;
+    if (!KeyExistsLocked(key)) {
+        Rollback();
+        return ERROR_KEY_DELETED;
+    }
+    CStatement erase(m_db, "DELETE FROM vals WHERE key = ? AND folded = ?");
+    erase.Bind(key.path).Bind(Fold(name));
+    erase.Step();
+    error = erase.Result();
+    if (error == ERROR_SUCCESS && sqlite3_changes(m_db) == 0)
+        error = ERROR_FILE_NOT_FOUND;
+    if (error == ERROR_SUCCESS)
+        error = Touch(key.path);
+    if (error != ERROR_SUCCESS) {
+        Rollback();
+        return error;
+    }
+    return Commit();
+}
+
+LONG CRegistryStore::EnumKey(const Key& key, DWORD index, std::string* name, ULONGLONG* lastWrite)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    CStatement query(m_db, "SELECT name, written FROM keys WHERE parent = ? ORDER BY path LIMIT 1 OFFSET ?");
+    query.Bind(key.path).Bind(static_cast<sqlite3_int64>(index));
+    if (query.Step()) {
+        *name = query.Text(0);
+        *lastWrite = static_cast<ULONGLONG>(query.Int(1));
+        return ERROR_SUCCESS;
+    }
+    if (query.Result() != ERROR_SUCCESS)
+        return query.Result();
+    return KeyExistsLocked(key) ? ERROR_NO_MORE_ITEMS : ERROR_KEY_DELETED;
+}
+
+LONG CRegistryStore::EnumValue(const Key& key, DWORD index, std::string* name, DWORD* type,
+                               std::string* data)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    CStatement query(m_db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY folded LIMIT 1 OFFSET ?");
+    query.Bind(key.path).Bind(static_cast<sqlite3_int64>(index));
+    if (query.Step()) {
+        *name = query.Text(0);
+        *type = static_cast<DWORD>(query.Int(1));
+        *data = query.Text(2);
+        return ERROR_SUCCESS;
+    }
+    if (query.Result() != ERROR_SUCCESS)
+        return query.Result();
+    return KeyExistsLocked(key) ? ERROR_NO_MORE_ITEMS : ERROR_KEY_DELETED;
+}
+
+LONG CRegistryStore::QueryInfo(const Key& key, KeyInfo* info)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (!KeyExistsLocked(key))
+        return ERROR_KEY_DELETED;
+    *info = KeyInfo();
+    CStatement keys(m_db, "SELECT count(*), coalesce(max(length(CAST(name AS BLOB))), 0) FROM keys WHERE parent = ?");
+    keys.Bind(key.path);
+    if (keys.Step()) {
+        info->subKeys = static_cast<DWORD>(keys.Int(0));
+        info->maxSubKeyLen = static_cast<DWORD>(keys.Int(1));
+    }
+    CStatement values(m_db,
+                      "SELECT count(*), coalesce(max(length(CAST(name AS BLOB))), 0),"
+                      " coalesce(max(length(data)), 0) FROM vals WHERE key = ?");
+    values.Bind(key.path);
+    if (values.Step()) {
+        info->values = static_cast<DWORD>(values.Int(0));
+        info->maxValueNameLen = static_cast<DWORD>(values.Int(1));
+        info->maxValueLen = static_cast<DWORD>(values.Int(2));
+    }
+    if (!key.path.empty()) {
+        CStatement written(m_db, "SELECT written FROM keys WHERE path = ?");
+        written.Bind(key.path);
+        if (written.Step())
+            info->lastWrite = static_cast<ULONGLONG>(written.Int(0));
+    }
+    return keys.Result() != ERROR_SUCCESS ? keys.Result() : values.Result();
+}
+
+LONG CRegistryStore::Flush()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_readOnly)
+        return ERROR_SUCCESS;
+    // Commits are already durable; folding the log into the file keeps it small.
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return ERROR_SUCCESS;
+}

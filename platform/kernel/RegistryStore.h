@@ -1,0 +1,73 @@
+// One hive of the registry in an SQLite database. Keys are addressed by their
+// folded path ("software\zulkor", "" is the hive's root) and a serial number,
+// so that a key deleted and made again is not the key an old handle named; the
+// spelling each key and value was created with is kept for enumeration. Every
+// call answers a Win32 error code.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+class CRegistryStore {
+public:
+    struct Key {
+        std::string path;
+        LONGLONG serial = 0;
+    };
+    struct KeyInfo {
+        DWORD subKeys = 0;
+        DWORD maxSubKeyLen = 0;
+        DWORD values = 0;
+        DWORD maxValueNameLen = 0;
+        DWORD maxValueLen = 0;
+        ULONGLONG lastWrite = 0;
+    };
+
+    // A missing file that may not be created gives an empty read-only hive.
+    static std::shared_ptr<CRegistryStore> Open(const std::string& file, bool mayCreate);
+    ~CRegistryStore();
+    CRegistryStore(const CRegistryStore&) = delete;
+    CRegistryStore& operator=(const CRegistryStore&) = delete;
+
+    const std::string& File() const { return m_file; }
+    bool IsReadOnly() const { return m_readOnly; }
+
+    static std::string Fold(const std::string& text);
+
+    bool Find(const std::string& path, Key* key);
+    bool KeyExists(const Key& key);
+    // Creates the missing keys of COMPONENTS (original spelling) under KEY; *made
+    // receives the last one.
+    LONG CreateKey(const Key& key, const std::vector<std::string>& components, Key* made, bool* created);
+    // Without RECURSIVE a key with subkeys is refused; KEEP leaves the key
+    // itself with no values and no subkeys.
+    LONG DeleteKey(const std::string& path, bool recursive, bool keep);
+    LONG SetValue(const Key& key, const std::string& name, DWORD type, const std::string& data);
+    LONG GetValue(const Key& key, const std::string& name, DWORD* type, std::string* data);
+    LONG DeleteValue(const Key& key, const std::string& name);
+    LONG EnumKey(const Key& key, DWORD index, std::string* name, ULONGLONG* lastWrite);
+    LONG EnumValue(const Key& key, DWORD index, std::string* name, DWORD* type, std::string* data);
+    LONG QueryInfo(const Key& key, KeyInfo* info);
+    LONG Flush();
+
+private:
+    CRegistryStore(const std::string& file, sqlite3* db, bool readOnly);
+    bool FindLocked(const std::string& path, Key* key);
+    bool KeyExistsLocked(const Key& key);
+    LONG Begin();
+    LONG Commit();
+    void Rollback();
+    LONG Touch(const std::string& key);
+
+    std::mutex m_lock;
+    std::string m_file;
+    sqlite3* m_db;
+    bool m_readOnly;
+};

@@ -1,0 +1,26 @@
+#include "platform/test/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace zultest {
+
+CTempFolder::CTempFolder()
+{
+    const char* base = std::getenv("ZUL_TEST_TMP");
+    std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path().string();
+    std::filesystem::create_directories(root);
+    std::string pattern = (root / "zul-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed under " + root.string());
+    m_path = pattern;
+}
+
+CTempFolder::~CTempFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+} // namespace zultest

@@ -1,0 +1,23 @@
+// Win32's types and functions under their Windows names. Needs no Qt.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/FindFile.h"
+#include "platform/core/RectFunctions.h"
+#include "platform/core/TimeFunctions.h"
+
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/CommandLine.h"
+#include "platform/kernel/Error.h"
+#include "platform/kernel/KernelObject.h"
+#include "platform/kernel/Module.h"
+#include "platform/kernel/PrivateProfile.h"
+#include "platform/kernel/Process.h"
+#include "platform/kernel/Registry.h"
+#include "platform/kernel/Sync.h"
+#include "platform/kernel/SystemInfo.h"
+#include "platform/kernel/Thread.h"
+#include "platform/kernel/TickCount.h"

@@ -1,0 +1,213 @@
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/IniFile.h"
+#include "platform/kernel/PrivateProfile.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kSample =
+    "; quotes settings\n"
+    "[Server]\n"
+    "  Host = quote.example \n"
+    "host=second\n"
+    "Port=7000\n"
+    "Title=\"  spaced  \"\n"
+    "Single='x'\n"
+    "Half=\"open\n"
+    "no equals sign here\n"
+    ";Port=1\n"
+    "Empty=\n"
+    "Note=a ; b\n"
+    "[ server ]\n"
+    "Late=yes\n"
+    "[Colors]\n"
+    "Up=red\n";
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string WithCrlf(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        if (ch == '\n')
+            out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
+std::string Get(LPCTSTR section, LPCTSTR key, LPCTSTR fallback, const std::string& file)
+{
+    char buffer[256];
+    DWORD length = GetPrivateProfileString(section, key, fallback, buffer, sizeof(buffer), file.c_str());
+    EXPECT_EQ(std::strlen(buffer), length);
+    return buffer;
+}
+
+class IniFileTest : public testing::Test {
+protected:
+    zultest::CTempFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, ReadsValuesByWindowsRules)
+{
+    struct Case {
+        LPCTSTR section;
+        LPCTSTR key;
+        LPCTSTR fallback;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"server", "HOST", "none", "quote.example"}, // no case; trimmed; the first of duplicates
+        {"Server", "Port", "0", "7000"},
+        {"Server", "Title", "", "  spaced  "},       // quotes stripped, what they hold kept
+        {"Server", "Single", "", "x"},
+        {"Server", "Half", "", "\"open"},            // an unmatched quote stays
+        {"Server", "no equals sign here", "none", "none"},
+        {"Server", ";Port", "none", "none"},
+        {"Server", "Empty", "none", ""},
+        {"Server", "Note", "", "a ; b"},            // ';' starts only a comment line
+        {"Server", "Late", "no", "yes"},             // a repeated section adds to the first
+        {"Colors", "Up", "", "red"},
+        {"Missing", "Up", "def  ", "def"},           // the default loses trailing blanks
+        {"Colors", "Down", nullptr, ""},
+    };
+    for (const std::string& content : {std::string(kSample), WithCrlf(kSample)}) {
+        std::string file = m_folder.File("sample.ini");
+        WriteFile(file, content);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.expected, Get(c.section, c.key, c.fallback, file)) << c.section << "/" << c.key;
+    }
+    EXPECT_EQ("fallback", Get("Server", "Host", "fallback", m_folder.File("absent.ini")));
+}
+
+TEST_F(IniFileTest, ReadsIntegersAsWindowsDoes)
+{
+    std::string file = m_folder.File("numbers.ini");
+    WriteFile(file, "[N]\nplain=42\nnegative= -7 \nsuffix=12abc\nword=abc\nhex=0x1F\nquoted=\"9\"\nempty=\n");
+    const std::pair<const char*, UINT> cases[] = {
+        {"plain", 42}, {"negative", static_cast<UINT>(-7)}, {"suffix", 12}, {"word", 0},
+        {"hex", 31},   {"quoted", 9},                       {"empty", 5},   {"missing", 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, GetPrivateProfileInt("n", c.first, 5, file.c_str())) << c.first;
+}
+
+TEST_F(IniFileTest, ListsAndCutsBuffersAsWin32)
+{
+    std::string file = m_folder.File("lists.ini");
+    WriteFile(file, kSample);
+
+    char buffer[64];
+    DWORD length = GetPrivateProfileSectionNames(buffer, sizeof(buffer), file.c_str());
+    EXPECT_EQ(std::string("Server\0Colors\0\0", 15), std::string(buffer, length + 1));
+    EXPECT_EQ(length, GetPrivateProfileString(nullptr, nullptr, nullptr, buffer, sizeof(buffer), file.c_str()));
+
+    length = GetPrivateProfileString("Colors", nullptr, nullptr, buffer, sizeof(buffer), file.c_str());
+    EXPECT_EQ(std::string("Up\0\0", 4), std::string(buffer, length + 1));
+
+    length = GetPrivateProfileSection("colors", buffer, sizeof(buffer), file.c_str());
+    EXPECT_EQ(std::string("Up=red\0\0", 8), std::string(buffer, length + 1));
+
+    // Too small: a list ends in two NULs and answers nSize - 2, a value answers nSize - 1.
+    char small[8];
+    EXPECT_EQ(6u, GetPrivateProfileSectionNames(small, sizeof(small), file.c_str()));
+    EXPECT_EQ(std::string("Server\0\0", 8), std::string(small, 8));
+    EXPECT_EQ(7u, GetPrivateProfileString("Server", "Host", "", small, sizeof(small), file.c_str()));
+    EXPECT_STREQ("quote.e", small);
+    EXPECT_EQ(0u, GetPrivateProfileSectionNames(buffer, sizeof(buffer), m_folder.File("absent.ini").c_str()));
+    EXPECT_EQ('\0', buffer[0]);
+}
+
+TEST_F(IniFileTest, ReadsLegacyCodePagesWhenNotUtf8)
+{
+    // "價格=許功蓋" in Big5: the trail bytes of the value include '\'.
+    std::string file = m_folder.File("big5.ini");
+    WriteFile(file, "[\xbb\xf9\xae\xe6]\r\nName=\xb3\x5c\xa5\x5c\xbb\x5c\r\n");
+    EXPECT_EQ("許功蓋", Get("價格", "name", "", file));
+
+    CIniFile gbk;
+    gbk.SetLegacyCodePage(936);
+    gbk.LoadText("[S]\nName=\xbc\xdb\xb8\xf1\n");
+    CString value;
+    EXPECT_TRUE(gbk.GetString("s", "NAME", value));
+    EXPECT_EQ("价格", value);
+
+    // A BOM is skipped and kept when the file is written again.
+    CIniFile bom;
+    bom.LoadText("\xEF\xBB\xBF[S]\nKey=價\n");
+    EXPECT_TRUE(bom.GetString("S", "Key", value));
+    EXPECT_EQ("價", value);
+    EXPECT_EQ("\xEF\xBB\xBF[S]\nKey=價\n", bom.GetText());
+}
+
+TEST_F(IniFileTest, WritesUtf8AndKeepsTheRestOfTheFile)
+{
+    std::string file = m_folder.File("edit.ini");
+    WriteFile(file, WithCrlf("; \xbb\xf9\xae\xe6 settings\n"
+                             "[Server]\n"
+                             "Host = old\n"
+                             "; keep me\n"
+                             "Port=1\n"
+                             "\n"
+                             "[Colors]\n"
+                             "Up=red\n"
+                             "[Gone]\n"
+                             "x=1\n"));
+    EXPECT_TRUE(WritePrivateProfileString("SERVER", "host", "new.example", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Server", "User", "測試", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Colors", "Up", nullptr, file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Added", "A", "1", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("gone", nullptr, nullptr, file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Nowhere", "x", nullptr, file.c_str()));
+    EXPECT_EQ(WithCrlf("; 價格 settings\n"
+                       "[Server]\n"
+                       "Host=new.example\n"
+                       "; keep me\n"
+                       "Port=1\n"
+                       "User=測試\n"
+                       "\n"
+                       "[Colors]\n"
+                       "[Added]\n"
+                       "A=1\n"),
+              ReadFile(file));
+
+    EXPECT_TRUE(WritePrivateProfileSection("Server", "a=1\0b=2\0", file.c_str()));
+    EXPECT_EQ("", Get("Server", "Port", "", file));
+    EXPECT_EQ("2", Get("Server", "B", "", file));
+    EXPECT_EQ(WithCrlf("; 價格 settings\n[Server]\na=1\nb=2\n[Colors]\n[Added]\nA=1\n"), ReadFile(file));
+}
+
+TEST_F(IniFileTest, FilesWithoutFolderLiveInTheWritableRoot)
+{
+    setenv("ZUL_HOME", m_folder.File("home").c_str(), 1);
+    ZulResetAppPaths();
+    EXPECT_TRUE(WritePrivateProfileString("S", "K", "v", "app.ini"));
+    EXPECT_EQ("[S]\r\nK=v\r\n", ReadFile(m_folder.File("home/app.ini")));
+    EXPECT_EQ("v", Get("s", "k", "", "APP.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", m_folder.File("no/such/folder/x.ini").c_str()));
+    unsetenv("ZUL_HOME");
+    ZulResetAppPaths();
+}

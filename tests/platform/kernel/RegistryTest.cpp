@@ -1,0 +1,367 @@
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/Error.h"
+#include "platform/kernel/Registry.h"
+#include "platform/kernel/RegistryStore.h"
+#include "platform/test/ChildProcess.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct TypedValue {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+};
+
+const std::vector<TypedValue>& TypedValues()
+{
+    static const std::vector<TypedValue> values = {
+        {"Text", REG_SZ, std::string("\xe5\x83\xb9\xe6\xa0\xbc", 6) + '\0'},
+        {"Expand", REG_EXPAND_SZ, std::string("%HOME%\\x\0", 9)},
+        {"Count", REG_DWORD, std::string("\x2a\x00\x00\x80", 4)},
+        {"Big", REG_QWORD, std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8)},
+        {"Blob", REG_BINARY, std::string("\x00\xff\x00\x10", 4)},
+        {"List", REG_MULTI_SZ, std::string("one\0two\0\0", 9)},
+        {"Nothing", REG_NONE, std::string()},
+    };
+    return values;
+}
+
+LONG Set(HKEY key, const TypedValue& value)
+{
+    return RegSetValueEx(key, value.name, 0, value.type, reinterpret_cast<const BYTE*>(value.bytes.data()),
+                         static_cast<DWORD>(value.bytes.size()));
+}
+
+LONG SetDword(HKEY key, LPCTSTR name, DWORD value)
+{
+    return RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+}
+
+HKEY Create(HKEY parent, LPCTSTR path, DWORD* disposition = nullptr)
+{
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyEx(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                            nullptr, &key, disposition));
+    return key;
+}
+
+std::string Query(HKEY key, LPCTSTR name, DWORD* type = nullptr)
+{
+    DWORD size = 0;
+    if (RegQueryValueEx(key, name, nullptr, type, nullptr, &size) != ERROR_SUCCESS)
+        return "<missing>";
+    std::string data(size, '\0');
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegQueryValueEx(key, name, nullptr, type, reinterpret_cast<LPBYTE>(data.data()), &size));
+    return data;
+}
+
+std::vector<std::string> SubKeys(HKEY key)
+{
+    std::vector<std::string> names;
+    char name[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD size = sizeof(name);
+        LONG error = RegEnumKeyEx(key, i, name, &size, nullptr, nullptr, nullptr, nullptr);
+        if (error != ERROR_SUCCESS) {
+            EXPECT_EQ(ERROR_NO_MORE_ITEMS, error);
+            break;
+        }
+        names.emplace_back(name, size);
+    }
+    return names;
+}
+
+std::string CurrentUserFile()
+{
+    return ZulWritableRoot() + "/Registry/HKCU.db";
+}
+
+class RegistryTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ZUL_HOME", m_folder.File("home").c_str(), 1);
+        setenv("ZUL_SHARE", m_folder.File("share").c_str(), 1);
+        ZulResetAppPaths();
+    }
+    void TearDown() override
+    {
+        unsetenv("ZUL_HOME");
+        unsetenv("ZUL_SHARE");
+        ZulResetAppPaths();
+    }
+
+    zultest::CTempFolder m_folder;
+};
+
+} // namespace
+
+ZUL_TEST_CHILD(WriteTypedValues)
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Types", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS)
+        return 1;
+    for (const TypedValue& value : TypedValues()) {
+        if (Set(key, value) != ERROR_SUCCESS)
+            return 2;
+    }
+    return RegCloseKey(key) == ERROR_SUCCESS ? 0 : 3;
+}
+
+TEST_F(RegistryTest, ValuesKeepTypeAndBytesAcrossProcesses)
+{
+    ASSERT_EQ(0, zultest::WaitChild(zultest::SpawnChild("WriteTypedValues")));
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "software\\TYPES", 0, KEY_READ, &key));
+    for (const TypedValue& value : TypedValues()) {
+        DWORD type = 0xdead;
+        EXPECT_EQ(value.bytes, Query(key, value.name, &type)) << value.name;
+        EXPECT_EQ(value.type, type) << value.name;
+    }
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, QueryFollowsWin32BufferRules)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\\Sizes");
+    // The size passed without the NUL still stores one.
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueEx(key, "Name", 0, REG_SZ, reinterpret_cast<const BYTE*>("abcd"), 4));
+
+    DWORD type = 0;
+    DWORD size = 0;
+    EXPECT_EQ(ERROR_SUCCESS, RegQueryValueEx(key, "NAME", nullptr, &type, nullptr, &size));
+    EXPECT_EQ(5u, size);
+    EXPECT_EQ(static_cast<DWORD>(REG_SZ), type);
+
+    char small[3] = {'x', 'x', 'x'};
+    size = sizeof(small);
+    EXPECT_EQ(ERROR_MORE_DATA, RegQueryValueEx(key, "Name", nullptr, nullptr, reinterpret_cast<LPBYTE>(small), &size));
+    EXPECT_EQ(5u, size);
+
+    char exact[5];
+    size = sizeof(exact);
+    EXPECT_EQ(ERROR_SUCCESS, RegQueryValueEx(key, "Name", nullptr, nullptr, reinterpret_cast<LPBYTE>(exact), &size));
+    EXPECT_STREQ("abcd", exact);
+
+    EXPECT_EQ(ERROR_INVALID_PARAMETER,
+              RegQueryValueEx(key, "Name", nullptr, nullptr, reinterpret_cast<LPBYTE>(exact), nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegQueryValueEx(key, "Other", nullptr, nullptr, nullptr, &size));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteValue(key, "name"));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegDeleteValue(key, "name"));
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, KeysMatchWithoutCaseAndEnumerateAsSpelled)
+{
+    for (const char* path : {"SOFTWARE\\zul\\Gamma", "SOFTWARE\\zul\\alpha", "SOFTWARE\\zul\\Beta\\Deep"})
+        RegCloseKey(Create(HKEY_CURRENT_USER, path));
+
+    DWORD disposition = 0;
+    HKEY again = Create(HKEY_CURRENT_USER, "software\\ZUL\\gamma", &disposition);
+    EXPECT_EQ(static_cast<DWORD>(REG_OPENED_EXISTING_KEY), disposition);
+    RegCloseKey(again);
+    HKEY fresh = Create(HKEY_CURRENT_USER, "Software\\ZUL\\Delta", &disposition);
+    EXPECT_EQ(static_cast<DWORD>(REG_CREATED_NEW_KEY), disposition);
+    RegCloseKey(fresh);
+
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ZUL", 0, KEY_ALL_ACCESS, &key));
+    EXPECT_EQ((std::vector<std::string>{"alpha", "Beta", "Delta", "Gamma"}), SubKeys(key));
+
+    char name[5];
+    DWORD size = sizeof(name);
+    EXPECT_EQ(ERROR_MORE_DATA, RegEnumKeyEx(key, 2, name, &size, nullptr, nullptr, nullptr, nullptr));
+    size = sizeof(name);
+    EXPECT_EQ(ERROR_NO_MORE_ITEMS, RegEnumKeyEx(key, 4, name, &size, nullptr, nullptr, nullptr, nullptr));
+
+    // A value renamed only in case keeps its first spelling.
+    DWORD one = 1;
+    for (const char* value : {"Zed", "alpha", "ZED"})
+        SetDword(key, value, one);
+    std::vector<std::string> values;
+    for (DWORD i = 0;; ++i) {
+        char valueName[16];
+        DWORD nameSize = sizeof(valueName);
+        if (RegEnumValue(key, i, valueName, &nameSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        values.emplace_back(valueName);
+    }
+    EXPECT_EQ((std::vector<std::string>{"alpha", "Zed"}), values);
+
+    DWORD subKeys = 0, maxSubKey = 0, valueCount = 0, maxValueName = 0, maxValue = 0;
+    EXPECT_EQ(ERROR_SUCCESS, RegQueryInfoKey(key, nullptr, nullptr, nullptr, &subKeys, &maxSubKey, nullptr,
+                                             &valueCount, &maxValueName, &maxValue, nullptr, nullptr));
+    EXPECT_EQ(4u, subKeys);
+    EXPECT_EQ(5u, maxSubKey);
+    EXPECT_EQ(2u, valueCount);
+    EXPECT_EQ(5u, maxValueName);
+    EXPECT_EQ(4u, maxValue);
+    RegCloseKey(key);
+
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\zul\\Missing", 0, KEY_READ, &key));
+    EXPECT_EQ(nullptr, key);
+}
+
+TEST_F(RegistryTest, DeletesTreesAndRefusesKeysWithSubkeys)
+{
+    DWORD one = 1;
+    for (const char* path : {"Software\\Tree\\A\\B", "Software\\Tree\\A\\C", "Software\\Tree\\D", "Software\\Tree2",
+                             "Software\\Tree_x", "Software\\Tree]x"}) {
+        HKEY key = Create(HKEY_CURRENT_USER, path);
+        SetDword(key, "v", one);
+        RegCloseKey(key);
+    }
+    HKEY software = Create(HKEY_CURRENT_USER, "Software");
+    HKEY deep = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(software, "tree\\a\\b", 0, KEY_ALL_ACCESS, &deep));
+
+    EXPECT_EQ(ERROR_ACCESS_DENIED, RegDeleteKey(software, "Tree\\A"));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteKey(software, "Tree\\A\\C"));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteTree(software, "TREE"));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegDeleteTree(software, "Tree"));
+    EXPECT_EQ((std::vector<std::string>{"Tree2", "Tree]x", "Tree_x"}), SubKeys(software));
+
+    // The open handle of a deleted key fails cleanly.
+    EXPECT_EQ(ERROR_KEY_DELETED, SetDword(deep, "v", one));
+    EXPECT_EQ("<missing>", Query(deep, "v"));
+    HKEY below = nullptr;
+    EXPECT_EQ(ERROR_KEY_DELETED, RegCreateKeyEx(deep, "x", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &below, nullptr));
+
+    // A key made again under the old name starts empty, and is not the old handle's key.
+    HKEY remade = Create(HKEY_CURRENT_USER, "Software\\Tree\\A\\B");
+    EXPECT_EQ("<missing>", Query(remade, "v"));
+    EXPECT_EQ(ERROR_KEY_DELETED, SetDword(deep, "v", one));
+    EXPECT_EQ(ERROR_KEY_DELETED, RegOpenKeyEx(deep, nullptr, 0, KEY_READ, &below));
+    RegCloseKey(remade);
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(deep));
+    EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(deep));
+
+    // Without a subkey, what is below goes and the key stays.
+    EXPECT_EQ(ERROR_SUCCESS, SHDeleteKey(software, "Tree"));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteTree(software, nullptr));
+    EXPECT_TRUE(SubKeys(software).empty());
+    EXPECT_EQ(ERROR_SUCCESS, SetDword(software, "v", one));
+    EXPECT_EQ(ERROR_ACCESS_DENIED, RegDeleteKey(HKEY_CURRENT_USER, ""));
+    RegCloseKey(software);
+}
+
+TEST_F(RegistryTest, AccessAndRootsAsWin32Answers)
+{
+    RegCloseKey(Create(HKEY_CURRENT_USER, "Software\\Access"));
+    HKEY reader = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Access", 0, KEY_READ, &reader));
+    DWORD one = 1;
+    EXPECT_EQ(ERROR_ACCESS_DENIED, SetDword(reader, "v", one));
+    RegCloseKey(reader);
+
+    // No HKLM database in the share folder: empty and read-only.
+    HKEY machine = nullptr;
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software", 0, KEY_READ, &machine));
+    EXPECT_EQ(ERROR_ACCESS_DENIED, RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                                  nullptr, &machine, nullptr));
+    EXPECT_EQ(ERROR_INVALID_HANDLE, RegOpenKeyEx(reinterpret_cast<HKEY>(0x7777), "x", 0, KEY_READ, &machine));
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(HKEY_CURRENT_USER));
+}
+
+TEST_F(RegistryTest, LocalMachineReadsTheShippedDatabase)
+{
+    std::string folder = m_folder.File("share/Registry");
+    ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
+    {
+        auto shipped = CRegistryStore::Open(folder + "/HKLM.db", true);
+        CRegistryStore::Key key;
+        bool created = false;
+        ASSERT_EQ(ERROR_SUCCESS, shipped->CreateKey(CRegistryStore::Key(), {"Software", "zulKOR"}, &key, &created));
+        ASSERT_EQ(ERROR_SUCCESS, shipped->SetValue(key, "Edition", REG_SZ, std::string("TW\0", 3)));
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\ZULKOR", 0, KEY_READ, &key));
+    EXPECT_EQ(std::string("TW\0", 3), Query(key, "edition"));
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, ThreadsWriteTheirOwnValues)
+{
+    HKEY key = Create(HKEY_CURRENT_USER, "Software\\Threads");
+    std::vector<std::thread> threads;
+    for (DWORD t = 0; t < 4; ++t) {
+        threads.emplace_back([key, t] {
+            std::string name = "Thread" + std::to_string(t);
+            for (DWORD i = 0; i < 50; ++i) {
+                DWORD value = t * 1000 + i;
+                SetDword(key, name.c_str(), value);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (DWORD t = 0; t < 4; ++t) {
+        DWORD value = 0;
+        DWORD size = sizeof(value);
+        EXPECT_EQ(ERROR_SUCCESS, RegQueryValueEx(key, ("Thread" + std::to_string(t)).c_str(), nullptr, nullptr,
+                                                 reinterpret_cast<LPBYTE>(&value), &size));
+        EXPECT_EQ(t * 1000 + 49, value);
+    }
+    RegCloseKey(key);
+}
+
+ZUL_TEST_CHILD(WriteInLoop)
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Crash", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS)
+        return 1;
+    for (unsigned round = 0;; ++round) {
+        std::string blob(4096, static_cast<char>(round & 0xff));
+        RegSetValueEx(key, "Blob", 0, REG_BINARY, reinterpret_cast<const BYTE*>(blob.data()),
+                      static_cast<DWORD>(blob.size()));
+    }
+}
+
+TEST_F(RegistryTest, KilledWriterLeavesOldOrNewValue)
+{
+    for (int run = 0; run < 4; ++run) {
+        pid_t child = zultest::SpawnChild("WriteInLoop");
+        ASSERT_GT(child, 0);
+        // Kill it while it writes: once the value is there, and a little later each run.
+        HKEY key = nullptr;
+        for (int wait = 0; wait < 2000 && key == nullptr; ++wait) {
+            if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Crash", 0, KEY_READ, &key) != ERROR_SUCCESS) {
+                key = nullptr;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        ASSERT_NE(nullptr, key);
+        RegCloseKey(key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 20 * run));
+        kill(child, SIGKILL);
+        EXPECT_EQ(128 + SIGKILL, zultest::WaitChild(child));
+
+        auto store = CRegistryStore::Open(CurrentUserFile(), true);
+        ASSERT_NE(nullptr, store);
+        DWORD type = 0;
+        std::string data;
+        CRegistryStore::Key crash;
+        ASSERT_TRUE(store->Find("software\\crash", &crash));
+        LONG error = store->GetValue(crash, "blob", &type, &data);
+        ASSERT_TRUE(error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND) << error;
+        if (error == ERROR_SUCCESS) {
+            EXPECT_EQ(static_cast<DWORD>(REG_BINARY), type);
+            ASSERT_EQ(4096u, data.size());
+            EXPECT_EQ(std::string(4096, data[0]), data);
+        }
+    }
+}
