@@ -58,4 +58,3 @@ void BM_NewFileInExistingFolder(benchmark::State& state)
 BENCHMARK(BM_ExactSpelling);
 BENCHMARK(BM_OtherCase);
 BENCHMARK(BM_NewFileInExistingFolder);
-BENCHMARK_MAIN();
