@@ -233,6 +233,19 @@ FILETIME ZulFileTimeOf(const struct timespec& time)
     return out;
 }
 
+WIN32_FILE_ATTRIBUTE_DATA ZulFileAttributeDataOf(const std::string& name, const struct stat& st)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    data.dwFileAttributes = ZulFileAttributesOf(name, st);
+    data.ftCreationTime = ZulFileTimeOf(st.st_ctim);
+    data.ftLastAccessTime = ZulFileTimeOf(st.st_atim);
+    data.ftLastWriteTime = ZulFileTimeOf(st.st_mtim);
+    ULONGLONG size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
+    data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    data.nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFULL);
+    return data;
+}
+
 BOOL CreateDirectory(LPCTSTR lpPathName, LPSECURITY_ATTRIBUTES)
 {
     if (lpPathName == nullptr || *lpPathName == '\0')
@@ -363,14 +376,7 @@ BOOL GetFileAttributesEx(LPCTSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId
     struct stat st;
     if (::stat(native.c_str(), &st) != 0)
         return FailErrno(native);
-    auto* data = static_cast<LPWIN32_FILE_ATTRIBUTE_DATA>(lpFileInformation);
-    data->dwFileAttributes = ZulFileAttributesOf(LeafOf(native), st);
-    data->ftCreationTime = ZulFileTimeOf(st.st_ctim);
-    data->ftLastAccessTime = ZulFileTimeOf(st.st_atim);
-    data->ftLastWriteTime = ZulFileTimeOf(st.st_mtim);
-    ULONGLONG size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
-    data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
-    data->nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFULL);
+    *static_cast<LPWIN32_FILE_ATTRIBUTE_DATA>(lpFileInformation) = ZulFileAttributeDataOf(LeafOf(native), st);
     return TRUE;
 }
 

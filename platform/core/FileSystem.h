@@ -82,3 +82,5 @@ DWORD ZulErrorFromErrno(int err, const std::string& nativePath = std::string());
 // are hidden; no write permission is read-only) and times.
 DWORD ZulFileAttributesOf(const std::string& name, const struct stat& st);
 FILETIME ZulFileTimeOf(const struct timespec& time);
+// Attributes, times and size of a stat result, as Windows reports them for NAME.
+WIN32_FILE_ATTRIBUTE_DATA ZulFileAttributeDataOf(const std::string& name, const struct stat& st);

@@ -117,13 +117,13 @@ void Fill(const std::string& folder, const std::string& name, LPWIN32_FIND_DATA 
     struct stat st;
     if (::stat(full.c_str(), &st) != 0 && ::lstat(full.c_str(), &st) != 0)
         std::memset(&st, 0, sizeof st);
-    data->dwFileAttributes = ZulFileAttributesOf(name, st);
-    data->ftCreationTime = ZulFileTimeOf(st.st_ctim);
-    data->ftLastAccessTime = ZulFileTimeOf(st.st_atim);
-    data->ftLastWriteTime = ZulFileTimeOf(st.st_mtim);
-    ULONGLONG size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
-    data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
-    data->nFileSizeLow = static_cast<DWORD>(size & 0xFFFFFFFFULL);
+    WIN32_FILE_ATTRIBUTE_DATA info = ZulFileAttributeDataOf(name, st);
+    data->dwFileAttributes = info.dwFileAttributes;
+    data->ftCreationTime = info.ftCreationTime;
+    data->ftLastAccessTime = info.ftLastAccessTime;
+    data->ftLastWriteTime = info.ftLastWriteTime;
+    data->nFileSizeHigh = info.nFileSizeHigh;
+    data->nFileSizeLow = info.nFileSizeLow;
     size_t length = std::min(name.size(), sizeof data->cFileName - 1);
     std::memcpy(data->cFileName, name.data(), length);
 }
