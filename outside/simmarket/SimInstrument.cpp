@@ -1,0 +1,98 @@
+#include "outside/simmarket/SimInstrument.h"
+
+#include <climits>
+#include <cmath>
+
+BOOL CSimInstrument::IsDerived() const
+{
+    return !m_members.empty() || m_nUnderlying >= 0;
+}
+
+LONGLONG CSimInstrument::TickAt(LONGLONG price) const
+{
+    for (const CSimTickBand& band : m_ticks) {
+        if (band.m_nUpper == 0 || price < band.m_nUpper)
+            return band.m_nTick;
+    }
+    return m_ticks.empty() ? 1 : m_ticks.back().m_nTick;
+}
+
+BOOL CSimInstrument::IsOnGrid(LONGLONG price) const
+{
+    return price % TickAt(price) == 0;
+}
+
+LONGLONG CSimInstrument::FloorToGrid(LONGLONG price) const
+{
+    // Band bounds are multiples of every smaller tick, so the band of the
+    // price itself gives the grid point below it.
+    const LONGLONG tick = TickAt(price);
+    LONGLONG down = price - ((price % tick) + tick) % tick;
+    return down;
+}
+
+LONGLONG CSimInstrument::CeilToGrid(LONGLONG price) const
+{
+    const LONGLONG down = FloorToGrid(price);
+    return down == price ? price : StepTicks(down, 1);
+}
+
+LONGLONG CSimInstrument::RoundToGrid(double price) const
+{
+    const LONGLONG whole = static_cast<LONGLONG>(std::floor(price));
+    const LONGLONG down = FloorToGrid(whole);
+    const LONGLONG up = StepTicks(down, 1);
+    return price - static_cast<double>(down) < static_cast<double>(up) - price ? down : up;
+}
+
+LONGLONG CSimInstrument::StepTicks(LONGLONG price, int count) const
+{
+    for (; count > 0; --count)
+        price += TickAt(price);
+    for (; count < 0; ++count)
+        price -= TickAt(price - 1);
+    return price;
+}
+
+LONGLONG CSimInstrument::LimitUp(LONGLONG ref) const
+{
+    if (m_nLimitPercent == 0)
+        return LLONG_MAX;
+    return FloorToGrid(ref + ref * m_nLimitPercent / 100);
+}
+
+LONGLONG CSimInstrument::LimitDown(LONGLONG ref) const
+{
+    if (m_nLimitPercent == 0)
+        return 0;
+    const LONGLONG low = CeilToGrid(ref - ref * m_nLimitPercent / 100);
+    return low > 0 ? low : TickAt(0);
+}
+
+BOOL CSimInstrument::InSession(int minuteOfDay) const
+{
+    for (const CSimSession& session : m_sessions) {
+        if (minuteOfDay >= session.m_nStart && minuteOfDay < session.m_nEnd)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+int CSimInstrument::SessionMinutes() const
+{
+    int total = 0;
+    for (const CSimSession& session : m_sessions)
+        total += session.m_nEnd - session.m_nStart;
+    return total;
+}
+
+int CSimInstrument::MinuteAt(int index) const
+{
+    for (const CSimSession& session : m_sessions) {
+        const int length = session.m_nEnd - session.m_nStart;
+        if (index < length)
+            return session.m_nStart + index;
+        index -= length;
+    }
+    return -1;
+}

@@ -1,0 +1,81 @@
+// One instrument of the simulated market: what it is, how it trades, and what
+// drives its prices.
+#pragma once
+
+#include "outside/simmarket/SimTypes.h"
+#include "platform/core/String.h"
+
+#include <vector>
+
+// A price band: ticks of m_nTick below m_nUpper (0: no upper bound).
+struct CSimTickBand {
+    LONGLONG m_nUpper = 0;
+    LONGLONG m_nTick = 1;
+};
+
+// Local minutes after midnight, [m_nStart, m_nEnd).
+struct CSimSession {
+    int m_nStart = 0;
+    int m_nEnd = 0;
+};
+
+class CSimInstrument {
+public:
+    CString m_strCode;
+    CString m_strName;
+    int m_nKind = SIM_KIND_STOCK;
+    CString m_strExchange;
+    int m_nDecimals = 2;
+    std::vector<CSimTickBand> m_ticks;
+    // Daily limit in percent of the reference (0: none).
+    int m_nLimitPercent = 0;
+    LONG m_nLotSize = 1;
+    std::vector<CSimSession> m_sessions;
+    LONGLONG m_nBase = 0;
+    double m_dVolatility = 0.2;
+    // Mean trades a minute and mean daily volume.
+    double m_dActivity = 1;
+    LONGLONG m_nDailyVolume = 1000;
+    // Index weight of a member (shares outstanding, millions).
+    double m_dShares = 0;
+    std::vector<CString> m_tags;
+
+    // Index and breadth: members (instrument indexes) and their weights.
+    std::vector<int> m_members;
+    std::vector<double> m_weights;
+
+    // Futures and options: the index they follow, contract month (yyyymm),
+    // last trading day, multiplier and annual basis.
+    int m_nUnderlying = -1;
+    CString m_strProduct;
+    LONG m_nMonth = 0;
+    LONG m_nListed = 0;
+    LONG m_nExpiry = 0;
+    LONG m_nMultiplier = 1;
+    double m_dBasis = 0;
+    // Options only; the strike in index points.
+    LONGLONG m_nStrike = 0;
+    BOOL m_bCall = TRUE;
+
+    // Driven by members or an underlying rather than a path of its own.
+    BOOL IsDerived() const;
+
+    LONGLONG TickAt(LONGLONG price) const;
+    BOOL IsOnGrid(LONGLONG price) const;
+    // To the grid: down, up, or nearest.
+    LONGLONG FloorToGrid(LONGLONG price) const;
+    LONGLONG CeilToGrid(LONGLONG price) const;
+    LONGLONG RoundToGrid(double price) const;
+    // COUNT ticks up (negative: down) from a price on the grid.
+    LONGLONG StepTicks(LONGLONG price, int count) const;
+
+    // The day's limits for a reference price; 0 and LLONG_MAX without limits.
+    LONGLONG LimitUp(LONGLONG ref) const;
+    LONGLONG LimitDown(LONGLONG ref) const;
+
+    // Local minute after midnight within a session.
+    BOOL InSession(int minuteOfDay) const;
+    int SessionMinutes() const;
+    // The local minute of the n-th session minute.
+    int MinuteAt(int index) const;
+};

@@ -1,0 +1,676 @@
+#include "outside/simmarket/SimMarket.h"
+
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimRandom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Dates past this are not simulated (they would only grow the walks).
+const LONG kLastDate = 21001231;
+// Days a cache may hold before it starts again.
+const size_t kCacheLimit = 4096;
+
+LONGLONG Clamp(LONGLONG value, LONGLONG low, LONGLONG high)
+{
+    return std::min(high, std::max(low, value));
+}
+
+double Pow10(int decimals)
+{
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    return scale;
+}
+
+// Splits TOTAL into COUNT parts of at least MINIMUM each, by random weights.
+void SplitVolume(CSimRandom& random, LONGLONG total, int count, LONGLONG minimum, const double* shape,
+                 std::vector<LONGLONG>& parts)
+{
+    parts.assign(static_cast<size_t>(count), minimum);
+    std::vector<double> weights(static_cast<size_t>(count));
+    double sum = 0;
+    for (int i = 0; i < count; ++i) {
+        weights[i] = (shape ? shape[i] : 1.0) * (0.5 + random.Uniform());
+        sum += weights[i];
+    }
+    const LONGLONG rest = total - minimum * count;
+    double running = 0;
+    LONGLONG given = 0;
+    for (int i = 0; i < count; ++i) {
+        running += weights[i];
+        const LONGLONG upTo = i + 1 == count ? rest : static_cast<LONGLONG>(std::floor(rest * (running / sum)));
+        const LONGLONG part = std::max<LONGLONG>(0, upTo - given);
+        parts[i] += part;
+        given += part;
+    }
+}
+
+// Minute and daily bars folded from a day's ticks.
+void FoldTicks(LONG date, LONGLONG ref, const std::vector<CSimTick>& ticks, CSimDay& day)
+{
+    day.m_daily = CSimBar();
+    day.m_daily.m_nDate = date;
+    day.m_daily.m_nRef = ref;
+    day.m_minutes.clear();
+    for (const CSimTick& tick : ticks) {
+        const LONG minute = static_cast<LONG>(SimLocalMillisOfDay(tick.m_nTime) / 60000);
+        if (day.m_minutes.empty() || day.m_minutes.back().m_nTime != minute) {
+            CSimBar bar;
+            bar.m_nDate = date;
+            bar.m_nTime = minute;
+            bar.m_nOpen = bar.m_nHigh = bar.m_nLow = tick.m_nPrice;
+            bar.m_nRef = ref;
+            day.m_minutes.push_back(bar);
+        }
+        CSimBar& bar = day.m_minutes.back();
+        bar.m_nHigh = std::max(bar.m_nHigh, tick.m_nPrice);
+        bar.m_nLow = std::min(bar.m_nLow, tick.m_nPrice);
+        bar.m_nClose = tick.m_nPrice;
+        bar.m_nVolume += tick.m_nVolume;
+    }
+    CSimBar& daily = day.m_daily;
+    for (const CSimBar& bar : day.m_minutes) {
+        if (daily.m_nOpen == 0) {
+            daily.m_nOpen = bar.m_nOpen;
+            daily.m_nHigh = bar.m_nHigh;
+            daily.m_nLow = bar.m_nLow;
+        }
+        daily.m_nHigh = std::max(daily.m_nHigh, bar.m_nHigh);
+        daily.m_nLow = std::min(daily.m_nLow, bar.m_nLow);
+        daily.m_nClose = bar.m_nClose;
+        daily.m_nVolume += bar.m_nVolume;
+    }
+}
+
+double NormalCdf(double x)
+{
+    return 0.5 * std::erfc(-x / std::sqrt(2.0));
+}
+
+} // namespace
+
+CSimMarket::CSimMarket(const CSimUniverse& universe, ULONGLONG seed, LONG date)
+    : m_universe(universe), m_nSeed(seed), m_nDate(date), m_nAnchor(SimTradingDayOnOrAfter(universe.m_nAnchor))
+{
+    for (const CSimInstrument& instrument : universe.m_instruments)
+        AddInstrument(instrument);
+    ListContracts();
+    m_walks.resize(m_instruments.size());
+}
+
+int CSimMarket::AddInstrument(const CSimInstrument& instrument)
+{
+    const int symbol = static_cast<int>(m_instruments.size());
+    m_instruments.push_back(instrument);
+    m_byCode.emplace(std::string(instrument.m_strCode), symbol);
+    return symbol;
+}
+
+void CSimMarket::ListContracts()
+{
+    const LONG today = SimTradingDayOnOrAfter(m_nDate);
+    int year = today / 10000;
+    int month = today / 100 % 100;
+    if (today > SimThirdWednesday(year, month) && ++month > 12) {
+        month = 1;
+        ++year;
+    }
+    for (const CSimProduct& product : m_universe.m_products) {
+        const int underlying = Find(product.m_strUnderlying);
+        LONGLONG center = 0;
+        if (product.m_bOption) {
+            m_walks.resize(m_instruments.size());
+            const double points = IndexRef(underlying, today) / Pow10(m_instruments[underlying].m_nDecimals);
+            center = std::llround(points / static_cast<double>(product.m_nStrikeStep)) * product.m_nStrikeStep;
+        }
+        for (int i = 0; i < product.m_nMonths; ++i) {
+            const int y = year + (month - 1 + i) / 12;
+            const int m = (month - 1 + i) % 12 + 1;
+            CSimInstrument contract;
+            contract.m_nKind = product.m_bOption ? SIM_KIND_OPTION : SIM_KIND_FUTURE;
+            contract.m_strExchange = "TAIFEX";
+            contract.m_strProduct = product.m_strProduct;
+            contract.m_nDecimals = product.m_nDecimals;
+            contract.m_ticks = product.m_ticks;
+            contract.m_nLimitPercent = product.m_nLimitPercent;
+            contract.m_sessions = product.m_sessions;
+            contract.m_nMultiplier = product.m_nMultiplier;
+            contract.m_dActivity = product.m_dActivity;
+            contract.m_nDailyVolume = product.m_nDailyVolume;
+            contract.m_dBasis = product.m_dBasis;
+            contract.m_dVolatility = product.m_dVolatility;
+            contract.m_nUnderlying = underlying;
+            contract.m_nMonth = y * 100 + m;
+            contract.m_nExpiry = SimThirdWednesday(y, m);
+            contract.m_nListed = SimAddDays(contract.m_nExpiry, product.m_bOption ? -120 : -365);
+            const CString month6 = CString(std::to_string(contract.m_nMonth).c_str());
+            if (!product.m_bOption) {
+                contract.m_strCode = product.m_strProduct + month6 + ".TF";
+                contract.m_strName = product.m_strName + month6;
+                contract.m_nBase = 1;
+                AddInstrument(contract);
+                continue;
+            }
+            for (int s = -product.m_nStrikes; s <= product.m_nStrikes; ++s) {
+                contract.m_nStrike = center + s * product.m_nStrikeStep;
+                if (contract.m_nStrike <= 0)
+                    continue;
+                const CString strike = CString(std::to_string(contract.m_nStrike).c_str());
+                for (const BOOL call : {TRUE, FALSE}) {
+                    contract.m_bCall = call;
+                    contract.m_strCode = product.m_strProduct + month6 + (call ? "C" : "P") + strike + ".TF";
+                    contract.m_strName = product.m_strName + month6 + " " + strike + (call ? "買權" : "賣權");
+                    AddInstrument(contract);
+                }
+            }
+        }
+    }
+}
+
+int CSimMarket::Find(LPCTSTR code) const
+{
+    const auto found = m_byCode.find(code ? std::string(code) : std::string());
+    return found == m_byCode.end() ? -1 : found->second;
+}
+
+BOOL CSimMarket::TradesOn(const CSimInstrument& instrument, LONG date) const
+{
+    if (date < m_nAnchor || date > kLastDate || !SimIsTradingDay(date))
+        return FALSE;
+    if (instrument.m_nUnderlying >= 0)
+        return date >= instrument.m_nListed && date <= instrument.m_nExpiry;
+    return TRUE;
+}
+
+int CSimMarket::TradingDayOrdinal(LONG date)
+{
+    if (date < m_nAnchor || date > kLastDate || !SimIsTradingDay(date))
+        return -1;
+    if (m_days.empty()) {
+        m_days.push_back(m_nAnchor);
+        m_dayOrdinal.emplace(m_nAnchor, 0);
+    }
+    while (m_days.back() < date) {
+        m_days.push_back(SimNextTradingDay(m_days.back()));
+        m_dayOrdinal.emplace(m_days.back(), static_cast<int>(m_days.size()) - 1);
+    }
+    return m_dayOrdinal.at(date);
+}
+
+const CSimBar& CSimMarket::WalkBar(int symbol, int ordinal)
+{
+    const CSimInstrument& instrument = m_instruments[symbol];
+    std::vector<CSimBar>& walk = m_walks[symbol];
+    const int minutes = instrument.SessionMinutes();
+    const double sigma = instrument.m_dVolatility / std::sqrt(250.0);
+    // Mean reversion with a half-life of about a year keeps prices near the base.
+    const double kappa = 0.0028;
+    const double mean = std::log(static_cast<double>(instrument.m_nBase));
+    while (static_cast<int>(walk.size()) <= ordinal) {
+        const int at = static_cast<int>(walk.size());
+        const LONG date = m_days[at];
+        CSimBar bar;
+        bar.m_nDate = date;
+        bar.m_nRef = at == 0 ? instrument.RoundToGrid(static_cast<double>(instrument.m_nBase)) : walk.back().m_nClose;
+        const LONGLONG ref = bar.m_nRef;
+        CSimRandom random(SimSeed(m_nSeed, instrument.m_strCode.GetString(), date, SIM_PURPOSE_DAILY));
+        const double x = std::log(static_cast<double>(ref));
+        const double close = std::exp(x + kappa * (mean - x) + sigma * random.Normal());
+        const double open = ref * std::exp(0.35 * sigma * random.Normal());
+        const double high = std::max(open, close) * std::exp(0.6 * sigma * std::fabs(random.Normal()));
+        const double low = std::min(open, close) * std::exp(-0.6 * sigma * std::fabs(random.Normal()));
+        const LONGLONG up = instrument.LimitUp(ref);
+        const LONGLONG down = std::max(instrument.LimitDown(ref), instrument.TickAt(0));
+        bar.m_nOpen = Clamp(instrument.RoundToGrid(open), down, up);
+        bar.m_nClose = Clamp(instrument.RoundToGrid(close), down, up);
+        bar.m_nHigh = std::max(Clamp(instrument.CeilToGrid(static_cast<LONGLONG>(std::ceil(high))), down, up),
+                               std::max(bar.m_nOpen, bar.m_nClose));
+        bar.m_nLow = std::min(Clamp(instrument.FloorToGrid(static_cast<LONGLONG>(std::floor(low))), down, up),
+                              std::min(bar.m_nOpen, bar.m_nClose));
+        const double volume = instrument.m_nDailyVolume * std::exp(0.45 * random.Normal() - 0.1);
+        bar.m_nVolume = std::max<LONGLONG>(std::llround(volume), 2LL * minutes);
+        walk.push_back(bar);
+    }
+    return walk[ordinal];
+}
+
+void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan) const
+{
+    const int count = instrument.SessionMinutes();
+    CSimRandom random(SimSeed(m_nSeed, instrument.m_strCode.GetString(), daily.m_nDate, SIM_PURPOSE_MINUTES));
+    const LONGLONG open = daily.m_nOpen, high = daily.m_nHigh, low = daily.m_nLow, close = daily.m_nClose;
+
+    // Volume heavier at the open and the close.
+    std::vector<double> shape(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const double u = 2.0 * (k + 0.5) / count - 1.0;
+        shape[k] = 1.0 + 2.0 * u * u;
+    }
+    std::vector<LONGLONG> volumes;
+    SplitVolume(random, daily.m_nVolume, count, 2, shape.data(), volumes);
+    const ULONGLONG countBound = static_cast<ULONGLONG>(std::max(1.0, std::round(2 * instrument.m_dActivity - 1)));
+    plan.m_counts.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k)
+        plan.m_counts[k] = static_cast<int>(std::min<LONGLONG>(volumes[k], 1 + static_cast<LONGLONG>(random.Below(countBound))));
+
+    // The closes: Brownian bridges through the open, the high, the low and the
+    // close, the high and the low each reached as some minute's close.
+    std::vector<LONGLONG> closes(static_cast<size_t>(count));
+    const int atHigh = static_cast<int>(random.Below(static_cast<ULONGLONG>(count - 1)));
+    int atLow = static_cast<int>(random.Below(static_cast<ULONGLONG>(count - 2)));
+    if (atLow >= atHigh)
+        ++atLow;
+    std::pair<int, LONGLONG> anchors[4] = {{-1, open}, {atHigh, high}, {atLow, low}, {count - 1, close}};
+    if (atLow < atHigh)
+        std::swap(anchors[1], anchors[2]);
+    const double spread = static_cast<double>(high - low);
+    const double step = std::max(static_cast<double>(instrument.TickAt(close)), 0.7 * spread / std::sqrt(count));
+    for (int a = 0; a < 3; ++a) {
+        const int from = anchors[a].first, to = anchors[a + 1].first;
+        const double target = static_cast<double>(anchors[a + 1].second);
+        double x = static_cast<double>(anchors[a].second);
+        for (int k = from + 1; k < to; ++k) {
+            const double remaining = to - k + 1;
+            x += (target - x) / remaining + step * std::sqrt((remaining - 1) / remaining) * random.Normal();
+            x = std::min(static_cast<double>(high), std::max(static_cast<double>(low), x));
+            closes[k] = Clamp(instrument.RoundToGrid(x), low, high);
+        }
+        closes[to] = anchors[a + 1].second;
+    }
+
+    plan.m_bars.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        CSimBar& bar = plan.m_bars[k];
+        int& trades = plan.m_counts[k];
+        bar.m_nDate = daily.m_nDate;
+        bar.m_nTime = instrument.MinuteAt(k);
+        bar.m_nRef = daily.m_nRef;
+        bar.m_nVolume = volumes[k];
+        bar.m_nClose = closes[k];
+        bar.m_nOpen = k == 0 ? open : Clamp(instrument.StepTicks(closes[k - 1], static_cast<int>(random.Below(3)) - 1), low, high);
+        if (k == 0 && trades == 1 && bar.m_nOpen != bar.m_nClose)
+            trades = 2;
+        if (trades == 1)
+            bar.m_nOpen = bar.m_nClose;
+        bar.m_nHigh = std::max(bar.m_nOpen, bar.m_nClose);
+        bar.m_nLow = std::min(bar.m_nOpen, bar.m_nClose);
+        if (trades >= 3) {
+            const bool up = random.Uniform() < 0.4 && bar.m_nHigh < high;
+            if (up)
+                bar.m_nHigh = std::min(high, instrument.StepTicks(bar.m_nHigh, 1 + static_cast<int>(random.Below(2))));
+            if ((trades >= 4 || !up) && random.Uniform() < 0.4 && bar.m_nLow > low)
+                bar.m_nLow = std::max(low, instrument.StepTicks(bar.m_nLow, -1 - static_cast<int>(random.Below(2))));
+        }
+    }
+}
+
+void CSimMarket::TicksFromMinutes(const CSimInstrument& instrument, const CMinutePlan& plan,
+                                  std::vector<CSimTick>& ticks) const
+{
+    if (plan.m_bars.empty())
+        return;
+    const LONG date = plan.m_bars.front().m_nDate;
+    CSimRandom random(SimSeed(m_nSeed, instrument.m_strCode.GetString(), date, SIM_PURPOSE_TICKS));
+    const LONGLONG dayStart = SimUtcMillis(date, 0);
+    std::vector<LONGLONG> offsets;
+    std::vector<LONGLONG> volumes;
+    for (size_t k = 0; k < plan.m_bars.size(); ++k) {
+        const CSimBar& bar = plan.m_bars[k];
+        const int count = plan.m_counts[k];
+        offsets.resize(static_cast<size_t>(count));
+        for (LONGLONG& offset : offsets)
+            offset = static_cast<LONGLONG>(random.Below(59000));
+        std::sort(offsets.begin(), offsets.end());
+        SplitVolume(random, bar.m_nVolume, count, 1, nullptr, volumes);
+
+        const bool needHigh = bar.m_nHigh > std::max(bar.m_nOpen, bar.m_nClose);
+        const bool needLow = bar.m_nLow < std::min(bar.m_nOpen, bar.m_nClose);
+        const int middle = count - 2;
+        int atHigh = -1, atLow = -1;
+        if (needHigh)
+            atHigh = 1 + static_cast<int>(random.Below(static_cast<ULONGLONG>(middle)));
+        if (needLow) {
+            atLow = 1 + static_cast<int>(random.Below(static_cast<ULONGLONG>(middle)));
+            if (atLow == atHigh)
+                atLow = atLow % middle + 1;
+        }
+        const LONGLONG minuteStart = dayStart + bar.m_nTime * 60000LL;
+        LONGLONG price = bar.m_nOpen;
+        for (int i = 0; i < count; ++i) {
+            if (i == count - 1)
+                price = bar.m_nClose;
+            else if (i == atHigh)
+                price = bar.m_nHigh;
+            else if (i == atLow)
+                price = bar.m_nLow;
+            else if (i > 0)
+                price = Clamp(instrument.StepTicks(price, static_cast<int>(random.Below(3)) - 1), bar.m_nLow, bar.m_nHigh);
+            ticks.push_back({minuteStart + offsets[i], price, volumes[i]});
+        }
+    }
+}
+
+double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, int ordinal)
+{
+    double sum = 0, denominator = 0;
+    for (size_t i = 0; i < index.m_members.size(); ++i) {
+        const CSimBar& bar = WalkBar(index.m_members[i], ordinal);
+        sum += index.m_weights[i] * static_cast<double>(bar.m_nClose);
+        denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
+    }
+    return static_cast<double>(index.m_nBase) * sum / denominator;
+}
+
+double CSimMarket::IndexRef(int symbol, LONG date)
+{
+    const CSimInstrument& index = m_instruments[symbol];
+    const int ordinal = TradingDayOrdinal(SimTradingDayOnOrAfter(date));
+    if (ordinal < 0)
+        return static_cast<double>(index.m_nBase);
+    if (index.m_members.empty())
+        return static_cast<double>(WalkBar(symbol, ordinal).m_nRef);
+    if (ordinal == 0) {
+        double sum = 0, denominator = 0;
+        for (size_t i = 0; i < index.m_members.size(); ++i) {
+            sum += index.m_weights[i] * static_cast<double>(WalkBar(index.m_members[i], 0).m_nRef);
+            denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
+        }
+        return static_cast<double>(index.RoundToGrid(static_cast<double>(index.m_nBase) * sum / denominator));
+    }
+    return static_cast<double>(index.RoundToGrid(IndexCloseFromMembers(index, ordinal - 1)));
+}
+
+double CSimMarket::Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const
+{
+    const double years = std::max(0.0, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
+                                           (365.0 * 86400000.0));
+    return indexValue * (1.0 + contract.m_dBasis * years);
+}
+
+LONGLONG CSimMarket::ContractPrice(const CSimInstrument& contract, double forward, LONGLONG utcMillis) const
+{
+    const CSimInstrument& index = m_instruments[contract.m_nUnderlying];
+    const double points = forward / Pow10(index.m_nDecimals);
+    const double scale = Pow10(contract.m_nDecimals);
+    if (contract.m_nKind == SIM_KIND_FUTURE)
+        return contract.RoundToGrid(points * scale);
+    const double years = std::max(1e-6, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
+                                            (365.0 * 86400000.0));
+    const double strike = static_cast<double>(contract.m_nStrike);
+    // A mild skew: lower strikes trade at higher volatility.
+    const double skew = std::min(2.0, std::max(0.5, 1.0 - 0.8 * std::log(strike / points)));
+    const double value = BlackPrice(points, strike, years, contract.m_dVolatility * skew, contract.m_bCall);
+    return std::max(contract.TickAt(0), contract.RoundToGrid(value * scale));
+}
+
+LONGLONG CSimMarket::ContractRef(const CSimInstrument& contract, LONG date)
+{
+    // The settlement of the day before: the fair price at its close.
+    const double index = IndexRef(contract.m_nUnderlying, date);
+    const LONGLONG at = SimUtcMillis(SimPrevTradingDay(date), contract.m_sessions.back().m_nEnd * 60000LL);
+    return ContractPrice(contract, Forward(contract, index, at), at);
+}
+
+double CSimMarket::BlackPrice(double forward, double strike, double years, double volatility, BOOL call)
+{
+    if (years <= 0 || volatility <= 0 || forward <= 0 || strike <= 0)
+        return std::max(0.0, call ? forward - strike : strike - forward);
+    const double deviation = volatility * std::sqrt(years);
+    const double d1 = (std::log(forward / strike) + 0.5 * deviation * deviation) / deviation;
+    const double d2 = d1 - deviation;
+    if (call)
+        return forward * NormalCdf(d1) - strike * NormalCdf(d2);
+    return strike * NormalCdf(-d2) - forward * NormalCdf(-d1);
+}
+
+void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)
+{
+    const CSimInstrument& instrument = m_instruments[symbol];
+    day.m_daily = WalkBar(symbol, TradingDayOrdinal(date));
+    CMinutePlan plan;
+    PlanMinutes(instrument, day.m_daily, plan);
+    TicksFromMinutes(instrument, plan, day.m_ticks);
+    day.m_minutes = std::move(plan.m_bars);
+}
+
+void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
+{
+    const CSimInstrument& index = m_instruments[symbol];
+    const int ordinal = TradingDayOrdinal(date);
+    const int count = index.SessionMinutes();
+    std::vector<double> sums(static_cast<size_t>(count), 0.0);
+    std::vector<LONGLONG> volumes(static_cast<size_t>(count), 0);
+    const bool breadth = index.m_nKind == SIM_KIND_BREADTH;
+    std::vector<CSimBreadth> counts(breadth ? static_cast<size_t>(count) : 0);
+    double denominator = 0;
+    CMinutePlan plan;
+    for (size_t i = 0; i < index.m_members.size(); ++i) {
+        const CSimInstrument& member = m_instruments[index.m_members[i]];
+        const CSimBar& daily = WalkBar(index.m_members[i], ordinal);
+        PlanMinutes(member, daily, plan);
+        const double weight = index.m_weights[i];
+        denominator += weight * static_cast<double>(member.m_nBase);
+        LONGLONG last = daily.m_nRef;
+        size_t next = 0;
+        for (int k = 0; k < count; ++k) {
+            const int minute = index.MinuteAt(k);
+            while (next < plan.m_bars.size() && plan.m_bars[next].m_nTime <= minute) {
+                last = plan.m_bars[next].m_nClose;
+                volumes[k] += plan.m_bars[next].m_nVolume;
+                ++next;
+            }
+            sums[k] += weight * static_cast<double>(last);
+            if (breadth) {
+                CSimBreadth& b = counts[k];
+                if (last > daily.m_nRef)
+                    ++b.m_nUp;
+                else if (last < daily.m_nRef)
+                    ++b.m_nDown;
+                else
+                    ++b.m_nUnchanged;
+                if (member.m_nLimitPercent != 0 && last == member.LimitUp(daily.m_nRef))
+                    ++b.m_nLimitUp;
+                if (member.m_nLimitPercent != 0 && last == member.LimitDown(daily.m_nRef))
+                    ++b.m_nLimitDown;
+            }
+        }
+    }
+    // Published at the end of each minute, after every member's trades in it.
+    const LONGLONG dayStart = SimUtcMillis(date, 0);
+    for (int k = 0; k < count; ++k) {
+        const LONGLONG at = dayStart + index.MinuteAt(k) * 60000LL + 59000;
+        if (breadth) {
+            day.m_breadth.emplace_back(at, counts[k]);
+            continue;
+        }
+        const double value = static_cast<double>(index.m_nBase) * sums[k] / denominator;
+        day.m_ticks.push_back({at, index.RoundToGrid(value), volumes[k]});
+    }
+    if (breadth) {
+        day.m_daily.m_nDate = date;
+        return;
+    }
+    FoldTicks(date, static_cast<LONGLONG>(IndexRef(symbol, date)), day.m_ticks, day);
+}
+
+void CSimMarket::BuildContract(int symbol, LONG date, CSimDay& day)
+{
+    const CSimInstrument& contract = m_instruments[symbol];
+    const CSimInstrument& index = m_instruments[contract.m_nUnderlying];
+    const std::shared_ptr<const CSimDay> indexDay = DayLocked(contract.m_nUnderlying, date);
+    const double indexRef = IndexRef(contract.m_nUnderlying, date);
+    const LONGLONG ref = ContractRef(contract, date);
+    LONGLONG up = contract.LimitUp(ref), down = contract.LimitDown(ref);
+    if (contract.m_nKind == SIM_KIND_OPTION) {
+        // TAIFEX bounds an option's move by a share of the index, not of its own price.
+        const double move = indexRef * contract.m_nLimitPercent / 100.0 * Pow10(contract.m_nDecimals) / Pow10(index.m_nDecimals);
+        up = contract.FloorToGrid(ref + static_cast<LONGLONG>(move));
+        down = std::max(contract.TickAt(0), contract.CeilToGrid(ref - static_cast<LONGLONG>(move)));
+    }
+
+    CSimRandom random(SimSeed(m_nSeed, contract.m_strCode.GetString(), date, SIM_PURPOSE_TICKS));
+    const int count = contract.SessionMinutes();
+    const bool future = contract.m_nKind == SIM_KIND_FUTURE;
+    const ULONGLONG countBound = static_cast<ULONGLONG>(std::max(1.0, std::round(2 * contract.m_dActivity - 1)));
+    const ULONGLONG volumeBound = static_cast<ULONGLONG>(
+        std::max<LONGLONG>(1, 2 * contract.m_nDailyVolume / std::max<LONGLONG>(1, std::llround(count * contract.m_dActivity))));
+    const double noiseStep = indexRef * (future ? 0.00015 : 0.00008);
+    const std::vector<CSimTick>& points = indexDay->m_ticks;
+    const LONGLONG dayStart = SimUtcMillis(date, 0);
+    double noise = 0;
+    size_t next = 0;
+    double before = indexRef;
+    LONGLONG beforeAt = SimUtcMillis(date, index.m_sessions.front().m_nStart * 60000LL);
+    std::vector<LONGLONG> offsets;
+    for (int k = 0; k < count; ++k) {
+        noise = 0.85 * noise + noiseStep * random.Normal();
+        const int trades = static_cast<int>(future ? 1 + random.Below(countBound) : random.Below(countBound + 1));
+        offsets.resize(static_cast<size_t>(trades));
+        for (LONGLONG& offset : offsets)
+            offset = static_cast<LONGLONG>(random.Below(59000));
+        std::sort(offsets.begin(), offsets.end());
+        for (const LONGLONG offset : offsets) {
+            const LONGLONG at = dayStart + contract.MinuteAt(k) * 60000LL + offset;
+            while (next < points.size() && points[next].m_nTime <= at) {
+                before = static_cast<double>(points[next].m_nPrice);
+                beforeAt = points[next].m_nTime;
+                ++next;
+            }
+            double value = before;
+            if (next < points.size() && at > beforeAt) {
+                const double share = static_cast<double>(at - beforeAt) / static_cast<double>(points[next].m_nTime - beforeAt);
+                value += share * (static_cast<double>(points[next].m_nPrice) - before);
+            }
+            LONGLONG price = ContractPrice(contract, Forward(contract, value + noise, at), at);
+            if (future)
+                price = contract.StepTicks(price, static_cast<int>(random.Below(3)) - 1);
+            price = Clamp(price, down, up);
+            const LONGLONG volume = 1 + static_cast<LONGLONG>(random.Below(volumeBound));
+            day.m_ticks.push_back({at, price, volume});
+        }
+    }
+    FoldTicks(date, ref, day.m_ticks, day);
+    day.m_nLimitUp = up;
+    day.m_nLimitDown = down;
+}
+
+std::shared_ptr<const CSimDay> CSimMarket::BuildDay(int symbol, LONG date)
+{
+    const CSimInstrument& instrument = m_instruments[symbol];
+    if (!TradesOn(instrument, date))
+        return nullptr;
+    auto day = std::make_shared<CSimDay>();
+    if (instrument.m_nUnderlying >= 0) {
+        BuildContract(symbol, date, *day);
+        return day;
+    }
+    if (!instrument.m_members.empty())
+        BuildIndex(symbol, date, *day);
+    else
+        BuildPrimary(symbol, date, *day);
+    day->m_nLimitUp = instrument.LimitUp(day->m_daily.m_nRef);
+    day->m_nLimitDown = instrument.LimitDown(day->m_daily.m_nRef);
+    return day;
+}
+
+std::shared_ptr<const CSimDay> CSimMarket::DayLocked(int symbol, LONG date)
+{
+    const auto key = std::make_pair(symbol, date);
+    const auto found = m_dayCache.find(key);
+    if (found != m_dayCache.end())
+        return found->second;
+    std::shared_ptr<const CSimDay> day = BuildDay(symbol, date);
+    if (m_dayCache.size() >= kCacheLimit)
+        m_dayCache.clear();
+    m_dayCache.emplace(key, day);
+    return day;
+}
+
+std::shared_ptr<const CSimDay> CSimMarket::GetDay(int symbol, LONG date)
+{
+    if (symbol < 0 || symbol >= GetCount())
+        return nullptr;
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    return DayLocked(symbol, date);
+}
+
+BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
+{
+    if (symbol < 0 || symbol >= GetCount())
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    const CSimInstrument& instrument = m_instruments[symbol];
+    if (instrument.m_nKind == SIM_KIND_BREADTH || !TradesOn(instrument, date))
+        return FALSE;
+    if (!instrument.IsDerived()) {
+        bar = WalkBar(symbol, TradingDayOrdinal(date));
+        return TRUE;
+    }
+    const auto key = std::make_pair(symbol, date);
+    const auto found = m_foldedDaily.find(key);
+    if (found != m_foldedDaily.end()) {
+        bar = found->second;
+        return TRUE;
+    }
+    // Contracts' days are built and dropped, so that a long history does not
+    // keep every tick; indices stay cached for the contracts that follow them.
+    const std::shared_ptr<const CSimDay> day = instrument.m_nUnderlying >= 0 ? BuildDay(symbol, date) : DayLocked(symbol, date);
+    if (!day)
+        return FALSE;
+    if (m_foldedDaily.size() >= 64 * kCacheLimit)
+        m_foldedDaily.clear();
+    m_foldedDaily.emplace(key, day->m_daily);
+    bar = day->m_daily;
+    return TRUE;
+}
+
+BOOL CSimMarket::GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBar>& bars)
+{
+    bars.clear();
+    if (symbol < 0 || symbol >= GetCount() || from > to)
+        return FALSE;
+    from = std::max(from, m_nAnchor);
+    to = std::min(to, kLastDate);
+    CSimBar bar;
+    for (LONG date = SimTradingDayOnOrAfter(from); date <= to; date = SimNextTradingDay(date)) {
+        if (GetDailyBar(symbol, date, bar))
+            bars.push_back(bar);
+    }
+    return TRUE;
+}
+
+void CSimMarket::GetNews(LONG date, std::vector<CSimNews>& news)
+{
+    news.clear();
+    if (date < m_nAnchor || date > kLastDate || m_universe.m_headlines.empty())
+        return;
+    std::vector<int> stocks;
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_instruments[i].m_nKind == SIM_KIND_STOCK || m_instruments[i].m_nKind == SIM_KIND_ETF)
+            stocks.push_back(i);
+    }
+    if (stocks.empty())
+        return;
+    CSimRandom random(SimSeed(m_nSeed, "news", date, SIM_PURPOSE_NEWS));
+    const int span = std::max(1, m_universe.m_nNewsLast - m_universe.m_nNewsFirst);
+    for (int i = 0; i < m_universe.m_nNewsPerDay; ++i) {
+        CSimNews item;
+        const LONGLONG minute = m_universe.m_nNewsFirst + static_cast<LONGLONG>(random.Below(static_cast<ULONGLONG>(span)));
+        item.m_nTime = SimUtcMillis(date, minute * 60000 + static_cast<LONGLONG>(random.Below(60000)));
+        item.m_nSymbol = stocks[random.Below(stocks.size())];
+        std::string text = m_universe.m_headlines[random.Below(m_universe.m_headlines.size())];
+        const CSimInstrument& stock = m_instruments[item.m_nSymbol];
+        for (const auto& [field, value] : {std::pair<std::string, std::string>{"{name}", stock.m_strName.GetString()},
+                                           std::pair<std::string, std::string>{"{code}", stock.m_strCode.GetString()}}) {
+            for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+                text.replace(at, field.size(), value);
+        }
+        item.m_strHeadline = std::move(text);
+        news.push_back(std::move(item));
+    }
+    std::stable_sort(news.begin(), news.end(), [](const CSimNews& a, const CSimNews& b) { return a.m_nTime < b.m_nTime; });
+}

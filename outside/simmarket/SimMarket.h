@@ -1,0 +1,95 @@
+// The deterministic simulated market. Everything it gives is a function of the
+// universe, the seed and the date it was opened for: the same inputs give the
+// same bars, ticks and news in any process.
+//
+// Stocks, ETFs, FX and the index without members walk a daily path of their
+// own; their minute bars are bound to the daily bar and their ticks to the
+// minute bars. Indices are computed from their members' minute closes, futures
+// from the index plus basis, options by Black's formula from the future; their
+// minute and daily bars are folded from their ticks.
+#pragma once
+
+#include "outside/simmarket/SimDay.h"
+#include "outside/simmarket/SimUniverse.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CSimMarket {
+public:
+    // Lists the futures and option contracts that trade on DATE (yyyymmdd).
+    CSimMarket(const CSimUniverse& universe, ULONGLONG seed, LONG date);
+    CSimMarket(const CSimMarket&) = delete;
+    CSimMarket& operator=(const CSimMarket&) = delete;
+
+    ULONGLONG GetSeed() const { return m_nSeed; }
+    LONG GetDate() const { return m_nDate; }
+    LONG GetAnchor() const { return m_nAnchor; }
+    const CSimUniverse& GetUniverse() const { return m_universe; }
+
+    int GetCount() const { return static_cast<int>(m_instruments.size()); }
+    const CSimInstrument& GetInstrument(int symbol) const { return m_instruments[symbol]; }
+    // -1 when the code is not listed.
+    int Find(LPCTSTR code) const;
+
+    // FALSE when the instrument does not trade that day (a holiday, before the
+    // anchor, outside a contract's life, a breadth key).
+    BOOL GetDailyBar(int symbol, LONG date, CSimBar& bar);
+    // The trading days of [from, to], oldest first.
+    BOOL GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBar>& bars);
+    // The whole day; nullptr when the instrument has no such day.
+    std::shared_ptr<const CSimDay> GetDay(int symbol, LONG date);
+
+    // The day's headlines in time order.
+    void GetNews(LONG date, std::vector<CSimNews>& news);
+
+    // Black's price of a European option (r = 0).
+    static double BlackPrice(double forward, double strike, double years, double volatility, BOOL call);
+
+private:
+    struct CMinutePlan {
+        std::vector<CSimBar> m_bars;
+        std::vector<int> m_counts;
+    };
+
+    int AddInstrument(const CSimInstrument& instrument);
+    void ListContracts();
+
+    BOOL TradesOn(const CSimInstrument& instrument, LONG date) const;
+    int TradingDayOrdinal(LONG date);
+    const CSimBar& WalkBar(int symbol, int ordinal);
+    void PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan) const;
+    void TicksFromMinutes(const CSimInstrument& instrument, const CMinutePlan& plan, std::vector<CSimTick>& ticks) const;
+
+    // The index's close on a day from its members' daily closes.
+    double IndexCloseFromMembers(const CSimInstrument& index, int ordinal);
+    double IndexRef(int symbol, LONG date);
+    double Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const;
+    LONGLONG ContractRef(const CSimInstrument& contract, LONG date);
+    LONGLONG ContractPrice(const CSimInstrument& contract, double forward, LONGLONG utcMillis) const;
+
+    std::shared_ptr<const CSimDay> BuildDay(int symbol, LONG date);
+    void BuildPrimary(int symbol, LONG date, CSimDay& day);
+    void BuildIndex(int symbol, LONG date, CSimDay& day);
+    void BuildContract(int symbol, LONG date, CSimDay& day);
+    std::shared_ptr<const CSimDay> DayLocked(int symbol, LONG date);
+
+    const CSimUniverse& m_universe;
+    const ULONGLONG m_nSeed;
+    const LONG m_nDate;
+    const LONG m_nAnchor;
+    std::vector<CSimInstrument> m_instruments;
+    std::unordered_map<std::string, int> m_byCode;
+
+    std::recursive_mutex m_lock;
+    // Trading days from the anchor on, and each primary instrument's walk.
+    std::vector<LONG> m_days;
+    std::unordered_map<LONG, int> m_dayOrdinal;
+    std::vector<std::vector<CSimBar>> m_walks;
+    std::map<std::pair<int, LONG>, std::shared_ptr<const CSimDay>> m_dayCache;
+    std::map<std::pair<int, LONG>, CSimBar> m_foldedDaily;
+};

@@ -1,0 +1,215 @@
+#include "outside/simmarket/SimUniverse.h"
+
+#include "platform/kernel/AppPaths.h"
+
+#include <json/json.h>
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+struct CKindName {
+    const char* m_pszName;
+    int m_nKind;
+};
+
+const CKindName kKinds[] = {
+    {"stock", SIM_KIND_STOCK}, {"etf", SIM_KIND_ETF},   {"index", SIM_KIND_INDEX},
+    {"breadth", SIM_KIND_BREADTH}, {"fx", SIM_KIND_FX},
+};
+
+CString Text(const Json::Value& value)
+{
+    return value.isString() ? CString(value.asCString()) : CString();
+}
+
+class CReader {
+public:
+    explicit CReader(const Json::Value& root) : m_root(root) {}
+
+    BOOL Fail(const std::string& why)
+    {
+        if (m_error.empty())
+            m_error = why;
+        return FALSE;
+    }
+
+    BOOL Ticks(const Json::Value& name, std::vector<CSimTickBand>& out)
+    {
+        const Json::Value& table = m_root["tickTables"][name.asString()];
+        if (!name.isString() || !table.isArray() || table.empty())
+            return Fail("unknown tick table " + name.toStyledString());
+        for (const Json::Value& band : table) {
+            if (!band.isArray() || band.size() != 2 || band[1].asInt64() <= 0)
+                return Fail("bad tick band in " + name.asString());
+            out.push_back({band[0].asInt64(), band[1].asInt64()});
+        }
+        return TRUE;
+    }
+
+    BOOL Sessions(const Json::Value& name, std::vector<CSimSession>& out)
+    {
+        const Json::Value& table = m_root["sessions"][name.asString()];
+        if (!name.isString() || !table.isArray() || table.empty())
+            return Fail("unknown sessions " + name.toStyledString());
+        for (const Json::Value& session : table) {
+            if (!session.isArray() || session.size() != 2 || session[0].asInt() >= session[1].asInt())
+                return Fail("bad session in " + name.asString());
+            out.push_back({session[0].asInt(), session[1].asInt()});
+        }
+        return TRUE;
+    }
+
+    std::string m_error;
+
+private:
+    const Json::Value& m_root;
+};
+
+BOOL ReadInstrument(CReader& reader, const Json::Value& item, CSimInstrument& out)
+{
+    out.m_strCode = Text(item["code"]);
+    out.m_strName = Text(item["name"]);
+    if (out.m_strCode.IsEmpty())
+        return reader.Fail("an instrument without a code");
+    const std::string kind = item["kind"].asString();
+    out.m_nKind = 0;
+    for (const CKindName& known : kKinds) {
+        if (kind == known.m_pszName)
+            out.m_nKind = known.m_nKind;
+    }
+    if (out.m_nKind == 0)
+        return reader.Fail("unknown kind of " + std::string(out.m_strCode));
+    out.m_strExchange = Text(item["exchange"]);
+    out.m_nDecimals = item["decimals"].asInt();
+    out.m_nLimitPercent = item["limit"].asInt();
+    out.m_nLotSize = item.get("lot", 1).asInt();
+    out.m_nBase = item["base"].asInt64();
+    out.m_dVolatility = item.get("vol", 0.2).asDouble();
+    out.m_dActivity = item.get("activity", 1).asDouble();
+    out.m_nDailyVolume = item.get("volume", 1000).asInt64();
+    out.m_dShares = item.get("shares", 0).asDouble();
+    for (const Json::Value& tag : item["tags"])
+        out.m_tags.push_back(Text(tag));
+    if (out.m_nKind != SIM_KIND_BREADTH && out.m_nBase <= 0)
+        return reader.Fail("no base price for " + std::string(out.m_strCode));
+    if (!reader.Ticks(item["ticks"], out.m_ticks) || !reader.Sessions(item["sessions"], out.m_sessions))
+        return FALSE;
+    // Paths need room between the open, the high, the low and the close.
+    if (out.SessionMinutes() < 4)
+        return reader.Fail("sessions too short for " + std::string(out.m_strCode));
+    return TRUE;
+}
+
+BOOL ReadProduct(CReader& reader, const Json::Value& item, BOOL option, CSimProduct& out)
+{
+    out.m_bOption = option;
+    out.m_strProduct = Text(item["product"]);
+    out.m_strName = Text(item["name"]);
+    out.m_strUnderlying = Text(item["underlying"]);
+    out.m_nMonths = item.get("months", 2).asInt();
+    out.m_nDecimals = item["decimals"].asInt();
+    out.m_nLimitPercent = item.get("limit", 10).asInt();
+    out.m_nMultiplier = item.get("multiplier", 1).asInt();
+    out.m_dActivity = item.get("activity", 1).asDouble();
+    out.m_nDailyVolume = item.get("volume", 1000).asInt64();
+    out.m_dBasis = item.get("basis", 0).asDouble();
+    out.m_nStrikeStep = item.get("strikeStep", 100).asInt64();
+    out.m_nStrikes = item.get("strikes", 8).asInt();
+    out.m_dVolatility = item.get("vol", 0.2).asDouble();
+    if (out.m_strProduct.IsEmpty() || out.m_nMonths < 1 || out.m_nStrikeStep <= 0)
+        return reader.Fail("bad product " + item.toStyledString());
+    return reader.Ticks(item["ticks"], out.m_ticks) && reader.Sessions(item["sessions"], out.m_sessions);
+}
+
+} // namespace
+
+BOOL CSimUniverse::Load(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string parseError;
+    if (!in || !Json::parseFromStream(builder, in, &root, &parseError) || !root.isObject()) {
+        if (error)
+            *error = path + ": " + (in ? parseError : std::string("cannot be read"));
+        return FALSE;
+    }
+    CReader reader(root);
+    std::vector<CSimInstrument> instruments;
+    std::vector<CSimProduct> products;
+    BOOL ok = TRUE;
+    try {
+        for (const Json::Value& item : root["instruments"]) {
+            instruments.emplace_back();
+            ok = ok && ReadInstrument(reader, item, instruments.back());
+        }
+        for (const Json::Value& item : root["futures"]) {
+            products.emplace_back();
+            ok = ok && ReadProduct(reader, item, FALSE, products.back());
+        }
+        for (const Json::Value& item : root["options"]) {
+            products.emplace_back();
+            ok = ok && ReadProduct(reader, item, TRUE, products.back());
+        }
+        // Index members: every instrument carrying the index's tag.
+        std::map<std::string, int> byCode;
+        for (size_t i = 0; i < instruments.size(); ++i) {
+            if (!byCode.emplace(std::string(instruments[i].m_strCode), static_cast<int>(i)).second)
+                ok = ok && reader.Fail("duplicate code " + std::string(instruments[i].m_strCode));
+        }
+        size_t at = 0;
+        for (const Json::Value& item : root["instruments"]) {
+            CSimInstrument& index = instruments[at++];
+            const CString tag = Text(item["members"]);
+            if (tag.IsEmpty())
+                continue;
+            for (size_t i = 0; i < instruments.size(); ++i) {
+                for (const CString& own : instruments[i].m_tags) {
+                    if (own == tag && instruments[i].m_dShares > 0) {
+                        index.m_members.push_back(static_cast<int>(i));
+                        index.m_weights.push_back(instruments[i].m_dShares);
+                    }
+                }
+            }
+            if (index.m_members.empty())
+                ok = ok && reader.Fail("no members for " + std::string(index.m_strCode));
+        }
+        for (const CSimProduct& product : products) {
+            if (!byCode.count(std::string(product.m_strUnderlying)))
+                ok = ok && reader.Fail("unknown underlying " + std::string(product.m_strUnderlying));
+        }
+        const Json::Value& news = root["news"];
+        m_nNewsPerDay = news.get("perDay", 0).asInt();
+        m_nNewsFirst = news.get("first", 480).asInt();
+        m_nNewsLast = news.get("last", 1080).asInt();
+        m_headlines.clear();
+        for (const Json::Value& headline : news["headlines"])
+            m_headlines.push_back(headline.asString());
+        m_nAnchor = root.get("anchor", 20100104).asInt();
+    } catch (const Json::Exception& e) {
+        ok = reader.Fail(e.what());
+    }
+    if (ok && instruments.empty())
+        ok = reader.Fail("no instruments");
+    if (!ok) {
+        if (error)
+            *error = path + ": " + reader.m_error;
+        return FALSE;
+    }
+    m_instruments = std::move(instruments);
+    m_products = std::move(products);
+    return TRUE;
+}
+
+BOOL CSimUniverse::LoadDefault(std::string* error)
+{
+    const std::string path = ZulFindInstallFile("simmarket/universe.json");
+    if (path.empty()) {
+        if (error)
+            *error = "simmarket/universe.json is not installed";
+        return FALSE;
+    }
+    return Load(path, error);
+}

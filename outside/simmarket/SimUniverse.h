@@ -1,0 +1,48 @@
+// The shipped universe of the simulated market (share/simmarket/universe.json):
+// the instruments that always trade, the futures and option products whose
+// contracts the market lists for its date, and the news templates.
+#pragma once
+
+#include "outside/simmarket/SimInstrument.h"
+
+#include <string>
+#include <vector>
+
+// A futures or option product; the market lists its contracts.
+struct CSimProduct {
+    CString m_strProduct;
+    CString m_strName;
+    CString m_strUnderlying;
+    BOOL m_bOption = FALSE;
+    int m_nMonths = 2;
+    int m_nDecimals = 0;
+    std::vector<CSimTickBand> m_ticks;
+    int m_nLimitPercent = 10;
+    std::vector<CSimSession> m_sessions;
+    LONG m_nMultiplier = 1;
+    double m_dActivity = 1;
+    LONGLONG m_nDailyVolume = 1000;
+    double m_dBasis = 0;
+    // Options: strike step in index points, strikes each side, volatility.
+    LONGLONG m_nStrikeStep = 100;
+    int m_nStrikes = 8;
+    double m_dVolatility = 0.2;
+};
+
+class CSimUniverse {
+public:
+    // Reads a universe file; FALSE with a reason in *error when it is not one.
+    BOOL Load(const std::string& path, std::string* error = nullptr);
+    // The shipped file (simmarket/universe.json of the install).
+    BOOL LoadDefault(std::string* error = nullptr);
+
+    // The first date the market has a history for.
+    LONG m_nAnchor = 20100104;
+    std::vector<CSimInstrument> m_instruments;
+    std::vector<CSimProduct> m_products;
+    int m_nNewsPerDay = 0;
+    int m_nNewsFirst = 0;
+    int m_nNewsLast = 0;
+    // "{name}" and "{code}" stand for a stock's.
+    std::vector<std::string> m_headlines;
+};

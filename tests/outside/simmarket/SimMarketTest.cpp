@@ -1,0 +1,321 @@
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimRandom.h"
+
+#include "platform/test/ChildProcess.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const ULONGLONG kSeed = 20240601;
+const LONG kToday = 20240614;
+
+const CSimUniverse& Universe()
+{
+    static CSimUniverse universe;
+    static const bool loaded = [] {
+        std::string error;
+        if (universe.LoadDefault(&error))
+            return true;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }();
+    (void)loaded;
+    return universe;
+}
+
+// A digest of everything one symbol does on one day.
+ULONGLONG DayDigest(CSimMarket& market, int symbol, LONG date)
+{
+    ULONGLONG digest = SimMix64(static_cast<ULONGLONG>(symbol));
+    const auto add = [&digest](LONGLONG value) { digest = SimMix64(digest ^ static_cast<ULONGLONG>(value)); };
+    const std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date);
+    if (!day)
+        return digest;
+    for (const CSimTick& tick : day->m_ticks) {
+        add(tick.m_nTime);
+        add(tick.m_nPrice);
+        add(tick.m_nVolume);
+    }
+    for (const CSimBar& bar : day->m_minutes) {
+        for (const LONGLONG value : {LONGLONG(bar.m_nTime), bar.m_nOpen, bar.m_nHigh, bar.m_nLow, bar.m_nClose, bar.m_nVolume})
+            add(value);
+    }
+    return digest;
+}
+
+ULONGLONG MarketDigest(ULONGLONG seed)
+{
+    CSimMarket market(Universe(), seed, kToday);
+    ULONGLONG digest = 0;
+    for (int symbol = 0; symbol < market.GetCount(); ++symbol)
+        digest = SimMix64(digest ^ DayDigest(market, symbol, kToday));
+    std::vector<CSimBar> bars;
+    market.GetDailyBars(market.Find("2330.TW"), 20210101, kToday, bars);
+    for (const CSimBar& bar : bars)
+        digest = SimMix64(digest ^ static_cast<ULONGLONG>(bar.m_nClose + bar.m_nVolume * 7));
+    return digest;
+}
+
+ZUL_TEST_CHILD(WriteMarketDigest)
+{
+    FILE* out = std::fopen(args.at(1).c_str(), "w");
+    if (!out)
+        return 2;
+    std::fprintf(out, "%llu\n", static_cast<unsigned long long>(MarketDigest(std::stoull(args.at(0)))));
+    return std::fclose(out) == 0 ? 0 : 3;
+}
+
+} // namespace
+
+TEST(SimRandom, KnownSequenceAndRanges)
+{
+    CSimRandom random(1);
+    const ULONGLONG first = random.Next();
+    CSimRandom again(1);
+    EXPECT_EQ(first, again.Next());
+    EXPECT_NE(SimSeed(1, "2330.TW", kToday, 1), SimSeed(1, "2330.TW", kToday + 1, 1));
+    EXPECT_NE(SimSeed(1, "2330.TW", kToday, 1), SimSeed(2, "2330.TW", kToday, 1));
+    double sum = 0, squares = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double u = random.Uniform();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        ASSERT_LT(random.Below(7), 7u);
+        const double z = random.Normal();
+        sum += z;
+        squares += z * z;
+    }
+    EXPECT_NEAR(sum / 20000, 0.0, 0.05);
+    EXPECT_NEAR(squares / 20000, 1.0, 0.05);
+}
+
+TEST(SimCalendar, DatesAndTradingDays)
+{
+    EXPECT_EQ(SimDayNumber(19700101), 0);
+    EXPECT_EQ(SimDateFromDayNumber(SimDayNumber(20240229)), 20240229);
+    EXPECT_EQ(SimWeekday(20240614), 5);
+    EXPECT_EQ(SimNextTradingDay(20240614), 20240617);
+    EXPECT_EQ(SimPrevTradingDay(20240102), 20231229);
+    EXPECT_FALSE(SimIsTradingDay(20240101));
+    EXPECT_EQ(SimThirdWednesday(2024, 6), 20240619);
+    // 09:00 in Taipei is 01:00 UTC.
+    const LONGLONG nine = SimUtcMillis(kToday, 9 * 3600000LL);
+    EXPECT_EQ(nine % 86400000LL, 3600000LL);
+    EXPECT_EQ(SimLocalDate(nine), kToday);
+    EXPECT_EQ(SimLocalMillisOfDay(nine), 9 * 3600000LL);
+}
+
+TEST(SimInstrument, TwseGridAndLimits)
+{
+    const CSimMarket market(Universe(), kSeed, kToday);
+    const CSimInstrument& stock = market.GetInstrument(market.Find("2330.TW"));
+    struct {
+        LONGLONG price, tick;
+    } bands[] = {{999, 1}, {1000, 5}, {4995, 5}, {5000, 10}, {10000, 50}, {50000, 100}, {99900, 100}, {100000, 500}};
+    for (const auto& band : bands)
+        EXPECT_EQ(stock.TickAt(band.price), band.tick) << band.price;
+    EXPECT_EQ(stock.FloorToGrid(5003), 5000);
+    EXPECT_EQ(stock.CeilToGrid(4998), 5000);
+    EXPECT_EQ(stock.StepTicks(5000, -1), 4995);
+    EXPECT_EQ(stock.StepTicks(4995, 1), 5000);
+    // 10% of 1005.00 is 100.5: the limits round inwards to the grid.
+    EXPECT_EQ(stock.LimitUp(100500), 110500);
+    EXPECT_EQ(stock.LimitDown(100500), 90500);
+    EXPECT_EQ(stock.LimitUp(4700), 5170);
+    EXPECT_EQ(stock.LimitDown(4700), 4230);
+}
+
+TEST(SimUniverse, ShippedContentsAndBadFiles)
+{
+    const CSimMarket market(Universe(), kSeed, kToday);
+    for (const char* code : {"2330.TW", "0050.TW", "TSE.TW", "OTC.TW", "TSE23.TW", "TSE28.TW", "TW50.TW", "TSEADV.TW",
+                             "0700.HK", "HSI.HK", "000001.SH", "399001.SZ", "TWD.FX", "FITX202406.TF",
+                             "FITX202407.TF", "FIMTX202406.TF"})
+        EXPECT_GE(market.Find(code), 0) << code;
+    EXPECT_STREQ(market.GetInstrument(market.Find("2330.TW")).m_strName, "台積電");
+    int options = 0;
+    for (int i = 0; i < market.GetCount(); ++i)
+        options += market.GetInstrument(i).m_nKind == SIM_KIND_OPTION;
+    EXPECT_EQ(options, 3 * 17 * 2);
+
+    CSimUniverse bad;
+    std::string error;
+    EXPECT_FALSE(bad.Load("/nonexistent/universe.json", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SimMarket, SameSeedSameMarketAcrossProcesses)
+{
+    const ULONGLONG here = MarketDigest(kSeed);
+    EXPECT_EQ(here, MarketDigest(kSeed));
+    EXPECT_NE(here, MarketDigest(kSeed + 1));
+
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("digest.txt");
+    const pid_t child = zultest::SpawnChild("WriteMarketDigest", {std::to_string(kSeed), path});
+    ASSERT_EQ(zultest::WaitChild(child), 0);
+    FILE* in = std::fopen(path.c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    unsigned long long there = 0;
+    EXPECT_EQ(std::fscanf(in, "%llu", &there), 1);
+    std::fclose(in);
+    EXPECT_EQ(there, here);
+}
+
+// Ticks fold into the minute bars, minute bars into the daily bar; every price
+// on the grid, within the limits and the sessions.
+TEST(SimMarket, EveryInstrumentsDayIsConsistent)
+{
+    CSimMarket market(Universe(), kSeed, kToday);
+    for (const LONG date : {kToday, SimPrevTradingDay(kToday), 20230103}) {
+        for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
+            const CSimInstrument& instrument = market.GetInstrument(symbol);
+            const std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date);
+            if (instrument.m_nKind == SIM_KIND_BREADTH) {
+                ASSERT_TRUE(day);
+                EXPECT_EQ(day->m_breadth.size(), static_cast<size_t>(instrument.SessionMinutes()));
+                for (const auto& [at, b] : day->m_breadth)
+                    EXPECT_EQ(b.m_nUp + b.m_nDown + b.m_nUnchanged, static_cast<LONG>(instrument.m_members.size()));
+                continue;
+            }
+            if (!day) {
+                EXPECT_TRUE(instrument.m_nUnderlying >= 0) << instrument.m_strCode;
+                continue;
+            }
+            SCOPED_TRACE(std::string(instrument.m_strCode) + " " + std::to_string(date));
+            ASSERT_FALSE(day->m_ticks.empty() && instrument.m_nKind != SIM_KIND_OPTION);
+            if (day->m_ticks.empty())
+                continue;
+            CSimBar daily;
+            ASSERT_TRUE(market.GetDailyBar(symbol, date, daily));
+            EXPECT_EQ(daily, day->m_daily);
+
+            const LONGLONG ref = daily.m_nRef;
+            const LONGLONG up = day->m_nLimitUp;
+            const LONGLONG down = day->m_nLimitDown;
+            if (instrument.m_nLimitPercent != 0) {
+                ASSERT_LT(ref, up);
+                ASSERT_GT(ref, down);
+            }
+            std::vector<CSimBar> folded;
+            LONGLONG previous = 0;
+            for (const CSimTick& tick : day->m_ticks) {
+                ASSERT_GE(tick.m_nTime, previous);
+                previous = tick.m_nTime;
+                ASSERT_EQ(SimLocalDate(tick.m_nTime), date);
+                const int minute = static_cast<int>(SimLocalMillisOfDay(tick.m_nTime) / 60000);
+                ASSERT_TRUE(instrument.InSession(minute)) << minute;
+                ASSERT_TRUE(instrument.IsOnGrid(tick.m_nPrice)) << tick.m_nPrice;
+                ASSERT_GT(tick.m_nPrice, 0);
+                ASSERT_LE(tick.m_nPrice, up);
+                ASSERT_GE(tick.m_nPrice, down);
+                ASSERT_GE(tick.m_nVolume, instrument.m_members.empty() ? 1 : 0);
+                if (folded.empty() || folded.back().m_nTime != minute)
+                    folded.push_back({date, minute, tick.m_nPrice, tick.m_nPrice, tick.m_nPrice, tick.m_nPrice, 0, ref});
+                CSimBar& bar = folded.back();
+                bar.m_nHigh = std::max(bar.m_nHigh, tick.m_nPrice);
+                bar.m_nLow = std::min(bar.m_nLow, tick.m_nPrice);
+                bar.m_nClose = tick.m_nPrice;
+                bar.m_nVolume += tick.m_nVolume;
+            }
+            ASSERT_EQ(folded, day->m_minutes);
+            CSimBar fromMinutes{date, 0, folded.front().m_nOpen, folded.front().m_nHigh, folded.front().m_nLow, 0, 0, ref};
+            for (const CSimBar& bar : folded) {
+                fromMinutes.m_nHigh = std::max(fromMinutes.m_nHigh, bar.m_nHigh);
+                fromMinutes.m_nLow = std::min(fromMinutes.m_nLow, bar.m_nLow);
+                fromMinutes.m_nClose = bar.m_nClose;
+                fromMinutes.m_nVolume += bar.m_nVolume;
+            }
+            EXPECT_EQ(fromMinutes, daily);
+        }
+    }
+}
+
+TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
+{
+    CSimMarket market(Universe(), kSeed, kToday);
+    for (const char* code : {"2330.TW", "0700.HK", "TWD.FX"}) {
+        const int symbol = market.Find(code);
+        const CSimInstrument& instrument = market.GetInstrument(symbol);
+        std::vector<CSimBar> bars;
+        ASSERT_TRUE(market.GetDailyBars(symbol, 20210614, kToday, bars));
+        EXPECT_GT(bars.size(), 3u * 250u);
+        for (size_t i = 0; i < bars.size(); ++i) {
+            const CSimBar& bar = bars[i];
+            ASSERT_TRUE(SimIsTradingDay(bar.m_nDate));
+            if (i > 0) {
+                ASSERT_EQ(bar.m_nDate, SimNextTradingDay(bars[i - 1].m_nDate));
+                ASSERT_EQ(bar.m_nRef, bars[i - 1].m_nClose);
+            }
+            ASSERT_LE(bar.m_nLow, std::min(bar.m_nOpen, bar.m_nClose));
+            ASSERT_GE(bar.m_nHigh, std::max(bar.m_nOpen, bar.m_nClose));
+            ASSERT_LE(bar.m_nHigh, instrument.LimitUp(bar.m_nRef));
+            ASSERT_GE(bar.m_nLow, instrument.LimitDown(bar.m_nRef));
+            for (const LONGLONG price : {bar.m_nOpen, bar.m_nHigh, bar.m_nLow, bar.m_nClose})
+                ASSERT_TRUE(instrument.IsOnGrid(price));
+        }
+        // Mean reversion keeps a long walk near its base.
+        EXPECT_GT(bars.back().m_nClose, instrument.m_nBase / 3);
+        EXPECT_LT(bars.back().m_nClose, instrument.m_nBase * 3);
+    }
+    CSimBar bar;
+    EXPECT_FALSE(market.GetDailyBar(market.Find("2330.TW"), 20240615, bar));
+    EXPECT_FALSE(market.GetDailyBar(market.Find("2330.TW"), 20000103, bar));
+}
+
+TEST(SimMarket, IndexFollowsItsMembers)
+{
+    CSimMarket market(Universe(), kSeed, kToday);
+    const int index = market.Find("TSE.TW");
+    const CSimInstrument& tse = market.GetInstrument(index);
+    CSimBar bar;
+    ASSERT_TRUE(market.GetDailyBar(index, kToday, bar));
+    // The close is the members' closes weighted by their shares.
+    double sum = 0, denominator = 0;
+    for (size_t i = 0; i < tse.m_members.size(); ++i) {
+        CSimBar member;
+        ASSERT_TRUE(market.GetDailyBar(tse.m_members[i], kToday, member));
+        sum += tse.m_weights[i] * static_cast<double>(member.m_nClose);
+        denominator += tse.m_weights[i] * static_cast<double>(market.GetInstrument(tse.m_members[i]).m_nBase);
+    }
+    EXPECT_NEAR(static_cast<double>(bar.m_nClose), tse.m_nBase * sum / denominator, 0.5);
+
+    // On a day the heaviest member moves most, the index moves its way.
+    const int heaviest = market.Find("2330.TW");
+    std::vector<CSimBar> index60, member60;
+    market.GetDailyBars(index, 20240301, kToday, index60);
+    market.GetDailyBars(heaviest, 20240301, kToday, member60);
+    ASSERT_EQ(index60.size(), member60.size());
+    int agree = 0;
+    for (size_t i = 0; i < index60.size(); ++i)
+        agree += (index60[i].m_nClose > index60[i].m_nRef) == (member60[i].m_nClose > member60[i].m_nRef);
+    EXPECT_GT(agree * 10, static_cast<int>(index60.size()) * 6);
+
+    // A future stays within a few percent of its index.
+    const int future = market.Find("FITX202406.TF");
+    CSimBar futureBar;
+    ASSERT_TRUE(market.GetDailyBar(future, kToday, futureBar));
+    EXPECT_NEAR(static_cast<double>(futureBar.m_nClose), bar.m_nClose / 100.0, bar.m_nClose / 100.0 * 0.03);
+}
+
+TEST(SimMarket, BlackPrices)
+{
+    struct {
+        double forward, strike, years, volatility;
+        BOOL call;
+        double price;
+    } cases[] = {
+        {100, 100, 1, 0.2, TRUE, 7.9656},  {100, 100, 1, 0.2, FALSE, 7.9656}, {110, 100, 0.5, 0.3, TRUE, 14.7457},
+        {100, 120, 0.25, 0.25, TRUE, 0.4401}, {100, 80, 0, 0.2, FALSE, 0},    {100, 80, 0, 0.2, TRUE, 20},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CSimMarket::BlackPrice(c.forward, c.strike, c.years, c.volatility, c.call), c.price, 1e-3)
+            << c.forward << " " << c.strike;
+}
