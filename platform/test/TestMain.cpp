@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+// fontconfig keeps its caches for the life of the process and never frees them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv)
 {
     int exitCode = 0;
