@@ -1,0 +1,8 @@
+#include "app/PositiveValue.h"
+
+#include <climits>
+
+BOOL IsPositiveValue(LONG nValue)
+{
+    return nValue > 0 && nValue != INT_MIN;
+}

@@ -1,0 +1,132 @@
+#include "charts/indicators/TACalc.h"
+
+#include "BarFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+
+const double E = TA_EMPTY_VALUE;
+
+TEST(TACalcTest, BarPriceByKind)
+{
+    const CTABar bar(20240101, 0, 7, 10, 8, 9, 1234.5);
+    const double want[] = {9.0, 10.0, 8.0, 9.0, 9.0, 8.5, 0.0, 1234.5, 0.0};
+    for (UINT kind = 0; kind < 9; ++kind)
+        EXPECT_EQ(CalcBarPrice(&bar, kind), want[kind]) << kind;
+    EXPECT_EQ(CalcBarPrice(nullptr, 0), 0.0);
+
+    // The largest prices: the sums of kinds 3 to 5 must not wrap.
+    const CTABar top(20240101, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0.0);
+    for (UINT kind = 0; kind <= 5; ++kind)
+        EXPECT_DOUBLE_EQ(CalcBarPrice(&top, kind), static_cast<double>(INT_MAX)) << kind;
+
+    // A volume that happens to be the empty mark reads as 0.
+    const CTABar odd(20240101, 0, 0, 0, 0, 0, TA_EMPTY_VALUE);
+    EXPECT_EQ(CalcBarPrice(&odd, 7), 0.0);
+}
+
+TEST(TACalcTest, HighestAndLowestSkipUnusableBars)
+{
+    CTABarSeries bars;
+    FillCloses(bars, {5, 9, 3, 7});
+    bars.GetAt(1)->SetDate(0);
+    EXPECT_EQ(CalcHighest(&bars, 0, 4, 0), 7.0);
+    EXPECT_EQ(CalcLowest(&bars, 0, 4, 0), 3.0);
+    EXPECT_EQ(CalcHighest(&bars, 0, 4, 1), 9.0);
+    EXPECT_EQ(CalcHighest(&bars, 0, 5, 0), TA_EMPTY_VALUE);
+    EXPECT_EQ(CalcLowest(&bars, 0, 5, 0), TA_EMPTY_VALUE);
+    EXPECT_EQ(CalcHighest(&bars, 1, 2, 0), DBL_MIN);
+    EXPECT_EQ(CalcLowest(&bars, 1, 2, 0), DBL_MAX);
+    FillCloses(bars, {0, 0});
+    EXPECT_EQ(CalcHighest(&bars, 0, 2, 0), DBL_MIN);
+}
+
+TEST(TACalcTest, SMAOfTheWorkedExample)
+{
+    CTABarSeries bars;
+    FillCloses(bars, {1, 2, 3, 4});
+    CTAValueSeries values;
+    PrepareAll(bars, values);
+    CArray<int, int> params;
+    Params(params, {3, 0, 0});
+    ASSERT_TRUE(CalcSMA(&bars, &values, params, 4, 0, 4));
+    EXPECT_EQ(Line(values, 0), (std::vector<double>{E, E, 2.0, 3.0}));
+    EXPECT_EQ(Line(values, 1), (std::vector<double>{1.0, 3.0, 6.0, 9.0}));
+    EXPECT_EQ(Line(values, 2), (std::vector<double>{E, E, E, E}));
+
+    Params(params, {0, 0, 0});
+    PrepareAll(bars, values);
+    EXPECT_FALSE(CalcSMA(&bars, &values, params, 4, 0, 4));
+    EXPECT_EQ(Line(values, 1), (std::vector<double>{E, E, E, E}));
+    Params(params, {3});
+    EXPECT_FALSE(CalcSMA(&bars, &values, params, 4, 0, 4));
+    CTABarSeries none;
+    Params(params, {3, 0, 0});
+    EXPECT_FALSE(CalcSMA(&none, &values, params, 0, 0, 0));
+}
+
+TEST(TACalcTest, SMARestartsItsWindowAfterAnUnusableBar)
+{
+    CTABarSeries bars;
+    FillCloses(bars, {1, 2, 3, 4, 5, 6, 7, 8});
+    bars.GetAt(3)->SetDate(0);
+    bars.GetAt(5)->SetDate(INT_MIN);
+    CTAValueSeries values;
+    PrepareAll(bars, values);
+    CArray<int, int> params;
+    Params(params, {2, 0, 0});
+    ASSERT_TRUE(CalcSMA(&bars, &values, params, 8, 0, 8));
+    EXPECT_EQ(Line(values, 0), (std::vector<double>{E, 1.5, 2.5, E, E, E, E, 7.5}));
+    EXPECT_EQ(Line(values, 1), (std::vector<double>{1, 3, 5, E, 5, E, 7, 15}));
+}
+
+TEST(TACalcTest, ArraySMA)
+{
+    CArray<double, double> in, out;
+    for (double v : {1.0, 2.0, 3.0, 4.0, 5.0})
+        in.Add(v);
+    out.SetSize(5);
+    CalcArraySMA(in, out, 1, 5, 2);
+    EXPECT_EQ(out[0], 0.0);
+    EXPECT_EQ(out[1], E);
+    EXPECT_EQ(out[2], 2.5);
+    EXPECT_EQ(out[4], 4.5);
+    CalcArraySMA(in, out, 2, 4, 3);
+    EXPECT_EQ(out[2], E);
+    EXPECT_EQ(out[3], E);
+    EXPECT_EQ(out[4], 4.5);
+}
+
+TEST(TACalcTest, LineSMAKeepsItsSumAcrossEmptyInputs)
+{
+    CTABarSeries bars;
+    FillCloses(bars, {1, 1, 1, 1, 1, 1, 1, 1});
+    CTAValueSeries values;
+    PrepareAll(bars, values);
+    CArray<double, double> in;
+    for (double v : {2.0, 4.0, E, 6.0, 8.0, 10.0, 12.0, 14.0})
+        in.Add(v);
+    ASSERT_TRUE(CalcLineSMA(in, 0, &values, 0, 2, 0, 8));
+    EXPECT_EQ(Line(values, 3), (std::vector<double>{2, 4, E, 6, 8, 10, 12, 14}));
+    // The sum is unchanged over the empty input; the window then starts
+    // afresh, so every later sum is that of the last two inputs.
+    EXPECT_EQ(Line(values, 4), (std::vector<double>{2, 6, 6, 6, 14, 18, 22, 26}));
+    EXPECT_EQ(Line(values, 0), (std::vector<double>{E, 3, E, E, 7, 9, 11, 13}));
+
+    // A stretch at the end continues from the records before it, even when
+    // it begins with an empty input.
+    CTAValueSeries again;
+    PrepareAll(bars, again);
+    ASSERT_TRUE(CalcLineSMA(in, 0, &again, 0, 2, 0, 2));
+    CArray<double, double> tail;
+    for (INT_PTR j = 2; j < in.GetSize(); ++j)
+        tail.Add(in[j]);
+    ASSERT_TRUE(CalcLineSMA(tail, 0, &again, 0, 2, 2, 8));
+    EXPECT_EQ(Line(again, 4), Line(values, 4));
+    EXPECT_EQ(Line(again, 0), Line(values, 0));
+
+    CArray<double, double> empty;
+    EXPECT_FALSE(CalcLineSMA(empty, 0, &values, 0, 2, 0, 8));
+}

@@ -1,0 +1,105 @@
+#include "charts/indicators/TAValueSeries.h"
+
+#include "BarFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(TAValueSeriesTest, RecordLinesGrowWithZerosAndMissingLinesAreEmpty)
+{
+    CTAValueRecord prepared(20240101, 93000);
+    for (UINT line = 0; line < 8; ++line)
+        EXPECT_EQ(prepared.GetValue(line), TA_EMPTY_VALUE) << line;
+    EXPECT_EQ(prepared.GetValue(static_cast<UINT>(-1)), TA_EMPTY_VALUE);
+
+    prepared.SetValue(1.0, 0);
+    prepared.SetValue(9.0, 6);
+    EXPECT_EQ(prepared.GetValue(0), 1.0);
+    EXPECT_EQ(prepared.GetValue(3), TA_EMPTY_VALUE);
+    EXPECT_EQ(prepared.GetValue(4), 0.0);
+    EXPECT_EQ(prepared.GetValue(5), 0.0);
+    EXPECT_EQ(prepared.GetValue(6), 9.0);
+    EXPECT_EQ(prepared.GetValueCount(), 7u);
+    prepared.SetValue(2.0, 5) += 1.0;
+    EXPECT_EQ(prepared.GetValue(5), 3.0);
+
+    CArray<double, double> two;
+    two.Add(4.0);
+    two.Add(5.0);
+    CTAValueRecord record(1, 2, two);
+    EXPECT_EQ(record.GetValueCount(), 2u);
+    EXPECT_EQ(record.GetValue(1), 5.0);
+    record.SetValue(6.0, 3);
+    EXPECT_EQ(record.GetValue(2), 0.0);
+}
+
+TEST(TAValueSeriesTest, AddGetAtAndRemoveAll)
+{
+    CTAValueSeries values;
+    EXPECT_EQ(values.GetAt(0), nullptr);
+    values.RemoveAll();
+    EXPECT_EQ(values.Add(new CTAValueRecord(1, 0)), 0);
+    EXPECT_EQ(values.Add(new CTAValueRecord(2, 0)), 1);
+    EXPECT_EQ(values.GetAt(-1), nullptr);
+    EXPECT_EQ(values.GetAt(2), nullptr);
+    EXPECT_EQ(values.GetAt(1)->GetDate(), 2);
+
+    CArray<double, double> five;
+    for (int k = 0; k < 5; ++k)
+        five.Add(k + 0.5);
+    values.SetValues(1, five);
+    EXPECT_EQ(values.GetAt(1)->GetValue(4), 4.5);
+    values.SetValues(0, 1.0, 2.0, 3.0, 4.0);
+    EXPECT_EQ(values.GetAt(0)->GetValue(3), 4.0);
+    values.RemoveAll();
+    EXPECT_EQ(values.GetSize(), 0);
+}
+
+TEST(TAValueSeriesTest, PrepareCreatesResetsAndRefusesMovedBars)
+{
+    CTABarSeries bars;
+    FillCloses(bars, {10, 11, 12, 13, 14, 15, 16});
+    CTAValueSeries values;
+    EXPECT_FALSE(values.Prepare(&bars, 0, 8));
+    EXPECT_FALSE(values.Prepare(&bars, 3, 2));
+    EXPECT_FALSE(values.Prepare(&bars, -1, 2));
+    EXPECT_EQ(values.GetSize(), 0);
+
+    ASSERT_TRUE(values.Prepare(&bars, 0, 7));
+    ASSERT_EQ(values.GetSize(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(values.GetAt(i)->GetDate(), 20240101 + i);
+        EXPECT_EQ(values.GetAt(i)->GetTime(), 90000);
+        for (UINT line = 0; line < 4; ++line)
+            EXPECT_EQ(values.GetAt(i)->GetValue(line), TA_EMPTY_VALUE);
+    }
+
+    // A tick: lines 0 to 3 of the stretch are emptied, higher lines kept.
+    values.SetValues(6, 1.0, 2.0, 3.0, 4.0);
+    values.GetAt(6)->SetValue(5.0, 4);
+    values.SetValues(4, 1.0, 2.0, 3.0, 4.0);
+    ASSERT_TRUE(values.Prepare(&bars, 5, 7));
+    EXPECT_EQ(values.GetAt(6)->GetValue(0), TA_EMPTY_VALUE);
+    EXPECT_EQ(values.GetAt(6)->GetValue(4), 5.0);
+    EXPECT_EQ(values.GetAt(4)->GetValue(0), 1.0);
+
+    // The bars moved: nothing changes and the chart recomputes everything.
+    bars.GetAt(5)->SetDate(20250101);
+    values.SetValues(6, 1.0, 2.0, 3.0, 4.0);
+    EXPECT_FALSE(values.Prepare(&bars, 5, 7));
+    EXPECT_EQ(values.GetAt(6)->GetValue(0), 1.0);
+    EXPECT_EQ(values.GetAt(5)->GetDate(), 20240106);
+}
+
+TEST(TAValueSeriesTest, PrepareKeepsRecordsAtTheirBarsIndex)
+{
+    CTABarSeries bars;
+    FillCloses(bars, {10, 11, 12, 13, 14, 15});
+    bars.SetAt(3, NULL);
+    CTAValueSeries values;
+    ASSERT_TRUE(values.Prepare(&bars, 2, 6));
+    ASSERT_EQ(values.GetSize(), 6);
+    EXPECT_EQ(values.GetAt(0)->GetDate(), 0);
+    EXPECT_EQ(values.GetAt(2)->GetDate(), 20240103);
+    EXPECT_EQ(values.GetAt(3)->GetDate(), 0);
+    EXPECT_EQ(values.GetAt(5)->GetDate(), 20240106);
+}
