@@ -12,6 +12,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/FileVersionInfo.h"
 #include "platform/kernel/KernelObject.h"
 #include "platform/kernel/Module.h"
 #include "platform/kernel/PrivateProfile.h"
@@ -21,3 +22,21 @@
 #include "platform/kernel/SystemInfo.h"
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/TickCount.h"
+
+// The window system and drawing: declarations only, so no Qt; the functions
+// live in platform_ui.
+#include "platform/user/ExitSignal.h"
+#include "platform/user/Input.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Paint.h"
+#include "platform/user/Timers.h"
+#include "platform/user/Window.h"
+
+#include "platform/gdi/Bitmaps.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/ImageList.h"
+#include "platform/gdi/Regions.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/gdi/Text.h"

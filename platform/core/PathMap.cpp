@@ -80,7 +80,7 @@ std::string ZulNativePath(LPCTSTR path)
         }
     }
     if (pos == 0 && normal[0] == '/') {
-        out = "/";
+        out.assign(1, '/');
         pos = 1;
     }
     bool resolving = true;

@@ -99,3 +99,6 @@
 
 DWORD GetLastError();
 void SetLastError(DWORD dwErrCode);
+
+// Errors of the window system's message functions.
+#define ERROR_MESSAGE_SYNC_ONLY 1159

@@ -1,0 +1,18 @@
+// The Windows faces the program names, with the cell and ascent of each as a
+// fraction of its em, so that fonts have the sizes they had on Windows. Internal.
+#pragma once
+
+#include <QString>
+
+struct FontFaceMetrics {
+    const char* face;
+    // Ascent and descent (Windows' usWinAscent/usWinDescent) over units per em.
+    double ascent;
+    double descent;
+    bool cjk;
+};
+
+// NULL for a face the table does not know (matched without case).
+const FontFaceMetrics* ZulFindFontFace(const QString& face);
+// The family Qt is asked for: the face itself, which fontconfig aliases.
+QString ZulFontFamilyFor(const QString& face);

@@ -1,0 +1,115 @@
+#include "platform/gdi/GdiFont.h"
+
+#include "platform/gdi/FontAlias.h"
+#include "platform/gdi/GuiApplication.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Windows' size when a font asks for none: a cell of 16 pixels.
+const int kDefaultCell = 16;
+
+QFont::Weight QtWeight(LONG weight)
+{
+    if (weight <= 0)
+        return QFont::Normal;
+    if (weight < 150)
+        return QFont::Thin;
+    if (weight < 250)
+        return QFont::ExtraLight;
+    if (weight < 350)
+        return QFont::Light;
+    if (weight < 450)
+        return QFont::Normal;
+    if (weight < 550)
+        return QFont::Medium;
+    if (weight < 650)
+        return QFont::DemiBold;
+    if (weight < 750)
+        return QFont::Bold;
+    if (weight < 850)
+        return QFont::ExtraBold;
+    return QFont::Black;
+}
+
+} // namespace
+
+CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiObject(OBJ_FONT), m_logFont(logFont)
+{
+    ZulEnsureGuiApplication();
+    m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
+    QString face = QString::fromUtf8(m_logFont.lfFaceName, static_cast<int>(strnlen(m_logFont.lfFaceName, LF_FACESIZE)));
+    const FontFaceMetrics* known = ZulFindFontFace(face.isEmpty() ? QStringLiteral("System") : face);
+
+    // Windows' own limit on a font's height.
+    LONG height = std::clamp<LONG>(logFont.lfHeight, -16384, 16384);
+    int cell = 0;
+    if (height == 0)
+        cell = kDefaultCell;
+    else if (height > 0)
+        cell = height;
+    if (cell > 0) {
+        double ratio = known ? known->ascent + known->descent : 1.117;
+        m_em = std::max(1, static_cast<int>(std::lround(cell / ratio)));
+    } else {
+        m_em = std::max(1, static_cast<int>(-height));
+    }
+
+    m_font = QFont(ZulFontFamilyFor(face));
+    m_font.setPixelSize(m_em);
+    m_font.setWeight(QtWeight(logFont.lfWeight));
+    m_font.setItalic(logFont.lfItalic != 0);
+    m_font.setUnderline(logFont.lfUnderline != 0);
+    m_font.setStrikeOut(logFont.lfStrikeOut != 0);
+    m_font.setKerning(false);
+    m_font.setHintingPreference(QFont::PreferFullHinting);
+    m_font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    if (logFont.lfWidth > 0) {
+        QFontMetrics natural(m_font);
+        int average = std::max(1, natural.averageCharWidth());
+        m_font.setStretch(std::clamp(static_cast<int>(100 * logFont.lfWidth / average), 1, 4000));
+    }
+
+    QFontMetrics metrics(m_font);
+    TEXTMETRIC& tm = m_metrics;
+    if (known) {
+        tm.tmAscent = static_cast<LONG>(std::ceil(m_em * known->ascent - 1e-6));
+        tm.tmHeight = cell > 0 ? cell : static_cast<LONG>(std::lround(m_em * (known->ascent + known->descent)));
+        tm.tmHeight = std::max(tm.tmHeight, tm.tmAscent + 1);
+        tm.tmDescent = tm.tmHeight - tm.tmAscent;
+    } else {
+        tm.tmAscent = metrics.ascent();
+        tm.tmDescent = metrics.descent();
+        tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    }
+    tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - m_em);
+    tm.tmExternalLeading = std::max(0, metrics.leading());
+    if (known && known->cjk) {
+        tm.tmAveCharWidth = (m_em + 1) / 2;
+        tm.tmMaxCharWidth = m_em;
+    } else {
+        tm.tmAveCharWidth = metrics.averageCharWidth();
+        tm.tmMaxCharWidth = std::max(metrics.maxWidth(), tm.tmAveCharWidth);
+    }
+    tm.tmWeight = logFont.lfWeight == 0 ? FW_NORMAL : logFont.lfWeight;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmItalic = logFont.lfItalic;
+    tm.tmUnderlined = logFont.lfUnderline;
+    tm.tmStruckOut = logFont.lfStrikeOut;
+    // As Windows has it, the low bit set means a variable pitch.
+    bool fixed = QFontInfo(m_font).fixedPitch();
+    tm.tmPitchAndFamily = static_cast<BYTE>((fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE
+        | (logFont.lfPitchAndFamily & 0xF0));
+    tm.tmCharSet = logFont.lfCharSet;
+}

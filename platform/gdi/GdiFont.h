@@ -1,0 +1,19 @@
+// A logical font with its Qt font and the metrics it reports. Internal.
+#pragma once
+
+#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Text.h"
+
+#include <QFont>
+
+class CGdiFont : public CGdiObject {
+public:
+    explicit CGdiFont(const LOGFONT& logFont);
+
+    LOGFONT m_logFont;
+    QFont m_font;
+    // The em height in pixels.
+    int m_em = 0;
+    TEXTMETRIC m_metrics{};
+};

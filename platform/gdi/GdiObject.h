@@ -1,0 +1,43 @@
+// The base of every GDI object and the process-wide handle table. Internal.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <atomic>
+#include <memory>
+
+class CGdiObject {
+public:
+    explicit CGdiObject(DWORD type) : m_type(type) {}
+    virtual ~CGdiObject() = default;
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    DWORD Type() const { return m_type; }
+    HGDIOBJ Handle() const { return m_handle; }
+    bool IsStock() const { return m_stock; }
+
+    // DCs that hold the object selected; such an object cannot be deleted.
+    std::atomic<int> m_selections{0};
+
+private:
+    friend HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock);
+    DWORD m_type;
+    HGDIOBJ m_handle = nullptr;
+    bool m_stock = false;
+};
+
+// Gives the object a new handle, never used before.
+HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock = false);
+std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle);
+// Takes the handle out of the table (the object lives while someone holds it).
+bool ZulRemoveGdiObject(HGDIOBJ handle);
+
+template <class T>
+std::shared_ptr<T> ZulFindGdiObjectOf(HGDIOBJ handle, DWORD type)
+{
+    std::shared_ptr<CGdiObject> object = ZulFindGdiObject(handle);
+    if (!object || object->Type() != type)
+        return nullptr;
+    return std::static_pointer_cast<T>(object);
+}

@@ -1,0 +1,7 @@
+// The one QGuiApplication of the process, started on first use.
+#pragma once
+
+// Creates it on the calling thread (which must be the main thread) unless it
+// exists: the platform from QT_QPA_PLATFORM, else Qt's default when DISPLAY or
+// WAYLAND_DISPLAY is set, else "offscreen"; fonts from resources/fonts.conf.
+void ZulEnsureGuiApplication();

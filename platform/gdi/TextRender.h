@@ -1,0 +1,33 @@
+// One line of text shaped once, then measured and drawn in a DC. Internal.
+#pragma once
+
+#include "platform/gdi/GdiDC.h"
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+
+// The DC's font at the DC's scale.
+QFont ZulFontOf(CGdiDC& dc);
+
+class CTextLine {
+public:
+    CTextLine(CGdiDC& dc, const QFont& font, const QString& text);
+
+    // In logical units, character extra spacing included.
+    int Width() const { return m_width; }
+    // With its top-left at logical (x, y), in the text colour, no background;
+    // UNDERLINE (when >= 0) is the index of a character to underline.
+    void Draw(QPainter* painter, int x, int y, int underline = -1);
+
+private:
+    CGdiDC& m_dc;
+    const QFont& m_font;
+    QString m_text;
+    QTextLayout m_layout;
+    QTextLine m_line;
+    int m_width = 0;
+};
+
+// Width of TEXT in logical units.
+int ZulTextWidth(CGdiDC& dc, const QFont& font, const QString& text);

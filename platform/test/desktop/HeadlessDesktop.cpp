@@ -1,0 +1,124 @@
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+#include "platform/core/Clock.h"
+#include "platform/user/InputRouter.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Window.h"
+#include "platform/user/WindowSystem.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// A window that never validates itself would paint for ever.
+constexpr int kMaxPumpedMessages = 100000;
+
+POINT ToScreen(HWND hwnd, int x, int y)
+{
+    POINT pt{x, y};
+    ClientToScreen(hwnd, &pt);
+    return pt;
+}
+
+} // namespace
+
+void CHeadlessDesktop::SetUp()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A runtime folder of this test process alone: windows of other test
+    // programs running at the same time are never found across instances.
+    static zultest::CTempFolder runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    m_home = std::make_unique<zultest::CTempFolder>();
+    setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+    // 2024-01-02 09:00 in Taipei, a trading day.
+    CProcessClock::SetWall(1704157200LL * 1000000);
+    ZulEnsureWindowSystem();
+}
+
+void CHeadlessDesktop::TearDown()
+{
+    PumpUntilIdle();
+    CProcessClock::Reset();
+    m_home.reset();
+}
+
+void CHeadlessDesktop::PumpUntilIdle()
+{
+    MSG msg;
+    for (int i = 0; i < kMaxPumpedMessages && PeekMessage(&msg, NULL, 0, 0, PM_REMOVE); ++i) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void CHeadlessDesktop::AdvanceTime(DWORD milliseconds)
+{
+    CProcessClock::Advance(static_cast<LONGLONG>(milliseconds) * 1000);
+    ZulWakeAllQueues();
+    PumpUntilIdle();
+}
+
+void CHeadlessDesktop::MoveMouse(HWND hwnd, int x, int y)
+{
+    MoveMouseOnScreen(ToScreen(hwnd, x, y));
+}
+
+void CHeadlessDesktop::Click(HWND hwnd, int x, int y, UINT downMessage)
+{
+    POINT pt = ToScreen(hwnd, x, y);
+    MoveMouseOnScreen(pt);
+    ButtonOnScreen(downMessage, pt);
+    ButtonOnScreen(downMessage + 1, pt);
+}
+
+void CHeadlessDesktop::MoveMouseOnScreen(POINT screen)
+{
+    CInputRouter::Mouse(WM_MOUSEMOVE, screen);
+}
+
+void CHeadlessDesktop::ButtonOnScreen(UINT message, POINT screen)
+{
+    CInputRouter::Mouse(message, screen);
+}
+
+void CHeadlessDesktop::PressKey(HWND hwnd, UINT vk)
+{
+    KeyDown(hwnd, vk);
+    KeyUp(hwnd, vk);
+}
+
+void CHeadlessDesktop::KeyDown(HWND hwnd, UINT vk)
+{
+    CInputRouter::Key(GetAncestor(hwnd, GA_ROOT), vk, true);
+}
+
+void CHeadlessDesktop::KeyUp(HWND hwnd, UINT vk)
+{
+    CInputRouter::Key(GetAncestor(hwnd, GA_ROOT), vk, false);
+}
+
+void CHeadlessDesktop::TypeText(HWND hwnd, const std::string& utf8)
+{
+    CInputRouter::Text(GetAncestor(hwnd, GA_ROOT), utf8);
+}
+
+std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)
+{
+    std::filesystem::path folder = std::filesystem::current_path();
+    while (!folder.empty() && !std::filesystem::exists(folder / "CMakeCache.txt") && folder != folder.root_path())
+        folder = folder.parent_path();
+    folder /= "test-artifacts";
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / (name + ".png")).string();
+    ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
+    return path;
+}

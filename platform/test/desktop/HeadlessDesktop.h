@@ -1,0 +1,39 @@
+// The headless desktop for window tests: the offscreen platform, a temporary
+// ZUL_HOME and a stopped clock, with pumping, time, input and pictures.
+#pragma once
+
+#include "platform/test/TempFolder.h"
+#include "platform/user/Messages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class CHeadlessDesktop : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Dispatches until nothing is left: posted, input, due timers, paints.
+    void PumpUntilIdle();
+    // Moves the clock on and pumps what became due.
+    void AdvanceTime(DWORD milliseconds);
+
+    // Input at a window's client point, or at a screen point.
+    void MoveMouse(HWND hwnd, int x, int y);
+    void Click(HWND hwnd, int x, int y, UINT downMessage = WM_LBUTTONDOWN);
+    void MoveMouseOnScreen(POINT screen);
+    void ButtonOnScreen(UINT message, POINT screen);
+    // A key down and up for the focus of HWND's top-level window.
+    void PressKey(HWND hwnd, UINT vk);
+    void KeyDown(HWND hwnd, UINT vk);
+    void KeyUp(HWND hwnd, UINT vk);
+    void TypeText(HWND hwnd, const std::string& utf8);
+
+    // The window's client pixels as a PNG under build/test-artifacts/; its path.
+    std::string SaveWindowPng(HWND hwnd, const std::string& name);
+
+private:
+    std::unique_ptr<zultest::CTempFolder> m_home;
+};

@@ -1,0 +1,47 @@
+// The display behind the window system: surfaces for top-level windows, their
+// input and the screens. Internal to platform_ui.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <vector>
+
+struct CBackendMonitor {
+    RECT rcMonitor;
+    RECT rcWork;
+    bool primary;
+};
+
+// Surface calls may come from any thread: a backend carries them out on the
+// main thread. Events run on the main thread and reach the window system as
+// CInputRouter calls.
+class CBackend {
+public:
+    CBackend() = default;
+    CBackend(const CBackend&) = delete;
+    CBackend& operator=(const CBackend&) = delete;
+    virtual ~CBackend() = default;
+
+    // A surface of a top-level window, at its screen rectangle, hidden.
+    virtual void CreateSurface(HWND hwnd, const RECT& screenRect) = 0;
+    virtual void DestroySurface(HWND hwnd) = 0;
+    virtual void MoveSurface(HWND hwnd, const RECT& screenRect) = 0;
+    virtual void ShowSurface(HWND hwnd, bool show) = 0;
+    virtual void SetSurfaceTitle(HWND hwnd, LPCTSTR title) = 0;
+    // The backing image changed inside RECT (window coordinates): show it.
+    virtual void Present(HWND hwnd, const RECT& rect) = 0;
+    virtual void SetCursorShape(HCURSOR cursor) = 0;
+
+    // Main thread: runs pending events, then waits up to MILLISECONDS
+    // (INFINITE allowed) for more or for Wake; returns after running them.
+    virtual void WaitForEvents(DWORD milliseconds) = 0;
+    // Main thread: runs the events already pending, without waiting.
+    virtual void ProcessPendingEvents() = 0;
+    // Any thread: ends a WaitForEvents now, or the next one at once.
+    virtual void Wake() = 0;
+
+    virtual std::vector<CBackendMonitor> Monitors() const = 0;
+};
+
+// The started window system's backend; null before ZulEnsureWindowSystem.
+CBackend* ZulBackend();

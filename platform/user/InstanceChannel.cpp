@@ -1,0 +1,292 @@
+#include "platform/user/InstanceChannel.h"
+
+#include "platform/kernel/Error.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <random>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A peer that opens a connection and says nothing must not hold a server thread.
+constexpr int kRequestTimeoutMs = 10000;
+constexpr int kMaxConnections = 32;
+const char kSocketSuffix[] = ".sock";
+
+struct CServer {
+    std::mutex lock;
+    bool started = false;
+    int listenFd = -1;
+    pid_t owner = 0;
+    std::string path;
+    ULONGLONG instance = 0;
+    CInstanceChannel::HANDLER handler = nullptr;
+    std::thread acceptThread;
+    std::atomic<int> connections{0};
+};
+
+// Never destroyed: connection threads may still run while the process exits.
+CServer& Server()
+{
+    static CServer* server = new CServer;
+    return *server;
+}
+
+bool FillAddress(const std::string& path, sockaddr_un* address)
+{
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (path.size() >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+void Serve(int fd, DWORD peerPid)
+{
+    CServer& server = Server();
+    CChannelFrame request;
+    if (request.Read(fd, kRequestTimeoutMs)) {
+        CChannelFrame reply;
+        server.handler(&request, peerPid, &reply);
+        if (!reply.Payload().empty())
+            reply.Write(fd, kRequestTimeoutMs);
+    }
+    close(fd);
+    --server.connections;
+}
+
+void AcceptLoop(int listenFd)
+{
+    CServer& server = Server();
+    for (;;) {
+        int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE || errno == ENFILE)
+                continue;
+            return;
+        }
+        DWORD peerPid = 0;
+        if (!CInstanceChannel::IsPeerAllowed(fd, &peerPid) || server.connections >= kMaxConnections) {
+            close(fd);
+            continue;
+        }
+        ++server.connections;
+        std::thread(Serve, fd, peerPid).detach();
+    }
+}
+
+void StopAtExit()
+{
+    CServer& server = Server();
+    std::lock_guard<std::mutex> guard(server.lock);
+    if (!server.started || server.owner != getpid())
+        return;
+    unlink(server.path.c_str());
+    shutdown(server.listenFd, SHUT_RDWR);
+    if (server.acceptThread.joinable())
+        server.acceptThread.join();
+    close(server.listenFd);
+    server.listenFd = -1;
+    server.started = false;
+}
+
+ULONGLONG NewInstanceId()
+{
+    std::random_device source;
+    ULONGLONG id = 0;
+    while (id == 0)
+        id = (static_cast<ULONGLONG>(source()) << 32) ^ source();
+    return id;
+}
+
+bool IsSocketName(const char* name, DWORD* pid)
+{
+    const char* end = name;
+    while (*end >= '0' && *end <= '9')
+        ++end;
+    if (end == name || end - name > 10 || std::strcmp(end, kSocketSuffix) != 0)
+        return false;
+    unsigned long value = std::strtoul(name, nullptr, 10);
+    if (value == 0 || value > 0x7FFFFFFFul)
+        return false;
+    *pid = static_cast<DWORD>(value);
+    return true;
+}
+
+} // namespace
+
+std::string CInstanceChannel::FolderPath()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime)
+        return std::string(runtime) + "/zulKOR";
+    return "/tmp/zulKOR-" + std::to_string(geteuid());
+}
+
+bool CInstanceChannel::PrepareFolder(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ours = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid();
+    if (ours && (info.st_mode & 0077) != 0)
+        ours = fchmod(fd, 0700) == 0;
+    close(fd);
+    return ours;
+}
+
+bool CInstanceChannel::IsPeerAllowed(int fd, DWORD* peerPid)
+{
+    ucred credentials;
+    socklen_t size = sizeof credentials;
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
+        return false;
+    if (credentials.uid != geteuid())
+        return false;
+    if (peerPid)
+        *peerPid = static_cast<DWORD>(credentials.pid);
+    return true;
+}
+
+bool CInstanceChannel::Start(HANDLER handler)
+{
+    CServer& server = Server();
+    std::lock_guard<std::mutex> guard(server.lock);
+    if (server.started && server.owner == getpid())
+        return true;
+    std::string folder = FolderPath();
+    if (!PrepareFolder(folder))
+        return false;
+    std::string path = SocketPathOf(static_cast<DWORD>(getpid()));
+    // Bound under a name nobody scans, made private, and only then given its
+    // real name, so no peer sees a socket that is not yet listening.
+    std::string pending = folder + "/." + std::to_string(getpid()) + ".new";
+    sockaddr_un address;
+    if (path.size() >= sizeof address.sun_path || !FillAddress(pending, &address))
+        return false;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    unlink(pending.c_str());
+    bool ok = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+        && chmod(pending.c_str(), 0600) == 0 && listen(fd, 16) == 0
+        && rename(pending.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(pending.c_str());
+        close(fd);
+        return false;
+    }
+    bool first = server.owner == 0;
+    server.listenFd = fd;
+    server.owner = getpid();
+    server.path = path;
+    server.instance = NewInstanceId();
+    server.handler = handler;
+    server.started = true;
+    server.acceptThread = std::thread(AcceptLoop, fd);
+    if (first)
+        std::atexit(StopAtExit);
+    // Processes that died without removing their socket leave it behind.
+    Peers();
+    return true;
+}
+
+std::string CInstanceChannel::SocketPath()
+{
+    CServer& server = Server();
+    std::lock_guard<std::mutex> guard(server.lock);
+    return server.started && server.owner == getpid() ? server.path : std::string();
+}
+
+ULONGLONG CInstanceChannel::InstanceId()
+{
+    CServer& server = Server();
+    std::lock_guard<std::mutex> guard(server.lock);
+    return server.started && server.owner == getpid() ? server.instance : 0;
+}
+
+std::string CInstanceChannel::SocketPathOf(DWORD pid)
+{
+    return FolderPath() + "/" + std::to_string(pid) + kSocketSuffix;
+}
+
+std::vector<CInstanceChannel::CPeer> CInstanceChannel::Peers()
+{
+    std::vector<std::pair<long long, CPeer>> found;
+    std::string folder = FolderPath();
+    if (!PrepareFolder(folder))
+        return {};
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return {};
+    DWORD self = static_cast<DWORD>(getpid());
+    while (dirent* entry = readdir(dir)) {
+        DWORD pid = 0;
+        if (!IsSocketName(entry->d_name, &pid) || pid == self)
+            continue;
+        std::string path = folder + "/" + entry->d_name;
+        if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            unlink(path.c_str());
+            continue;
+        }
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
+            continue;
+        long long born = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        found.push_back({born, CPeer{pid, path}});
+    }
+    closedir(dir);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.pid < b.second.pid;
+    });
+    std::vector<CPeer> peers;
+    for (auto& entry : found)
+        peers.push_back(std::move(entry.second));
+    return peers;
+}
+
+DWORD CInstanceChannel::Exchange(const std::string& path, const CChannelFrame& request, CChannelFrame* reply,
+    int timeoutMs)
+{
+    sockaddr_un address;
+    if (!FillAddress(path, &address))
+        return ERROR_INVALID_PARAMETER;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        int error = errno;
+        close(fd);
+        if (error == ECONNREFUSED)
+            unlink(path.c_str());
+        return error == EACCES || error == EPERM ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE;
+    }
+    auto start = std::chrono::steady_clock::now();
+    DWORD result = ERROR_SUCCESS;
+    if (!IsPeerAllowed(fd, nullptr))
+        result = ERROR_ACCESS_DENIED;
+    else if (!request.Write(fd, timeoutMs) || !reply->Read(fd, timeoutMs)) {
+        auto spent = std::chrono::steady_clock::now() - start;
+        bool late = timeoutMs >= 0 && spent >= std::chrono::milliseconds(timeoutMs);
+        result = late ? ERROR_TIMEOUT : ERROR_BROKEN_PIPE;
+    }
+    close(fd);
+    return result;
+}

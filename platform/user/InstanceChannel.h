@@ -1,0 +1,46 @@
+// The channel between instances of the program run by one user: each process
+// with windows listens on its own Unix socket, <pid>.sock, in a folder only
+// that user can enter. Requests are one frame each way per connection.
+#pragma once
+
+#include "platform/user/ChannelFrame.h"
+
+#include <string>
+#include <vector>
+
+class CInstanceChannel {
+public:
+    // Answers one request on a server thread; a reply left empty closes the
+    // connection without an answer.
+    typedef void (*HANDLER)(CChannelFrame* request, DWORD peerPid, CChannelFrame* reply);
+
+    struct CPeer {
+        DWORD pid;
+        std::string path;
+    };
+
+    // $XDG_RUNTIME_DIR/zulKOR, or /tmp/zulKOR-<uid> where the runtime folder
+    // is not set (as for root on some systems).
+    static std::string FolderPath();
+    // Makes the folder 0700, or accepts an existing one only when it is a real
+    // folder (not a symlink) owned by this user; a looser mode is tightened.
+    static bool PrepareFolder(const std::string& path);
+    // True when the process at the other end runs as this user.
+    static bool IsPeerAllowed(int fd, DWORD* peerPid);
+
+    // Starts this process's server once; later calls only report whether it runs.
+    static bool Start(HANDLER handler);
+    static std::string SocketPath();
+    // A random value of this run of the server, 0 while none runs: a later
+    // process that gets the same pid has another.
+    static ULONGLONG InstanceId();
+    static std::string SocketPathOf(DWORD pid);
+
+    // The other instances, oldest first. Sockets left by processes that are
+    // gone are removed on the way.
+    static std::vector<CPeer> Peers();
+    // One request and its reply; a Win32 error code. A socket nobody listens on
+    // is stale and is removed.
+    static DWORD Exchange(const std::string& path, const CChannelFrame& request, CChannelFrame* reply,
+        int timeoutMs);
+};

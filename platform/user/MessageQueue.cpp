@@ -1,0 +1,1042 @@
+#include "platform/user/MessageQueue.h"
+
+#include "platform/core/Clock.h"
+#include "platform/kernel/KernelObject.h"
+#include "platform/kernel/Sync.h"
+#include "platform/kernel/Thread.h"
+#include "platform/kernel/TickCount.h"
+#include "platform/user/Backend.h"
+#include "platform/user/Input.h"
+#include "platform/user/InputRouter.h"
+#include "platform/user/SentMessage.h"
+#include "platform/user/Window.h"
+#include "platform/user/WindowSystem.h"
+#include "platform/user/WindowTable.h"
+#include "platform/user/WindowTree.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <unordered_map>
+
+// The queue as a kernel object, so that MsgWaitForMultipleObjects waits for
+// it together with the caller's handles.
+class CQueueSignal : public CWaitableObject {
+public:
+    bool IsSignaled(const CWaiter& waiter) const override { return m_ready; }
+    // Wait lock held.
+    bool m_ready = false;
+};
+
+namespace {
+
+constexpr LONGLONG kHungMicros = 5000000;
+constexpr DWORD kHoverDefaultMs = 400;
+constexpr int kHoverSize = 4;
+constexpr int kDoubleClickSize = 4;
+
+struct CQueueRegistry {
+    std::mutex lock;
+    std::unordered_map<DWORD, std::shared_ptr<CThreadQueue>> queues;
+};
+
+CQueueRegistry& Registry()
+{
+    static CQueueRegistry& registry = *new CQueueRegistry;
+    return registry;
+}
+
+// Removes the thread's queue as the thread ends.
+struct CQueueOwner {
+    std::shared_ptr<CThreadQueue> queue;
+    ~CQueueOwner()
+    {
+        if (!queue)
+            return;
+        CQueueRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.lock);
+        registry.queues.erase(queue->ThreadId());
+    }
+};
+
+thread_local CQueueOwner t_owner;
+
+std::shared_ptr<CThreadQueue> QueueRef(DWORD threadId)
+{
+    CQueueRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.lock);
+    auto it = registry.queues.find(threadId);
+    return it == registry.queues.end() ? nullptr : it->second;
+}
+
+LONGLONG SteadyMicros()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool InRange(UINT message, UINT filterMin, UINT filterMax)
+{
+    if (filterMin == 0 && filterMax == 0)
+        return true;
+    return message >= filterMin && message <= filterMax;
+}
+
+} // namespace
+
+// HWND filter: NULL takes everything, -1 only thread messages, a window itself and its descendants.
+struct CWindowFilter {
+    explicit CWindowFilter(HWND hwnd) : m_hwnd(hwnd)
+    {
+        if (hwnd != NULL && hwnd != reinterpret_cast<HWND>(-1))
+            EnumChildWindows(hwnd, Collect, reinterpret_cast<LPARAM>(this));
+    }
+
+    bool Matches(HWND hwnd) const
+    {
+        if (m_hwnd == NULL)
+            return true;
+        if (m_hwnd == reinterpret_cast<HWND>(-1))
+            return hwnd == NULL;
+        return hwnd == m_hwnd || std::find(m_children.begin(), m_children.end(), hwnd) != m_children.end();
+    }
+
+    static BOOL CALLBACK Collect(HWND hwnd, LPARAM self)
+    {
+        reinterpret_cast<CWindowFilter*>(self)->m_children.push_back(hwnd);
+        return TRUE;
+    }
+
+    HWND m_hwnd;
+    std::vector<HWND> m_children;
+};
+
+namespace {
+
+DWORD InputBits(UINT message)
+{
+    if (message == WM_MOUSEMOVE || message == WM_MOUSELEAVE)
+        return QS_MOUSEMOVE;
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        return QS_MOUSEBUTTON;
+    return QS_KEY;
+}
+
+bool IsButtonDown(UINT message)
+{
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+        message == WM_XBUTTONDOWN;
+}
+
+int ButtonVirtualKey(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        return VK_LBUTTON;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        return VK_RBUTTON;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return VK_MBUTTON;
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONUP:
+        return HIWORD(wParam) == XBUTTON2 ? VK_XBUTTON2 : VK_XBUTTON1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+CThreadQueue::CThreadQueue(DWORD threadId) : m_threadId(threadId), m_kernelSignal(std::make_shared<CQueueSignal>())
+{
+    m_kernelHandle = AddKernelHandle(m_kernelSignal);
+    m_lastLook = SteadyMicros();
+}
+
+CThreadQueue::~CThreadQueue()
+{
+    for (auto& sent : m_sent) {
+        if (sent->sender)
+            sent->sender->Answer(*sent, 0, true);
+    }
+    CloseHandle(m_kernelHandle);
+}
+
+void CThreadQueue::Notify(DWORD bits)
+{
+    m_signal.notify_all();
+    if (m_threadId == ZulWindowSystemThreadId()) {
+        if (CBackend* backend = ZulBackend())
+            backend->Wake();
+    }
+    std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
+    if (m_kernelMask & bits) {
+        m_kernelSignal->m_ready = true;
+        CWaitableObject::WakeWaiters();
+    }
+}
+
+void CThreadQueue::Signal(DWORD bits)
+{
+    m_newBits |= bits;
+    m_woken = true;
+}
+
+void CThreadQueue::Post(const MSG& msg)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_posted.push_back(msg);
+        Signal(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
+    }
+    Notify(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
+}
+
+void CThreadQueue::PostNext(const MSG& msg)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_posted.push_front(msg);
+        Signal(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
+    }
+    Notify(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
+}
+
+void CThreadQueue::PostInput(const CInputEvent& event)
+{
+    DWORD bits = InputBits(event.message);
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        // Moves not yet read collapse into the latest, as Win32's do.
+        if (event.message == WM_MOUSEMOVE && !m_input.empty() && m_input.back().message == WM_MOUSEMOVE &&
+            !m_input.back().cooked && m_input.back().hwnd == event.hwnd) {
+            m_input.back().pt = event.pt;
+            m_input.back().wParam = event.wParam;
+            m_input.back().time = event.time;
+        } else {
+            m_input.push_back(event);
+            m_input.back().seq = m_nextSeq++;
+            m_input.back().cooked = false;
+        }
+        Signal(bits);
+    }
+    Notify(bits);
+}
+
+void CThreadQueue::PostQuit(int exitCode)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_quit = true;
+        m_quitCode = exitCode;
+        Signal(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
+    }
+    Notify(QS_POSTMESSAGE | QS_ALLPOSTMESSAGE);
+}
+
+void CThreadQueue::Deliver(const std::shared_ptr<CSentMessage>& sent)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_sent.push_back(sent);
+        Signal(QS_SENDMESSAGE);
+    }
+    Notify(QS_SENDMESSAGE);
+}
+
+void CThreadQueue::Wake()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        Signal(QS_PAINT | QS_TIMER);
+    }
+    Notify(QS_PAINT | QS_TIMER);
+}
+
+void CThreadQueue::Answer(CSentMessage& sent, LRESULT result, bool failed)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (sent.done)
+            return;
+        sent.done = true;
+        sent.result = result;
+        sent.failed = failed;
+        m_woken = true;
+    }
+    Notify(0);
+}
+
+void CThreadQueue::DropMessagesFor(HWND hwnd)
+{
+    std::vector<std::shared_ptr<CSentMessage>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_posted.erase(std::remove_if(m_posted.begin(), m_posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
+            m_posted.end());
+        m_input.erase(std::remove_if(m_input.begin(), m_input.end(),
+                          [&](const CInputEvent& e) { return e.hwnd == hwnd || (e.cooked && e.msg.hwnd == hwnd); }),
+            m_input.end());
+        for (auto it = m_sent.begin(); it != m_sent.end();) {
+            if ((*it)->hwnd == hwnd && !(*it)->isAnswer) {
+                dropped.push_back(*it);
+                it = m_sent.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (m_lastMouseTarget == hwnd)
+            m_lastMouseTarget = NULL;
+        if (m_trackHwnd == hwnd) {
+            m_trackHwnd = NULL;
+            m_trackFlags = 0;
+        }
+    }
+    for (auto& sent : dropped) {
+        if (sent->sender)
+            sent->sender->Answer(*sent, 0, true);
+    }
+}
+
+std::shared_ptr<CSentMessage> CThreadQueue::NextSent()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_sent.empty())
+        return nullptr;
+    std::shared_ptr<CSentMessage> sent = m_sent.front();
+    m_sent.pop_front();
+    return sent;
+}
+
+bool CThreadQueue::ServeSentMessages()
+{
+    bool any = false;
+    while (std::shared_ptr<CSentMessage> sent = NextSent()) {
+        any = true;
+        if (sent->isAnswer) {
+            sent->callback(sent->hwnd, sent->message, sent->callbackData, sent->result);
+            continue;
+        }
+        std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(sent->hwnd);
+        LRESULT result = 0;
+        m_inProgress.push_back(sent.get());
+        if (record)
+            result = ZulCallRecord(record, sent->message, sent->wParam, sent->lParam);
+        m_inProgress.pop_back();
+        if (sent->callback && sent->sender) {
+            auto answer = std::make_shared<CSentMessage>();
+            answer->hwnd = sent->hwnd;
+            answer->message = sent->message;
+            answer->callback = sent->callback;
+            answer->callbackData = sent->callbackData;
+            answer->result = result;
+            answer->isAnswer = true;
+            sent->sender->Deliver(answer);
+        } else if (sent->sender) {
+            sent->sender->Answer(*sent, result, record == nullptr);
+        }
+    }
+    return any;
+}
+
+DWORD CThreadQueue::QueuedBits() const
+{
+    DWORD bits = 0;
+    if (!m_sent.empty())
+        bits |= QS_SENDMESSAGE;
+    if (!m_posted.empty() || m_quit)
+        bits |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
+    for (const CInputEvent& event : m_input)
+        bits |= InputBits(event.message);
+    LONGLONG now = CProcessClock::MonotonicMicros();
+    for (const CTimer& timer : m_timers) {
+        if (timer.due <= now)
+            bits |= QS_TIMER;
+    }
+    return bits;
+}
+
+DWORD CThreadQueue::Status(UINT flags)
+{
+    DWORD queued;
+    DWORD added;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        queued = QueuedBits();
+        added = m_newBits;
+        m_newBits = 0;
+    }
+    if (ZulNextWindowToPaint(m_threadId) != NULL)
+        queued |= QS_PAINT;
+    added &= queued;
+    return MAKELONG(added & flags, queued & flags);
+}
+
+bool CThreadQueue::IsHung() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return !m_waiting && SteadyMicros() - m_lastLook > kHungMicros;
+}
+
+BOOL CThreadQueue::Peek(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT flags)
+{
+    ServeSentMessages();
+    const bool remove = (flags & PM_REMOVE) != 0;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_newBits = 0;
+        m_lastLook = SteadyMicros();
+    }
+    CWindowFilter filter(hwnd);
+    MSG found{};
+    bool ok = false;
+    for (;;) {
+        if (!TakePosted(&found, filter, filterMin, filterMax, remove))
+            break;
+        // A window that died after the post was queued: its messages go with it.
+        if (found.hwnd == NULL || ZulFindWindowRecord(found.hwnd) != nullptr) {
+            ok = true;
+            break;
+        }
+        DropMessagesFor(found.hwnd);
+    }
+    if (!ok) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_quit && m_posted.empty()) {
+            found = MSG{NULL, WM_QUIT, static_cast<WPARAM>(m_quitCode), 0, GetTickCount(), CInputRouter::CursorPos()};
+            if (remove)
+                m_quit = false;
+            ok = true;
+        }
+    }
+    if (!ok)
+        ok = TakeInput(&found, hwnd, filterMin, filterMax, remove);
+    if (!ok && InRange(WM_MOUSEHOVER, filterMin, filterMax))
+        ok = TakeHover(&found) && filter.Matches(found.hwnd);
+    if (!ok)
+        ok = TakePaint(&found, hwnd, filterMin, filterMax);
+    if (!ok)
+        ok = TakeTimer(&found, hwnd, filterMin, filterMax, remove);
+    if (!ok)
+        return FALSE;
+    *msg = found;
+    m_last = found;
+    return TRUE;
+}
+
+bool CThreadQueue::TakePosted(LPMSG msg, const CWindowFilter& filter, UINT filterMin, UINT filterMax, bool remove)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (auto it = m_posted.begin(); it != m_posted.end(); ++it) {
+        if (!InRange(it->message, filterMin, filterMax) || !filter.Matches(it->hwnd))
+            continue;
+        *msg = *it;
+        if (remove)
+            m_posted.erase(it);
+        return true;
+    }
+    return false;
+}
+
+bool CThreadQueue::TakeInput(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
+{
+    CWindowFilter filter(hwnd);
+    ULONGLONG after = 0;
+    for (;;) {
+        CInputEvent event;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = std::find_if(m_input.begin(), m_input.end(), [&](const CInputEvent& e) { return e.seq > after; });
+            if (it == m_input.end())
+                return false;
+            event = *it;
+        }
+        after = event.seq;
+        if (!event.cooked) {
+            MSG cooked{};
+            bool keep = Cook(event, &cooked);
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = std::find_if(m_input.begin(), m_input.end(), [&](const CInputEvent& e) { return e.seq == after; });
+            if (it == m_input.end())
+                continue;
+            if (!keep) {
+                m_input.erase(it);
+                continue;
+            }
+            it->cooked = true;
+            it->msg = cooked;
+            event = *it;
+        }
+        if (!InRange(event.msg.message, filterMin, filterMax) || !filter.Matches(event.msg.hwnd))
+            continue;
+        if (remove) {
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                auto it =
+                    std::find_if(m_input.begin(), m_input.end(), [&](const CInputEvent& e) { return e.seq == after; });
+                if (it == m_input.end())
+                    continue;
+                m_input.erase(it);
+            }
+            ReadInput(event);
+        }
+        *msg = event.msg;
+        return true;
+    }
+}
+
+bool CThreadQueue::Cook(const CInputEvent& event, LPMSG msg)
+{
+    msg->time = event.time;
+    msg->pt = event.pt;
+    switch (event.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR: {
+        HWND target = GetFocus();
+        bool system = false;
+        if (target == NULL) {
+            // With no focus the active window gets the keys, as system keys.
+            target = GetActiveWindow();
+            system = true;
+        }
+        if (target == NULL)
+            return false;
+        UINT message = event.message;
+        if (message != WM_CHAR && (system || (HIWORD(event.lParam) & KF_ALTDOWN) || event.wParam == VK_F10))
+            message = message == WM_KEYDOWN ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+        msg->hwnd = target;
+        msg->message = message;
+        msg->wParam = event.wParam;
+        msg->lParam = event.lParam;
+        return true;
+    }
+    case WM_MOUSELEAVE:
+        NoteMouseTarget(NULL, false, event.pt);
+        return false;
+    default:
+        return CookMouse(event, msg);
+    }
+}
+
+bool CThreadQueue::CookMouse(const CInputEvent& event, LPMSG msg)
+{
+    HWND capture = GetCapture();
+    HWND target = capture != NULL ? capture : event.hwnd;
+    if (target == NULL || !IsWindow(target))
+        return false;
+    const LPARAM screen = MAKELPARAM(event.pt.x, event.pt.y);
+
+    if (event.message == WM_MOUSEWHEEL || event.message == WM_MOUSEHWHEEL) {
+        HWND focus = GetFocus();
+        msg->hwnd = focus != NULL ? focus : target;
+        msg->message = event.message;
+        msg->wParam = event.wParam;
+        msg->lParam = screen;
+        return true;
+    }
+
+    LRESULT hit = HTCLIENT;
+    if (capture == NULL) {
+        hit = SendMessage(target, WM_NCHITTEST, 0, screen);
+        // A transparent part lets the parent answer for the point.
+        while (hit == HTTRANSPARENT) {
+            target = GetParent(target);
+            if (target == NULL)
+                return false;
+            hit = SendMessage(target, WM_NCHITTEST, 0, screen);
+        }
+        if (!IsWindow(target))
+            return false;
+    }
+    NoteMouseTarget(target, hit == HTCLIENT, event.pt);
+
+    if (capture == NULL && (event.message == WM_MOUSEMOVE || IsButtonDown(event.message))) {
+        SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+            MAKELPARAM(static_cast<WORD>(hit), event.message));
+        if (!IsWindow(target))
+            return false;
+    }
+
+    UINT message = event.message;
+    if (IsButtonDown(message)) {
+        HWND top = GetAncestor(target, GA_ROOT);
+        if (top != NULL && top != GetActiveWindow()) {
+            LRESULT answer = SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+                MAKELPARAM(static_cast<WORD>(hit), message));
+            if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT)
+                SetActiveWindow(top);
+            if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
+                return false;
+            if (!IsWindow(target))
+                return false;
+        }
+        // A second press of the same button, soon and near, on a window whose
+        // class asks for double clicks (the non-client area always does).
+        bool wantsDouble = hit != HTCLIENT || (GetClassLong(target, GCL_STYLE) & CS_DBLCLKS) != 0;
+        bool isDouble = wantsDouble && m_lastClick.message == message && m_lastClick.hwnd == target &&
+            event.time - m_lastClick.time <= GetDoubleClickTime() &&
+            std::abs(event.pt.x - m_lastClick.pt.x) <= kDoubleClickSize / 2 &&
+            std::abs(event.pt.y - m_lastClick.pt.y) <= kDoubleClickSize / 2;
+        if (isDouble) {
+            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+            m_lastClick = CClickMemory{};
+        } else {
+            m_lastClick = CClickMemory{message, target, event.pt, event.time};
+        }
+    }
+
+    msg->hwnd = target;
+    if (hit == HTCLIENT) {
+        POINT client = event.pt;
+        ScreenToClient(target, &client);
+        msg->message = message;
+        msg->wParam = event.wParam;
+        msg->lParam = MAKELPARAM(client.x, client.y);
+    } else {
+        msg->message = message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+        msg->wParam = static_cast<WPARAM>(hit);
+        if (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK)
+            msg->wParam = MAKEWPARAM(hit, HIWORD(event.wParam));
+        msg->lParam = screen;
+    }
+    return true;
+}
+
+void CThreadQueue::TrackMouse(DWORD flags, HWND hwnd, DWORD hoverTime)
+{
+    if (hwnd != m_trackHwnd || (flags & TME_HOVER)) {
+        m_hoverOrigin = CInputRouter::CursorPos();
+        m_hoverSince = CProcessClock::MonotonicMicros();
+    }
+    m_trackFlags = flags;
+    m_trackHwnd = flags != 0 ? hwnd : NULL;
+    m_trackHover = hoverTime;
+    // Asked while the pointer is elsewhere: the leave is due at once.
+    if ((flags & TME_LEAVE) && !(flags & TME_NONCLIENT) && (hwnd != m_lastMouseTarget || !m_lastMouseInClient)) {
+        m_trackFlags = 0;
+        m_trackHwnd = NULL;
+        Post(MSG{hwnd, WM_MOUSELEAVE, 0, 0, GetTickCount(), CInputRouter::CursorPos()});
+    }
+}
+
+void CThreadQueue::QueryMouseTracking(DWORD* flags, HWND* hwnd, DWORD* hoverTime) const
+{
+    *flags = m_trackFlags;
+    *hwnd = m_trackHwnd;
+    *hoverTime = m_trackHover;
+}
+
+void CThreadQueue::NoteMouseTarget(HWND hwnd, bool inClient, POINT screen)
+{
+    bool onTracked = hwnd != NULL && hwnd == m_trackHwnd && inClient;
+    if (m_trackHwnd != NULL && (m_trackFlags & TME_LEAVE) && !(m_trackFlags & TME_NONCLIENT) && !onTracked) {
+        HWND left = m_trackHwnd;
+        m_trackFlags = 0;
+        m_trackHwnd = NULL;
+        if (IsWindow(left))
+            Post(MSG{left, WM_MOUSELEAVE, 0, 0, GetTickCount(), screen});
+    }
+    if (hwnd != m_lastMouseTarget || std::abs(screen.x - m_hoverOrigin.x) > kHoverSize / 2 ||
+        std::abs(screen.y - m_hoverOrigin.y) > kHoverSize / 2) {
+        m_hoverOrigin = screen;
+        m_hoverSince = CProcessClock::MonotonicMicros();
+    }
+    m_lastMouseTarget = hwnd;
+    m_lastMouseInClient = inClient;
+}
+
+bool CThreadQueue::TakeHover(LPMSG msg)
+{
+    HWND hwnd = m_trackHwnd;
+    if (hwnd == NULL || !(m_trackFlags & TME_HOVER) || hwnd != m_lastMouseTarget || !m_lastMouseInClient)
+        return false;
+    DWORD hoverTime = m_trackHover == HOVER_DEFAULT || m_trackHover == 0 ? kHoverDefaultMs : m_trackHover;
+    if (CProcessClock::MonotonicMicros() - m_hoverSince < static_cast<LONGLONG>(hoverTime) * 1000)
+        return false;
+    m_trackFlags &= ~static_cast<DWORD>(TME_HOVER);
+    if (m_trackFlags == 0)
+        m_trackHwnd = NULL;
+    if (!IsWindow(hwnd))
+        return false;
+    POINT client = m_hoverOrigin;
+    ScreenToClient(hwnd, &client);
+    WPARAM keys = 0;
+    if (m_keyState[VK_LBUTTON] & 0x80)
+        keys |= MK_LBUTTON;
+    if (m_keyState[VK_RBUTTON] & 0x80)
+        keys |= MK_RBUTTON;
+    if (m_keyState[VK_MBUTTON] & 0x80)
+        keys |= MK_MBUTTON;
+    if (m_keyState[VK_SHIFT] & 0x80)
+        keys |= MK_SHIFT;
+    if (m_keyState[VK_CONTROL] & 0x80)
+        keys |= MK_CONTROL;
+    *msg = MSG{hwnd, WM_MOUSEHOVER, keys, MAKELPARAM(client.x, client.y), GetTickCount(), m_hoverOrigin};
+    return true;
+}
+
+void CThreadQueue::ReadInput(const CInputEvent& event)
+{
+    auto press = [&](int vk, bool down) {
+        BYTE& state = m_keyState[vk & 0xFF];
+        if (down && !(state & 0x80))
+            state ^= 0x01;
+        state = static_cast<BYTE>(down ? (state | 0x80) : (state & ~0x80));
+    };
+    switch (event.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+        bool down = event.message == WM_KEYDOWN;
+        int vk = static_cast<int>(event.wParam & 0xFF);
+        press(vk, down);
+        if (vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT)
+            press(VK_SHIFT, down);
+        if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL)
+            press(VK_CONTROL, down);
+        if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU)
+            press(VK_MENU, down);
+        if (down)
+            m_keyText[vk] = event.text;
+        break;
+    }
+    default:
+        if (int vk = ButtonVirtualKey(event.message, event.wParam))
+            press(vk, IsButtonDown(event.message));
+        break;
+    }
+}
+
+char32_t CThreadQueue::TextOfKey(WPARAM vk) const
+{
+    return m_keyText[vk & 0xFF];
+}
+
+void CThreadQueue::SetKeyState(const BYTE* state)
+{
+    std::copy(state, state + 256, m_keyState);
+}
+
+bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
+{
+    if (!InRange(WM_PAINT, filterMin, filterMax) || hwnd == reinterpret_cast<HWND>(-1))
+        return false;
+    HWND target = ZulNextWindowToPaint(m_threadId);
+    if (target == NULL || !CWindowFilter(hwnd).Matches(target))
+        return false;
+    *msg = MSG{target, WM_PAINT, 0, 0, GetTickCount(), CInputRouter::CursorPos()};
+    return true;
+}
+
+bool CThreadQueue::TakeTimer(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
+{
+    if (!InRange(WM_TIMER, filterMin, filterMax))
+        return false;
+    CWindowFilter filter(hwnd);
+    std::lock_guard<std::mutex> lock(m_lock);
+    LONGLONG now = CProcessClock::MonotonicMicros();
+    CTimer* best = nullptr;
+    for (CTimer& timer : m_timers) {
+        if (timer.due <= now && filter.Matches(timer.hwnd) && (best == nullptr || timer.due < best->due))
+            best = &timer;
+    }
+    if (best == nullptr)
+        return false;
+    *msg = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->proc), GetTickCount(),
+        CInputRouter::CursorPos()};
+    // Counted from now, so a late timer gives one WM_TIMER, not a burst.
+    if (remove)
+        best->due = now + static_cast<LONGLONG>(best->elapse) * 1000;
+    return true;
+}
+
+LONGLONG CThreadQueue::NextTimerDue() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    LONGLONG due = -1;
+    for (const CTimer& timer : m_timers) {
+        if (due < 0 || timer.due < due)
+            due = timer.due;
+    }
+    return due;
+}
+
+UINT_PTR CThreadQueue::SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc)
+{
+    elapse = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+    LONGLONG due = CProcessClock::MonotonicMicros() + static_cast<LONGLONG>(elapse) * 1000;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = std::find_if(m_timers.begin(), m_timers.end(),
+            [&](const CTimer& t) { return t.hwnd == hwnd && t.id == id; });
+        if (hwnd == NULL && it == m_timers.end()) {
+            // Thread timers get a fresh id unless they name a live one.
+            do {
+                id = m_nextThreadTimer++;
+                if (m_nextThreadTimer == 0 || m_nextThreadTimer > 0x7FFF)
+                    m_nextThreadTimer = 1;
+            } while (std::any_of(m_timers.begin(), m_timers.end(),
+                [&](const CTimer& t) { return t.hwnd == NULL && t.id == id; }));
+        }
+        if (it != m_timers.end())
+            *it = CTimer{hwnd, id, elapse, proc, due};
+        else
+            m_timers.push_back(CTimer{hwnd, id, elapse, proc, due});
+        Signal(0);
+    }
+    Notify(0);
+    return hwnd == NULL ? id : (id != 0 ? id : 1);
+}
+
+BOOL CThreadQueue::KillTimer(HWND hwnd, UINT_PTR id)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it =
+        std::find_if(m_timers.begin(), m_timers.end(), [&](const CTimer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it == m_timers.end())
+        return FALSE;
+    m_timers.erase(it);
+    return TRUE;
+}
+
+bool CThreadQueue::HasTimer(HWND hwnd, UINT_PTR id, TIMERPROC proc) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return std::any_of(m_timers.begin(), m_timers.end(),
+        [&](const CTimer& t) { return t.hwnd == hwnd && t.id == id && t.proc == proc; });
+}
+
+void CThreadQueue::KillTimersOf(HWND hwnd)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_timers.erase(
+        std::remove_if(m_timers.begin(), m_timers.end(), [&](const CTimer& t) { return t.hwnd == hwnd; }),
+        m_timers.end());
+}
+
+void CThreadQueue::WaitSignal(DWORD milliseconds)
+{
+    // Waits for timers are capped at their due time, on a running clock.
+    LONGLONG due = NextTimerDue();
+    if (due >= 0) {
+        LONGLONG left = (due - CProcessClock::MonotonicMicros() + 999) / 1000;
+        DWORD cap = static_cast<DWORD>(std::clamp<LONGLONG>(left, 0, 0x7FFFFFFF));
+        if (milliseconds == INFINITE || cap < milliseconds)
+            milliseconds = cap;
+    }
+    if ((m_trackFlags & TME_HOVER) && milliseconds > kHoverDefaultMs)
+        milliseconds = kHoverDefaultMs;
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_waiting = true;
+    if (!m_woken) {
+        CBackend* backend = m_threadId == ZulWindowSystemThreadId() ? ZulBackend() : nullptr;
+        if (backend) {
+            lock.unlock();
+            backend->WaitForEvents(milliseconds);
+            lock.lock();
+        } else if (milliseconds == INFINITE) {
+            m_signal.wait(lock, [&] { return m_woken; });
+        } else {
+            m_signal.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return m_woken; });
+        }
+    }
+    m_woken = false;
+    m_waiting = false;
+    m_lastLook = SteadyMicros();
+}
+
+bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAvailable)
+{
+    LONGLONG deadline = milliseconds == INFINITE ? -1 : SteadyMicros() + static_cast<LONGLONG>(milliseconds) * 1000;
+    for (;;) {
+        if (wakeMask & QS_SENDMESSAGE) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (!m_sent.empty())
+                return true;
+        } else {
+            ServeSentMessages();
+        }
+        DWORD queued;
+        DWORD news;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            queued = QueuedBits();
+            news = m_newBits;
+        }
+        if (ZulNextWindowToPaint(m_threadId) != NULL)
+            queued |= QS_PAINT;
+        MSG hover{};
+        if (TakeHover(&hover))
+            Post(hover);
+        if ((inputAvailable ? queued | news : news | (queued & (QS_TIMER | QS_PAINT))) & wakeMask)
+            return true;
+        DWORD left = INFINITE;
+        if (deadline >= 0) {
+            LONGLONG micros = deadline - SteadyMicros();
+            if (micros <= 0)
+                return false;
+            left = static_cast<DWORD>((micros + 999) / 1000);
+        }
+        WaitSignal(left);
+    }
+}
+
+DWORD CThreadQueue::WaitForObjectsOrInput(DWORD count, const HANDLE* handles, DWORD milliseconds, DWORD wakeMask,
+    DWORD flags)
+{
+    if (count > MAXIMUM_WAIT_OBJECTS - 1 || (count > 0 && handles == nullptr)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return WAIT_FAILED;
+    }
+    const bool waitAll = (flags & MWMO_WAITALL) != 0;
+    const bool inputAvailable = (flags & MWMO_INPUTAVAILABLE) != 0;
+    LONGLONG deadline = milliseconds == INFINITE ? -1 : SteadyMicros() + static_cast<LONGLONG>(milliseconds) * 1000;
+    std::vector<HANDLE> all(handles, handles + count);
+    all.push_back(m_kernelHandle);
+    bool objectsDone = count == 0 || !waitAll;
+    for (;;) {
+        if (count > 0 && !objectsDone) {
+            DWORD result = WaitForMultipleObjects(count, handles, TRUE, 0);
+            if (result == WAIT_FAILED)
+                return WAIT_FAILED;
+            objectsDone = result != WAIT_TIMEOUT;
+        }
+        if (count > 0 && !waitAll) {
+            DWORD result = WaitForMultipleObjects(count, handles, FALSE, 0);
+            if (result != WAIT_TIMEOUT)
+                return result;
+        }
+        if (objectsDone && WaitForInput(wakeMask, 0, inputAvailable))
+            return WAIT_OBJECT_0 + count;
+        DWORD slice = INFINITE;
+        if (deadline >= 0) {
+            LONGLONG micros = deadline - SteadyMicros();
+            if (micros <= 0)
+                return WAIT_TIMEOUT;
+            slice = static_cast<DWORD>((micros + 999) / 1000);
+        }
+        LONGLONG due = NextTimerDue();
+        if (due >= 0) {
+            LONGLONG left = std::max<LONGLONG>(0, (due - CProcessClock::MonotonicMicros() + 999) / 1000);
+            slice = static_cast<DWORD>(std::min<LONGLONG>(slice, left));
+        }
+        if (waitAll && !objectsDone)
+            slice = std::min<DWORD>(slice, 10);
+        {
+            std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
+            m_kernelMask = wakeMask | QS_SENDMESSAGE;
+            m_kernelSignal->m_ready = false;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_waiting = true;
+        }
+        DWORD result = waitAll ? WaitForSingleObject(m_kernelHandle, slice)
+                               : WaitForMultipleObjects(count + 1, all.data(), FALSE, slice);
+        {
+            std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
+            m_kernelMask = 0;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_waiting = false;
+            m_lastLook = SteadyMicros();
+        }
+        if (result == WAIT_FAILED)
+            return WAIT_FAILED;
+        if (!waitAll && result < WAIT_OBJECT_0 + count)
+            return result;
+        if (!waitAll && result >= WAIT_ABANDONED_0 && result < WAIT_ABANDONED_0 + count)
+            return result;
+        // A sent message is served here, as Win32 does while a thread waits for its queue.
+        if (!(wakeMask & QS_SENDMESSAGE))
+            ServeSentMessages();
+    }
+}
+
+bool CThreadQueue::WaitForReply(CSentMessage& sent, DWORD milliseconds, bool block)
+{
+    LONGLONG deadline = milliseconds == INFINITE ? -1 : SteadyMicros() + static_cast<LONGLONG>(milliseconds) * 1000;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (sent.done)
+                return true;
+        }
+        if (!block && ServeSentMessages())
+            continue;
+        DWORD left = INFINITE;
+        if (deadline >= 0) {
+            LONGLONG micros = deadline - SteadyMicros();
+            if (micros <= 0)
+                return false;
+            left = static_cast<DWORD>((micros + 999) / 1000);
+        }
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (sent.done)
+            return true;
+        if (block || m_sent.empty()) {
+            CBackend* backend = m_threadId == ZulWindowSystemThreadId() ? ZulBackend() : nullptr;
+            if (backend) {
+                m_woken = false;
+                lock.unlock();
+                backend->WaitForEvents(left);
+            } else if (left == INFINITE) {
+                m_signal.wait(lock, [&] { return sent.done || (!block && !m_sent.empty()); });
+            } else {
+                m_signal.wait_for(lock, std::chrono::milliseconds(left),
+                    [&] { return sent.done || (!block && !m_sent.empty()); });
+            }
+        }
+    }
+}
+
+CThreadQueue* ZulQueueOfThread(DWORD threadId, bool create)
+{
+    if (create && threadId == GetCurrentThreadId())
+        return ZulCurrentQueue();
+    return QueueRef(threadId).get();
+}
+
+CThreadQueue* ZulCurrentQueue()
+{
+    if (!t_owner.queue) {
+        auto queue = std::make_shared<CThreadQueue>(GetCurrentThreadId());
+        CQueueRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.lock);
+        registry.queues[queue->ThreadId()] = queue;
+        t_owner.queue = std::move(queue);
+    }
+    return t_owner.queue.get();
+}
+
+void ZulKillTimersOf(HWND hwnd)
+{
+    std::vector<std::shared_ptr<CThreadQueue>> queues;
+    {
+        CQueueRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.lock);
+        for (auto& entry : registry.queues)
+            queues.push_back(entry.second);
+    }
+    for (auto& queue : queues)
+        queue->KillTimersOf(hwnd);
+}
+
+void ZulWakeAllQueues()
+{
+    std::vector<std::shared_ptr<CThreadQueue>> queues;
+    {
+        CQueueRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.lock);
+        for (auto& entry : registry.queues)
+            queues.push_back(entry.second);
+    }
+    for (auto& queue : queues)
+        queue->Wake();
+}

@@ -1,0 +1,16 @@
+// Update-region bookkeeping shared by painting and window positioning. Internal.
+#pragma once
+
+#include "platform/user/WindowRecord.h"
+
+class QRegion;
+
+// Adds REGION (client coordinates) to the update region of RECORD and, where
+// CHILDREN, to the children it covers, in their own coordinates; wakes the
+// owning threads. Callers hold no lock.
+void ZulInvalidateArea(CWindowRecord* record, const QRegion& region, bool erase, bool children);
+// Everything under a rectangle that a window left (parent client coordinates):
+// the parent and the siblings that were below it.
+void ZulInvalidateUncovered(CWindowRecord* parent, const RECT& rect);
+// Moves a top-level window's surface and image to the record's current place.
+void ZulSyncSurface(CWindowRecord* record, bool sizeChanged);

@@ -1,0 +1,646 @@
+#include "platform/user/Window.h"
+
+#include "platform/kernel/Error.h"
+#include "platform/kernel/Thread.h"
+#include "platform/user/Backend.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Paint.h"
+#include "platform/user/UpdateRegion.h"
+#include "platform/user/WindowClassTable.h"
+#include "platform/user/WindowTable.h"
+#include "platform/user/WindowTree.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+namespace {
+
+// Windows' metrics at 96 DPI.
+const int kThickFrame = 8;
+const int kFixedFrame = 3;
+const int kBorder = 1;
+const int kClientEdge = 2;
+const int kStaticEdge = 1;
+const int kCaption = 23;
+const int kMenuBar = 20;
+const int kScrollBar = 17;
+const int kMinTrackX = 136;
+const int kMinTrackY = 39;
+const int kMaxTrackExtra = 4;
+const int kDefaultScreenX = 1920;
+const int kDefaultScreenY = 1080;
+const RECT kMinimizedRect = {-32000, -32000, -32000 + 160, -32000 + 28};
+
+int FrameWidth(DWORD style, DWORD exStyle)
+{
+    int width = 0;
+    if ((style & WS_THICKFRAME) != 0)
+        width = kThickFrame;
+    else if ((style & WS_DLGFRAME) != 0 || (exStyle & WS_EX_DLGMODALFRAME) != 0)
+        width = kFixedFrame;
+    else if ((style & WS_BORDER) != 0)
+        width = kBorder;
+    if ((exStyle & WS_EX_CLIENTEDGE) != 0)
+        width += kClientEdge;
+    if ((exStyle & WS_EX_STATICEDGE) != 0)
+        width += kStaticEdge;
+    return width;
+}
+
+RECT ClientInParent(const CWindowRecord* record)
+{
+    RECT rc = record->m_rcClient;
+    OffsetRect(&rc, record->m_rcWindow.left, record->m_rcWindow.top);
+    return rc;
+}
+
+POINT ClientOrigin(const CWindowRecord* record)
+{
+    RECT screen = record->ScreenRect();
+    return {screen.left + record->m_rcClient.left, screen.top + record->m_rcClient.top};
+}
+
+bool IsActivatable(const CWindowRecord* record)
+{
+    return !record->IsChildStyle() && !record->m_messageOnly && (record->m_exStyle & WS_EX_NOACTIVATE) == 0;
+}
+
+void MaximizedRect(HWND hwnd, RECT& rect)
+{
+    MINMAXINFO info = {};
+    if (auto record = ZulFindWindowRecord(hwnd))
+        ZulDefaultMinMax(record.get(), &info);
+    SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    rect = {info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
+        info.ptMaxPosition.y + info.ptMaxSize.y};
+}
+
+HWND DeepestChildAt(CWindowRecord* record, POINT screenPt)
+{
+    for (auto& child : record->m_children) {
+        if (!child->m_alive || (child->m_style & WS_VISIBLE) == 0)
+            continue;
+        RECT rc = child->ScreenRect();
+        if (!PtInRect(&rc, screenPt))
+            continue;
+        if ((child->m_style & WS_DISABLED) != 0)
+            return child->m_hwnd;
+        return DeepestChildAt(child.get(), screenPt);
+    }
+    return record->m_hwnd;
+}
+
+// Owned popups follow their owner's minimizing and restoring, through WM_SHOWWINDOW.
+void TellOwnedWindows(HWND owner, bool opening)
+{
+    std::vector<HWND> owned;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        for (auto& top : ZulDesktopRecord()->m_children) {
+            if (!top->m_alive || top->m_owner != owner)
+                continue;
+            if (opening ? top->m_hiddenByOwner : (top->m_style & WS_VISIBLE) != 0) {
+                top->m_hiddenByOwner = !opening;
+                owned.push_back(top->m_hwnd);
+            }
+        }
+    }
+    for (HWND hwnd : owned)
+        SendMessage(hwnd, WM_SHOWWINDOW, opening, opening ? SW_PARENTOPENING : SW_PARENTCLOSING);
+}
+
+} // namespace
+
+RECT ZulDefaultClientRect(DWORD style, DWORD exStyle, bool hasMenu, const RECT& window)
+{
+    RECT rc = window;
+    int frame = FrameWidth(style, exStyle);
+    InflateRect(&rc, -frame, -frame);
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        rc.top += kCaption;
+    if (hasMenu)
+        rc.top += kMenuBar;
+    if ((style & WS_VSCROLL) != 0)
+        rc.right -= kScrollBar;
+    if ((style & WS_HSCROLL) != 0)
+        rc.bottom -= kScrollBar;
+    rc.right = std::max(rc.right, rc.left);
+    rc.bottom = std::max(rc.bottom, rc.top);
+    return rc;
+}
+
+void ZulDefaultMinMax(CWindowRecord* record, MINMAXINFO* info)
+{
+    RECT work = {0, 0, kDefaultScreenX, kDefaultScreenY};
+    RECT all = work;
+    if (CBackend* backend = ZulBackend()) {
+        auto monitors = backend->Monitors();
+        if (!monitors.empty()) {
+            work = monitors.front().rcWork;
+            SetRectEmpty(&all);
+        }
+        for (const auto& monitor : monitors) {
+            if (monitor.primary)
+                work = monitor.rcWork;
+            UnionRect(&all, &all, &monitor.rcMonitor);
+        }
+    }
+    DWORD style;
+    DWORD exStyle;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        style = record->m_style;
+        exStyle = record->m_exStyle;
+    }
+    int frame = FrameWidth(style, exStyle);
+    info->ptMaxSize = {work.right - work.left + 2 * frame, work.bottom - work.top + 2 * frame};
+    info->ptMaxPosition = {work.left - frame, work.top - frame};
+    info->ptMinTrackSize = {kMinTrackX, kMinTrackY};
+    info->ptMaxTrackSize = {all.right - all.left + 2 * frame + kMaxTrackExtra, all.bottom - all.top + 2 * frame + kMaxTrackExtra};
+}
+
+bool ZulHasMenuBar(const CWindowRecord* record)
+{
+    return !record->IsChildStyle() && record->m_id != 0;
+}
+
+void ZulSizeBackingImage(CWindowRecord* record)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    if (record->m_parent == nullptr || !record->m_parent->m_root || record->m_messageOnly) {
+        record->m_image.reset();
+        return;
+    }
+    int cx = std::max<int>(record->m_rcWindow.right - record->m_rcWindow.left, 1);
+    int cy = std::max<int>(record->m_rcWindow.bottom - record->m_rcWindow.top, 1);
+    if (record->m_image != nullptr && record->m_image->width() == cx && record->m_image->height() == cy)
+        return;
+    auto image = std::make_unique<QImage>(cx, cy, QImage::Format_RGB32);
+    image->fill(Qt::white);
+    if (record->m_image != nullptr) {
+        QPainter painter(image.get());
+        painter.drawImage(0, 0, *record->m_image);
+    }
+    record->m_image = std::move(image);
+}
+
+BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)
+{
+    if (lpRect == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    RECT probe = {0, 0, 1000, 1000};
+    RECT client = ZulDefaultClientRect(dwStyle & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL), dwExStyle,
+        bMenu != FALSE, probe);
+    lpRect->left -= client.left;
+    lpRect->top -= client.top;
+    lpRect->right += probe.right - client.right;
+    lpRect->bottom += probe.bottom - client.bottom;
+    return TRUE;
+}
+
+BOOL AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu)
+{
+    return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0);
+}
+
+BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || record->m_root)
+        return FALSE;
+    WINDOWPOS pos = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & 0x7FFF};
+    RECT oldWindow;
+    bool wasVisible;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        oldWindow = record->m_rcWindow;
+        wasVisible = (record->m_style & WS_VISIBLE) != 0;
+        if ((pos.flags & SWP_NOMOVE) != 0) {
+            pos.x = oldWindow.left;
+            pos.y = oldWindow.top;
+        }
+        if ((pos.flags & SWP_NOSIZE) != 0) {
+            pos.cx = oldWindow.right - oldWindow.left;
+            pos.cy = oldWindow.bottom - oldWindow.top;
+        }
+        if (record->IsChildStyle() && (hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST))
+            pos.hwndInsertAfter = HWND_TOP;
+        if (hWndInsertAfter == hWnd)
+            pos.flags |= SWP_NOZORDER;
+    }
+    if ((pos.flags & SWP_SHOWWINDOW) != 0 && wasVisible)
+        pos.flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
+    if ((pos.flags & SWP_HIDEWINDOW) != 0 && !wasVisible)
+        pos.flags &= ~static_cast<UINT>(SWP_HIDEWINDOW);
+    if ((pos.flags & SWP_NOSENDCHANGING) == 0)
+        SendMessage(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!record->IsAlive())
+        return FALSE;
+    pos.cx = std::max(pos.cx, 0);
+    pos.cy = std::max(pos.cy, 0);
+    RECT newWindow = {pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy};
+    if (newWindow.left == oldWindow.left && newWindow.top == oldWindow.top)
+        pos.flags |= SWP_NOMOVE;
+    if (newWindow.right - newWindow.left == oldWindow.right - oldWindow.left
+        && newWindow.bottom - newWindow.top == oldWindow.bottom - oldWindow.top)
+        pos.flags |= SWP_NOSIZE;
+
+    RECT oldClientInParent;
+    RECT newClient;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        oldClientInParent = ClientInParent(record.get());
+        newClient = record->m_rcClient;
+        OffsetRect(&newClient, newWindow.left, newWindow.top);
+    }
+    if ((pos.flags & SWP_NOSIZE) == 0 || (pos.flags & SWP_FRAMECHANGED) != 0) {
+        NCCALCSIZE_PARAMS params = {{newWindow, oldWindow, oldClientInParent}, &pos};
+        SendMessage(hWnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+        if (!record->IsAlive())
+            return FALSE;
+        newClient = params.rgrc[0];
+    }
+    if (newClient.left - newWindow.left == oldClientInParent.left - oldWindow.left
+        && newClient.top - newWindow.top == oldClientInParent.top - oldWindow.top && (pos.flags & SWP_NOMOVE) != 0)
+        pos.flags |= SWP_NOCLIENTMOVE;
+    if (newClient.right - newClient.left == oldClientInParent.right - oldClientInParent.left
+        && newClient.bottom - newClient.top == oldClientInParent.bottom - oldClientInParent.top)
+        pos.flags |= SWP_NOCLIENTSIZE;
+
+    CWindowRecord* parent;
+    bool topLevel;
+    UINT classStyle;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        parent = record->m_parent;
+        topLevel = parent == ZulDesktopRecord();
+        classStyle = record->m_class->m_style;
+        record->m_rcWindow = newWindow;
+        record->m_rcClient = {newClient.left - newWindow.left, newClient.top - newWindow.top,
+            newClient.right - newWindow.left, newClient.bottom - newWindow.top};
+        if ((pos.flags & SWP_NOZORDER) == 0 && parent != nullptr) {
+            HWND after = pos.hwndInsertAfter;
+            auto keep = ZulUnlinkWindow(record.get());
+            ZulLinkWindow(parent, keep, after);
+        }
+        if ((pos.flags & SWP_SHOWWINDOW) != 0)
+            record->m_style |= WS_VISIBLE;
+        if ((pos.flags & SWP_HIDEWINDOW) != 0)
+            record->m_style &= ~static_cast<DWORD>(WS_VISIBLE);
+    }
+    bool sizeChanged = (pos.flags & SWP_NOSIZE) == 0;
+    bool moved = (pos.flags & SWP_NOMOVE) == 0;
+    if (topLevel)
+        ZulSyncSurface(record.get(), sizeChanged);
+
+    if ((pos.flags & SWP_NOREDRAW) == 0) {
+        RECT whole = {-record->m_rcClient.left, -record->m_rcClient.top, newWindow.right - newWindow.left,
+            newWindow.bottom - newWindow.top};
+        if ((pos.flags & SWP_HIDEWINDOW) != 0) {
+            if (!topLevel && parent != nullptr)
+                ZulInvalidateUncovered(parent, oldWindow);
+        } else if ((pos.flags & SWP_SHOWWINDOW) != 0 || (pos.flags & SWP_FRAMECHANGED) != 0
+            || (!topLevel && (moved || sizeChanged)) || (pos.flags & SWP_NOCOPYBITS) != 0) {
+            if (!topLevel && parent != nullptr && (moved || sizeChanged))
+                ZulInvalidateUncovered(parent, oldWindow);
+            RECT full = {whole.left, whole.top, whole.left + whole.right, whole.top + whole.bottom};
+            ZulInvalidateArea(record.get(), QRegion(full.left, full.top, full.right - full.left, full.bottom - full.top),
+                true, true);
+            std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+            record->m_ncPaint = true;
+        } else if (sizeChanged) {
+            int oldCx = oldClientInParent.right - oldClientInParent.left;
+            int oldCy = oldClientInParent.bottom - oldClientInParent.top;
+            int newCx = newClient.right - newClient.left;
+            int newCy = newClient.bottom - newClient.top;
+            QRegion exposed(0, 0, newCx, newCy);
+            bool redrawAll = ((classStyle & CS_HREDRAW) != 0 && newCx != oldCx)
+                || ((classStyle & CS_VREDRAW) != 0 && newCy != oldCy);
+            if (!redrawAll)
+                exposed -= QRegion(0, 0, oldCx, oldCy);
+            ZulInvalidateArea(record.get(), exposed, true, true);
+        }
+    }
+    if ((pos.flags & SWP_HIDEWINDOW) != 0) {
+        ZulReleaseInputState(record.get());
+        if (!record->IsChildStyle())
+            ZulActivateOtherWindow(record.get());
+    }
+    if ((pos.flags & SWP_NOACTIVATE) == 0 && IsActivatable(record.get()) && (record->m_style & WS_VISIBLE) != 0
+        && (pos.flags & SWP_HIDEWINDOW) == 0 && record->m_threadId == GetCurrentThreadId())
+        SetActiveWindow(hWnd);
+    if (!record->IsAlive())
+        return FALSE;
+    SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    return SetWindowPos(hWnd, nullptr, X, Y, nWidth, nHeight,
+        SWP_NOZORDER | SWP_NOACTIVATE | (bRepaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL ShowWindow(HWND hWnd, int nCmdShow)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || record->m_root)
+        return FALSE;
+    bool wasVisible;
+    bool minimized;
+    bool maximized;
+    bool child;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        wasVisible = (record->m_style & WS_VISIBLE) != 0;
+        minimized = record->m_minimized;
+        maximized = record->m_maximized;
+        child = record->IsChildStyle();
+    }
+    UINT flags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+    bool show = true;
+    RECT target = {};
+    enum { Keep, Minimize, Maximize, Restore } state = Keep;
+    switch (nCmdShow) {
+    case SW_HIDE:
+        if (!wasVisible)
+            return FALSE;
+        show = false;
+        flags |= SWP_HIDEWINDOW | SWP_NOACTIVATE;
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        flags |= SWP_NOACTIVATE;
+        [[fallthrough]];
+    case SW_SHOWMINIMIZED:
+        if (!minimized)
+            state = Minimize;
+        break;
+    case SW_SHOWMAXIMIZED:
+        if (!maximized)
+            state = Maximize;
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        flags |= SWP_NOACTIVATE;
+        [[fallthrough]];
+    case SW_SHOW:
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        if (minimized || maximized)
+            state = Restore;
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (child)
+        flags |= SWP_NOACTIVATE;
+    if (show && wasVisible && state == Keep)
+        return TRUE;
+    if (state != Keep) {
+        flags &= ~static_cast<UINT>(SWP_NOMOVE | SWP_NOSIZE);
+        flags |= SWP_FRAMECHANGED | SWP_STATECHANGED;
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (!record->m_minimized && !record->m_maximized)
+            record->m_rcNormal = record->m_rcWindow;
+        record->m_style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+        record->m_minimized = state == Minimize;
+        record->m_maximized = state == Maximize;
+        if (state == Minimize) {
+            record->m_style |= WS_MINIMIZE;
+            target = kMinimizedRect;
+        } else if (state == Restore) {
+            target = record->m_rcNormal;
+        } else {
+            record->m_style |= WS_MAXIMIZE;
+        }
+    }
+    if (state == Maximize)
+        MaximizedRect(hWnd, target);
+    if (show && !wasVisible) {
+        flags |= SWP_SHOWWINDOW;
+        SendMessage(hWnd, WM_SHOWWINDOW, TRUE, 0);
+    } else if (!show) {
+        SendMessage(hWnd, WM_SHOWWINDOW, FALSE, 0);
+    }
+    if (!record->IsAlive())
+        return wasVisible;
+    if (state == Minimize && !child)
+        TellOwnedWindows(hWnd, false);
+    SetWindowPos(hWnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
+        flags);
+    if (minimized && state != Keep && state != Minimize && !child)
+        TellOwnedWindows(hWnd, true);
+    bool needSize;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        needSize = record->m_needSize && record->m_alive && show;
+        if (needSize)
+            record->m_needSize = false;
+    }
+    if (needSize) {
+        RECT client;
+        GetClientRect(hWnd, &client);
+        WPARAM kind = IsIconic(hWnd) ? SIZE_MINIMIZED : IsZoomed(hWnd) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        SendMessage(hWnd, WM_SIZE, kind, MAKELPARAM(client.right, client.bottom));
+        RECT window;
+        {
+            std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+            window = ClientInParent(record.get());
+        }
+        SendMessage(hWnd, WM_MOVE, 0, MAKELPARAM(window.left, window.top));
+    }
+    return wasVisible;
+}
+
+BOOL BringWindowToTop(HWND hWnd)
+{
+    return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL IsWindowVisible(HWND hWnd)
+{
+    auto record = ZulFindWindowRecord(hWnd);
+    if (record == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    return ZulIsShown(record.get());
+}
+
+BOOL IsIconic(HWND hWnd)
+{
+    auto record = ZulFindWindowRecord(hWnd);
+    return record != nullptr && (record->m_style & WS_MINIMIZE) != 0;
+}
+
+BOOL IsZoomed(HWND hWnd)
+{
+    auto record = ZulFindWindowRecord(hWnd);
+    return record != nullptr && (record->m_style & WS_MAXIMIZE) != 0;
+}
+
+BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || lpwndpl == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    lpwndpl->flags = 0;
+    lpwndpl->showCmd = (record->m_style & WS_VISIBLE) == 0 ? SW_HIDE
+        : record->m_minimized                               ? SW_SHOWMINIMIZED
+        : record->m_maximized                               ? SW_SHOWMAXIMIZED
+                                                            : SW_SHOWNORMAL;
+    lpwndpl->ptMinPosition = {-1, -1};
+    lpwndpl->ptMaxPosition = {-1, -1};
+    lpwndpl->rcNormalPosition = record->m_minimized || record->m_maximized ? record->m_rcNormal : record->m_rcWindow;
+    return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || lpwndpl == nullptr)
+        return FALSE;
+    bool restored;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        record->m_rcNormal = lpwndpl->rcNormalPosition;
+        restored = !record->m_minimized && !record->m_maximized;
+    }
+    const RECT& rc = lpwndpl->rcNormalPosition;
+    if (restored)
+        SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(hWnd, static_cast<int>(lpwndpl->showCmd));
+    return TRUE;
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || lpRect == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    *lpRect = record->ScreenRect();
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || lpRect == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    *lpRect = {0, 0, record->m_rcClient.right - record->m_rcClient.left,
+        record->m_rcClient.bottom - record->m_rcClient.top};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || lpPoint == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    POINT origin = ClientOrigin(record.get());
+    lpPoint->x += origin.x;
+    lpPoint->y += origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint)
+{
+    auto record = ZulCheckWindow(hWnd);
+    if (record == nullptr || lpPoint == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    POINT origin = ClientOrigin(record.get());
+    lpPoint->x -= origin.x;
+    lpPoint->y -= origin.y;
+    return TRUE;
+}
+
+int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints)
+{
+    POINT from = {0, 0};
+    POINT to = {0, 0};
+    if (hWndFrom != nullptr && hWndFrom != GetDesktopWindow() && !ClientToScreen(hWndFrom, &from))
+        return 0;
+    if (hWndTo != nullptr && hWndTo != GetDesktopWindow() && !ClientToScreen(hWndTo, &to))
+        return 0;
+    SetLastError(ERROR_SUCCESS);
+    LONG dx = from.x - to.x;
+    LONG dy = from.y - to.y;
+    for (UINT i = 0; lpPoints != nullptr && i < cPoints; ++i) {
+        lpPoints[i].x += dx;
+        lpPoints[i].y += dy;
+    }
+    return MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy)));
+}
+
+HWND WindowFromPoint(POINT Point)
+{
+    HWND hit = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        for (auto& top : ZulDesktopRecord()->m_children) {
+            if (!top->m_alive || (top->m_style & WS_VISIBLE) == 0)
+                continue;
+            RECT rc = top->ScreenRect();
+            if (PtInRect(&rc, Point)) {
+                hit = DeepestChildAt(top.get(), Point);
+                break;
+            }
+        }
+    }
+    // Transparent windows (disabled children answer HTTRANSPARENT too) pass the point to the parent.
+    while (hit != nullptr) {
+        auto record = ZulFindWindowRecord(hit);
+        if (record == nullptr || !record->IsChildStyle())
+            break;
+        if (record->m_threadId == GetCurrentThreadId()
+            && SendMessage(hit, WM_NCHITTEST, 0, MAKELPARAM(Point.x, Point.y)) != HTTRANSPARENT)
+            break;
+        if (record->m_threadId != GetCurrentThreadId() && (record->m_style & WS_DISABLED) == 0)
+            break;
+        hit = GetParent(hit);
+    }
+    return hit;
+}
+
+HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags)
+{
+    auto record = ZulCheckWindow(hwnd);
+    if (record == nullptr)
+        return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    RECT client = {0, 0, record->m_rcClient.right - record->m_rcClient.left,
+        record->m_rcClient.bottom - record->m_rcClient.top};
+    if (!PtInRect(&client, pt))
+        return nullptr;
+    for (auto& child : record->m_children) {
+        if (!child->m_alive)
+            continue;
+        if ((flags & CWP_SKIPINVISIBLE) != 0 && (child->m_style & WS_VISIBLE) == 0)
+            continue;
+        if ((flags & CWP_SKIPDISABLED) != 0 && (child->m_style & WS_DISABLED) != 0)
+            continue;
+        if ((flags & CWP_SKIPTRANSPARENT) != 0 && (child->m_exStyle & WS_EX_TRANSPARENT) != 0)
+            continue;
+        if (PtInRect(&child->m_rcWindow, pt))
+            return child->m_hwnd;
+    }
+    return hwnd;
+}
+
+HWND ChildWindowFromPoint(HWND hWndParent, POINT Point)
+{
+    return ChildWindowFromPointEx(hWndParent, Point, CWP_ALL);
+}

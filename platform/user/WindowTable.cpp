@@ -1,0 +1,177 @@
+#include "platform/user/WindowTable.h"
+
+#include "platform/kernel/Error.h"
+#include "platform/kernel/Thread.h"
+
+#include <QImage>
+#include <QRegion>
+
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<ULONG_PTR, std::shared_ptr<CWindowRecord>>& Table()
+{
+    static std::unordered_map<ULONG_PTR, std::shared_ptr<CWindowRecord>> table;
+    return table;
+}
+
+// Even values from well above the pseudo handles (HWND_TOPMOST, HWND_BROADCAST, ...).
+ULONG_PTR g_nextHandle = 0x10010;
+
+HWND NextHandle()
+{
+    HWND hwnd = reinterpret_cast<HWND>(g_nextHandle);
+    g_nextHandle += 2;
+    return hwnd;
+}
+
+std::shared_ptr<CWindowRecord> MakeRoot()
+{
+    auto root = std::make_shared<CWindowRecord>(NextHandle(), GetCurrentThreadId());
+    root->m_root = true;
+    root->m_style = WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    Table()[reinterpret_cast<ULONG_PTR>(root->m_hwnd)] = root;
+    return root;
+}
+
+void CollectThreadWindows(CWindowRecord* record, DWORD threadId, std::vector<HWND>& out)
+{
+    for (auto& child : record->m_children) {
+        if (child->m_alive && child->m_threadId == threadId)
+            out.push_back(child->m_hwnd);
+        CollectThreadWindows(child.get(), threadId, out);
+    }
+}
+
+CWindowRecord* FindToPaint(CWindowRecord* record, DWORD threadId)
+{
+    for (auto& child : record->m_children) {
+        if (child->m_alive && child->m_threadId == threadId && (child->m_style & WS_VISIBLE) != 0
+            && (!child->m_update->isEmpty() || child->m_internalPaint || child->m_ncPaint))
+            return child.get();
+    }
+    for (auto& child : record->m_children) {
+        if ((child->m_style & WS_VISIBLE) == 0)
+            continue;
+        if (CWindowRecord* found = FindToPaint(child.get(), threadId))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CWindowRecord* ZulDesktopRecord()
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    static std::shared_ptr<CWindowRecord> desktop = MakeRoot();
+    return desktop.get();
+}
+
+CWindowRecord* ZulMessageRootRecord()
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    static std::shared_ptr<CWindowRecord> root = MakeRoot();
+    return root.get();
+}
+
+std::shared_ptr<CWindowRecord> ZulFindWindowRecord(HWND hwnd)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    auto it = Table().find(reinterpret_cast<ULONG_PTR>(hwnd));
+    if (it == Table().end() || !it->second->m_alive)
+        return nullptr;
+    return it->second;
+}
+
+CWindowRecord* ZulFindWindowRecordOfThisThread(HWND hwnd)
+{
+    struct CEntry {
+        HWND hwnd = nullptr;
+        std::shared_ptr<CWindowRecord> record;
+    };
+    // Handles are never reused, so a cached handle names the same window for
+    // as long as it lives.
+    thread_local CEntry cache[8];
+    CEntry& entry = cache[(reinterpret_cast<ULONG_PTR>(hwnd) >> 2) & 7];
+    if (entry.hwnd != hwnd || entry.record == nullptr || !entry.record->IsAlive()) {
+        std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(hwnd);
+        if (record == nullptr || record->ThreadId() != GetCurrentThreadId())
+            return nullptr;
+        entry.hwnd = hwnd;
+        entry.record = std::move(record);
+    }
+    return entry.record.get();
+}
+
+std::shared_ptr<CWindowRecord> ZulCheckWindow(HWND hwnd)
+{
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return record;
+}
+
+std::shared_ptr<CWindowRecord> ZulNewWindowRecord(DWORD threadId)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    auto record = std::make_shared<CWindowRecord>(NextHandle(), threadId);
+    Table()[reinterpret_cast<ULONG_PTR>(record->m_hwnd)] = record;
+    return record;
+}
+
+void ZulRemoveWindowRecord(HWND hwnd)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    Table().erase(reinterpret_cast<ULONG_PTR>(hwnd));
+}
+
+std::vector<HWND> ZulWindowsOfThread(DWORD threadId)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    std::vector<HWND> out;
+    CollectThreadWindows(ZulDesktopRecord(), threadId, out);
+    CollectThreadWindows(ZulMessageRootRecord(), threadId, out);
+    return out;
+}
+
+HWND ZulNextWindowToPaint(DWORD threadId)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    CWindowRecord* found = FindToPaint(ZulDesktopRecord(), threadId);
+    return found == nullptr ? nullptr : found->m_hwnd;
+}
+
+QImage* ZulTopLevelImage(HWND hwnd)
+{
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    return record->m_image.get();
+}
+
+QImage ZulWindowImage(HWND hwnd)
+{
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        return QImage();
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    CWindowRecord* top = record->TopLevel();
+    if (top->m_image == nullptr)
+        return QImage();
+    POINT origin = record->ImageOrigin();
+    const RECT& client = record->m_rcClient;
+    return top->m_image->copy(origin.x + client.left, origin.y + client.top, client.right - client.left,
+        client.bottom - client.top);
+}
+
+COLORREF ZulWindowPixel(HWND hwnd, int x, int y)
+{
+    QImage image = ZulWindowImage(hwnd);
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return 0xFFFFFFFF;
+    QRgb pixel = image.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}

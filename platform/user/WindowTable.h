@@ -1,0 +1,37 @@
+// The process-wide handle table. Internal. Handle values come from one
+// counter and are never reused.
+#pragma once
+
+#include "platform/user/WindowRecord.h"
+
+#include <memory>
+#include <vector>
+
+class QImage;
+
+// NULL for a dead or unknown handle: a handle is dead from WM_NCDESTROY on.
+std::shared_ptr<CWindowRecord> ZulFindWindowRecord(HWND hwnd);
+// A live window of the calling thread, from a small per-thread cache that
+// keeps the records it hands out alive; NULL otherwise. Sends on the
+// window's own thread take this road without locking.
+CWindowRecord* ZulFindWindowRecordOfThisThread(HWND hwnd);
+// As ZulFindWindowRecord, but a failure sets ERROR_INVALID_WINDOW_HANDLE.
+std::shared_ptr<CWindowRecord> ZulCheckWindow(HWND hwnd);
+std::shared_ptr<CWindowRecord> ZulNewWindowRecord(DWORD threadId);
+void ZulRemoveWindowRecord(HWND hwnd);
+// The desktop (parent of the top-level windows) and the parent of message-only windows.
+CWindowRecord* ZulDesktopRecord();
+CWindowRecord* ZulMessageRootRecord();
+// The live windows of a thread, parents before children.
+std::vector<HWND> ZulWindowsOfThread(DWORD threadId);
+
+// A window of the thread with something to paint, parents before children; NULL when none.
+HWND ZulNextWindowToPaint(DWORD threadId);
+// A copy of the pixels of a window's client area, as the screen would show them.
+QImage ZulWindowImage(HWND hwnd);
+// The backing image of a top-level window, for its surface; NULL for others.
+// The window's thread draws into it between opening and releasing a DC and
+// calls CBackend::Present afterwards, on that thread: copy the pixels there.
+QImage* ZulTopLevelImage(HWND hwnd);
+// One pixel of a window's client area (CLR_INVALID outside it), for tests without Qt.
+COLORREF ZulWindowPixel(HWND hwnd, int x, int y);

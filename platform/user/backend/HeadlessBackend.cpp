@@ -1,0 +1,90 @@
+#include "platform/user/backend/HeadlessBackend.h"
+
+#include "platform/core/Types.h"
+
+#include <chrono>
+
+CHeadlessBackend::CHeadlessBackend()
+{
+    m_monitors.push_back(CBackendMonitor{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true});
+}
+
+void CHeadlessBackend::CreateSurface(HWND hwnd, const RECT& screenRect)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_surfaces[hwnd] = CSurface{screenRect, false};
+}
+
+void CHeadlessBackend::DestroySurface(HWND hwnd)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_surfaces.erase(hwnd);
+}
+
+void CHeadlessBackend::MoveSurface(HWND hwnd, const RECT& screenRect)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_surfaces.find(hwnd);
+    if (it != m_surfaces.end())
+        it->second.rect = screenRect;
+}
+
+void CHeadlessBackend::ShowSurface(HWND hwnd, bool show)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_surfaces.find(hwnd);
+    if (it != m_surfaces.end())
+        it->second.shown = show;
+}
+
+void CHeadlessBackend::SetSurfaceTitle(HWND hwnd, LPCTSTR title) {}
+
+void CHeadlessBackend::Present(HWND hwnd, const RECT& rect) {}
+
+void CHeadlessBackend::SetCursorShape(HCURSOR cursor) {}
+
+void CHeadlessBackend::WaitForEvents(DWORD milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (milliseconds == INFINITE)
+        m_wake.wait(lock, [&] { return m_woken; });
+    else
+        m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [&] { return m_woken; });
+    m_woken = false;
+}
+
+void CHeadlessBackend::ProcessPendingEvents() {}
+
+void CHeadlessBackend::Wake()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_woken = true;
+    }
+    m_wake.notify_all();
+}
+
+std::vector<CBackendMonitor> CHeadlessBackend::Monitors() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_monitors;
+}
+
+void CHeadlessBackend::SetMonitors(const std::vector<CBackendMonitor>& monitors)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_monitors = monitors;
+}
+
+bool CHeadlessBackend::IsSurfaceShown(HWND hwnd) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_surfaces.find(hwnd);
+    return it != m_surfaces.end() && it->second.shown;
+}
+
+int CHeadlessBackend::SurfaceCount() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return static_cast<int>(m_surfaces.size());
+}

@@ -1,0 +1,45 @@
+// The backend without a display, for tests and offscreen runs: surfaces are
+// only records, and input comes from the test desktop.
+#pragma once
+
+#include "platform/user/Backend.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+class CHeadlessBackend : public CBackend {
+public:
+    CHeadlessBackend();
+
+    void CreateSurface(HWND hwnd, const RECT& screenRect) override;
+    void DestroySurface(HWND hwnd) override;
+    void MoveSurface(HWND hwnd, const RECT& screenRect) override;
+    void ShowSurface(HWND hwnd, bool show) override;
+    void SetSurfaceTitle(HWND hwnd, LPCTSTR title) override;
+    void Present(HWND hwnd, const RECT& rect) override;
+    void SetCursorShape(HCURSOR cursor) override;
+
+    void WaitForEvents(DWORD milliseconds) override;
+    void ProcessPendingEvents() override;
+    void Wake() override;
+
+    std::vector<CBackendMonitor> Monitors() const override;
+    // Tests may give the desktop other screens.
+    void SetMonitors(const std::vector<CBackendMonitor>& monitors);
+
+    bool IsSurfaceShown(HWND hwnd) const;
+    int SurfaceCount() const;
+
+private:
+    struct CSurface {
+        RECT rect;
+        bool shown;
+    };
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    bool m_woken = false;
+    std::map<HWND, CSurface> m_surfaces;
+    std::vector<CBackendMonitor> m_monitors;
+};

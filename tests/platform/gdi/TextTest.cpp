@@ -1,0 +1,275 @@
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/Text.h"
+#include "tests/platform/gdi/Canvas.h"
+
+#include <string>
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+
+HFONT Font(int height, const char* face, int weight = FW_NORMAL)
+{
+    return CreateFont(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+}
+
+// Selects a font into a canvas for one test, and deletes it afterwards.
+class CFontScope {
+public:
+    CFontScope(HDC dc, HFONT font) : m_dc(dc), m_font(font), m_old(SelectObject(dc, font)) {}
+    ~CFontScope()
+    {
+        SelectObject(m_dc, m_old);
+        DeleteObject(m_font);
+    }
+
+private:
+    HDC m_dc;
+    HFONT m_font;
+    HGDIOBJ m_old;
+};
+
+bool ValidUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+int TextWidth(HDC dc, const std::string& text)
+{
+    SIZE size{};
+    GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+TEST(Text, FontHeightsFollowWindowsRules)
+{
+    struct Case {
+        int height;
+        const char* face;
+        int cell;
+        int em;
+    };
+    // Negative: the em is the height asked for; positive: the cell is.
+    const Case cases[] = {
+        {-16, "Arial", 18, 16}, {16, "Arial", 16, 14}, {-12, "新細明體", 12, 12}, {12, "新細明體", 12, 12},
+        {-20, "PMingLiU", 20, 20}, {-12, "微軟正黑體", 16, 12}, {-13, "Courier New", 15, 13}, {0, "Arial", 16, 14}};
+    CCanvas canvas(8, 8);
+    for (const Case& c : cases) {
+        CFontScope font(canvas.Dc(), Font(c.height, c.face));
+        TEXTMETRIC tm{};
+        ASSERT_TRUE(GetTextMetrics(canvas.Dc(), &tm));
+        EXPECT_EQ(tm.tmHeight, c.cell) << c.face << " " << c.height;
+        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, c.em) << c.face << " " << c.height;
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+        char face[LF_FACESIZE] = {};
+        GetTextFace(canvas.Dc(), LF_FACESIZE, face);
+        EXPECT_STREQ(face, c.face);
+    }
+}
+
+TEST(Text, PositiveHeightsDrawSmallerGlyphsThanNegativeOnes)
+{
+    int inkHeight[2] = {};
+    int heights[2] = {-40, 40};
+    for (int i = 0; i < 2; ++i) {
+        CCanvas canvas(80, 80);
+        CFontScope font(canvas.Dc(), Font(heights[i], "Arial"));
+        TextOut(canvas.Dc(), 4, 4, "H", 1);
+        RECT ink = canvas.InkBox(kWhite);
+        inkHeight[i] = ink.bottom - ink.top;
+    }
+    EXPECT_GT(inkHeight[0], inkHeight[1]);
+    EXPECT_NEAR(inkHeight[0], 29, 2);
+}
+
+TEST(Text, CjkTextDrawsRealGlyphs)
+{
+    auto render = [](const char* text) {
+        CCanvas canvas(40, 40);
+        CFontScope font(canvas.Dc(), Font(-24, "新細明體"));
+        SetBkMode(canvas.Dc(), TRANSPARENT);
+        TextOut(canvas.Dc(), 4, 4, text, static_cast<int>(std::strlen(text)));
+        return canvas.Snapshot();
+    };
+    // A code point no font has: what a missing glyph looks like.
+    std::vector<DWORD> missing = render("\xF4\x8F\xBF\xBD");
+    std::vector<DWORD> guo = render("國");
+    std::vector<DWORD> ce = render("測");
+    EXPECT_NE(guo, missing);
+    EXPECT_NE(ce, missing);
+    EXPECT_NE(guo, ce);
+    int ink = 0;
+    for (DWORD pixel : guo)
+        ink += (pixel & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+    EXPECT_GT(ink, 40);
+}
+
+TEST(Text, EndEllipsisKeepsWholeCharacters)
+{
+    const char* texts[] = {"台積電聯發科鴻海精密", "ab😀😀😀😀cd", "abcdefghijklmnop", "價格 12.35 漲 0.45"};
+    CCanvas canvas(200, 40);
+    CFontScope font(canvas.Dc(), Font(-14, "新細明體"));
+    for (const char* text : texts) {
+        for (int width : {24, 41, 57, 70}) {
+            std::string original = text;
+            std::vector<char> buffer(original.begin(), original.end());
+            buffer.resize(original.size() + 5, '\0');
+            RECT rect{0, 0, width, 20};
+            DrawText(canvas.Dc(), buffer.data(), static_cast<int>(original.size()), &rect,
+                DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
+            std::string shown = buffer.data();
+            ASSERT_TRUE(ValidUtf8(shown)) << text << " at " << width;
+            if (TextWidth(canvas.Dc(), original) <= width) {
+                EXPECT_EQ(shown, original);
+                continue;
+            }
+            ASSERT_GE(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...") << shown;
+            std::string kept = shown.substr(0, shown.size() - 3);
+            EXPECT_EQ(original.compare(0, kept.size(), kept), 0) << shown;
+            EXPECT_LE(TextWidth(canvas.Dc(), shown), width) << shown;
+        }
+    }
+}
+
+TEST(Text, PathEllipsisKeepsTheFileName)
+{
+    CCanvas canvas(200, 40);
+    CFontScope font(canvas.Dc(), Font(-12, "Arial"));
+    std::string path = "C:\\Program Files\\zulKOR\\data\\quotes.dat";
+    std::vector<char> buffer(path.begin(), path.end());
+    buffer.resize(path.size() + 5, '\0');
+    RECT rect{0, 0, TextWidth(canvas.Dc(), "C:\\Pro...\\quotes.dat") + 1, 20};
+    DrawText(canvas.Dc(), buffer.data(), -1, &rect, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_MODIFYSTRING);
+    std::string shown = buffer.data();
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 11), "\\quotes.dat") << shown;
+}
+
+TEST(Text, WordBreakCalcRectAndPrefixes)
+{
+    CCanvas canvas(200, 80);
+    CFontScope font(canvas.Dc(), Font(-12, "新細明體"));
+    TEXTMETRIC tm{};
+    GetTextMetrics(canvas.Dc(), &tm);
+    struct Case {
+        const char* text;
+        const char* firstLine;
+        int lines;
+    };
+    // CJK breaks between any two characters; Latin text only at spaces.
+    const Case cases[] = {{"台積電聯發科", "台積電", 2}, {"alpha beta gamma", "alpha beta", 2},
+        {"alpha\nbeta", "alpha", 2}, {"台積電", "台積電", 1}};
+    for (const Case& c : cases) {
+        RECT rect{0, 0, TextWidth(canvas.Dc(), c.firstLine) + 1, 0};
+        int height = DrawText(canvas.Dc(), c.text, -1, &rect, DT_WORDBREAK | DT_CALCRECT);
+        EXPECT_EQ(height, c.lines * tm.tmHeight) << c.text;
+        EXPECT_EQ(rect.bottom, c.lines * tm.tmHeight) << c.text;
+    }
+    RECT single{0, 0, 0, 0};
+    DrawText(canvas.Dc(), "國泰金 21.5", -1, &single, DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_EQ(single.right, TextWidth(canvas.Dc(), "國泰金 21.5"));
+    EXPECT_EQ(single.bottom, tm.tmHeight);
+
+    RECT prefix{0, 0, 0, 0};
+    DrawText(canvas.Dc(), "&File", -1, &prefix, DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_EQ(prefix.right, TextWidth(canvas.Dc(), "File"));
+    DrawText(canvas.Dc(), "&File", -1, &prefix, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+    EXPECT_EQ(prefix.right, TextWidth(canvas.Dc(), "&File"));
+    DrawText(canvas.Dc(), "A&&B", -1, &prefix, DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_EQ(prefix.right, TextWidth(canvas.Dc(), "A&B"));
+}
+
+TEST(Text, AlignmentPlacesTheInk)
+{
+    CCanvas canvas(120, 40);
+    CFontScope font(canvas.Dc(), Font(-16, "Arial"));
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    RECT rect{0, 0, 100, 30};
+    DrawText(canvas.Dc(), "88", -1, &rect, DT_SINGLELINE | DT_RIGHT | DT_VCENTER);
+    RECT ink = canvas.InkBox(kWhite);
+    EXPECT_GE(ink.right, 96);
+    EXPECT_LE(ink.right, 100);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 15, 3);
+
+    canvas.Fill(kWhite);
+    TEXTMETRIC tm{};
+    GetTextMetrics(canvas.Dc(), &tm);
+    SetTextAlign(canvas.Dc(), TA_RIGHT | TA_BASELINE);
+    TextOut(canvas.Dc(), 60, 30, "H", 1);
+    ink = canvas.InkBox(kWhite);
+    EXPECT_LE(ink.right, 60);
+    EXPECT_GE(ink.right, 57);
+    EXPECT_LE(ink.bottom, 31);
+    EXPECT_GE(ink.bottom, 29);
+
+    // An opaque background covers the text's whole cell.
+    canvas.Fill(kWhite);
+    SetTextAlign(canvas.Dc(), TA_LEFT | TA_TOP | TA_UPDATECP);
+    SetBkMode(canvas.Dc(), OPAQUE);
+    SetBkColor(canvas.Dc(), RGB(0, 0, 255));
+    MoveToEx(canvas.Dc(), 5, 2, nullptr);
+    TextOut(canvas.Dc(), 0, 0, "Hi", 2);
+    POINT position{};
+    GetCurrentPositionEx(canvas.Dc(), &position);
+    EXPECT_EQ(position.x, 5 + TextWidth(canvas.Dc(), "Hi"));
+    EXPECT_EQ(canvas.At(5, 2), RGB(0, 0, 255));
+    EXPECT_EQ(canvas.At(5, 2 + tm.tmHeight - 1), RGB(0, 0, 255));
+    EXPECT_EQ(canvas.At(5, 2 + tm.tmHeight), kWhite);
+}
+
+TEST(Text, EscapementTurnsTheText)
+{
+    CCanvas canvas(80, 80);
+    HFONT font = CreateFont(-16, 0, 900, 900, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    CFontScope scope(canvas.Dc(), font);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    TextOut(canvas.Dc(), 10, 70, "WWWW", 4);
+    RECT ink = canvas.InkBox(kWhite);
+    EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
+    EXPECT_LE(ink.bottom, 71);
+}
+
+TEST(Text, ExtentsCountBytesAndFitWholeCharacters)
+{
+    CCanvas canvas(8, 8);
+    CFontScope font(canvas.Dc(), Font(-12, "新細明體"));
+    const char* text = "台積電";
+    int two = TextWidth(canvas.Dc(), "台積");
+    int fit = 0;
+    int dx[9] = {};
+    SIZE size{};
+    ASSERT_TRUE(GetTextExtentExPoint(canvas.Dc(), text, 9, two, &fit, dx, &size));
+    EXPECT_EQ(fit, 6);
+    EXPECT_EQ(dx[0], dx[2]);
+    EXPECT_EQ(dx[5], two);
+    EXPECT_EQ(dx[8], size.cx);
+    EXPECT_EQ(size.cx, TextWidth(canvas.Dc(), text));
+
+    // ETO_OPAQUE fills the rectangle even for empty text; ETO_CLIPPED keeps ink inside it.
+    CCanvas wide(80, 30);
+    CFontScope wideFont(wide.Dc(), Font(-16, "Arial"));
+    SetBkColor(wide.Dc(), RGB(0, 255, 0));
+    RECT fill{0, 0, 10, 10};
+    ExtTextOut(wide.Dc(), 0, 0, ETO_OPAQUE, &fill, "", 0, nullptr);
+    EXPECT_EQ(wide.Count(RGB(0, 255, 0)), 100);
+    wide.Fill(kWhite);
+    SetBkMode(wide.Dc(), TRANSPARENT);
+    RECT clip{0, 0, 12, 30};
+    ExtTextOut(wide.Dc(), 2, 2, ETO_CLIPPED, &clip, "WWWW", 4, nullptr);
+    EXPECT_LE(wide.InkBox(kWhite).right, 12);
+    EXPECT_GT(wide.CountNot(kWhite), 0);
+}
+
+} // namespace

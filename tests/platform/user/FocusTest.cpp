@@ -1,0 +1,162 @@
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct CLogged {
+    HWND hwnd;
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<CLogged> g_log;
+
+LRESULT CALLBACK FocusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ACTIVATE:
+    case WM_NCACTIVATE:
+    case WM_ACTIVATEAPP:
+    case WM_CAPTURECHANGED:
+    case WM_ENABLE:
+        g_log.push_back({hwnd, msg, wParam, lParam});
+        break;
+    default:
+        break;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+class FocusTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = FocusProc;
+        wc.lpszClassName = "ZulFocusTest";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        m_top = CreateWindowEx(0, "ZulFocusTest", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+            nullptr, nullptr, nullptr);
+        m_a = CreateWindowEx(0, "ZulFocusTest", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, m_top, nullptr, nullptr,
+            nullptr);
+        m_b = CreateWindowEx(0, "ZulFocusTest", "", WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, m_top, nullptr, nullptr,
+            nullptr);
+        g_log.clear();
+    }
+    void TearDown() override
+    {
+        DestroyWindow(m_top);
+        UnregisterClass("ZulFocusTest", nullptr);
+        CHeadlessDesktop::TearDown();
+    }
+    HWND m_top = nullptr;
+    HWND m_a = nullptr;
+    HWND m_b = nullptr;
+};
+
+TEST_F(FocusTest, SetFocusKillsThenSets)
+{
+    ASSERT_EQ(GetFocus(), m_top);
+    EXPECT_EQ(SetFocus(m_a), m_top);
+    EXPECT_EQ(SetFocus(m_b), m_a);
+    ASSERT_EQ(g_log.size(), 4u);
+    EXPECT_EQ(g_log[2].hwnd, m_a);
+    EXPECT_EQ(g_log[2].msg, static_cast<UINT>(WM_KILLFOCUS));
+    EXPECT_EQ(reinterpret_cast<HWND>(g_log[2].wParam), m_b);
+    EXPECT_EQ(g_log[3].hwnd, m_b);
+    EXPECT_EQ(g_log[3].msg, static_cast<UINT>(WM_SETFOCUS));
+    EXPECT_EQ(reinterpret_cast<HWND>(g_log[3].wParam), m_a);
+    g_log.clear();
+    EXPECT_EQ(SetFocus(m_b), m_b);
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(FocusTest, DisablingTheFocusRemovesIt)
+{
+    SetFocus(m_a);
+    g_log.clear();
+    EXPECT_FALSE(EnableWindow(m_a, FALSE));
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_FALSE(IsWindowEnabled(m_a));
+    ASSERT_EQ(g_log.size(), 2u);
+    EXPECT_EQ(g_log[0].msg, static_cast<UINT>(WM_KILLFOCUS));
+    EXPECT_EQ(g_log[1].msg, static_cast<UINT>(WM_ENABLE));
+    EXPECT_TRUE(EnableWindow(m_a, TRUE));
+}
+
+TEST_F(FocusTest, ActivationMovesFocusBetweenTopLevels)
+{
+    SetFocus(m_a);
+    g_log.clear();
+    HWND other = CreateWindowEx(0, "ZulFocusTest", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+        nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+    std::vector<std::pair<HWND, UINT>> order;
+    for (auto& m : g_log)
+        order.emplace_back(m.hwnd, m.msg);
+    std::vector<std::pair<HWND, UINT>> expected = {{m_top, WM_NCACTIVATE}, {m_top, WM_ACTIVATE}, {m_a, WM_KILLFOCUS},
+        {other, WM_NCACTIVATE}, {other, WM_ACTIVATE}, {other, WM_SETFOCUS}};
+    EXPECT_EQ(order, expected);
+    DestroyWindow(other);
+    EXPECT_EQ(GetActiveWindow(), m_top);
+    EXPECT_EQ(GetForegroundWindow(), m_top);
+}
+
+TEST_F(FocusTest, CaptureChangesAreAnnounced)
+{
+    EXPECT_EQ(SetCapture(m_a), nullptr);
+    EXPECT_EQ(SetCapture(m_b), m_a);
+    EXPECT_EQ(GetCapture(), m_b);
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    ASSERT_EQ(g_log.size(), 2u);
+    EXPECT_EQ(g_log[0].hwnd, m_a);
+    EXPECT_EQ(reinterpret_cast<HWND>(g_log[0].lParam), m_b);
+    EXPECT_EQ(g_log[1].hwnd, m_b);
+    EXPECT_EQ(g_log[1].lParam, 0);
+}
+
+TEST_F(FocusTest, ClassCursorComesFromSetCursor)
+{
+    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    HCURSOR beam = LoadCursor(nullptr, IDC_IBEAM);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow, beam);
+    EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), arrow);
+    SetClassLongPtr(m_a, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(beam));
+    SetCursor(arrow);
+    EXPECT_TRUE(SendMessage(m_a, WM_SETCURSOR, reinterpret_cast<WPARAM>(m_a), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), beam);
+    SetClassLongPtr(m_a, GCLP_HCURSOR, 0);
+}
+
+TEST_F(FocusTest, TrackMouseEventIsQueriedAndCancelled)
+{
+    MoveMouse(m_a, 5, 5);
+    PumpUntilIdle();
+    TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_a, HOVER_DEFAULT};
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    TRACKMOUSEEVENT query = {sizeof(query), TME_QUERY, nullptr, 0};
+    ASSERT_TRUE(TrackMouseEvent(&query));
+    EXPECT_EQ(query.dwFlags & TME_LEAVE, static_cast<DWORD>(TME_LEAVE));
+    EXPECT_EQ(query.hwndTrack, m_a);
+    tme.dwFlags = TME_LEAVE | TME_CANCEL;
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    query = {sizeof(query), TME_QUERY, nullptr, 0};
+    TrackMouseEvent(&query);
+    EXPECT_EQ(query.dwFlags & TME_LEAVE, 0u);
+    tme.cbSize = 0;
+    EXPECT_FALSE(TrackMouseEvent(&tme));
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "platform/core/Clock.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/win32.h"
+#include "platform/user/Input.h"
+#include "platform/user/InputRouter.h"
+#include "platform/user/Paint.h"
+#include "platform/user/Timers.h"
+#include "platform/user/Window.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND MakeWindow(DWORD style = WS_OVERLAPPED | WS_VISIBLE)
+{
+    static ATOM atom = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = PlainProc;
+        wc.lpszClassName = "QueueTestWindow";
+        return RegisterClass(&wc);
+    }();
+    EXPECT_NE(atom, 0);
+    return CreateWindowEx(0, "QueueTestWindow", "", style, 10, 10, 200, 100, NULL, NULL, NULL, NULL);
+}
+
+class MessageQueueTest : public CHeadlessDesktop {};
+
+TEST_F(MessageQueueTest, PostsFromWorkersArriveInOrderPerSender)
+{
+    HWND hwnd = MakeWindow();
+    constexpr int kWorkers = 4;
+    constexpr int kEach = 2000;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([=] {
+            for (int i = 0; i < kEach; ++i)
+                ASSERT_TRUE(PostMessage(hwnd, WM_APP, w, i));
+        });
+    }
+    for (auto& t : workers)
+        t.join();
+    std::vector<LPARAM> last(kWorkers, -1);
+    int seen = 0;
+    MSG msg;
+    while (PeekMessage(&msg, hwnd, WM_APP, WM_APP, PM_REMOVE)) {
+        ASSERT_EQ(msg.lParam, last[msg.wParam] + 1);
+        last[msg.wParam] = msg.lParam;
+        ++seen;
+    }
+    EXPECT_EQ(seen, kWorkers * kEach);
+    DestroyWindow(hwnd);
+}
+
+TEST_F(MessageQueueTest, DestroyedWindowDropsItsPostsAndRefusesNewOnes)
+{
+    HWND hwnd = MakeWindow();
+    HWND other = MakeWindow();
+    ASSERT_TRUE(PostMessage(hwnd, WM_APP, 1, 0));
+    ASSERT_TRUE(PostMessage(other, WM_APP, 2, 0));
+    DestroyWindow(hwnd);
+    SetLastError(0);
+    EXPECT_FALSE(PostMessage(hwnd, WM_APP, 3, 0));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_EQ(SendMessage(hwnd, WM_APP, 0, 0), 0);
+    MSG msg;
+    std::vector<WPARAM> got;
+    while (PeekMessage(&msg, NULL, WM_APP, WM_APP, PM_REMOVE))
+        got.push_back(msg.wParam);
+    EXPECT_EQ(got, std::vector<WPARAM>{2});
+    DestroyWindow(other);
+}
+
+TEST_F(MessageQueueTest, PeekRangeAndWindowFilters)
+{
+    HWND a = MakeWindow();
+    HWND b = MakeWindow();
+    ValidateRect(a, NULL);
+    ValidateRect(b, NULL);
+    PostMessage(a, WM_APP + 1, 0, 0);
+    PostMessage(b, WM_USER + 5, 0, 0);
+    PostMessage(a, WM_USER, 0, 0);
+    PostThreadMessage(GetCurrentThreadId(), WM_APP + 2, 0, 0);
+    MSG msg;
+    struct Case {
+        HWND hwnd;
+        UINT min, max;
+        UINT expected;
+    } cases[] = {
+        {NULL, WM_USER, WM_USER + 10, WM_USER + 5},
+        {a, WM_USER, WM_APP + 10, WM_APP + 1},
+        {reinterpret_cast<HWND>(-1), 0, 0, WM_APP + 2},
+        {b, WM_APP, WM_APP + 10, 0},
+    };
+    for (const Case& c : cases) {
+        BOOL found = PeekMessage(&msg, c.hwnd, c.min, c.max, PM_NOREMOVE);
+        EXPECT_EQ(found ? msg.message : 0u, c.expected);
+    }
+    EXPECT_TRUE(PeekMessage(&msg, NULL, WM_USER, WM_USER, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, a);
+    EXPECT_EQ(GetMessage(&msg, reinterpret_cast<HWND>(0x7FFFFFF0), 0, 0), -1);
+    PumpUntilIdle();
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
+TEST_F(MessageQueueTest, TimerAndPaintComeOnlyWhenNothingElseWaits)
+{
+    HWND hwnd = MakeWindow();
+    CMessageSpy spy(hwnd);
+    SetTimer(hwnd, 7, 100, NULL);
+    InvalidateRect(hwnd, NULL, TRUE);
+    CProcessClock::Advance(150 * 1000);
+    PostMessage(hwnd, WM_APP, 0, 0);
+    PostMessage(hwnd, WM_APP + 1, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Only({WM_APP, WM_APP + 1, WM_PAINT, WM_TIMER}),
+        (std::vector<UINT>{WM_APP, WM_APP + 1, WM_PAINT, WM_TIMER}));
+    DestroyWindow(hwnd);
+}
+
+TEST_F(MessageQueueTest, RestartedTimerFiresOncePerPeriod)
+{
+    HWND hwnd = MakeWindow();
+    ValidateRect(hwnd, NULL);
+    CMessageSpy spy(hwnd);
+    SetTimer(hwnd, 1, 100, NULL);
+    AdvanceTime(60);
+    SetTimer(hwnd, 1, 100, NULL);
+    AdvanceTime(60);
+    EXPECT_EQ(spy.Count(WM_TIMER), 0);
+    AdvanceTime(50);
+    EXPECT_EQ(spy.Count(WM_TIMER), 1);
+    // Late by many periods: still one, not a burst.
+    AdvanceTime(1000);
+    EXPECT_EQ(spy.Count(WM_TIMER), 2);
+    KillTimer(hwnd, 1);
+    AdvanceTime(500);
+    EXPECT_EQ(spy.Count(WM_TIMER), 2);
+    SetTimer(hwnd, 2, 100, NULL);
+    DestroyWindow(hwnd);
+    AdvanceTime(500);
+    EXPECT_EQ(spy.Count(WM_TIMER), 2);
+}
+
+std::atomic<HWND> g_peer{NULL};
+std::atomic<int> g_nested{0};
+std::atomic<bool> g_inNestedLoop{false};
+
+LRESULT CALLBACK PingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP) {
+        // Sends back to the sender while the sender is blocked sending here.
+        return SendMessage(g_peer.load(), WM_APP + 1, 0, 0) + 1;
+    }
+    if (message == WM_APP + 1)
+        return 41;
+    if (message == WM_APP + 2) {
+        // A modal-style loop inside a sent handler keeps serving later sends.
+        g_inNestedLoop = true;
+        MSG msg;
+        while (GetMessage(&msg, NULL, 0, 0) && msg.message != WM_APP + 3)
+            DispatchMessage(&msg);
+        g_inNestedLoop = false;
+        return 0;
+    }
+    if (message == WM_APP + 4)
+        return ++g_nested;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND MakePingWindow()
+{
+    static ATOM atom = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = PingProc;
+        wc.lpszClassName = "QueuePingWindow";
+        return RegisterClass(&wc);
+    }();
+    EXPECT_NE(atom, 0);
+    return CreateWindowEx(0, "QueuePingWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+}
+
+TEST_F(MessageQueueTest, CrossThreadSendsServeEachOtherWithoutDeadlock)
+{
+    HWND mine = MakePingWindow();
+    g_peer = mine;
+    g_nested = 0;
+    std::atomic<HWND> theirs{NULL};
+    std::atomic<bool> stop{false};
+    DWORD workerId = 0;
+    std::atomic<bool> ready{false};
+    std::thread worker([&] {
+        workerId = GetCurrentThreadId();
+        theirs = MakePingWindow();
+        ready = true;
+        MSG msg;
+        while (!stop && GetMessage(&msg, NULL, 0, 0))
+            DispatchMessage(&msg);
+        DestroyWindow(theirs);
+    });
+    while (!ready)
+        std::this_thread::yield();
+    EXPECT_EQ(SendMessage(theirs, WM_APP, 0, 0), 42);
+
+    // Nested loop in the worker's handler, fed by this thread's later sends.
+    std::thread nestedSender([&] { SendMessage(theirs, WM_APP + 2, 0, 0); });
+    while (!g_inNestedLoop)
+        std::this_thread::yield();
+    DWORD_PTR result = 0;
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(SendMessageTimeout(theirs, WM_APP + 4, 0, 0, SMTO_NORMAL, 5000, &result));
+        EXPECT_EQ(result, static_cast<DWORD_PTR>(i));
+    }
+    EXPECT_TRUE(g_inNestedLoop);
+    PostThreadMessage(workerId, WM_APP + 3, 0, 0);
+    nestedSender.join();
+    stop = true;
+    PostThreadMessage(workerId, WM_NULL, 0, 0);
+    worker.join();
+    DestroyWindow(mine);
+}
+
+TEST_F(MessageQueueTest, KeysTranslateToCodePoints)
+{
+    HWND hwnd = MakeWindow();
+    SetFocus(hwnd);
+    CMessageSpy spy(hwnd);
+    CInputRouter::Key(hwnd, 'A', true);
+    CInputRouter::Key(hwnd, 'A', false);
+    CInputRouter::Key(hwnd, VK_SHIFT, true);
+    CInputRouter::Key(hwnd, 'B', true);
+    EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    PumpUntilIdle();
+    EXPECT_NE(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    CInputRouter::Key(hwnd, 'B', false);
+    CInputRouter::Key(hwnd, VK_SHIFT, false);
+    TypeText(hwnd, "台積");
+    PumpUntilIdle();
+    std::vector<WPARAM> chars;
+    for (const CSpiedMessage& m : spy.Messages()) {
+        if (m.message == WM_CHAR)
+            chars.push_back(m.wParam);
+    }
+    EXPECT_EQ(chars, (std::vector<WPARAM>{'a', 'B', 0x53F0, 0x7A4D}));
+    DestroyWindow(hwnd);
+}
+
+TEST_F(MessageQueueTest, RegisteredMessagesAreStableAndCaseBlind)
+{
+    UINT a = RegisterWindowMessage("ZulQueueTest.Ping");
+    EXPECT_GE(a, 0xC000u);
+    EXPECT_EQ(RegisterWindowMessage("zulqueuetest.PING"), a);
+    EXPECT_NE(RegisterWindowMessage("ZulQueueTest.Pong"), a);
+    EXPECT_EQ(RegisterWindowMessage(""), 0u);
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Regions.h"
+#include "platform/kernel/Thread.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Paint.h"
+#include "platform/user/Window.h"
+#include "platform/user/WindowTable.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+std::vector<std::pair<HWND, UINT>> g_log;
+std::map<HWND, COLORREF> g_paintColour;
+std::map<HWND, RECT> g_lastPaint;
+
+LRESULT CALLBACK PaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_ERASEBKGND:
+        g_log.emplace_back(hwnd, msg);
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        g_log.emplace_back(hwnd, msg);
+        g_lastPaint[hwnd] = ps.rcPaint;
+        if (g_paintColour.count(hwnd) != 0) {
+            HBRUSH brush = CreateSolidBrush(g_paintColour[hwnd]);
+            RECT all = {-1000, -1000, 1000, 1000};
+            FillRect(hdc, &all, brush);
+            DeleteObject(brush);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kWhite = RGB(255, 255, 255);
+
+class PaintTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_white = CreateSolidBrush(kWhite);
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = PaintProc;
+        wc.lpszClassName = "ZulPaintTest";
+        wc.hbrBackground = m_white;
+        ASSERT_NE(RegisterClass(&wc), 0);
+        m_top = CreateWindowEx(0, "ZulPaintTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+            nullptr, nullptr);
+        PumpUntilIdle();
+        g_log.clear();
+        g_paintColour.clear();
+    }
+    void TearDown() override
+    {
+        DestroyWindow(m_top);
+        UnregisterClass("ZulPaintTest", nullptr);
+        DeleteObject(m_white);
+        CHeadlessDesktop::TearDown();
+    }
+    HWND Child(DWORD style, RECT rc, HWND parent)
+    {
+        return CreateWindowEx(0, "ZulPaintTest", "", WS_CHILD | WS_VISIBLE | style, rc.left, rc.top,
+            rc.right - rc.left, rc.bottom - rc.top, parent, nullptr, nullptr, nullptr);
+    }
+    HBRUSH m_white = nullptr;
+    HWND m_top = nullptr;
+};
+
+TEST_F(PaintTest, UpdateWindowPaintsBeforeReturningEraseFirst)
+{
+    g_paintColour[m_top] = kRed;
+    InvalidateRect(m_top, nullptr, TRUE);
+    EXPECT_EQ(ZulNextWindowToPaint(GetCurrentThreadId()), m_top);
+    UpdateWindow(m_top);
+    EXPECT_EQ(g_log, (std::vector<std::pair<HWND, UINT>>{{m_top, WM_ERASEBKGND}, {m_top, WM_PAINT}}));
+    EXPECT_EQ(ZulWindowPixel(m_top, 10, 10), kRed);
+    EXPECT_EQ(ZulNextWindowToPaint(GetCurrentThreadId()), nullptr);
+    g_log.clear();
+    UpdateWindow(m_top);
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(PaintTest, UpdateRegionAccumulatesAndValidates)
+{
+    RECT a = {10, 10, 20, 20};
+    RECT b = {30, 5, 40, 15};
+    InvalidateRect(m_top, &a, FALSE);
+    InvalidateRect(m_top, &b, FALSE);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(m_top, &update, FALSE));
+    EXPECT_EQ(update.left, 10);
+    EXPECT_EQ(update.top, 5);
+    EXPECT_EQ(update.right, 40);
+    EXPECT_EQ(update.bottom, 20);
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(m_top, rgn, FALSE), COMPLEXREGION);
+    DeleteObject(rgn);
+    ValidateRect(m_top, &a);
+    GetUpdateRect(m_top, &update, FALSE);
+    EXPECT_EQ(update.left, 30);
+    ValidateRect(m_top, nullptr);
+    EXPECT_FALSE(GetUpdateRect(m_top, &update, FALSE));
+    UpdateWindow(m_top);
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(PaintTest, ParentsPaintBeforeChildrenAndClipThem)
+{
+    HWND parent = Child(WS_CLIPCHILDREN, {10, 10, 110, 60}, m_top);
+    HWND child = Child(0, {50, 20, 150, 70}, parent);
+    g_paintColour[m_top] = kWhite;
+    g_paintColour[parent] = kBlue;
+    g_paintColour[child] = kRed;
+    g_log.clear();
+    RedrawWindow(m_top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    std::vector<HWND> painted;
+    for (auto& [hwnd, msg] : g_log)
+        if (msg == WM_PAINT)
+            painted.push_back(hwnd);
+    EXPECT_EQ(painted, (std::vector<HWND>{m_top, parent, child}));
+    // The child reaches past its parent's right and bottom edges: only the inside shows.
+    EXPECT_EQ(ZulWindowPixel(m_top, 65, 35), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 109, 59), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 110, 35), kWhite);
+    EXPECT_EQ(ZulWindowPixel(m_top, 65, 60), kWhite);
+    EXPECT_EQ(ZulWindowPixel(m_top, 20, 20), kBlue);
+
+    // The parent clips its child out: repainting it leaves the child's pixels.
+    g_paintColour[parent] = RGB(0, 255, 0);
+    RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    EXPECT_EQ(ZulWindowPixel(m_top, 65, 35), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 20, 20), RGB(0, 255, 0));
+}
+
+TEST_F(PaintTest, ClientDcDrawsAnyTimeWithinTheWindow)
+{
+    HWND child = Child(0, {20, 20, 60, 60}, m_top);
+    HDC hdc = GetDC(child);
+    ASSERT_NE(hdc, nullptr);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT big = {-50, -50, 500, 500};
+    FillRect(hdc, &big, red);
+    EXPECT_EQ(ReleaseDC(child, hdc), 1);
+    DeleteObject(red);
+    EXPECT_EQ(ZulWindowPixel(m_top, 20, 20), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 59, 59), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 60, 60), kWhite);
+    EXPECT_EQ(ZulWindowPixel(m_top, 19, 30), kWhite);
+    EXPECT_EQ(ReleaseDC(child, hdc), 0);
+}
+
+TEST_F(PaintTest, ScrollWindowExMovesPixelsAndInvalidatesTheStrip)
+{
+    HDC hdc = GetDC(m_top);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT band = {0, 40, 200, 50};
+    FillRect(hdc, &band, red);
+    ReleaseDC(m_top, hdc);
+    DeleteObject(red);
+    ValidateRect(m_top, nullptr);
+
+    RECT update;
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(ScrollWindowEx(m_top, 0, -10, nullptr, nullptr, rgn, &update, SW_INVALIDATE), SIMPLEREGION);
+    EXPECT_EQ(update.left, 0);
+    EXPECT_EQ(update.top, 90);
+    EXPECT_EQ(update.right, 200);
+    EXPECT_EQ(update.bottom, 100);
+    RECT box;
+    GetRgnBox(rgn, &box);
+    EXPECT_TRUE(EqualRect(&box, &update));
+    DeleteObject(rgn);
+    RECT pending;
+    GetUpdateRect(m_top, &pending, FALSE);
+    EXPECT_TRUE(EqualRect(&pending, &update));
+    EXPECT_EQ(ZulWindowPixel(m_top, 5, 30), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 5, 40), kWhite);
+    EXPECT_EQ(ZulWindowPixel(m_top, 5, 29), kWhite);
+}
+
+TEST_F(PaintTest, ScrollChildrenMovesThem)
+{
+    HWND child = Child(0, {10, 10, 30, 30}, m_top);
+    ScrollWindow(m_top, 5, 7, nullptr, nullptr);
+    RECT rc;
+    GetWindowRect(child, &rc);
+    EXPECT_EQ(rc.left, 15);
+    EXPECT_EQ(rc.top, 17);
+}
+
+TEST_F(PaintTest, HiddenWindowsAreNotPainted)
+{
+    HWND child = Child(0, {10, 10, 30, 30}, m_top);
+    PumpUntilIdle();
+    ShowWindow(child, SW_HIDE);
+    g_log.clear();
+    InvalidateRect(child, nullptr, TRUE);
+    PumpUntilIdle();
+    for (auto& [hwnd, msg] : g_log)
+        EXPECT_NE(hwnd, child);
+}
+
+} // namespace
