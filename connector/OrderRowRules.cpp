@@ -1,0 +1,131 @@
+#include "connector/OrderRowRules.h"
+
+#include "connector/RecordBuilder.h"
+#include "connector/TradeResult.h"
+#include "connector/XMLParser.h"
+#include "outside/ZKProxy2/include/MirrorResult.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The trading unit of Taiwan securities, used when the proxy names none.
+const int kDefaultLot = 1000;
+
+} // namespace
+
+CString COrderRowRules::Cell(const CStringArray& row, int nIndex)
+{
+    return nIndex < row.GetSize() ? row[nIndex] : CString();
+}
+
+CString COrderRowRules::FirstAccount(const TSAccountList* pAccounts)
+{
+    return pAccounts != NULL && pAccounts->GetSize() > 0 ? pAccounts->GetAt(0).m_strAccount : CString();
+}
+
+BOOL COrderRowRules::IsNumber(const CString& text, int nValue)
+{
+    return std::atoi(text.GetString()) == nValue;
+}
+
+CMirrorOrderStateRecord* COrderRowRules::AppendRecord(CTradeResult* pResult)
+{
+    MirrorResult* pMirror = pResult != NULL ? pResult->GetMirror() : NULL;
+    if (pMirror == NULL)
+        return NULL;
+    CMirrorOrderStateRecord* pRecord = new CMirrorOrderStateRecord;
+    pMirror->m_records.Add(pRecord);
+    return pRecord;
+}
+
+CMirrorOrderStateRecord* COrderRowRules::RecordAt(CTradeResult* pResult, int nRow)
+{
+    MirrorResult* pMirror = pResult != NULL ? pResult->GetMirror() : NULL;
+    if (pMirror == NULL || nRow < 0 || nRow >= pMirror->m_records.GetSize())
+        return NULL;
+    return dynamic_cast<CMirrorOrderStateRecord*>(static_cast<CMirrorRecord*>(pMirror->m_records[nRow]));
+}
+
+CString COrderRowRules::Shares(const CXMLParser& parser, const CString& cell, const CMirrorOrderStateRecord& record)
+{
+    if (!IsNumber(record.m_strTT, 0) && !IsNumber(record.m_strTT, 2))
+        return cell;
+    int nFound = 0;
+    int nLot = parser.GetLotSize(record.m_strStockID, &nFound);
+    if (nLot <= 0)
+        nLot = kDefaultLot;
+    CString shares;
+    shares.Format("%d", std::atoi(cell.GetString()) * nLot);
+    return shares;
+}
+
+CString COrderRowRules::PreOrder(const CRecordBuilder& builder)
+{
+    CString type = builder.GetExtra(ORDER_X_TYPE);
+    if (!type.IsEmpty())
+        return type;
+    return builder.GetExtra(ORDER_X_ISPREORDER).CompareNoCase("Y") == 0 ? "1" : "0";
+}
+
+CString COrderRowRules::SuccessFlag(const CRecordBuilder& builder)
+{
+    CString code = builder.GetExtra(ORDER_X_CODE);
+    return !code.IsEmpty() && code != "0" ? "0" : "1";
+}
+
+CString COrderRowRules::ModeOrZero(const CRecordBuilder& builder)
+{
+    CString mode = builder.GetExtra(ORDER_X_MODE);
+    return mode.IsEmpty() ? CString("0") : mode;
+}
+
+CString COrderRowRules::BatchError(const CRecordBuilder& builder)
+{
+    return !builder.GetField(1).IsEmpty() || !builder.GetField(2).IsEmpty() ? "8200" : "0";
+}
+
+CString COrderRowRules::TypeOrCached(const CRecordBuilder& builder, int nRow)
+{
+    CString type = builder.GetExtra(ORDER_X_TYPE);
+    if (!type.IsEmpty())
+        return type;
+    CMirrorOrderStateRecord* pRecord = RecordAt(builder.GetResult(), nRow);
+    if (pRecord != NULL && !pRecord->m_strPreOrder.IsEmpty())
+        return pRecord->m_strPreOrder;
+    return "0";
+}
+
+void COrderRowRules::Split15(const CString& text, CString& strDate, CString& strTime)
+{
+    CString date;
+    CString time;
+    if (!CXMLParser::SplitDateTime(text, date, time))
+        return;
+    strDate = date;
+    strTime = time;
+}
+
+void COrderRowRules::Split18(const CString& text, CString& strDate, CString& strTime, CString& strTimeMs)
+{
+    CString date;
+    CString timeMs;
+    if (!CXMLParser::SplitDateTimeMs(text, date, timeMs))
+        return;
+    strDate = date;
+    strTime = timeMs.Left(6);
+    strTimeMs = timeMs;
+}
+
+BOOL COrderRowRules::ParseOrderReply(pugi::xml_node result, CTradeResult* pResult, const FieldMapEntry* pMap,
+    CXMLParser* pParser)
+{
+    if (!result.select_node("/Result/Data/Row"))
+        return FALSE;
+    CRecordBuilder builder(TRUE);
+    builder.SetResult(pResult);
+    if (!builder.Parse(result, pMap, pParser, RECORDBUILDER_MODE_RECORDS, NULL))
+        return FALSE;
+    pResult->SetRawRecords(builder.GetText());
+    return TRUE;
+}

@@ -1,0 +1,88 @@
+// What the four securities order requests share: reading request cells,
+// keeping the mirror's order records in step with the rows sent, and the
+// reply-row rules of their field maps.
+#pragma once
+
+#include "connector/FieldMapEntry.h"
+#include "outside/ZKProxy2/include/MirrorOrderStateRecord.h"
+#include "outside/ZKProxy2/include/TSAccount.h"
+#include "platform/afx.h"
+
+#include <pugixml.hpp>
+
+class CRecordBuilder;
+class CTradeResult;
+class CXMLParser;
+
+// Extra slots of the order replies' field maps.
+enum {
+    ORDER_X_MODE = 0,
+    ORDER_X_ISPREORDER = 1,
+    ORDER_X_UPDATETIME = 2,
+    ORDER_X_TYPE = 3,
+    ORDER_X_CREATETIME = 4,
+    ORDER_X_QORIGINAL = 10,
+    ORDER_X_PRICE = 11,
+    ORDER_X_PRICETYPE = 12,
+    ORDER_X_QCURRENT = 13,
+    ORDER_X_QNEXT = 14,
+    ORDER_X_QMATCHED = 15,
+    ORDER_X_CODE = 17,
+    ORDER_X_CODEMSG = 18,
+    ORDER_X_CANCANCEL = 19,
+    ORDER_X_CANMODIFY = 20,
+    ORDER_X_SOURCE = 21,
+    ORDER_X_PAYTYPE = 22,
+    ORDER_X_AVGPRICE = 23,
+    ORDER_X_STATE = 24,
+    ORDER_X_STATEMSG = 25,
+    ORDER_X_PROMOTEBROKER = 26, // new orders only
+    ORDER_X_CID_NEW = 27,
+    ORDER_X_CID_CHANGE = 26, // changes and cancellations
+};
+
+#define ORDER_REPLY_EXTRAS                                                                                          \
+    { "Mode", 1, -1, 0 }, { "IsPreOrder", 1, -1, 1 }, { "UpdateTime", 1, -1, 2 }, { "Type", 1, -1, 3 },             \
+        { "CreateTime", 1, -1, 4 }, { "TT", 1, -1, 5 }, { "OT", 1, -1, 6 }, { "Closed", 1, -1, 7 },                 \
+        { "BS", 1, -1, 8 }, { "StockID", 1, -1, 9 }, { "Qoriginal", 1, -1, 10 }, { "Price", 1, -1, 11 },            \
+        { "PriceType", 1, -1, 12 }, { "Qcurrent", 1, -1, 13 }, { "Qnext", 1, -1, 14 }, { "Qmatched", 1, -1, 15 },   \
+        { "ConfirmTime", 1, -1, 16 }, { "Code", 1, -1, 17 }, { "CodeMsg", 1, -1, 18 }, { "CanCancel", 1, -1, 19 },  \
+        { "CanModify", 1, -1, 20 }, { "Source", 1, -1, 21 }, { "PayType", 1, -1, 22 }, { "AvgPrice", 1, -1, 23 },   \
+        { "State", 1, -1, 24 }, { "StateMsg", 1, -1, 25 }
+
+class COrderRowRules {
+public:
+    // A cell the row does not have reads as empty.
+    static CString Cell(const CStringArray& row, int nIndex);
+    // The text sent as u0: the first entry's account.
+    static CString FirstAccount(const TSAccountList* pAccounts);
+    static BOOL IsNumber(const CString& text, int nValue);
+
+    // A new record at the end of the mirror's list; NULL without a mirror.
+    static CMirrorOrderStateRecord* AppendRecord(CTradeResult* pResult);
+    // The order record at the reply row's index; NULL without a mirror,
+    // outside its list, or when the proxy's list holds another kind there.
+    static CMirrorOrderStateRecord* RecordAt(CTradeResult* pResult, int nRow);
+
+    // The cell in shares: for trade types 0 and 2 the cell counts lots of the
+    // record's symbol; any other trade type keeps the cell as it is.
+    static CString Shares(const CXMLParser& parser, const CString& cell, const CMirrorOrderStateRecord& record);
+
+    // Reply-row rules.
+    static CString PreOrder(const CRecordBuilder& builder);
+    static CString SuccessFlag(const CRecordBuilder& builder);
+    static CString ModeOrZero(const CRecordBuilder& builder);
+    static CString BatchError(const CRecordBuilder& builder);
+    // The row's Type, else the request's pre-order cell kept in the mirror, else "0".
+    static CString TypeOrCached(const CRecordBuilder& builder, int nRow);
+
+    // Writes only when the split works, so a failed split keeps the members.
+    static void Split15(const CString& text, CString& strDate, CString& strTime);
+    static void Split18(const CString& text, CString& strDate, CString& strTime, CString& strTimeMs);
+
+    // Parses the reply's rows with the map into the result's records; FALSE
+    // when the builder fails or the reply holds no row, since an order reply
+    // without one would pass for an order placed without an order number.
+    static BOOL ParseOrderReply(pugi::xml_node result, CTradeResult* pResult, const FieldMapEntry* pMap,
+        CXMLParser* pParser);
+};

@@ -1,0 +1,302 @@
+#include "connector/RecordBuilder.h"
+
+#include "connector/XmlUtil.h"
+#include "outside/MULog/MULog.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+const CMULog s_log(MULOG_CHANNEL_MU);
+
+CString AttrOrEmpty(pugi::xml_node node, const char* pszName, bool& bPresent)
+{
+    pugi::xml_attribute attr = node.attribute(pszName);
+    bPresent = static_cast<bool>(attr);
+    return bPresent ? CString(attr.value()) : CString();
+}
+
+void StoreAt(CStringArray& list, int nIndex, LPCTSTR lpszText)
+{
+    if (nIndex >= list.GetSize())
+        list.SetSize(nIndex + 1);
+    list[nIndex] = lpszText != NULL ? lpszText : "";
+}
+
+CString ItemAt(const CStringArray& list, int nIndex)
+{
+    return nIndex >= 0 && nIndex < list.GetSize() ? list[nIndex] : CString();
+}
+
+void AppendField(CGrowBuffer& buffer, int nIndex, LPCTSTR lpszText)
+{
+    buffer.AppendFormat("F%d='%s' ", nIndex, XmlEscapedCopy(lpszText != NULL ? lpszText : "").GetString());
+}
+
+} // namespace
+
+CRecordBuilder::CRecordBuilder(BOOL bText)
+    : m_bText(bText)
+    , m_text(1024, 1024)
+    , m_row(1024, 1024)
+    , m_detail(1024, 1024)
+{
+}
+
+void CRecordBuilder::SetField(int nIndex, LPCTSTR lpszText)
+{
+    if (nIndex < 0)
+        return;
+    StoreAt(m_rowFields, nIndex, lpszText);
+    if (m_bText)
+        AppendField(m_row, nIndex, lpszText);
+}
+
+CString CRecordBuilder::GetField(int nIndex) const
+{
+    return ItemAt(m_rowFields, nIndex);
+}
+
+CString CRecordBuilder::GetExtra(int nIndex) const
+{
+    return ItemAt(m_rowExtras, nIndex);
+}
+
+void CRecordBuilder::SetDetailField(int nIndex, LPCTSTR lpszText)
+{
+    if (nIndex < 0)
+        return;
+    StoreAt(m_detailFields, nIndex, lpszText);
+    if (m_bText)
+        AppendField(m_detail, nIndex, lpszText);
+}
+
+CString CRecordBuilder::GetDetailField(int nIndex) const
+{
+    return ItemAt(m_detailFields, nIndex);
+}
+
+CString CRecordBuilder::GetDetailExtra(int nIndex) const
+{
+    return ItemAt(m_detailExtras, nIndex);
+}
+
+void CRecordBuilder::Log(int nLevel, LPCTSTR lpszFormat, ...) const
+{
+    char line[2048];
+    va_list args;
+    va_start(args, lpszFormat);
+    std::vsnprintf(line, sizeof(line), lpszFormat, args);
+    va_end(args);
+    s_log(nLevel).Write("%s", line);
+}
+
+void CRecordBuilder::CopyFields(CStringArray& list) const
+{
+    for (INT_PTR i = 0; i < m_rowFields.GetSize(); ++i)
+        list.Add(m_rowFields[i]);
+}
+
+void CRecordBuilder::SetSort(IRowComparator* pComparator, BOOL bSort, int nOrder)
+{
+    m_pComparator = pComparator;
+    m_bSort = bSort;
+    m_nOrder = nOrder;
+}
+
+void CRecordBuilder::HighestIndexes(const FieldMapEntry* pMap, int& nRecord, int& nExtra)
+{
+    nRecord = -1;
+    nExtra = -1;
+    for (const FieldMapEntry* p = pMap; p->name[0] != '\0'; ++p) {
+        if (p->recordIndex > nRecord)
+            nRecord = p->recordIndex;
+        if (p->extraIndex > nExtra)
+            nExtra = p->extraIndex;
+    }
+}
+
+void CRecordBuilder::SizeAndEmpty(CStringArray& list, int nHighest)
+{
+    list.SetSize(nHighest + 1);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        list[i].Empty();
+}
+
+BOOL CRecordBuilder::Parse(pugi::xml_node root, const FieldMapEntry* pMap, IRowCallback* pCallback, int nMode,
+    const FieldMapEntry* pDetailMap)
+{
+    if (!root || pMap == NULL)
+        return FALSE;
+    pugi::xml_node data = root.select_node("/Result/Data").node();
+    if (!data)
+        return TRUE;
+    return ParseNode(data, pMap, pCallback, 0, nMode, pDetailMap);
+}
+
+BOOL CRecordBuilder::ParseNode(pugi::xml_node node, const FieldMapEntry* pMap, IRowCallback* pCallback, int nContext,
+    int nMode, const FieldMapEntry* pDetailMap)
+{
+    if (!node || pMap == NULL || pCallback == NULL)
+        return FALSE;
+    std::vector<pugi::xml_node> rows;
+    for (pugi::xml_node row = node.child("Row"); row; row = row.next_sibling("Row"))
+        rows.push_back(row);
+    if (rows.empty())
+        return TRUE;
+    if (m_bSort && m_pComparator != NULL && (m_nOrder == 1 || m_nOrder == -1))
+        Sort(rows, nContext, 0, static_cast<int>(rows.size()) - 1);
+    int nRecord = -1;
+    int nExtra = -1;
+    HighestIndexes(pMap, nRecord, nExtra);
+    SizeAndEmpty(m_rowFields, nRecord);
+    SizeAndEmpty(m_rowExtras, nExtra);
+    if (m_bText)
+        m_text.Reset();
+    switch (nMode) {
+    case RECORDBUILDER_MODE_RECORDS:
+        return Rows(rows, pMap, pCallback, nContext, pDetailMap);
+    case RECORDBUILDER_MODE_SUMMARY:
+        return Summary(rows, pMap, pCallback, nContext);
+    case RECORDBUILDER_MODE_NONE:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CRecordBuilder::Rows(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, IRowCallback* pCallback,
+    int nContext, const FieldMapEntry* pDetailMap)
+{
+    if (m_bText)
+        m_text.Append("<Records>", -1);
+    try {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            m_row.Reset();
+            m_bNoDetailYet = TRUE;
+            m_row.Append("<Record ", -1);
+            if (OneRow(rows[i], pMap, pCallback, nContext, static_cast<int>(i), pDetailMap) && m_bText) {
+                m_row.Append(m_bNoDetailYet ? " />" : "</Record>", -1);
+                m_text.Append(m_row.GetText(), m_row.GetLength());
+            }
+        }
+    } catch (...) {
+        return FALSE;
+    }
+    if (m_bText)
+        m_text.Append("</Records>", -1);
+    return TRUE;
+}
+
+BOOL CRecordBuilder::Summary(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap,
+    IRowCallback* pCallback, int nContext)
+{
+    if (rows.size() != 1)
+        return TRUE;
+    try {
+        m_row.Reset();
+        m_row.Append("<Summary ", -1);
+        if (!OneRow(rows[0], pMap, pCallback, nContext, 0, NULL))
+            return FALSE;
+        if (m_bText) {
+            m_row.Append(" />", -1);
+            m_text.Append(m_row.GetText(), m_row.GetLength());
+        }
+    } catch (...) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CRecordBuilder::OneRow(pugi::xml_node row, const FieldMapEntry* pMap, IRowCallback* pCallback, int nContext,
+    int nRow, const FieldMapEntry* pDetailMap)
+{
+    if (!pCallback->OnRowBegin(row, nContext, nRow, *this))
+        return FALSE;
+    for (const FieldMapEntry* p = pMap; p->name[0] != '\0'; ++p) {
+        bool bPresent = false;
+        CString text = AttrOrEmpty(row, p->name, bPresent);
+        if (!bPresent && p->optional == 0 && !pCallback->OnRowFieldMissing(row, *p, nContext, nRow, *this))
+            return FALSE;
+        if (p->recordIndex >= 0)
+            SetField(p->recordIndex, text);
+        else if (p->extraIndex >= 0)
+            StoreAt(m_rowExtras, p->extraIndex, text);
+    }
+    if (!pCallback->OnRowEnd(row, nContext, nRow, *this))
+        return FALSE;
+    if (pDetailMap != NULL)
+        Details(row, pCallback, nContext, nRow, pDetailMap);
+    return TRUE;
+}
+
+void CRecordBuilder::Details(pugi::xml_node row, IRowCallback* pCallback, int nContext, int nRow,
+    const FieldMapEntry* pDetailMap)
+{
+    int nRecord = -1;
+    int nExtra = -1;
+    HighestIndexes(pDetailMap, nRecord, nExtra);
+    SizeAndEmpty(m_detailFields, nRecord);
+    SizeAndEmpty(m_detailExtras, nExtra);
+    pugi::xpath_node_set subrows = row.select_nodes("Detail/Subrow");
+    for (size_t i = 0; i < subrows.size(); ++i) {
+        pugi::xml_node subrow = subrows[i].node();
+        int nDetail = static_cast<int>(i);
+        try {
+            m_detail.Reset();
+            m_detail.Append("<Detail ", -1);
+            if (!pCallback->OnDetailBegin(subrow, nContext, nRow, nDetail, *this))
+                continue;
+            bool bRefused = false;
+            for (const FieldMapEntry* p = pDetailMap; p->name[0] != '\0' && !bRefused; ++p) {
+                bool bPresent = false;
+                CString text = AttrOrEmpty(subrow, p->name, bPresent);
+                if (!bPresent && p->optional == 0
+                    && !pCallback->OnDetailFieldMissing(subrow, *p, nContext, nRow, nDetail, *this)) {
+                    bRefused = true;
+                    break;
+                }
+                if (p->recordIndex >= 0)
+                    SetDetailField(p->recordIndex, text);
+                else if (p->extraIndex >= 0)
+                    StoreAt(m_detailExtras, p->extraIndex, text);
+            }
+            if (bRefused || !pCallback->OnDetailEnd(subrow, nContext, nRow, nDetail, *this))
+                continue;
+            if (m_bText) {
+                if (m_bNoDetailYet)
+                    m_row.Append(" >", -1);
+                m_detail.Append(" />", -1);
+                m_bNoDetailYet = FALSE;
+                m_row.Append(m_detail.GetText(), m_detail.GetLength());
+            }
+        } catch (...) {
+            continue;
+        }
+    }
+}
+
+void CRecordBuilder::Sort(std::vector<pugi::xml_node>& rows, int nContext, int nLow, int nHigh)
+{
+    // Quicksort with the first row of a range as the pivot.
+    while (nLow < nHigh) {
+        pugi::xml_node pivot = rows[static_cast<size_t>(nLow)];
+        int nStore = nLow;
+        for (int i = nLow + 1; i <= nHigh; ++i) {
+            int cmp = m_pComparator->CompareRows(&nContext, rows[static_cast<size_t>(i)], pivot);
+            if ((m_nOrder == 1 && cmp < 0) || (m_nOrder == -1 && cmp > 0)) {
+                ++nStore;
+                std::swap(rows[static_cast<size_t>(nStore)], rows[static_cast<size_t>(i)]);
+            }
+        }
+        std::swap(rows[static_cast<size_t>(nLow)], rows[static_cast<size_t>(nStore)]);
+        if (nStore - nLow < nHigh - nStore) {
+            Sort(rows, nContext, nLow, nStore - 1);
+            nLow = nStore + 1;
+        } else {
+            Sort(rows, nContext, nStore + 1, nHigh);
+            nHigh = nStore - 1;
+        }
+    }
+}

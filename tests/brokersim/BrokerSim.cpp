@@ -1,0 +1,388 @@
+#include "tests/brokersim/BrokerSim.h"
+
+#include <httplib.h>
+#include <zlib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+namespace {
+
+const char kSeqHeader[] = "X-Brokersim-Seq";
+
+const char* Reason(int nStatus)
+{
+    switch (nStatus) {
+    case 200:
+        return "OK";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+std::string Deflate(const std::string& bytes, size_t zeros)
+{
+    z_stream stream {};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return std::string();
+    std::string out;
+    std::string zeroChunk(zeros > 0 ? 65536 : 0, '\0');
+    char buffer[65536];
+    auto pump = [&](const char* data, size_t size, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        stream.avail_in = static_cast<uInt>(size);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof(buffer);
+            deflate(&stream, flush);
+            out.append(buffer, sizeof(buffer) - stream.avail_out);
+        } while (stream.avail_out == 0);
+    };
+    if (zeros > 0) {
+        for (size_t left = zeros; left > 0;) {
+            size_t piece = std::min(left, zeroChunk.size());
+            pump(zeroChunk.data(), piece, Z_NO_FLUSH);
+            left -= piece;
+        }
+        pump(nullptr, 0, Z_FINISH);
+    } else {
+        pump(bytes.data(), bytes.size(), Z_FINISH);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// Today's date and the minute plus the second, as the connector keys a request.
+void ClockKey(int* pDate, int* pIndex)
+{
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    *pDate = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    *pIndex = local.tm_min + local.tm_sec;
+}
+
+} // namespace
+
+CBrokerSim::CBrokerSim() = default;
+
+CBrokerSim::~CBrokerSim()
+{
+    Stop();
+}
+
+bool CBrokerSim::Start(Tls tls)
+{
+    if (tls != TlsOff && !m_tls.Create(tls == TlsSelfSigned))
+        return false;
+    m_pServer = std::make_unique<httplib::Server>();
+    auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
+    m_pServer->Post(".*", serve);
+    m_pServer->Get(".*", serve);
+    m_nServerPort = m_pServer->bind_to_any_port("127.0.0.1");
+    if (m_nServerPort <= 0) {
+        m_pServer.reset();
+        return false;
+    }
+    m_serverThread = std::thread([this] { m_pServer->listen_after_bind(); });
+    if (!m_front.Start(tls != TlsOff ? m_tls.GetContext() : nullptr,
+            [this](CBrokerSimRequest& request) { return Exchange(request); })) {
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+void CBrokerSim::Stop()
+{
+    m_front.Stop();
+    if (m_pServer) {
+        m_pServer->stop();
+        m_serverThread.join();
+        m_pServer.reset();
+    }
+}
+
+std::string CBrokerSim::GetBaseUrl() const
+{
+    return std::string(GetCaPem().empty() ? "http" : "https") + "://127.0.0.1:" + std::to_string(GetPort()) + "/ts/";
+}
+
+bool CBrokerSim::WriteCaPem(const std::string& path) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << GetCaPem();
+    return static_cast<bool>(file);
+}
+
+void CBrokerSim::SetReply(const std::string& page, const CBrokerSimReply& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_standing[page] = reply;
+}
+
+void CBrokerSim::QueueReply(const std::string& page, const CBrokerSimReply& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queued[page].push_back(reply);
+}
+
+void CBrokerSim::ClearReplies()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_standing.clear();
+    m_queued.clear();
+}
+
+void CBrokerSim::SetKeyLines(const std::vector<std::string>& lines)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_crypto.SetKeyLines(lines);
+}
+
+void CBrokerSim::SetAccountSecrets(const std::string& passwordGuid, const std::string& tokenSalt)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strPasswordGuid = passwordGuid;
+    m_strTokenSalt = tokenSalt;
+}
+
+std::vector<CBrokerSimRequest> CBrokerSim::GetRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+size_t CBrokerSim::GetRequestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+CBrokerSimRequest CBrokerSim::GetLastRequest() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.empty() ? CBrokerSimRequest() : m_requests.back();
+}
+
+bool CBrokerSim::WaitForRequests(size_t count, int nTimeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_arrived.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [&] { return m_requests.size() >= count; });
+}
+
+void CBrokerSim::ClearRequests()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.clear();
+}
+
+int CBrokerSim::ReserveDeadPort()
+{
+    int nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int nPort = 0;
+    if (bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+        && getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        nPort = ntohs(address.sin_port);
+    close(nSocket);
+    return nPort;
+}
+
+std::string CBrokerSim::GzipOfZeros(size_t count)
+{
+    return Deflate(std::string(), count);
+}
+
+std::string CBrokerSim::Gzip(const std::string& bytes)
+{
+    return Deflate(bytes, 0);
+}
+
+CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        request.nSeq = m_nNextSeq++;
+        Decode(&request);
+        m_requests.push_back(request);
+    }
+    m_arrived.notify_all();
+
+    httplib::Client client("127.0.0.1", m_nServerPort);
+    client.set_keep_alive(false);
+    client.set_decompress(false);
+    httplib::Headers headers { { kSeqHeader, std::to_string(request.nSeq) } };
+    httplib::Result result = request.strMethod == "GET"
+        ? client.Get(request.strPath, headers)
+        : client.Post(request.strPath, headers, request.strRawBody, "application/octet-stream");
+
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_wires.find(request.nSeq);
+    if (found != m_wires.end()) {
+        CBrokerSimWire wire = std::move(found->second);
+        m_wires.erase(found);
+        return wire;
+    }
+    CBrokerSimWire wire;
+    int nStatus = result ? result->status : 502;
+    std::string body = result ? result->body : std::string("no page server");
+    char head[256];
+    std::snprintf(head, sizeof(head), "HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %zu\r\n\r\n", nStatus,
+        Reason(nStatus), body.size());
+    wire.strHead = head;
+    wire.strBody = body;
+    return wire;
+}
+
+void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
+{
+    int nSeq = std::atoi(req.get_header_value(kSeqHeader).c_str());
+    CBrokerSimRequest request;
+    CBrokerSimReply reply;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        bool bFound = false;
+        for (auto it = m_requests.rbegin(); it != m_requests.rend() && !bFound; ++it) {
+            if (it->nSeq == nSeq) {
+                request = *it;
+                bFound = true;
+            }
+        }
+        if (!bFound) {
+            res.status = 400;
+            return;
+        }
+        reply = PickReply(request.strPage);
+    }
+    CBrokerSimWire wire = Render(request, reply);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wires[nSeq] = std::move(wire);
+    res.status = reply.nStatus;
+    res.set_content("rendered", "text/plain");
+}
+
+CBrokerSimReply CBrokerSim::PickReply(const std::string& page)
+{
+    auto queued = m_queued.find(page);
+    if (queued != m_queued.end() && !queued->second.empty()) {
+        CBrokerSimReply reply = queued->second.front();
+        queued->second.pop_front();
+        return reply;
+    }
+    auto standing = m_standing.find(page);
+    if (standing != m_standing.end())
+        return standing->second;
+    if (page == "check.aspx") {
+        CBrokerSimReply reply = CBrokerSimReply::Xml("<Result />");
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
+    CBrokerSimReply reply = CBrokerSimReply::Status(404);
+    reply.strBody = "no such page: " + page;
+    reply.strContentType = "text/plain";
+    return reply;
+}
+
+void CBrokerSim::Decode(CBrokerSimRequest* pRequest) const
+{
+    pRequest->bEncrypted = pRequest->Header("X-YQ-EncMethod") == "M1";
+    pRequest->strBody = pRequest->strRawBody;
+    if (pRequest->bEncrypted) {
+        int nDate = 0;
+        int nIndex = 0;
+        std::string key;
+        if (CBrokerSimCrypto::ParseKeyHeader(pRequest->Header("X-YQ-EncKey"), &nDate, &nIndex)
+            && m_crypto.DeriveKeyFromNumbers(nDate, nIndex, &key)) {
+            pRequest->strBody = CBrokerSimCrypto::DecryptRaw(key, pRequest->strRawBody);
+        } else {
+            pRequest->strBody.clear();
+            pRequest->bDecryptFailed = true;
+        }
+    }
+    pRequest->form = BrokerSimParseForm(pRequest->strBody);
+
+    std::string passwordKey;
+    std::string cipher;
+    if (!m_strPasswordGuid.empty() && pRequest->HasField("u4")
+        && CBrokerSimCrypto::DeriveKeyText(m_strPasswordGuid, &passwordKey)
+        && CBrokerSimCrypto::Unbase64(pRequest->Field("u4"), &cipher))
+        pRequest->strPassword = CBrokerSimCrypto::DecryptRaw(passwordKey, cipher);
+    if (!m_strTokenSalt.empty() && pRequest->HasField("t1")) {
+        std::string expected
+            = CBrokerSimCrypto::Sha1Base64(pRequest->Field("u0") + pRequest->Field("t0") + m_strTokenSalt).substr(0, 16);
+        pRequest->bTokenValid = pRequest->Field("t1") == expected;
+    }
+}
+
+CBrokerSimWire CBrokerSim::Render(const CBrokerSimRequest& request, const CBrokerSimReply& reply) const
+{
+    BrokerSimPairs headers;
+    if (!reply.strContentType.empty())
+        headers.emplace_back("Content-Type", reply.strContentType);
+    std::string body = reply.strBody;
+    if (reply.bEncrypt) {
+        int nDate = reply.nKeyDate;
+        int nIndex = reply.nKeyIndex;
+        if (nDate < 0 || nIndex < 0) {
+            if (!request.bEncrypted
+                || !CBrokerSimCrypto::ParseKeyHeader(request.Header("X-YQ-EncKey"), &nDate, &nIndex))
+                ClockKey(&nDate, &nIndex);
+        }
+        std::string key;
+        bool bKeyed;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            bKeyed = m_crypto.DeriveKeyFromNumbers(nDate, nIndex, &key);
+        }
+        if (bKeyed)
+            body = CBrokerSimCrypto::EncryptRaw(key, body);
+        headers.emplace_back(reply.strEncMethodHeader, reply.strEncMethodValue);
+        headers.emplace_back(reply.strEncKeyHeader,
+            reply.strEncKeyValue.empty() ? std::to_string(nDate) + "-" + std::to_string(nIndex) : reply.strEncKeyValue);
+    }
+    if (reply.gzip != CBrokerSimReply::GzipNone) {
+        body = Gzip(body);
+        if (reply.gzip == CBrokerSimReply::GzipCorrupt && body.size() > 18) {
+            // A damaged stream that also ends early: no inflater may take it.
+            for (size_t i = 10; i < body.size() - 8; ++i)
+                body[i] = static_cast<char>(body[i] ^ 0x5A);
+            body.resize(body.size() - 4);
+        }
+        if (!reply.strEncodingHeader.empty())
+            headers.emplace_back(reply.strEncodingHeader, reply.strEncodingValue);
+    }
+    headers.insert(headers.end(), reply.extraHeaders.begin(), reply.extraHeaders.end());
+    headers.emplace_back("Content-Length", std::to_string(body.size()));
+
+    CBrokerSimWire wire;
+    wire.strHead = "HTTP/1.1 " + std::to_string(reply.nStatus) + " " + Reason(reply.nStatus) + "\r\n";
+    for (const auto& header : headers)
+        wire.strHead += header.first + ": " + header.second + "\r\n";
+    wire.strHead += "\r\n";
+    wire.strBody = std::move(body);
+    wire.fault = reply.fault;
+    wire.nFaultBytes = reply.nFaultBytes;
+    wire.nFaultMs = reply.nFaultMs;
+    return wire;
+}

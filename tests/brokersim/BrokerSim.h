@@ -1,0 +1,98 @@
+// The brokerage test service: the connector's web trading pages on
+// 127.0.0.1, with scripted replies per page, a record of every request, gzip
+// and M1 both ways, faults and TLS. Tests run it in-process; build/bin/brokersim
+// runs it by hand.
+//
+// The listening side (CBrokerSimFront) keeps each request's raw bytes; the
+// pages themselves are served by a cpp-httplib server behind it, which the
+// front hands each request to.
+#pragma once
+
+#include "tests/brokersim/BrokerSimCrypto.h"
+#include "tests/brokersim/BrokerSimFront.h"
+#include "tests/brokersim/BrokerSimReply.h"
+#include "tests/brokersim/BrokerSimRequest.h"
+#include "tests/brokersim/BrokerSimTls.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}
+
+class CBrokerSim {
+public:
+    enum Tls { TlsOff, TlsTrusted, TlsSelfSigned };
+
+    CBrokerSim();
+    ~CBrokerSim();
+    CBrokerSim(const CBrokerSim&) = delete;
+    CBrokerSim& operator=(const CBrokerSim&) = delete;
+
+    bool Start(Tls tls = TlsOff);
+    void Stop();
+
+    int GetPort() const { return m_front.GetPort(); }
+    // "http://127.0.0.1:<port>/ts/" (https with TLS): the connector appends the page.
+    std::string GetBaseUrl() const;
+    // The CA that signed the server's certificate (TlsTrusted), as PEM text.
+    const std::string& GetCaPem() const { return m_tls.GetCaPem(); }
+    bool WriteCaPem(const std::string& path) const;
+
+    // Replies by exact page name ("eOrder.aspx"): queued ones first, one per
+    // request, then the standing one. A page with neither answers 404, except
+    // check.aspx, which answers an empty result.
+    void SetReply(const std::string& page, const CBrokerSimReply& reply);
+    void QueueReply(const std::string& page, const CBrokerSimReply& reply);
+    void ClearReplies();
+
+    // Key material shared with the connector (dummy values in tests).
+    void SetKeyLines(const std::vector<std::string>& lines);
+    void SetAccountSecrets(const std::string& passwordGuid, const std::string& tokenSalt);
+
+    std::vector<CBrokerSimRequest> GetRequests() const;
+    size_t GetRequestCount() const;
+    // The last request; an empty one when none came.
+    CBrokerSimRequest GetLastRequest() const;
+    bool WaitForRequests(size_t count, int nTimeoutMs) const;
+    void ClearRequests();
+
+    // A loopback port that nothing listens on, for "connection refused".
+    static int ReserveDeadPort();
+    // gzip of count zero bytes, made in pieces: a small body that inflates big.
+    static std::string GzipOfZeros(size_t count);
+    static std::string Gzip(const std::string& bytes);
+
+private:
+    CBrokerSimWire Exchange(CBrokerSimRequest& request);
+    void Serve(const httplib::Request& req, httplib::Response& res);
+    CBrokerSimReply PickReply(const std::string& page);
+    void Decode(CBrokerSimRequest* pRequest) const;
+    CBrokerSimWire Render(const CBrokerSimRequest& request, const CBrokerSimReply& reply) const;
+
+    CBrokerSimFront m_front;
+    CBrokerSimTls m_tls;
+    CBrokerSimCrypto m_crypto;
+    std::string m_strPasswordGuid;
+    std::string m_strTokenSalt;
+    std::unique_ptr<httplib::Server> m_pServer;
+    std::thread m_serverThread;
+    int m_nServerPort = 0;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_arrived;
+    int m_nNextSeq = 1;
+    std::vector<CBrokerSimRequest> m_requests;
+    std::map<int, CBrokerSimWire> m_wires;
+    std::map<std::string, CBrokerSimReply> m_standing;
+    std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
+};

@@ -1,0 +1,62 @@
+// The service's listening side: accepts on 127.0.0.1, speaks TLS when given a
+// context, reads each request as raw bytes (so header spelling and order are
+// kept) and writes the answer, suffering the answer's fault on the way.
+#pragma once
+
+#include "tests/brokersim/BrokerSimReply.h"
+#include "tests/brokersim/BrokerSimRequest.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+typedef struct ssl_ctx_st SSL_CTX;
+
+// An answer as it goes on the wire.
+struct CBrokerSimWire {
+    std::string strHead; // status line and headers, ending in the empty line
+    std::string strBody;
+    CBrokerSimReply::Fault fault = CBrokerSimReply::FaultNone;
+    int nFaultBytes = -1;
+    int nFaultMs = 0;
+};
+
+class CBrokerSimFront {
+public:
+    typedef std::function<CBrokerSimWire(CBrokerSimRequest&)> Handler;
+
+    CBrokerSimFront();
+    ~CBrokerSimFront();
+    CBrokerSimFront(const CBrokerSimFront&) = delete;
+    CBrokerSimFront& operator=(const CBrokerSimFront&) = delete;
+
+    // Listens on 127.0.0.1 with a port of the system's choice.
+    bool Start(SSL_CTX* pTls, Handler handler);
+    void Stop();
+    int GetPort() const { return m_nPort; }
+
+private:
+    struct Connection;
+
+    void AcceptLoop();
+    void Serve(Connection* pConnection);
+    bool WriteWire(Connection* pConnection, const CBrokerSimWire& wire);
+    // Waits nMs (until Stop when 0); false when the service stops first.
+    bool Pause(int nMs);
+    void ReapFinished();
+
+    SSL_CTX* m_pTls = nullptr;
+    Handler m_handler;
+    int m_nListen = -1;
+    int m_nPort = 0;
+    std::thread m_acceptThread;
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_bStopping = false;
+    std::list<std::unique_ptr<Connection>> m_connections;
+};

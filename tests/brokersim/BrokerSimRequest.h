@@ -1,0 +1,38 @@
+// One request as the brokerage test service received it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef std::vector<std::pair<std::string, std::string>> BrokerSimPairs;
+
+struct CBrokerSimRequest {
+    int nSeq = 0;
+    bool bTls = false;
+    std::string strMethod;
+    std::string strPath;    // as on the request line
+    std::string strPage;    // its last segment, without the query
+    std::string strVersion;
+    BrokerSimPairs headers; // as sent: spelling and order kept
+    std::string strRawBody; // the bytes on the wire
+    std::string strBody;    // after M1 decryption; the raw body when plain
+    BrokerSimPairs form;    // strBody split and url-decoded, in order
+    bool bEncrypted = false;
+    bool bDecryptFailed = false;
+    std::string strPassword; // u4 deciphered, when the password key is set
+    bool bTokenValid = false; // t1 checks out against u0, t0 and the salt
+
+    // First header of that name, ignoring case; empty when none.
+    std::string Header(const std::string& name) const;
+    bool HasHeader(const std::string& name) const;
+    std::vector<std::string> HeaderNames() const;
+
+    bool HasField(const std::string& name) const;
+    std::string Field(const std::string& name) const;
+    std::vector<std::string> FieldNames() const;
+};
+
+// "a=b&c=d" with '+' and %XX decoded (either case of hex digit).
+BrokerSimPairs BrokerSimParseForm(const std::string& body);
+std::string BrokerSimUrlDecode(const std::string& text);

@@ -1,0 +1,341 @@
+#include "tests/brokersim/BrokerSim.h"
+
+#include "outside/Zpak2/Zpak2.h"
+#include "platform/win32.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/pem.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+std::vector<std::string> DummyKeyLines()
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 32; ++i)
+        lines.push_back("Dummy key line number " + std::to_string(i) + " for the test service only.");
+    return lines;
+}
+
+// Sends raw bytes and reads until the service closes or nTimeoutMs passes
+// without a byte; *pClosed tells which.
+std::string RawExchange(int nPort, const std::string& bytes, int nTimeoutMs = 3000, bool* pClosed = nullptr)
+{
+    int nSocket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(nPort));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval timeout { nTimeoutMs / 1000, (nTimeoutMs % 1000) * 1000 };
+    setsockopt(nSocket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    std::string reply;
+    if (connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        send(nSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        char buffer[4096];
+        ssize_t n;
+        while ((n = recv(nSocket, buffer, sizeof(buffer), 0)) > 0)
+            reply.append(buffer, static_cast<size_t>(n));
+        if (pClosed != nullptr)
+            *pClosed = n == 0;
+    }
+    close(nSocket);
+    return reply;
+}
+
+std::string Post(const std::string& path, const std::string& body, const std::string& extraHeaders = std::string())
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extraHeaders
+        + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string BodyOf(const std::string& reply)
+{
+    size_t end = reply.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : reply.substr(end + 4);
+}
+
+std::string Inflate(const std::string& gzip)
+{
+    LPBYTE pOut = nullptr;
+    DWORD dwLength = Zpak2A(reinterpret_cast<const BYTE*>(gzip.data()), static_cast<DWORD>(gzip.size()), &pOut);
+    std::string text(reinterpret_cast<const char*>(pOut), dwLength);
+    Zpak2Free(pOut);
+    return text;
+}
+
+class BrokerSimTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_sim.Start());
+        m_sim.SetKeyLines(DummyKeyLines());
+    }
+    CBrokerSim m_sim;
+};
+
+} // namespace
+
+// Vectors from an independent tool: openssl md5 and openssl enc -rc4 with the
+// key of MD5's first 5 bytes and 11 zero bytes.
+TEST(BrokerSimCryptoTest, RawCipherMatchesIndependentVector)
+{
+    std::string cipher = CBrokerSimCrypto::EncryptRaw("zulKOR-phrase", "u0=A1&p0=2330");
+    EXPECT_EQ(CBrokerSimCrypto::Base64(cipher), "OgIkt8PeDV8sOZqqZY4=");
+    EXPECT_EQ(cipher.size(), 14u);
+    EXPECT_EQ(CBrokerSimCrypto::DecryptRaw("zulKOR-phrase", cipher), "u0=A1&p0=2330");
+    EXPECT_EQ(CBrokerSimCrypto::Sha1Base64("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
+}
+
+TEST(BrokerSimCryptoTest, KeyHeaderAndKeyText)
+{
+    struct {
+        const char* value;
+        bool ok;
+        int date;
+        int index;
+    } cases[] = {
+        { "20230420-75", true, 20230420, 75 },
+        { "20230420-", true, 20230420, 0 },
+        { "20230420", false, 0, 0 },
+        { "20230420--5", false, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        int date = 0;
+        int index = 0;
+        EXPECT_EQ(CBrokerSimCrypto::ParseKeyHeader(c.value, &date, &index), c.ok) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(date, c.date);
+            EXPECT_EQ(index, c.index);
+        }
+    }
+    std::string key;
+    ASSERT_TRUE(CBrokerSimCrypto::DeriveKeyText("seed", &key));
+    EXPECT_EQ(key.size(), 12u); // B of a short seed has only 12 characters
+    CBrokerSimCrypto crypto;
+    EXPECT_FALSE(crypto.DeriveKeyFromNumbers(20230420, 75, &key));
+    crypto.SetKeyLines(DummyKeyLines());
+    std::string viaTable;
+    ASSERT_TRUE(crypto.DeriveKeyFromNumbers(20230420, 75, &viaTable));
+    ASSERT_TRUE(CBrokerSimCrypto::DeriveKeyText("20230420-75-" + DummyKeyLines()[11], &key));
+    EXPECT_EQ(viaTable, key);
+}
+
+TEST_F(BrokerSimTest, RecordsHeadersInOrderAndParsesTheForm)
+{
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml("<Result />"));
+    std::string body = "u0=A+1&p0=%A4A&empty=&p1=x%7Cy";
+    RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx?x=1", body, "accept-encoding: gzip\r\nX-Odd:  spaced \r\n"));
+
+    ASSERT_EQ(m_sim.GetRequestCount(), 1u);
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_EQ(request.strMethod, "POST");
+    EXPECT_EQ(request.strPage, "eOrder.aspx");
+    std::vector<std::string> names { "Host", "accept-encoding", "X-Odd", "Content-Length", "Connection" };
+    EXPECT_EQ(request.HeaderNames(), names);
+    EXPECT_EQ(request.Header("Accept-Encoding"), "gzip");
+    EXPECT_EQ(request.Header("x-odd"), "spaced");
+    EXPECT_EQ(request.strRawBody, body);
+    std::vector<std::string> fields { "u0", "p0", "empty", "p1" };
+    EXPECT_EQ(request.FieldNames(), fields);
+    EXPECT_EQ(request.Field("u0"), "A 1");
+    EXPECT_EQ(request.Field("p0"), "\xA4" "A");
+    EXPECT_EQ(request.Field("p1"), "x|y");
+}
+
+TEST_F(BrokerSimTest, RoutesByExactPageAndPrefersQueuedReplies)
+{
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml("standing"));
+    m_sim.QueueReply("eOrder.aspx", CBrokerSimReply::Xml("first"));
+    CBrokerSimReply plain = CBrokerSimReply::Xml("second");
+    plain.gzip = CBrokerSimReply::GzipNone;
+    m_sim.QueueReply("eOrder.aspx", plain);
+
+    EXPECT_EQ(Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", "")))), "first");
+    EXPECT_EQ(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", ""))), "second");
+    EXPECT_EQ(Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", "")))), "standing");
+    EXPECT_EQ(RawExchange(m_sim.GetPort(), Post("/ts/eorder.aspx", "")).substr(0, 12), "HTTP/1.1 404");
+    std::string check = RawExchange(m_sim.GetPort(), Post("/ts/check.aspx", ""));
+    EXPECT_EQ(check.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(BodyOf(check), "<Result />");
+    EXPECT_EQ(m_sim.GetRequestCount(), 5u);
+}
+
+TEST_F(BrokerSimTest, ScriptedStatusAndHeaderSpellings)
+{
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Status(500));
+    EXPECT_EQ(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", "")).substr(0, 12), "HTTP/1.1 500");
+
+    CBrokerSimReply odd = CBrokerSimReply::Xml("<Result />");
+    odd.strEncodingHeader = "content-encoding";
+    odd.strEncodingValue = "X-GZIP";
+    m_sim.SetReply("eQueryAll.aspx", odd);
+    std::string reply = RawExchange(m_sim.GetPort(), Post("/ts/eQueryAll.aspx", ""));
+    EXPECT_NE(reply.find("\r\ncontent-encoding: X-GZIP\r\n"), std::string::npos);
+    EXPECT_EQ(Inflate(BodyOf(reply)), "<Result />");
+
+    CBrokerSimReply corrupt = CBrokerSimReply::Xml("<Result><Data></Data></Result>");
+    corrupt.gzip = CBrokerSimReply::GzipCorrupt;
+    m_sim.SetReply("eMatch.aspx", corrupt);
+    EXPECT_EQ(Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eMatch.aspx", "")))), "");
+}
+
+TEST_F(BrokerSimTest, M1BothWays)
+{
+    CBrokerSimCrypto crypto;
+    crypto.SetKeyLines(DummyKeyLines());
+    std::string key;
+    ASSERT_TRUE(crypto.DeriveKeyFromNumbers(20230420, 75, &key));
+    std::string cipher = CBrokerSimCrypto::EncryptRaw(key, "u0=A1&p0=1&Enc=M1");
+    CBrokerSimReply reply = CBrokerSimReply::Xml("<Result>\xA4" "A</Result>");
+    reply.bEncrypt = true;
+    m_sim.SetReply("eOrder.aspx", reply);
+
+    std::string answer = RawExchange(
+        m_sim.GetPort(), Post("/ts/eOrder.aspx", cipher, "X-YQ-EncMethod: M1\r\nX-YQ-EncKey: 20230420-75\r\n"));
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_TRUE(request.bEncrypted);
+    EXPECT_EQ(request.strBody, "u0=A1&p0=1&Enc=M1");
+    EXPECT_EQ(request.Field("Enc"), "M1");
+    EXPECT_NE(answer.find("\r\nX-YQ-EncMethod: M1\r\nX-YQ-EncKey: 20230420-75\r\n"), std::string::npos);
+    EXPECT_EQ(CBrokerSimCrypto::DecryptRaw(key, Inflate(BodyOf(answer))), "<Result>\xA4" "A</Result>");
+
+    RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", cipher, "X-YQ-EncMethod: M1\r\nX-YQ-EncKey: 20230420\r\n"));
+    EXPECT_TRUE(m_sim.GetLastRequest().bDecryptFailed);
+}
+
+TEST_F(BrokerSimTest, DecipheresPasswordAndChecksToken)
+{
+    const std::string guid = "00000000-1111-2222-3333-444444444444";
+    const std::string salt = "dummy-salt-14c";
+    m_sim.SetAccountSecrets(guid, salt);
+    std::string passwordKey;
+    ASSERT_TRUE(CBrokerSimCrypto::DeriveKeyText(guid, &passwordKey));
+    std::string u4 = CBrokerSimCrypto::Base64(CBrokerSimCrypto::EncryptRaw(passwordKey, "secret"));
+    std::string t1 = CBrokerSimCrypto::Sha1Base64("A1" "202304200930" + salt).substr(0, 16);
+    auto encode = [](const std::string& text) {
+        std::string out;
+        char hex[4];
+        for (unsigned char c : text) {
+            std::snprintf(hex, sizeof(hex), "%%%02X", c);
+            out += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
+        }
+        return out;
+    };
+    RawExchange(m_sim.GetPort(),
+        Post("/ts/eOrder.aspx", "u0=A1&u4=" + encode(u4) + "&t0=202304200930&t1=" + encode(t1)));
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_EQ(request.strPassword, "secret");
+    EXPECT_TRUE(request.bTokenValid);
+
+    RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", "u0=A2&t0=202304200930&t1=" + encode(t1)));
+    EXPECT_FALSE(m_sim.GetLastRequest().bTokenValid);
+}
+
+TEST_F(BrokerSimTest, Faults)
+{
+    CBrokerSimReply full = CBrokerSimReply::Xml("<Result><Data></Data></Result>");
+    full.gzip = CBrokerSimReply::GzipNone;
+    std::string whole = BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/check.aspx", "")));
+
+    struct {
+        CBrokerSimReply::Fault fault;
+        int nFaultMs;
+        bool bComplete;
+    } cases[] = {
+        { CBrokerSimReply::FaultDrop, 0, false },
+        { CBrokerSimReply::FaultCloseMidReply, 0, false },
+        { CBrokerSimReply::FaultShortBody, 0, false },
+        { CBrokerSimReply::FaultTrickle, 1, true },
+        { CBrokerSimReply::FaultStall, 300, true },
+    };
+    for (const auto& c : cases) {
+        CBrokerSimReply reply = full;
+        reply.fault = c.fault;
+        reply.nFaultMs = c.nFaultMs;
+        m_sim.SetReply("eOrder.aspx", reply);
+        bool bClosed = false;
+        auto begin = std::chrono::steady_clock::now();
+        std::string answer = RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", ""), 5000, &bClosed);
+        auto elapsed = std::chrono::steady_clock::now() - begin;
+        EXPECT_TRUE(bClosed) << c.fault;
+        EXPECT_EQ(BodyOf(answer) == full.strBody, c.bComplete) << c.fault << ": " << answer;
+        if (c.fault == CBrokerSimReply::FaultStall) {
+            EXPECT_GE(elapsed, std::chrono::milliseconds(300));
+        }
+        if (c.fault == CBrokerSimReply::FaultShortBody) {
+            EXPECT_NE(answer.find("Content-Length: " + std::to_string(full.strBody.size())), std::string::npos);
+        }
+    }
+
+    // A stall without an end holds the answer until the service stops.
+    CBrokerSimReply stall = full;
+    stall.fault = CBrokerSimReply::FaultStall;
+    m_sim.SetReply("eOrder.aspx", stall);
+    bool bClosed = true;
+    EXPECT_EQ(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", ""), 300, &bClosed), "");
+    EXPECT_FALSE(bClosed);
+}
+
+TEST(BrokerSimServiceTest, DeadPortRefuses)
+{
+    int nPort = CBrokerSim::ReserveDeadPort();
+    ASSERT_GT(nPort, 0);
+    int nSocket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(nPort));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(errno, ECONNREFUSED);
+    close(nSocket);
+}
+
+TEST(BrokerSimServiceTest, GzipOfZerosInflatesPastTheCap)
+{
+    std::string bomb = CBrokerSim::GzipOfZeros(ZPAK2_DEFAULT_MAX_SIZE + 1);
+    EXPECT_LT(bomb.size(), 1024u * 1024u);
+    LPBYTE pOut = nullptr;
+    EXPECT_EQ(Zpak2A(reinterpret_cast<const BYTE*>(bomb.data()), static_cast<DWORD>(bomb.size()), &pOut), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_TOO_LARGE));
+}
+
+TEST(BrokerSimServiceTest, TlsWithTheThrowAwayCa)
+{
+    for (CBrokerSim::Tls tls : { CBrokerSim::TlsTrusted, CBrokerSim::TlsSelfSigned }) {
+        CBrokerSim sim;
+        ASSERT_TRUE(sim.Start(tls));
+        EXPECT_EQ(sim.GetBaseUrl().substr(0, 8), "https://");
+        sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml("<Result />"));
+
+        BIO* bio = BIO_new_mem_buf(sim.GetCaPem().data(), static_cast<int>(sim.GetCaPem().size()));
+        X509* ca = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        ASSERT_NE(ca, nullptr);
+        X509_STORE* store = X509_STORE_new();
+        X509_STORE_add_cert(store, ca);
+        X509_free(ca);
+
+        httplib::SSLClient client("127.0.0.1", sim.GetPort());
+        client.set_ca_cert_store(store);
+        client.enable_server_certificate_verification(true);
+        client.set_decompress(false);
+        httplib::Result result = client.Post("/ts/eOrder.aspx", "u0=A1", "application/x-www-form-urlencoded");
+        if (tls == CBrokerSim::TlsTrusted) {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->status, 200);
+            EXPECT_EQ(Inflate(result->body), "<Result />");
+            EXPECT_TRUE(sim.GetLastRequest().bTls);
+            EXPECT_EQ(sim.GetLastRequest().Field("u0"), "A1");
+        } else {
+            EXPECT_FALSE(result);
+            EXPECT_EQ(sim.GetRequestCount(), 0u);
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "connector/RequestFactory.h"
+#include "connector/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
+{
+    struct {
+        int caps;
+        int market;
+        int sub;
+        const char* page; // NULL: refused
+    } const cases[] = {
+        { 1, 2, 1, "eOrder.aspx" },
+        { 1, 2, 2, "eModifyOrder.aspx" },
+        { 1, 2, 49, "eModifyOrder.aspx" },
+        { 1, 2, 10, "eMultiOrder.aspx" },
+        { 1, 2, 12, "eMultiCancelOrder.aspx" },
+        { 0, 2, 1, NULL },
+        { 30, 2, 1, NULL },
+        { 1, 2, 16, NULL },
+        { 1, 2, 17, NULL },
+        { 1, 2, 999, NULL },
+        { 31, 4, 1, NULL }, // futures, Hong Kong and cross-market pages are not built yet
+        { 31, 5, 1, NULL },
+        { 31, 6, 1, NULL },
+        { 31, 0, 1, NULL },
+        { 31, 7, 1, NULL },
+    };
+    for (const auto& c : cases) {
+        CPtrArray endpoints;
+        BOOL ok = CreateEndpoints(c.caps, c.market, c.sub, endpoints);
+        EXPECT_EQ(ok, c.page != NULL) << c.market << "/" << c.sub;
+        EXPECT_EQ(endpoints.GetSize(), c.page != NULL ? 1 : 0);
+        if (c.page != NULL && endpoints.GetSize() == 1) {
+            EXPECT_STREQ(static_cast<CXMLParser*>(endpoints[0])->GetPage(), c.page);
+        }
+        for (INT_PTR i = 0; i < endpoints.GetSize(); ++i)
+            delete static_cast<CXMLParser*>(endpoints[i]);
+    }
+}
+
+TEST(RequestFactory, CapabilityGate)
+{
+    struct {
+        int caps;
+        int market;
+        BOOL allowed;
+    } const cases[] = {
+        { 0, 1, TRUE }, { 0, 6, TRUE }, { 0, 2, FALSE }, { 0, 3, FALSE }, { 1, 3, TRUE }, { 4, 4, TRUE },
+        { 2, 4, TRUE }, { 8, 4, TRUE }, { 17, 4, FALSE }, { 15, 5, FALSE }, { 16, 5, TRUE }, { -1, 7, FALSE },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsMarketAllowed(c.caps, c.market), c.allowed) << c.caps << "/" << c.market;
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The securities order road as the proxy drives it: dlopen of libtsKOR.so,
+// GetTSObject, Init with a TSInitData pointing at the brokerage test service.
+#include "outside/ZKProxy2/include/MirrorOrderStateRecord.h"
+#include "outside/ZKProxy2/include/TSGateway.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+#include "tests/brokersim/BrokerSim.h"
+#include "tests/connector/ConnectorTestKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+std::string LibraryPath()
+{
+    char exe[PATH_MAX] = {};
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
+    return path.substr(0, path.rfind('/')) + "/../lib/libtsKOR.so";
+}
+
+const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
+
+class SecuritiesOrderRoundTrip : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("ZUL_HOME", m_home.Path().c_str(), 1);
+        ZulResetAppPaths();
+        mkdir(m_home.File("Config").c_str(), 0700);
+        m_ca = m_home.File("ca.pem");
+        conntest::WriteKeys(m_home.File("Config/tsKOR.keys"), "CAFile=" + m_ca + "\n");
+
+        m_hLibrary = dlopen(LibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(m_hLibrary, nullptr) << dlerror();
+        auto getObject = reinterpret_cast<GETTSOBJECT>(dlsym(m_hLibrary, "GetTSObject"));
+        ASSERT_NE(getObject, nullptr);
+        ASSERT_EQ(getObject(&m_pGateway), 1);
+        m_pGateway->SetCapabilities(1);
+    }
+
+    void TearDown() override
+    {
+        if (m_pGateway != nullptr)
+            m_pGateway->Term();
+        m_sim.Stop();
+        if (m_hLibrary != nullptr)
+            dlclose(m_hLibrary);
+        unsetenv("ZUL_HOME");
+        ZulResetAppPaths();
+    }
+
+    void StartService(CBrokerSim::Tls tls, int nEncrypt)
+    {
+        ASSERT_TRUE(m_sim.Start(tls));
+        std::vector<std::string> lines;
+        for (int i = 0; i < 32; ++i)
+            lines.push_back(conntest::KeyLine(i));
+        m_sim.SetKeyLines(lines);
+        m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
+        if (tls == CBrokerSim::TlsTrusted) {
+            ASSERT_TRUE(m_sim.WriteCaPem(m_ca));
+        }
+        Init(m_sim.GetBaseUrl(), nEncrypt);
+    }
+
+    void Init(const std::string& server, int nEncrypt)
+    {
+        std::string settings = "<TSInitData><StockServer>" + server + "</StockServer><Encrypt>" + std::to_string(nEncrypt)
+            + "</Encrypt><TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
+        ASSERT_EQ(m_pGateway->Init(settings.c_str()), 1);
+    }
+
+    int Order(int nMarket, int nSubCmd, CString& result, MirrorResult* pMirror = nullptr)
+    {
+        TSAccountList accounts;
+        TSAccount account;
+        account.m_strAccount = "9801234";
+        account.m_strBranch = "9A95";
+        account.m_strPassword = "pw1234";
+        account.m_strUserId = "A123456789";
+        accounts.Add(account);
+        TSCertificate certificate;
+        TSParamRows rows;
+        CStringArray& row = rows.AddRow();
+        for (const char* cell : { "9801234", "0", "0", "3", "2330", "2", "1", "550", kBig5Name, "CID7" })
+            row.Add(cell);
+        return m_pGateway->Request(nMarket, nSubCmd, &accounts, &certificate, &rows, nullptr, &result, pMirror);
+    }
+
+    static std::string Reply(const char* rows)
+    {
+        return std::string("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20230420093045'><Data>") + rows
+            + "</Data></Result>";
+    }
+
+    zultest::CTempFolder m_home;
+    std::string m_ca;
+    CBrokerSim m_sim;
+    void* m_hLibrary = nullptr;
+    ITSGateway* m_pGateway = nullptr;
+};
+
+// Names in the order given, skipping the others the client adds.
+bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted)
+{
+    size_t next = 0;
+    for (const auto& name : names)
+        if (next < wanted.size() && name == wanted[next])
+            ++next;
+    return next == wanted.size();
+}
+
+} // namespace
+
+TEST_F(SecuritiesOrderRoundTrip, OrderPostsTheFormAndReturnsTheResult)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml(Reply("<Row OrderNo='A0001' TDate='20230420' OID='9' />")));
+    MirrorResult mirror;
+    CString result;
+    ASSERT_EQ(Order(2, 1, result, &mirror), 1) << result.GetString();
+
+    ASSERT_EQ(m_sim.GetRequestCount(), 1u);
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_EQ(request.strPage, "eOrder.aspx");
+    EXPECT_EQ(request.strPath, "/ts/eOrder.aspx");
+    std::vector<std::string> fields { "u0", "u1", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "t0", "t1", "p0", "p1",
+        "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9" };
+    EXPECT_EQ(request.FieldNames(), fields);
+    EXPECT_EQ(request.Field("p3"), "MB");
+    EXPECT_EQ(request.Field("p8"), kBig5Name);
+    EXPECT_NE(request.strRawBody.find("p8=%A5x%BFn"), std::string::npos) << request.strRawBody;
+    EXPECT_EQ(request.strPassword, "pw1234");
+    EXPECT_TRUE(request.bTokenValid);
+    EXPECT_TRUE(InOrder(request.HeaderNames(), { "Accept-Encoding", "Content-Type", "Content-Length" }));
+    EXPECT_EQ(request.Header("Accept-Encoding"), "gzip");
+    EXPECT_FALSE(request.HasHeader("X-YQ-EncMethod"));
+
+    EXPECT_NE(result.Find("<Result Code='0'>"), -1) << result.GetString();
+    EXPECT_NE(result.Find("<Records><Record F1='A0001' F2='20230420' F3='9' F8='' F0='0' F4='0' F5='1' F6='' F7=''  />"
+                          "</Records>"),
+        -1)
+        << result.GetString();
+    ASSERT_EQ(mirror.m_records.GetSize(), 1);
+    auto* pRecord = static_cast<CMirrorOrderStateRecord*>(mirror.m_records[0]);
+    EXPECT_STREQ(pRecord->m_strOrderNo, "A0001");
+    EXPECT_STREQ(pRecord->m_strQoriginal, "2000");
+}
+
+TEST_F(SecuritiesOrderRoundTrip, EncryptedBothWays)
+{
+    StartService(CBrokerSim::TlsOff, 1);
+    CBrokerSimReply reply = CBrokerSimReply::Xml(Reply("<Row OrderNo='A0002' />"));
+    reply.bEncrypt = true;
+    m_sim.SetReply("eOrder.aspx", reply);
+    CString result;
+    ASSERT_EQ(Order(2, 1, result), 1) << result.GetString();
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_TRUE(request.bEncrypted);
+    EXPECT_FALSE(request.bDecryptFailed);
+    EXPECT_EQ(request.Field("Enc"), "M1");
+    EXPECT_EQ(request.Field("p4"), "2330");
+    EXPECT_TRUE(InOrder(request.HeaderNames(),
+        { "Accept-Encoding", "X-YQ-EncMethod", "X-YQ-EncKey", "Content-Type", "Content-Length" }));
+    EXPECT_NE(result.Find("F1='A0002'"), -1);
+
+    reply.strEncKeyValue = "20230420";
+    m_sim.SetReply("eOrder.aspx", reply);
+    EXPECT_EQ(Order(2, 1, result), 0);
+    EXPECT_NE(result.Find("(E008)"), -1) << result.GetString();
+}
+
+TEST_F(SecuritiesOrderRoundTrip, TransportFailuresCarryTheirTexts)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    CBrokerSimReply corrupt = CBrokerSimReply::Xml(Reply("<Row OrderNo='A' />"));
+    corrupt.gzip = CBrokerSimReply::GzipCorrupt;
+    CBrokerSimReply bomb = CBrokerSimReply::Xml(std::string());
+    bomb.gzip = CBrokerSimReply::GzipNone;
+    bomb.strBody = CBrokerSim::GzipOfZeros(65u * 1024u * 1024u);
+    bomb.extraHeaders.emplace_back("Content-Encoding", "gzip");
+    struct {
+        CBrokerSimReply reply;
+        const char* text;
+    } cases[] = {
+        { CBrokerSimReply::Status(500), "(E002)" },
+        { corrupt, "(E007)" },
+        { bomb, "(E007)" },
+        { CBrokerSimReply::WithFault(CBrokerSimReply::FaultDrop), "(E001)" },
+        { CBrokerSimReply::WithFault(CBrokerSimReply::FaultShortBody), "(E001)" },
+        { CBrokerSimReply::Xml("<Result><Data></Data></Result>"), "(E004)" },
+        { CBrokerSimReply::Xml("not xml"), "(E003)" },
+    };
+    for (const auto& c : cases) {
+        m_sim.SetReply("eOrder.aspx", c.reply);
+        CString result;
+        EXPECT_EQ(Order(2, 1, result), 0) << c.text;
+        EXPECT_NE(result.Find("<Result Code='8200'>"), -1) << c.text << result.GetString();
+        EXPECT_NE(result.Find(c.text), -1) << c.text << result.GetString();
+    }
+    EXPECT_NE(CString(m_sim.GetRequests().front().Header("Accept-Encoding").c_str()).Find("gzip"), -1);
+}
+
+TEST_F(SecuritiesOrderRoundTrip, RefusedRequestsAndDeadServer)
+{
+    Init("http://127.0.0.1:" + std::to_string(CBrokerSim::ReserveDeadPort()) + "/ts/", 0);
+    CString result;
+    EXPECT_EQ(Order(4, 1, result), 0);
+    EXPECT_NE(result.Find("<Result Code='8003'>"), -1) << result.GetString();
+    EXPECT_EQ(Order(2, 16, result), 0);
+    EXPECT_NE(result.Find("<Result Code='8003'>"), -1);
+    EXPECT_EQ(Order(2, 1, result), 0);
+    EXPECT_NE(result.Find("<Result Code='8200'>"), -1) << result.GetString();
+    EXPECT_NE(result.Find("(E001)"), -1);
+    EXPECT_NE(result.Find("<ClientError>1</ClientError>"), -1);
+}
+
+TEST_F(SecuritiesOrderRoundTrip, TlsIsVerified)
+{
+    StartService(CBrokerSim::TlsTrusted, 0);
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml(Reply("<Row OrderNo='T1' />")));
+    CString result;
+    ASSERT_EQ(Order(2, 1, result), 1) << result.GetString();
+    EXPECT_TRUE(m_sim.GetLastRequest().bTls);
+    m_sim.Stop();
+
+    CBrokerSim untrusted;
+    ASSERT_TRUE(untrusted.Start(CBrokerSim::TlsSelfSigned));
+    Init(untrusted.GetBaseUrl(), 0);
+    EXPECT_EQ(Order(2, 1, result), 0);
+    EXPECT_NE(result.Find("(E001)"), -1) << result.GetString();
+    EXPECT_EQ(untrusted.GetRequestCount(), 0u);
+}
