@@ -1,21 +1,16 @@
 #include "connector/RecordBuilder.h"
 
-#include "connector/XmlUtil.h"
+#include "connector/RowAttributes.h"
 #include "outside/MULog/MULog.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 const CMULog s_log(MULOG_CHANNEL_MU);
-
-CString AttrOrEmpty(pugi::xml_node node, const char* pszName, bool& bPresent)
-{
-    pugi::xml_attribute attr = node.attribute(pszName);
-    bPresent = static_cast<bool>(attr);
-    return bPresent ? CString(attr.value()) : CString();
-}
 
 void StoreAt(CStringArray& list, int nIndex, LPCTSTR lpszText)
 {
@@ -29,9 +24,40 @@ CString ItemAt(const CStringArray& list, int nIndex)
     return nIndex >= 0 && nIndex < list.GetSize() ? list[nIndex] : CString();
 }
 
+// The escape of XmlEscape, done while appending.
+LPCTSTR Entity(char c)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '>':
+        return "&gt;";
+    case '<':
+        return "&lt;";
+    case '"':
+        return "&quot;";
+    default:
+        return "&apos;";
+    }
+}
+
+// Written straight into the buffer: formatting an escaped copy of every field
+// was most of the cost of a reply.
 void AppendField(CGrowBuffer& buffer, int nIndex, LPCTSTR lpszText)
 {
-    buffer.AppendFormat("F%d='%s' ", nIndex, XmlEscapedCopy(lpszText != NULL ? lpszText : "").GetString());
+    char number[16];
+    std::to_chars_result end = std::to_chars(number, number + sizeof(number), nIndex);
+    buffer.AppendByte('F');
+    buffer.Append(number, static_cast<int>(end.ptr - number));
+    buffer.Append("='", 2);
+    for (LPCTSTR p = lpszText != NULL ? lpszText : ""; *p != '\0';) {
+        size_t nPlain = std::strcspn(p, "&<>\"'");
+        buffer.Append(p, static_cast<int>(nPlain));
+        p += nPlain;
+        if (*p != '\0')
+            buffer.Append(Entity(*p++), -1);
+    }
+    buffer.Append("' ", 2);
 }
 
 } // namespace
@@ -154,11 +180,13 @@ BOOL CRecordBuilder::ParseNode(pugi::xml_node node, const FieldMapEntry* pMap, I
     SizeAndEmpty(m_rowExtras, nExtra);
     if (m_bText)
         m_text.Reset();
+    CRowAttributes values(pMap);
+    CRowAttributes detailValues(pDetailMap);
     switch (nMode) {
     case RECORDBUILDER_MODE_RECORDS:
-        return Rows(rows, pMap, pCallback, nContext, pDetailMap);
+        return Rows(rows, pMap, values, pCallback, nContext, pDetailMap, detailValues);
     case RECORDBUILDER_MODE_SUMMARY:
-        return Summary(rows, pMap, pCallback, nContext);
+        return Summary(rows, pMap, values, pCallback, nContext);
     case RECORDBUILDER_MODE_NONE:
         return TRUE;
     default:
@@ -166,8 +194,8 @@ BOOL CRecordBuilder::ParseNode(pugi::xml_node node, const FieldMapEntry* pMap, I
     }
 }
 
-BOOL CRecordBuilder::Rows(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, IRowCallback* pCallback,
-    int nContext, const FieldMapEntry* pDetailMap)
+BOOL CRecordBuilder::Rows(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, CRowAttributes& values,
+    IRowCallback* pCallback, int nContext, const FieldMapEntry* pDetailMap, CRowAttributes& detailValues)
 {
     if (m_bText)
         m_text.Append("<Records>", -1);
@@ -176,7 +204,8 @@ BOOL CRecordBuilder::Rows(const std::vector<pugi::xml_node>& rows, const FieldMa
             m_row.Reset();
             m_bNoDetailYet = TRUE;
             m_row.Append("<Record ", -1);
-            if (OneRow(rows[i], pMap, pCallback, nContext, static_cast<int>(i), pDetailMap) && m_bText) {
+            if (OneRow(rows[i], pMap, values, pCallback, nContext, static_cast<int>(i), pDetailMap, &detailValues)
+                && m_bText) {
                 m_row.Append(m_bNoDetailYet ? " />" : "</Record>", -1);
                 m_text.Append(m_row.GetText(), m_row.GetLength());
             }
@@ -190,14 +219,14 @@ BOOL CRecordBuilder::Rows(const std::vector<pugi::xml_node>& rows, const FieldMa
 }
 
 BOOL CRecordBuilder::Summary(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap,
-    IRowCallback* pCallback, int nContext)
+    CRowAttributes& values, IRowCallback* pCallback, int nContext)
 {
     if (rows.size() != 1)
         return TRUE;
     try {
         m_row.Reset();
         m_row.Append("<Summary ", -1);
-        if (!OneRow(rows[0], pMap, pCallback, nContext, 0, NULL))
+        if (!OneRow(rows[0], pMap, values, pCallback, nContext, 0, NULL, NULL))
             return FALSE;
         if (m_bText) {
             m_row.Append(" />", -1);
@@ -209,30 +238,32 @@ BOOL CRecordBuilder::Summary(const std::vector<pugi::xml_node>& rows, const Fiel
     return TRUE;
 }
 
-BOOL CRecordBuilder::OneRow(pugi::xml_node row, const FieldMapEntry* pMap, IRowCallback* pCallback, int nContext,
-    int nRow, const FieldMapEntry* pDetailMap)
+BOOL CRecordBuilder::OneRow(pugi::xml_node row, const FieldMapEntry* pMap, CRowAttributes& values,
+    IRowCallback* pCallback, int nContext, int nRow, const FieldMapEntry* pDetailMap, CRowAttributes* pDetailValues)
 {
     if (!pCallback->OnRowBegin(row, nContext, nRow, *this))
         return FALSE;
+    values.Read(row);
     for (const FieldMapEntry* p = pMap; p->name[0] != '\0'; ++p) {
-        bool bPresent = false;
-        CString text = AttrOrEmpty(row, p->name, bPresent);
-        if (!bPresent && p->optional == 0 && !pCallback->OnRowFieldMissing(row, *p, nContext, nRow, *this))
+        LPCTSTR lpszValue = values.GetValue(static_cast<size_t>(p - pMap));
+        if (lpszValue == NULL && p->optional == 0 && !pCallback->OnRowFieldMissing(row, *p, nContext, nRow, *this))
             return FALSE;
+        if (lpszValue == NULL)
+            lpszValue = "";
         if (p->recordIndex >= 0)
-            SetField(p->recordIndex, text);
+            SetField(p->recordIndex, lpszValue);
         else if (p->extraIndex >= 0)
-            StoreAt(m_rowExtras, p->extraIndex, text);
+            StoreAt(m_rowExtras, p->extraIndex, lpszValue);
     }
     if (!pCallback->OnRowEnd(row, nContext, nRow, *this))
         return FALSE;
-    if (pDetailMap != NULL)
-        Details(row, pCallback, nContext, nRow, pDetailMap);
+    if (pDetailMap != NULL && pDetailValues != NULL)
+        Details(row, pCallback, nContext, nRow, pDetailMap, *pDetailValues);
     return TRUE;
 }
 
 void CRecordBuilder::Details(pugi::xml_node row, IRowCallback* pCallback, int nContext, int nRow,
-    const FieldMapEntry* pDetailMap)
+    const FieldMapEntry* pDetailMap, CRowAttributes& detailValues)
 {
     int nRecord = -1;
     int nExtra = -1;
@@ -249,18 +280,20 @@ void CRecordBuilder::Details(pugi::xml_node row, IRowCallback* pCallback, int nC
             if (!pCallback->OnDetailBegin(subrow, nContext, nRow, nDetail, *this))
                 continue;
             bool bRefused = false;
+            detailValues.Read(subrow);
             for (const FieldMapEntry* p = pDetailMap; p->name[0] != '\0' && !bRefused; ++p) {
-                bool bPresent = false;
-                CString text = AttrOrEmpty(subrow, p->name, bPresent);
-                if (!bPresent && p->optional == 0
+                LPCTSTR lpszValue = detailValues.GetValue(static_cast<size_t>(p - pDetailMap));
+                if (lpszValue == NULL && p->optional == 0
                     && !pCallback->OnDetailFieldMissing(subrow, *p, nContext, nRow, nDetail, *this)) {
                     bRefused = true;
                     break;
                 }
+                if (lpszValue == NULL)
+                    lpszValue = "";
                 if (p->recordIndex >= 0)
-                    SetDetailField(p->recordIndex, text);
+                    SetDetailField(p->recordIndex, lpszValue);
                 else if (p->extraIndex >= 0)
-                    StoreAt(m_detailExtras, p->extraIndex, text);
+                    StoreAt(m_detailExtras, p->extraIndex, lpszValue);
             }
             if (bRefused || !pCallback->OnDetailEnd(subrow, nContext, nRow, nDetail, *this))
                 continue;

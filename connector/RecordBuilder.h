@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class CRowAttributes;
 class CTradeResult;
 
 #define RECORDBUILDER_MODE_NONE 0
@@ -49,13 +50,14 @@ public:
 private:
     static void HighestIndexes(const FieldMapEntry* pMap, int& nRecord, int& nExtra);
     static void SizeAndEmpty(CStringArray& list, int nHighest);
-    BOOL Rows(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, IRowCallback* pCallback,
-        int nContext, const FieldMapEntry* pDetailMap);
-    BOOL Summary(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, IRowCallback* pCallback,
-        int nContext);
-    BOOL OneRow(pugi::xml_node row, const FieldMapEntry* pMap, IRowCallback* pCallback, int nContext, int nRow,
-        const FieldMapEntry* pDetailMap);
-    void Details(pugi::xml_node row, IRowCallback* pCallback, int nContext, int nRow, const FieldMapEntry* pDetailMap);
+    BOOL Rows(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, CRowAttributes& values,
+        IRowCallback* pCallback, int nContext, const FieldMapEntry* pDetailMap, CRowAttributes& detailValues);
+    BOOL Summary(const std::vector<pugi::xml_node>& rows, const FieldMapEntry* pMap, CRowAttributes& values,
+        IRowCallback* pCallback, int nContext);
+    BOOL OneRow(pugi::xml_node row, const FieldMapEntry* pMap, CRowAttributes& values, IRowCallback* pCallback,
+        int nContext, int nRow, const FieldMapEntry* pDetailMap, CRowAttributes* pDetailValues);
+    void Details(pugi::xml_node row, IRowCallback* pCallback, int nContext, int nRow, const FieldMapEntry* pDetailMap,
+        CRowAttributes& detailValues);
     void Sort(std::vector<pugi::xml_node>& rows, int nContext, int nLow, int nHigh);
 
     CStringArray m_rowExtras;

@@ -3,8 +3,13 @@
 #include "connector/TSResourceTexts.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/PixelBitmap.h"
 
 #include <mutex>
+
+// Generated at build time from resources/tsKOR/BrokerLogo.bmp.
+extern const unsigned char kTSLogoBitmap[];
+extern const size_t kTSLogoBitmapSize;
 
 namespace {
 
@@ -53,4 +58,12 @@ BOOL CTSResources::FindText(UINT nId, CString& strText)
         }
     }
     return FALSE;
+}
+
+HBITMAP CTSResources::LoadLogo()
+{
+    HBITMAP hLogo = ZulCreateBitmapFromDib(kTSLogoBitmap, kTSLogoBitmapSize);
+    if (hLogo != NULL)
+        ZulMapBitmap3DColors(hLogo);
+    return hLogo;
 }

@@ -654,11 +654,9 @@ int CTradeGateway::IsResetDue(int nMarket)
     return 1;
 }
 
-// platform_core has no bitmap handles, and the connector may not link the
-// window system that does: the banner cannot be handed out here.
 HBITMAP CTradeGateway::LoadLogo()
 {
-    return NULL;
+    return CTSResources::LoadLogo();
 }
 
 const char* CTradeGateway::GetResourceText(int nKind)

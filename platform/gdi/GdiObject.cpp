@@ -1,5 +1,9 @@
 #include "platform/gdi/GdiObject.h"
 
+#include "platform/core/PixelBitmap.h"
+#include "platform/gdi/GdiBitmap.h"
+
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -16,6 +20,21 @@ GdiTable& Table()
 {
     static GdiTable* table = new GdiTable;
     return *table;
+}
+
+std::shared_ptr<CGdiBitmap> AdoptPixelBitmap(HGDIOBJ handle)
+{
+    CPixelBitmap pixels;
+    if (!ZulIsPixelBitmapHandle(handle) || !ZulTakePixelBitmap(static_cast<HBITMAP>(handle), &pixels))
+        return nullptr;
+    auto bitmap = std::make_shared<CGdiBitmap>();
+    // A loaded bitmap is a device bitmap, as LoadImage gives without LR_CREATEDIBSECTION.
+    bitmap->m_image = QImage(pixels.m_nWidth, pixels.m_nHeight, QImage::Format_RGB32);
+    bitmap->m_bitsPerPixel = 32;
+    const size_t rowBytes = static_cast<size_t>(pixels.m_nWidth) * 4;
+    for (int y = 0; y < pixels.m_nHeight; ++y)
+        std::memcpy(bitmap->m_image.scanLine(y), &pixels.m_pixels[rowBytes * y], rowBytes);
+    return bitmap;
 }
 
 } // namespace
@@ -39,7 +58,15 @@ std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle)
     GdiTable& table = Table();
     std::lock_guard<std::mutex> guard(table.lock);
     auto found = table.objects.find(reinterpret_cast<UINT_PTR>(handle));
-    return found == table.objects.end() ? nullptr : found->second;
+    if (found != table.objects.end())
+        return found->second;
+    // Under the table's lock, so that a second thread finds the bitmap already adopted.
+    std::shared_ptr<CGdiBitmap> adopted = AdoptPixelBitmap(handle);
+    if (!adopted)
+        return nullptr;
+    adopted->m_handle = handle;
+    table.objects.emplace(reinterpret_cast<UINT_PTR>(handle), adopted);
+    return adopted;
 }
 
 bool ZulRemoveGdiObject(HGDIOBJ handle)

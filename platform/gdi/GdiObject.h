@@ -22,6 +22,7 @@ public:
 
 private:
     friend HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock);
+    friend std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle);
     DWORD m_type;
     HGDIOBJ m_handle = nullptr;
     bool m_stock = false;
@@ -29,6 +30,7 @@ private:
 
 // Gives the object a new handle, never used before.
 HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock = false);
+// A pixel bitmap of platform_core found here becomes a GDI bitmap under the same handle.
 std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle);
 // Takes the handle out of the table (the object lives while someone holds it).
 bool ZulRemoveGdiObject(HGDIOBJ handle);

@@ -32,6 +32,8 @@ public:
 namespace {
 
 constexpr LONGLONG kHungMicros = 5000000;
+// How often a busy window-system thread still serves the display.
+constexpr LONGLONG kBackendRunMicros = 10000;
 constexpr DWORD kHoverDefaultMs = 400;
 constexpr int kHoverSize = 4;
 constexpr int kDoubleClickSize = 4;
@@ -385,6 +387,16 @@ bool CThreadQueue::IsHung() const
 
 BOOL CThreadQueue::Peek(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT flags)
 {
+    // A loop that always finds messages must not starve input and repaints:
+    // Win32 reads the display's input on every look at the queue.
+    if (m_threadId == ZulWindowSystemThreadId()) {
+        LONGLONG now = SteadyMicros();
+        if (now - m_lastBackendRun >= kBackendRunMicros) {
+            m_lastBackendRun = now;
+            if (CBackend* backend = ZulBackend())
+                backend->ProcessPendingEvents();
+        }
+    }
     ServeSentMessages();
     const bool remove = (flags & PM_REMOVE) != 0;
     {

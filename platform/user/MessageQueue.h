@@ -146,6 +146,8 @@ private:
     DWORD m_kernelMask = 0;
     bool m_waiting = false;
     LONGLONG m_lastLook = 0;
+    // When the window-system thread last ran the backend's pending events.
+    LONGLONG m_lastBackendRun = 0;
     HWND m_lastMouseTarget = NULL;
     bool m_lastMouseInClient = false;
 

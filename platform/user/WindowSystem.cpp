@@ -6,6 +6,7 @@
 #include "platform/user/Backend.h"
 #include "platform/user/RemoteWindow.h"
 #include "platform/user/backend/HeadlessBackend.h"
+#include "platform/user/backend/QtBackend.h"
 
 #include <atomic>
 #include <memory>
@@ -31,8 +32,9 @@ void ZulEnsureWindowSystem()
     static std::once_flag once;
     std::call_once(once, [] {
         ZulEnsureGuiApplication();
-        // Every Qt platform runs headless until the Qt backend joins.
-        static CHeadlessBackend& backend = *new CHeadlessBackend;
+        // Without a display (offscreen, minimal) the windows live only in memory.
+        static CBackend& backend = CQtBackend::SuitsPlatform() ? *static_cast<CBackend*>(new CQtBackend)
+                                                               : *new CHeadlessBackend;
         g_backend.store(&backend);
         g_thread.store(GetCurrentThreadId());
         SetWaitPump(RunBackendEvents);

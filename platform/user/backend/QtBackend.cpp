@@ -1,0 +1,342 @@
+#include "platform/user/backend/QtBackend.h"
+
+#include "platform/kernel/Thread.h"
+#include "platform/user/CursorTable.h"
+#include "platform/user/WindowTable.h"
+#include "platform/user/backend/SurfaceWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QRect ToQRect(const RECT& rc)
+{
+    return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+}
+
+RECT ToRect(const QRect& rc)
+{
+    return RECT{rc.left(), rc.top(), rc.left() + rc.width(), rc.top() + rc.height()};
+}
+
+Qt::CursorShape ShapeOf(HCURSOR cursor)
+{
+    if (cursor == nullptr)
+        return Qt::BlankCursor;
+    switch (ZulCursorId(cursor)) {
+    case 32513:
+        return Qt::IBeamCursor;
+    case 32514:
+        return Qt::WaitCursor;
+    case 32515:
+        return Qt::CrossCursor;
+    case 32516:
+        return Qt::UpArrowCursor;
+    case 32640:
+    case 32646:
+        return Qt::SizeAllCursor;
+    case 32642:
+        return Qt::SizeFDiagCursor;
+    case 32643:
+        return Qt::SizeBDiagCursor;
+    case 32644:
+        return Qt::SizeHorCursor;
+    case 32645:
+        return Qt::SizeVerCursor;
+    case 32648:
+        return Qt::ForbiddenCursor;
+    case 32649:
+        return Qt::PointingHandCursor;
+    case 32650:
+        return Qt::BusyCursor;
+    case 32651:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// What the platform should make of a top-level window, from its styles.
+struct CSurfaceKind {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    HWND owner = nullptr;
+    bool minimized = false;
+};
+
+CSurfaceKind KindOf(HWND hwnd)
+{
+    CSurfaceKind kind;
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        return kind;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    DWORD style = record->m_style;
+    DWORD exStyle = record->m_exStyle;
+    kind.owner = record->m_owner;
+    kind.minimized = record->m_minimized;
+    bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    Qt::WindowFlags type = Qt::Window;
+    // Menus, tool tips and drop-down lists: the window manager must neither
+    // place nor focus them.
+    if ((style & WS_POPUP) != 0 && !caption && (exStyle & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) != 0)
+        type = Qt::ToolTip;
+    else if ((exStyle & WS_EX_APPWINDOW) != 0)
+        type = Qt::Window;
+    else if ((exStyle & WS_EX_TOOLWINDOW) != 0)
+        type = Qt::Tool;
+    // Owned windows stay above their owner and off the task bar, as on Windows.
+    else if (kind.owner != nullptr)
+        type = caption ? Qt::Dialog : Qt::Tool;
+    kind.flags = type | Qt::FramelessWindowHint;
+    if ((exStyle & WS_EX_TOPMOST) != 0)
+        kind.flags |= Qt::WindowStaysOnTopHint;
+    if ((exStyle & WS_EX_NOACTIVATE) != 0)
+        kind.flags |= Qt::WindowDoesNotAcceptFocus;
+    return kind;
+}
+
+} // namespace
+
+bool CQtBackend::SuitsPlatform()
+{
+    QString platform = QGuiApplication::platformName();
+    return !platform.isEmpty() && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+CQtBackend::CQtBackend()
+    : m_mainThread(GetCurrentThreadId())
+    , m_dispatcher(QAbstractEventDispatcher::instance())
+    , m_context(std::make_unique<QObject>())
+    , m_timeout(std::make_unique<QTimer>())
+{
+    // Windows closes nothing by itself: the application decides when to quit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_timeout->setSingleShot(true);
+    m_timeout->setTimerType(Qt::PreciseTimer);
+    // The timer's event alone ends a wait; it needs no handler.
+    QObject::connect(m_timeout.get(), &QTimer::timeout, m_context.get(), [] {});
+    WatchScreens();
+    ReadMonitors();
+}
+
+CQtBackend::~CQtBackend() = default;
+
+void CQtBackend::WatchScreens()
+{
+    auto watch = [this](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, m_context.get(), [this] { ReadMonitors(); });
+        QObject::connect(screen, &QScreen::availableGeometryChanged, m_context.get(), [this] { ReadMonitors(); });
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    auto app = static_cast<QGuiApplication*>(QGuiApplication::instance());
+    QObject::connect(app, &QGuiApplication::screenAdded, m_context.get(), [this, watch](QScreen* screen) {
+        watch(screen);
+        ReadMonitors();
+    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, m_context.get(), [this] { ReadMonitors(); });
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, m_context.get(), [this] { ReadMonitors(); });
+}
+
+// Any thread asks for the monitors; only the main thread may ask Qt.
+void CQtBackend::ReadMonitors()
+{
+    std::vector<CBackendMonitor> monitors;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens())
+        monitors.push_back(CBackendMonitor{ToRect(screen->geometry()), ToRect(screen->availableGeometry()), screen == primary});
+    std::lock_guard<std::mutex> lock(m_monitorLock);
+    m_monitors = std::move(monitors);
+}
+
+std::vector<CBackendMonitor> CQtBackend::Monitors() const
+{
+    std::lock_guard<std::mutex> lock(m_monitorLock);
+    return m_monitors;
+}
+
+void CQtBackend::Run(CCommand command)
+{
+    if (GetCurrentThreadId() == m_mainThread) {
+        // What other threads asked before comes first.
+        RunQueued();
+        command();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_commands.push_back(std::move(command));
+    }
+    Wake();
+}
+
+void CQtBackend::RunQueued()
+{
+    for (;;) {
+        CCommand command;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_commands.empty())
+                return;
+            command = std::move(m_commands.front());
+            m_commands.pop_front();
+        }
+        command();
+    }
+}
+
+CSurfaceWindow* CQtBackend::Find(HWND hwnd) const
+{
+    auto it = m_surfaces.find(hwnd);
+    return it != m_surfaces.end() ? it->second.get() : nullptr;
+}
+
+QWindow* CQtBackend::SurfaceWindow(HWND hwnd) const
+{
+    return Find(hwnd);
+}
+
+// Styles may change between creation and showing; a shown window keeps its kind.
+void CQtBackend::Shape(CSurfaceWindow* window) const
+{
+    if (window->isVisible())
+        return;
+    CSurfaceKind kind = KindOf(window->Handle());
+    if (window->flags() != kind.flags)
+        window->setFlags(kind.flags);
+    CSurfaceWindow* owner = nullptr;
+    if (kind.owner != nullptr) {
+        if (auto record = ZulFindWindowRecord(kind.owner)) {
+            HWND top;
+            {
+                std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+                top = record->TopLevel()->m_hwnd;
+            }
+            owner = Find(top);
+        }
+    }
+    window->setTransientParent(owner);
+}
+
+void CQtBackend::CreateSurface(HWND hwnd, const RECT& screenRect)
+{
+    Run([this, hwnd, screenRect] {
+        auto window = std::make_unique<CSurfaceWindow>(hwnd, screenRect);
+        window->setCursor(QCursor(ShapeOf(m_cursor)));
+        Shape(window.get());
+        m_surfaces[hwnd] = std::move(window);
+    });
+}
+
+void CQtBackend::DestroySurface(HWND hwnd)
+{
+    Run([this, hwnd] {
+        auto it = m_surfaces.find(hwnd);
+        if (it == m_surfaces.end())
+            return;
+        std::unique_ptr<CSurfaceWindow> window = std::move(it->second);
+        m_surfaces.erase(it);
+        for (auto& other : m_surfaces)
+            if (other.second->transientParent() == window.get())
+                other.second->setTransientParent(nullptr);
+    });
+}
+
+void CQtBackend::MoveSurface(HWND hwnd, const RECT& screenRect)
+{
+    // A minimized window is parked far off screen, as Win32 parks it: the
+    // platform keeps it where it was, minimized.
+    if (KindOf(hwnd).minimized)
+        return;
+    Run([this, hwnd, screenRect] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->Place(screenRect);
+    });
+}
+
+void CQtBackend::ShowSurface(HWND hwnd, bool show)
+{
+    bool minimized = KindOf(hwnd).minimized;
+    Run([this, hwnd, show, minimized] {
+        if (CSurfaceWindow* window = Find(hwnd)) {
+            if (show)
+                Shape(window);
+            window->Reveal(show, minimized);
+        }
+    });
+}
+
+void CQtBackend::SetSurfaceTitle(HWND hwnd, LPCTSTR title)
+{
+    QString text = QString::fromUtf8(title != nullptr ? title : "");
+    Run([this, hwnd, text] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->setTitle(text);
+    });
+}
+
+// Called on the thread that drew, right after it drew: the pixels are copied
+// here, as that thread may draw into the image again at any moment.
+void CQtBackend::Present(HWND hwnd, const RECT& rect)
+{
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        return;
+    QImage pixels;
+    QRect area;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (record->m_image == nullptr)
+            return;
+        area = ToQRect(rect) & record->m_image->rect();
+        if (area.isEmpty())
+            return;
+        pixels = record->m_image->copy(area);
+    }
+    Run([this, hwnd, area, pixels] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->Blit(area.topLeft(), pixels);
+    });
+}
+
+void CQtBackend::SetCursorShape(HCURSOR cursor)
+{
+    Run([this, cursor] {
+        m_cursor = cursor;
+        QCursor shape(ShapeOf(cursor));
+        for (auto& surface : m_surfaces)
+            surface.second->setCursor(shape);
+    });
+}
+
+void CQtBackend::WaitForEvents(DWORD milliseconds)
+{
+    ProcessPendingEvents();
+    // A Wake after this test still ends the wait below: the dispatcher keeps it.
+    if (!m_woken.exchange(false) && milliseconds != 0) {
+        if (milliseconds != INFINITE)
+            m_timeout->start(static_cast<int>(std::min<DWORD>(milliseconds, 0x7FFFFFFF)));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        m_timeout->stop();
+        RunQueued();
+    }
+}
+
+void CQtBackend::ProcessPendingEvents()
+{
+    RunQueued();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    RunQueued();
+}
+
+void CQtBackend::Wake()
+{
+    m_woken.store(true);
+    m_dispatcher->wakeUp();
+}

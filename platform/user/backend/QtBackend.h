@@ -1,0 +1,71 @@
+// The backend on a real display: one platform window per top-level HWND,
+// through Qt. Internal to platform_ui.
+#pragma once
+
+#include "platform/user/Backend.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+class CSurfaceWindow;
+class QAbstractEventDispatcher;
+class QObject;
+class QTimer;
+class QWindow;
+
+class CQtBackend : public CBackend {
+public:
+    // Whether the running Qt platform has a display to show windows on.
+    static bool SuitsPlatform();
+
+    // On the main thread, once the GUI application exists.
+    CQtBackend();
+    ~CQtBackend() override;
+
+    void CreateSurface(HWND hwnd, const RECT& screenRect) override;
+    void DestroySurface(HWND hwnd) override;
+    void MoveSurface(HWND hwnd, const RECT& screenRect) override;
+    void ShowSurface(HWND hwnd, bool show) override;
+    void SetSurfaceTitle(HWND hwnd, LPCTSTR title) override;
+    void Present(HWND hwnd, const RECT& rect) override;
+    void SetCursorShape(HCURSOR cursor) override;
+
+    void WaitForEvents(DWORD milliseconds) override;
+    void ProcessPendingEvents() override;
+    void Wake() override;
+
+    std::vector<CBackendMonitor> Monitors() const override;
+
+    // The platform window of a surface, for tests; main thread.
+    QWindow* SurfaceWindow(HWND hwnd) const;
+
+private:
+    using CCommand = std::function<void()>;
+
+    // Runs COMMAND now on the main thread, else hands it to the main thread.
+    void Run(CCommand command);
+    void RunQueued();
+    void ReadMonitors();
+    void WatchScreens();
+    CSurfaceWindow* Find(HWND hwnd) const;
+    void Shape(CSurfaceWindow* window) const;
+
+    const DWORD m_mainThread;
+    QAbstractEventDispatcher* const m_dispatcher;
+    std::mutex m_lock;
+    std::deque<CCommand> m_commands;
+    std::atomic<bool> m_woken{false};
+
+    // Main thread only.
+    std::map<HWND, std::unique_ptr<CSurfaceWindow>> m_surfaces;
+    std::unique_ptr<QObject> m_context;
+    std::unique_ptr<QTimer> m_timeout;
+    HCURSOR m_cursor = nullptr;
+
+    mutable std::mutex m_monitorLock;
+    std::vector<CBackendMonitor> m_monitors;
+};

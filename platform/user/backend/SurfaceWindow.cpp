@@ -1,0 +1,275 @@
+#include "platform/user/backend/SurfaceWindow.h"
+
+#include "platform/user/InputRouter.h"
+#include "platform/user/Messages.h"
+#include "platform/user/WindowTable.h"
+#include "platform/user/backend/QtKeyMap.h"
+
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWindowStateChangeEvent>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The keysyms of the right-hand Control and Alt, which Win32 marks extended.
+constexpr quint32 kControlR = 0xffe4;
+constexpr quint32 kAltR = 0xffea;
+
+QRect ToQRect(const RECT& rc)
+{
+    return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+}
+
+struct CRecordState {
+    bool known = false;
+    bool minimized = false;
+    bool maximized = false;
+};
+
+CRecordState StateOf(HWND hwnd)
+{
+    CRecordState state;
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        return state;
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    state.known = true;
+    state.minimized = record->m_minimized;
+    state.maximized = record->m_maximized;
+    return state;
+}
+
+} // namespace
+
+CSurfaceWindow::CSurfaceWindow(HWND hwnd, const RECT& screenRect)
+    : m_hwnd(hwnd)
+    , m_rect(screenRect)
+    , m_pixels(std::max(1, int(screenRect.right - screenRect.left)), std::max(1, int(screenRect.bottom - screenRect.top)),
+          QImage::Format_RGB32)
+{
+    m_pixels.fill(Qt::white);
+    QRect area = ToQRect(screenRect);
+    if (!area.isEmpty())
+        setGeometry(area);
+}
+
+void CSurfaceWindow::Place(const RECT& screenRect)
+{
+    QRect area = ToQRect(screenRect);
+    bool resized = area.size() != ToQRect(m_rect).size();
+    m_rect = screenRect;
+    if (resized) {
+        QImage pixels(std::max(1, area.width()), std::max(1, area.height()), QImage::Format_RGB32);
+        pixels.fill(Qt::white);
+        QPainter painter(&pixels);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, m_pixels);
+        painter.end();
+        m_pixels = pixels;
+    }
+    if (!area.isEmpty() && area != geometry())
+        setGeometry(area);
+    ApplyVisibility();
+}
+
+void CSurfaceWindow::Blit(QPoint at, const QImage& pixels)
+{
+    QPainter painter(&m_pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(at, pixels);
+    painter.end();
+    update(QRect(at, pixels.size()));
+}
+
+void CSurfaceWindow::Reveal(bool show, bool minimized)
+{
+    m_wanted = show;
+    m_minimized = !show && minimized;
+    ApplyVisibility();
+}
+
+void CSurfaceWindow::ApplyVisibility()
+{
+    bool hasArea = !ToQRect(m_rect).isEmpty();
+    if (m_wanted && hasArea) {
+        if (windowState() & Qt::WindowMinimized)
+            showNormal();
+        else if (!isVisible())
+            show();
+        else
+            return;
+        raise();
+    } else if (m_minimized && type() != Qt::ToolTip) {
+        // A minimized window stays on the task bar, where the user restores it.
+        if (!(windowState() & Qt::WindowMinimized))
+            showMinimized();
+    } else if (isVisible()) {
+        hide();
+    }
+}
+
+POINT CSurfaceWindow::ScreenPoint(QPointF local) const
+{
+    return POINT{m_rect.left + static_cast<LONG>(std::floor(local.x())),
+        m_rect.top + static_cast<LONG>(std::floor(local.y()))};
+}
+
+bool CSurfaceWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        // The platform's close button asks, as Win32's does; the window decides.
+        event->ignore();
+        PostMessage(m_hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case QEvent::Leave:
+        CInputRouter::MouseLeft();
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // Double clicks come from the window system's reading of raw presses.
+        return true;
+    case QEvent::InputMethodQuery: {
+        auto query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() & Qt::ImEnabled)
+            query->setValue(Qt::ImEnabled, true);
+        query->accept();
+        return true;
+    }
+    case QEvent::InputMethod: {
+        auto input = static_cast<QInputMethodEvent*>(event);
+        if (!input->commitString().isEmpty())
+            CInputRouter::Text(m_hwnd, input->commitString().toStdString());
+        input->accept();
+        return true;
+    }
+    case QEvent::WindowStateChange: {
+        bool handled = QRasterWindow::event(event);
+        StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState(), windowState());
+        return handled;
+    }
+    default:
+        return QRasterWindow::event(event);
+    }
+}
+
+// Changes the platform made by itself (the task bar, its keys) reach the
+// window as the system commands Win32 sends; our own changes match the record.
+void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    CRecordState record = StateOf(m_hwnd);
+    if (!record.known)
+        return;
+    WPARAM command = 0;
+    if ((now & Qt::WindowMinimized) && !record.minimized)
+        command = SC_MINIMIZE;
+    else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized) && record.minimized)
+        command = SC_RESTORE;
+    else if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized) && !record.maximized)
+        command = SC_MAXIMIZE;
+    else if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && record.maximized)
+        command = SC_RESTORE;
+    if (command != 0)
+        PostMessage(m_hwnd, WM_SYSCOMMAND, command, 0);
+}
+
+void CSurfaceWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : event->region())
+        painter.drawImage(rect.topLeft(), m_pixels, rect);
+}
+
+void CSurfaceWindow::Button(QMouseEvent* event, bool down)
+{
+    UINT message;
+    WORD xbutton = 0;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        message = WM_LBUTTONDOWN;
+        break;
+    case Qt::RightButton:
+        message = WM_RBUTTONDOWN;
+        break;
+    case Qt::MiddleButton:
+        message = WM_MBUTTONDOWN;
+        break;
+    case Qt::BackButton:
+        message = WM_XBUTTONDOWN;
+        xbutton = XBUTTON1;
+        break;
+    case Qt::ForwardButton:
+        message = WM_XBUTTONDOWN;
+        xbutton = XBUTTON2;
+        break;
+    default:
+        return;
+    }
+    // Each button's up message follows its down message.
+    CInputRouter::Mouse(down ? message : message + 1, ScreenPoint(event->position()), xbutton);
+}
+
+void CSurfaceWindow::mousePressEvent(QMouseEvent* event)
+{
+    Button(event, true);
+}
+
+void CSurfaceWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    Button(event, false);
+}
+
+void CSurfaceWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    CInputRouter::Mouse(WM_MOUSEMOVE, ScreenPoint(event->position()));
+}
+
+void CSurfaceWindow::wheelEvent(QWheelEvent* event)
+{
+    POINT pt = ScreenPoint(event->position());
+    QPoint delta = event->angleDelta();
+    if (delta.y() != 0)
+        CInputRouter::Wheel(WM_MOUSEWHEEL, pt, delta.y());
+    // Qt counts a turn to the left as positive, Win32 a turn to the right.
+    if (delta.x() != 0)
+        CInputRouter::Wheel(WM_MOUSEHWHEEL, pt, -delta.x());
+}
+
+void CSurfaceWindow::Key(QKeyEvent* event, bool down)
+{
+    bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+    UINT vk = CQtKeyMap::VirtualKey(event->key(), keypad);
+    std::u32string text = event->text().toStdU32String();
+    if (vk == 0) {
+        if (down && !text.empty())
+            CInputRouter::Text(m_hwnd, event->text().toStdString());
+        return;
+    }
+    if (!down && event->isAutoRepeat())
+        return;
+    bool extended = CQtKeyMap::IsExtended(event->key(), keypad) || event->nativeVirtualKey() == kControlR
+        || event->nativeVirtualKey() == kAltR;
+    char32_t typed = 0;
+    // Delete types nothing on Windows; Qt gives it DEL.
+    if (down && text.size() == 1 && text[0] != 0x7F)
+        typed = text[0];
+    CInputRouter::Key(m_hwnd, vk, down, typed, extended);
+}
+
+void CSurfaceWindow::keyPressEvent(QKeyEvent* event)
+{
+    Key(event, true);
+}
+
+void CSurfaceWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    Key(event, false);
+}

@@ -1,0 +1,47 @@
+// The platform window showing one top-level HWND: a copy of its backing
+// image, repainted from that copy on expose, and the source of its input.
+// Main thread only. Internal to the Qt backend.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <QImage>
+#include <QRasterWindow>
+
+class CSurfaceWindow : public QRasterWindow {
+public:
+    CSurfaceWindow(HWND hwnd, const RECT& screenRect);
+
+    HWND Handle() const { return m_hwnd; }
+    const QImage& Pixels() const { return m_pixels; }
+
+    // The HWND's screen rectangle; a new size keeps the pixels that still fit.
+    void Place(const RECT& screenRect);
+    void Blit(QPoint at, const QImage& pixels);
+    // Shown only while the window system wants it and it has an area, as a
+    // zero-sized Win32 window is shown but covers nothing.
+    void Reveal(bool show, bool minimized);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    POINT ScreenPoint(QPointF local) const;
+    void Button(QMouseEvent* event, bool down);
+    void Key(QKeyEvent* event, bool down);
+    void StateChanged(Qt::WindowStates before, Qt::WindowStates now);
+    void ApplyVisibility();
+
+    const HWND m_hwnd;
+    RECT m_rect;
+    QImage m_pixels;
+    bool m_wanted = false;
+    bool m_minimized = false;
+};

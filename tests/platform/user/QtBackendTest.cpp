@@ -1,0 +1,552 @@
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Text.h"
+#include "platform/kernel/Sync.h"
+#include "platform/kernel/Thread.h"
+#include "platform/test/TempFolder.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/user/Input.h"
+#include "platform/user/Paint.h"
+#include "platform/user/Window.h"
+#include "platform/user/WindowSystem.h"
+#include "platform/user/WindowTable.h"
+#include "platform/user/backend/QtBackend.h"
+#include "platform/user/backend/QtKeyMap.h"
+#include "platform/user/backend/SurfaceWindow.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+namespace {
+
+// Where the picture window sits, in screen coordinates.
+const RECT kPlace = {120, 90, 120 + 360, 90 + 260};
+
+LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_PAINT)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HBRUSH face = CreateSolidBrush(RGB(230, 236, 240));
+    FillRect(hdc, &client, face);
+    DeleteObject(face);
+    HBRUSH red = CreateSolidBrush(RGB(200, 30, 40));
+    RECT block = {10, 10, 90, 60};
+    FillRect(hdc, &block, red);
+    DeleteObject(red);
+    HPEN pen = CreatePen(PS_SOLID, 3, RGB(20, 60, 180));
+    HGDIOBJ oldPen = SelectObject(hdc, pen);
+    Ellipse(hdc, 110, 20, 220, 110);
+    MoveToEx(hdc, 0, client.bottom - 1, nullptr);
+    LineTo(hdc, client.right, 0);
+    SelectObject(hdc, oldPen);
+    DeleteObject(pen);
+    SetBkMode(hdc, TRANSPARENT);
+    TextOut(hdc, 12, 130, "2330 台積電 +5.00", static_cast<int>(strlen("2330 台積電 +5.00")));
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+HWND CreatePicture(int dx = 0)
+{
+    static const bool registered = [] {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = PictureProc;
+        wc.lpszClassName = "ZulQtPicture";
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        return RegisterClass(&wc) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    HWND hwnd = CreateWindowEx(0, "ZulQtPicture", "Picture", WS_OVERLAPPEDWINDOW, kPlace.left + dx, kPlace.top,
+        kPlace.right - kPlace.left, kPlace.bottom - kPlace.top, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+    return hwnd;
+}
+
+QImage BackingImage(HWND hwnd)
+{
+    auto record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr)
+        return QImage();
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    return record->m_image != nullptr ? record->m_image->copy() : QImage();
+}
+
+// The screen has no alpha channel: colours alone count.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    QImage x = a.convertToFormat(QImage::Format_RGB32);
+    QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        auto p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        auto q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            if ((p[col] & 0xFFFFFF) != (q[col] & 0xFFFFFF))
+                return false;
+    }
+    return true;
+}
+
+std::string ArtifactPath(const std::string& name)
+{
+    const char* tmp = std::getenv("ZUL_TEST_TMP");
+    std::string folder = std::string(tmp != nullptr ? tmp : "/tmp") + "/qtbackend";
+    std::filesystem::create_directories(folder);
+    return folder + "/" + name;
+}
+
+bool OnPath(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    std::string rest = path != nullptr ? path : "";
+    for (size_t start = 0; start <= rest.size();) {
+        size_t end = rest.find(':', start);
+        std::string dir = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+// This test program again, on a display of its own, running FILTER.
+int RunUnderXvfb(const std::string& filter, const std::string& expected)
+{
+    std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", self,
+        "--gtest_filter=" + filter};
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::string marker = "ZUL_XVFB_EXPECTED=" + expected;
+    std::vector<char*> envp;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0)
+            envp.push_back(*e);
+    envp.push_back(marker.data());
+    envp.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        execvpe("xvfb-run", argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) < 0)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+TEST(QtKeyMap, GivesWin32VirtualKeys)
+{
+    struct {
+        int key;
+        bool keypad;
+        UINT vk;
+        bool extended;
+    } cases[] = {
+        {Qt::Key_A, false, 'A', false},
+        {Qt::Key_Z, false, 'Z', false},
+        {Qt::Key_7, false, '7', false},
+        {Qt::Key_7, true, VK_NUMPAD7, false},
+        {Qt::Key_F12, false, VK_F12, false},
+        {Qt::Key_Return, false, VK_RETURN, false},
+        {Qt::Key_Enter, true, VK_RETURN, true},
+        {Qt::Key_Left, false, VK_LEFT, true},
+        {Qt::Key_Left, true, VK_LEFT, false},
+        {Qt::Key_PageDown, false, VK_NEXT, true},
+        {Qt::Key_Delete, false, VK_DELETE, true},
+        {Qt::Key_Slash, false, VK_OEM_2, false},
+        {Qt::Key_Slash, true, VK_DIVIDE, true},
+        {Qt::Key_Asterisk, true, VK_MULTIPLY, false},
+        {Qt::Key_Plus, false, VK_OEM_PLUS, false},
+        {Qt::Key_Exclam, false, '1', false},
+        {Qt::Key_Colon, false, VK_OEM_1, false},
+        {Qt::Key_Shift, false, VK_SHIFT, false},
+        {Qt::Key_Alt, false, VK_MENU, false},
+        {Qt::Key_Escape, false, VK_ESCAPE, false},
+        {Qt::Key_Eacute, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CQtKeyMap::VirtualKey(c.key, c.keypad), c.vk) << std::hex << c.key << " keypad " << c.keypad;
+        EXPECT_EQ(CQtKeyMap::IsExtended(c.key, c.keypad), c.extended) << std::hex << c.key << " keypad " << c.keypad;
+    }
+}
+
+// The platform window's events, as the window of the HWND receives them.
+class SurfaceInputTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        WNDCLASS wc = {};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "ZulQtInput";
+        RegisterClass(&wc);
+        m_hwnd = CreateWindowEx(0, "ZulQtInput", "", WS_POPUP, 100, 80, 200, 150, nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(m_hwnd, SW_SHOW);
+        PumpUntilIdle();
+        m_window = std::make_unique<CSurfaceWindow>(m_hwnd, RECT{100, 80, 300, 230});
+        m_spy = std::make_unique<CMessageSpy>(m_hwnd);
+    }
+    void TearDown() override
+    {
+        m_spy.reset();
+        m_window.reset();
+        DestroyWindow(m_hwnd);
+        CHeadlessDesktop::TearDown();
+    }
+
+    void Send(QEvent&& event)
+    {
+        QCoreApplication::sendEvent(m_window.get(), &event);
+        PumpUntilIdle();
+    }
+    void Mouse(QEvent::Type type, Qt::MouseButton button, QPointF at)
+    {
+        Send(QMouseEvent(type, at, at + QPointF(100, 80), button, button, Qt::NoModifier));
+    }
+    void Key(QEvent::Type type, int key, const QString& text, bool repeat = false)
+    {
+        Send(QKeyEvent(type, key, Qt::NoModifier, text, repeat));
+    }
+
+    HWND m_hwnd = nullptr;
+    std::unique_ptr<CSurfaceWindow> m_window;
+    std::unique_ptr<CMessageSpy> m_spy;
+};
+
+TEST_F(SurfaceInputTest, ButtonsArriveRawAtTheWindowsPoint)
+{
+    struct {
+        Qt::MouseButton button;
+        UINT down;
+        WORD xbutton;
+    } cases[] = {
+        {Qt::LeftButton, WM_LBUTTONDOWN, 0},
+        {Qt::RightButton, WM_RBUTTONDOWN, 0},
+        {Qt::MiddleButton, WM_MBUTTONDOWN, 0},
+        {Qt::BackButton, WM_XBUTTONDOWN, XBUTTON1},
+        {Qt::ForwardButton, WM_XBUTTONDOWN, XBUTTON2},
+    };
+    // Apart, so that no two presses make a double click.
+    int x = 0;
+    for (const auto& c : cases) {
+        x += 30;
+        m_spy->Clear();
+        Mouse(QEvent::MouseButtonPress, c.button, QPointF(x + 0.6, 40.2));
+        Mouse(QEvent::MouseButtonRelease, c.button, QPointF(x + 0.6, 40.2));
+        std::vector<CSpiedMessage> got;
+        for (const auto& m : m_spy->Messages())
+            if (m.message == c.down || m.message == c.down + 1)
+                got.push_back(m);
+        ASSERT_EQ(got.size(), 2u) << c.down;
+        EXPECT_EQ(got[0].message, c.down);
+        EXPECT_EQ(got[1].message, c.down + 1);
+        EXPECT_EQ(got[0].lParam, MAKELPARAM(x, 40));
+        if (c.xbutton != 0) {
+            EXPECT_EQ(GET_XBUTTON_WPARAM(got[0].wParam), c.xbutton);
+        }
+    }
+}
+
+TEST_F(SurfaceInputTest, DoubleClicksComeFromTheWindowSystem)
+{
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, QPointF(10, 10));
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(10, 10));
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, QPointF(10, 10));
+    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, QPointF(10, 10));
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(10, 10));
+    EXPECT_EQ(m_spy->Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}),
+        (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+}
+
+TEST_F(SurfaceInputTest, WheelTurnsKeepWin32Signs)
+{
+    Send(QWheelEvent(QPointF(5, 5), QPointF(105, 85), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false));
+    Send(QWheelEvent(QPointF(5, 5), QPointF(105, 85), QPoint(), QPoint(240, 0), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false));
+    std::vector<std::pair<UINT, int>> got;
+    for (const auto& m : m_spy->Messages())
+        if (m.message == WM_MOUSEWHEEL || m.message == WM_MOUSEHWHEEL)
+            got.emplace_back(m.message, GET_WHEEL_DELTA_WPARAM(m.wParam));
+    EXPECT_EQ(got, (std::vector<std::pair<UINT, int>>{{WM_MOUSEWHEEL, -120}, {WM_MOUSEHWHEEL, -240}}));
+}
+
+TEST_F(SurfaceInputTest, KeysBecomeVirtualKeysAndCharacters)
+{
+    Key(QEvent::KeyPress, Qt::Key_A, "a");
+    // X11 repeats a held key as release and press pairs, both marked.
+    Key(QEvent::KeyRelease, Qt::Key_A, "a", true);
+    Key(QEvent::KeyPress, Qt::Key_A, "a", true);
+    Key(QEvent::KeyRelease, Qt::Key_A, "a");
+    Key(QEvent::KeyPress, Qt::Key_Delete, "\x7f");
+    Key(QEvent::KeyRelease, Qt::Key_Delete, "\x7f");
+    Key(QEvent::KeyPress, Qt::Key_Eacute, "é");
+
+    std::vector<CSpiedMessage> got;
+    for (const auto& m : m_spy->Messages())
+        if (m.message == WM_KEYDOWN || m.message == WM_KEYUP || m.message == WM_CHAR)
+            got.push_back(m);
+    ASSERT_EQ(got.size(), 8u);
+    EXPECT_EQ(got[0].message, WM_KEYDOWN);
+    EXPECT_EQ(got[0].wParam, WPARAM('A'));
+    EXPECT_EQ(got[1].message, WM_CHAR);
+    EXPECT_EQ(got[1].wParam, WPARAM('a'));
+    EXPECT_EQ(got[2].message, WM_KEYDOWN);
+    EXPECT_NE(HIWORD(got[2].lParam) & KF_REPEAT, 0);
+    EXPECT_EQ(got[3].message, WM_CHAR);
+    EXPECT_EQ(got[4].message, WM_KEYUP);
+    EXPECT_EQ(got[5].message, WM_KEYDOWN);
+    EXPECT_EQ(got[5].wParam, WPARAM(VK_DELETE));
+    EXPECT_NE(HIWORD(got[5].lParam) & KF_EXTENDED, 0);
+    EXPECT_EQ(got[6].message, WM_KEYUP);
+    EXPECT_EQ(got[7].message, WM_CHAR);
+    EXPECT_EQ(got[7].wParam, WPARAM(0xE9));
+}
+
+TEST_F(SurfaceInputTest, InputMethodCommitsArriveAsCharacters)
+{
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf8("台積電"));
+    Send(std::move(event));
+    std::vector<WPARAM> chars;
+    for (const auto& m : m_spy->Messages())
+        if (m.message == WM_CHAR)
+            chars.push_back(m.wParam);
+    EXPECT_EQ(chars, (std::vector<WPARAM>{0x53F0, 0x7A4D, 0x96FB}));
+}
+
+TEST_F(SurfaceInputTest, PlatformCloseAsksTheWindowFirst)
+{
+    Send(QCloseEvent());
+    EXPECT_FALSE(IsWindow(m_hwnd));
+    std::vector<UINT> order = m_spy->Only({WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY});
+    EXPECT_EQ(order, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+    for (const auto& m : m_spy->Messages())
+        if (m.message == WM_SYSCOMMAND) {
+            EXPECT_EQ(m.wParam & 0xFFF0, WPARAM(SC_CLOSE));
+        }
+}
+
+// The backend itself on the offscreen platform, beside the window system's own.
+class QtBackendTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_backend = std::make_unique<CQtBackend>();
+    }
+    void TearDown() override
+    {
+        m_backend.reset();
+        CHeadlessDesktop::TearDown();
+    }
+    // Waits without a time limit: a lost wake-up hangs here.
+    void WaitUntil(const std::function<bool()>& done)
+    {
+        while (!done())
+            m_backend->WaitForEvents(INFINITE);
+    }
+
+    std::unique_ptr<CQtBackend> m_backend;
+};
+
+TEST_F(QtBackendTest, OtherThreadsReachTheMainThreadsWait)
+{
+    HWND fake = reinterpret_cast<HWND>(0x7F000001);
+    std::thread worker([&] {
+        m_backend->CreateSurface(fake, RECT{10, 10, 110, 60});
+        m_backend->SetSurfaceTitle(fake, "行情");
+    });
+    WaitUntil([&] {
+        QWindow* window = m_backend->SurfaceWindow(fake);
+        return window != nullptr && window->title() == QString::fromUtf8("行情");
+    });
+    worker.join();
+    EXPECT_EQ(m_backend->SurfaceWindow(fake)->geometry(), QRect(10, 10, 100, 50));
+
+    std::thread destroyer([&] { m_backend->DestroySurface(fake); });
+    WaitUntil([&] { return m_backend->SurfaceWindow(fake) == nullptr; });
+    destroyer.join();
+
+    // A wake that comes before the wait ends it at once.
+    m_backend->Wake();
+    m_backend->WaitForEvents(INFINITE);
+}
+
+TEST_F(QtBackendTest, PresentCopiesTheAskedRectangleOnTheDrawingThread)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "ZulQtPlain";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindowEx(0, "ZulQtPlain", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    PumpUntilIdle();
+    m_backend->CreateSurface(hwnd, RECT{0, 0, 40, 30});
+    HDC hdc = GetDC(hwnd);
+    HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+    RECT all = {0, 0, 40, 30};
+    FillRect(hdc, &all, green);
+    DeleteObject(green);
+    ReleaseDC(hwnd, hdc);
+    m_backend->Present(hwnd, RECT{5, 5, 15, 10});
+    auto window = static_cast<CSurfaceWindow*>(m_backend->SurfaceWindow(hwnd));
+    ASSERT_NE(window, nullptr);
+    const QImage& shown = window->Pixels();
+    EXPECT_EQ(shown.pixel(5, 5) & 0xFFFFFF, 0x00A000u);
+    EXPECT_EQ(shown.pixel(14, 9) & 0xFFFFFF, 0x00A000u);
+    EXPECT_NE(shown.pixel(15, 10) & 0xFFFFFF, 0x00A000u);
+    // The pixels stay as presented when the window draws again.
+    hdc = GetDC(hwnd);
+    FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(hwnd, hdc);
+    EXPECT_EQ(window->Pixels().pixel(5, 5) & 0xFFFFFF, 0x00A000u);
+    m_backend->DestroySurface(hwnd);
+    DestroyWindow(hwnd);
+}
+
+class XvfbScreenTest : public CHeadlessDesktop {};
+
+TEST_F(XvfbScreenTest, MatchesTheHeadlessImage)
+{
+    if (!OnPath("xvfb-run"))
+        GTEST_SKIP() << "no xvfb-run";
+    HWND hwnd = CreatePicture();
+    PumpUntilIdle();
+    QImage headless = BackingImage(hwnd);
+    ASSERT_FALSE(headless.isNull());
+    std::string expected = ArtifactPath("headless.png");
+    ASSERT_TRUE(headless.save(QString::fromStdString(expected)));
+    DestroyWindow(hwnd);
+    EXPECT_EQ(RunUnderXvfb("QtOnScreen.*", expected), 0);
+}
+
+// These run on the display xvfb-run starts for the test above.
+class QtOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* expected = std::getenv("ZUL_XVFB_EXPECTED");
+        if (expected == nullptr)
+            GTEST_SKIP() << "runs under Xvfb, started by XvfbScreenTest.MatchesTheHeadlessImage";
+        m_expected = QImage(QString::fromUtf8(expected));
+        ASSERT_FALSE(m_expected.isNull());
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        static zultest::CTempFolder runtime;
+        static zultest::CTempFolder home;
+        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+        setenv("ZUL_HOME", home.Path().c_str(), 1);
+        ZulEnsureWindowSystem();
+        m_backend = dynamic_cast<CQtBackend*>(ZulBackend());
+        ASSERT_NE(m_backend, nullptr);
+    }
+
+    void Pump()
+    {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        m_backend->WaitForEvents(20);
+    }
+    QImage Screen(const RECT& rc)
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top)
+            .toImage();
+    }
+    // Pumps until the screen at RC shows the expected picture; the last grab.
+    QImage WaitForPicture(const RECT& rc)
+    {
+        QImage shown;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Pump();
+            shown = Screen(rc);
+            if (SamePixels(shown, m_expected))
+                break;
+        }
+        return shown;
+    }
+
+    CQtBackend* m_backend = nullptr;
+    QImage m_expected;
+};
+
+TEST_F(QtOnScreen, ShowsTheBackingImageAtTheWindowsPlace)
+{
+    HWND hwnd = CreatePicture();
+    QImage shown = WaitForPicture(kPlace);
+    EXPECT_TRUE(SamePixels(BackingImage(hwnd), m_expected)) << "the drawing differs from the headless one";
+    if (!SamePixels(shown, m_expected)) {
+        shown.save(QString::fromStdString(ArtifactPath("xvfb.png")));
+        ADD_FAILURE() << "the screen differs from the headless image; see " << ArtifactPath("xvfb.png");
+    }
+    DestroyWindow(hwnd);
+    Pump();
+}
+
+TEST_F(QtOnScreen, PresentsTheWindowsOfOtherThreads)
+{
+    HANDLE ready = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    HWND hwnd = nullptr;
+    DWORD threadId = 0;
+    std::thread owner([&] {
+        threadId = GetCurrentThreadId();
+        hwnd = CreatePicture(400);
+        SetEvent(ready);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0) > 0) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        DestroyWindow(hwnd);
+    });
+    // The main thread's kernel waits keep the display served.
+    ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0);
+    RECT place = kPlace;
+    OffsetRect(&place, 400, 0);
+    EXPECT_TRUE(SamePixels(WaitForPicture(place), m_expected));
+    PostThreadMessage(threadId, WM_QUIT, 0, 0);
+    while (IsWindow(hwnd))
+        Pump();
+    owner.join();
+    CloseHandle(ready);
+    Pump();
+    EXPECT_EQ(m_backend->SurfaceWindow(hwnd), nullptr);
+}
