@@ -1,5 +1,7 @@
 #include "charts/indicators/TABarSeries.h"
 
+#include <memory>
+
 CTABarSeries::CTABarSeries() : m_nLastVisible(0) {}
 
 CTABarSeries::~CTABarSeries()
@@ -7,26 +9,24 @@ CTABarSeries::~CTABarSeries()
     RemoveAll();
 }
 
-CTABar* CTABarSeries::GetAt(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= GetSize())
-        return NULL;
-    return m_arBar[static_cast<size_t>(nIndex)].get();
-}
-
 void CTABarSeries::SetAt(int nIndex, CTABar* pBar)
 {
-    std::unique_ptr<CTABar>& slot = m_arBar[static_cast<size_t>(nIndex)];
-    if (slot.get() != pBar)
-        slot.reset(pBar);
+    if (pBar == m_arBar.ElementAt(nIndex))
+        return;
+    if (pBar == NULL) {
+        m_arBar.Empty(nIndex);
+        return;
+    }
+    std::unique_ptr<CTABar> taken(pBar);
+    m_arBar.Emplace(nIndex, *taken);
 }
 
 void CTABarSeries::SetSize(int nSize)
 {
-    m_arBar.resize(nSize > 0 ? static_cast<size_t>(nSize) : 0);
+    m_arBar.SetSize(nSize);
 }
 
 void CTABarSeries::RemoveAll()
 {
-    m_arBar.clear();
+    m_arBar.SetSize(0);
 }

@@ -14,6 +14,91 @@ double RecordValue(CTAValueSeries* pValues, int nIndex, UINT nLine)
     return pRecord != NULL ? pRecord->GetValue(nLine) : TA_EMPTY_VALUE;
 }
 
+// Inline here so that the loops of this file price a bar without a call.
+inline double BarPrice(const CTABar& bar, UINT nKind)
+{
+    // 64-bit sums: four of the largest prices overflow a 32-bit one.
+    const long long o = bar.GetOpen();
+    const long long h = bar.GetHigh();
+    const long long l = bar.GetLow();
+    const long long c = bar.GetClose();
+    double dPrice;
+    switch (nKind) {
+    case 0:
+        dPrice = static_cast<double>(c);
+        break;
+    case 1:
+        dPrice = static_cast<double>(h);
+        break;
+    case 2:
+        dPrice = static_cast<double>(l);
+        break;
+    case 3:
+        dPrice = static_cast<double>(h + l + c) / 3.0;
+        break;
+    case 4:
+        dPrice = static_cast<double>(h + l + 2 * c) / 4.0;
+        break;
+    case 5:
+        dPrice = static_cast<double>(o + h + l + c) / 4.0;
+        break;
+    case 7:
+        dPrice = bar.GetVolume();
+        break;
+    default:
+        dPrice = 0.0;
+        break;
+    }
+    return dPrice == TA_EMPTY_VALUE ? 0.0 : dPrice;
+}
+
+// IsUsableBar's test without the call, for the loops of this file: a call
+// there makes the compiler keep the running sum in memory. The integer
+// no-value mark is not above 0 either.
+inline bool IsUsable(const CTABar* pBar)
+{
+    return pBar != NULL && pBar->GetDate() > 0;
+}
+
+// A kind that prices every bar at 0.
+constexpr UINT PRICE_NONE = 6;
+
+// CalcSMA over a checked stretch, for one price kind.
+template <UINT KIND>
+void RunSMA(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
+{
+    // The window holds the usable bars since the last unusable one, at most n.
+    int nRun = CountUsableBars(pBars, nFirst, n);
+    // The sum carries on in a local and the window's prices in a ring, so each
+    // bar is read once; the stored sum is the same double.
+    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(1) : 0.0;
+    std::vector<double> arRing(static_cast<size_t>(n));
+    for (int b = 0; b < nRun; ++b) {
+        const int nBar = nFirst - nRun + b;
+        arRing[static_cast<size_t>(nBar % n)] = BarPrice(*pBars->GetAt(nBar), KIND);
+    }
+    size_t nSlot = static_cast<size_t>(nFirst % n);
+    const double dPeriod = n;
+    for (int i = nFirst; i < nEnd; ++i, nSlot = nSlot + 1 == arRing.size() ? 0 : nSlot + 1) {
+        const CTABar* pBar = pBars->GetAt(i);
+        if (!IsUsable(pBar)) {
+            nRun = 0;
+            continue;
+        }
+        const double dPrice = BarPrice(*pBar, KIND);
+        double& dOld = arRing[nSlot];
+        if (nRun == 0)
+            dSum = dPrice;
+        else if (nRun < n)
+            dSum = dSum + dPrice;
+        else
+            dSum = dPrice + (dSum - dOld);
+        dOld = dPrice;
+        nRun = std::min(nRun + 1, n);
+        pValues->SetValues(i, nRun == n ? dSum / dPeriod : TA_EMPTY_VALUE, dSum, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+    }
+}
+
 } // namespace
 
 BOOL IsUsableBar(const CTABar* pBar)
@@ -38,41 +123,7 @@ int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int
 
 double CalcBarPrice(const CTABar* pBar, UINT nKind)
 {
-    if (pBar == NULL)
-        return 0.0;
-    // 64-bit sums: four of the largest prices overflow a 32-bit one.
-    const long long o = pBar->GetOpen();
-    const long long h = pBar->GetHigh();
-    const long long l = pBar->GetLow();
-    const long long c = pBar->GetClose();
-    double dPrice;
-    switch (nKind) {
-    case 0:
-        dPrice = static_cast<double>(c);
-        break;
-    case 1:
-        dPrice = static_cast<double>(h);
-        break;
-    case 2:
-        dPrice = static_cast<double>(l);
-        break;
-    case 3:
-        dPrice = static_cast<double>(h + l + c) / 3.0;
-        break;
-    case 4:
-        dPrice = static_cast<double>(h + l + 2 * c) / 4.0;
-        break;
-    case 5:
-        dPrice = static_cast<double>(o + h + l + c) / 4.0;
-        break;
-    case 7:
-        dPrice = pBar->GetVolume();
-        break;
-    default:
-        dPrice = 0.0;
-        break;
-    }
-    return dPrice == TA_EMPTY_VALUE ? 0.0 : dPrice;
+    return pBar != NULL ? BarPrice(*pBar, nKind) : 0.0;
 }
 
 double CalcHighest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
@@ -118,37 +169,32 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (nEnd < 0 || n < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
-    // The window holds the usable bars since the last unusable one, at most n.
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    // The sum carries on in a local and the window's prices in a ring, so each
-    // bar is read once; the stored sum is the same double.
-    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(1) : 0.0;
-    std::vector<double> arRing(static_cast<size_t>(n));
-    for (int b = 0; b < nRun; ++b) {
-        const int nBar = nFirst - nRun + b;
-        arRing[static_cast<size_t>(nBar % n)] = CalcBarPrice(pBars->GetAt(nBar), nKind);
-    }
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar)) {
-            nRun = 0;
-            continue;
-        }
-        const double dPrice = CalcBarPrice(pBar, nKind);
-        double& dSlot = arRing[static_cast<size_t>(i % n)];
-        if (nRun == 0)
-            dSum = dPrice;
-        else if (nRun < n)
-            dSum = dSum + dPrice;
-        else
-            dSum = dPrice + (dSum - dSlot);
-        dSlot = dPrice;
-        nRun = std::min(nRun + 1, n);
-        CTAValueRecord* pRecord = pValues->ElementAt(i);
-        pRecord->SetValue(nRun == n ? dSum / n : TA_EMPTY_VALUE, 0);
-        pRecord->SetValue(dSum, 1);
-        pRecord->SetValue(TA_EMPTY_VALUE, 2);
-        pRecord->SetValue(TA_EMPTY_VALUE, 3);
+    // The price kind picks the loop once, not once per bar.
+    switch (nKind) {
+    case 0:
+        RunSMA<0>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    case 1:
+        RunSMA<1>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    case 2:
+        RunSMA<2>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    case 3:
+        RunSMA<3>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    case 4:
+        RunSMA<4>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    case 5:
+        RunSMA<5>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    case 7:
+        RunSMA<7>(pBars, pValues, n, nFirst, nEnd);
+        break;
+    default:
+        RunSMA<PRICE_NONE>(pBars, pValues, n, nFirst, nEnd);
+        break;
     }
     return TRUE;
 }

@@ -1,5 +1,8 @@
 #include "charts/indicators/TAValueRecord.h"
 
+#include <algorithm>
+#include <utility>
+
 CTAValueRecord::CTAValueRecord(int nDate, int nTime, const CArray<double, double>& arValues)
     : m_nDate(nDate), m_nTime(nTime), m_nCount(0), m_arInline{}
 {
@@ -13,14 +16,20 @@ CTAValueRecord::CTAValueRecord(int nDate, int nTime)
 {
 }
 
-double CTAValueRecord::GetValue(UINT nLine) const
+CTAValueRecord::CTAValueRecord(CTAValueRecord&& other) noexcept
+    : m_nDate(other.m_nDate), m_nTime(other.m_nTime), m_nCount(other.m_nCount), m_arMore(std::move(other.m_arMore))
+{
+    std::copy(other.m_arInline, other.m_arInline + INLINE_LINES, m_arInline);
+}
+
+double CTAValueRecord::GetOuterValue(UINT nLine) const
 {
     if (nLine >= m_nCount)
         return TA_EMPTY_VALUE;
-    return nLine < INLINE_LINES ? m_arInline[nLine] : m_arMore[nLine - INLINE_LINES];
+    return m_arMore[nLine - INLINE_LINES];
 }
 
-double& CTAValueRecord::SetValue(double dValue, UINT nLine)
+double& CTAValueRecord::SetOuterValue(double dValue, UINT nLine)
 {
     if (nLine >= m_nCount) {
         for (UINT i = m_nCount; i < INLINE_LINES && i <= nLine; ++i)
@@ -29,12 +38,7 @@ double& CTAValueRecord::SetValue(double dValue, UINT nLine)
             m_arMore.resize(nLine - INLINE_LINES + 1, 0.0);
         m_nCount = nLine + 1;
     }
-    double& value = Line(nLine);
+    double& value = nLine < INLINE_LINES ? m_arInline[nLine] : m_arMore[nLine - INLINE_LINES];
     value = dValue;
     return value;
-}
-
-double& CTAValueRecord::Line(UINT nLine)
-{
-    return nLine < INLINE_LINES ? m_arInline[nLine] : m_arMore[nLine - INLINE_LINES];
 }

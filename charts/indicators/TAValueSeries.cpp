@@ -2,6 +2,9 @@
 
 #include "charts/indicators/TABarSeries.h"
 
+#include <memory>
+#include <utility>
+
 CTAValueSeries::CTAValueSeries() = default;
 
 CTAValueSeries::~CTAValueSeries()
@@ -11,27 +14,17 @@ CTAValueSeries::~CTAValueSeries()
 
 int CTAValueSeries::Add(CTAValueRecord* pRecord)
 {
-    m_arRecord.emplace_back(pRecord);
-    return GetSize() - 1;
-}
-
-CTAValueRecord* CTAValueSeries::GetAt(int nIndex)
-{
-    if (nIndex < 0 || nIndex >= GetSize())
-        return NULL;
-    return m_arRecord[static_cast<size_t>(nIndex)].get();
-}
-
-const CTAValueRecord* CTAValueSeries::GetAt(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= GetSize())
-        return NULL;
-    return m_arRecord[static_cast<size_t>(nIndex)].get();
+    std::unique_ptr<CTAValueRecord> taken(pRecord);
+    const int nIndex = GetSize();
+    m_arRecord.SetSize(nIndex + 1);
+    if (taken != NULL)
+        m_arRecord.Emplace(nIndex, std::move(*taken));
+    return nIndex;
 }
 
 void CTAValueSeries::RemoveAll()
 {
-    m_arRecord.clear();
+    m_arRecord.SetSize(0);
 }
 
 void CTAValueSeries::SetDateTime(int nIndex, int nDate, int nTime)
@@ -41,20 +34,18 @@ void CTAValueSeries::SetDateTime(int nIndex, int nDate, int nTime)
     pRecord->SetTime(nTime);
 }
 
-void CTAValueSeries::SetValues(int nIndex, double d0, double d1, double d2, double d3)
-{
-    CTAValueRecord* pRecord = ElementAt(nIndex);
-    pRecord->SetValue(d0, 0);
-    pRecord->SetValue(d1, 1);
-    pRecord->SetValue(d2, 2);
-    pRecord->SetValue(d3, 3);
-}
-
 void CTAValueSeries::SetValues(int nIndex, const CArray<double, double>& arValues)
 {
     CTAValueRecord* pRecord = ElementAt(nIndex);
     for (INT_PTR k = 0; k < arValues.GetSize(); ++k)
         pRecord->SetValue(arValues[k], static_cast<UINT>(k));
+}
+
+CTAValueRecord* CTAValueSeries::Append(int nDate, int nTime)
+{
+    const int nIndex = GetSize();
+    m_arRecord.SetSize(nIndex + 1);
+    return m_arRecord.Emplace(nIndex, nDate, nTime);
 }
 
 BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
@@ -67,14 +58,16 @@ BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
     int nKept = GetSize();
     for (int i = nFirst; i < nEnd && i < nKept; ++i) {
         const CTABar* pBar = pBars->GetAt(i);
-        if (pBar != NULL && ElementAt(i)->GetDate() != pBar->GetDate())
+        const CTAValueRecord* pRecord = ElementAt(i);
+        if (pBar != NULL && pRecord != NULL && pRecord->GetDate() != pBar->GetDate())
             return FALSE;
     }
-    if (nEnd > nKept)
-        m_arRecord.reserve(static_cast<size_t>(nEnd));
     for (int i = nFirst; i < nEnd; ++i) {
         const CTABar* pBar = pBars->GetAt(i);
         if (i < GetSize()) {
+            // A slot left empty by Add(NULL) gets its record here.
+            if (ElementAt(i) == NULL)
+                m_arRecord.Emplace(i, pBar != NULL ? pBar->GetDate() : 0, pBar != NULL ? pBar->GetTime() : 0);
             if (pBar == NULL)
                 continue;
             SetDateTime(i, pBar->GetDate(), pBar->GetTime());
@@ -84,8 +77,11 @@ BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
         // Record n must stay bar n's: a bar without a slot still gets an
         // undated record, which every reader skips.
         while (GetSize() < i)
-            Add(new CTAValueRecord(0, 0));
-        Add(pBar != NULL ? new CTAValueRecord(pBar->GetDate(), pBar->GetTime()) : new CTAValueRecord(0, 0));
+            Append(0, 0);
+        if (pBar != NULL)
+            Append(pBar->GetDate(), pBar->GetTime());
+        else
+            Append(0, 0);
     }
     return TRUE;
 }

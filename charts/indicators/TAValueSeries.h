@@ -1,10 +1,10 @@
-// An indicator's output: one record per bar, at the bar's index. Owns its records.
+// An indicator's output: one record per bar, at the bar's index. Owns its
+// records, held by value in chunked slots: a record keeps its address while
+// the series grows, until RemoveAll.
 #pragma once
 
+#include "charts/indicators/TASlots.h"
 #include "charts/indicators/TAValueRecord.h"
-
-#include <memory>
-#include <vector>
 
 class CTABarSeries;
 
@@ -15,18 +15,23 @@ public:
     CTAValueSeries(const CTAValueSeries&) = delete;
     CTAValueSeries& operator=(const CTAValueSeries&) = delete;
 
-    // Takes ownership; returns the record's index.
+    // Takes pRecord, made by new: its value moves into the series and
+    // pRecord is deleted, so the record is read back through GetAt. NULL adds
+    // an empty slot. Returns the record's index.
     int Add(CTAValueRecord* pRecord);
-    // NULL outside the series.
-    CTAValueRecord* GetAt(int nIndex);
-    const CTAValueRecord* GetAt(int nIndex) const;
+    // NULL outside the series and for an empty slot.
+    CTAValueRecord* GetAt(int nIndex) { return m_arRecord.GetAt(nIndex); }
+    const CTAValueRecord* GetAt(int nIndex) const { return m_arRecord.GetAt(nIndex); }
     // Unchecked: the callers stay below GetSize().
-    CTAValueRecord* ElementAt(int nIndex) { return m_arRecord[static_cast<size_t>(nIndex)].get(); }
-    int GetSize() const { return static_cast<int>(m_arRecord.size()); }
+    CTAValueRecord* ElementAt(int nIndex) { return m_arRecord.ElementAt(nIndex); }
+    int GetSize() const { return m_arRecord.GetSize(); }
     void RemoveAll();
 
     void SetDateTime(int nIndex, int nDate, int nTime);
-    void SetValues(int nIndex, double d0, double d1, double d2, double d3);
+    void SetValues(int nIndex, double d0, double d1, double d2, double d3)
+    {
+        ElementAt(nIndex)->SetFirstLines(d0, d1, d2, d3);
+    }
     void SetValues(int nIndex, const CArray<double, double>& arValues);
 
     // Makes the records of bars [nFirst, nEnd) match the bars with empty lines
@@ -35,5 +40,8 @@ public:
     BOOL Prepare(CTABarSeries* pBars, int nFirst, int nEnd);
 
 private:
-    std::vector<std::unique_ptr<CTAValueRecord>> m_arRecord;
+    // A prepared record in a new slot at the end.
+    CTAValueRecord* Append(int nDate, int nTime);
+
+    CTASlots<CTAValueRecord> m_arRecord;
 };

@@ -47,18 +47,19 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
     auto close = [&](int i) { return arClose[static_cast<size_t>(i - nFrom)]; };
 
     int nRun = CountUsableBars(pBars, nFirst, n);
+    // The sum carries on in a local: the same double as the stored one.
+    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
     for (int i = nFirst; i < nEnd; ++i) {
         if (!IsUsableBar(pBars->GetAt(i))) {
             nRun = 0;
             continue;
         }
-        double dSum;
         if (nRun == 0)
             dSum = close(i);
         else if (nRun < n)
-            dSum = pValues->ElementAt(i - 1)->GetValue(nSumLine) + close(i);
+            dSum = dSum + close(i);
         else
-            dSum = close(i) + (pValues->ElementAt(i - 1)->GetValue(nSumLine) - close(i - n));
+            dSum = close(i) + (dSum - close(i - n));
         nRun = std::min(nRun + 1, n);
 
         CTAValueRecord* pRecord = pValues->ElementAt(i);
@@ -122,6 +123,8 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     // Past n bars the run length no longer matters: the recurrence carries on.
     const int nLimit = n + 1;
     int nRun = CountUsableBars(pBars, nFirst, nLimit);
+    // The last average carries on in a local: the same double as the stored one.
+    double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
     for (int i = nFirst; i < nEnd; ++i) {
         const CTABar* pBar = pBars->GetAt(i);
         if (!IsUsableBar(pBar)) {
@@ -138,9 +141,9 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
                 dSum += CalcBarPrice(pBars->GetAt(b), nKind);
             dValue = dSum / n;
         } else {
-            const double L = pValues->ElementAt(i - 1)->GetValue(0);
             dValue = (L * (n - 1) + 2.0 * CalcBarPrice(pBar, nKind)) / (n + 1);
         }
+        L = dValue;
         pValues->SetValues(i, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
     }
     return TRUE;

@@ -92,3 +92,38 @@ TEST(TABarSeriesTest, TableRowsByWidth)
     }
     EXPECT_EQ(GetTableDate(nullptr, 0, 3, 2), 0);
 }
+
+TEST(TABarSeriesTest, BarsKeepTheirAddressesWhileTheSeriesGrows)
+{
+    CTABarSeries bars;
+    bars.SetSize(3);
+    bars.SetAt(0, new CTABar(20240101, 0, 0, 0, 0, 7, 0.0));
+    CTABar* pFirst = bars.GetAt(0);
+    // Far past one block of slots, with empty slots left between bars.
+    bars.SetSize(5000);
+    for (int i = 10; i < 5000; i += 3)
+        bars.SetAt(i, new CTABar(20240101 + i, 0, 0, 0, 0, i, 0.0));
+    EXPECT_EQ(bars.GetAt(0), pFirst);
+    EXPECT_EQ(pFirst->GetClose(), 7);
+    for (int i = 1; i < 5000; ++i) {
+        const CTABar* pBar = bars.GetAt(i);
+        if (i >= 10 && (i - 10) % 3 == 0) {
+            ASSERT_NE(pBar, nullptr) << i;
+            EXPECT_EQ(pBar->GetClose(), i);
+        } else {
+            EXPECT_EQ(pBar, nullptr) << i;
+        }
+    }
+
+    // Handing a slot its own bar keeps it; NULL empties the slot.
+    bars.SetAt(0, pFirst);
+    EXPECT_EQ(bars.GetAt(0)->GetClose(), 7);
+    bars.SetAt(10, NULL);
+    EXPECT_EQ(bars.GetAt(10), nullptr);
+
+    // A shrunk series has no bars past its end, and slots grown again are empty.
+    bars.SetSize(2);
+    bars.SetSize(20);
+    EXPECT_EQ(bars.GetAt(13), nullptr);
+    EXPECT_EQ(bars.GetAt(0)->GetClose(), 7);
+}

@@ -103,3 +103,49 @@ TEST(TAValueSeriesTest, PrepareKeepsRecordsAtTheirBarsIndex)
     EXPECT_EQ(values.GetAt(3)->GetDate(), 0);
     EXPECT_EQ(values.GetAt(5)->GetDate(), 20240106);
 }
+
+TEST(TAValueSeriesTest, RecordsKeepTheirLinesAndAddressesAcrossGrowth)
+{
+    CTAValueSeries values;
+    CArray<double, double> seven;
+    for (int k = 0; k < 7; ++k)
+        seven.Add(k * 10.0);
+    values.Add(new CTAValueRecord(20240101, 93000, seven));
+    CTAValueRecord* pFirst = values.GetAt(0);
+    EXPECT_EQ(values.Add(NULL), 1);
+    for (int i = 2; i < 3000; ++i)
+        values.Add(new CTAValueRecord(i, 0));
+    EXPECT_EQ(values.GetAt(0), pFirst);
+    ASSERT_EQ(pFirst->GetValueCount(), 7u);
+    for (UINT k = 0; k < 7; ++k)
+        EXPECT_EQ(pFirst->GetValue(k), k * 10.0);
+    EXPECT_EQ(values.GetAt(1), nullptr);
+    EXPECT_EQ(values.GetAt(2999)->GetDate(), 2999);
+
+    // Lines 0 to 3 written at once grow a short record to four lines and
+    // leave the lines of a long one.
+    CArray<double, double> two;
+    two.Add(1.0);
+    two.Add(2.0);
+    values.Add(new CTAValueRecord(3000, 0, two));
+    values.SetValues(3000, 5.0, 6.0, 7.0, 8.0);
+    EXPECT_EQ(values.GetAt(3000)->GetValueCount(), 4u);
+    EXPECT_EQ(values.GetAt(3000)->GetValue(3), 8.0);
+    EXPECT_EQ(values.GetAt(3000)->GetValue(4), TA_EMPTY_VALUE);
+    values.SetValues(0, 1.0, 2.0, 3.0, 4.0);
+    EXPECT_EQ(pFirst->GetValueCount(), 7u);
+    EXPECT_EQ(pFirst->GetValue(3), 4.0);
+    EXPECT_EQ(pFirst->GetValue(4), 40.0);
+    values.SetValues(0, seven);
+
+    // Preparing over the empty slot gives it its bar's record.
+    CTABarSeries bars;
+    FillCloses(bars, std::vector<LONG>(3001, 5));
+    for (int i = 2; i <= 3000; ++i)
+        bars.GetAt(i)->SetDate(i);
+    ASSERT_TRUE(values.Prepare(&bars, 0, 3001));
+    ASSERT_NE(values.GetAt(1), nullptr);
+    EXPECT_EQ(values.GetAt(1)->GetDate(), 20240102);
+    EXPECT_EQ(values.GetAt(1)->GetValue(0), TA_EMPTY_VALUE);
+    EXPECT_EQ(pFirst->GetValue(6), 60.0);
+}
