@@ -638,6 +638,16 @@ bool operator>=(LPCTSTR a, const CString& b)
     return b.Compare(a) <= 0;
 }
 
+std::strong_ordering operator<=>(const CString& a, const CString& b)
+{
+    return a.Compare(b) <=> 0;
+}
+
+std::strong_ordering operator<=>(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) <=> 0;
+}
+
 namespace {
 
 // Decodes one UTF-8 character at text; a byte that does not start a valid

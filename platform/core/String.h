@@ -5,6 +5,7 @@
 
 #include "platform/core/Types.h"
 
+#include <compare>
 #include <cstdarg>
 #include <string>
 #include <type_traits>
@@ -182,6 +183,10 @@ bool operator<=(LPCTSTR a, const CString& b);
 bool operator>=(const CString& a, const CString& b);
 bool operator>=(const CString& a, LPCTSTR b);
 bool operator>=(LPCTSTR a, const CString& b);
+// Without it, C++20's comparisons of std::pair and the like would order two
+// CStrings by their character pointers, through the LPCTSTR conversion.
+std::strong_ordering operator<=>(const CString& a, const CString& b);
+std::strong_ordering operator<=>(const CString& a, LPCTSTR b);
 
 namespace zul_detail {
 inline const char* FormatArg(const CString& value)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include <cstring>
 
 namespace {
@@ -323,4 +326,18 @@ TEST(String, Utf8CuttingKeepsWholeCharacters)
     // A combining mark stays with its letter; bytes of a broken sequence count one by one.
     EXPECT_EQ(Utf8LeftColumns("e\xCC\x81x", 1), "e\xCC\x81");
     EXPECT_EQ(Utf8LeftBytes("ab\xE5\x8F", 3), "ab\xE5");
+}
+
+TEST(String, PairsAndOrderedKeysCompareByContent)
+{
+    // Two equal texts in different buffers: a pointer comparison would tell them apart.
+    CString a1("2330.TW"), a2("2330.TW"), b("2317.TW");
+    EXPECT_TRUE(std::make_pair(a1, b) == std::make_pair(a2, b));
+    EXPECT_FALSE(std::make_pair(a1, b) < std::make_pair(a2, b));
+    EXPECT_TRUE(std::make_pair(b, a1) < std::make_pair(a2, a1));
+    std::map<std::pair<CString, CString>, int> keys;
+    keys[{a1, b}] = 1;
+    keys[{a2, b}] = 2;
+    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_EQ((a1 <=> CString("2330.TX")), std::strong_ordering::less);
 }
