@@ -25,12 +25,22 @@
 
 // The window system and drawing: declarations only, so no Qt; the functions
 // live in platform_ui.
+#include "platform/user/Clipboard.h"
 #include "platform/user/ExitSignal.h"
+#include "platform/user/GlobalMemory.h"
 #include "platform/user/Input.h"
+#include "platform/user/Menu.h"
+#include "platform/user/MessageBox.h"
 #include "platform/user/Messages.h"
+#include "platform/user/Monitor.h"
+#include "platform/user/OwnerDraw.h"
 #include "platform/user/Paint.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"
+
+#include "platform/res/Accelerators.h"
+#include "platform/res/Resources.h"
 
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/DeviceContext.h"

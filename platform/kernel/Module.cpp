@@ -4,6 +4,7 @@
 #include "platform/kernel/Error.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
@@ -133,6 +134,23 @@ bool IsKnown(void* handle)
 
 } // namespace
 
+// Resource modules: the hook set by the resource layer, asked first.
+namespace {
+
+std::atomic<const ZUL_MODULEHOOKS*> g_moduleHooks{nullptr};
+
+const ZUL_MODULEHOOKS* ModuleHooks()
+{
+    return g_moduleHooks.load(std::memory_order_acquire);
+}
+
+} // namespace
+
+void ZulSetModuleHooks(const ZUL_MODULEHOOKS* hooks)
+{
+    g_moduleHooks.store(hooks, std::memory_order_release);
+}
+
 std::string ZulProgramFolder()
 {
     std::string path = ProgramPath();
@@ -151,6 +169,9 @@ HMODULE LoadLibraryEx(LPCTSTR lpLibFileName, HANDLE, DWORD dwFlags)
         SetLastError(ERROR_INVALID_PARAMETER);
         return NULL;
     }
+    if (const ZUL_MODULEHOOKS* hooks = ModuleHooks())
+        if (HMODULE module = hooks->pfnLoad(lpLibFileName))
+            return module;
     int mode = (dwFlags & DONT_RESOLVE_DLL_REFERENCES) ? RTLD_LAZY : RTLD_NOW;
     for (const std::string& candidate : Candidates(lpLibFileName)) {
         void* handle = dlopen(candidate.c_str(), mode | RTLD_LOCAL);
@@ -171,6 +192,9 @@ BOOL FreeLibrary(HMODULE hLibModule)
     void* handle = reinterpret_cast<void*>(hLibModule);
     if (handle != nullptr && handle == ProgramHandle())
         return TRUE;
+    if (const ZUL_MODULEHOOKS* hooks = ModuleHooks())
+        if (hooks->pfnFree(hLibModule))
+            return TRUE;
     CModuleTable& table = Modules();
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.loadCounts.find(handle);
@@ -210,6 +234,9 @@ HMODULE GetModuleHandle(LPCTSTR lpModuleName)
 {
     if (lpModuleName == NULL)
         return reinterpret_cast<HMODULE>(ProgramHandle());
+    if (const ZUL_MODULEHOOKS* hooks = ModuleHooks())
+        if (HMODULE module = hooks->pfnFind(lpModuleName))
+            return module;
     for (const std::string& candidate : Candidates(lpModuleName)) {
         void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_NOLOAD);
         if (handle == nullptr)
@@ -228,17 +255,21 @@ HMODULE GetModuleHandle(LPCTSTR lpModuleName)
 DWORD GetModuleFileName(HMODULE hModule, LPTSTR lpFilename, DWORD nSize)
 {
     void* handle = hModule == NULL ? ProgramHandle() : reinterpret_cast<void*>(hModule);
-    if (!IsKnown(handle)) {
-        SetLastError(ERROR_MOD_NOT_FOUND);
-        return 0;
-    }
     std::string path;
-    link_map* map = nullptr;
-    if (handle != ProgramHandle() && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr &&
-        map->l_name != nullptr && *map->l_name != '\0')
-        path = Absolute(map->l_name);
-    else
-        path = ProgramPath();
+    const ZUL_MODULEHOOKS* hooks = ModuleHooks();
+    bool resourceModule = hooks != nullptr && handle != ProgramHandle() && hooks->pfnFileName(hModule, path);
+    if (!resourceModule) {
+        if (!IsKnown(handle)) {
+            SetLastError(ERROR_MOD_NOT_FOUND);
+            return 0;
+        }
+        link_map* map = nullptr;
+        if (handle != ProgramHandle() && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr &&
+            map->l_name != nullptr && *map->l_name != '\0')
+            path = Absolute(map->l_name);
+        else
+            path = ProgramPath();
+    }
 
     CString windowsPath = ZulWindowsPath(path);
     DWORD length = static_cast<DWORD>(windowsPath.GetLength());

@@ -42,3 +42,19 @@ DWORD GetModuleFileName(HMODULE hModule, LPTSTR lpFilename, DWORD nSize);
 
 // The program's folder, native form, without a trailing slash.
 std::string ZulProgramFolder();
+
+// Modules that are no shared object: the resource layer's language packs and
+// the program's own resources. A hook answers for the names and handles it
+// owns; the calls above ask it before the dynamic loader.
+struct ZUL_MODULEHOOKS {
+    // NULL when NAME is none of its modules; the error is then left alone.
+    HMODULE (*pfnLoad)(LPCTSTR name);
+    // GetModuleHandle's answer for NAME, NULL when it is not loaded or not its own.
+    HMODULE (*pfnFind)(LPCTSTR name);
+    // FALSE when the handle is not its own; TRUE once it dropped a reference.
+    BOOL (*pfnFree)(HMODULE module);
+    // The module's path, native form; FALSE when the handle is not its own.
+    BOOL (*pfnFileName)(HMODULE module, std::string& path);
+};
+// HOOKS must outlive every call; NULL removes it.
+void ZulSetModuleHooks(const ZUL_MODULEHOOKS* hooks);

@@ -1,5 +1,7 @@
 #include "platform/user/Window.h"
 
+#include "platform/res/Resources.h"
+
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
@@ -357,6 +359,9 @@ UINT ZulCursorId(HCURSOR cursor)
 
 HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName)
 {
+    // A module's own cursors are resources.
+    if (hInstance != nullptr)
+        return ZulLoadModuleCursor(hInstance, lpCursorName);
     if (hInstance == nullptr && IS_INTRESOURCE(lpCursorName)) {
         UINT id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(lpCursorName));
         for (size_t i = 0; i < sizeof(kCursorIds) / sizeof(kCursorIds[0]); ++i)

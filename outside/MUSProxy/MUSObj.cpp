@@ -1,0 +1,464 @@
+#include "outside/MUSProxy/MUSObj.h"
+
+#include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSUserStore.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Window.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const CMULog s_log;
+
+const char s_szTradeNames[] = "<Source><Stock/><Future/></Source>";
+
+BOOL FindExtra(const std::map<CString, CString>& values, LPCSTR pszName, char* pBuffer, int nSize)
+{
+    if (pBuffer == NULL || nSize <= 0)
+        return FALSE;
+    pBuffer[0] = '\0';
+    if (pszName == NULL)
+        return FALSE;
+    auto it = values.find(CString(pszName));
+    if (it == values.end())
+        return FALSE;
+    return MUSCopyText(pBuffer, nSize, it->second);
+}
+
+BOOL IsEntitledExch(const CString& strList, LPCSTR pszKey)
+{
+    int nID = atoi(pszKey);
+    if (nID <= 0)
+        return FALSE;
+    CString list = "," + strList + ",";
+    CString item;
+    item.Format(",%d,", nID);
+    return list.Find(item) >= 0;
+}
+
+void SetCallback(CMUSSession::CCallback& callback, MUSINFOCALLBACK pfn, void* pUser)
+{
+    std::lock_guard<std::mutex> guard(CMUSSession::Get().m_lock);
+    callback.m_pfn = pfn;
+    callback.m_pUser = pUser;
+}
+
+}
+
+BOOL MUSInit(HINSTANCE, LPCSTR pszAppName, LPCSTR pszProxyName)
+{
+    if (pszAppName == NULL || *pszAppName == '\0' || pszProxyName == NULL || *pszProxyName == '\0')
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_bInit = TRUE;
+    return TRUE;
+}
+
+BOOL MUSInitData2(LPCSTR pszVersion, LPCSTR, BOOL bBrokerEdition, LPCSTR)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.m_bInit)
+        return FALSE;
+    session.m_strVersion = pszVersion != NULL ? pszVersion : "";
+    session.m_bBroker = bBrokerEdition;
+    return TRUE;
+}
+
+int MUSProcessCmdLine(LPCSTR, int* pbContinue, int* pnFlag)
+{
+    if (pbContinue != NULL)
+        *pbContinue = TRUE;
+    if (pnFlag != NULL)
+        *pnFlag = 0;
+    return 1;
+}
+
+BOOL MUSRegisterClassFactory()
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return session.m_bInit;
+}
+
+BOOL MUSFiniData()
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+    session.m_servers.clear();
+    session.m_services.clear();
+    session.m_strDefaultLogin.Empty();
+    return TRUE;
+}
+
+BOOL MUSFini()
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_bInit = FALSE;
+    session.m_version = session.m_config = session.m_sysMsg = CMUSSession::CCallback();
+    return TRUE;
+}
+
+BOOL MUSAddIP(LPCSTR pszAddressPath, LPCSTR pszName, LPCSTR, int bPrimary)
+{
+    if (pszAddressPath == NULL || *pszAddressPath == '\0')
+        return FALSE;
+    CString address(pszAddressPath);
+    CString path;
+    int nSlash = address.Find('/');
+    if (nSlash >= 0) {
+        path = address.Mid(nSlash + 1);
+        address = address.Left(nSlash);
+    }
+    std::array<BYTE, MUS_SERVER_RECORD_SIZE> record {};
+    char* pRecord = reinterpret_cast<char*>(record.data());
+    MUSCopyText(pRecord + MUS_SERVER_NAME_OFFSET, MUS_SERVER_NAME_SIZE, pszName);
+    MUSCopyText(pRecord + MUS_SERVER_ADDRESS_OFFSET, MUS_SERVER_ADDRESS_SIZE, address);
+    MUSCopyText(pRecord + MUS_SERVER_PATH_OFFSET, 261, path);
+    WORD wBackup = bPrimary ? 0 : 1;
+    memcpy(pRecord + MUS_SERVER_BACKUP_OFFSET, &wBackup, sizeof wBackup);
+
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_servers.push_back(record);
+    return TRUE;
+}
+
+BOOL MUSGetMUSInfo(BYTE** ppRecords, int* pnCount)
+{
+    if (ppRecords == NULL || pnCount == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    *pnCount = static_cast<int>(session.m_servers.size());
+    *ppRecords = NULL;
+    if (*pnCount == 0)
+        return TRUE;
+    *ppRecords = new BYTE[session.m_servers.size() * MUS_SERVER_RECORD_SIZE];
+    for (size_t i = 0; i < session.m_servers.size(); ++i)
+        memcpy(*ppRecords + i * MUS_SERVER_RECORD_SIZE, session.m_servers[i].data(), MUS_SERVER_RECORD_SIZE);
+    return TRUE;
+}
+
+int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR, LPCSTR, LPCSTR, LPCSTR)
+{
+    if (!IsWindow(hWnd)) {
+        s_log(MULOG_LEVEL_ERROR).Write("MUSLogin() no window to answer");
+        return 0;
+    }
+    CString strUser = pszID != NULL ? pszID : "";
+    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s", strUser);
+
+    CMUSUserStore store;
+    int nCode = store.Verify(strUser, pszPassword);
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        if (nCode == MUS_LOGIN_OK) {
+            session.StartSession(strUser);
+        } else {
+            session.EndSession();
+            session.m_strLastError = store.GetLastErrorText();
+        }
+    }
+    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s answered %d", strUser, nCode);
+    return PostMessage(hWnd, MUS_WM_NOTIFY, MUS_NOTIFY_LOGIN, nCode) ? 1 : 0;
+}
+
+BOOL MUSLogout(HWND)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+    return TRUE;
+}
+
+BOOL MUSIsLogin()
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return session.m_bLogin;
+}
+
+BOOL MUSAbort()
+{
+    return TRUE;
+}
+
+BOOL MUSDefaultLogin(LPCSTR pszXml)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_strDefaultLogin = pszXml != NULL ? pszXml : "";
+    return TRUE;
+}
+
+int MUSChangePwd(LPCSTR pszNewPassword, int)
+{
+    CString strUser;
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        if (!session.m_bLogin)
+            return 0;
+        strUser = session.m_strUser;
+    }
+    CMUSUserStore store;
+    BOOL bChanged = store.ChangePassword(strUser, pszNewPassword);
+    s_log(MULOG_LEVEL_TRACE).Write("MUSChangePwd() user %s %s", strUser, bChanged ? "changed" : "failed");
+    return bChanged ? 1 : 0;
+}
+
+BOOL MUSLastError(char* pBuffer, int nSize)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return MUSCopyText(pBuffer, nSize, session.m_strLastError);
+}
+
+BOOL MUSVersionCheck()
+{
+    return TRUE;
+}
+
+BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize)
+{
+    return MUSGetLoginInfo(nFlag, pBuffer, nSize, "");
+}
+
+BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey)
+{
+    if (pBuffer == NULL || nSize <= 0)
+        return FALSE;
+    pBuffer[0] = '\0';
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.m_bLogin)
+        return FALSE;
+    LPCSTR pszArg = pszKey != NULL ? pszKey : "";
+    switch (nFlag) {
+    case LIF_RTEXCH:
+        if (!IsEntitledExch(session.m_values[LIF_EXCH], pszArg))
+            return FALSE;
+        return MUSCopyText(pBuffer, nSize, CString(pszArg).Trim());
+    case LIF_KEYED:
+        if (strcmp(pszArg, "Source") == 0)
+            return MUSCopyText(pBuffer, nSize, s_szTradeNames);
+        return FALSE;
+    default:
+        break;
+    }
+    auto it = session.m_values.find(nFlag);
+    if (it == session.m_values.end())
+        return FALSE;
+    return MUSCopyText(pBuffer, nSize, it->second);
+}
+
+BOOL MUSGetLoginInfoAuth(int nFlag, BYTE** ppRecords, int* pnCount)
+{
+    if (ppRecords == NULL || pnCount == NULL)
+        return FALSE;
+    *ppRecords = NULL;
+    *pnCount = 0;
+    CString strList;
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        if (!session.m_bLogin)
+            return FALSE;
+        if (nFlag != LIF_EXCH)
+            return TRUE;
+        strList = session.m_values[LIF_EXCH];
+    }
+    std::vector<CString> ids;
+    int nStart = 0;
+    while (nStart < strList.GetLength()) {
+        int nEnd = strList.Find(',', nStart);
+        if (nEnd < 0)
+            nEnd = strList.GetLength();
+        CString id = strList.Mid(nStart, nEnd - nStart);
+        if (!id.Trim().IsEmpty())
+            ids.push_back(id);
+        nStart = nEnd + 1;
+    }
+    if (ids.empty())
+        return TRUE;
+    *ppRecords = new BYTE[ids.size() * MUS_AUTH_RECORD_SIZE]();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        char* pRecord = reinterpret_cast<char*>(*ppRecords + i * MUS_AUTH_RECORD_SIZE);
+        MUSCopyText(pRecord + MUS_AUTH_ID_OFFSET, MUS_AUTH_ID_SIZE, ids[i]);
+        MUSCopyText(pRecord + MUS_AUTH_START_OFFSET, MUS_AUTH_START_SIZE, "20000101");
+        MUSCopyText(pRecord + MUS_AUTH_END_OFFSET, MUS_AUTH_END_SIZE, "99991231");
+        int nValid = 1;
+        memcpy(pRecord + MUS_AUTH_VALID_OFFSET, &nValid, sizeof nValid);
+    }
+    *pnCount = static_cast<int>(ids.size());
+    return TRUE;
+}
+
+BOOL MUSGetUserExtraValue(LPCSTR, LPCSTR pszName, char* pBuffer, int nSize)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return FindExtra(session.m_userExtra, pszName, pBuffer, nSize);
+}
+
+BOOL MUSGetTradeExtraValue(LPCSTR, LPCSTR pszName, char* pBuffer, int nSize)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return FindExtra(session.m_tradeExtra, pszName, pBuffer, nSize);
+}
+
+BOOL MUSGetExtraValue(LPCSTR, LPCSTR pszName, char* pBuffer, int nSize)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return FindExtra(session.m_extra, pszName, pBuffer, nSize);
+}
+
+BOOL MUSSetUserExtra(LPCSTR pszText)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    CMUSSession::ParseExtra(pszText, session.m_userExtra);
+    return TRUE;
+}
+
+BOOL MUSSetTradeExtra(LPCSTR pszText)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    CMUSSession::ParseExtra(pszText, session.m_tradeExtra);
+    return TRUE;
+}
+
+BOOL MUSSetExtra(LPCSTR pszText)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    CMUSSession::ParseExtra(pszText, session.m_extra);
+    return TRUE;
+}
+
+BOOL MUSGetVEXInfo(BYTE* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    memset(pRecord, 0, MUS_VEX_RECORD_SIZE);
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.m_bLogin)
+        return FALSE;
+    // No query or message server beside the simulated market: no server
+    // address, state 0 and no entries.
+    MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_NAME_OFFSET, MUS_VEX_NAME_SIZE, session.m_strUser);
+    return TRUE;
+}
+
+void MUSFreeVEXInfo(BYTE* pRecord)
+{
+    if (pRecord == NULL)
+        return;
+    memset(pRecord + MUS_VEX_EXTRA_OFFSET, 0, 4);
+    memset(pRecord + MUS_VEX_ACCOUNTS_OFFSET, 0, 4);
+    memset(pRecord + MUS_VEX_ENTRIES_OFFSET, 0, 8);
+}
+
+BOOL MUSGetZNSInfo(BYTE* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    memset(pRecord, 0, MUS_ZNS_RECORD_SIZE);
+    if (!MUSIsLogin())
+        return FALSE;
+    char* pText = reinterpret_cast<char*>(pRecord);
+    MUSCopyText(pText + MUS_ZNS_DB_OFFSET, MUS_ZNS_TEXT_SIZE, MUS_SIM_ZNS_ADDRESS);
+    MUSCopyText(pText + MUS_ZNS_RT_OFFSET, MUS_ZNS_TEXT_SIZE, MUS_SIM_ZNS_ADDRESS);
+    return TRUE;
+}
+
+BOOL MUSGetHtmlHost(char* pBuffer, int nSize)
+{
+    // The simulated market serves no pages.
+    if (pBuffer != NULL && nSize > 0)
+        pBuffer[0] = '\0';
+    return FALSE;
+}
+
+BOOL MUSServerGroupDefault()
+{
+    return MUSIsLogin();
+}
+
+BOOL MUSServerGroupNext(LPCSTR pszGroup)
+{
+    return MUSIsLogin() && pszGroup != NULL && strcmp(pszGroup, MUS_SIM_GROUP_ID) == 0;
+}
+
+BOOL MUSGetAppInitState(int* pnState)
+{
+    if (pnState == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    *pnState = session.m_nAppInitState;
+    return TRUE;
+}
+
+BOOL MUSAppInitState(int nState)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_nAppInitState = nState;
+    return TRUE;
+}
+
+BOOL MUSGetUpdateInfo(CUpItemVector& items)
+{
+    // Nothing to update: the items stay empty.
+    items.clear();
+    return MUSIsLogin();
+}
+
+BOOL MUSMessageConfirm(DWORD dwSequence)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_dwConfirmedSeq = dwSequence;
+    return TRUE;
+}
+
+BOOL MUSAddTS(const MUS_TS_INFO* pInfo)
+{
+    if (pInfo == NULL || memchr(pInfo->szID, '\0', sizeof pInfo->szID) == NULL
+        || memchr(pInfo->szName, '\0', sizeof pInfo->szName) == NULL || pInfo->szID[0] == '\0')
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_services.emplace_back(pInfo->szID, pInfo->szName);
+    return TRUE;
+}
+
+BOOL MUSSetVersionInfoCallback(MUSINFOCALLBACK pfn, void* pUser)
+{
+    SetCallback(CMUSSession::Get().m_version, pfn, pUser);
+    return TRUE;
+}
+
+BOOL MUSSetConfigInfoCallback(MUSINFOCALLBACK pfn, void* pUser)
+{
+    SetCallback(CMUSSession::Get().m_config, pfn, pUser);
+    return TRUE;
+}
+
+BOOL MUSSetSysMsgInfoCallback(MUSINFOCALLBACK pfn, void* pUser)
+{
+    SetCallback(CMUSSession::Get().m_sysMsg, pfn, pUser);
+    return TRUE;
+}

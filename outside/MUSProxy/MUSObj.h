@@ -1,0 +1,70 @@
+// MUSObj: the login and account server library. Logs in against the local
+// users file (CMUSUserStore) and answers the login values of the simulated
+// market. Arrays handed out are allocated with new[]; the caller delete[]s them.
+#pragma once
+
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSSession.h"
+#include "outside/MUSProxy/MUSUpdateItem.h"
+#include "platform/core/Types.h"
+
+struct MUS_TS_INFO {
+    char szID[MUS_TS_ID_SIZE];
+    char szName[MUS_TS_NAME_SIZE];
+};
+
+BOOL MUSInit(HINSTANCE hInstance, LPCSTR pszAppName, LPCSTR pszProxyName);
+BOOL MUSInitData2(LPCSTR pszVersion, LPCSTR pszLocalIP, BOOL bBrokerEdition, LPCSTR pszVersion2);
+// Zero would end start-up at once; this server has no command line of its own.
+int MUSProcessCmdLine(LPCSTR pszCmdLine, int* pbContinue, int* pnFlag);
+BOOL MUSRegisterClassFactory();
+BOOL MUSFiniData();
+BOOL MUSFini();
+
+// A login server: "address/path", its name, an extra text, 1 for a primary server.
+BOOL MUSAddIP(LPCSTR pszAddressPath, LPCSTR pszName, LPCSTR pszExtra, int bPrimary);
+// The servers as 522-byte records.
+BOOL MUSGetMUSInfo(BYTE** ppRecords, int* pnCount);
+
+// Starts a login; the result reaches hWnd as 0x46E with kind 0 and the login
+// state code in lParam. Zero when no login can start (no window).
+int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress, LPCSTR pszPath, LPCSTR pszExtra,
+    LPCSTR pszMacList);
+BOOL MUSLogout(HWND hWnd);
+BOOL MUSIsLogin();
+BOOL MUSAbort();
+BOOL MUSDefaultLogin(LPCSTR pszXml);
+// nFlag 1: the user asked for it; 0: the server or the trade side did.
+int MUSChangePwd(LPCSTR pszNewPassword, int nFlag);
+BOOL MUSLastError(char* pBuffer, int nSize);
+BOOL MUSVersionCheck();
+
+BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize);
+BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey);
+BOOL MUSGetLoginInfoAuth(int nFlag, BYTE** ppRecords, int* pnCount);
+
+BOOL MUSGetUserExtraValue(LPCSTR pszSection, LPCSTR pszName, char* pBuffer, int nSize);
+BOOL MUSGetTradeExtraValue(LPCSTR pszSection, LPCSTR pszName, char* pBuffer, int nSize);
+BOOL MUSGetExtraValue(LPCSTR pszSection, LPCSTR pszName, char* pBuffer, int nSize);
+BOOL MUSSetUserExtra(LPCSTR pszText);
+BOOL MUSSetTradeExtra(LPCSTR pszText);
+BOOL MUSSetExtra(LPCSTR pszText);
+
+// Fills the 284-byte query-server record; MUSFreeVEXInfo releases its buffers.
+BOOL MUSGetVEXInfo(BYTE* pRecord);
+void MUSFreeVEXInfo(BYTE* pRecord);
+// Fills the 518-byte quote-server address record: the simulated market.
+BOOL MUSGetZNSInfo(BYTE* pRecord);
+BOOL MUSGetHtmlHost(char* pBuffer, int nSize = MUS_ZNS_TEXT_SIZE);
+BOOL MUSServerGroupDefault();
+BOOL MUSServerGroupNext(LPCSTR pszGroup);
+
+BOOL MUSGetAppInitState(int* pnState);
+BOOL MUSAppInitState(int nState);
+BOOL MUSGetUpdateInfo(CUpItemVector& items);
+BOOL MUSMessageConfirm(DWORD dwSequence);
+BOOL MUSAddTS(const MUS_TS_INFO* pInfo);
+
+BOOL MUSSetVersionInfoCallback(MUSINFOCALLBACK pfn, void* pUser);
+BOOL MUSSetConfigInfoCallback(MUSINFOCALLBACK pfn, void* pUser);
+BOOL MUSSetSysMsgInfoCallback(MUSINFOCALLBACK pfn, void* pUser);

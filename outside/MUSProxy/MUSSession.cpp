@@ -1,0 +1,147 @@
+#include "outside/MUSProxy/MUSSession.h"
+
+#include "platform/core/Time.h"
+#include "platform/kernel/TickCount.h"
+#include "platform/user/Messages.h"
+
+#include <sys/random.h>
+
+#include <cstring>
+
+namespace {
+
+const DWORD s_dwRecordLifeMs = 10000;
+
+CString MakeKey()
+{
+    BYTE bytes[16] = {};
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        return CString();
+    CString key;
+    for (BYTE b : bytes)
+        key.AppendFormat("%02x", b);
+    return key;
+}
+
+}
+
+CMUSSession& CMUSSession::Get()
+{
+    static CMUSSession s_session;
+    return s_session;
+}
+
+void CMUSSession::StartSession(const CString& strUser)
+{
+    CString strNow = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
+    m_bLogin = TRUE;
+    m_strUser = strUser;
+    m_strLastError.Empty();
+    m_values.clear();
+    m_values[LIF_EXCH] = MUS_SIM_EXCH_AUTH;
+    m_values[LIF_NEWS] = "";
+    m_values[LIF_APP] = "";
+    m_values[LIF_LASTAUTHTIME] = strNow;
+    m_values[LIF_ZNKEY] = MakeKey();
+    m_values[LIF_DEFEXCH] = "1";
+    m_values[LIF_DEFEXCHPUSH] = "";
+    m_values[LIF_SYSMSGSEQ].Format("%u", m_dwConfirmedSeq);
+    m_values[LIF_USERIDFULL] = strUser;
+    m_values[LIF_KEYTIME] = strNow;
+    m_values[LIF_AUTOLOGOUTTIME] = "";
+    m_values[LIF_USER] = strUser;
+    m_values[LIF_GROUPID] = MUS_SIM_GROUP_ID;
+    m_values[LIF_GROUPNAME] = MUS_SIM_GROUP_NAME;
+    m_values[LIF_GROUPOTHERS] = MUS_SIM_GROUP_ID;
+}
+
+void CMUSSession::EndSession()
+{
+    m_bLogin = FALSE;
+    m_strUser.Empty();
+    m_values.clear();
+    m_userExtra.clear();
+    m_tradeExtra.clear();
+    m_extra.clear();
+}
+
+BOOL CMUSSession::PostRecord(HWND hWnd, int nKind, const BYTE* pRecord)
+{
+    DWORD dwHandle = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_recordLock);
+        DWORD dwNow = GetTickCount();
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (dwNow - it->second.m_dwTick >= s_dwRecordLifeMs)
+                it = m_pending.erase(it);
+            else
+                ++it;
+        }
+        dwHandle = m_dwNextHandle++;
+        if (m_dwNextHandle == 0)
+            m_dwNextHandle = 1;
+        CPending& pending = m_pending[dwHandle];
+        pending.m_nKind = nKind;
+        pending.m_dwTick = dwNow;
+        memcpy(pending.m_record.data(), pRecord, MUS_NOTIFY_RECORD_SIZE);
+    }
+    if (PostMessage(hWnd, MUS_WM_NOTIFY, static_cast<WPARAM>(nKind), static_cast<LPARAM>(dwHandle)))
+        return TRUE;
+    std::lock_guard<std::mutex> guard(m_recordLock);
+    m_pending.erase(dwHandle);
+    return FALSE;
+}
+
+BOOL CMUSSession::TakeRecord(DWORD dwHandle, BYTE* pRecord, int* pnKind)
+{
+    std::lock_guard<std::mutex> guard(m_recordLock);
+    auto it = m_pending.find(dwHandle);
+    if (it == m_pending.end())
+        return FALSE;
+    if (pRecord != NULL)
+        memcpy(pRecord, it->second.m_record.data(), MUS_NOTIFY_RECORD_SIZE);
+    if (pnKind != NULL)
+        *pnKind = it->second.m_nKind;
+    m_pending.erase(it);
+    return TRUE;
+}
+
+void CMUSSession::ParseExtra(LPCTSTR lpszText, std::map<CString, CString>& values)
+{
+    values.clear();
+    if (lpszText == NULL)
+        return;
+    CString text(lpszText);
+    text.Replace('\r', ';');
+    text.Replace('\n', ';');
+    int nStart = 0;
+    while (nStart <= text.GetLength()) {
+        int nEnd = text.Find(';', nStart);
+        if (nEnd < 0)
+            nEnd = text.GetLength();
+        CString pair = text.Mid(nStart, nEnd - nStart);
+        int nEqual = pair.Find('=');
+        if (nEqual > 0) {
+            CString name = pair.Left(nEqual);
+            name.Trim();
+            values[name] = pair.Mid(nEqual + 1);
+        }
+        nStart = nEnd + 1;
+    }
+}
+
+BOOL MUSCopyText(char* pBuffer, int nSize, LPCTSTR lpszText)
+{
+    if (pBuffer == NULL || nSize <= 0)
+        return FALSE;
+    int nLength = lpszText == NULL ? 0 : static_cast<int>(strlen(lpszText));
+    if (nLength >= nSize) {
+        nLength = nSize - 1;
+        while (nLength > 0 && (static_cast<unsigned char>(lpszText[nLength]) & 0xC0) == 0x80)
+            --nLength;
+    }
+    if (nLength > 0)
+        memcpy(pBuffer, lpszText, nLength);
+    pBuffer[nLength] = '\0';
+    return TRUE;
+}

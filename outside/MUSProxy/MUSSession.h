@@ -1,0 +1,83 @@
+// The login server's state in this process: the configured servers, the
+// window told of notifications, the logged-in user and the values the server
+// answered, and the notification records waiting to be fetched.
+#pragma once
+
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+typedef BOOL (*MUSINFOCALLBACK)(CString strKey, CString& strOut, void* pUser);
+
+class CMUSSession {
+public:
+    static CMUSSession& Get();
+
+    std::mutex m_lock;
+
+    BOOL m_bInit = FALSE;
+    BOOL m_bProxy = FALSE;
+    CString m_strVersion;
+    BOOL m_bBroker = FALSE;
+    std::vector<std::array<BYTE, MUS_SERVER_RECORD_SIZE>> m_servers;
+    HWND m_hNotify = NULL;
+    std::map<CString, long> m_clients;
+    long m_nNextClient = 1;
+
+    BOOL m_bLogin = FALSE;
+    int m_nConnState = CS_LOGOUT;
+    int m_nAppInitState = AIS_NONE;
+    CString m_strUser;
+    CString m_strLastError;
+    CString m_strDefaultLogin;
+    std::map<int, CString> m_values;
+    std::map<CString, CString> m_userExtra;
+    std::map<CString, CString> m_tradeExtra;
+    std::map<CString, CString> m_extra;
+    std::map<int, CString> m_userInfo;
+    std::vector<std::pair<CString, CString>> m_services;
+    DWORD m_dwConfirmedSeq = 0;
+
+    struct CCallback {
+        MUSINFOCALLBACK m_pfn = NULL;
+        void* m_pUser = NULL;
+    };
+    CCallback m_version;
+    CCallback m_config;
+    CCallback m_sysMsg;
+
+    // The values of a fresh login of strUser; m_lock held.
+    void StartSession(const CString& strUser);
+    // Forgets the user and the values; m_lock held.
+    void EndSession();
+
+    // Keeps a record for MUSGetNotify and posts 0x46E with its handle to
+    // hWnd; FALSE (and nothing kept) when the post fails. Records nobody
+    // fetches go after ten seconds. m_lock not held.
+    BOOL PostRecord(HWND hWnd, int nKind, const BYTE* pRecord);
+    // Hands a kept record over once; m_lock not held.
+    BOOL TakeRecord(DWORD dwHandle, BYTE* pRecord, int* pnKind);
+
+    // "name=value" pairs separated by ';' or line breaks.
+    static void ParseExtra(LPCTSTR lpszText, std::map<CString, CString>& values);
+
+private:
+    struct CPending {
+        int m_nKind = 0;
+        DWORD m_dwTick = 0;
+        std::array<BYTE, MUS_NOTIFY_RECORD_SIZE> m_record {};
+    };
+    std::mutex m_recordLock;
+    std::map<DWORD, CPending> m_pending;
+    DWORD m_dwNextHandle = 1;
+};
+
+// Copies a text into a buffer of nSize bytes, cut at a whole UTF-8 character
+// and NUL-terminated; FALSE when there is no buffer.
+BOOL MUSCopyText(char* pBuffer, int nSize, LPCTSTR lpszText);

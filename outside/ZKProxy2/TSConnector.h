@@ -1,0 +1,27 @@
+// A brokerage connector library loaded for one trade service: the library
+// hands out its one trading-system object through GetTSObject and owns it;
+// the object is terminated before the library is unloaded.
+#pragma once
+
+#include "outside/ZKProxy2/include/TSGateway.h"
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+class CZKConnector {
+public:
+    CZKConnector() = default;
+    ~CZKConnector();
+    CZKConnector(const CZKConnector&) = delete;
+    CZKConnector& operator=(const CZKConnector&) = delete;
+
+    // FALSE with the last error set when the library does not load, has no
+    // GetTSObject or hands out no object.
+    BOOL Load(LPCTSTR lpszLibrary);
+    void Unload();
+
+    ITSGateway* GetGateway() const { return m_pGateway; }
+
+private:
+    HMODULE m_hModule = NULL;
+    ITSGateway* m_pGateway = NULL;
+};

@@ -1,0 +1,68 @@
+#include "outside/ZKProxy2/TradeServiceList.h"
+
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "platform/kernel/PrivateProfile.h"
+
+namespace {
+
+const CMULog s_log;
+
+CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
+{
+    char szValue[1024] = {};
+    GetPrivateProfileString(lpszSection, lpszKey, lpszDefault, szValue, sizeof szValue, lpszFile);
+    CString value(szValue);
+    value.Trim();
+    return value;
+}
+
+}
+
+BOOL CZKTradeServiceList::Load(LPCTSTR lpszFile)
+{
+    m_services.clear();
+    int nCount = static_cast<int>(GetPrivateProfileInt(ZK_TSLIST_SECTION, "Count", 0, lpszFile));
+    for (int i = 0; i < nCount && i < 64; ++i) {
+        CString section;
+        section.Format("TS%d", i);
+        CZKTradeService service;
+        service.m_strTSID = ReadText(section, "ID", "", lpszFile);
+        service.m_strName = ReadText(section, "Name", service.m_strTSID, lpszFile);
+        service.m_strLibrary = ReadText(section, "Library", ZK_DEFAULT_CONNECTOR, lpszFile);
+        if (service.m_strTSID.IsEmpty() || service.m_strTSID.GetLength() >= ZKP_TSID_SIZE
+            || Find(service.m_strTSID) >= 0) {
+            s_log(MULOG_LEVEL_ERROR).Write("CZKTradeServiceList::Load() bad service id in %s", section);
+            continue;
+        }
+        if (!IsBareLibraryName(service.m_strLibrary)) {
+            s_log(MULOG_LEVEL_ERROR).Write("CZKTradeServiceList::Load() %s names no bare library", section);
+            continue;
+        }
+        m_services.push_back(service);
+    }
+    return TRUE;
+}
+
+const CZKTradeService* CZKTradeServiceList::Get(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return NULL;
+    return &m_services[nIndex];
+}
+
+int CZKTradeServiceList::Find(LPCTSTR lpszTSID) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_services[i].m_strTSID == lpszTSID)
+            return i;
+    }
+    return -1;
+}
+
+// Only libraries beside the program load: a list file must not be able to
+// run code from anywhere else.
+BOOL CZKTradeServiceList::IsBareLibraryName(const CString& strLibrary)
+{
+    return !strLibrary.IsEmpty() && strLibrary.FindOneOf("/\\:") < 0 && strLibrary.Find("..") < 0;
+}

@@ -1,0 +1,30 @@
+// The brokerage trade services the proxy offers, read from the user's
+// trade-service list; an absent or empty list means no service.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+#include <vector>
+
+struct CZKTradeService {
+    CString m_strTSID;
+    CString m_strName;
+    CString m_strLibrary;
+};
+
+class CZKTradeServiceList {
+public:
+    // Reads the list file (a profile-file name or path); entries without an
+    // id, with an id met before, or naming a library by a path are left out.
+    BOOL Load(LPCTSTR lpszFile);
+
+    int GetCount() const { return static_cast<int>(m_services.size()); }
+    const CZKTradeService* Get(int nIndex) const;
+    int Find(LPCTSTR lpszTSID) const;
+
+private:
+    static BOOL IsBareLibraryName(const CString& strLibrary);
+
+    std::vector<CZKTradeService> m_services;
+};

@@ -1,0 +1,224 @@
+#include "outside/ZKProxy2/ZKObj.h"
+
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace {
+
+const CMULog s_log;
+
+struct CZKMsgSymbol {
+    CString m_strMsgID;
+    CString m_strMsgKey;
+};
+
+struct CZKState {
+    std::mutex m_lock;
+    BOOL m_bInit = FALSE;
+    int m_nExecOrderType = 0;
+    // Keyed by MsgKey(MsgID, MsgKey): a pair of CStrings would compare as pointers.
+    std::map<CString, int> m_subscriptions;
+};
+
+CString MsgKey(LPCSTR pszMsgID, LPCSTR pszMsgKey)
+{
+    return CString(pszMsgID) + '\x01' + pszMsgKey;
+}
+
+CZKState& State()
+{
+    static CZKState s_state;
+    return s_state;
+}
+
+BOOL IsSubscribed(const CZKMsgSymbol* pSymbol)
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    return state.m_subscriptions.count(MsgKey(pSymbol->m_strMsgID, pSymbol->m_strMsgKey)) != 0;
+}
+
+}
+
+BOOL ZKInit(HINSTANCE, LPCSTR pszAppName, LPCSTR pszProxyName)
+{
+    if (pszAppName == NULL || *pszAppName == '\0' || pszProxyName == NULL || *pszProxyName == '\0')
+        return FALSE;
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    state.m_bInit = TRUE;
+    return TRUE;
+}
+
+void ZKSetVersionNum(LPCSTR)
+{
+}
+
+BOOL ZKProcessCmdLine(LPCSTR, int* pbContinue, int* pnFlag)
+{
+    if (pbContinue != NULL)
+        *pbContinue = TRUE;
+    if (pnFlag != NULL)
+        *pnFlag = 0;
+    return TRUE;
+}
+
+BOOL ZKInitData(LPCSTR, LPCSTR, LPCSTR, LPCSTR, LPCSTR, LPCSTR, BOOL)
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    return state.m_bInit;
+}
+
+BOOL ZKRegisterClassFactory()
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    return state.m_bInit;
+}
+
+BOOL ZKFini()
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    state.m_bInit = FALSE;
+    state.m_subscriptions.clear();
+    return TRUE;
+}
+
+BOOL ZKSetAuth(LPCSTR)
+{
+    return TRUE;
+}
+
+BOOL ZKSetServerTime(long, long)
+{
+    return TRUE;
+}
+
+void ZKSetExecOrderType(int nType)
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    state.m_nExecOrderType = nType;
+}
+
+int ZKGetExecOrderType()
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    return state.m_nExecOrderType;
+}
+
+BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote)
+{
+    if (pnFlags != NULL)
+        *pnFlags = 0;
+    if (pnMode != NULL)
+        *pnMode = 0;
+    if (pbQuote != NULL)
+        *pbQuote = FALSE;
+    if (pszTSID == NULL || ZKPFindTS(pszTSID) < 0)
+        return FALSE;
+    // Stocks, futures and options through the connector, quotes from the feed.
+    if (pnFlags != NULL)
+        *pnFlags = 0x01 | 0x02 | 0x04;
+    if (pbQuote != NULL)
+        *pbQuote = TRUE;
+    return TRUE;
+}
+
+BOOL ZKClearAllCache(LPCSTR pszTSID)
+{
+    return pszTSID != NULL && ZKPFindTS(pszTSID) >= 0;
+}
+
+BOOL ZKGetNotify(LPARAM, BYTE* pRecord, int* pnKind)
+{
+    if (pRecord != NULL)
+        memset(pRecord, 0, ZK_NOTIFY_RECORD_SIZE);
+    if (pnKind != NULL)
+        *pnKind = -1;
+    return FALSE;
+}
+
+int ZKMsgConnect(int, LPCSTR pszName, LPCSTR, int, int, LPCSTR, LPCSTR, LPCSTR, LPCSTR, int, LPCSTR)
+{
+    s_log(MULOG_LEVEL_TRACE).Write("ZKMsgConnect() %s: no message server available", pszName != NULL ? pszName : "");
+    return 0;
+}
+
+int ZKMsgDisconnect(LPCSTR, int)
+{
+    return 1;
+}
+
+BOOL ZKOnMsgNotify(LPCSTR, int, int, const BYTE*, LPCSTR, BOOL*)
+{
+    return TRUE;
+}
+
+int ZKAddMsg(LPCSTR pszMsgID, LPCSTR pszMsgKey, int)
+{
+    if (pszMsgID == NULL || *pszMsgID == '\0' || pszMsgKey == NULL || *pszMsgKey == '\0')
+        return 0;
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    ++state.m_subscriptions[MsgKey(pszMsgID, pszMsgKey)];
+    return 1;
+}
+
+int ZKRemoveMsg(LPCSTR pszMsgID, LPCSTR pszMsgKey)
+{
+    if (pszMsgID == NULL || pszMsgKey == NULL)
+        return 0;
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    auto it = state.m_subscriptions.find(MsgKey(pszMsgID, pszMsgKey));
+    if (it == state.m_subscriptions.end())
+        return 0;
+    if (--it->second == 0)
+        state.m_subscriptions.erase(it);
+    return 1;
+}
+
+void* ZKGetMsgSymbol(LPCSTR pszMsgID, LPCSTR pszMsgKey)
+{
+    if (pszMsgID == NULL || pszMsgKey == NULL)
+        return NULL;
+    CZKMsgSymbol probe { pszMsgID, pszMsgKey };
+    if (!IsSubscribed(&probe))
+        return NULL;
+    return new CZKMsgSymbol(probe);
+}
+
+void ZKReleaseMsgSymbol(void* hSymbol)
+{
+    delete static_cast<CZKMsgSymbol*>(hSymbol);
+}
+
+long ZKGetMsgSymbolCount(void*)
+{
+    return 0;
+}
+
+int ZKGetMsgSymbolHeader(void* hSymbol, MsgHeader* pHeader)
+{
+    if (hSymbol == NULL || pHeader == NULL)
+        return 0;
+    memset(pHeader, 0, sizeof *pHeader);
+    return 1;
+}
+
+long ZKGetMsgSymbolData(void*, BYTE** ppData, long* pnRecordLength, long, long)
+{
+    if (ppData != NULL)
+        *ppData = NULL;
+    if (pnRecordLength != NULL)
+        *pnRecordLength = 0;
+    return 0;
+}

@@ -1,0 +1,45 @@
+// ZKObj: the trading-server library: start-up and shut-down, the trade
+// settings it is given, and the message channels and subscriptions of the
+// trade accounts. No message server runs beside the simulated market, so
+// channels do not open and subscriptions hold no records.
+#pragma once
+
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "platform/core/Types.h"
+
+BOOL ZKInit(HINSTANCE hInstance, LPCSTR pszAppName, LPCSTR pszProxyName);
+void ZKSetVersionNum(LPCSTR pszVersion);
+// Zero would end start-up at once; this server has no command line of its own.
+BOOL ZKProcessCmdLine(LPCSTR pszCmdLine, int* pbContinue, int* pnFlag);
+BOOL ZKInitData(LPCSTR pszRegKey, LPCSTR pszClient, LPCSTR pszMacList, LPCSTR pszAppID, LPCSTR pszServer1,
+    LPCSTR pszServer2, BOOL bSSL);
+BOOL ZKRegisterClassFactory();
+BOOL ZKFini();
+
+BOOL ZKSetAuth(LPCSTR pszZNKey);
+BOOL ZKSetServerTime(long nDate, long nTime);
+void ZKSetExecOrderType(int nType);
+int ZKGetExecOrderType();
+// The service's type flags, bar mode and whether it carries quotes; FALSE
+// for a service the proxy does not offer.
+BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote);
+BOOL ZKClearAllCache(LPCSTR pszTSID);
+// The record of a 0x496 notification; FALSE for an unknown handle.
+BOOL ZKGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind);
+
+int ZKMsgConnect(int nAccountKind, LPCSTR pszName, LPCSTR pszServer, int nPort, int nDataMode, LPCSTR pszUID,
+    LPCSTR pszTradeKey, LPCSTR pszPassword, LPCSTR pszTSID, int nParam, LPCSTR pszWebAddress);
+int ZKMsgDisconnect(LPCSTR pszName, int nParam);
+BOOL ZKOnMsgNotify(LPCSTR pszTSID, int nAccountKind, int nKind, const BYTE* pRecord, LPCSTR pszAccount,
+    BOOL* pbNotify);
+
+int ZKAddMsg(LPCSTR pszMsgID, LPCSTR pszMsgKey, int nAddFlag);
+int ZKRemoveMsg(LPCSTR pszMsgID, LPCSTR pszMsgKey);
+// A handle of a subscribed symbol, released with ZKReleaseMsgSymbol; NULL
+// when the pair is not subscribed.
+void* ZKGetMsgSymbol(LPCSTR pszMsgID, LPCSTR pszMsgKey);
+void ZKReleaseMsgSymbol(void* hSymbol);
+long ZKGetMsgSymbolCount(void* hSymbol);
+int ZKGetMsgSymbolHeader(void* hSymbol, MsgHeader* pHeader);
+// Records nIndex (from 1) on; the block is the caller's, released with delete[].
+long ZKGetMsgSymbolData(void* hSymbol, BYTE** ppData, long* pnRecordLength, long nIndex, long nCount);

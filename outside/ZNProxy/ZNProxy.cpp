@@ -1,0 +1,308 @@
+// The window proxy, events, subscriptions and symbol queries: the ZNProxy side.
+#include "outside/ZNProxy/ZNBlock.h"
+#include "outside/ZNProxy/ZNServer.h"
+
+#include <cstring>
+
+BOOL ZNSInit(HWND hWnd, int, LPCSTR, LPCSTR, int)
+{
+    if (hWnd == nullptr || !CZNServer::Get().IsInit())
+        return FALSE;
+    CZNServer::Get().SetWindow(hWnd);
+    return TRUE;
+}
+
+void ZNSFini()
+{
+    CZNServer::Get().SetWindow(nullptr);
+}
+
+BOOL ZNGetNotify(LPARAM hNotify, void* pRecord, int* pnKind)
+{
+    if (pRecord == nullptr)
+        return FALSE;
+    if (CZNServer::Get().Fetch(hNotify, pRecord, pnKind))
+        return TRUE;
+    // Expired, already fetched or never posted.
+    memset(pRecord, 0, ZN_NOTIFY_SIZE);
+    if (pnKind != nullptr)
+        *pnKind = ZNS_Invalid;
+    return FALSE;
+}
+
+BOOL ZNAddMsgEvent(ZNMSGEVENTPROC pfn)
+{
+    return CZNServer::Get().AddMsgEvent(pfn);
+}
+
+BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn)
+{
+    return CZNServer::Get().RemoveMsgEvent(pfn);
+}
+
+BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn)
+{
+    return CZNServer::Get().AddTimerEvent(pfn);
+}
+
+BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn)
+{
+    return CZNServer::Get().RemoveTimerEvent(pfn);
+}
+
+ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int, int)
+{
+    return CZNServer::Get().AddQuote(pszCodes);
+}
+
+BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int, int)
+{
+    return CZNServer::Get().UpdateQuote(hQuote, pszCodes);
+}
+
+BOOL ZNRemoveQuote(ZNHANDLE hQuote, int, int)
+{
+    return CZNServer::Get().RemoveQuote(hQuote);
+}
+
+BOOL ZNClearBuffer(LPCSTR pszCodes, int, LPCSTR)
+{
+    return pszCodes != nullptr;
+}
+
+BOOL ZNUpdateData(LPCSTR pszCodes, int, LPCSTR)
+{
+    return pszCodes != nullptr && CZNServer::Get().Resend(pszCodes);
+}
+
+BOOL ZNGetExch(char** ppRecords, int* pnCount)
+{
+    std::vector<ZNExchInfo> exchanges;
+    CZNServer::Get().GetExchanges(exchanges);
+    return ZNHandOut(exchanges, ppRecords, pnCount);
+}
+
+BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount)
+{
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNSymbolInfo> infos;
+    {
+        auto lock = server.Lock();
+        for (int symbol : server.ParseCodes(pszCodes)) {
+            ZNSymbolInfo info;
+            if (server.GetSymbolInfo(symbol, info))
+                infos.push_back(info);
+        }
+    }
+    // Codes the market does not list are left out, so callers see a short count.
+    return !infos.empty() && ZNHandOut(infos, ppRecords, pnCount);
+}
+
+BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL)
+{
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNBaseAttr> attrs;
+    {
+        auto lock = server.Lock();
+        for (int symbol : server.ParseCodes(pszCodes)) {
+            ZNBaseAttr attr;
+            if (server.GetBaseAttr(symbol, attr))
+                attrs.push_back(attr);
+        }
+    }
+    return !attrs.empty() && ZNHandOut(attrs, ppRecords, pnCount);
+}
+
+BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount)
+{
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNExtendAttr> attrs;
+    {
+        auto lock = server.Lock();
+        for (int symbol : server.ParseCodes(pszCodes)) {
+            if (symbol < 0)
+                continue;
+            // The simulated market carries no extended attributes.
+            ZNExtendAttr attr;
+            memset(&attr, 0, sizeof(attr));
+            attr.m_nKind = static_cast<short>(nKind);
+            attrs.push_back(attr);
+        }
+    }
+    return !attrs.empty() && ZNHandOut(attrs, ppRecords, pnCount);
+}
+
+BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR)
+{
+    if (pRequest == nullptr || nLength < 0 || nCount < 0)
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    BYTE* item = static_cast<BYTE*>(pRequest);
+    BYTE* const end = item + nLength;
+    for (int i = 0; i < nCount; ++i) {
+        if (end - item < ZN_QUOTEITEM_HEAD)
+            return FALSE;
+        ZNQuoteAttr attr;
+        memcpy(&attr, item + 19, sizeof(attr));
+        if (attr.m_nLength < 0 || end - item - ZN_QUOTEITEM_HEAD < attr.m_nLength)
+            return FALSE;
+        char code[20] = {};
+        memcpy(code, item, 19);
+        const int symbol = server.FindSymbol(code);
+        int values[ZNF_COUNT];
+        int date = 0;
+        if (symbol >= 0 && attr.m_nLength >= ZN_QUOTEDATA_SIZE && server.GetQuoteValues(symbol, values, &date)) {
+            attr.m_dwMask = 0;
+            for (int field = 0; field < ZNF_COUNT; ++field) {
+                if (values[field] != ZN_NOVALUE)
+                    attr.m_dwMask |= ZNFieldBit(field);
+            }
+            attr.m_nDate = date;
+            memcpy(item + 19, &attr, sizeof(attr));
+            memcpy(item + ZN_QUOTEITEM_HEAD, values, sizeof(values));
+        }
+        item += ZN_QUOTEITEM_HEAD + attr.m_nLength;
+    }
+    return TRUE;
+}
+
+BOOL ZNFindSymbol(LPCSTR pszText, LPCSTR, int nLimit, char** ppRecords, int* pnCount)
+{
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNSymbolInfo> found;
+    {
+        auto lock = server.Lock();
+        server.Find(pszText, nLimit, found);
+    }
+    return !found.empty() && ZNHandOut(found, ppRecords, pnCount);
+}
+
+BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount)
+{
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNTick> ticks;
+    {
+        auto lock = server.Lock();
+        if (!server.GetTicks(server.FindSymbol(pszCode), nFirst, ticks))
+            return FALSE;
+    }
+    char* block = nullptr;
+    if (!ZNHandOut(ticks, &block, pnCount))
+        return FALSE;
+    *ppTicks = reinterpret_cast<ZNTick*>(block);
+    return TRUE;
+}
+
+ZNHANDLE ZNGetSymbol(LPCSTR pszCode)
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    const int symbol = server.FindSymbol(pszCode);
+    return symbol < 0 ? 0 : static_cast<ZNHANDLE>(symbol) + 1;
+}
+
+void ZNReleaseSymbol(ZNHANDLE)
+{
+}
+
+namespace {
+
+BOOL RelatedInfos(ZNHANDLE hSymbol, int nRelation, std::vector<ZNSymbolInfo>& infos)
+{
+    infos.clear();
+    if (hSymbol == 0)
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    std::vector<int> related;
+    server.GetRelated(static_cast<int>(hSymbol - 1), nRelation, related);
+    for (int symbol : related) {
+        ZNSymbolInfo info;
+        if (server.GetSymbolInfo(symbol, info))
+            infos.push_back(info);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount)
+{
+    std::vector<ZNSymbolInfo> infos;
+    if (!RelatedInfos(hSymbol, 0, infos))
+        return FALSE;
+    std::vector<ZNBenchmark> benchmarks;
+    for (const ZNSymbolInfo& info : infos) {
+        ZNBenchmark benchmark;
+        memset(&benchmark, 0, sizeof(benchmark));
+        benchmark.m_info = info;
+        benchmarks.push_back(benchmark);
+    }
+    return ZNHandOut(benchmarks, ppRecords, pnCount);
+}
+
+BOOL ZNGetSymbolRelation(ZNHANDLE hSymbol, int nRelation, char** ppRecords, int* pnCount)
+{
+    std::vector<ZNSymbolInfo> infos;
+    if (nRelation < 1 || nRelation > 7 || !RelatedInfos(hSymbol, nRelation, infos))
+        return FALSE;
+    return ZNHandOut(infos, ppRecords, pnCount);
+}
+
+BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* pnCount)
+{
+    std::vector<ZNSymbolInfo> infos;
+    if (nRelation < 1 || nRelation > 7 || !RelatedInfos(hSymbol, nRelation, infos))
+        return FALSE;
+    struct CID {
+        char m_szID[19];
+    };
+    std::vector<CID> ids;
+    for (const ZNSymbolInfo& info : infos) {
+        CID id;
+        memset(id.m_szID, ' ', sizeof(id.m_szID));
+        memcpy(id.m_szID, info.m_szCode, strnlen(info.m_szCode, sizeof(id.m_szID)));
+        ids.push_back(id);
+    }
+    return ZNHandOut(ids, ppIDs, pnCount);
+}
+
+BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount)
+{
+    return ZNHandOut(std::vector<char>(), ppRecords, pnCount);
+}
+
+BOOL ZNGetNewsProviderInfos(LPCSTR, char** ppRecords, int* pnCount)
+{
+    return ZNHandOut(std::vector<char>(), ppRecords, pnCount);
+}
+
+BOOL ZNGetNewsDetail(const void*, char**, int*)
+{
+    return FALSE;
+}
+
+ZNHANDLE ZNGetStockNewsSymbol(LPCSTR, LPCSTR, int)
+{
+    return 0;
+}
+
+void ZNReleaseStockNewsSymbol(ZNHANDLE)
+{
+}
+
+BOOL ZNClearStockNewsHeadline(ZNHANDLE, int)
+{
+    return FALSE;
+}
+
+BOOL ZNGetStockNewsHeadline(ZNHANDLE, char**, int*, LPCSTR)
+{
+    return FALSE;
+}
+
+BOOL ZNGetStockNewsDetail(ZNHANDLE, LPCSTR, LPCSTR, int, char**, int*, LPCSTR)
+{
+    return FALSE;
+}

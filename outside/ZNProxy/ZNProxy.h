@@ -1,0 +1,102 @@
+// The quote and news data server's client calls (ZNObj, ZNProxy, ZNUtil; one
+// library here). The feed is the simulated market. Blocks handed out are
+// allocated with malloc: free them with ZNFreeBuffer (or free).
+#pragma once
+
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "platform/core/Types.h"
+#include "platform/core/UIntArray.h"
+
+// Subscription, symbol, stock-news handles; 0 is none.
+typedef DWORD_PTR ZNHANDLE;
+
+// Message events (ZN_MSGEVENT types); the data lives only during the call.
+typedef void (*ZNMSGEVENTPROC)(int nType, const void* pData, int nLen);
+// Once a server second: wParam the date (yyyymmdd), lParam the time (hhmmss).
+typedef void (*ZNTIMEREVENTPROC)(WPARAM wParam, LPARAM lParam);
+
+// Start-up and shut-down (ZNObj).
+BOOL ZNInit(HINSTANCE hInstance, LPCSTR pszAppPath, LPCSTR pszName, LPCSTR pszVersion);
+BOOL ZNProcessCmdLine(LPCSTR pszCmdLine, int* pbContinue, int* pnFlag);
+BOOL ZNInitData(LPCSTR pszDataSet, LPCSTR pszAppID, LPCSTR pszLang);
+BOOL ZNRegisterClassFactory();
+void ZNFiniData();
+void ZNFini();
+void ZNServerOK();
+BOOL ZNSetAuth(LPCSTR pszKey, LPCSTR pszExch, LPCSTR pszNews, LPCSTR pszApp);
+BOOL ZNRemoveTradeInfoData(LPCSTR pszKind);
+BOOL ZNSetServerTime(int nDate, int nTime);
+int ZNGetServerDate();
+int ZNGetServerTime();
+
+// The window the proxy posts 0x464 to (ZNProxy).
+BOOL ZNSInit(HWND hWnd, int nFlag, LPCSTR pszAppID, LPCSTR pszVersion, int nMode);
+void ZNSFini();
+BOOL ZNGetNotify(LPARAM hNotify, void* pRecord, int* pnKind);
+
+// Connections.
+BOOL ZNDBConnect(LPCSTR pszAddress);
+void ZNDBDisconnect();
+BOOL ZNRTConnect(const ZNConnectionInfo* pInfo);
+void ZNRTDisconnect();
+int ZNRTGetPullState();
+void ZNRTSetEcho(int nEcho);
+void ZNRTSetNoDelay(int nNoDelay);
+void ZNRTSetMonitorSymbol(LPCSTR pszSymbol);
+BOOL ZNSetExch(LPCSTR pszExchServers);
+BOOL ZNRTSetExch(LPCSTR pszExchServers);
+BOOL ZNAddExchange(int nExch);
+BOOL ZNRemoveExchange(int nExch);
+BOOL ZNSetPullFreq(int nExch, int nFreq);
+void ZNGetFrameSummary(int& nFrames, int& nBytes, int& nErrors, LONGLONG& tLast);
+
+// Events on the library's own thread.
+BOOL ZNAddMsgEvent(ZNMSGEVENTPROC pfn);
+BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn);
+BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn);
+BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn);
+
+// Quote subscription: comma-separated codes.
+ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int nMode, int nFlag);
+BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int nMode, int nFlag);
+BOOL ZNRemoveQuote(ZNHANDLE hQuote, int nMode, int nFlag);
+BOOL ZNClearBuffer(LPCSTR pszCodes, int nMode, LPCSTR pszExtra);
+BOOL ZNUpdateData(LPCSTR pszCodes, int nMode, LPCSTR pszExtra);
+
+// Symbols and attributes.
+BOOL ZNGetExch(char** ppRecords, int* pnCount);
+BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount);
+BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL bFlag);
+BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount);
+BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR pszAppID);
+BOOL ZNFindSymbol(LPCSTR pszText, LPCSTR pszListFilter, int nLimit, char** ppRecords, int* pnCount);
+BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount);
+ZNHANDLE ZNGetSymbol(LPCSTR pszCode);
+void ZNReleaseSymbol(ZNHANDLE hSymbol);
+BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount);
+BOOL ZNGetSymbolRelation(ZNHANDLE hSymbol, int nRelation, char** ppRecords, int* pnCount);
+BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* pnCount);
+
+// Spread rules (ZNUtil).
+BOOL ZNGetSpreadRule(ZNSpreadRule** ppRules, int* pnCount);
+
+// News.
+BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount);
+BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount);
+BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength);
+ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey);
+void ZNReleaseStockNewsSymbol(ZNHANDLE hNews);
+BOOL ZNClearStockNewsHeadline(ZNHANDLE hNews, int nFlag);
+BOOL ZNGetStockNewsHeadline(ZNHANDLE hNews, char** ppRecords, int* pnCount, LPCSTR pszAppID);
+BOOL ZNGetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszText1, LPCSTR pszText2, int nNumber, char** ppText,
+    int* pnLength, LPCSTR pszAppID);
+
+// Base-data refresh.
+BOOL ZNRefreshBegin(LPCSTR pszDBAddress, LPCSTR pszKey, LPCSTR pszDataSet);
+void ZNRefreshEnd();
+void ZNRefreshAbort();
+BOOL ZNRefreshSetting(DWORD dwMask, DWORD* pdwDone, int nFlag);
+BOOL ZNRefreshGroup(DWORD dwMask, DWORD* pdwDone, int nFlag, LPCSTR pszGroups);
+BOOL ZNRefreshSymbol(const CUIntArray& arExch, CUIntArray& arDone, int nFlag, int nFlag2);
+
+void ZNFreeBuffer(void* pBuffer);

@@ -1,0 +1,346 @@
+// Constants and fixed records of the quote and news data server libraries
+// (ZNObj, ZNProxy, ZNUtil), shared by the stand-in and the terminal.
+// Records are packed and little-endian; texts are UTF-8, zero-padded.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <cstddef>
+
+// The window message the proxy posts: wParam the kind, lParam the handle
+// that ZNGetNotify takes.
+const UINT ZN_WM_NOTIFY = 0x464;
+
+// Size of the buffer ZNGetNotify fills.
+const int ZN_NOTIFY_SIZE = 380;
+
+// Notification kinds (wParam of 0x464).
+enum ZNS_KIND {
+    ZNS_SystemStatus = 0,
+    ZNS_ExchChange = 1,
+    ZNS_ExchSymbolChage = 2,
+    ZNS_SymbolDayStart = 3,
+    ZNS_SymbolChange = 4,
+    ZNS_SymbolTick = 5,
+    ZNS_SymbolTickListChange = 6,
+    ZNS_DBSystemStatus = 7,
+    ZNS_DBDataChange = 8,
+    ZNS_TADataChange = 9,
+    ZNS_HistoryDataChange = 10,
+    ZNS_InfoDataChange = 11,
+    ZNS_DirectoryChange = 12,
+    ZNS_GroupTypeChange = 13,
+    ZNS_GroupChange = 14,
+    ZNS_SpreadTableChange = 15,
+    ZNS_NewsProviderChange = 16,
+    ZNS_NewsDayStart = 17,
+    ZNS_NewsTick = 18,
+    ZNS_NewsTickList = 19,
+    ZNS_NewsDetail = 20,
+    ZNS_StockNewsHeadline = 21,
+    ZNS_StockNewsDetail = 22,
+    ZNS_NewsCategoryChange = 23,
+    ZNS_SymbolFixPageChange = 24,
+    ZNS_SymbolTickArray = 25,
+    ZNS_BackProcessStatus = 26,
+    ZNS_IDChange = 29,
+    ZNS_Relogin = 30,
+    ZNS_TradeInfoChange = 31,
+    ZNS_ProductTradeInfoChange = 32,
+    ZNS_ExtendDataChange = 33,
+    ZNS_ProductExtendDataChange = 34,
+    ZNS_ExchChangeStart = 35,
+    ZNS_ExchChangeEnd = 36,
+    ZNS_TradeListChange = 37,
+    ZNS_ServerTime = 38,
+    ZNS_HtmlDataChange = 39,
+    ZNS_DiffSession = 40,
+    ZNS_WarningMsg = 47,
+    ZNS_Invalid = 48,
+    ZNS_ExchAlert = 49,
+};
+
+// Connection status codes (kind 0, int at offset 0).
+enum ZNS_STATUS {
+    ZNS_STATUS_CONNECTED = 100,
+    ZNS_STATUS_CONNECTING = 101,
+    ZNS_STATUS_SILENCE = 102,
+    ZNS_STATUS_SWAPGROUP = 104,
+    ZNS_STATUS_NOTICE = 105,
+    ZNS_STATUS_DISCONNECTED = 201,
+    ZNS_STATUS_BADVERSION = 202,
+    ZNS_STATUS_ALIVEERROR = 203,
+    ZNS_STATUS_UNKNOWN = 299,
+};
+
+// Message event types given to ZNAddMsgEvent callbacks.
+enum ZN_MSGEVENT {
+    ZN_MSGEVENT_TEXT = 0,
+    ZN_MSGEVENT_ALERTMSG = 1,
+    ZN_MSGEVENT_ALERTREC = 2,
+};
+
+// Exchange numbers of the simulated market.
+enum ZN_EXCH {
+    ZN_EXCH_TWSE = 1,
+    ZN_EXCH_TPEX = 2,
+    ZN_EXCH_TAIFEX = 3,
+    ZN_EXCH_HKEX = 4,
+    ZN_EXCH_SSE = 5,
+    ZN_EXCH_SZSE = 6,
+    ZN_EXCH_FX = 7,
+    ZN_EXCH_MAX = 35,
+};
+
+// Symbol types (SymbolInfo m_nType, BaseAttr m_nSymbolType).
+enum ZN_SYMTYPE {
+    ZN_SYMTYPE_STOCK = 1,
+    ZN_SYMTYPE_ETF = 2,
+    ZN_SYMTYPE_INDEX = 3,
+    ZN_SYMTYPE_BREADTH = 4,
+    ZN_SYMTYPE_FUTURE = 5,
+    ZN_SYMTYPE_OPTION = 6,
+    ZN_SYMTYPE_FX = 7,
+};
+
+// A 32-bit field value that holds nothing.
+const int ZN_NOVALUE = static_cast<int>(0x80000000u);
+
+// Quote fields of a symbol record (kinds 3 to 6); bit n of m_dwMask says
+// that field n changed. Prices are integers: price x 10^decimals.
+enum ZN_FIELD {
+    ZNF_REF = 0,
+    ZNF_OPEN = 1,
+    ZNF_HIGH = 2,
+    ZNF_LOW = 3,
+    ZNF_PRICE = 4,
+    ZNF_VOLUME = 5,
+    ZNF_TOTALVOLUME = 6,
+    ZNF_LIMITUP = 7,
+    ZNF_LIMITDOWN = 8,
+    ZNF_TICKCOUNT = 9,
+    ZNF_BID1 = 10,
+    ZNF_BIDVOL1 = 15,
+    ZNF_ASK1 = 20,
+    ZNF_ASKVOL1 = 25,
+    ZNF_TIME = 30,
+    ZNF_DECIMALS = 31,
+    ZNF_COUNT = 32,
+};
+const int ZN_BOOK_LEVELS = 5;
+
+inline DWORD ZNFieldBit(int nField) { return 1u << nField; }
+
+#pragma pack(push, 1)
+
+// Kind 0.
+struct ZNSystemStatus {
+    int m_nStatus;
+};
+
+// Kinds 1, 11, 13, 49: one 16-bit value at 0.
+struct ZNShortValue {
+    short m_nValue;
+};
+
+// Kind 2: symbols of an exchange changed.
+const int ZN_EXCHSYMBOL_MAX = 10;
+struct ZNExchSymbolChange {
+    int m_nCount;
+    char m_szCodes[ZN_EXCHSYMBOL_MAX][19];
+    char m_reserved[2];
+    short m_nExchID;
+    char m_reserved2[2];
+    int m_nChangeType;
+};
+static_assert(offsetof(ZNExchSymbolChange, m_nExchID) == 196);
+static_assert(offsetof(ZNExchSymbolChange, m_nChangeType) == 200);
+
+// Kind 14.
+struct ZNGroupChange {
+    short m_nGroupType;
+    char m_szName[64];
+};
+
+// Kinds 3 (day start), 4 (quote change), 5 (ticks), 6 (tick list reset).
+// Values hold the latest state of every field whose bit is set; a record
+// that gathered several updates before it was fetched carries the union of
+// their bits. Kind 5: the ticks with serials m_nFirstTick to
+// values[ZNF_TICKCOUNT]-1 are new (ZNGetTicks gives them).
+struct ZNSymbolNotify {
+    short m_nExchID;
+    char m_szCode[20];
+    char m_reserved[2];
+    DWORD m_dwMask;
+    int m_nDate;
+    int m_nFirstTick;
+    int m_nValues[ZNF_COUNT];
+};
+static_assert(offsetof(ZNSymbolNotify, m_szCode) == 2);
+static_assert(offsetof(ZNSymbolNotify, m_nValues) == 36);
+
+// Kinds 21 and 22: which stock-news key changed.
+struct ZNStockNewsNotify {
+    char m_szKey1[20];
+    char m_szKey2[12];
+    int m_nKey;
+    char m_reserved[12];
+    int m_nHeadline;
+};
+static_assert(offsetof(ZNStockNewsNotify, m_nKey) == 32);
+static_assert(offsetof(ZNStockNewsNotify, m_nHeadline) == 48);
+
+// 126 bytes: one headline of ZNGetStockNewsHeadline.
+struct ZNStockNewsHeadline {
+    char m_szKey[20];
+    char m_szText1[5];
+    char m_szText2[9];
+    char m_szText3[8];
+    short m_nNumber;
+    char m_szTitle[82];
+};
+static_assert(sizeof(ZNStockNewsHeadline) == 126);
+
+// Kind 30.
+struct ZNRelogin {
+    char m_szDate[9];
+    char m_szTime[7];
+};
+
+// Kind 38: the server's local date (yyyymmdd) and time (hhmmss).
+struct ZNServerTime {
+    int m_nDate;
+    int m_nTime;
+};
+
+// Kind 47.
+struct ZNWarning {
+    short m_nType;
+    char m_reserved[2];
+    int m_nParam;
+    BYTE m_bRaised;
+};
+
+// 93 bytes, the muSymbol SymbolInfo.
+const int ZN_SYMBOLINFO_SIZE = 93;
+struct ZNSymbolInfo {
+    short m_nExchID;
+    char m_szCode[20];
+    char m_szCode2[20];
+    char m_szName[49];
+    short m_nType;
+};
+static_assert(sizeof(ZNSymbolInfo) == ZN_SYMBOLINFO_SIZE);
+
+// 1120 bytes, starting with its SymbolInfo.
+const int ZN_BASEATTR_SIZE = 1120;
+struct ZNBaseAttr {
+    ZNSymbolInfo m_info;
+    char m_reserved[3];
+    int m_nSymbolType;
+    int m_nDecimals;
+    int m_nLotSize;
+    int m_nSpreadRule;
+    int m_nRef;
+    int m_nLimitUp;
+    int m_nLimitDown;
+    int m_nMultiplier;
+    int m_nStrike;
+    int m_nCallPut;
+    int m_nExpiry;
+    char m_szExchange[16];
+    char m_szUnderlying[20];
+    char m_pad[ZN_BASEATTR_SIZE - 96 - 44 - 36];
+};
+static_assert(offsetof(ZNBaseAttr, m_nSymbolType) == 96);
+static_assert(sizeof(ZNBaseAttr) == ZN_BASEATTR_SIZE);
+
+// 184 bytes: one exchange of ZNGetExch.
+const int ZN_EXCH_SIZE = 184;
+struct ZNExchInfo {
+    short m_nExchID;
+    char m_szSuffix[3];
+    char m_szName[64];
+    char m_szCode[16];
+    char m_pad[ZN_EXCH_SIZE - 85];
+};
+static_assert(offsetof(ZNExchInfo, m_szName) == 5);
+static_assert(sizeof(ZNExchInfo) == ZN_EXCH_SIZE);
+
+// 200 bytes: one spread rule of ZNGetSpreadRule. A band's tick applies
+// below its upper limit; -1 means no upper limit.
+const int ZN_SPREAD_BANDS = 16;
+struct ZNSpreadBand {
+    int m_nUpper;
+    int m_nTick;
+};
+struct ZNSpreadRule {
+    int m_nRule;
+    int m_nBands;
+    ZNSpreadBand m_bands[ZN_SPREAD_BANDS];
+    int m_nDecimals;
+    char m_pad[200 - 12 - 8 * ZN_SPREAD_BANDS];
+};
+static_assert(sizeof(ZNSpreadRule) == 200);
+
+// 130 bytes of ZNGetExtendAttr: a value text at 2.
+struct ZNExtendAttr {
+    short m_nKind;
+    char m_szValue[128];
+};
+static_assert(sizeof(ZNExtendAttr) == 130);
+
+// 100 bytes of ZNGetSymbolBenchmark: a SymbolInfo and a tag at 96.
+struct ZNBenchmark {
+    ZNSymbolInfo m_info;
+    char m_reserved[3];
+    int m_nTag;
+};
+static_assert(sizeof(ZNBenchmark) == 100);
+
+// One tick of ZNGetTicks.
+struct ZNTick {
+    int m_nSerial;
+    int m_nTime;
+    int m_nMillis;
+    int m_nPrice;
+    int m_nVolume;
+    int m_nTotalVolume;
+    int m_nBid;
+    int m_nAsk;
+};
+
+// One request item of ZNGetQuote: the code, the 108-byte QuoteAttr the
+// caller's key keeps (m_nLength the room for data after it), then the data.
+const int ZN_QUOTEATTR_SIZE = 108;
+struct ZNQuoteAttr {
+    int m_nLength;
+    DWORD m_dwMask;
+    int m_nDate;
+    char m_pad[ZN_QUOTEATTR_SIZE - 12];
+};
+static_assert(sizeof(ZNQuoteAttr) == ZN_QUOTEATTR_SIZE);
+const int ZN_QUOTEITEM_HEAD = 19 + ZN_QUOTEATTR_SIZE;
+// The quote data ZNGetQuote writes: every field, as in ZNSymbolNotify.
+const int ZN_QUOTEDATA_SIZE = ZNF_COUNT * 4;
+
+// 93 bytes of ZNFindSymbol: the id at 2 and the name at 42, as SymbolInfo.
+const int ZN_FINDSYMBOL_SIZE = ZN_SYMBOLINFO_SIZE;
+
+#pragma pack(pop)
+
+// The record ZNRTConnect takes.
+struct ZNConnectionInfo {
+    LPCSTR m_pszPushHost;
+    LPCSTR m_pszPullAddress;
+    int m_nPort;
+    int m_nDataMode;
+    int m_nRTVersion;
+    int m_nDetectTime;
+    LPCSTR m_pszVersion;
+    int m_nReserved;
+    LPCSTR m_pszExtra;
+};
+
+// Pending records nobody fetched expire after this many milliseconds.
+const DWORD ZN_NOTIFY_EXPIRY_MS = 10000;

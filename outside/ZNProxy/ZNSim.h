@@ -1,0 +1,26 @@
+// How the quote library is bound to the simulated market: the seed and the
+// clock the feed runs on, and hooks for tests and benchmarks to step the
+// virtual clock, put events in and wait for the library's thread.
+#pragma once
+
+#include "outside/simmarket/SimTypes.h"
+#include "platform/core/Types.h"
+
+// Before ZNRTConnect. SPEED 0 with a start: a virtual clock that moves only
+// by ZNSimAdvance; START 0: the wall clock.
+void ZNSimConfigure(ULONGLONG nSeed, LONGLONG nStartUtcMillis, double dSpeed);
+// Moves a virtual clock on and waits until the library's thread has handled
+// everything up to the new time.
+void ZNSimAdvance(LONGLONG nMillis);
+// The library's thread takes EVENT (a symbol index of the market) as if the
+// feed gave it; returns at once.
+void ZNSimInjectEvent(const CSimEvent& event);
+// Delivers a message event to the registered callbacks on the library's thread.
+void ZNSimPostMsgEvent(int nType, const void* pData, int nLen);
+// Waits until the library's thread has handled what was put in before.
+void ZNSimSync();
+// The market's symbol index of a code; -1 when not listed or not connected.
+int ZNSimFindSymbol(LPCSTR pszCode);
+// Pending (posted, not fetched) notification records.
+int ZNSimGetPendingCount();
+DWORD ZNSimGetThreadId();

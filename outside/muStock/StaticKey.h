@@ -1,0 +1,14 @@
+// Look-ups of one symbol's fields without keeping a key.
+#pragma once
+
+#include "platform/core/String.h"
+
+class CStaticKey {
+public:
+    // The field's raw value with its text; the no-value mark for an unknown symbol.
+    int GetFieldString(const CString& strSymbol, int nFieldID, CString& strText, int nMode);
+    CString GetEMGStockFormat(int nFieldID, double dValue);
+
+private:
+    int m_nDecimals = 2;
+};

@@ -1,0 +1,259 @@
+#include "outside/muStock/StockAttr.h"
+
+#include "outside/muStock/StockCatalog.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/ZNProxy/ZNProxy.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+// The quote server's spread rules, loaded by SetSpreadInfo.
+std::mutex g_rulesLock;
+std::vector<ZNSpreadRule> g_rules;
+
+BOOL FindRule(int rule, ZNSpreadRule& found)
+{
+    std::lock_guard<std::mutex> guard(g_rulesLock);
+    for (const ZNSpreadRule& candidate : g_rules)
+        if (candidate.m_nRule == rule) {
+            found = candidate;
+            return TRUE;
+        }
+    return FALSE;
+}
+
+CString FixedText(const char* text, size_t size)
+{
+    size_t length = strnlen(text, size);
+    CString result(text, static_cast<int>(length));
+    result.TrimRight();
+    return result;
+}
+
+} // namespace
+
+CStockAttr::CStockAttr()
+{
+    memset(&m_attr, 0, sizeof(m_attr));
+}
+
+CStockAttr::~CStockAttr() = default;
+
+void CStockAttr::SetAttr(const BaseAttr& attr)
+{
+    m_attr = attr;
+    m_bHasAttr = TRUE;
+    m_nSubType = 0;
+    switch (attr.m_nSymbolType) {
+    case ZN_SYMTYPE_STOCK:
+        m_nType = attr.m_info.m_nExchID == ZN_EXCH_HKEX ? MU_TYPE_HKSTOCK : MU_TYPE_STOCK;
+        break;
+    case ZN_SYMTYPE_ETF:
+        m_nType = MU_TYPE_STOCK;
+        m_nSubType = MU_SUBTYPE_ETF;
+        break;
+    case ZN_SYMTYPE_INDEX:
+        m_nType = MU_TYPE_INDEX;
+        break;
+    case ZN_SYMTYPE_BREADTH:
+        m_nType = MU_TYPE_INDEX;
+        m_nSubType = 2;
+        break;
+    case ZN_SYMTYPE_FX:
+        m_nType = MU_TYPE_FX;
+        break;
+    case ZN_SYMTYPE_OPTION:
+        m_nType = MU_TYPE_FUTURE;
+        m_nSubType = MU_SUBTYPE_OPTION;
+        break;
+    default:
+        m_nType = MU_TYPE_FUTURE;
+        break;
+    }
+    m_nFactor = 1;
+    if (m_nType == MU_TYPE_INDEX || m_nType == MU_TYPE_FX)
+        for (int i = attr.m_nDecimals; i < 4; i++)
+            m_nFactor *= 10;
+
+    CString code;
+    GetID(code, 0);
+    CStockCatalog::Instance().Load();
+    const CStockCatalog::CEntry* entry = CStockCatalog::Instance().Find(code);
+    m_nLimitPercent = entry != nullptr ? entry->m_nLimitPercent : 0;
+    m_bands.clear();
+    ZNSpreadRule rule;
+    if (FindRule(attr.m_nSpreadRule, rule)) {
+        for (int i = 0; i < rule.m_nBands && i < ZN_SPREAD_BANDS; i++)
+            m_bands.push_back({rule.m_bands[i].m_nUpper < 0 ? 0 : rule.m_bands[i].m_nUpper * m_nFactor,
+                               rule.m_bands[i].m_nTick * m_nFactor});
+    } else if (entry != nullptr) {
+        for (const CSimTickBand& band : entry->m_bands)
+            m_bands.push_back({static_cast<int>(band.m_nUpper) * m_nFactor, static_cast<int>(band.m_nTick) * m_nFactor});
+    }
+}
+
+int CStockAttr::GetSymbolType() const { return m_nType; }
+int CStockAttr::GetSubType() const { return m_nSubType; }
+int CStockAttr::GetExchID() const { return m_attr.m_info.m_nExchID; }
+int CStockAttr::GetDecimals() const { return m_attr.m_nDecimals; }
+int CStockAttr::GetLotSize() const { return m_attr.m_nLotSize > 0 ? m_attr.m_nLotSize : 1; }
+int CStockAttr::GetSpreadID() const { return m_attr.m_nSpreadRule; }
+
+int CStockAttr::GetScale() const
+{
+    int scale = m_nFactor;
+    for (int i = 0; i < m_attr.m_nDecimals && i < 9; i++)
+        scale *= 10;
+    return scale;
+}
+
+int CStockAttr::GetID(CString& strID, int nFlag) const
+{
+    strID = FixedText(m_attr.m_info.m_szCode, 19);
+    if (nFlag == 1) {
+        int dot = strID.ReverseFind('.');
+        if (dot >= 0)
+            strID = strID.Left(dot);
+    }
+    return strID.GetLength();
+}
+
+int CStockAttr::GetID(LPSTR pszID, int nFlag) const
+{
+    CString id;
+    int length = GetID(id, nFlag);
+    if (pszID != nullptr)
+        memcpy(pszID, id.GetString(), static_cast<size_t>(length) + 1);
+    return length;
+}
+
+int CStockAttr::GetReadID(CString& strID) const
+{
+    strID = FixedText(m_attr.m_info.m_szCode, 19);
+    return strID.GetLength();
+}
+
+CString CStockAttr::GetName() const
+{
+    return FixedText(m_attr.m_info.m_szName, 48);
+}
+
+int CStockAttr::GetSpotID(CString& strID, int) const
+{
+    strID = FixedText(m_attr.m_szUnderlying, sizeof(m_attr.m_szUnderlying));
+    return strID.GetLength();
+}
+
+int CStockAttr::GetSubExchange(CString& strExch) const
+{
+    strExch = CStockCatalog::GetExchName(GetExchID());
+    return strExch.GetLength();
+}
+
+int CStockAttr::FindSpread(int nPrice) const
+{
+    if (m_bands.empty() || nPrice == MU_NOVALUE)
+        return 0;
+    for (const CBand& band : m_bands)
+        if (band.m_nUpper == 0 || nPrice < band.m_nUpper)
+            return band.m_nTick;
+    return m_bands.back().m_nTick;
+}
+
+int CStockAttr::StepPrice(int nPrice, int nSteps) const
+{
+    int price = nPrice;
+    for (int i = 0; i < nSteps; i++) {
+        int step = FindSpread(price);
+        if (step <= 0)
+            return nPrice;
+        price += step;
+    }
+    for (int i = 0; i > nSteps; i--) {
+        // Going down, the step is the one that applies just below the price.
+        int step = FindSpread(price - 1);
+        if (step <= 0 || price - step < 0)
+            return price;
+        price -= step;
+    }
+    return price;
+}
+
+int CStockAttr::GetLimitUp(int nRef) const
+{
+    if (m_nLimitPercent <= 0 || nRef == MU_NOVALUE || nRef <= 0)
+        return MU_NOVALUE;
+    long long raw = static_cast<long long>(nRef) * (100 + m_nLimitPercent) / 100;
+    int step = FindSpread(static_cast<int>(raw));
+    if (step <= 0)
+        return static_cast<int>(raw);
+    // The limit is the last price on the grid that does not exceed the percentage.
+    return static_cast<int>(raw - raw % step);
+}
+
+int CStockAttr::GetLimitDown(int nRef) const
+{
+    if (m_nLimitPercent <= 0 || nRef == MU_NOVALUE || nRef <= 0)
+        return MU_NOVALUE;
+    long long exact = static_cast<long long>(nRef) * (100 - m_nLimitPercent);
+    long long raw = (exact + 99) / 100;
+    int step = FindSpread(static_cast<int>(raw));
+    if (step <= 0)
+        return static_cast<int>(raw);
+    long long up = raw % step == 0 ? raw : raw + (step - raw % step);
+    return static_cast<int>(up);
+}
+
+CString CStockAttr::FormatPrice(int nPrice) const
+{
+    CString text;
+    if (nPrice == MU_NOVALUE)
+        return "--";
+    text.Format("%.*f", m_attr.m_nDecimals, static_cast<double>(nPrice) / GetScale());
+    return text;
+}
+
+CString CStockAttr::GetEMGStockFormat(int, double) const
+{
+    CString format;
+    format.Format("%%.%df", m_attr.m_nDecimals);
+    return format;
+}
+
+int CStockAttr::GetQuoteAttrAndLength(CStockKey* pKey, QuoteAttr* pAttr, int* pLength)
+{
+    if (pKey == nullptr)
+        return 0;
+    if (pAttr != nullptr) {
+        memset(pAttr, 0, sizeof(*pAttr));
+        pAttr->m_nLength = ZN_QUOTEDATA_SIZE;
+    }
+    if (pLength != nullptr)
+        *pLength = ZN_QUOTEDATA_SIZE;
+    return ZN_QUOTEDATA_SIZE;
+}
+
+void CStockAttr::DebugStart() {}
+
+BOOL CStockAttr::SetSpreadInfo()
+{
+    CStockCatalog::Instance().Load();
+    ZNSpreadRule* rules = nullptr;
+    int count = 0;
+    if (!ZNGetSpreadRule(&rules, &count))
+        return FALSE;
+    {
+        std::lock_guard<std::mutex> guard(g_rulesLock);
+        g_rules.assign(rules, rules + count);
+    }
+    ZNFreeBuffer(rules);
+    return TRUE;
+}
+
+void CStockAttr::FreeSpreadInfo()
+{
+    std::lock_guard<std::mutex> guard(g_rulesLock);
+    g_rules.clear();
+}

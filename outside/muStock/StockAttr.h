@@ -1,0 +1,75 @@
+// A symbol's attributes: ids, type, exchange, decimals, lot, price steps and
+// limits. The key library's shared spread tables live here.
+#pragma once
+
+#include "outside/muStock/muStockConstants.h"
+#include "platform/core/String.h"
+
+#include <vector>
+
+class CStockKey;
+
+class CStockAttr {
+public:
+    CStockAttr();
+    virtual ~CStockAttr();
+
+    BOOL HasAttr() const { return m_bHasAttr; }
+    void SetAttr(const BaseAttr& attr);
+    const BaseAttr& GetBaseAttr() const { return m_attr; }
+
+    int GetSymbolType() const;
+    int GetSubType() const;
+    int GetExchID() const;
+    // The code ("2330.TW"); its length. nFlag 1 leaves the exchange suffix off.
+    int GetID(CString& strID, int nFlag) const;
+    int GetID(LPSTR pszID, int nFlag) const;
+    int GetReadID(CString& strID) const;
+    CString GetName() const;
+    int GetSpotID(CString& strID, int nFlag) const;
+    int GetSubExchange(CString& strExch) const;
+    int GetDecimals() const;
+    // The divisor of raw prices: 10 to the power of the decimals, 10000 for
+    // symbol types 2 to 4, whose prices the library keeps in ten-thousandths.
+    int GetScale() const;
+    // What the quote server's prices are multiplied by to become raw prices.
+    int GetPriceFactor() const { return m_nFactor; }
+    int GetLotSize() const;
+    int GetSpreadID() const;
+    int GetHeaderSize() const { return MU_BASEATTR_SIZE; }
+    virtual int GetTickCount() const { return 0; }
+
+    // The price step at a raw price (the step upward from it); 0 without a rule.
+    int FindSpread(int nPrice) const;
+    // A raw price moved nSteps steps (negative: down), along the rule.
+    int StepPrice(int nPrice, int nSteps) const;
+    // The day's limits for a raw reference price, on the price grid; the
+    // no-value mark without limits.
+    int GetLimitUp(int nRef) const;
+    int GetLimitDown(int nRef) const;
+    CString FormatPrice(int nPrice) const;
+    // The printf format of a field's value for symbol type 12.
+    CString GetEMGStockFormat(int nFieldID, double dValue) const;
+
+    // The quote data description of a key and its length in bytes.
+    static int GetQuoteAttrAndLength(CStockKey* pKey, QuoteAttr* pAttr, int* pLength);
+
+    static void DebugStart();
+    static BOOL SetSpreadInfo();
+    static void FreeSpreadInfo();
+
+protected:
+    struct CBand {
+        int m_nUpper;
+        int m_nTick;
+    };
+
+    BaseAttr m_attr;
+    BOOL m_bHasAttr = FALSE;
+    int m_nType = 0;
+    int m_nSubType = 0;
+    int m_nFactor = 1;
+    int m_nLimitPercent = 0;
+    // Price steps in raw prices; an upper bound of 0 is none.
+    std::vector<CBand> m_bands;
+};

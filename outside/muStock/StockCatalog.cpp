@@ -1,0 +1,157 @@
+#include "outside/muStock/StockCatalog.h"
+
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/simmarket/SimMarket.h"
+#include "platform/core/Time.h"
+
+#include <cstring>
+
+namespace {
+
+struct CExchName {
+    int m_nID;
+    LPCTSTR m_pszName;
+};
+
+const CExchName g_exchNames[] = {
+    {ZN_EXCH_TWSE, "TWSE"}, {ZN_EXCH_TPEX, "TPEx"}, {ZN_EXCH_TAIFEX, "TAIFEX"}, {ZN_EXCH_HKEX, "HKEX"},
+    {ZN_EXCH_SSE, "SSE"}, {ZN_EXCH_SZSE, "SZSE"}, {ZN_EXCH_FX, "TPFX"},
+};
+
+void CopyText(char* target, size_t size, LPCTSTR text)
+{
+    memset(target, 0, size);
+    // Whole UTF-8 characters only.
+    size_t length = strlen(text);
+    if (length > size - 1) {
+        length = size - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            length--;
+    }
+    memcpy(target, text, length);
+}
+
+int ZNTypeOf(int kind)
+{
+    switch (kind) {
+    case SIM_KIND_ETF: return ZN_SYMTYPE_ETF;
+    case SIM_KIND_INDEX: return ZN_SYMTYPE_INDEX;
+    case SIM_KIND_BREADTH: return ZN_SYMTYPE_BREADTH;
+    case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
+    case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
+    case SIM_KIND_FX: return ZN_SYMTYPE_FX;
+    default: return ZN_SYMTYPE_STOCK;
+    }
+}
+
+} // namespace
+
+CStockCatalog& CStockCatalog::Instance()
+{
+    static CStockCatalog catalog;
+    return catalog;
+}
+
+CString CStockCatalog::GetExchName(int exchID)
+{
+    for (const CExchName& exch : g_exchNames)
+        if (exch.m_nID == exchID)
+            return exch.m_pszName;
+    return CString();
+}
+
+int CStockCatalog::GetExchID(LPCTSTR exchName)
+{
+    for (const CExchName& exch : g_exchNames)
+        if (CString(exch.m_pszName).CompareNoCase(exchName) == 0)
+            return exch.m_nID;
+    return 0;
+}
+
+BOOL CStockCatalog::Load()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (m_bLoaded)
+        return TRUE;
+    CSimUniverse universe;
+    if (!universe.LoadDefault())
+        return FALSE;
+    m_nDate = Today();
+    // Listing depends on the date only; the seed shapes prices, which are not kept here.
+    CSimMarket market(universe, 1, m_nDate);
+    for (int i = 0; i < market.GetCount(); i++)
+        Add(market, market.GetInstrument(i));
+    m_bLoaded = TRUE;
+    return TRUE;
+}
+
+BOOL CStockCatalog::Refresh()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (m_bLoaded && m_nDate == Today())
+        return TRUE;
+    Free();
+    return Load();
+}
+
+LONG CStockCatalog::Today()
+{
+    int serverDate = ZNGetServerDate();
+    if (serverDate > 0)
+        return serverDate;
+    CTime now = CTime::GetCurrentTime();
+    return now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+}
+
+void CStockCatalog::Free()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    m_entries.clear();
+    m_byCode.clear();
+    m_bLoaded = FALSE;
+    m_nDate = 0;
+}
+
+void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrument)
+{
+    CEntry entry;
+    BaseAttr& attr = entry.m_attr;
+    memset(&attr, 0, sizeof(attr));
+    CopyText(attr.m_info.m_szCode, sizeof(attr.m_info.m_szCode), instrument.m_strCode);
+    CopyText(attr.m_info.m_szCode2, sizeof(attr.m_info.m_szCode2), instrument.m_strProduct);
+    CopyText(attr.m_info.m_szName, sizeof(attr.m_info.m_szName), instrument.m_strName);
+    int kind = instrument.m_nKind;
+    CString exchange = kind == SIM_KIND_FUTURE || kind == SIM_KIND_OPTION ? CString("TAIFEX") : instrument.m_strExchange;
+    attr.m_info.m_nExchID = static_cast<short>(GetExchID(exchange));
+    attr.m_info.m_nType = static_cast<short>(ZNTypeOf(kind));
+    attr.m_nSymbolType = ZNTypeOf(kind);
+    attr.m_nDecimals = instrument.m_nDecimals;
+    attr.m_nLotSize = instrument.m_nLotSize > 0 ? instrument.m_nLotSize : 1;
+    attr.m_nRef = ZN_NOVALUE;
+    attr.m_nLimitUp = ZN_NOVALUE;
+    attr.m_nLimitDown = ZN_NOVALUE;
+    attr.m_nMultiplier = instrument.m_nMultiplier;
+    attr.m_nStrike = static_cast<int>(instrument.m_nStrike);
+    attr.m_nCallPut = kind == SIM_KIND_OPTION ? (instrument.m_bCall ? 1 : 2) : 0;
+    attr.m_nExpiry = instrument.m_nExpiry;
+    CopyText(attr.m_szExchange, sizeof(attr.m_szExchange), instrument.m_strExchange);
+    if (instrument.m_nUnderlying >= 0)
+        CopyText(attr.m_szUnderlying, sizeof(attr.m_szUnderlying), market.GetInstrument(instrument.m_nUnderlying).m_strCode);
+    entry.m_bands = instrument.m_ticks;
+    entry.m_nLimitPercent = instrument.m_nLimitPercent;
+    entry.m_tags = instrument.m_tags;
+    if (!instrument.m_strProduct.IsEmpty())
+        entry.m_tags.push_back(instrument.m_strProduct);
+
+    m_byCode.emplace(std::string(instrument.m_strCode), static_cast<int>(m_entries.size()));
+    m_entries.push_back(std::move(entry));
+}
+
+const CStockCatalog::CEntry* CStockCatalog::Find(LPCTSTR code) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (code == nullptr)
+        return nullptr;
+    auto found = m_byCode.find(code);
+    return found == m_byCode.end() ? nullptr : &m_entries[static_cast<size_t>(found->second)];
+}

@@ -1,0 +1,54 @@
+// The symbol directory of the key and symbol libraries: the shipped universe
+// with the contracts listed today, read from the same file the quote server
+// serves, so symbols and attributes are known before (and without) a connection.
+#pragma once
+
+#include "outside/muStock/muStockConstants.h"
+#include "outside/simmarket/SimInstrument.h"
+#include "platform/core/String.h"
+
+class CSimMarket;
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CStockCatalog {
+public:
+    static CStockCatalog& Instance();
+
+    // Loads once for the quote server's date (the local date before it runs);
+    // FALSE when the universe cannot be read.
+    BOOL Load();
+    // Loads again when the date moved on, so the day's contracts are listed.
+    BOOL Refresh();
+    void Free();
+    BOOL IsLoaded() const { return m_bLoaded; }
+
+    struct CEntry {
+        BaseAttr m_attr;
+        std::vector<CSimTickBand> m_bands;
+        int m_nLimitPercent = 0;
+        // The universe's tags (index memberships, boards); futures and options
+        // carry their product.
+        std::vector<CString> m_tags;
+    };
+
+    const CEntry* Find(LPCTSTR code) const;
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    const CEntry& GetAt(int index) const { return m_entries[static_cast<size_t>(index)]; }
+
+    static CString GetExchName(int exchID);
+    static int GetExchID(LPCTSTR exchName);
+
+private:
+    void Add(const CSimMarket& market, const CSimInstrument& instrument);
+    static LONG Today();
+
+    mutable std::recursive_mutex m_lock;
+    BOOL m_bLoaded = FALSE;
+    LONG m_nDate = 0;
+    std::vector<CEntry> m_entries;
+    std::unordered_map<std::string, int> m_byCode;
+};

@@ -1,0 +1,577 @@
+#include "outside/muStock/StockKey.h"
+
+#include "outside/muStock/StockCatalog.h"
+#include "outside/muStock/muStock.h"
+#include "outside/ZNProxy/ZNProxy.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+// The information tables: rows of texts per table number.
+std::map<int, std::unique_ptr<CPtrArray>>& InfoTables()
+{
+    static std::map<int, std::unique_ptr<CPtrArray>> tables;
+    return tables;
+}
+
+void FreeRows(CPtrArray& rows)
+{
+    for (INT_PTR i = 0; i < rows.GetSize(); i++)
+        delete static_cast<CStringArray*>(rows[i]);
+    rows.RemoveAll();
+}
+
+BOOL IsPriceField(int field)
+{
+    return (field >= MU_FIELD_REF && field <= MU_FIELD_ASK) || field == MU_FIELD_LAST || field == MU_FIELD_CHANGE ||
+        field == MU_FIELD_PREVLAST || field == MU_FIELD_REFPRICE || field == MU_FIELD_EMGREF ||
+        (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
+        (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS);
+}
+
+BOOL IsCharField(int field)
+{
+    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG;
+}
+
+// The key's field of each quote server value; 0 for values kept elsewhere.
+int FieldOf(int value)
+{
+    static const int fields[ZNF_COUNT] = {
+        MU_FIELD_REF, MU_FIELD_OPEN, MU_FIELD_HIGH, MU_FIELD_LOW, MU_FIELD_LAST, MU_FIELD_TICKVOL, MU_FIELD_TOTALVOL,
+        MU_FIELD_LIMITUP, MU_FIELD_LIMITDOWN, 0,
+        MU_FIELD_BID1, MU_FIELD_BID1 + 1, MU_FIELD_BID1 + 2, MU_FIELD_BID1 + 3, MU_FIELD_BID1 + 4,
+        MU_FIELD_BIDVOL1, MU_FIELD_BIDVOL1 + 1, MU_FIELD_BIDVOL1 + 2, MU_FIELD_BIDVOL1 + 3, MU_FIELD_BIDVOL1 + 4,
+        MU_FIELD_ASK1, MU_FIELD_ASK1 + 1, MU_FIELD_ASK1 + 2, MU_FIELD_ASK1 + 3, MU_FIELD_ASK1 + 4,
+        MU_FIELD_ASKVOL1, MU_FIELD_ASKVOL1 + 1, MU_FIELD_ASKVOL1 + 2, MU_FIELD_ASKVOL1 + 3, MU_FIELD_ASKVOL1 + 4,
+        MU_FIELD_TIME, 0,
+    };
+    return value >= 0 && value < ZNF_COUNT ? fields[value] : 0;
+}
+
+BOOL IsServerPrice(int value)
+{
+    return value == ZNF_REF || (value >= ZNF_OPEN && value <= ZNF_PRICE) || value == ZNF_LIMITUP ||
+        value == ZNF_LIMITDOWN || (value >= ZNF_BID1 && value < ZNF_BID1 + ZN_BOOK_LEVELS) ||
+        (value >= ZNF_ASK1 && value < ZNF_ASK1 + ZN_BOOK_LEVELS);
+}
+
+// hhmmss to seconds after midnight.
+int SecondsOf(int hhmmss)
+{
+    if (hhmmss == ZN_NOVALUE || hhmmss < 0)
+        return MU_NOVALUE;
+    return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100;
+}
+
+} // namespace
+
+CStockKey::CStockKey() : m_fields(MU_FIELD_MAX + 1, MU_NOVALUE) {}
+
+CStockKey::~CStockKey() = default;
+
+void CStockKey::Reset()
+{
+    std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
+    m_ticks.clear();
+    m_bQuoteValid = FALSE;
+    m_bTickUpdated = FALSE;
+}
+
+BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int, BOOL)
+{
+    BaseAttr attr;
+    if (pAttr != nullptr) {
+        attr = *pAttr;
+    } else {
+        if (pszSymbol == nullptr || *pszSymbol == '\0')
+            return FALSE;
+        CStockCatalog::Instance().Load();
+        char* records = nullptr;
+        int count = 0;
+        if (ZNGetBaseAttrs(pszSymbol, &records, &count, TRUE) && count == 1) {
+            memcpy(&attr, records, sizeof(attr));
+        } else {
+            const CStockCatalog::CEntry* entry = CStockCatalog::Instance().Find(pszSymbol);
+            if (entry == nullptr) {
+                ZNFreeBuffer(records);
+                return FALSE;
+            }
+            attr = entry->m_attr;
+        }
+        ZNFreeBuffer(records);
+    }
+    Reset();
+    SetAttr(attr);
+    m_fields[MU_FIELD_SCALE] = GetScale();
+    int values[ZNF_COUNT];
+    std::fill(values, values + ZNF_COUNT, ZN_NOVALUE);
+    values[ZNF_REF] = attr.m_nRef;
+    values[ZNF_LIMITUP] = attr.m_nLimitUp;
+    values[ZNF_LIMITDOWN] = attr.m_nLimitDown;
+    ApplyValues(values, ZNFieldBit(ZNF_REF) | ZNFieldBit(ZNF_LIMITUP) | ZNFieldBit(ZNF_LIMITDOWN));
+    // The day's limits alone are no quote.
+    m_bQuoteValid = FALSE;
+    return TRUE;
+}
+
+BOOL CStockKey::SetupFixPage(LPCSTR pszSymbol, LPCSTR pszAppID)
+{
+    if (!Setup(pszSymbol, 0, nullptr, pszAppID, 1, FALSE))
+        return FALSE;
+    m_bFixPage = TRUE;
+    return TRUE;
+}
+
+int CStockKey::GetField(int nFieldID) const
+{
+    if (nFieldID < 1 || nFieldID > MU_FIELD_MAX)
+        return MU_NOVALUE;
+    return m_fields[static_cast<size_t>(nFieldID)];
+}
+
+void CStockKey::SetField(int nFieldID, int nValue)
+{
+    if (nFieldID >= 1 && nFieldID <= MU_FIELD_MAX && nFieldID != MU_FIELD_SCALE)
+        m_fields[static_cast<size_t>(nFieldID)] = nValue;
+}
+
+int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
+{
+    // The symbol's own texts: code, name and exchange.
+    if (nFieldID >= 1 && nFieldID <= 3 && HasAttr()) {
+        if (nFieldID == 1)
+            GetID(strText, 0);
+        else if (nFieldID == 2)
+            strText = GetName();
+        else
+            GetSubExchange(strText);
+        return 0;
+    }
+    int value = GetField(nFieldID);
+    if (value == MU_NOVALUE) {
+        strText = "--";
+    } else if (IsCharField(nFieldID)) {
+        strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
+    } else if (nFieldID == MU_FIELD_CHANGEPCT) {
+        // Hundredths of a percent.
+        strText.Format(nMode == 1 ? "%.2f%%" : "%.2f", value / 100.0);
+    } else if (IsPriceField(nFieldID)) {
+        strText = FormatPrice(value);
+    } else {
+        strText.Format("%d", value);
+    }
+    return value;
+}
+
+double CStockKey::GetDoubleFieldString(int nFieldID, CString& strText) const
+{
+    int value = GetFieldString(nFieldID, strText, 0);
+    if (value == MU_NOVALUE)
+        return static_cast<double>(MU_NOVALUE);
+    if (IsPriceField(nFieldID))
+        return static_cast<double>(value) / GetScale();
+    if (nFieldID == MU_FIELD_CHANGEPCT)
+        return value / 100.0;
+    return value;
+}
+
+BOOL CStockKey::GetStockValue(double& dValue) const
+{
+    int last = GetField(MU_FIELD_LAST);
+    if (last == MU_NOVALUE)
+        return FALSE;
+    dValue = static_cast<double>(last) / GetScale();
+    return TRUE;
+}
+
+BOOL CStockKey::IsShowStockValueFieldAsVol(int nSymbolType)
+{
+    return nSymbolType == MU_TYPE_INDEX;
+}
+
+void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
+{
+    for (int value = 0; value < ZNF_COUNT; value++) {
+        int field = FieldOf(value);
+        if (field == 0 || (dwMask & ZNFieldBit(value)) == 0)
+            continue;
+        int raw = pValues[value];
+        if (raw != ZN_NOVALUE && IsServerPrice(value))
+            raw *= m_nFactor;
+        else if (raw != ZN_NOVALUE && value == ZNF_TIME)
+            raw = SecondsOf(raw);
+        SetField(field, raw);
+    }
+    SetField(MU_FIELD_BID, GetField(MU_FIELD_BID1));
+    SetField(MU_FIELD_ASK, GetField(MU_FIELD_ASK1));
+    SetField(MU_FIELD_BIDVOL, GetField(MU_FIELD_BIDVOL1));
+    SetField(MU_FIELD_ASKVOL, GetField(MU_FIELD_ASKVOL1));
+    m_bQuoteValid = TRUE;
+    Derive();
+}
+
+void CStockKey::FetchTicks()
+{
+    CString id;
+    GetID(id, 0);
+    ZNTick* ticks = nullptr;
+    int count = 0;
+    // From the first trade this key lacks: merged records and missed ones both end up whole.
+    if (!ZNGetTicks(id, static_cast<int>(m_ticks.size()), &ticks, &count))
+        return;
+    for (int i = 0; i < count; i++) {
+        const ZNTick& tick = ticks[i];
+        if (tick.m_nSerial != static_cast<int>(m_ticks.size()))
+            continue;
+        CTick entry;
+        entry.m_nTime = SecondsOf(tick.m_nTime);
+        entry.m_nPrice = tick.m_nPrice == ZN_NOVALUE ? MU_NOVALUE : tick.m_nPrice * m_nFactor;
+        entry.m_nVolume = tick.m_nVolume;
+        entry.m_nTotal = tick.m_nTotalVolume;
+        if (tick.m_nAsk != ZN_NOVALUE && tick.m_nPrice >= tick.m_nAsk)
+            entry.m_nSide = 2;
+        else if (tick.m_nBid != ZN_NOVALUE && tick.m_nPrice <= tick.m_nBid)
+            entry.m_nSide = 1;
+        m_ticks.push_back(entry);
+        m_bTickUpdated = TRUE;
+    }
+    ZNFreeBuffer(ticks);
+}
+
+void CStockKey::Derive()
+{
+    int ref = GetField(MU_FIELD_REF);
+    if (ref == MU_NOVALUE)
+        return;
+    SetField(MU_FIELD_REFPRICE, ref);
+    if (GetField(MU_FIELD_LIMITUP) == MU_NOVALUE)
+        SetField(MU_FIELD_LIMITUP, GetLimitUp(ref));
+    if (GetField(MU_FIELD_LIMITDOWN) == MU_NOVALUE)
+        SetField(MU_FIELD_LIMITDOWN, GetLimitDown(ref));
+    int last = GetField(MU_FIELD_LAST);
+    if (last == MU_NOVALUE)
+        return;
+    SetField(MU_FIELD_CHANGE, last - ref);
+    if (ref != 0)
+        SetField(MU_FIELD_CHANGEPCT, static_cast<int>(static_cast<long long>(last - ref) * 10000 / ref));
+}
+
+BOOL CStockKey::SetQuoteData(void* pData, const QuoteAttr*, int nLength, BOOL bMerge)
+{
+    std::unique_ptr<BYTE[]> data(static_cast<BYTE*>(pData));
+    if (data == nullptr || nLength < ZN_QUOTEDATA_SIZE)
+        return FALSE;
+    if (!bMerge) {
+        std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
+        m_fields[MU_FIELD_SCALE] = GetScale();
+    }
+    int values[ZNF_COUNT];
+    memcpy(values, data.get(), sizeof(values));
+    DWORD mask = 0;
+    for (int value = 0; value < ZNF_COUNT; value++)
+        if (values[value] != ZN_NOVALUE)
+            mask |= ZNFieldBit(value);
+    ApplyValues(values, mask);
+    return TRUE;
+}
+
+BOOL CStockKey::GetQuoteData(void* pBuffer, int nLength) const
+{
+    if (pBuffer == nullptr || nLength < ZN_QUOTEDATA_SIZE)
+        return FALSE;
+    int values[ZNF_COUNT];
+    for (int value = 0; value < ZNF_COUNT; value++) {
+        int field = FieldOf(value);
+        int raw = field == 0 ? ZN_NOVALUE : GetField(field);
+        if (raw != MU_NOVALUE && IsServerPrice(value))
+            raw /= m_nFactor;
+        else if (raw != MU_NOVALUE && value == ZNF_TIME)
+            raw = raw / 3600 * 10000 + raw / 60 % 60 * 100 + raw % 60;
+        values[value] = raw;
+    }
+    values[ZNF_TICKCOUNT] = static_cast<int>(m_ticks.size());
+    values[ZNF_DECIMALS] = GetDecimals();
+    memcpy(pBuffer, values, sizeof(values));
+    return TRUE;
+}
+
+BOOL CStockKey::IsMyRecord(const void* pRecord) const
+{
+    if (pRecord == nullptr || !HasAttr())
+        return FALSE;
+    const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
+    CString code(record->m_szCode, static_cast<int>(strnlen(record->m_szCode, 19)));
+    code.TrimRight();
+    CString id;
+    GetID(id, 0);
+    return code == id;
+}
+
+int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
+{
+    if (nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange || !IsMyRecord(pRecord))
+        return 0;
+    const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
+    m_bTickUpdated = FALSE;
+    if (nKind == ZNS_SymbolDayStart) {
+        // A new day: yesterday's quote and trades go.
+        Reset();
+        m_fields[MU_FIELD_SCALE] = GetScale();
+    } else if (nKind == ZNS_SymbolTickListChange) {
+        m_ticks.clear();
+    }
+    ApplyValues(record->m_nValues, record->m_dwMask);
+    BOOL moreTicks = (record->m_dwMask & ZNFieldBit(ZNF_TICKCOUNT)) != 0 &&
+        record->m_nValues[ZNF_TICKCOUNT] > static_cast<int>(m_ticks.size());
+    if (nKind == ZNS_SymbolTickListChange || (nKind != ZNS_SymbolChange && moreTicks))
+        FetchTicks();
+    return 1;
+}
+
+BOOL CStockKey::LoadSnapshot()
+{
+    CString id;
+    if (GetID(id, 0) == 0)
+        return FALSE;
+    std::vector<BYTE> request(ZN_QUOTEITEM_HEAD + ZN_QUOTEDATA_SIZE, 0);
+    memcpy(request.data(), id.GetString(), static_cast<size_t>(std::min(id.GetLength(), 19)));
+    QuoteAttr attr;
+    memset(&attr, 0, sizeof(attr));
+    attr.m_nLength = ZN_QUOTEDATA_SIZE;
+    memcpy(request.data() + 19, &attr, sizeof(attr));
+    if (!ZNGetQuote(request.data(), static_cast<int>(request.size()), 1, ""))
+        return FALSE;
+    memcpy(&attr, request.data() + 19, sizeof(attr));
+    if (attr.m_dwMask == 0)
+        return FALSE;
+    int values[ZNF_COUNT];
+    memcpy(values, request.data() + ZN_QUOTEITEM_HEAD, sizeof(values));
+    ApplyValues(values, attr.m_dwMask);
+    FetchTicks();
+    return TRUE;
+}
+
+int CStockKey::OnOtherKeyZNSDataNotify(int, int)
+{
+    return 0;
+}
+
+BOOL CStockKey::UpdateQuote()
+{
+    CString id;
+    return GetID(id, 0) > 0 && muStockRequestData(id, 0);
+}
+
+BOOL CStockKey::UpdateTick(int nList, int, int)
+{
+    CString id;
+    return GetID(id, 0) > 0 && muStockRequestData(id, nList);
+}
+
+BOOL CStockKey::UpdateData(int nKind)
+{
+    CString id;
+    return GetID(id, 0) > 0 && muStockRequestData(id, nKind);
+}
+
+BOOL CStockKey::ClearBuffer(int)
+{
+    m_ticks.clear();
+    m_bTickUpdated = FALSE;
+    return TRUE;
+}
+
+int CStockKey::GetTickCount() const
+{
+    return static_cast<int>(m_ticks.size());
+}
+
+int CStockKey::GetTickCurrentIndex(int nList) const
+{
+    return nList == MU_TICKLIST_TRADES ? static_cast<int>(m_ticks.size()) : 0;
+}
+
+int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
+{
+    if (nList != MU_TICKLIST_TRADES || nIndex < 0 || nIndex >= static_cast<int>(m_ticks.size()))
+        return MU_NOVALUE;
+    const CTick& tick = m_ticks[static_cast<size_t>(nIndex)];
+    switch (nFieldID) {
+    case MU_FIELD_TIME:
+        return tick.m_nTime;
+    case MU_FIELD_LAST:
+        return tick.m_nPrice;
+    case MU_FIELD_TICKVOL:
+        return tick.m_nVolume;
+    case MU_FIELD_SIDE:
+        return tick.m_nSide;
+    case MU_FIELD_TOTALVOL:
+        return tick.m_nTotal;
+    default:
+        return MU_NOVALUE;
+    }
+}
+
+int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int) const
+{
+    int value = GetTickField(nList, nIndex, nFieldID);
+    if (value == MU_NOVALUE)
+        strText = "--";
+    else if (nFieldID == MU_FIELD_LAST)
+        strText = FormatPrice(value);
+    else
+        strText.Format("%d", value);
+    return value;
+}
+
+BOOL CStockKey::IsTickUpdated(int nList) const
+{
+    return nList == MU_TICKLIST_TRADES && m_bTickUpdated;
+}
+
+int CStockKey::GetRelationID(CString& strID) const
+{
+    return GetSpotID(strID, 0);
+}
+
+BOOL CStockKey::GetExtAttrField(int, LPCSTR, CString& strValue) const
+{
+    strValue.Empty();
+    return FALSE;
+}
+
+int CStockKey::GetExtendAttr(int, CString& strText) const
+{
+    strText.Empty();
+    return MU_NOVALUE;
+}
+
+BOOL CStockKey::GetExtAttrIntField(int, LPCSTR, int&) const
+{
+    return FALSE;
+}
+
+BOOL CStockKey::ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValue)
+{
+    strValue.Empty();
+    if (pszText == nullptr || pszVersion == nullptr)
+        return FALSE;
+    CString text(pszText);
+    CString name = CString(pszVersion) + "=";
+    int start = 0;
+    while (start <= text.GetLength()) {
+        int end = text.Find(';', start);
+        CString part = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
+        part.Trim();
+        if (part.Left(name.GetLength()).CompareNoCase(name) == 0) {
+            strValue = part.Mid(name.GetLength());
+            return TRUE;
+        }
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    // A text without names is the value of its first version.
+    if (text.Find('=') < 0 && CString(pszVersion).CompareNoCase("V1") == 0 && !text.IsEmpty()) {
+        strValue = text;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+CString CStockKey::GetEMGStockTitleUnit() const
+{
+    return GetSymbolType() == MU_TYPE_EMG ? CString("股") : CString();
+}
+
+long CStockKey::CalcVolumeAverage(int nFrom, int nTo) const
+{
+    long total = 0;
+    int count = 0;
+    for (int i = nFrom < 0 ? 0 : nFrom; i <= nTo && i < static_cast<int>(m_ticks.size()); i++) {
+        int volume = m_ticks[static_cast<size_t>(i)].m_nVolume;
+        if (volume != MU_NOVALUE) {
+            total += volume;
+            count++;
+        }
+    }
+    return count == 0 ? 0 : total / count;
+}
+
+BOOL CStockKey::SetExchInfo()
+{
+    return CStockCatalog::Instance().Load();
+}
+
+BOOL CStockKey::SetSymbolTypeInfo()
+{
+    return CStockCatalog::Instance().Load();
+}
+
+BOOL CStockKey::SetTADataInfo()
+{
+    return TRUE;
+}
+
+BOOL CStockKey::AddInfoData(int nType)
+{
+    auto& tables = InfoTables();
+    if (tables.find(nType) == tables.end())
+        tables.emplace(nType, std::make_unique<CPtrArray>());
+    return TRUE;
+}
+
+BOOL CStockKey::SetInfoData(int nType)
+{
+    // The server changed a table: what was read of it is stale.
+    auto& tables = InfoTables();
+    auto found = tables.find(nType);
+    if (found == tables.end())
+        return FALSE;
+    FreeRows(*found->second);
+    return TRUE;
+}
+
+const CPtrArray* CStockKey::GetInfoArray(int nType)
+{
+    auto& tables = InfoTables();
+    auto found = tables.find(nType);
+    return found == tables.end() ? nullptr : found->second.get();
+}
+
+BOOL CStockKey::GetInfoStringArray(int nType, LPCSTR pszCode, CStringArray& values, int, int)
+{
+    values.RemoveAll();
+    const CPtrArray* rows = GetInfoArray(nType);
+    if (rows == nullptr || pszCode == nullptr)
+        return FALSE;
+    for (INT_PTR i = 0; i < rows->GetSize(); i++) {
+        const CStringArray* row = static_cast<const CStringArray*>(rows->GetAt(i));
+        if (row->GetSize() > 2 && row->GetAt(2) == pszCode) {
+            values.Copy(*row);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CStockKey::FreeInfoData()
+{
+    for (auto& table : InfoTables())
+        FreeRows(*table.second);
+    InfoTables().clear();
+}
+
+void CStockKey::FreeTADataInfo() {}
+void CStockKey::FreeSymbolTypeInfo() {}
+
+void CStockKey::FreeExchInfo()
+{
+    CStockCatalog::Instance().Free();
+}

@@ -1,0 +1,102 @@
+// A symbol's live quote: its fields, its trade list (tick list 1) and the
+// library's information tables. Filled from base attributes, quote data and the
+// quote server's notification records.
+#pragma once
+
+#include "outside/muStock/StockAttr.h"
+#include "platform/core/PtrArray.h"
+#include "platform/core/StringArray.h"
+
+#include <vector>
+
+class CStockKey : public CStockAttr {
+public:
+    CStockKey();
+    ~CStockKey() override;
+    CStockKey(const CStockKey&) = delete;
+    CStockKey& operator=(const CStockKey&) = delete;
+
+    // Base attributes from pAttr, else from the quote server, else from the
+    // symbol directory.
+    BOOL Setup(LPCSTR pszSymbol, int nFlag, const BaseAttr* pAttr, LPCSTR pszAppID, int nMode, BOOL bWait);
+    BOOL SetupFixPage(LPCSTR pszSymbol, LPCSTR pszAppID);
+
+    BOOL IsQuoteValid() const { return m_bQuoteValid; }
+    int GetField(int nFieldID) const;
+    // The raw value; its display text into strText (mode 1: percentages with "%").
+    int GetFieldString(int nFieldID, CString& strText, int nMode = 0) const;
+    double GetDoubleFieldString(int nFieldID, CString& strText) const;
+    BOOL GetStockValue(double& dValue) const;
+    static BOOL IsShowStockValueFieldAsVol(int nSymbolType);
+
+    // The key takes pData, allocated with new BYTE[nLength]: the quote server's
+    // ZNF_COUNT values (ZN_QUOTEDATA_SIZE bytes).
+    BOOL SetQuoteData(void* pData, const QuoteAttr* pAttr, int nLength, BOOL bMerge);
+    // The key's quote in the same form; FALSE when nLength is too small.
+    BOOL GetQuoteData(void* pBuffer, int nLength) const;
+
+    // Non-zero when the notification was this key's; the key has then updated.
+    int OnZNSDataNotify(int nKind, const void* pRecord);
+    int OnOtherKeyZNSDataNotify(int nKind, int nValue);
+
+    // The quote and the day's trades as the quote server has them now.
+    BOOL LoadSnapshot();
+
+    // Requests to the quote server; answers arrive as notifications.
+    BOOL UpdateQuote();
+    BOOL UpdateTick(int nList, int nFrom, int nCount);
+    BOOL UpdateData(int nKind);
+    BOOL ClearBuffer(int nMode);
+
+    int GetTickCount() const override;
+    int GetTickCurrentIndex(int nList) const;
+    int GetTickField(int nList, int nIndex, int nFieldID) const;
+    int GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const;
+    BOOL IsTickUpdated(int nList) const;
+    BOOL IsDefaultTickUpdated() const { return IsTickUpdated(MU_TICKLIST_TRADES); }
+
+    int GetRelationID(CString& strID) const;
+    BOOL GetExtAttrField(int nGroup, LPCSTR pszName, CString& strValue) const;
+    int GetExtendAttr(int nKind, CString& strText) const;
+    BOOL GetExtAttrIntField(int nKind, LPCSTR pszName, int& nValue) const;
+    // "V1=..;V2=.." texts: the value named pszVersion.
+    static BOOL ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValue);
+    CString GetEMGStockTitleUnit() const;
+    long CalcVolumeAverage(int nFrom, int nTo) const;
+
+    // The library's shared tables.
+    static BOOL SetExchInfo();
+    static BOOL SetSymbolTypeInfo();
+    static BOOL SetTADataInfo();
+    static BOOL AddInfoData(int nType);
+    static BOOL SetInfoData(int nType);
+    // Rows of an information table (each a CStringArray*); NULL for a table never added.
+    static const CPtrArray* GetInfoArray(int nType);
+    static BOOL GetInfoStringArray(int nType, LPCSTR pszCode, CStringArray& values, int nFrom, int nFlag);
+    static void FreeInfoData();
+    static void FreeTADataInfo();
+    static void FreeSymbolTypeInfo();
+    static void FreeExchInfo();
+
+private:
+    struct CTick {
+        int m_nTime = MU_NOVALUE;
+        int m_nPrice = MU_NOVALUE;
+        int m_nVolume = MU_NOVALUE;
+        int m_nSide = MU_NOVALUE;
+        int m_nTotal = MU_NOVALUE;
+    };
+
+    void Reset();
+    void SetField(int nFieldID, int nValue);
+    void ApplyValues(const int* pValues, DWORD dwMask);
+    void FetchTicks();
+    void Derive();
+    BOOL IsMyRecord(const void* pRecord) const;
+
+    std::vector<int> m_fields;
+    std::vector<CTick> m_ticks;
+    BOOL m_bQuoteValid = FALSE;
+    BOOL m_bTickUpdated = FALSE;
+    BOOL m_bFixPage = FALSE;
+};

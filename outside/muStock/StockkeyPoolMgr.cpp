@@ -1,0 +1,141 @@
+#include "outside/muStock/StockkeyPoolMgr.h"
+
+#include "outside/muStock/StockkeyStore.h"
+#include "outside/muStock/muStock.h"
+
+namespace {
+
+std::set<std::string> SplitCodes(const CString& codes)
+{
+    std::set<std::string> result;
+    int start = 0;
+    while (start <= codes.GetLength()) {
+        int end = codes.Find(',', start);
+        CString code = end < 0 ? codes.Mid(start) : codes.Mid(start, end - start);
+        code.Trim();
+        if (!code.IsEmpty())
+            result.insert(code.GetString());
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+CStockkeyPoolMgr::CStockkeyPoolMgr(int) {}
+
+CStockkeyPoolMgr::~CStockkeyPoolMgr()
+{
+    ClearPoolStockKey();
+    if (m_pStore != nullptr)
+        m_pStore->Release();
+}
+
+BOOL CStockkeyPoolMgr::Init(LPCTSTR pszName)
+{
+    if (m_pStore != nullptr)
+        return TRUE;
+    m_pStore = CStockkeyStore::Acquire(pszName);
+    return TRUE;
+}
+
+BOOL CStockkeyPoolMgr::AddPoolStockKey(LPCTSTR pszSymbol, BOOL, BOOL, BOOL)
+{
+    if (pszSymbol == nullptr || *pszSymbol == '\0')
+        return FALSE;
+    Init("");
+    std::string code = pszSymbol;
+    if (m_keys.count(code) != 0)
+        return TRUE;
+    if (m_pStore->Hold(code) == nullptr)
+        return FALSE;
+    m_keys.insert(code);
+    return TRUE;
+}
+
+CStockKey* CStockkeyPoolMgr::GetPoolStockKey(LPCTSTR pszSymbol) const
+{
+    if (m_pStore == nullptr || pszSymbol == nullptr)
+        return nullptr;
+    std::string code = pszSymbol;
+    BOOL held = m_keys.count(code) != 0;
+    for (const auto& list : m_lists)
+        held = held || list.second.count(code) != 0;
+    return held ? m_pStore->Find(code) : nullptr;
+}
+
+BOOL CStockkeyPoolMgr::DelPoolStockKey(LPCTSTR pszSymbol)
+{
+    if (m_pStore == nullptr || pszSymbol == nullptr || m_keys.erase(pszSymbol) == 0)
+        return FALSE;
+    m_pStore->Drop(pszSymbol);
+    return TRUE;
+}
+
+void CStockkeyPoolMgr::ClearPoolStockKey()
+{
+    ReleaseCodes(m_keys);
+    for (auto& list : m_lists)
+        ReleaseCodes(list.second);
+    m_lists.clear();
+}
+
+void CStockkeyPoolMgr::AddCodes(const CString& codes, std::set<std::string>& held)
+{
+    for (const std::string& code : SplitCodes(codes))
+        if (held.count(code) == 0 && m_pStore->Hold(code) != nullptr)
+            held.insert(code);
+}
+
+void CStockkeyPoolMgr::ReleaseCodes(std::set<std::string>& held)
+{
+    if (m_pStore != nullptr)
+        for (const std::string& code : held)
+            m_pStore->Drop(code);
+    held.clear();
+}
+
+DWORD CStockkeyPoolMgr::AddQuoteListWithData(LPCTSTR pszCodes, BOOL, BOOL, BOOL)
+{
+    Init("");
+    DWORD handle = m_nNextList++;
+    AddCodes(pszCodes != nullptr ? pszCodes : "", m_lists[handle]);
+    return handle;
+}
+
+BOOL CStockkeyPoolMgr::UpdateQuoteListWithData(DWORD hList, LPCTSTR pszCodes, BOOL, BOOL)
+{
+    auto found = m_lists.find(hList);
+    if (found == m_lists.end())
+        return FALSE;
+    // Hold the new codes before dropping the old, so shared keys keep their quotes.
+    std::set<std::string> next;
+    AddCodes(pszCodes != nullptr ? pszCodes : "", next);
+    ReleaseCodes(found->second);
+    found->second = std::move(next);
+    return TRUE;
+}
+
+BOOL CStockkeyPoolMgr::RemoveQuoteListWithData(DWORD hList)
+{
+    auto found = m_lists.find(hList);
+    if (found == m_lists.end())
+        return FALSE;
+    ReleaseCodes(found->second);
+    m_lists.erase(found);
+    return TRUE;
+}
+
+BOOL CStockkeyPoolMgr::UpdateStocksData(int nMode, LPCTSTR pszCodes)
+{
+    if (pszCodes == nullptr || *pszCodes == '\0')
+        return FALSE;
+    return muStockRequestData(pszCodes, nMode);
+}
+
+int CStockkeyPoolMgr::DoZNSDataNotify(int nKind, const void* pRecord)
+{
+    return m_pStore == nullptr ? 0 : m_pStore->Apply(nKind, pRecord);
+}

@@ -1,0 +1,48 @@
+// A window's stock keys and quote lists. Pools initialised with one name share
+// their keys: a symbol two panes show has one key, subscribed once.
+#pragma once
+
+#include "outside/muStock/StockKey.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+class CStockkeyStore;
+
+class CStockkeyPoolMgr {
+public:
+    explicit CStockkeyPoolMgr(int nFlag = 0);
+    ~CStockkeyPoolMgr();
+    CStockkeyPoolMgr(const CStockkeyPoolMgr&) = delete;
+    CStockkeyPoolMgr& operator=(const CStockkeyPoolMgr&) = delete;
+
+    BOOL Init(LPCTSTR pszName);
+
+    // Adds and subscribes a symbol; FALSE for a symbol the library does not know.
+    BOOL AddPoolStockKey(LPCTSTR pszSymbol, BOOL bWithData, BOOL bSubscribe, BOOL bWait);
+    // The symbol's key; NULL when the symbol is not in this pool.
+    CStockKey* GetPoolStockKey(LPCTSTR pszSymbol) const;
+    BOOL DelPoolStockKey(LPCTSTR pszSymbol);
+    void ClearPoolStockKey();
+
+    // A list of comma-separated codes kept and subscribed as one; 0 on failure.
+    DWORD AddQuoteListWithData(LPCTSTR pszCodes, BOOL bWithData, BOOL bNoStartup, BOOL bSubscribe);
+    BOOL UpdateQuoteListWithData(DWORD hList, LPCTSTR pszCodes, BOOL bWithData, BOOL bNoStartup);
+    BOOL RemoveQuoteListWithData(DWORD hList);
+    BOOL UpdateStocksData(int nMode, LPCTSTR pszCodes);
+
+    // Passes a quote notification to the pool's keys; non-zero when one took it.
+    // Pools sharing keys apply one record once, until muStockZNSDataNotify
+    // ends that notification's round.
+    int DoZNSDataNotify(int nKind, const void* pRecord);
+
+private:
+    void AddCodes(const CString& codes, std::set<std::string>& held);
+    void ReleaseCodes(std::set<std::string>& held);
+
+    CStockkeyStore* m_pStore = nullptr;
+    std::set<std::string> m_keys;
+    std::map<DWORD, std::set<std::string>> m_lists;
+    DWORD m_nNextList = 1;
+};

@@ -1,0 +1,125 @@
+#include "outside/muStock/StockkeyStore.h"
+
+#include "outside/ZNProxy/ZNProxy.h"
+
+#include <cstring>
+
+namespace {
+
+std::map<std::string, std::unique_ptr<CStockkeyStore>>& Stores()
+{
+    static std::map<std::string, std::unique_ptr<CStockkeyStore>> stores;
+    return stores;
+}
+
+} // namespace
+
+CStockkeyStore* CStockkeyStore::Acquire(LPCTSTR pszName)
+{
+    std::string name = pszName != nullptr ? pszName : "";
+    auto& stores = Stores();
+    auto found = stores.find(name);
+    if (found == stores.end()) {
+        auto store = std::make_unique<CStockkeyStore>();
+        store->m_strName = name;
+        found = stores.emplace(name, std::move(store)).first;
+    }
+    found->second->m_nRefs++;
+    return found->second.get();
+}
+
+void CStockkeyStore::Release()
+{
+    if (--m_nRefs > 0)
+        return;
+    if (m_hQuote != 0)
+        ZNRemoveQuote(m_hQuote, 1, 1);
+    Stores().erase(m_strName);
+}
+
+void CStockkeyStore::ForEach(void (*pfn)(CStockkeyStore&, void*), void* pContext)
+{
+    for (auto& store : Stores())
+        pfn(*store.second, pContext);
+}
+
+CStockKey* CStockkeyStore::Hold(const std::string& code)
+{
+    auto found = m_entries.find(code);
+    if (found != m_entries.end()) {
+        found->second.m_nRefs++;
+        return found->second.m_pKey.get();
+    }
+    auto key = std::make_unique<CStockKey>();
+    if (!key->Setup(code.c_str(), 0, nullptr, "", 1, FALSE))
+        return nullptr;
+    // Without a connection the key waits for its first notification.
+    key->LoadSnapshot();
+    CEntry& entry = m_entries[code];
+    entry.m_pKey = std::move(key);
+    entry.m_nRefs = 1;
+    Resubscribe();
+    return entry.m_pKey.get();
+}
+
+void CStockkeyStore::Drop(const std::string& code)
+{
+    auto found = m_entries.find(code);
+    if (found == m_entries.end() || --found->second.m_nRefs > 0)
+        return;
+    m_entries.erase(found);
+    Resubscribe();
+}
+
+CStockKey* CStockkeyStore::Find(const std::string& code) const
+{
+    auto found = m_entries.find(code);
+    return found == m_entries.end() ? nullptr : found->second.m_pKey.get();
+}
+
+void CStockkeyStore::Resubscribe()
+{
+    CString codes;
+    for (const auto& entry : m_entries) {
+        if (!codes.IsEmpty())
+            codes += ",";
+        codes += entry.first.c_str();
+    }
+    if (codes.IsEmpty()) {
+        if (m_hQuote != 0)
+            ZNRemoveQuote(m_hQuote, 1, 1);
+        m_hQuote = 0;
+    } else if (m_hQuote == 0) {
+        m_hQuote = ZNAddQuote(codes, 1, 1);
+    } else if (!ZNUpdateQuote(m_hQuote, codes, 1, 1)) {
+        // A handle the server no longer knows: subscribe afresh.
+        m_hQuote = ZNAddQuote(codes, 1, 1);
+    }
+}
+
+int CStockkeyStore::Apply(int nKind, const void* pRecord)
+{
+    if (m_bApplied && nKind == m_nLastKind && pRecord == m_pLastRecord)
+        return m_nLastResult;
+    int result = 0;
+    if (pRecord != nullptr && nKind >= 3 && nKind <= 6) {
+        const char* code = static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode;
+        std::string text(code, strnlen(code, 19));
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        CStockKey* key = Find(text);
+        if (key != nullptr)
+            result = key->OnZNSDataNotify(nKind, pRecord);
+    }
+    m_bApplied = TRUE;
+    m_nLastKind = nKind;
+    m_pLastRecord = pRecord;
+    m_nLastResult = result;
+    return result;
+}
+
+void CStockkeyStore::EndNotification()
+{
+    m_bApplied = FALSE;
+    m_pLastRecord = nullptr;
+}

@@ -1,0 +1,42 @@
+// The keys shared by the pools of one name, with their one subscription.
+#pragma once
+
+#include "outside/muStock/StockKey.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CStockkeyStore {
+public:
+    // The store of a name, made on first use; released with Release.
+    static CStockkeyStore* Acquire(LPCTSTR pszName);
+    void Release();
+    // Every store that exists.
+    static void ForEach(void (*pfn)(CStockkeyStore&, void*), void* pContext);
+
+    CStockKey* Hold(const std::string& code);
+    void Drop(const std::string& code);
+    CStockKey* Find(const std::string& code) const;
+
+    // Applies a notification once, however many pools hand it over.
+    int Apply(int nKind, const void* pRecord);
+    void EndNotification();
+
+private:
+    struct CEntry {
+        std::unique_ptr<CStockKey> m_pKey;
+        int m_nRefs = 0;
+    };
+
+    void Resubscribe();
+
+    std::string m_strName;
+    int m_nRefs = 0;
+    std::map<std::string, CEntry> m_entries;
+    DWORD_PTR m_hQuote = 0;
+    BOOL m_bApplied = FALSE;
+    int m_nLastKind = -1;
+    const void* m_pLastRecord = nullptr;
+    int m_nLastResult = 0;
+};

@@ -1,0 +1,36 @@
+// A symbol-list identifier: its type (0 default list, 1 user list, 2 group,
+// 3 special group, 4 all symbols, 5 explicit codes, 6 type-6 list), its id
+// text and, once resolved, the list's name and codes.
+#pragma once
+
+#include "platform/core/String.h"
+
+class CMUSymbolListMgr;
+
+class CListID {
+public:
+    CListID() = default;
+    CListID(int nType, LPCTSTR pszID) : m_nType(nType), m_strID(pszID) {}
+
+    int GetType() const { return m_nType; }
+    CString GetID() const { return m_strID; }
+    CString GetName() const { return m_strName; }
+    CString GetSymbolList() const { return m_strList; }
+    int GetFlag() const { return m_nFlag; }
+
+    void SetData(int nType, LPCTSTR pszID, int nFlag);
+    // Fills the name and codes from the manager's list of this id and type;
+    // FALSE when there is no such list.
+    BOOL SetNameAndList(CMUSymbolListMgr* pMgr);
+    void SetName(LPCTSTR pszName) { m_strName = pszName; }
+    void SetSymbolList(LPCTSTR pszList) { m_strList = pszList; }
+
+    BOOL operator==(const CListID& other) const { return m_nType == other.m_nType && m_strID == other.m_strID; }
+
+private:
+    int m_nType = 0;
+    CString m_strID;
+    CString m_strName;
+    CString m_strList;
+    int m_nFlag = 0;
+};

@@ -1,0 +1,575 @@
+#include "outside/muSymbol/MUSymbolListMgr.h"
+
+#include "outside/muStock/StockCatalog.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/PathMap.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+struct CTopGroup {
+    int m_nExchID;
+    LPCTSTR m_pszName;
+};
+
+const CTopGroup g_topGroups[] = {
+    {ZN_EXCH_TWSE, "上市"}, {ZN_EXCH_TPEX, "上櫃"}, {ZN_EXCH_TAIFEX, "期貨選擇權"}, {ZN_EXCH_HKEX, "港股"},
+};
+
+const char* const g_defaultCodes[] = {"2330.TW", "2317.TW", "2454.TW", "0050.TW", "TSE.TW"};
+
+void CopyText(char* target, size_t size, LPCTSTR text)
+{
+    memset(target, 0, size);
+    size_t length = strlen(text);
+    if (length > size - 1) {
+        length = size - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            length--;
+    }
+    memcpy(target, text, length);
+}
+
+std::vector<CString> Split(LPCTSTR text)
+{
+    std::vector<CString> parts;
+    CString all = text != nullptr ? text : "";
+    int start = 0;
+    while (start <= all.GetLength()) {
+        int end = all.Find(',', start);
+        CString part = end < 0 ? all.Mid(start) : all.Mid(start, end - start);
+        part.Trim();
+        if (!part.IsEmpty())
+            parts.push_back(part);
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+CString FolderFile(const CString& folder)
+{
+    CString path = folder;
+    if (!path.IsEmpty() && path[path.GetLength() - 1] != '\\' && path[path.GetLength() - 1] != '/')
+        path += "\\";
+    return path + MU_SYMBOLLIST_FILE;
+}
+
+} // namespace
+
+CMUSymbolListMgr::CMUSymbolListMgr() : m_pTable(std::make_unique<CSymbolTableMgr>(this))
+{
+    m_defaultExch.Add("TWSE");
+    m_defaultExch.Add("TPEx");
+}
+
+CMUSymbolListMgr::~CMUSymbolListMgr() = default;
+
+BOOL CMUSymbolListMgr::Init(LPCTSTR pszFolder, int, int, BOOL, CStringArray* pNames, int, BOOL)
+{
+    m_strFolder = pszFolder != nullptr ? pszFolder : "";
+    if (!m_pTable->RebuildSymbolTable("", -1))
+        return FALSE;
+    m_pTable->InitAuthorizedExch();
+    BuildGroups();
+    if (!LoadLists())
+        return FALSE;
+    if (pNames != nullptr) {
+        pNames->RemoveAll();
+        for (const CList& list : m_lists)
+            if (list.m_nType == MU_LIST_USER)
+                pNames->Add(list.m_strName);
+    }
+    return TRUE;
+}
+
+void CMUSymbolListMgr::LoadDefaults()
+{
+    m_lists.clear();
+    CList list{MU_LIST_USER, "L1", "自選股", {}};
+    for (const char* code : g_defaultCodes)
+        list.m_items.push_back(code);
+    m_lists.push_back(list);
+}
+
+BOOL CMUSymbolListMgr::LoadLists()
+{
+    LoadDefaults();
+    if (m_strFolder.IsEmpty())
+        return TRUE;
+    std::string path = ZulNativePath(FolderFile(m_strFolder));
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return TRUE;
+    pugi::xml_document doc;
+    if (!doc.load_file(path.c_str()))
+        return FALSE;
+    m_lists.clear();
+    for (pugi::xml_node node : doc.child("SymbolLists").children("List")) {
+        CList list{node.attribute("Type").as_int(MU_LIST_USER), node.attribute("ID").as_string(),
+                   node.attribute("Name").as_string(), {}};
+        if (list.m_strID.IsEmpty() || list.m_strID.GetLength() > 36 || FindList(list.m_strID, list.m_nType) != nullptr)
+            continue;
+        for (pugi::xml_node item : node.children("Item")) {
+            CString text = item.text().as_string();
+            text.Trim();
+            if (!text.IsEmpty() && text.GetLength() < 20)
+                list.m_items.push_back(text);
+        }
+        m_lists.push_back(list);
+    }
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::SaveSymbolList()
+{
+    if (m_strFolder.IsEmpty())
+        return FALSE;
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc.append_child("SymbolLists");
+    for (const CList& list : m_lists) {
+        pugi::xml_node node = root.append_child("List");
+        node.append_attribute("Type") = list.m_nType;
+        node.append_attribute("ID") = list.m_strID.GetString();
+        node.append_attribute("Name") = list.m_strName.GetString();
+        for (const CString& item : list.m_items)
+            node.append_child("Item").text() = item.GetString();
+    }
+    std::ostringstream text;
+    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    std::string bytes = text.str();
+    CAtomicFile file;
+    return file.Create(ZulNativePath(FolderFile(m_strFolder))) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+}
+
+void CMUSymbolListMgr::BuildGroups()
+{
+    m_groups.clear();
+    m_specialGroups.clear();
+    CStockCatalog& catalog = CStockCatalog::Instance();
+    for (const CTopGroup& top : g_topGroups) {
+        auto group = std::make_unique<CGroup>();
+        group->m_nKind = MU_GROUP_NORMAL;
+        group->m_strID = CStockCatalog::GetExchName(top.m_nExchID);
+        group->m_strName = top.m_pszName;
+        std::map<CString, CGroup*> byTag;
+        for (int i = 0; i < catalog.GetCount(); i++) {
+            const CStockCatalog::CEntry& entry = catalog.GetAt(i);
+            if (entry.m_attr.m_info.m_nExchID != top.m_nExchID)
+                continue;
+            for (const CString& tag : entry.m_tags) {
+                if (tag.GetLength() > 16)
+                    continue;
+                CGroup*& sub = byTag[tag];
+                if (sub == nullptr) {
+                    group->m_subs.push_back(std::make_unique<CGroup>());
+                    sub = group->m_subs.back().get();
+                    sub->m_nKind = MU_GROUP_NORMAL;
+                    sub->m_strID = tag;
+                    sub->m_strName = tag;
+                }
+                SymbolInfo info;
+                memcpy(&info, &entry.m_attr.m_info, sizeof(info));
+                sub->m_symbols.push_back(info);
+            }
+        }
+        m_groups.push_back(std::move(group));
+    }
+}
+
+CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType)
+{
+    if (pszListID == nullptr)
+        return nullptr;
+    for (CList& list : m_lists)
+        if (list.m_nType == nType && list.m_strID == pszListID)
+            return &list;
+    return nullptr;
+}
+
+const CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType) const
+{
+    return const_cast<CMUSymbolListMgr*>(this)->FindList(pszListID, nType);
+}
+
+int CMUSymbolListMgr::GetMUSymbolListCount(int nType) const
+{
+    return static_cast<int>(std::count_if(m_lists.begin(), m_lists.end(), [&](const CList& list) { return list.m_nType == nType; }));
+}
+
+BOOL CMUSymbolListMgr::GetMUSymbolListInfo(int nIndex, MUSymbolListInfo* pInfo, int nType) const
+{
+    int seen = 0;
+    for (const CList& list : m_lists) {
+        if (list.m_nType != nType)
+            continue;
+        if (seen++ != nIndex)
+            continue;
+        if (pInfo != nullptr) {
+            CopyText(pInfo->m_szID, sizeof(pInfo->m_szID), list.m_strID);
+            CopyText(pInfo->m_szName, sizeof(pInfo->m_szName), list.m_strName);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+int CMUSymbolListMgr::GetMUSymbolCount(LPCTSTR pszListID, int nType) const
+{
+    const CList* list = FindList(pszListID, nType);
+    return list == nullptr ? 0 : static_cast<int>(list->m_items.size());
+}
+
+BOOL CMUSymbolListMgr::GetMUSymbolInfo(LPCTSTR pszListID, int nPos, SymbolInfo* pInfo, int nType) const
+{
+    const CList* list = FindList(pszListID, nType);
+    if (list == nullptr || nPos < 0 || nPos >= static_cast<int>(list->m_items.size()) || pInfo == nullptr)
+        return FALSE;
+    const CString& item = list->m_items[static_cast<size_t>(nPos)];
+    if (item.Find(':') < 0 && m_pTable->GetSymbolInfo(item, pInfo))
+        return TRUE;
+    // A header line, or a code the directory does not list: the text alone.
+    memset(pInfo, 0, sizeof(*pInfo));
+    CopyText(pInfo->m_szCode, sizeof(pInfo->m_szCode), item);
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::GetSymbolListIDs(int nType, LPCTSTR pszListID, CString& strCodes, CStringArray* pItems) const
+{
+    const CList* list = FindList(pszListID, nType);
+    if (list == nullptr)
+        return FALSE;
+    strCodes.Empty();
+    if (pItems != nullptr)
+        pItems->RemoveAll();
+    for (const CString& item : list->m_items) {
+        if (!strCodes.IsEmpty())
+            strCodes += ",";
+        strCodes += item;
+        if (pItems != nullptr)
+            pItems->Add(item);
+    }
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::GetListNameAndCodes(int nType, LPCTSTR pszListID, CString& strName, CString& strCodes) const
+{
+    const CList* list = FindList(pszListID, nType);
+    if (list == nullptr)
+        return FALSE;
+    strName = list->m_strName;
+    return GetSymbolListIDs(nType, pszListID, strCodes, nullptr);
+}
+
+BOOL CMUSymbolListMgr::GetDefaultListIdx(int* pnIndex) const
+{
+    if (pnIndex == nullptr || GetMUSymbolListCount(MU_LIST_USER) == 0)
+        return FALSE;
+    *pnIndex = 0;
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::CheckSymbolListExist(LPCTSTR pszListID, int nType) const
+{
+    return FindList(pszListID, nType) != nullptr;
+}
+
+BOOL CMUSymbolListMgr::CheckValidSymbolList(LPCTSTR pszListID, int nType) const
+{
+    return FindList(pszListID, nType == 0 ? MU_LIST_USER : nType) != nullptr;
+}
+
+BOOL CMUSymbolListMgr::IsValidCode(LPCTSTR pszCode)
+{
+    size_t length = pszCode != nullptr ? strlen(pszCode) : 0;
+    return length > 0 && length < 20 && strchr(pszCode, ',') == nullptr;
+}
+
+BOOL CMUSymbolListMgr::AddSymbolList(LPCTSTR pszListID, int nType, LPCTSTR pszName, LPCTSTR pszCodes, BOOL bSave)
+{
+    if (pszListID == nullptr || *pszListID == '\0' || strlen(pszListID) > 36)
+        return FALSE;
+    CList list{nType, pszListID, pszName != nullptr ? pszName : "", {}};
+    for (const CString& code : Split(pszCodes))
+        if (IsValidCode(code))
+            list.m_items.push_back(code);
+    CList* existing = FindList(pszListID, nType);
+    if (existing != nullptr)
+        *existing = list;
+    else
+        m_lists.push_back(list);
+    return !bSave || SaveSymbolList();
+}
+
+BOOL CMUSymbolListMgr::DeleteSymbolList(LPCTSTR pszListID, int nPos)
+{
+    CList* list = FindList(pszListID, MU_LIST_USER);
+    if (list == nullptr || nPos < 0 || nPos >= static_cast<int>(list->m_items.size()))
+        return FALSE;
+    list->m_items.erase(list->m_items.begin() + nPos);
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::InsertSymbolList(LPCTSTR pszListID, int nPos, LPCTSTR pszCode, int nBefore)
+{
+    CList* list = FindList(pszListID, MU_LIST_USER);
+    if (list == nullptr)
+        list = FindList(pszListID, MU_LIST_TYPE6);
+    if (list == nullptr || !IsValidCode(pszCode))
+        return FALSE;
+    int size = static_cast<int>(list->m_items.size());
+    int at = nBefore != 0 || size == 0 ? nPos : nPos + 1;
+    if (at < 0 || at > size)
+        return FALSE;
+    list->m_items.insert(list->m_items.begin() + at, CString(pszCode));
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::ReplaceSymbolList(LPCTSTR pszListID, int nPos, LPCTSTR pszCode)
+{
+    CList* list = FindList(pszListID, MU_LIST_USER);
+    if (list == nullptr || !IsValidCode(pszCode) || nPos < 0 || nPos >= static_cast<int>(list->m_items.size()))
+        return FALSE;
+    list->m_items[static_cast<size_t>(nPos)] = pszCode;
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::SwapSymbolList(LPCTSTR pszListID, int nPosA, int nPosB)
+{
+    CList* list = FindList(pszListID, MU_LIST_USER);
+    int size = list != nullptr ? static_cast<int>(list->m_items.size()) : 0;
+    if (list == nullptr || nPosA < 0 || nPosB < 0 || nPosA >= size || nPosB >= size)
+        return FALSE;
+    std::swap(list->m_items[static_cast<size_t>(nPosA)], list->m_items[static_cast<size_t>(nPosB)]);
+    return TRUE;
+}
+
+int CMUSymbolListMgr::GetUserListGroup(const CString& strCode) const
+{
+    int index = 0;
+    for (const CList& list : m_lists) {
+        if (list.m_nType != MU_LIST_USER)
+            continue;
+        index++;
+        for (const CString& item : list.m_items)
+            if (item == strCode)
+                return index;
+    }
+    return 0;
+}
+
+BOOL CMUSymbolListMgr::GetSymbolInfos(int nExch, int, char** ppRecords, int* pnCount) const
+{
+    if (ppRecords == nullptr || pnCount == nullptr)
+        return FALSE;
+    std::vector<SymbolInfo> infos;
+    m_pTable->GetAllSymbols(infos);
+    if (nExch >= 0)
+        infos.erase(std::remove_if(infos.begin(), infos.end(), [&](const SymbolInfo& info) { return info.m_nExchID != nExch; }),
+            infos.end());
+    *ppRecords = nullptr;
+    *pnCount = static_cast<int>(infos.size());
+    if (infos.empty())
+        return TRUE;
+    *ppRecords = static_cast<char*>(malloc(infos.size() * sizeof(SymbolInfo)));
+    if (*ppRecords == nullptr)
+        return FALSE;
+    memcpy(*ppRecords, infos.data(), infos.size() * sizeof(SymbolInfo));
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const
+{
+    return m_pTable->GetSymbolInfo(pszSymbol, pInfo);
+}
+
+const std::vector<std::unique_ptr<CMUSymbolListMgr::CGroup>>* CMUSymbolListMgr::GroupsOf(int nKind, HANDLE hParent) const
+{
+    if (hParent != nullptr)
+        return &static_cast<const CGroup*>(hParent)->m_subs;
+    if (nKind == MU_GROUP_NORMAL)
+        return &m_groups;
+    if (nKind == MU_GROUP_SPECIAL)
+        return &m_specialGroups;
+    return nullptr;
+}
+
+int CMUSymbolListMgr::GetGroupCount(int nKind, HANDLE hParent) const
+{
+    const auto* groups = GroupsOf(nKind, hParent);
+    return groups == nullptr ? 0 : static_cast<int>(groups->size());
+}
+
+BOOL CMUSymbolListMgr::GetGroupInfo(int nKind, HANDLE hParent, int nIndex, GroupInfo* pInfo) const
+{
+    const auto* groups = GroupsOf(nKind, hParent);
+    if (groups == nullptr || pInfo == nullptr || nIndex < 0 || nIndex >= static_cast<int>(groups->size()))
+        return FALSE;
+    const CGroup& group = *(*groups)[static_cast<size_t>(nIndex)];
+    memset(pInfo, 0, sizeof(*pInfo));
+    pInfo->m_nKind = static_cast<short>(group.m_nKind);
+    CopyText(pInfo->m_szID, sizeof(pInfo->m_szID), group.m_strID);
+    CopyText(pInfo->m_szName, sizeof(pInfo->m_szName), group.m_strName);
+    return TRUE;
+}
+
+const CMUSymbolListMgr::CGroup* CMUSymbolListMgr::FindGroup(int nKind, LPCTSTR pszText) const
+{
+    const auto* groups = GroupsOf(nKind, nullptr);
+    if (groups == nullptr || pszText == nullptr)
+        return nullptr;
+    CString text = pszText;
+    int comma = text.Find(',');
+    if (comma >= 0) {
+        const CGroup* parent = FindGroup(nKind, text.Left(comma));
+        if (parent == nullptr)
+            return nullptr;
+        CString sub = text.Mid(comma + 1);
+        for (const auto& group : parent->m_subs)
+            if (group->m_strID == sub || group->m_strName == sub)
+                return group.get();
+        return nullptr;
+    }
+    for (const auto& group : *groups)
+        if (group->m_strID == text || group->m_strName == text)
+            return group.get();
+    for (const auto& group : *groups)
+        for (const auto& sub : group->m_subs)
+            if (sub->m_strID == text || sub->m_strName == text)
+                return sub.get();
+    return nullptr;
+}
+
+BOOL CMUSymbolListMgr::GetGroupHandle(int nKind, LPCTSTR pszText, HANDLE* phGroup, BOOL) const
+{
+    const CGroup* group = FindGroup(nKind, pszText);
+    if (group == nullptr || phGroup == nullptr)
+        return FALSE;
+    *phGroup = const_cast<CGroup*>(group);
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::GetGroupName(int nKind, LPCTSTR pszText, CString& strName, BOOL) const
+{
+    const CGroup* group = FindGroup(nKind, pszText);
+    if (group == nullptr)
+        return FALSE;
+    strName = group->m_strName;
+    return TRUE;
+}
+
+int CMUSymbolListMgr::GetGroupSymbolCount(HANDLE hGroup) const
+{
+    return hGroup == nullptr ? 0 : static_cast<int>(static_cast<const CGroup*>(hGroup)->m_symbols.size());
+}
+
+BOOL CMUSymbolListMgr::GetGroupSymbolInfo(HANDLE hGroup, int nIndex, SymbolInfo* pInfo) const
+{
+    if (hGroup == nullptr || pInfo == nullptr)
+        return FALSE;
+    const CGroup* group = static_cast<const CGroup*>(hGroup);
+    if (nIndex < 0 || nIndex >= static_cast<int>(group->m_symbols.size()))
+        return FALSE;
+    *pInfo = group->m_symbols[static_cast<size_t>(nIndex)];
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::UpdateDefaultExch(LPCTSTR pszOrder)
+{
+    CStringArray names;
+    for (const CString& name : Split(pszOrder))
+        if (CStockCatalog::GetExchID(name) != 0)
+            names.Add(name);
+    if (names.GetSize() == 0)
+        return FALSE;
+    m_defaultExch.Copy(names);
+    m_pTable->SetDefaultExchanges(m_defaultExch);
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::ReLoadDefaultExch(int)
+{
+    m_pTable->SetDefaultExchanges(m_defaultExch);
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::LoadDefExchOrder(CStringArray& names) const
+{
+    names.Copy(m_defaultExch);
+    return names.GetSize() > 0;
+}
+
+BOOL CMUSymbolListMgr::IsDefaultExchange(LPCTSTR pszExch) const
+{
+    return pszExch != nullptr && m_pTable->IsDefaultExchange(CStockCatalog::GetExchID(pszExch));
+}
+
+BOOL CMUSymbolListMgr::UpdateMUSymbolList()
+{
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::UpdateExchSymbolChange(int, LPCTSTR, int, int)
+{
+    BuildGroups();
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::UpdateGroupType(int nKind)
+{
+    if (nKind == MU_GROUP_NORMAL)
+        BuildGroups();
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::UpdateGroup(int nKind, LPCTSTR)
+{
+    return UpdateGroupType(nKind);
+}
+
+BOOL CMUSymbolListMgr::UpdateTSLogin(LPCTSTR)
+{
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::UpDataTSAccHodling(LPCTSTR, LPCTSTR, int)
+{
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::DoSymbolListUI(CMUSymbolListMgr*, CSymbolTableMgr*, HWND)
+{
+    return FALSE;
+}
+
+BOOL CMUSymbolListMgr::DoSearchUI(HWND, CString&, CString&)
+{
+    return FALSE;
+}
+
+BOOL CMUSymbolListMgr::DoSearchFinIndi(HWND, CString&, CString&)
+{
+    return FALSE;
+}
+
+BOOL CMUSymbolListMgr::DoSearchCommIndi(HWND, CString&, CString&)
+{
+    return FALSE;
+}
+
+BOOL CMUSymbolListMgr::DoSearchOptionIndi(HWND, CString&, CString&)
+{
+    return FALSE;
+}

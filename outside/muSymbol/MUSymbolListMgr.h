@@ -1,0 +1,113 @@
+// The user's symbol lists (kind 1, and kind 6), the symbol groups of the
+// directory (kind 1 by exchange and tag; kind 3 special groups) and the
+// default exchanges. Lists are kept in the data folder's SymbolList.xml.
+#pragma once
+
+#include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
+
+#include <memory>
+#include <vector>
+
+#define MU_SYMBOLLIST_FILE "SymbolList.xml"
+
+class CMUSymbolListMgr {
+public:
+    CMUSymbolListMgr();
+    virtual ~CMUSymbolListMgr();
+    CMUSymbolListMgr(const CMUSymbolListMgr&) = delete;
+    CMUSymbolListMgr& operator=(const CMUSymbolListMgr&) = delete;
+
+    // FALSE when the symbol table cannot be built or the lists file cannot be read.
+    BOOL Init(LPCTSTR pszFolder, int nFlag1, int nFlag2, BOOL bBroker, CStringArray* pNames, int nFlag3, BOOL bBroker2);
+    CSymbolTableMgr* GetSymbolTableMgr() { return m_pTable.get(); }
+
+    // Lists. A list's items are codes, or header lines holding ':'.
+    int GetMUSymbolListCount(int nType) const;
+    BOOL GetMUSymbolListInfo(int nIndex, MUSymbolListInfo* pInfo, int nType) const;
+    int GetMUSymbolCount(LPCTSTR pszListID, int nType) const;
+    BOOL GetMUSymbolInfo(LPCTSTR pszListID, int nPos, SymbolInfo* pInfo, int nType) const;
+    // The items joined by ","; each item into pItems when given.
+    BOOL GetSymbolListIDs(int nType, LPCTSTR pszListID, CString& strCodes, CStringArray* pItems) const;
+    BOOL GetListNameAndCodes(int nType, LPCTSTR pszListID, CString& strName, CString& strCodes) const;
+    BOOL GetDefaultListIdx(int* pnIndex) const;
+    BOOL CheckSymbolListExist(LPCTSTR pszListID, int nType) const;
+    BOOL CheckValidSymbolList(LPCTSTR pszListID, int nType) const;
+    BOOL AddSymbolList(LPCTSTR pszListID, int nType, LPCTSTR pszName, LPCTSTR pszCodes, BOOL bSave);
+    // Editing of kind-1 lists; positions count header lines.
+    BOOL DeleteSymbolList(LPCTSTR pszListID, int nPos);
+    BOOL InsertSymbolList(LPCTSTR pszListID, int nPos, LPCTSTR pszCode, int nBefore);
+    BOOL ReplaceSymbolList(LPCTSTR pszListID, int nPos, LPCTSTR pszCode);
+    BOOL SwapSymbolList(LPCTSTR pszListID, int nPosA, int nPosB);
+    BOOL SaveSymbolList();
+    // 1 + the index of the first kind-1 list holding the code; 0 for none.
+    int GetUserListGroup(const CString& strCode) const;
+
+    // All symbols (nExch, nType -1: every one); the block is the caller's to free().
+    BOOL GetSymbolInfos(int nExch, int nType, char** ppRecords, int* pnCount) const;
+    BOOL GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const;
+
+    // Groups: hParent NULL for the top groups of a kind, else a group's sub-groups.
+    int GetGroupCount(int nKind, HANDLE hParent) const;
+    BOOL GetGroupInfo(int nKind, HANDLE hParent, int nIndex, GroupInfo* pInfo) const;
+    // pszText: a group id, a sub-group id, or "group,sub-group".
+    BOOL GetGroupHandle(int nKind, LPCTSTR pszText, HANDLE* phGroup, BOOL bExact) const;
+    BOOL GetGroupName(int nKind, LPCTSTR pszText, CString& strName, BOOL bExact) const;
+    int GetGroupSymbolCount(HANDLE hGroup) const;
+    BOOL GetGroupSymbolInfo(HANDLE hGroup, int nIndex, SymbolInfo* pInfo) const;
+
+    // Default exchanges: names in the order the user set.
+    void SetUseUserDefExch(int nUse) { m_nUseUserDefExch = nUse; }
+    BOOL UpdateDefaultExch(LPCTSTR pszOrder);
+    BOOL ReLoadDefaultExch(int nFlag);
+    BOOL LoadDefExchOrder(CStringArray& names) const;
+    BOOL IsDefaultExchange(LPCTSTR pszExch) const;
+
+    // What the quote and login servers tell; the lists here are local, so
+    // these only keep the directory current.
+    BOOL UpdateMUSymbolList();
+    BOOL UpdateExchSymbolChange(int nCount, LPCTSTR pszCodes, int nExchID, int nChangeType);
+    BOOL UpdateGroupType(int nKind);
+    BOOL UpdateGroup(int nKind, LPCTSTR pszName);
+    BOOL UpdateTSLogin(LPCTSTR pszRecord);
+    BOOL UpDataTSAccHodling(LPCTSTR pszAccount, LPCTSTR pszText, int nType);
+
+    // The editors and search dialogs are not part of this stand-in.
+    BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
+    BOOL DoSearchUI(HWND hParent, CString& strText, CString& strSymbol);
+    BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
+    BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol);
+    BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);
+
+private:
+    struct CList {
+        int m_nType;
+        CString m_strID;
+        CString m_strName;
+        std::vector<CString> m_items;
+    };
+    struct CGroup {
+        int m_nKind;
+        CString m_strID;
+        CString m_strName;
+        std::vector<std::unique_ptr<CGroup>> m_subs;
+        std::vector<SymbolInfo> m_symbols;
+    };
+
+    void LoadDefaults();
+    BOOL LoadLists();
+    void BuildGroups();
+    CList* FindList(LPCTSTR pszListID, int nType);
+    const CList* FindList(LPCTSTR pszListID, int nType) const;
+    const CGroup* FindGroup(int nKind, LPCTSTR pszText) const;
+    const std::vector<std::unique_ptr<CGroup>>* GroupsOf(int nKind, HANDLE hParent) const;
+    static BOOL IsValidCode(LPCTSTR pszCode);
+
+    CString m_strFolder;
+    std::unique_ptr<CSymbolTableMgr> m_pTable;
+    std::vector<CList> m_lists;
+    std::vector<std::unique_ptr<CGroup>> m_groups;
+    std::vector<std::unique_ptr<CGroup>> m_specialGroups;
+    CStringArray m_defaultExch;
+    int m_nUseUserDefExch = 0;
+};

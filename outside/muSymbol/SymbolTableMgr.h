@@ -1,0 +1,76 @@
+// The symbol table: every symbol the quote side lists, looked up by code,
+// id and name, with the exchanges the user is entitled to.
+#pragma once
+
+#include "outside/muSymbol/muSymbolConstants.h"
+#include "platform/core/String.h"
+#include "platform/core/StringArray.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CMUSymbolListMgr;
+
+class CSymbolTableMgr {
+public:
+    explicit CSymbolTableMgr(CMUSymbolListMgr* pLists = nullptr);
+
+    // Rebuilds one exchange's symbols (-1: all) from the symbol directory.
+    BOOL RebuildSymbolTable(LPCTSTR pszExtra, int nExchID);
+    BOOL UpdateSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
+    BOOL AddSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
+    BOOL RemoveSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
+    int GetCount() const { return static_cast<int>(m_symbols.size()); }
+
+    // Texts by look-up kind (1 id, 2 name, 109 board, 112 exchange name, 186 trade unit).
+    BOOL LookUpSymbolGetString(int nKind, CString strSymbol, CString strExtra, CString& strValue) const;
+    // Numbers by look-up kind (110, 111, 112, 172, 186, 1005, 1006).
+    BOOL LookUpSymbolGetValue(int nKind, CString strSymbol, CString strExtra, long& lValue) const;
+    BOOL LookUpSymbolGetInt(int nKind, CString strSymbol, CString strExtra, int& nValue) const;
+    BOOL LookUpNameGetSymbolID(CString strName, CString& strID) const;
+    BOOL GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const;
+    // All symbols in table order.
+    void GetAllSymbols(std::vector<SymbolInfo>& infos) const;
+
+    // The code without its exchange and the exchange id; an unknown symbol
+    // gives its text cut at the last '.' and 0.
+    std::pair<CString, int> GetSymbolAndExchID(const CString& strSymbol) const;
+    // The code as shown for the user's default exchanges: without its suffix there.
+    CString HandleDefaultExchangeSymbol(CString strSymbol) const;
+    void SetDefaultExchanges(const CStringArray& names);
+    BOOL IsDefaultExchange(int nExchID) const;
+
+    // "1,2,3" to "TWSE,TPEx,TAIFEX"; FALSE when no id is known.
+    BOOL MapExchIDsToExchName(LPCTSTR pszIDs, CString& strNames) const;
+    // Entitlements: the exchange ids given, or all when never given.
+    void SetAuthorizedExchIDs(LPCTSTR pszIDs);
+    BOOL InitAuthorizedExch();
+    BOOL IsAuthorizedExch(LPCTSTR pszExchName) const;
+
+private:
+    struct CSymbol {
+        SymbolInfo m_info;
+        int m_nType;
+        int m_nSubType;
+        int m_nLotSize;
+        int m_nDecimals;
+        int m_nSpreadID;
+        CString m_strBoard;
+    };
+
+    const CSymbol* Find(const CString& symbol, const CString& extra) const;
+    void Put(const CSymbol& symbol);
+    void Remove(const std::string& code);
+    BOOL Load(int nExchID, const std::set<std::string>* pCodes);
+
+    CMUSymbolListMgr* m_pLists;
+    std::vector<CSymbol> m_symbols;
+    std::map<std::string, size_t> m_byCode;
+    std::vector<int> m_defaultExch;
+    CString m_strAuthIDs;
+    BOOL m_bAuthGiven = FALSE;
+    std::set<int> m_authorized;
+};

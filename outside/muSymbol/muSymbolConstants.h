@@ -1,0 +1,51 @@
+// Records and numbers of the symbol library, shared with the quote hub and the
+// key library. Fixed records keep the byte layout the hub copies.
+#pragma once
+
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "platform/core/Types.h"
+
+// One symbol: exchange id, code ("2330.TW"), second code, name and the quote
+// server's symbol type; the record the quote server hands out.
+typedef ZNSymbolInfo SymbolInfo;
+
+#pragma pack(push, 1)
+
+// A list: its id text, then its name from byte 37.
+struct MUSymbolListInfo {
+    char m_szID[37];
+    char m_szName[65];
+};
+
+// A group of kind 1 (groups) or 3 (special groups).
+struct GroupInfo {
+    short m_nKind;
+    char m_szID[17];
+    char m_szName[53];
+};
+#pragma pack(pop)
+
+static_assert(sizeof(SymbolInfo) == 93);
+static_assert(sizeof(MUSymbolListInfo) == 102);
+static_assert(sizeof(GroupInfo) == 72);
+
+// Kinds of list the manager keeps.
+const int MU_LIST_USER = 1;
+const int MU_LIST_TYPE6 = 6;
+
+// Group kinds.
+const int MU_GROUP_NORMAL = 1;
+const int MU_GROUP_SPECIAL = 3;
+
+// Look-up kinds of CSymbolTableMgr. 112 reads as the exchange id through the
+// integer look-up and as the exchange's name through the text look-up.
+const int MU_LOOKUP_SYMBOLID = 1;
+const int MU_LOOKUP_NAME = 2;
+const int MU_LOOKUP_BOARD = 109;
+const int MU_LOOKUP_SYMBOLTYPE = 110;
+const int MU_LOOKUP_SUBTYPE = 111;
+const int MU_LOOKUP_EXCH = 112;
+const int MU_LOOKUP_LISTGROUP = 172;
+const int MU_LOOKUP_TRADEUNIT = 186;
+const int MU_LOOKUP_PRICESCALE = 1005;
+const int MU_LOOKUP_SPREADID = 1006;

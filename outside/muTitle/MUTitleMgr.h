@@ -1,0 +1,57 @@
+// The user's field titles (system titles first, then the user's own) and the
+// names and groups of the quote fields they are made of. Kept in the data
+// folder's Title.xml; without that file, the default title sets.
+#pragma once
+
+#include "outside/muTitle/MUTitle.h"
+#include "platform/core/StringArray.h"
+#include "platform/core/UIntArray.h"
+
+#include <memory>
+#include <vector>
+
+class CMUTitleMgr {
+public:
+    CMUTitleMgr();
+    virtual ~CMUTitleMgr();
+    CMUTitleMgr(const CMUTitleMgr&) = delete;
+    CMUTitleMgr& operator=(const CMUTitleMgr&) = delete;
+
+    // FALSE when the folder's title file exists but cannot be read.
+    BOOL Init(LPCTSTR pszFolder);
+    void InitVersion(int nVersion);
+    // Reads the titles again (the server said they changed).
+    BOOL Update();
+    BOOL SaveTitleList();
+
+    int GetCount() const { return static_cast<int>(m_titles.size()); }
+    // Copies the caller owns and deletes; NULL (FALSE) when there is none.
+    CMUTitle* GetTitle(int nIndex) const;
+    CMUTitle* GetTitle(LPCTSTR pszID) const;
+    BOOL GetTitle(int nIndex, CMUTitle** ppTitle) const;
+    CMUTitle* GetDefault() const;
+    int GetDefaultIndex() const { return m_titles.empty() ? -1 : 0; }
+    // Adds a user title, or replaces the user title of the same id.
+    BOOL AddNewTitle(const CMUTitle* pTitle);
+    BOOL DeleteTitle(LPCTSTR pszID);
+
+    int GetFieldCount() const { return MU_TITLE_FIELD_COUNT; }
+    // Empty for a field without a name.
+    CString GetFieldName(int nFieldID) const;
+    int GetFieldGroupNames(CStringArray& names, CUIntArray& ids) const;
+    BOOL GetFieldGroupContent(int nGroupID, CUIntArray& fields) const;
+
+    // The editors are not part of this library's stand-in: nothing changes.
+    BOOL DoTitleListUI(HWND hParent);
+    BOOL DoTitleNewUI(HWND hParent);
+    BOOL DoTitleEditUI(HWND hParent, LPCTSTR pszID);
+
+private:
+    void LoadDefaults();
+    BOOL Load();
+    int Find(LPCTSTR pszID) const;
+
+    CString m_strFolder;
+    int m_nVersion = MU_TITLE_VERSION;
+    std::vector<std::unique_ptr<CMUTitle>> m_titles;
+};

@@ -1,0 +1,84 @@
+#include "outside/muTrade/StockMgr2.h"
+
+#include "outside/muTrade/muTradeConstants.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Window.h"
+
+#include <algorithm>
+
+CStockMgr2::~CStockMgr2()
+{
+    Fini();
+}
+
+BOOL CStockMgr2::Init()
+{
+    if (m_hWnd != NULL)
+        return TRUE;
+    static ATOM s_atom = [] {
+        WNDCLASS wc {};
+        wc.lpfnWndProc = WindowProc;
+        wc.lpszClassName = MUT_STOCKMGR2_CLASS;
+        return RegisterClass(&wc);
+    }();
+    if (s_atom == 0)
+        return FALSE;
+    m_hWnd = CreateWindowEx(0, MUT_STOCKMGR2_CLASS, "", WS_POPUP, 0, 0, 0, 0, NULL, NULL, NULL, NULL);
+    if (m_hWnd == NULL)
+        return FALSE;
+    SetWindowLongPtr(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    return TRUE;
+}
+
+void CStockMgr2::Fini()
+{
+    if (m_hWnd != NULL) {
+        SetWindowLongPtr(m_hWnd, GWLP_USERDATA, 0);
+        DestroyWindow(m_hWnd);
+        m_hWnd = NULL;
+    }
+    m_notifyWnds.clear();
+}
+
+void CStockMgr2::AddNotifyWnd(HWND hWnd)
+{
+    if (hWnd != NULL && std::find(m_notifyWnds.begin(), m_notifyWnds.end(), hWnd) == m_notifyWnds.end())
+        m_notifyWnds.push_back(hWnd);
+}
+
+void CStockMgr2::RemoveNotifyWnd(HWND hWnd)
+{
+    m_notifyWnds.erase(std::remove(m_notifyWnds.begin(), m_notifyWnds.end(), hWnd), m_notifyWnds.end());
+}
+
+LRESULT CALLBACK CStockMgr2::WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case MUT_WM_QUOTE_NOTIFY:
+    case MUT_WM_LOGIN_NOTIFY:
+    case MUT_WM_MESSAGE_NOTIFY:
+    case MUT_WM_TRADE_NOTIFY: {
+        CStockMgr2* pMgr = reinterpret_cast<CStockMgr2*>(GetWindowLongPtr(hWnd, GWLP_USERDATA));
+        return pMgr != NULL ? pMgr->FanOut(message, wParam, lParam) : 0;
+    }
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+LRESULT CStockMgr2::FanOut(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A receiver may register or unregister while it handles the message.
+    std::vector<HWND> targets = m_notifyWnds;
+    for (HWND hTarget : targets) {
+        if (IsWindow(hTarget))
+            SendMessage(hTarget, message, wParam, lParam);
+    }
+    return 0;
+}
+
+CStockMgr2* StockMgr()
+{
+    static CStockMgr2 s_mgr;
+    return &s_mgr;
+}

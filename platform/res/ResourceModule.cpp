@@ -1,0 +1,153 @@
+#include "platform/res/ResourceModule.h"
+
+#include "platform/res/ResourceParser.h"
+#include "platform/user/Window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+
+std::string CResourceModule::Key(LPCTSTR typeOrName)
+{
+    if (typeOrName == nullptr)
+        return std::string();
+    if (IS_INTRESOURCE(typeOrName))
+        return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(typeOrName));
+    std::string key(typeOrName);
+    // Win32 reads "#123" as the number 123.
+    if (key.size() > 1 && key[0] == '#' && std::all_of(key.begin() + 1, key.end(), ::isdigit))
+        return "#" + std::to_string(std::strtoul(key.c_str() + 1, nullptr, 10));
+    for (char& ch : key)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return key;
+}
+
+BOOL CResourceModule::LoadFolder(const std::string& folder, std::string& error)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        error = folder + ": no such folder";
+        return FALSE;
+    }
+    std::vector<std::string> files;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() > 3 && strcasecmp(name.c_str() + name.size() - 3, ".rc") == 0)
+            files.push_back(name);
+    }
+    closedir(dir);
+    std::sort(files.begin(), files.end());
+    for (const std::string& name : files) {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            error = folder + "/" + name + ": unreadable";
+            return FALSE;
+        }
+        if (!LoadText(text.str(), folder + "/" + name, folder, error))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CResourceModule::LoadText(
+    const std::string& text, const std::string& fileName, const std::string& folder, std::string& error)
+{
+    CResourceParser parser(*this, fileName, folder);
+    return parser.Parse(text, error);
+}
+
+const CString* CResourceModule::FindString(UINT nId, WORD wLanguage) const
+{
+    for (WORD language : {wLanguage, WORD(0)}) {
+        auto table = m_strings.find(language);
+        if (table == m_strings.end())
+            continue;
+        auto it = table->second.find(nId);
+        if (it != table->second.end())
+            return &it->second;
+    }
+    for (const auto& table : m_strings) {
+        auto it = table.second.find(nId);
+        if (it != table.second.end())
+            return &it->second;
+    }
+    return nullptr;
+}
+
+const CResourceEntry* CResourceModule::Find(const std::string& type, const std::string& name, WORD wLanguage) const
+{
+    auto byType = m_entries.find(type);
+    if (byType == m_entries.end())
+        return nullptr;
+    auto byName = byType->second.find(name);
+    if (byName == byType->second.end() || byName->second.empty())
+        return nullptr;
+    for (WORD language : {wLanguage, WORD(0)}) {
+        auto it = byName->second.find(language);
+        if (it != byName->second.end())
+            return it->second.get();
+    }
+    return byName->second.begin()->second.get();
+}
+
+const CResourceEntry* CResourceModule::FindExact(
+    const std::string& type, const std::string& name, WORD wLanguage) const
+{
+    auto byType = m_entries.find(type);
+    if (byType == m_entries.end())
+        return nullptr;
+    auto byName = byType->second.find(name);
+    if (byName == byType->second.end())
+        return nullptr;
+    auto it = byName->second.find(wLanguage);
+    return it == byName->second.end() ? nullptr : it->second.get();
+}
+
+BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, const CString& text)
+{
+    return m_strings[wLanguage].emplace(nId, text).second ? TRUE : FALSE;
+}
+
+CResourceEntry* CResourceModule::Add(const std::string& type, const std::string& name, WORD wLanguage)
+{
+    auto& slot = m_entries[type][name][wLanguage];
+    if (slot)
+        return nullptr;
+    slot = std::make_unique<CResourceEntry>();
+    return slot.get();
+}
+
+BOOL CResourceModule::SetVersion(const ZUL_VERSIONRECORD& record)
+{
+    if (m_version)
+        return FALSE;
+    m_version = record;
+    return TRUE;
+}
+
+WORD ZulUserLanguage()
+{
+    const char* value = nullptr;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        value = std::getenv(name);
+        if (value != nullptr && *value != '\0')
+            break;
+    }
+    if (value == nullptr)
+        return 0;
+    std::string locale(value);
+    if (locale.rfind("zh", 0) == 0) {
+        bool traditional = locale.find("TW") != std::string::npos || locale.find("HK") != std::string::npos ||
+            locale.find("MO") != std::string::npos || locale.find("Hant") != std::string::npos;
+        return traditional ? 0x0404 : 0x0804;
+    }
+    if (locale.rfind("en", 0) == 0)
+        return 0x0409;
+    return 0;
+}

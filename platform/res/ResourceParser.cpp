@@ -1,0 +1,849 @@
+#include "platform/res/ResourceParser.h"
+
+#include "platform/res/ResourceModule.h"
+#include "platform/res/ResourceSymbols.h"
+#include "platform/res/Resources.h"
+#include "platform/user/Menu.h"
+#include "platform/user/Window.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+
+namespace {
+
+struct CParseError {
+    std::string what;
+};
+
+const int kMaxIncludeDepth = 8;
+const DWORD kSetFont = 0x40;
+
+std::string ReadFile(const std::string& path, bool& ok)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ok = static_cast<bool>(in);
+    return text.str();
+}
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// File references may use either separator, as in a Windows .rc file.
+std::string Resolve(const std::string& folder, const std::string& relative)
+{
+    std::string path = relative;
+    for (char& ch : path)
+        if (ch == '\\')
+            ch = '/';
+    return !path.empty() && path[0] == '/' ? path : folder + "/" + path;
+}
+
+const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", "#10", "#14", "#16"};
+
+} // namespace
+
+CResourceParser::CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder)
+    : m_module(module), m_fileName(fileName), m_folder(folder)
+{
+}
+
+BOOL CResourceParser::Parse(const std::string& text, std::string& error)
+{
+    if (!Tokenize(text, m_fileName, error))
+        return FALSE;
+    try {
+        while (Peek().kind != TokenKind::End)
+            Statement();
+    } catch (const CParseError& failure) {
+        error = failure.what;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileName, std::string& error)
+{
+    int line = 1;
+    size_t i = 0;
+    auto fail = [&](const std::string& what) {
+        error = fileName + ":" + std::to_string(line) + ": " + what;
+        return FALSE;
+    };
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        i = 3;
+    bool lineStart = true;
+    while (i < text.size()) {
+        char ch = text[i];
+        if (ch == '\n') {
+            ++line;
+            ++i;
+            lineStart = true;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(ch))) {
+            ++i;
+            continue;
+        }
+        if (ch == '#' && lineStart) {
+            size_t end = text.find('\n', i);
+            std::string directive = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            if (!Directive(directive, fileName, line, error))
+                return FALSE;
+            i = end == std::string::npos ? text.size() : end;
+            continue;
+        }
+        lineStart = false;
+        if (text.compare(i, 2, "//") == 0) {
+            size_t end = text.find('\n', i);
+            i = end == std::string::npos ? text.size() : end;
+            continue;
+        }
+        if (text.compare(i, 2, "/*") == 0) {
+            size_t end = text.find("*/", i + 2);
+            if (end == std::string::npos)
+                return fail("unterminated comment");
+            for (size_t k = i; k < end; ++k)
+                line += text[k] == '\n';
+            i = end + 2;
+            continue;
+        }
+        Token token;
+        token.line = line;
+        if (ch == '"') {
+            token.kind = TokenKind::String;
+            ++i;
+            for (;;) {
+                if (i >= text.size() || text[i] == '\n')
+                    return fail("unterminated text");
+                char c = text[i++];
+                if (c == '"') {
+                    // RC doubles a quote inside a text.
+                    if (i < text.size() && text[i] == '"') {
+                        token.text += '"';
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                if (c == '\\' && i < text.size()) {
+                    char e = text[i++];
+                    switch (e) {
+                    case 'n': token.text += '\n'; break;
+                    case 't': token.text += '\t'; break;
+                    case 'r': token.text += '\r'; break;
+                    case 'a': token.text += '\x08'; break;
+                    case '\\': token.text += '\\'; break;
+                    case '"': token.text += '"'; break;
+                    default: return fail(std::string("unknown escape \\") + e);
+                    }
+                    continue;
+                }
+                token.text += c;
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            token.kind = TokenKind::Number;
+            char* end = nullptr;
+            unsigned long value = std::strtoul(text.c_str() + i, &end, 0);
+            size_t length = static_cast<size_t>(end - (text.c_str() + i));
+            token.text = text.substr(i, length);
+            token.value = static_cast<LONG>(value);
+            i += length;
+            while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
+                ++i;
+            if (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+                return fail("bad number");
+        } else if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') {
+            token.kind = TokenKind::Word;
+            size_t start = i;
+            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+                ++i;
+            token.text = text.substr(start, i - start);
+            auto defined = m_defines.find(token.text);
+            if (defined != m_defines.end()) {
+                token.named = true;
+                token.value = defined->second;
+            } else if (ZulResourceSymbol(token.text, token.value)) {
+                token.named = true;
+            }
+        } else if (std::strchr(",|+-(){}", ch) != nullptr) {
+            token.kind = TokenKind::Punct;
+            token.text = std::string(1, ch);
+            ++i;
+        } else {
+            return fail(std::string("unexpected character '") + ch + "'");
+        }
+        m_tokens.push_back(token);
+    }
+    return TRUE;
+}
+
+BOOL CResourceParser::Directive(const std::string& line, const std::string& fileName, int lineNumber, std::string& error)
+{
+    std::istringstream in(line.substr(1));
+    std::string word;
+    in >> word;
+    auto fail = [&](const std::string& what) {
+        error = fileName + ":" + std::to_string(lineNumber) + ": " + what;
+        return FALSE;
+    };
+    if (word == "define") {
+        std::string name, value;
+        in >> name;
+        std::getline(in, value);
+        size_t comment = value.find("//");
+        if (comment != std::string::npos)
+            value.resize(comment);
+        char* end = nullptr;
+        LONG number = static_cast<LONG>(std::strtol(value.c_str(), &end, 0));
+        while (end != nullptr && (*end == 'L' || *end == 'U' || std::isspace(static_cast<unsigned char>(*end))))
+            ++end;
+        if (name.empty() || end == value.c_str() || (end != nullptr && *end != '\0')) {
+            // A value that names another define.
+            std::istringstream again(value);
+            std::string other;
+            again >> other;
+            auto it = m_defines.find(other);
+            if (it == m_defines.end() && !ZulResourceSymbol(other, number))
+                return fail("#define needs a number");
+            if (it != m_defines.end())
+                number = it->second;
+        }
+        m_defines[name] = number;
+        return TRUE;
+    }
+    if (word == "include") {
+        std::string rest;
+        std::getline(in, rest);
+        size_t open = rest.find_first_of("\"<");
+        size_t close = open == std::string::npos ? open : rest.find_first_of("\">", open + 1);
+        if (close == std::string::npos)
+            return fail("#include needs a file name");
+        std::string path = Resolve(FolderOf(fileName), rest.substr(open + 1, close - open - 1));
+        if (m_includeDepth >= kMaxIncludeDepth)
+            return fail("#include nested too deep");
+        bool ok = false;
+        std::string text = ReadFile(path, ok);
+        if (!ok)
+            return fail("cannot read " + path);
+        ++m_includeDepth;
+        BOOL done = Tokenize(text, path, error);
+        --m_includeDepth;
+        return done;
+    }
+    if (word == "pragma")
+        return TRUE;
+    return fail("unknown directive #" + word);
+}
+
+const CResourceParser::Token& CResourceParser::Peek(size_t ahead) const
+{
+    static const Token end;
+    return m_pos + ahead < m_tokens.size() ? m_tokens[m_pos + ahead] : end;
+}
+
+CResourceParser::Token CResourceParser::Next()
+{
+    Token token = Peek();
+    if (m_pos < m_tokens.size())
+        ++m_pos;
+    return token;
+}
+
+bool CResourceParser::IsWord(const Token& token, const char* word) const
+{
+    return token.kind == TokenKind::Word && strcasecmp(token.text.c_str(), word) == 0;
+}
+
+bool CResourceParser::TakePunct(char ch)
+{
+    if (Peek().kind == TokenKind::Punct && Peek().text[0] == ch) {
+        ++m_pos;
+        return true;
+    }
+    return false;
+}
+
+void CResourceParser::Expect(char ch)
+{
+    if (!TakePunct(ch))
+        Fail(std::string("expected '") + ch + "'");
+}
+
+void CResourceParser::ExpectBegin()
+{
+    if (IsWord(Peek(), "BEGIN") || (Peek().kind == TokenKind::Punct && Peek().text == "{")) {
+        ++m_pos;
+        return;
+    }
+    Fail("expected BEGIN");
+}
+
+bool CResourceParser::TakeEnd()
+{
+    if (IsWord(Peek(), "END") || (Peek().kind == TokenKind::Punct && Peek().text == "}")) {
+        ++m_pos;
+        return true;
+    }
+    if (Peek().kind == TokenKind::End)
+        Fail("missing END");
+    return false;
+}
+
+void CResourceParser::Fail(const std::string& what) const
+{
+    int line = Peek().kind == TokenKind::End ? (m_tokens.empty() ? 1 : m_tokens.back().line) : Peek().line;
+    std::string where = Peek().kind == TokenKind::End ? std::string("end of file") : "'" + Peek().text + "'";
+    throw CParseError{m_fileName + ":" + std::to_string(line) + ": " + what + " at " + where};
+}
+
+LONG CResourceParser::Term()
+{
+    if (TakePunct('-'))
+        return -Term();
+    if (TakePunct('(')) {
+        LONG value = static_cast<LONG>(Style(0));
+        Expect(')');
+        return value;
+    }
+    const Token& token = Peek();
+    if (token.kind == TokenKind::Number || (token.kind == TokenKind::Word && token.named)) {
+        ++m_pos;
+        return token.value;
+    }
+    Fail(token.kind == TokenKind::Word ? "unknown name" : "expected a number");
+}
+
+LONG CResourceParser::Number()
+{
+    return static_cast<LONG>(Style(0));
+}
+
+DWORD CResourceParser::Style(DWORD base)
+{
+    DWORD value = base;
+    for (;;) {
+        if (IsWord(Peek(), "NOT")) {
+            ++m_pos;
+            value &= ~static_cast<DWORD>(Term());
+        } else {
+            value |= static_cast<DWORD>(Term());
+        }
+        if (TakePunct('|'))
+            continue;
+        if (Peek().kind == TokenKind::Punct && (Peek().text == "+" || Peek().text == "-")) {
+            bool minus = Next().text == "-";
+            DWORD term = static_cast<DWORD>(Term());
+            value = minus ? value - term : value + term;
+            if (TakePunct('|'))
+                continue;
+        }
+        return value;
+    }
+}
+
+std::string CResourceParser::Text()
+{
+    if (Peek().kind != TokenKind::String)
+        Fail("expected a text");
+    return Next().text;
+}
+
+std::string CResourceParser::Name()
+{
+    const Token& token = Peek();
+    if (token.kind == TokenKind::String || (token.kind == TokenKind::Word && !token.named)) {
+        std::string name = Next().text;
+        return CResourceModule::Key(name.c_str());
+    }
+    WORD id = static_cast<WORD>(Number());
+    return CResourceModule::Key(MAKEINTRESOURCE(id));
+}
+
+std::string CResourceParser::File()
+{
+    return Resolve(m_folder, Text());
+}
+
+void CResourceParser::Statement()
+{
+    if (IsWord(Peek(), "LANGUAGE")) {
+        ++m_pos;
+        LONG primary = Number();
+        LONG sub = TakePunct(',') ? Number() : -1;
+        m_language = static_cast<WORD>(sub < 0 ? primary : ((sub << 10) | primary));
+        return;
+    }
+    if (IsWord(Peek(), "STRINGTABLE")) {
+        ++m_pos;
+        StringTable();
+        return;
+    }
+    if (Peek().kind == TokenKind::End)
+        Fail("expected a resource");
+    std::string name = Name();
+    Token type = Next();
+    if (type.kind != TokenKind::Word && type.kind != TokenKind::Number && type.kind != TokenKind::String)
+        Fail("expected a resource type");
+    std::string kind = type.text;
+    for (char& ch : kind)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (kind == "DIALOG" || kind == "DIALOGEX")
+        Dialog(name);
+    else if (kind == "MENU")
+        Menu(name);
+    else if (kind == "ACCELERATORS")
+        Accelerators(name);
+    else if (kind == "BITMAP")
+        Image(CResourceModule::Key(RT_BITMAP), name);
+    else if (kind == "ICON")
+        Image(CResourceModule::Key(RT_GROUP_ICON), name);
+    else if (kind == "CURSOR")
+        Image(CResourceModule::Key(RT_GROUP_CURSOR), name);
+    else if (kind == "VERSIONINFO")
+        VersionInfo();
+    else if (kind == "RCDATA")
+        FileResource(CResourceModule::Key(RT_RCDATA), name);
+    else if (type.kind == TokenKind::Number || type.named)
+        FileResource(CResourceModule::Key(MAKEINTRESOURCE(static_cast<WORD>(type.value))), name);
+    else
+        FileResource(CResourceModule::Key(type.text.c_str()), name);
+}
+
+void CResourceParser::SkipOptions()
+{
+    // Memory options of 16-bit RC mean nothing here.
+    for (const char* option : {"DISCARDABLE", "MOVEABLE", "PURE", "PRELOAD", "LOADONCALL", "FIXED", "IMPURE"})
+        if (IsWord(Peek(), option)) {
+            ++m_pos;
+            SkipOptions();
+            return;
+        }
+}
+
+void CResourceParser::StringTable()
+{
+    SkipOptions();
+    ExpectBegin();
+    while (!TakeEnd()) {
+        int line = Peek().line;
+        UINT id = static_cast<UINT>(Number());
+        TakePunct(',');
+        std::string text = Text();
+        if (!m_module.AddString(m_language, id, CString(text))) {
+            m_pos -= 1;
+            throw CParseError{m_fileName + ":" + std::to_string(line) + ": string " + std::to_string(id) +
+                " defined twice"};
+        }
+    }
+}
+
+CResourceEntry& CResourceParser::NewEntry(const std::string& type, const std::string& name)
+{
+    CResourceEntry* entry = m_module.Add(type, name, m_language);
+    if (entry == nullptr)
+        Fail("resource " + name + " defined twice");
+    return *entry;
+}
+
+void CResourceParser::Dialog(const std::string& name)
+{
+    CResourceEntry& entry = NewEntry(CResourceModule::Key(RT_DIALOG), name);
+    ZUL_DIALOGTEMPLATE& dialog = entry.dialog;
+    SkipOptions();
+    dialog.x = static_cast<short>(Number());
+    Expect(',');
+    dialog.y = static_cast<short>(Number());
+    Expect(',');
+    dialog.cx = static_cast<short>(Number());
+    Expect(',');
+    dialog.cy = static_cast<short>(Number());
+    if (TakePunct(','))
+        Number();
+    bool styled = false;
+    DWORD added = 0;
+    for (;;) {
+        if (IsWord(Peek(), "STYLE")) {
+            ++m_pos;
+            dialog.dwStyle = Style(0);
+            styled = true;
+        } else if (IsWord(Peek(), "EXSTYLE")) {
+            ++m_pos;
+            dialog.dwExStyle = Style(0);
+        } else if (IsWord(Peek(), "CAPTION")) {
+            ++m_pos;
+            dialog.strCaption = CString(Text());
+            added |= WS_CAPTION;
+        } else if (IsWord(Peek(), "FONT")) {
+            ++m_pos;
+            dialog.wPointSize = static_cast<WORD>(Number());
+            Expect(',');
+            dialog.strFaceName = CString(Text());
+            if (TakePunct(',')) {
+                dialog.wWeight = static_cast<WORD>(Number());
+                if (TakePunct(',')) {
+                    dialog.bItalic = Number() != 0;
+                    if (TakePunct(','))
+                        Number();
+                }
+            }
+            added |= kSetFont;
+        } else if (IsWord(Peek(), "MENU")) {
+            ++m_pos;
+            dialog.strMenu = CString(Name());
+        } else if (IsWord(Peek(), "CLASS")) {
+            ++m_pos;
+            dialog.strClass = CString(Text());
+        } else if (IsWord(Peek(), "LANGUAGE") || IsWord(Peek(), "CHARACTERISTICS") || IsWord(Peek(), "VERSION")) {
+            ++m_pos;
+            Number();
+            if (TakePunct(','))
+                Number();
+        } else {
+            break;
+        }
+    }
+    // RC's default style for a dialog without a STYLE line.
+    if (!styled)
+        dialog.dwStyle = WS_POPUP | WS_BORDER | WS_SYSMENU;
+    dialog.dwStyle |= added;
+    ExpectBegin();
+    while (!TakeEnd())
+        Control(dialog);
+}
+
+namespace {
+
+// RC's control statements: class, base style, whether a text comes first.
+struct ControlKind {
+    const char* keyword;
+    const char* className;
+    DWORD style;
+    bool hasText;
+};
+
+const DWORD kTabStop = 0x00010000;
+const DWORD kGroup = 0x00020000;
+const DWORD kBorder = 0x00800000;
+
+const ControlKind kControlKinds[] = {
+    {"LTEXT", "Static", 0x0 | kGroup, true},
+    {"RTEXT", "Static", 0x2 | kGroup, true},
+    {"CTEXT", "Static", 0x1 | kGroup, true},
+    {"ICON", "Static", 0x3, true},
+    {"PUSHBUTTON", "Button", 0x0 | kTabStop, true},
+    {"DEFPUSHBUTTON", "Button", 0x1 | kTabStop, true},
+    {"CHECKBOX", "Button", 0x2 | kTabStop, true},
+    {"AUTOCHECKBOX", "Button", 0x3 | kTabStop, true},
+    {"RADIOBUTTON", "Button", 0x4, true},
+    {"STATE3", "Button", 0x5 | kTabStop, true},
+    {"AUTO3STATE", "Button", 0x6 | kTabStop, true},
+    {"GROUPBOX", "Button", 0x7, true},
+    {"AUTORADIOBUTTON", "Button", 0x9, true},
+    {"PUSHBOX", "Button", 0xA | kTabStop, true},
+    {"EDITTEXT", "Edit", 0x0 | kBorder | kTabStop, false},
+    {"COMBOBOX", "ComboBox", 0x1 | kTabStop, false},
+    {"LISTBOX", "ListBox", 0x1 | kBorder, false},
+    {"SCROLLBAR", "ScrollBar", 0x0, false},
+};
+
+} // namespace
+
+void CResourceParser::Control(ZUL_DIALOGTEMPLATE& dialog)
+{
+    const DWORD childVisible = WS_CHILD | WS_VISIBLE;
+    ZUL_DIALOGITEMTEMPLATE item;
+    auto textOrName = [this]() {
+        if (Peek().kind == TokenKind::String)
+            return CString(Next().text);
+        return CString(Name());
+    };
+    auto rectangle = [this, &item](bool sizeOptional) {
+        item.x = static_cast<short>(Number());
+        Expect(',');
+        item.y = static_cast<short>(Number());
+        if (sizeOptional && !TakePunct(','))
+            return false;
+        if (!sizeOptional)
+            Expect(',');
+        item.cx = static_cast<short>(Number());
+        Expect(',');
+        item.cy = static_cast<short>(Number());
+        return true;
+    };
+    if (IsWord(Peek(), "CONTROL")) {
+        ++m_pos;
+        item.strText = textOrName();
+        Expect(',');
+        item.nId = static_cast<int>(Number());
+        Expect(',');
+        item.strClass = CString(Text());
+        Expect(',');
+        item.dwStyle = Style(childVisible);
+        Expect(',');
+        rectangle(false);
+        if (TakePunct(','))
+            item.dwExStyle = Style(0);
+        dialog.items.push_back(item);
+        return;
+    }
+    const ControlKind* kind = nullptr;
+    for (const ControlKind& candidate : kControlKinds)
+        if (IsWord(Peek(), candidate.keyword))
+            kind = &candidate;
+    if (kind == nullptr)
+        Fail("expected a control");
+    ++m_pos;
+    item.strClass = kind->className;
+    if (kind->hasText) {
+        item.strText = textOrName();
+        Expect(',');
+    }
+    item.nId = static_cast<int>(Number());
+    Expect(',');
+    item.dwStyle = childVisible | kind->style;
+    // An icon's size is optional; the image gives it.
+    if (rectangle(std::strcmp(kind->keyword, "ICON") == 0) && TakePunct(',')) {
+        item.dwStyle = Style(item.dwStyle);
+        if (TakePunct(','))
+            item.dwExStyle = Style(0);
+    }
+    dialog.items.push_back(item);
+}
+
+void CResourceParser::Menu(const std::string& name)
+{
+    CResourceEntry& entry = NewEntry(CResourceModule::Key(RT_MENU), name);
+    SkipOptions();
+    ExpectBegin();
+    MenuItems(entry.menu);
+}
+
+void CResourceParser::MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items)
+{
+    static const std::pair<const char*, UINT> kOptions[] = {
+        {"GRAYED", MF_GRAYED}, {"INACTIVE", MF_DISABLED}, {"CHECKED", MF_CHECKED},
+        {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK}, {"HELP", MF_HELP},
+    };
+    auto options = [&](UINT& flags) {
+        while (TakePunct(',') || Peek().kind == TokenKind::Word) {
+            bool known = false;
+            for (const auto& option : kOptions)
+                if (IsWord(Peek(), option.first)) {
+                    flags |= option.second;
+                    known = true;
+                }
+            if (!known)
+                return;
+            ++m_pos;
+        }
+    };
+    while (!TakeEnd()) {
+        ZUL_MENUITEMTEMPLATE item;
+        if (IsWord(Peek(), "POPUP")) {
+            ++m_pos;
+            item.strText = CString(Text());
+            item.nFlags = MF_POPUP;
+            options(item.nFlags);
+            ExpectBegin();
+            MenuItems(item.items);
+        } else if (IsWord(Peek(), "MENUITEM")) {
+            ++m_pos;
+            if (IsWord(Peek(), "SEPARATOR")) {
+                ++m_pos;
+                item.nFlags = MF_SEPARATOR;
+            } else {
+                item.strText = CString(Text());
+                Expect(',');
+                item.nId = static_cast<UINT>(Number());
+                options(item.nFlags);
+            }
+        } else {
+            Fail("expected POPUP or MENUITEM");
+        }
+        items.push_back(item);
+    }
+}
+
+void CResourceParser::Accelerators(const std::string& name)
+{
+    CResourceEntry& entry = NewEntry(CResourceModule::Key(RT_ACCELERATOR), name);
+    SkipOptions();
+    ExpectBegin();
+    while (!TakeEnd()) {
+        ACCEL accel{};
+        bool fromText = Peek().kind == TokenKind::String;
+        std::string key;
+        if (fromText) {
+            key = Next().text;
+            if (key.size() == 2 && key[0] == '^')
+                accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(key[1])) - '@');
+            else if (key.size() == 1)
+                accel.key = static_cast<BYTE>(key[0]);
+            else
+                Fail("an accelerator key is one character or ^ and a letter");
+        } else {
+            accel.key = static_cast<WORD>(Number());
+        }
+        Expect(',');
+        accel.cmd = static_cast<WORD>(Number());
+        bool ascii = false;
+        while (TakePunct(',')) {
+            static const std::pair<const char*, BYTE> kFlags[] = {
+                {"VIRTKEY", FVIRTKEY}, {"NOINVERT", FNOINVERT}, {"SHIFT", FSHIFT}, {"CONTROL", FCONTROL},
+                {"ALT", FALT}, {"ASCII", 0},
+            };
+            bool known = false;
+            for (const auto& flag : kFlags)
+                if (IsWord(Peek(), flag.first)) {
+                    accel.fVirt |= flag.second;
+                    ascii = ascii || flag.second == 0;
+                    known = true;
+                }
+            if (!known)
+                Fail("unknown accelerator option");
+            ++m_pos;
+        }
+        if ((accel.fVirt & FVIRTKEY) && ascii)
+            Fail("an accelerator is VIRTKEY or ASCII");
+        // A letter named as a virtual key is its capital, as RC reads it.
+        if ((accel.fVirt & FVIRTKEY) && fromText && key.size() == 1)
+            accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(key[0])));
+        entry.accelerators.push_back(accel);
+    }
+}
+
+void CResourceParser::Image(const std::string& type, const std::string& name)
+{
+    SkipOptions();
+    std::string path = File();
+    CResourceEntry& entry = NewEntry(type, name);
+    bool ok = false;
+    std::string bytes = ReadFile(path, ok);
+    if (!ok) {
+        m_pos -= 1;
+        Fail("cannot read " + path);
+    }
+    entry.bytes.assign(bytes.begin(), bytes.end());
+    // Ours: a cursor's hot spot follows its file.
+    if (type == CResourceModule::Key(RT_GROUP_CURSOR) && Peek().kind == TokenKind::Number) {
+        entry.hotSpot.x = Number();
+        Expect(',');
+        entry.hotSpot.y = Number();
+    }
+}
+
+void CResourceParser::FileResource(const std::string& type, const std::string& name)
+{
+    for (const char* reserved : kResourceTypes)
+        if (type == reserved)
+            Fail("this resource type takes no file");
+    SkipOptions();
+    std::string path = File();
+    CResourceEntry& entry = NewEntry(type, name);
+    bool ok = false;
+    std::string bytes = ReadFile(path, ok);
+    if (!ok) {
+        m_pos -= 1;
+        Fail("cannot read " + path);
+    }
+    entry.bytes.assign(bytes.begin(), bytes.end());
+}
+
+void CResourceParser::VersionInfo()
+{
+    ZUL_VERSIONRECORD record;
+    VS_FIXEDFILEINFO& fixed = record.fixed;
+    fixed.dwSignature = VS_FFI_SIGNATURE;
+    fixed.dwStrucVersion = VS_FFI_STRUCVERSION;
+    auto version = [this](DWORD& ms, DWORD& ls) {
+        DWORD parts[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            parts[i] = static_cast<DWORD>(Number()) & 0xFFFF;
+            if (!TakePunct(','))
+                break;
+        }
+        ms = (parts[0] << 16) | parts[1];
+        ls = (parts[2] << 16) | parts[3];
+    };
+    for (;;) {
+        if (IsWord(Peek(), "FILEVERSION")) {
+            ++m_pos;
+            version(fixed.dwFileVersionMS, fixed.dwFileVersionLS);
+        } else if (IsWord(Peek(), "PRODUCTVERSION")) {
+            ++m_pos;
+            version(fixed.dwProductVersionMS, fixed.dwProductVersionLS);
+        } else if (IsWord(Peek(), "FILEFLAGSMASK")) {
+            ++m_pos;
+            fixed.dwFileFlagsMask = static_cast<DWORD>(Number());
+        } else if (IsWord(Peek(), "FILEFLAGS")) {
+            ++m_pos;
+            fixed.dwFileFlags = static_cast<DWORD>(Number());
+        } else if (IsWord(Peek(), "FILEOS")) {
+            ++m_pos;
+            fixed.dwFileOS = static_cast<DWORD>(Number());
+        } else if (IsWord(Peek(), "FILETYPE")) {
+            ++m_pos;
+            fixed.dwFileType = static_cast<DWORD>(Number());
+        } else if (IsWord(Peek(), "FILESUBTYPE")) {
+            ++m_pos;
+            fixed.dwFileSubtype = static_cast<DWORD>(Number());
+        } else {
+            break;
+        }
+    }
+    ExpectBegin();
+    while (!TakeEnd()) {
+        if (!IsWord(Next(), "BLOCK")) {
+            m_pos -= 1;
+            Fail("expected BLOCK");
+        }
+        std::string block = Text();
+        ExpectBegin();
+        if (strcasecmp(block.c_str(), "StringFileInfo") == 0) {
+            while (!TakeEnd()) {
+                if (!IsWord(Next(), "BLOCK")) {
+                    m_pos -= 1;
+                    Fail("expected BLOCK");
+                }
+                std::string table = Text();
+                ExpectBegin();
+                while (!TakeEnd()) {
+                    if (!IsWord(Next(), "VALUE")) {
+                        m_pos -= 1;
+                        Fail("expected VALUE");
+                    }
+                    std::string key = Text();
+                    Expect(',');
+                    record.strings.emplace_back(table + "\\" + key, Text());
+                }
+            }
+        } else if (strcasecmp(block.c_str(), "VarFileInfo") == 0) {
+            while (!TakeEnd()) {
+                if (!IsWord(Next(), "VALUE")) {
+                    m_pos -= 1;
+                    Fail("expected VALUE");
+                }
+                Text();
+                while (TakePunct(',')) {
+                    WORD language = static_cast<WORD>(Number());
+                    Expect(',');
+                    WORD codePage = static_cast<WORD>(Number());
+                    record.translations.emplace_back(language, codePage);
+                }
+            }
+        } else {
+            Fail("unknown version block " + block);
+        }
+    }
+    if (!m_module.SetVersion(record))
+        Fail("a second VERSIONINFO");
+}

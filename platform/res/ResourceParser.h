@@ -1,0 +1,78 @@
+// Our RC-like resource files (UTF-8): #define and #include, LANGUAGE,
+// STRINGTABLE, DIALOG/DIALOGEX with their control statements, MENU,
+// ACCELERATORS, BITMAP/ICON/CURSOR from image files, VERSIONINFO, and any
+// other type (TEXTFILE, XML, RCDATA...) from a file.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CResourceModule;
+struct CResourceEntry;
+struct ZUL_DIALOGTEMPLATE;
+struct ZUL_MENUITEMTEMPLATE;
+
+class CResourceParser {
+public:
+    CResourceParser(CResourceModule& module, const std::string& fileName, const std::string& folder);
+
+    // FALSE with "file:line: what" in ERROR; what was read before stays in the module.
+    BOOL Parse(const std::string& text, std::string& error);
+
+private:
+    enum class TokenKind { End, Number, String, Word, Punct };
+    struct Token {
+        TokenKind kind = TokenKind::End;
+        std::string text;
+        LONG value = 0;
+        int line = 0;
+        // A word with a value from #define or the built-in names.
+        bool named = false;
+    };
+
+    BOOL Tokenize(const std::string& text, const std::string& fileName, std::string& error);
+    BOOL Directive(const std::string& line, const std::string& fileName, int lineNumber, std::string& error);
+
+    const Token& Peek(size_t ahead = 0) const;
+    Token Next();
+    bool IsWord(const Token& token, const char* word) const;
+    bool TakePunct(char ch);
+    void Expect(char ch);
+    void ExpectBegin();
+    bool TakeEnd();
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    LONG Number();
+    std::string Text();
+    // A style expression: | and + combine, NOT clears bits from BASE.
+    DWORD Style(DWORD base);
+    LONG Term();
+    // A resource name: a number, a #define'd word, or a text.
+    std::string Name();
+    std::string File();
+
+    void Statement();
+    void StringTable();
+    void Dialog(const std::string& name);
+    void Control(ZUL_DIALOGTEMPLATE& dialog);
+    void Menu(const std::string& name);
+    void MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items);
+    void Accelerators(const std::string& name);
+    void Image(const std::string& type, const std::string& name);
+    void VersionInfo();
+    void FileResource(const std::string& type, const std::string& name);
+    CResourceEntry& NewEntry(const std::string& type, const std::string& name);
+    void SkipOptions();
+
+    CResourceModule& m_module;
+    std::string m_fileName;
+    std::string m_folder;
+    std::map<std::string, LONG> m_defines;
+    std::vector<Token> m_tokens;
+    size_t m_pos = 0;
+    WORD m_language = 0;
+    int m_includeDepth = 0;
+};

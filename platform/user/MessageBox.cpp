@@ -1,0 +1,473 @@
+#include "platform/user/MessageBox.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/gdi/Text.h"
+#include "platform/kernel/Error.h"
+#include "platform/kernel/Thread.h"
+#include "platform/user/Input.h"
+#include "platform/user/ModalLoop.h"
+#include "platform/user/Monitor.h"
+#include "platform/user/Paint.h"
+#include "platform/user/SystemMetrics.h"
+#include "platform/user/Window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kBoxClass[] = "ZulMessageBox";
+
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 26;
+constexpr int kButtonGap = 8;
+constexpr int kMargin = 24;
+constexpr int kIconSize = 32;
+constexpr int kMaxTextWidth = 480;
+constexpr int kStripHeight = 42;
+
+struct CBoxButton {
+    int id;
+    CString label;
+    RECT rect;
+};
+
+struct CBox {
+    CModalLoop* loop = nullptr;
+    CString text;
+    UINT type = 0;
+    HFONT font = NULL;
+    std::vector<CBoxButton> buttons;
+    size_t current = 0;
+    int pressed = -1;
+    RECT textRect = {};
+};
+
+// The labels of the desktop's language, as Windows shows them.
+const char* Label(int id)
+{
+    const char* lang = std::getenv("LANG");
+    std::string language = lang != nullptr ? lang : "";
+    bool traditional = language.rfind("zh_TW", 0) == 0 || language.rfind("zh_HK", 0) == 0;
+    bool simplified = !traditional && language.rfind("zh", 0) == 0;
+    switch (id) {
+    case IDOK:
+        return traditional ? "確定" : simplified ? "确定" : "OK";
+    case IDCANCEL:
+        return traditional || simplified ? "取消" : "Cancel";
+    case IDABORT:
+        return traditional || simplified ? "中止(&A)" : "&Abort";
+    case IDRETRY:
+        return traditional ? "重試(&R)" : simplified ? "重试(&R)" : "&Retry";
+    case IDIGNORE:
+        return traditional ? "略過(&I)" : simplified ? "忽略(&I)" : "&Ignore";
+    case IDYES:
+        return traditional || simplified ? "是(&Y)" : "&Yes";
+    case IDNO:
+        return traditional || simplified ? "否(&N)" : "&No";
+    case IDTRYAGAIN:
+        return traditional ? "再試一次(&T)" : simplified ? "重试(&T)" : "&Try Again";
+    case IDCONTINUE:
+        return traditional ? "繼續(&C)" : simplified ? "继续(&C)" : "&Continue";
+    default:
+        return "";
+    }
+}
+
+bool ButtonsOf(UINT type, std::vector<int>* ids)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OK:
+        *ids = {IDOK};
+        return true;
+    case MB_OKCANCEL:
+        *ids = {IDOK, IDCANCEL};
+        return true;
+    case MB_ABORTRETRYIGNORE:
+        *ids = {IDABORT, IDRETRY, IDIGNORE};
+        return true;
+    case MB_YESNOCANCEL:
+        *ids = {IDYES, IDNO, IDCANCEL};
+        return true;
+    case MB_YESNO:
+        *ids = {IDYES, IDNO};
+        return true;
+    case MB_RETRYCANCEL:
+        *ids = {IDRETRY, IDCANCEL};
+        return true;
+    case MB_CANCELTRYCONTINUE:
+        *ids = {IDCANCEL, IDTRYAGAIN, IDCONTINUE};
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What Escape and the close box answer: Cancel, or OK alone; 0 when the box has neither.
+int EscapeAnswer(const CBox& box)
+{
+    for (const CBoxButton& button : box.buttons) {
+        if (button.id == IDCANCEL)
+            return IDCANCEL;
+    }
+    return box.buttons.size() == 1 && box.buttons.front().id == IDOK ? IDOK : 0;
+}
+
+char Mnemonic(const CString& label)
+{
+    const char* text = label.GetString();
+    const char* amp = std::strchr(text, '&');
+    return amp != nullptr && amp[1] != '\0' ? static_cast<char>(std::toupper(static_cast<unsigned char>(amp[1]))) : 0;
+}
+
+CBox* BoxOf(HWND hwnd)
+{
+    return reinterpret_cast<CBox*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+}
+
+void DrawIcon(HDC hdc, UINT icon, int x, int y)
+{
+    if (icon == 0)
+        return;
+    COLORREF fill = icon == MB_ICONHAND ? RGB(0xE8, 0x11, 0x23)
+        : icon == MB_ICONEXCLAMATION    ? RGB(0xFF, 0xC8, 0x3D)
+                                        : RGB(0x1E, 0x6F, 0xD9);
+    HBRUSH brush = CreateSolidBrush(fill);
+    HGDIOBJ oldBrush = SelectObject(hdc, brush);
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(NULL_PEN));
+    if (icon == MB_ICONEXCLAMATION) {
+        POINT triangle[3] = {{x + kIconSize / 2, y + 1}, {x + kIconSize - 1, y + kIconSize - 2}, {x, y + kIconSize - 2}};
+        Polygon(hdc, triangle, 3);
+    } else {
+        Ellipse(hdc, x, y, x + kIconSize, y + kIconSize);
+    }
+    SelectObject(hdc, oldPen);
+    SelectObject(hdc, oldBrush);
+    DeleteObject(brush);
+    const char* mark = icon == MB_ICONHAND ? "X" : icon == MB_ICONQUESTION ? "?" : icon == MB_ICONEXCLAMATION ? "!" : "i";
+    RECT rect = {x, y + 2, x + kIconSize, y + kIconSize};
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, icon == MB_ICONEXCLAMATION ? RGB(0, 0, 0) : RGB(0xFF, 0xFF, 0xFF));
+    DrawText(hdc, mark, 1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void Paint(HWND hwnd, CBox& box)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc == nullptr)
+        return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    RECT strip = client;
+    strip.top = client.bottom - kStripHeight;
+    RECT body = client;
+    body.bottom = strip.top;
+    FillRect(hdc, &body, GetSysColorBrush(COLOR_WINDOW));
+    FillRect(hdc, &strip, GetSysColorBrush(COLOR_BTNFACE));
+    HGDIOBJ oldFont = SelectObject(hdc, box.font);
+    DrawIcon(hdc, box.type & MB_ICONMASK, kMargin, kMargin);
+    SetBkMode(hdc, TRANSPARENT);
+    SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
+    RECT textRect = box.textRect;
+    DrawText(hdc, box.text.GetString(), box.text.GetLength(), &textRect,
+        DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | ((box.type & MB_RIGHT) != 0 ? DT_RIGHT : DT_LEFT));
+    for (size_t i = 0; i < box.buttons.size(); ++i) {
+        const CBoxButton& button = box.buttons[i];
+        RECT rect = button.rect;
+        bool down = box.pressed == static_cast<int>(i);
+        FillRect(hdc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(hdc, &rect, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        if (i == box.current) {
+            RECT frame = button.rect;
+            FrameRect(hdc, &frame, GetSysColorBrush(COLOR_HIGHLIGHT));
+            RECT focus = button.rect;
+            InflateRect(&focus, -4, -4);
+            DrawFocusRect(hdc, &focus);
+        }
+        SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+        RECT label = button.rect;
+        if (down)
+            OffsetRect(&label, 1, 1);
+        DrawText(hdc, button.label.GetString(), button.label.GetLength(), &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    SelectObject(hdc, oldFont);
+    EndPaint(hwnd, &ps);
+}
+
+int ButtonAt(const CBox& box, POINT pt)
+{
+    for (size_t i = 0; i < box.buttons.size(); ++i) {
+        if (PtInRect(&box.buttons[i].rect, pt))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Choose(CBox& box, int id)
+{
+    if (id != 0 && box.loop != nullptr)
+        box.loop->End(id);
+}
+
+LRESULT CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    CBox* box = BoxOf(hwnd);
+    if (box == nullptr)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_PAINT:
+        Paint(hwnd, *box);
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_KEYDOWN:
+        switch (wParam) {
+        case VK_RETURN:
+        case VK_SPACE:
+            Choose(*box, box->buttons[box->current].id);
+            return 0;
+        case VK_ESCAPE:
+            Choose(*box, EscapeAnswer(*box));
+            return 0;
+        case VK_TAB:
+        case VK_RIGHT:
+        case VK_DOWN:
+        case VK_LEFT:
+        case VK_UP: {
+            bool back = wParam == VK_LEFT || wParam == VK_UP || (wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
+            size_t count = box->buttons.size();
+            box->current = back ? (box->current + count - 1) % count : (box->current + 1) % count;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    case WM_CHAR:
+    case WM_SYSCHAR: {
+        char key = static_cast<char>(std::toupper(static_cast<int>(wParam & 0x7F)));
+        for (const CBoxButton& button : box->buttons) {
+            if (wParam < 0x80 && key != 0 && Mnemonic(button.label) == key) {
+                Choose(*box, button.id);
+                return 0;
+            }
+        }
+        return 0;
+    }
+    case WM_LBUTTONDOWN: {
+        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        box->pressed = ButtonAt(*box, pt);
+        if (box->pressed >= 0) {
+            box->current = static_cast<size_t>(box->pressed);
+            SetCapture(hwnd);
+            InvalidateRect(hwnd, nullptr, FALSE);
+        }
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        int pressed = box->pressed;
+        box->pressed = -1;
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        InvalidateRect(hwnd, nullptr, FALSE);
+        if (pressed >= 0 && ButtonAt(*box, pt) == pressed)
+            Choose(*box, box->buttons[static_cast<size_t>(pressed)].id);
+        return 0;
+    }
+    case WM_CLOSE:
+        Choose(*box, EscapeAnswer(*box));
+        return 0;
+    default:
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+void RegisterBoxClass()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASS wc = {};
+        wc.style = CS_SAVEBITS;
+        wc.lpfnWndProc = BoxProc;
+        wc.hCursor = LoadCursor(NULL, IDC_ARROW);
+        wc.lpszClassName = kBoxClass;
+        RegisterClass(&wc);
+    });
+}
+
+HFONT MessageFont()
+{
+    NONCLIENTMETRICS metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    return CreateFontIndirect(&metrics.lfMessageFont);
+}
+
+// Lays the box out: text beside the icon, buttons right-aligned in the strip. The client size.
+SIZE Layout(CBox& box)
+{
+    HDC screen = GetDC(NULL);
+    HGDIOBJ old = SelectObject(screen, box.font);
+    // As wide as the longest line, up to the limit where words wrap.
+    int widest = 0;
+    for (int start = 0; start <= box.text.GetLength();) {
+        int end = box.text.Find('\n', start);
+        if (end < 0)
+            end = box.text.GetLength();
+        CString line = box.text.Mid(start, end - start);
+        SIZE size = {};
+        GetTextExtentPoint32(screen, line.GetString(), line.GetLength(), &size);
+        widest = std::max<int>(widest, size.cx);
+        start = end + 1;
+    }
+    RECT text = {0, 0, std::min(std::max(widest, 1), kMaxTextWidth), 0};
+    DrawText(screen, box.text.GetString(), box.text.GetLength(), &text,
+        DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    int labelWidth = kButtonWidth;
+    for (const CBoxButton& button : box.buttons) {
+        SIZE size = {};
+        GetTextExtentPoint32(screen, button.label.GetString(), button.label.GetLength(), &size);
+        labelWidth = std::max<int>(labelWidth, size.cx + 16);
+    }
+    SelectObject(screen, old);
+    ReleaseDC(NULL, screen);
+
+    bool icon = (box.type & MB_ICONMASK) != 0;
+    int textLeft = kMargin + (icon ? kIconSize + 12 : 0);
+    int textHeight = std::max<int>(text.bottom - text.top, icon ? kIconSize : 0);
+    int buttonsWidth = static_cast<int>(box.buttons.size()) * (labelWidth + kButtonGap) - kButtonGap;
+    int width = std::max<int>(textLeft + (text.right - text.left) + kMargin, buttonsWidth + 2 * 12);
+    width = std::max(width, 180);
+    int height = kMargin + textHeight + kMargin + kStripHeight;
+    int textTop = kMargin + (icon && text.bottom - text.top < kIconSize ? (kIconSize - (text.bottom - text.top)) / 2 : 0);
+    box.textRect = {textLeft, textTop, textLeft + (text.right - text.left), textTop + (text.bottom - text.top)};
+    int x = width - 12 - buttonsWidth;
+    int y = height - kStripHeight + (kStripHeight - kButtonHeight) / 2;
+    for (CBoxButton& button : box.buttons) {
+        button.rect = {x, y, x + labelWidth, y + kButtonHeight};
+        x += labelWidth + kButtonGap;
+    }
+    return {width, height};
+}
+
+struct CDisabledWindows {
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK DisableTopLevel(HWND hwnd, LPARAM lParam)
+{
+    if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+        EnableWindow(hwnd, FALSE);
+        reinterpret_cast<CDisabledWindows*>(lParam)->windows.push_back(hwnd);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+int MessageBox(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType)
+{
+    return MessageBoxEx(hWnd, lpText, lpCaption, uType, 0);
+}
+
+int MessageBoxEx(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType, WORD wLanguageId)
+{
+    (void)wLanguageId;
+    std::vector<int> ids;
+    if (!ButtonsOf(uType, &ids) || (hWnd != nullptr && !IsWindow(hWnd))) {
+        SetLastError(hWnd != nullptr && !IsWindow(hWnd) ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    RegisterBoxClass();
+    CBox box;
+    box.text = lpText != nullptr ? lpText : "";
+    box.type = uType;
+    for (int id : ids)
+        box.buttons.push_back({id, Label(id), {}});
+    size_t defaultButton = ((uType & MB_DEFMASK) >> 8);
+    box.current = defaultButton < box.buttons.size() ? defaultButton : 0;
+    box.font = MessageFont();
+    SIZE client = Layout(box);
+
+    HWND owner = hWnd != nullptr ? GetAncestor(hWnd, GA_ROOT) : NULL;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
+    DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | ((uType & (MB_TOPMOST | MB_SYSTEMMODAL)) != 0 ? WS_EX_TOPMOST : 0);
+    RECT frame = {0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    // Centred over the owner, kept on its monitor's work area.
+    RECT area;
+    MONITORINFO monitor = {sizeof(MONITORINFO), {}, {}, 0};
+    GetMonitorInfo(owner != nullptr ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                    : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY),
+        &monitor);
+    if (owner == nullptr || IsIconic(owner) || !GetWindowRect(owner, &area))
+        area = monitor.rcWork;
+    int x = area.left + ((area.right - area.left) - width) / 2;
+    int y = area.top + ((area.bottom - area.top) - height) / 2;
+    x = std::max<int>(monitor.rcWork.left, std::min<int>(x, monitor.rcWork.right - width));
+    y = std::max<int>(monitor.rcWork.top, std::min<int>(y, monitor.rcWork.bottom - height));
+
+    HWND focus = GetFocus();
+    CDisabledWindows disabled;
+    if (owner != nullptr && IsWindowEnabled(owner)) {
+        EnableWindow(owner, FALSE);
+        disabled.windows.push_back(owner);
+    } else if (owner == nullptr && (uType & MB_TASKMODAL) != 0) {
+        EnumThreadWindows(GetCurrentThreadId(), DisableTopLevel, reinterpret_cast<LPARAM>(&disabled));
+    }
+
+    HWND hwnd = CreateWindowEx(exStyle, kBoxClass, lpCaption != nullptr ? lpCaption : "Error", style, x, y, width,
+        height, owner, NULL, NULL, NULL);
+    int result = 0;
+    if (hwnd != nullptr) {
+        CModalRequest request;
+        request.kind = ZUL_MODAL_MESSAGEBOX;
+        request.hwnd = hwnd;
+        request.owner = owner;
+        request.caption = lpCaption != nullptr ? lpCaption : "Error";
+        request.text = box.text;
+        request.style = uType;
+        CModalLoop loop(request, MSGF_MESSAGEBOX, true);
+        box.loop = &loop;
+        SetWindowLongPtr(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
+        ShowWindow(hwnd, (uType & MB_NOFOCUS) != 0 ? SW_SHOWNA : SW_SHOW);
+        if ((uType & MB_NOFOCUS) == 0)
+            SetFocus(hwnd);
+        UpdateWindow(hwnd);
+        result = static_cast<int>(loop.Run(nullptr, EscapeAnswer(box)));
+        box.loop = nullptr;
+        if (IsWindow(hwnd)) {
+            SetWindowLongPtr(hwnd, GWLP_USERDATA, 0);
+            // The owner is enabled first, so activation goes back to it.
+            for (HWND window : disabled.windows)
+                EnableWindow(window, TRUE);
+            disabled.windows.clear();
+            DestroyWindow(hwnd);
+        }
+    }
+    for (HWND window : disabled.windows)
+        EnableWindow(window, TRUE);
+    if (focus != nullptr && IsWindow(focus))
+        SetFocus(focus);
+    DeleteObject(box.font);
+    return result;
+}
+
+BOOL MessageBeep(UINT uType)
+{
+    (void)uType;
+    // The desktop's sound theme is not ours to play.
+    return TRUE;
+}

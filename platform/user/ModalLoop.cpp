@@ -1,0 +1,69 @@
+#include "platform/user/ModalLoop.h"
+
+#include "platform/user/Window.h"
+#include "platform/user/backend/HeadlessBackend.h"
+
+#include <cstdio>
+
+namespace {
+
+// Without a display nobody can answer: a loop nobody answers would wait for ever.
+bool NobodyCanAnswer()
+{
+    return !ZulHasModalResponder() && dynamic_cast<CHeadlessBackend*>(ZulBackend()) != nullptr;
+}
+
+} // namespace
+
+CModalLoop::CModalLoop(const CModalRequest& request, WPARAM msgf, bool notifyIdle)
+    : m_request(request), m_msgf(msgf), m_notifyIdle(notifyIdle)
+{
+}
+
+INT_PTR CModalLoop::Run(const std::function<bool(MSG& msg)>& filter, INT_PTR quitResult)
+{
+    bool idleSeen = false;
+    while (!m_ended) {
+        MSG msg;
+        if (m_request.hwnd != nullptr && !IsWindow(m_request.hwnd))
+            break;
+        if (!PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE) && !idleSeen) {
+            // Once per quiet spell: drawn, nothing waiting.
+            idleSeen = true;
+            if (m_notifyIdle && m_request.owner != nullptr)
+                SendMessage(m_request.owner, WM_ENTERIDLE, m_msgf, reinterpret_cast<LPARAM>(m_request.hwnd));
+            INT_PTR answer = 0;
+            if (!m_ended && ZulAskModalResponder(m_request, &answer))
+                End(answer);
+            if (!m_ended && NobodyCanAnswer()) {
+                std::fprintf(stderr, "modal loop without a display or responder ended: %s %s\n",
+                    m_request.caption.GetString(), m_request.text.GetString());
+                End(quitResult);
+            }
+            continue;
+        }
+        BOOL got = GetMessage(&msg, NULL, 0, 0);
+        if (got == 0) {
+            // The outer loop must see the quit too.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            m_quit = true;
+            break;
+        }
+        if (got == -1)
+            break;
+        idleSeen = false;
+        if (filter && filter(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return m_ended ? m_result : quitResult;
+}
+
+void CModalLoop::End(INT_PTR result)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_result = result;
+}

@@ -1,0 +1,295 @@
+#include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSUserStore.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/user/Window.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class MUSLoginTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ZulResetAppPaths();
+        static ATOM atom = [] {
+            WNDCLASS wc {};
+            wc.lpfnWndProc = PlainProc;
+            wc.lpszClassName = "MUSLoginTestWindow";
+            return RegisterClass(&wc);
+        }();
+        ASSERT_NE(atom, 0);
+        m_hwnd = CreateWindowEx(0, "MUSLoginTestWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        ASSERT_NE(m_hwnd, nullptr);
+        m_spy = std::make_unique<CMessageSpy>(m_hwnd);
+        ASSERT_TRUE(MUSInit(NULL, "zulKOR", "MUSProxy"));
+        ASSERT_TRUE(MUSPInit(m_hwnd, 1, "MUSProxy"));
+    }
+
+    void TearDown() override
+    {
+        MUSLogout(NULL);
+        MUSPFini();
+        MUSFiniData();
+        MUSFini();
+        m_spy.reset();
+        DestroyWindow(m_hwnd);
+        CHeadlessDesktop::TearDown();
+        ZulResetAppPaths();
+    }
+
+    // The state code of the one login answer the window received.
+    int Login(LPCSTR pszID, LPCSTR pszPassword)
+    {
+        m_spy->Clear();
+        EXPECT_NE(MUSLogin(m_hwnd, pszID, pszPassword, "127.0.0.1", "mussvr", "", ""), 0);
+        PumpUntilIdle();
+        int nCode = -1;
+        int nAnswers = 0;
+        for (const CSpiedMessage& message : m_spy->Messages()) {
+            if (message.message == MUS_WM_NOTIFY && message.wParam == MUS_NOTIFY_LOGIN) {
+                nCode = static_cast<int>(message.lParam);
+                ++nAnswers;
+            }
+        }
+        EXPECT_EQ(nAnswers, 1);
+        return nCode;
+    }
+
+    std::string UsersPath() const { return CMUSUserStore().GetPath(); }
+
+    HWND m_hwnd = NULL;
+    std::unique_ptr<CMessageSpy> m_spy;
+};
+
+TEST_F(MUSLoginTest, FirstLoginCreatesTheAccountThatLaterLoginsMustMatch)
+{
+    EXPECT_FALSE(std::filesystem::exists(UsersPath()));
+    EXPECT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+    EXPECT_TRUE(MUSIsLogin());
+
+    struct {
+        LPCSTR pszID;
+        LPCSTR pszPassword;
+        int nCode;
+    } cases[] = {
+        { "alice", "other-pw", MUS_LOGIN_REFUSED },
+        { "alice", "S3CRET-PW", MUS_LOGIN_REFUSED },
+        { "bob", "s3cret-pw", MUS_LOGIN_REFUSED },
+        { "alice", "", MUS_LOGIN_REFUSED },
+        { "", "s3cret-pw", MUS_LOGIN_REFUSED },
+        { "alice", "s3cret-pw", MUS_LOGIN_OK },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszID) + "/" + c.pszPassword);
+        EXPECT_EQ(Login(c.pszID, c.pszPassword), c.nCode);
+        EXPECT_EQ(MUSIsLogin(), c.nCode == MUS_LOGIN_OK);
+    }
+}
+
+TEST_F(MUSLoginTest, RefusalGivesNoHintWhichPartWasWrong)
+{
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+
+    char szWrongPassword[256] = {};
+    char szUnknownUser[256] = {};
+    EXPECT_EQ(Login("alice", "nope"), MUS_LOGIN_REFUSED);
+    MUSLastError(szWrongPassword, sizeof szWrongPassword);
+    EXPECT_EQ(Login("mallory", "nope"), MUS_LOGIN_REFUSED);
+    MUSLastError(szUnknownUser, sizeof szUnknownUser);
+    EXPECT_STREQ(szWrongPassword, szUnknownUser);
+
+    // A refused login leaves nobody logged in.
+    char szValue[64] = {};
+    EXPECT_FALSE(MUSGetLoginInfo(LIF_USERIDFULL, szValue, sizeof szValue - 1));
+}
+
+TEST_F(MUSLoginTest, UsersFileIsPrivateAndHoldsNoPassword)
+{
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+    ASSERT_EQ(MUSChangePwd("n3w-passw0rd", 1), 1);
+
+    struct stat info {};
+    ASSERT_EQ(stat(UsersPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::string text = ReadAll(UsersPath());
+    EXPECT_NE(text.find("alice"), std::string::npos);
+    EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
+    EXPECT_EQ(text.find("n3w-passw0rd"), std::string::npos);
+
+    EXPECT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_REFUSED);
+    EXPECT_EQ(Login("alice", "n3w-passw0rd"), MUS_LOGIN_OK);
+}
+
+TEST_F(MUSLoginTest, SaltMakesEqualPasswordsDiffer)
+{
+    CMUSUserStore first(UsersPath() + ".a");
+    CMUSUserStore second(UsersPath() + ".b");
+    std::filesystem::create_directories(std::filesystem::path(UsersPath()).parent_path());
+    ASSERT_EQ(first.Verify("alice", "same-pw"), MUS_LOGIN_OK);
+    ASSERT_EQ(second.Verify("alice", "same-pw"), MUS_LOGIN_OK);
+    EXPECT_NE(ReadAll(first.GetPath()), ReadAll(second.GetPath()));
+}
+
+TEST_F(MUSLoginTest, DamagedUsersFileRefusesAndIsKept)
+{
+    std::filesystem::create_directories(std::filesystem::path(UsersPath()).parent_path());
+    {
+        std::ofstream file(UsersPath());
+        file << "MUSUsers 1\nalice\tnot-a-number zz zz\n";
+    }
+    std::string before = ReadAll(UsersPath());
+    EXPECT_EQ(Login("alice", "anything"), MUS_LOGIN_LASTERROR);
+    char szError[256] = {};
+    ASSERT_TRUE(MUSLastError(szError, sizeof szError));
+    EXPECT_STRNE(szError, "");
+    EXPECT_EQ(ReadAll(UsersPath()), before);
+}
+
+TEST_F(MUSLoginTest, NoPasswordReachesTheLog)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    Login("alice", "s3cret-pw");
+    Login("alice", "wr0ng-pw");
+    MUSChangePwd("n3w-passw0rd", 1);
+    MULogFini();
+
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(logs.Path()))
+        if (entry.is_regular_file())
+            all += ReadAll(entry.path().string());
+    EXPECT_NE(all.find("alice"), std::string::npos);
+    for (const char* secret : { "s3cret-pw", "wr0ng-pw", "n3w-passw0rd" })
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
+{
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+
+    char szValue[1024] = {};
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_EXCH, szValue, sizeof szValue - 1));
+    EXPECT_STRNE(szValue, "");
+    ASSERT_TRUE(MUSGetUserInfo(LIF_USERIDFULL, szValue, ""));
+    EXPECT_STREQ(szValue, "alice");
+    ASSERT_TRUE(MUSGetUserInfo(LIF_ZNKEY, szValue, ""));
+    EXPECT_EQ(strlen(szValue), 32u);
+
+    char szRT[16] = {};
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "1"));
+    EXPECT_STREQ(szRT, "1");
+    EXPECT_FALSE(MUSGetLoginInfo(LIF_RTEXCH, szRT, sizeof szRT - 1, "99"));
+
+    BYTE zns[MUS_ZNS_RECORD_SIZE];
+    ASSERT_TRUE(MUSGetZNSInfo(zns));
+    EXPECT_STREQ(reinterpret_cast<char*>(zns) + MUS_ZNS_RT_OFFSET, MUS_SIM_ZNS_ADDRESS);
+    EXPECT_STREQ(reinterpret_cast<char*>(zns) + MUS_ZNS_DB_OFFSET, MUS_SIM_ZNS_ADDRESS);
+
+    BYTE* pAuth = NULL;
+    int nCount = 0;
+    ASSERT_TRUE(MUSGetLoginInfoAuth(LIF_EXCH, &pAuth, &nCount));
+    ASSERT_GT(nCount, 0);
+    EXPECT_STREQ(reinterpret_cast<char*>(pAuth) + MUS_AUTH_ID_OFFSET, "1");
+    int nValid = 0;
+    memcpy(&nValid, pAuth + MUS_AUTH_VALID_OFFSET, sizeof nValid);
+    EXPECT_EQ(nValid, 1);
+    delete[] pAuth;
+
+    MUSLogout(NULL);
+    EXPECT_FALSE(MUSGetLoginInfo(LIF_EXCH, szValue, sizeof szValue - 1));
+    EXPECT_FALSE(MUSGetZNSInfo(zns));
+}
+
+TEST_F(MUSLoginTest, ValuesAreCutAtWholeCharacters)
+{
+    ASSERT_EQ(Login("\xe5\xbc\xb5\xe4\xb8\x89", "pw"), MUS_LOGIN_OK);
+    char szValue[5] = {};
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_USERIDFULL, szValue, sizeof szValue));
+    EXPECT_STREQ(szValue, "\xe5\xbc\xb5");
+}
+
+TEST_F(MUSLoginTest, CallLoopsBackAsCommandRecordFetchedOnce)
+{
+    ASSERT_TRUE(MUSCall("", -1, 19, "%s,%s", "zulKOR", "file.xml"));
+    PumpUntilIdle();
+    ASSERT_EQ(m_spy->Count(MUS_WM_NOTIFY), 1);
+    const CSpiedMessage& message = m_spy->Messages().back();
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>(MUS_NOTIFY_COMMAND));
+
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    int nKind = -1;
+    ASSERT_TRUE(MUSGetNotify(message.lParam, record, &nKind));
+    EXPECT_EQ(nKind, MUS_NOTIFY_COMMAND);
+    int nCode = 0;
+    memcpy(&nCode, record + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof nCode);
+    EXPECT_EQ(nCode, 19);
+    EXPECT_STREQ(reinterpret_cast<char*>(record) + MUS_NOTIFY_CMD_TEXT_OFFSET, "zulKOR,file.xml");
+    EXPECT_FALSE(MUSGetNotify(message.lParam, record, &nKind));
+    EXPECT_FALSE(MUSGetNotify(0, record, &nKind));
+}
+
+TEST_F(MUSLoginTest, UnfetchedRecordExpires)
+{
+    ASSERT_TRUE(MUSCall("", -1, 12, ""));
+    PumpUntilIdle();
+    ASSERT_EQ(m_spy->Count(MUS_WM_NOTIFY), 1);
+    LPARAM hOld = m_spy->Messages().back().lParam;
+
+    AdvanceTime(10001);
+    ASSERT_TRUE(MUSCall("", -1, 14, ""));
+    PumpUntilIdle();
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    int nKind = -1;
+    EXPECT_FALSE(MUSGetNotify(hOld, record, &nKind));
+    EXPECT_TRUE(MUSGetNotify(m_spy->Messages().back().lParam, record, &nKind));
+}
+
+TEST_F(MUSLoginTest, LoginWithoutAWindowDoesNotStart)
+{
+    EXPECT_EQ(MUSLogin(NULL, "alice", "pw", "", "", "", ""), 0);
+    EXPECT_FALSE(std::filesystem::exists(UsersPath()));
+}
+
+TEST_F(MUSLoginTest, ServerListKeepsPrimaryAndBackupRecords)
+{
+    ASSERT_TRUE(MUSAddIP("10.0.0.1/mussvr", "Main", "", 1));
+    ASSERT_TRUE(MUSAddIP("10.0.0.2", "Backup", "", 0));
+    BYTE* pRecords = NULL;
+    int nCount = 0;
+    ASSERT_TRUE(MUSGetMUSInfo(&pRecords, &nCount));
+    ASSERT_EQ(nCount, 2);
+    const char* pSecond = reinterpret_cast<char*>(pRecords) + MUS_SERVER_RECORD_SIZE;
+    EXPECT_STREQ(reinterpret_cast<char*>(pRecords) + MUS_SERVER_ADDRESS_OFFSET, "10.0.0.1");
+    EXPECT_STREQ(reinterpret_cast<char*>(pRecords) + MUS_SERVER_PATH_OFFSET, "mussvr");
+    EXPECT_STREQ(pSecond + MUS_SERVER_NAME_OFFSET, "Backup");
+    WORD wBackup = 0;
+    memcpy(&wBackup, pSecond + MUS_SERVER_BACKUP_OFFSET, sizeof wBackup);
+    EXPECT_EQ(wBackup, 1);
+    delete[] pRecords;
+}
+
+}

@@ -1,0 +1,73 @@
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/PostProxy/PostProxy.h"
+#include "outside/VEXProxy/VEXProxy.h"
+#include "outside/muDDE/muDDE.h"
+#include "outside/muExcelAp/muExcelAp.h"
+#include "platform/kernel/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The servers that do not exist beside the simulated market start and stop
+// cleanly and answer every request "not available", never a false success.
+TEST(NotAvailableTest, ServersStartAndRefuseRequests)
+{
+    int bContinue = FALSE;
+    ASSERT_TRUE(VEXInit(NULL, "", "zulKOR", "VEXProxy"));
+    EXPECT_TRUE(VEXProcessCmdLine("", &bContinue, NULL));
+    EXPECT_TRUE(bContinue);
+    ASSERT_TRUE(VEXInitData());
+    ASSERT_TRUE(VEXRegisterClassFactory());
+
+    SetLastError(0);
+    EXPECT_FALSE(VEXConnect("host", "TDS"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    EXPECT_FALSE(VEXIsConnected());
+    BYTE param[VEX_SALESAUTH_PARAM_SIZE] = {};
+    CVEXSalesAuth* pAuth = reinterpret_cast<CVEXSalesAuth*>(param);
+    EXPECT_FALSE(VEXGetSalesAuth(param, &pAuth));
+    EXPECT_EQ(pAuth, nullptr);
+    EXPECT_TRUE(VEXDisConnect());
+    EXPECT_TRUE(VEXFiniData());
+    EXPECT_TRUE(VEXFini());
+    EXPECT_FALSE(VEXInitData());
+
+    SetLastError(0);
+    EXPECT_FALSE(InitExcelServer("zulKOR"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    FiniExcelServer();
+    SetLastError(0);
+    EXPECT_FALSE(InitDDEServer("zulKOR", "ZUL", 9));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    EXPECT_EQ(OnDDEDSNotify(30, 0), 0);
+    FiniDDEServer();
+}
+
+TEST(NotAvailableTest, MessageChannelsAreKeptButNeverConnect)
+{
+    ASSERT_TRUE(ZNMsgAddConnectInfo("MSG1", "10.0.0.1", "10.0.0.1", 7000, ""));
+    EXPECT_TRUE(ZNMsgHasConnectInfo("MSG1"));
+    EXPECT_FALSE(ZNMsgConnect("MSG1", 3));
+    EXPECT_TRUE(ZNMsgDisconnect("MSG1"));
+    EXPECT_TRUE(ZNMsgRemoveConnectInfo("MSG1"));
+    EXPECT_FALSE(ZNMsgHasConnectInfo("MSG1"));
+    EXPECT_FALSE(ZNMsgRemoveConnectInfo("MSG1"));
+}
+
+TEST(NotAvailableTest, AlertManagerNeedsItsFoldersAndPassesQuotesThrough)
+{
+    CMuAlertMgr mgr(TRUE);
+    EXPECT_FALSE(mgr.SetKWAlertConditionInfo("x"));
+    EXPECT_FALSE(mgr.Init("", "zulKOR", NULL, ""));
+    ASSERT_TRUE(mgr.Init("\\user\\data\\", "zulKOR", NULL, "\\User\\Sound\\"));
+    EXPECT_EQ(mgr.getAlertMgr(), &mgr);
+    EXPECT_TRUE(mgr.SetKWAlertConditionInfo("cond"));
+    EXPECT_EQ(mgr.GetKWAlertConditionInfo(), "cond");
+    EXPECT_EQ(mgr.OnZNSDataNotify(5, 0), 0);
+    EXPECT_EQ(mgr.GetNewStockKey(), nullptr);
+    mgr.Fini();
+    EXPECT_FALSE(mgr.IsInit());
+}
+
+}

@@ -1,0 +1,123 @@
+#include "outside/ZKProxy2/TradeServiceList.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+class ZKProxy2Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = std::make_unique<zultest::CTempFolder>();
+        setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+        ZulResetAppPaths();
+    }
+
+    void TearDown() override
+    {
+        ZKPFini();
+        ZKFini();
+        m_home.reset();
+        ZulResetAppPaths();
+    }
+
+    void WriteList(const std::string& text)
+    {
+        std::filesystem::create_directories(m_home->Path() + "/Config");
+        std::ofstream(m_home->Path() + "/Config/TradeService.ini") << text;
+    }
+
+    std::unique_ptr<zultest::CTempFolder> m_home;
+};
+
+TEST_F(ZKProxy2Test, StartsAndStopsWithoutTradeServices)
+{
+    int bContinue = FALSE;
+    int nFlag = -1;
+    ASSERT_TRUE(ZKInit(NULL, "zulKOR", "ZKProxy2"));
+    EXPECT_TRUE(ZKProcessCmdLine("", &bContinue, &nFlag));
+    EXPECT_TRUE(bContinue);
+    ASSERT_TRUE(ZKInitData("Software\\zulKOR", "", "", "zulKOR", "10.0.0.1/mussvr", "", FALSE));
+    ASSERT_TRUE(ZKRegisterClassFactory());
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    EXPECT_EQ(ZKPGetTSCount(), 0);
+    ZKP_TSINFO info;
+    EXPECT_FALSE(ZKPGetTSInfo(0, &info));
+    EXPECT_EQ(ZKPGetTSGateway(0), nullptr);
+    EXPECT_FALSE(ZKGetTSServiceType("KOR", NULL, NULL, NULL));
+    EXPECT_TRUE(ZKPFini());
+    EXPECT_TRUE(ZKFini());
+}
+
+TEST_F(ZKProxy2Test, ServiceListKeepsOnlySoundEntries)
+{
+    WriteList("[TradeService]\nCount=5\n"
+              "[TS0]\nID=KOR\nName=Brokerage\n"
+              "[TS1]\nName=No id\n"
+              "[TS2]\nID=KOR\nName=Twice\n"
+              "[TS3]\nID=EVIL\nLibrary=/tmp/libevil.so\n"
+              "[TS4]\nID=SIM2\nLibrary=..\\evil\n");
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    ASSERT_EQ(ZKPGetTSCount(), 1);
+    ZKP_TSINFO info;
+    ASSERT_TRUE(ZKPGetTSInfo(0, &info));
+    EXPECT_STREQ(info.szTSID, "KOR");
+    EXPECT_STREQ(info.szName, "Brokerage");
+    EXPECT_EQ(ZKPFindTS("KOR"), 0);
+    EXPECT_EQ(ZKPFindTS("EVIL"), -1);
+}
+
+TEST_F(ZKProxy2Test, ConnectorLoadsThroughGetTSObject)
+{
+    WriteList("[TradeService]\nCount=2\n[TS0]\nID=KOR\n[TS1]\nID=NONE\nLibrary=zulNoSuchConnector\n");
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    ASSERT_EQ(ZKPGetTSCount(), 2);
+
+    ITSGateway* pGateway = ZKPGetTSGateway(0);
+    ASSERT_NE(pGateway, nullptr);
+    EXPECT_EQ(ZKPGetTSGateway(0), pGateway);
+    char szName[256] = {};
+    pGateway->GetServiceName(szName);
+    EXPECT_STRNE(szName, "");
+
+    EXPECT_EQ(ZKPGetTSGateway(1), nullptr);
+    EXPECT_TRUE(ZKPFini());
+}
+
+TEST_F(ZKProxy2Test, MessageSubscriptionsCountReferences)
+{
+    EXPECT_EQ(ZKAddMsg("", "KEY", 0), 0);
+    EXPECT_EQ(ZKGetMsgSymbol("ID", "KEY"), nullptr);
+    ASSERT_EQ(ZKAddMsg("ID", "KEY", 1), 1);
+    ASSERT_EQ(ZKAddMsg("ID", "KEY", 0), 1);
+
+    void* hSymbol = ZKGetMsgSymbol("ID", "KEY");
+    ASSERT_NE(hSymbol, nullptr);
+    EXPECT_EQ(ZKGetMsgSymbolCount(hSymbol), 0);
+    MsgHeader header;
+    EXPECT_EQ(ZKGetMsgSymbolHeader(hSymbol, &header), 1);
+    BYTE* pData = reinterpret_cast<BYTE*>(&header);
+    long nLength = -1;
+    EXPECT_EQ(ZKGetMsgSymbolData(hSymbol, &pData, &nLength, 1, 1), 0);
+    EXPECT_EQ(pData, nullptr);
+    ZKReleaseMsgSymbol(hSymbol);
+
+    EXPECT_EQ(ZKRemoveMsg("ID", "KEY"), 1);
+    hSymbol = ZKGetMsgSymbol("ID", "KEY");
+    EXPECT_NE(hSymbol, nullptr);
+    ZKReleaseMsgSymbol(hSymbol);
+    EXPECT_EQ(ZKRemoveMsg("ID", "KEY"), 1);
+    EXPECT_EQ(ZKGetMsgSymbol("ID", "KEY"), nullptr);
+    EXPECT_EQ(ZKRemoveMsg("ID", "KEY"), 0);
+}
+
+}

@@ -1,0 +1,437 @@
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/kernel/Thread.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Window.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+const LONG kDay = 20240614;
+
+LONGLONG At(int hour, int minute)
+{
+    return SimUtcMillis(kDay, (hour * 60 + minute) * 60000LL);
+}
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+struct CPost {
+    int m_nKind;
+    LPARAM m_hNotify;
+};
+
+class ZNNotifyTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        static ATOM atom = [] {
+            WNDCLASS wc {};
+            wc.lpfnWndProc = PlainProc;
+            wc.lpszClassName = "ZulZNNotifyTest";
+            return RegisterClass(&wc);
+        }();
+        ASSERT_NE(atom, 0);
+        m_hWnd = CreateWindowEx(0, "ZulZNNotifyTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(m_hWnd, nullptr);
+        ZNSimConfigure(7, At(9, 30), 0);
+        ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+        ASSERT_TRUE(ZNSInit(m_hWnd, 1, "ZUL", "1", 3));
+        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+        ASSERT_TRUE(ZNRTConnect(&info));
+        ZNSimSync();
+    }
+
+    void TearDown() override
+    {
+        ZNSFini();
+        ZNFini();
+        DestroyWindow(m_hWnd);
+        CHeadlessDesktop::TearDown();
+    }
+
+    std::vector<CPost> Drain()
+    {
+        ZNSimSync();
+        std::vector<CPost> posts;
+        MSG msg;
+        while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE))
+            posts.push_back({static_cast<int>(msg.wParam), msg.lParam});
+        return posts;
+    }
+
+    ZNSymbolNotify FetchSymbol(const CPost& post)
+    {
+        BYTE record[ZN_NOTIFY_SIZE];
+        int kind = -1;
+        EXPECT_TRUE(ZNGetNotify(post.m_hNotify, record, &kind));
+        EXPECT_EQ(kind, post.m_nKind);
+        ZNSymbolNotify notify;
+        memcpy(&notify, record, sizeof(notify));
+        return notify;
+    }
+
+    static CSimEvent Tick(LPCSTR code, LONGLONG time, LONGLONG price, LONGLONG volume, LONGLONG total)
+    {
+        CSimEvent event;
+        event.m_nKind = SIM_EVENT_TICK;
+        event.m_nSymbol = ZNSimFindSymbol(code);
+        event.m_nTime = time;
+        event.m_nPrice = price;
+        event.m_nVolume = volume;
+        event.m_nTotalVolume = total;
+        return event;
+    }
+
+    static CSimEvent Book(LPCSTR code, LONGLONG time, LONGLONG bid1, LONGLONG bid2, LONGLONG ask1)
+    {
+        CSimEvent event;
+        event.m_nKind = SIM_EVENT_BOOK;
+        event.m_nSymbol = ZNSimFindSymbol(code);
+        event.m_nTime = time;
+        event.m_bid[0] = {bid1, 10};
+        event.m_bid[1] = {bid2, 20};
+        event.m_ask[0] = {ask1, 30};
+        return event;
+    }
+
+    HWND m_hWnd = nullptr;
+};
+
+TEST_F(ZNNotifyTest, ConnectReportsConnectingThenConnected)
+{
+    std::vector<CPost> posts = Drain();
+    ASSERT_GE(posts.size(), 2u);
+    int statuses[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(posts[i].m_nKind, ZNS_SystemStatus);
+        BYTE record[ZN_NOTIFY_SIZE];
+        int kind = -1;
+        ASSERT_TRUE(ZNGetNotify(posts[i].m_hNotify, record, &kind));
+        memcpy(&statuses[i], record, sizeof(int));
+    }
+    EXPECT_EQ(statuses[0], ZNS_STATUS_CONNECTING);
+    EXPECT_EQ(statuses[1], ZNS_STATUS_CONNECTED);
+}
+
+TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
+{
+    Drain();
+    const ZNHANDLE hQuote = ZNAddQuote("2330.TW", 1, 1);
+    ASSERT_NE(hQuote, 0u);
+    const LONGLONG t = At(9, 30) + 500;
+    ZNSimInjectEvent(Book("2330.TW", t, 100000, 99500, 100500));
+    ZNSimInjectEvent(Tick("2330.TW", t + 1, 100500, 7, 12345));
+    ZNSimInjectEvent(Tick("2317.TW", t + 2, 20000, 1, 500));
+
+    std::vector<CPost> posts = Drain();
+    ASSERT_EQ(posts.size(), 2u);
+    ASSERT_EQ(posts[0].m_nKind, ZNS_SymbolChange);
+    ASSERT_EQ(posts[1].m_nKind, ZNS_SymbolTick);
+
+    ZNSymbolNotify book = FetchSymbol(posts[0]);
+    EXPECT_STREQ(book.m_szCode, "2330.TW");
+    EXPECT_EQ(book.m_nExchID, ZN_EXCH_TWSE);
+    EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1));
+    EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
+    EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_ASKVOL1));
+    EXPECT_FALSE(book.m_dwMask & ZNFieldBit(ZNF_PRICE));
+    EXPECT_EQ(book.m_nValues[ZNF_BID1], 100000);
+    EXPECT_EQ(book.m_nValues[ZNF_BID1 + 1], 99500);
+    EXPECT_EQ(book.m_nValues[ZNF_ASK1], 100500);
+    EXPECT_EQ(book.m_nValues[ZNF_ASKVOL1], 30);
+    EXPECT_EQ(book.m_nValues[ZNF_PRICE], ZN_NOVALUE);
+
+    ZNSymbolNotify tick = FetchSymbol(posts[1]);
+    EXPECT_EQ(tick.m_nDate, kDay);
+    EXPECT_TRUE(tick.m_dwMask & ZNFieldBit(ZNF_PRICE));
+    EXPECT_TRUE(tick.m_dwMask & ZNFieldBit(ZNF_TOTALVOLUME));
+    EXPECT_FALSE(tick.m_dwMask & ZNFieldBit(ZNF_BID1));
+    EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
+    EXPECT_EQ(tick.m_nValues[ZNF_VOLUME], 7);
+    EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 12345);
+    EXPECT_EQ(tick.m_nValues[ZNF_TIME], 93000);
+    EXPECT_EQ(tick.m_nFirstTick, tick.m_nValues[ZNF_TICKCOUNT] - 1);
+
+    // The new tick is the last of the symbol's tick list.
+    ZNTick* ticks = nullptr;
+    int count = 0;
+    ASSERT_TRUE(ZNGetTicks("2330.TW", tick.m_nFirstTick, &ticks, &count));
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(ticks[0].m_nPrice, 100500);
+    EXPECT_EQ(ticks[0].m_nBid, 100000);
+    ZNFreeBuffer(ticks);
+
+    // A record is fetched once; a second fetch is the invalid kind.
+    BYTE record[ZN_NOTIFY_SIZE];
+    int kind = 0;
+    EXPECT_FALSE(ZNGetNotify(posts[1].m_hNotify, record, &kind));
+    EXPECT_EQ(kind, ZNS_Invalid);
+    EXPECT_TRUE(ZNRemoveQuote(hQuote, 1, 1));
+}
+
+TEST_F(ZNNotifyTest, UnsubscribedSymbolsSendNothing)
+{
+    Drain();
+    const LONGLONG t = At(9, 30) + 100;
+    ZNSimInjectEvent(Tick("2330.TW", t, 100500, 1, 100));
+    EXPECT_TRUE(Drain().empty());
+
+    const ZNHANDLE hQuote = ZNAddQuote("2330.TW,2317.TW", 1, 1);
+    ASSERT_NE(hQuote, 0u);
+    // Narrowed to one code: the other falls silent.
+    EXPECT_TRUE(ZNUpdateQuote(hQuote, "2317.TW", 1, 1));
+    ZNSimInjectEvent(Tick("2330.TW", t + 1, 100500, 1, 101));
+    ZNSimInjectEvent(Tick("2317.TW", t + 2, 20000, 1, 50));
+    std::vector<CPost> posts = Drain();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_STREQ(FetchSymbol(posts[0]).m_szCode, "2317.TW");
+
+    // Two subscriptions of one code: removing one keeps the other.
+    const ZNHANDLE hOther = ZNAddQuote("2317.TW", 1, 1);
+    EXPECT_TRUE(ZNRemoveQuote(hQuote, 1, 1));
+    ZNSimInjectEvent(Tick("2317.TW", t + 3, 20050, 1, 51));
+    EXPECT_EQ(Drain().size(), 1u);
+    EXPECT_TRUE(ZNRemoveQuote(hOther, 1, 1));
+    ZNSimInjectEvent(Tick("2317.TW", t + 4, 20100, 1, 52));
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_FALSE(ZNRemoveQuote(hOther, 1, 1));
+    EXPECT_EQ(ZNAddQuote("NOSUCH.TW", 1, 1), 0u);
+}
+
+TEST_F(ZNNotifyTest, UpdateDataSendsTheWholeQuoteOfSubscribedCodes)
+{
+    Drain();
+    ASSERT_NE(ZNAddQuote("2330.TW", 1, 1), 0u);
+    ASSERT_TRUE(ZNUpdateData("2330.TW,2317.TW", 1, ""));
+    std::vector<CPost> posts = Drain();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].m_nKind, ZNS_SymbolChange);
+    ZNSymbolNotify notify = FetchSymbol(posts[0]);
+    // Half an hour into the session: the day so far, not only what changes next.
+    EXPECT_TRUE(notify.m_dwMask & ZNFieldBit(ZNF_REF));
+    EXPECT_TRUE(notify.m_dwMask & ZNFieldBit(ZNF_PRICE));
+    EXPECT_TRUE(notify.m_dwMask & ZNFieldBit(ZNF_DECIMALS));
+    EXPECT_GT(notify.m_nValues[ZNF_TICKCOUNT], 0);
+}
+
+TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
+{
+    Drain();
+    ASSERT_NE(ZNAddQuote("2330.TW", 1, 1), 0u);
+    const LONGLONG t = At(9, 30) + 100;
+    // Set a known high first, so the merged ticks change it once.
+    ZNSimInjectEvent(Tick("2330.TW", t, 100000, 1, 1000));
+    ZNSimInjectEvent(Book("2330.TW", t, 99500, 99000, 100000));
+    for (const CPost& post : Drain())
+        FetchSymbol(post);
+
+    ZNSimInjectEvent(Tick("2330.TW", t + 1, 200000, 2, 1002));
+    ZNSimInjectEvent(Tick("2330.TW", t + 2, 100500, 3, 1005));
+    ZNSimInjectEvent(Book("2330.TW", t + 3, 99500, 98500, 100000));
+    ZNSimInjectEvent(Book("2330.TW", t + 4, 99000, 98500, 100000));
+    std::vector<CPost> posts = Drain();
+    // One post per symbol and kind.
+    ASSERT_EQ(posts.size(), 2u);
+
+    ZNSymbolNotify tick = FetchSymbol(posts[0]);
+    EXPECT_TRUE(tick.m_dwMask & ZNFieldBit(ZNF_HIGH));
+    EXPECT_EQ(tick.m_nValues[ZNF_HIGH], 200000);
+    EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
+    EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 1005);
+    EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT] - tick.m_nFirstTick, 2);
+
+    ZNSymbolNotify book = FetchSymbol(posts[1]);
+    EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
+    EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1));
+    EXPECT_EQ(book.m_nValues[ZNF_BID1], 99000);
+    EXPECT_EQ(book.m_nValues[ZNF_BID1 + 1], 98500);
+    EXPECT_FALSE(book.m_dwMask & ZNFieldBit(ZNF_ASK1));
+
+    // Once fetched, the next update posts again.
+    ZNSimInjectEvent(Tick("2330.TW", t + 5, 100000, 1, 1006));
+    EXPECT_EQ(Drain().size(), 1u);
+}
+
+TEST_F(ZNNotifyTest, UnfetchedRecordExpiresAfterTenSeconds)
+{
+    Drain();
+    ASSERT_NE(ZNAddQuote("2330.TW", 1, 1), 0u);
+    ZNSimInjectEvent(Tick("2330.TW", At(9, 30), 100000, 1, 1000));
+    std::vector<CPost> posts = Drain();
+    ASSERT_EQ(posts.size(), 1u);
+    ZNSimAdvance(ZN_NOTIFY_EXPIRY_MS - 1);
+    EXPECT_GE(ZNSimGetPendingCount(), 1);
+    ZNSimAdvance(1);
+
+    BYTE record[ZN_NOTIFY_SIZE];
+    int kind = 0;
+    EXPECT_FALSE(ZNGetNotify(posts[0].m_hNotify, record, &kind));
+    EXPECT_EQ(kind, ZNS_Invalid);
+
+    // A later update does not join the expired record: it is posted anew.
+    ZNSimInjectEvent(Tick("2330.TW", At(9, 30) + ZN_NOTIFY_EXPIRY_MS, 100500, 1, 1001));
+    std::vector<CPost> fresh;
+    for (const CPost& post : Drain()) {
+        if (post.m_nKind == ZNS_SymbolTick)
+            fresh.push_back(post);
+    }
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(FetchSymbol(fresh.back()).m_nValues[ZNF_PRICE], 100500);
+}
+
+TEST_F(ZNNotifyTest, NewTradingDayStartsBeforeItsFirstTick)
+{
+    Drain();
+    ASSERT_NE(ZNAddQuote("2330.TW", 1, 1), 0u);
+    ZNSimInjectEvent(Tick("2330.TW", At(9, 30), 100000, 1, 1000));
+    for (const CPost& post : Drain())
+        FetchSymbol(post);
+
+    const LONG monday = 20240617;
+    ZNSimInjectEvent(Tick("2330.TW", SimUtcMillis(monday, 9 * 3600000LL), 101000, 4, 4));
+    std::vector<CPost> posts = Drain();
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(posts[0].m_nKind, ZNS_SymbolDayStart);
+    EXPECT_EQ(posts[1].m_nKind, ZNS_SymbolTickListChange);
+    EXPECT_EQ(posts[2].m_nKind, ZNS_SymbolTick);
+
+    ZNSymbolNotify start = FetchSymbol(posts[0]);
+    EXPECT_EQ(start.m_nDate, monday);
+    EXPECT_TRUE(start.m_dwMask & ZNFieldBit(ZNF_REF));
+    EXPECT_NE(start.m_nValues[ZNF_REF], ZN_NOVALUE);
+    EXPECT_GT(start.m_nValues[ZNF_LIMITUP], start.m_nValues[ZNF_REF]);
+    FetchSymbol(posts[1]);
+    // The day's tick list starts again at 0, with open, high and low from this tick.
+    ZNSymbolNotify tick = FetchSymbol(posts[2]);
+    EXPECT_EQ(tick.m_nFirstTick, 0);
+    EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT], 1);
+    EXPECT_EQ(tick.m_nValues[ZNF_OPEN], 101000);
+    EXPECT_EQ(tick.m_nValues[ZNF_LOW], 101000);
+}
+
+TEST_F(ZNNotifyTest, RecordsForADeadWindowAreDropped)
+{
+    Drain();
+    ASSERT_NE(ZNAddQuote("2330.TW", 1, 1), 0u);
+    const int pending = ZNSimGetPendingCount();
+    DestroyWindow(m_hWnd);
+    ZNSimInjectEvent(Tick("2330.TW", At(9, 30), 100000, 1, 1000));
+    ZNSimSync();
+    EXPECT_EQ(ZNSimGetPendingCount(), pending);
+}
+
+TEST_F(ZNNotifyTest, LiveFeedMatchesTheSnapshot)
+{
+    Drain();
+    ASSERT_NE(ZNAddQuote("2330.TW", 1, 1), 0u);
+    int lastPrice = ZN_NOVALUE;
+    int ticks = 0;
+    for (int second = 0; second < 120; ++second) {
+        ZNSimAdvance(1000);
+        for (const CPost& post : Drain()) {
+            if (post.m_nKind != ZNS_SymbolTick)
+                continue;
+            ZNSymbolNotify notify = FetchSymbol(post);
+            ASSERT_STREQ(notify.m_szCode, "2330.TW");
+            ticks += notify.m_nValues[ZNF_TICKCOUNT] - notify.m_nFirstTick;
+            lastPrice = notify.m_nValues[ZNF_PRICE];
+        }
+    }
+    ASSERT_GT(ticks, 0);
+
+    char request[ZN_QUOTEITEM_HEAD + ZN_QUOTEDATA_SIZE] = {};
+    memset(request, ' ', 19);
+    memcpy(request, "2330.TW", 7);
+    ZNQuoteAttr attr {};
+    attr.m_nLength = ZN_QUOTEDATA_SIZE;
+    memcpy(request + 19, &attr, sizeof(attr));
+    ASSERT_TRUE(ZNGetQuote(request, sizeof(request), 1, "ZUL"));
+    int values[ZNF_COUNT];
+    memcpy(values, request + ZN_QUOTEITEM_HEAD, sizeof(values));
+    EXPECT_EQ(values[ZNF_PRICE], lastPrice);
+    EXPECT_NE(values[ZNF_REF], ZN_NOVALUE);
+    EXPECT_EQ(values[ZNF_DECIMALS], 2);
+
+    // An item that claims more room than the request holds is refused.
+    attr.m_nLength = ZN_QUOTEDATA_SIZE + 1;
+    memcpy(request + 19, &attr, sizeof(attr));
+    EXPECT_FALSE(ZNGetQuote(request, sizeof(request), 1, "ZUL"));
+}
+
+std::mutex g_eventLock;
+std::vector<std::pair<WPARAM, LPARAM>> g_timerCalls;
+std::vector<DWORD> g_eventThreads;
+std::vector<std::string> g_messages;
+
+void OnTimerEvent(WPARAM wParam, LPARAM lParam)
+{
+    std::lock_guard<std::mutex> guard(g_eventLock);
+    g_timerCalls.emplace_back(wParam, lParam);
+    g_eventThreads.push_back(GetCurrentThreadId());
+}
+
+void OnMsgEvent(int nType, const void* pData, int nLen)
+{
+    std::lock_guard<std::mutex> guard(g_eventLock);
+    g_messages.push_back(std::to_string(nType) + ":" + std::string(static_cast<const char*>(pData), nLen));
+    g_eventThreads.push_back(GetCurrentThreadId());
+}
+
+TEST_F(ZNNotifyTest, TimerEventFiresOnceASecondOnTheLibraryThread)
+{
+    g_timerCalls.clear();
+    g_eventThreads.clear();
+    ASSERT_TRUE(ZNAddTimerEvent(OnTimerEvent));
+    EXPECT_FALSE(ZNAddTimerEvent(OnTimerEvent));
+    for (int i = 0; i < 3; ++i)
+        ZNSimAdvance(1000);
+    ZNSimAdvance(400);
+    ZNSimAdvance(400);
+    {
+        std::lock_guard<std::mutex> guard(g_eventLock);
+        ASSERT_EQ(g_timerCalls.size(), 3u);
+        EXPECT_EQ(g_timerCalls[0].first, static_cast<WPARAM>(kDay));
+        EXPECT_EQ(g_timerCalls[0].second, 93001);
+        EXPECT_EQ(g_timerCalls[2].second, 93003);
+    }
+    ZNSimAdvance(400);
+    ASSERT_TRUE(ZNRemoveTimerEvent(OnTimerEvent));
+    ZNSimAdvance(5000);
+    std::lock_guard<std::mutex> guard(g_eventLock);
+    EXPECT_EQ(g_timerCalls.size(), 4u);
+    for (DWORD thread : g_eventThreads) {
+        EXPECT_EQ(thread, ZNSimGetThreadId());
+        EXPECT_NE(thread, GetCurrentThreadId());
+    }
+}
+
+TEST_F(ZNNotifyTest, MessageEventsArriveOnTheLibraryThread)
+{
+    g_messages.clear();
+    g_eventThreads.clear();
+    ASSERT_TRUE(ZNAddMsgEvent(OnMsgEvent));
+    ZNSimPostMsgEvent(ZN_MSGEVENT_TEXT, "<Msg Type=\"2\"/>", 15);
+    ZNSimSync();
+    ASSERT_TRUE(ZNRemoveMsgEvent(OnMsgEvent));
+    ZNSimPostMsgEvent(ZN_MSGEVENT_TEXT, "late", 4);
+    ZNSimSync();
+    std::lock_guard<std::mutex> guard(g_eventLock);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "0:<Msg Type=\"2\"/>");
+    ASSERT_EQ(g_eventThreads.size(), 1u);
+    EXPECT_EQ(g_eventThreads[0], ZNSimGetThreadId());
+    EXPECT_NE(g_eventThreads[0], GetCurrentThreadId());
+}
+
+} // namespace

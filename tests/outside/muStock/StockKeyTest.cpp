@@ -1,0 +1,198 @@
+#include "outside/muStock/StaticKey.h"
+#include "outside/muStock/StockKey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A notification record of kinds 3 to 6: the values named, their mask bits set.
+ZNSymbolNotify Record(LPCSTR code, std::vector<std::pair<int, int>> values)
+{
+    ZNSymbolNotify record;
+    memset(&record, 0, sizeof(record));
+    strncpy(record.m_szCode, code, 19);
+    for (int& value : record.m_nValues)
+        value = ZN_NOVALUE;
+    for (const auto& value : values) {
+        record.m_dwMask |= ZNFieldBit(value.first);
+        record.m_nValues[value.first] = value.second;
+    }
+    return record;
+}
+
+CStockKey* MakeKey(LPCSTR code)
+{
+    CStockKey* key = new CStockKey;
+    EXPECT_TRUE(key->Setup(code, 0, nullptr, "ZUL", 1, FALSE)) << code;
+    return key;
+}
+
+} // namespace
+
+TEST(StockKey, SetupTakesTheSymbolsAttributes)
+{
+    std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+    CString id;
+    EXPECT_EQ(key->GetID(id, 0), 7);
+    EXPECT_EQ(id, "2330.TW");
+    key->GetID(id, 1);
+    EXPECT_EQ(id, "2330");
+    EXPECT_EQ(key->GetSymbolType(), MU_TYPE_STOCK);
+    EXPECT_EQ(key->GetExchID(), ZN_EXCH_TWSE);
+    EXPECT_EQ(key->GetDecimals(), 2);
+    EXPECT_EQ(key->GetField(MU_FIELD_SCALE), 100);
+    EXPECT_EQ(key->GetLotSize(), 1000);
+    EXPECT_FALSE(key->IsQuoteValid());
+    EXPECT_EQ(key->GetField(MU_FIELD_LAST), MU_NOVALUE);
+
+    std::unique_ptr<CStockKey> hk(MakeKey("0700.HK"));
+    EXPECT_EQ(hk->GetSymbolType(), MU_TYPE_HKSTOCK);
+    EXPECT_EQ(hk->GetExchID(), ZN_EXCH_HKEX);
+
+    CStockKey unknown;
+    EXPECT_FALSE(unknown.Setup("NOSUCH.TW", 0, nullptr, "ZUL", 1, FALSE));
+    EXPECT_FALSE(unknown.Setup("", 0, nullptr, "ZUL", 1, FALSE));
+}
+
+TEST(StockKey, PriceStepsAndLimitsFollowTheExchangeRule)
+{
+    std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+    struct {
+        int price;
+        int step;
+    } steps[] = {{999, 1}, {1000, 5}, {4995, 5}, {5000, 10}, {9990, 10}, {10000, 50}, {50000, 100}, {100000, 500}};
+    for (const auto& c : steps)
+        EXPECT_EQ(key->FindSpread(c.price), c.step) << c.price;
+
+    struct {
+        int ref;
+        int up;
+        int down;
+    } limits[] = {{10000, 11000, 9000}, {2535, 2785, 2285}, {1000, 1100, 900}};
+    for (const auto& c : limits) {
+        EXPECT_EQ(key->GetLimitUp(c.ref), c.up) << c.ref;
+        EXPECT_EQ(key->GetLimitDown(c.ref), c.down) << c.ref;
+    }
+    // Across a band boundary the step changes with the price.
+    EXPECT_EQ(key->StepPrice(999, 2), 1005);
+    EXPECT_EQ(key->StepPrice(1005, -2), 999);
+
+    std::unique_ptr<CStockKey> index(MakeKey("TSE.TW"));
+    EXPECT_EQ(index->GetLimitUp(1000000), MU_NOVALUE);
+    EXPECT_EQ(index->FindSpread(1000000), 100);
+}
+
+TEST(StockKey, NotificationsUpdateOnlyTheirSymbolsChangedFields)
+{
+    std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+    ZNSymbolNotify other = Record("2317.TW", {{ZNF_PRICE, 10500}});
+    EXPECT_EQ(key->OnZNSDataNotify(ZNS_SymbolChange, &other), 0);
+    EXPECT_FALSE(key->IsQuoteValid());
+
+    ZNSymbolNotify start = Record("2330.TW", {{ZNF_REF, 100000}, {ZNF_OPEN, 100500}});
+    EXPECT_NE(key->OnZNSDataNotify(ZNS_SymbolDayStart, &start), 0);
+    // Values without their mask bit are not changes.
+    ZNSymbolNotify change = Record("2330.TW", {{ZNF_PRICE, 101000}, {ZNF_BID1, 100500}, {ZNF_TIME, 93015}});
+    change.m_nValues[ZNF_OPEN] = 1;
+    EXPECT_NE(key->OnZNSDataNotify(ZNS_SymbolChange, &change), 0);
+    EXPECT_TRUE(key->IsQuoteValid());
+
+    struct {
+        int field;
+        int value;
+    } expected[] = {
+        {MU_FIELD_OPEN, 100500}, {MU_FIELD_LAST, 101000}, {MU_FIELD_BID1, 100500}, {MU_FIELD_BID, 100500},
+        {MU_FIELD_TIME, 9 * 3600 + 30 * 60 + 15}, {MU_FIELD_CHANGE, 1000}, {MU_FIELD_CHANGEPCT, 100},
+        {MU_FIELD_LIMITUP, 110000}, {MU_FIELD_LIMITDOWN, 90000}, {MU_FIELD_REFPRICE, 100000}, {MU_FIELD_HIGH, MU_NOVALUE},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(key->GetField(e.field), e.value) << e.field;
+
+    CString text;
+    EXPECT_EQ(key->GetFieldString(MU_FIELD_LAST, text, 0), 101000);
+    EXPECT_EQ(text, "1010.00");
+    key->GetFieldString(MU_FIELD_CHANGEPCT, text, 1);
+    EXPECT_EQ(text, "1.00%");
+    key->GetFieldString(MU_FIELD_HIGH, text, 0);
+    EXPECT_EQ(text, "--");
+
+    // A new day drops yesterday's values.
+    ZNSymbolNotify nextDay = Record("2330.TW", {{ZNF_REF, 101000}});
+    key->OnZNSDataNotify(ZNS_SymbolDayStart, &nextDay);
+    EXPECT_EQ(key->GetField(MU_FIELD_OPEN), MU_NOVALUE);
+    EXPECT_EQ(key->GetField(MU_FIELD_SCALE), 100);
+    EXPECT_EQ(key->GetField(MU_FIELD_LIMITUP), 111000);
+}
+
+TEST(StockKey, IndexPricesAreKeptInTenThousandths)
+{
+    std::unique_ptr<CStockKey> index(MakeKey("TSE.TW"));
+    EXPECT_EQ(index->GetSymbolType(), MU_TYPE_INDEX);
+    EXPECT_EQ(index->GetField(MU_FIELD_SCALE), 10000);
+    ZNSymbolNotify change = Record("TSE.TW", {{ZNF_PRICE, 2345678}});
+    index->OnZNSDataNotify(ZNS_SymbolChange, &change);
+    EXPECT_EQ(index->GetField(MU_FIELD_LAST), 234567800);
+    double value = 0;
+    ASSERT_TRUE(index->GetStockValue(value));
+    EXPECT_DOUBLE_EQ(value, 23456.78);
+}
+
+TEST(StockKey, QuoteDataRoundTripsAndRejectsShortBlocks)
+{
+    std::unique_ptr<CStockKey> source(MakeKey("2330.TW"));
+    ZNSymbolNotify record = Record("2330.TW", {{ZNF_REF, 100000}, {ZNF_PRICE, 99000}, {ZNF_TIME, 100000}});
+    source->OnZNSDataNotify(ZNS_SymbolChange, &record);
+
+    QuoteAttr attr;
+    int length = 0;
+    CStockAttr::GetQuoteAttrAndLength(source.get(), &attr, &length);
+    ASSERT_EQ(length, ZN_QUOTEDATA_SIZE);
+    EXPECT_EQ(attr.m_nLength, ZN_QUOTEDATA_SIZE);
+    BYTE* data = new BYTE[length];
+    EXPECT_TRUE(source->GetQuoteData(data, length));
+
+    std::unique_ptr<CStockKey> copy(MakeKey("2330.TW"));
+    EXPECT_TRUE(copy->SetQuoteData(data, &attr, length, FALSE));
+    EXPECT_EQ(copy->GetField(MU_FIELD_LAST), 99000);
+    EXPECT_EQ(copy->GetField(MU_FIELD_TIME), 36000);
+    EXPECT_EQ(copy->GetField(MU_FIELD_CHANGE), -1000);
+    EXPECT_EQ(copy->GetField(MU_FIELD_LIMITDOWN), 90000);
+
+    EXPECT_FALSE(copy->SetQuoteData(new BYTE[5], &attr, 5, FALSE));
+    EXPECT_EQ(copy->GetField(MU_FIELD_LAST), 99000);
+}
+
+TEST(StockKey, ExtendedAttributeTextsByVersion)
+{
+    struct {
+        LPCSTR text;
+        LPCSTR version;
+        BOOL found;
+        LPCSTR value;
+    } cases[] = {
+        {"V1=12;V2=abc", "V2", TRUE, "abc"}, {"V1=12;V2=abc", "v1", TRUE, "12"}, {"V1=12", "V3", FALSE, ""},
+        {"plain", "V1", TRUE, "plain"},      {"plain", "V2", FALSE, ""},         {"", "V1", FALSE, ""},
+    };
+    for (const auto& c : cases) {
+        CString value;
+        EXPECT_EQ(CStockKey::ParseExtAttr(c.text, c.version, value), c.found) << c.text << " " << c.version;
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(StockKey, StaticKeyLooksUpWithoutAKey)
+{
+    CStaticKey key;
+    CString text;
+    EXPECT_EQ(key.GetFieldString("2330.TW", 1, text, 0), 0);
+    EXPECT_EQ(text, "2330.TW");
+    key.GetFieldString("2330.TW", 2, text, 0);
+    EXPECT_EQ(text, "台積電");
+    key.GetFieldString("2330.TW", 3, text, 0);
+    EXPECT_EQ(text, "TWSE");
+    EXPECT_EQ(key.GetEMGStockFormat(48, 1.5), "%.2f");
+    EXPECT_EQ(key.GetFieldString("NOSUCH.TW", 1, text, 0), MU_NOVALUE);
+}

@@ -1,0 +1,129 @@
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+CString Items(const CMUSymbolListMgr& mgr, LPCTSTR id)
+{
+    CString codes;
+    mgr.GetSymbolListIDs(MU_LIST_USER, id, codes, nullptr);
+    return codes;
+}
+
+} // namespace
+
+TEST(MUSymbolListMgr, ListsEditSaveAndLoadAgain)
+{
+    zultest::CTempFolder folder;
+    {
+        CMUSymbolListMgr mgr;
+        ASSERT_TRUE(mgr.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+        int index = -1;
+        ASSERT_TRUE(mgr.GetDefaultListIdx(&index));
+        MUSymbolListInfo info;
+        ASSERT_TRUE(mgr.GetMUSymbolListInfo(index, &info, MU_LIST_USER));
+
+        ASSERT_TRUE(mgr.AddSymbolList("MINE", MU_LIST_USER, "電子", "半導體:,2330.TW,2454.TW", FALSE));
+        EXPECT_EQ(mgr.GetMUSymbolCount("MINE", MU_LIST_USER), 3);
+        SymbolInfo record;
+        ASSERT_TRUE(mgr.GetMUSymbolInfo("MINE", 0, &record, MU_LIST_USER));
+        EXPECT_STREQ(record.m_szCode, "半導體:");
+        ASSERT_TRUE(mgr.GetMUSymbolInfo("MINE", 1, &record, MU_LIST_USER));
+        EXPECT_STREQ(record.m_szName, "台積電");
+        EXPECT_EQ(record.m_nExchID, ZN_EXCH_TWSE);
+
+        EXPECT_TRUE(mgr.InsertSymbolList("MINE", 1, "2317.TW", 0));
+        EXPECT_EQ(Items(mgr, "MINE"), "半導體:,2330.TW,2317.TW,2454.TW");
+        EXPECT_TRUE(mgr.SwapSymbolList("MINE", 1, 3));
+        EXPECT_TRUE(mgr.ReplaceSymbolList("MINE", 2, "2603.TW"));
+        EXPECT_TRUE(mgr.DeleteSymbolList("MINE", 0));
+        EXPECT_EQ(Items(mgr, "MINE"), "2454.TW,2603.TW,2330.TW");
+
+        struct {
+            BOOL ok;
+            BOOL result;
+        } rejected[] = {
+            {mgr.InsertSymbolList("MINE", 9, "2330.TW", 1), FALSE},
+            {mgr.InsertSymbolList("MINE", 0, "A,B", 1), FALSE},
+            {mgr.ReplaceSymbolList("MINE", 0, "ABCDEFGHIJKLMNOPQRSTU"), FALSE},
+            {mgr.DeleteSymbolList("MINE", 3), FALSE},
+            {mgr.SwapSymbolList("MINE", 0, 5), FALSE},
+            {mgr.DeleteSymbolList("NONE", 0), FALSE},
+            {mgr.AddSymbolList("", MU_LIST_USER, "x", "", FALSE), FALSE},
+            {mgr.AddSymbolList("0123456789012345678901234567890123456", MU_LIST_USER, "x", "", FALSE), FALSE},
+        };
+        for (const auto& r : rejected)
+            EXPECT_EQ(r.ok, r.result);
+        EXPECT_EQ(Items(mgr, "MINE"), "2454.TW,2603.TW,2330.TW");
+
+        ASSERT_TRUE(mgr.AddSymbolList("SIX", MU_LIST_TYPE6, "六", "0050.TW", FALSE));
+        // Type-6 lists take inserts but not deletes.
+        EXPECT_TRUE(mgr.InsertSymbolList("SIX", 0, "0056.TW", 1));
+        EXPECT_FALSE(mgr.DeleteSymbolList("SIX", 0));
+        ASSERT_TRUE(mgr.SaveSymbolList());
+    }
+    CMUSymbolListMgr mgr;
+    CStringArray names;
+    ASSERT_TRUE(mgr.Init(folder.Path().c_str(), 0, 1, FALSE, &names, 0, FALSE));
+    EXPECT_EQ(Items(mgr, "MINE"), "2454.TW,2603.TW,2330.TW");
+    EXPECT_EQ(mgr.GetMUSymbolListCount(MU_LIST_TYPE6), 1);
+    EXPECT_TRUE(mgr.CheckSymbolListExist("SIX", MU_LIST_TYPE6));
+    EXPECT_FALSE(mgr.CheckSymbolListExist("SIX", MU_LIST_USER));
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[1], "電子");
+
+    CListID id;
+    id.SetData(MU_LIST_USER, "MINE", 1);
+    ASSERT_TRUE(id.SetNameAndList(&mgr));
+    EXPECT_EQ(id.GetName(), "電子");
+    EXPECT_EQ(id.GetSymbolList(), "2454.TW,2603.TW,2330.TW");
+    CListID missing(MU_LIST_USER, "NONE");
+    EXPECT_FALSE(missing.SetNameAndList(&mgr));
+}
+
+TEST(MUSymbolListMgr, AnUnreadableListsFileFailsInit)
+{
+    zultest::CTempFolder folder;
+    std::ofstream(folder.File(MU_SYMBOLLIST_FILE)) << "<SymbolLists><List";
+    CMUSymbolListMgr mgr;
+    EXPECT_FALSE(mgr.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+}
+
+TEST(MUSymbolListMgr, GroupsByExchangeAndTag)
+{
+    CMUSymbolListMgr mgr;
+    ASSERT_TRUE(mgr.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
+    ASSERT_GT(mgr.GetGroupCount(MU_GROUP_NORMAL, nullptr), 0);
+    GroupInfo info;
+    ASSERT_TRUE(mgr.GetGroupInfo(MU_GROUP_NORMAL, nullptr, 0, &info));
+    EXPECT_EQ(info.m_nKind, MU_GROUP_NORMAL);
+    EXPECT_STREQ(info.m_szID, "TWSE");
+
+    HANDLE top = nullptr;
+    ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_NORMAL, "TWSE", &top, FALSE));
+    ASSERT_GT(mgr.GetGroupCount(MU_GROUP_NORMAL, top), 0);
+    HANDLE sub = nullptr;
+    ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_NORMAL, "TWSE,TW50", &sub, TRUE));
+    HANDLE byName = nullptr;
+    ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_NORMAL, "TW50", &byName, FALSE));
+    EXPECT_EQ(sub, byName);
+    int count = mgr.GetGroupSymbolCount(sub);
+    ASSERT_GT(count, 0);
+    SymbolInfo member;
+    ASSERT_TRUE(mgr.GetGroupSymbolInfo(sub, 0, &member));
+    EXPECT_EQ(member.m_nExchID, ZN_EXCH_TWSE);
+    EXPECT_FALSE(mgr.GetGroupSymbolInfo(sub, count, &member));
+    EXPECT_FALSE(mgr.GetGroupHandle(MU_GROUP_NORMAL, "TWSE,NOSUCH", &sub, TRUE));
+    EXPECT_EQ(mgr.GetGroupCount(MU_GROUP_SPECIAL, nullptr), 0);
+
+    char* records = nullptr;
+    int n = 0;
+    ASSERT_TRUE(mgr.GetSymbolInfos(-1, -1, &records, &n));
+    EXPECT_EQ(n, mgr.GetSymbolTableMgr()->GetCount());
+    free(records);
+}

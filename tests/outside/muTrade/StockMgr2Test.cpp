@@ -1,0 +1,85 @@
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/muTradeConstants.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/user/Window.h"
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND MakeWindow()
+{
+    static ATOM atom = [] {
+        WNDCLASS wc {};
+        wc.lpfnWndProc = PlainProc;
+        wc.lpszClassName = "StockMgr2TestWindow";
+        return RegisterClass(&wc);
+    }();
+    EXPECT_NE(atom, 0);
+    return CreateWindowEx(0, "StockMgr2TestWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+}
+
+class StockMgr2Test : public CHeadlessDesktop {};
+
+TEST_F(StockMgr2Test, FansOutToLiveRegisteredWindowsInOrder)
+{
+    CStockMgr2 mgr;
+    ASSERT_TRUE(mgr.Init());
+    HWND first = MakeWindow();
+    HWND second = MakeWindow();
+    HWND gone = MakeWindow();
+    CMessageSpy firstSpy(first);
+    CMessageSpy secondSpy(second);
+    mgr.AddNotifyWnd(first);
+    mgr.AddNotifyWnd(gone);
+    mgr.AddNotifyWnd(second);
+    mgr.AddNotifyWnd(first);
+    DestroyWindow(gone);
+
+    int record = 42;
+    for (UINT message : { MUT_WM_QUOTE_NOTIFY, MUT_WM_LOGIN_NOTIFY, MUT_WM_MESSAGE_NOTIFY, MUT_WM_TRADE_NOTIFY })
+        SendMessage(mgr.GetSafeHwnd(), message, 5, reinterpret_cast<LPARAM>(&record));
+    SendMessage(mgr.GetSafeHwnd(), WM_USER, 5, 0);
+
+    for (CMessageSpy* spy : { &firstSpy, &secondSpy }) {
+        EXPECT_EQ(spy->Only({ MUT_WM_QUOTE_NOTIFY, MUT_WM_LOGIN_NOTIFY, MUT_WM_MESSAGE_NOTIFY, MUT_WM_TRADE_NOTIFY,
+                      WM_USER }),
+            (std::vector<UINT> { MUT_WM_QUOTE_NOTIFY, MUT_WM_LOGIN_NOTIFY, MUT_WM_MESSAGE_NOTIFY,
+                MUT_WM_TRADE_NOTIFY }));
+        EXPECT_EQ(spy->Messages().back().lParam, reinterpret_cast<LPARAM>(&record));
+    }
+
+    mgr.RemoveNotifyWnd(first);
+    SendMessage(mgr.GetSafeHwnd(), MUT_WM_QUOTE_NOTIFY, 1, 0);
+    EXPECT_EQ(firstSpy.Count(MUT_WM_QUOTE_NOTIFY), 1);
+    EXPECT_EQ(secondSpy.Count(MUT_WM_QUOTE_NOTIFY), 2);
+
+    mgr.Fini();
+    EXPECT_EQ(mgr.GetSafeHwnd(), nullptr);
+    DestroyWindow(first);
+    DestroyWindow(second);
+}
+
+TEST_F(StockMgr2Test, TradeManagerWithoutServicesHasNothingToTrade)
+{
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    CDealMgr mgr;
+    EXPECT_FALSE(mgr.SetActService(0));
+    EXPECT_TRUE(mgr.GetActServiceTSID().IsEmpty());
+    EXPECT_EQ(mgr.TradeConnState(0), 0);
+    mgr.SetConnState(2, "KOR");
+    EXPECT_EQ(mgr.TradeConnState(0), 0);
+    EXPECT_FALSE(mgr.UpdateAccount("KOR"));
+    CString strText = "old";
+    EXPECT_FALSE(mgr.GetHtmlTextMessage("KOR", 10001, strText));
+    EXPECT_TRUE(strText.IsEmpty());
+    ZKPFini();
+}
+
+}

@@ -1,0 +1,216 @@
+#include "platform/res/ResourceModule.h"
+#include "platform/res/Resources.h"
+
+#include "platform/afx.h"
+#include "platform/test/TempFolder.h"
+#include "platform/user/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A 2 x 1 BMP, 24 bits: one red pixel, one blue.
+std::string TinyBmp()
+{
+    const unsigned char bytes[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0,
+        0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF,
+        0, 0, 0, 0};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+const char kFixture[] = R"rc(#define IDD_LOGIN 100
+#define IDC_USER 1001
+#define IDR_MAIN 200
+#define ID_FILE_OPEN 0xE101
+LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL
+STRINGTABLE
+BEGIN
+    1 "登入"
+    2, "line\none ""quoted"""
+END
+LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL
+STRINGTABLE
+BEGIN
+    1 "neutral"
+    3 "only neutral"
+END
+IDD_LOGIN DIALOGEX 0, 0, 180, 60
+STYLE DS_MODALFRAME | WS_POPUP
+CAPTION "登入"
+FONT 9, "新細明體"
+BEGIN
+    LTEXT "帳號", IDC_STATIC, 7, 7, 40, 8
+    EDITTEXT IDC_USER, 50, 7, 80, 12, ES_PASSWORD | NOT WS_BORDER
+    DEFPUSHBUTTON "確定", IDOK, 7, 40, 50, 14
+    CONTROL "", 1002, "msctls_progress32", WS_BORDER, 60, 40, 50, 14, WS_EX_STATICEDGE
+END
+IDR_MAIN MENU
+BEGIN
+    POPUP "檔案(&F)"
+    BEGIN
+        MENUITEM "開啟(&O)\tCtrl+O", ID_FILE_OPEN
+        MENUITEM SEPARATOR
+        MENUITEM "結束", 57665, GRAYED
+    END
+END
+IDR_MAIN ACCELERATORS
+BEGIN
+    "O", ID_FILE_OPEN, VIRTKEY, CONTROL
+    VK_F5, 32771, VIRTKEY
+END
+57 BITMAP "tiny.bmp"
+3000 TEXTFILE "layout.txt"
+)rc";
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteFile(m_folder.File("tiny.bmp"), TinyBmp());
+        WriteFile(m_folder.File("layout.txt"), "a,b\r\n");
+        std::string error;
+        ASSERT_TRUE(m_module.LoadText(kFixture, "fixture.rc", m_folder.Path(), error)) << error;
+    }
+
+    zultest::CTempFolder m_folder;
+    CResourceModule m_module;
+};
+
+TEST_F(ResourcesTest, StringsPickTheLanguageThenNeutralThenAny)
+{
+    EXPECT_STREQ(*m_module.FindString(1, 0x0404), "登入");
+    EXPECT_STREQ(*m_module.FindString(1, 0x0804), "neutral");
+    EXPECT_STREQ(*m_module.FindString(2, 0x0804), "line\none \"quoted\"");
+    EXPECT_STREQ(*m_module.FindString(3, 0x0404), "only neutral");
+    EXPECT_EQ(m_module.FindString(4, 0x0404), nullptr);
+}
+
+TEST_F(ResourcesTest, DialogControlsGetRcDefaultStyles)
+{
+    const CResourceEntry* entry = m_module.Find(CResourceModule::Key(RT_DIALOG), CResourceModule::Key(MAKEINTRESOURCE(100)), 0);
+    ASSERT_NE(entry, nullptr);
+    const ZUL_DIALOGTEMPLATE& dialog = entry->dialog;
+    EXPECT_EQ(dialog.dwStyle, DWORD(0x80 | 0x80000000u | WS_CAPTION | 0x40));
+    EXPECT_STREQ(dialog.strFaceName, "新細明體");
+    EXPECT_EQ(dialog.wPointSize, 9);
+    ASSERT_EQ(dialog.items.size(), 4u);
+    EXPECT_STREQ(dialog.items[0].strClass, "Static");
+    EXPECT_EQ(dialog.items[0].nId, -1);
+    EXPECT_EQ(dialog.items[0].dwStyle, DWORD(WS_CHILD | WS_VISIBLE | WS_GROUP));
+    // ES_PASSWORD added, the default border taken away, the tab stop kept.
+    EXPECT_EQ(dialog.items[1].dwStyle, DWORD(WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x20));
+    EXPECT_EQ(dialog.items[2].dwStyle, DWORD(WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x1));
+    EXPECT_EQ(dialog.items[2].nId, 1);
+    EXPECT_STREQ(dialog.items[3].strClass, "msctls_progress32");
+    EXPECT_EQ(dialog.items[3].dwExStyle, 0x20000u);
+    EXPECT_EQ(dialog.items[3].cx, 50);
+}
+
+TEST_F(ResourcesTest, AcceleratorsReadAsRcDoes)
+{
+    const CResourceEntry* entry =
+        m_module.Find(CResourceModule::Key(RT_ACCELERATOR), CResourceModule::Key(MAKEINTRESOURCE(200)), 0);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->accelerators.size(), 2u);
+    EXPECT_EQ(entry->accelerators[0].key, 'O');
+    EXPECT_EQ(entry->accelerators[0].fVirt, FVIRTKEY | FCONTROL);
+    EXPECT_EQ(entry->accelerators[0].cmd, 0xE101);
+    EXPECT_EQ(entry->accelerators[1].key, 0x74);
+}
+
+TEST(ResourceParserTest, FaultsNameTheFileAndLine)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"STRINGTABLE\nBEGIN\n 1 \"a\"\n 1 \"b\"\nEND\n", "x.rc:4: string 1 defined twice"},
+        {"STRINGTABLE\nBEGIN\n 1 \"a\n", "x.rc:3: unterminated text"},
+        {"1 DIALOG 0, 0, 10, 10\nBEGIN\n LTEXT \"a\", 2, 0, 0, 5, 5, WS_NOSUCH\nEND\n", "x.rc:3: unknown name"},
+        {"1 BITMAP \"missing.png\"\n", "x.rc:1: cannot read"},
+        {"STRINGTABLE\nBEGIN\n 1 \"a\"\n", "x.rc:3: missing END"},
+        {"#if 1\n", "x.rc:1: unknown directive #if"},
+        {"1 MENU\nBEGIN\n MENUITEM \"a\"\nEND\n", "x.rc:4: expected ','"},
+    };
+    zultest::CTempFolder folder;
+    for (const Case& c : cases) {
+        CResourceModule module;
+        std::string error;
+        EXPECT_FALSE(module.LoadText(c.text, "x.rc", folder.Path(), error)) << c.text;
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+}
+
+// The packs and the program's module through the Win32 calls, on the shipped files.
+TEST(ResourcePacksTest, LanguagePacksAreModulesWithVersionRecords)
+{
+    struct Case {
+        const char* library;
+        const char* block;
+        const char* company;
+    } cases[] = {
+        {"muVersion.dll", "040404B0", "祖爾資訊股份有限公司"},
+        {"muVersionTWCN", "080404B0", "祖尔资讯股份有限公司"},
+    };
+    for (const Case& c : cases) {
+        HMODULE module = LoadLibrary(c.library);
+        ASSERT_NE(module, nullptr) << c.library;
+        EXPECT_EQ(LoadLibrary(c.library), module);
+        char path[1024];
+        ASSERT_GT(GetModuleFileName(module, path, sizeof path), 0u);
+        DWORD size = GetFileVersionInfoSize(path, nullptr);
+        ASSERT_GT(size, 0u) << path;
+        std::vector<BYTE> block(size);
+        ASSERT_TRUE(GetFileVersionInfo(path, 0, size, block.data()));
+        LPVOID value = nullptr;
+        UINT length = 0;
+        std::string key = std::string("\\StringFileInfo\\") + c.block + "\\CompanyName";
+        ASSERT_TRUE(VerQueryValue(block.data(), key.c_str(), &value, &length));
+        EXPECT_STREQ(static_cast<const char*>(value), c.company);
+        char text[64];
+        EXPECT_GT(LoadString(module, 57344, text, sizeof text), 0);
+        EXPECT_TRUE(FreeLibrary(module));
+        EXPECT_TRUE(FreeLibrary(module));
+        EXPECT_FALSE(FreeLibrary(module));
+    }
+}
+
+TEST(ResourcePacksTest, MissingPackFailsAsAMissingLibrary)
+{
+    zultest::CTempFolder empty;
+    setenv("ZUL_RESOURCES", empty.Path().c_str(), 1);
+    SetLastError(0);
+    EXPECT_EQ(LoadLibrary("muVersionTWCN.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_MOD_NOT_FOUND));
+    unsetenv("ZUL_RESOURCES");
+}
+
+TEST(ResourcePacksTest, StringsComeFromTheResourceHandleThenTheProgram)
+{
+    HMODULE pack = LoadLibrary("muVersion");
+    ASSERT_NE(pack, nullptr);
+    ZulSetResourceHandle(pack);
+    CString title;
+    EXPECT_TRUE(title.LoadString(57344));
+    EXPECT_STREQ(title, "祖爾行情交易系統");
+    CString language;
+    EXPECT_TRUE(language.LoadString(60108));
+    EXPECT_FALSE(language.IsEmpty());
+    CString missing(MAKEINTRESOURCE(9));
+    EXPECT_TRUE(missing.IsEmpty());
+    char small[8];
+    // Each CJK character is three bytes: a cut never splits one.
+    EXPECT_EQ(LoadString(pack, 57344, small, sizeof small), 6);
+    ZulSetResourceHandle(nullptr);
+    FreeLibrary(pack);
+}
+
+} // namespace
