@@ -911,25 +911,44 @@ DWORD CThreadQueue::WaitForObjectsOrInput(DWORD count, const HANDLE* handles, DW
     std::vector<HANDLE> all(handles, handles + count);
     all.push_back(m_kernelHandle);
     bool objectsDone = count == 0 || !waitAll;
+    auto disarm = [this] {
+        std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
+        m_kernelMask = 0;
+    };
     for (;;) {
+        // Armed before the queue is looked at, so that a post landing between
+        // the look and the wait still ends the wait.
+        {
+            std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
+            m_kernelMask = wakeMask | QS_SENDMESSAGE;
+            m_kernelSignal->m_ready = false;
+        }
         if (count > 0 && !objectsDone) {
             DWORD result = WaitForMultipleObjects(count, handles, TRUE, 0);
-            if (result == WAIT_FAILED)
+            if (result == WAIT_FAILED) {
+                disarm();
                 return WAIT_FAILED;
+            }
             objectsDone = result != WAIT_TIMEOUT;
         }
         if (count > 0 && !waitAll) {
             DWORD result = WaitForMultipleObjects(count, handles, FALSE, 0);
-            if (result != WAIT_TIMEOUT)
+            if (result != WAIT_TIMEOUT) {
+                disarm();
                 return result;
+            }
         }
-        if (objectsDone && WaitForInput(wakeMask, 0, inputAvailable))
+        if (objectsDone && WaitForInput(wakeMask, 0, inputAvailable)) {
+            disarm();
             return WAIT_OBJECT_0 + count;
+        }
         DWORD slice = INFINITE;
         if (deadline >= 0) {
             LONGLONG micros = deadline - SteadyMicros();
-            if (micros <= 0)
+            if (micros <= 0) {
+                disarm();
                 return WAIT_TIMEOUT;
+            }
             slice = static_cast<DWORD>((micros + 999) / 1000);
         }
         LONGLONG due = NextTimerDue();
@@ -940,20 +959,12 @@ DWORD CThreadQueue::WaitForObjectsOrInput(DWORD count, const HANDLE* handles, DW
         if (waitAll && !objectsDone)
             slice = std::min<DWORD>(slice, 10);
         {
-            std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
-            m_kernelMask = wakeMask | QS_SENDMESSAGE;
-            m_kernelSignal->m_ready = false;
-        }
-        {
             std::lock_guard<std::mutex> lock(m_lock);
             m_waiting = true;
         }
         DWORD result = waitAll ? WaitForSingleObject(m_kernelHandle, slice)
                                : WaitForMultipleObjects(count + 1, all.data(), FALSE, slice);
-        {
-            std::lock_guard<std::mutex> lock(CWaitableObject::WaitLock());
-            m_kernelMask = 0;
-        }
+        disarm();
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_waiting = false;
