@@ -7,6 +7,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Input.h"
+#include "platform/user/MenuBar.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Paint.h"
 #include "platform/user/WindowClassTable.h"
@@ -157,6 +158,7 @@ void PaintFrame(const std::shared_ptr<CWindowRecord>& record)
             edge.bottom += 17;
         DrawEdge(hdc, &edge, (exStyle & WS_EX_CLIENTEDGE) != 0 ? EDGE_SUNKEN : BDR_SUNKENOUTER, BF_RECT);
     }
+    ZulPaintMenuBar(record->m_hwnd, hdc);
     ReleaseDC(record->m_hwnd, hdc);
 }
 
@@ -282,6 +284,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCPAINT:
         PaintFrame(record);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTMENU)
+            ZulTrackMenuBar(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
