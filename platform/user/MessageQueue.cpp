@@ -49,11 +49,16 @@ CQueueRegistry& Registry()
     return registry;
 }
 
+// The quick road to the thread's queue: a plain pointer needs no check of
+// thread-local initialisation on every message.
+thread_local CThreadQueue* t_queue = nullptr;
+
 // Removes the thread's queue as the thread ends.
 struct CQueueOwner {
     std::shared_ptr<CThreadQueue> queue;
     ~CQueueOwner()
     {
+        t_queue = nullptr;
         if (!queue)
             return;
         CQueueRegistry& registry = Registry();
@@ -1028,6 +1033,8 @@ CThreadQueue* ZulQueueOfThread(DWORD threadId, bool create)
 
 CThreadQueue* ZulCurrentQueue()
 {
+    if (CThreadQueue* queue = t_queue)
+        return queue;
     if (!t_owner.queue) {
         auto queue = std::make_shared<CThreadQueue>(GetCurrentThreadId());
         CQueueRegistry& registry = Registry();
@@ -1035,7 +1042,8 @@ CThreadQueue* ZulCurrentQueue()
         registry.queues[queue->ThreadId()] = queue;
         t_owner.queue = std::move(queue);
     }
-    return t_owner.queue.get();
+    t_queue = t_owner.queue.get();
+    return t_queue;
 }
 
 void ZulKillTimersOf(HWND hwnd)
