@@ -1,16 +1,16 @@
 // A bitmap: pixels in a QImage of Format_RGB32 (BGR888 for 24-bit DIB sections). Internal.
 #pragma once
 
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 #include "platform/gdi/GdiObjects.h"
 
 #include <QImage>
 
 class CGdiDC;
 
-class CGdiBitmap : public CGdiObject {
+class CGdiBitmap : public CGdiRecord {
 public:
-    CGdiBitmap() : CGdiObject(OBJ_BITMAP) {}
+    CGdiBitmap() : CGdiRecord(OBJ_BITMAP) {}
 
     // The pixels; never copied shallowly while a DC paints them.
     QImage m_image;

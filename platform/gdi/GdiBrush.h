@@ -1,14 +1,14 @@
 // A brush: solid, hatched, pattern or null. Internal.
 #pragma once
 
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 #include "platform/gdi/GdiObjects.h"
 
 #include <QImage>
 
-class CGdiBrush : public CGdiObject {
+class CGdiBrush : public CGdiRecord {
 public:
-    CGdiBrush() : CGdiObject(OBJ_BRUSH) {}
+    CGdiBrush() : CGdiRecord(OBJ_BRUSH) {}
 
     UINT m_style = BS_SOLID;
     COLORREF m_color = 0;

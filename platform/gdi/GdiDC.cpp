@@ -59,7 +59,7 @@ CImagePainter::~CImagePainter()
 }
 
 CGdiDC::CGdiDC(bool memory, QImage* image, POINT origin, const QRegion* clip, HWND hwnd)
-    : CGdiObject(memory ? OBJ_MEMDC : OBJ_DC), m_memory(memory), m_hwnd(hwnd), m_target(image), m_origin(origin)
+    : CGdiRecord(memory ? OBJ_MEMDC : OBJ_DC), m_memory(memory), m_hwnd(hwnd), m_target(image), m_origin(origin)
 {
     if (clip)
         m_surfaceClip = *clip;
@@ -336,7 +336,7 @@ bool CGdiDC::MakeBrush(const CGdiBrush* brush, QBrush* qbrush)
 
 std::shared_ptr<CGdiDC> ZulFindDC(HDC hdc)
 {
-    std::shared_ptr<CGdiObject> object = ZulFindGdiObject(hdc);
+    std::shared_ptr<CGdiRecord> object = ZulFindGdiObject(hdc);
     if (!object || (object->Type() != OBJ_DC && object->Type() != OBJ_MEMDC))
         return nullptr;
     return std::static_pointer_cast<CGdiDC>(object);

@@ -5,7 +5,7 @@
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiBrush.h"
 #include "platform/gdi/GdiFont.h"
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 #include "platform/gdi/GdiPen.h"
 
 #include <QImage>
@@ -44,7 +44,7 @@ struct GdiDCState {
     std::optional<QRegion> clip;
 };
 
-class CGdiDC : public CGdiObject {
+class CGdiDC : public CGdiRecord {
 public:
     // A memory DC (no image until a bitmap is selected), or one over IMAGE.
     CGdiDC(bool memory, QImage* image, POINT origin, const QRegion* clip, HWND hwnd);

@@ -40,7 +40,7 @@ QFont::Weight QtWeight(LONG weight)
 
 } // namespace
 
-CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiObject(OBJ_FONT), m_logFont(logFont)
+CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(logFont)
 {
     ZulEnsureGuiApplication();
     m_logFont.lfFaceName[LF_FACESIZE - 1] = '\0';

@@ -1,13 +1,13 @@
 // A logical font with its Qt font and the metrics it reports. Internal.
 #pragma once
 
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Text.h"
 
 #include <QFont>
 
-class CGdiFont : public CGdiObject {
+class CGdiFont : public CGdiRecord {
 public:
     explicit CGdiFont(const LOGFONT& logFont);
 

@@ -209,7 +209,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 {
     std::shared_ptr<CGdiDC> dc = ZulFindDC(static_cast<HDC>(hdc));
-    std::shared_ptr<CGdiObject> selected = ZulFindGdiObject(object);
+    std::shared_ptr<CGdiRecord> selected = ZulFindGdiObject(object);
     if (!dc || !selected) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -252,7 +252,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    std::shared_ptr<CGdiObject> found = ZulFindGdiObject(object);
+    std::shared_ptr<CGdiRecord> found = ZulFindGdiObject(object);
     if (!found || found->Type() == OBJ_DC || found->Type() == OBJ_MEMDC || found->Type() > OBJ_EXTPEN) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -268,7 +268,7 @@ BOOL DeleteObject(HGDIOBJ object)
 
 DWORD GetObjectType(HGDIOBJ object)
 {
-    std::shared_ptr<CGdiObject> found = ZulFindGdiObject(object);
+    std::shared_ptr<CGdiRecord> found = ZulFindGdiObject(object);
     if (!found || found->Type() > OBJ_EXTPEN) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
@@ -292,7 +292,7 @@ int CopyOut(const T& value, int size, LPVOID buffer)
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer)
 {
-    std::shared_ptr<CGdiObject> found = ZulFindGdiObject(object);
+    std::shared_ptr<CGdiRecord> found = ZulFindGdiObject(object);
     if (!found) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;

@@ -1,14 +1,14 @@
 // A pen: cosmetic (width 0 or 1 draws one pixel) or geometric. Internal.
 #pragma once
 
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 #include "platform/gdi/GdiObjects.h"
 
 #include <vector>
 
-class CGdiPen : public CGdiObject {
+class CGdiPen : public CGdiRecord {
 public:
-    CGdiPen() : CGdiObject(OBJ_PEN) {}
+    CGdiPen() : CGdiRecord(OBJ_PEN) {}
 
     UINT Style() const { return m_style & PS_STYLE_MASK; }
     bool IsNull() const { return Style() == PS_NULL; }

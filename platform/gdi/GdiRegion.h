@@ -1,15 +1,15 @@
 // A region over a QRegion. Internal.
 #pragma once
 
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 #include "platform/gdi/GdiObjects.h"
 
 #include <QRegion>
 
-class CGdiRegion : public CGdiObject {
+class CGdiRegion : public CGdiRecord {
 public:
-    CGdiRegion() : CGdiObject(OBJ_REGION) {}
-    explicit CGdiRegion(const QRegion& region) : CGdiObject(OBJ_REGION), m_region(region) {}
+    CGdiRegion() : CGdiRecord(OBJ_REGION) {}
+    explicit CGdiRegion(const QRegion& region) : CGdiRecord(OBJ_REGION), m_region(region) {}
 
     QRegion m_region;
 };

@@ -16,9 +16,9 @@
 
 namespace {
 
-class CImageListObject : public CGdiObject {
+class CImageListObject : public CGdiRecord {
 public:
-    CImageListObject() : CGdiObject(ZUL_OBJ_IMAGELIST) {}
+    CImageListObject() : CGdiRecord(ZUL_OBJ_IMAGELIST) {}
     int m_cx = 16;
     int m_cy = 16;
     UINT m_flags = 0;
@@ -27,9 +27,9 @@ public:
     std::vector<QImage> m_images;
 };
 
-class CIconObject : public CGdiObject {
+class CIconObject : public CGdiRecord {
 public:
-    CIconObject() : CGdiObject(ZUL_OBJ_ICON) {}
+    CIconObject() : CGdiRecord(ZUL_OBJ_ICON) {}
     QImage m_image;
     BOOL m_isIcon = TRUE;
     DWORD m_xHotspot = 0;

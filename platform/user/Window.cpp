@@ -3,6 +3,7 @@
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
+#include "platform/user/CreateHook.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Paint.h"
@@ -205,8 +206,13 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, 
         record->m_messageOnly = messageOnly;
         record->m_extra.assign(static_cast<size_t>(cls->m_cbWndExtra), 0);
         record->m_needSize = IsOverlapped(dwStyle);
-        ZulLinkWindow(parent, record, (dwExStyle & WS_EX_TOPMOST) != 0 ? HWND_TOPMOST : HWND_TOP);
+        // A new child goes below its siblings, so that creation order is the
+        // order a dialog tabs through; a new top-level window goes on top.
+        HWND place = (dwStyle & WS_CHILD) != 0 ? HWND_BOTTOM
+            : (dwExStyle & WS_EX_TOPMOST) != 0 ? HWND_TOPMOST : HWND_TOP;
+        ZulLinkWindow(parent, record, place);
     }
+    ZulCallCreateHook(hwnd);
 
     if ((dwStyle & WS_THICKFRAME) != 0 || (dwStyle & (WS_POPUP | WS_CHILD)) == 0) {
         MINMAXINFO info = {};

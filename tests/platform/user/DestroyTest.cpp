@@ -89,8 +89,9 @@ TEST_F(DestroyTest, DestroyOrderIsWin32s)
     HWND owned = Make(WS_POPUP, a);
     g_log.clear();
     EXPECT_TRUE(DestroyWindow(a));
-    std::vector<std::string> expected = {"destroy E", "ncdestroy E", "destroy A", "destroy D", "destroy B",
-        "destroy C", "ncdestroy D", "ncdestroy C", "ncdestroy B", "ncdestroy A"};
+    // Children in z-order, the first created on top: B (with C), then D.
+    std::vector<std::string> expected = {"destroy E", "ncdestroy E", "destroy A", "destroy B", "destroy C",
+        "destroy D", "ncdestroy C", "ncdestroy B", "ncdestroy D", "ncdestroy A"};
     EXPECT_EQ(g_log, expected);
     for (BOOL alive : g_aliveInNcDestroy)
         EXPECT_FALSE(alive);

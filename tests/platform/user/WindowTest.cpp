@@ -168,11 +168,13 @@ TEST_F(WindowTest, SetWindowPosOrderAndSizeMessages)
     SetWindowPos(child, nullptr, 5, 6, 70, 80, SWP_NOZORDER);
     EXPECT_EQ(MessagesOf(child, {WM_MOVE, WM_SIZE, WM_NCCALCSIZE}), std::vector<UINT>{});
 
+    // A new child goes below its siblings, as dialogs rely on for their tab order.
     HWND sibling = Make(WS_CHILD | WS_VISIBLE, parent, 2);
-    EXPECT_EQ(GetWindow(parent, GW_CHILD), sibling);
-    SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(GetWindow(parent, GW_CHILD), child);
     EXPECT_EQ(GetWindow(child, GW_HWNDNEXT), sibling);
+    SetWindowPos(sibling, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), sibling);
+    EXPECT_EQ(GetWindow(sibling, GW_HWNDNEXT), child);
     SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(GetWindow(sibling, GW_HWNDLAST), child);
 }

@@ -6,12 +6,12 @@
 #include <atomic>
 #include <memory>
 
-class CGdiObject {
+class CGdiRecord {
 public:
-    explicit CGdiObject(DWORD type) : m_type(type) {}
-    virtual ~CGdiObject() = default;
-    CGdiObject(const CGdiObject&) = delete;
-    CGdiObject& operator=(const CGdiObject&) = delete;
+    explicit CGdiRecord(DWORD type) : m_type(type) {}
+    virtual ~CGdiRecord() = default;
+    CGdiRecord(const CGdiRecord&) = delete;
+    CGdiRecord& operator=(const CGdiRecord&) = delete;
 
     DWORD Type() const { return m_type; }
     HGDIOBJ Handle() const { return m_handle; }
@@ -21,24 +21,24 @@ public:
     std::atomic<int> m_selections{0};
 
 private:
-    friend HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock);
-    friend std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle);
+    friend HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiRecord> object, bool stock);
+    friend std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle);
     DWORD m_type;
     HGDIOBJ m_handle = nullptr;
     bool m_stock = false;
 };
 
 // Gives the object a new handle, never used before.
-HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock = false);
+HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiRecord> object, bool stock = false);
 // A pixel bitmap of platform_core found here becomes a GDI bitmap under the same handle.
-std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle);
+std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle);
 // Takes the handle out of the table (the object lives while someone holds it).
 bool ZulRemoveGdiObject(HGDIOBJ handle);
 
 template <class T>
 std::shared_ptr<T> ZulFindGdiObjectOf(HGDIOBJ handle, DWORD type)
 {
-    std::shared_ptr<CGdiObject> object = ZulFindGdiObject(handle);
+    std::shared_ptr<CGdiRecord> object = ZulFindGdiObject(handle);
     if (!object || object->Type() != type)
         return nullptr;
     return std::static_pointer_cast<T>(object);

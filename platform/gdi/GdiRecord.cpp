@@ -1,4 +1,4 @@
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/GdiRecord.h"
 
 #include "platform/core/PixelBitmap.h"
 #include "platform/gdi/GdiBitmap.h"
@@ -11,7 +11,7 @@ namespace {
 
 struct GdiTable {
     std::mutex lock;
-    std::unordered_map<UINT_PTR, std::shared_ptr<CGdiObject>> objects;
+    std::unordered_map<UINT_PTR, std::shared_ptr<CGdiRecord>> objects;
     // Even values only, so that no handle is mistaken for a small integer.
     UINT_PTR next = 0x10000;
 };
@@ -39,7 +39,7 @@ std::shared_ptr<CGdiBitmap> AdoptPixelBitmap(HGDIOBJ handle)
 
 } // namespace
 
-HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock)
+HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiRecord> object, bool stock)
 {
     GdiTable& table = Table();
     std::lock_guard<std::mutex> guard(table.lock);
@@ -51,7 +51,7 @@ HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiObject> object, bool stock)
     return reinterpret_cast<HGDIOBJ>(value);
 }
 
-std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle)
+std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
 {
     if (!handle)
         return nullptr;
@@ -71,7 +71,7 @@ std::shared_ptr<CGdiObject> ZulFindGdiObject(HGDIOBJ handle)
 
 bool ZulRemoveGdiObject(HGDIOBJ handle)
 {
-    std::shared_ptr<CGdiObject> removed;
+    std::shared_ptr<CGdiRecord> removed;
     GdiTable& table = Table();
     std::lock_guard<std::mutex> guard(table.lock);
     auto found = table.objects.find(reinterpret_cast<UINT_PTR>(handle));

@@ -1,0 +1,33 @@
+// The class library's window classes and macros: message maps, windows,
+// threads and the application, over afx.h.
+#pragma once
+
+#include "platform/afx.h"
+
+#include "platform/user/Menu.h"
+
+#include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/ComboBoxControl.h"
+#include "platform/mfc/EditControl.h"
+#include "platform/mfc/ListBoxControl.h"
+#include "platform/mfc/StaticControl.h"
+
+#include "platform/mfc/Bitmap.h"
+#include "platform/mfc/Brush.h"
+#include "platform/mfc/CmdTarget.h"
+#include "platform/mfc/CmdUI.h"
+#include "platform/mfc/CommandLineInfo.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/DialogCodes.h"
+#include "platform/mfc/Font.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/mfc/MessageMap.h"
+#include "platform/mfc/ModuleState.h"
+#include "platform/mfc/NotifyHeader.h"
+#include "platform/mfc/Pen.h"
+#include "platform/mfc/Rgn.h"
+#include "platform/mfc/WaitCursor.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/mfc/WinThread.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/mfc/WndClass.h"

@@ -1,0 +1,170 @@
+#include "platform/mfc/ControlWindow.h"
+
+#include "platform/gdi/Bitmaps.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/ImageList.h"
+#include "platform/kernel/Error.h"
+#include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/ComboBoxControl.h"
+#include "platform/mfc/EditControl.h"
+#include "platform/mfc/ListBoxControl.h"
+#include "platform/mfc/ScrollBarControl.h"
+#include "platform/mfc/StaticControl.h"
+#include "platform/user/Messages.h"
+#include "platform/user/WindowClassTable.h"
+
+#include <strings.h>
+
+namespace {
+
+struct SystemClass {
+    LPCTSTR name;
+    WNDPROC proc;
+    UINT style;
+    LPCTSTR cursor;
+};
+
+const SystemClass kSystemClasses[] = {
+    {"Static", StaticWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
+    {"Button", ButtonWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {"Edit", EditWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_IBEAM},
+    {"ComboBox", ComboBoxWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {"ComboLBox", ListBoxWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
+    {"ListBox", ListBoxWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
+    {"ScrollBar", ScrollBarWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+};
+
+// Set while the library loads, so that the first CreateWindow of "Button" finds it.
+struct HookInstaller {
+    HookInstaller() { ZulSetSystemClassHook(ZulRegisterSystemControl); }
+} g_hookInstaller;
+
+} // namespace
+
+BOOL ZulRegisterSystemControl(LPCTSTR className)
+{
+    for (const SystemClass& cls : kSystemClasses) {
+        if (strcasecmp(cls.name, className) != 0)
+            continue;
+        WNDCLASSEX wc = {};
+        wc.cbSize = sizeof(wc);
+        wc.style = cls.style | CS_GLOBALCLASS;
+        wc.lpfnWndProc = cls.proc;
+        wc.cbWndExtra = sizeof(LONG_PTR);
+        wc.hCursor = LoadCursor(nullptr, cls.cursor);
+        wc.lpszClassName = cls.name;
+        // Another thread may have registered it meanwhile; either way it exists.
+        return RegisterClassEx(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }
+    return FALSE;
+}
+
+void ZulNotifyParent(HWND hwnd, UINT code)
+{
+    HWND parent = GetParent(hwnd);
+    if (parent != nullptr)
+        SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
+}
+
+HBRUSH ZulControlColor(HWND hwnd, HDC hdc, UINT message, HWND asked)
+{
+    HWND parent = asked != nullptr ? asked : GetParent(hwnd);
+    HBRUSH brush = nullptr;
+    if (parent != nullptr)
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessage(parent, message, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd)));
+    if (brush == nullptr)
+        brush = reinterpret_cast<HBRUSH>(DefWindowProc(
+            parent != nullptr ? parent : hwnd, message, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd)));
+    return brush;
+}
+
+HFONT ZulControlFont(HFONT font)
+{
+    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void ZulDrawControlImage(HDC hdc, HANDLE image, const RECT& area, bool centre)
+{
+    if (image == nullptr)
+        return;
+    bool bitmap = GetObjectType(image) == OBJ_BITMAP;
+    BITMAP bm = {};
+    if (bitmap) {
+        GetObject(image, sizeof(bm), &bm);
+    } else {
+        ICONINFO info = {};
+        if (!GetIconInfo(static_cast<HICON>(image), &info))
+            return;
+        GetObject(info.hbmColor, sizeof(bm), &bm);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    int x = centre ? (area.left + area.right - bm.bmWidth) / 2 : area.left;
+    int y = centre ? (area.top + area.bottom - bm.bmHeight) / 2 : area.top;
+    if (!bitmap) {
+        DrawIconEx(hdc, x, y, static_cast<HICON>(image), bm.bmWidth, bm.bmHeight, 0, nullptr, DI_NORMAL);
+        return;
+    }
+    HDC memory = CreateCompatibleDC(hdc);
+    HGDIOBJ old = SelectObject(memory, image);
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    if (bm.bmBitsPixel == 32)
+        AlphaBlend(hdc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, bm.bmWidth, bm.bmHeight, blend);
+    else
+        BitBlt(hdc, x, y, bm.bmWidth, bm.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
+std::u32string ZulToCodePoints(LPCTSTR utf8)
+{
+    std::u32string out;
+    if (utf8 == nullptr)
+        return out;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        char32_t cp = *p;
+        int extra = 0;
+        if (cp >= 0xF0) {
+            cp &= 0x07;
+            extra = 3;
+        } else if (cp >= 0xE0) {
+            cp &= 0x0F;
+            extra = 2;
+        } else if (cp >= 0xC0) {
+            cp &= 0x1F;
+            extra = 1;
+        }
+        ++p;
+        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
+            cp = (cp << 6) | (*p & 0x3F);
+        out.push_back(cp);
+    }
+    return out;
+}
+
+std::string ZulToUtf8(const std::u32string& text)
+{
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,33 @@
+// What the system controls share: their registration on first use, their
+// state in the window's extra bytes, notifications and WM_CTLCOLOR* to the parent.
+#pragma once
+
+#include "platform/mfc/DialogCodes.h"
+#include "platform/user/Window.h"
+
+#include <string>
+
+// Registers "Static", "Button", "Edit", "ComboBox", "ComboLBox", "ListBox" and
+// "ScrollBar"; the window system calls it for a class it does not know.
+BOOL ZulRegisterSystemControl(LPCTSTR className);
+
+// The per-window state a control keeps in its first extra bytes.
+template <class T> T* ZulControlState(HWND hwnd)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
+}
+
+// WM_COMMAND with the control's id and CODE, to its parent (or owner).
+void ZulNotifyParent(HWND hwnd, UINT code);
+// Asks the parent (or ASKED) for the colours through MESSAGE, which sets them
+// into HDC; the brush to fill with.
+HBRUSH ZulControlColor(HWND hwnd, HDC hdc, UINT message, HWND asked = nullptr);
+// The font the control draws with: WM_SETFONT's, else the GUI font.
+HFONT ZulControlFont(HFONT font);
+
+// Draws a bitmap or an icon in AREA, centred or at its top left.
+void ZulDrawControlImage(HDC hdc, HANDLE image, const RECT& area, bool centre);
+
+// Code points and back; the controls count and cut text by characters.
+std::u32string ZulToCodePoints(LPCTSTR utf8);
+std::string ZulToUtf8(const std::u32string& text);

@@ -1,0 +1,233 @@
+#include "platform/mfc/WinApp.h"
+
+#include "platform/kernel/CommandLine.h"
+#include "platform/kernel/Module.h"
+#include "platform/kernel/Thread.h"
+#include "platform/mfc/CommandLineInfo.h"
+#include "platform/mfc/DC.h"
+#include "platform/mfc/GdiObject.h"
+#include "platform/mfc/ModuleState.h"
+#include "platform/mfc/WaitCursor.h"
+#include "platform/res/Resources.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/user/ExitSignal.h"
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+namespace {
+std::atomic<CWinApp*> g_app{nullptr};
+
+CString ExeName()
+{
+    char path[4096] = {};
+    ::GetModuleFileName(nullptr, path, sizeof(path));
+    CString name(path);
+    int slash = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
+    name = name.Mid(slash + 1);
+    int dot = name.ReverseFind('.');
+    if (dot > 0)
+        name = name.Left(dot);
+    return name;
+}
+} // namespace
+
+CWinApp* AFXAPI AfxGetApp()
+{
+    return g_app.load();
+}
+
+CWnd* AFXAPI AfxGetMainWnd()
+{
+    CWinThread* pThread = AfxGetThread();
+    return pThread != nullptr ? pThread->GetMainWnd() : nullptr;
+}
+
+LPCTSTR AFXAPI AfxGetAppName()
+{
+    CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr ? pApp->m_pszAppName : "";
+}
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+    : m_hInstance(AfxGetInstanceHandle()), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL), m_pszAppName(nullptr),
+      m_pszExeName(nullptr), m_pszRegistryKey(nullptr), m_pszProfileName(nullptr)
+{
+    g_app = this;
+    AfxSetThread(this);
+    m_bAutoDelete = FALSE;
+    m_nThreadID = ::GetCurrentThreadId();
+    m_strExeName = ExeName();
+    m_strAppName = lpszAppName != nullptr ? CString(lpszAppName) : m_strExeName;
+    m_pszExeName = m_strExeName;
+    m_pszAppName = m_strAppName;
+    m_profile = std::make_unique<CProfileStore>(m_pszExeName);
+    m_strProfileName = m_profile->GetProfileName();
+    m_pszProfileName = m_strProfileName;
+}
+
+CWinApp::~CWinApp()
+{
+    CWinApp* self = this;
+    g_app.compare_exchange_strong(self, nullptr);
+    if (AfxGetThread() == this)
+        AfxSetThread(nullptr);
+}
+
+BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    if (m_pMainWnd == nullptr)
+        ::PostQuitMessage(0);
+    else
+        ZulSetMainWindow(m_pMainWnd->m_hWnd);
+    return CWinThread::Run();
+}
+
+int CWinApp::ExitInstance()
+{
+    CWnd::DeleteTempMap();
+    CDC::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    return static_cast<int>(m_msgCur.wParam);
+}
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    return CWinThread::OnIdle(lCount);
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
+{
+    return CWinThread::PreTranslateMessage(pMsg);
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    if (lpszRegistryKey == nullptr)
+        return;
+    m_profile->SetRegistryKey(lpszRegistryKey);
+    m_profile->SetProfileName(m_pszAppName);
+    m_strRegistryKey = m_profile->GetRegistryKey();
+    m_strProfileName = m_profile->GetProfileName();
+    m_pszRegistryKey = m_strRegistryKey;
+    m_pszProfileName = m_strProfileName;
+}
+
+void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
+{
+    CString key;
+    if (key.LoadString(nIDRegistryKey))
+        SetRegistryKey(static_cast<LPCTSTR>(key));
+}
+
+HKEY CWinApp::GetAppRegistryKey() { return m_profile->GetAppRegistryKey(); }
+HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection) { return m_profile->GetSectionKey(lpszSection); }
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
+{
+    return m_profile->GetProfileInt(lpszSection, lpszEntry, nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    return m_profile->WriteProfileInt(lpszSection, lpszEntry, nValue);
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    return m_profile->GetProfileString(lpszSection, lpszEntry, lpszDefault);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    return m_profile->WriteProfileString(lpszSection, lpszEntry, lpszValue);
+}
+
+BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes)
+{
+    return m_profile->GetProfileBinary(lpszSection, lpszEntry, ppData, pBytes);
+}
+
+BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes)
+{
+    return m_profile->WriteProfileBinary(lpszSection, lpszEntry, pData, nBytes);
+}
+
+HCURSOR CWinApp::LoadCursor(LPCTSTR lpszResourceName) const
+{
+    return ZulLoadModuleCursor(AfxGetResourceHandle(), lpszResourceName);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
+{
+    return LoadCursor(MAKEINTRESOURCE(nIDResource));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
+{
+    return ::LoadCursor(nullptr, lpszCursorName);
+}
+
+HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const
+{
+    return ::LoadIcon(AfxGetResourceHandle(), lpszResourceName);
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return LoadIcon(MAKEINTRESOURCE(nIDResource));
+}
+
+HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
+{
+    return ::LoadIcon(nullptr, lpszIconName);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    // m_lpCmdLine holds the arguments only; GetCommandLine starts with the program.
+    CString line = m_lpCmdLine != nullptr ? CString("x ") + m_lpCmdLine : CString(::GetCommandLine());
+    std::vector<std::string> args = ZulSplitCommandLine(line);
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        BOOL bFlag = !arg.empty() && (arg[0] == '-' || arg[0] == '/');
+        BOOL bLast = i + 1 == args.size();
+        rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, bLast);
+    }
+}
+
+void CWinApp::DoWaitCursor(int nCode)
+{
+    AfxWaitCursorDepth(nCode);
+}
+
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return -1;
+    if (hInstance != nullptr) {
+        AfxSetInstanceHandle(hInstance);
+        pApp->m_hInstance = hInstance;
+    }
+    pApp->m_lpCmdLine = lpCmdLine;
+    pApp->m_nCmdShow = nCmdShow;
+    AfxSetThread(pApp);
+    pApp->m_nThreadID = ::GetCurrentThreadId();
+    if (!pApp->InitApplication() || !pApp->InitInstance())
+        return pApp->ExitInstance();
+    return pApp->Run();
+}
