@@ -1,12 +1,19 @@
-#include "app/Version.h"
-#include "platform/afx.h"
+#include "app/ZulKORApp.h"
+#include "platform/kernel/CommandLine.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main()
+CZulKORApp theApp;
+
+int main(int argc, char** argv)
 {
-    CString text;
-    text.Format("zulKOR %s", ZUL_VERSION_TEXT);
-    std::printf("%s\n", static_cast<LPCTSTR>(text));
-    return 0;
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    CString commandLine;
+    for (const std::string& argument : arguments) {
+        if (!commandLine.IsEmpty())
+            commandLine += ' ';
+        commandLine += ZulQuoteArgument(argument);
+    }
+    return AfxWinMain(nullptr, nullptr, commandLine.GetBuffer(), SW_SHOWNORMAL);
 }

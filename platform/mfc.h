@@ -31,3 +31,13 @@
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/mfc/WndClass.h"
+
+// Menus and frames.
+#include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/Menu.h"
+
+// Dialogs and dialog data exchange.
+#include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Dialog.h"
+#include "platform/mfc/DialogNavigation.h"
+#include "platform/mfc/UserException.h"

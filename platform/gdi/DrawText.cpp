@@ -262,8 +262,8 @@ int DrawTextEx(HDC hdc, LPTSTR text, int count, LPRECT rect, UINT format, LPDRAW
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, Width(layout, line));
-        if (single || !wrap || widest > boxWidth)
-            rect->right = rect->left + widest + (params ? params->iLeftMargin + params->iRightMargin : 0);
+        // Wrapped text narrows the box as well as widening it for a long word.
+        rect->right = rect->left + widest + (params ? params->iLeftMargin + params->iRightMargin : 0);
         rect->bottom = rect->top + height;
         if (params)
             params->uiLengthDrawn = static_cast<UINT>(bytes);

@@ -4,10 +4,11 @@
 #include "platform/mfc/CmdTarget.h"
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/Wnd.h"
+#include "platform/mfc/Menu.h"
 #include "platform/user/Menu.h"
 
 CCmdUI::CCmdUI()
-    : m_nID(0), m_nIndex(0), m_hMenu(nullptr), m_hSubMenu(nullptr), m_pOther(nullptr), m_nIndexMax(0),
+    : m_nID(0), m_nIndex(0), m_hMenu(nullptr), m_hSubMenu(nullptr), m_pMenu(nullptr), m_pSubMenu(nullptr), m_pOther(nullptr), m_nIndexMax(0),
       m_bEnableChanged(FALSE), m_bContinueRouting(FALSE)
 {
 }
@@ -95,6 +96,7 @@ void AFXAPI AfxUpdatePopupMenu(CCmdTarget* pTarget, HMENU hPopup, BOOL bDisableI
 {
     CCmdUI state;
     state.m_hMenu = hPopup;
+    state.m_pMenu = CMenu::FromHandle(hPopup);
     state.m_nIndexMax = static_cast<UINT>(::GetMenuItemCount(hPopup));
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
         state.m_nID = ::GetMenuItemID(hPopup, static_cast<int>(state.m_nIndex));
@@ -110,8 +112,10 @@ void AFXAPI AfxUpdatePopupMenu(CCmdTarget* pTarget, HMENU hPopup, BOOL bDisableI
                 continue;
             state.m_nID = first;
             state.m_hSubMenu = hSub;
+            state.m_pSubMenu = CMenu::FromHandle(hSub);
             state.DoUpdate(pTarget, FALSE);
             state.m_hSubMenu = nullptr;
+            state.m_pSubMenu = nullptr;
         } else {
             state.m_hSubMenu = nullptr;
             state.DoUpdate(pTarget, bDisableIfNoHndler && state.m_nID < 0xF000);

@@ -5,6 +5,7 @@
 #include "platform/core/Types.h"
 
 class CCmdTarget;
+class CMenu;
 class CWnd;
 
 class CCmdUI {
@@ -28,6 +29,9 @@ public:
     // A menu item's menu; NULL for the other kinds.
     HMENU m_hMenu;
     HMENU m_hSubMenu;
+    // The same menus as objects, for handlers written against CMenu.
+    CMenu* m_pMenu;
+    CMenu* m_pSubMenu;
     // A control's window, for the control kind.
     CWnd* m_pOther;
     UINT m_nIndexMax;

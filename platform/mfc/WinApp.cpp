@@ -6,6 +6,7 @@
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/res/Resources.h"
@@ -101,6 +102,7 @@ int CWinApp::ExitInstance()
     CWnd::DeleteTempMap();
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
+    CMenu::DeleteTempMap();
     return static_cast<int>(m_msgCur.wParam);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/Wnd.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID pParam)
     CWnd::DeleteTempMap();
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
+    CMenu::DeleteTempMap();
     t_currentThread = nullptr;
     pThread->Delete();
     return nResult;
@@ -179,6 +181,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
         CWnd::DeleteTempMap();
         CDC::DeleteTempMap();
         CGdiObject::DeleteTempMap();
+        CMenu::DeleteTempMap();
     }
     return FALSE;
 }

@@ -6,6 +6,7 @@
 #include "platform/mfc/DC.h"
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/Font.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/Rgn.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/WinApp.h"
@@ -1119,6 +1120,27 @@ void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
 void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* pMenu)
+{
+    return ::SetMenu(m_hWnd, pMenu != nullptr ? pMenu->m_hMenu : nullptr);
+}
+
+void CWnd::DrawMenuBar()
+{
+    ::DrawMenuBar(m_hWnd);
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert));
+}
 
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*)
 {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-// fontconfig keeps its caches for the life of the process and never frees them.
+// fontconfig keeps its caches for the life of the process and never frees them;
+// so does libdbus its read buffer on Qt's bus thread, which a focused window starts.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 int main(int argc, char** argv)

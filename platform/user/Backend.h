@@ -28,6 +28,11 @@ public:
     virtual void MoveSurface(HWND hwnd, const RECT& screenRect) = 0;
     virtual void ShowSurface(HWND hwnd, bool show) = 0;
     virtual void SetSurfaceTitle(HWND hwnd, LPCTSTR title) = 0;
+    // The window system made HWND active: the platform raises its surface and
+    // gives it the keyboard.
+    virtual void ActivateSurface(HWND hwnd) = 0;
+    // The z-order of the top-level windows changed: their surfaces, topmost first.
+    virtual void StackSurfaces(const std::vector<HWND>& topFirst) = 0;
     // The backing image changed inside RECT (window coordinates): show it.
     virtual void Present(HWND hwnd, const RECT& rect) = 0;
     virtual void SetCursorShape(HCURSOR cursor) = 0;

@@ -247,6 +247,11 @@ HWND SetActiveWindow(HWND hWnd)
         if (IsWindow(focus))
             SendMessage(focus, WM_KILLFOCUS, 0, 0);
     }
+    if (hWnd != nullptr) {
+        ZulStackSurfaces();
+        if (CBackend* backend = ZulBackend())
+            backend->ActivateSurface(hWnd);
+    }
     if (hWnd != nullptr && IsWindow(hWnd)) {
         if (!appWasActive)
             SendActivateApp(TRUE, 0);
@@ -262,12 +267,23 @@ BOOL SetForegroundWindow(HWND hWnd)
     if (record == nullptr)
         return FALSE;
     if (record->m_threadId != GetCurrentThreadId()) {
-        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-        g_foreground = record->TopLevel()->m_hwnd;
-        StateOf(record->m_threadId).active = g_foreground;
+        HWND top;
+        {
+            std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+            top = record->TopLevel()->m_hwnd;
+            g_foreground = top;
+            StateOf(record->m_threadId).active = top;
+        }
+        if (CBackend* backend = ZulBackend())
+            backend->ActivateSurface(top);
         return TRUE;
     }
-    SetActiveWindow(hWnd);
+    // Already active here, it may still be behind another program's window.
+    HWND top = TopLevelOf(hWnd);
+    if (SetActiveWindow(hWnd) == top) {
+        if (CBackend* backend = ZulBackend())
+            backend->ActivateSurface(top);
+    }
     return TRUE;
 }
 

@@ -318,6 +318,11 @@ void CInputRouter::Text(HWND topLevel, const std::string& utf8)
     }
 }
 
+void CInputRouter::Activate(HWND topLevel)
+{
+    DeliverTo(topLevel, CInputEvent{WM_ACTIVATE, topLevel, CursorPos(), 0, 0, GetTickCount(), 0, 0, false, MSG{}});
+}
+
 POINT CInputRouter::CursorPos()
 {
     CAsyncState& state = Async();

@@ -27,6 +27,10 @@ public:
     // Committed text (typed or from an input method): one WM_CHAR per code point.
     static void Text(HWND topLevel, const std::string& utf8);
 
+    // The platform made TOPLEVEL its active window (a click, a task switcher):
+    // its thread activates it as SetActiveWindow does when it reads this.
+    static void Activate(HWND topLevel);
+
     // The pointer's last screen position.
     static POINT CursorPos();
 };

@@ -536,6 +536,12 @@ bool CThreadQueue::Cook(const CInputEvent& event, LPMSG msg)
     case WM_MOUSELEAVE:
         NoteMouseTarget(NULL, false, event.pt);
         return false;
+    case WM_ACTIVATE:
+        // Windows that take no activation from the user keep refusing it.
+        if (IsWindowVisible(event.hwnd) && IsWindowEnabled(event.hwnd) && GetActiveWindow() != event.hwnd
+            && (GetWindowLong(event.hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
+            SetActiveWindow(event.hwnd);
+        return false;
     default:
         return CookMouse(event, msg);
     }

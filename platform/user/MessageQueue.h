@@ -22,7 +22,8 @@ struct CWindowFilter;
 // does; keys go to that thread's focus.
 struct CInputEvent {
     UINT message;    // WM_MOUSEMOVE, WM_xBUTTONDOWN/UP, WM_MOUSEWHEEL, WM_MOUSEHWHEEL, WM_KEYDOWN/UP, WM_CHAR,
-                     // WM_MOUSELEAVE (the pointer left every surface)
+                     // WM_MOUSELEAVE (the pointer left every surface), WM_ACTIVATE (the platform
+                     // activated the top-level HWND)
     HWND hwnd;       // the window under the pointer or the capture; for keys the top-level window
     POINT pt;        // screen coordinates
     WPARAM wParam;   // keys: the virtual key; wheel: the delta; characters: the code point

@@ -4,6 +4,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
 #include "platform/user/CreateHook.h"
+#include "platform/user/Menu.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Paint.h"
@@ -322,7 +323,17 @@ BOOL DestroyWindow(HWND hWnd)
         ZulActivateOtherWindow(record.get());
     }
     SendDestroy(record);
+    // Read after WM_DESTROY: a window that wants to keep its menu bar takes it
+    // off with SetMenu(NULL) there.
+    HMENU menu = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (!record->IsChildStyle())
+            menu = reinterpret_cast<HMENU>(record->m_id);
+    }
     FreeWindow(record);
+    if (menu != nullptr && IsMenu(menu))
+        DestroyMenu(menu);
     return TRUE;
 }
 

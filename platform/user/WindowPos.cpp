@@ -295,6 +295,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     bool moved = (pos.flags & SWP_NOMOVE) == 0;
     if (topLevel)
         ZulSyncSurface(record.get(), sizeChanged);
+    if (topLevel && (pos.flags & SWP_NOZORDER) == 0)
+        ZulStackSurfaces();
 
     if ((pos.flags & SWP_NOREDRAW) == 0) {
         RECT whole = {-record->m_rcClient.left, -record->m_rcClient.top, newWindow.right - newWindow.left,

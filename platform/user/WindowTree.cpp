@@ -1,6 +1,7 @@
 #include "platform/user/WindowTree.h"
 
 #include "platform/kernel/Error.h"
+#include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
 #include "platform/user/RemoteWindow.h"
 #include "platform/user/WindowClassTable.h"
@@ -383,4 +384,19 @@ HWND FindWindow(LPCTSTR lpClassName, LPCTSTR lpWindowName)
     if (hwnd == nullptr && lpClassName != nullptr && !IS_INTRESOURCE(lpClassName))
         hwnd = ZulFindRemoteWindow(lpClassName, lpWindowName);
     return hwnd;
+}
+
+void ZulStackSurfaces()
+{
+    CBackend* backend = ZulBackend();
+    if (backend == nullptr)
+        return;
+    std::vector<HWND> topFirst;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        for (auto& top : ZulDesktopRecord()->m_children)
+            if (top->m_alive)
+                topFirst.push_back(top->m_hwnd);
+    }
+    backend->StackSurfaces(topFirst);
 }

@@ -30,5 +30,8 @@ LRESULT ZulCallRecord(CWindowRecord* record, UINT msg, WPARAM wParam, LPARAM lPa
 // Focus and activation of the calling thread, for the destroy and hide paths.
 void ZulReleaseInputState(CWindowRecord* record);
 void ZulActivateOtherWindow(CWindowRecord* record);
+// The backend's surfaces follow the z-order of the top-level windows.
+// Takes the mutex itself.
+void ZulStackSurfaces();
 // Top-level windows: the backing image follows the window size.
 void ZulSizeBackingImage(CWindowRecord* record);

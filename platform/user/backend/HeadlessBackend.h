@@ -17,6 +17,8 @@ public:
     void MoveSurface(HWND hwnd, const RECT& screenRect) override;
     void ShowSurface(HWND hwnd, bool show) override;
     void SetSurfaceTitle(HWND hwnd, LPCTSTR title) override;
+    void ActivateSurface(HWND) override {}
+    void StackSurfaces(const std::vector<HWND>&) override {}
     void Present(HWND hwnd, const RECT& rect) override;
     void SetCursorShape(HCURSOR cursor) override;
 

@@ -242,6 +242,7 @@ void CQtBackend::DestroySurface(HWND hwnd)
             return;
         std::unique_ptr<CSurfaceWindow> window = std::move(it->second);
         m_surfaces.erase(it);
+        m_stack.erase(std::remove(m_stack.begin(), m_stack.end(), hwnd), m_stack.end());
         for (auto& other : m_surfaces)
             if (other.second->transientParent() == window.get())
                 other.second->setTransientParent(nullptr);
@@ -278,6 +279,32 @@ void CQtBackend::SetSurfaceTitle(HWND hwnd, LPCTSTR title)
     Run([this, hwnd, text] {
         if (CSurfaceWindow* window = Find(hwnd))
             window->setTitle(text);
+    });
+}
+
+void CQtBackend::ActivateSurface(HWND hwnd)
+{
+    Run([this, hwnd] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->Activate();
+    });
+}
+
+void CQtBackend::StackSurfaces(const std::vector<HWND>& topFirst)
+{
+    Run([this, topFirst] {
+        std::vector<HWND> bottomFirst(topFirst.rbegin(), topFirst.rend());
+        bottomFirst.erase(std::remove_if(bottomFirst.begin(), bottomFirst.end(),
+                              [this](HWND hwnd) { return Find(hwnd) == nullptr; }),
+            bottomFirst.end());
+        // Raising bottom to top from the first change on leaves the platform's
+        // stack in that order without touching the windows below it.
+        size_t same = 0;
+        while (same < bottomFirst.size() && same < m_stack.size() && bottomFirst[same] == m_stack[same])
+            ++same;
+        for (size_t i = same; i < bottomFirst.size(); ++i)
+            Find(bottomFirst[i])->raise();
+        m_stack = std::move(bottomFirst);
     });
 }
 

@@ -31,6 +31,8 @@ public:
     void MoveSurface(HWND hwnd, const RECT& screenRect) override;
     void ShowSurface(HWND hwnd, bool show) override;
     void SetSurfaceTitle(HWND hwnd, LPCTSTR title) override;
+    void ActivateSurface(HWND hwnd) override;
+    void StackSurfaces(const std::vector<HWND>& topFirst) override;
     void Present(HWND hwnd, const RECT& rect) override;
     void SetCursorShape(HCURSOR cursor) override;
 
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<QObject> m_context;
     std::unique_ptr<QTimer> m_timeout;
     HCURSOR m_cursor = nullptr;
+    std::vector<HWND> m_stack;
 
     mutable std::mutex m_monitorLock;
     std::vector<CBackendMonitor> m_monitors;

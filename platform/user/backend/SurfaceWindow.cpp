@@ -5,6 +5,7 @@
 #include "platform/user/WindowTable.h"
 #include "platform/user/backend/QtKeyMap.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -14,8 +15,10 @@
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,17 @@ CRecordState StateOf(HWND hwnd)
     state.minimized = record->m_minimized;
     state.maximized = record->m_maximized;
     return state;
+}
+
+// The windows the window system asked the platform to activate, oldest first.
+std::vector<HWND> g_asked;
+
+void Ask(HWND hwnd)
+{
+    // Some platforms leave requests unanswered; the oldest are forgotten.
+    if (g_asked.size() >= 32)
+        g_asked.erase(g_asked.begin());
+    g_asked.push_back(hwnd);
 }
 
 } // namespace
@@ -96,16 +110,31 @@ void CSurfaceWindow::Reveal(bool show, bool minimized)
     ApplyVisibility();
 }
 
+void CSurfaceWindow::Activate()
+{
+    if (!isVisible())
+        return;
+    raise();
+    if (QGuiApplication::focusWindow() == this)
+        return;
+    Ask(m_hwnd);
+    requestActivate();
+}
+
 void CSurfaceWindow::ApplyVisibility()
 {
     bool hasArea = !ToQRect(m_rect).isEmpty();
     if (m_wanted && hasArea) {
+        // Whether a shown window becomes active is the window system's choice,
+        // made with the show; the platform's own activation on mapping is not news.
         if (windowState() & Qt::WindowMinimized)
             showNormal();
         else if (!isVisible())
             show();
         else
             return;
+        if (type() != Qt::ToolTip)
+            Ask(m_hwnd);
         raise();
     } else if (m_minimized && type() != Qt::ToolTip) {
         // A minimized window stays on the task bar, where the user restores it.
@@ -130,6 +159,17 @@ bool CSurfaceWindow::event(QEvent* event)
         event->ignore();
         PostMessage(m_hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
+    case QEvent::WindowActivate: {
+        // Requests older than the one answered are answered by it.
+        auto asked = std::find(g_asked.begin(), g_asked.end(), m_hwnd);
+        if (asked != g_asked.end()) {
+            g_asked.erase(g_asked.begin(), asked + 1);
+        } else {
+            g_asked.clear();
+            CInputRouter::Activate(m_hwnd);
+        }
+        return QRasterWindow::event(event);
+    }
     case QEvent::Leave:
         CInputRouter::MouseLeft();
         return true;

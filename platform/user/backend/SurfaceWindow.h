@@ -21,6 +21,9 @@ public:
     // Shown only while the window system wants it and it has an area, as a
     // zero-sized Win32 window is shown but covers nothing.
     void Reveal(bool show, bool minimized);
+    // Raises the window and asks the platform for the keyboard; the platform's
+    // answer is not reported back as a platform activation.
+    void Activate();
 
 protected:
     bool event(QEvent* event) override;

@@ -176,7 +176,14 @@ TEST(Text, WordBreakCalcRectAndPrefixes)
         int height = DrawText(canvas.Dc(), c.text, -1, &rect, DT_WORDBREAK | DT_CALCRECT);
         EXPECT_EQ(height, c.lines * tm.tmHeight) << c.text;
         EXPECT_EQ(rect.bottom, c.lines * tm.tmHeight) << c.text;
+        EXPECT_EQ(rect.right, TextWidth(canvas.Dc(), c.firstLine)) << c.text << ": narrowed to the widest line";
     }
+    RECT wide{10, 0, 190, 0};
+    DrawText(canvas.Dc(), "alpha\nbeta", -1, &wide, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_EQ(wide.right, 10 + TextWidth(canvas.Dc(), "alpha"));
+    RECT narrow{0, 0, 5, 0};
+    DrawText(canvas.Dc(), "alpha", -1, &narrow, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_EQ(narrow.right, TextWidth(canvas.Dc(), "alpha")) << "a word wider than the box widens it";
     RECT single{0, 0, 0, 0};
     DrawText(canvas.Dc(), "國泰金 21.5", -1, &single, DT_SINGLELINE | DT_CALCRECT);
     EXPECT_EQ(single.right, TextWidth(canvas.Dc(), "國泰金 21.5"));

@@ -1,4 +1,5 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 
@@ -110,6 +111,36 @@ TEST_F(FocusTest, ActivationMovesFocusBetweenTopLevels)
     DestroyWindow(other);
     EXPECT_EQ(GetActiveWindow(), m_top);
     EXPECT_EQ(GetForegroundWindow(), m_top);
+}
+
+TEST_F(FocusTest, PlatformActivationReachesTheOwningThreadAsActivation)
+{
+    HWND other = CreateWindowEx(0, "ZulFocusTest", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+        nullptr, nullptr, nullptr);
+    ASSERT_EQ(GetActiveWindow(), other);
+    g_log.clear();
+    CInputRouter::Activate(m_top);
+    EXPECT_EQ(GetActiveWindow(), other) << "it waits for the thread to read its input";
+    PumpUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), m_top);
+    EXPECT_EQ(GetForegroundWindow(), m_top);
+    bool activated = false;
+    for (auto& m : g_log)
+        activated = activated || (m.hwnd == m_top && m.msg == WM_ACTIVATE && LOWORD(m.wParam) == WA_ACTIVE);
+    EXPECT_TRUE(activated);
+
+    // Windows the user cannot activate stay inactive.
+    HWND noActivate = CreateWindowEx(WS_EX_NOACTIVATE, "ZulFocusTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+        nullptr, nullptr, nullptr, nullptr);
+    SetActiveWindow(m_top);
+    EnableWindow(other, FALSE);
+    for (HWND refused : {noActivate, other}) {
+        CInputRouter::Activate(refused);
+        PumpUntilIdle();
+        EXPECT_EQ(GetActiveWindow(), m_top);
+    }
+    DestroyWindow(noActivate);
+    DestroyWindow(other);
 }
 
 TEST_F(FocusTest, CaptureChangesAreAnnounced)

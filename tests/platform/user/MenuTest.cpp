@@ -470,4 +470,43 @@ TEST_F(MenuTest, MenuBarOfATopLevelWindow)
     DestroyMenu(bar);
 }
 
+LRESULT CALLBACK KeepMenuProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DESTROY)
+        SetMenu(hwnd, nullptr);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(MenuTest, DestroyWindowDestroysItsMenuBarUnlessTakenOffFirst)
+{
+    HMENU file = CreatePopupMenu();
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    HWND frame = CreateWindowEx(0, "ZulMenuTest", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, bar, nullptr,
+        nullptr);
+    ASSERT_EQ(GetMenu(frame), bar);
+    ASSERT_TRUE(DestroyWindow(frame));
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(file));
+
+    // A child's HMENU argument is its id, never a menu to destroy.
+    HMENU shared = CreateMenu();
+    HWND child = CreateWindowEx(0, "ZulMenuTest", "", WS_CHILD, 0, 0, 10, 10, m_owner,
+        reinterpret_cast<HMENU>(shared), nullptr, nullptr);
+    ASSERT_TRUE(DestroyWindow(child));
+    EXPECT_TRUE(IsMenu(shared));
+
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = KeepMenuProc;
+    wc.lpszClassName = "ZulKeepMenuTest";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND keeper = CreateWindowEx(0, "ZulKeepMenuTest", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+        nullptr, nullptr);
+    ASSERT_TRUE(SetMenu(keeper, shared));
+    ASSERT_TRUE(DestroyWindow(keeper));
+    EXPECT_TRUE(IsMenu(shared)) << "taken off in WM_DESTROY, it stays the caller's";
+    DestroyMenu(shared);
+    UnregisterClass("ZulKeepMenuTest", nullptr);
+}
+
 } // namespace

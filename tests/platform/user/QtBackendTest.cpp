@@ -70,6 +70,39 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+LRESULT CALLBACK SolidProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_PAINT)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtr(hwnd, GWLP_USERDATA)));
+    FillRect(hdc, &client, brush);
+    DeleteObject(brush);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+// A frameless window filled with COLOR, shown and active.
+HWND CreateSolid(const RECT& place, COLORREF color)
+{
+    static const bool registered = [] {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = SolidProc;
+        wc.lpszClassName = "ZulQtSolid";
+        return RegisterClass(&wc) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    HWND hwnd = CreateWindowEx(0, "ZulQtSolid", "Solid", WS_POPUP, place.left, place.top, place.right - place.left,
+        place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
+    SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(color));
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    return hwnd;
+}
+
 HWND CreatePicture(int dx = 0)
 {
     static const bool registered = [] {
@@ -504,9 +537,62 @@ protected:
         return shown;
     }
 
+    // Pumps until DONE holds or ten seconds pass; whether it held.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            Pump();
+        }
+        return true;
+    }
+    COLORREF ScreenColor(POINT pt)
+    {
+        QRgb rgb = Screen(RECT{pt.x, pt.y, pt.x + 1, pt.y + 1}).pixel(0, 0);
+        return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+
     CQtBackend* m_backend = nullptr;
     QImage m_expected;
 };
+
+TEST_F(QtOnScreen, PlatformStackAndActivationFollowTheWindowSystem)
+{
+    const COLORREF red = RGB(200, 0, 0);
+    const COLORREF blue = RGB(0, 0, 200);
+    HWND lower = CreateSolid(RECT{600, 500, 800, 700}, red);
+    HWND upper = CreateSolid(RECT{650, 550, 850, 750}, blue);
+    const POINT overlap = {700, 600};
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(overlap) == blue; })) << "shown last, on top";
+
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(lower, HWND_TOP, 0, 0, 0, 0, keep);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(overlap) == red; })) << "HWND_TOP";
+    SetWindowPos(lower, HWND_BOTTOM, 0, 0, 0, 0, keep);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(overlap) == blue; })) << "HWND_BOTTOM";
+    SetWindowPos(upper, lower, 0, 0, 0, 0, keep);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(overlap) == red; })) << "after a sibling";
+
+    ASSERT_EQ(GetActiveWindow(), upper);
+    SetWindowPos(lower, HWND_BOTTOM, 0, 0, 0, 0, keep);
+    SetActiveWindow(lower);
+    EXPECT_TRUE(PumpUntil([&] {
+        return ScreenColor(overlap) == red && QGuiApplication::focusWindow() == m_backend->SurfaceWindow(lower);
+    })) << "SetActiveWindow raises and focuses the platform window";
+    EXPECT_EQ(GetActiveWindow(), lower);
+
+    // As a click on it or a task switcher would.
+    m_backend->SurfaceWindow(upper)->requestActivate();
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == upper; }));
+    EXPECT_EQ(GetForegroundWindow(), upper);
+    EXPECT_EQ(GetWindow(upper, GW_HWNDPREV), nullptr) << "activation puts it on top of the z-order";
+
+    DestroyWindow(upper);
+    DestroyWindow(lower);
+    Pump();
+}
 
 TEST_F(QtOnScreen, ShowsTheBackingImageAtTheWindowsPlace)
 {

@@ -1,0 +1,328 @@
+#include "platform/mfc/Dialog.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/gdi/Text.h"
+#include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/DataExchange.h"
+#include "platform/mfc/DialogCodes.h"
+#include "platform/mfc/EditControl.h"
+#include "platform/mfc/ModuleState.h"
+#include "platform/mfc/UserException.h"
+#include "platform/mfc/WinApp.h"
+#include "platform/mfc/WndClass.h"
+#include "platform/res/Resources.h"
+#include "platform/user/ModalLoop.h"
+#include "platform/user/Paint.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Windows' average width: the extent of the 52 Latin letters over 52, rounded.
+CSize BaseUnitsOf(HFONT font)
+{
+    HDC hdc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(hdc, font);
+    TEXTMETRIC tm = {};
+    GetTextMetrics(hdc, &tm);
+    SIZE extent = {};
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    GetTextExtentPoint32(hdc, kLetters, 52, &extent);
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    return CSize((extent.cx / 26 + 1) / 2, tm.tmHeight);
+}
+
+int Scale(int units, int base, int divisor)
+{
+    return static_cast<int>((static_cast<long long>(units) * base + (units >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
+}
+
+} // namespace
+
+CDialog::CDialog() : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr)
+{
+}
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+    : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(pParentWnd)
+{
+    if (IS_INTRESOURCE(lpszTemplateName))
+        m_lpszTemplateName = lpszTemplateName;
+    else {
+        m_strTemplateName = lpszTemplateName;
+        m_lpszTemplateName = m_strTemplateName;
+    }
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+    if (m_hFont != nullptr)
+        DeleteObject(m_hFont);
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_lpszTemplateName = MAKEINTRESOURCE(nIDTemplate);
+    m_nIDHelp = nIDTemplate;
+    return CreateFromTemplate(pParentWnd);
+}
+
+BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    if (IS_INTRESOURCE(lpszTemplateName))
+        m_lpszTemplateName = lpszTemplateName;
+    else {
+        m_strTemplateName = lpszTemplateName;
+        m_lpszTemplateName = m_strTemplateName;
+    }
+    return CreateFromTemplate(pParentWnd);
+}
+
+BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
+{
+    const ZUL_DIALOGTEMPLATE* tmpl = ZulFindDialogTemplate(AfxGetResourceHandle(), m_lpszTemplateName);
+    if (tmpl == nullptr)
+        return FALSE;
+    if (m_hFont != nullptr)
+        DeleteObject(m_hFont);
+    m_hFont = nullptr;
+    HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if ((tmpl->dwStyle & DS_SETFONT) && tmpl->wPointSize != 0) {
+        HDC screen = ::GetDC(nullptr);
+        int height = -Scale(tmpl->wPointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+        ::ReleaseDC(nullptr, screen);
+        m_hFont = CreateFont(height, 0, 0, 0, tmpl->wWeight, tmpl->bItalic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+            tmpl->strFaceName);
+        if (m_hFont != nullptr)
+            font = m_hFont;
+    }
+    m_baseUnits = BaseUnitsOf(font);
+
+    CRect rect(tmpl->x, tmpl->y, tmpl->x + tmpl->cx, tmpl->y + tmpl->cy);
+    MapDialogRect(&rect);
+    const DWORD style = tmpl->dwStyle & ~(WS_VISIBLE | DS_SETFONT | DS_MODALFRAME | DS_CENTER | DS_3DLOOK | DS_FIXEDSYS);
+    AdjustWindowRectEx(&rect, style, !tmpl->strMenu.IsEmpty(), tmpl->dwExStyle);
+    HWND hParent = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
+    LPCTSTR cls = AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_BTNFACE));
+    if (!CreateEx(tmpl->dwExStyle, cls, tmpl->strCaption, style, rect.left, rect.top, rect.Width(), rect.Height(),
+            hParent, nullptr))
+        return FALSE;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+
+    m_nIDDefault = 0;
+    for (const ZUL_DIALOGITEMTEMPLATE& item : tmpl->items) {
+        CRect rc(item.x, item.y, item.x + item.cx, item.y + item.cy);
+        MapDialogRect(&rc);
+        HWND child = CreateWindowEx(item.dwExStyle, item.strClass, item.strText, item.dwStyle | WS_CHILD, rc.left, rc.top,
+            rc.Width(), rc.Height(), m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.nId)), nullptr, nullptr);
+        if (child == nullptr) {
+            DestroyWindow();
+            return FALSE;
+        }
+        ::SendMessage(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (m_nIDDefault == 0 && item.strClass.CompareNoCase("Button") == 0 &&
+            (item.dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            m_nIDDefault = static_cast<UINT>(item.nId);
+    }
+    if (tmpl->dwStyle & DS_CENTER)
+        CenterWindow(pParentWnd);
+
+    m_bEnded = false;
+    m_nModalResult = -1;
+    HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+    if (SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) && m_hWnd != nullptr && first != nullptr) {
+        ::SetFocus(first);
+        if (::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+            ::SendMessage(first, EM_SETSEL, 0, -1);
+    }
+    if (m_hWnd != nullptr && (tmpl->dwStyle & WS_VISIBLE) && !m_bEnded)
+        ShowWindow(SW_SHOW);
+    return m_hWnd != nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
+    const bool disableParent = hParent != nullptr && ::IsWindowEnabled(hParent);
+    if (disableParent)
+        ::EnableWindow(hParent, FALSE);
+    if (!CreateFromTemplate(pParent)) {
+        if (disableParent)
+            ::EnableWindow(hParent, TRUE);
+        return -1;
+    }
+    INT_PTR result = m_nModalResult;
+    if (!m_bEnded) {
+        ShowWindow(SW_SHOW);
+        CModalRequest request;
+        request.kind = ZUL_MODAL_DIALOG;
+        request.hwnd = m_hWnd;
+        request.owner = hParent;
+        GetWindowText(request.caption);
+        CModalLoop loop(request, MSGF_DIALOGBOX, true);
+        m_pModalLoop = &loop;
+        result = loop.Run([this](MSG& msg) { return PreTranslateMessage(&msg) != FALSE; }, -1);
+        m_pModalLoop = nullptr;
+    }
+    // The owner comes back before the dialog goes, so that activation returns to it.
+    if (disableParent)
+        ::EnableWindow(hParent, TRUE);
+    if (m_hWnd != nullptr) {
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        DestroyWindow();
+    }
+    if (hParent != nullptr && ::IsWindow(hParent))
+        ::SetActiveWindow(hParent);
+    return result;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_bEnded = true;
+    m_nModalResult = nResult;
+    if (m_pModalLoop != nullptr)
+        m_pModalLoop->End(nResult);
+    if (m_hWnd != nullptr)
+        ShowWindow(SW_HIDE);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (CUserException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose()
+{
+    OnCancel();
+}
+
+void CDialog::PostNcDestroy()
+{
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case DM_GETDEFID:
+        return m_nIDDefault != 0 ? MAKELRESULT(m_nIDDefault, DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        SetDefID(static_cast<UINT>(wParam));
+        return TRUE;
+    case WM_NEXTDLGCTL:
+        if (lParam != 0)
+            GotoDlgCtrl(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+        else if (wParam != 0)
+            PrevDlgCtrl();
+        else
+            NextDlgCtrl();
+        return 0;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
+        return ::IsDialogMessage(m_hWnd, pMsg);
+    return FALSE;
+}
+
+void CDialog::MapDialogRect(LPRECT lpRect) const
+{
+    lpRect->left = Scale(lpRect->left, m_baseUnits.cx, 4);
+    lpRect->right = Scale(lpRect->right, m_baseUnits.cx, 4);
+    lpRect->top = Scale(lpRect->top, m_baseUnits.cy, 8);
+    lpRect->bottom = Scale(lpRect->bottom, m_baseUnits.cy, 8);
+}
+
+void CDialog::NextDlgCtrl() const
+{
+    HWND next = GetNextDlgTabItem(m_hWnd, ::GetFocus(), FALSE);
+    if (next != nullptr)
+        const_cast<CDialog*>(this)->GotoDlgCtrl(CWnd::FromHandle(next));
+}
+
+void CDialog::PrevDlgCtrl() const
+{
+    HWND prev = GetNextDlgTabItem(m_hWnd, ::GetFocus(), TRUE);
+    if (prev != nullptr)
+        const_cast<CDialog*>(this)->GotoDlgCtrl(CWnd::FromHandle(prev));
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl == nullptr || pWndCtrl->m_hWnd == nullptr)
+        return;
+    ::SetFocus(pWndCtrl->m_hWnd);
+    if (::SendMessage(pWndCtrl->m_hWnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        ::SendMessage(pWndCtrl->m_hWnd, EM_SETSEL, 0, -1);
+}
+
+DWORD CDialog::GetDefID() const
+{
+    return m_nIDDefault != 0 ? MAKELONG(m_nIDDefault, DC_HASDEFID) : 0;
+}
+
+void CDialog::SetDefID(UINT nID)
+{
+    if (m_hWnd != nullptr) {
+        HWND old = ::GetDlgItem(m_hWnd, static_cast<int>(m_nIDDefault));
+        if (old != nullptr && (::SendMessage(old, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+            ::SendMessage(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        HWND button = ::GetDlgItem(m_hWnd, static_cast<int>(nID));
+        if (button != nullptr && (::SendMessage(button, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
+            ::SendMessage(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    }
+    m_nIDDefault = nID;
+}

@@ -1,0 +1,169 @@
+#include "platform/mfc/DialogNavigation.h"
+
+#include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/DialogCodes.h"
+#include "platform/mfc/EditControl.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageBox.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<HWND> Children(HWND hDlg)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(hDlg, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+bool CanTakeFocus(HWND hwnd)
+{
+    return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
+
+DWORD Style(HWND hwnd)
+{
+    return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+}
+
+// The dialog's direct child holding hCtl, so that focus inside a combo's edit counts as the combo.
+HWND DirectChild(HWND hDlg, HWND hCtl)
+{
+    while (hCtl != nullptr && GetParent(hCtl) != hDlg)
+        hCtl = GetParent(hCtl);
+    return hCtl;
+}
+
+void FocusControl(HWND hwnd)
+{
+    SetFocus(hwnd);
+    if (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessage(hwnd, EM_SETSEL, 0, -1);
+}
+
+// Enter and Escape press a button as a click would, unless it is disabled.
+void PressButton(HWND hDlg, int id)
+{
+    HWND button = GetDlgItem(hDlg, id);
+    if (button != nullptr && !IsWindowEnabled(button))
+        return;
+    SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+} // namespace
+
+HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
+{
+    std::vector<HWND> children = Children(hDlg);
+    const int count = static_cast<int>(children.size());
+    HWND current = DirectChild(hDlg, hCtl);
+    int start = -1;
+    for (int i = 0; i < count; ++i)
+        if (children[i] == current)
+            start = i;
+    if (start < 0)
+        start = bPrevious ? 0 : count - 1;
+    for (int step = 1; step <= count; ++step) {
+        int i = ((bPrevious ? start - step : start + step) % count + count) % count;
+        if ((Style(children[i]) & WS_TABSTOP) && CanTakeFocus(children[i]))
+            return children[i];
+    }
+    return hCtl;
+}
+
+HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
+{
+    std::vector<HWND> children = Children(hDlg);
+    const int count = static_cast<int>(children.size());
+    HWND current = DirectChild(hDlg, hCtl);
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (children[i] == current)
+            at = i;
+    if (at < 0)
+        return hCtl;
+    int first = at;
+    while (first > 0 && !(Style(children[first]) & WS_GROUP))
+        --first;
+    int last = at;
+    while (last + 1 < count && !(Style(children[last + 1]) & WS_GROUP))
+        ++last;
+    const int size = last - first + 1;
+    for (int step = 1; step < size; ++step) {
+        int offset = ((at - first + (bPrevious ? -step : step)) % size + size) % size;
+        if (CanTakeFocus(children[first + offset]))
+            return children[first + offset];
+    }
+    return hCtl;
+}
+
+BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg)
+{
+    if (hDlg == nullptr || lpMsg == nullptr || (lpMsg->hwnd != hDlg && !IsChild(hDlg, lpMsg->hwnd)))
+        return FALSE;
+    HWND target = lpMsg->hwnd;
+    if (lpMsg->message == WM_KEYDOWN || lpMsg->message == WM_CHAR) {
+        UINT code = static_cast<UINT>(SendMessage(target, WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg)));
+        UINT key = static_cast<UINT>(lpMsg->wParam);
+        const bool wantsAll = (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
+        if (lpMsg->message == WM_CHAR) {
+            // The keys the dialog took on their way down must not arrive as characters too.
+            if ((key == '\t' && !(code & DLGC_WANTTAB) && !wantsAll) ||
+                ((key == '\r' || key == 0x1B) && !wantsAll))
+                return TRUE;
+        } else {
+            switch (key) {
+            case VK_TAB:
+                if (!(code & DLGC_WANTTAB) && !wantsAll) {
+                    HWND next = GetNextDlgTabItem(hDlg, target, GetKeyState(VK_SHIFT) < 0);
+                    if (next != nullptr)
+                        FocusControl(next);
+                    return TRUE;
+                }
+                break;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (!(code & DLGC_WANTARROWS) && !wantsAll) {
+                    HWND next = GetNextDlgGroupItem(hDlg, target, key == VK_LEFT || key == VK_UP);
+                    if (next != nullptr && next != target) {
+                        FocusControl(next);
+                        if ((Style(next) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                            (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+                            SendMessage(next, BM_CLICK, 0, 0);
+                    }
+                    return TRUE;
+                }
+                break;
+            case VK_RETURN:
+                if (!wantsAll) {
+                    int id = IDOK;
+                    if (code & DLGC_DEFPUSHBUTTON || code & DLGC_UNDEFPUSHBUTTON)
+                        id = GetDlgCtrlID(target);
+                    else {
+                        LRESULT def = SendMessage(hDlg, DM_GETDEFID, 0, 0);
+                        if (HIWORD(def) == DC_HASDEFID)
+                            id = LOWORD(def);
+                    }
+                    PressButton(hDlg, id);
+                    return TRUE;
+                }
+                break;
+            case VK_ESCAPE:
+                if (!wantsAll) {
+                    PressButton(hDlg, IDCANCEL);
+                    return TRUE;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    TranslateMessage(lpMsg);
+    DispatchMessage(lpMsg);
+    return TRUE;
+}

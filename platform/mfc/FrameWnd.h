@@ -1,0 +1,75 @@
+// The top-level frame: a window with a menu bar, title and accelerators from
+// one resource id, the control bars around a client pane, and the command
+// routing of the class library (the pane, the frame, then the application).
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/res/Accelerators.h"
+
+class CMenu;
+
+#define FWS_ADDTOTITLE 0x00008000L
+#define FWS_PREFIXTITLE 0x00004000L
+#define FWS_SNAPTOBARS 0x00002000L
+
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST 0xE8FF
+
+class CFrameWnd : public CWnd {
+    DECLARE_DYNCREATE(CFrameWnd)
+public:
+    static const CRect rectDefault;
+
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    // The menu is a resource name, looked for in the resource module, then the
+    // program's; the window takes it. A missing menu creates nothing and
+    // leaves the object its caller's.
+    virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
+        DWORD dwStyle = WS_OVERLAPPEDWINDOW, const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr,
+        LPCTSTR lpszMenuName = nullptr, DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+    // The menu, accelerators and title (the string's text before its first
+    // newline) of nIDResource, from the resource module then the program.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+        CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+
+    // Lays out the control bars, giving the pane what is left.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // The window in the client pane (AFX_IDW_PANE_FIRST), which sees commands first.
+    CWnd* GetPaneWindow() const;
+
+    void SetTitle(LPCTSTR lpszTitle);
+    CString GetTitle() const;
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // The title is brought up to date when the thread next idles.
+    void DelayUpdateFrameTitle();
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    HMENU m_hMenuDefault;
+    HACCEL m_hAccelTable;
+    CRect m_rectBorder;
+
+protected:
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    void PostNcDestroy() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+    CString m_strTitle;
+    BOOL m_bAutoMenuEnable;
+    BOOL m_bInRecalcLayout;
+    UINT m_nIdleFlags;
+    enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,209 @@
+#include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Dialog.h"
+
+#include "platform/mfc/ButtonControl.h"
+#include "platform/afx.h"
+#include "platform/res/Resources.h"
+#include "platform/test/TempFolder.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Input.h"
+#include "platform/user/ModalResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const char kDialogs[] = R"rc(#define IDD_ORDER 100
+#define IDC_NAME 1001
+#define IDC_QTY 1002
+#define IDC_BUY 1003
+#define IDC_SELL 1004
+#define IDC_MARKET 1005
+IDD_ORDER DIALOGEX 0, 0, 200, 100
+STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION
+CAPTION "Order"
+FONT 9, "Sans"
+BEGIN
+    EDITTEXT IDC_NAME, 10, 10, 80, 12
+    EDITTEXT IDC_QTY, 10, 30, 80, 12
+    CONTROL "Buy", IDC_BUY, "Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 100, 10, 40, 10
+    CONTROL "Sell", IDC_SELL, "Button", BS_AUTORADIOBUTTON, 100, 22, 40, 10
+    CONTROL "Market", IDC_MARKET, "Button", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, 100, 40, 50, 10
+    DEFPUSHBUTTON "OK", IDOK, 40, 80, 50, 14
+    PUSHBUTTON "Cancel", IDCANCEL, 100, 80, 50, 14
+END
+)rc";
+
+class COrderDialog : public CDialog {
+public:
+    COrderDialog() : CDialog(100) {}
+    CString m_name = "TXF";
+    int m_qty = 5;
+    int m_side = 1;
+    int m_market = 1;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, 1001, m_name);
+        DDV_MaxChars(pDX, m_name, 6);
+        DDX_Text(pDX, 1002, m_qty);
+        DDV_MinMaxInt(pDX, m_qty, 1, 499);
+        DDX_Radio(pDX, 1003, m_side);
+        DDX_Check(pDX, 1005, m_market);
+    }
+};
+
+class DialogTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        std::filesystem::create_directories(m_folder.File("TW"));
+        std::ofstream(m_folder.File("TW/dialogs.rc"), std::ios::binary) << kDialogs;
+        setenv("ZUL_RESOURCES", m_folder.Path().c_str(), 1);
+        m_module = LoadLibrary("muVersion");
+        ASSERT_NE(m_module, nullptr);
+        ZulSetResourceHandle(m_module);
+    }
+    void TearDown() override
+    {
+        ZulSetResourceHandle(nullptr);
+        FreeLibrary(m_module);
+        unsetenv("ZUL_RESOURCES");
+        CHeadlessDesktop::TearDown();
+    }
+
+    zultest::CTempFolder m_folder;
+    HMODULE m_module = nullptr;
+};
+
+TEST_F(DialogTest, DialogUnitsFollowTheFontAndDataLoadsOnInit)
+{
+    COrderDialog dlg;
+    ASSERT_TRUE(dlg.Create(100));
+    CSize base = dlg.GetBaseUnits();
+    ASSERT_GT(base.cx, 0);
+    ASSERT_GT(base.cy, 0);
+    CRect rc(10, 30, 90, 42);
+    dlg.MapDialogRect(&rc);
+    EXPECT_EQ(rc.left, (10 * base.cx + 2) / 4);
+    EXPECT_EQ(rc.bottom, (42 * base.cy + 4) / 8);
+    CRect qty;
+    dlg.GetDlgItem(1002)->GetWindowRect(&qty);
+    dlg.ScreenToClient(&qty);
+    EXPECT_EQ(qty, rc);
+
+    CString text;
+    dlg.GetDlgItemText(1002, text);
+    EXPECT_STREQ(text, "5");
+    EXPECT_EQ(dlg.IsDlgButtonChecked(1004), BST_CHECKED);
+    EXPECT_EQ(dlg.GetDefID(), MAKELONG(IDOK, DC_HASDEFID));
+}
+
+TEST_F(DialogTest, TabArrowsAndNavigationHelpers)
+{
+    COrderDialog dlg;
+    ASSERT_TRUE(dlg.Create(100));
+    dlg.ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+    HWND name = dlg.GetDlgItem(1001)->m_hWnd;
+    HWND qty = dlg.GetDlgItem(1002)->m_hWnd;
+    HWND buy = dlg.GetDlgItem(1003)->m_hWnd;
+    dlg.GotoDlgCtrl(CWnd::FromHandle(name));
+    MSG tab = {name, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessage(dlg, &tab));
+    EXPECT_EQ(::GetFocus(), qty);
+
+    dlg.GotoDlgCtrl(CWnd::FromHandle(buy));
+    MSG down = {buy, WM_KEYDOWN, VK_DOWN, 0, 0, {}};
+    EXPECT_TRUE(IsDialogMessage(dlg, &down));
+    EXPECT_EQ(::GetFocus(), dlg.GetDlgItem(1004)->m_hWnd);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(1004), BST_CHECKED);
+    dlg.SetDefID(IDCANCEL);
+    EXPECT_EQ(LOWORD(dlg.GetDefID()), IDCANCEL);
+}
+
+TEST_F(DialogTest, ResponderAnswersAModalDialog)
+{
+    int asked = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        ++asked;
+        EXPECT_EQ(request.kind, UINT(ZUL_MODAL_DIALOG));
+        EXPECT_STREQ(request.caption, "Order");
+        *result = 42;
+        return true;
+    });
+    COrderDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), 42);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST_F(DialogTest, EnterSavesDataAndEscapeCancels)
+{
+    struct Case {
+        UINT key;
+        INT_PTR result;
+        int qty;
+    } cases[] = {{VK_RETURN, IDOK, 17}, {VK_ESCAPE, IDCANCEL, 5}};
+    for (const Case& c : cases) {
+        COrderDialog dlg;
+        bool pressed = false;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+            if (!pressed) {
+                pressed = true;
+                ::SetWindowText(::GetDlgItem(request.hwnd, 1002), "17");
+                PressKey(request.hwnd, c.key);
+            }
+            return false;
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result) << c.key;
+        EXPECT_EQ(dlg.m_qty, c.qty) << c.key;
+    }
+}
+
+TEST_F(DialogTest, FailedValidationKeepsTheDialogOpenOnTheFaultyControl)
+{
+    struct Case {
+        const char* qty;
+        const char* message;
+    } cases[] = {{"500", "Please enter an integer between 1 and 499."}, {"x1", "Please enter an integer."}};
+    for (const Case& c : cases) {
+        COrderDialog dlg;
+        std::vector<CString> boxes;
+        int dialogAsks = 0;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                boxes.push_back(request.text);
+                *result = IDOK;
+                return true;
+            }
+            if (++dialogAsks == 1) {
+                ::SetWindowText(::GetDlgItem(request.hwnd, 1002), c.qty);
+                ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+                EXPECT_TRUE(::IsWindowVisible(request.hwnd));
+                return false;
+            }
+            *result = IDCANCEL;
+            return true;
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_EQ(boxes.size(), 1u) << c.qty;
+        EXPECT_STREQ(boxes[0], c.message);
+        EXPECT_EQ(dialogAsks, 2);
+    }
+}
+
+TEST_F(DialogTest, MissingTemplateFails)
+{
+    CDialog dlg(999);
+    EXPECT_EQ(dlg.DoModal(), -1);
+    EXPECT_FALSE(dlg.Create(999));
+}
+
+} // namespace
