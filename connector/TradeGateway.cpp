@@ -486,23 +486,7 @@ int CTradeGateway::PrepareSocketRequest(int nMarket, int nSubCmd, const TSAccoun
                 if (result.GetCode() == 0)
                     FailWith(result, TS_ERROR_FAILED, 1);
             } else {
-                pSocket->m_strBody = body;
-                pSocket->m_strDecodedBody = CBrokerTransport::LogForm(body);
-                pSocket->m_nTimeout = ChooseTimeout(nMarket, nSubCmd, TRUE, TRUE);
-                CBrokerCall call("", body, pSocket->m_strDecodedBody, pSocket->m_nTimeout,
-                    pEndpoint->GetEncodeFlag(), pEndpoint);
-                BYTE* pData = NULL;
-                DWORD dwLength = 0;
-                if (m_pTransport->PrepareSocketCall(call, pSocket->m_headers, pData, dwLength)) {
-                    pSocket->m_pData = pData;
-                    pSocket->m_dwDataLength = dwLength;
-                    bFailed = FALSE;
-                } else {
-                    int code = call.m_nErrorCode != 0 ? call.m_nErrorCode : TS_ERROR_FAILED;
-                    result.SetCode(code, 1);
-                    result.SetErrCodeNumber(code);
-                    result.SetDesc(call.m_strErrorText);
-                }
+                bFailed = !PackSocketCall(*pEndpoint, nMarket, nSubCmd, body, *pSocket, result);
             }
         } catch (CException* e) {
             e->Delete();
@@ -519,6 +503,29 @@ int CTradeGateway::PrepareSocketRequest(int nMarket, int nSubCmd, const TSAccoun
         Finish(result, pResult);
     }
     return result.ReturnValue();
+}
+
+// Fills the socket request with the body, its log form, the time-out and
+// the transport's packed bytes; a failure is written into the result.
+BOOL CTradeGateway::PackSocketCall(CXMLParser& endpoint, int nMarket, int nSubCmd, const CString& body,
+    SocketRequest& socket, CTradeResult& result)
+{
+    socket.m_strBody = body;
+    socket.m_strDecodedBody = CBrokerTransport::LogForm(body);
+    socket.m_nTimeout = ChooseTimeout(nMarket, nSubCmd, TRUE, TRUE);
+    CBrokerCall call("", body, socket.m_strDecodedBody, socket.m_nTimeout, endpoint.GetEncodeFlag(), &endpoint);
+    BYTE* pData = NULL;
+    DWORD dwLength = 0;
+    if (m_pTransport->PrepareSocketCall(call, socket.m_headers, pData, dwLength)) {
+        socket.m_pData = pData;
+        socket.m_dwDataLength = dwLength;
+        return TRUE;
+    }
+    int code = call.m_nErrorCode != 0 ? call.m_nErrorCode : TS_ERROR_FAILED;
+    result.SetCode(code, 1);
+    result.SetErrCodeNumber(code);
+    result.SetDesc(call.m_strErrorText);
+    return FALSE;
 }
 
 int CTradeGateway::PrepareSocketBlocks(int nMarket, int nSubCmd, const char* pszBlockMode,
@@ -542,23 +549,7 @@ int CTradeGateway::PrepareSocketBlocks(int nMarket, int nSubCmd, const char* psz
                 if (result.GetCode() == 0)
                     FailWith(result, TS_ERROR_FAILED, 1);
             } else {
-                pSocket->m_strBody = pEndpoint->GetBody();
-                pSocket->m_strDecodedBody = CBrokerTransport::LogForm(pSocket->m_strBody);
-                pSocket->m_nTimeout = ChooseTimeout(nMarket, nSubCmd, TRUE, TRUE);
-                CBrokerCall call("", pSocket->m_strBody, pSocket->m_strDecodedBody, pSocket->m_nTimeout,
-                    pEndpoint->GetEncodeFlag(), pEndpoint);
-                BYTE* pData = NULL;
-                DWORD dwLength = 0;
-                if (m_pTransport->PrepareSocketCall(call, pSocket->m_headers, pData, dwLength)) {
-                    pSocket->m_pData = pData;
-                    pSocket->m_dwDataLength = dwLength;
-                    bFailed = FALSE;
-                } else {
-                    int code = call.m_nErrorCode != 0 ? call.m_nErrorCode : TS_ERROR_FAILED;
-                    result.SetCode(code, 1);
-                    result.SetErrCodeNumber(code);
-                    result.SetDesc(call.m_strErrorText);
-                }
+                bFailed = !PackSocketCall(*pEndpoint, nMarket, nSubCmd, pEndpoint->GetBody(), *pSocket, result);
             }
         } catch (CException* e) {
             e->Delete();

@@ -103,6 +103,8 @@ private:
     time_t GetTradeTime(int nMarket);
 
     void PassSettings(CXMLParser& endpoint, CStringArray* pExtras, LPCTSTR lpszBlockMode) const;
+    BOOL PackSocketCall(CXMLParser& endpoint, int nMarket, int nSubCmd, const CString& body, SocketRequest& socket,
+        CTradeResult& result);
     // The one trade endpoint a socket operation needs; NULL with the failure
     // set in the result.
     CXMLParser* SingleTradeEndpoint(CPtrArray& endpoints, CTradeResult& result, int nClientError) const;
