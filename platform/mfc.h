@@ -41,3 +41,7 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/UserException.h"
+
+// Image lists and the recent-file list.
+#include "platform/mfc/ImageList.h"
+#include "platform/mfc/RecentFileList.h"

@@ -146,10 +146,13 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
     m_bEnded = false;
     m_nModalResult = -1;
     HWND first = GetNextDlgTabItem(m_hWnd, nullptr, FALSE);
+    m_hWndFocus = nullptr;
     if (SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0) && m_hWnd != nullptr && first != nullptr) {
-        ::SetFocus(first);
-        if (::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-            ::SendMessage(first, EM_SETSEL, 0, -1);
+        // A hidden dialog's control cannot hold focus yet; it takes it when the dialog is activated.
+        if (IsWindowVisible())
+            GotoDlgCtrl(CWnd::FromHandle(first));
+        else
+            m_hWndFocus = first;
     }
     if (m_hWnd != nullptr && (tmpl->dwStyle & WS_VISIBLE) && !m_bEnded)
         ShowWindow(SW_SHOW);
@@ -256,6 +259,15 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case DM_SETDEFID:
         SetDefID(static_cast<UINT>(wParam));
         return TRUE;
+    case WM_ACTIVATE:
+        return OnActivateDialog(message, wParam, lParam);
+    case WM_WINDOWPOSCHANGED: {
+        LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+        const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pos != nullptr && (pos->flags & SWP_SHOWWINDOW) && !(pos->flags & SWP_NOACTIVATE))
+            RestoreFocus();
+        return result;
+    }
     case WM_NEXTDLGCTL:
         if (lParam != 0)
             GotoDlgCtrl(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
@@ -267,6 +279,30 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CWnd::WindowProc(message, wParam, lParam);
     }
+}
+
+// As the dialog manager does, the control that had focus gets it back when the dialog is active again.
+LRESULT CDialog::OnActivateDialog(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = ::GetFocus();
+        if (focus != nullptr && ::IsChild(m_hWnd, focus))
+            m_hWndFocus = focus;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    RestoreFocus();
+    return result;
+}
+
+void CDialog::RestoreFocus()
+{
+    HWND saved = m_hWndFocus;
+    if (m_hWnd == nullptr || saved == nullptr || !IsWindowVisible())
+        return;
+    m_hWndFocus = nullptr;
+    if (::IsChild(m_hWnd, saved) && !::IsChild(m_hWnd, ::GetFocus()))
+        GotoDlgCtrl(CWnd::FromHandle(saved));
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)

@@ -72,11 +72,14 @@ protected:
 
 private:
     BOOL CreateFromTemplate(CWnd* pParentWnd);
+    LRESULT OnActivateDialog(UINT message, WPARAM wParam, LPARAM lParam);
+    void RestoreFocus();
 
     CString m_strTemplateName;
     HFONT m_hFont = nullptr;
     CSize m_baseUnits;
     UINT m_nIDDefault = 0;
+    HWND m_hWndFocus = nullptr;
     CModalLoop* m_pModalLoop = nullptr;
     bool m_bEnded = false;
     int m_nModalResult = -1;

@@ -18,14 +18,40 @@ std::vector<HWND> Children(HWND hDlg)
     return children;
 }
 
-bool CanTakeFocus(HWND hwnd)
-{
-    return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
-}
-
 DWORD Style(HWND hwnd)
 {
     return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+}
+
+// The control's own bits, so that a dialog still hidden can find its first control.
+bool CanTakeFocus(HWND hwnd)
+{
+    return (Style(hwnd) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+}
+
+bool IsRadio(HWND hwnd)
+{
+    return (SendMessage(hwnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
+}
+
+// A radio group whose buttons are all unchecked has lost its stop; Tab lands on its first button.
+bool IsTabStop(const std::vector<HWND>& children, int at)
+{
+    if (Style(children[at]) & WS_TABSTOP)
+        return true;
+    if (!IsRadio(children[at]))
+        return false;
+    int first = at;
+    while (first > 0 && !(Style(children[first]) & WS_GROUP))
+        --first;
+    const int count = static_cast<int>(children.size());
+    for (int i = first; i < count && (i == first || !(Style(children[i]) & WS_GROUP)); ++i) {
+        if (IsRadio(children[i]) && (Style(children[i]) & WS_TABSTOP))
+            return false;
+        if (i < at && IsRadio(children[i]) && CanTakeFocus(children[i]))
+            return false;
+    }
+    return true;
 }
 
 // The dialog's direct child holding hCtl, so that focus inside a combo's edit counts as the combo.
@@ -67,7 +93,7 @@ HWND GetNextDlgTabItem(HWND hDlg, HWND hCtl, BOOL bPrevious)
         start = bPrevious ? 0 : count - 1;
     for (int step = 1; step <= count; ++step) {
         int i = ((bPrevious ? start - step : start + step) % count + count) % count;
-        if ((Style(children[i]) & WS_TABSTOP) && CanTakeFocus(children[i]))
+        if (IsTabStop(children, i) && CanTakeFocus(children[i]))
             return children[i];
     }
     return hCtl;

@@ -6,6 +6,7 @@
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
+#include "platform/mfc/ImageList.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WaitCursor.h"
@@ -103,6 +104,7 @@ int CWinApp::ExitInstance()
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
     CMenu::DeleteTempMap();
+    CImageList::DeleteTempMap();
     return static_cast<int>(m_msgCur.wParam);
 }
 

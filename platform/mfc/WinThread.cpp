@@ -3,6 +3,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/GdiObject.h"
+#include "platform/mfc/ImageList.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/Wnd.h"
 
@@ -56,6 +57,7 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID pParam)
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
     CMenu::DeleteTempMap();
+    CImageList::DeleteTempMap();
     t_currentThread = nullptr;
     pThread->Delete();
     return nResult;
@@ -182,6 +184,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
         CDC::DeleteTempMap();
         CGdiObject::DeleteTempMap();
         CMenu::DeleteTempMap();
+        CImageList::DeleteTempMap();
     }
     return FALSE;
 }

@@ -128,6 +128,50 @@ TEST_F(DialogTest, TabArrowsAndNavigationHelpers)
     EXPECT_EQ(LOWORD(dlg.GetDefID()), IDCANCEL);
 }
 
+TEST_F(DialogTest, NextDlgCtrlFromAnEditGoesToTheRadioGroupAfterIt)
+{
+    // The checked radio is the group's stop; with none checked, the first one is.
+    struct Case {
+        int side;
+        int radio;
+    } cases[] = {{1, 1004}, {0, 1003}, {-1, 1003}};
+    for (const Case& c : cases) {
+        COrderDialog dlg;
+        dlg.m_side = c.side;
+        ASSERT_TRUE(dlg.Create(100));
+        dlg.ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+        dlg.GotoDlgCtrl(dlg.GetDlgItem(1002));
+        dlg.NextDlgCtrl();
+        EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.radio) << c.side;
+        dlg.NextDlgCtrl();
+        EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), 1005) << c.side;
+        dlg.PrevDlgCtrl();
+        EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.radio) << c.side;
+    }
+}
+
+TEST_F(DialogTest, FocusStartsOnTheFirstTabStopWhenShown)
+{
+    COrderDialog modeless;
+    ASSERT_TRUE(modeless.Create(100));
+    modeless.ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+    EXPECT_EQ(::GetFocus(), modeless.GetDlgItem(1001)->m_hWnd);
+    modeless.DestroyWindow();
+
+    HWND focused = nullptr;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        focused = ::GetFocus();
+        EXPECT_EQ(focused, ::GetDlgItem(request.hwnd, 1001));
+        *result = IDCANCEL;
+        return true;
+    });
+    COrderDialog modal;
+    EXPECT_EQ(modal.DoModal(), IDCANCEL);
+    EXPECT_NE(focused, nullptr);
+}
+
 TEST_F(DialogTest, ResponderAnswersAModalDialog)
 {
     int asked = 0;
@@ -187,6 +231,7 @@ TEST_F(DialogTest, FailedValidationKeepsTheDialogOpenOnTheFaultyControl)
                 ::SetWindowText(::GetDlgItem(request.hwnd, 1002), c.qty);
                 ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
                 EXPECT_TRUE(::IsWindowVisible(request.hwnd));
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(request.hwnd, 1002)) << c.qty;
                 return false;
             }
             *result = IDCANCEL;
