@@ -365,46 +365,11 @@ int CTradeGateway::Request(int nMarket, int nSubCmd, const TSAccountList* pAccou
     if (m_pTransport == NULL)
         return 0;
     RequestRoute route = ChooseRoute(nMarket, TRUE);
-    CTradeResult result;
-    result.SetMirror(pMirror);
-    CPtrArray endpoints;
-    CPtrArray calls;
-    if (!CreateEndpoints(m_nCapabilities, nMarket, nSubCmd, endpoints)) {
-        FailWith(result, TS_ERROR_REFUSED, 1);
-    } else {
-        BOOL bPrepared = TRUE;
-        try {
-            for (INT_PTR i = 0; i < endpoints.GetSize() && bPrepared; ++i) {
-                CXMLParser* pEndpoint = static_cast<CXMLParser*>(endpoints[i]);
-                BOOL bTrade = pEndpoint->IsTrade();
-                PassSettings(*pEndpoint, pExtras, NULL);
-                bPrepared = pEndpoint->Prepare(route.nPwdLevel, bTrade ? route.strTradeServer : route.strQueryServer,
-                    pAccounts, pCertificate, pRows, &result);
-                if (!bPrepared) {
-                    if (result.GetCode() == 0)
-                        FailWith(result, TS_ERROR_FAILED, 1);
-                    break;
-                }
-                calls.Add(new CBrokerCall(pEndpoint->GetURL(), pEndpoint->GetBody(),
-                    CBrokerTransport::LogForm(pEndpoint->GetBody()), ChooseTimeout(nMarket, nSubCmd, bTrade, FALSE),
-                    pEndpoint->GetEncodeFlag(), pEndpoint));
-            }
-        } catch (CException* e) {
-            e->Delete();
-            bPrepared = FALSE;
-            FailWith(result, TS_ERROR_EXCEPTION, 1);
-        } catch (const std::exception&) {
-            bPrepared = FALSE;
-            FailWith(result, TS_ERROR_EXCEPTION, 1);
-        }
-        if (bPrepared)
-            SendAndParse(calls, nMarket, result);
-    }
-    for (INT_PTR i = 0; i < calls.GetSize(); ++i)
-        delete static_cast<CBrokerCall*>(calls[i]);
-    DeleteEndpoints(endpoints);
-    Finish(result, pResult);
-    return result.ReturnValue();
+    return RunEndpoints(nMarket, nSubCmd, pResult, pMirror, [&](CXMLParser& endpoint, CTradeResult& result) {
+        PassSettings(endpoint, pExtras, NULL);
+        return endpoint.Prepare(route.nPwdLevel, endpoint.IsTrade() ? route.strTradeServer : route.strQueryServer,
+            pAccounts, pCertificate, pRows, &result);
+    });
 }
 
 int CTradeGateway::RequestBlocks(int nMarket, int nSubCmd, const char* pszBlockMode, const TSAccountList* pAccounts,
@@ -413,6 +378,18 @@ int CTradeGateway::RequestBlocks(int nMarket, int nSubCmd, const char* pszBlockM
     if (m_pTransport == NULL)
         return 0;
     RequestRoute route = ChooseRoute(nMarket, FALSE);
+    return RunEndpoints(nMarket, nSubCmd, pResult, pMirror, [&](CXMLParser& endpoint, CTradeResult& result) {
+        PassSettings(endpoint, NULL, pszBlockMode != NULL ? pszBlockMode : "");
+        return endpoint.PrepareBlocks(route.nPwdLevel,
+            endpoint.IsTrade() ? route.strTradeServer : route.strQueryServer, pAccounts, pRows, pBlocks, &result);
+    });
+}
+
+// The request cycle shared by row and block requests: every endpoint of the
+// market and sub-command is prepared, then all are sent and parsed.
+int CTradeGateway::RunEndpoints(int nMarket, int nSubCmd, CString* pResult, MirrorResult* pMirror,
+    const std::function<BOOL(CXMLParser&, CTradeResult&)>& prepare)
+{
     CTradeResult result;
     result.SetMirror(pMirror);
     CPtrArray endpoints;
@@ -424,18 +401,16 @@ int CTradeGateway::RequestBlocks(int nMarket, int nSubCmd, const char* pszBlockM
         try {
             for (INT_PTR i = 0; i < endpoints.GetSize() && bPrepared; ++i) {
                 CXMLParser* pEndpoint = static_cast<CXMLParser*>(endpoints[i]);
-                BOOL bTrade = pEndpoint->IsTrade();
-                PassSettings(*pEndpoint, NULL, pszBlockMode != NULL ? pszBlockMode : "");
-                bPrepared = pEndpoint->PrepareBlocks(route.nPwdLevel,
-                    bTrade ? route.strTradeServer : route.strQueryServer, pAccounts, pRows, pBlocks, &result);
+                bPrepared = prepare(*pEndpoint, result);
                 if (!bPrepared) {
                     if (result.GetCode() == 0)
                         FailWith(result, TS_ERROR_FAILED, 1);
                     break;
                 }
                 calls.Add(new CBrokerCall(pEndpoint->GetURL(), pEndpoint->GetBody(),
-                    CBrokerTransport::LogForm(pEndpoint->GetBody()), ChooseTimeout(nMarket, nSubCmd, bTrade, FALSE),
-                    pEndpoint->GetEncodeFlag(), pEndpoint));
+                    CBrokerTransport::LogForm(pEndpoint->GetBody()),
+                    ChooseTimeout(nMarket, nSubCmd, pEndpoint->IsTrade(), FALSE), pEndpoint->GetEncodeFlag(),
+                    pEndpoint));
             }
         } catch (CException* e) {
             e->Delete();

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 class CBrokerCall;
@@ -109,6 +110,8 @@ private:
     // set in the result.
     CXMLParser* SingleTradeEndpoint(CPtrArray& endpoints, CTradeResult& result, int nClientError) const;
     void SendAndParse(CPtrArray& calls, int nMarket, CTradeResult& result);
+    int RunEndpoints(int nMarket, int nSubCmd, CString* pResult, MirrorResult* pMirror,
+        const std::function<BOOL(CXMLParser&, CTradeResult&)>& prepare);
     void LogCall(const CBrokerCall& call, const CTradeResult& result, BOOL bFailed, BOOL bWithReply,
         LPCTSTR lpszKind, LPCTSTR lpszTarget) const;
     BOOL WantsReplyLogged(const CXMLParser& endpoint) const;
