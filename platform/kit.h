@@ -1,0 +1,5 @@
+// The toolkit's classes: frames, bars, tray icon and the controls built on
+// the class library.
+#pragma once
+
+#include "platform/mfc.h"
