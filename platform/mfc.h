@@ -42,6 +42,9 @@
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/UserException.h"
 
+// The check list box.
+#include "platform/mfc/CheckListBox.h"
+
 // Property sheets and the tab control.
 #include "platform/mfc/PropertyPage.h"
 #include "platform/mfc/PropertySheet.h"
