@@ -8,6 +8,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/EditControl.h"
+#include "platform/mfc/ModalWindowRun.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WinApp.h"
@@ -188,37 +189,11 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool child)
 INT_PTR CDialog::DoModal()
 {
     CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
-    const bool disableParent = hParent != nullptr && ::IsWindowEnabled(hParent);
-    if (disableParent)
-        ::EnableWindow(hParent, FALSE);
-    if (!CreateFromTemplate(pParent)) {
-        if (disableParent)
-            ::EnableWindow(hParent, TRUE);
+    CModalWindowRun run(pParent != nullptr ? pParent->GetSafeHwnd() : nullptr);
+    if (!CreateFromTemplate(pParent))
         return -1;
-    }
-    INT_PTR result = m_nModalResult;
-    if (!m_bEnded) {
-        ShowWindow(SW_SHOW);
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = m_hWnd;
-        request.owner = hParent;
-        GetWindowText(request.caption);
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        m_pModalLoop = &loop;
-        result = loop.Run([this](MSG& msg) { return PreTranslateMessage(&msg) != FALSE; }, -1);
-        m_pModalLoop = nullptr;
-    }
-    // The owner comes back before the dialog goes, so that activation returns to it.
-    if (disableParent)
-        ::EnableWindow(hParent, TRUE);
-    if (m_hWnd != nullptr) {
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        DestroyWindow();
-    }
-    if (hParent != nullptr && ::IsWindow(hParent))
-        ::SetActiveWindow(hParent);
+    INT_PTR result = m_bEnded ? m_nModalResult : run.Run(this, m_pModalLoop);
+    run.Finish(this);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/DialogNavigation.h"
+#include "platform/mfc/ModalWindowRun.h"
 #include "platform/mfc/StaticControl.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
@@ -71,38 +72,16 @@ void CPropertySheet::Construct(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelec
 INT_PTR CPropertySheet::DoModal()
 {
     CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
-    const bool disableParent = hParent != nullptr && ::IsWindowEnabled(hParent);
-    if (disableParent)
-        ::EnableWindow(hParent, FALSE);
+    CModalWindowRun run(pParent != nullptr ? pParent->GetSafeHwnd() : nullptr);
     m_bModeless = false;
-    if (!BuildWindow(pParent, static_cast<DWORD>(-1), 0)) {
-        if (disableParent)
-            ::EnableWindow(hParent, TRUE);
+    if (!BuildWindow(pParent, static_cast<DWORD>(-1), 0))
         return -1;
-    }
     if (!m_bEnded) {
-        ShowWindow(SW_SHOW);
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = m_hWnd;
-        request.owner = hParent;
-        GetWindowText(request.caption);
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        m_pModalLoop = &loop;
-        INT_PTR answer = loop.Run([this](MSG& msg) { return PreTranslateMessage(&msg) != FALSE; }, -1);
-        m_pModalLoop = nullptr;
+        INT_PTR answer = run.Run(this, m_pModalLoop);
         if (!m_bEnded)
             m_nResult = static_cast<int>(answer);
     }
-    if (disableParent)
-        ::EnableWindow(hParent, TRUE);
-    if (m_hWnd != nullptr) {
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        DestroyWindow();
-    }
-    if (hParent != nullptr && ::IsWindow(hParent))
-        ::SetActiveWindow(hParent);
+    run.Finish(this);
     return m_nResult;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/win32.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/platform/mfc/ResourcePackTest.h"
 #include "platform/user/Input.h"
 #include "platform/user/ModalResponder.h"
 
@@ -86,25 +86,9 @@ protected:
     }
 };
 
-class PropertySheetTest : public CHeadlessDesktop {
+class PropertySheetTest : public CResourcePackTest {
 protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        std::filesystem::create_directories(m_folder.File("TW"));
-        std::ofstream(m_folder.File("TW/pages.rc"), std::ios::binary) << kPages;
-        setenv("ZUL_RESOURCES", m_folder.Path().c_str(), 1);
-        m_module = LoadLibrary("muVersion");
-        ASSERT_NE(m_module, nullptr);
-        ZulSetResourceHandle(m_module);
-    }
-    void TearDown() override
-    {
-        ZulSetResourceHandle(nullptr);
-        FreeLibrary(m_module);
-        unsetenv("ZUL_RESOURCES");
-        CHeadlessDesktop::TearDown();
-    }
+    PropertySheetTest() : CResourcePackTest(kPages) {}
 
     // Runs the sheet modally; STEP gets the sheet's window each time the loop
     // idles until it returns true, so a step that returns false must leave
@@ -129,9 +113,6 @@ protected:
     static bool Enabled(HWND sheet, int id) { return ::IsWindowEnabled(::GetDlgItem(sheet, id)) != FALSE; }
     static bool Visible(HWND sheet, int id) { return ::IsWindowVisible(::GetDlgItem(sheet, id)) != FALSE; }
     static HWND Page(HWND sheet) { return reinterpret_cast<HWND>(::SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0)); }
-
-    zultest::CTempFolder m_folder;
-    HMODULE m_module = nullptr;
 };
 
 TEST_F(PropertySheetTest, OkAppliesTheShownPagesAndANeverShownPageIsLeftAlone)
