@@ -42,6 +42,14 @@
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/UserException.h"
 
+// The check list box.
+#include "platform/mfc/CheckListBox.h"
+
+// Property sheets and the tab control.
+#include "platform/mfc/PropertyPage.h"
+#include "platform/mfc/PropertySheet.h"
+#include "platform/mfc/TabCtrl.h"
+
 // Image lists and the recent-file list.
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/RecentFileList.h"

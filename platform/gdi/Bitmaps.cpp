@@ -2,7 +2,10 @@
 
 #include "platform/core/PathMap.h"
 
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiDC.h"
+#include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/Error.h"
 
@@ -43,7 +46,8 @@ bool ReadLayout(const BITMAPINFO* info, DibLayout* layout)
     const BITMAPINFOHEADER& header = info->bmiHeader;
     if (header.biCompression != BI_RGB && !(header.biCompression == BI_BITFIELDS && header.biBitCount == 32))
         return false;
-    if (header.biBitCount != 1 && header.biBitCount != 8 && header.biBitCount != 24 && header.biBitCount != 32)
+    if (header.biBitCount != 1 && header.biBitCount != 4 && header.biBitCount != 8 && header.biBitCount != 24
+        && header.biBitCount != 32)
         return false;
     layout->width = header.biWidth;
     layout->topDown = header.biHeight < 0;
@@ -168,7 +172,7 @@ int GetDIBits(HDC hdc, HBITMAP hbitmap, UINT start, UINT lines, LPVOID bits, LPB
     if (header.biWidth == 0)
         header.biWidth = image.width();
     DibLayout layout{};
-    if (!ReadLayout(info, &layout) || layout.bits == 8) {
+    if (!ReadLayout(info, &layout) || layout.bits == 4 || layout.bits == 8) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -224,6 +228,8 @@ int SetDIBits(HDC hdc, HBITMAP hbitmap, UINT start, UINT lines, const void* bits
             QRgb pixel = 0;
             if (layout.bits == 1)
                 pixel = PaletteColor(info, (row[x / 8] >> (7 - x % 8)) & 1);
+            else if (layout.bits == 4)
+                pixel = PaletteColor(info, (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF);
             else if (layout.bits == 8)
                 pixel = PaletteColor(info, row[x]);
             else if (layout.bits == 24)
@@ -240,6 +246,45 @@ int SetDIBits(HDC hdc, HBITMAP hbitmap, UINT start, UINT lines, const void* bits
         ++copied;
     }
     return copied;
+}
+
+int StretchDIBits(HDC hdc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+    int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
+{
+    DibLayout layout{};
+    if (!bits || !ReadLayout(info, &layout)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    HBITMAP bitmap = CreateBitmap(layout.width, layout.height, 1, 32, nullptr);
+    if (!bitmap)
+        return 0;
+    int result = 0;
+    if (SetDIBits(hdc, bitmap, 0, static_cast<UINT>(layout.height), bits, info, usage) == layout.height) {
+        HDC source = CreateCompatibleDC(hdc);
+        HGDIOBJ old = SelectObject(source, bitmap);
+        // Source rows count from the bottom of a bottom-up DIB, as Win32 has it.
+        int top = layout.topDown ? ySrc : layout.height - ySrc - srcHeight;
+        if (StretchBlt(hdc, xDest, yDest, destWidth, destHeight, source, xSrc, top, srcWidth, srcHeight, rop))
+            result = srcHeight;
+        SelectObject(source, old);
+        DeleteDC(source);
+    }
+    DeleteObject(bitmap);
+    return result;
+}
+
+int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
+    UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage)
+{
+    DibLayout layout{};
+    if (!bits || !ReadLayout(info, &layout) || startScan != 0 || scanLines < static_cast<UINT>(layout.height)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    int w = static_cast<int>(width);
+    int h = static_cast<int>(height);
+    return StretchDIBits(hdc, xDest, yDest, w, h, xSrc, ySrc, w, h, bits, info, usage, SRCCOPY) ? layout.height : 0;
 }
 
 BOOL GetBitmapDimensionEx(HBITMAP hbitmap, LPSIZE size)

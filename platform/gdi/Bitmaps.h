@@ -64,6 +64,13 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
 int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage);
 int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
     UINT usage);
+// The DIB drawn through the raster operation ROP, stretched to the destination.
+// Source coordinates are Win32's: Y counts from the bottom of a bottom-up DIB.
+int StretchDIBits(HDC hdc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+    int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+// Whole DIBs only (a start scan of 0 and every line).
+int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
+    UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
 
 // A 32-bit bitmap from PNG data or a PNG file (alpha kept in the fourth byte); NULL when unreadable.

@@ -134,21 +134,7 @@ void PaintCheck(HWND hwnd, HDC hdc, RECT rc, ButtonState* state, bool radio)
         SelectObject(hdc, oldPen);
         SelectObject(hdc, oldBrush);
     } else {
-        FillRect(hdc, &box, face);
-        RECT edge = box;
-        DrawEdge(hdc, &edge, EDGE_SUNKEN, BF_RECT);
-        if (state->check != BST_UNCHECKED) {
-            HPEN pen = CreatePen(
-                PS_SOLID, 1, GetSysColor(state->check == BST_INDETERMINATE ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-            HGDIOBJ oldPen = SelectObject(hdc, pen);
-            for (int i = 0; i < 3; ++i) {
-                MoveToEx(hdc, box.left + 3, box.top + 5 + i, nullptr);
-                LineTo(hdc, box.left + 5, box.top + 7 + i);
-                LineTo(hdc, box.left + 10, box.top + 2 + i);
-            }
-            SelectObject(hdc, oldPen);
-            DeleteObject(pen);
-        }
+        ZulDrawCheckBox(hdc, box, static_cast<int>(state->check), face);
     }
     RECT label = rc;
     if (leftText)

@@ -5,6 +5,7 @@
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/ImageList.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/kernel/Error.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/ComboBoxControl.h"
@@ -12,6 +13,7 @@
 #include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/ScrollBarControl.h"
 #include "platform/mfc/StaticControl.h"
+#include "platform/mfc/TabControl.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowClassTable.h"
 
@@ -34,6 +36,7 @@ const SystemClass kSystemClasses[] = {
     {"ComboLBox", ListBoxWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
     {"ListBox", ListBoxWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
     {"ScrollBar", ScrollBarWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {WC_TABCONTROL, TabControlWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
 };
 
 // Set while the library loads, so that the first CreateWindow of "Button" finds it.
@@ -167,4 +170,22 @@ std::string ZulToUtf8(const std::u32string& text)
         }
     }
     return out;
+}
+
+void ZulDrawCheckBox(HDC hdc, RECT box, int check, HBRUSH face)
+{
+    FillRect(hdc, &box, face);
+    RECT edge = box;
+    DrawEdge(hdc, &edge, EDGE_SUNKEN, BF_RECT);
+    if (check == BST_UNCHECKED)
+        return;
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(check == BST_INDETERMINATE ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+    HGDIOBJ oldPen = SelectObject(hdc, pen);
+    for (int i = 0; i < 3; ++i) {
+        MoveToEx(hdc, box.left + 3, box.top + 5 + i, nullptr);
+        LineTo(hdc, box.left + 5, box.top + 7 + i);
+        LineTo(hdc, box.left + 10, box.top + 2 + i);
+    }
+    SelectObject(hdc, oldPen);
+    DeleteObject(pen);
 }

@@ -7,8 +7,9 @@
 
 #include <string>
 
-// Registers "Static", "Button", "Edit", "ComboBox", "ComboLBox", "ListBox" and
-// "ScrollBar"; the window system calls it for a class it does not know.
+// Registers "Static", "Button", "Edit", "ComboBox", "ComboLBox", "ListBox",
+// "ScrollBar" and the common controls; the window system calls it for a class
+// it does not know.
 BOOL ZulRegisterSystemControl(LPCTSTR className);
 
 // The per-window state a control keeps in its first extra bytes.
@@ -27,6 +28,10 @@ HFONT ZulControlFont(HFONT font);
 
 // Draws a bitmap or an icon in AREA, centred or at its top left.
 void ZulDrawControlImage(HDC hdc, HANDLE image, const RECT& area, bool centre);
+
+// The check box of a button or a check list: BOX filled with FACE, sunken,
+// with a mark for BST_CHECKED (grey for BST_INDETERMINATE).
+void ZulDrawCheckBox(HDC hdc, RECT box, int check, HBRUSH face);
 
 // Code points and back; the controls count and cut text by characters.
 std::u32string ZulToCodePoints(LPCTSTR utf8);

@@ -8,6 +8,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/EditControl.h"
+#include "platform/mfc/ModalWindowRun.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WinApp.h"
@@ -94,11 +95,11 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
     return CreateFromTemplate(pParentWnd);
 }
 
-BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
+const ZUL_DIALOGTEMPLATE* CDialog::PrepareTemplate()
 {
     const ZUL_DIALOGTEMPLATE* tmpl = ZulFindDialogTemplate(AfxGetResourceHandle(), m_lpszTemplateName);
     if (tmpl == nullptr)
-        return FALSE;
+        return nullptr;
     if (m_hFont != nullptr)
         DeleteObject(m_hFont);
     m_hFont = nullptr;
@@ -113,15 +114,41 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
             font = m_hFont;
     }
     m_baseUnits = BaseUnitsOf(font);
+    return tmpl;
+}
 
+BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
+{
+    return CreateFromTemplate(pParentWnd, false);
+}
+
+BOOL CDialog::CreateChildFromTemplate(CWnd* pParentWnd)
+{
+    return CreateFromTemplate(pParentWnd, true);
+}
+
+BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool child)
+{
+    const ZUL_DIALOGTEMPLATE* tmpl = PrepareTemplate();
+    if (tmpl == nullptr)
+        return FALSE;
+    HFONT font = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     CRect rect(tmpl->x, tmpl->y, tmpl->x + tmpl->cx, tmpl->y + tmpl->cy);
     MapDialogRect(&rect);
-    const DWORD style = tmpl->dwStyle & ~(WS_VISIBLE | DS_SETFONT | DS_MODALFRAME | DS_CENTER | DS_3DLOOK | DS_FIXEDSYS);
-    AdjustWindowRectEx(&rect, style, !tmpl->strMenu.IsEmpty(), tmpl->dwExStyle);
+    DWORD style = tmpl->dwStyle & ~(WS_VISIBLE | DS_SETFONT | DS_MODALFRAME | DS_CENTER | DS_3DLOOK | DS_FIXEDSYS);
+    DWORD exStyle = tmpl->dwExStyle;
+    if (child) {
+        // A page inside a sheet: no frame of its own, and the sheet's keyboard walks into it.
+        style = (style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)) | WS_CHILD | DS_CONTROL;
+        exStyle |= WS_EX_CONTROLPARENT;
+        rect.MoveToXY(0, 0);
+    } else {
+        AdjustWindowRectEx(&rect, style, !tmpl->strMenu.IsEmpty(), exStyle);
+    }
     HWND hParent = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
     LPCTSTR cls = AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_BTNFACE));
-    if (!CreateEx(tmpl->dwExStyle, cls, tmpl->strCaption, style, rect.left, rect.top, rect.Width(), rect.Height(),
-            hParent, nullptr))
+    if (!CreateEx(exStyle, cls, tmpl->strCaption, style, rect.left, rect.top, rect.Width(), rect.Height(), hParent,
+            nullptr))
         return FALSE;
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
@@ -140,7 +167,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
             (item.dwStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             m_nIDDefault = static_cast<UINT>(item.nId);
     }
-    if (tmpl->dwStyle & DS_CENTER)
+    if ((tmpl->dwStyle & DS_CENTER) && !child)
         CenterWindow(pParentWnd);
 
     m_bEnded = false;
@@ -154,7 +181,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
         else
             m_hWndFocus = first;
     }
-    if (m_hWnd != nullptr && (tmpl->dwStyle & WS_VISIBLE) && !m_bEnded)
+    if (m_hWnd != nullptr && (tmpl->dwStyle & WS_VISIBLE) && !m_bEnded && !child)
         ShowWindow(SW_SHOW);
     return m_hWnd != nullptr;
 }
@@ -162,37 +189,11 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd)
 INT_PTR CDialog::DoModal()
 {
     CWnd* pParent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : nullptr;
-    const bool disableParent = hParent != nullptr && ::IsWindowEnabled(hParent);
-    if (disableParent)
-        ::EnableWindow(hParent, FALSE);
-    if (!CreateFromTemplate(pParent)) {
-        if (disableParent)
-            ::EnableWindow(hParent, TRUE);
+    CModalWindowRun run(pParent != nullptr ? pParent->GetSafeHwnd() : nullptr);
+    if (!CreateFromTemplate(pParent))
         return -1;
-    }
-    INT_PTR result = m_nModalResult;
-    if (!m_bEnded) {
-        ShowWindow(SW_SHOW);
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = m_hWnd;
-        request.owner = hParent;
-        GetWindowText(request.caption);
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        m_pModalLoop = &loop;
-        result = loop.Run([this](MSG& msg) { return PreTranslateMessage(&msg) != FALSE; }, -1);
-        m_pModalLoop = nullptr;
-    }
-    // The owner comes back before the dialog goes, so that activation returns to it.
-    if (disableParent)
-        ::EnableWindow(hParent, TRUE);
-    if (m_hWnd != nullptr) {
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        DestroyWindow();
-    }
-    if (hParent != nullptr && ::IsWindow(hParent))
-        ::SetActiveWindow(hParent);
+    INT_PTR result = m_bEnded ? m_nModalResult : run.Run(this, m_pModalLoop);
+    run.Finish(this);
     return result;
 }
 

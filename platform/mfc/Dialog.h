@@ -22,6 +22,7 @@
 #define DS_CONTEXTHELP 0x2000L
 #define DS_SHELLFONT (DS_SETFONT | DS_FIXEDSYS)
 
+struct ZUL_DIALOGTEMPLATE;
 class CDataExchange;
 class CModalLoop;
 
@@ -64,6 +65,12 @@ protected:
 
     afx_msg void OnClose();
 
+    // Finds the template and makes its font and base units the dialog's; NULL when missing.
+    const ZUL_DIALOGTEMPLATE* PrepareTemplate();
+    // The template as a hidden child of pParentWnd that the parent's keyboard
+    // walks into: a property page.
+    BOOL CreateChildFromTemplate(CWnd* pParentWnd);
+
     LPCTSTR m_lpszTemplateName;
     UINT m_nIDHelp;
     CWnd* m_pParentWnd;
@@ -72,6 +79,7 @@ protected:
 
 private:
     BOOL CreateFromTemplate(CWnd* pParentWnd);
+    BOOL CreateFromTemplate(CWnd* pParentWnd, bool child);
     LRESULT OnActivateDialog(UINT message, WPARAM wParam, LPARAM lParam);
     void RestoreFocus();
 

@@ -10,17 +10,33 @@
 
 namespace {
 
-std::vector<HWND> Children(HWND hDlg)
-{
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(hDlg, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
-}
-
 DWORD Style(HWND hwnd)
 {
     return static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+}
+
+// A child that holds controls of its own for the dialog's keyboard: a property page in its sheet.
+bool IsControlParent(HWND hwnd)
+{
+    return (GetWindowLongPtr(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0 && (Style(hwnd) & WS_VISIBLE) != 0;
+}
+
+void CollectChildren(HWND parent, std::vector<HWND>& children)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsControlParent(child))
+            CollectChildren(child, children);
+        else
+            children.push_back(child);
+    }
+}
+
+// The dialog's controls in tab order, those of control parents in their place.
+std::vector<HWND> Children(HWND hDlg)
+{
+    std::vector<HWND> children;
+    CollectChildren(hDlg, children);
+    return children;
 }
 
 // The control's own bits, so that a dialog still hidden can find its first control.
@@ -54,11 +70,15 @@ bool IsTabStop(const std::vector<HWND>& children, int at)
     return true;
 }
 
-// The dialog's direct child holding hCtl, so that focus inside a combo's edit counts as the combo.
+// The control of the dialog holding hCtl, so that focus inside a combo's edit counts as the combo.
 HWND DirectChild(HWND hDlg, HWND hCtl)
 {
-    while (hCtl != nullptr && GetParent(hCtl) != hDlg)
-        hCtl = GetParent(hCtl);
+    while (hCtl != nullptr) {
+        HWND parent = GetParent(hCtl);
+        if (parent == hDlg || (parent != nullptr && IsControlParent(parent) && IsChild(hDlg, parent)))
+            break;
+        hCtl = parent;
+    }
     return hCtl;
 }
 

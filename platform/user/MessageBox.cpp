@@ -1,4 +1,5 @@
 #include "platform/user/MessageBox.h"
+#include "platform/user/StandardLabels.h"
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -50,37 +51,6 @@ struct CBox {
     int pressed = -1;
     RECT textRect = {};
 };
-
-// The labels of the desktop's language, as Windows shows them.
-const char* Label(int id)
-{
-    const char* lang = std::getenv("LANG");
-    std::string language = lang != nullptr ? lang : "";
-    bool traditional = language.rfind("zh_TW", 0) == 0 || language.rfind("zh_HK", 0) == 0;
-    bool simplified = !traditional && language.rfind("zh", 0) == 0;
-    switch (id) {
-    case IDOK:
-        return traditional ? "確定" : simplified ? "确定" : "OK";
-    case IDCANCEL:
-        return traditional || simplified ? "取消" : "Cancel";
-    case IDABORT:
-        return traditional || simplified ? "中止(&A)" : "&Abort";
-    case IDRETRY:
-        return traditional ? "重試(&R)" : simplified ? "重试(&R)" : "&Retry";
-    case IDIGNORE:
-        return traditional ? "略過(&I)" : simplified ? "忽略(&I)" : "&Ignore";
-    case IDYES:
-        return traditional || simplified ? "是(&Y)" : "&Yes";
-    case IDNO:
-        return traditional || simplified ? "否(&N)" : "&No";
-    case IDTRYAGAIN:
-        return traditional ? "再試一次(&T)" : simplified ? "重试(&T)" : "&Try Again";
-    case IDCONTINUE:
-        return traditional ? "繼續(&C)" : simplified ? "继续(&C)" : "&Continue";
-    default:
-        return "";
-    }
-}
 
 bool ButtonsOf(UINT type, std::vector<int>* ids)
 {
@@ -393,7 +363,7 @@ int MessageBoxEx(HWND hWnd, LPCTSTR lpText, LPCTSTR lpCaption, UINT uType, WORD 
     box.text = lpText != nullptr ? lpText : "";
     box.type = uType;
     for (int id : ids)
-        box.buttons.push_back({id, Label(id), {}});
+        box.buttons.push_back({id, ZulStandardLabel(id), {}});
     size_t defaultButton = ((uType & MB_DEFMASK) >> 8);
     box.current = defaultButton < box.buttons.size() ? defaultButton : 0;
     box.font = MessageFont();

@@ -331,10 +331,10 @@ bool CThreadQueue::ServeSentMessages()
         }
         std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(sent->hwnd);
         LRESULT result = 0;
-        m_inProgress.push_back(sent.get());
+        CSentMessage* outer = ZulEnterSend(sent.get());
         if (record)
             result = ZulCallRecord(record, sent->message, sent->wParam, sent->lParam);
-        m_inProgress.pop_back();
+        ZulLeaveSend(outer);
         if (sent->callback && sent->sender) {
             auto answer = std::make_shared<CSentMessage>();
             answer->hwnd = sent->hwnd;

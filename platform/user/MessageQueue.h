@@ -87,9 +87,6 @@ public:
 
     const MSG& LastMessage() const { return m_last; }
 
-    // Cross-thread sends the thread is answering now, innermost last.
-    std::vector<CSentMessage*>& SendsInProgress() { return m_inProgress; }
-
     // Waits for SENT to be answered, serving sends to this thread unless BLOCK.
     // False when MILLISECONDS (INFINITE allowed) passed first.
     bool WaitForReply(CSentMessage& sent, DWORD milliseconds, bool block);
@@ -152,7 +149,6 @@ private:
     HWND m_lastMouseTarget = NULL;
     bool m_lastMouseInClient = false;
 
-    std::vector<CSentMessage*> m_inProgress;
     MSG m_last{};
     BYTE m_keyState[256] = {};
     char32_t m_keyText[256] = {};

@@ -46,13 +46,67 @@ MSG MakeMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return MSG{hwnd, message, wParam, lParam, GetTickCount(), CInputRouter::CursorPos()};
 }
 
-// Same-thread sends nest as null entries, so InSendMessage answers for the innermost.
-LRESULT CallOnThisThread(CWindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam)
+struct CRecordCacheEntry {
+    HWND hwnd = nullptr;
+    std::shared_ptr<CWindowRecord> record;
+};
+
+constexpr size_t kRecordCacheSize = 8;
+
+// Read on every send: plain pointers, so no thread-local guard sits on the
+// road. The cache is owned by a thread-local that frees it when the thread ends.
+thread_local CRecordCacheEntry* t_recordCache = nullptr;
+thread_local CSentMessage* t_innermostSend = nullptr;
+
+struct CRecordCacheOwner {
+    std::unique_ptr<CRecordCacheEntry[]> entries = std::make_unique<CRecordCacheEntry[]>(kRecordCacheSize);
+    ~CRecordCacheOwner() { t_recordCache = nullptr; }
+};
+
+CRecordCacheEntry& CacheEntryOf(HWND hwnd)
 {
-    std::vector<CSentMessage*>& nested = ZulCurrentQueue()->SendsInProgress();
-    nested.push_back(nullptr);
-    LRESULT result = ZulCallRecord(record, message, wParam, lParam);
-    nested.pop_back();
+    return t_recordCache[(reinterpret_cast<ULONG_PTR>(hwnd) >> 1) & (kRecordCacheSize - 1)];
+}
+
+// A live window of this thread that the cache holds; NULL otherwise.
+// Handles are never reused, so a cached handle names the same window for as
+// long as it lives.
+inline CWindowRecord* CachedRecordOfThisThread(HWND hwnd)
+{
+    if (t_recordCache == nullptr)
+        return nullptr;
+    const CRecordCacheEntry& entry = CacheEntryOf(hwnd);
+    CWindowRecord* record = entry.hwnd == hwnd ? entry.record.get() : nullptr;
+    return record != nullptr && record->IsAlive() ? record : nullptr;
+}
+
+// A live window of this thread, now in the cache; NULL otherwise.
+CWindowRecord* FindRecordOfThisThread(HWND hwnd)
+{
+    std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(hwnd);
+    if (record == nullptr || record->ThreadId() != GetCurrentThreadId())
+        return nullptr;
+    if (t_recordCache == nullptr) {
+        thread_local CRecordCacheOwner owner;
+        t_recordCache = owner.entries.get();
+    }
+    CRecordCacheEntry& entry = CacheEntryOf(hwnd);
+    entry.hwnd = hwnd;
+    entry.record = std::move(record);
+    return entry.record.get();
+}
+
+// Same-thread sends mark themselves with a null innermost send, so
+// InSendMessage answers for the innermost handler.
+inline LRESULT CallOnThisThread(CWindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WNDPROC proc = record->WndProc();
+    if (proc == nullptr)
+        return 0;
+    CSentMessage* outer = t_innermostSend;
+    t_innermostSend = nullptr;
+    LRESULT result = proc(record->m_hwnd, message, wParam, lParam);
+    t_innermostSend = outer;
     return result;
 }
 
@@ -108,9 +162,25 @@ bool SendAcross(const std::shared_ptr<CWindowRecord>& record, HWND hwnd, UINT me
 
 } // namespace
 
-LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+CSentMessage* ZulEnterSend(CSentMessage* sent)
 {
-    if (CWindowRecord* local = ZulFindWindowRecordOfThisThread(hWnd))
+    CSentMessage* outer = t_innermostSend;
+    t_innermostSend = sent;
+    return outer;
+}
+
+void ZulLeaveSend(CSentMessage* outer)
+{
+    t_innermostSend = outer;
+}
+
+namespace {
+
+// Sends to windows the cache does not hold, out of line so that the cached
+// road saves no registers for them.
+[[gnu::noinline]] LRESULT SendUncached(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    if (CWindowRecord* local = FindRecordOfThisThread(hWnd))
         return CallOnThisThread(local, Msg, wParam, lParam);
     std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(hWnd);
     if (!record) {
@@ -131,6 +201,17 @@ LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     SendAcross(record, hWnd, Msg, wParam, lParam, SMTO_NORMAL, INFINITE, &result);
     return result;
+}
+
+} // namespace
+
+LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    // The quote hub fans every notification out by sends: a window of this
+    // thread in the cache is reached without a lock or a call of ours.
+    if (CWindowRecord* local = CachedRecordOfThisThread(hWnd))
+        return CallOnThisThread(local, Msg, wParam, lParam);
+    return SendUncached(hWnd, Msg, wParam, lParam);
 }
 
 LRESULT SendMessageTimeout(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, UINT fuFlags, UINT uTimeout,
@@ -205,10 +286,9 @@ BOOL InSendMessage()
 
 DWORD InSendMessageEx(LPVOID lpReserved)
 {
-    std::vector<CSentMessage*>& nested = ZulCurrentQueue()->SendsInProgress();
-    if (nested.empty() || nested.back() == nullptr)
+    CSentMessage* sent = t_innermostSend;
+    if (sent == nullptr)
         return ISMEX_NOSEND;
-    CSentMessage* sent = nested.back();
     DWORD state = sent->kind;
     if (sent->sender && sent->done)
         state |= ISMEX_REPLIED;
@@ -217,10 +297,9 @@ DWORD InSendMessageEx(LPVOID lpReserved)
 
 BOOL ReplyMessage(LRESULT lResult)
 {
-    std::vector<CSentMessage*>& nested = ZulCurrentQueue()->SendsInProgress();
-    if (nested.empty() || nested.back() == nullptr || nested.back()->kind != ISMEX_SEND)
+    CSentMessage* sent = t_innermostSend;
+    if (sent == nullptr || sent->kind != ISMEX_SEND)
         return FALSE;
-    CSentMessage* sent = nested.back();
     sent->sender->Answer(*sent, lResult, false);
     return TRUE;
 }

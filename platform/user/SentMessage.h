@@ -26,3 +26,9 @@ struct CSentMessage {
     bool failed = false;
     LRESULT result = 0;
 };
+
+// The send whose handler runs innermost on this thread, for InSendMessage and
+// ReplyMessage; null while a same-thread send runs. Returns the outer one,
+// which ZulLeaveSend puts back.
+CSentMessage* ZulEnterSend(CSentMessage* sent);
+void ZulLeaveSend(CSentMessage* outer);

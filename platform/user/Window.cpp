@@ -157,6 +157,8 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, 
     int cx, int cy, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam)
 {
     ZulEnsureWindowSystem();
+    // The thread's queue exists from its first window on, so posts to it land.
+    ZulCurrentQueue();
     auto cls = ZulFindWindowClass(lpClassName);
     if (cls == nullptr) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);

@@ -18,16 +18,6 @@ CWindowRecord::CWindowRecord(HWND hwnd, DWORD threadId)
 
 CWindowRecord::~CWindowRecord() = default;
 
-WNDPROC CWindowRecord::WndProc() const
-{
-    return m_wndProc.load(std::memory_order_acquire);
-}
-
-bool CWindowRecord::IsAlive() const
-{
-    return m_alive.load(std::memory_order_acquire);
-}
-
 CWindowRecord* CWindowRecord::TopLevel()
 {
     CWindowRecord* record = this;

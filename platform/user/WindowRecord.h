@@ -26,8 +26,8 @@ public:
 
     HWND Handle() const { return m_hwnd; }
     DWORD ThreadId() const { return m_threadId; }
-    WNDPROC WndProc() const;
-    bool IsAlive() const;
+    WNDPROC WndProc() const { return m_wndProc.load(std::memory_order_acquire); }
+    bool IsAlive() const { return m_alive.load(std::memory_order_acquire); }
 
     bool IsChildStyle() const { return (m_style & WS_CHILD) != 0; }
     bool IsRoot() const { return m_root; }

@@ -85,50 +85,6 @@ std::shared_ptr<CWindowRecord> ZulFindWindowRecord(HWND hwnd)
     return it->second;
 }
 
-namespace {
-
-struct CRecordCacheEntry {
-    HWND hwnd = nullptr;
-    std::shared_ptr<CWindowRecord> record;
-};
-
-const size_t kRecordCacheSize = 8;
-
-// A plain pointer is read on every send; the cache it points to is owned by
-// a thread-local that frees it when the thread ends.
-thread_local CRecordCacheEntry* t_recordCache = nullptr;
-
-struct CRecordCacheOwner {
-    std::unique_ptr<CRecordCacheEntry[]> entries = std::make_unique<CRecordCacheEntry[]>(kRecordCacheSize);
-    ~CRecordCacheOwner() { t_recordCache = nullptr; }
-};
-
-CRecordCacheEntry* ThreadRecordCache()
-{
-    if (t_recordCache == nullptr) {
-        thread_local CRecordCacheOwner owner;
-        t_recordCache = owner.entries.get();
-    }
-    return t_recordCache;
-}
-
-} // namespace
-
-CWindowRecord* ZulFindWindowRecordOfThisThread(HWND hwnd)
-{
-    // Handles are never reused, so a cached handle names the same window for
-    // as long as it lives.
-    CRecordCacheEntry& entry = ThreadRecordCache()[(reinterpret_cast<ULONG_PTR>(hwnd) >> 2) & (kRecordCacheSize - 1)];
-    if (entry.hwnd != hwnd || entry.record == nullptr || !entry.record->IsAlive()) {
-        std::shared_ptr<CWindowRecord> record = ZulFindWindowRecord(hwnd);
-        if (record == nullptr || record->ThreadId() != GetCurrentThreadId())
-            return nullptr;
-        entry.hwnd = hwnd;
-        entry.record = std::move(record);
-    }
-    return entry.record.get();
-}
-
 std::shared_ptr<CWindowRecord> ZulCheckWindow(HWND hwnd)
 {
     auto record = ZulFindWindowRecord(hwnd);

@@ -11,10 +11,6 @@ class QImage;
 
 // NULL for a dead or unknown handle: a handle is dead from WM_NCDESTROY on.
 std::shared_ptr<CWindowRecord> ZulFindWindowRecord(HWND hwnd);
-// A live window of the calling thread, from a small per-thread cache that
-// keeps the records it hands out alive; NULL otherwise. Sends on the
-// window's own thread take this road without locking.
-CWindowRecord* ZulFindWindowRecordOfThisThread(HWND hwnd);
 // As ZulFindWindowRecord, but a failure sets ERROR_INVALID_WINDOW_HANDLE.
 std::shared_ptr<CWindowRecord> ZulCheckWindow(HWND hwnd);
 std::shared_ptr<CWindowRecord> ZulNewWindowRecord(DWORD threadId);

@@ -53,6 +53,16 @@ void BM_VirtualCall(benchmark::State& state)
 }
 BENCHMARK(BM_VirtualCall);
 
+// The floor of any send: the window procedure called through a pointer.
+void BM_WindowProcCall(benchmark::State& state)
+{
+    HWND hwnd = BenchWindow();
+    WNDPROC volatile proc = CountProc;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(proc(hwnd, WM_APP, 1, 0));
+}
+BENCHMARK(BM_WindowProcCall);
+
 void BM_SendMessageSameThread(benchmark::State& state)
 {
     HWND hwnd = BenchWindow();

@@ -48,6 +48,36 @@ TEST(Bitmaps, DibBitsRoundTripBottomUpAndTopDown)
     DeleteDC(screen);
 }
 
+// A 4-bit bottom-up DIB of 4 x 2 pixels, its source rectangle counted from the
+// bottom, stretched to twice its size.
+TEST(Bitmaps, StretchDIBitsDrawsTheSourceRectangleOfABottomUpDib)
+{
+    struct {
+        BITMAPINFOHEADER bmiHeader;
+        RGBQUAD bmiColors[16];
+    } info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 4;
+    info.bmiHeader.biHeight = 2;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 4;
+    info.bmiColors[1] = RGBQUAD{0, 0, 255, 0};
+    info.bmiColors[2] = RGBQUAD{0, 255, 0, 0};
+    // Bottom row: 1 1 2 2; top row: 2 2 1 1 (rows padded to 4 bytes).
+    const unsigned char bits[8] = {0x11, 0x22, 0, 0, 0x22, 0x11, 0, 0};
+    CCanvas canvas(8, 4);
+    const auto* dib = reinterpret_cast<const BITMAPINFO*>(&info);
+    // The bottom row's right half, drawn at (0,0) twice as large.
+    EXPECT_EQ(StretchDIBits(canvas.Dc(), 0, 0, 4, 2, 2, 0, 2, 1, bits, dib, DIB_RGB_COLORS, SRCCOPY), 1);
+    EXPECT_EQ(canvas.At(0, 0), kGreen);
+    EXPECT_EQ(canvas.At(3, 1), kGreen);
+    EXPECT_EQ(canvas.At(4, 0), kWhite);
+    EXPECT_EQ(SetDIBitsToDevice(canvas.Dc(), 4, 2, 4, 2, 0, 0, 0, 2, bits, dib, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(canvas.At(4, 2), kGreen);
+    EXPECT_EQ(canvas.At(4, 3), kRed);
+    EXPECT_EQ(canvas.At(7, 3), kGreen);
+}
+
 TEST(Bitmaps, PngKeepsPremultipliedAlphaForAlphaBlend)
 {
     EXPECT_EQ(ZulCreateBitmapFromPng(kPng, 10), nullptr);

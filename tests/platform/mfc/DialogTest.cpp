@@ -5,7 +5,7 @@
 #include "platform/afx.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/platform/mfc/ResourcePackTest.h"
 #include "platform/user/Input.h"
 #include "platform/user/ModalResponder.h"
 
@@ -58,28 +58,9 @@ protected:
     }
 };
 
-class DialogTest : public CHeadlessDesktop {
+class DialogTest : public CResourcePackTest {
 protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        std::filesystem::create_directories(m_folder.File("TW"));
-        std::ofstream(m_folder.File("TW/dialogs.rc"), std::ios::binary) << kDialogs;
-        setenv("ZUL_RESOURCES", m_folder.Path().c_str(), 1);
-        m_module = LoadLibrary("muVersion");
-        ASSERT_NE(m_module, nullptr);
-        ZulSetResourceHandle(m_module);
-    }
-    void TearDown() override
-    {
-        ZulSetResourceHandle(nullptr);
-        FreeLibrary(m_module);
-        unsetenv("ZUL_RESOURCES");
-        CHeadlessDesktop::TearDown();
-    }
-
-    zultest::CTempFolder m_folder;
-    HMODULE m_module = nullptr;
+    DialogTest() : CResourcePackTest(kDialogs) {}
 };
 
 TEST_F(DialogTest, DialogUnitsFollowTheFontAndDataLoadsOnInit)

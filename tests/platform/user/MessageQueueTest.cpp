@@ -228,6 +228,58 @@ TEST_F(MessageQueueTest, CrossThreadSendsServeEachOtherWithoutDeadlock)
     DestroyWindow(mine);
 }
 
+struct CSendState {
+    HWND inner = NULL;
+    DWORD outerBefore = 0, innerSeen = 0, outerAfter = 0, replied = 0;
+};
+
+CSendState g_sendState;
+
+LRESULT CALLBACK SendStateProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP) {
+        g_sendState.outerBefore = InSendMessageEx(NULL);
+        SendMessage(g_sendState.inner, WM_APP + 1, 0, 0);
+        g_sendState.outerAfter = InSendMessageEx(NULL);
+        ReplyMessage(7);
+        g_sendState.replied = InSendMessageEx(NULL);
+        return 8;
+    }
+    if (message == WM_APP + 1) {
+        g_sendState.innerSeen = InSendMessageEx(NULL);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A same-thread send inside a cross-thread one is no send from another
+// thread; the outer handler is one again once it returns, and ReplyMessage
+// answers the sender early.
+TEST_F(MessageQueueTest, InSendMessageAnswersForTheInnermostHandler)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = SendStateProc;
+    wc.lpszClassName = "SendStateWindow";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND outer = CreateWindowEx(0, "SendStateWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    g_sendState = CSendState{};
+    g_sendState.inner = CreateWindowEx(0, "SendStateWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    std::atomic<LRESULT> answer{0};
+    std::thread sender([&] { answer = SendMessage(outer, WM_APP, 0, 0); });
+    MSG msg;
+    while (answer == 0)
+        PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE);
+    sender.join();
+    EXPECT_EQ(answer, 7);
+    EXPECT_EQ(g_sendState.outerBefore, static_cast<DWORD>(ISMEX_SEND));
+    EXPECT_EQ(g_sendState.innerSeen, static_cast<DWORD>(ISMEX_NOSEND));
+    EXPECT_EQ(g_sendState.outerAfter, static_cast<DWORD>(ISMEX_SEND));
+    EXPECT_EQ(g_sendState.replied, static_cast<DWORD>(ISMEX_SEND | ISMEX_REPLIED));
+    EXPECT_EQ(InSendMessageEx(NULL), static_cast<DWORD>(ISMEX_NOSEND));
+    DestroyWindow(g_sendState.inner);
+    DestroyWindow(outer);
+}
+
 TEST_F(MessageQueueTest, KeysTranslateToCodePoints)
 {
     HWND hwnd = MakeWindow();

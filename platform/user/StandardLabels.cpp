@@ -1,0 +1,56 @@
+#include "platform/user/StandardLabels.h"
+
+#include "platform/user/MessageBox.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The property sheet's buttons.
+constexpr int kApplyNow = 0x3021;
+constexpr int kWizardBack = 0x3023;
+constexpr int kWizardNext = 0x3024;
+constexpr int kWizardFinish = 0x3025;
+
+} // namespace
+
+const char* ZulStandardLabel(int id)
+{
+    const char* lang = std::getenv("LANG");
+    std::string language = lang != nullptr ? lang : "";
+    bool traditional = language.rfind("zh_TW", 0) == 0 || language.rfind("zh_HK", 0) == 0;
+    bool simplified = !traditional && language.rfind("zh", 0) == 0;
+    switch (id) {
+    case IDOK:
+        return traditional ? "確定" : simplified ? "确定" : "OK";
+    case IDCANCEL:
+        return traditional || simplified ? "取消" : "Cancel";
+    case IDABORT:
+        return traditional || simplified ? "中止(&A)" : "&Abort";
+    case IDRETRY:
+        return traditional ? "重試(&R)" : simplified ? "重试(&R)" : "&Retry";
+    case IDIGNORE:
+        return traditional ? "略過(&I)" : simplified ? "忽略(&I)" : "&Ignore";
+    case IDYES:
+        return traditional || simplified ? "是(&Y)" : "&Yes";
+    case IDNO:
+        return traditional || simplified ? "否(&N)" : "&No";
+    case IDTRYAGAIN:
+        return traditional ? "再試一次(&T)" : simplified ? "重试(&T)" : "&Try Again";
+    case IDHELP:
+        return traditional ? "說明" : simplified ? "帮助" : "Help";
+    case kApplyNow:
+        return traditional ? "套用(&A)" : simplified ? "应用(&A)" : "&Apply";
+    case kWizardBack:
+        return traditional || simplified ? "< 上一步(&B)" : "< &Back";
+    case kWizardNext:
+        return traditional || simplified ? "下一步(&N) >" : "&Next >";
+    case kWizardFinish:
+        return traditional || simplified ? "完成" : "Finish";
+    case IDCONTINUE:
+        return traditional ? "繼續(&C)" : simplified ? "继续(&C)" : "&Continue";
+    default:
+        return "";
+    }
+}
