@@ -2,6 +2,8 @@
 // of the login and account server (MUSObj and MUSProxy), shared with the system.
 #pragma once
 
+#include <cstdint>
+
 // Posted to the notify window (or the window given to MUSLogin): wParam the
 // kind, lParam the login state code for kind 0, else a notification handle.
 #define MUS_WM_NOTIFY 0x46E
@@ -140,6 +142,17 @@ enum LoginInfoFlag {
 // Trade-service record of MUSAddTS.
 #define MUS_TS_ID_SIZE 32
 #define MUS_TS_NAME_SIZE 256
+
+// A trade type's trade date (MUSSetTDate, MUSGetTDate): the trade date and
+// the previous one as local-midnight time values (seconds since 1970), an
+// int passed through, and the sub trade type.
+struct MUS_TDATE {
+    int32_t nTDate;
+    int32_t nValue;
+    int32_t nPrevTDate;
+    int32_t nSubTT;
+};
+static_assert(sizeof(MUS_TDATE) == 16);
 
 // The users file under the writable root's Config folder.
 #define MUS_USERS_FOLDER "Config"

@@ -3,10 +3,23 @@
 // list) there is nothing to trade and every look-up answers FALSE.
 #pragma once
 
+#include "outside/ZKProxy2/TSObject.h"
+#include "outside/ZKProxy2/TSRequest.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
 #include <map>
+
+// A service's default order settings: thirteen ints, the first the side.
+#define MUT_TDS_COUNT 13
+// The password-change policy: 1 logs out after every forced change.
+#define MUT_TDS_PWDCHANGE_POLICY 12
+
+struct TradeDefaultSetting {
+    TradeDefaultSetting();
+    int m_nValues[MUT_TDS_COUNT];
+};
 
 class CDealMgr {
 public:
@@ -29,7 +42,23 @@ public:
     BOOL LoadSetting(LPCTSTR lpszDataFolder);
     const CString& GetSettingFolder() const { return m_strSettingFolder; }
 
+    // The simulation type of the coming login: 0 none, 1 or 2.
+    void SetTradeSimType(int nType);
     BOOL IsTradeSimType(int nType) const;
+
+    // The trading-system object of a service (NULL or empty: the active
+    // one); empty when there is none.
+    CTSPtr<ITSObject> GetTSObject(LPCTSTR lpszTSID = NULL) const;
+    // Sends the request and waits for its answer on this thread; FALSE when
+    // it cannot be sent or gives no answer. The answer's code is the caller's.
+    BOOL HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int nSync, int nShowError) const;
+    // The account information of a request: the object's account of that
+    // number (its kind, identity and kept password), the key and the
+    // request kind character. FALSE without an object or record.
+    BOOL BuildRequestAccInfo(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo, LPCTSTR lpszTradeID, LPCTSTR lpszTradeKey,
+        char cKind) const;
+    // FALSE, leaving the defaults, for a service the proxy does not offer.
+    BOOL GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& setting) const;
     BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nID, CString& strText) const;
     BOOL GetMsgSpecialRefSetting(LPCTSTR lpszTSID, CString& strSpecialID, int& nKeyLength) const;
     BOOL XferErrorCode(LPCTSTR lpszCode, CString& strText) const;
@@ -37,6 +66,7 @@ public:
 
 private:
     int m_nActService = -1;
+    int m_nSimType = 0;
     std::map<CString, int> m_states;
     CString m_strSettingFolder;
 };
