@@ -276,6 +276,23 @@ int ZKPRequest_MIXQueryData(ITSObject* pObject, ITSRequest** ppRequest, LPCSTR p
     return HandOut(pRequest, ppRequest);
 }
 
+int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, int nSubCmd, const CStringArray& row)
+{
+    CZKTSObject* pImpl = Implementation(pObject);
+    if (pImpl == NULL || ppRequest == NULL || row.IsEmpty())
+        return 0;
+    auto cells = std::make_shared<CStringArray>();
+    for (INT_PTR i = 0; i < row.GetSize(); ++i)
+        cells->Add(ZulUtf8ToBig5(row[i]));
+    CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_ORDER, pImpl, [nMarket, nSubCmd, cells](CZKTSRequest& request) {
+        TSCertificate certificate;
+        TSParamRows rows;
+        rows.AddRow().Copy(*cells);
+        return GatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
+    });
+    return HandOut(pRequest, ppRequest);
+}
+
 int ZKPResult_Login(ITSResult* pResult, ITSResultLogin** ppLogin)
 {
     CZKTSResult* pAnswer = Answer(pResult);

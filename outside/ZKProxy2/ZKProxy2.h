@@ -52,6 +52,10 @@ int ZKPRequest_CASignCheck(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CASIG
 // data text is the service's Info element.
 int ZKPRequest_MIXQueryData(ITSObject* pObject, ITSRequest** ppRequest, LPCSTR pszLayout, ITSParam* pParam);
 
+// An order request of the trade manager: one row of cells (UTF-8) for the
+// connector's market and sub-command, sent for the request's accounts.
+int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, int nSubCmd, const CStringArray& row);
+
 // Typed results of an answer; 0 when the answer is not of that kind.
 int ZKPResult_Login(ITSResult* pResult, ITSResultLogin** ppLogin);
 int ZKPResult_ChangePwd(ITSResult* pResult, ITSResultChangePwd** ppChangePwd);

@@ -172,6 +172,7 @@ struct ZKP_TEXT_RECORD {
 #define ZKP_REQ_CHANGEPWD 3
 #define ZKP_REQ_CASIGNCHECK 4
 #define ZKP_REQ_MIXQUERY 5
+#define ZKP_REQ_ORDER 6
 
 // Results of the proxy's own failures, as the connector numbers its own.
 #define ZKP_ERROR_FAILED 8000

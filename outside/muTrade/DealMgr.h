@@ -9,7 +9,11 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <atomic>
 #include <map>
+
+class CPtrArray;
+class CWnd;
 
 // A service's default order settings: thirteen ints, the first the side.
 #define MUT_TDS_COUNT 13
@@ -57,6 +61,12 @@ public:
     // request kind character. FALSE without an object or record.
     BOOL BuildRequestAccInfo(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo, LPCTSTR lpszTradeID, LPCTSTR lpszTradeKey,
         char cKind) const;
+    // Sends orders (COrder*) of kind nKind (0 new orders) on the calling
+    // thread, each for its service (the active one when it names none) and
+    // account; each order receives its reply. *pCount is the number
+    // accepted; TRUE when all were. New securities orders only.
+    BOOL SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd* pParent);
+
     // FALSE, leaving the defaults, for a service the proxy does not offer.
     BOOL GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& setting) const;
     BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nID, CString& strText) const;
@@ -67,6 +77,7 @@ public:
 private:
     int m_nActService = -1;
     int m_nSimType = 0;
+    std::atomic<int> m_nNextClientID { 1 };
     std::map<CString, int> m_states;
     CString m_strSettingFolder;
 };

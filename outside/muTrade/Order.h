@@ -37,6 +37,10 @@ public:
     int GetOrderType2() const { return m_nOrderType2; }
     void SetOrderType2(int nType) { m_nOrderType2 = nType; }
 
+    // Trade type (0 board lots, 2 odd lots, 5 ...), as the service numbers it.
+    int GetTradeType() const { return m_nTradeType; }
+    void SetTradeType(int nType) { m_nTradeType = nType; }
+
     // Price type (0 limit, 4 market), price and its decimals (negative unset).
     int GetPriceType() const { return m_nPriceType; }
     void SetPriceType(int nType) { m_nPriceType = nType; }
@@ -76,6 +80,18 @@ public:
     void SetAccount(LPCTSTR lpszAccount) { m_strAccount = lpszAccount; }
     const CString& GetTSID() const { return m_strTSID; }
     void SetTSID(LPCTSTR lpszTSID) { m_strTSID = lpszTSID; }
+    // The client's order id sent with a new order, and the service's reply.
+    const CString& GetClientID() const { return m_strClientID; }
+    void SetClientID(LPCTSTR lpszID) { m_strClientID = lpszID; }
+    const CString& GetOrderNo() const { return m_strOrderNo; }
+    void SetOrderNo(LPCTSTR lpszOrderNo) { m_strOrderNo = lpszOrderNo; }
+    int GetReplyCode() const { return m_nReplyCode; }
+    const CString& GetReplyText() const { return m_strReplyText; }
+    void SetReply(int nCode, LPCTSTR lpszText)
+    {
+        m_nReplyCode = nCode;
+        m_strReplyText = lpszText;
+    }
 
     // The symbol of an option or futures order from its two id parts:
     // both joined by lpszSeparator ("/" when empty), or the one given.
@@ -90,6 +106,7 @@ private:
     char m_cSide = '\0';
     int m_nOrderType = 0;
     int m_nOrderType2 = 0;
+    int m_nTradeType = 0;
     int m_nPriceType = 0;
     double m_dPrice = 0.0;
     int m_nPriceDecimals = -1;
@@ -105,4 +122,8 @@ private:
     CString m_strFutID;
     CString m_strAccount;
     CString m_strTSID;
+    CString m_strClientID;
+    CString m_strOrderNo;
+    int m_nReplyCode = 0;
+    CString m_strReplyText;
 };
