@@ -3,6 +3,9 @@
 #include "outside/ZNProxy/ZNServer.h"
 
 #include <cstring>
+#include <string>
+
+#include <strings.h>
 
 BOOL ZNSInit(HWND hWnd, int, LPCSTR, LPCSTR, int)
 {
@@ -270,39 +273,71 @@ BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* p
 
 BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount)
 {
-    return ZNHandOut(std::vector<char>(), ppRecords, pnCount);
+    ZNNewsCategory category;
+    memset(&category, 0, sizeof(category));
+    strcpy(category.m_szCode, ZN_NEWS_CATEGORY);
+    strcpy(category.m_szName, "台股新聞");
+    return ZNHandOut(std::vector<ZNNewsCategory> { category }, ppRecords, pnCount);
 }
 
-BOOL ZNGetNewsProviderInfos(LPCSTR, char** ppRecords, int* pnCount)
+BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount)
 {
-    return ZNHandOut(std::vector<char>(), ppRecords, pnCount);
+    std::vector<ZNNewsProvider> providers;
+    if (pszName == nullptr || *pszName == '\0' || strcasecmp(pszName, ZN_NEWS_PROVIDER) == 0) {
+        ZNNewsProvider provider;
+        memset(&provider, 0, sizeof(provider));
+        strcpy(provider.m_szCode, ZN_NEWS_PROVIDER);
+        strcpy(provider.m_szName, "模擬市場新聞");
+        providers.push_back(provider);
+    }
+    return ZNHandOut(providers, ppRecords, pnCount);
 }
 
+// The provider's own news feed (days, headlines, articles) is not served;
+// the simulated market's headlines are the stock news below.
 BOOL ZNGetNewsDetail(const void*, char**, int*)
 {
     return FALSE;
 }
 
-ZNHANDLE ZNGetStockNewsSymbol(LPCSTR, LPCSTR, int)
+ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)
 {
-    return 0;
+    return CZNServer::Get().OpenStockNews(pszKey1, pszKey2, nKey);
 }
 
-void ZNReleaseStockNewsSymbol(ZNHANDLE)
+void ZNReleaseStockNewsSymbol(ZNHANDLE hNews)
 {
+    CZNServer::Get().CloseStockNews(hNews);
 }
 
-BOOL ZNClearStockNewsHeadline(ZNHANDLE, int)
+BOOL ZNClearStockNewsHeadline(ZNHANDLE hNews, int)
 {
-    return FALSE;
+    return CZNServer::Get().ClearStockNews(hNews);
 }
 
-BOOL ZNGetStockNewsHeadline(ZNHANDLE, char**, int*, LPCSTR)
+BOOL ZNGetStockNewsHeadline(ZNHANDLE hNews, char** ppRecords, int* pnCount, LPCSTR)
 {
-    return FALSE;
+    std::vector<ZNStockNewsHeadline> headlines;
+    if (ppRecords == nullptr || pnCount == nullptr || !CZNServer::Get().GetStockNewsHeadlines(hNews, headlines))
+        return FALSE;
+    return ZNHandOut(headlines, ppRecords, pnCount);
 }
 
-BOOL ZNGetStockNewsDetail(ZNHANDLE, LPCSTR, LPCSTR, int, char**, int*, LPCSTR)
+BOOL ZNGetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszText1, LPCSTR pszText2, int nNumber, char** ppText,
+    int* pnLength, LPCSTR)
 {
-    return FALSE;
+    if (ppText == nullptr || pnLength == nullptr)
+        return FALSE;
+    *ppText = nullptr;
+    *pnLength = 0;
+    std::string text;
+    if (!CZNServer::Get().GetStockNewsDetail(hNews, pszText1, pszText2, nNumber, text))
+        return FALSE;
+    char* pText = static_cast<char*>(malloc(text.size() + 1));
+    if (pText == nullptr)
+        return FALSE;
+    memcpy(pText, text.c_str(), text.size() + 1);
+    *ppText = pText;
+    *pnLength = static_cast<int>(text.size());
+    return TRUE;
 }

@@ -179,7 +179,7 @@ struct ZNSymbolNotify {
 static_assert(offsetof(ZNSymbolNotify, m_szCode) == 2);
 static_assert(offsetof(ZNSymbolNotify, m_nValues) == 36);
 
-// Kinds 21 and 22: which stock-news key changed.
+// Kinds 21 and 22: which stock-news key changed, and the new headline's number.
 struct ZNStockNewsNotify {
     char m_szKey1[20];
     char m_szKey2[12];
@@ -190,7 +190,9 @@ struct ZNStockNewsNotify {
 static_assert(offsetof(ZNStockNewsNotify, m_nKey) == 32);
 static_assert(offsetof(ZNStockNewsNotify, m_nHeadline) == 48);
 
-// 126 bytes: one headline of ZNGetStockNewsHeadline.
+// 126 bytes: one headline of ZNGetStockNewsHeadline: the symbol code (the
+// first key), the provider, the date yyyymmdd (the second key), the time
+// hhmmss, the headline's number in the symbol's day (from 1) and its title.
 struct ZNStockNewsHeadline {
     char m_szKey[20];
     char m_szText1[5];
@@ -200,6 +202,26 @@ struct ZNStockNewsHeadline {
     char m_szTitle[82];
 };
 static_assert(sizeof(ZNStockNewsHeadline) == 126);
+
+// 54 bytes: one provider of ZNGetNewsProviderInfos.
+struct ZNNewsProvider {
+    char m_szCode[5];
+    char m_szName[49];
+};
+static_assert(sizeof(ZNNewsProvider) == 54);
+
+// 80 bytes: one category of ZNGetNewsCategoryInfos; a top category has an
+// empty parent.
+struct ZNNewsCategory {
+    char m_szParent[13];
+    char m_szCode[13];
+    char m_szName[54];
+};
+static_assert(sizeof(ZNNewsCategory) == 80);
+
+// The simulated market's one news provider and its category.
+#define ZN_NEWS_PROVIDER "SIM"
+#define ZN_NEWS_CATEGORY "TW"
 
 // Kind 30.
 struct ZNRelogin {

@@ -30,10 +30,17 @@ int Hhmmss(LONGLONG utcMillis)
     return static_cast<int>(seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60);
 }
 
+// Zero-padded, cut at a whole UTF-8 character.
 void CopyText(char* pTo, size_t nSize, const char* pszFrom)
 {
     memset(pTo, 0, nSize);
-    strncpy(pTo, pszFrom, nSize - 1);
+    size_t nLength = strnlen(pszFrom, nSize);
+    if (nLength >= nSize) {
+        nLength = nSize - 1;
+        while (nLength > 0 && (static_cast<unsigned char>(pszFrom[nLength]) & 0xC0) == 0x80)
+            --nLength;
+    }
+    memcpy(pTo, pszFrom, nLength);
 }
 
 int SymbolType(int nKind)
@@ -416,6 +423,10 @@ void CZNServer::Handle(const CSimEvent& event)
     const int symbol = event.m_nSymbol;
     if (symbol < 0 || symbol >= static_cast<int>(m_quotes.size()))
         return;
+    if (event.m_nKind == SIM_EVENT_NEWS) {
+        HandleNews(event);
+        return;
+    }
     if (event.m_nKind != SIM_EVENT_TICK && event.m_nKind != SIM_EVENT_BOOK)
         return;
     CQuote& quote = m_quotes[symbol];
@@ -521,6 +532,135 @@ std::vector<int> CZNServer::ParseCodes(LPCSTR pszCodes)
             ++p;
     }
     return symbols;
+}
+
+std::vector<CSimNews> CZNServer::DayNews(int nSymbol, LONG nDate)
+{
+    std::vector<CSimNews> all;
+    std::vector<CSimNews> own;
+    if (!m_pMarket)
+        return own;
+    m_pMarket->GetNews(nDate, all);
+    for (CSimNews& item : all) {
+        if (item.m_nSymbol == nSymbol)
+            own.push_back(std::move(item));
+    }
+    return own;
+}
+
+void CZNServer::HandleNews(const CSimEvent& event)
+{
+    if (m_hWnd == nullptr)
+        return;
+    const LONG date = SimLocalDate(event.m_nTime);
+    int nNumber = 0;
+    for (const auto& [handle, news] : m_stockNews) {
+        if (news.m_nSymbol != event.m_nSymbol || news.m_nDate != date)
+            continue;
+        if (nNumber == 0) {
+            const std::vector<CSimNews> day = DayNews(event.m_nSymbol, date);
+            for (size_t i = 0; i < day.size() && nNumber == 0; ++i) {
+                if (day[i].m_nTime == event.m_nTime && day[i].m_strHeadline == event.m_strText)
+                    nNumber = static_cast<int>(i) + 1;
+            }
+            if (nNumber == 0)
+                return;
+        }
+        ZNStockNewsNotify notify;
+        memset(&notify, 0, sizeof(notify));
+        CopyText(notify.m_szKey1, sizeof(notify.m_szKey1), news.m_strKey1);
+        CopyText(notify.m_szKey2, sizeof(notify.m_szKey2), news.m_strKey2);
+        notify.m_nKey = news.m_nKey;
+        notify.m_nHeadline = nNumber;
+        PostRecord(ZNS_StockNewsHeadline, &notify, sizeof(notify));
+    }
+}
+
+ZNHANDLE CZNServer::OpenStockNews(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)
+{
+    if (pszKey1 == nullptr || *pszKey1 == '\0' || pszKey2 == nullptr || strlen(pszKey2) != 8 || nKey <= 0)
+        return 0;
+    const LONG date = atol(pszKey2);
+    if (date < 19700101)
+        return 0;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return 0;
+    const int symbol = FindSymbol(pszKey1);
+    if (symbol < 0)
+        return 0;
+    CStockNews news;
+    news.m_strKey1 = pszKey1;
+    news.m_strKey2 = pszKey2;
+    news.m_nKey = nKey;
+    news.m_nSymbol = symbol;
+    news.m_nDate = date;
+    const ZNHANDLE handle = ++m_nLastNews;
+    m_stockNews[handle] = news;
+    return handle;
+}
+
+void CZNServer::CloseStockNews(ZNHANDLE hNews)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_stockNews.erase(hNews);
+}
+
+BOOL CZNServer::ClearStockNews(ZNHANDLE hNews)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_stockNews.find(hNews);
+    if (it == m_stockNews.end())
+        return FALSE;
+    it->second.m_nClearedUpTo = m_nHandledUpTo;
+    return TRUE;
+}
+
+BOOL CZNServer::GetStockNewsHeadlines(ZNHANDLE hNews, std::vector<ZNStockNewsHeadline>& headlines)
+{
+    headlines.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_stockNews.find(hNews);
+    if (it == m_stockNews.end())
+        return FALSE;
+    const CStockNews& news = it->second;
+    const std::vector<CSimNews> day = DayNews(news.m_nSymbol, news.m_nDate);
+    for (size_t i = 0; i < day.size(); ++i) {
+        if (day[i].m_nTime > m_nHandledUpTo || day[i].m_nTime <= news.m_nClearedUpTo)
+            continue;
+        ZNStockNewsHeadline headline;
+        memset(&headline, 0, sizeof(headline));
+        CopyText(headline.m_szKey, sizeof(headline.m_szKey), news.m_strKey1);
+        CopyText(headline.m_szText1, sizeof(headline.m_szText1), ZN_NEWS_PROVIDER);
+        CopyText(headline.m_szText2, sizeof(headline.m_szText2), news.m_strKey2);
+        char szTime[8];
+        snprintf(szTime, sizeof(szTime), "%06d", Hhmmss(day[i].m_nTime));
+        CopyText(headline.m_szText3, sizeof(headline.m_szText3), szTime);
+        headline.m_nNumber = static_cast<short>(i + 1);
+        CopyText(headline.m_szTitle, sizeof(headline.m_szTitle), day[i].m_strHeadline.c_str());
+        headlines.push_back(headline);
+    }
+    return TRUE;
+}
+
+BOOL CZNServer::GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR pszDate, int nNumber, std::string& text)
+{
+    text.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_stockNews.find(hNews);
+    if (it == m_stockNews.end() || pszProvider == nullptr || strcmp(pszProvider, ZN_NEWS_PROVIDER) != 0
+        || pszDate == nullptr || it->second.m_strKey2 != pszDate)
+        return FALSE;
+    const CStockNews& news = it->second;
+    const std::vector<CSimNews> day = DayNews(news.m_nSymbol, news.m_nDate);
+    if (nNumber < 1 || nNumber > static_cast<int>(day.size()) || day[nNumber - 1].m_nTime > m_nHandledUpTo)
+        return FALSE;
+    const CSimInstrument& instrument = m_pMarket->GetInstrument(news.m_nSymbol);
+    char szWhen[32];
+    snprintf(szWhen, sizeof(szWhen), "%08ld %06d", static_cast<long>(news.m_nDate), Hhmmss(day[nNumber - 1].m_nTime));
+    text = day[nNumber - 1].m_strHeadline + "\r\n" + szWhen + "\r\n\r\n" + instrument.m_strName.GetString() + "("
+        + instrument.m_strCode.GetString() + ")\r\n本則新聞由模擬市場產生，僅供測試。";
+    return TRUE;
 }
 
 ZNHANDLE CZNServer::AddQuote(LPCSTR pszCodes)
