@@ -119,8 +119,11 @@ enum LoginInfoFlag {
 // Query and message server record of MUSGetVEXInfo. Where the Windows record
 // held pointers it holds 32-bit buffer handles, released by MUSFreeVEXInfo.
 // The program reads the branch at 0 and the name at 5 (so the branch keeps at
-// most four bytes), the state at 136, the server address at 144, the account
-// text at 160 and the message-server entries at 276 with their count at 280.
+// most four bytes), the server's mode at 136 by one reader and at 168 by
+// another (both hold it), a buffer at 140, the server address at 144, the
+// account text at 160 and the message-server entries at 276 with their count
+// at 280. No query server runs beside the simulated market, so no buffer is
+// ever handed out.
 #define MUS_VEX_RECORD_SIZE 284
 #define MUS_VEX_BRANCH_OFFSET 0
 #define MUS_VEX_BRANCH_SIZE 5
@@ -131,6 +134,7 @@ enum LoginInfoFlag {
 #define MUS_VEX_SERVER_OFFSET 144
 #define MUS_VEX_SERVER_SIZE 16
 #define MUS_VEX_ACCOUNTS_OFFSET 160
+#define MUS_VEX_MODE_OFFSET 168
 #define MUS_VEX_ENTRIES_OFFSET 276
 #define MUS_VEX_COUNT_OFFSET 280
 #define MUS_VEX_ENTRY_SIZE 392

@@ -167,16 +167,18 @@ struct ZNGroupChange {
 // that gathered several updates before it was fetched carries the union of
 // their bits. Kind 5: the ticks with serials m_nFirstTick to
 // values[ZNF_TICKCOUNT]-1 are new (ZNGetTicks gives them).
+// The record starts with the code, as the symbol lists read it.
 struct ZNSymbolNotify {
-    short m_nExchID;
     char m_szCode[20];
+    short m_nExchID;
     char m_reserved[2];
     DWORD m_dwMask;
     int m_nDate;
     int m_nFirstTick;
     int m_nValues[ZNF_COUNT];
 };
-static_assert(offsetof(ZNSymbolNotify, m_szCode) == 2);
+static_assert(offsetof(ZNSymbolNotify, m_szCode) == 0);
+static_assert(offsetof(ZNSymbolNotify, m_dwMask) == 24);
 static_assert(offsetof(ZNSymbolNotify, m_nValues) == 36);
 
 // Kinds 21 and 22: which stock-news key changed, and the new headline's number.
