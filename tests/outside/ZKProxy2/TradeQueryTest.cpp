@@ -258,3 +258,33 @@ TEST_F(TradeQueryTest, DetachedObjectAnswersWithoutItsConnector)
     EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_TRANSPORT);
     EXPECT_EQ(m_gateway.m_nMarket, 0);
 }
+
+TEST(ZKRecordTextTest, TextsAreCutAtWholeCharactersAndZeroPadded)
+{
+    struct {
+        const char* pszText;
+        int nSize;
+        const char* pszStored;
+    } cases[] = {
+        { "9801234", 8, "9801234" },
+        { "98012345", 8, "9801234" },
+        { "台積電", 10, "台積電" },
+        { "台積電", 9, "台積" },
+        { "台積電", 8, "台積" },
+        { "a台", 3, "a" },
+        { "", 4, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        BYTE record[16];
+        memset(record, 0x7F, sizeof record);
+        ZKPPutText(record, 2, c.nSize, c.pszText);
+        EXPECT_EQ(ZKPGetText(record, 2, c.nSize), c.pszStored);
+        for (int i = 2 + static_cast<int>(strlen(c.pszStored)); i < 2 + c.nSize; ++i)
+            EXPECT_EQ(record[i], 0) << i;
+        EXPECT_EQ(record[2 + c.nSize], 0x7F);
+    }
+    // A field without its NUL is read to its end, never past it.
+    BYTE full[4] = { 'A', 'B', 'C', 'D' };
+    EXPECT_EQ(ZKPGetText(full, 0, 4), "ABCD");
+}
