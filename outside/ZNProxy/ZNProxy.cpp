@@ -2,6 +2,7 @@
 #include "outside/ZNProxy/ZNBlock.h"
 #include "outside/ZNProxy/ZNServer.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -271,6 +272,22 @@ BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* p
     return ZNHandOut(ids, ppIDs, pnCount);
 }
 
+namespace {
+
+// An article as a NUL-terminated block the caller frees with ZNFreeBuffer.
+BOOL HandOutText(const std::string& text, char** ppText, int* pnLength)
+{
+    char* pText = static_cast<char*>(malloc(text.size() + 1));
+    if (pText == nullptr)
+        return FALSE;
+    memcpy(pText, text.c_str(), text.size() + 1);
+    *ppText = pText;
+    *pnLength = static_cast<int>(text.size());
+    return TRUE;
+}
+
+}
+
 BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount)
 {
     ZNNewsCategory category;
@@ -293,11 +310,24 @@ BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount)
     return ZNHandOut(providers, ppRecords, pnCount);
 }
 
-// The provider's own news feed (days, headlines, articles) is not served;
-// the simulated market's headlines are the stock news below.
-BOOL ZNGetNewsDetail(const void*, char**, int*)
+BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength)
 {
-    return FALSE;
+    if (pHeader == nullptr || ppText == nullptr || pnLength == nullptr)
+        return FALSE;
+    *ppText = nullptr;
+    *pnLength = 0;
+    const char* pRecord = static_cast<const char*>(pHeader);
+    char szProvider[6] = {};
+    char szDate[10] = {};
+    memcpy(szProvider, pRecord + ZN_NEWSHEADLINE_PROVIDER_OFFSET, 5);
+    memcpy(szDate, pRecord + ZN_NEWSHEADLINE_DATE_OFFSET, 9);
+    short nSerial = 0;
+    memcpy(&nSerial, pRecord + ZN_NEWSHEADLINE_SERIAL_OFFSET, sizeof(nSerial));
+    std::string text;
+    if (strcmp(szProvider, ZN_NEWS_PROVIDER) != 0 || strlen(szDate) != 8
+        || !CZNServer::Get().GetNewsDetail(atol(szDate), nSerial, text))
+        return FALSE;
+    return HandOutText(text, ppText, pnLength);
 }
 
 ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)
@@ -333,11 +363,5 @@ BOOL ZNGetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszText1, LPCSTR pszText2, int 
     std::string text;
     if (!CZNServer::Get().GetStockNewsDetail(hNews, pszText1, pszText2, nNumber, text))
         return FALSE;
-    char* pText = static_cast<char*>(malloc(text.size() + 1));
-    if (pText == nullptr)
-        return FALSE;
-    memcpy(pText, text.c_str(), text.size() + 1);
-    *ppText = pText;
-    *pnLength = static_cast<int>(text.size());
-    return TRUE;
+    return HandOutText(text, ppText, pnLength);
 }

@@ -221,6 +221,14 @@ struct ZNNewsCategory {
 };
 static_assert(sizeof(ZNNewsCategory) == 80);
 
+// A provider's headline as ZNGetNewsDetail reads it (156 bytes): the
+// provider code at 0, the date yyyymmdd at 5 and the headline's serial in
+// its provider's day (from 1) at 56.
+const int ZN_NEWSHEADLINE_SIZE = 156;
+const int ZN_NEWSHEADLINE_PROVIDER_OFFSET = 0;
+const int ZN_NEWSHEADLINE_DATE_OFFSET = 5;
+const int ZN_NEWSHEADLINE_SERIAL_OFFSET = 56;
+
 // The simulated market's one news provider and its category.
 #define ZN_NEWS_PROVIDER "SIM"
 #define ZN_NEWS_CATEGORY "TW"

@@ -655,12 +655,31 @@ BOOL CZNServer::GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR ps
     const std::vector<CSimNews> day = DayNews(news.m_nSymbol, news.m_nDate);
     if (nNumber < 1 || nNumber > static_cast<int>(day.size()) || day[nNumber - 1].m_nTime > m_nHandledUpTo)
         return FALSE;
-    const CSimInstrument& instrument = m_pMarket->GetInstrument(news.m_nSymbol);
-    char szWhen[32];
-    snprintf(szWhen, sizeof(szWhen), "%08ld %06d", static_cast<long>(news.m_nDate), Hhmmss(day[nNumber - 1].m_nTime));
-    text = day[nNumber - 1].m_strHeadline + "\r\n" + szWhen + "\r\n\r\n" + instrument.m_strName.GetString() + "("
-        + instrument.m_strCode.GetString() + ")\r\n本則新聞由模擬市場產生，僅供測試。";
+    text = Article(day[nNumber - 1], news.m_nDate);
     return TRUE;
+}
+
+BOOL CZNServer::GetNewsDetail(LONG nDate, int nSerial, std::string& text)
+{
+    text.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return FALSE;
+    std::vector<CSimNews> day;
+    m_pMarket->GetNews(nDate, day);
+    if (nSerial < 1 || nSerial > static_cast<int>(day.size()) || day[nSerial - 1].m_nTime > m_nHandledUpTo)
+        return FALSE;
+    text = Article(day[nSerial - 1], nDate);
+    return TRUE;
+}
+
+std::string CZNServer::Article(const CSimNews& item, LONG nDate)
+{
+    const CSimInstrument& instrument = m_pMarket->GetInstrument(item.m_nSymbol);
+    char szWhen[32];
+    snprintf(szWhen, sizeof(szWhen), "%08ld %06d", static_cast<long>(nDate), Hhmmss(item.m_nTime));
+    return item.m_strHeadline + "\r\n" + szWhen + "\r\n\r\n" + instrument.m_strName.GetString() + "("
+        + instrument.m_strCode.GetString() + ")\r\n本則新聞由模擬市場產生，僅供測試。";
 }
 
 ZNHANDLE CZNServer::AddQuote(LPCSTR pszCodes)

@@ -78,6 +78,8 @@ public:
     BOOL ClearStockNews(ZNHANDLE hNews);
     BOOL GetStockNewsHeadlines(ZNHANDLE hNews, std::vector<ZNStockNewsHeadline>& headlines);
     BOOL GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR pszDate, int nNumber, std::string& text);
+    // The article of the provider's headline nSerial (from 1) of a day.
+    BOOL GetNewsDetail(LONG nDate, int nSerial, std::string& text);
     int GetServerDate();
     int GetServerTime();
     void SetServerTime(int nDate, int nTime);
@@ -112,6 +114,7 @@ private:
     void HandleNews(const CSimEvent& event);
     // The symbol's headlines of the day that the feed handed out so far.
     std::vector<CSimNews> DayNews(int nSymbol, LONG nDate);
+    std::string Article(const CSimNews& item, LONG nDate);
     LONGLONG Now() const;
     int SpreadRuleOf(const CSimInstrument& instrument);
     BOOL IsSubscribed(int nSymbol) const;

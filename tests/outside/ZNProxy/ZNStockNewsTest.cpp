@@ -190,3 +190,30 @@ TEST_F(ZNStockNewsTest, NoNewsWithoutAnOpenKey)
     ZNSimAdvance(12 * 3600 * 1000LL);
     EXPECT_TRUE(Drain().empty());
 }
+
+TEST_F(ZNStockNewsTest, ProviderHeadlineGivesItsArticleOnceItAppeared)
+{
+    auto Header = [](short nSerial) {
+        std::vector<char> header(ZN_NEWSHEADLINE_SIZE, 0);
+        strcpy(header.data() + ZN_NEWSHEADLINE_PROVIDER_OFFSET, ZN_NEWS_PROVIDER);
+        snprintf(header.data() + ZN_NEWSHEADLINE_DATE_OFFSET, 9, "%ld", static_cast<long>(kDay));
+        memcpy(header.data() + ZN_NEWSHEADLINE_SERIAL_OFFSET, &nSerial, sizeof nSerial);
+        return header;
+    };
+    char* pText = nullptr;
+    int nLength = 0;
+    EXPECT_FALSE(ZNGetNewsDetail(Header(1).data(), &pText, &nLength));
+    ZNSimAdvance(2 * 60000);
+    ASSERT_TRUE(ZNGetNewsDetail(Header(1).data(), &pText, &nLength));
+    std::string text(pText, nLength);
+    ZNFreeBuffer(pText);
+    EXPECT_EQ(text.find(m_first.m_strHeadline), 0u);
+    EXPECT_NE(text.find(m_strCode), std::string::npos);
+
+    EXPECT_FALSE(ZNGetNewsDetail(Header(static_cast<short>(m_news.size())).data(), &pText, &nLength));
+    EXPECT_FALSE(ZNGetNewsDetail(Header(0).data(), &pText, &nLength));
+    std::vector<char> other = Header(1);
+    strcpy(other.data(), "XYZ");
+    EXPECT_FALSE(ZNGetNewsDetail(other.data(), &pText, &nLength));
+    EXPECT_FALSE(ZNGetNewsDetail(nullptr, &pText, &nLength));
+}
