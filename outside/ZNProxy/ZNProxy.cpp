@@ -316,18 +316,71 @@ BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength)
         return FALSE;
     *ppText = nullptr;
     *pnLength = 0;
-    const char* pRecord = static_cast<const char*>(pHeader);
-    char szProvider[6] = {};
-    char szDate[10] = {};
-    memcpy(szProvider, pRecord + ZN_NEWSHEADLINE_PROVIDER_OFFSET, 5);
-    memcpy(szDate, pRecord + ZN_NEWSHEADLINE_DATE_OFFSET, 9);
-    short nSerial = 0;
-    memcpy(&nSerial, pRecord + ZN_NEWSHEADLINE_SERIAL_OFFSET, sizeof(nSerial));
+    ZNNewsHeadline headline;
+    memcpy(&headline, pHeader, sizeof(headline));
+    char szDate[sizeof(headline.m_szDate) + 1] = {};
+    memcpy(szDate, headline.m_szDate, sizeof(headline.m_szDate));
     std::string text;
-    if (strcmp(szProvider, ZN_NEWS_PROVIDER) != 0 || strlen(szDate) != 8
-        || !CZNServer::Get().GetNewsDetail(atol(szDate), nSerial, text))
+    if (strncmp(headline.m_szProvider, ZN_NEWS_PROVIDER, sizeof(headline.m_szProvider)) != 0 || strlen(szDate) != 8
+        || !CZNServer::Get().GetNewsDetail(atol(szDate), headline.m_nSerial, text))
         return FALSE;
     return HandOutText(text, ppText, pnLength);
+}
+
+BOOL ZNGetNewsDetail(ZNHANDLE hDay, int nSerial, char** ppText, int* pnLength, LPCSTR)
+{
+    if (ppText == nullptr || pnLength == nullptr)
+        return FALSE;
+    *ppText = nullptr;
+    *pnLength = 0;
+    std::string text;
+    const LONG date = CZNServer::Get().GetNewsDayDate(hDay);
+    if (date == 0 || !CZNServer::Get().GetNewsDetail(date, nSerial, text))
+        return FALSE;
+    return HandOutText(text, ppText, pnLength);
+}
+
+BOOL ZNAddNews(LPCSTR pszProvider)
+{
+    return CZNServer::Get().AddNews(pszProvider);
+}
+
+BOOL ZNRemoveNews(LPCSTR pszProvider)
+{
+    return CZNServer::Get().RemoveNews(pszProvider);
+}
+
+BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)
+{
+    std::vector<ZNNewsDay> days;
+    if (pProvider == nullptr
+        || strncmp(static_cast<const ZNNewsProvider*>(pProvider)->m_szCode, ZN_NEWS_PROVIDER, 5) != 0
+        || !CZNServer::Get().GetNewsDays(days))
+        return FALSE;
+    return ZNHandOut(days, ppRecords, pnCount);
+}
+
+ZNHANDLE ZNGetNewsSymbol(const void* pDay, LPCSTR pszDate)
+{
+    if (pDay == nullptr || strncmp(static_cast<const ZNNewsDay*>(pDay)->m_szProvider, ZN_NEWS_PROVIDER, 5) != 0)
+        return 0;
+    return CZNServer::Get().OpenNewsDay(pszDate);
+}
+
+void ZNReleaseNewsSymbol(ZNHANDLE hDay)
+{
+    CZNServer::Get().CloseNewsDay(hDay);
+}
+
+int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPCSTR)
+{
+    if (pRecords == nullptr)
+        return 0;
+    std::vector<ZNNewsHeadline> headlines;
+    const int nFilled = CZNServer::Get().GetNewsHeadlines(hDay, nStart, nCount, headlines);
+    if (nFilled > 0)
+        memcpy(pRecords, headlines.data(), nFilled * sizeof(ZNNewsHeadline));
+    return nFilled;
 }
 
 ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)

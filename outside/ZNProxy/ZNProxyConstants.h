@@ -221,13 +221,51 @@ struct ZNNewsCategory {
 };
 static_assert(sizeof(ZNNewsCategory) == 80);
 
-// A provider's headline as ZNGetNewsDetail reads it (156 bytes): the
-// provider code at 0, the date yyyymmdd at 5 and the headline's serial in
-// its provider's day (from 1) at 56.
+// 20 bytes: one news day of a provider (ZNGetNewsSymbolInfos): the
+// provider, the date yyyymmdd, the highest headline serial so far and a tag
+// copied into the day's headlines.
+struct ZNNewsDay {
+    char m_szProvider[5];
+    char m_szDate[9];
+    short m_nCount;
+    DWORD m_dwTag;
+};
+static_assert(sizeof(ZNNewsDay) == 20);
+
+// 156 bytes: one headline of a provider's day (ZNGetNewsHeadline); serials
+// count from 1 within the day. The tag array and the second block hold
+// 32-bit handles where the Windows record held pointers; the simulated
+// market's headlines carry neither (count and handles 0), their symbol is
+// in the text.
 const int ZN_NEWSHEADLINE_SIZE = 156;
-const int ZN_NEWSHEADLINE_PROVIDER_OFFSET = 0;
-const int ZN_NEWSHEADLINE_DATE_OFFSET = 5;
-const int ZN_NEWSHEADLINE_SERIAL_OFFSET = 56;
+struct ZNNewsHeadline {
+    char m_szProvider[5];
+    char m_szDate[9];
+    char m_szTime[7];
+    char m_cCode;
+    char m_szText[34];
+    short m_nSerial;
+    short m_nTagCount;
+    DWORD m_hTags;
+    short m_nBlockLength;
+    char m_pad[2];
+    DWORD m_hBlock;
+    char m_szTitle[84];
+};
+static_assert(offsetof(ZNNewsHeadline, m_nSerial) == 56);
+static_assert(offsetof(ZNNewsHeadline, m_hBlock) == 68);
+static_assert(sizeof(ZNNewsHeadline) == ZN_NEWSHEADLINE_SIZE);
+
+// Kinds 17 to 19: the provider's day that changed, the serial of the first
+// new headline and (kind 19) their count.
+struct ZNNewsNotify {
+    char m_szProvider[5];
+    char m_szDate[9];
+    char m_pad[2];
+    int m_nStart;
+    int m_nCount;
+};
+static_assert(offsetof(ZNNewsNotify, m_nStart) == 16);
 
 // The simulated market's one news provider and its category.
 #define ZN_NEWS_PROVIDER "SIM"

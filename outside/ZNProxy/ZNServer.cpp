@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 
+#include <strings.h>
+
 namespace {
 
 const CMULog s_log("ZN");
@@ -41,6 +43,13 @@ void CopyText(char* pTo, size_t nSize, const char* pszFrom)
             --nLength;
     }
     memcpy(pTo, pszFrom, nLength);
+}
+
+void CopyDate(char* pTo, size_t nSize, LONG nDate)
+{
+    char szDate[16];
+    snprintf(szDate, sizeof(szDate), "%08ld", static_cast<long>(nDate));
+    CopyText(pTo, nSize, szDate);
 }
 
 int SymbolType(int nKind)
@@ -548,11 +557,35 @@ std::vector<CSimNews> CZNServer::DayNews(int nSymbol, LONG nDate)
     return own;
 }
 
+int CZNServer::AppearedCount(const std::vector<CSimNews>& day) const
+{
+    int nCount = 0;
+    while (nCount < static_cast<int>(day.size()) && day[nCount].m_nTime <= m_nHandledUpTo)
+        ++nCount;
+    return nCount;
+}
+
 void CZNServer::HandleNews(const CSimEvent& event)
 {
     if (m_hWnd == nullptr)
         return;
     const LONG date = SimLocalDate(event.m_nTime);
+    if (m_nNewsSubscribers > 0 && m_pMarket) {
+        std::vector<CSimNews> all;
+        m_pMarket->GetNews(date, all);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].m_nTime != event.m_nTime || all[i].m_strHeadline != event.m_strText)
+                continue;
+            ZNNewsNotify notify;
+            memset(&notify, 0, sizeof(notify));
+            CopyText(notify.m_szProvider, sizeof(notify.m_szProvider), ZN_NEWS_PROVIDER);
+            CopyDate(notify.m_szDate, sizeof(notify.m_szDate), date);
+            notify.m_nStart = static_cast<int>(i) + 1;
+            notify.m_nCount = 1;
+            PostRecord(ZNS_NewsTick, &notify, sizeof(notify));
+            break;
+        }
+    }
     int nNumber = 0;
     for (const auto& [handle, news] : m_stockNews) {
         if (news.m_nSymbol != event.m_nSymbol || news.m_nDate != date)
@@ -657,6 +690,103 @@ BOOL CZNServer::GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR ps
         return FALSE;
     text = Article(day[nNumber - 1], news.m_nDate);
     return TRUE;
+}
+
+BOOL CZNServer::AddNews(LPCSTR pszProvider)
+{
+    if (pszProvider == nullptr || strcasecmp(pszProvider, ZN_NEWS_PROVIDER) != 0)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_nNewsSubscribers;
+    return TRUE;
+}
+
+BOOL CZNServer::RemoveNews(LPCSTR pszProvider)
+{
+    if (pszProvider == nullptr || strcasecmp(pszProvider, ZN_NEWS_PROVIDER) != 0)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_nNewsSubscribers == 0)
+        return FALSE;
+    --m_nNewsSubscribers;
+    return TRUE;
+}
+
+BOOL CZNServer::GetNewsDays(std::vector<ZNNewsDay>& days)
+{
+    days.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return FALSE;
+    // The last five trading days up to today, oldest first.
+    const LONG today = SimLocalDate(std::max(m_nHandledUpTo, Now()));
+    std::vector<LONG> dates;
+    for (LONG date = SimIsTradingDay(today) ? today : SimPrevTradingDay(today); dates.size() < 5;
+         date = SimPrevTradingDay(date))
+        dates.insert(dates.begin(), date);
+    for (LONG date : dates) {
+        std::vector<CSimNews> day;
+        m_pMarket->GetNews(date, day);
+        ZNNewsDay record;
+        memset(&record, 0, sizeof(record));
+        CopyText(record.m_szProvider, sizeof(record.m_szProvider), ZN_NEWS_PROVIDER);
+        CopyDate(record.m_szDate, sizeof(record.m_szDate), date);
+        record.m_nCount = static_cast<short>(AppearedCount(day));
+        record.m_dwTag = static_cast<DWORD>(date);
+        days.push_back(record);
+    }
+    return TRUE;
+}
+
+ZNHANDLE CZNServer::OpenNewsDay(LPCSTR pszDate)
+{
+    if (pszDate == nullptr || strlen(pszDate) != 8 || atol(pszDate) < 19700101)
+        return 0;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return 0;
+    const ZNHANDLE handle = ++m_nLastNews;
+    m_newsDays[handle] = atol(pszDate);
+    return handle;
+}
+
+void CZNServer::CloseNewsDay(ZNHANDLE hDay)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_newsDays.erase(hDay);
+}
+
+LONG CZNServer::GetNewsDayDate(ZNHANDLE hDay)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_newsDays.find(hDay);
+    return it == m_newsDays.end() ? 0 : it->second;
+}
+
+int CZNServer::GetNewsHeadlines(ZNHANDLE hDay, int nStart, int nCount, std::vector<ZNNewsHeadline>& headlines)
+{
+    headlines.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_newsDays.find(hDay);
+    if (it == m_newsDays.end() || !m_pMarket || nStart < 1 || nCount <= 0)
+        return 0;
+    std::vector<CSimNews> day;
+    m_pMarket->GetNews(it->second, day);
+    const int nLast = std::min(nStart + nCount - 1, AppearedCount(day));
+    for (int serial = nStart; serial <= nLast; ++serial) {
+        const CSimNews& item = day[serial - 1];
+        ZNNewsHeadline headline;
+        memset(&headline, 0, sizeof(headline));
+        CopyText(headline.m_szProvider, sizeof(headline.m_szProvider), ZN_NEWS_PROVIDER);
+        CopyDate(headline.m_szDate, sizeof(headline.m_szDate), it->second);
+        snprintf(headline.m_szTime, sizeof(headline.m_szTime), "%06d", Hhmmss(item.m_nTime));
+        headline.m_cCode = 'N';
+        CopyText(headline.m_szText, sizeof(headline.m_szText), m_pMarket->GetInstrument(item.m_nSymbol).m_strCode);
+        headline.m_nSerial = static_cast<short>(serial);
+        CopyText(headline.m_szTitle, sizeof(headline.m_szTitle), item.m_strHeadline.c_str());
+        headlines.push_back(headline);
+    }
+    return static_cast<int>(headlines.size());
 }
 
 BOOL CZNServer::GetNewsDetail(LONG nDate, int nSerial, std::string& text)

@@ -78,6 +78,16 @@ public:
     BOOL ClearStockNews(ZNHANDLE hNews);
     BOOL GetStockNewsHeadlines(ZNHANDLE hNews, std::vector<ZNStockNewsHeadline>& headlines);
     BOOL GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR pszDate, int nNumber, std::string& text);
+    // The provider's news: subscriptions (kind 18 for each new headline
+    // while any), its recent days, a handle on one day and its headlines
+    // nStart to nStart + nCount - 1 that appeared so far.
+    BOOL AddNews(LPCSTR pszProvider);
+    BOOL RemoveNews(LPCSTR pszProvider);
+    BOOL GetNewsDays(std::vector<ZNNewsDay>& days);
+    ZNHANDLE OpenNewsDay(LPCSTR pszDate);
+    void CloseNewsDay(ZNHANDLE hDay);
+    LONG GetNewsDayDate(ZNHANDLE hDay);
+    int GetNewsHeadlines(ZNHANDLE hDay, int nStart, int nCount, std::vector<ZNNewsHeadline>& headlines);
     // The article of the provider's headline nSerial (from 1) of a day.
     BOOL GetNewsDetail(LONG nDate, int nSerial, std::string& text);
     int GetServerDate();
@@ -114,6 +124,8 @@ private:
     void HandleNews(const CSimEvent& event);
     // The symbol's headlines of the day that the feed handed out so far.
     std::vector<CSimNews> DayNews(int nSymbol, LONG nDate);
+    // How many of the day's headlines the feed handed out so far.
+    int AppearedCount(const std::vector<CSimNews>& day) const;
     std::string Article(const CSimNews& item, LONG nDate);
     LONGLONG Now() const;
     int SpreadRuleOf(const CSimInstrument& instrument);
@@ -132,6 +144,8 @@ private:
     std::map<ZNHANDLE, std::vector<int>> m_subscriptions;
     ZNHANDLE m_nLastQuote = 0;
     std::map<ZNHANDLE, CStockNews> m_stockNews;
+    std::map<ZNHANDLE, LONG> m_newsDays;
+    int m_nNewsSubscribers = 0;
     ZNHANDLE m_nLastNews = 0;
     LONGLONG m_nServerOffset = 0;
 

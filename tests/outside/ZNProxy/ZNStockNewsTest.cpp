@@ -195,9 +195,11 @@ TEST_F(ZNStockNewsTest, ProviderHeadlineGivesItsArticleOnceItAppeared)
 {
     auto Header = [](short nSerial) {
         std::vector<char> header(ZN_NEWSHEADLINE_SIZE, 0);
-        strcpy(header.data() + ZN_NEWSHEADLINE_PROVIDER_OFFSET, ZN_NEWS_PROVIDER);
-        snprintf(header.data() + ZN_NEWSHEADLINE_DATE_OFFSET, 9, "%ld", static_cast<long>(kDay));
-        memcpy(header.data() + ZN_NEWSHEADLINE_SERIAL_OFFSET, &nSerial, sizeof nSerial);
+        ZNNewsHeadline headline {};
+        strcpy(headline.m_szProvider, ZN_NEWS_PROVIDER);
+        snprintf(headline.m_szDate, sizeof headline.m_szDate, "%ld", static_cast<long>(kDay));
+        headline.m_nSerial = nSerial;
+        memcpy(header.data(), &headline, sizeof headline);
         return header;
     };
     char* pText = nullptr;
@@ -216,4 +218,71 @@ TEST_F(ZNStockNewsTest, ProviderHeadlineGivesItsArticleOnceItAppeared)
     strcpy(other.data(), "XYZ");
     EXPECT_FALSE(ZNGetNewsDetail(other.data(), &pText, &nLength));
     EXPECT_FALSE(ZNGetNewsDetail(nullptr, &pText, &nLength));
+}
+
+TEST_F(ZNStockNewsTest, ProviderNewsOfADayWhileSubscribed)
+{
+    auto DrainProvider = [this] {
+        ZNSimSync();
+        std::vector<ZNNewsNotify> news;
+        MSG msg;
+        while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            BYTE record[ZN_NOTIFY_SIZE];
+            int kind = -1;
+            if (ZNGetNotify(msg.lParam, record, &kind) && kind == ZNS_NewsTick) {
+                ZNNewsNotify notify;
+                memcpy(&notify, record, sizeof(notify));
+                news.push_back(notify);
+            }
+        }
+        return news;
+    };
+    char szDate[16];
+    snprintf(szDate, sizeof szDate, "%ld", static_cast<long>(kDay));
+    EXPECT_FALSE(ZNAddNews("OTHER"));
+    ASSERT_TRUE(ZNAddNews(ZN_NEWS_PROVIDER));
+    ZNSimAdvance(2 * 60000);
+    std::vector<ZNNewsNotify> posts = DrainProvider();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_STREQ(posts[0].m_szProvider, ZN_NEWS_PROVIDER);
+    EXPECT_STREQ(posts[0].m_szDate, szDate);
+    EXPECT_EQ(posts[0].m_nStart, 1);
+    EXPECT_EQ(posts[0].m_nCount, 1);
+
+    ZNNewsProvider provider {};
+    strcpy(provider.m_szCode, ZN_NEWS_PROVIDER);
+    char* pBlock = nullptr;
+    int nCount = 0;
+    ASSERT_TRUE(ZNGetNewsSymbolInfos(&provider, &pBlock, &nCount));
+    ASSERT_EQ(nCount, 5);
+    std::vector<ZNNewsDay> days(nCount);
+    memcpy(days.data(), pBlock, nCount * sizeof(ZNNewsDay));
+    ZNFreeBuffer(pBlock);
+    EXPECT_STREQ(days.back().m_szDate, szDate);
+    EXPECT_EQ(days.back().m_nCount, 1);
+    EXPECT_GT(days.front().m_nCount, 1);
+    EXPECT_LT(atol(days.front().m_szDate), kDay);
+
+    ZNHANDLE hDay = ZNGetNewsSymbol(&days.back(), days.back().m_szDate);
+    ASSERT_NE(hDay, 0u);
+    ZNNewsHeadline headlines[4] = {};
+    ASSERT_EQ(ZNGetNewsHeadline(hDay, headlines, 1, 4, "ZUL"), 1);
+    EXPECT_EQ(headlines[0].m_nSerial, 1);
+    EXPECT_STREQ(headlines[0].m_szText, m_strCode.c_str());
+    EXPECT_EQ(headlines[0].m_nTagCount, 0);
+    EXPECT_EQ(headlines[0].m_hBlock, 0u);
+    EXPECT_EQ(m_first.m_strHeadline.compare(0, strlen(headlines[0].m_szTitle), headlines[0].m_szTitle), 0);
+    EXPECT_EQ(ZNGetNewsHeadline(hDay, headlines, 2, 4, "ZUL"), 0);
+    char* pText = nullptr;
+    int nLength = 0;
+    ASSERT_TRUE(ZNGetNewsDetail(hDay, 1, &pText, &nLength, "ZUL"));
+    EXPECT_EQ(std::string(pText, nLength).find(m_first.m_strHeadline), 0u);
+    ZNFreeBuffer(pText);
+    ZNReleaseNewsSymbol(hDay);
+    EXPECT_FALSE(ZNGetNewsDetail(hDay, 1, &pText, &nLength, "ZUL"));
+
+    ASSERT_TRUE(ZNRemoveNews(ZN_NEWS_PROVIDER));
+    EXPECT_FALSE(ZNRemoveNews(ZN_NEWS_PROVIDER));
+    ZNSimAdvance(12 * 3600 * 1000LL);
+    EXPECT_TRUE(DrainProvider().empty());
 }
