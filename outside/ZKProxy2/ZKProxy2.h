@@ -36,9 +36,9 @@ int ZKPFindTS(LPCSTR pszTSID);
 ITSGateway* ZKPGetTSGateway(int nIndex);
 
 // The trading-system object of a service, stored into *ppObject at once
-// with a reference for the caller: its connector is loaded and given the
-// service's settings on first use. 0 for an unknown service or a connector
-// that does not load; pNotify is kept for a later delivery and not used.
+// with a reference for the caller, so the tracker of pNotify is never
+// answered: its connector is loaded and given the service's settings on
+// first use. 0 for an unknown service or a connector that does not load.
 int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM* pNotify);
 
 // Typed requests: a new request with a reference for the caller; 0 without

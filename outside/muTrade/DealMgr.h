@@ -1,5 +1,6 @@
-// CDealMgr: the trade manager: the active trade service of the user's list
-// and each service's connection state. With no trade service (an empty
+// CDealMgr: the trade manager: the active trade service of the user's list,
+// each service's connection state, its trading-system object, the requests
+// run on it and the orders sent through it. With no trade service (an empty
 // list) there is nothing to trade and every look-up answers FALSE.
 #pragma once
 
