@@ -21,6 +21,8 @@ public:
     virtual int SetNotify(HWND hWnd, UINT uMsg, LPARAM lParam) = 0;
     // Negative when the request cannot be sent (already sent, or no tracker).
     virtual int Call(const ZKP_NOTIFYPARAM* pNotify) = 0;
+    // The same for a caller that waits on the record's event.
+    virtual int Call(const ZKP_CALLINFO* pCall) = 0;
     // Sends without an answer anyone waits for.
     virtual int CallNoWait() = 0;
     // Runs the request to its answer on the calling thread.

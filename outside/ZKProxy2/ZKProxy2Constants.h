@@ -161,6 +161,14 @@ struct ZKP_TEXT_RECORD {
     char szText[ZKP_TEXT_RECORD_SIZE - 4];
 };
 
+// The call record of a request whose caller waits itself: the event is
+// signalled when the answer is there.
+struct ZKP_CALLINFO {
+    int nReserved1;
+    int nReserved2;
+    HANDLE hEvent;
+};
+
 // Login codes of a login answer.
 #define ZKP_LOGIN_OK 0
 #define ZKP_LOGIN_REFUSED 1

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "platform/kernel/Sync.h"
 #include "platform/user/Messages.h"
 
 namespace {
@@ -71,7 +72,18 @@ int CZKTSRequest::Call(const ZKP_NOTIFYPARAM* pNotify)
         return -1;
     }
     ZKP_NOTIFYPARAM notify = *pNotify;
-    m_worker = std::thread([this, notify] { Run(TRUE, notify); });
+    m_worker = std::thread([this, notify] { Run(TRUE, notify, NULL); });
+    return 0;
+}
+
+int CZKTSRequest::Call(const ZKP_CALLINFO* pCall)
+{
+    if (pCall == NULL || pCall->hEvent == NULL || !Start()) {
+        s_log(MULOG_LEVEL_ERROR).Write("CZKTSRequest::Call() request %d not sent", m_nKind);
+        return -1;
+    }
+    HANDLE hEvent = pCall->hEvent;
+    m_worker = std::thread([this, hEvent] { Run(FALSE, ZKP_NOTIFYPARAM {}, hEvent); });
     return 0;
 }
 
@@ -79,7 +91,7 @@ int CZKTSRequest::CallNoWait()
 {
     if (!Start())
         return -1;
-    m_worker = std::thread([this] { Run(FALSE, ZKP_NOTIFYPARAM {}); });
+    m_worker = std::thread([this] { Run(FALSE, ZKP_NOTIFYPARAM {}, NULL); });
     return 0;
 }
 
@@ -87,11 +99,11 @@ int CZKTSRequest::CallSync()
 {
     if (!Start())
         return -1;
-    Run(FALSE, ZKP_NOTIFYPARAM {});
+    Run(FALSE, ZKP_NOTIFYPARAM {}, NULL);
     return 0;
 }
 
-void CZKTSRequest::Run(BOOL bNotify, ZKP_NOTIFYPARAM notify)
+void CZKTSRequest::Run(BOOL bNotify, ZKP_NOTIFYPARAM notify, HANDLE hEvent)
 {
     CTSPtr<ITSResult> result;
     if (!m_bCancelled)
@@ -110,6 +122,8 @@ void CZKTSRequest::Run(BOOL bNotify, ZKP_NOTIFYPARAM notify)
     // A request without an answer (cancelled) reports 1, as an aborted wait.
     if (bNotify)
         CRequestTracker::Notify(notify, result ? 0 : 1, result.Get());
+    if (hEvent != NULL)
+        SetEvent(hEvent);
     if (hWnd != NULL)
         PostMessage(hWnd, uMsg, 0, lParam);
 }

@@ -26,6 +26,7 @@ public:
     int AddAccount(const ZKP_ACCOUNT_INFO* pAccount) override;
     int SetNotify(HWND hWnd, UINT uMsg, LPARAM lParam) override;
     int Call(const ZKP_NOTIFYPARAM* pNotify) override;
+    int Call(const ZKP_CALLINFO* pCall) override;
     int CallNoWait() override;
     int CallSync() override;
     int Cancel() override;
@@ -52,7 +53,8 @@ protected:
 private:
     // FALSE when the request was sent before.
     BOOL Start();
-    void Run(BOOL bNotify, ZKP_NOTIFYPARAM notify);
+    // Reports the answer to the tracker of bNotify's notify, and to hEvent.
+    void Run(BOOL bNotify, ZKP_NOTIFYPARAM notify, HANDLE hEvent);
 
     const int m_nKind;
     CTSPtr<CZKTSObject> m_object;

@@ -6,6 +6,8 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "outside/muUtil/RequestTracker.h"
+#include "platform/kernel/KernelObject.h"
+#include "platform/kernel/Sync.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,24 @@ TEST_F(TradeQueryTest, SignCheckSendsTheSignedTextsAndReadsTheState)
     ASSERT_EQ(ZKPResult_CASignCheck(result.Get(), &signCheck), 1);
     EXPECT_EQ(signCheck->GetState(), 1);
     EXPECT_EQ(signCheck->GetMessage(), "expired");
+}
+
+TEST_F(TradeQueryTest, CallerMayWaitOnItsOwnEvent)
+{
+    m_gateway.m_strReply = "<?xml version='1.0' encoding='big5' ?><Result Code='0'><Data><ServerTime/></Data></Result>";
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_MIXQueryData(m_object.Get(), &request, "eGains", NULL), 1);
+    HANDLE hEvent = CreateEvent(NULL, FALSE, FALSE, NULL);
+    ASSERT_NE(hEvent, nullptr);
+    ZKP_CALLINFO call { 0, 0, hEvent };
+    ASSERT_GE(request->Call(&call), 0);
+    EXPECT_EQ(WaitForSingleObject(hEvent, 10000), WAIT_OBJECT_0);
+    CTSPtr<ITSResult> result;
+    ASSERT_TRUE(request->GetResult(&result));
+    EXPECT_EQ(result->GetResultCode(), 0);
+    EXPECT_FALSE(request->IsPending());
+    request = CTSPtr<ITSRequest>();
+    CloseHandle(hEvent);
 }
 
 TEST_F(TradeQueryTest, DetachedObjectAnswersWithoutItsConnector)
