@@ -91,6 +91,7 @@ BOOL MUSFiniData()
     session.EndSession();
     session.m_servers.clear();
     session.m_services.clear();
+    session.m_tradeDates.clear();
     session.m_strDefaultLogin.Empty();
     return TRUE;
 }

@@ -64,6 +64,11 @@ BOOL MUSAppInitState(int nState);
 BOOL MUSGetUpdateInfo(CUpItemVector& items);
 BOOL MUSMessageConfirm(DWORD dwSequence);
 BOOL MUSAddTS(const MUS_TS_INFO* pInfo);
+// The trade date that the trade side set for a service and date kind; a
+// kind nobody set takes the simulated market's calendar: today when it
+// trades, else the last trading day before it. FALSE for an unknown service.
+BOOL MUSGetTDate(LPCSTR pszTSID, int nDateKind, MUS_TDATE* pDate, LPCSTR pszExtra);
+BOOL MUSSetTDate(LPCSTR pszTSID, int nDateKind, const MUS_TDATE* pDate);
 
 BOOL MUSSetVersionInfoCallback(MUSINFOCALLBACK pfn, void* pUser);
 BOOL MUSSetConfigInfoCallback(MUSINFOCALLBACK pfn, void* pUser);

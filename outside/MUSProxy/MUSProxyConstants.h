@@ -2,6 +2,8 @@
 // of the login and account server (MUSObj and MUSProxy), shared with the system.
 #pragma once
 
+#include <cstdint>
+
 // Posted to the notify window (or the window given to MUSLogin): wParam the
 // kind, lParam the login state code for kind 0, else a notification handle.
 #define MUS_WM_NOTIFY 0x46E
@@ -117,8 +119,11 @@ enum LoginInfoFlag {
 // Query and message server record of MUSGetVEXInfo. Where the Windows record
 // held pointers it holds 32-bit buffer handles, released by MUSFreeVEXInfo.
 // The program reads the branch at 0 and the name at 5 (so the branch keeps at
-// most four bytes), the state at 136, the server address at 144, the account
-// text at 160 and the message-server entries at 276 with their count at 280.
+// most four bytes), the server's mode at 136 by one reader and at 168 by
+// another (both hold it), a buffer at 140, the server address at 144, the
+// account text at 160 and the message-server entries at 276 with their count
+// at 280. No query server runs beside the simulated market, so no buffer is
+// ever handed out.
 #define MUS_VEX_RECORD_SIZE 284
 #define MUS_VEX_BRANCH_OFFSET 0
 #define MUS_VEX_BRANCH_SIZE 5
@@ -129,6 +134,7 @@ enum LoginInfoFlag {
 #define MUS_VEX_SERVER_OFFSET 144
 #define MUS_VEX_SERVER_SIZE 16
 #define MUS_VEX_ACCOUNTS_OFFSET 160
+#define MUS_VEX_MODE_OFFSET 168
 #define MUS_VEX_ENTRIES_OFFSET 276
 #define MUS_VEX_COUNT_OFFSET 280
 #define MUS_VEX_ENTRY_SIZE 392
@@ -140,6 +146,17 @@ enum LoginInfoFlag {
 // Trade-service record of MUSAddTS.
 #define MUS_TS_ID_SIZE 32
 #define MUS_TS_NAME_SIZE 256
+
+// A trade type's trade date (MUSSetTDate, MUSGetTDate): the trade date and
+// the previous one as local-midnight time values (seconds since 1970), an
+// int passed through, and the sub trade type.
+struct MUS_TDATE {
+    int32_t nTDate;
+    int32_t nValue;
+    int32_t nPrevTDate;
+    int32_t nSubTT;
+};
+static_assert(sizeof(MUS_TDATE) == 16);
 
 // The users file under the writable root's Config folder.
 #define MUS_USERS_FOLDER "Config"

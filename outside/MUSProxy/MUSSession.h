@@ -42,6 +42,8 @@ public:
     std::map<CString, CString> m_extra;
     std::map<int, CString> m_userInfo;
     std::vector<std::pair<CString, CString>> m_services;
+    // Keyed by service id, '\x01' and the date kind.
+    std::map<CString, MUS_TDATE> m_tradeDates;
     DWORD m_dwConfirmedSeq = 0;
 
     struct CCallback {

@@ -1,6 +1,18 @@
 #include "outside/MuAlert/MuAlertMgr.h"
 
-CMuAlertMgr::CMuAlertMgr(BOOL)
+#include "outside/MuAlert/MuAlertConstants.h"
+#include "platform/mfc/WndClass.h"
+#include "platform/user/Messages.h"
+
+#include <cstring>
+#include <memory>
+
+BEGIN_MESSAGE_MAP(CMuAlertMgr, CWnd)
+    ON_MESSAGE(MUALERT_WM_ALERTORDER, OnAlertOrder)
+END_MESSAGE_MAP()
+
+CMuAlertMgr::CMuAlertMgr(BOOL bOwnKeys)
+    : m_bOwnKeys(bOwnKeys)
 {
 }
 
@@ -9,10 +21,17 @@ CMuAlertMgr::~CMuAlertMgr()
     Fini();
 }
 
-BOOL CMuAlertMgr::Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd*, LPCTSTR lpszSoundFolder)
+BOOL CMuAlertMgr::Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd* pParent, LPCTSTR lpszSoundFolder)
 {
     if (lpszDataFolder == NULL || *lpszDataFolder == '\0' || lpszAppID == NULL || *lpszAppID == '\0')
         return FALSE;
+    if (GetSafeHwnd() == NULL) {
+        LPCTSTR lpszClass = AfxRegisterWndClass(0);
+        HWND hOwner = pParent != NULL ? pParent->GetSafeHwnd() : NULL;
+        if (!CreateEx(0, lpszClass, "MuAlertMgr", WS_POPUP, 0, 0, 0, 0, hOwner, NULL))
+            return FALSE;
+    }
+    m_pParent = pParent;
     m_strDataFolder = lpszDataFolder;
     m_strSoundFolder = lpszSoundFolder != NULL ? lpszSoundFolder : "";
     m_bInit = TRUE;
@@ -22,11 +41,23 @@ BOOL CMuAlertMgr::Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd*, LPCTSTR
 void CMuAlertMgr::Fini()
 {
     m_bInit = FALSE;
+    if (GetSafeHwnd() != NULL) {
+        // Alerts still queued die with the window; free their records first.
+        MSG msg;
+        while (PeekMessage(&msg, GetSafeHwnd(), MUALERT_WM_ALERTORDER, MUALERT_WM_ALERTORDER, PM_REMOVE))
+            delete reinterpret_cast<MUALERT_ORDER*>(msg.lParam);
+        DestroyWindow();
+    }
+    m_pParent = NULL;
 }
 
 LRESULT CMuAlertMgr::OnZNSDataNotify(WPARAM, LPARAM)
 {
     return 0;
+}
+
+void CMuAlertMgr::OrderFromAlert(CString, char, double, int)
+{
 }
 
 BOOL CMuAlertMgr::SetKWAlertConditionInfo(LPCTSTR lpszInfo)
@@ -42,6 +73,27 @@ CStockKey* CMuAlertMgr::GetNewStockKey()
     return NULL;
 }
 
-void CMuAlertMgr::OrderFromAlert(CString, char, double, int)
+BOOL CMuAlertMgr::PostAlertOrder(LPCTSTR lpszSymbol, char cPriceFlag, double dPrice, int nSide)
 {
+    HWND hWnd = GetSafeHwnd();
+    if (hWnd == NULL || lpszSymbol == NULL || *lpszSymbol == '\0' || strlen(lpszSymbol) >= MUALERT_SYMBOL_SIZE)
+        return FALSE;
+    auto pOrder = std::make_unique<MUALERT_ORDER>();
+    memset(pOrder.get(), 0, sizeof *pOrder);
+    strcpy(pOrder->szSymbol, lpszSymbol);
+    pOrder->cPriceFlag = cPriceFlag;
+    pOrder->dPrice = dPrice;
+    pOrder->nSide = nSide;
+    if (!::PostMessage(hWnd, MUALERT_WM_ALERTORDER, 0, reinterpret_cast<LPARAM>(pOrder.get())))
+        return FALSE;
+    pOrder.release();
+    return TRUE;
+}
+
+LRESULT CMuAlertMgr::OnAlertOrder(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<MUALERT_ORDER> pOrder(reinterpret_cast<MUALERT_ORDER*>(lParam));
+    if (pOrder != NULL && m_bInit)
+        OrderFromAlert(CString(pOrder->szSymbol), pOrder->cPriceFlag, pOrder->dPrice, pOrder->nSide);
+    return 0;
 }

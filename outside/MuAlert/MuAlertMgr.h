@@ -1,25 +1,29 @@
-// CMuAlertMgr: the symbol alert manager. It keeps the alert folders and the
-// window it reports to; no alert conditions are evaluated until alert data
-// exist (the alert-data library), so quote notifications pass through.
+// CMuAlertMgr: the symbol alert manager, a hidden window of its own. It
+// keeps the alert folders and the keyword alert conditions; alerts that ask
+// for an order reach its window as posts and are handed, on the window's
+// thread, to OrderFromAlert, which the terminal overrides. No alert
+// conditions are evaluated until alert data exist (the alert-data library),
+// so quote notifications pass through.
 #pragma once
 
-#include "platform/core/String.h"
-#include "platform/core/Types.h"
+#include "platform/mfc/Wnd.h"
 
-class CWnd;
 class CStockKey;
 class CMUSymbolListMgr;
 class CSymbolTableMgr;
 
-class CMuAlertMgr {
+class CMuAlertMgr : public CWnd {
 public:
     // bOwnKeys: the manager deletes the keys it hands out.
     explicit CMuAlertMgr(BOOL bOwnKeys);
-    virtual ~CMuAlertMgr();
+    ~CMuAlertMgr() override;
     CMuAlertMgr(const CMuAlertMgr&) = delete;
     CMuAlertMgr& operator=(const CMuAlertMgr&) = delete;
 
+    // Creates the manager's hidden window, owned by pParent, on the calling
+    // thread; FALSE without a data folder or application id.
     BOOL Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd* pParent, LPCTSTR lpszSoundFolder);
+    // Destroys the window; alerts still queued are dropped.
     void Fini();
     BOOL IsInit() const { return m_bInit; }
 
@@ -27,20 +31,31 @@ public:
     CMuAlertMgr* getAlertMgr() { return this; }
 
     LRESULT OnZNSDataNotify(WPARAM nKind, LPARAM lRecord);
+    virtual CMUSymbolListMgr* GetSymbolListMgr() { return NULL; }
+    virtual CSymbolTableMgr* GetSymbolTableMgr() { return NULL; }
+    virtual void OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice, int nSide);
     virtual BOOL SetKWAlertConditionInfo(LPCTSTR lpszInfo);
     const CString& GetKWAlertConditionInfo() const { return m_strConditionInfo; }
     // A key the alert engine watches; NULL until alert data exist.
     CStockKey* GetNewStockKey();
 
-    virtual CMUSymbolListMgr* GetSymbolListMgr() { return NULL; }
-    virtual CSymbolTableMgr* GetSymbolTableMgr() { return NULL; }
-    virtual void OrderFromAlert(CString strSymbol, char cPriceFlag, double dPrice, int nSide);
+    // Posts an alert's order request to the window, from any thread; FALSE
+    // when the manager has no window.
+    BOOL PostAlertOrder(LPCTSTR lpszSymbol, char cPriceFlag, double dPrice, int nSide);
 
+    BOOL OwnsKeys() const { return m_bOwnKeys; }
+    CWnd* GetParentWnd() const { return m_pParent; }
     const CString& GetDataFolder() const { return m_strDataFolder; }
     const CString& GetSoundFolder() const { return m_strSoundFolder; }
 
+protected:
+    afx_msg LRESULT OnAlertOrder(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    BOOL m_bOwnKeys;
     BOOL m_bInit = FALSE;
+    CWnd* m_pParent = NULL;
     CString m_strDataFolder;
     CString m_strSoundFolder;
     CString m_strConditionInfo;

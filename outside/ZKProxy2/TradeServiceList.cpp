@@ -8,6 +8,8 @@ namespace {
 
 const CMULog s_log;
 
+const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds" };
+
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {
     char szValue[1024] = {};
@@ -35,6 +37,11 @@ BOOL CZKTradeServiceList::Load(LPCTSTR lpszFile)
             s_log(MULOG_LEVEL_ERROR).Write("CZKTradeServiceList::Load() bad service id in %s", section);
             continue;
         }
+        for (const char* pszKey : s_valueKeys) {
+            CString value = ReadText(section, pszKey, "", lpszFile);
+            if (!value.IsEmpty())
+                service.m_values[CString(pszKey)] = value;
+        }
         if (!IsBareLibraryName(service.m_strLibrary)) {
             s_log(MULOG_LEVEL_ERROR).Write("CZKTradeServiceList::Load() %s names no bare library", section);
             continue;
@@ -42,6 +49,12 @@ BOOL CZKTradeServiceList::Load(LPCTSTR lpszFile)
         m_services.push_back(service);
     }
     return TRUE;
+}
+
+CString CZKTradeService::GetValue(LPCTSTR lpszKey) const
+{
+    auto it = m_values.find(CString(lpszKey));
+    return it == m_values.end() ? CString() : it->second;
 }
 
 const CZKTradeService* CZKTradeServiceList::Get(int nIndex) const

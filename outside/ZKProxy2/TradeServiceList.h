@@ -5,12 +5,17 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <map>
 #include <vector>
 
 struct CZKTradeService {
     CString m_strTSID;
     CString m_strName;
     CString m_strLibrary;
+    // The entry's other values its configuration answers, by key.
+    std::map<CString, CString> m_values;
+
+    CString GetValue(LPCTSTR lpszKey) const;
 };
 
 class CZKTradeServiceList {

@@ -2,10 +2,14 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/TradeServiceList.h"
+#include "outside/ZKProxy2/ZKTSObject.h"
+#include "platform/core/CodePage.h"
 #include "platform/kernel/AppPaths.h"
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <mutex>
 #include <vector>
 
@@ -20,12 +24,43 @@ struct CZKProxyState {
     ITradeMsgEvent* m_pMsgEvent = NULL;
     CZKTradeServiceList m_services;
     std::vector<std::unique_ptr<CZKConnector>> m_connectors;
+    std::vector<CTSPtr<CZKTSObject>> m_objects;
 };
 
 CZKProxyState& State()
 {
     static CZKProxyState s_state;
     return s_state;
+}
+
+// The connector's settings XML of a service: the Config file its entry
+// names (UTF-8), in the connector's Big5.
+CString ReadInitData(const CZKTradeService& service)
+{
+    CString file = service.GetValue("InitData");
+    if (file.IsEmpty())
+        return "<TSInitData/>";
+    if (file.FindOneOf("/\\:") >= 0 || file.Find("..") >= 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("ZKPGetTSObject() %s names no bare settings file", service.m_strTSID);
+        return CString();
+    }
+    std::ifstream in(ZulWritableRoot() + "/Config/" + file.GetString());
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        s_log(MULOG_LEVEL_ERROR).Write("ZKPGetTSObject() settings of %s cannot be read", service.m_strTSID);
+        return CString();
+    }
+    return ZulUtf8ToBig5(CString(text.str().c_str()));
+}
+
+void DetachObjects(CZKProxyState& state)
+{
+    for (CTSPtr<CZKTSObject>& object : state.m_objects) {
+        if (object)
+            object->Detach();
+    }
+    state.m_objects.clear();
 }
 
 }
@@ -35,9 +70,11 @@ BOOL ZKPInit(HWND hWnd, LPCSTR, int)
     CZKProxyState& state = State();
     std::lock_guard<std::mutex> guard(state.m_lock);
     state.m_hWnd = hWnd;
+    DetachObjects(state);
     state.m_connectors.clear();
     state.m_services.Load(ZulWritableRootWindows() + "\\" ZK_TSLIST_FILE);
     state.m_connectors.resize(state.m_services.GetCount());
+    state.m_objects.resize(state.m_services.GetCount());
     s_log(MULOG_LEVEL_TRACE).Write("ZKPInit() %d trade services", state.m_services.GetCount());
     return TRUE;
 }
@@ -46,6 +83,7 @@ BOOL ZKPFini()
 {
     CZKProxyState& state = State();
     std::lock_guard<std::mutex> guard(state.m_lock);
+    DetachObjects(state);
     state.m_connectors.clear();
     state.m_services = CZKTradeServiceList();
     state.m_hWnd = NULL;
@@ -100,6 +138,36 @@ ITSGateway* ZKPGetTSGateway(int nIndex)
         connector = std::move(loaded);
     }
     return connector->GetGateway();
+}
+
+int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM*)
+{
+    if (ppObject == NULL)
+        return 0;
+    *ppObject = NULL;
+    int nIndex = ZKPFindTS(pszTSID);
+    if (nIndex < 0)
+        return 0;
+    ITSGateway* pGateway = ZKPGetTSGateway(nIndex);
+    CZKProxyState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    const CZKTradeService* pService = state.m_services.Get(nIndex);
+    if (pGateway == NULL || pService == NULL || nIndex >= static_cast<int>(state.m_objects.size()))
+        return 0;
+    CTSPtr<CZKTSObject>& object = state.m_objects[nIndex];
+    if (!object) {
+        CString settings = ReadInitData(*pService);
+        // Stocks, futures and options, as ZKGetTSServiceType reports them.
+        pGateway->SetCapabilities(0x01 | 0x02 | 0x04);
+        if (settings.IsEmpty() || pGateway->Init(settings) != 1) {
+            s_log(MULOG_LEVEL_ERROR).Write("ZKPGetTSObject() connector of %s refuses its settings", pszTSID);
+            return 0;
+        }
+        object = CTSPtr<CZKTSObject>::Adopt(new CZKTSObject(*pService, pGateway));
+    }
+    *ppObject = object.Get();
+    (*ppObject)->AddRef();
+    return 1;
 }
 
 BOOL ZKMInit(HWND hWnd, ITradeMsgEvent* pEvent)

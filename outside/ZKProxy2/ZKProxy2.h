@@ -3,8 +3,16 @@
 // manager.
 #pragma once
 
+#include "outside/ZKProxy2/CAPlugin.h"
 #include "outside/ZKProxy2/TSConnector.h"
+#include "outside/ZKProxy2/TSObject.h"
+#include "outside/ZKProxy2/TSParam.h"
+#include "outside/ZKProxy2/TSRequest.h"
+#include "outside/ZKProxy2/TSResultCASignCheck.h"
+#include "outside/ZKProxy2/TSResultChangePwd.h"
+#include "outside/ZKProxy2/TSResultLogin.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/muUtil/RequestTracker.h"
 #include "platform/core/Types.h"
 
 // The message manager's callback, called on the proxy's own thread.
@@ -26,6 +34,36 @@ BOOL ZKPGetTSInfo(int nIndex, ZKP_TSINFO* pInfo);
 int ZKPFindTS(LPCSTR pszTSID);
 // The connector of service nIndex, loaded on first use; NULL when it cannot load.
 ITSGateway* ZKPGetTSGateway(int nIndex);
+
+// The trading-system object of a service, stored into *ppObject at once
+// with a reference for the caller, so the tracker of pNotify is never
+// answered: its connector is loaded and given the service's settings on
+// first use. 0 for an unknown service or a connector that does not load.
+int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM* pNotify);
+
+// Typed requests: a new request with a reference for the caller; 0 without
+// an object, a place or a record. The records are read when the request is
+// sent, so fields written between creation and Call count.
+int ZKPRequest_Login(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGIN_INFO* pInfo);
+int ZKPRequest_Logout(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGOUT_INFO* pInfo);
+int ZKPRequest_ChangePwd(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CHANGEPWD_INFO* pInfo);
+int ZKPRequest_CASignCheck(ITSObject* pObject, ITSRequest** ppRequest, ZKP_CASIGNCHECK* pInfo);
+// A query named by its layout (letters, digits and '_' only); its answer's
+// data text is the service's Info element.
+int ZKPRequest_MIXQueryData(ITSObject* pObject, ITSRequest** ppRequest, LPCSTR pszLayout, ITSParam* pParam);
+
+// An order request of the trade manager: one row of cells (UTF-8) for the
+// connector's market and sub-command, sent for the request's accounts.
+int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, int nSubCmd, const CStringArray& row);
+
+// Typed results of an answer; 0 when the answer is not of that kind.
+int ZKPResult_Login(ITSResult* pResult, ITSResultLogin** ppLogin);
+int ZKPResult_ChangePwd(ITSResult* pResult, ITSResultChangePwd** ppChangePwd);
+int ZKPResult_CASignCheck(ITSResult* pResult, ITSResultCASignCheck** ppCheck);
+
+int ZKPCreateTSParam(ITSParam** ppParam);
+// No certificate plug-in is installed on this platform: always NULL.
+ICAPlugin* ZKPGetCAObject(LPCSTR pszCLSID);
 
 BOOL ZKMInit(HWND hWnd, ITradeMsgEvent* pEvent);
 BOOL ZKMGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind);

@@ -2,7 +2,11 @@
 #include "outside/ZNProxy/ZNBlock.h"
 #include "outside/ZNProxy/ZNServer.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <strings.h>
 
 BOOL ZNSInit(HWND hWnd, int, LPCSTR, LPCSTR, int)
 {
@@ -268,41 +272,149 @@ BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* p
     return ZNHandOut(ids, ppIDs, pnCount);
 }
 
+namespace {
+
+// An article as a NUL-terminated block the caller frees with ZNFreeBuffer.
+BOOL HandOutText(const std::string& text, char** ppText, int* pnLength)
+{
+    char* pText = static_cast<char*>(malloc(text.size() + 1));
+    if (pText == nullptr)
+        return FALSE;
+    memcpy(pText, text.c_str(), text.size() + 1);
+    *ppText = pText;
+    *pnLength = static_cast<int>(text.size());
+    return TRUE;
+}
+
+}
+
 BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount)
 {
-    return ZNHandOut(std::vector<char>(), ppRecords, pnCount);
+    ZNNewsCategory category;
+    memset(&category, 0, sizeof(category));
+    strcpy(category.m_szCode, ZN_NEWS_CATEGORY);
+    strcpy(category.m_szName, "台股新聞");
+    return ZNHandOut(std::vector<ZNNewsCategory> { category }, ppRecords, pnCount);
 }
 
-BOOL ZNGetNewsProviderInfos(LPCSTR, char** ppRecords, int* pnCount)
+BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount)
 {
-    return ZNHandOut(std::vector<char>(), ppRecords, pnCount);
+    std::vector<ZNNewsProvider> providers;
+    if (pszName == nullptr || *pszName == '\0' || strcasecmp(pszName, ZN_NEWS_PROVIDER) == 0) {
+        ZNNewsProvider provider;
+        memset(&provider, 0, sizeof(provider));
+        strcpy(provider.m_szCode, ZN_NEWS_PROVIDER);
+        strcpy(provider.m_szName, "模擬市場新聞");
+        providers.push_back(provider);
+    }
+    return ZNHandOut(providers, ppRecords, pnCount);
 }
 
-BOOL ZNGetNewsDetail(const void*, char**, int*)
+BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength)
 {
-    return FALSE;
+    if (pHeader == nullptr || ppText == nullptr || pnLength == nullptr)
+        return FALSE;
+    *ppText = nullptr;
+    *pnLength = 0;
+    ZNNewsHeadline headline;
+    memcpy(&headline, pHeader, sizeof(headline));
+    char szDate[sizeof(headline.m_szDate) + 1] = {};
+    memcpy(szDate, headline.m_szDate, sizeof(headline.m_szDate));
+    std::string text;
+    if (strncmp(headline.m_szProvider, ZN_NEWS_PROVIDER, sizeof(headline.m_szProvider)) != 0 || strlen(szDate) != 8
+        || !CZNServer::Get().GetNewsDetail(atol(szDate), headline.m_nSerial, text))
+        return FALSE;
+    return HandOutText(text, ppText, pnLength);
 }
 
-ZNHANDLE ZNGetStockNewsSymbol(LPCSTR, LPCSTR, int)
+BOOL ZNGetNewsDetail(ZNHANDLE hDay, int nSerial, char** ppText, int* pnLength, LPCSTR)
 {
-    return 0;
+    if (ppText == nullptr || pnLength == nullptr)
+        return FALSE;
+    *ppText = nullptr;
+    *pnLength = 0;
+    std::string text;
+    const LONG date = CZNServer::Get().GetNewsDayDate(hDay);
+    if (date == 0 || !CZNServer::Get().GetNewsDetail(date, nSerial, text))
+        return FALSE;
+    return HandOutText(text, ppText, pnLength);
 }
 
-void ZNReleaseStockNewsSymbol(ZNHANDLE)
+BOOL ZNAddNews(LPCSTR pszProvider)
 {
+    return CZNServer::Get().AddNews(pszProvider);
 }
 
-BOOL ZNClearStockNewsHeadline(ZNHANDLE, int)
+BOOL ZNRemoveNews(LPCSTR pszProvider)
 {
-    return FALSE;
+    return CZNServer::Get().RemoveNews(pszProvider);
 }
 
-BOOL ZNGetStockNewsHeadline(ZNHANDLE, char**, int*, LPCSTR)
+BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)
 {
-    return FALSE;
+    std::vector<ZNNewsDay> days;
+    if (pProvider == nullptr
+        || strncmp(static_cast<const ZNNewsProvider*>(pProvider)->m_szCode, ZN_NEWS_PROVIDER, 5) != 0
+        || !CZNServer::Get().GetNewsDays(days))
+        return FALSE;
+    return ZNHandOut(days, ppRecords, pnCount);
 }
 
-BOOL ZNGetStockNewsDetail(ZNHANDLE, LPCSTR, LPCSTR, int, char**, int*, LPCSTR)
+ZNHANDLE ZNGetNewsSymbol(const void* pDay, LPCSTR pszDate)
 {
-    return FALSE;
+    if (pDay == nullptr || strncmp(static_cast<const ZNNewsDay*>(pDay)->m_szProvider, ZN_NEWS_PROVIDER, 5) != 0)
+        return 0;
+    return CZNServer::Get().OpenNewsDay(pszDate);
+}
+
+void ZNReleaseNewsSymbol(ZNHANDLE hDay)
+{
+    CZNServer::Get().CloseNewsDay(hDay);
+}
+
+int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPCSTR)
+{
+    if (pRecords == nullptr)
+        return 0;
+    std::vector<ZNNewsHeadline> headlines;
+    const int nFilled = CZNServer::Get().GetNewsHeadlines(hDay, nStart, nCount, headlines);
+    if (nFilled > 0)
+        memcpy(pRecords, headlines.data(), nFilled * sizeof(ZNNewsHeadline));
+    return nFilled;
+}
+
+ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)
+{
+    return CZNServer::Get().OpenStockNews(pszKey1, pszKey2, nKey);
+}
+
+void ZNReleaseStockNewsSymbol(ZNHANDLE hNews)
+{
+    CZNServer::Get().CloseStockNews(hNews);
+}
+
+BOOL ZNClearStockNewsHeadline(ZNHANDLE hNews, int)
+{
+    return CZNServer::Get().ClearStockNews(hNews);
+}
+
+BOOL ZNGetStockNewsHeadline(ZNHANDLE hNews, char** ppRecords, int* pnCount, LPCSTR)
+{
+    std::vector<ZNStockNewsHeadline> headlines;
+    if (ppRecords == nullptr || pnCount == nullptr || !CZNServer::Get().GetStockNewsHeadlines(hNews, headlines))
+        return FALSE;
+    return ZNHandOut(headlines, ppRecords, pnCount);
+}
+
+BOOL ZNGetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszText1, LPCSTR pszText2, int nNumber, char** ppText,
+    int* pnLength, LPCSTR)
+{
+    if (ppText == nullptr || pnLength == nullptr)
+        return FALSE;
+    *ppText = nullptr;
+    *pnLength = 0;
+    std::string text;
+    if (!CZNServer::Get().GetStockNewsDetail(hNews, pszText1, pszText2, nNumber, text))
+        return FALSE;
+    return HandOutText(text, ppText, pnLength);
 }

@@ -83,7 +83,19 @@ BOOL ZNGetSpreadRule(ZNSpreadRule** ppRules, int* pnCount);
 // News.
 BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount);
 BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount);
+// The article of a provider headline (a ZNNewsHeadline), by its provider,
+// date and serial, or by a day handle and the serial.
 BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength);
+BOOL ZNGetNewsDetail(ZNHANDLE hDay, int nSerial, char** ppText, int* pnLength, LPCSTR pszAppID);
+BOOL ZNAddNews(LPCSTR pszProvider);
+BOOL ZNRemoveNews(LPCSTR pszProvider);
+// The provider's recent days (ZNNewsDay records, oldest first).
+BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount);
+ZNHANDLE ZNGetNewsSymbol(const void* pDay, LPCSTR pszDate);
+void ZNReleaseNewsSymbol(ZNHANDLE hDay);
+// Fills up to nCount ZNNewsHeadline records from serial nStart on; the
+// number filled.
+int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPCSTR pszAppID);
 ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey);
 void ZNReleaseStockNewsSymbol(ZNHANDLE hNews);
 BOOL ZNClearStockNewsHeadline(ZNHANDLE hNews, int nFlag);

@@ -167,19 +167,21 @@ struct ZNGroupChange {
 // that gathered several updates before it was fetched carries the union of
 // their bits. Kind 5: the ticks with serials m_nFirstTick to
 // values[ZNF_TICKCOUNT]-1 are new (ZNGetTicks gives them).
+// The record starts with the code, as the symbol lists read it.
 struct ZNSymbolNotify {
-    short m_nExchID;
     char m_szCode[20];
+    short m_nExchID;
     char m_reserved[2];
     DWORD m_dwMask;
     int m_nDate;
     int m_nFirstTick;
     int m_nValues[ZNF_COUNT];
 };
-static_assert(offsetof(ZNSymbolNotify, m_szCode) == 2);
+static_assert(offsetof(ZNSymbolNotify, m_szCode) == 0);
+static_assert(offsetof(ZNSymbolNotify, m_dwMask) == 24);
 static_assert(offsetof(ZNSymbolNotify, m_nValues) == 36);
 
-// Kinds 21 and 22: which stock-news key changed.
+// Kinds 21 and 22: which stock-news key changed, and the new headline's number.
 struct ZNStockNewsNotify {
     char m_szKey1[20];
     char m_szKey2[12];
@@ -190,7 +192,9 @@ struct ZNStockNewsNotify {
 static_assert(offsetof(ZNStockNewsNotify, m_nKey) == 32);
 static_assert(offsetof(ZNStockNewsNotify, m_nHeadline) == 48);
 
-// 126 bytes: one headline of ZNGetStockNewsHeadline.
+// 126 bytes: one headline of ZNGetStockNewsHeadline: the symbol code (the
+// first key), the provider, the date yyyymmdd (the second key), the time
+// hhmmss, the headline's number in the symbol's day (from 1) and its title.
 struct ZNStockNewsHeadline {
     char m_szKey[20];
     char m_szText1[5];
@@ -200,6 +204,72 @@ struct ZNStockNewsHeadline {
     char m_szTitle[82];
 };
 static_assert(sizeof(ZNStockNewsHeadline) == 126);
+
+// 54 bytes: one provider of ZNGetNewsProviderInfos.
+struct ZNNewsProvider {
+    char m_szCode[5];
+    char m_szName[49];
+};
+static_assert(sizeof(ZNNewsProvider) == 54);
+
+// 80 bytes: one category of ZNGetNewsCategoryInfos; a top category has an
+// empty parent.
+struct ZNNewsCategory {
+    char m_szParent[13];
+    char m_szCode[13];
+    char m_szName[54];
+};
+static_assert(sizeof(ZNNewsCategory) == 80);
+
+// 20 bytes: one news day of a provider (ZNGetNewsSymbolInfos): the
+// provider, the date yyyymmdd, the highest headline serial so far and a tag
+// copied into the day's headlines.
+struct ZNNewsDay {
+    char m_szProvider[5];
+    char m_szDate[9];
+    short m_nCount;
+    DWORD m_dwTag;
+};
+static_assert(sizeof(ZNNewsDay) == 20);
+
+// 156 bytes: one headline of a provider's day (ZNGetNewsHeadline); serials
+// count from 1 within the day. The tag array and the second block hold
+// 32-bit handles where the Windows record held pointers; the simulated
+// market's headlines carry neither (count and handles 0), their symbol is
+// in the text.
+const int ZN_NEWSHEADLINE_SIZE = 156;
+struct ZNNewsHeadline {
+    char m_szProvider[5];
+    char m_szDate[9];
+    char m_szTime[7];
+    char m_cCode;
+    char m_szText[34];
+    short m_nSerial;
+    short m_nTagCount;
+    DWORD m_hTags;
+    short m_nBlockLength;
+    char m_pad[2];
+    DWORD m_hBlock;
+    char m_szTitle[84];
+};
+static_assert(offsetof(ZNNewsHeadline, m_nSerial) == 56);
+static_assert(offsetof(ZNNewsHeadline, m_hBlock) == 68);
+static_assert(sizeof(ZNNewsHeadline) == ZN_NEWSHEADLINE_SIZE);
+
+// Kinds 17 to 19: the provider's day that changed, the serial of the first
+// new headline and (kind 19) their count.
+struct ZNNewsNotify {
+    char m_szProvider[5];
+    char m_szDate[9];
+    char m_pad[2];
+    int m_nStart;
+    int m_nCount;
+};
+static_assert(offsetof(ZNNewsNotify, m_nStart) == 16);
+
+// The simulated market's one news provider and its category.
+#define ZN_NEWS_PROVIDER "SIM"
+#define ZN_NEWS_CATEGORY "TW"
 
 // Kind 30.
 struct ZNRelogin {

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 
+#include <strings.h>
+
 namespace {
 
 const CMULog s_log("ZN");
@@ -30,10 +32,24 @@ int Hhmmss(LONGLONG utcMillis)
     return static_cast<int>(seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60);
 }
 
+// Zero-padded, cut at a whole UTF-8 character.
 void CopyText(char* pTo, size_t nSize, const char* pszFrom)
 {
     memset(pTo, 0, nSize);
-    strncpy(pTo, pszFrom, nSize - 1);
+    size_t nLength = strnlen(pszFrom, nSize);
+    if (nLength >= nSize) {
+        nLength = nSize - 1;
+        while (nLength > 0 && (static_cast<unsigned char>(pszFrom[nLength]) & 0xC0) == 0x80)
+            --nLength;
+    }
+    memcpy(pTo, pszFrom, nLength);
+}
+
+void CopyDate(char* pTo, size_t nSize, LONG nDate)
+{
+    char szDate[16];
+    snprintf(szDate, sizeof(szDate), "%08ld", static_cast<long>(nDate));
+    CopyText(pTo, nSize, szDate);
 }
 
 int SymbolType(int nKind)
@@ -416,6 +432,10 @@ void CZNServer::Handle(const CSimEvent& event)
     const int symbol = event.m_nSymbol;
     if (symbol < 0 || symbol >= static_cast<int>(m_quotes.size()))
         return;
+    if (event.m_nKind == SIM_EVENT_NEWS) {
+        HandleNews(event);
+        return;
+    }
     if (event.m_nKind != SIM_EVENT_TICK && event.m_nKind != SIM_EVENT_BOOK)
         return;
     CQuote& quote = m_quotes[symbol];
@@ -521,6 +541,275 @@ std::vector<int> CZNServer::ParseCodes(LPCSTR pszCodes)
             ++p;
     }
     return symbols;
+}
+
+std::vector<CSimNews> CZNServer::DayNews(int nSymbol, LONG nDate)
+{
+    std::vector<CSimNews> all;
+    std::vector<CSimNews> own;
+    if (!m_pMarket)
+        return own;
+    m_pMarket->GetNews(nDate, all);
+    for (CSimNews& item : all) {
+        if (item.m_nSymbol == nSymbol)
+            own.push_back(std::move(item));
+    }
+    return own;
+}
+
+int CZNServer::AppearedCount(const std::vector<CSimNews>& day) const
+{
+    int nCount = 0;
+    while (nCount < static_cast<int>(day.size()) && day[nCount].m_nTime <= m_nHandledUpTo)
+        ++nCount;
+    return nCount;
+}
+
+void CZNServer::HandleNews(const CSimEvent& event)
+{
+    if (m_hWnd == nullptr)
+        return;
+    const LONG date = SimLocalDate(event.m_nTime);
+    if (m_nNewsSubscribers > 0 && m_pMarket) {
+        std::vector<CSimNews> all;
+        m_pMarket->GetNews(date, all);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].m_nTime != event.m_nTime || all[i].m_strHeadline != event.m_strText)
+                continue;
+            ZNNewsNotify notify;
+            memset(&notify, 0, sizeof(notify));
+            CopyText(notify.m_szProvider, sizeof(notify.m_szProvider), ZN_NEWS_PROVIDER);
+            CopyDate(notify.m_szDate, sizeof(notify.m_szDate), date);
+            notify.m_nStart = static_cast<int>(i) + 1;
+            notify.m_nCount = 1;
+            PostRecord(ZNS_NewsTick, &notify, sizeof(notify));
+            break;
+        }
+    }
+    int nNumber = 0;
+    for (const auto& [handle, news] : m_stockNews) {
+        if (news.m_nSymbol != event.m_nSymbol || news.m_nDate != date)
+            continue;
+        if (nNumber == 0) {
+            const std::vector<CSimNews> day = DayNews(event.m_nSymbol, date);
+            for (size_t i = 0; i < day.size() && nNumber == 0; ++i) {
+                if (day[i].m_nTime == event.m_nTime && day[i].m_strHeadline == event.m_strText)
+                    nNumber = static_cast<int>(i) + 1;
+            }
+            if (nNumber == 0)
+                return;
+        }
+        ZNStockNewsNotify notify;
+        memset(&notify, 0, sizeof(notify));
+        CopyText(notify.m_szKey1, sizeof(notify.m_szKey1), news.m_strKey1);
+        CopyText(notify.m_szKey2, sizeof(notify.m_szKey2), news.m_strKey2);
+        notify.m_nKey = news.m_nKey;
+        notify.m_nHeadline = nNumber;
+        PostRecord(ZNS_StockNewsHeadline, &notify, sizeof(notify));
+    }
+}
+
+ZNHANDLE CZNServer::OpenStockNews(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)
+{
+    if (pszKey1 == nullptr || *pszKey1 == '\0' || pszKey2 == nullptr || strlen(pszKey2) != 8 || nKey <= 0)
+        return 0;
+    const LONG date = atol(pszKey2);
+    if (date < 19700101)
+        return 0;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return 0;
+    const int symbol = FindSymbol(pszKey1);
+    if (symbol < 0)
+        return 0;
+    CStockNews news;
+    news.m_strKey1 = pszKey1;
+    news.m_strKey2 = pszKey2;
+    news.m_nKey = nKey;
+    news.m_nSymbol = symbol;
+    news.m_nDate = date;
+    const ZNHANDLE handle = ++m_nLastNews;
+    m_stockNews[handle] = news;
+    return handle;
+}
+
+void CZNServer::CloseStockNews(ZNHANDLE hNews)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_stockNews.erase(hNews);
+}
+
+BOOL CZNServer::ClearStockNews(ZNHANDLE hNews)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_stockNews.find(hNews);
+    if (it == m_stockNews.end())
+        return FALSE;
+    it->second.m_nClearedUpTo = m_nHandledUpTo;
+    return TRUE;
+}
+
+BOOL CZNServer::GetStockNewsHeadlines(ZNHANDLE hNews, std::vector<ZNStockNewsHeadline>& headlines)
+{
+    headlines.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_stockNews.find(hNews);
+    if (it == m_stockNews.end())
+        return FALSE;
+    const CStockNews& news = it->second;
+    const std::vector<CSimNews> day = DayNews(news.m_nSymbol, news.m_nDate);
+    for (size_t i = 0; i < day.size(); ++i) {
+        if (day[i].m_nTime > m_nHandledUpTo || day[i].m_nTime <= news.m_nClearedUpTo)
+            continue;
+        ZNStockNewsHeadline headline;
+        memset(&headline, 0, sizeof(headline));
+        CopyText(headline.m_szKey, sizeof(headline.m_szKey), news.m_strKey1);
+        CopyText(headline.m_szText1, sizeof(headline.m_szText1), ZN_NEWS_PROVIDER);
+        CopyText(headline.m_szText2, sizeof(headline.m_szText2), news.m_strKey2);
+        char szTime[8];
+        snprintf(szTime, sizeof(szTime), "%06d", Hhmmss(day[i].m_nTime));
+        CopyText(headline.m_szText3, sizeof(headline.m_szText3), szTime);
+        headline.m_nNumber = static_cast<short>(i + 1);
+        CopyText(headline.m_szTitle, sizeof(headline.m_szTitle), day[i].m_strHeadline.c_str());
+        headlines.push_back(headline);
+    }
+    return TRUE;
+}
+
+BOOL CZNServer::GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR pszDate, int nNumber, std::string& text)
+{
+    text.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_stockNews.find(hNews);
+    if (it == m_stockNews.end() || pszProvider == nullptr || strcmp(pszProvider, ZN_NEWS_PROVIDER) != 0
+        || pszDate == nullptr || it->second.m_strKey2 != pszDate)
+        return FALSE;
+    const CStockNews& news = it->second;
+    const std::vector<CSimNews> day = DayNews(news.m_nSymbol, news.m_nDate);
+    if (nNumber < 1 || nNumber > static_cast<int>(day.size()) || day[nNumber - 1].m_nTime > m_nHandledUpTo)
+        return FALSE;
+    text = Article(day[nNumber - 1], news.m_nDate);
+    return TRUE;
+}
+
+BOOL CZNServer::AddNews(LPCSTR pszProvider)
+{
+    if (pszProvider == nullptr || strcasecmp(pszProvider, ZN_NEWS_PROVIDER) != 0)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_nNewsSubscribers;
+    return TRUE;
+}
+
+BOOL CZNServer::RemoveNews(LPCSTR pszProvider)
+{
+    if (pszProvider == nullptr || strcasecmp(pszProvider, ZN_NEWS_PROVIDER) != 0)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_nNewsSubscribers == 0)
+        return FALSE;
+    --m_nNewsSubscribers;
+    return TRUE;
+}
+
+BOOL CZNServer::GetNewsDays(std::vector<ZNNewsDay>& days)
+{
+    days.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return FALSE;
+    // The last five trading days up to today, oldest first.
+    const LONG today = SimLocalDate(std::max(m_nHandledUpTo, Now()));
+    std::vector<LONG> dates;
+    for (LONG date = SimIsTradingDay(today) ? today : SimPrevTradingDay(today); dates.size() < 5;
+         date = SimPrevTradingDay(date))
+        dates.insert(dates.begin(), date);
+    for (LONG date : dates) {
+        std::vector<CSimNews> day;
+        m_pMarket->GetNews(date, day);
+        ZNNewsDay record;
+        memset(&record, 0, sizeof(record));
+        CopyText(record.m_szProvider, sizeof(record.m_szProvider), ZN_NEWS_PROVIDER);
+        CopyDate(record.m_szDate, sizeof(record.m_szDate), date);
+        record.m_nCount = static_cast<short>(AppearedCount(day));
+        record.m_dwTag = static_cast<DWORD>(date);
+        days.push_back(record);
+    }
+    return TRUE;
+}
+
+ZNHANDLE CZNServer::OpenNewsDay(LPCSTR pszDate)
+{
+    if (pszDate == nullptr || strlen(pszDate) != 8 || atol(pszDate) < 19700101)
+        return 0;
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return 0;
+    const ZNHANDLE handle = ++m_nLastNews;
+    m_newsDays[handle] = atol(pszDate);
+    return handle;
+}
+
+void CZNServer::CloseNewsDay(ZNHANDLE hDay)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_newsDays.erase(hDay);
+}
+
+LONG CZNServer::GetNewsDayDate(ZNHANDLE hDay)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_newsDays.find(hDay);
+    return it == m_newsDays.end() ? 0 : it->second;
+}
+
+int CZNServer::GetNewsHeadlines(ZNHANDLE hDay, int nStart, int nCount, std::vector<ZNNewsHeadline>& headlines)
+{
+    headlines.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_newsDays.find(hDay);
+    if (it == m_newsDays.end() || !m_pMarket || nStart < 1 || nCount <= 0)
+        return 0;
+    std::vector<CSimNews> day;
+    m_pMarket->GetNews(it->second, day);
+    const int nLast = std::min(nStart + nCount - 1, AppearedCount(day));
+    for (int serial = nStart; serial <= nLast; ++serial) {
+        const CSimNews& item = day[serial - 1];
+        ZNNewsHeadline headline;
+        memset(&headline, 0, sizeof(headline));
+        CopyText(headline.m_szProvider, sizeof(headline.m_szProvider), ZN_NEWS_PROVIDER);
+        CopyDate(headline.m_szDate, sizeof(headline.m_szDate), it->second);
+        snprintf(headline.m_szTime, sizeof(headline.m_szTime), "%06d", Hhmmss(item.m_nTime));
+        headline.m_cCode = 'N';
+        CopyText(headline.m_szText, sizeof(headline.m_szText), m_pMarket->GetInstrument(item.m_nSymbol).m_strCode);
+        headline.m_nSerial = static_cast<short>(serial);
+        CopyText(headline.m_szTitle, sizeof(headline.m_szTitle), item.m_strHeadline.c_str());
+        headlines.push_back(headline);
+    }
+    return static_cast<int>(headlines.size());
+}
+
+BOOL CZNServer::GetNewsDetail(LONG nDate, int nSerial, std::string& text)
+{
+    text.clear();
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_pMarket)
+        return FALSE;
+    std::vector<CSimNews> day;
+    m_pMarket->GetNews(nDate, day);
+    if (nSerial < 1 || nSerial > static_cast<int>(day.size()) || day[nSerial - 1].m_nTime > m_nHandledUpTo)
+        return FALSE;
+    text = Article(day[nSerial - 1], nDate);
+    return TRUE;
+}
+
+std::string CZNServer::Article(const CSimNews& item, LONG nDate)
+{
+    const CSimInstrument& instrument = m_pMarket->GetInstrument(item.m_nSymbol);
+    char szWhen[32];
+    snprintf(szWhen, sizeof(szWhen), "%08ld %06d", static_cast<long>(nDate), Hhmmss(item.m_nTime));
+    return item.m_strHeadline + "\r\n" + szWhen + "\r\n\r\n" + instrument.m_strName.GetString() + "("
+        + instrument.m_strCode.GetString() + ")\r\n本則新聞由模擬市場產生，僅供測試。";
 }
 
 ZNHANDLE CZNServer::AddQuote(LPCSTR pszCodes)

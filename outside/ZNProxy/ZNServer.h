@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -68,6 +69,27 @@ public:
     void Find(LPCSTR pszText, int nLimit, std::vector<ZNSymbolInfo>& found);
     // 0 the benchmark, 1 the members, 2 the contracts on the symbol.
     void GetRelated(int nSymbol, int nRelation, std::vector<int>& related);
+    // Stock news: a handle on one symbol's headlines of one day (key1 the
+    // code, key2 the date yyyymmdd, nKey > 0); kind 21 is posted for each new
+    // headline under an open handle.
+    ZNHANDLE OpenStockNews(LPCSTR pszKey1, LPCSTR pszKey2, int nKey);
+    void CloseStockNews(ZNHANDLE hNews);
+    // Drops the headlines so far from the handle's list.
+    BOOL ClearStockNews(ZNHANDLE hNews);
+    BOOL GetStockNewsHeadlines(ZNHANDLE hNews, std::vector<ZNStockNewsHeadline>& headlines);
+    BOOL GetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszProvider, LPCSTR pszDate, int nNumber, std::string& text);
+    // The provider's news: subscriptions (kind 18 for each new headline
+    // while any), its recent days, a handle on one day and its headlines
+    // nStart to nStart + nCount - 1 that appeared so far.
+    BOOL AddNews(LPCSTR pszProvider);
+    BOOL RemoveNews(LPCSTR pszProvider);
+    BOOL GetNewsDays(std::vector<ZNNewsDay>& days);
+    ZNHANDLE OpenNewsDay(LPCSTR pszDate);
+    void CloseNewsDay(ZNHANDLE hDay);
+    LONG GetNewsDayDate(ZNHANDLE hDay);
+    int GetNewsHeadlines(ZNHANDLE hDay, int nStart, int nCount, std::vector<ZNNewsHeadline>& headlines);
+    // The article of the provider's headline nSerial (from 1) of a day.
+    BOOL GetNewsDetail(LONG nDate, int nSerial, std::string& text);
     int GetServerDate();
     int GetServerTime();
     void SetServerTime(int nDate, int nTime);
@@ -77,6 +99,15 @@ private:
         LONG m_nDate = 0;
         int m_values[ZNF_COUNT];
         std::vector<ZNTick> m_ticks;
+    };
+
+    struct CStockNews {
+        CString m_strKey1;
+        CString m_strKey2;
+        int m_nKey = 0;
+        int m_nSymbol = -1;
+        LONG m_nDate = 0;
+        LONGLONG m_nClearedUpTo = -1;
     };
 
     CZNServer() = default;
@@ -90,6 +121,12 @@ private:
     void NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick);
     void PostRecord(int nKind, const void* pRecord, int nLength);
     void FireTimers(LONGLONG nFrom, LONGLONG nTo);
+    void HandleNews(const CSimEvent& event);
+    // The symbol's headlines of the day that the feed handed out so far.
+    std::vector<CSimNews> DayNews(int nSymbol, LONG nDate);
+    // How many of the day's headlines the feed handed out so far.
+    int AppearedCount(const std::vector<CSimNews>& day) const;
+    std::string Article(const CSimNews& item, LONG nDate);
     LONGLONG Now() const;
     int SpreadRuleOf(const CSimInstrument& instrument);
     BOOL IsSubscribed(int nSymbol) const;
@@ -106,6 +143,10 @@ private:
     std::vector<int> m_subscribers;
     std::map<ZNHANDLE, std::vector<int>> m_subscriptions;
     ZNHANDLE m_nLastQuote = 0;
+    std::map<ZNHANDLE, CStockNews> m_stockNews;
+    std::map<ZNHANDLE, LONG> m_newsDays;
+    int m_nNewsSubscribers = 0;
+    ZNHANDLE m_nLastNews = 0;
     LONGLONG m_nServerOffset = 0;
 
     std::mutex m_lock;

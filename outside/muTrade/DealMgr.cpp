@@ -1,12 +1,55 @@
 #include "outside/muTrade/DealMgr.h"
 
+#include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "platform/core/PtrArray.h"
+#include "platform/core/StringArray.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
+const CMULog s_log;
+
 std::atomic<HINSTANCE> s_hRcInstance { NULL };
+
+// The connector's securities market and its new-order sub-command.
+const int s_nStockMarket = 2;
+const int s_nNewOrder = 1;
+
+CString SideNumber(char cSide)
+{
+    return cSide == 'B' ? "1" : cSide == 'S' ? "2" : "";
+}
+
+CString TimeInForceNumber(char cTimeInForce)
+{
+    return cTimeInForce == 'R' ? "0" : cTimeInForce == 'F' ? "1" : cTimeInForce == 'I' ? "2" : "";
+}
+
+CString PriceText(double dPrice)
+{
+    CString text;
+    text.Format("%.4f", dPrice);
+    text.TrimRight('0');
+    text.TrimRight('.');
+    return text;
+}
+
+BOOL FindAccount(ITSObject* pObject, const CString& tradeID, ZKP_ACCOUNT_INFO& found)
+{
+    for (int i = 0; i < pObject->GetAccountCount(); ++i) {
+        if (pObject->GetAccount(i, &found)
+            && ZKPGetText(found.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) == tradeID)
+            return TRUE;
+    }
+    memset(&found, 0, sizeof found);
+    return FALSE;
+}
 
 CString ServiceID(int nIndex)
 {
@@ -61,9 +104,129 @@ BOOL CDealMgr::LoadSetting(LPCTSTR lpszDataFolder)
     return TRUE;
 }
 
-BOOL CDealMgr::IsTradeSimType(int) const
+TradeDefaultSetting::TradeDefaultSetting()
+    : m_nValues { 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 0 }
 {
-    return FALSE;
+}
+
+void CDealMgr::SetTradeSimType(int nType)
+{
+    m_nSimType = nType >= 0 && nType <= 2 ? nType : 0;
+}
+
+BOOL CDealMgr::IsTradeSimType(int nType) const
+{
+    return m_nSimType != 0 && m_nSimType == nType;
+}
+
+CTSPtr<ITSObject> CDealMgr::GetTSObject(LPCTSTR lpszTSID) const
+{
+    CString tsid = lpszTSID != NULL && *lpszTSID != '\0' ? CString(lpszTSID) : GetActServiceTSID();
+    CTSPtr<ITSObject> object;
+    if (!tsid.IsEmpty() && ZKPGetTSObject(tsid, &object, NULL) == 0)
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::GetTSObject() %s has no trading-system object", tsid);
+    return object;
+}
+
+BOOL CDealMgr::HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int, int) const
+{
+    if (pRequest == NULL || ppResult == NULL)
+        return FALSE;
+    *ppResult = NULL;
+    if (pRequest->CallSync() < 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::HandleRequest() request %d not sent", pRequest->GetKind());
+        return FALSE;
+    }
+    if (!pRequest->GetResult(ppResult)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::HandleRequest() request %d has no answer", pRequest->GetKind());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDealMgr::BuildRequestAccInfo(
+    ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo, LPCTSTR lpszTradeID, LPCTSTR lpszTradeKey, char cKind) const
+{
+    if (pObject == NULL || pInfo == NULL)
+        return FALSE;
+    CString tradeID = lpszTradeID != NULL ? lpszTradeID : "";
+    FindAccount(pObject, tradeID, *pInfo);
+    ZKPPutText(pInfo->data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, tradeID);
+    ZKPPutText(pInfo->data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE, lpszTradeKey);
+    char szKind[2] = { cKind, '\0' };
+    ZKPPutText(pInfo->data, ZKP_ACC_REQKIND_OFFSET, sizeof szKind, szKind);
+    return TRUE;
+}
+
+BOOL CDealMgr::SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd*)
+{
+    if (pCount != NULL)
+        *pCount = 0;
+    if (nKind != 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() order kind %d not supported", nKind);
+        return FALSE;
+    }
+    BOOL bAll = !orders.IsEmpty();
+    for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
+        COrder* pOrder = static_cast<COrder*>(orders[i]);
+        if (pOrder == NULL || COrderUtil::Transform(pOrder->GetProductKind()) != MUT_MARKET_STOCK) {
+            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() order %d is no securities order", static_cast<int>(i));
+            bAll = FALSE;
+            continue;
+        }
+        CTSPtr<ITSObject> object = GetTSObject(pOrder->GetTSID());
+        ZKP_ACCOUNT_INFO account;
+        if (!object || !FindAccount(object.Get(), pOrder->GetAccount(), account)) {
+            pOrder->SetReply(ZKP_ERROR_FAILED, "The account is not logged in.");
+            bAll = FALSE;
+            continue;
+        }
+        if (pOrder->GetClientID().IsEmpty()) {
+            CString clientID;
+            clientID.Format("Z%07d", m_nNextClientID++);
+            pOrder->SetClientID(clientID);
+        }
+        int nUnit = pOrder->GetVolUnit();
+        BOOL bLots = pOrder->GetTradeType() == 0 || pOrder->GetTradeType() == 2;
+        CString quantity;
+        quantity.Format("%d", bLots && nUnit > 0 ? pOrder->GetQuantity() / nUnit : pOrder->GetQuantity());
+        CString tradeType, orderType, priceType;
+        tradeType.Format("%d", pOrder->GetTradeType());
+        orderType.Format("%d", pOrder->GetOrderType());
+        priceType.Format("%d", pOrder->GetPriceType());
+        CStringArray row;
+        for (const CString& cell : { pOrder->GetAccount(), tradeType, orderType, SideNumber(pOrder->GetSide()),
+                 pOrder->GetSymbol(), quantity, priceType, PriceText(pOrder->GetPrice()), pOrder->GetName(),
+                 pOrder->GetClientID(), CString(), CString(), TimeInForceNumber(pOrder->GetTimeInForce()) })
+            row.Add(cell);
+
+        CTSPtr<ITSRequest> request;
+        CTSPtr<ITSResult> result;
+        if (ZKPRequest_Order(object.Get(), &request, s_nStockMarket, s_nNewOrder, row) == 0
+            || request->SetAccountInfo(&account) < 0 || !HandleRequest(request.Get(), &result, 1, 0)) {
+            pOrder->SetReply(ZKP_ERROR_FAILED, "The order could not be sent.");
+            bAll = FALSE;
+            continue;
+        }
+        pOrder->SetReply(result->GetResultCode(), result->GetErrorText());
+        CStringArray fields;
+        if (result->GetRecord(0, fields) && fields.GetSize() > 1)
+            pOrder->SetOrderNo(fields[1]);
+        if (result->GetResultCode() != 0) {
+            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() refused: %d %s", result->GetResultCode(),
+                result->GetErrorCode());
+            bAll = FALSE;
+            continue;
+        }
+        if (pCount != NULL)
+            ++*pCount;
+    }
+    return bAll;
+}
+
+BOOL CDealMgr::GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting&) const
+{
+    return lpszTSID != NULL && ZKPFindTS(lpszTSID) >= 0;
 }
 
 BOOL CDealMgr::GetHtmlTextMessage(LPCTSTR, int, CString& strText) const

@@ -1,12 +1,30 @@
-// CDealMgr: the trade manager: the active trade service of the user's list
-// and each service's connection state. With no trade service (an empty
+// CDealMgr: the trade manager: the active trade service of the user's list,
+// each service's connection state, its trading-system object, the requests
+// run on it and the orders sent through it. With no trade service (an empty
 // list) there is nothing to trade and every look-up answers FALSE.
 #pragma once
 
+#include "outside/ZKProxy2/TSObject.h"
+#include "outside/ZKProxy2/TSRequest.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <atomic>
 #include <map>
+
+class CPtrArray;
+class CWnd;
+
+// A service's default order settings: thirteen ints, the first the side.
+#define MUT_TDS_COUNT 13
+// The password-change policy: 1 logs out after every forced change.
+#define MUT_TDS_PWDCHANGE_POLICY 12
+
+struct TradeDefaultSetting {
+    TradeDefaultSetting();
+    int m_nValues[MUT_TDS_COUNT];
+};
 
 class CDealMgr {
 public:
@@ -29,7 +47,29 @@ public:
     BOOL LoadSetting(LPCTSTR lpszDataFolder);
     const CString& GetSettingFolder() const { return m_strSettingFolder; }
 
+    // The simulation type of the coming login: 0 none, 1 or 2.
+    void SetTradeSimType(int nType);
     BOOL IsTradeSimType(int nType) const;
+
+    // The trading-system object of a service (NULL or empty: the active
+    // one); empty when there is none.
+    CTSPtr<ITSObject> GetTSObject(LPCTSTR lpszTSID = NULL) const;
+    // Sends the request and waits for its answer on this thread; FALSE when
+    // it cannot be sent or gives no answer. The answer's code is the caller's.
+    BOOL HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int nSync, int nShowError) const;
+    // The account information of a request: the object's account of that
+    // number (its kind, identity and kept password), the key and the
+    // request kind character. FALSE without an object or record.
+    BOOL BuildRequestAccInfo(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo, LPCTSTR lpszTradeID, LPCTSTR lpszTradeKey,
+        char cKind) const;
+    // Sends orders (COrder*) of kind nKind (0 new orders) on the calling
+    // thread, each for its service (the active one when it names none) and
+    // account; each order receives its reply. *pCount is the number
+    // accepted; TRUE when all were. New securities orders only.
+    BOOL SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd* pParent);
+
+    // FALSE, leaving the defaults, for a service the proxy does not offer.
+    BOOL GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& setting) const;
     BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nID, CString& strText) const;
     BOOL GetMsgSpecialRefSetting(LPCTSTR lpszTSID, CString& strSpecialID, int& nKeyLength) const;
     BOOL XferErrorCode(LPCTSTR lpszCode, CString& strText) const;
@@ -37,6 +77,8 @@ public:
 
 private:
     int m_nActService = -1;
+    int m_nSimType = 0;
+    std::atomic<int> m_nNextClientID { 1 };
     std::map<CString, int> m_states;
     CString m_strSettingFolder;
 };

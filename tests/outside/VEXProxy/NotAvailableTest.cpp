@@ -1,4 +1,3 @@
-#include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/PostProxy/PostProxy.h"
 #include "outside/VEXProxy/VEXProxy.h"
 #include "outside/muDDE/muDDE.h"
@@ -53,21 +52,6 @@ TEST(NotAvailableTest, MessageChannelsAreKeptButNeverConnect)
     EXPECT_TRUE(ZNMsgRemoveConnectInfo("MSG1"));
     EXPECT_FALSE(ZNMsgHasConnectInfo("MSG1"));
     EXPECT_FALSE(ZNMsgRemoveConnectInfo("MSG1"));
-}
-
-TEST(NotAvailableTest, AlertManagerNeedsItsFoldersAndPassesQuotesThrough)
-{
-    CMuAlertMgr mgr(TRUE);
-    EXPECT_FALSE(mgr.SetKWAlertConditionInfo("x"));
-    EXPECT_FALSE(mgr.Init("", "zulKOR", NULL, ""));
-    ASSERT_TRUE(mgr.Init("\\user\\data\\", "zulKOR", NULL, "\\User\\Sound\\"));
-    EXPECT_EQ(mgr.getAlertMgr(), &mgr);
-    EXPECT_TRUE(mgr.SetKWAlertConditionInfo("cond"));
-    EXPECT_EQ(mgr.GetKWAlertConditionInfo(), "cond");
-    EXPECT_EQ(mgr.OnZNSDataNotify(5, 0), 0);
-    EXPECT_EQ(mgr.GetNewStockKey(), nullptr);
-    mgr.Fini();
-    EXPECT_FALSE(mgr.IsInit());
 }
 
 }

@@ -1,0 +1,91 @@
+#include "outside/ZKProxy2/ZKTSResult.h"
+
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "platform/core/CodePage.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+CString NodeXml(pugi::xml_node node)
+{
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return CString(out.str().c_str());
+}
+
+}
+
+CZKTSResult::CZKTSResult(int nKind, int nSubKind)
+    : m_nKind(nKind)
+    , m_nSubKind(nSubKind)
+{
+}
+
+void CZKTSResult::ReadXml(const CString& strBig5Xml)
+{
+    m_records.clear();
+    m_strData.Empty();
+    m_strTime.Empty();
+    m_strRaw = ZulBig5ToUtf8(strBig5Xml);
+    m_strRaw.Replace("encoding='big5'", "encoding='utf-8'");
+
+    pugi::xml_document document;
+    pugi::xml_node result;
+    if (document.load_buffer(m_strRaw.GetString(), m_strRaw.GetLength(), pugi::parse_default, pugi::encoding_utf8))
+        result = document.child("Result");
+    if (!result || !result.attribute("Code")) {
+        SetOutcome(ZKP_ERROR_TRANSPORT, "", "The service's answer cannot be read.");
+        return;
+    }
+    m_nCode = result.attribute("Code").as_int();
+    pugi::xml_node error = result.child("Error");
+    m_strErrorCode = error.child_value("ErrCode");
+    m_strErrorText = error.child_value("Desc");
+
+    pugi::xml_node data = result.child("Data");
+    m_strTime = data.child_value("ServerTime");
+    if (pugi::xml_node info = data.child("Info"))
+        m_strData = NodeXml(info);
+    for (pugi::xml_node record : data.child("Records").children("Record")) {
+        std::vector<CString> fields;
+        for (pugi::xml_attribute field : record.attributes()) {
+            const char* pszName = field.name();
+            if (pszName[0] != 'F')
+                continue;
+            size_t nIndex = static_cast<size_t>(atoi(pszName + 1));
+            if (nIndex >= fields.size())
+                fields.resize(nIndex + 1);
+            fields[nIndex] = field.value();
+        }
+        m_records.push_back(std::move(fields));
+    }
+}
+
+void CZKTSResult::SetOutcome(int nCode, LPCTSTR lpszErrorCode, LPCTSTR lpszErrorText)
+{
+    m_nCode = nCode;
+    m_strErrorCode = lpszErrorCode != NULL ? lpszErrorCode : "";
+    m_strErrorText = lpszErrorText != NULL ? lpszErrorText : "";
+}
+
+void CZKTSResult::GetKind(int* pnKind, int* pnSubKind)
+{
+    if (pnKind != NULL)
+        *pnKind = m_nKind;
+    if (pnSubKind != NULL)
+        *pnSubKind = m_nSubKind;
+}
+
+BOOL CZKTSResult::GetRecord(int nIndex, CStringArray& fields)
+{
+    fields.RemoveAll();
+    if (nIndex < 0 || nIndex >= GetRecordCount())
+        return FALSE;
+    for (const CString& field : m_records[nIndex])
+        fields.Add(field);
+    return TRUE;
+}

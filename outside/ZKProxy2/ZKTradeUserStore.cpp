@@ -1,0 +1,286 @@
+#include "outside/ZKProxy2/ZKTradeUserStore.h"
+
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/kernel/AppPaths.h"
+
+#include <nettle/memops.h>
+#include <nettle/pbkdf2.h>
+#include <nettle/sha2.h>
+
+#include <sys/random.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const char s_szHeader[] = "ZKTradeUsers 1";
+const size_t s_nSaltBytes = 16;
+
+std::string ToHex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+BOOL FromHex(const std::string& hex, std::string& bytes)
+{
+    if (hex.empty() || hex.size() % 2 != 0)
+        return FALSE;
+    bytes.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int value = 0;
+        for (size_t j = i; j < i + 2; ++j) {
+            char c = hex[j];
+            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (digit < 0)
+                return FALSE;
+            value = value * 16 + digit;
+        }
+        bytes += static_cast<char>(value);
+    }
+    return TRUE;
+}
+
+// Accounts as "kind,TradeID,TradeKey" joined by ";".
+std::string JoinAccounts(const std::vector<CZKTradeAccount>& accounts)
+{
+    std::string text;
+    for (const CZKTradeAccount& account : accounts) {
+        if (!text.empty())
+            text += ';';
+        text += std::to_string(account.m_nKind) + "," + account.m_tradeID + "," + account.m_tradeKey;
+    }
+    return text;
+}
+
+BOOL SplitAccounts(const std::string& text, std::vector<CZKTradeAccount>& accounts)
+{
+    accounts.clear();
+    std::istringstream entries(text);
+    std::string entry;
+    while (std::getline(entries, entry, ';')) {
+        size_t first = entry.find(',');
+        size_t second = first == std::string::npos ? first : entry.find(',', first + 1);
+        if (second == std::string::npos)
+            return FALSE;
+        CZKTradeAccount account;
+        account.m_nKind = atoi(entry.substr(0, first).c_str());
+        account.m_tradeID = entry.substr(first + 1, second - first - 1);
+        account.m_tradeKey = entry.substr(second + 1);
+        if (account.m_nKind <= 0 || account.m_tradeID.empty())
+            return FALSE;
+        accounts.push_back(account);
+    }
+    return TRUE;
+}
+
+}
+
+CZKTradeUserStore::CZKTradeUserStore()
+    : m_path(ZulWritableRoot() + "/" ZK_TRADEUSERS_FILE)
+{
+}
+
+CZKTradeUserStore::CZKTradeUserStore(const std::string& nativePath)
+    : m_path(nativePath)
+{
+}
+
+CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword,
+    LPCTSTR lpszBranch, std::vector<CZKTradeAccount>& accounts)
+{
+    m_strLastError.Empty();
+    accounts.clear();
+    if (!IsValidText(lpszTSID) || !IsValidText(lpszID) || lpszPassword == NULL || *lpszPassword == '\0')
+        return Refused;
+    std::vector<CUser> users;
+    if (!Load(users))
+        return StoreError;
+
+    CUser* pUser = Find(users, lpszTSID, lpszID);
+    BOOL bServiceKnown = FALSE;
+    for (const CUser& user : users)
+        bServiceKnown = bServiceKnown || user.m_tsid == lpszTSID;
+    if (!bServiceKnown) {
+        CUser user;
+        user.m_tsid = lpszTSID;
+        user.m_id = lpszID;
+        CZKTradeAccount account;
+        account.m_nKind = ZKP_ACCKIND_STOCK;
+        account.m_tradeID = lpszID;
+        account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
+        user.m_accounts.push_back(account);
+        if (!SetPassword(user, lpszPassword)) {
+            m_strLastError = "The trade identity could not be created.";
+            return StoreError;
+        }
+        users.push_back(user);
+        if (!Save(users))
+            return StoreError;
+        accounts = user.m_accounts;
+        return Accepted;
+    }
+    if (!CheckPassword(pUser, lpszPassword))
+        return Refused;
+    accounts = pUser->m_accounts;
+    return Accepted;
+}
+
+CZKTradeUserStore::Outcome CZKTradeUserStore::ChangePassword(
+    LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszOldPassword, LPCTSTR lpszNewPassword)
+{
+    m_strLastError.Empty();
+    if (lpszNewPassword == NULL || *lpszNewPassword == '\0' || lpszOldPassword == NULL)
+        return Refused;
+    std::vector<CUser> users;
+    if (!Load(users))
+        return StoreError;
+    CUser* pUser = Find(users, lpszTSID, lpszID);
+    if (!CheckPassword(pUser, lpszOldPassword))
+        return Refused;
+    if (!SetPassword(*pUser, lpszNewPassword) || !Save(users))
+        return StoreError;
+    return Accepted;
+}
+
+BOOL CZKTradeUserStore::SetUser(
+    LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword, const std::vector<CZKTradeAccount>& accounts)
+{
+    m_strLastError.Empty();
+    if (!IsValidText(lpszTSID) || !IsValidText(lpszID) || lpszPassword == NULL || *lpszPassword == '\0')
+        return FALSE;
+    for (const CZKTradeAccount& account : accounts) {
+        if (!IsValidText(account.m_tradeID.c_str()) || (!account.m_tradeKey.empty() && !IsValidText(account.m_tradeKey.c_str())))
+            return FALSE;
+    }
+    std::vector<CUser> users;
+    if (!Load(users))
+        return FALSE;
+    CUser* pUser = Find(users, lpszTSID, lpszID);
+    if (pUser == NULL) {
+        users.emplace_back();
+        pUser = &users.back();
+        pUser->m_tsid = lpszTSID;
+        pUser->m_id = lpszID;
+    }
+    pUser->m_accounts = accounts;
+    return SetPassword(*pUser, lpszPassword) && Save(users);
+}
+
+BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
+{
+    users.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(m_path, error))
+        return !error;
+
+    std::ifstream file(m_path);
+    std::string line;
+    if (!file || !std::getline(file, line) || line != s_szHeader) {
+        m_strLastError = "The trade identities file cannot be read.";
+        return FALSE;
+    }
+    while (std::getline(file, line)) {
+        if (line.empty())
+            continue;
+        std::istringstream fields(line);
+        CUser user;
+        std::string iterations, salt, digest, accounts;
+        if (!std::getline(fields, user.m_tsid, '\t') || !std::getline(fields, user.m_id, '\t')
+            || !std::getline(fields, iterations, '\t') || !std::getline(fields, salt, '\t')
+            || !std::getline(fields, digest, '\t')) {
+            m_strLastError = "The trade identities file is damaged.";
+            return FALSE;
+        }
+        std::getline(fields, accounts);
+        user.m_nIterations = atoi(iterations.c_str());
+        if (user.m_nIterations <= 0 || !FromHex(salt, user.m_salt) || !FromHex(digest, user.m_digest)
+            || !SplitAccounts(accounts, user.m_accounts)) {
+            m_strLastError = "The trade identities file is damaged.";
+            return FALSE;
+        }
+        users.push_back(user);
+    }
+    return TRUE;
+}
+
+BOOL CZKTradeUserStore::Save(const std::vector<CUser>& users)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
+    std::string text = std::string(s_szHeader) + "\n";
+    for (const CUser& user : users)
+        text += user.m_tsid + "\t" + user.m_id + "\t" + std::to_string(user.m_nIterations) + "\t" + ToHex(user.m_salt)
+            + "\t" + ToHex(user.m_digest) + "\t" + JoinAccounts(user.m_accounts) + "\n";
+
+    CAtomicFile file;
+    if (!file.Create(m_path) || fchmod(file.GetDescriptor(), S_IRUSR | S_IWUSR) != 0
+        || !file.Write(text.data(), text.size()) || !file.Commit()) {
+        m_strLastError = "The trade identities file cannot be saved.";
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CZKTradeUserStore::CUser* CZKTradeUserStore::Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID)
+{
+    for (CUser& user : users) {
+        if (user.m_tsid == lpszTSID && user.m_id == lpszID)
+            return &user;
+    }
+    return NULL;
+}
+
+BOOL CZKTradeUserStore::CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const
+{
+    if (pUser == NULL) {
+        // The same work as for a known id, so timing tells nothing either.
+        Digest(lpszPassword, std::string(s_nSaltBytes, '\0'), s_nIterations);
+        return FALSE;
+    }
+    std::string digest = Digest(lpszPassword, pUser->m_salt, pUser->m_nIterations);
+    return digest.size() == pUser->m_digest.size()
+        && memeql_sec(digest.data(), pUser->m_digest.data(), digest.size());
+}
+
+// Texts of the file's lines: no control characters and none of its separators.
+BOOL CZKTradeUserStore::IsValidText(LPCTSTR lpszText)
+{
+    if (lpszText == NULL || *lpszText == '\0')
+        return FALSE;
+    for (LPCTSTR p = lpszText; *p != '\0'; ++p) {
+        if (static_cast<unsigned char>(*p) < 0x20 || *p == ';' || *p == ',')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZKTradeUserStore::SetPassword(CUser& user, LPCTSTR lpszPassword)
+{
+    std::string salt(s_nSaltBytes, '\0');
+    if (getrandom(salt.data(), salt.size(), 0) != static_cast<ssize_t>(salt.size()))
+        return FALSE;
+    user.m_nIterations = s_nIterations;
+    user.m_salt = salt;
+    user.m_digest = Digest(lpszPassword, salt, s_nIterations);
+    return TRUE;
+}
+
+std::string CZKTradeUserStore::Digest(LPCTSTR lpszPassword, const std::string& salt, int nIterations)
+{
+    std::string digest(SHA256_DIGEST_SIZE, '\0');
+    pbkdf2_hmac_sha256(strlen(lpszPassword), reinterpret_cast<const uint8_t*>(lpszPassword), nIterations,
+        salt.size(), reinterpret_cast<const uint8_t*>(salt.data()), digest.size(),
+        reinterpret_cast<uint8_t*>(digest.data()));
+    return digest;
+}

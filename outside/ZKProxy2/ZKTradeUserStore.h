@@ -1,0 +1,62 @@
+// The trade identities of the simulated trading server: per service and
+// login id a salted PBKDF2-HMAC-SHA256 digest of the trade password (never
+// the password) and the accounts a login gives. The file is readable by its
+// owner only and saved whole. A service without any identity yet takes the
+// first login's id and password as its first identity, with one securities
+// account.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+#include <string>
+#include <vector>
+
+struct CZKTradeAccount {
+    int m_nKind = 0;
+    std::string m_tradeID;
+    std::string m_tradeKey;
+};
+
+class CZKTradeUserStore {
+public:
+    enum Outcome { Accepted, Refused, StoreError };
+
+    // The store's file: <writable root>/Config/ZKTradeUsers.dat.
+    CZKTradeUserStore();
+    explicit CZKTradeUserStore(const std::string& nativePath);
+
+    // Refused alike for an unknown id and a wrong password. lpszBranch is
+    // the first identity's account key.
+    Outcome Verify(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword, LPCTSTR lpszBranch,
+        std::vector<CZKTradeAccount>& accounts);
+    Outcome ChangePassword(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszOldPassword, LPCTSTR lpszNewPassword);
+    // Adds or replaces an identity (the brokerage's provisioning).
+    BOOL SetUser(LPCTSTR lpszTSID, LPCTSTR lpszID, LPCTSTR lpszPassword, const std::vector<CZKTradeAccount>& accounts);
+
+    const CString& GetLastErrorText() const { return m_strLastError; }
+    const std::string& GetPath() const { return m_path; }
+
+    static const int s_nIterations = 100000;
+
+private:
+    struct CUser {
+        std::string m_tsid;
+        std::string m_id;
+        int m_nIterations = 0;
+        std::string m_salt;
+        std::string m_digest;
+        std::vector<CZKTradeAccount> m_accounts;
+    };
+
+    BOOL Load(std::vector<CUser>& users);
+    BOOL Save(const std::vector<CUser>& users);
+    CUser* Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID);
+    BOOL CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const;
+    static BOOL IsValidText(LPCTSTR lpszText);
+    static BOOL SetPassword(CUser& user, LPCTSTR lpszPassword);
+    static std::string Digest(LPCTSTR lpszPassword, const std::string& salt, int nIterations);
+
+    std::string m_path;
+    CString m_strLastError;
+};

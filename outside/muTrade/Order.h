@@ -1,0 +1,129 @@
+// COrder: one order of the trade side, as order tickets, alerts and the
+// order texts read and fill it. Texts are UTF-8.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+// The no-value mark of a price.
+#define MUT_NO_PRICE (-2147483648.0)
+
+// MergeOptFutID's codes.
+#define MUT_MERGE_OK 0
+#define MUT_MERGE_FAILED 105
+
+class COrder {
+public:
+    COrder() = default;
+
+    // Product kind (0 stocks, 5 and 10 futures, 6 options, 9, 100 to 199
+    // foreign) and the code COrderUtil converts it to.
+    int GetProductKind() const { return m_nProductKind; }
+    void SetProductKind(int nKind) { m_nProductKind = nKind; }
+    char GetProductCode() const { return m_cProductCode; }
+    void SetProductCode(char cCode) { m_cProductCode = cCode; }
+    // The market of COrderUtil::Transform.
+    int GetMarket() const { return m_nMarket; }
+    void SetMarket(int nMarket) { m_nMarket = nMarket; }
+
+    // Order kind (5 and 6 the futures opening and closing kinds, 16 the
+    // combined one), side 'B' or 'S', order type and its second field.
+    int GetOrderKind() const { return m_nOrderKind; }
+    void SetOrderKind(int nKind) { m_nOrderKind = nKind; }
+    char GetSide() const { return m_cSide; }
+    void SetSide(char cSide) { m_cSide = cSide; }
+    int GetOrderType() const { return m_nOrderType; }
+    void SetOrderType(int nType) { m_nOrderType = nType; }
+    int GetOrderType2() const { return m_nOrderType2; }
+    void SetOrderType2(int nType) { m_nOrderType2 = nType; }
+
+    // Trade type (0 board lots, 2 odd lots, 5 ...), as the service numbers it.
+    int GetTradeType() const { return m_nTradeType; }
+    void SetTradeType(int nType) { m_nTradeType = nType; }
+
+    // Price type (0 limit, 4 market), price and its decimals (negative unset).
+    int GetPriceType() const { return m_nPriceType; }
+    void SetPriceType(int nType) { m_nPriceType = nType; }
+    double GetPrice() const { return m_dPrice; }
+    void SetPrice(double dPrice) { m_dPrice = dPrice; }
+    int GetPriceDecimals() const { return m_nPriceDecimals; }
+    void SetPriceDecimals(int nDecimals) { m_nPriceDecimals = nDecimals; }
+
+    // Time in force 'R', 'I' or 'F', and the trigger condition of a
+    // conditional order (0, 1, 3).
+    char GetTimeInForce() const { return m_cTimeInForce; }
+    void SetTimeInForce(char cTimeInForce) { m_cTimeInForce = cTimeInForce; }
+    int GetCondition() const { return m_nCondition; }
+    void SetCondition(int nCondition) { m_nCondition = nCondition; }
+    int GetFlag() const { return m_nFlag; }
+    void SetFlag(int nFlag) { m_nFlag = nFlag; }
+
+    // Quantity and the order's own lot size (0: the market's).
+    int GetQuantity() const { return m_nQuantity; }
+    void SetQuantity(int nQuantity) { m_nQuantity = nQuantity; }
+    int GetVolUnit() const;
+    void SetVolUnit(int nUnit) { m_nVolUnit = nUnit; }
+
+    // Texts: the caller's first text (the trade pane's), the symbol, its
+    // name, the two id parts of an option or futures order, the account.
+    const CString& GetText1() const { return m_strText1; }
+    void SetText1(LPCTSTR lpszText) { m_strText1 = lpszText; }
+    const CString& GetSymbol() const { return m_strSymbol; }
+    void SetSymbol(LPCTSTR lpszSymbol) { m_strSymbol = lpszSymbol; }
+    const CString& GetName() const { return m_strName; }
+    void SetName(LPCTSTR lpszName) { m_strName = lpszName; }
+    const CString& GetOptID() const { return m_strOptID; }
+    void SetOptID(LPCTSTR lpszID) { m_strOptID = lpszID; }
+    const CString& GetFutID() const { return m_strFutID; }
+    void SetFutID(LPCTSTR lpszID) { m_strFutID = lpszID; }
+    const CString& GetAccount() const { return m_strAccount; }
+    void SetAccount(LPCTSTR lpszAccount) { m_strAccount = lpszAccount; }
+    const CString& GetTSID() const { return m_strTSID; }
+    void SetTSID(LPCTSTR lpszTSID) { m_strTSID = lpszTSID; }
+    // The client's order id sent with a new order, and the service's reply.
+    const CString& GetClientID() const { return m_strClientID; }
+    void SetClientID(LPCTSTR lpszID) { m_strClientID = lpszID; }
+    const CString& GetOrderNo() const { return m_strOrderNo; }
+    void SetOrderNo(LPCTSTR lpszOrderNo) { m_strOrderNo = lpszOrderNo; }
+    int GetReplyCode() const { return m_nReplyCode; }
+    const CString& GetReplyText() const { return m_strReplyText; }
+    void SetReply(int nCode, LPCTSTR lpszText)
+    {
+        m_nReplyCode = nCode;
+        m_strReplyText = lpszText;
+    }
+
+    // The symbol of an option or futures order from its two id parts:
+    // both joined by lpszSeparator ("/" when empty), or the one given.
+    // MUT_MERGE_FAILED when neither is given or the market has no such ids.
+    static int MergeOptFutID(int nMarket, LPCTSTR lpszOptID, LPCTSTR lpszFutID, CString& strOut, LPCTSTR lpszSeparator);
+
+private:
+    int m_nProductKind = 0;
+    char m_cProductCode = '\0';
+    int m_nMarket = 0;
+    int m_nOrderKind = 0;
+    char m_cSide = '\0';
+    int m_nOrderType = 0;
+    int m_nOrderType2 = 0;
+    int m_nTradeType = 0;
+    int m_nPriceType = 0;
+    double m_dPrice = 0.0;
+    int m_nPriceDecimals = -1;
+    char m_cTimeInForce = 'R';
+    int m_nCondition = 0;
+    int m_nFlag = 0;
+    int m_nQuantity = 0;
+    int m_nVolUnit = 0;
+    CString m_strText1;
+    CString m_strSymbol;
+    CString m_strName;
+    CString m_strOptID;
+    CString m_strFutID;
+    CString m_strAccount;
+    CString m_strTSID;
+    CString m_strClientID;
+    CString m_strOrderNo;
+    int m_nReplyCode = 0;
+    CString m_strReplyText;
+};

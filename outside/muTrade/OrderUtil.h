@@ -1,0 +1,22 @@
+// COrderUtil: the code conversions of the trade side's orders.
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/core/Types.h"
+
+// Markets of an order, as the connector numbers them.
+#define MUT_MARKET_STOCK 2
+#define MUT_MARKET_FUTOPT 4
+#define MUT_MARKET_FOREIGN 5
+
+class COrderUtil {
+public:
+    // The market of a product kind: stocks (0, 9), futures and options
+    // (5, 6, 10), foreign (100 to 199); 0 for any other kind.
+    static int Transform(int nProductKind);
+    // The market's code letter: 'S', 'F', 'H'; '\0' for no market.
+    static char Convert(int nMarket);
+    // The lot size of a market's symbol: a Taiwan board lot of 1000 shares,
+    // a foreign board lot of 100, one contract for futures and options.
+    static int GetVolUnit(int nMarket, LPCTSTR lpszSymbol);
+};

@@ -1,0 +1,264 @@
+// The trade side's request cycle as the trading manager runs it: the service's
+// trading-system object from ZKPGetTSObject (its connector loaded and pointed
+// at the brokerage test service), a typed request, Call with a tracker's
+// notify parameter, the wait, the answer and its typed result.
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKTSObject.h"
+#include "outside/ZKProxy2/ZKTradeUserStore.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+#include "tests/brokersim/BrokerSim.h"
+#include "tests/connector/ConnectorTestKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class TradeLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = std::make_unique<zultest::CTempFolder>();
+        setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+        ZulResetAppPaths();
+        std::filesystem::create_directories(m_home->Path() + "/Config");
+        conntest::WriteKeys(m_home->File("Config/tsKOR.keys"));
+        ASSERT_TRUE(m_sim.Start());
+        std::vector<std::string> lines;
+        for (int i = 0; i < 32; ++i)
+            lines.push_back(conntest::KeyLine(i));
+        m_sim.SetKeyLines(lines);
+        m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
+
+        std::ofstream(m_home->File("Config/KOR.xml")) << "<TSInitData><StockServer>" << m_sim.GetBaseUrl()
+                                                      << "</StockServer><Encrypt>0</Encrypt></TSInitData>";
+        std::ofstream(m_home->File("Config/TradeService.ini"))
+            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n"
+               "WebLoginPath=<WebLoginPath>https://broker.example/login</WebLoginPath>\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5A)), 1));
+    }
+
+    void TearDown() override
+    {
+        m_tracker.Fini();
+        ZKPFini();
+        m_sim.Stop();
+        m_home.reset();
+        unsetenv("ZUL_HOME");
+        ZulResetAppPaths();
+    }
+
+    CTSPtr<ITSObject> Object()
+    {
+        CTSPtr<ITSObject> object;
+        EXPECT_EQ(ZKPGetTSObject("KOR", &object, NULL), 1);
+        return object;
+    }
+
+    // The cycle of one request; the answer, or nothing when a step failed.
+    CTSPtr<ITSResult> Run(ITSRequest* pRequest)
+    {
+        ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
+        if (pRequest->Call(&notify) < 0)
+            return CTSPtr<ITSResult>();
+        int nCode = -1;
+        if (!m_tracker.Wait(pRequest, 120, &nCode) || nCode != 0)
+            return CTSPtr<ITSResult>();
+        CTSPtr<ITSResult> result;
+        pRequest->GetResult(&result);
+        return result;
+    }
+
+    CTSPtr<ITSResultLogin> Login(ITSObject* pObject, const char* pszAccount, const char* pszPassword)
+    {
+        ZKP_LOGIN_INFO info {};
+        info.nTradeOnly = 1;
+        ZKPPutText(info.szBranch, sizeof info.szBranch, "9A95");
+        ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
+        ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
+        CTSPtr<ITSRequest> request;
+        EXPECT_EQ(ZKPRequest_Login(pObject, &request, &info), 1);
+        CTSPtr<ITSResult> result = Run(request.Get());
+        CTSPtr<ITSResultLogin> login;
+        if (result) {
+            EXPECT_EQ(result->GetResultCode(), 0) << result->GetErrorText().GetString();
+            EXPECT_EQ(ZKPResult_Login(result.Get(), &login), 1);
+        }
+        return login;
+    }
+
+    std::string UsersPath() const { return m_home->File("Config/ZKTradeUsers.dat"); }
+
+    std::unique_ptr<zultest::CTempFolder> m_home;
+    CBrokerSim m_sim;
+    CRequestTracker m_tracker;
+};
+
+} // namespace
+
+TEST_F(TradeLoginTest, FirstLoginMakesTheIdentityThatLaterLoginsMustMatch)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetTSID(), "KOR");
+
+    CTSPtr<ITSResultLogin> login = Login(object.Get(), "9801234", "pw1234");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->GetLoginCode(), ZKP_LOGIN_OK);
+    EXPECT_EQ(login->GetTradeID(), "9801234");
+    EXPECT_GT(login->GetServerTime(), 0);
+    EXPECT_EQ(login->GetAuthKey().GetLength(), 32);
+    ASSERT_EQ(login->GetAccountCount(), 1);
+    ZKP_ACCOUNT_INFO account {};
+    ASSERT_TRUE(login->GetAccount(0, &account));
+    EXPECT_EQ(ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET), ZKP_ACCKIND_STOCK);
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE), "9801234");
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE), "9A95");
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE), "");
+    EXPECT_NE(login->GetExtraText(ZKP_EXTRA_TRADE).Find("<MultiUID>1</MultiUID>"), -1);
+
+    struct {
+        const char* pszAccount;
+        const char* pszPassword;
+        int nCode;
+    } cases[] = {
+        { "9801234", "pw1234", ZKP_LOGIN_OK },
+        { "9801234", "wrong", ZKP_LOGIN_REFUSED },
+        { "9809999", "pw1234", ZKP_LOGIN_REFUSED },
+        { "9801234", "", ZKP_LOGIN_REFUSED },
+    };
+    CString refusal;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszAccount) + "/" + c.pszPassword);
+        CTSPtr<ITSResultLogin> again = Login(object.Get(), c.pszAccount, c.pszPassword);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetLoginCode(), c.nCode);
+        if (c.nCode != ZKP_LOGIN_OK) {
+            EXPECT_EQ(again->GetAccountCount(), 0);
+            EXPECT_EQ(again->GetTradeID(), "");
+            // Unknown id and wrong password answer alike.
+            CString text = again->GetErrorCode() + "|" + again->GetErrorDesc();
+            if (refusal.IsEmpty())
+                refusal = text;
+            EXPECT_EQ(text, refusal);
+        }
+    }
+}
+
+TEST_F(TradeLoginTest, IdentitiesFileIsPrivateAndHoldsNoPassword)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(Login(object.Get(), "9801234", "s3cret-pw"));
+
+    ZKP_CHANGEPWD_INFO change {};
+    ZKPPutText(change.szLoginID, sizeof change.szLoginID, "9801234");
+    ZKPPutText(change.szOldPassword, sizeof change.szOldPassword, "s3cret-pw");
+    ZKPPutText(change.szNewPassword, sizeof change.szNewPassword, "n3w-passw0rd");
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_ChangePwd(object.Get(), &request, &change), 1);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_TRUE(result);
+    CTSPtr<ITSResultChangePwd> changed;
+    ASSERT_EQ(ZKPResult_ChangePwd(result.Get(), &changed), 1);
+    EXPECT_EQ(changed->GetCode(), 0);
+    EXPECT_EQ(ZKPResult_Login(result.Get(), NULL), 0);
+
+    struct stat info {};
+    ASSERT_EQ(stat(UsersPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::string text = ReadAll(UsersPath());
+    EXPECT_NE(text.find("9801234"), std::string::npos);
+    EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
+    EXPECT_EQ(text.find("n3w-passw0rd"), std::string::npos);
+
+    EXPECT_EQ(Login(object.Get(), "9801234", "s3cret-pw")->GetLoginCode(), ZKP_LOGIN_REFUSED);
+    EXPECT_EQ(Login(object.Get(), "9801234", "n3w-passw0rd")->GetLoginCode(), ZKP_LOGIN_OK);
+
+    // A change with the wrong old password is refused and changes nothing.
+    CTSPtr<ITSRequest> refused;
+    ASSERT_EQ(ZKPRequest_ChangePwd(object.Get(), &refused, &change), 1);
+    result = Run(refused.Get());
+    ASSERT_TRUE(result);
+    ASSERT_EQ(ZKPResult_ChangePwd(result.Get(), &changed), 1);
+    EXPECT_NE(changed->GetCode(), 0);
+    EXPECT_EQ(Login(object.Get(), "9801234", "n3w-passw0rd")->GetLoginCode(), ZKP_LOGIN_OK);
+}
+
+TEST_F(TradeLoginTest, NoPasswordReachesTheLog)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    Login(object.Get(), "9801234", "s3cret-pw");
+    Login(object.Get(), "9801234", "wr0ng-pw");
+    MULogFini();
+
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(logs.Path()))
+        if (entry.is_regular_file())
+            all += ReadAll(entry.path().string());
+    EXPECT_NE(all.find("9801234"), std::string::npos);
+    for (const char* secret : { "s3cret-pw", "wr0ng-pw" })
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(TradeLoginTest, LogoutAnswersWithoutWaiting)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(Login(object.Get(), "9801234", "pw1234"));
+    ZKP_LOGOUT_INFO info {};
+    info.nTradeOnly = 1;
+    ZKPPutText(info.szAccount, sizeof info.szAccount, "9801234");
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_Logout(object.Get(), &request, &info), 1);
+    EXPECT_EQ(request->GetKind(), ZKP_REQ_LOGOUT);
+    EXPECT_GE(request->CallNoWait(), 0);
+    // A request goes out once.
+    EXPECT_LT(request->CallNoWait(), 0);
+    ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
+    EXPECT_LT(request->Call(&notify), 0);
+}
+
+TEST_F(TradeLoginTest, ConfigurationAnswersFromTheServiceEntry)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    CTSPtr<ITSConfig> config;
+    ASSERT_GE(object->GetConfig(&config), 0);
+    CString value;
+    EXPECT_TRUE(config->GetValue("WebLoginPath", value));
+    EXPECT_EQ(value, "<WebLoginPath>https://broker.example/login</WebLoginPath>");
+    EXPECT_FALSE(config->GetValue("Nothing", value));
+    ZKP_TEXT_RECORD text {};
+    text.nKind = ZKP_TEXT_DISPLAYNAME;
+    ASSERT_TRUE(config->QueryText(&text));
+    EXPECT_STREQ(text.szText, "Sim broker");
+    EXPECT_EQ(config->GetLoginKinds(), 1);
+
+    CTSPtr<ITSObject> unknown;
+    EXPECT_EQ(ZKPGetTSObject("NONE", &unknown, NULL), 0);
+    EXPECT_FALSE(unknown);
+}

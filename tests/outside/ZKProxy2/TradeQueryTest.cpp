@@ -1,0 +1,310 @@
+// Named queries and certificate checks through a trading-system object: what
+// the object hands its connector (Big5 texts, the layout as the page, the
+// accounts with the kept password) and how the connector's Big5 result XML
+// comes back as UTF-8 records and data.
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKTSObject.h"
+#include "outside/muUtil/RequestTracker.h"
+#include "platform/kernel/KernelObject.h"
+#include "platform/kernel/Sync.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
+const char kUtf8Name[] = "台積";
+
+// A connector that records the last request and answers a scripted result.
+class CFakeGateway : public ITSGateway {
+public:
+    void Term() override { }
+    int GetServiceName(char* pszBuffer) override { return pszBuffer != NULL ? (strcpy(pszBuffer, "Fake"), 1) : 0; }
+    int GetServiceId(char* pszBuffer) override { return pszBuffer != NULL ? (strcpy(pszBuffer, "FAKE"), 1) : 0; }
+    int Init(const char*) override { return 1; }
+    int SetProxyInfo(const char*, const char*, const char*, const char*) override { return 1; }
+    int Request(int nMarket, int nSubCmd, const TSAccountList* pAccounts, const TSCertificate* pCertificate,
+        TSParamRows* pRows, CStringArray*, CString* pResult, MirrorResult*) override
+    {
+        m_nMarket = nMarket;
+        m_nSubCmd = nSubCmd;
+        m_strTagAtRequest = m_strTag;
+        m_accounts.Copy(*pAccounts);
+        m_certificate = *pCertificate;
+        m_row.RemoveAll();
+        if (pRows->GetSize() > 0)
+            m_row.Copy(pRows->GetRow(0));
+        *pResult = m_strReply;
+        return 1;
+    }
+    int PrepareSocketRequest(int, int, const TSAccountList*, const TSCertificate*, TSParamRows*, CStringArray*,
+        SocketRequest*, CString*, MirrorResult*) override
+    {
+        return 0;
+    }
+    int RequestBlocks(int, int, const char*, const TSAccountList*, TSParamRows*, TSBlockMap*, CString*,
+        MirrorResult*) override
+    {
+        return 0;
+    }
+    int PrepareSocketBlocks(int, int, const char*, const TSAccountList*, TSParamRows*, TSBlockMap*, SocketRequest*,
+        CString*, MirrorResult*) override
+    {
+        return 0;
+    }
+    int ParseSocketReply(int, int, SocketRequest*, CString*, MirrorResult*) override { return 0; }
+    int GetSocketOrder() override { return 0; }
+    void CheckTradeConnection(int) override { }
+    int IsResetDue(int) override { return 0; }
+    HBITMAP LoadLogo() override { return NULL; }
+    const char* GetResourceText(int) override { return NULL; }
+    void SetCapabilities(int) override { }
+    void GetCapabilities(int* pnFlags) override { *pnFlags = 0; }
+    void SetClockOffset(int) override { }
+    void SetNote(const char*) override { }
+    void SetRequestTag(const char* pszTag) override { m_strTag = pszTag; }
+    void SetRequestLists(const CStringArray&, const CStringArray&, const char*) override { }
+    int LoadResourceTexts() override { return 0; }
+    int GetMusEncrypt() override { return 0; }
+    CString GetMusEncryptMethod() override { return CString(); }
+    int GetStockOrderExpireTime() override { return 0; }
+    int GetFutureOrderExpireTime() override { return 0; }
+    CString GetServiceValue1() override { return CString(); }
+    void SetLotSizeProvider(ILotSizeProvider*) override { }
+    CString GetServiceValue2() override { return CString(); }
+    void SetSimulation(int) override { }
+
+    CString m_strReply;
+    CString m_strTag;
+    CString m_strTagAtRequest;
+    int m_nMarket = 0;
+    int m_nSubCmd = 0;
+    TSAccountList m_accounts;
+    TSCertificate m_certificate;
+    CStringArray m_row;
+};
+
+class TradeQueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CZKTradeService service;
+        service.m_strTSID = "KOR";
+        service.m_strName = "Sim";
+        m_object = CTSPtr<CZKTSObject>::Adopt(new CZKTSObject(service, &m_gateway));
+        ZKP_ACCOUNT_INFO account {};
+        ZKPPutInt(account.data, ZKP_ACC_KIND_OFFSET, ZKP_ACCKIND_STOCK);
+        ZKPPutText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, "9801234");
+        ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, "pw1234");
+        ASSERT_TRUE(m_object->AddAccount(&account));
+        ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5B)), 1));
+    }
+
+    void TearDown() override
+    {
+        m_tracker.Fini();
+        m_object->Detach();
+    }
+
+    // The request's account as a query sends it: number, key and kind, no password.
+    static ZKP_ACCOUNT_INFO QueryAccount()
+    {
+        ZKP_ACCOUNT_INFO account {};
+        ZKPPutText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, "9801234");
+        ZKPPutText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE, "9A95");
+        ZKPPutText(account.data, ZKP_ACC_REQKIND_OFFSET, 2, "5");
+        return account;
+    }
+
+    CTSPtr<ITSResult> Run(ITSRequest* pRequest)
+    {
+        ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
+        EXPECT_GE(pRequest->Call(&notify), 0);
+        int nCode = -1;
+        EXPECT_TRUE(m_tracker.Wait(pRequest, 120, &nCode));
+        EXPECT_EQ(nCode, 0);
+        CTSPtr<ITSResult> result;
+        EXPECT_TRUE(pRequest->GetResult(&result));
+        return result;
+    }
+
+    CFakeGateway m_gateway;
+    CTSPtr<CZKTSObject> m_object;
+    CRequestTracker m_tracker;
+};
+
+} // namespace
+
+TEST_F(TradeQueryTest, NamedQueryComesBackAsUtf8)
+{
+    m_gateway.m_strReply = CString("<?xml version='1.0' encoding='big5' ?>\r\n<Result Code='0'>\r\n\t<Data>\r\n"
+                                   "\t\t<ServerTime>20261218093000</ServerTime>\r\n"
+                                   "<Info><Data><Row StockID='2330' StockName='")
+        + kBig5Name + "' Qty='1000' /></Data></Info>\t\t<Records>\r\n\t\t\t<Record  F0='2330'  F1='" + kBig5Name
+        + "'  F2='550' />\r\n\t\t</Records>\r\n\t</Data>\r\n</Result>";
+
+    CTSPtr<ITSParam> param;
+    ASSERT_EQ(ZKPCreateTSParam(&param), 1);
+    ASSERT_TRUE(param->SetCount(2));
+    EXPECT_TRUE(param->SetString(0, kUtf8Name));
+    EXPECT_TRUE(param->SetInt(1, 20261218));
+    EXPECT_FALSE(param->SetString(2, "out of range"));
+
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_MIXQueryData(m_object.Get(), &request, "eUnGains2", param.Get()), 1);
+    ZKP_ACCOUNT_INFO account = QueryAccount();
+    ASSERT_GE(request->SetAccountInfo(&account), 0);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_TRUE(result);
+
+    EXPECT_EQ(m_gateway.m_nMarket, 6);
+    EXPECT_EQ(m_gateway.m_nSubCmd, 3);
+    EXPECT_EQ(m_gateway.m_strTagAtRequest, "eUnGains2");
+    EXPECT_EQ(m_gateway.m_strTag, "");
+    ASSERT_EQ(m_gateway.m_row.GetSize(), 2);
+    EXPECT_EQ(m_gateway.m_row[0], kBig5Name);
+    EXPECT_EQ(m_gateway.m_row[1], "20261218");
+    ASSERT_EQ(m_gateway.m_accounts.GetSize(), 1);
+    EXPECT_EQ(m_gateway.m_accounts[0].m_strAccount, "9801234");
+    EXPECT_EQ(m_gateway.m_accounts[0].m_strBranch, "9A95");
+    EXPECT_EQ(m_gateway.m_accounts[0].m_strPassword, "pw1234");
+    EXPECT_EQ(m_gateway.m_accounts[0].m_strType, "5");
+
+    EXPECT_EQ(result->GetResultCode(), 0);
+    EXPECT_EQ(result->GetTime(), "20261218093000");
+    EXPECT_NE(result->GetData().Find(CString("StockName=\"") + kUtf8Name + "\""), -1) << result->GetData().GetString();
+    EXPECT_NE(result->GetRawText().Find("encoding='utf-8'"), -1);
+    ASSERT_EQ(result->GetRecordCount(), 1);
+    CStringArray fields;
+    ASSERT_TRUE(result->GetRecord(0, fields));
+    ASSERT_EQ(fields.GetSize(), 3);
+    EXPECT_EQ(fields[0], "2330");
+    EXPECT_EQ(fields[1], kUtf8Name);
+    EXPECT_EQ(fields[2], "550");
+    EXPECT_FALSE(result->GetRecord(1, fields));
+}
+
+TEST_F(TradeQueryTest, FailedAnswerCarriesItsTexts)
+{
+    struct {
+        const char* pszReply;
+        int nCode;
+        const char* pszErrCode;
+        const char* pszDesc;
+    } cases[] = {
+        { "<?xml version='1.0' encoding='big5' ?><Result Code='8003'><Error><ErrCode>E003</ErrCode>"
+          "<Desc>\xA5\x78\xBF\x6E</Desc><ClientError>1</ClientError></Error><Data><ServerTime></ServerTime></Data>"
+          "</Result>",
+            8003, "E003", kUtf8Name },
+        { "not xml at all", ZKP_ERROR_TRANSPORT, "", "The service's answer cannot be read." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszReply);
+        m_gateway.m_strReply = c.pszReply;
+        CTSPtr<ITSRequest> request;
+        ASSERT_EQ(ZKPRequest_MIXQueryData(m_object.Get(), &request, "eGains", NULL), 1);
+        CTSPtr<ITSResult> result = Run(request.Get());
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->GetResultCode(), c.nCode);
+        EXPECT_EQ(result->GetErrorCode(), c.pszErrCode);
+        EXPECT_EQ(result->GetErrorText(), c.pszDesc);
+        EXPECT_EQ(result->GetRecordCount(), 0);
+    }
+}
+
+TEST_F(TradeQueryTest, LayoutNamesThatWouldChangeTheAddressAreRefused)
+{
+    for (const char* pszLayout : { "", "../eOrder", "eGains?x=1", "e Gains", "eGains/..", "%2e%2e" }) {
+        CTSPtr<ITSRequest> request;
+        EXPECT_EQ(ZKPRequest_MIXQueryData(m_object.Get(), &request, pszLayout, NULL), 0) << pszLayout;
+        EXPECT_FALSE(request);
+    }
+}
+
+TEST_F(TradeQueryTest, SignCheckSendsTheSignedTextsAndReadsTheState)
+{
+    m_gateway.m_strReply = "<?xml version='1.0' encoding='big5' ?><Result Code='0'><Data><ServerTime/>"
+                           "<Info><Data State='1' Msg='expired' /></Info></Data></Result>";
+    ZKP_CASIGNCHECK check {};
+    ZKPPutText(check.szSigner, sizeof check.szSigner, "CN=A123456789");
+    ZKPPutText(check.szInitSignString, sizeof check.szInitSignString, "20261218-nonce");
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_CASignCheck(m_object.Get(), &request, &check), 1);
+    // Without a certificate plug-in nothing can sign.
+    EXPECT_EQ(ZKPGetCAObject("{00000000-0000-0000-0000-000000000000}"), nullptr);
+    EXPECT_LT(request->Sign(NULL, "CN=A123456789", "key", "{0}"), 0);
+    EXPECT_NE(request->GetErrorText(), "");
+
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(m_gateway.m_nMarket, 1);
+    EXPECT_EQ(m_gateway.m_nSubCmd, 8);
+    EXPECT_EQ(m_gateway.m_certificate.m_strCa0, "CN=A123456789");
+    EXPECT_EQ(m_gateway.m_certificate.m_strCa1, "20261218-nonce");
+    CTSPtr<ITSResultCASignCheck> signCheck;
+    ASSERT_EQ(ZKPResult_CASignCheck(result.Get(), &signCheck), 1);
+    EXPECT_EQ(signCheck->GetState(), 1);
+    EXPECT_EQ(signCheck->GetMessage(), "expired");
+}
+
+TEST_F(TradeQueryTest, CallerMayWaitOnItsOwnEvent)
+{
+    m_gateway.m_strReply = "<?xml version='1.0' encoding='big5' ?><Result Code='0'><Data><ServerTime/></Data></Result>";
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_MIXQueryData(m_object.Get(), &request, "eGains", NULL), 1);
+    HANDLE hEvent = CreateEvent(NULL, FALSE, FALSE, NULL);
+    ASSERT_NE(hEvent, nullptr);
+    ZKP_CALLINFO call { 0, 0, hEvent };
+    ASSERT_GE(request->Call(&call), 0);
+    EXPECT_EQ(WaitForSingleObject(hEvent, 10000), WAIT_OBJECT_0);
+    CTSPtr<ITSResult> result;
+    ASSERT_TRUE(request->GetResult(&result));
+    EXPECT_EQ(result->GetResultCode(), 0);
+    EXPECT_FALSE(request->IsPending());
+    request = CTSPtr<ITSRequest>();
+    CloseHandle(hEvent);
+}
+
+TEST_F(TradeQueryTest, DetachedObjectAnswersWithoutItsConnector)
+{
+    m_object->Detach();
+    CTSPtr<ITSRequest> request;
+    ASSERT_EQ(ZKPRequest_MIXQueryData(m_object.Get(), &request, "eGains", NULL), 1);
+    CTSPtr<ITSResult> result = Run(request.Get());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GetResultCode(), ZKP_ERROR_TRANSPORT);
+    EXPECT_EQ(m_gateway.m_nMarket, 0);
+}
+
+TEST(ZKRecordTextTest, TextsAreCutAtWholeCharactersAndZeroPadded)
+{
+    struct {
+        const char* pszText;
+        int nSize;
+        const char* pszStored;
+    } cases[] = {
+        { "9801234", 8, "9801234" },
+        { "98012345", 8, "9801234" },
+        { "台積電", 10, "台積電" },
+        { "台積電", 9, "台積" },
+        { "台積電", 8, "台積" },
+        { "a台", 3, "a" },
+        { "", 4, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        BYTE record[16];
+        memset(record, 0x7F, sizeof record);
+        ZKPPutText(record, 2, c.nSize, c.pszText);
+        EXPECT_EQ(ZKPGetText(record, 2, c.nSize), c.pszStored);
+        for (int i = 2 + static_cast<int>(strlen(c.pszStored)); i < 2 + c.nSize; ++i)
+            EXPECT_EQ(record[i], 0) << i;
+        EXPECT_EQ(record[2 + c.nSize], 0x7F);
+    }
+    // A field without its NUL is read to its end, never past it.
+    BYTE full[4] = { 'A', 'B', 'C', 'D' };
+    EXPECT_EQ(ZKPGetText(full, 0, 4), "ABCD");
+}

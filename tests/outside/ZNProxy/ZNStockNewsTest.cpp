@@ -1,0 +1,288 @@
+// Stock news of the simulated market through the quote library: providers
+// and categories, a symbol's headlines of a day, kind 21 for each new one
+// under an open handle, and the article text.
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Window.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const LONG kDay = 20240614;
+const ULONGLONG kSeed = 7;
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class ZNStockNewsTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        CSimUniverse universe;
+        std::string error;
+        ASSERT_TRUE(universe.LoadDefault(&error)) << error;
+        CSimMarket market(universe, kSeed, kDay);
+        market.GetNews(kDay, m_news);
+        ASSERT_FALSE(m_news.empty());
+        m_first = m_news.front();
+        m_strCode = market.GetInstrument(m_first.m_nSymbol).m_strCode.GetString();
+        for (const CSimNews& item : m_news)
+            m_nOwn += item.m_nSymbol == m_first.m_nSymbol ? 1 : 0;
+
+        static ATOM atom = [] {
+            WNDCLASS wc {};
+            wc.lpfnWndProc = PlainProc;
+            wc.lpszClassName = "ZulZNStockNewsTest";
+            return RegisterClass(&wc);
+        }();
+        ASSERT_NE(atom, 0);
+        m_hWnd = CreateWindowEx(0, "ZulZNStockNewsTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(m_hWnd, nullptr);
+        ZNSimConfigure(kSeed, m_first.m_nTime - 60000, 0);
+        ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+        ASSERT_TRUE(ZNSInit(m_hWnd, 1, "ZUL", "1", 3));
+        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+        ASSERT_TRUE(ZNRTConnect(&info));
+        ZNSimSync();
+        Drain();
+    }
+
+    void TearDown() override
+    {
+        ZNSFini();
+        ZNFini();
+        DestroyWindow(m_hWnd);
+        CHeadlessDesktop::TearDown();
+    }
+
+    std::vector<ZNStockNewsNotify> Drain()
+    {
+        ZNSimSync();
+        std::vector<ZNStockNewsNotify> news;
+        MSG msg;
+        while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            BYTE record[ZN_NOTIFY_SIZE];
+            int kind = -1;
+            if (ZNGetNotify(msg.lParam, record, &kind) && kind == ZNS_StockNewsHeadline) {
+                EXPECT_EQ(static_cast<int>(msg.wParam), ZNS_StockNewsHeadline);
+                ZNStockNewsNotify notify;
+                memcpy(&notify, record, sizeof(notify));
+                news.push_back(notify);
+            }
+        }
+        return news;
+    }
+
+    std::vector<ZNStockNewsHeadline> Headlines(ZNHANDLE hNews)
+    {
+        char* pBlock = nullptr;
+        int nCount = -1;
+        EXPECT_TRUE(ZNGetStockNewsHeadline(hNews, &pBlock, &nCount, "ZUL"));
+        std::vector<ZNStockNewsHeadline> headlines(nCount > 0 ? nCount : 0);
+        if (nCount > 0)
+            memcpy(headlines.data(), pBlock, nCount * sizeof(ZNStockNewsHeadline));
+        ZNFreeBuffer(pBlock);
+        return headlines;
+    }
+
+    std::vector<CSimNews> m_news;
+    CSimNews m_first;
+    std::string m_strCode;
+    int m_nOwn = 0;
+    HWND m_hWnd = nullptr;
+};
+
+} // namespace
+
+TEST_F(ZNStockNewsTest, OneProviderAndCategory)
+{
+    char* pBlock = nullptr;
+    int nCount = 0;
+    ASSERT_TRUE(ZNGetNewsProviderInfos(nullptr, &pBlock, &nCount));
+    ASSERT_EQ(nCount, 1);
+    ZNNewsProvider provider;
+    memcpy(&provider, pBlock, sizeof(provider));
+    ZNFreeBuffer(pBlock);
+    EXPECT_STREQ(provider.m_szCode, ZN_NEWS_PROVIDER);
+    EXPECT_STRNE(provider.m_szName, "");
+    ASSERT_TRUE(ZNGetNewsProviderInfos("sim", &pBlock, &nCount));
+    EXPECT_EQ(nCount, 1);
+    ZNFreeBuffer(pBlock);
+    ASSERT_TRUE(ZNGetNewsProviderInfos("OTHER", &pBlock, &nCount));
+    EXPECT_EQ(nCount, 0);
+
+    ASSERT_TRUE(ZNGetNewsCategoryInfos(&pBlock, &nCount));
+    ASSERT_EQ(nCount, 1);
+    ZNNewsCategory category;
+    memcpy(&category, pBlock, sizeof(category));
+    ZNFreeBuffer(pBlock);
+    EXPECT_STREQ(category.m_szParent, "");
+    EXPECT_STREQ(category.m_szCode, ZN_NEWS_CATEGORY);
+}
+
+TEST_F(ZNStockNewsTest, NewHeadlinesOfAnOpenKeyArriveAsKind21)
+{
+    char szDate[16];
+    snprintf(szDate, sizeof szDate, "%ld", static_cast<long>(kDay));
+    EXPECT_EQ(ZNGetStockNewsSymbol(m_strCode.c_str(), "", 1), 0u);
+    EXPECT_EQ(ZNGetStockNewsSymbol(m_strCode.c_str(), szDate, 0), 0u);
+    EXPECT_EQ(ZNGetStockNewsSymbol("NOSUCH", szDate, 1), 0u);
+    ZNHANDLE hNews = ZNGetStockNewsSymbol(m_strCode.c_str(), szDate, 1);
+    ASSERT_NE(hNews, 0u);
+    EXPECT_TRUE(Headlines(hNews).empty());
+
+    ZNSimAdvance(2 * 60000);
+    std::vector<ZNStockNewsNotify> posts = Drain();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_STREQ(posts[0].m_szKey1, m_strCode.c_str());
+    EXPECT_STREQ(posts[0].m_szKey2, szDate);
+    EXPECT_EQ(posts[0].m_nKey, 1);
+    EXPECT_EQ(posts[0].m_nHeadline, 1);
+
+    std::vector<ZNStockNewsHeadline> headlines = Headlines(hNews);
+    ASSERT_EQ(headlines.size(), 1u);
+    EXPECT_STREQ(headlines[0].m_szKey, m_strCode.c_str());
+    EXPECT_STREQ(headlines[0].m_szText1, ZN_NEWS_PROVIDER);
+    EXPECT_STREQ(headlines[0].m_szText2, szDate);
+    EXPECT_EQ(strlen(headlines[0].m_szText3), 6u);
+    EXPECT_EQ(headlines[0].m_nNumber, 1);
+    // The title is the headline, cut at a whole character to its field.
+    std::string title = headlines[0].m_szTitle;
+    if (m_first.m_strHeadline.size() < sizeof(headlines[0].m_szTitle)) {
+        EXPECT_EQ(title, m_first.m_strHeadline);
+    } else {
+        EXPECT_EQ(m_first.m_strHeadline.compare(0, title.size(), title), 0);
+        EXPECT_GT(title.size(), sizeof(headlines[0].m_szTitle) - 4);
+    }
+
+    char* pText = nullptr;
+    int nLength = 0;
+    ASSERT_TRUE(ZNGetStockNewsDetail(hNews, ZN_NEWS_PROVIDER, szDate, 1, &pText, &nLength, "ZUL"));
+    std::string text(pText, nLength);
+    ZNFreeBuffer(pText);
+    EXPECT_EQ(text.find(m_first.m_strHeadline), 0u);
+    EXPECT_FALSE(ZNGetStockNewsDetail(hNews, ZN_NEWS_PROVIDER, szDate, 2, &pText, &nLength, "ZUL"));
+    EXPECT_FALSE(ZNGetStockNewsDetail(hNews, "OTHER", szDate, 1, &pText, &nLength, "ZUL"));
+
+    // Cleared headlines are gone from the list; released keys hear nothing more.
+    EXPECT_TRUE(ZNClearStockNewsHeadline(hNews, 0));
+    EXPECT_TRUE(Headlines(hNews).empty());
+    ZNReleaseStockNewsSymbol(hNews);
+    char* pBlock = nullptr;
+    int nCount = 0;
+    EXPECT_FALSE(ZNGetStockNewsHeadline(hNews, &pBlock, &nCount, "ZUL"));
+    ZNSimAdvance(24 * 3600 * 1000LL);
+    EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(ZNStockNewsTest, NoNewsWithoutAnOpenKey)
+{
+    ZNSimAdvance(12 * 3600 * 1000LL);
+    EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(ZNStockNewsTest, ProviderHeadlineGivesItsArticleOnceItAppeared)
+{
+    auto Header = [](short nSerial) {
+        std::vector<char> header(ZN_NEWSHEADLINE_SIZE, 0);
+        ZNNewsHeadline headline {};
+        strcpy(headline.m_szProvider, ZN_NEWS_PROVIDER);
+        snprintf(headline.m_szDate, sizeof headline.m_szDate, "%ld", static_cast<long>(kDay));
+        headline.m_nSerial = nSerial;
+        memcpy(header.data(), &headline, sizeof headline);
+        return header;
+    };
+    char* pText = nullptr;
+    int nLength = 0;
+    EXPECT_FALSE(ZNGetNewsDetail(Header(1).data(), &pText, &nLength));
+    ZNSimAdvance(2 * 60000);
+    ASSERT_TRUE(ZNGetNewsDetail(Header(1).data(), &pText, &nLength));
+    std::string text(pText, nLength);
+    ZNFreeBuffer(pText);
+    EXPECT_EQ(text.find(m_first.m_strHeadline), 0u);
+    EXPECT_NE(text.find(m_strCode), std::string::npos);
+
+    EXPECT_FALSE(ZNGetNewsDetail(Header(static_cast<short>(m_news.size())).data(), &pText, &nLength));
+    EXPECT_FALSE(ZNGetNewsDetail(Header(0).data(), &pText, &nLength));
+    std::vector<char> other = Header(1);
+    strcpy(other.data(), "XYZ");
+    EXPECT_FALSE(ZNGetNewsDetail(other.data(), &pText, &nLength));
+    EXPECT_FALSE(ZNGetNewsDetail(nullptr, &pText, &nLength));
+}
+
+TEST_F(ZNStockNewsTest, ProviderNewsOfADayWhileSubscribed)
+{
+    auto DrainProvider = [this] {
+        ZNSimSync();
+        std::vector<ZNNewsNotify> news;
+        MSG msg;
+        while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            BYTE record[ZN_NOTIFY_SIZE];
+            int kind = -1;
+            if (ZNGetNotify(msg.lParam, record, &kind) && kind == ZNS_NewsTick) {
+                ZNNewsNotify notify;
+                memcpy(&notify, record, sizeof(notify));
+                news.push_back(notify);
+            }
+        }
+        return news;
+    };
+    char szDate[16];
+    snprintf(szDate, sizeof szDate, "%ld", static_cast<long>(kDay));
+    EXPECT_FALSE(ZNAddNews("OTHER"));
+    ASSERT_TRUE(ZNAddNews(ZN_NEWS_PROVIDER));
+    ZNSimAdvance(2 * 60000);
+    std::vector<ZNNewsNotify> posts = DrainProvider();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_STREQ(posts[0].m_szProvider, ZN_NEWS_PROVIDER);
+    EXPECT_STREQ(posts[0].m_szDate, szDate);
+    EXPECT_EQ(posts[0].m_nStart, 1);
+    EXPECT_EQ(posts[0].m_nCount, 1);
+
+    ZNNewsProvider provider {};
+    strcpy(provider.m_szCode, ZN_NEWS_PROVIDER);
+    char* pBlock = nullptr;
+    int nCount = 0;
+    ASSERT_TRUE(ZNGetNewsSymbolInfos(&provider, &pBlock, &nCount));
+    ASSERT_EQ(nCount, 5);
+    std::vector<ZNNewsDay> days(nCount);
+    memcpy(days.data(), pBlock, nCount * sizeof(ZNNewsDay));
+    ZNFreeBuffer(pBlock);
+    EXPECT_STREQ(days.back().m_szDate, szDate);
+    EXPECT_EQ(days.back().m_nCount, 1);
+    EXPECT_GT(days.front().m_nCount, 1);
+    EXPECT_LT(atol(days.front().m_szDate), kDay);
+
+    ZNHANDLE hDay = ZNGetNewsSymbol(&days.back(), days.back().m_szDate);
+    ASSERT_NE(hDay, 0u);
+    ZNNewsHeadline headlines[4] = {};
+    ASSERT_EQ(ZNGetNewsHeadline(hDay, headlines, 1, 4, "ZUL"), 1);
+    EXPECT_EQ(headlines[0].m_nSerial, 1);
+    EXPECT_STREQ(headlines[0].m_szText, m_strCode.c_str());
+    EXPECT_EQ(headlines[0].m_nTagCount, 0);
+    EXPECT_EQ(headlines[0].m_hBlock, 0u);
+    EXPECT_EQ(m_first.m_strHeadline.compare(0, strlen(headlines[0].m_szTitle), headlines[0].m_szTitle), 0);
+    EXPECT_EQ(ZNGetNewsHeadline(hDay, headlines, 2, 4, "ZUL"), 0);
+    char* pText = nullptr;
+    int nLength = 0;
+    ASSERT_TRUE(ZNGetNewsDetail(hDay, 1, &pText, &nLength, "ZUL"));
+    EXPECT_EQ(std::string(pText, nLength).find(m_first.m_strHeadline), 0u);
+    ZNFreeBuffer(pText);
+    ZNReleaseNewsSymbol(hDay);
+    EXPECT_FALSE(ZNGetNewsDetail(hDay, 1, &pText, &nLength, "ZUL"));
+
+    ASSERT_TRUE(ZNRemoveNews(ZN_NEWS_PROVIDER));
+    EXPECT_FALSE(ZNRemoveNews(ZN_NEWS_PROVIDER));
+    ZNSimAdvance(12 * 3600 * 1000LL);
+    EXPECT_TRUE(DrainProvider().empty());
+}

@@ -1,0 +1,171 @@
+// The trade side's road end to end: a trade login through the trading proxy
+// as the trading manager runs it, then a securities order of the trade
+// manager through the connector to the brokerage test service.
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "platform/core/PtrArray.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+#include "tests/brokersim/BrokerSim.h"
+#include "tests/connector/ConnectorTestKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
+
+class SendOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_home = std::make_unique<zultest::CTempFolder>();
+        setenv("ZUL_HOME", m_home->Path().c_str(), 1);
+        ZulResetAppPaths();
+        std::filesystem::create_directories(m_home->Path() + "/Config");
+        conntest::WriteKeys(m_home->File("Config/tsKOR.keys"));
+        ASSERT_TRUE(m_sim.Start());
+        std::vector<std::string> lines;
+        for (int i = 0; i < 32; ++i)
+            lines.push_back(conntest::KeyLine(i));
+        m_sim.SetKeyLines(lines);
+        m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
+        std::ofstream(m_home->File("Config/KOR.xml"))
+            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
+            << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
+        std::ofstream(m_home->File("Config/TradeService.ini"))
+            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_TRUE(DealMgr()->SetActService(0));
+        ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5C)), 1));
+    }
+
+    void TearDown() override
+    {
+        m_tracker.Fini();
+        ZKPFini();
+        m_sim.Stop();
+        m_home.reset();
+        unsetenv("ZUL_HOME");
+        ZulResetAppPaths();
+    }
+
+    // What the trading manager does with a login: the request cycle, then
+    // the identity and the accounts, with the trade password, into the object.
+    int Login(const char* pszAccount, const char* pszPassword)
+    {
+        CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+        if (!object)
+            return -1;
+        ZKP_LOGIN_INFO info {};
+        info.nTradeOnly = 1;
+        ZKPPutText(info.szBranch, sizeof info.szBranch, "9A95");
+        ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
+        ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
+        CTSPtr<ITSRequest> request;
+        if (ZKPRequest_Login(object.Get(), &request, &info) == 0)
+            return -1;
+        info.nSimulation = DealMgr()->IsTradeSimType(2) ? 1 : 0;
+        ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
+        int nCode = -1;
+        CTSPtr<ITSResult> result;
+        CTSPtr<ITSResultLogin> login;
+        if (request->Call(&notify) < 0 || !m_tracker.Wait(request.Get(), 120, &nCode) || nCode != 0
+            || !request->GetResult(&result) || result->GetResultCode() != 0
+            || ZKPResult_Login(result.Get(), &login) == 0)
+            return -1;
+        if (login->GetLoginCode() != ZKP_LOGIN_OK)
+            return login->GetLoginCode();
+        ZKP_TRADE_LOGININFO identity {};
+        ZKPPutText(identity.szTradeID, sizeof identity.szTradeID, login->GetTradeID());
+        ZKPPutText(identity.szPassword, sizeof identity.szPassword, pszPassword);
+        object->SetLoginInfo(&identity);
+        object->ResetAccounts();
+        for (int i = 0; i < login->GetAccountCount(); ++i) {
+            ZKP_ACCOUNT_INFO account;
+            login->GetAccount(i, &account);
+            ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszPassword);
+            object->AddAccount(&account);
+        }
+        object->SetState(2);
+        return ZKP_LOGIN_OK;
+    }
+
+    static COrder StockOrder()
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetProductCode(COrderUtil::Convert(COrderUtil::Transform(0)));
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount("9801234");
+        order.SetSide('B');
+        order.SetSymbol("2330");
+        order.SetName("台積");
+        order.SetQuantity(2000);
+        order.SetPrice(550.5);
+        order.SetTimeInForce('R');
+        return order;
+    }
+
+    std::unique_ptr<zultest::CTempFolder> m_home;
+    CBrokerSim m_sim;
+    CRequestTracker m_tracker;
+};
+
+} // namespace
+
+TEST_F(SendOrderTest, LoggedInAccountOrdersThroughTheConnector)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    EXPECT_EQ(Login("9801234", "wrong-pw"), ZKP_LOGIN_REFUSED);
+
+    m_sim.SetReply("eOrder.aspx",
+        CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
+                             "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+    COrder order = StockOrder();
+    CPtrArray orders;
+    orders.Add(&order);
+    int nCount = -1;
+    ASSERT_TRUE(DealMgr()->SendOrder(orders, 0, &nCount, NULL)) << order.GetReplyText().GetString();
+    EXPECT_EQ(nCount, 1);
+    EXPECT_EQ(order.GetReplyCode(), 0);
+    EXPECT_EQ(order.GetOrderNo(), "A0001");
+    EXPECT_FALSE(order.GetClientID().IsEmpty());
+
+    ASSERT_EQ(m_sim.GetRequestCount(), 1u);
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_EQ(request.strPage, "eOrder.aspx");
+    EXPECT_EQ(request.Field("u0"), "9801234");
+    EXPECT_EQ(request.Field("u3"), "9A95");
+    EXPECT_EQ(request.strPassword, "pw1234");
+    EXPECT_EQ(request.Field("p3"), "B");
+    EXPECT_EQ(request.Field("p4"), "2330");
+    EXPECT_EQ(request.Field("p5"), "2");
+    EXPECT_EQ(request.Field("p7"), "550.5");
+    EXPECT_EQ(request.Field("p8"), kBig5Name);
+    EXPECT_EQ(request.Field("p9"), order.GetClientID().GetString());
+}
+
+TEST_F(SendOrderTest, OrdersOfAnAccountNotLoggedInNeverLeave)
+{
+    COrder order = StockOrder();
+    COrder future = StockOrder();
+    future.SetProductKind(5);
+    CPtrArray orders;
+    orders.Add(&order);
+    orders.Add(&future);
+    int nCount = -1;
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, 0, &nCount, NULL));
+    EXPECT_EQ(nCount, 0);
+    EXPECT_NE(order.GetReplyCode(), 0);
+    EXPECT_EQ(m_sim.GetRequestCount(), 0u);
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, 1, &nCount, NULL));
+}
