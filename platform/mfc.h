@@ -45,6 +45,10 @@
 // The check list box.
 #include "platform/mfc/CheckListBox.h"
 
+// The list view and its header.
+#include "platform/mfc/HeaderCtrl.h"
+#include "platform/mfc/ListCtrl.h"
+
 // Property sheets and the tab control.
 #include "platform/mfc/PropertyPage.h"
 #include "platform/mfc/PropertySheet.h"

@@ -10,7 +10,9 @@
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/ComboBoxControl.h"
 #include "platform/mfc/EditControl.h"
+#include "platform/mfc/HeaderControl.h"
 #include "platform/mfc/ListBoxControl.h"
+#include "platform/mfc/ListViewControl.h"
 #include "platform/mfc/ScrollBarControl.h"
 #include "platform/mfc/StaticControl.h"
 #include "platform/mfc/TabControl.h"
@@ -37,6 +39,8 @@ const SystemClass kSystemClasses[] = {
     {"ListBox", ListBoxWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
     {"ScrollBar", ScrollBarWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
     {WC_TABCONTROL, TabControlWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {WC_HEADER, HeaderWindowProc, CS_DBLCLKS, IDC_ARROW},
+    {WC_LISTVIEW, ListViewWindowProc, CS_DBLCLKS, IDC_ARROW},
 };
 
 // Set while the library loads, so that the first CreateWindow of "Button" finds it.

@@ -8,6 +8,9 @@
 #define ODT_COMBOBOX 3
 #define ODT_BUTTON 4
 #define ODT_STATIC 5
+#define ODT_HEADER 100
+#define ODT_TAB 101
+#define ODT_LISTVIEW 102
 
 #define ODA_DRAWENTIRE 0x0001
 #define ODA_SELECT 0x0002

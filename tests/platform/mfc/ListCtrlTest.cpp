@@ -1,0 +1,204 @@
+#include "platform/mfc.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/OwnerDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The list's parent: it records the notifications and answers them through ANSWER.
+class CListHost : public CWnd {
+public:
+    std::vector<UINT> m_codes;
+    std::vector<NMLISTVIEW> m_changes;
+    std::set<int> m_asked;
+    std::function<LRESULT(NMHDR*)> m_answer;
+
+protected:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) override
+    {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        m_codes.push_back(header->code);
+        if (header->code == LVN_ITEMCHANGED || header->code == LVN_COLUMNCLICK)
+            m_changes.push_back(*reinterpret_cast<NMLISTVIEW*>(lParam));
+        if (header->code == LVN_GETDISPINFO) {
+            auto* info = reinterpret_cast<NMLVDISPINFO*>(lParam);
+            m_asked.insert(info->item.iItem);
+            snprintf(info->item.pszText, static_cast<size_t>(info->item.cchTextMax), "row %d/%d", info->item.iItem,
+                info->item.iSubItem);
+        }
+        *pResult = m_answer ? m_answer(header) : 0;
+        return TRUE;
+    }
+};
+
+class CDrawnList : public CListCtrl {
+public:
+    std::vector<UINT> m_drawn;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override { m_drawn.push_back(lpDrawItemStruct->itemID); }
+};
+
+int CALLBACK ByParamDescending(LPARAM left, LPARAM right, LPARAM sortData)
+{
+    EXPECT_EQ(sortData, 77);
+    return static_cast<int>(right - left);
+}
+
+class ListCtrlTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        CHeadlessDesktop::TearDown();
+    }
+
+    void MakeReport(CListCtrl& list, DWORD style = 0)
+    {
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | style, CRect(0, 0, 300, 200), &m_host, 9));
+        list.InsertColumn(0, "代號", LVCFMT_LEFT, 80);
+        list.InsertColumn(1, "成交", LVCFMT_RIGHT, 60);
+    }
+
+    // The middle of row N's first cell.
+    CPoint RowPoint(CListCtrl& list, int n)
+    {
+        CRect rc;
+        list.GetItemRect(n, &rc, LVIR_LABEL);
+        return rc.CenterPoint();
+    }
+
+    CListHost m_host;
+};
+
+TEST_F(ListCtrlTest, ReportListKeepsTextsAndSortsThroughItsCallback)
+{
+    CListCtrl list;
+    MakeReport(list);
+    const char* codes[] = {"2330", "2317", "0050"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.InsertItem(i, codes[i]), i);
+        list.SetItemText(i, 1, std::to_string(500 + i).c_str());
+        list.SetItemData(i, static_cast<DWORD_PTR>(i + 1));
+    }
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_STREQ(list.GetItemText(1, 1), "501");
+    EXPECT_STREQ(list.GetItemText(1, 5), "");
+    EXPECT_TRUE(list.SortItems(ByParamDescending, 77));
+    EXPECT_STREQ(list.GetItemText(0, 0), "0050");
+    EXPECT_STREQ(list.GetItemText(2, 1), "500");
+    EXPECT_EQ(list.GetItemData(0), 3u);
+    LVFINDINFO find = {LVFI_PARAM, nullptr, 1, {0, 0}, 0};
+    EXPECT_EQ(list.FindItem(&find), 2);
+    EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 2);
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    EXPECT_GE(list.GetColumnWidth(0), 20);
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_STREQ(list.GetItemText(0, 0), "2317");
+    list.DestroyWindow();
+}
+
+TEST_F(ListCtrlTest, ClickingSelectsInWin32OrderAndAParentMayRefuse)
+{
+    CListCtrl list;
+    MakeReport(list, LVS_SINGLESEL | LVS_SHOWSELALWAYS);
+    for (int i = 0; i < 3; ++i)
+        list.InsertItem(i, "x");
+    PumpUntilIdle();
+    m_host.m_codes.clear();
+    CPoint row1 = RowPoint(list, 1);
+    Click(list.m_hWnd, row1.x, row1.y);
+    PumpUntilIdle();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 1);
+    ASSERT_FALSE(m_host.m_changes.empty());
+    EXPECT_EQ(m_host.m_changes.back().iItem, 1);
+    EXPECT_EQ(m_host.m_changes.back().uNewState, static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
+    auto click = std::find(m_host.m_codes.begin(), m_host.m_codes.end(), static_cast<UINT>(NM_CLICK));
+    auto changed = std::find(m_host.m_codes.begin(), m_host.m_codes.end(), static_cast<UINT>(LVN_ITEMCHANGED));
+    EXPECT_LT(changed, click);
+
+    // As the account views do: every change refused.
+    m_host.m_answer = [](NMHDR* header) { return header->code == LVN_ITEMCHANGING ? 1 : 0; };
+    CPoint row2 = RowPoint(list, 2);
+    Click(list.m_hWnd, row2.x, row2.y);
+    PumpUntilIdle();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    m_host.m_answer = nullptr;
+    PressKey(list.m_hWnd, VK_DOWN);
+    PumpUntilIdle();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+    list.DestroyWindow();
+}
+
+TEST_F(ListCtrlTest, HeaderClickSendsColumnClickUnlessTheHeaderDoesNotSort)
+{
+    for (DWORD style : {0ul, static_cast<unsigned long>(LVS_NOSORTHEADER)}) {
+        CListCtrl list;
+        MakeReport(list, style);
+        PumpUntilIdle();
+        m_host.m_changes.clear();
+        CRect second;
+        list.GetHeaderCtrl()->GetItemRect(1, &second);
+        Click(list.GetHeaderCtrl()->m_hWnd, second.CenterPoint().x, second.CenterPoint().y);
+        PumpUntilIdle();
+        if (style == 0) {
+            ASSERT_EQ(m_host.m_changes.size(), 1u);
+            EXPECT_EQ(m_host.m_changes[0].hdr.code, static_cast<UINT>(LVN_COLUMNCLICK));
+            EXPECT_EQ(m_host.m_changes[0].iSubItem, 1);
+        } else {
+            EXPECT_TRUE(m_host.m_changes.empty());
+        }
+        list.DestroyWindow();
+    }
+}
+
+// A 10,000-row owner-data list asks only for the rows it shows, before and after scrolling.
+TEST_F(ListCtrlTest, OwnerDataListAsksOnlyForVisibleRows)
+{
+    CListCtrl list;
+    MakeReport(list, LVS_OWNERDATA);
+    list.SetItemCount(10000);
+    EXPECT_EQ(list.GetItemCount(), 10000);
+    PumpUntilIdle();
+    const int page = list.GetCountPerPage();
+    ASSERT_GT(page, 3);
+    ASSERT_FALSE(m_host.m_asked.empty());
+    EXPECT_EQ(*m_host.m_asked.begin(), 0);
+    EXPECT_LE(*m_host.m_asked.rbegin(), page);
+    m_host.m_asked.clear();
+    list.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    list.EnsureVisible(5000, FALSE);
+    PumpUntilIdle();
+    ASSERT_FALSE(m_host.m_asked.empty());
+    EXPECT_GE(*m_host.m_asked.begin(), 5000 - page);
+    EXPECT_LE(*m_host.m_asked.rbegin(), 5000 + page);
+    EXPECT_EQ(list.GetTopIndex(), 5000 - page + 1);
+    EXPECT_STREQ(list.GetItemText(4321, 1), "row 4321/1");
+    EXPECT_TRUE(list.SetItemState(4321, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 4321);
+    list.DestroyWindow();
+}
+
+TEST_F(ListCtrlTest, OwnerDrawnReportDrawsEachVisibleRowThroughReflection)
+{
+    CDrawnList list;
+    MakeReport(list, LVS_OWNERDRAWFIXED);
+    for (int i = 0; i < 3; ++i)
+        list.InsertItem(i, "x");
+    PumpUntilIdle();
+    EXPECT_EQ(list.m_drawn, (std::vector<UINT>{0, 1, 2}));
+    list.DestroyWindow();
+}
+
+} // namespace
