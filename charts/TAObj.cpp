@@ -31,7 +31,13 @@ std::shared_ptr<CTAIndicator> CTAObj::Create(UINT nID, int nSymbolType, const in
     for (int i = 0; i < nParams; ++i)
         arParam.Add(pParams[i]);
     const CTAIndicatorInfo info(nID, nSymbolType, strName, arParam);
-    return std::shared_ptr<CTAIndicator>(CreateTAIndicator(info, this));
+    try {
+        return std::shared_ptr<CTAIndicator>(CreateTAIndicator(info, this));
+    } catch (CException* pException) {
+        // The callers catch plain integers, not the class library's exceptions.
+        pException->Delete();
+        throw 0;
+    }
 }
 
 COLORREF CTAObj::GetColor(int nIndex) const

@@ -18,7 +18,8 @@ public:
     CTAObj(const CTAObj&) = delete;
     CTAObj& operator=(const CTAObj&) = delete;
 
-    // An empty holder for an id without a class.
+    // An empty holder for an id without a class. A class-library exception
+    // during creation is deleted and 0 is thrown in its place.
     std::shared_ptr<CTAIndicator> CreateIndicator(UINT nID, int nSymbolType, int p0, int p1, int p2,
                                                   const CString& strName);
     // Ids 3008 and 3009 with four parameters; any other id as CreateIndicator.
