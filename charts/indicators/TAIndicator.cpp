@@ -1,0 +1,210 @@
+#include "charts/indicators/TAIndicator.h"
+
+#include "app/PositiveValue.h"
+#include "charts/TAObj.h"
+#include "charts/indicators/TAMapping.h"
+#include "panes/tick/TADataBlock.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+int LineCountOf(const CTAIndicatorInfo& info)
+{
+    switch (info.m_nID) {
+    case 3008:
+    case 3009:
+        return info.m_arParam.GetSize() > 3 ? 2 * info.m_arParam[3] + 1 : 1;
+    case 3011:
+    case 3012:
+        return 5;
+    default:
+        return 3;
+    }
+}
+
+} // namespace
+
+CTAIndicator::CTAIndicator(const CTAIndicatorInfo& info, CTAObj* pOwner)
+    : m_info(info), m_nLineCount(LineCountOf(info)), m_nBarCount(0), m_nScaleDecimals(0), m_dScaleStep(0.0),
+      m_dMax(TA_RANGE_UNSET_MAX), m_dMin(TA_RANGE_UNSET_MIN), m_pOwner(pOwner)
+{
+    // A negative band count gives no lines rather than a negative array size.
+    if (m_nLineCount < 0)
+        m_nLineCount = 0;
+    m_arTitleName.SetSize(m_nLineCount);
+    m_arTitleValue.SetSize(m_nLineCount);
+    m_arTitleRect.SetSize(m_nLineCount);
+    m_arLineMax.SetSize(m_nLineCount);
+    m_arLineMin.SetSize(m_nLineCount);
+    for (int i = 0; i < m_nLineCount; ++i) {
+        m_arTitleRect[i] = CRect(0, 0, 0, 0);
+        m_arLineMax[i] = TA_RANGE_UNSET_MAX;
+        m_arLineMin[i] = TA_RANGE_UNSET_MIN;
+    }
+}
+
+CTAIndicator::~CTAIndicator() = default;
+
+BOOL CTAIndicator::Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth)
+{
+    return FALSE;
+}
+
+BOOL CTAIndicator::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
+                               int nRecordWidth)
+{
+    return Calc(pKey, pBars, nBars, nLast, nRecordWidth);
+}
+
+int CTAIndicator::GetMaxParam()
+{
+    int nMax = 0;
+    for (INT_PTR i = 0; i < m_info.m_arParam.GetSize(); ++i) {
+        if (m_info.m_arParam[i] >= nMax)
+            nMax = m_info.m_arParam[i];
+    }
+    return nMax;
+}
+
+BOOL CTAIndicator::IsValidValue(double dValue, int nLine)
+{
+    // Only the exact pattern of the empty value: a computed value that merely
+    // comes close is still a value.
+    return std::memcmp(&dValue, &TA_EMPTY_VALUE, sizeof(double)) != 0;
+}
+
+BOOL CTAIndicator::AllowNegativeScale(CStockAttr* pAttr)
+{
+    return FALSE;
+}
+
+void CTAIndicator::GetRange(double* pMax, double* pMin, CDC* pDC, CFont* pFont, CRect rcArea)
+{
+    if (pMax != NULL)
+        *pMax = m_dMax;
+    if (pMin != NULL)
+        *pMin = m_dMin;
+}
+
+COLORREF CTAIndicator::GetLineColor(int nLine)
+{
+    return GetColor(222 + nLine);
+}
+
+BOOL CTAIndicator::IsLogScale()
+{
+    return GetID() == 24;
+}
+
+CString CTAIndicator::GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief)
+{
+    return CString();
+}
+
+int CTAIndicator::GetLineCount()
+{
+    switch (GetPlotStyle()) {
+    case 1:
+    case 9:
+    case 16:
+    case 17:
+        return 1;
+    case 2:
+    case 14:
+        return 2;
+    case 3:
+    case 6:
+    case 8:
+    case 13:
+    case 15:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+int CTAIndicator::GetPlotStyle()
+{
+    return 0;
+}
+
+void CTAIndicator::ClearValues()
+{
+    m_values.RemoveAll();
+}
+
+BOOL CTAIndicator::PrepareValues(CTABarSeries* pBars, int nFirst, int nEnd)
+{
+    if (pBars == NULL)
+        return FALSE;
+    return m_values.Prepare(pBars, nFirst, nEnd);
+}
+
+int CTAIndicator::GetParam(int n) const
+{
+    return n >= 0 && n < m_info.m_arParam.GetSize() ? m_info.m_arParam[n] : 0;
+}
+
+int CTAIndicator::GetFirstBarOfYear(CTABarSeries* pBars)
+{
+    const int n = pBars != NULL ? pBars->GetSize() : 0;
+    if (n == 0 || m_pOwner == NULL)
+        return 0;
+    std::shared_ptr<CTADataBlock> pBlock;
+    m_pOwner->GetMainDataBlock(pBlock);
+    if (!pBlock)
+        return 0;
+    const int i0 = pBlock->GetFirst();
+    if (i0 >= n || i0 < 0)
+        return 0;
+    int i = 0;
+    for (int j = i0; j < n; ++j) {
+        const CTABar* pBar = pBars->GetAt(j);
+        if (pBar != NULL && IsPositiveValue(pBar->GetDate())) {
+            i = j;
+            break;
+        }
+    }
+    const CTABar* pFound = pBars->GetAt(i);
+    if (pFound == NULL)
+        return i;
+    const LONG lYear = (pFound->GetDate() / 10000) * 10000 + 101;
+    for (int j = 0; j <= i; ++j) {
+        const CTABar* pBar = pBars->GetAt(j);
+        if (pBar != NULL && IsPositiveValue(pBar->GetDate()) && pBar->GetDate() >= lYear)
+            return j;
+    }
+    return i;
+}
+
+COLORREF CTAIndicator::GetColor(int nIndex)
+{
+    return m_pOwner != NULL ? m_pOwner->GetColor(nIndex) : 0;
+}
+
+int CTAIndicator::ValueToY(CRect rc, double dValue)
+{
+    if (IsLogScale())
+        return CTAMapping::ValueToYLog(dValue, rc, std::log(m_dMax), std::log(m_dMin));
+    return CTAMapping::ValueToYLinear(dValue, rc, m_dMax, m_dMin);
+}
+
+double CTAIndicator::YToValue(CRect rc, int y, double dMax, double dMin)
+{
+    if (dMax != m_dMax || dMin != m_dMin)
+        return 0.0;
+    if (IsLogScale())
+        return std::exp(CTAMapping::YToValueLinear(rc, y, std::log(dMax), std::log(dMin)));
+    return CTAMapping::YToValueLinear(rc, y, dMax, dMin);
+}
+
+BOOL CTAIndicator::IsDrawableBar(CTADataBlock* pBarData, int nBar)
+{
+    if (pBarData == NULL || nBar < 0 || nBar >= static_cast<int>(pBarData->GetHistory().size()))
+        return FALSE;
+    const TA_HISTORY_RECORD& record = pBarData->GetHistory()[static_cast<size_t>(nBar)];
+    return record.lOpen > 0 && record.lHigh > 0 && record.lLow > 0 && record.lClose > 0;
+}

@@ -1,0 +1,140 @@
+// The base of every technical indicator: the creation record, the value
+// series, the value scale, and the common computation protocol, scale,
+// drawing and value texts. A derived class adds its calculation and names.
+#pragma once
+
+#include "charts/indicators/TABarSeries.h"
+#include "charts/indicators/TADrawParam.h"
+#include "charts/indicators/TAIndicatorInfo.h"
+#include "charts/indicators/TAValueSeries.h"
+#include "platform/mfc.h"
+
+class CFontRef;
+class CStockAttr;
+class CStockKey;
+class CTADataBlock;
+class CTAObj;
+
+// The sentinels of a scale or a line range that nothing has set yet.
+constexpr double TA_RANGE_UNSET_MAX = -1000000000.0;
+constexpr double TA_RANGE_UNSET_MIN = 1000000000.0;
+
+class CTAIndicator {
+public:
+    CTAIndicator(const CTAIndicatorInfo& info, CTAObj* pOwner);
+    virtual ~CTAIndicator();
+    CTAIndicator(const CTAIndicator&) = delete;
+    CTAIndicator& operator=(const CTAIndicator&) = delete;
+
+    // Computation.
+    virtual BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth);
+    virtual BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
+                             int nRecordWidth);
+    // Scale.
+    virtual void CalcScale(CStockAttr* pAttr, double* pMax, double* pMin, double* pStep, CRect rc, int nLabelHeight,
+                           int nDecimals, int nFrequency, BOOL bOddSteps);
+    virtual int GetMaxParam();
+    virtual void Draw(TA_DRAW_PARAM param);
+    virtual BOOL IsValidValue(double dValue, int nLine);
+    virtual BOOL AllowNegativeScale(CStockAttr* pAttr);
+    virtual void GetRange(double* pMax, double* pMin, CDC* pDC, CFont* pFont, CRect rcArea);
+    virtual void GetValueUnit(CStockAttr* pAttr, int nFrequency, double dValue, int nLine, CString* pOut);
+    virtual COLORREF GetLineColor(int nLine);
+    virtual BOOL IsLogScale();
+    virtual CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief);
+    virtual int GetLineCount();
+    virtual void GetRange0To100(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
+    virtual void GetRangePlusMinus100(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
+    virtual void GetRangeMinus100To0(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
+    virtual void GetLineRange(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
+    virtual int GetPlotStyle();
+    virtual void DrawEmptyScale(CDC* pDC, CRect rcArea, CFont* pFont);
+
+    // Services for the chart.
+    void SetBarCount(int n) { m_nBarCount = n; }
+    void ClearValues();
+    BOOL PrepareValues(CTABarSeries* pBars, int nFirst, int nEnd);
+    UINT GetID() const { return m_info.m_nID; }
+    // n is below the parameter count; 0 otherwise.
+    int GetParam(int n) const;
+    CString GetName() const { return m_info.m_strName; }
+    int GetRecordCount() const { return m_values.GetSize(); }
+    // NULL outside [0, record count) and for a missing record.
+    CTAValueRecord* GetRecord(int nBar) { return m_values.GetAt(nBar); }
+    int GetFirstBarOfYear(CTABarSeries* pBars);
+    COLORREF GetColor(int nIndex);
+    int ValueToY(CRect rc, double dValue);
+    // 0.0 unless dMax and dMin are the stored scale.
+    double YToValue(CRect rc, int y, double dMax, double dMin);
+
+    // The value scale of a sub-chart.
+    void PrepareScale(CStockAttr* pAttr, int nFirst, int nLast, int nLeft, int nTop, int nRight, int nBottom,
+                      CFontRef* pFont, int nDecimals, int nFrequency, double* pMax, double* pMin, double* pStep,
+                      int* pLabelCount);
+    void CalcRange(int nFirst, int nLast, double* pMax, double* pMin);
+    int GetRangeMode() const;
+    int GetScaleKind() const;
+    void GetRangeByMode(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
+
+    // Value texts.
+    void FormatValue(CStockAttr* pAttr, int nFrequency, CString* pOut, double dValue, int nLine, int nDecimals,
+                     BOOL bTwoDecimals);
+    void FormatScaleLabel(CStockAttr* pAttr, int nFrequency, CString* pOut, double dValue, double dStep,
+                          double dMax, double dMin, int nDecimals, int nDigits, BOOL bFraction, BOOL bValueText,
+                          int nNoUnit);
+    void FormatScaleValue(CStockAttr* pAttr, int nFrequency, double dValue, CString* pOut, int nNoUnit);
+    void GetValueUnitText(CStockAttr* pAttr, int nFrequency, double dValue, int nLine, CString* pOut);
+    static BOOL IsFormulaText(CString str);
+
+    // Drawing primitives.
+    BOOL HasValues(int nFirst, int nLast);
+    void DrawScale(CDC* pDC, CRect rcArea, CRect rcScale, CRect rcClip, BOOL bGrid, double dMax, double dMin,
+                   CFont* pFont);
+    void DrawLine(CTADataBlock* pBarData, int nFirst, int nLast, double dMax, double dMin, CDC* pDC, CRect rcPlot,
+                  int nLine, int nPenWidth);
+    void DrawPolyline(const CArray<int, int>& arBar, const CArray<double, double>& arValue, int nFirst, int nLast,
+                      double dMax, double dMin, CDC* pDC, CRect rcPlot, COLORREF crColor, int nPenWidth);
+    void DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2);
+    void DrawSticks(CDC* pDC, CTADataBlock* pBarData, int nFirst, int nLast, double dMax, double dMin, CRect rcPlot,
+                    int nBarWidth, int nLine);
+    void DrawStick(CDC* pDC, double dValue, CRect rcPlot, int nBar, int nFirst, int nLast, double dMax, double dMin,
+                   int nBarWidth, COLORREF crColor);
+    void DrawFilledBar(CDC* pDC, double dValue, CRect rcPlot, int nBar, int nFirst, int nLast, double dMax,
+                       double dMin, int nBarWidth, COLORREF crColor, double dOpacity);
+
+    // Whether the chart's bar record nBar has open, high, low and close all above 0.
+    static BOOL IsDrawableBar(CTADataBlock* pBarData, int nBar);
+
+protected:
+    // Scale rounding: a raw step up to 1, 2 or 5 times a power of ten.
+    double RoundStep(double dStep, BOOL bGeneral) const;
+    // The walk of the general scales: label count, centring, decimals, labels.
+    void CalcGeneralLabels(CStockAttr* pAttr, double* pMax, double* pMin, double* pStep, CRect rc, int nLabelHeight,
+                           int h, int n, double dOrigMax, double dOrigMin, int nDecimals, int nFrequency,
+                           BOOL bOddSteps);
+    void AddScaleLabels(CStockAttr* pAttr, double dMax, double dMin, double dStep, CRect rc, int n, int nDecimals,
+                        int nFrequency, BOOL bFraction, int nDigits, BOOL bWalkAll);
+    // The points of line nLine over the visible bars, as the polyline takes them.
+    void CollectLinePoints(CTADataBlock* pBarData, int nFirst, int nLast, int nLine, BOOL bLog,
+                           CArray<int, int>& arBar, CArray<double, double>& arValue);
+    // One line of a main-chart overlay on the chart's price scale, in logarithms
+    // when the chart's scale is logarithmic.
+    void DrawOverlayLine(const TA_DRAW_PARAM& param, int nLine, COLORREF crColor);
+
+    CTAIndicatorInfo m_info;
+    int m_nLineCount;
+    int m_nBarCount;
+    int m_nScaleDecimals;
+    double m_dScaleStep;
+    double m_dMax;
+    double m_dMin;
+    CStringArray m_arTitleName;
+    CStringArray m_arTitleValue;
+    CArray<CRect, const CRect&> m_arTitleRect;
+    CArray<double, double> m_arLineMax;
+    CArray<double, double> m_arLineMin;
+    CTAValueSeries m_values;
+    CStringArray m_arScaleText;
+    CArray<int, int> m_arScaleY;
+    CTAObj* m_pOwner;
+};

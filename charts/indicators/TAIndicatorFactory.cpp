@@ -1,0 +1,174 @@
+#include "charts/indicators/TAIndicatorFactory.h"
+
+#include "charts/indicators/families/TAIndBBand.h"
+#include "charts/indicators/families/TAIndMA.h"
+#include "charts/indicators/families/TAIndMAChannel.h"
+#include "outside/muUtil/MuLogMgr.h"
+
+namespace {
+
+typedef CTAIndicator* (*CreateFn)(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+template <class T>
+CTAIndicator* Create(const CTAIndicatorInfo& info, CTAObj* pOwner)
+{
+    return new T(info, pOwner);
+}
+
+struct FactoryRow {
+    UINT nID;
+    const char* pszClass;
+    // NULL while the class is not built.
+    CreateFn pfnCreate;
+};
+
+// 126 ids of 119 classes: one class serves the six moving averages, and
+// two classes serve two ids each.
+constexpr FactoryRow FACTORY[] = {
+    {1, "CTAIndValueChange1", NULL},
+    {2, "CTAIndValueChange2", NULL},
+    {3, "CTAIndDataValue3", NULL},
+    {4, "CTAIndDataValue4", NULL},
+    {5, "CTAIndYearSum5", NULL},
+    {6, "CTAIndYearSum6", NULL},
+    {7, "CTAIndYearSum7", NULL},
+    {8, "CTAIndYearSum8", NULL},
+    {9, "CTAIndPairAverage", NULL},
+    {10, "CTAIndDataTriple", NULL},
+    {11, "CTAIndDataRatio", NULL},
+    {12, "CTAIndYearSum12", NULL},
+    {13, "CTAIndDataValue13", NULL},
+    {14, "CTAIndPairSpread14", NULL},
+    {15, "CTAIndSharePct15", NULL},
+    {16, "CTAIndPairSpread16", NULL},
+    {17, "CTAIndValueChange17", NULL},
+    {18, "CTAIndValueChange18", NULL},
+    {19, "CTAIndPairNet19", NULL},
+    {20, "CTAIndPairNet20", NULL},
+    {21, "CTAIndDataValue21", NULL},
+    {22, "CTAIndPairNet22", NULL},
+    {23, "CTAIndCumNet23", NULL},
+    {24, "CTAIndSumRatio", NULL},
+    {25, "CTAIndNetSum10", NULL},
+    {26, "CTAIndPairNet26", NULL},
+    {27, "CTAIndPairNet27", NULL},
+    {28, "CTAIndPercentValue28", NULL},
+    {29, "CTAIndDataValue29", NULL},
+    {30, "CTAIndDataValue30", NULL},
+    {31, "CTAIndValueChange", NULL},
+    {32, "CTAIndDataCopy32", NULL},
+    {33, "CTAIndDataCopy33", NULL},
+    {34, "CTAIndFirstValue", NULL},
+    {35, "CTAIndSecondValue", NULL},
+    {36, "CTAIndDataValue36", NULL},
+    {37, "CTAIndNonZeroValue37", NULL},
+    {38, "CTAIndNonZeroValue38", NULL},
+    {39, "CTAIndNonZeroValue39", NULL},
+    {40, "CTAIndNonZeroValue40", NULL},
+    {41, "CTAIndNonZeroValue41", NULL},
+    {42, "CTAIndNonZeroValue42", NULL},
+    {43, "CTAIndNonZeroValue43", NULL},
+    {44, "CTAIndDataValue44", NULL},
+    {45, "CTAIndPairNet45", NULL},
+    {46, "CTAIndNonZeroValue46", NULL},
+    {101, "CTAIndAbsNet", NULL},
+    {102, "CTAIndCumNet102", NULL},
+    {103, "CTAIndCrossRatio", NULL},
+    {105, "CTAIndSharePct", NULL},
+    {106, "CTAIndCrossRatioSum", NULL},
+    {107, "CTAIndShareEMA", NULL},
+    {201, "CTAIndDataSeries201", NULL},
+    {202, "CTAIndDataSeries202", NULL},
+    {203, "CTAIndDataSeries203", NULL},
+    {204, "CTAIndDataSeries204", NULL},
+    {205, "CTAIndDataSeries205", NULL},
+    {206, "CTAIndDataSeries206", NULL},
+    {207, "CTAIndDataSeries207", NULL},
+    {208, "CTAIndDataSeries208", NULL},
+    {209, "CTAIndDataSeries209", NULL},
+    {210, "CTAIndDataSeries210", NULL},
+    {211, "CTAIndDataSeries211", NULL},
+    {212, "CTAIndDataSeries212", NULL},
+    {213, "CTAIndDataSeries213", NULL},
+    {214, "CTAIndNegatedValue", NULL},
+    {1001, "CTAIndRSI", NULL},
+    {1002, "CTAIndKD", NULL},
+    {1003, "CTAIndKD", NULL},
+    {1004, "CTAIndMACD", NULL},
+    {1005, "CTAIndAR", NULL},
+    {1006, "CTAIndBR", NULL},
+    {1007, "CTAIndBIAS", NULL},
+    {1008, "CTAIndBIAS", NULL},
+    {1009, "CTAIndOSC", NULL},
+    {1010, "CTAIndMTM", NULL},
+    {1011, "CTAIndAcceleration", NULL},
+    {1012, "CTAIndWR", NULL},
+    {1013, "CTAIndDMI", NULL},
+    {1014, "CTAIndDMIOsc", NULL},
+    {1015, "CTAIndPSY", NULL},
+    {1016, "CTAIndCCI", NULL},
+    {1017, "CTAIndADOsc", NULL},
+    {1018, "CTAIndWAD", NULL},
+    {1019, "CTAIndHighToTrueRange", NULL},
+    {1020, "CTAIndTower", NULL},
+    {1021, "CTAIndATR", NULL},
+    {1022, "CTAIndDPO", NULL},
+    {1023, "CTAIndMassIndex", NULL},
+    {1024, "CTAIndPriceRatio", NULL},
+    {1025, "CTAIndROC", NULL},
+    {1026, "CTAIndTRIX", NULL},
+    {1027, "CTAIndVHF", NULL},
+    {1028, "CTAIndYearWAD", NULL},
+    {1029, "CTAIndMAChange", NULL},
+    {1030, "CTAIndKDJ", NULL},
+    {1031, "CTAIndThreeLineBreak", NULL},
+    {2001, "CTAIndVolume", NULL},
+    {2002, "CTAIndOBV", NULL},
+    {2003, "CTAIndMoneyFlowVolume", NULL},
+    {2004, "CTAIndAD", NULL},
+    {2005, "CTAIndVR", NULL},
+    {2006, "CTAIndVolumeToPrice", NULL},
+    {2007, "CTAIndDataBars", NULL},
+    {2008, "CTAIndCumDataNet", NULL},
+    {2009, "CTAIndForceSum", NULL},
+    {2010, "CTAIndEMV", NULL},
+    {2011, "CTAIndMFI", NULL},
+    {2012, "CTAIndNVI", NULL},
+    {2013, "CTAIndPVI", NULL},
+    {2014, "CTAIndPVT", NULL},
+    {2015, "CTAIndIntradayFlow", NULL},
+    {2016, "CTAIndVROC", NULL},
+    {2017, "CTAIndVolumeDeviation", NULL},
+    {3001, "CTAIndMA", Create<CTAIndMA>},
+    {3002, "CTAIndMA", Create<CTAIndMA>},
+    {3003, "CTAIndMA", Create<CTAIndMA>},
+    {3004, "CTAIndMA", Create<CTAIndMA>},
+    {3005, "CTAIndMA", Create<CTAIndMA>},
+    {3006, "CTAIndMA", Create<CTAIndMA>},
+    {3007, "CTAIndAlligator", NULL},
+    {3008, "CTAIndMAChannel", Create<CTAIndMAChannel>},
+    {3009, "CTAIndBBand", Create<CTAIndBBand>},
+    {3010, "CTAIndSAR", NULL},
+    {3011, "CTAIndCDP", NULL},
+    {3012, "CTAIndIKH", NULL},
+};
+
+} // namespace
+
+CTAIndicator* CreateTAIndicator(const CTAIndicatorInfo& info, CTAObj* pOwner)
+{
+    for (const FactoryRow& row : FACTORY) {
+        if (row.nID != info.m_nID)
+            continue;
+        if (row.pfnCreate != NULL)
+            return row.pfnCreate(info, pOwner);
+        CString strText;
+        strText.Format("CreateTAIndicator: indicator %u (%s) is not available", info.m_nID, row.pszClass);
+        CMuLogMgr::WriteLog("TAObj", "CreateIndicator", strText);
+        return NULL;
+    }
+    CString strText;
+    strText.Format("CreateTAIndicator: no indicator has id %u", info.m_nID);
+    CMuLogMgr::WriteLog("TAObj", "CreateIndicator", strText);
+    return NULL;
+}

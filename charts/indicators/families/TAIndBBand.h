@@ -1,0 +1,23 @@
+// The Bollinger bands of the main chart (id 3009): parameters period, upper
+// and lower width in hundredths of a standard deviation, and the number of
+// bands on each side.
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndBBand : public CTAIndicator {
+public:
+    CTAIndBBand(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
+                     int nRecordWidth) override;
+    int GetMaxParam() override;
+    void Draw(TA_DRAW_PARAM param) override;
+    // A band of 0 or below is no price: not drawn.
+    BOOL IsValidValue(double dValue, int nLine) override;
+    COLORREF GetLineColor(int nLine) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetLineCount() override;
+    int GetPlotStyle() override;
+};
