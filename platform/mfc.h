@@ -42,6 +42,10 @@
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/UserException.h"
 
+// Tool tips.
+#include "platform/mfc/ToolTipControl.h"
+#include "platform/mfc/ToolTipCtrl.h"
+
 // Image lists and the recent-file list.
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/RecentFileList.h"

@@ -12,6 +12,7 @@
 #include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/ScrollBarControl.h"
 #include "platform/mfc/StaticControl.h"
+#include "platform/mfc/ToolTipControl.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowClassTable.h"
 
@@ -34,6 +35,7 @@ const SystemClass kSystemClasses[] = {
     {"ComboLBox", ListBoxWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
     {"ListBox", ListBoxWindowProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
     {"ScrollBar", ScrollBarWindowProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {TOOLTIPS_CLASS, ToolTipWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
 };
 
 // Set while the library loads, so that the first CreateWindow of "Button" finds it.

@@ -7,8 +7,8 @@
 
 #include <string>
 
-// Registers "Static", "Button", "Edit", "ComboBox", "ComboLBox", "ListBox" and
-// "ScrollBar"; the window system calls it for a class it does not know.
+// Registers "Static", "Button", "Edit", "ComboBox", "ComboLBox", "ListBox",
+// "ScrollBar" and "tooltips_class32"; the window system calls it for a class it does not know.
 BOOL ZulRegisterSystemControl(LPCTSTR className);
 
 // The per-window state a control keeps in its first extra bytes.
