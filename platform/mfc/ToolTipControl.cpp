@@ -11,6 +11,7 @@
 #include "platform/mfc/ControlWindow.h"
 #include "platform/res/Resources.h"
 #include "platform/user/Input.h"
+#include "platform/user/InputRouter.h"
 #include "platform/user/Monitor.h"
 #include "platform/user/Paint.h"
 #include "platform/user/SystemMetrics.h"
@@ -86,6 +87,12 @@ int DelayOf(const ToolTipState& state, int which)
     default:
         return initial;
     }
+}
+
+// Where the pointer is as input last told, which GetCursorPos does not follow.
+POINT PointerPos()
+{
+    return CInputRouter::CursorPos();
 }
 
 bool IsMouseMessage(UINT message)
@@ -355,6 +362,8 @@ POINT PlaceTip(const Tool& tool, const ToolTipState& state, SIZE size)
         POINT pt = state.trackPos;
         if ((ti.uFlags & TTF_ABSOLUTE) != 0)
             return pt;
+        // Clear of the pointer, which usually stands at the point.
+        pt.y += GetSystemMetrics(SM_CYCURSOR) * 2 / 3;
         if ((ti.uFlags & TTF_CENTERTIP) != 0)
             pt.x -= size.cx / 2;
         return FitOnScreen(pt, size);
@@ -498,8 +507,7 @@ void CheckLeave(HWND hwnd, ToolTipState& state)
         KillTimer(hwnd, kLeaveTimer);
         return;
     }
-    POINT pt;
-    GetCursorPos(&pt);
+    POINT pt = PointerPos();
     HWND under = WindowFromPoint(pt);
     if (under == hwnd)
         return;
@@ -609,9 +617,7 @@ LRESULT CALLBACK RelayWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         }
     }
     if (IsMouseMessage(message)) {
-        POINT cursor;
-        GetCursorPos(&cursor);
-        MSG msg = {hwnd, message, wParam, lParam, GetTickCount(), cursor};
+        MSG msg = {hwnd, message, wParam, lParam, GetTickCount(), PointerPos()};
         for (HWND tip : tips)
             if (IsWindow(tip))
                 SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
@@ -723,8 +729,7 @@ LRESULT HitTestMessage(ToolTipState& state, TTHITTESTINFO* info)
 
 LRESULT PopupNow(HWND hwnd, ToolTipState& state)
 {
-    POINT pt;
-    GetCursorPos(&pt);
+    POINT pt = PointerPos();
     state.cursor = pt;
     std::optional<ToolKey> hit = state.current;
     if (!hit) {

@@ -1137,11 +1137,12 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
     if (pToolTip == nullptr)
         return;
 
-    CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
-    if (message == WM_NCMOUSEMOVE)
-        ::ScreenToClient(m_hWnd, &point);
-    else if (pMsg->hwnd != m_hWnd)
-        ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
+    // The message's point, on the screen and in this window.
+    POINT screen = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
+    if (message != WM_NCMOUSEMOVE)
+        ::ClientToScreen(pMsg->hwnd, &screen);
+    CPoint point(screen);
+    ::ScreenToClient(m_hWnd, &point);
     TOOLINFO hit = {};
     hit.cbSize = sizeof(hit);
     INT_PTR nHit = OnToolHitTest(point, &hit);
@@ -1163,9 +1164,7 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
             if (TopParentActive(this)) {
                 pToolTip->Activate(TRUE);
                 if (tracking) {
-                    POINT cursor;
-                    ::GetCursorPos(&cursor);
-                    pToolTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(cursor.x, cursor.y));
+                    pToolTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
                     pToolTip->SendMessage(TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
                 }
             }
@@ -1181,9 +1180,7 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
         pState->m_lastInfo.lpszText = nullptr;
     } else if (nHit != -1) {
         if (tracking) {
-            POINT cursor;
-            ::GetCursorPos(&cursor);
-            pToolTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(cursor.x, cursor.y));
+            pToolTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
         } else {
             pToolTip->RelayEvent(pMsg);
         }
