@@ -59,6 +59,8 @@ struct ToolTipState {
     bool tracking = false;
     // The initial or reshow delay runs for the current tool.
     bool waiting = false;
+    // A text request is out: what its handler changes waits for the answer.
+    bool asking = false;
     // Clicked or timed out: the tip waits for the mouse to leave the tool.
     bool suppressed = false;
     POINT cursor = {};
@@ -292,16 +294,30 @@ CString TextOf(HWND hwndTip, Tool& tool)
         return ResourceText(tool.info.hinst, tool.info.lpszText);
     bool keep = false;
     ToolKey key = tool.Key();
-    CString text = AskText(hwndTip, tool.info, &keep);
-    // The answer may have deleted the tool.
+    TOOLINFO info = tool.info;
+    auto* state = ZulControlState<ToolTipState>(hwndTip);
+    bool wasAsking = state != nullptr && state->asking;
+    if (state != nullptr)
+        state->asking = true;
+    CString text = AskText(hwndTip, info, &keep);
+    // The answer may have deleted the tool, or the tip.
+    state = ZulControlState<ToolTipState>(hwndTip);
+    if (state == nullptr)
+        return text;
+    state->asking = wasAsking;
     if (keep) {
-        if (auto* state = ZulControlState<ToolTipState>(hwndTip))
-            if (Tool* still = FindTool(*state, key)) {
-                still->text = text;
-                still->info.lpszText = nullptr;
-            }
+        if (Tool* still = FindTool(*state, key)) {
+            still->text = text;
+            still->info.lpszText = nullptr;
+        }
     }
     return text;
+}
+
+// The tip outlived what its tools' windows did while they answered.
+bool Alive(HWND hwnd, const ToolTipState& state)
+{
+    return ZulControlState<ToolTipState>(hwnd) == &state;
 }
 
 // What the caller of TTM_GETTOOLINFO and the like sees of a tool.
@@ -419,6 +435,8 @@ bool Show(HWND hwnd, ToolTipState& state, const ToolKey& key, bool tracking)
     if (tool == nullptr)
         return false;
     CString text = TextOf(hwnd, *tool);
+    if (!Alive(hwnd, state))
+        return false;
     tool = FindTool(state, key);
     if (tool == nullptr || text.IsEmpty())
         return false;
@@ -561,14 +579,14 @@ void Paint(HWND hwnd, HDC hdc, const ToolTipState& state)
 // The tip's new text while it shows: a new size where it stands.
 void Refresh(HWND hwnd, ToolTipState& state)
 {
-    if (!state.shown)
+    if (!state.shown || state.asking)
         return;
     Tool* tool = FindTool(state, *state.shown);
     if (tool == nullptr)
         return;
     ToolKey key = *state.shown;
     CString text = TextOf(hwnd, *tool);
-    if (!state.shown || !(*state.shown == key))
+    if (!Alive(hwnd, state) || !state.shown || !(*state.shown == key))
         return;
     if (text.IsEmpty()) {
         Pop(hwnd, state);
@@ -919,8 +937,7 @@ LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
             return 0;
         }
         LPSTR buffer = ti->lpszText;
-        CString text = TextOf(hwnd, *tool);
-        CopyText(buffer, wParam != 0 ? wParam : kTextLimit, text);
+        CopyText(buffer, wParam != 0 ? wParam : kTextLimit, TextOf(hwnd, *tool));
         return 0;
     }
     case TTM_UPDATETIPTEXT: {
@@ -976,7 +993,8 @@ LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case TTM_SETMAXTIPWIDTH: {
         int old = state->maxWidth;
         state->maxWidth = static_cast<int>(lParam) < 0 ? -1 : static_cast<int>(lParam);
-        Refresh(hwnd, *state);
+        if (state->maxWidth != old)
+            Refresh(hwnd, *state);
         return old;
     }
     case TTM_GETMAXTIPWIDTH:

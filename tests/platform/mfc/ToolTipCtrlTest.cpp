@@ -300,6 +300,29 @@ TEST_F(ToolTipCtrlTest, MaxTipWidthWrapsAndBreaksLines)
     ReleaseDC(m_tip.m_hWnd, hdc);
 }
 
+TEST_F(ToolTipCtrlTest, AHandlerMaySetTheWidthAndStyleOfTheTipThatAsks)
+{
+    AddChildTool(LPSTR_TEXTCALLBACK);
+    int asked = 0;
+    m_answer = [&](NMHDR* hdr) {
+        if (hdr->code != TTN_NEEDTEXTA)
+            return;
+        ++asked;
+        SendMessage(hdr->hwndFrom, TTM_SETMAXTIPWIDTH, 0, 32767);
+        CWnd::ModifyStyle(hdr->hwndFrom, 0, TTS_NOPREFIX, 0);
+        reinterpret_cast<NMTTDISPINFOA*>(hdr)->lpszText = const_cast<LPSTR>("Buy && Sell\nsecond line");
+    };
+    PopupAt(m_child, 10, 10);
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(m_tip.GetMaxTipWidth(), 32767);
+    EXPECT_NE(m_tip.GetStyle() & TTS_NOPREFIX, 0u);
+    const int height = TipRect().Height();
+    m_tip.Update();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(TipShown());
+    EXPECT_EQ(TipRect().Height(), height);
+}
+
 TEST_F(ToolTipCtrlTest, TrackingTipsStandWhereTheyAreToldAndStay)
 {
     TOOLINFO ti = Tool(m_parent, 9, TTF_TRACK | TTF_ABSOLUTE, "tracked");
