@@ -148,6 +148,13 @@ TEST_F(WndToolTipTest, ChildWindowsAreToolsByIdAndAClickCancelsTheTip)
     ASSERT_TRUE(TipShown());
     EXPECT_STREQ(TipText(), "Control 44");
     EXPECT_EQ(AfxGetModuleThreadState()->m_nLastHit, 44);
+    // A control that is not a button has its tip centred below it.
+    CRect control;
+    CRect tip;
+    m_child.GetWindowRect(&control);
+    Tip()->GetWindowRect(&tip);
+    EXPECT_NEAR(tip.CenterPoint().x, control.CenterPoint().x, 1);
+    EXPECT_GE(tip.top, control.bottom);
 
     Click(m_child.m_hWnd, 10, 10);
     PumpThroughThread();
