@@ -232,10 +232,10 @@ CString AskText(HWND hwndTip, const TOOLINFO& ti, bool* keep)
     narrow.lParam = ti.lParam;
     SendMessage(target, WM_NOTIFY, ti.uId, reinterpret_cast<LPARAM>(&narrow));
     CString text;
-    if (narrow.lpszText == nullptr || narrow.lpszText == LPSTR_TEXTCALLBACK) {
-    } else if (IS_INTRESOURCE(narrow.lpszText)) {
+    bool answered = narrow.lpszText != nullptr && narrow.lpszText != LPSTR_TEXTCALLBACK;
+    if (answered && IS_INTRESOURCE(narrow.lpszText)) {
         text = ResourceText(narrow.hinst, narrow.lpszText);
-    } else {
+    } else if (answered) {
         narrow.szText[sizeof(narrow.szText) - 1] = '\0';
         text = narrow.lpszText;
     }
