@@ -54,6 +54,10 @@
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
 
+// Tool tips.
+#include "platform/mfc/ToolTipControl.h"
+#include "platform/mfc/ToolTipCtrl.h"
+
 // Image lists and the recent-file list.
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/RecentFileList.h"

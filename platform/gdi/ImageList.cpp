@@ -25,6 +25,10 @@ public:
     COLORREF m_bkColor = CLR_NONE;
     // Premultiplied ARGB, transparent where the mask said so.
     std::vector<QImage> m_images;
+    // ImageList_GetImageInfo's bitmaps, made again when the images changed.
+    HBITMAP m_strip = nullptr;
+    HBITMAP m_stripMask = nullptr;
+    bool m_stripStale = true;
 };
 
 class CIconObject : public CGdiRecord {
@@ -115,6 +119,7 @@ int AddStrip(CImageListObject& list, const QImage& strip)
             std::memcpy(cell.scanLine(y), part.constScanLine(y), static_cast<size_t>(std::min(list.m_cx, part.width())) * 4);
         list.m_images.push_back(cell);
     }
+    list.m_stripStale = true;
     return first;
 }
 
@@ -153,6 +158,48 @@ QImage Blend(const QImage& image, COLORREF with, int percent)
     return out;
 }
 
+void DropStrip(CImageListObject& list)
+{
+    if (list.m_strip != nullptr)
+        DeleteObject(list.m_strip);
+    if (list.m_stripMask != nullptr)
+        DeleteObject(list.m_stripMask);
+    list.m_strip = nullptr;
+    list.m_stripMask = nullptr;
+    list.m_stripStale = true;
+}
+
+// The images side by side in a colour bitmap (black where transparent, as
+// Windows keeps masked lists) and, for masked lists, their mask.
+void MakeStrip(CImageListObject& list)
+{
+    DropStrip(list);
+    int count = static_cast<int>(list.m_images.size());
+    int w = list.m_cx * count;
+    int h = list.m_cy;
+    list.m_strip = CreateBitmap(w, h, 1, 32, nullptr);
+    auto color = FindBitmap(list.m_strip);
+    std::shared_ptr<CGdiBitmap> mask;
+    if (list.m_flags & ILC_MASK) {
+        list.m_stripMask = CreateBitmap(w, h, 1, 1, nullptr);
+        mask = FindBitmap(list.m_stripMask);
+    }
+    for (int i = 0; i < count; ++i) {
+        const QImage& image = list.m_images[static_cast<size_t>(i)];
+        for (int y = 0; y < h && y < image.height(); ++y) {
+            auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(color->m_image.scanLine(y)) + i * list.m_cx;
+            auto* bits = mask ? reinterpret_cast<QRgb*>(mask->m_image.scanLine(y)) + i * list.m_cx : nullptr;
+            for (int x = 0; x < list.m_cx && x < image.width(); ++x) {
+                to[x] = from[x];
+                if (bits)
+                    bits[x] = qAlpha(from[x]) ? 0xFF000000u : 0xFFFFFFFFu;
+            }
+        }
+    }
+    list.m_stripStale = false;
+}
+
 } // namespace
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow)
@@ -171,8 +218,10 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow)
 
 BOOL ImageList_Destroy(HIMAGELIST himl)
 {
-    if (!FindList(himl))
+    auto list = FindList(himl);
+    if (!list)
         return FALSE;
+    DropStrip(*list);
     return ZulRemoveGdiObject(reinterpret_cast<HGDIOBJ>(himl)) ? TRUE : FALSE;
 }
 
@@ -190,6 +239,7 @@ BOOL ImageList_SetImageCount(HIMAGELIST himl, UINT count)
     QImage blank(list->m_cx, list->m_cy, QImage::Format_ARGB32_Premultiplied);
     blank.fill(0);
     list->m_images.resize(count, blank);
+    list->m_stripStale = true;
     return TRUE;
 }
 
@@ -220,6 +270,7 @@ int ImageList_ReplaceIcon(HIMAGELIST himl, int index, HICON icon)
         return -1;
     QImage cell = found->m_image.scaled(list->m_cx, list->m_cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    list->m_stripStale = true;
     if (index == -1) {
         list->m_images.push_back(cell);
         return static_cast<int>(list->m_images.size()) - 1;
@@ -245,6 +296,7 @@ BOOL ImageList_Replace(HIMAGELIST himl, int index, HBITMAP image, HBITMAP mask)
     scratch.m_cy = list->m_cy;
     AddStrip(scratch, MakeArgb(color->m_image, maskBitmap ? &maskBitmap->m_image : nullptr, 0, false));
     list->m_images[static_cast<size_t>(index)] = scratch.m_images.front();
+    list->m_stripStale = true;
     return TRUE;
 }
 
@@ -255,11 +307,13 @@ BOOL ImageList_Remove(HIMAGELIST himl, int index)
         return FALSE;
     if (index == -1) {
         list->m_images.clear();
+        list->m_stripStale = true;
         return TRUE;
     }
     if (index < 0 || index >= static_cast<int>(list->m_images.size()))
         return FALSE;
     list->m_images.erase(list->m_images.begin() + index);
+    list->m_stripStale = true;
     return TRUE;
 }
 
@@ -325,6 +379,7 @@ BOOL ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy)
     list->m_cx = cx;
     list->m_cy = cy;
     list->m_images.clear();
+    list->m_stripStale = true;
     return TRUE;
 }
 
@@ -352,6 +407,22 @@ HICON ImageList_GetIcon(HIMAGELIST himl, int index, UINT flags)
     auto icon = std::make_shared<CIconObject>();
     icon->m_image = list->m_images[static_cast<size_t>(index)];
     return reinterpret_cast<HICON>(ZulAddGdiObject(icon));
+}
+
+BOOL ImageList_GetImageInfo(HIMAGELIST himl, int index, IMAGEINFO* info)
+{
+    auto list = FindList(himl);
+    if (!list || !info || index < 0 || index >= static_cast<int>(list->m_images.size())) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (list->m_stripStale || list->m_strip == nullptr)
+        MakeStrip(*list);
+    *info = {};
+    info->hbmImage = list->m_strip;
+    info->hbmMask = list->m_stripMask;
+    info->rcImage = {index * list->m_cx, 0, (index + 1) * list->m_cx, list->m_cy};
+    return TRUE;
 }
 
 HICON CreateIconIndirect(PICONINFO info)

@@ -36,6 +36,16 @@ typedef struct _ICONINFO {
     HBITMAP hbmColor;
 } ICONINFO, *PICONINFO;
 
+// The list's own bitmaps, valid until it changes: the images side by side,
+// rcImage the one asked for; hbmMask, white where transparent, only with ILC_MASK.
+typedef struct _IMAGEINFO {
+    HBITMAP hbmImage;
+    HBITMAP hbmMask;
+    int Unused1;
+    int Unused2;
+    RECT rcImage;
+} IMAGEINFO, *LPIMAGEINFO;
+
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
 BOOL ImageList_Destroy(HIMAGELIST himl);
 int ImageList_GetImageCount(HIMAGELIST himl);
@@ -58,6 +68,7 @@ BOOL ImageList_SetIconSize(HIMAGELIST himl, int cx, int cy);
 COLORREF ImageList_SetBkColor(HIMAGELIST himl, COLORREF bk);
 COLORREF ImageList_GetBkColor(HIMAGELIST himl);
 HICON ImageList_GetIcon(HIMAGELIST himl, int index, UINT flags);
+BOOL ImageList_GetImageInfo(HIMAGELIST himl, int index, IMAGEINFO* info);
 
 HICON CreateIconIndirect(PICONINFO info);
 BOOL GetIconInfo(HICON icon, PICONINFO info);

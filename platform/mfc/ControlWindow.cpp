@@ -16,6 +16,7 @@
 #include "platform/mfc/ScrollBarControl.h"
 #include "platform/mfc/StaticControl.h"
 #include "platform/mfc/TabControl.h"
+#include "platform/mfc/ToolTipControl.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowClassTable.h"
 
@@ -41,6 +42,7 @@ const SystemClass kSystemClasses[] = {
     {WC_TABCONTROL, TabControlWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
     {WC_HEADER, HeaderWindowProc, CS_DBLCLKS, IDC_ARROW},
     {WC_LISTVIEW, ListViewWindowProc, CS_DBLCLKS, IDC_ARROW},
+    {TOOLTIPS_CLASS, ToolTipWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
 };
 
 // Set while the library loads, so that the first CreateWindow of "Button" finds it.

@@ -46,6 +46,8 @@ public:
     HICON ExtractIcon(int nImage);
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
     BOOL GetIconSize(int* cx, int* cy) const;
+    // The list's own bitmaps: the caller neither keeps nor deletes them.
+    BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const;
     COLORREF SetBkColor(COLORREF cr);
     COLORREF GetBkColor() const;
 };

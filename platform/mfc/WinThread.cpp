@@ -5,6 +5,7 @@
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/ModuleState.h"
 #include "platform/mfc/Wnd.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ DWORD WINAPI CWinThread::ThreadEntry(LPVOID pParam)
     CGdiObject::DeleteTempMap();
     CMenu::DeleteTempMap();
     CImageList::DeleteTempMap();
+    AfxTermThread();
     t_currentThread = nullptr;
     pThread->Delete();
     return nResult;
@@ -203,6 +205,8 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->hwnd == nullptr && DispatchThreadMessageEx(pMsg))
         return TRUE;
+    // Before the windows, whose own PreTranslateMessage may not pass it on.
+    CWnd::RelayToolTipMessage(pMsg);
     CWnd* pMainWnd = GetMainWnd();
     HWND hWndStop = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
     // From the target up to the main window: the first to take it wins.

@@ -8,16 +8,19 @@
 #include "platform/mfc/Font.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/Rgn.h"
+#include "platform/mfc/ToolTipCtrl.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/user/CreateHook.h"
+#include "platform/user/Input.h"
 #include "platform/user/Paint.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -91,6 +94,96 @@ UINT DialogCode(HWND hWnd)
     return static_cast<UINT>(::SendMessage(hWnd, WM_GETDLGCODE, 0, 0));
 }
 
+constexpr UINT kToolTips = 1;
+constexpr UINT kTrackingToolTips = 2;
+
+// The message RelayToolTipMessage last handed on.
+thread_local MSG t_toolTipMsg = {};
+
+bool SameMessage(const MSG& a, const MSG& b)
+{
+    return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam
+        && a.time == b.time && a.pt.x == b.pt.x && a.pt.y == b.pt.y;
+}
+
+bool IsToolTipMouse(UINT message)
+{
+    return message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE || message == WM_LBUTTONUP || message == WM_RBUTTONUP
+        || message == WM_MBUTTONUP;
+}
+
+bool IsMouseButtonDown(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MouseButtonsHeld()
+{
+    return ::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0 || ::GetKeyState(VK_MBUTTON) < 0;
+}
+
+// The thread's tool tip, owned by pOwner: one of another owner goes first.
+CToolTipCtrl* ThreadToolTip(CWnd* pOwner)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    CToolTipCtrl* pToolTip = pState->m_pToolTip;
+    if (pToolTip != nullptr
+        && (pToolTip->m_hWnd == nullptr || ::GetWindow(pToolTip->m_hWnd, GW_OWNER) != pOwner->GetSafeHwnd()))
+        pState->Term();
+    if (pState->m_pToolTip != nullptr)
+        return pState->m_pToolTip;
+    auto* pNew = new CToolTipCtrl;
+    if (!pNew->Create(pOwner, TTS_ALWAYSTIP)) {
+        std::fprintf(stderr, "CWnd::FilterToolTipMessage: the thread's tool tip could not be created\n");
+        delete pNew;
+        return nullptr;
+    }
+    pNew->Activate(FALSE);
+    pState->m_pToolTip = pNew;
+    return pNew;
+}
+
+bool SameTool(const TOOLINFO& a, const TOOLINFO& b)
+{
+    return a.hwnd == b.hwnd && a.uId == b.uId;
+}
+
+// A window going away takes its tool out of the thread's tool tip.
+void ForgetToolTipHit(CWnd* pWnd)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pLastHit != pWnd)
+        return;
+    if (pState->m_pToolTip != nullptr && pState->m_pToolTip->m_hWnd != nullptr)
+        pState->m_pToolTip->SendMessage(TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&pState->m_lastInfo));
+    pState->m_pLastHit = nullptr;
+    pState->m_nLastHit = -1;
+    pState->m_lastInfo = {};
+}
+
+// The top-level window of pWnd, or the one it belongs to, is the active one.
+bool TopParentActive(const CWnd* pWnd)
+{
+    HWND hActive = ::GetActiveWindow();
+    return hActive != nullptr && ::GetAncestor(hActive, GA_ROOTOWNER) == ::GetAncestor(pWnd->m_hWnd, GA_ROOTOWNER);
+}
+
 } // namespace
 
 void AfxHookCreatingWindow(HWND hWnd)
@@ -117,14 +210,15 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-CWnd::CWnd() : m_hWnd(nullptr), m_pfnSuper(nullptr), m_bToolTips(FALSE) {}
+CWnd::CWnd() : m_hWnd(nullptr), m_pfnSuper(nullptr), m_nToolTipFlags(0) {}
 
-CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(nullptr), m_bToolTips(FALSE) {}
+CWnd::CWnd(HWND hWnd) : m_hWnd(hWnd), m_pfnSuper(nullptr), m_nToolTipFlags(0) {}
 
 CWnd::~CWnd()
 {
     if (m_hWnd == nullptr)
         return;
+    ForgetToolTipHit(this);
     CWndMaps& maps = Maps();
     auto it = maps.permanent.find(m_hWnd);
     if (it != maps.permanent.end() && it->second == this) {
@@ -307,6 +401,8 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
     t_lastMsg.message = nMsg;
     t_lastMsg.wParam = wParam;
     t_lastMsg.lParam = lParam;
+    if (nMsg == WM_NCDESTROY)
+        ForgetToolTipHit(pWnd);
     LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
     if (nMsg == WM_NCDESTROY) {
         // A handler that did not chain to CWnd's still lets the object go.
@@ -625,6 +721,7 @@ CWnd* CWnd::GetParentOwner() const
 }
 
 CWnd* CWnd::GetWindow(UINT nCmd) const { return FromHandle(::GetWindow(m_hWnd, nCmd)); }
+CWnd* CWnd::GetNextWindow(UINT nFlag) const { return FromHandle(::GetNextWindow(m_hWnd, nFlag)); }
 CWnd* CWnd::GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
 
 BOOL CWnd::IsChild(const CWnd* pWnd) const
@@ -952,8 +1049,9 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessage(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*)
+BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 {
+    RelayToolTipMessage(pMsg);
     return FALSE;
 }
 
@@ -973,61 +1071,133 @@ INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     return ::GetDlgCtrlID(hWndChild);
 }
 
+BOOL CWnd::EnableToolTipFlags(BOOL bEnable, UINT nFlag)
+{
+    if (bEnable) {
+        m_nToolTipFlags |= nFlag;
+        return TRUE;
+    }
+    m_nToolTipFlags &= ~nFlag;
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    if (pState->m_pLastHit == this) {
+        ForgetToolTipHit(this);
+        if (pState->m_pToolTip != nullptr && pState->m_pToolTip->m_hWnd != nullptr)
+            pState->m_pToolTip->Activate(FALSE);
+    }
+    return TRUE;
+}
+
 BOOL CWnd::EnableToolTips(BOOL bEnable)
 {
-    BOOL bOld = m_bToolTips;
-    m_bToolTips = bEnable;
-    return bOld;
+    return EnableToolTipFlags(bEnable, kToolTips);
+}
+
+BOOL CWnd::EnableTrackingToolTips(BOOL bEnable)
+{
+    return EnableToolTipFlags(bEnable, kTrackingToolTips);
+}
+
+void PASCAL CWnd::CancelToolTips(BOOL)
+{
+    CToolTipCtrl* pToolTip = AfxGetModuleThreadState()->m_pToolTip;
+    if (pToolTip != nullptr && pToolTip->m_hWnd != nullptr)
+        pToolTip->Activate(FALSE);
+}
+
+void PASCAL CWnd::RelayToolTipMessage(MSG* pMsg)
+{
+    if (pMsg == nullptr || pMsg->hwnd == nullptr || SameMessage(*pMsg, t_toolTipMsg))
+        return;
+    t_toolTipMsg = *pMsg;
+    for (HWND hWnd = pMsg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->m_nToolTipFlags != 0) {
+            pWnd->FilterToolTipMessage(pMsg);
+            return;
+        }
+        if ((::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) == 0)
+            return;
+    }
+}
+
+void CWnd::FilterToolTipMessage(MSG* pMsg)
+{
+    UINT message = pMsg->message;
+    if (m_hWnd == nullptr || m_nToolTipFlags == 0)
+        return;
+    bool tracking = (m_nToolTipFlags & kTrackingToolTips) != 0;
+    if (!IsToolTipMouse(message) || MouseButtonsHeld()) {
+        bool keys = message >= WM_KEYFIRST && message <= WM_KEYLAST;
+        if (!tracking && (keys || IsMouseButtonDown(message)))
+            CancelToolTips(keys);
+        return;
+    }
+    CWnd* pOwner = GetParentOwner();
+    CToolTipCtrl* pToolTip = ThreadToolTip(pOwner != nullptr ? pOwner : this);
+    if (pToolTip == nullptr)
+        return;
+
+    // The message's point, on the screen and in this window.
+    POINT screen = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
+    if (message != WM_NCMOUSEMOVE)
+        ::ClientToScreen(pMsg->hwnd, &screen);
+    CPoint point(screen);
+    ::ScreenToClient(m_hWnd, &point);
+    TOOLINFO hit = {};
+    hit.cbSize = sizeof(hit);
+    INT_PTR nHit = OnToolHitTest(point, &hit);
+    if (nHit != -1 && hit.hwnd == nullptr)
+        hit.hwnd = m_hWnd;
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    CWnd* pHitWnd = nHit == -1 ? nullptr : this;
+    if (pState->m_nLastHit != nHit || pState->m_pLastHit != pHitWnd) {
+        TOOLINFO last = pState->m_lastInfo;
+        bool hadLast = pState->m_pLastHit != nullptr;
+        // The old tool goes first when the new one has its name, or the new would go with it.
+        if (hadLast && nHit != -1 && SameTool(last, hit))
+            pToolTip->SendMessage(TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&last));
+        if (nHit != -1) {
+            TOOLINFO ti = hit;
+            if (tracking)
+                ti.uFlags |= TTF_TRACK;
+            pToolTip->SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+            if (TopParentActive(this)) {
+                pToolTip->Activate(TRUE);
+                if (tracking) {
+                    pToolTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
+                    pToolTip->SendMessage(TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
+                }
+            }
+        } else {
+            pToolTip->Activate(FALSE);
+        }
+        pToolTip->RelayEvent(pMsg);
+        if (hadLast && !(nHit != -1 && SameTool(last, hit)))
+            pToolTip->SendMessage(TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&last));
+        pState->m_pLastHit = pHitWnd;
+        pState->m_nLastHit = nHit;
+        pState->m_lastInfo = hit;
+        pState->m_lastInfo.lpszText = nullptr;
+    } else if (nHit != -1) {
+        if (tracking) {
+            pToolTip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(screen.x, screen.y));
+        } else {
+            pToolTip->RelayEvent(pMsg);
+        }
+    }
+    if (hit.lpszText != nullptr && hit.lpszText != LPSTR_TEXTCALLBACK && !IS_INTRESOURCE(hit.lpszText)
+        && hit.hinst == nullptr)
+        std::free(hit.lpszText);
 }
 
 CString PASCAL CWnd::GetToolTipText(CWnd* pOwner, HWND hWndToolTip, const TOOLINFO& ti)
 {
-    if (ti.lpszText != nullptr && ti.lpszText != LPSTR_TEXTCALLBACK) {
-        CString text;
-        if (IS_INTRESOURCE(ti.lpszText))
-            text.LoadString(static_cast<UINT>(reinterpret_cast<UINT_PTR>(ti.lpszText)));
-        else
-            text = ti.lpszText;
-        return text;
-    }
-    if (pOwner == nullptr || pOwner->m_hWnd == nullptr)
+    TOOLINFO asked = ti;
+    if (pOwner != nullptr && pOwner->m_hWnd != nullptr)
+        asked.hwnd = pOwner->m_hWnd;
+    else if (ti.lpszText == LPSTR_TEXTCALLBACK)
         return CString();
-
-    NMTTDISPINFOA narrow = {};
-    narrow.hdr = {hWndToolTip, ti.uId, TTN_NEEDTEXTA};
-    narrow.uFlags = ti.uFlags;
-    narrow.lParam = ti.lParam;
-    ::SendMessage(pOwner->m_hWnd, WM_NOTIFY, ti.uId, reinterpret_cast<LPARAM>(&narrow));
-    CString text;
-    if (narrow.lpszText != nullptr && narrow.lpszText != LPSTR_TEXTCALLBACK) {
-        if (IS_INTRESOURCE(narrow.lpszText))
-            text.LoadString(static_cast<UINT>(reinterpret_cast<UINT_PTR>(narrow.lpszText)));
-        else
-            text = narrow.lpszText;
-    } else {
-        narrow.szText[sizeof(narrow.szText) - 1] = '\0';
-        text = narrow.szText;
-    }
-    if (!text.IsEmpty())
-        return text;
-
-    NMTTDISPINFOW wide = {};
-    wide.hdr = {hWndToolTip, ti.uId, TTN_NEEDTEXTW};
-    wide.uFlags = ti.uFlags;
-    wide.lParam = ti.lParam;
-    ::SendMessage(pOwner->m_hWnd, WM_NOTIFY, ti.uId, reinterpret_cast<LPARAM>(&wide));
-    wide.szText[79] = 0;
-    LPCWSTR source = wide.lpszText != nullptr ? wide.lpszText : wide.szText;
-    if (IS_INTRESOURCE(source)) {
-        text.LoadString(static_cast<UINT>(reinterpret_cast<UINT_PTR>(source)));
-        return text;
-    }
-    int bytes = ::WideCharToMultiByte(CP_UTF8, 0, source, -1, nullptr, 0, nullptr, nullptr);
-    if (bytes > 1) {
-        ::WideCharToMultiByte(CP_UTF8, 0, source, -1, text.GetBufferSetLength(bytes - 1), bytes, nullptr, nullptr);
-        text.ReleaseBuffer(bytes - 1);
-    }
-    return text;
+    return ZulToolTipText(hWndToolTip, asked);
 }
 
 void AFXAPI AfxRepositionWindow(AFX_SIZEPARENTPARAMS* lpLayout, HWND hWnd, LPCRECT lpRect)

@@ -127,6 +127,8 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetParentOwner() const;
     CWnd* GetWindow(UINT nCmd) const;
+    // GW_HWNDNEXT or GW_HWNDPREV.
+    CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const;
     CWnd* GetTopWindow() const;
     BOOL IsChild(const CWnd* pWnd) const;
     CWnd* GetDlgItem(int nID) const;
@@ -218,10 +220,20 @@ public:
     static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
     BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
 
-    // Tool tips: the tool under a point, and its text asked of the owner by
-    // TTN_NEEDTEXT in the narrow form, then the wide one.
+    // Tool tips: the thread's tool tip shows the tool OnToolHitTest finds
+    // under the mouse (-1: none; a text that is neither LPSTR_TEXTCALLBACK
+    // nor a resource was allocated with malloc and is freed here), asking its
+    // text of pTI->hwnd by TTN_NEEDTEXT in the narrow form, then the wide one.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
     BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // Tips that follow the mouse at once, without delay.
+    BOOL EnableTrackingToolTips(BOOL bEnable = TRUE);
+    // Hides the thread's tip until the mouse reaches another tool.
+    static void PASCAL CancelToolTips(BOOL bKeys = FALSE);
+    void FilterToolTipMessage(MSG* pMsg);
+    // Hands a message to the nearest window with tool tips from its target
+    // up, once however many PreTranslateMessage calls see it.
+    static void PASCAL RelayToolTipMessage(MSG* pMsg);
     static CString PASCAL GetToolTipText(CWnd* pOwner, HWND hWndToolTip, const TOOLINFO& ti);
 
     // Lays out the control bars in nIDFirst..nIDLast, then gives the rest to nIDLeftOver.
@@ -298,5 +310,6 @@ protected:
 
 private:
     friend void AfxHookCreatingWindow(HWND hWnd);
-    BOOL m_bToolTips;
+    BOOL EnableToolTipFlags(BOOL bEnable, UINT nFlag);
+    UINT m_nToolTipFlags;
 };

@@ -419,7 +419,11 @@ HWND GetParent(HWND hWnd);
 HWND SetParent(HWND hWndChild, HWND hWndNewParent);
 HWND GetWindow(HWND hWnd, UINT uCmd);
 HWND GetTopWindow(HWND hWnd);
-#define GetNextWindow(hWnd, wCmd) GetWindow(hWnd, wCmd)
+// A function rather than Windows' macro, so that CWnd::GetNextWindow can be named.
+inline HWND GetNextWindow(HWND hWnd, UINT wCmd)
+{
+    return GetWindow(hWnd, wCmd);
+}
 HWND GetAncestor(HWND hwnd, UINT gaFlags);
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem);
 int GetDlgCtrlID(HWND hWnd);

@@ -100,6 +100,54 @@ TEST_F(ImageListTest, ColourMaskLeavesTheBackgroundAndIconsRoundTrip)
     ::DestroyIcon(icon);
 }
 
+TEST_F(ImageListTest, ImageInfoGivesTheListsBitmapsAndTheImagesPlace)
+{
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 4));
+    CBitmap strip;
+    MakeStrip(strip, {RGB(255, 0, 255), RGB(0, 0, 255), RGB(0, 255, 0)});
+    ASSERT_EQ(list.Add(&strip, RGB(255, 0, 255)), 0);
+
+    IMAGEINFO info = {};
+    ASSERT_TRUE(list.GetImageInfo(2, &info));
+    EXPECT_EQ(CRect(info.rcImage), CRect(32, 0, 48, 16));
+    ASSERT_NE(info.hbmImage, nullptr);
+    ASSERT_NE(info.hbmMask, nullptr);
+    CBitmap* image = CBitmap::FromHandle(info.hbmImage);
+    CBitmap* mask = CBitmap::FromHandle(info.hbmMask);
+    BITMAP bm = {};
+    ASSERT_NE(image->GetBitmap(&bm), 0);
+    EXPECT_GE(bm.bmWidth, 48);
+    EXPECT_EQ(bm.bmHeight, 16);
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap* pOld = dc.SelectObject(image);
+    EXPECT_EQ(dc.GetPixel(40, 8), RGB(0, 255, 0));
+    EXPECT_EQ(dc.GetPixel(20, 8), RGB(0, 0, 255));
+    dc.SelectObject(mask);
+    EXPECT_EQ(dc.GetPixel(8, 8), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(40, 8), RGB(0, 0, 0));
+    dc.SelectObject(pOld);
+
+    // The bitmaps follow the list's changes.
+    CBitmap yellow;
+    MakeStrip(yellow, {RGB(255, 255, 0)});
+    ASSERT_TRUE(list.Replace(2, &yellow, nullptr));
+    ASSERT_TRUE(list.GetImageInfo(2, &info));
+    pOld = dc.SelectObject(CBitmap::FromHandle(info.hbmImage));
+    EXPECT_EQ(dc.GetPixel(40, 8), RGB(255, 255, 0));
+    dc.SelectObject(pOld);
+
+    EXPECT_FALSE(list.GetImageInfo(3, &info));
+    EXPECT_FALSE(list.GetImageInfo(-1, &info));
+    CImageList unmasked;
+    ASSERT_TRUE(unmasked.Create(16, 16, ILC_COLOR24, 0, 4));
+    ASSERT_EQ(unmasked.Add(&strip, static_cast<CBitmap*>(nullptr)), 0);
+    ASSERT_TRUE(unmasked.GetImageInfo(0, &info));
+    EXPECT_EQ(info.hbmMask, nullptr);
+}
+
 TEST_F(ImageListTest, HandlesMapToTheirOwnerOrToATemporaryDroppedAtIdle)
 {
     HIMAGELIST handle = ImageList_Create(8, 8, ILC_COLOR24, 0, 1);
