@@ -49,6 +49,9 @@
 #include "platform/mfc/HeaderCtrl.h"
 #include "platform/mfc/ListCtrl.h"
 
+// The tree view.
+#include "platform/mfc/TreeCtrl.h"
+
 // Property sheets and the tab control.
 #include "platform/mfc/PropertyPage.h"
 #include "platform/mfc/PropertySheet.h"

@@ -17,6 +17,7 @@
 #include "platform/mfc/StaticControl.h"
 #include "platform/mfc/TabControl.h"
 #include "platform/mfc/ToolTipControl.h"
+#include "platform/mfc/TreeViewControl.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowClassTable.h"
 
@@ -43,6 +44,7 @@ const SystemClass kSystemClasses[] = {
     {WC_HEADER, HeaderWindowProc, CS_DBLCLKS, IDC_ARROW},
     {WC_LISTVIEW, ListViewWindowProc, CS_DBLCLKS, IDC_ARROW},
     {TOOLTIPS_CLASS, ToolTipWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
+    {WC_TREEVIEW, TreeViewWindowProc, CS_DBLCLKS, IDC_ARROW},
 };
 
 // Set while the library loads, so that the first CreateWindow of "Button" finds it.
