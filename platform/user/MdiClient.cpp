@@ -166,13 +166,14 @@ void ActivateChild(CMdiClientState* s, HWND child, bool maximize)
         return;
     HWND self = s->self;
     bool frameActive = GetActiveWindow() == s->frame;
+    // The old child already hears WM_MDIGETACTIVE answer with the new one.
+    s->active = child;
     if (prev != nullptr && IsWindow(prev)) {
         SendMessage(prev, WM_NCACTIVATE, FALSE, 0);
         SendMessage(prev, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(prev), reinterpret_cast<LPARAM>(child));
-        if (StateOf(self) != s)
+        if (StateOf(self) != s || s->active != child)
             return;
     }
-    s->active = child;
     if (child == nullptr) {
         RefreshWindowMenu(s);
         // The focus leaves the last child for the client.
