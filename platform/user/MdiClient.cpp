@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -33,13 +35,27 @@ struct CMdiClientState {
     bool destroying = false;
 };
 
-LRESULT CALLBACK MdiClientWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Every client's state, by its handle: a window's own bytes cannot be read
+// any more at WM_NCDESTROY, and a client someone subclassed is still known.
+struct CMdiClients {
+    std::mutex mutex;
+    std::unordered_map<HWND, std::unique_ptr<CMdiClientState>> byHandle;
+};
+
+CMdiClients& Clients()
+{
+    static CMdiClients clients;
+    return clients;
+}
 
 CMdiClientState* StateOf(HWND client)
 {
-    if (client == nullptr || GetClassLongPtr(client, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&MdiClientWndProc))
+    if (client == nullptr)
         return nullptr;
-    return reinterpret_cast<CMdiClientState*>(GetWindowLongPtr(client, 0));
+    CMdiClients& clients = Clients();
+    std::lock_guard<std::mutex> lock(clients.mutex);
+    auto it = clients.byHandle.find(client);
+    return it == clients.byHandle.end() ? nullptr : it->second.get();
 }
 
 CMdiClientState* StateOfChild(HWND child)
@@ -420,7 +436,7 @@ LRESULT CALLBACK MdiClientWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     CMdiClientState* s = StateOf(hwnd);
     switch (msg) {
     case WM_NCCREATE: {
-        auto state = new CMdiClientState;
+        auto state = std::make_unique<CMdiClientState>();
         state->self = hwnd;
         state->frame = GetParent(hwnd);
         auto cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -430,13 +446,19 @@ LRESULT CALLBACK MdiClientWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
             state->idFirstChild = ccs->idFirstChild;
         }
         state->frameTitle = TextOf(state->frame);
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+        {
+            CMdiClients& clients = Clients();
+            std::lock_guard<std::mutex> lock(clients.mutex);
+            clients.byHandle[hwnd] = std::move(state);
+        }
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }
-    case WM_NCDESTROY:
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete s;
-        return DefWindowProc(hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY: {
+        CMdiClients& clients = Clients();
+        std::lock_guard<std::mutex> lock(clients.mutex);
+        clients.byHandle.erase(hwnd);
+        return 0;
+    }
     default:
         break;
     }
@@ -554,7 +576,6 @@ BOOL ZulRegisterMdiClientClass()
         wc.cbSize = sizeof(wc);
         wc.style = CS_GLOBALCLASS;
         wc.lpfnWndProc = MdiClientWndProc;
-        wc.cbWndExtra = sizeof(LONG_PTR);
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1));
         wc.lpszClassName = kClassName;

@@ -170,6 +170,21 @@ TEST_F(MdiClientTest, ChildrenActivateInTurnWithBothSidesTold)
     EXPECT_EQ(Active(), b);
 }
 
+TEST_F(MdiClientTest, PressingAnInactiveChildActivatesIt)
+{
+    HWND a = Child("A", WS_VISIBLE, 0, 200);
+    HWND b = Child("B", WS_VISIBLE, 400, 200);
+    ASSERT_EQ(Active(), b);
+    // On its caption, through the input queue.
+    Click(a, 20, -10);
+    PumpUntilIdle();
+    EXPECT_EQ(Active(), a);
+    // Inside it, as a child's press is told to its parents.
+    RECT rb = RectInClient(b);
+    SendMessage(g_client, WM_PARENTNOTIFY, MAKEWPARAM(WM_LBUTTONDOWN, 0), MAKELPARAM(rb.left + 20, rb.top + 60));
+    EXPECT_EQ(Active(), b);
+}
+
 TEST_F(MdiClientTest, NewChildrenStaggerAndCascadeAndTileFillTheClient)
 {
     HWND a = Child("A");
