@@ -31,6 +31,8 @@ struct CMdiClientState {
     HWND maximized = nullptr;
     // The frame's own title, before a maximized child's is added to it.
     std::string frameTitle;
+    // What the window menu got from us: the children's items and a separator before them.
+    std::vector<UINT> menuIds;
     bool menuSeparator = false;
     bool destroying = false;
 };
@@ -97,13 +99,14 @@ bool Listed(HWND hwnd)
 void RefreshWindowMenu(CMdiClientState* s)
 {
     HMENU menu = s->windowMenu;
-    if (menu == nullptr || !IsMenu(menu))
+    if (menu == nullptr || !IsMenu(menu)) {
+        s->menuIds.clear();
+        s->menuSeparator = false;
         return;
-    for (int i = GetMenuItemCount(menu) - 1; i >= 0; --i) {
-        UINT id = GetMenuItemID(menu, i);
-        if (id >= s->idFirstChild && id < s->idFirstChild + kMenuChildren)
-            DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
     }
+    for (UINT id : s->menuIds)
+        DeleteMenu(menu, id, MF_BYCOMMAND);
+    s->menuIds.clear();
     if (s->menuSeparator) {
         int last = GetMenuItemCount(menu) - 1;
         if (last >= 0 && (GetMenuState(menu, static_cast<UINT>(last), MF_BYPOSITION) & MF_SEPARATOR) != 0)
@@ -121,7 +124,9 @@ void RefreshWindowMenu(CMdiClientState* s)
         }
         std::string item = "&" + std::to_string(shown + 1) + " " + TextOf(child);
         UINT flags = MF_STRING | (child == s->active ? MF_CHECKED : MF_UNCHECKED);
-        AppendMenu(menu, flags, s->idFirstChild + static_cast<UINT>(i), item.c_str());
+        UINT id = s->idFirstChild + static_cast<UINT>(i);
+        AppendMenu(menu, flags, id, item.c_str());
+        s->menuIds.push_back(id);
         ++shown;
     }
 }

@@ -332,6 +332,20 @@ TEST_F(MdiClientTest, TheWindowMenuListsTheChildrenAndItsItemsActivateThem)
     DestroyWindow(a);
     EXPECT_EQ(WindowMenuItems(), (std::vector<std::string>{"&Cascade", "", "&1 B*"}));
 
+    // Nine at most, the hidden ones left out.
+    std::vector<HWND> more;
+    for (int i = 0; i < 10; ++i)
+        more.push_back(Child("M"));
+    ShowWindow(more[0], SW_HIDE);
+    SendMessage(g_client, WM_MDIREFRESHMENU, 0, 0);
+    SendMessage(g_client, WM_MDIREFRESHMENU, 0, 0);
+    std::vector<std::string> items = WindowMenuItems();
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[2], "&1 B");
+    EXPECT_EQ(items[10], "&9 M");
+    for (HWND hwnd : more)
+        DestroyWindow(hwnd);
+
     // A new window menu takes the list; the old one is left as it was.
     HMENU other = CreatePopupMenu();
     AppendMenu(other, MF_STRING, 101, "&Tile");
