@@ -3,3 +3,7 @@
 #pragma once
 
 #include "platform/mfc.h"
+
+// Frames.
+#include "platform/kit/XTPFrameWnd.h"
+#include "platform/kit/XTPMDIFrameWnd.h"

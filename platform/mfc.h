@@ -34,6 +34,8 @@
 
 // Menus and frames.
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/MDIChildWnd.h"
+#include "platform/mfc/MDIFrameWnd.h"
 #include "platform/mfc/Menu.h"
 
 // Dialogs and dialog data exchange.

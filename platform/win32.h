@@ -29,6 +29,7 @@
 #include "platform/user/ExitSignal.h"
 #include "platform/user/GlobalMemory.h"
 #include "platform/user/Input.h"
+#include "platform/user/MdiClient.h"
 #include "platform/user/Menu.h"
 #include "platform/user/MessageBox.h"
 #include "platform/user/Messages.h"

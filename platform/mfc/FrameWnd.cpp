@@ -96,9 +96,14 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    if (CWnd::OnCreate(lpcs) == -1)
         return -1;
-    if (!OnCreateClient(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)))
+    if (!OnCreateClient(lpcs, pContext))
         return -1;
     RecalcLayout();
     return 0;
@@ -123,6 +128,50 @@ CWnd* CFrameWnd::GetPaneWindow() const
 {
     HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
     return hPane != nullptr ? CWnd::FromHandlePermanent(hPane) : nullptr;
+}
+
+CFrameWnd* CFrameWnd::GetActiveFrame()
+{
+    return this;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    if (nCmdShow == -1) {
+        if (!IsWindowVisible())
+            nCmdShow = SW_SHOWNORMAL;
+        else if (IsIconic())
+            nCmdShow = SW_RESTORE;
+    }
+    BringToTop(nCmdShow);
+    if (nCmdShow != -1) {
+        ShowWindow(nCmdShow);
+        BringToTop(nCmdShow);
+    }
+}
+
+void CFrameWnd::BringToTop(int nCmdShow)
+{
+    if (nCmdShow != SW_HIDE && nCmdShow != SW_MINIMIZE && nCmdShow != SW_SHOWMINNOACTIVE && nCmdShow != SW_SHOWNA
+        && nCmdShow != SW_SHOWNOACTIVATE)
+        ::BringWindowToTop(m_hWnd);
+}
+
+void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    HMENU hMenu = hMenuAlt != nullptr ? hMenuAlt : m_hMenuDefault;
+    if (hMenu != nullptr && ::GetMenu(m_hWnd) != hMenu)
+        ::SetMenu(m_hWnd, hMenu);
+}
+
+BOOL CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    if (!rMessage.LoadString(nID))
+        return FALSE;
+    int nNewline = rMessage.Find('\n');
+    if (nNewline >= 0)
+        rMessage = rMessage.Left(nNewline);
+    return TRUE;
 }
 
 void CFrameWnd::SetTitle(LPCTSTR lpszTitle)

@@ -40,6 +40,15 @@ public:
     // The window in the client pane (AFX_IDW_PANE_FIRST), which sees commands first.
     CWnd* GetPaneWindow() const;
 
+    // The frame whose view takes commands: this one, or an MDI frame's active child.
+    virtual CFrameWnd* GetActiveFrame();
+    // Shows the frame (-1: as it was, restored when minimized) and brings it to the top.
+    virtual void ActivateFrame(int nCmdShow = -1);
+    // The menu bar for the frame's state; NULL means the default menu.
+    virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
+    // The prompt of a command: its string's text before the first newline.
+    virtual BOOL GetMessageString(UINT nID, CString& rMessage) const;
+
     void SetTitle(LPCTSTR lpszTitle);
     CString GetTitle() const;
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
@@ -56,6 +65,9 @@ public:
 
 protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    // WM_CREATE's work with the context given apart: an MDI child's comes inside its MDICREATESTRUCT.
+    int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    void BringToTop(int nCmdShow);
     void PostNcDestroy() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

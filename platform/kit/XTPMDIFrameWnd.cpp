@@ -1,0 +1,5 @@
+#include "platform/kit/XTPMDIFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CXTPMDIFrameWnd, CMDIFrameWnd)
+
+CXTPMDIFrameWnd::CXTPMDIFrameWnd() : m_pCommandBars(nullptr) {}
