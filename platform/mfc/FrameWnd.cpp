@@ -2,6 +2,7 @@
 
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WinApp.h"
@@ -123,6 +124,29 @@ CWnd* CFrameWnd::GetPaneWindow() const
 {
     HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
     return hPane != nullptr ? CWnd::FromHandlePermanent(hPane) : nullptr;
+}
+
+void CFrameWnd::DelayRecalcLayout(BOOL)
+{
+    m_nIdleFlags |= idleLayout;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
+{
+    if (pBar == nullptr || pBar->m_hWnd == nullptr)
+        return;
+    pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (bDelay)
+        DelayRecalcLayout();
+    else
+        RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID)
+{
+    CWnd* pWnd = GetDescendantWindow(static_cast<int>(nID), TRUE);
+    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd) : nullptr;
 }
 
 void CFrameWnd::SetTitle(LPCTSTR lpszTitle)

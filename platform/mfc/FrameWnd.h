@@ -7,6 +7,7 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/res/Accelerators.h"
 
+class CControlBar;
 class CMenu;
 
 #define FWS_ADDTOTITLE 0x00008000L
@@ -39,6 +40,11 @@ public:
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     // The window in the client pane (AFX_IDW_PANE_FIRST), which sees commands first.
     CWnd* GetPaneWindow() const;
+
+    // The bars: laid out again at idle, or shown and hidden with the layout now or then.
+    void DelayRecalcLayout(BOOL bNotify = TRUE);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    CControlBar* GetControlBar(UINT nID);
 
     void SetTitle(LPCTSTR lpszTitle);
     CString GetTitle() const;
