@@ -3,3 +3,7 @@
 #pragma once
 
 #include "platform/mfc.h"
+
+// The status bar and the notification-area icon.
+#include "platform/kit/XTPStatusBar.h"
+#include "platform/kit/XTTrayIcon.h"

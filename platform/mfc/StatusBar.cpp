@@ -103,7 +103,7 @@ BOOL CStatusBar::InsertPane(int nIndex, UINT nID)
     BOOL bResult = TRUE;
     if (nID != ID_SEPARATOR) {
         if (!pane.strText.LoadString(nID)) {
-            std::fprintf(stderr, "CStatusBar::SetIndicators: no indicator string %u\n", nID);
+            std::fprintf(stderr, "CStatusBar::InsertPane: no indicator string %u\n", nID);
             bResult = FALSE;
         }
         pane.cxText = GetTextWidth(pane.strText);
