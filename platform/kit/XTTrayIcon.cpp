@@ -1,5 +1,6 @@
 #include "platform/kit/XTTrayIcon.h"
 
+#include "platform/gdi/ImageList.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WndClass.h"
@@ -41,7 +42,7 @@ template <size_t N> void CopyField(CHAR (&field)[N], LPCTSTR lpszText)
 CXTTrayIcon::CXTTrayIcon()
     : m_uID(0), m_hWndNotify(nullptr), m_uCallbackMessage(TIN_XT_TRAYICON), m_hIcon(nullptr), m_uMenuID(0),
       m_uDefMenuItemID(0), m_bDefMenuItemByPos(false), m_bShown(FALSE), m_bHidden(FALSE), m_bAnimating(FALSE),
-      m_nAnimationFrame(0)
+      m_nAnimationFrame(0), m_hOwnedIcon(nullptr)
 {
 }
 
@@ -49,6 +50,16 @@ CXTTrayIcon::~CXTTrayIcon()
 {
     if (m_hWnd != nullptr)
         DestroyWindow();
+    ReleaseIcons(m_animationIcons);
+    if (m_hOwnedIcon != nullptr)
+        ::DestroyIcon(m_hOwnedIcon);
+}
+
+void CXTTrayIcon::ReleaseIcons(std::vector<HICON>& icons)
+{
+    for (HICON hIcon : icons)
+        ::DestroyIcon(hIcon);
+    icons.clear();
 }
 
 BOOL CXTTrayIcon::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, UINT nIconID, UINT uMenuID, UINT uDefMenuItemID,
@@ -65,12 +76,16 @@ BOOL CXTTrayIcon::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, UINT nIconID, UI
     }
     if (!CreateEx(0, AfxRegisterWndClass(0), lpszCaption, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr)) {
         std::fprintf(stderr, "CXTTrayIcon::Create: the window could not be created\n");
+        if (hIcon != nullptr)
+            ::DestroyIcon(hIcon);
         return FALSE;
     }
     // Each icon has a window of its own, so the icon's resource id names it well enough.
     m_uID = nIconID != 0 ? nIconID : 1;
     m_hWndNotify = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
-    m_hIcon = hIcon;
+    if (m_hOwnedIcon != nullptr)
+        ::DestroyIcon(m_hOwnedIcon);
+    m_hIcon = m_hOwnedIcon = hIcon;
     m_strTooltip = lpszCaption != nullptr ? lpszCaption : "";
     m_uMenuID = uMenuID;
     m_uDefMenuItemID = uDefMenuItemID;
@@ -142,7 +157,13 @@ BOOL CXTTrayIcon::HideIcon()
 BOOL CXTTrayIcon::SetIcon(HICON hIcon)
 {
     m_hIcon = hIcon;
-    return !m_bShown || Notify(NIM_MODIFY, NIF_ICON, m_hIcon);
+    BOOL bResult = !m_bShown || Notify(NIM_MODIFY, NIF_ICON, m_hIcon);
+    // An icon loaded here goes once the shell no longer shows it.
+    if (m_hOwnedIcon != nullptr && m_hOwnedIcon != hIcon) {
+        ::DestroyIcon(m_hOwnedIcon);
+        m_hOwnedIcon = nullptr;
+    }
+    return bResult;
 }
 
 BOOL CXTTrayIcon::SetIcon(UINT nIDResource)
@@ -152,7 +173,9 @@ BOOL CXTTrayIcon::SetIcon(UINT nIDResource)
         std::fprintf(stderr, "CXTTrayIcon::SetIcon: no icon %u\n", nIDResource);
         return FALSE;
     }
-    return SetIcon(hIcon);
+    BOOL bResult = SetIcon(hIcon);
+    m_hOwnedIcon = hIcon;
+    return bResult;
 }
 
 BOOL CXTTrayIcon::SetTooltipText(LPCTSTR lpszTipText)
@@ -191,10 +214,13 @@ BOOL CXTTrayIcon::SetAnimationIcons(const UINT* lpIDArray, int nIDCount)
         HICON hIcon = LoadModuleIcon(lpIDArray[i]);
         if (hIcon == nullptr) {
             std::fprintf(stderr, "CXTTrayIcon::SetAnimationIcons: no icon %u\n", lpIDArray[i]);
+            ReleaseIcons(icons);
             return FALSE;
         }
         icons.push_back(hIcon);
     }
+    StopAnimation();
+    ReleaseIcons(m_animationIcons);
     m_animationIcons = std::move(icons);
     m_nAnimationFrame = 0;
     return TRUE;

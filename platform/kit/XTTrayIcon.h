@@ -26,6 +26,7 @@ public:
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, UINT nIconID, UINT uMenuID = 0,
         UINT uDefMenuItemID = 0, bool bDefMenuItemByPos = false);
 
+    // A handle given stays its caller's; one loaded by id is the object's.
     BOOL SetIcon(HICON hIcon);
     BOOL SetIcon(UINT nIDResource);
     HICON GetIcon() const { return m_hIcon; }
@@ -65,6 +66,7 @@ protected:
     void FillData(NOTIFYICONDATA& data, UINT uFlags) const;
     BOOL Notify(DWORD dwMessage, UINT uFlags, HICON hIcon);
     void TrackMenu();
+    static void ReleaseIcons(std::vector<HICON>& icons);
 
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
@@ -82,6 +84,8 @@ protected:
     BOOL m_bAnimating;
     std::vector<HICON> m_animationIcons;
     size_t m_nAnimationFrame;
+    // The icon loaded from the resources, which the object destroys.
+    HICON m_hOwnedIcon;
 
     DECLARE_MESSAGE_MAP()
 };
