@@ -6,4 +6,5 @@
 
 // The status bar and the notification-area icon.
 #include "platform/kit/XTPStatusBar.h"
+#include "platform/kit/XTPStatusBarPaneWnd.h"
 #include "platform/kit/XTTrayIcon.h"

@@ -125,6 +125,13 @@ TEST_F(XTPStatusBarTest, AControlLiesOverItsPaneAndFollowsIt)
     clockPane.DeflateRect(1, 1);
     EXPECT_EQ(clockRect, clockPane);
 
+    // A pane window is a child of the bar, hidden until shown.
+    CXTPStatusBarPaneWnd marker;
+    EXPECT_FALSE(marker.Create(nullptr, WS_CHILD, CRect(0, 0, 0, 0), nullptr, 0));
+    ASSERT_TRUE(marker.Create(nullptr, WS_CHILD, CRect(0, 0, 0, 0), &m_bar, 0));
+    EXPECT_EQ(::GetParent(marker.m_hWnd), m_bar.m_hWnd);
+    EXPECT_FALSE(marker.IsWindowVisible());
+
     // The pane takes its auto-delete control with it; the other stays its owner's.
     EXPECT_TRUE(m_bar.RemoveIndicator(ID_PANE_TABS));
     EXPECT_FALSE(::IsWindow(hTabs));
