@@ -7,3 +7,8 @@
 // Frames.
 #include "platform/kit/XTPFrameWnd.h"
 #include "platform/kit/XTPMDIFrameWnd.h"
+
+// The status bar and the notification-area icon.
+#include "platform/kit/XTPStatusBar.h"
+#include "platform/kit/XTPStatusBarPaneWnd.h"
+#include "platform/kit/XTTrayIcon.h"

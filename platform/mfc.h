@@ -66,3 +66,7 @@
 // Image lists and the recent-file list.
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/RecentFileList.h"
+
+// Control bars and the status bar.
+#include "platform/mfc/ControlBar.h"
+#include "platform/mfc/StatusBar.h"

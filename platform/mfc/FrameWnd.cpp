@@ -2,6 +2,7 @@
 
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/CmdUI.h"
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WinApp.h"
@@ -172,6 +173,29 @@ BOOL CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
     if (nNewline >= 0)
         rMessage = rMessage.Left(nNewline);
     return TRUE;
+}
+
+void CFrameWnd::DelayRecalcLayout(BOOL)
+{
+    m_nIdleFlags |= idleLayout;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
+{
+    if (pBar == nullptr || pBar->m_hWnd == nullptr)
+        return;
+    pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (bDelay)
+        DelayRecalcLayout();
+    else
+        RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID)
+{
+    CWnd* pWnd = GetDescendantWindow(static_cast<int>(nID), TRUE);
+    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd) : nullptr;
 }
 
 void CFrameWnd::SetTitle(LPCTSTR lpszTitle)

@@ -7,6 +7,7 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/res/Accelerators.h"
 
+class CControlBar;
 class CMenu;
 
 #define FWS_ADDTOTITLE 0x00008000L
@@ -48,6 +49,10 @@ public:
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
     // The prompt of a command: its string's text before the first newline.
     virtual BOOL GetMessageString(UINT nID, CString& rMessage) const;
+    // The bars: laid out again at idle, or shown and hidden with the layout now or then.
+    void DelayRecalcLayout(BOOL bNotify = TRUE);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    CControlBar* GetControlBar(UINT nID);
 
     void SetTitle(LPCTSTR lpszTitle);
     CString GetTitle() const;

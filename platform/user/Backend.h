@@ -4,7 +4,17 @@
 
 #include "platform/core/Types.h"
 
+#include <string>
 #include <vector>
+
+// One icon of the notification area as a backend shows it.
+struct CBackendTrayIcon {
+    HWND hwnd;
+    UINT id;
+    HICON icon;
+    std::string tip;
+    bool hidden;
+};
 
 struct CBackendMonitor {
     RECT rcMonitor;
@@ -46,6 +56,16 @@ public:
     virtual void Wake() = 0;
 
     virtual std::vector<CBackendMonitor> Monitors() const = 0;
+
+    // The notification area, from any thread. A backend without one shows
+    // nothing; clicks come back through ZulTrayIconEvent on the main thread.
+    virtual void SetTrayIcon(const CBackendTrayIcon&) {}
+    virtual void RemoveTrayIcon(HWND, UINT) {}
+    // An empty text takes a showing balloon away.
+    virtual void ShowTrayBalloon(HWND, UINT, const std::string& /*title*/, const std::string& /*text*/,
+        DWORD /*infoFlags*/, UINT /*timeoutMs*/)
+    {
+    }
 };
 
 // The started window system's backend; null before ZulEnsureWindowSystem.

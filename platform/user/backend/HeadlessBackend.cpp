@@ -1,6 +1,9 @@
 #include "platform/user/backend/HeadlessBackend.h"
 
 #include "platform/core/Types.h"
+#include "platform/user/TrayIcon.h"
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -87,4 +90,57 @@ int CHeadlessBackend::SurfaceCount() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
     return static_cast<int>(m_surfaces.size());
+}
+
+void CHeadlessBackend::SetTrayIcon(const CBackendTrayIcon& icon)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = std::find_if(m_trayIcons.begin(), m_trayIcons.end(),
+        [&](const CBackendTrayIcon& shown) { return shown.hwnd == icon.hwnd && shown.id == icon.id; });
+    if (it != m_trayIcons.end())
+        *it = icon;
+    else
+        m_trayIcons.push_back(icon);
+}
+
+void CHeadlessBackend::RemoveTrayIcon(HWND hwnd, UINT id)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::erase_if(m_trayIcons, [&](const CBackendTrayIcon& shown) { return shown.hwnd == hwnd && shown.id == id; });
+    m_balloons.erase({hwnd, id});
+}
+
+void CHeadlessBackend::ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text,
+    DWORD infoFlags, UINT timeoutMs)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (text.empty())
+        m_balloons.erase({hwnd, id});
+    else
+        m_balloons[{hwnd, id}] = CTrayBalloon{title, text, infoFlags, timeoutMs};
+}
+
+std::vector<CBackendTrayIcon> CHeadlessBackend::TrayIcons() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_trayIcons;
+}
+
+CHeadlessBackend::CTrayBalloon CHeadlessBackend::TrayBalloon(HWND hwnd, UINT id) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_balloons.find({hwnd, id});
+    return it != m_balloons.end() ? it->second : CTrayBalloon{};
+}
+
+bool CHeadlessBackend::ClickTrayIcon(HWND hwnd, UINT id, UINT message)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = std::find_if(m_trayIcons.begin(), m_trayIcons.end(),
+            [&](const CBackendTrayIcon& shown) { return shown.hwnd == hwnd && shown.id == id; });
+        if (it == m_trayIcons.end() || it->hidden)
+            return false;
+    }
+    return ZulTrayIconEvent(hwnd, id, message) != FALSE;
 }

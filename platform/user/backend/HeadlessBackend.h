@@ -33,6 +33,23 @@ public:
     bool IsSurfaceShown(HWND hwnd) const;
     int SurfaceCount() const;
 
+    // The notification area as records that tests read and click.
+    struct CTrayBalloon {
+        std::string title;
+        std::string text;
+        DWORD infoFlags;
+        UINT timeoutMs;
+    };
+    void SetTrayIcon(const CBackendTrayIcon& icon) override;
+    void RemoveTrayIcon(HWND hwnd, UINT id) override;
+    void ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text, DWORD infoFlags,
+        UINT timeoutMs) override;
+    std::vector<CBackendTrayIcon> TrayIcons() const;
+    // The balloon showing at the icon; none when its text is empty.
+    CTrayBalloon TrayBalloon(HWND hwnd, UINT id) const;
+    // The user's MESSAGE on a shown icon, as the platform reports it; main thread.
+    bool ClickTrayIcon(HWND hwnd, UINT id, UINT message);
+
 private:
     struct CSurface {
         RECT rect;
@@ -44,4 +61,6 @@ private:
     bool m_woken = false;
     std::map<HWND, CSurface> m_surfaces;
     std::vector<CBackendMonitor> m_monitors;
+    std::vector<CBackendTrayIcon> m_trayIcons;
+    std::map<std::pair<HWND, UINT>, CTrayBalloon> m_balloons;
 };

@@ -1,0 +1,65 @@
+// The toolkit's status bar: the class library's bar with a pane object for
+// each pane, panes added and removed one by one, controls laid over panes,
+// panes drawn with their own colours and alignment, and pane tool tips.
+#pragma once
+
+#include "platform/kit/XTPStatusBarPane.h"
+#include "platform/mfc/StatusBar.h"
+
+#include <memory>
+#include <vector>
+
+class CXTPStatusBar : public CStatusBar {
+    DECLARE_DYNAMIC(CXTPStatusBar)
+public:
+    CXTPStatusBar();
+    ~CXTPStatusBar() override;
+
+    // One pane per id; unlike the class library's bar, a pane whose string
+    // is missing is no failure: its owner sets its text.
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+    // A pane for nID at nIndex (the end when out of range); NULL when a pane
+    // other than a separator already has that id.
+    CXTPStatusBarPane* AddIndicator(UINT nID, int nIndex = -1);
+    BOOL RemoveIndicator(UINT nID);
+    void RemoveAt(int nIndex);
+    void RemoveAll();
+
+    CXTPStatusBarPane* GetPane(int nIndex) const;
+    CXTPStatusBarPane* FindPane(UINT nID) const;
+    void SetPaneWidth(int nIndex, int cxText);
+    int GetPaneWidth(int nIndex) const;
+
+    // pWnd lies over the pane nID from now on; with bAutoDelete the bar
+    // destroys and deletes it with the pane.
+    BOOL AddControl(CWnd* pWnd, UINT nID, BOOL bAutoDelete = TRUE);
+    void PositionControls();
+
+    // Disabled panes still show their text, grey.
+    void SetDrawDisabledText(BOOL bDraw);
+    BOOL GetDrawDisabledText() const { return m_bDrawDisabledText; }
+
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+protected:
+    friend class CXTPStatusBarPane;
+
+    // Draws one pane: background, border, text in its colour and alignment.
+    virtual void DrawPaneEntry(CDC* pDC, int nIndex, CRect rcItem);
+    void DrawPane(CDC* pDC, int nIndex, CRect rcItem) override;
+
+    BOOL InsertPane(int nIndex, UINT nID) override;
+    void RemovePane(int nIndex) override;
+    void RemoveAllPanes() override;
+    void OnLayoutChanged() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    int IndexOf(const CXTPStatusBarPane* pPane) const;
+    void ReleaseChild(CXTPStatusBarPane* pPane);
+
+    afx_msg void OnDestroy();
+
+    std::vector<std::unique_ptr<CXTPStatusBarPane>> m_paneObjects;
+    BOOL m_bDrawDisabledText;
+
+    DECLARE_MESSAGE_MAP()
+};
