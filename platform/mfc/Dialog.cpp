@@ -310,6 +310,9 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (m_hWnd == nullptr)
         return FALSE;
+    // The tool tips see the dialog's mouse messages too.
+    if (CWnd::PreTranslateMessage(pMsg))
+        return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
         return ::IsDialogMessage(m_hWnd, pMsg);
     return FALSE;

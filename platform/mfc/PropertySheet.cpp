@@ -623,6 +623,8 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
     if (m_hWnd == nullptr)
         return FALSE;
+    if (CWnd::PreTranslateMessage(pMsg))
+        return TRUE;
     if (pMsg->message == WM_KEYDOWN && !IsWizard() && GetKeyState(VK_CONTROL) < 0 &&
         (pMsg->wParam == VK_TAB || pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT) &&
         (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {

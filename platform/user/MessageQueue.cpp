@@ -588,6 +588,8 @@ bool CThreadQueue::CookMouse(const CInputEvent& event, LPMSG msg)
 
     UINT message = event.message;
     if (IsButtonDown(message)) {
+        if (hit == HTCLIENT && !NotifyParentsOfPress(target, message, event))
+            return false;
         HWND top = GetAncestor(target, GA_ROOT);
         if (top != NULL && top != GetActiveWindow()) {
             LRESULT answer = SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
@@ -629,6 +631,27 @@ bool CThreadQueue::CookMouse(const CInputEvent& event, LPMSG msg)
         msg->lParam = screen;
     }
     return true;
+}
+
+// A press in a child is told to its parents first, each with the point in its
+// own client area, up to one that asks not to be told. False when the press
+// destroyed the window.
+bool CThreadQueue::NotifyParentsOfPress(HWND target, UINT message, const CInputEvent& event)
+{
+    WPARAM wParam = message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK
+        ? MAKEWPARAM(message, HIWORD(event.wParam))
+        : static_cast<WPARAM>(message);
+    for (HWND child = target; (GetWindowLong(child, GWL_STYLE) & WS_CHILD) != 0
+         && (GetWindowLong(child, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY) == 0;) {
+        HWND parent = GetParent(child);
+        if (parent == NULL)
+            break;
+        POINT point = event.pt;
+        ScreenToClient(parent, &point);
+        SendMessage(parent, WM_PARENTNOTIFY, wParam, MAKELPARAM(point.x, point.y));
+        child = parent;
+    }
+    return IsWindow(target) != FALSE;
 }
 
 void CThreadQueue::TrackMouse(DWORD flags, HWND hwnd, DWORD hoverTime)

@@ -119,6 +119,7 @@ private:
     bool TakeHover(LPMSG msg);
     bool Cook(const CInputEvent& event, LPMSG msg);
     bool CookMouse(const CInputEvent& event, LPMSG msg);
+    bool NotifyParentsOfPress(HWND target, UINT message, const CInputEvent& event);
     void ReadInput(const CInputEvent& event);
     void NoteMouseTarget(HWND hwnd, bool inClient, POINT screen);
     void Notify(DWORD bits);

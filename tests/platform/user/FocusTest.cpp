@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@ LRESULT CALLBACK FocusProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATEAPP:
     case WM_CAPTURECHANGED:
     case WM_ENABLE:
+    case WM_PARENTNOTIFY:
+    case WM_LBUTTONDOWN:
         g_log.push_back({hwnd, msg, wParam, lParam});
         break;
     default:
@@ -155,6 +158,23 @@ TEST_F(FocusTest, CaptureChangesAreAnnounced)
     EXPECT_EQ(reinterpret_cast<HWND>(g_log[0].lParam), m_b);
     EXPECT_EQ(g_log[1].hwnd, m_b);
     EXPECT_EQ(g_log[1].lParam, 0);
+}
+
+// The parent hears of a press in its child, at its own client point, before the child gets it.
+TEST_F(FocusTest, APressInAChildIsToldToItsParentFirst)
+{
+    PumpUntilIdle();
+    g_log.clear();
+    Click(m_b, 5, 6);
+    PumpUntilIdle();
+    std::vector<std::pair<HWND, UINT>> seen;
+    for (const CLogged& entry : g_log)
+        if (entry.msg == WM_PARENTNOTIFY || entry.msg == WM_LBUTTONDOWN)
+            seen.emplace_back(entry.hwnd, entry.msg);
+    ASSERT_EQ(seen, (std::vector<std::pair<HWND, UINT>>{{m_top, WM_PARENTNOTIFY}, {m_b, WM_LBUTTONDOWN}}));
+    const CLogged& notice = *std::find_if(g_log.begin(), g_log.end(), [](const CLogged& e) { return e.msg == WM_PARENTNOTIFY; });
+    EXPECT_EQ(LOWORD(notice.wParam), WM_LBUTTONDOWN);
+    EXPECT_EQ(notice.lParam, MAKELPARAM(65, 6));
 }
 
 TEST_F(FocusTest, ClassCursorComesFromSetCursor)
