@@ -260,15 +260,37 @@ int VisibleLines(HWND hwnd, EditState* state)
     return lines;
 }
 
-// The window's own vertical bar, when it has one, follows the lines.
+// The width of the widest line.
+int WidestLine(HWND hwnd, EditState* state)
+{
+    const std::vector<EditLine>& lines = Lines(hwnd, state);
+    HDC hdc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(hdc, ZulControlFont(state->font));
+    int widest = 0;
+    for (const EditLine& line : lines)
+        widest = std::max(widest, Width(hdc, Shown(state, state->text.substr(line.start, line.end - line.start))));
+    SelectObject(hdc, old);
+    ReleaseDC(hwnd, hdc);
+    return widest;
+}
+
+// The window's own bars, when it has them: the vertical one follows the
+// lines, the horizontal one the pixels of the widest line.
 void UpdateScrollBar(HWND hwnd, EditState* state)
 {
-    if (!Multiline(hwnd) || (Style(hwnd) & WS_VSCROLL) == 0)
-        return;
-    int count = static_cast<int>(Lines(hwnd, state).size());
-    SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, count - 1,
-        static_cast<UINT>(VisibleLines(hwnd, state)), state->firstLine, 0};
-    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+    DWORD style = Style(hwnd);
+    if ((style & ES_MULTILINE) != 0 && (style & WS_VSCROLL) != 0) {
+        int count = static_cast<int>(Lines(hwnd, state).size());
+        SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, count - 1,
+            static_cast<UINT>(VisibleLines(hwnd, state)), state->firstLine, 0};
+        SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+    }
+    if ((style & WS_HSCROLL) != 0) {
+        int width = std::max(1, WrapWidth(hwnd));
+        SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
+            std::max(WidestLine(hwnd, state), state->scrollX + width) - 1, static_cast<UINT>(width), state->scrollX, 0};
+        SetScrollInfo(hwnd, SB_HORZ, &info, TRUE);
+    }
 }
 
 // Scrolls to FIRST, kept where the last line can still be seen; the lines moved.
@@ -316,8 +338,8 @@ void ScrollToCaret(HWND hwnd, EditState* state)
             state->firstLine = static_cast<int>(line);
         else if (static_cast<int>(line) >= state->firstLine + visible)
             state->firstLine = static_cast<int>(line) - visible + 1;
-        UpdateScrollBar(hwnd, state);
     }
+    UpdateScrollBar(hwnd, state);
 }
 
 void Changed(HWND hwnd, EditState* state, bool notifyChange)
@@ -978,6 +1000,54 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, EditStat
         }
         if (ScrollTo(hwnd, state, first) != 0)
             ZulNotifyParent(hwnd, EN_VSCROLL);
+        return 0;
+    }
+    case WM_HSCROLL: {
+        if (WordWrap(Style(hwnd)))
+            return 0;
+        HDC hdc = GetDC(hwnd);
+        HGDIOBJ old = SelectObject(hdc, ZulControlFont(state->font));
+        TEXTMETRIC tm = {};
+        GetTextMetrics(hdc, &tm);
+        SelectObject(hdc, old);
+        ReleaseDC(hwnd, hdc);
+        int width = std::max(1, WrapWidth(hwnd));
+        int x = state->scrollX;
+        switch (LOWORD(wParam)) {
+        case SB_LINELEFT:
+            x -= tm.tmAveCharWidth;
+            break;
+        case SB_LINERIGHT:
+            x += tm.tmAveCharWidth;
+            break;
+        case SB_PAGELEFT:
+            x -= width;
+            break;
+        case SB_PAGERIGHT:
+            x += width;
+            break;
+        case SB_LEFT:
+            x = 0;
+            break;
+        case SB_RIGHT:
+            x = WidestLine(hwnd, state);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO info = {sizeof(info), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+            x = GetScrollInfo(hwnd, SB_HORZ, &info) ? info.nTrackPos : static_cast<short>(HIWORD(wParam));
+            break;
+        }
+        default:
+            return 0;
+        }
+        x = std::clamp(x, 0, std::max(0, WidestLine(hwnd, state) - width));
+        if (x != state->scrollX) {
+            state->scrollX = x;
+            InvalidateRect(hwnd, nullptr, TRUE);
+            ZulNotifyParent(hwnd, EN_HSCROLL);
+        }
+        UpdateScrollBar(hwnd, state);
         return 0;
     }
     case WM_SIZE:

@@ -138,6 +138,25 @@ TEST_F(MultiLineEditTest, HorizontalScrollingStylesDoNotWrap)
     }
 }
 
+TEST_F(MultiLineEditTest, HorizontalBarScrollsByCharactersUpToTheWidestLine)
+{
+    HWND edit = Edit(WS_HSCROLL, 10, 4, "abcdefghijklmnopqrstuvwxy\r\nshort");
+    SCROLLINFO info = {sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(edit, SB_HORZ, &info);
+    EXPECT_EQ(info.nMax, 25 * m_charWidth - 1);
+    EXPECT_EQ(info.nPage, static_cast<UINT>(10 * m_charWidth));
+    m_notices.clear();
+    SendMessage(edit, WM_HSCROLL, SB_LINERIGHT, 0);
+    SendMessage(edit, WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_EQ(GetScrollPos(edit, SB_HORZ), 2 * m_charWidth);
+    SendMessage(edit, WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_EQ(GetScrollPos(edit, SB_HORZ), 15 * m_charWidth);
+    SendMessage(edit, WM_HSCROLL, SB_PAGELEFT, 0);
+    SendMessage(edit, WM_HSCROLL, SB_PAGELEFT, 0);
+    EXPECT_EQ(GetScrollPos(edit, SB_HORZ), 0);
+    EXPECT_EQ(Codes(5), (std::vector<UINT>{EN_HSCROLL, EN_HSCROLL, EN_HSCROLL, EN_HSCROLL, EN_HSCROLL}));
+}
+
 TEST_F(MultiLineEditTest, CaretMovesByShownLines)
 {
     HWND edit = Edit(0, 10, 6, "hello world again");
