@@ -36,6 +36,8 @@
 #include "platform/user/Monitor.h"
 #include "platform/user/OwnerDraw.h"
 #include "platform/user/Paint.h"
+#include "platform/user/ScrollBars.h"
+#include "platform/user/Sizing.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"

@@ -75,6 +75,11 @@ int CEdit::GetFirstVisibleLine() const
     return static_cast<int>(SendMessage(EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
+void CEdit::LineScroll(int nLines, int nChars)
+{
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines);
+}
+
 void CEdit::SetSel(DWORD dwSelection, BOOL bNoScroll)
 {
     SetSel(static_cast<short>(LOWORD(dwSelection)), static_cast<short>(HIWORD(dwSelection)), bNoScroll);

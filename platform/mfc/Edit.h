@@ -24,6 +24,7 @@ public:
     int LineLength(int nLine = -1) const;
     int LineFromChar(int nIndex = -1) const;
     int GetFirstVisibleLine() const;
+    void LineScroll(int nLines, int nChars = 0);
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);

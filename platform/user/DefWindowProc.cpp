@@ -5,11 +5,15 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Text.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/user/AppActivation.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Input.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/Messages.h"
+#include "platform/user/MoveSizeLoop.h"
+#include "platform/user/NcScrollBar.h"
 #include "platform/user/Paint.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowClassTable.h"
 #include "platform/user/WindowTable.h"
 #include "platform/user/WindowTree.h"
@@ -85,10 +89,17 @@ LRESULT HitTest(const std::shared_ptr<CWindowRecord>& record, POINT pt)
             return top ? HTTOPLEFT : bottom ? HTBOTTOMLEFT : HTLEFT;
         return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
     }
-    if ((style & WS_VSCROLL) != 0 && pt.x >= client.right && pt.y >= client.top && pt.y < client.bottom)
+    int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    bool rightOfClient = pt.x >= client.right && pt.x < client.right + barWidth;
+    bool belowClient = pt.y >= client.bottom && pt.y < client.bottom + barHeight;
+    if ((style & WS_VSCROLL) != 0 && rightOfClient && pt.y >= client.top && pt.y < client.bottom)
         return HTVSCROLL;
-    if ((style & WS_HSCROLL) != 0 && pt.y >= client.bottom && pt.x >= client.left && pt.x < client.right)
+    if ((style & WS_HSCROLL) != 0 && belowClient && pt.x >= client.left && pt.x < client.right)
         return HTHSCROLL;
+    // The box between both bars sizes a window from its corner.
+    if ((style & (WS_VSCROLL | WS_HSCROLL)) == (WS_VSCROLL | WS_HSCROLL) && rightOfClient && belowClient)
+        return (style & WS_THICKFRAME) != 0 && !record->m_maximized ? HTBOTTOMRIGHT : HTBORDER;
     if (ZulHasMenuBar(record.get()) && pt.y < client.top && pt.y >= client.top - 20)
         return HTMENU;
     if ((style & WS_CAPTION) == WS_CAPTION && pt.y < client.top)
@@ -97,7 +108,7 @@ LRESULT HitTest(const std::shared_ptr<CWindowRecord>& record, POINT pt)
 }
 
 // The frame Win32 draws for the styles: border lines, the caption bar with
-// its text, the client edge. Scroll bars belong to the controls.
+// its text, the client edge, the window's own scroll bars.
 void PaintFrame(const std::shared_ptr<CWindowRecord>& record)
 {
     DWORD style;
@@ -159,7 +170,34 @@ void PaintFrame(const std::shared_ptr<CWindowRecord>& record)
         DrawEdge(hdc, &edge, (exStyle & WS_EX_CLIENTEDGE) != 0 ? EDGE_SUNKEN : BDR_SUNKENOUTER, BF_RECT);
     }
     ZulPaintMenuBar(record->m_hwnd, hdc);
+    if ((style & (WS_VSCROLL | WS_HSCROLL)) != 0)
+        CNcScrollBar::Paint(record->m_hwnd, hdc);
     ReleaseDC(record->m_hwnd, hdc);
+}
+
+// The WM_SYSCOMMAND a press on a non-client part starts, as Win32's
+// DefWindowProc sends it; 0 for none.
+WPARAM SystemCommandOfPress(WPARAM hit)
+{
+    switch (hit) {
+    case HTCAPTION:
+        return SC_MOVE | HTCAPTION;
+    case HTVSCROLL:
+        return SC_VSCROLL | HTVSCROLL;
+    case HTHSCROLL:
+        return SC_HSCROLL | HTHSCROLL;
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT:
+        return SC_SIZE | (hit - HTLEFT + WMSZ_LEFT);
+    default:
+        return 0;
+    }
 }
 
 LPCTSTR SizingCursor(int hit)
@@ -288,10 +326,30 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         if (wParam == HTMENU)
             ZulTrackMenuBar(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        else if (WPARAM command = SystemCommandOfPress(wParam))
+            SendMessage(hWnd, WM_SYSCOMMAND, command, lParam);
+        return 0;
+    case WM_NCLBUTTONDBLCLK:
+        if (wParam == HTCAPTION) {
+            DWORD style = static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
+            if ((style & WS_MAXIMIZEBOX) != 0)
+                SendMessage(hWnd, WM_SYSCOMMAND, IsZoomed(hWnd) || IsIconic(hWnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        } else if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
+            // A quick second press on a bar repeats its first.
+            SendMessage(hWnd, WM_SYSCOMMAND, SystemCommandOfPress(wParam), lParam);
+        }
+        return 0;
+    case WM_NCDESTROY:
+        CNcScrollBar::Forget(hWnd);
         return 0;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
-            SetFocus(hWnd);
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            HWND restore = ZulFocusToRestore(hWnd);
+            SetFocus(restore != nullptr ? restore : hWnd);
+        }
+        return 0;
+    case ZUL_WM_APPSWITCH:
+        ZulSwitchThisThread(wParam != FALSE);
         return 0;
     case WM_CANCELMODE:
         if (GetCapture() == hWnd)
@@ -378,6 +436,15 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             break;
         case SC_RESTORE:
             ShowWindow(hWnd, SW_RESTORE);
+            break;
+        case SC_VSCROLL:
+        case SC_HSCROLL:
+            CNcScrollBar::Track(hWnd, (wParam & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ,
+                POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            break;
+        case SC_MOVE:
+        case SC_SIZE:
+            CMoveSizeLoop(hWnd, wParam).Run(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             break;
         default:
             break;

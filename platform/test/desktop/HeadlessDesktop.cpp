@@ -1,6 +1,8 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include "platform/core/Clock.h"
+#include "platform/user/AppActivation.h"
+#include "platform/user/ModalResponder.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Window.h"
@@ -42,6 +44,7 @@ void CHeadlessDesktop::SetUp()
 
 void CHeadlessDesktop::TearDown()
 {
+    ZulSetModalResponder(nullptr);
     PumpUntilIdle();
     CProcessClock::Reset();
     m_home.reset();
@@ -64,6 +67,38 @@ void CHeadlessDesktop::AdvanceTime(DWORD milliseconds)
 {
     CProcessClock::Advance(static_cast<LONGLONG>(milliseconds) * 1000);
     ZulWakeAllQueues();
+    PumpUntilIdle();
+}
+
+void CHeadlessDesktop::AdvanceClock(DWORD milliseconds)
+{
+    CProcessClock::Advance(static_cast<LONGLONG>(milliseconds) * 1000);
+    ZulWakeAllQueues();
+}
+
+void CHeadlessDesktop::DuringModalLoops(std::vector<std::function<void()>> steps)
+{
+    auto left = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+    auto next = std::make_shared<size_t>(0);
+    ZulSetModalResponder([left, next](const CModalRequest&, INT_PTR* result) {
+        if (*next >= left->size()) {
+            *result = 0;
+            return true;
+        }
+        (*left)[(*next)++]();
+        return false;
+    });
+}
+
+void CHeadlessDesktop::SwitchToOtherProgram()
+{
+    ZulApplicationDeactivated();
+    PumpUntilIdle();
+}
+
+void CHeadlessDesktop::SwitchBackToThisProgram()
+{
+    ZulApplicationActivated();
     PumpUntilIdle();
 }
 

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CHeadlessDesktop : public ::testing::Test {
 protected:
@@ -19,6 +21,19 @@ protected:
     void PumpUntilIdle();
     // Moves the clock on and pumps what became due.
     void AdvanceTime(DWORD milliseconds);
+
+    // Moves the clock on without pumping: a step inside a modal loop.
+    void AdvanceClock(DWORD milliseconds);
+    // STEPS run one each time a modal loop (a box, a menu, a press on a
+    // window's scroll bar, a move or size) has nothing left to do; once they
+    // are spent, the loop ends as if nobody answered. A step must give the
+    // loop something to read (input, a timer come due), or it waits for ever.
+    void DuringModalLoops(std::vector<std::function<void()>> steps);
+
+    // The user switches to another program, and back to the window that was
+    // active here.
+    void SwitchToOtherProgram();
+    void SwitchBackToThisProgram();
 
     // Input at a window's client point, or at a screen point.
     void MoveMouse(HWND hwnd, int x, int y);

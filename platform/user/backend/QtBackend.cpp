@@ -1,6 +1,7 @@
 #include "platform/user/backend/QtBackend.h"
 
 #include "platform/kernel/Thread.h"
+#include "platform/user/AppActivation.h"
 #include "platform/user/CursorTable.h"
 #include "platform/user/WindowTable.h"
 #include "platform/user/backend/SurfaceWindow.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 
 namespace {
+
+const int kSettleMilliseconds = 100;
 
 QRect ToQRect(const RECT& rc)
 {
@@ -123,6 +126,18 @@ CQtBackend::CQtBackend()
     QObject::connect(m_timeout.get(), &QTimer::timeout, m_context.get(), [] {});
     WatchScreens();
     ReadMonitors();
+    // The user went to another program. Focus passing between two of our own
+    // surfaces can leave the application inactive for a moment: only a loss
+    // that lasts counts. Coming back activates a surface, which says so itself.
+    auto app = static_cast<QGuiApplication*>(QGuiApplication::instance());
+    QObject::connect(app, &QGuiApplication::applicationStateChanged, m_context.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            return;
+        QTimer::singleShot(kSettleMilliseconds, m_context.get(), [] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive && QGuiApplication::focusWindow() == nullptr)
+                ZulApplicationDeactivated();
+        });
+    });
 }
 
 CQtBackend::~CQtBackend() = default;
