@@ -91,7 +91,7 @@ int DelayOf(const ToolTipState& state, int which)
     }
 }
 
-// Where the pointer is as input last told, which GetCursorPos does not follow.
+// Where the pointer is as input last told.
 POINT PointerPos()
 {
     return CInputRouter::CursorPos();

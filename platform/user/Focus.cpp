@@ -6,6 +6,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
 #include "platform/user/CursorTable.h"
+#include "platform/user/InputRouter.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowTable.h"
@@ -35,7 +36,6 @@ CInputState& StateOf(DWORD threadId)
 
 HWND g_foreground = nullptr;
 HCURSOR g_cursor = nullptr;
-POINT g_cursorPos = {0, 0};
 
 const UINT kDefaultHoverTime = 400;
 
@@ -415,14 +415,13 @@ BOOL GetCursorPos(LPPOINT lpPoint)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    *lpPoint = g_cursorPos;
+    *lpPoint = CInputRouter::CursorPos();
     return TRUE;
 }
 
+// As on Windows, moving the pointer is mouse input: the window under it hears of it.
 BOOL SetCursorPos(int X, int Y)
 {
-    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    g_cursorPos = {X, Y};
+    CInputRouter::Mouse(WM_MOUSEMOVE, POINT{X, Y});
     return TRUE;
 }

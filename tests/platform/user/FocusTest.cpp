@@ -177,6 +177,23 @@ TEST_F(FocusTest, APressInAChildIsToldToItsParentFirst)
     EXPECT_EQ(notice.lParam, MAKELPARAM(65, 6));
 }
 
+TEST_F(FocusTest, TheCursorPositionFollowsTheMouse)
+{
+    MoveMouse(m_b, 7, 8);
+    PumpUntilIdle();
+    POINT pt = {};
+    ASSERT_TRUE(GetCursorPos(&pt));
+    POINT expected = {7, 8};
+    ClientToScreen(m_b, &expected);
+    EXPECT_EQ(pt.x, expected.x);
+    EXPECT_EQ(pt.y, expected.y);
+    ASSERT_TRUE(SetCursorPos(40, 50));
+    ASSERT_TRUE(GetCursorPos(&pt));
+    EXPECT_EQ(pt.x, 40);
+    EXPECT_EQ(pt.y, 50);
+    PumpUntilIdle();
+}
+
 TEST_F(FocusTest, ClassCursorComesFromSetCursor)
 {
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
