@@ -2,7 +2,7 @@
 
 #include "platform/kernel/AppPaths.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdlib>
 #include <mutex>
@@ -40,6 +40,7 @@ void ZulEnsureGuiApplication()
         static int argc = 1;
         static char name[] = "zulKOR";
         static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
+        // A widgets application, so that the notification area can hold our icons.
+        new QApplication(argc, argv);
     });
 }

@@ -1,4 +1,5 @@
-// The one QGuiApplication of the process, started on first use.
+// The one Qt application of the process (a widgets application, for the
+// notification area), started on first use.
 #pragma once
 
 // Creates it on the calling thread (which must be the main thread) unless it

@@ -4,6 +4,7 @@
 #include "platform/user/AppActivation.h"
 #include "platform/user/CursorTable.h"
 #include "platform/user/WindowTable.h"
+#include "platform/user/backend/QtTray.h"
 #include "platform/user/backend/SurfaceWindow.h"
 
 #include <QAbstractEventDispatcher>
@@ -375,6 +376,32 @@ void CQtBackend::ProcessPendingEvents()
     RunQueued();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     RunQueued();
+}
+
+void CQtBackend::SetTrayIcon(const CBackendTrayIcon& icon)
+{
+    Run([this, icon] {
+        if (m_tray == nullptr)
+            m_tray = std::make_unique<CQtTray>();
+        m_tray->Set(icon);
+    });
+}
+
+void CQtBackend::RemoveTrayIcon(HWND hwnd, UINT id)
+{
+    Run([this, hwnd, id] {
+        if (m_tray != nullptr)
+            m_tray->Remove(hwnd, id);
+    });
+}
+
+void CQtBackend::ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text,
+    DWORD infoFlags, UINT timeoutMs)
+{
+    Run([this, hwnd, id, title, text, infoFlags, timeoutMs] {
+        if (m_tray != nullptr)
+            m_tray->ShowBalloon(hwnd, id, title, text, infoFlags, timeoutMs);
+    });
 }
 
 void CQtBackend::Wake()

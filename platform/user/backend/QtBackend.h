@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+class CQtTray;
 class CSurfaceWindow;
 class QAbstractEventDispatcher;
 class QObject;
@@ -42,6 +43,11 @@ public:
 
     std::vector<CBackendMonitor> Monitors() const override;
 
+    void SetTrayIcon(const CBackendTrayIcon& icon) override;
+    void RemoveTrayIcon(HWND hwnd, UINT id) override;
+    void ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text, DWORD infoFlags,
+        UINT timeoutMs) override;
+
     // The platform window of a surface, for tests; main thread.
     QWindow* SurfaceWindow(HWND hwnd) const;
 
@@ -68,6 +74,7 @@ private:
     std::unique_ptr<QTimer> m_timeout;
     HCURSOR m_cursor = nullptr;
     std::vector<HWND> m_stack;
+    std::unique_ptr<CQtTray> m_tray;
 
     mutable std::mutex m_monitorLock;
     std::vector<CBackendMonitor> m_monitors;
