@@ -64,6 +64,8 @@ public:
     CString GetDefaultLoginServers() const { return m_strDefaultLoginServers; }
     int GetLastMonitorOpened() const { return m_nLastMonitorOpened; }
     CFrameMgr* GetFrameMgr() const { return m_pFrameMgr; }
+    // The frame manager's window has gone; its object deletes itself.
+    void OnFrameMgrDestroyed(CFrameMgr* pFrameMgr);
 
     void SetMainWndOverride(CWnd* pWnd) { m_pMainWndOverride = pWnd; }
     void SetImportPending(BOOL bPending) { m_bImportPending = bPending; }

@@ -51,6 +51,8 @@ public:
     int GetVerType();
     // The last launch token handed over (message 0x5B6).
     BOOL HasLaunchToken() const { return !m_strLaunchToken.IsEmpty(); }
+    // The text of the last "ShellCmd:" a second start sent.
+    const CString& GetLastShellText() const { return m_strLastShellText; }
 
     // The program's exit command: closes every main window, then the manager.
     void CloseAll();
@@ -77,6 +79,7 @@ private:
     CStringArray m_appList;
     CObject* m_pPendingDialog;
     CString m_strLaunchToken;
+    CString m_strLastShellText;
 };
 
 // The program's message box with MB_TOPMOST; owner the window or else the
