@@ -142,6 +142,35 @@ void ReplaceUserComponent(CString& strText, LPCTSTR lpszFind, const CString& str
         }
     }
 }
+
+int WindowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+}
+
+INT_PTR WindowDoModal(CWnd* pDialog)
+{
+    auto* pModal = dynamic_cast<CDialog*>(pDialog);
+    return pModal != NULL ? pModal->DoModal() : -1;
+}
+
+void WindowShowTop(BOOL bShow)
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (pFrameMgr != NULL && pFrameMgr->GetMainFrameAt(0) != NULL)
+        pFrameMgr->GetMainFrameAt(0)->ShowWindow(bShow ? SW_SHOW : SW_MINIMIZE);
+}
+}
+
+void CmuApp::InstallWindowCalls()
+{
+    static const MU_WINDOW_CALLS s_calls = {WindowMessageBox, WindowDoModal, WindowShowTop};
+    muSetWindowCalls(&s_calls);
+}
+
+CString CmuApp::GetInstanceName()
+{
+    return CString(kInstanceGuid) + s_strAppId;
 }
 
 CmuApp* GetMuApp()
@@ -397,6 +426,7 @@ void CmuApp::ReadIniSettings()
 BOOL CmuApp::InitInstance()
 {
     InstallCrashHandler();
+    InstallWindowCalls();
     CString strRoot = ZulWritableRootWindows();
     if (strRoot.IsEmpty()) {
         ::MessageBox(NULL, "The program's data folder cannot be created or written.", m_pszAppName,
@@ -427,7 +457,7 @@ BOOL CmuApp::InitInstance()
     if (s_strFrameMgrClass == "ZULFrameMgr")
         s_strFrameMgrClass += s_strAppId;
     muSetCaption(LoadResString(57344));
-    s_singleInstance.SetInstanceName(CString(kInstanceGuid) + s_strAppId);
+    s_singleInstance.SetInstanceName(GetInstanceName());
 
     std::vector<std::string> argv = ZulSplitCommandLine(::GetCommandLine());
     s_log(MULOG_LEVEL_TRACE).Write("argc : %d", static_cast<int>(argv.size()));

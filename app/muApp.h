@@ -102,6 +102,11 @@ public:
     // The user path: "\User" and the user folder with a leading backslash.
     CString GetUserPath() const;
 
+    // Hands the window system's boxes and modal runs to the outside libraries.
+    static void InstallWindowCalls();
+    // The single-instance name: a fixed GUID text and the application id.
+    static CString GetInstanceName();
+
     static CString GetAppId();
     static CString GetFrameMgrClassName();
 
