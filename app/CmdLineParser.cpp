@@ -1,8 +1,11 @@
 #include "app/CmdLineParser.h"
 
+#include "app/muApp.h"
+
 CCmdLineParser::CCmdLineParser() : m_nPos(0)
 {
-    Parse(::GetCommandLine());
+    CmuApp* pApp = GetMuApp();
+    Parse(pApp != NULL ? pApp->GetCommandLineText() : CString(::GetCommandLine()));
 }
 
 CCmdLineParser::CCmdLineParser(LPCTSTR lpszCommandLine) : m_nPos(0)

@@ -6,7 +6,7 @@
 
 class CCmdLineParser : public CCommandLineInfo {
 public:
-    // The process's command line.
+    // The application's command line, else the process's.
     CCmdLineParser();
     explicit CCmdLineParser(LPCTSTR lpszCommandLine);
 

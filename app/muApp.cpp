@@ -198,6 +198,16 @@ CmuApp::~CmuApp()
         s_pApp = NULL;
 }
 
+CString CmuApp::GetCommandLineText() const
+{
+    if (m_lpCmdLine == NULL)
+        return ::GetCommandLine();
+    CString strLine = ZulQuoteArgument(std::string(m_pszExeName != NULL ? m_pszExeName : "zulKOR"));
+    if (*m_lpCmdLine != '\0')
+        strLine += CString(" ") + m_lpCmdLine;
+    return strLine;
+}
+
 CString CmuApp::GetAppId()
 {
     return s_strAppId;
@@ -439,6 +449,8 @@ BOOL CmuApp::InitInstance()
     LoadLanguageResources(m_nLang);
     muRCFileInit(m_strLangCode);
     muSetLanguage(m_strLangCode);
+    // The log folder first, so that the crash folder takes its spelling.
+    ::CreateDirectory(strRoot + "\\Log", NULL);
     SetCrashReportFolder(strRoot + "\\LOG\\");
     SetCrashReportPrefix("mu");
 
@@ -459,7 +471,7 @@ BOOL CmuApp::InitInstance()
     muSetCaption(LoadResString(57344));
     s_singleInstance.SetInstanceName(GetInstanceName());
 
-    std::vector<std::string> argv = ZulSplitCommandLine(::GetCommandLine());
+    std::vector<std::string> argv = ZulSplitCommandLine(GetCommandLineText());
     s_log(MULOG_LEVEL_TRACE).Write("argc : %d", static_cast<int>(argv.size()));
     CString strArgs;
     CString strPrevious;

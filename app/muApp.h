@@ -107,6 +107,9 @@ public:
     // The single-instance name: a fixed GUID text and the application id.
     static CString GetInstanceName();
 
+    // The program path and the arguments the application was started with.
+    CString GetCommandLineText() const;
+
     static CString GetAppId();
     static CString GetFrameMgrClassName();
 
