@@ -26,6 +26,8 @@ TEST_F(ColorSetResourceTest, BothPacksCarryAllSixStyles)
             EXPECT_NE(set.GetColor(20), set.GetColor(27)) << nStyle;
             EXPECT_NE(set.GetColor(28), set.GetColor(29)) << nStyle;
             EXPECT_NE(set.GetColor(20), set.GetColor(28)) << nStyle;
+            EXPECT_NE(set.GetColor(347), set.GetColor(28)) << nStyle;
+            EXPECT_NE(set.GetColor(348), set.GetColor(29)) << nStyle;
             EXPECT_FALSE(set.GetBlock370().IsEmpty()) << nStyle;
             EXPECT_FALSE(set.GetBlock382().IsEmpty()) << nStyle;
         }
