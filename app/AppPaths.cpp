@@ -2,6 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
@@ -274,4 +275,56 @@ BOOL GetQuoteMarkTip(char cState, char cFlag, CString& strText)
     }
     strText.LoadString(nID);
     return TRUE;
+}
+
+BOOL CAppPaths::LoadDefaultColorSet(CColorSet* pColorSet)
+{
+    if (pColorSet == NULL)
+        return FALSE;
+    return CColorSet::LoadConfig(COLORSET_RESOURCE_ID);
+}
+
+namespace {
+// The label string and colour index of a quote mark; FALSE for no mark.
+BOOL QuoteMarkOf(char cState, char cFlag, UINT& nLabel, int& nColor)
+{
+    switch (cState) {
+    case '2': nLabel = 64791; nColor = 551; return TRUE;
+    case '3': nLabel = 64793; nColor = 553; return TRUE;
+    case '7': nLabel = 64792; nColor = 552; return TRUE;
+    default: break;
+    }
+    if (cFlag == '1') {
+        nLabel = 64790;
+        nColor = 554;
+        return TRUE;
+    }
+    if (cFlag == '2') {
+        nLabel = 64790;
+        nColor = 555;
+        return TRUE;
+    }
+    return FALSE;
+}
+}
+
+BOOL GetQuoteMarkStyle(char cState, char cFlag, CString& strLabel, COLORREF& crFore, COLORREF& crBack,
+    CColorSet* pColorSet)
+{
+    UINT nLabel = 0;
+    int nColor = 0;
+    if (pColorSet == NULL || !QuoteMarkOf(cState, cFlag, nLabel, nColor))
+        return FALSE;
+    strLabel.LoadString(nLabel);
+    crFore = pColorSet->GetColor(nColor);
+    crBack = pColorSet->GetColor(nColor + 5);
+    return TRUE;
+}
+
+BOOL GetQuoteMarkTipColor(char cState, char cFlag, CString& strText, COLORREF& crColor, CColorSet* pColorSet)
+{
+    if (pColorSet == NULL)
+        return FALSE;
+    crColor = pColorSet->GetColor(548);
+    return GetQuoteMarkTip(cState, cFlag, strText);
 }

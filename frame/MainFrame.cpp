@@ -1,6 +1,9 @@
 #include "frame/MainFrame.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
 
 namespace {
@@ -24,6 +27,9 @@ CMainFrame::~CMainFrame() {}
 BOOL CMainFrame::CreateMain(int nIndex, LPCTSTR lpszTitle)
 {
     m_nIndex = nIndex;
+    m_ownColorSet = std::make_unique<CColorSet>();
+    GetAppPaths()->LoadDefaultColorSet(m_ownColorSet.get());
+    m_pColorSet = m_ownColorSet.get();
     CRect rect(40 + 24 * nIndex, 40 + 24 * nIndex, 1064 + 24 * nIndex, 808 + 24 * nIndex);
     return Create(NULL, lpszTitle, WS_OVERLAPPEDWINDOW, rect);
 }

@@ -36,6 +36,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    std::unique_ptr<CColorSet> m_ownColorSet;
     CColorSet* m_pColorSet;
     int m_nDisplayMode;
     int m_nIndex;

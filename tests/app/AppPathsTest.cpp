@@ -1,6 +1,7 @@
 #include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
 #include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
@@ -93,6 +94,42 @@ TEST_F(AppPathsTest, RegistryStoresOpenTheirKeys)
     EXPECT_EQ(simple.LoadInt("Setting", "A", -1), -1);
     EXPECT_TRUE(window.SaveString("Setting", "B", "x"));
     EXPECT_EQ(window.LoadString("Setting", "B", ""), "x");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppPathsTest, QuoteMarksTakeTheirColoursFromTheSet)
+{
+    CmuApp app;
+    app.LoadLanguageResources(1);
+    CColorSet colors;
+    ASSERT_TRUE(m_paths.LoadDefaultColorSet(&colors));
+    struct Case {
+        char state;
+        char flag;
+        int fore;
+    } cases[] = {{'7', '0', 552}, {'0', '2', 555}, {'2', '0', 551}, {'3', '1', 553}, {'0', '1', 554}};
+    for (const Case& c : cases) {
+        CString label;
+        COLORREF fore = 0;
+        COLORREF back = 0;
+        ASSERT_TRUE(GetQuoteMarkStyle(c.state, c.flag, label, fore, back, &colors)) << c.state << c.flag;
+        EXPECT_EQ(fore, colors.GetColor(c.fore)) << c.state << c.flag;
+        EXPECT_EQ(back, colors.GetColor(c.fore + 5)) << c.state << c.flag;
+        EXPECT_FALSE(label.IsEmpty());
+    }
+    CString label;
+    COLORREF fore = 0;
+    COLORREF back = 0;
+    EXPECT_FALSE(GetQuoteMarkStyle('0', '0', label, fore, back, &colors));
+    EXPECT_FALSE(GetQuoteMarkStyle('7', '0', label, fore, back, NULL));
+    CString tip;
+    COLORREF tipColor = 0;
+    EXPECT_TRUE(GetQuoteMarkTipColor('2', '0', tip, tipColor, &colors));
+    EXPECT_EQ(tipColor, colors.GetColor(548));
+    EXPECT_FALSE(GetQuoteMarkTip('0', '0', tip));
 }
 
 } // namespace
