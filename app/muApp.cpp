@@ -32,6 +32,8 @@
 #include "platform/user/ExitSignal.h"
 #include "quotedata/StockMgr.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -438,9 +440,15 @@ BOOL CmuApp::InitInstance()
     InstallCrashHandler();
     InstallWindowCalls();
     CString strRoot = ZulWritableRootWindows();
-    if (strRoot.IsEmpty()) {
-        ::MessageBox(NULL, "The program's data folder cannot be created or written.", m_pszAppName,
-            MB_OK | MB_ICONHAND);
+    std::string nativeRoot = ZulWritableRoot();
+    if (nativeRoot.empty() || ::access(nativeRoot.c_str(), W_OK | X_OK) != 0) {
+        CString strFormat;
+        if (!strFormat.LoadString(44390))
+            strFormat = "The data folder %s cannot be written.";
+        CString strText;
+        strText.Format(strFormat, nativeRoot.c_str());
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - %s", strText);
+        ::MessageBox(NULL, strText, m_pszAppName, MB_OK | MB_ICONHAND);
         return FALSE;
     }
     CString strIni = GetMuIniPath();
