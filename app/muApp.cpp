@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
 #include "app/CrashHandler.h"
+#include "app/StoreCheck.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/FontMgr2.h"
@@ -451,6 +452,8 @@ BOOL CmuApp::InitInstance()
         ::MessageBox(NULL, strText, m_pszAppName, MB_OK | MB_ICONHAND);
         return FALSE;
     }
+    std::string damagedStore;
+    SetAsideDamagedStore(nativeRoot + "/Registry/HKCU.db", &damagedStore);
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
@@ -549,6 +552,14 @@ BOOL CmuApp::InitInstance()
     }
     m_pFrameMgr->RunPostWindowStep();
     EnsureInternetOnline();
+    if (!damagedStore.empty()) {
+        CString strFormat;
+        if (!strFormat.LoadString(44391))
+            strFormat = "The settings store was damaged; it was kept as %s and the settings start afresh.";
+        CString strText;
+        strText.Format(strFormat, damagedStore.c_str());
+        ShowMessageStr(GetMainFrameOf(NULL), strText, MB_OK | MB_ICONINFORMATION);
+    }
     if (!pMucMgr->HandleYQLCmd() && !MUSIsLogin())
         MUSCall("", -1, 3, "");
     SetMainThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
