@@ -7,6 +7,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/FontMgr2.h"
+#include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
 #include "app/util/ThreadPool.h"
 #include "frame/FrameMgr.h"
@@ -597,6 +598,12 @@ BOOL CmuApp::DoInitApp()
     s_modeNames.RemoveAll();
     for (UINT nID = 36001; nID <= 36017; ++nID)
         s_modeNames.Add(LoadResString(nID));
+    GetSysParam()->Init(pPaths->GetUserRoot() + "\\Data");
+    CString strTextFace;
+    CString strDigitFace;
+    GetSysParam()->GetFonts(strTextFace, strDigitFace);
+    GetFontMgr2()->SetTextFace(strTextFace);
+    GetFontMgr2()->SetDigitFace(strDigitFace);
     HKEY hKey = GetSectionKey("Settings");
     if (hKey != NULL) {
         DWORD dwValue = 0;
@@ -982,7 +989,12 @@ BOOL CmuApp::ExpandDefSymbols(CString& strText)
 
 CString CmuApp::GetCustomSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)
 {
-    return CString();
+    CString strPage = nWhich == 0 ? GetSysParam()->GetCustomPage0() : GetSysParam()->GetCustomPage1();
+    if (strPage.IsEmpty())
+        return CString();
+    CString strUrl;
+    strUrl.Format("page://%s?[ZUL.SYMBOL]", strPage);
+    return ExpandMacros(strUrl, lpszSymbol);
 }
 
 CString CmuApp::GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)

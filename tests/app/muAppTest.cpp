@@ -3,10 +3,13 @@
 #include "app/muApp.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "outside/muCommon/muCommon.h"
 #include "quotedata/StockMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -160,6 +163,72 @@ TEST_F(muAppTest, PageHeadersAreBuiltOnlyForTheHtmlServer)
     EXPECT_FALSE(m_app->BuildPageHeaders("http://elsewhere.example/a", headers));
     EXPECT_TRUE(headers.IsEmpty());
     SetStockMgr(NULL);
+}
+
+} // namespace
+
+namespace {
+
+class muAppIniTest : public muAppTest {
+protected:
+    class CIniApp : public CmuApp {
+    public:
+        using CmuApp::ReadIniSettings;
+    };
+    void WriteIni(const char* text) { std::ofstream(std::string(getenv("ZUL_HOME")) + "/mu.ini") << text; }
+};
+
+TEST_F(muAppIniTest, MissingKeysGiveTheDefaultsAndAddAPIsClamped)
+{
+    struct Case {
+        const char* ini;
+        int addAP;
+    } cases[] = {{"[App]\nAddAP=7\n", 4}, {"[App]\nAddAP=-3\n", 0}, {"[App]\nAddAP=2\n", 2}};
+    for (const Case& c : cases) {
+        WriteIni(c.ini);
+        CIniApp app;
+        app.ReadIniSettings();
+        EXPECT_EQ(app.GetAddAP(), c.addAP) << c.ini;
+        EXPECT_EQ(app.GetCheckSanity(), 1);
+        EXPECT_EQ(app.GetSystemTimeInterval(), 200);
+        EXPECT_EQ(app.GetVersion(), -1);
+        EXPECT_EQ(app.GetConnMsg(), 1);
+        EXPECT_EQ(app.GetQuoteAPICount(), -1);
+        EXPECT_FALSE(app.IsLogPerformance());
+    }
+}
+
+TEST_F(muAppTest, StoredDocumentsGiveTheirAddress)
+{
+    CString folder = CString(getenv("ZUL_HOME"));
+    struct Case {
+        const char* xml;
+        BOOL ok;
+        UINT error;
+        const char* url;
+    } cases[] = {
+        {"<Link Url=\"http://a/b\"/>", TRUE, 0, "http://a/b"},
+        {"<Link/>", FALSE, 35053, ""},
+        {"<Other/>", FALSE, 35056, ""},
+        {"<Page", FALSE, 35052, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        CString path;
+        path.Format("%s\\doc%d.xml", (LPCTSTR)folder, n++);
+        CFile file;
+        ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        file.Write(c.xml, static_cast<UINT>(strlen(c.xml)));
+        file.Close();
+        muResetErrCode();
+        CString url;
+        EXPECT_EQ(m_app->GetDocOriUrlFromFile(path, url), c.ok) << c.xml;
+        EXPECT_EQ(muGetErrCode(), c.error) << c.xml;
+        if (c.ok)
+            EXPECT_EQ(url, c.url);
+    }
+    CString missing;
+    EXPECT_FALSE(m_app->GetDocOriUrlFromFile(folder + "\\none.xml", missing));
 }
 
 } // namespace
