@@ -29,6 +29,10 @@ BOOL CThreadPool::Init(UINT nInitThreads, UINT nMaxThreads, UINT nTaskCapacity)
             break;
         m_threads.push_back(hThread);
         m_threadIds.push_back(dwId);
+        // A thread message to a worker without its queue yet would be lost:
+        // the first wake-up is repeated until the worker has one.
+        while (!::PostThreadMessage(dwId, WM_POOL_WAKE, 0, 0) && ::WaitForSingleObject(hThread, 1) == WAIT_TIMEOUT) {
+        }
     }
     return TRUE;
 }
