@@ -335,22 +335,10 @@ void CMucMgr::RunPendingSetup()
     s_log(MULOG_LEVEL_TRACE).Write("Muc: Exec Image %s\n", (LPCTSTR)pApp->GetPendingUpdateImage());
 }
 
+// The installer's maintenance flags are not served here (the package
+// manager installs): every start is a normal one.
 BOOL CMucMgr::ProcessMaintenanceCommands()
 {
-    CCmdLineParser parser;
-    CString strName;
-    CString strValue;
-    for (BOOL bPair = parser.GetFirst(strName, strValue); bPair; bPair = parser.GetNext(strName, strValue)) {
-        if (strName.CompareNoCase("BuildFolders") == 0) {
-            CAppPaths* pPaths = GetAppPaths();
-            pPaths->Init(NULL);
-            ::CreateDirectory(pPaths->GetUserRoot(), NULL);
-            ::CreateDirectory(pPaths->GetLogFolder(), NULL);
-            ::CreateDirectory(pPaths->GetConfigFolder(), NULL);
-            s_log(MULOG_LEVEL_TRACE).Write("CMucMgr::ProcessMaintenanceCommands() - %s", (LPCTSTR)strName);
-            return TRUE;
-        }
-    }
     return FALSE;
 }
 
