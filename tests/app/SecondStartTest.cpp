@@ -158,6 +158,10 @@ TEST_F(SecondStartTest, SigtermClosesTheProgramInOrder)
         hRemote = ZulFindRemoteWindow(kManagerClass, NULL);
     }
     ASSERT_NE(hRemote, nullptr);
+    std::string socket = std::string(getenv("XDG_RUNTIME_DIR")) + "/zulKOR/" + std::to_string(pid) + ".sock";
+    struct stat socketInfo = {};
+    ASSERT_EQ(stat(socket.c_str(), &socketInfo), 0) << socket;
+    EXPECT_EQ(socketInfo.st_mode & 0777, 0600u);
     ::Sleep(200);
     kill(pid, SIGTERM);
     EXPECT_EQ(RunWhilePumping(pid), 0);
