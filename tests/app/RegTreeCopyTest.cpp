@@ -50,45 +50,66 @@ protected:
 
 TEST_F(RegTreeCopyTest, LeafValuesLandSideBySideAndTheSourceGoes)
 {
-    SetString("Software\\Src\\Settings", "Lang", "TW");
-    SetDword("Software\\Src\\Settings\\Deep", "Count", 7);
-    SetString("Software\\Src\\Other", "Server", "sim:");
-    SetString("Software\\Src\\Skip", "Secret", "x");
-    SetString("Software\\Src", "Top", "not copied");
+    SetString("Software\\Src1\\Settings", "Lang", "TW");
+    SetDword("Software\\Src1\\Settings\\Deep", "Count", 7);
+    SetString("Software\\Src1\\Other", "Server", "sim:");
+    SetString("Software\\Src1\\Skip", "Secret", "x");
+    SetString("Software\\Src1", "Top", "not copied");
 
-    CRegTreeCopy copy(HKEY_CURRENT_USER, "Software\\Src", HKEY_CURRENT_USER, "Software\\Dst", "skip");
+    CRegTreeCopy copy(HKEY_CURRENT_USER, "Software\\Src1", HKEY_CURRENT_USER, "Software\\Dst1", "skip");
     ASSERT_TRUE(copy.Copy(TRUE));
-    EXPECT_EQ(GetString("Software\\Dst", "Server"), "sim:");
-    EXPECT_EQ(GetString("Software\\Dst", "Lang"), "<no value>");
-    EXPECT_EQ(GetString("Software\\Dst", "Top"), "<no value>");
-    EXPECT_EQ(GetString("Software\\Dst", "Secret"), "<no value>");
+    EXPECT_EQ(GetString("Software\\Dst1", "Server"), "sim:");
+    EXPECT_EQ(GetString("Software\\Dst1", "Lang"), "<no value>");
+    EXPECT_EQ(GetString("Software\\Dst1", "Top"), "<no value>");
+    EXPECT_EQ(GetString("Software\\Dst1", "Secret"), "<no value>");
     HKEY hKey = NULL;
-    ASSERT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Dst", 0, KEY_READ, &hKey), ERROR_SUCCESS);
+    ASSERT_EQ(::RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Dst1", 0, KEY_READ, &hKey), ERROR_SUCCESS);
     DWORD dwValue = 0, cbValue = sizeof(dwValue), dwType = 0;
     EXPECT_EQ(::RegQueryValueEx(hKey, "Count", NULL, &dwType, reinterpret_cast<BYTE*>(&dwValue), &cbValue),
         ERROR_SUCCESS);
     ::RegCloseKey(hKey);
     EXPECT_EQ(dwType, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(dwValue, 7u);
-    EXPECT_FALSE(KeyExists("Software\\Src"));
+    EXPECT_FALSE(KeyExists("Software\\Src1"));
     EXPECT_TRUE(KeyExists("Software"));
 }
 
 TEST_F(RegTreeCopyTest, AnOccupiedDestinationTakesNothing)
 {
-    SetString("Software\\Src", "Lang", "TW");
-    SetString("Software\\Dst", "Lang", "CN");
-    CRegTreeCopy copy(HKEY_CURRENT_USER, "Software\\Src", HKEY_CURRENT_USER, "Software\\Dst");
+    SetString("Software\\Src2", "Lang", "TW");
+    SetString("Software\\Dst2", "Lang", "CN");
+    CRegTreeCopy copy(HKEY_CURRENT_USER, "Software\\Src2", HKEY_CURRENT_USER, "Software\\Dst2");
     EXPECT_TRUE(copy.Copy(TRUE));
-    EXPECT_EQ(GetString("Software\\Dst", "Lang"), "CN");
-    EXPECT_EQ(GetString("Software\\Src", "Lang"), "TW");
+    EXPECT_EQ(GetString("Software\\Dst2", "Lang"), "CN");
+    EXPECT_EQ(GetString("Software\\Src2", "Lang"), "TW");
 
     // A source holding only values is copied value by value.
-    CRegTreeCopy plain(HKEY_CURRENT_USER, "Software\\Src", HKEY_CURRENT_USER, "Software\\New");
+    CRegTreeCopy plain(HKEY_CURRENT_USER, "Software\\Src2", HKEY_CURRENT_USER, "Software\\New2");
     EXPECT_TRUE(plain.Copy(FALSE));
-    EXPECT_EQ(GetString("Software\\New", "Lang"), "TW");
-    EXPECT_TRUE(KeyExists("Software\\Src"));
+    EXPECT_EQ(GetString("Software\\New2", "Lang"), "TW");
+    EXPECT_TRUE(KeyExists("Software\\Src2"));
 
-    CRegTreeCopy missing(HKEY_CURRENT_USER, "", HKEY_CURRENT_USER, "Software\\New");
+    CRegTreeCopy missing(HKEY_CURRENT_USER, "", HKEY_CURRENT_USER, "Software\\New2");
     EXPECT_FALSE(missing.Copy(FALSE));
+}
+
+namespace {
+
+// A destination that refuses texts.
+class CRefusingCopy : public CRegTreeCopy {
+public:
+    using CRegTreeCopy::CRegTreeCopy;
+    BOOL WriteString(LPCTSTR, LPCTSTR) override { return FALSE; }
+};
+
+}
+
+TEST_F(RegTreeCopyTest, TheSourceStaysWhenAValueDidNotArrive)
+{
+    SetString("Software\\Src3\\A", "Lang", "TW");
+    SetDword("Software\\Src3\\B", "Count", 3);
+    CRefusingCopy copy(HKEY_CURRENT_USER, "Software\\Src3", HKEY_CURRENT_USER, "Software\\Dst3");
+    EXPECT_FALSE(copy.Copy(TRUE));
+    EXPECT_EQ(GetString("Software\\Src3\\A", "Lang"), "TW");
+    EXPECT_TRUE(KeyExists("Software\\Src3\\B"));
 }
