@@ -300,6 +300,10 @@ BOOL CSysParam::Write(CString strFile)
     strText += "<SysParam ";
     strText += strAttrs;
 
+    // An account's folder is made on its first save.
+    int nSlash = strFile.ReverseFind('\\');
+    if (nSlash > 0)
+        ZulCreateFolderTree(strFile.Left(nSlash));
     CFile file;
     CFileException error;
     if (!file.Open(strFile, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone | CFile::typeBinary, &error)) {

@@ -182,11 +182,13 @@ TEST_F(SysParamTest, AccountFolderLoadKeepsTheCommonPerAccountChoice)
     EXPECT_TRUE(params.GetSaveSettingByAcc());
     EXPECT_EQ(params.GetPath(), ZulWindowsPath(account));
 
-    std::string fresh = m_folder.File("456");
-    mkdir(fresh.c_str(), 0700);
+    // An account without a file yet: the defaults, saved into a new folder.
+    std::string fresh = m_folder.File("456/Data");
     EXPECT_FALSE(params.InitForAccount(ZulWindowsPath(fresh)));
     EXPECT_EQ(params.GetInvalidIDType(), 1);
     EXPECT_TRUE(params.GetSaveSettingByAcc());
+    EXPECT_TRUE(params.Save());
+    EXPECT_FALSE(ReadFile("456/Data/SysParam.xml").empty());
 }
 
 TEST_F(SysParamTest, RootReplacementIsIdempotent)
