@@ -224,8 +224,9 @@ TEST_F(muAppTest, StoredDocumentsGiveTheirAddress)
         CString url;
         EXPECT_EQ(m_app->GetDocOriUrlFromFile(path, url), c.ok) << c.xml;
         EXPECT_EQ(muGetErrCode(), c.error) << c.xml;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(url, c.url);
+        }
     }
     CString missing;
     EXPECT_FALSE(m_app->GetDocOriUrlFromFile(folder + "\\none.xml", missing));
