@@ -30,10 +30,10 @@ BOOL IsValidIndex(int nIndex)
     return nIndex >= 0 && nIndex < COLORSET_INDEX_COUNT;
 }
 
-BOOL LoadColorSetResource(CXmlDoc& doc)
+BOOL LoadColorSetResource(CXmlDoc& doc, UINT nResourceID)
 {
     HMODULE hModule = AfxGetResourceHandle();
-    HRSRC hRes = ::FindResource(hModule, MAKEINTRESOURCE(COLORSET_RESOURCE_ID), "XML");
+    HRSRC hRes = ::FindResource(hModule, MAKEINTRESOURCE(nResourceID), "XML");
     if (hRes == NULL)
         return FALSE;
     HGLOBAL hData = ::LoadResource(hModule, hRes);
@@ -55,7 +55,7 @@ CColorSet::~CColorSet() = default;
 BOOL CColorSet::LoadConfig(UINT nResourceID)
 {
     CXmlDoc doc;
-    if (nResourceID != COLORSET_RESOURCE_ID || !LoadColorSetResource(doc))
+    if (!LoadColorSetResource(doc, nResourceID))
         return FALSE;
     pugi::xpath_node_set nodes = XmlSelectNodes(doc.GetRoot(), "/Result/Colorset");
     for (const pugi::xpath_node& node : nodes)
@@ -198,7 +198,7 @@ COLORREF CColorSet::GetListColorOfStyle(CString strSymbol, int nStyle)
 void CColorSet::LoadSelectSymbolColors(int nCount, COLORREF* pColors, int nGroup)
 {
     CXmlDoc doc;
-    if (pColors == NULL || nCount <= 0 || nGroup < 0 || !LoadColorSetResource(doc))
+    if (pColors == NULL || nCount <= 0 || nGroup < 0 || !LoadColorSetResource(doc, COLORSET_RESOURCE_ID))
         return;
     pugi::xml_node select = doc.SelectSingleNode("/Result/SelectSymbolColor");
     if (!select)
