@@ -1,10 +1,10 @@
-#include "app/ZulKORApp.h"
+#include "app/muApp.h"
 #include "platform/kernel/CommandLine.h"
 
 #include <string>
 #include <vector>
 
-CZulKORApp theApp;
+CmuApp theApp;
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,112 @@
+// The module manager: owns the eight server-connection modules and drives
+// their life-cycle passes on the module thread and the main thread, and
+// carries the environment services of start-up and shut-down (purge of old
+// files, splash screens, launch commands, the pending update at exit).
+#pragma once
+
+#include "platform/mfc.h"
+#include "servers/AppSettings.h"
+#include "servers/MgrAlert.h"
+#include "servers/MgrDDE.h"
+#include "servers/MgrMsg.h"
+#include "servers/MgrMus.h"
+#include "servers/MgrVEX.h"
+#include "servers/MgrZK2.h"
+#include "servers/MgrZn.h"
+#include "servers/MgrZnQuote.h"
+
+#include <deque>
+
+class CmuApp;
+class CFrameMgr;
+class CSplashThread;
+class CLoginServerConfig;
+
+class CMucMgr {
+public:
+    CMucMgr();
+    virtual ~CMucMgr();
+    CMucMgr(const CMucMgr&) = delete;
+    CMucMgr& operator=(const CMucMgr&) = delete;
+
+    BOOL Init();
+    BOOL InitPos(CWnd* pFrame);
+    void Term();
+
+    // Registration in the fixed order: login, quote feed, trade, alert, DDE,
+    // message, query, quote automation.
+    void RegisterModules();
+    // The module list itself; tests drive the passes with modules of their own.
+    void AddModule(CMgrBase* pModule) { m_modules.push_back(pModule); }
+    void ClearModules() { m_modules.clear(); }
+    const std::deque<CMgrBase*>& GetModules() const { return m_modules; }
+    BOOL StartModuleThread();
+    void StopModuleThread();
+    BOOL IsModuleThreadRunning() const { return m_hModuleThread != NULL; }
+
+    void ShowSplash(BOOL bClosing, BOOL bUnused = FALSE);
+    void CloseSplash();
+    CSplashThread* GetSplashThread() const { return m_pSplash; }
+
+    void PurgeOldFiles(const CString& strFolder, const CString& strPattern, BOOL bRecursive);
+    BOOL IsFolderEmpty(const CString& strFolder);
+    BOOL HandleYQLCmd();
+    void RunPendingSetup();
+    void LoadServerConfig();
+    void FreeServerConfig();
+
+    // Maintenance command line and installation checks.
+    BOOL ProcessMaintenanceCommands();
+    BOOL CheckComponent();
+
+    CString GetLocalIPs() const { return m_strLocalIPs; }
+    CString GetProxyRegKey() const { return m_strProxyRegKey; }
+    CString GetVersionTag() const { return m_strVersionTag; }
+    CString GetVersionLangTag() const { return m_strVersionLangTag; }
+    BOOL GetInitResult() const { return m_bInitResult; }
+
+    CMgrMus* GetMgrMus() { return &m_mgrMus; }
+    CMgrZn* GetMgrZn() { return &m_mgrZn; }
+    CMgrZK2* GetMgrZK() { return &m_mgrZK; }
+    CMgrMsg* GetMgrMsg() { return &m_mgrMsg; }
+    CMgrDDE* GetMgrDDE() { return &m_mgrDDE; }
+    CMgrAlert* GetMgrAlert() { return &m_mgrAlert; }
+    CMgrVEX* GetMgrVEX() { return &m_mgrVEX; }
+    CMgrZnQuote* GetMgrZnQuote() { return &m_mgrZnQuote; }
+    CAppSettings* GetAppSettings() { return &m_settings; }
+    CMuAlertMgr* GetAlertMgr() { return m_mgrAlert.getAlertMgr(); }
+    CLoginServerConfig* GetServerConfig() const { return m_pServerConfig; }
+
+private:
+    static DWORD WINAPI ModuleThreadProc(LPVOID pParam);
+    void ModuleThreadMain();
+
+    CMgrMus m_mgrMus;
+    CMgrZn m_mgrZn;
+    CMgrZK2 m_mgrZK;
+    CMgrMsg m_mgrMsg;
+    CMgrDDE m_mgrDDE;
+    CMgrAlert m_mgrAlert;
+    CMgrVEX m_mgrVEX;
+    CMgrZnQuote m_mgrZnQuote;
+    std::deque<CMgrBase*> m_modules;
+    CAppSettings m_settings;
+    CString m_strLocalIPs;
+    CString m_strProxyRegKey;
+    CString m_strVersionTag;
+    CString m_strVersionLangTag;
+    HANDLE m_hModuleThread;
+    CEvent m_evStop;
+    CEvent m_evInitDone;
+    CEvent m_evTermDone;
+    BOOL m_bInitResult;
+    CSplashThread* m_pSplash;
+    CLoginServerConfig* m_pServerConfig;
+};
+
+BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr);
+BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr);
+void MucTerm(CmuApp* pApp, CFrameMgr* pFrameMgr);
+
+// A string of the resource library by id.
+CString LoadResString(UINT nID);

@@ -1,0 +1,1089 @@
+#include "app/muApp.h"
+
+#include "app/AppPaths.h"
+#include "app/AppRegConfig.h"
+#include "app/CrashHandler.h"
+#include "app/StoreCheck.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/util/FontMgr2.h"
+#include "app/util/SysParam.h"
+#include "app/util/TempPageStore.h"
+#include "app/util/ThreadPool.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muExcelAp/muExcelAp.h"
+#include "outside/muRcFile/muRcFile.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
+#include "outside/muUnData/muUnData.h"
+#include "outside/muUtil/FileVersion.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/SingleInstance.h"
+#include "outside/muUtil/StrUtil.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "pages/PageUrl.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/CommandLine.h"
+#include "platform/kernel/SystemInfo.h"
+#include "platform/kernel/TickCount.h"
+#include "platform/user/ExitSignal.h"
+#include "quotedata/StockMgr.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+const CMULog s_log;
+
+CmuApp* s_pApp = NULL;
+CString s_strAppId;
+CString s_strFrameMgrClass = "ZULFrameMgr";
+CSingleInstance s_singleInstance;
+CStringArray s_modeNames;
+
+// Makes the instance name unique among programs; the application id follows.
+const char kInstanceGuid[] = "6F1D3C52-8B0E-4A7E-9C1B-2D5E7A9F0C34";
+
+// The launch token of "/launchUdra <token>" is a secret: it never reaches a log.
+CString RedactArgument(const CString& strPrevious, const CString& strArgument)
+{
+    CString strName = strPrevious;
+    if (!strName.IsEmpty() && (strName[0] == '/' || strName[0] == '-'))
+        strName = strName.Mid(1);
+    if (strName.CompareNoCase("launchUdra") == 0)
+        return "********";
+    return strArgument;
+}
+
+void OnExitSignal()
+{
+    if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        pFrameMgr->CloseAll();
+}
+
+CString ReadIniString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszIni)
+{
+    char szValue[1024] = {};
+    ::GetPrivateProfileString(lpszSection, lpszKey, "", szValue, sizeof(szValue), lpszIni);
+    return szValue;
+}
+
+CString TrimmedUserInfo(int nInfo, LPCTSTR lpszArg = "")
+{
+    char szBuffer[1024] = {};
+    if (!MUSGetUserInfo(nInfo, szBuffer, lpszArg, sizeof(szBuffer)))
+        return CString();
+    CString strValue = szBuffer;
+    strValue.TrimRight();
+    return strValue;
+}
+
+CString TrimmedExtra(LPCTSTR lpszName)
+{
+    char szBuffer[1024] = {};
+    if (!MUSGetUserExtraValue("", lpszName, szBuffer, sizeof(szBuffer)))
+        return CString();
+    CString strValue = szBuffer;
+    strValue.TrimRight();
+    return strValue;
+}
+
+// Header values go into CR LF delimited lines: a CR or LF inside one would
+// start a header of its own.
+CString HeaderSafe(const CString& strValue)
+{
+    CString strSafe = strValue;
+    strSafe.Remove('\r');
+    strSafe.Remove('\n');
+    return strSafe;
+}
+
+// The real-time counterpart of an exchange id (login info 28), 0 for none.
+int RealTimeCounterpart(const CString& strId)
+{
+    CString strValue = TrimmedUserInfo(28, strId);
+    int nValue = atoi(strValue);
+    return nValue;
+}
+
+void SplitDropEmpty(const CString& strText, char chSeparator, CStringArray& parts)
+{
+    parts.RemoveAll();
+    int nStart = 0;
+    while (nStart <= strText.GetLength()) {
+        int nEnd = strText.Find(chSeparator, nStart);
+        if (nEnd < 0)
+            nEnd = strText.GetLength();
+        CString strPart = strText.Mid(nStart, nEnd - nStart);
+        if (!strPart.IsEmpty())
+            parts.Add(strPart);
+        nStart = nEnd + 1;
+    }
+}
+
+// "\User" as a whole path component: followed by a separator, the end, or a
+// placeholder, never by more letters (".../Users/x" is left alone).
+void ReplaceUserComponent(CString& strText, LPCTSTR lpszFind, const CString& strReplace)
+{
+    CString strFind = lpszFind;
+    int nPos = 0;
+    while ((nPos = strText.Find(strFind, nPos)) >= 0) {
+        int nAfter = nPos + strFind.GetLength();
+        char chNext = nAfter < strText.GetLength() ? strText[nAfter] : '\0';
+        if (chNext == '\0' || chNext == '\\' || chNext == '/' || chNext == '"' || chNext == '<') {
+            strText = strText.Left(nPos) + strReplace + strText.Mid(nAfter);
+            nPos += strReplace.GetLength();
+        } else {
+            nPos = nAfter;
+        }
+    }
+}
+
+int WindowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+}
+
+INT_PTR WindowDoModal(CWnd* pDialog)
+{
+    auto* pModal = dynamic_cast<CDialog*>(pDialog);
+    return pModal != NULL ? pModal->DoModal() : -1;
+}
+
+void WindowShowTop(BOOL bShow)
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (pFrameMgr != NULL && pFrameMgr->GetMainFrameAt(0) != NULL)
+        pFrameMgr->GetMainFrameAt(0)->ShowWindow(bShow ? SW_SHOW : SW_MINIMIZE);
+}
+}
+
+void CmuApp::InstallWindowCalls()
+{
+    static const MU_WINDOW_CALLS s_calls = {WindowMessageBox, WindowDoModal, WindowShowTop};
+    muSetWindowCalls(&s_calls);
+}
+
+CString CmuApp::GetInstanceName()
+{
+    return CString(kInstanceGuid) + s_strAppId;
+}
+
+CmuApp* GetMuApp()
+{
+    return s_pApp;
+}
+
+CmuApp::CmuApp()
+    : CWinApp("zulKOR"), m_bAppInitDone(TRUE), m_nCheckSanity(1), m_nEditSystemPage(0), m_nLang(0), m_nAddAP(0),
+      m_nLogEncrypt(1), m_nLogLevel(256), m_nLogPeriod(30), m_pMainWndOverride(NULL), m_nLastMonitorOpened(0),
+      m_nTradeType(0), m_nVersion(-1), m_nVersionSel(0), m_nKORRTVersion(-1), m_nExecOrder(0), m_nConnMsg(1),
+      m_nQuoteAPIEnable(-1), m_nQuoteAPICount(-1), m_nEcho(1), m_nNoDelay(0), m_bImportPending(FALSE),
+      m_nSystemTimeInterval(200), m_bLogPerformance(FALSE), m_llPerfCountsPerMs(0), m_pFrameMgr(NULL),
+      m_hLangModule(NULL)
+{
+    LARGE_INTEGER frequency = {};
+    if (::QueryPerformanceFrequency(&frequency))
+        m_llPerfCountsPerMs = frequency.QuadPart / 1000;
+    s_pApp = this;
+}
+
+CmuApp::~CmuApp()
+{
+    if (s_pApp == this)
+        s_pApp = NULL;
+}
+
+CString CmuApp::GetCommandLineText() const
+{
+    if (m_lpCmdLine == NULL)
+        return ::GetCommandLine();
+    CString strLine = ZulQuoteArgument(std::string(m_pszExeName != NULL ? m_pszExeName : "zulKOR"));
+    if (*m_lpCmdLine != '\0')
+        strLine += CString(" ") + m_lpCmdLine;
+    return strLine;
+}
+
+CString CmuApp::GetAppId()
+{
+    return s_strAppId;
+}
+
+CString CmuApp::GetFrameMgrClassName()
+{
+    return s_strFrameMgrClass;
+}
+
+CString CmuApp::GetMuIniPath() const
+{
+    CString strRoot = ZulWritableRootWindows();
+    CString strLocal = strRoot + "\\mu.ini";
+    if (::GetFileAttributes(strLocal) != INVALID_FILE_ATTRIBUTES)
+        return strLocal;
+    CString strShared = ZulFindInstallFileWindows("mu.ini");
+    return strShared.IsEmpty() ? strLocal : strShared;
+}
+
+void CmuApp::OnFrameMgrDestroyed(CFrameMgr* pFrameMgr)
+{
+    if (m_pFrameMgr == pFrameMgr)
+        m_pFrameMgr = NULL;
+}
+
+void CmuApp::LoadLanguageResources(int nLang)
+{
+    CString strOwn;
+    strOwn.LoadString(60108);
+    HMODULE hModule = NULL;
+    switch (nLang) {
+    case 0:
+        if (strOwn == "CN" && (hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
+            m_strLangCode = "CN";
+        } else {
+            hModule = ::LoadLibrary("muVersion.dll");
+            m_strLangCode = "TW";
+        }
+        break;
+    case 1:
+        hModule = ::LoadLibrary("muVersion.dll");
+        m_strLangCode = "TW";
+        break;
+    case 2:
+        if ((hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
+            m_strLangCode = "CN";
+        } else {
+            hModule = ::LoadLibrary("muVersion.dll");
+            m_strLangCode = "TW";
+        }
+        break;
+    default:
+        m_strLangCode = strOwn;
+        break;
+    }
+    m_hLangModule = hModule;
+    if (hModule != NULL)
+        AfxSetResourceHandle(hModule);
+}
+
+void CmuApp::LoadVersionInfo(LPCTSTR lpszFile)
+{
+    CString strFile = lpszFile != NULL ? lpszFile : "";
+    if (strFile.IsEmpty() && m_hLangModule != NULL) {
+        char szFile[MAX_PATH] = {};
+        ::GetModuleFileName(m_hLangModule, szFile, MAX_PATH);
+        strFile = szFile;
+    }
+    CVerInfo info;
+    CFileVersion version;
+    if (!strFile.IsEmpty() && version.VersionInfo(strFile, info)) {
+        m_strCompanyName = info.strCompanyName;
+        m_strProductName = info.strProductName;
+        m_strDisplayName = info.strProductName;
+        m_strShortVersion = version.MuVerString(TRUE);
+        m_strVersionText = version.MuVerString(FALSE);
+        m_strLangText = version.MuLangString();
+        m_strFullVersion = version.MuFullVerString();
+        m_strExecutable = info.strFileDescription;
+        m_strCfgFile = info.strComments;
+        m_strEdition = info.strSpecialBuild;
+        m_strCopyright = info.strLegalCopyright;
+        if (!info.strAppID.IsEmpty())
+            s_strAppId = info.strAppID;
+    }
+    if (m_strDisplayName.IsEmpty())
+        m_strDisplayName = m_pszAppName;
+    if (m_strCompanyName.IsEmpty())
+        m_strCompanyName = "ZUL";
+    if (m_strProductName.IsEmpty())
+        m_strProductName = m_pszAppName;
+    if (s_strAppId.IsEmpty())
+        s_strAppId = "ZULKOR";
+    CString strLang;
+    if (strLang.LoadString(43800) && !strLang.IsEmpty() && strLang.CompareNoCase(m_strLangText) != 0)
+        m_strLangText = strLang;
+    for (int i = 0; i < 3; ++i)
+        m_strVersionCaption[i].LoadString(36031 + i);
+    s_log(MULOG_LEVEL_SUMMARY).Write("MU Version: %s %s %s", s_strAppId, m_strLangText, m_strFullVersion);
+}
+
+CString CmuApp::GetLangLabel() const
+{
+    CString strLabel;
+    if (m_strLangCode == "TW")
+        strLabel.LoadString(36076);
+    else if (m_strLangCode == "CN")
+        strLabel.LoadString(36077);
+    return strLabel;
+}
+
+CString CmuApp::GetXmlHeader() const
+{
+    CString strFormat;
+    CString strLabel = GetLangLabel();
+    if (!strFormat.LoadString(36075) || strLabel.IsEmpty())
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    CString strHeader;
+    strHeader.Format(strFormat, strLabel);
+    return strHeader;
+}
+
+void CmuApp::SetAppRegistryKey(LPCTSTR lpszSubKey)
+{
+    CString strKey = m_strCompanyName + "\\" + m_strProductName;
+    if (lpszSubKey != NULL && *lpszSubKey != '\0')
+        strKey += CString("\\") + lpszSubKey;
+    // The profile store takes the application name as the profile name: the
+    // application id stands in for it while the key is set.
+    LPCTSTR pszAppName = m_pszAppName;
+    m_pszAppName = s_strAppId;
+    SetRegistryKey(strKey);
+    m_pszAppName = pszAppName;
+}
+
+BOOL CmuApp::WriteAppListRecord()
+{
+    SetAppRegistryKey("AppList");
+    HKEY hKey = GetAppRegistryKey();
+    if (hKey == NULL) {
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::WriteAppListRecord() - the AppList key cannot be opened");
+        return TRUE;
+    }
+    auto readValue = [hKey](LPCTSTR lpszName) {
+        char szValue[1024] = {};
+        DWORD cbValue = sizeof(szValue) - 1;
+        DWORD dwType = 0;
+        if (::RegQueryValueEx(hKey, lpszName, NULL, &dwType, reinterpret_cast<LPBYTE>(szValue), &cbValue)
+                != ERROR_SUCCESS
+            || dwType != REG_SZ)
+            return CString();
+        return CString(szValue);
+    };
+    auto writeValue = [hKey](LPCTSTR lpszName, const CString& strValue) {
+        ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strValue.GetString()),
+            static_cast<DWORD>(strValue.GetLength() + 1));
+    };
+    CString strOldVersion = readValue("Version");
+    CString strOldDate = readValue("InstallDate");
+    CString strOldLang = readValue("Lang");
+    BOOL bChanged = strOldVersion != m_strShortVersion;
+    if (!strOldVersion.IsEmpty() && bChanged) {
+        HKEY hHistory = NULL;
+        if (::RegCreateKeyEx(hKey, "History", 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hHistory, NULL) == ERROR_SUCCESS) {
+            DWORD dwValues = 0;
+            ::RegQueryInfoKey(hHistory, NULL, NULL, NULL, NULL, NULL, NULL, &dwValues, NULL, NULL, NULL, NULL);
+            CString strName;
+            strName.Format("Hist%d", static_cast<int>(dwValues));
+            CString strEntry;
+            strEntry.Format("%s,%s,%s", strOldDate, strOldVersion, strOldLang);
+            ::RegSetValueEx(hHistory, strName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strEntry.GetString()),
+                static_cast<DWORD>(strEntry.GetLength() + 1));
+            ::RegCloseKey(hHistory);
+        }
+    }
+    writeValue("Name", m_strDisplayName);
+    writeValue("Executable", m_strExecutable);
+    writeValue("Version", m_strShortVersion);
+    writeValue("Lang", m_strLangText);
+    writeValue("CfgFile", m_strCfgFile);
+    if (bChanged)
+        writeValue("InstallDate", CTime::GetCurrentTime().Format("%Y%m%d"));
+    ::RegCloseKey(hKey);
+    return TRUE;
+}
+
+BOOL CmuApp::ForwardToRunningInstance(const CString& strArgs, BOOL bHasArgs)
+{
+    CWnd* pRunning = CWnd::FindWindow(s_strFrameMgrClass, NULL);
+    if (!bHasArgs) {
+        s_log(MULOG_LEVEL_TRACE).Write("MU another instance running");
+        if (pRunning != NULL)
+            ::PostMessage(pRunning->GetSafeHwnd(), WM_ZUL_NEWMAINFRAME, 0, 0);
+        return pRunning != NULL;
+    }
+    if (pRunning == NULL)
+        return FALSE;
+    CString strData = "ShellCmd:" + strArgs;
+    COPYDATASTRUCT cds = {};
+    cds.dwData = 0;
+    cds.cbData = static_cast<DWORD>(strData.GetLength());
+    cds.lpData = const_cast<char*>(strData.GetString());
+    ::SendMessage(pRunning->GetSafeHwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    return TRUE;
+}
+
+void CmuApp::ReadIniSettings()
+{
+    CString strIni = GetMuIniPath();
+    m_nCheckSanity = static_cast<int>(::GetPrivateProfileInt("App", "CheckSanity", 1, strIni));
+    m_nEditSystemPage = static_cast<int>(::GetPrivateProfileInt("App", "EditSystemPage", 0, strIni));
+    m_nVersion = static_cast<int>(::GetPrivateProfileInt("App", "Version", -1, strIni));
+    m_nVersionSel = static_cast<int>(::GetPrivateProfileInt("App", "VersionSel", 0, strIni));
+    m_nKORRTVersion = static_cast<int>(::GetPrivateProfileInt("App", "KORRTVersion", -1, strIni));
+    m_nSystemTimeInterval = static_cast<int>(::GetPrivateProfileInt("App", "SystemTimeInterval", 200, strIni));
+    m_nExecOrder = static_cast<int>(::GetPrivateProfileInt("App", "ExecOrder", 0, strIni));
+    ZKSetExecOrderType(m_nExecOrder);
+    m_nAddAP = std::clamp(static_cast<int>(::GetPrivateProfileInt("App", "AddAP", 0, strIni)), 0, 4);
+    m_nConnMsg = static_cast<int>(::GetPrivateProfileInt("App", "ConnMsg", 1, strIni));
+    m_nQuoteAPIEnable = static_cast<int>(::GetPrivateProfileInt("RT", "QuoteAPIEnable", -1, strIni));
+    m_nQuoteAPICount = static_cast<int>(::GetPrivateProfileInt("RT", "QuoteAPICount", -1, strIni));
+    m_bLogPerformance = ::GetPrivateProfileInt("App", "LogPerformance", 0, strIni) != 0;
+}
+
+BOOL CmuApp::InitInstance()
+{
+    InstallCrashHandler();
+    InstallWindowCalls();
+    CString strRoot = ZulWritableRootWindows();
+    std::string nativeRoot = ZulWritableRoot();
+    if (nativeRoot.empty() || ::access(nativeRoot.c_str(), W_OK | X_OK) != 0) {
+        CString strFormat;
+        if (!strFormat.LoadString(44390))
+            strFormat = "The data folder %s cannot be written.";
+        CString strText;
+        strText.Format(strFormat, nativeRoot.c_str());
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - %s", strText);
+        ::MessageBox(NULL, strText, m_pszAppName, MB_OK | MB_ICONHAND);
+        return FALSE;
+    }
+    std::string damagedStore;
+    SetAsideDamagedStore(nativeRoot + "/Registry/HKCU.db", &damagedStore);
+    CString strIni = GetMuIniPath();
+    m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
+    m_strDefaultLoginServers.LoadString(44320);
+    LoadLanguageResources(m_nLang);
+    muRCFileInit(m_strLangCode);
+    muSetLanguage(m_strLangCode);
+    // The log folder first, so that the crash folder takes its spelling.
+    ::CreateDirectory(strRoot + "\\Log", NULL);
+    SetCrashReportFolder(strRoot + "\\LOG\\");
+    SetCrashReportPrefix("mu");
+
+    CString strLogFolder = strRoot + "\\Log";
+    m_nLogEncrypt = static_cast<int>(::GetPrivateProfileInt("App", "LogEncrypt", 1, strIni));
+    m_nLogLevel = static_cast<int>(::GetPrivateProfileInt("App", "LogLevel", 255, strIni));
+    m_nLogPeriod = static_cast<int>(::GetPrivateProfileInt("App", "LogPeriod", 30, strIni));
+    MULogInit(strLogFolder, 15, static_cast<DWORD>(m_nLogLevel), m_nLogEncrypt == 1, m_nLogPeriod != 0, 7);
+    CMULog::storage(strLogFolder, MULOG_CHANNEL_MU, "Mu", TRUE, FALSE);
+    CMULog::storage(strLogFolder, MULOG_CHANNEL_TS, "Mu", TRUE, TRUE);
+    CMuLogMgr::Init(MULOG_CHANNEL_TS);
+    LogSystemInfo();
+    s_log(MULOG_LEVEL_TRACE).Write("MU App InitInstance");
+
+    LoadVersionInfo(NULL);
+    if (s_strFrameMgrClass == "ZULFrameMgr")
+        s_strFrameMgrClass += s_strAppId;
+    muSetCaption(LoadResString(57344));
+    s_singleInstance.SetInstanceName(GetInstanceName());
+
+    std::vector<std::string> argv = ZulSplitCommandLine(GetCommandLineText());
+    s_log(MULOG_LEVEL_TRACE).Write("argc : %d", static_cast<int>(argv.size()));
+    CString strArgs;
+    CString strPrevious;
+    for (size_t i = 0; i < argv.size(); ++i) {
+        CString strArgument = argv[i].c_str();
+        s_log(MULOG_LEVEL_TRACE).Write("argv[%d] : %s", static_cast<int>(i), RedactArgument(strPrevious, strArgument));
+        strPrevious = strArgument;
+        if (i > 0)
+            strArgs += strArgument + ",";
+    }
+    BOOL bHasArgs = argv.size() > 1;
+    if (s_singleInstance.IsAnotherInstanceRunning()) {
+        ForwardToRunningInstance(strArgs, bHasArgs);
+        return FALSE;
+    }
+
+    m_pFrameMgr = new CFrameMgr;
+    if (bHasArgs)
+        m_pFrameMgr->ParseShellCmd(strArgs);
+
+    CMucMgr* pMucMgr = GetMucMgr();
+    if (pMucMgr->ProcessMaintenanceCommands()) {
+        s_log(MULOG_LEVEL_TRACE).Write("MU Process Installer Command");
+        return FALSE;
+    }
+    WriteAppListRecord();
+    SetAppRegistryKey("");
+    if (!pMucMgr->CheckComponent()) {
+        MucTerm(this, m_pFrameMgr);
+        delete m_pFrameMgr;
+        m_pFrameMgr = NULL;
+        return FALSE;
+    }
+    if (!MucInitPre(this, m_pFrameMgr)) {
+        s_log(MULOG_LEVEL_ERROR).Write("Muc Init Pre Fail");
+        MucTerm(this, m_pFrameMgr);
+        delete m_pFrameMgr;
+        m_pFrameMgr = NULL;
+        return FALSE;
+    }
+    if (!DoInitApp()) {
+        s_log(MULOG_LEVEL_ERROR).Write("DoInitApp Fail");
+        muShowErrMessage(NULL);
+        return FALSE;
+    }
+    ::SetPriorityClass(::GetCurrentProcess(), HIGH_PRIORITY_CLASS);
+    if (!m_pFrameMgr->Init(m_nAddAP)) {
+        s_log(MULOG_LEVEL_ERROR).Write("Frame manager init fail");
+        pMucMgr->CloseSplash();
+        _muSetErrCode(35001, 0, 0);
+        muShowErrMessage(NULL);
+        return FALSE;
+    }
+    m_pMainWnd = m_pFrameMgr;
+    ZulSetExitCall(OnExitSignal);
+    if (!InitExcelServer(s_strAppId))
+        s_log(MULOG_LEVEL_ERROR).Write("ExcelServer init fail");
+    if (!MucInitPos(this, m_pFrameMgr)) {
+        s_log(MULOG_LEVEL_ERROR).Write("Muc Init Pos Fail");
+        return FALSE;
+    }
+    UpdateAppInitState();
+    m_pFrameMgr->SetLastMonitorOpened(m_nLastMonitorOpened);
+    if (!m_pFrameMgr->CreateMainFrames(0, NULL)) {
+        s_log(MULOG_LEVEL_ERROR).Write("Frame manager create main window fail");
+        return FALSE;
+    }
+    m_pFrameMgr->RunPostWindowStep();
+    EnsureInternetOnline();
+    if (!damagedStore.empty()) {
+        CString strFormat;
+        if (!strFormat.LoadString(44391))
+            strFormat = "The settings store was damaged; it was kept as %s and the settings start afresh.";
+        CString strText;
+        strText.Format(strFormat, damagedStore.c_str());
+        ShowMessageStr(GetMainFrameOf(NULL), strText, MB_OK | MB_ICONINFORMATION);
+    }
+    if (!pMucMgr->HandleYQLCmd() && !MUSIsLogin())
+        MUSCall("", -1, 3, "");
+    SetMainThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
+    return TRUE;
+}
+
+BOOL CmuApp::DoInitApp()
+{
+    CAppPaths* pPaths = GetAppPaths();
+    pPaths->Init(m_hInstance);
+    CTempPageStore& store = CTempPageStore::Instance();
+    if (store.DbExists())
+        store.DeleteDb();
+    ReadIniSettings();
+    if (!CMainFrame::EnumMonitors()) {
+        _muSetErrCode(35001, 0, 0);
+        return FALSE;
+    }
+    CString strIni = GetMuIniPath();
+    m_nEcho = static_cast<int>(::GetPrivateProfileInt("RT", "Echo", 1, strIni));
+    m_nNoDelay = static_cast<int>(::GetPrivateProfileInt("RT", "NoDelay", 0, strIni));
+    m_strMonitor = ReadIniString("RT", "Monitor", strIni);
+    m_strMonitor.TrimRight();
+    try {
+        SetStockMgr(new CStockMgr);
+    } catch (...) {
+        _muSetErrCode(35001, 0, 0);
+        return FALSE;
+    }
+    GetMachineRegConfig()->Init(-2, 0);
+    GetUserRegConfig()->Init(-1, 0);
+    gfnBuildFolders(pPaths->GetSystemPageFolder());
+    gfnBuildFolders(pPaths->GetSystemLayoutFolder());
+    GetFontMgr2()->Init();
+    s_modeNames.RemoveAll();
+    for (UINT nID = 36001; nID <= 36017; ++nID)
+        s_modeNames.Add(LoadResString(nID));
+    GetSysParam()->Init(pPaths->GetUserRoot() + "\\Data");
+    CString strTextFace;
+    CString strDigitFace;
+    GetSysParam()->GetFonts(strTextFace, strDigitFace);
+    GetFontMgr2()->SetTextFace(strTextFace);
+    GetFontMgr2()->SetDigitFace(strDigitFace);
+    HKEY hKey = GetSectionKey("Settings");
+    if (hKey != NULL) {
+        DWORD dwValue = 0;
+        DWORD cbValue = sizeof(dwValue);
+        DWORD dwType = 0;
+        if (::RegQueryValueEx(hKey, "LastMonitorOpened", NULL, &dwType, reinterpret_cast<LPBYTE>(&dwValue), &cbValue)
+                == ERROR_SUCCESS
+            && dwType == REG_DWORD)
+            m_nLastMonitorOpened = static_cast<int>(dwValue);
+        ::RegCloseKey(hKey);
+    }
+    g_pThreadPool->Init(1, 24, 1024);
+    return TRUE;
+}
+
+int CmuApp::ExitInstance()
+{
+    GetUserRegConfig()->SaveInt("Setting", "ProcessPriority", static_cast<int>(::GetPriorityClass(::GetCurrentProcess())));
+    GetFontMgr2()->ClearCache();
+    CMucMgr* pMucMgr = GetMucMgr();
+    pMucMgr->CloseSplash();
+    pMucMgr->RunPendingSetup();
+    if (m_bImportPending)
+        s_log(MULOG_LEVEL_TRACE).Write("CmuApp::ExitInstance() - settings import from %s is applied again",
+            m_strImportSource);
+    g_pThreadPool->Uninit();
+    ZulSetExitCall(NULL);
+    delete GetStockMgr();
+    SetStockMgr(NULL);
+    FiniExcelServer();
+    s_log(MULOG_LEVEL_SUMMARY).Write("MU App: ExitInstance");
+    MULogFini();
+    if (m_hLangModule != NULL) {
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hLangModule);
+        m_hLangModule = NULL;
+    }
+    return CWinApp::ExitInstance();
+}
+
+BOOL CmuApp::OnIdle(LONG lCount)
+{
+    BOOL bMore = CWinApp::OnIdle(lCount);
+    if (lCount >= 1 && lCount <= 9 && m_pFrameMgr != NULL) {
+        for (int i = 0; i < m_pFrameMgr->GetMainFrameCount(); ++i)
+            m_pFrameMgr->GetMainFrameAt(i)->OnIdleStep(0);
+    }
+    return bMore;
+}
+
+CWnd* CmuApp::GetMainWnd()
+{
+    return m_pMainWndOverride != NULL ? m_pMainWndOverride : CWinApp::GetMainWnd();
+}
+
+void CmuApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    char szBuffer[1024] = {};
+    if (!MUSGetUserInfo(23, szBuffer, s_strAppId, sizeof(szBuffer)))
+        return;
+    CPageUrl url;
+    if (!url.Parse(szBuffer))
+        return;
+    CString strAddress;
+    strAddress.Format("%s://%s", "ohttp/help", url.GetPath());
+    if (!url.GetQuery().IsEmpty()) {
+        CString strWithQuery;
+        strWithQuery.Format("%s?%s", strAddress, url.GetQuery());
+        strAddress = strWithQuery;
+    }
+    if (CMainFrame* pFrame = GetMainFrameOf(NULL))
+        pFrame->OpenAddress(strAddress);
+}
+
+BOOL CmuApp::UpdateAppInitState()
+{
+    int nState = 0;
+    BOOL bResult = MUSGetAppInitState(&nState);
+    if (bResult)
+        m_bAppInitDone = nState == 2 || nState == 3;
+    return bResult;
+}
+
+BOOL CmuApp::SetDefaultPrinterOrientation(short nOrientation)
+{
+    return FALSE;
+}
+
+void CmuApp::SetMainThreadPriority(int nPriority)
+{
+    ::SetThreadPriority(::GetCurrentThread(), nPriority);
+}
+
+// The system's offline switch does not exist here: the network is always
+// the system's.
+void CmuApp::EnsureInternetOnline() {}
+
+void CmuApp::LogSystemInfo()
+{
+    int nTotal = 0;
+    int nLoad = 0;
+    int nAvail = 0;
+    GetMemoryStatus(nTotal, nLoad, nAvail);
+    s_log(MULOG_LEVEL_TRACE).Write("Total Physical Mem: %dMB", nTotal);
+    s_log(MULOG_LEVEL_TRACE).Write("Monitor Count: %d", ::GetSystemMetrics(SM_CMONITORS));
+}
+
+BOOL CmuApp::GetMemoryStatus(int& nTotalMB, int& nLoad, int& nAvailMB)
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof(status);
+    ::GlobalMemoryStatusEx(&status);
+    nTotalMB = static_cast<int>(status.ullTotalPhys >> 20);
+    nAvailMB = static_cast<int>(status.ullAvailPhys >> 20);
+    nLoad = static_cast<int>(status.dwMemoryLoad);
+    return TRUE;
+}
+
+void CmuApp::LogMemoryStatus()
+{
+    int nTotal = 0;
+    int nLoad = 0;
+    int nAvail = 0;
+    GetMemoryStatus(nTotal, nLoad, nAvail);
+    s_log(MULOG_LEVEL_TRACE).Write("Total Physical Mem: %dMB", nTotal);
+    s_log(MULOG_LEVEL_TRACE).Write("MemoryLoad: %d%%", nLoad);
+    s_log(MULOG_LEVEL_TRACE).Write("Total Physical Available Mem: %dMB", nAvail);
+}
+
+CString CmuApp::GetUserPath() const
+{
+    return "\\User" + GetAppPaths()->GetUserSubFolder(TRUE);
+}
+
+CString CmuApp::GetAppValue(LPCTSTR lpszKey)
+{
+    CString strKey = lpszKey != NULL ? lpszKey : "";
+    CAppPaths* pPaths = GetAppPaths();
+    if (strKey == "APPVERSION")
+        return m_strFullVersion;
+    if (strKey == "DDESERVERNAME")
+        return LoadResString(47300);
+    if (strKey == "UserPath")
+        return pPaths->GetUserSubFolder(TRUE);
+    if (strKey == "UserDataPath")
+        return pPaths->GetDataFolder();
+    if (strKey == "APPID")
+        return s_strAppId;
+    if (strKey == "InstallFolder")
+        return pPaths->GetRootFolder();
+    if (strKey == "APPLANG")
+        return m_strLangText;
+    if (strKey == "DefaultUserFolder")
+        return pPaths->GetUserRoot();
+    return CString();
+}
+
+CString CmuApp::GetUserValue(LPCTSTR lpszKey)
+{
+    CString strKey = lpszKey != NULL ? lpszKey : "";
+    if (strKey == "USERIDFULL")
+        return TrimmedUserInfo(9);
+    if (strKey == "ZNKEY")
+        return TrimmedUserInfo(4);
+    if (strKey == "FULLMENUKEY")
+        return TrimmedExtra("FullMenuKey");
+    if (strKey == "ZNINITSTRING")
+        return TrimmedExtra("ZNInitString");
+    if (strKey == "HTMLKEY")
+        return TrimmedExtra("HtmlKey");
+    if (strKey == "NEWSAUTH")
+        return TrimmedUserInfo(1);
+    if (strKey == "FEATURES")
+        return TrimmedExtra("Features");
+    if (strKey == "DATASET")
+        return TrimmedExtra("DataSet");
+    if (strKey == "EXCHAUTH")
+        return TrimmedUserInfo(0);
+    if (strKey == "RMENUEXCHAUTH") {
+        CString strIds = TrimmedUserInfo(0);
+        CStockMgr* pStockMgr = GetStockMgr();
+        CSymbolTableMgr* pTable = pStockMgr != NULL ? pStockMgr->GetSymbolTableMgr() : NULL;
+        CString strNames;
+        if (strIds.IsEmpty() || pTable == NULL || !pTable->MapExchIDsToExchName(strIds, strNames))
+            return CString();
+        strNames.TrimRight();
+        return strNames;
+    }
+    if (strKey == "RTEXCHAUTH" || strKey == "REALTIMEEXCHAUTH") {
+        CStringArray ids;
+        SplitDropEmpty(TrimmedUserInfo(0), ',', ids);
+        CString strResult;
+        BOOL bRealTimeOnly = strKey == "REALTIMEEXCHAUTH";
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            int nCounterpart = RealTimeCounterpart(ids[i]);
+            int nId = atoi(ids[i]);
+            CString strItem;
+            if (!bRealTimeOnly) {
+                strItem = nCounterpart != 0 ? CString(std::to_string(nCounterpart).c_str()) : ids[i];
+            } else if (nId == 10 || nId == 11 || nId == 12) {
+                if (nCounterpart != 0)
+                    strItem = std::to_string(nCounterpart).c_str();
+            } else if (nCounterpart == 0) {
+                strItem = ids[i];
+            }
+            if (!strItem.IsEmpty())
+                strResult += strItem + ",";
+        }
+        strResult.TrimRight(',');
+        return strResult;
+    }
+    if (strKey == "KEYTIME")
+        return TrimmedUserInfo(12);
+    if (strKey == "NewsEmbedAPI")
+        return TrimmedExtra("NewsEmbedAPI");
+    return CString();
+}
+
+CString CmuApp::GetFeatures()
+{
+    return TrimmedExtra("Features");
+}
+
+CString CmuApp::GetHtmlKey()
+{
+    char szBuffer[1024] = {};
+    if (!MUSGetUserExtraValue("", "HtmlKey", szBuffer, sizeof(szBuffer)))
+        return CString();
+    return szBuffer;
+}
+
+int CmuApp::IsQuoteAPIOn()
+{
+    return static_cast<int>(::GetPrivateProfileInt("RT", "QuoteAPI", 0, GetMuIniPath()));
+}
+
+// The login values in these headers belong to the HTML server alone: the
+// block is built only for addresses on that host.
+BOOL CmuApp::BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders)
+{
+    CString strUrl = lpszUrl != NULL ? lpszUrl : "";
+    CStockMgr* pStockMgr = GetStockMgr();
+    CString strHost = pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString();
+    if (strHost.IsEmpty() || strUrl.Find(strHost) < 0)
+        return FALSE;
+    char szCookie[1024] = {};
+    char szUser[1024] = {};
+    if (!MUSGetUserInfo(4, szCookie, "", sizeof(szCookie)) || !MUSGetUserInfo(16, szUser, "", sizeof(szUser)))
+        return FALSE;
+    CString strGroup;
+    CString strUpper = strUrl;
+    strUpper.MakeUpper();
+    if (strUpper.Find("A=") >= 0) {
+        CStringArray parts;
+        SplitDropEmpty(strUpper, '&', parts);
+        for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
+            int nPos = parts[i].Find("A=");
+            if (nPos >= 0) {
+                strGroup = parts[i].Mid(nPos + 2);
+                break;
+            }
+        }
+    }
+    strHeaders.Format("ZulGroup: %s\r\nHELPTREE: 1\r\nZN-COOKIE: %s\r\nZULUser: %s\r\n", HeaderSafe(strGroup),
+        HeaderSafe(szCookie), HeaderSafe(szUser));
+    CString strFullId = TrimmedUserInfo(9);
+    if (!strFullId.IsEmpty())
+        strHeaders.AppendFormat("ZULUser2: %s\r\n", HeaderSafe(strFullId));
+    strHeaders.AppendFormat("FullAppVersion: %s\r\n", HeaderSafe(m_strFullVersion));
+    CString strInit = TrimmedExtra("ZNInitString");
+    if (!strInit.IsEmpty())
+        strHeaders.AppendFormat("ZNInitString: %s\r\n", HeaderSafe(strInit));
+    CStringArray codes;
+    SplitDropEmpty(TrimmedExtra("Features"), ';', codes);
+    CString strFeatures;
+    if (codes.GetSize() == 0) {
+        strFeatures = "@KW@";
+    } else {
+        strFeatures = "@";
+        for (INT_PTR i = 0; i < codes.GetSize(); ++i)
+            strFeatures += (codes[i] == "QV09" ? CString("QV10") : codes[i]) + "@";
+    }
+    strHeaders.AppendFormat("Features: %s\r\n", HeaderSafe(strFeatures));
+    CString strDataSet = GetUserRegConfig()->LoadString("Settings", "DataSet", "");
+    if (strDataSet.IsEmpty())
+        strDataSet = LoadResString(10018);
+    strHeaders.AppendFormat("DataSet: %s\r\n", HeaderSafe(strDataSet));
+    return TRUE;
+}
+
+CString CmuApp::ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol)
+{
+    CString strText = lpszText != NULL ? lpszText : "";
+    CString strUserPath = GetUserPath();
+    if (strText.Find(strUserPath) < 0) {
+        ReplaceUserComponent(strText, "\\User", strUserPath);
+        strText.Replace("\\[ZUL.USER]", strUserPath);
+    }
+    CStockMgr* pStockMgr = GetStockMgr();
+    CAppPaths* pPaths = GetAppPaths();
+    strText.Replace("[ZUL.HTMLSERVER]", pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString());
+    strText.Replace("[ZUL.INSTALLFOLDER]", pPaths->GetRootFolder());
+    strText.Replace("[ZUL.SYSTEMPAGEFOLDER]", pPaths->GetSystemPageFolder());
+    if (strText.Find("[ZUL.ZNKEY]") >= 0)
+        strText.Replace("[ZUL.ZNKEY]", GetAppSettings()->QuoteServerKey(""));
+    if (lpszSymbol != NULL) {
+        CString strSymbol = lpszSymbol;
+        strText.Replace("[ZUL.SYMBOL]", strSymbol);
+        CString strCode = strSymbol;
+        int nBar = strCode.Find('|');
+        if (nBar >= 0)
+            strCode = strCode.Left(nBar);
+        int nDot = strCode.ReverseFind('.');
+        if (nDot >= 0)
+            strText.Replace("[ZUL.SYMBOLUNEXCH]", strCode.Left(nDot));
+    }
+    strText.Replace("[MU.APPNAME]", m_strDisplayName);
+    strText.Replace("[MU.ZULAPPID]", s_strAppId);
+    strText.Replace("[MU.USERID]", pStockMgr != NULL ? pStockMgr->GetUserID() : CString());
+    if (strText.Find("[ZUL.MUS]") >= 0) {
+        CString strServer;
+        CString strPath;
+        GetServerAddress(strServer, strPath);
+        strText.Replace("[ZUL.MUS]", strServer);
+    }
+    strText.Replace("[PLOV.HTMLSERVER]", ReadIniString("App", "PlovHtmlServer", GetMuIniPath()));
+    CPageUrl url;
+    if (url.Parse(strText) && (url.GetKind() == PAGEURL_OHTTP || url.GetKind() == PAGEURL_OHTTPS)) {
+        int nBar = strText.Find('|');
+        if (nBar >= 0)
+            strText = strText.Left(nBar);
+    }
+    ExpandDefSymbols(strText);
+    return strText;
+}
+
+CString CmuApp::CollapseMacros(LPCTSTR lpszText)
+{
+    CString strText = lpszText != NULL ? lpszText : "";
+    CStockMgr* pStockMgr = GetStockMgr();
+    CString strHost = pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString();
+    if (!strHost.IsEmpty())
+        strText.Replace(strHost, "[ZUL.HTMLSERVER]");
+    CString strRoot = GetAppPaths()->GetRootFolder();
+    if (!strRoot.IsEmpty())
+        strText.Replace(strRoot, "[ZUL.INSTALLFOLDER]");
+    CString strUser = "User" + GetAppPaths()->GetUserSubFolder(TRUE);
+    if (strUser != "User")
+        strText.Replace(strUser, "[ZUL.USER]");
+    return strText;
+}
+
+CString CmuApp::GetRcFileName(LPCTSTR lpszPath) const
+{
+    CString strPath = lpszPath != NULL ? lpszPath : "";
+    if (strPath.Left(12) != "[ZUL.RCFILE]")
+        return CString();
+    strPath = strPath.Mid(12);
+    if (!strPath.IsEmpty() && strPath[0] == '\\')
+        strPath = strPath.Mid(1);
+    return strPath;
+}
+
+BOOL CmuApp::ExpandDefSymbols(CString& strText)
+{
+    if (strText.Find("[ZUL.DEFSYMBOL") < 0)
+        return FALSE;
+    for (int n = 0; n <= 5; ++n) {
+        CString strValue = LoadResString(47271 + n);
+        if (strValue.IsEmpty())
+            continue;
+        CString strField;
+        CStrUtil::GetNextField(strValue, strField, ',');
+        if (strField.IsEmpty())
+            continue;
+        CString strPlaceholder;
+        strPlaceholder.Format("[ZUL.DEFSYMBOL%d]", n);
+        if (strText.Replace(strPlaceholder, strField) > 0)
+            break;
+    }
+    return TRUE;
+}
+
+CString CmuApp::GetCustomSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)
+{
+    CString strPage = nWhich == 0 ? GetSysParam()->GetCustomPage0() : GetSysParam()->GetCustomPage1();
+    if (strPage.IsEmpty())
+        return CString();
+    CString strUrl;
+    strUrl.Format("page://%s?[ZUL.SYMBOL]", strPage);
+    return ExpandMacros(strUrl, lpszSymbol);
+}
+
+CString CmuApp::GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)
+{
+    return CString();
+}
+
+CString CmuApp::GetSymbolInfoPageUrl(int nWhich, LPCTSTR lpszSymbol)
+{
+    CString strUrl = GetCustomSymbolPageUrl(nWhich, lpszSymbol);
+    return strUrl.IsEmpty() ? GetSymbolPageUrl(nWhich, lpszSymbol) : strUrl;
+}
+
+BOOL CmuApp::GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl)
+{
+    CXmlDoc doc;
+    CFile file;
+    CFileException error;
+    if (!file.Open(lpszFile, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        _muSetErrException(&error);
+        return FALSE;
+    }
+    file.Close();
+    if (!doc.LoadFile(lpszFile)) {
+        _muSetErrCode(35052, 0, 0);
+        return FALSE;
+    }
+    CString strRoot = doc.GetRoot().name();
+    if (strRoot == "Page") {
+        strUrl = ExpandMacros("page://" + CString(lpszFile));
+        return TRUE;
+    }
+    if (strRoot == "Link") {
+        CString strAddress = doc.GetRoot().attribute("Url").as_string();
+        CPageUrl url;
+        if (strAddress.IsEmpty() || !url.Parse(strAddress)) {
+            _muSetErrCode(35053, 0, 0);
+            return FALSE;
+        }
+        strUrl = ExpandMacros(strAddress);
+        return TRUE;
+    }
+    _muSetErrCode(35056, 0, 0);
+    return FALSE;
+}
+
+CFrameMgr* GetFrameMgr()
+{
+    CmuApp* pApp = GetMuApp();
+    return pApp != NULL ? pApp->GetFrameMgr() : NULL;
+}
+
+CMainFrame* GetMainFrameOf(CWnd* pWnd)
+{
+    if (pWnd == NULL) {
+        CFrameMgr* pFrameMgr = GetFrameMgr();
+        return pFrameMgr != NULL ? pFrameMgr->GetMainFrameAt(0) : NULL;
+    }
+    CWnd* pTop = pWnd->GetTopLevelParent();
+    return dynamic_cast<CMainFrame*>(pTop != NULL ? pTop : pWnd);
+}
+
+CColorSet* GetColorSetOf(CWnd* pWnd)
+{
+    CMainFrame* pFrame = GetMainFrameOf(pWnd);
+    return pFrame != NULL ? pFrame->GetColorSet() : NULL;
+}
+
+CString GetFrameActServiceTSID(CWnd* pWnd)
+{
+    return CString();
+}
+
+CWnd* GetThreadToolTip()
+{
+    return NULL;
+}
+
+int ShowMessageStr(CWnd* pOwner, LPCTSTR lpszText, UINT nType)
+{
+    if ((nType & MB_ICONMASK) == 0) {
+        UINT nButtons = nType & MB_TYPEMASK;
+        if (nButtons == MB_OK || nButtons == MB_OKCANCEL || nButtons == MB_YESNOCANCEL || nButtons == MB_YESNO)
+            nType |= MB_ICONEXCLAMATION;
+    }
+    return muShowMessageStr(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, lpszText, nType);
+}
+
+int ShowMessageID(CWnd* pOwner, UINT nID, UINT nType)
+{
+    return ShowMessageStr(pOwner, LoadResString(nID), nType);
+}

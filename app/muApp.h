@@ -1,0 +1,179 @@
+// The program's application object: start-up and shut-down on the main
+// thread, the installation settings of mu.ini, the version texts of the
+// resource library, the application and user values and the placeholder
+// expansion of paths and page addresses.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CFrameMgr;
+class CMainFrame;
+class CColorSet;
+
+class CmuApp : public CWinApp {
+public:
+    CmuApp();
+    ~CmuApp() override;
+
+    BOOL InitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+    int ExitInstance() override;
+    CWnd* GetMainWnd() override;
+    virtual void WinHelp(DWORD_PTR dwData = 0, UINT nCmd = 0);
+
+    BOOL DoInitApp();
+    BOOL UpdateAppInitState();
+    BOOL IsAppInitDone() const { return m_bAppInitDone; }
+    void SetAppRegistryKey(LPCTSTR lpszSubKey);
+    BOOL WriteAppListRecord();
+    void LoadVersionInfo(LPCTSTR lpszFile);
+    void LoadLanguageResources(int nLang);
+
+    CString GetLangCode() const { return m_strLangCode; }
+    CString GetLangLabel() const;
+    CString GetXmlHeader() const;
+
+    // mu.ini values and the version texts.
+    int GetCheckSanity() const { return m_nCheckSanity; }
+    int IsEditSystemPage() const { return m_nEditSystemPage; }
+    int GetLang() const { return m_nLang; }
+    int GetAddAP() const { return m_nAddAP; }
+    int GetSystemTimeInterval() const { return m_nSystemTimeInterval; }
+    int GetExecOrder() const { return m_nExecOrder; }
+    int GetVersionSel() const { return m_nVersionSel; }
+    int GetVersion() const { return m_nVersion; }
+    int GetKORRTVersion() const { return m_nKORRTVersion; }
+    int GetConnMsg() const { return m_nConnMsg; }
+    int GetQuoteAPIEnable() const { return m_nQuoteAPIEnable; }
+    int GetQuoteAPICount() const { return m_nQuoteAPICount; }
+    int GetEcho() const { return m_nEcho; }
+    int GetNoDelay() const { return m_nNoDelay; }
+    CString GetMonitor() const { return m_strMonitor; }
+    BOOL IsLogPerformance() const { return m_bLogPerformance; }
+    LONGLONG GetPerfCountsPerMs() const { return m_llPerfCountsPerMs; }
+    int GetTradeType() const { return m_nTradeType; }
+    void SetTradeType(int nTradeType) { m_nTradeType = nTradeType; }
+    CString GetRegCompanyName() const { return m_strCompanyName; }
+    CString GetRegProductName() const { return m_strProductName; }
+    CString GetFullVersion() const { return m_strFullVersion; }
+    CString GetShortVersion() const { return m_strShortVersion; }
+    CString GetVersionText() const { return m_strVersionText; }
+    CString GetDisplayName() const { return m_strDisplayName; }
+    CString GetLangText() const { return m_strLangText; }
+    CString GetEditionText() const { return m_strEdition; }
+    CString GetDefaultLoginServers() const { return m_strDefaultLoginServers; }
+    int GetLastMonitorOpened() const { return m_nLastMonitorOpened; }
+    CFrameMgr* GetFrameMgr() const { return m_pFrameMgr; }
+    // The frame manager's window has gone; its object deletes itself.
+    void OnFrameMgrDestroyed(CFrameMgr* pFrameMgr);
+
+    void SetMainWndOverride(CWnd* pWnd) { m_pMainWndOverride = pWnd; }
+    void SetImportPending(BOOL bPending) { m_bImportPending = bPending; }
+    void SetImportSource(const CString& strSource) { m_strImportSource = strSource; }
+    CString GetPendingUpdateImage() const { return m_strPendingUpdateImage; }
+    void SetPendingUpdateImage(const CString& strPath) { m_strPendingUpdateImage = strPath; }
+
+    BOOL SetDefaultPrinterOrientation(short nOrientation);
+    void SetMainThreadPriority(int nPriority);
+    void EnsureInternetOnline();
+    void LogSystemInfo();
+    BOOL GetMemoryStatus(int& nTotalMB, int& nLoad, int& nAvailMB);
+    void LogMemoryStatus();
+
+    // Application and user values by key, and the embedded-page headers.
+    CString GetAppValue(LPCTSTR lpszKey);
+    CString GetUserValue(LPCTSTR lpszKey);
+    CString GetFeatures();
+    CString GetHtmlKey();
+    BOOL BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders);
+    int IsQuoteAPIOn();
+    CString GetMuIniPath() const;
+
+    // Placeholders of stored paths and addresses.
+    CString ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol = NULL);
+    CString CollapseMacros(LPCTSTR lpszText);
+    CString GetRcFileName(LPCTSTR lpszPath) const;
+    BOOL ExpandDefSymbols(CString& strText);
+    CString GetCustomSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol);
+    CString GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol);
+    CString GetSymbolInfoPageUrl(int nWhich, LPCTSTR lpszSymbol);
+    BOOL GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl);
+
+    // The user path: "\User" and the user folder with a leading backslash.
+    CString GetUserPath() const;
+
+    // Hands the window system's boxes and modal runs to the outside libraries.
+    static void InstallWindowCalls();
+    // The single-instance name: a fixed GUID text and the application id.
+    static CString GetInstanceName();
+
+    // The program path and the arguments the application was started with.
+    CString GetCommandLineText() const;
+
+    static CString GetAppId();
+    static CString GetFrameMgrClassName();
+
+protected:
+    // The start-up steps from the single-instance check on; split out so
+    // that the steps before it can fail apart.
+    BOOL ForwardToRunningInstance(const CString& strArgs, BOOL bHasArgs);
+    void ReadIniSettings();
+
+private:
+    CString m_strPendingUpdateImage;
+    BOOL m_bAppInitDone;
+    CString m_strCompanyName;
+    CString m_strProductName;
+    CString m_strShortVersion;
+    CString m_strDisplayName;
+    CString m_strVersionText;
+    CString m_strLangText;
+    CString m_strFullVersion;
+    CString m_strExecutable;
+    CString m_strCfgFile;
+    CString m_strEdition;
+    CString m_strCopyright;
+    CString m_strVersionCaption[3];
+    int m_nCheckSanity;
+    int m_nEditSystemPage;
+    int m_nLang;
+    int m_nAddAP;
+    int m_nLogEncrypt;
+    int m_nLogLevel;
+    int m_nLogPeriod;
+    CWnd* m_pMainWndOverride;
+    int m_nLastMonitorOpened;
+    int m_nTradeType;
+    int m_nVersion;
+    int m_nVersionSel;
+    int m_nKORRTVersion;
+    CString m_strLangCode;
+    CString m_strDefaultLoginServers;
+    int m_nExecOrder;
+    int m_nConnMsg;
+    int m_nQuoteAPIEnable;
+    int m_nQuoteAPICount;
+    int m_nEcho;
+    int m_nNoDelay;
+    CString m_strMonitor;
+    BOOL m_bImportPending;
+    CString m_strImportSource;
+    int m_nSystemTimeInterval;
+    BOOL m_bLogPerformance;
+    LONGLONG m_llPerfCountsPerMs;
+    CFrameMgr* m_pFrameMgr;
+    HMODULE m_hLangModule;
+};
+
+// The one application object; NULL before it is constructed.
+CmuApp* GetMuApp();
+
+CFrameMgr* GetFrameMgr();
+// The top-level frame of the window as a main window; NULL for the first
+// main window, NULL when there is none.
+CMainFrame* GetMainFrameOf(CWnd* pWnd);
+CColorSet* GetColorSetOf(CWnd* pWnd);
+CString GetFrameActServiceTSID(CWnd* pWnd);
+CWnd* GetThreadToolTip();
+int ShowMessageStr(CWnd* pOwner, LPCTSTR lpszText, UINT nType);
+int ShowMessageID(CWnd* pOwner, UINT nID, UINT nType);

@@ -1,0 +1,323 @@
+#include "frame/FrameMgr.h"
+
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "platform/kernel/Registry.h"
+
+#include <algorithm>
+
+namespace {
+const CMULog s_log;
+const UINT_PTR kHeartbeatTimer = 4;
+const char kShellCmdPrefix[] = "ShellCmd:";
+
+void ServerClockTick(WPARAM, LPARAM) {}
+
+BOOL IsKnownShellCommand(const CString& strCommand)
+{
+    static const char* const kCommands[] = {"tick", "k", "baseinfo", "news", "page", "quote"};
+    for (const char* pszCommand : kCommands)
+        if (strCommand == pszCommand)
+            return TRUE;
+    return FALSE;
+}
+}
+
+BEGIN_MESSAGE_MAP(CFrameMgr, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_CLOSE()
+    ON_WM_TIMER()
+    ON_WM_COPYDATA()
+    ON_MESSAGE(WM_ZUL_NEWMAINFRAME, OnNewMainFrame)
+    ON_MESSAGE(WM_ZUL_LAUNCHCMD, OnLaunchCmd)
+END_MESSAGE_MAP()
+
+CFrameMgr::CFrameMgr()
+    : m_nAddAP(0), m_nLastMonitorOpened(0), m_bClosing(FALSE), m_bClockRunning(FALSE), m_pPendingDialog(NULL)
+{
+}
+
+CFrameMgr::~CFrameMgr() {}
+
+BOOL CFrameMgr::Init(int nAddAP)
+{
+    m_nAddAP = std::clamp(nAddAP, 0, 4);
+    CString strClass = CmuApp::GetFrameMgrClassName();
+    WNDCLASS wc = {};
+    if (!::GetClassInfo(AfxGetInstanceHandle(), strClass, &wc)) {
+        wc.lpfnWndProc = CWnd::AfxWndProc;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.lpszClassName = strClass;
+        if (::RegisterClass(&wc) == 0) {
+            s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::Init() - the class %s cannot be registered", (LPCTSTR)strClass);
+            return FALSE;
+        }
+    }
+    if (!CreateEx(0, strClass, CmuApp::GetFrameMgrClassName(), WS_POPUP, 0, 0, 0, 0, NULL, NULL))
+        return FALSE;
+    return GetMucMgr()->InitPos(this);
+}
+
+int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    CmuApp* pApp = GetMuApp();
+    int nInterval = pApp != NULL ? pApp->GetSystemTimeInterval() : 200;
+    SetTimer(kHeartbeatTimer, nInterval > 0 ? nInterval : 200, NULL);
+    return 0;
+}
+
+BOOL CFrameMgr::CreateMainFrames(int nMonitor, CWnd* pParent)
+{
+    if (m_hWnd == NULL || m_bClosing)
+        return FALSE;
+    int nCount = std::max(1, CMainFrame::GetMonitorCount()) + m_nAddAP;
+    if (m_nLastMonitorOpened > 0)
+        nCount = std::min(nCount, m_nLastMonitorOpened);
+    nCount = std::max(1, nCount);
+    for (int i = 0; i < nCount; ++i)
+        if (NewMainFrame() == NULL)
+            return FALSE;
+    return TRUE;
+}
+
+CMainFrame* CFrameMgr::NewMainFrame()
+{
+    CmuApp* pApp = GetMuApp();
+    CString strTitle = pApp != NULL ? pApp->GetDisplayName() : CString();
+    auto* pFrame = new CMainFrame;
+    if (!pFrame->CreateMain(static_cast<int>(m_frames.size()), strTitle)) {
+        delete pFrame;
+        s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::NewMainFrame() - the main window cannot be created");
+        return NULL;
+    }
+    m_frames.push_back(pFrame);
+    pFrame->ShowWindow(SW_SHOW);
+    pFrame->UpdateWindow();
+    return pFrame;
+}
+
+void CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
+{
+    m_frames.erase(std::remove(m_frames.begin(), m_frames.end(), pFrame), m_frames.end());
+    if (m_frames.empty() && !m_bClosing && m_hWnd != NULL)
+        PostMessage(WM_CLOSE);
+}
+
+CMainFrame* CFrameMgr::GetMainFrameAt(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_frames.size()))
+        return NULL;
+    return m_frames[nIndex];
+}
+
+void CFrameMgr::RunPostWindowStep()
+{
+    if (HasPendingCommand())
+        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::RunPostWindowStep() - start-up command %s",
+            (LPCTSTR)m_pendingCmd.strCommand);
+}
+
+BOOL CFrameMgr::ParseShellCmd(const CString& strArgs)
+{
+    CStringArray items;
+    int nStart = 0;
+    for (;;) {
+        int nComma = strArgs.Find(',', nStart);
+        if (nComma < 0) {
+            items.Add(strArgs.Mid(nStart));
+            break;
+        }
+        items.Add(strArgs.Mid(nStart, nComma - nStart));
+        nStart = nComma + 1;
+    }
+    if (items.GetSize() <= 2)
+        return FALSE;
+    CString strCommand = items[1];
+    strCommand.MakeLower();
+    if (!IsKnownShellCommand(strCommand))
+        return FALSE;
+    m_pendingCmd.strCommand = strCommand;
+    m_pendingCmd.args.RemoveAll();
+    for (INT_PTR i = 2; i < items.GetSize(); ++i)
+        m_pendingCmd.args.Add(items[i]);
+    return TRUE;
+}
+
+BOOL CFrameMgr::RefreshAppList(BOOL bForce)
+{
+    if (bForce || m_appList.GetSize() > 0)
+        m_appList.RemoveAll();
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL)
+        return FALSE;
+    CString strKey;
+    strKey.Format("Software\\%s\\%s\\AppList", (LPCTSTR)pApp->GetRegCompanyName(), (LPCTSTR)pApp->GetRegProductName());
+    HKEY hKey = NULL;
+    if (::RegOpenKeyEx(HKEY_CURRENT_USER, strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return FALSE;
+    char szName[256];
+    for (DWORD i = 0;; ++i) {
+        DWORD cchName = sizeof(szName);
+        if (::RegEnumKeyEx(hKey, i, szName, &cchName, NULL, NULL, NULL, NULL) != ERROR_SUCCESS)
+            break;
+        m_appList.Add(szName);
+    }
+    ::RegCloseKey(hKey);
+    return TRUE;
+}
+
+BOOL CFrameMgr::StartServerClock()
+{
+    if (m_bClockRunning)
+        return TRUE;
+    m_bClockRunning = ZNAddTimerEvent(ServerClockTick);
+    return m_bClockRunning;
+}
+
+void CFrameMgr::StopServerClock()
+{
+    if (!m_bClockRunning)
+        return;
+    ZNRemoveTimerEvent(ServerClockTick);
+    m_bClockRunning = FALSE;
+}
+
+// The tray icon comes with the notification subsystem.
+BOOL CFrameMgr::CreateTrayIcon()
+{
+    return FALSE;
+}
+
+int CFrameMgr::SetPendingDialog(CObject* pObject)
+{
+    m_pPendingDialog = pObject;
+    if (pObject == NULL)
+        return 1;
+    SetForegroundWindow();
+    int nResult = 0;
+    if (auto* pDialog = dynamic_cast<CDialog*>(pObject))
+        nResult = static_cast<int>(pDialog->DoModal());
+    m_pPendingDialog = NULL;
+    return nResult;
+}
+
+int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
+{
+    return 0;
+}
+
+void CFrameMgr::UpgradeInstall(LPCTSTR lpszSetupPath)
+{
+    if (CmuApp* pApp = GetMuApp())
+        pApp->SetPendingUpdateImage(lpszSetupPath != NULL ? lpszSetupPath : "");
+}
+
+int CFrameMgr::GetVerType()
+{
+    CmuApp* pApp = GetMuApp();
+    int nVersion = pApp != NULL ? pApp->GetVersion() : -1;
+    if (nVersion == 0 || nVersion == 1)
+        return nVersion;
+    return GetUserRegConfig()->LoadInt("Settings", "VerType", 1);
+}
+
+void CFrameMgr::CloseAll()
+{
+    if (m_hWnd != NULL && !m_bClosing)
+        SendMessage(WM_CLOSE);
+}
+
+void CFrameMgr::OnClose()
+{
+    if (m_bClosing)
+        return;
+    m_bClosing = TRUE;
+    CmuApp* pApp = GetMuApp();
+    CString strIni = pApp != NULL ? pApp->GetMuIniPath() : CString();
+    if (!m_frames.empty() && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, strIni)) == 1)
+        GetMucMgr()->ShowSplash(TRUE);
+    std::vector<CMainFrame*> frames = m_frames;
+    for (CMainFrame* pFrame : frames)
+        pFrame->DestroyWindow();
+    m_frames.clear();
+    DestroyWindow();
+}
+
+void CFrameMgr::OnDestroy()
+{
+    KillTimer(kHeartbeatTimer);
+    MucTerm(GetMuApp(), this);
+    CWnd::OnDestroy();
+}
+
+void CFrameMgr::PostNcDestroy()
+{
+    CmuApp* pApp = GetMuApp();
+    if (pApp != NULL && pApp->m_pMainWnd == this) {
+        pApp->m_pMainWnd = NULL;
+        ::PostQuitMessage(0);
+    }
+    if (pApp != NULL)
+        pApp->OnFrameMgrDestroyed(this);
+    delete this;
+}
+
+void CFrameMgr::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kHeartbeatTimer) {
+        CWnd::OnTimer(nIDEvent);
+        return;
+    }
+    CTime now = CTime::GetCurrentTime();
+    int nSecondOfDay = now.GetHour() * 3600 + now.GetMinute() * 60 + now.GetSecond();
+    static int s_nLastLogged = -1;
+    if (!m_frames.empty() && nSecondOfDay % 600 == 0 && nSecondOfDay != s_nLastLogged) {
+        s_nLastLogged = nSecondOfDay;
+        if (CmuApp* pApp = GetMuApp())
+            pApp->LogMemoryStatus();
+    }
+}
+
+BOOL CFrameMgr::OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct)
+{
+    if (pCopyDataStruct == NULL || pCopyDataStruct->lpData == NULL)
+        return FALSE;
+    CString strText(static_cast<const char*>(pCopyDataStruct->lpData), static_cast<int>(pCopyDataStruct->cbData));
+    if (strText.Left(static_cast<int>(sizeof(kShellCmdPrefix) - 1)) != kShellCmdPrefix)
+        return FALSE;
+    m_strLastShellText = strText.Mid(static_cast<int>(sizeof(kShellCmdPrefix) - 1));
+    if (ParseShellCmd(m_strLastShellText))
+        RunPostWindowStep();
+    if (CMainFrame* pFrame = GetMainFrameAt(0))
+        pFrame->SetForegroundWindow();
+    return TRUE;
+}
+
+LRESULT CFrameMgr::OnNewMainFrame(WPARAM wParam, LPARAM lParam)
+{
+    if (m_bClosing)
+        return 0;
+    return NewMainFrame() != NULL;
+}
+
+// The token is a secret: it is kept for the login and never logged.
+LRESULT CFrameMgr::OnLaunchCmd(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pToken = reinterpret_cast<const CString*>(lParam);
+    if (pToken == NULL || IsServerConnected())
+        return 0;
+    m_strLaunchToken = *pToken;
+    return 1;
+}
+
+int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType)
+{
+    CWnd* pWnd = pOwner != NULL ? pOwner : GetFrameMgr();
+    return ShowMessageStr(pWnd, lpszText, nType | MB_TOPMOST);
+}

@@ -1,0 +1,87 @@
+// The frame manager: the hidden top-level manager window that owns the main
+// windows, answers a second start of the program and runs the heartbeat.
+#pragma once
+
+#include "platform/mfc.h"
+
+#include <vector>
+
+class CMainFrame;
+
+// Messages of the manager window.
+#define WM_ZUL_NEWMAINFRAME 0x784
+#define WM_ZUL_LAUNCHCMD 0x5B6
+
+// A shell command of a second start: "ShellCmd:" + comma-joined arguments.
+struct SHELLCMD {
+    CString strCommand;
+    CStringArray args;
+};
+
+class CFrameMgr : public CWnd {
+public:
+    CFrameMgr();
+    ~CFrameMgr() override;
+
+    // Creates the hidden manager window; nAddAP extra main windows later.
+    BOOL Init(int nAddAP);
+    BOOL CreateMainFrames(int nMonitor, CWnd* pParent);
+    void SetLastMonitorOpened(int nCount) { m_nLastMonitorOpened = nCount; }
+    void RunPostWindowStep();
+    BOOL IsClosing() const { return m_bClosing; }
+
+    int GetMainFrameCount() const { return static_cast<int>(m_frames.size()); }
+    CMainFrame* GetMainFrameAt(int nIndex) const;
+    CMainFrame* NewMainFrame();
+    // Called by a main window as it is destroyed.
+    void RemoveMainFrame(CMainFrame* pFrame);
+
+    BOOL ParseShellCmd(const CString& strArgs);
+    const SHELLCMD& GetPendingCommand() const { return m_pendingCmd; }
+    BOOL HasPendingCommand() const { return !m_pendingCmd.strCommand.IsEmpty(); }
+
+    BOOL RefreshAppList(BOOL bForce);
+    const CStringArray& GetAppList() const { return m_appList; }
+    BOOL StartServerClock();
+    void StopServerClock();
+    BOOL CreateTrayIcon();
+    int SetPendingDialog(CObject* pObject);
+    int ShowStartMessage(LPCTSTR lpszServiceID);
+    void UpgradeInstall(LPCTSTR lpszSetupPath);
+    int GetVerType();
+    // The last launch token handed over (message 0x5B6).
+    BOOL HasLaunchToken() const { return !m_strLaunchToken.IsEmpty(); }
+    // The text of the last "ShellCmd:" a second start sent.
+    const CString& GetLastShellText() const { return m_strLastShellText; }
+
+    // The program's exit command: closes every main window, then the manager.
+    void CloseAll();
+
+protected:
+    void PostNcDestroy() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
+    afx_msg LRESULT OnNewMainFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLaunchCmd(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CMainFrame*> m_frames;
+    int m_nAddAP;
+    int m_nLastMonitorOpened;
+    BOOL m_bClosing;
+    BOOL m_bClockRunning;
+    SHELLCMD m_pendingCmd;
+    CStringArray m_appList;
+    CObject* m_pPendingDialog;
+    CString m_strLaunchToken;
+    CString m_strLastShellText;
+};
+
+// The program's message box with MB_TOPMOST; owner the window or else the
+// frame manager.
+int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType);

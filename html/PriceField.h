@@ -1,0 +1,6 @@
+// Quote fields that hold prices.
+#pragma once
+
+#include "platform/afx.h"
+
+BOOL IsPriceField(int nField);

@@ -1,0 +1,33 @@
+// A page address: "scheme://path?query", by the kind of its scheme.
+#pragma once
+
+#include "platform/afx.h"
+
+#define PAGEURL_OTHER 0
+#define PAGEURL_PAGE 1
+#define PAGEURL_HTTP 2
+#define PAGEURL_MODULE 3
+#define PAGEURL_OHTTP 4
+#define PAGEURL_OHTTPS 5
+#define PAGEURL_HTTPF10 6
+#define PAGEURL_HTTP2 7
+
+class CPageUrl {
+public:
+    CPageUrl() = default;
+
+    // Non-zero when the text has a scheme and "://".
+    BOOL Parse(LPCTSTR lpszUrl);
+    int GetKind() const { return m_nKind; }
+    CString GetUrl() const { return m_strUrl; }
+    CString GetScheme() const { return m_strScheme; }
+    CString GetPath() const { return m_strPath; }
+    CString GetQuery() const { return m_strQuery; }
+
+private:
+    CString m_strUrl;
+    CString m_strScheme;
+    CString m_strPath;
+    CString m_strQuery;
+    int m_nKind = PAGEURL_OTHER;
+};

@@ -1,0 +1,3 @@
+#include "servers/MgrAlert.h"
+
+CMgrAlert::CMgrAlert() : CMuAlertMgr(TRUE), CMgrBase("CMgrAlert") {}

@@ -1,0 +1,3 @@
+#include "servers/MgrDDE.h"
+
+CMgrDDE::CMgrDDE() : CMgrBase("CMgrDDE") {}

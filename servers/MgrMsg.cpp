@@ -1,0 +1,3 @@
+#include "servers/MgrMsg.h"
+
+CMgrMsg::CMgrMsg() : CMgrBase("CMgrMsg") {}

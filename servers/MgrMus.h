@@ -1,0 +1,23 @@
+// The login module.
+#pragma once
+
+#include "servers/MgrBase.h"
+
+class CMgrMus : public CMgrBase {
+public:
+    CMgrMus();
+
+    // The login library starts on the module thread; its proxy reports to
+    // the module's window once that exists.
+    BOOL InitPre(BOOL* pbOK) override;
+    BOOL InitPos(CWnd* pFrame) override;
+    BOOL TermPre() override;
+    BOOL TermPos() override;
+    BOOL Connect(BOOL bConnect, int nReason) override;
+    int GetConnState() override;
+    void SetConnState(int nState) override;
+
+    // With bSkip, 1 at once.
+    int ShowServerSettings(BOOL bSkip);
+    int GetServerAddress(CString& strServer, CString& strPath);
+};

@@ -1,0 +1,3 @@
+#include "servers/MgrVEX.h"
+
+CMgrVEX::CMgrVEX() : CMgrBase("CMgrVEX") {}

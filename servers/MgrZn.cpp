@@ -1,0 +1,11 @@
+#include "servers/MgrZn.h"
+
+CMgrZn::CMgrZn() : CMgrBase("CMgrZn") {}
+
+void CMgrZn::SetLangCode(LPCTSTR lpszCode)
+{
+    m_strLangCode = lpszCode != NULL ? lpszCode : "";
+    if (m_strLangCode.IsEmpty())
+        m_strLangCode = "TW";
+    m_strLangCode.MakeUpper();
+}

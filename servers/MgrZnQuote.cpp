@@ -1,0 +1,3 @@
+#include "servers/MgrZnQuote.h"
+
+CMgrZnQuote::CMgrZnQuote() : CMgrBase("CMgrZnQuote") {}

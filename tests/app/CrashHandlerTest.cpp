@@ -1,0 +1,48 @@
+#include "app/CrashHandler.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/ChildProcess.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+ZUL_TEST_CHILD(crasher)
+{
+    SetCrashReportFolder((args.at(0) + "/LOG/").c_str());
+    SetCrashReportPrefix("mu");
+    InstallCrashHandler();
+    std::raise(SIGSEGV);
+    return 0;
+}
+
+namespace {
+
+TEST(CrashHandlerTest, AFatalSignalLeavesAReportAndEndsTheProcess)
+{
+    zultest::CTempFolder folder;
+    pid_t pid = zultest::SpawnChild("crasher", {folder.Path()});
+    EXPECT_EQ(zultest::WaitChild(pid), 128 + SIGSEGV);
+
+    SetCrashReportFolder((folder.Path() + "/LOG/").c_str());
+    SetCrashReportPrefix("mu");
+    std::string path = ZulNativePath(GetCrashReportPath());
+    EXPECT_NE(path.find("/LOG/mu"), std::string::npos);
+    std::ifstream file(path);
+    ASSERT_TRUE(file.good()) << path;
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string report = text.str();
+    EXPECT_NE(report.find("Exception from [ExceptionLogger]"), std::string::npos);
+    EXPECT_NE(report.find("Exception code: C0000005 ACCESS_VIOLATION"), std::string::npos);
+    EXPECT_NE(report.find("Call stack:"), std::string::npos);
+    struct stat info = {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+} // namespace

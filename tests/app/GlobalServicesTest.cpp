@@ -1,0 +1,68 @@
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GlobalServicesTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_app = std::make_unique<CmuApp>();
+        m_app->LoadLanguageResources(1);
+        m_app->LoadVersionInfo(NULL);
+        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
+    }
+    void TearDown() override
+    {
+        SetServerConnState(0);
+        GetUserRegConfig()->Close();
+        m_app.reset();
+        CHeadlessDesktop::TearDown();
+    }
+    std::unique_ptr<CmuApp> m_app;
+};
+
+TEST_F(GlobalServicesTest, GettersReachTheManagersOwnModules)
+{
+    CMucMgr* pMgr = GetMucMgr();
+    EXPECT_EQ(GetMgrMus(), pMgr->GetMgrMus());
+    EXPECT_EQ(GetMgrZK(), pMgr->GetMgrZK());
+    EXPECT_EQ(GetMgrAlert(), pMgr->GetMgrAlert());
+    EXPECT_EQ(GetAppSettings(), pMgr->GetAppSettings());
+    EXPECT_FALSE(IsBrokerEdition());
+    EXPECT_EQ(GetConnectionModule(), static_cast<CMgrBase*>(GetMgrMus()));
+}
+
+TEST_F(GlobalServicesTest, TheLoginModuleCarriesTheConnectionOutsideTheBrokerEdition)
+{
+    EXPECT_FALSE(IsServerConnected());
+    EXPECT_TRUE(SetServerConnState(2));
+    EXPECT_TRUE(IsServerConnected());
+    EXPECT_EQ(GetServerConnState(), 2);
+    EXPECT_FALSE(IsTradeConnected(0));
+}
+
+TEST_F(GlobalServicesTest, ToggleOffClearsAutoProOnlyForReasonZero)
+{
+    struct Case {
+        int reason;
+        int autoPro;
+    } cases[] = {{1, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        GetAppSettings()->SetAutoPro(1);
+        GetAppSettings()->GetSetName() = "user";
+        SetServerConnState(2);
+        EXPECT_TRUE(ToggleServerConnection(c.reason));
+        EXPECT_EQ(GetServerConnState(), 0) << c.reason;
+        EXPECT_TRUE(GetAppSettings()->GetSetName().IsEmpty()) << c.reason;
+        EXPECT_EQ(GetAppSettings()->GetAutoPro(), c.autoPro) << c.reason;
+    }
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "platform/core/Clock.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "outside/muCommon/muCommon.h"
+#include "quotedata/StockMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class muAppTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_app = std::make_unique<CmuApp>();
+        m_app->LoadLanguageResources(1);
+        m_app->LoadVersionInfo(NULL);
+        m_savedRoot = GetAppPaths()->GetRootFolder();
+    }
+    void TearDown() override
+    {
+        GetAppPaths()->SetRootFolder(m_savedRoot);
+        GetAppPaths()->SetUserFolderName("");
+        m_app.reset();
+        CHeadlessDesktop::TearDown();
+    }
+
+    CString RecordKey() const
+    {
+        return "Software\\" + m_app->GetRegCompanyName() + "\\" + m_app->GetRegProductName() + "\\AppList\\"
+            + CmuApp::GetAppId();
+    }
+    CString ReadValue(LPCTSTR lpszSubKey, LPCTSTR lpszName) const
+    {
+        HKEY hKey = NULL;
+        CString key = RecordKey() + (lpszSubKey != NULL ? CString("\\") + lpszSubKey : CString());
+        if (::RegOpenKeyEx(HKEY_CURRENT_USER, key, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            return "<none>";
+        char value[256] = {};
+        DWORD size = sizeof(value) - 1;
+        LSTATUS status = ::RegQueryValueEx(hKey, lpszName, NULL, NULL, reinterpret_cast<LPBYTE>(value), &size);
+        ::RegCloseKey(hKey);
+        return status == ERROR_SUCCESS ? CString(value) : CString("<none>");
+    }
+    void WriteValue(LPCTSTR lpszName, LPCTSTR lpszValue) const
+    {
+        HKEY hKey = NULL;
+        ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, RecordKey(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL),
+            ERROR_SUCCESS);
+        ::RegSetValueEx(hKey, lpszName, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
+            static_cast<DWORD>(strlen(lpszValue) + 1));
+        ::RegCloseKey(hKey);
+    }
+    static void SetDay(int year, int month, int day)
+    {
+        CProcessClock::SetWall(static_cast<LONGLONG>(CTime(year, month, day, 12, 0, 0).GetTime()) * 1000000);
+    }
+
+    std::unique_ptr<CmuApp> m_app;
+    CString m_savedRoot;
+};
+
+TEST_F(muAppTest, NewVersionAddsOneHistoryEntryAndTheSameVersionKeepsItsDate)
+{
+    WriteValue("Version", "0.9.0");
+    WriteValue("InstallDate", "20200101");
+    WriteValue("Lang", "old");
+    SetDay(2026, 3, 4);
+
+    EXPECT_TRUE(m_app->WriteAppListRecord());
+    EXPECT_EQ(ReadValue("History", "Hist0"), "20200101,0.9.0,old");
+    EXPECT_EQ(ReadValue(NULL, "InstallDate"), "20260304");
+    EXPECT_EQ(ReadValue(NULL, "Version"), m_app->GetShortVersion());
+    EXPECT_EQ(ReadValue(NULL, "Name"), m_app->GetDisplayName());
+
+    SetDay(2026, 5, 6);
+    EXPECT_TRUE(m_app->WriteAppListRecord());
+    EXPECT_EQ(ReadValue(NULL, "InstallDate"), "20260304");
+    EXPECT_EQ(ReadValue("History", "Hist1"), "<none>");
+}
+
+TEST_F(muAppTest, FirstRunWritesNoHistory)
+{
+    SetDay(2026, 1, 2);
+    EXPECT_TRUE(m_app->WriteAppListRecord());
+    EXPECT_EQ(ReadValue(NULL, "InstallDate"), "20260102");
+    EXPECT_EQ(ReadValue("History", "Hist0"), "<none>");
+}
+
+TEST_F(muAppTest, PlaceholdersExpandAndCollapse)
+{
+    CStockMgr stockMgr;
+    stockMgr.SetHtmlHost("html.sim");
+    stockMgr.SetUserID("u1");
+    SetStockMgr(&stockMgr);
+    GetAppPaths()->SetRootFolder("C:\\zul");
+    struct Case {
+        const char* user;
+        const char* text;
+        const char* symbol;
+        const char* expected;
+    } cases[] = {
+        {"bob", "[ZUL.INSTALLFOLDER]\\a", NULL, "C:\\zul\\a"},
+        {"bob", "[ZUL.SYSTEMPAGEFOLDER]", NULL, "C:\\zul\\System\\Page"},
+        {"bob", "\\[ZUL.USER]\\Page", NULL, "\\User\\bob\\Page"},
+        {"bob", "D:\\x\\User\\Page", NULL, "D:\\x\\User\\bob\\Page"},
+        {"bob", "C:\\Users\\x\\[ZUL.USER]\\Page", NULL, "C:\\Users\\x\\User\\bob\\Page"},
+        {"bob", "\\User\\bob\\a;\\[ZUL.USER]", NULL, "\\User\\bob\\a;\\[ZUL.USER]"},
+        {"", "\\[ZUL.USER]\\Page", NULL, "\\User\\Page"},
+        {"", "http://[ZUL.HTMLSERVER]/p?u=[MU.USERID]", NULL, "http://html.sim/p?u=u1"},
+        {"", "s=[ZUL.SYMBOL]", "2330.TW|x", "s=2330.TW|x"},
+        {"", "c=[ZUL.SYMBOLUNEXCH]", "2330.TW|x", "c=2330"},
+        {"", "c=[ZUL.SYMBOLUNEXCH]", "ABC", "c=[ZUL.SYMBOLUNEXCH]"},
+        {"", "c=[ZUL.SYMBOLUNEXCH]", NULL, "c=[ZUL.SYMBOLUNEXCH]"},
+        {"", "ohttps://a/b|c", NULL, "ohttps://a/b"},
+        {"", "http://a/b|c", NULL, "http://a/b|c"},
+        {"", "id=[MU.ZULAPPID]", NULL, "id=ZULKOR"},
+        {"", "[ZUL.DEFSYMBOL0]+[ZUL.DEFSYMBOL1]", NULL, "2330.TW+[ZUL.DEFSYMBOL1]"},
+    };
+    for (const Case& c : cases) {
+        GetAppPaths()->SetUserFolderName(c.user);
+        EXPECT_EQ(m_app->ExpandMacros(c.text, c.symbol), c.expected) << c.text;
+    }
+
+    GetAppPaths()->SetUserFolderName("bob");
+    CString real = "C:\\zul\\User\\bob\\Page\\a.mpg;http://html.sim/x";
+    CString stored = m_app->CollapseMacros(real);
+    EXPECT_EQ(stored, "[ZUL.INSTALLFOLDER]\\[ZUL.USER]\\Page\\a.mpg;http://[ZUL.HTMLSERVER]/x");
+    EXPECT_EQ(m_app->ExpandMacros(stored), real);
+    SetStockMgr(NULL);
+}
+
+TEST_F(muAppTest, RcFileNamesAndValues)
+{
+    EXPECT_EQ(m_app->GetRcFileName("[ZUL.RCFILE]\\menu.xml"), "menu.xml");
+    EXPECT_EQ(m_app->GetRcFileName("C:\\menu.xml"), "");
+    GetAppPaths()->SetRootFolder("C:\\zul");
+    GetAppPaths()->SetUserFolderName("bob");
+    EXPECT_EQ(m_app->GetAppValue("InstallFolder"), "C:\\zul");
+    EXPECT_EQ(m_app->GetAppValue("UserPath"), "\\bob");
+    EXPECT_EQ(m_app->GetAppValue("UserDataPath"), "C:\\zul\\User\\bob\\Data");
+    EXPECT_EQ(m_app->GetAppValue("DefaultUserFolder"), "C:\\zul\\User");
+    EXPECT_EQ(m_app->GetAppValue("APPID"), "ZULKOR");
+    EXPECT_EQ(m_app->GetAppValue("appid"), "");
+    EXPECT_EQ(m_app->GetXmlHeader(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_EQ(m_app->GetLangCode(), "TW");
+}
+
+// Login values go to the HTML server alone.
+TEST_F(muAppTest, PageHeadersAreBuiltOnlyForTheHtmlServer)
+{
+    CStockMgr stockMgr;
+    stockMgr.SetHtmlHost("html.sim");
+    SetStockMgr(&stockMgr);
+    CString headers;
+    EXPECT_FALSE(m_app->BuildPageHeaders("http://elsewhere.example/a", headers));
+    EXPECT_TRUE(headers.IsEmpty());
+    SetStockMgr(NULL);
+}
+
+} // namespace
+
+namespace {
+
+class muAppIniTest : public muAppTest {
+protected:
+    class CIniApp : public CmuApp {
+    public:
+        using CmuApp::ReadIniSettings;
+    };
+    void WriteIni(const char* text) { std::ofstream(std::string(getenv("ZUL_HOME")) + "/mu.ini") << text; }
+};
+
+TEST_F(muAppIniTest, MissingKeysGiveTheDefaultsAndAddAPIsClamped)
+{
+    struct Case {
+        const char* ini;
+        int addAP;
+    } cases[] = {{"[App]\nAddAP=7\n", 4}, {"[App]\nAddAP=-3\n", 0}, {"[App]\nAddAP=2\n", 2}};
+    for (const Case& c : cases) {
+        WriteIni(c.ini);
+        CIniApp app;
+        app.ReadIniSettings();
+        EXPECT_EQ(app.GetAddAP(), c.addAP) << c.ini;
+        EXPECT_EQ(app.GetCheckSanity(), 1);
+        EXPECT_EQ(app.GetSystemTimeInterval(), 200);
+        EXPECT_EQ(app.GetVersion(), -1);
+        EXPECT_EQ(app.GetConnMsg(), 1);
+        EXPECT_EQ(app.GetQuoteAPICount(), -1);
+        EXPECT_FALSE(app.IsLogPerformance());
+    }
+}
+
+TEST_F(muAppTest, StoredDocumentsGiveTheirAddress)
+{
+    CString folder = CString(getenv("ZUL_HOME"));
+    struct Case {
+        const char* xml;
+        BOOL ok;
+        UINT error;
+        const char* url;
+    } cases[] = {
+        {"<Link Url=\"http://a/b\"/>", TRUE, 0, "http://a/b"},
+        {"<Link/>", FALSE, 35053, ""},
+        {"<Other/>", FALSE, 35056, ""},
+        {"<Page", FALSE, 35052, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        CString path;
+        path.Format("%s\\doc%d.xml", (LPCTSTR)folder, n++);
+        CFile file;
+        ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
+        file.Write(c.xml, static_cast<UINT>(strlen(c.xml)));
+        file.Close();
+        muResetErrCode();
+        CString url;
+        EXPECT_EQ(m_app->GetDocOriUrlFromFile(path, url), c.ok) << c.xml;
+        EXPECT_EQ(muGetErrCode(), c.error) << c.xml;
+        if (c.ok) {
+            EXPECT_EQ(url, c.url);
+        }
+    }
+    CString missing;
+    EXPECT_FALSE(m_app->GetDocOriUrlFromFile(folder + "\\none.xml", missing));
+}
+
+} // namespace
