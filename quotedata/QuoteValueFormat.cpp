@@ -1,6 +1,7 @@
 #include "quotedata/QuoteValueFormat.h"
 
-#include "app/EMGFormat.h"
+#include "app/QuoteFieldUtil.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockAttr.h"
 #include "outside/muUtil/StrUtil.h"
 
@@ -82,7 +83,7 @@ void GetVolumeUnit(CStockAttr* pAttr, double dValue, CString* pText)
         *pText = CStrUtil::LoadResourceString(IDS_UNIT_CONTRACT);
         break;
     case 12:
-        *pText = GetEMGTitleUnit(pAttr);
+        *pText = GetEMGTitleUnit(dynamic_cast<CStockKey*>(pAttr));
         break;
     case 15:
         if (nSubType == 1 || nSubType == 2)

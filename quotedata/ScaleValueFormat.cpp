@@ -1,6 +1,6 @@
 #include "quotedata/ScaleValueFormat.h"
 
-#include "app/EMGFormat.h"
+#include "app/QuoteFieldUtil.h"
 #include "outside/muStock/StockAttr.h"
 #include "quotedata/QuoteValueFormat.h"
 

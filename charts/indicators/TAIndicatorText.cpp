@@ -1,7 +1,8 @@
 // Value texts, scale labels and units of an indicator's lines.
 #include "charts/indicators/TAIndicator.h"
 
-#include "app/EMGFormat.h"
+#include "app/QuoteFieldUtil.h"
+#include "outside/muStock/StockKey.h"
 #include "charts/TAObj.h"
 #include "outside/muStock/StockAttr.h"
 #include "outside/muUtil/StrUtil.h"
@@ -265,7 +266,7 @@ void CTAIndicator::GetValueUnit(CStockAttr* pAttr, int nFrequency, double dValue
         else if (nType == 3 || nType == 4)
             *pOut = Load(IDS_UNIT_1E4) + Load(IDS_UNIT_LOT);
         else if (nType == 12)
-            *pOut = GetEMGTitleUnit(pAttr);
+            *pOut = GetEMGTitleUnit(dynamic_cast<CStockKey*>(pAttr));
         else
             pOut->Empty();
     } else if (IsOneOf(nID, {2, 4, 17, 18})) {

@@ -68,8 +68,14 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 {
-    return static_cast<CHeaderCtrl*>(
-        CWnd::FromHandle(reinterpret_cast<HWND>(::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0))));
+    HWND header = reinterpret_cast<HWND>(::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0));
+    if (header == nullptr)
+        return nullptr;
+    // A header subclassed by its own class answers as that class; else a wrapper of the list's.
+    if (auto* attached = dynamic_cast<CHeaderCtrl*>(CWnd::FromHandlePermanent(header)))
+        return attached;
+    m_headerWrapper.m_hWnd = header;
+    return &m_headerWrapper;
 }
 
 int CListCtrl::GetItemCount() const

@@ -81,4 +81,8 @@ public:
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    // Not in the handle maps: it only names the header for GetHeaderCtrl.
+    mutable CHeaderCtrl m_headerWrapper;
 };
