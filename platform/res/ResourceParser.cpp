@@ -47,7 +47,7 @@ std::string Resolve(const std::string& folder, const std::string& relative)
     return !path.empty() && path[0] == '/' ? path : folder + "/" + path;
 }
 
-const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", "#10", "#14", "#16"};
+const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", "#14", "#16"};
 
 } // namespace
 

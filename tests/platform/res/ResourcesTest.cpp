@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,7 @@ BEGIN
 END
 57 BITMAP "tiny.bmp"
 3000 TEXTFILE "layout.txt"
+141 RCDATA "layout.txt"
 )rc";
 
 class ResourcesTest : public ::testing::Test {
@@ -112,6 +114,17 @@ TEST_F(ResourcesTest, DialogControlsGetRcDefaultStyles)
     EXPECT_STREQ(dialog.items[3].strClass, "msctls_progress32");
     EXPECT_EQ(dialog.items[3].dwExStyle, 0x20000u);
     EXPECT_EQ(dialog.items[3].cx, 50);
+}
+
+TEST_F(ResourcesTest, FileResourcesKeepTheirBytesWhateverTheirType)
+{
+    const std::pair<LPCTSTR, UINT> cases[] = {{RT_RCDATA, 141}, {"TEXTFILE", 3000}};
+    for (const auto& [type, id] : cases) {
+        const CResourceEntry* entry =
+            m_module.Find(CResourceModule::Key(type), CResourceModule::Key(MAKEINTRESOURCE(id)), 0x0404);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), "a,b\r\n");
+    }
 }
 
 TEST_F(ResourcesTest, AcceleratorsReadAsRcDoes)
