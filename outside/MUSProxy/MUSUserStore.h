@@ -3,6 +3,8 @@
 // The file is readable by its owner only and saved whole, never in place.
 #pragma once
 
+#include "outside/muUtil/PasswordDigest.h"
+
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -27,7 +29,7 @@ public:
     const CString& GetLastErrorText() const { return m_strLastError; }
     const std::string& GetPath() const { return m_path; }
 
-    static const int s_nIterations = 100000;
+    static const int s_nIterations = CPasswordDigest::s_nIterations;
 
 private:
     struct CUser {
@@ -41,7 +43,6 @@ private:
     BOOL Save(const std::vector<CUser>& users);
     static BOOL IsValidName(LPCTSTR lpszName);
     static BOOL MakeUser(LPCTSTR lpszName, LPCTSTR lpszPassword, CUser& user);
-    static std::string Digest(LPCTSTR lpszPassword, const std::string& salt, int nIterations);
 
     std::string m_path;
     CString m_strLastError;

@@ -1,15 +1,8 @@
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
-#include "platform/core/AtomicFile.h"
+#include "outside/muUtil/PasswordDigest.h"
 #include "platform/kernel/AppPaths.h"
-
-#include <nettle/memops.h>
-#include <nettle/pbkdf2.h>
-#include <nettle/sha2.h>
-
-#include <sys/random.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -19,37 +12,6 @@
 namespace {
 
 const char s_szHeader[] = "ZKTradeUsers 1";
-const size_t s_nSaltBytes = 16;
-
-std::string ToHex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
-BOOL FromHex(const std::string& hex, std::string& bytes)
-{
-    if (hex.empty() || hex.size() % 2 != 0)
-        return FALSE;
-    bytes.clear();
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int value = 0;
-        for (size_t j = i; j < i + 2; ++j) {
-            char c = hex[j];
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-            if (digit < 0)
-                return FALSE;
-            value = value * 16 + digit;
-        }
-        bytes += static_cast<char>(value);
-    }
-    return TRUE;
-}
 
 // Accounts as "kind,TradeID,TradeKey" joined by ";".
 std::string JoinAccounts(const std::vector<CZKTradeAccount>& accounts)
@@ -204,7 +166,8 @@ BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
         }
         std::getline(fields, accounts);
         user.m_nIterations = atoi(iterations.c_str());
-        if (user.m_nIterations <= 0 || !FromHex(salt, user.m_salt) || !FromHex(digest, user.m_digest)
+        if (user.m_nIterations <= 0
+            || !CPasswordDigest::FromHex(salt, user.m_salt) || !CPasswordDigest::FromHex(digest, user.m_digest)
             || !SplitAccounts(accounts, user.m_accounts)) {
             m_strLastError = "The trade identities file is damaged.";
             return FALSE;
@@ -216,16 +179,13 @@ BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
 
 BOOL CZKTradeUserStore::Save(const std::vector<CUser>& users)
 {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
     std::string text = std::string(s_szHeader) + "\n";
     for (const CUser& user : users)
-        text += user.m_tsid + "\t" + user.m_id + "\t" + std::to_string(user.m_nIterations) + "\t" + ToHex(user.m_salt)
-            + "\t" + ToHex(user.m_digest) + "\t" + JoinAccounts(user.m_accounts) + "\n";
+        text += user.m_tsid + "\t" + user.m_id + "\t" + std::to_string(user.m_nIterations) + "\t"
+            + CPasswordDigest::ToHex(user.m_salt) + "\t" + CPasswordDigest::ToHex(user.m_digest) + "\t"
+            + JoinAccounts(user.m_accounts) + "\n";
 
-    CAtomicFile file;
-    if (!file.Create(m_path) || fchmod(file.GetDescriptor(), S_IRUSR | S_IWUSR) != 0
-        || !file.Write(text.data(), text.size()) || !file.Commit()) {
+    if (!CPasswordDigest::SavePrivateFile(m_path, text)) {
         m_strLastError = "The trade identities file cannot be saved.";
         return FALSE;
     }
@@ -245,12 +205,11 @@ BOOL CZKTradeUserStore::CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) 
 {
     if (pUser == NULL) {
         // The same work as for a known id, so timing tells nothing either.
-        Digest(lpszPassword, std::string(s_nSaltBytes, '\0'), s_nIterations);
+        CPasswordDigest::DigestForNobody(lpszPassword);
         return FALSE;
     }
-    std::string digest = Digest(lpszPassword, pUser->m_salt, pUser->m_nIterations);
-    return digest.size() == pUser->m_digest.size()
-        && memeql_sec(digest.data(), pUser->m_digest.data(), digest.size());
+    return CPasswordDigest::Matches(
+        CPasswordDigest::Digest(lpszPassword, pUser->m_salt, pUser->m_nIterations), pUser->m_digest);
 }
 
 // Texts of the file's lines: no control characters and none of its separators.
@@ -267,20 +226,11 @@ BOOL CZKTradeUserStore::IsValidText(LPCTSTR lpszText)
 
 BOOL CZKTradeUserStore::SetPassword(CUser& user, LPCTSTR lpszPassword)
 {
-    std::string salt(s_nSaltBytes, '\0');
-    if (getrandom(salt.data(), salt.size(), 0) != static_cast<ssize_t>(salt.size()))
+    std::string salt;
+    if (!CPasswordDigest::NewSalt(salt))
         return FALSE;
     user.m_nIterations = s_nIterations;
     user.m_salt = salt;
-    user.m_digest = Digest(lpszPassword, salt, s_nIterations);
+    user.m_digest = CPasswordDigest::Digest(lpszPassword, salt, s_nIterations);
     return TRUE;
-}
-
-std::string CZKTradeUserStore::Digest(LPCTSTR lpszPassword, const std::string& salt, int nIterations)
-{
-    std::string digest(SHA256_DIGEST_SIZE, '\0');
-    pbkdf2_hmac_sha256(strlen(lpszPassword), reinterpret_cast<const uint8_t*>(lpszPassword), nIterations,
-        salt.size(), reinterpret_cast<const uint8_t*>(salt.data()), digest.size(),
-        reinterpret_cast<uint8_t*>(digest.data()));
-    return digest;
 }

@@ -6,6 +6,8 @@
 // account.
 #pragma once
 
+#include "outside/muUtil/PasswordDigest.h"
+
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -37,7 +39,7 @@ public:
     const CString& GetLastErrorText() const { return m_strLastError; }
     const std::string& GetPath() const { return m_path; }
 
-    static const int s_nIterations = 100000;
+    static const int s_nIterations = CPasswordDigest::s_nIterations;
 
 private:
     struct CUser {
@@ -55,7 +57,6 @@ private:
     BOOL CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const;
     static BOOL IsValidText(LPCTSTR lpszText);
     static BOOL SetPassword(CUser& user, LPCTSTR lpszPassword);
-    static std::string Digest(LPCTSTR lpszPassword, const std::string& salt, int nIterations);
 
     std::string m_path;
     CString m_strLastError;
