@@ -104,6 +104,9 @@ inline LRESULT CallOnThisThread(CWindowRecord* record, UINT message, WPARAM wPar
     if (proc == nullptr)
         return 0;
     CSentMessage* outer = t_innermostSend;
+    // Most sends nest in none from another thread: nothing to mark then.
+    if (outer == nullptr)
+        return proc(record->m_hwnd, message, wParam, lParam);
     t_innermostSend = nullptr;
     LRESULT result = proc(record->m_hwnd, message, wParam, lParam);
     t_innermostSend = outer;
