@@ -19,6 +19,7 @@
 #include "platform/mfc/ToolTipControl.h"
 #include "platform/mfc/TreeViewControl.h"
 #include "platform/user/Messages.h"
+#include "platform/user/ScrollBars.h"
 #include "platform/user/WindowClassTable.h"
 
 #include <strings.h>
@@ -77,6 +78,42 @@ void ZulNotifyParent(HWND hwnd, UINT code)
     HWND parent = GetParent(hwnd);
     if (parent != nullptr)
         SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), reinterpret_cast<LPARAM>(hwnd));
+}
+
+LRESULT ZulNotifyParentOf(HWND hwnd, UINT code, NMHDR* header)
+{
+    header->hwndFrom = hwnd;
+    header->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
+    header->code = code;
+    HWND parent = GetParent(hwnd);
+    return parent != nullptr ? SendMessage(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header)) : 0;
+}
+
+int ZulScrolledTop(HWND hwnd, WPARAM wParam, int top, int page, int bottom)
+{
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+        return top - 1;
+    case SB_LINEDOWN:
+        return top + 1;
+    case SB_PAGEUP:
+        return top - page;
+    case SB_PAGEDOWN:
+        return top + page;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return bottom;
+    case SB_THUMBTRACK: {
+        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        GetScrollInfo(hwnd, SB_VERT, &info);
+        return info.nTrackPos;
+    }
+    case SB_THUMBPOSITION:
+        return static_cast<short>(HIWORD(wParam));
+    default:
+        return top;
+    }
 }
 
 HBRUSH ZulControlColor(HWND hwnd, HDC hdc, UINT message, HWND asked)

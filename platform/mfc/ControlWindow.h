@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/mfc/DialogCodes.h"
+#include "platform/mfc/NotifyHeader.h"
 #include "platform/user/Window.h"
 
 #include <string>
@@ -20,6 +21,12 @@ template <class T> T* ZulControlState(HWND hwnd)
 
 // WM_COMMAND with the control's id and CODE, to its parent (or owner).
 void ZulNotifyParent(HWND hwnd, UINT code);
+// WM_NOTIFY with HEADER (filled in with the control and CODE) to the parent; its answer.
+LRESULT ZulNotifyParentOf(HWND hwnd, UINT code, NMHDR* header);
+// Where a row-scrolled control's top row goes for a WM_VSCROLL of WPARAM, from
+// TOP with PAGE rows shown; the thumb's track position read from its bar.
+int ZulScrolledTop(HWND hwnd, WPARAM wParam, int top, int page, int bottom);
+
 // Asks the parent (or ASKED) for the colours through MESSAGE, which sets them
 // into HDC; the brush to fill with.
 HBRUSH ZulControlColor(HWND hwnd, HDC hdc, UINT message, HWND asked = nullptr);

@@ -88,9 +88,8 @@ void Store(const HDITEM& in, HeaderItem* item)
 
 LRESULT Notify(HWND hwnd, UINT code, int index, HDITEM* item)
 {
-    NMHEADER header = {{hwnd, static_cast<UINT_PTR>(GetDlgCtrlID(hwnd)), code}, index, 0, item};
-    HWND parent = GetParent(hwnd);
-    return parent != nullptr ? SendMessage(parent, WM_NOTIFY, header.hdr.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
+    NMHEADER header = {{}, index, 0, item};
+    return ZulNotifyParentOf(hwnd, code, &header.hdr);
 }
 
 // A width the user sets: asked of the parent first, told after.

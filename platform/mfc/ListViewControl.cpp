@@ -125,11 +125,7 @@ private:
 
 LRESULT CListView::Notify(UINT code, NMHDR* header)
 {
-    header->hwndFrom = m_hwnd;
-    header->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(m_hwnd));
-    header->code = code;
-    HWND parent = GetParent(m_hwnd);
-    return parent != nullptr ? SendMessage(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header)) : 0;
+    return ZulNotifyParentOf(m_hwnd, code, header);
 }
 
 LRESULT CListView::NotifyItem(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed)
@@ -945,38 +941,9 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         OnKey(static_cast<UINT>(wParam));
         return 0;
-    case WM_VSCROLL: {
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            ScrollTo(m_top - 1);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(m_top + 1);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(m_top - CountPerPage());
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(m_top + CountPerPage());
-            break;
-        case SB_TOP:
-            ScrollTo(0);
-            break;
-        case SB_BOTTOM:
-            ScrollTo(Count());
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info = {sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-            GetScrollInfo(m_hwnd, SB_VERT, &info);
-            ScrollTo(LOWORD(wParam) == SB_THUMBTRACK ? info.nTrackPos : static_cast<short>(HIWORD(wParam)));
-            break;
-        }
-        default:
-            break;
-        }
+    case WM_VSCROLL:
+        ScrollTo(ZulScrolledTop(m_hwnd, wParam, m_top, CountPerPage(), Count()));
         return 0;
-    }
     case WM_HSCROLL: {
         RECT client;
         GetClientRect(m_hwnd, &client);

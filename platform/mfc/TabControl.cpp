@@ -127,9 +127,8 @@ void AdjustRect(HWND hwnd, const TabState& state, BOOL larger, RECT* rc)
 
 LRESULT Notify(HWND hwnd, UINT code)
 {
-    NMHDR header = {hwnd, static_cast<UINT_PTR>(GetDlgCtrlID(hwnd)), code};
-    HWND parent = GetParent(hwnd);
-    return parent != nullptr ? SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
+    NMHDR header = {};
+    return ZulNotifyParentOf(hwnd, code, &header);
 }
 
 // A change the user makes: the parent may refuse it in TCN_SELCHANGING.

@@ -108,11 +108,7 @@ private:
 
 LRESULT CTreeView::Notify(UINT code, NMHDR* header)
 {
-    header->hwndFrom = m_hwnd;
-    header->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(m_hwnd));
-    header->code = code;
-    HWND parent = GetParent(m_hwnd);
-    return parent != nullptr ? SendMessage(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header)) : 0;
+    return ZulNotifyParentOf(m_hwnd, code, header);
 }
 
 LRESULT CTreeView::NotifyTree(UINT code, UINT action, CNode* oldNode, CNode* newNode)
@@ -751,29 +747,7 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         OnKey(static_cast<UINT>(wParam));
         return 0;
     case WM_VSCROLL:
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            ScrollTo(m_top - 1);
-            break;
-        case SB_LINEDOWN:
-            ScrollTo(m_top + 1);
-            break;
-        case SB_PAGEUP:
-            ScrollTo(m_top - VisibleCount());
-            break;
-        case SB_PAGEDOWN:
-            ScrollTo(m_top + VisibleCount());
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO info = {sizeof(SCROLLINFO), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-            GetScrollInfo(m_hwnd, SB_VERT, &info);
-            ScrollTo(LOWORD(wParam) == SB_THUMBTRACK ? info.nTrackPos : static_cast<short>(HIWORD(wParam)));
-            break;
-        }
-        default:
-            break;
-        }
+        ScrollTo(ZulScrolledTop(m_hwnd, wParam, m_top, VisibleCount(), static_cast<int>(Rows().size())));
         return 0;
     case WM_MOUSEWHEEL:
         ScrollTo(m_top - 3 * static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);

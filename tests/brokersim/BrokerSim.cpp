@@ -102,6 +102,9 @@ bool CBrokerSim::Start(Tls tls)
         return false;
     }
     m_serverThread = std::thread([this] { m_pServer->listen_after_bind(); });
+    // A stop that comes before the loop runs is lost and the join would wait for ever.
+    for (int wait = 0; wait < 5000 && !m_pServer->is_running(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!m_front.Start(tls != TlsOff ? m_tls.GetContext() : nullptr,
             [this](CBrokerSimRequest& request) { return Exchange(request); })) {
         Stop();
