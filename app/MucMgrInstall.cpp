@@ -5,7 +5,7 @@
 #include "app/CmdLineParser.h"
 #include "app/RegTreeCopy.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "platform/kernel/AppPaths.h"
 #include "outside/MULog/MULog.h"
 
 #include <pugixml.hpp>
@@ -485,7 +485,7 @@ BOOL CMucMgr::AddPreviousVersionToHistory()
 void CMucMgr::SetApPath()
 {
     CmuApp* pApp = GetMuApp();
-    CString strFolder = GetAppPath();
+    CString strFolder = ZulWritableRootWindows();
     if (pApp == NULL || strFolder.IsEmpty())
         return;
     WriteRegString(HKEY_CURRENT_USER, AppKeyPath("Setting"), "ApPath", strFolder + "\\" + pApp->GetExecutable());
@@ -539,7 +539,7 @@ void CMucMgr::ExportLoginServers()
     ::RegCloseKey(hKey);
     if (strAttributes.IsEmpty())
         return;
-    WriteTextFile(GetAppPath() + "\\Login.xml", XmlHeader() + "<MusInfo " + strAttributes + "/>");
+    WriteTextFile(ZulWritableRootWindows() + "\\Login.xml", XmlHeader() + "<MusInfo " + strAttributes + "/>");
 }
 
 // The data libraries are part of the program here, not files to copy.

@@ -1,11 +1,15 @@
 #include "app/CmdLineParser.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/FileUtil.h"
+#include "platform/core/FileSystem.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/RegistryStore.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -16,6 +20,11 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
+        // The machine hive is writable where the installer may write it.
+        setenv("ZUL_SHARE", m_share.Path().c_str(), 1);
+        ZulResetAppPaths();
+        ZulCreateFolderTree((m_share.Path() + "/Registry").c_str());
+        CRegistryStore::Open(m_share.Path() + "/Registry/HKLM.db", true);
         m_app = std::make_unique<CmuApp>();
         m_app->LoadLanguageResources(1);
         m_app->LoadVersionInfo(NULL);
@@ -25,6 +34,8 @@ protected:
     void TearDown() override
     {
         m_app.reset();
+        unsetenv("ZUL_SHARE");
+        ZulResetAppPaths();
         CHeadlessDesktop::TearDown();
     }
 
@@ -61,6 +72,7 @@ protected:
         return TRUE;
     }
 
+    zultest::CTempFolder m_share;
     std::unique_ptr<CmuApp> m_app;
     CMucMgr m_mgr;
     CString m_strProduct;
@@ -162,7 +174,7 @@ TEST_F(MaintenanceCommandsTest, PreviousVersionGoesToTheNextHistorySlotOnce)
 
 TEST_F(MaintenanceCommandsTest, LoginServersExportToLoginXml)
 {
-    CString strPath = GetAppPath() + "\\Login.xml";
+    CString strPath = ZulWritableRootWindows() + "\\Login.xml";
     ::DeleteFile(strPath);
     EXPECT_TRUE(Run("/BackUpLogin"));
     EXPECT_FALSE(CFileFind().FindFile(strPath));
@@ -177,7 +189,10 @@ TEST_F(MaintenanceCommandsTest, LoginServersExportToLoginXml)
     file.Read(strText.GetBuffer(static_cast<int>(nLength)), nLength);
     strText.ReleaseBuffer(static_cast<int>(nLength));
     EXPECT_EQ(strText.Find("<?xml"), 0);
-    EXPECT_GE(strText.Find("<MusInfo Primary='o&apos;host' Attribute1='a:1_b:2' />"), 0) << strText.GetString();
+    EXPECT_GT(strText.Find("><MusInfo "), 0) << strText.GetString();
+    EXPECT_GT(strText.Find(" Primary='o&apos;host' "), 0) << strText.GetString();
+    EXPECT_GT(strText.Find(" Attribute1='a:1_b:2' "), 0) << strText.GetString();
+    EXPECT_EQ(strText.Right(2), "/>");
 }
 
 TEST_F(MaintenanceCommandsTest, ComponentCheckPasses)
