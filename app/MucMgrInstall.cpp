@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -497,10 +498,61 @@ void CMucMgr::UpdateSystemPages()
     LogNotAvailable("UpdateSysPage");
 }
 
-// The older product this migrates from never ran on this system.
 void CMucMgr::TransferOldUserLists()
 {
-    LogNotAvailable("TransUserList");
+    HKEY hKey = NULL;
+    if (::RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quendrel", 0,
+            KEY_READ, &hKey)
+        != ERROR_SUCCESS)
+        return;
+    char szUninstall[129] = {};
+    DWORD cbUninstall = sizeof(szUninstall) - 1;
+    ::RegQueryValueEx(hKey, "UninstallString", NULL, NULL, reinterpret_cast<LPBYTE>(szUninstall), &cbUninstall);
+    ::RegCloseKey(hKey);
+    CString strUninstall = szUninstall;
+    strUninstall.TrimRight();
+    CString strUpper = strUninstall;
+    strUpper.MakeUpper();
+    int nAt = strUpper.Find("\\UNWISE.EXE");
+    if (nAt < 0)
+        return;
+    CString strOldFolder = strUninstall.Left(nAt + 1);
+    CString strUserData = ZulWritableRootWindows() + "\\user\\data\\";
+    if (CFileFind().FindFile(strUserData + "Added_OldHarloList.xml"))
+        return;
+    const UINT kRecordSize = 56;
+    std::vector<CString> groups;
+    for (int i = 0; i < 4; ++i) {
+        CString strFile;
+        strFile.Format("%sconfig\\elf\\Selfboard%d.cfg", strOldFolder.GetString(), i);
+        CFile file;
+        if (!file.Open(strFile, CFile::modeRead | CFile::shareDenyNone))
+            continue;
+        std::vector<char> data(static_cast<size_t>(file.GetLength()));
+        UINT nRead = 0;
+        try {
+            nRead = data.empty() ? 0 : file.Read(data.data(), static_cast<UINT>(data.size()));
+        } catch (CFileException* pException) {
+            pException->Delete();
+        }
+        CString strGroup;
+        for (UINT nOffset = 0; nOffset + kRecordSize <= nRead; nOffset += kRecordSize) {
+            CString strCode(data.data() + nOffset, static_cast<int>(strnlen(data.data() + nOffset, 10)));
+            strCode.TrimRight();
+            if (!strCode.IsEmpty() && std::isdigit(static_cast<unsigned char>(strCode[0])))
+                strGroup += strCode + ".TW,";
+        }
+        strGroup.TrimRight(',');
+        if (!strGroup.IsEmpty())
+            groups.push_back(strGroup);
+    }
+    CString strText = XmlHeader() + "<HarloUserList>\n";
+    for (size_t j = 0; j < groups.size(); ++j) {
+        CString strList;
+        strList.Format("\t<List Index = '%d' IDs = '%s'>\n\t</List>\n", static_cast<int>(j), groups[j].GetString());
+        strText += strList;
+    }
+    WriteTextFile(strUserData + "OldHarloList.xml", strText + "</HarloUserList>");
 }
 
 void CMucMgr::ExportLoginServers()

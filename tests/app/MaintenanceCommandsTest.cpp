@@ -2,6 +2,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/RegistryStore.h"
 #include "platform/test/TempFolder.h"
@@ -11,6 +12,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 
 namespace {
@@ -193,6 +197,33 @@ TEST_F(MaintenanceCommandsTest, LoginServersExportToLoginXml)
     EXPECT_GT(strText.Find(" Primary='o&apos;host' "), 0) << strText.GetString();
     EXPECT_GT(strText.Find(" Attribute1='a:1_b:2' "), 0) << strText.GetString();
     EXPECT_EQ(strText.Right(2), "/>");
+}
+
+TEST_F(MaintenanceCommandsTest, OldUserListsBecomeOldHarloList)
+{
+    CString strOld = ZulWritableRootWindows() + "\\Old\\";
+    ASSERT_TRUE(ZulCreateFolderTree(ZulNativePath(strOld + "config\\elf").c_str()));
+    ASSERT_TRUE(ZulCreateFolderTree(ZulNativePath(ZulWritableRootWindows() + "\\user\\data").c_str()));
+    Write(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quendrel", "UninstallString",
+        strOld + "unwise.exe  ");
+    // A 100-byte list holds one record; the trailing 44 bytes are ignored.
+    std::string list0(100, '\0');
+    list0.replace(0, 6, "2330  ");
+    list0.replace(56, 4, "9999");
+    std::string list2(112, '\0');
+    list2.replace(0, 4, "ABCD");
+    list2.replace(56, 4, "2317");
+    std::ofstream(ZulNativePath(strOld + "config\\elf\\Selfboard0.cfg"), std::ios::binary) << list0;
+    std::ofstream(ZulNativePath(strOld + "config\\elf\\Selfboard2.cfg"), std::ios::binary) << list2;
+    EXPECT_TRUE(Run("/TransUserList"));
+
+    std::ifstream file(ZulNativePath(ZulWritableRootWindows() + "\\user\\data\\OldHarloList.xml"));
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string xml = text.str();
+    std::string body = xml.substr(xml.find("?>") + 2);
+    EXPECT_EQ(body, "<HarloUserList>\n\t<List Index = '0' IDs = '2330.TW'>\n\t</List>\n"
+                    "\t<List Index = '1' IDs = '2317.TW'>\n\t</List>\n</HarloUserList>");
 }
 
 TEST_F(MaintenanceCommandsTest, ComponentCheckPasses)
