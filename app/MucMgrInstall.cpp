@@ -7,6 +7,7 @@
 #include "app/muApp.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muRcFile/muRcFile.h"
 
 #include <pugixml.hpp>
 
@@ -200,6 +201,17 @@ BOOL WriteTextFile(const CString& strPath, const CString& strText)
         return FALSE;
     }
     return TRUE;
+}
+
+// The "FileDate" of a page's root; 0 when the text is no page.
+int PageFileDate(const CString& strText)
+{
+    if (strText.IsEmpty())
+        return 0;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(strText.GetString(), static_cast<size_t>(strText.GetLength())))
+        return 0;
+    return doc.child("Page").attribute("FileDate").as_int(0);
 }
 
 CString XmlHeader()
@@ -492,10 +504,26 @@ void CMucMgr::SetApPath()
     WriteRegString(HKEY_CURRENT_USER, AppKeyPath("Setting"), "ApPath", strFolder + "\\" + pApp->GetExecutable());
 }
 
-// The user's page copies are refreshed by the page store itself.
 void CMucMgr::UpdateSystemPages()
 {
-    LogNotAvailable("UpdateSysPage");
+    CUIntArray ids;
+    if (!muRcGetRWFileArr(ids))
+        return;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        int nID = static_cast<int>(ids[i]);
+        CString strSystem;
+        int nSystemDate = 0;
+        if (!muRcLoadSysFile(nID, strSystem) || (nSystemDate = PageFileDate(strSystem)) <= 0)
+            continue;
+        CString strName;
+        CString strCopy;
+        int nCopyDate = 0;
+        if (!muRcMapIDToFileName(nID, strName) || !muRcLoadRWFile(strName, strCopy)
+            || (nCopyDate = PageFileDate(strCopy)) <= 0)
+            continue;
+        if (nSystemDate >= nCopyDate)
+            muRcDoResetSysFileByName(strName);
+    }
 }
 
 void CMucMgr::TransferOldUserLists()

@@ -1,6 +1,7 @@
 #include "app/CmdLineParser.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "outside/muRcFile/muRcFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
@@ -9,6 +10,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -224,6 +226,32 @@ TEST_F(MaintenanceCommandsTest, OldUserListsBecomeOldHarloList)
     std::string body = xml.substr(xml.find("?>") + 2);
     EXPECT_EQ(body, "<HarloUserList>\n\t<List Index = '0' IDs = '2330.TW'>\n\t</List>\n"
                     "\t<List Index = '1' IDs = '2317.TW'>\n\t</List>\n</HarloUserList>");
+}
+
+// A user copy as new as the shipped page goes back to the shipped page; a
+// newer one stays.
+TEST_F(MaintenanceCommandsTest, SystemPagesResetCopiesNoNewerThanTheShippedPage)
+{
+    zultest::CTempFolder store;
+    sqlite3* db = NULL;
+    ASSERT_EQ(sqlite3_open(store.File(MURC_CONTAINER_FILENAME).c_str(), &db), SQLITE_OK);
+    const char* sql = "CREATE TABLE SysFile(ID INTEGER, Lang TEXT, Name TEXT, Flags INTEGER, SysData BLOB, RWData BLOB);"
+                      "INSERT INTO SysFile VALUES(2240, '', 'Home.xml', 1, '<Page FileDate=\"5\"/>', "
+                      "'<Page FileDate=\"5\" Mine=\"1\"/>');"
+                      "INSERT INTO SysFile VALUES(2242, '', 'Other.xml', 1, '<Page FileDate=\"4\"/>', "
+                      "'<Page FileDate=\"7\"/>');";
+    EXPECT_EQ(sqlite3_exec(db, sql, NULL, NULL, NULL), SQLITE_OK);
+    sqlite3_close(db);
+    muRCSetPath(ZulWindowsPath(store.Path()) + "\\");
+    ASSERT_TRUE(muRCFileInit("tw"));
+    ASSERT_TRUE(muCopyDllInfoToDB());
+
+    EXPECT_TRUE(Run("/UpdateSysPage"));
+    CString strText;
+    EXPECT_FALSE(muRcLoadRWFile("Home.xml", strText));
+    EXPECT_TRUE(muRcLoadRWFile("Other.xml", strText));
+    EXPECT_EQ(strText, "<Page FileDate=\"7\"/>");
+    muRCSetPath("");
 }
 
 TEST_F(MaintenanceCommandsTest, ComponentCheckPasses)
