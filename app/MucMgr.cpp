@@ -337,17 +337,6 @@ void CMucMgr::RunPendingSetup()
 
 // The installer's maintenance flags are not served here (the package
 // manager installs): every start is a normal one.
-BOOL CMucMgr::ProcessMaintenanceCommands()
-{
-    return FALSE;
-}
-
-// The XML library is linked in: nothing to find at run time.
-BOOL CMucMgr::CheckComponent()
-{
-    return TRUE;
-}
-
 BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr)
 {
     CTimeCostLog cost("MucInitPre");

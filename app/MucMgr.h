@@ -21,6 +21,7 @@ class CmuApp;
 class CFrameMgr;
 class CSplashThread;
 class CLoginServerConfig;
+class CCmdLineParser;
 
 class CMucMgr {
 public:
@@ -55,9 +56,24 @@ public:
     void LoadServerConfig();
     void FreeServerConfig();
 
-    // Maintenance command line and installation checks.
+    // Maintenance command line and installation checks. TRUE when a command
+    // of the table ran; the process then ends without a window.
     BOOL ProcessMaintenanceCommands();
+    BOOL ProcessMaintenanceCommands(CCmdLineParser& parser);
     BOOL CheckComponent();
+    BOOL CommitStagedRegistry();
+    void SetConnectionLimits();
+    void SetKeepAliveTimeout();
+    void SetEnableSelectHost(const CString& strValue);
+    void SetMultiServerList(const CString& strValue);
+    void MoveSettingsToUser();
+    void MoveVersionHistoryToUser();
+    BOOL AddPreviousVersionToHistory();
+    void SetApPath();
+    void UpdateSystemPages();
+    void TransferOldUserLists();
+    void ExportLoginServers();
+    void CopyDataLibraries();
 
     CString GetLocalIPs() const { return m_strLocalIPs; }
     CString GetProxyRegKey() const { return m_strProxyRegKey; }

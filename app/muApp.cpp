@@ -2,8 +2,10 @@
 
 #include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
+#include "app/BrowserUtil.h"
 #include "app/CrashHandler.h"
 #include "app/StoreCheck.h"
+#include "app/SymbolHistory.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/FontMgr2.h"
@@ -590,6 +592,8 @@ BOOL CmuApp::DoInitApp()
         _muSetErrCode(35001, 0, 0);
         return FALSE;
     }
+    m_pSymbolHistory.reset(new CSymbolHistory);
+    m_pSymbolHistory->Load();
     GetMachineRegConfig()->Init(-2, 0);
     GetUserRegConfig()->Init(-1, 0);
     gfnBuildFolders(pPaths->GetSystemPageFolder());
@@ -622,6 +626,8 @@ BOOL CmuApp::DoInitApp()
 int CmuApp::ExitInstance()
 {
     GetUserRegConfig()->SaveInt("Setting", "ProcessPriority", static_cast<int>(::GetPriorityClass(::GetCurrentProcess())));
+    if (m_pSymbolHistory != NULL)
+        m_pSymbolHistory->Save();
     GetFontMgr2()->ClearCache();
     CMucMgr* pMucMgr = GetMucMgr();
     pMucMgr->CloseSplash();
@@ -709,6 +715,10 @@ void CmuApp::LogSystemInfo()
     GetMemoryStatus(nTotal, nLoad, nAvail);
     s_log(MULOG_LEVEL_TRACE).Write("Total Physical Mem: %dMB", nTotal);
     s_log(MULOG_LEVEL_TRACE).Write("Monitor Count: %d", ::GetSystemMetrics(SM_CMONITORS));
+    CStringArray addresses;
+    GetMacAddressList(addresses, TRUE);
+    for (INT_PTR i = 0; i < addresses.GetSize(); ++i)
+        s_log(MULOG_LEVEL_TRACE).Write("MACAddr & IP Info: %s", addresses[i].GetString());
 }
 
 BOOL CmuApp::GetMemoryStatus(int& nTotalMB, int& nLoad, int& nAvailMB)

@@ -6,7 +6,10 @@
 
 #include "platform/mfc.h"
 
+#include <memory>
+
 class CFrameMgr;
+class CSymbolHistory;
 class CMainFrame;
 class CColorSet;
 
@@ -64,6 +67,10 @@ public:
     CString GetDefaultLoginServers() const { return m_strDefaultLoginServers; }
     int GetLastMonitorOpened() const { return m_nLastMonitorOpened; }
     CFrameMgr* GetFrameMgr() const { return m_pFrameMgr; }
+    CString GetExecutable() const { return m_strExecutable; }
+    // The recently entered symbols; NULL before the application's own
+    // initialisation. Written at exit.
+    CSymbolHistory* GetSymbolHistory() const { return m_pSymbolHistory.get(); }
     // The frame manager's window has gone; its object deletes itself.
     void OnFrameMgrDestroyed(CFrameMgr* pFrameMgr);
 
@@ -158,6 +165,7 @@ private:
     CString m_strMonitor;
     BOOL m_bImportPending;
     CString m_strImportSource;
+    std::unique_ptr<CSymbolHistory> m_pSymbolHistory;
     int m_nSystemTimeInterval;
     BOOL m_bLogPerformance;
     LONGLONG m_llPerfCountsPerMs;

@@ -175,4 +175,46 @@ TEST_F(SecondStartTest, SigtermClosesTheProgramInOrder)
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// A maintenance flag makes the program a one-shot tool.
+TEST_F(SecondStartTest, AMaintenanceFlagRunsLogsAndEndsWithoutAWindow)
+{
+    pid_t pid = zultest::SpawnChild("terminal", {"/Rollback", "x"});
+    ASSERT_NE(RunWhilePumping(pid), -1);
+    std::string logs = ReadLogs();
+    EXPECT_NE(logs.find("--Muc Cmd: Rollback--"), std::string::npos);
+    EXPECT_NE(logs.find("MU Process Installer Command"), std::string::npos);
+    EXPECT_EQ(logs.find("MucInitPre"), std::string::npos);
+    EXPECT_EQ(ZulFindRemoteWindow(kManagerClass, NULL), nullptr);
+}
+
+// The history is read at start-up and written back at exit: an entry the
+// symbol table does not know is gone from the stored list afterwards.
+TEST_F(SecondStartTest, SymbolHistoryIsWrittenAtExit)
+{
+    {
+        CmuApp app;
+        app.LoadLanguageResources(1);
+        app.LoadVersionInfo(NULL);
+        app.SetAppRegistryKey("");
+        app.WriteProfileString("ZulSymbolEntry", "ZulSymbol #1", "NOSUCH.TW");
+        app.WriteProfileString("ZulSymbolEntry", "ZulSymbol #2", "TSMC");
+    }
+    pid_t pid = zultest::SpawnChild("terminal");
+    HWND hRemote = NULL;
+    for (int i = 0; i < 3000 && hRemote == NULL; ++i) {
+        ::Sleep(10);
+        hRemote = ZulFindRemoteWindow(kManagerClass, NULL);
+    }
+    ASSERT_NE(hRemote, nullptr);
+    ::Sleep(200);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(RunWhilePumping(pid), 0);
+
+    CmuApp app;
+    app.LoadLanguageResources(1);
+    app.LoadVersionInfo(NULL);
+    app.SetAppRegistryKey("");
+    EXPECT_EQ(app.GetProfileString("ZulSymbolEntry", "ZulSymbol #1", ""), "TSMC");
+}
+
 } // namespace

@@ -1,0 +1,29 @@
+// Opening addresses in the user's browser, address and file-name checks and
+// the machine's network adapter addresses.
+#pragma once
+
+#include "platform/mfc.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Starts a program from its argument list; TRUE when it started.
+using BrowserLauncher = std::function<BOOL(const std::vector<std::string>& argv)>;
+// NULL restores the default, which starts the program directly, never
+// through a shell.
+void SetBrowserLauncher(BrowserLauncher launcher);
+
+// Only http, https and file addresses are opened; the address reaches
+// xdg-open as its one argument. TRUE in every case, as callers expect.
+BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl);
+// Chrome is whatever browser the desktop chose.
+BOOL OpenUrlInChrome(LPCTSTR lpszUrl);
+// A scheme, "://" and a host, or a file address with a path.
+BOOL IsValidUrl(LPCTSTR lpszUrl);
+// "%03d-...-%03d" of each adapter's six address bytes, with ": " and the
+// adapter's name when asked; all-zero addresses are left out. Returns the
+// number of addresses added; with none, the error text is added instead.
+int GetMacAddressList(CStringArray& addresses, BOOL bWithDescription);
+// A bare name: no extension, no path or reserved characters.
+BOOL IsValidFileName(LPCTSTR lpszName);
