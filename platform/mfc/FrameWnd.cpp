@@ -338,8 +338,10 @@ void CFrameWnd::OnClose()
     if (pApp != nullptr && pApp->m_pMainWnd == this && pApp->GetFirstDocTemplatePosition() != nullptr) {
         if (!pApp->SaveAllModified())
             return;
+        // A frame of a document goes, and this object with it, when its document closes.
+        HWND hWnd = m_hWnd;
         pApp->CloseAllDocuments(FALSE);
-        if (!::IsWindow(m_hWnd))
+        if (!::IsWindow(hWnd))
             return;
     }
     CDocument* pDoc = GetActiveDocument();

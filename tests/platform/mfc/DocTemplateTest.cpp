@@ -18,6 +18,7 @@ namespace {
 
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDR_QUOTE = 129;
+constexpr UINT IDR_TICKER = 130;
 constexpr UINT ID_VIEW_ONLY = 32771;
 constexpr UINT ID_DOC_ONLY = 32772;
 constexpr UINT ID_CHILD_ONLY = 32773;
@@ -30,6 +31,14 @@ STRINGTABLE
 BEGIN
     128 "行情視窗"
     129 "\nQuote\nQuote"
+    130 "報價\nTicker\nTicker"
+END
+130 MENU
+BEGIN
+    POPUP "檔案(&F)"
+    BEGIN
+        MENUITEM "開啟", 57601
+    END
 END
 128 MENU
 BEGIN
@@ -423,6 +432,45 @@ TEST_F(DocTemplateTest, AnUnhandledCommandClimbsViewDocumentFrameApplication)
         m_pFrame->SendMessage(WM_COMMAND, c.id);
         EXPECT_EQ(g_log, (std::vector<std::string>{c.handler})) << c.id;
     }
+}
+
+TEST_F(DocTemplateTest, ASingleDocumentTemplateReusesItsDocumentAndFrame)
+{
+    auto* pSingle = new CSingleDocTemplate(
+        IDR_TICKER, RUNTIME_CLASS(CQuoteDoc), RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(CQuoteView));
+    m_app->AddDocTemplate(pSingle);
+    auto* pDoc = static_cast<CQuoteDoc*>(pSingle->OpenDocumentFile(nullptr));
+    ASSERT_NE(pDoc, nullptr);
+    CFrameWnd* pFrame = FirstView(pDoc)->GetParentFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetActiveDocument(), pDoc);
+    EXPECT_EQ(Text(pFrame), "報價 - Ticker");
+
+    std::string path = WriteQuoteFile("2317.qte", "Hon Hai");
+    EXPECT_EQ(pSingle->OpenDocumentFile(path.c_str()), pDoc);
+    EXPECT_EQ(pDoc->m_text, CString("Hon Hai"));
+    EXPECT_EQ(FirstView(pDoc)->GetParentFrame(), pFrame);
+    EXPECT_EQ(Text(pFrame), "報價 - 2317.qte");
+
+    // Unsaved changes asked about and kept: nothing else opens.
+    pDoc->SetModifiedFlag();
+    {
+        CScopedModalResponder responder([](const CModalRequest&, INT_PTR* result) {
+            *result = IDCANCEL;
+            return true;
+        });
+        EXPECT_EQ(pSingle->OpenDocumentFile(nullptr), nullptr);
+    }
+    EXPECT_EQ(pDoc->GetTitle(), CString("2317.qte"));
+    EXPECT_EQ(pDoc->m_text, CString("Hon Hai"));
+
+    pDoc->SetModifiedFlag(FALSE);
+    HWND hFrame = pFrame->m_hWnd;
+    int alive = g_docsAlive;
+    pFrame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(g_docsAlive, alive - 1);
+    EXPECT_EQ(pSingle->GetFirstDocPosition(), nullptr);
 }
 
 } // namespace
