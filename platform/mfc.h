@@ -70,3 +70,13 @@
 // Control bars and the status bar.
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/StatusBar.h"
+
+// Documents, views and document templates.
+#include "platform/mfc/CreateContext.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/mfc/Document.h"
+#include "platform/mfc/FormView.h"
+#include "platform/mfc/MultiDocTemplate.h"
+#include "platform/mfc/ScrollView.h"
+#include "platform/mfc/SingleDocTemplate.h"
+#include "platform/mfc/View.h"

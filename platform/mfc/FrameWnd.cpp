@@ -3,12 +3,17 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/ControlBar.h"
+#include "platform/mfc/CreateContext.h"
+#include "platform/mfc/Document.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
+#include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/res/Resources.h"
 #include "platform/user/Messages.h"
+
+#include <cstdio>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -110,9 +115,79 @@ int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     return 0;
 }
 
-BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
 {
+    if (pContext != nullptr && pContext->m_pNewViewClass != nullptr)
+        return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
     return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
+{
+    CRuntimeClass* pClass = pContext != nullptr ? pContext->m_pNewViewClass : nullptr;
+    if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CWnd))) {
+        std::fprintf(stderr, "CFrameWnd::CreateView: no window class to create\n");
+        return nullptr;
+    }
+    CObject* pObject = pClass->CreateObject();
+    if (pObject == nullptr) {
+        std::fprintf(stderr, "CFrameWnd::CreateView: %s cannot be created by class\n", pClass->m_lpszClassName);
+        return nullptr;
+    }
+    auto* pView = static_cast<CWnd*>(pObject);
+    // A window that was made and failed its creation has deleted itself through PostNcDestroy.
+    if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, nID, pContext)) {
+        std::fprintf(stderr, "CFrameWnd::CreateView: the %s window was not created\n", pClass->m_lpszClassName);
+        return nullptr;
+    }
+    if ((pView->GetExStyle() & WS_EX_CLIENTEDGE) != 0)
+        ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
+    return pView;
+}
+
+CView* CFrameWnd::GetActiveView() const
+{
+    return m_pViewActive;
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
+{
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    m_pViewActive = nullptr;
+    if (pViewOld != nullptr && bNotify)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+    m_pViewActive = pViewNew;
+    if (pViewNew != nullptr && bNotify)
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    CView* pView = GetActiveView();
+    if (pView == nullptr)
+        pView = DYNAMIC_DOWNCAST(CView, GetPaneWindow());
+    return pView != nullptr ? pView->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
+{
+    CView* pView = GetActiveView();
+    if (pView == nullptr) {
+        pView = DYNAMIC_DOWNCAST(CView, GetPaneWindow());
+        if (pView != nullptr)
+            SetActiveView(pView, FALSE);
+    }
+    if (bMakeVisible) {
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+        ActivateFrame(-1);
+        if (pView != nullptr)
+            pView->OnActivateView(TRUE, pView, pView);
+    }
+    if (pDoc != nullptr)
+        pDoc->UpdateFrameCounts();
+    OnUpdateFrameTitle(TRUE);
 }
 
 void CFrameWnd::RecalcLayout(BOOL)
@@ -213,10 +288,23 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     m_nIdleFlags &= ~static_cast<UINT>(idleTitle);
     if (!bAddToTitle || (GetStyle() & FWS_ADDTOTITLE) == 0)
         return;
+    CDocument* pDoc = GetActiveDocument();
+    UpdateFrameTitleForDocument(pDoc != nullptr ? static_cast<LPCTSTR>(pDoc->GetTitle()) : nullptr);
+}
+
+void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
+{
+    CString strText = m_strTitle;
+    if (lpszDocName != nullptr && *lpszDocName != '\0') {
+        if ((GetStyle() & FWS_PREFIXTITLE) != 0)
+            strText = CString(lpszDocName) + " - " + m_strTitle;
+        else
+            strText = m_strTitle + " - " + lpszDocName;
+    }
     CString strCurrent;
     GetWindowText(strCurrent);
-    if (strCurrent != m_strTitle)
-        SetWindowText(m_strTitle);
+    if (strCurrent != strText)
+        SetWindowText(strText);
 }
 
 void CFrameWnd::DelayUpdateFrameTitle()
@@ -226,7 +314,7 @@ void CFrameWnd::DelayUpdateFrameTitle()
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    CWnd* pPane = GetPaneWindow();
+    CWnd* pPane = m_pViewActive != nullptr ? m_pViewActive : GetPaneWindow();
     if (pPane != nullptr && pPane->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
@@ -245,8 +333,38 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 void CFrameWnd::OnClose()
 {
+    // The main window asks about every document, then closes them all.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->m_pMainWnd == this && pApp->GetFirstDocTemplatePosition() != nullptr) {
+        if (!pApp->SaveAllModified())
+            return;
+        // A frame of a document goes, and this object with it, when its document closes.
+        HWND hWnd = m_hWnd;
+        pApp->CloseAllDocuments(FALSE);
+        if (!::IsWindow(hWnd))
+            return;
+    }
+    CDocument* pDoc = GetActiveDocument();
+    if (pDoc != nullptr && !pDoc->CanCloseFrame(this))
+        return;
+    // The document's last frame closes the document, which takes its frames with it.
+    if (pDoc != nullptr && pDoc->m_bAutoDelete && IsLastFrameOf(pDoc)) {
+        pDoc->OnCloseDocument();
+        return;
+    }
     // The main frame going ends the application's loop (CWnd::OnNcDestroy posts the quit).
     DestroyWindow();
+}
+
+BOOL CFrameWnd::IsLastFrameOf(CDocument* pDoc) const
+{
+    POSITION pos = pDoc->GetFirstViewPosition();
+    while (pos != nullptr) {
+        CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame();
+        if (pFrame != nullptr && pFrame != this)
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CFrameWnd::OnSize(UINT nType, int, int)
@@ -258,7 +376,7 @@ void CFrameWnd::OnSize(UINT nType, int, int)
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
-    if (CWnd* pPane = GetPaneWindow())
+    if (CWnd* pPane = m_pViewActive != nullptr ? m_pViewActive : GetPaneWindow())
         pPane->SetFocus();
     else
         CWnd::OnSetFocus(pOldWnd);

@@ -8,7 +8,9 @@
 #include "platform/res/Accelerators.h"
 
 class CControlBar;
+class CDocument;
 class CMenu;
+class CView;
 
 #define FWS_ADDTOTITLE 0x00008000L
 #define FWS_PREFIXTITLE 0x00004000L
@@ -60,6 +62,15 @@ public:
     // The title is brought up to date when the thread next idles.
     void DelayUpdateFrameTitle();
 
+    // The view that takes commands first, and its document.
+    CView* GetActiveView() const;
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    virtual CDocument* GetActiveDocument();
+    // The context's view, created in the pane as child nID; NULL when it fails.
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+    // Makes a view active, tells the views their first update and shows the frame.
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -73,6 +84,7 @@ protected:
     // WM_CREATE's work with the context given apart: an MDI child's comes inside its MDICREATESTRUCT.
     int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     void BringToTop(int nCmdShow);
+    BOOL IsLastFrameOf(CDocument* pDoc) const;
     void PostNcDestroy() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -82,7 +94,11 @@ protected:
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
+    // The title with the document's: "app - doc", or "doc - app" with FWS_PREFIXTITLE.
+    void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
+
     CString m_strTitle;
+    CView* m_pViewActive = nullptr;
     BOOL m_bAutoMenuEnable;
     BOOL m_bInRecalcLayout;
     UINT m_nIdleFlags;

@@ -1,6 +1,9 @@
 #include "platform/mfc/MDIChildWnd.h"
 
+#include "platform/mfc/CreateContext.h"
+#include "platform/mfc/Document.h"
 #include "platform/mfc/MDIFrameWnd.h"
+#include "platform/mfc/MultiDocTemplate.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/user/CreateHook.h"
@@ -105,6 +108,11 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
         int nNewline = strFull.Find('\n');
         strTitle = nNewline < 0 ? strFull : strFull.Left(nNewline);
     }
+    // A template's frame shows the template's menu while it is active.
+    if (pContext != nullptr) {
+        if (auto* pTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, pContext->m_pNewDocTemplate))
+            m_hMenuShared = pTemplate->m_hMenuShared;
+    }
     DWORD dwStyle = (dwDefaultStyle | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP);
     return Create(nullptr, strTitle, dwStyle, rectDefault, pFrame, pContext);
 }
@@ -196,10 +204,13 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     m_nIdleFlags &= ~static_cast<UINT>(idleTitle);
     if (!bAddToTitle || (GetStyle() & FWS_ADDTOTITLE) == 0)
         return;
+    // A child shows its document's title, or its own without one.
+    CDocument* pDoc = GetActiveDocument();
+    CString strText = pDoc != nullptr ? pDoc->GetTitle() : m_strTitle;
     CString strCurrent;
     GetWindowText(strCurrent);
-    if (strCurrent != m_strTitle)
-        SetWindowText(m_strTitle);
+    if (strCurrent != strText)
+        SetWindowText(strText);
 }
 
 void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt)

@@ -5,6 +5,10 @@
 #include "platform/kernel/Thread.h"
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/DocTemplate.h"
+#include "platform/mfc/Document.h"
+#include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/View.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/Menu.h"
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -198,6 +203,86 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const
 HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
 {
     return ::LoadIcon(nullptr, lpszIconName);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    if (pTemplate == nullptr)
+        return;
+    pTemplate->LoadTemplate();
+    m_templates.emplace_back(pTemplate);
+}
+
+// A position is the template's index plus one.
+POSITION CWinApp::GetFirstDocTemplatePosition() const
+{
+    return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<UINT_PTR>(1));
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const
+{
+    auto index = reinterpret_cast<UINT_PTR>(pos);
+    if (index == 0 || index > m_templates.size()) {
+        pos = nullptr;
+        return nullptr;
+    }
+    pos = index < m_templates.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
+    return m_templates[index - 1].get();
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (lpszFileName == nullptr || *lpszFileName == '\0' || m_templates.empty())
+        return nullptr;
+    CDocTemplate* pBest = nullptr;
+    CDocTemplate::Confidence best = CDocTemplate::noAttempt;
+    for (const auto& pTemplate : m_templates) {
+        CDocument* pOpen = nullptr;
+        CDocTemplate::Confidence match = pTemplate->MatchDocType(lpszFileName, pOpen);
+        if (match == CDocTemplate::yesAlreadyOpen && pOpen != nullptr) {
+            POSITION pos = pOpen->GetFirstViewPosition();
+            if (pos != nullptr) {
+                if (CFrameWnd* pFrame = pOpen->GetNextView(pos)->GetParentFrame())
+                    pFrame->ActivateFrame();
+            }
+            return pOpen;
+        }
+        if (match > best) {
+            best = match;
+            pBest = pTemplate.get();
+        }
+    }
+    return pBest != nullptr ? pBest->OpenDocumentFile(lpszFileName) : nullptr;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_templates.empty()) {
+        std::fprintf(stderr, "CWinApp::OnFileNew: no document template\n");
+        return;
+    }
+    m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (const auto& pTemplate : m_templates) {
+        if (!pTemplate->SaveAllModified())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (const auto& pTemplate : m_templates)
+        pTemplate->CloseAllDocuments(bEndSession);
+}
+
+BOOL CWinApp::DoPromptFileName(CString&, UINT, DWORD, BOOL, CDocTemplate*)
+{
+    std::fprintf(stderr, "CWinApp::DoPromptFileName: no file dialog to ask with\n");
+    return FALSE;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

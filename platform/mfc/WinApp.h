@@ -2,13 +2,17 @@
 // names, its settings (registry or INI) and its start-up and shut-down.
 #pragma once
 
+#include "platform/core/Position.h"
 #include "platform/core/String.h"
 #include "platform/kernel/ProfileStore.h"
 #include "platform/mfc/WinThread.h"
 
 #include <memory>
+#include <vector>
 
 class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -44,6 +48,20 @@ public:
     HICON LoadIcon(UINT nIDResource) const;
     HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
 
+    // The application owns its templates from now on; their strings and menus are loaded here.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    // An open document of that path is shown again rather than read twice.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // The first template's new untitled document.
+    afx_msg void OnFileNew();
+    virtual BOOL SaveAllModified();
+    virtual void CloseAllDocuments(BOOL bEndSession);
+    // Asks for a file name. There is no file dialog here yet: it fails and says so.
+    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+        CDocTemplate* pTemplate);
+
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     virtual void DoWaitCursor(int nCode);
 
@@ -61,6 +79,7 @@ private:
     CString m_strRegistryKey;
     CString m_strProfileName;
     std::unique_ptr<CProfileStore> m_profile;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 };
 
 CWinApp* AFXAPI AfxGetApp();
