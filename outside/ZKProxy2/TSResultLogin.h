@@ -25,8 +25,15 @@ public:
     virtual CString GetAuthKey() = 0;
     virtual BOOL GetCAInfo(int nTradeType, ZKP_CA_INFO* pInfo) = 0;
     virtual CString GetExtraText(int nKind) = 0;
-    // The quote account of a broker-edition login; FALSE when the answer has none.
+    // The quote account (ZKP_QUOTE_ACCOUNT) of a broker-edition login;
+    // FALSE when the answer has none or nSize cannot hold it.
     virtual BOOL GetQuoteAccount(void* pRecord, int nSize) = 0;
+    // The trade dates the login brings: one record per trade type and one
+    // per account type.
+    virtual int GetTDateCount() = 0;
+    virtual BOOL GetTDate(int nIndex, ZKP_TDATE_RECORD* pRecord) = 0;
+    virtual int GetAccTDateCount() = 0;
+    virtual BOOL GetAccTDate(int nIndex, ZKP_ACCTDATE_RECORD* pRecord) = 0;
     virtual BOOL GetAuthBlock(int nKind, const BYTE** ppBlock, int* pnLength) = 0;
     virtual CString GetForceUpdateInfo() = 0;
 

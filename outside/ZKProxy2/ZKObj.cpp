@@ -1,7 +1,9 @@
 #include "outside/ZKProxy2/ZKObj.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKNotifyTable.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/kernel/TickCount.h"
 
 #include <cstring>
 #include <map>
@@ -137,13 +139,16 @@ BOOL ZKClearAllCache(LPCSTR pszTSID)
     return pszTSID != NULL && ZKPFindTS(pszTSID) >= 0;
 }
 
-BOOL ZKGetNotify(LPARAM, BYTE* pRecord, int* pnKind)
+BOOL ZKGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind)
 {
     if (pRecord != NULL)
         memset(pRecord, 0, ZK_NOTIFY_RECORD_SIZE);
     if (pnKind != NULL)
         *pnKind = -1;
-    return FALSE;
+    if (pRecord == NULL || pnKind == NULL)
+        return FALSE;
+    // FALSE for a record expired, fetched already or never posted.
+    return CZKNotifyTable::Get().Fetch(hNotify, pRecord, pnKind, GetTickCount64());
 }
 
 int ZKMsgConnect(int, LPCSTR pszName, LPCSTR, int, int, LPCSTR, LPCSTR, LPCSTR, LPCSTR, int, LPCSTR)

@@ -24,7 +24,8 @@ int ZKGetExecOrderType();
 // for a service the proxy does not offer.
 BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote);
 BOOL ZKClearAllCache(LPCSTR pszTSID);
-// The record of a 0x496 notification; FALSE for an unknown handle.
+// The record of a 0x496 notification, once; FALSE for a handle unknown,
+// fetched already or older than ZK_NOTIFY_EXPIRY_MS.
 BOOL ZKGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind);
 
 int ZKMsgConnect(int nAccountKind, LPCSTR pszName, LPCSTR pszServer, int nPort, int nDataMode, LPCSTR pszUID,

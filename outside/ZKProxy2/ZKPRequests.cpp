@@ -11,6 +11,8 @@
 #include "outside/ZKProxy2/ZKTSResultChangePwd.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Time.h"
 
@@ -18,6 +20,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -68,6 +72,60 @@ void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTS
     ZKPPutText(record.data, ZKP_ACC_CREATER_OFFSET, ZKP_ACC_CREATER_SIZE, "ZKProxy2");
 }
 
+// Seconds since 1970 of a date's local midnight.
+int32_t LocalMidnight(LONG date)
+{
+    return static_cast<int32_t>(SimUtcMillis(date, 0) / 1000);
+}
+
+// The dates of the simulated market's calendar, one trade type and one
+// account type per account kind: today on a trading day, else the last
+// trading day, rolling over at the next trading day's midnight.
+void AddTradeDates(CZKTSResultLogin& login, const std::vector<CZKTradeAccount>& accounts)
+{
+    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    LONG date = SimIsTradingDay(today) ? today : SimPrevTradingDay(today);
+    LONG next = SimNextTradingDay(date);
+    std::set<int> kinds;
+    for (const CZKTradeAccount& account : accounts)
+        kinds.insert(account.m_nKind);
+    for (int nKind : kinds) {
+        ZKP_TDATE_RECORD record {};
+        record.nDate = date;
+        record.nTimeNext = LocalMidnight(next);
+        record.nDateNext = next;
+        record.nDateLast = SimPrevTradingDay(date);
+        record.nTradeType = nKind;
+        record.nAccountType = nKind;
+        login.AddTDate(record);
+        ZKP_ACCTDATE_RECORD accRecord {};
+        accRecord.nDate = date;
+        accRecord.nTimeNext = LocalMidnight(next);
+        accRecord.nAccountType = nKind;
+        login.AddAccTDate(accRecord);
+    }
+}
+
+// The quote account of a broker-edition login: the simulated market's
+// exchanges, a fresh connection key and the quote side's own address.
+ZKP_QUOTE_ACCOUNT QuoteAccount(LPCTSTR lpszUser)
+{
+    CString now = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
+    ZKP_QUOTE_ACCOUNT account {};
+    ZKPPutText(account.szExch, sizeof account.szExch, ZKP_SIM_EXCH_AUTH);
+    ZKPPutText(account.szZNKey, sizeof account.szZNKey, NewAuthKey());
+    ZKPPutText(account.szUserName, sizeof account.szUserName, lpszUser);
+    ZKPPutText(account.szUserIDFull, sizeof account.szUserIDFull, lpszUser);
+    ZKPPutText(account.szLastAuthTime, sizeof account.szLastAuthTime, now);
+    ZKPPutText(account.szKeyTime, sizeof account.szKeyTime, now);
+    ZKPPutText(account.szServerTime, sizeof account.szServerTime, now);
+    ZKPPutText(account.szDefExch, sizeof account.szDefExch, "1");
+    ZKPPutText(account.szDBServer, sizeof account.szDBServer, ZKP_SIM_QUOTE_ADDRESS);
+    ZKPPutText(account.szRTServer, sizeof account.szRTServer, ZKP_SIM_QUOTE_ADDRESS);
+    ZKPPutText(account.szPullServer, sizeof account.szPullServer, ZKP_SIM_QUOTE_ADDRESS);
+    return account;
+}
+
 CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
 {
     CString tsid = request.GetObject()->GetTSID();
@@ -99,6 +157,9 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
         login->SetExtraText(ZKP_EXTRA_GENERAL, "<Extra/>");
         login->SetExtraText(ZKP_EXTRA_USER, "<UserExtra/>");
         login->SetExtraText(ZKP_EXTRA_TRADE, "<TradeExtra><MultiUID>1</MultiUID></TradeExtra>");
+        AddTradeDates(*login.Get(), accounts);
+        if (info.nTradeOnly == 0)
+            login->SetQuoteAccount(QuoteAccount(account));
     }
     pResult->SetLogin(login.Get());
     return pResult;
@@ -186,6 +247,48 @@ BOOL IsLayoutName(LPCSTR pszLayout)
             return FALSE;
     }
     return TRUE;
+}
+
+// Fields of an order answer's record.
+const int s_nOrderNoField = 1;
+const int s_nOrderIDField = 3;
+
+int ReadInt(const BYTE* pRecord, int nOffset)
+{
+    int nValue = 0;
+    memcpy(&nValue, pRecord + nOffset, sizeof nValue);
+    return nValue;
+}
+
+void WriteInt(BYTE* pRecord, int nOffset, int nValue)
+{
+    memcpy(pRecord + nOffset, &nValue, sizeof nValue);
+}
+
+// What the trading server tells the terminal of an order it took: the
+// order changed, so the views of its account look it up.
+void NotifyOrderTaken(CZKTSRequest& request, int nMarket, CZKTSResult* pResult)
+{
+    CStringArray fields;
+    if (pResult->GetResultCode() != 0 || !pResult->GetRecord(0, fields))
+        return;
+    std::vector<ZKP_ACCOUNT_INFO> accounts = request.GetAccounts();
+    if (accounts.empty())
+        return;
+    CString orderID = fields.GetSize() > s_nOrderIDField ? fields[s_nOrderIDField] : CString();
+    if (orderID.IsEmpty() && fields.GetSize() > s_nOrderNoField)
+        orderID = fields[s_nOrderNoField];
+    if (orderID.IsEmpty())
+        return;
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutText(record, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, request.GetObject()->GetTSID());
+    ZKPPutText(record, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE,
+        ZKPGetText(accounts[0].data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE));
+    WriteInt(record, ZK_NOTIFY_ACCKIND_OFFSET, ReadInt(accounts[0].data, ZKP_ACC_KIND_OFFSET));
+    WriteInt(record, ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
+    WriteInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET, nMarket);
+    ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, orderID);
+    ZKPPostNotify(ZK_NOTIFY_ORDERS, record);
 }
 
 CZKTSResult* Answer(ITSResult* pResult)
@@ -288,7 +391,9 @@ int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, in
         TSCertificate certificate;
         TSParamRows rows;
         rows.AddRow().Copy(*cells);
-        return GatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
+        CZKTSResult* pResult = GatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
+        NotifyOrderTaken(request, nMarket, pResult);
+        return pResult;
     });
     return HandOut(pRequest, ppRequest);
 }

@@ -2,9 +2,12 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/TradeServiceList.h"
+#include "outside/ZKProxy2/ZKNotifyTable.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "platform/core/CodePage.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/TickCount.h"
+#include "platform/user/Messages.h"
 
 #include <cstring>
 #include <fstream>
@@ -87,8 +90,31 @@ BOOL ZKPFini()
     state.m_connectors.clear();
     state.m_services = CZKTradeServiceList();
     state.m_hWnd = NULL;
+    CZKNotifyTable::Get().RemoveAll();
     state.m_hMsgWnd = NULL;
     state.m_pMsgEvent = NULL;
+    return TRUE;
+}
+
+BOOL ZKPPostNotify(int nKind, const BYTE* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    HWND hWnd = NULL;
+    {
+        CZKProxyState& state = State();
+        std::lock_guard<std::mutex> guard(state.m_lock);
+        hWnd = state.m_hWnd;
+    }
+    if (hWnd == NULL)
+        return FALSE;
+    CZKNotifyTable& table = CZKNotifyTable::Get();
+    LPARAM handle = table.Add(nKind, pRecord, GetTickCount64());
+    if (!PostMessage(hWnd, ZK_WM_NOTIFY, static_cast<WPARAM>(nKind), handle)) {
+        s_log(MULOG_LEVEL_ERROR).Write("ZKPPostNotify() kind %d not posted", nKind);
+        table.Drop(handle);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -26,6 +26,10 @@ protected:
 
 // Reads the trade-service list; no list, or an empty one, offers no service.
 BOOL ZKPInit(HWND hWnd, LPCSTR pszProxyName, int nMode);
+// Keeps a 0x496 record of the trading server and posts 0x496 (nKind, its
+// handle) to the window ZKPInit was given; FALSE, keeping nothing, without
+// a window or when the post fails. ZKGetNotify fetches the record.
+BOOL ZKPPostNotify(int nKind, const BYTE* pRecord);
 // Terminates and unloads every connector.
 BOOL ZKPFini();
 int ZKPGetTSCount();

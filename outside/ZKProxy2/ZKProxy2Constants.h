@@ -4,6 +4,8 @@
 
 #include "platform/core/Types.h"
 
+#include <cstdint>
+
 // Trade-server notification, relayed by the trading manager.
 #define ZK_WM_NOTIFY 0x496
 // Message-server data, posted by the trading proxy to the message manager.
@@ -30,8 +32,49 @@
 #define ZKM_NOTIFY_INDEX_OFFSET 28
 #define ZKM_NOTIFY_COUNT_OFFSET 32
 
-// The record of a 0x496 notification (ZKGetNotify).
+// The record of a 0x496 notification (ZKGetNotify): the service, the
+// account and its kind, then what the kind carries. Texts are NUL-terminated.
 #define ZK_NOTIFY_RECORD_SIZE 384
+#define ZK_NOTIFY_TSID_OFFSET 0
+#define ZK_NOTIFY_TSID_SIZE 32
+#define ZK_NOTIFY_ACCOUNT_OFFSET 32
+#define ZK_NOTIFY_ACCOUNT_SIZE 32
+#define ZK_NOTIFY_ACCKIND_OFFSET 64
+// Kind 0 (account state): a code (100 or 300) and a flag.
+#define ZK_NOTIFY_STATE_CODE_OFFSET 72
+#define ZK_NOTIFY_STATE_FLAG_OFFSET 76
+// Kind 1 (report): the report's two-character market code.
+#define ZK_NOTIFY_REPORT_CODE_OFFSET 72
+// Kind 4 (orders changed): a count, the market codes (ints), then the
+// order ids, one 32-character slot each.
+#define ZK_NOTIFY_ORDER_COUNT_OFFSET 72
+#define ZK_NOTIFY_ORDER_MARKETS_OFFSET 76
+#define ZK_NOTIFY_ORDER_MAX 8
+#define ZK_NOTIFY_ORDER_IDS_OFFSET (ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * ZK_NOTIFY_ORDER_MAX)
+#define ZK_NOTIFY_ORDER_ID_SIZE 32
+// Kind 5 (order matched): the market code, two ids, the order number and
+// whether the match completes the order.
+#define ZK_NOTIFY_MATCH_MARKET_OFFSET 72
+#define ZK_NOTIFY_MATCH_ID1_OFFSET 76
+#define ZK_NOTIFY_MATCH_ID_SIZE 20
+#define ZK_NOTIFY_MATCH_ID2_OFFSET 96
+#define ZK_NOTIFY_MATCH_ORDERNO_OFFSET 116
+#define ZK_NOTIFY_MATCH_ORDERNO_SIZE 32
+#define ZK_NOTIFY_MATCH_FULL_OFFSET 148
+// Kind 6: the account event code (1 and 3 ask for a new account query).
+#define ZK_NOTIFY_EVENT_CODE_OFFSET 116
+
+// Notification kinds (wParam of 0x496).
+#define ZK_NOTIFY_ACCSTATE 0
+#define ZK_NOTIFY_REPORT 1
+#define ZK_NOTIFY_ORDERS 4
+#define ZK_NOTIFY_MATCH 5
+#define ZK_NOTIFY_EVENT 6
+
+// A record nobody fetches is dropped after this long.
+#define ZK_NOTIFY_EXPIRY_MS 10000
+
+static_assert(ZK_NOTIFY_ORDER_IDS_OFFSET + ZK_NOTIFY_ORDER_MAX * ZK_NOTIFY_ORDER_ID_SIZE <= ZK_NOTIFY_RECORD_SIZE);
 
 // Record sizes of the trading proxy.
 #define ZKP_TSID_SIZE 32
@@ -169,6 +212,63 @@ struct ZKP_CALLINFO {
     HANDLE hEvent;
 };
 
+// One trade type's dates in a login or trade-date answer. Dates are
+// yyyymmdd, times seconds since 1970 in the server's clock.
+#define ZKP_TDATE_IDLIST_SIZE 2052
+struct ZKP_TDATE_RECORD {
+    int32_t nDate;
+    int32_t nDateValue;
+    int32_t nTimeNext;
+    int32_t nDateNext;
+    int32_t nNextValue;
+    int32_t nDateLast;
+    int32_t nTradeType;
+    int32_t nOverrideType;
+    int32_t nSubTradeType;
+    char szIDList[ZKP_TDATE_IDLIST_SIZE];
+    int32_t nAccountType;
+};
+
+// One account type's date.
+struct ZKP_ACCTDATE_RECORD {
+    int32_t nDate;
+    int32_t nTimeNext;
+    int32_t nAccountType;
+    char szSubTradeTypes[256];
+    int32_t nSession;
+};
+
+// The quote account that a broker-edition login answer carries: the
+// entitlement texts, the connection key and its times, the user's names and
+// the quote servers.
+struct ZKP_QUOTE_ACCOUNT {
+    char szExch[1024];
+    char szNews[1024];
+    char szApp[1024];
+    char szZNKey[256];
+    char szUserName[256];
+    char szUserIDFull[256];
+    char szLastAuthTime[32];
+    char szKeyTime[32];
+    char szServerTime[32];
+    char szAutoLogoutTime[32];
+    char szDefExch[256];
+    char szDefExchPush[256];
+    char szHtmlServer[128];
+    char szDBServer[128];
+    char szRTServer[128];
+    char szPullServer[128];
+    uint16_t wRTPort;
+    uint16_t wReserved;
+    char szExchPullFreq[512];
+    char szHelpPaths[1024];
+};
+
+// What the simulated trading server gives a broker-edition login: every
+// exchange of the quote side, which is the simulated market.
+#define ZKP_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
+#define ZKP_SIM_QUOTE_ADDRESS "sim:"
+
 // Login codes of a login answer.
 #define ZKP_LOGIN_OK 0
 #define ZKP_LOGIN_REFUSED 1
@@ -206,3 +306,5 @@ static_assert(sizeof(ZKP_CHANGEPWD_INFO) == 800);
 static_assert(sizeof(ZKP_CASIGNCHECK) == 512);
 static_assert(sizeof(ZKP_LAST_SERVER) == 64);
 static_assert(sizeof(ZKP_TEXT_RECORD) == ZKP_TEXT_RECORD_SIZE);
+static_assert(sizeof(ZKP_TDATE_RECORD) == 2092);
+static_assert(sizeof(ZKP_ACCTDATE_RECORD) == 272);

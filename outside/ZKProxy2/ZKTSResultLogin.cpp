@@ -1,5 +1,7 @@
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 
+#include <cstring>
+
 void CZKTSResultLogin::SetRefused(int nCode, LPCTSTR lpszErrorCode, LPCTSTR lpszErrorDesc)
 {
     m_nLoginCode = nCode;
@@ -36,4 +38,33 @@ BOOL CZKTSResultLogin::GetAuthBlock(int, const BYTE** ppBlock, int* pnLength)
     if (pnLength != NULL)
         *pnLength = 0;
     return FALSE;
+}
+
+void CZKTSResultLogin::SetQuoteAccount(const ZKP_QUOTE_ACCOUNT& account)
+{
+    m_quoteAccount = std::make_unique<ZKP_QUOTE_ACCOUNT>(account);
+}
+
+BOOL CZKTSResultLogin::GetQuoteAccount(void* pRecord, int nSize)
+{
+    if (!m_quoteAccount || pRecord == NULL || nSize < static_cast<int>(sizeof(ZKP_QUOTE_ACCOUNT)))
+        return FALSE;
+    memcpy(pRecord, m_quoteAccount.get(), sizeof(ZKP_QUOTE_ACCOUNT));
+    return TRUE;
+}
+
+BOOL CZKTSResultLogin::GetTDate(int nIndex, ZKP_TDATE_RECORD* pRecord)
+{
+    if (pRecord == NULL || nIndex < 0 || nIndex >= GetTDateCount())
+        return FALSE;
+    *pRecord = m_tdates[nIndex];
+    return TRUE;
+}
+
+BOOL CZKTSResultLogin::GetAccTDate(int nIndex, ZKP_ACCTDATE_RECORD* pRecord)
+{
+    if (pRecord == NULL || nIndex < 0 || nIndex >= GetAccTDateCount())
+        return FALSE;
+    *pRecord = m_accTDates[nIndex];
+    return TRUE;
 }

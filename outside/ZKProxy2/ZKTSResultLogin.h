@@ -4,6 +4,7 @@
 #include "outside/ZKProxy2/TSResultLogin.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZKTSResultLogin : public CTSRefCounted<ITSResultLogin> {
@@ -14,6 +15,9 @@ public:
     void SetIdentity(LPCTSTR lpszTradeID, LPCTSTR lpszAuthKey, long long nServerTime);
     void AddAccount(const ZKP_ACCOUNT_INFO& account) { m_accounts.push_back(account); }
     void SetExtraText(int nKind, LPCTSTR lpszText) { m_extras[nKind] = lpszText; }
+    void SetQuoteAccount(const ZKP_QUOTE_ACCOUNT& account);
+    void AddTDate(const ZKP_TDATE_RECORD& record) { m_tdates.push_back(record); }
+    void AddAccTDate(const ZKP_ACCTDATE_RECORD& record) { m_accTDates.push_back(record); }
 
     int GetLoginCode() override { return m_nLoginCode; }
     CString GetErrorCode() override { return m_strErrorCode; }
@@ -27,8 +31,11 @@ public:
     // The simulated brokerage asks for no certificates.
     BOOL GetCAInfo(int, ZKP_CA_INFO*) override { return FALSE; }
     CString GetExtraText(int nKind) override;
-    // The quote account comes from the login server in this edition.
-    BOOL GetQuoteAccount(void*, int) override { return FALSE; }
+    BOOL GetQuoteAccount(void* pRecord, int nSize) override;
+    int GetTDateCount() override { return static_cast<int>(m_tdates.size()); }
+    BOOL GetTDate(int nIndex, ZKP_TDATE_RECORD* pRecord) override;
+    int GetAccTDateCount() override { return static_cast<int>(m_accTDates.size()); }
+    BOOL GetAccTDate(int nIndex, ZKP_ACCTDATE_RECORD* pRecord) override;
     BOOL GetAuthBlock(int, const BYTE** ppBlock, int* pnLength) override;
     CString GetForceUpdateInfo() override { return CString(); }
 
@@ -41,4 +48,7 @@ private:
     CString m_strAuthKey;
     std::vector<ZKP_ACCOUNT_INFO> m_accounts;
     std::map<int, CString> m_extras;
+    std::unique_ptr<ZKP_QUOTE_ACCOUNT> m_quoteAccount;
+    std::vector<ZKP_TDATE_RECORD> m_tdates;
+    std::vector<ZKP_ACCTDATE_RECORD> m_accTDates;
 };

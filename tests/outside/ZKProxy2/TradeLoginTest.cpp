@@ -7,6 +7,8 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "tests/brokersim/BrokerSim.h"
@@ -66,6 +68,7 @@ protected:
         m_home.reset();
         unsetenv("ZUL_HOME");
         ZulResetAppPaths();
+        CProcessClock::Reset();
     }
 
     CTSPtr<ITSObject> Object()
@@ -89,10 +92,10 @@ protected:
         return result;
     }
 
-    CTSPtr<ITSResultLogin> Login(ITSObject* pObject, const char* pszAccount, const char* pszPassword)
+    CTSPtr<ITSResultLogin> Login(ITSObject* pObject, const char* pszAccount, const char* pszPassword, int nTradeOnly = 1)
     {
         ZKP_LOGIN_INFO info {};
-        info.nTradeOnly = 1;
+        info.nTradeOnly = nTradeOnly;
         ZKPPutText(info.szBranch, sizeof info.szBranch, "9A95");
         ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
         ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
@@ -261,4 +264,64 @@ TEST_F(TradeLoginTest, ConfigurationAnswersFromTheServiceEntry)
     CTSPtr<ITSObject> unknown;
     EXPECT_EQ(ZKPGetTSObject("NONE", &unknown, NULL), 0);
     EXPECT_FALSE(unknown);
+}
+
+TEST_F(TradeLoginTest, LoginAnswerCarriesTheTradeDatesOfTheCalendar)
+{
+    // Saturday 2026-12-19 10:00 in Taipei: the trade date is still Friday's.
+    CProcessClock::SetWall(SimUtcMillis(20261219, 10 * 3600000LL) * 1000);
+    ASSERT_TRUE(SimIsTradingDay(20261218));
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    CTSPtr<ITSResultLogin> login = Login(object.Get(), "9801234", "pw1234");
+    ASSERT_TRUE(login);
+    ASSERT_EQ(login->GetLoginCode(), ZKP_LOGIN_OK);
+
+    ASSERT_EQ(login->GetTDateCount(), 1);
+    ZKP_TDATE_RECORD date {};
+    ASSERT_TRUE(login->GetTDate(0, &date));
+    EXPECT_EQ(date.nDate, 20261218);
+    EXPECT_EQ(date.nDateNext, SimNextTradingDay(20261218));
+    EXPECT_EQ(date.nDateLast, SimPrevTradingDay(20261218));
+    EXPECT_EQ(static_cast<LONGLONG>(date.nTimeNext) * 1000, SimUtcMillis(date.nDateNext, 0));
+    EXPECT_EQ(date.nTradeType, ZKP_ACCKIND_STOCK);
+    EXPECT_EQ(date.nAccountType, ZKP_ACCKIND_STOCK);
+    EXPECT_FALSE(login->GetTDate(1, &date));
+
+    ASSERT_EQ(login->GetAccTDateCount(), 1);
+    ZKP_ACCTDATE_RECORD accDate {};
+    ASSERT_TRUE(login->GetAccTDate(0, &accDate));
+    EXPECT_EQ(accDate.nDate, 20261218);
+    EXPECT_EQ(accDate.nAccountType, ZKP_ACCKIND_STOCK);
+}
+
+TEST_F(TradeLoginTest, OnlyABrokerEditionLoginCarriesTheQuoteAccount)
+{
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    ZKP_QUOTE_ACCOUNT quote {};
+    CTSPtr<ITSResultLogin> tradeOnly = Login(object.Get(), "9801234", "pw1234");
+    ASSERT_TRUE(tradeOnly);
+    EXPECT_FALSE(tradeOnly->GetQuoteAccount(&quote, sizeof quote));
+
+    CTSPtr<ITSResultLogin> broker = Login(object.Get(), "9801234", "pw1234", 0);
+    ASSERT_TRUE(broker);
+    ASSERT_EQ(broker->GetLoginCode(), ZKP_LOGIN_OK);
+    EXPECT_FALSE(broker->GetQuoteAccount(&quote, sizeof quote - 1));
+    ASSERT_TRUE(broker->GetQuoteAccount(&quote, sizeof quote));
+    EXPECT_STREQ(quote.szExch, ZKP_SIM_EXCH_AUTH);
+    EXPECT_STREQ(quote.szUserName, "9801234");
+    EXPECT_EQ(strlen(quote.szZNKey), 32u);
+    EXPECT_STREQ(quote.szRTServer, ZKP_SIM_QUOTE_ADDRESS);
+    EXPECT_STREQ(quote.szDBServer, ZKP_SIM_QUOTE_ADDRESS);
+
+    ZKP_QUOTE_ACCOUNT again {};
+    CTSPtr<ITSResultLogin> next = Login(object.Get(), "9801234", "pw1234", 0);
+    ASSERT_TRUE(next && next->GetQuoteAccount(&again, sizeof again));
+    EXPECT_STRNE(again.szZNKey, quote.szZNKey);
+
+    CTSPtr<ITSResultLogin> refused = Login(object.Get(), "9801234", "wrong", 0);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->GetQuoteAccount(&quote, sizeof quote));
+    EXPECT_EQ(refused->GetTDateCount(), 0);
 }

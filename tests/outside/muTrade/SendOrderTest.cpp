@@ -1,6 +1,8 @@
 // The trade side's road end to end: a trade login through the trading proxy
 // as the trading manager runs it, then a securities order of the trade
-// manager through the connector to the brokerage test service.
+// manager through the connector to the brokerage test service, and the
+// trading server's notice of the order to the trading manager's window.
+#include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
@@ -9,6 +11,8 @@
 #include "platform/core/PtrArray.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSim.h"
 #include "tests/connector/ConnectorTestKeys.h"
 
@@ -23,10 +27,25 @@ namespace {
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
 
-class SendOrderTest : public ::testing::Test {
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class SendOrderTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
+        CHeadlessDesktop::SetUp();
+        static ATOM atom = [] {
+            WNDCLASS wc {};
+            wc.lpfnWndProc = PlainProc;
+            wc.lpszClassName = "ZulSendOrderTest";
+            return RegisterClass(&wc);
+        }();
+        ASSERT_NE(atom, 0);
+        m_hWnd = CreateWindowEx(0, "ZulSendOrderTest", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        ASSERT_NE(m_hWnd, nullptr);
         m_home = std::make_unique<zultest::CTempFolder>();
         setenv("ZUL_HOME", m_home->Path().c_str(), 1);
         ZulResetAppPaths();
@@ -43,7 +62,7 @@ protected:
             << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
         std::ofstream(m_home->File("Config/TradeService.ini"))
             << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n";
-        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_TRUE(ZKPInit(m_hWnd, "ZKProxy2", 1));
         ASSERT_TRUE(DealMgr()->SetActService(0));
         ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5C)), 1));
     }
@@ -56,6 +75,17 @@ protected:
         m_home.reset();
         unsetenv("ZUL_HOME");
         ZulResetAppPaths();
+        DestroyWindow(m_hWnd);
+        CHeadlessDesktop::TearDown();
+    }
+
+    std::vector<MSG> TradeNotices()
+    {
+        std::vector<MSG> posts;
+        MSG msg;
+        while (PeekMessage(&msg, m_hWnd, ZK_WM_NOTIFY, ZK_WM_NOTIFY, PM_REMOVE))
+            posts.push_back(msg);
+        return posts;
     }
 
     // What the trading manager does with a login: the request cycle, then
@@ -115,6 +145,7 @@ protected:
         return order;
     }
 
+    HWND m_hWnd = NULL;
     std::unique_ptr<zultest::CTempFolder> m_home;
     CBrokerSim m_sim;
     CRequestTracker m_tracker;
@@ -168,4 +199,41 @@ TEST_F(SendOrderTest, OrdersOfAnAccountNotLoggedInNeverLeave)
     EXPECT_NE(order.GetReplyCode(), 0);
     EXPECT_EQ(m_sim.GetRequestCount(), 0u);
     EXPECT_FALSE(DealMgr()->SendOrder(orders, 1, &nCount, NULL));
+    EXPECT_TRUE(TradeNotices().empty());
+}
+
+TEST_F(SendOrderTest, TakenOrderIsNotifiedToTheTradingManagersWindow)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    m_sim.SetReply("eOrder.aspx",
+        CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
+                             "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+    COrder order = StockOrder();
+    CPtrArray orders;
+    orders.Add(&order);
+    int nCount = -1;
+    ASSERT_TRUE(DealMgr()->SendOrder(orders, 0, &nCount, NULL)) << order.GetReplyText().GetString();
+
+    std::vector<MSG> posts = TradeNotices();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].wParam, static_cast<WPARAM>(ZK_NOTIFY_ORDERS));
+    BYTE record[ZK_NOTIFY_RECORD_SIZE];
+    int nKind = -1;
+    ASSERT_TRUE(ZKGetNotify(posts[0].lParam, record, &nKind));
+    EXPECT_EQ(nKind, ZK_NOTIFY_ORDERS);
+    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE), "KOR");
+    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE), "9801234");
+    EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_STOCK);
+    EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_COUNT_OFFSET), 1);
+    EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 2);
+    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE), "9");
+    EXPECT_FALSE(ZKGetNotify(posts[0].lParam, record, &nKind));
+
+    m_sim.SetReply("eOrder.aspx",
+CBrokerSimReply::Xml("not xml"));
+    COrder refused = StockOrder();
+    orders.RemoveAll();
+    orders.Add(&refused);
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, 0, &nCount, NULL));
+    EXPECT_TRUE(TradeNotices().empty());
 }

@@ -1,0 +1,118 @@
+// Trade-server notifications: a record kept for the window the trading
+// manager gave the proxy, posted as 0x496 and fetched once by ZKGetNotify.
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/Window.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class TradeNotifyTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        static ATOM atom = [] {
+            WNDCLASS wc {};
+            wc.lpfnWndProc = PlainProc;
+            wc.lpszClassName = "ZulTradeNotifyTest";
+            return RegisterClass(&wc);
+        }();
+        ASSERT_NE(atom, 0);
+        m_hWnd = CreateWindowEx(0, "ZulTradeNotifyTest", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        ASSERT_NE(m_hWnd, nullptr);
+        ASSERT_TRUE(ZKPInit(m_hWnd, "ZKProxy2", 1));
+    }
+
+    void TearDown() override
+    {
+        ZKPFini();
+        DestroyWindow(m_hWnd);
+        CHeadlessDesktop::TearDown();
+    }
+
+    std::vector<MSG> Posts()
+    {
+        std::vector<MSG> posts;
+        MSG msg;
+        while (PeekMessage(&msg, m_hWnd, ZK_WM_NOTIFY, ZK_WM_NOTIFY, PM_REMOVE))
+            posts.push_back(msg);
+        return posts;
+    }
+
+    static void Match(BYTE* pRecord, LPCTSTR lpszOrderNo)
+    {
+        memset(pRecord, 0, ZK_NOTIFY_RECORD_SIZE);
+        ZKPPutText(pRecord, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, "KOR");
+        ZKPPutText(pRecord, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, "9801234");
+        ZKPPutText(pRecord, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE, lpszOrderNo);
+    }
+
+    HWND m_hWnd = NULL;
+};
+
+} // namespace
+
+TEST_F(TradeNotifyTest, PostedRecordIsFetchedOnceWithItsKind)
+{
+    BYTE sent[ZK_NOTIFY_RECORD_SIZE];
+    Match(sent, "A0001");
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_MATCH, sent));
+    Match(sent, "A0002");
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_MATCH, sent));
+
+    std::vector<MSG> posts = Posts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].wParam, static_cast<WPARAM>(ZK_NOTIFY_MATCH));
+    EXPECT_NE(posts[0].lParam, posts[1].lParam);
+
+    BYTE record[ZK_NOTIFY_RECORD_SIZE];
+    int nKind = -1;
+    ASSERT_TRUE(ZKGetNotify(posts[1].lParam, record, &nKind));
+    EXPECT_EQ(nKind, ZK_NOTIFY_MATCH);
+    EXPECT_EQ(memcmp(record, sent, sizeof record), 0);
+    ASSERT_TRUE(ZKGetNotify(posts[0].lParam, record, &nKind));
+    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_MATCH_ORDERNO_OFFSET, ZK_NOTIFY_MATCH_ORDERNO_SIZE), "A0001");
+
+    EXPECT_FALSE(ZKGetNotify(posts[0].lParam, record, &nKind));
+    EXPECT_EQ(nKind, -1);
+    EXPECT_FALSE(ZKGetNotify(posts[1].lParam + 100, record, &nKind));
+    EXPECT_FALSE(ZKGetNotify(posts[1].lParam, NULL, &nKind));
+}
+
+TEST_F(TradeNotifyTest, UnfetchedRecordExpires)
+{
+    BYTE sent[ZK_NOTIFY_RECORD_SIZE];
+    Match(sent, "A0001");
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_MATCH, sent));
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_MATCH, sent));
+    std::vector<MSG> posts = Posts();
+    ASSERT_EQ(posts.size(), 2u);
+
+    BYTE record[ZK_NOTIFY_RECORD_SIZE];
+    int nKind = -1;
+    AdvanceClock(ZK_NOTIFY_EXPIRY_MS - 1);
+    EXPECT_TRUE(ZKGetNotify(posts[0].lParam, record, &nKind));
+    AdvanceClock(1);
+    EXPECT_FALSE(ZKGetNotify(posts[1].lParam, record, &nKind));
+    EXPECT_EQ(nKind, -1);
+}
+
+TEST_F(TradeNotifyTest, NothingIsKeptWithoutAWindow)
+{
+    ZKPFini();
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    BYTE sent[ZK_NOTIFY_RECORD_SIZE];
+    Match(sent, "A0001");
+    EXPECT_FALSE(ZKPPostNotify(ZK_NOTIFY_MATCH, sent));
+    EXPECT_TRUE(Posts().empty());
+}
