@@ -89,13 +89,19 @@ TEST_F(DateTimeCtrlTest, KeysEditFieldsWithinTheRangeAndNotify)
     SetFocus(picker);
 
     PressKey(picker, VK_UP);
+
+    PumpUntilIdle();
     ASSERT_EQ(m_changes.size(), 1U);
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 3, 15)));
 
     PressKey(picker, VK_RIGHT);
+
+    PumpUntilIdle();
     PressKey(picker, VK_DOWN);
+    PumpUntilIdle();
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 2, 15)));
     PressKey(picker, VK_RIGHT);
+    PumpUntilIdle();
     SendMessage(picker, WM_CHAR, '2', 0);
     SendMessage(picker, WM_CHAR, '9', 0);
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 2, 29)));
@@ -111,10 +117,12 @@ TEST_F(DateTimeCtrlTest, TimeFormatAndCustomFormatEditTheirFields)
     SendMessage(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
     SetFocus(picker);
     PressKey(picker, VK_UP);
+    PumpUntilIdle();
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 5, 6, 0, 59, 0)));
 
     SendMessage(picker, DTM_SETFORMAT, 0, reinterpret_cast<LPARAM>("'at' mm"));
     PressKey(picker, VK_UP);
+    PumpUntilIdle();
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 5, 6, 0, 0, 0)));
 }
 
@@ -125,6 +133,7 @@ TEST_F(DateTimeCtrlTest, CalendarDropsDownAndItsChoiceSetsTheDate)
     SYSTEMTIME st = Time(2024, 6, 10, 9, 0, 0);
     picker.SetTime(&st);
     Click(picker.m_hWnd, 160 - 8, 12);
+    PumpUntilIdle();
     CMonthCalCtrl* calendar = picker.GetMonthCalCtrl();
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(m_codes, (std::vector<UINT>{DTN_DROPDOWN}));

@@ -48,6 +48,7 @@ TEST_F(MonthCalCtrlTest, ClickingADaySelectsItAndNotifies)
     // June 2024 starts on a Saturday; with Sunday first the grid opens on 26 May.
     // Cells are 24 wide and 16 high under 40 pixels of title and day names.
     Click(m_calendar, 3 * 24 + 5, 40 + 2 * 16 + 5);
+    PumpUntilIdle();
     SYSTEMTIME got = {};
     ASSERT_TRUE(calendar.GetCurSel(&got));
     EXPECT_EQ(got.wMonth, 6);
@@ -71,19 +72,24 @@ TEST_F(MonthCalCtrlTest, NavigationMovesTheSelectionWithinTheRange)
     EXPECT_FALSE(calendar.SetCurSel(&outside));
 
     Click(m_calendar, 178 - 10 - 5, 10);
+
+    PumpUntilIdle();
     SYSTEMTIME got = {};
     calendar.GetCurSel(&got);
     EXPECT_EQ(got.wMonth, 2);
     EXPECT_EQ(got.wDay, 29);
     SetFocus(m_calendar);
     PressKey(m_calendar, VK_NEXT);
+    PumpUntilIdle();
     calendar.GetCurSel(&got);
     EXPECT_EQ(got.wMonth, 3);
     EXPECT_EQ(got.wDay, 5);
     m_notices2.clear();
     PressKey(m_calendar, VK_RIGHT);
+    PumpUntilIdle();
     EXPECT_TRUE(m_notices2.empty());
     PressKey(m_calendar, VK_UP);
+    PumpUntilIdle();
     calendar.GetCurSel(&got);
     EXPECT_EQ(got.wMonth, 2);
     EXPECT_EQ(got.wDay, 27);

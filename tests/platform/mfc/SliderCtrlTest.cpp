@@ -47,6 +47,7 @@ TEST_F(SliderCtrlTest, KeysSendTheirCodesAndClampToTheRange)
     for (const Case& c : cases) {
         m_notices.clear();
         PressKey(slider, c.key);
+        PumpUntilIdle();
         EXPECT_EQ(Pos(slider), c.pos) << c.key;
         const std::vector<CNotice> expected = {{WM_HSCROLL, 9, c.code}, {WM_HSCROLL, 9, TB_ENDTRACK}};
         EXPECT_EQ(Scrolls(WM_HSCROLL), expected) << c.key;
@@ -56,7 +57,7 @@ TEST_F(SliderCtrlTest, KeysSendTheirCodesAndClampToTheRange)
 TEST_F(SliderCtrlTest, DraggingTheThumbTracksAndClickingTheChannelPages)
 {
     HWND slider = Slider(TBS_VERT);
-    MoveWindow(slider, 10, 10, 30, 216, TRUE);
+    MoveWindow(slider, 10, 10, 30, 226, TRUE);
     SendMessage(slider, TBM_SETRANGE, FALSE, MAKELPARAM(0, 100));
     RECT thumb = {};
     SendMessage(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
@@ -73,6 +74,7 @@ TEST_F(SliderCtrlTest, DraggingTheThumbTracksAndClickingTheChannelPages)
 
     m_notices.clear();
     Click(slider, x, 205);
+    PumpUntilIdle();
     EXPECT_EQ(Pos(slider), 70);
     const std::vector<CNotice> page = {{WM_VSCROLL, 9, TB_PAGEDOWN}, {WM_VSCROLL, 9, TB_ENDTRACK}};
     EXPECT_EQ(Scrolls(WM_VSCROLL), page);

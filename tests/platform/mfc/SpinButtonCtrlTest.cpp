@@ -95,7 +95,9 @@ TEST_F(SpinButtonCtrlTest, ClicksStepAndTheParentCanRefuse)
     HWND spin = BuddiedSpin();
     SendMessage(spin, UDM_SETRANGE, 0, MAKELPARAM(3, 0));
     Click(spin, 8, 4);
+    PumpUntilIdle();
     Click(spin, 8, 4);
+    PumpUntilIdle();
     EXPECT_EQ(EditText(), "2");
     EXPECT_EQ(m_deltas, (std::vector<int>{1, 1}));
     const std::vector<CNotice> scrolls = {{WM_VSCROLL, 6, SB_THUMBPOSITION}, {WM_VSCROLL, 6, SB_ENDSCROLL},
@@ -108,10 +110,12 @@ TEST_F(SpinButtonCtrlTest, ClicksStepAndTheParentCanRefuse)
 
     m_refuse = true;
     Click(spin, 8, 20);
+    PumpUntilIdle();
     EXPECT_EQ(EditText(), "2");
     EXPECT_EQ(LOWORD(SendMessage(spin, UDM_GETPOS, 0, 0)), 2);
     m_refuse = false;
     Click(spin, 8, 20);
+    PumpUntilIdle();
     EXPECT_EQ(EditText(), "1");
 }
 
@@ -122,13 +126,17 @@ TEST_F(SpinButtonCtrlTest, ArrowKeysInTheBuddyStepClampOrWrap)
     SendMessage(spin, UDM_SETPOS32, 0, 3);
     SetFocus(m_edit);
     PressKey(m_edit, VK_UP);
+    PumpUntilIdle();
     EXPECT_EQ(EditText(), "3");
     PressKey(m_edit, VK_DOWN);
+    PumpUntilIdle();
     EXPECT_EQ(EditText(), "2");
 
     SetWindowLong(spin, GWL_STYLE, GetWindowLong(spin, GWL_STYLE) | UDS_WRAP);
     PressKey(m_edit, VK_UP);
+    PumpUntilIdle();
     PressKey(m_edit, VK_UP);
+    PumpUntilIdle();
     EXPECT_EQ(EditText(), "1");
 }
 
@@ -137,6 +145,7 @@ TEST_F(SpinButtonCtrlTest, DefaultRangeRunsDownwardsAndAccelerationIsKept)
     HWND spin = Control(UPDOWN_CLASS, "", 0, {0, 0, 16, 24}, 6);
     EXPECT_EQ(SendMessage(spin, UDM_GETRANGE, 0, 0), MAKELONG(0, 100));
     Click(spin, 8, 4);
+    PumpUntilIdle();
     EXPECT_EQ(m_deltas, (std::vector<int>{-1}));
     UDACCEL accel[] = {{3, 10}, {0, 2}};
     EXPECT_TRUE(SendMessage(spin, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(accel)));
