@@ -417,6 +417,8 @@ void OpenCalendar(HWND hwnd, PickState* state)
         rect.bottom, width, height, hwnd, nullptr, nullptr, nullptr);
     if (state->calendar == nullptr)
         return;
+    // Owned by the picker itself rather than its top-level window, so that the day chosen comes back here.
+    SetWindowLongPtr(state->calendar, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd));
     if (state->calendarFont != nullptr)
         SendMessage(state->calendar, WM_SETFONT, reinterpret_cast<WPARAM>(state->calendarFont), FALSE);
     if (state->rangeFlags != 0)
@@ -564,6 +566,7 @@ LRESULT CALLBACK DateTimePickWindowProc(HWND hwnd, UINT message, WPARAM wParam, 
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         SetFocus(hwnd);
         state = ZulControlState<PickState>(hwnd);
         if (state != nullptr)

@@ -290,6 +290,7 @@ LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
         if ((GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0)
             SetFocus(hwnd);
         state = ZulControlState<MonthCalState>(hwnd);

@@ -146,6 +146,16 @@ TEST_F(DateTimeCtrlTest, CalendarDropsDownAndItsChoiceSetsTheDate)
     ASSERT_FALSE(m_changes.empty());
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 6, 11, 9, 0, 0)));
     EXPECT_EQ(m_codes.back(), DTN_CLOSEUP);
+
+    Click(picker.m_hWnd, 160 - 8, 12);
+    PumpUntilIdle();
+    calendar = picker.GetMonthCalCtrl();
+    ASSERT_NE(calendar, nullptr);
+    // June 2024 opens on 26 May; 20 June is row 3, column 4 under 40 pixels of title and day names.
+    Click(calendar->m_hWnd, 4 * 24 + 5, 40 + 3 * 16 + 5);
+    PumpUntilIdle();
+    EXPECT_EQ(picker.GetMonthCalCtrl(), nullptr);
+    EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 6, 20, 9, 0, 0)));
     picker.UnsubclassWindow();
 }
 
