@@ -59,6 +59,13 @@
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/TabCtrl.h"
 
+// The up-down control, the progress bar, the trackbar, the date-time picker and the month calendar.
+#include "platform/mfc/DateTimeCtrl.h"
+#include "platform/mfc/MonthCalCtrl.h"
+#include "platform/mfc/ProgressCtrl.h"
+#include "platform/mfc/SliderCtrl.h"
+#include "platform/mfc/SpinButtonCtrl.h"
+
 // Tool tips.
 #include "platform/mfc/ToolTipControl.h"
 #include "platform/mfc/ToolTipCtrl.h"

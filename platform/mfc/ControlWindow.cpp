@@ -9,15 +9,20 @@
 #include "platform/kernel/Error.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/ComboBoxControl.h"
+#include "platform/mfc/DateTimePickControl.h"
 #include "platform/mfc/EditControl.h"
 #include "platform/mfc/HeaderControl.h"
 #include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/ListViewControl.h"
+#include "platform/mfc/MonthCalControl.h"
+#include "platform/mfc/ProgressControl.h"
 #include "platform/mfc/ScrollBarControl.h"
 #include "platform/mfc/StaticControl.h"
 #include "platform/mfc/TabControl.h"
 #include "platform/mfc/ToolTipControl.h"
+#include "platform/mfc/TrackbarControl.h"
 #include "platform/mfc/TreeViewControl.h"
+#include "platform/mfc/UpDownControl.h"
 #include "platform/user/Messages.h"
 #include "platform/user/ScrollBars.h"
 #include "platform/user/WindowClassTable.h"
@@ -46,6 +51,11 @@ const SystemClass kSystemClasses[] = {
     {WC_LISTVIEW, ListViewWindowProc, CS_DBLCLKS, IDC_ARROW},
     {TOOLTIPS_CLASS, ToolTipWindowProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
     {WC_TREEVIEW, TreeViewWindowProc, CS_DBLCLKS, IDC_ARROW},
+    {UPDOWN_CLASS, UpDownWindowProc, CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {PROGRESS_CLASS, ProgressWindowProc, CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {TRACKBAR_CLASS, TrackbarWindowProc, CS_DBLCLKS, IDC_ARROW},
+    {DATETIMEPICK_CLASS, DateTimePickWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {MONTHCAL_CLASS, MonthCalWindowProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
 };
 
 // Set while the library loads, so that the first CreateWindow of "Button" finds it.
