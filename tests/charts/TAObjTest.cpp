@@ -103,10 +103,10 @@ TEST(TAObjTest, OverlaysWithoutAClassAreLeftOut)
     EXPECT_EQ(chart.GetMaxIndicatorParam(), 0);
 }
 
-TEST(TAObjTest, OnlyDataSeriesIndicatorsWaitForTheirOwnData)
+TEST(TAObjTest, TickUpdatesNeedAKey)
 {
     CStockKey key;
-    for (int nID : {1, 14, 17, 18, 22, 30, 34, 46, 101, 107, 214, 215})
+    for (int nID : {1, 14, 17, 18, 22, 30, 34, 46, 101, 107, 214, 215, 1001, 3001})
         EXPECT_FALSE(CTAObj::NeedsInstantCalc(nID, nullptr)) << nID;
     // Without a tick update every indicator is updated.
     for (int nID : {1, 46, 214, 15, 16, 19, 21, 31, 33, 201, 1001, 2001, 3001})
