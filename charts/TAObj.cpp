@@ -2,7 +2,11 @@
 
 #include "charts/indicators/TAIndicator.h"
 #include "charts/indicators/TAIndicatorFactory.h"
+#include "charts/settings/MainChartParam.h"
+#include "outside/muStock/StockKey.h"
 #include "panes/tick/TADataBlock.h"
+
+#include <algorithm>
 
 CTAObj::CTAObj() : m_bLogScale(FALSE), m_nLotSize(1), m_bHasVolume(TRUE) {}
 
@@ -38,6 +42,103 @@ std::shared_ptr<CTAIndicator> CTAObj::Create(UINT nID, int nSymbolType, const in
         pException->Delete();
         throw 0;
     }
+}
+
+int CTAObj::CreateMainChartIndicators(CStockAttr* pAttr, const MainChartParam* pParam)
+{
+    if (pAttr == NULL || pParam == NULL)
+        return 0;
+    const int nType = pAttr->GetSymbolType();
+    const CString strName;
+    for (int i = 0; i < MainChartParam::MA_COUNT; ++i) {
+        if (pParam->IsMAShown(i))
+            AddMainChartIndicator(CreateIndicator(3001 + i, nType, pParam->GetMAPeriod(i), pParam->GetMACalcType(i),
+                                                  pParam->GetMABasisType(i), strName));
+    }
+    if (pParam->IsAlligatorOn())
+        AddMainChartIndicator(CreateIndicator(3007, nType, 0, 0, 0, strName));
+    if (pParam->IsMAChannelOn())
+        AddMainChartIndicator(CreateIndicatorEx(3008, nType, pParam->GetMAChannelParam(0),
+                                                pParam->GetMAChannelParam(1), pParam->GetMAChannelParam(2),
+                                                pParam->GetMAChannelParam(3), strName));
+    if (pParam->IsBBandOn())
+        AddMainChartIndicator(CreateIndicatorEx(3009, nType, pParam->GetBBandParam(0), pParam->GetBBandParam(1),
+                                                pParam->GetBBandParam(2), pParam->GetBBandParam(3), strName));
+    if (pParam->IsSAROn())
+        AddMainChartIndicator(CreateIndicator(3010, nType, pParam->GetSARParam(0), pParam->GetSARParam(1),
+                                              pParam->GetSARParam(2), strName));
+    if (pParam->IsCDPOn())
+        AddMainChartIndicator(CreateIndicator(3011, nType, 0, 0, 0, strName));
+    if (pParam->IsIKHOn())
+        AddMainChartIndicator(CreateIndicator(3012, nType, pParam->GetIKHParam(0), pParam->GetIKHParam(1),
+                                              pParam->GetIKHParam(2), strName));
+    return 1;
+}
+
+void CTAObj::AddMainChartIndicator(const std::shared_ptr<CTAIndicator>& pIndicator)
+{
+    // An overlay without a class has logged its id and is left out.
+    if (pIndicator)
+        m_arMainIndicator.push_back(pIndicator);
+}
+
+CTAIndicator* CTAObj::GetMainChartIndicator(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetMainChartIndicatorCount())
+        return NULL;
+    return m_arMainIndicator[static_cast<size_t>(nIndex)].get();
+}
+
+int CTAObj::GetMaxIndicatorParam() const
+{
+    int nMax = 0;
+    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator)
+        nMax = std::max(nMax, pIndicator->GetMaxParam());
+    return nMax;
+}
+
+BOOL CTAObj::NeedsInstantCalc(int nID, CStockKey* pKey)
+{
+    if (pKey == NULL)
+        return FALSE;
+    const bool bDataSeries = (nID >= 1 && nID <= 14) || nID == 17 || nID == 18 || (nID >= 22 && nID <= 30) ||
+                             (nID >= 34 && nID <= 46) || (nID >= 101 && nID <= 107) || nID == 214 || nID == 215;
+    if (!bDataSeries)
+        return TRUE;
+    return pKey->IsDefaultTickUpdated() ? FALSE : TRUE;
+}
+
+BOOL CTAObj::CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast)
+{
+    // The overlays read the price bars, which have no data-series records.
+    const int nRecordWidth = 0;
+    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
+        pIndicator->SetBarCount(nBarCount);
+        pIndicator->ClearValues();
+        if (!pIndicator->PrepareValues(pBars, 0, nBars) ||
+            !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CTAObj::CalcMainChartTAInstant(CStockKey* pKey, CTABarSeries* pBars, int nEnd, int nBars, int nLast,
+                                    int nChanged)
+{
+    const int nRecordWidth = 0;
+    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
+        pIndicator->SetBarCount(nEnd);
+        if (pIndicator->PrepareValues(pBars, nEnd - nChanged - 1, nEnd)) {
+            if (!pIndicator->CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth))
+                return FALSE;
+            continue;
+        }
+        pIndicator->ClearValues();
+        if (!pIndicator->PrepareValues(pBars, 0, nBars) ||
+            !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 COLORREF CTAObj::GetColor(int nIndex) const

@@ -8,8 +8,12 @@
 #include <memory>
 #include <vector>
 
+class CStockAttr;
+class CStockKey;
+class CTABarSeries;
 class CTADataBlock;
 class CTAIndicator;
+class MainChartParam;
 
 class CTAObj {
 public:
@@ -25,6 +29,27 @@ public:
     // Ids 3008 and 3009 with four parameters; any other id as CreateIndicator.
     std::shared_ptr<CTAIndicator> CreateIndicatorEx(UINT nID, int nSymbolType, int p0, int p1, int p2, int p3,
                                                     const CString& strName);
+
+    // Appends the overlays that the settings switch on, with the settings'
+    // parameters, to the main-chart list; 0 without an attribute or settings.
+    int CreateMainChartIndicators(CStockAttr* pAttr, const MainChartParam* pParam);
+    int GetMainChartIndicatorCount() const { return static_cast<int>(m_arMainIndicator.size()); }
+    // NULL outside the list.
+    CTAIndicator* GetMainChartIndicator(int nIndex) const;
+    void RemoveMainChartIndicators() { m_arMainIndicator.clear(); }
+    // How many bars the indicators look back; 0 without indicators.
+    int GetMaxIndicatorParam() const;
+    // Whether a tick updates the indicator: the data-series indicators change
+    // only with their own data, not with the symbol's trades.
+    static BOOL NeedsInstantCalc(int nID, CStockKey* pKey);
+
+    // The full pass over the overlays: nBarCount the index after the last
+    // loaded bar, nBars the index after the last shown one. FALSE at the
+    // first overlay that fails.
+    BOOL CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast);
+    // The tick pass over the last nChanged + 1 bars before nEnd; an overlay
+    // whose records no longer match the bars is computed in full.
+    BOOL CalcMainChartTAInstant(CStockKey* pKey, CTABarSeries* pBars, int nEnd, int nBars, int nLast, int nChanged);
 
     // Entry nIndex of the chart's colour set; black for an entry it lacks.
     COLORREF GetColor(int nIndex) const;
@@ -46,6 +71,9 @@ private:
     std::shared_ptr<CTAIndicator> Create(UINT nID, int nSymbolType, const int* pParams, int nParams,
                                          const CString& strName);
 
+    void AddMainChartIndicator(const std::shared_ptr<CTAIndicator>& pIndicator);
+
+    std::vector<std::shared_ptr<CTAIndicator>> m_arMainIndicator;
     std::vector<COLORREF> m_arColor;
     BOOL m_bLogScale;
     int m_nLotSize;

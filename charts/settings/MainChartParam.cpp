@@ -1,0 +1,231 @@
+#include "charts/settings/MainChartParam.h"
+
+#include "outside/muUtil/AttrSetException.h"
+#include "outside/muUtil/AttrSetHelper.h"
+#include "outside/muUtil/MuLogMgr.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+template <size_t N>
+int GetAt(const int (&ar)[N], int i)
+{
+    return i >= 0 && i < static_cast<int>(N) ? ar[i] : -1;
+}
+
+template <size_t N>
+void SetAt(int (&ar)[N], int i, int nValue)
+{
+    if (i >= 0 && i < static_cast<int>(N))
+        ar[i] = nValue;
+}
+
+template <size_t N>
+void ReadList(const CAttrSetHelper& helper, LPCTSTR lpszName, int (&ar)[N], const int (&def)[N], int nMinCount = -1)
+{
+    helper.GetOptionalAttr(lpszName, ar, static_cast<int>(N), def, nMinCount);
+}
+
+void ReadFlag(const CAttrSetHelper& helper, LPCTSTR lpszName, bool& bValue, bool bDefault)
+{
+    helper.GetOptionalAttr(lpszName, bValue, bDefault);
+}
+
+// Old documents kept the band widths in whole deviations. Only the values the
+// document holds are scaled: the defaults are in hundredths already.
+void ScaleOldBandWidths(const CAttrSetHelper& helper, int (&arBBand)[4])
+{
+    static constexpr int SCALE[4] = {1, 100, 100, 1};
+    static constexpr int NOT_READ[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    int arRead[4];
+    ReadList(helper, "BBand", arRead, NOT_READ, 3);
+    for (int i = 0; i < 4; ++i) {
+        if (arRead[i] != INT_MIN)
+            arBBand[i] = arRead[i] * SCALE[i];
+    }
+}
+
+} // namespace
+
+MainChartParam::MainChartParam()
+    : m_nChartType(1), m_nCoord(1), m_arOX{1, 50, 3}, m_nTLBLineCount(3), m_arMAShown{1, 1, 1, 1, 0, 0},
+      m_arMAPeriod{5, 22, 65, 130, 200, 260}, m_arMACalcType{}, m_arMABasisType{}, m_bAlligator(false),
+      m_bMAChannel(false), m_arMAChannel{10, 3, 3, 1}, m_bBBand(false), m_arBBand{20, 200, 200, 1}, m_bSAR(false),
+      m_arSAR{2, 2, 2}, m_bCDP(false), m_bIKH(false), m_arIKH{8, 22, 44}, m_nY(0), m_nState(1)
+{
+}
+
+void MainChartParam::Swap(MainChartParam& other)
+{
+    std::swap(m_nChartType, other.m_nChartType);
+    std::swap(m_nCoord, other.m_nCoord);
+    std::swap(m_arOX, other.m_arOX);
+    std::swap(m_nTLBLineCount, other.m_nTLBLineCount);
+    std::swap(m_arMAShown, other.m_arMAShown);
+    std::swap(m_arMAPeriod, other.m_arMAPeriod);
+    std::swap(m_arMACalcType, other.m_arMACalcType);
+    std::swap(m_arMABasisType, other.m_arMABasisType);
+    std::swap(m_bAlligator, other.m_bAlligator);
+    std::swap(m_bMAChannel, other.m_bMAChannel);
+    std::swap(m_arMAChannel, other.m_arMAChannel);
+    std::swap(m_bBBand, other.m_bBBand);
+    std::swap(m_arBBand, other.m_arBBand);
+    std::swap(m_bSAR, other.m_bSAR);
+    std::swap(m_arSAR, other.m_arSAR);
+    std::swap(m_bCDP, other.m_bCDP);
+    std::swap(m_bIKH, other.m_bIKH);
+    std::swap(m_arIKH, other.m_arIKH);
+    std::swap(m_nY, other.m_nY);
+    std::swap(m_strCompareSymbol, other.m_strCompareSymbol);
+    std::swap(m_nState, other.m_nState);
+}
+
+int MainChartParam::GetChartType() const
+{
+    if (m_nState == 3) {
+        CMuLogMgr::WriteLog("MainChartParam", "GetChartType", "MainChartParam::GetChartType");
+        return 5;
+    }
+    return m_nChartType;
+}
+
+void MainChartParam::SetCoord(int nCoord)
+{
+    if (nCoord == 1 || nCoord == 2)
+        m_nCoord = nCoord;
+}
+
+BOOL MainChartParam::IsMAShown(int i) const
+{
+    return i >= 0 && i < MA_COUNT && m_arMAShown[i] != 0 ? TRUE : FALSE;
+}
+
+void MainChartParam::SetMAShown(int i, BOOL bShown)
+{
+    SetAt(m_arMAShown, i, bShown & 0xFF);
+}
+
+int MainChartParam::GetMAPeriod(int i) const
+{
+    return GetAt(m_arMAPeriod, i);
+}
+
+void MainChartParam::SetMAPeriod(int i, int nPeriod)
+{
+    SetAt(m_arMAPeriod, i, nPeriod);
+}
+
+int MainChartParam::GetMACalcType(int i) const
+{
+    return GetAt(m_arMACalcType, i);
+}
+
+void MainChartParam::SetMACalcType(int i, int nType)
+{
+    if (nType >= 0 && nType < 3)
+        SetAt(m_arMACalcType, i, nType);
+}
+
+int MainChartParam::GetMABasisType(int i) const
+{
+    return GetAt(m_arMABasisType, i);
+}
+
+void MainChartParam::SetMABasisType(int i, int nType)
+{
+    if (nType >= 0 && nType < 6)
+        SetAt(m_arMABasisType, i, nType);
+}
+
+int MainChartParam::GetMAChannelParam(int i) const
+{
+    return GetAt(m_arMAChannel, i);
+}
+
+void MainChartParam::SetMAChannelParam(int i, int nValue)
+{
+    SetAt(m_arMAChannel, i, nValue);
+}
+
+int MainChartParam::GetBBandParam(int i) const
+{
+    return GetAt(m_arBBand, i);
+}
+
+void MainChartParam::SetBBandParam(int i, int nValue)
+{
+    SetAt(m_arBBand, i, nValue);
+}
+
+int MainChartParam::GetSARParam(int i) const
+{
+    return GetAt(m_arSAR, i);
+}
+
+void MainChartParam::SetSARParam(int i, int nValue)
+{
+    SetAt(m_arSAR, i, nValue);
+}
+
+int MainChartParam::GetIKHParam(int i) const
+{
+    return GetAt(m_arIKH, i);
+}
+
+void MainChartParam::SetIKHParam(int i, int nValue)
+{
+    SetAt(m_arIKH, i, nValue);
+}
+
+bool MainChartParam::operator==(const MainChartParam& other) const
+{
+    return m_nChartType == other.m_nChartType && m_nCoord == other.m_nCoord &&
+           std::equal(m_arOX, m_arOX + 3, other.m_arOX) && m_nTLBLineCount == other.m_nTLBLineCount &&
+           std::equal(m_arMAShown, m_arMAShown + MA_COUNT, other.m_arMAShown) &&
+           std::equal(m_arMAPeriod, m_arMAPeriod + MA_COUNT, other.m_arMAPeriod) &&
+           std::equal(m_arMACalcType, m_arMACalcType + MA_COUNT, other.m_arMACalcType) &&
+           std::equal(m_arMABasisType, m_arMABasisType + MA_COUNT, other.m_arMABasisType) &&
+           m_bAlligator == other.m_bAlligator && m_bMAChannel == other.m_bMAChannel &&
+           std::equal(m_arMAChannel, m_arMAChannel + 4, other.m_arMAChannel) && m_bBBand == other.m_bBBand &&
+           std::equal(m_arBBand, m_arBBand + 4, other.m_arBBand) && m_bSAR == other.m_bSAR &&
+           std::equal(m_arSAR, m_arSAR + 3, other.m_arSAR) && m_bCDP == other.m_bCDP && m_bIKH == other.m_bIKH &&
+           std::equal(m_arIKH, m_arIKH + 3, other.m_arIKH) && m_nY == other.m_nY &&
+           (m_nChartType != 4 || m_strCompareSymbol == other.m_strCompareSymbol);
+}
+
+BOOL MainChartParam::Load(IAttrSet* pSet, UINT nVersion, const MainChartParam& def)
+{
+    const CAttrSetHelper helper(pSet);
+    try {
+        helper.GetOptionalAttr("Type", m_nChartType, def.m_nChartType);
+        helper.GetOptionalAttr("Coord", m_nCoord, def.m_nCoord);
+        ReadList(helper, "OX", m_arOX, def.m_arOX);
+        helper.GetOptionalAttr("TLB", m_nTLBLineCount, def.m_nTLBLineCount);
+        ReadList(helper, "bMA", m_arMAShown, def.m_arMAShown);
+        ReadList(helper, "MA", m_arMAPeriod, def.m_arMAPeriod);
+        ReadList(helper, "MACalcType", m_arMACalcType, def.m_arMACalcType);
+        ReadList(helper, "MABasisType", m_arMABasisType, def.m_arMABasisType);
+        ReadFlag(helper, "Alligator", m_bAlligator, def.m_bAlligator);
+        ReadFlag(helper, "bMAChnnel", m_bMAChannel, def.m_bMAChannel);
+        ReadList(helper, "MAChannel", m_arMAChannel, def.m_arMAChannel, 3);
+        ReadFlag(helper, "bBBand", m_bBBand, def.m_bBBand);
+        ReadList(helper, "BBand", m_arBBand, def.m_arBBand, 3);
+        if (nVersion <= 107)
+            ScaleOldBandWidths(helper, m_arBBand);
+        ReadFlag(helper, "bSAR", m_bSAR, def.m_bSAR);
+        ReadList(helper, "SAR", m_arSAR, def.m_arSAR);
+        ReadFlag(helper, "CDP", m_bCDP, def.m_bCDP);
+        ReadFlag(helper, "bIKH", m_bIKH, def.m_bIKH);
+        ReadList(helper, "IKH", m_arIKH, def.m_arIKH);
+        helper.GetOptionalAttr("Y", m_nY, def.m_nY);
+        helper.GetOptionalAttr("CompareSymbol", m_strCompareSymbol, def.m_strCompareSymbol);
+    } catch (CException* pException) {
+        pException->Delete();
+        CMuLogMgr::WriteLog("MainChartParam", "Load", "a setting could not be read");
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,125 @@
+#include "charts/settings/MainChartParam.h"
+
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Loads a "Main" element of the given attributes at a document version.
+MainChartParam LoadMain(LPCTSTR lpszXml, UINT nVersion, BOOL* pResult = nullptr)
+{
+    CXmlDoc doc;
+    EXPECT_TRUE(doc.LoadString(lpszXml));
+    IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
+    MainChartParam param;
+    const BOOL bResult = param.Load(pSet, nVersion, MainChartParam());
+    pSet->Release();
+    if (pResult != nullptr)
+        *pResult = bResult;
+    return param;
+}
+
+} // namespace
+
+TEST(MainChartParamTest, DefaultsSwitchOnTheFirstFourAverages)
+{
+    const MainChartParam param;
+    const int periods[6] = {5, 22, 65, 130, 200, 260};
+    for (int i = 0; i < MainChartParam::MA_COUNT; ++i) {
+        EXPECT_EQ(param.IsMAShown(i), i < 4 ? TRUE : FALSE) << i;
+        EXPECT_EQ(param.GetMAPeriod(i), periods[i]) << i;
+        EXPECT_EQ(param.GetMACalcType(i), 0) << i;
+        EXPECT_EQ(param.GetMABasisType(i), 0) << i;
+    }
+    EXPECT_FALSE(param.IsMAChannelOn());
+    EXPECT_FALSE(param.IsBBandOn());
+    EXPECT_FALSE(param.IsAlligatorOn());
+    EXPECT_FALSE(param.IsSAROn());
+    EXPECT_FALSE(param.IsCDPOn());
+    EXPECT_FALSE(param.IsIKHOn());
+    const int channel[4] = {10, 3, 3, 1};
+    const int band[4] = {20, 200, 200, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(param.GetMAChannelParam(i), channel[i]);
+        EXPECT_EQ(param.GetBBandParam(i), band[i]);
+    }
+    EXPECT_EQ(param.GetSARParam(0), 2);
+    EXPECT_EQ(param.GetIKHParam(2), 44);
+    EXPECT_EQ(param.GetMAPeriod(6), -1);
+    EXPECT_EQ(param.GetBBandParam(-1), -1);
+}
+
+TEST(MainChartParamTest, RefusedValuesLeaveTheBlockAsItWas)
+{
+    MainChartParam param;
+    param.SetCoord(3);
+    param.SetMACalcType(0, 3);
+    param.SetMABasisType(0, 6);
+    param.SetMAPeriod(6, 99);
+    EXPECT_EQ(param, MainChartParam());
+    param.SetCoord(2);
+    param.SetMACalcType(0, 2);
+    EXPECT_EQ(param.GetCoord(), 2);
+    EXPECT_EQ(param.GetMACalcType(0), 2);
+}
+
+TEST(MainChartParamTest, BandWidthsOfOldDocumentsAreReadInHundredths)
+{
+    struct Case {
+        UINT nVersion;
+        int expected[4];
+    } cases[] = {
+        {107, {20, 200, 200, 1}},
+        {100, {20, 200, 200, 1}},
+        {108, {20, 2, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        BOOL bResult = FALSE;
+        const MainChartParam param = LoadMain("<Main bBBand=\"1\" BBand=\"20,2,2,1\"/>", c.nVersion, &bResult);
+        EXPECT_TRUE(bResult);
+        EXPECT_TRUE(param.IsBBandOn());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(param.GetBBandParam(i), c.expected[i]) << c.nVersion << " value " << i;
+    }
+}
+
+// The defaults are in hundredths already: an old document without bands
+// keeps them as they are.
+TEST(MainChartParamTest, OldDocumentWithoutBandsKeepsTheDefaultWidths)
+{
+    const MainChartParam param = LoadMain("<Main bMA=\"1,0,0,0,0,0\" MAChannel=\"12,4,5\"/>", 107);
+    EXPECT_EQ(param.GetBBandParam(1), 200);
+    EXPECT_EQ(param.GetBBandParam(2), 200);
+    EXPECT_TRUE(param.IsMAShown(0));
+    EXPECT_FALSE(param.IsMAShown(1));
+    // Three channel values are enough; the fourth keeps its default.
+    EXPECT_EQ(param.GetMAChannelParam(0), 12);
+    EXPECT_EQ(param.GetMAChannelParam(2), 5);
+    EXPECT_EQ(param.GetMAChannelParam(3), 1);
+}
+
+TEST(MainChartParamTest, UnreadableBandsOfAnOldDocumentKeepTheDefaults)
+{
+    const MainChartParam param = LoadMain("<Main bBBand=\"1\" BBand=\"20,x\"/>", 107);
+    EXPECT_EQ(param.GetBBandParam(0), 20);
+    EXPECT_EQ(param.GetBBandParam(1), 200);
+    EXPECT_EQ(param.GetBBandParam(2), 200);
+    MainChartParam missing;
+    EXPECT_FALSE(missing.Load(nullptr, 110, MainChartParam()));
+}
+
+TEST(MainChartParamTest, CompareSymbolCountsOnlyForTheCompareType)
+{
+    MainChartParam a;
+    MainChartParam b;
+    b.SetCompareSymbol("2330.TW");
+    EXPECT_EQ(a, b);
+    a.SetChartType(4);
+    b.SetChartType(4);
+    EXPECT_NE(a, b);
+    a.SetState(3);
+    EXPECT_EQ(a.GetChartType(), 5);
+    EXPECT_FALSE(a.HasMainChart());
+}
