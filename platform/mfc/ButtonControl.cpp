@@ -256,14 +256,9 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ButtonSt
     switch (message) {
     case WM_ERASEBKGND:
         return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = wParam != 0 ? reinterpret_cast<HDC>(wParam) : BeginPaint(hwnd, &ps);
-        Paint(hwnd, hdc, state, ODA_DRAWENTIRE);
-        if (wParam == 0)
-            EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, state, ODA_DRAWENTIRE); });
         return 0;
-    }
     case WM_PRINTCLIENT:
         Paint(hwnd, reinterpret_cast<HDC>(wParam), state, ODA_DRAWENTIRE);
         return 0;

@@ -388,14 +388,9 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ComboSta
         return 0;
     case WM_ERASEBKGND:
         return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = wParam != 0 ? reinterpret_cast<HDC>(wParam) : BeginPaint(hwnd, &ps);
-        PaintField(hwnd, hdc, state);
-        if (wParam == 0)
-            EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { PaintField(hwnd, hdc, state); });
         return 0;
-    }
     case WM_PRINTCLIENT:
         PaintField(hwnd, reinterpret_cast<HDC>(wParam), state);
         return 0;

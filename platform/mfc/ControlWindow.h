@@ -4,6 +4,7 @@
 
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/NotifyHeader.h"
+#include "platform/user/Paint.h"
 #include "platform/user/Window.h"
 
 #include <string>
@@ -30,6 +31,19 @@ int ZulScrolledTop(HWND hwnd, WPARAM wParam, int top, int page, int bottom);
 // Asks the parent (or ASKED) for the colours through MESSAGE, which sets them
 // into HDC; the brush to fill with.
 HBRUSH ZulControlColor(HWND hwnd, HDC hdc, UINT message, HWND asked = nullptr);
+// WM_PAINT of a control: PAINT draws into the DC given in WPARAM (WM_PAINT
+// sent with a DC, as WM_PRINTCLIENT does) or else between BeginPaint and EndPaint.
+template <class F> void ZulPaintControl(HWND hwnd, WPARAM wParam, F paint)
+{
+    if (wParam != 0) {
+        paint(reinterpret_cast<HDC>(wParam));
+        return;
+    }
+    PAINTSTRUCT ps;
+    paint(BeginPaint(hwnd, &ps));
+    EndPaint(hwnd, &ps);
+}
+
 // The font the control draws with: WM_SETFONT's, else the GUI font.
 HFONT ZulControlFont(HFONT font);
 

@@ -197,14 +197,9 @@ LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_ERASEBKGND:
         return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = wParam != 0 ? reinterpret_cast<HDC>(wParam) : BeginPaint(hwnd, &ps);
-        Paint(hwnd, hdc, *state);
-        if (wParam == 0)
-            EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
         return 0;
-    }
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(lParam) != 0)

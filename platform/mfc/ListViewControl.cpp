@@ -897,14 +897,9 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
         return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = wParam != 0 ? reinterpret_cast<HDC>(wParam) : BeginPaint(m_hwnd, &ps);
-        Paint(hdc);
-        if (wParam == 0)
-            EndPaint(m_hwnd, &ps);
+    case WM_PAINT:
+        ZulPaintControl(m_hwnd, wParam, [&](HDC hdc) { Paint(hdc); });
         return 0;
-    }
     case WM_SIZE:
     case WM_STYLECHANGED:
         Layout();

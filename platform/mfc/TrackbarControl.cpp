@@ -283,14 +283,9 @@ LRESULT CALLBACK TrackbarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_ERASEBKGND:
         return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = wParam != 0 ? reinterpret_cast<HDC>(wParam) : BeginPaint(hwnd, &ps);
-        Paint(hwnd, hdc, *state);
-        if (wParam == 0)
-            EndPaint(hwnd, &ps);
+    case WM_PAINT:
+        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
         return 0;
-    }
     case WM_PRINTCLIENT:
         Paint(hwnd, reinterpret_cast<HDC>(wParam), *state);
         return 0;
