@@ -61,9 +61,11 @@ void Serve(int fd, DWORD peerPid)
     CChannelFrame request;
     if (request.Read(fd, kRequestTimeoutMs)) {
         CChannelFrame reply;
-        server.handler(&request, peerPid, &reply);
+        std::function<void()> after = server.handler(&request, peerPid, &reply);
         if (!reply.Payload().empty())
             reply.Write(fd, kRequestTimeoutMs);
+        if (after)
+            after();
     }
     close(fd);
     --server.connections;

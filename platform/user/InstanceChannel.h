@@ -5,14 +5,15 @@
 
 #include "platform/user/ChannelFrame.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class CInstanceChannel {
 public:
     // Answers one request on a server thread; a reply left empty closes the
-    // connection without an answer.
-    typedef void (*HANDLER)(CChannelFrame* request, DWORD peerPid, CChannelFrame* reply);
+    // connection without an answer. What it returns runs once the reply is written.
+    typedef std::function<void()> (*HANDLER)(CChannelFrame* request, DWORD peerPid, CChannelFrame* reply);
 
     struct CPeer {
         DWORD pid;

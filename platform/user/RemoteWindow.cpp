@@ -133,7 +133,7 @@ void AnswerFind(CChannelFrame* request, CChannelFrame* reply)
     reply->PutU64(CInstanceChannel::InstanceId());
 }
 
-void AnswerMessage(CChannelFrame* request, BYTE kind, DWORD peerPid, CChannelFrame* reply)
+std::function<void()> AnswerMessage(CChannelFrame* request, BYTE kind, DWORD peerPid, CChannelFrame* reply)
 {
     ULONGLONG target = 0;
     ULONGLONG instance = 0;
@@ -151,17 +151,17 @@ void AnswerMessage(CChannelFrame* request, BYTE kind, DWORD peerPid, CChannelFra
         || !request->GetU64(&wParam) || !request->GetU64(&lParam) || !request->GetU32(&timeoutMs)
         || !request->GetU8(&hasData) || !request->GetU64(&dwData) || !request->GetBytes(&data)
         || !request->AtEnd())
-        return;
+        return {};
     HWND hwnd = instance == CInstanceChannel::InstanceId() ? LocalWindow(target) : nullptr;
     if (!hwnd) {
         Answer(reply, ERROR_INVALID_WINDOW_HANDLE, 0);
-        return;
+        return {};
     }
     COPYDATASTRUCT copy{};
     if (msg == WM_COPYDATA) {
         if (kind != kSend || !hasData) {
             Answer(reply, ERROR_INVALID_PARAMETER, 0);
-            return;
+            return {};
         }
         copy.dwData = static_cast<ULONG_PTR>(dwData);
         copy.cbData = static_cast<DWORD>(data.size());
@@ -173,54 +173,61 @@ void AnswerMessage(CChannelFrame* request, BYTE kind, DWORD peerPid, CChannelFra
     } else if (IsRegisteredMessage(msg)) {
         if (name.empty() || name.size() > kMaxNameLength || std::memchr(name.data(), 0, name.size())) {
             Answer(reply, ERROR_INVALID_PARAMETER, 0);
-            return;
+            return {};
         }
         msg = RegisterWindowMessage(name.c_str());
     } else if (msg > 0xFFFF || (msg < WM_USER && !IsPlainSystemMessage(msg))) {
         Answer(reply, ERROR_INVALID_PARAMETER, 0);
-        return;
+        return {};
     }
     if (msg == 0) {
         Answer(reply, ERROR_INVALID_PARAMETER, 0);
-        return;
+        return {};
     }
     WPARAM w = static_cast<WPARAM>(wParam);
     LPARAM l = static_cast<LPARAM>(lParam);
     if (kind == kPost) {
-        BOOL posted = PostMessage(hwnd, msg, w, l);
-        Answer(reply, posted ? ERROR_SUCCESS : GetLastError(), 0);
-        return;
+        // The post is answered before it is queued: the message may end this
+        // process before a later answer could be written.
+        if (!IsWindow(hwnd)) {
+            Answer(reply, ERROR_INVALID_WINDOW_HANDLE, 0);
+            return {};
+        }
+        Answer(reply, ERROR_SUCCESS, 0);
+        return [hwnd, msg, w, l] { PostMessage(hwnd, msg, w, l); };
     }
     if (timeoutMs != kNoTimeout) {
         DWORD_PTR result = 0;
         if (!SendMessageTimeout(hwnd, msg, w, l, SMTO_NORMAL, timeoutMs, &result)) {
             DWORD error = GetLastError();
             Answer(reply, error ? error : ERROR_TIMEOUT, 0);
-            return;
+            return {};
         }
         Answer(reply, ERROR_SUCCESS, static_cast<ULONGLONG>(result));
-        return;
+        return {};
     }
     SetLastError(ERROR_SUCCESS);
     LRESULT result = SendMessage(hwnd, msg, w, l);
     DWORD error = GetLastError();
     if (result == 0 && error == ERROR_INVALID_WINDOW_HANDLE) {
         Answer(reply, error, 0);
-        return;
+        return {};
     }
     Answer(reply, ERROR_SUCCESS, static_cast<ULONGLONG>(result));
+    return {};
 }
 
-void HandleRequest(CChannelFrame* request, DWORD peerPid, CChannelFrame* reply)
+std::function<void()> HandleRequest(CChannelFrame* request, DWORD peerPid, CChannelFrame* reply)
 {
     t_serving = true;
     BYTE kind = 0;
     if (!request->GetU8(&kind))
-        return;
+        return {};
+    if (kind == kSend || kind == kPost)
+        return AnswerMessage(request, kind, peerPid, reply);
     if (kind == kFind)
         AnswerFind(request, reply);
-    else if (kind == kSend || kind == kPost)
-        AnswerMessage(request, kind, peerPid, reply);
+    return {};
 }
 
 bool ReadAnswer(CChannelFrame* reply, DWORD* error, ULONGLONG* value)
