@@ -142,21 +142,25 @@ BOOL CToolBar::LoadToolBar(LPCTSTR lpszResourceName)
         std::fprintf(stderr, "CToolBar::LoadToolBar: no tool bar %s\n", ResourceNameText(lpszResourceName).GetString());
         return FALSE;
     }
-    auto* pData = static_cast<CToolBarData*>(::LockResource(::LoadResource(hInst, hRsrc)));
+    const auto* pBytes = static_cast<const BYTE*>(::LockResource(::LoadResource(hInst, hRsrc)));
     DWORD cbData = ::SizeofResource(hInst, hRsrc);
-    if (pData == nullptr || cbData < sizeof(CToolBarData) || pData->wVersion != 1
-        || cbData < sizeof(CToolBarData) + pData->wItemCount * sizeof(WORD)) {
+    CToolBarData header = {};
+    if (pBytes != nullptr && cbData >= sizeof(header))
+        std::memcpy(&header, pBytes, sizeof(header));
+    if (header.wVersion != 1 || cbData < sizeof(header) + header.wItemCount * sizeof(WORD)) {
         std::fprintf(stderr, "CToolBar::LoadToolBar: tool bar %s is not a version 1 record\n",
             ResourceNameText(lpszResourceName).GetString());
         return FALSE;
     }
-    std::vector<UINT> ids(pData->wItemCount);
-    for (size_t i = 0; i < ids.size(); ++i)
-        ids[i] = pData->items()[i];
+    std::vector<UINT> ids(header.wItemCount);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        WORD nID = 0;
+        std::memcpy(&nID, pBytes + sizeof(header) + i * sizeof(WORD), sizeof(nID));
+        ids[i] = nID;
+    }
     if (!SetButtons(ids.data(), static_cast<int>(ids.size())))
         return FALSE;
-    SetSizes(CSize(pData->wWidth + kImageMargin, pData->wHeight + kImageMargin),
-        CSize(pData->wWidth, pData->wHeight));
+    SetSizes(CSize(header.wWidth + kImageMargin, header.wHeight + kImageMargin), CSize(header.wWidth, header.wHeight));
     return LoadBitmap(lpszResourceName);
 }
 
@@ -495,6 +499,13 @@ HIMAGELIST CToolBar::GetDrawImageList() const
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
+    OnUpdateCmdUI(static_cast<CCmdTarget*>(pTarget), bDisableIfNoHndler);
+}
+
+void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget == nullptr)
+        return;
     CToolCmdUI state;
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(m_buttons.size());

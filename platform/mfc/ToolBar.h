@@ -37,7 +37,6 @@ struct CToolBarData {
     WORD wWidth;
     WORD wHeight;
     WORD wItemCount;
-    WORD* items() { return reinterpret_cast<WORD*>(this + 1); }
 };
 
 class CToolBar : public CControlBar {
@@ -88,6 +87,8 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // The same for a bar whose owner is no frame (a dialog's bars).
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
     // CBRS_TOOLTIPS turns the bar's tips on and off.
     void SetBarStyle(DWORD dwStyle) override;
     // A button is the tool of its command, with its rectangle; its text is asked for.

@@ -178,13 +178,14 @@ protected:
         PumpThroughThread();
     }
     // The middle of a button's image as the bar drew it.
-    COLORREF ImagePixel(int nIndex)
+    COLORREF ImagePixel(int nIndex) { return ImagePixel(m_bar, nIndex); }
+    static COLORREF ImagePixel(CToolBar& bar, int nIndex)
     {
         CRect rect;
-        m_bar.GetItemRect(nIndex, &rect);
-        HDC hdc = ::GetDC(m_bar.m_hWnd);
+        bar.GetItemRect(nIndex, &rect);
+        HDC hdc = ::GetDC(bar.m_hWnd);
         COLORREF clr = ::GetPixel(hdc, rect.left + 3 + 8, rect.top + 3 + 7);
-        ::ReleaseDC(m_bar.m_hWnd, hdc);
+        ::ReleaseDC(bar.m_hWnd, hdc);
         return clr;
     }
     CToolTipCtrl* Tip() const { return AfxGetModuleThreadState()->m_pToolTip; }
@@ -248,6 +249,23 @@ TEST_F(ToolBarTest, ALoadedBarDocksAtTheTopAndThePaneShrinksByItsHeight)
     EXPECT_LT(vert.cx, horz.cx);
     EXPECT_GE(vert.cy, 3 * 22 + rects[2].Width());
     EXPECT_EQ(m_bar.CalcDynamicLayout(-1, LM_HORZ | LM_HORZDOCK), horz);
+}
+
+TEST_F(ToolBarTest, ButtonTextsGrowEveryButtonAndTheBar)
+{
+    CRect before;
+    m_bar.GetItemRect(0, &before);
+    int cyBar = m_bar.CalcFixedLayout(TRUE, TRUE).cy;
+    ASSERT_TRUE(m_bar.SetButtonText(0, "粗體字"));
+    EXPECT_FALSE(m_bar.SetButtonText(2, "x"));
+    EXPECT_STREQ(m_bar.GetButtonText(0), "粗體字");
+    CRect after, other;
+    m_bar.GetItemRect(0, &after);
+    m_bar.GetItemRect(1, &other);
+    EXPECT_GT(after.Width(), before.Width());
+    EXPECT_GT(after.Height(), before.Height());
+    EXPECT_EQ(other.Size(), after.Size());
+    EXPECT_EQ(m_bar.CalcFixedLayout(TRUE, TRUE).cy - cyBar, after.Height() - before.Height());
 }
 
 TEST_F(ToolBarTest, AMissingResourceOrABadSizeFailsAndKeepsTheBar)
@@ -345,6 +363,65 @@ TEST_F(ToolBarTest, HoverShowsTheTipFromTheStringAndThePromptInTheStatusBar)
     MoveMouse(m_pane.m_hWnd, 50, 50);
     PumpThroughThread();
     EXPECT_STREQ(m_status.GetPaneText(0), "就緒");
+}
+
+// A bar in a window that is no frame, as dialogs hold theirs.
+class CHostWnd : public CWnd {
+public:
+    std::vector<UINT> m_commands;
+
+protected:
+    afx_msg void OnItalic() { m_commands.push_back(ID_ITALIC); }
+    afx_msg void OnUpdateBold(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHostWnd, CWnd)
+    ON_COMMAND(ID_ITALIC, OnItalic)
+    ON_UPDATE_COMMAND_UI(ID_BOLD, OnUpdateBold)
+END_MESSAGE_MAP()
+
+TEST_F(ToolBarTest, ABarOutsideAFrameServesItsOwnerWithTheOwnersImages)
+{
+    CHostWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 20, 20, 300, 200, nullptr, nullptr));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(&host, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS,
+        CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_STYLEBAR));
+    bar.MoveWindow(10, 10, 93, 30);
+
+    // Yellow images of the owner's in place of the bar's own.
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateBitmap(48, 15, 1, 32, nullptr));
+    CBitmap* pOld = dc.SelectObject(&strip);
+    dc.FillSolidRect(0, 0, 48, 15, RGB(255, 255, 0));
+    dc.SelectObject(pOld);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 15, ILC_COLOR24, 0, 4));
+    ASSERT_EQ(images.Add(&strip, static_cast<CBitmap*>(nullptr)), 0);
+    CImageList* pWell = bar.GetToolBarCtrl().SetImageList(&images);
+    ASSERT_NE(pWell, nullptr);
+    EXPECT_NE(pWell->m_hImageList, images.m_hImageList);
+    EXPECT_EQ(bar.GetToolBarCtrl().GetImageList()->m_hImageList, images.m_hImageList);
+
+    bar.OnUpdateCmdUI(&host, FALSE);
+    EXPECT_TRUE(bar.GetToolBarCtrl().IsButtonChecked(ID_BOLD));
+    PumpThroughThread();
+    EXPECT_EQ(ImagePixel(bar, 0), RGB(255, 255, 0));
+
+    CPoint pt;
+    CRect rect;
+    bar.GetItemRect(1, &rect);
+    pt = rect.CenterPoint();
+    Click(bar.m_hWnd, pt.x, pt.y);
+    PumpThroughThread();
+    EXPECT_EQ(host.m_commands, std::vector<UINT>{ID_ITALIC});
+    EXPECT_TRUE(m_pFrame->m_commands.empty());
+    bar.DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST(ToolBarResourceTest, ItemsThatAreNeitherButtonsNorSeparatorsFailTheFile)
