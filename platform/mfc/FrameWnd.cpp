@@ -453,7 +453,6 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 {
     UINT nIDLast = m_nIDLastMessage;
     auto nID = static_cast<UINT>(wParam);
-    m_bNoPopMessage = FALSE;
     if (CWnd* pBar = GetMessageBar()) {
         CString strMessage;
         if (lParam != 0)
@@ -499,8 +498,7 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU)
         m_nIDTracking = AFX_IDS_MDICHILD;
     else
         m_nIDTracking = nItemID;
-    if (m_nIDTracking != m_nIDLastMessage)
-        SetMessageText(m_nIDTracking);
+    // Shown when the menu's loop idles, not on every step through the items.
     m_bNoPopMessage = TRUE;
 }
 

@@ -112,7 +112,8 @@ protected:
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     // Prompts in the message bar and tips of the bars' buttons. A menu
-    // selection holds its prompt against the bars' fly-by pops until the menu closes.
+    // selection's prompt shows when the menu's loop or the thread idles, and
+    // holds against the bars' fly-by pops until the menu closes.
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);

@@ -1,4 +1,5 @@
 #include "platform/mfc.h"
+#include "platform/user/ModalLoop.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
@@ -77,9 +78,11 @@ protected:
         PumpUntilIdle();
     }
     CString Prompt() const { return m_status.GetPaneText(0); }
+    // A selection, then the menu's loop idles.
     void MenuSelect(UINT nID, UINT nFlags)
     {
         m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(nID, nFlags), 0);
+        m_pFrame->SendMessage(WM_ENTERIDLE, MSGF_MENU, 0);
     }
 
     zultest::CTempFolder m_folder;
@@ -114,8 +117,12 @@ TEST_F(FramePromptTest, AMenuSelectionShowsItsPromptAndClosingTheMenuTheIdleText
         EXPECT_STREQ(Prompt(), c.prompt) << c.nID;
     }
 
+    // Without the menu's idle the thread's idle round shows the prompt.
+    m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_SAVE, MF_HILITE), 0);
+    EXPECT_STREQ(Prompt(), "");
+    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_STREQ(Prompt(), "儲存版面");
     // While the menu is open the bars' fly-by cannot pop the prompt.
-    MenuSelect(ID_FILE_SAVE, MF_HILITE);
     m_pFrame->SendMessage(WM_POPMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     EXPECT_STREQ(Prompt(), "儲存版面");
     MenuSelect(0, 0xFFFF);
