@@ -1,5 +1,6 @@
 #include "platform/mfc/FrameWnd.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/ControlBar.h"
@@ -12,10 +13,8 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/res/Resources.h"
-#include "platform/user/Messages.h"
-
-#include "platform/core/CodePage.h"
 #include "platform/user/Menu.h"
+#include "platform/user/Messages.h"
 #include "platform/user/ModalLoop.h"
 
 #include <algorithm>

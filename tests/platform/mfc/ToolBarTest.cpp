@@ -320,6 +320,7 @@ TEST_F(ToolBarTest, UpdateHandlersDisableAndCheckButtonsWhenTheThreadIdles)
     ClickButton(1);
     EXPECT_TRUE(m_pFrame->m_commands.empty());
     EXPECT_EQ(m_bar.GetButtonStyle(1) & TBBS_PRESSED, 0u);
+    EXPECT_FALSE(SaveWindowPng(m_bar.m_hWnd, "ToolBar").empty());
 
     // Enabled again on the next round.
     m_pFrame->m_bItalicAllowed = TRUE;
