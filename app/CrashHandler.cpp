@@ -159,13 +159,22 @@ void WriteRegisters(int fd, const void* pContext)
 }
 
 // One line a frame: code address, frame address, then the symbol with its
-// displacement when the symbol tables name it. Local unwinding reads only
-// memory already mapped, so it is safe on the signal's stack.
-void WriteCallStack(int fd)
+// displacement when the symbol tables name it. With the signal's context the
+// walk starts at the faulting instruction; without one, here. Local unwinding
+// reads only memory already mapped, so it is safe on the signal's stack.
+void WriteCallStack(int fd, const void* pContext)
 {
     unw_context_t context;
     unw_cursor_t cursor;
-    if (::unw_getcontext(&context) != 0 || ::unw_init_local(&cursor, &context) != 0)
+    bool bReady = false;
+#if defined(__x86_64__)
+    // Here the unwinder's context is the signal's ucontext_t.
+    if (pContext != nullptr) {
+        std::memcpy(&context, pContext, sizeof(context));
+        bReady = ::unw_init_local2(&cursor, &context, UNW_INIT_SIGNAL_FRAME) == 0;
+    }
+#endif
+    if (!bReady && (::unw_getcontext(&context) != 0 || ::unw_init_local(&cursor, &context) != 0))
         return;
     CLine line;
     char szName[256];
@@ -323,7 +332,7 @@ BOOL WriteCrashReport(LPCTSTR lpszReporter, int nSignal, const siginfo_t* pInfo,
     line.Flush(fd);
     line.Add("Address           Frame             Function            SourceFile");
     line.Flush(fd);
-    WriteCallStack(fd);
+    WriteCallStack(fd, pContext);
     line.Flush(fd);
     ::close(fd);
     s_writing.clear();
