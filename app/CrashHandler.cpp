@@ -2,7 +2,9 @@
 
 #include "platform/core/PathMap.h"
 
-#include <execinfo.h>
+#define UNW_LOCAL_ONLY
+#include <libunwind.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <ucontext.h>
@@ -22,7 +24,8 @@ long s_lUtcOffset = 0;
 std::atomic<bool> s_bInstalled {false};
 std::atomic_flag s_writing = ATOMIC_FLAG_INIT;
 const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-const size_t kAltStackSize = 64 * 1024;
+const size_t kAltStackSize = 256 * 1024;
+const int kMaxFrames = 64;
 
 // A line built in a fixed buffer.
 struct CLine {
@@ -105,6 +108,14 @@ const char* CodeName(int nSignal, int nCode, unsigned& uCode)
     }
 }
 
+int HexDigits(unsigned long long v)
+{
+    int n = 1;
+    while ((v >>= 4) != 0)
+        ++n;
+    return n;
+}
+
 void BuildReportPath(char* pszPath, size_t nSize)
 {
     time_t now = ::time(nullptr) + s_lUtcOffset;
@@ -145,6 +156,48 @@ void WriteRegisters(int fd, const void* pContext)
     (void)fd;
     (void)pContext;
 #endif
+}
+
+// One line a frame: code address, frame address, then the symbol with its
+// displacement when the symbol tables name it. With the signal's context the
+// walk starts at the faulting instruction; without one, here. Local unwinding
+// reads only memory already mapped, so it is safe on the signal's stack.
+void WriteCallStack(int fd, const void* pContext)
+{
+    unw_context_t context;
+    unw_cursor_t cursor;
+    bool bReady = false;
+#if defined(__x86_64__)
+    // Here the unwinder's context is the signal's ucontext_t.
+    if (pContext != nullptr) {
+        std::memcpy(&context, pContext, sizeof(context));
+        bReady = ::unw_init_local2(&cursor, &context, UNW_INIT_SIGNAL_FRAME) == 0;
+    }
+#endif
+    if (!bReady && (::unw_getcontext(&context) != 0 || ::unw_init_local(&cursor, &context) != 0))
+        return;
+    CLine line;
+    char szName[256];
+    for (int nFrame = 0; nFrame < kMaxFrames; ++nFrame) {
+        unw_word_t ip = 0;
+        unw_word_t sp = 0;
+        if (::unw_get_reg(&cursor, UNW_REG_IP, &ip) != 0 || ip == 0)
+            break;
+        ::unw_get_reg(&cursor, UNW_REG_SP, &sp);
+        line.Hex(ip, 16);
+        line.Add("  ");
+        line.Hex(sp, 16);
+        line.Add("  ");
+        unw_word_t offset = 0;
+        if (::unw_get_proc_name(&cursor, szName, sizeof(szName), &offset) == 0) {
+            line.Add(szName);
+            line.Add("+");
+            line.Hex(offset, HexDigits(offset));
+        }
+        line.Flush(fd);
+        if (::unw_step(&cursor) <= 0)
+            break;
+    }
 }
 
 void CrashSignalHandler(int nSignal, siginfo_t* pInfo, void* pContext)
@@ -205,9 +258,12 @@ BOOL InstallCrashHandler()
     struct tm local = {};
     ::localtime_r(&now, &local);
     s_lUtcOffset = local.tm_gmtoff;
-    // The first backtrace loads its unwinder; the handler must not be the one.
-    void* frames[4];
-    ::backtrace(frames, 4);
+    // The first walk sets up the unwinder's caches; the handler must not be the one.
+    unw_context_t context;
+    unw_cursor_t cursor;
+    if (::unw_getcontext(&context) == 0 && ::unw_init_local(&cursor, &context) == 0)
+        while (::unw_step(&cursor) > 0) {
+        }
     static char* s_pAltStack = new char[kAltStackSize];
     stack_t altStack = {};
     altStack.ss_sp = s_pAltStack;
@@ -274,9 +330,9 @@ BOOL WriteCrashReport(LPCTSTR lpszReporter, int nSignal, const siginfo_t* pInfo,
     line.Flush(fd);
     line.Add("Call stack:");
     line.Flush(fd);
-    void* frames[64];
-    int nFrames = ::backtrace(frames, 64);
-    ::backtrace_symbols_fd(frames, nFrames, fd);
+    line.Add("Address           Frame             Function            SourceFile");
+    line.Flush(fd);
+    WriteCallStack(fd, pContext);
     line.Flush(fd);
     ::close(fd);
     s_writing.clear();

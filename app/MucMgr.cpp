@@ -13,6 +13,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/user/WindowSystem.h"
 #include "servers/LoginServerConfig.h"
 #include "trade/TradeServiceStatusDlg.h"
 
@@ -227,6 +228,9 @@ void CMucMgr::ShowSplash(BOOL bClosing, BOOL bUnused)
         rcText.SetRect(x, y, x + 220, y + 20);
         strText = LoadResString(37194);
     }
+    // The window system starts on the first thread that makes a window
+    // class; that must be the main thread, not the splash thread.
+    ZulEnsureWindowSystem();
     m_pSplash = new CSplashThread;
     if (!m_pSplash->CreateThread(CREATE_SUSPENDED)) {
         delete m_pSplash;

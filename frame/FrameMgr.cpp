@@ -15,6 +15,8 @@ namespace {
 const CMULog s_log;
 const UINT_PTR kHeartbeatTimer = 4;
 const char kShellCmdPrefix[] = "ShellCmd:";
+const UINT kProgramIcon = 6688;
+const UINT kAppTitle = 0xE000;
 
 void ServerClockTick(WPARAM, LPARAM) {}
 
@@ -188,10 +190,15 @@ void CFrameMgr::StopServerClock()
     m_bClockRunning = FALSE;
 }
 
-// The tray icon comes with the notification subsystem.
 BOOL CFrameMgr::CreateTrayIcon()
 {
-    return FALSE;
+    if (m_trayIcon.GetSafeHwnd() != NULL)
+        return TRUE;
+    if (!m_trayIcon.Create(LoadResString(kAppTitle), this, kProgramIcon)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::CreateTrayIcon() - the notification icon cannot be created");
+        return FALSE;
+    }
+    return TRUE;
 }
 
 int CFrameMgr::SetPendingDialog(CObject* pObject)
@@ -207,9 +214,13 @@ int CFrameMgr::SetPendingDialog(CObject* pObject)
     return nResult;
 }
 
+// The trade service's start message is an HTML text for the start message
+// window; while the manager has no such window the message is not shown.
 int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
 {
-    return 0;
+    s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::ShowStartMessage() - no start message window for %s",
+        lpszServiceID != NULL ? lpszServiceID : "");
+    return FALSE;
 }
 
 void CFrameMgr::UpgradeInstall(LPCTSTR lpszSetupPath)
@@ -252,6 +263,8 @@ void CFrameMgr::OnClose()
 void CFrameMgr::OnDestroy()
 {
     KillTimer(kHeartbeatTimer);
+    if (m_trayIcon.GetSafeHwnd() != NULL)
+        m_trayIcon.DestroyWindow();
     MucTerm(GetMuApp(), this);
     CWnd::OnDestroy();
 }

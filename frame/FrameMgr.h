@@ -2,6 +2,7 @@
 // windows, answers a second start of the program and runs the heartbeat.
 #pragma once
 
+#include "platform/kit.h"
 #include "platform/mfc.h"
 
 #include <vector>
@@ -44,7 +45,9 @@ public:
     const CStringArray& GetAppList() const { return m_appList; }
     BOOL StartServerClock();
     void StopServerClock();
+    // The program icon of the notification area, until the manager closes.
     BOOL CreateTrayIcon();
+    const CXTTrayIcon& GetTrayIcon() const { return m_trayIcon; }
     int SetPendingDialog(CObject* pObject);
     int ShowStartMessage(LPCTSTR lpszServiceID);
     void UpgradeInstall(LPCTSTR lpszSetupPath);
@@ -80,6 +83,7 @@ private:
     CObject* m_pPendingDialog;
     CString m_strLaunchToken;
     CString m_strLastShellText;
+    CXTTrayIcon m_trayIcon;
 };
 
 // The program's message box with MB_TOPMOST; owner the window or else the

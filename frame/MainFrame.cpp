@@ -5,8 +5,10 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
+#include "outside/MULog/MULog.h"
 
 namespace {
+const CMULog s_log;
 int s_nMonitors = 0;
 
 BOOL CALLBACK CountMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
@@ -16,22 +18,73 @@ BOOL CALLBACK CountMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
 }
 }
 
-BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
+    ON_WM_CREATE()
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : m_pColorSet(NULL), m_nDisplayMode(0), m_nIndex(0), m_lIdleSteps(0) {}
+CMainFrame::CMainFrame()
+    : m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_lIdleSteps(0)
+{
+}
 
 CMainFrame::~CMainFrame() {}
 
 BOOL CMainFrame::CreateMain(int nIndex, LPCTSTR lpszTitle)
 {
-    m_nIndex = nIndex;
+    m_nFrameIndex = nIndex;
     m_ownColorSet = std::make_unique<CColorSet>();
     GetAppPaths()->LoadDefaultColorSet(m_ownColorSet.get());
     m_pColorSet = m_ownColorSet.get();
     CRect rect(40 + 24 * nIndex, 40 + 24 * nIndex, 1064 + 24 * nIndex, 808 + 24 * nIndex);
     return Create(NULL, lpszTitle, WS_OVERLAPPEDWINDOW, rect);
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CXTPMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    static const UINT kIndicators[] = {ID_SEPARATOR};
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)
+        || !m_wndStatusBar.SetIndicators(kIndicators, 1)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
+        return -1;
+    }
+    return 0;
+}
+
+CXTPStatusBar* CMainFrame::GetStatusBar()
+{
+    return m_wndStatusBar.GetSafeHwnd() != NULL ? &m_wndStatusBar : NULL;
+}
+
+int CMainFrame::GetActiveChildID() const
+{
+    if (m_hWndMDIClient == NULL || MDIGetActive() == NULL)
+        return -1;
+    return m_nActiveChildID;
+}
+
+BOOL CMainFrame::GetActivePageInfo(CString& strAddress, CString& strTitle, CString& strError)
+{
+    strError = "Unknown";
+    CMDIChildWnd* pChild = m_hWndMDIClient != NULL ? MDIGetActive() : NULL;
+    if (pChild == NULL || pChild->GetActiveDocument() == NULL)
+        return FALSE;
+    // A document that is no page document has no page address.
+    strAddress.Empty();
+    strTitle.Empty();
+    strError.Empty();
+    return FALSE;
+}
+
+// The home list comes with the frame manager's menu data; without it both stay empty.
+void CMainFrame::GetDefaultHomePage(int nSlot, CString& strAddress, CString& strTitle)
+{
+    strAddress.Empty();
+    strTitle.Empty();
 }
 
 void CMainFrame::OnIdleStep(LONG lCount)
@@ -76,7 +129,7 @@ void CMainFrame::OnClose()
         pFrameMgr->CloseAll();
         return;
     }
-    CFrameWnd::OnClose();
+    CXTPMDIFrameWnd::OnClose();
 }
 
 void CMainFrame::PostNcDestroy()

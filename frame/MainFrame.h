@@ -1,14 +1,17 @@
-// A main window of the terminal, titled with the display name of the
-// version record and owning the colour set of its windows.
+// A main window of the terminal: the MDI frame whose children are the pages,
+// titled with the display name of the version record and owning the colour
+// set of its windows.
 #pragma once
 
+#include "platform/kit.h"
 #include "platform/mfc.h"
 
 #include <memory>
 
 class CColorSet;
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CXTPMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -23,8 +26,20 @@ public:
     CColorSet* GetColorSet() const { return m_pColorSet; }
     void SetColorSet(CColorSet* pColorSet) { m_pColorSet = pColorSet; }
     BOOL LookupSymbolPage(LPCTSTR lpszSymbol, CString& strPage);
-    BOOL IsBorderlessFullScreen() const { return m_nDisplayMode == 2; }
-    int GetIndex() const { return m_nIndex; }
+    BOOL IsBorderlessFullScreen() const { return m_nDispMode == 2; }
+    int GetIndex() const { return m_nFrameIndex; }
+
+    // NULL until the window has made its status bar.
+    CXTPStatusBar* GetStatusBar();
+    // The child id of the active page frame, -1 while no child frame is active.
+    int GetActiveChildID() const;
+    // Set by a child frame as it becomes the active one.
+    void SetActiveChildID(int nID) { m_nActiveChildID = nID; }
+    // The address and title of the active page; FALSE with the reason in
+    // strError when it has none that can be recorded.
+    BOOL GetActivePageInfo(CString& strAddress, CString& strTitle, CString& strError);
+    // The home page of slot nSlot of the menu's home list; both empty without one.
+    void GetDefaultHomePage(int nSlot, CString& strAddress, CString& strTitle);
 
     // The display monitors, enumerated at start-up.
     static BOOL EnumMonitors();
@@ -32,14 +47,17 @@ public:
 
 protected:
     void PostNcDestroy() override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
     DECLARE_MESSAGE_MAP()
 
 private:
     std::unique_ptr<CColorSet> m_ownColorSet;
     CColorSet* m_pColorSet;
-    int m_nDisplayMode;
-    int m_nIndex;
+    CXTPStatusBar m_wndStatusBar;
+    int m_nDispMode;
+    int m_nFrameIndex;
+    int m_nActiveChildID;
     LONG m_lIdleSteps;
     CString m_strLastAddress;
 };

@@ -3,7 +3,11 @@
 #include "platform/kernel/Sync.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -29,13 +33,65 @@ DWORD NewThreadId()
     return next.fetch_add(1);
 }
 
+// A thread we started is signalled only once it is gone entirely: after its
+// thread-local objects and the libraries' per-thread data (Qt's font cache,
+// for one) are destroyed, as Windows signals a thread after its DLLs' thread
+// detach. Otherwise a waiter that goes on to end the process races those
+// destructors. The reaper joins each ended thread, then signals its object.
+class CThreadReaper {
+public:
+    static CThreadReaper& Instance()
+    {
+        static CThreadReaper& reaper = *new CThreadReaper;
+        return reaper;
+    }
+
+    void Add(pthread_t thread, std::shared_ptr<CThreadObject> object, DWORD exitCode)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_ended.push_back({thread, std::move(object), exitCode});
+        }
+        m_ready.notify_one();
+    }
+
+private:
+    struct CEnded {
+        pthread_t thread;
+        std::shared_ptr<CThreadObject> object;
+        DWORD exitCode;
+    };
+
+    CThreadReaper() { std::thread([this] { Run(); }).detach(); }
+
+    [[noreturn]] void Run()
+    {
+        for (;;) {
+            CEnded ended;
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                m_ready.wait(lock, [this] { return !m_ended.empty(); });
+                ended = std::move(m_ended.front());
+                m_ended.pop_front();
+            }
+            pthread_join(ended.thread, nullptr);
+            ended.object->SignalExit(ended.exitCode);
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_ready;
+    std::deque<CEnded> m_ended;
+};
+
 // What a thread knows about itself. Its destructor ends threads we did not
-// start; ours end in ThreadMain, before their handle is signalled.
+// start; ours end in ThreadMain, and the reaper signals their handle.
 struct CThreadRecord {
     DWORD id = 0;
     std::shared_ptr<CThreadObject> object;
     DWORD exitCode = 0;
     bool ended = false;
+    bool started = false;
 
     void End()
     {
@@ -44,7 +100,11 @@ struct CThreadRecord {
         ended = true;
         if (id != 0)
             AbandonMutexesOwnedBy(id);
-        if (object)
+        if (!object)
+            return;
+        if (started)
+            CThreadReaper::Instance().Add(pthread_self(), std::move(object), exitCode);
+        else
             object->SignalExit(exitCode);
     }
 
@@ -62,6 +122,7 @@ void* ThreadMain(void* argument)
     std::unique_ptr<std::shared_ptr<CThreadObject>> start(static_cast<std::shared_ptr<CThreadObject>*>(argument));
     t_thread.id = (*start)->m_id;
     t_thread.object = std::move(*start);
+    t_thread.started = true;
     start.reset();
     // Runs also when ExitThread unwinds the thread.
     CThreadEnd end;
@@ -74,7 +135,8 @@ bool StartThread(const std::shared_ptr<CThreadObject>& object)
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0)
         return false;
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    // Joinable: the reaper joins it before its handle is signalled.
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_JOINABLE);
     size_t defaultSize = 0;
     pthread_attr_getstacksize(&attributes, &defaultSize);
     if (object->m_stackSize > defaultSize) {

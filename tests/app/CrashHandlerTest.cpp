@@ -39,7 +39,11 @@ TEST(CrashHandlerTest, AFatalSignalLeavesAReportAndEndsTheProcess)
     std::string report = text.str();
     EXPECT_NE(report.find("Exception from [ExceptionLogger]"), std::string::npos);
     EXPECT_NE(report.find("Exception code: C0000005 ACCESS_VIOLATION"), std::string::npos);
-    EXPECT_NE(report.find("Call stack:"), std::string::npos);
+    // The walk starts where the signal came from, not in the handler.
+    size_t nStack = report.find("Call stack:");
+    ASSERT_NE(nStack, std::string::npos);
+    EXPECT_NE(report.find("crasher_ChildMain", nStack), std::string::npos) << report;
+    EXPECT_EQ(report.find("CrashSignalHandler", nStack), std::string::npos) << report;
     struct stat info = {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

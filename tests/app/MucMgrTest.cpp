@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -169,6 +170,46 @@ TEST_F(MucMgrTest, FailedInitPreShowsItsBoxStopsThePassAndEndsTheThread)
     EXPECT_NE(styles[0] & MB_SYSTEMMODAL, 0u);
     EXPECT_NE(styles[0] & MB_ICONHAND, 0u);
     m_mgr.Term();
+}
+
+// What a module thread leaves for its end (a library's per-thread cache)
+// is gone by the time Term returns, so nothing outlives the manager.
+std::atomic<bool> s_threadDataGone {false};
+
+struct CSlowThreadData {
+    bool touched = false;
+    ~CSlowThreadData()
+    {
+        if (!touched)
+            return;
+        ::Sleep(100);
+        s_threadDataGone = true;
+    }
+};
+
+thread_local CSlowThreadData t_threadData;
+
+class CThreadDataModule : public CFakeModule {
+public:
+    using CFakeModule::CFakeModule;
+    BOOL TermPos() override
+    {
+        t_threadData.touched = true;
+        return CFakeModule::TermPos();
+    }
+};
+
+TEST_F(MucMgrTest, TermReturnsOnlyOnceTheModuleThreadIsGone)
+{
+    CThreadDataModule module("a", m_trace);
+    m_mgr.ClearModules();
+    m_mgr.AddModule(&module);
+    s_threadDataGone = false;
+
+    ASSERT_TRUE(m_mgr.StartModuleThread());
+    m_mgr.Term();
+    EXPECT_TRUE(s_threadDataGone);
+    EXPECT_FALSE(m_mgr.IsModuleThreadRunning());
 }
 
 TEST_F(MucMgrTest, ModulesRegisterInTheFixedOrder)

@@ -1,0 +1,73 @@
+#include "frame/MainFrame.h"
+#include "platform/mfc.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainFrameTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
+        m_hWndFrame = m_pFrame->GetSafeHwnd();
+        m_pFrame->ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        // The frame deletes itself with its window.
+        if (::IsWindow(m_hWndFrame))
+            m_pFrame->DestroyWindow();
+        CHeadlessDesktop::TearDown();
+    }
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+};
+
+TEST_F(MainFrameTest, IsAnMdiFrameWithItsClientAboveTheStatusBar)
+{
+    EXPECT_TRUE(m_pFrame->IsKindOf(RUNTIME_CLASS(CXTPMDIFrameWnd)));
+    ASSERT_NE(m_pFrame->m_hWndMDIClient, nullptr);
+    EXPECT_EQ(::GetParent(m_pFrame->m_hWndMDIClient), m_pFrame->GetSafeHwnd());
+    CXTPStatusBar* pBar = m_pFrame->GetStatusBar();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->GetDlgCtrlID(), AFX_IDW_STATUS_BAR);
+
+    CRect client, mdi, bar;
+    m_pFrame->GetClientRect(&client);
+    ::GetWindowRect(m_pFrame->m_hWndMDIClient, &mdi);
+    pBar->GetWindowRect(&bar);
+    m_pFrame->ScreenToClient(&mdi);
+    m_pFrame->ScreenToClient(&bar);
+    EXPECT_EQ(bar.bottom, client.bottom);
+    EXPECT_EQ(mdi.bottom, bar.top);
+    EXPECT_GT(mdi.Height(), 0);
+}
+
+TEST_F(MainFrameTest, ActiveChildAndPageInfoFollowTheMdiChildren)
+{
+    CString strAddress = "x", strTitle = "y", strError;
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), -1);
+    EXPECT_FALSE(m_pFrame->GetActivePageInfo(strAddress, strTitle, strError));
+    EXPECT_EQ(strError, "Unknown");
+
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(NULL, "Page", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+        m_pFrame));
+    m_pFrame->MDIActivate(pChild);
+    m_pFrame->SetActiveChildID(2);
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 2);
+    // A child without a document has no page to report.
+    EXPECT_FALSE(m_pFrame->GetActivePageInfo(strAddress, strTitle, strError));
+    EXPECT_EQ(strError, "Unknown");
+
+    pChild->DestroyWindow();
+    PumpUntilIdle();
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), -1);
+}
+
+} // namespace
