@@ -114,15 +114,23 @@ CString CAppPaths::ConfigBaseName(LPCTSTR lpszSuffix) const
     return strName;
 }
 
+// The document beside the program, else the install's shipped copy; the
+// shipped copy is read-only data, never set aside.
 BOOL CAppPaths::LoadMainConfigXml(CXmlDoc& doc)
 {
     CString strName = ConfigBaseName(".xml");
     CString strFile = m_strRoot + "\\" + strName;
+    auto loadFile = [&]() -> BOOL {
+        if (::GetFileAttributes(strFile) != INVALID_FILE_ATTRIBUTES)
+            return LoadXmlFile(doc, strFile);
+        CString strShipped = ZulFindInstallFileWindows(strName);
+        return !strShipped.IsEmpty() && doc.LoadFile(strShipped) ? TRUE : FALSE;
+    };
     CmuApp* pApp = GetMuApp();
     CString strLang = pApp != NULL ? pApp->GetLangCode() : CString();
     if (!strLang.IsEmpty() && strLang != "TW")
-        return LoadXmlResource(doc, strName) || LoadXmlFile(doc, strFile);
-    return LoadXmlFile(doc, strFile) || LoadXmlResource(doc, strName);
+        return LoadXmlResource(doc, strName) || loadFile();
+    return loadFile() || LoadXmlResource(doc, strName);
 }
 
 BOOL CAppPaths::LoadHtmlMenuXml(CXmlDoc& doc)

@@ -29,6 +29,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageUrl.h"
+#include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/SystemInfo.h"
@@ -106,6 +107,33 @@ CString HeaderSafe(const CString& strValue)
     strSafe.Remove('\r');
     strSafe.Remove('\n');
     return strSafe;
+}
+
+// Where the HTML server's host ends in the address, -1 when the address is
+// not on that host. The host must be the address's own, right after the
+// scheme, so that a query or a look-alike host naming it does not count.
+int HtmlHostEnd(const CString& strUrl, const CString& strHost)
+{
+    int nSep = strUrl.Find("://");
+    if (strHost.IsEmpty() || nSep <= 0)
+        return -1;
+    int nStart = nSep + 3;
+    if (strUrl.Mid(nStart, strHost.GetLength()).CompareNoCase(strHost) != 0)
+        return -1;
+    int nEnd = nStart + strHost.GetLength();
+    char chNext = nEnd < strUrl.GetLength() ? strUrl[nEnd] : '\0';
+    if (chNext != '\0' && chNext != '/' && chNext != '?' && chNext != '#' && chNext != ':')
+        return -1;
+    return nEnd;
+}
+
+// A cookie goes on the site without an expiry date, so it lives for the
+// session only; its value is made header-safe like the header lines.
+void SetSiteCookie(const CString& strSite, LPCTSTR lpszName, const CString& strValue)
+{
+    if (!::InternetSetCookie(strSite, lpszName, HeaderSafe(strValue)))
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::BuildPageHeaders() - InternetSetCookie %s failed, error %lu",
+            lpszName, static_cast<unsigned long>(::GetLastError()));
 }
 
 // The real-time counterpart of an exchange id (login info 28), 0 for none.
@@ -850,19 +878,21 @@ int CmuApp::IsQuoteAPIOn()
     return static_cast<int>(::GetPrivateProfileInt("RT", "QuoteAPI", 0, GetMuIniPath()));
 }
 
-// The login values in these headers belong to the HTML server alone: the
-// block is built only for addresses on that host.
+// The login values in these headers and cookies belong to the HTML server
+// alone: the block is built only for addresses on that host.
 BOOL CmuApp::BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders)
 {
     CString strUrl = lpszUrl != NULL ? lpszUrl : "";
     CStockMgr* pStockMgr = GetStockMgr();
     CString strHost = pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString();
-    if (strHost.IsEmpty() || strUrl.Find(strHost) < 0)
+    int nHostEnd = HtmlHostEnd(strUrl, strHost);
+    if (nHostEnd < 0)
         return FALSE;
     char szCookie[1024] = {};
     char szUser[1024] = {};
     if (!MUSGetUserInfo(4, szCookie, "", sizeof(szCookie)) || !MUSGetUserInfo(16, szUser, "", sizeof(szUser)))
         return FALSE;
+    CString strSite = ExpandMacros(strUrl.Left(nHostEnd));
     CString strGroup;
     CString strUpper = strUrl;
     strUpper.MakeUpper();
@@ -879,13 +909,23 @@ BOOL CmuApp::BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders)
     }
     strHeaders.Format("ZulGroup: %s\r\nHELPTREE: 1\r\nZN-COOKIE: %s\r\nZULUser: %s\r\n", HeaderSafe(strGroup),
         HeaderSafe(szCookie), HeaderSafe(szUser));
+    SetSiteCookie(strSite, "HELPTREE", "1");
+    SetSiteCookie(strSite, "ZN_COOKIE", szCookie);
+    if (!strGroup.IsEmpty())
+        SetSiteCookie(strSite, "ZulGroup", strGroup);
+    SetSiteCookie(strSite, "ZULUser", szUser);
     CString strFullId = TrimmedUserInfo(9);
-    if (!strFullId.IsEmpty())
+    if (!strFullId.IsEmpty()) {
         strHeaders.AppendFormat("ZULUser2: %s\r\n", HeaderSafe(strFullId));
+        SetSiteCookie(strSite, "ZULUser", strFullId);
+    }
     strHeaders.AppendFormat("FullAppVersion: %s\r\n", HeaderSafe(m_strFullVersion));
+    SetSiteCookie(strSite, "FullAppVersion", m_strFullVersion);
     CString strInit = TrimmedExtra("ZNInitString");
-    if (!strInit.IsEmpty())
+    if (!strInit.IsEmpty()) {
         strHeaders.AppendFormat("ZNInitString: %s\r\n", HeaderSafe(strInit));
+        SetSiteCookie(strSite, "ZNInitString", strInit);
+    }
     CStringArray codes;
     SplitDropEmpty(TrimmedExtra("Features"), ';', codes);
     CString strFeatures;
@@ -897,10 +937,12 @@ BOOL CmuApp::BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders)
             strFeatures += (codes[i] == "QV09" ? CString("QV10") : codes[i]) + "@";
     }
     strHeaders.AppendFormat("Features: %s\r\n", HeaderSafe(strFeatures));
+    SetSiteCookie(strSite, "Features", strFeatures);
     CString strDataSet = GetUserRegConfig()->LoadString("Settings", "DataSet", "");
     if (strDataSet.IsEmpty())
         strDataSet = LoadResString(10018);
     strHeaders.AppendFormat("DataSet: %s\r\n", HeaderSafe(strDataSet));
+    SetSiteCookie(strSite, "DataSet", strDataSet);
     return TRUE;
 }
 
@@ -1007,9 +1049,32 @@ CString CmuApp::GetCustomSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)
     return ExpandMacros(strUrl, lpszSymbol);
 }
 
+// The first choice may be a page of the symbol page map: then the first main
+// window's own page for the symbol takes its place.
 CString CmuApp::GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)
 {
-    return CString();
+    CString strFull = lpszSymbol != NULL ? lpszSymbol : "";
+    CString strSymbol = strFull;
+    int nBar = strSymbol.Find('|');
+    if (nBar >= 0)
+        strSymbol = strSymbol.Left(nBar);
+    if (CStockMgr* pStockMgr = GetStockMgr()) {
+        pStockMgr->SetKeyValue(110, strSymbol);
+        pStockMgr->SetKeyValue(111, strSymbol);
+    }
+    CZULXML* pXml = GetZULXML();
+    CString strUrl;
+    if (nWhich == 0) {
+        pXml->GetUrlItem(0, strUrl);
+        CMainFrame* pFrame = GetMainFrameOf(NULL);
+        CString strPage;
+        if (pFrame != NULL && pXml->GetSymbolPageMap()->IsSpecialPage(strUrl)
+            && pFrame->GetSymbolMapPage(strFull, strPage))
+            strUrl = strPage;
+    } else {
+        pXml->GetUrlItem(1, strUrl);
+    }
+    return strUrl.IsEmpty() ? CString() : ExpandMacros(strUrl, strFull);
 }
 
 CString CmuApp::GetSymbolInfoPageUrl(int nWhich, LPCTSTR lpszSymbol)

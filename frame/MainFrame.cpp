@@ -6,6 +6,9 @@
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "pages/ZULXML.h"
+#include "quotedata/StockMgr.h"
 
 namespace {
 const CMULog s_log;
@@ -100,9 +103,35 @@ BOOL CMainFrame::OpenAddress(LPCTSTR lpszAddress)
     return !m_strLastAddress.IsEmpty();
 }
 
-BOOL CMainFrame::LookupSymbolPage(LPCTSTR lpszSymbol, CString& strPage)
+// The key is the exchange's identifier as the login server names it, then
+// the symbol's type and sub-type.
+BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
 {
-    return FALSE;
+    CString strSymbol = strSymbolText;
+    int nBar = strSymbol.Find('|');
+    if (nBar >= 0)
+        strSymbol = strSymbol.Left(nBar);
+    CStockMgr* pStockMgr = GetStockMgr();
+    long lExch = 0;
+    long lType = 0;
+    long lSubType = 0;
+    CString strKey;
+    if (pStockMgr != NULL && pStockMgr->LookUpSymbolValue(112, strSymbol, "", &lExch)
+        && pStockMgr->LookUpSymbolValue(110, strSymbol, "", &lType)
+        && pStockMgr->LookUpSymbolValue(111, strSymbol, "", &lSubType)) {
+        CString strExch;
+        strExch.Format("%ld", lExch);
+        char szExchID[16] = {};
+        if (!MUSGetLoginInfo(28, szExchID, 15, strExch))
+            return FALSE;
+        if (szExchID[0] != '\0')
+            strKey.Format("%s,%d,%d", szExchID, static_cast<int>(lType), static_cast<int>(lSubType));
+    }
+    strUrl = strKey.IsEmpty() ? CString() : GetZULXML()->GetSymbolPageMap()->GetMapPage(strKey);
+    CmuApp* pApp = GetMuApp();
+    if (!strUrl.IsEmpty() && pApp != NULL)
+        strUrl = pApp->ExpandMacros(strUrl, strSymbolText);
+    return !strUrl.IsEmpty();
 }
 
 BOOL CMainFrame::EnumMonitors()

@@ -25,7 +25,9 @@ public:
 
     CColorSet* GetColorSet() const { return m_pColorSet; }
     void SetColorSet(CColorSet* pColorSet) { m_pColorSet = pColorSet; }
-    BOOL LookupSymbolPage(LPCTSTR lpszSymbol, CString& strPage);
+    // The page this window maps the symbol to (the configuration's symbol
+    // page map), expanded for the symbol; FALSE when it maps none.
+    BOOL GetSymbolMapPage(const CString& strSymbolText, CString& strUrl);
     BOOL IsBorderlessFullScreen() const { return m_nDispMode == 2; }
     int GetIndex() const { return m_nFrameIndex; }
 

@@ -1,15 +1,23 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSSession.h"
+#include "pages/ZULXML.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "quotedata/StockMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -153,16 +161,145 @@ TEST_F(muAppTest, RcFileNamesAndValues)
     EXPECT_EQ(m_app->GetLangCode(), "TW");
 }
 
-// Login values go to the HTML server alone.
-TEST_F(muAppTest, PageHeadersAreBuiltOnlyForTheHtmlServer)
+std::string CookiesOf(const char* url)
 {
+    char buffer[2048] = {};
+    DWORD size = sizeof buffer;
+    return InternetGetCookie(url, NULL, buffer, &size) ? buffer : "<none>";
+}
+
+// Login values go to the HTML server alone, as headers and as session cookies.
+TEST_F(muAppTest, PageHeadersAndCookiesGoOnlyToTheHtmlServer)
+{
+    ZulClearInternetCookies();
     CStockMgr stockMgr;
     stockMgr.SetHtmlHost("html.sim");
     SetStockMgr(&stockMgr);
+    MUSSetUserInfo(4, "ck\r\nSet-Cookie: x=1", "");
+    MUSSetUserInfo(16, "usr", "");
+    MUSSetUserInfo(9, "usr.full", "");
+    MUSSetUserExtra("Features=QV09\nZNInitString=init");
+
     CString headers;
-    EXPECT_FALSE(m_app->BuildPageHeaders("http://elsewhere.example/a", headers));
-    EXPECT_TRUE(headers.IsEmpty());
+    const char* others[] = {"http://elsewhere.example/a", "http://elsewhere.example/?h=html.sim",
+        "http://html.sim.elsewhere.example/", "elsewhere html.sim"};
+    for (const char* url : others) {
+        EXPECT_FALSE(m_app->BuildPageHeaders(url, headers)) << url;
+        EXPECT_TRUE(headers.IsEmpty()) << url;
+    }
+
+    ASSERT_TRUE(m_app->BuildPageHeaders("http://HTML.sim/news?a=g1&b=2", headers));
+    CString version = m_app->GetFullVersion();
+    CString dataSet = LoadResString(10018);
+    EXPECT_EQ(headers,
+        "ZulGroup: G1\r\nHELPTREE: 1\r\nZN-COOKIE: ckSet-Cookie: x=1\r\nZULUser: usr\r\nZULUser2: usr.full\r\n"
+        "FullAppVersion: " + version + "\r\nZNInitString: init\r\nFeatures: @QV10@\r\nDataSet: " + dataSet + "\r\n");
+    std::string expected = "HELPTREE=1; ZN_COOKIE=ckSet-Cookie: x=1; ZulGroup=G1; ZULUser=usr.full; FullAppVersion="
+        + version.Str() + "; ZNInitString=init; Features=@QV10@; DataSet=" + dataSet.Str();
+    EXPECT_EQ(CookiesOf("http://html.sim/"), expected);
+    EXPECT_EQ(CookiesOf("http://html.sim/other/page"), expected);
+    EXPECT_EQ(CookiesOf("http://elsewhere.example/"), "<none>");
+    EXPECT_EQ(CookiesOf("http://html.sim.elsewhere.example/"), "<none>");
+
     SetStockMgr(NULL);
+    ZulClearInternetCookies();
+}
+
+const char* const kSymbolPageConfig = R"(<Configuration>
+  <Urls>
+    <Item Type="0" Url="page://[ZUL.RCFILE]\SymbolQuote"/>
+    <Item Type="1" Url="http://[ZUL.HTMLSERVER]/info.htm?s=[ZUL.SYMBOL]"/>
+  </Urls>
+  <DefaultPageMap>
+    <ExchID ID="1"><Symbol ST="1" SST="0" MapPage="page://[ZUL.RCFILE]\StockQuote?[ZUL.SYMBOL]"/></ExchID>
+    <ExchID ID="4"><Symbol ST="16" SST="0" MapPage="page://[ZUL.RCFILE]\HKQuote?[ZUL.SYMBOLUNEXCH]"/></ExchID>
+  </DefaultPageMap>
+  <SpPage><Page Name="SymbolQuote"/></SpPage>
+</Configuration>)";
+
+class muAppSymbolPageTest : public muAppTest {
+protected:
+    void SetUp() override
+    {
+        muAppTest::SetUp();
+        ZulResetAppPaths();
+        GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
+        m_stockMgr = std::make_unique<CStockMgr>();
+        m_stockMgr->SetHtmlHost("html.sim");
+        SetStockMgr(m_stockMgr.get());
+    }
+    void TearDown() override
+    {
+        Login(NULL);
+        GetZULXML()->Release();
+        SetStockMgr(NULL);
+        m_stockMgr.reset();
+        ZulResetAppPaths();
+        muAppTest::TearDown();
+    }
+    static void WriteConfig(const char* text)
+    {
+        CString name = GetProgramBaseName() + ".XML";
+        name.MakeUpper();
+        std::ofstream(ZulWritableRoot() + "/" + name.GetString(), std::ios::binary) << text;
+    }
+    // A login of the simulated server entitled to the given exchanges; NULL logs out.
+    static void Login(const char* exchanges)
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        if (exchanges == NULL) {
+            session.EndSession();
+            return;
+        }
+        session.StartSession("u1");
+        session.m_values[LIF_EXCH] = exchanges;
+    }
+
+    std::unique_ptr<CStockMgr> m_stockMgr;
+};
+
+// Without a main window the configured addresses stand, expanded for the symbol.
+TEST_F(muAppSymbolPageTest, SymbolPagesAreTheConfiguredAddresses)
+{
+    EXPECT_EQ(m_app->GetSymbolPageUrl(0, "2330.TW"), "");
+    EXPECT_EQ(m_app->GetSymbolInfoPageUrl(1, "2330.TW"), "");
+    WriteConfig(kSymbolPageConfig);
+    EXPECT_EQ(m_app->GetSymbolPageUrl(0, "2330.TW|x"), "page://[ZUL.RCFILE]\\SymbolQuote");
+    EXPECT_EQ(m_app->GetSymbolPageUrl(1, "2330.TW|x"), "http://html.sim/info.htm?s=2330.TW|x");
+    EXPECT_EQ(m_app->GetSymbolInfoPageUrl(1, "2330.TW|x"), "http://html.sim/info.htm?s=2330.TW|x");
+}
+
+// The main window's page for a symbol: the exchange as the login names it,
+// the symbol's type and sub-type, looked up in the configuration's map.
+TEST_F(muAppSymbolPageTest, TheMainWindowMapsSymbolsToTheirPages)
+{
+    WriteConfig(kSymbolPageConfig);
+    ASSERT_TRUE(GetZULXML()->Load());
+    CMainFrame frame;
+    CString page = "unchanged";
+    EXPECT_FALSE(frame.GetSymbolMapPage("2330.TW", page));
+
+    Login("1,2,3");
+    struct Case {
+        const char* symbol;
+        const char* page;
+    } cases[] = {
+        {"2330.TW", "page://[ZUL.RCFILE]\\StockQuote?2330.TW"},
+        {"2330.TW|x", "page://[ZUL.RCFILE]\\StockQuote?2330.TW|x"},
+        {"0050.TW", NULL},
+        {"0700.HK", NULL},
+        {"NOSUCH.TW", NULL},
+        {"", NULL},
+    };
+    for (const Case& c : cases) {
+        page.Empty();
+        EXPECT_EQ(frame.GetSymbolMapPage(c.symbol, page), c.page != NULL) << c.symbol;
+        EXPECT_EQ(page, c.page != NULL ? c.page : "") << c.symbol;
+    }
+    Login("1,4");
+    EXPECT_TRUE(frame.GetSymbolMapPage("0700.HK", page));
+    EXPECT_EQ(page, "page://[ZUL.RCFILE]\\HKQuote?0700");
 }
 
 } // namespace

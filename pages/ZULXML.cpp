@@ -1,0 +1,110 @@
+#include "pages/ZULXML.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "outside/muUtil/XmlUtil.h"
+#include "pages/PageUrl.h"
+
+namespace {
+// The path of an address ("scheme://path?query"); empty when it does not parse.
+CString PathOf(const CString& strUrl)
+{
+    CPageUrl url;
+    return url.Parse(strUrl) ? url.GetPath() : CString();
+}
+}
+
+// A function static, so that it exists before any static of another file
+// asks for it.
+CZULXML* GetZULXML()
+{
+    static CZULXML s_zulXml;
+    return &s_zulXml;
+}
+
+CZULXML::~CZULXML()
+{
+    Release();
+}
+
+BOOL CZULXML::Load()
+{
+    CXmlDoc doc;
+    if (!GetAppPaths()->LoadMainConfigXml(doc))
+        return FALSE;
+    m_descriptions.RemoveAll();
+    m_urlDescriptions.RemoveAll();
+    LoadUrls(doc);
+    LoadPageMaps(doc);
+    return TRUE;
+}
+
+void CZULXML::Release()
+{
+    m_descriptions.RemoveAll();
+    m_urlDescriptions.RemoveAll();
+    m_pageMap.Clear();
+}
+
+BOOL CZULXML::LoadUrls(CXmlDoc& doc)
+{
+    m_urlDescriptions.RemoveAll();
+    pugi::xml_node list = doc.GetRoot().child("Urls");
+    if (!list)
+        return FALSE;
+    for (pugi::xml_node item : list.children("Item")) {
+        CString strUrl;
+        CString strDesc;
+        if (!CXmlUtil::GetAttr(item, "Url", strUrl) || !CXmlUtil::GetAttr(item, "Desc", strDesc))
+            continue;
+        CString strPath = PathOf(strUrl);
+        if (!strPath.IsEmpty())
+            m_urlDescriptions.SetAt(strPath, strDesc);
+    }
+    return TRUE;
+}
+
+BOOL CZULXML::LoadPageMaps(CXmlDoc& doc)
+{
+    return m_pageMap.Load(&doc);
+}
+
+BOOL CZULXML::GetUrlItem(int nType, CString& strUrl)
+{
+    CXmlDoc doc;
+    if (!GetAppPaths()->LoadMainConfigXml(doc))
+        return FALSE;
+    CString strXPath;
+    strXPath.Format("//Urls/Item[@Type='%d']", nType);
+    pugi::xml_node item = doc.SelectSingleNode(strXPath);
+    CString strValue;
+    if (!item || !CXmlUtil::GetAttr(item, "Url", strValue))
+        return FALSE;
+    strUrl = strValue;
+    CString strDesc;
+    if (CXmlUtil::GetAttr(item, "Desc", strDesc) && !strDesc.IsEmpty())
+        AddDescription(PathOf(strUrl), strDesc);
+    return TRUE;
+}
+
+void CZULXML::AddDescription(const CString& strAddress, const CString& strDesc)
+{
+    if (strAddress.IsEmpty() || strDesc.IsEmpty())
+        return;
+    m_descriptions.SetAt(strAddress, strDesc);
+}
+
+BOOL CZULXML::GetUrlTitle(const CString& strAddress, CString& strDesc) const
+{
+    CString strKey = strAddress;
+    int nPage = strKey.Find("?;PG,");
+    if (nPage < 0)
+        nPage = strKey.Find(";PG,");
+    if (nPage >= 0)
+        strKey = strKey.Left(nPage);
+    if (m_descriptions.Lookup(strKey, strDesc) || m_urlDescriptions.Lookup(strKey, strDesc))
+        return TRUE;
+    int nSemi = strKey.Find(';');
+    return m_descriptions.Lookup(nSemi >= 0 ? strKey.Left(nSemi) : CString(), strDesc);
+}

@@ -1,0 +1,45 @@
+// The reader of the program's configuration document (root "Configuration"):
+// the address items of its Urls list, the descriptions of known addresses
+// and the symbol page map. One instance lives for the whole program.
+#pragma once
+
+#include "pages/PageMap.h"
+#include "platform/afx.h"
+
+class CXmlDoc;
+
+class CZULXML {
+public:
+    CZULXML() = default;
+    ~CZULXML();
+
+    // FALSE, and the tables as they were, when the document does not load.
+    BOOL Load();
+    // Empties the tables that Load fills.
+    void Release();
+
+    // The Url of the document's "//Urls/Item[@Type='nType']", the document
+    // loaded anew; FALSE when the document, the item or its Url is missing.
+    // A Desc beside it describes the address's path.
+    BOOL GetUrlItem(int nType, CString& strUrl);
+    // Ignored when either text is empty; the last description wins.
+    void AddDescription(const CString& strAddress, const CString& strDesc);
+    // The description of an address; a page number after ";PG," and
+    // further ";" parts do not count.
+    BOOL GetUrlTitle(const CString& strAddress, CString& strDesc) const;
+
+    CPageMap* GetSymbolPageMap() { return &m_pageMap; }
+
+private:
+    BOOL LoadUrls(CXmlDoc& doc);
+    BOOL LoadPageMaps(CXmlDoc& doc);
+
+    // Addresses described by the items, menus and home document (table A),
+    // and by the Urls list alone (table B).
+    CMapStringToString m_descriptions;
+    CMapStringToString m_urlDescriptions;
+    CPageMap m_pageMap;
+};
+
+// The one configuration reader.
+CZULXML* GetZULXML();
