@@ -78,6 +78,9 @@
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/StatusBar.h"
 
+// The split window.
+#include "platform/mfc/SplitterWnd.h"
+
 // Documents, views and document templates.
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DocTemplate.h"
