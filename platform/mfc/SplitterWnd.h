@@ -21,7 +21,6 @@ class CScrollBar;
 // Shared scroll bars of a dynamic splitter: one per column and one per row.
 #define AFX_IDW_HSCROLL_FIRST 0xEA00
 #define AFX_IDW_VSCROLL_FIRST 0xEA10
-#define AFX_IDW_SIZE_BOX 0xEA20
 
 class CSplitterWnd : public CWnd {
     DECLARE_DYNAMIC(CSplitterWnd)
@@ -44,8 +43,6 @@ public:
 
     int GetRowCount() const { return m_nRows; }
     int GetColumnCount() const { return m_nCols; }
-    int GetMaxRowCount() const { return m_nMaxRows; }
-    int GetMaxColumnCount() const { return m_nMaxCols; }
     // The current size and the minimum; an ideal below the minimum hides the row or column.
     void GetRowInfo(int row, int& cyCur, int& cyMin) const;
     void SetRowInfo(int row, int cyIdeal, int cyMin);

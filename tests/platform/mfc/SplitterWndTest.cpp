@@ -30,7 +30,16 @@ public:
         ++m_nInitialUpdates;
         CView::OnInitialUpdate();
     }
+    int m_nHScrolls = 0;
+
+protected:
+    afx_msg void OnHScroll(UINT, UINT, CScrollBar*) { ++m_nHScrolls; }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CColourView, CView)
+    ON_WM_HSCROLL()
+END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(CColourView, CView)
 
@@ -361,6 +370,12 @@ TEST_F(SplitterWndTest, ADynamicSplitterSplitsAndDeletesRowsAndColumns)
     EXPECT_EQ(RowHeight(splitter, 0) + 7 + RowHeight(splitter, 1), inside.Height());
     EXPECT_EQ(PaneRect(splitter, 1, 0).top, PaneRect(splitter, 0, 0).bottom + 7);
     EXPECT_NE(splitter.GetDlgItem(AFX_IDW_VSCROLL_FIRST + 1), nullptr);
+    // A column's shared scroll bar scrolls every pane in it.
+    CWnd* pColumnBar = splitter.GetDlgItem(AFX_IDW_HSCROLL_FIRST);
+    ASSERT_NE(pColumnBar, nullptr);
+    splitter.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), reinterpret_cast<LPARAM>(pColumnBar->m_hWnd));
+    EXPECT_EQ(pFirst->m_nHScrolls, 1);
+    EXPECT_EQ(pSecond->m_nHScrolls, 1);
     // Both rows are there already.
     EXPECT_FALSE(splitter.SplitRow(100));
     EXPECT_TRUE(splitter.SplitColumn(inside.left + 200));
