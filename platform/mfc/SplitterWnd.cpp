@@ -78,6 +78,8 @@ void LayoutRowCol(std::vector<CSplitterWnd::CRowColInfo>& info, int nCount, int 
     }
 }
 
+// The hit values of the class's HitTestValue: bars 101 to 115 (rows) and 201
+// to 215 (columns), their crossings from 301, and the split boxes 1 to 3.
 bool IsRowBar(int ht)
 {
     return ht >= 101 && ht <= 115;
@@ -102,6 +104,13 @@ bool TracksRows(int ht)
 bool TracksColumns(int ht)
 {
     return ht == 2 || ht == 3 || IsColumnBar(ht) || IsIntersection(ht);
+}
+
+// The shared bars are plain scroll bar windows: their temporary objects are
+// CWnds, whatever type the message hands them as.
+HWND ScrollBarHandle(CScrollBar* pScrollBar)
+{
+    return pScrollBar != nullptr ? reinterpret_cast<CWnd*>(pScrollBar)->m_hWnd : nullptr;
 }
 
 } // namespace
@@ -368,10 +377,10 @@ CFrameWnd* CSplitterWnd::GetParentFrame() const
     return nullptr;
 }
 
-CScrollBar* CSplitterWnd::GetScrollBar(UINT nID) const
+CWnd* CSplitterWnd::GetScrollBar(UINT nID) const
 {
     HWND hBar = m_hWnd != nullptr ? ::GetDlgItem(m_hWnd, static_cast<int>(nID)) : nullptr;
-    return hBar != nullptr ? static_cast<CScrollBar*>(CWnd::FromHandle(hBar)) : nullptr;
+    return hBar != nullptr ? CWnd::FromHandle(hBar) : nullptr;
 }
 
 void CSplitterWnd::GetInsideRect(CRect& rect) const
@@ -436,7 +445,7 @@ void CSplitterWnd::LayoutScrollBars(const CRect& rectInside)
     int xBars = rectInside.right + m_cxBorder;
     int yBars = rectInside.bottom + m_cyBorder;
     for (int row = 0; m_bHasVScroll && row < m_nRows; ++row) {
-        CScrollBar* pBar = GetScrollBar(AFX_IDW_VSCROLL_FIRST + row);
+        CWnd* pBar = GetScrollBar(AFX_IDW_VSCROLL_FIRST + row);
         if (pBar == nullptr)
             continue;
         int cy = m_pRowInfo[static_cast<size_t>(row)].nCurSize;
@@ -449,7 +458,7 @@ void CSplitterWnd::LayoutScrollBars(const CRect& rectInside)
             SWP_NOZORDER | SWP_NOACTIVATE | nShow);
     }
     for (int col = 0; m_bHasHScroll && col < m_nCols; ++col) {
-        CScrollBar* pBar = GetScrollBar(AFX_IDW_HSCROLL_FIRST + col);
+        CWnd* pBar = GetScrollBar(AFX_IDW_HSCROLL_FIRST + col);
         if (pBar == nullptr)
             continue;
         int cx = m_pColInfo[static_cast<size_t>(col)].nCurSize;
@@ -596,7 +605,7 @@ void CSplitterWnd::DeleteRow(int rowDelete)
             if (CWnd* pPane = GetPane(row, col))
                 pPane->SetDlgCtrlID(IdFromRowCol(row - 1, col));
         }
-        if (CScrollBar* pBar = GetScrollBar(AFX_IDW_VSCROLL_FIRST + row))
+        if (CWnd* pBar = GetScrollBar(AFX_IDW_VSCROLL_FIRST + row))
             pBar->SetDlgCtrlID(AFX_IDW_VSCROLL_FIRST + row - 1);
     }
     CRowColInfo freed = m_pRowInfo[static_cast<size_t>(rowDelete)];
@@ -625,7 +634,7 @@ void CSplitterWnd::DeleteColumn(int colDelete)
             if (CWnd* pPane = GetPane(row, col))
                 pPane->SetDlgCtrlID(IdFromRowCol(row, col - 1));
         }
-        if (CScrollBar* pBar = GetScrollBar(AFX_IDW_HSCROLL_FIRST + col))
+        if (CWnd* pBar = GetScrollBar(AFX_IDW_HSCROLL_FIRST + col))
             pBar->SetDlgCtrlID(AFX_IDW_HSCROLL_FIRST + col - 1);
     }
     CRowColInfo freed = m_pColInfo[static_cast<size_t>(colDelete)];
@@ -1101,28 +1110,30 @@ void CSplitterWnd::OnCaptureChanged(CWnd* pWnd)
 
 void CSplitterWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    int col = pScrollBar != nullptr ? pScrollBar->GetDlgCtrlID() - AFX_IDW_HSCROLL_FIRST : -1;
-    if (col < 0 || col >= m_nCols) {
+    HWND hBar = ScrollBarHandle(pScrollBar);
+    int col = hBar != nullptr ? ::GetDlgCtrlID(hBar) - AFX_IDW_HSCROLL_FIRST : -1;
+    if (hBar == nullptr || ::GetParent(hBar) != m_hWnd || col < 0 || col >= m_nCols) {
         CWnd::OnHScroll(nSBCode, nPos, pScrollBar);
         return;
     }
     // A shared bar scrolls every pane of its column.
     for (int row = 0; row < m_nRows; ++row) {
         if (CWnd* pPane = GetPane(row, col))
-            pPane->SendMessage(WM_HSCROLL, MAKELONG(nSBCode, nPos), reinterpret_cast<LPARAM>(pScrollBar->m_hWnd));
+            pPane->SendMessage(WM_HSCROLL, MAKELONG(nSBCode, nPos), reinterpret_cast<LPARAM>(hBar));
     }
 }
 
 void CSplitterWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    int row = pScrollBar != nullptr ? pScrollBar->GetDlgCtrlID() - AFX_IDW_VSCROLL_FIRST : -1;
-    if (row < 0 || row >= m_nRows) {
+    HWND hBar = ScrollBarHandle(pScrollBar);
+    int row = hBar != nullptr ? ::GetDlgCtrlID(hBar) - AFX_IDW_VSCROLL_FIRST : -1;
+    if (hBar == nullptr || ::GetParent(hBar) != m_hWnd || row < 0 || row >= m_nRows) {
         CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
         return;
     }
     for (int col = 0; col < m_nCols; ++col) {
         if (CWnd* pPane = GetPane(row, col))
-            pPane->SendMessage(WM_VSCROLL, MAKELONG(nSBCode, nPos), reinterpret_cast<LPARAM>(pScrollBar->m_hWnd));
+            pPane->SendMessage(WM_VSCROLL, MAKELONG(nSBCode, nPos), reinterpret_cast<LPARAM>(hBar));
     }
 }
 

@@ -119,7 +119,7 @@ protected:
     virtual void SetSplitCursor(int ht);
     void DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside);
     CFrameWnd* GetParentFrame() const;
-    CScrollBar* GetScrollBar(UINT nID) const;
+    CWnd* GetScrollBar(UINT nID) const;
     // The tracker follows pt (client coordinates), kept inside the limit.
     void MoveTracker(CPoint pt);
 
