@@ -61,7 +61,7 @@ public:
     CTestDoc() { m_bAutoDelete = FALSE; }
 };
 
-enum class Layout { static1x2, dynamic2x2, nested };
+enum class Layout { static1x2, static2x2, dynamic2x2, nested };
 
 class CSplitFrame : public CFrameWnd {
 public:
@@ -78,6 +78,12 @@ protected:
             return m_wndSplitter.CreateStatic(this, 1, 2)
                 && m_wndSplitter.CreateView(0, 0, pClass, CSize(150, 0), pContext)
                 && m_wndSplitter.CreateView(0, 1, pClass, CSize(0, 0), pContext);
+        case Layout::static2x2:
+            return m_wndSplitter.CreateStatic(this, 2, 2)
+                && m_wndSplitter.CreateView(0, 0, pClass, CSize(150, 100), pContext)
+                && m_wndSplitter.CreateView(0, 1, pClass, CSize(0, 100), pContext)
+                && m_wndSplitter.CreateView(1, 0, pClass, CSize(150, 0), pContext)
+                && m_wndSplitter.CreateView(1, 1, pClass, CSize(0, 0), pContext);
         case Layout::dynamic2x2:
             return m_wndSplitter.Create(this, 2, 2, CSize(30, 30), pContext);
         case Layout::nested:
@@ -306,6 +312,40 @@ TEST_F(SplitterWndTest, CancellingADragRestoresEveryPixelAndChangesNoSize)
         Release(splitter, 60, 100);
         EXPECT_EQ(ColumnWidth(splitter, 0), 150) << c.name;
     }
+}
+
+TEST_F(SplitterWndTest, ACrossingOfTwoBarsMovesBothWithTwoTrackers)
+{
+    CProbeSplitter& splitter = Open(Layout::static2x2);
+    EXPECT_EQ(PaneRect(splitter, 1, 1).TopLeft(), CPoint(159, 109));
+    QImage before = ZulWindowImage(splitter.m_hWnd);
+    Press(splitter, 155, 105);
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_SIZEALL));
+    DragTo(splitter, 205, 145);
+    // Where the trackers cross the pixels were inverted twice and are as they were.
+    EXPECT_EQ(splitter.Tracker(), CRect(2, 142, splitter.Inside().right, 149));
+    QImage during = ZulWindowImage(splitter.m_hWnd);
+    int changedCrossing = 0;
+    int changedColumn = 0;
+    for (int y = 142; y < 149; ++y) {
+        for (int x = 202; x < 209; ++x) {
+            changedCrossing += during.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+            changedColumn += during.pixel(x, y - 60) != before.pixel(x, y - 60) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(changedCrossing, 0);
+    EXPECT_GT(changedColumn, 20);
+    PressKey(splitter.m_hWnd, VK_ESCAPE);
+    PumpUntilIdle();
+    EXPECT_TRUE(ZulWindowImage(splitter.m_hWnd) == before);
+
+    Press(splitter, 155, 105);
+    DragTo(splitter, 205, 145);
+    Release(splitter, 205, 145);
+    EXPECT_EQ(ColumnWidth(splitter, 0), 200);
+    EXPECT_EQ(RowHeight(splitter, 0), 140);
+    EXPECT_EQ(PaneRect(splitter, 1, 1).TopLeft(), CPoint(209, 149));
+    EXPECT_TRUE(ZulWindowImage(splitter.m_hWnd) == Repainted(splitter));
 }
 
 TEST_F(SplitterWndTest, APaneDraggedBelowItsMinimumIsHiddenInAStaticSplitter)
