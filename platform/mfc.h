@@ -82,6 +82,9 @@
 #include "platform/mfc/ToolBar.h"
 #include "platform/mfc/ToolBarCtrl.h"
 
+// The split window.
+#include "platform/mfc/SplitterWnd.h"
+
 // Documents, views and document templates.
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DocTemplate.h"
