@@ -7,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "pages/ZULXML.h"
 #include "platform/kernel/Registry.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ BOOL CFrameMgr::Init(int nAddAP)
     }
     if (!CreateEx(0, strClass, CmuApp::GetFrameMgrClassName(), WS_POPUP, 0, 0, 0, 0, NULL, NULL))
         return FALSE;
+    // Without a configuration the program still runs, with no configured pages.
+    if (!GetZULXML()->Load())
+        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
     return GetMucMgr()->InitPos(this);
 }
 

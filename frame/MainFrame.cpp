@@ -55,6 +55,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return -1;
     }
+    GetZULXML()->Load();
     return 0;
 }
 
