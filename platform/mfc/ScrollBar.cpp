@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+IMPLEMENT_DYNCREATE(CScrollBar, CWnd)
+
+namespace {
+// Scroll messages hand their bar on as a CScrollBar*, so a temporary object of
+// a bar must be one.
+const bool s_bTempClassRegistered = (AfxRegisterTempWndClass("ScrollBar", RUNTIME_CLASS(CScrollBar)), true);
+}
 
 BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {

@@ -5,7 +5,7 @@
 #include "platform/mfc/Wnd.h"
 
 class CScrollBar : public CWnd {
-    DECLARE_DYNAMIC(CScrollBar)
+    DECLARE_DYNCREATE(CScrollBar)
 public:
     CScrollBar() = default;
 

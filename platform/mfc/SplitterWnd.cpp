@@ -106,13 +106,6 @@ bool TracksColumns(int ht)
     return ht == 2 || ht == 3 || IsColumnBar(ht) || IsIntersection(ht);
 }
 
-// The shared bars are plain scroll bar windows: their temporary objects are
-// CWnds, whatever type the message hands them as.
-HWND ScrollBarHandle(CScrollBar* pScrollBar)
-{
-    return pScrollBar != nullptr ? reinterpret_cast<CWnd*>(pScrollBar)->m_hWnd : nullptr;
-}
-
 } // namespace
 
 CSplitterWnd::CSplitterWnd()
@@ -1110,7 +1103,7 @@ void CSplitterWnd::OnCaptureChanged(CWnd* pWnd)
 
 void CSplitterWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    HWND hBar = ScrollBarHandle(pScrollBar);
+    HWND hBar = pScrollBar != nullptr ? pScrollBar->m_hWnd : nullptr;
     int col = hBar != nullptr ? ::GetDlgCtrlID(hBar) - AFX_IDW_HSCROLL_FIRST : -1;
     if (hBar == nullptr || ::GetParent(hBar) != m_hWnd || col < 0 || col >= m_nCols) {
         CWnd::OnHScroll(nSBCode, nPos, pScrollBar);
@@ -1125,7 +1118,7 @@ void CSplitterWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 
 void CSplitterWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    HWND hBar = ScrollBarHandle(pScrollBar);
+    HWND hBar = pScrollBar != nullptr ? pScrollBar->m_hWnd : nullptr;
     int row = hBar != nullptr ? ::GetDlgCtrlID(hBar) - AFX_IDW_VSCROLL_FIRST : -1;
     if (hBar == nullptr || ::GetParent(hBar) != m_hWnd || row < 0 || row >= m_nRows) {
         CWnd::OnVScroll(nSBCode, nPos, pScrollBar);

@@ -1,5 +1,6 @@
 #include "ControlParent.h"
 
+#include "platform/mfc/ScrollBar.h"
 #include "platform/mfc/ScrollBarControl.h"
 #include "platform/mfc/StaticControl.h"
 #include "platform/user/Input.h"
@@ -120,3 +121,11 @@ TEST_F(ScrollBarControlTest, DisableNoScrollDisablesTheControl)
 }
 
 } // namespace
+
+TEST_F(ScrollBarControlTest, ATemporaryObjectOfABarIsACScrollBar)
+{
+    HWND bar = Control("ScrollBar", "", SBS_HORZ, {10, 10, 210, 27}, 4);
+    CWnd* pWnd = CWnd::FromHandle(bar);
+    ASSERT_NE(pWnd, nullptr);
+    EXPECT_TRUE(pWnd->IsKindOf(RUNTIME_CLASS(CScrollBar)));
+}
