@@ -53,8 +53,20 @@ protected:
 
 private:
     bool SetupOnly() const { return (m_pd.Flags & PD_PRINTSETUP) != 0; }
+    LPPRINTHOOKPROC Hook() const;
+    bool HasControl(int nID) const;
     CString DevNamesText(int which) const;
+    CString ChosenPrinter() const;
     void FillPrinters();
     void ShowPrinterSettings();
+    void Complain(UINT nIDText, int nIDControl, UINT nFirst, UINT nLast);
     bool SaveChoices();
+    void GiveBackResources();
+    INT_PTR RunDialog();
+
+    // Where the standard templates and texts come from while the dialog runs.
+    HINSTANCE m_hSystemModule = nullptr;
+
+    HINSTANCE m_hPreviousResources = nullptr;
+    bool m_bResourcesLent = false;
 };
