@@ -20,8 +20,6 @@
 IMPLEMENT_DYNAMIC(CPrintDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CPrintDialog, CDialog)
-    ON_CBN_SELCHANGE(cmb4, OnPrinterChange)
-    ON_COMMAND_RANGE(rad1, rad3, OnRangeClicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -121,11 +119,9 @@ HDC CPrintDialog::CreatePrinterDC()
     if (devMode != nullptr)
         ::GlobalUnlock(m_pd.hDevMode);
     ::GlobalUnlock(m_pd.hDevNames);
-    if (hdc != nullptr) {
-        if (m_pd.hDC != nullptr)
-            ::DeleteDC(m_pd.hDC);
+    // A DC made before stays its holder's to delete, as the class library leaves it.
+    if (hdc != nullptr)
         m_pd.hDC = hdc;
-    }
     return hdc;
 }
 
@@ -400,19 +396,19 @@ LRESULT CPrintDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (handled != 0)
             return static_cast<LRESULT>(handled);
     }
-    return CDialog::WindowProc(message, wParam, lParam);
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // The dialog's own handling comes after a subclass's message map has had
+    // the command, as the system dialog's comes after its hook.
+    if (message == WM_COMMAND && m_hWnd != nullptr)
+        StandardCommand(LOWORD(wParam), HIWORD(wParam));
+    return result;
 }
 
-void CPrintDialog::OnPrinterChange()
+void CPrintDialog::StandardCommand(UINT nID, UINT nCode)
 {
-    ShowPrinterSettings();
-}
-
-void CPrintDialog::OnRangeClicked(UINT nID)
-{
-    if (SetupOnly())
-        return;
-    if (nID == rad3 && HasControl(edt1))
+    if (nID == cmb4 && nCode == CBN_SELCHANGE)
+        ShowPrinterSettings();
+    else if (nID == rad3 && nCode == BN_CLICKED && !SetupOnly() && HasControl(edt1))
         ::SetFocus(::GetDlgItem(m_hWnd, edt1));
 }
 
