@@ -217,8 +217,11 @@ TEST_F(ViewPrintTest, DirectPrintingUsesTheApplicationsPrinterWithoutTheDialog)
     EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
 }
 
-TEST_F(ViewPrintTest, PrintSetUpChangesTheApplicationsPaper)
+TEST_F(ViewPrintTest, PrintSetUpTurnsThePaperAndKeepsThePdfFile)
 {
+    AnswerWithPdf();
+    Print();
+    std::filesystem::remove(m_file);
     ZulSetModalResponder([](const CModalRequest& request, INT_PTR*) {
         if (request.kind != ZUL_MODAL_DIALOG)
             return false;
@@ -234,9 +237,12 @@ TEST_F(ViewPrintTest, PrintSetUpChangesTheApplicationsPaper)
     ASSERT_NE(devMode, nullptr);
     EXPECT_EQ(devMode->dmOrientation, DMORIENT_LANDSCAPE);
     GlobalUnlock(pd.hDevMode);
-    CDC dc;
-    ASSERT_TRUE(m_app->CreatePrinterDC(dc));
-    EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+
+    m_pView->m_printed.clear();
+    Print(ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(m_pView->m_printed.size(), 2u);
+    EXPECT_EQ(m_pView->m_printed[0].rectDraw, CRect(0, 0, 3508, 2480));
+    EXPECT_EQ(PdfPages(m_file), 2);
 }
 
 } // namespace
