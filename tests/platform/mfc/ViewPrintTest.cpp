@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,14 @@ int PdfPages(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::regex page("/Type\\s*/Page(?![a-zA-Z])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    int pages = 0;
+    for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+        size_t name = pdf.find_first_not_of(" \r\n\t", at + 5);
+        if (name != std::string::npos && pdf.compare(name, 5, "/Page") == 0
+            && (name + 5 >= pdf.size() || !std::isalpha(static_cast<unsigned char>(pdf[name + 5]))))
+            ++pages;
+    }
+    return pages;
 }
 
 struct CPrintedPage {
