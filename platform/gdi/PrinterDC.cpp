@@ -1,5 +1,6 @@
 #include "platform/gdi/PrinterDC.h"
 
+#include "platform/core/PathMap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/gdi/PrinterJob.h"
@@ -167,7 +168,9 @@ int CPrinterDC::StartDoc(const DOCINFO* info)
     if (file.IsEmpty() && m_printer.pdf && !m_output.IsEmpty() && m_output.Right(1) != ":")
         file = m_output;
     QString error;
-    m_job = CPrinterJob::Open(m_printer, m_devMode, docName, QString::fromUtf8(file.GetString()), &error);
+    // The system's paths have backslashes and any case: the file system's form here.
+    QString path = file.IsEmpty() ? QString() : QString::fromStdString(ZulNativePath(file));
+    m_job = CPrinterJob::Open(m_printer, m_devMode, docName, path, &error);
     if (!m_job) {
         std::fprintf(stderr, "StartDoc: %s: %s\n", file.GetString(), error.toUtf8().constData());
         SetLastError(ERROR_CANNOT_MAKE);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -166,6 +167,26 @@ TEST(PrinterDC, TwoPagesBecomeAPdfOnlyAtEndDoc)
     EXPECT_EQ(at(1000, 100), std::string(3, '\0'));
     EXPECT_EQ(at(1000, 101), std::string(3, '\xFF'));
     EXPECT_EQ(at(1000, 99), std::string(3, '\xFF'));
+    DeleteDC(hdc);
+}
+
+TEST(PrinterDC, OutputInTheSystemsPathFormReachesTheFile)
+{
+    // Backslashes and another case for the folder, as the system's paths come.
+    std::string native = TempPdf("form.pdf");
+    size_t slash = native.rfind('/');
+    size_t parent = native.rfind('/', slash - 1);
+    std::string folder = native.substr(parent + 1, slash - parent - 1);
+    std::transform(folder.begin(), folder.end(), folder.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    std::string windows = native.substr(0, parent + 1) + folder + "\\form.pdf";
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    HDC hdc = PdfPrinter();
+    DOCINFO info = {sizeof(DOCINFO), "Quotes", windows.c_str(), nullptr, 0};
+    ASSERT_GT(StartDoc(hdc, &info), 0);
+    EXPECT_GT(StartPage(hdc), 0);
+    EXPECT_GT(EndPage(hdc), 0);
+    EXPECT_GT(EndDoc(hdc), 0);
+    EXPECT_EQ(PdfPages(ReadAll(native)), 1);
     DeleteDC(hdc);
 }
 
