@@ -94,3 +94,9 @@
 #include "platform/mfc/ScrollView.h"
 #include "platform/mfc/SingleDocTemplate.h"
 #include "platform/mfc/View.h"
+
+// Printing: the print dialog, the common dialogs' error and the print job's information.
+#include "platform/mfc/CommDlgError.h"
+#include "platform/mfc/PrintDialog.h"
+#include "platform/mfc/PrintDlg.h"
+#include "platform/mfc/PrintInfo.h"
