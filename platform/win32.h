@@ -23,6 +23,9 @@
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/TickCount.h"
 
+// Locales and their month and day names.
+#include "platform/kernel/Locale.h"
+
 // The window system and drawing: declarations only, so no Qt; the functions
 // live in platform_ui.
 #include "platform/user/Clipboard.h"
