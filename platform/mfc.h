@@ -87,3 +87,7 @@
 #include "platform/mfc/ScrollView.h"
 #include "platform/mfc/SingleDocTemplate.h"
 #include "platform/mfc/View.h"
+
+// The common dialogs.
+#include "platform/mfc/FileDialog.h"
+#include "platform/mfc/OpenFileName.h"
