@@ -38,6 +38,7 @@ enum class ZulDialogText {
     BoldItalic,
     Sample,
     BrowseTitle,
+    AllFiles,
 };
 
 const char* ZulCommonDialogText(ZulDialogText text);

@@ -1,5 +1,12 @@
 #include "platform/mfc/FileDialog.h"
 
+#include "platform/core/Archive.h"
+#include "platform/mfc/Document.h"
+#include "platform/mfc/MDIChildWnd.h"
+#include "platform/mfc/MultiDocTemplate.h"
+#include "platform/mfc/View.h"
+#include "platform/mfc/WinApp.h"
+
 #include "platform/core/PathMap.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/ComboBoxControl.h"
@@ -23,6 +30,10 @@ FONT 9, "Sans"
 BEGIN
     CONTROL "Whole view", 9505, "Button", BS_AUTORADIOBUTTON | WS_GROUP, 10, 4, 60, 10
     CONTROL "Active pane", 9506, "Button", BS_AUTORADIOBUTTON, 80, 4, 60, 10
+END
+STRINGTABLE
+BEGIN
+    300 "\nNote\nNote\nNote files (*.note)\n.note"
 END
 )rc";
 
@@ -373,6 +384,77 @@ TEST_F(FileDialogTest, AHookGetsInitDialogAndCanRefuseTheName)
     EXPECT_EQ(log.fileOks, 2);
     EXPECT_EQ(log.frame, frame);
     EXPECT_STREQ(m_buffer, m_dir + "\\b.txt");
+}
+
+class CNoteDoc : public CDocument {
+    DECLARE_DYNCREATE(CNoteDoc)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_text;
+        else
+            ar >> m_text;
+    }
+    CString m_text;
+};
+
+IMPLEMENT_DYNCREATE(CNoteDoc, CDocument)
+
+class CNoteView : public CView {
+    DECLARE_DYNCREATE(CNoteView)
+public:
+    void OnDraw(CDC*) override {}
+};
+
+IMPLEMENT_DYNCREATE(CNoteView, CView)
+
+class CNoteApp : public CWinApp {
+public:
+    CNoteApp() : CWinApp("ZulFileDialogTest") {}
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override
+    {
+        m_opened.push_back(lpszFileName);
+        return nullptr;
+    }
+    std::vector<CString> m_opened;
+};
+
+TEST_F(FileDialogTest, SaveAsAsksWithTheTemplatesFilterAndRenamesTheDocument)
+{
+    CNoteApp app;
+    auto* pTemplate = new CMultiDocTemplate(300, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CNoteView));
+    app.AddDocTemplate(pTemplate);
+    CNoteDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    pTemplate->AddDocument(&doc);
+    doc.m_text = "2330";
+    doc.SetTitle("Untitled");
+    std::vector<std::string> types;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        types.clear();
+        HWND combo = GetDlgItem(request.hwnd, cmb1);
+        for (int i = 0; i < SendMessage(combo, CB_GETCOUNT, 0, 0); ++i) {
+            char text[64] = {};
+            SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            types.push_back(text);
+        }
+        char typed[64] = {};
+        GetWindowText(GetDlgItem(request.hwnd, edt1), typed, sizeof(typed));
+        const bool saving = request.caption == "Save As";
+        EXPECT_STREQ(typed, saving ? "Untitled" : "");
+        Type(request.hwnd, (m_dir + (saving ? "\\week" : "\\a.txt")).GetString());
+        return false;
+    });
+    ASSERT_TRUE(doc.DoSave(nullptr));
+    EXPECT_EQ(types, (std::vector<std::string>{"Note files (*.note)", "All Files (*.*)"}));
+    EXPECT_STREQ(doc.GetPathName(), m_dir + "\\week.note");
+    EXPECT_STREQ(doc.GetTitle(), "week.note");
+    EXPECT_TRUE(std::filesystem::exists(m_files.File("week.note")));
+
+    app.OnFileOpen();
+    EXPECT_EQ(app.m_opened, (std::vector<CString>{m_dir + "\\a.txt"}));
+    pTemplate->RemoveDocument(&doc);
 }
 
 } // namespace
