@@ -91,3 +91,5 @@
 // The common dialogs.
 #include "platform/mfc/FileDialog.h"
 #include "platform/mfc/OpenFileName.h"
+#include "platform/mfc/ChooseColor.h"
+#include "platform/mfc/ColorDialog.h"
