@@ -93,3 +93,5 @@
 #include "platform/mfc/OpenFileName.h"
 #include "platform/mfc/ChooseColor.h"
 #include "platform/mfc/ColorDialog.h"
+#include "platform/mfc/ChooseFont.h"
+#include "platform/mfc/FontDialog.h"
