@@ -95,3 +95,4 @@
 #include "platform/mfc/ColorDialog.h"
 #include "platform/mfc/ChooseFont.h"
 #include "platform/mfc/FontDialog.h"
+#include "platform/mfc/FolderBrowser.h"

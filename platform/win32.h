@@ -23,8 +23,9 @@
 #include "platform/kernel/Thread.h"
 #include "platform/kernel/TickCount.h"
 
-// Locales and their month and day names.
+// Locales and their month and day names; the task allocator.
 #include "platform/kernel/Locale.h"
+#include "platform/kernel/TaskMemory.h"
 
 // The window system and drawing: declarations only, so no Qt; the functions
 // live in platform_ui.
