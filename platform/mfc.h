@@ -96,3 +96,9 @@
 #include "platform/mfc/ChooseFont.h"
 #include "platform/mfc/FontDialog.h"
 #include "platform/mfc/FolderBrowser.h"
+
+// Printing: the print dialog, the common dialogs' error and the print job's information.
+#include "platform/mfc/CommDlgError.h"
+#include "platform/mfc/PrintDialog.h"
+#include "platform/mfc/PrintDlg.h"
+#include "platform/mfc/PrintInfo.h"

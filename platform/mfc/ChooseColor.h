@@ -2,7 +2,7 @@
 // ones as grids, with red, green and blue edits when it opens full.
 #pragma once
 
-#include "platform/mfc/CommDlgErrorLocal.h"
+#include "platform/mfc/CommDlgError.h"
 #include "platform/user/Window.h"
 
 typedef UINT_PTR(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/gdi/Text.h"
-#include "platform/mfc/CommDlgErrorLocal.h"
+#include "platform/mfc/CommDlgError.h"
 #include "platform/user/Window.h"
 
 typedef UINT_PTR(CALLBACK* LPCFHOOKPROC)(HWND, UINT, WPARAM, LPARAM);

@@ -5,7 +5,7 @@
 // and the CDM_* messages go there. Paths are in the system's form, with '\'.
 #pragma once
 
-#include "platform/mfc/CommDlgErrorLocal.h"
+#include "platform/mfc/CommDlgError.h"
 #include "platform/mfc/NotifyHeader.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"

@@ -34,6 +34,13 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
+    // Printing: the print dialog (or, printing directly or in preview, the
+    // application's printer) and a DC for it in pInfo; FALSE on cancel.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT: the pages from the dialog's range
+    // through OnPrepareDC and OnPrint, each a page of one print job.
+    afx_msg void OnFilePrint();
+
     // The view, then its document.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -1,4 +1,4 @@
-#include "platform/mfc/CommDlgErrorLocal.h"
+#include "platform/mfc/CommDlgError.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ DWORD CommDlgExtendedError()
     return t_commDlgError;
 }
 
-void ZulSetCommDlgError(DWORD error)
+void ZulSetCommDlgError(DWORD code)
 {
-    t_commDlgError = error;
+    t_commDlgError = code;
 }
