@@ -764,7 +764,8 @@ HWND MakeHookChild(CFileDlgState& state, int top)
                 SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
         }
     }
-    SetWindowLongPtr(child, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(state.ofn->lpfnHook));
+    if ((state.ofn->Flags & OFN_ENABLEHOOK) != 0)
+        SetWindowLongPtr(child, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(state.ofn->lpfnHook));
     SendMessage(child, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(state.ofn));
     return child;
 }
@@ -836,7 +837,8 @@ BOOL ZulRunFileDialog(LPOPENFILENAME lpofn, BOOL bSave, const ZulFileDialogChild
 
     if (makeChild) {
         state.child = makeChild(state.frame);
-    } else if ((lpofn->Flags & OFN_ENABLEHOOK) != 0 && lpofn->lpfnHook != nullptr) {
+    } else if (((lpofn->Flags & OFN_ENABLEHOOK) != 0 && lpofn->lpfnHook != nullptr)
+        || (lpofn->Flags & OFN_ENABLETEMPLATE) != 0) {
         state.child = MakeHookChild(state, standardHeight);
         if (state.child == nullptr) {
             std::fprintf(stderr, "GetOpenFileName: the custom template was not found\n");

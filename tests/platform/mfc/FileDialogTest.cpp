@@ -1,16 +1,15 @@
 #include "platform/mfc/FileDialog.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/PathMap.h"
+#include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/ComboBoxControl.h"
 #include "platform/mfc/Document.h"
+#include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/MDIChildWnd.h"
 #include "platform/mfc/MultiDocTemplate.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
-
-#include "platform/core/PathMap.h"
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ComboBoxControl.h"
-#include "platform/mfc/ListBoxControl.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 
@@ -281,6 +280,8 @@ public:
 
     std::vector<std::string> m_events;
     int m_refusals = 1;
+    // Takes the frame's messages before it, as the picture dialog's forwarder does.
+    CWnd m_frameHook;
 
 protected:
     BOOL OnInitDialog() override
@@ -288,6 +289,7 @@ protected:
         CFileDialog::OnInitDialog();
         CWnd* frame = GetParent();
         m_events.push_back(frame != nullptr && frame->GetDlgItem(cmb1) != nullptr ? "init in frame" : "init alone");
+        m_events.push_back(m_frameHook.SubclassWindow(frame->GetSafeHwnd()) ? "frame subclassed" : "frame not subclassed");
         HideControl(cmb1);
         SetControlText(stc2, "Range:");
         CheckDlgButton(9506, BST_CHECKED);
@@ -332,7 +334,8 @@ TEST_F(FileDialogTest, ASubclassWithACustomTemplateSeesTheFrameAndCanRefuseAName
     ASSERT_EQ(dlg->DoModal(), IDOK);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(dlg->m_events,
-        (std::vector<std::string>{"init in frame", "init done", "file ok chart.bmp", "file ok chart.bmp"}));
+        (std::vector<std::string>{"init in frame", "frame subclassed", "init done", "file ok chart.bmp", "file ok chart.bmp"}));
+    EXPECT_EQ(dlg->m_frameHook.m_hWnd, nullptr);
     EXPECT_STREQ(dlg->GetPathName(), m_dir + "\\chart.bmp");
     EXPECT_STREQ(dlg->GetFileExt(), "bmp");
     EXPECT_STREQ(dlg->GetFileTitle(), "chart");
@@ -422,6 +425,9 @@ public:
 
 TEST_F(FileDialogTest, SaveAsAsksWithTheTemplatesFilterAndRenamesTheDocument)
 {
+    // Without OFN_NOCHANGEDIR the dialog moves the current folder, as on Windows.
+    char before[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectory(MAX_PATH, before), 0u);
     CNoteApp app;
     auto* pTemplate = new CMultiDocTemplate(300, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CNoteView));
     app.AddDocTemplate(pTemplate);
@@ -454,6 +460,10 @@ TEST_F(FileDialogTest, SaveAsAsksWithTheTemplatesFilterAndRenamesTheDocument)
 
     app.OnFileOpen();
     EXPECT_EQ(app.m_opened, (std::vector<CString>{m_dir + "\\a.txt"}));
+    char now[MAX_PATH] = {};
+    GetCurrentDirectory(MAX_PATH, now);
+    EXPECT_STREQ(now, m_dir);
+    SetCurrentDirectory(before);
     pTemplate->RemoveDocument(&doc);
 }
 
