@@ -50,7 +50,7 @@ protected:
 
     BOOL m_bOpenFileDialog;
     CString m_strFilter;
-    TCHAR m_szFileTitle[64];
+    TCHAR m_szFileTitle[MAX_PATH];
     TCHAR m_szFileName[MAX_PATH];
 
 private:

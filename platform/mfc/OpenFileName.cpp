@@ -497,6 +497,11 @@ void OnOk(CFileDlgState& state)
     } else {
         for (const CString& name : names) {
             CString path = Resolve(state.folder, name);
+            // The result names one folder, so every name must lie in the one shown.
+            if (ParentOf(path).CompareNoCase(state.folder) != 0) {
+                Warn(state, ZulDialogText::PathNotFound, name, MB_OK | MB_ICONEXCLAMATION);
+                return;
+            }
             if (!Acceptable(state, path))
                 return;
             paths.push_back(path);
@@ -841,7 +846,7 @@ BOOL ZulRunFileDialog(LPOPENFILENAME lpofn, BOOL bSave, const ZulFileDialogChild
         || (lpofn->Flags & OFN_ENABLETEMPLATE) != 0) {
         state.child = MakeHookChild(state, standardHeight);
         if (state.child == nullptr) {
-            std::fprintf(stderr, "GetOpenFileName: the custom template was not found\n");
+            std::fprintf(stderr, "%s: the custom template was not found\n", bSave ? "GetSaveFileName" : "GetOpenFileName");
             DestroyWindow(state.frame);
             ZulSetCommDlgError(CDERR_NOTEMPLATE);
             return FALSE;

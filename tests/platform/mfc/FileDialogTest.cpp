@@ -223,7 +223,16 @@ TEST_F(FileDialogTest, AMultipleSelectionGivesTheFolderThenTheNames)
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST,
         "Text (*.txt)|*.txt|All files (*.*)|*.*||");
     dlg.m_ofn.lpstrInitialDir = m_dir;
-    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            boxes.push_back(request.text);
+            *result = IDOK;
+            return true;
+        }
+        // Names of two folders cannot share one result; the dialog says so and stays.
+        Type(request.hwnd, "\"a.txt\" \"sub\\inner.txt\"");
+        EXPECT_TRUE(IsWindowVisible(request.hwnd));
         HWND list = GetDlgItem(request.hwnd, lst1);
         SendMessage(list, LB_SETSEL, TRUE, 1);
         SendMessage(list, LB_SETSEL, TRUE, 2);
@@ -235,6 +244,8 @@ TEST_F(FileDialogTest, AMultipleSelectionGivesTheFolderThenTheNames)
         return false;
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Find("sub\\inner.txt"), 0) << boxes[0];
     const OPENFILENAME& ofn = dlg.m_ofn;
     EXPECT_STREQ(ofn.lpstrFile, m_dir);
     EXPECT_EQ(ofn.nFileOffset, m_dir.GetLength() + 1);
