@@ -20,8 +20,6 @@
 IMPLEMENT_DYNAMIC(CPrintDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CPrintDialog, CDialog)
-    ON_CBN_SELCHANGE(cmb4, OnPrinterChange)
-    ON_COMMAND_RANGE(rad1, rad3, OnRangeClicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -121,11 +119,9 @@ HDC CPrintDialog::CreatePrinterDC()
     if (devMode != nullptr)
         ::GlobalUnlock(m_pd.hDevMode);
     ::GlobalUnlock(m_pd.hDevNames);
-    if (hdc != nullptr) {
-        if (m_pd.hDC != nullptr)
-            ::DeleteDC(m_pd.hDC);
+    // A DC made before stays its holder's to delete, as the class library leaves it.
+    if (hdc != nullptr)
         m_pd.hDC = hdc;
-    }
     return hdc;
 }
 
@@ -400,19 +396,19 @@ LRESULT CPrintDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (handled != 0)
             return static_cast<LRESULT>(handled);
     }
-    return CDialog::WindowProc(message, wParam, lParam);
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // The dialog's own handling comes after a subclass's message map has had
+    // the command, as the system dialog's comes after its hook.
+    if (message == WM_COMMAND && m_hWnd != nullptr)
+        StandardCommand(LOWORD(wParam), HIWORD(wParam));
+    return result;
 }
 
-void CPrintDialog::OnPrinterChange()
+void CPrintDialog::StandardCommand(UINT nID, UINT nCode)
 {
-    ShowPrinterSettings();
-}
-
-void CPrintDialog::OnRangeClicked(UINT nID)
-{
-    if (SetupOnly())
-        return;
-    if (nID == rad3 && HasControl(edt1))
+    if (nID == cmb4 && nCode == CBN_SELCHANGE)
+        ShowPrinterSettings();
+    else if (nID == rad3 && nCode == BN_CLICKED && !SetupOnly() && HasControl(edt1))
         ::SetFocus(::GetDlgItem(m_hWnd, edt1));
 }
 
@@ -476,11 +472,15 @@ bool CPrintDialog::SaveChoices()
             copies = static_cast<int>(value);
         }
     }
-    // A printer chosen anew starts from its own defaults.
-    if (device.CompareNoCase(GetDeviceName()) != 0 || file != (IsPath(GetPortName()) ? GetPortName() : CString())) {
+    // A dialog without the file field (the set-up, a template of the caller's)
+    // keeps the file the printer had.
+    bool printerChanged = device.CompareNoCase(GetDeviceName()) != 0;
+    CString port = printerChanged ? printer.port : GetPortName();
+    if (!file.IsEmpty())
+        port = file;
+    if (printerChanged || port != GetPortName()) {
         CPrinterEntry named = printer;
-        if (!file.IsEmpty())
-            named.port = file;
+        named.port = port;
         HGLOBAL names = NewDevNames(named);
         if (names == nullptr) {
             ZulSetCommDlgError(CDERR_MEMALLOCFAILURE);

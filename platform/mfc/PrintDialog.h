@@ -46,9 +46,6 @@ protected:
     void OnOK() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    afx_msg void OnPrinterChange();
-    afx_msg void OnRangeClicked(UINT nID);
-
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -59,6 +56,7 @@ private:
     CString ChosenPrinter() const;
     void FillPrinters();
     void ShowPrinterSettings();
+    void StandardCommand(UINT nID, UINT nCode);
     void Complain(UINT nIDText, int nIDControl, UINT nFirst, UINT nLast);
     bool SaveChoices();
     void GiveBackResources();

@@ -4,15 +4,16 @@
 #include "platform/gdi/Printers.h"
 #include "platform/gdi/Text.h"
 #include "platform/kernel/Error.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,8 @@ namespace {
 
 std::string TempPdf(const char* name)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zul-print-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::path file = dir / name;
-    std::filesystem::remove(file);
-    return file.string();
+    static zultest::CTempFolder folder;
+    return folder.File(name);
 }
 
 std::string ReadAll(const std::string& path)
@@ -36,8 +34,34 @@ std::string ReadAll(const std::string& path)
 // Page objects of a PDF, not its page tree.
 int PdfPages(const std::string& pdf)
 {
-    std::regex page("/Type\\s*/Page(?![a-zA-Z])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    int pages = 0;
+    for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+        size_t name = pdf.find_first_not_of(" \r\n\t", at + 5);
+        if (name != std::string::npos && pdf.compare(name, 5, "/Page") == 0
+            && (name + 5 >= pdf.size() || !std::isalpha(static_cast<unsigned char>(pdf[name + 5]))))
+            ++pages;
+    }
+    return pages;
+}
+
+// The RGB pixels of the PDF's first page image, inflated; empty when there is none.
+std::string FirstPageImage(const std::string& pdf, int* width)
+{
+    size_t image = pdf.find("/Subtype /Image");
+    size_t widthAt = image == std::string::npos ? image : pdf.find("/Width ", image);
+    if (widthAt == std::string::npos)
+        return std::string();
+    *width = std::stoi(pdf.substr(widthAt + 7, 8));
+    size_t start = pdf.find("stream\n", image) + 7;
+    size_t end = pdf.find("endstream", start);
+    std::string pixels(static_cast<size_t>(*width) * 3 * 4000, '\0');
+    uLongf size = static_cast<uLongf>(pixels.size());
+    int result = uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
+        reinterpret_cast<const Bytef*>(pdf.data() + start), static_cast<uLong>(end - start));
+    if (result != Z_OK && result != Z_BUF_ERROR)
+        return std::string();
+    pixels.resize(size);
+    return pixels;
 }
 
 HDC PdfPrinter(const DEVMODE* devMode = nullptr)
@@ -133,6 +157,15 @@ TEST(PrinterDC, TwoPagesBecomeAPdfOnlyAtEndDoc)
     std::string pdf = ReadAll(file);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_EQ(PdfPages(pdf), 2);
+    // The page keeps its pixels exactly (no JPEG): the line black, beside it white.
+    int width = 0;
+    std::string pixels = FirstPageImage(pdf, &width);
+    ASSERT_EQ(width, 2480);
+    auto at = [&](int x, int y) { return pixels.substr((static_cast<size_t>(y) * width + x) * 3, 3); };
+    ASSERT_GT(pixels.size(), static_cast<size_t>(width) * 3 * 300);
+    EXPECT_EQ(at(1000, 100), std::string(3, '\0'));
+    EXPECT_EQ(at(1000, 101), std::string(3, '\xFF'));
+    EXPECT_EQ(at(1000, 99), std::string(3, '\xFF'));
     DeleteDC(hdc);
 }
 
