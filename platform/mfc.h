@@ -95,6 +95,15 @@
 #include "platform/mfc/SingleDocTemplate.h"
 #include "platform/mfc/View.h"
 
+// The common dialogs.
+#include "platform/mfc/FileDialog.h"
+#include "platform/mfc/OpenFileName.h"
+#include "platform/mfc/ChooseColor.h"
+#include "platform/mfc/ColorDialog.h"
+#include "platform/mfc/ChooseFont.h"
+#include "platform/mfc/FontDialog.h"
+#include "platform/mfc/FolderBrowser.h"
+
 // Printing: the print dialog, the common dialogs' error and the print job's information.
 #include "platform/mfc/CommDlgError.h"
 #include "platform/mfc/PrintDialog.h"

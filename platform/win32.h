@@ -26,6 +26,10 @@
 // WinINet's cookie store.
 #include "platform/kernel/InternetCookies.h"
 
+// Locales and their month and day names; the task allocator.
+#include "platform/kernel/Locale.h"
+#include "platform/kernel/TaskMemory.h"
+
 // The window system and drawing: declarations only, so no Qt; the functions
 // live in platform_ui.
 #include "platform/user/Clipboard.h"

@@ -44,6 +44,16 @@ const FontFaceMetrics* ZulFindFontFace(const QString& face)
     return nullptr;
 }
 
+int ZulFontFaceCount()
+{
+    return static_cast<int>(sizeof(kFaces) / sizeof(kFaces[0]));
+}
+
+const char* ZulFontFaceName(int index)
+{
+    return index >= 0 && index < ZulFontFaceCount() ? kFaces[index].face : nullptr;
+}
+
 QString ZulFontFamilyFor(const QString& face)
 {
     return face.isEmpty() ? QStringLiteral("System") : face;

@@ -14,5 +14,8 @@ struct FontFaceMetrics {
 
 // NULL for a face the table does not know (matched without case).
 const FontFaceMetrics* ZulFindFontFace(const QString& face);
+// The table's faces in its order: what a font dialog lists.
+int ZulFontFaceCount();
+const char* ZulFontFaceName(int index);
 // The family Qt is asked for: the face itself, which fontconfig aliases.
 QString ZulFontFamilyFor(const QString& face);

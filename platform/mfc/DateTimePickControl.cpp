@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
+#include "platform/kernel/Locale.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/CalendarDays.h"
 #include "platform/mfc/ControlWindow.h"
@@ -48,9 +49,6 @@ struct PickState {
 constexpr int kButtonWidth = 16;
 constexpr int kCheckWidth = 16;
 constexpr int kTextInset = 3;
-const char* const kMonths[12] = {"January", "February", "March", "April", "May", "June", "July", "August",
-    "September", "October", "November", "December"};
-const char* const kWeekDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 DWORD Style(HWND hwnd)
 {
@@ -108,6 +106,21 @@ bool Editable(const Segment& segment)
     return segment.letter != 0 && !(segment.letter == 'd' && segment.count >= 3);
 }
 
+// Names come from the thread's locale, as the control takes them on Windows.
+std::string LocaleText(LCTYPE type)
+{
+    char buffer[64] = {};
+    if (GetLocaleInfo(GetThreadLocale(), type, buffer, sizeof(buffer)) == 0)
+        return {};
+    return buffer;
+}
+
+// The item of a week day counted from Sunday; the locale's items count from Monday.
+LCTYPE DayItem(LCTYPE mondayItem, const SYSTEMTIME& t)
+{
+    return mondayItem + static_cast<LCTYPE>((ZulDayOfWeek(t.wYear, t.wMonth, t.wDay) + 6) % 7);
+}
+
 std::string Number(int value, int width)
 {
     char buffer[16];
@@ -123,15 +136,15 @@ std::string Text(const Segment& segment, const SYSTEMTIME& t)
         return segment.literal;
     case 'd':
         if (n >= 4)
-            return kWeekDays[ZulDayOfWeek(t.wYear, t.wMonth, t.wDay)];
+            return LocaleText(DayItem(LOCALE_SDAYNAME1, t));
         if (n == 3)
-            return std::string(kWeekDays[ZulDayOfWeek(t.wYear, t.wMonth, t.wDay)], 3);
+            return LocaleText(DayItem(LOCALE_SABBREVDAYNAME1, t));
         return Number(t.wDay, n);
     case 'M':
         if (n >= 4)
-            return kMonths[t.wMonth - 1];
+            return LocaleText(LOCALE_SMONTHNAME1 + t.wMonth - 1u);
         if (n == 3)
-            return std::string(kMonths[t.wMonth - 1], 3);
+            return LocaleText(LOCALE_SABBREVMONTHNAME1 + t.wMonth - 1u);
         return Number(t.wMonth, n);
     case 'y':
         return n <= 2 ? Number(t.wYear % 100, n) : Number(t.wYear, n == 3 ? 1 : 4);
@@ -143,8 +156,17 @@ std::string Text(const Segment& segment, const SYSTEMTIME& t)
         return Number(t.wMinute, n);
     case 's':
         return Number(t.wSecond, n);
-    case 't':
-        return n == 1 ? (t.wHour < 12 ? "A" : "P") : (t.wHour < 12 ? "AM" : "PM");
+    case 't': {
+        std::string marker = LocaleText(t.wHour < 12 ? LOCALE_S1159 : LOCALE_S2359);
+        if (n == 1 && !marker.empty()) {
+            // The first character, whole.
+            size_t end = 1;
+            while (end < marker.size() && (static_cast<unsigned char>(marker[end]) & 0xC0) == 0x80)
+                ++end;
+            marker.resize(end);
+        }
+        return marker;
+    }
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 #include "platform/core/FileException.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/OpenFileName.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/user/MessageBox.h"
@@ -272,7 +273,7 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     if (newName.IsEmpty()) {
         newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
         CWinApp* pApp = AfxGetApp();
-        if (pApp == nullptr || !pApp->DoPromptFileName(newName, 0, 0, FALSE, m_pDocTemplate))
+        if (pApp == nullptr || !pApp->DoPromptFileName(newName, 0, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))
             return FALSE;
     }
     if (!OnSaveDocument(newName))

@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
+#include "platform/kernel/Locale.h"
 #include "platform/mfc/CalendarDays.h"
 #include "platform/mfc/ControlWindow.h"
 #include "platform/mfc/DialogCodes.h"
@@ -39,7 +40,6 @@ constexpr int kArrowWidth = 20;
 constexpr int kMinCellWidth = 24;
 constexpr int kMinCellHeight = 16;
 constexpr int kRows = 6;
-const char* const kDayNames[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 SYSTEMTIME DateOnly(const SYSTEMTIME& st)
 {
@@ -142,7 +142,11 @@ void Paint(HWND hwnd, HDC hdc, const MonthCalState& state)
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
     for (int column = 0; column < 7; ++column) {
         RECT cell = {column * g.cellWidth, kTitleHeight, (column + 1) * g.cellWidth, g.gridTop};
-        DrawText(hdc, kDayNames[(state.firstDay + 1 + column) % 7], -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        // Column days count from the first day of the week, Monday based as the locale's items are.
+        char name[32] = {};
+        GetLocaleInfo(GetThreadLocale(), LOCALE_SSHORTESTDAYNAME1 + static_cast<LCTYPE>((state.firstDay + column) % 7), name,
+            sizeof(name));
+        DrawText(hdc, name, -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     const long long start = GridStart(state);
     const long long selected = ZulDayNumber(state.selected);
@@ -256,6 +260,10 @@ LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         created->selected = created->today;
         created->year = now.wYear;
         created->month = now.wMonth;
+        DWORD firstDay = 6;
+        if (GetLocaleInfo(GetThreadLocale(), LOCALE_IFIRSTDAYOFWEEK | LOCALE_RETURN_NUMBER,
+                reinterpret_cast<LPTSTR>(&firstDay), sizeof(firstDay) / sizeof(TCHAR)) != 0 && firstDay < 7)
+            created->firstDay = static_cast<int>(firstDay);
         SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(created));
         break;
     }

@@ -5,8 +5,10 @@
 #include "platform/kernel/Thread.h"
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DocTemplate.h"
 #include "platform/mfc/Document.h"
+#include "platform/mfc/FileDialog.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/GdiObject.h"
@@ -282,10 +284,63 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession)
         pTemplate->CloseAllDocuments(bEndSession);
 }
 
-BOOL CWinApp::DoPromptFileName(CString&, UINT, DWORD, BOOL, CDocTemplate*)
+void CWinApp::OnFileOpen()
 {
-    std::fprintf(stderr, "CWinApp::DoPromptFileName: no file dialog to ask with\n");
-    return FALSE;
+    CString newName;
+    if (!DoPromptFileName(newName, 0, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr))
+        return;
+    OpenDocumentFile(newName);
+}
+
+BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+    CDocTemplate* pTemplate)
+{
+    CFileDialog dlgFile(bOpenFileDialog, nullptr, fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    CString title;
+    if (nIDSTitle != 0 && title.LoadString(nIDSTitle))
+        dlgFile.m_ofn.lpstrTitle = title;
+    dlgFile.m_ofn.Flags |= lFlags;
+
+    // "name\0*.ext\0" per template; the default extension is the chosen template's.
+    std::string filter;
+    CString defExt;
+    DWORD index = 0;
+    for (const auto& candidate : m_templates) {
+        if (pTemplate != nullptr && candidate.get() != pTemplate)
+            continue;
+        CString name;
+        CString ext;
+        if (!candidate->GetDocString(name, CDocTemplate::filterName) || name.IsEmpty()
+            || !candidate->GetDocString(ext, CDocTemplate::filterExt) || ext.IsEmpty())
+            continue;
+        std::string patterns;
+        for (int start = 0; start < ext.GetLength();) {
+            int end = ext.Find(';', start);
+            if (end < 0)
+                end = ext.GetLength();
+            CString one = ext.Mid(start, end - start);
+            one.Trim();
+            if (!one.IsEmpty())
+                patterns += (patterns.empty() ? "*" : ";*") + std::string(one.GetString());
+            start = end + 1;
+        }
+        filter += std::string(name.GetString()) + '\0' + patterns + '\0';
+        ++index;
+        if (defExt.IsEmpty() && (pTemplate != nullptr || index == 1)) {
+            int end = ext.Find(';');
+            defExt = end < 0 ? ext : ext.Left(end);
+            defExt.TrimLeft('.');
+        }
+    }
+    filter += std::string(ZulCommonDialogText(ZulDialogText::AllFiles)) + '\0' + "*.*" + '\0' + '\0';
+    dlgFile.m_ofn.lpstrFilter = filter.c_str();
+    dlgFile.m_ofn.nFilterIndex = 1;
+    if (!defExt.IsEmpty() && !bOpenFileDialog)
+        dlgFile.m_ofn.lpstrDefExt = defExt;
+    if (dlgFile.DoModal() != IDOK)
+        return FALSE;
+    fileName = dlgFile.GetPathName();
+    return TRUE;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

@@ -62,7 +62,10 @@ public:
     afx_msg void OnFileNew();
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);
-    // Asks for a file name. There is no file dialog here yet: it fails and says so.
+    // Asks for a document to open through the file dialog, with every template's filter.
+    afx_msg void OnFileOpen();
+    // Asks through the file dialog, filtered by the templates' filter strings
+    // (only pTemplate's when one is given, then "All Files"); FALSE on Cancel.
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
         CDocTemplate* pTemplate);
 
@@ -98,6 +101,10 @@ private:
     std::unique_ptr<CProfileStore> m_profile;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 };
+
+#ifndef ID_FILE_OPEN
+#define ID_FILE_OPEN 0xE101
+#endif
 
 CWinApp* AFXAPI AfxGetApp();
 CWnd* AFXAPI AfxGetMainWnd();

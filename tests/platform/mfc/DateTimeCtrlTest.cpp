@@ -2,6 +2,8 @@
 
 #include "platform/core/OleDateTime.h"
 #include "platform/core/Time.h"
+#include "platform/gdi/Drawing.h"
+#include "platform/kernel/Locale.h"
 #include "platform/mfc/DateTimeCtrl.h"
 #include "platform/user/Input.h"
 
@@ -157,6 +159,34 @@ TEST_F(DateTimeCtrlTest, CalendarDropsDownAndItsChoiceSetsTheDate)
     EXPECT_EQ(picker.GetMonthCalCtrl(), nullptr);
     EXPECT_TRUE(SameTime(m_changes.back(), Time(2024, 6, 20, 9, 0, 0)));
     picker.UnsubclassWindow();
+}
+
+// Names are the thread locale's: the picker draws "MMMM dddd" in Chinese exactly
+// as it draws those words given as literal text.
+TEST_F(DateTimeCtrlTest, MonthAndDayNamesComeFromTheThreadLocale)
+{
+    auto draw = [this](LCID lcid, const char* format) {
+        EXPECT_TRUE(SetThreadLocale(lcid));
+        HWND picker = Picker();
+        SYSTEMTIME sunday = Time(2024, 1, 7);
+        SendMessage(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&sunday));
+        SendMessage(picker, DTM_SETFORMAT, 0, reinterpret_cast<LPARAM>(format));
+        InvalidateRect(picker, nullptr, TRUE);
+        PumpUntilIdle();
+        std::vector<COLORREF> pixels;
+        HDC hdc = GetDC(picker);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 140; ++x)
+                pixels.push_back(GetPixel(hdc, x, y));
+        ReleaseDC(picker, hdc);
+        DestroyWindow(picker);
+        return pixels;
+    };
+    const auto named = draw(1028, "MMMM dddd");
+    const auto literal = draw(1033, "'一月 星期日'");
+    const auto english = draw(1033, "MMMM dddd");
+    EXPECT_EQ(named, literal);
+    EXPECT_NE(named, english);
 }
 
 } // namespace

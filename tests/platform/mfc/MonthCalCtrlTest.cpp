@@ -1,5 +1,7 @@
 #include "ControlParent.h"
 
+#include "platform/gdi/Drawing.h"
+#include "platform/kernel/Locale.h"
 #include "platform/mfc/MonthCalCtrl.h"
 #include "platform/user/Input.h"
 
@@ -96,6 +98,45 @@ TEST_F(MonthCalCtrlTest, NavigationMovesTheSelectionWithinTheRange)
     ASSERT_EQ(m_notices2.size(), 1U);
     EXPECT_EQ(m_notices2[0].code, MCN_SELCHANGE);
     calendar.UnsubclassWindow();
+}
+
+// The day names and the first day of the week come from the thread's locale;
+// the day numbers under them do not change with it.
+TEST_F(MonthCalCtrlTest, DayNamesAndTheFirstDayFollowTheThreadLocale)
+{
+    struct Drawn {
+        LRESULT firstDay;
+        std::vector<COLORREF> names;
+        std::vector<COLORREF> days;
+    };
+    auto draw = [this](LCID lcid) {
+        EXPECT_TRUE(SetThreadLocale(lcid));
+        HWND calendar = Control(MONTHCAL_CLASS, "", 0, {200, 10, 368, 146}, 13);
+        Drawn drawn;
+        drawn.firstDay = LOWORD(SendMessage(calendar, MCM_GETFIRSTDAYOFWEEK, 0, 0));
+        SendMessage(calendar, MCM_SETFIRSTDAYOFWEEK, 0, 6);
+        SYSTEMTIME day = Date(2024, 6, 10);
+        SendMessage(calendar, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&day));
+        InvalidateRect(calendar, nullptr, TRUE);
+        PumpUntilIdle();
+        HDC hdc = GetDC(calendar);
+        for (int y = 22; y < 40; ++y)
+            for (int x = 0; x < 168; ++x)
+                drawn.names.push_back(GetPixel(hdc, x, y));
+        for (int y = 40; y < 72; ++y)
+            for (int x = 0; x < 168; ++x)
+                drawn.days.push_back(GetPixel(hdc, x, y));
+        ReleaseDC(calendar, hdc);
+        DestroyWindow(calendar);
+        return drawn;
+    };
+    const Drawn english = draw(1033);
+    const Drawn chinese = draw(2052);
+    SetThreadLocale(1033);
+    EXPECT_EQ(english.firstDay, 6);
+    EXPECT_EQ(chinese.firstDay, 0);
+    EXPECT_NE(english.names, chinese.names);
+    EXPECT_EQ(english.days, chinese.days);
 }
 
 } // namespace
