@@ -14,8 +14,8 @@
 namespace {
 
 constexpr UINT IDR_MAINFRAME = 128;
-constexpr UINT ID_FILE_OPEN = 32771;
-constexpr UINT ID_FILE_SAVE = 32772;
+constexpr UINT kOpenCommand = 32771;
+constexpr UINT kSaveCommand = 32772;
 constexpr UINT ID_NO_PROMPT = 32773;
 constexpr UINT ID_LONG_TIP = 32774;
 
@@ -103,10 +103,10 @@ TEST_F(FramePromptTest, AMenuSelectionShowsItsPromptAndClosingTheMenuTheIdleText
         const char* prompt;
     };
     const Case cases[] = {
-        {ID_FILE_OPEN, MF_HILITE, "開啟一個版面檔"},
-        {ID_FILE_SAVE, MF_HILITE, "儲存版面"},
+        {kOpenCommand, MF_HILITE, "開啟一個版面檔"},
+        {kSaveCommand, MF_HILITE, "儲存版面"},
         {0, MF_POPUP | MF_HILITE, ""},
-        {ID_FILE_OPEN, MF_HILITE, "開啟一個版面檔"},
+        {kOpenCommand, MF_HILITE, "開啟一個版面檔"},
         {0, MF_SEPARATOR, ""},
         {SC_CLOSE, MF_HILITE | MF_SYSMENU, "關閉使用中的視窗"},
         {AFX_IDM_FIRST_MDICHILD + 2, MF_HILITE, "啟動這個視窗"},
@@ -118,7 +118,7 @@ TEST_F(FramePromptTest, AMenuSelectionShowsItsPromptAndClosingTheMenuTheIdleText
     }
 
     // Without the menu's idle the thread's idle round shows the prompt.
-    m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_SAVE, MF_HILITE), 0);
+    m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(kSaveCommand, MF_HILITE), 0);
     EXPECT_STREQ(Prompt(), "");
     m_pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_STREQ(Prompt(), "儲存版面");
@@ -135,7 +135,7 @@ TEST_F(FramePromptTest, AMenuSelectionShowsItsPromptAndClosingTheMenuTheIdleText
     EXPECT_EQ(m_pFrame->m_nIDLastMessage, 0u);
     m_pFrame->SendMessage(WM_POPMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     EXPECT_STREQ(Prompt(), "就緒");
-    m_pFrame->SetMessageText(ID_FILE_SAVE);
+    m_pFrame->SetMessageText(kSaveCommand);
     EXPECT_STREQ(Prompt(), "儲存版面");
     EXPECT_EQ(m_pFrame->GetMessageBar(), &m_status);
 }
@@ -167,7 +167,7 @@ TEST_F(FramePromptTest, TipsAreTheTextAfterTheFirstNewlineInEitherForm)
 {
     MakeFrame(new CFrameWnd);
     CWnd control;
-    ASSERT_TRUE(control.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), m_pFrame, ID_FILE_OPEN));
+    ASSERT_TRUE(control.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), m_pFrame, kOpenCommand));
     struct Case {
         UINT_PTR idFrom;
         UINT uFlags;
@@ -177,9 +177,9 @@ TEST_F(FramePromptTest, TipsAreTheTextAfterTheFirstNewlineInEitherForm)
     // Thirty characters of three bytes: cut at the last whole one in 79 bytes.
     std::string longTip = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
     const Case cases[] = {
-        {ID_FILE_OPEN, 0, TRUE, "開啟"},
+        {kOpenCommand, 0, TRUE, "開啟"},
         {reinterpret_cast<UINT_PTR>(control.m_hWnd), TTF_IDISHWND, TRUE, "開啟"},
-        {ID_FILE_SAVE, 0, TRUE, ""},
+        {kSaveCommand, 0, TRUE, ""},
         {ID_NO_PROMPT, 0, FALSE, ""},
         {ID_LONG_TIP, 0, TRUE, longTip.substr(0, 78)},
     };
@@ -212,7 +212,7 @@ TEST_F(FramePromptTest, AnMdiFrameAndItsChildrenPromptInTheFramesStatusBar)
     auto* pMDIFrame = new CMDIFrameWnd;
     MakeFrame(pMDIFrame);
     EXPECT_STREQ(Prompt(), "就緒");
-    MenuSelect(ID_FILE_SAVE, MF_HILITE);
+    MenuSelect(kSaveCommand, MF_HILITE);
     EXPECT_STREQ(Prompt(), "儲存版面");
     MenuSelect(0, 0xFFFF);
     EXPECT_STREQ(Prompt(), "就緒");
@@ -222,9 +222,9 @@ TEST_F(FramePromptTest, AnMdiFrameAndItsChildrenPromptInTheFramesStatusBar)
         pMDIFrame));
     PumpUntilIdle();
     EXPECT_EQ(pChild->GetMessageBar(), &m_status);
-    pChild->SetMessageText(ID_FILE_OPEN);
+    pChild->SetMessageText(kOpenCommand);
     EXPECT_STREQ(Prompt(), "開啟一個版面檔");
-    EXPECT_EQ(pMDIFrame->m_nIDLastMessage, ID_FILE_OPEN);
+    EXPECT_EQ(pMDIFrame->m_nIDLastMessage, kOpenCommand);
     pChild->SendMessage(WM_POPMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     EXPECT_STREQ(Prompt(), "就緒");
 }
