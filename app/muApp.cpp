@@ -276,18 +276,22 @@ void CmuApp::LoadLanguageResources(int nLang)
     switch (nLang) {
     case 0:
         if (strOwn == "CN" && (hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
+            ::SetThreadLocale(2052);
             m_strLangCode = "CN";
         } else {
             hModule = ::LoadLibrary("muVersion.dll");
+            ::SetThreadLocale(1028);
             m_strLangCode = "TW";
         }
         break;
     case 1:
-        hModule = ::LoadLibrary("muVersion.dll");
+        if ((hModule = ::LoadLibrary("muVersion.dll")) != NULL)
+            ::SetThreadLocale(1028);
         m_strLangCode = "TW";
         break;
     case 2:
         if ((hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
+            ::SetThreadLocale(2052);
             m_strLangCode = "CN";
         } else {
             hModule = ::LoadLibrary("muVersion.dll");

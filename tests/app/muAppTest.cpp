@@ -161,6 +161,23 @@ TEST_F(muAppTest, RcFileNamesAndValues)
     EXPECT_EQ(m_app->GetLangCode(), "TW");
 }
 
+// The language pack chosen sets the thread locale that dates and names follow.
+TEST_F(muAppTest, TheLanguagePackSetsTheThreadLocale)
+{
+    struct Case {
+        int nLang;
+        const char* code;
+        LCID locale;
+    };
+    const Case cases[] = {{2, "CN", 2052}, {1, "TW", 1028}};
+    for (const Case& c : cases) {
+        ::SetThreadLocale(1033);
+        m_app->LoadLanguageResources(c.nLang);
+        EXPECT_EQ(m_app->GetLangCode(), c.code) << c.nLang;
+        EXPECT_EQ(::GetThreadLocale(), c.locale) << c.nLang;
+    }
+}
+
 std::string CookiesOf(const char* url)
 {
     char buffer[2048] = {};
