@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/mfc/CommDlgError.h"
+#include "platform/mfc/CommonDialogIds.h"
 #include "platform/mfc/NotifyHeader.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
@@ -92,20 +93,6 @@ typedef struct _OFNOTIFYA {
 #define CDM_HIDECONTROL (CDM_FIRST + 0x0005)
 #define CDM_SETDEFEXT (CDM_FIRST + 0x0006)
 
-// The frame's controls.
-#define chx1 0x0410
-#define stc1 0x0440
-#define stc2 0x0441
-#define stc3 0x0442
-#define stc4 0x0443
-#define stc32 0x045F
-#define lst1 0x0460
-#define lst2 0x0461
-#define cmb1 0x0470
-#define cmb2 0x0471
-#define cmb13 0x047C
-#define edt1 0x0480
-#define pshHelp 0x040E
 // The button that goes to the parent folder.
 #define ZUL_IDC_FOLDERUP 0x04A1
 

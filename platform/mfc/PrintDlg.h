@@ -5,6 +5,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/gdi/Printers.h"
+#include "platform/mfc/CommonDialogIds.h"
 
 #define PD_ALLPAGES 0x00000000
 #define PD_SELECTION 0x00000001
@@ -33,30 +34,9 @@
 #define PD_CURRENTPAGE 0x00400000
 #define PD_NOCURRENTPAGE 0x00800000
 
-// The default templates and their controls.
+// The default templates.
 #define PRINTDLGORD 1538
 #define PRNSETUPDLGORD 1539
-#define chx1 0x0410
-#define chx2 0x0411
-#define rad1 0x0420
-#define rad2 0x0421
-#define rad3 0x0422
-#define rad4 0x0423
-#define cmb1 0x0470
-#define cmb2 0x0471
-#define cmb4 0x0473
-#define edt1 0x0480
-#define edt2 0x0481
-#define edt3 0x0482
-#define edt4 0x0483
-#define stc1 0x0440
-#define stc2 0x0441
-#define stc3 0x0442
-#define stc4 0x0443
-#define stc5 0x0444
-#define grp1 0x0430
-#define grp2 0x0431
-#define grp3 0x0432
 
 typedef UINT_PTR(CALLBACK* LPPRINTHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef UINT_PTR(CALLBACK* LPSETUPHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
