@@ -5,6 +5,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
 #include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/CommonDialogFrame.h"
 #include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/EditControl.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -254,15 +254,7 @@ LRESULT CALLBACK ColorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 void RegisterColorClass()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        WNDCLASS wc = {};
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = ColorProc;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kColorClass;
-        RegisterClass(&wc);
-    });
+    ZulRegisterCommonDialogClass(kColorClass, ColorProc, CS_DBLCLKS);
 }
 
 void Add(CColorState& state, LPCTSTR cls, LPCTSTR text, int id, DWORD style, int x, int y, int cx, int cy)
@@ -314,57 +306,21 @@ BOOL ChooseColor(LPCHOOSECOLOR lpcc)
     state.font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 
     HWND owner = lpcc->hwndOwner != nullptr ? GetAncestor(lpcc->hwndOwner, GA_ROOT) : nullptr;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT frame = {0, 0, kHalfWidth, kHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    RECT area = {};
-    if (owner == nullptr || !GetWindowRect(owner, &area))
-        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    state.frame = CreateWindowEx(exStyle, kColorClass, ZulCommonDialogText(ZulDialogText::ColorTitle), style,
-        area.left + ((area.right - area.left) - width) / 2, area.top + ((area.bottom - area.top) - height) / 2, width,
-        height, owner, nullptr, nullptr, nullptr);
+    state.frame = ZulCreateCommonDialogFrame(kColorClass, ZulCommonDialogText(ZulDialogText::ColorTitle), owner,
+        kHalfWidth, kHeight, &state);
     if (state.frame == nullptr) {
         ZulSetCommDlgError(CDERR_DIALOGFAILURE);
         return FALSE;
     }
-    SetWindowLongPtr(state.frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     AddControls(state);
     Choose(state, (lpcc->Flags & CC_RGBINIT) != 0 ? lpcc->rgbResult & 0x00FFFFFF : RGB(0, 0, 0));
     if ((lpcc->Flags & CC_FULLOPEN) != 0 && (lpcc->Flags & CC_PREVENTFULLOPEN) == 0)
         ShowFull(state);
 
-    const bool disabled = owner != nullptr && IsWindowEnabled(owner);
-    if (disabled)
-        EnableWindow(owner, FALSE);
-    {
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = state.frame;
-        request.owner = owner;
-        request.caption = ZulCommonDialogText(ZulDialogText::ColorTitle);
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        state.loop = &loop;
-        ShowWindow(state.frame, SW_SHOW);
-        SetFocus(GetDlgItem(state.frame, IDOK));
-        HWND hwnd = state.frame;
-        loop.Run([hwnd](MSG& msg) { return msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && IsDialogMessage(hwnd, &msg); },
-            IDCANCEL);
-        state.loop = nullptr;
-    }
-    if (disabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
+    ZulRunCommonDialog(state.frame, owner, ZulCommonDialogText(ZulDialogText::ColorTitle), GetDlgItem(state.frame, IDOK),
+        state.loop);
     std::copy(state.custom, state.custom + 16, lpcc->lpCustColors);
     if (state.accepted)
         lpcc->rgbResult = state.current;
-    if (IsWindow(state.frame)) {
-        SetWindowPos(state.frame, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowLongPtr(state.frame, GWLP_USERDATA, 0);
-        DestroyWindow(state.frame);
-    }
-    if (owner != nullptr && IsWindow(owner))
-        SetActiveWindow(owner);
     return state.accepted ? TRUE : FALSE;
 }

@@ -7,6 +7,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/ComboBoxControl.h"
+#include "platform/mfc/CommonDialogFrame.h"
 #include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/StaticControl.h"
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -216,23 +216,12 @@ LRESULT CALLBACK FontProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterFontClass()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        WNDCLASS wc = {};
-        wc.lpfnWndProc = FontProc;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kFontClass;
-        RegisterClass(&wc);
-    });
+    ZulRegisterCommonDialogClass(kFontClass, FontProc);
 }
 
 HWND Add(CFontState& state, LPCTSTR cls, LPCTSTR text, int id, DWORD style, int x, int y, int cx, int cy)
 {
-    HWND control = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, state.frame,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    if (control != nullptr)
-        SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-    return control;
+    return ZulAddCommonDialogControl(state.frame, state.font, cls, text, id, style, x, y, cx, cy);
 }
 
 void Select(HWND combo, const char* text)
@@ -333,54 +322,18 @@ BOOL ChooseFont(LPCHOOSEFONT lpcf)
         state.pixelsPerInch = 96;
 
     HWND owner = lpcf->hwndOwner != nullptr ? GetAncestor(lpcf->hwndOwner, GA_ROOT) : nullptr;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT frame = {0, 0, kWidth, kHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    RECT area = {};
-    if (owner == nullptr || !GetWindowRect(owner, &area))
-        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    state.frame = CreateWindowEx(exStyle, kFontClass, ZulCommonDialogText(ZulDialogText::FontTitle), style,
-        area.left + ((area.right - area.left) - width) / 2, area.top + ((area.bottom - area.top) - height) / 2, width,
-        height, owner, nullptr, nullptr, nullptr);
+    state.frame = ZulCreateCommonDialogFrame(kFontClass, ZulCommonDialogText(ZulDialogText::FontTitle), owner, kWidth,
+        kHeight, &state);
     if (state.frame == nullptr) {
         ZulSetCommDlgError(CDERR_DIALOGFAILURE);
         return FALSE;
     }
-    SetWindowLongPtr(state.frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     AddControls(state);
     UpdateSample(state);
 
-    const bool disabled = owner != nullptr && IsWindowEnabled(owner);
-    if (disabled)
-        EnableWindow(owner, FALSE);
-    {
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = state.frame;
-        request.owner = owner;
-        request.caption = ZulCommonDialogText(ZulDialogText::FontTitle);
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        state.loop = &loop;
-        ShowWindow(state.frame, SW_SHOW);
-        SetFocus(GetDlgItem(state.frame, ZUL_IDC_FONTFACE));
-        HWND hwnd = state.frame;
-        loop.Run([hwnd](MSG& msg) { return msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && IsDialogMessage(hwnd, &msg); },
-            IDCANCEL);
-        state.loop = nullptr;
-    }
-    if (disabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
-    if (IsWindow(state.frame)) {
-        SetWindowPos(state.frame, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowLongPtr(state.frame, GWLP_USERDATA, 0);
-        DestroyWindow(state.frame);
-    }
+    ZulRunCommonDialog(state.frame, owner, ZulCommonDialogText(ZulDialogText::FontTitle),
+        GetDlgItem(state.frame, ZUL_IDC_FONTFACE), state.loop);
     if (state.sample != nullptr)
         DeleteObject(state.sample);
-    if (owner != nullptr && IsWindow(owner))
-        SetActiveWindow(owner);
     return state.accepted ? TRUE : FALSE;
 }

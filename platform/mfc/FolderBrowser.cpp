@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/ButtonControl.h"
+#include "platform/mfc/CommonDialogFrame.h"
 #include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/StaticControl.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,23 +285,12 @@ LRESULT CALLBACK BrowserProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 void RegisterBrowserClass()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        WNDCLASS wc = {};
-        wc.lpfnWndProc = BrowserProc;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kBrowserClass;
-        RegisterClass(&wc);
-    });
+    ZulRegisterCommonDialogClass(kBrowserClass, BrowserProc);
 }
 
 HWND Add(CBrowseState& state, LPCTSTR cls, LPCTSTR text, int id, DWORD style, int x, int y, int cx, int cy)
 {
-    HWND control = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, state.frame,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    if (control != nullptr)
-        SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-    return control;
+    return ZulAddCommonDialogControl(state.frame, state.font, cls, text, id, style, x, y, cx, cy);
 }
 
 } // namespace
@@ -323,21 +312,10 @@ PIDLIST_ABSOLUTE SHBrowseForFolder(LPBROWSEINFO lpbi)
     state.font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 
     HWND owner = lpbi->hwndOwner != nullptr ? GetAncestor(lpbi->hwndOwner, GA_ROOT) : nullptr;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_DLGFRAME;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT frame = {0, 0, kWidth, kHeight};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    RECT area = {};
-    if (owner == nullptr || !GetWindowRect(owner, &area))
-        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
     const char* caption = ZulCommonDialogText(ZulDialogText::BrowseTitle);
-    state.frame = CreateWindowEx(exStyle, kBrowserClass, caption, style, area.left + ((area.right - area.left) - width) / 2,
-        area.top + ((area.bottom - area.top) - height) / 2, width, height, owner, nullptr, nullptr, nullptr);
+    state.frame = ZulCreateCommonDialogFrame(kBrowserClass, caption, owner, kWidth, kHeight, &state);
     if (state.frame == nullptr)
         return nullptr;
-    SetWindowLongPtr(state.frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     Add(state, "Static", lpbi->lpszTitle != nullptr ? lpbi->lpszTitle : "", ZUL_IDC_FOLDERTITLE, SS_LEFT, 10, 8, 300, 32);
     int treeTop = 44;
     if ((lpbi->ulFlags & BIF_STATUSTEXT) != 0) {
@@ -355,33 +333,7 @@ PIDLIST_ABSOLUTE SHBrowseForFolder(LPBROWSEINFO lpbi)
     SendMessage(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(top));
     Tell(state, BFFM_INITIALIZED, 0);
 
-    const bool disabled = owner != nullptr && IsWindowEnabled(owner);
-    if (disabled)
-        EnableWindow(owner, FALSE);
-    {
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = state.frame;
-        request.owner = owner;
-        request.caption = caption;
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        state.loop = &loop;
-        ShowWindow(state.frame, SW_SHOW);
-        SetFocus(state.tree);
-        HWND hwnd = state.frame;
-        loop.Run([hwnd](MSG& msg) { return msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && IsDialogMessage(hwnd, &msg); },
-            IDCANCEL);
-        state.loop = nullptr;
-    }
-    if (disabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
-    if (IsWindow(state.frame)) {
-        SetWindowPos(state.frame, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowLongPtr(state.frame, GWLP_USERDATA, 0);
-        DestroyWindow(state.frame);
-    }
-    if (owner != nullptr && IsWindow(owner))
-        SetActiveWindow(owner);
+    ZulRunCommonDialog(state.frame, owner, caption, state.tree, state.loop);
     if (!state.accepted)
         return nullptr;
     if (lpbi->pszDisplayName != nullptr) {

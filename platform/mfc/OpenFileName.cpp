@@ -10,6 +10,7 @@
 #include "platform/gdi/Text.h"
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/ComboBoxControl.h"
+#include "platform/mfc/CommonDialogFrame.h"
 #include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/EditControl.h"
@@ -26,7 +27,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -668,29 +668,13 @@ LRESULT CALLBACK HookChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 void RegisterClasses()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        WNDCLASS frame = {};
-        frame.lpfnWndProc = FrameProc;
-        frame.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        frame.lpszClassName = kFrameClass;
-        RegisterClass(&frame);
-        WNDCLASS child = {};
-        child.lpfnWndProc = HookChildProc;
-        child.cbWndExtra = DLGWINDOWEXTRA;
-        child.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        child.lpszClassName = kHookChildClass;
-        RegisterClass(&child);
-    });
+    ZulRegisterCommonDialogClass(kFrameClass, FrameProc);
+    ZulRegisterCommonDialogClass(kHookChildClass, HookChildProc, 0, DLGWINDOWEXTRA);
 }
 
 HWND AddControl(CFileDlgState& state, LPCTSTR cls, LPCTSTR text, int id, DWORD style, int x, int y, int cx, int cy)
 {
-    HWND control = CreateWindowEx(0, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, state.frame,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    if (control != nullptr)
-        SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-    return control;
+    return ZulAddCommonDialogControl(state.frame, state.font, cls, text, id, style, x, y, cx, cy);
 }
 
 // The standard controls; the height they take.
@@ -872,34 +856,9 @@ BOOL ZulRunFileDialog(LPOPENFILENAME lpofn, BOOL bSave, const ZulFileDialogChild
         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Notify(state, CDN_INITDONE);
 
-    const bool disabled = owner != nullptr && IsWindowEnabled(owner);
-    if (disabled)
-        EnableWindow(owner, FALSE);
-    if (IsWindow(state.frame)) {
-        CModalRequest request;
-        request.kind = ZUL_MODAL_DIALOG;
-        request.hwnd = state.frame;
-        request.owner = owner;
-        request.caption = Title(state);
-        CModalLoop loop(request, MSGF_DIALOGBOX, true);
-        state.loop = &loop;
-        ShowWindow(state.frame, SW_SHOW);
-        SetFocus(GetDlgItem(state.frame, edt1));
+    if (IsWindow(state.frame))
         SendMessage(GetDlgItem(state.frame, edt1), EM_SETSEL, 0, -1);
-        HWND frame = state.frame;
-        loop.Run([frame](MSG& msg) { return msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && IsDialogMessage(frame, &msg); },
-            IDCANCEL);
-        state.loop = nullptr;
-    }
-    if (disabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
-    if (IsWindow(state.frame)) {
-        SetWindowPos(state.frame, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowLongPtr(state.frame, GWLP_USERDATA, 0);
-        DestroyWindow(state.frame);
-    }
-    if (owner != nullptr && IsWindow(owner))
-        SetActiveWindow(owner);
+    ZulRunCommonDialog(state.frame, owner, Title(state), GetDlgItem(state.frame, edt1), state.loop);
     ZulSetCommDlgError(state.error);
     return state.accepted ? TRUE : FALSE;
 }
