@@ -87,3 +87,6 @@
 #include "platform/mfc/ScrollView.h"
 #include "platform/mfc/SingleDocTemplate.h"
 #include "platform/mfc/View.h"
+
+// The dialog bar and print preview.
+#include "platform/mfc/DialogBar.h"
