@@ -88,5 +88,11 @@
 #include "platform/mfc/SingleDocTemplate.h"
 #include "platform/mfc/View.h"
 
+// Printing: the print dialog, the common dialogs' error and the print job's information.
+#include "platform/mfc/CommDlgError.h"
+#include "platform/mfc/PrintDialog.h"
+#include "platform/mfc/PrintDlg.h"
+#include "platform/mfc/PrintInfo.h"
+
 // The dialog bar and print preview.
 #include "platform/mfc/DialogBar.h"

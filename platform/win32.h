@@ -53,3 +53,6 @@
 #include "platform/gdi/Regions.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
+
+// Printers and print jobs.
+#include "platform/gdi/Printers.h"

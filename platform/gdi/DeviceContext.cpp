@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GuiApplication.h"
+#include "platform/gdi/PrinterDC.h"
 #include "platform/gdi/SurfaceDC.h"
 #include "platform/kernel/Error.h"
 
@@ -92,8 +93,10 @@ HDC CreateDC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const DEVMODE* init
 {
     if ((driver && strcasecmp(driver, "DISPLAY") == 0) || (!driver && device && strcasecmp(device, "DISPLAY") == 0))
         return NewDisplayDC();
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
+    // Printers are named by their device; a driver alone names one too, as "winspool" does not.
+    if (device == nullptr && driver != nullptr && strcasecmp(driver, "winspool") != 0)
+        device = driver;
+    return ZulCreatePrinterDC(device, output, initData, false);
 }
 
 BOOL DeleteDC(HDC hdc)
@@ -309,8 +312,11 @@ int SetMapMode(HDC hdc, int mode)
     default: break;
     }
     if (perInch) {
+        // Device pixels per inch: a printer's resolution, the screen's 96 otherwise.
+        CPrinterDC* printer = ZulPrinterDCOf(dc);
         state.windowExt = SIZE{perInch, perInch};
-        state.viewportExt = SIZE{96, -96};
+        state.viewportExt = printer ? SIZE{printer->DeviceCaps(LOGPIXELSX), -printer->DeviceCaps(LOGPIXELSY)}
+                                    : SIZE{96, -96};
     } else if (mode == MM_TEXT || previous == MM_TEXT || (previous != MM_ISOTROPIC && previous != MM_ANISOTROPIC)) {
         state.windowExt = SIZE{1, 1};
         state.viewportExt = SIZE{1, 1};
@@ -392,6 +398,8 @@ int GetDeviceCaps(HDC hdc, int index)
     auto dc = Find(hdc);
     if (!dc)
         return 0;
+    if (CPrinterDC* printer = ZulPrinterDCOf(dc))
+        return printer->DeviceCaps(index);
     QSize size = ScreenSize();
     bool mono = dc->State().bitmap && dc->State().bitmap->m_bitsPerPixel == 1;
     switch (index) {

@@ -190,6 +190,14 @@ QRect CGdiDC::ToImageRect(int left, int top, int right, int bottom) const
     return QRect(l, t, r - l, btm - t);
 }
 
+void CGdiDC::TargetResized()
+{
+    ReleasePainter();
+    if (m_target)
+        m_surfaceClip = QRegion(m_target->rect());
+    ClipChanged();
+}
+
 void CGdiDC::UpdateClip()
 {
     if (m_clipBuilt == m_clipStamp)

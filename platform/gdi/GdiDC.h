@@ -80,6 +80,8 @@ public:
     const QRegion& Clip();
     const std::vector<QRect>& ClipRects();
     void ClipChanged() { ++m_clipStamp; }
+    // The target image was replaced by one of another size (a printer's next page).
+    void TargetResized();
     const QRegion& SurfaceClip() const { return m_surfaceClip; }
 
     // The painter over the target, clipped and with copy composition; NULL without a target.

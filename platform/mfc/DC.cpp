@@ -3,6 +3,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Printers.h"
 #include "platform/gdi/Regions.h"
 #include "platform/mfc/Bitmap.h"
 #include "platform/mfc/Brush.h"
@@ -247,6 +248,118 @@ CSize CDC::GetTextExtent(const CString& str) const
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const
 {
     return ::GetTextMetrics(m_hDC, lpMetrics);
+}
+
+BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData)
+{
+    return Attach(::CreateDC(lpszDriverName, lpszDeviceName, lpszOutput, static_cast<const DEVMODE*>(lpInitData)));
+}
+
+BOOL CDC::CreateIC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData)
+{
+    return Attach(::CreateIC(lpszDriverName, lpszDeviceName, lpszOutput, static_cast<const DEVMODE*>(lpInitData)));
+}
+
+int CDC::GetDeviceCaps(int nIndex) const
+{
+    return ::GetDeviceCaps(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC, nIndex);
+}
+
+int CDC::SetMapMode(int nMapMode)
+{
+    int previous = ::SetMapMode(m_hDC, nMapMode);
+    if (m_hAttribDC != nullptr && m_hAttribDC != m_hDC)
+        ::SetMapMode(m_hAttribDC, nMapMode);
+    return previous;
+}
+
+int CDC::GetMapMode() const
+{
+    return ::GetMapMode(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC);
+}
+
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    POINT old = {};
+    ::SetWindowOrgEx(m_hDC, x, y, &old);
+    if (m_hAttribDC != nullptr && m_hAttribDC != m_hDC)
+        ::SetWindowOrgEx(m_hAttribDC, x, y, nullptr);
+    return CPoint(old);
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    POINT old = {};
+    ::SetViewportOrgEx(m_hDC, x, y, &old);
+    if (m_hAttribDC != nullptr && m_hAttribDC != m_hDC)
+        ::SetViewportOrgEx(m_hAttribDC, x, y, nullptr);
+    return CPoint(old);
+}
+
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    SIZE old = {};
+    ::SetWindowExtEx(m_hDC, cx, cy, &old);
+    if (m_hAttribDC != nullptr && m_hAttribDC != m_hDC)
+        ::SetWindowExtEx(m_hAttribDC, cx, cy, nullptr);
+    return CSize(old);
+}
+
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    SIZE old = {};
+    ::SetViewportExtEx(m_hDC, cx, cy, &old);
+    if (m_hAttribDC != nullptr && m_hAttribDC != m_hDC)
+        ::SetViewportExtEx(m_hAttribDC, cx, cy, nullptr);
+    return CSize(old);
+}
+
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const
+{
+    ::LPtoDP(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC, lpPoints, nCount);
+}
+
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const
+{
+    ::DPtoLP(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC, lpPoints, nCount);
+}
+
+int CDC::StartDoc(LPCTSTR lpszDocName)
+{
+    DOCINFO info = {};
+    info.cbSize = sizeof(info);
+    info.lpszDocName = lpszDocName;
+    return StartDoc(&info);
+}
+
+int CDC::StartDoc(const DOCINFO* lpDocInfo)
+{
+    return ::StartDoc(m_hDC, lpDocInfo);
+}
+
+int CDC::EndDoc()
+{
+    return ::EndDoc(m_hDC);
+}
+
+int CDC::AbortDoc()
+{
+    return ::AbortDoc(m_hDC);
+}
+
+int CDC::StartPage()
+{
+    return ::StartPage(m_hDC);
+}
+
+int CDC::EndPage()
+{
+    return ::EndPage(m_hDC);
+}
+
+int CDC::SetAbortProc(BOOL(CALLBACK* lpfn)(HDC, int))
+{
+    return ::SetAbortProc(m_hDC, lpfn);
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_ps{}, m_hWnd(pWnd->GetSafeHwnd())

@@ -83,6 +83,30 @@ public:
     CSize GetTextExtent(LPCTSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
+
+    // Devices, mapping and print jobs. A DC made by CreateDC owns its handle;
+    // m_bPrinting is set while a print job draws through this object.
+    BOOL CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
+    BOOL CreateIC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
+    BOOL IsPrinting() const { return m_bPrinting; }
+    int GetDeviceCaps(int nIndex) const;
+    int SetMapMode(int nMapMode);
+    int GetMapMode() const;
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetViewportOrg(int x, int y);
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetViewportExt(int cx, int cy);
+    void LPtoDP(LPPOINT lpPoints, int nCount = 1) const;
+    void DPtoLP(LPPOINT lpPoints, int nCount = 1) const;
+    int StartDoc(LPCTSTR lpszDocName);
+    int StartDoc(const struct _DOCINFOA* lpDocInfo);
+    int EndDoc();
+    int AbortDoc();
+    int StartPage();
+    int EndPage();
+    int SetAbortProc(BOOL(CALLBACK* lpfn)(HDC, int));
+
+    BOOL m_bPrinting = FALSE;
 };
 
 // Painting between BeginPaint and EndPaint.

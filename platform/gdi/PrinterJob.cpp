@@ -1,0 +1,209 @@
+#include "platform/gdi/PrinterJob.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+QPageSize PageSizeOf(const DEVMODE& devMode)
+{
+    if ((devMode.dmFields & DM_PAPERLENGTH) && (devMode.dmFields & DM_PAPERWIDTH) && devMode.dmPaperLength > 0
+        && devMode.dmPaperWidth > 0)
+        return QPageSize(QSizeF(devMode.dmPaperWidth / 10.0, devMode.dmPaperLength / 10.0), QPageSize::Millimeter);
+    switch (devMode.dmPaperSize) {
+    case DMPAPER_LETTER: return QPageSize(QPageSize::Letter);
+    case DMPAPER_LEGAL: return QPageSize(QPageSize::Legal);
+    case DMPAPER_A3: return QPageSize(QPageSize::A3);
+    case DMPAPER_A5: return QPageSize(QPageSize::A5);
+    case DMPAPER_B4: return QPageSize(QPageSize::JisB4);
+    case DMPAPER_B5: return QPageSize(QPageSize::JisB5);
+    default: return QPageSize(QPageSize::A4);
+    }
+}
+
+int Resolution(short value)
+{
+    return std::clamp<int>(value > 0 ? value : 300, 72, 600);
+}
+
+class CPdfJob : public CPrinterJob {
+public:
+    CPdfJob(const QString& file, const DEVMODE& devMode, const QString& docName)
+        : m_file(file), m_writer(&m_file)
+    {
+        m_writer.setResolution(Resolution(devMode.dmPrintQuality));
+        m_writer.setTitle(docName);
+        m_writer.setPageLayout(ZulPageLayout(devMode));
+    }
+    ~CPdfJob() override { Abort(); }
+
+    bool Begin(QString* error)
+    {
+        if (!m_file.open(QIODevice::WriteOnly)) {
+            *error = m_file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool AddPage(const QImage& page, const CPrinterGeometry& geometry, const DEVMODE& devMode) override
+    {
+        if (m_pages > 0) {
+            m_writer.setPageLayout(ZulPageLayout(devMode));
+            if (!m_writer.newPage())
+                return false;
+        } else if (!m_painter.begin(&m_writer)) {
+            return false;
+        }
+        m_painter.drawImage(geometry.printable, page);
+        ++m_pages;
+        return true;
+    }
+
+    bool Finish() override
+    {
+        if (m_pages == 0) {
+            // A document without pages is still a document: one blank page.
+            if (!m_painter.begin(&m_writer))
+                return false;
+        }
+        m_painter.end();
+        return m_file.commit();
+    }
+
+    void Abort() override
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+        m_file.cancelWriting();
+    }
+
+private:
+    QSaveFile m_file;
+    QPdfWriter m_writer;
+    QPainter m_painter;
+};
+
+class CQtPrinterJob : public CPrinterJob {
+public:
+    CQtPrinterJob(const CPrinterEntry& printer, const DEVMODE& devMode, const QString& docName, const QString& file)
+        : m_printer(QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString())), QPrinter::HighResolution)
+    {
+        m_printer.setResolution(Resolution(devMode.dmPrintQuality));
+        m_printer.setFullPage(true);
+        m_printer.setPageLayout(ZulPageLayout(devMode));
+        m_printer.setDocName(docName);
+        if (devMode.dmCopies > 0)
+            m_printer.setCopyCount(devMode.dmCopies);
+        if (devMode.dmFields & DM_COLOR)
+            m_printer.setColorMode(devMode.dmColor == DMCOLOR_MONOCHROME ? QPrinter::GrayScale : QPrinter::Color);
+        if (!file.isEmpty())
+            m_printer.setOutputFileName(file);
+    }
+    ~CQtPrinterJob() override { Abort(); }
+
+    bool AddPage(const QImage& page, const CPrinterGeometry& geometry, const DEVMODE& devMode) override
+    {
+        if (m_pages > 0) {
+            m_printer.setPageLayout(ZulPageLayout(devMode));
+            if (!m_printer.newPage())
+                return false;
+        } else if (!m_painter.begin(&m_printer)) {
+            return false;
+        }
+        m_painter.drawImage(geometry.printable, page);
+        ++m_pages;
+        return true;
+    }
+
+    bool Finish() override
+    {
+        if (m_pages == 0 && !m_painter.begin(&m_printer))
+            return false;
+        return m_painter.end();
+    }
+
+    void Abort() override
+    {
+        if (m_painter.isActive()) {
+            m_printer.abort();
+            m_painter.end();
+        }
+    }
+
+private:
+    QPrinter m_printer;
+    QPainter m_painter;
+};
+
+} // namespace
+
+QPageLayout ZulPageLayout(const DEVMODE& devMode)
+{
+    QPageLayout::Orientation orientation
+        = devMode.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return QPageLayout(PageSizeOf(devMode), orientation, QMarginsF(0, 0, 0, 0));
+}
+
+CPrinterGeometry ZulPrinterGeometry(const CPrinterEntry& printer, const DEVMODE& devMode)
+{
+    CPrinterGeometry geometry;
+    geometry.dpiX = Resolution(devMode.dmPrintQuality);
+    geometry.dpiY = (devMode.dmFields & DM_YRESOLUTION) && devMode.dmYResolution > 0 ? Resolution(devMode.dmYResolution)
+                                                                                       : geometry.dpiX;
+    QPageLayout layout = ZulPageLayout(devMode);
+    // From the size's own units: A4 in whole points would lose a pixel.
+    QSizeF size = layout.pageSize().definitionSize();
+    double perInch = 1.0;
+    switch (layout.pageSize().definitionUnits()) {
+    case QPageSize::Millimeter: perInch = 25.4; break;
+    case QPageSize::Point: perInch = 72.0; break;
+    case QPageSize::Pica: perInch = 6.0; break;
+    case QPageSize::Didot: perInch = 67.54; break;
+    case QPageSize::Cicero: perInch = 5.628; break;
+    default: break;
+    }
+    if (layout.orientation() == QPageLayout::Landscape)
+        size.transpose();
+    geometry.physical = QSize(qRound(size.width() / perInch * geometry.dpiX), qRound(size.height() / perInch * geometry.dpiY));
+    geometry.printable = QRect(QPoint(0, 0), geometry.physical);
+    if (!printer.pdf) {
+        // A real printer cannot reach the paper's edges.
+        QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString()));
+        QPrinter qprinter(info, QPrinter::HighResolution);
+        qprinter.setPageLayout(layout);
+        QPageLayout printerLayout = qprinter.pageLayout();
+        printerLayout.setMargins(printerLayout.minimumMargins());
+        QMarginsF pts = printerLayout.margins(QPageLayout::Point);
+        int left = qRound(pts.left() * geometry.dpiX / 72.0);
+        int top = qRound(pts.top() * geometry.dpiY / 72.0);
+        int right = qRound(pts.right() * geometry.dpiX / 72.0);
+        int bottom = qRound(pts.bottom() * geometry.dpiY / 72.0);
+        geometry.printable = QRect(left, top, geometry.physical.width() - left - right,
+            geometry.physical.height() - top - bottom);
+    }
+    return geometry;
+}
+
+std::unique_ptr<CPrinterJob> CPrinterJob::Open(const CPrinterEntry& printer, const DEVMODE& devMode,
+    const QString& docName, const QString& file, QString* error)
+{
+    if (printer.pdf) {
+        if (file.isEmpty()) {
+            *error = QStringLiteral("no output file");
+            return nullptr;
+        }
+        auto job = std::make_unique<CPdfJob>(file, devMode, docName);
+        if (!job->Begin(error))
+            return nullptr;
+        return job;
+    }
+    return std::make_unique<CQtPrinterJob>(printer, devMode, docName, file);
+}

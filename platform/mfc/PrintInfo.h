@@ -1,0 +1,43 @@
+// What a print or preview job knows while it runs: its dialog (and through it
+// the printer DC), the page range, the page being printed and where to draw it.
+#pragma once
+
+#include "platform/core/Rect.h"
+#include "platform/core/String.h"
+
+class CPrintDialog;
+
+class CPrintInfo {
+public:
+    CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
+
+    void SetMinPage(UINT nMinPage);
+    void SetMaxPage(UINT nMaxPage);
+    UINT GetMinPage() const;
+    UINT GetMaxPage() const;
+    UINT GetFromPage() const;
+    UINT GetToPage() const;
+    // The dialog's first page plus the pages printed before this job.
+    UINT GetOffsetPage() const;
+
+    // Owned; its m_pd.hDC (the printer DC) is deleted with it.
+    CPrintDialog* m_pPD;
+    BOOL m_bDocObject;
+    DWORD m_dwFlags;
+    int m_nOffsetPage;
+    // Printing without the dialog (ID_FILE_PRINT_DIRECT).
+    BOOL m_bDirect;
+    BOOL m_bPreview;
+    // Cleared by OnPrepareDC to end the job after the current page.
+    BOOL m_bContinuePrinting;
+    UINT m_nCurPage;
+    UINT m_nNumPreviewPages;
+    CString m_strPageDesc;
+    LPVOID m_lpUserData;
+    // The printable area of the page in logical units, set before each OnPrint.
+    CRect m_rectDraw;
+    int m_nJobNumber;
+};
