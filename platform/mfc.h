@@ -96,3 +96,5 @@
 
 // The dialog bar and print preview.
 #include "platform/mfc/DialogBar.h"
+#include "platform/mfc/PreviewView.h"
+#include "platform/mfc/PrintPreviewState.h"

@@ -11,6 +11,7 @@ class CControlBar;
 class CDocument;
 class CMenu;
 class CView;
+struct CPrintPreviewState;
 
 #define FWS_ADDTOTITLE 0x00008000L
 #define FWS_PREFIXTITLE 0x00004000L
@@ -75,6 +76,11 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // Print preview takes the frame (bPreview) or gives it back: the control
+    // bars, the menu, the accelerators and the pane. pState keeps what is given back.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+    BOOL IsInPreviewMode() const { return m_lpfnCloseProc != nullptr; }
+
     HMENU m_hMenuDefault;
     HACCEL m_hAccelTable;
     CRect m_rectBorder;
@@ -103,6 +109,9 @@ protected:
     BOOL m_bInRecalcLayout;
     UINT m_nIdleFlags;
     enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
+
+    // Set while a print preview holds the frame: closing the frame closes the preview.
+    BOOL (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd) = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };
