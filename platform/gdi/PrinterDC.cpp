@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,7 +40,7 @@ short PaperOf(const QPageSize& size)
     }
 }
 
-int g_nextJob = 1;
+std::atomic<int> g_nextJob{1};
 
 } // namespace
 
@@ -81,7 +83,8 @@ BOOL ZulFindPrinter(LPCTSTR device, CPrinterEntry* entry)
 void ZulDefaultDevMode(const CPrinterEntry& printer, DEVMODE* devMode)
 {
     std::memset(devMode, 0, sizeof(DEVMODE));
-    std::strncpy(reinterpret_cast<char*>(devMode->dmDeviceName), printer.name, CCHDEVICENAME - 1);
+    size_t length = std::min<size_t>(static_cast<size_t>(printer.name.GetLength()), CCHDEVICENAME - 1);
+    std::memcpy(devMode->dmDeviceName, printer.name.GetString(), length);
     devMode->dmSpecVersion = DM_SPECVERSION;
     devMode->dmSize = sizeof(DEVMODE);
     devMode->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION | DM_COLOR

@@ -61,6 +61,9 @@ public:
                 return false;
         } else if (!m_painter.begin(&m_writer)) {
             return false;
+        } else {
+            // Text and lines must stay sharp: no JPEG for the pages.
+            m_painter.setRenderHint(QPainter::LosslessImageRendering);
         }
         m_painter.drawImage(geometry.printable, page);
         ++m_pages;
@@ -117,6 +120,8 @@ public:
                 return false;
         } else if (!m_painter.begin(&m_printer)) {
             return false;
+        } else {
+            m_painter.setRenderHint(QPainter::LosslessImageRendering);
         }
         m_painter.drawImage(geometry.printable, page);
         ++m_pages;

@@ -124,11 +124,14 @@ BOOL CPreviewView::SetPrintView(CView* pPrintView)
         m_pPreviewInfo->m_strPageDesc.LoadString(AFX_IDS_PREVIEWPAGEDESC);
     m_pPreviewDC = new CPreviewDC;
 
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr)
+        m_pPreviewInfo->m_nNumPreviewPages = pApp->m_nNumPreviewPages;
     if (!m_pPrintView->OnPreparePrinting(m_pPreviewInfo))
         return FALSE;
-    // A view that chose no printer previews on the default one.
+    // A view that chose no printer previews on the application's, else the default one.
     CPrintDialog* pDlg = m_pPreviewInfo->m_pPD;
-    if (pDlg->m_pd.hDC == nullptr) {
+    if (pDlg->m_pd.hDC == nullptr && !m_pPrintView->DoPreparePrinting(m_pPreviewInfo)) {
         pDlg->m_pd.Flags |= PD_RETURNDC;
         if (!pDlg->GetDefaults() || pDlg->m_pd.hDC == nullptr)
             pDlg->CreatePrinterDC();
@@ -549,6 +552,9 @@ void CPreviewView::OnNumPageChange()
 {
     m_nPages = 3 - m_nPages;
     m_nZoomOutPages = m_nPages;
+    // The next preview starts with the same layout.
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->m_nNumPreviewPages = m_nPages;
     SetCurrentPage(m_nCurrentPage, TRUE);
 }
 

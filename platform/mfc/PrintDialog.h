@@ -46,15 +46,25 @@ protected:
     void OnOK() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    afx_msg void OnPrinterChange();
-    afx_msg void OnRangeClicked(UINT nID);
-
     DECLARE_MESSAGE_MAP()
 
 private:
     bool SetupOnly() const { return (m_pd.Flags & PD_PRINTSETUP) != 0; }
+    LPPRINTHOOKPROC Hook() const;
+    bool HasControl(int nID) const;
     CString DevNamesText(int which) const;
+    CString ChosenPrinter() const;
     void FillPrinters();
     void ShowPrinterSettings();
+    void StandardCommand(UINT nID, UINT nCode);
+    void Complain(UINT nIDText, int nIDControl, UINT nFirst, UINT nLast);
     bool SaveChoices();
+    void GiveBackResources();
+    INT_PTR RunDialog();
+
+    // Where the standard templates and texts come from while the dialog runs.
+    HINSTANCE m_hSystemModule = nullptr;
+
+    HINSTANCE m_hPreviousResources = nullptr;
+    bool m_bResourcesLent = false;
 };

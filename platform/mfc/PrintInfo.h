@@ -5,6 +5,23 @@
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 
+// The standard print commands.
+#ifndef ID_FILE_PAGE_SETUP
+#define ID_FILE_PAGE_SETUP 0xE105
+#endif
+#ifndef ID_FILE_PRINT_SETUP
+#define ID_FILE_PRINT_SETUP 0xE106
+#endif
+#ifndef ID_FILE_PRINT
+#define ID_FILE_PRINT 0xE107
+#endif
+#ifndef ID_FILE_PRINT_DIRECT
+#define ID_FILE_PRINT_DIRECT 0xE108
+#endif
+#ifndef ID_FILE_PRINT_PREVIEW
+#define ID_FILE_PRINT_PREVIEW 0xE109
+#endif
+
 class CPrintDialog;
 
 class CPrintInfo {

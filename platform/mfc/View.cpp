@@ -1,5 +1,7 @@
 #include "platform/mfc/View.h"
 
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Printers.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/DialogBar.h"
@@ -7,10 +9,13 @@
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/PreviewDC.h"
 #include "platform/mfc/PreviewView.h"
+#include "platform/mfc/PrintDialog.h"
+#include "platform/mfc/PrintInfo.h"
 #include "platform/mfc/PrintPreviewState.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/user/Messages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -84,7 +89,12 @@ void CView::OnPaint()
     OnDraw(&dc);
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    // A document that never said how long it is prints its first page only.
+    if (pInfo != nullptr)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
 
 void CView::OnUpdate(CView*, LPARAM, CObject*)
 {
@@ -144,6 +154,106 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    CWinApp* pApp = AfxGetApp();
+    CPrintDialog* pDlg = pInfo->m_pPD;
+    pDlg->m_pd.nFromPage = static_cast<WORD>(pInfo->GetMinPage());
+    pDlg->m_pd.nToPage = static_cast<WORD>(pInfo->GetMaxPage());
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        if (pDlg->m_pd.hDC == nullptr) {
+            if (pApp == nullptr || !pApp->GetPrinterDeviceDefaults(&pDlg->m_pd)) {
+                if (!pInfo->m_bDirect || pApp == nullptr || pApp->DoPrintDialog(pDlg) != IDOK)
+                    return FALSE;
+            }
+            if (pDlg->m_pd.hDC == nullptr && pDlg->CreatePrinterDC() == nullptr) {
+                std::fprintf(stderr, "CView::DoPreparePrinting: no printer DC\n");
+                return FALSE;
+            }
+        }
+        pDlg->m_pd.nFromPage = static_cast<WORD>(pInfo->GetMinPage());
+        pDlg->m_pd.nToPage = static_cast<WORD>(pInfo->GetMaxPage());
+    } else {
+        INT_PTR result = pApp != nullptr ? pApp->DoPrintDialog(pDlg) : pDlg->DoModal();
+        if (result != IDOK)
+            return FALSE;
+    }
+    if (pDlg->m_pd.hDC == nullptr) {
+        std::fprintf(stderr, "CView::DoPreparePrinting: the dialog gave no printer DC\n");
+        return FALSE;
+    }
+    if (pApp != nullptr)
+        pInfo->m_nNumPreviewPages = pApp->m_nNumPreviewPages;
+    return TRUE;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo printInfo;
+    const MSG* pMsg = GetCurrentMessage();
+    if (pMsg != nullptr && pMsg->message == WM_COMMAND && LOWORD(pMsg->wParam) == ID_FILE_PRINT_DIRECT)
+        printInfo.m_bDirect = TRUE;
+    if (!OnPreparePrinting(&printInfo))
+        return;
+    CDC dcPrint;
+    dcPrint.Attach(printInfo.m_pPD->m_pd.hDC);
+    dcPrint.m_bPrinting = TRUE;
+    OnBeginPrinting(&dcPrint, &printInfo);
+
+    CString title = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
+    DOCINFO docInfo = {};
+    docInfo.cbSize = sizeof(docInfo);
+    docInfo.lpszDocName = title;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    bool disabled = pMainWnd != nullptr && pMainWnd->IsWindowEnabled();
+    if (disabled)
+        pMainWnd->EnableWindow(FALSE);
+    bool failed = false;
+    printInfo.m_nJobNumber = dcPrint.StartDoc(&docInfo);
+    if (printInfo.m_nJobNumber == SP_ERROR) {
+        std::fprintf(stderr, "CView::OnFilePrint: the print job did not start\n");
+        failed = true;
+    } else {
+        UINT nStartPage = printInfo.GetFromPage();
+        UINT nEndPage = printInfo.GetToPage();
+        nStartPage = std::clamp(nStartPage, printInfo.GetMinPage(), std::max(printInfo.GetMinPage(), printInfo.GetMaxPage()));
+        nEndPage = std::clamp(nEndPage, printInfo.GetMinPage(), std::max(printInfo.GetMinPage(), printInfo.GetMaxPage()));
+        int nStep = nEndPage >= nStartPage ? 1 : -1;
+        nEndPage += static_cast<UINT>(nStep);
+        for (printInfo.m_nCurPage = nStartPage; printInfo.m_nCurPage != nEndPage;
+             printInfo.m_nCurPage += static_cast<UINT>(nStep)) {
+            OnPrepareDC(&dcPrint, &printInfo);
+            if (!printInfo.m_bContinuePrinting)
+                break;
+            if (dcPrint.StartPage() < 0) {
+                failed = true;
+                break;
+            }
+            // A new page starts from a fresh DC state: prepare it again for drawing.
+            OnPrepareDC(&dcPrint, &printInfo);
+            printInfo.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
+            dcPrint.DPtoLP(reinterpret_cast<LPPOINT>(&printInfo.m_rectDraw), 2);
+            OnPrint(&dcPrint, &printInfo);
+            if (dcPrint.EndPage() < 0) {
+                failed = true;
+                break;
+            }
+        }
+    }
+    if (printInfo.m_nJobNumber != SP_ERROR) {
+        if (failed)
+            dcPrint.AbortDoc();
+        else if (dcPrint.EndDoc() < 0)
+            failed = true;
+    }
+    if (disabled && ::IsWindow(pMainWnd->GetSafeHwnd()))
+        pMainWnd->EnableWindow(TRUE);
+    OnEndPrinting(&dcPrint, &printInfo);
+    dcPrint.Detach();
+    if (failed)
+        std::fprintf(stderr, "CView::OnFilePrint: printing failed and the job was dropped\n");
 }
 
 void CView::OnFilePrintPreview()

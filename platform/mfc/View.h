@@ -36,6 +36,13 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
+    // Printing: the print dialog (or, printing directly or in preview, the
+    // application's printer) and a DC for it in pInfo; FALSE on cancel.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT: the pages from the dialog's range
+    // through OnPrepareDC and OnPrint, each a page of one print job.
+    afx_msg void OnFilePrint();
+
     // Print preview: the frame's pane shows the pages pPrintView prints, in a
     // pPreviewViewClass view with the bar of template nIDResource. TRUE when
     // OnEndPrintPreview will run (or has run) and has taken pState; FALSE

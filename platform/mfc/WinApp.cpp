@@ -13,6 +13,8 @@
 #include "platform/mfc/ImageList.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
+#include "platform/mfc/PrintDialog.h"
+#include "platform/user/GlobalMemory.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/res/Resources.h"
 #include "platform/mfc/Wnd.h"
@@ -82,6 +84,7 @@ CWinApp::~CWinApp()
     g_app.compare_exchange_strong(self, nullptr);
     if (AfxGetThread() == this)
         AfxSetThread(nullptr);
+    SelectPrinter(nullptr, nullptr, TRUE);
 }
 
 BOOL CWinApp::InitApplication()
@@ -319,4 +322,75 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmd
     if (!pApp->InitApplication() || !pApp->InitInstance())
         return pApp->ExitInstance();
     return pApp->Run();
+}
+
+void CWinApp::SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld)
+{
+    if (bFreeOld) {
+        if (m_hDevNames != nullptr && m_hDevNames != hDevNames)
+            ::GlobalFree(m_hDevNames);
+        if (m_hDevMode != nullptr && m_hDevMode != hDevMode)
+            ::GlobalFree(m_hDevMode);
+    }
+    m_hDevNames = hDevNames;
+    m_hDevMode = hDevMode;
+}
+
+void CWinApp::UpdatePrinterSelection(BOOL bForceDefaults)
+{
+    if (!bForceDefaults && m_hDevNames != nullptr)
+        return;
+    CPrintDialog defaults(TRUE);
+    defaults.m_pd.Flags |= PD_RETURNDEFAULT;
+    defaults.m_pd.Flags &= ~static_cast<DWORD>(PD_RETURNDC);
+    if (defaults.DoModal() != IDOK) {
+        std::fprintf(stderr, "CWinApp::UpdatePrinterSelection: no default printer\n");
+        return;
+    }
+    SelectPrinter(defaults.m_pd.hDevNames, defaults.m_pd.hDevMode, TRUE);
+}
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg)
+{
+    UpdatePrinterSelection(m_hDevNames == nullptr);
+    if (m_hDevNames == nullptr || pPrintDlg == nullptr)
+        return FALSE;
+    pPrintDlg->hDevNames = m_hDevNames;
+    pPrintDlg->hDevMode = m_hDevMode;
+    return TRUE;
+}
+
+BOOL CWinApp::CreatePrinterDC(CDC& dc)
+{
+    UpdatePrinterSelection(m_hDevNames == nullptr);
+    if (m_hDevNames == nullptr)
+        return FALSE;
+    CPrintDialog printer(FALSE);
+    printer.m_pd.hDevNames = m_hDevNames;
+    printer.m_pd.hDevMode = m_hDevMode;
+    HDC hDC = printer.CreatePrinterDC();
+    printer.m_pd.hDC = nullptr;
+    printer.m_pd.hDevNames = printer.m_pd.hDevMode = nullptr;
+    if (hDC == nullptr)
+        return FALSE;
+    dc.DeleteDC();
+    return dc.Attach(hDC);
+}
+
+INT_PTR CWinApp::DoPrintDialog(CPrintDialog* pPD)
+{
+    UpdatePrinterSelection(FALSE);
+    pPD->m_pd.hDevMode = m_hDevMode;
+    pPD->m_pd.hDevNames = m_hDevNames;
+    INT_PTR result = pPD->DoModal();
+    // The dialog may have replaced them (another printer); the application keeps what it hands back.
+    m_hDevMode = pPD->m_pd.hDevMode;
+    m_hDevNames = pPD->m_pd.hDevNames;
+    return result;
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog setup(TRUE);
+    DoPrintDialog(&setup);
 }

@@ -11,6 +11,10 @@
 #include <vector>
 
 class CCommandLineInfo;
+class CDC;
+class CPrintDialog;
+struct tagPDA;
+typedef struct tagPDA PRINTDLG;
 class CDocTemplate;
 class CDocument;
 
@@ -61,6 +65,19 @@ public:
     // Asks for a file name. There is no file dialog here yet: it fails and says so.
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
         CDocTemplate* pTemplate);
+
+    // Printing: the application's printer (its device mode and names, the
+    // default printer until one is chosen) and its set-up dialog.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    void UpdatePrinterSelection(BOOL bForceDefaults);
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+    BOOL CreatePrinterDC(CDC& dc);
+    // Runs the dialog with the application's printer; the choice becomes the application's.
+    virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
+    afx_msg void OnFilePrintSetup();
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
+    UINT m_nNumPreviewPages = 0;
 
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     virtual void DoWaitCursor(int nCode);

@@ -4,12 +4,13 @@
 #include "platform/gdi/Printers.h"
 #include "platform/gdi/Text.h"
 #include "platform/kernel/Error.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -20,11 +21,8 @@ namespace {
 
 std::string TempPdf(const char* name)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zul-print-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::path file = dir / name;
-    std::filesystem::remove(file);
-    return file.string();
+    static zultest::CTempFolder folder;
+    return folder.File(name);
 }
 
 std::string ReadAll(const std::string& path)
@@ -38,6 +36,26 @@ int PdfPages(const std::string& pdf)
 {
     std::regex page("/Type\\s*/Page(?![a-zA-Z])");
     return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+// The RGB pixels of the PDF's first page image, inflated; empty when there is none.
+std::string FirstPageImage(const std::string& pdf, int* width)
+{
+    std::smatch found;
+    std::regex image("/Subtype\\s*/Image\\s*/Width (\\d+)");
+    if (!std::regex_search(pdf, found, image))
+        return std::string();
+    *width = std::stoi(found[1]);
+    size_t start = pdf.find("stream\n", static_cast<size_t>(found.position(0))) + 7;
+    size_t end = pdf.find("endstream", start);
+    std::string pixels(static_cast<size_t>(*width) * 3 * 4000, '\0');
+    uLongf size = static_cast<uLongf>(pixels.size());
+    int result = uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
+        reinterpret_cast<const Bytef*>(pdf.data() + start), static_cast<uLong>(end - start));
+    if (result != Z_OK && result != Z_BUF_ERROR)
+        return std::string();
+    pixels.resize(size);
+    return pixels;
 }
 
 HDC PdfPrinter(const DEVMODE* devMode = nullptr)
@@ -133,6 +151,15 @@ TEST(PrinterDC, TwoPagesBecomeAPdfOnlyAtEndDoc)
     std::string pdf = ReadAll(file);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_EQ(PdfPages(pdf), 2);
+    // The page keeps its pixels exactly (no JPEG): the line black, beside it white.
+    int width = 0;
+    std::string pixels = FirstPageImage(pdf, &width);
+    ASSERT_EQ(width, 2480);
+    auto at = [&](int x, int y) { return pixels.substr((static_cast<size_t>(y) * width + x) * 3, 3); };
+    ASSERT_GT(pixels.size(), static_cast<size_t>(width) * 3 * 300);
+    EXPECT_EQ(at(1000, 100), std::string(3, '\0'));
+    EXPECT_EQ(at(1000, 101), std::string(3, '\xFF'));
+    EXPECT_EQ(at(1000, 99), std::string(3, '\xFF'));
     DeleteDC(hdc);
 }
 

@@ -23,7 +23,7 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
     {
         pInfo->SetMaxPage(2);
-        return TRUE;
+        return !m_bRefuse;
     }
     void OnBeginPrinting(CDC* pDC, CPrintInfo*) override
     {
@@ -48,6 +48,7 @@ public:
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override { ++m_nEnded; }
 
+    BOOL m_bRefuse = FALSE;
     int m_nBegun = 0;
     int m_nEnded = 0;
     int m_nPrinterDPI = 0;
@@ -392,16 +393,29 @@ TEST_F(PrintPreviewTest, ASubclassZoomsByItsOwnStepsOnClicks)
     EXPECT_EQ(m_pView->m_nEnded, 1);
 }
 
-TEST_F(PrintPreviewTest, AMissingBarTemplateLeavesTheFrameAsItWas)
+TEST_F(PrintPreviewTest, APreviewThatCannotStartLeavesTheFrameAsItWas)
 {
+    auto expectFrameAsItWas = [this]() {
+        EXPECT_EQ(m_pFrame->GetPaneWindow(), m_pView);
+        EXPECT_EQ(m_pFrame->GetActiveView(), m_pView);
+        EXPECT_TRUE(m_pView->IsWindowVisible());
+        EXPECT_TRUE(m_tools.IsVisible());
+        EXPECT_FALSE(m_pFrame->IsInPreviewMode());
+        EXPECT_EQ(PreviewBar(), nullptr);
+        EXPECT_EQ(m_pView->m_nBegun, 0);
+        EXPECT_EQ(m_pView->m_nEnded, 0) << "no end of a printing that never began";
+    };
     auto* pState = new CPrintPreviewState;
     EXPECT_FALSE(m_pView->DoPrintPreview(999, m_pView, RUNTIME_CLASS(CPreviewView), pState));
     delete pState;
-    EXPECT_EQ(m_pFrame->GetPaneWindow(), m_pView);
-    EXPECT_TRUE(m_pView->IsWindowVisible());
-    EXPECT_TRUE(m_tools.IsVisible());
-    EXPECT_FALSE(m_pFrame->IsInPreviewMode());
-    EXPECT_EQ(m_pView->m_nBegun, 0);
+    expectFrameAsItWas();
+
+    // A view that refuses to print: the preview has started, and closes at once.
+    m_pView->m_bRefuse = TRUE;
+    EXPECT_TRUE(m_pView->DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, m_pView, RUNTIME_CLASS(CPreviewView),
+        new CPrintPreviewState));
+    PumpUntilIdle();
+    expectFrameAsItWas();
 }
 
 } // namespace
