@@ -116,6 +116,11 @@ int CPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CPreviewView::SetPrintView(CView* pPrintView)
 {
+    // Called again (new printer settings), the preview starts over.
+    m_dcPrint.Detach();
+    delete m_pPreviewDC;
+    m_pPreviewDC = nullptr;
+    delete m_pPreviewInfo;
     m_pPrintView = pPrintView;
     m_pPreviewInfo = new CPrintInfo;
     m_pPreviewInfo->m_bPreview = TRUE;

@@ -73,6 +73,8 @@ public:
     CSize Unscaled() const { return m_pPageInfo[0].sizeUnscaled; }
     UINT ZoomState() const { return m_nZoomState; }
     UINT Pages() const { return m_nPages; }
+    // What a subclass does after new printer settings.
+    BOOL Rebuild() { return SetPrintView(m_pPrintView); }
     BOOL m_bBarFound = FALSE;
 
 protected:
@@ -386,6 +388,12 @@ TEST_F(PrintPreviewTest, ASubclassZoomsByItsOwnStepsOnClicks)
     }
     EXPECT_EQ(pPreview->ZoomState(), 0u);
     EXPECT_EQ(pPreview->Pages(), 1u);
+
+    EXPECT_TRUE(pPreview->Rebuild());
+    m_pView->m_pages.clear();
+    PumpUntilIdle();
+    EXPECT_EQ(m_pView->m_nBegun, 2);
+    EXPECT_EQ(m_pView->m_pages, std::vector<UINT>{1});
 
     Command(AFX_ID_PREVIEW_CLOSE);
     PumpUntilIdle();
