@@ -72,14 +72,14 @@ public:
     // Makes a view active, tells the views their first update and shows the frame.
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
 
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-
     // Print preview takes the frame (bPreview) or gives it back: the control
     // bars, the menu, the accelerators and the pane. pState keeps what is given back.
     virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
     BOOL IsInPreviewMode() const { return m_lpfnCloseProc != nullptr; }
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     HMENU m_hMenuDefault;
     HACCEL m_hAccelTable;
