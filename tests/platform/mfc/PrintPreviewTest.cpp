@@ -3,11 +3,17 @@
 #include "platform/mfc/PreviewView.h"
 #include "platform/mfc/PrintInfo.h"
 #include "platform/mfc/PrintPreviewState.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,7 +29,10 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
     {
         pInfo->SetMaxPage(2);
-        return !m_bRefuse;
+        if (m_bRefuse)
+            return FALSE;
+        // The preview finds the printer itself when the view chose none.
+        return pInfo->m_bPreview || DoPreparePrinting(pInfo);
     }
     void OnBeginPrinting(CDC* pDC, CPrintInfo*) override
     {
@@ -63,7 +72,16 @@ IMPLEMENT_DYNCREATE(CPagesView, CView)
 
 BEGIN_MESSAGE_MAP(CPagesView, CView)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
 END_MESSAGE_MAP()
+
+int PdfPages(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::regex page("/Type\\s*/Page(?![a-zA-Z])");
+    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
 
 // A preview of its own zoom: steps of a tenth, the page's ratio its own.
 class CStepPreview : public CPreviewView {
@@ -127,19 +145,6 @@ BEGIN_MESSAGE_MAP(CStepPreview, CPreviewView)
     ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
-class CPrintFrame : public CFrameWnd {
-public:
-    int m_nPrintCommands = 0;
-
-protected:
-    afx_msg void OnFilePrint() { ++m_nPrintCommands; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CPrintFrame, CFrameWnd)
-    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-END_MESSAGE_MAP()
-
 class PrintPreviewTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -152,7 +157,7 @@ protected:
         AfxSetResourceHandle(m_hPack);
         m_app = std::make_unique<CWinApp>("ZulPreviewTest");
 
-        m_pFrame = new CPrintFrame;
+        m_pFrame = new CFrameWnd;
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(CPagesView);
         ASSERT_TRUE(m_pFrame->Create(nullptr, "報表", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, nullptr, 0,
@@ -212,9 +217,10 @@ protected:
         return colour == RGB(0, 0, 0);
     }
 
+    zultest::CTempFolder m_folder;
     HMODULE m_hPack = nullptr;
     std::unique_ptr<CWinApp> m_app;
-    CPrintFrame* m_pFrame = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
     HWND m_hFrame = nullptr;
     CPagesView* m_pView = nullptr;
     CStatusBar m_status;
@@ -293,7 +299,7 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesTheViewPrints)
     EXPECT_EQ(pane.top, tools.bottom);
 }
 
-TEST_F(PrintPreviewTest, TwoPagesZoomAndPrint)
+TEST_F(PrintPreviewTest, TwoPagesZoomAndPrintingThroughTheViewsPrintPath)
 {
     Command(ID_FILE_PRINT_PREVIEW);
     PumpUntilIdle();
@@ -332,12 +338,26 @@ TEST_F(PrintPreviewTest, TwoPagesZoomAndPrint)
     PumpUntilIdle();
     EXPECT_EQ(m_pView->m_pages, (std::vector<UINT>{1, 2}));
 
-    // Print closes the preview, then the main window gets the print command.
+    // Print closes the preview, then the view prints the same pages through its print path.
+    std::string file = m_folder.File("report.pdf");
+    CScopedModalResponder responder([&file](const CModalRequest& request, INT_PTR*) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        CWnd* pDlg = CWnd::FromHandle(request.hwnd);
+        pDlg->SendDlgItemMessage(cmb4, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+            reinterpret_cast<LPARAM>(ZUL_PDF_PRINTER));
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(cmb4, CBN_SELCHANGE), 0);
+        pDlg->SetDlgItemText(edt4, file.c_str());
+        pDlg->SendMessage(WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    m_pView->m_pages.clear();
     ::SendMessage(::GetDlgItem(PreviewBar(), AFX_ID_PREVIEW_PRINT), BM_CLICK, 0, 0);
     PumpUntilIdle();
     EXPECT_FALSE(::IsWindow(hPreview));
-    EXPECT_EQ(m_pView->m_nEnded, 1);
-    EXPECT_EQ(m_pFrame->m_nPrintCommands, 1);
+    EXPECT_EQ(m_pView->m_pages, (std::vector<UINT>{1, 2}));
+    EXPECT_EQ(m_pView->m_nEnded, 2) << "the preview's printing, then the print job";
+    EXPECT_EQ(PdfPages(file), 2);
 }
 
 TEST_F(PrintPreviewTest, ClosingTheFrameInPreviewOnlyClosesThePreview)
