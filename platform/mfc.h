@@ -78,6 +78,10 @@
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/StatusBar.h"
 
+// Tool bars.
+#include "platform/mfc/ToolBar.h"
+#include "platform/mfc/ToolBarCtrl.h"
+
 // Documents, views and document templates.
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DocTemplate.h"

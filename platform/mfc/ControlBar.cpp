@@ -78,6 +78,11 @@ CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return size;
 }
 
+CSize CControlBar::CalcDynamicLayout(int, DWORD dwMode)
+{
+    return CalcFixedLayout((dwMode & LM_STRETCH) != 0, (dwMode & LM_HORZ) != 0);
+}
+
 void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const
 {
     DWORD dwStyle = m_dwStyle;
@@ -113,7 +118,9 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
     CRect rect(lpLayout->rect);
     CSize sizeAvail = rect.Size();
     BOOL bHorz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
-    CSize size = CalcFixedLayout(lpLayout->bStretch, bHorz);
+    CSize size = (m_dwStyle & CBRS_SIZE_DYNAMIC) != 0
+        ? CalcDynamicLayout(-1, (bHorz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK) | (lpLayout->bStretch ? LM_STRETCH : 0))
+        : CalcFixedLayout(lpLayout->bStretch, bHorz);
     size.cx = std::min(size.cx, sizeAvail.cx);
     size.cy = std::min(size.cy, sizeAvail.cy);
     if (bHorz) {

@@ -41,6 +41,15 @@ class CFrameWnd;
 #define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 
+// CalcDynamicLayout's modes.
+#define LM_STRETCH 0x01
+#define LM_HORZ 0x02
+#define LM_MRUWIDTH 0x04
+#define LM_HORZDOCK 0x08
+#define LM_VERTDOCK 0x10
+#define LM_LENGTHY 0x20
+#define LM_COMMIT 0x40
+
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_TOOLBAR 0xE800
 
@@ -52,6 +61,8 @@ public:
 
     // The bar's size along its edge: bStretch asks for the whole length.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // The size for a length and LM_* mode; CBRS_SIZE_DYNAMIC bars are laid out by it.
+    virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
     // Brings the bar's items up to date from pTarget's update handlers.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
 

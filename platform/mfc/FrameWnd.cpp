@@ -1,10 +1,12 @@
 #include "platform/mfc/FrameWnd.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/Document.h"
+#include "platform/mfc/MDIFrameWnd.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/PrintPreviewState.h"
@@ -12,9 +14,14 @@
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/res/Resources.h"
+#include "platform/user/Menu.h"
 #include "platform/user/Messages.h"
+#include "platform/user/ModalLoop.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -25,6 +32,13 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SETFOCUS()
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_MENUSELECT()
+    ON_WM_ENTERIDLE()
+    AFX_MSG_ENTRY(WM_EXITMENULOOP, p->OnExitMenuLoop(static_cast<BOOL>(c.wParam)))
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -37,11 +51,22 @@ HMENU LoadModuleMenu(LPCTSTR lpszMenuName)
     return hMenu != nullptr ? hMenu : ::LoadMenu(AfxGetInstanceHandle(), lpszMenuName);
 }
 
+// A command's string is "prompt\ntip": the tip runs to the next newline.
+CString TipOfPrompt(const CString& strFull)
+{
+    int nStart = strFull.Find('\n');
+    if (nStart < 0)
+        return CString();
+    int nEnd = strFull.Find('\n', nStart + 1);
+    return nEnd < 0 ? strFull.Mid(nStart + 1) : strFull.Mid(nStart + 1, nEnd - nStart - 1);
+}
+
 } // namespace
 
 CFrameWnd::CFrameWnd()
-    : m_hMenuDefault(nullptr), m_hAccelTable(nullptr), m_rectBorder(0, 0, 0, 0), m_bAutoMenuEnable(TRUE),
-      m_bInRecalcLayout(FALSE), m_nIdleFlags(0)
+    : m_nIDTracking(0), m_nIDLastMessage(0), m_hMenuDefault(nullptr), m_hAccelTable(nullptr),
+      m_rectBorder(0, 0, 0, 0), m_bNoPopMessage(FALSE), m_bAutoMenuEnable(TRUE), m_bInRecalcLayout(FALSE),
+      m_nIdleFlags(0)
 {
 }
 
@@ -113,6 +138,8 @@ int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext)
     if (!OnCreateClient(lpcs, pContext))
         return -1;
     RecalcLayout();
+    // The status bar is made after this: the idle prompt waits for it.
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 
@@ -452,7 +479,152 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         OnUpdateFrameTitle(TRUE);
     if ((m_nIdleFlags & idleLayout) != 0)
         RecalcLayout();
+    if (m_nIDTracking != m_nIDLastMessage)
+        SetMessageText(m_nIDTracking);
     return 0;
+}
+
+CWnd* CFrameWnd::GetMessageBar()
+{
+    if (CWnd* pBar = GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE))
+        return pBar;
+    if ((GetStyle() & WS_CHILD) == 0)
+        return nullptr;
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd != nullptr; hWnd = ::GetParent(hWnd))
+        if (CFrameWnd* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(hWnd)))
+            return pFrame->GetMessageBar();
+    return nullptr;
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText)
+{
+    SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(lpszText));
+}
+
+void CFrameWnd::SetMessageText(UINT nID)
+{
+    SendMessage(WM_SETMESSAGESTRING, nID);
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    UINT nIDLast = m_nIDLastMessage;
+    auto nID = static_cast<UINT>(wParam);
+    if (CWnd* pBar = GetMessageBar()) {
+        CString strMessage;
+        if (lParam != 0)
+            strMessage = reinterpret_cast<LPCTSTR>(lParam);
+        else if (nID != 0)
+            GetMessageString(nID, strMessage);
+        pBar->SetWindowText(strMessage);
+        // The frame that holds the bar knows what it shows too.
+        CWnd* pParent = CWnd::FromHandlePermanent(::GetParent(pBar->m_hWnd));
+        if (auto* pBarFrame = DYNAMIC_DOWNCAST(CFrameWnd, pParent); pBarFrame != nullptr && pBarFrame != this) {
+            pBarFrame->m_nIDLastMessage = nID;
+            pBarFrame->m_nIDTracking = nID;
+        }
+    }
+    m_nIDLastMessage = nID;
+    m_nIDTracking = nID;
+    return static_cast<LRESULT>(nIDLast);
+}
+
+LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam)
+{
+    if (m_bNoPopMessage)
+        return 0;
+    return SendMessage(WM_SETMESSAGESTRING, wParam, lParam);
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU)
+{
+    if (nFlags == 0xFFFF) {
+        // The menu closed: back to the idle prompt at once.
+        m_bNoPopMessage = FALSE;
+        m_nIDTracking = AFX_IDS_IDLEMESSAGE;
+        SetMessageText(m_nIDTracking);
+        if (CWnd* pBar = GetMessageBar())
+            pBar->UpdateWindow();
+        return;
+    }
+    if (nItemID == 0 || (nFlags & (MF_SEPARATOR | MF_POPUP)) != 0)
+        m_nIDTracking = 0;
+    else if (nItemID >= 0xF000 && nItemID < 0xF1F0)
+        m_nIDTracking = ID_COMMAND_FROM_SC(nItemID);
+    else if (nItemID >= AFX_IDM_FIRST_MDICHILD)
+        m_nIDTracking = AFX_IDS_MDICHILD;
+    else
+        m_nIDTracking = nItemID;
+    // Shown when the menu's loop idles, not on every step through the items.
+    m_bNoPopMessage = TRUE;
+}
+
+void CFrameWnd::OnEnterIdle(UINT nWhy, CWnd*)
+{
+    Default();
+    if (nWhy == MSGF_MENU && m_nIDTracking != m_nIDLastMessage)
+        SetMessageText(m_nIDTracking);
+}
+
+void CFrameWnd::OnExitMenuLoop(BOOL)
+{
+    Default();
+    m_bNoPopMessage = FALSE;
+    if (m_nIDLastMessage != AFX_IDS_IDLEMESSAGE) {
+        m_nIDTracking = AFX_IDS_IDLEMESSAGE;
+        SetMessageText(m_nIDTracking);
+    }
+}
+
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    if (pNMHDR == nullptr || pResult == nullptr)
+        return FALSE;
+    bool bNarrow = pNMHDR->code == TTN_NEEDTEXTA;
+    UINT uFlags = bNarrow ? reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags
+                          : reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags;
+    UINT_PTR nID = pNMHDR->idFrom;
+    // A tool named by its window is known by the window's id.
+    if ((uFlags & TTF_IDISHWND) != 0)
+        nID = static_cast<UINT_PTR>(static_cast<WORD>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID))));
+    CString strTipText;
+    if (nID != 0) {
+        CString strFull;
+        // Without a string the tip is left to others.
+        if (!strFull.LoadString(static_cast<UINT>(nID)))
+            return FALSE;
+        strTipText = TipOfPrompt(strFull);
+    }
+    if (bNarrow) {
+        auto* pTTT = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        int nLength = std::min(strTipText.GetLength(), static_cast<int>(sizeof(pTTT->szText)) - 1);
+        // Whole characters only.
+        while (nLength > 0 && nLength < strTipText.GetLength()
+            && (static_cast<unsigned char>(strTipText[nLength]) & 0xC0) == 0x80)
+            --nLength;
+        std::memcpy(pTTT->szText, strTipText.GetString(), static_cast<size_t>(nLength));
+        pTTT->szText[nLength] = '\0';
+        pTTT->lpszText = pTTT->szText;
+    } else {
+        auto* pTTT = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        constexpr int kMax = static_cast<int>(sizeof(pTTT->szText) / sizeof(pTTT->szText[0]));
+        std::u16string wide(static_cast<size_t>(strTipText.GetLength()) + 1, u'\0');
+        int nWide = strTipText.IsEmpty() ? 0
+            : ::MultiByteToWideChar(CP_UTF8, 0, strTipText, strTipText.GetLength(), wide.data(),
+                static_cast<int>(wide.size()));
+        int nLength = std::min(std::max(nWide, 0), kMax - 1);
+        // Never half of a surrogate pair.
+        if (nLength > 0 && nLength < nWide && wide[static_cast<size_t>(nLength) - 1] >= 0xD800
+            && wide[static_cast<size_t>(nLength) - 1] < 0xDC00)
+            --nLength;
+        std::copy_n(wide.begin(), nLength, pTTT->szText);
+        pTTT->szText[nLength] = 0;
+        pTTT->lpszText = pTTT->szText;
+    }
+    *pResult = 0;
+    // Above the other popups, without taking the activation.
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOSIZE | SWP_NOMOVE | SWP_NOOWNERZORDER);
+    return TRUE;
 }
 
 void CFrameWnd::PostNcDestroy()

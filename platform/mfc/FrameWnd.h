@@ -20,6 +20,13 @@ struct CPrintPreviewState;
 #define AFX_IDW_CONTROLBAR_FIRST 0xE800
 #define AFX_IDW_CONTROLBAR_LAST 0xE8FF
 
+// Prompts: the idle text, the system commands' prompts from AFX_IDS_SCFIRST
+// (SC_SIZE's first, one per 16 ids of SC_*), and the MDI children's.
+#define AFX_IDS_IDLEMESSAGE 0xE001
+#define AFX_IDS_SCFIRST 0xEF00
+#define AFX_IDS_MDICHILD 0xEF1F
+#define ID_COMMAND_FROM_SC(sc) ((((sc) - 0xF000) >> 4) + AFX_IDS_SCFIRST)
+
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
@@ -81,6 +88,16 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // The message bar: the status bar (AFX_IDW_STATUS_BAR) of this frame, or
+    // of the frame this one sits in (an MDI child's is its MDI frame's).
+    virtual CWnd* GetMessageBar();
+    // The message bar's text, or the prompt of a command (0: none).
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    // The prompt a menu selection asks for, and the one the bar shows.
+    UINT m_nIDTracking;
+    UINT m_nIDLastMessage;
+
     HMENU m_hMenuDefault;
     HACCEL m_hAccelTable;
     CRect m_rectBorder;
@@ -99,6 +116,18 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+    // Prompts in the message bar and tips of the bars' buttons. A menu
+    // selection's prompt shows when the menu's loop or the thread idles, and
+    // holds against the bars' fly-by pops until the menu closes.
+    afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
+    afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
+    // TTN_NEEDTEXT: the text after the first newline of the command's string.
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL m_bNoPopMessage;
 
     // The title with the document's: "app - doc", or "doc - app" with FWS_PREFIXTITLE.
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);

@@ -47,7 +47,7 @@ std::string Resolve(const std::string& folder, const std::string& relative)
     return !path.empty() && path[0] == '/' ? path : folder + "/" + path;
 }
 
-const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", "#14", "#16"};
+const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", "#14", "#16", "#241"};
 
 } // namespace
 
@@ -402,6 +402,8 @@ void CResourceParser::Statement()
         Menu(name);
     else if (kind == "ACCELERATORS")
         Accelerators(name);
+    else if (kind == "TOOLBAR")
+        ToolBar(name);
     else if (kind == "BITMAP")
         Image(CResourceModule::Key(RT_BITMAP), name);
     else if (kind == "ICON")
@@ -719,6 +721,44 @@ void CResourceParser::Accelerators(const std::string& name)
             accel.key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(key[0])));
         entry.accelerators.push_back(accel);
     }
+}
+
+void CResourceParser::ToolBar(const std::string& name)
+{
+    CResourceEntry& entry = NewEntry(CResourceModule::Key(RT_TOOLBAR), name);
+    SkipOptions();
+    LONG width = Number();
+    Expect(',');
+    LONG height = Number();
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) {
+        m_pos -= 1;
+        Fail("a tool bar's image size is two positive numbers");
+    }
+    // Stored as the class library reads it: version 1, the image size, the
+    // count, then a command per item (0 a separator).
+    std::vector<WORD> words = {1, static_cast<WORD>(width), static_cast<WORD>(height), 0};
+    ExpectBegin();
+    while (!TakeEnd()) {
+        if (IsWord(Peek(), "SEPARATOR")) {
+            ++m_pos;
+            words.push_back(0);
+        } else if (IsWord(Peek(), "BUTTON")) {
+            ++m_pos;
+            LONG id = Number();
+            if (id <= 0 || id > 0xFFFF) {
+                m_pos -= 1;
+                Fail("a tool bar button's command is a number from 1 to 65535");
+            }
+            words.push_back(static_cast<WORD>(id));
+        } else {
+            Fail("expected BUTTON or SEPARATOR");
+        }
+    }
+    if (words.size() - 4 > 0xFFFF)
+        Fail("too many tool bar items");
+    words[3] = static_cast<WORD>(words.size() - 4);
+    entry.bytes.resize(words.size() * sizeof(WORD));
+    std::memcpy(entry.bytes.data(), words.data(), entry.bytes.size());
 }
 
 void CResourceParser::Image(const std::string& type, const std::string& name)

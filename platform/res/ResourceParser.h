@@ -1,6 +1,6 @@
 // Our RC-like resource files (UTF-8): #define and #include, LANGUAGE,
 // STRINGTABLE, DIALOG/DIALOGEX with their control statements, MENU,
-// ACCELERATORS, BITMAP/ICON/CURSOR from image files, VERSIONINFO, and any
+// ACCELERATORS, TOOLBAR, BITMAP/ICON/CURSOR from image files, VERSIONINFO, and any
 // other type (TEXTFILE, XML, RCDATA...) from a file.
 #pragma once
 
@@ -61,6 +61,7 @@ private:
     void Menu(const std::string& name);
     void MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items);
     void Accelerators(const std::string& name);
+    void ToolBar(const std::string& name);
     void Image(const std::string& type, const std::string& name);
     void VersionInfo();
     void FileResource(const std::string& type, const std::string& name);
