@@ -156,23 +156,11 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     return TRUE;
 }
 
-CSize CDialogBar::CalcTemplateLayout(BOOL bStretch, BOOL bHorz) const
+CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     if (!bStretch)
         return m_sizeDefault;
     return CSize(bHorz ? 32767 : m_sizeDefault.cx, bHorz ? m_sizeDefault.cy : 32767);
-}
-
-CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
-{
-    if ((m_dwStyle & CBRS_SIZE_DYNAMIC) != 0)
-        return CalcDynamicLayout(-1, (bStretch ? LM_STRETCH : 0) | (bHorz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK));
-    return CalcTemplateLayout(bStretch, bHorz);
-}
-
-CSize CDialogBar::CalcDynamicLayout(int, DWORD dwMode)
-{
-    return CalcTemplateLayout((dwMode & LM_STRETCH) != 0, (dwMode & LM_HORZ) != 0);
 }
 
 void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

@@ -6,15 +6,6 @@
 #include "platform/core/Size.h"
 #include "platform/mfc/ControlBar.h"
 
-// What CalcDynamicLayout is asked for.
-#define LM_STRETCH 0x01
-#define LM_HORZ 0x02
-#define LM_MRUWIDTH 0x04
-#define LM_HORZDOCK 0x08
-#define LM_VERTDOCK 0x10
-#define LM_LENGTHY 0x20
-#define LM_COMMIT 0x40
-
 #define AFX_IDW_DIALOGBAR 0xE805
 
 class CDialogBar : public CControlBar {
@@ -30,9 +21,6 @@ public:
 
     // The template's size; the length of the edge when bStretch asks for it.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    // Asked instead of CalcFixedLayout for a CBRS_SIZE_DYNAMIC bar; nLength -1
-    // for the docked length.
-    virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
     // Each control follows pTarget's update handler of its id; a push button
     // without handler is disabled when bDisableIfNoHndler says so.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
@@ -51,8 +39,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CSize CalcTemplateLayout(BOOL bStretch, BOOL bHorz) const;
-
     CString m_strTemplateName;
     HFONT m_hFont;
     // The template's own font, made for the bar and deleted with it.
