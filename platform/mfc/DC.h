@@ -85,19 +85,22 @@ public:
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
 
     // Devices, mapping and print jobs. A DC made by CreateDC owns its handle;
-    // m_bPrinting is set while a print job draws through this object.
+    // m_bPrinting is set while a print job draws through this object. The
+    // mapping calls are virtual so that a preview's DC can follow them.
     BOOL CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
     BOOL CreateIC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput, const void* lpInitData);
     BOOL IsPrinting() const { return m_bPrinting; }
     int GetDeviceCaps(int nIndex) const;
-    int SetMapMode(int nMapMode);
+    virtual int SetMapMode(int nMapMode);
     int GetMapMode() const;
-    CPoint SetWindowOrg(int x, int y);
-    CPoint SetViewportOrg(int x, int y);
-    CSize SetWindowExt(int cx, int cy);
-    CSize SetViewportExt(int cx, int cy);
+    virtual CPoint SetWindowOrg(int x, int y);
+    virtual CPoint SetViewportOrg(int x, int y);
+    virtual CSize SetWindowExt(int cx, int cy);
+    virtual CSize SetViewportExt(int cx, int cy);
     void LPtoDP(LPPOINT lpPoints, int nCount = 1) const;
     void DPtoLP(LPPOINT lpPoints, int nCount = 1) const;
+    void LPtoDP(LPRECT lpRect) const { LPtoDP(reinterpret_cast<LPPOINT>(lpRect), 2); }
+    void DPtoLP(LPRECT lpRect) const { DPtoLP(reinterpret_cast<LPPOINT>(lpRect), 2); }
     int StartDoc(LPCTSTR lpszDocName);
     int StartDoc(const struct _DOCINFOA* lpDocInfo);
     int EndDoc();

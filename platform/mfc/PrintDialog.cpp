@@ -472,11 +472,15 @@ bool CPrintDialog::SaveChoices()
             copies = static_cast<int>(value);
         }
     }
-    // A printer chosen anew starts from its own defaults.
-    if (device.CompareNoCase(GetDeviceName()) != 0 || file != (IsPath(GetPortName()) ? GetPortName() : CString())) {
+    // A dialog without the file field (the set-up, a template of the caller's)
+    // keeps the file the printer had.
+    bool printerChanged = device.CompareNoCase(GetDeviceName()) != 0;
+    CString port = printerChanged ? printer.port : GetPortName();
+    if (!file.IsEmpty())
+        port = file;
+    if (printerChanged || port != GetPortName()) {
         CPrinterEntry named = printer;
-        if (!file.IsEmpty())
-            named.port = file;
+        named.port = port;
         HGLOBAL names = NewDevNames(named);
         if (names == nullptr) {
             ZulSetCommDlgError(CDERR_MEMALLOCFAILURE);

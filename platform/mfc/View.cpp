@@ -234,7 +234,7 @@ void CView::OnFilePrint()
             // A new page starts from a fresh DC state: prepare it again for drawing.
             OnPrepareDC(&dcPrint, &printInfo);
             printInfo.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
-            dcPrint.DPtoLP(reinterpret_cast<LPPOINT>(&printInfo.m_rectDraw), 2);
+            dcPrint.DPtoLP(&printInfo.m_rectDraw);
             OnPrint(&dcPrint, &printInfo);
             if (dcPrint.EndPage() < 0) {
                 failed = true;

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -34,19 +34,25 @@ std::string ReadAll(const std::string& path)
 // Page objects of a PDF, not its page tree.
 int PdfPages(const std::string& pdf)
 {
-    std::regex page("/Type\\s*/Page(?![a-zA-Z])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    int pages = 0;
+    for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+        size_t name = pdf.find_first_not_of(" \r\n\t", at + 5);
+        if (name != std::string::npos && pdf.compare(name, 5, "/Page") == 0
+            && (name + 5 >= pdf.size() || !std::isalpha(static_cast<unsigned char>(pdf[name + 5]))))
+            ++pages;
+    }
+    return pages;
 }
 
 // The RGB pixels of the PDF's first page image, inflated; empty when there is none.
 std::string FirstPageImage(const std::string& pdf, int* width)
 {
-    std::smatch found;
-    std::regex image("/Subtype\\s*/Image\\s*/Width (\\d+)");
-    if (!std::regex_search(pdf, found, image))
+    size_t image = pdf.find("/Subtype /Image");
+    size_t widthAt = image == std::string::npos ? image : pdf.find("/Width ", image);
+    if (widthAt == std::string::npos)
         return std::string();
-    *width = std::stoi(found[1]);
-    size_t start = pdf.find("stream\n", static_cast<size_t>(found.position(0))) + 7;
+    *width = std::stoi(pdf.substr(widthAt + 7, 8));
+    size_t start = pdf.find("stream\n", image) + 7;
     size_t end = pdf.find("endstream", start);
     std::string pixels(static_cast<size_t>(*width) * 3 * 4000, '\0');
     uLongf size = static_cast<uLongf>(pixels.size());

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,14 @@ int PdfPages(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::regex page("/Type\\s*/Page(?![a-zA-Z])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    int pages = 0;
+    for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+        size_t name = pdf.find_first_not_of(" \r\n\t", at + 5);
+        if (name != std::string::npos && pdf.compare(name, 5, "/Page") == 0
+            && (name + 5 >= pdf.size() || !std::isalpha(static_cast<unsigned char>(pdf[name + 5]))))
+            ++pages;
+    }
+    return pages;
 }
 
 struct CPrintedPage {
@@ -217,8 +223,11 @@ TEST_F(ViewPrintTest, DirectPrintingUsesTheApplicationsPrinterWithoutTheDialog)
     EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
 }
 
-TEST_F(ViewPrintTest, PrintSetUpChangesTheApplicationsPaper)
+TEST_F(ViewPrintTest, PrintSetUpTurnsThePaperAndKeepsThePdfFile)
 {
+    AnswerWithPdf();
+    Print();
+    std::filesystem::remove(m_file);
     ZulSetModalResponder([](const CModalRequest& request, INT_PTR*) {
         if (request.kind != ZUL_MODAL_DIALOG)
             return false;
@@ -234,9 +243,12 @@ TEST_F(ViewPrintTest, PrintSetUpChangesTheApplicationsPaper)
     ASSERT_NE(devMode, nullptr);
     EXPECT_EQ(devMode->dmOrientation, DMORIENT_LANDSCAPE);
     GlobalUnlock(pd.hDevMode);
-    CDC dc;
-    ASSERT_TRUE(m_app->CreatePrinterDC(dc));
-    EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+
+    m_pView->m_printed.clear();
+    Print(ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(m_pView->m_printed.size(), 2u);
+    EXPECT_EQ(m_pView->m_printed[0].rectDraw, CRect(0, 0, 3508, 2480));
+    EXPECT_EQ(PdfPages(m_file), 2);
 }
 
 } // namespace
