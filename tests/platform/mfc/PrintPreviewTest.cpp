@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,12 +75,19 @@ BEGIN_MESSAGE_MAP(CPagesView, CView)
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
 END_MESSAGE_MAP()
 
+// The page objects of a PDF file.
 int PdfPages(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::regex page("/Type\\s*/Page(?![a-zA-Z])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+    int pages = 0;
+    for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+        size_t name = pdf.find_first_not_of(" \r\n\t", at + 5);
+        if (name != std::string::npos && pdf.compare(name, 5, "/Page") == 0
+            && (name + 5 >= pdf.size() || !std::isalpha(static_cast<unsigned char>(pdf[name + 5]))))
+            ++pages;
+    }
+    return pages;
 }
 
 // A preview of its own zoom: steps of a tenth, the page's ratio its own.
