@@ -109,3 +109,8 @@
 #include "platform/mfc/PrintDialog.h"
 #include "platform/mfc/PrintDlg.h"
 #include "platform/mfc/PrintInfo.h"
+
+// The dialog bar and print preview.
+#include "platform/mfc/DialogBar.h"
+#include "platform/mfc/PreviewView.h"
+#include "platform/mfc/PrintPreviewState.h"

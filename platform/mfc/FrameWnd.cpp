@@ -9,6 +9,7 @@
 #include "platform/mfc/MDIFrameWnd.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
+#include "platform/mfc/PrintPreviewState.h"
 #include "platform/mfc/View.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
@@ -300,6 +301,61 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID)
     return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd) : nullptr;
 }
 
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    // The first 32 control bars show as the state says, and the state keeps which were shown.
+    DWORD dwOldStates = 0;
+    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        auto* pBar = DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(hChild));
+        UINT nID = static_cast<UINT>(static_cast<WORD>(::GetDlgCtrlID(hChild)));
+        if (pBar == nullptr || nID < AFX_IDW_CONTROLBAR_FIRST || nID > AFX_IDW_CONTROLBAR_FIRST + 31)
+            continue;
+        DWORD dwMask = 1UL << (nID - AFX_IDW_CONTROLBAR_FIRST);
+        if (pBar->IsVisible())
+            dwOldStates |= dwMask;
+        ShowControlBar(pBar, (pState->dwStates & dwMask) != 0, TRUE);
+    }
+    pState->dwStates = dwOldStates;
+
+    if (bPreview) {
+        m_lpfnCloseProc = pState->lpfnCloseProc;
+        // The pane steps aside for the preview view, which takes its id.
+        HWND hPane = ::GetDlgItem(m_hWnd, static_cast<int>(pState->nIDMainPane));
+        if (hPane != nullptr) {
+            pState->hWndFocus = ::GetFocus();
+            ::SetWindowLongPtr(hPane, GWLP_ID, AFX_IDW_PANE_SAVE);
+            ::ShowWindow(hPane, SW_HIDE);
+        }
+        pState->hMenu = ::GetMenu(m_hWnd);
+        if (pState->hMenu != nullptr) {
+            Invalidate();
+            ::SetMenu(m_hWnd, nullptr);
+            m_nIdleFlags &= ~static_cast<UINT>(idleMenu);
+        }
+        pState->hAccelTable = m_hAccelTable;
+        m_hAccelTable = nullptr;
+        return;
+    }
+
+    m_lpfnCloseProc = nullptr;
+    HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_SAVE);
+    if (hPane != nullptr) {
+        if (HWND hPreview = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
+            ::SetWindowLongPtr(hPreview, GWLP_ID, AFX_IDW_PANE_SAVE + 1);
+        ::SetWindowLongPtr(hPane, GWLP_ID, static_cast<LONG_PTR>(pState->nIDMainPane));
+    }
+    if (pState->hMenu != nullptr) {
+        Invalidate();
+        ::SetMenu(m_hWnd, pState->hMenu);
+    }
+    RecalcLayout();
+    if (hPane != nullptr)
+        ::ShowWindow(hPane, SW_SHOW);
+    if (pState->hWndFocus != nullptr && ::IsWindow(pState->hWndFocus))
+        ::SetFocus(pState->hWndFocus);
+    m_hAccelTable = pState->hAccelTable;
+}
+
 void CFrameWnd::SetTitle(LPCTSTR lpszTitle)
 {
     m_strTitle = lpszTitle;
@@ -360,6 +416,8 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 void CFrameWnd::OnClose()
 {
+    if (m_lpfnCloseProc != nullptr && !m_lpfnCloseProc(this))
+        return;
     // The main window asks about every document, then closes them all.
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && pApp->m_pMainWnd == this && pApp->GetFirstDocTemplatePosition() != nullptr) {
@@ -574,3 +632,4 @@ void CFrameWnd::PostNcDestroy()
     // Frames live on the heap and go with their window.
     delete this;
 }
+

@@ -11,6 +11,7 @@ class CControlBar;
 class CDocument;
 class CMenu;
 class CView;
+struct CPrintPreviewState;
 
 #define FWS_ADDTOTITLE 0x00008000L
 #define FWS_PREFIXTITLE 0x00004000L
@@ -78,6 +79,11 @@ public:
     // Makes a view active, tells the views their first update and shows the frame.
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
 
+    // Print preview takes the frame (bPreview) or gives it back: the control
+    // bars, the menu, the accelerators and the pane. pState keeps what is given back.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+    BOOL IsInPreviewMode() const { return m_lpfnCloseProc != nullptr; }
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -132,6 +138,9 @@ protected:
     BOOL m_bInRecalcLayout;
     UINT m_nIdleFlags;
     enum IdleFlags { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };
+
+    // Set while a print preview holds the frame: closing the frame closes the preview.
+    BOOL (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd) = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

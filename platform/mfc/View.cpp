@@ -4,10 +4,14 @@
 #include "platform/gdi/Printers.h"
 #include "platform/mfc/CreateContext.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/DialogBar.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/FrameWnd.h"
+#include "platform/mfc/PreviewDC.h"
+#include "platform/mfc/PreviewView.h"
 #include "platform/mfc/PrintDialog.h"
 #include "platform/mfc/PrintInfo.h"
+#include "platform/mfc/PrintPreviewState.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/user/Messages.h"
 
@@ -250,4 +254,94 @@ void CView::OnFilePrint()
     dcPrint.Detach();
     if (failed)
         std::fprintf(stderr, "CView::OnFilePrint: printing failed and the job was dropped\n");
+}
+
+void CView::OnFilePrintPreview()
+{
+    // The state outlives this call: the preview deletes it when it closes.
+    auto* pState = new CPrintPreviewState;
+    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState)) {
+        std::fprintf(stderr, "CView::OnFilePrintPreview: the preview could not start\n");
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        delete pState;
+    }
+}
+
+BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+    CPrintPreviewState* pState)
+{
+    auto* pParent = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    if (pParent == nullptr || pPreviewViewClass == nullptr
+        || !pPreviewViewClass->IsDerivedFrom(RUNTIME_CLASS(CPreviewView))) {
+        std::fprintf(stderr, "CView::DoPrintPreview: no main frame or no preview view class\n");
+        return FALSE;
+    }
+    CCreateContext context;
+    context.m_pCurrentFrame = pParent;
+    context.m_pCurrentDoc = GetDocument();
+    context.m_pLastView = this;
+
+    auto* pView = static_cast<CPreviewView*>(pPreviewViewClass->CreateObject());
+    if (pView == nullptr) {
+        std::fprintf(stderr, "CView::DoPrintPreview: %s cannot be created\n", pPreviewViewClass->m_lpszClassName);
+        return FALSE;
+    }
+    pView->m_pPreviewState = pState;
+    pParent->OnSetPreviewMode(TRUE, pState);
+
+    pView->m_pToolBar = new CDialogBar;
+    if (!pView->m_pToolBar->Create(pParent, MAKEINTRESOURCE(nIDResource), CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+        std::fprintf(stderr, "CView::DoPrintPreview: no preview bar %u\n", nIDResource);
+        pParent->OnSetPreviewMode(FALSE, pState);
+        delete pView->m_pToolBar;
+        pView->m_pToolBar = nullptr;
+        pView->m_pPreviewState = nullptr;
+        delete pView;
+        return FALSE;
+    }
+    pView->m_pToolBar->m_bAutoDelete = TRUE;
+
+    // A window that failed its creation has deleted itself.
+    if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), pParent, AFX_IDW_PANE_FIRST,
+            &context)) {
+        std::fprintf(stderr, "CView::DoPrintPreview: the preview window was not created\n");
+        pParent->OnSetPreviewMode(FALSE, pState);
+        return FALSE;
+    }
+
+    pState->pViewActiveOld = pParent->GetActiveView();
+    if (CView* pActiveView = pParent->GetActiveFrame()->GetActiveView())
+        pActiveView->OnActivateView(FALSE, pActiveView, pActiveView);
+
+    if (!pView->SetPrintView(pPrintView)) {
+        pView->OnPreviewClose();
+        return TRUE;
+    }
+    pParent->SetActiveView(pView);
+    if (pView->m_pToolBar != nullptr)
+        pView->m_pToolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    pParent->RecalcLayout();
+    pParent->UpdateWindow();
+    return TRUE;
+}
+
+void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* pView)
+{
+    if (pView->m_pPrintView != nullptr && pView->m_pPreviewDC != nullptr && pView->m_pPreviewDC->m_hDC != nullptr)
+        pView->m_pPrintView->OnEndPrinting(pDC, pInfo);
+
+    auto* pParent = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd());
+    if (pParent != nullptr) {
+        pParent->OnSetPreviewMode(FALSE, pView->m_pPreviewState);
+        pParent->SetActiveView(static_cast<CView*>(pView->m_pPreviewState->pViewActiveOld));
+        if (pParent != GetParentFrame())
+            OnActivateView(TRUE, this, this);
+    }
+    // The object goes with its window.
+    pView->DestroyWindow();
+    if (pParent != nullptr) {
+        pParent->RecalcLayout();
+        pParent->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+        pParent->UpdateWindow();
+    }
 }

@@ -8,6 +8,8 @@ class CDC;
 class CDocument;
 class CFrameWnd;
 class CPrintInfo;
+class CPreviewView;
+struct CPrintPreviewState;
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
@@ -41,6 +43,13 @@ public:
     // through OnPrepareDC and OnPrint, each a page of one print job.
     afx_msg void OnFilePrint();
 
+    // Print preview: the frame's pane shows the pages pPrintView prints, in a
+    // pPreviewViewClass view with the bar of template nIDResource. TRUE when
+    // OnEndPrintPreview will run (or has run) and has taken pState; FALSE
+    // leaves pState the caller's.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+        CPrintPreviewState* pState);
+
     // The view, then its document.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -53,6 +62,12 @@ protected:
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+
+    // Print preview with the default bar and preview view.
+    afx_msg void OnFilePrintPreview();
+    // The preview closes: the printing ends, the frame and its views come back.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
+    friend class CPreviewView;
 
     CDocument* m_pDocument;
 
