@@ -125,9 +125,12 @@ void CScrollView::UpdateBars()
 
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
-    ::SetMapMode(pDC->m_hDC, m_nMapMode);
-    CPoint pos = GetScrollPosition();
-    ::SetViewportOrgEx(pDC->m_hDC, -pos.x, -pos.y, nullptr);
+    pDC->SetMapMode(m_nMapMode);
+    // A printed page starts at the top of the document, wherever the window is scrolled.
+    if (!pDC->IsPrinting()) {
+        CPoint pos = GetScrollPosition();
+        pDC->SetViewportOrg(-pos.x, -pos.y);
+    }
     CView::OnPrepareDC(pDC, pInfo);
 }
 

@@ -98,6 +98,13 @@ TEST_F(ViewTest, ScrollSizesSetTheBarsAndScrollingStaysInTheTotal)
     POINT origin = {};
     ::GetViewportOrgEx(dc.m_hDC, &origin);
     EXPECT_EQ(origin.x, -last);
+    // A printed page starts at the document's top left, however the window is scrolled.
+    CDC printDC;
+    ASSERT_TRUE(printDC.CreateCompatibleDC(nullptr));
+    printDC.m_bPrinting = TRUE;
+    pView->OnPrepareDC(&printDC);
+    ::GetViewportOrgEx(printDC.m_hDC, &origin);
+    EXPECT_EQ(origin.x, 0);
 
     // A total that fits takes the bars away and goes back to the start.
     pView->SetScrollSizes(MM_TEXT, CSize(100, 50));
