@@ -7,6 +7,7 @@
 #include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/DialogCodes.h"
+#include "platform/mfc/DialogUnits.h"
 #include "platform/mfc/EditControl.h"
 #include "platform/mfc/ModalWindowRun.h"
 #include "platform/mfc/ModuleState.h"
@@ -24,30 +25,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
-
-namespace {
-
-// Windows' average width: the extent of the 52 Latin letters over 52, rounded.
-CSize BaseUnitsOf(HFONT font)
-{
-    HDC hdc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(hdc, font);
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SIZE extent = {};
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    GetTextExtentPoint32(hdc, kLetters, 52, &extent);
-    SelectObject(hdc, old);
-    ReleaseDC(nullptr, hdc);
-    return CSize((extent.cx / 26 + 1) / 2, tm.tmHeight);
-}
-
-int Scale(int units, int base, int divisor)
-{
-    return static_cast<int>((static_cast<long long>(units) * base + (units >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
-}
-
-} // namespace
 
 CDialog::CDialog() : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr)
 {
@@ -106,14 +83,14 @@ const ZUL_DIALOGTEMPLATE* CDialog::PrepareTemplate()
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     if ((tmpl->dwStyle & DS_SETFONT) && tmpl->wPointSize != 0) {
         HDC screen = ::GetDC(nullptr);
-        int height = -Scale(tmpl->wPointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+        int height = -ZulScaleDialogUnits(tmpl->wPointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
         ::ReleaseDC(nullptr, screen);
         m_hFont = CreateFont(height, 0, 0, 0, tmpl->wWeight, tmpl->bItalic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
             tmpl->strFaceName);
         if (m_hFont != nullptr)
             font = m_hFont;
     }
-    m_baseUnits = BaseUnitsOf(font);
+    m_baseUnits = ZulDialogBaseUnits(font);
     return tmpl;
 }
 
@@ -320,10 +297,10 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 
 void CDialog::MapDialogRect(LPRECT lpRect) const
 {
-    lpRect->left = Scale(lpRect->left, m_baseUnits.cx, 4);
-    lpRect->right = Scale(lpRect->right, m_baseUnits.cx, 4);
-    lpRect->top = Scale(lpRect->top, m_baseUnits.cy, 8);
-    lpRect->bottom = Scale(lpRect->bottom, m_baseUnits.cy, 8);
+    lpRect->left = ZulScaleDialogUnits(lpRect->left, m_baseUnits.cx, 4);
+    lpRect->right = ZulScaleDialogUnits(lpRect->right, m_baseUnits.cx, 4);
+    lpRect->top = ZulScaleDialogUnits(lpRect->top, m_baseUnits.cy, 8);
+    lpRect->bottom = ZulScaleDialogUnits(lpRect->bottom, m_baseUnits.cy, 8);
 }
 
 void CDialog::NextDlgCtrl() const

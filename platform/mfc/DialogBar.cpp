@@ -8,6 +8,7 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/DialogCodes.h"
+#include "platform/mfc/DialogUnits.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WndClass.h"
@@ -24,32 +25,6 @@ BEGIN_MESSAGE_MAP(CDialogBar, CControlBar)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The dialog manager's base units: the average width of the 52 Latin letters, the font's height.
-CSize BaseUnitsOf(HFONT font)
-{
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(hdc, font);
-    TEXTMETRIC tm = {};
-    ::GetTextMetrics(hdc, &tm);
-    SIZE extent = {};
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    ::GetTextExtentPoint32(hdc, kLetters, 52, &extent);
-    ::SelectObject(hdc, old);
-    ::ReleaseDC(nullptr, hdc);
-    return CSize((extent.cx / 26 + 1) / 2, tm.tmHeight);
-}
-
-int Scale(int units, int base, int divisor)
-{
-    return static_cast<int>(
-        (static_cast<long long>(units) * base + (units >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
-}
-
-CRect MapDialogUnits(const CSize& base, int x, int y, int cx, int cy)
-{
-    return CRect(Scale(x, base.cx, 4), Scale(y, base.cy, 8), Scale(x + cx, base.cx, 4), Scale(y + cy, base.cy, 8));
-}
 
 // Buttons that check themselves keep working without a handler.
 bool IsSelfCheckingButton(HWND hWnd)
@@ -107,15 +82,15 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     if ((tmpl->dwStyle & DS_SETFONT) != 0 && tmpl->wPointSize != 0) {
         HDC screen = ::GetDC(nullptr);
-        int height = -Scale(tmpl->wPointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+        int height = -ZulScaleDialogUnits(tmpl->wPointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
         ::ReleaseDC(nullptr, screen);
         m_hTemplateFont = ::CreateFont(height, 0, 0, 0, tmpl->wWeight, tmpl->bItalic, FALSE, FALSE, DEFAULT_CHARSET, 0,
             0, 0, 0, tmpl->strFaceName);
         if (m_hTemplateFont != nullptr)
             font = m_hTemplateFont;
     }
-    CSize base = BaseUnitsOf(font);
-    CRect rect = MapDialogUnits(base, 0, 0, tmpl->cx, tmpl->cy);
+    CSize base = ZulDialogBaseUnits(font);
+    CRect rect = ZulDialogUnitsToPixels(base, 0, 0, tmpl->cx, tmpl->cy);
 
     m_dwStyle = nStyle & CBRS_ALL;
     // A bar is a child whatever its template says, and the keyboard walks into it.
@@ -135,7 +110,7 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     SetOwner(pParentWnd);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (const ZUL_DIALOGITEMTEMPLATE& item : tmpl->items) {
-        CRect rc = MapDialogUnits(base, item.x, item.y, item.cx, item.cy);
+        CRect rc = ZulDialogUnitsToPixels(base, item.x, item.y, item.cx, item.cy);
         HWND hChild = ::CreateWindowEx(item.dwExStyle, item.strClass, item.strText, item.dwStyle | WS_CHILD, rc.left,
             rc.top, rc.Width(), rc.Height(), m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.nId)), nullptr,
             nullptr);

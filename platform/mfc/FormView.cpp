@@ -7,6 +7,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/DialogNavigation.h"
+#include "platform/mfc/DialogUnits.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/UserException.h"
 #include "platform/mfc/WndClass.h"
@@ -20,34 +21,6 @@ IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 BEGIN_MESSAGE_MAP(CFormView, CScrollView)
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
-
-namespace {
-
-int Scale(int units, int base, int divisor)
-{
-    return static_cast<int>((static_cast<long long>(units) * base + (units >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
-}
-
-CSize BaseUnitsOf(HFONT font)
-{
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ old = ::SelectObject(hdc, font);
-    TEXTMETRIC tm = {};
-    ::GetTextMetrics(hdc, &tm);
-    SIZE extent = {};
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    ::GetTextExtentPoint32(hdc, kLetters, 52, &extent);
-    ::SelectObject(hdc, old);
-    ::ReleaseDC(nullptr, hdc);
-    return CSize((extent.cx / 26 + 1) / 2, tm.tmHeight);
-}
-
-CRect ToPixels(const CSize& base, int x, int y, int cx, int cy)
-{
-    return CRect(Scale(x, base.cx, 4), Scale(y, base.cy, 8), Scale(x + cx, base.cx, 4), Scale(y + cy, base.cy, 8));
-}
-
-} // namespace
 
 CFormView::CFormView(LPCTSTR lpszTemplateName) : m_lpszTemplateName(nullptr), m_hFont(nullptr), m_hWndFocus(nullptr)
 {
@@ -83,15 +56,15 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const REC
     auto font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     if ((tmpl->dwStyle & DS_SETFONT) != 0 && tmpl->wPointSize != 0) {
         HDC screen = ::GetDC(nullptr);
-        int height = -Scale(tmpl->wPointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+        int height = -ZulScaleDialogUnits(tmpl->wPointSize, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
         ::ReleaseDC(nullptr, screen);
         m_hFont = ::CreateFont(height, 0, 0, 0, tmpl->wWeight, tmpl->bItalic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
             0, tmpl->strFaceName);
         if (m_hFont != nullptr)
             font = m_hFont;
     }
-    CSize base = BaseUnitsOf(font);
-    CRect size = ToPixels(base, 0, 0, tmpl->cx, tmpl->cy);
+    CSize base = ZulDialogBaseUnits(font);
+    CRect size = ZulDialogUnitsToPixels(base, 0, 0, tmpl->cx, tmpl->cy);
 
     // The view's own frame and visibility come from the caller; the controls from the template.
     DWORD style = (dwStyle | WS_CHILD) & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_THICKFRAME);
@@ -103,7 +76,7 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const REC
     HWND hWnd = m_hWnd;
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (const ZUL_DIALOGITEMTEMPLATE& item : tmpl->items) {
-        CRect rc = ToPixels(base, item.x, item.y, item.cx, item.cy);
+        CRect rc = ZulDialogUnitsToPixels(base, item.x, item.y, item.cx, item.cy);
         HWND hChild = ::CreateWindowEx(item.dwExStyle, item.strClass, item.strText, item.dwStyle | WS_CHILD, rc.left,
             rc.top, rc.Width(), rc.Height(), hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.nId)), nullptr,
             nullptr);

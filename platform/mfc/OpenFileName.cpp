@@ -13,6 +13,7 @@
 #include "platform/mfc/CommonDialogFrame.h"
 #include "platform/mfc/CommonDialogLabels.h"
 #include "platform/mfc/DialogNavigation.h"
+#include "platform/mfc/DialogUnits.h"
 #include "platform/mfc/EditControl.h"
 #include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/StaticControl.h"
@@ -711,20 +712,6 @@ int AddStandardControls(CFileDlgState& state)
     return 334;
 }
 
-SIZE BaseUnits(HFONT font)
-{
-    HDC hdc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(hdc, font);
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SIZE extent = {};
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    GetTextExtentPoint32(hdc, kLetters, 52, &extent);
-    SelectObject(hdc, old);
-    ReleaseDC(nullptr, hdc);
-    return {(extent.cx / 26 + 1) / 2, tm.tmHeight};
-}
-
 // The hook's child dialog, from the custom template when there is one.
 HWND MakeHookChild(CFileDlgState& state, int top)
 {
@@ -734,7 +721,7 @@ HWND MakeHookChild(CFileDlgState& state, int top)
         if (tmpl == nullptr)
             return nullptr;
     }
-    const SIZE base = BaseUnits(state.font);
+    const CSize base = ZulDialogBaseUnits(state.font);
     auto x = [&base](int units) { return (units * base.cx + 2) / 4; };
     auto y = [&base](int units) { return (units * base.cy + 4) / 8; };
     const int cx = tmpl != nullptr ? x(tmpl->cx) : 0;
