@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -112,4 +113,28 @@ CString ZulWindowsPath(const std::string& nativePath)
     std::string out = nativePath;
     std::replace(out.begin(), out.end(), '/', '\\');
     return CString(out);
+}
+
+CString ZulCollapsedPath(LPCTSTR lpszPath)
+{
+    const std::string path = lpszPath != nullptr ? lpszPath : "";
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts)
+        out += "\\" + part;
+    return CString(out.empty() ? "\\" : out.c_str());
 }

@@ -15,3 +15,7 @@ std::string ZulNativePath(LPCTSTR path);
 
 // The backslash form of a native path.
 CString ZulWindowsPath(const std::string& nativePath);
+
+// PATH in the backslash form from the root, its "." and ".." walked on the
+// text and empty components dropped: "\\" for the root itself.
+CString ZulCollapsedPath(LPCTSTR path);

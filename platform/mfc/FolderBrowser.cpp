@@ -50,31 +50,6 @@ CBrowseState* StateOf(HWND hwnd)
     return reinterpret_cast<CBrowseState*>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
 }
 
-// "\a\b" without "." and "..", as the file dialog keeps folders.
-CString Normal(LPCSTR path)
-{
-    std::vector<std::string> parts;
-    std::string text = path != nullptr ? path : "";
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find_first_of("\\/", start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string part = text.substr(start, end - start);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = end + 1;
-    }
-    std::string out;
-    for (const std::string& part : parts)
-        out += "\\" + part;
-    return CString(out.empty() ? "\\" : out.c_str());
-}
-
 PIDLIST_ABSOLUTE MakeIdList(const CString& path)
 {
     const size_t length = static_cast<size_t>(path.GetLength()) + 1;
@@ -175,7 +150,7 @@ bool SelectPath(CBrowseState& state, const CString& path)
     if (item == nullptr)
         return false;
     const CString root = state.folders.front();
-    const CString target = Normal(ZulWindowsPath(ZulNativePath(Normal(path))));
+    const CString target = ZulCollapsedPath(ZulWindowsPath(ZulNativePath(ZulCollapsedPath(path))));
     const CString prefix = root == "\\" ? root : root + "\\";
     if (target.CompareNoCase(root) != 0 && target.Left(prefix.GetLength()).CompareNoCase(prefix) != 0)
         return false;
@@ -362,7 +337,7 @@ PIDLIST_ABSOLUTE ILCreateFromPath(LPCSTR pszPath)
 {
     if (pszPath == nullptr || !PathIsDirectory(pszPath))
         return nullptr;
-    return MakeIdList(Normal(ZulWindowsPath(ZulNativePath(Normal(pszPath)))));
+    return MakeIdList(ZulCollapsedPath(ZulWindowsPath(ZulNativePath(ZulCollapsedPath(pszPath)))));
 }
 
 void ILFree(PIDLIST_ABSOLUTE pidl)

@@ -104,27 +104,9 @@ bool IsSeparator(char c)
 // The path of NAME seen from FOLDER, with "." and ".." walked and '\' separators.
 CString Resolve(const CString& folder, const CString& name)
 {
-    std::string whole = IsSeparator(name.IsEmpty() ? 'x' : name[0]) ? std::string(name.GetString())
-                                                                        : std::string(folder.GetString()) + "\\" + name.GetString();
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= whole.size()) {
-        size_t end = start;
-        while (end < whole.size() && !IsSeparator(whole[end]))
-            ++end;
-        std::string part = whole.substr(start, end - start);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = end + 1;
-    }
-    std::string out;
-    for (const std::string& part : parts)
-        out += "\\" + part;
-    return CString(out.empty() ? "\\" : out.c_str());
+    if (!name.IsEmpty() && IsSeparator(name[0]))
+        return ZulCollapsedPath(name);
+    return ZulCollapsedPath(folder + "\\" + name);
 }
 
 CString NameOf(const CString& path)

@@ -89,4 +89,20 @@ TEST(PathMapText, WindowsFormAndEdgeCases)
     EXPECT_EQ("C:/zul-no-such-folder/x", ZulNativePath("C:\\zul-no-such-folder\\x"));
 }
 
+TEST(CollapsedPathTest, WalksDotsOnTheTextAndKeepsTheBackslashForm)
+{
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"\\a\\b\\..\\c\\.\\d", "\\a\\c\\d"},
+        {"/a//b/", "\\a\\b"},
+        {"\\..\\..", "\\"},
+        {"", "\\"},
+        {nullptr, "\\"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(ZulCollapsedPath(c.path).GetString(), c.expected) << (c.path != nullptr ? c.path : "(null)");
+}
+
 } // namespace
