@@ -33,10 +33,37 @@ int Resolution(short value)
     return std::clamp<int>(value > 0 ? value : 300, 72, 600);
 }
 
-class CPdfJob : public CPrinterJob {
+// Both kinds of job lay pages out the same way on their paged device.
+class CPagedJob : public CPrinterJob {
+public:
+    explicit CPagedJob(QPagedPaintDevice& device) : m_device(device) {}
+
+    bool AddPage(const QImage& page, const CPrinterGeometry& geometry, const DEVMODE& devMode) override
+    {
+        if (m_pages > 0) {
+            m_device.setPageLayout(ZulPageLayout(devMode));
+            if (!m_device.newPage())
+                return false;
+        } else if (!m_painter.begin(&m_device)) {
+            return false;
+        } else {
+            // Text and lines must stay sharp: no JPEG for the pages.
+            m_painter.setRenderHint(QPainter::LosslessImageRendering);
+        }
+        m_painter.drawImage(geometry.printable, page);
+        ++m_pages;
+        return true;
+    }
+
+protected:
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+};
+
+class CPdfJob : public CPagedJob {
 public:
     CPdfJob(const QString& file, const DEVMODE& devMode, const QString& docName)
-        : m_file(file), m_writer(&m_file)
+        : CPagedJob(m_writer), m_file(file), m_writer(&m_file)
     {
         m_writer.setResolution(Resolution(devMode.dmPrintQuality));
         m_writer.setTitle(docName);
@@ -50,23 +77,6 @@ public:
             *error = m_file.errorString();
             return false;
         }
-        return true;
-    }
-
-    bool AddPage(const QImage& page, const CPrinterGeometry& geometry, const DEVMODE& devMode) override
-    {
-        if (m_pages > 0) {
-            m_writer.setPageLayout(ZulPageLayout(devMode));
-            if (!m_writer.newPage())
-                return false;
-        } else if (!m_painter.begin(&m_writer)) {
-            return false;
-        } else {
-            // Text and lines must stay sharp: no JPEG for the pages.
-            m_painter.setRenderHint(QPainter::LosslessImageRendering);
-        }
-        m_painter.drawImage(geometry.printable, page);
-        ++m_pages;
         return true;
     }
 
@@ -91,13 +101,12 @@ public:
 private:
     QSaveFile m_file;
     QPdfWriter m_writer;
-    QPainter m_painter;
 };
 
-class CQtPrinterJob : public CPrinterJob {
+class CQtPrinterJob : public CPagedJob {
 public:
     CQtPrinterJob(const CPrinterEntry& printer, const DEVMODE& devMode, const QString& docName, const QString& file)
-        : m_printer(QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString())), QPrinter::HighResolution)
+        : CPagedJob(m_printer), m_printer(QPrinterInfo::printerInfo(QString::fromUtf8(printer.name.GetString())), QPrinter::HighResolution)
     {
         m_printer.setResolution(Resolution(devMode.dmPrintQuality));
         m_printer.setFullPage(true);
@@ -111,22 +120,6 @@ public:
             m_printer.setOutputFileName(file);
     }
     ~CQtPrinterJob() override { Abort(); }
-
-    bool AddPage(const QImage& page, const CPrinterGeometry& geometry, const DEVMODE& devMode) override
-    {
-        if (m_pages > 0) {
-            m_printer.setPageLayout(ZulPageLayout(devMode));
-            if (!m_printer.newPage())
-                return false;
-        } else if (!m_painter.begin(&m_printer)) {
-            return false;
-        } else {
-            m_painter.setRenderHint(QPainter::LosslessImageRendering);
-        }
-        m_painter.drawImage(geometry.printable, page);
-        ++m_pages;
-        return true;
-    }
 
     bool Finish() override
     {
@@ -145,7 +138,6 @@ public:
 
 private:
     QPrinter m_printer;
-    QPainter m_painter;
 };
 
 } // namespace
