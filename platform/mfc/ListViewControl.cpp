@@ -10,6 +10,7 @@
 #include "platform/mfc/ControlWindow.h"
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/ScrollBarControl.h"
+#include "platform/mfc/ToolTipControl.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/OwnerDraw.h"
@@ -50,6 +51,13 @@ struct ListItem {
 class CListView {
 public:
     explicit CListView(HWND hwnd) : m_hwnd(hwnd) {}
+    ~CListView()
+    {
+        if (m_tip != nullptr && IsWindow(m_tip))
+            DestroyWindow(m_tip);
+    }
+    CListView(const CListView&) = delete;
+    CListView& operator=(const CListView&) = delete;
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -102,6 +110,11 @@ private:
     void OnKey(UINT vk);
     LRESULT OnHeaderNotify(NMHDR* header);
 
+    // LVS_EX_INFOTIP: one tip window, its one tool the item under the mouse.
+    void UpdateInfoTip();
+    void TrackInfoTip(const MSG& msg);
+    void AnswerInfoTip(NMTTDISPINFOA* info);
+
     HWND m_hwnd;
     HWND m_header = nullptr;
     std::vector<ListColumn> m_columns;
@@ -121,6 +134,10 @@ private:
     COLORREF m_bkColor = CLR_DEFAULT;
     COLORREF m_textColor = CLR_DEFAULT;
     COLORREF m_textBkColor = CLR_DEFAULT;
+    HWND m_tip = nullptr;
+    // The item the tip's tool stands for, -1 for none; and its answered text.
+    int m_tipItem = -1;
+    std::string m_tipText;
 };
 
 LRESULT CListView::Notify(UINT code, NMHDR* header)
@@ -884,6 +901,80 @@ LRESULT CListView::OnHeaderNotify(NMHDR* header)
     }
 }
 
+void CListView::UpdateInfoTip()
+{
+    const bool wanted = (m_exStyle & LVS_EX_INFOTIP) != 0;
+    if (wanted && m_tip == nullptr) {
+        m_tip = CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, m_hwnd,
+            nullptr, nullptr, nullptr);
+        SendMessage(m_tip, TTM_SETMAXTIPWIDTH, 0, 300);
+        m_tipItem = -1;
+    } else if (!wanted && m_tip != nullptr) {
+        DestroyWindow(m_tip);
+        m_tip = nullptr;
+    }
+}
+
+// The tool follows the item under the mouse, so that moving to another item
+// is moving to another tool and its tip is asked for afresh.
+void CListView::TrackInfoTip(const MSG& msg)
+{
+    if (m_tip == nullptr)
+        return;
+    UINT flags = 0;
+    POINT pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    int item = (Style() & LVS_TYPEMASK) == LVS_REPORT ? HitTest(pt, &flags, nullptr) : -1;
+    if (item != m_tipItem) {
+        TOOLINFO ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.hwnd = m_hwnd;
+        if (m_tipItem >= 0) {
+            ti.uId = static_cast<UINT_PTR>(m_tipItem) + 1;
+            SendMessage(m_tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+        m_tipItem = item;
+        if (item >= 0) {
+            ti.uId = static_cast<UINT_PTR>(item) + 1;
+            ti.rect = CellRect(item, 0);
+            ti.lpszText = LPSTR_TEXTCALLBACK;
+            SendMessage(m_tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+    }
+    SendMessage(m_tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
+
+void CListView::AnswerInfoTip(NMTTDISPINFOA* info)
+{
+    int item = static_cast<int>(info->hdr.idFrom) - 1;
+    info->lpszText = nullptr;
+    if (!Valid(item))
+        return;
+    std::string text = TextOf(item, 0);
+    RECT cell = CellRect(item, 0);
+    HDC hdc = GetDC(m_hwnd);
+    HGDIOBJ old = SelectObject(hdc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
+    SIZE extent = {};
+    GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(hdc, old);
+    ReleaseDC(m_hwnd, hdc);
+    const bool cut = extent.cx + 2 * kCellMargin > cell.right - cell.left;
+
+    std::vector<char> buffer(INFOTIPSIZE, '\0');
+    if (cut)
+        std::strncpy(buffer.data(), text.c_str(), buffer.size() - 1);
+    NMLVGETINFOTIP note = {};
+    note.dwFlags = cut ? 0 : LVGIT_UNFOLDED;
+    note.pszText = buffer.data();
+    note.cchTextMax = static_cast<int>(buffer.size());
+    note.iItem = item;
+    note.lParam = !OwnerData() ? m_items[static_cast<size_t>(item)].param : 0;
+    Notify(LVN_GETINFOTIP, &note.hdr);
+    buffer.back() = '\0';
+    m_tipText = buffer.data();
+    if (!m_tipText.empty())
+        info->lpszText = m_tipText.data();
+}
+
 LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -924,9 +1015,13 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return 0;
     }
+    case WM_MOUSEMOVE:
+        TrackInfoTip(MSG{m_hwnd, message, wParam, lParam, 0, {}});
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
+        TrackInfoTip(MSG{m_hwnd, message, wParam, lParam, 0, {}});
         OnButtonDown(message, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, wParam);
         return 0;
     case WM_LBUTTONUP:
@@ -978,6 +1073,8 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         if (header != nullptr && header->hwndFrom == m_header)
             return OnHeaderNotify(header);
+        if (header != nullptr && header->hwndFrom == m_tip && m_tip != nullptr && header->code == TTN_GETDISPINFOA)
+            AnswerInfoTip(reinterpret_cast<NMTTDISPINFOA*>(header));
         return 0;
     }
     case LVM_GETITEMCOUNT:
@@ -1162,6 +1259,7 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         DWORD old = m_exStyle;
         DWORD mask = wParam != 0 ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
         m_exStyle = (old & ~mask) | (static_cast<DWORD>(lParam) & mask);
+        UpdateInfoTip();
         InvalidateRect(m_hwnd, nullptr, TRUE);
         return old;
     }

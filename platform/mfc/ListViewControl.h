@@ -250,6 +250,21 @@ typedef struct tagLVFINDINFO {
     UINT vkDirection;
 } LVFINDINFO, *LPLVFINDINFO;
 
+// LVN_GETINFOTIP: pszText holds the item's whole text when the column cuts
+// it (dwFlags 0), else it is empty (LVGIT_UNFOLDED); the parent may change it.
+#define LVGIT_UNFOLDED 0x0001
+#define INFOTIPSIZE 1024
+
+typedef struct tagNMLVGETINFOTIPA {
+    NMHDR hdr;
+    DWORD dwFlags;
+    LPSTR pszText;
+    int cchTextMax;
+    int iItem;
+    int iSubItem;
+    LPARAM lParam;
+} NMLVGETINFOTIPA, NMLVGETINFOTIP, *LPNMLVGETINFOTIP;
+
 typedef int(CALLBACK* PFNLVCOMPARE)(LPARAM, LPARAM, LPARAM);
 
 LRESULT CALLBACK ListViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

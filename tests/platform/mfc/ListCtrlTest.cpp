@@ -202,3 +202,77 @@ TEST_F(ListCtrlTest, OwnerDrawnReportDrawsEachVisibleRowThroughReflection)
 }
 
 } // namespace
+
+// The tip window a list made for its info tips: its owner is the list's top-level window.
+static HWND InfoTipOf(HWND list)
+{
+    struct Search {
+        HWND owner;
+        HWND found;
+    } search = {GetAncestor(list, GA_ROOT), nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            char name[64] = {};
+            GetClassName(hwnd, name, sizeof(name));
+            if (std::string(name) == TOOLTIPS_CLASS && GetWindow(hwnd, GW_OWNER) == s->owner) {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ListCtrlTest, InfoTipsAskTheParentWithTheCutTextAndShowItsAnswer)
+{
+    CListCtrl list;
+    MakeReport(list);
+    list.InsertItem(0, "2330");
+    list.InsertItem(1, "台灣積體電路製造股份有限公司特別股");
+    list.SetExtendedStyle(LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT);
+    HWND tip = InfoTipOf(list.m_hWnd);
+    ASSERT_NE(tip, nullptr);
+
+    std::vector<std::pair<DWORD, std::string>> asked;
+    m_host.m_answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code == LVN_GETINFOTIP) {
+            auto* info = reinterpret_cast<NMLVGETINFOTIP*>(header);
+            asked.emplace_back(info->dwFlags, info->pszText);
+            if (info->iItem == 0)
+                snprintf(info->pszText, static_cast<size_t>(info->cchTextMax), "TSMC");
+        }
+        return 0;
+    };
+    const DWORD wait = GetDoubleClickTime();
+    struct Case {
+        int row;
+        DWORD flags;
+        const char* given;
+        const char* shown;
+    } cases[] = {
+        {1, 0, "台灣積體電路製造股份有限公司特別股", "台灣積體電路製造股份有限公司特別股"},
+        {0, LVGIT_UNFOLDED, "", "TSMC"},
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        CPoint pt = RowPoint(list, c.row);
+        MoveMouse(list.m_hWnd, pt.x, pt.y);
+        PumpUntilIdle();
+        MoveMouse(list.m_hWnd, pt.x + 1, pt.y);
+        PumpUntilIdle();
+        AdvanceTime(wait);
+        ASSERT_EQ(asked.size(), 1u) << c.row;
+        EXPECT_EQ(asked[0].first, c.flags) << c.row;
+        EXPECT_EQ(asked[0].second, c.given) << c.row;
+        EXPECT_TRUE(IsWindowVisible(tip)) << c.row;
+        char text[256] = {};
+        GetWindowText(tip, text, sizeof(text));
+        EXPECT_STREQ(text, c.shown) << c.row;
+    }
+
+    list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    EXPECT_FALSE(IsWindow(tip));
+    list.DestroyWindow();
+}
