@@ -252,8 +252,9 @@ void CControlBar::OnWindowPosChanged(WINDOWPOS* lpWndPos)
 
 void CControlBar::OnDestroy()
 {
+    // A floating frame left empty goes with its bar.
     if (m_pDockBar != nullptr) {
-        m_pDockBar->ForgetControlBar(this);
+        m_pDockBar->RemoveControlBar(this);
         m_pDockBar = nullptr;
     }
     if (m_pDockSite != nullptr) {

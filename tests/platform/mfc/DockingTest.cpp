@@ -141,6 +141,22 @@ TEST_F(DockingTest, DockedBarsShareARowWhenPlacedBesideAndStackOtherwise)
     EXPECT_EQ(pTop->GetRowOf(&m_barB), 1);
     EXPECT_EQ(ScreenRect(m_barB).top, ScreenRect(m_barA).bottom);
     EXPECT_EQ(PaneRect(), CRect(0, 48, rectClient.right, rectClient.bottom));
+
+    // A hidden docked bar gives its row back; B moves up into it.
+    m_pFrame->ShowControlBar(&m_barA, FALSE, FALSE);
+    EXPECT_EQ(PaneRect(), CRect(0, 24, rectClient.right, rectClient.bottom));
+    EXPECT_EQ(ScreenRect(m_barB).top, ScreenRect(*pTop).top);
+}
+
+TEST_F(DockingTest, DestroyingAFloatingBarTakesItsFrameAway)
+{
+    m_barA.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->FloatControlBar(&m_barA, CPoint(100, 100));
+    HWND hMini = m_barA.GetDockingFrame()->m_hWnd;
+    m_barA.DestroyWindow();
+    PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hMini));
+    EXPECT_EQ(m_pFrame->GetControlBar(ID_BAR_A), nullptr);
 }
 
 TEST_F(DockingTest, BarsDockOnlyWhereTheyMayAndTurnOnTheSides)
@@ -309,7 +325,26 @@ TEST_F(DockingTest, DraggingWithControlOrOntoNoAllowedSideFloats)
     ASSERT_TRUE(m_barA.IsFloating());
     EXPECT_EQ(ScreenRect(*m_barA.GetDockingFrame()).TopLeft(), CPoint(rectBar.left + 50, rectBar.top - 300));
 
-    // A double click on the caption docks it back where it was.
+    // With Ctrl held it floats even over the bottom edge.
+    auto* pMini = static_cast<CMiniFrameWnd*>(m_barA.GetDockingFrame());
+    CRect rectMini = ScreenRect(*pMini);
+    CPoint ptCaption(rectMini.left + 10, rectMini.top + pMini->CaptionRect().CenterPoint().y);
+    CRect rectClient;
+    m_pFrame->GetClientRect(&rectClient);
+    m_pFrame->ClientToScreen(&rectClient);
+    CPoint ptBottom(ptCaption.x, ptCaption.y + (rectClient.bottom - 5 - rectMini.top));
+    DuringModalLoops({
+        [&] { KeyDown(m_pFrame->m_hWnd, VK_CONTROL); },
+        [&] { MoveMouseOnScreen(ptBottom); },
+        [&] { ButtonOnScreen(WM_LBUTTONUP, ptBottom); },
+    });
+    ButtonOnScreen(WM_LBUTTONDOWN, ptCaption);
+    PumpUntilIdle();
+    KeyUp(m_pFrame->m_hWnd, VK_CONTROL);
+    ASSERT_TRUE(m_barA.IsFloating());
+    EXPECT_EQ(ScreenRect(*m_barA.GetDockingFrame()).top, rectClient.bottom - 5);
+
+    // The toggle (a double click) docks it back where it was.
     m_barA.m_pDockContext->ToggleDocking();
     PumpUntilIdle();
     EXPECT_EQ(m_barA.m_pDockBar, DockBar(AFX_IDW_DOCKBAR_BOTTOM));
