@@ -5,7 +5,6 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/DockContext.h"
 #include "platform/mfc/FrameWnd.h"
-#include "platform/mfc/MiniDockFrameWnd.h"
 #include "platform/user/Messages.h"
 #include "platform/user/SystemMetrics.h"
 
@@ -98,6 +97,14 @@ void CControlBar::EnableDocking(DWORD dwDockStyle)
             pFrame->AddControlBar(this);
 }
 
+CWnd* CControlBar::GetOwner() const
+{
+    // A child window has no owner of its own: a docked bar's parent is its dock bar.
+    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+        return m_pDockSite;
+    return CWnd::GetOwner();
+}
+
 BOOL CControlBar::IsFloating() const
 {
     return m_pDockBar != nullptr && m_pDockBar->m_bFloating;
@@ -185,14 +192,11 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 {
     if ((GetStyle() & WS_VISIBLE) == 0)
         return 0;
-    // The owner sees the commands first, as it does for menus; a docked or
-    // floating bar's are its dock site's.
+    // The owner sees the commands first, as it does for menus.
     CWnd* pOwner = GetOwner();
     CFrameWnd* pTarget = pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CFrameWnd))
-            && !pOwner->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd))
         ? static_cast<CFrameWnd*>(pOwner)
-        : m_pDockSite != nullptr ? m_pDockSite
-                                 : GetDockingFrame();
+        : GetDockingFrame();
     if (pTarget != nullptr)
         OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
     return 0;

@@ -261,7 +261,9 @@ TEST_F(DockingTest, AFloatingBarsCommandsReachTheFrame)
 {
     m_barA.EnableDocking(0);
     m_pFrame->FloatControlBar(&m_barA, CPoint(100, 100));
-    m_barA.GetOwner()->SendMessage(WM_COMMAND, ID_BAR_COMMAND, 0);
+    EXPECT_EQ(m_barA.GetOwner(), m_pFrame);
+    // What reaches the bar's parent, the floating dock bar, goes on to the frame.
+    m_barA.GetParent()->SendMessage(WM_COMMAND, ID_BAR_COMMAND, 0);
     EXPECT_EQ(m_pFrame->m_nCommands, 1);
 }
 
