@@ -179,15 +179,14 @@ int CDockBar::GetRowOf(const CControlBar* pBar) const
     return -1;
 }
 
-CSize CDockBar::BarSize(CControlBar* pBar, BOOL bStretch, BOOL bHorz) const
+CSize CDockBar::BarSize(CControlBar* pBar, BOOL bHorz) const
 {
+    // Docked bars take their own length, so that others fit beside them.
+    if ((pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC) == 0)
+        return pBar->CalcFixedLayout(FALSE, bHorz);
     if (m_bFloating)
-        return (pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC) != 0 ? pBar->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH)
-                                                               : pBar->CalcFixedLayout(FALSE, TRUE);
-    if ((pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC) != 0)
-        return pBar->CalcDynamicLayout(
-            -1, (bHorz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK) | (bStretch ? LM_STRETCH : 0));
-    return pBar->CalcFixedLayout(bStretch, bHorz);
+        return pBar->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH);
+    return pBar->CalcDynamicLayout(-1, bHorz ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK);
 }
 
 int CDockBar::AvailableLength(BOOL bHorz) const
@@ -213,7 +212,7 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL)
             // A hidden floating bar keeps its frame's size for when it shows again.
             if (!pBar->IsVisible() && !m_bFloating)
                 continue;
-            CSize size = BarSize(pBar, bStretch && row.size() == 1, bHorz);
+            CSize size = BarSize(pBar, bHorz);
             int& nLength = bHorz ? size.cx : size.cy;
             nLength = std::max(0, std::min(nLength, nAvail - nAlong));
             CRect rect = bHorz ? CRect(CPoint(nAlong, nCross), size) : CRect(CPoint(nCross, nAlong), size);

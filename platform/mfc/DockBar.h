@@ -56,7 +56,7 @@ protected:
 
 private:
     // The size a docked bar asks for along this strip.
-    CSize BarSize(CControlBar* pBar, BOOL bStretch, BOOL bHorz) const;
+    CSize BarSize(CControlBar* pBar, BOOL bHorz) const;
     // The length of the edge: what the frame's layout gives, else the parent's client.
     int AvailableLength(BOOL bHorz) const;
     void AfterRemoval();

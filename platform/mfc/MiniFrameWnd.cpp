@@ -144,6 +144,12 @@ void CMiniFrameWnd::OnNcPaint()
     CWindowDC dc(this);
     CRect rect;
     GetWindowRect(&rect);
+    // The client is the bar's to paint.
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rect.left, -rect.top);
+    dc.ExcludeClipRect(&rectClient);
     rect.OffsetRect(-rect.left, -rect.top);
     dc.FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
     dc.FrameRect(&rect, ::GetSysColorBrush(COLOR_WINDOWFRAME));

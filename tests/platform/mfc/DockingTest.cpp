@@ -148,6 +148,29 @@ TEST_F(DockingTest, DockedBarsShareARowWhenPlacedBesideAndStackOtherwise)
     EXPECT_EQ(ScreenRect(m_barB).top, ScreenRect(*pTop).top);
 }
 
+TEST_F(DockingTest, TwoToolBarsFitSideBySideInTheTopRow)
+{
+    m_pFrame->ShowControlBar(&m_barA, FALSE, FALSE);
+    m_pFrame->ShowControlBar(&m_barB, FALSE, FALSE);
+    const UINT ids[] = {ID_BAR_COMMAND, ID_BAR_COMMAND + 1};
+    CToolBar bars[2];
+    for (CToolBar& bar : bars) {
+        ASSERT_TRUE(bar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
+            AFX_IDW_TOOLBAR + static_cast<UINT>(&bar - bars)));
+        ASSERT_TRUE(bar.SetButtons(ids, 2));
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+    }
+    m_pFrame->DockControlBar(&bars[0]);
+    CRect rectFirst = ScreenRect(bars[0]);
+    CRect rectBeside(rectFirst.right, rectFirst.top, rectFirst.right + rectFirst.Width(), rectFirst.bottom);
+    m_pFrame->DockControlBar(&bars[1], AFX_IDW_DOCKBAR_TOP, &rectBeside);
+
+    EXPECT_LT(rectFirst.Width(), 200);
+    EXPECT_EQ(ScreenRect(bars[1]).left, ScreenRect(bars[0]).right);
+    EXPECT_EQ(ScreenRect(bars[1]).top, ScreenRect(bars[0]).top);
+    EXPECT_EQ(PaneRect().top, rectFirst.Height());
+}
+
 TEST_F(DockingTest, DestroyingAFloatingBarTakesItsFrameAway)
 {
     m_barA.EnableDocking(CBRS_ALIGN_ANY);
