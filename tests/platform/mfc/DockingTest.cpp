@@ -1,5 +1,6 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/WindowTable.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,37 @@ TEST_F(DockingTest, DraggingWithControlOrOntoNoAllowedSideFloats)
     m_barA.m_pDockContext->ToggleDocking();
     PumpUntilIdle();
     EXPECT_EQ(m_barA.m_pDockBar, DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+}
+
+TEST_F(DockingTest, TheDragTracksWithAnInvertedFrameThatEscapeTakesAwayWithTheDrag)
+{
+    m_pFrame->ShowControlBar(&m_barB, FALSE, FALSE);
+    m_barA.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(&m_barA, AFX_IDW_DOCKBAR_BOTTOM);
+    PumpUntilIdle();
+    CRect rectBar = ScreenRect(m_barA);
+    CPoint ptPress(rectBar.left + 5, rectBar.top + 5);
+    CPoint ptMove(ptPress.x + 40, ptPress.y - 200);
+    // A pixel of the tracker's border, over the pane.
+    CPoint ptBorder(rectBar.left + 40 + 1, rectBar.top - 200 + 1);
+    m_pane.ScreenToClient(&ptBorder);
+    COLORREF clrBefore = ZulWindowPixel(m_pane.m_hWnd, ptBorder.x, ptBorder.y);
+    COLORREF clrDuring = clrBefore;
+    DuringModalLoops({
+        [&] { MoveMouseOnScreen(ptMove); },
+        [&] {
+            clrDuring = ZulWindowPixel(m_pane.m_hWnd, ptBorder.x, ptBorder.y);
+            KeyDown(m_pFrame->m_hWnd, VK_ESCAPE);
+        },
+    });
+    ButtonOnScreen(WM_LBUTTONDOWN, ptPress);
+    PumpUntilIdle();
+    KeyUp(m_pFrame->m_hWnd, VK_ESCAPE);
+
+    EXPECT_EQ(clrDuring, RGB(255 - GetRValue(clrBefore), 255 - GetGValue(clrBefore), 255 - GetBValue(clrBefore)));
+    EXPECT_EQ(ZulWindowPixel(m_pane.m_hWnd, ptBorder.x, ptBorder.y), clrBefore);
+    EXPECT_EQ(m_barA.m_pDockBar, DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
 } // namespace
