@@ -114,3 +114,9 @@
 #include "platform/mfc/DialogBar.h"
 #include "platform/mfc/PreviewView.h"
 #include "platform/mfc/PrintPreviewState.h"
+
+// Docking and floating control bars.
+#include "platform/mfc/DockBar.h"
+#include "platform/mfc/DockContext.h"
+#include "platform/mfc/MiniDockFrameWnd.h"
+#include "platform/mfc/MiniFrameWnd.h"

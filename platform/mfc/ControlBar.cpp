@@ -2,6 +2,8 @@
 
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/DockBar.h"
+#include "platform/mfc/DockContext.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/user/Messages.h"
 #include "platform/user/SystemMetrics.h"
@@ -16,10 +18,14 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_DESTROY()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 CControlBar::CControlBar()
-    : m_bAutoDelete(FALSE), m_dwStyle(0), m_cxLeftBorder(6), m_cxRightBorder(6), m_cyTopBorder(2),
+    : m_dwDockStyle(0), m_pDockSite(nullptr), m_pDockBar(nullptr), m_pDockContext(nullptr), m_bAutoDelete(FALSE),
+      m_dwStyle(0), m_cxLeftBorder(6), m_cxRightBorder(6), m_cyTopBorder(2),
       m_cyBottomBorder(2), m_nCount(0)
 {
 }
@@ -29,6 +35,11 @@ CControlBar::~CControlBar()
     m_bAutoDelete = FALSE;
     if (m_hWnd != nullptr)
         DestroyWindow();
+    if (m_pDockBar != nullptr)
+        m_pDockBar->ForgetControlBar(this);
+    if (m_pDockSite != nullptr)
+        m_pDockSite->RemoveControlBar(this);
+    delete m_pDockContext;
 }
 
 void CControlBar::SetBarStyle(DWORD dwStyle)
@@ -65,9 +76,38 @@ BOOL CControlBar::IsVisible() const
 
 CFrameWnd* CControlBar::GetDockingFrame() const
 {
-    CWnd* pParent = m_hWnd != nullptr ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
-    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pParent)
-                                                                              : nullptr;
+    if (m_hWnd != nullptr)
+        for (HWND hWnd = ::GetParent(m_hWnd); hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+            if (auto* pFrame = DYNAMIC_DOWNCAST(CFrameWnd, CWnd::FromHandlePermanent(hWnd)))
+                return pFrame;
+            // A child bar's parent chain ends at its top-level window.
+            if ((::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) == 0)
+                break;
+        }
+    return m_pDockSite;
+}
+
+void CControlBar::EnableDocking(DWORD dwDockStyle)
+{
+    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
+    if (m_pDockContext == nullptr)
+        m_pDockContext = new CDockContext(this);
+    if (m_pDockSite == nullptr)
+        if (CFrameWnd* pFrame = GetDockingFrame())
+            pFrame->AddControlBar(this);
+}
+
+CWnd* CControlBar::GetOwner() const
+{
+    // A child window has no owner of its own: a docked bar's parent is its dock bar.
+    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+        return m_pDockSite;
+    return CWnd::GetOwner();
+}
+
+BOOL CControlBar::IsFloating() const
+{
+    return m_pDockBar != nullptr && m_pDockBar->m_bFloating;
 }
 
 CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
@@ -212,6 +252,40 @@ void CControlBar::OnWindowPosChanged(WINDOWPOS* lpWndPos)
     if ((lpWndPos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) != 0)
         if (CFrameWnd* pFrame = GetDockingFrame())
             pFrame->DelayRecalcLayout();
+}
+
+void CControlBar::OnDestroy()
+{
+    // A floating frame left empty goes with its bar.
+    if (m_pDockBar != nullptr) {
+        m_pDockBar->RemoveControlBar(this);
+        m_pDockBar = nullptr;
+    }
+    if (m_pDockSite != nullptr) {
+        m_pDockSite->RemoveControlBar(this);
+        m_pDockSite = nullptr;
+    }
+    CWnd::OnDestroy();
+}
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    // A press on the bar itself (not on one of its controls) drags it.
+    if (m_pDockContext != nullptr && m_pDockBar != nullptr && !IsFloating()) {
+        ClientToScreen(&point);
+        m_pDockContext->StartDrag(point);
+        return;
+    }
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_pDockContext != nullptr && m_pDockBar != nullptr) {
+        m_pDockContext->ToggleDocking();
+        return;
+    }
+    CWnd::OnLButtonDblClk(nFlags, point);
 }
 
 void CControlBar::PostNcDestroy()

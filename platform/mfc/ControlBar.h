@@ -6,6 +6,8 @@
 #include "platform/core/Size.h"
 #include "platform/mfc/Wnd.h"
 
+class CDockBar;
+class CDockContext;
 class CFrameWnd;
 
 #define CBRS_ALIGN_LEFT 0x1000L
@@ -74,8 +76,22 @@ public:
     CRect GetBorders() const;
     int GetCount() const { return m_nCount; }
     BOOL IsVisible() const;
-    // The frame the bar is docked in: its parent when that is a frame.
+    // The frame the bar is docked in: the nearest frame above it (a floating
+    // bar's mini frame), else the frame it was docked at.
     CFrameWnd* GetDockingFrame() const;
+
+    // Docking: the CBRS_ALIGN_* sides the bar may dock at (0: none, it only
+    // floats). The bar gets a dock context that drags it.
+    void EnableDocking(DWORD dwDockStyle);
+    BOOL IsFloating() const;
+    // The window the bar's commands, prompts and notifications go to: the
+    // frame it docks at or floats for, else the window's own owner.
+    CWnd* GetOwner() const;
+    DWORD m_dwDockStyle;
+    // The frame whose dock bars hold the bar, and the dock bar it is in now.
+    CFrameWnd* m_pDockSite;
+    CDockBar* m_pDockBar;
+    CDockContext* m_pDockContext;
 
     // Deletes the object when its window goes; for bars created with new.
     BOOL m_bAutoDelete;
@@ -94,6 +110,10 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpWndPos);
+    afx_msg void OnDestroy();
+    // A press on a docked bar's border or gripper drags it; a double click toggles it.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
 
     int m_cxLeftBorder;
     int m_cxRightBorder;

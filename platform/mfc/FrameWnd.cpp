@@ -5,8 +5,11 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/ControlBar.h"
 #include "platform/mfc/CreateContext.h"
+#include "platform/mfc/DockBar.h"
+#include "platform/mfc/DockContext.h"
 #include "platform/mfc/Document.h"
 #include "platform/mfc/MDIFrameWnd.h"
+#include "platform/mfc/MiniDockFrameWnd.h"
 #include "platform/mfc/Menu.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/mfc/PrintPreviewState.h"
@@ -66,12 +69,14 @@ CString TipOfPrompt(const CString& strFull)
 CFrameWnd::CFrameWnd()
     : m_nIDTracking(0), m_nIDLastMessage(0), m_hMenuDefault(nullptr), m_hAccelTable(nullptr),
       m_rectBorder(0, 0, 0, 0), m_bNoPopMessage(FALSE), m_bAutoMenuEnable(TRUE), m_bInRecalcLayout(FALSE),
-      m_nIdleFlags(0)
+      m_nIdleFlags(0), m_pFloatingFrameClass(RUNTIME_CLASS(CMiniDockFrameWnd))
 {
 }
 
 CFrameWnd::~CFrameWnd()
 {
+    for (CControlBar* pBar : m_listControlBars)
+        pBar->m_pDockSite = nullptr;
     if (m_hAccelTable != nullptr)
         ::DestroyAcceleratorTable(m_hAccelTable);
 }
@@ -289,6 +294,19 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
         return;
     pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    // A floating bar's mini frame shows while one of its bars does.
+    if (pBar->IsFloating()) {
+        CFrameWnd* pMiniFrame = pBar->GetDockingFrame();
+        if (pMiniFrame != nullptr && pMiniFrame != this) {
+            if (bShow) {
+                pMiniFrame->RecalcLayout();
+                pMiniFrame->ShowWindow(SW_SHOWNA);
+            } else if (pBar->m_pDockBar->GetDockedVisibleCount() == 0) {
+                pMiniFrame->ShowWindow(SW_HIDE);
+            }
+        }
+        return;
+    }
     if (bDelay)
         DelayRecalcLayout();
     else
@@ -297,6 +315,10 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID)
 {
+    // Floating bars are not the frame's descendants.
+    for (CControlBar* pBar : m_listControlBars)
+        if (pBar->m_hWnd != nullptr && static_cast<UINT>(pBar->GetDlgCtrlID()) == nID)
+            return pBar;
     CWnd* pWnd = GetDescendantWindow(static_cast<int>(nID), TRUE);
     return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CControlBar)) ? static_cast<CControlBar*>(pWnd) : nullptr;
 }
@@ -481,6 +503,7 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         RecalcLayout();
     if (m_nIDTracking != m_nIDLastMessage)
         SetMessageText(m_nIDTracking);
+    SendIdleToFloatingFrames();
     return 0;
 }
 
@@ -633,3 +656,155 @@ void CFrameWnd::PostNcDestroy()
     delete this;
 }
 
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    static const struct {
+        DWORD dwAlign;
+        UINT nID;
+        DWORD dwBarStyle;
+    } kDockBars[] = {
+        {CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP, CBRS_TOP},
+        {CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM, CBRS_BOTTOM},
+        {CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT, CBRS_LEFT},
+        {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT, CBRS_RIGHT},
+    };
+    for (const auto& dock : kDockBars) {
+        if ((dwDockStyle & dock.dwAlign) == 0 || GetDlgItem(static_cast<int>(dock.nID)) != nullptr)
+            continue;
+        auto* pDockBar = new CDockBar;
+        pDockBar->m_bAutoDelete = TRUE;
+        pDockBar->m_pDockSite = this;
+        // The dock bar's own edge lines are its bars' business.
+        if (!pDockBar->Create(this, WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CHILD | WS_VISIBLE
+                    | (dock.dwBarStyle & ~static_cast<DWORD>(CBRS_BORDER_ANY)),
+                dock.nID)) {
+            std::fprintf(stderr, "CFrameWnd::EnableDocking: dock bar 0x%X was not created\n", dock.nID);
+            delete pDockBar;
+        }
+    }
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect)
+{
+    if (pBar == nullptr)
+        return;
+    CDockBar* pDockBar = nullptr;
+    if (nDockBarID != 0) {
+        pDockBar = DYNAMIC_DOWNCAST(CDockBar, GetDlgItem(static_cast<int>(nDockBarID)));
+    } else {
+        for (UINT nID : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}) {
+            auto* pCandidate = DYNAMIC_DOWNCAST(CDockBar, GetDlgItem(static_cast<int>(nID)));
+            if (pCandidate != nullptr && (pCandidate->GetBarStyle() & pBar->m_dwDockStyle & CBRS_ALIGN_ANY) != 0) {
+                pDockBar = pCandidate;
+                break;
+            }
+        }
+    }
+    if (pDockBar == nullptr) {
+        std::fprintf(stderr, "CFrameWnd::DockControlBar: no dock bar 0x%X takes the bar\n", nDockBarID);
+        return;
+    }
+    DockControlBar(pBar, pDockBar, lpRect);
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
+{
+    if (pBar == nullptr || pBar->m_hWnd == nullptr || pDockBar == nullptr)
+        return;
+    AddControlBar(pBar);
+    pDockBar->DockControlBar(pBar, lpRect);
+    if (pBar->m_pDockContext != nullptr)
+        pBar->m_pDockContext->m_uMRUDockID = static_cast<UINT>(pDockBar->GetDlgCtrlID());
+    RecalcLayout();
+}
+
+CMiniDockFrameWnd* CFrameWnd::CreateFloatingFrame(DWORD dwStyle)
+{
+    CRuntimeClass* pClass = m_pFloatingFrameClass;
+    if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CMiniDockFrameWnd))) {
+        std::fprintf(stderr, "CFrameWnd::CreateFloatingFrame: the floating frame class is no mini dock frame\n");
+        return nullptr;
+    }
+    auto* pFrame = static_cast<CMiniDockFrameWnd*>(pClass->CreateObject());
+    if (pFrame == nullptr) {
+        std::fprintf(stderr, "CFrameWnd::CreateFloatingFrame: %s cannot be created by class\n", pClass->m_lpszClassName);
+        return nullptr;
+    }
+    if (!pFrame->Create(this, dwStyle)) {
+        std::fprintf(stderr, "CFrameWnd::CreateFloatingFrame: the %s window was not created\n", pClass->m_lpszClassName);
+        // A frame whose window never came is still ours to delete.
+        if (pFrame->m_hWnd == nullptr)
+            delete pFrame;
+        return nullptr;
+    }
+    return pFrame;
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle)
+{
+    if (pBar == nullptr || pBar->m_hWnd == nullptr)
+        return;
+    CDockBar* pOld = pBar->m_pDockBar;
+    if (pOld != nullptr && pOld->m_bFloating && pOld->GetDockedCount() == 1
+        && (dwStyle & pOld->GetBarStyle() & CBRS_ALIGN_ANY) != 0) {
+        // Floating alone already: its frame moves.
+        CFrameWnd* pFrame = pBar->GetDockingFrame();
+        pFrame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pFrame->RecalcLayout();
+        pFrame->UpdateWindow();
+        return;
+    }
+    if ((pBar->GetBarStyle() & CBRS_SIZE_DYNAMIC) != 0) {
+        dwStyle |= CBRS_SIZE_DYNAMIC;
+        if ((dwStyle & CBRS_ORIENT_VERT) != 0)
+            dwStyle = (dwStyle & ~static_cast<DWORD>(CBRS_ALIGN_ANY)) | CBRS_ALIGN_TOP;
+    }
+    CMiniDockFrameWnd* pFrame = CreateFloatingFrame(dwStyle);
+    if (pFrame == nullptr)
+        return;
+    AddControlBar(pBar);
+    pFrame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pFrame->m_wndDockBar.DockControlBar(pBar);
+    if (pBar->m_pDockContext != nullptr) {
+        pBar->m_pDockContext->m_ptMRUFloatPos = point;
+        pBar->m_pDockContext->m_dwMRUFloatStyle = dwStyle;
+    }
+    pFrame->RecalcLayout();
+    if ((pBar->GetStyle() & WS_VISIBLE) != 0) {
+        pFrame->ShowWindow(SW_SHOWNA);
+        pFrame->UpdateWindow();
+    }
+    // The bar's room here is given back.
+    if (pOld == nullptr || !pOld->m_bFloating)
+        RecalcLayout();
+}
+
+void CFrameWnd::AddControlBar(CControlBar* pBar)
+{
+    if (pBar->m_pDockSite == nullptr)
+        pBar->m_pDockSite = this;
+    if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) == m_listControlBars.end())
+        m_listControlBars.push_back(pBar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar)
+{
+    m_listControlBars.erase(std::remove(m_listControlBars.begin(), m_listControlBars.end(), pBar),
+        m_listControlBars.end());
+}
+
+void CFrameWnd::SendIdleToFloatingFrames()
+{
+    std::vector<HWND> frames;
+    for (CControlBar* pBar : m_listControlBars)
+        if (pBar->IsFloating())
+            if (CWnd* pFrame = pBar->m_pDockBar->GetParent())
+                if (std::find(frames.begin(), frames.end(), pFrame->m_hWnd) == frames.end())
+                    frames.push_back(pFrame->m_hWnd);
+    for (HWND hFrame : frames) {
+        ::SendMessage(hFrame, WM_IDLEUPDATECMDUI, TRUE, 0);
+        if (CWnd* pFrame = CWnd::FromHandlePermanent(hFrame))
+            pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    }
+}

@@ -4,11 +4,16 @@
 #pragma once
 
 #include "platform/core/String.h"
+#include "platform/mfc/ControlBar.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/res/Accelerators.h"
 
+#include <vector>
+
 class CControlBar;
+class CDockBar;
 class CDocument;
+class CMiniDockFrameWnd;
 class CMenu;
 class CView;
 struct CPrintPreviewState;
@@ -141,6 +146,32 @@ protected:
 
     // Set while a print preview holds the frame: closing the frame closes the preview.
     BOOL (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd) = nullptr;
+
+    // Docking: dock bars along the frame's edges, and mini frames for the
+    // bars that float.
+public:
+    // Makes a dock bar for each CBRS_ALIGN_* edge asked for, in the order
+    // top, bottom, left, right.
+    void EnableDocking(DWORD dwDockStyle);
+    // Docks the bar in dock bar nDockBarID (0: the first the bar allows);
+    // lpRect (screen) picks the row and place.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    // Floats the bar in a new mini frame of m_pFloatingFrameClass at point
+    // (screen); a bar floating alone is only moved there.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    // A mini frame of m_pFloatingFrameClass, NULL when it cannot be made.
+    CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+    // The bars docked at or floating for this frame.
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+
+    CRuntimeClass* m_pFloatingFrameClass;
+    std::vector<CControlBar*> m_listControlBars;
+
+protected:
+    // The floating bars' frames idle with this one.
+    void SendIdleToFloatingFrames();
 
     DECLARE_MESSAGE_MAP()
 };
