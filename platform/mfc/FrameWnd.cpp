@@ -327,12 +327,12 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
     // The first 32 control bars show as the state says, and the state keeps which were shown.
     DWORD dwOldStates = 0;
-    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        auto* pBar = DYNAMIC_DOWNCAST(CControlBar, CWnd::FromHandlePermanent(hChild));
-        UINT nID = static_cast<UINT>(static_cast<WORD>(::GetDlgCtrlID(hChild)));
-        if (pBar == nullptr || nID < AFX_IDW_CONTROLBAR_FIRST || nID > AFX_IDW_CONTROLBAR_FIRST + 31)
+    // By id, so that floating bars, which are not the frame's children, go too.
+    for (UINT nIndex = 0; nIndex < 32; ++nIndex) {
+        CControlBar* pBar = GetControlBar(AFX_IDW_CONTROLBAR_FIRST + nIndex);
+        if (pBar == nullptr)
             continue;
-        DWORD dwMask = 1UL << (nID - AFX_IDW_CONTROLBAR_FIRST);
+        DWORD dwMask = 1UL << nIndex;
         if (pBar->IsVisible())
             dwOldStates |= dwMask;
         ShowControlBar(pBar, (pState->dwStates & dwMask) != 0, TRUE);

@@ -281,6 +281,32 @@ TEST_F(DockingTest, HidingAndClosingAFloatingBarHideItsFrameAndKeepTheBar)
     EXPECT_TRUE(::IsWindow(hMini));
 }
 
+// A print preview takes the first 32 bars away, floating ones with their frames, and gives back those that were shown.
+TEST_F(DockingTest, PreviewModeHidesFloatingBarsAndGivesThemBack)
+{
+    CFixedBar floating;
+    CFixedBar docked;
+    ASSERT_TRUE(floating.Create(m_pFrame, CBRS_TOP, AFX_IDW_CONTROLBAR_FIRST + 16));
+    ASSERT_TRUE(docked.Create(m_pFrame, CBRS_TOP, AFX_IDW_CONTROLBAR_FIRST + 17));
+    floating.EnableDocking(0);
+    m_pFrame->FloatControlBar(&floating, CPoint(3000, 3000), CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC);
+    CFrameWnd* pMini = floating.GetDockingFrame();
+    ASSERT_NE(pMini, m_pFrame);
+    ASSERT_TRUE(pMini->IsWindowVisible());
+
+    CPrintPreviewState state;
+    state.dwStates = 0;
+    m_pFrame->OnSetPreviewMode(TRUE, &state);
+    EXPECT_FALSE(pMini->IsWindowVisible());
+    EXPECT_FALSE(docked.IsWindowVisible());
+    m_pFrame->OnSetPreviewMode(FALSE, &state);
+    EXPECT_TRUE(pMini->IsWindowVisible());
+    EXPECT_TRUE(docked.IsWindowVisible());
+    floating.DestroyWindow();
+    docked.DestroyWindow();
+    PumpUntilIdle();
+}
+
 TEST_F(DockingTest, AFloatingBarsCommandsReachTheFrame)
 {
     m_barA.EnableDocking(0);
