@@ -97,14 +97,6 @@ void CControlBar::EnableDocking(DWORD dwDockStyle)
             pFrame->AddControlBar(this);
 }
 
-CWnd* CControlBar::GetOwner() const
-{
-    // A child window has no owner of its own: a docked bar's parent is its dock bar.
-    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-        return m_pDockSite;
-    return CWnd::GetOwner();
-}
-
 BOOL CControlBar::IsFloating() const
 {
     return m_pDockBar != nullptr && m_pDockBar->m_bFloating;

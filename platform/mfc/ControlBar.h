@@ -84,9 +84,6 @@ public:
     // floats). The bar gets a dock context that drags it.
     void EnableDocking(DWORD dwDockStyle);
     BOOL IsFloating() const;
-    // The window the bar's commands, prompts and notifications go to: the
-    // frame it docks at or floats for, else the window's own owner.
-    CWnd* GetOwner() const;
     DWORD m_dwDockStyle;
     // The frame whose dock bars hold the bar, and the dock bar it is in now.
     CFrameWnd* m_pDockSite;

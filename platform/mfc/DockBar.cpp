@@ -96,6 +96,9 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
     pBar->m_pDockBar = this;
     if (pBar->m_pDockSite == nullptr)
         pBar->m_pDockSite = m_pDockSite;
+    // Its commands and prompts still go to the frame once the dock bar is its parent.
+    if (pBar->m_hWndOwner == nullptr && pBar->m_pDockSite != nullptr)
+        pBar->m_hWndOwner = pBar->m_pDockSite->m_hWnd;
     DWORD dwAlign = m_bFloating ? (m_dwStyle & CBRS_ALIGN_ANY) | CBRS_FLOATING : m_dwStyle & CBRS_ALIGN_ANY;
     pBar->SetBarStyle((pBar->GetBarStyle() & ~static_cast<DWORD>(CBRS_ALIGN_ANY | CBRS_FLOATING)) | dwAlign);
     if (::GetParent(pBar->m_hWnd) != m_hWnd)

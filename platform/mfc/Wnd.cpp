@@ -682,14 +682,15 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent)
 
 CWnd* CWnd::GetOwner() const
 {
+    if (m_hWndOwner != nullptr && ::IsWindow(m_hWndOwner))
+        return FromHandle(m_hWndOwner);
     HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
     return hOwner != nullptr ? FromHandle(hOwner) : GetParent();
 }
 
 void CWnd::SetOwner(CWnd* pOwnerWnd)
 {
-    ::SetWindowLongPtr(m_hWnd, GWLP_HWNDPARENT,
-        reinterpret_cast<LONG_PTR>(pOwnerWnd != nullptr ? pOwnerWnd->m_hWnd : nullptr));
+    m_hWndOwner = pOwnerWnd != nullptr ? pOwnerWnd->m_hWnd : nullptr;
 }
 
 CWnd* CWnd::GetTopLevelParent() const

@@ -55,6 +55,9 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd;
+    // Set by SetOwner: a child's owner is kept here, as the window system
+    // gives child windows none (setting one would change the parent).
+    HWND m_hWndOwner = nullptr;
 
     operator HWND() const { return m_hWnd; }
     HWND GetSafeHwnd() const { return m_hWnd; }

@@ -163,6 +163,22 @@ TEST_F(WndTest, CreatingAnyClassAttachesBeforeTheFirstMessageAndKeepsTheClassPro
     EXPECT_EQ(CWnd::FromHandlePermanent(hwnd), nullptr);
 }
 
+// A child's owner is the object's own note: setting it leaves the parent alone.
+TEST_F(WndTest, AChildsOwnerIsKeptApartFromItsParent)
+{
+    HWND frame = Raw(WS_OVERLAPPED);
+    HWND holder = Raw(WS_CHILD, frame, 1);
+    CWnd child;
+    ASSERT_TRUE(child.Attach(Raw(WS_CHILD, holder, 2)));
+    EXPECT_EQ(child.GetOwner()->m_hWnd, holder);
+    child.SetOwner(CWnd::FromHandle(frame));
+    EXPECT_EQ(::GetParent(child.m_hWnd), holder);
+    EXPECT_EQ(child.GetOwner()->m_hWnd, frame);
+    child.SetOwner(nullptr);
+    EXPECT_EQ(child.GetOwner()->m_hWnd, holder);
+    child.Detach();
+}
+
 TEST_F(WndTest, TemporaryObjectsLastUntilTheTempMapIsDeleted)
 {
     HWND hwnd = Raw();
