@@ -4,6 +4,7 @@
 
 #include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/NotifyHeader.h"
+#include "platform/user/Messages.h"
 #include "platform/user/Paint.h"
 #include "platform/user/Window.h"
 
@@ -42,6 +43,27 @@ template <class F> void ZulPaintControl(HWND hwnd, WPARAM wParam, F paint)
     PAINTSTRUCT ps;
     paint(BeginPaint(hwnd, &ps));
     EndPaint(hwnd, &ps);
+}
+
+// The painting messages of a control that draws all of itself: no erasing,
+// WM_PAINT and WM_PRINTCLIENT through PAINT. FALSE for any other message.
+template <class F> BOOL ZulPaintMessage(HWND hwnd, UINT message, WPARAM wParam, LRESULT* pResult, F paint)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        *pResult = TRUE;
+        return TRUE;
+    case WM_PAINT:
+        ZulPaintControl(hwnd, wParam, paint);
+        *pResult = 0;
+        return TRUE;
+    case WM_PRINTCLIENT:
+        paint(reinterpret_cast<HDC>(wParam));
+        *pResult = 0;
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }
 
 // The font the control draws with: WM_SETFONT's, else the GUI font.

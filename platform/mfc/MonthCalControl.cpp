@@ -251,6 +251,9 @@ LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     MonthCalState* state = ZulControlState<MonthCalState>(hwnd);
     if (state == nullptr && message != WM_NCCREATE)
         return DefWindowProc(hwnd, message, wParam, lParam);
+    LRESULT painted = 0;
+    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
+        return painted;
     switch (message) {
     case WM_NCCREATE: {
         auto* created = new MonthCalState;
@@ -270,14 +273,6 @@ LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_DESTROY:
         SetWindowLongPtr(hwnd, 0, 0);
         delete state;
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), *state);
         return 0;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);

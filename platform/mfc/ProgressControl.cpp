@@ -126,6 +126,9 @@ LRESULT CALLBACK ProgressWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     ProgressState* state = ZulControlState<ProgressState>(hwnd);
     if (state == nullptr && message != WM_NCCREATE)
         return DefWindowProc(hwnd, message, wParam, lParam);
+    LRESULT painted = 0;
+    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
+        return painted;
     switch (message) {
     case WM_NCCREATE:
         SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ProgressState));
@@ -134,14 +137,6 @@ LRESULT CALLBACK ProgressWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         KillTimer(hwnd, kMarqueeTimer);
         SetWindowLongPtr(hwnd, 0, 0);
         delete state;
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), *state);
         return 0;
     case WM_TIMER:
         if (wParam == kMarqueeTimer) {

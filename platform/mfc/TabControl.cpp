@@ -242,6 +242,9 @@ LRESULT CALLBACK TabControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
     TabState* state = ZulControlState<TabState>(hwnd);
     if (state == nullptr && message != WM_NCCREATE)
         return DefWindowProc(hwnd, message, wParam, lParam);
+    LRESULT painted = 0;
+    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
+        return painted;
     const int count = state != nullptr ? static_cast<int>(state->items.size()) : 0;
     auto valid = [count](WPARAM index) { return static_cast<int>(index) >= 0 && static_cast<int>(index) < count; };
     switch (message) {
@@ -251,14 +254,6 @@ LRESULT CALLBACK TabControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
     case WM_DESTROY:
         SetWindowLongPtr(hwnd, 0, 0);
         delete state;
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), *state);
         return 0;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);

@@ -835,6 +835,9 @@ LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     auto* state = ZulControlState<ToolTipState>(hwnd);
     if (state == nullptr && message != WM_NCCREATE)
         return DefWindowProc(hwnd, message, wParam, lParam);
+    LRESULT painted = 0;
+    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
+        return painted;
     switch (message) {
     case WM_NCCREATE:
         SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ToolTipState));
@@ -850,14 +853,6 @@ LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return HTTRANSPARENT;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), *state);
-        return 0;
     case WM_TIMER:
         OnTimer(hwnd, *state, wParam);
         return 0;
