@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/res/Accelerators.h"
 
 class CFrameWnd;
 
