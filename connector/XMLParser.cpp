@@ -9,9 +9,11 @@
 #include "connector/XmlUtil.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -19,6 +21,13 @@ namespace {
 int Number(LPCTSTR lpszText)
 {
     return lpszText != NULL ? static_cast<int>(std::strtol(lpszText, NULL, 10)) : 0;
+}
+
+int FittingQuantity(long long n)
+{
+    if (n < INT_MIN || n > INT_MAX)
+        throw std::out_of_range("a quantity beyond the int of its field");
+    return static_cast<int>(n);
 }
 
 CString IntText(int n)
@@ -454,8 +463,8 @@ CString CXMLParser::SplitLots(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR d, LPCTST
 {
     int nFound = 0;
     int nLot = m_pLotSizeProvider != NULL ? GetLotSize(lpszSymbol, &nFound) : 0;
-    long long first = static_cast<long long>(Number(a)) + Number(b) - Number(c);
-    long long second = static_cast<long long>(Number(d)) + Number(e) - Number(f);
+    long long first = static_cast<long long>(ReadQuantity(a)) + ReadQuantity(b) - ReadQuantity(c);
+    long long second = static_cast<long long>(ReadQuantity(d)) + ReadQuantity(e) - ReadQuantity(f);
     long long answer;
     if (nFound != 0 && nLot != 0) {
         long long total = first + second;
@@ -467,7 +476,7 @@ CString CXMLParser::SplitLots(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR d, LPCTST
         answer = bOdd ? total - whole : whole;
     } else
         answer = bOdd ? second : first;
-    return IntText(static_cast<int>(answer));
+    return QuantityText(answer);
 }
 
 CString CXMLParser::SideToCode(LPCTSTR lpszText)
@@ -552,28 +561,38 @@ CString CXMLParser::UnlistedStateFlag(LPCTSTR lpszText)
     }
 }
 
+int CXMLParser::ReadQuantity(LPCTSTR lpszText)
+{
+    return FittingQuantity(lpszText != NULL ? std::strtoll(lpszText, NULL, 10) : 0);
+}
+
+CString CXMLParser::QuantityText(long long nQuantity)
+{
+    return IntText(FittingQuantity(nQuantity));
+}
+
 CString CXMLParser::Difference(LPCTSTR a, LPCTSTR b)
 {
-    return IntText(Number(a) - Number(b));
+    return QuantityText(static_cast<long long>(ReadQuantity(a)) - ReadQuantity(b));
 }
 
 CString CXMLParser::QtyByStateA(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR lpszState)
 {
     int state = Number(lpszState);
-    if (state >= 90)
-        return IntText(state >= 96 && state <= 99 ? Number(a) - Number(c) : 0);
-    return IntText(state < 30 ? Number(a) - Number(b) : Number(a) - Number(c));
+    if (state >= 90 && !(state >= 96 && state <= 99))
+        return "0";
+    return Difference(a, state < 30 ? b : c);
 }
 
 CString CXMLParser::QtyByStateB(LPCTSTR a, LPCTSTR b, LPCTSTR lpszState)
 {
     int state = Number(lpszState);
-    return IntText(state >= 90 && !(state >= 96 && state <= 99) ? 0 : Number(a) - Number(b));
+    return state >= 90 && !(state >= 96 && state <= 99) ? CString("0") : Difference(a, b);
 }
 
 CString CXMLParser::SumMinus(LPCTSTR a, LPCTSTR b, LPCTSTR c)
 {
-    return IntText(Number(a) + Number(b) - Number(c));
+    return QuantityText(static_cast<long long>(ReadQuantity(a)) + ReadQuantity(b) - ReadQuantity(c));
 }
 
 CString CXMLParser::Product(LPCTSTR a, LPCTSTR b)

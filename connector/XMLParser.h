@@ -104,6 +104,11 @@ public:
     static CString KindToLetter(LPCTSTR lpszText);
     static CString HighStateFlag(LPCTSTR lpszText);
     static CString UnlistedStateFlag(LPCTSTR lpszText);
+    // Quantities are read and computed in 64 bits. One that does not fit the
+    // int of its field throws std::out_of_range, which refuses the reply's
+    // data (E004) rather than report a wrapped quantity.
+    static int ReadQuantity(LPCTSTR lpszText);
+    static CString QuantityText(long long nQuantity);
     static CString Difference(LPCTSTR a, LPCTSTR b);
     static CString QtyByStateA(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR lpszState);
     static CString QtyByStateB(LPCTSTR a, LPCTSTR b, LPCTSTR lpszState);
