@@ -297,8 +297,12 @@ BOOL CXMLParser::ParseReply(LPCTSTR lpszReply, CTradeResult* pResult)
         return FALSE;
     }
     pugi::xml_node result = document.child("Result");
-    if (!result)
-        return TRUE;
+    if (!result) {
+        if (!IsOrder())
+            return TRUE;
+        SetErrorId(pResult, BROKER_ERROR_TRANSPORT, IDS_TS_UNEXPECTED_FORMAT);
+        return FALSE;
+    }
     ReadServerTime(result);
     pResult->SetServerTime(m_strServerTime);
     ReadResetTime(result.child("Data"));
@@ -321,6 +325,11 @@ BOOL CXMLParser::ParseReply(LPCTSTR lpszReply, CTradeResult* pResult)
 BOOL CXMLParser::ParseData(pugi::xml_node, CTradeResult*)
 {
     return TRUE;
+}
+
+BOOL CXMLParser::IsOrder() const
+{
+    return FALSE;
 }
 
 int CXMLParser::CompareRows(const int*, pugi::xml_node, pugi::xml_node)

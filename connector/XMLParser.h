@@ -68,6 +68,9 @@ public:
     virtual BOOL IsXmlReply() const;
     virtual BOOL ParseReply(LPCTSTR lpszReply, CTradeResult* pResult);
     virtual BOOL ParseData(pugi::xml_node result, CTradeResult* pResult);
+    // An order's reply must carry its result: one without the Result root
+    // fails, where a query's reply simply adds nothing.
+    virtual BOOL IsOrder() const;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
 
     // Used by the trading-system object.

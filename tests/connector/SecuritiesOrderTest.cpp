@@ -382,14 +382,30 @@ TEST(SecuritiesOrder, WithoutMirrorAndWithForeignRecords)
     }
 }
 
-TEST(SecuritiesOrder, ReplyWithoutRowsIsAFailure)
+// An order reply without its result would pass for an order placed without an order number.
+TEST(SecuritiesOrder, ReplyWithoutResultRowsIsAFailure)
 {
-    for (const char* text : { "<Result><Data></Data></Result>", "<Result />" }) {
-        CXMLParser_Order order;
-        CTradeResult result;
-        EXPECT_FALSE(order.ParseReply(text, &result)) << text;
-        EXPECT_EQ(result.GetCode(), 8200);
-        EXPECT_EQ(result.GetDesc().Find("(E004)"), 0) << text;
+    const std::function<std::unique_ptr<CXMLParser>()> endpoints[] = {
+        [] { return std::make_unique<CXMLParser_Order>(); },
+        [] { return std::make_unique<CXMLParser_MultiOrder>(); },
+        [] { return std::make_unique<CXMLParser_ModifyOrder>(); },
+        [] { return std::make_unique<CXMLParser_MultiCancelOrder>(); },
+    };
+    const char* const texts[] = {
+        "<Result><Data></Data></Result>",
+        "<Result />",
+        "<Reply><Data><Row OrderNo='X1'/></Data></Reply>",
+        "<?xml version='1.0' encoding='big5' ?><Row OrderNo='X1'/>",
+    };
+    for (const auto& make : endpoints) {
+        for (const char* text : texts) {
+            std::unique_ptr<CXMLParser> endpoint = make();
+            CTradeResult result;
+            EXPECT_FALSE(endpoint->ParseReply(text, &result)) << endpoint->GetPage() << " " << text;
+            EXPECT_EQ(result.GetCode(), 8200);
+            EXPECT_EQ(result.GetDesc().Find("(E004)"), 0) << endpoint->GetPage() << " " << text;
+            EXPECT_EQ(RecordsOf(result), "");
+        }
     }
 }
 
