@@ -29,6 +29,16 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
+// Every log file the folder holds, one after the other.
+std::string LogText(const std::string& folder)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            all += ReadAll(entry.path().string());
+    return all;
+}
+
 class MUSLoginTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -183,10 +193,7 @@ TEST_F(MUSLoginTest, DamagedUsersFileRefusesAndIsKept)
         EXPECT_EQ(ReadAll(UsersPath()), before);
     }
     MULogFini();
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(logs.Path()))
-        if (entry.is_regular_file())
-            all += ReadAll(entry.path().string());
+    std::string all = LogText(logs.Path());
     EXPECT_NE(all.find("damaged entry on line 3"), std::string::npos) << all;
 }
 
@@ -199,10 +206,7 @@ TEST_F(MUSLoginTest, NoPasswordReachesTheLog)
     MUSChangePwd("n3w-passw0rd", 1);
     MULogFini();
 
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(logs.Path()))
-        if (entry.is_regular_file())
-            all += ReadAll(entry.path().string());
+    std::string all = LogText(logs.Path());
     EXPECT_NE(all.find("alice"), std::string::npos);
     for (const char* secret : { "s3cret-pw", "wr0ng-pw", "n3w-passw0rd" })
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
