@@ -26,7 +26,7 @@ CString COrderRowRules::FirstAccount(const TSAccountList* pAccounts)
 
 BOOL COrderRowRules::IsNumber(const CString& text, int nValue)
 {
-    return std::atoi(text.GetString()) == nValue;
+    return std::strtol(text.GetString(), NULL, 10) == nValue;
 }
 
 CMirrorOrderStateRecord* COrderRowRules::AppendRecord(CTradeResult* pResult)
@@ -55,9 +55,7 @@ CString COrderRowRules::Shares(const CXMLParser& parser, const CString& cell, co
     int nLot = parser.GetLotSize(record.m_strStockID, &nFound);
     if (nLot <= 0)
         nLot = kDefaultLot;
-    CString shares;
-    shares.Format("%d", std::atoi(cell.GetString()) * nLot);
-    return shares;
+    return CXMLParser::QuantityText(static_cast<long long>(CXMLParser::ReadQuantity(cell)) * nLot);
 }
 
 CString COrderRowRules::PreOrder(const CRecordBuilder& builder)

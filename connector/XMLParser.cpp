@@ -9,9 +9,11 @@
 #include "connector/XmlUtil.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -19,6 +21,13 @@ namespace {
 int Number(LPCTSTR lpszText)
 {
     return lpszText != NULL ? static_cast<int>(std::strtol(lpszText, NULL, 10)) : 0;
+}
+
+int FittingQuantity(long long n)
+{
+    if (n < INT_MIN || n > INT_MAX)
+        throw std::out_of_range("a quantity beyond the int of its field");
+    return static_cast<int>(n);
 }
 
 CString IntText(int n)
@@ -288,8 +297,12 @@ BOOL CXMLParser::ParseReply(LPCTSTR lpszReply, CTradeResult* pResult)
         return FALSE;
     }
     pugi::xml_node result = document.child("Result");
-    if (!result)
-        return TRUE;
+    if (!result) {
+        if (!IsOrder())
+            return TRUE;
+        SetErrorId(pResult, BROKER_ERROR_TRANSPORT, IDS_TS_UNEXPECTED_FORMAT);
+        return FALSE;
+    }
     ReadServerTime(result);
     pResult->SetServerTime(m_strServerTime);
     ReadResetTime(result.child("Data"));
@@ -312,6 +325,11 @@ BOOL CXMLParser::ParseReply(LPCTSTR lpszReply, CTradeResult* pResult)
 BOOL CXMLParser::ParseData(pugi::xml_node, CTradeResult*)
 {
     return TRUE;
+}
+
+BOOL CXMLParser::IsOrder() const
+{
+    return FALSE;
 }
 
 int CXMLParser::CompareRows(const int*, pugi::xml_node, pugi::xml_node)
@@ -454,8 +472,8 @@ CString CXMLParser::SplitLots(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR d, LPCTST
 {
     int nFound = 0;
     int nLot = m_pLotSizeProvider != NULL ? GetLotSize(lpszSymbol, &nFound) : 0;
-    long long first = static_cast<long long>(Number(a)) + Number(b) - Number(c);
-    long long second = static_cast<long long>(Number(d)) + Number(e) - Number(f);
+    long long first = static_cast<long long>(ReadQuantity(a)) + ReadQuantity(b) - ReadQuantity(c);
+    long long second = static_cast<long long>(ReadQuantity(d)) + ReadQuantity(e) - ReadQuantity(f);
     long long answer;
     if (nFound != 0 && nLot != 0) {
         long long total = first + second;
@@ -467,7 +485,7 @@ CString CXMLParser::SplitLots(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR d, LPCTST
         answer = bOdd ? total - whole : whole;
     } else
         answer = bOdd ? second : first;
-    return IntText(static_cast<int>(answer));
+    return QuantityText(answer);
 }
 
 CString CXMLParser::SideToCode(LPCTSTR lpszText)
@@ -552,28 +570,38 @@ CString CXMLParser::UnlistedStateFlag(LPCTSTR lpszText)
     }
 }
 
+int CXMLParser::ReadQuantity(LPCTSTR lpszText)
+{
+    return FittingQuantity(lpszText != NULL ? std::strtoll(lpszText, NULL, 10) : 0);
+}
+
+CString CXMLParser::QuantityText(long long nQuantity)
+{
+    return IntText(FittingQuantity(nQuantity));
+}
+
 CString CXMLParser::Difference(LPCTSTR a, LPCTSTR b)
 {
-    return IntText(Number(a) - Number(b));
+    return QuantityText(static_cast<long long>(ReadQuantity(a)) - ReadQuantity(b));
 }
 
 CString CXMLParser::QtyByStateA(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR lpszState)
 {
     int state = Number(lpszState);
-    if (state >= 90)
-        return IntText(state >= 96 && state <= 99 ? Number(a) - Number(c) : 0);
-    return IntText(state < 30 ? Number(a) - Number(b) : Number(a) - Number(c));
+    if (state >= 90 && !(state >= 96 && state <= 99))
+        return "0";
+    return Difference(a, state < 30 ? b : c);
 }
 
 CString CXMLParser::QtyByStateB(LPCTSTR a, LPCTSTR b, LPCTSTR lpszState)
 {
     int state = Number(lpszState);
-    return IntText(state >= 90 && !(state >= 96 && state <= 99) ? 0 : Number(a) - Number(b));
+    return state >= 90 && !(state >= 96 && state <= 99) ? CString("0") : Difference(a, b);
 }
 
 CString CXMLParser::SumMinus(LPCTSTR a, LPCTSTR b, LPCTSTR c)
 {
-    return IntText(Number(a) + Number(b) - Number(c));
+    return QuantityText(static_cast<long long>(ReadQuantity(a)) + ReadQuantity(b) - ReadQuantity(c));
 }
 
 CString CXMLParser::Product(LPCTSTR a, LPCTSTR b)

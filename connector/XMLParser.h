@@ -68,6 +68,9 @@ public:
     virtual BOOL IsXmlReply() const;
     virtual BOOL ParseReply(LPCTSTR lpszReply, CTradeResult* pResult);
     virtual BOOL ParseData(pugi::xml_node result, CTradeResult* pResult);
+    // An order's reply must carry its result: one without the Result root
+    // fails, where a query's reply simply adds nothing.
+    virtual BOOL IsOrder() const;
     int CompareRows(const int* pContext, pugi::xml_node first, pugi::xml_node second) override;
 
     // Used by the trading-system object.
@@ -104,6 +107,11 @@ public:
     static CString KindToLetter(LPCTSTR lpszText);
     static CString HighStateFlag(LPCTSTR lpszText);
     static CString UnlistedStateFlag(LPCTSTR lpszText);
+    // Quantities are read and computed in 64 bits. One that does not fit the
+    // int of its field throws std::out_of_range, which refuses the reply's
+    // data (E004) rather than report a wrapped quantity.
+    static int ReadQuantity(LPCTSTR lpszText);
+    static CString QuantityText(long long nQuantity);
     static CString Difference(LPCTSTR a, LPCTSTR b);
     static CString QtyByStateA(LPCTSTR a, LPCTSTR b, LPCTSTR c, LPCTSTR lpszState);
     static CString QtyByStateB(LPCTSTR a, LPCTSTR b, LPCTSTR lpszState);

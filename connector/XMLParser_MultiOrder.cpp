@@ -83,9 +83,18 @@ BOOL CXMLParser_MultiOrder::UpdateCachedOrder(int nRow, CRecordBuilder& builder)
     CMirrorOrderStateRecord* pRecord = COrderRowRules::RecordAt(builder.GetResult(), nRow);
     if (pRecord == NULL)
         return FALSE;
+    BOOL bAccepted = COrderRowRules::IsNumber(builder.GetField(0), 0);
+    // Worked out before the record changes, as a quantity that does not fit refuses the whole reply.
+    BOOL bModeOne = bAccepted && COrderRowRules::IsNumber(builder.GetExtra(ORDER_X_MODE), 1);
+    CString reduced;
+    CString remain;
+    if (bModeOne) {
+        reduced = Difference(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT));
+        remain = Difference(builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_QMATCHED));
+    }
     pRecord->ErrCode() = builder.GetField(1);
     pRecord->ErrMsg() = builder.GetField(2);
-    if (!COrderRowRules::IsNumber(builder.GetField(0), 0))
+    if (!bAccepted)
         return TRUE;
     pRecord->m_strMode = builder.GetExtra(ORDER_X_MODE);
     pRecord->m_strPreOrder = builder.GetField(3);
@@ -94,11 +103,11 @@ BOOL CXMLParser_MultiOrder::UpdateCachedOrder(int nRow, CRecordBuilder& builder)
     pRecord->m_strOID = builder.GetField(6);
     CString created = builder.GetExtra(ORDER_X_CREATETIME);
     COrderRowRules::Split15(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime);
-    if (!COrderRowRules::IsNumber(pRecord->m_strMode, 1))
+    if (!bModeOne)
         return TRUE;
 
     pRecord->m_strQmatched = builder.GetExtra(ORDER_X_QMATCHED);
-    pRecord->m_strQreduced = Difference(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT));
+    pRecord->m_strQreduced = reduced;
     pRecord->m_strFlags = YesMask2(builder.GetExtra(ORDER_X_CANCANCEL), builder.GetExtra(ORDER_X_CANMODIFY));
     COrderRowRules::Split15(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime);
     pRecord->m_strState = builder.GetExtra(ORDER_X_STATE);
@@ -108,7 +117,7 @@ BOOL CXMLParser_MultiOrder::UpdateCachedOrder(int nRow, CRecordBuilder& builder)
     pRecord->m_strCode = builder.GetExtra(ORDER_X_CODE);
     pRecord->m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
     pRecord->m_strQcurrent = builder.GetExtra(ORDER_X_QCURRENT);
-    pRecord->m_strQremain = Difference(pRecord->m_strQcurrent, pRecord->m_strQmatched);
+    pRecord->m_strQremain = remain;
     pRecord->m_strPayType = builder.GetExtra(ORDER_X_PAYTYPE);
     pRecord->m_strAvgPrice = builder.GetExtra(ORDER_X_AVGPRICE);
     COrderRowRules::Split15(builder.GetExtra(ORDER_X_UPDATETIME), pRecord->m_strUpdateDate, pRecord->m_strUpdateTime);

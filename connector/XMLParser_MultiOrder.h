@@ -23,6 +23,7 @@ public:
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
     BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;
+    BOOL IsOrder() const override { return TRUE; }
 
 private:
     void CacheOrder(const CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) const;

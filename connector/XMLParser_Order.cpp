@@ -86,6 +86,15 @@ BOOL CXMLParser_Order::UpdateCachedOrder(int nRow, CRecordBuilder& builder) cons
     CMirrorOrderStateRecord* pRecord = COrderRowRules::RecordAt(builder.GetResult(), nRow);
     if (pRecord == NULL)
         return FALSE;
+    // Worked out before the record changes, as a quantity that does not fit refuses the whole reply.
+    BOOL bModeOne = COrderRowRules::IsNumber(builder.GetExtra(ORDER_X_MODE), 1);
+    CString reduced;
+    CString remain;
+    if (bModeOne) {
+        reduced = QtyByStateA(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT),
+            builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_STATE));
+        remain = Difference(builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_QMATCHED));
+    }
     pRecord->m_strMode = builder.GetExtra(ORDER_X_MODE);
     pRecord->m_strPreOrder = builder.GetField(0);
     pRecord->m_strOrderNo = builder.GetField(1);
@@ -94,12 +103,11 @@ BOOL CXMLParser_Order::UpdateCachedOrder(int nRow, CRecordBuilder& builder) cons
     pRecord->m_strROID = builder.GetField(8);
     CString created = builder.GetExtra(ORDER_X_CREATETIME);
     COrderRowRules::Split18(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime, pRecord->m_strCreateTimeMs);
-    if (!COrderRowRules::IsNumber(pRecord->m_strMode, 1))
+    if (!bModeOne)
         return TRUE;
 
     pRecord->m_strQmatched = builder.GetExtra(ORDER_X_QMATCHED);
-    pRecord->m_strQreduced = QtyByStateA(builder.GetExtra(ORDER_X_QORIGINAL), builder.GetExtra(ORDER_X_QNEXT),
-        builder.GetExtra(ORDER_X_QCURRENT), builder.GetExtra(ORDER_X_STATE));
+    pRecord->m_strQreduced = reduced;
     pRecord->m_strFlags = YesMask2(builder.GetExtra(ORDER_X_CANCANCEL), builder.GetExtra(ORDER_X_CANMODIFY));
     COrderRowRules::Split18(created, pRecord->m_strCreateDate, pRecord->m_strCreateTime, pRecord->m_strCreateTimeMs);
     pRecord->m_strState = builder.GetExtra(ORDER_X_STATE);
@@ -109,7 +117,7 @@ BOOL CXMLParser_Order::UpdateCachedOrder(int nRow, CRecordBuilder& builder) cons
     pRecord->m_strCode = builder.GetExtra(ORDER_X_CODE);
     pRecord->m_strCodeMsg = builder.GetExtra(ORDER_X_CODEMSG);
     pRecord->m_strQcurrent = builder.GetExtra(ORDER_X_QCURRENT);
-    pRecord->m_strQremain = Difference(pRecord->m_strQcurrent, pRecord->m_strQmatched);
+    pRecord->m_strQremain = remain;
     pRecord->m_strPayType = builder.GetExtra(ORDER_X_PAYTYPE);
     pRecord->m_strAvgPrice = builder.GetExtra(ORDER_X_AVGPRICE);
     COrderRowRules::Split18(builder.GetExtra(ORDER_X_UPDATETIME), pRecord->m_strUpdateDate, pRecord->m_strUpdateTime,

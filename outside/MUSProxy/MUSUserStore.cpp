@@ -1,5 +1,6 @@
 #include "outside/MUSProxy/MUSUserStore.h"
 
+#include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muUtil/PasswordDigest.h"
 #include "platform/kernel/AppPaths.h"
@@ -12,6 +13,7 @@
 namespace {
 
 const char s_szHeader[] = "MUSUsers 1";
+const CMULog s_log;
 
 }
 
@@ -87,16 +89,18 @@ BOOL CMUSUserStore::Load(std::vector<CUser>& users, BOOL& bExists)
         m_strLastError = "The users file cannot be read.";
         return FALSE;
     }
-    while (std::getline(file, line)) {
+    for (int nLine = 2; std::getline(file, line); ++nLine) {
         if (line.empty())
             continue;
         std::istringstream fields(line);
         CUser user;
+        std::string iterations;
         std::string salt;
         std::string digest;
-        if (!std::getline(fields, user.m_name, '\t') || !(fields >> user.m_nIterations >> salt >> digest)
-            || user.m_nIterations <= 0
+        if (!std::getline(fields, user.m_name, '\t') || !(fields >> iterations >> salt >> digest)
+            || !CPasswordDigest::ReadIterations(iterations, user.m_nIterations)
             || !CPasswordDigest::FromHex(salt, user.m_salt) || !CPasswordDigest::FromHex(digest, user.m_digest)) {
+            s_log(MULOG_LEVEL_ERROR).Write("CMUSUserStore::Load() %s: damaged entry on line %d", m_path.c_str(), nLine);
             m_strLastError = "The users file is damaged.";
             return FALSE;
         }

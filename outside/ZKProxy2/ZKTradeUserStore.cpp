@@ -1,9 +1,11 @@
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 
+#include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/muUtil/PasswordDigest.h"
 #include "platform/kernel/AppPaths.h"
 
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 namespace {
 
 const char s_szHeader[] = "ZKTradeUsers 1";
+const CMULog s_log;
 
 // Accounts as "kind,TradeID,TradeKey" joined by ";".
 std::string JoinAccounts(const std::vector<CZKTradeAccount>& accounts)
@@ -36,10 +39,11 @@ BOOL SplitAccounts(const std::string& text, std::vector<CZKTradeAccount>& accoun
         if (second == std::string::npos)
             return FALSE;
         CZKTradeAccount account;
-        account.m_nKind = atoi(entry.substr(0, first).c_str());
+        std::from_chars_result kind = std::from_chars(entry.data(), entry.data() + first, account.m_nKind);
         account.m_tradeID = entry.substr(first + 1, second - first - 1);
         account.m_tradeKey = entry.substr(second + 1);
-        if (account.m_nKind <= 0 || account.m_tradeID.empty())
+        if (kind.ec != std::errc() || kind.ptr != entry.data() + first || account.m_nKind <= 0
+            || account.m_tradeID.empty())
             return FALSE;
         accounts.push_back(account);
     }
@@ -152,7 +156,7 @@ BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
         m_strLastError = "The trade identities file cannot be read.";
         return FALSE;
     }
-    while (std::getline(file, line)) {
+    for (int nLine = 2; std::getline(file, line); ++nLine) {
         if (line.empty())
             continue;
         std::istringstream fields(line);
@@ -160,21 +164,23 @@ BOOL CZKTradeUserStore::Load(std::vector<CUser>& users)
         std::string iterations, salt, digest, accounts;
         if (!std::getline(fields, user.m_tsid, '\t') || !std::getline(fields, user.m_id, '\t')
             || !std::getline(fields, iterations, '\t') || !std::getline(fields, salt, '\t')
-            || !std::getline(fields, digest, '\t')) {
-            m_strLastError = "The trade identities file is damaged.";
-            return FALSE;
-        }
+            || !std::getline(fields, digest, '\t'))
+            return Damaged(nLine);
         std::getline(fields, accounts);
-        user.m_nIterations = atoi(iterations.c_str());
-        if (user.m_nIterations <= 0
+        if (!CPasswordDigest::ReadIterations(iterations, user.m_nIterations)
             || !CPasswordDigest::FromHex(salt, user.m_salt) || !CPasswordDigest::FromHex(digest, user.m_digest)
-            || !SplitAccounts(accounts, user.m_accounts)) {
-            m_strLastError = "The trade identities file is damaged.";
-            return FALSE;
-        }
+            || !SplitAccounts(accounts, user.m_accounts))
+            return Damaged(nLine);
         users.push_back(user);
     }
     return TRUE;
+}
+
+BOOL CZKTradeUserStore::Damaged(int nLine)
+{
+    s_log(MULOG_LEVEL_ERROR).Write("CZKTradeUserStore::Load() %s: damaged entry on line %d", m_path.c_str(), nLine);
+    m_strLastError = "The trade identities file is damaged.";
+    return FALSE;
 }
 
 BOOL CZKTradeUserStore::Save(const std::vector<CUser>& users)

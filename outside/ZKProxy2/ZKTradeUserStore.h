@@ -52,6 +52,8 @@ private:
     };
 
     BOOL Load(std::vector<CUser>& users);
+    // FALSE, with the log line and the error text of a damaged file.
+    BOOL Damaged(int nLine);
     BOOL Save(const std::vector<CUser>& users);
     CUser* Find(std::vector<CUser>& users, LPCTSTR lpszTSID, LPCTSTR lpszID);
     BOOL CheckPassword(const CUser* pUser, LPCTSTR lpszPassword) const;

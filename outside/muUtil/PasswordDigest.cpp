@@ -9,6 +9,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 
@@ -25,6 +26,17 @@ std::string CPasswordDigest::Digest(LPCTSTR lpszPassword, const std::string& sal
         static_cast<unsigned>(nIterations), salt.size(), reinterpret_cast<const uint8_t*>(salt.data()), digest.size(),
         reinterpret_cast<uint8_t*>(digest.data()));
     return digest;
+}
+
+BOOL CPasswordDigest::ReadIterations(const std::string& text, int& nIterations)
+{
+    int n = 0;
+    const char* last = text.data() + text.size();
+    std::from_chars_result read = std::from_chars(text.data(), last, n);
+    if (read.ec != std::errc() || read.ptr != last || n != s_nIterations)
+        return FALSE;
+    nIterations = n;
+    return TRUE;
 }
 
 BOOL CPasswordDigest::Matches(const std::string& digest, const std::string& expected)

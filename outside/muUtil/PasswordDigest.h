@@ -14,6 +14,9 @@ public:
     // Fresh random salt; FALSE when the system gives no randomness.
     static BOOL NewSalt(std::string& salt);
     static std::string Digest(LPCTSTR lpszPassword, const std::string& salt, int nIterations);
+    // A stored iteration count: only the one the stores write. Any other is
+    // damage, and a huge one would stall the login for minutes.
+    static BOOL ReadIterations(const std::string& text, int& nIterations);
     // Compares in constant time.
     static BOOL Matches(const std::string& digest, const std::string& expected);
     // The work of a check against no stored digest, so that timing tells nothing.

@@ -7,7 +7,7 @@
 #include "platform/user/Window.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -20,6 +20,8 @@ struct CParseError {
 };
 
 const int kMaxIncludeDepth = 8;
+// Far beyond any real menu or style expression.
+const int kMaxNesting = 64;
 const DWORD kSetFont = 0x40;
 
 std::string ReadFile(const std::string& path, bool& ok)
@@ -45,6 +47,21 @@ std::string Resolve(const std::string& folder, const std::string& relative)
         if (ch == '\\')
             ch = '/';
     return !path.empty() && path[0] == '/' ? path : folder + "/" + path;
+}
+
+// RC's numbers: decimal, hexadecimal after 0x, octal after 0; none wider than 32 bits.
+std::errc ReadNumber(const char* first, const char* last, DWORD& value, const char*& end)
+{
+    int base = 10;
+    if (last - first > 1 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+        base = 16;
+        first += 2;
+    } else if (first[0] == '0') {
+        base = 8;
+    }
+    std::from_chars_result read = std::from_chars(first, last, value, base);
+    end = read.ptr;
+    return read.ec;
 }
 
 const char* const kResourceTypes[] = {"#1", "#2", "#3", "#4", "#5", "#6", "#9", "#14", "#16", "#241"};
@@ -151,9 +168,15 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
             }
         } else if (std::isdigit(static_cast<unsigned char>(ch))) {
             token.kind = TokenKind::Number;
-            char* end = nullptr;
-            unsigned long value = std::strtoul(text.c_str() + i, &end, 0);
-            size_t length = static_cast<size_t>(end - (text.c_str() + i));
+            const char* first = text.c_str() + i;
+            const char* end = first;
+            DWORD value = 0;
+            std::errc read = ReadNumber(first, text.c_str() + text.size(), value, end);
+            if (read == std::errc::result_out_of_range)
+                return fail("number out of range");
+            if (read != std::errc())
+                return fail("bad number");
+            size_t length = static_cast<size_t>(end - first);
             token.text = text.substr(i, length);
             token.value = static_cast<LONG>(value);
             i += length;
@@ -202,11 +225,23 @@ BOOL CResourceParser::Directive(const std::string& line, const std::string& file
         size_t comment = value.find("//");
         if (comment != std::string::npos)
             value.resize(comment);
-        char* end = nullptr;
-        LONG number = static_cast<LONG>(std::strtol(value.c_str(), &end, 0));
-        while (end != nullptr && (*end == 'L' || *end == 'U' || std::isspace(static_cast<unsigned char>(*end))))
+        const char* p = value.c_str();
+        const char* last = p + value.size();
+        while (p < last && std::isspace(static_cast<unsigned char>(*p)))
+            ++p;
+        bool minus = p < last && *p == '-';
+        if (p < last && (*p == '-' || *p == '+'))
+            ++p;
+        const char* end = p;
+        DWORD magnitude = 0;
+        std::errc read = p < last && std::isdigit(static_cast<unsigned char>(*p)) ? ReadNumber(p, last, magnitude, end)
+                                                                                   : std::errc::invalid_argument;
+        if (read == std::errc::result_out_of_range)
+            return fail("number out of range");
+        while (end < last && (*end == 'L' || *end == 'U' || std::isspace(static_cast<unsigned char>(*end))))
             ++end;
-        if (name.empty() || end == value.c_str() || (end != nullptr && *end != '\0')) {
+        LONG number = static_cast<LONG>(minus ? 0u - magnitude : magnitude);
+        if (name.empty() || read != std::errc() || end != last) {
             // A value that names another define.
             std::istringstream again(value);
             std::string other;
@@ -305,21 +340,38 @@ void CResourceParser::Fail(const std::string& what) const
     throw CParseError{m_fileName + ":" + std::to_string(line) + ": " + what + " at " + where};
 }
 
+CResourceParser::CNesting::CNesting(CResourceParser& parser)
+    : m_parser(parser)
+{
+    if (m_parser.m_nesting >= kMaxNesting)
+        m_parser.Fail("nested more than " + std::to_string(kMaxNesting) + " deep");
+    ++m_parser.m_nesting;
+}
+
+CResourceParser::CNesting::~CNesting()
+{
+    --m_parser.m_nesting;
+}
+
 LONG CResourceParser::Term()
 {
-    if (TakePunct('-'))
-        return -Term();
+    // Signs are counted rather than recursed into; like RC, negation wraps in 32 bits.
+    bool negate = false;
+    while (TakePunct('-'))
+        negate = !negate;
+    DWORD value = 0;
     if (TakePunct('(')) {
-        LONG value = static_cast<LONG>(Style(0));
+        CNesting nesting(*this);
+        value = Style(0);
         Expect(')');
-        return value;
-    }
-    const Token& token = Peek();
-    if (token.kind == TokenKind::Number || (token.kind == TokenKind::Word && token.named)) {
+    } else {
+        const Token& token = Peek();
+        if (token.kind != TokenKind::Number && !(token.kind == TokenKind::Word && token.named))
+            Fail(token.kind == TokenKind::Word ? "unknown name" : "expected a number");
         ++m_pos;
-        return token.value;
+        value = static_cast<DWORD>(token.value);
     }
-    Fail(token.kind == TokenKind::Word ? "unknown name" : "expected a number");
+    return static_cast<LONG>(negate ? 0u - value : value);
 }
 
 LONG CResourceParser::Number()
@@ -379,7 +431,10 @@ void CResourceParser::Statement()
         ++m_pos;
         LONG primary = Number();
         LONG sub = TakePunct(',') ? Number() : -1;
-        m_language = static_cast<WORD>(sub < 0 ? primary : ((sub << 10) | primary));
+        DWORD language = static_cast<DWORD>(primary);
+        if (sub >= 0)
+            language |= static_cast<DWORD>(sub) << 10;
+        m_language = static_cast<WORD>(language);
         return;
     }
     if (IsWord(Peek(), "STRINGTABLE")) {
@@ -423,12 +478,16 @@ void CResourceParser::Statement()
 void CResourceParser::SkipOptions()
 {
     // Memory options of 16-bit RC mean nothing here.
-    for (const char* option : {"DISCARDABLE", "MOVEABLE", "PURE", "PRELOAD", "LOADONCALL", "FIXED", "IMPURE"})
-        if (IsWord(Peek(), option)) {
-            ++m_pos;
-            SkipOptions();
-            return;
-        }
+    static const char* const kOptions[] = {
+        "DISCARDABLE", "MOVEABLE", "PURE", "PRELOAD", "LOADONCALL", "FIXED", "IMPURE"};
+    for (bool skipped = true; skipped;) {
+        skipped = false;
+        for (const char* option : kOptions)
+            if (IsWord(Peek(), option)) {
+                ++m_pos;
+                skipped = true;
+            }
+    }
 }
 
 void CResourceParser::StringTable()
@@ -651,6 +710,7 @@ void CResourceParser::MenuItems(std::vector<ZUL_MENUITEMTEMPLATE>& items)
     while (!TakeEnd()) {
         ZUL_MENUITEMTEMPLATE item;
         if (IsWord(Peek(), "POPUP")) {
+            CNesting nesting(*this);
             ++m_pos;
             item.strText = CString(Text());
             item.nFlags = MF_POPUP;

@@ -45,6 +45,18 @@ private:
     bool TakeEnd();
     [[noreturn]] void Fail(const std::string& what) const;
 
+    // Nested menus and parentheses recurse, so a file may nest them only so deep.
+    class CNesting {
+    public:
+        explicit CNesting(CResourceParser& parser);
+        ~CNesting();
+        CNesting(const CNesting&) = delete;
+        CNesting& operator=(const CNesting&) = delete;
+
+    private:
+        CResourceParser& m_parser;
+    };
+
     LONG Number();
     std::string Text();
     // A style expression: | and + combine, NOT clears bits from BASE.
@@ -76,4 +88,5 @@ private:
     size_t m_pos = 0;
     WORD m_language = 0;
     int m_includeDepth = 0;
+    int m_nesting = 0;
 };

@@ -197,6 +197,7 @@ TEST_F(SecuritiesOrderRoundTrip, TransportFailuresCarryTheirTexts)
         { CBrokerSimReply::WithFault(CBrokerSimReply::FaultDrop), "(E001)" },
         { CBrokerSimReply::WithFault(CBrokerSimReply::FaultShortBody), "(E001)" },
         { CBrokerSimReply::Xml("<Result><Data></Data></Result>"), "(E004)" },
+        { CBrokerSimReply::Xml("<Reply><Data><Row OrderNo='X1'/></Data></Reply>"), "(E004)" },
         { CBrokerSimReply::Xml("not xml"), "(E003)" },
     };
     for (const auto& c : cases) {

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -379,15 +382,96 @@ TEST(SecuritiesOrder, WithoutMirrorAndWithForeignRecords)
     }
 }
 
-TEST(SecuritiesOrder, ReplyWithoutRowsIsAFailure)
+// An order reply without its result would pass for an order placed without an order number.
+TEST(SecuritiesOrder, ReplyWithoutResultRowsIsAFailure)
 {
-    for (const char* text : { "<Result><Data></Data></Result>", "<Result />" }) {
-        CXMLParser_Order order;
-        CTradeResult result;
-        EXPECT_FALSE(order.ParseReply(text, &result)) << text;
-        EXPECT_EQ(result.GetCode(), 8200);
-        EXPECT_EQ(result.GetDesc().Find("(E004)"), 0) << text;
+    const std::function<std::unique_ptr<CXMLParser>()> endpoints[] = {
+        [] { return std::make_unique<CXMLParser_Order>(); },
+        [] { return std::make_unique<CXMLParser_MultiOrder>(); },
+        [] { return std::make_unique<CXMLParser_ModifyOrder>(); },
+        [] { return std::make_unique<CXMLParser_MultiCancelOrder>(); },
+    };
+    const char* const texts[] = {
+        "<Result><Data></Data></Result>",
+        "<Result />",
+        "<Reply><Data><Row OrderNo='X1'/></Data></Reply>",
+        "<?xml version='1.0' encoding='big5' ?><Row OrderNo='X1'/>",
+    };
+    for (const auto& make : endpoints) {
+        for (const char* text : texts) {
+            std::unique_ptr<CXMLParser> endpoint = make();
+            CTradeResult result;
+            EXPECT_FALSE(endpoint->ParseReply(text, &result)) << endpoint->GetPage() << " " << text;
+            EXPECT_EQ(result.GetCode(), 8200);
+            EXPECT_EQ(result.GetDesc().Find("(E004)"), 0) << endpoint->GetPage() << " " << text;
+            EXPECT_EQ(RecordsOf(result), "");
+        }
     }
+}
+
+// Quantities the mirror computes as whole numbers: one that does not fit refuses the reply
+// and leaves the record as the request wrote it.
+TEST(SecuritiesOrder, QuantitiesBeyondIntRefuseTheReply)
+{
+    struct {
+        bool batch;
+        const char* attributes;
+        const char* remain; // NULL: the reply is refused
+    } cases[] = {
+        { false, "Qcurrent='-2147483648' Qmatched='2147483647'", NULL },
+        { false, "State='10' Qoriginal='2147483647' Qnext='-1'", NULL },
+        { false, "Qcurrent='99999999999'", NULL },
+        { true, "Qcurrent='-2147483648' Qmatched='2147483647'", NULL },
+        { true, "Qoriginal='-2147483648' Qnext='1'", NULL },
+        { false, "Qcurrent='-2147483647' Qmatched='1'", "-2147483648" },
+        // An order takes no reduction from a state of 95; a batch order always does.
+        { false, "Qcurrent='2147483647' Qoriginal='99999999999' State='95'", "2147483647" },
+        { true, "Qcurrent='2147483647' Qoriginal='99999999999' State='95'", NULL },
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CXMLParser> endpoint;
+        if (c.batch)
+            endpoint = std::make_unique<CXMLParser_MultiOrder>();
+        else
+            endpoint = std::make_unique<CXMLParser_Order>();
+        MirrorResult mirror;
+        CTradeResult result;
+        result.SetMirror(&mirror);
+        TSParamRows rows;
+        if (c.batch)
+            SetRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
+        else
+            SetRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
+        Form(*endpoint, NULL, rows, result);
+        CString reply = Reply((CString("<Row OrderNo='Q1' Mode='1' ") + c.attributes + " />").GetString());
+        EXPECT_EQ(endpoint->ParseReply(reply, &result), c.remain != NULL) << c.attributes;
+        CMirrorOrderStateRecord& record = Record(mirror, 0);
+        if (c.remain != NULL) {
+            EXPECT_EQ(result.GetCode(), 0);
+            EXPECT_STREQ(record.m_strQremain, c.remain);
+            continue;
+        }
+        EXPECT_EQ(result.GetCode(), 8200) << c.attributes;
+        EXPECT_EQ(result.GetDesc().Find("(E004)"), 0) << c.attributes;
+        EXPECT_EQ(RecordsOf(result), "");
+        EXPECT_TRUE(record.m_strOrderNo.IsEmpty()) << c.attributes;
+        EXPECT_TRUE(record.m_strMode.IsEmpty()) << c.attributes;
+        EXPECT_STREQ(record.m_strQoriginal, "5000");
+    }
+}
+
+// Lots in shares beyond int: the order is refused before anything is sent.
+TEST(SecuritiesOrder, SharesBeyondIntRefuseTheRequest)
+{
+    CXMLParser_Order order;
+    MirrorResult mirror;
+    CTradeResult result;
+    result.SetMirror(&mirror);
+    TSParamRows rows;
+    SetRow(rows, { "9801234", "0", "0", "1", "2330", "3000000" });
+    CString body;
+    EXPECT_THROW(order.BuildParams(2, NULL, NULL, &rows, &result, TRUE, body), std::out_of_range);
+    EXPECT_TRUE(body.IsEmpty());
 }
 
 TEST(SecuritiesOrder, RecordKeys)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 namespace {
 
 const ::testing::Environment* const s_keys = ::testing::AddGlobalTestEnvironment(new conntest::KeysEnvironment);
@@ -263,11 +266,25 @@ TEST(XMLParserConversions, TextRules)
         { CXMLParser::QtyByStateB("10", "3", "95"), "0" },
         { CXMLParser::QtyByStateB("10", "3", "96"), "7" },
         { CXMLParser::SumMinus("1", "2", "4"), "-1" },
+        { CXMLParser::SumMinus("2147483647", "1", "1"), "2147483647" },
+        { CXMLParser::QtyByStateB("99999999999", "3", "95"), "0" },
         { CXMLParser::Product("1.5", "3"), "4.50" },
         { CXMLParser::YesMask4("y", "N", "Y", "Yes"), "5" },
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.got, c.want);
+
+    // A quantity beyond int, read or computed, refuses rather than wraps.
+    const std::function<CString()> beyond[] = {
+        [] { return CXMLParser::Difference("-2147483648", "2147483647"); },
+        [] { return CXMLParser::Difference("99999999999", "0"); },
+        [] { return CXMLParser::QtyByStateA("2147483647", "-1", "0", "10"); },
+        [] { return CXMLParser::QtyByStateB("-2", "2147483647", "96"); },
+        [] { return CXMLParser::SumMinus("2147483647", "1", "0"); },
+        [&endpoint] { return endpoint.SplitLots("2147483647", "1", "0", "0", "0", "0", "9999", FALSE); },
+    };
+    for (const auto& compute : beyond)
+        EXPECT_THROW(compute(), std::out_of_range);
 
     CString state = "12";
     EXPECT_FALSE(CXMLParser::CheckStateCode(state));

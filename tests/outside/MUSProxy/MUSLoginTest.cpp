@@ -29,6 +29,16 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
+// Every log file the folder holds, one after the other.
+std::string LogText(const std::string& folder)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            all += ReadAll(entry.path().string());
+    return all;
+}
+
 class MUSLoginTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -154,19 +164,37 @@ TEST_F(MUSLoginTest, SaltMakesEqualPasswordsDiffer)
     EXPECT_NE(ReadAll(first.GetPath()), ReadAll(second.GetPath()));
 }
 
+// A count the store never writes is damage, not work: a huge one would stall the login.
 TEST_F(MUSLoginTest, DamagedUsersFileRefusesAndIsKept)
 {
+    const std::string salt = "00112233445566778899aabbccddeeff";
+    const std::string digest(64, 'a');
+    const std::string entries[] = {
+        "alice\t100001 " + salt + " " + digest,
+        "alice\t2000000 " + salt + " " + digest,
+        "alice\t2147483647 " + salt + " " + digest,
+        "alice\t99999999999 " + salt + " " + digest,
+        "alice\t99999 " + salt + " " + digest,
+        "alice\t0 " + salt + " " + digest,
+        "alice\t100000x " + salt + " " + digest,
+        "alice\tnot-a-number zz zz",
+    };
     std::filesystem::create_directories(std::filesystem::path(UsersPath()).parent_path());
-    {
-        std::ofstream file(UsersPath());
-        file << "MUSUsers 1\nalice\tnot-a-number zz zz\n";
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    for (const std::string& entry : entries) {
+        std::ofstream(UsersPath()) << "MUSUsers 1\nbob\t100000 " << salt << " " << digest << "\n" << entry << "\n";
+        std::string before = ReadAll(UsersPath());
+        // Stops at the first count taken, as the next may take minutes.
+        ASSERT_EQ(Login("alice", "anything"), MUS_LOGIN_LASTERROR) << entry;
+        char szError[256] = {};
+        ASSERT_TRUE(MUSLastError(szError, sizeof szError));
+        EXPECT_STRNE(szError, "");
+        EXPECT_EQ(ReadAll(UsersPath()), before);
     }
-    std::string before = ReadAll(UsersPath());
-    EXPECT_EQ(Login("alice", "anything"), MUS_LOGIN_LASTERROR);
-    char szError[256] = {};
-    ASSERT_TRUE(MUSLastError(szError, sizeof szError));
-    EXPECT_STRNE(szError, "");
-    EXPECT_EQ(ReadAll(UsersPath()), before);
+    MULogFini();
+    std::string all = LogText(logs.Path());
+    EXPECT_NE(all.find("damaged entry on line 3"), std::string::npos) << all;
 }
 
 TEST_F(MUSLoginTest, NoPasswordReachesTheLog)
@@ -178,10 +206,7 @@ TEST_F(MUSLoginTest, NoPasswordReachesTheLog)
     MUSChangePwd("n3w-passw0rd", 1);
     MULogFini();
 
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(logs.Path()))
-        if (entry.is_regular_file())
-            all += ReadAll(entry.path().string());
+    std::string all = LogText(logs.Path());
     EXPECT_NE(all.find("alice"), std::string::npos);
     for (const char* secret : { "s3cret-pw", "wr0ng-pw", "n3w-passw0rd" })
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;

@@ -35,6 +35,16 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
+// Every log file the folder holds, one after the other.
+std::string LogText(const std::string& folder)
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            all += ReadAll(entry.path().string());
+    return all;
+}
+
 class TradeLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -218,13 +228,45 @@ TEST_F(TradeLoginTest, NoPasswordReachesTheLog)
     Login(object.Get(), "9801234", "wr0ng-pw");
     MULogFini();
 
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(logs.Path()))
-        if (entry.is_regular_file())
-            all += ReadAll(entry.path().string());
+    std::string all = LogText(logs.Path());
     EXPECT_NE(all.find("9801234"), std::string::npos);
     for (const char* secret : { "s3cret-pw", "wr0ng-pw" })
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+// A count the store never writes is damage, not work: atoi would have made
+// 99999999999 into 1,215,752,191 iterations.
+TEST(TradeUserStore, DamagedEntriesFailTheLoginAndAreKept)
+{
+    const std::string salt = "00112233445566778899aabbccddeeff";
+    const std::string digest(64, 'a');
+    const std::string fields[] = {
+        "100001\t" + salt + "\t" + digest + "\t1,9801234,9A95",
+        "99999999999\t" + salt + "\t" + digest + "\t1,9801234,9A95",
+        "2147483647\t" + salt + "\t" + digest + "\t1,9801234,9A95",
+        "-100000\t" + salt + "\t" + digest + "\t1,9801234,9A95",
+        " 100000\t" + salt + "\t" + digest + "\t1,9801234,9A95",
+        "100000\t" + salt + "\t" + digest + "\t99999999999,9801234,9A95",
+        "100000\t" + salt + "\t" + digest + "\t1x,9801234,9A95",
+    };
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("ZKTradeUsers.dat");
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    for (const std::string& entry : fields) {
+        std::ofstream(path) << "ZKTradeUsers 1\nKOR\t9801234\t" << entry << "\n";
+        std::string before = ReadAll(path);
+        CZKTradeUserStore store(path);
+        std::vector<CZKTradeAccount> accounts;
+        // Stops at the first count taken, as the next may take minutes.
+        ASSERT_EQ(store.Verify("KOR", "9801234", "pw1234", "9A95", accounts), CZKTradeUserStore::StoreError) << entry;
+        EXPECT_STRNE(store.GetLastErrorText(), "");
+        EXPECT_TRUE(accounts.empty());
+        EXPECT_EQ(ReadAll(path), before);
+    }
+    MULogFini();
+    std::string all = LogText(logs.Path());
+    EXPECT_NE(all.find("damaged entry on line 2"), std::string::npos) << all;
 }
 
 TEST_F(TradeLoginTest, LogoutAnswersWithoutWaiting)

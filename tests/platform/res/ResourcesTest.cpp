@@ -162,6 +162,65 @@ TEST(ResourceParserTest, FaultsNameTheFileAndLine)
     }
 }
 
+std::string Repeated(const std::string& piece, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// Fuzzed language packs: nesting that would exhaust the stack, numbers beyond 32 bits.
+TEST(ResourceParserTest, DeepNestingAndWideNumbersAreParseErrors)
+{
+    const std::string deepMenu = "1 MENU\nBEGIN\n" + Repeated("POPUP \"p\"\nBEGIN\n", 10000) + Repeated("END\n", 10001);
+    const std::string deepStyle =
+        "1 DIALOG 0, 0, 10, 10\nSTYLE " + Repeated("(", 30000) + "1" + Repeated(")", 30000) + "\nBEGIN\nEND\n";
+    struct Case {
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {deepMenu, "x.rc:131: nested more than 64 deep at 'POPUP'"},
+        {deepStyle, "x.rc:2: nested more than 64 deep at '('"},
+        {"1 DIALOG 0, 0, 10, 10\nSTYLE 0x100000000\n", "x.rc:2: number out of range"},
+        {"#define WIDE 99999999999\n", "x.rc:1: number out of range"},
+    };
+    zultest::CTempFolder folder;
+    for (const Case& c : cases) {
+        CResourceModule module;
+        std::string error;
+        EXPECT_FALSE(module.LoadText(c.text, "x.rc", folder.Path(), error));
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    }
+}
+
+TEST(ResourceParserTest, NumbersWrapAsRcReadsThem)
+{
+    const std::string text = "#define LOW -0x80000000\n"
+                             "1 DIALOGEX -0x80000000, LOW, 10, 10\n"
+                             "STYLE -0x80000000\n"
+                             "EXSTYLE " + Repeated("-", 30001) + "1\n"
+                             "BEGIN\n"
+                             "    CONTROL \"\", 2, \"Static\", NOT -(-0x80000000), 0, 0, 0xFFFFFFFF, "
+        + Repeated("(", 32) + "4" + Repeated(")", 32) + "\n"
+                             "END\n";
+    zultest::CTempFolder folder;
+    CResourceModule module;
+    std::string error;
+    ASSERT_TRUE(module.LoadText(text, "x.rc", folder.Path(), error)) << error;
+    const CResourceEntry* entry =
+        module.Find(CResourceModule::Key(RT_DIALOG), CResourceModule::Key(MAKEINTRESOURCE(1)), 0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->dialog.x, 0);
+    EXPECT_EQ(entry->dialog.y, 0);
+    EXPECT_EQ(entry->dialog.dwStyle, 0x80000000u);
+    EXPECT_EQ(entry->dialog.dwExStyle, 0xFFFFFFFFu);
+    ASSERT_EQ(entry->dialog.items.size(), 1u);
+    EXPECT_EQ(entry->dialog.items[0].dwStyle, DWORD(WS_CHILD | WS_VISIBLE) & ~0x80000000u);
+    EXPECT_EQ(entry->dialog.items[0].cx, -1);
+    EXPECT_EQ(entry->dialog.items[0].cy, 4);
+}
+
 // The packs and the program's module through the Win32 calls, on the shipped files.
 TEST(ResourcePacksTest, LanguagePacksAreModulesWithVersionRecords)
 {
