@@ -1,5 +1,6 @@
 #include "platform/controls/ButtonControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/gdi/DeviceContext.h"
@@ -254,14 +255,6 @@ bool Inside(HWND hwnd, LPARAM lParam)
 LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ButtonState* state)
 {
     switch (message) {
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, state, ODA_DRAWENTIRE); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), state, ODA_DRAWENTIRE);
-        return 0;
     case WM_SETTEXT:
     case WM_ENABLE: {
         LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
@@ -409,18 +402,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ButtonSt
 
 LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ButtonState* state = ZulControlState<ButtonState>(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (state == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT result = Dispatch(hwnd, message, wParam, lParam, state);
-    // The window's values are gone by WM_NCDESTROY, so the state goes with WM_DESTROY.
-    if (message == WM_DESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-    }
-    return result;
+    return ZulControlProc<ButtonState>(
+        hwnd, message, wParam, lParam,
+        [](HWND window, HDC hdc, ButtonState& state) { Paint(window, hdc, &state, ODA_DRAWENTIRE); }, Dispatch);
 }

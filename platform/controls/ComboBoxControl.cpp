@@ -1,5 +1,6 @@
 #include "platform/controls/ComboBoxControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/EditControl.h"
 #include "platform/controls/ListBoxControl.h"
@@ -386,14 +387,6 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ComboSta
         if (state->list != nullptr && !(GetWindowLong(state->list, GWL_STYLE) & WS_CHILD))
             DestroyWindow(state->list);
         return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { PaintField(hwnd, hdc, state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        PaintField(hwnd, reinterpret_cast<HDC>(wParam), state);
-        return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORSTATIC:
@@ -610,18 +603,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ComboSta
 
 LRESULT CALLBACK ComboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ComboState* state = ZulControlState<ComboState>(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ComboState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (state == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT result = Dispatch(hwnd, message, wParam, lParam, state);
-    // The window's values are gone by WM_NCDESTROY, so the state goes with WM_DESTROY.
-    if (message == WM_DESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-    }
-    return result;
+    return ZulControlProc<ComboState>(
+        hwnd, message, wParam, lParam,
+        [](HWND window, HDC hdc, ComboState& state) { PaintField(window, hdc, &state); }, Dispatch);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/CalendarDays.h"
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/core/RectFunctions.h"
@@ -529,24 +530,13 @@ void Click(HWND hwnd, PickState* state, POINT pt)
         }
 }
 
-} // namespace
-
-LRESULT CALLBACK DateTimePickWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, PickState* state)
 {
-    PickState* state = ZulControlState<PickState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
     switch (message) {
-    case WM_NCCREATE: {
-        auto* created = new PickState;
-        GetLocalTime(&created->time);
-        created->time.wMilliseconds = 0;
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(created));
+    case WM_NCCREATE:
+        GetLocalTime(&state->time);
+        state->time.wMilliseconds = 0;
         break;
-    }
     case WM_CREATE:
         SetFormat(hwnd, state, nullptr);
         return 0;
@@ -558,8 +548,6 @@ LRESULT CALLBACK DateTimePickWindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     case WM_DESTROY:
         if (state->calendar != nullptr)
             DestroyWindow(state->calendar);
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
         return 0;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
@@ -687,4 +675,11 @@ LRESULT CALLBACK DateTimePickWindowProc(HWND hwnd, UINT message, WPARAM wParam, 
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK DateTimePickWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<PickState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

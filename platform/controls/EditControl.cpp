@@ -1,5 +1,6 @@
 #include "platform/controls/EditControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -704,14 +705,13 @@ void SetText(HWND hwnd, EditState* state, LPCTSTR text)
 LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, EditState* state)
 {
     switch (message) {
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), state);
-        return 0;
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<LPCREATESTRUCT>(lParam);
+        if ((cs->style & ES_PASSWORD) != 0 && (cs->style & ES_MULTILINE) == 0)
+            state->passwordChar = kBullet;
+        state->text = ZulToCodePoints(cs->lpszName);
+        break;
+    }
     case WM_CREATE:
         UpdateScrollBar(hwnd, state);
         break;
@@ -1065,23 +1065,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, EditStat
 
 LRESULT CALLBACK EditWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    EditState* state = ZulControlState<EditState>(hwnd);
-    if (message == WM_NCCREATE) {
-        auto* created = new EditState;
-        auto* cs = reinterpret_cast<LPCREATESTRUCT>(lParam);
-        if ((cs->style & ES_PASSWORD) != 0 && (cs->style & ES_MULTILINE) == 0)
-            created->passwordChar = kBullet;
-        created->text = ZulToCodePoints(cs->lpszName);
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(created));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (state == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT result = Dispatch(hwnd, message, wParam, lParam, state);
-    // The window's values are gone by WM_NCDESTROY, so the state goes with WM_DESTROY.
-    if (message == WM_DESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-    }
-    return result;
+    return ZulControlProc<EditState>(
+        hwnd, message, wParam, lParam, [](HWND window, HDC hdc, EditState& state) { Paint(window, hdc, &state); },
+        Dispatch);
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/HeaderControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -167,39 +168,11 @@ void Paint(HWND hwnd, HDC hdc, const HeaderState& state)
     SelectObject(hdc, old);
 }
 
-} // namespace
-
-int ZulHeaderHeight(HFONT font)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HeaderState* state)
 {
-    HDC hdc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(hdc, ZulControlFont(font));
-    TEXTMETRIC tm = {};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(nullptr, hdc);
-    return tm.tmHeight + 8;
-}
-
-LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    HeaderState* state = ZulControlState<HeaderState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    const int count = state != nullptr ? static_cast<int>(state->items.size()) : 0;
+    const int count = static_cast<int>(state->items.size());
     const bool valid = static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < count;
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new HeaderState));
-        break;
-    case WM_DESTROY:
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, *state); });
-        return 0;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(lParam) != 0)
@@ -360,4 +333,22 @@ LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+int ZulHeaderHeight(HFONT font)
+{
+    HDC hdc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(hdc, ZulControlFont(font));
+    TEXTMETRIC tm = {};
+    GetTextMetrics(hdc, &tm);
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    return tm.tmHeight + 8;
+}
+
+LRESULT CALLBACK HeaderWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<HeaderState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/ListBoxControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -381,14 +382,12 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ListStat
         for (int i = 0; i < static_cast<int>(state->items.size()); ++i)
             DeleteItemData(hwnd, state, i);
         return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), state);
-        return 0;
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<LPCREATESTRUCT>(lParam);
+        if ((cs->style & LBS_COMBOBOX) != 0)
+            state->combo = static_cast<HWND>(cs->lpCreateParams);
+        break;
+    }
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
         if (!OwnerDraw(hwnd))
@@ -687,22 +686,7 @@ UINT ZulComboListEndMessage()
 
 LRESULT CALLBACK ListBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ListState* state = ZulControlState<ListState>(hwnd);
-    if (message == WM_NCCREATE) {
-        auto* created = new ListState;
-        auto* cs = reinterpret_cast<LPCREATESTRUCT>(lParam);
-        if ((cs->style & LBS_COMBOBOX) != 0)
-            created->combo = static_cast<HWND>(cs->lpCreateParams);
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(created));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (state == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT result = Dispatch(hwnd, message, wParam, lParam, state);
-    // The window's values are gone by WM_NCDESTROY, so the state goes with WM_DESTROY.
-    if (message == WM_DESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-    }
-    return result;
+    return ZulControlProc<ListState>(
+        hwnd, message, wParam, lParam, [](HWND window, HDC hdc, ListState& state) { Paint(window, hdc, &state); },
+        Dispatch);
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/ListViewControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollBarControl.h"
@@ -51,15 +52,11 @@ struct ListItem {
 class CListView {
 public:
     explicit CListView(HWND hwnd) : m_hwnd(hwnd) {}
-    ~CListView()
-    {
-        if (m_tip != nullptr && IsWindow(m_tip))
-            DestroyWindow(m_tip);
-    }
     CListView(const CListView&) = delete;
     CListView& operator=(const CListView&) = delete;
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC hdc);
 
 private:
     DWORD Style() const { return static_cast<DWORD>(GetWindowLong(m_hwnd, GWL_STYLE)); }
@@ -91,7 +88,6 @@ private:
     void MeasureRows();
     void InvalidateItem(int item);
 
-    void Paint(HDC hdc);
     void PaintRow(HDC hdc, int item, const RECT& update);
 
     LRESULT InsertItem(const LVITEM& in);
@@ -986,10 +982,10 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         Layout();
         return 0;
     }
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(m_hwnd, wParam, [&](HDC hdc) { Paint(hdc); });
+    case WM_DESTROY:
+        if (m_tip != nullptr && IsWindow(m_tip))
+            DestroyWindow(m_tip);
+        m_tip = nullptr;
         return 0;
     case WM_SIZE:
     case WM_STYLECHANGED:
@@ -1304,17 +1300,7 @@ LRESULT CListView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK ListViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    CListView* view = ZulControlState<CListView>(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new CListView(hwnd)));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (view == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    if (message == WM_DESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete view;
-        return 0;
-    }
-    return view->Handle(message, wParam, lParam);
+    return ZulControlProc<CListView>(
+        hwnd, message, wParam, lParam, [](HWND, HDC hdc, CListView& view) { view.Paint(hdc); },
+        [](HWND, UINT msg, WPARAM w, LPARAM l, CListView* view) { return view->Handle(msg, w, l); });
 }

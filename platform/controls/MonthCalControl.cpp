@@ -1,6 +1,7 @@
 #include "platform/controls/MonthCalControl.h"
 
 #include "platform/controls/CalendarDays.h"
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/core/RectFunctions.h"
@@ -244,36 +245,22 @@ bool Key(HWND hwnd, MonthCalState* state, WPARAM key)
     return true;
 }
 
-} // namespace
-
-LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, MonthCalState* state)
 {
-    MonthCalState* state = ZulControlState<MonthCalState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
     switch (message) {
     case WM_NCCREATE: {
-        auto* created = new MonthCalState;
         SYSTEMTIME now = {};
         GetLocalTime(&now);
-        created->today = DateOnly(now);
-        created->selected = created->today;
-        created->year = now.wYear;
-        created->month = now.wMonth;
+        state->today = DateOnly(now);
+        state->selected = state->today;
+        state->year = now.wYear;
+        state->month = now.wMonth;
         DWORD firstDay = 6;
         if (GetLocaleInfo(GetThreadLocale(), LOCALE_IFIRSTDAYOFWEEK | LOCALE_RETURN_NUMBER,
                 reinterpret_cast<LPTSTR>(&firstDay), sizeof(firstDay) / sizeof(TCHAR)) != 0 && firstDay < 7)
-            created->firstDay = static_cast<int>(firstDay);
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(created));
+            state->firstDay = static_cast<int>(firstDay);
         break;
     }
-    case WM_DESTROY:
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-        return 0;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(lParam) != 0)
@@ -372,4 +359,11 @@ LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK MonthCalWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<MonthCalState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

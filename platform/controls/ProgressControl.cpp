@@ -1,5 +1,6 @@
 #include "platform/controls/ProgressControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/core/RectFunctions.h"
 #include "platform/gdi/Drawing.h"
@@ -119,24 +120,11 @@ void Paint(HWND hwnd, HDC hdc, const ProgressState& state)
     }
 }
 
-} // namespace
-
-LRESULT CALLBACK ProgressWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ProgressState* state)
 {
-    ProgressState* state = ZulControlState<ProgressState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ProgressState));
-        break;
     case WM_DESTROY:
         KillTimer(hwnd, kMarqueeTimer);
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
         return 0;
     case WM_TIMER:
         if (wParam == kMarqueeTimer) {
@@ -216,4 +204,11 @@ LRESULT CALLBACK ProgressWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK ProgressWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<ProgressState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

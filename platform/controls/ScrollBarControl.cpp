@@ -1,5 +1,6 @@
 #include "platform/controls/ScrollBarControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/kernel/Error.h"
@@ -58,14 +59,10 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ScrollSt
 {
     CScrollValues& values = state->values;
     switch (message) {
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(hwnd, wParam, [&](HDC hdc) { Paint(hwnd, hdc, state); });
-        return 0;
-    case WM_PRINTCLIENT:
-        Paint(hwnd, reinterpret_cast<HDC>(wParam), state);
-        return 0;
+    case WM_NCCREATE:
+        // A scroll-bar control starts with an empty range, a window's bar with 0 to 100.
+        values.max = 0;
+        break;
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
@@ -217,21 +214,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ScrollSt
 
 LRESULT CALLBACK ScrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ScrollState* state = ZulControlState<ScrollState>(hwnd);
-    if (message == WM_NCCREATE) {
-        auto* created = new ScrollState;
-        // A scroll-bar control starts with an empty range, a window's bar with 0 to 100.
-        created->values.max = 0;
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(created));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (state == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT result = Dispatch(hwnd, message, wParam, lParam, state);
-    // The window's values are gone by WM_NCDESTROY, so the state goes with WM_DESTROY.
-    if (message == WM_DESTROY) {
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-    }
-    return result;
+    return ZulControlProc<ScrollState>(
+        hwnd, message, wParam, lParam, [](HWND window, HDC hdc, ScrollState& state) { Paint(window, hdc, &state); },
+        Dispatch);
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/StaticControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -106,35 +107,9 @@ void Paint(HWND hwnd, HDC hdc, StaticState* state)
         DrawText(hwnd, hdc, rc, style, state->font);
 }
 
-} // namespace
-
-LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, StaticState* state)
 {
-    StaticState* state = ZulControlState<StaticState>(hwnd);
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new StaticState));
-        break;
-    case WM_DESTROY:
-        // The window's values are gone by WM_NCDESTROY, so the state goes now.
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-        break;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = wParam != 0 ? reinterpret_cast<HDC>(wParam) : BeginPaint(hwnd, &ps);
-        if (state != nullptr)
-            Paint(hwnd, hdc, state);
-        if (wParam == 0)
-            EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        if (state != nullptr)
-            Paint(hwnd, reinterpret_cast<HDC>(wParam), state);
-        return 0;
     case WM_SETTEXT:
     case WM_ENABLE: {
         LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
@@ -144,13 +119,12 @@ LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return result;
     }
     case WM_SETFONT:
-        if (state != nullptr)
-            state->font = reinterpret_cast<HFONT>(wParam);
+        state->font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(lParam) != 0)
             InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
-        return state != nullptr ? reinterpret_cast<LRESULT>(state->font) : 0;
+        return reinterpret_cast<LRESULT>(state->font);
     case WM_NCHITTEST:
         return (GetWindowLong(hwnd, GWL_STYLE) & SS_NOTIFY) != 0 ? HTCLIENT : HTTRANSPARENT;
     case WM_LBUTTONDOWN:
@@ -160,8 +134,6 @@ LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return 0;
     case STM_SETIMAGE:
     case STM_SETICON: {
-        if (state == nullptr)
-            return 0;
         HANDLE old = state->image;
         state->image = reinterpret_cast<HANDLE>(message == STM_SETICON ? wParam : lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -169,11 +141,20 @@ LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     case STM_GETIMAGE:
     case STM_GETICON:
-        return state != nullptr ? reinterpret_cast<LRESULT>(state->image) : 0;
+        return reinterpret_cast<LRESULT>(state->image);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     default:
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<StaticState>(
+        hwnd, message, wParam, lParam, [](HWND window, HDC hdc, StaticState& state) { Paint(window, hdc, &state); },
+        Dispatch);
 }

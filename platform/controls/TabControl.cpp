@@ -1,5 +1,6 @@
 #include "platform/controls/TabControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/gdi/DeviceContext.h"
@@ -235,26 +236,11 @@ BOOL WriteItem(const TabItem& item, TCITEM* out)
     return TRUE;
 }
 
-} // namespace
-
-LRESULT CALLBACK TabControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState* state)
 {
-    TabState* state = ZulControlState<TabState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
-    const int count = state != nullptr ? static_cast<int>(state->items.size()) : 0;
+    const int count = static_cast<int>(state->items.size());
     auto valid = [count](WPARAM index) { return static_cast<int>(index) >= 0 && static_cast<int>(index) < count; };
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TabState));
-        break;
-    case WM_DESTROY:
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
-        return 0;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);
         if (LOWORD(lParam) != 0)
@@ -425,4 +411,11 @@ LRESULT CALLBACK TabControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LP
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK TabControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<TabState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/ToolTipControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/core/CodePage.h"
 #include "platform/gdi/DeviceContext.h"
@@ -13,6 +14,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Monitor.h"
+#include "platform/user/MouseButtonDown.h"
 #include "platform/user/Paint.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
@@ -101,27 +103,6 @@ bool IsMouseMessage(UINT message)
 {
     return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL && message != WM_MOUSEHWHEEL)
         || (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
-}
-
-bool IsButtonDown(UINT message)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONDBLCLK:
-        return true;
-    default:
-        return false;
-    }
 }
 
 Tool* FindTool(ToolTipState& state, const ToolKey& key)
@@ -490,7 +471,7 @@ void Relay(HWND hwnd, ToolTipState& state, const MSG& msg)
     if (state.tracking || !state.active)
         return;
     std::optional<ToolKey> hit = HitTool(state, msg.hwnd, pt);
-    if (IsButtonDown(msg.message)) {
+    if (ZulIsMouseButtonDown(msg.message)) {
         CancelPending(hwnd, state);
         Pop(hwnd, state);
         state.current = hit;
@@ -815,39 +796,15 @@ LRESULT SetDelay(ToolTipState& state, WPARAM which, LPARAM lParam)
     return 0;
 }
 
-} // namespace
-
-CString ZulToolTipText(HWND hwndTip, const TOOLINFO& ti)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ToolTipState* state)
 {
-    if (ti.lpszText == nullptr)
-        return CString();
-    if (ti.lpszText != LPSTR_TEXTCALLBACK) {
-        if (IS_INTRESOURCE(ti.lpszText))
-            return ResourceText(ti.hinst, ti.lpszText);
-        return CString(ti.lpszText);
-    }
-    bool keep = false;
-    return AskText(hwndTip, ti, &keep);
-}
-
-LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* state = ZulControlState<ToolTipState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ToolTipState));
         SetWindowLong(hwnd, GWL_EXSTYLE,
             GetWindowLong(hwnd, GWL_EXSTYLE) | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
         break;
     case WM_DESTROY:
         UnsubclassTool(hwnd, nullptr);
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
         break;
     case WM_NCHITTEST:
         return HTTRANSPARENT;
@@ -1013,4 +970,24 @@ LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+CString ZulToolTipText(HWND hwndTip, const TOOLINFO& ti)
+{
+    if (ti.lpszText == nullptr)
+        return CString();
+    if (ti.lpszText != LPSTR_TEXTCALLBACK) {
+        if (IS_INTRESOURCE(ti.lpszText))
+            return ResourceText(ti.hinst, ti.lpszText);
+        return CString(ti.lpszText);
+    }
+    bool keep = false;
+    return AskText(hwndTip, ti, &keep);
+}
+
+LRESULT CALLBACK ToolTipWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<ToolTipState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

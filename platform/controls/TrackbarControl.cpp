@@ -1,5 +1,6 @@
 #include "platform/controls/TrackbarControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/core/RectFunctions.h"
@@ -265,24 +266,11 @@ void SetRange(HWND hwnd, TrackbarState* state, int min, int max, BOOL redraw)
         InvalidateRect(hwnd, nullptr, TRUE);
 }
 
-} // namespace
-
-LRESULT CALLBACK TrackbarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TrackbarState* state)
 {
-    TrackbarState* state = ZulControlState<TrackbarState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TrackbarState));
-        break;
     case WM_DESTROY:
         KillTimer(hwnd, kPageTimer);
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
@@ -470,4 +458,11 @@ LRESULT CALLBACK TrackbarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK TrackbarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<TrackbarState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/TreeViewControl.h"
 
 #include "platform/controls/ButtonControl.h"
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/ScrollBarControl.h"
@@ -51,6 +52,7 @@ public:
     CTreeView& operator=(const CTreeView&) = delete;
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint(HDC hdc);
 
 private:
     DWORD Style() const { return static_cast<DWORD>(GetWindowLong(m_hwnd, GWL_STYLE)); }
@@ -87,7 +89,6 @@ private:
     HTREEITEM Next(CNode* node, UINT code) const;
     void SortChildren(CNode* parent, PFNTVCOMPARE compare, LPARAM data);
 
-    void Paint(HDC hdc);
     void OnButtonDown(UINT message, POINT pt);
     void OnKey(UINT vk);
 
@@ -692,10 +693,9 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         MeasureRows();
         UpdateScrollBar();
         return 0;
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_PAINT:
-        ZulPaintControl(m_hwnd, wParam, [&](HDC hdc) { Paint(hdc); });
+    case WM_DESTROY:
+        // Every item is told to the parent while the window is still there.
+        Handle(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
         return 0;
     case WM_SIZE:
         UpdateScrollBar();
@@ -955,19 +955,7 @@ LRESULT CTreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK TreeViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    CTreeView* view = ZulControlState<CTreeView>(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new CTreeView(hwnd)));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (view == nullptr)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    if (message == WM_DESTROY) {
-        // Every item is told before the window's values go.
-        view->Handle(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete view;
-        return 0;
-    }
-    return view->Handle(message, wParam, lParam);
+    return ZulControlProc<CTreeView>(
+        hwnd, message, wParam, lParam, [](HWND, HDC hdc, CTreeView& view) { view.Paint(hdc); },
+        [](HWND, UINT msg, WPARAM w, LPARAM l, CTreeView* view) { return view->Handle(msg, w, l); });
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/UpDownControl.h"
 
+#include "platform/controls/ControlProc.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/DialogCodes.h"
 #include "platform/core/RectFunctions.h"
@@ -290,20 +291,9 @@ void EndPress(HWND hwnd, UpDownState* state)
     Scroll(hwnd, *state, SB_ENDSCROLL);
 }
 
-} // namespace
-
-LRESULT CALLBACK UpDownWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UpDownState* state)
 {
-    UpDownState* state = ZulControlState<UpDownState>(hwnd);
-    if (state == nullptr && message != WM_NCCREATE)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    LRESULT painted = 0;
-    if (state != nullptr && ZulPaintMessage(hwnd, message, wParam, &painted, [&](HDC hdc) { Paint(hwnd, hdc, *state); }))
-        return painted;
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new UpDownState));
-        break;
     case WM_CREATE:
         if ((Style(hwnd) & UDS_AUTOBUDDY) != 0)
             SetBuddy(hwnd, state, GetWindow(hwnd, GW_HWNDPREV));
@@ -311,8 +301,6 @@ LRESULT CALLBACK UpDownWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
         KillTimer(hwnd, kRepeatTimer);
         ReleaseBuddy(state);
-        SetWindowLongPtr(hwnd, 0, 0);
-        delete state;
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
@@ -424,4 +412,11 @@ LRESULT CALLBACK UpDownWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK UpDownWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ZulControlProc<UpDownState>(hwnd, message, wParam, lParam, Paint, Dispatch);
 }
