@@ -6,11 +6,13 @@
 
 #include "platform/user/Menu.h"
 
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ComboBoxControl.h"
-#include "platform/mfc/EditControl.h"
-#include "platform/mfc/ListBoxControl.h"
-#include "platform/mfc/StaticControl.h"
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/ComboBoxControl.h"
+#include "platform/controls/DialogCodes.h"
+#include "platform/controls/EditControl.h"
+#include "platform/controls/ListBoxControl.h"
+#include "platform/controls/NotifyHeader.h"
+#include "platform/controls/StaticControl.h"
 
 #include "platform/mfc/Bitmap.h"
 #include "platform/mfc/Brush.h"
@@ -18,12 +20,10 @@
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/CommandLineInfo.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/Font.h"
 #include "platform/mfc/GdiObject.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/ModuleState.h"
-#include "platform/mfc/NotifyHeader.h"
 #include "platform/mfc/Pen.h"
 #include "platform/mfc/Rgn.h"
 #include "platform/mfc/WaitCursor.h"
@@ -67,7 +67,7 @@
 #include "platform/mfc/SpinButtonCtrl.h"
 
 // Tool tips.
-#include "platform/mfc/ToolTipControl.h"
+#include "platform/controls/ToolTipControl.h"
 #include "platform/mfc/ToolTipCtrl.h"
 
 // Image lists and the recent-file list.

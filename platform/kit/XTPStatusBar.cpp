@@ -1,11 +1,11 @@
 #include "platform/kit/XTPStatusBar.h"
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/NotifyHeader.h"
 
 #include <algorithm>
 #include <cstdio>

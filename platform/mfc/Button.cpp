@@ -1,6 +1,6 @@
 #include "platform/mfc/Button.h"
 
-#include "platform/mfc/StaticControl.h"
+#include "platform/controls/StaticControl.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 

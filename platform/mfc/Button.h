@@ -1,7 +1,7 @@
 // CButton: the "Button" control.
 #pragma once
 
-#include "platform/mfc/ButtonControl.h"
+#include "platform/controls/ButtonControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CButton : public CWnd {

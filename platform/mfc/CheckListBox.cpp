@@ -1,12 +1,12 @@
 #include "platform/mfc/CheckListBox.h"
 
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/ControlWindow.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ControlWindow.h"
 #include "platform/user/Input.h"
 #include "platform/user/OwnerDraw.h"
 

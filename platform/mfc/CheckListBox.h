@@ -3,7 +3,7 @@
 // item data stays the list box's own.
 #pragma once
 
-#include "platform/mfc/ButtonControl.h"
+#include "platform/controls/ButtonControl.h"
 #include "platform/mfc/ListBox.h"
 
 #include <vector>

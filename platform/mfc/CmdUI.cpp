@@ -1,10 +1,10 @@
 #include "platform/mfc/CmdUI.h"
 
-#include "platform/mfc/ButtonControl.h"
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/DialogCodes.h"
 #include "platform/mfc/CmdTarget.h"
-#include "platform/mfc/DialogCodes.h"
-#include "platform/mfc/Wnd.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/Wnd.h"
 #include "platform/user/Menu.h"
 
 CCmdUI::CCmdUI()

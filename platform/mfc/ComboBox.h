@@ -1,9 +1,9 @@
 // CComboBox: the "ComboBox" control.
 #pragma once
 
+#include "platform/controls/ComboBoxControl.h"
+#include "platform/controls/ListBoxControl.h"
 #include "platform/core/String.h"
-#include "platform/mfc/ComboBoxControl.h"
-#include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CComboBox : public CWnd {

@@ -1,10 +1,10 @@
 #include "platform/mfc/DataExchange.h"
 
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ComboBoxControl.h"
-#include "platform/mfc/DialogCodes.h"
-#include "platform/mfc/EditControl.h"
-#include "platform/mfc/ListBoxControl.h"
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/ComboBoxControl.h"
+#include "platform/controls/DialogCodes.h"
+#include "platform/controls/EditControl.h"
+#include "platform/controls/ListBoxControl.h"
 #include "platform/mfc/UserException.h"
 
 #include "platform/core/NotSupportedException.h"

@@ -1,7 +1,7 @@
 // CDateTimeCtrl: the date-time picker.
 #pragma once
 
-#include "platform/mfc/DateTimePickControl.h"
+#include "platform/controls/DateTimePickControl.h"
 #include "platform/mfc/MonthCalCtrl.h"
 #include "platform/mfc/Wnd.h"
 

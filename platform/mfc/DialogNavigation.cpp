@@ -1,8 +1,8 @@
 #include "platform/mfc/DialogNavigation.h"
 
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/DialogCodes.h"
-#include "platform/mfc/EditControl.h"
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/DialogCodes.h"
+#include "platform/controls/EditControl.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageBox.h"
 

@@ -1,7 +1,7 @@
 // CEdit: the "Edit" control.
 #pragma once
 
-#include "platform/mfc/EditControl.h"
+#include "platform/controls/EditControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CEdit : public CWnd {

@@ -1,7 +1,7 @@
 // CHeaderCtrl: the header control.
 #pragma once
 
-#include "platform/mfc/HeaderControl.h"
+#include "platform/controls/HeaderControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CHeaderCtrl : public CWnd {

@@ -1,8 +1,8 @@
 // CListBox: the "ListBox" control.
 #pragma once
 
+#include "platform/controls/ListBoxControl.h"
 #include "platform/core/String.h"
-#include "platform/mfc/ListBoxControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CListBox : public CWnd {

@@ -1,10 +1,10 @@
 // CListCtrl: the list view control.
 #pragma once
 
+#include "platform/controls/ListViewControl.h"
 #include "platform/core/Position.h"
 #include "platform/core/String.h"
 #include "platform/mfc/HeaderCtrl.h"
-#include "platform/mfc/ListViewControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CImageList;

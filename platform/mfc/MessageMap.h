@@ -5,9 +5,9 @@
 // MFC's signatures and the compiler checks them.
 #pragma once
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/core/Point.h"
 #include "platform/core/Types.h"
-#include "platform/mfc/NotifyHeader.h"
 #include "platform/user/Messages.h"
 
 class CCmdTarget;

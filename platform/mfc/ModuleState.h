@@ -3,8 +3,8 @@
 // the class library keeps per thread.
 #pragma once
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/core/Types.h"
-#include "platform/mfc/NotifyHeader.h"
 
 class CToolTipCtrl;
 class CWnd;

@@ -1,7 +1,7 @@
 // CMonthCalCtrl: the month calendar.
 #pragma once
 
-#include "platform/mfc/MonthCalControl.h"
+#include "platform/controls/MonthCalControl.h"
 #include "platform/mfc/Wnd.h"
 
 class COleDateTime;

@@ -5,9 +5,9 @@
 // and the CDM_* messages go there. Paths are in the system's form, with '\'.
 #pragma once
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/mfc/CommDlgError.h"
 #include "platform/mfc/CommonDialogIds.h"
-#include "platform/mfc/NotifyHeader.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 

@@ -1,7 +1,7 @@
 // CProgressCtrl: the progress bar.
 #pragma once
 
-#include "platform/mfc/ProgressControl.h"
+#include "platform/controls/ProgressControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CProgressCtrl : public CWnd {

@@ -1,11 +1,11 @@
 #include "platform/mfc/PropertySheet.h"
 
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/StaticControl.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/SysColors.h"
-#include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/ModalWindowRun.h"
-#include "platform/mfc/StaticControl.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/user/Input.h"

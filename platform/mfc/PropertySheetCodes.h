@@ -1,8 +1,8 @@
 // The property sheet's messages, notifications, flags and button ids.
 #pragma once
 
+#include "platform/controls/NotifyHeader.h"
 #include "platform/core/Types.h"
-#include "platform/mfc/NotifyHeader.h"
 #include "platform/user/Messages.h"
 
 #define PSM_SETCURSEL (WM_USER + 101)

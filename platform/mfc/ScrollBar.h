@@ -1,7 +1,7 @@
 // CScrollBar: the "ScrollBar" control.
 #pragma once
 
-#include "platform/mfc/ScrollBarControl.h"
+#include "platform/controls/ScrollBarControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CScrollBar : public CWnd {

@@ -1,7 +1,7 @@
 // CSliderCtrl: the trackbar.
 #pragma once
 
-#include "platform/mfc/TrackbarControl.h"
+#include "platform/controls/TrackbarControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CSliderCtrl : public CWnd {

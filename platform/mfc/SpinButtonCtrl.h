@@ -1,7 +1,7 @@
 // CSpinButtonCtrl: the up-down control.
 #pragma once
 
-#include "platform/mfc/UpDownControl.h"
+#include "platform/controls/UpDownControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CSpinButtonCtrl : public CWnd {

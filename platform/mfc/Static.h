@@ -1,7 +1,7 @@
 // CStatic: the "Static" control.
 #pragma once
 
-#include "platform/mfc/StaticControl.h"
+#include "platform/controls/StaticControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CStatic : public CWnd {

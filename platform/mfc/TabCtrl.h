@@ -1,7 +1,7 @@
 // CTabCtrl: the tab control.
 #pragma once
 
-#include "platform/mfc/TabControl.h"
+#include "platform/controls/TabControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CImageList;

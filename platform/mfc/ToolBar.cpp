@@ -1,5 +1,6 @@
 #include "platform/mfc/ToolBar.h"
 
+#include "platform/controls/ButtonControl.h"
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
@@ -7,7 +8,6 @@
 #include "platform/gdi/Regions.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
-#include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/ModuleState.h"

@@ -1,7 +1,7 @@
 // CToolTipCtrl: the "tooltips_class32" control, a popup owned by its parent.
 #pragma once
 
-#include "platform/mfc/ToolTipControl.h"
+#include "platform/controls/ToolTipControl.h"
 #include "platform/mfc/Wnd.h"
 
 // A tool's info with room for its text.

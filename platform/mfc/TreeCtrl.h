@@ -1,8 +1,8 @@
 // CTreeCtrl: the tree view control.
 #pragma once
 
+#include "platform/controls/TreeViewControl.h"
 #include "platform/core/String.h"
-#include "platform/mfc/TreeViewControl.h"
 #include "platform/mfc/Wnd.h"
 
 class CImageList;

@@ -1,21 +1,22 @@
 #include "platform/mfc/Wnd.h"
 
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/DialogCodes.h"
 #include "platform/core/CodePage.h"
-#include "platform/mfc/ButtonControl.h"
 #include "platform/mfc/CmdUI.h"
 #include "platform/mfc/DC.h"
-#include "platform/mfc/DialogCodes.h"
 #include "platform/mfc/Font.h"
 #include "platform/mfc/Menu.h"
+#include "platform/mfc/ModuleState.h"
 #include "platform/mfc/Rgn.h"
 #include "platform/mfc/ToolTipCtrl.h"
 #include "platform/mfc/WaitCursor.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/WinThread.h"
-#include "platform/mfc/ModuleState.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/user/CreateHook.h"
 #include "platform/user/Input.h"
+#include "platform/user/MouseButtonDown.h"
 #include "platform/user/Paint.h"
 
 #include <algorithm>
@@ -110,27 +111,6 @@ bool IsToolTipMouse(UINT message)
 {
     return message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE || message == WM_LBUTTONUP || message == WM_RBUTTONUP
         || message == WM_MBUTTONUP;
-}
-
-bool IsMouseButtonDown(UINT message)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONDBLCLK:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool MouseButtonsHeld()
@@ -1129,7 +1109,7 @@ void CWnd::FilterToolTipMessage(MSG* pMsg)
     bool tracking = (m_nToolTipFlags & kTrackingToolTips) != 0;
     if (!IsToolTipMouse(message) || MouseButtonsHeld()) {
         bool keys = message >= WM_KEYFIRST && message <= WM_KEYLAST;
-        if (!tracking && (keys || IsMouseButtonDown(message)))
+        if (!tracking && (keys || ZulIsMouseButtonDown(message)))
             CancelToolTips(keys);
         return;
     }

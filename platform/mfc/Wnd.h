@@ -2,11 +2,11 @@
 // through its message map, with MFC's permanent and temporary handle maps.
 #pragma once
 
+#include "platform/controls/ScrollBarControl.h"
 #include "platform/core/Point.h"
 #include "platform/core/Rect.h"
 #include "platform/core/String.h"
 #include "platform/mfc/CmdTarget.h"
-#include "platform/mfc/ScrollBarControl.h"
 #include "platform/user/MessageBox.h"
 #include "platform/user/OwnerDraw.h"
 #include "platform/user/Paint.h"

@@ -37,8 +37,7 @@ struct CMdiClientState {
     bool destroying = false;
 };
 
-// Every client's state, by its handle: a window's own bytes cannot be read
-// any more at WM_NCDESTROY, and a client someone subclassed is still known.
+// Every client's state, by its handle, so that a client someone subclassed is still known.
 struct CMdiClients {
     std::mutex mutex;
     std::unordered_map<HWND, std::unique_ptr<CMdiClientState>> byHandle;

@@ -87,6 +87,8 @@ void NotifyParents(CWindowRecord* record, UINT event)
 
 // Frees a window whose creation failed or which is being destroyed:
 // children first, then the window, each with WM_NCDESTROY as its last message.
+// As in Win32 the window is still valid in that handler (its data and
+// properties can be read there) and its handle dies once the handler returns.
 void FreeWindow(const std::shared_ptr<CWindowRecord>& record)
 {
     for (auto& child : ZulChildrenOf(record->m_hwnd))
@@ -94,15 +96,19 @@ void FreeWindow(const std::shared_ptr<CWindowRecord>& record)
     HWND hwnd = record->m_hwnd;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-        if (!record->m_alive)
+        if (!record->m_alive || record->m_lastMessageSent)
             return;
+        record->m_lastMessageSent = true;
+    }
+    ZulCallRecord(record, WM_NCDESTROY, 0, 0);
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         record->m_alive = false;
         ZulReleaseInputState(record.get());
     }
     ZulKillTimersOf(hwnd);
     if (CThreadQueue* queue = ZulQueueOfThread(record->m_threadId, false))
         queue->DropMessagesFor(hwnd);
-    ZulCallRecord(record, WM_NCDESTROY, 0, 0);
     bool topLevel;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());

@@ -2,8 +2,8 @@
 
 #include "platform/kernel/Error.h"
 #include "platform/user/WindowRecord.h"
-#include "platform/user/WindowTable.h"
 #include "platform/user/WindowSystem.h"
+#include "platform/user/WindowTable.h"
 
 #include <strings.h>
 
@@ -18,7 +18,6 @@ std::vector<std::shared_ptr<CWindowClass>>& Classes()
 }
 
 ATOM g_nextAtom = 0xC000;
-ZULSYSTEMCLASSHOOK g_systemClassHook = nullptr;
 
 std::vector<std::shared_ptr<CWindowClass>>::iterator FindClass(LPCTSTR nameOrAtom)
 {
@@ -55,22 +54,9 @@ std::shared_ptr<CWindowClass> ZulFindWindowClass(LPCTSTR nameOrAtom)
 {
     if (nameOrAtom == nullptr)
         return nullptr;
-    {
-        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-        auto it = FindClass(nameOrAtom);
-        if (it != Classes().end())
-            return *it;
-    }
-    if (IS_INTRESOURCE(nameOrAtom) || g_systemClassHook == nullptr || !g_systemClassHook(nameOrAtom))
-        return nullptr;
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
     auto it = FindClass(nameOrAtom);
     return it == Classes().end() ? nullptr : *it;
-}
-
-void ZulSetSystemClassHook(ZULSYSTEMCLASSHOOK hook)
-{
-    g_systemClassHook = hook;
 }
 
 ATOM RegisterClassEx(const WNDCLASSEX* wc)

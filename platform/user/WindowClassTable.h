@@ -29,9 +29,3 @@ public:
 
 // By name or by atom (MAKEINTATOM); NULL when not registered.
 std::shared_ptr<CWindowClass> ZulFindWindowClass(LPCTSTR nameOrAtom);
-
-// The system control classes ("Button", "Edit", ...) register themselves on
-// first use: a lookup that misses asks this hook, set by the control library,
-// to register the class by that name.
-typedef BOOL (*ZULSYSTEMCLASSHOOK)(LPCTSTR className);
-void ZulSetSystemClassHook(ZULSYSTEMCLASSHOOK hook);

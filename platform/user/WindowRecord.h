@@ -44,6 +44,8 @@ public:
     // Atomic so that same-thread sends can test and call without the window mutex.
     std::atomic<bool> m_alive{true};
     bool m_destroying = false;
+    // WM_NCDESTROY is on its way: the window stays valid until it has been handled.
+    bool m_lastMessageSent = false;
     bool m_minimized = false;
     bool m_maximized = false;
     bool m_messageOnly = false;

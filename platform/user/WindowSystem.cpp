@@ -1,5 +1,6 @@
 #include "platform/user/WindowSystem.h"
 
+#include "platform/controls/SystemControls.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/Sync.h"
 #include "platform/kernel/Thread.h"
@@ -29,6 +30,9 @@ void CALLBACK RunBackendEvents()
 
 void ZulEnsureWindowSystem()
 {
+    // The start registers the system classes, and registering comes back here.
+    if (g_thread.load() == GetCurrentThreadId())
+        return;
     static std::once_flag once;
     std::call_once(once, [] {
         ZulEnsureGuiApplication();
@@ -39,6 +43,7 @@ void ZulEnsureWindowSystem()
         g_thread.store(GetCurrentThreadId());
         SetWaitPump(RunBackendEvents);
         ZulStartInstanceChannel();
+        ZulRegisterSystemControls();
     });
 }
 

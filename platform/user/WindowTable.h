@@ -9,7 +9,7 @@
 
 class QImage;
 
-// NULL for a dead or unknown handle: a handle is dead from WM_NCDESTROY on.
+// NULL for a dead or unknown handle: a handle dies once its WM_NCDESTROY has been handled.
 std::shared_ptr<CWindowRecord> ZulFindWindowRecord(HWND hwnd);
 // As ZulFindWindowRecord, but a failure sets ERROR_INVALID_WINDOW_HANDLE.
 std::shared_ptr<CWindowRecord> ZulCheckWindow(HWND hwnd);

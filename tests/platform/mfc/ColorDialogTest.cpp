@@ -1,6 +1,6 @@
 #include "platform/mfc/ColorDialog.h"
 
-#include "platform/mfc/ButtonControl.h"
+#include "platform/controls/ButtonControl.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/Input.h"
 #include "platform/user/ModalResponder.h"

@@ -1,4 +1,4 @@
-#include "ControlParent.h"
+#include "tests/platform/controls/ControlParent.h"
 
 #include "platform/core/OleDateTime.h"
 #include "platform/core/Time.h"

@@ -1,8 +1,8 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Dialog.h"
 
-#include "platform/mfc/ButtonControl.h"
 #include "platform/afx.h"
+#include "platform/controls/ButtonControl.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
 #include "tests/platform/mfc/ResourcePackTest.h"

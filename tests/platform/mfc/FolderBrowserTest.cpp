@@ -1,8 +1,8 @@
 #include "platform/mfc/FolderBrowser.h"
 
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/TreeViewControl.h"
 #include "platform/core/PathMap.h"
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/TreeViewControl.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/MessageBox.h"

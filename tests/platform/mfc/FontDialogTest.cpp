@@ -1,7 +1,7 @@
 #include "platform/mfc/FontDialog.h"
 
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ComboBoxControl.h"
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/ComboBoxControl.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 

@@ -1,4 +1,4 @@
-#include "ControlParent.h"
+#include "tests/platform/controls/ControlParent.h"
 
 #include "platform/gdi/Drawing.h"
 #include "platform/kernel/Locale.h"

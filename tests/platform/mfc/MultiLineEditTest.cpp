@@ -1,9 +1,9 @@
-#include "ControlParent.h"
+#include "tests/platform/controls/ControlParent.h"
 
+#include "platform/controls/EditControl.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Text.h"
 #include "platform/mfc/DialogNavigation.h"
-#include "platform/mfc/EditControl.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageBox.h"
 #include "platform/user/Paint.h"

@@ -1,9 +1,9 @@
 #include "platform/mfc/CommDlgError.h"
 #include "platform/mfc/PrintDialog.h"
 
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/ComboBoxControl.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ComboBoxControl.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/ModuleState.h"
 #include "platform/user/GlobalMemory.h"

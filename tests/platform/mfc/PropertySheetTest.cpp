@@ -1,11 +1,11 @@
 #include "platform/mfc/PropertySheet.h"
 
-#include "platform/mfc/ButtonControl.h"
+#include "platform/controls/ButtonControl.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/WndClass.h"
-#include "platform/win32.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
+#include "platform/win32.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 #include "platform/user/Input.h"
 #include "platform/user/ModalResponder.h"

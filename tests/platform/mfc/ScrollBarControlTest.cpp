@@ -1,8 +1,8 @@
-#include "ControlParent.h"
+#include "tests/platform/controls/ControlParent.h"
 
+#include "platform/controls/ScrollBarControl.h"
+#include "platform/controls/StaticControl.h"
 #include "platform/mfc/ScrollBar.h"
-#include "platform/mfc/ScrollBarControl.h"
-#include "platform/mfc/StaticControl.h"
 #include "platform/user/Input.h"
 
 #include <gtest/gtest.h>

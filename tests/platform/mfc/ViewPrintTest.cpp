@@ -1,6 +1,6 @@
+#include "platform/controls/ButtonControl.h"
+#include "platform/controls/ComboBoxControl.h"
 #include "platform/mfc.h"
-#include "platform/mfc/ButtonControl.h"
-#include "platform/mfc/ComboBoxControl.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"

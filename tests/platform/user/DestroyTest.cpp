@@ -15,7 +15,15 @@ std::vector<std::string> g_log;
 std::vector<HWND> g_names;
 HWND g_sendDuringDestroy = nullptr;
 LRESULT g_createResult = 0;
-std::vector<BOOL> g_aliveInNcDestroy;
+// What a window's WM_NCDESTROY found of its own data, as MFC's clean-up reads it.
+struct CLastLook {
+    BOOL alive = FALSE;
+    LONG_PTR userData = 0;
+    LONG_PTR extra = 0;
+    HANDLE prop = nullptr;
+    HWND parent = nullptr;
+};
+std::vector<CLastLook> g_lastLooks;
 
 std::string NameOf(HWND hwnd)
 {
@@ -39,7 +47,8 @@ LRESULT CALLBACK DestroyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCDESTROY:
         g_log.push_back("ncdestroy " + NameOf(hwnd));
-        g_aliveInNcDestroy.push_back(IsWindow(hwnd));
+        g_lastLooks.push_back({IsWindow(hwnd), GetWindowLongPtr(hwnd, GWLP_USERDATA), GetWindowLongPtr(hwnd, 0),
+            RemoveProp(hwnd, "ZulDestroyTestProp"), GetParent(hwnd)});
         return 0;
     case WM_USER:
         g_log.push_back("user " + NameOf(hwnd));
@@ -57,10 +66,11 @@ protected:
         WNDCLASS wc = {};
         wc.lpfnWndProc = DestroyProc;
         wc.lpszClassName = "ZulDestroyTest";
+        wc.cbWndExtra = sizeof(LONG_PTR);
         ASSERT_NE(RegisterClass(&wc), 0);
         g_log.clear();
         g_names.clear();
-        g_aliveInNcDestroy.clear();
+        g_lastLooks.clear();
         g_sendDuringDestroy = nullptr;
         g_createResult = 0;
     }
@@ -93,8 +103,8 @@ TEST_F(DestroyTest, DestroyOrderIsWin32s)
     std::vector<std::string> expected = {"destroy E", "ncdestroy E", "destroy A", "destroy B", "destroy C",
         "destroy D", "ncdestroy C", "ncdestroy B", "ncdestroy D", "ncdestroy A"};
     EXPECT_EQ(g_log, expected);
-    for (BOOL alive : g_aliveInNcDestroy)
-        EXPECT_FALSE(alive);
+    for (const CLastLook& look : g_lastLooks)
+        EXPECT_TRUE(look.alive);
     EXPECT_FALSE(IsWindow(owned));
     EXPECT_EQ(GetActiveWindow(), nullptr);
     EXPECT_EQ(GetFocus(), nullptr);
@@ -144,6 +154,34 @@ TEST_F(DestroyTest, DestroyReleasesCaptureAndFocus)
     DestroyWindow(b);
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(GetFocus(), a);
+}
+
+TEST_F(DestroyTest, LastMessageStillReadsTheWindowsData)
+{
+    HWND parent = Make(WS_OVERLAPPED, nullptr);
+    HWND child = Make(WS_CHILD, parent);
+    for (HWND hwnd : {parent, child}) {
+        SetWindowLongPtr(hwnd, GWLP_USERDATA, 0x1234);
+        SetWindowLongPtr(hwnd, 0, 0x5678);
+        SetProp(hwnd, "ZulDestroyTestProp", reinterpret_cast<HANDLE>(hwnd));
+    }
+    g_lastLooks.clear();
+    EXPECT_TRUE(DestroyWindow(parent));
+    ASSERT_EQ(g_lastLooks.size(), 2U);
+    // The child goes first, while its parent is still there.
+    EXPECT_EQ(g_lastLooks[0].prop, child);
+    EXPECT_EQ(g_lastLooks[0].parent, parent);
+    EXPECT_EQ(g_lastLooks[1].prop, parent);
+    for (const CLastLook& look : g_lastLooks) {
+        EXPECT_TRUE(look.alive);
+        EXPECT_EQ(look.userData, 0x1234);
+        EXPECT_EQ(look.extra, 0x5678);
+    }
+    for (HWND hwnd : {parent, child}) {
+        EXPECT_FALSE(IsWindow(hwnd));
+        EXPECT_EQ(GetWindowLongPtr(hwnd, GWLP_USERDATA), 0);
+        EXPECT_EQ(GetProp(hwnd, "ZulDestroyTestProp"), nullptr);
+    }
 }
 
 } // namespace
