@@ -512,8 +512,9 @@ TEST(InstanceChannelTest, SilentPeersNeverLockTheChannel)
     ASSERT_NE(manager, nullptr);
     std::string path = CInstanceChannel::SocketPathOf(static_cast<DWORD>(child));
 
+    // More than the server gathers at once, so the oldest make room.
     std::vector<int> silent;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 80; ++i)
         silent.push_back(ConnectTo(path));
     // Half a length, and a length with half its body.
     const BYTE halfHeader[] = {12, 0};
