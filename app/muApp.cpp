@@ -54,6 +54,9 @@ CStringArray s_modeNames;
 
 // Makes the instance name unique among programs; the application id follows.
 const char kInstanceGuid[] = "6F1D3C52-8B0E-4A7E-9C1B-2D5E7A9F0C34";
+// How long a second start waits for the running instance's manager window.
+const DWORD kRunningWaitMs = 2000;
+const DWORD kRunningPollMs = 20;
 
 // The launch token of "/launchUdra <token>" is a secret: it never reaches a log.
 CString RedactArgument(const CString& strPrevious, const CString& strArgument)
@@ -435,7 +438,16 @@ BOOL CmuApp::WriteAppListRecord()
 
 BOOL CmuApp::ForwardToRunningInstance(const CString& strArgs, BOOL bHasArgs)
 {
-    CWnd* pRunning = CWnd::FindWindow(s_strFrameMgrClass, NULL);
+    // The first instance holds the name from early in its start-up; its
+    // manager window comes a moment later.
+    HWND hRunning = ::FindWindow(s_strFrameMgrClass, NULL);
+    for (DWORD i = 0; hRunning == NULL && i < kRunningWaitMs / kRunningPollMs; ++i) {
+        ::Sleep(kRunningPollMs);
+        hRunning = ::FindWindow(s_strFrameMgrClass, NULL);
+    }
+    if (hRunning == NULL)
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::ForwardToRunningInstance() - no manager window of the running instance");
+    CWnd* pRunning = CWnd::FromHandle(hRunning);
     if (!bHasArgs) {
         s_log(MULOG_LEVEL_TRACE).Write("MU another instance running");
         if (pRunning != NULL)

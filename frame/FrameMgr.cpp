@@ -9,6 +9,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/Registry.h"
+#include "platform/user/RemoteWindow.h"
 
 #include <algorithm>
 
@@ -62,6 +63,9 @@ BOOL CFrameMgr::Init(int nAddAP)
             return FALSE;
         }
     }
+    // A second start asks for one more main window; 0x5B6 carries an address
+    // and so never comes from another process.
+    ZulAllowRemoteMessage(strClass, WM_ZUL_NEWMAINFRAME);
     if (!CreateEx(0, strClass, CmuApp::GetFrameMgrClassName(), WS_POPUP, 0, 0, 0, 0, NULL, NULL))
         return FALSE;
     // Without a configuration the program still runs, with no configured pages.

@@ -1,6 +1,7 @@
 #include "outside/muUtil/SingleInstance.h"
 
 #include "platform/kernel/Error.h"
+#include "platform/kernel/InstanceKey.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -100,7 +101,9 @@ BOOL CSingleInstance::SetInstanceName(LPCTSTR lpszName)
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    std::string path = folder + "/" + FileNameOf(name);
+    // Per program folder, as the instance channel is: another folder's
+    // instance is another program.
+    std::string path = folder + "/" + ZulInstanceKey() + "-" + FileNameOf(name);
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         SetLastError(ERROR_ACCESS_DENIED);

@@ -1,6 +1,7 @@
-// A named instance that any process of the user can see: every holder keeps a
-// shared flock on a lock file named after it, in $XDG_RUNTIME_DIR/zulKOR, or
-// in a private /tmp/zulKOR-<uid> when that variable is unset. Another holder
+// A named instance that any process of the user with the same program folder
+// can see: every holder keeps a shared flock on a lock file named after it and
+// the folder's key (platform/kernel/InstanceKey.h), in $XDG_RUNTIME_DIR/zulKOR,
+// or in a private /tmp/zulKOR-<uid> when that variable is unset. Another holder
 // is running exactly while an exclusive lock cannot be had. Like a named
 // mutex, the name lives while any holder does, the first included.
 #pragma once

@@ -1,5 +1,6 @@
 #include "platform/user/ChannelFrame.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -10,6 +11,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// What a frame's body grows by as its bytes arrive.
+constexpr size_t kReceiveChunk = 64u << 10;
 
 int RemainingMs(Clock::time_point deadline, int timeoutMs)
 {
@@ -44,25 +48,6 @@ bool SendAll(int fd, const BYTE* data, size_t size, Clock::time_point deadline, 
         }
         data += sent;
         size -= static_cast<size_t>(sent);
-    }
-    return true;
-}
-
-bool ReceiveAll(int fd, BYTE* data, size_t size, Clock::time_point deadline, int timeoutMs)
-{
-    while (size > 0) {
-        if (!WaitFor(fd, POLLIN, deadline, timeoutMs))
-            return false;
-        ssize_t got = recv(fd, data, size, MSG_DONTWAIT);
-        if (got < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
-                continue;
-            return false;
-        }
-        if (got == 0)
-            return false;
-        data += got;
-        size -= static_cast<size_t>(got);
     }
     return true;
 }
@@ -180,17 +165,58 @@ bool CChannelFrame::Write(int fd, int timeoutMs) const
 bool CChannelFrame::Read(int fd, int timeoutMs)
 {
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
-    BYTE header[4];
-    if (!ReceiveAll(fd, header, sizeof header, deadline, timeoutMs))
-        return false;
-    DWORD size = 0;
-    for (int i = 3; i >= 0; --i)
-        size = (size << 8) | header[i];
-    if (size > kMaxPayload)
-        return false;
-    std::vector<BYTE> data(size);
-    if (!ReceiveAll(fd, data.data(), data.size(), deadline, timeoutMs))
-        return false;
-    SetPayload(std::move(data));
-    return true;
+    m_headerGot = 0;
+    for (;;) {
+        EReceive state = ReceiveSome(fd);
+        if (state != kMore)
+            return state == kDone;
+        if (!WaitFor(fd, POLLIN, deadline, timeoutMs))
+            return false;
+    }
+}
+
+CChannelFrame::EReceive CChannelFrame::ReceiveSome(int fd)
+{
+    for (;;) {
+        if (m_headerGot == sizeof m_header && m_received == m_expected) {
+            m_data.resize(m_expected);
+            m_read = 0;
+            m_good = true;
+            m_headerGot = 0;
+            return kDone;
+        }
+        BYTE* target = nullptr;
+        size_t wanted = 0;
+        if (m_headerGot < sizeof m_header) {
+            target = m_header + m_headerGot;
+            wanted = sizeof m_header - m_headerGot;
+        } else {
+            if (m_received == m_data.size())
+                m_data.resize(std::min(m_expected, m_received + kReceiveChunk));
+            target = m_data.data() + m_received;
+            wanted = m_data.size() - m_received;
+        }
+        ssize_t got = recv(fd, target, wanted, MSG_DONTWAIT);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return kMore;
+        if (got <= 0)
+            return kFailed;
+        if (m_headerGot < sizeof m_header) {
+            m_headerGot += static_cast<size_t>(got);
+            if (m_headerGot < sizeof m_header)
+                continue;
+            DWORD size = 0;
+            for (int i = 3; i >= 0; --i)
+                size = (size << 8) | m_header[i];
+            if (size > kMaxPayload)
+                return kFailed;
+            m_expected = size;
+            m_received = 0;
+            m_data.clear();
+        } else {
+            m_received += static_cast<size_t>(got);
+        }
+    }
 }

@@ -37,10 +37,21 @@ public:
     bool Write(int fd, int timeoutMs) const;
     bool Read(int fd, int timeoutMs);
 
+    // Takes what the socket holds of the next frame without waiting, so that
+    // one thread can gather many peers' frames. The body grows as bytes come:
+    // a length alone reserves nothing.
+    enum EReceive { kMore, kDone, kFailed };
+    EReceive ReceiveSome(int fd);
+
 private:
     bool Take(size_t size, const BYTE** bytes);
 
     std::vector<BYTE> m_data;
     size_t m_read = 0;
     bool m_good = true;
+
+    BYTE m_header[4] = {};
+    size_t m_headerGot = 0;
+    size_t m_expected = 0;
+    size_t m_received = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/user/InstanceChannel.h"
 
 #include "platform/kernel/Error.h"
+#include "platform/kernel/InstanceKey.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <random>
 #include <signal.h>
 #include <sys/socket.h>
@@ -21,9 +23,16 @@
 
 namespace {
 
-// A peer that opens a connection and says nothing must not hold a server thread.
-constexpr int kRequestTimeoutMs = 10000;
-constexpr int kMaxConnections = 32;
+using Clock = std::chrono::steady_clock;
+
+// A peer's request must be whole this soon after it connects; until then it
+// waits on the gathering thread and holds no server thread.
+constexpr int kFirstFrameMs = 1000;
+constexpr int kReplyTimeoutMs = 1000;
+// Requests being answered at once, each on a thread of its own.
+constexpr int kMaxServing = 32;
+// Connections still gathering their request; beyond this the oldest goes.
+constexpr size_t kMaxGathering = 64;
 const char kSocketSuffix[] = ".sock";
 
 struct CServer {
@@ -35,7 +44,7 @@ struct CServer {
     ULONGLONG instance = 0;
     CInstanceChannel::HANDLER handler = nullptr;
     std::thread acceptThread;
-    std::atomic<int> connections{0};
+    std::atomic<int> serving{0};
 };
 
 // Never destroyed: connection threads may still run while the process exits.
@@ -55,40 +64,124 @@ bool FillAddress(const std::string& path, sockaddr_un* address)
     return true;
 }
 
-void Serve(int fd, DWORD peerPid)
+void Serve(int fd, DWORD peerPid, CChannelFrame request)
 {
     CServer& server = Server();
-    CChannelFrame request;
-    if (request.Read(fd, kRequestTimeoutMs)) {
-        CChannelFrame reply;
-        std::function<void()> after = server.handler(&request, peerPid, &reply);
-        if (!reply.Payload().empty())
-            reply.Write(fd, kRequestTimeoutMs);
-        if (after)
-            after();
-    }
+    CChannelFrame reply;
+    std::function<void()> after = server.handler(&request, peerPid, &reply);
+    if (!reply.Payload().empty())
+        reply.Write(fd, kReplyTimeoutMs);
+    if (after)
+        after();
     close(fd);
-    --server.connections;
+    --server.serving;
 }
 
-void AcceptLoop(int listenFd)
+struct CGathering {
+    int fd;
+    DWORD peerPid;
+    Clock::time_point deadline;
+    CChannelFrame request;
+};
+
+void Dispatch(CGathering* connection)
 {
     CServer& server = Server();
+    if (server.serving >= kMaxServing) {
+        close(connection->fd);
+        return;
+    }
+    ++server.serving;
+    std::thread(Serve, connection->fd, connection->peerPid, std::move(connection->request)).detach();
+}
+
+// Takes what the peer has sent; false once its request is dispatched or the
+// connection closed (a bad frame, the peer gone, or its time up).
+bool KeepGathering(CGathering* connection, bool expired)
+{
+    CChannelFrame::EReceive state = connection->request.ReceiveSome(connection->fd);
+    if (state == CChannelFrame::kDone) {
+        Dispatch(connection);
+        return false;
+    }
+    if (state == CChannelFrame::kFailed || expired) {
+        close(connection->fd);
+        return false;
+    }
+    return true;
+}
+
+// Takes every connection waiting; false once the socket is shut down.
+bool AcceptWaiting(int listenFd, std::vector<CGathering>* gathering)
+{
     for (;;) {
-        int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED || errno == EMFILE || errno == ENFILE)
+            if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return;
+            // Out of descriptors: the oldest silent peer makes room.
+            if ((errno == EMFILE || errno == ENFILE) && !gathering->empty()) {
+                close(gathering->front().fd);
+                gathering->erase(gathering->begin());
+                continue;
+            }
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EMFILE || errno == ENFILE;
         }
         DWORD peerPid = 0;
-        if (!CInstanceChannel::IsPeerAllowed(fd, &peerPid) || server.connections >= kMaxConnections) {
+        if (!CInstanceChannel::IsPeerAllowed(fd, &peerPid)) {
             close(fd);
             continue;
         }
-        ++server.connections;
-        std::thread(Serve, fd, peerPid).detach();
+        CGathering connection{fd, peerPid, Clock::now() + std::chrono::milliseconds(kFirstFrameMs), CChannelFrame()};
+        // A sender writes its request as soon as it connects: most are whole by now.
+        if (!KeepGathering(&connection, false))
+            continue;
+        if (gathering->size() >= kMaxGathering) {
+            close(gathering->front().fd);
+            gathering->erase(gathering->begin());
+        }
+        gathering->push_back(std::move(connection));
     }
+}
+
+int MsUntil(Clock::time_point deadline)
+{
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) + 1 : 0;
+}
+
+// One thread gathers every connection's request, so that peers that connect
+// and say nothing, or trickle, cost a descriptor for a second and no more.
+void AcceptLoop(int listenFd)
+{
+    std::vector<CGathering> gathering;
+    std::vector<pollfd> polled;
+    for (;;) {
+        polled.assign(1, pollfd{listenFd, POLLIN, 0});
+        int timeoutMs = -1;
+        for (const CGathering& connection : gathering) {
+            polled.push_back(pollfd{connection.fd, POLLIN, 0});
+            int left = MsUntil(connection.deadline);
+            timeoutMs = timeoutMs < 0 ? left : std::min(timeoutMs, left);
+        }
+        if (poll(polled.data(), polled.size(), timeoutMs) < 0 && errno != EINTR)
+            break;
+        Clock::time_point now = Clock::now();
+        std::vector<CGathering> waiting;
+        for (size_t i = 0; i < gathering.size(); ++i) {
+            CGathering& connection = gathering[i];
+            bool expired = now >= connection.deadline;
+            if ((polled[i + 1].revents == 0 && !expired) || KeepGathering(&connection, expired))
+                waiting.push_back(std::move(connection));
+        }
+        gathering = std::move(waiting);
+        if ((polled[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+            break;
+        if ((polled[0].revents & POLLIN) != 0 && !AcceptWaiting(listenFd, &gathering))
+            break;
+    }
+    for (const CGathering& connection : gathering)
+        close(connection.fd);
 }
 
 void StopAtExit()
@@ -115,8 +208,12 @@ ULONGLONG NewInstanceId()
     return id;
 }
 
-bool IsSocketName(const char* name, DWORD* pid)
+// "<key>-<pid>.sock": the sockets of instances of one program folder.
+bool IsSocketName(const char* name, const std::string& key, DWORD* pid)
 {
+    if (std::strncmp(name, key.c_str(), key.size()) != 0 || name[key.size()] != '-')
+        return false;
+    name += key.size() + 1;
     const char* end = name;
     while (*end >= '0' && *end <= '9')
         ++end;
@@ -183,7 +280,7 @@ bool CInstanceChannel::Start(HANDLER handler)
     sockaddr_un address;
     if (path.size() >= sizeof address.sun_path || !FillAddress(pending, &address))
         return false;
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
     unlink(pending.c_str());
@@ -226,7 +323,7 @@ ULONGLONG CInstanceChannel::InstanceId()
 
 std::string CInstanceChannel::SocketPathOf(DWORD pid)
 {
-    return FolderPath() + "/" + std::to_string(pid) + kSocketSuffix;
+    return FolderPath() + "/" + ZulInstanceKey() + "-" + std::to_string(pid) + kSocketSuffix;
 }
 
 std::vector<CInstanceChannel::CPeer> CInstanceChannel::Peers()
@@ -239,9 +336,10 @@ std::vector<CInstanceChannel::CPeer> CInstanceChannel::Peers()
     if (!dir)
         return {};
     DWORD self = static_cast<DWORD>(getpid());
+    std::string key = ZulInstanceKey();
     while (dirent* entry = readdir(dir)) {
         DWORD pid = 0;
-        if (!IsSocketName(entry->d_name, &pid) || pid == self)
+        if (!IsSocketName(entry->d_name, key, &pid) || pid == self)
             continue;
         std::string path = folder + "/" + entry->d_name;
         if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {

@@ -1,6 +1,8 @@
 // The channel between instances of the program run by one user: each process
-// with windows listens on its own Unix socket, <pid>.sock, in a folder only
-// that user can enter. Requests are one frame each way per connection.
+// with windows listens on its own Unix socket, <key>-<pid>.sock, in a folder
+// only that user can enter. The key is the program folder's (InstanceKey.h):
+// instances of other folders are never seen. Requests are one frame each way
+// per connection.
 #pragma once
 
 #include "platform/user/ChannelFrame.h"
@@ -31,14 +33,16 @@ public:
 
     // Starts this process's server once; later calls only report whether it runs.
     static bool Start(HANDLER handler);
+    // This process's socket, named by the key it started with.
     static std::string SocketPath();
     // A random value of this run of the server, 0 while none runs: a later
     // process that gets the same pid has another.
     static ULONGLONG InstanceId();
+    // The socket of process pid in the program folder of now.
     static std::string SocketPathOf(DWORD pid);
 
-    // The other instances, oldest first. Sockets left by processes that are
-    // gone are removed on the way.
+    // The other instances of the program folder, oldest first. Sockets left
+    // by processes that are gone are removed on the way.
     static std::vector<CPeer> Peers();
     // One request and its reply; a Win32 error code. A socket nobody listens on
     // is stale and is removed.

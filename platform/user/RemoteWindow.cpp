@@ -9,9 +9,11 @@
 #include "platform/user/Window.h"
 #include "platform/user/WindowTable.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -33,11 +35,12 @@ struct CProxy {
     DWORD pid;
     ULONGLONG instance;
     ULONGLONG remote;
+    std::string path;
 };
 
 class CProxyTable {
 public:
-    HWND ProxyFor(DWORD pid, ULONGLONG instance, ULONGLONG remote)
+    HWND ProxyFor(DWORD pid, ULONGLONG instance, ULONGLONG remote, const std::string& path)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         auto key = std::make_tuple(pid, instance, remote);
@@ -46,7 +49,7 @@ public:
             return it->second;
         HWND proxy = reinterpret_cast<HWND>(static_cast<UINT_PTR>(kProxyBit | ++m_counter));
         m_byRemote[key] = proxy;
-        m_byProxy[proxy] = CProxy{pid, instance, remote};
+        m_byProxy[proxy] = CProxy{pid, instance, remote, path};
         return proxy;
     }
 
@@ -76,6 +79,50 @@ CProxyTable& Proxies()
 // Set on the channel's server threads: a find asked by a peer searches only
 // this process, or two instances would ask each other forever.
 thread_local bool t_serving = false;
+
+// The plain messages that windows of a class take from other instances, by
+// the class name in lower case: their receivers read both parameters as
+// values, never as addresses.
+class CValueMessages {
+public:
+    void Allow(const std::string& cls, UINT msg)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_byClass[cls].insert(msg);
+    }
+
+    bool IsAllowed(const std::string& cls, UINT msg)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        auto it = m_byClass.find(cls);
+        return it != m_byClass.end() && it->second.count(msg) != 0;
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, std::set<UINT>> m_byClass;
+};
+
+CValueMessages& ValueMessages()
+{
+    static CValueMessages* messages = new CValueMessages;
+    return *messages;
+}
+
+std::string ClassKey(LPCTSTR cls)
+{
+    std::string key = cls;
+    for (char& ch : key)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return key;
+}
+
+bool TakesValuesFromPeers(HWND hwnd, UINT msg)
+{
+    char cls[256];
+    return GetClassName(hwnd, cls, sizeof cls) > 0 && ValueMessages().IsAllowed(ClassKey(cls), msg);
+}
 
 // Messages below WM_USER whose parameters are plain values; all others there
 // may hold pointers into the sender's memory.
@@ -167,7 +214,9 @@ std::function<void()> AnswerMessage(CChannelFrame* request, BYTE kind, DWORD pee
         copy.cbData = static_cast<DWORD>(data.size());
         copy.lpData = data.empty() ? nullptr : data.data();
         // The sender's window, as a handle that leads back to it.
-        HWND back = wParam && senderInstance ? Proxies().ProxyFor(peerPid, senderInstance, wParam) : nullptr;
+        HWND back = wParam && senderInstance
+            ? Proxies().ProxyFor(peerPid, senderInstance, wParam, CInstanceChannel::SocketPathOf(peerPid))
+            : nullptr;
         wParam = reinterpret_cast<UINT_PTR>(back);
         lParam = reinterpret_cast<UINT_PTR>(&copy);
     } else if (IsRegisteredMessage(msg)) {
@@ -176,8 +225,11 @@ std::function<void()> AnswerMessage(CChannelFrame* request, BYTE kind, DWORD pee
             return {};
         }
         msg = RegisterWindowMessage(name.c_str());
-    } else if (msg > 0xFFFF || (msg < WM_USER && !IsPlainSystemMessage(msg))) {
-        Answer(reply, ERROR_INVALID_PARAMETER, 0);
+    } else if (!TakesValuesFromPeers(hwnd, msg)) {
+        // Its parameters might be read as addresses in this process.
+        std::fprintf(stderr, "instance channel: message 0x%X from process %u refused\n", static_cast<unsigned>(msg),
+            static_cast<unsigned>(peerPid));
+        Answer(reply, ERROR_ACCESS_DENIED, 0);
         return {};
     }
     if (msg == 0) {
@@ -319,8 +371,8 @@ LRESULT SendToProxy(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, BOOL post
     else if (timeoutMs != kNoTimeout)
         waitMs = static_cast<int>(std::min<ULONGLONG>(timeoutMs + ULONGLONG(kReplyMarginMs), 0x7FFFFFFF));
     CChannelFrame reply;
-    DWORD error = post ? CInstanceChannel::Exchange(CInstanceChannel::SocketPathOf(proxy.pid), request, &reply, waitMs)
-                       : ExchangeServingSends(CInstanceChannel::SocketPathOf(proxy.pid), request, &reply, waitMs);
+    DWORD error = post ? CInstanceChannel::Exchange(proxy.path, request, &reply, waitMs)
+                       : ExchangeServingSends(proxy.path, request, &reply, waitMs);
     ULONGLONG value = 0;
     if (error == ERROR_SUCCESS && !ReadAnswer(&reply, &error, &value))
         error = ERROR_INVALID_DATA;
@@ -363,7 +415,7 @@ HWND ZulFindRemoteWindow(LPCTSTR cls, LPCTSTR title)
         ULONGLONG instance = 0;
         if (reply.GetU32(&error) && reply.GetU64(&value) && reply.GetU64(&instance) && reply.AtEnd()
             && error == ERROR_SUCCESS && value != 0 && (value & kProxyBit) == 0 && instance != 0)
-            return Proxies().ProxyFor(peer.pid, instance, value);
+            return Proxies().ProxyFor(peer.pid, instance, value, peer.path);
     }
     return nullptr;
 }
@@ -376,4 +428,14 @@ LRESULT ZulSendRemote(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, BOOL po
 LRESULT ZulSendRemoteTimeout(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT timeoutMs, BOOL* ok)
 {
     return SendToProxy(hwnd, msg, wParam, lParam, FALSE, timeoutMs, ok);
+}
+
+BOOL ZulAllowRemoteMessage(LPCTSTR lpszClass, UINT msg)
+{
+    if (!lpszClass || !*lpszClass || msg == WM_NULL || msg == WM_COPYDATA || msg >= 0xC000) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    ValueMessages().Allow(ClassKey(lpszClass), msg);
+    return TRUE;
 }

@@ -5,6 +5,9 @@
 #include "platform/kernel/CommandLine.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
+#include "platform/user/InstanceChannel.h"
 #include "platform/user/RemoteWindow.h"
 
 #include <gtest/gtest.h>
@@ -32,27 +35,76 @@ ZUL_TEST_CHILD(terminal)
 namespace {
 
 const char kManagerClass[] = "ZULFrameMgrZULKOR";
+constexpr UINT kNewMainFrame = 0x784;
+constexpr UINT kLaunch = 0x5B6;
 
-struct CReceived {
-    CString copyData;
-    DWORD cbData = 0;
-    int newWindowRequests = 0;
-};
-CReceived g_received;
+std::string g_record;
+
+void Record(const std::string& line)
+{
+    std::ofstream(g_record, std::ios::app) << line << "\n";
+}
 
 LRESULT CALLBACK FakeManagerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COPYDATA) {
         auto* pData = reinterpret_cast<COPYDATASTRUCT*>(lParam);
-        g_received.copyData = CString(static_cast<const char*>(pData->lpData), static_cast<int>(pData->cbData));
-        g_received.cbData = pData->cbData;
+        Record("copy " + std::to_string(pData->cbData) + " "
+            + std::string(static_cast<const char*>(pData->lpData), pData->cbData));
         return TRUE;
     }
-    if (message == 0x784) {
-        ++g_received.newWindowRequests;
+    if (message == kNewMainFrame) {
+        Record("new main window");
         return 0;
     }
+    if (message == WM_DESTROY)
+        ::PostQuitMessage(0);
     return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+} // namespace
+
+// Plays the running instance: holds the instance name, shows a manager window
+// of its class args[1] ms later and writes down what it is sent in args[0].
+ZUL_TEST_CHILD(fakeFirst)
+{
+    g_record = args.at(0);
+    CmuApp app;
+    app.LoadLanguageResources(1);
+    app.LoadVersionInfo(NULL);
+    CSingleInstance instance;
+    if (!instance.SetInstanceName(CmuApp::GetInstanceName()) || instance.IsAnotherInstanceRunning())
+        return 2;
+    Record("held");
+    ::Sleep(static_cast<DWORD>(std::stoi(args.at(1))));
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = FakeManagerProc;
+    wc.lpszClassName = kManagerClass;
+    ::RegisterClass(&wc);
+    ZulAllowRemoteMessage(kManagerClass, kNewMainFrame);
+    ZulAllowRemoteMessage(kManagerClass, WM_CLOSE);
+    if (::CreateWindowEx(0, kManagerClass, "", WS_POPUP, 0, 0, 0, 0, NULL, NULL, NULL, NULL) == NULL)
+        return 3;
+    MSG msg;
+    while (::GetMessage(&msg, NULL, 0, 0) > 0)
+        ::DispatchMessage(&msg);
+    return 0;
+}
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteReadableIni(const std::string& home)
+{
+    // Readable logs, so the test can look at what the program wrote.
+    std::ofstream(home + "/mu.ini") << "[App]\nLogEncrypt=0\nLogLevel=511\nShowSplash=0\n";
 }
 
 class SecondStartTest : public CHeadlessDesktop {
@@ -60,26 +112,40 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        g_received = CReceived();
-        // Readable logs, so the test can look at what the program wrote.
-        std::ofstream(std::string(getenv("ZUL_HOME")) + "/mu.ini") << "[App]\nLogEncrypt=0\nLogLevel=511\nShowSplash=0\n";
+        // This process looks for instances of the test's own program folder.
+        ZulResetAppPaths();
+        m_home = getenv("ZUL_HOME");
+        m_record = m_home + "/received.txt";
+        WriteReadableIni(m_home);
     }
 
-    // Plays the running instance: holds the instance name and shows a
-    // manager window of its class.
-    HWND StartFakeFirst()
+    // Starts the fake first instance and waits until it holds the name.
+    pid_t StartFakeFirst(int nWindowDelayMs)
     {
-        CmuApp app;
-        app.LoadLanguageResources(1);
-        app.LoadVersionInfo(NULL);
-        m_instance.SetInstanceName(CmuApp::GetInstanceName());
-        WNDCLASS wc = {};
-        wc.lpfnWndProc = FakeManagerProc;
-        wc.lpszClassName = kManagerClass;
-        ::RegisterClass(&wc);
-        HWND hWnd = ::CreateWindowEx(0, kManagerClass, "", WS_POPUP, 0, 0, 0, 0, NULL, NULL, NULL, NULL);
-        PumpUntilIdle();
-        return hWnd;
+        pid_t pid = zultest::SpawnChild("fakeFirst", {m_record, std::to_string(nWindowDelayMs)});
+        for (int i = 0; i < 3000 && ReadFile(m_record).find("held") == std::string::npos; ++i)
+            ::Sleep(10);
+        return pid;
+    }
+
+    void StopFakeFirst(pid_t pid)
+    {
+        EXPECT_TRUE(::PostMessage(WaitForManager(), WM_CLOSE, 0, 0));
+        EXPECT_EQ(zultest::WaitChild(pid), 0);
+    }
+
+    // What the fake first instance was sent, without its own "held".
+    std::string Received() const { return ReadFile(m_record).substr(std::string("held\n").size()); }
+
+    static HWND WaitForManager()
+    {
+        HWND hRemote = NULL;
+        for (int i = 0; i < 3000 && hRemote == NULL; ++i) {
+            hRemote = ZulFindRemoteWindow(kManagerClass, NULL);
+            if (hRemote == NULL)
+                ::Sleep(10);
+        }
+        return hRemote;
     }
 
     // Runs a child to its end while this process answers its messages.
@@ -96,69 +162,117 @@ protected:
         return -1;
     }
 
-    static std::string ReadLogs()
+    static bool IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+    static std::string ReadLogs(const std::string& home)
     {
         std::string all;
         CFileFind finder;
-        BOOL more = finder.FindFile(CString(getenv("ZUL_HOME")) + "\\Log\\*.log");
+        BOOL more = finder.FindFile(CString(home.c_str()) + "\\Log\\*.log");
         while (more) {
             more = finder.FindNextFile();
-            std::ifstream file(ZulNativePath(finder.GetFilePath()));
-            std::stringstream text;
-            text << file.rdbuf();
-            all += text.str();
+            all += ReadFile(ZulNativePath(finder.GetFilePath()));
         }
         return all;
     }
+    std::string ReadLogs() const { return ReadLogs(m_home); }
 
-    CSingleInstance m_instance;
+    std::string m_home;
+    std::string m_record;
 };
 
 TEST_F(SecondStartTest, ArgumentsGoToTheFirstAsShellCmd)
 {
-    HWND hWnd = StartFakeFirst();
-    ASSERT_NE(hWnd, nullptr);
-    pid_t pid = zultest::SpawnChild("terminal", {"x", "y"});
-    RunWhilePumping(pid);
-    EXPECT_EQ(g_received.copyData, "ShellCmd:x,y,");
-    EXPECT_EQ(g_received.cbData, 13u);
-    EXPECT_EQ(g_received.newWindowRequests, 0);
-    ::DestroyWindow(hWnd);
+    pid_t first = StartFakeFirst(0);
+    ASSERT_NE(WaitForManager(), nullptr);
+    RunWhilePumping(zultest::SpawnChild("terminal", {"x", "y"}));
+    EXPECT_EQ(Received(), "copy 13 ShellCmd:x,y,\n");
+    StopFakeFirst(first);
 }
 
 TEST_F(SecondStartTest, NoArgumentsAskForOneMoreMainWindow)
 {
-    HWND hWnd = StartFakeFirst();
-    pid_t pid = zultest::SpawnChild("terminal");
-    RunWhilePumping(pid);
-    PumpUntilIdle();
-    EXPECT_EQ(g_received.newWindowRequests, 1);
-    EXPECT_TRUE(g_received.copyData.IsEmpty());
-    ::DestroyWindow(hWnd);
+    pid_t first = StartFakeFirst(0);
+    ASSERT_NE(WaitForManager(), nullptr);
+    RunWhilePumping(zultest::SpawnChild("terminal"));
+    EXPECT_EQ(Received(), "new main window\n");
+    StopFakeFirst(first);
+}
+
+// The first instance holds the name well before its manager window shows: a
+// second start in between waits for the window rather than being lost.
+TEST_F(SecondStartTest, ASecondStartWaitsForTheFirstInstancesWindow)
+{
+    pid_t first = StartFakeFirst(1500);
+    RunWhilePumping(zultest::SpawnChild("terminal", {"x", "y"}));
+    EXPECT_EQ(Received(), "copy 13 ShellCmd:x,y,\n");
+    StopFakeFirst(first);
 }
 
 TEST_F(SecondStartTest, TheLaunchTokenNeverReachesTheLog)
 {
-    HWND hWnd = StartFakeFirst();
-    pid_t pid = zultest::SpawnChild("terminal", {"/launchUdra", "Secret-Token-42"});
-    RunWhilePumping(pid);
+    pid_t first = StartFakeFirst(0);
+    ASSERT_NE(WaitForManager(), nullptr);
+    RunWhilePumping(zultest::SpawnChild("terminal", {"/launchUdra", "Secret-Token-42"}));
     std::string logs = ReadLogs();
     EXPECT_NE(logs.find("argv[1] : /launchUdra"), std::string::npos);
     EXPECT_EQ(logs.find("Secret-Token-42"), std::string::npos);
-    ::DestroyWindow(hWnd);
+    StopFakeFirst(first);
+}
+
+// Another program folder is another program with its own instance; a start
+// in the same folder hands over to the instance of that folder.
+TEST_F(SecondStartTest, TwoProgramFoldersRunSideBySideAndTheSameFolderHandsOver)
+{
+    pid_t first = zultest::SpawnChild("terminal");
+    ASSERT_NE(WaitForManager(), nullptr);
+
+    zultest::CTempFolder otherHome;
+    WriteReadableIni(otherHome.Path());
+    setenv("ZUL_HOME", otherHome.Path().c_str(), 1);
+    ZulResetAppPaths();
+    pid_t other = zultest::SpawnChild("terminal");
+    HWND hOther = WaitForManager();
+    setenv("ZUL_HOME", m_home.c_str(), 1);
+    ZulResetAppPaths();
+    EXPECT_NE(hOther, nullptr);
+    EXPECT_TRUE(IsRunning(other));
+
+    EXPECT_EQ(RunWhilePumping(zultest::SpawnChild("terminal", {"x", "quote", "2330"})), 0);
+    EXPECT_TRUE(IsRunning(first));
+    for (pid_t pid : {first, other}) {
+        kill(pid, SIGTERM);
+        EXPECT_EQ(RunWhilePumping(pid), 0);
+    }
+    const std::string kHandedOver = "start-up command quote";
+    EXPECT_NE(ReadLogs().find(kHandedOver), std::string::npos);
+    EXPECT_EQ(ReadLogs(otherHome.Path()).find(kHandedOver), std::string::npos);
+}
+
+// A process of the same user that finds the manager cannot make it read an
+// address of its choosing: the launch message stays within the process.
+TEST_F(SecondStartTest, APeerCannotHandTheManagerAnAddress)
+{
+    pid_t pid = zultest::SpawnChild("terminal");
+    HWND hRemote = WaitForManager();
+    ASSERT_NE(hRemote, nullptr);
+    SetLastError(0);
+    EXPECT_EQ(::SendMessage(hRemote, kLaunch, 0, static_cast<LPARAM>(0x4141414141ll)), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    std::string strText = "ShellCmd:x,quote,2330,";
+    COPYDATASTRUCT cds = {0, static_cast<DWORD>(strText.size()), strText.data()};
+    EXPECT_EQ(::SendMessage(hRemote, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds)), TRUE);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(RunWhilePumping(pid), 0);
+    EXPECT_NE(ReadLogs().find("start-up command quote"), std::string::npos);
 }
 
 // The desktop's log-out ends the program through its close path.
 TEST_F(SecondStartTest, SigtermClosesTheProgramInOrder)
 {
     pid_t pid = zultest::SpawnChild("terminal");
-    HWND hRemote = NULL;
-    for (int i = 0; i < 3000 && hRemote == NULL; ++i) {
-        ::Sleep(10);
-        hRemote = ZulFindRemoteWindow(kManagerClass, NULL);
-    }
-    ASSERT_NE(hRemote, nullptr);
-    std::string socket = std::string(getenv("XDG_RUNTIME_DIR")) + "/zulKOR/" + std::to_string(pid) + ".sock";
+    ASSERT_NE(WaitForManager(), nullptr);
+    std::string socket = CInstanceChannel::SocketPathOf(static_cast<DWORD>(pid));
     struct stat socketInfo = {};
     ASSERT_EQ(stat(socket.c_str(), &socketInfo), 0) << socket;
     EXPECT_EQ(socketInfo.st_mode & 0777, 0600u);
@@ -200,12 +314,7 @@ TEST_F(SecondStartTest, SymbolHistoryIsWrittenAtExit)
         app.WriteProfileString("ZulSymbolEntry", "ZulSymbol #2", "TSMC");
     }
     pid_t pid = zultest::SpawnChild("terminal");
-    HWND hRemote = NULL;
-    for (int i = 0; i < 3000 && hRemote == NULL; ++i) {
-        ::Sleep(10);
-        hRemote = ZulFindRemoteWindow(kManagerClass, NULL);
-    }
-    ASSERT_NE(hRemote, nullptr);
+    ASSERT_NE(WaitForManager(), nullptr);
     ::Sleep(200);
     kill(pid, SIGTERM);
     EXPECT_EQ(RunWhilePumping(pid), 0);

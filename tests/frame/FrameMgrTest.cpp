@@ -1,5 +1,8 @@
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "platform/kernel/Error.h"
 #include "platform/mfc.h"
+#include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "platform/user/WindowSystem.h"
@@ -56,6 +59,39 @@ TEST_F(FrameMgrTest, TrayIconShowsTheProgramIconWithTheTitleUntilTheManagerClose
     PumpUntilIdle();
     EXPECT_FALSE(::IsWindow(m_hWndMgr));
     EXPECT_TRUE(m_backend->TrayIcons().empty());
+}
+
+// Another instance may ask for one more main window, but never hand over a
+// launch text: its lParam is an address, which another process cannot give.
+TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
+{
+    struct Case {
+        const char* name;
+        zultest::CPeerMessage message;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"launch text sent", {false, m_hWndMgr, WM_ZUL_LAUNCHCMD, 0, 0x4141414141ull}, ERROR_ACCESS_DENIED},
+        {"launch text posted", {true, m_hWndMgr, WM_ZUL_LAUNCHCMD, 0, 0x4141414140ull}, ERROR_ACCESS_DENIED},
+        {"window text", {false, m_hWndMgr, WM_SETTEXT, 0, 0x4141414140ull}, ERROR_ACCESS_DENIED},
+        {"one more main window", {true, m_hWndMgr, WM_ZUL_NEWMAINFRAME, 0, 0}, ERROR_SUCCESS},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zultest::SendAsPeer(c.message, nullptr), c.error) << c.name;
+    for (int i = 0; i < 500 && m_pMgr->GetMainFrameCount() == 0; ++i) {
+        ::Sleep(10);
+        PumpUntilIdle();
+    }
+    EXPECT_FALSE(m_pMgr->HasLaunchToken());
+    ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
+
+    // Within the process the text is the sender's own and is taken.
+    CString strToken = "a,b";
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 0, reinterpret_cast<LPARAM>(&strToken)), 1);
+    EXPECT_TRUE(m_pMgr->HasLaunchToken());
+
+    m_pMgr->GetMainFrameAt(0)->DestroyWindow();
+    PumpUntilIdle();
 }
 
 } // namespace

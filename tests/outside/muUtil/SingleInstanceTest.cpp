@@ -1,5 +1,6 @@
 #include "outside/muUtil/SingleInstance.h"
 
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
@@ -15,8 +16,20 @@ protected:
     {
         mkdir(m_folder.File("run").c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", m_folder.File("run").c_str(), 1);
+        UseProgramFolder("home");
     }
-    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+    void TearDown() override
+    {
+        unsetenv("XDG_RUNTIME_DIR");
+        unsetenv("ZUL_HOME");
+        ZulResetAppPaths();
+    }
+
+    void UseProgramFolder(const char* name)
+    {
+        setenv("ZUL_HOME", m_folder.File(name).c_str(), 1);
+        ZulResetAppPaths();
+    }
 
     zultest::CTempFolder m_folder;
 };
@@ -40,6 +53,18 @@ TEST_F(SingleInstanceTest, TheNameLivesWhileAnyHolderDoes)
     first.reset();
     CSingleInstance third("sheet/mode 7");
     EXPECT_TRUE(third.IsAnotherInstanceRunning());
+}
+
+// Another program folder is another program; the same folder is the same one.
+TEST_F(SingleInstanceTest, EachProgramFolderHasItsOwnName)
+{
+    CSingleInstance first("{2F1B}ZULKOR");
+    UseProgramFolder("other");
+    CSingleInstance other("{2F1B}ZULKOR");
+    EXPECT_FALSE(other.IsAnotherInstanceRunning());
+    UseProgramFolder("home");
+    CSingleInstance second("{2F1B}ZULKOR");
+    EXPECT_TRUE(second.IsAnotherInstanceRunning());
 }
 
 TEST_F(SingleInstanceTest, AnotherProcessSeesTheHolder)

@@ -1,6 +1,9 @@
 #include "platform/user/InstanceChannel.h"
 
+#include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/InstanceKey.h"
+#include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/user/Messages.h"
 #include "platform/user/RemoteWindow.h"
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -30,12 +34,14 @@ constexpr UINT kDouble = WM_USER + 5;
 constexpr UINT kTimesTen = WM_USER + 6;
 constexpr ULONG_PTR kCallBack = 99;
 constexpr int kManagerExit = 7;
+constexpr UINT kLaunch = 0x5B6;
 const char kShellText[] = "ShellCmd:open 2330 \xE5\x8F\xB0\xE7\xA9\x8D\xE9\x9B\xBB\0tail";
 constexpr DWORD kShellSize = sizeof kShellText - 1;
 
-// One runtime folder for the whole test program and the instances it starts:
-// the channel's server, once started, stays in the folder it started in.
-// Socket paths are short (sun_path), so it lives under /tmp, not the build tree.
+// One runtime folder and program folder for the whole test program and the
+// instances it starts: the channel's server, once started, stays in the folder
+// and under the key it started with. Socket paths are short (sun_path), so it
+// lives under /tmp, not the build tree.
 class CRuntimeFolder {
 public:
     CRuntimeFolder()
@@ -43,7 +49,11 @@ public:
         char pattern[] = "/tmp/zul-ipc-XXXXXX";
         m_path = mkdtemp(pattern) ? pattern : "";
         setenv("XDG_RUNTIME_DIR", m_path.c_str(), 1);
+        mkdir(Home().c_str(), 0700);
+        setenv("ZUL_HOME", Home().c_str(), 1);
+        ZulResetAppPaths();
     }
+    std::string Home() const { return m_path + "/home"; }
     ~CRuntimeFolder()
     {
         std::error_code ec;
@@ -112,6 +122,8 @@ ZUL_TEST_CHILD(ManagerInstance)
     wc.lpszClassName = kManagerClass;
     if (!RegisterClass(&wc))
         return 2;
+    ZulAllowRemoteMessage(kManagerClass, kDouble);
+    ZulAllowRemoteMessage(kManagerClass, WM_CLOSE);
     HWND hwnd = CreateWindowEx(0, kManagerClass, "zulKOR manager", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
         nullptr, nullptr);
     if (!hwnd)
@@ -139,14 +151,43 @@ LRESULT CALLBACK SenderProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-int BindUnlistened(const std::string& path)
+sockaddr_un AddressOf(const std::string& path)
 {
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    return address;
+}
+
+int BindUnlistened(const std::string& path)
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = AddressOf(path);
     bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     return fd;
+}
+
+int ConnectTo(const std::string& path)
+{
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = AddressOf(path);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the server ends the connection without an answer, well before
+// the bound; a server that keeps silent peers waits out the bound.
+bool ClosedWithoutAnswer(int fd)
+{
+    pollfd entry{fd, POLLIN, 0};
+    if (poll(&entry, 1, 5000) != 1)
+        return false;
+    // Closed with bytes of ours unread, the connection is reset rather than ended.
+    char byte = 0;
+    return recv(fd, &byte, 1, 0) <= 0;
 }
 
 TEST(InstanceChannelTest, SecondProcessReceivesCopyDataRegisteredAndPlainMessages)
@@ -168,6 +209,7 @@ TEST(InstanceChannelTest, SecondProcessReceivesCopyDataRegisteredAndPlainMessage
     wc.lpfnWndProc = SenderProc;
     wc.lpszClassName = "ZulTestSender";
     RegisterClass(&wc);
+    ZulAllowRemoteMessage(wc.lpszClassName, kTimesTen);
     HWND sender = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
         nullptr);
     ASSERT_NE(sender, nullptr);
@@ -185,6 +227,16 @@ TEST(InstanceChannelTest, SecondProcessReceivesCopyDataRegisteredAndPlainMessage
     DWORD_PTR result = 0;
     EXPECT_NE(SendMessageTimeout(manager, kDouble, 4, 0, SMTO_NORMAL, 5000, &result), 0);
     EXPECT_EQ(result, 8u);
+
+    // A plain message the manager's class did not allow is refused there,
+    // whatever it carries: its number here could be read as an address.
+    for (UINT refused : {kTimesTen, kLaunch}) {
+        SetLastError(0);
+        EXPECT_EQ(SendMessage(manager, refused, 3, static_cast<LPARAM>(0x4141414141ll)), 0) << refused;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED)) << refused;
+    }
+    EXPECT_FALSE(PostMessage(manager, kLaunch, 0, static_cast<LPARAM>(0x4141414141ll)));
+    EXPECT_EQ(SendMessage(manager, kDouble, 5, 0), 10);
 
     // Pointers into this process mean nothing there.
     SetLastError(0);
@@ -344,6 +396,23 @@ TEST(InstanceChannelTest, ServerSurvivesMalformedRequests)
         CChannelFrame reply;
         EXPECT_EQ(CInstanceChannel::Exchange(path, *bad, &reply, 5000), static_cast<DWORD>(ERROR_BROKEN_PIPE));
     }
+    // Bytes that are no frame at all.
+    struct Garbage {
+        const char* name;
+        std::vector<BYTE> bytes;
+    };
+    const Garbage garbage[] = {
+        {"a length past the bound", {0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41}},
+        {"an empty frame", {0, 0, 0, 0}},
+        {"a send cut short", {9, 0, 0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Garbage& g : garbage) {
+        int fd = ConnectTo(path);
+        ASSERT_GE(fd, 0) << g.name;
+        EXPECT_EQ(write(fd, g.bytes.data(), g.bytes.size()), static_cast<ssize_t>(g.bytes.size())) << g.name;
+        EXPECT_TRUE(ClosedWithoutAnswer(fd)) << g.name;
+        close(fd);
+    }
 
     // A well-formed find for a class nobody has still gets its answer.
     CChannelFrame find;
@@ -363,63 +432,107 @@ TEST(InstanceChannelTest, ServerSurvivesMalformedRequests)
 }
 
 // A window handle is only good for the run of the process it came from: a
-// later process with the same pid refuses it.
-TEST(InstanceChannelTest, SendsToAnEarlierRunWithTheSamePidAreRefused)
+// later process with the same pid refuses it. A plain message reaches a window
+// only when its class allows it.
+TEST(InstanceChannelTest, SendsToAnEarlierRunOrOfAMessageNotAllowedAreRefused)
 {
     RuntimePath();
     WNDCLASS wc = {};
     wc.lpfnWndProc = SenderProc;
     wc.lpszClassName = "ZulTestTarget";
     RegisterClass(&wc);
+    ZulAllowRemoteMessage("zultesttarget", kTimesTen);
     HWND target = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
         nullptr);
     ASSERT_NE(target, nullptr);
-    std::string path = CInstanceChannel::SocketPath();
-    ASSERT_FALSE(path.empty());
+    ASSERT_FALSE(CInstanceChannel::SocketPath().empty());
 
     struct Case {
+        const char* name;
         ULONGLONG instance;
+        UINT message;
         DWORD error;
         ULONGLONG result;
     };
     ULONGLONG current = CInstanceChannel::InstanceId();
-    for (Case c : {Case{current, ERROR_SUCCESS, 30}, Case{current + 1, ERROR_INVALID_WINDOW_HANDLE, 0}}) {
-        CChannelFrame send;
-        send.PutU8(2);
-        send.PutU64(reinterpret_cast<UINT_PTR>(target));
-        send.PutU64(c.instance);
-        send.PutU64(0);
-        send.PutU32(kTimesTen);
-        send.PutString("");
-        send.PutU64(3);
-        send.PutU64(0);
-        send.PutU32(5000);
-        send.PutU8(0);
-        send.PutU64(0);
-        send.PutString("");
-        // The window's thread answers while this one waits in the exchange.
-        CChannelFrame reply;
-        DWORD exchanged = ERROR_GEN_FAILURE;
-        std::atomic<bool> done{false};
-        std::thread asker([&] {
-            exchanged = CInstanceChannel::Exchange(path, send, &reply, 10000);
-            done = true;
-        });
-        while (!done) {
-            MSG msg;
-            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessage(&msg);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        asker.join();
-        ASSERT_EQ(exchanged, static_cast<DWORD>(ERROR_SUCCESS));
-        DWORD error = 0;
+    const Case cases[] = {
+        {"allowed", current, kTimesTen, ERROR_SUCCESS, 30},
+        {"earlier run", current + 1, kTimesTen, ERROR_INVALID_WINDOW_HANDLE, 0},
+        {"not allowed", current, kDouble, ERROR_ACCESS_DENIED, 0},
+        {"system message with an address", current, WM_SETTEXT, ERROR_ACCESS_DENIED, 0},
+        {"beyond the message range", current, 0x10000 | kTimesTen, ERROR_ACCESS_DENIED, 0},
+    };
+    for (const Case& c : cases) {
         ULONGLONG result = 0;
-        EXPECT_TRUE(reply.GetU32(&error) && reply.GetU64(&result) && reply.AtEnd());
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(zultest::SendAsPeerTo(c.instance, {false, target, c.message, 3, 0x4141414141ull}, &result), c.error)
+            << c.name;
+        EXPECT_EQ(result, c.result) << c.name;
     }
     DestroyWindow(target);
+}
+
+// Another program folder is another program: its instances are not found,
+// unless the folder is reached again, by whatever path.
+TEST(InstanceChannelTest, InstancesOfAnotherProgramFolderAreNotSeen)
+{
+    std::string home = RuntimePath() + "/home";
+    std::string other = RuntimePath() + "/other";
+    std::string link = RuntimePath() + "/other-link";
+    mkdir(other.c_str(), 0700);
+    symlink(other.c_str(), link.c_str());
+    setenv("ZUL_HOME", other.c_str(), 1);
+    ZulResetAppPaths();
+    std::string otherKey = ZulInstanceKey();
+    pid_t child = zultest::SpawnChild("ManagerInstance", {RuntimePath() + "/other.txt"});
+    std::string otherSocket = CInstanceChannel::SocketPathOf(static_cast<DWORD>(child));
+    HWND there = WaitForRemote(kManagerClass, nullptr);
+    setenv("ZUL_HOME", link.c_str(), 1);
+    ZulResetAppPaths();
+    EXPECT_EQ(ZulInstanceKey(), otherKey);
+    EXPECT_EQ(FindWindow(kManagerClass, nullptr), there);
+    setenv("ZUL_HOME", home.c_str(), 1);
+    ZulResetAppPaths();
+    ASSERT_NE(there, nullptr);
+    EXPECT_NE(ZulInstanceKey(), otherKey);
+    EXPECT_EQ(FindWindow(kManagerClass, nullptr), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(otherSocket));
+    EXPECT_NE(otherSocket, CInstanceChannel::SocketPathOf(static_cast<DWORD>(child)));
+
+    EXPECT_TRUE(PostMessage(there, WM_CLOSE, 0, 0));
+    EXPECT_EQ(zultest::WaitChild(child), kManagerExit);
+}
+
+// Peers that connect and say nothing, or say too little, are sent away within
+// a second and never keep a second start from finding the instance.
+TEST(InstanceChannelTest, SilentPeersNeverLockTheChannel)
+{
+    std::string record = RuntimePath() + "/silent.txt";
+    pid_t child = zultest::SpawnChild("ManagerInstance", {record});
+    HWND manager = WaitForRemote(kManagerClass, nullptr);
+    ASSERT_NE(manager, nullptr);
+    std::string path = CInstanceChannel::SocketPathOf(static_cast<DWORD>(child));
+
+    // More than the server gathers at once, so the oldest make room.
+    std::vector<int> silent;
+    for (int i = 0; i < 80; ++i)
+        silent.push_back(ConnectTo(path));
+    // Half a length, and a length with half its body.
+    const BYTE halfHeader[] = {12, 0};
+    const BYTE halfBody[] = {12, 0, 0, 0, 1, 2, 3};
+    for (const auto& bytes : {std::vector<BYTE>(halfHeader, halfHeader + 2), std::vector<BYTE>(halfBody, halfBody + 7)}) {
+        silent.push_back(ConnectTo(path));
+        EXPECT_EQ(write(silent.back(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    EXPECT_EQ(ZulFindRemoteWindow(kManagerClass, nullptr), manager);
+    EXPECT_EQ(SendMessage(manager, kDouble, 21, 0), 42);
+
+    for (int fd : silent) {
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(ClosedWithoutAnswer(fd));
+        close(fd);
+    }
+    EXPECT_TRUE(PostMessage(manager, WM_CLOSE, 0, 0));
+    EXPECT_EQ(zultest::WaitChild(child), kManagerExit);
 }
 
 TEST(ChannelFrameTest, LengthsFromThePeerAreBounded)
