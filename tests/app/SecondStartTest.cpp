@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -134,8 +135,19 @@ protected:
         EXPECT_EQ(zultest::WaitChild(pid), 0);
     }
 
-    // What the fake first instance was sent, without its own "held".
-    std::string Received() const { return ReadFile(m_record).substr(std::string("held\n").size()); }
+    // What the fake first instance was sent, without its own "held". The
+    // second start may end before the first has handled what it posted, so
+    // this waits for a whole line to be written.
+    std::string Received() const
+    {
+        const size_t held = std::string("held\n").size();
+        std::string text = ReadFile(m_record);
+        for (int i = 0; i < 500 && (text.size() <= held || text.back() != '\n'); ++i) {
+            ::Sleep(10);
+            text = ReadFile(m_record);
+        }
+        return text.substr(std::min(held, text.size()));
+    }
 
     static HWND WaitForManager()
     {
