@@ -283,10 +283,10 @@ void CCaptionButtons::Track(HWND hwnd, int hit, POINT screen)
 
 void CCaptionButtons::ShowSystemMenu(HWND hwnd)
 {
-    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
+    HMENU menu = (style & WS_SYSMENU) != 0 ? GetSystemMenu(hwnd, FALSE) : nullptr;
     if (menu == nullptr)
         return;
-    DWORD style = static_cast<DWORD>(GetWindowLongPtr(hwnd, GWL_STYLE));
     bool iconic = (style & WS_MINIMIZE) != 0;
     bool zoomed = (style & WS_MAXIMIZE) != 0;
     auto enable = [menu](UINT command, bool on) {

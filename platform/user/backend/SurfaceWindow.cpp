@@ -187,7 +187,8 @@ void CSurfaceWindow::ApplyVisibility()
         raise();
     } else if (m_minimized && type() != Qt::ToolTip) {
         // A minimized window stays on the task bar, where the user restores it.
-        if (!(windowState() & Qt::WindowMinimized))
+        // The platform may have restored it already, the window system not yet.
+        if (!(windowState() & Qt::WindowMinimized) && StateOf(m_hwnd).minimized)
             showMinimized();
     } else if (isVisible()) {
         hide();
@@ -268,8 +269,10 @@ void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
     WPARAM command = 0;
     if ((now & Qt::WindowMinimized) && !record.minimized)
         command = SC_MINIMIZE;
-    else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized) && record.minimized)
+    else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized) && record.minimized) {
         command = SC_RESTORE;
+        m_iconified = false;
+    }
     else if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized) && !record.maximized)
         command = SC_MAXIMIZE;
     else if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && record.maximized)

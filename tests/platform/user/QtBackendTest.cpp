@@ -73,8 +73,15 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// The widest a solid window lets itself be made; 0 for no limit.
+int g_widest = 0;
+
 LRESULT CALLBACK SolidProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_WINDOWPOSCHANGING && g_widest > 0) {
+        auto pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        pos->cx = std::min(pos->cx, g_widest);
+    }
     if (msg != WM_PAINT)
         return DefWindowProc(hwnd, msg, wParam, lParam);
     PAINTSTRUCT ps;
@@ -820,7 +827,8 @@ TEST_F(QtUnderWindowManager, MinimizedByTheWindowManagerAndRestoredByShowWindow)
 TEST_F(QtUnderWindowManager, MinimizedByShowWindowAndRestoredByTheWindowManager)
 {
     ShowWindow(m_hwnd, SW_MINIMIZE);
-    EXPECT_TRUE(PumpUntil([&] { return (Surface()->windowStates() & Qt::WindowMinimized) && !Showing(); }));
+    // Hidden by the window manager, not only asked to be.
+    EXPECT_TRUE(PumpUntil([&] { return !Surface()->isExposed() && !Showing(); }));
     ASSERT_TRUE(Tool("xdotool windowactivate " + Id()));
     EXPECT_TRUE(PumpUntil([&] { return !IsIconic(m_hwnd) && Settled() && Showing(); }));
     EXPECT_TRUE(Sized(SIZE_RESTORED, 400 - 16, 300 - 16 - 23));
@@ -858,6 +866,18 @@ TEST_F(QtUnderWindowManager, ResizedByTheWindowManager)
     std::vector<UINT> order = m_spy->Only({WM_SIZE, WM_PAINT});
     auto size = std::find(order.begin(), order.end(), WM_SIZE);
     EXPECT_NE(std::find(size, order.end(), WM_PAINT), order.end()) << "repainted after the new size";
+}
+
+TEST_F(QtUnderWindowManager, AWindowThatRefusesASizeKeepsItsOwn)
+{
+    g_widest = 450;
+    ASSERT_TRUE(Tool("xdotool windowsize " + Id() + " 600 360"));
+    EXPECT_TRUE(PumpUntil([&] { return Sized(SIZE_RESTORED, 450 - 16, 360 - 16 - 23) && Settled(); }));
+    g_widest = 0;
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 450);
+    EXPECT_EQ(Surface()->geometry().width(), 450) << "the platform follows the window";
 }
 
 TEST_F(QtUnderWindowManager, AClickOnTheCloseButtonClosesInOrder)
