@@ -269,19 +269,21 @@ void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
     WPARAM command = 0;
     if ((now & Qt::WindowMinimized) && !record.minimized)
         command = SC_MINIMIZE;
-    else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized) && record.minimized) {
+    else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized) && record.minimized)
         command = SC_RESTORE;
-        m_iconified = false;
-    }
     else if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized) && !record.maximized)
         command = SC_MAXIMIZE;
     else if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && record.maximized)
         command = SC_RESTORE;
-    if (command != 0)
+    if (command != 0) {
+        // The showing that follows is this restore's, not another one.
+        m_iconified = false;
         PostMessage(m_hwnd, WM_SYSCOMMAND, command, 0);
+        return;
+    }
     // The platform places a window it maximized as it sees fit: that
     // geometry is its own, not an answer to one we asked for.
-    else if ((now & Qt::WindowMaximized) && record.maximized && !(now & Qt::WindowMinimized)) {
+    if ((now & Qt::WindowMaximized) && record.maximized && !(now & Qt::WindowMinimized)) {
         m_requests.clear();
         GeometryChanged();
     }

@@ -189,7 +189,9 @@ std::string Self()
 // variables EXTRA beside ours; its status.
 int RunOnXvfb(std::vector<std::string> words, std::vector<std::string> extra)
 {
-    words.insert(words.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp"});
+    // Programs started together look for a free display from different numbers.
+    std::string first = std::to_string(100 + getpid() % 800);
+    words.insert(words.begin(), {"xvfb-run", "-a", "-n", first, "-s", "-screen 0 1280x1024x24 -nolisten tcp"});
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
