@@ -7,6 +7,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/Backend.h"
+#include "platform/user/CaptionButtons.h"
 #include "platform/user/Input.h"
 #include "platform/user/MenuBar.h"
 #include "platform/user/Messages.h"
@@ -102,6 +103,11 @@ LRESULT HitTest(const std::shared_ptr<CWindowRecord>& record, POINT pt)
         return (style & WS_THICKFRAME) != 0 && !record->m_maximized ? HTBOTTOMRIGHT : HTBORDER;
     if (ZulHasMenuBar(record.get()) && pt.y < client.top && pt.y >= client.top - 20)
         return HTMENU;
+    RECT local = {0, 0, window.right - window.left, window.bottom - window.top};
+    RECT caption;
+    POINT inWindow = {pt.x - window.left, pt.y - window.top};
+    if (CCaptionButtons::CaptionRect(style, record->m_exStyle, local, &caption) && PtInRect(&caption, inWindow))
+        return CCaptionButtons::HitTest(style, record->m_exStyle, caption, inWindow);
     if ((style & WS_CAPTION) == WS_CAPTION && pt.y < client.top)
         return HTCAPTION;
     return HTBORDER;
@@ -148,16 +154,17 @@ void PaintFrame(const std::shared_ptr<CWindowRecord>& record)
         FrameRect(hdc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&rc, -1, -1);
     }
-    if ((style & WS_CAPTION) == WS_CAPTION) {
-        RECT caption = {rc.left, rc.top, rc.right, std::min<LONG>(rc.top + 23, client.top)};
+    RECT caption;
+    if (CCaptionButtons::CaptionRect(style, exStyle, window, &caption)) {
+        caption.bottom = std::min(caption.bottom, client.top);
         FillRect(hdc, &caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        RECT label = caption;
-        label.left += 6;
+        RECT label = CCaptionButtons::TitleRect(style, exStyle, caption);
         DrawText(hdc, text, -1, &label, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
         SelectObject(hdc, oldFont);
+        CCaptionButtons::Paint(record->m_hwnd, hdc, caption, active);
     }
     if ((exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0) {
         RECT edge = client;
@@ -182,6 +189,8 @@ WPARAM SystemCommandOfPress(WPARAM hit)
     switch (hit) {
     case HTCAPTION:
         return SC_MOVE | HTCAPTION;
+    case HTSYSMENU:
+        return SC_MOUSEMENU | HTSYSMENU;
     case HTVSCROLL:
         return SC_VSCROLL | HTVSCROLL;
     case HTHSCROLL:
@@ -326,6 +335,8 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN:
         if (wParam == HTMENU)
             ZulTrackMenuBar(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        else if (wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON)
+            CCaptionButtons::Track(hWnd, static_cast<int>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         else if (WPARAM command = SystemCommandOfPress(wParam))
             SendMessage(hWnd, WM_SYSCOMMAND, command, lParam);
         return 0;
@@ -334,6 +345,8 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
             DWORD style = static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
             if ((style & WS_MAXIMIZEBOX) != 0)
                 SendMessage(hWnd, WM_SYSCOMMAND, IsZoomed(hWnd) || IsIconic(hWnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        } else if (wParam == HTSYSMENU) {
+            SendMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
         } else if (wParam == HTVSCROLL || wParam == HTHSCROLL) {
             // A quick second press on a bar repeats its first.
             SendMessage(hWnd, WM_SYSCOMMAND, SystemCommandOfPress(wParam), lParam);
@@ -446,13 +459,33 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         case SC_SIZE:
             CMoveSizeLoop(hWnd, wParam).Run(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             break;
+        case SC_MOUSEMENU:
+            CCaptionButtons::ShowSystemMenu(hWnd);
+            break;
+        case SC_KEYMENU:
+            if (lParam == ' ')
+                CCaptionButtons::ShowSystemMenu(hWnd);
+            break;
         default:
             break;
         }
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN) != 0 && !record->IsChildStyle())
-            PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        // Whichever child has the focus, Alt+F4 closes its top-level window.
+        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN) != 0) {
+            HWND top = GetAncestor(hWnd, GA_ROOT);
+            if (top != nullptr && (GetClassLongPtr(top, GCL_STYLE) & CS_NOCLOSE) == 0)
+                PostMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        return 0;
+    case WM_SYSCHAR:
+        // Alt+Space opens the system menu of the window that has one.
+        if (wParam == ' ' && (HIWORD(lParam) & KF_ALTDOWN) != 0) {
+            if (HWND parent = ParentOf(record))
+                SendMessage(parent, WM_SYSCHAR, wParam, lParam);
+            else
+                SendMessage(hWnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        }
         return 0;
     case WM_SHOWWINDOW:
         // The owner is being shown or hidden: its popups follow.

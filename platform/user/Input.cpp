@@ -323,6 +323,13 @@ void CInputRouter::Activate(HWND topLevel)
     DeliverTo(topLevel, CInputEvent{WM_ACTIVATE, topLevel, CursorPos(), 0, 0, GetTickCount(), 0, 0, false, MSG{}});
 }
 
+void CInputRouter::Place(HWND topLevel, const RECT& screen)
+{
+    DeliverTo(topLevel, CInputEvent{WM_WINDOWPOSCHANGING, topLevel, POINT{screen.left, screen.top},
+                            static_cast<WPARAM>(screen.right - screen.left), screen.bottom - screen.top, GetTickCount(),
+                            0, 0, false, MSG{}});
+}
+
 POINT CInputRouter::CursorPos()
 {
     CAsyncState& state = Async();

@@ -30,6 +30,10 @@ public:
     // The platform made TOPLEVEL its active window (a click, a task switcher):
     // its thread activates it as SetActiveWindow does when it reads this.
     static void Activate(HWND topLevel);
+    // The platform moved or sized TOPLEVEL (the window manager did): its
+    // thread places it there with SetWindowPos when it reads this, so the
+    // window may still refuse or adjust the rectangle.
+    static void Place(HWND topLevel, const RECT& screen);
 
     // The pointer's last screen position.
     static POINT CursorPos();

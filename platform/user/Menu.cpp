@@ -3,6 +3,7 @@
 #include "platform/kernel/Error.h"
 #include "platform/user/MenuRecord.h"
 #include "platform/user/Paint.h"
+#include "platform/user/StandardLabels.h"
 #include "platform/user/Window.h"
 
 #include <algorithm>
@@ -740,13 +741,10 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert)
     if (it != copies.end())
         return it->second;
     HMENU menu = CreatePopupMenu();
-    AppendMenu(menu, MF_STRING, SC_RESTORE, "&Restore");
-    AppendMenu(menu, MF_STRING, SC_MOVE, "&Move");
-    AppendMenu(menu, MF_STRING, SC_SIZE, "&Size");
-    AppendMenu(menu, MF_STRING, SC_MINIMIZE, "Mi&nimize");
-    AppendMenu(menu, MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+    for (UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+        AppendMenu(menu, MF_STRING, command, ZulStandardLabel(static_cast<int>(command)));
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(menu, MF_STRING | MF_DEFAULT, SC_CLOSE, "&Close\tAlt+F4");
+    AppendMenu(menu, MF_STRING | MF_DEFAULT, SC_CLOSE, ZulStandardLabel(SC_CLOSE));
     copies[hWnd] = menu;
     return menu;
 }

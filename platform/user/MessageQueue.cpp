@@ -542,6 +542,11 @@ bool CThreadQueue::Cook(const CInputEvent& event, LPMSG msg)
             && (GetWindowLong(event.hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
             SetActiveWindow(event.hwnd);
         return false;
+    case WM_WINDOWPOSCHANGING:
+        if (IsWindow(event.hwnd) && !IsIconic(event.hwnd))
+            SetWindowPos(event.hwnd, nullptr, event.pt.x, event.pt.y, static_cast<int>(event.wParam),
+                static_cast<int>(event.lParam), SWP_NOZORDER | SWP_NOACTIVATE);
+        return false;
     default:
         return CookMouse(event, msg);
     }

@@ -23,7 +23,8 @@ struct CWindowFilter;
 struct CInputEvent {
     UINT message;    // WM_MOUSEMOVE, WM_xBUTTONDOWN/UP, WM_MOUSEWHEEL, WM_MOUSEHWHEEL, WM_KEYDOWN/UP, WM_CHAR,
                      // WM_MOUSELEAVE (the pointer left every surface), WM_ACTIVATE (the platform
-                     // activated the top-level HWND)
+                     // activated the top-level HWND), WM_WINDOWPOSCHANGING (the platform placed it
+                     // at pt, wParam wide and lParam high)
     HWND hwnd;       // the window under the pointer or the capture; for keys the top-level window
     POINT pt;        // screen coordinates
     WPARAM wParam;   // keys: the virtual key; wheel: the delta; characters: the code point

@@ -1,6 +1,7 @@
 #include "platform/user/StandardLabels.h"
 
 #include "platform/user/MessageBox.h"
+#include "platform/user/Window.h"
 
 #include <cstdlib>
 #include <string>
@@ -50,6 +51,18 @@ const char* ZulStandardLabel(int id)
         return traditional || simplified ? "完成" : "Finish";
     case IDCONTINUE:
         return traditional ? "繼續(&C)" : simplified ? "继续(&C)" : "&Continue";
+    case SC_RESTORE:
+        return traditional ? "還原(&R)" : simplified ? "还原(&R)" : "&Restore";
+    case SC_MOVE:
+        return traditional ? "移動(&M)" : simplified ? "移动(&M)" : "&Move";
+    case SC_SIZE:
+        return traditional || simplified ? "大小(&S)" : "&Size";
+    case SC_MINIMIZE:
+        return traditional || simplified ? "最小化(&N)" : "Mi&nimize";
+    case SC_MAXIMIZE:
+        return traditional || simplified ? "最大化(&X)" : "Ma&ximize";
+    case SC_CLOSE:
+        return traditional ? "關閉(&C)\tAlt+F4" : simplified ? "关闭(&C)\tAlt+F4" : "&Close\tAlt+F4";
     default:
         return "";
     }

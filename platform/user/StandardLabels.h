@@ -1,6 +1,7 @@
 // The labels of the standard buttons in the desktop's language, as Windows
 // shows them: the message box answers (IDOK ... IDCONTINUE), IDHELP and the
-// property sheet's Apply, Back, Next and Finish. Empty for other ids.
+// property sheet's Apply, Back, Next and Finish, the system menu's commands
+// (SC_RESTORE ... SC_CLOSE). Empty for other ids.
 #pragma once
 
 const char* ZulStandardLabel(int id);

@@ -324,6 +324,11 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
             if (!redrawAll)
                 exposed -= QRegion(0, 0, oldCx, oldCy);
             ZulInvalidateArea(record.get(), exposed, true, true);
+            // The frame is drawn for a width and height: a new size draws it again.
+            if (!EqualRect(&newClient, &newWindow)) {
+                RECT none = {0, 0, 0, 0};
+                RedrawWindow(hWnd, &none, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+            }
         }
     }
     if ((pos.flags & SWP_HIDEWINDOW) != 0) {

@@ -71,6 +71,7 @@ struct CSurfaceKind {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
     HWND owner = nullptr;
     bool minimized = false;
+    bool maximized = false;
 };
 
 CSurfaceKind KindOf(HWND hwnd)
@@ -84,6 +85,7 @@ CSurfaceKind KindOf(HWND hwnd)
     DWORD exStyle = record->m_exStyle;
     kind.owner = record->m_owner;
     kind.minimized = record->m_minimized;
+    kind.maximized = record->m_maximized;
     bool caption = (style & WS_CAPTION) == WS_CAPTION;
     Qt::WindowFlags type = Qt::Window;
     // Menus, tool tips and drop-down lists: the window manager must neither
@@ -269,11 +271,12 @@ void CQtBackend::MoveSurface(HWND hwnd, const RECT& screenRect)
 {
     // A minimized window is parked far off screen, as Win32 parks it: the
     // platform keeps it where it was, minimized.
-    if (KindOf(hwnd).minimized)
+    CSurfaceKind kind = KindOf(hwnd);
+    if (kind.minimized)
         return;
-    Run([this, hwnd, screenRect] {
+    Run([this, hwnd, screenRect, maximized = kind.maximized] {
         if (CSurfaceWindow* window = Find(hwnd))
-            window->Place(screenRect);
+            window->Place(screenRect, maximized);
     });
 }
 

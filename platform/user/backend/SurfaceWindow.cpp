@@ -26,6 +26,12 @@ namespace {
 constexpr quint32 kControlR = 0xffe4;
 constexpr quint32 kAltR = 0xffea;
 
+// A window manager's moves and sizes come in bursts: they are told once quiet.
+constexpr int kSettleMilliseconds = 30;
+// How long a geometry asked of the platform may go unanswered before the
+// platform's own is taken as its refusal.
+constexpr int kAnswerMilliseconds = 500;
+
 QRect ToQRect(const RECT& rc)
 {
     return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
@@ -73,9 +79,11 @@ CSurfaceWindow::CSurfaceWindow(HWND hwnd, const RECT& screenRect)
     QRect area = ToQRect(screenRect);
     if (!area.isEmpty())
         setGeometry(area);
+    m_settle.setSingleShot(true);
+    QObject::connect(&m_settle, &QTimer::timeout, this, [this] { ReportGeometry(); });
 }
 
-void CSurfaceWindow::Place(const RECT& screenRect)
+void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
 {
     QRect area = ToQRect(screenRect);
     bool resized = area.size() != ToQRect(m_rect).size();
@@ -89,9 +97,50 @@ void CSurfaceWindow::Place(const RECT& screenRect)
         painter.end();
         m_pixels = pixels;
     }
-    if (!area.isEmpty() && area != geometry())
+    bool platformMaximized = (windowState() & Qt::WindowMaximized) != 0;
+    if (maximized && platformMaximized) {
+        if (area != geometry())
+            GeometryChanged();
+    } else if (!area.isEmpty() && area != geometry()) {
+        m_requests.push_back(area);
+        m_lastRequest.start();
         setGeometry(area);
+    }
+    // Without a window manager the state is only a hint; the geometry above does it.
+    if (maximized != platformMaximized && isVisible() && !(windowState() & Qt::WindowMinimized))
+        setWindowStates(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
     ApplyVisibility();
+}
+
+void CSurfaceWindow::GeometryChanged()
+{
+    m_settle.start(kSettleMilliseconds);
+}
+
+void CSurfaceWindow::ReportGeometry()
+{
+    QRect now = geometry();
+    CRecordState record = StateOf(m_hwnd);
+    if (!record.known || record.minimized || (windowState() & Qt::WindowMinimized) || now.isEmpty())
+        return;
+    // A maximize or restore on its way places the window itself.
+    if (record.maximized != ((windowState() & Qt::WindowMaximized) != 0))
+        return;
+    if (now == ToQRect(m_rect)) {
+        m_requests.clear();
+        return;
+    }
+    auto answered = std::find(m_requests.begin(), m_requests.end(), now);
+    if (answered != m_requests.end()) {
+        m_requests.erase(m_requests.begin(), answered + 1);
+        return;
+    }
+    if (!m_requests.empty() && m_lastRequest.elapsed() < kAnswerMilliseconds) {
+        m_settle.start(static_cast<int>(kAnswerMilliseconds - m_lastRequest.elapsed()));
+        return;
+    }
+    m_requests.clear();
+    CInputRouter::Place(m_hwnd, RECT{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()});
 }
 
 void CSurfaceWindow::Blit(QPoint at, const QImage& pixels)
@@ -138,7 +187,8 @@ void CSurfaceWindow::ApplyVisibility()
         raise();
     } else if (m_minimized && type() != Qt::ToolTip) {
         // A minimized window stays on the task bar, where the user restores it.
-        if (!(windowState() & Qt::WindowMinimized))
+        // The platform may have restored it already, the window system not yet.
+        if (!(windowState() & Qt::WindowMinimized) && StateOf(m_hwnd).minimized)
             showMinimized();
     } else if (isVisible()) {
         hide();
@@ -190,6 +240,15 @@ bool CSurfaceWindow::event(QEvent* event)
         input->accept();
         return true;
     }
+    case QEvent::Move:
+    case QEvent::Resize:
+        GeometryChanged();
+        return QRasterWindow::event(event);
+    case QEvent::Expose: {
+        bool handled = QRasterWindow::event(event);
+        ExposureChanged();
+        return handled;
+    }
     case QEvent::WindowStateChange: {
         bool handled = QRasterWindow::event(event);
         StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState(), windowState());
@@ -216,8 +275,34 @@ void CSurfaceWindow::StateChanged(Qt::WindowStates before, Qt::WindowStates now)
         command = SC_MAXIMIZE;
     else if ((before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && record.maximized)
         command = SC_RESTORE;
-    if (command != 0)
+    if (command != 0) {
+        // The showing that follows is this restore's, not another one.
+        m_iconified = false;
         PostMessage(m_hwnd, WM_SYSCOMMAND, command, 0);
+        return;
+    }
+    // The platform places a window it maximized as it sees fit: that
+    // geometry is its own, not an answer to one we asked for.
+    if ((now & Qt::WindowMaximized) && record.maximized && !(now & Qt::WindowMinimized)) {
+        m_requests.clear();
+        GeometryChanged();
+    }
+}
+
+// A window minimized at our request comes back from the platform (its task
+// bar, a switcher) shown again, while Qt may still hold it minimized.
+void CSurfaceWindow::ExposureChanged()
+{
+    if (!isExposed()) {
+        if (windowState() & Qt::WindowMinimized)
+            m_iconified = true;
+        return;
+    }
+    if (!m_iconified)
+        return;
+    m_iconified = false;
+    if (StateOf(m_hwnd).minimized)
+        PostMessage(m_hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
 void CSurfaceWindow::paintEvent(QPaintEvent* event)

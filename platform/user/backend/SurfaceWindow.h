@@ -5,8 +5,12 @@
 
 #include "platform/core/Types.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRasterWindow>
+#include <QTimer>
+
+#include <vector>
 
 class CSurfaceWindow : public QRasterWindow {
 public:
@@ -15,8 +19,10 @@ public:
     HWND Handle() const { return m_hwnd; }
     const QImage& Pixels() const { return m_pixels; }
 
-    // The HWND's screen rectangle; a new size keeps the pixels that still fit.
-    void Place(const RECT& screenRect);
+    // The HWND's screen rectangle and whether it is maximized; a new size
+    // keeps the pixels that still fit. A window the platform maximized keeps
+    // the platform's rectangle, which the window system is told of.
+    void Place(const RECT& screenRect, bool maximized);
     void Blit(QPoint at, const QImage& pixels);
     // Shown only while the window system wants it and it has an area, as a
     // zero-sized Win32 window is shown but covers nothing.
@@ -41,10 +47,21 @@ private:
     void Key(QKeyEvent* event, bool down);
     void StateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void ApplyVisibility();
+    void ExposureChanged();
+    // The platform's geometry changes reach the window system once they
+    // settle, except the answers to our own requests.
+    void GeometryChanged();
+    void ReportGeometry();
 
     const HWND m_hwnd;
     RECT m_rect;
     QImage m_pixels;
     bool m_wanted = false;
     bool m_minimized = false;
+    // Hidden by the platform while minimized.
+    bool m_iconified = false;
+    // Geometries asked of the platform and not yet seen, oldest first.
+    std::vector<QRect> m_requests;
+    QElapsedTimer m_lastRequest;
+    QTimer m_settle;
 };

@@ -1,6 +1,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
 #include "platform/kernel/Sync.h"
 #include "platform/kernel/Thread.h"
@@ -27,11 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -70,8 +73,15 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// The widest a solid window lets itself be made; 0 for no limit.
+int g_widest = 0;
+
 LRESULT CALLBACK SolidProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_WINDOWPOSCHANGING && g_widest > 0) {
+        auto pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        pos->cx = std::min(pos->cx, g_widest);
+    }
     if (msg != WM_PAINT)
         return DefWindowProc(hwnd, msg, wParam, lParam);
     PAINTSTRUCT ps;
@@ -85,8 +95,8 @@ LRESULT CALLBACK SolidProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-// A frameless window filled with COLOR, shown and active.
-HWND CreateSolid(const RECT& place, COLORREF color)
+// A window filled with COLOR, frameless unless STYLE says otherwise, shown and active.
+HWND CreateSolid(const RECT& place, COLORREF color, DWORD style = WS_POPUP)
 {
     static const bool registered = [] {
         WNDCLASS wc = {};
@@ -95,7 +105,7 @@ HWND CreateSolid(const RECT& place, COLORREF color)
         return RegisterClass(&wc) != 0;
     }();
     EXPECT_TRUE(registered);
-    HWND hwnd = CreateWindowEx(0, "ZulQtSolid", "Solid", WS_POPUP, place.left, place.top, place.right - place.left,
+    HWND hwnd = CreateWindowEx(0, "ZulQtSolid", "Solid", style, place.left, place.top, place.right - place.left,
         place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
     SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(color));
     ShowWindow(hwnd, SW_SHOW);
@@ -170,22 +180,28 @@ bool OnPath(const char* program)
     return false;
 }
 
-// This test program again, on a display of its own, running FILTER.
-int RunUnderXvfb(const std::string& filter, const std::string& expected)
+std::string Self()
 {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp", self,
-        "--gtest_filter=" + filter};
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+// xvfb-run with WORDS after its own, on a display of its own, with the
+// variables EXTRA beside ours; its status.
+int RunOnXvfb(std::vector<std::string> words, std::vector<std::string> extra)
+{
+    // Programs started together look for a free display from different numbers.
+    std::string first = std::to_string(100 + getpid() % 800);
+    words.insert(words.begin(), {"xvfb-run", "-a", "-n", first, "-s", "-screen 0 1280x1024x24 -nolisten tcp"});
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::string marker = "ZUL_XVFB_EXPECTED=" + expected;
     std::vector<char*> envp;
     for (char** e = environ; *e != nullptr; ++e)
         if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0)
             envp.push_back(*e);
-    envp.push_back(marker.data());
+    for (auto& variable : extra)
+        envp.push_back(variable.data());
     envp.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
@@ -196,6 +212,38 @@ int RunUnderXvfb(const std::string& filter, const std::string& expected)
     if (pid < 0 || waitpid(pid, &status, 0) < 0)
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// This test program again, on a display of its own, running FILTER.
+int RunUnderXvfb(const std::string& filter, const std::string& expected)
+{
+    return RunOnXvfb({Self(), "--gtest_filter=" + filter}, {"ZUL_XVFB_EXPECTED=" + expected});
+}
+
+// The same with openbox managing that display: the tests start once it runs,
+// and it ends with them. The tests' status.
+int RunUnderOpenbox(const std::string& filter)
+{
+    std::string status = ArtifactPath("openbox-status");
+    std::filesystem::remove(status);
+    int run = RunOnXvfb({"openbox", "--startup",
+                            "sh -c '\"$ZUL_WM_SELF\" --gtest_filter=\"$ZUL_WM_FILTER\"; echo $? >\"$ZUL_WM_STATUS\"; "
+                            "openbox --exit'"},
+        {"ZUL_WM_SELF=" + Self(), "ZUL_WM_FILTER=" + filter, "ZUL_WM_STATUS=" + status, "ZUL_UNDER_WM=1"});
+    std::FILE* file = std::fopen(status.c_str(), "r");
+    if (file == nullptr)
+        return run != 0 ? run : -1;
+    int code = -1;
+    if (std::fscanf(file, "%d", &code) != 1)
+        code = -1;
+    std::fclose(file);
+    return code;
+}
+
+// A tool driving the display as a person or a window manager would.
+bool Tool(const std::string& command)
+{
+    return std::system(command.c_str()) == 0;
 }
 
 } // namespace
@@ -394,6 +442,54 @@ TEST_F(SurfaceInputTest, PlatformCloseAsksTheWindowFirst)
         }
 }
 
+// The offscreen platform moves and sizes at once; its events come once pumped.
+void SettlePlatform()
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(SurfaceInputTest, ThePlatformsMovesAndSizesArriveAsSetWindowPos)
+{
+    m_window->show();
+    SettlePlatform();
+    m_spy->Clear();
+    // As a window manager would, in two steps that come as one.
+    m_window->setGeometry(QRect(140, 100, 220, 160));
+    m_window->setGeometry(QRect(150, 120, 260, 170));
+    SettlePlatform();
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.left, 150);
+    EXPECT_EQ(rc.top, 120);
+    EXPECT_EQ(rc.right - rc.left, 260);
+    EXPECT_EQ(rc.bottom - rc.top, 170);
+    EXPECT_EQ(m_spy->Only({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
+        (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}));
+    for (const auto& m : m_spy->Messages())
+        if (m.message == WM_SIZE) {
+            EXPECT_EQ(m.lParam, MAKELPARAM(260, 170));
+        }
+}
+
+TEST_F(SurfaceInputTest, ThePlatformsAnswersToOurOwnPlacesAreNotNews)
+{
+    m_window->show();
+    SettlePlatform();
+    m_spy->Clear();
+    m_window->Place(RECT{130, 90, 330, 240}, false);
+    m_window->Place(RECT{160, 95, 400, 260}, false);
+    SettlePlatform();
+    EXPECT_EQ(m_window->geometry(), QRect(160, 95, 240, 165));
+    EXPECT_EQ(m_spy->Count(WM_WINDOWPOSCHANGING), 0);
+}
+
 // The backend itself on the offscreen platform, beside the window system's own.
 class QtBackendTest : public CHeadlessDesktop {
 protected:
@@ -488,16 +584,11 @@ TEST_F(XvfbScreenTest, MatchesTheHeadlessImage)
     EXPECT_EQ(RunUnderXvfb("QtOnScreen.*", expected), 0);
 }
 
-// These run on the display xvfb-run starts for the test above.
-class QtOnScreen : public ::testing::Test {
+// The window system on a real display, with the helpers its tests share.
+class QtOnDisplay : public ::testing::Test {
 protected:
-    void SetUp() override
+    void StartWindowSystem()
     {
-        const char* expected = std::getenv("ZUL_XVFB_EXPECTED");
-        if (expected == nullptr)
-            GTEST_SKIP() << "runs under Xvfb, started by XvfbScreenTest.MatchesTheHeadlessImage";
-        m_expected = QImage(QString::fromUtf8(expected));
-        ASSERT_FALSE(m_expected.isNull());
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         static zultest::CTempFolder runtime;
         static zultest::CTempFolder home;
@@ -523,20 +614,6 @@ protected:
             ->grabWindow(0, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top)
             .toImage();
     }
-    // Pumps until the screen at RC shows the expected picture; the last grab.
-    QImage WaitForPicture(const RECT& rc)
-    {
-        QImage shown;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Pump();
-            shown = Screen(rc);
-            if (SamePixels(shown, m_expected))
-                break;
-        }
-        return shown;
-    }
-
     // Pumps until DONE holds or ten seconds pass; whether it held.
     bool PumpUntil(const std::function<bool()>& done)
     {
@@ -555,6 +632,34 @@ protected:
     }
 
     CQtBackend* m_backend = nullptr;
+};
+
+// These run on the display xvfb-run starts for XvfbScreenTest.
+class QtOnScreen : public QtOnDisplay {
+protected:
+    void SetUp() override
+    {
+        const char* expected = std::getenv("ZUL_XVFB_EXPECTED");
+        if (expected == nullptr)
+            GTEST_SKIP() << "runs under Xvfb, started by XvfbScreenTest.MatchesTheHeadlessImage";
+        m_expected = QImage(QString::fromUtf8(expected));
+        ASSERT_FALSE(m_expected.isNull());
+        StartWindowSystem();
+    }
+    // Pumps until the screen at RC shows the expected picture; the last grab.
+    QImage WaitForPicture(const RECT& rc)
+    {
+        QImage shown;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Pump();
+            shown = Screen(rc);
+            if (SamePixels(shown, m_expected))
+                break;
+        }
+        return shown;
+    }
+
     QImage m_expected;
 };
 
@@ -635,4 +740,155 @@ TEST_F(QtOnScreen, PresentsTheWindowsOfOtherThreads)
     CloseHandle(ready);
     Pump();
     EXPECT_EQ(m_backend->SurfaceWindow(hwnd), nullptr);
+}
+
+TEST_F(QtOnScreen, AltF4ClosesWithoutAWindowManager)
+{
+    HWND hwnd = CreateSolid(RECT{300, 200, 700, 500}, RGB(0, 150, 0), WS_OVERLAPPEDWINDOW);
+    HWND child = CreateWindowEx(0, "ZulQtSolid", "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 60, hwnd, nullptr, nullptr,
+        nullptr);
+    SetFocus(child);
+    ASSERT_TRUE(PumpUntil([&] { return QGuiApplication::focusWindow() == m_backend->SurfaceWindow(hwnd); }));
+    CMessageSpy spy(hwnd);
+    ASSERT_TRUE(Tool("xdotool key alt+F4"));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(hwnd); }));
+    EXPECT_EQ(spy.Only({WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
+        (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+    Pump();
+}
+
+TEST(WindowManager, RunsTheDesktopTestsUnderOpenbox)
+{
+    for (const char* tool : {"xvfb-run", "openbox", "xdotool", "wmctrl"})
+        if (!OnPath(tool))
+            GTEST_SKIP() << "no " << tool;
+    EXPECT_EQ(RunUnderOpenbox("QtUnderWindowManager.*"), 0);
+}
+
+// These run on the display that WindowManager.RunsTheDesktopTestsUnderOpenbox
+// starts, with openbox managing it.
+class QtUnderWindowManager : public QtOnDisplay {
+protected:
+    const COLORREF kGreen = RGB(0, 150, 0);
+
+    void SetUp() override
+    {
+        if (std::getenv("ZUL_UNDER_WM") == nullptr)
+            GTEST_SKIP() << "runs under openbox, started by WindowManager.RunsTheDesktopTestsUnderOpenbox";
+        StartWindowSystem();
+        m_hwnd = CreateSolid(RECT{200, 150, 600, 450}, kGreen, WS_OVERLAPPEDWINDOW);
+        ASSERT_TRUE(PumpUntil([&] { return Surface()->isExposed() && Settled(); }));
+        m_spy = std::make_unique<CMessageSpy>(m_hwnd);
+    }
+    void TearDown() override
+    {
+        m_spy.reset();
+        if (IsWindow(m_hwnd))
+            DestroyWindow(m_hwnd);
+        if (m_backend != nullptr)
+            Pump();
+    }
+
+    QWindow* Surface() const { return m_backend->SurfaceWindow(m_hwnd); }
+    std::string Id() const { return std::to_string(Surface()->winId()); }
+    // The platform shows the window where the window system has it.
+    bool Settled()
+    {
+        RECT rc;
+        GetWindowRect(m_hwnd, &rc);
+        return Surface()->geometry() == QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    }
+    // Whether the window's middle shows on the screen.
+    bool Showing()
+    {
+        RECT rc;
+        GetWindowRect(m_hwnd, &rc);
+        return ScreenColor(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}) == kGreen;
+    }
+    bool Sized(WPARAM kind, int cx, int cy) const
+    {
+        for (const auto& m : m_spy->Messages())
+            if (m.message == WM_SIZE && m.wParam == kind && (cx < 0 || m.lParam == MAKELPARAM(cx, cy)))
+                return true;
+        return false;
+    }
+
+    HWND m_hwnd = nullptr;
+    std::unique_ptr<CMessageSpy> m_spy;
+};
+
+TEST_F(QtUnderWindowManager, MinimizedByTheWindowManagerAndRestoredByShowWindow)
+{
+    ASSERT_TRUE(Tool("xdotool windowminimize " + Id()));
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(m_hwnd) && !Showing(); }));
+    EXPECT_TRUE(Sized(SIZE_MINIMIZED, -1, -1));
+    ShowWindow(m_hwnd, SW_RESTORE);
+    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(m_hwnd) && Settled() && Showing(); }));
+}
+
+TEST_F(QtUnderWindowManager, MinimizedByShowWindowAndRestoredByTheWindowManager)
+{
+    ShowWindow(m_hwnd, SW_MINIMIZE);
+    // Hidden by the window manager, not only asked to be.
+    EXPECT_TRUE(PumpUntil([&] { return !Surface()->isExposed() && !Showing(); }));
+    ASSERT_TRUE(Tool("xdotool windowactivate " + Id()));
+    EXPECT_TRUE(PumpUntil([&] { return !IsIconic(m_hwnd) && Settled() && Showing(); }));
+    EXPECT_TRUE(Sized(SIZE_RESTORED, 400 - 16, 300 - 16 - 23));
+}
+
+TEST_F(QtUnderWindowManager, MaximizedByTheWindowManager)
+{
+    ASSERT_TRUE(Tool("wmctrl -i -r " + Id() + " -b add,maximized_vert,maximized_horz"));
+    EXPECT_TRUE(PumpUntil([&] { return IsZoomed(m_hwnd) && Sized(SIZE_MAXIMIZED, -1, -1) && Settled(); }));
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_GE(rc.right - rc.left, 1280 - 16);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{1200, 900}) == kGreen; })) << "covers the screen";
+
+    ASSERT_TRUE(Tool("wmctrl -i -r " + Id() + " -b remove,maximized_vert,maximized_horz"));
+    EXPECT_TRUE(PumpUntil([&] { return !IsZoomed(m_hwnd) && Settled(); }));
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 400);
+    EXPECT_EQ(rc.bottom - rc.top, 300);
+}
+
+TEST_F(QtUnderWindowManager, ResizedByTheWindowManager)
+{
+    ASSERT_TRUE(Tool("xdotool windowsize " + Id() + " 520 380"));
+    EXPECT_TRUE(PumpUntil([&] { return Sized(SIZE_RESTORED, 520 - 16, 380 - 16 - 23) && Settled(); }));
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 520);
+    EXPECT_EQ(rc.bottom - rc.top, 380);
+    // The grown part is painted, frame and client.
+    EXPECT_TRUE(PumpUntil([&] { return ScreenColor(POINT{rc.left + 500, rc.top + 360}) == kGreen; }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return ScreenColor(POINT{rc.left + 450, rc.top + 12}) == GetSysColor(COLOR_ACTIVECAPTION);
+    })) << "the caption reaches the new width";
+    std::vector<UINT> order = m_spy->Only({WM_SIZE, WM_PAINT});
+    auto size = std::find(order.begin(), order.end(), WM_SIZE);
+    EXPECT_NE(std::find(size, order.end(), WM_PAINT), order.end()) << "repainted after the new size";
+}
+
+TEST_F(QtUnderWindowManager, AWindowThatRefusesASizeKeepsItsOwn)
+{
+    g_widest = 450;
+    ASSERT_TRUE(Tool("xdotool windowsize " + Id() + " 600 360"));
+    EXPECT_TRUE(PumpUntil([&] { return Sized(SIZE_RESTORED, 450 - 16, 360 - 16 - 23) && Settled(); }));
+    g_widest = 0;
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    EXPECT_EQ(rc.right - rc.left, 450);
+    EXPECT_EQ(Surface()->geometry().width(), 450) << "the platform follows the window";
+}
+
+TEST_F(QtUnderWindowManager, AClickOnTheCloseButtonClosesInOrder)
+{
+    RECT rc;
+    GetWindowRect(m_hwnd, &rc);
+    POINT close = {rc.right - 8 - 18, rc.top + 8 + 11};
+    ASSERT_TRUE(Tool("xdotool mousemove " + std::to_string(close.x) + " " + std::to_string(close.y) + " click 1"));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(m_hwnd); }));
+    EXPECT_EQ(m_spy->Only({WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
+        (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
 }

@@ -1,0 +1,90 @@
+#include "platform/gdi/SysColors.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Window.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class WindowPosTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "ZulWindowPosTest";
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    void TearDown() override
+    {
+        UnregisterClass("ZulWindowPosTest", nullptr);
+        CHeadlessDesktop::TearDown();
+    }
+
+    HWND Create(int cx, int cy)
+    {
+        HWND hwnd = CreateWindowEx(0, "ZulWindowPosTest", "行情 2330", WS_OVERLAPPEDWINDOW, 60, 40, cx, cy, nullptr,
+            nullptr, nullptr, nullptr);
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        PumpUntilIdle();
+        return hwnd;
+    }
+
+    // The whole window as drawn, frame included, kept as a PNG beside the other artifacts.
+    QImage Picture(HWND hwnd, const std::string& name)
+    {
+        QImage image;
+        {
+            auto record = ZulFindWindowRecord(hwnd);
+            std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+            image = record->m_image->copy();
+        }
+        std::filesystem::path png = SaveWindowPng(hwnd, name);
+        image.save(QString::fromStdString((png.parent_path() / (name + "-frame.png")).string()), "PNG");
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(WindowPosTest, ANewSizeRepaintsTheFrame)
+{
+    struct {
+        const char* name;
+        int cx;
+        int cy;
+    } cases[] = {{"grown", 520, 380}, {"shrunk", 260, 200}};
+    for (const auto& c : cases) {
+        HWND hwnd = Create(400, 300);
+        CMessageSpy spy(hwnd);
+        SetWindowPos(hwnd, nullptr, 0, 0, c.cx, c.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpUntilIdle();
+        EXPECT_EQ(spy.Count(WM_NCPAINT), 1) << c.name;
+        QImage resized = Picture(hwnd, std::string("windowpos-") + c.name);
+        DestroyWindow(hwnd);
+
+        HWND fresh = Create(c.cx, c.cy);
+        QImage drawn = Picture(fresh, std::string("windowpos-") + c.name + "-fresh");
+        DestroyWindow(fresh);
+        EXPECT_TRUE(resized == drawn) << c.name << ": see the PNGs under test-artifacts";
+    }
+}
+
+TEST_F(WindowPosTest, AMoveAloneLeavesTheFrame)
+{
+    HWND hwnd = Create(400, 300);
+    CMessageSpy spy(hwnd);
+    SetWindowPos(hwnd, nullptr, 90, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(WM_NCPAINT), 0);
+    DestroyWindow(hwnd);
+}
+
+} // namespace
