@@ -82,18 +82,24 @@ BOOL ZNSetServerTime(int nDate, int nTime)
 {
     if (nDate <= 0 || nTime < 0)
         return FALSE;
-    CZNServer::Get().SetServerTime(nDate, nTime);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    server.Clock().SetServerTime(nDate, nTime);
     return TRUE;
 }
 
 int ZNGetServerDate()
 {
-    return CZNServer::Get().GetServerDate();
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Clock().GetServerDate();
 }
 
 int ZNGetServerTime()
 {
-    return CZNServer::Get().GetServerTime();
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Clock().GetServerTime();
 }
 
 BOOL ZNDBConnect(LPCSTR)

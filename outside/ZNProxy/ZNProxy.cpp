@@ -1,5 +1,6 @@
 // The window proxy, events, subscriptions and symbol queries: the ZNProxy side.
 #include "outside/ZNProxy/ZNBlock.h"
+#include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNServer.h"
 
 #include <cstdlib>
@@ -10,22 +11,26 @@
 
 BOOL ZNSInit(HWND hWnd, int, LPCSTR, LPCSTR, int)
 {
-    if (hWnd == nullptr || !CZNServer::Get().IsInit())
+    CZNServer& server = CZNServer::Get();
+    if (hWnd == nullptr || !server.IsInit())
         return FALSE;
-    CZNServer::Get().SetWindow(hWnd);
+    auto lock = server.Lock();
+    server.Notifier().SetWindow(hWnd);
     return TRUE;
 }
 
 void ZNSFini()
 {
-    CZNServer::Get().SetWindow(nullptr);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    server.Notifier().SetWindow(nullptr);
 }
 
 BOOL ZNGetNotify(LPARAM hNotify, void* pRecord, int* pnKind)
 {
     if (pRecord == nullptr)
         return FALSE;
-    if (CZNServer::Get().Fetch(hNotify, pRecord, pnKind))
+    if (CZNServer::Get().Notifier().Fetch(hNotify, pRecord, pnKind))
         return TRUE;
     // Expired, already fetched or never posted.
     memset(pRecord, 0, ZN_NOTIFY_SIZE);
@@ -36,37 +41,51 @@ BOOL ZNGetNotify(LPARAM hNotify, void* pRecord, int* pnKind)
 
 BOOL ZNAddMsgEvent(ZNMSGEVENTPROC pfn)
 {
-    return CZNServer::Get().AddMsgEvent(pfn);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Events().AddMsgEvent(pfn);
 }
 
 BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn)
 {
-    return CZNServer::Get().RemoveMsgEvent(pfn);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Events().RemoveMsgEvent(pfn);
 }
 
 BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn)
 {
-    return CZNServer::Get().AddTimerEvent(pfn);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Events().AddTimerEvent(pfn);
 }
 
 BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn)
 {
-    return CZNServer::Get().RemoveTimerEvent(pfn);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Events().RemoveTimerEvent(pfn);
 }
 
 ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int, int)
 {
-    return CZNServer::Get().AddQuote(pszCodes);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Subscriptions().Add(server.Symbols().ParseCodes(pszCodes));
 }
 
 BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int, int)
 {
-    return CZNServer::Get().UpdateQuote(hQuote, pszCodes);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Subscriptions().Update(hQuote, server.Symbols().ParseCodes(pszCodes));
 }
 
 BOOL ZNRemoveQuote(ZNHANDLE hQuote, int, int)
 {
-    return CZNServer::Get().RemoveQuote(hQuote);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Subscriptions().Remove(hQuote);
 }
 
 BOOL ZNClearBuffer(LPCSTR pszCodes, int, LPCSTR)
@@ -76,13 +95,17 @@ BOOL ZNClearBuffer(LPCSTR pszCodes, int, LPCSTR)
 
 BOOL ZNUpdateData(LPCSTR pszCodes, int, LPCSTR)
 {
-    return pszCodes != nullptr && CZNServer::Get().Resend(pszCodes);
+    if (pszCodes == nullptr)
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Book().Resend(server.Symbols().ParseCodes(pszCodes));
 }
 
 BOOL ZNGetExch(char** ppRecords, int* pnCount)
 {
     std::vector<ZNExchInfo> exchanges;
-    CZNServer::Get().GetExchanges(exchanges);
+    ZNGetExchangeInfos(exchanges);
     return ZNHandOut(exchanges, ppRecords, pnCount);
 }
 
@@ -92,9 +115,9 @@ BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount)
     std::vector<ZNSymbolInfo> infos;
     {
         auto lock = server.Lock();
-        for (int symbol : server.ParseCodes(pszCodes)) {
+        for (int symbol : server.Symbols().ParseCodes(pszCodes)) {
             ZNSymbolInfo info;
-            if (server.GetSymbolInfo(symbol, info))
+            if (server.Symbols().GetSymbolInfo(symbol, info))
                 infos.push_back(info);
         }
     }
@@ -108,9 +131,9 @@ BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL)
     std::vector<ZNBaseAttr> attrs;
     {
         auto lock = server.Lock();
-        for (int symbol : server.ParseCodes(pszCodes)) {
+        for (int symbol : server.Symbols().ParseCodes(pszCodes)) {
             ZNBaseAttr attr;
-            if (server.GetBaseAttr(symbol, attr))
+            if (server.Symbols().GetBaseAttr(symbol, attr))
                 attrs.push_back(attr);
         }
     }
@@ -123,7 +146,7 @@ BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount)
     std::vector<ZNExtendAttr> attrs;
     {
         auto lock = server.Lock();
-        for (int symbol : server.ParseCodes(pszCodes)) {
+        for (int symbol : server.Symbols().ParseCodes(pszCodes)) {
             if (symbol < 0)
                 continue;
             // The simulated market carries no extended attributes.
@@ -153,10 +176,10 @@ BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR)
             return FALSE;
         char code[20] = {};
         memcpy(code, item, 19);
-        const int symbol = server.FindSymbol(code);
+        const int symbol = server.Symbols().FindSymbol(code);
         int values[ZNF_COUNT];
         int date = 0;
-        if (symbol >= 0 && attr.m_nLength >= ZN_QUOTEDATA_SIZE && server.GetQuoteValues(symbol, values, &date)) {
+        if (symbol >= 0 && attr.m_nLength >= ZN_QUOTEDATA_SIZE && server.Book().GetQuoteValues(symbol, values, &date)) {
             attr.m_dwMask = 0;
             for (int field = 0; field < ZNF_COUNT; ++field) {
                 if (values[field] != ZN_NOVALUE)
@@ -177,7 +200,7 @@ BOOL ZNFindSymbol(LPCSTR pszText, LPCSTR, int nLimit, char** ppRecords, int* pnC
     std::vector<ZNSymbolInfo> found;
     {
         auto lock = server.Lock();
-        server.Find(pszText, nLimit, found);
+        server.Symbols().Find(pszText, nLimit, found);
     }
     return !found.empty() && ZNHandOut(found, ppRecords, pnCount);
 }
@@ -188,7 +211,7 @@ BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount)
     std::vector<ZNTick> ticks;
     {
         auto lock = server.Lock();
-        if (!server.GetTicks(server.FindSymbol(pszCode), nFirst, ticks))
+        if (!server.Book().GetTicks(server.Symbols().FindSymbol(pszCode), nFirst, ticks))
             return FALSE;
     }
     char* block = nullptr;
@@ -202,7 +225,7 @@ ZNHANDLE ZNGetSymbol(LPCSTR pszCode)
 {
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
-    const int symbol = server.FindSymbol(pszCode);
+    const int symbol = server.Symbols().FindSymbol(pszCode);
     return symbol < 0 ? 0 : static_cast<ZNHANDLE>(symbol) + 1;
 }
 
@@ -220,10 +243,10 @@ BOOL RelatedInfos(ZNHANDLE hSymbol, int nRelation, std::vector<ZNSymbolInfo>& in
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     std::vector<int> related;
-    server.GetRelated(static_cast<int>(hSymbol - 1), nRelation, related);
+    server.Symbols().GetRelated(static_cast<int>(hSymbol - 1), nRelation, related);
     for (int symbol : related) {
         ZNSymbolInfo info;
-        if (server.GetSymbolInfo(symbol, info))
+        if (server.Symbols().GetSymbolInfo(symbol, info))
             infos.push_back(info);
     }
     return TRUE;
@@ -320,10 +343,15 @@ BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength)
     memcpy(&headline, pHeader, sizeof(headline));
     char szDate[sizeof(headline.m_szDate) + 1] = {};
     memcpy(szDate, headline.m_szDate, sizeof(headline.m_szDate));
-    std::string text;
-    if (strncmp(headline.m_szProvider, ZN_NEWS_PROVIDER, sizeof(headline.m_szProvider)) != 0 || strlen(szDate) != 8
-        || !CZNServer::Get().GetNewsDetail(atol(szDate), headline.m_nSerial, text))
+    if (strncmp(headline.m_szProvider, ZN_NEWS_PROVIDER, sizeof(headline.m_szProvider)) != 0 || strlen(szDate) != 8)
         return FALSE;
+    std::string text;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        if (!server.ProviderNews().GetDetail(atol(szDate), headline.m_nSerial, text))
+            return FALSE;
+    }
     return HandOutText(text, ppText, pnLength);
 }
 
@@ -334,29 +362,41 @@ BOOL ZNGetNewsDetail(ZNHANDLE hDay, int nSerial, char** ppText, int* pnLength, L
     *ppText = nullptr;
     *pnLength = 0;
     std::string text;
-    const LONG date = CZNServer::Get().GetNewsDayDate(hDay);
-    if (date == 0 || !CZNServer::Get().GetNewsDetail(date, nSerial, text))
-        return FALSE;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        const LONG date = server.ProviderNews().GetDayDate(hDay);
+        if (date == 0 || !server.ProviderNews().GetDetail(date, nSerial, text))
+            return FALSE;
+    }
     return HandOutText(text, ppText, pnLength);
 }
 
 BOOL ZNAddNews(LPCSTR pszProvider)
 {
-    return CZNServer::Get().AddNews(pszProvider);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.ProviderNews().Add(pszProvider);
 }
 
 BOOL ZNRemoveNews(LPCSTR pszProvider)
 {
-    return CZNServer::Get().RemoveNews(pszProvider);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.ProviderNews().Remove(pszProvider);
 }
 
 BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)
 {
-    std::vector<ZNNewsDay> days;
-    if (pProvider == nullptr
-        || strncmp(static_cast<const ZNNewsProvider*>(pProvider)->m_szCode, ZN_NEWS_PROVIDER, 5) != 0
-        || !CZNServer::Get().GetNewsDays(days))
+    if (pProvider == nullptr || strncmp(static_cast<const ZNNewsProvider*>(pProvider)->m_szCode, ZN_NEWS_PROVIDER, 5) != 0)
         return FALSE;
+    std::vector<ZNNewsDay> days;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        if (!server.ProviderNews().GetDays(days))
+            return FALSE;
+    }
     return ZNHandOut(days, ppRecords, pnCount);
 }
 
@@ -364,12 +404,16 @@ ZNHANDLE ZNGetNewsSymbol(const void* pDay, LPCSTR pszDate)
 {
     if (pDay == nullptr || strncmp(static_cast<const ZNNewsDay*>(pDay)->m_szProvider, ZN_NEWS_PROVIDER, 5) != 0)
         return 0;
-    return CZNServer::Get().OpenNewsDay(pszDate);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.ProviderNews().OpenDay(pszDate);
 }
 
 void ZNReleaseNewsSymbol(ZNHANDLE hDay)
 {
-    CZNServer::Get().CloseNewsDay(hDay);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    server.ProviderNews().CloseDay(hDay);
 }
 
 int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPCSTR)
@@ -377,7 +421,12 @@ int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPC
     if (pRecords == nullptr)
         return 0;
     std::vector<ZNNewsHeadline> headlines;
-    const int nFilled = CZNServer::Get().GetNewsHeadlines(hDay, nStart, nCount, headlines);
+    int nFilled = 0;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        nFilled = server.ProviderNews().GetHeadlines(hDay, nStart, nCount, headlines);
+    }
     if (nFilled > 0)
         memcpy(pRecords, headlines.data(), nFilled * sizeof(ZNNewsHeadline));
     return nFilled;
@@ -385,24 +434,36 @@ int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPC
 
 ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)
 {
-    return CZNServer::Get().OpenStockNews(pszKey1, pszKey2, nKey);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.StockNews().Open(pszKey1, pszKey2, nKey);
 }
 
 void ZNReleaseStockNewsSymbol(ZNHANDLE hNews)
 {
-    CZNServer::Get().CloseStockNews(hNews);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    server.StockNews().Close(hNews);
 }
 
 BOOL ZNClearStockNewsHeadline(ZNHANDLE hNews, int)
 {
-    return CZNServer::Get().ClearStockNews(hNews);
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.StockNews().Clear(hNews);
 }
 
 BOOL ZNGetStockNewsHeadline(ZNHANDLE hNews, char** ppRecords, int* pnCount, LPCSTR)
 {
-    std::vector<ZNStockNewsHeadline> headlines;
-    if (ppRecords == nullptr || pnCount == nullptr || !CZNServer::Get().GetStockNewsHeadlines(hNews, headlines))
+    if (ppRecords == nullptr || pnCount == nullptr)
         return FALSE;
+    std::vector<ZNStockNewsHeadline> headlines;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        if (!server.StockNews().GetHeadlines(hNews, headlines))
+            return FALSE;
+    }
     return ZNHandOut(headlines, ppRecords, pnCount);
 }
 
@@ -414,7 +475,11 @@ BOOL ZNGetStockNewsDetail(ZNHANDLE hNews, LPCSTR pszText1, LPCSTR pszText2, int 
     *ppText = nullptr;
     *pnLength = 0;
     std::string text;
-    if (!CZNServer::Get().GetStockNewsDetail(hNews, pszText1, pszText2, nNumber, text))
-        return FALSE;
+    {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        if (!server.StockNews().GetDetail(hNews, pszText1, pszText2, nNumber, text))
+            return FALSE;
+    }
     return HandOutText(text, ppText, pnLength);
 }

@@ -31,12 +31,12 @@ int ZNSimFindSymbol(LPCSTR pszCode)
 {
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
-    return server.FindSymbol(pszCode);
+    return server.Symbols().FindSymbol(pszCode);
 }
 
 int ZNSimGetPendingCount()
 {
-    return CZNServer::Get().GetPendingCount();
+    return CZNServer::Get().Notifier().GetPendingCount();
 }
 
 DWORD ZNSimGetThreadId()

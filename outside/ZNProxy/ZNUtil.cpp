@@ -10,7 +10,7 @@ BOOL ZNGetSpreadRule(ZNSpreadRule** ppRules, int* pnCount)
     std::vector<ZNSpreadRule> rules;
     {
         auto lock = server.Lock();
-        server.GetSpreadRules(rules);
+        server.Symbols().GetSpreadRules(rules);
     }
     char* block = nullptr;
     if (rules.empty() || !ZNHandOut(rules, &block, pnCount))

@@ -102,7 +102,7 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
     if (m_bApplied && nKind == m_nLastKind && pRecord == m_pLastRecord)
         return m_nLastResult;
     int result = 0;
-    if (pRecord != nullptr && nKind >= 3 && nKind <= 6) {
+    if (pRecord != nullptr && nKind >= ZNS_SymbolDayStart && nKind <= ZNS_SymbolTickListChange) {
         const char* code = static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode;
         std::string text(code, strnlen(code, 19));
         while (!text.empty() && text.back() == ' ')

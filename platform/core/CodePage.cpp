@@ -1,6 +1,6 @@
 #include "platform/core/CodePage.h"
 
-#include "platform/kernel/Error.h"
+#include "platform/core/LastError.h"
 
 #include <cerrno>
 #include <cstring>

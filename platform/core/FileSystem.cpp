@@ -1,8 +1,8 @@
 #include "platform/core/FileSystem.h"
 
+#include "platform/core/LastError.h"
 #include "platform/core/PathMap.h"
 #include "platform/core/String.h"
-#include "platform/kernel/Error.h"
 
 #include <cerrno>
 #include <cstdio>

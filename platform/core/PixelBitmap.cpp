@@ -1,6 +1,6 @@
 #include "platform/core/PixelBitmap.h"
 
-#include "platform/kernel/Error.h"
+#include "platform/core/LastError.h"
 
 #include <cstring>
 #include <mutex>

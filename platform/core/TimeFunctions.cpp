@@ -1,8 +1,8 @@
 #include "platform/core/TimeFunctions.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/LastError.h"
 #include "platform/core/OleDateTime.h"
-#include "platform/kernel/Error.h"
 
 #include <cstdio>
 #include <string>

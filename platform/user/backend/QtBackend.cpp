@@ -2,7 +2,7 @@
 
 #include "platform/kernel/Thread.h"
 #include "platform/user/AppActivation.h"
-#include "platform/user/CursorTable.h"
+#include "platform/user/Cursor.h"
 #include "platform/user/WindowTable.h"
 #include "platform/user/backend/QtTray.h"
 #include "platform/user/backend/SurfaceWindow.h"

@@ -1,5 +1,5 @@
 #include "platform/core/CodePage.h"
-#include "platform/kernel/Error.h"
+#include "platform/core/LastError.h"
 
 #include <gtest/gtest.h>
 

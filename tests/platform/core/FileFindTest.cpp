@@ -1,7 +1,7 @@
 #include "platform/core/FileFind.h"
 
+#include "platform/core/LastError.h"
 #include "platform/core/PathMap.h"
-#include "platform/kernel/Error.h"
 #include "platform/test/TempFolder.h"
 
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "platform/core/File.h"
+#include "platform/core/LastError.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/MemoryException.h"
 #include "platform/core/PathMap.h"
 #include "platform/core/StdioFile.h"
-#include "platform/kernel/Error.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 

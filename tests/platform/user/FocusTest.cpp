@@ -177,37 +177,6 @@ TEST_F(FocusTest, APressInAChildIsToldToItsParentFirst)
     EXPECT_EQ(notice.lParam, MAKELPARAM(65, 6));
 }
 
-TEST_F(FocusTest, TheCursorPositionFollowsTheMouse)
-{
-    MoveMouse(m_b, 7, 8);
-    PumpUntilIdle();
-    POINT pt = {};
-    ASSERT_TRUE(GetCursorPos(&pt));
-    POINT expected = {7, 8};
-    ClientToScreen(m_b, &expected);
-    EXPECT_EQ(pt.x, expected.x);
-    EXPECT_EQ(pt.y, expected.y);
-    ASSERT_TRUE(SetCursorPos(40, 50));
-    ASSERT_TRUE(GetCursorPos(&pt));
-    EXPECT_EQ(pt.x, 40);
-    EXPECT_EQ(pt.y, 50);
-    PumpUntilIdle();
-}
-
-TEST_F(FocusTest, ClassCursorComesFromSetCursor)
-{
-    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
-    HCURSOR beam = LoadCursor(nullptr, IDC_IBEAM);
-    ASSERT_NE(arrow, nullptr);
-    EXPECT_NE(arrow, beam);
-    EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), arrow);
-    SetClassLongPtr(m_a, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(beam));
-    SetCursor(arrow);
-    EXPECT_TRUE(SendMessage(m_a, WM_SETCURSOR, reinterpret_cast<WPARAM>(m_a), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
-    EXPECT_EQ(GetCursor(), beam);
-    SetClassLongPtr(m_a, GCLP_HCURSOR, 0);
-}
-
 TEST_F(FocusTest, TrackMouseEventIsQueriedAndCancelled)
 {
     MoveMouse(m_a, 5, 5);

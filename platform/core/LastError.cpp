@@ -1,4 +1,4 @@
-#include "platform/kernel/Error.h"
+#include "platform/core/LastError.h"
 
 namespace {
 thread_local DWORD t_lastError = ERROR_SUCCESS;

@@ -1,0 +1,11 @@
+// The exchanges the simulated market lists, by the numbers the records carry.
+#pragma once
+
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "platform/core/String.h"
+
+#include <vector>
+
+// 0 for an exchange the table does not name.
+int ZNExchangeNumber(const CString& strExchange);
+void ZNGetExchangeInfos(std::vector<ZNExchInfo>& exchanges);

@@ -1,0 +1,33 @@
+// The market's headlines as the feed hands them out, shared by both kinds of
+// news: which have appeared, the articles behind them, and one numbering of
+// handles, so that a handle of one kind never names one of the other.
+#pragma once
+
+#include "outside/ZNProxy/ZNMarketFeed.h"
+#include "outside/ZNProxy/ZNProxy.h"
+
+#include <string>
+#include <vector>
+
+class CZNNewsSource {
+public:
+    explicit CZNNewsSource(const CZNMarketFeed& feed) : m_feed(feed) {}
+
+    BOOL IsOpen() const { return m_feed.IsOpen(); }
+    ZNHANDLE NewHandle() { return ++m_nLastHandle; }
+
+    // The day's headlines in time order, appeared or not; none before the market opens.
+    std::vector<CSimNews> Day(LONG nDate) const;
+    // The symbol's headlines among them.
+    std::vector<CSimNews> SymbolDay(int nSymbol, LONG nDate) const;
+    BOOL HasAppeared(const CSimNews& item) const { return item.m_nTime <= m_feed.GetHandledUpTo(); }
+    // How many of the day's headlines have appeared.
+    int AppearedCount(const std::vector<CSimNews>& day) const;
+    LONGLONG GetHandledUpTo() const { return m_feed.GetHandledUpTo(); }
+    const CString& CodeOf(int nSymbol) const { return m_feed.Market().GetInstrument(nSymbol).m_strCode; }
+    std::string Article(const CSimNews& item, LONG nDate) const;
+
+private:
+    const CZNMarketFeed& m_feed;
+    ZNHANDLE m_nLastHandle = 0;
+};

@@ -1,0 +1,203 @@
+#include "outside/ZNProxy/ZNQuoteBook.h"
+
+#include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNRecord.h"
+#include "outside/simmarket/SimCalendar.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+CZNQuoteBook::CZNQuoteBook(CZNMarketFeed& feed, const CZNSubscriptions& subscriptions, CZNNotifier& notifier,
+    const CZNServerClock& clock)
+    : m_feed(feed)
+    , m_subscriptions(subscriptions)
+    , m_notifier(notifier)
+    , m_clock(clock)
+{
+}
+
+void CZNQuoteBook::Handle(const CSimEvent& event)
+{
+    if (event.m_nKind != SIM_EVENT_TICK && event.m_nKind != SIM_EVENT_BOOK)
+        return;
+    const int symbol = event.m_nSymbol;
+    const CQuote& quote = m_quotes[symbol];
+    const LONG date = SimLocalDate(event.m_nTime);
+    if (quote.m_nDate != date)
+        StartDay(symbol, date, std::min(event.m_nTime, m_feed.GetHandledUpTo() + 1), quote.m_nDate != 0);
+    if (event.m_nKind == SIM_EVENT_TICK)
+        HandleTick(symbol, event);
+    else
+        HandleBook(symbol, event);
+}
+
+void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
+{
+    CQuote& quote = m_quotes[nSymbol];
+    const int open = quote.m_values[ZNF_OPEN];
+    const int high = quote.m_values[ZNF_HIGH];
+    const int low = quote.m_values[ZNF_LOW];
+    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume);
+    DWORD mask = ZNFieldBit(ZNF_PRICE) | ZNFieldBit(ZNF_VOLUME) | ZNFieldBit(ZNF_TOTALVOLUME)
+        | ZNFieldBit(ZNF_TICKCOUNT) | ZNFieldBit(ZNF_TIME);
+    if (open != quote.m_values[ZNF_OPEN])
+        mask |= ZNFieldBit(ZNF_OPEN);
+    if (high != quote.m_values[ZNF_HIGH])
+        mask |= ZNFieldBit(ZNF_HIGH);
+    if (low != quote.m_values[ZNF_LOW])
+        mask |= ZNFieldBit(ZNF_LOW);
+    NotifySymbol(ZNS_SymbolTick, nSymbol, mask, quote.m_values[ZNF_TICKCOUNT] - 1);
+}
+
+void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
+{
+    CQuote& quote = m_quotes[nSymbol];
+    DWORD mask = 0;
+    for (int level = 0; level < ZN_BOOK_LEVELS; ++level) {
+        const int values[4] = {ZNClamp(event.m_bid[level].m_nPrice), ZNClamp(event.m_bid[level].m_nVolume),
+            ZNClamp(event.m_ask[level].m_nPrice), ZNClamp(event.m_ask[level].m_nVolume)};
+        const int fields[4] = {ZNF_BID1 + level, ZNF_BIDVOL1 + level, ZNF_ASK1 + level, ZNF_ASKVOL1 + level};
+        for (int i = 0; i < 4; ++i) {
+            if (quote.m_values[fields[i]] != values[i]) {
+                quote.m_values[fields[i]] = values[i];
+                mask |= ZNFieldBit(fields[i]);
+            }
+        }
+    }
+    if (mask != 0) {
+        quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
+        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE);
+    }
+}
+
+void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal)
+{
+    const int price = ZNClamp(nPrice);
+    int* values = quote.m_values;
+    if (values[ZNF_OPEN] == ZN_NOVALUE)
+        values[ZNF_OPEN] = price;
+    if (values[ZNF_HIGH] == ZN_NOVALUE || price > values[ZNF_HIGH])
+        values[ZNF_HIGH] = price;
+    if (values[ZNF_LOW] == ZN_NOVALUE || price < values[ZNF_LOW])
+        values[ZNF_LOW] = price;
+    values[ZNF_PRICE] = price;
+    values[ZNF_VOLUME] = ZNClamp(nVolume);
+    values[ZNF_TOTALVOLUME] = ZNClamp(nTotal);
+    values[ZNF_TIME] = ZNHhmmss(nTime);
+    ZNTick tick;
+    tick.m_nSerial = static_cast<int>(quote.m_ticks.size());
+    tick.m_nTime = values[ZNF_TIME];
+    tick.m_nMillis = static_cast<int>(SimLocalMillisOfDay(nTime) % 1000);
+    tick.m_nPrice = price;
+    tick.m_nVolume = values[ZNF_VOLUME];
+    tick.m_nTotalVolume = values[ZNF_TOTALVOLUME];
+    tick.m_nBid = values[ZNF_BID1];
+    tick.m_nAsk = values[ZNF_ASK1];
+    quote.m_ticks.push_back(tick);
+    values[ZNF_TICKCOUNT] = static_cast<int>(quote.m_ticks.size());
+}
+
+void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick)
+{
+    if (!m_notifier.HasWindow() || !m_subscriptions.IsSubscribed(nSymbol))
+        return;
+    const CQuote& quote = m_quotes[nSymbol];
+    ZNSymbolNotify update;
+    memset(&update, 0, sizeof(update));
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    update.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
+    ZNCopyText(update.m_szCode, sizeof(update.m_szCode), instrument.m_strCode);
+    update.m_dwMask = dwMask;
+    update.m_nDate = quote.m_nDate;
+    update.m_nFirstTick = nFirstTick;
+    for (int field = 0; field < ZNF_COUNT; ++field)
+        update.m_nValues[field] = (dwMask & ZNFieldBit(field)) ? quote.m_values[field] : ZN_NOVALUE;
+    m_notifier.PostSymbol(nKind, update);
+}
+
+void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify)
+{
+    CQuote& quote = m_quotes[nSymbol];
+    const BOOL bHadTicks = !quote.m_ticks.empty();
+    quote.m_ticks.clear();
+    std::fill(std::begin(quote.m_values), std::end(quote.m_values), ZN_NOVALUE);
+    CSimMarket& market = m_feed.Market();
+    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
+    quote.m_values[ZNF_DECIMALS] = instrument.m_nDecimals;
+    quote.m_nDate = nDate;
+    std::shared_ptr<const CSimDay> day = market.GetDay(nSymbol, nDate);
+    if (!day) {
+        // A day without trading shows the last trading day as it closed.
+        const LONG last = SimPrevTradingDay(nDate);
+        day = market.GetDay(nSymbol, last);
+        nFrom = LLONG_MAX;
+    }
+    if (day) {
+        quote.m_values[ZNF_REF] = ZNClamp(day->m_daily.m_nRef);
+        quote.m_values[ZNF_LIMITUP] = ZNClamp(day->m_nLimitUp);
+        quote.m_values[ZNF_LIMITDOWN] = day->m_nLimitDown == 0 ? ZN_NOVALUE : ZNClamp(day->m_nLimitDown);
+        LONGLONG total = 0;
+        for (const CSimTick& tick : day->m_ticks) {
+            if (tick.m_nTime >= nFrom)
+                break;
+            total += tick.m_nVolume;
+            ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total);
+        }
+    }
+    if (bNotify) {
+        NotifySymbol(ZNS_SymbolDayStart, nSymbol,
+            ZNFieldBit(ZNF_REF) | ZNFieldBit(ZNF_LIMITUP) | ZNFieldBit(ZNF_LIMITDOWN) | ZNFieldBit(ZNF_DECIMALS), ZN_NOVALUE);
+        if (bHadTicks)
+            NotifySymbol(ZNS_SymbolTickListChange, nSymbol, 0, 0);
+    }
+}
+
+CZNQuoteBook::CQuote& CZNQuoteBook::Started(int nSymbol)
+{
+    CQuote& quote = m_quotes[nSymbol];
+    if (quote.m_nDate == 0) {
+        const LONGLONG now = m_clock.Now();
+        StartDay(nSymbol, SimLocalDate(now), m_feed.FirstUnhandled(now), FALSE);
+    }
+    return quote;
+}
+
+BOOL CZNQuoteBook::Resend(const std::vector<int>& symbols)
+{
+    if (!m_feed.IsOpen())
+        return FALSE;
+    for (int symbol : symbols) {
+        if (!m_subscriptions.IsSubscribed(symbol))
+            continue;
+        const CQuote& quote = Started(symbol);
+        DWORD mask = 0;
+        for (int field = 0; field < ZNF_COUNT; ++field) {
+            if (quote.m_values[field] != ZN_NOVALUE)
+                mask |= ZNFieldBit(field);
+        }
+        NotifySymbol(ZNS_SymbolChange, symbol, mask, ZN_NOVALUE);
+    }
+    return TRUE;
+}
+
+BOOL CZNQuoteBook::GetQuoteValues(int nSymbol, int* pValues, int* pnDate)
+{
+    if (!IsListed(nSymbol))
+        return FALSE;
+    const CQuote& quote = Started(nSymbol);
+    memcpy(pValues, quote.m_values, sizeof(quote.m_values));
+    *pnDate = quote.m_nDate;
+    return TRUE;
+}
+
+BOOL CZNQuoteBook::GetTicks(int nSymbol, int nFirst, std::vector<ZNTick>& ticks)
+{
+    ticks.clear();
+    if (!IsListed(nSymbol) || nFirst < 0)
+        return FALSE;
+    const CQuote& quote = Started(nSymbol);
+    if (nFirst < static_cast<int>(quote.m_ticks.size()))
+        ticks.assign(quote.m_ticks.begin() + nFirst, quote.m_ticks.end());
+    return TRUE;
+}

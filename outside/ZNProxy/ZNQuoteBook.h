@@ -1,0 +1,52 @@
+// Every symbol's live quote and tick list of the day, kept from the feed's
+// ticks and book changes. The quote feed's path: a tick or book change
+// (Handle) updates the symbol's quote, and a subscribed symbol's change goes
+// to the notifier as a ZNSymbolNotify of the fields it changed.
+#pragma once
+
+#include "outside/ZNProxy/ZNMarketFeed.h"
+#include "outside/ZNProxy/ZNNotifier.h"
+#include "outside/ZNProxy/ZNServerClock.h"
+#include "outside/ZNProxy/ZNSubscriptions.h"
+
+#include <vector>
+
+class CZNQuoteBook {
+public:
+    CZNQuoteBook(CZNMarketFeed& feed, const CZNSubscriptions& subscriptions, CZNNotifier& notifier,
+        const CZNServerClock& clock);
+
+    // When the market opens: a quote for each of its symbols, none started.
+    void Reset(int nSymbols) { m_quotes.assign(nSymbols, CQuote()); }
+    void RemoveAll() { m_quotes.clear(); }
+    BOOL IsListed(int nSymbol) const { return nSymbol >= 0 && nSymbol < static_cast<int>(m_quotes.size()); }
+
+    // A tick or a book change of a listed symbol; other events are not the book's.
+    void Handle(const CSimEvent& event);
+    // Sends the subscribed ones among SYMBOLS again, every field that has a value.
+    BOOL Resend(const std::vector<int>& symbols);
+
+    // A quote nothing has started yet starts with today's ticks up to now.
+    BOOL GetQuoteValues(int nSymbol, int* pValues, int* pnDate);
+    BOOL GetTicks(int nSymbol, int nFirst, std::vector<ZNTick>& ticks);
+
+private:
+    struct CQuote {
+        LONG m_nDate = 0;
+        int m_values[ZNF_COUNT];
+        std::vector<ZNTick> m_ticks;
+    };
+
+    void HandleTick(int nSymbol, const CSimEvent& event);
+    void HandleBook(int nSymbol, const CSimEvent& event);
+    CQuote& Started(int nSymbol);
+    void StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify);
+    void ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal);
+    void NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick);
+
+    CZNMarketFeed& m_feed;
+    const CZNSubscriptions& m_subscriptions;
+    CZNNotifier& m_notifier;
+    const CZNServerClock& m_clock;
+    std::vector<CQuote> m_quotes;
+};

@@ -1,0 +1,16 @@
+// Filling the fixed records the server hands out: values, times and texts in
+// the forms the records hold.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <cstddef>
+
+// ZN_NOVALUE for what does not fit an int field.
+int ZNClamp(LONGLONG value);
+// The market's local time of day as hhmmss.
+int ZNHhmmss(LONGLONG utcMillis);
+// Zero-padded, cut at a whole UTF-8 character.
+void ZNCopyText(char* pTo, size_t nSize, const char* pszFrom);
+// yyyymmdd.
+void ZNCopyDate(char* pTo, size_t nSize, LONG nDate);

@@ -1,0 +1,29 @@
+// The market's clock, and the server's time over it: ZNSetServerTime moves
+// the server's date and time, never the market's.
+#pragma once
+
+#include "outside/simmarket/SimClock.h"
+
+#include <memory>
+
+class CZNServerClock {
+public:
+    BOOL IsSet() const { return m_pClock != nullptr; }
+    // START 0: the wall clock; else a virtual one from START at SPEED.
+    void Configure(LONGLONG nStartUtcMillis, double dSpeed);
+    // The wall clock, unless one is configured.
+    void SetDefault();
+    void Advance(LONGLONG nMillis);
+    // UTC milliseconds; 0 before a clock is set.
+    LONGLONG Now() const;
+    // The server's time at the market's NOW.
+    LONGLONG ServerTime(LONGLONG nNow) const { return nNow + m_nServerOffset; }
+
+    int GetServerDate() const;
+    int GetServerTime() const;
+    void SetServerTime(int nDate, int nTime);
+
+private:
+    std::unique_ptr<CSimClock> m_pClock;
+    LONGLONG m_nServerOffset = 0;
+};

@@ -1,0 +1,215 @@
+#include "outside/ZNProxy/ZNSymbols.h"
+
+#include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int SymbolType(int nKind)
+{
+    switch (nKind) {
+    case SIM_KIND_ETF: return ZN_SYMTYPE_ETF;
+    case SIM_KIND_INDEX: return ZN_SYMTYPE_INDEX;
+    case SIM_KIND_BREADTH: return ZN_SYMTYPE_BREADTH;
+    case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
+    case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
+    case SIM_KIND_FX: return ZN_SYMTYPE_FX;
+    default: return ZN_SYMTYPE_STOCK;
+    }
+}
+
+} // namespace
+
+CZNSymbols::CZNSymbols(const CZNMarketFeed& feed, CZNQuoteBook& book)
+    : m_feed(feed)
+    , m_book(book)
+{
+}
+
+int CZNSymbols::FindSymbol(LPCSTR pszCode) const
+{
+    if (!m_feed.IsOpen() || pszCode == nullptr)
+        return -1;
+    CString code(pszCode);
+    code.Trim();
+    return code.IsEmpty() ? -1 : m_feed.Market().Find(code);
+}
+
+std::vector<int> CZNSymbols::ParseCodes(LPCSTR pszCodes) const
+{
+    std::vector<int> symbols;
+    if (pszCodes == nullptr)
+        return symbols;
+    const char* p = pszCodes;
+    while (*p != '\0') {
+        const char* end = strchr(p, ',');
+        const size_t length = end ? static_cast<size_t>(end - p) : strlen(p);
+        CString code(p, static_cast<int>(length));
+        code.Trim();
+        if (!code.IsEmpty())
+            symbols.push_back(m_feed.IsOpen() ? m_feed.Market().Find(code) : -1);
+        p += length;
+        if (*p == ',')
+            ++p;
+    }
+    return symbols;
+}
+
+BOOL CZNSymbols::GetSymbolInfo(int nSymbol, ZNSymbolInfo& info) const
+{
+    memset(&info, 0, sizeof(info));
+    if (!m_feed.IsOpen() || nSymbol < 0 || nSymbol >= m_feed.Market().GetCount())
+        return FALSE;
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    info.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
+    ZNCopyText(info.m_szCode, sizeof(info.m_szCode), instrument.m_strCode);
+    ZNCopyText(info.m_szCode2, sizeof(info.m_szCode2), instrument.m_strProduct);
+    CString name = instrument.m_strName;
+    // Whole characters only: a cut UTF-8 sequence would show as garbage.
+    int length = std::min(name.GetLength(), static_cast<int>(sizeof(info.m_szName)) - 1);
+    while (length > 0 && length < name.GetLength() && (static_cast<BYTE>(name[length]) & 0xC0) == 0x80)
+        --length;
+    memcpy(info.m_szName, static_cast<LPCSTR>(name), length);
+    info.m_nType = static_cast<short>(SymbolType(instrument.m_nKind));
+    return TRUE;
+}
+
+int CZNSymbols::SpreadRuleOf(const CSimInstrument& instrument) const
+{
+    std::vector<ZNSpreadRule> rules;
+    GetSpreadRules(rules);
+    for (const ZNSpreadRule& rule : rules) {
+        if (rule.m_nBands != static_cast<int>(instrument.m_ticks.size()) || rule.m_nDecimals != instrument.m_nDecimals)
+            continue;
+        BOOL bSame = TRUE;
+        for (int i = 0; i < rule.m_nBands && bSame; ++i) {
+            const LONGLONG upper = instrument.m_ticks[i].m_nUpper == 0 ? -1 : instrument.m_ticks[i].m_nUpper;
+            bSame = rule.m_bands[i].m_nUpper == upper && rule.m_bands[i].m_nTick == instrument.m_ticks[i].m_nTick;
+        }
+        if (bSame)
+            return rule.m_nRule;
+    }
+    return 0;
+}
+
+void CZNSymbols::GetSpreadRules(std::vector<ZNSpreadRule>& rules) const
+{
+    rules.clear();
+    if (!m_feed.IsOpen())
+        return;
+    const CSimMarket& market = m_feed.Market();
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& instrument = market.GetInstrument(i);
+        ZNSpreadRule rule;
+        memset(&rule, 0, sizeof(rule));
+        rule.m_nBands = static_cast<int>(std::min<size_t>(instrument.m_ticks.size(), ZN_SPREAD_BANDS));
+        rule.m_nDecimals = instrument.m_nDecimals;
+        for (int band = 0; band < rule.m_nBands; ++band) {
+            const CSimTickBand& tick = instrument.m_ticks[band];
+            rule.m_bands[band].m_nUpper = tick.m_nUpper == 0 ? -1 : ZNClamp(tick.m_nUpper);
+            rule.m_bands[band].m_nTick = ZNClamp(tick.m_nTick);
+        }
+        BOOL bKnown = FALSE;
+        for (const ZNSpreadRule& known : rules) {
+            if (known.m_nBands == rule.m_nBands && known.m_nDecimals == rule.m_nDecimals
+                && memcmp(known.m_bands, rule.m_bands, sizeof(rule.m_bands)) == 0)
+                bKnown = TRUE;
+        }
+        if (!bKnown) {
+            rule.m_nRule = static_cast<int>(rules.size()) + 1;
+            rules.push_back(rule);
+        }
+    }
+}
+
+BOOL CZNSymbols::GetBaseAttr(int nSymbol, ZNBaseAttr& attr)
+{
+    memset(&attr, 0, sizeof(attr));
+    int values[ZNF_COUNT];
+    int date = 0;
+    if (!GetSymbolInfo(nSymbol, attr.m_info) || !m_book.GetQuoteValues(nSymbol, values, &date))
+        return FALSE;
+    const CSimMarket& market = m_feed.Market();
+    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
+    attr.m_nSymbolType = SymbolType(instrument.m_nKind);
+    attr.m_nDecimals = instrument.m_nDecimals;
+    attr.m_nLotSize = instrument.m_nLotSize;
+    attr.m_nSpreadRule = SpreadRuleOf(instrument);
+    attr.m_nRef = values[ZNF_REF];
+    attr.m_nLimitUp = values[ZNF_LIMITUP];
+    attr.m_nLimitDown = values[ZNF_LIMITDOWN];
+    attr.m_nMultiplier = instrument.m_nMultiplier;
+    attr.m_nStrike = ZNClamp(instrument.m_nStrike);
+    attr.m_nCallPut = instrument.m_nKind == SIM_KIND_OPTION ? (instrument.m_bCall ? 1 : 2) : 0;
+    attr.m_nExpiry = instrument.m_nExpiry;
+    ZNCopyText(attr.m_szExchange, sizeof(attr.m_szExchange), instrument.m_strExchange);
+    if (instrument.m_nUnderlying >= 0)
+        ZNCopyText(attr.m_szUnderlying, sizeof(attr.m_szUnderlying), market.GetInstrument(instrument.m_nUnderlying).m_strCode);
+    return TRUE;
+}
+
+void CZNSymbols::Find(LPCSTR pszText, int nLimit, std::vector<ZNSymbolInfo>& found) const
+{
+    found.clear();
+    if (!m_feed.IsOpen() || pszText == nullptr || *pszText == '\0')
+        return;
+    CString text(pszText);
+    text.Trim();
+    text.MakeUpper();
+    if (text.IsEmpty())
+        return;
+    const CSimMarket& market = m_feed.Market();
+    // Exact codes first, then code prefixes, then names and codes holding the text.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < market.GetCount(); ++i) {
+            if (nLimit > 0 && static_cast<int>(found.size()) >= nLimit)
+                return;
+            const CSimInstrument& instrument = market.GetInstrument(i);
+            CString code = instrument.m_strCode;
+            code.MakeUpper();
+            CString bare = code.Left(code.Find('.') < 0 ? code.GetLength() : code.Find('.'));
+            const BOOL bExact = code == text || bare == text;
+            const BOOL bPrefix = !bExact && code.Find(text) == 0;
+            const BOOL bHolds = !bExact && !bPrefix && (code.Find(text) > 0 || instrument.m_strName.Find(pszText) >= 0);
+            if ((pass == 0 && bExact) || (pass == 1 && bPrefix) || (pass == 2 && bHolds)) {
+                ZNSymbolInfo info;
+                GetSymbolInfo(i, info);
+                found.push_back(info);
+            }
+        }
+    }
+}
+
+void CZNSymbols::GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const
+{
+    related.clear();
+    if (!m_feed.IsOpen() || nSymbol < 0 || nSymbol >= m_feed.Market().GetCount())
+        return;
+    const CSimMarket& market = m_feed.Market();
+    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
+    if (nRelation == 0) {
+        // The benchmark: what a contract follows, or the first index a stock belongs to.
+        if (instrument.m_nUnderlying >= 0) {
+            related.push_back(instrument.m_nUnderlying);
+        } else {
+            for (int i = 0; i < market.GetCount(); ++i) {
+                const std::vector<int>& members = market.GetInstrument(i).m_members;
+                if (market.GetInstrument(i).m_nKind == SIM_KIND_INDEX
+                    && std::find(members.begin(), members.end(), nSymbol) != members.end()) {
+                    related.push_back(i);
+                    break;
+                }
+            }
+        }
+    } else if (nRelation == 1) {
+        related = instrument.m_members;
+    } else if (nRelation == 2) {
+        for (int i = 0; i < market.GetCount(); ++i) {
+            if (market.GetInstrument(i).m_nUnderlying == nSymbol)
+                related.push_back(i);
+        }
+    }
+}

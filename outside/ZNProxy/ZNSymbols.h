@@ -1,0 +1,30 @@
+// The symbol queries over the market's listing: codes to symbols, the symbol
+// and attribute records, spread rules, search and relations.
+#pragma once
+
+#include "outside/ZNProxy/ZNMarketFeed.h"
+#include "outside/ZNProxy/ZNQuoteBook.h"
+
+#include <vector>
+
+class CZNSymbols {
+public:
+    CZNSymbols(const CZNMarketFeed& feed, CZNQuoteBook& book);
+
+    // -1 when not listed or the market is not open.
+    int FindSymbol(LPCSTR pszCode) const;
+    // Symbols of a comma-separated text, in order; -1 for an unknown code.
+    std::vector<int> ParseCodes(LPCSTR pszCodes) const;
+    BOOL GetSymbolInfo(int nSymbol, ZNSymbolInfo& info) const;
+    BOOL GetBaseAttr(int nSymbol, ZNBaseAttr& attr);
+    void GetSpreadRules(std::vector<ZNSpreadRule>& rules) const;
+    void Find(LPCSTR pszText, int nLimit, std::vector<ZNSymbolInfo>& found) const;
+    // 0 the benchmark, 1 the members, 2 the contracts on the symbol.
+    void GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const;
+
+private:
+    int SpreadRuleOf(const CSimInstrument& instrument) const;
+
+    const CZNMarketFeed& m_feed;
+    CZNQuoteBook& m_book;
+};
