@@ -13,7 +13,7 @@ set(qt_headers "<Q[A-Za-z]+(/|>)|<Qt[A-Za-z]+/")
 set(rules
     "platform/|\"(outside/|(${system_alt})/)|the platform includes a stand-in or the system"
     "outside/|\"(${system_alt})/|a stand-in includes the system"
-    "platform/core/|\"(${ui_tiers})|core includes the window tiers"
+    "platform/core/|\"(platform/kernel/|${ui_tiers})|core includes kernel or the window tiers"
     "platform/kernel/|\"(${ui_tiers})|kernel includes the window tiers"
     "connector/|\"(${ui_tiers})|${qt_headers}|the connector includes something that needs Qt"
 )
