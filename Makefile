@@ -25,8 +25,8 @@ bootstrap:
 # for a new build folder or one configured with other options.
 configure: bootstrap
 	@if [ ! -f $(BUILD_DIR)/build.ninja ] \
-	    || ! grep -qx 'ZUL_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt \
-	    || ! grep -qx 'ZUL_SANITIZE:BOOL=$(SANITIZE)' $(BUILD_DIR)/CMakeCache.txt; then \
+	    || ! grep -qsx 'ZUL_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt \
+	    || ! grep -qsx 'ZUL_SANITIZE:BOOL=$(SANITIZE)' $(BUILD_DIR)/CMakeCache.txt; then \
 	    cmake -S . -B $(BUILD_DIR) -G Ninja $(CONFIG_FLAGS) > $(BUILD_DIR).configure.log 2>&1 \
 	        || { cat $(BUILD_DIR).configure.log; exit 1; }; \
 	fi
