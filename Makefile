@@ -1,12 +1,18 @@
 # The two commands of the README: `make run` and `make test`. Both install what
-# is missing, configure and build first.
+# is missing, configure and build first; `make run` builds only the program and
+# what it loads, `make test` everything.
 BUILD_DIR ?= build
 ifeq ($(CI),true)
-CONFIG_FLAGS := -DZUL_WERROR=ON -DZUL_SANITIZE=ON
+WERROR := ON
+SANITIZE := ON
 else
-CONFIG_FLAGS := -DZUL_WERROR=OFF -DZUL_SANITIZE=OFF
+WERROR := OFF
+SANITIZE := OFF
 endif
+CONFIG_FLAGS := -DZUL_WERROR=$(WERROR) -DZUL_SANITIZE=$(SANITIZE)
 JOBS := $(shell nproc)
+# The terminal and the connector that its trade side loads with dlopen.
+RUN_TARGETS := zulKOR tsKOR
 
 .PHONY: all bootstrap configure build run test clean
 
@@ -15,13 +21,21 @@ all: build
 bootstrap:
 	@scripts/bootstrap
 
+# CMake runs again by itself when a CMake file changed: it is called here only
+# for a new build folder or one configured with other options.
 configure: bootstrap
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CONFIG_FLAGS) > $(BUILD_DIR).configure.log 2>&1 || (cat $(BUILD_DIR).configure.log; exit 1)
+	@if [ ! -f $(BUILD_DIR)/build.ninja ] \
+	    || ! grep -qsx 'ZUL_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt \
+	    || ! grep -qsx 'ZUL_SANITIZE:BOOL=$(SANITIZE)' $(BUILD_DIR)/CMakeCache.txt; then \
+	    cmake -S . -B $(BUILD_DIR) -G Ninja $(CONFIG_FLAGS) > $(BUILD_DIR).configure.log 2>&1 \
+	        || { cat $(BUILD_DIR).configure.log; exit 1; }; \
+	fi
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS)
 	@scripts/run $(BUILD_DIR)
 
 test: build

@@ -2,6 +2,21 @@
 
 #include "app/muApp.h"
 
+namespace {
+
+// "/launchUdra" or "-launchUdra", also inside the quotes of a one-argument form.
+bool IsLaunchCommandName(std::string token)
+{
+    while (!token.empty() && token.front() == '"')
+        token.erase(0, 1);
+    while (!token.empty() && token.back() == '"')
+        token.pop_back();
+    return token.size() > 1 && (token[0] == '/' || token[0] == '-')
+        && CString(token.c_str() + 1).CompareNoCase("launchUdra") == 0;
+}
+
+}
+
 CCmdLineParser::CCmdLineParser() : m_nPos(0)
 {
     CmuApp* pApp = GetMuApp();
@@ -67,4 +82,31 @@ BOOL CCmdLineParser::GetNext(CString& strName, CString& strValue)
         strValue = strToken;
     }
     return TRUE;
+}
+
+std::vector<CString> CCmdLineParser::LoggableArguments(const std::vector<std::string>& arguments)
+{
+    std::vector<CString> loggable;
+    bool bMaskNext = false;
+    for (const std::string& argument : arguments) {
+        CString strShown;
+        size_t nPos = 0;
+        do {
+            size_t nEnd = argument.find(' ', nPos);
+            if (nEnd == std::string::npos)
+                nEnd = argument.size();
+            std::string token = argument.substr(nPos, nEnd - nPos);
+            if (!token.empty()) {
+                if (bMaskNext)
+                    token = "********";
+                bMaskNext = !bMaskNext && IsLaunchCommandName(token);
+            }
+            strShown += token.c_str();
+            if (nEnd < argument.size())
+                strShown += ' ';
+            nPos = nEnd + 1;
+        } while (nPos <= argument.size());
+        loggable.push_back(strShown);
+    }
+    return loggable;
 }

@@ -4,6 +4,9 @@
 
 #include "platform/mfc.h"
 
+#include <string>
+#include <vector>
+
 class CCmdLineParser : public CCommandLineInfo {
 public:
     // The application's command line, else the process's.
@@ -17,6 +20,10 @@ public:
     const CString& GetCommandLine() const { return m_strCommandLine; }
     const CString& GetProgramPath() const { return m_strProgramPath; }
     const CString& GetAppName() const { return m_strAppName; }
+
+    // The arguments as a log may show them: the value of a launch command is
+    // masked, whether it is the next argument or follows the name in the same one.
+    static std::vector<CString> LoggableArguments(const std::vector<std::string>& arguments);
 
 private:
     BOOL NextToken(CString& strToken);

@@ -5,6 +5,8 @@
 #define UNW_LOCAL_ONLY
 #include <libunwind.h>
 
+#include <cxxabi.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <ucontext.h>
@@ -12,8 +14,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -215,6 +221,60 @@ void CrashSignalHandler(int nSignal, siginfo_t* pInfo, void* pContext)
         ::raise(nSignal);
 }
 
+// A call-stack line: "address  frame  name+displacement". Other lines, and
+// names that are not mangled, stay as they are.
+std::string DemangledLine(const std::string& line)
+{
+    size_t nName = line.find("  _Z");
+    if (nName == std::string::npos)
+        return line;
+    nName += 2;
+    size_t nEnd = line.find('+', nName);
+    if (nEnd == std::string::npos)
+        nEnd = line.size();
+    int nStatus = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(line.substr(nName, nEnd - nName).c_str(), nullptr, nullptr, &nStatus), &std::free);
+    if (nStatus != 0 || !demangled)
+        return line;
+    return line.substr(0, nName) + demangled.get() + line.substr(nEnd);
+}
+
+// Through a temporary file and a rename; a report that grew meanwhile (a
+// crash of another instance) is left for the next start.
+bool DemangleReport(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string original = text.str();
+    std::string result;
+    size_t nStart = 0;
+    while (nStart < original.size()) {
+        size_t nEnd = original.find('\n', nStart);
+        nEnd = nEnd == std::string::npos ? original.size() : nEnd + 1;
+        std::string line = original.substr(nStart, nEnd - nStart);
+        size_t nBody = line.find_last_not_of("\r\n") + 1;
+        result += DemangledLine(line.substr(0, nBody)) + line.substr(nBody);
+        nStart = nEnd;
+    }
+    if (result == original)
+        return false;
+    std::string temporary = path + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool bWritten = ::write(fd, result.data(), result.size()) == static_cast<ssize_t>(result.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    struct stat info = {};
+    if (!bWritten || ::stat(path.c_str(), &info) != 0 || static_cast<size_t>(info.st_size) != original.size()
+        || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 void MakeFolders(const std::string& path)
 {
     for (size_t i = 1; i < path.size(); ++i)
@@ -276,6 +336,24 @@ BOOL InstallCrashHandler()
     for (int nSignal : kSignals)
         ::sigaction(nSignal, &action, nullptr);
     return TRUE;
+}
+
+int DemangleCrashReports()
+{
+    std::string folder = s_szFolder;
+    std::string prefix = s_szPrefix;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    int nRewritten = 0;
+    while (struct dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
+            && name.compare(name.size() - 4, 4, ".rpt") == 0 && DemangleReport(folder + name))
+            ++nRewritten;
+    }
+    ::closedir(dir);
+    return nRewritten;
 }
 
 BOOL IsCrashHandlerInstalled()

@@ -20,5 +20,10 @@ CString GetCrashReportPath();
 BOOL InstallCrashHandler();
 BOOL IsCrashHandlerInstalled();
 
+// Start-up: the reports of the folder get readable function names. The
+// handler writes the linker's names, as demangling would allocate.
+// The number of reports rewritten.
+int DemangleCrashReports();
+
 // Appends one report for the signal; async-signal-safe. Always TRUE.
 BOOL WriteCrashReport(LPCTSTR lpszReporter, int nSignal, const siginfo_t* pInfo, const void* pContext);

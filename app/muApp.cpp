@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
 #include "app/BrowserUtil.h"
+#include "app/CmdLineParser.h"
 #include "app/CrashHandler.h"
 #include "app/StoreCheck.h"
 #include "app/SymbolHistory.h"
@@ -30,16 +31,20 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
+#include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/SystemInfo.h"
 #include "platform/kernel/TickCount.h"
+#include "platform/res/Resources.h"
 #include "platform/user/ExitSignal.h"
 #include "quotedata/StockMgr.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,15 +63,44 @@ const char kInstanceGuid[] = "6F1D3C52-8B0E-4A7E-9C1B-2D5E7A9F0C34";
 const DWORD kRunningWaitMs = 2000;
 const DWORD kRunningPollMs = 20;
 
-// The launch token of "/launchUdra <token>" is a secret: it never reaches a log.
-CString RedactArgument(const CString& strPrevious, const CString& strArgument)
+int s_nStartupFailure = 0;
+
+// A start-up error that ends the program. Standard error always has it; a box
+// says it too when somebody can see the display, and none waits for a click
+// when nobody can.
+void ReportStartupError(const CString& strText, LPCTSTR lpszCaption)
 {
-    CString strName = strPrevious;
-    if (!strName.IsEmpty() && (strName[0] == '/' || strName[0] == '-'))
-        strName = strName.Mid(1);
-    if (strName.CompareNoCase("launchUdra") == 0)
-        return "********";
-    return strArgument;
+    s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - %s", strText);
+    std::fprintf(stderr, "zulKOR: %s\n", strText.GetString());
+    if (ZulIsDisplayAttended())
+        ::MessageBox(NULL, strText, lpszCaption, MB_OK | MB_ICONHAND);
+    s_nStartupFailure = 1;
+}
+
+CString FormatResString(UINT nID, LPCTSTR lpszFallback, LPCTSTR lpszArg)
+{
+    CString strFormat;
+    if (!strFormat.LoadString(nID))
+        strFormat = lpszFallback;
+    CString strText;
+    strText.Format(strFormat, lpszArg);
+    return strText;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What the install ships beside bin/: without it no string, setting or page
+// exists, so the text cannot come from the language packs.
+CString MissingInstallFolder()
+{
+    for (const std::string& folder : {ZulShareFolder(), ZulResourceFolder()})
+        if (!IsFolder(folder))
+            return folder.c_str();
+    return CString();
 }
 
 void OnExitSignal()
@@ -287,11 +321,6 @@ void CmuApp::LoadLanguageResources(int nLang)
             m_strLangCode = "TW";
         }
         break;
-    case 1:
-        if ((hModule = ::LoadLibrary("muVersion.dll")) != NULL)
-            ::SetThreadLocale(1028);
-        m_strLangCode = "TW";
-        break;
     case 2:
         if ((hModule = ::LoadLibrary("muVersionTWCN.dll")) != NULL) {
             ::SetThreadLocale(2052);
@@ -302,7 +331,11 @@ void CmuApp::LoadLanguageResources(int nLang)
         }
         break;
     default:
-        m_strLangCode = strOwn;
+        // Lang 1, and a value that names no pack of ours: without a pack the
+        // program would have no texts at all.
+        if ((hModule = ::LoadLibrary("muVersion.dll")) != NULL)
+            ::SetThreadLocale(1028);
+        m_strLangCode = "TW";
         break;
     }
     m_hLangModule = hModule;
@@ -487,16 +520,16 @@ BOOL CmuApp::InitInstance()
 {
     InstallCrashHandler();
     InstallWindowCalls();
+    CString strMissing = MissingInstallFolder();
+    if (!strMissing.IsEmpty()) {
+        ReportStartupError("The install is incomplete: the folder " + strMissing + " is missing.", m_pszAppName);
+        return FALSE;
+    }
     CString strRoot = ZulWritableRootWindows();
     std::string nativeRoot = ZulWritableRoot();
     if (nativeRoot.empty() || ::access(nativeRoot.c_str(), W_OK | X_OK) != 0) {
-        CString strFormat;
-        if (!strFormat.LoadString(44390))
-            strFormat = "The data folder %s cannot be written.";
-        CString strText;
-        strText.Format(strFormat, nativeRoot.c_str());
-        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - %s", strText);
-        ::MessageBox(NULL, strText, m_pszAppName, MB_OK | MB_ICONHAND);
+        ReportStartupError(FormatResString(44390, "The data folder %s cannot be written.", nativeRoot.c_str()),
+            m_pszAppName);
         return FALSE;
     }
     std::string damagedStore;
@@ -511,6 +544,7 @@ BOOL CmuApp::InitInstance()
     ::CreateDirectory(strRoot + "\\Log", NULL);
     SetCrashReportFolder(strRoot + "\\LOG\\");
     SetCrashReportPrefix("mu");
+    DemangleCrashReports();
 
     CString strLogFolder = strRoot + "\\Log";
     m_nLogEncrypt = static_cast<int>(::GetPrivateProfileInt("App", "LogEncrypt", 1, strIni));
@@ -520,6 +554,9 @@ BOOL CmuApp::InitInstance()
     CMULog::storage(strLogFolder, MULOG_CHANNEL_MU, "Mu", TRUE, FALSE);
     CMULog::storage(strLogFolder, MULOG_CHANNEL_TS, "Mu", TRUE, TRUE);
     CMuLogMgr::Init(MULOG_CHANNEL_TS);
+    if (m_nLang < 0 || m_nLang > 2)
+        s_log(MULOG_LEVEL_SUMMARY).Write("CmuApp::InitInstance() - Lang=%d names no language pack: the TW pack is used",
+            m_nLang);
     LogSystemInfo();
     s_log(MULOG_LEVEL_TRACE).Write("MU App InitInstance");
 
@@ -531,14 +568,12 @@ BOOL CmuApp::InitInstance()
 
     std::vector<std::string> argv = ZulSplitCommandLine(GetCommandLineText());
     s_log(MULOG_LEVEL_TRACE).Write("argc : %d", static_cast<int>(argv.size()));
+    std::vector<CString> loggable = CCmdLineParser::LoggableArguments(argv);
     CString strArgs;
-    CString strPrevious;
     for (size_t i = 0; i < argv.size(); ++i) {
-        CString strArgument = argv[i].c_str();
-        s_log(MULOG_LEVEL_TRACE).Write("argv[%d] : %s", static_cast<int>(i), RedactArgument(strPrevious, strArgument));
-        strPrevious = strArgument;
+        s_log(MULOG_LEVEL_TRACE).Write("argv[%d] : %s", static_cast<int>(i), loggable[i]);
         if (i > 0)
-            strArgs += strArgument + ",";
+            strArgs += CString(argv[i].c_str()) + ",";
     }
     BOOL bHasArgs = argv.size() > 1;
     if (s_singleInstance.IsAnotherInstanceRunning()) {
@@ -599,14 +634,11 @@ BOOL CmuApp::InitInstance()
     }
     m_pFrameMgr->RunPostWindowStep();
     EnsureInternetOnline();
-    if (!damagedStore.empty()) {
-        CString strFormat;
-        if (!strFormat.LoadString(44391))
-            strFormat = "The settings store was damaged; it was kept as %s and the settings start afresh.";
-        CString strText;
-        strText.Format(strFormat, damagedStore.c_str());
-        ShowMessageStr(GetMainFrameOf(NULL), strText, MB_OK | MB_ICONINFORMATION);
-    }
+    if (!damagedStore.empty())
+        ShowMessageStr(GetMainFrameOf(NULL),
+            FormatResString(44391, "The settings store was damaged; it was kept as %s and the settings start afresh.",
+                damagedStore.c_str()),
+            MB_OK | MB_ICONINFORMATION);
     if (!pMucMgr->HandleYQLCmd() && !MUSIsLogin())
         MUSCall("", -1, 3, "");
     SetMainThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
@@ -691,7 +723,8 @@ int CmuApp::ExitInstance()
         ::FreeLibrary(m_hLangModule);
         m_hLangModule = NULL;
     }
-    return CWinApp::ExitInstance();
+    int nExitCode = CWinApp::ExitInstance();
+    return s_nStartupFailure != 0 ? s_nStartupFailure : nExitCode;
 }
 
 BOOL CmuApp::OnIdle(LONG lCount)

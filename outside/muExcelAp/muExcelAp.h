@@ -1,10 +1,12 @@
-// muExcelAp: the Excel quote server. Excel automation does not exist here:
-// the server never starts and says so.
+// muExcelAp: the Excel quote server. Excel automation does not exist here: the
+// server starts with no clients and never gets one.
 #pragma once
 
 #include "platform/core/Types.h"
 
-// FALSE with ERROR_NOT_SUPPORTED: not available.
+// TRUE: the server runs, without clients; the first start logs that no
+// spreadsheet link exists here.
 BOOL InitExcelServer(LPCSTR pszAppID);
 void FiniExcelServer();
+// FALSE: no spreadsheet can be linked.
 BOOL IsExcelServerAvailable();

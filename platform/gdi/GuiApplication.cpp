@@ -4,10 +4,13 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,44 @@ std::string FontsConfigFile()
     // share/ sits beside resources/ in the source tree and the install alike.
     std::string path = ZulShareFolder() + "/../resources/fonts.conf";
     return access(path.c_str(), R_OK) == 0 ? path : std::string();
+}
+
+struct CEarlyMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+QtMessageHandler g_previousHandler = nullptr;
+std::vector<CEarlyMessage> g_earlyMessages;
+
+// Qt ends the process with an abort when its platform does not start, which
+// would leave a crash report for what is only a wrong DISPLAY; its own lines
+// on the way there speak of reinstalling, so they are held back until the
+// platform is up.
+void FailedToStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        g_earlyMessages.push_back({type, context.category != nullptr ? context.category : "", message});
+        return;
+    }
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (!display || !*display)
+        display = std::getenv("DISPLAY");
+    if (display && *display)
+        std::fprintf(stderr, "zulKOR: cannot open display %s\n", display);
+    else
+        std::fprintf(stderr, "zulKOR: %s\n", qPrintable(message));
+    std::_Exit(1);
+}
+
+void PassOnEarlyMessages()
+{
+    for (const CEarlyMessage& early : g_earlyMessages) {
+        QMessageLogContext context(nullptr, 0, nullptr, early.category.c_str());
+        g_previousHandler(early.type, context, early.text);
+    }
+    g_earlyMessages.clear();
 }
 
 } // namespace
@@ -41,6 +82,19 @@ void ZulEnsureGuiApplication()
         static char name[] = "zulKOR";
         static char* argv[] = {name, nullptr};
         // A widgets application, so that the notification area can hold our icons.
+        g_previousHandler = qInstallMessageHandler(FailedToStart);
         new QApplication(argc, argv);
+        qInstallMessageHandler(g_previousHandler);
+        PassOnEarlyMessages();
     });
+}
+
+bool ZulIsDisplayAttended()
+{
+    ZulEnsureGuiApplication();
+    const char* unattended = std::getenv("ZUL_UNATTENDED");
+    if (unattended && *unattended && std::strcmp(unattended, "0") != 0)
+        return false;
+    QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }

@@ -5,4 +5,11 @@
 // Creates it on the calling thread (which must be the main thread) unless it
 // exists: the platform from QT_QPA_PLATFORM, else Qt's default when DISPLAY or
 // WAYLAND_DISPLAY is set, else "offscreen"; fonts from resources/fonts.conf.
+// A display that cannot be opened ends the process with status 1 and
+// "cannot open display" on standard error.
 void ZulEnsureGuiApplication();
+
+// Whether a person may see the windows: not on the offscreen or minimal
+// platform, nor with ZUL_UNATTENDED set (a virtual X server nobody watches).
+// Starts the application.
+bool ZulIsDisplayAttended();

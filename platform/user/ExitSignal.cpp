@@ -68,6 +68,10 @@ void Install()
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    // The terminal closed; unless the program was started to outlive it (nohup).
+    struct sigaction hangUp = {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &action, nullptr);
 }
 
 LRESULT CALLBACK ExitCallWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

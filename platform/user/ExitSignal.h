@@ -1,4 +1,4 @@
-// SIGTERM and SIGINT as the window system's way to close the program: the
+// SIGTERM, SIGINT and SIGHUP as the window system's way to close the program: the
 // signal handler only wakes a watcher thread, which hands the request to the
 // application's windows.
 #pragma once

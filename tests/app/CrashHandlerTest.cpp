@@ -47,6 +47,20 @@ TEST(CrashHandlerTest, AFatalSignalLeavesAReportAndEndsTheProcess)
     struct stat info = {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // The handler may not allocate, so the names are the linker's until the next start.
+    EXPECT_NE(report.find("_ZL17crasher_ChildMain", nStack), std::string::npos) << report;
+    EXPECT_EQ(DemangleCrashReports(), 1);
+    std::ifstream again(path);
+    std::stringstream readable;
+    readable << again.rdbuf();
+    std::string rewritten = readable.str();
+    EXPECT_NE(rewritten.find("crasher_ChildMain(std::vector<"), std::string::npos) << rewritten;
+    EXPECT_EQ(rewritten.find("_ZL17crasher_ChildMain"), std::string::npos) << rewritten;
+    EXPECT_EQ(rewritten.substr(0, nStack), report.substr(0, nStack));
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(DemangleCrashReports(), 0);
 }
 
 } // namespace

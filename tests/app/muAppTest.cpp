@@ -169,7 +169,8 @@ TEST_F(muAppTest, TheLanguagePackSetsTheThreadLocale)
         const char* code;
         LCID locale;
     };
-    const Case cases[] = {{2, "CN", 2052}, {1, "TW", 1028}};
+    // A value that names no pack gets the traditional one rather than none.
+    const Case cases[] = {{2, "CN", 2052}, {1, "TW", 1028}, {7, "TW", 1028}, {-1, "TW", 1028}};
     for (const Case& c : cases) {
         ::SetThreadLocale(1033);
         m_app->LoadLanguageResources(c.nLang);

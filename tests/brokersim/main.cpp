@@ -1,8 +1,4 @@
-// brokersim: the brokerage test service, run by hand.
-//   brokersim [--tls] [--ca FILE] [--keys FILE] [--secrets FILE] [--reply PAGE=FILE]...
-// --keys holds the 32 M1 key lines, --secrets the password GUID and the token
-// salt on two lines; both files must be readable by their owner only. Each
-// --reply answers PAGE with the Big5 text of FILE. Ends on SIGINT or SIGTERM.
+// brokersim: the brokerage test service, run by hand; --help explains it.
 #include "tests/brokersim/BrokerSim.h"
 
 #include <sys/stat.h>
@@ -43,10 +39,35 @@ bool ReadFile(const std::string& path, std::string* pText)
     return true;
 }
 
+const char kUsage[] = "usage: brokersim [--tls] [--ca FILE] [--keys FILE] [--secrets FILE] [--reply PAGE=FILE]...\n";
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: brokersim [--tls] [--ca FILE] [--keys FILE] [--secrets FILE] [--reply PAGE=FILE]...\n");
+    std::fputs(kUsage, stderr);
+    std::fputs("Try 'brokersim --help'.\n", stderr);
     return 2;
+}
+
+int Help()
+{
+    std::fputs(kUsage, stdout);
+    std::fputs("\n"
+               "The brokerage web service for trying the connector by hand: its pages over\n"
+               "loopback HTTP, with gzip and M1 both ways. It prints its base address\n"
+               "(http://127.0.0.1:PORT/ts/, https with --tls) and runs until SIGINT or SIGTERM.\n"
+               "\n"
+               "  --tls               serve HTTPS, signed by a certificate authority made for\n"
+               "                      this run\n"
+               "  --ca FILE           with --tls: write that CA's certificate (PEM) to FILE,\n"
+               "                      for the connector to trust\n"
+               "  --keys FILE         the 32 M1 key lines; FILE readable by its owner only\n"
+               "  --secrets FILE      the password GUID and the token salt, on two lines;\n"
+               "                      FILE readable by its owner only\n"
+               "  --reply PAGE=FILE   answer PAGE (\"eOrder.aspx\") with the Big5 text of FILE;\n"
+               "                      may be given again for other pages\n"
+               "  --help              print this and exit\n",
+        stdout);
+    return 0;
 }
 
 } // namespace
@@ -58,7 +79,9 @@ int main(int argc, char** argv)
     const char* caPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         bool bHasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--tls") == 0) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            return Help();
+        } else if (std::strcmp(argv[i], "--tls") == 0) {
             bTls = true;
         } else if (std::strcmp(argv[i], "--ca") == 0 && bHasValue) {
             caPath = argv[++i];

@@ -32,9 +32,9 @@ TEST(NotAvailableTest, ServersStartAndRefuseRequests)
     EXPECT_TRUE(VEXFini());
     EXPECT_FALSE(VEXInitData());
 
-    SetLastError(0);
-    EXPECT_FALSE(InitExcelServer("zulKOR"));
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    // The quote server runs without clients, so start-up has nothing to report.
+    EXPECT_TRUE(InitExcelServer("zulKOR"));
+    EXPECT_FALSE(IsExcelServerAvailable());
     FiniExcelServer();
     SetLastError(0);
     EXPECT_FALSE(InitDDEServer("zulKOR", "ZUL", 9));

@@ -42,6 +42,8 @@ void OnExit()
 ZUL_TEST_CHILD(SignalledApp)
 {
     g_mainThread = GetCurrentThreadId();
+    // A test run under nohup hands its ignored SIGHUP down.
+    std::signal(SIGHUP, SIG_DFL);
     WNDCLASS wc = {};
     wc.lpfnWndProc = MainProc;
     wc.lpszClassName = "ZulSignalTestFrame";
@@ -88,7 +90,9 @@ TEST(ExitSignalTest, SignalClosesTheApplicationOnItsMainThread)
     const Case cases[] = {
         {SIGTERM, "window", kClosedByWindow},
         {SIGINT, "window", kClosedByWindow},
+        {SIGHUP, "window", kClosedByWindow},
         {SIGTERM, "call", kClosedByCall},
+        {SIGHUP, "call", kClosedByCall},
         {SIGTERM, "gone", 128 + SIGTERM},
     };
     for (const Case& c : cases) {
