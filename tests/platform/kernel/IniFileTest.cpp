@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -251,4 +252,34 @@ TEST_F(IniFileTest, ConcurrentWritersLoseNoKeys)
     for (const char* key = keys; key < keys + length; key += std::strlen(key) + 1)
         written.insert(key);
     EXPECT_EQ(written.size(), 700u);
+}
+
+// A killed writer's temporary file goes at the next save of its target; a
+// running writer's, another target's and names not of this form stay.
+TEST_F(IniFileTest, TheNextWriteRemovesWhatAKilledWriterLeft)
+{
+    pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    std::string dead = std::to_string(gone);
+    std::string running = std::to_string(getppid());
+    const std::string stale = ".mu.ini." + dead + ".0123456789ab.tmp";
+    const std::set<std::string> kept = {
+        ".mu.ini." + running + ".0123456789ab.tmp",
+        ".other.ini." + dead + ".0123456789ab.tmp",
+        ".mu.ini.0123456789ab.tmp",
+        ".mu.ini." + dead + ".tmp",
+    };
+    WriteFile(m_folder.File(stale), "half a save");
+    for (const std::string& name : kept)
+        WriteFile(m_folder.File(name), "x");
+
+    EXPECT_TRUE(WritePrivateProfileString("S", "K", "v", m_folder.File("mu.ini").c_str()));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> expected = kept;
+    expected.insert({"mu.ini", ".mu.ini.lock"});
+    EXPECT_EQ(left, expected);
 }
