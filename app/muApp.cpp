@@ -4,7 +4,6 @@
 #include "app/AppRegConfig.h"
 #include "app/BrowserUtil.h"
 #include "app/CrashHandler.h"
-#include "app/StoreCheck.h"
 #include "app/SymbolHistory.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
@@ -487,8 +486,8 @@ BOOL CmuApp::InitInstance()
         ::MessageBox(NULL, strText, m_pszAppName, MB_OK | MB_ICONHAND);
         return FALSE;
     }
-    std::string damagedStore;
-    SetAsideDamagedStore(nativeRoot + "/Registry/HKCU.db", &damagedStore);
+    // A damaged settings store is set aside as the registry opens; the user hears of it once the window is up.
+    std::string damagedStore = ZulTakeRegistrySetAside();
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
@@ -593,6 +592,8 @@ BOOL CmuApp::InitInstance()
             strFormat = "The settings store was damaged; it was kept as %s and the settings start afresh.";
         CString strText;
         strText.Format(strFormat, damagedStore.c_str());
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - damaged settings store set aside as %s",
+            damagedStore.c_str());
         ShowMessageStr(GetMainFrameOf(NULL), strText, MB_OK | MB_ICONINFORMATION);
     }
     if (!pMucMgr->HandleYQLCmd() && !MUSIsLogin())
