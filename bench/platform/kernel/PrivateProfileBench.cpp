@@ -55,5 +55,5 @@ void BM_SaveSameBytes(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_WritePrivateProfileString)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WritePrivateProfileString)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveSameBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
