@@ -31,6 +31,7 @@
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"
+#include "platform/kernel/RegistryStore.h"
 #include "platform/kernel/SystemInfo.h"
 #include "platform/kernel/TickCount.h"
 #include "platform/user/ExitSignal.h"

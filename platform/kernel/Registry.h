@@ -6,8 +6,6 @@
 
 #include "platform/core/Types.h"
 
-#include <string>
-
 typedef DWORD REGSAM;
 
 #define HKEY_CLASSES_ROOT ((HKEY)(ULONG_PTR)((LONG)0x80000000))
@@ -82,8 +80,3 @@ LSTATUS RegDeleteKey(HKEY hKey, LPCTSTR lpSubKey);
 // The key and everything below it; with lpSubKey NULL, what is below hKey.
 LSTATUS RegDeleteTree(HKEY hKey, LPCTSTR lpSubKey);
 DWORD SHDeleteKey(HKEY hKey, LPCTSTR pszSubKey);
-
-// Where a damaged HKEY_CURRENT_USER store was set aside (see RegistryStore.h)
-// for a fresh one, so that the user can be told once: a later call answers
-// empty until another is set aside. Opens the store if nothing has yet.
-std::string ZulTakeRegistrySetAside();

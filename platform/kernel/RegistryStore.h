@@ -80,3 +80,8 @@ private:
     bool m_damaged = false;
     std::string m_setAside;
 };
+
+// Where a damaged HKEY_CURRENT_USER store was set aside for a fresh one, so
+// that the user can be told once: a later call answers empty until another is
+// set aside. Opens that hive if nothing has yet; kept with the registry calls.
+std::string ZulTakeRegistrySetAside();
