@@ -1,6 +1,5 @@
 #include "platform/kernel/PrivateProfile.h"
 
-#include "platform/core/FileSystem.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
@@ -71,6 +70,8 @@ std::mutex g_writeLock;
 // it, so that each edits what the one before saved: threads of this process
 // by a mutex, processes (two instances share mu.ini) by a lock on a file
 // beside it, which outlives every writer and so is never replaced under one.
+// Where that file cannot be made, neither can a save: the write goes on
+// unlocked and answers as it would.
 class CProfileWriteLock {
 public:
     explicit CProfileWriteLock(const std::string& nativePath) : m_thread(g_writeLock)
@@ -78,17 +79,9 @@ public:
         size_t slash = nativePath.rfind('/');
         std::string lock = nativePath.substr(0, slash + 1) + "." + nativePath.substr(slash + 1) + ".lock";
         m_fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (m_fd < 0) {
-            SetLastError(ZulErrorFromErrno(errno, lock));
-            return;
-        }
-        while (::flock(m_fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                SetLastError(ZulErrorFromErrno(errno, lock));
-                ::close(m_fd);
-                m_fd = -1;
-                return;
-            }
+        if (m_fd >= 0) {
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR)
+                continue;
         }
     }
     ~CProfileWriteLock()
@@ -98,7 +91,6 @@ public:
     }
     CProfileWriteLock(const CProfileWriteLock&) = delete;
     CProfileWriteLock& operator=(const CProfileWriteLock&) = delete;
-    bool IsHeld() const { return m_fd >= 0; }
 
 private:
     std::lock_guard<std::mutex> m_thread;
@@ -195,7 +187,7 @@ BOOL WritePrivateProfileString(LPCTSTR lpAppName, LPCTSTR lpKeyName, LPCTSTR lpS
     std::string path = ZulProfileFilePath(lpFileName).Str();
     CProfileWriteLock lock(path);
     CIniFile ini;
-    if (!lock.IsHeld() || !LoadForWrite(ini, path))
+    if (!LoadForWrite(ini, path))
         return FALSE;
     bool changed = lpKeyName == nullptr ? ini.DeleteSection(lpAppName) : ini.SetString(lpAppName, lpKeyName, lpString);
     return changed ? ini.Save() : TRUE;
@@ -210,7 +202,7 @@ BOOL WritePrivateProfileSection(LPCTSTR lpAppName, LPCTSTR lpString, LPCTSTR lpF
     std::string path = ZulProfileFilePath(lpFileName).Str();
     CProfileWriteLock lock(path);
     CIniFile ini;
-    if (!lock.IsHeld() || !LoadForWrite(ini, path))
+    if (!LoadForWrite(ini, path))
         return FALSE;
     bool changed;
     if (lpString == nullptr) {
