@@ -5,7 +5,6 @@
 #include "app/BrowserUtil.h"
 #include "app/CmdLineParser.h"
 #include "app/CrashHandler.h"
-#include "app/StoreCheck.h"
 #include "app/SymbolHistory.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
@@ -34,6 +33,7 @@
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"
+#include "platform/kernel/RegistryStore.h"
 #include "platform/kernel/SystemInfo.h"
 #include "platform/kernel/TickCount.h"
 #include "platform/res/Resources.h"
@@ -532,8 +532,8 @@ BOOL CmuApp::InitInstance()
             m_pszAppName);
         return FALSE;
     }
-    std::string damagedStore;
-    SetAsideDamagedStore(nativeRoot + "/Registry/HKCU.db", &damagedStore);
+    // A damaged settings store is set aside as the registry opens; the user hears of it once the window is up.
+    std::string damagedStore = ZulTakeRegistrySetAside();
     CString strIni = GetMuIniPath();
     m_nLang = static_cast<int>(::GetPrivateProfileInt("App", "Lang", 0, strIni));
     m_strDefaultLoginServers.LoadString(44320);
@@ -634,11 +634,14 @@ BOOL CmuApp::InitInstance()
     }
     m_pFrameMgr->RunPostWindowStep();
     EnsureInternetOnline();
-    if (!damagedStore.empty())
+    if (!damagedStore.empty()) {
+        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - damaged settings store set aside as %s",
+            damagedStore.c_str());
         ShowMessageStr(GetMainFrameOf(NULL),
             FormatResString(44391, "The settings store was damaged; it was kept as %s and the settings start afresh.",
                 damagedStore.c_str()),
             MB_OK | MB_ICONINFORMATION);
+    }
     if (!pMucMgr->HandleYQLCmd() && !MUSIsLogin())
         MUSCall("", -1, 3, "");
     SetMainThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);

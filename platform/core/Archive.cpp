@@ -4,6 +4,7 @@
 #include "platform/core/NotSupportedException.h"
 
 #include <bit>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -479,6 +480,9 @@ CArchive& AFXAPI operator>>(CArchive& ar, CString& string)
 {
     int nCharSize = 1;
     UINT_PTR nLength = AfxReadStringLength(ar, nCharSize);
+    // No CString is longer; a longer length is damage, and its byte count could wrap.
+    if (nLength > static_cast<UINT_PTR>(INT_MAX))
+        AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
     UINT_PTR nBytes = nLength * static_cast<UINT_PTR>(nCharSize);
     std::string bytes;
     while (bytes.size() < nBytes) {

@@ -1,11 +1,14 @@
 #include "platform/core/AtomicFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +34,42 @@ std::string ResolveLink(const std::string& path)
     return resolved;
 }
 
+const char kTempSuffix[] = ".tmp";
+
+// The writer of a temporary file named ".<name>.<pid>.<12 hex digits>.tmp"
+// for the target NAME, or 0 when FILE is no such name.
+pid_t WriterOf(const std::string& file, const std::string& name)
+{
+    std::string prefix = "." + name + ".";
+    if (file.compare(0, prefix.size(), prefix) != 0 || !file.ends_with(kTempSuffix))
+        return 0;
+    const char* pid = file.c_str() + prefix.size();
+    char* end = NULL;
+    long writer = std::isdigit(static_cast<unsigned char>(*pid)) ? std::strtol(pid, &end, 10) : 0;
+    if (writer <= 0 || writer > INT_MAX || *end != '.')
+        return 0;
+    std::string random = file.substr(static_cast<size_t>(end + 1 - file.c_str()));
+    if (random.size() != 12 + sizeof(kTempSuffix) - 1 || random.find_first_not_of("0123456789abcdef") != 12)
+        return 0;
+    return static_cast<pid_t>(writer);
+}
+
+// A save killed before its rename leaves its temporary file; its writer's
+// process being gone tells it from a save still running.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (dir == NULL)
+        return;
+    pid_t self = getpid();
+    while (const dirent* entry = readdir(dir)) {
+        pid_t writer = WriterOf(entry->d_name, name);
+        if (writer > 0 && writer != self && kill(writer, 0) != 0 && errno == ESRCH)
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
 } // namespace
 
 CAtomicFile::~CAtomicFile()
@@ -52,11 +91,13 @@ BOOL CAtomicFile::Create(const std::string& nativePath)
     std::string folder = FolderOf(m_target);
     size_t slash = m_target.rfind('/');
     std::string name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
+    RemoveStaleTemporaries(folder, name);
     static thread_local std::mt19937_64 random(std::random_device{}());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[20];
-        std::snprintf(suffix, sizeof(suffix), "%012llx", static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
-        m_temp = folder + "/." + name + "." + suffix + ".tmp";
+        char middle[40];
+        std::snprintf(middle, sizeof(middle), "%d.%012llx", static_cast<int>(getpid()),
+                      static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+        m_temp = folder + "/." + name + "." + middle + kTempSuffix;
         // The kernel applies the umask to the 0644 of a new file.
         m_fd = open(m_temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (m_fd >= 0 || errno != EEXIST)

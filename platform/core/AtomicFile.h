@@ -1,7 +1,9 @@
 // Saves a file so that a process killed while saving leaves either the old
 // file or the new one, never a torn one: the bytes go to a temporary file in
 // the target's folder, which Commit() syncs and renames over the target.
-// Failures return FALSE with errno set.
+// The temporary file's name carries its writer's pid, so that the next save
+// of the target removes what a killed save left. Failures return FALSE with
+// errno set.
 #pragma once
 
 #include "platform/core/Types.h"

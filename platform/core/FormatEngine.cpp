@@ -123,14 +123,15 @@ void AppendUtf16Padded(std::string& out, const Directive& directive, LPCWSTR tex
 }
 
 // The precision counts UTF-16 units of the argument, never splitting a pair.
+// Nothing past the precision is read: the argument may end there without a NUL.
 void AppendWideString(std::string& out, const Directive& directive, LPCWSTR text)
 {
     if (text == nullptr)
         text = u"(null)";
     int units = 0;
-    while (text[units] != 0 && (directive.precision < 0 || units < directive.precision))
+    while ((directive.precision < 0 || units < directive.precision) && text[units] != 0)
         ++units;
-    if (units > 0 && units == directive.precision && IsHighSurrogate(text[units - 1]) && IsLowSurrogate(text[units]))
+    if (units > 0 && units == directive.precision && IsHighSurrogate(text[units - 1]))
         --units;
     AppendUtf16Padded(out, directive, text, units);
 }

@@ -30,6 +30,8 @@ std::map<ULONG_PTR, KeyHandle> g_handles;
 ULONG_PTR g_nextHandle = 0x1000;
 std::shared_ptr<CRegistryStore> g_currentUser;
 std::shared_ptr<CRegistryStore> g_localMachine;
+// The damaged store set aside that the user has not been told of yet.
+std::string g_untoldSetAside;
 
 // The hive of a root, reopened when the folders have moved.
 std::shared_ptr<CRegistryStore> Hive(std::shared_ptr<CRegistryStore>& cached, const std::string& folder,
@@ -40,30 +42,30 @@ std::shared_ptr<CRegistryStore> Hive(std::shared_ptr<CRegistryStore>& cached, co
         if (mayCreate)
             ZulCreateFolderTree(folder.c_str());
         cached = CRegistryStore::Open(file, mayCreate);
+        if (cached && !cached->SetAsideAs().empty())
+            g_untoldSetAside = cached->SetAsideAs();
     }
     return cached;
 }
 
-bool Resolve(HKEY hKey, KeyHandle* out)
+LSTATUS Resolve(HKEY hKey, KeyHandle* out)
 {
-    if (hKey == HKEY_CURRENT_USER) {
-        std::string folder = ZulWritableRoot() + "/Registry";
-        std::lock_guard<std::mutex> hold(g_lock);
-        *out = KeyHandle{Hive(g_currentUser, folder, "HKCU.db", true), CRegistryStore::Key(), KEY_ALL_ACCESS};
-        return out->store != nullptr;
-    }
-    if (hKey == HKEY_LOCAL_MACHINE) {
-        std::string folder = ZulShareFolder() + "/Registry";
-        std::lock_guard<std::mutex> hold(g_lock);
-        *out = KeyHandle{Hive(g_localMachine, folder, "HKLM.db", false), CRegistryStore::Key(), KEY_ALL_ACCESS};
-        return out->store != nullptr;
-    }
     std::lock_guard<std::mutex> hold(g_lock);
-    auto it = g_handles.find(reinterpret_cast<ULONG_PTR>(hKey));
-    if (it == g_handles.end())
-        return false;
-    *out = it->second;
-    return true;
+    if (hKey == HKEY_CURRENT_USER)
+        *out = KeyHandle{Hive(g_currentUser, ZulWritableRoot() + "/Registry", "HKCU.db", true),
+                         CRegistryStore::Key(), KEY_ALL_ACCESS};
+    else if (hKey == HKEY_LOCAL_MACHINE)
+        *out = KeyHandle{Hive(g_localMachine, ZulShareFolder() + "/Registry", "HKLM.db", false),
+                         CRegistryStore::Key(), KEY_ALL_ACCESS};
+    else {
+        auto it = g_handles.find(reinterpret_cast<ULONG_PTR>(hKey));
+        if (it == g_handles.end())
+            return ERROR_INVALID_HANDLE;
+        *out = it->second;
+    }
+    if (out->store == nullptr)
+        return ERROR_INVALID_HANDLE;
+    return out->store->IsDamaged() ? ERROR_BADDB : ERROR_SUCCESS;
 }
 
 HKEY NewHandle(const KeyHandle& key)
@@ -158,8 +160,9 @@ LSTATUS Open(HKEY hKey, LPCTSTR lpSubKey, REGSAM access, PHKEY phkResult)
         return ERROR_INVALID_PARAMETER;
     *phkResult = nullptr;
     KeyHandle parent;
-    if (!Resolve(hKey, &parent))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &parent);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!parent.store->KeyExists(parent.key))
         return ERROR_KEY_DELETED;
     KeyHandle key{parent.store, CRegistryStore::Key(), access};
@@ -172,8 +175,9 @@ LSTATUS Open(HKEY hKey, LPCTSTR lpSubKey, REGSAM access, PHKEY phkResult)
 LSTATUS Delete(HKEY hKey, LPCTSTR lpSubKey, bool recursive, bool keep)
 {
     KeyHandle parent;
-    if (!Resolve(hKey, &parent))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &parent);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!parent.store->KeyExists(parent.key))
         return ERROR_KEY_DELETED;
     if (parent.store->IsReadOnly())
@@ -192,8 +196,9 @@ LSTATUS RegOpenKey(HKEY hKey, LPCTSTR lpSubKey, PHKEY phkResult)
 {
     if (phkResult != nullptr && (lpSubKey == nullptr || *lpSubKey == '\0')) {
         KeyHandle key;
-        if (!Resolve(hKey, &key))
-            return ERROR_INVALID_HANDLE;
+        LSTATUS resolved = Resolve(hKey, &key);
+        if (resolved != ERROR_SUCCESS)
+            return resolved;
         *phkResult = hKey;
         return ERROR_SUCCESS;
     }
@@ -208,8 +213,9 @@ LSTATUS RegCreateKeyEx(HKEY hKey, LPCTSTR lpSubKey, DWORD Reserved, LPTSTR lpCla
         return ERROR_INVALID_PARAMETER;
     *phkResult = nullptr;
     KeyHandle parent;
-    if (!Resolve(hKey, &parent))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &parent);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!parent.store->KeyExists(parent.key))
         return ERROR_KEY_DELETED;
     KeyHandle key{parent.store, CRegistryStore::Key(), samDesired};
@@ -244,8 +250,9 @@ LSTATUS RegCloseKey(HKEY hKey)
 LSTATUS RegFlushKey(HKEY hKey)
 {
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     return key.store->Flush();
 }
 
@@ -255,8 +262,9 @@ LSTATUS RegQueryValueEx(HKEY hKey, LPCTSTR lpValueName, LPDWORD lpReserved, LPDW
     if (lpData != nullptr && lpcbData == nullptr)
         return ERROR_INVALID_PARAMETER;
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!Allows(key, KEY_QUERY_VALUE))
         return ERROR_ACCESS_DENIED;
     DWORD type = REG_NONE;
@@ -275,8 +283,9 @@ LSTATUS RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD Reserved, DWORD dwTy
     if (lpData == nullptr && cbData > 0)
         return ERROR_INVALID_PARAMETER;
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!Allows(key, KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
     std::string data = lpData ? std::string(reinterpret_cast<const char*>(lpData), cbData) : std::string();
@@ -289,8 +298,9 @@ LSTATUS RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD Reserved, DWORD dwTy
 LSTATUS RegDeleteValue(HKEY hKey, LPCTSTR lpValueName)
 {
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!Allows(key, KEY_SET_VALUE))
         return ERROR_ACCESS_DENIED;
     return key.store->DeleteValue(key.key, lpValueName ? lpValueName : "");
@@ -300,8 +310,9 @@ LSTATUS RegEnumKeyEx(HKEY hKey, DWORD dwIndex, LPTSTR lpName, LPDWORD lpcchName,
                      LPTSTR lpClass, LPDWORD lpcchClass, PFILETIME lpftLastWriteTime)
 {
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!Allows(key, KEY_ENUMERATE_SUB_KEYS))
         return ERROR_ACCESS_DENIED;
     std::string name;
@@ -331,8 +342,9 @@ LSTATUS RegEnumValue(HKEY hKey, DWORD dwIndex, LPTSTR lpValueName, LPDWORD lpcch
     if (lpData != nullptr && lpcbData == nullptr)
         return ERROR_INVALID_PARAMETER;
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     if (!Allows(key, KEY_QUERY_VALUE))
         return ERROR_ACCESS_DENIED;
     std::string name;
@@ -355,8 +367,9 @@ LSTATUS RegQueryInfoKey(HKEY hKey, LPTSTR lpClass, LPDWORD lpcchClass, LPDWORD l
                         PFILETIME lpftLastWriteTime)
 {
     KeyHandle key;
-    if (!Resolve(hKey, &key))
-        return ERROR_INVALID_HANDLE;
+    LSTATUS resolved = Resolve(hKey, &key);
+    if (resolved != ERROR_SUCCESS)
+        return resolved;
     CRegistryStore::KeyInfo info;
     LSTATUS error = key.store->QueryInfo(key.key, &info);
     if (error != ERROR_SUCCESS)
@@ -395,4 +408,14 @@ LSTATUS RegDeleteTree(HKEY hKey, LPCTSTR lpSubKey)
 DWORD SHDeleteKey(HKEY hKey, LPCTSTR pszSubKey)
 {
     return static_cast<DWORD>(Delete(hKey, pszSubKey, true, pszSubKey == nullptr || *pszSubKey == '\0'));
+}
+
+std::string ZulTakeRegistrySetAside()
+{
+    KeyHandle root;
+    Resolve(HKEY_CURRENT_USER, &root);
+    std::lock_guard<std::mutex> hold(g_lock);
+    std::string aside;
+    aside.swap(g_untoldSetAside);
+    return aside;
 }

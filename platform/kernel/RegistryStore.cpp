@@ -3,7 +3,11 @@
 #include "platform/kernel/Error.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -114,52 +118,134 @@ private:
     int m_index = 0;
 };
 
+bool IsDamage(int rc)
+{
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
+}
+
+// A file cut short opens and reads its first page well; only a check of
+// every page finds what is missing.
+int CheckPages(sqlite3* db)
+{
+    CStatement check(db, "PRAGMA quick_check");
+    if (check.Step())
+        return check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    return check.Result() == ERROR_BADDB ? SQLITE_CORRUPT : SQLITE_CANTOPEN;
+}
+
+// A check on a read-only connection, which leaves the journal files of a
+// damaged store as they were, for whoever looks into it.
+int CheckFile(const std::string& file)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        rc = CheckPages(db);
+    }
+    sqlite3_close(db);
+    return rc;
+}
+
+// The database set up for writing, or for reading only; null with the cause in *rc.
+sqlite3* OpenDatabase(const std::string& file, bool writable, bool mayCreate, int* rc)
+{
+    sqlite3* db = nullptr;
+    int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    *rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (*rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // WAL keeps readers of other processes going while one writes;
+        // NORMAL is crash-safe with WAL (a crash loses at most the last commit).
+        const char* setup = mayCreate ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                      : "PRAGMA synchronous=FULL;";
+        if (writable)
+            *rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
+        if (*rc == SQLITE_OK && writable)
+            *rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    }
+    if (*rc != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    return db;
+}
+
+// The user's own store is readable by the user only; SQLite gives its
+// journal files the mode of the database.
+void MakePrivate(const std::string& file)
+{
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::string name = file + suffix;
+        struct stat st;
+        if (::stat(name.c_str(), &st) == 0 && (st.st_mode & 077) != 0 && st.st_uid == ::geteuid())
+            ::chmod(name.c_str(), st.st_mode & 0700);
+    }
+}
+
+// Renames a damaged store and its journal files to "<file>.<local time>.bad",
+// kept for the user or support; empty when it cannot be moved.
+std::string MoveAside(const std::string& file)
+{
+    char stamp[32];
+    time_t now = ::time(nullptr);
+    struct tm local = {};
+    ::localtime_r(&now, &local);
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d%H%M%S", &local);
+    std::string aside = file + "." + stamp + ".bad";
+    if (std::rename(file.c_str(), aside.c_str()) != 0)
+        return std::string();
+    for (const char* suffix : {"-wal", "-shm"})
+        std::rename((file + suffix).c_str(), (aside + suffix).c_str());
+    return aside;
+}
+
 } // namespace
 
 std::shared_ptr<CRegistryStore> CRegistryStore::Open(const std::string& file, bool mayCreate)
 {
     bool exists = ::access(file.c_str(), F_OK) == 0;
-    bool writable = mayCreate || (exists && ::access(file.c_str(), W_OK) == 0);
+    int rc = exists ? CheckFile(file) : SQLITE_OK;
+    std::string aside;
+    if (IsDamage(rc) && mayCreate) {
+        aside = MoveAside(file);
+        if (!aside.empty()) {
+            std::fprintf(stderr, "CRegistryStore::Open: damaged %s set aside as %s; a fresh store starts\n",
+                         file.c_str(), aside.c_str());
+            exists = false;
+            rc = SQLITE_OK;
+        }
+    }
+    bool damaged = IsDamage(rc);
+    if (damaged)
+        std::fprintf(stderr, "CRegistryStore::Open: %s is damaged and stays; its calls fail\n", file.c_str());
+    if (mayCreate)
+        MakePrivate(file);
     sqlite3* db = nullptr;
-    bool readOnly = false;
-    int rc = SQLITE_CANTOPEN;
-    if (writable) {
-        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK) {
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-            // WAL keeps readers of other processes going while one writes;
-            // NORMAL is crash-safe with WAL (a crash loses at most the last commit).
-            const char* setup = mayCreate ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                                          : "PRAGMA synchronous=FULL;";
-            rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr);
-            if (rc == SQLITE_OK)
-                rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-        }
-        if (rc != SQLITE_OK) {
-            sqlite3_close(db);
-            db = nullptr;
-        }
+    bool readOnly = true;
+    if (!damaged && (mayCreate || (exists && ::access(file.c_str(), W_OK) == 0))) {
+        db = OpenDatabase(file, true, mayCreate, &rc);
+        readOnly = db == nullptr;
     }
-    if (db == nullptr && exists) {
-        readOnly = true;
-        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        if (rc == SQLITE_OK)
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        else {
-            sqlite3_close(db);
-            db = nullptr;
-        }
-    }
+    if (db == nullptr && exists && !damaged)
+        db = OpenDatabase(file, false, mayCreate, &rc);
     if (db == nullptr) {
         // Nothing to read: an empty hive that refuses writes.
-        readOnly = true;
         if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             sqlite3_close(db);
             return nullptr;
         }
         sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
     }
-    return std::shared_ptr<CRegistryStore>(new CRegistryStore(file, db, readOnly));
+    std::shared_ptr<CRegistryStore> store(new CRegistryStore(file, db, readOnly));
+    store->m_setAside = aside;
+    store->m_damaged = damaged;
+    return store;
 }
 
 CRegistryStore::CRegistryStore(const std::string& file, sqlite3* db, bool readOnly)

@@ -31,6 +31,10 @@ public:
     };
 
     // A missing file that may not be created gives an empty read-only hive.
+    // One that may be created is made readable by the user only. A damaged
+    // one is set aside under a timestamped name, with its journal files, and
+    // a fresh store starts, unless the file may not be created (shipped data)
+    // or cannot be moved: then the hive is damaged and answers ERROR_BADDB.
     static std::shared_ptr<CRegistryStore> Open(const std::string& file, bool mayCreate);
     ~CRegistryStore();
     CRegistryStore(const CRegistryStore&) = delete;
@@ -38,6 +42,9 @@ public:
 
     const std::string& File() const { return m_file; }
     bool IsReadOnly() const { return m_readOnly; }
+    bool IsDamaged() const { return m_damaged; }
+    // Where the damaged file was set aside as this store started; empty if it was not.
+    const std::string& SetAsideAs() const { return m_setAside; }
 
     static std::string Fold(const std::string& text);
 
@@ -70,4 +77,11 @@ private:
     std::string m_file;
     sqlite3* m_db;
     bool m_readOnly;
+    bool m_damaged = false;
+    std::string m_setAside;
 };
+
+// Where a damaged HKEY_CURRENT_USER store was set aside for a fresh one, so
+// that the user can be told once: a later call answers empty until another is
+// set aside. Opens that hive if nothing has yet; kept with the registry calls.
+std::string ZulTakeRegistrySetAside();

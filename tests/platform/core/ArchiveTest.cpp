@@ -182,6 +182,36 @@ TEST(ArchiveTest, ReadsStringsStoredByAUnicodeBuild)
     EXPECT_EQ(text, "A\xE4\xB8\xAD\xE6\x96\x87");
 }
 
+// Lengths no string can have end the archive, whatever their byte count
+// wraps to; nothing but a CException may leave it.
+TEST(ArchiveTest, HugeStringLengthsEndTheArchive)
+{
+    const std::vector<BYTE> wrapsToNothing = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 'A'};
+    const std::vector<BYTE> wrapsToTwoBytes = {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                               0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 'A', 0};
+    const std::vector<BYTE> pastInt = {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 'A'};
+    const std::vector<BYTE> allOnes = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'A'};
+    for (const std::vector<BYTE>* bytes : {&wrapsToNothing, &wrapsToTwoBytes, &pastInt, &allOnes}) {
+        CMemFile file;
+        file.Write(bytes->data(), static_cast<UINT>(bytes->size()));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        CString text;
+        int cause = CArchiveException::none;
+        try {
+            ar >> text;
+        } catch (CArchiveException* e) {
+            cause = e->m_cause;
+            e->Delete();
+        } catch (...) {
+            ADD_FAILURE() << "a foreign exception left the archive, at " << bytes->size() << " bytes";
+        }
+        EXPECT_EQ(cause, CArchiveException::endOfFile) << bytes->size() << " bytes";
+    }
+}
+
 TEST(ArchiveTest, AnObjectGraphReadsBackWithItsSharingAndCycles)
 {
     CNode first;

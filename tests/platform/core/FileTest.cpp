@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -275,42 +276,52 @@ TEST(FileTest, LockedRangesExcludeOtherOpenings)
     EXPECT_EQ(first.GetPosition(), 7u) << "a duplicate shares the position";
 }
 
-// Saves one of two large contents over the file, alternately, until killed.
+// Saves one of two contents over the file, alternately, until killed.
 ZUL_TEST_CHILD(SaveForever)
 {
     const std::string& path = args.at(0);
     for (int round = 0;; ++round) {
-        std::string content(round % 2 ? 3 << 20 : 2 << 20, round % 2 ? 'b' : 'a');
+        std::string content(round % 2 ? 384 << 10 : 256 << 10, round % 2 ? 'b' : 'a');
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-        for (size_t done = 0; done < content.size(); done += 64 * 1024)
-            file.Write(content.data() + done, 64 * 1024);
+        for (size_t done = 0; done < content.size(); done += 16 * 1024)
+            file.Write(content.data() + done, 16 * 1024);
         file.Close();
         if (round == 0)
             WriteAll(path + ".started", "1");
     }
 }
 
-TEST(FileTest, AKilledSaveLeavesTheOldOrTheNewFile)
+// Every kill lands in some save; the next save, the next child's or ours,
+// removes the temporary file the killed one left.
+TEST(FileTest, AKilledSaveLeavesTheOldOrTheNewFileAndNoTemporaryAfterTheNextSave)
 {
     zultest::CTempFolder temp;
     std::string path = temp.File("big.dat");
-    const std::string small(2 << 20, 'a');
-    const std::string large(3 << 20, 'b');
+    const std::string small(256 << 10, 'a');
+    const std::string large(384 << 10, 'b');
     WriteAll(path, small);
     std::mt19937 random(std::random_device{}());
-    for (int round = 0; round < 10; ++round) {
+    int torn = 0;
+    for (int round = 0; round < 200; ++round) {
         std::filesystem::remove(path + ".started");
         pid_t child = zultest::SpawnChild("SaveForever", {path});
         ASSERT_GT(child, 0);
-        for (int wait = 0; wait < 3000 && !std::filesystem::exists(path + ".started"); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int wait = 0; wait < 30000 && !std::filesystem::exists(path + ".started"); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_TRUE(std::filesystem::exists(path + ".started")) << "the child never saved";
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
         kill(child, SIGKILL);
-        EXPECT_EQ(zultest::WaitChild(child), 128 + SIGKILL);
+        ASSERT_EQ(zultest::WaitChild(child), 128 + SIGKILL);
         std::string content = ReadAll(path);
-        EXPECT_TRUE(content == small || content == large) << "torn file of " << content.size() << " bytes";
+        torn += content != small && content != large;
     }
+    EXPECT_EQ(torn, 0) << "torn files";
+    std::filesystem::remove(path + ".started");
+    CFile(Win(path), CFile::modeCreate | CFile::modeWrite).Close();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"big.dat"});
 }
 
 TEST(StdioFileTest, ReadsLinesOfCrLfAndLfFiles)

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -112,6 +113,9 @@ TEST(StringFormat, StringsAndCharacters)
 {
     const char* nullText = nullptr;
     LPCWSTR nullWide = nullptr;
+    // A precision may cover the whole buffer, with no NUL after it; its last
+    // unit the first half of a pair.
+    std::unique_ptr<WCHAR[]> halfPair(new WCHAR[2]{u'a', 0xD83D});
     const Case cases[] = {
         {Fmt("%s", nullText), "(null)"},
         {Fmt("%5.2s|", nullText), "   (n|"},
@@ -126,6 +130,7 @@ TEST(StringFormat, StringsAndCharacters)
         {Fmt("%8S|", u"台積"), "  \xE5\x8F\xB0\xE7\xA9\x8D|"},
         {Fmt("%.2S|", u"a\U0001F600"), "a|"},
         {Fmt("%.3S", u"a\U0001F600"), "a\xF0\x9F\x98\x80"},
+        {Fmt("%.2ls|", halfPair.get()), "a|"},
         {Fmt("%c%3c|%-2c|", 'A', 'B', 'C'), "A  B|C |"},
         {Fmt("%C", static_cast<WCHAR>(u'台')), "\xE5\x8F\xB0"},
         {Fmt("%lc", static_cast<WCHAR>(0xE9)), "\xC3\xA9"},

@@ -1,15 +1,21 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/IniFile.h"
 #include "platform/kernel/PrivateProfile.h"
+#include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -210,4 +216,70 @@ TEST_F(IniFileTest, FilesWithoutFolderLiveInTheWritableRoot)
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", m_folder.File("no/such/folder/x.ini").c_str()));
     unsetenv("ZUL_HOME");
     ZulResetAppPaths();
+}
+
+// Writes COUNT keys named PREFIX<n> into FILE's section "Keys".
+void WriteKeys(const std::string& file, const std::string& prefix, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        std::string key = prefix + std::to_string(n);
+        EXPECT_TRUE(WritePrivateProfileString("Keys", key.c_str(), "1", file.c_str())) << key;
+    }
+}
+
+ZUL_TEST_CHILD(WriteProfileKeys)
+{
+    WriteKeys(args.at(0), args.at(1), std::stoi(args.at(2)));
+    return testing::Test::HasFailure() ? 1 : 0;
+}
+
+// Two instances share mu.ini, and threads of one instance write it too.
+TEST_F(IniFileTest, ConcurrentWritersLoseNoKeys)
+{
+    std::string file = m_folder.File("mu.ini");
+    pid_t first = zultest::SpawnChild("WriteProfileKeys", {file, "A", "300"});
+    pid_t second = zultest::SpawnChild("WriteProfileKeys", {file, "B", "300"});
+    std::thread third(WriteKeys, file, "C", 50);
+    std::thread fourth(WriteKeys, file, "D", 50);
+    third.join();
+    fourth.join();
+    EXPECT_EQ(zultest::WaitChild(first), 0);
+    EXPECT_EQ(zultest::WaitChild(second), 0);
+
+    char keys[16384];
+    DWORD length = GetPrivateProfileString("Keys", nullptr, "", keys, sizeof(keys), file.c_str());
+    std::set<std::string> written;
+    for (const char* key = keys; key < keys + length; key += std::strlen(key) + 1)
+        written.insert(key);
+    EXPECT_EQ(written.size(), 700u);
+}
+
+// A killed writer's temporary file goes at the next save of its target; a
+// running writer's, another target's and names not of this form stay.
+TEST_F(IniFileTest, TheNextWriteRemovesWhatAKilledWriterLeft)
+{
+    pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    std::string dead = std::to_string(gone);
+    std::string running = std::to_string(getppid());
+    const std::string stale = ".mu.ini." + dead + ".0123456789ab.tmp";
+    const std::set<std::string> kept = {
+        ".mu.ini." + running + ".0123456789ab.tmp",
+        ".other.ini." + dead + ".0123456789ab.tmp",
+        ".mu.ini.0123456789ab.tmp",
+        ".mu.ini." + dead + ".tmp",
+    };
+    WriteFile(m_folder.File(stale), "half a save");
+    for (const std::string& name : kept)
+        WriteFile(m_folder.File(name), "x");
+
+    EXPECT_TRUE(WritePrivateProfileString("S", "K", "v", m_folder.File("mu.ini").c_str()));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> expected = kept;
+    expected.insert({"mu.ini", ".mu.ini.lock"});
+    EXPECT_EQ(left, expected);
 }

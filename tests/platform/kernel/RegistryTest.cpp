@@ -11,7 +11,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -86,6 +90,41 @@ std::vector<std::string> SubKeys(HKEY key)
 std::string CurrentUserFile()
 {
     return ZulWritableRoot() + "/Registry/HKCU.db";
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The file of a sound store that holds 300 values.
+std::string StoreOfValues(const std::string& file)
+{
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    {
+        auto store = CRegistryStore::Open(file, true);
+        CRegistryStore::Key key;
+        bool created = false;
+        EXPECT_EQ(ERROR_SUCCESS, store->CreateKey(CRegistryStore::Key(), {"Software", "zulKOR"}, &key, &created));
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(ERROR_SUCCESS, store->SetValue(key, "Value" + std::to_string(i), REG_SZ, std::string(40, 'v')));
+    }
+    return ReadBytes(file);
+}
+
+unsigned ModeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
 
 class RegistryTest : public testing::Test {
@@ -274,6 +313,70 @@ TEST_F(RegistryTest, AccessAndRootsAsWin32Answers)
                                                   nullptr, &machine, nullptr));
     EXPECT_EQ(ERROR_INVALID_HANDLE, RegOpenKeyEx(reinterpret_cast<HKEY>(0x7777), "x", 0, KEY_READ, &machine));
     EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(HKEY_CURRENT_USER));
+}
+
+// As the XML stores do: the damaged file is kept under a timestamped name and
+// the settings start afresh, with the user told once.
+TEST_F(RegistryTest, ADamagedStoreIsSetAsideForAFreshOne)
+{
+    std::string sound = StoreOfValues(m_folder.File("sound.db"));
+    std::string garbage(4096, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>(i * 131 + 7);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"garbage", garbage}, {"cut short", sound.substr(0, sound.size() / 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string home = m_folder.File(std::string("home-") + c.what);
+        WriteBytes(home + "/Registry/HKCU.db", c.bytes);
+        WriteBytes(home + "/Registry/HKCU.db-wal", "journal");
+        setenv("ZUL_HOME", home.c_str(), 1);
+        ZulResetAppPaths();
+
+        HKEY key = Create(HKEY_CURRENT_USER, "Software\\zulKOR");
+        EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "Lang", 2));
+        EXPECT_EQ(std::string("\2\0\0\0", 4), Query(key, "Lang"));
+        RegCloseKey(key);
+        EXPECT_EQ(0600u, ModeOf(CurrentUserFile()));
+
+        std::string aside = ZulTakeRegistrySetAside();
+        EXPECT_EQ(0u, aside.rfind(CurrentUserFile() + ".", 0)) << aside;
+        EXPECT_TRUE(aside.ends_with(".bad")) << aside;
+        EXPECT_TRUE(c.bytes == ReadBytes(aside)) << "the damaged bytes are kept";
+        EXPECT_EQ("journal", ReadBytes(aside + "-wal"));
+        EXPECT_EQ("", ZulTakeRegistrySetAside()) << "told once";
+    }
+}
+
+// Shipped data is never set aside: calls on it fail as a damaged database.
+TEST_F(RegistryTest, ADamagedShippedStoreAnswersBadDb)
+{
+    std::string file = m_folder.File("share/Registry/HKLM.db");
+    WriteBytes(file, std::string(4096, 'x'));
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_BADDB, RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software", 0, KEY_READ, &key));
+    EXPECT_EQ(ERROR_BADDB, RegQueryValueEx(HKEY_LOCAL_MACHINE, "v", nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(std::string(4096, 'x') == ReadBytes(file)) << "shipped data is left as it is";
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(m_folder.File("share/Registry")), {}));
+}
+
+// The settings are the user's own, whatever the umask or an older store's mode.
+TEST_F(RegistryTest, TheStoreIsReadableByTheUserOnly)
+{
+    mode_t mask = umask(022);
+    RegCloseKey(Create(HKEY_CURRENT_USER, "Software\\New"));
+    EXPECT_EQ(0600u, ModeOf(CurrentUserFile()));
+
+    std::string older = m_folder.File("older/Registry/HKCU.db");
+    StoreOfValues(older);
+    chmod(older.c_str(), 0644);
+    setenv("ZUL_HOME", m_folder.File("older").c_str(), 1);
+    ZulResetAppPaths();
+    RegCloseKey(Create(HKEY_CURRENT_USER, "Software\\Older"));
+    EXPECT_EQ(0600u, ModeOf(older));
+    umask(mask);
 }
 
 TEST_F(RegistryTest, LocalMachineReadsTheShippedDatabase)
