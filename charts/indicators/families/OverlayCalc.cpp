@@ -13,8 +13,13 @@ constexpr UINT PRICE_CLOSE = 0;
 void GatherPrices(const CTABarSeries* pBars, int nFrom, int nEnd, UINT nKind, std::vector<double>& arPrice)
 {
     arPrice.resize(static_cast<size_t>(std::max(nEnd - nFrom, 0)));
-    for (int i = nFrom; i < nEnd; ++i)
-        arPrice[static_cast<size_t>(i - nFrom)] = CalcBarPrice(pBars->GetAt(i), nKind);
+    double* pPrice = arPrice.data();
+    for (int i = nFrom; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot)
+            pPrice[i - nFrom] = SlotPrice(bars, nSlot, nKind);
+    }
 }
 
 // Bounds shared by the overlays: FALSE when there is nothing to compute.
@@ -29,67 +34,107 @@ BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, i
 
 enum BandKind { BAND_CHANNEL, BAND_BOLLINGER };
 
+// Band j of k a side around the average M: 0 to k-1 upper (outermost first),
+// k+1 to 2k lower. D is the deviation, for the Bollinger bands.
+struct BandShape {
+    BandKind kind;
+    double dUpper;
+    double dLower;
+    int k;
+
+    double Band(int j, double M, double D) const
+    {
+        if (j < k)
+            return kind == BAND_CHANNEL ? (dUpper * (k - j) + 100.0) * M / 100.0 : M + (dUpper / 100.0) * (k - j) * D;
+        return kind == BAND_CHANNEL ? (100.0 - dLower * (j - k)) * M / 100.0 : M - (dLower / 100.0) * (j - k) * D;
+    }
+};
+
 BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd,
                BandKind kind)
 {
     if (arParam.GetSize() < 4)
         return FALSE;
     const int n = arParam[0];
-    const double dUpper = arParam[1];
-    const double dLower = arParam[2];
-    const int k = arParam[3];
+    const BandShape shape = {kind, static_cast<double>(arParam[1]), static_cast<double>(arParam[2]), arParam[3]};
+    const int k = shape.k;
     if (k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
         return FALSE;
     const UINT nSumLine = static_cast<UINT>(2 * k + 1);
     const int nFrom = std::max(nFirst - n, 0);
     std::vector<double> arClose;
     GatherPrices(pBars, nFrom, nEnd, PRICE_CLOSE, arClose);
-    auto close = [&](int i) { return arClose[static_cast<size_t>(i - nFrom)]; };
+    const double* pClose = arClose.data();
+    auto close = [pClose, nFrom](int i) { return pClose[i - nFrom]; };
 
     int nRun = CountUsableBars(pBars, nFirst, n);
     // The sum carries on in a local: the same double as the stored one.
     double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-    for (int i = nFirst; i < nEnd; ++i) {
-        if (!IsUsableBar(pBars->GetAt(i))) {
-            nRun = 0;
-            continue;
-        }
-        if (nRun == 0)
-            dSum = close(i);
-        else if (nRun < n)
-            dSum = dSum + close(i);
-        else
-            dSum = close(i) + (dSum - close(i - n));
-        nRun = std::min(nRun + 1, n);
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
+            if (!IsUsableSlot(bars, nSlot)) {
+                nRun = 0;
+                continue;
+            }
+            if (nRun == 0)
+                dSum = close(i);
+            else if (nRun < n)
+                dSum = dSum + close(i);
+            else
+                dSum = close(i) + (dSum - close(i - n));
+            nRun = std::min(nRun + 1, n);
 
-        CTAValueRecord* pRecord = pValues->ElementAt(i);
-        if (nRun < n) {
-            for (int j = 0; j <= 2 * k; ++j)
-                pRecord->SetValue(TA_EMPTY_VALUE, static_cast<UINT>(j));
-        } else {
-            const double M = dSum / n;
-            if (kind == BAND_CHANNEL) {
-                for (int j = 0; j < k; ++j)
-                    pRecord->SetValue((dUpper * (k - j) + 100.0) * M / 100.0, static_cast<UINT>(j));
-                for (int j = k + 1; j <= 2 * k; ++j)
-                    pRecord->SetValue((100.0 - dLower * (j - k)) * M / 100.0, static_cast<UINT>(j));
-            } else {
+            const bool bFull = nRun == n;
+            const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+            double D = 0.0;
+            if (bFull && kind == BAND_BOLLINGER) {
                 double dSquares = 0.0;
                 for (int b = i - n + 1; b <= i; ++b) {
                     const double d = close(b) - M;
                     dSquares += d * d;
                 }
-                const double D = std::sqrt(dSquares / n);
-                for (int j = 0; j < k; ++j)
-                    pRecord->SetValue(M + (dUpper / 100.0) * (k - j) * D, static_cast<UINT>(j));
-                for (int j = k + 1; j <= 2 * k; ++j)
-                    pRecord->SetValue(M - (dLower / 100.0) * (j - k) * D, static_cast<UINT>(j));
+                D = std::sqrt(dSquares / n);
             }
-            pRecord->SetValue(M, static_cast<UINT>(k));
+            // One band a side fills lines 0 to 3, which the columns take at once.
+            if (k == 1) {
+                values.Set(nSlot, bFull ? shape.Band(0, M, D) : TA_EMPTY_VALUE, M,
+                                     bFull ? shape.Band(2, M, D) : TA_EMPTY_VALUE, dSum);
+                continue;
+            }
+            CTAValueRecord* pRecord = pValues->ElementAt(i);
+            for (int j = 0; j <= 2 * k; ++j)
+                pRecord->SetValue(bFull && j != k ? shape.Band(j, M, D) : M, static_cast<UINT>(j));
+            pRecord->SetValue(dSum, nSumLine);
         }
-        pRecord->SetValue(dSum, nSumLine);
     }
     return TRUE;
+}
+
+// The averages with one line: line 0 of bar i is value(i, nRun, dLast, bars,
+// nSlot), from the length of the run of usable bars up to it, at most nLimit,
+// and the value before; lines 1 to 3 are empty. The run and the last value
+// are passed by value, so that they stay in registers.
+template <class Value>
+void RunLine(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirst, int nEnd, int nRun, int nLimit,
+             double dLast, Value value)
+{
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
+            if (!IsUsableSlot(bars, nSlot)) {
+                nRun = 0;
+                continue;
+            }
+            nRun = std::min(nRun + 1, nLimit);
+            dLast = value(i, nRun, dLast, bars, nSlot);
+            values.Set(nSlot, dLast, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+        }
+    }
 }
 
 } // namespace
@@ -124,28 +169,19 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     const int nLimit = n + 1;
     int nRun = CountUsableBars(pBars, nFirst, nLimit);
     // The last average carries on in a local: the same double as the stored one.
-    double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar)) {
-            nRun = 0;
-            continue;
-        }
-        nRun = std::min(nRun + 1, nLimit);
-        double dValue;
-        if (nRun < n) {
-            dValue = TA_EMPTY_VALUE;
-        } else if (nRun == n) {
-            double dSum = 0.0;
-            for (int b = i - n + 1; b <= i; ++b)
-                dSum += CalcBarPrice(pBars->GetAt(b), nKind);
-            dValue = dSum / n;
-        } else {
-            dValue = (L * (n - 1) + 2.0 * CalcBarPrice(pBar, nKind)) / (n + 1);
-        }
-        L = dValue;
-        pValues->SetValues(i, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-    }
+    const double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
+    RunLine(pBars, pValues, nFirst, nEnd, nRun, nLimit, L,
+            [=](int i, int nLength, double dLast, const CTABarColumns& bars, size_t nSlot) {
+                if (nLength < n)
+                    return TA_EMPTY_VALUE;
+                if (nLength == n) {
+                    double dSum = 0.0;
+                    for (int b = i - n + 1; b <= i; ++b)
+                        dSum += CalcBarPriceAt(pBars, b, nKind);
+                    return dSum / n;
+                }
+                return (dLast * (n - 1) + 2.0 * SlotPrice(bars, nSlot, nKind)) / (n + 1);
+            });
     return TRUE;
 }
 
@@ -164,23 +200,17 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     std::vector<double> arPrice;
     GatherPrices(pBars, nFrom, nEnd, nKind, arPrice);
 
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    for (int i = nFirst; i < nEnd; ++i) {
-        if (!IsUsableBar(pBars->GetAt(i))) {
-            nRun = 0;
-            continue;
-        }
-        nRun = std::min(nRun + 1, n);
-        double dValue = TA_EMPTY_VALUE;
-        if (nRun == n) {
-            const double* pWindow = arPrice.data() + (i - n + 1 - nFrom);
-            double dSum = 0.0;
-            for (int w = 0; w < n; ++w)
-                dSum += pWindow[w] * (w + 1);
-            dValue = dSum / dWeights;
-        }
-        pValues->SetValues(i, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-    }
+    const double* pPrice = arPrice.data();
+    RunLine(pBars, pValues, nFirst, nEnd, CountUsableBars(pBars, nFirst, n), n, TA_EMPTY_VALUE,
+            [=](int i, int nLength, double, const CTABarColumns&, size_t) {
+                if (nLength < n)
+                    return TA_EMPTY_VALUE;
+                const double* pWindow = pPrice + (i - n + 1 - nFrom);
+                double dSum = 0.0;
+                for (int w = 0; w < n; ++w)
+                    dSum += pWindow[w] * (w + 1);
+                return dSum / dWeights;
+            });
     return TRUE;
 }
 
