@@ -110,12 +110,12 @@ double CalcBarPrice(const CTABar* pBar, UINT nKind)
 
 double CalcHighest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
 {
-    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MIN, [](double dPrice, double dBest) { return dPrice >= dBest; });
+    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MIN, [](double dPrice, double dHi) { return dPrice >= dHi; });
 }
 
 double CalcLowest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
 {
-    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MAX, [](double dPrice, double dBest) { return dPrice <= dBest; });
+    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MAX, [](double dPrice, double dLo) { return dPrice <= dLo; });
 }
 
 BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars, int nFirst,

@@ -32,34 +32,53 @@ BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, i
     return TRUE;
 }
 
+// Walks bars [nFirst, nEnd) block by block. A usable bar gives the state
+// step(i, nRun, dState, bars, lines, nSlot), nRun the length of the run of
+// usable bars before it, at most nLimit; an unusable bar ends the run. The
+// run and the state go by value, so that they stay in registers.
+template <class Step>
+void RunUsableBars(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirst, int nEnd, int nRun, int nLimit,
+                   double dState, Step step)
+{
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
+            if (!IsUsableSlot(bars, nSlot)) {
+                nRun = 0;
+                continue;
+            }
+            dState = step(i, nRun, dState, bars, lines, nSlot);
+            nRun = std::min(nRun + 1, nLimit);
+        }
+    }
+}
+
 enum BandKind { BAND_CHANNEL, BAND_BOLLINGER };
 
 // Band j of k a side around the average M: 0 to k-1 upper (outermost first),
 // k+1 to 2k lower. D is the deviation, for the Bollinger bands.
 struct BandShape {
-    BandKind kind;
     double dUpper;
     double dLower;
     int k;
 
+    template <BandKind KIND>
     double Band(int j, double M, double D) const
     {
         if (j < k)
-            return kind == BAND_CHANNEL ? (dUpper * (k - j) + 100.0) * M / 100.0 : M + (dUpper / 100.0) * (k - j) * D;
-        return kind == BAND_CHANNEL ? (100.0 - dLower * (j - k)) * M / 100.0 : M - (dLower / 100.0) * (j - k) * D;
+            return KIND == BAND_CHANNEL ? (dUpper * (k - j) + 100.0) * M / 100.0 : M + (dUpper / 100.0) * (k - j) * D;
+        return KIND == BAND_CHANNEL ? (100.0 - dLower * (j - k)) * M / 100.0 : M - (dLower / 100.0) * (j - k) * D;
     }
 };
 
-BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd,
-               BandKind kind)
+// The bands over a checked stretch, for one kind, and for one band a side or
+// any number: each picks its loop once, not once per bar.
+template <BandKind KIND, bool ONE_BAND>
+void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst, int nEnd)
 {
-    if (arParam.GetSize() < 4)
-        return FALSE;
-    const int n = arParam[0];
-    const BandShape shape = {kind, static_cast<double>(arParam[1]), static_cast<double>(arParam[2]), arParam[3]};
     const int k = shape.k;
-    if (k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
-        return FALSE;
     const UINT nSumLine = static_cast<UINT>(2 * k + 1);
     const int nFrom = std::max(nFirst - n, 0);
     std::vector<double> arClose;
@@ -67,74 +86,64 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
     const double* pClose = arClose.data();
     auto close = [pClose, nFrom](int i) { return pClose[i - nFrom]; };
 
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    // The sum carries on in a local: the same double as the stored one.
-    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-    for (int i = nFirst; i < nEnd;) {
-        size_t nSlot;
-        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-        const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
-        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
-            if (!IsUsableSlot(bars, nSlot)) {
-                nRun = 0;
-                continue;
-            }
-            if (nRun == 0)
-                dSum = close(i);
-            else if (nRun < n)
-                dSum = dSum + close(i);
-            else
-                dSum = close(i) + (dSum - close(i - n));
-            nRun = std::min(nRun + 1, n);
+    const int nRun = CountUsableBars(pBars, nFirst, n);
+    // The sum carries on as the state: the same double as the stored one.
+    const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
+    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
+                  [=](int i, int nBefore, double dSum, const CTABarColumns&, const CTAFirstLines& lines, size_t nSlot) {
+                      if (nBefore == 0)
+                          dSum = close(i);
+                      else if (nBefore < n)
+                          dSum = dSum + close(i);
+                      else
+                          dSum = close(i) + (dSum - close(i - n));
 
-            const bool bFull = nRun == n;
-            const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-            double D = 0.0;
-            if (bFull && kind == BAND_BOLLINGER) {
-                double dSquares = 0.0;
-                for (int b = i - n + 1; b <= i; ++b) {
-                    const double d = close(b) - M;
-                    dSquares += d * d;
-                }
-                D = std::sqrt(dSquares / n);
-            }
-            // One band a side fills lines 0 to 3, which the columns take at once.
-            if (k == 1) {
-                values.Set(nSlot, bFull ? shape.Band(0, M, D) : TA_EMPTY_VALUE, M,
-                                     bFull ? shape.Band(2, M, D) : TA_EMPTY_VALUE, dSum);
-                continue;
-            }
-            CTAValueRecord* pRecord = pValues->ElementAt(i);
-            for (int j = 0; j <= 2 * k; ++j)
-                pRecord->SetValue(bFull && j != k ? shape.Band(j, M, D) : M, static_cast<UINT>(j));
-            pRecord->SetValue(dSum, nSumLine);
-        }
-    }
-    return TRUE;
+                      const bool bFull = std::min(nBefore + 1, n) == n;
+                      const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+                      double D = 0.0;
+                      if (KIND == BAND_BOLLINGER && bFull) {
+                          double dSquares = 0.0;
+                          for (int b = i - n + 1; b <= i; ++b) {
+                              const double d = close(b) - M;
+                              dSquares += d * d;
+                          }
+                          D = std::sqrt(dSquares / n);
+                      }
+                      if constexpr (ONE_BAND) {
+                          lines.Set(nSlot, bFull ? shape.Band<KIND>(0, M, D) : TA_EMPTY_VALUE, M,
+                                    bFull ? shape.Band<KIND>(2, M, D) : TA_EMPTY_VALUE, dSum);
+                      } else {
+                          CTAValueRecord* pRecord = pValues->ElementAt(i);
+                          for (int j = 0; j <= 2 * k; ++j) {
+                              const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
+                              pRecord->SetValue(dLine, static_cast<UINT>(j));
+                          }
+                          pRecord->SetValue(dSum, nSumLine);
+                      }
+                      return dSum;
+                  });
 }
 
-// The averages with one line: line 0 of bar i is value(i, nRun, dLast, bars,
-// nSlot), from the length of the run of usable bars up to it, at most nLimit,
-// and the value before; lines 1 to 3 are empty. The run and the last value
-// are passed by value, so that they stay in registers.
-template <class Value>
-void RunLine(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirst, int nEnd, int nRun, int nLimit,
-             double dLast, Value value)
+BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd,
+               BandKind kind)
 {
-    for (int i = nFirst; i < nEnd;) {
-        size_t nSlot;
-        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-        const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
-        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
-            if (!IsUsableSlot(bars, nSlot)) {
-                nRun = 0;
-                continue;
-            }
-            nRun = std::min(nRun + 1, nLimit);
-            dLast = value(i, nRun, dLast, bars, nSlot);
-            values.Set(nSlot, dLast, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-        }
-    }
+    if (arParam.GetSize() < 4)
+        return FALSE;
+    const int n = arParam[0];
+    const BandShape shape = {static_cast<double>(arParam[1]), static_cast<double>(arParam[2]), arParam[3]};
+    if (shape.k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
+        return FALSE;
+    // One band a side fills lines 0 to 3, which the columns take at once.
+    const bool bOneBand = shape.k == 1;
+    if (kind == BAND_CHANNEL && bOneBand)
+        RunBands<BAND_CHANNEL, true>(pBars, pValues, shape, n, nFirst, nEnd);
+    else if (kind == BAND_CHANNEL)
+        RunBands<BAND_CHANNEL, false>(pBars, pValues, shape, n, nFirst, nEnd);
+    else if (bOneBand)
+        RunBands<BAND_BOLLINGER, true>(pBars, pValues, shape, n, nFirst, nEnd);
+    else
+        RunBands<BAND_BOLLINGER, false>(pBars, pValues, shape, n, nFirst, nEnd);
+    return TRUE;
 }
 
 } // namespace
@@ -170,18 +179,24 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     int nRun = CountUsableBars(pBars, nFirst, nLimit);
     // The last average carries on in a local: the same double as the stored one.
     const double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
-    RunLine(pBars, pValues, nFirst, nEnd, nRun, nLimit, L,
-            [=](int i, int nLength, double dLast, const CTABarColumns& bars, size_t nSlot) {
-                if (nLength < n)
-                    return TA_EMPTY_VALUE;
-                if (nLength == n) {
-                    double dSum = 0.0;
-                    for (int b = i - n + 1; b <= i; ++b)
-                        dSum += CalcBarPriceAt(pBars, b, nKind);
-                    return dSum / n;
-                }
-                return (dLast * (n - 1) + 2.0 * SlotPrice(bars, nSlot, nKind)) / (n + 1);
-            });
+    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, nLimit, L,
+                  [=](int i, int nBefore, double dLast, const CTABarColumns& bars, const CTAFirstLines& lines,
+                      size_t nSlot) {
+                      const int nLength = std::min(nBefore + 1, nLimit);
+                      double dValue;
+                      if (nLength < n) {
+                          dValue = TA_EMPTY_VALUE;
+                      } else if (nLength == n) {
+                          double dSum = 0.0;
+                          for (int b = i - n + 1; b <= i; ++b)
+                              dSum += CalcBarPriceAt(pBars, b, nKind);
+                          dValue = dSum / n;
+                      } else {
+                          dValue = (dLast * (n - 1) + 2.0 * SlotPrice(bars, nSlot, nKind)) / (n + 1);
+                      }
+                      lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                      return dValue;
+                  });
     return TRUE;
 }
 
@@ -201,16 +216,19 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     GatherPrices(pBars, nFrom, nEnd, nKind, arPrice);
 
     const double* pPrice = arPrice.data();
-    RunLine(pBars, pValues, nFirst, nEnd, CountUsableBars(pBars, nFirst, n), n, TA_EMPTY_VALUE,
-            [=](int i, int nLength, double, const CTABarColumns&, size_t) {
-                if (nLength < n)
-                    return TA_EMPTY_VALUE;
-                const double* pWindow = pPrice + (i - n + 1 - nFrom);
-                double dSum = 0.0;
-                for (int w = 0; w < n; ++w)
-                    dSum += pWindow[w] * (w + 1);
-                return dSum / dWeights;
-            });
+    RunUsableBars(pBars, pValues, nFirst, nEnd, CountUsableBars(pBars, nFirst, n), n, 0.0,
+                  [=](int i, int nBefore, double, const CTABarColumns&, const CTAFirstLines& lines, size_t nSlot) {
+                      double dValue = TA_EMPTY_VALUE;
+                      if (nBefore + 1 >= n) {
+                          const double* pWindow = pPrice + (i - n + 1 - nFrom);
+                          double dSum = 0.0;
+                          for (int w = 0; w < n; ++w)
+                              dSum += pWindow[w] * (w + 1);
+                          dValue = dSum / dWeights;
+                      }
+                      lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                      return 0.0;
+                  });
     return TRUE;
 }
 
