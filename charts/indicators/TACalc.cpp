@@ -200,35 +200,38 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
     int nRun = 0;
     while (nRun < n && nFirst - 1 - nRun >= f && RecordValue(pValues, nFirst - 1 - nRun, 3) != TA_EMPTY_VALUE)
         ++nRun;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const int j = i - nFirst;
-        if (j < 0 || j >= arIn.GetSize())
-            break;
-        const double x = arIn[j];
+    // Lines 4 of the record before and 3 of the record n before, as the loop
+    // left them: read back from locals, not from the records.
+    double dLastSum = RecordValue(pValues, nFirst - 1, 4);
+    std::vector<double> arInput(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        arInput[static_cast<size_t>(r)] = RecordValue(pValues, nFirst - n + r, 3);
+    size_t nOldest = 0;
+    const int nLast = static_cast<int>(std::min<INT_PTR>(nEnd, nFirst + arIn.GetSize()));
+    for (int i = nFirst; i < nLast; ++i, nOldest = nOldest + 1 == arInput.size() ? 0 : nOldest + 1) {
+        const double x = arIn[i - nFirst];
         CTAValueRecord* pRecord = pValues->GetAt(i);
+        double dAverage = TA_EMPTY_VALUE;
         if (x == TA_EMPTY_VALUE) {
             nRun = 0;
-            if (pRecord != NULL) {
-                pRecord->SetValue(TA_EMPTY_VALUE, nLine);
-                pRecord->SetValue(x, 3);
-                pRecord->SetValue(dSum, 4);
-            }
-            continue;
+        } else {
+            if (i <= f || nRun == 0)
+                dSum = x;
+            else if (nRun < n)
+                dSum = dLastSum + x;
+            else
+                dSum = dLastSum - arInput[nOldest] + x;
+            nRun = i <= f ? 1 : std::min(nRun + 1, n);
+            if (nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE)
+                dAverage = dSum / n;
         }
-        if (i <= f || nRun == 0)
-            dSum = x;
-        else if (nRun < n)
-            dSum = RecordValue(pValues, i - 1, 4) + x;
-        else
-            dSum = RecordValue(pValues, i - 1, 4) - RecordValue(pValues, i - n, 3) + x;
-        nRun = i <= f ? 1 : std::min(nRun + 1, n);
-        const BOOL bFull = nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE;
-        const double dAverage = bFull ? dSum / n : TA_EMPTY_VALUE;
         if (pRecord != NULL) {
             pRecord->SetValue(dAverage, nLine);
             pRecord->SetValue(x, 3);
             pRecord->SetValue(dSum, 4);
         }
+        dLastSum = pRecord != NULL ? pRecord->GetValue(4) : TA_EMPTY_VALUE;
+        arInput[nOldest] = pRecord != NULL ? pRecord->GetValue(3) : TA_EMPTY_VALUE;
     }
     return TRUE;
 }
