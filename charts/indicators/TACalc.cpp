@@ -90,8 +90,11 @@ BOOL IsUsableBar(const CTABar* pBar)
 
 int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit)
 {
+    // No bar outside the series is usable.
+    const int nInside = std::min(nEnd, pBars->GetSize());
     int nCount = 0;
-    while (nCount < nLimit && IsUsableBar(pBars->GetAt(nEnd - 1 - nCount)))
+    while (nCount < nLimit && nEnd - 1 - nCount >= 0 && nEnd - 1 - nCount < nInside &&
+           IsUsableBarAt(pBars, nEnd - 1 - nCount))
         ++nCount;
     return nCount;
 }

@@ -113,7 +113,8 @@ inline int SlotRunEnd(const CTABarColumns& bars, size_t nSlot, int nIndex, int n
 inline bool IsUsableBarAt(const CTABarSeries* pBars, int nIndex)
 {
     size_t nSlot;
-    return IsUsableSlot(pBars->ColumnsAt(nIndex, nSlot), nSlot);
+    const CTABarColumns& columns = pBars->ColumnsAt(nIndex, nSlot);
+    return IsUsableSlot(columns, nSlot);
 }
 
 inline double SlotPrice(const CTABarColumns& bars, size_t nSlot, UINT nKind)
