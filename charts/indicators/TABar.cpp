@@ -1,58 +1,76 @@
 #include "charts/indicators/TABar.h"
 
-#include <utility>
+#include <vector>
+
 
 CTABar::CTABar() : CTABar(0, 0, 0, 0, 0, 0, 0.0) {}
 
 CTABar::CTABar(LONG lDate, const CArray<double, double>& arExtra) : CTABar(lDate, 0, 0, 0, 0, 0, 0.0, arExtra) {}
 
 CTABar::CTABar(LONG lDate, LONG lTime, LONG lOpen, LONG lHigh, LONG lLow, LONG lClose, double dVolume)
-    : m_lDate(lDate), m_lTime(lTime), m_lOpen(lOpen), m_lHigh(lHigh), m_lLow(lLow), m_lClose(lClose),
-      m_dVolume(dVolume)
+    : m_pColumns(NULL), m_nSlot(0), m_pOwn(std::make_unique<CTABarColumns>(1))
 {
+    m_pColumns = m_pOwn.get();
+    SetDate(lDate);
+    SetTime(lTime);
+    SetOpen(lOpen);
+    SetHigh(lHigh);
+    SetLow(lLow);
+    SetClose(lClose);
+    SetVolume(dVolume);
 }
 
 CTABar::CTABar(LONG lDate, LONG lTime, LONG lOpen, LONG lHigh, LONG lLow, LONG lClose, double dVolume,
                const CArray<double, double>& arExtra)
     : CTABar(lDate, lTime, lOpen, lHigh, lLow, lClose, dVolume)
 {
-    m_arExtra.Copy(arExtra);
+    if (arExtra.GetSize() > 0)
+        m_pColumns->ExtrasToWrite(m_nSlot).assign(arExtra.GetData(), arExtra.GetData() + arExtra.GetSize());
 }
 
-CTABar::CTABar(const CTABar& other)
-    : CTABar(other.m_lDate, other.m_lTime, other.m_lOpen, other.m_lHigh, other.m_lLow, other.m_lClose,
-             other.m_dVolume, other.m_arExtra)
+CTABar::CTABar(const CTABar& other) : CTABar()
 {
+    *this = other;
 }
+
+CTABar::CTABar(CTABarColumns* pColumns, size_t nSlot) : m_pColumns(pColumns), m_nSlot(nSlot) {}
 
 CTABar& CTABar::operator=(const CTABar& other)
 {
-    CTABar copy(other);
-    Swap(copy);
+    if (this == &other)
+        return *this;
+    SetDate(other.GetDate());
+    SetTime(other.GetTime());
+    SetOpen(other.GetOpen());
+    SetHigh(other.GetHigh());
+    SetLow(other.GetLow());
+    SetClose(other.GetClose());
+    SetVolume(other.GetVolume());
+    const std::vector<double>* pExtras = other.m_pColumns->Extras(other.m_nSlot);
+    if (pExtras != NULL && !pExtras->empty())
+        m_pColumns->ExtrasToWrite(m_nSlot) = *pExtras;
+    else if (std::vector<double>* pMine = m_pColumns->Extras(m_nSlot))
+        pMine->clear();
     return *this;
 }
 
 void CTABar::Swap(CTABar& other)
 {
-    std::swap(m_lDate, other.m_lDate);
-    std::swap(m_lTime, other.m_lTime);
-    std::swap(m_lOpen, other.m_lOpen);
-    std::swap(m_lHigh, other.m_lHigh);
-    std::swap(m_lLow, other.m_lLow);
-    std::swap(m_lClose, other.m_lClose);
-    std::swap(m_dVolume, other.m_dVolume);
-    CArray<double, double> extra;
-    extra.Copy(m_arExtra);
-    m_arExtra.Copy(other.m_arExtra);
-    other.m_arExtra.Copy(extra);
+    CTABar copy(other);
+    other = *this;
+    *this = copy;
+}
+
+UINT CTABar::GetExtraCount() const
+{
+    const std::vector<double>* pExtras = m_pColumns->Extras(m_nSlot);
+    return pExtras != NULL ? static_cast<UINT>(pExtras->size()) : 0;
 }
 
 void CTABar::SetExtra(double dValue, UINT nIndex)
 {
-    if (nIndex < GetExtraCount()) {
-        m_arExtra[nIndex] = dValue;
-        return;
-    }
-    m_arExtra.SetSize(static_cast<INT_PTR>(nIndex) + 1);
-    m_arExtra[nIndex] = dValue;
+    std::vector<double>& extras = m_pColumns->ExtrasToWrite(m_nSlot);
+    if (nIndex >= extras.size())
+        extras.resize(static_cast<size_t>(nIndex) + 1, 0.0);
+    extras[nIndex] = dValue;
 }

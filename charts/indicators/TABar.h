@@ -1,9 +1,15 @@
 // One bar of a chart: prices in the quote library's integer units, or up to
-// four values of an indicator's own data table in the extras.
+// four values of an indicator's own data table in the extras. A bar reads and
+// writes one slot of bar columns: its own one-slot columns when made alone,
+// its series' columns when the series hands it out.
 #pragma once
 
+#include "charts/indicators/TABarColumns.h"
+#include "charts/indicators/TABlocks.h"
 #include "platform/core/Array.h"
 #include "platform/core/Types.h"
+
+#include <memory>
 
 class CTABar {
 public:
@@ -12,38 +18,42 @@ public:
     CTABar(LONG lDate, LONG lTime, LONG lOpen, LONG lHigh, LONG lLow, LONG lClose, double dVolume);
     CTABar(LONG lDate, LONG lTime, LONG lOpen, LONG lHigh, LONG lLow, LONG lClose, double dVolume,
            const CArray<double, double>& arExtra);
+    // A copy is a lone bar with the other's values.
     CTABar(const CTABar& other);
+    // Copies the values only: a series' bar stays in its slot.
     CTABar& operator=(const CTABar& other);
     void Swap(CTABar& other);
 
-    LONG GetDate() const { return m_lDate; }
-    void SetDate(LONG lDate) { m_lDate = lDate; }
-    LONG GetTime() const { return m_lTime; }
-    void SetTime(LONG lTime) { m_lTime = lTime; }
-    LONG GetOpen() const { return m_lOpen; }
-    void SetOpen(LONG lOpen) { m_lOpen = lOpen; }
-    LONG GetHigh() const { return m_lHigh; }
-    void SetHigh(LONG lHigh) { m_lHigh = lHigh; }
-    LONG GetLow() const { return m_lLow; }
-    void SetLow(LONG lLow) { m_lLow = lLow; }
-    LONG GetClose() const { return m_lClose; }
-    void SetClose(LONG lClose) { m_lClose = lClose; }
-    double GetVolume() const { return m_dVolume; }
-    void SetVolume(double dVolume) { m_dVolume = dVolume; }
+    LONG GetDate() const { return Field(CTABarColumns::DATE); }
+    void SetDate(LONG lDate) { Field(CTABarColumns::DATE) = lDate; }
+    LONG GetTime() const { return Field(CTABarColumns::TIME); }
+    void SetTime(LONG lTime) { Field(CTABarColumns::TIME) = lTime; }
+    LONG GetOpen() const { return Field(CTABarColumns::OPEN); }
+    void SetOpen(LONG lOpen) { Field(CTABarColumns::OPEN) = lOpen; }
+    LONG GetHigh() const { return Field(CTABarColumns::HIGH); }
+    void SetHigh(LONG lHigh) { Field(CTABarColumns::HIGH) = lHigh; }
+    LONG GetLow() const { return Field(CTABarColumns::LOW); }
+    void SetLow(LONG lLow) { Field(CTABarColumns::LOW) = lLow; }
+    LONG GetClose() const { return Field(CTABarColumns::CLOSE); }
+    void SetClose(LONG lClose) { Field(CTABarColumns::CLOSE) = lClose; }
+    double GetVolume() const { return m_pColumns->m_pVolume[m_nSlot]; }
+    void SetVolume(double dVolume) { m_pColumns->m_pVolume[m_nSlot] = dVolume; }
 
     // Callers ask only for extras their own fill wrote.
-    double GetExtra(UINT nIndex) const { return m_arExtra[nIndex]; }
-    UINT GetExtraCount() const { return static_cast<UINT>(m_arExtra.GetSize()); }
+    double GetExtra(UINT nIndex) const { return (*m_pColumns->Extras(m_nSlot))[nIndex]; }
+    UINT GetExtraCount() const;
     // Pads with 0.0 so that dValue lands at nIndex.
     void SetExtra(double dValue, UINT nIndex);
 
 private:
-    LONG m_lDate;
-    LONG m_lTime;
-    LONG m_lOpen;
-    LONG m_lHigh;
-    LONG m_lLow;
-    LONG m_lClose;
-    double m_dVolume;
-    CArray<double, double> m_arExtra;
+    template <class T, class Columns>
+    friend class CTASlotObjects;
+    // The bar of slot nSlot of a series' columns.
+    CTABar(CTABarColumns* pColumns, size_t nSlot);
+
+    LONG& Field(CTABarColumns::Field field) const { return m_pColumns->Column(field)[m_nSlot]; }
+
+    CTABarColumns* m_pColumns;
+    size_t m_nSlot;
+    std::unique_ptr<CTABarColumns> m_pOwn;
 };

@@ -2,31 +2,49 @@
 
 #include <memory>
 
-CTABarSeries::CTABarSeries() : m_nLastVisible(0) {}
-
-CTABarSeries::~CTABarSeries()
+CTABarSeries::Block::Block(size_t nCapacity)
+    : m_columns(nCapacity), m_arBar(&m_columns, nCapacity)
 {
-    RemoveAll();
 }
+
+CTABarSeries::CTABarSeries() : m_nSize(0), m_nLastVisible(0) {}
+
+CTABarSeries::~CTABarSeries() = default;
 
 void CTABarSeries::SetAt(int nIndex, CTABar* pBar)
 {
-    if (pBar == m_arBar.ElementAt(nIndex))
+    if (pBar == GetAt(nIndex))
         return;
     if (pBar == NULL) {
-        m_arBar.Empty(nIndex);
+        Empty(nIndex);
         return;
     }
     std::unique_ptr<CTABar> taken(pBar);
-    m_arBar.Emplace(nIndex, *taken);
+    size_t nSlot;
+    Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+    block.m_arBar[nSlot] = *taken;
+    block.m_columns.m_pUsed[nSlot] = 1;
+}
+
+void CTABarSeries::Empty(int nIndex)
+{
+    size_t nSlot;
+    Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+    block.m_columns.Clear(nSlot);
 }
 
 void CTABarSeries::SetSize(int nSize)
 {
-    m_arBar.SetSize(nSize);
+    if (nSize < 0)
+        nSize = 0;
+    // Slots past the end are always empty, so slots grown again start empty.
+    for (int i = nSize; i < m_nSize; ++i)
+        Empty(i);
+    m_blocks.Reserve(static_cast<size_t>(nSize));
+    m_nSize = nSize;
 }
 
 void CTABarSeries::RemoveAll()
 {
-    m_arBar.SetSize(0);
+    SetSize(0);
 }

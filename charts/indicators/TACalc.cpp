@@ -14,52 +14,6 @@ double RecordValue(CTAValueSeries* pValues, int nIndex, UINT nLine)
     return pRecord != NULL ? pRecord->GetValue(nLine) : TA_EMPTY_VALUE;
 }
 
-// Inline here so that the loops of this file price a bar without a call.
-inline double BarPrice(const CTABar& bar, UINT nKind)
-{
-    // 64-bit sums: four of the largest prices overflow a 32-bit one.
-    const long long o = bar.GetOpen();
-    const long long h = bar.GetHigh();
-    const long long l = bar.GetLow();
-    const long long c = bar.GetClose();
-    double dPrice;
-    switch (nKind) {
-    case 0:
-        dPrice = static_cast<double>(c);
-        break;
-    case 1:
-        dPrice = static_cast<double>(h);
-        break;
-    case 2:
-        dPrice = static_cast<double>(l);
-        break;
-    case 3:
-        dPrice = static_cast<double>(h + l + c) / 3.0;
-        break;
-    case 4:
-        dPrice = static_cast<double>(h + l + 2 * c) / 4.0;
-        break;
-    case 5:
-        dPrice = static_cast<double>(o + h + l + c) / 4.0;
-        break;
-    case 7:
-        dPrice = bar.GetVolume();
-        break;
-    default:
-        dPrice = 0.0;
-        break;
-    }
-    return dPrice == TA_EMPTY_VALUE ? 0.0 : dPrice;
-}
-
-// IsUsableBar's test without the call, for the loops of this file: a call
-// there makes the compiler keep the running sum in memory. The integer
-// no-value mark is not above 0 either.
-inline bool IsUsable(const CTABar* pBar)
-{
-    return pBar != NULL && pBar->GetDate() > 0;
-}
-
 // A kind that prices every bar at 0.
 constexpr UINT PRICE_NONE = 6;
 
@@ -75,28 +29,56 @@ void RunSMA(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirs
     std::vector<double> arRing(static_cast<size_t>(n));
     for (int b = 0; b < nRun; ++b) {
         const int nBar = nFirst - nRun + b;
-        arRing[static_cast<size_t>(nBar % n)] = BarPrice(*pBars->GetAt(nBar), KIND);
+        arRing[static_cast<size_t>(nBar % n)] = CalcBarPriceAt(pBars, nBar, KIND);
     }
-    size_t nSlot = static_cast<size_t>(nFirst % n);
+    size_t nRingSlot = static_cast<size_t>(nFirst % n);
     const double dPeriod = n;
-    for (int i = nFirst; i < nEnd; ++i, nSlot = nSlot + 1 == arRing.size() ? 0 : nSlot + 1) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsable(pBar)) {
-            nRun = 0;
-            continue;
+    double* pRing = arRing.data();
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
+            const size_t nOld = nRingSlot;
+            nRingSlot = nRingSlot + 1 == arRing.size() ? 0 : nRingSlot + 1;
+            if (!IsUsableSlot(bars, nSlot)) {
+                nRun = 0;
+                continue;
+            }
+            const double dPrice = SlotPrice(bars, nSlot, KIND);
+            if (nRun == 0)
+                dSum = dPrice;
+            else if (nRun < n)
+                dSum = dSum + dPrice;
+            else
+                dSum = dPrice + (dSum - pRing[nOld]);
+            pRing[nOld] = dPrice;
+            nRun = std::min(nRun + 1, n);
+            values.Set(nSlot, nRun == n ? dSum / dPeriod : TA_EMPTY_VALUE, dSum, TA_EMPTY_VALUE,
+                                 TA_EMPTY_VALUE);
         }
-        const double dPrice = BarPrice(*pBar, KIND);
-        double& dOld = arRing[nSlot];
-        if (nRun == 0)
-            dSum = dPrice;
-        else if (nRun < n)
-            dSum = dSum + dPrice;
-        else
-            dSum = dPrice + (dSum - dOld);
-        dOld = dPrice;
-        nRun = std::min(nRun + 1, n);
-        pValues->SetValues(i, nRun == n ? dSum / dPeriod : TA_EMPTY_VALUE, dSum, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
     }
+}
+
+// The price of the usable bars of [nFirst, nEnd) that beats every other one.
+template <class Beats>
+double CalcExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind, double dStart, Beats beats)
+{
+    if (pBars == NULL || nEnd > pBars->GetSize())
+        return TA_EMPTY_VALUE;
+    double dBest = dStart;
+    for (int i = std::max(nFirst, 0); i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
+            if (!IsUsableSlot(bars, nSlot))
+                continue;
+            const double dPrice = SlotPrice(bars, nSlot, nKind);
+            if (beats(dPrice, dBest))
+                dBest = dPrice;
+        }
+    }
+    return dBest;
 }
 
 } // namespace
@@ -108,8 +90,11 @@ BOOL IsUsableBar(const CTABar* pBar)
 
 int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit)
 {
+    // No bar outside the series is usable.
+    const int nInside = std::min(nEnd, pBars->GetSize());
     int nCount = 0;
-    while (nCount < nLimit && IsUsableBar(pBars->GetAt(nEnd - 1 - nCount)))
+    while (nCount < nLimit && nEnd - 1 - nCount >= 0 && nEnd - 1 - nCount < nInside &&
+           IsUsableBarAt(pBars, nEnd - 1 - nCount))
         ++nCount;
     return nCount;
 }
@@ -123,39 +108,17 @@ int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int
 
 double CalcBarPrice(const CTABar* pBar, UINT nKind)
 {
-    return pBar != NULL ? BarPrice(*pBar, nKind) : 0.0;
+    return pBar != NULL ? BarPriceOf(*pBar, nKind) : 0.0;
 }
 
 double CalcHighest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
 {
-    if (pBars == NULL || nEnd > pBars->GetSize())
-        return TA_EMPTY_VALUE;
-    double dHighest = DBL_MIN;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar))
-            continue;
-        double dPrice = CalcBarPrice(pBar, nKind);
-        if (dPrice >= dHighest)
-            dHighest = dPrice;
-    }
-    return dHighest;
+    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MIN, [](double dPrice, double dHi) { return dPrice >= dHi; });
 }
 
 double CalcLowest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind)
 {
-    if (pBars == NULL || nEnd > pBars->GetSize())
-        return TA_EMPTY_VALUE;
-    double dLowest = DBL_MAX;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar))
-            continue;
-        double dPrice = CalcBarPrice(pBar, nKind);
-        if (dPrice <= dLowest)
-            dLowest = dPrice;
-    }
-    return dLowest;
+    return CalcExtreme(pBars, nFirst, nEnd, nKind, DBL_MAX, [](double dPrice, double dLo) { return dPrice <= dLo; });
 }
 
 BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars, int nFirst,
@@ -240,35 +203,38 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
     int nRun = 0;
     while (nRun < n && nFirst - 1 - nRun >= f && RecordValue(pValues, nFirst - 1 - nRun, 3) != TA_EMPTY_VALUE)
         ++nRun;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const int j = i - nFirst;
-        if (j < 0 || j >= arIn.GetSize())
-            break;
-        const double x = arIn[j];
+    // Lines 4 of the record before and 3 of the record n before, as the loop
+    // left them: read back from locals, not from the records.
+    double dLastSum = RecordValue(pValues, nFirst - 1, 4);
+    std::vector<double> arInput(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        arInput[static_cast<size_t>(r)] = RecordValue(pValues, nFirst - n + r, 3);
+    size_t nOldest = 0;
+    const int nLast = static_cast<int>(std::min<INT_PTR>(nEnd, nFirst + arIn.GetSize()));
+    for (int i = nFirst; i < nLast; ++i, nOldest = nOldest + 1 == arInput.size() ? 0 : nOldest + 1) {
+        const double x = arIn[i - nFirst];
         CTAValueRecord* pRecord = pValues->GetAt(i);
+        double dAverage = TA_EMPTY_VALUE;
         if (x == TA_EMPTY_VALUE) {
             nRun = 0;
-            if (pRecord != NULL) {
-                pRecord->SetValue(TA_EMPTY_VALUE, nLine);
-                pRecord->SetValue(x, 3);
-                pRecord->SetValue(dSum, 4);
-            }
-            continue;
+        } else {
+            if (i <= f || nRun == 0)
+                dSum = x;
+            else if (nRun < n)
+                dSum = dLastSum + x;
+            else
+                dSum = dLastSum - arInput[nOldest] + x;
+            nRun = i <= f ? 1 : std::min(nRun + 1, n);
+            if (nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE)
+                dAverage = dSum / n;
         }
-        if (i <= f || nRun == 0)
-            dSum = x;
-        else if (nRun < n)
-            dSum = RecordValue(pValues, i - 1, 4) + x;
-        else
-            dSum = RecordValue(pValues, i - 1, 4) - RecordValue(pValues, i - n, 3) + x;
-        nRun = i <= f ? 1 : std::min(nRun + 1, n);
-        const BOOL bFull = nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE;
-        const double dAverage = bFull ? dSum / n : TA_EMPTY_VALUE;
         if (pRecord != NULL) {
             pRecord->SetValue(dAverage, nLine);
             pRecord->SetValue(x, 3);
             pRecord->SetValue(dSum, 4);
         }
+        dLastSum = pRecord != NULL ? pRecord->GetValue(4) : TA_EMPTY_VALUE;
+        arInput[nOldest] = pRecord != NULL ? pRecord->GetValue(3) : TA_EMPTY_VALUE;
     }
     return TRUE;
 }

@@ -7,8 +7,13 @@
 #include "charts/indicators/TABarSeries.h"
 #include "charts/indicators/TAValueSeries.h"
 
+#include <algorithm>
+
 // A bar that exists and whose date is a real date.
 BOOL IsUsableBar(const CTABar* pBar);
+// The same for slot nIndex, below the series' size, read from the columns: an
+// empty slot's date is 0, and the integer no-value mark is not above 0 either.
+inline bool IsUsableBarAt(const CTABarSeries* pBars, int nIndex);
 // How many usable bars end just before nEnd, counting at most nLimit.
 int CountUsableBars(const CTABarSeries* pBars, int nEnd, int nLimit);
 // The end of a stretch that every bar and every record holds; -1 when the
@@ -18,6 +23,8 @@ int ClipStretchEnd(const CTABarSeries* pBars, const CTAValueSeries* pValues, int
 // Price kinds: 0 close, 1 high, 2 low, 3 (H+L+C)/3, 4 (H+L+2C)/4, 5 (O+H+L+C)/4,
 // 7 volume, anything else 0.
 double CalcBarPrice(const CTABar* pBar, UINT nKind);
+// The same for slot nIndex, below the series' size; 0 for an empty slot.
+inline double CalcBarPriceAt(const CTABarSeries* pBars, int nIndex, UINT nKind);
 double CalcHighest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind);
 double CalcLowest(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind);
 
@@ -33,3 +40,91 @@ void CalcArraySMA(const CArray<double, double>& arIn, CArray<double, double>& ar
 // bar nFirst + j. Line 3 keeps the input, line 4 the running sum.
 BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeries* pValues, UINT nLine, int nPeriod,
                  int nFirst, int nEnd);
+
+// Inline below so that the calculation loops price a bar without a call: a
+// call there makes the compiler keep the running state in memory.
+
+// A slot of a bar series' columns, read as a bar.
+struct CTAColumnBar {
+    LONG Get(CTABarColumns::Field field) const { return columns.Column(field)[nSlot]; }
+    LONG GetOpen() const { return Get(CTABarColumns::OPEN); }
+    LONG GetHigh() const { return Get(CTABarColumns::HIGH); }
+    LONG GetLow() const { return Get(CTABarColumns::LOW); }
+    LONG GetClose() const { return Get(CTABarColumns::CLOSE); }
+    double GetVolume() const { return columns.m_pVolume[nSlot]; }
+
+    const CTABarColumns& columns;
+    size_t nSlot;
+};
+
+inline bool IsUsableSlot(const CTABarColumns& bars, size_t nSlot)
+{
+    return bars.Column(CTABarColumns::DATE)[nSlot] > 0;
+}
+
+template <class Bar>
+inline double BarPriceOf(const Bar& bar, UINT nKind)
+{
+    // 64-bit sums: four of the largest prices overflow a 32-bit one.
+    const long long o = bar.GetOpen();
+    const long long h = bar.GetHigh();
+    const long long l = bar.GetLow();
+    const long long c = bar.GetClose();
+    double dPrice;
+    switch (nKind) {
+    case 0:
+        dPrice = static_cast<double>(c);
+        break;
+    case 1:
+        dPrice = static_cast<double>(h);
+        break;
+    case 2:
+        dPrice = static_cast<double>(l);
+        break;
+    case 3:
+        dPrice = static_cast<double>(h + l + c) / 3.0;
+        break;
+    case 4:
+        dPrice = static_cast<double>(h + l + 2 * c) / 4.0;
+        break;
+    case 5:
+        dPrice = static_cast<double>(o + h + l + c) / 4.0;
+        break;
+    case 7:
+        dPrice = bar.GetVolume();
+        break;
+    default:
+        dPrice = 0.0;
+        break;
+    }
+    return dPrice == TA_EMPTY_VALUE ? 0.0 : dPrice;
+}
+
+// The end of the bars from nIndex, at slot nSlot of their block, that share
+// the block, at most nEnd. The calculation loops walk a stretch block by
+// block, over the plain arrays of the columns; the state they carry stays in
+// locals whose address is never taken, so that it stays in registers. A
+// record sits in the slot its bar has, as both series grow in the same blocks.
+inline int SlotRunEnd(const CTABarColumns& bars, size_t nSlot, int nIndex, int nEnd)
+{
+    return static_cast<int>(std::min<size_t>(nEnd, nIndex + (bars.m_nCapacity - nSlot)));
+}
+
+inline bool IsUsableBarAt(const CTABarSeries* pBars, int nIndex)
+{
+    size_t nSlot;
+    const CTABarColumns& columns = pBars->ColumnsAt(nIndex, nSlot);
+    return IsUsableSlot(columns, nSlot);
+}
+
+inline double SlotPrice(const CTABarColumns& bars, size_t nSlot, UINT nKind)
+{
+    return BarPriceOf(CTAColumnBar{bars, nSlot}, nKind);
+}
+
+inline double CalcBarPriceAt(const CTABarSeries* pBars, int nIndex, UINT nKind)
+{
+    size_t nSlot;
+    const CTABarColumns& columns = pBars->ColumnsAt(nIndex, nSlot);
+    return BarPriceOf(CTAColumnBar{columns, nSlot}, nKind);
+}

@@ -1,44 +1,46 @@
 #include "charts/indicators/TAValueRecord.h"
 
-#include <algorithm>
-#include <utility>
-
 CTAValueRecord::CTAValueRecord(int nDate, int nTime, const CArray<double, double>& arValues)
-    : m_nDate(nDate), m_nTime(nTime), m_nCount(0), m_arInline{}
+    : m_pColumns(NULL), m_nSlot(0), m_pOwn(std::make_unique<CTAValueColumns>(1))
 {
+    m_pColumns = m_pOwn.get();
+    SetDate(nDate);
+    SetTime(nTime);
     for (INT_PTR i = arValues.GetSize() - 1; i >= 0; --i)
         SetValue(arValues[i], static_cast<UINT>(i));
 }
 
-CTAValueRecord::CTAValueRecord(int nDate, int nTime)
-    : m_nDate(nDate), m_nTime(nTime), m_nCount(INLINE_LINES),
-      m_arInline{TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE}
+CTAValueRecord::CTAValueRecord(int nDate, int nTime) : CTAValueRecord(nDate, nTime, CArray<double, double>())
 {
+    m_pColumns->SetFirstLines(m_nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
 }
 
-CTAValueRecord::CTAValueRecord(CTAValueRecord&& other) noexcept
-    : m_nDate(other.m_nDate), m_nTime(other.m_nTime), m_nCount(other.m_nCount), m_arMore(std::move(other.m_arMore))
+CTAValueRecord::CTAValueRecord(CTAValueColumns* pColumns, size_t nSlot) : m_pColumns(pColumns), m_nSlot(nSlot) {}
+
+void CTAValueRecord::CopyFrom(const CTAValueRecord& other)
 {
-    std::copy(other.m_arInline, other.m_arInline + INLINE_LINES, m_arInline);
+    SetDate(other.GetDate());
+    SetTime(other.GetTime());
+    const UINT nCount = other.GetValueCount();
+    m_pColumns->m_pCount[m_nSlot] = nCount;
+    for (UINT k = 0; k < nCount; ++k)
+        Line(k) = other.GetValue(k);
 }
 
-double CTAValueRecord::GetOuterValue(UINT nLine) const
+double& CTAValueRecord::Line(UINT nLine)
 {
-    if (nLine >= m_nCount)
-        return TA_EMPTY_VALUE;
-    return m_arMore[nLine - INLINE_LINES];
+    if (nLine < CTAValueColumns::FIRST_LINES)
+        return m_pColumns->First(nLine, m_nSlot);
+    return m_pColumns->MoreLineToWrite(nLine)[m_nSlot];
 }
 
-double& CTAValueRecord::SetOuterValue(double dValue, UINT nLine)
+double& CTAValueRecord::GrowTo(double dValue, UINT nLine)
 {
-    if (nLine >= m_nCount) {
-        for (UINT i = m_nCount; i < INLINE_LINES && i <= nLine; ++i)
-            m_arInline[i] = 0.0;
-        if (nLine >= INLINE_LINES)
-            m_arMore.resize(nLine - INLINE_LINES + 1, 0.0);
-        m_nCount = nLine + 1;
-    }
-    double& value = nLine < INLINE_LINES ? m_arInline[nLine] : m_arMore[nLine - INLINE_LINES];
+    // A slot's columns may hold an earlier record's values past its count.
+    for (UINT k = GetValueCount(); k < nLine; ++k)
+        Line(k) = 0.0;
+    m_pColumns->m_pCount[m_nSlot] = nLine + 1;
+    double& value = Line(nLine);
     value = dValue;
     return value;
 }

@@ -1,17 +1,18 @@
 // One bar's output of an indicator: the bar's date and time and one double
-// per output line.
+// per output line. A record reads and writes one slot of value columns: its
+// own one-slot columns when made alone, its series' columns when the series
+// hands it out.
 #pragma once
 
+#include "charts/indicators/TABlocks.h"
+#include "charts/indicators/TAValueColumns.h"
 #include "platform/core/Array.h"
 #include "platform/core/Types.h"
 
-#include <vector>
+#include <memory>
 
 // The mark of a value that does not exist: never drawn, scaled or shown.
 constexpr double TA_EMPTY_VALUE = -2147483648.0;
-
-template <class T>
-class CTASlots;
 
 class CTAValueRecord {
 public:
@@ -21,58 +22,44 @@ public:
     CTAValueRecord(const CTAValueRecord&) = delete;
     CTAValueRecord& operator=(const CTAValueRecord&) = delete;
 
-    int GetDate() const { return m_nDate; }
-    void SetDate(int nDate) { m_nDate = nDate; }
-    int GetTime() const { return m_nTime; }
-    void SetTime(int nTime) { m_nTime = nTime; }
+    int GetDate() const { return m_pColumns->m_pDate[m_nSlot]; }
+    void SetDate(int nDate) { m_pColumns->m_pDate[m_nSlot] = nDate; }
+    int GetTime() const { return m_pColumns->m_pTime[m_nSlot]; }
+    void SetTime(int nTime) { m_pColumns->m_pTime[m_nSlot] = nTime; }
 
-    UINT GetValueCount() const { return m_nCount; }
+    UINT GetValueCount() const { return m_pColumns->m_pCount[m_nSlot]; }
     // TA_EMPTY_VALUE for a line the record does not hold.
-    double GetValue(UINT nLine) const
-    {
-        if (nLine < m_nCount && nLine < INLINE_LINES)
-            return m_arInline[nLine];
-        return GetOuterValue(nLine);
-    }
+    double GetValue(UINT nLine) const { return nLine < GetValueCount() ? HeldLine(nLine) : TA_EMPTY_VALUE; }
     // Grows the record with 0.0 up to nLine first.
     double& SetValue(double dValue, UINT nLine)
     {
-        if (nLine < m_nCount && nLine < INLINE_LINES)
-            return m_arInline[nLine] = dValue;
-        return SetOuterValue(dValue, nLine);
+        if (nLine < GetValueCount())
+            return HeldLine(nLine) = dValue;
+        return GrowTo(dValue, nLine);
     }
 
 private:
-    // The series moves a record it is given into its own storage, and writes
-    // lines 0 to 3 in one go.
-    friend class CTASlots<CTAValueRecord>;
+    template <class T, class Columns>
+    friend class CTASlotObjects;
     friend class CTAValueSeries;
-    CTAValueRecord(CTAValueRecord&& other) noexcept;
+    // The record of slot nSlot of a series' columns.
+    CTAValueRecord(CTAValueColumns* pColumns, size_t nSlot);
 
-    // What SetValue of lines 0, 1, 2 and 3 leaves. These lines are always in
-    // the record, so growing to them is only the count, and the loops that
-    // call this make no call: their running state stays in registers.
-    void SetFirstLines(double d0, double d1, double d2, double d3)
+    // The series copies a record it is given into its own slot.
+    void CopyFrom(const CTAValueRecord& other);
+
+    // A line below the count: its column exists.
+    double& HeldLine(UINT nLine) const
     {
-        if (m_nCount < INLINE_LINES)
-            m_nCount = INLINE_LINES;
-        m_arInline[0] = d0;
-        m_arInline[1] = d1;
-        m_arInline[2] = d2;
-        m_arInline[3] = d3;
+        if (nLine < CTAValueColumns::FIRST_LINES)
+            return m_pColumns->First(nLine, m_nSlot);
+        return m_pColumns->MoreLine(nLine)[m_nSlot];
     }
+    // Any line, its column made if need be.
+    double& Line(UINT nLine);
+    double& GrowTo(double dValue, UINT nLine);
 
-    // Most indicators write four lines; those lines live in the record itself
-    // so that preparing a record allocates nothing more.
-    static constexpr UINT INLINE_LINES = 4;
-
-    // The lines past the inline ones, and lines the record does not hold yet.
-    double GetOuterValue(UINT nLine) const;
-    double& SetOuterValue(double dValue, UINT nLine);
-
-    int m_nDate;
-    int m_nTime;
-    UINT m_nCount;
-    double m_arInline[INLINE_LINES];
-    std::vector<double> m_arMore;
+    CTAValueColumns* m_pColumns;
+    size_t m_nSlot;
+    std::unique_ptr<CTAValueColumns> m_pOwn;
 };

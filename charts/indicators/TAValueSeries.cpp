@@ -2,29 +2,101 @@
 
 #include "charts/indicators/TABarSeries.h"
 
+#include <algorithm>
 #include <memory>
-#include <utility>
 
-CTAValueSeries::CTAValueSeries() = default;
+namespace {
 
-CTAValueSeries::~CTAValueSeries()
+// Slots [nSlot, nSlot + nCount) of a block of bars and the same of their
+// records; the bars from nSlot + nFirst on are the ones to prepare for.
+struct SlotRun {
+    const CTABarColumns& bar;
+    CTAValueColumns& record;
+    size_t nSlot;
+    size_t nCount;
+    int nFirst;
+
+    bool IsBar(size_t j) const { return static_cast<int>(j) >= nFirst && bar.m_pUsed[nSlot + j]; }
+};
+
+// Slots that hold records: a record without its bar is kept as it is.
+void PrepareKept(const SlotRun& run)
 {
-    RemoveAll();
+    const CTAFirstLines lines = run.record.FirstLines();
+    const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
+    const LONG* pBarTime = run.bar.Column(CTABarColumns::TIME);
+    for (size_t j = 0; j < run.nCount; ++j) {
+        const size_t nSlot = run.nSlot + j;
+        const bool bBar = run.IsBar(j);
+        if (run.record.m_pUsed[nSlot]) {
+            if (!bBar)
+                continue;
+        } else {
+            // A slot left empty by Add(NULL) gets its record here.
+            run.record.m_pUsed[nSlot] = 1;
+            lines.pCount[nSlot] = 0;
+        }
+        run.record.m_pDate[nSlot] = bBar ? pBarDate[nSlot] : 0;
+        run.record.m_pTime[nSlot] = bBar ? pBarTime[nSlot] : 0;
+        lines.Set(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+    }
+}
+
+// New slots, filled column by column: what a whole calculation prepares.
+void PrepareNew(const SlotRun& run)
+{
+    const CTAFirstLines lines = run.record.FirstLines();
+    const size_t s = run.nSlot;
+    const size_t n = run.nCount;
+    std::fill_n(run.record.m_pUsed + s, n, 1);
+    std::fill_n(lines.pCount + s, n, CTAValueColumns::FIRST_LINES);
+    for (double* pLine : {lines.pLine0, lines.pLine1, lines.pLine2, lines.pLine3})
+        std::fill_n(pLine + s, n, TA_EMPTY_VALUE);
+    const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
+    const LONG* pBarTime = run.bar.Column(CTABarColumns::TIME);
+    for (size_t j = 0; j < n; ++j) {
+        const bool bBar = run.IsBar(j);
+        run.record.m_pDate[s + j] = bBar ? pBarDate[s + j] : 0;
+        run.record.m_pTime[s + j] = bBar ? pBarTime[s + j] : 0;
+    }
+}
+
+} // namespace
+
+CTAValueSeries::Block::Block(size_t nCapacity) : m_columns(nCapacity), m_arRecord(&m_columns, nCapacity) {}
+
+CTAValueSeries::CTAValueSeries() : m_nSize(0) {}
+
+CTAValueSeries::~CTAValueSeries() = default;
+
+void CTAValueSeries::SetSize(int nSize)
+{
+    // Slots past the end are always empty, so slots grown again start empty.
+    for (int i = nSize; i < m_nSize; ++i) {
+        size_t nSlot;
+        m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns.m_pUsed[nSlot] = 0;
+    }
+    m_blocks.Reserve(static_cast<size_t>(nSize));
+    m_nSize = nSize;
 }
 
 int CTAValueSeries::Add(CTAValueRecord* pRecord)
 {
     std::unique_ptr<CTAValueRecord> taken(pRecord);
     const int nIndex = GetSize();
-    m_arRecord.SetSize(nIndex + 1);
-    if (taken != NULL)
-        m_arRecord.Emplace(nIndex, std::move(*taken));
+    SetSize(nIndex + 1);
+    if (taken != NULL) {
+        size_t nSlot;
+        Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+        block.m_arRecord[nSlot].CopyFrom(*taken);
+        block.m_columns.m_pUsed[nSlot] = 1;
+    }
     return nIndex;
 }
 
 void CTAValueSeries::RemoveAll()
 {
-    m_arRecord.SetSize(0);
+    SetSize(0);
 }
 
 void CTAValueSeries::SetDateTime(int nIndex, int nDate, int nTime)
@@ -41,13 +113,6 @@ void CTAValueSeries::SetValues(int nIndex, const CArray<double, double>& arValue
         pRecord->SetValue(arValues[k], static_cast<UINT>(k));
 }
 
-CTAValueRecord* CTAValueSeries::Append(int nDate, int nTime)
-{
-    const int nIndex = GetSize();
-    m_arRecord.SetSize(nIndex + 1);
-    return m_arRecord.Emplace(nIndex, nDate, nTime);
-}
-
 BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
 {
     if (pBars == NULL)
@@ -55,33 +120,36 @@ BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
     int nBars = pBars->GetSize();
     if (nBars == 0 || nBars < nEnd || nFirst < 0 || nEnd < 0 || nEnd < nFirst)
         return FALSE;
-    int nKept = GetSize();
-    for (int i = nFirst; i < nEnd && i < nKept; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        const CTAValueRecord* pRecord = ElementAt(i);
-        if (pBar != NULL && pRecord != NULL && pRecord->GetDate() != pBar->GetDate())
-            return FALSE;
-    }
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (i < GetSize()) {
-            // A slot left empty by Add(NULL) gets its record here.
-            if (ElementAt(i) == NULL)
-                m_arRecord.Emplace(i, pBar != NULL ? pBar->GetDate() : 0, pBar != NULL ? pBar->GetTime() : 0);
-            if (pBar == NULL)
-                continue;
-            SetDateTime(i, pBar->GetDate(), pBar->GetTime());
-            SetValues(i, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-            continue;
+    const int nKept = GetSize();
+    // Record n sits in the slot bar n has: one look-up serves both.
+    for (int i = nFirst; i < std::min(nEnd, nKept);) {
+        size_t nSlot;
+        const CTABarColumns& bar = pBars->ColumnsAt(i, nSlot);
+        const CTAValueColumns& record = m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns;
+        for (const int nTo = std::min<size_t>(std::min(nEnd, nKept), i + (bar.m_nCapacity - nSlot)); i < nTo;
+             ++i, ++nSlot) {
+            if (bar.m_pUsed[nSlot] && record.m_pUsed[nSlot] &&
+                record.m_pDate[nSlot] != bar.Column(CTABarColumns::DATE)[nSlot])
+                return FALSE;
         }
-        // Record n must stay bar n's: a bar without a slot still gets an
-        // undated record, which every reader skips.
-        while (GetSize() < i)
-            Append(0, 0);
-        if (pBar != NULL)
-            Append(pBar->GetDate(), pBar->GetTime());
+    }
+    // Record n must stay bar n's: a bar without a slot still gets an undated
+    // record, which every reader skips, and so do new slots before nFirst.
+    if (nEnd > nKept)
+        SetSize(nEnd);
+    for (int i = std::min(nFirst, nKept); i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bar = pBars->ColumnsAt(i, nSlot);
+        CTAValueColumns& record = m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns;
+        int nTo = static_cast<int>(std::min<size_t>(nEnd, i + (bar.m_nCapacity - nSlot)));
+        if (i < nKept)
+            nTo = std::min(nTo, nKept);
+        const SlotRun run = {bar, record, nSlot, static_cast<size_t>(nTo - i), nFirst - i};
+        if (i < nKept)
+            PrepareKept(run);
         else
-            Append(0, 0);
+            PrepareNew(run);
+        i = nTo;
     }
     return TRUE;
 }

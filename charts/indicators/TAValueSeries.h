@@ -1,9 +1,9 @@
 // An indicator's output: one record per bar, at the bar's index. Owns its
-// records, held by value in chunked slots: a record keeps its address while
-// the series grows, until RemoveAll.
+// records, stored as columns, one array per line, in blocks that never move:
+// the record of a slot keeps its address while the series lives.
 #pragma once
 
-#include "charts/indicators/TASlots.h"
+#include "charts/indicators/TABlocks.h"
 #include "charts/indicators/TAValueRecord.h"
 
 class CTABarSeries;
@@ -20,19 +20,36 @@ public:
     // an empty slot. Returns the record's index.
     int Add(CTAValueRecord* pRecord);
     // NULL outside the series and for an empty slot.
-    CTAValueRecord* GetAt(int nIndex) { return m_arRecord.GetAt(nIndex); }
-    const CTAValueRecord* GetAt(int nIndex) const { return m_arRecord.GetAt(nIndex); }
-    // Unchecked: the callers stay below GetSize().
-    CTAValueRecord* ElementAt(int nIndex) { return m_arRecord.ElementAt(nIndex); }
-    int GetSize() const { return m_arRecord.GetSize(); }
+    CTAValueRecord* GetAt(int nIndex) { return nIndex >= 0 && nIndex < m_nSize ? ElementAt(nIndex) : NULL; }
+    const CTAValueRecord* GetAt(int nIndex) const
+    {
+        return nIndex >= 0 && nIndex < m_nSize ? ElementAt(nIndex) : NULL;
+    }
+    // Unchecked: the callers stay below GetSize(). NULL for an empty slot.
+    CTAValueRecord* ElementAt(int nIndex) const
+    {
+        size_t nSlot;
+        Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+        return block.m_columns.m_pUsed[nSlot] ? &block.m_arRecord[nSlot] : NULL;
+    }
+    int GetSize() const { return m_nSize; }
     void RemoveAll();
 
     void SetDateTime(int nIndex, int nDate, int nTime);
     void SetValues(int nIndex, double d0, double d1, double d2, double d3)
     {
-        ElementAt(nIndex)->SetFirstLines(d0, d1, d2, d3);
+        size_t nSlot;
+        m_blocks.Locate(static_cast<size_t>(nIndex), nSlot).m_columns.SetFirstLines(nSlot, d0, d1, d2, d3);
     }
     void SetValues(int nIndex, const CArray<double, double>& arValues);
+
+    // The columns of slot nIndex (below GetSize()), for loops that write many
+    // records. Record n sits in the slot bar n has in its series: both grow
+    // in the same blocks.
+    CTAValueColumns& ColumnsAt(int nIndex, size_t& nSlot) const
+    {
+        return m_blocks.Locate(static_cast<size_t>(nIndex), nSlot).m_columns;
+    }
 
     // Makes the records of bars [nFirst, nEnd) match the bars with empty lines
     // 0 to 3, appending records for new bars. FALSE for bad bounds, or when a
@@ -40,8 +57,14 @@ public:
     BOOL Prepare(CTABarSeries* pBars, int nFirst, int nEnd);
 
 private:
-    // A prepared record in a new slot at the end.
-    CTAValueRecord* Append(int nDate, int nTime);
+    struct Block {
+        explicit Block(size_t nCapacity);
+        CTAValueColumns m_columns;
+        CTASlotObjects<CTAValueRecord, CTAValueColumns> m_arRecord;
+    };
 
-    CTASlots<CTAValueRecord> m_arRecord;
+    void SetSize(int nSize);
+
+    CTABlocks<Block> m_blocks;
+    int m_nSize;
 };

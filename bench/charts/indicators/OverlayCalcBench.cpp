@@ -1,14 +1,19 @@
+// The overlay calculations over whole series of 10k, 100k and 1M bars, each
+// beside its floor: the same result computed by a plain loop over a flat array
+// of doubles. The value series is prepared once, outside the timing.
 #include "charts/indicators/families/OverlayCalc.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
-constexpr int FULL_BARS = 100000;
 constexpr int CHART_BARS = 1700;
 constexpr int PERIOD = 20;
 
@@ -34,71 +39,106 @@ void FillBars(CTABarSeries& bars, const std::vector<LONG>& closes)
     }
 }
 
-void PerBar(benchmark::State& state, int nBars)
+void PerBar(benchmark::State& state)
 {
-    state.counters["per_bar"] = benchmark::Counter(static_cast<double>(nBars),
+    state.counters["per_bar"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                    benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
 }
 
-struct FullSeries {
-    std::vector<LONG> closes = Walk(FULL_BARS);
+struct Series {
+    explicit Series(int nBars) : closes(Walk(nBars)), flat(closes.begin(), closes.end())
+    {
+        FillBars(bars, closes);
+        values.Prepare(&bars, 0, nBars);
+    }
+    std::vector<LONG> closes;
     std::vector<double> flat;
     CTABarSeries bars;
     CTAValueSeries values;
-    FullSeries()
-    {
-        FillBars(bars, closes);
-        values.Prepare(&bars, 0, FULL_BARS);
-        flat.assign(closes.begin(), closes.end());
-    }
 };
 
-FullSeries& Full()
+Series& SeriesOf(int nBars)
 {
-    static FullSeries series;
-    return series;
+    static std::map<int, std::unique_ptr<Series>> series;
+    std::unique_ptr<Series>& pSeries = series[nBars];
+    if (pSeries == nullptr)
+        pSeries = std::make_unique<Series>(nBars);
+    return *pSeries;
 }
 
-void RunCalc(benchmark::State& state, decltype(&CalcMA) calc, std::initializer_list<int> list)
+using Calc = decltype(&CalcMA);
+
+void RunCalc(benchmark::State& state, Calc calc, std::initializer_list<int> list)
 {
-    FullSeries& s = Full();
+    const int nBars = static_cast<int>(state.range(0));
+    Series& s = SeriesOf(nBars);
     CArray<int, int> params;
     for (int p : list)
         params.Add(p);
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc(&s.bars, &s.values, params, FULL_BARS, 0, FULL_BARS));
-    PerBar(state, FULL_BARS);
+        benchmark::DoNotOptimize(calc(&s.bars, &s.values, params, nBars, 0, nBars));
+    PerBar(state);
 }
 
 void BM_CalcSMA(benchmark::State& state) { RunCalc(state, CalcMA, {PERIOD, 0, 0}); }
 void BM_CalcEMA(benchmark::State& state) { RunCalc(state, CalcMA, {PERIOD, 1, 0}); }
 void BM_CalcWMA(benchmark::State& state) { RunCalc(state, CalcMA, {PERIOD, 2, 0}); }
+void BM_CalcMAChannel(benchmark::State& state) { RunCalc(state, CalcMAChannel, {PERIOD, 3, 3, 1}); }
 void BM_CalcBBand(benchmark::State& state) { RunCalc(state, CalcBBand, {PERIOD, 200, 200, 1}); }
 
-// The floor: the same averages as plain loops over a flat array of doubles.
-void BM_FloorSMA(benchmark::State& state)
+// The average of a line computed outside, as the oscillators smooth theirs.
+void BM_CalcLineSMA(benchmark::State& state)
 {
-    const std::vector<double>& in = Full().flat;
+    const int nBars = static_cast<int>(state.range(0));
+    Series& s = SeriesOf(nBars);
+    CArray<double, double> in;
+    in.SetSize(nBars);
+    for (int i = 0; i < nBars; ++i)
+        in[i] = s.flat[static_cast<size_t>(i)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcLineSMA(in, 0, &s.values, 0, PERIOD, 0, nBars));
+    PerBar(state);
+}
+
+void BM_CalcHighest(benchmark::State& state)
+{
+    const int nBars = static_cast<int>(state.range(0));
+    Series& s = SeriesOf(nBars);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcHighest(&s.bars, 0, nBars, 1));
+    PerBar(state);
+}
+
+template <class Body>
+void RunFloor(benchmark::State& state, Body body)
+{
+    const std::vector<double>& in = SeriesOf(static_cast<int>(state.range(0))).flat;
     std::vector<double> out(in.size());
     for (auto _ : state) {
-        double sum = 0;
-        for (size_t i = 0; i < in.size(); ++i) {
-            sum += in[i];
-            if (i >= PERIOD)
-                sum -= in[i - PERIOD];
-            out[i] = i + 1 >= PERIOD ? sum / PERIOD : TA_EMPTY_VALUE;
-        }
+        body(in, out);
         benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
     }
-    PerBar(state, FULL_BARS);
+    PerBar(state);
 }
+
+void FloorSMA(const std::vector<double>& in, std::vector<double>& out)
+{
+    double sum = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        sum += in[i];
+        if (i >= PERIOD)
+            sum -= in[i - PERIOD];
+        out[i] = i + 1 >= PERIOD ? sum / PERIOD : TA_EMPTY_VALUE;
+    }
+}
+
+void BM_FloorSMA(benchmark::State& state) { RunFloor(state, FloorSMA); }
 
 void BM_FloorEMA(benchmark::State& state)
 {
-    const std::vector<double>& in = Full().flat;
-    std::vector<double> out(in.size());
-    for (auto _ : state) {
+    RunFloor(state, [](const std::vector<double>& in, std::vector<double>& out) {
         double sum = 0;
         for (int i = 0; i < PERIOD; ++i) {
             sum += in[i];
@@ -107,17 +147,13 @@ void BM_FloorEMA(benchmark::State& state)
         out[PERIOD - 1] = sum / PERIOD;
         for (size_t i = PERIOD; i < in.size(); ++i)
             out[i] = (out[i - 1] * (PERIOD - 1) + 2 * in[i]) / (PERIOD + 1);
-        benchmark::DoNotOptimize(out.data());
-    }
-    PerBar(state, FULL_BARS);
+    });
 }
 
 void BM_FloorWMA(benchmark::State& state)
 {
-    const std::vector<double>& in = Full().flat;
-    std::vector<double> out(in.size());
-    const double weights = PERIOD * (PERIOD + 1) / 2;
-    for (auto _ : state) {
+    RunFloor(state, [](const std::vector<double>& in, std::vector<double>& out) {
+        const double weights = PERIOD * (PERIOD + 1) / 2;
         for (size_t i = 0; i < in.size(); ++i) {
             if (i + 1 < PERIOD) {
                 out[i] = TA_EMPTY_VALUE;
@@ -128,14 +164,14 @@ void BM_FloorWMA(benchmark::State& state)
                 sum += in[i + 1 - PERIOD + w] * (w + 1);
             out[i] = sum / weights;
         }
-        benchmark::DoNotOptimize(out.data());
-    }
-    PerBar(state, FULL_BARS);
+    });
 }
 
-void BM_FloorBBand(benchmark::State& state)
+// The bands write three lines: the floor writes them as three flat arrays.
+template <class Bands>
+void RunBandFloor(benchmark::State& state, Bands bands)
 {
-    const std::vector<double>& in = Full().flat;
+    const std::vector<double>& in = SeriesOf(static_cast<int>(state.range(0))).flat;
     std::vector<double> up(in.size()), mid(in.size()), down(in.size());
     for (auto _ : state) {
         double sum = 0;
@@ -148,30 +184,59 @@ void BM_FloorBBand(benchmark::State& state)
                 continue;
             }
             const double m = sum / PERIOD;
-            double sq = 0;
-            for (size_t b = i + 1 - PERIOD; b <= i; ++b)
-                sq += (in[b] - m) * (in[b] - m);
-            const double d = std::sqrt(sq / PERIOD);
-            up[i] = m + 2 * d;
             mid[i] = m;
-            down[i] = m - 2 * d;
+            bands(in, i, m, up[i], down[i]);
         }
         benchmark::DoNotOptimize(up.data());
+        benchmark::ClobberMemory();
     }
-    PerBar(state, FULL_BARS);
+    PerBar(state);
+}
+
+void BM_FloorMAChannel(benchmark::State& state)
+{
+    RunBandFloor(state, [](const std::vector<double>&, size_t, double m, double& up, double& down) {
+        up = (3.0 + 100.0) * m / 100.0;
+        down = (100.0 - 3.0) * m / 100.0;
+    });
+}
+
+void BM_FloorBBand(benchmark::State& state)
+{
+    RunBandFloor(state, [](const std::vector<double>& in, size_t i, double m, double& up, double& down) {
+        double sq = 0;
+        for (size_t b = i + 1 - PERIOD; b <= i; ++b)
+            sq += (in[b] - m) * (in[b] - m);
+        const double d = std::sqrt(sq / PERIOD);
+        up = m + 2 * d;
+        down = m - 2 * d;
+    });
+}
+
+void BM_FloorHighest(benchmark::State& state)
+{
+    const std::vector<double>& in = SeriesOf(static_cast<int>(state.range(0))).flat;
+    for (auto _ : state) {
+        double highest = 0;
+        for (double d : in)
+            highest = std::max(highest, d + 5);
+        benchmark::DoNotOptimize(highest);
+    }
+    PerBar(state);
 }
 
 void BM_PrepareValues(benchmark::State& state)
 {
-    FullSeries& s = Full();
+    const int nBars = static_cast<int>(state.range(0));
+    Series& s = SeriesOf(nBars);
     CTAValueSeries values;
     for (auto _ : state) {
         state.PauseTiming();
         values.RemoveAll();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(values.Prepare(&s.bars, 0, FULL_BARS));
+        benchmark::DoNotOptimize(values.Prepare(&s.bars, 0, nBars));
     }
-    PerBar(state, FULL_BARS);
+    PerBar(state);
 }
 
 // One tick on a chart window: the last bar's close moves, and four overlays
@@ -181,7 +246,7 @@ void BM_TickFourOverlays(benchmark::State& state)
     CTABarSeries bars;
     FillBars(bars, Walk(CHART_BARS));
     struct Overlay {
-        decltype(&CalcMA) calc;
+        Calc calc;
         CArray<int, int> params;
         CTAValueSeries values;
     };
@@ -206,15 +271,25 @@ void BM_TickFourOverlays(benchmark::State& state)
     }
 }
 
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(10000)->Arg(100000)->Arg(1000000);
+}
+
 } // namespace
 
-BENCHMARK(BM_CalcSMA);
-BENCHMARK(BM_FloorSMA);
-BENCHMARK(BM_CalcEMA);
-BENCHMARK(BM_FloorEMA);
-BENCHMARK(BM_CalcWMA);
-BENCHMARK(BM_FloorWMA);
-BENCHMARK(BM_CalcBBand);
-BENCHMARK(BM_FloorBBand);
-BENCHMARK(BM_PrepareValues);
+BENCHMARK(BM_CalcSMA)->Apply(Sizes);
+BENCHMARK(BM_FloorSMA)->Apply(Sizes);
+BENCHMARK(BM_CalcEMA)->Apply(Sizes);
+BENCHMARK(BM_FloorEMA)->Apply(Sizes);
+BENCHMARK(BM_CalcWMA)->Apply(Sizes);
+BENCHMARK(BM_FloorWMA)->Apply(Sizes);
+BENCHMARK(BM_CalcMAChannel)->Apply(Sizes);
+BENCHMARK(BM_FloorMAChannel)->Apply(Sizes);
+BENCHMARK(BM_CalcBBand)->Apply(Sizes);
+BENCHMARK(BM_FloorBBand)->Apply(Sizes);
+BENCHMARK(BM_CalcLineSMA)->Apply(Sizes);
+BENCHMARK(BM_CalcHighest)->Apply(Sizes);
+BENCHMARK(BM_FloorHighest)->Apply(Sizes);
+BENCHMARK(BM_PrepareValues)->Apply(Sizes);
 BENCHMARK(BM_TickFourOverlays);

@@ -13,8 +13,13 @@ constexpr UINT PRICE_CLOSE = 0;
 void GatherPrices(const CTABarSeries* pBars, int nFrom, int nEnd, UINT nKind, std::vector<double>& arPrice)
 {
     arPrice.resize(static_cast<size_t>(std::max(nEnd - nFrom, 0)));
-    for (int i = nFrom; i < nEnd; ++i)
-        arPrice[static_cast<size_t>(i - nFrom)] = CalcBarPrice(pBars->GetAt(i), nKind);
+    double* pPrice = arPrice.data();
+    for (int i = nFrom; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot)
+            pPrice[i - nFrom] = SlotPrice(bars, nSlot, nKind);
+    }
 }
 
 // Bounds shared by the overlays: FALSE when there is nothing to compute.
@@ -27,7 +32,97 @@ BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, i
     return TRUE;
 }
 
+// Walks bars [nFirst, nEnd) block by block. A usable bar gives the state
+// step(i, nRun, dState, bars, lines, nSlot), nRun the length of the run of
+// usable bars before it, at most nLimit; an unusable bar ends the run. The
+// run and the state go by value, so that they stay in registers.
+template <class Step>
+void RunUsableBars(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirst, int nEnd, int nRun, int nLimit,
+                   double dState, Step step)
+{
+    for (int i = nFirst; i < nEnd;) {
+        size_t nSlot;
+        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+        const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
+        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
+            if (!IsUsableSlot(bars, nSlot)) {
+                nRun = 0;
+                continue;
+            }
+            dState = step(i, nRun, dState, bars, lines, nSlot);
+            nRun = std::min(nRun + 1, nLimit);
+        }
+    }
+}
+
 enum BandKind { BAND_CHANNEL, BAND_BOLLINGER };
+
+// Band j of k a side around the average M: 0 to k-1 upper (outermost first),
+// k+1 to 2k lower. D is the deviation, for the Bollinger bands.
+struct BandShape {
+    double dUpper;
+    double dLower;
+    int k;
+
+    template <BandKind KIND>
+    double Band(int j, double M, double D) const
+    {
+        if (j < k)
+            return KIND == BAND_CHANNEL ? (dUpper * (k - j) + 100.0) * M / 100.0 : M + (dUpper / 100.0) * (k - j) * D;
+        return KIND == BAND_CHANNEL ? (100.0 - dLower * (j - k)) * M / 100.0 : M - (dLower / 100.0) * (j - k) * D;
+    }
+};
+
+// The bands over a checked stretch, for one kind, and for one band a side or
+// any number: each picks its loop once, not once per bar.
+template <BandKind KIND, bool ONE_BAND>
+void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& shape, int n, int nFirst, int nEnd)
+{
+    const int k = shape.k;
+    const UINT nSumLine = static_cast<UINT>(2 * k + 1);
+    const int nFrom = std::max(nFirst - n, 0);
+    std::vector<double> arClose;
+    GatherPrices(pBars, nFrom, nEnd, PRICE_CLOSE, arClose);
+    const double* pClose = arClose.data();
+    auto close = [pClose, nFrom](int i) { return pClose[i - nFrom]; };
+
+    const int nRun = CountUsableBars(pBars, nFirst, n);
+    // The sum carries on as the state: the same double as the stored one.
+    const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
+    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
+                  [=](int i, int nBefore, double dSum, const CTABarColumns&, const CTAFirstLines& lines, size_t nSlot) {
+                      if (nBefore == 0)
+                          dSum = close(i);
+                      else if (nBefore < n)
+                          dSum = dSum + close(i);
+                      else
+                          dSum = close(i) + (dSum - close(i - n));
+
+                      const bool bFull = std::min(nBefore + 1, n) == n;
+                      const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+                      double D = 0.0;
+                      if (KIND == BAND_BOLLINGER && bFull) {
+                          double dSquares = 0.0;
+                          for (int b = i - n + 1; b <= i; ++b) {
+                              const double d = close(b) - M;
+                              dSquares += d * d;
+                          }
+                          D = std::sqrt(dSquares / n);
+                      }
+                      if constexpr (ONE_BAND) {
+                          lines.Set(nSlot, bFull ? shape.Band<KIND>(0, M, D) : TA_EMPTY_VALUE, M,
+                                    bFull ? shape.Band<KIND>(2, M, D) : TA_EMPTY_VALUE, dSum);
+                      } else {
+                          CTAValueRecord* pRecord = pValues->ElementAt(i);
+                          for (int j = 0; j <= 2 * k; ++j) {
+                              const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
+                              pRecord->SetValue(dLine, static_cast<UINT>(j));
+                          }
+                          pRecord->SetValue(dSum, nSumLine);
+                      }
+                      return dSum;
+                  });
+}
 
 BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd,
                BandKind kind)
@@ -35,60 +130,19 @@ BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
     if (arParam.GetSize() < 4)
         return FALSE;
     const int n = arParam[0];
-    const double dUpper = arParam[1];
-    const double dLower = arParam[2];
-    const int k = arParam[3];
-    if (k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
+    const BandShape shape = {static_cast<double>(arParam[1]), static_cast<double>(arParam[2]), arParam[3]};
+    if (shape.k < 0 || !PrepareStretch(pBars, pValues, n, nFirst, nEnd))
         return FALSE;
-    const UINT nSumLine = static_cast<UINT>(2 * k + 1);
-    const int nFrom = std::max(nFirst - n, 0);
-    std::vector<double> arClose;
-    GatherPrices(pBars, nFrom, nEnd, PRICE_CLOSE, arClose);
-    auto close = [&](int i) { return arClose[static_cast<size_t>(i - nFrom)]; };
-
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    // The sum carries on in a local: the same double as the stored one.
-    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-    for (int i = nFirst; i < nEnd; ++i) {
-        if (!IsUsableBar(pBars->GetAt(i))) {
-            nRun = 0;
-            continue;
-        }
-        if (nRun == 0)
-            dSum = close(i);
-        else if (nRun < n)
-            dSum = dSum + close(i);
-        else
-            dSum = close(i) + (dSum - close(i - n));
-        nRun = std::min(nRun + 1, n);
-
-        CTAValueRecord* pRecord = pValues->ElementAt(i);
-        if (nRun < n) {
-            for (int j = 0; j <= 2 * k; ++j)
-                pRecord->SetValue(TA_EMPTY_VALUE, static_cast<UINT>(j));
-        } else {
-            const double M = dSum / n;
-            if (kind == BAND_CHANNEL) {
-                for (int j = 0; j < k; ++j)
-                    pRecord->SetValue((dUpper * (k - j) + 100.0) * M / 100.0, static_cast<UINT>(j));
-                for (int j = k + 1; j <= 2 * k; ++j)
-                    pRecord->SetValue((100.0 - dLower * (j - k)) * M / 100.0, static_cast<UINT>(j));
-            } else {
-                double dSquares = 0.0;
-                for (int b = i - n + 1; b <= i; ++b) {
-                    const double d = close(b) - M;
-                    dSquares += d * d;
-                }
-                const double D = std::sqrt(dSquares / n);
-                for (int j = 0; j < k; ++j)
-                    pRecord->SetValue(M + (dUpper / 100.0) * (k - j) * D, static_cast<UINT>(j));
-                for (int j = k + 1; j <= 2 * k; ++j)
-                    pRecord->SetValue(M - (dLower / 100.0) * (j - k) * D, static_cast<UINT>(j));
-            }
-            pRecord->SetValue(M, static_cast<UINT>(k));
-        }
-        pRecord->SetValue(dSum, nSumLine);
-    }
+    // One band a side fills lines 0 to 3, which the columns take at once.
+    const bool bOneBand = shape.k == 1;
+    if (kind == BAND_CHANNEL && bOneBand)
+        RunBands<BAND_CHANNEL, true>(pBars, pValues, shape, n, nFirst, nEnd);
+    else if (kind == BAND_CHANNEL)
+        RunBands<BAND_CHANNEL, false>(pBars, pValues, shape, n, nFirst, nEnd);
+    else if (bOneBand)
+        RunBands<BAND_BOLLINGER, true>(pBars, pValues, shape, n, nFirst, nEnd);
+    else
+        RunBands<BAND_BOLLINGER, false>(pBars, pValues, shape, n, nFirst, nEnd);
     return TRUE;
 }
 
@@ -124,28 +178,25 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     const int nLimit = n + 1;
     int nRun = CountUsableBars(pBars, nFirst, nLimit);
     // The last average carries on in a local: the same double as the stored one.
-    double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar)) {
-            nRun = 0;
-            continue;
-        }
-        nRun = std::min(nRun + 1, nLimit);
-        double dValue;
-        if (nRun < n) {
-            dValue = TA_EMPTY_VALUE;
-        } else if (nRun == n) {
-            double dSum = 0.0;
-            for (int b = i - n + 1; b <= i; ++b)
-                dSum += CalcBarPrice(pBars->GetAt(b), nKind);
-            dValue = dSum / n;
-        } else {
-            dValue = (L * (n - 1) + 2.0 * CalcBarPrice(pBar, nKind)) / (n + 1);
-        }
-        L = dValue;
-        pValues->SetValues(i, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-    }
+    const double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
+    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, nLimit, L,
+                  [=](int i, int nBefore, double dLast, const CTABarColumns& bars, const CTAFirstLines& lines,
+                      size_t nSlot) {
+                      const int nLength = std::min(nBefore + 1, nLimit);
+                      double dValue;
+                      if (nLength < n) {
+                          dValue = TA_EMPTY_VALUE;
+                      } else if (nLength == n) {
+                          double dSum = 0.0;
+                          for (int b = i - n + 1; b <= i; ++b)
+                              dSum += CalcBarPriceAt(pBars, b, nKind);
+                          dValue = dSum / n;
+                      } else {
+                          dValue = (dLast * (n - 1) + 2.0 * SlotPrice(bars, nSlot, nKind)) / (n + 1);
+                      }
+                      lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                      return dValue;
+                  });
     return TRUE;
 }
 
@@ -164,23 +215,20 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     std::vector<double> arPrice;
     GatherPrices(pBars, nFrom, nEnd, nKind, arPrice);
 
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    for (int i = nFirst; i < nEnd; ++i) {
-        if (!IsUsableBar(pBars->GetAt(i))) {
-            nRun = 0;
-            continue;
-        }
-        nRun = std::min(nRun + 1, n);
-        double dValue = TA_EMPTY_VALUE;
-        if (nRun == n) {
-            const double* pWindow = arPrice.data() + (i - n + 1 - nFrom);
-            double dSum = 0.0;
-            for (int w = 0; w < n; ++w)
-                dSum += pWindow[w] * (w + 1);
-            dValue = dSum / dWeights;
-        }
-        pValues->SetValues(i, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
-    }
+    const double* pPrice = arPrice.data();
+    RunUsableBars(pBars, pValues, nFirst, nEnd, CountUsableBars(pBars, nFirst, n), n, 0.0,
+                  [=](int i, int nBefore, double, const CTABarColumns&, const CTAFirstLines& lines, size_t nSlot) {
+                      double dValue = TA_EMPTY_VALUE;
+                      if (nBefore + 1 >= n) {
+                          const double* pWindow = pPrice + (i - n + 1 - nFrom);
+                          double dSum = 0.0;
+                          for (int w = 0; w < n; ++w)
+                              dSum += pWindow[w] * (w + 1);
+                          dValue = dSum / dWeights;
+                      }
+                      lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                      return 0.0;
+                  });
     return TRUE;
 }
 

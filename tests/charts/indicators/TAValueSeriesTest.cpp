@@ -1,5 +1,7 @@
 #include "charts/indicators/TAValueSeries.h"
 
+#include "charts/indicators/TACalc.h"
+
 #include "BarFixture.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +150,41 @@ TEST(TAValueSeriesTest, RecordsKeepTheirLinesAndAddressesAcrossGrowth)
     EXPECT_EQ(values.GetAt(1)->GetDate(), 20240102);
     EXPECT_EQ(values.GetAt(1)->GetValue(0), TA_EMPTY_VALUE);
     EXPECT_EQ(pFirst->GetValue(6), 60.0);
+}
+
+TEST(TAValueSeriesTest, HeldBarAndRecordSurviveAMillionBarsOfGrowth)
+{
+    CTABarSeries bars;
+    bars.SetSize(1);
+    bars.SetAt(0, new CTABar(20240101, 93000, 1, 3, 0, 2, 10.0));
+    CTAValueSeries values;
+    ASSERT_TRUE(values.Prepare(&bars, 0, 1));
+    CTABar* pBar = bars.GetAt(0);
+    CTAValueRecord* pRecord = values.GetAt(0);
+    pRecord->SetValue(7.5, 5);
+
+    constexpr int GROWN = 1000001;
+    bars.SetSize(GROWN);
+    for (int i = 1; i < GROWN; ++i)
+        bars.SetAt(i, new CTABar(20240101 + i, 0, i, i, i, i, 1.0));
+    ASSERT_TRUE(values.Prepare(&bars, 1, GROWN));
+    CArray<int, int> params;
+    Params(params, {20, 0, 0});
+    ASSERT_TRUE(CalcSMA(&bars, &values, params, GROWN, 0, GROWN));
+
+    EXPECT_EQ(bars.GetAt(0), pBar);
+    EXPECT_EQ(values.GetAt(0), pRecord);
+    EXPECT_EQ(pBar->GetDate(), 20240101);
+    EXPECT_EQ(pBar->GetHigh(), 3);
+    EXPECT_EQ(pBar->GetVolume(), 10.0);
+    EXPECT_EQ(pRecord->GetDate(), 20240101);
+    EXPECT_EQ(pRecord->GetValue(0), TA_EMPTY_VALUE);
+    EXPECT_EQ(pRecord->GetValue(5), 7.5);
+    // The held objects are the series' own: a write through one shows in it.
+    pBar->SetClose(4);
+    EXPECT_EQ(bars.GetAt(0)->GetClose(), 4);
+    pRecord->SetValue(1.5, 0);
+    EXPECT_EQ(values.GetAt(0)->GetValue(0), 1.5);
+    EXPECT_EQ(bars.GetAt(GROWN - 1)->GetClose(), GROWN - 1);
+    EXPECT_EQ(values.GetAt(GROWN - 1)->GetValue(0), GROWN - 1 - 9.5);
 }

@@ -1,0 +1,42 @@
+// Bars stored column by column: one array per price field, made once at a
+// fixed capacity, so that a field keeps its address for the columns' life.
+#pragma once
+
+#include "platform/core/Types.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+struct CTABarColumns {
+    enum Field { DATE, TIME, OPEN, HIGH, LOW, CLOSE, FIELDS };
+
+    explicit CTABarColumns(size_t nCapacity);
+    CTABarColumns(const CTABarColumns&) = delete;
+    CTABarColumns& operator=(const CTABarColumns&) = delete;
+
+    LONG* Column(Field field) const { return m_pLong + static_cast<size_t>(field) * m_nCapacity; }
+
+    // Extras are rare: a slot's list exists once any slot of the columns has one.
+    std::vector<double>* Extras(size_t nSlot) { return m_arExtra.empty() ? NULL : &m_arExtra[nSlot]; }
+    std::vector<double>& ExtrasToWrite(size_t nSlot);
+
+    // A slot back to no bar: all fields 0, no extras.
+    void Clear(size_t nSlot);
+
+    const size_t m_nCapacity;
+    LONG* m_pLong;
+    double* m_pVolume;
+    // Whether a series' slot holds a bar.
+    unsigned char* m_pUsed;
+
+private:
+    std::unique_ptr<LONG[]> m_arLong;
+    std::unique_ptr<double[]> m_arVolume;
+    std::unique_ptr<unsigned char[]> m_arUsed;
+    // A lone bar's columns are one slot: kept here, with no allocation.
+    LONG m_arOneLong[FIELDS];
+    double m_dOneVolume;
+    unsigned char m_bOneUsed;
+    std::vector<std::vector<double>> m_arExtra;
+};
