@@ -5,6 +5,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
 
 #include <sys/stat.h>
@@ -15,11 +16,6 @@
 #include <sstream>
 
 namespace {
-
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 std::string ReadAll(const std::string& path)
 {
@@ -45,14 +41,7 @@ protected:
     {
         CHeadlessDesktop::SetUp();
         ZulResetAppPaths();
-        static ATOM atom = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = PlainProc;
-            wc.lpszClassName = "MUSLoginTestWindow";
-            return RegisterClass(&wc);
-        }();
-        ASSERT_NE(atom, 0);
-        m_hwnd = CreateWindowEx(0, "MUSLoginTestWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        m_hwnd = zultest::CreatePlainWindow(WS_OVERLAPPED);
         ASSERT_NE(m_hwnd, nullptr);
         m_spy = std::make_unique<CMessageSpy>(m_hwnd);
         ASSERT_TRUE(MUSInit(NULL, "zulKOR", "MUSProxy"));

@@ -4,6 +4,8 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
 
 #include <cstring>
@@ -11,24 +13,12 @@
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 class TradeNotifyTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        static ATOM atom = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = PlainProc;
-            wc.lpszClassName = "ZulTradeNotifyTest";
-            return RegisterClass(&wc);
-        }();
-        ASSERT_NE(atom, 0);
-        m_hWnd = CreateWindowEx(0, "ZulTradeNotifyTest", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
         ASSERT_TRUE(ZKPInit(m_hWnd, "ZKProxy2", 1));
     }
@@ -40,14 +30,7 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    std::vector<MSG> Posts()
-    {
-        std::vector<MSG> posts;
-        MSG msg;
-        while (PeekMessage(&msg, m_hWnd, ZK_WM_NOTIFY, ZK_WM_NOTIFY, PM_REMOVE))
-            posts.push_back(msg);
-        return posts;
-    }
+    std::vector<MSG> Posts() { return zultest::TakePosted(m_hWnd, ZK_WM_NOTIFY); }
 
     static void Match(BYTE* pRecord, LPCTSTR lpszOrderNo)
     {

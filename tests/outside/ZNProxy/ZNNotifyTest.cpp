@@ -3,6 +3,8 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/kernel/Thread.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
 
 #include <atomic>
@@ -20,11 +22,6 @@ LONGLONG At(int hour, int minute)
     return SimUtcMillis(kDay, (hour * 60 + minute) * 60000LL);
 }
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 struct CPost {
     int m_nKind;
     LPARAM m_hNotify;
@@ -35,14 +32,7 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        static ATOM atom = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = PlainProc;
-            wc.lpszClassName = "ZulZNNotifyTest";
-            return RegisterClass(&wc);
-        }();
-        ASSERT_NE(atom, 0);
-        m_hWnd = CreateWindowEx(0, "ZulZNNotifyTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
         ZNSimConfigure(7, At(9, 30), 0);
         ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
@@ -64,8 +54,7 @@ protected:
     {
         ZNSimSync();
         std::vector<CPost> posts;
-        MSG msg;
-        while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE))
+        for (const MSG& msg : zultest::TakePosted(m_hWnd, ZN_WM_NOTIFY))
             posts.push_back({static_cast<int>(msg.wParam), msg.lParam});
         return posts;
     }

@@ -7,6 +7,7 @@
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
 
 #include <cstring>
@@ -17,11 +18,6 @@ namespace {
 
 const LONG kDay = 20240614;
 const ULONGLONG kSeed = 7;
-
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 class ZNStockNewsTest : public CHeadlessDesktop {
 protected:
@@ -39,14 +35,7 @@ protected:
         for (const CSimNews& item : m_news)
             m_nOwn += item.m_nSymbol == m_first.m_nSymbol ? 1 : 0;
 
-        static ATOM atom = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = PlainProc;
-            wc.lpszClassName = "ZulZNStockNewsTest";
-            return RegisterClass(&wc);
-        }();
-        ASSERT_NE(atom, 0);
-        m_hWnd = CreateWindowEx(0, "ZulZNStockNewsTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
         ZNSimConfigure(kSeed, m_first.m_nTime - 60000, 0);
         ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));

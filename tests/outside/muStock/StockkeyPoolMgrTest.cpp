@@ -4,6 +4,7 @@
 #include "outside/muStock/muStock.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
 
 #include <cstring>
@@ -18,25 +19,13 @@ LONGLONG At(int hour, int minute)
     return SimUtcMillis(kDay, (hour * 60 + minute) * 60000LL);
 }
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 // Pools fed by the quote library over the simulated market, as the hub feeds them.
 class StockkeyPoolMgrTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        static ATOM atom = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = PlainProc;
-            wc.lpszClassName = "ZulStockkeyPoolTest";
-            return RegisterClass(&wc);
-        }();
-        ASSERT_NE(atom, 0);
-        m_hWnd = CreateWindowEx(0, "ZulStockkeyPoolTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
         ZNSimConfigure(7, At(9, 30), 0);
         ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));

@@ -12,6 +12,8 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSim.h"
 #include "tests/connector/ConnectorTestKeys.h"
@@ -27,24 +29,12 @@ namespace {
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 class SendOrderTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        static ATOM atom = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = PlainProc;
-            wc.lpszClassName = "ZulSendOrderTest";
-            return RegisterClass(&wc);
-        }();
-        ASSERT_NE(atom, 0);
-        m_hWnd = CreateWindowEx(0, "ZulSendOrderTest", "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
         m_home = std::make_unique<zultest::CTempFolder>();
         setenv("ZUL_HOME", m_home->Path().c_str(), 1);
@@ -79,14 +69,7 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    std::vector<MSG> TradeNotices()
-    {
-        std::vector<MSG> posts;
-        MSG msg;
-        while (PeekMessage(&msg, m_hWnd, ZK_WM_NOTIFY, ZK_WM_NOTIFY, PM_REMOVE))
-            posts.push_back(msg);
-        return posts;
-    }
+    std::vector<MSG> TradeNotices() { return zultest::TakePosted(m_hWnd, ZK_WM_NOTIFY); }
 
     // What the trading manager does with a login: the request cycle, then
     // the identity and the accounts, with the trade password, into the object.

@@ -4,25 +4,16 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 HWND MakeWindow()
 {
-    static ATOM atom = [] {
-        WNDCLASS wc {};
-        wc.lpfnWndProc = PlainProc;
-        wc.lpszClassName = "StockMgr2TestWindow";
-        return RegisterClass(&wc);
-    }();
-    EXPECT_NE(atom, 0);
-    return CreateWindowEx(0, "StockMgr2TestWindow", "", WS_OVERLAPPED, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+    HWND hwnd = zultest::CreatePlainWindow(WS_OVERLAPPED);
+    EXPECT_NE(hwnd, nullptr);
+    return hwnd;
 }
 
 class StockMgr2Test : public CHeadlessDesktop {};

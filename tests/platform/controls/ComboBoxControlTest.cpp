@@ -2,6 +2,7 @@
 
 #include "platform/controls/ComboBoxControl.h"
 #include "platform/controls/ListBoxControl.h"
+#include "platform/test/desktop/WindowText.h"
 #include "platform/user/Input.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,6 @@ protected:
         return combo;
     }
     static HWND DroppedList(HWND combo) { return FindWindowEx(nullptr, nullptr, "ComboLBox", nullptr); }
-    static std::string Text(HWND hwnd)
-    {
-        char buffer[64] = {};
-        GetWindowText(hwnd, buffer, sizeof(buffer));
-        return buffer;
-    }
     void ClickItem(HWND list, int index)
     {
         RECT rc = {};
@@ -54,7 +49,7 @@ TEST_F(ComboBoxControlTest, PickingFromTheDroppedListNotifiesInWin32Order)
     EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_FALSE(IsWindowVisible(list));
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);
-    EXPECT_EQ(Text(combo), "2317 鴻海");
+    EXPECT_EQ(zultest::WindowText(combo), "2317 鴻海");
 
     // Choosing the same item again changes nothing.
     m_notices.clear();
@@ -100,7 +95,7 @@ TEST_F(ComboBoxControlTest, ArrowsOnAClosedListChangeTheSelection)
     PumpUntilIdle();
     EXPECT_EQ(Codes(8), (std::vector<UINT> {CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE}));
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
-    EXPECT_EQ(Text(combo), "2330 台積電");
+    EXPECT_EQ(zultest::WindowText(combo), "2330 台積電");
 }
 
 TEST_F(ComboBoxControlTest, DropDownEditTypesAndSelectsText)
@@ -113,17 +108,17 @@ TEST_F(ComboBoxControlTest, DropDownEditTypesAndSelectsText)
     m_notices.clear();
     TypeText(edit, "23");
     PumpUntilIdle();
-    EXPECT_EQ(Text(combo), "23");
+    EXPECT_EQ(zultest::WindowText(combo), "23");
     EXPECT_EQ(Codes(8), (std::vector<UINT> {CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE}));
     m_notices.clear();
     SendMessage(combo, CB_SETCURSEL, 2, 0);
-    EXPECT_EQ(Text(combo), "2454 聯發科");
+    EXPECT_EQ(zultest::WindowText(combo), "2454 聯發科");
     EXPECT_TRUE(Codes(8).empty());
     SendMessage(combo, CB_LIMITTEXT, 2, 0);
     SetWindowText(combo, "");
     TypeText(edit, "台積電");
     PumpUntilIdle();
-    EXPECT_EQ(Text(combo), "台積");
+    EXPECT_EQ(zultest::WindowText(combo), "台積");
 }
 
 TEST_F(ComboBoxControlTest, SimpleComboKeepsItsListShown)
@@ -140,7 +135,7 @@ TEST_F(ComboBoxControlTest, SimpleComboKeepsItsListShown)
     std::vector<UINT> codes = Codes(8);
     EXPECT_NE(std::find(codes.begin(), codes.end(), static_cast<UINT>(CBN_SELCHANGE)), codes.end());
     EXPECT_EQ(std::find(codes.begin(), codes.end(), static_cast<UINT>(CBN_DROPDOWN)), codes.end());
-    EXPECT_EQ(Text(combo), "2454 聯發科");
+    EXPECT_EQ(zultest::WindowText(combo), "2454 聯發科");
 }
 
 TEST_F(ComboBoxControlTest, OwnerDrawHeightsAndDroppedWidth)

@@ -3,6 +3,7 @@
 #include "platform/controls/DialogCodes.h"
 #include "platform/controls/EditControl.h"
 #include "platform/gdi/Drawing.h"
+#include "platform/test/desktop/WindowText.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/GlobalMemory.h"
 #include "platform/user/Input.h"
@@ -33,12 +34,6 @@ protected:
         PumpUntilIdle();
         m_notices.clear();
         return edit;
-    }
-    static std::string Text(HWND hwnd)
-    {
-        char buffer[256] = {};
-        GetWindowText(hwnd, buffer, sizeof(buffer));
-        return buffer;
     }
     static bool SamePixels(HWND a, HWND b)
     {
@@ -88,7 +83,7 @@ TEST_F(EditControlTest, TextFromTheInputMethodBecomesTheControlsText)
     HWND edit = Edit();
     TypeText(edit, "台積電2330");
     PumpUntilIdle();
-    EXPECT_EQ(Text(edit), "台積電2330");
+    EXPECT_EQ(zultest::WindowText(edit), "台積電2330");
     EXPECT_EQ(GetWindowTextLength(edit), static_cast<int>(std::string("台積電2330").size()));
     EXPECT_EQ(Selection(edit), std::make_pair(DWORD {7}, DWORD {7}));
     EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
@@ -101,15 +96,15 @@ TEST_F(EditControlTest, LimitCountsCharactersAndReportsMaxText)
     EXPECT_EQ(SendMessage(edit, EM_GETLIMITTEXT, 0, 0), 3);
     TypeText(edit, "元大台");
     PumpUntilIdle();
-    EXPECT_EQ(Text(edit), "元大台");
+    EXPECT_EQ(zultest::WindowText(edit), "元大台");
     m_notices.clear();
     TypeText(edit, "灣");
     PumpUntilIdle();
-    EXPECT_EQ(Text(edit), "元大台");
+    EXPECT_EQ(zultest::WindowText(edit), "元大台");
     EXPECT_EQ(Codes(5), std::vector<UINT> {EN_MAXTEXT});
     // The program itself is not held to the limit, as on Windows.
     SetWindowText(edit, "元大台灣50");
-    EXPECT_EQ(Text(edit), "元大台灣50");
+    EXPECT_EQ(zultest::WindowText(edit), "元大台灣50");
 }
 
 TEST_F(EditControlTest, ChangeNotificationsComeUpdateFirst)
@@ -158,7 +153,7 @@ TEST_F(EditControlTest, StylesFilterWhatTheUserTypes)
         HWND edit = Edit(c.style);
         TypeText(edit, c.typed);
         PumpUntilIdle();
-        EXPECT_EQ(Text(edit), c.expected) << c.style;
+        EXPECT_EQ(zultest::WindowText(edit), c.expected) << c.style;
         DestroyWindow(edit);
     }
 }
@@ -176,15 +171,15 @@ TEST_F(EditControlTest, KeysMoveAndExtendTheSelectionByCharacters)
     EXPECT_EQ(Selection(edit), std::make_pair(DWORD {0}, DWORD {2}));
     TypeText(edit, "富邦");
     PumpUntilIdle();
-    EXPECT_EQ(Text(edit), "富邦金");
+    EXPECT_EQ(zultest::WindowText(edit), "富邦金");
     PressKey(edit, VK_BACK);
     PressKey(edit, VK_END);
     PressKey(edit, VK_BACK);
     PumpUntilIdle();
-    EXPECT_EQ(Text(edit), "富");
+    EXPECT_EQ(zultest::WindowText(edit), "富");
     EXPECT_TRUE(SendMessage(edit, EM_CANUNDO, 0, 0));
     SendMessage(edit, EM_UNDO, 0, 0);
-    EXPECT_EQ(Text(edit), "富金");
+    EXPECT_EQ(zultest::WindowText(edit), "富金");
 }
 
 TEST_F(EditControlTest, SetSelFollowsWin32sConventions)
@@ -201,7 +196,7 @@ TEST_F(EditControlTest, SetSelFollowsWin32sConventions)
     EXPECT_EQ(Selection(edit), std::make_pair(DWORD {4}, DWORD {4}));
     SendMessage(edit, EM_SETSEL, 0, 2);
     SendMessage(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("中信"));
-    EXPECT_EQ(Text(edit), "中信金控");
+    EXPECT_EQ(zultest::WindowText(edit), "中信金控");
 }
 
 TEST_F(EditControlTest, ClipboardCutCopyAndPaste)
@@ -211,15 +206,15 @@ TEST_F(EditControlTest, ClipboardCutCopyAndPaste)
     SendMessage(edit, EM_SETSEL, 0, 4);
     SendMessage(edit, WM_CUT, 0, 0);
     EXPECT_EQ(ClipboardText(), "2330");
-    EXPECT_EQ(Text(edit), " 台積電");
+    EXPECT_EQ(zultest::WindowText(edit), " 台積電");
     SendMessage(edit, EM_SETSEL, 4, 4);
     SendMessage(edit, WM_PASTE, 0, 0);
-    EXPECT_EQ(Text(edit), " 台積電2330");
+    EXPECT_EQ(zultest::WindowText(edit), " 台積電2330");
 
     HWND number = Edit(ES_NUMBER);
     SetClipboardText("12x");
     SendMessage(number, WM_PASTE, 0, 0);
-    EXPECT_EQ(Text(number), "");
+    EXPECT_EQ(zultest::WindowText(number), "");
 }
 
 TEST_F(EditControlTest, PasswordDrawsOnlyBulletsAndNeverLeavesTheControl)
@@ -229,7 +224,7 @@ TEST_F(EditControlTest, PasswordDrawsOnlyBulletsAndNeverLeavesTheControl)
     SetFocus(password);
     TypeText(password, "密碼ab");
     PumpUntilIdle();
-    EXPECT_EQ(Text(password), "密碼ab");
+    EXPECT_EQ(zultest::WindowText(password), "密碼ab");
     EXPECT_EQ(SendMessage(password, EM_GETPASSWORDCHAR, 0, 0), 0x25CF);
     SetFocus(nullptr);
     PumpUntilIdle();
@@ -240,7 +235,7 @@ TEST_F(EditControlTest, PasswordDrawsOnlyBulletsAndNeverLeavesTheControl)
     SendMessage(password, WM_COPY, 0, 0);
     SendMessage(password, WM_CUT, 0, 0);
     EXPECT_EQ(ClipboardText(), "before");
-    EXPECT_EQ(Text(password), "密碼ab");
+    EXPECT_EQ(zultest::WindowText(password), "密碼ab");
 }
 
 TEST_F(EditControlTest, MultilineLinesAndGetLine)

@@ -1,6 +1,7 @@
 #include "ControlParent.h"
 
 #include "platform/controls/UpDownControl.h"
+#include "platform/test/desktop/WindowText.h"
 #include "platform/user/Input.h"
 #include "platform/user/ScrollBars.h"
 
@@ -33,12 +34,7 @@ protected:
         return Control(UPDOWN_CLASS, "", UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | extra, {0, 0, 16, 24}, 6);
     }
 
-    std::string EditText() const
-    {
-        char text[64] = {};
-        GetWindowText(m_edit, text, sizeof(text));
-        return text;
-    }
+    std::string EditText() const { return zultest::WindowText(m_edit); }
 
     static LRESULT CALLBACK RefusingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {

@@ -1,4 +1,5 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/WindowText.h"
 #include "platform/user/Input.h"
 #include "platform/user/MdiClient.h"
 #include "platform/user/Menu.h"
@@ -34,13 +35,6 @@ LRESULT CALLBACK ChildProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (msg == WM_MDIACTIVATE)
         g_activations.push_back({hwnd, reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam)});
     return DefMDIChildProc(hwnd, msg, wParam, lParam);
-}
-
-std::string Text(HWND hwnd)
-{
-    char buffer[256] = {};
-    GetWindowText(hwnd, buffer, sizeof(buffer));
-    return buffer;
 }
 
 RECT RectInClient(HWND child)
@@ -239,7 +233,7 @@ TEST_F(MdiClientTest, MaximizeJoinsTheTitlesAndPassesToTheNextActiveChild)
     BOOL maximized = FALSE;
     EXPECT_EQ(Active(&maximized), b);
     EXPECT_TRUE(maximized);
-    EXPECT_EQ(Text(m_frame), "Quotes - [B]");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Quotes - [B]");
     // The child's frame lies outside the client: its client fills it.
     RECT client, inner;
     GetClientRect(g_client, &client);
@@ -248,20 +242,20 @@ TEST_F(MdiClientTest, MaximizeJoinsTheTitlesAndPassesToTheNextActiveChild)
     EXPECT_EQ(inner.bottom, client.bottom);
 
     SetWindowText(b, "B2");
-    EXPECT_EQ(Text(m_frame), "Quotes - [B2]");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Quotes - [B2]");
     SetWindowText(m_frame, "Terminal");
-    EXPECT_EQ(Text(m_frame), "Terminal - [B2]");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Terminal - [B2]");
 
     SendMessage(g_client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a), 0);
     EXPECT_TRUE(IsZoomed(a));
     EXPECT_FALSE(IsZoomed(b));
-    EXPECT_EQ(Text(m_frame), "Terminal - [A]");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Terminal - [A]");
 
     SendMessage(g_client, WM_MDIRESTORE, reinterpret_cast<WPARAM>(a), 0);
     EXPECT_FALSE(IsZoomed(a));
     EXPECT_EQ(Active(&maximized), a);
     EXPECT_FALSE(maximized);
-    EXPECT_EQ(Text(m_frame), "Terminal");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Terminal");
 }
 
 TEST_F(MdiClientTest, CtrlF6CyclesForwardAndShiftBackThroughEveryChild)
@@ -300,7 +294,7 @@ TEST_F(MdiClientTest, DestroyingTheActiveChildActivatesTheNextAndRenumbers)
     EXPECT_FALSE(IsWindow(c));
     EXPECT_EQ(Active(), b);
     EXPECT_TRUE(IsZoomed(b));
-    EXPECT_EQ(Text(m_frame), "Quotes - [B]");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Quotes - [B]");
     ASSERT_FALSE(g_activations.empty());
     EXPECT_EQ(g_activations.back().to, b);
     EXPECT_EQ(g_activations.back().deactivated, c);
@@ -317,7 +311,7 @@ TEST_F(MdiClientTest, DestroyingTheActiveChildActivatesTheNextAndRenumbers)
     EXPECT_EQ(Active(), nullptr);
     ASSERT_EQ(g_activations.size(), 1u);
     EXPECT_EQ(g_activations[0].activated, nullptr);
-    EXPECT_EQ(Text(m_frame), "Quotes");
+    EXPECT_EQ(zultest::WindowText(m_frame), "Quotes");
 }
 
 TEST_F(MdiClientTest, TheWindowMenuListsTheChildrenAndItsItemsActivateThem)

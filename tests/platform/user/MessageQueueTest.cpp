@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/win32.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputRouter.h"
@@ -14,21 +15,11 @@
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 HWND MakeWindow(DWORD style = WS_OVERLAPPED | WS_VISIBLE)
 {
-    static ATOM atom = [] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = PlainProc;
-        wc.lpszClassName = "QueueTestWindow";
-        return RegisterClass(&wc);
-    }();
-    EXPECT_NE(atom, 0);
-    return CreateWindowEx(0, "QueueTestWindow", "", style, 10, 10, 200, 100, NULL, NULL, NULL, NULL);
+    HWND hwnd = zultest::CreatePlainWindow(style, 10, 10, 200, 100);
+    EXPECT_NE(hwnd, nullptr);
+    return hwnd;
 }
 
 class MessageQueueTest : public CHeadlessDesktop {};
