@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimTypes.h"
 
 #include <climits>
 #include <cstdio>
@@ -37,4 +38,17 @@ void ZNCopyDate(char* pTo, size_t nSize, LONG nDate)
     char szDate[16];
     snprintf(szDate, sizeof(szDate), "%08ld", static_cast<long>(nDate));
     ZNCopyText(pTo, nSize, szDate);
+}
+
+int ZNSymbolTypeOf(int nKind)
+{
+    switch (nKind) {
+    case SIM_KIND_ETF: return ZN_SYMTYPE_ETF;
+    case SIM_KIND_INDEX: return ZN_SYMTYPE_INDEX;
+    case SIM_KIND_BREADTH: return ZN_SYMTYPE_BREADTH;
+    case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
+    case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
+    case SIM_KIND_FX: return ZN_SYMTYPE_FX;
+    default: return ZN_SYMTYPE_STOCK;
+    }
 }

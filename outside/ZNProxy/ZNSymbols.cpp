@@ -6,23 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-int SymbolType(int nKind)
-{
-    switch (nKind) {
-    case SIM_KIND_ETF: return ZN_SYMTYPE_ETF;
-    case SIM_KIND_INDEX: return ZN_SYMTYPE_INDEX;
-    case SIM_KIND_BREADTH: return ZN_SYMTYPE_BREADTH;
-    case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
-    case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
-    case SIM_KIND_FX: return ZN_SYMTYPE_FX;
-    default: return ZN_SYMTYPE_STOCK;
-    }
-}
-
-} // namespace
-
 CZNSymbols::CZNSymbols(const CZNMarketFeed& feed, CZNQuoteBook& book)
     : m_feed(feed)
     , m_book(book)
@@ -73,7 +56,7 @@ BOOL CZNSymbols::GetSymbolInfo(int nSymbol, ZNSymbolInfo& info) const
     while (length > 0 && length < name.GetLength() && (static_cast<BYTE>(name[length]) & 0xC0) == 0x80)
         --length;
     memcpy(info.m_szName, static_cast<LPCSTR>(name), length);
-    info.m_nType = static_cast<short>(SymbolType(instrument.m_nKind));
+    info.m_nType = static_cast<short>(ZNSymbolTypeOf(instrument.m_nKind));
     return TRUE;
 }
 
@@ -134,7 +117,7 @@ BOOL CZNSymbols::GetBaseAttr(int nSymbol, ZNBaseAttr& attr)
         return FALSE;
     const CSimMarket& market = m_feed.Market();
     const CSimInstrument& instrument = market.GetInstrument(nSymbol);
-    attr.m_nSymbolType = SymbolType(instrument.m_nKind);
+    attr.m_nSymbolType = ZNSymbolTypeOf(instrument.m_nKind);
     attr.m_nDecimals = instrument.m_nDecimals;
     attr.m_nLotSize = instrument.m_nLotSize;
     attr.m_nSpreadRule = SpreadRuleOf(instrument);

@@ -1,6 +1,7 @@
 #include "outside/muStock/StockCatalog.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNRecord.h"
 #include "outside/simmarket/SimMarket.h"
 #include "platform/core/Time.h"
 
@@ -29,19 +30,6 @@ void CopyText(char* target, size_t size, LPCTSTR text)
             length--;
     }
     memcpy(target, text, length);
-}
-
-int ZNTypeOf(int kind)
-{
-    switch (kind) {
-    case SIM_KIND_ETF: return ZN_SYMTYPE_ETF;
-    case SIM_KIND_INDEX: return ZN_SYMTYPE_INDEX;
-    case SIM_KIND_BREADTH: return ZN_SYMTYPE_BREADTH;
-    case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
-    case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
-    case SIM_KIND_FX: return ZN_SYMTYPE_FX;
-    default: return ZN_SYMTYPE_STOCK;
-    }
 }
 
 } // namespace
@@ -123,8 +111,8 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
     int kind = instrument.m_nKind;
     CString exchange = kind == SIM_KIND_FUTURE || kind == SIM_KIND_OPTION ? CString("TAIFEX") : instrument.m_strExchange;
     attr.m_info.m_nExchID = static_cast<short>(GetExchID(exchange));
-    attr.m_info.m_nType = static_cast<short>(ZNTypeOf(kind));
-    attr.m_nSymbolType = ZNTypeOf(kind);
+    attr.m_info.m_nType = static_cast<short>(ZNSymbolTypeOf(kind));
+    attr.m_nSymbolType = ZNSymbolTypeOf(kind);
     attr.m_nDecimals = instrument.m_nDecimals;
     attr.m_nLotSize = instrument.m_nLotSize > 0 ? instrument.m_nLotSize : 1;
     attr.m_nRef = ZN_NOVALUE;
