@@ -4,15 +4,11 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 #include "platform/kernel/IniFile.h"
+#include "platform/kernel/ProfileWriteLock.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <mutex>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,39 +59,6 @@ void Load(CIniFile& ini, LPCTSTR lpFileName)
 {
     ini.Load(ZulProfileFilePath(lpFileName));
 }
-
-std::mutex g_writeLock;
-
-// Writers of one file take turns from reading it to renaming the new one over
-// it, so that each edits what the one before saved: threads of this process
-// by a mutex, processes (two instances share mu.ini) by a lock on a file
-// beside it, which outlives every writer and so is never replaced under one.
-// Where that file cannot be made, neither can a save: the write goes on
-// unlocked and answers as it would.
-class CProfileWriteLock {
-public:
-    explicit CProfileWriteLock(const std::string& nativePath) : m_thread(g_writeLock)
-    {
-        size_t slash = nativePath.rfind('/');
-        std::string lock = nativePath.substr(0, slash + 1) + "." + nativePath.substr(slash + 1) + ".lock";
-        m_fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (m_fd >= 0) {
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR)
-                continue;
-        }
-    }
-    ~CProfileWriteLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CProfileWriteLock(const CProfileWriteLock&) = delete;
-    CProfileWriteLock& operator=(const CProfileWriteLock&) = delete;
-
-private:
-    std::lock_guard<std::mutex> m_thread;
-    int m_fd = -1;
-};
 
 // A file that exists but cannot be read must not be replaced by the one line written.
 bool LoadForWrite(CIniFile& ini, const std::string& nativePath)

@@ -1,5 +1,6 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/kernel/PrivateProfile.h"
+#include "platform/kernel/ProfileWriteLock.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -53,7 +54,18 @@ void BM_SaveSameBytes(benchmark::State& state)
     }
 }
 
+// What the lock adds to each write: taking and releasing it on the same file.
+void BM_ProfileWriteLock(benchmark::State& state)
+{
+    CProfile profile;
+    for (auto _ : state) {
+        CProfileWriteLock lock(profile.File());
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_WritePrivateProfileString)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SaveSameBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ProfileWriteLock)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -233,10 +234,14 @@ ZUL_TEST_CHILD(WriteProfileKeys)
     return testing::Test::HasFailure() ? 1 : 0;
 }
 
-// Two instances share mu.ini, and threads of one instance write it too.
+// Two instances share mu.ini, and threads of one instance write it too. This
+// process locked the file once before its lock file was removed (a folder
+// deleted and made again), so its threads must not keep locking the old one.
 TEST_F(IniFileTest, ConcurrentWritersLoseNoKeys)
 {
     std::string file = m_folder.File("mu.ini");
+    ASSERT_TRUE(WritePrivateProfileString("Before", "Key", "1", file.c_str()));
+    ASSERT_EQ(std::remove(m_folder.File(".mu.ini.lock").c_str()), 0);
     pid_t first = zultest::SpawnChild("WriteProfileKeys", {file, "A", "300"});
     pid_t second = zultest::SpawnChild("WriteProfileKeys", {file, "B", "300"});
     std::thread third(WriteKeys, file, "C", 50);
