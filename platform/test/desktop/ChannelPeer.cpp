@@ -21,7 +21,7 @@ DWORD SendAsPeer(const CPeerMessage& message, ULONGLONG* result)
     return SendAsPeerTo(CInstanceChannel::InstanceId(), message, result);
 }
 
-DWORD SendAsPeerTo(ULONGLONG instance, const CPeerMessage& message, ULONGLONG* result)
+CChannelFrame PeerRequest(ULONGLONG instance, const CPeerMessage& message)
 {
     CChannelFrame request;
     request.PutU8(message.post ? kPost : kSend);
@@ -36,6 +36,23 @@ DWORD SendAsPeerTo(ULONGLONG instance, const CPeerMessage& message, ULONGLONG* r
     request.PutU8(0);
     request.PutU64(0);
     request.PutString("");
+    return request;
+}
+
+DWORD ReadPeerAnswer(CChannelFrame& reply, ULONGLONG* result)
+{
+    DWORD error = 0;
+    ULONGLONG value = 0;
+    if (!reply.GetU32(&error) || !reply.GetU64(&value) || !reply.AtEnd())
+        return ERROR_INVALID_DATA;
+    if (result)
+        *result = value;
+    return error;
+}
+
+DWORD SendAsPeerTo(ULONGLONG instance, const CPeerMessage& message, ULONGLONG* result)
+{
+    CChannelFrame request = PeerRequest(instance, message);
     CChannelFrame reply;
     DWORD exchanged = ERROR_GEN_FAILURE;
     std::atomic<bool> done{false};
@@ -52,13 +69,7 @@ DWORD SendAsPeerTo(ULONGLONG instance, const CPeerMessage& message, ULONGLONG* r
     asker.join();
     if (exchanged != ERROR_SUCCESS)
         return exchanged;
-    DWORD error = 0;
-    ULONGLONG value = 0;
-    if (!reply.GetU32(&error) || !reply.GetU64(&value) || !reply.AtEnd())
-        return ERROR_INVALID_DATA;
-    if (result)
-        *result = value;
-    return error;
+    return ReadPeerAnswer(reply, result);
 }
 
 } // namespace zultest

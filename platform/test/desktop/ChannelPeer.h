@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Types.h"
+#include "platform/user/ChannelFrame.h"
 
 namespace zultest {
 
@@ -22,5 +23,10 @@ DWORD SendAsPeer(const CPeerMessage& message, ULONGLONG* result);
 // As SendAsPeer, for the window's run given by instance: another run's
 // handles are refused.
 DWORD SendAsPeerTo(ULONGLONG instance, const CPeerMessage& message, ULONGLONG* result);
+
+// The pieces of SendAsPeerTo, for callers that exchange on their own thread:
+// the request as framed on the wire, and the server's answer read back.
+CChannelFrame PeerRequest(ULONGLONG instance, const CPeerMessage& message);
+DWORD ReadPeerAnswer(CChannelFrame& reply, ULONGLONG* result);
 
 } // namespace zultest
