@@ -1,9 +1,11 @@
 #include "charts/indicators/TACalc.h"
 
 #include "app/PositiveValue.h"
+#include "charts/indicators/TAWindowSum.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -17,55 +19,35 @@ double RecordValue(CTAValueSeries* pValues, int nIndex, UINT nLine)
 // A kind that prices every bar at 0.
 constexpr UINT PRICE_NONE = 6;
 
-// CalcSMA over a checked stretch, for one price kind.
-template <UINT KIND>
-void RunSMA(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd)
+// Calls run with the price kind as a constant, so that a loop picks the
+// price once, not once per bar.
+template <class Run>
+auto WithPriceKind(UINT nKind, Run run)
 {
-    // The window holds the usable bars since the last unusable one, at most n.
-    int nRun = CountUsableBars(pBars, nFirst, n);
-    // The sum carries on in a local and the window's prices in a ring, so each
-    // bar is read once; the stored sum is the same double.
-    double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(1) : 0.0;
-    std::vector<double> arRing(static_cast<size_t>(n));
-    for (int b = 0; b < nRun; ++b) {
-        const int nBar = nFirst - nRun + b;
-        arRing[static_cast<size_t>(nBar % n)] = CalcBarPriceAt(pBars, nBar, KIND);
-    }
-    size_t nRingSlot = static_cast<size_t>(nFirst % n);
-    const double dPeriod = n;
-    double* pRing = arRing.data();
-    for (int i = nFirst; i < nEnd;) {
-        size_t nSlot;
-        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-        const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
-        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
-            const size_t nOld = nRingSlot;
-            nRingSlot = nRingSlot + 1 == arRing.size() ? 0 : nRingSlot + 1;
-            if (!IsUsableSlot(bars, nSlot)) {
-                nRun = 0;
-                continue;
-            }
-            const double dPrice = SlotPrice(bars, nSlot, KIND);
-            if (nRun == 0)
-                dSum = dPrice;
-            else if (nRun < n)
-                dSum = dSum + dPrice;
-            else
-                dSum = dPrice + (dSum - pRing[nOld]);
-            pRing[nOld] = dPrice;
-            nRun = std::min(nRun + 1, n);
-            values.Set(nSlot, nRun == n ? dSum / dPeriod : TA_EMPTY_VALUE, dSum, TA_EMPTY_VALUE,
-                                 TA_EMPTY_VALUE);
-        }
+    switch (nKind) {
+    case 0:
+        return run(std::integral_constant<UINT, 0>());
+    case 1:
+        return run(std::integral_constant<UINT, 1>());
+    case 2:
+        return run(std::integral_constant<UINT, 2>());
+    case 3:
+        return run(std::integral_constant<UINT, 3>());
+    case 4:
+        return run(std::integral_constant<UINT, 4>());
+    case 5:
+        return run(std::integral_constant<UINT, 5>());
+    case 7:
+        return run(std::integral_constant<UINT, 7>());
+    default:
+        return run(std::integral_constant<UINT, PRICE_NONE>());
     }
 }
 
 // The price of the usable bars of [nFirst, nEnd) that beats every other one.
-template <class Beats>
-double CalcExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind, double dStart, Beats beats)
+template <UINT KIND, class Beats>
+double RunExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, double dStart, Beats beats)
 {
-    if (pBars == NULL || nEnd > pBars->GetSize())
-        return TA_EMPTY_VALUE;
     double dBest = dStart;
     for (int i = std::max(nFirst, 0); i < nEnd;) {
         size_t nSlot;
@@ -73,12 +55,20 @@ double CalcExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind, 
         for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
             if (!IsUsableSlot(bars, nSlot))
                 continue;
-            const double dPrice = SlotPrice(bars, nSlot, nKind);
+            const double dPrice = SlotPrice(bars, nSlot, KIND);
             if (beats(dPrice, dBest))
                 dBest = dPrice;
         }
     }
     return dBest;
+}
+
+template <class Beats>
+double CalcExtreme(const CTABarSeries* pBars, int nFirst, int nEnd, UINT nKind, double dStart, Beats beats)
+{
+    if (pBars == NULL || nEnd > pBars->GetSize())
+        return TA_EMPTY_VALUE;
+    return WithPriceKind(nKind, [&](auto kind) { return RunExtreme<kind.value>(pBars, nFirst, nEnd, dStart, beats); });
 }
 
 } // namespace
@@ -132,33 +122,14 @@ BOOL CalcSMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (nEnd < 0 || n < 1)
         return FALSE;
     nFirst = std::max(nFirst, 0);
-    // The price kind picks the loop once, not once per bar.
-    switch (nKind) {
-    case 0:
-        RunSMA<0>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    case 1:
-        RunSMA<1>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    case 2:
-        RunSMA<2>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    case 3:
-        RunSMA<3>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    case 4:
-        RunSMA<4>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    case 5:
-        RunSMA<5>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    case 7:
-        RunSMA<7>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    default:
-        RunSMA<PRICE_NONE>(pBars, pValues, n, nFirst, nEnd);
-        break;
-    }
+    const double dPeriod = n;
+    WithPriceKind(nKind, [&](auto kind) {
+        RunWindowSum<kind.value>(pBars, pValues, n, nFirst, nEnd, 1,
+                                 [dPeriod](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                                     lines.Set(nSlot, bFull ? dSum / dPeriod : TA_EMPTY_VALUE, dSum, TA_EMPTY_VALUE,
+                                               TA_EMPTY_VALUE);
+                                 });
+    });
     return TRUE;
 }
 
@@ -211,30 +182,65 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
         arInput[static_cast<size_t>(r)] = RecordValue(pValues, nFirst - n + r, 3);
     size_t nOldest = 0;
     const int nLast = static_cast<int>(std::min<INT_PTR>(nEnd, nFirst + arIn.GetSize()));
-    for (int i = nFirst; i < nLast; ++i, nOldest = nOldest + 1 == arInput.size() ? 0 : nOldest + 1) {
-        const double x = arIn[i - nFirst];
-        CTAValueRecord* pRecord = pValues->GetAt(i);
-        double dAverage = TA_EMPTY_VALUE;
-        if (x == TA_EMPTY_VALUE) {
-            nRun = 0;
-        } else {
-            if (i <= f || nRun == 0)
-                dSum = x;
-            else if (nRun < n)
-                dSum = dLastSum + x;
-            else
-                dSum = dLastSum - arInput[nOldest] + x;
-            nRun = i <= f ? 1 : std::min(nRun + 1, n);
-            if (nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE)
-                dAverage = dSum / n;
+    const int nSize = pValues->GetSize();
+    // Records that must grow do so before a block's loop, through the record,
+    // which fills the gap with 0.0 as writing the three lines would; the loop
+    // then makes plain stores and no call, so its state stays in registers.
+    const UINT nTop = std::max<UINT>(nLine, 4);
+    const double dPeriod = n;
+    const double* pIn = arIn.GetData();
+    double* pWindow = arInput.data();
+    const size_t nWindow = arInput.size();
+    for (int i = nFirst; i < nLast;) {
+        const bool bRecords = i >= 0 && i < nSize;
+        size_t nSlot = 0;
+        const unsigned char* pUsed = NULL;
+        double* pLine = NULL;
+        double* pInput = NULL;
+        double* pSum = NULL;
+        int nTo = i + 1;
+        if (bRecords) {
+            CTAValueColumns* pColumns = &pValues->ColumnsAt(i, nSlot);
+            pUsed = pColumns->m_pUsed;
+            pLine = nLine < CTAValueColumns::FIRST_LINES ? &pColumns->First(nLine, 0) : pColumns->MoreLineToWrite(nLine);
+            pInput = &pColumns->First(3, 0);
+            pSum = pColumns->MoreLineToWrite(4);
+            nTo = static_cast<int>(std::min<size_t>(std::min(nLast, nSize), i + (pColumns->m_nCapacity - nSlot)));
+            const UINT* pCount = pColumns->m_pCount;
+            for (int k = i; k < nTo; ++k) {
+                const size_t nAt = nSlot + static_cast<size_t>(k - i);
+                if (pUsed[nAt] && pCount[nAt] <= nTop)
+                    pValues->ElementAt(k)->SetValue(0.0, nTop);
+            }
         }
-        if (pRecord != NULL) {
-            pRecord->SetValue(dAverage, nLine);
-            pRecord->SetValue(x, 3);
-            pRecord->SetValue(dSum, 4);
+        for (; i < nTo; ++i, ++nSlot, nOldest = nOldest + 1 == nWindow ? 0 : nOldest + 1) {
+            const double x = pIn[i - nFirst];
+            double dAverage = TA_EMPTY_VALUE;
+            if (x == TA_EMPTY_VALUE) {
+                nRun = 0;
+            } else {
+                if (i <= f || nRun == 0)
+                    dSum = x;
+                else if (nRun < n)
+                    dSum = dLastSum + x;
+                else
+                    dSum = dLastSum - pWindow[nOldest] + x;
+                nRun = i <= f ? 1 : std::min(nRun + 1, n);
+                if (nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE)
+                    dAverage = dSum / dPeriod;
+            }
+            if (pUsed == NULL || !pUsed[nSlot]) {
+                dLastSum = TA_EMPTY_VALUE;
+                pWindow[nOldest] = TA_EMPTY_VALUE;
+                continue;
+            }
+            pLine[nSlot] = dAverage;
+            pInput[nSlot] = x;
+            pSum[nSlot] = dSum;
+            // Lines 4 and 3 as just written: line nLine may be one of them.
+            dLastSum = dSum;
+            pWindow[nOldest] = x;
         }
-        dLastSum = pRecord != NULL ? pRecord->GetValue(4) : TA_EMPTY_VALUE;
-        arInput[nOldest] = pRecord != NULL ? pRecord->GetValue(3) : TA_EMPTY_VALUE;
     }
     return TRUE;
 }

@@ -1,5 +1,7 @@
 #include "charts/indicators/families/OverlayCalc.h"
 
+#include "charts/indicators/TAWindowSum.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -80,6 +82,17 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
 {
     const int k = shape.k;
     const UINT nSumLine = static_cast<UINT>(2 * k + 1);
+    // The channel of one band a side needs only the window's sum: no copy of
+    // the prices.
+    if constexpr (KIND == BAND_CHANNEL && ONE_BAND) {
+        RunWindowSum<PRICE_CLOSE>(pBars, pValues, n, nFirst, nEnd, nSumLine,
+                                  [shape, n](const CTAFirstLines& lines, size_t nSlot, bool bFull, double dSum) {
+                                      const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+                                      lines.Set(nSlot, bFull ? shape.Band<KIND>(0, M, 0.0) : TA_EMPTY_VALUE, M,
+                                                bFull ? shape.Band<KIND>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
+                                  });
+        return;
+    }
     const int nFrom = std::max(nFirst - n, 0);
     std::vector<double> arClose;
     GatherPrices(pBars, nFrom, nEnd, PRICE_CLOSE, arClose);
