@@ -54,10 +54,18 @@ void PrepareNew(const SlotRun& run)
         std::fill_n(pLine + s, n, TA_EMPTY_VALUE);
     const LONG* pBarDate = run.bar.Column(CTABarColumns::DATE);
     const LONG* pBarTime = run.bar.Column(CTABarColumns::TIME);
-    for (size_t j = 0; j < n; ++j) {
-        const bool bBar = run.IsBar(j);
-        run.record.m_pDate[s + j] = bBar ? pBarDate[s + j] : 0;
-        run.record.m_pTime[s + j] = bBar ? pBarTime[s + j] : 0;
+    const unsigned char* pBarUsed = run.bar.m_pUsed;
+    int* pDate = run.record.m_pDate;
+    int* pTime = run.record.m_pTime;
+    // Slots before the first bar prepared for get undated records; the loop
+    // after them has no branch, so it runs in vector registers.
+    const size_t nBarFrom = static_cast<size_t>(std::clamp(run.nFirst, 0, static_cast<int>(n)));
+    std::fill_n(pDate + s, nBarFrom, 0);
+    std::fill_n(pTime + s, nBarFrom, 0);
+    for (size_t j = s + nBarFrom; j < s + n; ++j) {
+        const bool bBar = pBarUsed[j] != 0;
+        pDate[j] = bBar ? pBarDate[j] : 0;
+        pTime[j] = bBar ? pBarTime[j] : 0;
     }
 }
 

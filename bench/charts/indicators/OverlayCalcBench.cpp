@@ -239,6 +239,30 @@ void BM_PrepareValues(benchmark::State& state)
     PerBar(state);
 }
 
+// The floor of the preparation: the same bytes a bar (a used mark, a line
+// count, four empty lines, the bar's date and time) written to flat arrays.
+void BM_FloorPrepareValues(benchmark::State& state)
+{
+    const size_t nBars = static_cast<size_t>(state.range(0));
+    std::vector<unsigned char> used(nBars);
+    std::vector<UINT> count(nBars);
+    std::vector<double> lines(4 * nBars);
+    std::vector<int> dateTime(2 * nBars);
+    const std::vector<LONG>& closes = SeriesOf(static_cast<int>(nBars)).closes;
+    for (auto _ : state) {
+        std::fill(used.begin(), used.end(), 1);
+        std::fill(count.begin(), count.end(), 4u);
+        std::fill(lines.begin(), lines.end(), TA_EMPTY_VALUE);
+        for (size_t i = 0; i < nBars; ++i) {
+            dateTime[i] = 20000101 + static_cast<int>(i);
+            dateTime[nBars + i] = static_cast<int>(closes[i] & 1);
+        }
+        benchmark::DoNotOptimize(dateTime.data());
+        benchmark::ClobberMemory();
+    }
+    PerBar(state);
+}
+
 // One tick on a chart window: the last bar's close moves, and four overlays
 // prepare their last record and compute it again.
 void BM_TickFourOverlays(benchmark::State& state)
@@ -292,4 +316,5 @@ BENCHMARK(BM_CalcLineSMA)->Apply(Sizes);
 BENCHMARK(BM_CalcHighest)->Apply(Sizes);
 BENCHMARK(BM_FloorHighest)->Apply(Sizes);
 BENCHMARK(BM_PrepareValues)->Apply(Sizes);
+BENCHMARK(BM_FloorPrepareValues)->Apply(Sizes);
 BENCHMARK(BM_TickFourOverlays);
