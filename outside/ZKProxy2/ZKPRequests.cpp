@@ -19,6 +19,7 @@
 
 #include <sys/random.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -266,7 +267,8 @@ const int s_nRowQuantity = 5;
 const int s_nRowPriceType = 6;
 const int s_nRowPrice = 7;
 
-// Fields of a securities report body.
+// Fields of a securities report body; its quantities are the row's, in
+// board lots.
 const int s_nRptStatus = 1;
 const int s_nRptOrderNo = 4;
 const int s_nRptTradeType = 5;
@@ -279,7 +281,6 @@ const int s_nRptQuantity = 22;
 const int s_nRptQuantity2 = 23;
 const int s_nRptDate = 30;
 const int s_nRptTime = 31;
-const int s_nRptInLots = 33;
 const int s_nRptSource = 35;
 // Status of an order the server took.
 const char s_szAccepted[] = "0";
@@ -289,6 +290,24 @@ void AppendItem(CString& text, int nTag, LPCTSTR lpszValue)
     if (!text.IsEmpty() && text[text.GetLength() - 1] != ZKM_REPORT_PARTS)
         text += ZKM_REPORT_ITEMS;
     text.AppendFormat("%d%c%s", nTag, ZKM_REPORT_VALUE, lpszValue);
+}
+
+// The session code a report gives for an order's trade type: odd lots '2',
+// fixed price '3', emerging '4', intraday odd lots '7', board lots '0'.
+CString ReportTradeType(const CString& tradeType)
+{
+    switch (atoi(tradeType)) {
+    case 1:
+        return "2";
+    case 2:
+        return "3";
+    case 9:
+        return "4";
+    case 11:
+        return "7";
+    default:
+        return "0";
+    }
 }
 
 CString RowCell(const CStringArray& row, int nCell)
@@ -315,10 +334,11 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     AppendItem(text, ZKM_REPORT_HDR_KIND, kind);
     text += ZKM_REPORT_PARTS;
     CTime now = CTime::GetCurrentTime();
-    CString side = RowCell(row, s_nRowSide) == "2" ? "S" : "B";
+    CString sideNumber = RowCell(row, s_nRowSide);
+    CString side = sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
     AppendItem(text, s_nRptStatus, s_szAccepted);
     AppendItem(text, s_nRptOrderNo, lpszOrderNo);
-    AppendItem(text, s_nRptTradeType, RowCell(row, s_nRowTradeType));
+    AppendItem(text, s_nRptTradeType, ReportTradeType(RowCell(row, s_nRowTradeType)));
     AppendItem(text, s_nRptOrderType, RowCell(row, s_nRowOrderType));
     AppendItem(text, s_nRptPriceType, RowCell(row, s_nRowPriceType));
     AppendItem(text, s_nRptSide, side);
@@ -328,7 +348,6 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     AppendItem(text, s_nRptQuantity2, RowCell(row, s_nRowQuantity));
     AppendItem(text, s_nRptDate, now.Format("%Y%m%d"));
     AppendItem(text, s_nRptTime, now.Format("%H%M%S"));
-    AppendItem(text, s_nRptInLots, "1");
     AppendItem(text, s_nRptSource, "0");
     return text;
 }

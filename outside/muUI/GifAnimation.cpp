@@ -3,6 +3,7 @@
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/mfc/DC.h"
 #include "platform/res/Resources.h"
 
@@ -111,9 +112,14 @@ void CGifAnimation::OnPaint()
     CDC memory;
     if (!memory.CreateCompatibleDC(&dc))
         return;
+    // Transparent pixels show the dialog's face, as the frames were drawn for.
+    CRect client;
+    GetClientRect(&client);
+    dc.FillRect(&client, GetSysColorBrush(COLOR_BTNFACE));
     HGDIOBJ hOld = SelectObject(memory.GetSafeHdc(), m_frames[m_nFrame].hBitmap);
     CSize size = GetSize();
-    dc.BitBlt(0, 0, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
+    BLENDFUNCTION blend { AC_SRC_OVER, 0, 255, AC_SRC_ALPHA };
+    AlphaBlend(dc.GetSafeHdc(), 0, 0, size.cx, size.cy, memory.GetSafeHdc(), 0, 0, size.cx, size.cy, blend);
     SelectObject(memory.GetSafeHdc(), hOld);
 }
 

@@ -62,20 +62,20 @@ private:
     std::vector<CCall> m_calls;
 };
 
-// A report's header as the terminal reads it: the part before the first
-// 0x05, items apart at 0x07, each "tag 0x06 value", values trimmed, the
-// first of a repeated tag kept.
-std::map<int, std::string> ReportHeader(const std::string& text)
+// A report's fields as the terminal reads them: the header before the first
+// 0x05, the body after it; items apart at 0x07, each "tag 0x06 value",
+// values trimmed, the first of a repeated tag kept.
+std::map<int, std::string> ReportFields(const std::string& text, bool bBody)
 {
     std::map<int, std::string> fields;
     std::string::size_type end = text.find('\x05');
     if (end == std::string::npos || end == 0)
         return fields;
-    std::string header = text.substr(0, end);
+    std::string part = bBody ? text.substr(end + 1) : text.substr(0, end);
     std::string::size_type start = 0;
-    while (start <= header.size()) {
-        std::string::size_type stop = header.find('\x07', start);
-        std::string item = header.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+    for (;;) {
+        std::string::size_type stop = part.find('\x07', start);
+        std::string item = part.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
         std::string::size_type mark = item.find('\x06');
         if (mark != std::string::npos) {
             std::string value = item.substr(mark + 1);
@@ -84,10 +84,9 @@ std::map<int, std::string> ReportHeader(const std::string& text)
             fields.emplace(std::atoi(item.substr(0, mark).c_str()), value);
         }
         if (stop == std::string::npos)
-            break;
+            return fields;
         start = stop + 1;
     }
-    return fields;
 }
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
@@ -336,12 +335,20 @@ TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
     ASSERT_TRUE(ZKMGetDynamicData(calls[0].hNotify, text.data(), &bOK));
     EXPECT_TRUE(bOK);
     EXPECT_FALSE(ZKMGetDynamicData(calls[0].hNotify, text.data(), &bOK));
-    std::map<int, std::string> header = ReportHeader(std::string(text.begin(), text.end()));
+    std::string report(text.begin(), text.end());
+    std::map<int, std::string> header = ReportFields(report, false);
     EXPECT_EQ(header[1], "2");
     EXPECT_EQ(header[3], "RPT");
     EXPECT_EQ(header[4], "9801234");
     EXPECT_EQ(header[5], "3");
-    EXPECT_NE(std::string(text.begin(), text.end()).find("A0001"), std::string::npos);
+    std::map<int, std::string> body = ReportFields(report, true);
+    EXPECT_EQ(body[4], "A0001");
+    EXPECT_EQ(body[5], "0");
+    EXPECT_EQ(body[8], "B");
+    EXPECT_EQ(body[9], "2330");
+    EXPECT_EQ(body[18], "550.5");
+    EXPECT_EQ(body[22], "2");
+    EXPECT_EQ(body[35], "0");
 
     ZKPFini();
     MULogFini();
