@@ -4,6 +4,7 @@
 #include "platform/mfc/WndClass.h"
 #include "platform/user/Messages.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -96,4 +97,21 @@ LRESULT CMuAlertMgr::OnAlertOrder(WPARAM, LPARAM lParam)
     if (pOrder != NULL && m_bInit)
         OrderFromAlert(CString(pOrder->szSymbol), pOrder->cPriceFlag, pOrder->dPrice, pOrder->nSide);
     return 0;
+}
+
+BOOL CMuAlertMgr::AddAlertHistDlg(IKWApp* pApp)
+{
+    if (pApp == NULL || std::find(m_histHosts.begin(), m_histHosts.end(), pApp) != m_histHosts.end())
+        return FALSE;
+    m_histHosts.push_back(pApp);
+    return TRUE;
+}
+
+BOOL CMuAlertMgr::RemoveAlertHistDlg(IKWApp* pApp)
+{
+    auto it = std::find(m_histHosts.begin(), m_histHosts.end(), pApp);
+    if (it == m_histHosts.end())
+        return FALSE;
+    m_histHosts.erase(it);
+    return TRUE;
 }

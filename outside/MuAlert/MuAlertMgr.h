@@ -8,9 +8,13 @@
 
 #include "platform/mfc/Wnd.h"
 
+#include <vector>
+
 class CStockKey;
 class CMUSymbolListMgr;
 class CSymbolTableMgr;
+// The host's application service (plug-in interface).
+class IKWApp;
 
 class CMuAlertMgr : public CWnd {
 public:
@@ -43,6 +47,14 @@ public:
     // when the manager has no window.
     BOOL PostAlertOrder(LPCTSTR lpszSymbol, char cPriceFlag, double dPrice, int nSide);
 
+    // The application service the alert windows ask for services.
+    void SetIKWApp(IKWApp* pApp) { m_pKWApp = pApp; }
+    IKWApp* GetIKWApp() const { return m_pKWApp; }
+    // Hosts of the alert history dialog; no duplicates.
+    BOOL AddAlertHistDlg(IKWApp* pApp);
+    BOOL RemoveAlertHistDlg(IKWApp* pApp);
+    int GetAlertHistHostCount() const { return static_cast<int>(m_histHosts.size()); }
+
     BOOL OwnsKeys() const { return m_bOwnKeys; }
     CWnd* GetParentWnd() const { return m_pParent; }
     const CString& GetDataFolder() const { return m_strDataFolder; }
@@ -59,4 +71,6 @@ private:
     CString m_strDataFolder;
     CString m_strSoundFolder;
     CString m_strConditionInfo;
+    IKWApp* m_pKWApp = NULL;
+    std::vector<IKWApp*> m_histHosts;
 };

@@ -1,6 +1,7 @@
 #include "outside/ZKProxy2/ZKObj.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKNotifyTable.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kernel/TickCount.h"
@@ -22,6 +23,8 @@ struct CZKState {
     std::mutex m_lock;
     BOOL m_bInit = FALSE;
     int m_nExecOrderType = 0;
+    // Type flags set since start-up, by TSID.
+    std::map<CString, int> m_serviceTypes;
     // Keyed by MsgKey(MsgID, MsgKey): a pair of CStrings would compare as pointers.
     std::map<CString, int> m_subscriptions;
 };
@@ -89,6 +92,7 @@ BOOL ZKFini()
     std::lock_guard<std::mutex> guard(state.m_lock);
     state.m_bInit = FALSE;
     state.m_subscriptions.clear();
+    state.m_serviceTypes.clear();
     return TRUE;
 }
 
@@ -127,11 +131,34 @@ BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote
     if (pszTSID == NULL || ZKPFindTS(pszTSID) < 0)
         return FALSE;
     // Stocks, futures and options through the connector, quotes from the feed.
+    int nFlags = 0x01 | 0x02 | 0x04 | ZK_TSTYPE_LOGINBAR;
+    {
+        CZKState& state = State();
+        std::lock_guard<std::mutex> guard(state.m_lock);
+        auto it = state.m_serviceTypes.find(CString(pszTSID));
+        if (it != state.m_serviceTypes.end())
+            nFlags = it->second;
+    }
     if (pnFlags != NULL)
-        *pnFlags = 0x01 | 0x02 | 0x04;
+        *pnFlags = nFlags;
     if (pbQuote != NULL)
         *pbQuote = TRUE;
     return TRUE;
+}
+
+BOOL ZKSetTSServiceType(LPCSTR pszTSID, int nFlags)
+{
+    if (pszTSID == NULL || ZKPFindTS(pszTSID) < 0)
+        return FALSE;
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    state.m_serviceTypes[CString(pszTSID)] = nFlags;
+    return TRUE;
+}
+
+void SetIZKLotSize(ILotSizeProvider* pLotSize)
+{
+    ZKPSetLotSizeProvider(pLotSize);
 }
 
 BOOL ZKClearAllCache(LPCSTR pszTSID)
@@ -151,10 +178,13 @@ BOOL ZKGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind)
     return CZKNotifyTable::Get().Fetch(hNotify, pRecord, pnKind, GetTickCount64());
 }
 
-int ZKMsgConnect(int, LPCSTR pszName, LPCSTR, int, int, LPCSTR, LPCSTR, LPCSTR, LPCSTR, int, LPCSTR)
+int ZKMsgConnect(int, LPCSTR pszName, LPCSTR pszServer, int nPort, int, LPCSTR, LPCSTR, LPCSTR, LPCSTR, int, LPCSTR)
 {
-    s_log(MULOG_LEVEL_TRACE).Write("ZKMsgConnect() %s: no message server available", pszName != NULL ? pszName : "");
-    return 0;
+    // The password and trade key stay out of the log.
+    s_log(MULOG_LEVEL_TRACE).Write("ZKMsgConnect() %s at %s:%d", pszName != NULL ? pszName : "",
+        pszServer != NULL ? pszServer : "", nPort);
+    CZKMsgChannel::Get().PostState(pszName != NULL ? pszName : "", ZKM_STATE_CONNECTED);
+    return 1;
 }
 
 int ZKMsgDisconnect(LPCSTR, int)

@@ -1,10 +1,12 @@
 // ZKObj: the trading-server library: start-up and shut-down, the trade
 // settings it is given, and the message channels and subscriptions of the
-// trade accounts. No message server runs beside the simulated market, so
-// channels do not open and subscriptions hold no records.
+// trade accounts. The simulated message server opens every channel at once
+// and sends reports only (ZKMInit's callback), so subscriptions hold no
+// records.
 #pragma once
 
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/ZKProxy2/include/LotSizeProvider.h"
 #include "platform/core/Types.h"
 
 BOOL ZKInit(HINSTANCE hInstance, LPCSTR pszAppName, LPCSTR pszProxyName);
@@ -21,13 +23,22 @@ BOOL ZKSetServerTime(long nDate, long nTime);
 void ZKSetExecOrderType(int nType);
 int ZKGetExecOrderType();
 // The service's type flags, bar mode and whether it carries quotes; FALSE
-// for a service the proxy does not offer.
+// for a service the proxy does not offer. A service starts with its markets
+// (stocks 0x01, futures 0x02, options 0x04) and ZK_TSTYPE_LOGINBAR, which
+// the main window clears once it has shown the service's bar.
+#define ZK_TSTYPE_LOGINBAR 0x40
 BOOL ZKGetTSServiceType(LPCSTR pszTSID, int* pnFlags, int* pnMode, BOOL* pbQuote);
+BOOL ZKSetTSServiceType(LPCSTR pszTSID, int nFlags);
+// The trade manager's look-up of trading units, handed to every connector
+// (NULL: none).
+void SetIZKLotSize(ILotSizeProvider* pLotSize);
 BOOL ZKClearAllCache(LPCSTR pszTSID);
 // The record of a 0x496 notification, once; FALSE for a handle unknown,
 // fetched already or older than ZK_NOTIFY_EXPIRY_MS.
 BOOL ZKGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind);
 
+// Opens the channel at once: 1, and a kind-0 notice (state 100) of the
+// name to the message manager's window.
 int ZKMsgConnect(int nAccountKind, LPCSTR pszName, LPCSTR pszServer, int nPort, int nDataMode, LPCSTR pszUID,
     LPCSTR pszTradeKey, LPCSTR pszPassword, LPCSTR pszTSID, int nParam, LPCSTR pszWebAddress);
 int ZKMsgDisconnect(LPCSTR pszName, int nParam);

@@ -3,6 +3,7 @@
 // the trade identities in CZKTradeUserStore); certificate checks and named
 // queries go to the service's connector.
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKTSParam.h"
@@ -18,6 +19,7 @@
 
 #include <sys/random.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -70,6 +72,9 @@ void FillAccount(ZKP_ACCOUNT_INFO& record, const CZKTradeAccount& account, LPCTS
     ZKPPutText(record.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, lpszUID);
     ZKPPutText(record.data, ZKP_ACC_DISPUID_OFFSET, ZKP_ACC_DISPUID_SIZE, lpszUID);
     ZKPPutText(record.data, ZKP_ACC_CREATER_OFFSET, ZKP_ACC_CREATER_SIZE, "ZKProxy2");
+    ZKPPutText(record.data, ZKP_ACC_MSGSVR_OFFSET, ZKP_ACC_MSGSVR_SIZE, ZKP_SIM_MSG_ADDRESS);
+    ZKPPutText(record.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE, ZKP_SIM_MSGID);
+    ZKPPutText(record.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE, account.m_tradeID.c_str());
 }
 
 // Seconds since 1970 of a date's local midnight.
@@ -253,21 +258,104 @@ BOOL IsLayoutName(LPCSTR pszLayout)
 const int s_nOrderNoField = 1;
 const int s_nOrderIDField = 3;
 
-int ReadInt(const BYTE* pRecord, int nOffset)
+// Cells of a securities order row, as CDealMgr::SendOrder lays it out.
+const int s_nRowTradeType = 1;
+const int s_nRowOrderType = 2;
+const int s_nRowSide = 3;
+const int s_nRowSymbol = 4;
+const int s_nRowQuantity = 5;
+const int s_nRowPriceType = 6;
+const int s_nRowPrice = 7;
+
+// Fields of a securities report body; its quantities are the row's, in
+// board lots.
+const int s_nRptStatus = 1;
+const int s_nRptOrderNo = 4;
+const int s_nRptTradeType = 5;
+const int s_nRptOrderType = 6;
+const int s_nRptPriceType = 7;
+const int s_nRptSide = 8;
+const int s_nRptSymbol = 9;
+const int s_nRptPrice = 18;
+const int s_nRptQuantity = 22;
+const int s_nRptQuantity2 = 23;
+const int s_nRptDate = 30;
+const int s_nRptTime = 31;
+const int s_nRptSource = 35;
+// Status of an order the server took.
+const char s_szAccepted[] = "0";
+
+void AppendItem(CString& text, int nTag, LPCTSTR lpszValue)
 {
-    int nValue = 0;
-    memcpy(&nValue, pRecord + nOffset, sizeof nValue);
-    return nValue;
+    if (!text.IsEmpty() && text[text.GetLength() - 1] != ZKM_REPORT_PARTS)
+        text += ZKM_REPORT_ITEMS;
+    text.AppendFormat("%d%c%s", nTag, ZKM_REPORT_VALUE, lpszValue);
 }
 
-void WriteInt(BYTE* pRecord, int nOffset, int nValue)
+// The session code a report gives for an order's trade type: odd lots '2',
+// fixed price '3', emerging '4', intraday odd lots '7', board lots '0'.
+CString ReportTradeType(const CString& tradeType)
 {
-    memcpy(pRecord + nOffset, &nValue, sizeof nValue);
+    switch (atoi(tradeType)) {
+    case 1:
+        return "2";
+    case 2:
+        return "3";
+    case 9:
+        return "4";
+    case 11:
+        return "7";
+    default:
+        return "0";
+    }
+}
+
+CString RowCell(const CStringArray& row, int nCell)
+{
+    return nCell < row.GetSize() ? row[nCell] : CString();
+}
+
+// The report of an order taken, as the message server sends it on the
+// account's channel (kind 3, securities).
+CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LPCTSTR lpszOrderNo)
+{
+    CString msgID = ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE);
+    CString msgKey = ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE);
+    if (msgKey.IsEmpty())
+        msgKey = ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE);
+    if (msgID.IsEmpty() || msgKey.IsEmpty())
+        return CString();
+    CString kind;
+    kind.Format("%d", ZKM_REPORT_KIND_STOCK);
+    CString text;
+    AppendItem(text, ZKM_REPORT_HDR_CATEGORY, ZKM_REPORT_CATEGORY_TRADE);
+    AppendItem(text, ZKM_REPORT_HDR_MSGID, msgID);
+    AppendItem(text, ZKM_REPORT_HDR_MSGKEY, msgKey);
+    AppendItem(text, ZKM_REPORT_HDR_KIND, kind);
+    text += ZKM_REPORT_PARTS;
+    CTime now = CTime::GetCurrentTime();
+    CString sideNumber = RowCell(row, s_nRowSide);
+    CString side = sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
+    AppendItem(text, s_nRptStatus, s_szAccepted);
+    AppendItem(text, s_nRptOrderNo, lpszOrderNo);
+    AppendItem(text, s_nRptTradeType, ReportTradeType(RowCell(row, s_nRowTradeType)));
+    AppendItem(text, s_nRptOrderType, RowCell(row, s_nRowOrderType));
+    AppendItem(text, s_nRptPriceType, RowCell(row, s_nRowPriceType));
+    AppendItem(text, s_nRptSide, side);
+    AppendItem(text, s_nRptSymbol, RowCell(row, s_nRowSymbol));
+    AppendItem(text, s_nRptPrice, RowCell(row, s_nRowPrice));
+    AppendItem(text, s_nRptQuantity, RowCell(row, s_nRowQuantity));
+    AppendItem(text, s_nRptQuantity2, RowCell(row, s_nRowQuantity));
+    AppendItem(text, s_nRptDate, now.Format("%Y%m%d"));
+    AppendItem(text, s_nRptTime, now.Format("%H%M%S"));
+    AppendItem(text, s_nRptSource, "0");
+    return text;
 }
 
 // What the trading server tells the terminal of an order it took: the
-// order changed, so the views of its account look it up.
-void NotifyOrderTaken(CZKTSRequest& request, int nMarket, CZKTSResult* pResult)
+// order changed, so the views of its account look it up (0x496 kind 4), and
+// its report goes out on the account's message channel.
+void NotifyOrderTaken(CZKTSRequest& request, int nMarket, const CStringArray& row, CZKTSResult* pResult)
 {
     CStringArray fields;
     if (pResult->GetResultCode() != 0 || !pResult->GetRecord(0, fields))
@@ -275,20 +363,24 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, CZKTSResult* pResult)
     std::vector<ZKP_ACCOUNT_INFO> accounts = request.GetAccounts();
     if (accounts.empty())
         return;
+    CString orderNo = fields.GetSize() > s_nOrderNoField ? fields[s_nOrderNoField] : CString();
     CString orderID = fields.GetSize() > s_nOrderIDField ? fields[s_nOrderIDField] : CString();
-    if (orderID.IsEmpty() && fields.GetSize() > s_nOrderNoField)
-        orderID = fields[s_nOrderNoField];
+    if (orderID.IsEmpty())
+        orderID = orderNo;
     if (orderID.IsEmpty())
         return;
     BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
     ZKPPutText(record, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, request.GetObject()->GetTSID());
     ZKPPutText(record, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE,
         ZKPGetText(accounts[0].data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE));
-    WriteInt(record, ZK_NOTIFY_ACCKIND_OFFSET, ReadInt(accounts[0].data, ZKP_ACC_KIND_OFFSET));
-    WriteInt(record, ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
-    WriteInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET, nMarket);
+    ZKPPutInt(record, ZK_NOTIFY_ACCKIND_OFFSET, ZKPGetInt(accounts[0].data, ZKP_ACC_KIND_OFFSET));
+    ZKPPutInt(record, ZK_NOTIFY_ORDER_COUNT_OFFSET, 1);
+    ZKPPutInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET, nMarket);
     ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, orderID);
     ZKPPostNotify(ZK_NOTIFY_ORDERS, record);
+    CString report = StockReport(accounts[0], row, orderNo.IsEmpty() ? orderID : orderNo);
+    if (!report.IsEmpty())
+        CZKMsgChannel::Get().PostReport(report);
 }
 
 CZKTSResult* Answer(ITSResult* pResult)
@@ -385,14 +477,16 @@ int ZKPRequest_Order(ITSObject* pObject, ITSRequest** ppRequest, int nMarket, in
     if (pImpl == NULL || ppRequest == NULL || row.IsEmpty())
         return 0;
     auto cells = std::make_shared<CStringArray>();
+    auto original = std::make_shared<CStringArray>();
+    original->Copy(row);
     for (INT_PTR i = 0; i < row.GetSize(); ++i)
         cells->Add(ZulUtf8ToBig5(row[i]));
-    CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_ORDER, pImpl, [nMarket, nSubCmd, cells](CZKTSRequest& request) {
+    CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_ORDER, pImpl, [nMarket, nSubCmd, cells, original](CZKTSRequest& request) {
         TSCertificate certificate;
         TSParamRows rows;
         rows.AddRow().Copy(*cells);
         CZKTSResult* pResult = GatewayRequest(request, ZKP_REQ_ORDER, nMarket, nSubCmd, NULL, certificate, rows);
-        NotifyOrderTaken(request, nMarket, pResult);
+        NotifyOrderTaken(request, nMarket, *original, pResult);
         return pResult;
     });
     return HandOut(pRequest, ppRequest);

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/TradeServiceList.h"
+#include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKNotifyTable.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "platform/core/CodePage.h"
@@ -23,11 +24,10 @@ const CMULog s_log;
 struct CZKProxyState {
     std::mutex m_lock;
     HWND m_hWnd = NULL;
-    HWND m_hMsgWnd = NULL;
-    ITradeMsgEvent* m_pMsgEvent = NULL;
     CZKTradeServiceList m_services;
     std::vector<std::unique_ptr<CZKConnector>> m_connectors;
     std::vector<CTSPtr<CZKTSObject>> m_objects;
+    ILotSizeProvider* m_pLotSize = NULL;
 };
 
 CZKProxyState& State()
@@ -91,8 +91,7 @@ BOOL ZKPFini()
     state.m_services = CZKTradeServiceList();
     state.m_hWnd = NULL;
     CZKNotifyTable::Get().RemoveAll();
-    state.m_hMsgWnd = NULL;
-    state.m_pMsgEvent = NULL;
+    CZKMsgChannel::Get().Stop();
     return TRUE;
 }
 
@@ -116,6 +115,17 @@ BOOL ZKPPostNotify(int nKind, const BYTE* pRecord)
         return FALSE;
     }
     return TRUE;
+}
+
+void ZKPSetLotSizeProvider(ILotSizeProvider* pProvider)
+{
+    CZKProxyState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    state.m_pLotSize = pProvider;
+    for (const std::unique_ptr<CZKConnector>& connector : state.m_connectors) {
+        if (connector)
+            connector->GetGateway()->SetLotSizeProvider(pProvider);
+    }
 }
 
 int ZKPGetTSCount()
@@ -161,6 +171,7 @@ ITSGateway* ZKPGetTSGateway(int nIndex)
         auto loaded = std::make_unique<CZKConnector>();
         if (!loaded->Load(pService->m_strLibrary))
             return NULL;
+        loaded->GetGateway()->SetLotSizeProvider(state.m_pLotSize);
         connector = std::move(loaded);
     }
     return connector->GetGateway();
@@ -198,32 +209,33 @@ int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM*)
 
 BOOL ZKMInit(HWND hWnd, ITradeMsgEvent* pEvent)
 {
-    CZKProxyState& state = State();
-    std::lock_guard<std::mutex> guard(state.m_lock);
-    state.m_hMsgWnd = hWnd;
-    state.m_pMsgEvent = pEvent;
+    CZKMsgChannel::Get().Start(hWnd, pEvent);
     return TRUE;
 }
 
-BOOL ZKMGetNotify(LPARAM, BYTE* pRecord, int* pnKind)
+BOOL ZKMGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind)
 {
     if (pRecord != NULL)
         memset(pRecord, 0, ZKM_NOTIFY_RECORD_SIZE);
     if (pnKind != NULL)
         *pnKind = -1;
-    return FALSE;
+    if (pRecord == NULL || pnKind == NULL)
+        return FALSE;
+    return CZKMsgChannel::Get().FetchNotify(hNotify, pRecord, pnKind);
 }
 
-BOOL ZKMGetDynamicDataLength(UINT, long* pnLength)
+BOOL ZKMGetDynamicDataLength(UINT hNotify, long* pnLength)
 {
-    if (pnLength != NULL)
-        *pnLength = 0;
-    return FALSE;
+    if (pnLength == NULL)
+        return FALSE;
+    *pnLength = 0;
+    return CZKMsgChannel::Get().GetReportLength(hNotify, pnLength);
 }
 
-BOOL ZKMGetDynamicData(UINT, BYTE*, int* pbOK)
+BOOL ZKMGetDynamicData(UINT hNotify, BYTE* pBuffer, int* pbOK)
 {
+    BOOL bOK = pBuffer != NULL && CZKMsgChannel::Get().FetchReport(hNotify, pBuffer);
     if (pbOK != NULL)
-        *pbOK = 0;
-    return FALSE;
+        *pbOK = bOK;
+    return bOK;
 }

@@ -32,6 +32,8 @@ BOOL ZKPInit(HWND hWnd, LPCSTR pszProxyName, int nMode);
 BOOL ZKPPostNotify(int nKind, const BYTE* pRecord);
 // Terminates and unloads every connector.
 BOOL ZKPFini();
+// The trading units every connector is given, loaded or still to load.
+void ZKPSetLotSizeProvider(ILotSizeProvider* pProvider);
 int ZKPGetTSCount();
 BOOL ZKPGetTSInfo(int nIndex, ZKP_TSINFO* pInfo);
 // The index of a service, -1 when the proxy does not offer it.
@@ -69,7 +71,12 @@ int ZKPCreateTSParam(ITSParam** ppParam);
 // No certificate plug-in is installed on this platform: always NULL.
 ICAPlugin* ZKPGetCAObject(LPCSTR pszCLSID);
 
+// The message manager's window (0x478) and callback: channel states are
+// posted to the window; each report of an order the trading server took is
+// handed to pEvent->TradeMsgNotify(10, handle) on the proxy's message thread.
 BOOL ZKMInit(HWND hWnd, ITradeMsgEvent* pEvent);
+// A kind-0 record (ZKM_NOTIFY_RECORD_SIZE bytes), once.
 BOOL ZKMGetNotify(LPARAM hNotify, BYTE* pRecord, int* pnKind);
+// A report's length, then its text once (pBuffer holds the length given).
 BOOL ZKMGetDynamicDataLength(UINT hNotify, long* pnLength);
 BOOL ZKMGetDynamicData(UINT hNotify, BYTE* pBuffer, int* pbOK);

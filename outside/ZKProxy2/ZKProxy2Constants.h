@@ -21,9 +21,26 @@
 #define ZKM_NOTIFY_CHANNELS 7
 #define ZKM_NOTIFY_TRADEMSG 10
 
+// A report text (kind 10, ZKMGetDynamicData): header and body apart at
+// ZKM_REPORT_PARTS; items apart at ZKM_REPORT_ITEMS, each a decimal tag,
+// ZKM_REPORT_VALUE and the value. Header tags: category ("2" for trade
+// reports), MsgID, MsgKey and the report kind (3 securities).
+#define ZKM_REPORT_PARTS '\x05'
+#define ZKM_REPORT_VALUE '\x06'
+#define ZKM_REPORT_ITEMS '\x07'
+#define ZKM_REPORT_HDR_CATEGORY 1
+#define ZKM_REPORT_HDR_MSGID 3
+#define ZKM_REPORT_HDR_MSGKEY 4
+#define ZKM_REPORT_HDR_KIND 5
+#define ZKM_REPORT_CATEGORY_TRADE "2"
+#define ZKM_REPORT_KIND_STOCK 3
+// Connection states of a kind-0 notice.
+#define ZKM_STATE_CONNECTED 100
+
 // Message notification record of ZKMGetNotify.
 #define ZKM_NOTIFY_RECORD_SIZE 512
 #define ZKM_NOTIFY_NAMES_OFFSET 0
+#define ZKM_NOTIFY_NAMES_SIZE 276
 #define ZKM_NOTIFY_STATE_OFFSET 276
 #define ZKM_NOTIFY_MSGID_OFFSET 0
 #define ZKM_NOTIFY_MSGID_SIZE 9
@@ -45,22 +62,23 @@
 #define ZK_NOTIFY_STATE_FLAG_OFFSET 76
 // Kind 1 (report): the report's two-character market code.
 #define ZK_NOTIFY_REPORT_CODE_OFFSET 72
-// Kind 4 (orders changed): a count, the market codes (ints), then the
-// order ids, one 32-character slot each.
+// Kind 4 (orders accepted, changed or cancelled): a count (at most six),
+// the market codes (ints), then the order ids, one 32-character slot each.
+// The six market codes fit before the ids at 100.
 #define ZK_NOTIFY_ORDER_COUNT_OFFSET 72
 #define ZK_NOTIFY_ORDER_MARKETS_OFFSET 76
-#define ZK_NOTIFY_ORDER_MAX 8
-#define ZK_NOTIFY_ORDER_IDS_OFFSET (ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * ZK_NOTIFY_ORDER_MAX)
+#define ZK_NOTIFY_ORDER_MAX 6
+#define ZK_NOTIFY_ORDER_IDS_OFFSET 100
 #define ZK_NOTIFY_ORDER_ID_SIZE 32
-// Kind 5 (order matched): the market code, two ids, the order number and
-// whether the match completes the order.
+// Kind 5 (order matched): the market code, two texts, the order number and
+// an int, non-zero when the notice includes matches.
 #define ZK_NOTIFY_MATCH_MARKET_OFFSET 72
 #define ZK_NOTIFY_MATCH_ID1_OFFSET 76
 #define ZK_NOTIFY_MATCH_ID_SIZE 20
 #define ZK_NOTIFY_MATCH_ID2_OFFSET 96
 #define ZK_NOTIFY_MATCH_ORDERNO_OFFSET 116
 #define ZK_NOTIFY_MATCH_ORDERNO_SIZE 32
-#define ZK_NOTIFY_MATCH_FULL_OFFSET 148
+#define ZK_NOTIFY_MATCH_FILLS_OFFSET 148
 // Kind 6: the account event code (1 and 3 ask for a new account query).
 #define ZK_NOTIFY_EVENT_CODE_OFFSET 116
 
@@ -74,7 +92,9 @@
 // A record nobody fetches is dropped after this long.
 #define ZK_NOTIFY_EXPIRY_MS 10000
 
+static_assert(ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * ZK_NOTIFY_ORDER_MAX <= ZK_NOTIFY_ORDER_IDS_OFFSET);
 static_assert(ZK_NOTIFY_ORDER_IDS_OFFSET + ZK_NOTIFY_ORDER_MAX * ZK_NOTIFY_ORDER_ID_SIZE <= ZK_NOTIFY_RECORD_SIZE);
+static_assert(ZK_NOTIFY_MATCH_ORDERNO_OFFSET + ZK_NOTIFY_MATCH_ORDERNO_SIZE <= ZK_NOTIFY_MATCH_FILLS_OFFSET);
 
 // Record sizes of the trading proxy.
 #define ZKP_TSID_SIZE 32
@@ -268,6 +288,10 @@ struct ZKP_QUOTE_ACCOUNT {
 // exchange of the quote side, which is the simulated market.
 #define ZKP_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
 #define ZKP_SIM_QUOTE_ADDRESS "sim:"
+// The message channel of every simulated account: its reports, keyed by the
+// account's TradeID, from the simulated message server.
+#define ZKP_SIM_MSGID "RPT"
+#define ZKP_SIM_MSG_ADDRESS "sim:"
 
 // Login codes of a login answer.
 #define ZKP_LOGIN_OK 0

@@ -61,6 +61,94 @@ CString ServiceID(int nIndex)
 
 }
 
+CTradeColor CDealMgr::oColor;
+
+CDealMgr::CDealMgr()
+    : m_stockUnits("股", "張")
+{
+}
+
+BOOL CDealMgr::Init(CWnd* pFrame, int, LPCTSTR, int)
+{
+    if (pFrame == NULL) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::Init() without a frame");
+        return FALSE;
+    }
+    m_pFrame = pFrame;
+    return TRUE;
+}
+
+void CDealMgr::Term()
+{
+    m_pFrame = NULL;
+    m_params.clear();
+    m_states.clear();
+    m_nActService = -1;
+    m_nMsgState = 0;
+}
+
+BOOL CDealMgr::SetParam(const DealMgrParam& param)
+{
+    m_params[param.m_nType] = param.m_nValue;
+    return TRUE;
+}
+
+BOOL CDealMgr::GetParam(int nType, int& nValue) const
+{
+    auto it = m_params.find(nType);
+    if (it == m_params.end())
+        return FALSE;
+    nValue = it->second;
+    return TRUE;
+}
+
+BOOL CDealMgr::GetTradeDefault(TradeDefaultSetting& setting) const
+{
+    setting = TradeDefaultSetting();
+    return TRUE;
+}
+
+int CDealMgr::GetAccountSupportTrade(LPCTSTR lpszTSID) const
+{
+    CString tsid = lpszTSID != NULL && *lpszTSID != '\0' ? CString(lpszTSID) : GetActServiceTSID();
+    CTSPtr<ITSObject> object;
+    if (tsid.IsEmpty() || ZKPGetTSObject(tsid, &object, NULL) == 0)
+        return 0;
+    int nBits = 0;
+    for (int i = 0; i < object->GetAccountCount(); ++i) {
+        ZKP_ACCOUNT_INFO account;
+        if (!object->GetAccount(i, &account))
+            continue;
+        switch (ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET)) {
+        case ZKP_ACCKIND_STOCK:
+            nBits |= MUT_SUPPORT_STOCK;
+            break;
+        case ZKP_ACCKIND_FUTOPT:
+            nBits |= MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS;
+            break;
+        case ZKP_ACCKIND_HKSTOCK:
+            nBits |= MUT_SUPPORT_HKSTOCK;
+            break;
+        default:
+            break;
+        }
+    }
+    return nBits;
+}
+
+const CTradeUnitConverter* CDealMgr::GetTradeUnitConverter(LPCTSTR lpszSymbol) const
+{
+    return COrderUtil::IsTWStockSymbol(lpszSymbol) ? &m_stockUnits : NULL;
+}
+
+int CDealMgr::GetLotSize(const char* pszSymbol, int* pFound)
+{
+    BOOL bStock = COrderUtil::IsTWStockSymbol(pszSymbol);
+    if (pFound != NULL)
+        *pFound = bStock;
+    return bStock ? COrderUtil::GetVolUnit(MUT_MARKET_STOCK, pszSymbol) : 0;
+}
+
 BOOL CDealMgr::SetActService(int nIndex)
 {
     if (ServiceID(nIndex).IsEmpty())

@@ -7,6 +7,10 @@
 #include "outside/ZKProxy2/TSObject.h"
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/ZKProxy2/include/LotSizeProvider.h"
+#include "outside/muTrade/TradeColor.h"
+#include "outside/muTrade/TradePriceSetting.h"
+#include "outside/muTrade/TradeUnitConverter.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -20,17 +24,42 @@ class CWnd;
 #define MUT_TDS_COUNT 13
 // The password-change policy: 1 logs out after every forced change.
 #define MUT_TDS_PWDCHANGE_POLICY 12
+// Non-zero keeps a service's login bar when it logs in (byte 24).
+#define MUT_TDS_KEEP_LOGINBAR 6
 
 struct TradeDefaultSetting {
     TradeDefaultSetting();
     int m_nValues[MUT_TDS_COUNT];
 };
 
-class CDealMgr {
+// One setting of the trade manager, by type.
+struct DealMgrParam {
+    int m_nType;
+    int m_nValue;
+};
+
+// Trade kinds of GetAccountSupportTrade.
+#define MUT_SUPPORT_STOCK 0x01
+#define MUT_SUPPORT_FUTURES 0x02
+#define MUT_SUPPORT_OPTIONS 0x04
+#define MUT_SUPPORT_HKSTOCK 0x10
+
+class CDealMgr : public ILotSizeProvider {
 public:
-    CDealMgr() = default;
+    CDealMgr();
     CDealMgr(const CDealMgr&) = delete;
     CDealMgr& operator=(const CDealMgr&) = delete;
+
+    // The frame that owns the trade side; FALSE without one.
+    BOOL Init(CWnd* pFrame, int nMode, LPCTSTR lpszText, int nFlag);
+    void Term();
+    BOOL IsInit() const { return m_pFrame != NULL; }
+    BOOL SetParam(const DealMgrParam& param);
+    // FALSE, leaving nValue, for a type never set.
+    BOOL GetParam(int nType, int& nValue) const;
+
+    // The trade screens' colours, fed from the language pack.
+    static CTradeColor oColor;
 
     // FALSE when the proxy offers no service nIndex.
     BOOL SetActService(int nIndex);
@@ -70,12 +99,32 @@ public:
 
     // FALSE, leaving the defaults, for a service the proxy does not offer.
     BOOL GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& setting) const;
+    // The defaults of every service; the login bar is not kept.
+    BOOL GetTradeDefault(TradeDefaultSetting& setting) const;
+    // The trade kinds (MUT_SUPPORT_*) of the accounts logged in to a service
+    // (NULL: the active one); 0 without any.
+    int GetAccountSupportTrade(LPCTSTR lpszTSID = NULL) const;
+    // Never NULL; the caller may change it.
+    CTradePriceSetting* GetTradeSetting() { return &m_tradeSetting; }
+    // The units of a securities symbol; NULL for any other.
+    const CTradeUnitConverter* GetTradeUnitConverter(LPCTSTR lpszSymbol) const;
+    // The message servers' state, as the status bar last showed it.
+    void SetMsgstate(int nState) { m_nMsgState = nState; }
+    int GetMsgstate() const { return m_nMsgState; }
+
+    // ILotSizeProvider: the board lot of a securities symbol.
+    int GetLotSize(const char* pszSymbol, int* pFound) override;
     BOOL GetHtmlTextMessage(LPCTSTR lpszTSID, int nID, CString& strText) const;
     BOOL GetMsgSpecialRefSetting(LPCTSTR lpszTSID, CString& strSpecialID, int& nKeyLength) const;
     BOOL XferErrorCode(LPCTSTR lpszCode, CString& strText) const;
     BOOL GetCASetting(LPCTSTR lpszTSID, int& nValue) const;
 
 private:
+    CWnd* m_pFrame = NULL;
+    std::map<int, int> m_params;
+    CTradePriceSetting m_tradeSetting;
+    CTradeUnitConverter m_stockUnits;
+    int m_nMsgState = 0;
     int m_nActService = -1;
     int m_nSimType = 0;
     std::atomic<int> m_nNextClientID { 1 };

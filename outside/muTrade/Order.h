@@ -2,8 +2,15 @@
 // order texts read and fill it. Texts are UTF-8.
 #pragma once
 
+#include "outside/muTrade/TimeMs.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
+
+#include <ctime>
+#include <variant>
+
+class CMsgSymbol;
+class RUVServiceInfo;
 
 // The no-value mark of a price.
 #define MUT_NO_PRICE (-2147483648.0)
@@ -11,6 +18,36 @@
 // MergeOptFutID's codes.
 #define MUT_MERGE_OK 0
 #define MUT_MERGE_FAILED 105
+
+// Report flags (m_nReportFlags).
+#define MUT_RPT_ORDER 0x01
+#define MUT_RPT_NEW 0x02
+#define MUT_RPT_FILL 0x04
+#define MUT_RPT_NOREFRESH 0x10
+#define MUT_RPT_CANCEL 0x20
+#define MUT_RPT_QTYCHANGE 0x40
+#define MUT_RPT_FAILED 0x80
+#define MUT_RPT_LIKENEW 0x800
+#define MUT_RPT_PRICECHANGE 0x1000
+
+// A pointer that copies of its holder do not take over.
+template <class T>
+class CUncopiedPtr {
+public:
+    CUncopiedPtr() = default;
+    CUncopiedPtr(const CUncopiedPtr&) { }
+    CUncopiedPtr& operator=(const CUncopiedPtr&) { return *this; }
+    CUncopiedPtr& operator=(T* p)
+    {
+        m_p = p;
+        return *this;
+    }
+    operator T*() const { return m_p; }
+    T* operator->() const { return m_p; }
+
+private:
+    T* m_p = nullptr;
+};
 
 class COrder {
 public:
@@ -97,33 +134,95 @@ public:
     // both joined by lpszSeparator ("/" when empty), or the one given.
     // MUT_MERGE_FAILED when neither is given or the market has no such ids.
     static int MergeOptFutID(int nMarket, LPCTSTR lpszOptID, LPCTSTR lpszFutID, CString& strOut, LPCTSTR lpszSeparator);
+    // The id of a two-leg order from its legs (sides 'B' or 'S'): a futures
+    // spread (deal 6) is COrderUtil::MakeFutureMProdID of the legs; an
+    // option combination (deal 3) names each leg with its side,
+    // "TXO...C.TF" legs giving "TXO...CB/TXO...PS.TF". MUT_MERGE_FAILED for
+    // another deal, a missing leg or side, or legs of two markets; pBuf is
+    // not written.
+    static int MergeOptFutID(CString& strOut, char* pBuf, int nDeal, const CString& strSymbol1, int nSide1,
+        const CString& strSymbol2, int nSide2);
+
+    // 1 when volumes are shown in board lots.
+    int GetVolUnitType() const;
+    // The name of the unit volumes are shown in: board lots, shares or
+    // contracts; empty for a deal without one.
+    CString GetVolUnitTypeString() const;
+
+    // The report fields, as the report notifier fills them. Deal types
+    // (ZK_DEAL): 0 securities, 1 futures, 2 options, 3 option combination,
+    // 4 foreign securities, 5 securities of report kind 6, 6 futures spread.
+    int m_nDealType = 0;
+    int m_nSubType = 0;
+    char m_cOrderFlag = '\0';
+    // MUT_RPT_* bits.
+    int m_nReportFlags = 0;
+    time_t m_tOrderTime = 0;
+    time_t m_tShowUntil = 0;
+    time_t m_tTradeDate = 0;
+    CTimeMs m_tmReport;
+    CTimeMs m_tmReport2;
+    double m_dMatchPrice = 0.0;
+    int m_nPriceFormat = 0;
+    int m_nAccountType = 0;
+    int m_nOrderQty = 0;
+    int m_nMatchQty = 0;
+    int m_nCancelQty = 0;
+    int m_nChangeQty = 0;
+    int m_nQty4 = 0;
+    int m_nStatusCode = 0;
+    CString m_strUID;
+    CString m_strAccountName;
+    CString m_strNote;
+    CString m_strSymbolName;
+    CString m_strSymbolSuffix;
+    CString m_strSymbol2;
+    CString m_strStatusName;
+    CString m_strCmdTemplate;
+    CString m_strDisplay2;
+    CString m_strPriceUnit;
+    CString m_strCurrency;
+    char m_cReportAttr = '\0';
+    char m_cSource = '\0';
+    char m_cSide1 = '\0';
+    char m_cSide2 = '\0';
+    double m_dPrice1 = 0.0;
+    double m_dPrice2 = 0.0;
+    // Chooses between the two displays of a report of deal 4.
+    std::variant<std::monostate, bool, int, CString> m_vDisplay;
+    CMsgSymbol* m_pMsgSymbol = NULL;
+    int m_nService = 0;
+    // The service's information; a copy of the order does not take it.
+    CUncopiedPtr<RUVServiceInfo> m_pServiceInfo;
+
+    // Fields the report shares with the order ticket.
+    int m_nTradeType = 0;
+    int m_nOrderType = 0;
+    int m_nPriceType = 0;
+    int m_nCondition = 0;
+    char m_cSide = '\0';
+    double m_dPrice = 0.0;
+    CString m_strSymbol;
+    CString m_strTSID;
+    CString m_strOrderNo;
 
 private:
     int m_nProductKind = 0;
     char m_cProductCode = '\0';
     int m_nMarket = 0;
     int m_nOrderKind = 0;
-    char m_cSide = '\0';
-    int m_nOrderType = 0;
     int m_nOrderType2 = 0;
-    int m_nTradeType = 0;
-    int m_nPriceType = 0;
-    double m_dPrice = 0.0;
     int m_nPriceDecimals = -1;
     char m_cTimeInForce = 'R';
-    int m_nCondition = 0;
     int m_nFlag = 0;
     int m_nQuantity = 0;
     int m_nVolUnit = 0;
     CString m_strText1;
-    CString m_strSymbol;
     CString m_strName;
     CString m_strOptID;
     CString m_strFutID;
     CString m_strAccount;
-    CString m_strTSID;
     CString m_strClientID;
-    CString m_strOrderNo;
     int m_nReplyCode = 0;
     CString m_strReplyText;
 };

@@ -40,3 +40,60 @@ int COrderUtil::GetVolUnit(int nMarket, LPCTSTR)
         return 1;
     }
 }
+
+namespace {
+
+// A code and its market suffix, apart at the last '.'.
+void SplitSuffix(const CString& symbol, CString& code, CString& suffix)
+{
+    int nDot = symbol.ReverseFind('.');
+    code = nDot < 0 ? symbol : symbol.Left(nDot);
+    suffix = nDot < 0 ? CString() : symbol.Mid(nDot + 1);
+}
+
+// The product letters before a contract's digits.
+CString ProductPart(const CString& code)
+{
+    int n = 0;
+    while (n < code.GetLength() && !(code[n] >= '0' && code[n] <= '9'))
+        ++n;
+    return code.Left(n);
+}
+
+}
+
+BOOL COrderUtil::IsTWStockSymbol(LPCTSTR lpszSymbol)
+{
+    CString code, suffix;
+    SplitSuffix(lpszSymbol != NULL ? lpszSymbol : "", code, suffix);
+    if (code.IsEmpty() || !(suffix.IsEmpty() || suffix == "TW" || suffix == "TWO"))
+        return FALSE;
+    for (int i = 0; i < code.GetLength(); ++i) {
+        if (code[i] < '0' || code[i] > '9')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+CString COrderUtil::FormatSymbolString(const CString& strSymbol, const CString& strSuffix, int nMode)
+{
+    if (nMode != 1 || strSymbol.IsEmpty() || strSuffix.IsEmpty())
+        return strSymbol;
+    return strSymbol + "." + strSuffix;
+}
+
+BOOL COrderUtil::MakeFutureMProdID(const CString& strSymbol1, const CString& strSymbol2, CString& strOut)
+{
+    strOut.Empty();
+    CString code1, suffix1, code2, suffix2;
+    SplitSuffix(strSymbol1, code1, suffix1);
+    SplitSuffix(strSymbol2, code2, suffix2);
+    CString product = ProductPart(code1);
+    if (product.IsEmpty() || product == code1 || suffix1 != suffix2 || ProductPart(code2) != product
+        || code2 == product)
+        return FALSE;
+    strOut = code1 + "/" + code2.Mid(product.GetLength());
+    if (!suffix1.IsEmpty())
+        strOut += "." + suffix1;
+    return TRUE;
+}

@@ -19,4 +19,14 @@ public:
     // The lot size of a market's symbol: a Taiwan board lot of 1000 shares,
     // a foreign board lot of 100, one contract for futures and options.
     static int GetVolUnit(int nMarket, LPCTSTR lpszSymbol);
+    // A Taiwan securities code: digits, with no market or TW or TWO.
+    static BOOL IsTWStockSymbol(LPCTSTR lpszSymbol);
+    // A leg's symbol as shown: nMode 1 joins the market suffix
+    // ("2330", "TW" give "2330.TW"), nMode 0 shows the code alone.
+    static CString FormatSymbolString(const CString& strSymbol, const CString& strSuffix, int nMode);
+    // The product id of a futures spread: the first leg and the second
+    // leg's month ("FITX202701.TF", "FITX202702.TF" give
+    // "FITX202701/202702.TF"); FALSE, emptying strOut, for legs of two
+    // products or markets.
+    static BOOL MakeFutureMProdID(const CString& strSymbol1, const CString& strSymbol2, CString& strOut);
 };

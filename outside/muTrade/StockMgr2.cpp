@@ -6,12 +6,15 @@
 
 #include <algorithm>
 
+CFutOptSymbolArray CStockMgr2::arrOption;
+CFutOptSymbolArray CStockMgr2::arrFutures;
+
 CStockMgr2::~CStockMgr2()
 {
     Fini();
 }
 
-BOOL CStockMgr2::Init()
+BOOL CStockMgr2::Create(CWnd*, int)
 {
     if (m_hWnd != NULL)
         return TRUE;
@@ -30,6 +33,15 @@ BOOL CStockMgr2::Init()
     return TRUE;
 }
 
+BOOL CStockMgr2::Init(LPCTSTR lpszAppID, LPCTSTR, LPCTSTR, int, CMUSymbolListMgr* pListMgr)
+{
+    if (m_hWnd == NULL || lpszAppID == NULL || *lpszAppID == '\0')
+        return FALSE;
+    m_strAppID = lpszAppID;
+    m_pListMgr = pListMgr;
+    return TRUE;
+}
+
 void CStockMgr2::Fini()
 {
     if (m_hWnd != NULL) {
@@ -38,6 +50,8 @@ void CStockMgr2::Fini()
         m_hWnd = NULL;
     }
     m_notifyWnds.clear();
+    m_strAppID.Empty();
+    m_pListMgr = NULL;
 }
 
 void CStockMgr2::AddNotifyWnd(HWND hWnd)

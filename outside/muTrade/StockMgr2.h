@@ -4,9 +4,14 @@
 // and lParam.
 #pragma once
 
+#include "outside/muTrade/FutOptSymbolArray.h"
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
 
 #include <vector>
+
+class CMUSymbolListMgr;
+class CWnd;
 
 class CStockMgr2 {
 public:
@@ -15,10 +20,20 @@ public:
     CStockMgr2(const CStockMgr2&) = delete;
     CStockMgr2& operator=(const CStockMgr2&) = delete;
 
-    // Creates the window on the calling thread, which then owns it.
-    BOOL Init();
+    // Creates the window on the calling thread, which then owns it; the
+    // parent only names the owner of the trade side.
+    BOOL Create(CWnd* pParent, int nFlag);
+    // The application id and the quote hub's symbol lists; FALSE before
+    // Create or without an application id.
+    BOOL Init(LPCTSTR lpszAppID, LPCTSTR lpszText1, LPCTSTR lpszText2, int nFlag, CMUSymbolListMgr* pListMgr);
     void Fini();
     HWND GetSafeHwnd() const { return m_hWnd; }
+    const CString& GetAppID() const { return m_strAppID; }
+    CMUSymbolListMgr* GetSymbolListMgr() const { return m_pListMgr; }
+
+    // The option and futures products of the trade side.
+    static CFutOptSymbolArray arrOption;
+    static CFutOptSymbolArray arrFutures;
 
     // No duplicates; destroyed windows are skipped, not removed.
     void AddNotifyWnd(HWND hWnd);
@@ -29,6 +44,8 @@ private:
     LRESULT FanOut(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_hWnd = NULL;
+    CString m_strAppID;
+    CMUSymbolListMgr* m_pListMgr = NULL;
     std::vector<HWND> m_notifyWnds;
 };
 

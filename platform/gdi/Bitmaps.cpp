@@ -3,6 +3,7 @@
 #include "platform/core/PathMap.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiObjects.h"
@@ -296,9 +297,7 @@ BOOL GetBitmapDimensionEx(HBITMAP hbitmap, LPSIZE size)
     return TRUE;
 }
 
-namespace {
-
-HBITMAP FromImage(QImage image)
+HBITMAP ZulBitmapFromImage(const QImage& image)
 {
     if (image.isNull())
         return nullptr;
@@ -313,8 +312,6 @@ HBITMAP FromImage(QImage image)
     return static_cast<HBITMAP>(ZulAddGdiObject(bitmap));
 }
 
-} // namespace
-
 HBITMAP ZulCreateBitmapFromPng(const void* data, size_t size)
 {
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX))
@@ -322,7 +319,7 @@ HBITMAP ZulCreateBitmapFromPng(const void* data, size_t size)
     QImage image;
     if (!image.loadFromData(static_cast<const uchar*>(data), static_cast<int>(size), "PNG"))
         return nullptr;
-    return FromImage(image);
+    return ZulBitmapFromImage(image);
 }
 
 HBITMAP ZulCreateBitmapFromPngFile(LPCTSTR path)

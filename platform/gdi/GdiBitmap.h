@@ -19,3 +19,7 @@ public:
     bool m_dibSection = false;
     CGdiDC* m_selectedInto = nullptr;
 };
+
+// A new 32-bit bitmap of the image, premultiplied alpha in the fourth byte
+// (as AlphaBlend wants it); NULL for a null image.
+HBITMAP ZulBitmapFromImage(const QImage& image);

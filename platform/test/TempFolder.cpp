@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace zultest {
@@ -21,6 +23,20 @@ CTempFolder::~CTempFolder()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+}
+
+std::string CTempFolder::AllText() const
+{
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        all += text.str();
+    }
+    return all;
 }
 
 } // namespace zultest

@@ -15,6 +15,8 @@ public:
     // Native path, without a trailing slash.
     const std::string& Path() const { return m_path; }
     std::string File(const std::string& name) const { return m_path + "/" + name; }
+    // Every file below it, one after the other: what a test greps logs in.
+    std::string AllText() const;
 
 private:
     std::string m_path;

@@ -98,3 +98,24 @@ TEST_F(MuAlertMgrTest, AlertsQueuedAtFiniAreDropped)
     EXPECT_TRUE(mgr.m_orders.empty());
     EXPECT_FALSE(mgr.PostAlertOrder("2330", '0', 551.0, 0));
 }
+
+TEST_F(MuAlertMgrTest, KeepsTheApplicationServiceAndTheHistoryHosts)
+{
+    CRecordingAlertMgr mgr;
+    int first = 0;
+    int second = 0;
+    IKWApp* pFirst = reinterpret_cast<IKWApp*>(&first);
+    IKWApp* pSecond = reinterpret_cast<IKWApp*>(&second);
+    EXPECT_EQ(mgr.GetIKWApp(), nullptr);
+    mgr.SetIKWApp(pFirst);
+    EXPECT_EQ(mgr.GetIKWApp(), pFirst);
+
+    EXPECT_FALSE(mgr.AddAlertHistDlg(NULL));
+    EXPECT_TRUE(mgr.AddAlertHistDlg(pFirst));
+    EXPECT_FALSE(mgr.AddAlertHistDlg(pFirst));
+    EXPECT_TRUE(mgr.AddAlertHistDlg(pSecond));
+    EXPECT_EQ(mgr.GetAlertHistHostCount(), 2);
+    EXPECT_TRUE(mgr.RemoveAlertHistDlg(pFirst));
+    EXPECT_FALSE(mgr.RemoveAlertHistDlg(pFirst));
+    EXPECT_EQ(mgr.GetAlertHistHostCount(), 1);
+}

@@ -35,16 +35,6 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
-// Every log file the folder holds, one after the other.
-std::string LogText(const std::string& folder)
-{
-    std::string all;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            all += ReadAll(entry.path().string());
-    return all;
-}
-
 class TradeLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -228,7 +218,7 @@ TEST_F(TradeLoginTest, NoPasswordReachesTheLog)
     Login(object.Get(), "9801234", "wr0ng-pw");
     MULogFini();
 
-    std::string all = LogText(logs.Path());
+    std::string all = logs.AllText();
     EXPECT_NE(all.find("9801234"), std::string::npos);
     for (const char* secret : { "s3cret-pw", "wr0ng-pw" })
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
@@ -265,7 +255,7 @@ TEST(TradeUserStore, DamagedEntriesFailTheLoginAndAreKept)
         EXPECT_EQ(ReadAll(path), before);
     }
     MULogFini();
-    std::string all = LogText(logs.Path());
+    std::string all = logs.AllText();
     EXPECT_NE(all.find("damaged entry on line 2"), std::string::npos) << all;
 }
 

@@ -99,3 +99,48 @@ TEST_F(TradeNotifyTest, NothingIsKeptWithoutAWindow)
     EXPECT_FALSE(ZKPPostNotify(ZK_NOTIFY_MATCH, sent));
     EXPECT_TRUE(Posts().empty());
 }
+
+// The offsets the trade views read, written as numbers so that a layout
+// change in the header shows here.
+TEST_F(TradeNotifyTest, OrderAndMatchRecordsKeepTheirOffsets)
+{
+    static_assert(ZK_NOTIFY_ORDER_MAX == 6);
+    BYTE orders[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutInt(orders, ZK_NOTIFY_ORDER_COUNT_OFFSET, ZK_NOTIFY_ORDER_MAX);
+    for (int i = 0; i < ZK_NOTIFY_ORDER_MAX; ++i) {
+        ZKPPutInt(orders, ZK_NOTIFY_ORDER_MARKETS_OFFSET + 4 * i, 2 + i);
+        CString id;
+        id.Format("ORD%d", i);
+        ZKPPutText(orders, ZK_NOTIFY_ORDER_IDS_OFFSET + i * ZK_NOTIFY_ORDER_ID_SIZE, ZK_NOTIFY_ORDER_ID_SIZE, id);
+    }
+    BYTE match[ZK_NOTIFY_RECORD_SIZE];
+    Match(match, "A0001");
+    ZKPPutInt(match, ZK_NOTIFY_MATCH_MARKET_OFFSET, 2);
+    ZKPPutText(match, ZK_NOTIFY_MATCH_ID1_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE, "2330");
+    ZKPPutText(match, ZK_NOTIFY_MATCH_ID2_OFFSET, ZK_NOTIFY_MATCH_ID_SIZE, "9");
+    ZKPPutInt(match, ZK_NOTIFY_MATCH_FILLS_OFFSET, 1);
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_ORDERS, orders));
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_MATCH, match));
+    std::vector<MSG> posts = Posts();
+    ASSERT_EQ(posts.size(), 2u);
+
+    BYTE record[ZK_NOTIFY_RECORD_SIZE];
+    int nKind = -1;
+    ASSERT_TRUE(ZKGetNotify(posts[0].lParam, record, &nKind));
+    EXPECT_EQ(nKind, ZK_NOTIFY_ORDERS);
+    EXPECT_EQ(ZKPGetInt(record, 72), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ZKPGetInt(record, 76 + 4 * i), 2 + i);
+        CString id;
+        id.Format("ORD%d", i);
+        EXPECT_EQ(ZKPGetText(record, 100 + 32 * i, 32), id) << i;
+    }
+
+    ASSERT_TRUE(ZKGetNotify(posts[1].lParam, record, &nKind));
+    EXPECT_EQ(nKind, ZK_NOTIFY_MATCH);
+    EXPECT_EQ(ZKPGetInt(record, 72), 2);
+    EXPECT_EQ(ZKPGetText(record, 76, 20), "2330");
+    EXPECT_EQ(ZKPGetText(record, 96, 20), "9");
+    EXPECT_EQ(ZKPGetText(record, 116, 32), "A0001");
+    EXPECT_EQ(ZKPGetInt(record, 148), 1);
+}

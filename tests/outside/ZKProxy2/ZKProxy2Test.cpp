@@ -121,3 +121,25 @@ TEST_F(ZKProxy2Test, MessageSubscriptionsCountReferences)
 }
 
 }
+
+TEST_F(ZKProxy2Test, ServiceTypeKeepsWhatTheMainWindowCleared)
+{
+    WriteList("[TradeService]\nCount=1\n[TS0]\nID=KOR\n");
+    ASSERT_TRUE(ZKInit(NULL, "zulKOR", "ZKProxy2"));
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    int nFlags = 0;
+    BOOL bQuote = FALSE;
+    ASSERT_TRUE(ZKGetTSServiceType("KOR", &nFlags, NULL, &bQuote));
+    EXPECT_EQ(nFlags, 0x07 | ZK_TSTYPE_LOGINBAR);
+    EXPECT_TRUE(bQuote);
+    ASSERT_TRUE(ZKSetTSServiceType("KOR", nFlags & ~ZK_TSTYPE_LOGINBAR));
+    ASSERT_TRUE(ZKGetTSServiceType("KOR", &nFlags, NULL, NULL));
+    EXPECT_EQ(nFlags, 0x07);
+    EXPECT_FALSE(ZKSetTSServiceType("NONE", 0));
+    EXPECT_FALSE(ZKGetTSServiceType("NONE", &nFlags, NULL, NULL));
+    EXPECT_EQ(nFlags, 0);
+
+    ZKFini();
+    ASSERT_TRUE(ZKGetTSServiceType("KOR", &nFlags, NULL, NULL));
+    EXPECT_EQ(nFlags, 0x07 | ZK_TSTYPE_LOGINBAR);
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(OrderTest, ProductKindsMapToMarketsCodesAndLots)
 {
     struct {
@@ -55,4 +57,87 @@ TEST(OrderTest, OptionAndFuturesIdsMerge)
         EXPECT_EQ(COrder::MergeOptFutID(c.nMarket, c.pszOpt, c.pszFut, out, c.pszSeparator), c.nCode);
         EXPECT_EQ(out, c.pszOut);
     }
+}
+
+TEST(OrderTest, TwoLegOrdersMergeTheirLegs)
+{
+    struct {
+        int nDeal;
+        const char* pszLeg1;
+        int nSide1;
+        const char* pszLeg2;
+        int nSide2;
+        int nCode;
+        const char* pszOut;
+    } cases[] = {
+        { 6, "FITX202701.TF", 'B', "FITX202702.TF", 'S', MUT_MERGE_OK, "FITX202701/202702.TF" },
+        { 6, "FITX202701.TF", 'S', "FIMTX202702.TF", 'B', MUT_MERGE_FAILED, "" },
+        { 6, "FITX202701.TF", 'B', "FITX202702", 'S', MUT_MERGE_FAILED, "" },
+        { 6, "FITX.TF", 'B', "FITX202702.TF", 'S', MUT_MERGE_FAILED, "" },
+        { 3, "TXO202701C23000.TF", 'B', "TXO202701P22000.TF", 'S', MUT_MERGE_OK,
+            "TXO202701C23000B/TXO202701P22000S.TF" },
+        { 3, "TXO202701C23000.TF", 'B', "TXO202701P22000.TF", 0, MUT_MERGE_FAILED, "" },
+        { 3, "TXO202701C23000.TF", 'B', "", 'S', MUT_MERGE_FAILED, "" },
+        { 3, "TXO202701C23000.TF", 'B', "2330.TW", 'S', MUT_MERGE_FAILED, "" },
+        { 1, "FITX202701.TF", 'B', "FITX202702.TF", 'S', MUT_MERGE_FAILED, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszOut);
+        CString out = "stale";
+        char buffer[8] = "kept";
+        EXPECT_EQ(COrder::MergeOptFutID(out, buffer, c.nDeal, c.pszLeg1, c.nSide1, c.pszLeg2, c.nSide2), c.nCode);
+        EXPECT_EQ(out, c.pszOut);
+        EXPECT_STREQ(buffer, "kept");
+    }
+}
+
+TEST(OrderTest, SymbolsShowWithOrWithoutTheirMarket)
+{
+    EXPECT_EQ(COrderUtil::FormatSymbolString("2330", "TW", 1), "2330.TW");
+    EXPECT_EQ(COrderUtil::FormatSymbolString("2330", "TW", 0), "2330");
+    EXPECT_EQ(COrderUtil::FormatSymbolString("2330", "", 1), "2330");
+    EXPECT_EQ(COrderUtil::FormatSymbolString("", "TW", 1), "");
+    for (const char* stock : { "2330", "2330.TW", "6488.TWO", "00631L.TW" })
+        EXPECT_EQ(COrderUtil::IsTWStockSymbol(stock), strcmp(stock, "00631L.TW") != 0) << stock;
+    EXPECT_FALSE(COrderUtil::IsTWStockSymbol("0700.HK"));
+    EXPECT_FALSE(COrderUtil::IsTWStockSymbol(NULL));
+}
+
+TEST(OrderTest, VolumesNameTheirUnit)
+{
+    struct {
+        int nDeal;
+        int nTradeType;
+        int nUnitType;
+        const char* pszUnit;
+    } cases[] = {
+        { 0, 0, 1, "張" },
+        { 0, 1, 0, "股" },
+        { 5, 9, 1, "張" },
+        { 4, 0, 0, "股" },
+        { 1, 5, 0, "口" },
+        { 3, 8, 0, "口" },
+        { 7, 0, 0, "" },
+    };
+    for (const auto& c : cases) {
+        COrder order;
+        order.m_nDealType = c.nDeal;
+        order.m_nTradeType = c.nTradeType;
+        EXPECT_EQ(order.GetVolUnitType(), c.nUnitType) << c.nDeal;
+        EXPECT_EQ(order.GetVolUnitTypeString(), c.pszUnit) << c.nDeal;
+    }
+}
+
+TEST(OrderTest, CopiesLeaveTheServiceInformationBehind)
+{
+    COrder order;
+    order.m_pServiceInfo = reinterpret_cast<RUVServiceInfo*>(&order);
+    order.m_strOrderNo = "A0001";
+    COrder copy(order);
+    COrder assigned;
+    assigned = order;
+    EXPECT_EQ(copy.m_strOrderNo, "A0001");
+    EXPECT_EQ(assigned.m_strOrderNo, "A0001");
+    EXPECT_EQ(static_cast<RUVServiceInfo*>(copy.m_pServiceInfo), nullptr);
+    EXPECT_EQ(static_cast<RUVServiceInfo*>(assigned.m_pServiceInfo), nullptr);
 }

@@ -2,6 +2,7 @@
 // as the trading manager runs it, then a securities order of the trade
 // manager through the connector to the brokerage test service, and the
 // trading server's notice of the order to the trading manager's window.
+#include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -20,12 +21,73 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// The message manager's side of the trade-message callback.
+class CMsgEventLog : public ITradeMsgEvent {
+public:
+    BOOL TradeMsgNotify(int nKind, UINT hNotify) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_calls.push_back({ nKind, hNotify, std::this_thread::get_id() });
+        m_arrived.notify_all();
+        return TRUE;
+    }
+
+    struct CCall {
+        int nKind;
+        UINT hNotify;
+        std::thread::id thread;
+    };
+
+    std::vector<CCall> WaitFor(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_arrived.wait_for(lock, std::chrono::seconds(10), [&] { return m_calls.size() >= count; });
+        return m_calls;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_arrived;
+    std::vector<CCall> m_calls;
+};
+
+// A report's fields as the terminal reads them: the header before the first
+// 0x05, the body after it; items apart at 0x07, each "tag 0x06 value",
+// values trimmed, the first of a repeated tag kept.
+std::map<int, std::string> ReportFields(const std::string& text, bool bBody)
+{
+    std::map<int, std::string> fields;
+    std::string::size_type end = text.find('\x05');
+    if (end == std::string::npos || end == 0)
+        return fields;
+    std::string part = bBody ? text.substr(end + 1) : text.substr(0, end);
+    std::string::size_type start = 0;
+    for (;;) {
+        std::string::size_type stop = part.find('\x07', start);
+        std::string item = part.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+        std::string::size_type mark = item.find('\x06');
+        if (mark != std::string::npos) {
+            std::string value = item.substr(mark + 1);
+            value.erase(0, value.find_first_not_of(' '));
+            value.erase(value.find_last_not_of(' ') + 1);
+            fields.emplace(std::atoi(item.substr(0, mark).c_str()), value);
+        }
+        if (stop == std::string::npos)
+            return fields;
+        start = stop + 1;
+    }
+}
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
 
@@ -128,10 +190,27 @@ protected:
         return order;
     }
 
+    // The test service takes every order as number A0001, id 9.
+    void AcceptOrders()
+    {
+        m_sim.SetReply("eOrder.aspx",
+            CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
+                                 "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+    }
+
+    static BOOL Send(COrder& order, int* pnCount)
+    {
+        CPtrArray orders;
+        orders.Add(&order);
+        return DealMgr()->SendOrder(orders, 0, pnCount, NULL);
+    }
+
     HWND m_hWnd = NULL;
     std::unique_ptr<zultest::CTempFolder> m_home;
     CBrokerSim m_sim;
     CRequestTracker m_tracker;
+    // Outlives the proxy's message thread, which TearDown stops.
+    CMsgEventLog m_events;
 };
 
 } // namespace
@@ -141,14 +220,10 @@ TEST_F(SendOrderTest, LoggedInAccountOrdersThroughTheConnector)
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     EXPECT_EQ(Login("9801234", "wrong-pw"), ZKP_LOGIN_REFUSED);
 
-    m_sim.SetReply("eOrder.aspx",
-        CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
-                             "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+    AcceptOrders();
     COrder order = StockOrder();
-    CPtrArray orders;
-    orders.Add(&order);
     int nCount = -1;
-    ASSERT_TRUE(DealMgr()->SendOrder(orders, 0, &nCount, NULL)) << order.GetReplyText().GetString();
+    ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
     EXPECT_EQ(nCount, 1);
     EXPECT_EQ(order.GetReplyCode(), 0);
     EXPECT_EQ(order.GetOrderNo(), "A0001");
@@ -188,14 +263,10 @@ TEST_F(SendOrderTest, OrdersOfAnAccountNotLoggedInNeverLeave)
 TEST_F(SendOrderTest, TakenOrderIsNotifiedToTheTradingManagersWindow)
 {
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    m_sim.SetReply("eOrder.aspx",
-        CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
-                             "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+    AcceptOrders();
     COrder order = StockOrder();
-    CPtrArray orders;
-    orders.Add(&order);
     int nCount = -1;
-    ASSERT_TRUE(DealMgr()->SendOrder(orders, 0, &nCount, NULL)) << order.GetReplyText().GetString();
+    ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
 
     std::vector<MSG> posts = TradeNotices();
     ASSERT_EQ(posts.size(), 1u);
@@ -209,14 +280,79 @@ TEST_F(SendOrderTest, TakenOrderIsNotifiedToTheTradingManagersWindow)
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_STOCK);
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_COUNT_OFFSET), 1);
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 2);
-    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE), "9");
+    // The order views read the id at 100.
+    EXPECT_EQ(ZKPGetText(record, 100, ZK_NOTIFY_ORDER_ID_SIZE), "9");
     EXPECT_FALSE(ZKGetNotify(posts[0].lParam, record, &nKind));
 
-    m_sim.SetReply("eOrder.aspx",
-CBrokerSimReply::Xml("not xml"));
+    m_sim.SetReply("eOrder.aspx", CBrokerSimReply::Xml("not xml"));
     COrder refused = StockOrder();
-    orders.RemoveAll();
-    orders.Add(&refused);
-    EXPECT_FALSE(DealMgr()->SendOrder(orders, 0, &nCount, NULL));
+    EXPECT_FALSE(Send(refused, &nCount));
     EXPECT_TRUE(TradeNotices().empty());
+}
+
+TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    ASSERT_TRUE(ZKMInit(m_hWnd, &m_events));
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+
+    CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
+    ASSERT_TRUE(object);
+    ZKP_ACCOUNT_INFO account;
+    ASSERT_TRUE(object->GetAccount(0, &account));
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE), "RPT");
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE), "9801234");
+    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_MSGSVR_OFFSET, ZKP_ACC_MSGSVR_SIZE), "sim:");
+
+    EXPECT_EQ(ZKMsgConnect(ZKP_ACCKIND_STOCK, "RPT", "sim:", 0, 0, "9801234", "9A95", "pw1234", "KOR", 1, ""), 1);
+    std::vector<MSG> states = zultest::TakePosted(m_hWnd, ZKM_WM_NOTIFY);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].wParam, static_cast<WPARAM>(ZKM_NOTIFY_CONNSTATE));
+    BYTE state[ZKM_NOTIFY_RECORD_SIZE];
+    int nKind = -1;
+    ASSERT_TRUE(ZKMGetNotify(states[0].lParam, state, &nKind));
+    EXPECT_EQ(nKind, ZKM_NOTIFY_CONNSTATE);
+    EXPECT_EQ(ZKPGetText(state, 0, 276), "RPT");
+    EXPECT_EQ(ZKPGetInt(state, 276), 100);
+
+    AcceptOrders();
+    COrder order = StockOrder();
+    int nCount = -1;
+    ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
+
+    EXPECT_EQ(TradeNotices().size(), 1u);
+
+    std::vector<CMsgEventLog::CCall> calls = m_events.WaitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].nKind, ZKM_NOTIFY_TRADEMSG);
+    EXPECT_NE(calls[0].thread, std::this_thread::get_id());
+    long nLength = 0;
+    ASSERT_TRUE(ZKMGetDynamicDataLength(calls[0].hNotify, &nLength));
+    ASSERT_GT(nLength, 0);
+    std::vector<BYTE> text(static_cast<size_t>(nLength));
+    int bOK = 0;
+    ASSERT_TRUE(ZKMGetDynamicData(calls[0].hNotify, text.data(), &bOK));
+    EXPECT_TRUE(bOK);
+    EXPECT_FALSE(ZKMGetDynamicData(calls[0].hNotify, text.data(), &bOK));
+    std::string report(text.begin(), text.end());
+    std::map<int, std::string> header = ReportFields(report, false);
+    EXPECT_EQ(header[1], "2");
+    EXPECT_EQ(header[3], "RPT");
+    EXPECT_EQ(header[4], "9801234");
+    EXPECT_EQ(header[5], "3");
+    std::map<int, std::string> body = ReportFields(report, true);
+    EXPECT_EQ(body[4], "A0001");
+    EXPECT_EQ(body[5], "0");
+    EXPECT_EQ(body[8], "B");
+    EXPECT_EQ(body[9], "2330");
+    EXPECT_EQ(body[18], "550.5");
+    EXPECT_EQ(body[22], "2");
+    EXPECT_EQ(body[35], "0");
+
+    ZKPFini();
+    MULogFini();
+    std::string all = logs.AllText();
+    EXPECT_NE(all.find("ZKMsgConnect"), std::string::npos);
+    EXPECT_EQ(all.find("pw1234"), std::string::npos);
 }

@@ -21,7 +21,11 @@ class StockMgr2Test : public CHeadlessDesktop {};
 TEST_F(StockMgr2Test, FansOutToLiveRegisteredWindowsInOrder)
 {
     CStockMgr2 mgr;
-    ASSERT_TRUE(mgr.Init());
+    EXPECT_FALSE(mgr.Init("ZUL", "", "", 1, NULL));
+    ASSERT_TRUE(mgr.Create(NULL, 1));
+    EXPECT_FALSE(mgr.Init("", "", "", 1, NULL));
+    ASSERT_TRUE(mgr.Init("ZUL", "", "", 1, NULL));
+    EXPECT_EQ(mgr.GetAppID(), "ZUL");
     HWND first = MakeWindow();
     HWND second = MakeWindow();
     HWND gone = MakeWindow();

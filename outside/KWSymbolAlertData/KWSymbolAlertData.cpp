@@ -1,0 +1,47 @@
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+
+#include "outside/KWSymbolAlertData/KWSymbolAlertStore.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CKWSymbolAlertStore>& Store()
+{
+    static std::unique_ptr<CKWSymbolAlertStore> s_store;
+    return s_store;
+}
+
+}
+
+BOOL InitKWSymbolAlertData(CMuAlertMgr* pAlertMgr)
+{
+    if (pAlertMgr == NULL)
+        return FALSE;
+    if (Store())
+        Store()->SetAlertMgr(pAlertMgr);
+    else
+        Store() = std::make_unique<CKWSymbolAlertStore>(pAlertMgr);
+    return TRUE;
+}
+
+void FinitKWSymbolAlertData()
+{
+    Store().reset();
+}
+
+void LogoutKWSymbolAlertData()
+{
+    if (Store())
+        Store()->Logout();
+}
+
+IKWSymbolAlertData* GetIKWSymbolAlertData()
+{
+    return Store().get();
+}
+
+IKWSymbolAlertDataHandle* GetIKWSymbolAlertDataHandle()
+{
+    return Store().get();
+}

@@ -1,0 +1,39 @@
+// CKWSymbolAlertStore: the library's one data object and data handle. Used
+// on the main thread only.
+#pragma once
+
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+
+class CKWSymbolAlertStore : public IKWSymbolAlertData, public IKWSymbolAlertDataHandle {
+public:
+    explicit CKWSymbolAlertStore(CMuAlertMgr* pAlertMgr)
+        : m_pAlertMgr(pAlertMgr)
+    {
+    }
+    virtual ~CKWSymbolAlertStore() = default;
+
+    void SetAlertMgr(CMuAlertMgr* pAlertMgr) { m_pAlertMgr = pAlertMgr; }
+    CMuAlertMgr* GetAlertMgr() const { return m_pAlertMgr; }
+    void Logout();
+
+    BOOL AddAlertRecord(CSensorAlertRecord* pRecord) override;
+    int GetAlertCount() override { return 0; }
+    void RemoveAllAlerts() override { }
+    void ResetDaily() override { ++m_nResets; }
+    CString GetAlertName(LPCTSTR lpszID) override;
+    int GetResetCount() override { return m_nResets; }
+    // No alerts are kept, so there is no list to reload.
+    void OnAlertListChanged() override { }
+
+    BOOL GetStrategyStoreClient(CKWStrategyStoreHandle& handle) override;
+    void SetNotifyExchange(int nExchangeID) override { m_nNotifyExchange = nExchangeID; }
+    int GetNotifyExchange() override { return m_nNotifyExchange; }
+    BOOL OnAlertMessage(const CString& text) override;
+    int GetAlertMessageCount() override { return m_nMessages; }
+
+private:
+    CMuAlertMgr* m_pAlertMgr;
+    int m_nResets = 0;
+    int m_nMessages = 0;
+    int m_nNotifyExchange = -1;
+};

@@ -1,0 +1,11 @@
+#include "outside/muTrade/TradeBar.h"
+
+BOOL CTradeBar::ChangeTrade(int nTradeType, LPCTSTR lpszTSID)
+{
+    if (nTradeType < 0 || nTradeType > MUT_TRADE_TYPE_MAX)
+        return FALSE;
+    m_nTradeType = nTradeType;
+    if (lpszTSID != NULL)
+        m_strTSID = lpszTSID;
+    return TRUE;
+}

@@ -1,0 +1,90 @@
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+namespace {
+
+class KWSymbolAlertDataTest : public CHeadlessDesktop {
+protected:
+    void TearDown() override
+    {
+        FiniKWSymbolAlertMgr();
+        FinitKWSymbolAlertData();
+        CHeadlessDesktop::TearDown();
+    }
+
+    CMuAlertMgr m_alertMgr { TRUE };
+};
+
+} // namespace
+
+TEST_F(KWSymbolAlertDataTest, DailyResetsAndAlertTextsAreCountedUntilTheEnd)
+{
+    EXPECT_EQ(GetIKWSymbolAlertData(), nullptr);
+    EXPECT_EQ(GetIKWSymbolAlertDataHandle(), nullptr);
+    EXPECT_FALSE(InitKWSymbolAlertData(NULL));
+    ASSERT_TRUE(InitKWSymbolAlertData(&m_alertMgr));
+    IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle();
+    IKWSymbolAlertData* pData = GetIKWSymbolAlertData();
+    ASSERT_NE(pHandle, nullptr);
+    ASSERT_NE(pData, nullptr);
+
+    pHandle->ResetDaily();
+    pHandle->ResetDaily();
+    EXPECT_EQ(pHandle->GetResetCount(), 2);
+    EXPECT_TRUE(pData->OnAlertMessage("2330.TW 600"));
+    EXPECT_FALSE(pData->OnAlertMessage(""));
+    EXPECT_EQ(pData->GetAlertMessageCount(), 1);
+    EXPECT_FALSE(pHandle->AddAlertRecord(NULL));
+    EXPECT_EQ(pHandle->GetAlertCount(), 0);
+    EXPECT_EQ(pHandle->GetAlertName("A1"), "");
+
+    CKWStrategyStoreHandle store;
+    EXPECT_FALSE(pData->GetStrategyStoreClient(store));
+    EXPECT_TRUE(store.IsEmpty());
+
+    // A second start keeps what was counted; a logout forgets the user's texts.
+    ASSERT_TRUE(InitKWSymbolAlertData(&m_alertMgr));
+    EXPECT_EQ(GetIKWSymbolAlertDataHandle(), pHandle);
+    LogoutKWSymbolAlertData();
+    EXPECT_EQ(pData->GetAlertMessageCount(), 0);
+    EXPECT_EQ(pHandle->GetResetCount(), 2);
+
+    FinitKWSymbolAlertData();
+    EXPECT_EQ(GetIKWSymbolAlertDataHandle(), nullptr);
+    ASSERT_TRUE(InitKWSymbolAlertData(&m_alertMgr));
+    EXPECT_EQ(GetIKWSymbolAlertDataHandle()->GetResetCount(), 0);
+}
+
+TEST_F(KWSymbolAlertDataTest, AlertManagerWatchesOnlyWithItsConnectionRecord)
+{
+    ASSERT_TRUE(InitKWSymbolAlertData(&m_alertMgr));
+    IKWApp* pApp = reinterpret_cast<IKWApp*>(&m_alertMgr);
+    EXPECT_FALSE(InitKWSymbolAlertMgr(NULL, pApp));
+    EXPECT_FALSE(InitKWSymbolAlertMgr(GetIKWSymbolAlertData(), NULL));
+    EXPECT_EQ(GetIKWSymbolAlertMgr(), nullptr);
+    ASSERT_TRUE(InitKWSymbolAlertMgr(GetIKWSymbolAlertData(), pApp));
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    ASSERT_NE(pMgr, nullptr);
+
+    EXPECT_FALSE(pMgr->Enable(1));
+    CStringArray info;
+    info.SetSize(KWSAM_CONN_COUNT - 1);
+    EXPECT_FALSE(pMgr->SetConnectInfo(info, "1,2"));
+    info.SetSize(KWSAM_CONN_COUNT);
+    info[KWSAM_CONN_APPID] = "ZUL";
+    info[KWSAM_CONN_QUOTESERVER] = "sim:";
+    ASSERT_TRUE(pMgr->SetConnectInfo(info, "1,2"));
+    ASSERT_TRUE(pMgr->Enable(1));
+    EXPECT_TRUE(pMgr->IsEnabled());
+    CStringArray kept;
+    CString exchAuth;
+    ASSERT_TRUE(pMgr->GetConnectInfo(kept, exchAuth));
+    EXPECT_EQ(kept[KWSAM_CONN_QUOTESERVER], "sim:");
+    EXPECT_EQ(exchAuth, "1,2");
+
+    FiniKWSymbolAlertMgr();
+    EXPECT_EQ(GetIKWSymbolAlertMgr(), nullptr);
+}
