@@ -13,14 +13,31 @@ void CZNNotifier::Post(int nKind, const void* pRecord, int nLength)
 {
     if (m_hWnd == nullptr)
         return;
-    const LPARAM handle = m_table.Add(nKind, pRecord, nLength, m_clock.Now());
-    if (!PostMessage(m_hWnd, ZN_WM_NOTIFY, nKind, handle))
-        m_table.Drop(handle);
+    Send(nKind, m_table.Add(nKind, pRecord, nLength, m_clock.Now()));
 }
 
 void CZNNotifier::PostSymbol(int nKind, const ZNSymbolNotify& update)
 {
+    if (m_hWnd == nullptr)
+        return;
     LPARAM handle = 0;
-    if (m_table.Merge(nKind, update, m_clock.Now(), &handle) && !PostMessage(m_hWnd, ZN_WM_NOTIFY, nKind, handle))
-        m_table.Drop(handle);
+    if (m_table.Merge(nKind, update, m_clock.Now(), &handle))
+        Send(nKind, handle);
+}
+
+void CZNNotifier::Send(int nKind, LPARAM hNotify)
+{
+    if (m_bDefer)
+        m_deferred.push_back({m_hWnd, nKind, hNotify});
+    else if (!PostMessage(m_hWnd, ZN_WM_NOTIFY, nKind, hNotify))
+        m_table.Drop(hNotify);
+}
+
+void CZNNotifier::SendDeferred(std::vector<CPost>& posts)
+{
+    for (const CPost& post : posts) {
+        if (!PostMessage(post.m_hWnd, ZN_WM_NOTIFY, post.m_nKind, post.m_hNotify))
+            m_table.Drop(post.m_hNotify);
+    }
+    posts.clear();
 }

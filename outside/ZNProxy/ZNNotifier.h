@@ -5,8 +5,16 @@
 #include "outside/ZNProxy/ZNNotifyTable.h"
 #include "outside/ZNProxy/ZNServerClock.h"
 
+#include <vector>
+
 class CZNNotifier {
 public:
+    struct CPost {
+        HWND m_hWnd;
+        int m_nKind;
+        LPARAM m_hNotify;
+    };
+
     explicit CZNNotifier(const CZNServerClock& clock) : m_clock(clock) {}
 
     // nullptr drops the records not fetched yet.
@@ -19,13 +27,25 @@ public:
     // that one waits to be fetched.
     void PostSymbol(int nKind, const ZNSymbolNotify& update);
 
+    // While deferring, posts wait in a list, so that the server's thread
+    // sends them once it has let go of its lock: a woken window would
+    // otherwise block at once on that lock for the ticks it fetches.
+    void SetDeferring(BOOL bDefer) { m_bDefer = bDefer; }
+    void TakeDeferred(std::vector<CPost>& posts) { posts.swap(m_deferred); }
+    // Without the server's lock.
+    void SendDeferred(std::vector<CPost>& posts);
+
     // The table's own lock, not the server's: windows fetch while the feed runs.
     BOOL Fetch(LPARAM hNotify, void* pRecord, int* pnKind) { return m_table.Fetch(hNotify, pRecord, pnKind); }
     int GetPendingCount() { return m_table.GetCount(); }
     void Expire(LONGLONG nNow) { m_table.Expire(nNow); }
 
 private:
+    void Send(int nKind, LPARAM hNotify);
+
     const CZNServerClock& m_clock;
     HWND m_hWnd = nullptr;
+    BOOL m_bDefer = FALSE;
+    std::vector<CPost> m_deferred;
     CZNNotifyTable m_table;
 };

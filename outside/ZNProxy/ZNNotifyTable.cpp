@@ -4,16 +4,17 @@
 #include <cstring>
 #include <iterator>
 
-namespace {
-
-std::string MergeKey(int nKind, const ZNSymbolNotify& update)
+CZNNotifyTable::CKey CZNNotifyTable::MergeKey(int nKind, const ZNSymbolNotify& update)
 {
-    std::string key(1, static_cast<char>('0' + nKind));
-    key.append(update.m_szCode, strnlen(update.m_szCode, sizeof(update.m_szCode)));
+    CKey key;
+    key.m_bytes[0] = static_cast<char>(nKind);
+    if (nKind == ZNS_SymbolTickListChange)
+        memcpy(key.m_bytes + 2, &update.m_rebuilt.m_nList, sizeof(short));
+    memcpy(key.m_bytes + 4, update.m_szCode, strnlen(update.m_szCode, sizeof(update.m_szCode)));
     return key;
 }
 
-void MergeInto(ZNSymbolNotify& into, const ZNSymbolNotify& update)
+void CZNNotifyTable::MergeInto(int nKind, ZNSymbolNotify& into, const ZNSymbolNotify& update)
 {
     for (int field = 0; field < ZNF_COUNT; ++field) {
         if (update.m_dwMask & ZNFieldBit(field))
@@ -25,9 +26,15 @@ void MergeInto(ZNSymbolNotify& into, const ZNSymbolNotify& update)
     // The first new tick stays the earliest of the merged updates.
     if (into.m_nFirstTick == ZN_NOVALUE || (update.m_nFirstTick != ZN_NOVALUE && update.m_nFirstTick < into.m_nFirstTick))
         into.m_nFirstTick = update.m_nFirstTick;
+    if (nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick) {
+        for (int i = 0; i < update.m_lists.m_nCount && i < ZN_TICKLIST_MAX; ++i)
+            ZNAddList(into, update.m_lists.m_nLists[i]);
+    } else if (nKind == ZNS_SymbolTickListChange) {
+        // The list is reloaded from the first index either rebuild changed.
+        into.m_rebuilt.m_nFirst = std::min(into.m_rebuilt.m_nFirst, update.m_rebuilt.m_nFirst);
+        into.m_rebuilt.m_nCount = update.m_rebuilt.m_nCount;
+    }
 }
-
-} // namespace
 
 LPARAM CZNNotifyTable::NewHandle()
 {
@@ -50,14 +57,14 @@ LPARAM CZNNotifyTable::Add(int nKind, const void* pRecord, int nLength, LONGLONG
 BOOL CZNNotifyTable::Merge(int nKind, const ZNSymbolNotify& update, LONGLONG nNow, LPARAM* phNotify)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    std::string key = MergeKey(nKind, update);
+    const CKey key = MergeKey(nKind, update);
     auto found = m_byKey.find(key);
     if (found != m_byKey.end()) {
         auto entry = m_entries.find(found->second);
         if (entry != m_entries.end()) {
             ZNSymbolNotify pending;
             memcpy(&pending, entry->second.m_record, sizeof(pending));
-            MergeInto(pending, update);
+            MergeInto(nKind, pending, update);
             memcpy(entry->second.m_record, &pending, sizeof(pending));
             *phNotify = found->second;
             return FALSE;
@@ -68,17 +75,18 @@ BOOL CZNNotifyTable::Merge(int nKind, const ZNSymbolNotify& update, LONGLONG nNo
     CEntry& entry = m_entries[handle];
     entry.m_nKind = nKind;
     entry.m_nBorn = nNow;
-    entry.m_strKey = key;
+    entry.m_bKeyed = TRUE;
+    entry.m_key = key;
     memcpy(entry.m_record, &update, sizeof(update));
-    m_byKey.emplace(std::move(key), handle);
+    m_byKey.emplace(key, handle);
     *phNotify = handle;
     return TRUE;
 }
 
 void CZNNotifyTable::Forget(std::unordered_map<LPARAM, CEntry>::iterator it)
 {
-    if (!it->second.m_strKey.empty())
-        m_byKey.erase(it->second.m_strKey);
+    if (it->second.m_bKeyed)
+        m_byKey.erase(it->second.m_key);
     m_entries.erase(it);
 }
 

@@ -5,8 +5,10 @@
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 
+#include <cstring>
+#include <functional>
 #include <mutex>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 class CZNNotifyTable {
@@ -23,19 +25,35 @@ public:
     void RemoveAll();
     int GetCount();
 
+    // What an update adds to the pending record of its symbol and kind.
+    static void MergeInto(int nKind, ZNSymbolNotify& into, const ZNSymbolNotify& update);
+
 private:
+    // The kind, a kind-6 record's list and the code: what merges.
+    struct CKey {
+        char m_bytes[24] = {};
+        bool operator==(const CKey& other) const { return memcmp(m_bytes, other.m_bytes, sizeof(m_bytes)) == 0; }
+    };
+    struct CKeyHash {
+        size_t operator()(const CKey& key) const
+        {
+            return std::hash<std::string_view>()(std::string_view(key.m_bytes, sizeof(key.m_bytes)));
+        }
+    };
     struct CEntry {
         int m_nKind = 0;
         LONGLONG m_nBorn = 0;
-        std::string m_strKey;
+        BOOL m_bKeyed = FALSE;
+        CKey m_key;
         BYTE m_record[ZN_NOTIFY_SIZE] = {};
     };
 
+    static CKey MergeKey(int nKind, const ZNSymbolNotify& update);
     LPARAM NewHandle();
     void Forget(std::unordered_map<LPARAM, CEntry>::iterator it);
 
     std::mutex m_lock;
     LPARAM m_nLast = 0;
     std::unordered_map<LPARAM, CEntry> m_entries;
-    std::unordered_map<std::string, LPARAM> m_byKey;
+    std::unordered_map<CKey, LPARAM, CKeyHash> m_byKey;
 };

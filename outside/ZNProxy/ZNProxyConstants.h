@@ -26,10 +26,10 @@ enum ZNS_KIND {
     ZNS_DBSystemStatus = 7,
     ZNS_DBDataChange = 8,
     ZNS_TADataChange = 9,
-    ZNS_HistoryDataChange = 10,
+    ZNS_HistDataChange = 10,
     ZNS_InfoDataChange = 11,
     ZNS_DirectoryChange = 12,
-    ZNS_GroupTypeChange = 13,
+    ZNS_GropTypeChange = 13,
     ZNS_GroupChange = 14,
     ZNS_SpreadTableChange = 15,
     ZNS_NewsProviderChange = 16,
@@ -42,13 +42,15 @@ enum ZNS_KIND {
     ZNS_NewsCategoryChange = 23,
     ZNS_SymbolFixPageChange = 24,
     ZNS_SymbolTickArray = 25,
-    ZNS_BackProcessStatus = 26,
+    ZNS_BackProcStatus = 26,
+    ZNS_BackProcTAData = 27,
+    ZNS_BackProcTADataDirect = 28,
     ZNS_IDChange = 29,
     ZNS_Relogin = 30,
     ZNS_TradeInfoChange = 31,
-    ZNS_ProductTradeInfoChange = 32,
+    ZNS_KWTradeInfoChange = 32,
     ZNS_ExtendDataChange = 33,
-    ZNS_ProductExtendDataChange = 34,
+    ZNS_KWExtendDataChange = 34,
     ZNS_ExchChangeStart = 35,
     ZNS_ExchChangeEnd = 36,
     ZNS_TradeListChange = 37,
@@ -162,24 +164,86 @@ struct ZNGroupChange {
     char m_szName[64];
 };
 
-// Kinds 3 (day start), 4 (quote change), 5 (ticks), 6 (tick list reset).
-// Values hold the latest state of every field whose bit is set; a record
-// that gathered several updates before it was fetched carries the union of
-// their bits. Kind 5: the ticks with serials m_nFirstTick to
-// values[ZNF_TICKCOUNT]-1 are new (ZNGetTicks gives them).
-// The record starts with the code, as the symbol lists read it.
+// Tick lists a kind-4 or kind-5 record can name: 1 is the trade list.
+const int ZN_TICKLIST_MAX = 25;
+const int ZN_TICKLIST_TRADES = 1;
+
+// Kinds 4 (quote change) and 5 (ticks), from byte 20: the tick lists that
+// changed. No list named is a change of the quote alone.
+struct ZNChangedLists {
+    int m_nCount;
+    short m_nLists[ZN_TICKLIST_MAX];
+};
+
+// Kind 6, from byte 20: the rebuilt list, from which tick index on it
+// changed and how many ticks it holds now.
+struct ZNRebuiltList {
+    short m_nList;
+    char m_reserved[2];
+    int m_nFirst;
+    int m_nCount;
+};
+
+// Kinds 3 (day start), 4, 5, 6 (tick list rebuilt) and 10 (history data):
+// the code, what the kind says from byte 20, and from byte 76 this
+// library's own fields, which hold the latest state of every field whose
+// bit is set. A record that gathered several updates before it was fetched
+// carries the union of their bits and of their lists. Kind 5: the ticks
+// with serials m_nFirstTick to values[ZNF_TICKCOUNT]-1 are new (ZNGetTicks
+// gives them).
 struct ZNSymbolNotify {
     char m_szCode[20];
+    union {
+        ZNChangedLists m_lists;
+        ZNRebuiltList m_rebuilt;
+        // Kind 10: the frequency whose history changed.
+        short m_nFrequency;
+        char m_kindData[56];
+    };
     short m_nExchID;
     char m_reserved[2];
     DWORD m_dwMask;
     int m_nDate;
     int m_nFirstTick;
     int m_nValues[ZNF_COUNT];
+    char m_pad[160];
 };
-static_assert(offsetof(ZNSymbolNotify, m_szCode) == 0);
-static_assert(offsetof(ZNSymbolNotify, m_dwMask) == 24);
-static_assert(offsetof(ZNSymbolNotify, m_nValues) == 36);
+static_assert(offsetof(ZNSymbolNotify, m_lists) + offsetof(ZNChangedLists, m_nCount) == 20);
+static_assert(offsetof(ZNSymbolNotify, m_lists) + offsetof(ZNChangedLists, m_nLists) == 24);
+static_assert(offsetof(ZNSymbolNotify, m_rebuilt) + offsetof(ZNRebuiltList, m_nFirst) == 24);
+static_assert(offsetof(ZNSymbolNotify, m_rebuilt) + offsetof(ZNRebuiltList, m_nCount) == 28);
+static_assert(offsetof(ZNSymbolNotify, m_nExchID) == 76);
+static_assert(sizeof(ZNSymbolNotify) == ZN_NOTIFY_SIZE);
+
+// Readers refuse a kind-4 or kind-5 record whose count is outside 0 to 25.
+inline BOOL ZNIsListCountValid(const ZNSymbolNotify& record)
+{
+    return record.m_lists.m_nCount >= 0 && record.m_lists.m_nCount <= ZN_TICKLIST_MAX;
+}
+
+inline BOOL ZNNamesList(const ZNSymbolNotify& record, int nList)
+{
+    for (int i = 0; i < record.m_lists.m_nCount && i < ZN_TICKLIST_MAX; ++i) {
+        if (record.m_lists.m_nLists[i] == nList)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// A full record may have lost lists to a merge: its reader fetches the
+// whole quote instead of the lists it names.
+inline BOOL ZNAreListsFull(const ZNSymbolNotify& record)
+{
+    return record.m_lists.m_nCount >= ZN_TICKLIST_MAX;
+}
+
+// Adds a list unless the record names it already, is full or is refused.
+inline void ZNAddList(ZNSymbolNotify& record, int nList)
+{
+    if (!ZNIsListCountValid(record) || ZNAreListsFull(record) || ZNNamesList(record, nList))
+        return;
+    record.m_lists.m_nLists[record.m_lists.m_nCount++] = static_cast<short>(nList);
+}
 
 // Kinds 21 and 22: which stock-news key changed, and the new headline's number.
 struct ZNStockNewsNotify {

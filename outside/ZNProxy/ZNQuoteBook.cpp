@@ -113,6 +113,13 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     update.m_nFirstTick = nFirstTick;
     for (int field = 0; field < ZNF_COUNT; ++field)
         update.m_nValues[field] = (dwMask & ZNFieldBit(field)) ? quote.m_values[field] : ZN_NOVALUE;
+    if (nKind == ZNS_SymbolTick) {
+        ZNAddList(update, ZN_TICKLIST_TRADES);
+    } else if (nKind == ZNS_SymbolTickListChange) {
+        update.m_rebuilt.m_nList = ZN_TICKLIST_TRADES;
+        update.m_rebuilt.m_nFirst = nFirstTick;
+        update.m_rebuilt.m_nCount = static_cast<int>(quote.m_ticks.size());
+    }
     m_notifier.PostSymbol(nKind, update);
 }
 

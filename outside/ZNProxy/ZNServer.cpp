@@ -162,17 +162,24 @@ void CZNServer::Run()
 void CZNServer::Step(std::unique_lock<std::mutex>& lock)
 {
     const LONGLONG now = m_clock.Now();
-    std::vector<CSimEvent> events;
-    if (m_feed.Pull(now, events)) {
-        for (const CSimEvent& event : events)
+    m_notifier.SetDeferring(TRUE);
+    m_pulled.clear();
+    if (m_feed.Pull(now, m_pulled)) {
+        for (const CSimEvent& event : m_pulled)
             Dispatch(event);
         m_feed.SetHandledUpTo(now);
     }
     while (!m_injected.empty()) {
-        const CSimEvent event = m_injected.front();
-        m_injected.pop_front();
         if (m_feed.IsOpen())
-            Dispatch(event);
+            Dispatch(m_injected.front());
+        m_injected.pop_front();
+    }
+    m_notifier.SetDeferring(FALSE);
+    m_notifier.TakeDeferred(m_posts);
+    if (!m_posts.empty()) {
+        lock.unlock();
+        m_notifier.SendDeferred(m_posts);
+        lock.lock();
     }
     m_notifier.Expire(now);
     m_events.FireTimers(lock, now, m_clock.ServerTime(now));

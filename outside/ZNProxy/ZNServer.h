@@ -82,4 +82,7 @@ private:
     ULONGLONG m_nRequested = 0;
     ULONGLONG m_nDone = 0;
     std::deque<CSimEvent> m_injected;
+    // Kept between steps for their room.
+    std::vector<CSimEvent> m_pulled;
+    std::vector<CZNNotifier::CPost> m_posts;
 };

@@ -69,6 +69,16 @@ int SecondsOf(int hhmmss)
     return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100;
 }
 
+// Nothing but trailing blanks up to the end of a code field.
+BOOL IsCodeEnd(const char* pszRest, int nLength)
+{
+    for (int i = 0; i < nLength && pszRest[i] != '\0'; ++i) {
+        if (pszRest[i] != ' ')
+            return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 CStockKey::CStockKey() : m_fields(MU_FIELD_MAX + 1, MU_NOVALUE) {}
@@ -305,12 +315,14 @@ BOOL CStockKey::IsMyRecord(const void* pRecord) const
 {
     if (pRecord == nullptr || !HasAttr())
         return FALSE;
-    const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
-    CString code(record->m_szCode, static_cast<int>(strnlen(record->m_szCode, 19)));
-    code.TrimRight();
-    CString id;
-    GetID(id, 0);
-    return code == id;
+    // Codes are read as at most 19 bytes with trailing blanks cut; most
+    // records are another code's, told apart at the first differing byte.
+    const char* code = static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode;
+    const char* id = m_attr.m_info.m_szCode;
+    int i = 0;
+    while (i < 19 && code[i] == id[i] && code[i] != '\0')
+        ++i;
+    return IsCodeEnd(code + i, 19 - i) && IsCodeEnd(id + i, 19 - i);
 }
 
 int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
@@ -318,18 +330,31 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
     if (nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange || !IsMyRecord(pRecord))
         return 0;
     const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
+    const BOOL bLists = nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick;
+    if (bLists && !ZNIsListCountValid(*record))
+        return 0;
     m_bTickUpdated = FALSE;
     if (nKind == ZNS_SymbolDayStart) {
         // A new day: yesterday's quote and trades go.
         Reset();
         m_fields[MU_FIELD_SCALE] = GetScale();
-    } else if (nKind == ZNS_SymbolTickListChange) {
-        m_ticks.clear();
+    } else if (nKind == ZNS_SymbolTickListChange && record->m_rebuilt.m_nList == MU_TICKLIST_TRADES) {
+        // The trades from the first changed one on are read again.
+        const int keep = std::max(0, record->m_rebuilt.m_nFirst);
+        if (keep < static_cast<int>(m_ticks.size()))
+            m_ticks.resize(static_cast<size_t>(keep));
     }
     ApplyValues(record->m_nValues, record->m_dwMask);
-    BOOL moreTicks = (record->m_dwMask & ZNFieldBit(ZNF_TICKCOUNT)) != 0 &&
+    if (bLists && ZNAreListsFull(*record)) {
+        // Lists beyond the record's may have changed too.
+        LoadSnapshot();
+        return 1;
+    }
+    const BOOL moreTicks = (record->m_dwMask & ZNFieldBit(ZNF_TICKCOUNT)) != 0 &&
         record->m_nValues[ZNF_TICKCOUNT] > static_cast<int>(m_ticks.size());
-    if (nKind == ZNS_SymbolTickListChange || (nKind != ZNS_SymbolChange && moreTicks))
+    const BOOL tradesNamed = nKind == ZNS_SymbolTick &&
+        (record->m_lists.m_nCount == 0 || ZNNamesList(*record, MU_TICKLIST_TRADES));
+    if (nKind == ZNS_SymbolTickListChange || ((tradesNamed || nKind == ZNS_SymbolDayStart) && moreTicks))
         FetchTicks();
     return 1;
 }

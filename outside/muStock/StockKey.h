@@ -36,6 +36,7 @@ public:
     BOOL GetQuoteData(void* pBuffer, int nLength) const;
 
     // Non-zero when the notification was this key's; the key has then updated.
+    // A kind-4 or kind-5 record with more lists than a record holds is refused.
     int OnZNSDataNotify(int nKind, const void* pRecord);
     int OnOtherKeyZNSDataNotify(int nKind, int nValue);
 

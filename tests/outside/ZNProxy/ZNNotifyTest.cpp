@@ -140,6 +140,8 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(book.m_nValues[ZNF_ASK1], 100500);
     EXPECT_EQ(book.m_nValues[ZNF_ASKVOL1], 30);
     EXPECT_EQ(book.m_nValues[ZNF_PRICE], ZN_NOVALUE);
+    // A book change names no tick list; a trade names the trade list.
+    EXPECT_EQ(book.m_lists.m_nCount, 0);
 
     ZNSymbolNotify tick = FetchSymbol(posts[1]);
     EXPECT_EQ(tick.m_nDate, kDay);
@@ -151,6 +153,8 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 12345);
     EXPECT_EQ(tick.m_nValues[ZNF_TIME], 93000);
     EXPECT_EQ(tick.m_nFirstTick, tick.m_nValues[ZNF_TICKCOUNT] - 1);
+    EXPECT_EQ(tick.m_lists.m_nCount, 1);
+    EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_TRADES));
 
     // The new tick is the last of the symbol's tick list.
     ZNTick* ticks = nullptr;
@@ -239,6 +243,7 @@ TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
     EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 1005);
     EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT] - tick.m_nFirstTick, 2);
+    EXPECT_EQ(tick.m_lists.m_nCount, 1);
 
     ZNSymbolNotify book = FetchSymbol(posts[1]);
     EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
@@ -300,7 +305,10 @@ TEST_F(ZNNotifyTest, NewTradingDayStartsBeforeItsFirstTick)
     EXPECT_TRUE(start.m_dwMask & ZNFieldBit(ZNF_REF));
     EXPECT_NE(start.m_nValues[ZNF_REF], ZN_NOVALUE);
     EXPECT_GT(start.m_nValues[ZNF_LIMITUP], start.m_nValues[ZNF_REF]);
-    FetchSymbol(posts[1]);
+    ZNSymbolNotify rebuilt = FetchSymbol(posts[1]);
+    EXPECT_EQ(rebuilt.m_rebuilt.m_nList, ZN_TICKLIST_TRADES);
+    EXPECT_EQ(rebuilt.m_rebuilt.m_nFirst, 0);
+    EXPECT_EQ(rebuilt.m_rebuilt.m_nCount, 0);
     // The day's tick list starts again at 0, with open, high and low from this tick.
     ZNSymbolNotify tick = FetchSymbol(posts[2]);
     EXPECT_EQ(tick.m_nFirstTick, 0);

@@ -127,6 +127,28 @@ TEST(StockKey, NotificationsUpdateOnlyTheirSymbolsChangedFields)
     EXPECT_EQ(key->GetField(MU_FIELD_LIMITUP), 111000);
 }
 
+TEST(StockKey, ListCountsAboveTwentyFiveAreRefused)
+{
+    std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+    struct {
+        int kind;
+        int count;
+        BOOL taken;
+    } cases[] = {
+        {ZNS_SymbolChange, 0, TRUE}, {ZNS_SymbolTick, 1, TRUE}, {ZNS_SymbolTick, 26, FALSE},
+        {ZNS_SymbolChange, 26, FALSE}, {ZNS_SymbolChange, -1, FALSE},
+        // Kind 6 has no count there: its bytes 20 to 23 are the list number.
+        {ZNS_SymbolTickListChange, 26, TRUE},
+    };
+    int price = 100000;
+    for (const auto& c : cases) {
+        ZNSymbolNotify record = Record("2330.TW", {{ZNF_PRICE, price += 500}});
+        record.m_lists.m_nCount = c.count;
+        EXPECT_EQ(key->OnZNSDataNotify(c.kind, &record) != 0, c.taken) << c.kind << " " << c.count;
+        EXPECT_EQ(key->GetField(MU_FIELD_LAST) == price, c.taken) << c.kind << " " << c.count;
+    }
+}
+
 TEST(StockKey, IndexPricesAreKeptInTenThousandths)
 {
     std::unique_ptr<CStockKey> index(MakeKey("TSE.TW"));
