@@ -99,6 +99,8 @@ int RunTerminal(int years)
 // asked to end and waited for, so that the next start finds no instance.
 double TimeToFirstPaint(const std::vector<std::string>& command)
 {
+    const std::string home = Scratch() + "/home";
+    const std::string runtime = Scratch() + "/run";
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return -1;
@@ -109,8 +111,8 @@ double TimeToFirstPaint(const std::vector<std::string>& command)
         setenv(kPaintSignal, std::to_string(signal).c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("ZUL_UNATTENDED", "1", 1);
-        setenv("ZUL_HOME", (Scratch() + "/home").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (Scratch() + "/run").c_str(), 1);
+        setenv("ZUL_HOME", home.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
@@ -190,5 +192,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(Scratch());
     return 0;
 }
