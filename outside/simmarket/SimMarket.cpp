@@ -8,7 +8,7 @@
 
 namespace {
 
-// Dates past this are not simulated (they would only grow the walks).
+// Dates past this are not simulated.
 const LONG kLastDate = 21001231;
 // Days a cache may hold before it starts again.
 const size_t kCacheLimit = 4096;
@@ -99,7 +99,6 @@ CSimMarket::CSimMarket(const CSimUniverse& universe, ULONGLONG seed, LONG date)
     for (const CSimInstrument& instrument : universe.m_instruments)
         AddInstrument(instrument);
     ListContracts();
-    m_walks.resize(m_instruments.size());
 }
 
 int CSimMarket::AddInstrument(const CSimInstrument& instrument)
@@ -123,7 +122,6 @@ void CSimMarket::ListContracts()
         const int underlying = Find(product.m_strUnderlying);
         LONGLONG center = 0;
         if (product.m_bOption) {
-            m_walks.resize(m_instruments.size());
             const double points = IndexRef(underlying, today) / Pow10(m_instruments[underlying].m_nDecimals);
             center = std::llround(points / static_cast<double>(product.m_nStrikeStep)) * product.m_nStrikeStep;
         }
@@ -186,56 +184,13 @@ BOOL CSimMarket::TradesOn(const CSimInstrument& instrument, LONG date) const
     return TRUE;
 }
 
-int CSimMarket::TradingDayOrdinal(LONG date)
+CSimPath& CSimMarket::Path(int symbol)
 {
-    if (date < m_nAnchor || date > kLastDate || !SimIsTradingDay(date))
-        return -1;
-    if (m_days.empty()) {
-        m_days.push_back(m_nAnchor);
-        m_dayOrdinal.emplace(m_nAnchor, 0);
-    }
-    while (m_days.back() < date) {
-        m_days.push_back(SimNextTradingDay(m_days.back()));
-        m_dayOrdinal.emplace(m_days.back(), static_cast<int>(m_days.size()) - 1);
-    }
-    return m_dayOrdinal.at(date);
-}
-
-const CSimBar& CSimMarket::WalkBar(int symbol, int ordinal)
-{
-    const CSimInstrument& instrument = m_instruments[symbol];
-    std::vector<CSimBar>& walk = m_walks[symbol];
-    const int minutes = instrument.SessionMinutes();
-    const double sigma = instrument.m_dVolatility / std::sqrt(250.0);
-    // Mean reversion with a half-life of about a year keeps prices near the base.
-    const double kappa = 0.0028;
-    const double mean = std::log(static_cast<double>(instrument.m_nBase));
-    while (static_cast<int>(walk.size()) <= ordinal) {
-        const int at = static_cast<int>(walk.size());
-        const LONG date = m_days[at];
-        CSimBar bar;
-        bar.m_nDate = date;
-        bar.m_nRef = at == 0 ? instrument.RoundToGrid(static_cast<double>(instrument.m_nBase)) : walk.back().m_nClose;
-        const LONGLONG ref = bar.m_nRef;
-        CSimRandom random(SimSeed(m_nSeed, instrument.m_strCode.GetString(), date, SIM_PURPOSE_DAILY));
-        const double x = std::log(static_cast<double>(ref));
-        const double close = std::exp(x + kappa * (mean - x) + sigma * random.Normal());
-        const double open = ref * std::exp(0.35 * sigma * random.Normal());
-        const double high = std::max(open, close) * std::exp(0.6 * sigma * std::fabs(random.Normal()));
-        const double low = std::min(open, close) * std::exp(-0.6 * sigma * std::fabs(random.Normal()));
-        const LONGLONG up = instrument.LimitUp(ref);
-        const LONGLONG down = std::max(instrument.LimitDown(ref), instrument.TickAt(0));
-        bar.m_nOpen = Clamp(instrument.RoundToGrid(open), down, up);
-        bar.m_nClose = Clamp(instrument.RoundToGrid(close), down, up);
-        bar.m_nHigh = std::max(Clamp(instrument.CeilToGrid(static_cast<LONGLONG>(std::ceil(high))), down, up),
-                               std::max(bar.m_nOpen, bar.m_nClose));
-        bar.m_nLow = std::min(Clamp(instrument.FloorToGrid(static_cast<LONGLONG>(std::floor(low))), down, up),
-                              std::min(bar.m_nOpen, bar.m_nClose));
-        const double volume = instrument.m_nDailyVolume * std::exp(0.45 * random.Normal() - 0.1);
-        bar.m_nVolume = std::max<LONGLONG>(std::llround(volume), 2LL * minutes);
-        walk.push_back(bar);
-    }
-    return walk[ordinal];
+    if (m_paths.size() <= static_cast<size_t>(symbol))
+        m_paths.resize(m_instruments.size());
+    if (!m_paths[symbol])
+        m_paths[symbol] = std::make_unique<CSimPath>(m_instruments[symbol], m_nSeed);
+    return *m_paths[symbol];
 }
 
 void CSimMarket::PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan) const
@@ -354,11 +309,11 @@ void CSimMarket::TicksFromMinutes(const CSimInstrument& instrument, const CMinut
     }
 }
 
-double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, int ordinal)
+double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, LONG date)
 {
     double sum = 0, denominator = 0;
     for (size_t i = 0; i < index.m_members.size(); ++i) {
-        const CSimBar& bar = WalkBar(index.m_members[i], ordinal);
+        const CSimBar bar = Path(index.m_members[i]).DailyBar(date);
         sum += index.m_weights[i] * static_cast<double>(bar.m_nClose);
         denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
     }
@@ -368,20 +323,20 @@ double CSimMarket::IndexCloseFromMembers(const CSimInstrument& index, int ordina
 double CSimMarket::IndexRef(int symbol, LONG date)
 {
     const CSimInstrument& index = m_instruments[symbol];
-    const int ordinal = TradingDayOrdinal(SimTradingDayOnOrAfter(date));
-    if (ordinal < 0)
+    const LONG day = SimTradingDayOnOrAfter(date);
+    if (day < m_nAnchor || day > kLastDate)
         return static_cast<double>(index.m_nBase);
     if (index.m_members.empty())
-        return static_cast<double>(WalkBar(symbol, ordinal).m_nRef);
-    if (ordinal == 0) {
+        return static_cast<double>(Path(symbol).DailyBar(day).m_nRef);
+    if (day == m_nAnchor) {
         double sum = 0, denominator = 0;
         for (size_t i = 0; i < index.m_members.size(); ++i) {
-            sum += index.m_weights[i] * static_cast<double>(WalkBar(index.m_members[i], 0).m_nRef);
+            sum += index.m_weights[i] * static_cast<double>(Path(index.m_members[i]).DailyBar(day).m_nRef);
             denominator += index.m_weights[i] * static_cast<double>(m_instruments[index.m_members[i]].m_nBase);
         }
         return static_cast<double>(index.RoundToGrid(static_cast<double>(index.m_nBase) * sum / denominator));
     }
-    return static_cast<double>(index.RoundToGrid(IndexCloseFromMembers(index, ordinal - 1)));
+    return static_cast<double>(index.RoundToGrid(IndexCloseFromMembers(index, SimPrevTradingDay(day))));
 }
 
 double CSimMarket::Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const
@@ -430,7 +385,7 @@ double CSimMarket::BlackPrice(double forward, double strike, double years, doubl
 void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)
 {
     const CSimInstrument& instrument = m_instruments[symbol];
-    day.m_daily = WalkBar(symbol, TradingDayOrdinal(date));
+    day.m_daily = Path(symbol).DailyBar(date);
     CMinutePlan plan;
     PlanMinutes(instrument, day.m_daily, plan);
     TicksFromMinutes(instrument, plan, day.m_ticks);
@@ -440,7 +395,6 @@ void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)
 void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
 {
     const CSimInstrument& index = m_instruments[symbol];
-    const int ordinal = TradingDayOrdinal(date);
     const int count = index.SessionMinutes();
     std::vector<double> sums(static_cast<size_t>(count), 0.0);
     std::vector<LONGLONG> volumes(static_cast<size_t>(count), 0);
@@ -450,7 +404,7 @@ void CSimMarket::BuildIndex(int symbol, LONG date, CSimDay& day)
     CMinutePlan plan;
     for (size_t i = 0; i < index.m_members.size(); ++i) {
         const CSimInstrument& member = m_instruments[index.m_members[i]];
-        const CSimBar& daily = WalkBar(index.m_members[i], ordinal);
+        const CSimBar daily = Path(index.m_members[i]).DailyBar(date);
         PlanMinutes(member, daily, plan);
         const double weight = index.m_weights[i];
         denominator += weight * static_cast<double>(member.m_nBase);
@@ -607,7 +561,7 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
     if (instrument.m_nKind == SIM_KIND_BREADTH || !TradesOn(instrument, date))
         return FALSE;
     if (!instrument.IsDerived()) {
-        bar = WalkBar(symbol, TradingDayOrdinal(date));
+        bar = Path(symbol).DailyBar(date);
         return TRUE;
     }
     const auto key = std::make_pair(symbol, date);

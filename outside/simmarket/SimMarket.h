@@ -10,6 +10,7 @@
 #pragma once
 
 #include "outside/simmarket/SimDay.h"
+#include "outside/simmarket/SimPath.h"
 #include "outside/simmarket/SimUniverse.h"
 
 #include <map>
@@ -60,13 +61,13 @@ private:
     void ListContracts();
 
     BOOL TradesOn(const CSimInstrument& instrument, LONG date) const;
-    int TradingDayOrdinal(LONG date);
-    const CSimBar& WalkBar(int symbol, int ordinal);
+    // The path of an instrument that walks on its own, made when first asked for.
+    CSimPath& Path(int symbol);
     void PlanMinutes(const CSimInstrument& instrument, const CSimBar& daily, CMinutePlan& plan) const;
     void TicksFromMinutes(const CSimInstrument& instrument, const CMinutePlan& plan, std::vector<CSimTick>& ticks) const;
 
-    // The index's close on a day from its members' daily closes.
-    double IndexCloseFromMembers(const CSimInstrument& index, int ordinal);
+    // The index's close on a trading day from its members' daily closes.
+    double IndexCloseFromMembers(const CSimInstrument& index, LONG date);
     double IndexRef(int symbol, LONG date);
     double Forward(const CSimInstrument& contract, double indexValue, LONGLONG utcMillis) const;
     LONGLONG ContractRef(const CSimInstrument& contract, LONG date);
@@ -86,10 +87,7 @@ private:
     std::unordered_map<std::string, int> m_byCode;
 
     std::recursive_mutex m_lock;
-    // Trading days from the anchor on, and each primary instrument's walk.
-    std::vector<LONG> m_days;
-    std::unordered_map<LONG, int> m_dayOrdinal;
-    std::vector<std::vector<CSimBar>> m_walks;
+    std::vector<std::unique_ptr<CSimPath>> m_paths;
     std::map<std::pair<int, LONG>, std::shared_ptr<const CSimDay>> m_dayCache;
     std::map<std::pair<int, LONG>, CSimBar> m_foldedDaily;
 };

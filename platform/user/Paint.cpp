@@ -15,11 +15,37 @@
 #include <QImage>
 #include <QRegion>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
 
 namespace {
+
+// A driver timing the start names a descriptor in ZUL_PAINT_SIGNAL_FD; the
+// first paint of a captioned top-level window writes one byte to it.
+void SignalFirstPaint(const CWindowRecord* record)
+{
+    static const int fd = [] {
+        const char* value = std::getenv("ZUL_PAINT_SIGNAL_FD");
+        return value && *value ? std::atoi(value) : -1;
+    }();
+    static std::atomic<bool> signalled{false};
+    if (fd < 0 || signalled.load())
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+        if (record->IsChildStyle() || (record->m_style & WS_CAPTION) != WS_CAPTION)
+            return;
+    }
+    if (signalled.exchange(true))
+        return;
+    const char byte = 'p';
+    [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+}
 
 struct CWindowDC {
     HWND top;
@@ -433,11 +459,13 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     return hdc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* lpPaint)
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
 {
     if (lpPaint == nullptr)
         return FALSE;
     CloseDC(lpPaint->hdc);
+    if (auto record = ZulCheckWindow(hWnd))
+        SignalFirstPaint(record.get());
     return TRUE;
 }
 

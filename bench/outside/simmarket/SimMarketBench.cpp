@@ -54,4 +54,21 @@ void BM_FeedDay(benchmark::State& state)
 }
 BENCHMARK(BM_FeedDay)->Unit(benchmark::kMillisecond);
 
+// What a start asks of the market: the listing of the day (the option chain
+// is centred on the index), then every instrument's daily bar of the day.
+// The argument is years after 2024; the cost should not grow with it.
+void BM_OpenMarket(benchmark::State& state)
+{
+    const LONG date = SimTradingDayOnOrAfter(SimAddDays(20240603, static_cast<int>(state.range(0) * 365)));
+    for (auto _ : state) {
+        CSimMarket market(Universe(), 42, date);
+        CSimBar bar;
+        for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
+            if (market.GetInstrument(symbol).m_nUnderlying < 0)
+                benchmark::DoNotOptimize(market.GetDailyBar(symbol, date, bar));
+        }
+    }
+}
+BENCHMARK(BM_OpenMarket)->ArgName("years")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimFeed.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimRandom.h"
 
@@ -61,6 +62,31 @@ ULONGLONG MarketDigest(ULONGLONG seed)
     for (const CSimBar& bar : bars)
         digest = SimMix64(digest ^ static_cast<ULONGLONG>(bar.m_nClose + bar.m_nVolume * 7));
     return digest;
+}
+
+template <typename... T>
+void Append(std::string& bytes, const T&... values)
+{
+    (bytes.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
+}
+
+void AppendBars(std::string& bytes, const std::vector<CSimBar>& bars)
+{
+    for (const CSimBar& bar : bars)
+        Append(bytes, bar.m_nDate, bar.m_nTime, bar.m_nOpen, bar.m_nHigh, bar.m_nLow, bar.m_nClose, bar.m_nVolume, bar.m_nRef);
+}
+
+void AppendEvents(std::string& bytes, const std::vector<CSimEvent>& events)
+{
+    for (const CSimEvent& event : events) {
+        Append(bytes, event.m_nTime, event.m_nKind, event.m_nSymbol, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume);
+        for (int level = 0; level < SIM_BOOK_LEVELS; ++level)
+            Append(bytes, event.m_bid[level].m_nPrice, event.m_bid[level].m_nVolume, event.m_ask[level].m_nPrice,
+                   event.m_ask[level].m_nVolume);
+        const CSimBreadth& b = event.m_breadth;
+        Append(bytes, b.m_nUp, b.m_nDown, b.m_nUnchanged, b.m_nLimitUp, b.m_nLimitDown);
+        bytes += event.m_strText;
+    }
 }
 
 ZUL_TEST_CHILD(WriteMarketDigest)
@@ -238,15 +264,21 @@ TEST(SimMarket, EveryInstrumentsDayIsConsistent)
     }
 }
 
+// Every instrument with a path of its own, from the anchor to years past
+// today: each day's reference is the close before, every price on the grid and
+// within the limits, and the walk stays near its base.
 TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
 {
     CSimMarket market(Universe(), kSeed, kToday);
-    for (const char* code : {"2330.TW", "0700.HK", "TWD.FX"}) {
-        const int symbol = market.Find(code);
+    const LONG later = SimAddDays(kToday, 10 * 365);
+    for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
         const CSimInstrument& instrument = market.GetInstrument(symbol);
+        if (instrument.IsDerived() || instrument.m_nKind == SIM_KIND_BREADTH)
+            continue;
+        SCOPED_TRACE(instrument.m_strCode.GetString());
         std::vector<CSimBar> bars;
-        ASSERT_TRUE(market.GetDailyBars(symbol, 20210614, kToday, bars));
-        EXPECT_GT(bars.size(), 3u * 250u);
+        ASSERT_TRUE(market.GetDailyBars(symbol, Universe().m_nAnchor, later, bars));
+        EXPECT_GT(bars.size(), 24u * 250u);
         for (size_t i = 0; i < bars.size(); ++i) {
             const CSimBar& bar = bars[i];
             ASSERT_TRUE(SimIsTradingDay(bar.m_nDate));
@@ -260,10 +292,9 @@ TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
             ASSERT_GE(bar.m_nLow, instrument.LimitDown(bar.m_nRef));
             for (const LONGLONG price : {bar.m_nOpen, bar.m_nHigh, bar.m_nLow, bar.m_nClose})
                 ASSERT_TRUE(instrument.IsOnGrid(price));
+            ASSERT_GT(bar.m_nClose, instrument.m_nBase / 3);
+            ASSERT_LT(bar.m_nClose, instrument.m_nBase * 3);
         }
-        // Mean reversion keeps a long walk near its base.
-        EXPECT_GT(bars.back().m_nClose, instrument.m_nBase / 3);
-        EXPECT_LT(bars.back().m_nClose, instrument.m_nBase * 3);
     }
     CSimBar bar;
     EXPECT_FALSE(market.GetDailyBar(market.Find("2330.TW"), 20240615, bar));
@@ -303,6 +334,54 @@ TEST(SimMarket, IndexFollowsItsMembers)
     CSimBar futureBar;
     ASSERT_TRUE(market.GetDailyBar(future, kToday, futureBar));
     EXPECT_NEAR(static_cast<double>(futureBar.m_nClose), bar.m_nClose / 100.0, bar.m_nClose / 100.0 * 0.03);
+}
+
+// History asked before the live day or in the middle of it, in one order or
+// the other, gives the same bars and the same stream, byte for byte.
+TEST(SimMarket, SameBytesWhateverTheOrderOfAsking)
+{
+    // Indices and contracts build every day of their range from their members: a short range.
+    const std::vector<std::pair<const char*, LONG>> histories = {
+        {"2330.TW", 20120102}, {"TSE.TW", 20240520},  {"0700.HK", 20150105},
+        {"TWD.FX", 20100104},  {"FITX202406.TF", 20240527}, {"00878.TW", 20200102},
+    };
+    const LONGLONG dayStart = SimUtcMillis(kToday, 0);
+    const LONGLONG noon = SimUtcMillis(kToday, 12 * 3600000LL);
+    const LONGLONG dayEnd = SimUtcMillis(kToday, 86400000LL - 1);
+    const auto history = [&](CSimMarket& market, size_t i) {
+        std::vector<CSimBar> bars;
+        EXPECT_TRUE(market.GetDailyBars(market.Find(histories[i].first), histories[i].second, kToday, bars));
+        std::string bytes;
+        AppendBars(bytes, bars);
+        return bytes;
+    };
+
+    std::string first;
+    {
+        CSimMarket market(Universe(), kSeed, kToday);
+        for (size_t i = 0; i < histories.size(); ++i)
+            first += history(market, i);
+        CSimFeed feed(market, dayStart);
+        std::vector<CSimEvent> events;
+        feed.Pull(dayEnd, events);
+        AppendEvents(first, events);
+    }
+    std::string second;
+    {
+        CSimMarket market(Universe(), kSeed, kToday);
+        CSimFeed feed(market, dayStart);
+        std::vector<CSimEvent> events;
+        feed.Pull(noon, events);
+        std::vector<std::string> asked(histories.size());
+        for (size_t i = histories.size(); i-- > 0;)
+            asked[i] = history(market, i);
+        feed.Pull(dayEnd, events);
+        for (const std::string& bytes : asked)
+            second += bytes;
+        AppendEvents(second, events);
+    }
+    ASSERT_GT(first.size(), 1000000u);
+    EXPECT_TRUE(first == second);
 }
 
 TEST(SimMarket, BlackPrices)
