@@ -12,3 +12,9 @@
 #include "platform/kit/XTPStatusBar.h"
 #include "platform/kit/XTPStatusBarPaneWnd.h"
 #include "platform/kit/XTTrayIcon.h"
+
+// Resizable dialogs, themed buttons and the flat controls.
+#include "platform/kit/XTDefines.h"
+#include "platform/kit/XTResize.h"
+#include "platform/kit/XTResizeDialog.h"
+#include "platform/kit/XTResizePoint.h"
