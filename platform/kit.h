@@ -15,6 +15,10 @@
 
 // Resizable dialogs, themed buttons and the flat controls.
 #include "platform/kit/XTDefines.h"
+#include "platform/kit/XTButton.h"
+#include "platform/kit/XTButtonTheme.h"
 #include "platform/kit/XTResize.h"
 #include "platform/kit/XTResizeDialog.h"
 #include "platform/kit/XTResizePoint.h"
+#include "platform/kit/XTThemeManager.h"
+#include "platform/kit/XTThemeManagerStyleHost.h"
