@@ -12,3 +12,16 @@
 #include "platform/kit/XTPStatusBar.h"
 #include "platform/kit/XTPStatusBarPaneWnd.h"
 #include "platform/kit/XTTrayIcon.h"
+
+// Resizable dialogs, themed buttons and the flat controls.
+#include "platform/kit/XTDefines.h"
+#include "platform/kit/XTButton.h"
+#include "platform/kit/XTButtonTheme.h"
+#include "platform/kit/XTCheckListBox.h"
+#include "platform/kit/XTFlatComboBox.h"
+#include "platform/kit/XTFlatEdit.h"
+#include "platform/kit/XTResize.h"
+#include "platform/kit/XTResizeDialog.h"
+#include "platform/kit/XTResizePoint.h"
+#include "platform/kit/XTThemeManager.h"
+#include "platform/kit/XTThemeManagerStyleHost.h"

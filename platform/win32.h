@@ -33,6 +33,7 @@
 // The window system and drawing: declarations only, so no Qt; the functions
 // live in platform_ui.
 #include "platform/user/Clipboard.h"
+#include "platform/user/DeferWindowPos.h"
 #include "platform/user/ExitSignal.h"
 #include "platform/user/GlobalMemory.h"
 #include "platform/user/Input.h"

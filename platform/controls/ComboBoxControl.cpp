@@ -402,6 +402,13 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ComboSta
         if (!OwnerDraw(hwnd)) {
             state->fieldHeight = MeasureField(hwnd, state);
             Layout(hwnd, state);
+            // As at creation, a drop-down combo is as tall as its field in the new font.
+            if (Kind(hwnd) != CBS_SIMPLE) {
+                RECT rc;
+                GetWindowRect(hwnd, &rc);
+                SetWindowPos(hwnd, nullptr, 0, 0, rc.right - rc.left, state->fieldHeight + 2 * kBorder,
+                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
         }
         if (LOWORD(lParam) != 0)
             InvalidateRect(hwnd, nullptr, FALSE);

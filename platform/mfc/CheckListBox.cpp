@@ -99,13 +99,17 @@ void CCheckListBox::PreDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         CRect box = CheckRect(item);
         RECT left = {item.left, item.top, box.right + kBoxMargin, item.bottom};
         FillRect(draw.hDC, &left, GetSysColorBrush(COLOR_WINDOW));
-        ZulDrawCheckBox(draw.hDC, box, state->check,
-            GetSysColorBrush(state->enabled && IsWindowEnabled() ? COLOR_WINDOW : COLOR_BTNFACE));
+        DrawCheckBox(draw.hDC, box, state->check, state->enabled && IsWindowEnabled());
         draw.rcItem.left = box.right + kBoxMargin;
         if (!state->enabled)
             draw.itemState |= ODS_DISABLED;
     }
     DrawItem(&draw);
+}
+
+void CCheckListBox::DrawCheckBox(HDC hDC, const CRect& rectBox, int nCheck, BOOL bEnabled)
+{
+    ZulDrawCheckBox(hDC, rectBox, nCheck, GetSysColorBrush(bEnabled ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
 void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)

@@ -29,6 +29,8 @@ public:
     // The check box's rectangle in an item's rectangle.
     virtual CRect OnGetCheckPosition(CRect rectItem, CRect rectCheckBox);
 
+    // The item's check box; subclasses draw their own look.
+    virtual void DrawCheckBox(HDC hDC, const CRect& rectBox, int nCheck, BOOL bEnabled);
     // Draws the item's text beside its check box; subclasses draw their own.
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;

@@ -152,8 +152,10 @@ std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)
     while (!folder.empty() && !std::filesystem::exists(folder / "CMakeCache.txt") && folder != folder.root_path())
         folder = folder.parent_path();
     folder /= "test-artifacts";
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
+    std::filesystem::path file = folder / (name + ".png");
+    // A name may hold a folder of its own under test-artifacts.
+    std::filesystem::create_directories(file.parent_path());
+    std::string path = file.string();
     ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
     return path;
 }
