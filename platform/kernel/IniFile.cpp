@@ -308,7 +308,12 @@ bool CIniFile::ReplaceSection(LPCTSTR lpszSection, const std::vector<CString>& l
     if (lpszSection == nullptr)
         return false;
     size_t header = FindSection(lpszSection);
-    std::string headerText = header == npos ? "[" + std::string(lpszSection) + "]" : m_lines[header].text;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on "[" + name + "]".
+    std::string headerText;
+    if (header == npos)
+        headerText.append("[").append(lpszSection).append("]");
+    else
+        headerText = m_lines[header].text;
     size_t at = m_lines.size();
     if (header != npos) {
         at = header;
