@@ -346,7 +346,8 @@ bool CGdiDC::MakeBrush(const CGdiBrush* brush, QBrush* qbrush)
 
 bool CGdiDC::SolidColor(const CGdiBrush& brush, QRgb* rgb) const
 {
-    if (brush.m_style == BS_NULL || brush.m_style == BS_HATCHED || (brush.m_style == BS_PATTERN && !brush.m_pattern.isNull()))
+    bool patterned = brush.m_style == BS_HATCHED || (brush.m_style == BS_PATTERN && !brush.m_pattern.isNull());
+    if (brush.m_style == BS_NULL || patterned)
         return false;
     *rgb = Rgb(brush.IsStock() && brush.Handle() == GetStockObject(DC_BRUSH) ? m_state.dcBrushColor : brush.m_color);
     return true;

@@ -200,7 +200,8 @@ inline void PaintTableWithDrawText(QImage& image, const CQuoteTable& table)
     int qtBaseline = (CQuoteTable::kCellHeight - metrics.height()) / 2 + metrics.ascent();
     int shift = gdiBaseline - qtBaseline;
     PaintCells(image, table, [shift](QPainter& painter, const QRect& cell, int column, const QString& text) {
-        painter.drawText(cell.translated(0, shift), Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignRight), text);
+        Qt::Alignment across = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        painter.drawText(cell.translated(0, shift), Qt::AlignVCenter | across, text);
     });
 }
 
