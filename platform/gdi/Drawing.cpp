@@ -57,9 +57,9 @@ QPen WidePen(CGdiDC& dc)
 }
 
 // Draws a run of connected points with the DC's pen and ROP2.
-void StrokePoints(CGdiDC& dc, QPainter* painter, const std::vector<QPoint>& points, bool closed)
+void StrokePoints(CGdiDC& dc, QPainter* painter, const QPoint* points, size_t count, bool closed)
 {
-    if (points.size() < 2 || dc.State().pen->IsNull())
+    if (count < 2 || dc.State().pen->IsNull())
         return;
     if (ThinPen(dc)) {
         CPixelWriter writer(dc, dc.Rgb(dc.PenColor()), dc.State().rop2);
@@ -68,23 +68,28 @@ void StrokePoints(CGdiDC& dc, QPainter* painter, const std::vector<QPoint>& poin
         if (!dashes.empty() && dc.State().bkMode == OPAQUE)
             gaps = std::make_unique<CPixelWriter>(dc, dc.Rgb(dc.State().bkColor), dc.State().rop2);
         int phase = 0;
-        for (size_t i = 1; i < points.size(); ++i)
+        for (size_t i = 1; i < count; ++i)
             ZulThinLine(writer, gaps.get(), points[i - 1], points[i], dashes, phase);
         if (closed)
-            ZulThinLine(writer, gaps.get(), points.back(), points.front(), dashes, phase);
+            ZulThinLine(writer, gaps.get(), points[count - 1], points[0], dashes, phase);
         return;
     }
     if (!painter || dc.State().rop2 == R2_NOP)
         return;
     QPainterPath path;
     path.moveTo(points[0]);
-    for (size_t i = 1; i < points.size(); ++i)
+    for (size_t i = 1; i < count; ++i)
         path.lineTo(points[i]);
     if (closed)
         path.closeSubpath();
     painter->setCompositionMode(ZulCompositionOf(dc.State().rop2));
     painter->strokePath(path, WidePen(dc));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void StrokePoints(CGdiDC& dc, QPainter* painter, const std::vector<QPoint>& points, bool closed)
+{
+    StrokePoints(dc, painter, points.data(), points.size(), closed);
 }
 
 void FillPath(CGdiDC& dc, QPainter* painter, const QPainterPath& path, int rop2)
@@ -228,12 +233,23 @@ BOOL DrawCurve(HDC hdc, Curve kind, int left, int top, int right, int bottom, QP
     return TRUE;
 }
 
-bool BrushOf(CGdiDC& dc, HBRUSH hbrush, QBrush* brush)
+// A brush handle as it fills: one colour when it is solid (the cheap way to fill), else a Qt brush.
+struct Fill {
+    bool solid = false;
+    QColor color;
+    QBrush brush;
+
+    bool Empty() const { return !solid && brush.style() == Qt::NoBrush; }
+    QBrush AsBrush() const { return solid ? QBrush(color) : brush; }
+};
+
+bool FillOf(CGdiDC& dc, HBRUSH hbrush, Fill* fill)
 {
     UINT_PTR value = reinterpret_cast<UINT_PTR>(hbrush);
     // A system colour index plus one stands for that colour's brush, as in Win32.
     if (value > 0 && value <= COLOR_MENUBAR + 1) {
-        *brush = SolidBrush(dc, GetSysColor(static_cast<int>(value - 1)));
+        fill->solid = true;
+        fill->color = QColor::fromRgb(dc.Rgb(GetSysColor(static_cast<int>(value - 1))));
         return true;
     }
     auto found = ZulFindGdiObjectOf<CGdiBrush>(hbrush, OBJ_BRUSH);
@@ -241,11 +257,15 @@ bool BrushOf(CGdiDC& dc, HBRUSH hbrush, QBrush* brush)
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
-    if (found->m_style == BS_NULL) {
-        *brush = QBrush();
+    QRgb rgb = 0;
+    if (dc.SolidColor(*found, &rgb)) {
+        fill->solid = true;
+        fill->color = QColor::fromRgb(rgb);
         return true;
     }
-    return dc.MakeBrush(found.get(), brush);
+    if (found->m_style != BS_NULL)
+        dc.MakeBrush(found.get(), &fill->brush);
+    return true;
 }
 
 } // namespace
@@ -278,7 +298,8 @@ BOOL LineTo(HDC hdc, int x, int y)
     if (!t)
         return FALSE;
     POINT from = t.dc->State().position;
-    StrokePoints(*t.dc, t.painter, {t.dc->ToImage(from.x, from.y), t.dc->ToImage(x, y)}, false);
+    const QPoint ends[2] = {t.dc->ToImage(from.x, from.y), t.dc->ToImage(x, y)};
+    StrokePoints(*t.dc, t.painter, ends, 2, false);
     t.dc->State().position = POINT{x, y};
     return TRUE;
 }
@@ -420,11 +441,15 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH hbrush)
     Target t(hdc);
     if (!t || !rect)
         return FALSE;
-    QBrush brush;
-    if (!BrushOf(*t.dc, hbrush, &brush))
+    Fill fill;
+    if (!FillOf(*t.dc, hbrush, &fill))
         return FALSE;
-    if (brush.style() != Qt::NoBrush && t.painter)
-        t.painter->fillRect(t.dc->ToImageRect(*rect), brush);
+    if (!t.painter)
+        return TRUE;
+    if (fill.solid)
+        t.painter->fillRect(t.dc->ToImageRect(*rect), fill.color);
+    else if (!fill.Empty())
+        t.painter->fillRect(t.dc->ToImageRect(*rect), fill.brush);
     return TRUE;
 }
 
@@ -433,12 +458,12 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH hbrush)
     Target t(hdc);
     if (!t || !rect)
         return FALSE;
-    QBrush brush;
-    if (!BrushOf(*t.dc, hbrush, &brush))
+    Fill fill;
+    if (!FillOf(*t.dc, hbrush, &fill))
         return FALSE;
     QRect image = t.dc->ToImageRect(*rect);
-    if (brush.style() != Qt::NoBrush && !image.isEmpty())
-        FrameStrips(*t.dc, t.painter, image, 1, brush, R2_COPYPEN);
+    if (!fill.Empty() && !image.isEmpty())
+        FrameStrips(*t.dc, t.painter, image, 1, fill.AsBrush(), R2_COPYPEN);
     return TRUE;
 }
 

@@ -338,7 +338,18 @@ bool CGdiDC::MakeBrush(const CGdiBrush* brush, QBrush* qbrush)
         qbrush->setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
         return true;
     }
-    *qbrush = QBrush(QColor::fromRgb(Rgb(brush->Handle() == GetStockObject(DC_BRUSH) ? m_state.dcBrushColor : brush->m_color)));
+    QRgb rgb = 0;
+    SolidColor(*brush, &rgb);
+    *qbrush = QBrush(QColor::fromRgb(rgb));
+    return true;
+}
+
+bool CGdiDC::SolidColor(const CGdiBrush& brush, QRgb* rgb) const
+{
+    bool patterned = brush.m_style == BS_HATCHED || (brush.m_style == BS_PATTERN && !brush.m_pattern.isNull());
+    if (brush.m_style == BS_NULL || patterned)
+        return false;
+    *rgb = Rgb(brush.IsStock() && brush.Handle() == GetStockObject(DC_BRUSH) ? m_state.dcBrushColor : brush.m_color);
     return true;
 }
 

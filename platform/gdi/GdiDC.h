@@ -101,6 +101,8 @@ public:
     bool IsMonochrome() const { return m_state.bitmap && m_state.bitmap->m_bitsPerPixel == 1; }
     // Makes QBRUSH the fill of the selected brush (or BRUSH); false for a null brush.
     bool MakeBrush(const CGdiBrush* brush, QBrush* qbrush);
+    // The one colour BRUSH fills with, as the target holds it; false for a brush of patterns or none.
+    bool SolidColor(const CGdiBrush& brush, QRgb* rgb) const;
 
 private:
     void UpdateClip();

@@ -3,6 +3,7 @@
 #include "platform/core/PixelBitmap.h"
 #include "platform/gdi/GdiBitmap.h"
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -14,7 +15,25 @@ struct GdiTable {
     std::unordered_map<UINT_PTR, std::shared_ptr<CGdiRecord>> objects;
     // Even values only, so that no handle is mistaken for a small integer.
     UINT_PTR next = 0x10000;
+    // Counts removals, so that what a thread found before one is looked up again.
+    std::atomic<std::uint64_t> removals{0};
 };
+
+// The objects a thread found last: drawing asks for the same DC, pen and brush
+// call after call, and the table's lock and lookup cost more than the drawing.
+struct RecentObject {
+    UINT_PTR handle = 0;
+    std::uint64_t removals = 0;
+    std::weak_ptr<CGdiRecord> object;
+};
+const size_t kRecentObjects = 8;
+thread_local RecentObject t_recent[kRecentObjects];
+
+RecentObject& RecentSlot(UINT_PTR handle)
+{
+    // Handles step by four.
+    return t_recent[(handle >> 2) % kRecentObjects];
+}
 
 GdiTable& Table()
 {
@@ -56,10 +75,20 @@ std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
     if (!handle)
         return nullptr;
     GdiTable& table = Table();
+    UINT_PTR value = reinterpret_cast<UINT_PTR>(handle);
+    RecentObject& recent = RecentSlot(value);
+    if (recent.handle == value && recent.removals == table.removals.load(std::memory_order_acquire)) {
+        if (std::shared_ptr<CGdiRecord> object = recent.object.lock())
+            return object;
+    }
     std::lock_guard<std::mutex> guard(table.lock);
-    auto found = table.objects.find(reinterpret_cast<UINT_PTR>(handle));
-    if (found != table.objects.end())
+    auto found = table.objects.find(value);
+    if (found != table.objects.end()) {
+        recent.handle = value;
+        recent.removals = table.removals.load(std::memory_order_relaxed);
+        recent.object = found->second;
         return found->second;
+    }
     // Under the table's lock, so that a second thread finds the bitmap already adopted.
     std::shared_ptr<CGdiBitmap> adopted = AdoptPixelBitmap(handle);
     if (!adopted)
@@ -79,5 +108,6 @@ bool ZulRemoveGdiObject(HGDIOBJ handle)
         return false;
     removed = std::move(found->second);
     table.objects.erase(found);
+    table.removals.fetch_add(1, std::memory_order_release);
     return true;
 }

@@ -69,7 +69,8 @@ QRgb ZulApplyRop3(DWORD rop, QRgb pattern, QRgb source, QRgb dest)
     return 0xFF000000u | (r & 0xFFFFFF);
 }
 
-CPixelWriter::CPixelWriter(CGdiDC& dc, QRgb color, int rop2) : m_color(color), m_rop2(rop2)
+CPixelWriter::CPixelWriter(CGdiDC& dc, QRgb color, int rop2)
+    : m_color(color), m_solid(ZulApplyRop2(R2_COPYPEN, color, 0)), m_rop2(rop2), m_copy(rop2 == R2_COPYPEN)
 {
     if (!dc.Target() || dc.Target()->isNull() || rop2 == R2_NOP)
         return;
@@ -77,30 +78,30 @@ CPixelWriter::CPixelWriter(CGdiDC& dc, QRgb color, int rop2) : m_color(color), m
     m_image = dc.Target();
     m_rects = &dc.ClipRects();
     m_bounds = dc.Clip().boundingRect();
-    m_fast = m_image->format() == QImage::Format_RGB32 || m_image->format() == QImage::Format_ARGB32;
+    if (m_bounds.isEmpty())
+        return;
+    m_left = m_bounds.left();
+    m_top = m_bounds.top();
+    m_right = m_bounds.right();
+    m_bottom = m_bounds.bottom();
+    if (m_image->format() == QImage::Format_RGB32 || m_image->format() == QImage::Format_ARGB32) {
+        m_bits = m_image->bits();
+        m_stride = m_image->bytesPerLine();
+    }
 }
 
-void CPixelWriter::Plot(int x, int y)
+bool CPixelWriter::InClip(int x, int y) const
 {
-    if (!m_image || !m_bounds.contains(x, y))
-        return;
-    bool inside = m_rects->size() == 1;
-    if (!inside) {
-        for (const QRect& rect : *m_rects) {
-            if (rect.contains(x, y)) {
-                inside = true;
-                break;
-            }
-        }
+    for (const QRect& rect : *m_rects) {
+        if (rect.contains(x, y))
+            return true;
     }
-    if (!inside)
-        return;
-    if (m_fast) {
-        auto* pixel = reinterpret_cast<QRgb*>(m_image->scanLine(y)) + x;
-        *pixel = ZulApplyRop2(m_rop2, m_color, *pixel);
-    } else {
-        m_image->setPixel(x, y, ZulApplyRop2(m_rop2, m_color, m_image->pixel(x, y)));
-    }
+    return false;
+}
+
+void CPixelWriter::PlotConverted(int x, int y)
+{
+    m_image->setPixel(x, y, ZulApplyRop2(m_rop2, m_color, m_image->pixel(x, y)));
 }
 
 namespace {

@@ -68,22 +68,12 @@ QFont ZulFontOf(CGdiDC& dc)
     return scaled;
 }
 
-CTextLine::CTextLine(CGdiDC& dc, const QFont& font, const QString& text)
-    : m_dc(dc), m_font(font), m_text(text), m_layout(text, font)
+CTextLine::CTextLine(CGdiDC& dc, const QFont& font, const QString& text) : m_dc(dc), m_font(font), m_text(text)
 {
     if (text.isEmpty())
         return;
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    m_layout.setTextOption(option);
-    m_layout.setCacheEnabled(true);
-    m_layout.beginLayout();
-    m_line = m_layout.createLine();
-    m_line.setPosition(QPointF(0, 0));
-    m_layout.endLayout();
-    int pixels = static_cast<int>(std::ceil(m_line.naturalTextWidth() - 1e-6));
-    m_width = ToLogicalX(dc, pixels) + dc.State().charExtra * static_cast<int>(text.size());
+    m_shaped = CShapedText::Find(font, text);
+    m_width = ToLogicalX(dc, m_shaped->Pixels()) + dc.State().charExtra * static_cast<int>(text.size());
 }
 
 void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
@@ -99,19 +89,21 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
         painter->setPen(QColor::fromRgb(ink));
     int escapement = logical.m_logFont.lfEscapement;
     int extra = m_dc.State().charExtra;
+    const QTextLayout& layout = m_shaped->Layout();
+    const QTextLine& line = m_shaped->Line();
     // The layout puts its first line's top at y; Windows puts the cell's top there.
-    double top = ascent - m_line.ascent();
+    double top = ascent - line.ascent();
     if (escapement != 0) {
         QTransform rotation;
         rotation.translate(at.x(), at.y());
         rotation.rotate(-escapement / 10.0);
         painter->setWorldTransform(rotation);
-        m_layout.draw(painter, QPointF(0, top));
+        layout.draw(painter, QPointF(0, top));
         painter->resetTransform();
         return;
     }
     if (extra == 0) {
-        m_layout.draw(painter, QPointF(at.x(), at.y() + top));
+        layout.draw(painter, QPointF(at.x(), at.y() + top));
     } else {
         QFontMetrics metrics(m_font);
         int pen = at.x();
@@ -121,8 +113,8 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
         }
     }
     if (underline >= 0 && underline < m_text.size()) {
-        int left = at.x() + static_cast<int>(m_line.cursorToX(underline));
-        int right = at.x() + static_cast<int>(m_line.cursorToX(underline + 1));
+        int left = at.x() + static_cast<int>(line.cursorToX(underline));
+        int right = at.x() + static_cast<int>(line.cursorToX(underline + 1));
         painter->fillRect(QRect(left, at.y() + ascent + 1, std::max(1, right - left), 1), painter->pen().color());
     }
 }

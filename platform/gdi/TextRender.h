@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/gdi/GdiDC.h"
+#include "platform/gdi/ShapedText.h"
 
 #include <QFont>
 #include <QString>
-#include <QTextLayout>
+
+#include <memory>
 
 // The DC's font at the DC's scale.
 QFont ZulFontOf(CGdiDC& dc);
@@ -24,8 +26,7 @@ private:
     CGdiDC& m_dc;
     const QFont& m_font;
     QString m_text;
-    QTextLayout m_layout;
-    QTextLine m_line;
+    std::shared_ptr<const CShapedText> m_shaped;
     int m_width = 0;
 };
 

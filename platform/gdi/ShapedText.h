@@ -1,0 +1,34 @@
+// One line of text in one font, shaped by Qt once and kept for repaints: a quote
+// table draws the same texts on every tick. Internal.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+
+class CShapedText {
+public:
+    CShapedText(const QFont& font, const QString& text);
+    CShapedText(const CShapedText&) = delete;
+    CShapedText& operator=(const CShapedText&) = delete;
+
+    const QTextLayout& Layout() const { return m_layout; }
+    const QTextLine& Line() const { return m_line; }
+    // The natural width in pixels, rounded up.
+    int Pixels() const { return m_pixels; }
+
+    // TEXT in FONT from this thread's cache, shaped now when it is not there. Qt's
+    // font engines belong to a thread, so each thread keeps its own and a result
+    // stays on the thread that asked; the cache holds a bounded number of
+    // characters and lets the least recently used go.
+    static std::shared_ptr<const CShapedText> Find(const QFont& font, const QString& text);
+    // Texts (counted in UTF-16 units, plus a share for each entry) a thread's cache holds at most.
+    static const int kCacheCost = 128 * 1024;
+
+private:
+    QTextLayout m_layout;
+    QTextLine m_line;
+    int m_pixels = 0;
+};
