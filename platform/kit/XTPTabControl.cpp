@@ -104,11 +104,12 @@ void CXTPTabControl::ShowSelectedWindow()
     }
     if (hSelected == nullptr || !::IsWindow(hSelected))
         return;
-    // The window may be a child of the control or of its parent.
+    // The window may be a child of the control, or a sibling that must lie above it.
+    HWND hParent = ::GetParent(hSelected);
     CRect rcPage = GetPageRect();
-    ::MapWindowPoints(m_hWnd, ::GetParent(hSelected), reinterpret_cast<LPPOINT>(&rcPage), 2);
-    ::SetWindowPos(hSelected, nullptr, rcPage.left, rcPage.top, rcPage.Width(), rcPage.Height(),
-        SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::MapWindowPoints(m_hWnd, hParent, reinterpret_cast<LPPOINT>(&rcPage), 2);
+    ::SetWindowPos(hSelected, HWND_TOP, rcPage.left, rcPage.top, rcPage.Width(), rcPage.Height(),
+        SWP_NOACTIVATE | SWP_SHOWWINDOW | (hParent == m_hWnd ? SWP_NOZORDER : 0));
 }
 
 void CXTPTabControl::OnPaint()

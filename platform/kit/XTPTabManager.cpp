@@ -69,11 +69,25 @@ void CXTPTabManager::SetSelectedItem(CXTPTabManagerItem* pItem)
     if (pItem != nullptr && IndexOf(pItem) < 0)
         return;
     m_pSelected = pItem;
-    // Scroll the selected tab into the header when it lies before it.
-    if (pItem != nullptr && pItem->m_nIndex < m_nFirstShown)
-        m_nFirstShown = pItem->m_nIndex;
     Reposition();
+    EnsureVisible(pItem);
     RedrawControl();
+}
+
+void CXTPTabManager::EnsureVisible(CXTPTabManagerItem* pItem)
+{
+    if (pItem == nullptr || IndexOf(pItem) < 0)
+        return;
+    if (pItem->m_nIndex < m_nFirstShown) {
+        m_nFirstShown = pItem->m_nIndex;
+        Reposition();
+    }
+    const bool bHorizontal = m_pPaintManager->IsHorizontal();
+    auto end = [bHorizontal](const CRect& rc) { return bHorizontal ? rc.right : rc.bottom; };
+    while (m_nFirstShown < pItem->m_nIndex && end(pItem->m_rcItem) > end(m_rcItems)) {
+        ++m_nFirstShown;
+        Reposition();
+    }
 }
 
 int CXTPTabManager::GetCurSel() const

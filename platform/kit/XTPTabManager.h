@@ -34,6 +34,8 @@ public:
     CXTPTabManagerItem* GetSelectedItem() const { return m_pSelected; }
     // NULL selects no item.
     virtual void SetSelectedItem(CXTPTabManagerItem* pItem);
+    // Scrolls the header until the item shows whole, or starts the header.
+    void EnsureVisible(CXTPTabManagerItem* pItem);
     int GetCurSel() const;
     void SetCurSel(int nIndex);
     CXTPTabManagerItem* GetHighlightedItem() const { return m_pHighlighted; }

@@ -142,6 +142,20 @@ TEST_F(XTPTabControlTest, TheSelectedWindowFillsThePageAndFollowsTheControl)
     m_tabs.GetItem(2)->SetHandle(late.m_hWnd);
     EXPECT_TRUE(late.IsWindowVisible());
 
+    // A page beside the control, not in it, is laid over the page and above the control.
+    CWnd beside;
+    ASSERT_TRUE(beside.CreateEx(0, nullptr, "beside", WS_CHILD, 0, 0, 10, 10, m_owner.m_hWnd, nullptr));
+    ::SetWindowPos(beside.m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_tabs.InsertItem(3, "旁", beside.m_hWnd);
+    m_tabs.SetCurSel(3);
+    CRect besideRect, pageOnScreen = m_tabs.GetPageRect();
+    beside.GetWindowRect(&besideRect);
+    m_tabs.ClientToScreen(&pageOnScreen);
+    EXPECT_EQ(besideRect, pageOnScreen);
+    EXPECT_TRUE(beside.IsWindowVisible());
+    EXPECT_EQ(::GetWindow(m_tabs.m_hWnd, GW_HWNDPREV), beside.m_hWnd);
+    m_tabs.DeleteItem(3);
+
     // Deleting the selected tab selects the one in its place, without asking.
     m_owner.m_codes.clear();
     m_tabs.SetCurSel(1);
@@ -231,6 +245,15 @@ TEST_F(XTPTabControlTest, TabsTooLongForTheHeaderScrollOrShrinkByLayout)
     EXPECT_EQ(m_tabs.HitTest(start), m_tabs.GetItem(1));
     EXPECT_EQ(m_tabs.GetCurSel(), 0);
     EXPECT_TRUE(pLeft->IsEnabled());
+
+    // Selecting a tab past the header's end scrolls it into view, and back.
+    m_tabs.SetCurSel(5);
+    const CRect last = m_tabs.GetItem(5)->GetRect();
+    EXPECT_GT(m_tabs.GetFirstShownItem(), 1);
+    EXPECT_LE(last.right, pLeft->GetRect().left);
+    EXPECT_EQ(m_tabs.HitTest(last.CenterPoint()), m_tabs.GetItem(5));
+    m_tabs.SetCurSel(0);
+    EXPECT_EQ(m_tabs.GetFirstShownItem(), 0);
 
     // Hidden buttons leave the room to the tabs; flag 2 shows one always.
     pLeft->SetFlags(xtpTabNavigateButtonNone);
