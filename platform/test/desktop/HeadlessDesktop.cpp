@@ -151,8 +151,9 @@ std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)
     std::filesystem::path folder = std::filesystem::current_path();
     while (!folder.empty() && !std::filesystem::exists(folder / "CMakeCache.txt") && folder != folder.root_path())
         folder = folder.parent_path();
-    // A name may hold folders of its own ("kit/tabs").
-    std::filesystem::path file = folder / "test-artifacts" / (name + ".png");
+    folder /= "test-artifacts";
+    std::filesystem::path file = folder / (name + ".png");
+    // A name may hold a folder of its own under test-artifacts.
     std::filesystem::create_directories(file.parent_path());
     std::string path = file.string();
     ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
