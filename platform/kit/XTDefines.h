@@ -1,4 +1,5 @@
-// The toolkit's numbers: the styles, flags and themes its classes take.
+// The toolkit's numbers: the styles, flags, themes and indexes its classes
+// take, which callers often pass as plain integers.
 #pragma once
 
 // Resize dialog, buttons and themes.
@@ -14,3 +15,92 @@
 #define XT_THEME_DEFAULT 0
 #define XT_THEME_OFFICEXP 1
 #define XT_THEME_OFFICE2003 2
+// Tab control, tab paint manager, paint and colour managers.
+
+// Tab appearances: each is stored and reported; all draw the kit's one flat look.
+#define xtpTabAppearancePropertyPage 0
+#define xtpTabAppearancePropertyPageSelected 1
+#define xtpTabAppearancePropertyPageFlat 2
+#define xtpTabAppearancePropertyPage2003 3
+#define xtpTabAppearanceStateButtons 4
+#define xtpTabAppearanceVisualStudio 5
+#define xtpTabAppearanceFlat 6
+#define xtpTabAppearanceExcel 7
+#define xtpTabAppearanceVisio 8
+#define xtpTabAppearanceVisualStudio2005 9
+
+// Tab colour styles; with the custom style the four button colours are the caller's.
+#define xtpTabColorDefault 0x0001
+#define xtpTabColorVisualStudio2003 0x0002
+#define xtpTabColorOffice2003 0x0004
+#define xtpTabColorWinNative 0x0008
+#define xtpTabColorVisualStudio2005 0x0010
+#define xtpTabColorCustom 0x0020
+
+// Tab layouts: captions at their own length, or shrunk to fit the header.
+#define xtpTabLayoutAutoSize 0
+#define xtpTabLayoutSizeToFit 1
+#define xtpTabLayoutFixed 2
+#define xtpTabLayoutCompressed 3
+
+// Where the tab header lies.
+#define xtpTabPositionTop 0
+#define xtpTabPositionLeft 1
+#define xtpTabPositionBottom 2
+#define xtpTabPositionRight 3
+
+// The frame around the page.
+#define xtpTabFrameBorder 0
+#define xtpTabFrameSingleLine 1
+#define xtpTabFrameNone 2
+
+// Navigate buttons and when they show.
+#define xtpTabNavigateButtonLeft 0
+#define xtpTabNavigateButtonRight 1
+#define xtpTabNavigateButtonClose 2
+#define xtpTabNavigateButtonNone 0
+#define xtpTabNavigateButtonAutomatic 1
+#define xtpTabNavigateButtonAlways 2
+
+// Paint themes of the command bars.
+#define xtpThemeOffice2000 0
+#define xtpThemeOfficeXP 1
+#define xtpThemeOffice2003 2
+#define xtpThemeNativeWinXP 3
+#define xtpThemeWhidbey 4
+#define xtpThemeOffice2007 5
+#define xtpThemeRibbon 6
+#define xtpThemeCustom 7
+
+// The colour manager's indexes: 0 to 30 are the system colours (COLOR_*),
+// the kit's own table follows.
+#define XPCOLOR_BASE 30
+#define XPCOLOR_TOOLBAR_FACE 31
+#define XPCOLOR_HIGHLIGHT 32
+#define XPCOLOR_HIGHLIGHT_BORDER 33
+#define XPCOLOR_HIGHLIGHT_PUSHED 34
+#define XPCOLOR_HIGHLIGHT_CHECKED 35
+#define XPCOLOR_HIGHLIGHT_CHECKED_BORDER 36
+#define XPCOLOR_GRAYTEXT 37
+#define XPCOLOR_TOOLBAR_GRIPPER 38
+#define XPCOLOR_SEPARATOR 39
+#define XPCOLOR_DISABLED 40
+#define XPCOLOR_MENUBAR_FACE 41
+#define XPCOLOR_MENUBAR_EXPANDED 42
+#define XPCOLOR_MENUBAR_BORDER 43
+#define XPCOLOR_MENUBAR_TEXT 44
+#define XPCOLOR_HIGHLIGHT_TEXT 45
+#define XPCOLOR_TOOLBAR_TEXT 46
+#define XPCOLOR_PUSHED_TEXT 47
+#define XPCOLOR_TAB_INACTIVE_BACK 48
+#define XPCOLOR_TAB_INACTIVE_TEXT 49
+#define XPCOLOR_HIGHLIGHT_PUSHED_BORDER 50
+#define XPCOLOR_CHECKED_TEXT 51
+#define XPCOLOR_3DFACE 52
+#define XPCOLOR_3DSHADOW 53
+#define XPCOLOR_EDITCTRLBORDER 54
+#define XPCOLOR_FRAME 55
+#define XPCOLOR_SPLITTER_FACE 56
+#define XPCOLOR_LABEL 57
+#define XPCOLOR_STATICFRAME 58
+#define XPCOLOR_LAST 58

@@ -1,0 +1,73 @@
+#include "platform/kit.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kThemeBorder = RGB(12, 34, 56);
+
+// A theme of the program's: the ribbon look, with a kit colour of its own.
+class CRibbonTheme : public CXTPPaintManager {
+public:
+    CRibbonTheme() { m_themeCurrent = xtpThemeRibbon; }
+    void RefreshMetrics() override
+    {
+        CXTPPaintManager::RefreshMetrics();
+        const int element = XPCOLOR_MENUBAR_BORDER;
+        XTPColorManager()->SetColors(1, &element, &kThemeBorder);
+    }
+};
+
+class XTPPaintManagerTest : public CHeadlessDesktop {
+protected:
+    void TearDown() override
+    {
+        CXTPPaintManager::SetCustomTheme(new CXTPPaintManager);
+        CHeadlessDesktop::TearDown();
+    }
+
+    static LOGFONT LogFontOf(CFont* pFont)
+    {
+        LOGFONT logFont = {};
+        EXPECT_NE(pFont->GetLogFont(&logFont), 0);
+        return logFont;
+    }
+};
+
+TEST_F(XTPPaintManagerTest, FontsComeFromTheSystemAndMayBeMadeAgain)
+{
+    CXTPPaintManager* pPaint = XTPPaintManager();
+    EXPECT_EQ(XTPPaintManager(), pPaint);
+    NONCLIENTMETRICS metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0));
+    EXPECT_EQ(LogFontOf(pPaint->GetRegularFont()).lfHeight, metrics.lfMenuFont.lfHeight);
+    EXPECT_EQ(LogFontOf(pPaint->GetRegularBoldFont()).lfWeight, FW_BOLD);
+    EXPECT_NE(pPaint->GetIconFont()->GetSafeHandle(), nullptr);
+
+    // A caller re-creates the regular font; the next refresh makes the system's again.
+    LOGFONT nine = metrics.lfMenuFont;
+    nine.lfHeight = -12;
+    pPaint->GetRegularFont()->DeleteObject();
+    ASSERT_TRUE(pPaint->GetRegularFont()->CreateFontIndirect(&nine));
+    EXPECT_EQ(LogFontOf(pPaint->GetRegularFont()).lfHeight, -12);
+    pPaint->RefreshMetrics();
+    EXPECT_EQ(LogFontOf(pPaint->GetRegularFont()).lfHeight, metrics.lfMenuFont.lfHeight);
+}
+
+TEST_F(XTPPaintManagerTest, ACustomThemeTakesOverAndFillsTheKitsColours)
+{
+    EXPECT_EQ(XTPPaintManager()->GetCurrentTheme(), xtpThemeOffice2000);
+    auto* pTheme = new CRibbonTheme;
+    CXTPPaintManager::SetCustomTheme(pTheme);
+    EXPECT_EQ(XTPPaintManager(), pTheme);
+    EXPECT_EQ(XTPPaintManager()->GetCurrentTheme(), xtpThemeRibbon);
+    EXPECT_EQ(XTPColorManager()->GetColor(XPCOLOR_MENUBAR_BORDER), kThemeBorder);
+
+    // Setting the same theme again keeps it.
+    CXTPPaintManager::SetCustomTheme(pTheme);
+    EXPECT_EQ(XTPPaintManager(), pTheme);
+}
+
+} // namespace
