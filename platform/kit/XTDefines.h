@@ -104,3 +104,14 @@
 #define XPCOLOR_LABEL 57
 #define XPCOLOR_STATICFRAME 58
 #define XPCOLOR_LAST 58
+
+// Property exchange, images and drawing helpers.
+
+// The states an image manager keeps an icon in.
+enum XTPImageState {
+    xtpImageNormal = 0,
+    xtpImageDisabled = 1,
+    xtpImageHot = 2,
+    xtpImageChecked = 3,
+};
+

@@ -1,5 +1,6 @@
 #include "platform/mfc.h"
 #include "platform/res/ResourceModule.h"
+#include "platform/test/BmpImage.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
@@ -40,41 +41,14 @@ END
 // The images' colours: each a square on the light grey face of tool bar bitmaps.
 const COLORREF kImageColours[] = {RGB(255, 0, 0), RGB(0, 128, 0), RGB(0, 0, 255)};
 
-// A 24-bit BMP of three 16 x 15 images, each a square (pixels 3..12, 3..11) of its colour.
+// Three 16 x 15 images, each a square (pixels 3..12, 3..11) of its colour.
 std::string StyleBitmap()
 {
-    const int cx = 48;
-    const int cy = 15;
-    const int stride = (cx * 3 + 3) & ~3;
-    const int size = 54 + stride * cy;
-    std::string bmp(static_cast<size_t>(size), '\0');
-    auto put32 = [&bmp](size_t at, unsigned value) {
-        for (int i = 0; i < 4; ++i)
-            bmp[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, static_cast<unsigned>(size));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, cx);
-    put32(22, cy);
-    bmp[26] = 1;
-    bmp[28] = 24;
-    for (int y = 0; y < cy; ++y) {
-        for (int x = 0; x < cx; ++x) {
-            int image = x / 16;
-            int ix = x % 16;
-            bool inside = ix >= 3 && ix <= 12 && y >= 3 && y <= 11;
-            COLORREF clr = inside ? kImageColours[image] : RGB(192, 192, 192);
-            // Rows run bottom up, each pixel blue, green, red.
-            size_t at = 54 + static_cast<size_t>((cy - 1 - y) * stride + x * 3);
-            bmp[at] = static_cast<char>(GetBValue(clr));
-            bmp[at + 1] = static_cast<char>(GetGValue(clr));
-            bmp[at + 2] = static_cast<char>(GetRValue(clr));
-        }
-    }
-    return bmp;
+    return zultest::Bmp24(48, 15, [](int x, int y) {
+        int ix = x % 16;
+        bool inside = ix >= 3 && ix <= 12 && y >= 3 && y <= 11;
+        return inside ? kImageColours[x / 16] : RGB(192, 192, 192);
+    });
 }
 
 class CPaneWnd : public CWnd {};

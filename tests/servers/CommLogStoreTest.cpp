@@ -1,0 +1,84 @@
+#include "platform/test/ProgramFolder.h"
+#include "servers/CommLogEntry.h"
+#include "servers/CommLogStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+CCommLogEntry* Entry(int nList, const char* pszDesc)
+{
+    auto* pEntry = new CCommLogEntry;
+    pEntry->m_nCommLogType = nList;
+    pEntry->m_time = COleDateTime(2024, 1, 2, 9, 0, 0);
+    pEntry->m_strDesc = pszDesc;
+    pEntry->m_nValue = 42;
+    return pEntry;
+}
+
+void DeleteAll(CPtrArray& ar)
+{
+    for (INT_PTR i = 0; i < ar.GetSize(); ++i)
+        delete static_cast<CCommLogEntry*>(ar[i]);
+    ar.RemoveAll();
+}
+
+class CommLogStoreTest : public zultest::CProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::remove_all(Folder());
+        ASSERT_TRUE(CreateCommLogFolder());
+    }
+    static std::string Folder() { return File("CommLog"); }
+    static std::string Today() { return COleDateTime::GetCurrentTime().Format("%Y%m%d").GetString(); }
+};
+
+} // namespace
+
+TEST_F(CommLogStoreTest, EntriesAppendToTodaysFileOfTheirListWithoutTheValue)
+{
+    CPtrArray ar;
+    ar.Add(Entry(1, "連線成功"));
+    ar.Add(nullptr);
+    ar.Add(Entry(1, "斷線"));
+    SaveCommLog(1, ar);
+    DeleteAll(ar);
+    ar.Add(Entry(5, "其他"));
+    SaveCommLog(5, ar);
+    DeleteAll(ar);
+
+    EXPECT_EQ(zultest::ReadAll(Folder() + "/CommActRpt" + Today() + ".xml"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<CommLog>\n"
+        "\t<Log CommLogType=\"1\" Time=\"2024-01-02 09:00:00\" Desc=\"連線成功\" />\n"
+        "\t<Log CommLogType=\"1\" Time=\"2024-01-02 09:00:00\" Desc=\"斷線\" />\n"
+        "</CommLog>\n");
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "/CommRT" + Today() + ".xml"));
+
+    LoadCommLog(1, ar);
+    ASSERT_EQ(ar.GetSize(), 2);
+    auto* pSecond = static_cast<CCommLogEntry*>(ar[1]);
+    EXPECT_EQ(pSecond->m_nCommLogType, 1);
+    EXPECT_EQ(pSecond->m_strDesc, "斷線");
+    EXPECT_EQ(pSecond->m_nValue, 0);
+    DeleteAll(ar);
+}
+
+TEST_F(CommLogStoreTest, AMissingListTypeLoadsAsMinusOneAndAMissingFileAsNothing)
+{
+    CPtrArray ar;
+    ar.Add(Entry(0, "stale"));
+    LoadCommLog(0, ar);
+    EXPECT_EQ(ar.GetSize(), 0);
+
+    std::ofstream(Folder() + "/CommRT" + Today() + ".xml") << "<CommLog><Log Desc=\"x\"/></CommLog>";
+    LoadCommLog(0, ar);
+    ASSERT_EQ(ar.GetSize(), 1);
+    EXPECT_EQ(static_cast<CCommLogEntry*>(ar[0])->m_nCommLogType, -1);
+    DeleteAll(ar);
+}
