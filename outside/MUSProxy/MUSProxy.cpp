@@ -134,6 +134,9 @@ BOOL MUSGetUserInfo(int nFlag, char* pBuffer, LPCSTR pszArg, int nSize)
     }
     if (MUSGetLoginInfo(nFlag, pBuffer, nSize, pszArg))
         return TRUE;
+    // The full user id is known only after a login; before it, an empty one.
+    if (nFlag == LIF_USERIDFULL && !MUSIsLogin())
+        return pBuffer != NULL && nSize > 0;
     // Values the program handed over itself (MUSSetUserInfo).
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
