@@ -151,9 +151,10 @@ std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)
     std::filesystem::path folder = std::filesystem::current_path();
     while (!folder.empty() && !std::filesystem::exists(folder / "CMakeCache.txt") && folder != folder.root_path())
         folder = folder.parent_path();
-    folder /= "test-artifacts";
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / (name + ".png")).string();
+    // A name may hold folders: "outside/search-dialog".
+    const std::filesystem::path file = folder / "test-artifacts" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    std::string path = file.string();
     ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
     return path;
 }
