@@ -186,6 +186,16 @@ void CZNSymbols::Find(LPCSTR pszText, int nExch, int nLimit, std::vector<ZNSymbo
     CString text;
     if (!SearchText(pszText, text))
         return;
+    // The exchange by its code, so that each symbol costs one comparison.
+    CString exchange;
+    std::vector<ZNExchInfo> exchanges;
+    ZNGetExchangeInfos(exchanges);
+    for (const ZNExchInfo& info : exchanges) {
+        if (info.m_nExchID == nExch)
+            exchange = info.m_szCode;
+    }
+    if (nExch > 0 && exchange.IsEmpty())
+        return;
     const size_t length = static_cast<size_t>(text.GetLength());
     const CSimMarket& market = m_feed.Market();
     std::vector<BOOL> byCode(static_cast<size_t>(market.GetCount()), FALSE);
@@ -194,7 +204,7 @@ void CZNSymbols::Find(LPCSTR pszText, int nExch, int nLimit, std::vector<ZNSymbo
             if (nLimit > 0 && static_cast<int>(found.size()) >= nLimit)
                 return;
             const CSimInstrument& instrument = market.GetInstrument(i);
-            if (nExch > 0 && ZNExchangeNumber(instrument.m_strExchange) != nExch)
+            if (!exchange.IsEmpty() && instrument.m_strExchange != exchange)
                 continue;
             BOOL& bByCode = byCode[static_cast<size_t>(i)];
             if (pass == 0 && StartsWithNoCase(instrument.m_strCode, text, length)) {
