@@ -134,14 +134,14 @@ BOOL MUSGetUserInfo(int nFlag, char* pBuffer, LPCSTR pszArg, int nSize)
     }
     if (MUSGetLoginInfo(nFlag, pBuffer, nSize, pszArg))
         return TRUE;
-    // The full user id is known only after a login; before it, an empty one.
-    if (nFlag == LIF_USERIDFULL && !MUSIsLogin())
-        return pBuffer != NULL && nSize > 0;
     // Values the program handed over itself (MUSSetUserInfo).
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
     auto it = session.m_userInfo.find(nFlag);
-    return it != session.m_userInfo.end() && MUSCopyText(pBuffer, nSize, it->second);
+    if (it != session.m_userInfo.end())
+        return MUSCopyText(pBuffer, nSize, it->second);
+    // The full user id is known only after a login; before it, an empty one.
+    return nFlag == LIF_USERIDFULL && !session.m_bLogin && pBuffer != NULL && nSize > 0;
 }
 
 BOOL MUSSetUserInfo(int nFlag, LPCSTR pszValue, LPCSTR)
