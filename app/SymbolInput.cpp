@@ -33,7 +33,7 @@ BOOL ServerSearch(const CString& strCode, const CString& strName, CString& strAn
 {
     char* pRecords = NULL;
     int nCount = 0;
-    if (!ZNFindSymbol(strCode, NULL, 0, &pRecords, &nCount) || pRecords == NULL) {
+    if (!ZNFindSymbol(strCode, &pRecords, &nCount, NULL, FALSE, 0) || pRecords == NULL) {
         if (pRecords != NULL)
             ZNFreeBuffer(pRecords);
         return FALSE;

@@ -146,17 +146,20 @@ BOOL MUSGetMUSInfo(BYTE** ppRecords, int* pnCount)
     return TRUE;
 }
 
-int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR, LPCSTR, LPCSTR, LPCSTR)
+int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress, LPCSTR, LPCSTR, LPCSTR)
 {
     if (!IsWindow(hWnd)) {
         s_log(MULOG_LEVEL_ERROR).Write("MUSLogin() no window to answer");
         return 0;
     }
     CString strUser = pszID != NULL ? pszID : "";
-    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s", strUser);
+    CString strAddress = pszAddress != NULL ? pszAddress : "";
+    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s at %s", strUser, strAddress);
 
+    // The login service runs on this machine only; a backup elsewhere never answers.
+    BOOL bLocal = strAddress == "127.0.0.1" || strAddress.CompareNoCase("localhost") == 0;
     CMUSUserStore store;
-    int nCode = store.Verify(strUser, pszPassword);
+    int nCode = bLocal ? store.Verify(strUser, pszPassword) : MUS_LOGIN_NOSERVER;
     {
         CMUSSession& session = CMUSSession::Get();
         std::lock_guard<std::mutex> guard(session.m_lock);
@@ -164,7 +167,7 @@ int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR, LPCSTR, LPCSTR
             session.StartSession(strUser);
         } else {
             session.EndSession();
-            session.m_strLastError = store.GetLastErrorText();
+            session.m_strLastError = bLocal ? store.GetLastErrorText() : CString("No login server at " + strAddress);
         }
     }
     s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s answered %d", strUser, nCode);
@@ -386,20 +389,30 @@ BOOL MUSGetZNSInfo(BYTE* pRecord)
 
 BOOL MUSGetHtmlHost(char* pBuffer, int nSize)
 {
-    // The simulated market serves no pages.
-    if (pBuffer != NULL && nSize > 0)
-        pBuffer[0] = '\0';
-    return FALSE;
+    // The simulated market serves no pages: an empty host, logged in or not.
+    if (pBuffer == NULL || nSize <= 0)
+        return FALSE;
+    pBuffer[0] = '\0';
+    return TRUE;
 }
 
 BOOL MUSServerGroupDefault()
 {
-    return MUSIsLogin();
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    return session.m_bLogin && session.SetGroup(MUS_SIM_GROUP_ID);
 }
 
 BOOL MUSServerGroupNext(LPCSTR pszGroup)
 {
-    return MUSIsLogin() && pszGroup != NULL && strcmp(pszGroup, MUS_SIM_GROUP_ID) == 0;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    if (!session.m_bLogin)
+        return FALSE;
+    if (pszGroup != NULL && *pszGroup != '\0')
+        return session.SetGroup(pszGroup);
+    // Both groups are the simulated market: the next one is the other.
+    return session.SetGroup(session.m_values[LIF_GROUPID] == MUS_SIM_GROUP_ID ? MUS_SIM_GROUP2_ID : MUS_SIM_GROUP_ID);
 }
 
 BOOL MUSGetAppInitState(int* pnState)

@@ -138,7 +138,10 @@ BOOL MUSGetUserInfo(int nFlag, char* pBuffer, LPCSTR pszArg, int nSize)
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
     auto it = session.m_userInfo.find(nFlag);
-    return it != session.m_userInfo.end() && MUSCopyText(pBuffer, nSize, it->second);
+    if (it != session.m_userInfo.end())
+        return MUSCopyText(pBuffer, nSize, it->second);
+    // The full user id is known only after a login; before it, an empty one.
+    return nFlag == LIF_USERIDFULL && !session.m_bLogin && pBuffer != NULL && nSize > 0;
 }
 
 BOOL MUSSetUserInfo(int nFlag, LPCSTR pszValue, LPCSTR)

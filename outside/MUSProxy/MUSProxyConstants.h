@@ -82,8 +82,11 @@ enum LoginInfoFlag {
 #define MUS_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
 // The quote side's address: the simulated market.
 #define MUS_SIM_ZNS_ADDRESS "sim:"
+// The server groups, both of them the simulated market; the first is the default.
 #define MUS_SIM_GROUP_ID "SIM"
 #define MUS_SIM_GROUP_NAME "Simulated market"
+#define MUS_SIM_GROUP2_ID "SIM2"
+#define MUS_SIM_GROUP2_NAME "Simulated market 2"
 
 // Login-server record of MUSGetMUSInfo and the server list file.
 #define MUS_SERVER_RECORD_SIZE 522

@@ -50,9 +50,18 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values[LIF_KEYTIME] = strNow;
     m_values[LIF_AUTOLOGOUTTIME] = "";
     m_values[LIF_USER] = strUser;
-    m_values[LIF_GROUPID] = MUS_SIM_GROUP_ID;
-    m_values[LIF_GROUPNAME] = MUS_SIM_GROUP_NAME;
-    m_values[LIF_GROUPOTHERS] = MUS_SIM_GROUP_ID;
+    SetGroup(MUS_SIM_GROUP_ID);
+}
+
+BOOL CMUSSession::SetGroup(const CString& strGroup)
+{
+    const BOOL bFirst = strGroup == MUS_SIM_GROUP_ID;
+    if (!bFirst && strGroup != MUS_SIM_GROUP2_ID)
+        return FALSE;
+    m_values[LIF_GROUPID] = strGroup;
+    m_values[LIF_GROUPNAME] = bFirst ? MUS_SIM_GROUP_NAME : MUS_SIM_GROUP2_NAME;
+    m_values[LIF_GROUPOTHERS] = bFirst ? MUS_SIM_GROUP2_ID : MUS_SIM_GROUP_ID;
+    return TRUE;
 }
 
 void CMUSSession::EndSession()

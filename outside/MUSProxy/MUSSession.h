@@ -58,6 +58,8 @@ public:
     void StartSession(const CString& strUser);
     // Forgets the user and the values; m_lock held.
     void EndSession();
+    // Makes a known server group the session's; m_lock held.
+    BOOL SetGroup(const CString& strGroup);
 
     // Keeps a record for MUSGetNotify and posts 0x46E with its handle to
     // hWnd; FALSE (and nothing kept) when the post fails. Records nobody

@@ -1,4 +1,5 @@
 // Start-up, authorisation, connections and exchanges: the ZNObj side.
+#include "outside/ZNProxy/ZNRefreshHold.h"
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSimAddress.h"
 
@@ -210,10 +211,13 @@ void ZNRefreshEnd()
 
 void ZNRefreshAbort()
 {
+    CZNRefreshHold::Get().Abort();
 }
 
 BOOL ZNRefreshSetting(DWORD dwMask, DWORD* pdwDone, int)
 {
+    if (!CZNRefreshHold::Get().Pass())
+        return FALSE;
     // The simulated market's tables are always current.
     if (pdwDone != nullptr)
         *pdwDone = dwMask;
@@ -222,6 +226,8 @@ BOOL ZNRefreshSetting(DWORD dwMask, DWORD* pdwDone, int)
 
 BOOL ZNRefreshGroup(DWORD dwMask, DWORD* pdwDone, int, LPCSTR)
 {
+    if (!CZNRefreshHold::Get().Pass())
+        return FALSE;
     if (pdwDone != nullptr)
         *pdwDone = dwMask;
     return TRUE;
@@ -230,6 +236,8 @@ BOOL ZNRefreshGroup(DWORD dwMask, DWORD* pdwDone, int, LPCSTR)
 BOOL ZNRefreshSymbol(const CUIntArray& arExch, CUIntArray& arDone, int, int)
 {
     arDone.RemoveAll();
+    if (!CZNRefreshHold::Get().Pass())
+        return FALSE;
     for (INT_PTR i = 0; i < arExch.GetSize(); ++i)
         arDone.Add(arExch[i]);
     return TRUE;

@@ -1,6 +1,7 @@
 // The window proxy, events, subscriptions and symbol queries: the ZNProxy side.
 #include "outside/ZNProxy/ZNBlock.h"
 #include "outside/ZNProxy/ZNExchanges.h"
+#include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNServer.h"
 
 #include <cstdlib>
@@ -149,10 +150,10 @@ BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount)
         for (int symbol : server.Symbols().ParseCodes(pszCodes)) {
             if (symbol < 0)
                 continue;
-            // The simulated market carries no extended attributes.
             ZNExtendAttr attr;
             memset(&attr, 0, sizeof(attr));
             attr.m_nKind = static_cast<short>(nKind);
+            ZNCopyText(attr.m_szValue, sizeof(attr.m_szValue), server.Symbols().GetExtendAttr(symbol, nKind));
             attrs.push_back(attr);
         }
     }
@@ -194,15 +195,50 @@ BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR)
     return TRUE;
 }
 
-BOOL ZNFindSymbol(LPCSTR pszText, LPCSTR, int nLimit, char** ppRecords, int* pnCount)
+namespace {
+
+BOOL HandOutFound(const std::vector<ZNSymbolInfo>& found, char** ppRecords, int* pnCount)
+{
+    if (ppRecords != nullptr)
+        *ppRecords = nullptr;
+    if (pnCount != nullptr)
+        *pnCount = 0;
+    return !found.empty() && ZNHandOut(found, ppRecords, pnCount);
+}
+
+BOOL FindIn(LPCSTR pszText, int nExch, int nLimit, char** ppRecords, int* pnCount)
 {
     CZNServer& server = CZNServer::Get();
     std::vector<ZNSymbolInfo> found;
     {
         auto lock = server.Lock();
-        server.Symbols().Find(pszText, nLimit, found);
+        server.Symbols().Find(pszText, nExch, nLimit, found);
     }
-    return !found.empty() && ZNHandOut(found, ppRecords, pnCount);
+    return HandOutFound(found, ppRecords, pnCount);
+}
+
+} // namespace
+
+BOOL ZNFindSymbol(LPCSTR pszText, char** ppRecords, int* pnCount, LPCSTR, BOOL, int nLimit)
+{
+    return FindIn(pszText, 0, nLimit, ppRecords, pnCount);
+}
+
+BOOL ZNFindSymbol2(LPCSTR pszText, LPCSTR pszExch, char** ppRecords, int* pnCount, LPCSTR, BOOL, int nLimit)
+{
+    const int exch = pszExch != nullptr ? atoi(pszExch) : 0;
+    return exch > 0 ? FindIn(pszText, exch, nLimit, ppRecords, pnCount) : HandOutFound({}, ppRecords, pnCount);
+}
+
+BOOL ZNEX2KWID2(int nExch, LPCSTR pszText, char** ppRecords, int* pnCount)
+{
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNSymbolInfo> found;
+    {
+        auto lock = server.Lock();
+        server.Symbols().FindBySuffix(nExch, pszText, found);
+    }
+    return HandOutFound(found, ppRecords, pnCount);
 }
 
 BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount)

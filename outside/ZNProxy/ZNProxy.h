@@ -69,7 +69,16 @@ BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount);
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL bFlag);
 BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount);
 BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR pszAppID);
-BOOL ZNFindSymbol(LPCSTR pszText, LPCSTR pszListFilter, int nLimit, char** ppRecords, int* pnCount);
+// Searches: ZN_FINDSYMBOL_SIZE records, codes beginning with the text (without
+// case) first, then names holding it, in the market's order; nLimit 0 or less
+// for no limit. FALSE with no records when nothing matches.
+BOOL ZNFindSymbol(LPCSTR pszText, char** ppRecords, int* pnCount, LPCSTR pszListFilter, BOOL bCN, int nLimit);
+// The same over one exchange, given by its number as text.
+BOOL ZNFindSymbol2(LPCSTR pszText, LPCSTR pszExch, char** ppRecords, int* pnCount, LPCSTR pszListFilter, BOOL bCN,
+    int nLimit);
+// The symbols of the exchange (nExch, or -1 for any) whose suffix the text is,
+// else those whose code begins with it.
+BOOL ZNEX2KWID2(int nExch, LPCSTR pszText, char** ppRecords, int* pnCount);
 BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount);
 ZNHANDLE ZNGetSymbol(LPCSTR pszCode);
 void ZNReleaseSymbol(ZNHANDLE hSymbol);

@@ -417,6 +417,12 @@ struct ZNSpreadRule {
 };
 static_assert(sizeof(ZNSpreadRule) == 200);
 
+// Extended attribute kinds the simulated market fills ("V1=..." texts): an
+// index's member group, and what a contract or fund follows. Kinds 9 and 11
+// (and any other) come back with an empty text.
+const int ZN_EXTATTR_MEMBERGROUP = 10;
+const int ZN_EXTATTR_UNDERLYING = 12;
+
 // 130 bytes of ZNGetExtendAttr: a value text at 2.
 struct ZNExtendAttr {
     short m_nKind;

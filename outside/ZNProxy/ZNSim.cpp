@@ -1,10 +1,19 @@
 #include "outside/ZNProxy/ZNSim.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNRefreshHold.h"
 #include "outside/ZNProxy/ZNServer.h"
 
 void ZNSimConfigure(ULONGLONG nSeed, LONGLONG nStartUtcMillis, double dSpeed)
 {
     CZNServer::Get().Configure(nSeed, nStartUtcMillis, dSpeed);
+}
+
+BOOL ZNSimConnect(ULONGLONG nSeed, LONGLONG nStartUtcMillis)
+{
+    ZNSimConfigure(nSeed, nStartUtcMillis, 0);
+    ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+    return ZNInit(nullptr, "", "ZN", "1") && ZNRTConnect(&info);
 }
 
 void ZNSimAdvance(LONGLONG nMillis)
@@ -42,4 +51,14 @@ int ZNSimGetPendingCount()
 DWORD ZNSimGetThreadId()
 {
     return CZNServer::Get().GetThreadId();
+}
+
+void ZNSimHoldRefresh(BOOL bHold)
+{
+    CZNRefreshHold::Get().SetHold(bHold);
+}
+
+int ZNSimGetHeldRefreshCount()
+{
+    return CZNRefreshHold::Get().GetWaiting();
 }

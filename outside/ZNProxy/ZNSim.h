@@ -9,6 +9,9 @@
 // Before ZNRTConnect. SPEED 0 with a start: a virtual clock that moves only
 // by ZNSimAdvance; START 0: the wall clock.
 void ZNSimConfigure(ULONGLONG nSeed, LONGLONG nStartUtcMillis, double dSpeed);
+// ZNSimConfigure with a stopped virtual clock, then ZNInit and ZNRTConnect to
+// the market: what a test or benchmark starts with; ZNFini ends it.
+BOOL ZNSimConnect(ULONGLONG nSeed, LONGLONG nStartUtcMillis);
 // Moves a virtual clock on and waits until the library's thread has handled
 // everything up to the new time.
 void ZNSimAdvance(LONGLONG nMillis);
@@ -24,3 +27,9 @@ int ZNSimFindSymbol(LPCSTR pszCode);
 // Pending (posted, not fetched) notification records.
 int ZNSimGetPendingCount();
 DWORD ZNSimGetThreadId();
+// While held, ZNRefreshSetting, ZNRefreshGroup and ZNRefreshSymbol wait; one
+// waiting when ZNRefreshAbort is called answers FALSE, and all go on when the
+// hold ends.
+void ZNSimHoldRefresh(BOOL bHold);
+// Refresh calls waiting on the hold.
+int ZNSimGetHeldRefreshCount();

@@ -134,36 +134,130 @@ BOOL CZNSymbols::GetBaseAttr(int nSymbol, ZNBaseAttr& attr)
     return TRUE;
 }
 
-void CZNSymbols::Find(LPCSTR pszText, int nLimit, std::vector<ZNSymbolInfo>& found) const
+namespace {
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// ASCII letters alone fold: bytes of multibyte characters never match a letter.
+BOOL StartsWithNoCase(const char* pszText, const char* pszPrefix, size_t nPrefix)
+{
+    for (size_t i = 0; i < nPrefix; ++i) {
+        if (pszText[i] == '\0' || LowerAscii(pszText[i]) != LowerAscii(pszPrefix[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL HoldsNoCase(const char* pszText, const char* pszPart, size_t nPart)
+{
+    // Without letters nothing folds: the library's search is faster.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (std::none_of(pszPart, pszPart + nPart, letter))
+        return strstr(pszText, pszPart) != nullptr;
+    for (; *pszText != '\0'; ++pszText) {
+        if (StartsWithNoCase(pszText, pszPart, nPart))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+BOOL CZNSymbols::SearchText(LPCSTR pszText, CString& text) const
+{
+    text = pszText != nullptr ? pszText : "";
+    text.Trim();
+    return m_feed.IsOpen() && !text.IsEmpty();
+}
+
+void CZNSymbols::Add(int nSymbol, std::vector<ZNSymbolInfo>& found) const
+{
+    ZNSymbolInfo info;
+    GetSymbolInfo(nSymbol, info);
+    found.push_back(info);
+}
+
+void CZNSymbols::Find(LPCSTR pszText, int nExch, int nLimit, std::vector<ZNSymbolInfo>& found) const
 {
     found.clear();
-    if (!m_feed.IsOpen() || pszText == nullptr || *pszText == '\0')
+    CString text;
+    if (!SearchText(pszText, text))
         return;
-    CString text(pszText);
-    text.Trim();
-    text.MakeUpper();
-    if (text.IsEmpty())
+    // The exchange by its code, so that each symbol costs one comparison.
+    CString exchange;
+    std::vector<ZNExchInfo> exchanges;
+    ZNGetExchangeInfos(exchanges);
+    for (const ZNExchInfo& info : exchanges) {
+        if (info.m_nExchID == nExch)
+            exchange = info.m_szCode;
+    }
+    if (nExch > 0 && exchange.IsEmpty())
         return;
+    const size_t length = static_cast<size_t>(text.GetLength());
     const CSimMarket& market = m_feed.Market();
-    // Exact codes first, then code prefixes, then names and codes holding the text.
-    for (int pass = 0; pass < 3; ++pass) {
+    std::vector<BOOL> byCode(static_cast<size_t>(market.GetCount()), FALSE);
+    for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < market.GetCount(); ++i) {
             if (nLimit > 0 && static_cast<int>(found.size()) >= nLimit)
                 return;
             const CSimInstrument& instrument = market.GetInstrument(i);
-            CString code = instrument.m_strCode;
-            code.MakeUpper();
-            CString bare = code.Left(code.Find('.') < 0 ? code.GetLength() : code.Find('.'));
-            const BOOL bExact = code == text || bare == text;
-            const BOOL bPrefix = !bExact && code.Find(text) == 0;
-            const BOOL bHolds = !bExact && !bPrefix && (code.Find(text) > 0 || instrument.m_strName.Find(pszText) >= 0);
-            if ((pass == 0 && bExact) || (pass == 1 && bPrefix) || (pass == 2 && bHolds)) {
-                ZNSymbolInfo info;
-                GetSymbolInfo(i, info);
-                found.push_back(info);
+            if (!exchange.IsEmpty() && instrument.m_strExchange != exchange)
+                continue;
+            BOOL& bByCode = byCode[static_cast<size_t>(i)];
+            if (pass == 0 && StartsWithNoCase(instrument.m_strCode, text, length)) {
+                bByCode = TRUE;
+                Add(i, found);
+            } else if (pass == 1 && !bByCode && HoldsNoCase(instrument.m_strName, text, length)) {
+                Add(i, found);
             }
         }
     }
+}
+
+void CZNSymbols::FindBySuffix(int nExch, LPCSTR pszText, std::vector<ZNSymbolInfo>& found) const
+{
+    found.clear();
+    CString text;
+    if (!SearchText(pszText, text))
+        return;
+    std::vector<ZNExchInfo> exchanges;
+    ZNGetExchangeInfos(exchanges);
+    std::vector<int> suffixed;
+    for (const ZNExchInfo& exchange : exchanges) {
+        if (text.CompareNoCase(exchange.m_szSuffix) == 0)
+            suffixed.push_back(exchange.m_nExchID);
+    }
+    const size_t length = static_cast<size_t>(text.GetLength());
+    const CSimMarket& market = m_feed.Market();
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& instrument = market.GetInstrument(i);
+        const int exch = ZNExchangeNumber(instrument.m_strExchange);
+        if (nExch >= 0 && exch != nExch)
+            continue;
+        const BOOL bTaken = suffixed.empty() ? StartsWithNoCase(instrument.m_strCode, text, length)
+                                             : std::find(suffixed.begin(), suffixed.end(), exch) != suffixed.end();
+        if (bTaken)
+            Add(i, found);
+    }
+}
+
+CString CZNSymbols::GetExtendAttr(int nSymbol, int nKind) const
+{
+    if (!m_feed.IsOpen() || nSymbol < 0 || nSymbol >= m_feed.Market().GetCount())
+        return CString();
+    const CSimMarket& market = m_feed.Market();
+    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
+    if (nKind == ZN_EXTATTR_UNDERLYING) {
+        const int underlying = market.UnderlyingOf(nSymbol);
+        return underlying < 0 ? CString() : "V1=" + market.GetInstrument(underlying).m_strCode;
+    }
+    // The symbol lists group an exchange's symbols by tag: "exchange,tag".
+    if (nKind == ZN_EXTATTR_MEMBERGROUP && !instrument.m_strMemberTag.IsEmpty())
+        return "V1=" + instrument.m_strExchange + "," + instrument.m_strMemberTag;
+    return CString();
 }
 
 void CZNSymbols::GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const

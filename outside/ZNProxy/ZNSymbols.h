@@ -18,12 +18,22 @@ public:
     BOOL GetSymbolInfo(int nSymbol, ZNSymbolInfo& info) const;
     BOOL GetBaseAttr(int nSymbol, ZNBaseAttr& attr);
     void GetSpreadRules(std::vector<ZNSpreadRule>& rules) const;
-    void Find(LPCSTR pszText, int nLimit, std::vector<ZNSymbolInfo>& found) const;
+    // Codes beginning with the text (without case), then names holding it, in
+    // the market's order; nExch 0 for every exchange, nLimit 0 or less for no limit.
+    void Find(LPCSTR pszText, int nExch, int nLimit, std::vector<ZNSymbolInfo>& found) const;
+    // The symbols of the exchanges whose suffix the text is, else those whose
+    // code begins with it; nExch -1 for every exchange.
+    void FindBySuffix(int nExch, LPCSTR pszText, std::vector<ZNSymbolInfo>& found) const;
+    // The value text of an extended attribute kind; empty for none.
+    CString GetExtendAttr(int nSymbol, int nKind) const;
     // 0 the benchmark, 1 the members, 2 the contracts on the symbol.
     void GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const;
 
 private:
     int SpreadRuleOf(const CSimInstrument& instrument) const;
+    // The text trimmed; FALSE when it is empty or the market is not open.
+    BOOL SearchText(LPCSTR pszText, CString& text) const;
+    void Add(int nSymbol, std::vector<ZNSymbolInfo>& found) const;
 
     const CZNMarketFeed& m_feed;
     CZNQuoteBook& m_book;

@@ -19,3 +19,11 @@ CString CStaticKey::GetEMGStockFormat(int, double)
     format.Format("%%.%df", m_nDecimals);
     return format;
 }
+
+BOOL CStaticKey::GetExtAttrField(const CString& strSymbol, int nKind, LPCSTR pszName, CString& strValue)
+{
+    CString text;
+    strValue.Empty();
+    return CStockKey::FetchExtendAttr(strSymbol, nKind, text) != MU_NOVALUE
+        && CStockKey::ParseExtAttr(text, pszName, strValue);
+}

@@ -465,21 +465,47 @@ int CStockKey::GetRelationID(CString& strID) const
     return GetSpotID(strID, 0);
 }
 
-BOOL CStockKey::GetExtAttrField(int, LPCSTR, CString& strValue) const
-{
-    strValue.Empty();
-    return FALSE;
-}
-
-int CStockKey::GetExtendAttr(int, CString& strText) const
+int CStockKey::FetchExtendAttr(LPCSTR pszSymbol, int nKind, CString& strText)
 {
     strText.Empty();
-    return MU_NOVALUE;
+    char* pRecords = nullptr;
+    int nCount = 0;
+    if (pszSymbol == nullptr || *pszSymbol == '\0' || !ZNGetExtendAttr(pszSymbol, nKind, &pRecords, &nCount)) {
+        ZNFreeBuffer(pRecords);
+        return MU_NOVALUE;
+    }
+    if (nCount > 0) {
+        const ZNExtendAttr* pAttr = reinterpret_cast<const ZNExtendAttr*>(pRecords);
+        strText = CString(pAttr->m_szValue, static_cast<int>(strnlen(pAttr->m_szValue, sizeof(pAttr->m_szValue))));
+    }
+    ZNFreeBuffer(pRecords);
+    return strText.IsEmpty() ? MU_NOVALUE : nKind;
 }
 
-BOOL CStockKey::GetExtAttrIntField(int, LPCSTR, int&) const
+BOOL CStockKey::GetExtAttrField(int nGroup, LPCSTR pszName, CString& strValue) const
 {
-    return FALSE;
+    CString text;
+    strValue.Empty();
+    return GetExtendAttr(nGroup, text) != MU_NOVALUE && ParseExtAttr(text, pszName, strValue);
+}
+
+int CStockKey::GetExtendAttr(int nKind, CString& strText) const
+{
+    return FetchExtendAttr(m_attr.m_info.m_szCode, nKind, strText);
+}
+
+BOOL CStockKey::GetExtAttrIntField(int nKind, LPCSTR pszName, int& nValue) const
+{
+    CString value;
+    if (!GetExtAttrField(nKind, pszName, value))
+        return FALSE;
+    value.Trim();
+    char* pEnd = nullptr;
+    const long parsed = strtol(value, &pEnd, 10);
+    if (value.IsEmpty() || pEnd == nullptr || *pEnd != '\0')
+        return FALSE;
+    nValue = static_cast<int>(parsed);
+    return TRUE;
 }
 
 BOOL CStockKey::ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValue)

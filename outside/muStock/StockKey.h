@@ -57,9 +57,12 @@ public:
     BOOL IsDefaultTickUpdated() const { return IsTickUpdated(MU_TICKLIST_TRADES); }
 
     int GetRelationID(CString& strID) const;
+    // Extended attributes as the quote server gives them ("V1=..;V2=.."): the
+    // no-value mark when the server has none, or only an empty text.
     BOOL GetExtAttrField(int nGroup, LPCSTR pszName, CString& strValue) const;
     int GetExtendAttr(int nKind, CString& strText) const;
     BOOL GetExtAttrIntField(int nKind, LPCSTR pszName, int& nValue) const;
+    static int FetchExtendAttr(LPCSTR pszSymbol, int nKind, CString& strText);
     // "V1=..;V2=.." texts: the value named pszVersion.
     static BOOL ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValue);
     CString GetEMGStockTitleUnit() const;

@@ -1,6 +1,10 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 
+#include "outside/MULog/MULog.h"
 #include "outside/muStock/StockCatalog.h"
+#include "outside/muSymbol/SymbolSearchDlg.h"
+#include "platform/mfc.h"
+#include "platform/res/Resources.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
 
@@ -14,6 +18,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+const CMULog s_log;
 
 struct CTopGroup {
     int m_nExchID;
@@ -516,6 +522,45 @@ BOOL CMUSymbolListMgr::IsDefaultExchange(LPCTSTR pszExch) const
     return pszExch != nullptr && m_pTable->IsDefaultExchange(CStockCatalog::GetExchID(pszExch));
 }
 
+BOOL CMUSymbolListMgr::LoadDefExchOrder(CUIntArray& arExch)
+{
+    std::vector<UINT> order;
+    for (INT_PTR i = 0; i < arExch.GetSize(); i++) {
+        const UINT exch = arExch[i];
+        const BOOL bKnown = !CStockCatalog::GetExchName(static_cast<int>(exch)).IsEmpty();
+        if (bKnown && std::find(order.begin(), order.end(), exch) == order.end())
+            order.push_back(exch);
+    }
+    arExch.RemoveAll();
+    for (UINT exch : order)
+        arExch.Add(exch);
+    std::lock_guard<std::mutex> guard(m_orderLock);
+    m_searchOrder = order;
+    return TRUE;
+}
+
+BOOL CMUSymbolListMgr::GetDefExchOrder(CUIntArray& arExch) const
+{
+    arExch.RemoveAll();
+    std::lock_guard<std::mutex> guard(m_orderLock);
+    for (UINT exch : m_searchOrder)
+        arExch.Add(exch);
+    return !m_searchOrder.empty();
+}
+
+BOOL CMUSymbolListMgr::FindSymoblInGroupList(LPCTSTR pszGroup, LPCTSTR pszSymbol) const
+{
+    const CGroup* group = FindGroup(MU_GROUP_NORMAL, pszGroup);
+    if (group == nullptr || pszSymbol == nullptr)
+        return FALSE;
+    for (const SymbolInfo& info : group->m_symbols) {
+        CString code(info.m_szCode, static_cast<int>(strnlen(info.m_szCode, sizeof(info.m_szCode))));
+        if (code.CompareNoCase(pszSymbol) == 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CMUSymbolListMgr::UpdateMUSymbolList()
 {
     return TRUE;
@@ -554,9 +599,19 @@ BOOL CMUSymbolListMgr::DoSymbolListUI(CMUSymbolListMgr*, CSymbolTableMgr*, HWND)
     return FALSE;
 }
 
-BOOL CMUSymbolListMgr::DoSearchUI(HWND, CString&, CString&)
+BOOL CMUSymbolListMgr::DoSearchUI(HWND hParent, CString& strText, CString& strSymbol)
 {
-    return FALSE;
+    if (ZulFindDialogTemplate(AfxGetResourceHandle(), MAKEINTRESOURCE(MU_IDD_SYMBOLSEARCH)) == nullptr) {
+        s_log(MULOG_LEVEL_ERROR).Write("DoSearchUI() no search dialog in the resources");
+        return FALSE;
+    }
+    CSymbolSearchDlg dlg(*this, strText, CWnd::FromHandle(hParent));
+    const INT_PTR result = dlg.DoModal();
+    strText = dlg.GetText();
+    if (result != IDOK)
+        return FALSE;
+    strSymbol = dlg.GetSymbol();
+    return TRUE;
 }
 
 BOOL CMUSymbolListMgr::DoSearchFinIndi(HWND, CString&, CString&)

@@ -6,7 +6,10 @@
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 
+#include "platform/core/UIntArray.h"
+
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #define MU_SYMBOLLIST_FILE "SymbolList.xml"
@@ -62,6 +65,13 @@ public:
     BOOL ReLoadDefaultExch(int nFlag);
     BOOL LoadDefExchOrder(CStringArray& names) const;
     BOOL IsDefaultExchange(LPCTSTR pszExch) const;
+    // The exchange order searches go by: exchange numbers, those the directory
+    // does not know and repeats dropped (the array is given back so).
+    BOOL LoadDefExchOrder(CUIntArray& arExch);
+    // FALSE when no order is set; any thread.
+    BOOL GetDefExchOrder(CUIntArray& arExch) const;
+    // pszGroup as GetGroupHandle takes it; the symbol's code without case.
+    BOOL FindSymoblInGroupList(LPCTSTR pszGroup, LPCTSTR pszSymbol) const;
 
     // What the quote and login servers tell; the lists here are local, so
     // these only keep the directory current.
@@ -72,9 +82,11 @@ public:
     BOOL UpdateTSLogin(LPCTSTR pszRecord);
     BOOL UpDataTSAccHodling(LPCTSTR pszAccount, LPCTSTR pszText, int nType);
 
-    // The editors and search dialogs are not part of this stand-in.
-    BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
+    // The search dialog, modal over hParent from strText: TRUE with the
+    // symbol picked; strText keeps what was typed last.
     BOOL DoSearchUI(HWND hParent, CString& strText, CString& strSymbol);
+    // The editors and the information searches are not part of this stand-in.
+    BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
     BOOL DoSearchCommIndi(HWND hParent, CString& strText, CString& strSymbol);
     BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol);
@@ -110,4 +122,6 @@ private:
     std::vector<std::unique_ptr<CGroup>> m_specialGroups;
     CStringArray m_defaultExch;
     int m_nUseUserDefExch = 0;
+    mutable std::mutex m_orderLock;
+    std::vector<UINT> m_searchOrder;
 };

@@ -60,6 +60,12 @@ CSymbolTableMgr::CSymbolTableMgr(CMUSymbolListMgr* pLists) : m_pLists(pLists)
     m_defaultExch = {ZN_EXCH_TWSE, ZN_EXCH_TPEX};
 }
 
+int CSymbolTableMgr::GetCount() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return static_cast<int>(m_symbols.size());
+}
+
 BOOL CSymbolTableMgr::Load(int nExchID, const std::set<std::string>* pCodes)
 {
     CStockCatalog& catalog = CStockCatalog::Instance();
@@ -111,6 +117,7 @@ void CSymbolTableMgr::Remove(const std::string& code)
 
 BOOL CSymbolTableMgr::RebuildSymbolTable(LPCTSTR, int nExchID)
 {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     if (!CStockCatalog::Instance().Refresh())
         return FALSE;
     std::vector<std::string> stale;
@@ -124,6 +131,7 @@ BOOL CSymbolTableMgr::RebuildSymbolTable(LPCTSTR, int nExchID)
 
 BOOL CSymbolTableMgr::UpdateSymbols(int nExchID, LPCTSTR pszCodes, int)
 {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     std::set<std::string> codes;
     for (const CString& code : Split(pszCodes))
         codes.insert(code.GetString());
@@ -137,6 +145,7 @@ BOOL CSymbolTableMgr::AddSymbols(int nExchID, LPCTSTR pszCodes, int nCount)
 
 BOOL CSymbolTableMgr::RemoveSymbols(int, LPCTSTR pszCodes, int)
 {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     for (const CString& code : Split(pszCodes))
         Remove(code.GetString());
     return TRUE;
@@ -168,7 +177,7 @@ const CSymbolTableMgr::CSymbol* CSymbolTableMgr::Find(const CString& symbol, con
         if (exch > 0) {
             if (candidate.m_info.m_nExchID == exch)
                 return &candidate;
-        } else if (IsDefaultExchange(candidate.m_info.m_nExchID)) {
+        } else if (IsDefault(candidate.m_info.m_nExchID)) {
             return &candidate;
         } else if (other == nullptr) {
             other = &candidate;
@@ -179,6 +188,7 @@ const CSymbolTableMgr::CSymbol* CSymbolTableMgr::Find(const CString& symbol, con
 
 BOOL CSymbolTableMgr::LookUpSymbolGetString(int nKind, CString strSymbol, CString strExtra, CString& strValue) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     const CSymbol* symbol = Find(strSymbol, strExtra);
     if (symbol == nullptr)
         return FALSE;
@@ -205,6 +215,7 @@ BOOL CSymbolTableMgr::LookUpSymbolGetString(int nKind, CString strSymbol, CStrin
 
 BOOL CSymbolTableMgr::LookUpSymbolGetValue(int nKind, CString strSymbol, CString strExtra, long& lValue) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     const CSymbol* symbol = Find(strSymbol, strExtra);
     if (symbol == nullptr)
         return FALSE;
@@ -246,6 +257,7 @@ BOOL CSymbolTableMgr::LookUpSymbolGetInt(int nKind, CString strSymbol, CString s
 
 BOOL CSymbolTableMgr::LookUpNameGetSymbolID(CString strName, CString& strID) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     strName.Trim();
     for (const CSymbol& symbol : m_symbols)
         if (!strName.IsEmpty() && NameOf(symbol.m_info) == strName) {
@@ -257,6 +269,7 @@ BOOL CSymbolTableMgr::LookUpNameGetSymbolID(CString strName, CString& strID) con
 
 BOOL CSymbolTableMgr::GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     const CSymbol* symbol = Find(pszSymbol != nullptr ? pszSymbol : "", "");
     if (symbol == nullptr)
         return FALSE;
@@ -267,6 +280,7 @@ BOOL CSymbolTableMgr::GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const
 
 void CSymbolTableMgr::GetAllSymbols(std::vector<SymbolInfo>& infos) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     infos.clear();
     for (const CSymbol& symbol : m_symbols)
         infos.push_back(symbol.m_info);
@@ -274,6 +288,7 @@ void CSymbolTableMgr::GetAllSymbols(std::vector<SymbolInfo>& infos) const
 
 std::pair<CString, int> CSymbolTableMgr::GetSymbolAndExchID(const CString& strSymbol) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     CString code = strSymbol;
     code.Trim();
     int dot = code.ReverseFind('.');
@@ -290,6 +305,7 @@ CString CSymbolTableMgr::HandleDefaultExchangeSymbol(CString strSymbol) const
 
 void CSymbolTableMgr::SetDefaultExchanges(const CStringArray& names)
 {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     m_defaultExch.clear();
     for (INT_PTR i = 0; i < names.GetSize(); i++) {
         int id = ExchOf(names[i]);
@@ -299,6 +315,12 @@ void CSymbolTableMgr::SetDefaultExchanges(const CStringArray& names)
 }
 
 BOOL CSymbolTableMgr::IsDefaultExchange(int nExchID) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return IsDefault(nExchID);
+}
+
+BOOL CSymbolTableMgr::IsDefault(int nExchID) const
 {
     for (int id : m_defaultExch)
         if (id == nExchID)
@@ -322,28 +344,36 @@ BOOL CSymbolTableMgr::MapExchIDsToExchName(LPCTSTR pszIDs, CString& strNames) co
 
 void CSymbolTableMgr::SetAuthorizedExchIDs(LPCTSTR pszIDs)
 {
+    std::unique_lock<std::shared_mutex> lock(m_lock);
     m_strAuthIDs = pszIDs != nullptr ? pszIDs : "";
     m_bAuthGiven = TRUE;
-    InitAuthorizedExch();
+    InitAuthorized();
 }
 
 BOOL CSymbolTableMgr::InitAuthorizedExch()
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    InitAuthorized();
+    return TRUE;
+}
+
+void CSymbolTableMgr::InitAuthorized()
 {
     m_authorized.clear();
     if (m_bAuthGiven) {
         for (const CString& id : Split(m_strAuthIDs))
             if (atoi(id) > 0)
                 m_authorized.insert(atoi(id));
-        return TRUE;
+        return;
     }
     // The simulated market entitles every user to every exchange it lists.
     for (const CSymbol& symbol : m_symbols)
         m_authorized.insert(symbol.m_info.m_nExchID);
-    return TRUE;
 }
 
 BOOL CSymbolTableMgr::IsAuthorizedExch(LPCTSTR pszExchName) const
 {
+    std::shared_lock<std::shared_mutex> lock(m_lock);
     int id = ExchOf(pszExchName != nullptr ? pszExchName : "");
     return id > 0 && m_authorized.count(id) != 0;
 }

@@ -1,5 +1,7 @@
 // The symbol table: every symbol the quote side lists, looked up by code,
-// id and name, with the exchanges the user is entitled to.
+// id and name, with the exchanges the user is entitled to. Searches look up
+// from worker threads: look-ups share the table, rebuilds and edits hold it
+// alone.
 #pragma once
 
 #include "outside/muSymbol/muSymbolConstants.h"
@@ -8,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +26,7 @@ public:
     BOOL UpdateSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
     BOOL AddSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
     BOOL RemoveSymbols(int nExchID, LPCTSTR pszCodes, int nCount);
-    int GetCount() const { return static_cast<int>(m_symbols.size()); }
+    int GetCount() const;
 
     // Texts by look-up kind (1 id, 2 name, 109 board, 112 exchange name, 186 trade unit).
     BOOL LookUpSymbolGetString(int nKind, CString strSymbol, CString strExtra, CString& strValue) const;
@@ -62,11 +65,14 @@ private:
     };
 
     const CSymbol* Find(const CString& symbol, const CString& extra) const;
+    BOOL IsDefault(int nExchID) const;
+    void InitAuthorized();
     void Put(const CSymbol& symbol);
     void Remove(const std::string& code);
     BOOL Load(int nExchID, const std::set<std::string>* pCodes);
 
     CMUSymbolListMgr* m_pLists;
+    mutable std::shared_mutex m_lock;
     std::vector<CSymbol> m_symbols;
     std::map<std::string, size_t> m_byCode;
     std::vector<int> m_defaultExch;

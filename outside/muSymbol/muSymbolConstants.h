@@ -49,3 +49,10 @@ const int MU_LOOKUP_LISTGROUP = 172;
 const int MU_LOOKUP_TRADEUNIT = 186;
 const int MU_LOOKUP_PRICESCALE = 1005;
 const int MU_LOOKUP_SPREADID = 1006;
+
+// The symbol search dialog: its template in the language packs and its controls.
+const int MU_IDD_SYMBOLSEARCH = 9701;
+const int MU_IDC_SEARCHTEXT = 1001;
+const int MU_IDC_SEARCHLIST = 1002;
+// The most matches the dialog lists.
+const int MU_SEARCH_MAXROWS = 200;

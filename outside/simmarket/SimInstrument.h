@@ -39,10 +39,14 @@ public:
     // Index weight of a member (shares outstanding, millions).
     double m_dShares = 0;
     std::vector<CString> m_tags;
+    // An ETF: the index it follows (-1: none).
+    int m_nTracks = -1;
 
-    // Index and breadth: members (instrument indexes) and their weights.
+    // Index and breadth: members (instrument indexes), their weights and the
+    // tag that makes them members.
     std::vector<int> m_members;
     std::vector<double> m_weights;
+    CString m_strMemberTag;
 
     // Futures and options: the index they follow, contract month (yyyymm),
     // last trading day, multiplier and annual basis.

@@ -175,6 +175,32 @@ int CSimMarket::Find(LPCTSTR code) const
     return found == m_byCode.end() ? -1 : found->second;
 }
 
+int CSimMarket::UnderlyingOf(int symbol) const
+{
+    if (symbol < 0 || symbol >= GetCount())
+        return -1;
+    const CSimInstrument& instrument = m_instruments[symbol];
+    if (instrument.m_nKind == SIM_KIND_ETF)
+        return instrument.m_nTracks;
+    if (instrument.m_nKind != SIM_KIND_OPTION)
+        return instrument.m_nUnderlying;
+    const auto months = [](LONG yyyymm) { return yyyymm / 100 * 12 + yyyymm % 100; };
+    const auto monthsApart = [&](const CSimInstrument& future) {
+        return std::abs(months(future.m_nMonth) - months(instrument.m_nMonth));
+    };
+    int nearest = -1;
+    for (int i = 0; i < GetCount(); ++i) {
+        const CSimInstrument& future = m_instruments[i];
+        if (future.m_nKind != SIM_KIND_FUTURE || future.m_nUnderlying != instrument.m_nUnderlying)
+            continue;
+        if (future.m_nMonth == instrument.m_nMonth)
+            return i;
+        if (nearest < 0 || monthsApart(future) < monthsApart(m_instruments[nearest]))
+            nearest = i;
+    }
+    return nearest;
+}
+
 BOOL CSimMarket::TradesOn(const CSimInstrument& instrument, LONG date) const
 {
     if (date < m_nAnchor || date > kLastDate || !SimIsTradingDay(date))

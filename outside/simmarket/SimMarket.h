@@ -36,6 +36,9 @@ public:
     const CSimInstrument& GetInstrument(int symbol) const { return m_instruments[symbol]; }
     // -1 when the code is not listed.
     int Find(LPCTSTR code) const;
+    // What a contract or fund is priced from: a future's and an ETF's index, an
+    // option's future of the same month (else the nearest one); -1 for none.
+    int UnderlyingOf(int symbol) const;
 
     // FALSE when the instrument does not trade that day (a holiday, before the
     // anchor, outside a contract's life, a breadth key).

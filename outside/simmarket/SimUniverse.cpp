@@ -153,28 +153,37 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
             products.emplace_back();
             ok = ok && ReadProduct(reader, item, TRUE, products.back());
         }
-        // Index members: every instrument carrying the index's tag.
         std::map<std::string, int> byCode;
         for (size_t i = 0; i < instruments.size(); ++i) {
             if (!byCode.emplace(std::string(instruments[i].m_strCode), static_cast<int>(i)).second)
                 ok = ok && reader.Fail("duplicate code " + std::string(instruments[i].m_strCode));
         }
+        // Index members: every instrument carrying the index's tag; an ETF's index.
         size_t at = 0;
         for (const Json::Value& item : root["instruments"]) {
-            CSimInstrument& index = instruments[at++];
+            CSimInstrument& instrument = instruments[at++];
+            const CString tracks = Text(item["index"]);
+            if (!tracks.IsEmpty()) {
+                const auto found = byCode.find(std::string(tracks));
+                if (found == byCode.end())
+                    ok = ok && reader.Fail("unknown index " + std::string(tracks));
+                else
+                    instrument.m_nTracks = found->second;
+            }
             const CString tag = Text(item["members"]);
             if (tag.IsEmpty())
                 continue;
+            instrument.m_strMemberTag = tag;
             for (size_t i = 0; i < instruments.size(); ++i) {
                 for (const CString& own : instruments[i].m_tags) {
                     if (own == tag && instruments[i].m_dShares > 0) {
-                        index.m_members.push_back(static_cast<int>(i));
-                        index.m_weights.push_back(instruments[i].m_dShares);
+                        instrument.m_members.push_back(static_cast<int>(i));
+                        instrument.m_weights.push_back(instruments[i].m_dShares);
                     }
                 }
             }
-            if (index.m_members.empty())
-                ok = ok && reader.Fail("no members for " + std::string(index.m_strCode));
+            if (instrument.m_members.empty())
+                ok = ok && reader.Fail("no members for " + std::string(instrument.m_strCode));
         }
         for (const CSimProduct& product : products) {
             if (!byCode.count(std::string(product.m_strUnderlying)))

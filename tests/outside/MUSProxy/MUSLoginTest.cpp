@@ -61,10 +61,10 @@ protected:
     }
 
     // The state code of the one login answer the window received.
-    int Login(LPCSTR pszID, LPCSTR pszPassword)
+    int Login(LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress = "127.0.0.1")
     {
         m_spy->Clear();
-        EXPECT_NE(MUSLogin(m_hwnd, pszID, pszPassword, "127.0.0.1", "mussvr", "", ""), 0);
+        EXPECT_NE(MUSLogin(m_hwnd, pszID, pszPassword, pszAddress, "mussvr", "", ""), 0);
         PumpUntilIdle();
         int nCode = -1;
         int nAnswers = 0;
@@ -236,6 +236,63 @@ TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
     MUSLogout(NULL);
     EXPECT_FALSE(MUSGetLoginInfo(LIF_EXCH, szValue, sizeof szValue - 1));
     EXPECT_FALSE(MUSGetZNSInfo(zns));
+}
+
+TEST_F(MUSLoginTest, OnlyThisMachineServesLogins)
+{
+    struct {
+        LPCSTR pszAddress;
+        int nCode;
+    } const cases[] = {
+        { "127.0.0.1", MUS_LOGIN_OK },
+        { "LocalHost", MUS_LOGIN_OK },
+        { "10.0.0.1", MUS_LOGIN_NOSERVER },
+        { "", MUS_LOGIN_NOSERVER },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszAddress);
+        EXPECT_EQ(Login("alice", "s3cret-pw", c.pszAddress), c.nCode);
+        EXPECT_EQ(MUSIsLogin(), c.nCode == MUS_LOGIN_OK);
+    }
+}
+
+TEST_F(MUSLoginTest, HtmlHostAndFullUserIdAnswerEmptyBeforeALogin)
+{
+    char szHost[MUS_ZNS_TEXT_SIZE] = "x";
+    char szUser[1024] = "x";
+    EXPECT_TRUE(MUSGetHtmlHost(szHost));
+    EXPECT_STREQ(szHost, "");
+    EXPECT_TRUE(MUSGetUserInfo(LIF_USERIDFULL, szUser, ""));
+    EXPECT_STREQ(szUser, "");
+
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+    EXPECT_TRUE(MUSGetHtmlHost(szHost));
+    EXPECT_TRUE(MUSGetUserInfo(LIF_USERIDFULL, szUser, ""));
+    EXPECT_STREQ(szUser, "alice");
+}
+
+TEST_F(MUSLoginTest, ServerGroupsSwapAndComeBack)
+{
+    EXPECT_FALSE(MUSServerGroupNext(NULL));
+    ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);
+    auto group = [] {
+        char szGroup[64] = {};
+        MUSGetLoginInfo(LIF_GROUPID, szGroup, sizeof szGroup);
+        return std::string(szGroup);
+    };
+    BYTE zns[MUS_ZNS_RECORD_SIZE];
+    EXPECT_EQ(group(), MUS_SIM_GROUP_ID);
+    ASSERT_TRUE(MUSServerGroupNext(NULL));
+    EXPECT_EQ(group(), MUS_SIM_GROUP2_ID);
+    ASSERT_TRUE(MUSGetZNSInfo(zns));
+    EXPECT_STREQ(reinterpret_cast<char*>(zns) + MUS_ZNS_RT_OFFSET, MUS_SIM_ZNS_ADDRESS);
+    ASSERT_TRUE(MUSServerGroupNext(NULL));
+    EXPECT_EQ(group(), MUS_SIM_GROUP_ID);
+    ASSERT_TRUE(MUSServerGroupNext(MUS_SIM_GROUP2_ID));
+    EXPECT_FALSE(MUSServerGroupNext("ELSEWHERE"));
+    EXPECT_EQ(group(), MUS_SIM_GROUP2_ID);
+    ASSERT_TRUE(MUSServerGroupDefault());
+    EXPECT_EQ(group(), MUS_SIM_GROUP_ID);
 }
 
 TEST_F(MUSLoginTest, ValuesAreCutAtWholeCharacters)

@@ -87,17 +87,10 @@ TEST_F(ZNQueryTest, SpreadRulesMatchTheTickTables)
     ZNFreeBuffer(rules);
 }
 
-TEST_F(ZNQueryTest, SymbolSearchExchangesAndRelations)
+TEST_F(ZNQueryTest, ExchangesAndRelations)
 {
     char* block = nullptr;
     int count = 0;
-    ASSERT_TRUE(ZNFindSymbol("2330", nullptr, 0, &block, &count));
-    ASSERT_GE(count, 1);
-    EXPECT_STREQ(block + 2, "2330.TW");
-    EXPECT_STREQ(block + 42, reinterpret_cast<const ZNSymbolInfo*>(block)->m_szName);
-    ZNFreeBuffer(block);
-    EXPECT_FALSE(ZNFindSymbol("ZZZZZZ", nullptr, 0, &block, &count));
-
     ASSERT_TRUE(ZNGetExch(&block, &count));
     ASSERT_GE(count, 4);
     EXPECT_EQ(*reinterpret_cast<const short*>(block), ZN_EXCH_TWSE);

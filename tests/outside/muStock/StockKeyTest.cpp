@@ -1,5 +1,8 @@
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/simmarket/SimCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -217,4 +220,39 @@ TEST(StockKey, StaticKeyLooksUpWithoutAKey)
     EXPECT_EQ(text, "TWSE");
     EXPECT_EQ(key.GetEMGStockFormat(48, 1.5), "%.2f");
     EXPECT_EQ(key.GetFieldString("NOSUCH.TW", 1, text, 0), MU_NOVALUE);
+}
+
+TEST(StockKey, ExtendedAttributesOfAFutureAnOptionAndAnETF)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+    char* records = nullptr;
+    int count = 0;
+    ASSERT_TRUE(ZNFindSymbol("TXO", &records, &count, nullptr, FALSE, 1));
+    const CString option(records + 2);
+    ZNFreeBuffer(records);
+    const CString future = "FITX" + option.Mid(3, 6) + ".TF";
+
+    struct {
+        CString m_strCode;
+        int m_nKind;
+        BOOL m_bFound;
+        const char* m_pszUnderlying;
+    } const cases[] = {
+        {future, 12, TRUE, "TSE.TW"},
+        {option, 12, TRUE, future},
+        {"0050.TW", 12, TRUE, "TW50.TW"},
+        {"2330.TW", 12, FALSE, ""},
+        {"2330.TW", 9, FALSE, ""},
+        {"0050.TW", 11, FALSE, ""},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CStockKey> key(MakeKey(c.m_strCode));
+        CString text, value;
+        EXPECT_EQ(key->GetExtendAttr(c.m_nKind, text) != MU_NOVALUE, c.m_bFound) << c.m_strCode << " " << c.m_nKind;
+        EXPECT_EQ(key->GetExtAttrField(c.m_nKind, "V1", value), c.m_bFound) << c.m_strCode;
+        EXPECT_STREQ(value, c.m_pszUnderlying) << c.m_strCode;
+        int number = -1;
+        EXPECT_FALSE(key->GetExtAttrIntField(c.m_nKind, "V1", number)) << c.m_strCode;
+    }
+    ZNFini();
 }

@@ -1,4 +1,8 @@
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/muStock/StaticKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -126,4 +130,33 @@ TEST(MUSymbolListMgr, GroupsByExchangeAndTag)
     ASSERT_TRUE(mgr.GetSymbolInfos(-1, -1, &records, &n));
     EXPECT_EQ(n, mgr.GetSymbolTableMgr()->GetCount());
     free(records);
+}
+
+TEST(MUSymbolListMgr, IndexMemberGroupsAreGroupsOfTheLists)
+{
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+    CMUSymbolListMgr mgr;
+    ASSERT_TRUE(mgr.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
+
+    struct {
+        const char* m_pszIndex;
+        const char* m_pszMember;
+        const char* m_pszOther;
+    } const cases[] = {
+        {"TSE23.TW", "2330.tw", "2881.TW"},
+        {"TW50.TW", "2317.TW", "0700.HK"},
+        {"HSI.HK", "0700.HK", "2330.TW"},
+    };
+    for (const auto& c : cases) {
+        CString group;
+        ASSERT_TRUE(CStaticKey::GetExtAttrField(c.m_pszIndex, 10, "V1", group)) << c.m_pszIndex;
+        HANDLE hGroup = nullptr;
+        EXPECT_TRUE(mgr.GetGroupHandle(MU_GROUP_NORMAL, group, &hGroup, TRUE)) << group;
+        EXPECT_TRUE(mgr.FindSymoblInGroupList(group, c.m_pszMember)) << group;
+        EXPECT_FALSE(mgr.FindSymoblInGroupList(group, c.m_pszOther)) << group;
+    }
+    CString none;
+    EXPECT_FALSE(CStaticKey::GetExtAttrField("2330.TW", 10, "V1", none));
+    EXPECT_FALSE(mgr.FindSymoblInGroupList("TWSE,NOSUCH", "2330.TW"));
+    ZNFini();
 }

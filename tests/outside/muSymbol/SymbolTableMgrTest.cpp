@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 class SymbolTableMgrTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -118,4 +121,29 @@ TEST_F(SymbolTableMgrTest, RemovedSymbolsAreGoneUntilRebuilt)
     EXPECT_TRUE(m_pTable->LookUpSymbolGetString(MU_LOOKUP_NAME, "2330.TW", "", text));
     EXPECT_TRUE(m_pTable->RebuildSymbolTable("", -1));
     EXPECT_EQ(m_pTable->GetCount(), before);
+}
+
+TEST_F(SymbolTableMgrTest, AWorkerLooksUpWhileTheTableIsRebuilt)
+{
+    std::atomic<bool> stop {false};
+    std::atomic<int> missed {0};
+    std::atomic<int> done {0};
+    std::thread worker([&] {
+        while (!stop) {
+            CString id, name;
+            if (!m_pTable->LookUpSymbolGetString(MU_LOOKUP_SYMBOLID, "2330", "TWSE", id)
+                || !m_pTable->LookUpSymbolGetString(MU_LOOKUP_NAME, "0050.TW", "", name) || id != "2330.TW")
+                ++missed;
+            ++done;
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(m_pTable->RebuildSymbolTable("", i % 2 == 0 ? -1 : ZN_EXCH_TWSE));
+        while (done < (i + 1) * 5)
+            std::this_thread::yield();
+    }
+    stop = true;
+    worker.join();
+    EXPECT_EQ(missed, 0);
+    EXPECT_GT(m_pTable->GetCount(), 0);
 }

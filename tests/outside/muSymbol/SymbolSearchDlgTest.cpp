@@ -1,0 +1,139 @@
+#include "outside/muSymbol/SymbolSearchDlg.h"
+
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/mfc.h"
+#include "platform/res/Resources.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SymbolSearchDlgTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+        ASSERT_TRUE(m_lists.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_hOwner = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    }
+    void TearDown() override
+    {
+        DestroyWindow(m_hOwner);
+        AfxSetResourceHandle(nullptr);
+        if (m_hPack != nullptr)
+            ::FreeLibrary(m_hPack);
+        ZNFini();
+        CHeadlessDesktop::TearDown();
+    }
+
+    // Runs the dialog over the owner; each step acts on it once, in turn.
+    BOOL Run(CString& strText, CString& strSymbol, std::vector<std::function<void(HWND)>> steps)
+    {
+        size_t next = 0;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind != ZUL_MODAL_DIALOG || next >= steps.size()) {
+                *result = IDABORT;
+                return true;
+            }
+            steps[next++](request.hwnd);
+            return false;
+        });
+        return m_lists.DoSearchUI(m_hOwner, strText, strSymbol);
+    }
+
+    static CString Row(HWND hDlg, int nRow)
+    {
+        HWND hList = ::GetDlgItem(hDlg, MU_IDC_SEARCHLIST);
+        char text[128] = {};
+        ::SendMessage(hList, LB_GETTEXT, static_cast<WPARAM>(nRow), reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    CMUSymbolListMgr m_lists;
+    HMODULE m_hPack = nullptr;
+    HWND m_hOwner = nullptr;
+};
+
+TEST_F(SymbolSearchDlgTest, OkGivesThePickedMatchAndEscapeNothing)
+{
+    CString text = "23";
+    CString symbol = "unchanged";
+    int rows = 0;
+    EXPECT_TRUE(Run(text, symbol, {
+        [&](HWND hDlg) {
+            rows = static_cast<int>(::SendMessage(::GetDlgItem(hDlg, MU_IDC_SEARCHLIST), LB_GETCOUNT, 0, 0));
+            EXPECT_STREQ(Row(hDlg, 0).Left(7), "2330.TW");
+            EXPECT_TRUE(std::filesystem::exists(SaveWindowPng(hDlg, "outside/search-dialog")));
+            PressKey(hDlg, VK_DOWN);
+        },
+        [&](HWND hDlg) { PressKey(hDlg, VK_RETURN); },
+    }));
+    EXPECT_GT(rows, 2);
+    EXPECT_STREQ(symbol, "2317.TW");
+
+    symbol = "unchanged";
+    EXPECT_FALSE(Run(text, symbol, {[&](HWND hDlg) { PressKey(hDlg, VK_ESCAPE); }}));
+    EXPECT_STREQ(symbol, "unchanged");
+}
+
+TEST_F(SymbolSearchDlgTest, TypingSearchesAgainAndTheTextComesBack)
+{
+    CString text = "23";
+    CString symbol;
+    EXPECT_TRUE(Run(text, symbol, {
+        [&](HWND hDlg) { ::SetWindowText(::GetDlgItem(hDlg, MU_IDC_SEARCHTEXT), "台積"); },
+        [&](HWND hDlg) {
+            EXPECT_STREQ(Row(hDlg, 0), "2330.TW  台積電");
+            PressKey(hDlg, VK_RETURN);
+        },
+    }));
+    EXPECT_STREQ(symbol, "2330.TW");
+    EXPECT_STREQ(text, "台積");
+
+    // Nothing matches: OK keeps the dialog open.
+    text = "ZZZZ";
+    EXPECT_FALSE(Run(text, symbol, {[&](HWND hDlg) { PressKey(hDlg, VK_RETURN); },
+                                      [&](HWND hDlg) { PressKey(hDlg, VK_ESCAPE); }}));
+}
+
+TEST_F(SymbolSearchDlgTest, SearchFollowsTheExchangeOrder)
+{
+    struct {
+        std::vector<UINT> m_order;
+        const char* m_pszText;
+        const char* m_pszFirst;
+    } const cases[] = {
+        {{}, "0", "0050.TW"},
+        {{ZN_EXCH_HKEX, ZN_EXCH_TWSE}, "0", "0700.HK"},
+        {{ZN_EXCH_TWSE, 99, ZN_EXCH_TWSE}, "0", "0050.TW"},
+    };
+    for (const auto& c : cases) {
+        CUIntArray order;
+        for (UINT exch : c.m_order)
+            order.Add(exch);
+        ASSERT_TRUE(m_lists.LoadDefExchOrder(order));
+        CUIntArray kept;
+        EXPECT_EQ(m_lists.GetDefExchOrder(kept), !c.m_order.empty());
+        for (INT_PTR i = 0; i < kept.GetSize(); ++i)
+            EXPECT_NE(kept[i], 99u);
+        std::vector<CString> codes, rows;
+        CSymbolSearchDlg::Search(m_lists, c.m_pszText, codes, rows);
+        ASSERT_FALSE(codes.empty()) << c.m_pszText;
+        EXPECT_STREQ(codes.front(), c.m_pszFirst);
+    }
+}
+
+} // namespace
