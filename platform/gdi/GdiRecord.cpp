@@ -27,12 +27,23 @@ struct RecentObject {
     std::weak_ptr<CGdiRecord> object;
 };
 const size_t kRecentObjects = 8;
-thread_local RecentObject t_recent[kRecentObjects];
 
-RecentObject& RecentSlot(UINT_PTR handle)
+// Objects deleted while a thread ends, or by static destructors after the main
+// thread's own have run, find no cache and go to the table.
+thread_local bool t_recentGone = false;
+
+struct RecentObjects {
+    RecentObject entries[kRecentObjects];
+    ~RecentObjects() { t_recentGone = true; }
+};
+thread_local RecentObjects t_recent;
+
+RecentObject* RecentSlot(UINT_PTR handle)
 {
+    if (t_recentGone)
+        return nullptr;
     // Handles step by four.
-    return t_recent[(handle >> 2) % kRecentObjects];
+    return &t_recent.entries[(handle >> 2) % kRecentObjects];
 }
 
 GdiTable& Table()
@@ -76,17 +87,19 @@ std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
         return nullptr;
     GdiTable& table = Table();
     UINT_PTR value = reinterpret_cast<UINT_PTR>(handle);
-    RecentObject& recent = RecentSlot(value);
-    if (recent.handle == value && recent.removals == table.removals.load(std::memory_order_acquire)) {
-        if (std::shared_ptr<CGdiRecord> object = recent.object.lock())
+    RecentObject* recent = RecentSlot(value);
+    if (recent && recent->handle == value && recent->removals == table.removals.load(std::memory_order_acquire)) {
+        if (std::shared_ptr<CGdiRecord> object = recent->object.lock())
             return object;
     }
     std::lock_guard<std::mutex> guard(table.lock);
     auto found = table.objects.find(value);
     if (found != table.objects.end()) {
-        recent.handle = value;
-        recent.removals = table.removals.load(std::memory_order_relaxed);
-        recent.object = found->second;
+        if (recent) {
+            recent->handle = value;
+            recent->removals = table.removals.load(std::memory_order_relaxed);
+            recent->object = found->second;
+        }
         return found->second;
     }
     // Under the table's lock, so that a second thread finds the bitmap already adopted.
