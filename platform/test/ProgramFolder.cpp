@@ -4,8 +4,6 @@
 #include "platform/kernel/AppPaths.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace zultest {
 
@@ -25,14 +23,6 @@ void CProgramFolderTest::TearDownTestSuite()
     s_pRoot = nullptr;
     unsetenv("ZUL_HOME");
     ZulResetAppPaths();
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace zultest

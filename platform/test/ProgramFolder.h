@@ -23,7 +23,4 @@ private:
     static CTempFolder* s_pRoot;
 };
 
-// The file's bytes, empty when it cannot be read.
-std::string ReadAll(const std::string& path);
-
 } // namespace zultest

@@ -31,12 +31,17 @@ std::string CTempFolder::AllText() const
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path)) {
         if (!entry.is_regular_file())
             continue;
-        std::ifstream in(entry.path());
-        std::ostringstream text;
-        text << in.rdbuf();
-        all += text.str();
+        all += ReadAll(entry.path().string());
     }
     return all;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace zultest

@@ -22,4 +22,7 @@ private:
     std::string m_path;
 };
 
+// The file's bytes, empty when it cannot be read.
+std::string ReadAll(const std::string& path);
+
 } // namespace zultest

@@ -94,14 +94,6 @@ ZUL_TEST_CHILD(fakeFirst)
 
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 void WriteReadableIni(const std::string& home)
 {
     // Readable logs, so the test can look at what the program wrote.
@@ -124,7 +116,7 @@ protected:
     pid_t StartFakeFirst(int nWindowDelayMs)
     {
         pid_t pid = zultest::SpawnChild("fakeFirst", {m_record, std::to_string(nWindowDelayMs)});
-        for (int i = 0; i < 3000 && ReadFile(m_record).find("held") == std::string::npos; ++i)
+        for (int i = 0; i < 3000 && zultest::ReadAll(m_record).find("held") == std::string::npos; ++i)
             ::Sleep(10);
         return pid;
     }
@@ -141,10 +133,10 @@ protected:
     std::string Received() const
     {
         const size_t held = std::string("held\n").size();
-        std::string text = ReadFile(m_record);
+        std::string text = zultest::ReadAll(m_record);
         for (int i = 0; i < 500 && (text.size() <= held || text.back() != '\n'); ++i) {
             ::Sleep(10);
-            text = ReadFile(m_record);
+            text = zultest::ReadAll(m_record);
         }
         return text.substr(std::min(held, text.size()));
     }
@@ -183,7 +175,7 @@ protected:
         BOOL more = finder.FindFile(CString(home.c_str()) + "\\Log\\*.log");
         while (more) {
             more = finder.FindNextFile();
-            all += ReadFile(ZulNativePath(finder.GetFilePath()));
+            all += zultest::ReadAll(ZulNativePath(finder.GetFilePath()));
         }
         return all;
     }

@@ -7,6 +7,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
+#include "platform/test/TempFolder.h"
 
 #include <sys/stat.h>
 
@@ -17,21 +18,13 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // Every log file the folder holds, one after the other.
 std::string LogText(const std::string& folder)
 {
     std::string all;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
-            all += ReadAll(entry.path().string());
+            all += zultest::ReadAll(entry.path().string());
     return all;
 }
 
@@ -134,7 +127,7 @@ TEST_F(MUSLoginTest, UsersFileIsPrivateAndHoldsNoPassword)
     struct stat info {};
     ASSERT_EQ(stat(UsersPath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    std::string text = ReadAll(UsersPath());
+    std::string text = zultest::ReadAll(UsersPath());
     EXPECT_NE(text.find("alice"), std::string::npos);
     EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
     EXPECT_EQ(text.find("n3w-passw0rd"), std::string::npos);
@@ -150,7 +143,7 @@ TEST_F(MUSLoginTest, SaltMakesEqualPasswordsDiffer)
     std::filesystem::create_directories(std::filesystem::path(UsersPath()).parent_path());
     ASSERT_EQ(first.Verify("alice", "same-pw"), MUS_LOGIN_OK);
     ASSERT_EQ(second.Verify("alice", "same-pw"), MUS_LOGIN_OK);
-    EXPECT_NE(ReadAll(first.GetPath()), ReadAll(second.GetPath()));
+    EXPECT_NE(zultest::ReadAll(first.GetPath()), zultest::ReadAll(second.GetPath()));
 }
 
 // A count the store never writes is damage, not work: a huge one would stall the login.
@@ -173,13 +166,13 @@ TEST_F(MUSLoginTest, DamagedUsersFileRefusesAndIsKept)
     ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
     for (const std::string& entry : entries) {
         std::ofstream(UsersPath()) << "MUSUsers 1\nbob\t100000 " << salt << " " << digest << "\n" << entry << "\n";
-        std::string before = ReadAll(UsersPath());
+        std::string before = zultest::ReadAll(UsersPath());
         // Stops at the first count taken, as the next may take minutes.
         ASSERT_EQ(Login("alice", "anything"), MUS_LOGIN_LASTERROR) << entry;
         char szError[256] = {};
         ASSERT_TRUE(MUSLastError(szError, sizeof szError));
         EXPECT_STRNE(szError, "");
-        EXPECT_EQ(ReadAll(UsersPath()), before);
+        EXPECT_EQ(zultest::ReadAll(UsersPath()), before);
     }
     MULogFini();
     std::string all = LogText(logs.Path());

@@ -27,14 +27,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class TradeLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -190,7 +182,7 @@ TEST_F(TradeLoginTest, IdentitiesFileIsPrivateAndHoldsNoPassword)
     struct stat info {};
     ASSERT_EQ(stat(UsersPath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    std::string text = ReadAll(UsersPath());
+    std::string text = zultest::ReadAll(UsersPath());
     EXPECT_NE(text.find("9801234"), std::string::npos);
     EXPECT_EQ(text.find("s3cret-pw"), std::string::npos);
     EXPECT_EQ(text.find("n3w-passw0rd"), std::string::npos);
@@ -245,14 +237,14 @@ TEST(TradeUserStore, DamagedEntriesFailTheLoginAndAreKept)
     ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
     for (const std::string& entry : fields) {
         std::ofstream(path) << "ZKTradeUsers 1\nKOR\t9801234\t" << entry << "\n";
-        std::string before = ReadAll(path);
+        std::string before = zultest::ReadAll(path);
         CZKTradeUserStore store(path);
         std::vector<CZKTradeAccount> accounts;
         // Stops at the first count taken, as the next may take minutes.
         ASSERT_EQ(store.Verify("KOR", "9801234", "pw1234", "9A95", accounts), CZKTradeUserStore::StoreError) << entry;
         EXPECT_STRNE(store.GetLastErrorText(), "");
         EXPECT_TRUE(accounts.empty());
-        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(zultest::ReadAll(path), before);
     }
     MULogFini();
     std::string all = logs.AllText();

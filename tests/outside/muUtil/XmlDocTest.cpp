@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 TEST(XmlDoc, SavesUtf8WithItsOwnDeclarationAndLoadsItBack)
@@ -28,7 +20,7 @@ TEST(XmlDoc, SavesUtf8WithItsOwnDeclarationAndLoadsItBack)
                                "<color ID=\"370\"><BlockData>區塊</BlockData></color></Colorset></Result>"));
     CString path = ZulWindowsPath(folder.File("Out.xml"));
     ASSERT_TRUE(doc.SaveFile(path));
-    std::string text = ReadAll(folder.File("Out.xml"));
+    std::string text = zultest::ReadAll(folder.File("Out.xml"));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Result>", 0), 0u) << text;
     EXPECT_EQ(text.find("big5"), std::string::npos);
 

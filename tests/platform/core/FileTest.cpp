@@ -24,14 +24,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 void WriteAll(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
@@ -145,7 +137,7 @@ TEST(FileTest, ReadWriteSeekAndLengthInPlace)
         e->Delete();
     }
     file.Close();
-    EXPECT_EQ(ReadAll(temp.File("a.bin")), "012");
+    EXPECT_EQ(zultest::ReadAll(temp.File("a.bin")), "012");
 
     CFile reader(Win(temp.File("a.bin")), CFile::modeRead);
     try {
@@ -166,13 +158,13 @@ TEST(FileTest, CreatingReplacesTheOldContentOnlyOnClose)
 
     CFile file(Win(path), CFile::modeCreate | CFile::modeReadWrite);
     file.Write("new content", 11);
-    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(zultest::ReadAll(path), "old");
     file.SeekToBegin();
     char head[4] = {};
     EXPECT_EQ(file.Read(head, 3), 3u);
     EXPECT_STREQ(head, "new");
     file.Close();
-    EXPECT_EQ(ReadAll(path), "new content");
+    EXPECT_EQ(zultest::ReadAll(path), "new content");
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "a private file stays private";
@@ -182,13 +174,13 @@ TEST(FileTest, CreatingReplacesTheOldContentOnlyOnClose)
         aborted.Write("torn", 4);
         aborted.Abort();
     }
-    EXPECT_EQ(ReadAll(path), "new content");
+    EXPECT_EQ(zultest::ReadAll(path), "new content");
 
     {
         CFile dropped(Win(path), CFile::modeCreate | CFile::modeWrite);
         dropped.Write("saved by the destructor", 23);
     }
-    EXPECT_EQ(ReadAll(path), "saved by the destructor");
+    EXPECT_EQ(zultest::ReadAll(path), "saved by the destructor");
 
     try {
         CFile failing(Win(path), CFile::modeCreate | CFile::modeWrite);
@@ -197,7 +189,7 @@ TEST(FileTest, CreatingReplacesTheOldContentOnlyOnClose)
     } catch (CFileException* e) {
         e->Delete();
     }
-    EXPECT_EQ(ReadAll(path), "saved by the destructor") << "a save cut by an exception is discarded";
+    EXPECT_EQ(zultest::ReadAll(path), "saved by the destructor") << "a save cut by an exception is discarded";
 
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1) << "no temporary left";
 }
@@ -243,10 +235,10 @@ TEST(FileTest, StatusRenameAndRemove)
     EXPECT_EQ(causeOf([&] { CFile::Rename(Win(temp.File("a.txt")), Win(temp.File("b.txt"))); }),
               CFileException::accessDenied)
         << "as MoveFile, an existing target is not replaced";
-    EXPECT_EQ(ReadAll(temp.File("b.txt")), "b");
+    EXPECT_EQ(zultest::ReadAll(temp.File("b.txt")), "b");
     EXPECT_EQ(causeOf([&] { CFile::Rename(Win(temp.File("A.txt")), Win(temp.File("sub/c.txt"))); }),
               CFileException::none);
-    EXPECT_EQ(ReadAll(temp.File("Sub/c.txt")), "12345");
+    EXPECT_EQ(zultest::ReadAll(temp.File("Sub/c.txt")), "12345");
     EXPECT_EQ(causeOf([&] { CFile::Remove(Win(temp.File("SUB/C.TXT"))); }), CFileException::none);
     EXPECT_FALSE(std::filesystem::exists(temp.File("Sub/c.txt")));
     EXPECT_EQ(causeOf([&] { CFile::Remove(Win(temp.File("missing.txt"))); }), CFileException::fileNotFound);
@@ -312,7 +304,7 @@ TEST(FileTest, AKilledSaveLeavesTheOldOrTheNewFileAndNoTemporaryAfterTheNextSave
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
         kill(child, SIGKILL);
         ASSERT_EQ(zultest::WaitChild(child), 128 + SIGKILL);
-        std::string content = ReadAll(path);
+        std::string content = zultest::ReadAll(path);
         torn += content != small && content != large;
     }
     EXPECT_EQ(torn, 0) << "torn files";
@@ -365,8 +357,8 @@ TEST(StdioFileTest, TextModeWritesCrLfAndBinaryWritesBytes)
         CStdioFile binary(Win(temp.File("binary.txt")), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
         binary.WriteString("a\nb\n");
     }
-    EXPECT_EQ(ReadAll(temp.File("text.txt")), "a\r\nb\r\n");
-    EXPECT_EQ(ReadAll(temp.File("binary.txt")), "a\nb\n");
+    EXPECT_EQ(zultest::ReadAll(temp.File("text.txt")), "a\r\nb\r\n");
+    EXPECT_EQ(zultest::ReadAll(temp.File("binary.txt")), "a\nb\n");
 
     char back[8] = {};
     CStdioFile text(Win(temp.File("text.txt")), CFile::modeRead);
@@ -385,7 +377,7 @@ TEST(StdioFileTest, WritingAfterReadingWritesWhereReadingStopped)
     ASSERT_TRUE(file.ReadString(line));
     file.WriteString("SECOND\n");
     file.Close();
-    EXPECT_EQ(ReadAll(temp.File("log.txt")), "first\nSECOND\n");
+    EXPECT_EQ(zultest::ReadAll(temp.File("log.txt")), "first\nSECOND\n");
 }
 
 TEST(MemFileTest, GrowsSeeksAndReadsBack)

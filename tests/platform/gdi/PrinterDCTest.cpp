@@ -26,12 +26,6 @@ std::string TempPdf(const char* name)
     return folder.File(name);
 }
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Page objects of a PDF, not its page tree.
 int PdfPages(const std::string& pdf)
 {
@@ -155,7 +149,7 @@ TEST(PrinterDC, TwoPagesBecomeAPdfOnlyAtEndDoc)
     }
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_GT(EndDoc(hdc), 0);
-    std::string pdf = ReadAll(file);
+    std::string pdf = zultest::ReadAll(file);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_EQ(PdfPages(pdf), 2);
     // The page keeps its pixels exactly (no JPEG): the line black, beside it white.
@@ -186,7 +180,7 @@ TEST(PrinterDC, OutputInTheSystemsPathFormReachesTheFile)
     EXPECT_GT(StartPage(hdc), 0);
     EXPECT_GT(EndPage(hdc), 0);
     EXPECT_GT(EndDoc(hdc), 0);
-    EXPECT_EQ(PdfPages(ReadAll(native)), 1);
+    EXPECT_EQ(PdfPages(zultest::ReadAll(native)), 1);
     DeleteDC(hdc);
 }
 

@@ -39,14 +39,6 @@ const char* const kSample =
     "[Colors]\n"
     "Up=red\n";
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void WriteFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -199,12 +191,12 @@ TEST_F(IniFileTest, WritesUtf8AndKeepsTheRestOfTheFile)
                        "[Colors]\n"
                        "[Added]\n"
                        "A=1\n"),
-              ReadFile(file));
+              zultest::ReadAll(file));
 
     EXPECT_TRUE(WritePrivateProfileSection("Server", "a=1\0b=2\0", file.c_str()));
     EXPECT_EQ("", Get("Server", "Port", "", file));
     EXPECT_EQ("2", Get("Server", "B", "", file));
-    EXPECT_EQ(WithCrlf("; 價格 settings\n[Server]\na=1\nb=2\n[Colors]\n[Added]\nA=1\n"), ReadFile(file));
+    EXPECT_EQ(WithCrlf("; 價格 settings\n[Server]\na=1\nb=2\n[Colors]\n[Added]\nA=1\n"), zultest::ReadAll(file));
 }
 
 TEST_F(IniFileTest, FilesWithoutFolderLiveInTheWritableRoot)
@@ -212,7 +204,7 @@ TEST_F(IniFileTest, FilesWithoutFolderLiveInTheWritableRoot)
     setenv("ZUL_HOME", m_folder.File("home").c_str(), 1);
     ZulResetAppPaths();
     EXPECT_TRUE(WritePrivateProfileString("S", "K", "v", "app.ini"));
-    EXPECT_EQ("[S]\r\nK=v\r\n", ReadFile(m_folder.File("home/app.ini")));
+    EXPECT_EQ("[S]\r\nK=v\r\n", zultest::ReadAll(m_folder.File("home/app.ini")));
     EXPECT_EQ("v", Get("s", "k", "", "APP.INI"));
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "v", m_folder.File("no/such/folder/x.ini").c_str()));
     unsetenv("ZUL_HOME");

@@ -8,6 +8,7 @@
 #include "platform/user/Messages.h"
 #include "platform/user/RemoteWindow.h"
 #include "platform/user/Window.h"
+#include "platform/test/TempFolder.h"
 
 #include <atomic>
 #include <chrono>
@@ -69,14 +70,6 @@ const std::string& RuntimePath()
 {
     static CRuntimeFolder folder;
     return folder.Path();
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void AppendFile(const std::string& path, const std::string& text)
@@ -203,7 +196,7 @@ TEST(InstanceChannelTest, SecondProcessReceivesCopyDataRegisteredAndPlainMessage
 
     COPYDATASTRUCT copy = {77, kShellSize, const_cast<char*>(kShellText)};
     EXPECT_EQ(SendMessage(manager, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy)), 1234);
-    EXPECT_EQ(ReadFile(record), "copy 77 " + std::string(kShellText, kShellSize) + "\n");
+    EXPECT_EQ(zultest::ReadAll(record), "copy 77 " + std::string(kShellText, kShellSize) + "\n");
 
     WNDCLASS wc = {};
     wc.lpfnWndProc = SenderProc;
