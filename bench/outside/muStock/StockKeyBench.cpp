@@ -32,6 +32,19 @@ void BM_OnZNSDataNotifyOfAnotherCode(benchmark::State& state)
     }
 }
 
+// The floor: comparing the two codes and nothing else.
+void BM_CompareCodes(benchmark::State& state)
+{
+    char own[20] = "2330.TW";
+    char other[20] = "2331.TW";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(own);
+        benchmark::DoNotOptimize(other);
+        benchmark::DoNotOptimize(strncmp(own, other, sizeof(own)));
+    }
+}
+
 BENCHMARK(BM_OnZNSDataNotifyOfAnotherCode);
+BENCHMARK(BM_CompareCodes);
 
 } // namespace
