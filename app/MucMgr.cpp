@@ -148,8 +148,8 @@ DWORD WINAPI CMucMgr::ModuleThreadProc(LPVOID pParam)
 void CMucMgr::ModuleThreadMain()
 {
     m_bInitResult = TRUE;
-    BOOL bOK = TRUE;
     for (CMgrBase* pModule : m_modules) {
+        int bOK = TRUE;
         if (!pModule->InitPre(&bOK)) {
             ShowModuleFailure();
             m_bInitResult = FALSE;

@@ -1,3 +1,3 @@
 #include "servers/MgrAlert.h"
 
-CMgrAlert::CMgrAlert() : CMuAlertMgr(TRUE), CMgrBase("CMgrAlert") {}
+CMgrAlert::CMgrAlert() : CMuAlertMgr(TRUE), CMgrBase("MgrAlert") {}

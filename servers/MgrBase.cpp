@@ -1,33 +1,46 @@
 #include "servers/MgrBase.h"
 
 #include "app/muApp.h"
-#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
 
-CMgrBase::CMgrBase(LPCTSTR lpszModuleName) : m_strModuleName(lpszModuleName), m_bEnded(FALSE), m_nConnState(0) {}
+#include <cstdlib>
+
+namespace {
+// Manager windows are numbered 1, 2, ... in creation order, on the main thread.
+UINT s_nLastWindowId = 0;
+}
+
+CMgrBase::CMgrBase(LPCTSTR lpszName)
+    : m_strName(lpszName), m_pParent(NULL), m_pData(NULL), m_bTerminated(FALSE), m_nCmdLineFlag(0)
+{
+}
 
 CMgrBase::~CMgrBase()
 {
+    std::free(m_pData);
     if (m_hWnd != NULL && ::IsWindow(m_hWnd))
         DestroyWindow();
 }
 
-BOOL CMgrBase::InitPre(BOOL* pbOK)
+BOOL CMgrBase::InitPre(int* pbContinue)
 {
-    if (pbOK != NULL)
-        *pbOK = TRUE;
+    if (pbContinue != NULL)
+        *pbContinue = TRUE;
     return TRUE;
 }
 
-BOOL CMgrBase::InitPos(CWnd* pFrame)
+BOOL CMgrBase::InitPos(CWnd* pParent)
 {
-    CWnd* pParent = pFrame != NULL ? pFrame : GetFrameMgr();
-    if (pParent == NULL || !::IsWindow(pParent->GetSafeHwnd()))
-        return FALSE;
     if (m_hWnd != NULL && ::IsWindow(m_hWnd))
         return TRUE;
-    m_bEnded = FALSE;
-    return CreateEx(0, AfxRegisterWndClass(0), m_strModuleName, WS_CHILD, 0, 0, 0, 0, pParent->GetSafeHwnd(),
-        NULL);
+    if (pParent != NULL && !::IsWindow(pParent->GetSafeHwnd()))
+        return FALSE;
+    m_pParent = pParent != NULL ? pParent : static_cast<CWnd*>(GetMainFrameOf(NULL));
+    if (m_pParent == NULL)
+        return FALSE;
+    UINT nId = ++s_nLastWindowId;
+    return CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD, 0, 0, 0, 0, m_pParent->GetSafeHwnd(),
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nId)));
 }
 
 BOOL CMgrBase::TermPre()
@@ -37,21 +50,28 @@ BOOL CMgrBase::TermPre()
 
 BOOL CMgrBase::TermPos()
 {
-    m_bEnded = TRUE;
+    m_bTerminated = TRUE;
     return TRUE;
 }
 
-BOOL CMgrBase::Connect(BOOL bConnect, int nReason)
+BOOL CMgrBase::Connect(BOOL, int)
 {
     return TRUE;
 }
 
 int CMgrBase::GetConnState()
 {
-    return m_nConnState;
+    return 0;
 }
 
-void CMgrBase::SetConnState(int nState)
+void CMgrBase::SetConnState(int) {}
+
+LRESULT CMgrBase::OnDataNotify(WPARAM, LPARAM)
 {
-    m_nConnState = nState;
+    return 0;
+}
+
+LRESULT CMgrBase::OnProxyNotify(WPARAM wParam, LPARAM lParam)
+{
+    return OnDataNotify(wParam, lParam);
 }

@@ -1,3 +1,3 @@
 #include "servers/MgrDDE.h"
 
-CMgrDDE::CMgrDDE() : CMgrBase("CMgrDDE") {}
+CMgrDDE::CMgrDDE() : CMgrBase("MgrDDE") {}

@@ -1,3 +1,3 @@
 #include "servers/MgrMsg.h"
 
-CMgrMsg::CMgrMsg() : CMgrBase("CMgrMsg") {}
+CMgrMsg::CMgrMsg() : CMgrBase("MgrMsg") {}

@@ -8,15 +8,15 @@ namespace {
 const char kProxyName[] = "MUSProxy";
 }
 
-CMgrMus::CMgrMus() : CMgrBase("CMgrMus") {}
+CMgrMus::CMgrMus() : CMgrBase("MgrMus") {}
 
-BOOL CMgrMus::InitPre(BOOL* pbOK)
+BOOL CMgrMus::InitPre(int* pbContinue)
 {
-    CMgrBase::InitPre(pbOK);
+    CMgrBase::InitPre(pbContinue);
     if (!MUSInit(AfxGetInstanceHandle(), CmuApp::GetAppId().IsEmpty() ? "ZULKOR" : (LPCTSTR)CmuApp::GetAppId(),
             kProxyName)
-        && pbOK != NULL)
-        *pbOK = FALSE;
+        && pbContinue != NULL)
+        *pbContinue = FALSE;
     return TRUE;
 }
 
@@ -39,7 +39,7 @@ BOOL CMgrMus::TermPos()
     return CMgrBase::TermPos();
 }
 
-BOOL CMgrMus::Connect(BOOL bConnect, int nReason)
+BOOL CMgrMus::Connect(BOOL bConnect, int)
 {
     if (!bConnect)
         return MUSLogout(GetSafeHwnd()) || !MUSIsLogin();
@@ -55,7 +55,6 @@ void CMgrMus::SetConnState(int nState)
 {
     if (MUSGetConnState() != nState)
         MUSSetConnState(nState);
-    m_nConnState = nState;
 }
 
 int CMgrMus::ShowServerSettings(BOOL bSkip)

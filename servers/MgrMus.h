@@ -9,11 +9,11 @@ public:
 
     // The login library starts on the module thread; its proxy reports to
     // the module's window once that exists.
-    BOOL InitPre(BOOL* pbOK) override;
+    BOOL InitPre(int* pbContinue) override;
     BOOL InitPos(CWnd* pFrame) override;
     BOOL TermPre() override;
     BOOL TermPos() override;
-    BOOL Connect(BOOL bConnect, int nReason) override;
+    BOOL Connect(BOOL bConnect, int nParam) override;
     int GetConnState() override;
     void SetConnState(int nState) override;
 

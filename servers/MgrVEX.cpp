@@ -1,3 +1,3 @@
 #include "servers/MgrVEX.h"
 
-CMgrVEX::CMgrVEX() : CMgrBase("CMgrVEX") {}
+CMgrVEX::CMgrVEX() : CMgrBase("") {}

@@ -1,6 +1,6 @@
 #include "servers/MgrZK.h"
 
-CMgrZK::CMgrZK() : CMgrBase("CMgrZK2") {}
+CMgrZK::CMgrZK() : CMgrBase("MgrZK2") {}
 
 CString CMgrZK::GetServiceID(int nIndex) const
 {

@@ -1,6 +1,6 @@
 #include "servers/MgrZn.h"
 
-CMgrZn::CMgrZn() : CMgrBase("CMgrZn") {}
+CMgrZn::CMgrZn() : CMgrBase("MgrZN") {}
 
 void CMgrZn::SetLangCode(LPCTSTR lpszCode)
 {

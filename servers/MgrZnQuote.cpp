@@ -1,3 +1,3 @@
 #include "servers/MgrZnQuote.h"
 
-CMgrZnQuote::CMgrZnQuote() : CMgrBase("CMgrZnQuote") {}
+CMgrZnQuote::CMgrZnQuote() : CMgrBase("") {}

@@ -54,7 +54,7 @@ public:
         : CMgrBase(name), m_trace(trace), m_behaviour(behaviour)
     {
     }
-    BOOL InitPre(BOOL* pbOK) override
+    BOOL InitPre(int* pbOK) override
     {
         m_trace.Add("InitPre", GetModuleName());
         if (m_behaviour == kClearFlag)
@@ -215,11 +215,14 @@ TEST_F(MucMgrTest, TermReturnsOnlyOnceTheModuleThreadIsGone)
 TEST_F(MucMgrTest, ModulesRegisterInTheFixedOrder)
 {
     m_mgr.RegisterModules();
+    std::vector<CMgrBase*> expected = { m_mgr.GetMgrMus(), m_mgr.GetMgrZn(), m_mgr.GetMgrZK(),
+        static_cast<CMgrBase*>(m_mgr.GetMgrAlert()), m_mgr.GetMgrDDE(), m_mgr.GetMgrMsg(), m_mgr.GetMgrVEX(),
+        m_mgr.GetMgrZnQuote() };
+    EXPECT_EQ(std::vector<CMgrBase*>(m_mgr.GetModules().begin(), m_mgr.GetModules().end()), expected);
     std::string names;
     for (CMgrBase* pModule : m_mgr.GetModules())
         names += std::string(pModule->GetModuleName()) + " ";
-    EXPECT_EQ(names, "CMgrMus CMgrZn CMgrZK2 CMgrAlert CMgrDDE CMgrMsg CMgrVEX CMgrZnQuote ");
-    EXPECT_EQ(m_mgr.GetModules()[3], static_cast<CMgrBase*>(m_mgr.GetMgrAlert()));
+    EXPECT_EQ(names, "MgrMus MgrZN MgrZK2 MgrAlert MgrDDE MgrMsg   ");
     m_mgr.ClearModules();
 }
 
