@@ -95,7 +95,7 @@ BOOL LogoutServer(int nReason)
     if (pModule == NULL || !pModule->Connect(FALSE, nReason))
         return FALSE;
     GetMgrZn()->Connect(0, 3);
-    GetAppSettings()->GetSetName().Empty();
+    GetAppSettings()->ClearName();
     pModule->SetConnState(0);
     return TRUE;
 }
@@ -111,7 +111,7 @@ BOOL ToggleServerConnection(int nReason)
     }
     if (pModule->Connect(FALSE, nReason)) {
         GetMgrZn()->Connect(0, 3);
-        GetAppSettings()->GetSetName().Empty();
+        GetAppSettings()->ClearName();
         if (nReason == 0 && !IsBrokerEdition())
             GetAppSettings()->SetAutoPro(0);
     }

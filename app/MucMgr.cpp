@@ -14,7 +14,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/user/WindowSystem.h"
-#include "servers/LoginServerConfig.h"
+#include "servers/MusServerList.h"
 #include "trade/TradeServiceStatusDlg.h"
 
 #include <cstdio>
@@ -80,7 +80,7 @@ CMucMgr::~CMucMgr()
 void CMucMgr::LoadServerConfig()
 {
     FreeServerConfig();
-    m_pServerConfig = new CLoginServerConfig;
+    m_pServerConfig = new CMusServerList;
     m_pServerConfig->SetFolder(ProgramFolder());
     m_pServerConfig->Load();
 }
@@ -370,7 +370,7 @@ BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr)
         pFrame->StartServerClock();
         pFrame->CreateTrayIcon();
         pMgr->GetMgrMus()->SetConnState(MUSIsLogin() ? 2 : 0);
-        pFrame->SetPendingDialog(NULL);
+        pFrame->RunModal(NULL);
         pFrame->SetForegroundWindow();
     }
     pMgr->CloseSplash();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/mfc.h"
-#include "servers/AppSettings.h"
+#include "html/AppSettings.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrDDE.h"
 #include "servers/MgrMsg.h"
@@ -20,7 +20,7 @@
 class CmuApp;
 class CFrameMgr;
 class CSplashThread;
-class CLoginServerConfig;
+class CMusServerList;
 class CCmdLineParser;
 
 class CMucMgr {
@@ -91,7 +91,7 @@ public:
     CMgrZnQuote* GetMgrZnQuote() { return &m_mgrZnQuote; }
     CAppSettings* GetAppSettings() { return &m_settings; }
     CMuAlertMgr* GetAlertMgr() { return m_mgrAlert.getAlertMgr(); }
-    CLoginServerConfig* GetServerConfig() const { return m_pServerConfig; }
+    CMusServerList* GetServerConfig() const { return m_pServerConfig; }
 
 private:
     static DWORD WINAPI ModuleThreadProc(LPVOID pParam);
@@ -117,7 +117,7 @@ private:
     CEvent m_evTermDone;
     BOOL m_bInitResult;
     CSplashThread* m_pSplash;
-    CLoginServerConfig* m_pServerConfig;
+    CMusServerList* m_pServerConfig;
 };
 
 BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr);

@@ -1012,7 +1012,7 @@ CString CmuApp::ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol)
     strText.Replace("[ZUL.INSTALLFOLDER]", pPaths->GetRootFolder());
     strText.Replace("[ZUL.SYSTEMPAGEFOLDER]", pPaths->GetSystemPageFolder());
     if (strText.Find("[ZUL.ZNKEY]") >= 0)
-        strText.Replace("[ZUL.ZNKEY]", GetAppSettings()->QuoteServerKey(""));
+        strText.Replace("[ZUL.ZNKEY]", GetAppSettings()->GetSetKey());
     if (lpszSymbol != NULL) {
         CString strSymbol = lpszSymbol;
         strText.Replace("[ZUL.SYMBOL]", strSymbol);

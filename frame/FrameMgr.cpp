@@ -5,11 +5,16 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/Registry.h"
 #include "platform/user/RemoteWindow.h"
+#include "servers/CommLogEntry.h"
+#include "servers/CommLogStore.h"
+#include "servers/LoginDlg.h"
 
 #include <algorithm>
 
@@ -19,6 +24,9 @@ const UINT_PTR kHeartbeatTimer = 4;
 const char kShellCmdPrefix[] = "ShellCmd:";
 const UINT kProgramIcon = 6688;
 const UINT kAppTitle = 0xE000;
+const UINT kLogoutCaption = 37067;
+// Strings of the ConnectState texts, 0 to 5.
+const UINT kConnStateText = 37480;
 
 void ServerClockTick(WPARAM, LPARAM) {}
 
@@ -40,10 +48,11 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CWnd)
     ON_WM_COPYDATA()
     ON_MESSAGE(WM_ZUL_NEWMAINFRAME, OnNewMainFrame)
     ON_MESSAGE(WM_ZUL_LAUNCHCMD, OnLaunchCmd)
+    ON_COMMAND(ID_ZUL_LOGIN, OnLoginCommand)
 END_MESSAGE_MAP()
 
 CFrameMgr::CFrameMgr()
-    : m_nAddAP(0), m_nLastMonitorOpened(0), m_bClosing(FALSE), m_bClockRunning(FALSE), m_pPendingDialog(NULL)
+    : m_nAddAP(0), m_nLastMonitorOpened(0), m_bClosing(FALSE), m_bClockRunning(FALSE), m_pBusyObj(NULL)
 {
 }
 
@@ -71,6 +80,7 @@ BOOL CFrameMgr::Init(int nAddAP)
     // Without a configuration the program still runs, with no configured pages.
     if (!GetZULXML()->Load())
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
+    GetAppSettings()->ExchangeRegistry(TRUE);
     return GetMucMgr()->InitPos(this);
 }
 
@@ -209,17 +219,71 @@ BOOL CFrameMgr::CreateTrayIcon()
     return TRUE;
 }
 
-int CFrameMgr::SetPendingDialog(CObject* pObject)
+INT_PTR CFrameMgr::RunModal(CObject* pDlg)
 {
-    m_pPendingDialog = pObject;
-    if (pObject == NULL)
+    m_pBusyObj = pDlg;
+    if (pDlg == NULL)
         return 1;
     SetForegroundWindow();
-    int nResult = 0;
-    if (auto* pDialog = dynamic_cast<CDialog*>(pObject))
-        nResult = static_cast<int>(pDialog->DoModal());
-    m_pPendingDialog = NULL;
+    SetActiveWindow();
+    INT_PTR nResult = 0;
+    if (auto* pDialog = dynamic_cast<CDialog*>(pDlg))
+        nResult = pDialog->DoModal();
+    m_pBusyObj = NULL;
     return nResult;
+}
+
+BOOL CFrameMgr::IsLoginDlgActive(BOOL bActivate)
+{
+    auto* pDlg = dynamic_cast<CLoginDlg*>(m_pBusyObj);
+    if (pDlg == NULL)
+        return FALSE;
+    if (bActivate && ::IsWindow(pDlg->GetSafeHwnd()))
+        pDlg->SetForegroundWindow();
+    return TRUE;
+}
+
+void CFrameMgr::ShowConnState(int nState, LPCTSTR pszText)
+{
+    CString strText = pszText != NULL ? pszText : "";
+    CString strState = LoadResString(kConnStateText + static_cast<UINT>(std::clamp(nState, 0, 5)));
+    if (m_trayIcon.GetSafeHwnd() != NULL)
+        m_trayIcon.SetTooltipText(LoadResString(kAppTitle) + "\n" + strState);
+    for (CMainFrame* pFrame : m_frames)
+        pFrame->SetMessageText(strState);
+    if ((nState == 0 || nState == 2) && !strText.IsEmpty())
+        AddNotice(0, strText, nState);
+    // The store is saved once the quote feed is connected.
+    if (nState == 3)
+        GetAppSettings()->ExchangeRegistry(FALSE);
+    MUSCall("", -1, 18, "%d %s", nState, (LPCTSTR)strText);
+}
+
+BOOL CFrameMgr::AddNotice(int nList, LPCTSTR pszText, int nValue)
+{
+    CCommLogEntry entry;
+    entry.m_nCommLogType = nList != 0 ? 1 : 0;
+    entry.m_time = COleDateTime::GetCurrentTime();
+    entry.m_strDesc = pszText != NULL ? pszText : "";
+    entry.m_nValue = nValue;
+    CPtrArray entries;
+    entries.Add(&entry);
+    SaveCommLog(entry.m_nCommLogType, entries);
+    return TRUE;
+}
+
+BOOL CFrameMgr::ShowPopupLogout(LPCTSTR pszText)
+{
+    CWnd* pOwner = GetMainFrameAt(0) != NULL ? static_cast<CWnd*>(GetMainFrameAt(0)) : this;
+    ::MessageBox(pOwner->GetSafeHwnd(), pszText != NULL ? pszText : "", LoadResString(kLogoutCaption),
+        MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
+    return TRUE;
+}
+
+void CFrameMgr::OnLoginCommand()
+{
+    if (GetServerConnState() == 0)
+        ToggleServerConnection(0);
 }
 
 // The trade service's start message is an HTML text for the start message
@@ -273,6 +337,7 @@ void CFrameMgr::OnDestroy()
     KillTimer(kHeartbeatTimer);
     if (m_trayIcon.GetSafeHwnd() != NULL)
         m_trayIcon.DestroyWindow();
+    GetAppSettings()->ExchangeRegistry(FALSE);
     MucTerm(GetMuApp(), this);
     CWnd::OnDestroy();
 }

@@ -11,6 +11,8 @@ class CMainFrame;
 
 // Messages of the manager window.
 #define WM_ZUL_NEWMAINFRAME 0x784
+// The login command: the login dialog when logged out.
+#define ID_ZUL_LOGIN 1940
 #define WM_ZUL_LAUNCHCMD 0x5B6
 
 // A shell command of a second start: "ShellCmd:" + comma-joined arguments.
@@ -48,7 +50,19 @@ public:
     // The program icon of the notification area, until the manager closes.
     BOOL CreateTrayIcon();
     const CXTTrayIcon& GetTrayIcon() const { return m_trayIcon; }
-    int SetPendingDialog(CObject* pObject);
+    // Runs the dialog modally as the manager's current one; 1 for NULL.
+    INT_PTR RunModal(CObject* pDlg);
+    // TRUE while the dialog RunModal runs is a login dialog; with bActivate
+    // it comes to the front.
+    BOOL IsLoginDlgActive(BOOL bActivate);
+    BOOL IsRunningModal() const { return m_pBusyObj != NULL; }
+    // A ConnectState on the tray tip and the main windows' status line;
+    // the logged-out and logged-in states with a text of their own also go
+    // to the communication log.
+    void ShowConnState(int nState, LPCTSTR pszText);
+    BOOL AddNotice(int nList, LPCTSTR pszText, int nValue);
+    // A top-most box until the popups exist.
+    BOOL ShowPopupLogout(LPCTSTR pszText);
     int ShowStartMessage(LPCTSTR lpszServiceID);
     void UpgradeInstall(LPCTSTR lpszSetupPath);
     int GetVerType();
@@ -70,6 +84,7 @@ protected:
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnNewMainFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLaunchCmd(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLoginCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -80,7 +95,7 @@ private:
     BOOL m_bClockRunning;
     SHELLCMD m_pendingCmd;
     CStringArray m_appList;
-    CObject* m_pPendingDialog;
+    CObject* m_pBusyObj;
     CString m_strLaunchToken;
     CString m_strLastShellText;
     CXTTrayIcon m_trayIcon;

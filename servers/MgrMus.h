@@ -1,4 +1,7 @@
-// The login module.
+// The login-server module: hands the configured servers to the login
+// library, logs the user in silently or through the login dialog, and turns
+// a login into the settings store's values and the data libraries'
+// authorisation.
 #pragma once
 
 #include "servers/MgrBase.h"
@@ -6,6 +9,7 @@
 class CMgrMus : public CMgrBase {
 public:
     CMgrMus();
+    ~CMgrMus() override;
 
     // The login library starts on the module thread; its proxy reports to
     // the module's window once that exists.
@@ -13,11 +17,73 @@ public:
     BOOL InitPos(CWnd* pFrame) override;
     BOOL TermPre() override;
     BOOL TermPos() override;
+    // FALSE: log out (nParam 0 asks first). TRUE: nParam 0 the login dialog,
+    // else a silent login with the stored name and password.
     BOOL Connect(BOOL bConnect, int nParam) override;
     int GetConnState() override;
     void SetConnState(int nState) override;
+    LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam) override;
+
+    void DoReLogin();
+    // Starts a login on the active server; the result reaches pOwner's window
+    // (the module's own without one) as 0x46E.
+    BOOL HandleConn(CString strID, CString strPwd, CWnd* pOwner, LPCTSTR pszExtra);
+    // 0 no exchange entitlement (logged out), 1 logged in, 2 a restart is needed.
+    int HandleLoginResult(CWnd* pOwner, int nCode);
+    // The default-login XML.
+    void SerializeLoginData(CString& strXml);
+    BOOL WriteAuthList(CString strKind, const BYTE* pRecords, int nCount);
+    BOOL WriteHelpPaths(CMapStringToString* pMap);
+
+    BOOL GetActiveServer(CString& strIP, CString& strPath);
+    BOOL SelectBackupServer(int n);
+    void RefreshServerList();
+    int GetZNSInfo(BYTE* pRecord);
+    void UpdateZNSInfo();
+    BOOL ApplyDetectTime();
+    BOOL ChangeServerGroup(BOOL bDefault, LPCTSTR pszGroup);
+    void SetExchServers();
+    void ApplyQuoteApiQuota();
+    void GetHeaderBlock(CString& strOut);
+    void SetAppInitState(int nState);
+    void SetSessionKey(CString strKey) { m_strSessionKey = strKey; }
+    void GetLastErrorText(CString& strText);
+    int ChangePwd(CString strNew);
+    BOOL Abort();
+    // The message string of a login error code; *pbRetry 1 when another
+    // server may be tried.
+    static UINT GetLoginMsgID(int nCode, int* pbRetry);
+
+    // The server list the login dialog shows and picks from: records of
+    // MUS_SERVER_RECORD_SIZE bytes; index -1 is the typed address.
+    const BYTE* GetServerRecord(int nIndex) const;
+    int GetServerCount() const { return m_nServerCount; }
+    int GetActiveServerIndex() const { return m_nActiveServer; }
+    void SetActiveServerIndex(int nIndex) { m_nActiveServer = nIndex; }
+    CString GetDirectIP() const { return m_strDirectIP; }
+    void SetDirectIP(CString strIP) { m_strDirectIP = strIP; }
+    // An error of another login dialog for this one to show.
+    int GetPendingError() const { return m_nPendingError; }
+    void SetPendingError(int nCode) { m_nPendingError = nCode; }
 
     // With bSkip, 1 at once.
     int ShowServerSettings(BOOL bSkip);
     int GetServerAddress(CString& strServer, CString& strPath);
+
+    // Set by a data-set change that needs a restart; process-wide, never cleared.
+    static BOOL IsRestartNeeded();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void TakeServerList();
+    BOOL OnServerCommand(const BYTE* pRecord);
+
+    int m_nServerCount;
+    int m_nActiveServer;
+    CString m_strDirectIP;
+    long m_nClientID;
+    int m_nPendingError;
+    CString m_strSessionKey;
 };

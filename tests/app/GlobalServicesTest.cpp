@@ -56,7 +56,7 @@ TEST_F(GlobalServicesTest, ToggleOffClearsAutoProOnlyForReasonZero)
     } cases[] = {{1, 1}, {0, 0}};
     for (const Case& c : cases) {
         GetAppSettings()->SetAutoPro(1);
-        GetAppSettings()->GetSetName() = "user";
+        GetAppSettings()->GetSetName("user");
         SetServerConnState(2);
         EXPECT_TRUE(ToggleServerConnection(c.reason));
         EXPECT_EQ(GetServerConnState(), 0) << c.reason;

@@ -1,0 +1,52 @@
+// The login dialog: user id, password, the login server, automatic login next
+// time, a timed log of the steps, the connection settings, and the retries
+// over the backup servers when a login fails.
+#pragma once
+
+#include "platform/kit.h"
+#include "platform/mfc.h"
+
+class CLoginDlg : public CXTResizeDialog {
+    DECLARE_DYNAMIC(CLoginDlg)
+public:
+    explicit CLoginDlg(CWnd* pParent = NULL);
+
+    CString m_strUserID;
+    CString m_strPassword;
+    // The last login state code; the manager reads it after the dialog closed.
+    int m_nLastCode;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnCancel() override;
+    afx_msg void OnDestroy();
+    afx_msg void OnConnectionSettings();
+    afx_msg void OnHostSelChange();
+    afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL ResetControls();
+    void FillHostList(BOOL bSelect);
+    void EnableLoginControls(BOOL bEnable);
+    BOOL ValidateHost();
+    void AddLog(const CString& strText);
+    void OnLoginFailed(int nCode);
+    // The feed connects once the base data are current.
+    void RefreshAndConnect();
+    void FinishLogin();
+
+    CXTFlatComboBox m_cmbHost;
+    CXTButton m_btnOK;
+    CXTButton m_btnCancel;
+    CXTButton m_btnSettings;
+    CEdit m_edtLog;
+    int m_nHostCount;
+    int m_nBackupLeft;
+    int m_nRetry;
+    BOOL m_bAborted;
+    BOOL m_bRepost;
+    HICON m_hIcon;
+};
