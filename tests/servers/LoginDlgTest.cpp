@@ -36,6 +36,11 @@ protected:
 TEST_F(LoginDlgTest, TheFirstLoginCreatesTheAccountAndAWrongPasswordLaterIsRefused)
 {
     StartLogin({{"127.0.0.1/mussvr", true}});
+    // The refresh after the first login, when it shows, is pictured and left to finish.
+    m_onInnerDialog = [this, bSaved = false](HWND hDlg) mutable {
+        if (!bSaved)
+            bSaved = !SaveWindowPng(hDlg, "login-refresh").empty();
+    };
     CLoginDlg first(&m_owner);
     first.m_strUserID = "alice";
     first.m_strPassword = "pw-one";
@@ -55,6 +60,7 @@ TEST_F(LoginDlgTest, TheFirstLoginCreatesTheAccountAndAWrongPasswordLaterIsRefus
     EXPECT_STREQ(Setting("LastServer"), "127.0.0.1");
     EXPECT_STREQ(Setting("LastPath"), "mussvr");
 
+    m_onInnerDialog = nullptr;
     GetMgrMus()->Connect(FALSE, 1);
     GetMgrMus()->SetConnState(0);
     CLoginDlg second(&m_owner);

@@ -66,7 +66,14 @@ protected:
     INT_PTR RunModal(const std::function<INT_PTR()>& run, std::vector<std::function<void(HWND)>> steps)
     {
         size_t next = 0;
+        HWND hFirst = NULL;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_DIALOG && hFirst == NULL)
+                hFirst = request.hwnd;
+            if (request.kind == ZUL_MODAL_DIALOG && request.hwnd != hFirst && m_onInnerDialog) {
+                m_onInnerDialog(request.hwnd);
+                return false;
+            }
             if (request.kind == ZUL_MODAL_MESSAGEBOX) {
                 m_boxes.push_back(request.text);
                 *result = IDOK;
@@ -111,4 +118,7 @@ protected:
     CWnd m_owner;
     std::vector<CString> m_boxes;
     std::deque<INT_PTR> m_answers;
+    // When set, dialogs that open over the first one go on by themselves;
+    // this sees each time they wait.
+    std::function<void(HWND)> m_onInnerDialog;
 };
