@@ -226,10 +226,14 @@ INT_PTR CFrameMgr::RunModal(CObject* pDlg)
         return 1;
     SetForegroundWindow();
     SetActiveWindow();
+    // The manager may close while the dialog runs (the desktop's log-out):
+    // then this object is gone when DoModal returns.
+    HWND hSelf = m_hWnd;
     INT_PTR nResult = 0;
     if (auto* pDialog = dynamic_cast<CDialog*>(pDlg))
         nResult = pDialog->DoModal();
-    m_pBusyObj = NULL;
+    if (::IsWindow(hSelf))
+        m_pBusyObj = NULL;
     return nResult;
 }
 
