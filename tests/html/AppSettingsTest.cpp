@@ -1,41 +1,20 @@
 #include "html/AppSettings.h"
 
-#include "app/AppRegConfig.h"
-#include "app/GlobalServices.h"
-#include "app/muApp.h"
+#include "../servers/LoginTestFixture.h"
 #include "app/util/Base64Text.h"
 #include "app/util/SecretStore.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
 
-class AppSettingsTest : public CHeadlessDesktop {
+class AppSettingsTest : public CLoginTestFixture {
 protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        ZulResetAppPaths();
-        m_app = std::make_unique<CmuApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
-        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
-    }
-    void TearDown() override
-    {
-        GetUserRegConfig()->Close();
-        m_app.reset();
-        CHeadlessDesktop::TearDown();
-        ZulResetAppPaths();
-    }
-
     // Every file of the program folder but the secrets file.
     static std::string EverythingButSecrets()
     {
@@ -52,8 +31,6 @@ protected:
         EXPECT_EQ(text.find(pszSecret), std::string::npos) << pszSecret;
         EXPECT_EQ(text.find(EncodeBase64Text(pszSecret).GetString()), std::string::npos) << pszSecret;
     }
-
-    std::unique_ptr<CmuApp> m_app;
 };
 
 } // namespace

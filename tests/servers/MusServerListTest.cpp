@@ -1,31 +1,25 @@
 #include "servers/MusServerList.h"
 
+#include "LoginTestFixture.h"
 #include "app/AppRegConfig.h"
-#include "app/muApp.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/RegistryStore.h"
 #include "platform/test/TempFolder.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/win32.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <string>
 
 namespace {
 
-class MusServerListTest : public CHeadlessDesktop {
+class MusServerListTest : public CLoginTestFixture {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        ZulResetAppPaths();
-        m_app = std::make_unique<CmuApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
+        CLoginTestFixture::SetUp();
         // The machine hive is writable where the installer may write it.
         setenv("ZUL_SHARE", m_share.Path().c_str(), 1);
         ZulResetAppPaths();
@@ -36,10 +30,8 @@ protected:
     }
     void TearDown() override
     {
-        m_app.reset();
         unsetenv("ZUL_SHARE");
-        CHeadlessDesktop::TearDown();
-        ZulResetAppPaths();
+        CLoginTestFixture::TearDown();
     }
 
     void WriteFile(const std::string& bytes) { std::ofstream(m_file, std::ios::binary) << bytes; }
@@ -64,7 +56,6 @@ protected:
     }
 
     zultest::CTempFolder m_share;
-    std::unique_ptr<CmuApp> m_app;
     CMusServerList m_list;
     std::string m_file;
 };
