@@ -8,6 +8,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
+#include "quotedata/StockMgr.h"
 #include "platform/kernel/Registry.h"
 #include "platform/user/RemoteWindow.h"
 
@@ -71,7 +72,9 @@ BOOL CFrameMgr::Init(int nAddAP)
     // Without a configuration the program still runs, with no configured pages.
     if (!GetZULXML()->Load())
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
-    return GetMucMgr()->InitPos(this);
+    if (!GetMucMgr()->InitPos(this))
+        return FALSE;
+    return g_pStockMgr != NULL && g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init();
 }
 
 int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -274,6 +277,11 @@ void CFrameMgr::OnDestroy()
     if (m_trayIcon.GetSafeHwnd() != NULL)
         m_trayIcon.DestroyWindow();
     MucTerm(GetMuApp(), this);
+    if (g_pStockMgr != NULL) {
+        g_pStockMgr->Term();
+        delete g_pStockMgr;
+        g_pStockMgr = NULL;
+    }
     CWnd::OnDestroy();
 }
 
