@@ -74,7 +74,8 @@ BOOL CFrameMgr::Init(int nAddAP)
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
     if (!GetMucMgr()->InitPos(this))
         return FALSE;
-    return g_pStockMgr != NULL && g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init();
+    // Start-up made the quote hub before this window; it lives as its child.
+    return g_pStockMgr == NULL || (g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init());
 }
 
 int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -149,32 +149,46 @@ void BM_CollectIndicesLookupFloor(benchmark::State& state)
 }
 BENCHMARK(BM_CollectIndicesLookupFloor);
 
+// 1,000 entries: the universe's symbols in order, from the start again when
+// it holds fewer (the quote server gives one record per distinct code, so
+// the entries come as relation records).
 std::unique_ptr<CStockList> MakeThousand(CStockMgr& hub)
 {
-    std::vector<SymbolInfo> all;
-    hub.GetSymbolTableMgr()->GetAllSymbols(all);
+    std::vector<SymbolInfo> table;
+    hub.GetSymbolTableMgr()->GetAllSymbols(table);
     CString strCodes;
-    int nCount = 0;
-    for (const SymbolInfo& info : all) {
-        if (nCount == 1000)
-            break;
-        if (!strCodes.IsEmpty())
-            strCodes += ",";
-        strCodes += info.m_szCode;
-        ++nCount;
-    }
-    CListID id(5, strCodes);
-    CStockList* pList = NULL;
-    if (nCount < 1000 || !hub.CreateStockList(&id, &pList, TRUE))
+    for (const SymbolInfo& info : table)
+        strCodes += CString(strCodes.IsEmpty() ? "" : ",") + info.m_szCode;
+    // The symbols the quote server answers for, each once.
+    char* pKnown = NULL;
+    int nKnown = 0;
+    if (!ZNGetSymbolInfos(strCodes, &pKnown, &nKnown) || nKnown <= 0)
         return nullptr;
-    return std::unique_ptr<CStockList>(pList);
+    std::vector<SymbolInfo> all(reinterpret_cast<SymbolInfo*>(pKnown), reinterpret_cast<SymbolInfo*>(pKnown) + nKnown);
+    ZNFreeBuffer(pKnown);
+    std::vector<SymbolInfo> records(1000);
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i] = all[i % all.size()];
+    auto pList = std::make_unique<CStockList>();
+    if (!pList->LoadRelations(reinterpret_cast<const char*>(records.data()), static_cast<int>(records.size())))
+        return nullptr;
+    // Keys are made a pass of distinct codes at a time; the timed refresh
+    // then asks for the quotes of all 1,000 in one request.
+    for (size_t nFirst = 0; nFirst < records.size(); nFirst += all.size()) {
+        CArray<int> indices;
+        for (size_t i = nFirst; i < records.size() && i < nFirst + all.size(); ++i)
+            indices.Add(static_cast<int>(i));
+        if (!pList->RefreshQuotes(&indices, TRUE))
+            return nullptr;
+    }
+    return pList;
 }
 
 void BM_RefreshQuotes(benchmark::State& state)
 {
     CHubFixture& fixture = CHubFixture::Get();
     std::unique_ptr<CStockList> pList = fixture.m_bReady ? MakeThousand(fixture.m_hub) : nullptr;
-    if (pList == nullptr || !pList->RefreshQuotes(NULL, TRUE)) {
+    if (pList == nullptr || pList->GetCount() != 1000 || !pList->RefreshQuotes(NULL, TRUE)) {
         state.SkipWithError("no list of 1,000 symbols");
         return;
     }
@@ -220,15 +234,19 @@ void BM_LockReadUnlockRead(benchmark::State& state)
 }
 BENCHMARK(BM_LockReadUnlockRead);
 
-// The floor: the two critical sections a read pair passes through, once each.
+// The floor: the three critical-section passes of a read pair (the write
+// and count sections to come in, the count section to leave).
 void BM_LockReadCriticalSectionFloor(benchmark::State& state)
 {
-    CCriticalSection cs;
+    CCriticalSection csWrite;
+    CCriticalSection csCount;
     for (auto _ : state) {
-        cs.Lock();
-        cs.Unlock();
-        cs.Lock();
-        cs.Unlock();
+        csWrite.Lock();
+        csCount.Lock();
+        csCount.Unlock();
+        csWrite.Unlock();
+        csCount.Lock();
+        csCount.Unlock();
     }
 }
 BENCHMARK(BM_LockReadCriticalSectionFloor);

@@ -90,7 +90,11 @@ BOOL CNewsCage::OnDataNotify(int nKind, const void* pRecord)
         LoadCategories();
         return TRUE;
     case 16:
-        LoadProviders(static_cast<const char*>(pRecord));
+        // The record names the provider as the other news records do.
+        if (pRecord == NULL)
+            LoadProviders(NULL);
+        else
+            LoadProviders(FieldText(static_cast<const char*>(pRecord), sizeof(ZNNewsNotify::m_szProvider)).c_str());
         return TRUE;
     case 17:
     case 18:
