@@ -7,7 +7,8 @@ void CReadWriteLock::LockRead()
     // Passing through the write section makes a reader queue behind a writer.
     m_csWrite.Lock();
     m_csCount.Lock();
-    m_nReaders.fetch_add(1);
+    // Only the count section's holder changes the count: no locked add needed.
+    m_nReaders.store(m_nReaders.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     m_csCount.Unlock();
     m_csWrite.Unlock();
 }
@@ -15,7 +16,9 @@ void CReadWriteLock::LockRead()
 void CReadWriteLock::UnlockRead()
 {
     m_csCount.Lock();
-    if (m_nReaders.fetch_sub(1) == 1 && m_bWriterWaiting) {
+    const int nReaders = m_nReaders.load(std::memory_order_relaxed);
+    m_nReaders.store(nReaders - 1, std::memory_order_relaxed);
+    if (nReaders == 1 && m_bWriterWaiting) {
         m_bWriterWaiting = FALSE;
         m_evNoReaders.SetEvent();
     }
@@ -25,10 +28,12 @@ void CReadWriteLock::UnlockRead()
 void CReadWriteLock::LockWrite()
 {
     m_csWrite.Lock();
-    if (m_nReaders.load() <= 0)
+    // Every reader inside came in before this writer took the write section,
+    // so the sections order its count before this read: relaxed is enough.
+    if (m_nReaders.load(std::memory_order_relaxed) <= 0)
         return;
     m_csCount.Lock();
-    if (m_nReaders.load() > 0) {
+    if (m_nReaders.load(std::memory_order_relaxed) > 0) {
         m_bWriterWaiting = TRUE;
         m_csCount.Unlock();
         m_evNoReaders.Lock(INFINITE);
