@@ -7,6 +7,7 @@
 #include "app/util/SysParam.h"
 #include "app/util/TitleSet.h"
 #include "frame/FrameMgr.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -21,6 +22,7 @@
 #include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUnData/muUnData.h"
+#include "pages/ZULXML.h"
 #include "panes/news/NewsCage.h"
 #include "panes/news/NewsProviderList.h"
 #include "panes/news/NewsTitleList.h"
@@ -368,6 +370,8 @@ LRESULT CStockMgr::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     case 0:
         if (pRecord != NULL && IntAt(pRecord, 0) == 0)
             RunLoginSequence();
+        else if (pRecord != NULL && IntAt(pRecord, 0) == 999 && GetFrameMgr() != NULL)
+            LogoutKWSymbolAlertData();
         break;
     case 3:
         if (pRecord != NULL)
@@ -443,6 +447,16 @@ void CStockMgr::OnServerNotice(const BYTE* pRecord)
     case 12:
         GetSysParam()->Reload();
         break;
+    case 14:
+        GetAppPaths()->LoadDefaultPaneItem();
+        break;
+    case 19: {
+        CString strText = pszText;
+        int nComma = strText.Find(',');
+        if (!strText.IsEmpty() && (nComma >= 0 ? strText.Left(nComma) : strText) == CmuApp::GetAppId())
+            GetZULXML()->Load();
+        break;
+    }
     case 20: {
         int nState = 0;
         if (MUSGetAppInitState(&nState) && m_pSymbolListMgr != NULL && nState == 2)

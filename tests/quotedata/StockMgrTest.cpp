@@ -22,7 +22,8 @@ std::vector<HWND> s_reached;
 
 LRESULT CALLBACK ReceiverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_ZUL_QUOTEDATA || message == WM_ZUL_LOGINNOTIFY || message == WM_ZUL_MESSAGEDATA) {
+    if (message == WM_ZUL_QUOTEDATA || message == WM_ZUL_LOGINNOTIFY || message == WM_ZUL_MESSAGEDATA
+        || message == WM_ZUL_QUERYNOTIFY || message == WM_ZUL_TRADEMESSAGE) {
         s_reached.push_back(hwnd);
         auto it = s_actions.find(hwnd);
         if (it != s_actions.end()) {
@@ -270,4 +271,34 @@ TEST_F(InitialisedStockMgrTest, LookUpsAndKeys)
     EXPECT_TRUE(m_hub.HasTitle(strTitle));
     CString strMissing = "NOSUCH";
     EXPECT_FALSE(m_hub.HasTitle(strMissing));
+}
+
+// Login, message, query and trade-message notifications reach the windows
+// after the hub's own work; a trade-service state answers 1 either way.
+TEST_F(InitialisedStockMgrTest, OtherNotificationsAreFannedOutWithTheirResults)
+{
+    ASSERT_TRUE(m_hub.AddNotifyWnd(m_windows[0]));
+    BYTE record[256] = {};
+    struct {
+        UINT nMsg;
+        WPARAM nKind;
+        int nType;
+        LRESULT nResult;
+    } cases[] = {
+        {WM_ZUL_LOGINNOTIFY, 0, 0, TRUE},
+        {WM_ZUL_LOGINNOTIFY, 3, 4, TRUE},
+        {WM_ZUL_LOGINNOTIFY, 3, 19, TRUE},
+        {WM_ZUL_LOGINNOTIFY, 8, 0, 1},
+        {WM_ZUL_MESSAGEDATA, 2, 0, TRUE},
+        {WM_ZUL_QUERYNOTIFY, 1, 0, TRUE},
+        {WM_ZUL_TRADEMESSAGE, 1, 0, TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.nMsg << " kind " << c.nKind << " type " << c.nType);
+        memset(record, 0, sizeof(record));
+        memcpy(record + 72, &c.nType, sizeof(c.nType));
+        s_reached.clear();
+        EXPECT_EQ(::SendMessage(m_hub.GetSafeHwnd(), c.nMsg, c.nKind, reinterpret_cast<LPARAM>(record)), c.nResult);
+        EXPECT_EQ(s_reached.size(), 1u);
+    }
 }
