@@ -13,13 +13,13 @@ namespace {
 
 CMUSymbolListMgr* SymbolListMgr()
 {
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     return pStockMgr != NULL ? pStockMgr->GetSymbolListMgr() : NULL;
 }
 
 BOOL TableLookup(const CString& strCode, const CString& strExch, CString& strAnswer)
 {
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     return pStockMgr != NULL && pStockMgr->LookUpSymbolString(MU_LOOKUP_SYMBOLID, strCode, strExch, strAnswer);
 }
 
@@ -155,7 +155,7 @@ CString FormatSymbolTitle(const SymbolInfo& info)
 
 CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode, BOOL bKeyFromSymbol)
 {
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     if (strKey.IsEmpty() && bKeyFromSymbol) {
         CSymbolTableMgr* pTable = pStockMgr != NULL ? pStockMgr->GetSymbolTableMgr() : NULL;
         if (pTable != NULL) {
@@ -171,8 +171,7 @@ CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode
         return strSymbol;
     if (!bWithCode)
         return strName;
-    CString strCode;
-    pStockMgr->HandleDefaultExchangeSymbol(strCode, strSymbol);
+    CString strCode = pStockMgr->HandleDefaultExchangeSymbol(strSymbol);
     CString strResult;
     if (!strName.IsEmpty())
         strResult.Format("%s(%s)", strName.GetString(), strCode.GetString());

@@ -26,7 +26,7 @@ void CSymbolRecentList::ReadList()
     CWinApp* pApp = AfxGetApp();
     if (pApp == NULL)
         return;
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     std::vector<CString> names;
     for (int i = 0; i < m_nSize; ++i) {
         CString strEntry;

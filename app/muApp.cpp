@@ -666,7 +666,7 @@ BOOL CmuApp::DoInitApp()
     m_strMonitor = ReadIniString("RT", "Monitor", strIni);
     m_strMonitor.TrimRight();
     try {
-        SetStockMgr(new CStockMgr);
+        g_pStockMgr = new CStockMgr;
     } catch (...) {
         _muSetErrCode(35001, 0, 0);
         return FALSE;
@@ -716,8 +716,8 @@ int CmuApp::ExitInstance()
             m_strImportSource);
     g_pThreadPool->Uninit();
     ZulSetExitCall(NULL);
-    delete GetStockMgr();
-    SetStockMgr(NULL);
+    delete g_pStockMgr;
+    g_pStockMgr = NULL;
     FiniExcelServer();
     s_log(MULOG_LEVEL_SUMMARY).Write("MU App: ExitInstance");
     MULogFini();
@@ -874,7 +874,7 @@ CString CmuApp::GetUserValue(LPCTSTR lpszKey)
         return TrimmedUserInfo(0);
     if (strKey == "RMENUEXCHAUTH") {
         CString strIds = TrimmedUserInfo(0);
-        CStockMgr* pStockMgr = GetStockMgr();
+        CStockMgr* pStockMgr = g_pStockMgr;
         CSymbolTableMgr* pTable = pStockMgr != NULL ? pStockMgr->GetSymbolTableMgr() : NULL;
         CString strNames;
         if (strIds.IsEmpty() || pTable == NULL || !pTable->MapExchIDsToExchName(strIds, strNames))
@@ -935,7 +935,7 @@ int CmuApp::IsQuoteAPIOn()
 BOOL CmuApp::BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders)
 {
     CString strUrl = lpszUrl != NULL ? lpszUrl : "";
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     CString strHost = pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString();
     int nHostEnd = HtmlHostEnd(strUrl, strHost);
     if (nHostEnd < 0)
@@ -1006,7 +1006,7 @@ CString CmuApp::ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol)
         ReplaceUserComponent(strText, "\\User", strUserPath);
         strText.Replace("\\[ZUL.USER]", strUserPath);
     }
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     CAppPaths* pPaths = GetAppPaths();
     strText.Replace("[ZUL.HTMLSERVER]", pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString());
     strText.Replace("[ZUL.INSTALLFOLDER]", pPaths->GetRootFolder());
@@ -1047,7 +1047,7 @@ CString CmuApp::ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol)
 CString CmuApp::CollapseMacros(LPCTSTR lpszText)
 {
     CString strText = lpszText != NULL ? lpszText : "";
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     CString strHost = pStockMgr != NULL ? pStockMgr->GetHtmlHost() : CString();
     if (!strHost.IsEmpty())
         strText.Replace(strHost, "[ZUL.HTMLSERVER]");
@@ -1110,7 +1110,7 @@ CString CmuApp::GetSymbolPageUrl(int nWhich, LPCTSTR lpszSymbol)
     int nBar = strSymbol.Find('|');
     if (nBar >= 0)
         strSymbol = strSymbol.Left(nBar);
-    if (CStockMgr* pStockMgr = GetStockMgr()) {
+    if (CStockMgr* pStockMgr = g_pStockMgr) {
         pStockMgr->SetKeyValue(110, strSymbol);
         pStockMgr->SetKeyValue(111, strSymbol);
     }

@@ -10,6 +10,7 @@
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
+#include "quotedata/StockMgr.h"
 #include "platform/kernel/Registry.h"
 #include "platform/user/RemoteWindow.h"
 #include "servers/CommLogEntry.h"
@@ -81,7 +82,10 @@ BOOL CFrameMgr::Init(int nAddAP)
     if (!GetZULXML()->Load())
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
     GetAppSettings()->ExchangeRegistry(TRUE);
-    return GetMucMgr()->InitPos(this);
+    if (!GetMucMgr()->InitPos(this))
+        return FALSE;
+    // Start-up made the quote hub before this window; it lives as its child.
+    return g_pStockMgr == NULL || (g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init());
 }
 
 int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -343,6 +347,11 @@ void CFrameMgr::OnDestroy()
         m_trayIcon.DestroyWindow();
     GetAppSettings()->ExchangeRegistry(FALSE);
     MucTerm(GetMuApp(), this);
+    if (g_pStockMgr != NULL) {
+        g_pStockMgr->Term();
+        delete g_pStockMgr;
+        g_pStockMgr = NULL;
+    }
     CWnd::OnDestroy();
 }
 

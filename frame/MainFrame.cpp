@@ -112,14 +112,14 @@ BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
     int nBar = strSymbol.Find('|');
     if (nBar >= 0)
         strSymbol = strSymbol.Left(nBar);
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     long lExch = 0;
     long lType = 0;
     long lSubType = 0;
     CString strKey;
-    if (pStockMgr != NULL && pStockMgr->LookUpSymbolValue(112, strSymbol, "", &lExch)
-        && pStockMgr->LookUpSymbolValue(110, strSymbol, "", &lType)
-        && pStockMgr->LookUpSymbolValue(111, strSymbol, "", &lSubType)) {
+    if (pStockMgr != NULL && pStockMgr->LookUpSymbolValue(112, strSymbol, "", lExch)
+        && pStockMgr->LookUpSymbolValue(110, strSymbol, "", lType)
+        && pStockMgr->LookUpSymbolValue(111, strSymbol, "", lSubType)) {
         CString strExch;
         strExch.Format("%ld", lExch);
         char szExchID[16] = {};

@@ -1,33 +1,510 @@
 #include "quotedata/StockMgr.h"
 
-#include "app/muApp.h"
-#include "app/MucMgr.h"
+#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/LoginEntitlements.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "app/util/TitleSet.h"
+#include "frame/FrameMgr.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/VEXProxy/VEXProxy.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muRcFile/muRcFile.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStock.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muTitle/MUTitleMgr.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muUnData/muUnData.h"
+#include "pages/ZULXML.h"
+#include "panes/news/NewsCage.h"
+#include "panes/news/NewsProviderList.h"
+#include "panes/news/NewsTitleList.h"
+#include "quotedata/GroupList.h"
+#include "quotedata/SpecialList.h"
+#include "quotedata/StockList.h"
+#include "servers/MgrAlert.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
+
+CStockMgr* g_pStockMgr = NULL;
 
 namespace {
-CStockMgr* s_pStockMgr = NULL;
+
+const CMULog s_log;
+// Marks the place of a window removed during a fan-out.
+char s_hole;
+void* const kHole = &s_hole;
+const DWORD kSlowFanOutMs = 200;
+const int kTradeInfoChange = 31;
+// Broker-edition names handed to the symbol lists.
+const UINT kBrokerNameFirst = 47271;
+const UINT kBrokerNameLast = 47276;
+const int kInfoTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9, 17, 21, 22, 14, 15, 24, 26};
+
+short ShortAt(const void* pRecord, int nOffset)
+{
+    short nValue;
+    memcpy(&nValue, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(nValue));
+    return nValue;
 }
 
-CStockMgr* GetStockMgr()
+int IntAt(const void* pRecord, int nOffset)
 {
-    return s_pStockMgr;
+    int nValue;
+    memcpy(&nValue, static_cast<const BYTE*>(pRecord) + nOffset, sizeof(nValue));
+    return nValue;
 }
 
-void SetStockMgr(CStockMgr* pStockMgr)
-{
-    s_pStockMgr = pStockMgr;
 }
 
-CStockMgr::CStockMgr() : m_pSymbolLists(std::make_unique<CMUSymbolListMgr>())
+BEGIN_MESSAGE_MAP(CStockMgr, CWnd)
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnQuoteDataNotify)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+    ON_MESSAGE(WM_ZUL_MESSAGEDATA, OnMessageData)
+    ON_MESSAGE(WM_ZUL_QUERYNOTIFY, OnQueryNotify)
+    ON_MESSAGE(WM_ZUL_TRADEMESSAGE, OnTradeMessage)
+END_MESSAGE_MAP()
+
+CStockMgr::CStockMgr()
+    : m_pSymbolListMgr(NULL), m_pTitleMgr(NULL), m_pNewsCage(NULL), m_bSalesAuth(TRUE), m_pColorSet(NULL),
+      m_nWalkDepth(0), m_bHoles(FALSE)
 {
-    m_pSymbolLists->GetSymbolTableMgr()->RebuildSymbolTable("", -1);
 }
 
 CStockMgr::~CStockMgr()
 {
-    if (s_pStockMgr == this)
-        s_pStockMgr = NULL;
+    Term();
+    if (g_pStockMgr == this)
+        g_pStockMgr = NULL;
+}
+
+BOOL CStockMgr::Create(CWnd* pParent, UINT nID)
+{
+    return CWnd::Create(AfxRegisterWndClass(0), NULL, WS_CHILD, CRect(0, 0, 0, 0), pParent, nID)
+        && ::IsWindow(m_hWnd);
+}
+
+BOOL CStockMgr::Init()
+{
+    try {
+        m_pSymbolListMgr = new CMUSymbolListMgr;
+        m_pTitleMgr = new CMUTitleMgr;
+        m_pNewsCage = new CNewsCage;
+    } catch (const std::bad_alloc&) {
+        s_log(MULOG_LEVEL_ERROR).Write("CStockMgr::Init() - out of memory");
+        return FALSE;
+    }
+    char szText[1024] = {};
+    if (!MUSGetHtmlHost(szText, sizeof(szText)))
+        return FALSE;
+    m_strHtmlHost = szText;
+    memset(szText, 0, sizeof(szText));
+    if (!MUSGetUserInfo(LIF_USERIDFULL, szText, "", sizeof(szText)))
+        return FALSE;
+    m_strUserID = szText;
+    InitListsAndTitles();
+    CStockAttr::DebugStart();
+    CStockAttr::SetSpreadInfo();
+    CStockKey::SetExchInfo();
+    CStockKey::SetSymbolTypeInfo();
+    CStockKey::SetTADataInfo();
+    for (int nType : kInfoTypes)
+        CStockKey::AddInfoData(nType);
+    m_pNewsCage->LoadCategories();
+    m_pNewsCage->LoadProviders(NULL);
+    // The alert manager makes its own key now that the tables are loaded.
+    if (CMgrAlert* pAlert = GetMgrAlert())
+        pAlert->GetNewStockKey();
+    return TRUE;
+}
+
+BOOL CStockMgr::InitListsAndTitles()
+{
+    CStringArray names;
+    BOOL bBroker = IsBrokerEdition();
+    if (bBroker)
+        for (UINT nID = kBrokerNameFirst; nID <= kBrokerNameLast; ++nID) {
+            CString strName;
+            strName.LoadString(nID);
+            names.Add(strName);
+        }
+    CString strData = GetAppPaths()->GetDataFolder();
+    if (m_pSymbolListMgr == NULL || !m_pSymbolListMgr->Init(strData, 0, 1, bBroker, &names, 0, bBroker))
+        return FALSE;
+    if (m_pTitleMgr == NULL || !m_pTitleMgr->Init(strData))
+        return FALSE;
+    m_pTitleMgr->InitVersion(1);
+    CSysParam* pParam = GetSysParam();
+    if (pParam->GetDefExchMode() == 1) {
+        m_pSymbolListMgr->SetUseUserDefExch(1);
+        CUIntArray arOrder;
+        pParam->GetUserDefExchOrder(arOrder);
+        CString strIDs;
+        for (INT_PTR i = 0; i < arOrder.GetSize(); ++i) {
+            CString strID;
+            strID.Format("%u", arOrder[i]);
+            strIDs += (i == 0 ? "" : ",") + strID;
+        }
+        // The symbol lists take the exchanges by name.
+        CString strNames;
+        if (GetSymbolTableMgr()->MapExchIDsToExchName(strIDs, strNames))
+            m_pSymbolListMgr->UpdateDefaultExch(strNames);
+    }
+    return TRUE;
+}
+
+void CStockMgr::Term()
+{
+    if (m_pNewsCage != NULL) {
+        m_pNewsCage->RemoveProviders(NULL);
+        m_pNewsCage->FreeCategories();
+    }
+    if (m_pSymbolListMgr != NULL) {
+        muStockFini();
+        CStockKey::FreeInfoData();
+        CStockKey::FreeTADataInfo();
+        CStockKey::FreeSymbolTypeInfo();
+        CStockKey::FreeExchInfo();
+        CStockAttr::FreeSpreadInfo();
+    }
+    m_arNotifyWnd.RemoveAll();
+    m_bHoles = FALSE;
+    delete m_pNewsCage;
+    m_pNewsCage = NULL;
+    delete m_pSymbolListMgr;
+    m_pSymbolListMgr = NULL;
+    delete m_pTitleMgr;
+    m_pTitleMgr = NULL;
+    if (::IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+BOOL CStockMgr::AddNotifyWnd(HWND hWnd)
+{
+    for (INT_PTR i = 0; i < m_arNotifyWnd.GetSize(); ++i)
+        if (m_arNotifyWnd.GetAt(i) == hWnd)
+            return FALSE;
+    m_arNotifyWnd.Add(hWnd);
+    return TRUE;
+}
+
+BOOL CStockMgr::RemoveNotifyWnd(HWND hWnd)
+{
+    for (INT_PTR i = 0; i < m_arNotifyWnd.GetSize(); ++i) {
+        if (m_arNotifyWnd.GetAt(i) != hWnd)
+            continue;
+        if (m_nWalkDepth > 0) {
+            m_arNotifyWnd.SetAt(i, kHole);
+            m_bHoles = TRUE;
+        } else {
+            m_arNotifyWnd.RemoveAt(i);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CStockMgr::CloseHoles()
+{
+    INT_PTR nKept = 0;
+    for (INT_PTR i = 0; i < m_arNotifyWnd.GetSize(); ++i)
+        if (m_arNotifyWnd.GetAt(i) != kHole)
+            m_arNotifyWnd.SetAt(nKept++, m_arNotifyWnd.GetAt(i));
+    m_arNotifyWnd.SetSize(nKept);
+    m_bHoles = FALSE;
+}
+
+BOOL CStockMgr::SendNotifyWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    const INT_PTR nCount = m_arNotifyWnd.GetSize();
+    const DWORD dwStart = ::GetTickCount();
+    ++m_nWalkDepth;
+    // A receiver may register or unregister windows; the array only grows
+    // while a walk runs, so the count taken first stays within it (unless the
+    // hub is ended from a receiver).
+    for (INT_PTR i = 0; i < nCount && i < m_arNotifyWnd.GetSize(); ++i) {
+        void* pEntry = m_arNotifyWnd.GetAt(i);
+        HWND hWnd = static_cast<HWND>(pEntry);
+        if (pEntry != kHole && hWnd != NULL && ::IsWindow(hWnd))
+            ::SendMessage(hWnd, nMsg, wParam, lParam);
+    }
+    if (--m_nWalkDepth == 0 && m_bHoles)
+        CloseHoles();
+    if (wParam == kTradeInfoChange && lParam != 0)
+        s_log(MULOG_LEVEL_TRACE).Write("$ZNS_TradeInfoChange: ExchID = %d",
+            ShortAt(reinterpret_cast<const void*>(lParam), 0));
+    // The key library reads lParam as a quote record: only quote data go there.
+    if (nMsg == WM_ZUL_QUOTEDATA)
+        muStockZNSDataNotify(m_hWnd, wParam, lParam);
+    DWORD dwElapsed = ::GetTickCount() - dwStart;
+    if (dwElapsed > kSlowFanOutMs)
+        s_log(MULOG_LEVEL_TRACE).Write(
+            "CStockMgr::SendNotifyWndMsg over elapse error ! elapse = [%d]millisecs message=[%d:%d]",
+            static_cast<int>(dwElapsed), static_cast<int>(nMsg), static_cast<int>(wParam));
+    return TRUE;
+}
+
+LRESULT CStockMgr::OnQuoteDataNotify(WPARAM wParam, LPARAM lParam)
+{
+    const int nKind = static_cast<int>(wParam);
+    const void* pRecord = reinterpret_cast<const void*>(lParam);
+    CSymbolTableMgr* pTable = GetSymbolTableMgr();
+    switch (nKind) {
+    case 1:
+        if (pRecord != NULL && pTable != NULL) {
+            pTable->RebuildSymbolTable("", ShortAt(pRecord, 0));
+            CStockKey::SetExchInfo();
+        }
+        break;
+    case 2:
+        if (pRecord != NULL)
+            OnExchSymbolChange(pRecord);
+        break;
+    case 11:
+        if (pRecord != NULL)
+            CStockKey::SetInfoData(ShortAt(pRecord, 0));
+        break;
+    case 12:
+        if (pTable != NULL)
+            pTable->RebuildSymbolTable("", -1);
+        if (m_pNewsCage == NULL || !m_pNewsCage->OnDataNotify(nKind, pRecord))
+            return 0;
+        break;
+    case 13:
+        if (pRecord != NULL && m_pSymbolListMgr != NULL)
+            m_pSymbolListMgr->UpdateGroupType(ShortAt(pRecord, 0));
+        break;
+    case 14:
+        if (pRecord != NULL && m_pSymbolListMgr != NULL) {
+            const ZNGroupChange* pChange = static_cast<const ZNGroupChange*>(pRecord);
+            CString strName(pChange->m_szName, static_cast<int>(strnlen(pChange->m_szName, sizeof(pChange->m_szName))));
+            m_pSymbolListMgr->UpdateGroup(pChange->m_nGroupType, strName);
+        }
+        break;
+    case 15:
+        CStockAttr::SetSpreadInfo();
+        break;
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 23:
+        if (m_pNewsCage == NULL || !m_pNewsCage->OnDataNotify(nKind, pRecord))
+            return 0;
+        break;
+    case 38:
+        OnServerTime();
+        break;
+    default:
+        break;
+    }
+    return SendNotifyWndMsg(WM_ZUL_QUOTEDATA, wParam, lParam);
+}
+
+void CStockMgr::OnExchSymbolChange(const void* pRecord)
+{
+    const ZNExchSymbolChange* pChange = static_cast<const ZNExchSymbolChange*>(pRecord);
+    int nCount = pChange->m_nCount;
+    // The record holds room for ten codes; a larger count would read past it.
+    if (nCount < 0 || nCount > ZN_EXCHSYMBOL_MAX) {
+        s_log(MULOG_LEVEL_ERROR).Write("CStockMgr::OnQuoteDataNotify() - kind 2 count %d cut to %d", nCount,
+            nCount < 0 ? 0 : ZN_EXCHSYMBOL_MAX);
+        nCount = nCount < 0 ? 0 : ZN_EXCHSYMBOL_MAX;
+    }
+    CString strCodes;
+    for (int i = 0; i < nCount; ++i) {
+        CString strCode(pChange->m_szCodes[i], static_cast<int>(strnlen(pChange->m_szCodes[i], 19)));
+        strCode.TrimRight();
+        if (i > 0)
+            strCodes += ",";
+        strCodes += strCode;
+    }
+    if (m_pSymbolListMgr != NULL)
+        m_pSymbolListMgr->UpdateExchSymbolChange(nCount, strCodes, pChange->m_nExchID, pChange->m_nChangeType);
+    CSymbolTableMgr* pTable = GetSymbolTableMgr();
+    if (nCount == 0 || pTable == NULL)
+        return;
+    switch (pChange->m_nChangeType) {
+    case 0:
+    case 3:
+        pTable->UpdateSymbols(pChange->m_nExchID, strCodes, nCount);
+        break;
+    case 1:
+        pTable->AddSymbols(pChange->m_nExchID, strCodes, nCount);
+        break;
+    default:
+        pTable->RemoveSymbols(pChange->m_nExchID, strCodes, nCount);
+        break;
+    }
+}
+
+void CStockMgr::OnServerTime()
+{
+    // The frame manager keeps no server clock of its own yet: the quote
+    // library's answers in its place.
+    if (GetFrameMgr() == NULL)
+        return;
+    int nDate = ZNGetServerDate();
+    int nTime = ZNGetServerTime();
+    if (nDate <= 0)
+        return;
+    if (GetMatchReportMode() != 0)
+        VEXSetServerTime(nDate, nTime);
+    ZKSetServerTime(nDate, nTime);
+}
+
+LRESULT CStockMgr::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+{
+    const BYTE* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    switch (static_cast<int>(wParam)) {
+    case 0:
+        if (pRecord != NULL && IntAt(pRecord, 0) == 0)
+            RunLoginSequence();
+        else if (pRecord != NULL && IntAt(pRecord, 0) == 999 && GetFrameMgr() != NULL)
+            LogoutKWSymbolAlertData();
+        break;
+    case 3:
+        if (pRecord != NULL)
+            OnServerNotice(pRecord);
+        break;
+    case 8:
+        return OnTradeLoginState(wParam, lParam);
+    case 9:
+        if (pRecord != NULL && m_pSymbolListMgr != NULL) {
+            CString strAccount(reinterpret_cast<const char*>(pRecord), static_cast<int>(strnlen(
+                reinterpret_cast<const char*>(pRecord), 32)));
+            CString strText(reinterpret_cast<const char*>(pRecord) + 32, static_cast<int>(strnlen(
+                reinterpret_cast<const char*>(pRecord) + 32, 32)));
+            m_pSymbolListMgr->UpDataTSAccHodling(strAccount, strText, IntAt(pRecord, 64));
+        }
+        break;
+    default:
+        break;
+    }
+    return SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);
+}
+
+void CStockMgr::RunLoginSequence()
+{
+    char szText[1024] = {};
+    if (MUSGetHtmlHost(szText, sizeof(szText)))
+        m_strHtmlHost = szText;
+    memset(szText, 0, sizeof(szText));
+    if (MUSGetUserInfo(LIF_USERIDFULL, szText, "", sizeof(szText)))
+        m_strUserID = szText;
+    if (CSymbolTableMgr* pTable = GetSymbolTableMgr())
+        pTable->InitAuthorizedExch();
+    if (m_pSymbolListMgr != NULL) {
+        m_pSymbolListMgr->ReLoadDefaultExch(0);
+        m_pSymbolListMgr->UpdateMUSymbolList();
+    }
+    LoadTradeNames();
+    UpdateTradeType();
+    RefreshTradeWorkspace(2);
+    CSysParam* pParam = GetSysParam();
+    CAppPaths* pPaths = GetAppPaths();
+    if (pParam->GetSaveSettingByAcc()) {
+        pPaths->SetUserFolderName(m_strUserID);
+        pParam->InitForAccount(pPaths->GetDataFolder());
+    }
+    CString strData = pPaths->GetDataFolder();
+    muRCSetPath(strData);
+    CmuApp* pApp = GetMuApp();
+    muRCFileInit(pApp != NULL ? pApp->GetLangCode() : CString("TW"));
+    gfnBuildFolders(pPaths->GetPageFolder());
+    gfnBuildFolders(pPaths->GetLayoutFolder());
+    gfnBuildFolders(pPaths->GetFavoriteFolder());
+    gfnBuildFolders(pPaths->GetRecentFolder());
+    gfnBuildFolders(strData);
+    PrepareSysFileStore();
+    ApplyInitRule();
+    InitListsAndTitles();
+}
+
+void CStockMgr::OnServerNotice(const BYTE* pRecord)
+{
+    const int nType = IntAt(pRecord, 72);
+    const char* pszText = reinterpret_cast<const char*>(pRecord) + 76;
+    switch (nType) {
+    case 4:
+        if (m_pSymbolListMgr != NULL)
+            m_pSymbolListMgr->UpdateMUSymbolList();
+        break;
+    case 5:
+        if (m_pTitleMgr != NULL)
+            m_pTitleMgr->Update();
+        break;
+    case 12:
+        GetSysParam()->Reload();
+        break;
+    case 14:
+        GetAppPaths()->LoadDefaultPaneItem();
+        break;
+    case 19: {
+        CString strText = pszText;
+        int nComma = strText.Find(',');
+        if (!strText.IsEmpty() && (nComma >= 0 ? strText.Left(nComma) : strText) == CmuApp::GetAppId())
+            GetZULXML()->Load();
+        break;
+    }
+    case 20: {
+        int nState = 0;
+        if (MUSGetAppInitState(&nState) && m_pSymbolListMgr != NULL && nState == 2)
+            m_pSymbolListMgr->ReLoadDefaultExch(0);
+        break;
+    }
+    case 18:
+        if (atoi(pszText) == 2)
+            LoadExchangeAuthorizations();
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT CStockMgr::OnTradeLoginState(WPARAM wParam, LPARAM lParam)
+{
+    const BYTE* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    if (pRecord == NULL) {
+        SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);
+        return 1;
+    }
+    if (m_pSymbolListMgr != NULL)
+        m_pSymbolListMgr->UpdateTSLogin(reinterpret_cast<const char*>(pRecord));
+    if (IntAt(pRecord, 32) != 0) {
+        DealMgr()->UpdateAccount(pRecord, 0);
+        DealMgr()->LoadSetting(GetAppPaths()->GetDataFolder());
+        SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);
+    } else {
+        SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);
+        DealMgr()->UpdateAccount(pRecord, 1);
+    }
+    return 1;
+}
+
+LRESULT CStockMgr::OnMessageData(WPARAM wParam, LPARAM lParam)
+{
+    return SendNotifyWndMsg(WM_ZUL_MESSAGEDATA, wParam, lParam);
+}
+
+LRESULT CStockMgr::OnQueryNotify(WPARAM wParam, LPARAM lParam)
+{
+    return SendNotifyWndMsg(WM_ZUL_QUERYNOTIFY, wParam, lParam);
+}
+
+LRESULT CStockMgr::OnTradeMessage(WPARAM wParam, LPARAM lParam)
+{
+    return SendNotifyWndMsg(WM_ZUL_TRADEMESSAGE, wParam, lParam);
 }
 
 BOOL CStockMgr::SetKeyValue(int nKey, LPCTSTR lpszValue)
@@ -35,62 +512,297 @@ BOOL CStockMgr::SetKeyValue(int nKey, LPCTSTR lpszValue)
     return nKey == 110 || nKey == 111;
 }
 
-BOOL CStockMgr::LookUpSymbolString(int nKind, CString strSymbol, CString strExtra, CString& strText)
+CSymbolTableMgr* CStockMgr::GetSymbolTableMgr()
 {
-    CSymbolTableMgr* pTable = GetSymbolTableMgr();
-    return pTable != NULL && pTable->LookUpSymbolGetString(nKind, strSymbol, strExtra, strText);
+    return m_pSymbolListMgr != NULL ? m_pSymbolListMgr->GetSymbolTableMgr() : NULL;
 }
 
-BOOL CStockMgr::LookUpSymbolValue(int nKind, CString strSymbol, CString strExtra, long* pValue)
+BOOL CStockMgr::LookUpSymbolValue(int nField, CString strSymbol, CString strExtra, long& lValue)
 {
     CSymbolTableMgr* pTable = GetSymbolTableMgr();
-    long lValue = 0;
-    if (pTable == NULL || pValue == NULL || !pTable->LookUpSymbolGetValue(nKind, strSymbol, strExtra, lValue))
-        return FALSE;
-    *pValue = lValue;
-    return TRUE;
+    return pTable != NULL && pTable->LookUpSymbolGetValue(nField, strSymbol, strExtra, lValue);
 }
 
-BOOL CStockMgr::LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pAuthorized)
+BOOL CStockMgr::LookUpSymbolString(int nField, CString strSymbol, CString strExtra, CString& strValue)
 {
     CSymbolTableMgr* pTable = GetSymbolTableMgr();
+    return pTable != NULL && pTable->LookUpSymbolGetString(nField, strSymbol, strExtra, strValue);
+}
+
+BOOL CStockMgr::LookUpSymbolInt(int nField, CString strSymbol, CString strExtra, int& nValue)
+{
+    CSymbolTableMgr* pTable = GetSymbolTableMgr();
+    return pTable != NULL && pTable->LookUpSymbolGetInt(nField, strSymbol, strExtra, nValue);
+}
+
+BOOL CStockMgr::CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized)
+{
     CString strExch;
-    BOOL bFound = pTable != NULL && pTable->LookUpSymbolGetString(112, strSymbol, "", strExch);
-    if (pAuthorized != NULL)
-        *pAuthorized = !strExch.IsEmpty() && pTable != NULL && pTable->IsAuthorizedExch(strExch);
+    BOOL bFound = LookUpSymbolString(112, strSymbol, "", strExch);
+    if (pbAuthorized != NULL)
+        *pbAuthorized = !strExch.IsEmpty() && GetSymbolTableMgr()->IsAuthorizedExch(strExch);
     return bFound;
 }
 
-CSymbolTableMgr* CStockMgr::GetSymbolTableMgr()
-{
-    return m_pSymbolLists != NULL ? m_pSymbolLists->GetSymbolTableMgr() : NULL;
-}
-
-CMUTitleMgr* CStockMgr::GetTitleMgr()
-{
-    return NULL;
-}
-
-CMUSymbolListMgr* CStockMgr::GetSymbolListMgr()
-{
-    return m_pSymbolLists.get();
-}
-
-void CStockMgr::HandleDefaultExchangeSymbol(CString& strOut, CString strSymbol)
+CString CStockMgr::HandleDefaultExchangeSymbol(CString strSymbol)
 {
     CSymbolTableMgr* pTable = GetSymbolTableMgr();
-    strOut = pTable != NULL ? pTable->HandleDefaultExchangeSymbol(strSymbol) : strSymbol;
+    return pTable != NULL ? pTable->HandleDefaultExchangeSymbol(strSymbol) : strSymbol;
 }
 
-BOOL CStockMgr::GetNewsProviders(CNewsProviderList* pList)
+BOOL CStockMgr::MakeStockKey(LPCSTR pszSymbol, CStockKey** ppKey, const std::function<BOOL(CStockKey&)>& setup)
 {
+    if (pszSymbol == NULL || *pszSymbol == '\0')
+        return FALSE;
+    std::unique_ptr<CStockKey> pKey(new (std::nothrow) CStockKey);
+    if (pKey == NULL || !setup(*pKey))
+        return FALSE;
+    if (ppKey != NULL)
+        *ppKey = pKey.release();
+    return TRUE;
+}
+
+BOOL CStockMgr::CreateStockKey(LPCSTR pszSymbol, CStockKey** ppKey, int nFlag)
+{
+    return MakeStockKey(pszSymbol, ppKey,
+        [&](CStockKey& key) { return key.Setup(pszSymbol, nFlag, NULL, CmuApp::GetAppId(), 1, FALSE); });
+}
+
+BOOL CStockMgr::CreateFixPageStockKey(LPCSTR pszSymbol, CStockKey** ppKey)
+{
+    return MakeStockKey(pszSymbol, ppKey, [&](CStockKey& key) { return key.SetupFixPage(pszSymbol, CmuApp::GetAppId()); });
+}
+
+BOOL CStockMgr::CreateListByNumber(int nNumber, CStockList** ppList, int nFlag)
+{
+    if (!::IsWindow(m_hWnd) || m_pSymbolListMgr == NULL || ppList == NULL)
+        return FALSE;
+    CString strID;
+    strID.Format("ID_%d", nNumber);
+    CListID id(1, strID);
+    std::unique_ptr<CStockList> pList(new (std::nothrow) CStockList);
+    BOOL bRetry = FALSE;
+    if (pList == NULL || !pList->Init(this, m_pSymbolListMgr, &id, &bRetry, nFlag))
+        return FALSE;
+    *ppList = pList.release();
+    return TRUE;
+}
+
+BOOL CStockMgr::CreateStockList(CListID* pID, CStockList** ppList, int nFlag)
+{
+    if (!::IsWindow(m_hWnd) || m_pSymbolListMgr == NULL || pID == NULL || ppList == NULL)
+        return FALSE;
+    // A list that replaced its identifier by the default group is made once
+    // more for that group; a default group that asks again ends the factory.
+    for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
+        std::unique_ptr<CStockList> pList;
+        switch (pID->GetType()) {
+        case 2:
+            pList.reset(new (std::nothrow) CGroupList);
+            break;
+        case 3:
+            pList.reset(new (std::nothrow) CSpecialList);
+            break;
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+        case 6:
+            pList.reset(new (std::nothrow) CStockList);
+            break;
+        default:
+            return FALSE;
+        }
+        BOOL bRetry = FALSE;
+        if (pList == NULL || !pList->Init(this, m_pSymbolListMgr, pID, &bRetry, nFlag))
+            return FALSE;
+        if (!bRetry) {
+            *ppList = pList.release();
+            return TRUE;
+        }
+    }
+    s_log(MULOG_LEVEL_ERROR).Write("CStockMgr::CreateStockList() - the default group %s cannot be loaded",
+        (LPCTSTR)pID->GetID());
     return FALSE;
 }
 
-void CStockMgr::OnTradeTypeUpdate(int nTradeType)
+BOOL CStockMgr::CheckSymbolList(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag)
 {
-    if (CmuApp* pApp = GetMuApp())
-        pApp->SetTradeType(nTradeType);
+    if (pMgr == NULL || pID == NULL)
+        return FALSE;
+    switch (pID->GetType()) {
+    case 5:
+        return TRUE;
+    case 6:
+        if (pID->GetID().IsEmpty() || !pMgr->CheckSymbolListExist(pID->GetID(), 6)) {
+            MUSymbolListInfo info = {};
+            if (pMgr->GetMUSymbolListInfo(0, &info, 6))
+                pID->SetData(6, CString(info.m_szID, static_cast<int>(strnlen(info.m_szID, 36))), 1);
+        }
+        return TRUE;
+    case 0:
+    case 1:
+        if (pMgr->CheckValidSymbolList(pID->GetID(), pID->GetType()))
+            return TRUE;
+        if (GetDefaultListID(pMgr, pID, nFlag))
+            return TRUE;
+        return GetDefaultGroupID(pMgr, pID, nFlag);
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CStockMgr::AddSymbolList(CListID* pID)
+{
+    if (pID == NULL || pID->GetType() != 1 || m_pSymbolListMgr == NULL)
+        return FALSE;
+    return m_pSymbolListMgr->AddSymbolList(pID->GetID(), 1, pID->GetName(), pID->GetSymbolList(), TRUE);
+}
+
+BOOL CStockMgr::GetDefaultListID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag)
+{
+    int nIndex = -1;
+    MUSymbolListInfo info = {};
+    if (pMgr == NULL || pID == NULL || !pMgr->GetDefaultListIdx(&nIndex) || nIndex < 0
+        || !pMgr->GetMUSymbolListInfo(nIndex, &info, 1))
+        return FALSE;
+    pID->SetData(1, CString(info.m_szID, static_cast<int>(strnlen(info.m_szID, 36))), nFlag);
+    return TRUE;
+}
+
+BOOL CStockMgr::GetDefaultGroupID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag)
+{
+    if (pMgr == NULL || pID == NULL)
+        return FALSE;
+    const int nGroups = pMgr->GetGroupCount(1, NULL);
+    for (int i = 0; i < nGroups; ++i) {
+        GroupInfo info = {};
+        HANDLE hGroup = NULL;
+        if (!pMgr->GetGroupInfo(1, NULL, i, &info) || !pMgr->GetGroupHandle(1, info.m_szName, &hGroup, FALSE))
+            continue;
+        const int nSubs = pMgr->GetGroupCount(1, hGroup);
+        for (int j = 0; j < nSubs; ++j) {
+            GroupInfo sub = {};
+            HANDLE hSub = NULL;
+            if (!pMgr->GetGroupInfo(1, hGroup, j, &sub) || !pMgr->GetGroupHandle(1, sub.m_szName, &hSub, FALSE))
+                continue;
+            if (pMgr->GetGroupSymbolCount(hSub) > 0) {
+                CString strID;
+                strID.Format("%s,%s", info.m_szName, sub.m_szName);
+                pID->SetData(2, strID, nFlag);
+                return TRUE;
+            }
+        }
+    }
+    return FALSE;
+}
+
+BOOL CStockMgr::GetListFirstSymbol(CString& strSymbol, CListID* pID)
+{
+    BOOL bResult = FALSE;
+    BOOL bMade = FALSE;
+    BOOL bFound = FALSE;
+    CListID reported;
+    for (int nAttempt = 0; nAttempt < 2 && !bFound; ++nAttempt) {
+        CListID id;
+        if (nAttempt == 0) {
+            if (pID == NULL)
+                continue;
+            id = *pID;
+        } else if (!GetDefaultListID(m_pSymbolListMgr, &id, TRUE)) {
+            continue;
+        }
+        CStockList* pList = NULL;
+        bResult = CreateStockList(&id, &pList, TRUE);
+        if (!bResult)
+            continue;
+        if (!bMade) {
+            reported = id;
+            bMade = TRUE;
+        }
+        if (pList->GetCount() > 0) {
+            pList->GetSymbolStr(0, strSymbol, FALSE);
+            bFound = TRUE;
+        }
+        delete pList;
+    }
+    if (pID != NULL && bMade)
+        *pID = reported;
+    if (!bFound && strSymbol.IsEmpty())
+        strSymbol = "TSE.TW";
+    return bResult;
+}
+
+BOOL CStockMgr::HasTitle(CString& strTitleID)
+{
+    if (strTitleID.IsEmpty() || m_pTitleMgr == NULL)
+        return FALSE;
+    std::unique_ptr<CMUTitle> pTitle(m_pTitleMgr->GetTitle(static_cast<LPCTSTR>(strTitleID)));
+    return pTitle != NULL;
+}
+
+BOOL CStockMgr::GetDefaultTitleID(CString& strTitleID)
+{
+    strTitleID.Empty();
+    if (m_pTitleMgr == NULL)
+        return FALSE;
+    std::unique_ptr<CMUTitle> pTitle(m_pTitleMgr->GetDefault());
+    if (pTitle != NULL)
+        strTitleID = pTitle->GetID();
+    return !strTitleID.IsEmpty();
+}
+
+BOOL CStockMgr::CreateTitleSet(const std::function<BOOL(CTitleSet&)>& select, CTitleSet** ppSet)
+{
+    if (!::IsWindow(m_hWnd) || m_pTitleMgr == NULL || ppSet == NULL)
+        return FALSE;
+    std::unique_ptr<CTitleSet> pSet(new (std::nothrow) CTitleSet(this, m_pTitleMgr));
+    if (pSet == NULL || !select(*pSet))
+        return FALSE;
+    *ppSet = pSet.release();
+    return TRUE;
+}
+
+BOOL CStockMgr::CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet)
+{
+    return CreateTitleSet([&](CTitleSet& set) { return set.SelectByID(strTitleID); }, ppSet);
+}
+
+BOOL CStockMgr::CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet)
+{
+    return CreateTitleSet([&](CTitleSet& set) { return set.SelectByIndex(nIndex); }, ppSet);
+}
+
+CNewsTitleList* CStockMgr::CreateNewsTitleList()
+{
+    if (m_pNewsCage == NULL)
+        return NULL;
+    CNewsTitleList* pList = new (std::nothrow) CNewsTitleList;
+    if (pList != NULL)
+        pList->Attach(m_pNewsCage);
+    return pList;
+}
+
+CNewsProviderList* CStockMgr::CreateNewsProviderList()
+{
+    if (m_pNewsCage == NULL)
+        return NULL;
+    std::unique_ptr<CNewsProviderList> pList(new (std::nothrow) CNewsProviderList);
+    if (pList == NULL || !m_pNewsCage->GetNewsProviders(pList.get()))
+        return NULL;
+    return pList.release();
+}
+
+void CStockMgr::ClearNewsDetailCache()
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->ClearDetailCache();
+}
+
+void CStockMgr::RemoveNewsDetailCache(LPCSTR pszKey)
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->RemoveDetailCache(pszKey);
 }
 
 BOOL IsExcludedFieldID(int nFieldID)

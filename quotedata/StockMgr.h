@@ -1,50 +1,145 @@
-// The quote data hub: the symbol services of the data layer, and what the
-// login server told it (the HTML-server host, the user id).
+// The quote hub: a hidden child window of the frame manager that the server
+// managers send their notifications to, and that passes each on to every
+// window registered with it; and the interface through which windows make
+// stock keys, symbol lists and title sets.
 #pragma once
+
+#include "quotedata/IStockMgr.h"
 
 #include "platform/mfc.h"
 
-#include <memory>
+#include <functional>
 
-class CMUSymbolListMgr;
-class CSymbolTableMgr;
-class CMUTitleMgr;
-class CNewsProviderList;
+// Notifications the hub takes and passes on: the kind in wParam, the address
+// of the sender's record, valid during the send only, in lParam.
+#define WM_ZUL_QUOTEDATA 0x464
+#define WM_ZUL_LOGINNOTIFY 0x46E
+#define WM_ZUL_MESSAGEDATA 0x478
+#define WM_ZUL_QUERYNOTIFY 0x482
+#define WM_ZUL_TRADEMESSAGE 0x48C
 
-class CStockMgr : public CWnd {
+// The hub's window id under the frame manager.
+const UINT ZUL_IDW_STOCKMGR = 1001;
+
+class CNewsCage;
+
+class CStockMgr : public CWnd, public IStockMgr {
 public:
     CStockMgr();
     ~CStockMgr() override;
+
+    using CWnd::Create;
+    BOOL Create(CWnd* pParent, UINT nID);
+    BOOL Init();
+    // Safe to repeat: the destructor runs it again.
+    void Term();
+    BOOL InitListsAndTitles();
+
+    virtual BOOL CreateListByNumber(int nNumber, CStockList** ppList, int nFlag);
+
+    CNewsTitleList* CreateNewsTitleList() override;
+    CNewsProviderList* CreateNewsProviderList() override;
+    CColorSet* GetColorSet() override { return m_pColorSet; }
+    BOOL AddNotifyWnd(HWND hWnd) override;
+    BOOL RemoveNotifyWnd(HWND hWnd) override;
+    BOOL LookUpSymbolValue(int nField, CString strSymbol, CString strExtra, long& lValue) override;
+    BOOL LookUpSymbolString(int nField, CString strSymbol, CString strExtra, CString& strValue) override;
+    BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized) override;
+    BOOL CreateStockKey(LPCSTR pszSymbol, CStockKey** ppKey, int nFlag) override;
+    CString HandleDefaultExchangeSymbol(CString strSymbol) override;
+    CMUSymbolListMgr* GetSymbolListMgr() override { return m_pSymbolListMgr; }
+    CSymbolTableMgr* GetSymbolTableMgr() override;
+    CMUTitleMgr* GetTitleMgr() override { return m_pTitleMgr; }
+    BOOL CheckSymbolList(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
+    BOOL AddSymbolList(CListID* pID) override;
+    BOOL CreateStockList(CListID* pID, CStockList** ppList, int nFlag) override;
+    BOOL HasTitle(CString& strTitleID) override;
+    BOOL GetDefaultTitleID(CString& strTitleID) override;
+    BOOL GetDefaultListID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
+    BOOL GetDefaultGroupID(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
+    BOOL LookUpSymbolInt(int nField, CString strSymbol, CString strExtra, int& nValue) override;
+    BOOL CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet) override;
+    BOOL CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet) override;
+    BOOL GetListFirstSymbol(CString& strSymbol, CListID* pID) override;
+    void ClearNewsDetailCache() override;
+    void RemoveNewsDetailCache(LPCSTR pszKey) override;
 
     CString GetHtmlHost() const { return m_strHtmlHost; }
     CString GetUserID() const { return m_strUserID; }
     void SetHtmlHost(const CString& strHost) { m_strHtmlHost = strHost; }
     void SetUserID(const CString& strUserID) { m_strUserID = strUserID; }
-
     // Key-value calls on the data layer (110 and 111 before a symbol page look-up).
     BOOL SetKeyValue(int nKey, LPCTSTR lpszValue);
+    void SetColorSet(CColorSet* pSet) { m_pColorSet = pSet; }
+    CNewsCage* GetNewsCage() const { return m_pNewsCage; }
+    BOOL CreateFixPageStockKey(LPCSTR pszSymbol, CStockKey** ppKey);
 
-    virtual BOOL LookUpSymbolString(int nKind, CString strSymbol, CString strExtra, CString& strText);
-    virtual BOOL LookUpSymbolValue(int nKind, CString strSymbol, CString strExtra, long* pValue);
-    virtual BOOL LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pAuthorized);
-    virtual CSymbolTableMgr* GetSymbolTableMgr();
-    virtual CMUTitleMgr* GetTitleMgr();
-    CMUSymbolListMgr* GetSymbolListMgr();
-    void HandleDefaultExchangeSymbol(CString& strOut, CString strSymbol);
-    BOOL GetNewsProviders(CNewsProviderList* pList);
+    // Sends the message to every registered window, in registration order.
+    BOOL SendNotifyWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    int GetNotifyWndCount() const { return static_cast<int>(m_arNotifyWnd.GetSize()); }
+    HWND GetNotifyWnd(int nIndex) const { return static_cast<HWND>(m_arNotifyWnd.GetAt(nIndex)); }
 
-    // The data layer's trade-type notification.
-    void OnTradeTypeUpdate(int nTradeType);
+    // Services of the login sequence.
+    BOOL LoadTradeNames();
+    BOOL GetTradeName(int nMarket, CString strTradeID, CString& strName);
+    BOOL UpdateTradeType();
+    BOOL RefreshTradeWorkspace(int nStep);
+    BOOL ReloadSalesAIDs(BOOL bSalesAuth);
+    BOOL IsSalesAuth() const { return m_bSalesAuth; }
+    BOOL IsAIDAllowed(CString strAID);
+    BOOL GetAIDText(CString& strAIDs);
+    void LogTradeMode(int nType);
+    BOOL GetVexInfo(CString& strBranch, CString& strName, int nType, BOOL bNeedLogin);
+    // The trade type the query server's mode gives: 0 normal, 1 sales, 2 VIP, 4 lobby.
+    static int GetMatchReportMode();
+
+    // The system-file store and the start-up rule of the user's data folder.
+    void PrepareSysFileStore();
+    void ApplyInitRule();
+    BOOL HasInitRuleFile();
+    static CString JoinPath(CString strFolder, CString strName);
+
+protected:
+    afx_msg LRESULT OnQuoteDataNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMessageData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQueryNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTradeMessage(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 
 private:
-    std::unique_ptr<CMUSymbolListMgr> m_pSymbolLists;
+    void OnExchSymbolChange(const void* pRecord);
+    void OnServerTime();
+    void RunLoginSequence();
+    void OnServerNotice(const BYTE* pRecord);
+    LRESULT OnTradeLoginState(WPARAM wParam, LPARAM lParam);
+    BOOL GetSalesAIDs(CStringArray* pAIDs, int nNeedLogin);
+    BOOL GetServerAIDs(CStringArray* pAIDs, int nNeedLogin);
+    BOOL GetAIDs(CStringArray* pAIDs, int nNeedLogin, BOOL bSalesAuth);
+    BOOL ReadTradeNames(LPCSTR pszPath, const void* pRoot, CMapStringToString& map);
+    void CloseHoles();
+    BOOL CreateTitleSet(const std::function<BOOL(CTitleSet&)>& select, CTitleSet** ppSet);
+    static BOOL MakeStockKey(LPCSTR pszSymbol, CStockKey** ppKey, const std::function<BOOL(CStockKey&)>& setup);
+
+    CPtrArray m_arNotifyWnd;
+    CMUSymbolListMgr* m_pSymbolListMgr;
+    CMUTitleMgr* m_pTitleMgr;
+    CNewsCage* m_pNewsCage;
     CString m_strHtmlHost;
     CString m_strUserID;
+    CMapStringToPtr m_mapSalesAID;
+    BOOL m_bSalesAuth;
+    CMapStringToString m_mapTradeName[2];
+    CColorSet* m_pColorSet;
+    // Fan-outs in progress; a window removed meanwhile leaves a hole that the
+    // outermost one closes, so no walk reads past the end or skips a window.
+    int m_nWalkDepth;
+    BOOL m_bHoles;
 };
 
-// The global stock-manager pointer: NULL until start-up publishes it.
-CStockMgr* GetStockMgr();
-void SetStockMgr(CStockMgr* pStockMgr);
+// The one hub of the process: NULL before start-up makes it and after the
+// frame manager has deleted it.
+extern CStockMgr* g_pStockMgr;
 
 // Fields left out of the field colour dialog.
 BOOL IsExcludedFieldID(int nFieldID);

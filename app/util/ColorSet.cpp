@@ -172,9 +172,9 @@ BOOL CColorSet::LookupListIndex(int nListID, int* pPosition)
 
 BOOL CColorSet::LookupSymbolList(const CString& strSymbol, long& nList)
 {
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     nList = -1;
-    return pStockMgr != NULL && pStockMgr->LookUpSymbolValue(172, strSymbol, CString(), &nList);
+    return pStockMgr != NULL && pStockMgr->LookUpSymbolValue(172, strSymbol, CString(), nList);
 }
 
 COLORREF CColorSet::GetListColor(CString strSymbol)

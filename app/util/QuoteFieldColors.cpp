@@ -91,16 +91,16 @@ COLORREF StateColor(CColorSet* pColorSet, int nState, int nFall, int nRise)
 // The user list the symbol belongs to (value kind 172); FALSE below 1.
 BOOL SymbolListOf(const CString& strSymbol, long& nList)
 {
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     nList = -1;
-    return pStockMgr != NULL && pStockMgr->LookUpSymbolValue(172, strSymbol, CString(), &nList) && nList >= 1;
+    return pStockMgr != NULL && pStockMgr->LookUpSymbolValue(172, strSymbol, CString(), nList) && nList >= 1;
 }
 
 BOOL IsAuthorizedSymbol(const CString& strSymbol)
 {
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     BOOL bAuthorized = FALSE;
-    return pStockMgr != NULL && pStockMgr->LookUpAuthorizedSymbolString(strSymbol, &bAuthorized) && bAuthorized;
+    return pStockMgr != NULL && pStockMgr->CheckSymbolAuthorized(strSymbol, &bAuthorized) && bAuthorized;
 }
 
 }
@@ -123,7 +123,7 @@ int GetFieldColorSetting(int nField, CColorSet* pColorSet)
 {
     if (pColorSet == NULL)
         return 0;
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     CMUTitleMgr* pTitles = pStockMgr != NULL ? pStockMgr->GetTitleMgr() : NULL;
     if (pTitles == NULL)
         return FIELDCOLOR_RULE;

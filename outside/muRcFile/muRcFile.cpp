@@ -46,7 +46,9 @@ Settings CurrentSettings()
     std::lock_guard<std::mutex> hold(g_lock);
     Settings s;
     if (!g_strFolder.IsEmpty()) {
-        s.dbPath = ZulNativePath(g_strFolder + "\\" MURC_DB_FILENAME);
+        CString strName;
+        strName.Format(MURC_DB_FORMAT, MURC_DB_PREFIX, (LPCTSTR)g_strLang);
+        s.dbPath = ZulNativePath(g_strFolder + "\\" + strName);
         s.containerPath = ZulNativePath(g_strFolder + "\\" MURC_CONTAINER_FILENAME);
     }
     s.lang = g_strLang.GetString();

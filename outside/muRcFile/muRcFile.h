@@ -14,7 +14,9 @@
 class CFile;
 class CUIntArray;
 
-#define MURC_DB_FILENAME "muSysFile.db"
+// The database of a language: the prefix, then the code ("MuSysFileSQLiteTW.db").
+#define MURC_DB_PREFIX "MuSysFileSQLite"
+#define MURC_DB_FORMAT "%s%s.db"
 #define MURC_CONTAINER_FILENAME "muSysFile.dll"
 
 // Flags of a system file: the user keeps a copy of it that start-up compares

@@ -2,10 +2,9 @@
 #include "app/SymbolInput.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
-#include "outside/ZNProxy/ZNSim.h"
-#include "outside/simmarket/SimCalendar.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "quotedata/StockMgr.h"
+#include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +18,14 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
-        ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
-        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
-        ASSERT_TRUE(ZNRTConnect(&info));
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
         m_pStockMgr = std::make_unique<CStockMgr>();
-        SetStockMgr(m_pStockMgr.get());
+        ASSERT_TRUE(m_pStockMgr->Init());
+        g_pStockMgr = m_pStockMgr.get();
     }
     void TearDown() override
     {
-        SetStockMgr(NULL);
+        g_pStockMgr = NULL;
         m_pStockMgr.reset();
         ZNFini();
         CHeadlessDesktop::TearDown();
@@ -64,7 +61,7 @@ TEST_F(SymbolInputTest, TypedTextResolvesCodesAndNames)
         EXPECT_EQ(strSymbol, "untouched") << input;
     }
 
-    SetStockMgr(NULL);
+    g_pStockMgr = NULL;
     CString strSymbol;
     EXPECT_FALSE(LookupSymbolInput(NULL, "2330.TW", strSymbol));
     EXPECT_FALSE(IsKnownSymbol(NULL, "2330.TW"));

@@ -107,7 +107,7 @@ TEST_F(muAppTest, PlaceholdersExpandAndCollapse)
     CStockMgr stockMgr;
     stockMgr.SetHtmlHost("html.sim");
     stockMgr.SetUserID("u1");
-    SetStockMgr(&stockMgr);
+    g_pStockMgr = &stockMgr;
     GetAppPaths()->SetRootFolder("C:\\zul");
     struct Case {
         const char* user;
@@ -142,7 +142,7 @@ TEST_F(muAppTest, PlaceholdersExpandAndCollapse)
     CString stored = m_app->CollapseMacros(real);
     EXPECT_EQ(stored, "[ZUL.INSTALLFOLDER]\\[ZUL.USER]\\Page\\a.mpg;http://[ZUL.HTMLSERVER]/x");
     EXPECT_EQ(m_app->ExpandMacros(stored), real);
-    SetStockMgr(NULL);
+    g_pStockMgr = NULL;
 }
 
 TEST_F(muAppTest, RcFileNamesAndValues)
@@ -192,7 +192,7 @@ TEST_F(muAppTest, PageHeadersAndCookiesGoOnlyToTheHtmlServer)
     ZulClearInternetCookies();
     CStockMgr stockMgr;
     stockMgr.SetHtmlHost("html.sim");
-    SetStockMgr(&stockMgr);
+    g_pStockMgr = &stockMgr;
     MUSSetUserInfo(4, "ck\r\nSet-Cookie: x=1", "");
     MUSSetUserInfo(16, "usr", "");
     MUSSetUserInfo(9, "usr.full", "");
@@ -219,7 +219,7 @@ TEST_F(muAppTest, PageHeadersAndCookiesGoOnlyToTheHtmlServer)
     EXPECT_EQ(CookiesOf("http://elsewhere.example/"), "<none>");
     EXPECT_EQ(CookiesOf("http://html.sim.elsewhere.example/"), "<none>");
 
-    SetStockMgr(NULL);
+    g_pStockMgr = NULL;
     ZulClearInternetCookies();
 }
 
@@ -243,14 +243,15 @@ protected:
         ZulResetAppPaths();
         GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
         m_stockMgr = std::make_unique<CStockMgr>();
+        ASSERT_TRUE(m_stockMgr->Init());
         m_stockMgr->SetHtmlHost("html.sim");
-        SetStockMgr(m_stockMgr.get());
+        g_pStockMgr = m_stockMgr.get();
     }
     void TearDown() override
     {
         Login(NULL);
         GetZULXML()->Release();
-        SetStockMgr(NULL);
+        g_pStockMgr = NULL;
         m_stockMgr.reset();
         ZulResetAppPaths();
         muAppTest::TearDown();

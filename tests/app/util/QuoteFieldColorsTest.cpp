@@ -59,17 +59,17 @@ const COLORREF NEGATIVE = RGB(67, 0, 0);
 class CTestStockMgr : public CStockMgr {
 public:
     CMUTitleMgr* GetTitleMgr() override { return &m_titles; }
-    BOOL LookUpAuthorizedSymbolString(CString strSymbol, BOOL* pAuthorized) override
+    BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pAuthorized) override
     {
         *pAuthorized = m_authorized.count(strSymbol.GetString()) != 0;
         return TRUE;
     }
-    BOOL LookUpSymbolValue(int nKind, CString strSymbol, CString strExtra, long* pValue) override
+    BOOL LookUpSymbolValue(int nKind, CString strSymbol, CString strExtra, long& lValue) override
     {
         auto it = m_lists.find(strSymbol.GetString());
         if (nKind != 172 || it == m_lists.end())
             return FALSE;
-        *pValue = it->second;
+        lValue = it->second;
         return TRUE;
     }
 
@@ -110,7 +110,7 @@ protected:
         ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
         ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
         m_pStockMgr = std::make_unique<CTestStockMgr>();
-        SetStockMgr(m_pStockMgr.get());
+        g_pStockMgr = m_pStockMgr.get();
         ASSERT_TRUE(m_key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
         SetQuote(110, 90, 100, 100);
 
@@ -120,7 +120,7 @@ protected:
     void TearDown() override
     {
         m_pFrame->DestroyWindow();
-        SetStockMgr(NULL);
+        g_pStockMgr = NULL;
         m_pStockMgr.reset();
         ZNFini();
         AfxSetResourceHandle(NULL);

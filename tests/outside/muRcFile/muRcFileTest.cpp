@@ -75,7 +75,7 @@ protected:
         WriteContainer(m_temp.File(MURC_CONTAINER_FILENAME), rows);
         ASSERT_TRUE(muCopyDllInfoToDB()) << muRcGetLastError().GetString();
     }
-    bool HasDatabase() const { return std::filesystem::exists(m_temp.File(MURC_DB_FILENAME)); }
+    bool HasDatabase() const { return std::filesystem::exists(m_temp.File(MURC_DB_PREFIX "TW.db")); }
 
     zultest::CTempFolder m_temp;
 };
@@ -119,7 +119,9 @@ TEST_F(MuRcFile, MigrationFillsTheStoreForTheLanguage)
     EXPECT_FALSE(muRcLoadRWFile("Home.xml", text));
     EXPECT_EQ(Load("Missing.xml"), Err(ERROR_FILE_NOT_FOUND));
 
+    // Each language has a database of its own, made from the same container.
     ASSERT_TRUE(muRCFileInit("CN"));
+    Migrate();
     EXPECT_EQ(Load("Quote.xml"), "cn quote");
 }
 
@@ -178,7 +180,7 @@ TEST_F(MuRcFile, BadInputIsRefusedAndChangesNothing)
 
 TEST_F(MuRcFile, ADamagedDatabaseFailsInitialisation)
 {
-    std::ofstream(m_temp.File(MURC_DB_FILENAME)) << "not a database at all, not at all";
+    std::ofstream(m_temp.File(MURC_DB_PREFIX "TW.db")) << "not a database at all, not at all";
     EXPECT_FALSE(muRCFileInit("TW"));
     EXPECT_FALSE(muRcIsLoadFromRC());
     muRCSetPath(NULL);

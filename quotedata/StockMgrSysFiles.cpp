@@ -1,0 +1,135 @@
+// The user's system-file store: the container files made from the template,
+// the one migration of the old container into the database, and the start-up
+// rule that resets chosen system files once per rule version.
+#include "quotedata/StockMgr.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "outside/muRcFile/muRcFile.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/PathMap.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+const char kTemplate[] = "muCommon.dll";
+const char kTitleContainer[] = "muSysTitle.dll";
+const char kContainer[] = "muSysFile.dll";
+const char kRetiredContainer[] = "OldmuSysFile.dll";
+const char kInitRuleFile[] = "InitRule.xml";
+const int kRuleVersion = 1;
+
+// The system files each rule version resets, by version.
+const std::vector<std::vector<int>>& RuleTable()
+{
+    static const std::vector<std::vector<int>> table = {{}, {2240, 2241, 2242, 2243}};
+    return table;
+}
+
+BOOL FileExists(const CString& strPath)
+{
+    CFileFind finder;
+    return finder.FindFile(strPath);
+}
+
+void ResetSystemFiles(const std::vector<int>& ids)
+{
+    CStringArray names;
+    for (int nID : ids) {
+        CString strName;
+        if (muRcMapIDToFileName(nID, strName) && !strName.IsEmpty())
+            names.Add(strName);
+    }
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        muRcDoResetSysFileByName(names[i]);
+}
+
+}
+
+CString CStockMgr::JoinPath(CString strFolder, CString strName)
+{
+    char szPath[MAX_PATH] = {};
+    strncpy(szPath, strFolder, MAX_PATH - 1);
+    if (!PathAppend(szPath, strName))
+        return strFolder;
+    return szPath;
+}
+
+BOOL CStockMgr::HasInitRuleFile()
+{
+    return FileExists(JoinPath(GetAppPaths()->GetDataFolder(), kInitRuleFile));
+}
+
+void CStockMgr::PrepareSysFileStore()
+{
+    CAppPaths* pPaths = GetAppPaths();
+    const CString strData = pPaths->GetDataFolder();
+    const CString strTemplate = JoinPath(pPaths->GetRootFolder(), kTemplate);
+    const CString strContainer = JoinPath(strData, kContainer);
+    const CString strRetired = JoinPath(strData, kRetiredContainer);
+    if (!FileExists(JoinPath(strData, kTitleContainer)))
+        ::CopyFile(strTemplate, JoinPath(strData, kTitleContainer), FALSE);
+    CmuApp* pApp = GetMuApp();
+    CString strDatabase;
+    strDatabase.Format(MURC_DB_FORMAT, MURC_DB_PREFIX, pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "TW");
+    if (!FileExists(JoinPath(strData, strDatabase))) {
+        if (!FileExists(strContainer)) {
+            if (FileExists(strRetired)) {
+                try {
+                    CFile::Rename(strRetired, strContainer);
+                } catch (CFileException* e) {
+                    e->Delete();
+                }
+            } else {
+                ::CopyFile(strTemplate, strContainer, FALSE);
+            }
+        }
+        if (FileExists(strContainer))
+            muCopyDllInfoToDB();
+    }
+    if (FileExists(strContainer)) {
+        try {
+            CFile::Rename(strContainer, strRetired);
+        } catch (CFileException* e) {
+            e->Delete();
+        }
+    }
+}
+
+void CStockMgr::ApplyInitRule()
+{
+    const CString strPath = JoinPath(GetAppPaths()->GetDataFolder(), kInitRuleFile);
+    if (FileExists(strPath)) {
+        pugi::xml_document doc;
+        if (!doc.load_file(ZulNativePath(strPath).c_str(), pugi::parse_default, pugi::encoding_auto))
+            return;
+        const int nValue = atoi(doc.select_node("/Setting/InitRule").node().attribute("value").value());
+        if (nValue >= kRuleVersion)
+            return;
+        const auto& table = RuleTable();
+        for (int nVersion = static_cast<int>(table.size()) - 1; nVersion >= 0; --nVersion)
+            if (nValue < nVersion)
+                ResetSystemFiles(table[static_cast<size_t>(nVersion)]);
+    } else {
+        ResetSystemFiles(RuleTable()[kRuleVersion]);
+    }
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node rule = doc.append_child("Setting").append_child("InitRule");
+    rule.append_attribute("ver") = "1.0";
+    rule.append_attribute("value") = kRuleVersion;
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    const std::string text = out.str();
+    CAtomicFile file;
+    if (file.Create(ZulNativePath(strPath)) && file.Write(text.data(), text.size()))
+        file.Commit();
+}
