@@ -29,8 +29,10 @@ public:
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
     int GetDecimals() const;
-    // The divisor of raw prices: 10 to the power of the decimals, 10000 for
-    // symbol types 2 to 4, whose prices the library keeps in ten-thousandths.
+    // Raw prices are in units of 10 to the minus this many: the decimals, 4
+    // for symbol types 2 and 4, whose prices the library keeps in ten-thousandths.
+    int GetDecimalPt() const;
+    // The divisor of raw prices: 10 to the power of GetDecimalPt.
     int GetScale() const;
     // What the quote server's prices are multiplied by to become raw prices.
     int GetPriceFactor() const { return m_nFactor; }

@@ -60,10 +60,7 @@ CStockKey* CStockkeyPoolMgr::GetPoolStockKey(LPCTSTR pszSymbol) const
     if (m_pStore == nullptr || pszSymbol == nullptr)
         return nullptr;
     std::string code = pszSymbol;
-    BOOL held = m_keys.count(code) != 0;
-    for (const auto& list : m_lists)
-        held = held || list.second.count(code) != 0;
-    return held ? m_pStore->Find(code) : nullptr;
+    return Holds(code) ? m_pStore->Find(code) : nullptr;
 }
 
 BOOL CStockkeyPoolMgr::DelPoolStockKey(LPCTSTR pszSymbol)
@@ -135,7 +132,25 @@ BOOL CStockkeyPoolMgr::UpdateStocksData(int nMode, LPCTSTR pszCodes)
     return muStockRequestData(pszCodes, nMode);
 }
 
+BOOL CStockkeyPoolMgr::Holds(const std::string& code) const
+{
+    if (m_keys.count(code) != 0)
+        return TRUE;
+    for (const auto& list : m_lists)
+        if (list.second.count(code) != 0)
+            return TRUE;
+    return FALSE;
+}
+
 int CStockkeyPoolMgr::DoZNSDataNotify(int nKind, const void* pRecord)
 {
-    return m_pStore == nullptr ? 0 : m_pStore->Apply(nKind, pRecord);
+    if (m_pStore == nullptr)
+        return 0;
+    if (nKind >= ZNS_SymbolDayStart && nKind <= ZNS_SymbolTickListChange) {
+        // Another pool of the name may hold the code; this one answers for its own codes only.
+        std::string code;
+        if (!CStockkeyStore::RecordCode(nKind, pRecord, code) || !Holds(code))
+            return 0;
+    }
+    return m_pStore->Apply(nKind, pRecord);
 }

@@ -33,11 +33,13 @@ public:
     BOOL UpdateStocksData(int nMode, LPCTSTR pszCodes);
 
     // Passes a quote notification to the pool's keys; non-zero when one took it.
-    // Pools sharing keys apply one record once, until muStockZNSDataNotify
-    // ends that notification's round.
+    // A symbol record of another code, or a kind-4 or kind-5 record naming
+    // more lists than it holds, is refused. Pools sharing keys apply one
+    // record once, until muStockZNSDataNotify ends that notification's round.
     int DoZNSDataNotify(int nKind, const void* pRecord);
 
 private:
+    BOOL Holds(const std::string& code) const;
     void AddCodes(const CString& codes, std::set<std::string>& held);
     void ReleaseCodes(std::set<std::string>& held);
 

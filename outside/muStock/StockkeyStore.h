@@ -19,6 +19,9 @@ public:
     void Drop(const std::string& code);
     CStockKey* Find(const std::string& code) const;
 
+    // The code of a symbol record of kinds 3 to 6; FALSE for other kinds and
+    // for a kind-4 or kind-5 record naming more lists than it holds.
+    static BOOL RecordCode(int nKind, const void* pRecord, std::string& code);
     // Applies a notification once, however many pools hand it over.
     int Apply(int nKind, const void* pRecord);
     void EndNotification();
