@@ -111,10 +111,16 @@ int CStockAttr::GetID(LPSTR pszID, int nFlag) const
     return length;
 }
 
-int CStockAttr::GetReadID(CString& strID) const
+int CStockAttr::GetReadID(CString& strID, int nFlag) const
 {
-    strID = FixedText(m_attr.m_info.m_szCode, 19);
-    return strID.GetLength();
+    return GetID(strID, nFlag);
+}
+
+long CStockAttr::CalcVolumeAverage(int nVolume, int nCount) const
+{
+    if (nCount == 0 || nVolume == MU_NOVALUE || nCount == MU_NOVALUE)
+        return 0;
+    return static_cast<long>(static_cast<long long>(nVolume) * 100 / nCount);
 }
 
 CString CStockAttr::GetName() const

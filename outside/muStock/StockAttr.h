@@ -24,7 +24,7 @@ public:
     // The code ("2330.TW"); its length. nFlag 1 leaves the exchange suffix off.
     int GetID(CString& strID, int nFlag) const;
     int GetID(LPSTR pszID, int nFlag) const;
-    int GetReadID(CString& strID) const;
+    int GetReadID(CString& strID, int nFlag = 0) const;
     CString GetName() const;
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
@@ -50,6 +50,9 @@ public:
     int GetLimitUp(int nRef) const;
     int GetLimitDown(int nRef) const;
     CString FormatPrice(int nPrice) const;
+    // The average of a volume over a count, in hundredths (the scale of
+    // fields 117 to 119); 0 without a count or either value.
+    long CalcVolumeAverage(int nVolume, int nCount) const;
     // The printf format of a field's value for symbol type 12.
     CString GetEMGStockFormat(int nFieldID, double dValue) const;
 

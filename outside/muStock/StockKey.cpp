@@ -783,20 +783,6 @@ CString CStockKey::GetEMGStockTitleUnit() const
     return GetSymbolType() == MU_TYPE_EMG ? CString("股") : CString();
 }
 
-long CStockKey::CalcVolumeAverage(int nFrom, int nTo) const
-{
-    long total = 0;
-    int count = 0;
-    for (int i = nFrom < 0 ? 0 : nFrom; i <= nTo && i < static_cast<int>(m_ticks.size()); i++) {
-        int volume = m_ticks[static_cast<size_t>(i)].m_nVolume;
-        if (volume != MU_NOVALUE) {
-            total += volume;
-            count++;
-        }
-    }
-    return count == 0 ? 0 : total / count;
-}
-
 BOOL CStockKey::SetExchInfo()
 {
     return CStockCatalog::Instance().Load();

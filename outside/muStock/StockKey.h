@@ -95,7 +95,6 @@ public:
     // "V1=..;V2=.." texts: the value named pszVersion.
     static BOOL ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValue);
     CString GetEMGStockTitleUnit() const;
-    long CalcVolumeAverage(int nFrom, int nTo) const;
 
     // The library's shared tables.
     static BOOL SetExchInfo();

@@ -71,7 +71,7 @@ void CStockkeyStore::Drop(const std::string& code)
     Resubscribe();
 }
 
-CStockKey* CStockkeyStore::Find(const std::string& code) const
+CStockKey* CStockkeyStore::Find(std::string_view code) const
 {
     auto found = m_entries.find(code);
     return found == m_entries.end() ? nullptr : found->second.m_pKey.get();
@@ -102,7 +102,7 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
     if (m_bApplied && nKind == m_nLastKind && pRecord == m_pLastRecord)
         return m_nLastResult;
     int result = 0;
-    std::string code;
+    std::string_view code;
     if (RecordCode(nKind, pRecord, code)) {
         CStockKey* key = Find(code);
         if (key != nullptr)
@@ -115,16 +115,16 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
     return result;
 }
 
-BOOL CStockkeyStore::RecordCode(int nKind, const void* pRecord, std::string& code)
+BOOL CStockkeyStore::RecordCode(int nKind, const void* pRecord, std::string_view& code)
 {
     if (pRecord == nullptr || nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange)
         return FALSE;
     const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
     if ((nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick) && !ZNIsListCountValid(*record))
         return FALSE;
-    code.assign(record->m_szCode, strnlen(record->m_szCode, 19));
+    code = std::string_view(record->m_szCode, strnlen(record->m_szCode, 19));
     while (!code.empty() && code.back() == ' ')
-        code.pop_back();
+        code.remove_suffix(1);
     return TRUE;
 }
 

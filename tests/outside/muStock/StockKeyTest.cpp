@@ -67,6 +67,10 @@ TEST(StockKey, SetupTakesTheSymbolsAttributes)
     EXPECT_EQ(key->GetDecimals(), 2);
     EXPECT_EQ(key->GetField(MU_FIELD_SCALE), 100);
     EXPECT_EQ(key->GetLotSize(), 1000);
+    // Averages in hundredths, as fields 117 to 119 hold them.
+    EXPECT_EQ(key->CalcVolumeAverage(1500, 4), 37500);
+    EXPECT_EQ(key->CalcVolumeAverage(1500, 0), 0);
+    EXPECT_EQ(key->CalcVolumeAverage(MU_NOVALUE, 4), 0);
     EXPECT_FALSE(key->IsQuoteValid());
     EXPECT_EQ(key->GetField(MU_FIELD_LAST), MU_NOVALUE);
 
@@ -398,6 +402,17 @@ TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
         }
         EXPECT_EQ(key->GetField(MU_FIELD_BID), key->GetField(MU_FIELD_BID1));
         EXPECT_EQ(key->GetField(MU_FIELD_ASK), key->GetField(MU_FIELD_ASK1));
+        // A contract keeps a key of what it follows, read afresh on request.
+        CString spot;
+        const BOOL hasSpot = key->GetSpotID(spot, 0) > 0;
+        EXPECT_EQ(key->SetUpInnerValueStockKey(1, "sim:"), hasSpot);
+        EXPECT_EQ(key->UpdateOtherQuote(), hasSpot);
+        if (hasSpot) {
+            CString related;
+            key->GetRelatedStockKey()->GetID(related, 0);
+            EXPECT_EQ(related, spot);
+            EXPECT_NE(key->GetRelatedStockKey()->GetField(MU_FIELD_LAST), MU_NOVALUE);
+        }
         if (c.m_bBook) {
             EXPECT_LT(key->GetField(MU_FIELD_BID1 + 1), key->GetField(MU_FIELD_BID1));
             EXPECT_LT(key->GetField(MU_FIELD_BID1), key->GetField(MU_FIELD_ASK1));
