@@ -45,6 +45,8 @@ public:
     // An alert message text of the quote server.
     virtual BOOL OnAlertMessage(const CString& text) = 0;
     virtual int GetAlertMessageCount() = 0;
+    // The symbol has an alert of the user's.
+    virtual BOOL HasSymbolAlert(LPCTSTR lpszSymbol) = 0;
 
 protected:
     ~IKWSymbolAlertData() = default;

@@ -30,6 +30,7 @@ public:
     int GetNotifyExchange() override { return m_nNotifyExchange; }
     BOOL OnAlertMessage(const CString& text) override;
     int GetAlertMessageCount() override { return m_nMessages; }
+    BOOL HasSymbolAlert(LPCTSTR) override { return FALSE; }
 
 private:
     CMuAlertMgr* m_pAlertMgr;

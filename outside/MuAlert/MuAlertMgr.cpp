@@ -115,3 +115,16 @@ BOOL CMuAlertMgr::RemoveAlertHistDlg(IKWApp* pApp)
     m_histHosts.erase(it);
     return TRUE;
 }
+
+CMuAlertMgr::AlertWLock::AlertWLock(CMuAlertMgr* pMgr)
+    : m_pMgr(pMgr)
+{
+    if (m_pMgr != NULL)
+        m_pMgr->m_alertLock.lock();
+}
+
+CMuAlertMgr::AlertWLock::~AlertWLock()
+{
+    if (m_pMgr != NULL)
+        m_pMgr->m_alertLock.unlock();
+}

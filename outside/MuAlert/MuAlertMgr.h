@@ -8,6 +8,7 @@
 
 #include "platform/mfc/Wnd.h"
 
+#include <mutex>
 #include <vector>
 
 class CStockKey;
@@ -55,6 +56,19 @@ public:
     BOOL RemoveAlertHistDlg(IKWApp* pApp);
     int GetAlertHistHostCount() const { return static_cast<int>(m_histHosts.size()); }
 
+    // The write lock of the alert data, held for a scope. Re-entrant on its
+    // thread, so that a window called while it is held may take it again.
+    class AlertWLock {
+    public:
+        explicit AlertWLock(CMuAlertMgr* pMgr);
+        ~AlertWLock();
+        AlertWLock(const AlertWLock&) = delete;
+        AlertWLock& operator=(const AlertWLock&) = delete;
+
+    private:
+        CMuAlertMgr* m_pMgr;
+    };
+
     BOOL OwnsKeys() const { return m_bOwnKeys; }
     CWnd* GetParentWnd() const { return m_pParent; }
     const CString& GetDataFolder() const { return m_strDataFolder; }
@@ -73,4 +87,5 @@ private:
     CString m_strConditionInfo;
     IKWApp* m_pKWApp = NULL;
     std::vector<IKWApp*> m_histHosts;
+    std::recursive_mutex m_alertLock;
 };

@@ -51,11 +51,18 @@ BOOL CZNEvents::RemoveTimerEvent(ZNTIMEREVENTPROC pfn)
     return RemoveProc(m_timerProcs, pfn);
 }
 
+BOOL CZNEvents::AddMsgDataNotify(int nKind, int nValue)
+{
+    m_msgData.insert({nKind, nValue});
+    return TRUE;
+}
+
 void CZNEvents::RemoveAll()
 {
     m_msgEvents.clear();
     m_msgProcs.clear();
     m_timerProcs.clear();
+    m_msgData.clear();
 }
 
 void CZNEvents::QueueMsgEvent(int nType, std::vector<BYTE> data)

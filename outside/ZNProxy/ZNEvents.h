@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
     BOOL RemoveMsgEvent(ZNMSGEVENTPROC pfn);
     BOOL AddTimerEvent(ZNTIMEREVENTPROC pfn);
     BOOL RemoveTimerEvent(ZNTIMEREVENTPROC pfn);
-    // Drops the callbacks and the message events not delivered yet.
+    // Message data the caller asked to be told of (kind 49 notifications).
+    BOOL AddMsgDataNotify(int nKind, int nValue);
+    BOOL IsMsgDataNotified(int nKind, int nValue) const { return m_msgData.count({nKind, nValue}) != 0; }
+    // Drops the callbacks, the message data asked for and the message events not delivered yet.
     void RemoveAll();
 
     void QueueMsgEvent(int nType, std::vector<BYTE> data);
@@ -32,5 +36,6 @@ private:
     std::vector<ZNMSGEVENTPROC> m_msgProcs;
     std::vector<ZNTIMEREVENTPROC> m_timerProcs;
     std::deque<std::pair<int, std::vector<BYTE>>> m_msgEvents;
+    std::set<std::pair<int, int>> m_msgData;
     LONGLONG m_nLastSecond = 0;
 };

@@ -54,6 +54,20 @@ BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn)
     return server.Events().RemoveMsgEvent(pfn);
 }
 
+BOOL ZNAddMsgDataNotify(int nKind, int nValue)
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Events().AddMsgDataNotify(nKind, nValue);
+}
+
+BOOL ZNIsMsgDataNotified(int nKind, int nValue)
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Events().IsMsgDataNotified(nKind, nValue);
+}
+
 BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn)
 {
     CZNServer& server = CZNServer::Get();

@@ -5,6 +5,7 @@
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "platform/core/Types.h"
+#include "platform/core/StringArray.h"
 #include "platform/core/UIntArray.h"
 
 // Subscription, symbol, stock-news handles; 0 is none.
@@ -54,6 +55,10 @@ void ZNGetFrameSummary(int& nFrames, int& nBytes, int& nErrors, LONGLONG& tLast)
 BOOL ZNAddMsgEvent(ZNMSGEVENTPROC pfn);
 BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn);
 BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn);
+// Asks for the message data of a kind: they come as kind-49 notifications
+// (ZNMsgData). The simulated market sends none yet.
+BOOL ZNAddMsgDataNotify(int nKind, int nValue);
+BOOL ZNIsMsgDataNotified(int nKind, int nValue);
 BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn);
 
 // Quote subscription: comma-separated codes.
@@ -85,6 +90,10 @@ void ZNReleaseSymbol(ZNHANDLE hSymbol);
 BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount);
 BOOL ZNGetSymbolRelation(ZNHANDLE hSymbol, int nRelation, char** ppRecords, int* pnCount);
 BOOL ZNGetSymbolRelationID(ZNHANDLE hSymbol, int nRelation, char** ppIDs, int* pnCount);
+
+// ZNUtil: the pieces of a text between separators, in order, into parts
+// (nFlag 1 drops empty pieces); their count.
+int ZNUtil_gfnSplit(LPCSTR pszText, char cSeparator, CStringArray& parts, int nFlag);
 
 // Spread rules (ZNUtil).
 BOOL ZNGetSpreadRule(ZNSpreadRule** ppRules, int* pnCount);

@@ -94,16 +94,21 @@ enum ZN_EXCH {
     ZN_EXCH_MAX = 35,
 };
 
-// Symbol types (SymbolInfo m_nType, BaseAttr m_nSymbolType).
+// Symbol types (SymbolInfo m_nType, BaseAttr m_nSymbolType), numbered as the
+// key library's CStockAttr::GetSymbolType gives them; the sub type
+// (BaseAttr m_nSubType) tells an ETF among stocks and a breadth series
+// among indices.
 enum ZN_SYMTYPE {
     ZN_SYMTYPE_STOCK = 1,
-    ZN_SYMTYPE_ETF = 2,
-    ZN_SYMTYPE_INDEX = 3,
-    ZN_SYMTYPE_BREADTH = 4,
-    ZN_SYMTYPE_FUTURE = 5,
-    ZN_SYMTYPE_OPTION = 6,
-    ZN_SYMTYPE_FX = 7,
+    ZN_SYMTYPE_INDEX = 2,
+    ZN_SYMTYPE_FX = 4,
+    ZN_SYMTYPE_FUTURE = 6,
+    ZN_SYMTYPE_OPTION = 9,
+    ZN_SYMTYPE_EMG = 12,
+    ZN_SYMTYPE_HKSTOCK = 16,
 };
+const int ZN_SUBTYPE_ETF = 1;
+const int ZN_SUBTYPE_BREADTH = 2;
 
 // A 32-bit field value that holds nothing.
 const int ZN_NOVALUE = static_cast<int>(0x80000000u);
@@ -140,10 +145,17 @@ struct ZNSystemStatus {
     int m_nStatus;
 };
 
-// Kinds 1, 11, 13, 49: one 16-bit value at 0.
+// Kinds 1, 11, 13: one 16-bit value at 0.
 struct ZNShortValue {
     short m_nValue;
 };
+
+// Kind 49: a message of the exchange, its kind at 0 and its text from 2.
+struct ZNMsgData {
+    short m_nKind;
+    char m_szText[ZN_NOTIFY_SIZE - 2];
+};
+static_assert(sizeof(ZNMsgData) == ZN_NOTIFY_SIZE);
 
 // Kind 2: symbols of an exchange changed.
 const int ZN_EXCHSYMBOL_MAX = 10;
@@ -164,9 +176,12 @@ struct ZNGroupChange {
     char m_szName[64];
 };
 
-// Tick lists a kind-4 or kind-5 record can name: 1 is the trade list.
+// Tick lists a kind-4 or kind-5 record can name: 1 the trades, 5 the minute
+// totals of index-like symbols, 50 the board-lot minutes.
 const int ZN_TICKLIST_MAX = 25;
 const int ZN_TICKLIST_TRADES = 1;
+const int ZN_TICKLIST_TOTALS = 5;
+const int ZN_TICKLIST_MINUTES = 50;
 
 // Kinds 4 (quote change) and 5 (ticks), from byte 20: the tick lists that
 // changed. No list named is a change of the quote alone.
@@ -384,9 +399,11 @@ struct ZNBaseAttr {
     int m_nExpiry;
     char m_szExchange[16];
     char m_szUnderlying[20];
-    char m_pad[ZN_BASEATTR_SIZE - 96 - 44 - 36];
+    int m_nSubType;
+    char m_pad[ZN_BASEATTR_SIZE - 96 - 44 - 36 - 4];
 };
 static_assert(offsetof(ZNBaseAttr, m_nSymbolType) == 96);
+static_assert(offsetof(ZNBaseAttr, m_nSubType) == 176);
 static_assert(sizeof(ZNBaseAttr) == ZN_BASEATTR_SIZE);
 
 // 184 bytes: one exchange of ZNGetExch.

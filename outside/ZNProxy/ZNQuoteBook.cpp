@@ -114,7 +114,11 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     for (int field = 0; field < ZNF_COUNT; ++field)
         update.m_nValues[field] = (dwMask & ZNFieldBit(field)) ? quote.m_values[field] : ZN_NOVALUE;
     if (nKind == ZNS_SymbolTick) {
+        // A trade grows the trade list and the minutes folded from it.
         ZNAddList(update, ZN_TICKLIST_TRADES);
+        if (ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_INDEX || ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_FX)
+            ZNAddList(update, ZN_TICKLIST_TOTALS);
+        ZNAddList(update, ZN_TICKLIST_MINUTES);
     } else if (nKind == ZNS_SymbolTickListChange) {
         update.m_rebuilt.m_nList = ZN_TICKLIST_TRADES;
         update.m_rebuilt.m_nFirst = nFirstTick;

@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimInstrument.h"
 #include "outside/simmarket/SimTypes.h"
 
 #include <climits>
@@ -40,15 +41,21 @@ void ZNCopyDate(char* pTo, size_t nSize, LONG nDate)
     ZNCopyText(pTo, nSize, szDate);
 }
 
-int ZNSymbolTypeOf(int nKind)
+int ZNSymbolTypeOf(const CSimInstrument& instrument)
 {
-    switch (nKind) {
-    case SIM_KIND_ETF: return ZN_SYMTYPE_ETF;
-    case SIM_KIND_INDEX: return ZN_SYMTYPE_INDEX;
-    case SIM_KIND_BREADTH: return ZN_SYMTYPE_BREADTH;
+    switch (instrument.m_nKind) {
+    case SIM_KIND_INDEX:
+    case SIM_KIND_BREADTH: return ZN_SYMTYPE_INDEX;
     case SIM_KIND_FUTURE: return ZN_SYMTYPE_FUTURE;
     case SIM_KIND_OPTION: return ZN_SYMTYPE_OPTION;
     case SIM_KIND_FX: return ZN_SYMTYPE_FX;
-    default: return ZN_SYMTYPE_STOCK;
+    default: return instrument.m_strExchange == "HKEX" ? ZN_SYMTYPE_HKSTOCK : ZN_SYMTYPE_STOCK;
     }
+}
+
+int ZNSubTypeOf(const CSimInstrument& instrument)
+{
+    if (instrument.m_nKind == SIM_KIND_BREADTH)
+        return ZN_SUBTYPE_BREADTH;
+    return instrument.m_nKind == SIM_KIND_ETF && ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_STOCK ? ZN_SUBTYPE_ETF : 0;
 }

@@ -14,5 +14,8 @@ int ZNHhmmss(LONGLONG utcMillis);
 void ZNCopyText(char* pTo, size_t nSize, const char* pszFrom);
 // yyyymmdd.
 void ZNCopyDate(char* pTo, size_t nSize, LONG nDate);
-// The record symbol type (ZN_SYMTYPE_*) of a simulated market kind (SIM_KIND_*).
-int ZNSymbolTypeOf(int nKind);
+class CSimInstrument;
+
+// The record symbol type (ZN_SYMTYPE_*) and sub type of a simulated instrument.
+int ZNSymbolTypeOf(const CSimInstrument& instrument);
+int ZNSubTypeOf(const CSimInstrument& instrument);

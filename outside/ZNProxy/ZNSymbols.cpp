@@ -56,7 +56,7 @@ BOOL CZNSymbols::GetSymbolInfo(int nSymbol, ZNSymbolInfo& info) const
     while (length > 0 && length < name.GetLength() && (static_cast<BYTE>(name[length]) & 0xC0) == 0x80)
         --length;
     memcpy(info.m_szName, static_cast<LPCSTR>(name), length);
-    info.m_nType = static_cast<short>(ZNSymbolTypeOf(instrument.m_nKind));
+    info.m_nType = static_cast<short>(ZNSymbolTypeOf(instrument));
     return TRUE;
 }
 
@@ -117,7 +117,8 @@ BOOL CZNSymbols::GetBaseAttr(int nSymbol, ZNBaseAttr& attr)
         return FALSE;
     const CSimMarket& market = m_feed.Market();
     const CSimInstrument& instrument = market.GetInstrument(nSymbol);
-    attr.m_nSymbolType = ZNSymbolTypeOf(instrument.m_nKind);
+    attr.m_nSymbolType = ZNSymbolTypeOf(instrument);
+    attr.m_nSubType = ZNSubTypeOf(instrument);
     attr.m_nDecimals = instrument.m_nDecimals;
     attr.m_nLotSize = instrument.m_nLotSize;
     attr.m_nSpreadRule = SpreadRuleOf(instrument);

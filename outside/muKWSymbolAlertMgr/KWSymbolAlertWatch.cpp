@@ -1,5 +1,16 @@
 #include "outside/muKWSymbolAlertMgr/KWSymbolAlertWatch.h"
 
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "platform/mfc/DC.h"
+#include "platform/win32.h"
+
+namespace {
+
+const COLORREF kMarkFill = RGB(255, 176, 0);
+const COLORREF kMarkFrame = RGB(128, 64, 0);
+
+} // namespace
+
 BOOL CKWSymbolAlertWatch::SetConnectInfo(const CStringArray& info, LPCTSTR lpszExchAuth)
 {
     if (info.GetSize() != KWSAM_CONN_COUNT)
@@ -23,3 +34,100 @@ BOOL CKWSymbolAlertWatch::Enable(int nOn)
     m_bEnabled = nOn != 0;
     return TRUE;
 }
+
+BOOL CKWSymbolAlertWatch::HasSymbolAlert(LPCTSTR lpszSymbol)
+{
+    return lpszSymbol != NULL && *lpszSymbol != '\0' && m_pData != NULL && m_pData->HasSymbolAlert(lpszSymbol);
+}
+
+CRect* CKWSymbolAlertWatch::FindRect(HWND hWnd, const CString& strSymbol)
+{
+    auto window = m_windows.find(hWnd);
+    if (window == m_windows.end())
+        return NULL;
+    auto found = window->second.m_rects.find(strSymbol.GetString());
+    return found == window->second.m_rects.end() ? NULL : &found->second;
+}
+
+BOOL CKWSymbolAlertWatch::RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int, void* pInspector,
+    void*)
+{
+    if (!::IsWindow(hWnd) || pInspector == NULL || marks.empty())
+        return FALSE;
+    CWindowMarks& window = m_windows[hWnd];
+    for (const CSymbolAlertMark& mark : marks) {
+        if (!mark.m_strID.IsEmpty())
+            window.m_rects[mark.m_strID.GetString()] = mark.m_rect;
+    }
+    return TRUE;
+}
+
+BOOL CKWSymbolAlertWatch::SetMarksState(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nState, int)
+{
+    BOOL bAny = FALSE;
+    for (const CSymbolAlertMark& mark : marks) {
+        CRect* pRect = FindRect(hWnd, mark.m_strID);
+        if (pRect == NULL)
+            continue;
+        *pRect = nState == 1 ? CRect() : mark.m_rect;
+        bAny = TRUE;
+    }
+    return bAny;
+}
+
+BOOL CKWSymbolAlertWatch::UpdateMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nShow, int)
+{
+    return SetMarksState(hWnd, marks, nShow == 0 ? 1 : 0, 0);
+}
+
+BOOL CKWSymbolAlertWatch::DrawMarks(HWND hWnd, CDC* pDC, const std::vector<CSymbolAlertMark>& marks, int)
+{
+    if (pDC == NULL)
+        return FALSE;
+    BOOL bDrawn = FALSE;
+    for (const CSymbolAlertMark& mark : marks) {
+        const CRect* pRect = FindRect(hWnd, mark.m_strID);
+        if (pRect == NULL || pRect->IsRectEmpty() || !HasSymbolAlert(mark.m_strID))
+            continue;
+        CRect rect = *pRect;
+        rect.DeflateRect(1, 1);
+        pDC->FillSolidRect(rect, kMarkFill);
+        pDC->Draw3dRect(rect, kMarkFrame, kMarkFrame);
+        bDrawn = TRUE;
+    }
+    return bDrawn;
+}
+
+BOOL CKWSymbolAlertWatch::RemoveMarks(HWND hWnd, LPCTSTR lpszSymbol)
+{
+    auto window = m_windows.find(hWnd);
+    if (window == m_windows.end())
+        return FALSE;
+    if (lpszSymbol == NULL || *lpszSymbol == '\0') {
+        m_windows.erase(window);
+        return TRUE;
+    }
+    return window->second.m_rects.erase(lpszSymbol) > 0;
+}
+
+CString CKWSymbolAlertWatch::MarkAt(HWND hWnd, CPoint point)
+{
+    auto window = m_windows.find(hWnd);
+    if (window == m_windows.end())
+        return CString();
+    for (const auto& mark : window->second.m_rects) {
+        if (mark.second.PtInRect(point) && HasSymbolAlert(mark.first.c_str()))
+            return mark.first.c_str();
+    }
+    return CString();
+}
+
+BOOL CKWSymbolAlertWatch::OnMarkMouse(int, HWND hWnd, CPoint point, int)
+{
+    return !MarkAt(hWnd, point).IsEmpty();
+}
+
+// The marks are squares without text, and the manager keeps no tip of its own yet.
+void CKWSymbolAlertWatch::OnMarkMouseLeave(HWND) {}
+
+void CKWSymbolAlertWatch::SetMarkFont(CFont*, int, HWND) {}

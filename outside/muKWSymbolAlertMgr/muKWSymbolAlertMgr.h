@@ -3,10 +3,16 @@
 // with the quote connection's record and the exchanges the user may see.
 #pragma once
 
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
+#include "platform/core/Point.h"
 #include "platform/core/String.h"
 #include "platform/core/StringArray.h"
 #include "platform/core/Types.h"
 
+#include <vector>
+
+class CDC;
+class CFont;
 class IKWApp;
 class IKWSymbolAlertData;
 
@@ -26,6 +32,26 @@ public:
     // 1 switches watching on, 0 off; FALSE, staying off, without a record.
     virtual BOOL Enable(int nOn) = 0;
     virtual BOOL IsEnabled() = 0;
+
+    // The alert marks of a window, by symbol. A mark is drawn only for a
+    // symbol with an alert (HasSymbolAlert) and a non-empty rectangle.
+    // pInspector is the main window's alert inspector, pTip the window's
+    // tool tip; registration is refused without a window or an inspector.
+    virtual BOOL RegisterMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nFlag, void* pInspector,
+        void* pTip) = 0;
+    // nState 1: the marks have no room (hidden).
+    virtual BOOL SetMarksState(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nState, int nFlag) = 0;
+    // nShow 1: the marks moved to their rectangles; 0: every one given is hidden.
+    virtual BOOL UpdateMarks(HWND hWnd, const std::vector<CSymbolAlertMark>& marks, int nShow, int nFlag) = 0;
+    // TRUE when a mark was drawn.
+    virtual BOOL DrawMarks(HWND hWnd, CDC* pDC, const std::vector<CSymbolAlertMark>& marks, int nFlag) = 0;
+    // An empty symbol removes every mark of the window.
+    virtual BOOL RemoveMarks(HWND hWnd, LPCTSTR lpszSymbol) = 0;
+    // nAction 0 a mouse move, 1 a left-button press; TRUE over a drawn mark.
+    virtual BOOL OnMarkMouse(int nAction, HWND hWnd, CPoint point, int nFlag) = 0;
+    virtual void OnMarkMouseLeave(HWND hWnd) = 0;
+    virtual void SetMarkFont(CFont* pFont, int nFlag, HWND hWnd) = 0;
+    virtual BOOL HasSymbolAlert(LPCTSTR lpszSymbol) = 0;
 
 protected:
     ~IKWSymbolAlertMgr() = default;

@@ -4,6 +4,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/ZNProxy/ZNProxy.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -45,33 +46,8 @@ void CStockAttr::SetAttr(const BaseAttr& attr)
 {
     m_attr = attr;
     m_bHasAttr = TRUE;
-    m_nSubType = 0;
-    switch (attr.m_nSymbolType) {
-    case ZN_SYMTYPE_STOCK:
-        m_nType = attr.m_info.m_nExchID == ZN_EXCH_HKEX ? MU_TYPE_HKSTOCK : MU_TYPE_STOCK;
-        break;
-    case ZN_SYMTYPE_ETF:
-        m_nType = MU_TYPE_STOCK;
-        m_nSubType = MU_SUBTYPE_ETF;
-        break;
-    case ZN_SYMTYPE_INDEX:
-        m_nType = MU_TYPE_INDEX;
-        break;
-    case ZN_SYMTYPE_BREADTH:
-        m_nType = MU_TYPE_INDEX;
-        m_nSubType = 2;
-        break;
-    case ZN_SYMTYPE_FX:
-        m_nType = MU_TYPE_FX;
-        break;
-    case ZN_SYMTYPE_OPTION:
-        m_nType = MU_TYPE_FUTURE;
-        m_nSubType = MU_SUBTYPE_OPTION;
-        break;
-    default:
-        m_nType = MU_TYPE_FUTURE;
-        break;
-    }
+    m_nType = attr.m_nSymbolType;
+    m_nSubType = attr.m_nSubType;
     m_nFactor = 1;
     if (m_nType == MU_TYPE_INDEX || m_nType == MU_TYPE_FX)
         for (int i = attr.m_nDecimals; i < 4; i++)
@@ -101,10 +77,16 @@ int CStockAttr::GetDecimals() const { return m_attr.m_nDecimals; }
 int CStockAttr::GetLotSize() const { return m_attr.m_nLotSize > 0 ? m_attr.m_nLotSize : 1; }
 int CStockAttr::GetSpreadID() const { return m_attr.m_nSpreadRule; }
 
+int CStockAttr::GetDecimalPt() const
+{
+    const int decimals = m_attr.m_nDecimals < 0 ? 0 : std::min(m_attr.m_nDecimals, 9);
+    return m_nFactor > 1 ? 4 : decimals;
+}
+
 int CStockAttr::GetScale() const
 {
-    int scale = m_nFactor;
-    for (int i = 0; i < m_attr.m_nDecimals && i < 9; i++)
+    int scale = 1;
+    for (int i = 0; i < GetDecimalPt(); i++)
         scale *= 10;
     return scale;
 }
@@ -129,10 +111,16 @@ int CStockAttr::GetID(LPSTR pszID, int nFlag) const
     return length;
 }
 
-int CStockAttr::GetReadID(CString& strID) const
+int CStockAttr::GetReadID(CString& strID, int nFlag) const
 {
-    strID = FixedText(m_attr.m_info.m_szCode, 19);
-    return strID.GetLength();
+    return GetID(strID, nFlag);
+}
+
+long CStockAttr::CalcVolumeAverage(int nVolume, int nCount) const
+{
+    if (nCount == 0 || nVolume == MU_NOVALUE || nCount == MU_NOVALUE)
+        return 0;
+    return static_cast<long>(static_cast<long long>(nVolume) * 100 / nCount);
 }
 
 CString CStockAttr::GetName() const

@@ -24,13 +24,15 @@ public:
     // The code ("2330.TW"); its length. nFlag 1 leaves the exchange suffix off.
     int GetID(CString& strID, int nFlag) const;
     int GetID(LPSTR pszID, int nFlag) const;
-    int GetReadID(CString& strID) const;
+    int GetReadID(CString& strID, int nFlag = 0) const;
     CString GetName() const;
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
     int GetDecimals() const;
-    // The divisor of raw prices: 10 to the power of the decimals, 10000 for
-    // symbol types 2 to 4, whose prices the library keeps in ten-thousandths.
+    // Raw prices are in units of 10 to the minus this many: the decimals, 4
+    // for symbol types 2 and 4, whose prices the library keeps in ten-thousandths.
+    int GetDecimalPt() const;
+    // The divisor of raw prices: 10 to the power of GetDecimalPt.
     int GetScale() const;
     // What the quote server's prices are multiplied by to become raw prices.
     int GetPriceFactor() const { return m_nFactor; }
@@ -48,6 +50,9 @@ public:
     int GetLimitUp(int nRef) const;
     int GetLimitDown(int nRef) const;
     CString FormatPrice(int nPrice) const;
+    // The average of a volume over a count, in hundredths (the scale of
+    // fields 117 to 119); 0 without a count or either value.
+    long CalcVolumeAverage(int nVolume, int nCount) const;
     // The printf format of a field's value for symbol type 12.
     CString GetEMGStockFormat(int nFieldID, double dValue) const;
 

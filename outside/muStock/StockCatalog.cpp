@@ -111,8 +111,9 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
     int kind = instrument.m_nKind;
     CString exchange = kind == SIM_KIND_FUTURE || kind == SIM_KIND_OPTION ? CString("TAIFEX") : instrument.m_strExchange;
     attr.m_info.m_nExchID = static_cast<short>(GetExchID(exchange));
-    attr.m_info.m_nType = static_cast<short>(ZNSymbolTypeOf(kind));
-    attr.m_nSymbolType = ZNSymbolTypeOf(kind);
+    attr.m_info.m_nType = static_cast<short>(ZNSymbolTypeOf(instrument));
+    attr.m_nSymbolType = ZNSymbolTypeOf(instrument);
+    attr.m_nSubType = ZNSubTypeOf(instrument);
     attr.m_nDecimals = instrument.m_nDecimals;
     attr.m_nLotSize = instrument.m_nLotSize > 0 ? instrument.m_nLotSize : 1;
     attr.m_nRef = ZN_NOVALUE;

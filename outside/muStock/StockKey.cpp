@@ -1,8 +1,10 @@
 #include "outside/muStock/StockKey.h"
 
 #include "outside/muStock/StockCatalog.h"
+#include "outside/muStock/StockDataStore.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +21,18 @@ std::map<int, std::unique_ptr<CPtrArray>>& InfoTables()
     return tables;
 }
 
+CStockDataStore& StockStore()
+{
+    static CStockDataStore store("StockData.xml", "StockData", "Symbol");
+    return store;
+}
+
+CStockDataStore& SymbolTypeStore()
+{
+    static CStockDataStore store("SymbolType.xml", "SymbolTypes", "Type");
+    return store;
+}
+
 void FreeRows(CPtrArray& rows)
 {
     for (INT_PTR i = 0; i < rows.GetSize(); i++)
@@ -28,15 +42,15 @@ void FreeRows(CPtrArray& rows)
 
 BOOL IsPriceField(int field)
 {
-    return (field >= MU_FIELD_REF && field <= MU_FIELD_ASK) || field == MU_FIELD_LAST || field == MU_FIELD_CHANGE ||
-        field == MU_FIELD_PREVLAST || field == MU_FIELD_REFPRICE || field == MU_FIELD_EMGREF ||
+    return (field >= MU_FIELD_REF && field <= MU_FIELD_LIMITDOWN) ||
         (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
-        (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS);
+        (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
+        (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST;
 }
 
 BOOL IsCharField(int field)
 {
-    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG;
+    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG || field == MU_FIELD_SIDE;
 }
 
 // The key's field of each quote server value; 0 for values kept elsewhere.
@@ -79,6 +93,11 @@ BOOL IsCodeEnd(const char* pszRest, int nLength)
     return TRUE;
 }
 
+uint64_t ListBit(int nList)
+{
+    return nList >= 0 && nList < 64 ? uint64_t(1) << nList : 0;
+}
+
 } // namespace
 
 CStockKey::CStockKey() : m_fields(MU_FIELD_MAX + 1, MU_NOVALUE) {}
@@ -89,8 +108,19 @@ void CStockKey::Reset()
 {
     std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
     m_ticks.clear();
+    m_minutes.clear();
+    m_nBidSide = 0;
+    m_nAskSide = 0;
     m_bQuoteValid = FALSE;
-    m_bTickUpdated = FALSE;
+    m_bQuoteUpdated = FALSE;
+    m_nTickUpdated = 0;
+    if (HasAttr()) {
+        m_fields[MU_FIELD_SCALE] = GetScale();
+        // The simulated market's values are not multiplied, and every user may see them live.
+        m_fields[MU_FIELD_MULTIPLIER] = 1;
+        m_fields[MU_FIELD_QUOTERIGHT] = 0;
+    }
+    SetDate(m_nDate);
 }
 
 BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int, BOOL)
@@ -116,9 +146,9 @@ BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int,
         }
         ZNFreeBuffer(records);
     }
-    Reset();
     SetAttr(attr);
-    m_fields[MU_FIELD_SCALE] = GetScale();
+    m_nDate = 0;
+    Reset();
     int values[ZNF_COUNT];
     std::fill(values, values + ZNF_COUNT, ZN_NOVALUE);
     values[ZNF_REF] = attr.m_nRef;
@@ -127,6 +157,7 @@ BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int,
     ApplyValues(values, ZNFieldBit(ZNF_REF) | ZNFieldBit(ZNF_LIMITUP) | ZNFieldBit(ZNF_LIMITDOWN));
     // The day's limits alone are no quote.
     m_bQuoteValid = FALSE;
+    m_bQuoteUpdated = FALSE;
     return TRUE;
 }
 
@@ -151,26 +182,32 @@ void CStockKey::SetField(int nFieldID, int nValue)
         m_fields[static_cast<size_t>(nFieldID)] = nValue;
 }
 
+void CStockKey::SetDate(int nDate)
+{
+    m_nDate = nDate;
+    const LONGLONG millis = nDate > 19000101 ? SimUtcMillis(nDate, 0) : 0;
+    SetField(MU_FIELD_DATE, millis > 0 ? static_cast<int>(millis / 1000) : MU_NOVALUE);
+}
+
 int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
 {
-    // The symbol's own texts: code, name and exchange.
-    if (nFieldID >= 1 && nFieldID <= 3 && HasAttr()) {
-        if (nFieldID == 1)
+    // The symbol's own texts: its code and name.
+    if ((nFieldID == MU_FIELD_ID || nFieldID == MU_FIELD_NAME) && HasAttr()) {
+        if (nFieldID == MU_FIELD_ID)
             GetID(strText, 0);
-        else if (nFieldID == 2)
-            strText = GetName();
         else
-            GetSubExchange(strText);
+            strText = GetName();
         return 0;
     }
     int value = GetField(nFieldID);
     if (value == MU_NOVALUE) {
         strText = "--";
+    } else if (nFieldID == MU_FIELD_DATE) {
+        strText.Format("%04d/%02d/%02d", m_nDate / 10000, m_nDate / 100 % 100, m_nDate % 100);
     } else if (IsCharField(nFieldID)) {
         strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
     } else if (nFieldID == MU_FIELD_CHANGEPCT) {
-        // Hundredths of a percent.
-        strText.Format(nMode == 1 ? "%.2f%%" : "%.2f", value / 100.0);
+        strText.Format(nMode == 1 || nMode == 2 ? "%.2f%%" : "%.2f", value / 100.0);
     } else if (IsPriceField(nFieldID)) {
         strText = FormatPrice(value);
     } else {
@@ -207,6 +244,7 @@ BOOL CStockKey::IsShowStockValueFieldAsVol(int nSymbolType)
 
 void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
 {
+    const int last = GetField(MU_FIELD_LAST);
     for (int value = 0; value < ZNF_COUNT; value++) {
         int field = FieldOf(value);
         if (field == 0 || (dwMask & ZNFieldBit(value)) == 0)
@@ -214,16 +252,73 @@ void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
         int raw = pValues[value];
         if (raw != ZN_NOVALUE && IsServerPrice(value))
             raw *= m_nFactor;
-        else if (raw != ZN_NOVALUE && value == ZNF_TIME)
+        if (value == ZNF_TIME) {
+            // A book change has a time too; field 47 is the last trade's.
+            if ((dwMask & ZNFieldBit(ZNF_PRICE)) == 0 && GetField(MU_FIELD_TIME) != MU_NOVALUE)
+                continue;
             raw = SecondsOf(raw);
+        }
         SetField(field, raw);
     }
+    if ((dwMask & ZNFieldBit(ZNF_PRICE)) != 0 && last != MU_NOVALUE && m_ticks.empty())
+        SetField(MU_FIELD_PREVLAST, last);
     SetField(MU_FIELD_BID, GetField(MU_FIELD_BID1));
     SetField(MU_FIELD_ASK, GetField(MU_FIELD_ASK1));
-    SetField(MU_FIELD_BIDVOL, GetField(MU_FIELD_BIDVOL1));
-    SetField(MU_FIELD_ASKVOL, GetField(MU_FIELD_ASKVOL1));
     m_bQuoteValid = TRUE;
+    if (dwMask != 0)
+        m_bQuoteUpdated = TRUE;
     Derive();
+}
+
+BOOL CStockKey::HasTotalsList() const
+{
+    const int type = GetSymbolType();
+    return type == 2 || type == 3 || type == 4 || type == 11 || type == 15;
+}
+
+void CStockKey::MarkTicksUpdated()
+{
+    m_nTickUpdated |= ListBit(MU_TICKLIST_TRADES) | ListBit(MU_TICKLIST_MINUTES);
+    if (HasTotalsList())
+        m_nTickUpdated |= ListBit(MU_TICKLIST_TOTALS);
+}
+
+void CStockKey::AddTick(const CTick& tick)
+{
+    m_ticks.push_back(tick);
+    if (tick.m_nVolume != MU_NOVALUE && tick.m_nSide == '1')
+        m_nBidSide += tick.m_nVolume;
+    else if (tick.m_nVolume != MU_NOVALUE && tick.m_nSide == '2')
+        m_nAskSide += tick.m_nVolume;
+    if (tick.m_nTime == MU_NOVALUE || tick.m_nPrice == MU_NOVALUE)
+        return;
+    const int minute = tick.m_nTime / 60 * 60;
+    if (m_minutes.empty() || m_minutes.back().m_nTime != minute) {
+        CMinute bar;
+        bar.m_nTime = minute;
+        bar.m_nOpen = bar.m_nHigh = bar.m_nLow = tick.m_nPrice;
+        m_minutes.push_back(bar);
+    }
+    CMinute& bar = m_minutes.back();
+    bar.m_nHigh = std::max(bar.m_nHigh, tick.m_nPrice);
+    bar.m_nLow = std::min(bar.m_nLow, tick.m_nPrice);
+    bar.m_nClose = tick.m_nPrice;
+    if (tick.m_nVolume != MU_NOVALUE)
+        bar.m_nVolume += tick.m_nVolume;
+    bar.m_nTotal = tick.m_nTotal;
+    bar.m_nBidSide = m_nBidSide;
+    bar.m_nAskSide = m_nAskSide;
+}
+
+void CStockKey::RebuildMinutes()
+{
+    std::vector<CTick> ticks;
+    ticks.swap(m_ticks);
+    m_minutes.clear();
+    m_nBidSide = 0;
+    m_nAskSide = 0;
+    for (const CTick& tick : ticks)
+        AddTick(tick);
 }
 
 void CStockKey::FetchTicks()
@@ -235,6 +330,7 @@ void CStockKey::FetchTicks()
     // From the first trade this key lacks: merged records and missed ones both end up whole.
     if (!ZNGetTicks(id, static_cast<int>(m_ticks.size()), &ticks, &count))
         return;
+    const size_t before = m_ticks.size();
     for (int i = 0; i < count; i++) {
         const ZNTick& tick = ticks[i];
         if (tick.m_nSerial != static_cast<int>(m_ticks.size()))
@@ -245,13 +341,31 @@ void CStockKey::FetchTicks()
         entry.m_nVolume = tick.m_nVolume;
         entry.m_nTotal = tick.m_nTotalVolume;
         if (tick.m_nAsk != ZN_NOVALUE && tick.m_nPrice >= tick.m_nAsk)
-            entry.m_nSide = 2;
+            entry.m_nSide = '2';
         else if (tick.m_nBid != ZN_NOVALUE && tick.m_nPrice <= tick.m_nBid)
-            entry.m_nSide = 1;
-        m_ticks.push_back(entry);
-        m_bTickUpdated = TRUE;
+            entry.m_nSide = '1';
+        else if (tick.m_nAsk == ZN_NOVALUE && tick.m_nBid == ZN_NOVALUE && !m_ticks.empty()) {
+            // Without a book (indices): the tick rule, a rise at the ask and a fall at the bid.
+            const CTick& prev = m_ticks.back();
+            if (entry.m_nPrice > prev.m_nPrice)
+                entry.m_nSide = '2';
+            else if (entry.m_nPrice < prev.m_nPrice)
+                entry.m_nSide = '1';
+            else
+                entry.m_nSide = prev.m_nSide;
+        }
+        AddTick(entry);
     }
     ZNFreeBuffer(ticks);
+    if (m_ticks.size() == before)
+        return;
+    MarkTicksUpdated();
+    const CTick& last = m_ticks.back();
+    SetField(MU_FIELD_TIME, last.m_nTime);
+    SetField(MU_FIELD_SIDE, last.m_nSide);
+    SetField(MU_FIELD_PREVLAST, m_ticks.size() > 1 ? m_ticks[m_ticks.size() - 2].m_nPrice : MU_NOVALUE);
+    SetField(MU_FIELD_BIDSIDEVOL, m_nBidSide);
+    SetField(MU_FIELD_ASKSIDEVOL, m_nAskSide);
 }
 
 void CStockKey::Derive()
@@ -259,7 +373,6 @@ void CStockKey::Derive()
     int ref = GetField(MU_FIELD_REF);
     if (ref == MU_NOVALUE)
         return;
-    SetField(MU_FIELD_REFPRICE, ref);
     if (GetField(MU_FIELD_LIMITUP) == MU_NOVALUE)
         SetField(MU_FIELD_LIMITUP, GetLimitUp(ref));
     if (GetField(MU_FIELD_LIMITDOWN) == MU_NOVALUE)
@@ -272,15 +385,15 @@ void CStockKey::Derive()
         SetField(MU_FIELD_CHANGEPCT, static_cast<int>(static_cast<long long>(last - ref) * 10000 / ref));
 }
 
-BOOL CStockKey::SetQuoteData(void* pData, const QuoteAttr*, int nLength, BOOL bMerge)
+BOOL CStockKey::SetQuoteData(void* pData, const QuoteAttr* pAttr, int nLength, BOOL bMerge)
 {
     std::unique_ptr<BYTE[]> data(static_cast<BYTE*>(pData));
     if (data == nullptr || nLength < ZN_QUOTEDATA_SIZE)
         return FALSE;
-    if (!bMerge) {
-        std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
-        m_fields[MU_FIELD_SCALE] = GetScale();
-    }
+    if (!bMerge)
+        Reset();
+    if (pAttr != nullptr && pAttr->m_nDate != 0)
+        SetDate(pAttr->m_nDate);
     int values[ZNF_COUNT];
     memcpy(values, data.get(), sizeof(values));
     DWORD mask = 0;
@@ -333,17 +446,24 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
     const BOOL bLists = nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick;
     if (bLists && !ZNIsListCountValid(*record))
         return 0;
-    m_bTickUpdated = FALSE;
+    m_nTickUpdated = 0;
+    m_bQuoteUpdated = FALSE;
     if (nKind == ZNS_SymbolDayStart) {
         // A new day: yesterday's quote and trades go.
         Reset();
-        m_fields[MU_FIELD_SCALE] = GetScale();
+        m_bQuoteUpdated = TRUE;
+        m_nTickUpdated = ~uint64_t(0);
     } else if (nKind == ZNS_SymbolTickListChange && record->m_rebuilt.m_nList == MU_TICKLIST_TRADES) {
-        // The trades from the first changed one on are read again.
+        // The trades from the first changed one on are read again, and the minutes folded anew.
         const int keep = std::max(0, record->m_rebuilt.m_nFirst);
-        if (keep < static_cast<int>(m_ticks.size()))
+        if (keep < static_cast<int>(m_ticks.size())) {
             m_ticks.resize(static_cast<size_t>(keep));
+            RebuildMinutes();
+        }
+        MarkTicksUpdated();
     }
+    if (record->m_nDate != 0 && record->m_nDate != m_nDate)
+        SetDate(record->m_nDate);
     ApplyValues(record->m_nValues, record->m_dwMask);
     if (bLists && ZNAreListsFull(*record)) {
         // Lists beyond the record's may have changed too.
@@ -352,9 +472,7 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
     }
     const BOOL moreTicks = (record->m_dwMask & ZNFieldBit(ZNF_TICKCOUNT)) != 0 &&
         record->m_nValues[ZNF_TICKCOUNT] > static_cast<int>(m_ticks.size());
-    const BOOL tradesNamed = nKind == ZNS_SymbolTick &&
-        (record->m_lists.m_nCount == 0 || ZNNamesList(*record, MU_TICKLIST_TRADES));
-    if (nKind == ZNS_SymbolTickListChange || ((tradesNamed || nKind == ZNS_SymbolDayStart) && moreTicks))
+    if (nKind == ZNS_SymbolTickListChange || moreTicks)
         FetchTicks();
     return 1;
 }
@@ -377,6 +495,8 @@ BOOL CStockKey::LoadSnapshot()
         return FALSE;
     int values[ZNF_COUNT];
     memcpy(values, request.data() + ZN_QUOTEITEM_HEAD, sizeof(values));
+    if (attr.m_nDate != 0)
+        SetDate(attr.m_nDate);
     ApplyValues(values, attr.m_dwMask);
     FetchTicks();
     return TRUE;
@@ -389,12 +509,14 @@ int CStockKey::OnOtherKeyZNSDataNotify(int, int)
 
 BOOL CStockKey::UpdateQuote()
 {
+    m_bQuoteUpdated = FALSE;
     CString id;
     return GetID(id, 0) > 0 && muStockRequestData(id, 0);
 }
 
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
+    m_nTickUpdated &= ~ListBit(nList);
     CString id;
     return GetID(id, 0) > 0 && muStockRequestData(id, nList);
 }
@@ -408,8 +530,35 @@ BOOL CStockKey::UpdateData(int nKind)
 BOOL CStockKey::ClearBuffer(int)
 {
     m_ticks.clear();
-    m_bTickUpdated = FALSE;
+    m_minutes.clear();
+    m_nBidSide = 0;
+    m_nAskSide = 0;
+    m_nTickUpdated = 0;
     return TRUE;
+}
+
+BOOL CStockKey::SetUpInnerValueStockKey(int, LPCSTR)
+{
+    CString spot;
+    if (GetSpotID(spot, 0) <= 0) {
+        m_pInnerKey.reset();
+        return FALSE;
+    }
+    CString held;
+    if (m_pInnerKey != nullptr && m_pInnerKey->GetID(held, 0) > 0 && held == spot)
+        return TRUE;
+    auto key = std::make_unique<CStockKey>();
+    if (!key->Setup(spot, 0, nullptr, "", 1, FALSE)) {
+        m_pInnerKey.reset();
+        return FALSE;
+    }
+    m_pInnerKey = std::move(key);
+    return TRUE;
+}
+
+BOOL CStockKey::UpdateOtherQuote()
+{
+    return m_pInnerKey != nullptr && m_pInnerKey->LoadSnapshot();
 }
 
 int CStockKey::GetTickCount() const
@@ -419,27 +568,47 @@ int CStockKey::GetTickCount() const
 
 int CStockKey::GetTickCurrentIndex(int nList) const
 {
-    return nList == MU_TICKLIST_TRADES ? static_cast<int>(m_ticks.size()) : 0;
+    if (nList == MU_TICKLIST_TRADES)
+        return static_cast<int>(m_ticks.size());
+    if (nList == MU_TICKLIST_MINUTES || (nList == MU_TICKLIST_TOTALS && HasTotalsList()))
+        return static_cast<int>(m_minutes.size());
+    return 0;
 }
 
 int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
 {
-    if (nList != MU_TICKLIST_TRADES || nIndex < 0 || nIndex >= static_cast<int>(m_ticks.size()))
+    if (nIndex < 0 || nIndex >= GetTickCurrentIndex(nList))
         return MU_NOVALUE;
-    const CTick& tick = m_ticks[static_cast<size_t>(nIndex)];
+    if (nList == MU_TICKLIST_TRADES) {
+        const CTick& tick = m_ticks[static_cast<size_t>(nIndex)];
+        switch (nFieldID) {
+        case MU_FIELD_TIME: return tick.m_nTime;
+        case MU_FIELD_LAST: return tick.m_nPrice;
+        case MU_FIELD_TICKVOL: return tick.m_nVolume;
+        case MU_FIELD_SIDE: return tick.m_nSide;
+        case MU_FIELD_TOTALVOL: return tick.m_nTotal;
+        default: return MU_NOVALUE;
+        }
+    }
+    const CMinute& bar = m_minutes[static_cast<size_t>(nIndex)];
+    if (nFieldID == MU_FIELD_TIME)
+        return bar.m_nTime;
+    if (nFieldID == MU_FIELD_LAST)
+        return bar.m_nClose;
+    if (nList == MU_TICKLIST_MINUTES) {
+        switch (nFieldID) {
+        case MU_FIELD_OPEN: return bar.m_nOpen;
+        case MU_FIELD_HIGH: return bar.m_nHigh;
+        case MU_FIELD_LOW: return bar.m_nLow;
+        case MU_FIELD_TICKVOL: return bar.m_nVolume;
+        default: return MU_NOVALUE;
+        }
+    }
     switch (nFieldID) {
-    case MU_FIELD_TIME:
-        return tick.m_nTime;
-    case MU_FIELD_LAST:
-        return tick.m_nPrice;
-    case MU_FIELD_TICKVOL:
-        return tick.m_nVolume;
-    case MU_FIELD_SIDE:
-        return tick.m_nSide;
-    case MU_FIELD_TOTALVOL:
-        return tick.m_nTotal;
-    default:
-        return MU_NOVALUE;
+    case MU_FIELD_TOTALVOL: return bar.m_nTotal;
+    case MU_FIELD_BIDSIDEVOL: return bar.m_nBidSide;
+    case MU_FIELD_ASKSIDEVOL: return bar.m_nAskSide;
+    default: return MU_NOVALUE;
     }
 }
 
@@ -448,7 +617,9 @@ int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& 
     int value = GetTickField(nList, nIndex, nFieldID);
     if (value == MU_NOVALUE)
         strText = "--";
-    else if (nFieldID == MU_FIELD_LAST)
+    else if (IsCharField(nFieldID))
+        strText = CString(static_cast<char>(value));
+    else if (IsPriceField(nFieldID))
         strText = FormatPrice(value);
     else
         strText.Format("%d", value);
@@ -457,7 +628,78 @@ int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& 
 
 BOOL CStockKey::IsTickUpdated(int nList) const
 {
-    return nList == MU_TICKLIST_TRADES && m_bTickUpdated;
+    return GetTickCurrentIndex(nList) > 0 && (m_nTickUpdated & ListBit(nList)) != 0;
+}
+
+CString CStockKey::StoreKey() const
+{
+    CString id;
+    GetID(id, 0);
+    return id;
+}
+
+BOOL CStockKey::fnStockDataGetInt(LPCSTR pszName, int& nValue) const
+{
+    return StockStore().GetInt(StoreKey(), pszName, nValue);
+}
+
+BOOL CStockKey::fnStockDataSetInt(LPCSTR pszName, int nValue)
+{
+    return StockStore().SetInt(StoreKey(), pszName, nValue);
+}
+
+BOOL CStockKey::fnStockDataRemoveInt(LPCSTR pszName)
+{
+    return StockStore().RemoveInt(StoreKey(), pszName);
+}
+
+BOOL CStockKey::fnStockDataArrayAddString(LPCSTR pszName, LPCSTR pszValue)
+{
+    return StockStore().AddString(StoreKey(), pszName, pszValue);
+}
+
+BOOL CStockKey::fnStockDataGetStringFromArray(LPCSTR pszName, int nIndex, CString& strValue) const
+{
+    return StockStore().GetString(StoreKey(), pszName, nIndex, strValue);
+}
+
+int CStockKey::fnStockDataGetSizeOfStringArray(LPCSTR pszName) const
+{
+    return StockStore().GetStringCount(StoreKey(), pszName);
+}
+
+BOOL CStockKey::fnStockDataRemoveStringArray(LPCSTR pszName)
+{
+    return StockStore().RemoveStrings(StoreKey(), pszName);
+}
+
+BOOL CStockKey::fnSymbolTypeGetInt(LPCSTR pszName, int& nValue) const
+{
+    CString type;
+    type.Format("%d", GetSymbolType());
+    return HasAttr() && SymbolTypeStore().GetInt(type, pszName, nValue);
+}
+
+BOOL CStockKey::fnSymbolTypeSetInt(LPCSTR pszName, int nValue)
+{
+    CString type;
+    type.Format("%d", GetSymbolType());
+    return HasAttr() && SymbolTypeStore().SetInt(type, pszName, nValue);
+}
+
+BOOL CStockKey::fnUpdateStockFile()
+{
+    return StockStore().Save();
+}
+
+BOOL CStockKey::fnUpdateSymbolFile()
+{
+    return SymbolTypeStore().Save();
+}
+
+void CStockKey::SetDataFolder(LPCSTR pszFolder)
+{
+    CStockDataStore::SetFolder(pszFolder);
 }
 
 int CStockKey::GetRelationID(CString& strID) const
@@ -539,20 +781,6 @@ BOOL CStockKey::ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValu
 CString CStockKey::GetEMGStockTitleUnit() const
 {
     return GetSymbolType() == MU_TYPE_EMG ? CString("股") : CString();
-}
-
-long CStockKey::CalcVolumeAverage(int nFrom, int nTo) const
-{
-    long total = 0;
-    int count = 0;
-    for (int i = nFrom < 0 ? 0 : nFrom; i <= nTo && i < static_cast<int>(m_ticks.size()); i++) {
-        int volume = m_ticks[static_cast<size_t>(i)].m_nVolume;
-        if (volume != MU_NOVALUE) {
-            total += volume;
-            count++;
-        }
-    }
-    return count == 0 ? 0 : total / count;
 }
 
 BOOL CStockKey::SetExchInfo()

@@ -1,12 +1,15 @@
-// A symbol's live quote: its fields, its trade list (tick list 1) and the
-// library's information tables. Filled from base attributes, quote data and the
-// quote server's notification records.
+// A symbol's live quote: its fields, its tick lists (1 the trades, 5 and 50
+// the minutes folded from them), its stores and the library's information
+// tables. Filled from base attributes, quote data and the quote server's
+// notification records.
 #pragma once
 
 #include "outside/muStock/StockAttr.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class CStockKey : public CStockAttr {
@@ -22,6 +25,8 @@ public:
     BOOL SetupFixPage(LPCSTR pszSymbol, LPCSTR pszAppID);
 
     BOOL IsQuoteValid() const { return m_bQuoteValid; }
+    // The last notification, or quote data, changed a field; UpdateQuote clears it.
+    BOOL IsQuoteUpdated() const { return m_bQuoteUpdated; }
     int GetField(int nFieldID) const;
     // The raw value; its display text into strText (mode 1: percentages with "%").
     int GetFieldString(int nFieldID, CString& strText, int nMode = 0) const;
@@ -49,10 +54,34 @@ public:
     BOOL UpdateData(int nKind);
     BOOL ClearBuffer(int nMode);
 
+    // A key of the symbol's spot (GetSpotID) kept inside this one; its quote
+    // is read afresh by UpdateOtherQuote.
+    BOOL SetUpInnerValueStockKey(int nMode, LPCSTR pszServer);
+    BOOL UpdateOtherQuote();
+    CStockKey* GetRelatedStockKey() const { return m_pInnerKey.get(); }
+
+    // Values kept per symbol and per symbol type under a store name; written
+    // to the data folder by fnUpdateStockFile and fnUpdateSymbolFile.
+    BOOL fnStockDataGetInt(LPCSTR pszName, int& nValue) const;
+    BOOL fnStockDataSetInt(LPCSTR pszName, int nValue);
+    BOOL fnStockDataRemoveInt(LPCSTR pszName);
+    BOOL fnStockDataArrayAddString(LPCSTR pszName, LPCSTR pszValue);
+    BOOL fnStockDataGetStringFromArray(LPCSTR pszName, int nIndex, CString& strValue) const;
+    int fnStockDataGetSizeOfStringArray(LPCSTR pszName) const;
+    BOOL fnStockDataRemoveStringArray(LPCSTR pszName);
+    BOOL fnSymbolTypeGetInt(LPCSTR pszName, int& nValue) const;
+    BOOL fnSymbolTypeSetInt(LPCSTR pszName, int nValue);
+    BOOL fnUpdateStockFile();
+    BOOL fnUpdateSymbolFile();
+    // The folder of the two store files (Windows form); the program folder's
+    // User\Data until set.
+    static void SetDataFolder(LPCSTR pszFolder);
+
     int GetTickCount() const override;
     int GetTickCurrentIndex(int nList) const;
     int GetTickField(int nList, int nIndex, int nFieldID) const;
     int GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const;
+    // The list grew or changed in the last notification; UpdateTick clears it.
     BOOL IsTickUpdated(int nList) const;
     BOOL IsDefaultTickUpdated() const { return IsTickUpdated(MU_TICKLIST_TRADES); }
 
@@ -66,7 +95,6 @@ public:
     // "V1=..;V2=.." texts: the value named pszVersion.
     static BOOL ParseExtAttr(LPCSTR pszText, LPCSTR pszVersion, CString& strValue);
     CString GetEMGStockTitleUnit() const;
-    long CalcVolumeAverage(int nFrom, int nTo) const;
 
     // The library's shared tables.
     static BOOL SetExchInfo();
@@ -90,17 +118,42 @@ private:
         int m_nSide = MU_NOVALUE;
         int m_nTotal = MU_NOVALUE;
     };
+    // One minute of trades, and the day's totals at its end.
+    struct CMinute {
+        int m_nTime = 0;
+        int m_nOpen = MU_NOVALUE;
+        int m_nHigh = MU_NOVALUE;
+        int m_nLow = MU_NOVALUE;
+        int m_nClose = MU_NOVALUE;
+        int m_nVolume = 0;
+        int m_nTotal = MU_NOVALUE;
+        int m_nBidSide = 0;
+        int m_nAskSide = 0;
+    };
 
     void Reset();
     void SetField(int nFieldID, int nValue);
+    void SetDate(int nDate);
     void ApplyValues(const int* pValues, DWORD dwMask);
     void FetchTicks();
+    void AddTick(const CTick& tick);
+    void RebuildMinutes();
     void Derive();
+    void MarkTicksUpdated();
+    BOOL HasTotalsList() const;
     BOOL IsMyRecord(const void* pRecord) const;
+    CString StoreKey() const;
 
     std::vector<int> m_fields;
     std::vector<CTick> m_ticks;
+    std::vector<CMinute> m_minutes;
+    std::unique_ptr<CStockKey> m_pInnerKey;
+    int m_nDate = 0;
+    int m_nBidSide = 0;
+    int m_nAskSide = 0;
     BOOL m_bQuoteValid = FALSE;
-    BOOL m_bTickUpdated = FALSE;
+    BOOL m_bQuoteUpdated = FALSE;
+    // Bit n: tick list n changed.
+    uint64_t m_nTickUpdated = 0;
     BOOL m_bFixPage = FALSE;
 };

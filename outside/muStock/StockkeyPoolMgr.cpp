@@ -52,6 +52,7 @@ BOOL CStockkeyPoolMgr::AddPoolStockKey(LPCTSTR pszSymbol, BOOL, BOOL, BOOL)
     if (m_pStore->Hold(code) == nullptr)
         return FALSE;
     m_keys.insert(code);
+    ++m_held[code];
     return TRUE;
 }
 
@@ -60,17 +61,14 @@ CStockKey* CStockkeyPoolMgr::GetPoolStockKey(LPCTSTR pszSymbol) const
     if (m_pStore == nullptr || pszSymbol == nullptr)
         return nullptr;
     std::string code = pszSymbol;
-    BOOL held = m_keys.count(code) != 0;
-    for (const auto& list : m_lists)
-        held = held || list.second.count(code) != 0;
-    return held ? m_pStore->Find(code) : nullptr;
+    return Holds(code) ? m_pStore->Find(code) : nullptr;
 }
 
 BOOL CStockkeyPoolMgr::DelPoolStockKey(LPCTSTR pszSymbol)
 {
     if (m_pStore == nullptr || pszSymbol == nullptr || m_keys.erase(pszSymbol) == 0)
         return FALSE;
-    m_pStore->Drop(pszSymbol);
+    Let(pszSymbol);
     return TRUE;
 }
 
@@ -85,15 +83,25 @@ void CStockkeyPoolMgr::ClearPoolStockKey()
 void CStockkeyPoolMgr::AddCodes(const CString& codes, std::set<std::string>& held)
 {
     for (const std::string& code : SplitCodes(codes))
-        if (held.count(code) == 0 && m_pStore->Hold(code) != nullptr)
+        if (held.count(code) == 0 && m_pStore->Hold(code) != nullptr) {
             held.insert(code);
+            ++m_held[code];
+        }
+}
+
+void CStockkeyPoolMgr::Let(const std::string& code)
+{
+    auto found = m_held.find(code);
+    if (found != m_held.end() && --found->second <= 0)
+        m_held.erase(found);
+    m_pStore->Drop(code);
 }
 
 void CStockkeyPoolMgr::ReleaseCodes(std::set<std::string>& held)
 {
     if (m_pStore != nullptr)
         for (const std::string& code : held)
-            m_pStore->Drop(code);
+            Let(code);
     held.clear();
 }
 
@@ -135,7 +143,20 @@ BOOL CStockkeyPoolMgr::UpdateStocksData(int nMode, LPCTSTR pszCodes)
     return muStockRequestData(pszCodes, nMode);
 }
 
+BOOL CStockkeyPoolMgr::Holds(std::string_view code) const
+{
+    return m_held.find(code) != m_held.end();
+}
+
 int CStockkeyPoolMgr::DoZNSDataNotify(int nKind, const void* pRecord)
 {
-    return m_pStore == nullptr ? 0 : m_pStore->Apply(nKind, pRecord);
+    if (m_pStore == nullptr)
+        return 0;
+    if (nKind >= ZNS_SymbolDayStart && nKind <= ZNS_SymbolTickListChange) {
+        // Another pool of the name may hold the code; this one answers for its own codes only.
+        std::string_view code;
+        if (!CStockkeyStore::RecordCode(nKind, pRecord, code) || !Holds(code))
+            return 0;
+    }
+    return m_pStore->Apply(nKind, pRecord);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 class CStockkeyStore;
 
@@ -33,16 +34,22 @@ public:
     BOOL UpdateStocksData(int nMode, LPCTSTR pszCodes);
 
     // Passes a quote notification to the pool's keys; non-zero when one took it.
-    // Pools sharing keys apply one record once, until muStockZNSDataNotify
-    // ends that notification's round.
+    // A symbol record of another code, or a kind-4 or kind-5 record naming
+    // more lists than it holds, is refused. Pools sharing keys apply one
+    // record once, until muStockZNSDataNotify ends that notification's round.
     int DoZNSDataNotify(int nKind, const void* pRecord);
 
 private:
+    BOOL Holds(std::string_view code) const;
+    // Lets go of one holding of the code, here and in the store.
+    void Let(const std::string& code);
     void AddCodes(const CString& codes, std::set<std::string>& held);
     void ReleaseCodes(std::set<std::string>& held);
 
     CStockkeyStore* m_pStore = nullptr;
     std::set<std::string> m_keys;
     std::map<DWORD, std::set<std::string>> m_lists;
+    // How many times the keys and the lists hold each code.
+    std::map<std::string, int, std::less<>> m_held;
     DWORD m_nNextList = 1;
 };

@@ -71,7 +71,7 @@ void CStockkeyStore::Drop(const std::string& code)
     Resubscribe();
 }
 
-CStockKey* CStockkeyStore::Find(const std::string& code) const
+CStockKey* CStockkeyStore::Find(std::string_view code) const
 {
     auto found = m_entries.find(code);
     return found == m_entries.end() ? nullptr : found->second.m_pKey.get();
@@ -102,12 +102,9 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
     if (m_bApplied && nKind == m_nLastKind && pRecord == m_pLastRecord)
         return m_nLastResult;
     int result = 0;
-    if (pRecord != nullptr && nKind >= ZNS_SymbolDayStart && nKind <= ZNS_SymbolTickListChange) {
-        const char* code = static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode;
-        std::string text(code, strnlen(code, 19));
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        CStockKey* key = Find(text);
+    std::string_view code;
+    if (RecordCode(nKind, pRecord, code)) {
+        CStockKey* key = Find(code);
         if (key != nullptr)
             result = key->OnZNSDataNotify(nKind, pRecord);
     }
@@ -116,6 +113,19 @@ int CStockkeyStore::Apply(int nKind, const void* pRecord)
     m_pLastRecord = pRecord;
     m_nLastResult = result;
     return result;
+}
+
+BOOL CStockkeyStore::RecordCode(int nKind, const void* pRecord, std::string_view& code)
+{
+    if (pRecord == nullptr || nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange)
+        return FALSE;
+    const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
+    if ((nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick) && !ZNIsListCountValid(*record))
+        return FALSE;
+    code = std::string_view(record->m_szCode, strnlen(record->m_szCode, 19));
+    while (!code.empty() && code.back() == ' ')
+        code.remove_suffix(1);
+    return TRUE;
 }
 
 void CStockkeyStore::EndNotification()

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CStockkeyStore {
 public:
@@ -17,8 +18,11 @@ public:
 
     CStockKey* Hold(const std::string& code);
     void Drop(const std::string& code);
-    CStockKey* Find(const std::string& code) const;
+    CStockKey* Find(std::string_view code) const;
 
+    // The code of a symbol record of kinds 3 to 6; FALSE for other kinds and
+    // for a kind-4 or kind-5 record naming more lists than it holds.
+    static BOOL RecordCode(int nKind, const void* pRecord, std::string_view& code);
     // Applies a notification once, however many pools hand it over.
     int Apply(int nKind, const void* pRecord);
     void EndNotification();
@@ -33,7 +37,7 @@ private:
 
     std::string m_strName;
     int m_nRefs = 0;
-    std::map<std::string, CEntry> m_entries;
+    std::map<std::string, CEntry, std::less<>> m_entries;
     DWORD_PTR m_hQuote = 0;
     BOOL m_bApplied = FALSE;
     int m_nLastKind = -1;

@@ -9,7 +9,13 @@
 // A field that has no value.
 const int MU_NOVALUE = static_cast<int>(0x80000000);
 
-// Quote fields with a fixed role. Prices are integers scaled by field 13.
+// Quote fields with a fixed role. Prices are integers in units of 10 to the
+// minus the symbol's decimals (CStockAttr::GetDecimalPt); field 13 is that
+// divisor, field 128 the multiplier of the key's raw values.
+const int MU_FIELD_ID = 1;
+const int MU_FIELD_NAME = 2;
+// The trade date as a time value (seconds since 1970, local midnight).
+const int MU_FIELD_DATE = 3;
 const int MU_FIELD_STATE = 5;
 const int MU_FIELD_REF = 6;
 const int MU_FIELD_OPEN = 7;
@@ -19,46 +25,55 @@ const int MU_FIELD_LIMITUP = 10;
 const int MU_FIELD_LIMITDOWN = 11;
 const int MU_FIELD_FLAG = 12;
 const int MU_FIELD_SCALE = 13;
-const int MU_FIELD_BID = 14;
-const int MU_FIELD_ASK = 15;
-const int MU_FIELD_BIDVOL = 16;
-const int MU_FIELD_ASKVOL = 17;
-const int MU_FIELD_TOTALVOL = 18;
+// The day's volumes traded at side 1 (the bid or below) and side 2 (the ask or above).
+const int MU_FIELD_BIDSIDEVOL = 14;
+const int MU_FIELD_ASKSIDEVOL = 15;
+// Five levels a side: bid prices from 17, their volumes from 22, ask prices
+// from 27, their volumes from 32.
+const int MU_FIELD_BID1 = 17;
+const int MU_FIELD_BIDVOL1 = 22;
+const int MU_FIELD_ASK1 = 27;
+const int MU_FIELD_ASKVOL1 = 32;
+const int MU_BOOK_LEVELS = 5;
+// Seconds after midnight of the last trade.
 const int MU_FIELD_TIME = 47;
 const int MU_FIELD_LAST = 48;
+const int MU_FIELD_BID = 49;
+const int MU_FIELD_ASK = 50;
 const int MU_FIELD_TICKVOL = 51;
+const int MU_FIELD_TOTALVOL = 52;
+// The last trade's side: '1' or '2'.
 const int MU_FIELD_SIDE = 53;
 const int MU_FIELD_CHANGE = 78;
-const int MU_FIELD_CHANGEPCT = 80;
+// Hundredths of a percent.
+const int MU_FIELD_CHANGEPCT = 79;
 const int MU_FIELD_PREVLAST = 82;
-const int MU_FIELD_REFPRICE = 128;
-const int MU_FIELD_EMGREF = 176;
-// Five levels a side: bids from 301, their volumes from 311, asks from 321,
-// their volumes from 331.
-const int MU_FIELD_BID1 = 301;
-const int MU_FIELD_BIDVOL1 = 311;
-const int MU_FIELD_ASK1 = 321;
-const int MU_FIELD_ASKVOL1 = 331;
-const int MU_BOOK_LEVELS = 5;
+const int MU_FIELD_MULTIPLIER = 128;
+const int MU_FIELD_QUOTERIGHT = 714;
 // Fields are numbered 1 .. MU_FIELD_MAX.
 const int MU_FIELD_MAX = 900;
 
-// Tick fields: 47 time (seconds after midnight), 48 price, 51 volume, 53 side
-// (1 at the bid or below, 2 at the ask or above), 18 the day's volume after it.
-// Tick lists; list 1 holds the day's trades.
-const int MU_TICKLIST_TRADES = 1;
+// Tick lists. List 1 holds the day's trades (tick fields 47, 48, 51, 52 the
+// day's volume after it, 53); list 5, for index-like symbol types, one entry
+// a minute with the running totals (47 the minute, 48, 52, 14, 15); list 50
+// the board-lot minutes (47 the minute, 7 to 9, 48, 51). Lists 9 (broker
+// queues) and 36, 37, 44, 45 (the second market mode) stay empty: the
+// simulated market has neither.
+const int MU_TICKLIST_TRADES = ZN_TICKLIST_TRADES;
+const int MU_TICKLIST_TOTALS = ZN_TICKLIST_TOTALS;
+const int MU_TICKLIST_MINUTES = ZN_TICKLIST_MINUTES;
 
-// Symbol types (CStockAttr::GetSymbolType).
-const int MU_TYPE_STOCK = 1;
-const int MU_TYPE_INDEX = 2;
-const int MU_TYPE_FX = 4;
-const int MU_TYPE_FUTURE = 6;
-const int MU_TYPE_EMG = 12;
-const int MU_TYPE_HKSTOCK = 16;
-// Sub types: an ETF among stocks, an option among futures.
-const int MU_SUBTYPE_ETF = 1;
-const int MU_SUBTYPE_OPTION = 1;
-
+// Symbol types (CStockAttr::GetSymbolType): the quote library's numbers.
+const int MU_TYPE_STOCK = ZN_SYMTYPE_STOCK;
+const int MU_TYPE_INDEX = ZN_SYMTYPE_INDEX;
+const int MU_TYPE_FX = ZN_SYMTYPE_FX;
+const int MU_TYPE_FUTURE = ZN_SYMTYPE_FUTURE;
+const int MU_TYPE_OPTION = ZN_SYMTYPE_OPTION;
+const int MU_TYPE_EMG = ZN_SYMTYPE_EMG;
+const int MU_TYPE_HKSTOCK = ZN_SYMTYPE_HKSTOCK;
+// Sub types: an ETF among stocks, a breadth series among indices.
+const int MU_SUBTYPE_ETF = ZN_SUBTYPE_ETF;
+const int MU_SUBTYPE_BREADTH = ZN_SUBTYPE_BREADTH;
 
 // Information tables (CStockKey::AddInfoData, GetInfoArray); table 6 holds the
 // symbol lists, 17 the benchmarks, 8, 10, 11 and 24 the code names.

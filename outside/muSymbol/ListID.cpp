@@ -2,6 +2,8 @@
 
 #include "outside/muSymbol/MUSymbolListMgr.h"
 
+#include <cstdlib>
+
 void CListID::SetData(int nType, LPCTSTR pszID, int nFlag)
 {
     m_nType = nType;
@@ -22,5 +24,72 @@ BOOL CListID::SetNameAndList(CMUSymbolListMgr* pMgr)
         return FALSE;
     m_strName = name;
     m_strList = codes;
+    return TRUE;
+}
+
+BOOL CListID::SetNameAndList(LPCTSTR pszName, CMUSymbolListMgr* pMgr)
+{
+    if (pMgr == nullptr || pszName == nullptr || *pszName == '\0')
+        return FALSE;
+    const int type = m_nType == 0 ? MU_LIST_USER : m_nType;
+    const CString id = pMgr->FindListIDByName(type, pszName);
+    if (id.IsEmpty())
+        return FALSE;
+    m_strID = id;
+    return SetNameAndList(pMgr);
+}
+
+void CListID::SetNameAndList(LPCTSTR pszName, LPCTSTR pszList)
+{
+    m_strName = pszName != nullptr ? pszName : "";
+    m_strList = pszList != nullptr ? pszList : "";
+}
+
+CString CListID::GetString() const
+{
+    CString text;
+    text.Format("%d:%s", m_nType, m_strID.GetString());
+    return text;
+}
+
+BOOL CListID::FromString(LPCTSTR pszText)
+{
+    const CString text = pszText != nullptr ? pszText : "";
+    const int colon = text.Find(':');
+    if (colon <= 0 || colon > 4)
+        return FALSE;
+    for (int i = 0; i < colon; i++) {
+        if (text[i] < '0' || text[i] > '9')
+            return FALSE;
+    }
+    SetData(atoi(text.Left(colon)), text.Mid(colon + 1), m_nFlag);
+    return TRUE;
+}
+
+CString CListID::GetStringForList() const
+{
+    if (m_nType != MU_LIST_USER && m_nType != MU_LIST_TYPE6)
+        return GetString();
+    return GetString() + "|" + m_strName + "|" + m_strList;
+}
+
+BOOL CListID::FromStringForList(LPCTSTR pszText)
+{
+    const CString text = pszText != nullptr ? pszText : "";
+    const int first = text.Find('|');
+    if (!FromString(first < 0 ? text : text.Left(first)))
+        return FALSE;
+    if (first < 0)
+        return TRUE;
+    // Other types keep no name and codes: the whole text is their id.
+    if (m_nType != MU_LIST_USER && m_nType != MU_LIST_TYPE6)
+        return FromString(text);
+    const int second = text.Find('|', first + 1);
+    if (second < 0) {
+        m_strName = text.Mid(first + 1);
+        return TRUE;
+    }
+    m_strName = text.Mid(first + 1, second - first - 1);
+    m_strList = text.Mid(second + 1);
     return TRUE;
 }

@@ -22,6 +22,16 @@ public:
     // Fills the name and codes from the manager's list of this id and type;
     // FALSE when there is no such list.
     BOOL SetNameAndList(CMUSymbolListMgr* pMgr);
+    // Binds to the manager's list of this type named pszName; FALSE when none.
+    BOOL SetNameAndList(LPCTSTR pszName, CMUSymbolListMgr* pMgr);
+    void SetNameAndList(LPCTSTR pszName, LPCTSTR pszList);
+    // The text form "type:id"; FromString reads it back (FALSE, unchanged, for
+    // a text without a type). Pages keep lists of types 1 and 6 with their
+    // name and codes: "type:id|name|codes" (GetStringForList, FromStringForList).
+    CString GetString() const;
+    BOOL FromString(LPCTSTR pszText);
+    CString GetStringForList() const;
+    BOOL FromStringForList(LPCTSTR pszText);
     void SetName(LPCTSTR pszName) { m_strName = pszName; }
     void SetSymbolList(LPCTSTR pszList) { m_strList = pszList; }
 

@@ -292,6 +292,49 @@ BOOL CMUSymbolListMgr::CheckSymbolListExist(LPCTSTR pszListID, int nType) const
     return FindList(pszListID, nType) != nullptr;
 }
 
+CString CMUSymbolListMgr::GetMUSymbolListName(LPCTSTR pszListID, int nType) const
+{
+    const CList* list = FindList(pszListID, nType);
+    return list != nullptr ? list->m_strName : CString();
+}
+
+CString CMUSymbolListMgr::GetSymoblIDList(LPCTSTR pszListID, int nType) const
+{
+    CString codes;
+    GetSymbolListIDs(nType, pszListID, codes, nullptr);
+    return codes;
+}
+
+BOOL CMUSymbolListMgr::CheckListAndNameExist(LPCTSTR pszListID, LPCTSTR pszName, BOOL bAnyKind) const
+{
+    const CString name = pszName != nullptr ? pszName : "";
+    const CList* list = FindList(pszListID, MU_LIST_USER);
+    if (list == nullptr && bAnyKind)
+        list = FindList(pszListID, MU_LIST_TYPE6);
+    return list != nullptr && list->m_strName == name;
+}
+
+CString CMUSymbolListMgr::FindListIDByName(int nType, LPCTSTR pszName) const
+{
+    for (const CList& list : m_lists) {
+        if (list.m_nType == nType && pszName != nullptr && list.m_strName == pszName)
+            return list.m_strID;
+    }
+    return CString();
+}
+
+BOOL CMUSymbolListMgr::ReplaceSymbolListExchID(CString& strSymbol, LPCTSTR pszOld, LPCTSTR pszNew)
+{
+    if (pszOld == nullptr || pszNew == nullptr || *pszOld == '\0')
+        return FALSE;
+    const CString suffix = CString(".") + pszOld;
+    const int length = strSymbol.GetLength() - suffix.GetLength();
+    if (length <= 0 || strSymbol.Mid(length).CompareNoCase(suffix) != 0)
+        return FALSE;
+    strSymbol = strSymbol.Left(length) + "." + pszNew;
+    return TRUE;
+}
+
 BOOL CMUSymbolListMgr::CheckValidSymbolList(LPCTSTR pszListID, int nType) const
 {
     return FindList(pszListID, nType == 0 ? MU_LIST_USER : nType) != nullptr;
@@ -474,6 +517,13 @@ BOOL CMUSymbolListMgr::GetGroupName(int nKind, LPCTSTR pszText, CString& strName
         return FALSE;
     strName = group->m_strName;
     return TRUE;
+}
+
+CString CMUSymbolListMgr::GetGroupName(int nKind, LPCTSTR pszText) const
+{
+    CString name;
+    GetGroupName(nKind, pszText, name, TRUE);
+    return name;
 }
 
 int CMUSymbolListMgr::GetGroupSymbolCount(HANDLE hGroup) const

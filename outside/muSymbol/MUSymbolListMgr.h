@@ -35,6 +35,15 @@ public:
     BOOL GetListNameAndCodes(int nType, LPCTSTR pszListID, CString& strName, CString& strCodes) const;
     BOOL GetDefaultListIdx(int* pnIndex) const;
     BOOL CheckSymbolListExist(LPCTSTR pszListID, int nType) const;
+    // The name and the codes (joined by ",") of a list; empty when there is none.
+    CString GetMUSymbolListName(LPCTSTR pszListID, int nType) const;
+    CString GetSymoblIDList(LPCTSTR pszListID, int nType) const;
+    // A list of kind 1 (or, with bAnyKind, of kind 1 or 6) with this id and name.
+    BOOL CheckListAndNameExist(LPCTSTR pszListID, LPCTSTR pszName, BOOL bAnyKind) const;
+    // The id of the first list of the kind with this name; empty when none.
+    CString FindListIDByName(int nType, LPCTSTR pszName) const;
+    // A symbol of exchange suffix pszOld ("2330.TE") takes pszNew ("2330.TW"); TRUE when it changed.
+    static BOOL ReplaceSymbolListExchID(CString& strSymbol, LPCTSTR pszOld, LPCTSTR pszNew);
     BOOL CheckValidSymbolList(LPCTSTR pszListID, int nType) const;
     BOOL AddSymbolList(LPCTSTR pszListID, int nType, LPCTSTR pszName, LPCTSTR pszCodes, BOOL bSave);
     // Editing of kind-1 lists; positions count header lines.
@@ -56,6 +65,7 @@ public:
     // pszText: a group id, a sub-group id, or "group,sub-group".
     BOOL GetGroupHandle(int nKind, LPCTSTR pszText, HANDLE* phGroup, BOOL bExact) const;
     BOOL GetGroupName(int nKind, LPCTSTR pszText, CString& strName, BOOL bExact) const;
+    CString GetGroupName(int nKind, LPCTSTR pszText) const;
     int GetGroupSymbolCount(HANDLE hGroup) const;
     BOOL GetGroupSymbolInfo(HANDLE hGroup, int nIndex, SymbolInfo* pInfo) const;
 

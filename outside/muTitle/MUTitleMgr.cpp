@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -186,6 +187,35 @@ BOOL CMUTitleMgr::AddNewTitle(const CMUTitle* pTitle)
     else
         m_titles.push_back(std::move(title));
     return TRUE;
+}
+
+BOOL CMUTitleMgr::AddNewTitle(LPCTSTR pszID, LPCTSTR pszName, int nCycleTime, LPCTSTR pszValue)
+{
+    if (pszID == nullptr || *pszID == '\0')
+        return FALSE;
+    CMUTitle title(pszID, pszName != nullptr ? pszName : "", nCycleTime, FALSE);
+    const CString value = pszValue != nullptr ? pszValue : "";
+    int start = 0;
+    while (start < value.GetLength()) {
+        int end = value.Find(';', start);
+        if (end < 0)
+            end = value.GetLength();
+        const CString column = value.Mid(start, end - start);
+        MUTitleField field = {};
+        int line = 0;
+        int from = 0;
+        while (line < MU_TITLE_LINES && from <= column.GetLength()) {
+            int comma = column.Find(',', from);
+            if (comma < 0)
+                comma = column.GetLength();
+            field.m_nField[line++] = atoi(column.Mid(from, comma - from));
+            from = comma + 1;
+        }
+        if (!column.IsEmpty())
+            title.AddTitleField(field);
+        start = end + 1;
+    }
+    return AddNewTitle(&title);
 }
 
 BOOL CMUTitleMgr::DeleteTitle(LPCTSTR pszID)

@@ -33,6 +33,8 @@ public:
     int GetDefaultIndex() const { return m_titles.empty() ? -1 : 0; }
     // Adds a user title, or replaces the user title of the same id.
     BOOL AddNewTitle(const CMUTitle* pTitle);
+    // The same from a page's texts: pszValue the columns as GetFieldList gives them.
+    BOOL AddNewTitle(LPCTSTR pszID, LPCTSTR pszName, int nCycleTime, LPCTSTR pszValue);
     BOOL DeleteTitle(LPCTSTR pszID);
 
     int GetFieldCount() const { return MU_TITLE_FIELD_COUNT; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -118,4 +120,26 @@ TEST_F(MuAlertMgrTest, KeepsTheApplicationServiceAndTheHistoryHosts)
     EXPECT_TRUE(mgr.RemoveAlertHistDlg(pFirst));
     EXPECT_FALSE(mgr.RemoveAlertHistDlg(pFirst));
     EXPECT_EQ(mgr.GetAlertHistHostCount(), 1);
+}
+
+TEST_F(MuAlertMgrTest, WriteLockIsReentrantOnItsThreadAndExcludesOthers)
+{
+    CRecordingAlertMgr mgr;
+    std::atomic<int> taken{0};
+    std::thread other;
+    {
+        CMuAlertMgr::AlertWLock outer(&mgr);
+        {
+            // A window called under the lock takes it again.
+            CMuAlertMgr::AlertWLock inner(&mgr);
+        }
+        other = std::thread([&] {
+            CMuAlertMgr::AlertWLock lock(&mgr);
+            taken = 1;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(taken.load(), 0);
+    }
+    other.join();
+    EXPECT_EQ(taken.load(), 1);
 }

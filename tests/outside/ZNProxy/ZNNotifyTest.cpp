@@ -153,8 +153,10 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 12345);
     EXPECT_EQ(tick.m_nValues[ZNF_TIME], 93000);
     EXPECT_EQ(tick.m_nFirstTick, tick.m_nValues[ZNF_TICKCOUNT] - 1);
-    EXPECT_EQ(tick.m_lists.m_nCount, 1);
+    // A trade grows the trade list and the minutes.
+    EXPECT_EQ(tick.m_lists.m_nCount, 2);
     EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_TRADES));
+    EXPECT_TRUE(ZNNamesList(tick, ZN_TICKLIST_MINUTES));
 
     // The new tick is the last of the symbol's tick list.
     ZNTick* ticks = nullptr;
@@ -243,7 +245,7 @@ TEST_F(ZNNotifyTest, UpdatesBeforeAFetchMergeWithoutLosingAField)
     EXPECT_EQ(tick.m_nValues[ZNF_PRICE], 100500);
     EXPECT_EQ(tick.m_nValues[ZNF_TOTALVOLUME], 1005);
     EXPECT_EQ(tick.m_nValues[ZNF_TICKCOUNT] - tick.m_nFirstTick, 2);
-    EXPECT_EQ(tick.m_lists.m_nCount, 1);
+    EXPECT_EQ(tick.m_lists.m_nCount, 2);
 
     ZNSymbolNotify book = FetchSymbol(posts[1]);
     EXPECT_TRUE(book.m_dwMask & ZNFieldBit(ZNF_BID1 + 1));
@@ -429,6 +431,17 @@ TEST_F(ZNNotifyTest, MessageEventsArriveOnTheLibraryThread)
     ASSERT_EQ(g_eventThreads.size(), 1u);
     EXPECT_EQ(g_eventThreads[0], ZNSimGetThreadId());
     EXPECT_NE(g_eventThreads[0], GetCurrentThreadId());
+}
+
+TEST_F(ZNNotifyTest, MessageDataAskedForIsKeptUntilTheLibraryEnds)
+{
+    EXPECT_FALSE(ZNIsMsgDataNotified(8, 3));
+    ASSERT_TRUE(ZNAddMsgDataNotify(8, 3));
+    ASSERT_TRUE(ZNAddMsgDataNotify(8, 3));
+    EXPECT_TRUE(ZNIsMsgDataNotified(8, 3));
+    EXPECT_FALSE(ZNIsMsgDataNotified(8, 4));
+    // Kind 49 records: the message kind at 0, its text from 2.
+    static_assert(offsetof(ZNMsgData, m_szText) == 2);
 }
 
 } // namespace

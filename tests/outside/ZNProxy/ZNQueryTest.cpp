@@ -28,11 +28,12 @@ TEST_F(ZNQueryTest, BaseAttrsGiveOneRecordPerListedCodeInOrder)
         const char* m_pszCode;
         int m_nExch;
         int m_nType;
+        int m_nSubType;
         int m_nDecimals;
     } const cases[] = {
-        {"2330.TW", ZN_EXCH_TWSE, ZN_SYMTYPE_STOCK, 2},
-        {"0050.TW", ZN_EXCH_TWSE, ZN_SYMTYPE_ETF, 2},
-        {"0700.HK", ZN_EXCH_HKEX, ZN_SYMTYPE_STOCK, 3},
+        {"2330.TW", ZN_EXCH_TWSE, ZN_SYMTYPE_STOCK, 0, 2},
+        {"0050.TW", ZN_EXCH_TWSE, ZN_SYMTYPE_STOCK, ZN_SUBTYPE_ETF, 2},
+        {"0700.HK", ZN_EXCH_HKEX, ZN_SYMTYPE_HKSTOCK, 0, 3},
     };
     char* block = nullptr;
     int count = 0;
@@ -44,6 +45,9 @@ TEST_F(ZNQueryTest, BaseAttrsGiveOneRecordPerListedCodeInOrder)
         EXPECT_STREQ(attr->m_info.m_szCode, cases[i].m_pszCode);
         EXPECT_EQ(attr->m_info.m_nExchID, cases[i].m_nExch);
         EXPECT_EQ(attr->m_nSymbolType, cases[i].m_nType);
+        const short infoType = attr->m_info.m_nType;
+        EXPECT_EQ(infoType, cases[i].m_nType);
+        EXPECT_EQ(attr->m_nSubType, cases[i].m_nSubType);
         EXPECT_EQ(attr->m_nDecimals, cases[i].m_nDecimals);
         EXPECT_GT(attr->m_nRef, 0);
         EXPECT_GT(attr->m_nSpreadRule, 0);

@@ -3,10 +3,16 @@
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimDay.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -24,6 +30,19 @@ ZNSymbolNotify Record(LPCSTR code, std::vector<std::pair<int, int>> values)
         record.m_nValues[value.first] = value.second;
     }
     return record;
+}
+
+// An option the connected market lists and the future of its month.
+BOOL ListedContracts(CString& option, CString& future)
+{
+    char* records = nullptr;
+    int count = 0;
+    if (!ZNFindSymbol("TXO", &records, &count, nullptr, FALSE, 1))
+        return FALSE;
+    option = records + 2;
+    ZNFreeBuffer(records);
+    future = "FITX" + option.Mid(3, 6) + ".TF";
+    return TRUE;
 }
 
 CStockKey* MakeKey(LPCSTR code)
@@ -48,6 +67,10 @@ TEST(StockKey, SetupTakesTheSymbolsAttributes)
     EXPECT_EQ(key->GetDecimals(), 2);
     EXPECT_EQ(key->GetField(MU_FIELD_SCALE), 100);
     EXPECT_EQ(key->GetLotSize(), 1000);
+    // Averages in hundredths, as fields 117 to 119 hold them.
+    EXPECT_EQ(key->CalcVolumeAverage(1500, 4), 37500);
+    EXPECT_EQ(key->CalcVolumeAverage(1500, 0), 0);
+    EXPECT_EQ(key->CalcVolumeAverage(MU_NOVALUE, 4), 0);
     EXPECT_FALSE(key->IsQuoteValid());
     EXPECT_EQ(key->GetField(MU_FIELD_LAST), MU_NOVALUE);
 
@@ -109,7 +132,7 @@ TEST(StockKey, NotificationsUpdateOnlyTheirSymbolsChangedFields)
     } expected[] = {
         {MU_FIELD_OPEN, 100500}, {MU_FIELD_LAST, 101000}, {MU_FIELD_BID1, 100500}, {MU_FIELD_BID, 100500},
         {MU_FIELD_TIME, 9 * 3600 + 30 * 60 + 15}, {MU_FIELD_CHANGE, 1000}, {MU_FIELD_CHANGEPCT, 100},
-        {MU_FIELD_LIMITUP, 110000}, {MU_FIELD_LIMITDOWN, 90000}, {MU_FIELD_REFPRICE, 100000}, {MU_FIELD_HIGH, MU_NOVALUE},
+        {MU_FIELD_LIMITUP, 110000}, {MU_FIELD_LIMITDOWN, 90000}, {MU_FIELD_MULTIPLIER, 1}, {MU_FIELD_HIGH, MU_NOVALUE},
     };
     for (const auto& e : expected)
         EXPECT_EQ(key->GetField(e.field), e.value) << e.field;
@@ -216,8 +239,9 @@ TEST(StockKey, StaticKeyLooksUpWithoutAKey)
     EXPECT_EQ(text, "2330.TW");
     key.GetFieldString("2330.TW", 2, text, 0);
     EXPECT_EQ(text, "台積電");
+    // Field 3 is the trade date, which a key without a quote lacks.
     key.GetFieldString("2330.TW", 3, text, 0);
-    EXPECT_EQ(text, "TWSE");
+    EXPECT_EQ(text, "--");
     EXPECT_EQ(key.GetEMGStockFormat(48, 1.5), "%.2f");
     EXPECT_EQ(key.GetFieldString("NOSUCH.TW", 1, text, 0), MU_NOVALUE);
 }
@@ -225,12 +249,8 @@ TEST(StockKey, StaticKeyLooksUpWithoutAKey)
 TEST(StockKey, ExtendedAttributesOfAFutureAnOptionAndAnETF)
 {
     ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
-    char* records = nullptr;
-    int count = 0;
-    ASSERT_TRUE(ZNFindSymbol("TXO", &records, &count, nullptr, FALSE, 1));
-    const CString option(records + 2);
-    ZNFreeBuffer(records);
-    const CString future = "FITX" + option.Mid(3, 6) + ".TF";
+    CString option, future;
+    ASSERT_TRUE(ListedContracts(option, future));
 
     struct {
         CString m_strCode;
@@ -255,4 +275,189 @@ TEST(StockKey, ExtendedAttributesOfAFutureAnOptionAndAnETF)
         EXPECT_FALSE(key->GetExtAttrIntField(c.m_nKind, "V1", number)) << c.m_strCode;
     }
     ZNFini();
+}
+
+namespace {
+
+// The day's minute bars of a code as the simulated market makes them.
+std::vector<CSimBar> MarketMinutes(ULONGLONG seed, LPCSTR code, LONG date)
+{
+    static CSimUniverse universe;
+    if (universe.m_instruments.empty()) {
+        EXPECT_TRUE(universe.LoadDefault());
+    }
+    CSimMarket market(universe, seed, date);
+    const int symbol = market.Find(code);
+    EXPECT_GE(symbol, 0) << code;
+    std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date);
+    return day ? day->m_minutes : std::vector<CSimBar>();
+}
+
+} // namespace
+
+// Keys read after the close: the whole day's quote and trades.
+TEST(StockKey, KeysOfEachSymbolTypeCarryTheirFieldsAndLists)
+{
+    const LONG date = 20240614;
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 14 * 3600000LL)));
+    CString option, future;
+    ASSERT_TRUE(ListedContracts(option, future));
+
+    struct {
+        CString m_strCode;
+        int m_nType;
+        int m_nDecimalPt;
+        BOOL m_bBook;
+        BOOL m_bTotals;
+    } const cases[] = {
+        {"2330.TW", MU_TYPE_STOCK, 2, TRUE, FALSE},
+        {"TSE.TW", MU_TYPE_INDEX, 4, FALSE, TRUE},
+        {future, MU_TYPE_FUTURE, 0, TRUE, FALSE},
+        {option, MU_TYPE_OPTION, 1, TRUE, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_strCode.GetString());
+        std::unique_ptr<CStockKey> key(MakeKey(c.m_strCode));
+        ASSERT_TRUE(key->LoadSnapshot());
+        EXPECT_EQ(key->GetSymbolType(), c.m_nType);
+        EXPECT_EQ(key->GetDecimalPt(), c.m_nDecimalPt);
+        EXPECT_EQ(key->GetField(MU_FIELD_SCALE), key->GetScale());
+        EXPECT_EQ(key->GetField(MU_FIELD_MULTIPLIER), 1);
+        EXPECT_EQ(key->GetField(MU_FIELD_QUOTERIGHT), 0);
+        EXPECT_EQ(key->GetField(MU_FIELD_DATE), static_cast<int>(SimUtcMillis(date, 0) / 1000));
+        CString text;
+        key->GetFieldString(MU_FIELD_DATE, text, 0);
+        EXPECT_EQ(text, "2024/06/14");
+
+        const int ticks = key->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+        ASSERT_GT(ticks, 1);
+        const int last = ticks - 1;
+        EXPECT_EQ(key->GetField(MU_FIELD_LAST), key->GetTickField(MU_TICKLIST_TRADES, last, MU_FIELD_LAST));
+        EXPECT_EQ(key->GetField(MU_FIELD_TIME), key->GetTickField(MU_TICKLIST_TRADES, last, MU_FIELD_TIME));
+        EXPECT_EQ(key->GetField(MU_FIELD_PREVLAST), key->GetTickField(MU_TICKLIST_TRADES, last - 1, MU_FIELD_LAST));
+        EXPECT_EQ(key->GetField(MU_FIELD_TOTALVOL), key->GetTickField(MU_TICKLIST_TRADES, last, MU_FIELD_TOTALVOL));
+        EXPECT_EQ(key->GetField(MU_FIELD_CHANGE), key->GetField(MU_FIELD_LAST) - key->GetField(MU_FIELD_REF));
+        for (int field : {MU_FIELD_OPEN, MU_FIELD_HIGH, MU_FIELD_LOW, MU_FIELD_TICKVOL})
+            EXPECT_NE(key->GetField(field), MU_NOVALUE) << field;
+        const int side = key->GetField(MU_FIELD_SIDE);
+        EXPECT_TRUE(side == '1' || side == '2') << side;
+        const int sides = key->GetField(MU_FIELD_BIDSIDEVOL) + key->GetField(MU_FIELD_ASKSIDEVOL);
+        EXPECT_GT(sides, 0);
+        EXPECT_LE(sides, key->GetField(MU_FIELD_TOTALVOL));
+        // The simulated market has no trading state or flag.
+        EXPECT_EQ(key->GetField(MU_FIELD_STATE), MU_NOVALUE);
+        EXPECT_EQ(key->GetField(MU_FIELD_FLAG), MU_NOVALUE);
+
+        EXPECT_EQ(key->GetField(MU_FIELD_BID), key->GetField(MU_FIELD_BID1));
+        EXPECT_EQ(key->GetField(MU_FIELD_ASK), key->GetField(MU_FIELD_ASK1));
+
+        // List 50 is the market's minute bars.
+        const std::vector<CSimBar> minutes = MarketMinutes(7, c.m_strCode, date);
+        ASSERT_EQ(key->GetTickCurrentIndex(MU_TICKLIST_MINUTES), static_cast<int>(minutes.size()));
+        const int factor = key->GetPriceFactor();
+        for (size_t i = 0; i < minutes.size(); i++) {
+            const int n = static_cast<int>(i);
+            ASSERT_EQ(key->GetTickField(MU_TICKLIST_MINUTES, n, MU_FIELD_TIME), minutes[i].m_nTime * 60) << i;
+            ASSERT_EQ(key->GetTickField(MU_TICKLIST_MINUTES, n, MU_FIELD_OPEN), minutes[i].m_nOpen * factor) << i;
+            ASSERT_EQ(key->GetTickField(MU_TICKLIST_MINUTES, n, MU_FIELD_HIGH), minutes[i].m_nHigh * factor) << i;
+            ASSERT_EQ(key->GetTickField(MU_TICKLIST_MINUTES, n, MU_FIELD_LOW), minutes[i].m_nLow * factor) << i;
+            ASSERT_EQ(key->GetTickField(MU_TICKLIST_MINUTES, n, MU_FIELD_LAST), minutes[i].m_nClose * factor) << i;
+            ASSERT_EQ(key->GetTickField(MU_TICKLIST_MINUTES, n, MU_FIELD_TICKVOL), minutes[i].m_nVolume) << i;
+        }
+
+        // List 5: the running totals a minute, for index-like types only.
+        const int totals = key->GetTickCurrentIndex(MU_TICKLIST_TOTALS);
+        EXPECT_EQ(totals, c.m_bTotals ? static_cast<int>(minutes.size()) : 0);
+        int previous[3] = {0, 0, 0};
+        for (int i = 0; i < totals; i++) {
+            const int now[3] = {key->GetTickField(MU_TICKLIST_TOTALS, i, MU_FIELD_TOTALVOL),
+                key->GetTickField(MU_TICKLIST_TOTALS, i, MU_FIELD_BIDSIDEVOL),
+                key->GetTickField(MU_TICKLIST_TOTALS, i, MU_FIELD_ASKSIDEVOL)};
+            for (int k = 0; k < 3; k++)
+                ASSERT_GE(now[k], previous[k]) << i << " " << k;
+            ASSERT_LE(now[1] + now[2], now[0]) << i;
+            std::copy(now, now + 3, previous);
+        }
+        if (totals > 0) {
+            EXPECT_EQ(previous[0], key->GetField(MU_FIELD_TOTALVOL));
+            EXPECT_EQ(previous[1], key->GetField(MU_FIELD_BIDSIDEVOL));
+            EXPECT_EQ(previous[2], key->GetField(MU_FIELD_ASKSIDEVOL));
+        }
+        // Broker queues and the second market mode stay empty.
+        for (int list : {9, 36, 37, 44, 45})
+            EXPECT_EQ(key->GetTickCurrentIndex(list), 0) << list;
+    }
+    ZNFini();
+
+    // In the session: five levels a side where the symbol has a book, the best of them as fields 49 and 50.
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(date, 10 * 3600000LL)));
+    ZNSimAdvance(60000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_strCode.GetString());
+        std::unique_ptr<CStockKey> key(MakeKey(c.m_strCode));
+        ASSERT_TRUE(key->LoadSnapshot());
+        for (int level = 0; level < MU_BOOK_LEVELS; level++) {
+            for (int first : {MU_FIELD_BID1, MU_FIELD_BIDVOL1, MU_FIELD_ASK1, MU_FIELD_ASKVOL1})
+                EXPECT_EQ(key->GetField(first + level) != MU_NOVALUE, c.m_bBook) << first + level;
+        }
+        EXPECT_EQ(key->GetField(MU_FIELD_BID), key->GetField(MU_FIELD_BID1));
+        EXPECT_EQ(key->GetField(MU_FIELD_ASK), key->GetField(MU_FIELD_ASK1));
+        // A contract keeps a key of what it follows, read afresh on request.
+        CString spot;
+        const BOOL hasSpot = key->GetSpotID(spot, 0) > 0;
+        EXPECT_EQ(key->SetUpInnerValueStockKey(1, "sim:"), hasSpot);
+        EXPECT_EQ(key->UpdateOtherQuote(), hasSpot);
+        if (hasSpot) {
+            CString related;
+            key->GetRelatedStockKey()->GetID(related, 0);
+            EXPECT_EQ(related, spot);
+            EXPECT_NE(key->GetRelatedStockKey()->GetField(MU_FIELD_LAST), MU_NOVALUE);
+        }
+        if (c.m_bBook) {
+            EXPECT_LT(key->GetField(MU_FIELD_BID1 + 1), key->GetField(MU_FIELD_BID1));
+            EXPECT_LT(key->GetField(MU_FIELD_BID1), key->GetField(MU_FIELD_ASK1));
+            EXPECT_LT(key->GetField(MU_FIELD_ASK1), key->GetField(MU_FIELD_ASK1 + 1));
+        }
+    }
+    ZNFini();
+}
+
+TEST(StockKey, StoresSurviveARestart)
+{
+    zultest::CTempFolder folder;
+    CStockKey::SetDataFolder((folder.Path() + "/Data").c_str());
+    {
+        std::unique_ptr<CStockKey> key(MakeKey("2330.TW"));
+        ASSERT_TRUE(key->fnStockDataSetInt("基準", 3));
+        ASSERT_TRUE(key->fnStockDataSetInt("Gone", 1));
+        ASSERT_TRUE(key->fnStockDataRemoveInt("Gone"));
+        EXPECT_FALSE(key->fnStockDataRemoveInt("Gone"));
+        ASSERT_TRUE(key->fnStockDataArrayAddString("Lists", "2317.TW"));
+        ASSERT_TRUE(key->fnStockDataArrayAddString("Lists", "0050.TW"));
+        ASSERT_TRUE(key->fnSymbolTypeSetInt("Ind", 7));
+        ASSERT_TRUE(key->fnUpdateStockFile());
+        ASSERT_TRUE(key->fnUpdateSymbolFile());
+    }
+    // What another process reads: the files alone.
+    CStockKey::SetDataFolder((folder.Path() + "/Data").c_str());
+    std::unique_ptr<CStockKey> same(MakeKey("2330.TW"));
+    std::unique_ptr<CStockKey> other(MakeKey("2317.TW"));
+    std::unique_ptr<CStockKey> index(MakeKey("TSE.TW"));
+    int value = 0;
+    EXPECT_TRUE(same->fnStockDataGetInt("基準", value));
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE(same->fnStockDataGetInt("Gone", value));
+    EXPECT_FALSE(other->fnStockDataGetInt("基準", value));
+    EXPECT_EQ(same->fnStockDataGetSizeOfStringArray("Lists"), 2);
+    CString text;
+    EXPECT_TRUE(same->fnStockDataGetStringFromArray("Lists", 1, text));
+    EXPECT_EQ(text, "0050.TW");
+    EXPECT_EQ(other->fnStockDataGetSizeOfStringArray("Lists"), 0);
+    // The symbol type's store is shared by every stock, not by the index.
+    EXPECT_TRUE(other->fnSymbolTypeGetInt("Ind", value));
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(index->fnSymbolTypeGetInt("Ind", value));
+    const std::string xml = zultest::ReadAll(folder.Path() + "/Data/StockData.xml");
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << xml;
+    CStockKey::SetDataFolder(nullptr);
 }

@@ -8,6 +8,8 @@
 #include "platform/user/Window.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -194,4 +196,117 @@ TEST_F(StockkeyPoolMgrTest, QuoteListsReplaceTheirCodesAndKeepSharedKeys)
     EXPECT_FALSE(pool.RemoveQuoteListWithData(list));
     EXPECT_FALSE(pool.UpdateQuoteListWithData(list, "2330.TW", TRUE, FALSE));
     EXPECT_EQ(pool.GetPoolStockKey("2330.TW"), nullptr);
+}
+
+namespace {
+
+struct CFetched {
+    int m_nKind;
+    std::string m_strCode;
+    std::vector<int> m_lists;
+    std::vector<BYTE> m_record;
+};
+
+} // namespace
+
+// The records the quote server posts name the tick lists a trade grew, and
+// each pool answers for its own codes only.
+TEST_F(StockkeyPoolMgrTest, RecordsNameTheListsThatGrewAndReachOnlyTheirCodesKeys)
+{
+    CStockkeyPoolMgr keys(0);
+    CStockkeyPoolMgr lists(0);
+    keys.Init("Board");
+    lists.Init("Board");
+    ASSERT_TRUE(keys.AddPoolStockKey("2330.TW", 0, 1, 1));
+    ASSERT_TRUE(keys.AddPoolStockKey("TSE.TW", 0, 1, 1));
+    ASSERT_NE(lists.AddQuoteListWithData("2317.TW", TRUE, FALSE, TRUE), 0u);
+    CStockKey* stock = keys.GetPoolStockKey("2330.TW");
+    CStockKey* other = lists.GetPoolStockKey("2317.TW");
+    ASSERT_NE(stock, nullptr);
+    ASSERT_NE(other, nullptr);
+
+    const LONGLONG t = At(9, 30) + 500;
+    CSimEvent book;
+    book.m_nKind = SIM_EVENT_BOOK;
+    book.m_nSymbol = ZNSimFindSymbol("2330.TW");
+    book.m_nTime = t;
+    for (int level = 0; level < SIM_BOOK_LEVELS; level++) {
+        book.m_bid[level] = {100000 - 500 * level, 10 + level};
+        book.m_ask[level] = {100500 + 500 * level, 20 + level};
+    }
+    ZNSimInjectEvent(book);
+    ZNSimInjectEvent(Tick("2330.TW", t + 1, 100500, 7, 99999));
+    ZNSimInjectEvent(Tick("TSE.TW", t + 2, 2000000, 9, 999999));
+    ZNSimInjectEvent(Tick("2317.TW", t + 3, 20000, 1, 500));
+    ZNSimSync();
+    std::vector<CFetched> fetched;
+    MSG msg;
+    while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+        CFetched item;
+        item.m_record.resize(ZN_NOTIFY_SIZE);
+        if (!ZNGetNotify(msg.lParam, item.m_record.data(), &item.m_nKind))
+            continue;
+        const ZNSymbolNotify* record = reinterpret_cast<const ZNSymbolNotify*>(item.m_record.data());
+        item.m_strCode = record->m_szCode;
+        for (int i = 0; i < record->m_lists.m_nCount; i++)
+            item.m_lists.push_back(record->m_lists.m_nLists[i]);
+        fetched.push_back(item);
+    }
+    struct {
+        int m_nKind;
+        const char* m_pszCode;
+        std::vector<int> m_lists;
+    } const expected[] = {
+        // A book change grows no list; a trade grows the trades and the
+        // minutes, and for an index the minute totals too.
+        {ZNS_SymbolChange, "2330.TW", {}},
+        {ZNS_SymbolTick, "2330.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES}},
+        {ZNS_SymbolTick, "TSE.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES}},
+        {ZNS_SymbolTick, "2317.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES}},
+    };
+    ASSERT_EQ(fetched.size(), std::size(expected));
+    for (size_t i = 0; i < fetched.size(); i++) {
+        EXPECT_EQ(fetched[i].m_nKind, expected[i].m_nKind) << i;
+        EXPECT_EQ(fetched[i].m_strCode, expected[i].m_pszCode) << i;
+        EXPECT_EQ(fetched[i].m_lists, expected[i].m_lists) << i;
+    }
+
+    const int stockTicks = stock->GetTickCount();
+    const int otherTicks = other->GetTickCount();
+    for (const CFetched& item : fetched) {
+        const BOOL mine = item.m_strCode != "2317.TW";
+        EXPECT_EQ(keys.DoZNSDataNotify(item.m_nKind, item.m_record.data()) != 0, mine) << item.m_strCode;
+        EXPECT_EQ(lists.DoZNSDataNotify(item.m_nKind, item.m_record.data()) != 0, !mine) << item.m_strCode;
+        muStockZNSDataNotify(m_hWnd, item.m_nKind, reinterpret_cast<LPARAM>(item.m_record.data()));
+        if (item.m_nKind == ZNS_SymbolChange) {
+            EXPECT_TRUE(stock->IsQuoteUpdated());
+            EXPECT_FALSE(stock->IsTickUpdated(MU_TICKLIST_TRADES));
+            EXPECT_EQ(stock->GetField(MU_FIELD_BID1 + 4), 98000);
+            EXPECT_EQ(stock->GetField(MU_FIELD_ASKVOL1 + 4), 24);
+            EXPECT_EQ(stock->GetField(MU_FIELD_ASK), 100500);
+        }
+    }
+    EXPECT_EQ(stock->GetTickCount(), stockTicks + 1);
+    EXPECT_TRUE(stock->IsTickUpdated(MU_TICKLIST_TRADES));
+    EXPECT_TRUE(stock->IsTickUpdated(MU_TICKLIST_MINUTES));
+    EXPECT_FALSE(stock->IsTickUpdated(MU_TICKLIST_TOTALS));
+    // The trade at the ask.
+    EXPECT_EQ(stock->GetField(MU_FIELD_SIDE), '2');
+    EXPECT_EQ(other->GetTickCount(), otherTicks + 1);
+    stock->UpdateTick(MU_TICKLIST_TRADES, 0, 0);
+    EXPECT_FALSE(stock->IsTickUpdated(MU_TICKLIST_TRADES));
+    EXPECT_TRUE(stock->IsTickUpdated(MU_TICKLIST_MINUTES));
+
+    // A record naming more lists than it holds is refused before any key reads it.
+    ZNSimInjectEvent(Tick("2330.TW", t + 4, 101000, 3, 100002));
+    ZNSimSync();
+    ASSERT_TRUE(PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE));
+    BYTE record[ZN_NOTIFY_SIZE];
+    int kind = -1;
+    ASSERT_TRUE(ZNGetNotify(msg.lParam, record, &kind));
+    reinterpret_cast<ZNSymbolNotify*>(record)->m_lists.m_nCount = ZN_TICKLIST_MAX + 1;
+    EXPECT_EQ(keys.DoZNSDataNotify(kind, record), 0);
+    muStockZNSDataNotify(m_hWnd, kind, reinterpret_cast<LPARAM>(record));
+    EXPECT_EQ(stock->GetField(MU_FIELD_LAST), 100500);
+    EXPECT_EQ(stock->GetTickCount(), stockTicks + 1);
 }

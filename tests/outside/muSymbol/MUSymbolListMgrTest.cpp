@@ -160,3 +160,87 @@ TEST(MUSymbolListMgr, IndexMemberGroupsAreGroupsOfTheLists)
     EXPECT_FALSE(mgr.FindSymoblInGroupList("TWSE,NOSUCH", "2330.TW"));
     ZNFini();
 }
+
+// What a page keeps of a list and how the page's list ids are bound again.
+TEST(MUSymbolListMgr, ListIdTextsAndNamesBindToTheManagersLists)
+{
+    CMUSymbolListMgr mgr;
+    ASSERT_TRUE(mgr.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
+    ASSERT_TRUE(mgr.AddSymbolList("MINE", MU_LIST_USER, "電子", "2330.TW,2454.TW", FALSE));
+    ASSERT_TRUE(mgr.AddSymbolList("SIX", MU_LIST_TYPE6, "六", "2317.TW", FALSE));
+    EXPECT_EQ(mgr.GetMUSymbolListName("MINE", MU_LIST_USER), "電子");
+    EXPECT_EQ(mgr.GetSymoblIDList("MINE", MU_LIST_USER), "2330.TW,2454.TW");
+    EXPECT_EQ(mgr.GetMUSymbolListName("MINE", MU_LIST_TYPE6), "");
+    EXPECT_EQ(mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE"), "上市");
+    EXPECT_EQ(mgr.GetGroupName(MU_GROUP_NORMAL, "NOSUCH"), "");
+
+    struct {
+        const char* m_pszID;
+        const char* m_pszName;
+        BOOL m_bAnyKind;
+        BOOL m_bExists;
+    } const checks[] = {
+        {"MINE", "電子", FALSE, TRUE}, {"MINE", "其他", FALSE, FALSE}, {"SIX", "六", FALSE, FALSE},
+        {"SIX", "六", TRUE, TRUE}, {"NONE", "", TRUE, FALSE},
+    };
+    for (const auto& c : checks)
+        EXPECT_EQ(mgr.CheckListAndNameExist(c.m_pszID, c.m_pszName, c.m_bAnyKind), c.m_bExists) << c.m_pszID;
+
+    struct {
+        const char* m_pszText;
+        BOOL m_bParsed;
+        int m_nType;
+        const char* m_pszID;
+        const char* m_pszName;
+        const char* m_pszList;
+        const char* m_pszString;
+    } const texts[] = {
+        {"1:MINE|電子|2330.TW,2454.TW", TRUE, 1, "MINE", "電子", "2330.TW,2454.TW", "1:MINE"},
+        {"6:SIX|六", TRUE, 6, "SIX", "六", "", "6:SIX"},
+        {"2:TWSE,TW50", TRUE, 2, "TWSE,TW50", "", "", "2:TWSE,TW50"},
+        // Only lists of types 1 and 6 carry a name and codes.
+        {"3:A|b|c", TRUE, 3, "A|b|c", "", "", "3:A|b|c"},
+        {"MINE", FALSE, 0, "", "", "", "0:"},
+        {":MINE", FALSE, 0, "", "", "", "0:"},
+        {"x1:MINE", FALSE, 0, "", "", "", "0:"},
+    };
+    for (const auto& c : texts) {
+        CListID id;
+        EXPECT_EQ(id.FromStringForList(c.m_pszText), c.m_bParsed) << c.m_pszText;
+        EXPECT_EQ(id.GetType(), c.m_nType) << c.m_pszText;
+        EXPECT_EQ(id.GetID(), c.m_pszID) << c.m_pszText;
+        EXPECT_EQ(id.GetName(), c.m_pszName) << c.m_pszText;
+        EXPECT_EQ(id.GetSymbolList(), c.m_pszList) << c.m_pszText;
+        EXPECT_EQ(id.GetString(), c.m_pszString) << c.m_pszText;
+        CListID back;
+        EXPECT_TRUE(back.FromString(id.GetString()));
+        EXPECT_TRUE(back == id) << c.m_pszText;
+    }
+    CListID full;
+    ASSERT_TRUE(full.FromStringForList("1:MINE|電子|2330.TW,2454.TW"));
+    EXPECT_EQ(full.GetStringForList(), "1:MINE|電子|2330.TW,2454.TW");
+
+    CListID byName;
+    byName.SetData(MU_LIST_USER, "", 0);
+    ASSERT_TRUE(byName.SetNameAndList("電子", &mgr));
+    EXPECT_EQ(byName.GetID(), "MINE");
+    EXPECT_EQ(byName.GetSymbolList(), "2330.TW,2454.TW");
+    EXPECT_FALSE(byName.SetNameAndList("六", &mgr));
+    byName.SetNameAndList("", "");
+    EXPECT_EQ(byName.GetName(), "");
+    EXPECT_EQ(byName.GetID(), "MINE");
+
+    struct {
+        const char* m_pszSymbol;
+        BOOL m_bChanged;
+        const char* m_pszAfter;
+    } const symbols[] = {
+        {"2330.TE", TRUE, "2330.TW"}, {"2330.te", TRUE, "2330.TW"}, {"2330.TW", FALSE, "2330.TW"},
+        {"TE", FALSE, "TE"}, {".TE", FALSE, ".TE"}, {"", FALSE, ""},
+    };
+    for (const auto& c : symbols) {
+        CString symbol = c.m_pszSymbol;
+        EXPECT_EQ(CMUSymbolListMgr::ReplaceSymbolListExchID(symbol, "TE", "TW"), c.m_bChanged) << c.m_pszSymbol;
+        EXPECT_EQ(symbol, c.m_pszAfter);
+    }
+}

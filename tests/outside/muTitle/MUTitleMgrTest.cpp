@@ -102,3 +102,17 @@ TEST(MUTitleMgr, EveryGroupedFieldHasANameWithinTheFieldCount)
     EXPECT_EQ(mgr.GetFieldName(48), "成交");
     EXPECT_TRUE(mgr.GetFieldName(899).IsEmpty());
 }
+
+TEST(MUTitleMgr, APagesTitleTextsBecomeAUserTitle)
+{
+    CMUTitleMgr mgr;
+    ASSERT_TRUE(mgr.Init(""));
+    ASSERT_TRUE(mgr.AddNewTitle("P1", "頁面欄位", 5, "1,2,0;48,52,78"));
+    std::unique_ptr<CMUTitle> title(mgr.GetTitle("P1"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetName(), "頁面欄位");
+    EXPECT_EQ(title->GetCycleTime(), 5);
+    EXPECT_EQ(title->GetFieldList(), "1,2,0;48,52,78");
+    EXPECT_FALSE(title->IsSystemTitle());
+    EXPECT_FALSE(mgr.AddNewTitle("", "x", 10, "1,0,0"));
+}

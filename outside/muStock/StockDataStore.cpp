@@ -1,0 +1,195 @@
+#include "outside/muStock/StockDataStore.h"
+
+#include "outside/MULog/MULog.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/PathMap.h"
+#include "platform/kernel/AppPaths.h"
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+const CMULog s_log;
+
+std::mutex g_folderLock;
+std::string g_folder;
+// Raised by SetFolder, so that each store reads its file again.
+int g_generation = 0;
+
+std::string Folder(int& generation)
+{
+    std::lock_guard<std::mutex> guard(g_folderLock);
+    generation = g_generation;
+    if (g_folder.empty())
+        return ZulWritableRoot() + "/User/Data";
+    return ZulNativePath(g_folder.c_str());
+}
+
+} // namespace
+
+CStockDataStore::CStockDataStore(LPCSTR pszFile, LPCSTR pszRoot, LPCSTR pszEntry)
+    : m_pszFile(pszFile)
+    , m_pszRoot(pszRoot)
+    , m_pszEntry(pszEntry)
+{
+}
+
+void CStockDataStore::SetFolder(LPCSTR pszFolder)
+{
+    std::lock_guard<std::mutex> guard(g_folderLock);
+    g_folder = pszFolder != nullptr ? pszFolder : "";
+    ++g_generation;
+}
+
+std::string CStockDataStore::FilePath() const
+{
+    int generation = 0;
+    return Folder(generation) + "/" + m_pszFile;
+}
+
+void CStockDataStore::Load()
+{
+    int generation = 0;
+    const std::string path = Folder(generation) + "/" + m_pszFile;
+    if (generation == m_nLoadedGeneration)
+        return;
+    m_nLoadedGeneration = generation;
+    m_entries.clear();
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return;
+    pugi::xml_document doc;
+    if (!doc.load_file(path.c_str())) {
+        s_log(MULOG_LEVEL_ERROR).Write("CStockDataStore::Load() %s cannot be read", path.c_str());
+        return;
+    }
+    for (pugi::xml_node node : doc.child(m_pszRoot).children(m_pszEntry)) {
+        CEntry& entry = m_entries[node.attribute("ID").as_string()];
+        for (pugi::xml_node value : node.children("Int"))
+            entry.m_ints[value.attribute("Name").as_string()] = value.attribute("Value").as_int();
+        for (pugi::xml_node array : node.children("Strings")) {
+            std::vector<std::string>& items = entry.m_strings[array.attribute("Name").as_string()];
+            for (pugi::xml_node item : array.children("Item"))
+                items.push_back(item.text().as_string());
+        }
+    }
+}
+
+BOOL CStockDataStore::GetInt(const CString& strKey, LPCSTR pszName, int& nValue)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    auto entry = m_entries.find(strKey.GetString());
+    if (pszName == nullptr || entry == m_entries.end())
+        return FALSE;
+    auto found = entry->second.m_ints.find(pszName);
+    if (found == entry->second.m_ints.end())
+        return FALSE;
+    nValue = found->second;
+    return TRUE;
+}
+
+BOOL CStockDataStore::SetInt(const CString& strKey, LPCSTR pszName, int nValue)
+{
+    if (strKey.IsEmpty() || pszName == nullptr || *pszName == '\0')
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    m_entries[strKey.GetString()].m_ints[pszName] = nValue;
+    return TRUE;
+}
+
+BOOL CStockDataStore::RemoveInt(const CString& strKey, LPCSTR pszName)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    auto entry = m_entries.find(strKey.GetString());
+    return pszName != nullptr && entry != m_entries.end() && entry->second.m_ints.erase(pszName) > 0;
+}
+
+BOOL CStockDataStore::AddString(const CString& strKey, LPCSTR pszName, LPCSTR pszValue)
+{
+    if (strKey.IsEmpty() || pszName == nullptr || *pszName == '\0' || pszValue == nullptr)
+        return FALSE;
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    m_entries[strKey.GetString()].m_strings[pszName].push_back(pszValue);
+    return TRUE;
+}
+
+BOOL CStockDataStore::GetString(const CString& strKey, LPCSTR pszName, int nIndex, CString& strValue)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    auto entry = m_entries.find(strKey.GetString());
+    if (pszName == nullptr || entry == m_entries.end())
+        return FALSE;
+    auto found = entry->second.m_strings.find(pszName);
+    if (found == entry->second.m_strings.end() || nIndex < 0 || nIndex >= static_cast<int>(found->second.size()))
+        return FALSE;
+    strValue = found->second[static_cast<size_t>(nIndex)].c_str();
+    return TRUE;
+}
+
+int CStockDataStore::GetStringCount(const CString& strKey, LPCSTR pszName)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    auto entry = m_entries.find(strKey.GetString());
+    if (pszName == nullptr || entry == m_entries.end())
+        return 0;
+    auto found = entry->second.m_strings.find(pszName);
+    return found == entry->second.m_strings.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+BOOL CStockDataStore::RemoveStrings(const CString& strKey, LPCSTR pszName)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    auto entry = m_entries.find(strKey.GetString());
+    return pszName != nullptr && entry != m_entries.end() && entry->second.m_strings.erase(pszName) > 0;
+}
+
+BOOL CStockDataStore::Save()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    Load();
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node root = doc.append_child(m_pszRoot);
+    for (const auto& entry : m_entries) {
+        if (entry.second.m_ints.empty() && entry.second.m_strings.empty())
+            continue;
+        pugi::xml_node node = root.append_child(m_pszEntry);
+        node.append_attribute("ID") = entry.first.c_str();
+        for (const auto& value : entry.second.m_ints) {
+            pugi::xml_node item = node.append_child("Int");
+            item.append_attribute("Name") = value.first.c_str();
+            item.append_attribute("Value") = value.second;
+        }
+        for (const auto& array : entry.second.m_strings) {
+            pugi::xml_node strings = node.append_child("Strings");
+            strings.append_attribute("Name") = array.first.c_str();
+            for (const std::string& text : array.second)
+                strings.append_child("Item").text() = text.c_str();
+        }
+    }
+    std::ostringstream text;
+    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    const std::string bytes = text.str();
+    const std::string path = FilePath();
+    std::error_code error;
+    std::filesystem::create_directories(path.substr(0, path.rfind('/')), error);
+    CAtomicFile file;
+    if (!file.Create(path) || !file.Write(bytes.data(), bytes.size()) || !file.Commit()) {
+        s_log(MULOG_LEVEL_ERROR).Write("CStockDataStore::Save() %s cannot be written", path.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}

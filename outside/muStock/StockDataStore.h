@@ -1,0 +1,45 @@
+// Named integers and text arrays kept per entry (a symbol, or a symbol type)
+// in one UTF-8 XML file of the data folder, read on first use and written
+// whole, atomically, when asked.
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CStockDataStore {
+public:
+    // pszFile "StockData.xml", pszEntry the element of one entry ("Symbol").
+    CStockDataStore(LPCSTR pszFile, LPCSTR pszRoot, LPCSTR pszEntry);
+
+    BOOL GetInt(const CString& strKey, LPCSTR pszName, int& nValue);
+    BOOL SetInt(const CString& strKey, LPCSTR pszName, int nValue);
+    BOOL RemoveInt(const CString& strKey, LPCSTR pszName);
+    BOOL AddString(const CString& strKey, LPCSTR pszName, LPCSTR pszValue);
+    BOOL GetString(const CString& strKey, LPCSTR pszName, int nIndex, CString& strValue);
+    int GetStringCount(const CString& strKey, LPCSTR pszName);
+    BOOL RemoveStrings(const CString& strKey, LPCSTR pszName);
+    BOOL Save();
+
+    // Every store forgets what it read; the next use reads from pszFolder.
+    static void SetFolder(LPCSTR pszFolder);
+
+private:
+    struct CEntry {
+        std::map<std::string, int> m_ints;
+        std::map<std::string, std::vector<std::string>> m_strings;
+    };
+
+    void Load();
+    std::string FilePath() const;
+
+    const char* m_pszFile;
+    const char* m_pszRoot;
+    const char* m_pszEntry;
+    std::mutex m_lock;
+    int m_nLoadedGeneration = -1;
+    std::map<std::string, CEntry> m_entries;
+};
