@@ -2,6 +2,7 @@
 #include "ManagerTest.h"
 #include "app/GlobalServices.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
+#include "outside/ZKProxy2/ZKObj.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 #include "servers/MsgConn.h"
@@ -181,4 +182,33 @@ TEST_F(MgrMsgTest, AWorkerHeldPastTheStopWaitIsLoggedAndStillJoined)
     releaser.join();
     EXPECT_EQ(listener.m_reports, (std::vector<std::string> { Report("K1", "held") }));
     m_mgr.RemoveListener(&listener);
+}
+
+TEST_F(MgrMsgTest, ALaterSubscriberGetsEveryRecordAndTheLastReleaseClosesTheSymbol)
+{
+    CStringArray records;
+    records.Add("A");
+    records.Add("B");
+    ZKSimSetMsgRecords("RPT", "K2", 8, records);
+    EXPECT_FALSE(m_mgr.AddRef("RPT", "", 0));
+    ASSERT_TRUE(m_mgr.AddRef("RPT", "K2", 0));
+    CMsgSymbol* pSymbol = m_mgr.GetMsgSymbol("RPT", "K2");
+    ASSERT_NE(pSymbol, nullptr);
+    EXPECT_EQ(pSymbol->m_arRecords.GetSize(), 2);
+    EXPECT_EQ(pSymbol->m_arChanged.GetSize(), 0);
+
+    ASSERT_TRUE(m_mgr.AddRef("RPT", "K2", 0));
+    EXPECT_EQ(pSymbol->m_arChanged.GetSize(), 2);
+    EXPECT_EQ(m_spy.m_seen, (std::vector<Seen> { { 3, "RPT", -1, 0 }, { 3, "RPT", -1, 0 } }));
+
+    m_mgr.RemoveRef("RPT", "K2");
+    EXPECT_EQ(m_mgr.GetMsgSymbol("RPT", "K2"), pSymbol);
+    m_mgr.RemoveRef("RPT", "K2");
+    EXPECT_EQ(m_mgr.GetMsgSymbol("RPT", "K2"), nullptr);
+
+    // Past the end of the life cycle the proxy's notices change nothing.
+    m_mgr.TermPos();
+    ASSERT_TRUE(CZKMsgChannel::Get().PostState("A", 100));
+    PumpUntilIdle();
+    EXPECT_EQ(m_spy.m_seen.size(), 2u);
 }
