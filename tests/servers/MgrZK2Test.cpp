@@ -174,3 +174,32 @@ TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedButItsCommandsAreNotItsOwn)
     EXPECT_EQ(pLast->GetMenuItemID(1), 2000u);
     EXPECT_FALSE(m_mgr.Connect(26, TRUE, 0));
 }
+
+TEST_F(MgrZK2Test, TheLoginMethodPicksTheIdAndTheBranchLeadsOnlyItsOwnMethods)
+{
+    struct Case {
+        int nMethod;
+        const char* pszSerial;
+        const char* pszAccount;
+    } cases[] = {
+        { 1, "", "P123" },
+        { 2, "", "9AI123" },
+        { 2, "07", "9AI12307" },
+        { 4, "", "9AF123" },
+        { 8, "", "G123" },
+        { 3, "07", "07" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nMethod);
+        CTradeLoginValues values;
+        values.nMethod = c.nMethod;
+        values.strBranch = "9A";
+        values.strPID = "P123";
+        values.strIVACNO = "I123";
+        values.strFOID = "F123";
+        values.strGenID = "G123";
+        values.strSerial = c.pszSerial;
+        m_mgr.SetLoginValues(values);
+        EXPECT_EQ(m_mgr.GetRequestAccount(), c.pszAccount);
+    }
+}
