@@ -69,6 +69,19 @@ void SaveCommLog(int nList, const CPtrArray& ar)
     ExchangeCommLog(FALSE, nList, const_cast<CPtrArray&>(ar));
 }
 
+CCommLogEntry* AddCommLogNotice(int nList, LPCTSTR pszText, int nValue)
+{
+    auto* pEntry = new CCommLogEntry;
+    pEntry->m_nCommLogType = nList;
+    pEntry->m_time = COleDateTime::GetCurrentTime();
+    pEntry->m_strDesc = pszText;
+    pEntry->m_nValue = nValue;
+    CPtrArray ar;
+    ar.Add(pEntry);
+    SaveCommLog(nList, ar);
+    return pEntry;
+}
+
 BOOL CreateCommLogFolder()
 {
     CString strFolder = GetAppPath() + "\\CommLog";

@@ -1,13 +1,143 @@
-// The trade module: carries the login connection in the broker edition.
+// The trading-server manager: drives the trading libraries ZKObj and
+// ZKProxy2, keeps one trade-service object per service of the proxy, logs
+// the services in and out, keeps their connection states and relays the
+// proxy's notification 0x496 to the windows registered with it.
 #pragma once
 
-#include "servers/MgrZK.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "servers/MgrBase.h"
+#include "servers/NotifyWndList.h"
 
-class CMgrZK2 : public CMgrZK {
+class CTradeSvcMuc2;
+
+// Menu commands of the services' popups: login 1950 + i, logout 1975 + i.
+#define ID_TRADE_LOGIN_FIRST 1950
+#define ID_TRADE_LOGOUT_FIRST 1975
+#define WM_ZK2_CHANGEPWD 0x5AE
+#define WM_ZK2_CADIALOG 0x5B4
+
+// The brokerage login dialog's values that a login request is built from.
+struct CTradeLoginValues {
+    int nMethod = 0;
+    CString strBranch;
+    CString strPID;
+    CString strIVACNO;
+    CString strFOID;
+    CString strGenID;
+    CString strSerial;
+    CString strPassword;
+};
+
+class CMgrZK2 : public CMgrBase {
 public:
     CMgrZK2();
+    ~CMgrZK2() override;
 
+    BOOL InitPre(int* pbContinue) override;
+    BOOL InitPos(CWnd* pParent) override;
+    BOOL TermPre() override;
+    BOOL TermPos() override;
+    // Service 0.
+    BOOL Connect(BOOL bConnect, int nParam) override;
+    int GetConnState() override;
+    void SetConnState(int nState) override;
+
+    int GetServiceCount() const { return static_cast<int>(m_arServices.GetSize()); }
+    CTradeSvcMuc2* GetService(int nIndex) const;
+    // A service object made outside InitPos; the manager owns it.
+    void AddService(CTradeSvcMuc2* pService) { m_arServices.Add(pService); }
+    CTradeSvcMuc2* FindService(LPCTSTR pszTSID) const;
+    int FindServiceIndex(LPCTSTR pszTSID) const;
+    // Empty for a bad index.
+    CString GetServiceID(int nIndex) const;
+    // A non-empty strNew replaces the login id first.
+    CString GetSetLoginID(int nIndex, CString strNew);
+    CTSPtr<ITSObject> GetServiceTSObject(int nIndex) const;
+    CTSPtr<ITSObject> GetServiceTSObject(LPCTSTR pszTSID) const;
+    void SetLastError(CString str) { m_strLastError = std::move(str); }
+    CString GetLastError() const { return m_strLastError; }
+    int GetLoginCode() const { return m_nLoginCode; }
+    int GetErrCode() const { return m_nErrCode; }
+    CRequestTracker& GetTracker() { return m_tracker; }
+
+    BOOL Connect(int nIndex, BOOL bConnect, int nMode);
+    // 0 when the service or its object is missing.
+    int TradeConnState(int nIndex);
+    // Stores and announces a state; the same state again only with bForce.
+    void TradeConnState(int nIndex, int nState, BOOL bForce);
+    BOOL SetTradeDataProcessing(int nIndex, BOOL bStart);
+
+    void AddNotifyWnd(UINT nMsg, HWND hWnd);
+    void RemoveNotifyWnd(UINT nMsg, HWND hWnd);
+    LRESULT SendNotifyWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // One popup per service; FALSE when pMenu has no menu.
+    BOOL BuildServiceMenu(CMenu* pMenu);
+    void RequestServiceUpdate(int nIndex, int nKind);
+    // An empty TSID asks every service.
+    void RequestServiceUpdate(LPCTSTR pszTSID, int nKind);
+    void NotifyTimeChange(LPCTSTR pszTSID);
+    int GetServiceValue(LPCTSTR pszTSID, int nKey);
+    void RefreshServiceNames();
+
+    // The start-up registration of the broker edition's services with the
+    // module manager: their number.
     int RegisterTradeServices();
     int ShowServerSettings(CWnd* pParent, int nService, int nPage, int nFlag);
+    // The last server and path of service 0, else of the registry.
     int GetServerAddress(CString& strServer, CString& strPath);
+
+    // Login and logout.
+    void SetLoginValues(const CTradeLoginValues& values) { m_loginValues = values; }
+    BOOL DoTradeConnect(int nIndex, int nMode);
+    // nType -1 takes the login type from the method; nTradeOnly -1 is 0 in
+    // the broker edition and 1 otherwise.
+    BOOL HandleConn(int nIndex, CWnd* pWnd, BOOL bNewLogin, int nType, int nTradeOnly);
+    BOOL HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL bTradeOnly, CWnd* pWnd, BOOL bNewLogin);
+    BOOL DoTradeDisconnect(int nIndex, BOOL bSilent);
+    BOOL TradeLogout(int nIndex);
+    BOOL SendLogoutRequest(int nIndex);
+    BOOL ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType);
+    // The login id the method selects and the request's account text.
+    CString GetMethodLoginID() const;
+    CString GetRequestAccount() const;
+
+    // Password change and certificate checks.
+    BOOL ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL bUseID, LPCTSTR pszID);
+    BOOL UpdateAccountPassword(int nIndex, LPCTSTR pszAccount, LPCTSTR pszID, LPCTSTR pszNewPwd);
+    BOOL PostChangePwdIfRequired(int nIndex, BOOL bMatchOnly, const ZKP_ACCOUNT_INFO* pAccount);
+    BOOL CheckForcedPwdChange(int nIndex, int* pnResult);
+    BOOL SetupCA(int nIndex);
+    void ReleaseCAPlugins(int nIndex);
+
+    // Stored login values.
+    BOOL GetWebLoginPath(CString& strUrl);
+    BOOL GetExtraValue(CString strName, CString& strValue);
+    BOOL GetLastServer(CString& strServer, CString& strPath, int nIndex, BOOL bUseRegistry);
+
+protected:
+    // The proxy's service list; tests put a list of their own in its place.
+    virtual int GetProxyServiceCount();
+    virtual BOOL GetProxyServiceInfo(int nIndex, ZKP_TSINFO* pInfo);
+    // Where a stored state is shown to the user: tray, status bar, notices.
+    virtual void ShowConnState(int nState, const CString& strTSID);
+    afx_msg LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangePwdRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCADialogRequest(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Sends a request and waits for its result: the request cycle of every
+    // trading request, each failing step logged with pszPrefix and set as
+    // the last error from the template string.
+    CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID);
+    void DeleteServices();
+
+    CArray<CTradeSvcMuc2*, CTradeSvcMuc2*> m_arServices;
+    CRequestTracker m_tracker;
+    CString m_strLastError;
+    int m_nLoginCode;
+    int m_nErrCode;
+    CNotifyWndList m_arNotifyWnd;
+    CPtrArray m_arCANotice;
+    CTradeLoginValues m_loginValues;
 };

@@ -1,12 +1,13 @@
 // ZKObj: the trading-server library: start-up and shut-down, the trade
 // settings it is given, and the message channels and subscriptions of the
 // trade accounts. The simulated message server opens every channel at once
-// and sends reports only (ZKMInit's callback), so subscriptions hold no
-// records.
+// and sends reports (ZKMInit's callback); a subscription holds the records
+// that ZKSimSetMsgRecords gave its pair, none otherwise.
 #pragma once
 
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "outside/ZKProxy2/include/LotSizeProvider.h"
+#include "platform/core/StringArray.h"
 #include "platform/core/Types.h"
 
 BOOL ZKInit(HINSTANCE hInstance, LPCSTR pszAppName, LPCSTR pszProxyName);
@@ -55,3 +56,6 @@ long ZKGetMsgSymbolCount(void* hSymbol);
 int ZKGetMsgSymbolHeader(void* hSymbol, MsgHeader* pHeader);
 // Records nIndex (from 1) on; the block is the caller's, released with delete[].
 long ZKGetMsgSymbolData(void* hSymbol, BYTE** ppData, long* pnRecordLength, long nIndex, long nCount);
+// The simulated message server's records of a pair, replacing what it held:
+// each text cut or zero-padded to nRecordLength bytes.
+void ZKSimSetMsgRecords(LPCSTR pszMsgID, LPCSTR pszMsgKey, long nRecordLength, const CStringArray& records);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -81,4 +82,22 @@ TEST_F(CommLogStoreTest, AMissingListTypeLoadsAsMinusOneAndAMissingFileAsNothing
     ASSERT_EQ(ar.GetSize(), 1);
     EXPECT_EQ(static_cast<CCommLogEntry*>(ar[0])->m_nCommLogType, -1);
     DeleteAll(ar);
+}
+
+TEST_F(CommLogStoreTest, ANoticeIsSavedAtOnceAndHandedBackWithItsValue)
+{
+    std::unique_ptr<CCommLogEntry> pFirst(AddCommLogNotice(0, "報價連線", 7));
+    std::unique_ptr<CCommLogEntry> pSecond(AddCommLogNotice(3, "交易連線", 8));
+    EXPECT_EQ(pFirst->m_nValue, 7);
+    EXPECT_EQ(pSecond->m_nCommLogType, 3);
+
+    // Any list but 1 is the real-time log's file.
+    CPtrArray ar;
+    LoadCommLog(0, ar);
+    ASSERT_EQ(ar.GetSize(), 2);
+    EXPECT_EQ(static_cast<CCommLogEntry*>(ar[0])->m_strDesc, "報價連線");
+    EXPECT_EQ(static_cast<CCommLogEntry*>(ar[1])->m_nCommLogType, 3);
+    EXPECT_EQ(static_cast<CCommLogEntry*>(ar[1])->m_nValue, 0);
+    DeleteAll(ar);
+    EXPECT_FALSE(std::filesystem::exists(Folder() + "/CommActRpt" + Today() + ".xml"));
 }

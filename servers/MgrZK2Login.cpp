@@ -1,0 +1,327 @@
+// The trade login and logout of one service: the login request built from
+// the brokerage login dialog's values, its answer stored in the service's
+// trading-system object and identity, the logout request and the relogin.
+#include "servers/MgrZK2.h"
+
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muTrade/DealMgr.h"
+#include "servers/MgrMsg.h"
+#include "trade/RUVUidList.h"
+#include "trade/TradeSvcMuc2.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+const CMULog s_log;
+
+const UINT IDS_LOGIN_TEMPLATE = 37061;
+const UINT IDS_WAIT_ANSWERED = 37062;
+const UINT IDS_WAIT_TIMEOUT = 37063;
+const UINT IDS_LOGOUT_QUESTION = 37024;
+const UINT IDS_RELOGIN_OTHER_UID = 38971;
+const int REQUEST_WAIT_SECONDS = 120;
+
+CString LoadText(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
+
+// The request's login type of a login method.
+int MethodLoginType(int nMethod)
+{
+    return nMethod == 2 ? 1 : nMethod == 4 ? 2 : nMethod == 8 ? 9 : 0;
+}
+
+CString DescAndCode(const CString& strDesc, const CString& strCode)
+{
+    if (strDesc.IsEmpty() && strCode.IsEmpty())
+        return CString();
+    CString str;
+    str.Format("%s(%s)", strDesc, strCode);
+    return str;
+}
+
+} // namespace
+
+CString CMgrZK2::GetMethodLoginID() const
+{
+    switch (m_loginValues.nMethod) {
+    case 1:
+        return m_loginValues.strPID;
+    case 2:
+        return m_loginValues.strIVACNO;
+    case 4:
+        return m_loginValues.strFOID;
+    case 8:
+        return m_loginValues.strGenID;
+    default:
+        return CString();
+    }
+}
+
+CString CMgrZK2::GetRequestAccount() const
+{
+    CString strAccount = GetMethodLoginID();
+    if (m_loginValues.nMethod == 2 || m_loginValues.nMethod == 4)
+        strAccount = m_loginValues.strBranch + strAccount;
+    return strAccount + m_loginValues.strSerial;
+}
+
+CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID)
+{
+    CString strTemplate = LoadText(nTemplateID);
+    auto fail = [&](int nLine) {
+        m_strLastError.Format(strTemplate, "MgrZK", nLine);
+        return CTSPtr<ITSResult>();
+    };
+    ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
+    int nCall = pRequest->Call(&notify);
+    if (nCall < 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("%s Call fail.%d", pszPrefix, nCall);
+        return fail(__LINE__);
+    }
+    int nRet = 0;
+    if (!m_tracker.Wait(pRequest, REQUEST_WAIT_SECONDS, &nRet)) {
+        s_log(MULOG_LEVEL_ERROR).Write("%s RequestTracker.Wait fails.", pszPrefix);
+        return fail(__LINE__);
+    }
+    if (nRet != 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("%s RequestTracker.Wait return %d", pszPrefix, nRet);
+        if (nRet == 1)
+            m_strLastError = LoadText(IDS_WAIT_ANSWERED);
+        else if (nRet == REQUESTTRACKER_TIMEOUT)
+            m_strLastError = LoadText(IDS_WAIT_TIMEOUT);
+        else
+            fail(__LINE__);
+        return CTSPtr<ITSResult>();
+    }
+    CTSPtr<ITSResult> pResult;
+    if (!pRequest->GetResult(&pResult) || !pResult) {
+        s_log(MULOG_LEVEL_ERROR).Write("%s GetResult fail.", pszPrefix);
+        return fail(__LINE__);
+    }
+    int nCode = pResult->GetResultCode();
+    if (nCode != 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("%s GetResultCode() is %d", pszPrefix, nCode);
+        m_strLastError = DescAndCode(pResult->GetErrorText(), pResult->GetErrorCode());
+        return CTSPtr<ITSResult>();
+    }
+    return pResult;
+}
+
+BOOL CMgrZK2::DoTradeConnect(int nIndex, int nMode)
+{
+    CTradeSvcMuc2* pService = GetService(nIndex);
+    if (pService == NULL)
+        return FALSE;
+    m_strLastError.Empty();
+    m_nLoginCode = 0;
+    s_log(MULOG_LEVEL_TRACE).Write("** Login ** ZK DoTradeConnect: %s",
+        nMode != 0 ? "Silence Mode" : "UserAction Mode");
+    if (nMode == 0) {
+        // The brokerage login dialog asks and logs in through HandleConn.
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::DoTradeConnect() no brokerage login dialog.");
+        return FALSE;
+    }
+    if (!pService->InitTSObject(this, nMode))
+        return FALSE;
+    if (!HandleConn(nIndex, this, TRUE, -1, -1))
+        return FALSE;
+    TradeConnState(nIndex, 2, FALSE);
+    return TRUE;
+}
+
+BOOL CMgrZK2::HandleConn(int nIndex, CWnd* pWnd, BOOL bNewLogin, int nType, int nTradeOnly)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject) {
+        m_strLastError.Format(LoadText(IDS_LOGIN_TEMPLATE), "MgrZK", __LINE__);
+        return FALSE;
+    }
+    static const int s_types[] = { 0, 1, 2, 3, 4, 9 };
+    ZKP_LOGIN_INFO info {};
+    info.nTradeOnly = nTradeOnly == -1 ? (IsBrokerEdition() ? 0 : 1) : (nTradeOnly != 0 ? 1 : 0);
+    if (nType == -1) {
+        info.nLoginType = MethodLoginType(m_loginValues.nMethod);
+    } else if (std::find(std::begin(s_types), std::end(s_types), nType) != std::end(s_types)) {
+        info.nLoginType = nType;
+    } else {
+        return FALSE;
+    }
+    ZKPPutText(info.szBranch, sizeof info.szBranch, m_loginValues.strBranch);
+    ZKPPutText(info.szAccount, sizeof info.szAccount, GetRequestAccount());
+    ZKPPutText(info.szPassword, sizeof info.szPassword, m_loginValues.strPassword);
+    CTSPtr<ITSRequest> pRequest;
+    if (!ZKPRequest_Login(pObject.Get(), &pRequest, &info) || !pRequest) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConn() ZKPRequest_Login fail.");
+        m_strLastError.Format(LoadText(IDS_LOGIN_TEMPLATE), "MgrZK", __LINE__);
+        return FALSE;
+    }
+    info.nSimulation = DealMgr()->IsTradeSimType(2) ? 1 : 0;
+    CTSPtr<ITSResult> pResult = RunRequest(pRequest.Get(), "CMgrZK::HandleConn()", IDS_LOGIN_TEMPLATE);
+    if (!pResult)
+        return FALSE;
+    CTSPtr<ITSResultLogin> pLogin;
+    if (!ZKPResult_Login(pResult.Get(), &pLogin) || !pLogin) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConn() ZKPResult_Login fail.");
+        m_strLastError.Format(LoadText(IDS_LOGIN_TEMPLATE), "MgrZK", __LINE__);
+        return FALSE;
+    }
+    return HandleConnResult(nIndex, pLogin.Get(), info.nTradeOnly, pWnd, bNewLogin);
+}
+
+BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* pWnd, BOOL bNewLogin)
+{
+    s_log(MULOG_LEVEL_TRACE).Write("Login Result:");
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    auto fail = [&](int nLine) {
+        m_strLastError.Format(LoadText(IDS_LOGIN_TEMPLATE), "MgrZK", nLine);
+        return FALSE;
+    };
+    if (pLogin == NULL || !pObject)
+        return fail(__LINE__);
+    m_nLoginCode = pLogin->GetLoginCode();
+    if (m_nLoginCode != 0) {
+        CString strCode = pLogin->GetErrorCode();
+        CString strDesc = pLogin->GetErrorDesc();
+        m_nErrCode = std::atoi(strCode);
+        CString strDetail;
+        strDetail.Format("LoginCode=%d ErrCode=%s Desc=%s", m_nLoginCode, strCode, strDesc);
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() Login fail:%s", strDetail);
+        m_strLastError = DescAndCode(strDesc, strCode);
+        if (m_nLoginCode == ZKP_LOGIN_FORCEUPDATE)
+            s_log(MULOG_LEVEL_TRACE).Write("CMgrZK::HandleConnResult() Login Force Update");
+        return FALSE;
+    }
+    CString strTradeID = pLogin->GetTradeID();
+    strTradeID.Trim();
+    if (strTradeID.IsEmpty()) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() GetTradeID is empty.");
+        return fail(__LINE__);
+    }
+    if (!bNewLogin && strTradeID != GetSetLoginID(nIndex, CString())) {
+        ShowMessageStr(pWnd, LoadText(IDS_RELOGIN_OTHER_UID), MB_OK);
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() Relogin different UID account.");
+        return fail(__LINE__);
+    }
+    s_log(MULOG_LEVEL_TRACE).Write("Trade UID: %s", strTradeID);
+    GetSetLoginID(nIndex, strTradeID);
+    int nAccounts = pLogin->GetAccountCount();
+    if (pLogin->IsTestAccount()) {
+        s_log(MULOG_LEVEL_TRACE).Write("Test Account !!");
+    } else if (nAccounts <= 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() GetAccCount return 0.");
+        return fail(__LINE__);
+    }
+    RUVUidInfo* pIdentity = GetRUVUidList()->AddIfMissing(GetServiceID(nIndex));
+    if (pIdentity->GetUIDCount() == 0) {
+        s_log(MULOG_LEVEL_TRACE).Write("Primary UID: %s", strTradeID);
+        pIdentity->m_strMainUID = strTradeID;
+        pIdentity->m_strCurUID = strTradeID;
+    }
+    ZKP_TRADE_LOGININFO loginInfo {};
+    ZKPPutText(loginInfo.szTradeID, sizeof loginInfo.szTradeID, strTradeID);
+    ZKPPutText(loginInfo.szPassword, sizeof loginInfo.szPassword, m_loginValues.strPassword);
+    pObject->SetLoginInfo(&loginInfo);
+    if (bNewLogin)
+        pObject->ResetAccounts();
+    for (int i = 0; i < nAccounts; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (!pLogin->GetAccount(i, &account))
+            continue;
+        ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, m_loginValues.strPassword);
+        pObject->AddAccount(&account);
+        pIdentity->AddUID(ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
+        s_log(MULOG_LEVEL_TRACE).Write("[Account] UID:%s TradeID:%s MsgID:%s MsgKey:%s",
+            ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE),
+            ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE),
+            ZKPGetText(account.data, ZKP_ACC_MSGID_OFFSET, ZKP_ACC_MSGID_SIZE),
+            ZKPGetText(account.data, ZKP_ACC_MSGKEY_OFFSET, ZKP_ACC_MSGKEY_SIZE));
+    }
+    int nPwdResult = 0;
+    if (CheckForcedPwdChange(nIndex, &nPwdResult) || !SetupCA(nIndex)) {
+        pObject->ResetAccounts();
+        pIdentity->RemoveAllUIDs();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMgrZK2::DoTradeDisconnect(int nIndex, BOOL bSilent)
+{
+    CTradeSvcMuc2* pService = GetService(nIndex);
+    if (pService == NULL)
+        return FALSE;
+    if (!bSilent && TradeConnState(nIndex) != 0) {
+        CString strQuestion = LoadText(IDS_LOGOUT_QUESTION);
+        if (!IsBrokerEdition()) {
+            CString strText;
+            strText.Format("%s\n%s", pService->GetName(), strQuestion);
+            strQuestion = strText;
+        }
+        if (ShowTopMessageStr(strQuestion, this, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDNO)
+            return FALSE;
+    }
+    if (!bSilent)
+        ReleaseCAPlugins(nIndex);
+    return TradeLogout(nIndex);
+}
+
+BOOL CMgrZK2::TradeLogout(int nIndex)
+{
+    TradeConnState(nIndex, 0, FALSE);
+    SendLogoutRequest(nIndex);
+    RUVUidInfo* pIdentity = GetRUVUidList()->Find(GetServiceID(nIndex));
+    if (pIdentity != NULL)
+        pIdentity->RemoveAllUIDs();
+    return TRUE;
+}
+
+BOOL CMgrZK2::SendLogoutRequest(int nIndex)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    BOOL bBroker = IsBrokerEdition();
+    ZKP_LOGOUT_INFO info {};
+    info.nTradeOnly = bBroker ? 0 : 1;
+    info.nLoginType = MethodLoginType(m_loginValues.nMethod);
+    ZKPPutText(info.szBranch, sizeof info.szBranch, m_loginValues.strBranch);
+    ZKPPutText(info.szAccount, sizeof info.szAccount, GetMethodLoginID());
+    if (bBroker)
+        ZKPPutText(info.szLoginID, sizeof info.szLoginID, GetSetLoginID(nIndex, CString()));
+    CTSPtr<ITSRequest> pRequest;
+    if (!ZKPRequest_Logout(pObject.Get(), &pRequest, &info) || !pRequest) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::SendLogoutRequest() ZKPRequest_Logout fail.");
+        return FALSE;
+    }
+    int nCall = pRequest->CallNoWait();
+    if (nCall < 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::SendLogoutRequest() CallNoWait fail.%d", nCall);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMgrZK2::ReloginService(CString strTSID, int nIndex, CWnd* pWnd, int nType)
+{
+    CTradeSvcMuc2* pService = FindService(strTSID);
+    if (pService == NULL)
+        return FALSE;
+    if (!HandleConn(nIndex, pWnd, FALSE, nType, 1))
+        return FALSE;
+    pService->StopProcTradeData(this, nIndex);
+    pService->StartProcTradeData(this, nIndex);
+    GetMgrMsg()->ReconnectTradeService(strTSID);
+    TradeConnState(nIndex, 2, TRUE);
+    return TRUE;
+}

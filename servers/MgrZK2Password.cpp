@@ -1,0 +1,174 @@
+// The trade password change and the certificate checks of a login. No
+// certificate plug-in is installed on this platform, so a service that
+// requires one fails its check.
+#include "servers/MgrZK2.h"
+
+#include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "trade/RUVUidList.h"
+#include "trade/TradeSvcMuc2.h"
+
+namespace {
+
+const CMULog s_log;
+
+const UINT IDS_CHANGEPWD_TEMPLATE = 37195;
+const UINT IDS_PWD_CHANGED = 38256;
+
+BOOL NeedsPasswordChange(const ZKP_ACCOUNT_INFO& account)
+{
+    return ZKPGetInt(account.data, ZKP_ACC_CHANGEPSW_OFFSET) == 1;
+}
+
+} // namespace
+
+BOOL CMgrZK2::ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL bUseID, LPCTSTR pszID)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    ZKP_CHANGEPWD_INFO info {};
+    CString strLoginID;
+    if (bUseID && pszID != NULL)
+        strLoginID = pszID;
+    else if (!bUseID)
+        strLoginID = GetSetLoginID(nIndex, CString());
+    ZKPPutText(info.szLoginID, sizeof info.szLoginID, strLoginID);
+    ZKPPutText(info.szOldPassword, sizeof info.szOldPassword, m_loginValues.strPassword);
+    ZKPPutText(info.szNewPassword, sizeof info.szNewPassword, pszNewPwd);
+    if (pszAccount != NULL)
+        ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
+    m_strLastError.Empty();
+    CTSPtr<ITSRequest> pRequest;
+    if (!ZKPRequest_ChangePwd(pObject.Get(), &pRequest, &info) || !pRequest) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::ChangePwd() ZKPRequest_ChangePwd fail.");
+        return FALSE;
+    }
+    CTSPtr<ITSResult> pResult = RunRequest(pRequest.Get(), "CMgrZK::ChangePwd()", IDS_CHANGEPWD_TEMPLATE);
+    if (!pResult)
+        return FALSE;
+    CTSPtr<ITSResultChangePwd> pChange;
+    if (!ZKPResult_ChangePwd(pResult.Get(), &pChange) || !pChange) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::ChangePwd() ZKPResult_ChangePwd fail.");
+        return FALSE;
+    }
+    if (pChange->GetCode() != 0) {
+        CString strDesc = pChange->GetErrorDesc();
+        CString strCode = pChange->GetErrorCode();
+        if (!strDesc.IsEmpty() || !strCode.IsEmpty())
+            m_strLastError.Format("%s(%s)", strDesc, strCode);
+        return FALSE;
+    }
+    UpdateAccountPassword(nIndex, pszAccount, pszID, pszNewPwd);
+    m_loginValues.strPassword = pszNewPwd;
+    MUSChangePwd(pszNewPwd, 0);
+    return TRUE;
+}
+
+BOOL CMgrZK2::UpdateAccountPassword(int nIndex, LPCTSTR pszAccount, LPCTSTR pszID, LPCTSTR pszNewPwd)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    RUVUidInfo* pIdentity = GetRUVUidList()->Find(GetServiceID(nIndex));
+    if (!pObject || pIdentity == NULL)
+        return FALSE;
+    CString strWanted;
+    if (pszAccount != NULL && *pszAccount != '\0')
+        strWanted.Format("%s-%s", pszAccount, pszID != NULL ? pszID : "");
+    else
+        strWanted = pszID;
+    int nAccounts = pObject->GetAccountCount();
+    for (int i = 0; i < nAccounts; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (!pObject->GetAccount(i, &account))
+            continue;
+        if (ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) != strWanted)
+            continue;
+        ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszNewPwd);
+        pObject->UpdateAccount(&account);
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CMgrZK2::PostChangePwdIfRequired(int nIndex, BOOL bMatchOnly, const ZKP_ACCOUNT_INFO* pAccount)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    int nAccounts = pObject->GetAccountCount();
+    for (int i = 0; i < nAccounts; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (!pObject->GetAccount(i, &account) || !NeedsPasswordChange(account))
+            continue;
+        if (bMatchOnly && pAccount == NULL)
+            return TRUE;
+        if (bMatchOnly &&
+            ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE) !=
+                ZKPGetText(pAccount->data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE))
+            continue;
+        PostMessage(WM_ZK2_CHANGEPWD, 0, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMgrZK2::CheckForcedPwdChange(int nIndex, int* pnResult)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    int nAccounts = pObject->GetAccountCount();
+    for (int i = 0; i < nAccounts; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        if (pObject->GetAccount(i, &account) && NeedsPasswordChange(account)) {
+            // The brokerage's password dialog changes it; the login fails
+            // either way.
+            if (pnResult != NULL)
+                *pnResult = 0;
+            m_strLastError.LoadString(IDS_PWD_CHANGED);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CMgrZK2::SetupCA(int nIndex)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return FALSE;
+    for (int nType = 1; nType <= 3; ++nType) {
+        ZKP_CA_INFO ca {};
+        if (!pObject->GetCAInfo(nType, &ca) || ca.nRequire == 0 || ca.szCLSID[0] == '\0')
+            continue;
+        if (ZKPGetCAObject(ca.szCLSID) == NULL) {
+            s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::SetupCA() no certificate plug-in for type %d", nType);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CMgrZK2::ReleaseCAPlugins(int nIndex)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    if (!pObject)
+        return;
+    for (int nType = 1; nType <= 3; ++nType) {
+        ZKP_CA_INFO ca {};
+        if (!pObject->GetCAInfo(nType, &ca) || ca.szCLSID[0] == '\0')
+            continue;
+        ICAPlugin* pPlugin = ZKPGetCAObject(ca.szCLSID);
+        if (pPlugin != NULL)
+            pPlugin->Finish();
+    }
+}
+
+LRESULT CMgrZK2::OnChangePwdRequest(WPARAM wParam, LPARAM)
+{
+    // wParam 1: a refused forced change logs the user out.
+    if (wParam == 1)
+        Connect(0, FALSE, 1);
+    return 0;
+}

@@ -1,0 +1,86 @@
+// The values of the current trade login that the main window and the
+// connection dialogs read: the web login page, the login server's named
+// values and the last server and path.
+#include "servers/MgrZK2.h"
+
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+
+#include <cstring>
+
+namespace {
+
+const UINT IDS_WEBLOGIN_QUERY = 47450;
+
+CString FixedText(const char* pField, size_t nSize)
+{
+    return CString(pField, static_cast<int>(strnlen(pField, nSize)));
+}
+
+} // namespace
+
+BOOL CMgrZK2::GetWebLoginPath(CString& strUrl)
+{
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(0);
+    if (!pObject)
+        return FALSE;
+    CTSPtr<ITSConfig> pConfig;
+    if (pObject->GetConfig(&pConfig) < 0 || !pConfig || pObject->GetAccountCount() < 1)
+        return FALSE;
+    ZKP_ACCOUNT_INFO account {};
+    pObject->GetAccount(0, &account);
+    CString strPath;
+    pConfig->GetValue("WebLoginPath", strPath);
+    strPath.Replace("<WebLoginPath>", "");
+    strPath.Replace("</WebLoginPath>", "");
+    CString strQuery;
+    strQuery.Format(CString(MAKEINTRESOURCE(IDS_WEBLOGIN_QUERY)), GetMethodLoginID(),
+        ZKPGetText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE));
+    strPath += strQuery;
+    if (strPath.Left(8) == "https://")
+        strPath = "ohttps/cappac://" + strPath.Mid(8);
+    else if (strPath.Left(7) == "http://")
+        strPath = "ohttp/cappac://" + strPath.Mid(7);
+    strUrl = strPath;
+    return TRUE;
+}
+
+BOOL CMgrZK2::GetExtraValue(CString strName, CString& strValue)
+{
+    char szValue[1024] = {};
+    if (!MUSGetExtraValue("", strName, szValue, sizeof szValue) || szValue[0] == '\0')
+        return FALSE;
+    CString str = FixedText(szValue, sizeof szValue);
+    CString strTag;
+    strTag.Format("<%s>", strName);
+    str.Replace(strTag, "");
+    strTag.Format("</%s>", strName);
+    str.Replace(strTag, "");
+    strTag.Format("<%s/>", strName);
+    str.Replace(strTag, "");
+    strValue = str;
+    return TRUE;
+}
+
+BOOL CMgrZK2::GetLastServer(CString& strServer, CString& strPath, int nIndex, BOOL bUseRegistry)
+{
+    BOOL bResult = FALSE;
+    CTSPtr<ITSObject> pObject = GetServiceTSObject(nIndex);
+    CTSPtr<ITSConfig> pConfig;
+    if (pObject && pObject->GetConfig(&pConfig) >= 0 && pConfig) {
+        ZKP_LAST_SERVER record {};
+        pConfig->GetLastServer(&record);
+        strServer = FixedText(record.szServer, sizeof record.szServer);
+        strPath = FixedText(record.szPath, sizeof record.szPath);
+        bResult = !strServer.IsEmpty() && !strPath.IsEmpty();
+    }
+    if (!bResult && bUseRegistry) {
+        CAppRegConfig* pReg = GetUserRegConfig();
+        strServer = pReg->LoadString("Settings", "LastServer", "");
+        strPath = pReg->LoadString("Settings", "LastPath", "");
+        bResult = !strServer.IsEmpty() && !strPath.IsEmpty();
+    }
+    return bResult;
+}

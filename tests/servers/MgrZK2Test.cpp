@@ -1,0 +1,205 @@
+#include "FakeTSObject.h"
+#include "ManagerTest.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "servers/MgrZK2.h"
+#include "trade/RUVUidList.h"
+#include "trade/TradeSvcMuc2.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The proxy's list replaced by the test's: an empty id fails its look-up.
+class CTestMgrZK2 : public CMgrZK2 {
+public:
+    std::vector<std::string> m_proxyServices;
+    std::vector<std::pair<int, std::string>> m_shown;
+
+    CFakeTSObject* AddFakeService(const char* pszTSID)
+    {
+        auto* pService = new CTradeSvcMuc2(pszTSID, CString("券商") + pszTSID);
+        CTSPtr<CFakeTSObject> pObject = CTSPtr<CFakeTSObject>::Adopt(new CFakeTSObject);
+        pService->SetTSObject(pObject.Get());
+        AddService(pService);
+        return pObject.Get();
+    }
+
+protected:
+    int GetProxyServiceCount() override { return static_cast<int>(m_proxyServices.size()); }
+    BOOL GetProxyServiceInfo(int nIndex, ZKP_TSINFO* pInfo) override
+    {
+        const std::string& id = m_proxyServices[static_cast<size_t>(nIndex)];
+        if (id.empty())
+            return FALSE;
+        std::strncpy(pInfo->szTSID, id.c_str(), sizeof pInfo->szTSID - 1);
+        std::strncpy(pInfo->szName, ("Name " + id).c_str(), sizeof pInfo->szName - 1);
+        return TRUE;
+    }
+    void ShowConnState(int nState, const CString& strTSID) override
+    {
+        m_shown.emplace_back(nState, strTSID.GetString());
+    }
+};
+
+class CNotifySpy : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, std::string>> m_seen;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != ZK_WM_NOTIFY)
+            return CWnd::WindowProc(message, wParam, lParam);
+        m_seen.emplace_back(wParam, reinterpret_cast<const char*>(lParam) + ZK_NOTIFY_TSID_OFFSET);
+        return 0;
+    }
+};
+
+class MgrZK2Test : public CManagerTest {
+protected:
+    void TearDown() override
+    {
+        m_mgr.TermPre();
+        m_mgr.DestroyWindow();
+        CManagerTest::TearDown();
+    }
+
+    CTestMgrZK2 m_mgr;
+};
+
+} // namespace
+
+TEST_F(MgrZK2Test, AServiceWhoseInformationFailsIsSkippedAndTheLaterOnesMoveUp)
+{
+    m_mgr.m_proxyServices = { "S0", "", "S2" };
+    ASSERT_TRUE(m_mgr.InitPos(&m_parent));
+
+    ASSERT_EQ(m_mgr.GetServiceCount(), 2);
+    EXPECT_EQ(m_mgr.GetServiceID(0), "S0");
+    EXPECT_EQ(m_mgr.GetServiceID(1), "S2");
+    EXPECT_EQ(m_mgr.FindServiceIndex("S2"), 1);
+    EXPECT_EQ(m_mgr.GetServiceID(2), "");
+    ASSERT_NE(GetRUVUidList()->Find("S2"), nullptr);
+    EXPECT_EQ(GetRUVUidList()->Find("S2")->m_strDispName, "Name S2");
+    std::string log = Log();
+    EXPECT_NE(log.find("CMgrZK::InitPos() ZKPGetTSInfo fails. Index=1"), std::string::npos);
+    EXPECT_EQ(log.find("Index=0"), std::string::npos);
+    EXPECT_EQ(log.find("Index=2"), std::string::npos);
+}
+
+TEST_F(MgrZK2Test, TheSameStateIsStoredAndShownAgainOnlyWhenForced)
+{
+    struct Case {
+        const char* name;
+        int nNow;
+        int nState;
+        BOOL bForce;
+        BOOL bAccept;
+        int nSetCalls;
+        size_t nShown;
+    } cases[] = {
+        { "same state", 2, 2, FALSE, TRUE, 0, 0 },
+        { "same state, forced", 2, 2, TRUE, TRUE, 1, 1 },
+        { "new state", 0, 2, FALSE, TRUE, 1, 1 },
+        { "refused by the object", 0, 2, FALSE, FALSE, 1, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_mgr.TermPre();
+        m_mgr.m_shown.clear();
+        CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
+        pObject->m_nState = c.nNow;
+        pObject->m_bAcceptState = c.bAccept;
+        m_mgr.TradeConnState(0, c.nState, c.bForce);
+        EXPECT_EQ(pObject->m_nSetCalls, c.nSetCalls);
+        EXPECT_EQ(m_mgr.m_shown.size(), c.nShown);
+        EXPECT_EQ(m_mgr.TradeConnState(0), c.bAccept ? c.nState : c.nNow);
+    }
+    m_mgr.TradeConnState(1, 2, TRUE);
+    EXPECT_EQ(m_mgr.TradeConnState(1), 0);
+}
+
+TEST_F(MgrZK2Test, ANotificationReachesTheLiveWindowsOnlyWhenItsKindMatches)
+{
+    ASSERT_TRUE(m_mgr.InitPos(&m_parent));
+    CNotifySpy spy, gone;
+    ASSERT_TRUE(spy.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    ASSERT_TRUE(gone.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    m_mgr.AddNotifyWnd(ZK_WM_NOTIFY, gone.m_hWnd);
+    m_mgr.AddNotifyWnd(ZK_WM_NOTIFY, spy.m_hWnd);
+    m_mgr.AddNotifyWnd(ZK_WM_NOTIFY, spy.m_hWnd);
+    m_mgr.AddNotifyWnd(ZKM_WM_NOTIFY, gone.m_hWnd);
+    gone.DestroyWindow();
+
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+    std::strcpy(reinterpret_cast<char*>(record) + ZK_NOTIFY_TSID_OFFSET, "S0");
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_ORDERS, record));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.m_seen, (std::vector<std::pair<WPARAM, std::string>> { { ZK_NOTIFY_ORDERS, "S0" } }));
+
+    // The same record announced as another kind is dropped.
+    ASSERT_TRUE(ZKPPostNotify(ZK_NOTIFY_ORDERS, record));
+    std::vector<MSG> posted = zultest::TakePosted(m_mgr.m_hWnd, ZK_WM_NOTIFY);
+    ASSERT_EQ(posted.size(), 1u);
+    ASSERT_TRUE(::PostMessage(m_mgr.m_hWnd, ZK_WM_NOTIFY, ZK_NOTIFY_MATCH, posted[0].lParam));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.m_seen.size(), 1u);
+    spy.DestroyWindow();
+}
+
+TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedButItsCommandsAreNotItsOwn)
+{
+    for (int i = 0; i < 26; ++i)
+        m_mgr.AddFakeService(("S" + std::to_string(i)).c_str());
+    CMenu menu;
+    ASSERT_TRUE(menu.CreateMenu());
+    EXPECT_FALSE(m_mgr.BuildServiceMenu(nullptr));
+    ASSERT_TRUE(m_mgr.BuildServiceMenu(&menu));
+
+    ASSERT_EQ(menu.GetMenuItemCount(), 26u);
+    CString strName;
+    menu.GetMenuString(25, strName, MF_BYPOSITION);
+    EXPECT_EQ(strName, "券商S25");
+    CMenu* pLast = menu.GetSubMenu(25);
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(pLast->GetMenuItemCount(), 2u);
+    EXPECT_EQ(menu.GetSubMenu(24)->GetMenuItemID(1), 1999u);
+    // Its login command is the first service's logout command.
+    EXPECT_EQ(pLast->GetMenuItemID(0), menu.GetSubMenu(0)->GetMenuItemID(1));
+    EXPECT_EQ(pLast->GetMenuItemID(1), 2000u);
+    EXPECT_FALSE(m_mgr.Connect(26, TRUE, 0));
+}
+
+TEST_F(MgrZK2Test, TheLoginMethodPicksTheIdAndTheBranchLeadsOnlyItsOwnMethods)
+{
+    struct Case {
+        int nMethod;
+        const char* pszSerial;
+        const char* pszAccount;
+    } cases[] = {
+        { 1, "", "P123" },
+        { 2, "", "9AI123" },
+        { 2, "07", "9AI12307" },
+        { 4, "", "9AF123" },
+        { 8, "", "G123" },
+        { 3, "07", "07" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nMethod);
+        CTradeLoginValues values;
+        values.nMethod = c.nMethod;
+        values.strBranch = "9A";
+        values.strPID = "P123";
+        values.strIVACNO = "I123";
+        values.strFOID = "F123";
+        values.strGenID = "G123";
+        values.strSerial = c.pszSerial;
+        m_mgr.SetLoginValues(values);
+        EXPECT_EQ(m_mgr.GetRequestAccount(), c.pszAccount);
+    }
+}
