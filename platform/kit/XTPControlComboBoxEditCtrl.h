@@ -1,0 +1,20 @@
+// The edit part of a bar's combo box; its text changes reach the combo.
+#pragma once
+
+#include "platform/kit/XTPEdit.h"
+
+class CXTPControlComboBox;
+
+class CXTPControlComboBoxEditCtrl : public CXTPEdit {
+    DECLARE_DYNAMIC(CXTPControlComboBoxEditCtrl)
+public:
+    CXTPControlComboBoxEditCtrl() : m_pControl(nullptr) {}
+
+    CXTPControlComboBox* m_pControl;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg BOOL OnEditChange();
+
+    DECLARE_MESSAGE_MAP()
+};
