@@ -641,8 +641,16 @@ void CXTPCommandBars::LoadBarState(LPCTSTR lpszProfileName, BOOL bSilent)
         auto position = static_cast<XTPBarPosition>(entry.record.nPosition);
         if (position == xtpBarFloating) {
             CRect rc(entry.record.rcFloat[0], entry.record.rcFloat[1], entry.record.rcFloat[2], entry.record.rcFloat[3]);
-            rc = IntoWorkArea(rc);
-            FloatCommandBar(pBar, rc.TopLeft());
+            FloatCommandBar(pBar, IntoWorkArea(rc).TopLeft());
+            // The frame takes the bar's size, which may reach off the screen again.
+            if (CFrameWnd* pMiniFrame = pBar->GetDockingFrame(); pMiniFrame != nullptr && pMiniFrame != m_pFrame) {
+                CRect rcFrame;
+                pMiniFrame->GetWindowRect(&rcFrame);
+                CRect rcInside = IntoWorkArea(rcFrame);
+                if (rcInside != rcFrame)
+                    pMiniFrame->SetWindowPos(nullptr, rcInside.left, rcInside.top, 0, 0,
+                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             pPrevious = nullptr;
         } else {
             pBar->SetPosition(position);
@@ -661,6 +669,12 @@ void CXTPCommandBars::LoadBarState(LPCTSTR lpszProfileName, BOOL bSilent)
             pPrevious = &entry;
         }
         m_pFrame->ShowControlBar(pBar, entry.record.bVisible != 0, FALSE);
+    }
+    // Bars without a stored place keep their order, in rows after the restored ones.
+    for (CXTPToolBar* pBar : m_bars) {
+        BOOL bRestored = std::any_of(entries.begin(), entries.end(), [pBar](const CEntry& e) { return e.pBar == pBar; });
+        if (!bRestored && pBar->m_hWnd != nullptr && pBar->m_pDockBar != nullptr && !pBar->m_pDockBar->m_bFloating)
+            m_pFrame->DockControlBar(pBar, pBar->m_pDockBar);
     }
     RecalcFrameLayout();
 }

@@ -257,8 +257,9 @@ COLORREF CXTPPaintManager::GetRectangleTextColor(BOOL bSelected, BOOL bPressed, 
         return GetXtremeColor(XPCOLOR_DISABLED);
     if (bPressed)
         return GetXtremeColor(XPCOLOR_PUSHED_TEXT);
+    // The flat look's highlight is light: its text stays dark.
     if (bSelected)
-        return GetXtremeColor(XPCOLOR_HIGHLIGHT_TEXT);
+        return GetXtremeColor(XPCOLOR_MENUBAR_TEXT);
     return GetXtremeColor(barType == xtpBarTypeNormal ? XPCOLOR_TOOLBAR_TEXT : XPCOLOR_MENUBAR_TEXT);
 }
 
