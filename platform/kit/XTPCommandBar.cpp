@@ -70,7 +70,7 @@ CXTPCommandBar::CXTPCommandBar()
     : m_pControls(new CXTPControls(this)), m_pCommandBars(nullptr), m_pPaintManager(nullptr),
       m_barType(xtpBarTypeNormal), m_barPosition(xtpBarTop), m_nBarID(0), m_dwFlags(0), m_bCustomizable(TRUE),
       m_bContextMenuPresent(TRUE), m_bCloseable(TRUE), m_bTextBelowIcons(FALSE), m_bTracking(FALSE),
-      m_bKeyboardSelect(FALSE), m_nSelected(-1), m_nPopuped(-1), m_bLayoutDone(FALSE)
+      m_bKeyboardSelect(FALSE), m_nSelected(-1), m_nPopuped(-1), m_bLayoutDone(FALSE), m_bLayoutHorz(TRUE)
 {
 }
 
@@ -429,7 +429,8 @@ CSize CXTPCommandBar::CalcDynamicLayout(int nLength, DWORD dwMode)
     BOOL bHorz = (dwMode & (LM_HORZ | LM_HORZDOCK)) != 0 && (dwMode & LM_VERTDOCK) == 0;
     for (int i = 0; i < GetControlCount(); ++i)
         GetControl(i)->OnCalcDynamicSize(dwMode);
-    CSize size = MeasureOrLayout(bHorz, TRUE);
+    // The frame lays its bars out often; a bar measures its controls only after a change.
+    CSize size = m_bLayoutDone && m_bLayoutHorz == bHorz ? m_szLayout : MeasureOrLayout(bHorz, TRUE);
     if ((m_dwFlags & xtpFlagStretched) != 0) {
         if ((dwMode & LM_HORZDOCK) != 0)
             size.cx = 32767;
@@ -448,7 +449,8 @@ CSize CXTPCommandBar::MeasureOrLayout(BOOL bHorz, BOOL bCommit)
     CSize size = Layout(&dc, bHorz, bCommit);
     dc.SelectObject(pOldFont);
     m_szLayout = size;
-    m_bLayoutDone = TRUE;
+    m_bLayoutDone = bCommit;
+    m_bLayoutHorz = bHorz;
     return size;
 }
 

@@ -137,6 +137,7 @@ protected:
     int m_nSelected;
     int m_nPopuped;
     BOOL m_bLayoutDone;
+    BOOL m_bLayoutHorz;
     CSize m_szLayout;
 
     DECLARE_MESSAGE_MAP()
