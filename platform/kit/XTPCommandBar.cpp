@@ -577,11 +577,6 @@ void CXTPCommandBar::DoPaint(CDC* pDC)
     DrawCommandBar(pDC, rcClient);
 }
 
-void CXTPCommandBar::PostNcDestroy()
-{
-    CControlBar::PostNcDestroy();
-}
-
 BOOL CXTPCommandBar::OnEraseBkgnd(CDC* pDC)
 {
     (void)pDC;

@@ -108,7 +108,6 @@ protected:
     virtual CSize Layout(CDC* pDC, BOOL bHorz, BOOL bCommit);
     CSize MeasureOrLayout(BOOL bHorz, BOOL bCommit);
     void DoPaint(CDC* pDC) override;
-    void PostNcDestroy() override;
     // Next selectable control from nIndex in the direction.
     int NextSelectable(int nIndex, int nStep) const;
 

@@ -11,6 +11,7 @@
 #include "platform/kit/XTPMenuBar.h"
 #include "platform/kit/XTPPaintManager.h"
 #include "platform/kit/XTPPopupBar.h"
+#include "platform/kit/XTPRibbonTheme.h"
 #include "platform/kit/XTPShortcutManager.h"
 #include "platform/kit/XTRegistryManager.h"
 #include "platform/mfc/DockBar.h"
@@ -309,7 +310,12 @@ CXTPPaintManager* CXTPCommandBars::GetPaintManager() const
 
 void CXTPCommandBars::SetTheme(int nTheme)
 {
-    (void)nTheme;
+    if (nTheme == xtpThemeRibbon)
+        SetPaintManager(new CXTPRibbonTheme);
+    else if (nTheme == xtpThemeOffice2007)
+        SetPaintManager(new CXTPOffice2007Theme);
+    else
+        SetPaintManager(new CXTPPaintManager);
     RedrawCommandBars();
 }
 

@@ -56,6 +56,7 @@ public:
     // The bars' paint manager: the process's unless one was set for them.
     void SetPaintManager(CXTPPaintManager* pPaintManager);
     CXTPPaintManager* GetPaintManager() const;
+    // A paint manager of the base theme: xtpThemeOffice2007, xtpThemeRibbon, else the flat look.
     void SetTheme(int nTheme);
 
     // Brings every bar up to date from the site's update handlers.

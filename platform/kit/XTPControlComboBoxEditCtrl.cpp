@@ -8,11 +8,6 @@ BEGIN_MESSAGE_MAP(CXTPControlComboBoxEditCtrl, CXTPEdit)
     ON_CONTROL_REFLECT_EX(EN_CHANGE, OnEditChange)
 END_MESSAGE_MAP()
 
-BOOL CXTPControlComboBoxEditCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    return CXTPEdit::OnCommand(wParam, lParam);
-}
-
 BOOL CXTPControlComboBoxEditCtrl::OnEditChange()
 {
     if (m_pControl != nullptr)

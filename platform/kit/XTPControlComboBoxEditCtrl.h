@@ -13,7 +13,6 @@ public:
     CXTPControlComboBox* m_pControl;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg BOOL OnEditChange();
 
     DECLARE_MESSAGE_MAP()

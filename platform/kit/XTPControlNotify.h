@@ -1,7 +1,7 @@
 // What CBN_XTP_EXECUTE carries: the header and the control being run.
 #pragma once
 
-#include "platform/user/Messages.h"
+#include "platform/controls/NotifyHeader.h"
 
 class CXTPControl;
 

@@ -11,5 +11,4 @@ public:
 
     // A frame message before the frame sees it; TRUE when the hook took it.
     virtual BOOL OnHookMessage(HWND hWnd, UINT nMessage, WPARAM& wParam, LPARAM& lParam, LRESULT& lResult);
-    void EnableOffice2007Frame(void* pCommandBars) { (void)pCommandBars; }
 };

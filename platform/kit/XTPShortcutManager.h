@@ -19,7 +19,6 @@ public:
     void SetDefaultAccelerator(HACCEL hAccel);
     BOOL SetAccelerators(UINT nIDResource);
     HACCEL GetDefaultAccelerator() const { return m_hDefault; }
-    HACCEL GetOriginalAccelerator() const { return m_hDefault; }
     // The current table back to the default one.
     void Reset();
     BOOL HasAccelerators() const { return !m_table.empty(); }
