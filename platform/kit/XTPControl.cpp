@@ -172,6 +172,18 @@ int CXTPControl::OnHookKeyDown(UINT nChar, LPARAM lParam)
     return 0;
 }
 
+void CXTPControl::OnSetFocus(HWND hwndOld)
+{
+    (void)hwndOld;
+    RedrawParent();
+}
+
+void CXTPControl::OnKillFocus(HWND hwndNew)
+{
+    (void)hwndNew;
+    RedrawParent();
+}
+
 void CXTPControl::OnSetSelected(int bSelected)
 {
     (void)bSelected;

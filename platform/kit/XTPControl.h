@@ -79,6 +79,9 @@ public:
     // The popup of a popup control is open.
     BOOL GetPopuped() const;
     virtual BOOL IsFocused() const { return FALSE; }
+    // The control's own window took or lost the focus.
+    virtual void OnSetFocus(HWND hwndOld);
+    virtual void OnKillFocus(HWND hwndNew);
 
     // The size the control takes on its bar, and its picture there.
     virtual CSize GetSize(CDC* pDC);

@@ -14,6 +14,8 @@ public:
 
 protected:
     afx_msg BOOL OnEditChange();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -18,6 +18,21 @@ CXTPControlComboBox* CXTPControlComboBoxList::GetComboBox() const
 
 BOOL CXTPControlComboBoxList::Popup(CXTPControl* pControl)
 {
+    return Popup(pControl, FALSE);
+}
+
+BOOL CXTPControlComboBoxList::CreateListBox()
+{
+    if (m_hWnd != nullptr)
+        return TRUE;
+    CWnd* pSite = GetSite();
+    return CWnd::CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "LISTBOX", nullptr,
+        WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, 0, 0, 0, 0,
+        pSite != nullptr ? pSite->m_hWnd : nullptr, nullptr);
+}
+
+BOOL CXTPControlComboBoxList::Popup(CXTPControl* pControl, BOOL bSelectFirst)
+{
     auto* pCombo = DYNAMIC_DOWNCAST(CXTPControlComboBox, pControl);
     CXTPCommandBar* pParent = pControl != nullptr ? pControl->GetParent() : nullptr;
     if (pCombo == nullptr || pParent == nullptr || pParent->m_hWnd == nullptr)
@@ -35,21 +50,17 @@ BOOL CXTPControlComboBoxList::Popup(CXTPControl* pControl)
     if (!CreatePopupWindow(CalcPopupRect(CPoint(rcControl.left, rcControl.bottom), size, &rcControl, FALSE)))
         return FALSE;
     SetTrackingMode(TRUE, FALSE, FALSE);
+    if (bSelectFirst && pCombo->GetCount() > 0)
+        SendMessage(LB_SETCURSEL, 0);
     return TRUE;
 }
 
 BOOL CXTPControlComboBoxList::CreatePopupWindow(CRect rc)
 {
     CXTPControlComboBox* pCombo = GetComboBox();
-    if (m_hWnd == nullptr) {
-        CWnd* pSite = GetSite();
-        if (!CWnd::CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "LISTBOX", nullptr,
-                WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, rc.left, rc.top,
-                rc.Width(), rc.Height(), pSite != nullptr ? pSite->m_hWnd : nullptr, nullptr))
-            return FALSE;
-    } else {
-        ::SetWindowPos(m_hWnd, HWND_TOPMOST, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOACTIVATE);
-    }
+    if (!CreateListBox())
+        return FALSE;
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOACTIVATE);
     SetFont(GetPaintManager()->GetRegularFont(), FALSE);
     SendMessage(LB_RESETCONTENT);
     SendMessage(LB_SETITEMHEIGHT, 0, ItemHeight());

@@ -12,6 +12,10 @@ public:
     CXTPControlComboBoxList();
 
     BOOL Popup(CXTPControl* pControl) override;
+    // With bSelectFirst the list's first row is selected.
+    virtual BOOL Popup(CXTPControl* pControl, BOOL bSelectFirst);
+    // The list window, made hidden; subclasses make their own kind.
+    virtual BOOL CreateListBox();
     BOOL OnTrackKey(UINT message, UINT nChar, LPARAM lParam) override;
     CXTPControlComboBox* GetComboBox() const;
     // The list window's selection becomes the combo's, which runs.
