@@ -115,3 +115,100 @@ enum XTPImageState {
     xtpImageChecked = 3,
 };
 
+
+// Command bars.
+
+// What a command bar is.
+enum XTPBarType {
+    xtpBarTypeMenuBar = 0,
+    xtpBarTypeNormal = 1,
+    xtpBarTypePopup = 2,
+};
+
+// Where a command bar stands.
+enum XTPBarPosition {
+    xtpBarTop = 0,
+    xtpBarBottom = 1,
+    xtpBarLeft = 2,
+    xtpBarRight = 3,
+    xtpBarFloating = 4,
+    xtpBarPopup = 5,
+    xtpBarNone = 6,
+};
+
+// The kinds of control a bar holds.
+enum XTPControlType {
+    xtpControlError = 0,
+    xtpControlButton = 1,
+    xtpControlPopup = 2,
+    xtpControlButtonPopup = 3,
+    xtpControlSplitButtonPopup = 4,
+    xtpControlComboBox = 5,
+    xtpControlEdit = 6,
+    xtpControlCustom = 7,
+    xtpControlLabel = 8,
+};
+
+// How a control shows its icon and caption.
+enum XTPButtonStyle {
+    xtpButtonAutomatic = 0,
+    xtpButtonCaption = 1,
+    xtpButtonIcon = 2,
+    xtpButtonIconAndCaption = 3,
+    xtpButtonIconAndCaptionBelow = 4,
+};
+
+// Keys a bar in keyboard mode offers its ProcessSpecialKey.
+enum XTPSpecialKey {
+    xtpKeyNext = 0,
+    xtpKeyPrev = 1,
+    xtpKeyBack = 2,
+    xtpKeyPopup = 3,
+    xtpKeyEscape = 4,
+    xtpKeyReturn = 5,
+    xtpKeyHome = 6,
+    xtpKeyEnd = 7,
+};
+
+// Bar flags (CXTPCommandBar::SetFlags).
+#define xtpFlagAlignTop 0x0001
+#define xtpFlagAlignBottom 0x0002
+#define xtpFlagAlignLeft 0x0004
+#define xtpFlagAlignRight 0x0008
+#define xtpFlagAlignAny 0x000F
+#define xtpFlagFloating 0x0010
+#define xtpFlagHideWrap 0x0020
+#define xtpFlagStretched 0x0040
+#define xtpFlagSmartLayout 0x0080
+#define xtpFlagHideMinimizeBox 0x0100
+#define xtpFlagHideMaximizeBox 0x0200
+// A hidden menu bar still serves its popups (shortcuts, TrackPopupMenu by the bar).
+#define xtpFlagIgnoreSetMenuMessage 0x0400
+#define xtpFlagHideClose 0x0800
+#define xtpFlagHideMDIButtons 0x1000
+
+// Control flags (CXTPControl::SetFlags).
+#define xtpFlagRightAlign 0x0001
+#define xtpFlagSkipFocus 0x0002
+#define xtpFlagLeftPopup 0x0004
+#define xtpFlagManualUpdate 0x0008
+#define xtpFlagNoMovable 0x0010
+
+// Why a control is hidden (CXTPControl::SetHideFlags).
+#define xtpHideGeneric 0x0001
+#define xtpHideWrap 0x0002
+#define xtpHideDockingPosition 0x0004
+#define xtpHideScroll 0x0008
+#define xtpHideCustomize 0x0010
+
+// Messages the command bars send their site.
+// A popup bar is about to open: lParam the CXTPPopupBar (a combo's list too).
+#define WM_XTP_INITCOMMANDSPOPUP 0x285B
+// A control is to be made: lParam an XTP_COMMANDBARS_CREATECONTROL.
+#define WM_XTP_CREATECONTROL 0x285E
+// A bar's context or expand popup is about to open: lParam the popup bar; non-zero stops it.
+#define WM_XTP_TOOLBARCONTEXTMENU 0x2861
+
+// The notification a control's execution offers its site's command routing
+// (an NMXTPCONTROL) before WM_COMMAND.
+#define CBN_XTP_EXECUTE 100

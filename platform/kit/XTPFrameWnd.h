@@ -1,18 +1,11 @@
 // The toolkit's frame window: a frame that hosts the toolkit's command bars.
 #pragma once
 
+#include "platform/kit/XTPFrameWndBase.h"
 #include "platform/mfc/FrameWnd.h"
 
-class CXTPCommandBars;
-
-class CXTPFrameWnd : public CFrameWnd {
+class CXTPFrameWnd : public CXTPFrameWndBase<CFrameWnd> {
     DECLARE_DYNCREATE(CXTPFrameWnd)
 public:
-    CXTPFrameWnd();
-
-    // NULL until the frame's command bars are made.
-    CXTPCommandBars* GetCommandBars() const { return m_pCommandBars; }
-
-protected:
-    CXTPCommandBars* m_pCommandBars;
+    CXTPFrameWnd() = default;
 };

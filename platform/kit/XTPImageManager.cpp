@@ -1,5 +1,7 @@
 #include "platform/kit/XTPImageManager.h"
 
+#include "platform/kit/XTPToolBarResource.h"
+
 #include "platform/gdi/Bitmaps.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/ImageList.h"
@@ -8,6 +10,7 @@
 #include "platform/mfc/ToolBar.h"
 #include "platform/res/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,28 +29,10 @@ HINSTANCE ModuleWith(LPCTSTR lpszName, LPCTSTR lpszType)
 // The buttons' commands and the image size of a tool-bar resource.
 BOOL ReadToolBar(UINT nIDResource, std::vector<UINT>& commands, CSize& szImage)
 {
-    LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
-    HINSTANCE hInst = ModuleWith(lpszName, RT_TOOLBAR);
-    HRSRC hRsrc = hInst != nullptr ? ::FindResource(hInst, lpszName, RT_TOOLBAR) : nullptr;
-    if (hRsrc == nullptr)
+    if (!CXTPToolBarResource::Read(nIDResource, commands, szImage))
         return FALSE;
-    const auto* pBytes = static_cast<const BYTE*>(::LockResource(::LoadResource(hInst, hRsrc)));
-    DWORD cbData = ::SizeofResource(hInst, hRsrc);
-    CToolBarData header = {};
-    if (pBytes == nullptr || cbData < sizeof(header))
-        return FALSE;
-    std::memcpy(&header, pBytes, sizeof(header));
-    if (header.wVersion != 1 || cbData < sizeof(header) + header.wItemCount * sizeof(WORD))
-        return FALSE;
-    commands.clear();
-    for (size_t i = 0; i < header.wItemCount; ++i) {
-        WORD nID = 0;
-        std::memcpy(&nID, pBytes + sizeof(header) + i * sizeof(WORD), sizeof(nID));
-        // Separators have no image.
-        if (nID != 0)
-            commands.push_back(nID);
-    }
-    szImage = CSize(header.wWidth, header.wHeight);
+    // Separators have no image.
+    commands.erase(std::remove(commands.begin(), commands.end(), 0u), commands.end());
     return TRUE;
 }
 

@@ -1,5 +1,3 @@
 #include "platform/kit/XTPMDIFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CXTPMDIFrameWnd, CMDIFrameWnd)
-
-CXTPMDIFrameWnd::CXTPMDIFrameWnd() : m_pCommandBars(nullptr) {}

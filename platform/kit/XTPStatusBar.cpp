@@ -5,7 +5,11 @@
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
+#include "platform/kit/XTPCommandBars.h"
+#include "platform/kit/XTPImageManager.h"
+#include "platform/kit/XTPPaintManager.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/FrameWnd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +20,10 @@ BEGIN_MESSAGE_MAP(CXTPStatusBar, CStatusBar)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CXTPStatusBar::CXTPStatusBar() : m_bDrawDisabledText(FALSE) {}
+CXTPStatusBar::CXTPStatusBar()
+    : m_bDrawDisabledText(FALSE), m_pCommandBars(nullptr), m_bCommandBarsTheme(FALSE), m_nMinHeight(0)
+{
+}
 
 CXTPStatusBar::~CXTPStatusBar()
 {
@@ -214,19 +221,63 @@ void CXTPStatusBar::DrawPaneEntry(CDC* pDC, int nIndex, CRect rcItem)
         ::DrawEdge(pDC->m_hDC, &rcItem, (nStyle & SBPS_POPOUT) != 0 ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
 
     CString strText = GetPaneText(nIndex);
-    if (strText.IsEmpty() || (!bEnabled && !m_bDrawDisabledText))
-        return;
     CRect rcText = rcItem;
     rcText.left += pPane->m_rcMargins.left;
     rcText.top += pPane->m_rcMargins.top + (bBorders ? 1 : 0);
     rcText.right -= pPane->m_rcMargins.right;
     rcText.bottom -= pPane->m_rcMargins.bottom + (bBorders ? 1 : 0);
+    CXTPImageManagerIcon* pIcon = pPane->m_nIconIndex > 0
+        ? GetImageManager()->GetImage(static_cast<UINT>(pPane->m_nIconIndex), 16)
+        : nullptr;
+    if (pIcon != nullptr && rcText.right >= rcText.left + pIcon->GetWidth()) {
+        pIcon->Draw(pDC, CPoint(rcText.left, (rcText.top + rcText.bottom - pIcon->GetHeight()) / 2),
+            bEnabled ? xtpImageNormal : xtpImageDisabled);
+        rcText.left += pIcon->GetWidth() + 2;
+    }
+    if (strText.IsEmpty() || (!bEnabled && !m_bDrawDisabledText))
+        return;
     COLORREF clrText = pPane->m_clrText != COLORREF_NULL ? pPane->m_clrText
         : ::GetSysColor(bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     UINT nAlign = pPane->m_nAlignment == DT_CENTER ? DT_CENTER : pPane->m_nAlignment == DT_RIGHT ? DT_RIGHT : DT_LEFT;
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(clrText);
     pDC->DrawText(strText, &rcText, nAlign | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+}
+
+void CXTPStatusBar::UseCommandBarsTheme(BOOL bUse)
+{
+    m_bCommandBarsTheme = bUse;
+    if (m_hWnd != nullptr)
+        Invalidate();
+}
+
+void CXTPStatusBar::SetMinHeight(int nMinHeight)
+{
+    m_nMinHeight = nMinHeight;
+    if (CFrameWnd* pFrame = GetDockingFrame())
+        pFrame->DelayRecalcLayout();
+}
+
+CXTPImageManager* CXTPStatusBar::GetImageManager() const
+{
+    return m_pCommandBars != nullptr ? m_pCommandBars->GetImageManager() : XTPImageManager();
+}
+
+CSize CXTPStatusBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    CSize size = CStatusBar::CalcFixedLayout(bStretch, bHorz);
+    size.cy = std::max(static_cast<int>(size.cy), m_nMinHeight);
+    return size;
+}
+
+void CXTPStatusBar::DoPaint(CDC* pDC)
+{
+    if (m_bCommandBarsTheme) {
+        CXTPPaintManager* pPaintManager = m_pCommandBars != nullptr ? m_pCommandBars->GetPaintManager()
+                                                                    : XTPPaintManager();
+        pPaintManager->FillStatusBar(pDC, this);
+    }
+    CStatusBar::DoPaint(pDC);
 }
 
 INT_PTR CXTPStatusBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+class CXTPCommandBars;
+class CXTPImageManager;
+
 class CXTPStatusBar : public CStatusBar {
     DECLARE_DYNAMIC(CXTPStatusBar)
 public:
@@ -41,12 +44,24 @@ public:
 
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
+    // The command bars whose image manager gives the panes' icons (by icon
+    // index) and whose paint manager draws the face with UseCommandBarsTheme.
+    void SetCommandBars(CXTPCommandBars* pCommandBars) { m_pCommandBars = pCommandBars; }
+    CXTPCommandBars* GetCommandBars() const { return m_pCommandBars; }
+    void UseCommandBarsTheme(BOOL bUse);
+    BOOL IsCommandBarsThemeUsed() const { return m_bCommandBarsTheme; }
+    void SetMinHeight(int nMinHeight);
+    int GetMinHeight() const { return m_nMinHeight; }
+    CXTPImageManager* GetImageManager() const;
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+
 protected:
     friend class CXTPStatusBarPane;
 
     // Draws one pane: background, border, text in its colour and alignment.
     virtual void DrawPaneEntry(CDC* pDC, int nIndex, CRect rcItem);
     void DrawPane(CDC* pDC, int nIndex, CRect rcItem) override;
+    void DoPaint(CDC* pDC) override;
 
     BOOL InsertPane(int nIndex, UINT nID) override;
     void RemovePane(int nIndex) override;
@@ -60,6 +75,9 @@ protected:
 
     std::vector<std::unique_ptr<CXTPStatusBarPane>> m_paneObjects;
     BOOL m_bDrawDisabledText;
+    CXTPCommandBars* m_pCommandBars;
+    BOOL m_bCommandBarsTheme;
+    int m_nMinHeight;
 
     DECLARE_MESSAGE_MAP()
 };

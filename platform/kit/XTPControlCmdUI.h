@@ -1,0 +1,19 @@
+// The update handlers' view of a bar control: enabled, checked, caption.
+#pragma once
+
+#include "platform/mfc/CmdUI.h"
+
+class CXTPControl;
+
+class CXTPControlCmdUI : public CCmdUI {
+public:
+    explicit CXTPControlCmdUI(CXTPControl* pControl);
+
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetRadio(BOOL bOn = TRUE) override;
+    void SetText(LPCTSTR lpszText) override;
+
+private:
+    CXTPControl* m_pControl;
+};

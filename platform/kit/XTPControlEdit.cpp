@@ -1,0 +1,102 @@
+#include "platform/kit/XTPControlEdit.h"
+
+#include "platform/kit/XTPCommandBar.h"
+#include "platform/kit/XTPEdit.h"
+#include "platform/kit/XTPPaintManager.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/mfc/DC.h"
+
+IMPLEMENT_DYNCREATE(CXTPControlEdit, CXTPControl)
+
+CXTPControlEdit::CXTPControlEdit() : m_nWidth(100)
+{
+    m_controlType = xtpControlEdit;
+}
+
+CXTPControlEdit::~CXTPControlEdit()
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->DestroyWindow();
+}
+
+CString CXTPControlEdit::GetEditText() const
+{
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr) {
+        CString strText;
+        m_pEdit->GetWindowText(strText);
+        return strText;
+    }
+    return m_strEditText;
+}
+
+void CXTPControlEdit::SetEditText(LPCTSTR lpszText)
+{
+    m_strEditText = lpszText != nullptr ? lpszText : "";
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SetWindowText(m_strEditText);
+}
+
+BOOL CXTPControlEdit::IsFocused() const
+{
+    return m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr && ::GetFocus() == m_pEdit->m_hWnd;
+}
+
+CSize CXTPControlEdit::GetSize(CDC* pDC)
+{
+    CSize szCaption(0, 0);
+    if (m_buttonStyle == xtpButtonCaption && !m_strCaption.IsEmpty())
+        szCaption = pDC->GetTextExtent(m_strCaption);
+    return CSize(m_nWidth + (szCaption.cx > 0 ? szCaption.cx + 6 : 0), 22);
+}
+
+void CXTPControlEdit::Draw(CDC* pDC)
+{
+    CRect rc = GetRect();
+    if (m_buttonStyle == xtpButtonCaption && !m_strCaption.IsEmpty()) {
+        CRect rcCaption = rc;
+        rcCaption.right = rc.right - m_nWidth;
+        GetPaintManager()->DrawControlText(pDC, this, rcCaption, TRUE, FALSE, TRUE, FALSE);
+    }
+    CRect rcEdit(rc.right - m_nWidth, rc.top + 1, rc.right, rc.bottom - 1);
+    GetPaintManager()->Rectangle(pDC, rcEdit, XPCOLOR_EDITCTRLBORDER, COLOR_WINDOW);
+}
+
+void CXTPControlEdit::OnClick(BOOL bKeyboard, CPoint pt)
+{
+    (void)bKeyboard;
+    (void)pt;
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SetFocus();
+}
+
+CXTPEdit* CXTPControlEdit::CreateEditControl()
+{
+    return new CXTPEdit;
+}
+
+void CXTPControlEdit::OnBarWindowChanged()
+{
+    if (m_pParent == nullptr || m_pParent->m_hWnd == nullptr || GetRect().IsRectEmpty())
+        return;
+    CRect rc = GetRect();
+    CRect rcEdit(rc.right - m_nWidth + 2, rc.top + 3, rc.right - 2, rc.bottom - 3);
+    if (m_pEdit == nullptr)
+        m_pEdit.reset(CreateEditControl());
+    if (m_pEdit->m_hWnd == nullptr) {
+        if (!m_pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rcEdit, m_pParent, 0))
+            return;
+        m_pEdit->SetWindowText(m_strEditText);
+    } else {
+        m_pEdit->MoveWindow(&rcEdit);
+    }
+}
+
+void CXTPControlEdit::Copy(CXTPControl* pControl, BOOL bRecursive)
+{
+    CXTPControl::Copy(pControl, bRecursive);
+    if (auto* pEdit = DYNAMIC_DOWNCAST(CXTPControlEdit, pControl)) {
+        m_strEditText = pEdit->GetEditText();
+        m_nWidth = pEdit->m_nWidth;
+    }
+}

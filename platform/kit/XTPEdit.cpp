@@ -1,0 +1,3 @@
+#include "platform/kit/XTPEdit.h"
+
+IMPLEMENT_DYNAMIC(CXTPEdit, CEdit)

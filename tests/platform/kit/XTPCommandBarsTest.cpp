@@ -1,0 +1,628 @@
+#include "platform/kit.h"
+#include "platform/kit/XTPCommandBarsTracker.h"
+#include "platform/mfc/DockBar.h"
+#include "platform/user/Monitor.h"
+#include "platform/res/ResourceModule.h"
+#include "platform/test/TempFolder.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
+#include "platform/user/WindowTable.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT IDR_STANDARD = 300;
+constexpr UINT ID_QUOTE = 301;
+constexpr UINT ID_CHART = 302;
+constexpr UINT ID_NEWS = 303;
+constexpr UINT IDR_CONTEXT = 400;
+constexpr UINT ID_BUY = 401;
+constexpr UINT ID_SELL = 402;
+constexpr UINT ID_MORE = 403;
+constexpr UINT ID_HOOK = 500;
+
+const char kPack[] = R"rc(LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL
+STRINGTABLE
+BEGIN
+    301 "報價畫面\n報價"
+    302 "技術分析\n分析"
+    303 "新聞\n新聞"
+END
+2 MENU
+BEGIN
+    POPUP "檔案(&F)"
+    BEGIN
+        MENUITEM "開啟(&O)\tCtrl+O", 100
+        MENUITEM SEPARATOR
+        MENUITEM "結束(&X)", 101
+    END
+    POPUP "檢視(&V)"
+    BEGIN
+        MENUITEM "工具列(&T)", 200
+        MENUITEM "狀態列(&S)", 201
+    END
+END
+400 MENU
+BEGIN
+    POPUP "context"
+    BEGIN
+        MENUITEM "買進(&B)", 401
+        MENUITEM "賣出(&S)", 402
+        POPUP "更多(&M)"
+        BEGIN
+            MENUITEM "明細", 403
+        END
+    END
+END
+300 TOOLBAR DISCARDABLE 16, 15
+BEGIN
+    BUTTON 301
+    BUTTON 302
+    SEPARATOR
+    BUTTON 303
+END
+)rc";
+
+// The kit's numbers, and what the frame heard of them, in order.
+class CBarsFrame : public CXTPFrameWnd {
+public:
+    std::vector<std::string> m_log;
+    std::vector<XTP_COMMANDBARS_CREATECONTROL> m_asked;
+    std::function<LRESULT(XTP_COMMANDBARS_CREATECONTROL*)> m_onCreateControl;
+    std::function<void(CXTPPopupBar*)> m_onInitPopup;
+    int m_nUpdates = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        // The popups and their loop are gone before a command arrives.
+        BOOL bTracking = CXTPCommandBarsTracker::Get()->IsTracking();
+        m_log.push_back((bTracking ? "command in menu " : "command ") + std::to_string(LOWORD(wParam)));
+        return CXTPFrameWnd::OnCommand(wParam, lParam);
+    }
+    afx_msg void OnAnyCommand(UINT) {}
+    afx_msg void OnUpdateBuy(CCmdUI* pCmdUI)
+    {
+        ++m_nUpdates;
+        pCmdUI->SetCheck(1);
+    }
+    afx_msg void OnExecuteSell(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        auto* pNotify = reinterpret_cast<NMXTPCONTROL*>(pNMHDR);
+        m_log.push_back("notify " + std::to_string(pNotify->pControl->GetID()));
+        *pResult = 1;
+    }
+    afx_msg LRESULT OnCreateControl(WPARAM, LPARAM lParam)
+    {
+        auto* pCreate = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
+        m_asked.push_back(*pCreate);
+        return m_onCreateControl ? m_onCreateControl(pCreate) : FALSE;
+    }
+    afx_msg LRESULT OnInitCommandsPopup(WPARAM, LPARAM lParam)
+    {
+        auto* pPopup = reinterpret_cast<CXTPPopupBar*>(lParam);
+        m_log.push_back("popup " + std::to_string(pPopup->GetControlCount()));
+        if (m_onInitPopup)
+            m_onInitPopup(pPopup);
+        return 0;
+    }
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { m_log.push_back("key " + std::to_string(nChar)); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBarsFrame, CXTPFrameWnd)
+    ON_COMMAND_RANGE(100, 600, OnAnyCommand)
+    ON_UPDATE_COMMAND_UI(ID_BUY, OnUpdateBuy)
+    ON_NOTIFY(CBN_XTP_EXECUTE, ID_SELL, OnExecuteSell)
+    ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
+    ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+// Runs when the bar's keyboard mode holds it; the key goes on to the frame.
+class CHookButton : public CXTPControlButton {
+public:
+    int OnHookKeyDown(UINT nChar, LPARAM) override { return nChar == VK_F7 ? 2 : 0; }
+};
+
+class XTPCommandBarsTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        std::filesystem::create_directories(m_folder.File("TW"));
+        std::ofstream(m_folder.File("TW/muVersion.rc"), std::ios::binary) << kPack;
+        setenv("ZUL_RESOURCES", m_folder.Path().c_str(), 1);
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_pFrame = MakeFrame();
+        ASSERT_NE(m_pFrame, nullptr);
+    }
+    void TearDown() override
+    {
+        ZulSetModalResponder(nullptr);
+        if (m_pFrame != nullptr && ::IsWindow(m_hFrame))
+            m_pFrame->DestroyWindow();
+        PumpUntilIdle();
+        AfxSetResourceHandle(nullptr);
+        ::FreeLibrary(m_hPack);
+        unsetenv("ZUL_RESOURCES");
+        CHeadlessDesktop::TearDown();
+    }
+
+    CBarsFrame* MakeFrame()
+    {
+        auto* pFrame = new CBarsFrame;
+        if (!pFrame->Create(nullptr, "zulKOR", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 640, 400)))
+            return nullptr;
+        m_hFrame = pFrame->m_hWnd;
+        pFrame->SetFocus();
+        if (!pFrame->InitCommandBars() || pFrame->GetCommandBars()->SetMenu("ZUL Menu", 2) == nullptr)
+            return nullptr;
+        pFrame->RecalcLayout();
+        return pFrame;
+    }
+    CXTPCommandBars* Bars() const { return m_pFrame->GetCommandBars(); }
+
+    // The program's loop: a window's PreTranslateMessage chain first.
+    void PumpTranslated()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            BOOL bTaken = FALSE;
+            for (HWND hwnd = msg.hwnd; hwnd != nullptr && !bTaken; hwnd = ::GetParent(hwnd))
+                if (CWnd* pWnd = CWnd::FromHandlePermanent(hwnd))
+                    bTaken = pWnd->PreTranslateMessage(&msg);
+            if (!bTaken) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+        }
+    }
+    void ClickControl(CXTPControl* pControl, int dxFromRight = -1)
+    {
+        CRect rc = pControl->GetRect();
+        int x = dxFromRight < 0 ? rc.CenterPoint().x : rc.right - dxFromRight;
+        Click(pControl->GetParent()->m_hWnd, x, rc.CenterPoint().y);
+        PumpUntilIdle();
+    }
+    // Each time a menu loop idles: inspect, and end it (0) or let it go on.
+    void WhileTracking(std::function<bool(CXTPCommandBar* pInnermost, INT_PTR* pResult)> step)
+    {
+        ZulSetModalResponder([step](const CModalRequest&, INT_PTR* pResult) {
+            *pResult = 0;
+            return step(CXTPCommandBarsTracker::Get()->Innermost(), pResult);
+        });
+    }
+
+    zultest::CTempFolder m_folder;
+    HINSTANCE m_hPack = nullptr;
+    CBarsFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+};
+
+TEST_F(XTPCommandBarsTest, ALoadAsksTheSiteOncePerButtonInOrderAndTakesItsThreeAnswers)
+{
+    auto* pMade = new CXTPControlComboBox;
+    m_pFrame->m_onCreateControl = [pMade](XTP_COMMANDBARS_CREATECONTROL* pCreate) -> LRESULT {
+        if (pCreate->nID == ID_QUOTE) {
+            pCreate->pControl = pMade;
+            return TRUE;
+        }
+        if (pCreate->nID == ID_CHART) {
+            pCreate->controlType = xtpControlSplitButtonPopup;
+            pCreate->buttonStyle = xtpButtonIconAndCaption;
+            return TRUE;
+        }
+        return FALSE;
+    };
+    m_pFrame->m_asked.clear();
+    CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_STANDARD));
+
+    ASSERT_EQ(m_pFrame->m_asked.size(), 3u);
+    const UINT expected[] = {ID_QUOTE, ID_CHART, ID_NEWS};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(m_pFrame->m_asked[i].nID, expected[i]);
+        EXPECT_TRUE(m_pFrame->m_asked[i].bToolBar);
+        EXPECT_EQ(m_pFrame->m_asked[i].pCommandBar, pBar);
+    }
+    ASSERT_EQ(pBar->GetControlCount(), 3);
+    EXPECT_EQ(pBar->GetControl(0), pMade);
+    EXPECT_EQ(pMade->GetID(), static_cast<int>(ID_QUOTE));
+    EXPECT_EQ(pBar->GetControl(1)->GetType(), xtpControlSplitButtonPopup);
+    EXPECT_EQ(pBar->GetControl(1)->GetStyle(), xtpButtonIconAndCaption);
+    EXPECT_EQ(pBar->GetControl(2)->GetType(), xtpControlButton);
+    EXPECT_EQ(pBar->GetControl(2)->GetCaption(), "新聞");
+    EXPECT_TRUE(pBar->GetControl(2)->GetBeginGroup());
+    // The menu bar's items were asked for too, as menu items.
+    CXTPMenuBar* pMenuBar = Bars()->GetMenuBar();
+    ASSERT_NE(pMenuBar, nullptr);
+    EXPECT_EQ(pMenuBar->GetControlCount(), 2);
+    EXPECT_EQ(::GetMenu(m_hFrame), nullptr);
+}
+
+TEST_F(XTPCommandBarsTest, EveryPopupIsAnnouncedBeforeItShowsAndShowsWhatTheSiteAdded)
+{
+    m_pFrame->m_onCreateControl = [](XTP_COMMANDBARS_CREATECONTROL* pCreate) -> LRESULT {
+        if (pCreate->nID == ID_CHART) {
+            pCreate->controlType = xtpControlSplitButtonPopup;
+            return TRUE;
+        }
+        if (pCreate->nID == ID_NEWS) {
+            auto* pCombo = new CXTPControlComboBox;
+            pCombo->AddString("上市");
+            pCombo->AddString("上櫃");
+            pCreate->pControl = pCombo;
+            return TRUE;
+        }
+        return FALSE;
+    };
+    CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_STANDARD));
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    static_cast<CXTPControlPopup*>(pBar->GetControl(1))->SetCommandBar(menu.GetSubMenu(0));
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    m_pFrame->m_onInitPopup = [](CXTPPopupBar* pPopup) {
+        if (pPopup->IsKindOf(RUNTIME_CLASS(CXTPControlComboBoxList)))
+            return;
+        pPopup->GetControls()->Add(xtpControlButton, ID_MORE)->SetCaption("加入的");
+    };
+
+    struct CCase {
+        const char* name;
+        CXTPControl* pControl;
+        int dxFromRight;
+    };
+    const CCase cases[] = {
+        {"menu", Bars()->GetMenuBar()->GetControl(0), -1},
+        {"split popup", pBar->GetControl(1), 5},
+        {"combo list", pBar->GetControl(2), 5},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pFrame->m_log.clear();
+        CXTPCommandBar* pShown = nullptr;
+        CRect rcAdded;
+        WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+            pShown = pInnermost;
+            CXTPControl* pAdded = pInnermost != nullptr ? pInnermost->FindControl(ID_MORE) : nullptr;
+            if (pAdded != nullptr)
+                rcAdded = pAdded->GetRect();
+            return true;
+        });
+        ClickControl(c.pControl, c.dxFromRight);
+        ASSERT_NE(pShown, nullptr);
+        ASSERT_FALSE(m_pFrame->m_log.empty());
+        EXPECT_EQ(m_pFrame->m_log.front().rfind("popup ", 0), 0u);
+        EXPECT_EQ(pShown->GetType(), xtpBarTypePopup);
+        if (!pShown->IsKindOf(RUNTIME_CLASS(CXTPControlComboBoxList))) {
+            EXPECT_FALSE(rcAdded.IsRectEmpty());
+        }
+        EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+    }
+}
+
+TEST_F(XTPCommandBarsTest, TrackPopupMenuAnswersByItsFlags)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    struct CCase {
+        UINT nFlags;
+        UINT nChoose;
+        BOOL bEscape;
+        UINT nResult;
+        BOOL bAnnounced;
+        std::vector<std::string> log;
+    };
+    const CCase cases[] = {
+        {0, ID_BUY, FALSE, TRUE, TRUE, {"command 401", "returned"}},
+        {TPM_RIGHTBUTTON, ID_BUY, FALSE, TRUE, TRUE, {"command 401", "returned"}},
+        {TPM_RETURNCMD | TPM_BOTTOMALIGN, ID_BUY, FALSE, ID_BUY, TRUE, {"returned"}},
+        {TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, ID_BUY, FALSE, ID_BUY, FALSE, {"returned"}},
+        // A notification handler takes the command: no WM_COMMAND follows.
+        {0, ID_SELL, FALSE, TRUE, TRUE, {"notify 402", "returned"}},
+        {0, 0, TRUE, 0, TRUE, {"returned"}},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.nFlags);
+        m_pFrame->m_log.clear();
+        m_pFrame->m_nUpdates = 0;
+        CRect rcPopup;
+        bool bEscaped = false;
+        int nUpdatesShown = -1;
+        WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR* pResult) {
+            if (pInnermost != nullptr && pInnermost->m_hWnd != nullptr)
+                pInnermost->GetWindowRect(&rcPopup);
+            if (nUpdatesShown < 0)
+                nUpdatesShown = m_pFrame->m_nUpdates;
+            if (c.bEscape && !bEscaped) {
+                bEscaped = true;
+                PressKey(m_hFrame, VK_ESCAPE);
+                return false;
+            }
+            *pResult = c.nChoose;
+            return true;
+        });
+        UINT nResult = CXTPCommandBars::TrackPopupMenu(menu.GetSubMenu(0), c.nFlags, 200, 300, m_pFrame);
+        m_pFrame->m_log.push_back("returned");
+        EXPECT_EQ(nResult, c.nResult);
+        std::vector<std::string> log = m_pFrame->m_log;
+        bool bAnnounced = !log.empty() && log.front().rfind("popup ", 0) == 0;
+        if (bAnnounced)
+            log.erase(log.begin());
+        EXPECT_EQ(bAnnounced, static_cast<bool>(c.bAnnounced));
+        // Shown with its update handlers run, or without either under TPM_NONOTIFY.
+        EXPECT_EQ(nUpdatesShown, c.bAnnounced ? 1 : 0);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(rcPopup.left, 200);
+        EXPECT_EQ((c.nFlags & TPM_BOTTOMALIGN) != 0 ? rcPopup.bottom : rcPopup.top, 300);
+    }
+}
+
+TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
+{
+    // Alt, Right, Down, Enter: the second menu's first item.
+    std::vector<UINT> keys = {VK_RIGHT, VK_DOWN, VK_RETURN};
+    size_t nNext = 0;
+    WhileTracking([&](CXTPCommandBar*, INT_PTR*) {
+        if (nNext >= keys.size())
+            return true;
+        PressKey(m_hFrame, keys[nNext++]);
+        return false;
+    });
+    m_pFrame->m_log.clear();
+    PressKey(m_hFrame, VK_MENU);
+    PumpTranslated();
+    ASSERT_EQ(nNext, keys.size());
+    ASSERT_FALSE(m_pFrame->m_log.empty());
+    EXPECT_EQ(m_pFrame->m_log.back(), "command 200");
+
+    // Alt and a mnemonic open that menu; Escape closes one level at a time.
+    std::vector<std::string> seen;
+    WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+        CXTPMenuBar* pMenuBar = Bars()->GetMenuBar();
+        if (pInnermost == nullptr)
+            return true;
+        if (pInnermost->GetType() == xtpBarTypePopup)
+            seen.push_back("popup of " + std::to_string(pMenuBar->GetPopupedIndex()) + " at "
+                + std::to_string(pInnermost->GetSelectedIndex()));
+        else
+            seen.push_back("bar at " + std::to_string(pMenuBar->GetSelectedIndex()));
+        PressKey(m_hFrame, VK_ESCAPE);
+        return false;
+    });
+    KeyDown(m_hFrame, VK_MENU);
+    PressKey(m_hFrame, 'V');
+    PumpTranslated();
+    KeyUp(m_hFrame, VK_MENU);
+    PumpTranslated();
+    EXPECT_EQ(seen, (std::vector<std::string>{"popup of 1 at 0", "bar at 1"}));
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+
+    // A control whose hook answers 2 lets the key go on and ends keyboard mode.
+    Bars()->GetMenuBar()->GetControls()->Add(new CHookButton, ID_HOOK)->SetCaption("&Hook");
+    Bars()->RecalcFrameLayout();
+    std::vector<UINT> hookKeys = {VK_END, VK_F7};
+    nNext = 0;
+    WhileTracking([&](CXTPCommandBar*, INT_PTR*) {
+        if (nNext >= hookKeys.size())
+            return true;
+        PressKey(m_hFrame, hookKeys[nNext++]);
+        return false;
+    });
+    m_pFrame->m_log.clear();
+    PressKey(m_hFrame, VK_F10);
+    PumpTranslated();
+    EXPECT_EQ(nNext, hookKeys.size());
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+    EXPECT_EQ(m_pFrame->m_log, (std::vector<std::string>{"key " + std::to_string(VK_F7)}));
+}
+
+// The main window's tool bars by number; the stretched ones and the two that start hidden.
+const UINT kMainBars[] = {6993, 6994, 6995, 7000, 6992, 6999, 7009, 7001, 7010};
+
+void AddMainBars(CXTPCommandBars* pBars, BOOL bWithHtmlBar)
+{
+    const UINT buttons[] = {ID_QUOTE, 0, ID_CHART};
+    for (UINT nBar : kMainBars) {
+        if (nBar == 7010 && !bWithHtmlBar)
+            continue;
+        CString strName;
+        strName.Format("Bar %u", nBar);
+        CXTPToolBar* pBar = pBars->Add(strName, nBar == 7000 ? xtpBarFloating : xtpBarTop);
+        ASSERT_NE(pBar, nullptr);
+        pBar->SetBarID(nBar);
+        pBar->SetButtons(buttons, 3);
+        if (nBar == 6999 || nBar == 7009 || nBar == 7001 || nBar == 7010)
+            pBar->SetFlags(xtpFlagStretched | xtpFlagHideWrap);
+        if (nBar == 7000 || nBar == 7010)
+            pBar->SetVisible(FALSE);
+    }
+    pBars->RecalcFrameLayout();
+}
+
+// The docked bars' rows by number, top to bottom on each side; the bars left
+// out do not count.
+std::vector<std::vector<UINT>> RowsOf(CFrameWnd* pFrame, const std::vector<UINT>& leftOut)
+{
+    std::vector<std::vector<UINT>> rows;
+    for (UINT nDockBar : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM}) {
+        auto* pDockBar = DYNAMIC_DOWNCAST(CDockBar, pFrame->GetDlgItem(static_cast<int>(nDockBar)));
+        if (pDockBar == nullptr)
+            continue;
+        int nLastRow = -1;
+        for (CControlBar* pControlBar : pDockBar->GetDockedBars()) {
+            auto* pBar = DYNAMIC_DOWNCAST(CXTPToolBar, pControlBar);
+            if (pBar == nullptr || std::find(leftOut.begin(), leftOut.end(), pBar->GetBarID()) != leftOut.end())
+                continue;
+            int nRow = pDockBar->GetRowOf(pBar);
+            if (nRow != nLastRow || rows.empty())
+                rows.emplace_back();
+            nLastRow = nRow;
+            rows.back().push_back(pBar->GetBarID());
+        }
+    }
+    return rows;
+}
+
+// Where a bar stands: its side (floating with its corner) and visibility.
+std::string PlaceOf(CXTPToolBar* pBar)
+{
+    CDockBar* pDockBar = pBar->m_pDockBar;
+    if (pDockBar == nullptr)
+        return "nowhere";
+    CString strPlace;
+    if (pDockBar->m_bFloating) {
+        CRect rc;
+        pBar->GetDockingFrame()->GetWindowRect(&rc);
+        strPlace.Format("floating at %d,%d %s", static_cast<int>(rc.left), static_cast<int>(rc.top),
+            pBar->IsVisible() ? "shown" : "hidden");
+    } else {
+        strPlace.Format("dock %d %s", pDockBar->GetDlgCtrlID(), pBar->IsVisible() ? "shown" : "hidden");
+    }
+    return strPlace.GetString();
+}
+
+TEST_F(XTPCommandBarsTest, BarStateComesBackAndSkipsGoneBarsAndDamagedValues)
+{
+    CWinApp app("ZulBarsApp");
+    app.SetRegistryKey("Zul Test Company");
+    AddMainBars(Bars(), TRUE);
+    Bars()->GetToolBar(6994)->SetVisible(FALSE);
+    CRect rcFirst;
+    Bars()->GetToolBar(6993)->GetWindowRect(&rcFirst);
+    CRect rcBeside(rcFirst.right, rcFirst.top, rcFirst.right + 40, rcFirst.bottom);
+    m_pFrame->DockControlBar(Bars()->GetToolBar(6995), AFX_IDW_DOCKBAR_TOP, &rcBeside);
+    Bars()->DockCommandBar(Bars()->GetToolBar(7001), xtpBarBottom);
+    Bars()->FloatCommandBar(Bars()->GetToolBar(7000), CPoint(300, 200));
+    Bars()->GetToolBar(7000)->SetVisible(TRUE);
+    Bars()->RecalcFrameLayout();
+    std::vector<std::string> saved;
+    for (UINT nBar : kMainBars)
+        saved.push_back(PlaceOf(Bars()->GetToolBar(nBar)));
+    std::vector<std::vector<UINT>> rows = RowsOf(m_pFrame, {6992, 7010});
+    // The menu bar, 6993 with 6995 beside it, and the rest each in a row of its own.
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(rows[1], (std::vector<UINT>{6993, 6995}));
+    Bars()->SaveBarState("1\\BarState");
+    m_pFrame->DestroyWindow();
+    PumpUntilIdle();
+
+    // The next window has no bar 7010 and finds 6992's value damaged.
+    CXTRegistryManager registry;
+    ASSERT_TRUE(registry.LoadAppNames());
+    HKEY hKey = registry.GetSectionKey("1\\BarState", KEY_WRITE);
+    ASSERT_NE(hKey, nullptr);
+    const BYTE damaged[] = {1, 0, 0, 0, 0x3C, 0x1B};
+    ::RegSetValueEx(hKey, "Bar-6992", 0, REG_BINARY, damaged, sizeof(damaged));
+    ::RegCloseKey(hKey);
+    m_pFrame = MakeFrame();
+    ASSERT_NE(m_pFrame, nullptr);
+    AddMainBars(Bars(), FALSE);
+    std::string strDefault6992 = PlaceOf(Bars()->GetToolBar(6992));
+    Bars()->LoadBarState("1\\BarState");
+    for (size_t i = 0; i < sizeof(kMainBars) / sizeof(kMainBars[0]); ++i) {
+        SCOPED_TRACE(kMainBars[i]);
+        CXTPToolBar* pBar = Bars()->GetToolBar(kMainBars[i]);
+        if (kMainBars[i] == 7010)
+            EXPECT_EQ(pBar, nullptr);
+        else if (kMainBars[i] == 6992)
+            EXPECT_EQ(PlaceOf(pBar), strDefault6992);
+        else
+            EXPECT_EQ(PlaceOf(pBar), saved[i]);
+    }
+    EXPECT_EQ(RowsOf(m_pFrame, {6992, 7010}), rows);
+
+    // A floating bar stored off every screen comes back into the work area.
+    hKey = registry.GetSectionKey("1\\BarState", KEY_READ | KEY_WRITE);
+    ASSERT_NE(hKey, nullptr);
+    BYTE record[40] = {};
+    DWORD dwType = 0;
+    DWORD cbRecord = sizeof(record);
+    ASSERT_EQ(::RegQueryValueEx(hKey, "Bar-7000", nullptr, &dwType, record, &cbRecord), ERROR_SUCCESS);
+    const LONG offScreen[] = {5000, 5000, 5100, 5030};
+    std::memcpy(record + 24, offScreen, sizeof(offScreen));
+    ::RegSetValueEx(hKey, "Bar-7000", 0, REG_BINARY, record, sizeof(record));
+    ::RegCloseKey(hKey);
+    Bars()->LoadBarState("1\\BarState");
+    CRect rcFloat;
+    Bars()->GetToolBar(7000)->GetDockingFrame()->GetWindowRect(&rcFloat);
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(::GetMonitorInfo(::MonitorFromRect(&rcFloat, MONITOR_DEFAULTTONEAREST), &info));
+    CRect rcWork(info.rcWork);
+    EXPECT_TRUE(rcWork.PtInRect(rcFloat.TopLeft()));
+    EXPECT_LE(rcFloat.right, rcWork.right);
+}
+
+TEST_F(XTPCommandBarsTest, APictureOfTheBarsAnOpenMenuAndTheStatusBarTabs)
+{
+    CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_STANDARD));
+    pBar->GetControl(1)->SetChecked(TRUE);
+    CXTPStatusBar statusBar;
+    ASSERT_TRUE(statusBar.Create(m_pFrame));
+    const UINT indicators[] = {5061, ID_SEPARATOR};
+    ASSERT_TRUE(statusBar.SetIndicators(indicators, 2));
+    statusBar.SetCommandBars(Bars());
+    statusBar.UseCommandBarsTheme(TRUE);
+    statusBar.SetMinHeight(22);
+    statusBar.SetPaneWidth(0, 240);
+    auto* pTabs = new CXTPTabControl;
+    ASSERT_TRUE(pTabs->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &statusBar, 5061));
+    pTabs->InsertItem(0, "首頁");
+    pTabs->InsertItem(1, "報價");
+    pTabs->InsertItem(2, "交易");
+    ASSERT_TRUE(statusBar.AddControl(pTabs, 5061));
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    CRect rcStatus;
+    statusBar.GetWindowRect(&rcStatus);
+    EXPECT_GE(rcStatus.Height(), 22);
+
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(2));
+    std::string path;
+    WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+        if (pInnermost == nullptr || pInnermost->m_hWnd == nullptr)
+            return true;
+        pInnermost->SetSelected(0, TRUE);
+        pInnermost->UpdateWindow();
+        path = SaveWindowPng(m_hFrame, "kit/commandbars");
+        QImage picture(QString::fromStdString(path));
+        CRect rcPopup;
+        pInnermost->GetWindowRect(&rcPopup);
+        CPoint ptOrigin(0, 0);
+        m_pFrame->ClientToScreen(&ptOrigin);
+        QPainter painter(&picture);
+        painter.drawImage(rcPopup.left - ptOrigin.x, rcPopup.top - ptOrigin.y, ZulWindowImage(pInnermost->m_hWnd));
+        painter.end();
+        picture.save(QString::fromStdString(path), "PNG");
+        return true;
+    });
+    CPoint ptMenu(40, 60);
+    m_pFrame->ClientToScreen(&ptMenu);
+    EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(menu.GetSubMenu(0), TPM_RETURNCMD, ptMenu.x, ptMenu.y, m_pFrame), 0u);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+} // namespace
