@@ -37,7 +37,6 @@
 #include "platform/user/ExitSignal.h"
 #include "platform/user/GlobalMemory.h"
 #include "platform/user/Input.h"
-#include "platform/user/LayeredWindow.h"
 #include "platform/user/MdiClient.h"
 #include "platform/user/Menu.h"
 #include "platform/user/MessageBox.h"

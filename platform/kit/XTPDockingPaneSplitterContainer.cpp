@@ -1,5 +1,8 @@
 #include "platform/kit/XTPDockingPaneSplitterContainer.h"
 
+#include "platform/kit/XTPDockingPane.h"
+#include "platform/kit/XTPDockingPaneTabbedContainer.h"
+
 #include <algorithm>
 
 CXTPDockingPaneSplitterContainer::CXTPDockingPaneSplitterContainer()
@@ -73,7 +76,15 @@ void CXTPDockingPaneSplitterContainer::OnSizeParent(CWnd* pParent, CRect rect, L
     const int nLength = m_bHoriz ? rect.Width() : rect.Height();
     const int nGaps = kSplitterSize * static_cast<int>(shown.size() - 1);
     auto wanted = [this](const CXTPDockingPaneBase* p) {
-        return std::max(1, static_cast<int>(m_bHoriz ? p->GetDockingSize().cx : p->GetDockingSize().cy));
+        CSize size = p->GetDockingSize();
+        // A container keeps its selected pane within the pane's track sizes.
+        if (p->GetType() == xtpPaneTypeTabbedContainer) {
+            if (const CXTPDockingPane* pPane = static_cast<const CXTPDockingPaneTabbedContainer*>(p)->GetSelected()) {
+                size.cx = std::clamp(size.cx, pPane->GetMinTrackSize().cx, pPane->GetMaxTrackSize().cx);
+                size.cy = std::clamp(size.cy, pPane->GetMinTrackSize().cy, pPane->GetMaxTrackSize().cy);
+            }
+        }
+        return std::max(1, static_cast<int>(m_bHoriz ? size.cx : size.cy));
     };
     std::vector<int> lengths;
     auto itClient = std::find_if(shown.begin(), shown.end(), [](const CXTPDockingPaneBase* p) { return p->ContainsClient(); });

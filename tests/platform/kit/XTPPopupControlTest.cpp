@@ -1,5 +1,6 @@
 #include "platform/kit.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/LayeredWindow.h"
 
 #include <gtest/gtest.h>
 
