@@ -88,7 +88,13 @@ CXTPDockingPane* CXTPDockingPaneManager::CreatePane(
         return nullptr;
     }
     pPane->SetID(static_cast<int>(nID));
-    pContainer->SetDockingSize(rc.Size());
+    // A side the rectangle leaves empty keeps the kit's default size.
+    CSize size = pContainer->GetDockingSize();
+    if (rc.Width() > 0)
+        size.cx = rc.Width();
+    if (rc.Height() > 0)
+        size.cy = rc.Height();
+    pContainer->SetDockingSize(size);
     pContainer->AddPane(pPane);
     Insert(pContainer, direction, DockedNeighbour(pNeighbour));
     AfterChange();
