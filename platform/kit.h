@@ -77,3 +77,22 @@
 #include "platform/kit/XTPRibbonTheme.h"
 #include "platform/kit/XTPShortcutManager.h"
 #include "platform/kit/XTPToolBar.h"
+// Docking panes.
+#include "platform/kit/XTPDockingPane.h"
+#include "platform/kit/XTPDockingPaneAutoHidePanel.h"
+#include "platform/kit/XTPDockingPaneBase.h"
+#include "platform/kit/XTPDockingPaneCaptionButton.h"
+#include "platform/kit/XTPDockingPaneContext.h"
+#include "platform/kit/XTPDockingPaneContextStickerWnd.h"
+#include "platform/kit/XTPDockingPaneLayout.h"
+#include "platform/kit/XTPDockingPaneManager.h"
+#include "platform/kit/XTPDockingPaneMiniWnd.h"
+#include "platform/kit/XTPDockingPaneOffice2003Theme.h"
+#include "platform/kit/XTPDockingPanePaintManager.h"
+#include "platform/kit/XTPDockingPaneSplitterContainer.h"
+#include "platform/kit/XTPDockingPaneTabbedContainer.h"
+
+// Popup notifications.
+#include "platform/kit/XTPPopupControl.h"
+#include "platform/kit/XTPPopupItem.h"
+#include "platform/kit/XTPPopupPaintManager.h"

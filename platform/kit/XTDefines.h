@@ -212,3 +212,118 @@ enum XTPSpecialKey {
 // The notification a control's execution offers its site's command routing
 // (an NMXTPCONTROL) before WM_COMMAND.
 #define CBN_XTP_EXECUTE 100
+// Docking panes.
+
+// The message the manager sends its site: wParam a code, lParam as it says.
+#define XTPWM_DOCKINGPANE_NOTIFY 0x2AAD
+// A pane is about to show; lParam the pane.
+#define XTP_DPN_SHOWWINDOW 1
+// A pane action; lParam an XTP_DOCKINGPANE_ACTION.
+#define XTP_DPN_ACTION 4
+
+// The window that answers WM_SIZEPARENT for the panes; the panes' windows.
+#define XTP_IDW_DOCKINGPANE_LAYOUT 0xE8F0
+#define XTP_IDW_DOCKINGPANE_CONTAINER 0xEA00
+
+// Caption buttons of a pane container.
+#define XTP_IDS_DOCKINGPANE_AUTOHIDE 9900
+#define XTP_IDS_DOCKINGPANE_CLOSE 9901
+#define XTP_IDS_DOCKINGPANE_RESTORE 9907
+#define XTP_IDS_DOCKINGPANE_MAXIMIZE 9908
+#define XTP_IDS_DOCKINGPANE_MENU 9909
+
+enum XTPDockingPaneDirection {
+    xtpPaneDockLeft = 0,
+    xtpPaneDockRight = 1,
+    xtpPaneDockTop = 2,
+    xtpPaneDockBottom = 3,
+};
+
+// A pane's options.
+enum XTPDockingPaneOptions {
+    xtpPaneNoCloseable = 0x01,
+    xtpPaneNoHideable = 0x02,
+    xtpPaneNoFloatable = 0x04,
+    xtpPaneNoDockable = 0x08,
+    xtpPaneHasMenuButton = 0x10,
+};
+
+// What OnCreatePane is asked to make.
+enum XTPDockingPaneType {
+    xtpPaneTypeDockingPane = 0,
+    xtpPaneTypeTabbedContainer = 1,
+    xtpPaneTypeSplitterContainer = 2,
+    xtpPaneTypeMiniWnd = 3,
+    xtpPaneTypeClientPane = 4,
+    xtpPaneTypeAutoHidePanel = 5,
+};
+
+// The even actions up to 12, 16 and 17 are asked first and may be cancelled.
+enum XTPDockingPaneAction {
+    xtpPaneActionFloating = 0,
+    xtpPaneActionFloated = 1,
+    xtpPaneActionClosing = 2,
+    xtpPaneActionClosed = 3,
+    xtpPaneActionDocking = 4,
+    xtpPaneActionDocked = 5,
+    xtpPaneActionAttaching = 6,
+    xtpPaneActionAttached = 7,
+    xtpPaneActionPinning = 8,
+    xtpPaneActionPinned = 9,
+    xtpPaneActionCollapsing = 10,
+    xtpPaneActionCollapsed = 11,
+    xtpPaneActionExpanding = 12,
+    xtpPaneActionActivated = 13,
+    xtpPaneActionExpanded = 14,
+    xtpPaneActionDeactivated = 15,
+    xtpPaneActionDetaching = 16,
+    xtpPaneActionCaptionDblClick = 17,
+};
+
+// The targets a dragged pane is offered.
+enum XTPDockingContextStickerType {
+    xtpStickerNone = 0x00,
+    xtpStickerLeft = 0x01,
+    xtpStickerTop = 0x02,
+    xtpStickerRight = 0x04,
+    xtpStickerBottom = 0x08,
+    xtpStickerCenter = 0x10,
+};
+
+// Pane paint themes.
+#define xtpPaneThemeDefault 0
+#define xtpPaneThemeOffice 1
+#define xtpPaneThemeOffice2003 2
+
+// Popup control.
+
+// The message a popup control sends its parent: wParam a code, lParam as it says.
+#define XTPWM_POPUPCONTROL_NOTIFY 0x274D
+// An item was clicked; lParam the item.
+#define XTP_PCN_ITEMCLICK 1
+// The popup opened or closed; lParam the control.
+#define XTP_PCN_STATECHANGED 2
+
+enum XTPPopupState {
+    xtpPopupStateClosed = 0,
+    xtpPopupStateShow = 1,
+};
+
+// Stored and reported; a popup always appears at once.
+enum XTPPopupAnimation {
+    xtpPopupAnimationNone = 0,
+    xtpPopupAnimationFade = 1,
+    xtpPopupAnimationSlide = 2,
+    xtpPopupAnimationUnfold = 3,
+};
+
+#define xtpPopupThemeOffice2000 0
+#define xtpPopupThemeOfficeXP 1
+#define xtpPopupThemeOffice2003 2
+#define xtpPopupThemeMSN 3
+
+enum XTPPopupItemIcon {
+    xtpPopupItemIconNormal = 1,
+    xtpPopupItemIconSelected = 2,
+    xtpPopupItemIconPressed = 4,
+};

@@ -5,10 +5,8 @@
 #include "platform/mfc/DockBar.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/mfc/MiniDockFrameWnd.h"
+#include "platform/user/DragLoop.h"
 #include "platform/user/Input.h"
-#include "platform/user/ModalLoop.h"
-#include "platform/user/MoveSizeLoop.h"
-#include "platform/user/Paint.h"
 
 #include <algorithm>
 
@@ -67,20 +65,7 @@ void CDockContext::DrawTracker(const CRect& rect)
     CFrameWnd* pSite = m_pBar->m_pDockSite;
     if (pSite == nullptr || rect.IsRectEmpty())
         return;
-    HDC hDC = ::GetWindowDC(pSite->m_hWnd);
-    if (hDC == nullptr)
-        return;
-    CRect rectWindow;
-    pSite->GetWindowRect(&rectWindow);
-    CRect r = rect;
-    r.OffsetRect(-rectWindow.left, -rectWindow.top);
-    // Inverted twice the pixels are as they were.
-    ::PatBlt(hDC, r.left, r.top, r.Width(), kTrackerWidth, DSTINVERT);
-    ::PatBlt(hDC, r.left, r.bottom - kTrackerWidth, r.Width(), kTrackerWidth, DSTINVERT);
-    ::PatBlt(hDC, r.left, r.top + kTrackerWidth, kTrackerWidth, r.Height() - 2 * kTrackerWidth, DSTINVERT);
-    ::PatBlt(hDC, r.right - kTrackerWidth, r.top + kTrackerWidth, kTrackerWidth, r.Height() - 2 * kTrackerWidth,
-        DSTINVERT);
-    ::ReleaseDC(pSite->m_hWnd, hDC);
+    ZulInvertFrame(pSite->m_hWnd, rect, kTrackerWidth);
 }
 
 void CDockContext::StartDrag(CPoint pt)
@@ -96,14 +81,8 @@ void CDockContext::StartDrag(CPoint pt)
         m_pBar->GetWindowRect(&rectStart);
     CRect rectTrack = rectStart;
     m_rectLast.SetRectEmpty();
-    bool bCancelled = false;
-    bool bDropped = false;
 
     ::SetCapture(hBar);
-    CModalRequest request;
-    request.kind = ZUL_MODAL_DOCKDRAG;
-    request.hwnd = hBar;
-    CModalLoop loop(request, MSGF_MOVE, false);
     auto follow = [&](POINT ptNow) {
         rectTrack = rectStart;
         rectTrack.OffsetRect(ptNow.x - pt.x, ptNow.y - pt.y);
@@ -111,46 +90,12 @@ void CDockContext::StartDrag(CPoint pt)
         DrawTracker(rectTrack);
         m_rectLast = rectTrack;
     };
-    loop.Run(
-        [&](MSG& msg) {
-            if (::GetCapture() != hBar) {
-                bCancelled = true;
-                loop.End(0);
-                return false;
-            }
-            switch (msg.message) {
-            case WM_MOUSEMOVE:
-            case WM_NCMOUSEMOVE:
-                follow(msg.pt);
-                return true;
-            case WM_LBUTTONUP:
-            case WM_NCLBUTTONUP:
-                follow(msg.pt);
-                bDropped = true;
-                loop.End(0);
-                return true;
-            case WM_RBUTTONDOWN:
-            case WM_NCRBUTTONDOWN:
-                bCancelled = true;
-                loop.End(0);
-                return true;
-            case WM_KEYDOWN:
-                if (msg.wParam == VK_ESCAPE) {
-                    bCancelled = true;
-                    loop.End(0);
-                }
-                return true;
-            default:
-                return (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
-                    || (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST);
-            }
-        },
-        0);
+    const bool bDropped = ZulRunDragLoop(hBar, ZUL_MODAL_DOCKDRAG, follow);
     DrawTracker(m_rectLast);
     m_rectLast.SetRectEmpty();
     if (::GetCapture() == hBar)
         ::ReleaseCapture();
-    if (!::IsWindow(hBar) || bCancelled || !bDropped || rectTrack == rectStart)
+    if (!::IsWindow(hBar) || !bDropped || rectTrack == rectStart)
         return;
     Drop(rectTrack, (::GetKeyState(VK_CONTROL) & 0x8000) != 0);
 }

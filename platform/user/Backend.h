@@ -46,6 +46,8 @@ public:
     // The backing image changed inside RECT (window coordinates): show it.
     virtual void Present(HWND hwnd, const RECT& rect) = 0;
     virtual void SetCursorShape(HCURSOR cursor) = 0;
+    // A layered window's opacity: 255 opaque, 0 invisible.
+    virtual void SetSurfaceOpacity(HWND, BYTE /*alpha*/) {}
 
     // Main thread: runs pending events, then waits up to MILLISECONDS
     // (INFINITE allowed) for more or for Wake; returns after running them.

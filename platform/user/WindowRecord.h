@@ -86,6 +86,10 @@ public:
     // Only top-level windows have one.
     std::unique_ptr<QImage> m_image;
     bool m_surfaceShown = false;
+    // SetLayeredWindowAttributes' values.
+    COLORREF m_layeredKey = 0;
+    BYTE m_layeredAlpha = 255;
+    DWORD m_layeredFlags = 0;
 
     struct Property {
         std::string name;

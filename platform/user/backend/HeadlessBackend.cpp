@@ -79,6 +79,21 @@ void CHeadlessBackend::SetMonitors(const std::vector<CBackendMonitor>& monitors)
     m_monitors = monitors;
 }
 
+void CHeadlessBackend::SetSurfaceOpacity(HWND hwnd, BYTE alpha)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_surfaces.find(hwnd);
+    if (it != m_surfaces.end())
+        it->second.alpha = alpha;
+}
+
+BYTE CHeadlessBackend::SurfaceOpacity(HWND hwnd) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_surfaces.find(hwnd);
+    return it != m_surfaces.end() ? it->second.alpha : static_cast<BYTE>(255);
+}
+
 bool CHeadlessBackend::IsSurfaceShown(HWND hwnd) const
 {
     std::lock_guard<std::mutex> lock(m_lock);

@@ -21,6 +21,7 @@ public:
     void StackSurfaces(const std::vector<HWND>&) override {}
     void Present(HWND hwnd, const RECT& rect) override;
     void SetCursorShape(HCURSOR cursor) override;
+    void SetSurfaceOpacity(HWND hwnd, BYTE alpha) override;
 
     void WaitForEvents(DWORD milliseconds) override;
     void ProcessPendingEvents() override;
@@ -32,6 +33,8 @@ public:
 
     bool IsSurfaceShown(HWND hwnd) const;
     int SurfaceCount() const;
+    // 255 for a surface never made translucent.
+    BYTE SurfaceOpacity(HWND hwnd) const;
 
     // The notification area as records that tests read and click.
     struct CTrayBalloon {
@@ -54,6 +57,7 @@ private:
     struct CSurface {
         RECT rect;
         bool shown;
+        BYTE alpha = 255;
     };
 
     mutable std::mutex m_lock;

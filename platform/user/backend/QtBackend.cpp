@@ -301,6 +301,14 @@ void CQtBackend::SetSurfaceTitle(HWND hwnd, LPCTSTR title)
     });
 }
 
+void CQtBackend::SetSurfaceOpacity(HWND hwnd, BYTE alpha)
+{
+    Run([this, hwnd, alpha] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->setOpacity(alpha / 255.0);
+    });
+}
+
 void CQtBackend::ActivateSurface(HWND hwnd)
 {
     Run([this, hwnd] {

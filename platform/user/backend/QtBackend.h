@@ -32,6 +32,7 @@ public:
     void MoveSurface(HWND hwnd, const RECT& screenRect) override;
     void ShowSurface(HWND hwnd, bool show) override;
     void SetSurfaceTitle(HWND hwnd, LPCTSTR title) override;
+    void SetSurfaceOpacity(HWND hwnd, BYTE alpha) override;
     void ActivateSurface(HWND hwnd) override;
     void StackSurfaces(const std::vector<HWND>& topFirst) override;
     void Present(HWND hwnd, const RECT& rect) override;

@@ -1,0 +1,92 @@
+// The window that shows panes: a caption with the selected pane's title and
+// the caption buttons, the selected pane's window, and a tab for each open
+// pane when there are two or more. Docked and auto-hidden containers are
+// children of the site, floating ones of their floating window.
+#pragma once
+
+#include "platform/kit/XTPDockingPaneBase.h"
+#include "platform/kit/XTPDockingPaneCaptionButton.h"
+#include "platform/kit/XTPTabManager.h"
+#include "platform/mfc/Wnd.h"
+
+#include <memory>
+#include <vector>
+
+class CXTPDockingPane;
+class CXTPDockingPaneMiniWnd;
+
+class CXTPDockingPaneTabbedContainer : public CWnd, public CXTPDockingPaneBase, public CXTPTabManager {
+    DECLARE_DYNAMIC(CXTPDockingPaneTabbedContainer)
+public:
+    CXTPDockingPaneTabbedContainer();
+    ~CXTPDockingPaneTabbedContainer() override;
+
+    // The pane at nIndex (the end when out of range), selected.
+    void AddPane(CXTPDockingPane* pPane, int nIndex = -1);
+    void RemovePane(CXTPDockingPaneBase* pPane) override;
+    const std::vector<CXTPDockingPane*>& GetPanes() const { return m_panes; }
+    int GetPaneCount() const { return static_cast<int>(m_panes.size()); }
+    CXTPDockingPane* GetSelected() const { return m_pSelected; }
+    void SelectPane(CXTPDockingPane* pPane);
+
+    // It lies in an auto-hide panel, or in a floating window.
+    BOOL IsHidden() const;
+    BOOL IsFloating() const;
+    CXTPDockingPaneMiniWnd* GetMiniWnd() const;
+    // It holds the manager's active pane.
+    BOOL IsActive() const;
+
+    // A caption button of the container's own, shown while IsCaptionButtonVisible says so.
+    CXTPDockingPaneCaptionButton* AddCaptionButton(int nID);
+    CXTPDockingPaneCaptionButton* FindCaptionButton(int nID) const;
+    const std::vector<std::unique_ptr<CXTPDockingPaneCaptionButton>>& GetCaptionButtons() const { return m_buttons; }
+    virtual BOOL IsCaptionButtonVisible(CXTPDockingPaneCaptionButton* pButton);
+    // A click on a shown button; the kit's own ids close, hide or pin.
+    virtual void OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton);
+    CRect GetCaptionRect() const;
+    BOOL IsTitleVisible() const { return m_bTitleVisible; }
+    void ShowTitle(BOOL bShow);
+    CString GetTitle() const;
+    // Where the selected pane's window goes, in the container's client coordinates.
+    CRect GetPaneRect() const { return m_rcPane; }
+    BOOL IsTabsVisible() const;
+
+    void OnSizeParent(CWnd* pParent, CRect rect, LPVOID lpLayout) override;
+    BOOL IsEmpty() const override;
+    void FindPanes(std::vector<CXTPDockingPane*>& panes) const override;
+
+    // Shows or hides the window, telling each pane that comes into view first.
+    void ShowContainer(CWnd* pParent, BOOL bShow);
+    // Titles, windows or the set of open panes changed.
+    void OnPanesChanged();
+
+    void Reposition() override;
+    void RedrawControl() override;
+    void SetSelectedItem(CXTPTabManagerItem* pItem) override;
+
+protected:
+    BOOL EnsureWindow(CWnd* pParent);
+    void UpdateCaptionButtons();
+    void UpdatePanesShown();
+    CXTPDockingPaneCaptionButton* CaptionButtonAt(CPoint point) const;
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    DECLARE_MESSAGE_MAP()
+
+    std::vector<CXTPDockingPane*> m_panes;
+    CXTPDockingPane* m_pSelected;
+    std::vector<std::unique_ptr<CXTPDockingPaneCaptionButton>> m_buttons;
+    CXTPDockingPaneCaptionButton* m_pPressedButton;
+    BOOL m_bTitleVisible;
+    BOOL m_bShown;
+    BOOL m_bSyncingTabs;
+    CRect m_rcPane;
+};

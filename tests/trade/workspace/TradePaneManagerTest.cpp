@@ -1,0 +1,111 @@
+#include "platform/kit.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradePaneContext.h"
+#include "trade/workspace/TradePaneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TradePaneManagerFields, TradeFieldsAndTheirCommands)
+{
+    struct Case {
+        int nField;
+        BOOL bTrade;
+        UINT nCommand;
+    } cases[] = {
+        {5, FALSE, 0}, {6, TRUE, 6729}, {10, TRUE, 0}, {21, TRUE, 6729}, {22, FALSE, 0}, {27, TRUE, 6730},
+        {44, TRUE, 0}, {49, TRUE, 6729}, {50, TRUE, 6730}, {226, TRUE, 6727}, {227, TRUE, 6728}, {228, TRUE, 6727},
+        {831, TRUE, 6727}, {836, FALSE, 0}, {841, TRUE, 6728}, {849, FALSE, 0}, {866, TRUE, 6727}, {1002, FALSE, 0},
+        {1003, TRUE, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CTradePaneManager::IsTradeField(c.nField), c.bTrade) << c.nField;
+        EXPECT_EQ(CTradePaneManager::GetFieldCommand(c.nField), c.nCommand) << c.nField;
+    }
+}
+
+TEST(TradePaneContext, OffersOnlyTopAndBottom)
+{
+    CTradePaneContext context;
+    CXTPDockingPaneTabbedContainer container;
+    for (CXTPDockingPaneBase* pTarget : {static_cast<CXTPDockingPaneBase*>(nullptr), static_cast<CXTPDockingPaneBase*>(&container)}) {
+        EXPECT_TRUE(context.IsAllowedTarget(xtpStickerTop, pTarget));
+        EXPECT_TRUE(context.IsAllowedTarget(xtpStickerBottom, pTarget));
+        EXPECT_FALSE(context.IsAllowedTarget(xtpStickerLeft, pTarget));
+        EXPECT_FALSE(context.IsAllowedTarget(xtpStickerRight, pTarget));
+        EXPECT_FALSE(context.IsAllowedTarget(xtpStickerCenter, pTarget));
+    }
+}
+
+class TradePaneManagerTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_pFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(m_pFrame->Create(nullptr, "Trade", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
+        m_pFrame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(m_manager.InstallDockingPanes(m_pFrame));
+        m_pOrders = Pane(TRADEPANE_FIRST_ID, TRADEPANE_KIND_BAR, "T1");
+        m_pReport = Pane(TRADEPANE_REPORT_ID, TRADEPANE_KIND_REPORT, "");
+    }
+    void TearDown() override
+    {
+        m_manager.SaveAndDestroy();
+        m_pFrame->DestroyWindow();
+        CHeadlessDesktop::TearDown();
+    }
+    CTradePane* Pane(int nID, int nKind, const char* pszTSID)
+    {
+        auto* pPane = DYNAMIC_DOWNCAST(CTradePane,
+            m_manager.CreatePane(static_cast<UINT>(nID), CRect(0, 0, 230, 100), xtpPaneDockBottom));
+        pPane->SetKind(nKind);
+        pPane->SetTSID(pszTSID);
+        m_manager.ClosePane(pPane);
+        return pPane;
+    }
+    CRect Rect(CTradePane* pPane) const
+    {
+        CRect rect;
+        pPane->GetTabbedContainer()->GetWindowRect(&rect);
+        m_pFrame->ScreenToClient(&rect);
+        return rect;
+    }
+
+    CMDIFrameWnd* m_pFrame = nullptr;
+    CTradePaneManager m_manager;
+    CTradePane* m_pOrders = nullptr;
+    CTradePane* m_pReport = nullptr;
+};
+
+TEST_F(TradePaneManagerTest, OrderPaneStacksOnTheReportPane)
+{
+    ASSERT_NE(m_pOrders, nullptr);
+    EXPECT_EQ(m_manager.FindPane(-1), m_pOrders);
+    EXPECT_EQ(m_manager.FindServicePane("t1"), m_pOrders);
+    EXPECT_EQ(m_manager.GetActiveServiceID(), "T1");
+    EXPECT_EQ(m_manager.CountPanesOfKind(TRADEPANE_KIND_BAR), 1);
+    EXPECT_EQ(m_manager.CountPanesOfKind(0), 2);
+    EXPECT_FALSE(m_manager.IsPaneVisible(m_pReport));
+
+    // With the report pane at the bottom, the order pane goes above it.
+    m_manager.SetPaneDirection(TRUE, xtpPaneDockBottom);
+    m_manager.SetPaneDirection(FALSE, xtpPaneDockBottom);
+    PumpUntilIdle();
+    EXPECT_TRUE(m_manager.IsPaneVisible(m_pOrders));
+    EXPECT_TRUE(m_manager.IsPaneVisible(m_pReport));
+    EXPECT_LE(Rect(m_pOrders).bottom, Rect(m_pReport).top);
+
+    // An order direction other than top or bottom is taken as the bottom.
+    m_manager.SetPaneDirection(FALSE, xtpPaneDockLeft);
+    EXPECT_EQ(m_manager.GetOrderBarDirection(), xtpPaneDockBottom);
+
+    // Hidden through the trade message, the pane no longer shows.
+    EXPECT_EQ(m_manager.HandleTradeMessage(-8, nullptr), 1);
+    EXPECT_FALSE(m_manager.IsPaneVisible(m_pOrders));
+    EXPECT_FALSE(m_manager.ShowFloatingPane(m_pReport, TRUE, FALSE));
+}
+
+} // namespace

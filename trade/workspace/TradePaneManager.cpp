@@ -1,0 +1,226 @@
+#include "trade/workspace/TradePaneManager.h"
+
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/muTrade/DealMgr.h"
+#include "servers/MgrZK2.h"
+#include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradePaneContext.h"
+
+#include <algorithm>
+#include <cstdio>
+
+IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
+
+namespace {
+
+// The trade message's code that hides a pane.
+constexpr int kTradeCodeHidePane = -8;
+
+struct CFieldRange {
+    int nFirst;
+    int nLast;
+    UINT nCommand;
+};
+
+// Quote fields that trade, and the command a click on each gives (0: none).
+const CFieldRange kTradeFields[] = {
+    {6, 9, 6729}, {10, 11, 0}, {17, 21, 6729}, {27, 31, 6730}, {44, 44, 0}, {48, 49, 6729}, {50, 50, 6730},
+    {82, 85, 0}, {143, 143, 0}, {170, 171, 0}, {226, 226, 6727}, {227, 227, 6728}, {228, 228, 6727},
+    {827, 831, 6727}, {837, 841, 6728}, {848, 848, 6727}, {850, 854, 6727}, {866, 866, 6727}, {1001, 1001, 0},
+    {1003, 1003, 0},
+};
+
+const CFieldRange* FindField(int nField)
+{
+    for (const CFieldRange& range : kTradeFields)
+        if (nField >= range.nFirst && nField <= range.nLast)
+            return &range;
+    return nullptr;
+}
+
+} // namespace
+
+CTradePaneManager::CTradePaneManager()
+    : m_pFrame(nullptr), m_nOrderBarDirection(xtpPaneDockBottom), m_nReportBarDirection(xtpPaneDockBottom),
+      m_nReportBarTradeMode(0), m_nActivePaneID(TRADEPANE_FIRST_ID)
+{
+    SetDockingContext(new CTradePaneContext);
+}
+
+CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout)
+{
+    if (type == xtpPaneTypeDockingPane)
+        return new CTradePane;
+    return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
+}
+
+BOOL CTradePaneManager::Install(CMainFrame* pFrame)
+{
+    m_pFrame = pFrame;
+    if (!InstallDockingPanes(pFrame))
+        return FALSE;
+    SetTheme(xtpPaneThemeOffice2003);
+    if (GetMucMgr() == nullptr || GetMgrZK() == nullptr) {
+        std::fprintf(stderr, "CTradePaneManager::Install: no trade module\n");
+        return FALSE;
+    }
+    CMgrZK2* pZK = GetMgrZK();
+    for (int i = 0; i < pZK->GetServiceCount() && TRADEPANE_FIRST_ID + i <= TRADEPANE_LAST_ID; ++i) {
+        auto* pPane = static_cast<CTradePane*>(
+            CreatePane(static_cast<UINT>(TRADEPANE_FIRST_ID + i), CRect(0, 0, 0, 0),
+                static_cast<XTPDockingPaneDirection>(m_nOrderBarDirection)));
+        if (pPane == nullptr)
+            continue;
+        pPane->SetKind(TRADEPANE_KIND_BAR);
+        pPane->SetTSID(pZK->GetServiceID(i));
+        pPane->SetTitle(pZK->GetServiceID(i));
+        pPane->SetOptions(xtpPaneNoFloatable);
+        ClosePane(pPane);
+    }
+    CRect rcFrame;
+    pFrame->GetClientRect(&rcFrame);
+    auto* pReport = static_cast<CTradePane*>(CreatePane(TRADEPANE_REPORT_ID,
+        CRect(0, 0, std::min(rcFrame.Width(), 230), std::min(rcFrame.Height(), 115)),
+        static_cast<XTPDockingPaneDirection>(m_nReportBarDirection)));
+    if (pReport != nullptr) {
+        pReport->SetKind(TRADEPANE_KIND_REPORT);
+        pReport->SetOptions(xtpPaneNoFloatable);
+        ClosePane(pReport);
+    }
+    // The order panes show from the start; the report pane only when asked.
+    if (CXTPDockingPane* pActive = FindPane(m_nActivePaneID))
+        DockPane(pActive, m_nOrderBarDirection);
+    return TRUE;
+}
+
+void CTradePaneManager::SaveAndDestroy() { DestroyAll(); }
+
+CXTPDockingPane* CTradePaneManager::FindPane(int nID) const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    return CXTPDockingPaneManager::FindPane(nID < 0 ? m_nActivePaneID : nID);
+}
+
+CTradePane* CTradePaneManager::FindServicePane(LPCSTR lpszTSID) const
+{
+    if (lpszTSID == nullptr || *lpszTSID == '\0')
+        return DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+    for (CXTPDockingPane* pPane : GetPaneList()) {
+        auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
+        if (pTrade != nullptr && pTrade->GetKind() != TRADEPANE_KIND_REPORT
+            && pTrade->GetTSID().CompareNoCase(lpszTSID) == 0)
+            return pTrade;
+    }
+    return nullptr;
+}
+
+void CTradePaneManager::ActivateService(int nPaneID)
+{
+    m_nActivePaneID = nPaneID;
+    if (FindPane(nPaneID) == nullptr)
+        return;
+    DealMgr()->SetActService(nPaneID - TRADEPANE_FIRST_ID);
+}
+
+CString CTradePaneManager::GetActiveServiceID() const
+{
+    auto* pPane = DYNAMIC_DOWNCAST(CTradePane, FindPane(-1));
+    return pPane != nullptr ? pPane->GetTSID() : CString();
+}
+
+int CTradePaneManager::CountPanesOfKind(int nKind) const
+{
+    const auto& panes = GetPaneList();
+    return static_cast<int>(std::count_if(panes.begin(), panes.end(), [nKind](CXTPDockingPane* p) {
+        auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, p);
+        return nKind == 0 || (pTrade != nullptr && pTrade->GetKind() == nKind);
+    }));
+}
+
+int CTradePaneManager::ShownDirection(CXTPDockingPane* pPane) const
+{
+    if (pPane == nullptr || pPane->IsClosed() || pPane->IsFloating() || pPane->IsHidden())
+        return -1;
+    return GetPaneDirection(pPane);
+}
+
+void CTradePaneManager::DockPane(CXTPDockingPane* pPane, int nDirection)
+{
+    auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
+    if (pTrade == nullptr)
+        return;
+    if (nDirection < 0)
+        nDirection = GetPaneDirection(pPane);
+    BOOL bBesideClient = FALSE;
+    if (pTrade->GetKind() == TRADEPANE_KIND_REPORT) {
+        bBesideClient = nDirection == xtpPaneDockLeft || nDirection == xtpPaneDockRight
+            || ShownDirection(FindPane(-1)) == xtpPaneDockTop;
+    } else {
+        bBesideClient = ShownDirection(FindPane(TRADEPANE_REPORT_ID)) == xtpPaneDockBottom;
+    }
+    ShowPane(pPane, FALSE);
+    CXTPDockingPaneManager::DockPane(
+        pPane, static_cast<XTPDockingPaneDirection>(nDirection), bBesideClient ? GetClientPane() : nullptr);
+}
+
+void CTradePaneManager::SetPaneDirection(BOOL bReportPane, int nDirection)
+{
+    if (bReportPane) {
+        m_nReportBarDirection = std::clamp(nDirection, 0, 3);
+        DockPane(FindPane(TRADEPANE_REPORT_ID), m_nReportBarDirection);
+        return;
+    }
+    m_nOrderBarDirection = nDirection == xtpPaneDockTop ? xtpPaneDockTop : xtpPaneDockBottom;
+    DockPane(FindPane(-1), m_nOrderBarDirection);
+}
+
+BOOL CTradePaneManager::IsPaneVisible(CXTPDockingPane* pPane) const
+{
+    if (pPane == nullptr || pPane->IsClosed())
+        return FALSE;
+    if (CXTPDockingPaneTabbedContainer* pContainer = pPane->GetTabbedContainer()) {
+        if (CXTPDockingPaneMiniWnd* pMini = pContainer->GetMiniWnd())
+            return pMini->m_hWnd != nullptr && pMini->IsWindowVisible();
+        if (pContainer->IsHidden())
+            return static_cast<CXTPDockingPaneAutoHidePanel*>(pContainer->GetContainer())->IsPaneShown(pPane);
+    }
+    return TRUE;
+}
+
+BOOL CTradePaneManager::ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOOL bShow)
+{
+    CXTPDockingPaneTabbedContainer* pContainer = pPane != nullptr ? pPane->GetTabbedContainer() : nullptr;
+    CXTPDockingPaneMiniWnd* pMini = pContainer != nullptr ? pContainer->GetMiniWnd() : nullptr;
+    if (pMini == nullptr || pMini->m_hWnd == nullptr)
+        return FALSE;
+    BOOL bVisible = pMini->IsWindowVisible();
+    if (bHide)
+        bVisible = FALSE;
+    else if (bShow)
+        bVisible = TRUE;
+    else
+        bVisible = !bVisible;
+    pMini->ShowWindow(bVisible ? SW_SHOWNA : SW_HIDE);
+    return TRUE;
+}
+
+int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
+{
+    if (nCode == kTradeCodeHidePane) {
+        const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
+        if (CXTPDockingPane* pPane = FindPane(nID))
+            ClosePane(pPane);
+    }
+    return 1;
+}
+
+BOOL CTradePaneManager::IsTradeField(int nField) { return FindField(nField) != nullptr; }
+
+UINT CTradePaneManager::GetFieldCommand(int nField)
+{
+    const CFieldRange* pRange = FindField(nField);
+    return pRange != nullptr ? pRange->nCommand : 0;
+}

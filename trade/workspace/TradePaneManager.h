@@ -1,0 +1,69 @@
+// The trade panes of a main window: an order pane per trade service (6600
+// and up) and the trade report pane (6703), docked at the top or bottom.
+// The main window creates it with new and owns it.
+#pragma once
+
+#include "platform/kit.h"
+
+class CMainFrame;
+class CTradePane;
+
+#define TRADEPANE_FIRST_ID 6600
+#define TRADEPANE_LAST_ID 6619
+#define TRADEPANE_REPORT_ID 6703
+
+class CTradePaneManager : public CXTPDockingPaneManager {
+    DECLARE_DYNAMIC(CTradePaneManager)
+public:
+    CTradePaneManager();
+
+    // One pane per trade service and the report pane, all hidden; then the
+    // report pane and the active service's pane docked when they are to show.
+    BOOL Install(CMainFrame* pFrame);
+    // All panes go.
+    void SaveAndDestroy();
+
+    // -1: the active service pane; NULL without a window or such a pane.
+    CXTPDockingPane* FindPane(int nID) const;
+    // Matched without case; an empty id is the active service pane.
+    CTradePane* FindServicePane(LPCSTR lpszTSID) const;
+    void ActivateService(int nPaneID);
+    CString GetActiveServiceID() const;
+    int CountPanesOfKind(int nKind) const;
+
+    // Docks on side nDirection (the pane's own for -1): beside the client or
+    // at the frame's edge, so that order and report panes stack as they should.
+    void DockPane(CXTPDockingPane* pPane, int nDirection);
+    // The new side of the order panes (bReportPane FALSE; 2 or 3) or of the
+    // report pane (0 to 3), and the pane docked there.
+    void SetPaneDirection(BOOL bReportPane, int nDirection);
+    // Floating: its window shows; auto-hidden: its panel shows it; else open.
+    BOOL IsPaneVisible(CXTPDockingPane* pPane) const;
+    // A floating pane's window is hidden (bHide), shown (bShow) or toggled;
+    // FALSE for a pane that does not float.
+    BOOL ShowFloatingPane(CXTPDockingPane* pPane, BOOL bHide, BOOL bShow);
+
+    // The main window's trade message codes it does not handle itself; 1 for
+    // the codes nothing here answers.
+    int HandleTradeMessage(int nCode, void* pData);
+
+    static BOOL IsTradeField(int nField);
+    // 6727 to 6730 for a field that buys or sells, else 0.
+    static UINT GetFieldCommand(int nField);
+
+    int GetActivePaneID() const { return m_nActivePaneID; }
+    int GetOrderBarDirection() const { return m_nOrderBarDirection; }
+    int GetReportBarDirection() const { return m_nReportBarDirection; }
+
+    CXTPDockingPaneBase* OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout) override;
+
+protected:
+    // The side a shown pane of that kind is docked on, -1 when none shows.
+    int ShownDirection(CXTPDockingPane* pPane) const;
+
+    CMainFrame* m_pFrame;
+    int m_nOrderBarDirection;
+    int m_nReportBarDirection;
+    int m_nReportBarTradeMode;
+    int m_nActivePaneID;
+};
