@@ -1,11 +1,14 @@
 #include "outside/muUI/MUSplitWnd.h"
 
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Regions.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/user/Cursor.h"
 #include "platform/user/Input.h"
+#include "platform/user/Paint.h"
 #include "platform/user/Window.h"
 
 #include <algorithm>
@@ -230,11 +233,14 @@ void CMUSplitWnd::OnInvertTracker(const CRect& rect)
 {
     if (rect.IsRectEmpty() || m_hWnd == nullptr)
         return;
-    HDC hdc = ::GetDC(m_hWnd);
-    if (hdc == nullptr)
-        return;
-    ::PatBlt(hdc, rect.left, rect.top, rect.Width(), rect.Height(), DSTINVERT);
-    ::ReleaseDC(m_hWnd, hdc);
+    // Clipped to the tracker, so that only its pixels are presented again.
+    HRGN hClip = ::CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom);
+    HDC hdc = ::GetDCEx(m_hWnd, hClip, DCX_INTERSECTRGN);
+    if (hdc != nullptr) {
+        ::PatBlt(hdc, rect.left, rect.top, rect.Width(), rect.Height(), DSTINVERT);
+        ::ReleaseDC(m_hWnd, hdc);
+    }
+    ::DeleteObject(hClip);
 }
 
 CRect CMUSplitWnd::TrackerAt(int nPos) const

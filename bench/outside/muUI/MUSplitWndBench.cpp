@@ -1,11 +1,14 @@
 // One step of dragging a bar of a 32-pane split window: the mouse moves, the
 // tracker is drawn off and on again. Its floor is the two inversions of the
-// tracker alone, through the same window DC; the step should stay well
-// under a millisecond.
+// tracker alone, each through a window DC clipped to it as the split window
+// draws them; the step should stay well under a millisecond.
 #include "outside/muUI/MUSplitWnd.h"
 
 #include "platform/gdi/Drawing.h"
+#include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/Regions.h"
 #include "platform/mfc.h"
+#include "platform/user/Paint.h"
 #include "platform/user/WindowSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -85,9 +88,11 @@ void TwoInversionsAlone(benchmark::State& state)
     CRect tracker(split.m_ptBar.x, 1, split.m_ptBar.x + 2, 799);
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i) {
-            HDC hdc = ::GetDC(split.m_hWnd);
+            HRGN hClip = ::CreateRectRgnIndirect(&tracker);
+            HDC hdc = ::GetDCEx(split.m_hWnd, hClip, DCX_INTERSECTRGN);
             ::PatBlt(hdc, tracker.left, tracker.top, tracker.Width(), tracker.Height(), DSTINVERT);
             ::ReleaseDC(split.m_hWnd, hdc);
+            ::DeleteObject(hClip);
         }
     }
 }
