@@ -289,6 +289,8 @@ void CMUSplitWnd::OnLButtonDown(UINT, CPoint point)
     m_nTrackPos = m_bar.nPos;
     m_nTrackOffset = (m_bar.bVertical ? point.x : point.y) - m_bar.nPos;
     SetCapture();
+    // The focus comes here for Escape, and goes back after the drag.
+    m_hWndFocusBefore = ::GetFocus();
     SetFocus();
     // Paints still pending would draw over the tracker and spoil its erasing.
     RedrawWindow(nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -331,6 +333,9 @@ void CMUSplitWnd::StopTracking(BOOL bAccept)
     OnInvertTracker(TrackerAt(m_nTrackPos));
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    if (m_hWndFocusBefore != nullptr && ::IsWindow(m_hWndFocusBefore) && ::GetFocus() == m_hWnd)
+        ::SetFocus(m_hWndFocusBefore);
+    m_hWndFocusBefore = nullptr;
     if (!bAccept || m_nTrackPos == m_bar.nPos)
         return;
     m_area.MoveBar(m_bar, m_nTrackPos);

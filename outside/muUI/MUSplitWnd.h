@@ -98,4 +98,5 @@ private:
     int m_nTrackOffset = 0;
     int m_nTrackLow = 0;
     int m_nTrackHigh = 0;
+    HWND m_hWndFocusBefore = nullptr;
 };

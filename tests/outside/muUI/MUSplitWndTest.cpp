@@ -292,12 +292,14 @@ TEST_F(MUSplitWndTest, ADragMovesTheBarWithAnInvertedTrackerAndKeepsTheMinimum)
     EXPECT_TRUE(m_split.m_changes.empty());
 
     // Accepted: the panes on both sides move, and one change is reported.
+    m_split.GetPane(0)->SetFocus();
     Press(nBar + 1, 150);
     DragTo(nBar - 100, 150);
     DragTo(nBar - 60, 150);
     Release(nBar - 60, 150);
     EXPECT_FALSE(m_split.IsTracking());
     EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(::GetFocus(), m_split.GetPane(0)->m_hWnd) << "the focus comes back";
     EXPECT_EQ(m_split.GetArea().GetPaneRect(0).right, nBar - 61);
     EXPECT_EQ(m_split.GetArea().GetPaneRect(1).left, nBar - 59);
     EXPECT_EQ(m_split.GetArea().GetPaneRect(2).left, nBar - 59);
