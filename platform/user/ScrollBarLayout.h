@@ -1,6 +1,7 @@
 // One scroll bar's values and its layout along the bar: the arrows, the
 // track and the thumb, how a point hits them and how they draw. Shared by
-// the scroll-bar control and a window's own bars. Internal to platform_ui.
+// the scroll-bar control, a window's own bars and bars that draw a look of
+// their own over the same geometry.
 #pragma once
 
 #include "platform/user/ScrollBars.h"

@@ -1,0 +1,28 @@
+// CMUCustomizeComboBox: an owner-drawn drop-down list that selects by text
+// and prints its closed box.
+#pragma once
+
+#include "platform/mfc/ComboBox.h"
+
+class CMUCustomizeComboBox : public CComboBox {
+    DECLARE_DYNAMIC(CMUCustomizeComboBox)
+public:
+    CMUCustomizeComboBox();
+    ~CMUCustomizeComboBox() override;
+
+    // The box's text area, without the drop button, in client pixels.
+    CRect GetComboRect() const;
+    // The item whose text is exactly LPSZTEXT becomes the selection; its
+    // index, or CB_ERR, changing nothing, when there is none.
+    int SetCurSelString(LPCTSTR lpszText);
+    // Draws the closed box into PDC with its top left at the viewport
+    // origin; BSELECTED draws the text highlighted.
+    void Printing(CDC* pDC, BOOL bSelected);
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+private:
+    HGDIOBJ BoxFont();
+    static void DrawText(CDC* pDC, const CRect& rect, const CString& strText, BOOL bSelected);
+};

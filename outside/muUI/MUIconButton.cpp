@@ -1,0 +1,118 @@
+#include "outside/muUI/MUIconButton.h"
+
+#include "outside/muUI/ButtonFace.h"
+#include "platform/gdi/ImageList.h"
+#include "platform/mfc/Bitmap.h"
+#include "platform/mfc/DC.h"
+
+IMPLEMENT_DYNAMIC(CMUIconButton, CXTButton)
+
+BEGIN_MESSAGE_MAP(CMUIconButton, CXTButton)
+    ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The light grey the library's image strips are keyed on.
+const COLORREF kStripMask = RGB(192, 192, 192);
+
+BOOL LoadStrip(CImageList& images, UINT nBitmapID, int cx, int cy, COLORREF crMask)
+{
+    images.DeleteImageList();
+    CBitmap strip;
+    if (!strip.LoadBitmap(nBitmapID) || !images.Create(cx, cy, ILC_COLOR24 | ILC_MASK, 0, 1))
+        return FALSE;
+    return images.Add(&strip, crMask) >= 0;
+}
+
+} // namespace
+
+CMUIconButton::CMUIconButton() = default;
+
+CMUIconButton::~CMUIconButton() = default;
+
+void CMUIconButton::SetStyle(int nStyle, BOOL bRedraw)
+{
+    m_nStyle = nStyle;
+    if (bRedraw && m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+BOOL CMUIconButton::SetBitmap(UINT nBitmapID, int cx, int cy, int nIndex, COLORREF crMask)
+{
+    m_szImage = CSize(cx, cy);
+    m_nImage = nIndex;
+    BOOL bLoaded = LoadStrip(m_images, nBitmapID, cx, cy, crMask);
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+    return bLoaded;
+}
+
+void CMUIconButton::SetActiveIcon(CSize szActive, HICON hActive, CSize szNormal, HICON hNormal)
+{
+    m_active = {szActive, hActive};
+    m_normal = {szNormal, hNormal};
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+void CMUIconButton::SetIcon2(CSize size, HICON hIcon)
+{
+    m_pressed = {size, hIcon};
+}
+
+void CMUIconButton::OnSetFocus(CWnd* pOldWnd)
+{
+    if (m_bNoFocus && pOldWnd != nullptr && pOldWnd->m_hWnd != nullptr) {
+        pOldWnd->SetFocus();
+        return;
+    }
+    CXTButton::OnSetFocus(pOldWnd);
+}
+
+void CMUIconButton::DrawFace(CDC* pDC, const CRect& rect, BOOL bDown, BOOL bHot) const
+{
+    MUUIDrawButtonFace(pDC, rect, bDown, m_nStyle != MUUI_ICONBUTTON_FLAT || bHot);
+}
+
+void CMUIconButton::DrawIcon(CDC* pDC, const CRect& rect, const Icon& icon)
+{
+    ::DrawIconEx(pDC->m_hDC, rect.left + (rect.Width() - icon.size.cx) / 2,
+        rect.top + (rect.Height() - icon.size.cy) / 2, icon.hIcon, icon.size.cx, icon.size.cy, 0, nullptr, DI_NORMAL);
+}
+
+void CMUIconButton::DrawImage(CDC* pDC, const CRect& rect, CImageList& images, int nIndex, CSize size)
+{
+    if (images.m_hImageList == nullptr || nIndex < 0)
+        return;
+    CPoint pt(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
+    images.Draw(pDC, nIndex, pt, ILD_TRANSPARENT);
+}
+
+void CMUIconButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    CRect rect(lpDrawItemStruct->rcItem);
+    BOOL bDown = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    DrawFace(pDC, rect, bDown, IsHot());
+    if (bDown && m_pressed.hIcon != nullptr)
+        DrawIcon(pDC, rect, m_pressed);
+    else if (IsHot() && m_bUseActiveIcon && m_active.hIcon != nullptr)
+        DrawIcon(pDC, rect, m_active);
+    else if (m_normal.hIcon != nullptr)
+        DrawIcon(pDC, rect, m_normal);
+    else
+        DrawImage(pDC, rect, m_images, m_nImage, m_szImage);
+}
+
+void CMUIconButton::Printing(CDC* pDC, UINT nBitmapID, int cx, int cy, int nIndex)
+{
+    if (pDC == nullptr || m_hWnd == nullptr)
+        return;
+    CRect rect;
+    GetClientRect(&rect);
+    DrawFace(pDC, rect, FALSE, FALSE);
+    CImageList images;
+    if (LoadStrip(images, nBitmapID, cx, cy, kStripMask))
+        DrawImage(pDC, rect, images, nIndex, CSize(cx, cy));
+}
