@@ -312,7 +312,7 @@ LRESULT CLoginDlg::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (m_bAborted)
         return 1;
     m_nLastCode = static_cast<int>(lParam);
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     if (pStockMgr != NULL && ::IsWindow(pStockMgr->GetSafeHwnd())) {
         int nRecord = m_nLastCode;
         pStockMgr->SendMessage(MUS_WM_NOTIFY, MUS_NOTIFY_LOGIN, reinterpret_cast<LPARAM>(&nRecord));

@@ -399,8 +399,8 @@ void CMgrMus::UpdateZNSInfo()
 {
     GetZNSInfo(GetMgrZn()->GetServerRecord());
     char szHost[MUS_ZNS_TEXT_SIZE] = {};
-    if (GetStockMgr() != NULL && MUSGetHtmlHost(szHost, sizeof szHost))
-        GetStockMgr()->SetHtmlHost(szHost);
+    if (g_pStockMgr != NULL && MUSGetHtmlHost(szHost, sizeof szHost))
+        g_pStockMgr->SetHtmlHost(szHost);
 }
 
 BOOL CMgrMus::ApplyDetectTime()

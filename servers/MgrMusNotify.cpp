@@ -85,7 +85,7 @@ LRESULT CMgrMus::OnDataNotify(WPARAM wParam, LPARAM lParam)
         if (nKind == MUS_NOTIFY_COMMAND)
             OnServerCommand(record);
     }
-    CStockMgr* pStockMgr = GetStockMgr();
+    CStockMgr* pStockMgr = g_pStockMgr;
     if (pStockMgr != NULL && ::IsWindow(pStockMgr->GetSafeHwnd()))
         pStockMgr->SendMessage(MUS_WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(record));
     return 0;

@@ -237,7 +237,7 @@ BOOL CMgrZK2::Connect(int nIndex, BOOL bConnect, int nMode)
         return FALSE;
     SetTradeDataProcessing(nIndex, bConnect);
     CMgrMsg* pMsg = GetMgrMsg();
-    HWND hHub = GetStockMgr() != NULL ? GetStockMgr()->GetSafeHwnd() : NULL;
+    HWND hHub = g_pStockMgr != NULL ? g_pStockMgr->GetSafeHwnd() : NULL;
     if (bConnect) {
         pMsg->AddNotifyWnd(ZKM_WM_NOTIFY, hHub);
         pMsg->Connect(TRUE, nIndex);
