@@ -129,7 +129,7 @@ protected:
     }
 
     // Prices in whole units; the key keeps them scaled.
-    void SetQuote(int nUp, int nDown, int nRef, int nLast, int nBid1 = ZN_NOVALUE)
+    void SetQuote(int nUp, int nDown, int nRef, int nLast, int nBid1 = ZN_NOVALUE, int nVolume = ZN_NOVALUE)
     {
         int values[ZNF_COUNT];
         for (int& value : values)
@@ -139,6 +139,7 @@ protected:
         values[ZNF_REF] = nRef;
         values[ZNF_PRICE] = nLast;
         values[ZNF_BID1] = nBid1;
+        values[ZNF_VOLUME] = nVolume;
         BYTE* pData = new BYTE[ZN_QUOTEDATA_SIZE];
         memcpy(pData, values, sizeof(values));
         ASSERT_TRUE(m_key.SetQuoteData(pData, nullptr, ZN_QUOTEDATA_SIZE, FALSE));
@@ -200,10 +201,10 @@ TEST_F(QuoteFieldColorsTest, LastPriceAgainstReferenceAndLimits)
 
 TEST_F(QuoteFieldColorsTest, CompareColoursByWhereTheLastPriceStands)
 {
-    SetQuote(110, 90, 100, 110, 110);
-    // Field 301 (a book level, no price field) holds the last price itself.
-    SetFieldSetting(301, FIELDCOLOR_COMPARE);
-    EXPECT_EQ(Color(301, Price(110), 1), UPPER);
+    SetQuote(110, 90, 100, 110, 110, static_cast<int>(Price(110)));
+    // Field 51 (the last volume, no price field) holds the last price's value itself.
+    SetFieldSetting(51, FIELDCOLOR_COMPARE);
+    EXPECT_EQ(Color(51, Price(110), 1), UPPER);
     SetFieldSetting(12, FIELDCOLOR_COMPARE);
     EXPECT_EQ(Color(12, 7, 1), RISE);
     // With the option off the user's settings are not consulted.
