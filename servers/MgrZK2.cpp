@@ -9,7 +9,8 @@
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "quotedata/StockMgr.h"
-#include "servers/LoginServerConfig.h"
+#include "servers/MusServerList.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrMsg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
@@ -22,13 +23,6 @@ const CMULog s_log;
 
 // The services' popups have commands for this many services.
 const int MENU_COMMAND_SERVICES = 25;
-
-// The login server's address and path of a list line "address/path,name".
-CString ServerText(const CString& strLine)
-{
-    int nComma = strLine.Find(',');
-    return nComma < 0 ? strLine : strLine.Left(nComma);
-}
 
 } // namespace
 
@@ -71,20 +65,31 @@ BOOL CMgrZK2::InitPre(int* pbContinue)
     ZKSetVersionNum(pApp->GetVersionText());
     if (!ZKProcessCmdLine(pApp->GetCommandLineText(), pbContinue, &m_nCmdLineFlag))
         return TRUE;
+    // The first primary record gives the first text; every other record
+    // overwrites the second.
     CString strServer1, strServer2;
-    CLoginServerConfig* pServers = GetMucMgr()->GetServerConfig();
+    BOOL bSSL = FALSE;
+    CMusServerList* pServers = GetMucMgr()->GetServerConfig();
     if (pServers != NULL) {
-        const CStringArray& servers = pServers->GetServers();
-        for (INT_PTR i = 0; i < servers.GetSize(); ++i) {
-            if (i == 0)
-                strServer1 = ServerText(servers[i]);
+        CPtrArray records;
+        pServers->CopyTo(&records);
+        for (INT_PTR i = 0; i < records.GetSize(); ++i) {
+            const BYTE* pRecord = static_cast<const BYTE*>(records[i]);
+            WORD wBackup = 0;
+            std::memcpy(&wBackup, pRecord + MUS_SERVER_BACKUP_OFFSET, sizeof wBackup);
+            CString strText;
+            strText.Format("%s/%s", reinterpret_cast<const char*>(pRecord + MUS_SERVER_ADDRESS_OFFSET),
+                reinterpret_cast<const char*>(pRecord + MUS_SERVER_PATH_OFFSET));
+            if (strServer1.IsEmpty() && wBackup == 0)
+                strServer1 = strText;
             else
-                strServer2 = ServerText(servers[i]);
+                strServer2 = strText;
         }
+        bSSL = pServers->GetEnableSSL();
     }
     CMucMgr* pMuc = GetMucMgr();
     if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), strApp, strServer1,
-            strServer2, FALSE))
+            strServer2, bSSL))
         return FALSE;
     return ZKRegisterClassFactory();
 }
