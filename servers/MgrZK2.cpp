@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "frame/TimeCostLog.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -289,7 +290,8 @@ void CMgrZK2::TradeConnState(int nIndex, int nState, BOOL bForce)
 
 void CMgrZK2::ShowConnState(int nState, const CString& strTSID)
 {
-    s_log(MULOG_LEVEL_TRACE).Write("Trade service %s state %d", strTSID, nState);
+    if (CFrameMgr* pFrame = GetFrameMgr())
+        pFrame->ShowConnState(nState, strTSID);
 }
 
 BOOL CMgrZK2::SetTradeDataProcessing(int nIndex, BOOL bStart)
