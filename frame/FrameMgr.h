@@ -14,6 +14,13 @@ class CMainFrame;
 #define WM_ZUL_LAUNCHCMD 0x5B6
 
 // A shell command of a second start: "ShellCmd:" + comma-joined arguments.
+// The last server warning, as decimal texts.
+struct WARNINGRECORD {
+    CString strType;
+    CString strParam;
+    CString strFlag;
+};
+
 struct SHELLCMD {
     CString strCommand;
     CStringArray args;
@@ -60,6 +67,17 @@ public:
     // The program's exit command: closes every main window, then the manager.
     void CloseAll();
 
+    // A connection state of a server (ConnectState): the tray tip shows it.
+    BOOL ShowConnState(int nState, LPCTSTR lpszText);
+    int GetShownConnState() const { return m_nShownConnState; }
+    // One entry of the communication log list (1 the activity report).
+    BOOL AddNotice(int nList, LPCTSTR lpszText, int nValue);
+    // A top-most box with the logout text.
+    BOOL ShowPopupLogout(LPCTSTR lpszText);
+    WARNINGRECORD* GetWarningRecord() { return &m_warning; }
+    // The dialog that SetPendingDialog runs is still open.
+    BOOL IsLoginDialogShown(BOOL bActivate);
+
 protected:
     void PostNcDestroy() override;
 
@@ -84,6 +102,8 @@ private:
     CString m_strLaunchToken;
     CString m_strLastShellText;
     CXTTrayIcon m_trayIcon;
+    int m_nShownConnState = 0;
+    WARNINGRECORD m_warning;
 };
 
 // The program's message box with MB_TOPMOST; owner the window or else the

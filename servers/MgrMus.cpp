@@ -1,11 +1,16 @@
 #include "servers/MgrMus.h"
 
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "servers/AppSettings.h"
+#include "servers/MgrZn.h"
 
 namespace {
 const char kProxyName[] = "MUSProxy";
+const CMULog s_log;
 }
 
 CMgrMus::CMgrMus() : CMgrBase("MgrMus") {}
@@ -67,4 +72,26 @@ int CMgrMus::GetServerAddress(CString& strServer, CString& strPath)
     strServer.Empty();
     strPath.Empty();
     return FALSE;
+}
+
+BOOL CMgrMus::ChangeServerGroup(BOOL bDefault, LPCTSTR lpszGroup)
+{
+    BOOL bChanged = bDefault ? MUSServerGroupDefault() : MUSServerGroupNext(lpszGroup != NULL ? lpszGroup : "");
+    if (bChanged)
+        MUSGetZNSInfo(static_cast<BYTE*>(GetMgrZn()->GetServerRecord()));
+    return bChanged;
+}
+
+void CMgrMus::SetAppInitState(int nState)
+{
+    GetAppSettings()->SetAppInitSent(1);
+    MUSAppInitState(nState);
+}
+
+void CMgrMus::DoReLogin()
+{
+    s_log(16).Write("Mus Do ReLogin");
+    if (GetServerConnState() != 0)
+        LogoutServer(1);
+    ToggleServerConnection(1);
 }

@@ -20,4 +20,11 @@ public:
     // With bSkip, 1 at once.
     int ShowServerSettings(BOOL bSkip);
     int GetServerAddress(CString& strServer, CString& strPath);
+
+    // The default server group or the one after pszGroup; on success the
+    // quote-feed module's address record is filled again.
+    BOOL ChangeServerGroup(BOOL bDefault, LPCTSTR lpszGroup);
+    void SetAppInitState(int nState);
+    // Logs out when logged in, then logs in again silently.
+    void DoReLogin();
 };
