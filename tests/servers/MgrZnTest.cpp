@@ -1,5 +1,6 @@
 #include "app/util/FileUtil.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNServer.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
@@ -209,6 +210,32 @@ TEST_F(MgrZnTest, TheInstalledRealTimeVersionReplacesTheLoginsAndIsLogged)
     std::string log = zultest::ReadAll(path);
     EXPECT_NE(log.find("RTVersion Change : 0 to 2"), std::string::npos);
     EXPECT_NE(log.find("[RTVer-2] [DetectTime-30]"), std::string::npos);
+}
+
+// Status 104 moves the logged-in user to the other server group and both
+// feeds reconnect there; without a login there is no group to move to.
+TEST_F(MgrZnTest, Status104SwapsToTheOtherServerGroupWhenThereIsOne)
+{
+    auto group = [] {
+        char szGroup[64] = {};
+        MUSGetLoginInfo(LIF_GROUPID, szGroup, sizeof(szGroup) - 1);
+        return std::string(szGroup);
+    };
+    GetAppSettings()->SetRTDataMode(1);
+    Mgr()->SetConnState(3);
+    Status(104);
+    EXPECT_EQ(Mgr()->GetConnState(), 3) << "not logged in: nothing to swap";
+    EXPECT_EQ(GetAppSettings()->GetRTDataMode(), 1);
+
+    ASSERT_TRUE(MUSLogin(m_hSink, "feeduser", "secret", "127.0.0.1", "mussvr", "", ""));
+    ASSERT_TRUE(MUSIsLogin());
+    std::string before = group();
+    Status(104);
+    EXPECT_NE(group(), before);
+    EXPECT_STREQ(Mgr()->GetRecordText(MGRZN_RT_OFFSET), MUS_SIM_ZNS_ADDRESS);
+    EXPECT_EQ(GetAppSettings()->GetRTDataMode(), 0) << "the push feed never came up: automatic again";
+    EXPECT_EQ(Mgr()->GetConnState(), 3) << "reconnected: 101, then 100";
+    MUSLogout(m_hSink);
 }
 
 } // namespace
