@@ -69,7 +69,6 @@ public:
 
     // A connection state of a server (ConnectState): the tray tip shows it.
     BOOL ShowConnState(int nState, LPCTSTR lpszText);
-    int GetShownConnState() const { return m_nShownConnState; }
     // One entry of the communication log list (1 the activity report).
     BOOL AddNotice(int nList, LPCTSTR lpszText, int nValue);
     // A top-most box with the logout text.
@@ -102,7 +101,6 @@ private:
     CString m_strLaunchToken;
     CString m_strLastShellText;
     CXTTrayIcon m_trayIcon;
-    int m_nShownConnState = 0;
     WARNINGRECORD m_warning;
 };
 

@@ -10,9 +10,8 @@ namespace {
 const UINT kLogoutCaption = 37067;
 }
 
-BOOL CFrameMgr::ShowConnState(int nState, LPCTSTR lpszText)
+BOOL CFrameMgr::ShowConnState(int, LPCTSTR lpszText)
 {
-    m_nShownConnState = nState;
     if (m_trayIcon.GetSafeHwnd() != NULL) {
         CString strTip = LoadResString(0xE000);
         if (lpszText != NULL && *lpszText != '\0')

@@ -73,26 +73,6 @@ void CAppSettings::UpdateRTDataMode()
     m_nRTDataMode = m_nAutoRT != 0 ? 0 : 1;
 }
 
-void CAppSettings::ExchangeReadRTMessages(CStringList& list, BOOL bLoad)
-{
-    if (!bLoad) {
-        CString strText;
-        for (POSITION pos = list.GetHeadPosition(); pos != NULL;) {
-            if (!strText.IsEmpty())
-                strText += ";";
-            strText += list.GetNext(pos);
-        }
-        GetUserRegConfig()->SaveString("Settings", "RTMsgReaded", strText);
-        return;
-    }
-    list.RemoveAll();
-    CString strText = GetUserRegConfig()->LoadString("Settings", "RTMsgReaded", "");
-    int nPos = 0;
-    for (CString strPiece = strText.Tokenize(";", nPos); nPos >= 0; strPiece = strText.Tokenize(";", nPos))
-        if (!strPiece.IsEmpty())
-            list.AddTail(strPiece);
-}
-
 CString CAppSettings::GetSetForceLogout(LPCTSTR lpszNew)
 {
     if (lpszNew == NULL || *lpszNew == '\0')

@@ -38,8 +38,6 @@ public:
     int GetAppInitSent() const { return m_nAppInitSent; }
     void SetAppInitSent(int nSent) { m_nAppInitSent = nSent; }
 
-    // The shown server messages' keys ("RTMsgReaded", joined by ";").
-    void ExchangeReadRTMessages(CStringList& list, BOOL bLoad);
     // The last handled forced logout's frame time; an empty text reads.
     CString GetSetForceLogout(LPCTSTR lpszNew);
 

@@ -76,7 +76,6 @@ private:
     void LogServerRecord(LPCTSTR lpszWhich) const;
 
     CStringArray m_arrExch;
-    CStringList m_listRTMsg;
     BOOL m_bRTConnected;
     int m_nRTVersion;
     int m_nDetectTime;

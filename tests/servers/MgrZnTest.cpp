@@ -238,4 +238,48 @@ TEST_F(MgrZnTest, Status104SwapsToTheOtherServerGroupWhenThereIsOne)
     MUSLogout(m_hSink);
 }
 
+TEST_F(MgrZnTest, AReloginOrderRunsAfterItsDelayOnceAndOnlyForALoggedInUser)
+{
+    Mgr()->RequestRelogin("20240614", "100000");
+    EXPECT_EQ(Mgr()->GetReloginTimer(), 0u) << "logged out";
+    SetServerConnState(2);
+    Mgr()->RequestRelogin("20240614", "100000");
+    EXPECT_NE(Mgr()->GetReloginTimer(), 0u);
+    AdvanceTime(60000);
+    EXPECT_EQ(Mgr()->GetReloginTimer(), 0u);
+    EXPECT_EQ(GetServerConnState(), 0) << "logged out for the new login";
+}
+
+TEST_F(MgrZnTest, ServerTextMessagesAreTakenOnlyForThisApplicationAndUser)
+{
+    CString strApp = CmuApp::GetAppId();
+    GetAppSettings()->GetSetUserIDFull("Trader01");
+    struct Case {
+        const char* name;
+        CString xml;
+        BOOL relogin;
+    } cases[] = {
+        {"application id", "<Msg Type='2'><AppID>" + strApp + "</AppID><ID Type='1'>" + strApp +
+                "</ID><FrameTime>20240614 100000</FrameTime></Msg>", TRUE},
+        {"user, without case", "<RTMsg2 Type='2'><AppID>" + strApp +
+                "</AppID><ID Type='2'>TRADER01</ID><FrameTime>20240614 100000</FrameTime></RTMsg2>", TRUE},
+        {"user prefix", "<Msg Type='2'><AppID>" + strApp +
+                "</AppID><ID Type='3'>trad</ID><FrameTime>20240614 100000</FrameTime></Msg>", TRUE},
+        {"another application", "<Msg Type='2'><AppID>OTHER</AppID><ID Type='1'>OTHER</ID>"
+                "<FrameTime>20240614 100000</FrameTime></Msg>", FALSE},
+        {"another user", "<Msg Type='2'><AppID>" + strApp +
+                "</AppID><ID Type='2'>Trader02</ID><FrameTime>20240614 100000</FrameTime></Msg>", FALSE},
+        {"short frame time", "<Msg Type='2'><AppID>" + strApp + "</AppID><ID Type='1'>" + strApp +
+                "</ID><FrameTime>20240614</FrameTime></Msg>", FALSE},
+        {"not XML", "<Msg Type='2'", FALSE},
+    };
+    for (const Case& c : cases) {
+        SetServerConnState(2);
+        CMgrZn::OnMsgEvent(ZN_MSGEVENT_TEXT, c.xml.GetString(), c.xml.GetLength());
+        PumpUntilIdle();
+        EXPECT_EQ(Mgr()->GetReloginTimer() != 0, c.relogin != FALSE) << c.name;
+        AdvanceTime(60000);
+    }
+}
+
 } // namespace
