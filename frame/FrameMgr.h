@@ -68,14 +68,14 @@ public:
     void CloseAll();
 
     // A connection state of a server (ConnectState): the tray tip shows it.
-    BOOL ShowConnState(int nState, LPCTSTR lpszText);
+    void ShowConnState(int nState, LPCTSTR lpszText);
     // One entry of the communication log list (1 the activity report).
     BOOL AddNotice(int nList, LPCTSTR lpszText, int nValue);
     // A top-most box with the logout text.
     BOOL ShowPopupLogout(LPCTSTR lpszText);
     WARNINGRECORD* GetWarningRecord() { return &m_warning; }
     // The dialog that SetPendingDialog runs is still open.
-    BOOL IsLoginDialogShown(BOOL bActivate);
+    BOOL IsLoginDlgActive(BOOL bActivate);
 
 protected:
     void PostNcDestroy() override;

@@ -10,7 +10,7 @@ namespace {
 const UINT kLogoutCaption = 37067;
 }
 
-BOOL CFrameMgr::ShowConnState(int, LPCTSTR lpszText)
+void CFrameMgr::ShowConnState(int, LPCTSTR lpszText)
 {
     if (m_trayIcon.GetSafeHwnd() != NULL) {
         CString strTip = LoadResString(0xE000);
@@ -18,7 +18,6 @@ BOOL CFrameMgr::ShowConnState(int, LPCTSTR lpszText)
             strTip += CString(" ") + lpszText;
         m_trayIcon.SetTooltipText(strTip);
     }
-    return TRUE;
 }
 
 BOOL CFrameMgr::AddNotice(int nList, LPCTSTR lpszText, int nValue)
@@ -40,7 +39,7 @@ BOOL CFrameMgr::ShowPopupLogout(LPCTSTR lpszText)
     return TRUE;
 }
 
-BOOL CFrameMgr::IsLoginDialogShown(BOOL bActivate)
+BOOL CFrameMgr::IsLoginDlgActive(BOOL bActivate)
 {
     auto* pDialog = dynamic_cast<CWnd*>(m_pPendingDialog);
     if (pDialog == NULL || !::IsWindow(pDialog->GetSafeHwnd()))

@@ -30,9 +30,6 @@ public:
     void SetRTDataMode(int nMode) { m_nRTDataMode = nMode; }
     // With HTTP chosen by hand: 0 pulling, 1 streaming.
     int GetNonAutoRTOption() const { return m_nNonAutoRTOption; }
-    void SetNonAutoRTOption(int nOption) { m_nNonAutoRTOption = nOption; }
-    // The real-time connection chosen automatically (1) or by hand (0).
-    void SetAutoRT(int nAutoRT) { m_nAutoRT = nAutoRT; }
     void UpdateRTDataMode();
     // 1 once the application's init state was reported to the login server.
     int GetAppInitSent() const { return m_nAppInitSent; }

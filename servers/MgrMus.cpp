@@ -78,7 +78,7 @@ BOOL CMgrMus::ChangeServerGroup(BOOL bDefault, LPCTSTR lpszGroup)
 {
     BOOL bChanged = bDefault ? MUSServerGroupDefault() : MUSServerGroupNext(lpszGroup != NULL ? lpszGroup : "");
     if (bChanged)
-        MUSGetZNSInfo(static_cast<BYTE*>(GetMgrZn()->GetServerRecord()));
+        MUSGetZNSInfo(GetMgrZn()->GetServerRecord());
     return bChanged;
 }
 

@@ -46,7 +46,7 @@ public:
     // Upper-cased; "TW" when empty.
     void SetLang(LPCTSTR lpszLang);
     CString GetLang() const { return m_strLang; }
-    void* GetServerRecord() { return m_pData; }
+    BYTE* GetServerRecord() { return static_cast<BYTE*>(m_pData); }
     // A text of the address record (MGRZN_*_OFFSET).
     CString GetRecordText(int nOffset) const;
     // The exchanges of DefExch.xml in the program folder.

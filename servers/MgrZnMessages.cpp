@@ -196,7 +196,7 @@ void CMgrZn::HandleTextMessage(const char* pText, int nLen)
 void CMgrZn::RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime)
 {
     CFrameMgr* pFrameMgr = GetFrameMgr();
-    if (pFrameMgr != NULL && pFrameMgr->IsLoginDialogShown(FALSE)) {
+    if (pFrameMgr != NULL && pFrameMgr->IsLoginDlgActive(FALSE)) {
         s_log(MULOG_LEVEL_TRACE).Write("RT Message Relogin: User is in login dialog");
         return;
     }

@@ -94,7 +94,7 @@ TEST_F(MgrZnTest, ConnectingReports101Then100AndAnEmptyPullAddressTakesThePushHo
 {
     ASSERT_TRUE(Mgr()->Connect(TRUE, 3));
     EXPECT_EQ(Mgr()->GetConnState(), 4);
-    EXPECT_STREQ(static_cast<char*>(Mgr()->GetServerRecord()) + MGRZN_PULL_OFFSET, "sim:");
+    EXPECT_STREQ(reinterpret_cast<char*>(Mgr()->GetServerRecord()) + MGRZN_PULL_OFFSET, "sim:");
     ZNSimSync();
     PumpUntilIdle();
     std::vector<WPARAM> kinds = ForwardedKinds();

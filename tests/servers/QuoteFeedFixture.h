@@ -60,7 +60,7 @@ protected:
     void StartFeedModule()
     {
         ASSERT_TRUE(GetMgrZn()->InitPos(Parent()));
-        std::strcpy(static_cast<char*>(GetMgrZn()->GetServerRecord()) + MGRZN_RT_OFFSET, "sim:");
+        std::strcpy(reinterpret_cast<char*>(GetMgrZn()->GetServerRecord()) + MGRZN_RT_OFFSET, "sim:");
         m_bFeedModule = TRUE;
     }
 
