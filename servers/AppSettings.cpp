@@ -12,7 +12,7 @@ CString GetSet(CString& strValue, const CString& strNew)
 }
 }
 
-CAppSettings::CAppSettings() : m_nRTDataMode(0), m_nNonAutoRTOption(0), m_nAutoRT(1), m_nAppInitSent(0) {}
+CAppSettings::CAppSettings() : m_nRTDataMode(0), m_nNonAutoRTOption(0), m_nAutoRT(1), m_nAppInitSent(0), m_nSysMsgSeq(0) {}
 
 CAppSettings::~CAppSettings() {}
 
@@ -71,6 +71,43 @@ CString CAppSettings::GetSetRTConnectParam(const CString& strNew)
 void CAppSettings::UpdateRTDataMode()
 {
     m_nRTDataMode = m_nAutoRT != 0 ? 0 : 1;
+}
+
+void CAppSettings::ExchangeReadRTMessages(CStringList& list, BOOL bLoad)
+{
+    if (!bLoad) {
+        CString strText;
+        for (POSITION pos = list.GetHeadPosition(); pos != NULL;) {
+            if (!strText.IsEmpty())
+                strText += ";";
+            strText += list.GetNext(pos);
+        }
+        GetUserRegConfig()->SaveString("Settings", "RTMsgReaded", strText);
+        return;
+    }
+    list.RemoveAll();
+    CString strText = GetUserRegConfig()->LoadString("Settings", "RTMsgReaded", "");
+    int nPos = 0;
+    for (CString strPiece = strText.Tokenize(";", nPos); nPos >= 0; strPiece = strText.Tokenize(";", nPos))
+        if (!strPiece.IsEmpty())
+            list.AddTail(strPiece);
+}
+
+int CAppSettings::GetSetSysMsgSeq(int nNew)
+{
+    if (nNew != -1)
+        m_nSysMsgSeq = nNew;
+    return m_nSysMsgSeq;
+}
+
+int CAppSettings::GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew)
+{
+    CString strName;
+    strName.Format("RTMsg-%s", lpszSource != NULL ? lpszSource : "");
+    if (nNew == -1)
+        return GetUserRegConfig()->LoadInt("Settings", strName, 0);
+    GetUserRegConfig()->SaveInt("Settings", strName, nNew);
+    return nNew;
 }
 
 CString CAppSettings::GetSetForceLogout(LPCTSTR lpszNew)

@@ -35,6 +35,12 @@ public:
     int GetAppInitSent() const { return m_nAppInitSent; }
     void SetAppInitSent(int nSent) { m_nAppInitSent = nSent; }
 
+    // The shown server messages' keys ("RTMsgReaded", joined by ";").
+    void ExchangeReadRTMessages(CStringList& list, BOOL bLoad);
+    // The confirmed system-message sequence; -1 reads.
+    int GetSetSysMsgSeq(int nNew = -1);
+    // The sequence of a message source's messages ("RTMsg-<source>"); -1 reads.
+    int GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew = -1);
     // The last handled forced logout's frame time; an empty text reads.
     CString GetSetForceLogout(LPCTSTR lpszNew);
 
@@ -52,4 +58,5 @@ private:
     int m_nNonAutoRTOption;
     int m_nAutoRT;
     int m_nAppInitSent;
+    int m_nSysMsgSeq;
 };

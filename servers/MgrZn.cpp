@@ -81,6 +81,7 @@ BOOL CMgrZn::InitPre(int* pbContinue)
     CWinApp* pApp = AfxGetApp();
     if (pApp == NULL)
         return FALSE;
+    GetAppSettings()->ExchangeReadRTMessages(m_listRTMsg, TRUE);
     CString strName = LoadResString(kInitName);
     CString strVersion = LoadResString(kInitVersion);
     if (strName.IsEmpty() || strVersion.IsEmpty())

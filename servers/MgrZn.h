@@ -6,6 +6,8 @@
 #include "charts/indicators/TaskQueue.h"
 #include "servers/MgrBase.h"
 
+#include <pugixml.hpp>
+
 // The quote-server address record (m_pData), as the login server fills it.
 #define MGRZN_RECORD_SIZE 518
 #define MGRZN_TEXT_SIZE 129
@@ -73,9 +75,14 @@ private:
     void OnSystemStatus(int nStatus);
     void OnWarning(const BYTE* pRecord);
     void HandleTextMessage(const char* pText, int nLen);
+    void HandleInstanceMessage(const pugi::xml_node& root, int nType, const CString& strAppID, int nIDType,
+        const CString& strID);
+    // TRUE for a message not shown before; its key is kept from then on.
+    BOOL IsNewInstanceMessage(const CString& strDate, UINT nSeqNo, const CString& strSource, CTime& time);
     void LogServerRecord(LPCTSTR lpszWhich) const;
 
     CStringArray m_arrExch;
+    CStringList m_listRTMsg;
     BOOL m_bRTConnected;
     int m_nRTVersion;
     int m_nDetectTime;

@@ -12,10 +12,13 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "servers/AppSettings.h"
+#include "servers/InboxMessage.h"
 #include "servers/MgrMus.h"
+#include "servers/MsgRecStore.h"
 
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -29,6 +32,9 @@ const UINT WM_ZN_TEXTMESSAGE = 0x479;
 const UINT_PTR kReloginTimer = 1;
 const UINT_PTR kLogoutTimer = 2;
 const int kFrameTimeLength = 15;
+const int kLevelMessage = 16;
+const LONGLONG kInstanceMessageDays = 5;
+const char kSystemSource[] = "QVXMSG";
 
 // Date (8 characters) first, then the time from position 9; texts shorter
 // than a frame time never count as later.
@@ -66,6 +72,36 @@ void DropAlertData(int nType, const std::shared_ptr<std::vector<char>>& data)
 {
     s_log(MULOG_LEVEL_SUMMARY).Write("CMgrZn alert data of type %d (%d bytes) not handled", nType,
         static_cast<int>(data->size()));
+}
+
+// A line feed without its carriage return gets one.
+void ToCrLf(CString& str)
+{
+    CString strOut;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        if (str[i] == '\n' && (i == 0 || str[i - 1] != '\r'))
+            strOut += '\r';
+        strOut += str[i];
+    }
+    str = strOut;
+}
+
+CString TrimmedChild(const pugi::xml_node& node, const char* pszName)
+{
+    CString strText = node.child_value(pszName);
+    strText.Trim();
+    return strText;
+}
+
+// "yyyymmdd-hhmmss" as a local time.
+BOOL ParseMessageDate(const CString& strDate, CTime& time)
+{
+    int nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
+    if (strDate.Find('-') < 0
+        || std::sscanf(strDate, "%4d%2d%2d-%2d%2d%2d", &nYear, &nMonth, &nDay, &nHour, &nMinute, &nSecond) != 6)
+        return FALSE;
+    time = CTime(nYear, nMonth, nDay, nHour, nMinute, nSecond);
+    return time.GetTime() > 0;
 }
 
 BOOL IsIDAccepted(int nIDType, const CString& strID)
@@ -176,6 +212,10 @@ void CMgrZn::HandleTextMessage(const char* pText, int nLen)
         if (strFrameTime.GetLength() > 14)
             RequestRelogin(strFrameTime.Left(8), strFrameTime.Mid(9, 6));
         break;
+    case 3:
+        if (std::strcmp(root.name(), "RTMsg2") == 0)
+            HandleInstanceMessage(root, nType, strAppID, nIDType, strID);
+        break;
     case 4: {
         CString strLast = GetUserRegConfig()->LoadString("Settings", "GroupServerFrameTime", "");
         if (!IsLaterThan(strFrameTime, LoginTime()) || (!strLast.IsEmpty() && !IsLaterThan(strFrameTime, strLast)))
@@ -191,6 +231,67 @@ void CMgrZn::HandleTextMessage(const char* pText, int nLen)
     default:
         break;
     }
+}
+
+BOOL CMgrZn::IsNewInstanceMessage(const CString& strDate, UINT nSeqNo, const CString& strSource, CTime& time)
+{
+    if (!ParseMessageDate(strDate, time))
+        return FALSE;
+    if (time < CTime::GetCurrentTime() - CTimeSpan(kInstanceMessageDays * 86400))
+        return FALSE;
+    CString strKey;
+    strKey.Format("%d %d %s", static_cast<int>(time.GetTime()), static_cast<int>(nSeqNo),
+        strSource.IsEmpty() ? kSystemSource : (LPCTSTR)strSource);
+    if (m_listRTMsg.Find(strKey) != NULL)
+        return FALSE;
+    m_listRTMsg.AddTail(strKey);
+    return TRUE;
+}
+
+void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const CString& strAppID, int nIDType,
+    const CString& strID)
+{
+    CString strLang = root.attribute("Lang").value();
+    strLang.Trim();
+    if ((strLang.IsEmpty() ? CString("TW") : strLang) != m_strLang)
+        return;
+    CString strDate = TrimmedChild(root, "Date");
+    CString strSource = TrimmedChild(root, "SourceID");
+    UINT nSeqNo = root.attribute("SeqNo").as_uint(0);
+    CTime time;
+    if (!IsNewInstanceMessage(strDate, nSeqNo, strSource, time))
+        return;
+    s_log(MULOG_LEVEL_SUMMARY).Write("RT Message: MsgType(%d) AppID(%s) IDType(%d) ID(%s)", nType,
+        (LPCTSTR)strAppID, nIDType, (LPCTSTR)strID);
+    s_log(kLevelMessage).Write("RT Message: Instance Message Seq(%u) Date(%s) Source(%s)", nSeqNo, (LPCTSTR)strDate,
+        (LPCTSTR)strSource);
+    CAppSettings* pSettings = GetAppSettings();
+    pSettings->ExchangeReadRTMessages(m_listRTMsg, FALSE);
+    int nSeq = static_cast<int>(nSeqNo);
+    if (strSource.IsEmpty()) {
+        if (pSettings->GetSetSysMsgSeq() < nSeq)
+            pSettings->GetSetSysMsgSeq(nSeq);
+    } else if (pSettings->GetSetRTMsgSeq(strSource) < nSeq) {
+        pSettings->GetSetRTMsgSeq(strSource, nSeq);
+    }
+    if (GetFrameMgr() == NULL)
+        return;
+    CInboxMessage message;
+    message.m_strTitle = TrimmedChild(root, "Title");
+    message.m_strContent = TrimmedChild(root, "Text");
+    message.m_strLink = TrimmedChild(root, "Url");
+    ToCrLf(message.m_strTitle);
+    ToCrLf(message.m_strContent);
+    ToCrLf(message.m_strLink);
+    message.m_strSource = strSource.IsEmpty() ? kSystemSource : (LPCTSTR)strSource;
+    message.m_strSeqNo.Format("%u", nSeqNo);
+    message.m_time = COleDateTime(time.GetTime());
+    message.m_strID = strID;
+    message.m_strIDType.Format("%d", nIDType);
+    message.m_strAppID = strAppID;
+    CPtrArray messages;
+    messages.Add(&message);
+    SaveMsgRecords(messages, m_strLang);
 }
 
 void CMgrZn::RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime)

@@ -282,4 +282,47 @@ TEST_F(MgrZnTest, ServerTextMessagesAreTakenOnlyForThisApplicationAndUser)
     }
 }
 
+TEST_F(MgrZnTest, InstanceMessagesRaiseTheirSequencesOnceAndOldOnesAreIgnored)
+{
+    Mgr()->SetLang("TW");
+    GetAppSettings()->GetSetSysMsgSeq(5);
+    CTime now = CTime::GetCurrentTime();
+    CString strYesterday = (now - CTimeSpan(86400)).Format("%Y%m%d-%H%M%S");
+    CString strSixDaysAgo = (now - CTimeSpan(6 * 86400)).Format("%Y%m%d-%H%M%S");
+    CString strApp = CmuApp::GetAppId();
+    auto message = [&](const char* lang, const CString& strDate, const char* source, int seq) {
+        CString strXml;
+        strXml.Format("<RTMsg2 Type='3' Lang='%s' SeqNo='%d'><AppID>%s</AppID><ID Type='1'>%s</ID>"
+                      "<Date>%s</Date><SourceID>%s</SourceID><Title>T</Title><Text>a\nb</Text></RTMsg2>",
+            lang, seq, (LPCTSTR)strApp, (LPCTSTR)strApp, (LPCTSTR)strDate, source);
+        CMgrZn::OnMsgEvent(ZN_MSGEVENT_TEXT, strXml.GetString(), strXml.GetLength());
+        PumpUntilIdle();
+        CStringList shown;
+        GetAppSettings()->ExchangeReadRTMessages(shown, TRUE);
+        return static_cast<int>(shown.GetCount());
+    };
+    struct Step {
+        const char* name;
+        const char* lang;
+        CString date;
+        const char* source;
+        int seq;
+        int shown;
+        int sysSeq;
+    } steps[] = {
+        {"system message 7", "TW", strYesterday, "", 7, 1, 7},
+        {"a lower one keeps 7", " ", strYesterday, "", 3, 2, 7},
+        {"the same again", "TW", strYesterday, "", 7, 2, 7},
+        {"six days old", "TW", strSixDaysAgo, "", 9, 2, 7},
+        {"another language", "CN", strYesterday, "", 8, 2, 7},
+        {"a date without its dash", "TW", strYesterday.Left(8), "", 8, 2, 7},
+        {"a source of its own", "TW", strYesterday, "NEWS", 4, 3, 7},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(message(step.lang, step.date, step.source, step.seq), step.shown) << step.name;
+        EXPECT_EQ(GetAppSettings()->GetSetSysMsgSeq(), step.sysSeq) << step.name;
+    }
+    EXPECT_EQ(GetAppSettings()->GetSetRTMsgSeq("NEWS"), 4);
+}
+
 } // namespace
