@@ -387,7 +387,7 @@ BOOL MucInitPos(CmuApp* pApp, CFrameMgr* pFrameMgr)
         if (nState == 2 || nState == 3)
             DealMgr()->UpdateAccount(pMgr->GetMgrZK()->GetServiceID(0));
     }
-    pMgr->GetMgrZn()->SetLangCode(pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "");
+    pMgr->GetMgrZn()->SetLang(pApp != NULL ? (LPCTSTR)pApp->GetLangCode() : "");
     return TRUE;
 }
 

@@ -15,6 +15,13 @@ class CMainFrame;
 #define ID_ZUL_LOGIN 1940
 #define WM_ZUL_LAUNCHCMD 0x5B6
 
+// The last server warning, as decimal texts.
+struct WARNINGRECORD {
+    CString strType;
+    CString strParam;
+    CString strFlag;
+};
+
 // A shell command of a second start: "ShellCmd:" + comma-joined arguments.
 struct SHELLCMD {
     CString strCommand;
@@ -73,6 +80,7 @@ public:
 
     // The program's exit command: closes every main window, then the manager.
     void CloseAll();
+    WARNINGRECORD* GetWarningRecord() { return &m_warning; }
 
 protected:
     void PostNcDestroy() override;
@@ -99,6 +107,7 @@ private:
     CString m_strLaunchToken;
     CString m_strLastShellText;
     CXTTrayIcon m_trayIcon;
+    WARNINGRECORD m_warning;
 };
 
 // The program's message box with MB_TOPMOST; owner the window or else the

@@ -195,3 +195,13 @@ void CAppSettings::ExchangeRegistry(BOOL bLoad)
     pReg->SaveInt(kSection, "SysMsgSeq", m_nSysMsgSeq);
     pReg->SaveInt(kSection, "AutoPro", m_nAutoPro == 1 ? 1 : 0);
 }
+
+int CAppSettings::GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew)
+{
+    CString strName;
+    strName.Format("RTMsg-%s", lpszSource != NULL ? lpszSource : "");
+    if (nNew == -1)
+        return GetUserRegConfig()->LoadInt(kSection, strName, 0);
+    GetUserRegConfig()->SaveInt(kSection, strName, nNew);
+    return nNew;
+}

@@ -32,6 +32,8 @@ public:
     // A value other than -1 is stored first.
     int GetSetSysMsgSeq(int nNew = -1);
     int GetSetSysMsgSeq2(int nNew = -1);
+    // The sequence of a message source's messages ("RTMsg-<source>"); -1 reads.
+    int GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew = -1);
 
     // 0 normal login, 1 automatic login, 2 the installation's automatic user.
     int GetAutoPro() const { return m_nAutoPro; }

@@ -11,9 +11,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "quotedata/StockMgr.h"
 #include "servers/ConnectionSettingsDlg.h"
-#if __has_include("servers/LoginRefreshDlg.h")
 #include "servers/LoginRefreshDlg.h"
-#endif
 #include "servers/MgrMus.h"
 #include "servers/MgrZn.h"
 #include "servers/MusServerList.h"
@@ -383,13 +381,11 @@ void CLoginDlg::OnLoginFailed(int nCode)
 void CLoginDlg::RefreshAndConnect()
 {
     CAppSettings* pSettings = GetAppSettings();
-#if __has_include("servers/LoginRefreshDlg.h")
     if (!pSettings->GetLoginRefreshed()) {
         CLoginRefreshDlg dlg(this);
         dlg.DoModal();
         return;
     }
-#endif
     pSettings->UpdateRTDataMode();
     GetMgrZn()->SetRTConnected(FALSE);
     GetMgrZn()->Connect(TRUE, 3);

@@ -1,4 +1,5 @@
-// The DDE-server module.
+// The DDE-server module: no window; the quote-feed module hands it every
+// notification.
 #pragma once
 
 #include "servers/MgrBase.h"
@@ -6,4 +7,9 @@
 class CMgrDDE : public CMgrBase {
 public:
     CMgrDDE();
+
+    BOOL InitPos(CWnd* pParent) override;
+    BOOL TermPre() override;
+    BOOL TermPos() override;
+    LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam) override;
 };

@@ -1,51 +1,331 @@
 #include "servers/MgrZn.h"
 
-#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "app/util/FileUtil.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "frame/TimeCostLog.h"
+#include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "platform/core/PathMap.h"
+#include "quotedata/StockMgr.h"
+#include "html/AppSettings.h"
+#include "servers/MgrMus.h"
+#include "servers/RefreshDlg.h"
+
+#include <pugixml.hpp>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
-// The next comma-separated item from nPos on; FALSE past the end.
-BOOL NextItem(const CString& strList, int& nPos, CString& strItem)
+const CMULog s_log;
+const UINT kInitName = 10012;
+const UINT kInitVersion = 10013;
+const UINT kDefaultDataSet = 10018;
+const UINT kDBConnectFailed = 37055;
+const UINT kRTConnectFailed = 37056;
+const char kBuiltInExchanges[] = "1,2,3,4,5,6,7,8,9";
+
+struct CDataMode {
+    int nFeedMode;
+    LPCTSTR lpszText;
+};
+
+CDataMode DataModeOf(const CAppSettings& settings)
 {
-    if (nPos > strList.GetLength())
-        return FALSE;
-    int nComma = strList.Find(',', nPos);
-    if (nComma < 0)
-        nComma = strList.GetLength();
-    strItem = strList.Mid(nPos, nComma - nPos);
-    nPos = nComma + 1;
-    return TRUE;
+    switch (settings.GetRTDataMode()) {
+    case 1:
+        if (settings.GetNonAutoRTOption() == 1)
+            return {1, "Http Streamming"};
+        return {2, "Http Pulling"};
+    case 2:
+        return {3, "Http Auto"};
+    default:
+        return {0, "Auto"};
+    }
+}
+
+void SplitList(const CString& strList, CStringArray& tokens)
+{
+    int nPos = 0;
+    for (CString strToken = strList.Tokenize(",", nPos); nPos >= 0; strToken = strList.Tokenize(",", nPos))
+        tokens.Add(strToken);
+}
+
+BOOL ListHolds(const CStringArray& tokens, const CString& strText)
+{
+    for (INT_PTR i = 0; i < tokens.GetSize(); ++i)
+        if (tokens[i] == strText)
+            return TRUE;
+    return FALSE;
 }
 }
 
-CMgrZn::CMgrZn() : CMgrBase("MgrZN"), m_nRTVersion(0), m_nDetectTime(30), m_bRTConnected(FALSE)
+CMgrZn::CMgrZn()
+    : CMgrBase("MgrZN"), m_bRTConnected(FALSE), m_nRTVersion(0), m_nDetectTime(30), m_nConnState(5),
+      m_nReloginTimer(0), m_nLogoutTimer(0)
 {
+    m_arrExch.SetSize(12);
     m_pData = std::calloc(1, MUS_ZNS_RECORD_SIZE);
 }
 
-void CMgrZn::SetLangCode(LPCTSTR lpszCode)
+CMgrZn::~CMgrZn() = default;
+
+BOOL CMgrZn::InitPre(int* pbContinue)
 {
-    m_strLangCode = lpszCode != NULL ? lpszCode : "";
-    if (m_strLangCode.IsEmpty())
-        m_strLangCode = "TW";
-    m_strLangCode.MakeUpper();
+    CTimeCostLog cost("MgrZn InitPre");
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == NULL)
+        return FALSE;
+    GetAppSettings()->ExchangeReadRTMessages(m_listRTMsg, TRUE);
+    CString strName = LoadResString(kInitName);
+    CString strVersion = LoadResString(kInitVersion);
+    if (strName.IsEmpty() || strVersion.IsEmpty())
+        return FALSE;
+    if (!ZNInit(pApp->m_hInstance, GetAppPath(NULL), strName, strVersion))
+        return FALSE;
+    if (!ZNProcessCmdLine(::GetCommandLine(), pbContinue, &m_nCmdLineFlag))
+        return TRUE;
+    CString strDataSet = GetUserRegConfig()->LoadString("Settings", "DataSet", "");
+    if (strDataSet.IsEmpty())
+        strDataSet = LoadResString(kDefaultDataSet);
+    CmuApp* pMuApp = GetMuApp();
+    if (!ZNInitData(strDataSet, CmuApp::GetAppId(), pMuApp != NULL ? (LPCTSTR)pMuApp->GetLangCode() : (LPCTSTR)m_strLang))
+        return FALSE;
+    if (!ZNRegisterClassFactory())
+        return FALSE;
+    m_taskQueue.Start();
+    return TRUE;
+}
+
+BOOL CMgrZn::InitPos(CWnd* pParent)
+{
+    CTimeCostLog cost("MgrZn InitPos");
+    CMgrBase::InitPos(pParent);
+    CString strVersion = LoadResString(kInitVersion);
+    if (strVersion.IsEmpty())
+        return FALSE;
+    if (!ZNSInit(GetSafeHwnd(), 1, CmuApp::GetAppId(), strVersion, 3))
+        return FALSE;
+    ZNRemoveTradeInfoData("1");
+    CAppSettings* pSettings = GetAppSettings();
+    ZNSetAuth(pSettings->GetSetKey(), pSettings->GetSetExchID(), pSettings->GetSetNewsID(), pSettings->GetSetAppID());
+    return TRUE;
+}
+
+BOOL CMgrZn::TermPre()
+{
+    CTimeCostLog cost("MgrZn TermPre");
+    SyncExchanges(FALSE);
+    Connect(FALSE, 3);
+    ZNSFini();
+    return CMgrBase::TermPre();
+}
+
+BOOL CMgrZn::TermPos()
+{
+    CTimeCostLog cost("MgrZN TermPos");
+    ZNFiniData();
+    ZNFini();
+    BOOL bResult = CMgrBase::TermPos();
+    m_taskQueue.Stop();
+    return bResult;
+}
+
+int CMgrZn::GetConnState()
+{
+    return m_nConnState;
+}
+
+void CMgrZn::SetConnState(int nState)
+{
+    m_nConnState = nState;
+}
+
+CString CMgrZn::GetRecordText(int nOffset) const
+{
+    const char* pText = static_cast<const char*>(m_pData) + nOffset;
+    return CString(pText, static_cast<int>(strnlen(pText, MUS_ZNS_TEXT_SIZE - 1)));
+}
+
+BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (!bConnect) {
+        SyncExchanges(FALSE);
+        if (nMask & 1)
+            ZNRTDisconnect();
+        if (nMask & 2)
+            ZNDBDisconnect();
+        if (pFrameMgr != NULL)
+            pFrameMgr->ShowConnState(5, "");
+        SetConnState(5);
+        ZNRemoveMsgEvent(OnMsgEvent);
+        return TRUE;
+    }
+    ZNAddMsgEvent(OnMsgEvent);
+    auto fail = [&](UINT nMessage) {
+        ShowTopMessageStr(LoadResString(nMessage), NULL, MB_OK | MB_ICONEXCLAMATION);
+        if (pFrameMgr != NULL)
+            pFrameMgr->ShowConnState(5, "");
+        SetConnState(5);
+        return FALSE;
+    };
+    if ((nMask & 2) && !ZNDBConnect(GetRecordText(MUS_ZNS_DB_OFFSET)))
+        return fail(kDBConnectFailed);
+    if (nMask & 1) {
+        char* pRecord = static_cast<char*>(m_pData);
+        if (pRecord[MUS_ZNS_PULL_OFFSET] == '\0')
+            std::memcpy(pRecord + MUS_ZNS_PULL_OFFSET, pRecord + MUS_ZNS_RT_OFFSET, MUS_ZNS_TEXT_SIZE);
+        CDataMode mode = DataModeOf(*GetAppSettings());
+        int nRTVersion = m_nRTVersion;
+        CmuApp* pApp = GetMuApp();
+        int nInstalled = pApp != NULL ? pApp->GetKORRTVersion() : -1;
+        if (nInstalled != -1) {
+            s_log(MULOG_LEVEL_TRACE).Write("RTVersion Change : %d to %d", nRTVersion, nInstalled);
+            nRTVersion = nInstalled;
+        }
+        short nPort = 0;
+        std::memcpy(&nPort, pRecord + MUS_ZNS_PORT_OFFSET, sizeof(nPort));
+        CString strPush = GetRecordText(MUS_ZNS_RT_OFFSET);
+        CString strPull = GetRecordText(MUS_ZNS_PULL_OFFSET);
+        CString strAppID = CmuApp::GetAppId();
+        s_log(MULOG_LEVEL_TRACE)
+            .Write("RT Connect: [DataMode-%s] [Push-%s:%d] [Pull-%s] [RTVer-%d] [DetectTime-%d] [Version-%s]",
+                mode.lpszText, (LPCTSTR)strPush, nPort, (LPCTSTR)strPull, nRTVersion, m_nDetectTime,
+                (LPCTSTR)strAppID);
+        CString strVersion = pApp != NULL ? pApp->GetShortVersion() : CString();
+        CString strExtra = GetAppSettings()->GetSetRTConnectParam();
+        ZNConnectionInfo info = {strPush, strPull, nPort, mode.nFeedMode, nRTVersion, m_nDetectTime, strVersion, 0,
+            strExtra};
+        if (!ZNRTConnect(&info))
+            return fail(kRTConnectFailed);
+    }
+    if (pFrameMgr != NULL)
+        pFrameMgr->ShowConnState(4, "");
+    SetConnState(4);
+    return TRUE;
+}
+
+void CMgrZn::SyncExchanges(BOOL bAdd)
+{
+    if (bAdd) {
+        CString strPush = GetAppSettings()->GetSetDefExchPush();
+        if (strPush.IsEmpty())
+            return;
+        CStringArray tokens;
+        SplitList(strPush, tokens);
+        for (INT_PTR i = 0; i < tokens.GetSize(); ++i) {
+            int nExch = std::atoi(tokens[i]);
+            if (nExch <= 0)
+                continue;
+            if (nExch > MGRZN_MAX_EXCH) {
+                s_log(MULOG_LEVEL_ERROR).Write("CMgrZn::SyncExchanges() - exchange %d skipped", nExch);
+                continue;
+            }
+            if (m_arrExch.GetSize() < nExch)
+                m_arrExch.SetSize(nExch);
+            if (m_arrExch[nExch - 1].IsEmpty() && ZNAddExchange(nExch))
+                m_arrExch[nExch - 1] = tokens[i];
+        }
+        for (INT_PTR i = 0; i < m_arrExch.GetSize(); ++i) {
+            if (m_arrExch[i].IsEmpty() || ListHolds(tokens, m_arrExch[i]))
+                continue;
+            ZNRemoveExchange(static_cast<int>(i) + 1);
+            m_arrExch[i].Empty();
+        }
+        return;
+    }
+    for (INT_PTR i = 0; i < m_arrExch.GetSize(); ++i) {
+        if (m_arrExch[i].IsEmpty())
+            continue;
+        ZNRemoveExchange(static_cast<int>(i) + 1);
+        m_arrExch[i].Empty();
+    }
+}
+
+void CMgrZn::LogServerRecord(LPCTSTR lpszWhich) const
+{
+    short nPort = 0;
+    std::memcpy(&nPort, static_cast<const char*>(m_pData) + MUS_ZNS_PORT_OFFSET, sizeof(nPort));
+    s_log(MULOG_LEVEL_TRACE).Write("%s Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", lpszWhich,
+        (LPCTSTR)GetRecordText(MUS_ZNS_HTML_OFFSET), (LPCTSTR)GetRecordText(MUS_ZNS_DB_OFFSET),
+        (LPCTSTR)GetRecordText(MUS_ZNS_RT_OFFSET), nPort, (LPCTSTR)GetRecordText(MUS_ZNS_PULL_OFFSET));
+}
+
+BOOL CMgrZn::SwapServerGroup(BOOL bDefault, LPCTSTR lpszGroup)
+{
+    LogServerRecord("Old");
+    if (!GetMgrMus()->ChangeServerGroup(bDefault, lpszGroup)) {
+        s_log(MULOG_LEVEL_TRACE).Write("New Server: No Server Group to swap");
+        return TRUE;
+    }
+    LogServerRecord("New");
+    if (CStockMgr* pStockMgr = g_pStockMgr)
+        pStockMgr->SetHtmlHost(GetRecordText(MUS_ZNS_HTML_OFFSET));
+    SetConnState(5);
+    Connect(FALSE, 3);
+    if (!m_bRTConnected)
+        GetAppSettings()->SetRTDataMode(0);
+    Connect(TRUE, 3);
+    SetConnState(4);
+    return TRUE;
 }
 
 BOOL CMgrZn::SetPullFreq(CString strExch, CString strFreq)
 {
     if (strExch.IsEmpty() || strFreq.IsEmpty())
         return FALSE;
-    int nExchPos = 0;
-    int nFreqPos = 0;
-    CString strOneExch;
-    CString strOneFreq;
-    while (NextItem(strExch, nExchPos, strOneExch) && NextItem(strFreq, nFreqPos, strOneFreq)) {
-        int nExch = std::atoi(strOneExch);
-        int nFreq = std::atoi(strOneFreq);
+    CStringArray exchanges;
+    CStringArray frequencies;
+    SplitList(strExch, exchanges);
+    SplitList(strFreq, frequencies);
+    for (INT_PTR i = 0; i < exchanges.GetSize() && i < frequencies.GetSize(); ++i) {
+        int nExch = std::atoi(exchanges[i]);
+        int nFreq = std::atoi(frequencies[i]);
         if (nExch > 0 && nFreq >= 0)
             ZNSetPullFreq(nExch, nFreq);
     }
     return TRUE;
+}
+
+void CMgrZn::SetLang(LPCTSTR lpszLang)
+{
+    m_strLang = lpszLang != NULL ? lpszLang : "";
+    if (m_strLang.IsEmpty())
+        m_strLang = "TW";
+    m_strLang.MakeUpper();
+}
+
+void CMgrZn::GetDefExchList(CString& strOut)
+{
+    strOut = kBuiltInExchanges;
+    pugi::xml_document doc;
+    if (!doc.load_file(ZulNativePath(GetAppPath(NULL) + "\\DefExch.xml").c_str()))
+        return;
+    pugi::xpath_node_set nodes = doc.select_nodes("//Result/Exchange/Type");
+    if (nodes.empty())
+        return;
+    strOut.Empty();
+    for (const pugi::xpath_node& node : nodes) {
+        CString strID = node.node().attribute("ID").value();
+        strID.Trim();
+        if (strID.IsEmpty())
+            continue;
+        if (!strOut.IsEmpty())
+            strOut += ",";
+        strOut += strID;
+    }
+}
+
+void CMgrZn::ShowRefreshDialog(CWnd* pParent)
+{
+    if (GetFrameMgr() == NULL)
+        return;
+    CRefreshDlg dlg(GetMainFrameOf(pParent));
+    dlg.DoModal();
 }

@@ -1,28 +1,89 @@
-// The quote-feed module.
+// The quote-feed module: drives the quote and news data server, turns its
+// notifications into the hub's 0x464 and keeps the feed's connection, its
+// exchanges and its server group.
 #pragma once
 
+#include "charts/indicators/TaskQueue.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrBase.h"
+
+#include <pugixml.hpp>
+
+// m_pData is the quote-server address record (MUS_ZNS_*), as the login server fills it.
+
+// Exchange numbers above this are skipped: the server numbers its
+// exchanges with two digits.
+#define MGRZN_MAX_EXCH 99
 
 class CMgrZn : public CMgrBase {
 public:
     CMgrZn();
+    ~CMgrZn() override;
 
-    // Upper-cased; "TW" when empty.
-    void SetLangCode(LPCTSTR lpszCode);
-    CString GetLangCode() const { return m_strLangCode; }
+    BOOL InitPre(int* pbContinue) override;
+    BOOL InitPos(CWnd* pParent) override;
+    BOOL TermPre() override;
+    BOOL TermPos() override;
+    // nMask: 1 the real-time feed, 2 the database server, 3 both.
+    BOOL Connect(BOOL bConnect, int nMask) override;
+    int GetConnState() override;
+    void SetConnState(int nState) override;
+    LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam) override;
 
-    // Values of the login result for the next connect.
-    void SetRTVersion(int nVersion) { m_nRTVersion = nVersion; }
-    void SetDetectTime(int nSeconds) { m_nDetectTime = nSeconds; }
-    void SetRTConnected(BOOL bConnected) { m_bRTConnected = bConnected; }
-    // Comma-separated exchanges and frequencies, taken pairwise; FALSE when either is empty.
+    // Brings the feed's exchanges in line with the user's pushed list.
+    void SyncExchanges(BOOL bAdd);
+    BOOL SwapServerGroup(BOOL bDefault, LPCTSTR lpszGroup);
+    // Comma-separated lists taken pairwise.
     BOOL SetPullFreq(CString strExch, CString strFreq);
-    // The 518-byte quote-server address record, which the login module fills.
+    void SetRTVersion(int nVersion) { m_nRTVersion = nVersion; }
+    void SetDetectTime(int nDetectTime) { m_nDetectTime = nDetectTime; }
+    void SetRTConnected(BOOL bConnected) { m_bRTConnected = bConnected; }
+    BOOL IsRTConnected() const { return m_bRTConnected; }
+    // Upper-cased; "TW" when empty.
+    void SetLang(LPCTSTR lpszLang);
+    CString GetLang() const { return m_strLang; }
     BYTE* GetServerRecord() { return static_cast<BYTE*>(m_pData); }
+    // A text of the address record (MUS_ZNS_*_OFFSET).
+    CString GetRecordText(int nOffset) const;
+    // The exchanges of DefExch.xml in the program folder.
+    void GetDefExchList(CString& strOut);
+    void ShowRefreshDialog(CWnd* pParent);
+    // The feed's exchange texts by number - 1; empty when not added.
+    const CStringArray& GetExchanges() const { return m_arrExch; }
+
+    // The server's message events; may run on the library's thread.
+    static void OnMsgEvent(int nType, const void* pData, int nLen);
+    void RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime);
+    UINT GetReloginTimer() const { return m_nReloginTimer; }
+    UINT GetLogoutTimer() const { return m_nLogoutTimer; }
+
+protected:
+    afx_msg LRESULT OnTextEvent(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertEvent(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertStep(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    DECLARE_MESSAGE_MAP()
 
 private:
-    CString m_strLangCode;
+    void OnSystemStatus(int nStatus);
+    void OnWarning(const BYTE* pRecord);
+    void HandleTextMessage(const char* pText, int nLen);
+    void HandleInstanceMessage(const pugi::xml_node& root, int nType, const CString& strAppID, int nIDType,
+        const CString& strID);
+    // TRUE for a message not shown before; its key is kept from then on.
+    BOOL IsNewInstanceMessage(const CString& strDate, UINT nSeqNo, const CString& strSource, CTime& time);
+    void LogServerRecord(LPCTSTR lpszWhich) const;
+
+    CStringArray m_arrExch;
+    CStringList m_listRTMsg;
+    BOOL m_bRTConnected;
     int m_nRTVersion;
     int m_nDetectTime;
-    BOOL m_bRTConnected;
+    int m_nConnState;
+    UINT m_nReloginTimer;
+    UINT m_nLogoutTimer;
+    CString m_strLogoutText;
+    CString m_strLang;
+    CTaskQueue m_taskQueue;
 };

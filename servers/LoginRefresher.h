@@ -1,0 +1,12 @@
+// The refresh after a login: every setting table, every exchange's symbols
+// and the groups, with a progress report before each step.
+#pragma once
+
+#include "app/util/Refresher.h"
+
+class CLoginRefresher : public CRefresher {
+public:
+    // The server's abort as well, so that a call in progress returns.
+    void Stop() override;
+    void Run() override;
+};

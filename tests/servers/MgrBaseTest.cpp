@@ -1,0 +1,111 @@
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A module in the registration order; those that have no window of their
+// own make none.
+class CFakeModule : public CMgrBase {
+public:
+    CFakeModule(LPCTSTR lpszName, BOOL bWindow) : CMgrBase(lpszName), m_bWindow(bWindow) {}
+    BOOL InitPos(CWnd* pParent) override { return m_bWindow ? CMgrBase::InitPos(pParent) : TRUE; }
+
+private:
+    BOOL m_bWindow;
+};
+
+class MgrBaseTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_hParent = zultest::CreatePlainWindow();
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        ::DestroyWindow(m_hParent);
+        CHeadlessDesktop::TearDown();
+    }
+    CWnd* Parent() { return CWnd::FromHandle(m_hParent); }
+
+    HWND m_hParent = nullptr;
+};
+
+TEST_F(MgrBaseTest, WindowsAreNumberedInRegistrationOrderAndASecondInitPosMakesNone)
+{
+    struct Entry {
+        LPCTSTR name;
+        BOOL window;
+        int id;
+    } entries[] = {{"MgrMus", TRUE, 1}, {"MgrZN", TRUE, 2}, {"MgrZK2", TRUE, 3}, {"MgrAlert", FALSE, 0},
+        {"MgrDDE", FALSE, 0}, {"MgrMsg", TRUE, 4}, {"", TRUE, 5}, {"", FALSE, 0}};
+    std::vector<std::unique_ptr<CFakeModule>> modules;
+    CMucMgr mgr;
+    for (const Entry& e : entries) {
+        modules.push_back(std::make_unique<CFakeModule>(e.name, e.window));
+        mgr.AddModule(modules.back().get());
+    }
+    ASSERT_TRUE(mgr.InitPos(Parent()));
+    for (size_t i = 0; i < modules.size(); ++i) {
+        HWND hWnd = modules[i]->GetSafeHwnd();
+        EXPECT_EQ(hWnd != nullptr, entries[i].window) << i;
+        if (hWnd != nullptr) {
+            EXPECT_EQ(::GetDlgCtrlID(hWnd), entries[i].id) << i;
+            EXPECT_EQ(::GetParent(hWnd), m_hParent);
+            EXPECT_FALSE(::IsWindowVisible(hWnd));
+        }
+    }
+    HWND hFirst = modules[0]->GetSafeHwnd();
+    EXPECT_TRUE(modules[0]->InitPos(Parent()));
+    EXPECT_EQ(modules[0]->GetSafeHwnd(), hFirst);
+    mgr.ClearModules();
+}
+
+TEST_F(MgrBaseTest, AParentThatIsGoneFailsAndNoParentWithoutMainWindowFails)
+{
+    CFakeModule module("MgrZN", TRUE);
+    HWND hGone = zultest::CreatePlainWindow();
+    CWnd* pGone = CWnd::FromHandle(hGone);
+    ::DestroyWindow(hGone);
+    EXPECT_FALSE(module.InitPos(pGone));
+    EXPECT_FALSE(module.InitPos(NULL));
+    EXPECT_EQ(module.GetSafeHwnd(), nullptr);
+}
+
+// The quote-feed module over the simulated market: a notification still
+// queued when the module has terminated is neither fetched nor forwarded.
+TEST_F(MgrBaseTest, ALateNotificationAfterTermPosIsIgnored)
+{
+    CmuApp app;
+    app.LoadLanguageResources(1);
+    ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    CMgrZn mgr;
+    ASSERT_TRUE(mgr.InitPos(Parent()));
+    {
+        ZNSystemStatus status {ZNS_STATUS_CONNECTING};
+        auto lock = CZNServer::Get().Lock();
+        CZNServer::Get().Notifier().Post(ZNS_SystemStatus, &status, sizeof(status));
+    }
+    EXPECT_TRUE(mgr.CMgrBase::TermPos());
+    PumpUntilIdle();
+    EXPECT_EQ(mgr.GetConnState(), 5) << "status 101 was not acted on";
+    EXPECT_EQ(ZNSimGetPendingCount(), 1) << "the record was not fetched";
+    ZNSFini();
+    ZNFini();
+}
+
+} // namespace
