@@ -57,6 +57,7 @@ TEST_F(LoginRefreshDlgTest, ARefreshThatEndsConnectsTheFeedWhichReports101Then10
         if (!bStarted) {
             bStarted = TRUE;
             bParentHidden = !::IsWindowVisible(m_hParent) && !::IsWindowEnabled(m_hParent);
+            SaveWindowPng(dlg.GetSafeHwnd(), "login-refresh");
             AdvanceClock(USER_TIMER_MINIMUM);
             return false;
         }

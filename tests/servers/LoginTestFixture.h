@@ -36,6 +36,8 @@ protected:
         // The store lives as long as the process.
         GetAppSettings()->SetAutoPro(0);
         GetAppSettings()->ClearName();
+        // The refresh that follows a first login has tests of its own.
+        GetAppSettings()->SetLoginRefreshed(TRUE);
         ASSERT_TRUE(m_owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800,
             600, NULL, NULL));
     }
@@ -70,10 +72,6 @@ protected:
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
             if (request.kind == ZUL_MODAL_DIALOG && hFirst == NULL)
                 hFirst = request.hwnd;
-            if (request.kind == ZUL_MODAL_DIALOG && request.hwnd != hFirst && m_onInnerDialog) {
-                m_onInnerDialog(request.hwnd);
-                return false;
-            }
             if (request.kind == ZUL_MODAL_MESSAGEBOX) {
                 m_boxes.push_back(request.text);
                 *result = IDOK;
@@ -118,7 +116,4 @@ protected:
     CWnd m_owner;
     std::vector<CString> m_boxes;
     std::deque<INT_PTR> m_answers;
-    // When set, dialogs that open over the first one go on by themselves;
-    // this sees each time they wait.
-    std::function<void(HWND)> m_onInnerDialog;
 };
