@@ -419,6 +419,7 @@ void CStockMgr::RunLoginSequence()
     }
     CString strData = pPaths->GetDataFolder();
     muRCSetPath(strData);
+    CStockKey::SetDataFolder(strData);
     CmuApp* pApp = GetMuApp();
     muRCFileInit(pApp != NULL ? pApp->GetLangCode() : CString("TW"));
     gfnBuildFolders(pPaths->GetPageFolder());
