@@ -27,8 +27,8 @@
 #include "panes/news/NewsProviderList.h"
 #include "panes/news/NewsTitleList.h"
 #include "quotedata/GroupList.h"
-#include "quotedata/SpecialList.h"
 #include "quotedata/StockList.h"
+#include "quotedata/TickGroupList.h"
 #include "servers/MgrAlert.h"
 
 #include <cstring>

@@ -5,8 +5,8 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "quotedata/GroupList.h"
-#include "quotedata/SpecialList.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/TickGroupList.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "quotedata/SpecialList.h"
+#include "quotedata/TickGroupList.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
