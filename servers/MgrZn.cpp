@@ -3,6 +3,7 @@
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "app/TextUtil.h"
 #include "app/muApp.h"
 #include "app/util/FileUtil.h"
 #include "frame/FrameMgr.h"
@@ -47,13 +48,6 @@ CDataMode DataModeOf(const CAppSettings& settings)
     default:
         return {0, "Auto"};
     }
-}
-
-void SplitList(const CString& strList, CStringArray& tokens)
-{
-    int nPos = 0;
-    for (CString strToken = strList.Tokenize(",", nPos); nPos >= 0; strToken = strList.Tokenize(",", nPos))
-        tokens.Add(strToken);
 }
 
 BOOL ListHolds(const CStringArray& tokens, const CString& strText)
@@ -218,7 +212,7 @@ void CMgrZn::SyncExchanges(BOOL bAdd)
         if (strPush.IsEmpty())
             return;
         CStringArray tokens;
-        SplitList(strPush, tokens);
+        SplitString(strPush, tokens, ',');
         for (INT_PTR i = 0; i < tokens.GetSize(); ++i) {
             int nExch = std::atoi(tokens[i]);
             if (nExch <= 0)
@@ -282,8 +276,8 @@ BOOL CMgrZn::SetPullFreq(CString strExch, CString strFreq)
         return FALSE;
     CStringArray exchanges;
     CStringArray frequencies;
-    SplitList(strExch, exchanges);
-    SplitList(strFreq, frequencies);
+    SplitString(strExch, exchanges, ',');
+    SplitString(strFreq, frequencies, ',');
     for (INT_PTR i = 0; i < exchanges.GetSize() && i < frequencies.GetSize(); ++i) {
         int nExch = std::atoi(exchanges[i]);
         int nFreq = std::atoi(frequencies[i]);
