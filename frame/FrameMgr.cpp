@@ -6,26 +6,37 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
+#include "html/ForceUpgradeDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
+#include "platform/gdi/ImageFrames.h"
 #include "platform/kernel/Registry.h"
 #include "platform/user/RemoteWindow.h"
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"
 #include "servers/LoginDlg.h"
+#include "servers/MgrMus.h"
+#include "servers/MgrZK2.h"
+#include "servers/MsgInboxDlg.h"
 
 #include <algorithm>
 
 namespace {
 const CMULog s_log;
 const UINT_PTR kHeartbeatTimer = 4;
+const UINT_PTR kTrayAnimationTimer = 5;
+const UINT kTrayAnimation = 1000;
+// A frame that gives no delay of its own.
+const UINT kTrayFrameDelay = 100;
 const char kShellCmdPrefix[] = "ShellCmd:";
 const UINT kProgramIcon = 6688;
 const UINT kAppTitle = 0xE000;
 const UINT kLogoutCaption = 37067;
+const UINT kForceUpgradeText = 37068;
+const int kLogConnect = 64;
 // Strings of the ConnectState texts, 0 to 5.
 const UINT kConnStateText = 37480;
 
@@ -50,14 +61,20 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CWnd)
     ON_MESSAGE(WM_ZUL_NEWMAINFRAME, OnNewMainFrame)
     ON_MESSAGE(WM_ZUL_LAUNCHCMD, OnLaunchCmd)
     ON_COMMAND(ID_ZUL_LOGIN, OnLoginCommand)
+    ON_COMMAND(ID_ZUL_CHANGEPWD, OnChangePwdCommand)
 END_MESSAGE_MAP()
 
 CFrameMgr::CFrameMgr()
-    : m_nAddAP(0), m_nLastMonitorOpened(0), m_bClosing(FALSE), m_bClockRunning(FALSE), m_pBusyObj(NULL)
+    : m_nAddAP(0), m_nLastMonitorOpened(0), m_bClosing(FALSE), m_bClockRunning(FALSE), m_pBusyObj(NULL),
+      m_nTrayFrame(0), m_bTrayAnimating(FALSE), m_pMsgWnd(NULL)
 {
 }
 
-CFrameMgr::~CFrameMgr() {}
+CFrameMgr::~CFrameMgr()
+{
+    FreeTrayFrames();
+    delete m_pMsgWnd;
+}
 
 BOOL CFrameMgr::Init(int nAddAP)
 {
@@ -78,6 +95,7 @@ BOOL CFrameMgr::Init(int nAddAP)
     ZulAllowRemoteMessage(strClass, WM_ZUL_NEWMAINFRAME);
     if (!CreateEx(0, strClass, CmuApp::GetFrameMgrClassName(), WS_POPUP, 0, 0, 0, 0, NULL, NULL))
         return FALSE;
+    m_pMsgWnd = new CMsgInboxDlg(this);
     // Without a configuration the program still runs, with no configured pages.
     if (!GetZULXML()->Load())
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
@@ -255,8 +273,10 @@ void CFrameMgr::ShowConnState(int nState, LPCTSTR pszText)
 {
     CString strText = pszText != NULL ? pszText : "";
     CString strState = LoadResString(kConnStateText + static_cast<UINT>(std::clamp(nState, 0, 5)));
-    if (m_trayIcon.GetSafeHwnd() != NULL)
+    if (m_trayIcon.GetSafeHwnd() != NULL) {
         m_trayIcon.SetTooltipText(LoadResString(kAppTitle) + "\n" + strState);
+        AnimateTrayIcon(nState == 1 || nState == 4);
+    }
     for (CMainFrame* pFrame : m_frames)
         pFrame->SetMessageText(strState);
     if ((nState == 0 || nState == 2) && !strText.IsEmpty())
@@ -265,6 +285,62 @@ void CFrameMgr::ShowConnState(int nState, LPCTSTR pszText)
     if (nState == 3)
         GetAppSettings()->ExchangeRegistry(FALSE);
     MUSCall("", -1, 18, "%d %s", nState, (LPCTSTR)strText);
+}
+
+BOOL CFrameMgr::LoadTrayFrames()
+{
+    if (!m_trayFrames.empty())
+        return TRUE;
+    HINSTANCE hPack = AfxGetResourceHandle();
+    HRSRC hResource = ::FindResource(hPack, MAKEINTRESOURCE(kTrayAnimation), "ANIGIF");
+    HGLOBAL hData = hResource != NULL ? ::LoadResource(hPack, hResource) : NULL;
+    const void* pData = hData != NULL ? ::LockResource(hData) : NULL;
+    std::vector<ZUL_IMAGE_FRAME> frames;
+    if (pData == NULL || !ZulDecodeImageFrames(pData, ::SizeofResource(hPack, hResource), frames)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::LoadTrayFrames() - no frames in GIF %u", kTrayAnimation);
+        return FALSE;
+    }
+    for (const ZUL_IMAGE_FRAME& frame : frames) {
+        BITMAP bitmap = {};
+        ::GetObject(frame.hBitmap, sizeof bitmap, &bitmap);
+        // The frames carry their transparency as alpha: the mask stays empty.
+        HBITMAP hMask = ::CreateBitmap(bitmap.bmWidth, bitmap.bmHeight, 1, 1, NULL);
+        ICONINFO info = {TRUE, 0, 0, hMask, frame.hBitmap};
+        HICON hIcon = ::CreateIconIndirect(&info);
+        ::DeleteObject(hMask);
+        ::DeleteObject(frame.hBitmap);
+        if (hIcon == NULL)
+            continue;
+        m_trayFrames.push_back(hIcon);
+        m_trayDelays.push_back(static_cast<UINT>(frame.nDelayMs > 0 ? frame.nDelayMs : kTrayFrameDelay));
+    }
+    return !m_trayFrames.empty();
+}
+
+void CFrameMgr::FreeTrayFrames()
+{
+    for (HICON hIcon : m_trayFrames)
+        ::DestroyIcon(hIcon);
+    m_trayFrames.clear();
+    m_trayDelays.clear();
+}
+
+void CFrameMgr::AnimateTrayIcon(BOOL bAnimate)
+{
+    if (bAnimate == m_bTrayAnimating)
+        return;
+    if (!bAnimate) {
+        KillTimer(kTrayAnimationTimer);
+        m_bTrayAnimating = FALSE;
+        m_trayIcon.SetIcon(kProgramIcon);
+        return;
+    }
+    if (!LoadTrayFrames())
+        return;
+    m_bTrayAnimating = TRUE;
+    m_nTrayFrame = 0;
+    m_trayIcon.SetIcon(m_trayFrames[0]);
+    SetTimer(kTrayAnimationTimer, m_trayDelays[0], NULL);
 }
 
 BOOL CFrameMgr::AddNotice(int nList, LPCTSTR pszText, int nValue)
@@ -292,6 +368,32 @@ void CFrameMgr::OnLoginCommand()
 {
     if (GetServerConnState() == 0)
         ToggleServerConnection(0);
+}
+
+void CFrameMgr::OnChangePwdCommand()
+{
+    GetMgrMus()->RunChangePwdDialog(FALSE);
+}
+
+void CFrameMgr::ShowForceUpgrade()
+{
+    CForceUpgradeDlg dlg(GetMainFrameAt(0));
+    if (IsBrokerEdition())
+        dlg.m_strMessage = GetMgrZK()->GetLastError();
+    else
+        GetMgrMus()->GetLastErrorText(dlg.m_strMessage);
+    if (dlg.m_strMessage.IsEmpty())
+        dlg.m_strMessage = LoadResString(kForceUpgradeText);
+    LogoutServer(1);
+    if (RunModal(&dlg) == 1)
+        UpgradeContinue(1);
+}
+
+// The upgrade notice window comes with the update popups; until then the
+// choice is only logged.
+void CFrameMgr::UpgradeContinue(int nOpt)
+{
+    s_log(kLogConnect).Write("CFrameMgr::UpgradeContinue(nOpt = %d)", nOpt);
 }
 
 // The trade service's start message is an HTML text for the start message
@@ -343,6 +445,8 @@ void CFrameMgr::OnClose()
 void CFrameMgr::OnDestroy()
 {
     KillTimer(kHeartbeatTimer);
+    KillTimer(kTrayAnimationTimer);
+    m_bTrayAnimating = FALSE;
     if (m_trayIcon.GetSafeHwnd() != NULL)
         m_trayIcon.DestroyWindow();
     GetAppSettings()->ExchangeRegistry(FALSE);
@@ -369,6 +473,14 @@ void CFrameMgr::PostNcDestroy()
 
 void CFrameMgr::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kTrayAnimationTimer) {
+        if (!m_bTrayAnimating || m_trayFrames.empty())
+            return;
+        m_nTrayFrame = (m_nTrayFrame + 1) % m_trayFrames.size();
+        m_trayIcon.SetIcon(m_trayFrames[m_nTrayFrame]);
+        SetTimer(kTrayAnimationTimer, m_trayDelays[m_nTrayFrame], NULL);
+        return;
+    }
     if (nIDEvent != kHeartbeatTimer) {
         CWnd::OnTimer(nIDEvent);
         return;

@@ -8,11 +8,14 @@
 #include <vector>
 
 class CMainFrame;
+class CMsgInboxDlg;
 
 // Messages of the manager window.
 #define WM_ZUL_NEWMAINFRAME 0x784
 // The login command: the login dialog when logged out.
 #define ID_ZUL_LOGIN 1940
+// The login server's password change.
+#define ID_ZUL_CHANGEPWD 1927
 #define WM_ZUL_LAUNCHCMD 0x5B6
 
 // The last server warning, as decimal texts.
@@ -63,6 +66,7 @@ public:
     // it comes to the front.
     BOOL IsLoginDlgActive(BOOL bActivate);
     BOOL IsRunningModal() const { return m_pBusyObj != NULL; }
+    BOOL IsTrayIconAnimating() const { return m_bTrayAnimating; }
     // A ConnectState on the tray tip and the main windows' status line;
     // the logged-out and logged-in states with a text of their own also go
     // to the communication log.
@@ -70,6 +74,12 @@ public:
     BOOL AddNotice(int nList, LPCTSTR pszText, int nValue);
     // A top-most box until the popups exist.
     BOOL ShowPopupLogout(LPCTSTR pszText);
+    // A login refused because the program is too old: logs out and offers
+    // the upgrade.
+    void ShowForceUpgrade();
+    void UpgradeContinue(int nOpt);
+    // The message inbox, NULL before the manager made it.
+    CMsgInboxDlg* GetMsgWnd() const { return m_pMsgWnd; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
     void UpgradeInstall(LPCTSTR lpszSetupPath);
     int GetVerType();
@@ -93,6 +103,7 @@ protected:
     afx_msg LRESULT OnNewMainFrame(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLaunchCmd(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLoginCommand();
+    afx_msg void OnChangePwdCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -106,7 +117,17 @@ private:
     CObject* m_pBusyObj;
     CString m_strLaunchToken;
     CString m_strLastShellText;
+    // Logging in and connecting turn the tray icon's animation (GIF 1000) on.
+    void AnimateTrayIcon(BOOL bAnimate);
+    BOOL LoadTrayFrames();
+    void FreeTrayFrames();
+
     CXTTrayIcon m_trayIcon;
+    std::vector<HICON> m_trayFrames;
+    std::vector<UINT> m_trayDelays;
+    size_t m_nTrayFrame;
+    BOOL m_bTrayAnimating;
+    CMsgInboxDlg* m_pMsgWnd;
     WARNINGRECORD m_warning;
 };
 

@@ -5,6 +5,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/TimeCostLog.h"
@@ -16,8 +17,12 @@
 #include "outside/ZNProxy/ZNProxy.h"
 #include "quotedata/StockMgr.h"
 #include "servers/LoginDlg.h"
+#include "servers/MgrMsg.h"
+#include "servers/MgrVEX.h"
 #include "servers/MgrZn.h"
+#include "servers/MsgInboxDlg.h"
 #include "servers/MusServerList.h"
+#include "trade/PasswordChangeDlg.h"
 
 #include <pugixml.hpp>
 
@@ -105,6 +110,13 @@ void Split(const CString& strText, char chSeparator, CStringArray& items)
     }
 }
 
+// The login server names a query server for this user: the query and message
+// modules follow the login.
+BOOL IsMatchReportMode()
+{
+    return CStockMgr::GetMatchReportMode() != 0;
+}
+
 CString UserKeyPath(LPCTSTR lpszSection)
 {
     return CAppRegConfig::GetUserKeyPath() + "\\" + lpszSection;
@@ -121,7 +133,43 @@ CMgrMus::CMgrMus()
 {
 }
 
-CMgrMus::~CMgrMus() {}
+CMgrMus::~CMgrMus()
+{
+    FreeUpdates();
+}
+
+void CMgrMus::FreeUpdates()
+{
+    for (CUpItem* pItem : m_updates)
+        delete pItem;
+    m_updates.clear();
+}
+
+void CMgrMus::DiffVersion()
+{
+    FreeUpdates();
+    if (!MUSGetUpdateInfo(m_updates))
+        FreeUpdates();
+}
+
+BOOL CMgrMus::RunChangePwdDialog(BOOL bSkip)
+{
+    if (bSkip)
+        return TRUE;
+    CModalGuard guard;
+    CWnd* pOwner = GetMainFrameOf(NULL);
+    if (!CModalGuard::CanShowModal(pOwner))
+        return FALSE;
+    CAppSettings* pSettings = GetAppSettings();
+    CPasswordChangeDlg dlg(pOwner);
+    dlg.SetServiceIndex(-1);
+    dlg.SetCurrentPassword(pSettings->GetSetPassword());
+    CFrameMgr* pFrame = GetFrameMgr();
+    INT_PTR nResult = pFrame != NULL ? pFrame->RunModal(&dlg) : dlg.DoModal();
+    if (nResult == IDOK)
+        pSettings->GetSetPassword(dlg.GetNewPassword());
+    return TRUE;
+}
 
 BOOL CMgrMus::IsRestartNeeded()
 {
@@ -279,9 +327,19 @@ BOOL CMgrMus::Connect(BOOL bConnect, int nParam)
             && ShowTopMessageStr(LoadResString(37024), GetMainFrameOf(NULL), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
                 == IDNO)
             return FALSE;
+        // The query server the login named is known only until the logout.
+        BOOL bMatchReport = IsMatchReportMode();
         if (IsBrokerEdition())
             MUSSetConnState(0);
         MUSLogout(GetSafeHwnd());
+        if (bMatchReport) {
+            GetMgrVEX()->Connect(FALSE, 0);
+            GetMgrMsg()->Connect(FALSE, -1);
+            if (g_pStockMgr != NULL) {
+                GetMgrMsg()->RemoveNotifyWnd(WM_ZUL_MESSAGEDATA, g_pStockMgr->GetSafeHwnd());
+                GetMgrMsg()->RemoveNotifyWnd(WM_ZUL_TRADEMESSAGE, g_pStockMgr->GetSafeHwnd());
+            }
+        }
         return TRUE;
     }
     CAppSettings* pSettings = GetAppSettings();
@@ -295,8 +353,10 @@ BOOL CMgrMus::Connect(BOOL bConnect, int nParam)
     dlg.m_strPassword = pSettings->GetAutoPro() != 0 ? pSettings->GetSetPassword() : CString();
     if (pFrame->RunModal(&dlg) == IDOK)
         return TRUE;
-    if (dlg.m_nLastCode == MUS_LOGIN_NEWVERSION)
-        s_log(kLogConnect).Write("CMgrMus::Connect() - a newer version is required");
+    if (dlg.m_nLastCode == MUS_LOGIN_NEWVERSION) {
+        DiffVersion();
+        pFrame->ShowForceUpgrade();
+    }
     return FALSE;
 }
 
@@ -591,11 +651,23 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
     if (nDash >= 0)
         ZNSetServerTime(std::atoi(strTime.Left(nDash)), std::atoi(strTime.Mid(nDash + 1)));
     GetMgrZn()->SetRTVersion(std::atoi(ExtraValue("RTVer")));
+    CString strMsgUrl = ExtraValue("MsgWebUrl");
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (!strMsgUrl.IsEmpty() && pFrame != NULL && pFrame->GetMsgWnd() != NULL)
+        pFrame->GetMsgWnd()->SetLink(strMsgUrl);
     CString strFreq = LoginValue(LIF_PULLFREQ, &bFound);
     if (bFound)
         GetMgrZn()->SetPullFreq(pSettings->GetSetExchID(), strFreq);
     ApplyDetectTime();
     SetExchServers();
+    if (IsMatchReportMode()) {
+        GetMgrVEX()->Connect(TRUE, 0);
+        if (g_pStockMgr != NULL) {
+            GetMgrMsg()->AddNotifyWnd(WM_ZUL_MESSAGEDATA, g_pStockMgr->GetSafeHwnd());
+            GetMgrMsg()->AddNotifyWnd(WM_ZUL_TRADEMESSAGE, g_pStockMgr->GetSafeHwnd());
+        }
+        GetMgrMsg()->Connect(TRUE, -1);
+    }
 
     CString strDefault = LoadResString(10018);
     CString strDataSet = ExtraValue("DataSet");

@@ -4,6 +4,7 @@
 // authorisation.
 #pragma once
 
+#include "outside/MUSProxy/MUSUpdateItem.h"
 #include "servers/MgrBase.h"
 
 class CMgrMus : public CMgrBase {
@@ -25,6 +26,11 @@ public:
     LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam) override;
 
     void DoReLogin();
+    // New versions on the server: the update items are fetched again.
+    void DiffVersion();
+    // The login server's password dialog; with bSkip TRUE at once. FALSE
+    // when another modal dialog is open.
+    BOOL RunChangePwdDialog(BOOL bSkip);
     // Starts a login on the active server; the result reaches pOwner's window
     // (the module's own without one) as 0x46E.
     BOOL HandleConn(CString strID, CString strPwd, CWnd* pOwner, LPCTSTR pszExtra);
@@ -79,11 +85,13 @@ protected:
 private:
     void TakeServerList();
     BOOL OnServerCommand(const BYTE* pRecord);
+    void FreeUpdates();
 
     int m_nServerCount;
     int m_nActiveServer;
     CString m_strDirectIP;
     long m_nClientID;
+    CUpItemVector m_updates;
     int m_nPendingError;
     CString m_strSessionKey;
 };

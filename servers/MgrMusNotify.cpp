@@ -7,6 +7,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -106,7 +107,10 @@ BOOL CMgrMus::OnServerCommand(const BYTE* pRecord)
 void CMgrMus::DoReLogin()
 {
     s_log(kLogServerMessage).Write("Mus Do ReLogin");
+    // The logout forgets the user; the silent login that follows needs the name.
+    CString strName = GetAppSettings()->GetSetName();
     if (GetServerConnState() != 0)
         LogoutServer(1);
+    GetAppSettings()->GetSetName(strName);
     ToggleServerConnection(1);
 }

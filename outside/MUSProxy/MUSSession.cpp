@@ -49,6 +49,8 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values[LIF_USERIDFULL] = strUser;
     m_values[LIF_KEYTIME] = strNow;
     m_values[LIF_AUTOLOGOUTTIME] = "";
+    // The server's login time: what later server broadcasts are compared with.
+    m_values[LIF_SERVERTIME] = CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S");
     m_values[LIF_USER] = strUser;
     SetGroup(MUS_SIM_GROUP_ID);
 }

@@ -1,13 +1,18 @@
 #include "frame/FrameMgr.h"
+#include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "outside/MUSProxy/MUSSession.h"
 #include "platform/kernel/Error.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/backend/HeadlessBackend.h"
+#include "platform/user/ModalResponder.h"
 #include "platform/user/WindowSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,53 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
 
     m_pMgr->GetMainFrameAt(0)->DestroyWindow();
     PumpUntilIdle();
+}
+
+// Logging in (1) and connecting (4) animate the tray icon with the frames of
+// GIF 1000; any other state shows the fixed program icon again.
+TEST_F(FrameMgrTest, TheTrayIconIsAnimatedWhileLoggingInOrConnecting)
+{
+    ASSERT_TRUE(m_pMgr->CreateTrayIcon());
+    auto shown = [&] { return m_backend->TrayIcons().at(0).icon; };
+    HICON hProgram = shown();
+    m_pMgr->ShowConnState(1, "");
+    EXPECT_TRUE(m_pMgr->IsTrayIconAnimating());
+    HICON hFirst = shown();
+    EXPECT_NE(hFirst, hProgram);
+    AdvanceTime(150);
+    EXPECT_NE(shown(), hFirst) << "the frames move on";
+    m_pMgr->ShowConnState(4, "");
+    EXPECT_TRUE(m_pMgr->IsTrayIconAnimating());
+    m_pMgr->ShowConnState(2, "");
+    EXPECT_FALSE(m_pMgr->IsTrayIconAnimating());
+    HICON hFixed = shown();
+    AdvanceTime(1000);
+    EXPECT_EQ(shown(), hFixed);
+    EXPECT_EQ(m_pMgr->GetTrayIcon().GetIcon(), hFixed);
+}
+
+// The prompt of a login refused as too old shows the login server's text,
+// or the program's own when the server gave none.
+TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
+{
+    CmuApp::InstallWindowCalls();
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDNO;
+        return true;
+    });
+    for (const char* pszText : {"version 9 needed", ""}) {
+        {
+            CMUSSession& session = CMUSSession::Get();
+            std::lock_guard<std::mutex> guard(session.m_lock);
+            session.m_strLastError = pszText;
+        }
+        m_pMgr->ShowForceUpgrade();
+    }
+    CString strOwn;
+    ASSERT_TRUE(strOwn.LoadString(37068));
+    EXPECT_EQ(boxes, (std::vector<CString> {"version 9 needed", strOwn}));
 }
 
 } // namespace

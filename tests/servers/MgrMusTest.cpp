@@ -1,9 +1,12 @@
 #include "servers/MgrMus.h"
 
 #include "LoginTestFixture.h"
+#include "app/util/ModalGuard.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "servers/MgrZn.h"
 
 #include <pugixml.hpp>
 
@@ -83,6 +86,158 @@ TEST_F(MgrMusTest, TheDefaultLoginXmlCarriesTheLoginAndSkipsNamesThatAreNoXmlNam
     EXPECT_STREQ(first.attribute("ID").value(), "1");
     EXPECT_STREQ(first.attribute("Valid").value(), "Y");
     EXPECT_STREQ(first.attribute("EndDate").value(), "99991231");
+}
+
+// Each login value lands in its own setting; a value the server leaves out
+// keeps the last one, and a server time without its dash sets no clock.
+TEST_F(MgrMusTest, EachLoginValueGoesToItsSetting)
+{
+    LogInAs("nina");
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    CAppSettings* p = GetAppSettings();
+    const struct {
+        int flag;
+        const char* value;
+        CString (CAppSettings::*get)(CString);
+    } values[] = {
+        {LIF_EXCH, "1,2", &CAppSettings::GetSetExchID},
+        {LIF_NEWS, "N1", &CAppSettings::GetSetNewsID},
+        {LIF_APP, "A1", &CAppSettings::GetSetAppID},
+        {LIF_DEFEXCH, "2", &CAppSettings::GetSetDefExch},
+        {LIF_DEFEXCHPUSH, "1", &CAppSettings::GetSetDefExchPush},
+        {LIF_LASTAUTHTIME, "20240101090000", &CAppSettings::GetSetLastAuthTime},
+        {LIF_USERIDFULL, "nina-full", &CAppSettings::GetSetUserIDFull},
+        {LIF_SERVERTIME, "20240614-101500", &CAppSettings::GetSetServerTime},
+        {LIF_AUTOLOGOUTTIME, "2300", &CAppSettings::GetSetAutoLogoutTime},
+        {LIF_ZNKEY, "key-1", &CAppSettings::GetSetKey},
+    };
+    for (const auto& v : values)
+        SetLoginValue(v.flag, v.value);
+    ASSERT_EQ(GetMgrMus()->HandleLoginResult(NULL, 0), 1);
+    for (const auto& v : values)
+        EXPECT_STREQ((p->*v.get)(CString()), v.value) << v.flag;
+    EXPECT_EQ(ZNGetServerDate(), 20240614);
+
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.m_values.erase(LIF_NEWS);
+        session.m_values[LIF_SERVERTIME] = "20240615";
+    }
+    ASSERT_EQ(GetMgrMus()->HandleLoginResult(NULL, 0), 1);
+    EXPECT_STREQ(p->GetSetNewsID(), "N1");
+    EXPECT_EQ(ZNGetServerDate(), 20240614);
+    ZNFini();
+}
+
+// A relogin ordered by the server logs out and in again as the same user,
+// silently, with the stored credentials.
+TEST_F(MgrMusTest, AReloginLogsTheSameUserInAgain)
+{
+    GetAppSettings()->GetSetName("kate");
+    GetAppSettings()->GetSetPassword("pw");
+    LogInAs("kate");
+    GetMgrMus()->DoReLogin();
+    PumpUntilIdle();
+    EXPECT_TRUE(MUSIsLogin());
+    EXPECT_EQ(GetMgrMus()->GetConnState(), CS_LOGIN);
+    EXPECT_STREQ(GetAppSettings()->GetSetName(), "kate");
+    std::lock_guard<std::mutex> guard(CMUSSession::Get().m_lock);
+    EXPECT_STREQ(CMUSSession::Get().m_strUser, "kate");
+}
+
+// A forced logout broadcast counts only when it is later than the login the
+// server answered; then, after its random delay, the user is logged out.
+TEST_F(MgrMusTest, AForcedLogoutLaterThanTheLoginLogsOut)
+{
+    LogInAs("leo");
+    ASSERT_FALSE(GetAppSettings()->GetSetServerTime().IsEmpty());
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    ASSERT_TRUE(GetMgrZn()->InitPos(&m_owner));
+    CString strApp = CmuApp::GetAppId();
+    CTime now = CTime::GetCurrentTime();
+    struct Case {
+        const char* name;
+        CString frameTime;
+        BOOL loggedIn;
+    } cases[] = {
+        {"before the login", (now - CTimeSpan(3600)).Format("%Y%m%d %H%M%S"), TRUE},
+        {"after the login", (now + CTimeSpan(60)).Format("%Y%m%d %H%M%S"), FALSE},
+    };
+    for (const Case& c : cases) {
+        CString strXml;
+        strXml.Format("<Msg Type='1'><AppID>%s</AppID><ID Type='1'>%s</ID><FrameTime>%s</FrameTime>"
+                      "<Text>bye</Text></Msg>",
+            (LPCTSTR)strApp, (LPCTSTR)strApp, (LPCTSTR)c.frameTime);
+        CMgrZn::OnMsgEvent(ZN_MSGEVENT_TEXT, strXml.GetString(), strXml.GetLength());
+        PumpUntilIdle();
+        AdvanceTime(60000);
+        EXPECT_EQ(MUSIsLogin(), c.loggedIn) << c.name;
+    }
+    EXPECT_EQ(GetMgrMus()->GetConnState(), CS_LOGOUT);
+    EXPECT_STREQ(GetAppSettings()->GetSetForceLogout(""), cases[1].frameTime);
+    GetMgrZn()->TermPre();
+    ZNFini();
+}
+
+// The login server's password dialog refuses each broken rule with its own
+// message and stays open; an accepted change becomes the stored password.
+TEST_F(MgrMusTest, ThePasswordDialogChecksTheEntriesAndStoresTheNewPassword)
+{
+    GetAppSettings()->GetSetPassword("pw");
+    LogInAs("mia");
+    struct Case {
+        const char* current;
+        const char* next;
+        const char* confirm;
+        UINT message;
+    } cases[] = {
+        {"pw", "", "abc123", 37220},
+        {"  ", "abc123", "abc123", 37069},
+        {"pw", "abc123", " ", 37071},
+        {"wrong", "abc123", "abc123", 60109},
+        {"pw", "abc123", "abc124", 37072},
+        {"pw", "123456", "123456", 61274},
+        {"pw", "abcdef", "abcdef", 61274},
+        {"pw", "abc-12", "abc-12", 61275},
+        {"pw", " abc123 ", "abc123", 37197},
+    };
+    EXPECT_EQ(RunModal([] { return static_cast<INT_PTR>(GetMgrMus()->RunChangePwdDialog(FALSE)); },
+                  {[&](HWND hDlg) {
+                      for (const Case& c : cases) {
+                          SetItemText(hDlg, 6511, c.current);
+                          SetItemText(hDlg, 6512, c.next);
+                          SetItemText(hDlg, 6513, c.confirm);
+                          m_boxes.clear();
+                          ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+                          ASSERT_EQ(m_boxes.size(), 1u) << c.next;
+                          EXPECT_STREQ(m_boxes[0], LoadResString(c.message)) << c.current << "/" << c.next;
+                      }
+                  }}),
+        TRUE);
+    EXPECT_STREQ(GetAppSettings()->GetSetPassword(), "abc123");
+
+    // Logged out, nothing is sent; with another dialog open, none opens.
+    GetMgrMus()->Connect(FALSE, 1);
+    GetMgrMus()->SetConnState(0);
+    m_boxes.clear();
+    RunModal([] { return static_cast<INT_PTR>(GetMgrMus()->RunChangePwdDialog(FALSE)); },
+        {[&](HWND hDlg) {
+            SetItemText(hDlg, 6511, "abc123");
+            SetItemText(hDlg, 6512, "xyz789");
+            SetItemText(hDlg, 6513, "xyz789");
+            ::SendMessage(hDlg, WM_COMMAND, IDOK, 0);
+            Command(hDlg, IDCANCEL);
+        }});
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_STREQ(m_boxes[0], LoadResString(57602));
+    EXPECT_STREQ(GetAppSettings()->GetSetPassword(), "abc123");
+    CModalGuard other;
+    m_boxes.clear();
+    EXPECT_EQ(RunModal([] { return static_cast<INT_PTR>(GetMgrMus()->RunChangePwdDialog(FALSE)); }, {}), FALSE);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_STREQ(m_boxes[0], LoadResString(35077));
+    EXPECT_TRUE(GetMgrMus()->RunChangePwdDialog(TRUE));
 }
 
 // The restart flag stays set for the process: the last test of the file.

@@ -1,0 +1,18 @@
+// The message inbox: the instance messages of the servers' operators, grouped
+// by day, with a link to the operators' web page.
+#pragma once
+
+#include "platform/kit.h"
+#include "platform/mfc.h"
+
+class CMsgInboxDlg : public CXTResizeDialog {
+public:
+    explicit CMsgInboxDlg(CWnd* pParent = NULL);
+
+    // The address the link button opens; set from the login's "MsgWebUrl".
+    void SetLink(LPCTSTR lpszLink) { m_strLink = lpszLink != NULL ? lpszLink : ""; }
+    const CString& GetLink() const { return m_strLink; }
+
+private:
+    CString m_strLink;
+};
