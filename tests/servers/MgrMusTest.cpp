@@ -10,6 +10,8 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
+
 namespace {
 
 class MgrMusTest : public CLoginTestFixture {
@@ -204,6 +206,7 @@ TEST_F(MgrMusTest, ThePasswordDialogChecksTheEntriesAndStoresTheNewPassword)
     };
     EXPECT_EQ(RunModal([] { return static_cast<INT_PTR>(GetMgrMus()->RunChangePwdDialog(FALSE)); },
                   {[&](HWND hDlg) {
+                      EXPECT_TRUE(std::filesystem::exists(SaveWindowPng(hDlg, "password-change")));
                       for (const Case& c : cases) {
                           SetItemText(hDlg, 6511, c.current);
                           SetItemText(hDlg, 6512, c.next);
