@@ -881,7 +881,8 @@ LRESULT CListView::OnHeaderNotify(NMHDR* header)
     const auto* note = reinterpret_cast<const NMHEADER*>(header);
     switch (header->code) {
     case HDN_ITEMCLICK:
-        if ((Style() & LVS_NOSORTHEADER) == 0)
+        // A header may tell right clicks too (iButton 1); a column click is the left button's.
+        if ((Style() & LVS_NOSORTHEADER) == 0 && note->iButton == 0)
             NotifyItem(LVN_COLUMNCLICK, -1, note->iItem, 0, 0, 0);
         return 0;
     case HDN_ITEMCHANGED:

@@ -1,0 +1,123 @@
+#include "platform/kit/XTSortClass.h"
+
+#include "platform/core/CodePage.h"
+#include "platform/core/OleDateTime.h"
+#include "platform/kit/XTDefines.h"
+#include "platform/mfc/ListCtrl.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SortKey {
+    bool valid = false;
+    double number = 0;
+    std::string text;
+};
+
+// Reads a number as the lists show them: blanks, a sign, digits grouped by
+// commas, a fraction; whatever follows ("%", a second value) is not read. A
+// comma not followed by three digits ends the number, so "1.23,4.56" is 1.23.
+bool ReadNumber(const char* p, bool fraction, double* value)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    std::string digits;
+    for (;; ++p) {
+        if (std::isdigit(static_cast<unsigned char>(*p)) != 0)
+            digits += *p;
+        else if (*p == ',' && !digits.empty() && std::isdigit(static_cast<unsigned char>(p[1])) != 0 &&
+            std::isdigit(static_cast<unsigned char>(p[2])) != 0 && std::isdigit(static_cast<unsigned char>(p[3])) != 0 &&
+            std::isdigit(static_cast<unsigned char>(p[4])) == 0)
+            continue;
+        else
+            break;
+    }
+    if (fraction && *p == '.' && std::isdigit(static_cast<unsigned char>(p[1])) != 0) {
+        digits += *p++;
+        while (std::isdigit(static_cast<unsigned char>(*p)) != 0)
+            digits += *p++;
+    }
+    if (digits.empty() || digits[0] == '.')
+        return false;
+    *value = std::strtod(digits.c_str(), nullptr);
+    if (negative)
+        *value = -*value;
+    return true;
+}
+
+SortKey MakeKey(const CString& text, int type)
+{
+    SortKey key;
+    switch (type) {
+    case xtSortInt:
+        key.valid = ReadNumber(text, false, &key.number);
+        break;
+    case xtSortDecimal:
+        key.valid = ReadNumber(text, true, &key.number);
+        break;
+    case xtSortDateTime: {
+        COleDateTime date;
+        key.valid = date.ParseDateTime(text);
+        key.number = date;
+        break;
+    }
+    default:
+        // ASCII folded only: a UTF-8 text has no other bytes below 0x80.
+        key.valid = true;
+        key.text = static_cast<LPCSTR>(text);
+        for (char& c : key.text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        break;
+    }
+    return key;
+}
+
+int CompareKeys(const SortKey& a, const SortKey& b, int type)
+{
+    if (a.valid != b.valid)
+        return a.valid ? 1 : -1;
+    if (!a.valid)
+        return 0;
+    if (type == xtSortString || (type != xtSortInt && type != xtSortDecimal && type != xtSortDateTime))
+        return ZulCompareBig5(a.text.c_str(), b.text.c_str());
+    return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+}
+
+struct SortRun {
+    std::vector<SortKey> keys;
+    int type = xtSortString;
+    bool ascending = true;
+};
+
+// LVM_SORTITEMSEX hands the rows' indexes as they stood before the sort.
+int CALLBACK CompareRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
+{
+    const auto* run = reinterpret_cast<const SortRun*>(lParamSort);
+    int order = CompareKeys(run->keys[static_cast<size_t>(lParam1)], run->keys[static_cast<size_t>(lParam2)], run->type);
+    return run->ascending ? order : -order;
+}
+
+} // namespace
+
+CXTSortClass::CXTSortClass(CListCtrl* pListCtrl, int nCol) : m_pListCtrl(pListCtrl), m_nCol(nCol) {}
+
+void CXTSortClass::Sort(BOOL bAsc, int eType)
+{
+    if (m_pListCtrl == nullptr || m_pListCtrl->GetSafeHwnd() == nullptr || m_nCol < 0)
+        return;
+    SortRun run;
+    run.type = eType;
+    run.ascending = bAsc != FALSE;
+    const int count = m_pListCtrl->GetItemCount();
+    run.keys.reserve(static_cast<size_t>(count));
+    for (int item = 0; item < count; ++item)
+        run.keys.push_back(MakeKey(m_pListCtrl->GetItemText(item, m_nCol), eType));
+    m_pListCtrl->SortItemsEx(CompareRows, reinterpret_cast<DWORD_PTR>(&run));
+}
