@@ -1,4 +1,7 @@
-// CXTListCtrl: the list control with the kit's additions (CXTListBase).
+// CXTListCtrl: the list control with the kit's additions (CXTListBase). Its
+// custom drawing asks for each row and each cell, so that a list of its
+// kind colours single cells at CDDS_ITEMPREPAINT | CDDS_SUBITEM and hands
+// every other stage to OnCustomDraw here.
 #pragma once
 
 #include "platform/kit/XTListBase.h"
@@ -12,5 +15,6 @@ public:
 protected:
     // The kit answers its header's notifications first (CXTListBase).
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 };

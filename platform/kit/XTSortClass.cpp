@@ -68,15 +68,22 @@ SortKey MakeKey(const CString& text, int type)
         key.number = date;
         break;
     }
-    default:
+    default: {
         // ASCII folded only: a UTF-8 text has no other bytes below 0x80.
-        key.valid = true;
-        key.text = static_cast<LPCSTR>(text);
-        for (char& c : key.text)
+        std::string folded = static_cast<LPCSTR>(text);
+        for (char& c : folded)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        key.valid = true;
+        key.text = ZulBig5SortKey(folded.c_str());
         break;
     }
+    }
     return key;
+}
+
+bool IsNumeric(int type)
+{
+    return type == xtSortInt || type == xtSortDecimal || type == xtSortDateTime;
 }
 
 int CompareKeys(const SortKey& a, const SortKey& b, int type)
@@ -85,8 +92,10 @@ int CompareKeys(const SortKey& a, const SortKey& b, int type)
         return a.valid ? 1 : -1;
     if (!a.valid)
         return 0;
-    if (type == xtSortString || (type != xtSortInt && type != xtSortDecimal && type != xtSortDateTime))
-        return ZulCompareBig5(a.text.c_str(), b.text.c_str());
+    if (!IsNumeric(type)) {
+        int order = a.text.compare(b.text);
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    }
     return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
 }
 

@@ -8,6 +8,31 @@
 
 namespace {
 
+constexpr COLORREF kMarkText = RGB(255, 0, 0);
+constexpr COLORREF kMarkBack = RGB(255, 225, 96);
+
+// Colours the cells of rows whose item data is 1, and leaves every other
+// stage to the kit.
+class CMarkingList : public CXTListCtrl {
+protected:
+    afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        auto* pDraw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
+        if (pDraw->nmcd.dwDrawStage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM) && pDraw->nmcd.lItemlParam == 1) {
+            pDraw->clrText = kMarkText;
+            pDraw->clrTextBk = kMarkBack;
+            *pResult = CDRF_DODEFAULT;
+            return;
+        }
+        CXTListCtrl::OnCustomDraw(pNMHDR, pResult);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMarkingList, CXTListCtrl)
+ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
+END_MESSAGE_MAP()
+
 class XTListCtrlTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -39,7 +64,7 @@ protected:
     }
 
     CWnd m_owner;
-    CXTListCtrl m_list;
+    CMarkingList m_list;
     CXTFlatHeaderCtrl m_header;
 };
 
@@ -59,7 +84,7 @@ TEST_F(XTListCtrlTest, ColumnsFitTheirCaptionAndThenTheirWidestCell)
     EXPECT_LT(m_list.GetColumnWidth(2), 200);
 }
 
-TEST_F(XTListCtrlTest, SortedRowsShowTheArrowOnTheFlatHeader)
+TEST_F(XTListCtrlTest, SortedRowsShowTheArrowOnTheFlatHeaderAndAMarkedRowItsCellColours)
 {
     m_list.AddColumn("代號", 70);
     m_list.AddColumn("名稱", 110);
@@ -71,6 +96,7 @@ TEST_F(XTListCtrlTest, SortedRowsShowTheArrowOnTheFlatHeader)
     AddRow("2330", "台積電", "1,085.00");
     AddRow("1101", "台泥", "32.15");
     AddRow("2886", "兆豐金", "38.90");
+    m_list.SetItemData(2, 1);
     AddRow("2454", "聯發科", "1,320.00");
     AddRow("2317", "鴻海", "");
 
@@ -90,6 +116,17 @@ TEST_F(XTListCtrlTest, SortedRowsShowTheArrowOnTheFlatHeader)
 
     m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     PumpUntilIdle();
+    // The marked row sorted to row 2; its cells, not its neighbours', take its colours.
+    auto cellBack = [this](int row, int col) {
+        CRect rc;
+        m_list.GetSubItemRect(row, col, LVIR_BOUNDS, rc);
+        CClientDC dc(&m_list);
+        return dc.GetPixel(rc.left + 2, rc.top + 2);
+    };
+    EXPECT_EQ(m_list.GetItemData(2), 1u);
+    EXPECT_EQ(cellBack(2, 0), kMarkBack);
+    EXPECT_EQ(cellBack(2, 2), kMarkBack);
+    EXPECT_EQ(cellBack(3, 1), ::GetSysColor(COLOR_WINDOW));
     EXPECT_TRUE(std::filesystem::exists(SaveWindowPng(m_owner.m_hWnd, "kit/listctrl")));
 }
 
