@@ -190,7 +190,8 @@ void CXTHeaderCtrl::OnRButtonUp(UINT, CPoint point)
         note.iItem = item;
         note.iButton = 1;
         ZulNotifyParentOf(m_hWnd, HDN_ITEMCLICK, &note.hdr);
-        return;
+        if (m_hWnd == nullptr)
+            return;
     }
     Default();
 }

@@ -17,7 +17,7 @@ public:
     CXTListBase(const CXTListBase&) = delete;
     CXTListBase& operator=(const CXTListBase&) = delete;
 
-    // Appends a column, as wide as its caption with nWidth -1; its index, or -1.
+    // Appends a column, fitted as AutoSizeColumn fits it when nWidth is -1; its index, or -1.
     int AddColumn(LPCTSTR lpszColHeading, int nWidth = -1, int nFormat = LVCFMT_LEFT);
     int GetColumnCount() const;
 

@@ -18,6 +18,11 @@ struct SortKey {
     std::string text;
 };
 
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
 // Reads a number as the lists show them: blanks, a sign, digits grouped by
 // commas, a fraction; whatever follows ("%", a second value) is not read. A
 // comma not followed by three digits ends the number, so "1.23,4.56" is 1.23.
@@ -25,26 +30,22 @@ bool ReadNumber(const char* p, bool fraction, double* value)
 {
     while (*p == ' ' || *p == '\t')
         ++p;
-    bool negative = *p == '-';
+    const bool negative = *p == '-';
     if (*p == '-' || *p == '+')
         ++p;
     std::string digits;
     for (;; ++p) {
-        if (std::isdigit(static_cast<unsigned char>(*p)) != 0)
+        if (IsDigit(*p))
             digits += *p;
-        else if (*p == ',' && !digits.empty() && std::isdigit(static_cast<unsigned char>(p[1])) != 0 &&
-            std::isdigit(static_cast<unsigned char>(p[2])) != 0 && std::isdigit(static_cast<unsigned char>(p[3])) != 0 &&
-            std::isdigit(static_cast<unsigned char>(p[4])) == 0)
-            continue;
-        else
+        else if (*p != ',' || digits.empty() || !IsDigit(p[1]) || !IsDigit(p[2]) || !IsDigit(p[3]) || IsDigit(p[4]))
             break;
     }
-    if (fraction && *p == '.' && std::isdigit(static_cast<unsigned char>(p[1])) != 0) {
+    if (fraction && *p == '.' && IsDigit(p[1])) {
         digits += *p++;
-        while (std::isdigit(static_cast<unsigned char>(*p)) != 0)
+        while (IsDigit(*p))
             digits += *p++;
     }
-    if (digits.empty() || digits[0] == '.')
+    if (digits.empty())
         return false;
     *value = std::strtod(digits.c_str(), nullptr);
     if (negative)

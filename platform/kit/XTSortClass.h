@@ -15,7 +15,7 @@ public:
 
     // Rows with equal keys keep their order, in either direction; a row's item
     // data, state and other texts move with it. Cells that do not read as the
-    // type asked come before every value, in their own order.
+    // type asked rank below every value, in their own order.
     virtual void Sort(BOOL bAsc, int eType);
 
 protected:

@@ -54,7 +54,8 @@ TEST_F(XTSortClassTest, SortsEachTypeStablyAndRowsKeepTheirDataAndCells)
     const std::vector<SortCase> cases = {
         {"decimal up", xtSortDecimal, TRUE, {"1.5", "10", "-2", "", "1.50"}, {3, 2, 0, 4, 1}},
         {"decimal down", xtSortDecimal, FALSE, {"1.5", "10", "-2", "", "1.50"}, {1, 0, 4, 2, 3}},
-        {"decimal as shown", xtSortDecimal, TRUE, {"1,234.5", "999", "12.5%", "1.23,4.56", "N/A"}, {4, 3, 2, 1, 0}},
+        {"decimal as shown", xtSortDecimal, TRUE, {"1,234.5", "999", "12.5%", "1.23,4.56", "N/A", ".5"},
+            {4, 5, 3, 2, 1, 0}},
         {"integer", xtSortInt, TRUE, {"10", "9", "-3", "abc", "9.8"}, {3, 2, 1, 4, 0}},
         {"text", xtSortString, TRUE, {"兆豐金", "台積電", "Beta", "alpha", "ALPHA"}, {3, 4, 2, 1, 0}},
         {"date", xtSortDateTime, TRUE, {"2026/12/19 09:00", "2026/01/02", "12:30", "soon", "2026-01-02"},
