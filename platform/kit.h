@@ -25,6 +25,14 @@
 #include "platform/kit/XTResizePoint.h"
 #include "platform/kit/XTThemeManager.h"
 #include "platform/kit/XTThemeManagerStyleHost.h"
+// The list control, its headers and header themes, the list sorter.
+#include "platform/kit/XTFlatHeaderCtrl.h"
+#include "platform/kit/XTHeaderCtrl.h"
+#include "platform/kit/XTHeaderTheme.h"
+#include "platform/kit/XTHeaderThemeFlat.h"
+#include "platform/kit/XTListBase.h"
+#include "platform/kit/XTListCtrl.h"
+#include "platform/kit/XTSortClass.h"
 // Tab control and paint managers.
 #include "platform/kit/XTPColorManager.h"
 #include "platform/kit/XTPPaintManager.h"

@@ -88,7 +88,9 @@ private:
     void MeasureRows();
     void InvalidateItem(int item);
 
-    void PaintRow(HDC hdc, int item, const RECT& update);
+    // NM_CUSTOMDRAW of one stage; *text and *back go to the parent and come back as it left them.
+    LRESULT CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text, COLORREF* back);
+    void PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems);
 
     LRESULT InsertItem(const LVITEM& in);
     BOOL SetItem(const LVITEM& in);
@@ -409,7 +411,30 @@ void CListView::InvalidateItem(int item)
     InvalidateRect(m_hwnd, &row, TRUE);
 }
 
-void CListView::PaintRow(HDC hdc, int item, const RECT& update)
+LRESULT CListView::CustomDraw(DWORD stage, HDC hdc, const RECT& rc, int item, int subItem, COLORREF* text,
+    COLORREF* back)
+{
+    NMLVCUSTOMDRAW draw = {};
+    draw.nmcd.dwDrawStage = stage;
+    draw.nmcd.hdc = hdc;
+    draw.nmcd.rc = rc;
+    if (Valid(item)) {
+        const UINT state = StateOf(item);
+        draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(item);
+        draw.nmcd.uItemState = ((state & LVIS_SELECTED) != 0 ? static_cast<UINT>(CDIS_SELECTED) : 0u) |
+            ((state & LVIS_FOCUSED) != 0 && GetFocus() == m_hwnd ? static_cast<UINT>(CDIS_FOCUS) : 0u);
+        draw.nmcd.lItemlParam = !OwnerData() ? m_items[static_cast<size_t>(item)].param : 0;
+    }
+    draw.clrText = *text;
+    draw.clrTextBk = *back;
+    draw.iSubItem = subItem;
+    LRESULT answer = Notify(NM_CUSTOMDRAW, &draw.nmcd.hdr);
+    *text = draw.clrText;
+    *back = draw.clrTextBk;
+    return answer;
+}
+
+void CListView::PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems)
 {
     RECT row = RowRect(item);
     RECT overlap;
@@ -432,17 +457,37 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update)
             SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
         return;
     }
+    COLORREF rowText = !IsWindowEnabled(m_hwnd) ? GetSysColor(COLOR_GRAYTEXT)
+        : m_textColor != CLR_DEFAULT          ? m_textColor
+                                              : GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF rowBack = m_textBkColor;
+    const LRESULT rowAnswer = notifyItems ? CustomDraw(CDDS_ITEMPREPAINT, hdc, row, item, 0, &rowText, &rowBack) : 0;
+    // The parent may have drawn the row itself, or taken it away.
+    if ((rowAnswer & CDRF_SKIPDEFAULT) != 0 || !Valid(item))
+        return;
+    HGDIOBJ rowFont = (rowAnswer & CDRF_NEWFONT) != 0 ? GetCurrentObject(hdc, OBJ_FONT) : ZulControlFont(m_font);
     const bool fullRow = (m_exStyle & LVS_EX_FULLROWSELECT) != 0;
     const int columns = (Style() & LVS_TYPEMASK) == LVS_REPORT ? std::max<int>(1, static_cast<int>(m_columns.size())) : 1;
     for (int column = 0; column < columns; ++column) {
         RECT cell = CellRect(item, column);
         if (cell.right <= cell.left)
             continue;
+        COLORREF cellText = rowText;
+        COLORREF cellBack = rowBack;
+        if ((rowAnswer & CDRF_NOTIFYSUBITEMDRAW) != 0) {
+            SelectObject(hdc, rowFont);
+            LRESULT cellAnswer =
+                CustomDraw(CDDS_ITEMPREPAINT | CDDS_SUBITEM, hdc, cell, item, column, &cellText, &cellBack);
+            if (!Valid(item))
+                return;
+            if ((cellAnswer & CDRF_SKIPDEFAULT) != 0)
+                continue;
+        }
         const bool highlight = selected && (fullRow || column == 0);
         if (highlight)
             FillRect(hdc, &cell, GetSysColorBrush(focus ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
-        else if (m_textBkColor != CLR_DEFAULT && m_textBkColor != CLR_NONE) {
-            HBRUSH brush = CreateSolidBrush(m_textBkColor);
+        else if (cellBack != CLR_DEFAULT && cellBack != CLR_NONE) {
+            HBRUSH brush = CreateSolidBrush(cellBack);
             FillRect(hdc, &cell, brush);
             DeleteObject(brush);
         }
@@ -462,11 +507,7 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update)
         UINT align = (format & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? DT_RIGHT
             : (format & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER      ? DT_CENTER
                                                                   : DT_LEFT;
-        COLORREF color = highlight && focus ? GetSysColor(COLOR_HIGHLIGHTTEXT)
-            : !IsWindowEnabled(m_hwnd)      ? GetSysColor(COLOR_GRAYTEXT)
-            : m_textColor != CLR_DEFAULT    ? m_textColor
-                                            : GetSysColor(COLOR_WINDOWTEXT);
-        SetTextColor(hdc, color);
+        SetTextColor(hdc, highlight && focus ? GetSysColor(COLOR_HIGHLIGHTTEXT) : cellText);
         std::string value = TextOf(item, column);
         DrawText(hdc, value.c_str(), static_cast<int>(value.size()), &text,
             align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -488,6 +529,8 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update)
         SelectObject(hdc, old);
         DeleteObject(pen);
     }
+    if ((rowAnswer & CDRF_NOTIFYPOSTPAINT) != 0)
+        CustomDraw(CDDS_ITEMPOSTPAINT, hdc, row, item, 0, &rowText, &rowBack);
 }
 
 void CListView::Paint(HDC hdc)
@@ -508,11 +551,21 @@ void CListView::Paint(HDC hdc)
         hint.iTo = last;
         Notify(LVN_ODCACHEHINT, &hint.hdr);
     }
+    COLORREF noText = CLR_DEFAULT;
+    COLORREF noBack = CLR_DEFAULT;
+    const bool custom = (Style() & LVS_OWNERDRAWFIXED) == 0;
+    const LRESULT answer = custom ? CustomDraw(CDDS_PREPAINT, hdc, client, -1, 0, &noText, &noBack) : 0;
+    if ((answer & CDRF_SKIPDEFAULT) != 0)
+        return;
     HGDIOBJ old = SelectObject(hdc, ZulControlFont(m_font));
     SetBkMode(hdc, TRANSPARENT);
-    for (int item = first; item <= last && Valid(item); ++item)
-        PaintRow(hdc, item, update);
+    for (int item = first; item <= last && Valid(item); ++item) {
+        SelectObject(hdc, ZulControlFont(m_font));
+        PaintRow(hdc, item, update, (answer & CDRF_NOTIFYITEMDRAW) != 0);
+    }
     SelectObject(hdc, old);
+    if ((answer & CDRF_NOTIFYPOSTPAINT) != 0)
+        CustomDraw(CDDS_POSTPAINT, hdc, client, -1, 0, &noText, &noBack);
 }
 
 LRESULT CListView::InsertItem(const LVITEM& in)
@@ -881,7 +934,8 @@ LRESULT CListView::OnHeaderNotify(NMHDR* header)
     const auto* note = reinterpret_cast<const NMHEADER*>(header);
     switch (header->code) {
     case HDN_ITEMCLICK:
-        if ((Style() & LVS_NOSORTHEADER) == 0)
+        // A header may tell right clicks too (iButton 1); a column click is the left button's.
+        if ((Style() & LVS_NOSORTHEADER) == 0 && note->iButton == 0)
             NotifyItem(LVN_COLUMNCLICK, -1, note->iItem, 0, 0, 0);
         return 0;
     case HDN_ITEMCHANGED:

@@ -234,6 +234,17 @@ typedef struct tagLVKEYDOWN {
     UINT flags;
 } NMLVKEYDOWN, *LPNMLVKEYDOWN;
 
+// NM_CUSTOMDRAW of a report list: a row (CDDS_ITEM) or one of its cells
+// (CDDS_SUBITEM, iSubItem); the colours are the ones the list would use and
+// the ones it uses after the parent's answer. A CDRF_NEWFONT answer keeps the
+// font the parent selected for that row or cell.
+typedef struct tagNMLVCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText;
+    COLORREF clrTextBk;
+    int iSubItem;
+} NMLVCUSTOMDRAW, *LPNMLVCUSTOMDRAW;
+
 typedef struct tagLVHITTESTINFO {
     POINT pt;
     UINT flags;

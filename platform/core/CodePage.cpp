@@ -418,14 +418,17 @@ BOOL ZulIsUtf8(LPCSTR text, int len)
 
 int ZulCompareBig5(LPCSTR a, LPCSTR b)
 {
-    const char* textA = a ? a : "";
-    const char* textB = b ? b : "";
-    std::string big5A, big5B;
-    bool mappedA = Convert(Charset::Utf8, Charset::Big5, textA, std::strlen(textA), big5A);
-    bool mappedB = Convert(Charset::Utf8, Charset::Big5, textB, std::strlen(textB), big5B);
-    if (mappedA != mappedB)
-        return mappedA ? -1 : 1;
-    // Both compare as unsigned bytes, which is the order wanted.
-    int result = mappedA ? big5A.compare(big5B) : std::strcmp(textA, textB);
+    int result = ZulBig5SortKey(a).compare(ZulBig5SortKey(b));
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+std::string ZulBig5SortKey(LPCSTR text)
+{
+    const char* utf8 = text ? text : "";
+    std::string big5;
+    // A leading byte puts every text Big5 holds before those it lacks; both
+    // then compare as unsigned bytes, which is the order wanted.
+    if (Convert(Charset::Utf8, Charset::Big5, utf8, std::strlen(utf8), big5))
+        return '\x01' + big5;
+    return '\x02' + std::string(utf8);
 }

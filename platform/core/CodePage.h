@@ -6,6 +6,8 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <string>
+
 #define CP_ACP 0
 #define CP_OEMCP 1
 #define CP_MACCP 2
@@ -47,3 +49,5 @@ BOOL ZulIsUtf8(LPCSTR text, int len);
 // Orders UTF-8 texts as their Big5 bytes; what Big5 lacks sorts after, by its
 // UTF-8 bytes. Like strcmp: <0, 0, >0.
 int ZulCompareBig5(LPCSTR a, LPCSTR b);
+// The bytes that order as ZulCompareBig5 does, for sorts that convert each text once.
+std::string ZulBig5SortKey(LPCSTR text);

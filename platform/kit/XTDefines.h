@@ -327,3 +327,10 @@ enum XTPPopupItemIcon {
     xtpPopupItemIconSelected = 2,
     xtpPopupItemIconPressed = 4,
 };
+
+// List control, headers and the list sorter.
+// CXTSortClass::Sort: how a column's texts are read.
+#define xtSortString 0
+#define xtSortInt 1
+#define xtSortDecimal 2
+#define xtSortDateTime 3
