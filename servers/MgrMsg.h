@@ -86,6 +86,7 @@ private:
     // and tells the windows (kind 3).
     void ReferAndLoad(CMsgSymbol* pSymbol);
     void ReleaseSymbol(CMsgSymbol* pSymbol);
+    void DeleteConn(const CString& strName);
     void DeleteAllConns();
     void DeleteAllSymbols();
 
