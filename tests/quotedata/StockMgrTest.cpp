@@ -10,6 +10,8 @@
 #include "outside/muUnData/muUnData.h"
 #include "pages/AutoPlayMgr.h"
 #include "pages/PageNumberTable.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "servers/MsgSymbol.h"
 #include "tests/quotedata/SimulatedMarket.h"
@@ -72,6 +74,11 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
+        // The user's folders go below a root of the test's own.
+        m_strOldRoot = GetAppPaths()->GetRootFolder();
+        m_strOldUser = GetAppPaths()->GetUserFolderName();
+        GetAppPaths()->SetRootFolder(ZulWindowsPath(m_root.Path()));
+        GetAppPaths()->SetUserFolderName("");
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
         ASSERT_TRUE(m_hub.Create(&m_parent, ZUL_IDW_STOCKMGR));
         for (HWND& hwnd : m_windows) {
@@ -89,6 +96,8 @@ protected:
             if (::IsWindow(hwnd))
                 ::DestroyWindow(hwnd);
         m_parent.DestroyWindow();
+        GetAppPaths()->SetRootFolder(m_strOldRoot);
+        GetAppPaths()->SetUserFolderName(m_strOldUser);
         CHeadlessDesktop::TearDown();
     }
     std::vector<HWND> Reached()
@@ -102,6 +111,9 @@ protected:
         return ::SendMessage(m_hub.GetSafeHwnd(), WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(pRecord));
     }
 
+    zultest::CTempFolder m_root;
+    CString m_strOldRoot;
+    CString m_strOldUser;
     CWnd m_parent;
     CStockMgr m_hub;
     HWND m_windows[4] = {};
