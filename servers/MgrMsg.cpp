@@ -17,6 +17,7 @@
 #include "servers/TradeMsgItem.h"
 #include "servers/TradeMsgListener.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -352,16 +353,9 @@ BOOL CMgrMsg::ConnectMsgServers(BOOL bConnect)
     std::vector<CMsgServerEntry> entries = ReadMsgServers(record);
     MUSFreeVEXInfo(record);
     if (!bConnect) {
-        {
-            std::lock_guard<std::recursive_mutex> guard(m_lockSymbol);
-            POSITION pos = m_mapSymbol.GetStartPosition();
-            while (pos != NULL) {
-                CString strKey;
-                void* p = NULL;
-                m_mapSymbol.GetNextAssoc(pos, strKey, p);
-                SendNotifyWndMsg(ZKM_WM_NOTIFY, ZKM_NOTIFY_RESET, reinterpret_cast<LPARAM>(p));
-            }
-        }
+        ForEachSymbol([this](CMsgSymbol* pSymbol) {
+            SendNotifyWndMsg(ZKM_WM_NOTIFY, ZKM_NOTIFY_RESET, reinterpret_cast<LPARAM>(pSymbol));
+        });
         for (const CMsgServerEntry& entry : entries) {
             DeleteConn(entry.strName);
             ZNMsgDisconnect(entry.strName);
@@ -753,7 +747,7 @@ void CMgrMsg::DeleteAllConns()
     m_mapChannel.RemoveAll();
 }
 
-void CMgrMsg::DeleteAllSymbols()
+void CMgrMsg::ForEachSymbol(const std::function<void(CMsgSymbol*)>& fn)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lockSymbol);
     POSITION pos = m_mapSymbol.GetStartPosition();
@@ -761,9 +755,16 @@ void CMgrMsg::DeleteAllSymbols()
         CString strKey;
         void* p = NULL;
         m_mapSymbol.GetNextAssoc(pos, strKey, p);
-        auto* pSymbol = static_cast<CMsgSymbol*>(p);
+        fn(static_cast<CMsgSymbol*>(p));
+    }
+}
+
+void CMgrMsg::DeleteAllSymbols()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lockSymbol);
+    ForEachSymbol([](CMsgSymbol* pSymbol) {
         pSymbol->Close();
         delete pSymbol;
-    }
+    });
     m_mapSymbol.RemoveAll();
 }
