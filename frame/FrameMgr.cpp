@@ -7,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
 #include "html/ForceUpgradeDlg.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -18,6 +19,7 @@
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"
 #include "servers/LoginDlg.h"
+#include "servers/MgrAlert.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 #include "servers/MsgInboxDlg.h"
@@ -111,6 +113,7 @@ int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CmuApp* pApp = GetMuApp();
     int nInterval = pApp != NULL ? pApp->GetSystemTimeInterval() : 200;
     SetTimer(kHeartbeatTimer, nInterval > 0 ? nInterval : 200, NULL);
+    m_actReportNotifier.Create(this);
     return 0;
 }
 
@@ -228,6 +231,22 @@ void CFrameMgr::StopServerClock()
         return;
     ZNRemoveTimerEvent(ServerClockTick);
     m_bClockRunning = FALSE;
+}
+
+CTime CFrameMgr::GetServerTime(int) const
+{
+    if (!m_bClockRunning)
+        return CTime(0);
+    int nDate = ZNGetServerDate();
+    int nTime = ZNGetServerTime();
+    if (nDate <= 0)
+        return CTime(0);
+    return CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100);
+}
+
+BOOL CFrameMgr::InitSymbolAlerts()
+{
+    return InitKWSymbolAlertData(GetMgrAlert());
 }
 
 BOOL CFrameMgr::CreateTrayIcon()

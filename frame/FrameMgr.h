@@ -2,6 +2,7 @@
 // windows, answers a second start of the program and runs the heartbeat.
 #pragma once
 
+#include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 
@@ -57,6 +58,11 @@ public:
     const CStringArray& GetAppList() const { return m_appList; }
     BOOL StartServerClock();
     void StopServerClock();
+    // The server's time while the clock runs; 0 otherwise.
+    CTime GetServerTime(int nKind) const;
+    // After a login: the symbol-alert data on the alert manager.
+    BOOL InitSymbolAlerts();
+    CActReportNotifier* GetActReportNotifier() { return &m_actReportNotifier; }
     // The program icon of the notification area, until the manager closes.
     BOOL CreateTrayIcon();
     const CXTTrayIcon& GetTrayIcon() const { return m_trayIcon; }
@@ -129,6 +135,7 @@ private:
     BOOL m_bTrayAnimating;
     CMsgInboxDlg* m_pMsgWnd;
     WARNINGRECORD m_warning;
+    CActReportNotifier m_actReportNotifier;
 };
 
 // The program's message box with MB_TOPMOST; owner the window or else the

@@ -45,6 +45,14 @@ BOOL CMainFrame::CreateMain(int nIndex, LPCTSTR lpszTitle)
     return Create(NULL, lpszTitle, WS_OVERLAPPEDWINDOW, rect);
 }
 
+void CMainFrame::ReloadUserSettings()
+{
+    if (m_pColorSet == NULL)
+        return;
+    m_pColorSet->ReloadSymbolColors();
+    m_pColorSet->ReloadFieldColors();
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CXTPMDIFrameWnd::OnCreate(lpCreateStruct) == -1)

@@ -25,6 +25,8 @@ public:
 
     CColorSet* GetColorSet() const { return m_pColorSet; }
     void SetColorSet(CColorSet* pColorSet) { m_pColorSet = pColorSet; }
+    // The user folder changed: the colours the user's parameters give.
+    void ReloadUserSettings();
     // The page this window maps the symbol to (the configuration's symbol
     // page map), expanded for the symbol; FALSE when it maps none.
     BOOL GetSymbolMapPage(const CString& strSymbolText, CString& strUrl);

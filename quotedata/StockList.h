@@ -86,6 +86,16 @@ public:
     BOOL LoadBenchmarks(const char* pRecords, int nCount);
     BOOL LoadRelations(const char* pRecords, int nCount);
 
+    // One value text per record the server gives for the entries' codes.
+    BOOL GetExtendAttrs(int nField, CStringArray* pValues) const;
+    // 0 without a key.
+    int GetRelationID(CString& strID, int nIndex) const;
+    int GetSpotID(CString& strID, int nIndex) const;
+    // The entry's default ticks were updated and the tick-list record names series 1.
+    BOOL HasSeriesOneUpdate(int nIndex, const void* pRecord) const;
+    // Hands the kind to every key with a valid quote; the entry count.
+    int NotifyOtherKeys(int nKind, int nValue);
+
     static BOOL IsHeaderCode(const CString& strCode) { return strCode.Find(':') >= 0; }
     BOOL IsHeaderPosition(int nPos) const;
 

@@ -3,10 +3,13 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/LoginEntitlements.h"
+#include "app/SymbolHistory.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "app/util/TitleSet.h"
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "html/AppSettings.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -22,6 +25,8 @@
 #include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muUnData/muUnData.h"
+#include "pages/AutoPlayMgr.h"
+#include "pages/PageNumberTable.h"
 #include "pages/ZULXML.h"
 #include "panes/news/NewsCage.h"
 #include "panes/news/NewsProviderList.h"
@@ -30,10 +35,14 @@
 #include "quotedata/StockList.h"
 #include "quotedata/TickGroupList.h"
 #include "servers/MgrAlert.h"
+#include "servers/MgrMsg.h"
+#include "servers/MsgSymbol.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 
 CStockMgr* g_pStockMgr = NULL;
@@ -46,6 +55,10 @@ char s_hole;
 void* const kHole = &s_hole;
 const DWORD kSlowFanOutMs = 200;
 const int kTradeInfoChange = 31;
+const int kExchangeMessages = 49;
+// A stored message text "12" + 16 bytes is the query server's ready notice.
+const char kTDFReadyPrefix[] = "12";
+const int kTDFReadyParamSize = 16;
 // Broker-edition names handed to the symbol lists.
 const UINT kBrokerNameFirst = 47271;
 const UINT kBrokerNameLast = 47276;
@@ -76,7 +89,8 @@ BEGIN_MESSAGE_MAP(CStockMgr, CWnd)
 END_MESSAGE_MAP()
 
 CStockMgr::CStockMgr()
-    : m_pSymbolListMgr(NULL), m_pTitleMgr(NULL), m_pNewsCage(NULL), m_bSalesAuth(TRUE), m_pColorSet(NULL),
+    : m_pSymbolListMgr(NULL), m_pTitleMgr(NULL), m_pNewsCage(NULL), m_pAutoPlayMgr(NULL), m_bSalesAuth(TRUE),
+      m_pColorSet(NULL),
       m_nWalkDepth(0), m_bHoles(FALSE)
 {
 }
@@ -100,6 +114,7 @@ BOOL CStockMgr::Init()
         m_pSymbolListMgr = new CMUSymbolListMgr;
         m_pTitleMgr = new CMUTitleMgr;
         m_pNewsCage = new CNewsCage;
+        m_pAutoPlayMgr = new AutoPlayMgr;
     } catch (const std::bad_alloc&) {
         s_log(MULOG_LEVEL_ERROR).Write("CStockMgr::Init() - out of memory");
         return FALSE;
@@ -160,6 +175,9 @@ BOOL CStockMgr::InitListsAndTitles()
         if (GetSymbolTableMgr()->MapExchIDsToExchName(strIDs, strNames))
             m_pSymbolListMgr->UpdateDefaultExch(strNames);
     }
+    // No rotation file is no rotation list.
+    if (m_pAutoPlayMgr != NULL)
+        m_pAutoPlayMgr->Load(strData);
     return TRUE;
 }
 
@@ -185,6 +203,8 @@ void CStockMgr::Term()
     m_pSymbolListMgr = NULL;
     delete m_pTitleMgr;
     m_pTitleMgr = NULL;
+    delete m_pAutoPlayMgr;
+    m_pAutoPlayMgr = NULL;
     if (::IsWindow(m_hWnd))
         DestroyWindow();
 }
@@ -305,6 +325,10 @@ LRESULT CStockMgr::OnQuoteDataNotify(WPARAM wParam, LPARAM lParam)
     case 38:
         OnServerTime();
         break;
+    case kExchangeMessages:
+        if (pRecord != NULL)
+            OnExchangeMessages(pRecord);
+        break;
     default:
         break;
     }
@@ -350,17 +374,27 @@ void CStockMgr::OnExchSymbolChange(const void* pRecord)
 
 void CStockMgr::OnServerTime()
 {
-    // The frame manager keeps no server clock of its own yet: the quote
-    // library's answers in its place.
-    if (GetFrameMgr() == NULL)
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (pFrame == NULL)
         return;
-    int nDate = ZNGetServerDate();
-    int nTime = ZNGetServerTime();
-    if (nDate <= 0)
+    // A clock that does not run has no time to hand on.
+    CTime time = pFrame->GetServerTime(1);
+    if (time.GetTime() == 0)
         return;
+    long nDate = time.GetYear() * 10000L + time.GetMonth() * 100 + time.GetDay();
+    long nTime = time.GetHour() * 10000L + time.GetMinute() * 100 + time.GetSecond();
     if (GetMatchReportMode() != 0)
         VEXSetServerTime(nDate, nTime);
     ZKSetServerTime(nDate, nTime);
+}
+
+void CStockMgr::OnExchangeMessages(const void* pRecord)
+{
+    if (GetFrameMgr() == NULL)
+        return;
+    // The symbol-alert data object is the one the mini application offers.
+    if (IKWSymbolAlertData* pAlertData = GetIKWSymbolAlertData())
+        pAlertData->SetNotifyExchange(static_cast<unsigned short>(ShortAt(pRecord, 0)));
 }
 
 LRESULT CStockMgr::OnLoginNotify(WPARAM wParam, LPARAM lParam)
@@ -370,8 +404,11 @@ LRESULT CStockMgr::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     case 0:
         if (pRecord != NULL && IntAt(pRecord, 0) == 0)
             RunLoginSequence();
-        else if (pRecord != NULL && IntAt(pRecord, 0) == 999 && GetFrameMgr() != NULL)
-            LogoutKWSymbolAlertData();
+        else if (pRecord != NULL && IntAt(pRecord, 0) == 999) {
+            GetAppSettings()->GetSetUserIDFull(m_strUserID);
+            if (GetFrameMgr() != NULL)
+                LogoutKWSymbolAlertData();
+        }
         break;
     case 3:
         if (pRecord != NULL)
@@ -411,17 +448,23 @@ void CStockMgr::RunLoginSequence()
     LoadTradeNames();
     UpdateTradeType();
     RefreshTradeWorkspace(2);
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (pFrame != NULL)
+        pFrame->InitSymbolAlerts();
     CSysParam* pParam = GetSysParam();
     CAppPaths* pPaths = GetAppPaths();
     if (pParam->GetSaveSettingByAcc()) {
         pPaths->SetUserFolderName(m_strUserID);
         pParam->InitForAccount(pPaths->GetDataFolder());
+        for (int i = 0; pFrame != NULL && i < pFrame->GetMainFrameCount(); ++i)
+            pFrame->GetMainFrameAt(i)->ReloadUserSettings();
     }
     CString strData = pPaths->GetDataFolder();
     muRCSetPath(strData);
     CStockKey::SetDataFolder(strData);
     CmuApp* pApp = GetMuApp();
     muRCFileInit(pApp != NULL ? pApp->GetLangCode() : CString("TW"));
+    GetPageNumberTable()->SetFolderAndLoad(strData);
     gfnBuildFolders(pPaths->GetPageFolder());
     gfnBuildFolders(pPaths->GetLayoutFolder());
     gfnBuildFolders(pPaths->GetFavoriteFolder());
@@ -436,6 +479,9 @@ void CStockMgr::OnServerNotice(const BYTE* pRecord)
 {
     const int nType = IntAt(pRecord, 72);
     const char* pszText = reinterpret_cast<const char*>(pRecord) + 76;
+    CmuApp* pApp = GetMuApp();
+    if (nType == 18 && atoi(pszText) == 2 && pApp != NULL && pApp->GetSymbolHistory() != NULL)
+        pApp->GetSymbolHistory()->Load();
     switch (nType) {
     case 4:
         if (m_pSymbolListMgr != NULL)
@@ -448,6 +494,9 @@ void CStockMgr::OnServerNotice(const BYTE* pRecord)
     case 12:
         GetSysParam()->Reload();
         break;
+    case 13:
+        GetPageNumberTable()->Load();
+        break;
     case 14:
         GetAppPaths()->LoadDefaultPaneItem();
         break;
@@ -459,6 +508,8 @@ void CStockMgr::OnServerNotice(const BYTE* pRecord)
         break;
     }
     case 20: {
+        if (pApp != NULL)
+            pApp->UpdateAppInitState();
         int nState = 0;
         if (MUSGetAppInitState(&nState) && m_pSymbolListMgr != NULL && nState == 2)
             m_pSymbolListMgr->ReLoadDefaultExch(0);
@@ -485,6 +536,8 @@ LRESULT CStockMgr::OnTradeLoginState(WPARAM wParam, LPARAM lParam)
     if (IntAt(pRecord, 32) != 0) {
         DealMgr()->UpdateAccount(pRecord, 0);
         DealMgr()->LoadSetting(GetAppPaths()->GetDataFolder());
+        if (CFrameMgr* pFrame = GetFrameMgr())
+            pFrame->GetActReportNotifier()->UpdateActiveService();
         SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);
     } else {
         SendNotifyWndMsg(WM_ZUL_LOGINNOTIFY, wParam, lParam);
@@ -495,7 +548,27 @@ LRESULT CStockMgr::OnTradeLoginState(WPARAM wParam, LPARAM lParam)
 
 LRESULT CStockMgr::OnMessageData(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == ZKM_NOTIFY_RECORD && lParam != 0 && PassTDFReady(reinterpret_cast<const CMsgSymbol*>(lParam)))
+        return 1;
     return SendNotifyWndMsg(WM_ZUL_MESSAGEDATA, wParam, lParam);
+}
+
+BOOL CStockMgr::PassTDFReady(const CMsgSymbol* pSymbol)
+{
+    std::lock_guard<std::recursive_mutex> guard(GetMgrMsg()->GetSymbolLock());
+    const INT_PTR nFirst = std::max(pSymbol->m_nFirst, 0);
+    const INT_PTR nEnd = std::min(static_cast<INT_PTR>(pSymbol->m_nFirst) + pSymbol->m_nCount,
+        pSymbol->m_arRecords.GetSize());
+    for (INT_PTR i = nFirst; i < nEnd; ++i) {
+        const CString& strText = pSymbol->m_arRecords[i];
+        if (strText.Left(2) != kTDFReadyPrefix)
+            continue;
+        BYTE param[kTDFReadyParamSize + 1] = {};
+        memcpy(param, static_cast<LPCTSTR>(strText) + 2, std::min(strText.GetLength() - 2, kTDFReadyParamSize));
+        if (VEXAsyncTDFReady(param))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 LRESULT CStockMgr::OnQueryNotify(WPARAM wParam, LPARAM lParam)

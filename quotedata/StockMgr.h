@@ -21,6 +21,8 @@
 // The hub's window id under the frame manager.
 const UINT ZUL_IDW_STOCKMGR = 1001;
 
+class AutoPlayMgr;
+class CMsgSymbol;
 class CNewsCage;
 
 class CStockMgr : public CWnd, public IStockMgr {
@@ -72,6 +74,7 @@ public:
     BOOL SetKeyValue(int nKey, LPCTSTR lpszValue);
     void SetColorSet(CColorSet* pSet) { m_pColorSet = pSet; }
     CNewsCage* GetNewsCage() const { return m_pNewsCage; }
+    AutoPlayMgr* GetAutoPlayMgr() const { return m_pAutoPlayMgr; }
     BOOL CreateFixPageStockKey(LPCSTR pszSymbol, CStockKey** ppKey);
 
     // Sends the message to every registered window, in registration order.
@@ -110,6 +113,9 @@ protected:
 private:
     void OnExchSymbolChange(const void* pRecord);
     void OnServerTime();
+    void OnExchangeMessages(const void* pRecord);
+    // TRUE when the query proxy took a ready notice among the texts just stored.
+    BOOL PassTDFReady(const CMsgSymbol* pSymbol);
     void RunLoginSequence();
     void OnServerNotice(const BYTE* pRecord);
     LRESULT OnTradeLoginState(WPARAM wParam, LPARAM lParam);
@@ -125,6 +131,7 @@ private:
     CMUSymbolListMgr* m_pSymbolListMgr;
     CMUTitleMgr* m_pTitleMgr;
     CNewsCage* m_pNewsCage;
+    AutoPlayMgr* m_pAutoPlayMgr;
     CString m_strHtmlHost;
     CString m_strUserID;
     CMapStringToPtr m_mapSalesAID;

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "charts/ReportHeader.h"
 #include "frame/TimeCostLog.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/PostProxy/PostProxy.h"
@@ -16,6 +17,7 @@
 #include "servers/TradeMsgItem.h"
 #include "servers/TradeMsgListener.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,8 @@ const CMULog s_log;
 // A report text larger than this is not a report.
 const long MAX_REPORT_LENGTH = 1024 * 1024;
 const DWORD STOP_WAIT_MS = 5000;
+// The login server's message servers are always in this data mode.
+const int kMsgServerDataMode = 3;
 
 // The MsgKey of a kind 1 to 5 record ends where the instance text begins.
 const int NOTIFY_MSGKEY_SIZE = ZKM_NOTIFY_INSTANCE_OFFSET - ZKM_NOTIFY_MSGKEY_OFFSET;
@@ -35,11 +39,52 @@ CString AccText(const ZKP_ACCOUNT_INFO& account, int nOffset, int nSize)
     return ZKPGetText(account.data, nOffset, nSize);
 }
 
-// The trade-account channels' data mode and its name for the log.
+// The trade-account channels' data mode and its name for the log: HTTP
+// streaming or pulling as the user chose HTTP, else push.
 int TradeChannelDataMode(CString& strText)
 {
+    CAppSettings* pSettings = GetAppSettings();
+    if (pSettings->GetRTDataMode() == 1) {
+        switch (pSettings->GetNonAutoRTOption()) {
+        case 1:
+            strText = "CONN_HTTP";
+            return 1;
+        case 0:
+            strText = "CONN_HTTPASYNC";
+            return 2;
+        default:
+            break;
+        }
+    }
     strText = "CONN_PUSH";
     return 0;
+}
+
+// One message server of the login server's list.
+struct CMsgServerEntry {
+    CString strName;
+    CString strAddress;
+    int nPort;
+    CString strText;
+};
+
+// The list of a query-server record; empty when its buffer cannot be resolved.
+std::vector<CMsgServerEntry> ReadMsgServers(const BYTE* pRecord)
+{
+    std::vector<CMsgServerEntry> entries;
+    DWORD hEntries = 0;
+    memcpy(&hEntries, pRecord + MUS_VEX_ENTRIES_OFFSET, sizeof(hEntries));
+    const int nCount = ZKPGetInt(pRecord, MUS_VEX_COUNT_OFFSET);
+    const BYTE* pEntries = MUSGetVEXBuffer(hEntries);
+    for (int i = 0; pEntries != NULL && i < nCount; ++i) {
+        const BYTE* pEntry = pEntries + static_cast<size_t>(i) * MUS_VEX_ENTRY_SIZE;
+        short nPort = 0;
+        memcpy(&nPort, pEntry + MUS_VEX_ENTRY_PORT_OFFSET, sizeof(nPort));
+        entries.push_back({ ZKPGetText(pEntry, MUS_VEX_ENTRY_NAME_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE),
+            ZKPGetText(pEntry, MUS_VEX_ENTRY_ADDRESS_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE), nPort,
+            ZKPGetText(pEntry, MUS_VEX_ENTRY_TEXT_OFFSET, MUS_VEX_ENTRY_TEXT_SIZE) });
+    }
+    return entries;
 }
 
 } // namespace
@@ -230,11 +275,7 @@ void CMgrMsg::CloseTradeChannels()
     while (pos != NULL) {
         CString strKey, strName;
         m_mapChannel.GetNextAssoc(pos, strKey, strName);
-        void* p = NULL;
-        if (m_mapConn.Lookup(strName, p)) {
-            delete static_cast<CMsgConn*>(p);
-            m_mapConn.RemoveKey(strName);
-        }
+        DeleteConn(strName);
         ZKMsgDisconnect(strName, m_nConnParam);
     }
     m_mapChannel.RemoveAll();
@@ -309,22 +350,27 @@ BOOL CMgrMsg::ConnectMsgServers(BOOL bConnect)
 {
     BYTE record[MUS_VEX_RECORD_SIZE] = {};
     MUSGetVEXInfo(record);
-    // The entries are a buffer of the login library named by a 32-bit handle;
-    // this library hands out none, so only their count can be read.
-    int nEntries = ZKPGetInt(record, MUS_VEX_COUNT_OFFSET);
+    std::vector<CMsgServerEntry> entries = ReadMsgServers(record);
     MUSFreeVEXInfo(record);
-    if (nEntries > 0)
-        s_log(MULOG_LEVEL_ERROR).Write("CMgrMsg::ConnectMsgServers() %d message servers not readable", nEntries);
     if (!bConnect) {
-        std::lock_guard<std::recursive_mutex> guard(m_lockSymbol);
-        POSITION pos = m_mapSymbol.GetStartPosition();
-        while (pos != NULL) {
-            CString strKey;
-            void* p = NULL;
-            m_mapSymbol.GetNextAssoc(pos, strKey, p);
-            SendNotifyWndMsg(ZKM_WM_NOTIFY, ZKM_NOTIFY_RESET, reinterpret_cast<LPARAM>(p));
+        ForEachSymbol([this](CMsgSymbol* pSymbol) {
+            SendNotifyWndMsg(ZKM_WM_NOTIFY, ZKM_NOTIFY_RESET, reinterpret_cast<LPARAM>(pSymbol));
+        });
+        for (const CMsgServerEntry& entry : entries) {
+            DeleteConn(entry.strName);
+            ZNMsgDisconnect(entry.strName);
+            ZNMsgRemoveConnectInfo(entry.strName);
         }
         SendNotifyWndMsg(ZKM_WM_NOTIFY, ZKM_NOTIFY_CHANNELS, 0);
+        return TRUE;
+    }
+    for (const CMsgServerEntry& entry : entries)
+        if (GetMsgConn(entry.strName) == NULL)
+            m_mapConn[entry.strName] =
+                new CMsgConn(entry.strName, "", entry.strAddress, entry.nPort, "", -1, kMsgServerDataMode, entry.strText);
+    for (const CMsgServerEntry& entry : entries) {
+        ZNMsgAddConnectInfo(entry.strName, entry.strAddress, entry.strAddress, entry.nPort, entry.strText);
+        ZNMsgConnect(entry.strName, kMsgServerDataMode);
     }
     return TRUE;
 }
@@ -679,6 +725,15 @@ BOOL CMgrMsg::NotifyListeners(int nKind, CMsgSymbol* pSymbol)
     return TRUE;
 }
 
+void CMgrMsg::DeleteConn(const CString& strName)
+{
+    void* p = NULL;
+    if (m_mapConn.Lookup(strName, p)) {
+        delete static_cast<CMsgConn*>(p);
+        m_mapConn.RemoveKey(strName);
+    }
+}
+
 void CMgrMsg::DeleteAllConns()
 {
     POSITION pos = m_mapConn.GetStartPosition();
@@ -692,7 +747,7 @@ void CMgrMsg::DeleteAllConns()
     m_mapChannel.RemoveAll();
 }
 
-void CMgrMsg::DeleteAllSymbols()
+void CMgrMsg::ForEachSymbol(const std::function<void(CMsgSymbol*)>& fn)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lockSymbol);
     POSITION pos = m_mapSymbol.GetStartPosition();
@@ -700,9 +755,16 @@ void CMgrMsg::DeleteAllSymbols()
         CString strKey;
         void* p = NULL;
         m_mapSymbol.GetNextAssoc(pos, strKey, p);
-        auto* pSymbol = static_cast<CMsgSymbol*>(p);
+        fn(static_cast<CMsgSymbol*>(p));
+    }
+}
+
+void CMgrMsg::DeleteAllSymbols()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lockSymbol);
+    ForEachSymbol([](CMsgSymbol* pSymbol) {
         pSymbol->Close();
         delete pSymbol;
-    }
+    });
     m_mapSymbol.RemoveAll();
 }

@@ -8,6 +8,7 @@
 #include "servers/MgrBase.h"
 #include "servers/NotifyWndList.h"
 
+#include <functional>
 #include <mutex>
 #include <shared_mutex>
 
@@ -86,6 +87,9 @@ private:
     // and tells the windows (kind 3).
     void ReferAndLoad(CMsgSymbol* pSymbol);
     void ReleaseSymbol(CMsgSymbol* pSymbol);
+    // Under the symbol lock; fn must not change the map.
+    void ForEachSymbol(const std::function<void(CMsgSymbol*)>& fn);
+    void DeleteConn(const CString& strName);
     void DeleteAllConns();
     void DeleteAllSymbols();
 

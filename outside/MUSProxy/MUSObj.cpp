@@ -359,9 +359,16 @@ BOOL MUSGetVEXInfo(BYTE* pRecord)
     std::lock_guard<std::mutex> guard(session.m_lock);
     if (!session.m_bLogin)
         return FALSE;
-    // No query or message server beside the simulated market: no server
-    // address, state 0 and no entries.
+    // No query server beside the simulated market: no server address and
+    // state 0; the message servers as configured.
     MUSCopyText(reinterpret_cast<char*>(pRecord) + MUS_VEX_NAME_OFFSET, MUS_VEX_NAME_SIZE, session.m_strUser);
+    int nCount = static_cast<int>(session.m_msgServers.size() / MUS_VEX_ENTRY_SIZE);
+    if (nCount > 0) {
+        DWORD hBuffer = session.m_dwNextVexBuffer++;
+        session.m_vexBuffers[hBuffer] = session.m_msgServers;
+        memcpy(pRecord + MUS_VEX_ENTRIES_OFFSET, &hBuffer, sizeof(hBuffer));
+        memcpy(pRecord + MUS_VEX_COUNT_OFFSET, &nCount, sizeof(nCount));
+    }
     return TRUE;
 }
 
@@ -369,9 +376,31 @@ void MUSFreeVEXInfo(BYTE* pRecord)
 {
     if (pRecord == NULL)
         return;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    for (int nOffset : {MUS_VEX_EXTRA_OFFSET, MUS_VEX_ACCOUNTS_OFFSET, MUS_VEX_ENTRIES_OFFSET}) {
+        DWORD hBuffer = 0;
+        memcpy(&hBuffer, pRecord + nOffset, sizeof(hBuffer));
+        session.m_vexBuffers.erase(hBuffer);
+    }
     memset(pRecord + MUS_VEX_EXTRA_OFFSET, 0, 4);
     memset(pRecord + MUS_VEX_ACCOUNTS_OFFSET, 0, 4);
     memset(pRecord + MUS_VEX_ENTRIES_OFFSET, 0, 8);
+}
+
+const BYTE* MUSGetVEXBuffer(DWORD hBuffer)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    auto it = session.m_vexBuffers.find(hBuffer);
+    return it != session.m_vexBuffers.end() ? it->second.data() : NULL;
+}
+
+void MUSSimSetMsgServers(const BYTE* pEntries, int nCount)
+{
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_msgServers.assign(pEntries, pEntries + (nCount > 0 && pEntries != NULL ? nCount * MUS_VEX_ENTRY_SIZE : 0));
 }
 
 BOOL MUSGetZNSInfo(BYTE* pRecord)

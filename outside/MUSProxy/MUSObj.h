@@ -53,6 +53,12 @@ BOOL MUSSetExtra(LPCSTR pszText);
 // Fills the 284-byte query-server record; MUSFreeVEXInfo releases its buffers.
 BOOL MUSGetVEXInfo(BYTE* pRecord);
 void MUSFreeVEXInfo(BYTE* pRecord);
+// The buffer a handle of a query-server record names, valid until the record
+// is released; NULL for handle 0 or a released buffer.
+const BYTE* MUSGetVEXBuffer(DWORD hBuffer);
+// The message servers the next query-server records list: nCount entries of
+// MUS_VEX_ENTRY_SIZE bytes.
+void MUSSimSetMsgServers(const BYTE* pEntries, int nCount);
 // Fills the 518-byte quote-server address record: the simulated market.
 BOOL MUSGetZNSInfo(BYTE* pRecord);
 BOOL MUSGetHtmlHost(char* pBuffer, int nSize = MUS_ZNS_TEXT_SIZE);

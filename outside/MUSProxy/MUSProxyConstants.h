@@ -120,13 +120,13 @@ enum LoginInfoFlag {
 #define MUS_ZNS_PORT_OFFSET 516
 
 // Query and message server record of MUSGetVEXInfo. Where the Windows record
-// held pointers it holds 32-bit buffer handles, released by MUSFreeVEXInfo.
-// The program reads the branch at 0 and the name at 5 (so the branch keeps at
-// most four bytes), the server's mode at 136 by one reader and at 168 by
-// another (both hold it), a buffer at 140, the server address at 144, the
-// account text at 160 and the message-server entries at 276 with their count
-// at 280. No query server runs beside the simulated market, so no buffer is
-// ever handed out.
+// held pointers it holds 32-bit buffer handles, which MUSGetVEXBuffer resolves
+// and MUSFreeVEXInfo releases. The program reads the branch at 0 and the name
+// at 5 (so the branch keeps at most four bytes), the server's mode at 136 by
+// one reader and at 168 by another (both hold it), a buffer at 140, the
+// server address at 144, the account text at 160 and the message-server
+// entries at 276 with their count at 280. No query server runs beside the
+// simulated market: only the message-server entries are ever handed out.
 #define MUS_VEX_RECORD_SIZE 284
 #define MUS_VEX_BRANCH_OFFSET 0
 #define MUS_VEX_BRANCH_SIZE 5
@@ -145,6 +145,7 @@ enum LoginInfoFlag {
 #define MUS_VEX_ENTRY_ADDRESS_OFFSET 130
 #define MUS_VEX_ENTRY_PORT_OFFSET 260
 #define MUS_VEX_ENTRY_TEXT_OFFSET 262
+#define MUS_VEX_ENTRY_TEXT_SIZE 130
 
 // Trade-service record of MUSAddTS.
 #define MUS_TS_ID_SIZE 32

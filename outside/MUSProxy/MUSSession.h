@@ -45,6 +45,11 @@ public:
     // Keyed by service id, '\x01' and the date kind.
     std::map<CString, MUS_TDATE> m_tradeDates;
     DWORD m_dwConfirmedSeq = 0;
+    // The message servers a login names, MUS_VEX_ENTRY_SIZE bytes each.
+    std::vector<BYTE> m_msgServers;
+    // The buffers query-server records name, by their 32-bit handles.
+    std::map<DWORD, std::vector<BYTE>> m_vexBuffers;
+    DWORD m_dwNextVexBuffer = 1;
 
     struct CCallback {
         MUSINFOCALLBACK m_pfn = NULL;

@@ -4,12 +4,17 @@
 #include "platform/kernel/Error.h"
 
 #include <atomic>
+#include <cstring>
+#include <mutex>
 
 namespace {
 
 const CMULog s_log;
 
 std::atomic<BOOL> s_bInit { FALSE };
+std::mutex s_readyLock;
+BOOL s_bAcceptReady = FALSE;
+CString s_strReady;
 
 BOOL NotAvailable()
 {
@@ -101,7 +106,26 @@ BOOL VEXUniqueAID(const BYTE*)
     return NotAvailable();
 }
 
-BOOL VEXAsyncTDFReady(const BYTE*)
+BOOL VEXAsyncTDFReady(const BYTE* pParam)
 {
-    return NotAvailable();
+    std::lock_guard<std::mutex> guard(s_readyLock);
+    if (!s_bAcceptReady || pParam == NULL)
+        return NotAvailable();
+    const char* pszParam = reinterpret_cast<const char*>(pParam);
+    s_strReady += CString(pszParam, static_cast<int>(strnlen(pszParam, 16)));
+    return TRUE;
+}
+
+void VEXSimAcceptTDFReady(BOOL bAccept)
+{
+    std::lock_guard<std::mutex> guard(s_readyLock);
+    s_bAcceptReady = bAccept;
+}
+
+CString VEXSimTakeTDFReady()
+{
+    std::lock_guard<std::mutex> guard(s_readyLock);
+    CString strTaken = s_strReady;
+    s_strReady.Empty();
+    return strTaken;
 }

@@ -1,6 +1,7 @@
 // VEXObj and VEXProxy: the query server. No query server runs beside the
 // simulated market: the library starts and stops, and every query answers
-// "not available" (FALSE with ERROR_NOT_SUPPORTED).
+// "not available" (FALSE with ERROR_NOT_SUPPORTED), but for the ready notices
+// a test makes it take.
 #pragma once
 
 #include "outside/VEXProxy/VEXProxyConstants.h"
@@ -34,3 +35,7 @@ BOOL VEXSetServerTime(long nDate, long nTime);
 BOOL VEXGetSalesAuth(const BYTE* pParam, CVEXSalesAuth** ppAuth);
 BOOL VEXUniqueAID(const BYTE* pParam);
 BOOL VEXAsyncTDFReady(const BYTE* pParam);
+// Makes VEXAsyncTDFReady take (TRUE) or refuse its notices; what it took,
+// oldest first, each cut at 16 bytes.
+void VEXSimAcceptTDFReady(BOOL bAccept);
+CString VEXSimTakeTDFReady();

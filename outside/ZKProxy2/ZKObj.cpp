@@ -25,6 +25,8 @@ struct CZKState {
     std::mutex m_lock;
     BOOL m_bInit = FALSE;
     int m_nExecOrderType = 0;
+    long m_nServerDate = 0;
+    long m_nServerTime = 0;
     // Type flags set since start-up, by TSID.
     std::map<CString, int> m_serviceTypes;
     // Keyed by MsgKey(MsgID, MsgKey): a pair of CStrings would compare as pointers.
@@ -109,8 +111,23 @@ BOOL ZKSetAuth(LPCSTR)
     return TRUE;
 }
 
-BOOL ZKSetServerTime(long, long)
+BOOL ZKSetServerTime(long nDate, long nTime)
 {
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    state.m_nServerDate = nDate;
+    state.m_nServerTime = nTime;
+    return TRUE;
+}
+
+BOOL ZKSimGetServerTime(long* pnDate, long* pnTime)
+{
+    CZKState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    if (state.m_nServerDate == 0)
+        return FALSE;
+    *pnDate = state.m_nServerDate;
+    *pnTime = state.m_nServerTime;
     return TRUE;
 }
 

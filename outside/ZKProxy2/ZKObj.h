@@ -21,6 +21,8 @@ BOOL ZKFini();
 
 BOOL ZKSetAuth(LPCSTR pszZNKey);
 BOOL ZKSetServerTime(long nDate, long nTime);
+// The server time ZKSetServerTime was last given; FALSE before it was given one.
+BOOL ZKSimGetServerTime(long* pnDate, long* pnTime);
 void ZKSetExecOrderType(int nType);
 int ZKGetExecOrderType();
 // The service's type flags, bar mode and whether it carries quotes; FALSE

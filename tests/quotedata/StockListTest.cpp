@@ -272,3 +272,87 @@ TEST_F(StockListTest, CheckSymbolListByType)
         EXPECT_EQ(id.GetType(), c.nTypeAfter) << c.nType;
     }
 }
+
+// A future's spot comes from its key and its extended attribute; where the
+// server keeps nothing the value is the no-value text, one per entry.
+TEST_F(StockListTest, KeyAnswersAndExtendedAttributesFollowTheEntries)
+{
+    std::string strFuture;
+    std::vector<SymbolInfo> all;
+    m_hub.GetSymbolTableMgr()->GetAllSymbols(all);
+    for (const SymbolInfo& info : all) {
+        std::string strCode = info.m_szCode;
+        CString strSpot;
+        if (strCode.size() > 3 && strCode.compare(strCode.size() - 3, 3, ".TF") == 0
+            && CStockKey::FetchExtendAttr(strCode.c_str(), ZN_EXTATTR_UNDERLYING, strSpot) != MU_NOVALUE) {
+            strFuture = strCode;
+            break;
+        }
+    }
+    ASSERT_FALSE(strFuture.empty());
+    auto pList = Make(5, ("2330.TW," + strFuture).c_str());
+    ASSERT_NE(pList, nullptr);
+    CString strSpot;
+    EXPECT_EQ(pList->GetSpotID(strSpot, 1), 0);
+    ASSERT_TRUE(pList->RefreshQuotes(NULL, TRUE));
+    EXPECT_GT(pList->GetSpotID(strSpot, 1), 0);
+    CString strRelation;
+    EXPECT_GT(pList->GetRelationID(strRelation, 1), 0);
+    EXPECT_EQ(strRelation, strSpot);
+    EXPECT_EQ(pList->GetSpotID(strRelation, 2), 0);
+
+    CStringArray values;
+    ASSERT_TRUE(pList->GetExtendAttrs(159, &values));
+    ASSERT_EQ(values.GetSize(), 2);
+    EXPECT_EQ(values[0], "--");
+    EXPECT_EQ(values[1], strSpot);
+    values.RemoveAll();
+    ASSERT_TRUE(pList->GetExtendAttrs(152, &values));
+    ASSERT_EQ(values.GetSize(), 2);
+    EXPECT_EQ(values[0] + values[1], "----");
+    EXPECT_EQ(pList->NotifyOtherKeys(38, 0), 2);
+}
+
+// Series 1 counts only within the record's room for series, and only for an
+// entry whose default ticks were just updated.
+TEST_F(StockListTest, SeriesOneUpdateNeedsUpdatedTicksAndSeriesOneListed)
+{
+    auto pList = Make(5, "2330.TW,2317.TW");
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(pList->RefreshQuotes(NULL, TRUE));
+    CStockKey* pKey = pList->GetStockKey(0);
+    ASSERT_NE(pKey, nullptr);
+    ASSERT_TRUE(pKey->LoadSnapshot());
+    ASSERT_GT(pKey->GetTickCount(), 0);
+    ZNSymbolNotify rebuilt = Notify("2330.TW");
+    rebuilt.m_rebuilt.m_nList = 1;
+    rebuilt.m_rebuilt.m_nFirst = pKey->GetTickCount();
+    ASSERT_NE(pKey->OnZNSDataNotify(6, &rebuilt), 0);
+    ASSERT_TRUE(pKey->IsDefaultTickUpdated());
+
+    struct Case {
+        const char* name;
+        int nIndex;
+        std::vector<short> series;
+        int nCount;
+        BOOL bExpected;
+    } cases[] = {
+        {"series 1 listed", 0, {5, 1}, 2, TRUE},
+        {"other series only", 0, {5, 50}, 2, FALSE},
+        {"series 1 past the count", 0, {5, 1}, 1, FALSE},
+        {"a count past the record's room", 0, std::vector<short>(25, 5), 40, FALSE},
+        {"ticks not updated", 1, {1}, 1, FALSE},
+        {"out of range", 2, {1}, 1, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZNSymbolNotify record = Notify("2330.TW");
+        // Right after the room for series: a walk past it would read a 1.
+        record.m_nExchID = 1;
+        record.m_lists.m_nCount = c.nCount;
+        for (size_t i = 0; i < c.series.size(); ++i)
+            record.m_lists.m_nLists[i] = c.series[i];
+        EXPECT_EQ(pList->HasSeriesOneUpdate(c.nIndex, &record), c.bExpected);
+    }
+    EXPECT_FALSE(pList->HasSeriesOneUpdate(0, NULL));
+}

@@ -1,9 +1,19 @@
 #include "quotedata/StockMgr.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "html/AppSettings.h"
+#include "outside/VEXProxy/VEXProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muUnData/muUnData.h"
+#include "pages/AutoPlayMgr.h"
+#include "pages/PageNumberTable.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "servers/MsgSymbol.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +57,28 @@ HWND CreateReceiver()
                      : NULL;
 }
 
+// Writes a file of the program's Windows-form path.
+void WriteFile(const CString& strPath, const char* pszText)
+{
+    CFile file;
+    ASSERT_TRUE(file.Open(strPath, CFile::modeCreate | CFile::modeWrite));
+    file.Write(pszText, static_cast<UINT>(strlen(pszText)));
+    file.Close();
+}
+
+const char kPageNumbers[] = "<Configuration>\n\t<Page ID='501' URL='C:\\Pages\\Board.xml'/>\n"
+                            "\t<Page ID='12' URL='System.xml'/>\n</Configuration>\n";
+
 class StockMgrTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
+        // The user's folders go below a root of the test's own.
+        m_strOldRoot = GetAppPaths()->GetRootFolder();
+        m_strOldUser = GetAppPaths()->GetUserFolderName();
+        GetAppPaths()->SetRootFolder(ZulWindowsPath(m_root.Path()));
+        GetAppPaths()->SetUserFolderName("");
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
         ASSERT_TRUE(m_hub.Create(&m_parent, ZUL_IDW_STOCKMGR));
         for (HWND& hwnd : m_windows) {
@@ -69,6 +96,8 @@ protected:
             if (::IsWindow(hwnd))
                 ::DestroyWindow(hwnd);
         m_parent.DestroyWindow();
+        GetAppPaths()->SetRootFolder(m_strOldRoot);
+        GetAppPaths()->SetUserFolderName(m_strOldUser);
         CHeadlessDesktop::TearDown();
     }
     std::vector<HWND> Reached()
@@ -82,6 +111,9 @@ protected:
         return ::SendMessage(m_hub.GetSafeHwnd(), WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(pRecord));
     }
 
+    zultest::CTempFolder m_root;
+    CString m_strOldRoot;
+    CString m_strOldUser;
     CWnd m_parent;
     CStockMgr m_hub;
     HWND m_windows[4] = {};
@@ -289,7 +321,7 @@ TEST_F(InitialisedStockMgrTest, OtherNotificationsAreFannedOutWithTheirResults)
         {WM_ZUL_LOGINNOTIFY, 3, 4, TRUE},
         {WM_ZUL_LOGINNOTIFY, 3, 19, TRUE},
         {WM_ZUL_LOGINNOTIFY, 8, 0, 1},
-        {WM_ZUL_MESSAGEDATA, 2, 0, TRUE},
+        {WM_ZUL_MESSAGEDATA, 4, 0, TRUE},
         {WM_ZUL_QUERYNOTIFY, 1, 0, TRUE},
         {WM_ZUL_TRADEMESSAGE, 1, 0, TRUE},
     };
@@ -301,4 +333,109 @@ TEST_F(InitialisedStockMgrTest, OtherNotificationsAreFannedOutWithTheirResults)
         EXPECT_EQ(::SendMessage(m_hub.GetSafeHwnd(), c.nMsg, c.nKind, reinterpret_cast<LPARAM>(record)), c.nResult);
         EXPECT_EQ(s_reached.size(), 1u);
     }
+}
+
+// The texts a 0x478 kind 2 just stored may hold the query server's ready
+// notice: "12" and 16 bytes. One the proxy takes goes no further.
+TEST_F(StockMgrTest, AReadyNoticeTheQueryProxyTakesReachesNoWindow)
+{
+    ASSERT_TRUE(m_hub.AddNotifyWnd(m_windows[0]));
+    const std::string strParam = "ABCDEFGHIJKLMNOP";
+    struct Case {
+        const char* name;
+        WPARAM nKind;
+        std::vector<std::string> records;
+        int nFirst;
+        int nCount;
+        BOOL bAccept;
+        LRESULT nResult;
+        size_t nReached;
+        std::string taken;
+    } cases[] = {
+        {"a notice taken", 2, {"x", "12" + strParam + "tail"}, 1, 1, TRUE, 1, 0, strParam},
+        {"the proxy refuses it", 2, {"12" + strParam}, 0, 1, FALSE, TRUE, 1, ""},
+        {"a notice before the range", 2, {"12" + strParam, "x"}, 1, 1, TRUE, TRUE, 1, ""},
+        {"a range past the texts", 2, {"x", "12AB"}, 1, 5, TRUE, 1, 0, "AB"},
+        {"a range before the first text", 2, {"12" + strParam}, -3, 2, TRUE, TRUE, 1, ""},
+        {"another kind", 3, {"12" + strParam}, 0, 1, TRUE, TRUE, 1, ""},
+        {"no notice", 2, {"", "21" + strParam}, 0, 2, TRUE, TRUE, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMsgSymbol symbol(0, -1, "RPT", "K1", "K1", 0);
+        for (const std::string& strText : c.records)
+            symbol.m_arRecords.Add(strText.c_str());
+        symbol.m_nFirst = c.nFirst;
+        symbol.m_nCount = c.nCount;
+        VEXSimAcceptTDFReady(c.bAccept);
+        EXPECT_EQ(::SendMessage(m_hub.GetSafeHwnd(), WM_ZUL_MESSAGEDATA, c.nKind, reinterpret_cast<LPARAM>(&symbol)),
+            c.nResult);
+        EXPECT_EQ(Reached().size(), c.nReached);
+        EXPECT_EQ(std::string(VEXSimTakeTDFReady().GetString()), c.taken);
+    }
+    VEXSimAcceptTDFReady(FALSE);
+}
+
+// Result 999 of a login hands the hub's user ID to the settings as the full one.
+TEST_F(StockMgrTest, LoginResult999GivesTheSettingsTheFullUserID)
+{
+    ASSERT_TRUE(m_hub.AddNotifyWnd(m_windows[0]));
+    m_hub.SetUserID("U999");
+    int record[4] = {999};
+    EXPECT_EQ(::SendMessage(m_hub.GetSafeHwnd(), WM_ZUL_LOGINNOTIFY, 0, reinterpret_cast<LPARAM>(record)), TRUE);
+    EXPECT_EQ(Reached().size(), 1u);
+    EXPECT_EQ(GetAppSettings()->GetSetUserIDFull(), "U999");
+}
+
+// Notice 13 reads the page numbers again from the folder the table has.
+TEST_F(StockMgrTest, NoticeThirteenReloadsThePageNumbers)
+{
+    CString strFolder = GetAppPaths()->GetDataFolder();
+    ASSERT_TRUE(gfnBuildFolders(strFolder));
+    GetPageNumberTable()->SetFolderAndLoad(strFolder);
+    ASSERT_FALSE(GetPageNumberTable()->HasEntry(501));
+    WriteFile(strFolder + "\\PageNo.xml", kPageNumbers);
+
+    BYTE record[512] = {};
+    int nType = 13;
+    memcpy(record + 72, &nType, sizeof(nType));
+    ::SendMessage(m_hub.GetSafeHwnd(), WM_ZUL_LOGINNOTIFY, 3, reinterpret_cast<LPARAM>(record));
+    CString strUrl, strName;
+    ASSERT_TRUE(GetPageNumberTable()->GetEntry(501, strUrl, strName));
+    EXPECT_EQ(strUrl, "C:\\Pages\\Board.xml");
+    EXPECT_EQ(strName, "Board");
+    // The program's own numbers are not the user's to give.
+    EXPECT_FALSE(GetPageNumberTable()->HasEntry(12));
+}
+
+// After a login the page numbers and the rotation lists are those of the
+// user's data folder.
+TEST_F(InitialisedStockMgrTest, ALoginLoadsThePageNumbersAndRotationListsOfTheDataFolder)
+{
+    CString strFolder = GetAppPaths()->GetDataFolder();
+    ASSERT_TRUE(gfnBuildFolders(strFolder));
+    GetPageNumberTable()->SetFolderAndLoad("");
+    WriteFile(strFolder + "\\PageNo.xml", kPageNumbers);
+    WriteFile(strFolder + "\\AutoPlayList.xml",
+        "<AutoPlayList>\n\t<List Name = 'Wall' ID = 'L1' >\n"
+        "\t\t<Item Name = 'Board' Url = 'Board.xml' Time = '15' />\n"
+        "\t\t<Item Name = 'News' Url = 'News.xml' Time = 'soon' />\n\t</List>\n</AutoPlayList>\n");
+
+    int record[4] = {0};
+    ::SendMessage(m_hub.GetSafeHwnd(), WM_ZUL_LOGINNOTIFY, 0, reinterpret_cast<LPARAM>(record));
+
+    EXPECT_EQ(GetPageNumberTable()->GetFolder(), strFolder);
+    EXPECT_TRUE(GetPageNumberTable()->HasEntry(501));
+    ASSERT_NE(m_hub.GetAutoPlayMgr(), nullptr);
+    ASSERT_EQ(m_hub.GetAutoPlayMgr()->GetCount(), 1);
+    CAutoPlayList* pList = NULL;
+    ASSERT_TRUE(m_hub.GetAutoPlayMgr()->GetList(0, &pList));
+    EXPECT_EQ(pList->GetName(), "Wall");
+    EXPECT_EQ(pList->GetID(), "L1");
+    CAutoPlayItem item;
+    ASSERT_TRUE(pList->GetItem(0, item));
+    EXPECT_EQ(item, CAutoPlayItem("Board", "Board.xml", 15));
+    ASSERT_TRUE(pList->GetItem(1, item));
+    EXPECT_EQ(item.GetTime(), 0);
+    EXPECT_FALSE(pList->GetItem(2, item));
 }

@@ -1,6 +1,9 @@
 #include "FakeTSObject.h"
 #include "ManagerTest.h"
 #include "app/GlobalServices.h"
+#include "html/AppSettings.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/PostProxy/PostProxy.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "servers/MgrMsg.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -211,4 +215,92 @@ TEST_F(MgrMsgTest, ALaterSubscriberGetsEveryRecordAndTheLastReleaseClosesTheSymb
     ASSERT_TRUE(CZKMsgChannel::Get().PostState("A", 100));
     PumpUntilIdle();
     EXPECT_EQ(m_spy.m_seen.size(), 2u);
+}
+
+// The login server's message servers open as channels of data mode 3 and
+// close again; before they close the windows hear of every symbol.
+TEST_F(MgrMsgTest, TheLoginServersMessageServersOpenAndCloseAsChannels)
+{
+    std::vector<BYTE> entries(2 * MUS_VEX_ENTRY_SIZE, 0);
+    auto put = [&](int i, const char* pszName, const char* pszAddress, short nPort, const char* pszText) {
+        BYTE* pEntry = entries.data() + i * MUS_VEX_ENTRY_SIZE;
+        strcpy(reinterpret_cast<char*>(pEntry + MUS_VEX_ENTRY_NAME_OFFSET), pszName);
+        strcpy(reinterpret_cast<char*>(pEntry + MUS_VEX_ENTRY_ADDRESS_OFFSET), pszAddress);
+        memcpy(pEntry + MUS_VEX_ENTRY_PORT_OFFSET, &nPort, sizeof(nPort));
+        strcpy(reinterpret_cast<char*>(pEntry + MUS_VEX_ENTRY_TEXT_OFFSET), pszText);
+    };
+    put(0, "M1", "10.0.0.1", 7001, "http://m1/");
+    put(1, "M2", "10.0.0.2", 7002, "");
+    MUSSimSetMsgServers(entries.data(), 2);
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+    }
+    ASSERT_TRUE(m_mgr.AddRef("RPT", "K1", 0));
+    m_spy.m_seen.clear();
+
+    ASSERT_TRUE(m_mgr.Connect(TRUE, -1));
+    CMsgConn* pConn = m_mgr.GetMsgConn("M1");
+    ASSERT_NE(pConn, nullptr);
+    EXPECT_EQ(pConn->m_nDataMode, 3);
+    EXPECT_EQ(pConn->m_strAddress, "10.0.0.1");
+    EXPECT_EQ(pConn->m_nPort, 7001);
+    EXPECT_EQ(pConn->m_strWebAddress, "http://m1/");
+    EXPECT_EQ(pConn->m_nAccKind, -1);
+    EXPECT_TRUE(pConn->m_strTSID.IsEmpty());
+    EXPECT_NE(m_mgr.GetMsgConn("M2"), nullptr);
+    EXPECT_TRUE(ZNMsgHasConnectInfo("M1"));
+    EXPECT_TRUE(ZNMsgHasConnectInfo("M2"));
+
+    ASSERT_TRUE(m_mgr.Connect(FALSE, -1));
+    EXPECT_EQ(m_mgr.GetMsgConn("M1"), nullptr);
+    EXPECT_EQ(m_mgr.GetMsgConn("M2"), nullptr);
+    EXPECT_FALSE(ZNMsgHasConnectInfo("M1"));
+    EXPECT_EQ(m_spy.m_seen, (std::vector<Seen> { { 4, "RPT", -1, 0 }, { 7, "", 0, 0 } }));
+
+    MUSSimSetMsgServers(NULL, 0);
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+}
+
+// A trade account's channel takes the user's data mode: HTTP streaming or
+// pulling as chosen, push otherwise.
+TEST_F(MgrMsgTest, TradeAccountChannelsTakeTheUsersDataMode)
+{
+    auto* pService = new CTradeSvcMuc2("TS", "券商");
+    CTSPtr<CFakeTSObject> pObject = CTSPtr<CFakeTSObject>::Adopt(new CFakeTSObject);
+    pObject->AddMsgAccount(2, "T1", "U1", "A", "");
+    pService->SetTSObject(pObject.Get());
+    GetMgrZK()->AddService(pService);
+    CAppSettings* pSettings = GetAppSettings();
+    const int nOldMode = pSettings->GetRTDataMode();
+    const int nOldOption = pSettings->GetConnection().m_nNonAutoRTOption;
+    struct Case {
+        int nUserMode;
+        int nHttpOption;
+        int nDataMode;
+        const char* pszText;
+    } cases[] = {
+        { 0, 1, 0, "CONN_PUSH" },
+        { 1, 1, 1, "CONN_HTTP" },
+        { 1, 0, 2, "CONN_HTTPASYNC" },
+        { 2, 0, 0, "CONN_PUSH" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        pSettings->SetRTDataMode(c.nUserMode);
+        pSettings->GetConnection().m_nNonAutoRTOption = c.nHttpOption;
+        size_t nLogFrom = Log().size();
+        ASSERT_TRUE(m_mgr.Connect(TRUE, 0));
+        CMsgConn* pConn = m_mgr.GetMsgConn("A");
+        ASSERT_NE(pConn, nullptr);
+        EXPECT_EQ(pConn->m_nDataMode, c.nDataMode);
+        EXPECT_NE(Log().find(std::string("Msg Connect: [DataMode - ") + c.pszText + "]", nLogFrom), std::string::npos);
+        ASSERT_TRUE(m_mgr.Connect(FALSE, 0));
+        EXPECT_EQ(m_mgr.GetMsgConn("A"), nullptr);
+    }
+    pSettings->SetRTDataMode(nOldMode);
+    pSettings->GetConnection().m_nNonAutoRTOption = nOldOption;
 }

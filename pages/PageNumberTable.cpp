@@ -1,0 +1,63 @@
+#include "pages/PageNumberTable.h"
+
+#include "outside/muUtil/XMLHelper.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+
+namespace {
+
+// The file title of an address, cut before its first '.'.
+CString DisplayNameOf(const CString& strUrl)
+{
+    CString strName = strUrl.Mid(strUrl.ReverseFind('\\') + 1);
+    int nDot = strName.Find('.');
+    return nDot >= 0 ? strName.Left(nDot) : strName;
+}
+
+}
+
+CPageNumberTable* GetPageNumberTable()
+{
+    static CPageNumberTable s_table;
+    return &s_table;
+}
+
+BOOL CPageNumberTable::SetFolderAndLoad(const CString& strFolder)
+{
+    m_strFolder = strFolder;
+    return Load();
+}
+
+BOOL CPageNumberTable::Load()
+{
+    for (int n = kFirstUser; n < kCount; ++n) {
+        m_strUrl[n].Empty();
+        m_strName[n].Empty();
+    }
+    pugi::xml_document doc;
+    if (!CXMLHelper::ParseXMLFile(m_strFolder + "\\PageNo.xml", doc))
+        return FALSE;
+    for (pugi::xml_node page : doc.child("Configuration").children("Page")) {
+        const char* pszID = page.attribute("ID").value();
+        char* pEnd = NULL;
+        long nID = strtol(pszID, &pEnd, 10);
+        if (pEnd == pszID || !IsUserNumber(static_cast<int>(nID)))
+            continue;
+        m_strUrl[nID] = page.attribute("URL").value();
+        m_strName[nID] = DisplayNameOf(m_strUrl[nID]);
+    }
+    return TRUE;
+}
+
+BOOL CPageNumberTable::GetEntry(int n, CString& strUrl, CString& strName) const
+{
+    strUrl.Empty();
+    strName.Empty();
+    if (!HasEntry(n))
+        return FALSE;
+    strUrl = m_strUrl[n];
+    strName = m_strName[n];
+    return TRUE;
+}

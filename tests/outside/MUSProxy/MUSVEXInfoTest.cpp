@@ -1,0 +1,62 @@
+#include "outside/MUSProxy/MUSObj.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+DWORD EntriesHandle(const BYTE* pRecord)
+{
+    DWORD hEntries = 0;
+    memcpy(&hEntries, pRecord + MUS_VEX_ENTRIES_OFFSET, sizeof(hEntries));
+    return hEntries;
+}
+
+// The message servers of a query-server record are a buffer its handle names
+// until the record is released; each record has a buffer of its own.
+TEST(MUSVEXInfoTest, TheMessageServersAreABufferUntilTheRecordIsReleased)
+{
+    std::vector<BYTE> entries(2 * MUS_VEX_ENTRY_SIZE, 0);
+    strcpy(reinterpret_cast<char*>(entries.data() + MUS_VEX_ENTRY_SIZE + MUS_VEX_ENTRY_NAME_OFFSET), "M2");
+    MUSSimSetMsgServers(entries.data(), 2);
+    BYTE record[MUS_VEX_RECORD_SIZE] = {};
+    EXPECT_FALSE(MUSGetVEXInfo(record));
+    EXPECT_EQ(EntriesHandle(record), 0u);
+    {
+        CMUSSession& session = CMUSSession::Get();
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        session.StartSession("u1");
+    }
+
+    ASSERT_TRUE(MUSGetVEXInfo(record));
+    BYTE second[MUS_VEX_RECORD_SIZE] = {};
+    ASSERT_TRUE(MUSGetVEXInfo(second));
+    int nCount = 0;
+    memcpy(&nCount, record + MUS_VEX_COUNT_OFFSET, sizeof(nCount));
+    EXPECT_EQ(nCount, 2);
+    const DWORD hEntries = EntriesHandle(record);
+    ASSERT_NE(hEntries, EntriesHandle(second));
+    const BYTE* pEntries = MUSGetVEXBuffer(hEntries);
+    ASSERT_NE(pEntries, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(pEntries + MUS_VEX_ENTRY_SIZE + MUS_VEX_ENTRY_NAME_OFFSET), "M2");
+
+    MUSFreeVEXInfo(record);
+    EXPECT_EQ(MUSGetVEXBuffer(hEntries), nullptr);
+    EXPECT_EQ(EntriesHandle(record), 0u);
+    EXPECT_NE(MUSGetVEXBuffer(EntriesHandle(second)), nullptr);
+    MUSFreeVEXInfo(second);
+    EXPECT_EQ(MUSGetVEXBuffer(0), nullptr);
+
+    MUSSimSetMsgServers(NULL, 0);
+    ASSERT_TRUE(MUSGetVEXInfo(record));
+    EXPECT_EQ(EntriesHandle(record), 0u);
+    MUSFreeVEXInfo(record);
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.EndSession();
+}
+
+}
