@@ -183,7 +183,8 @@ void CMgrZn::DecodeAlertMessage(const char* pData, int nLen)
         return;
     int nKind = KindOf(pData, 3);
     const auto* pLength = reinterpret_cast<const unsigned char*>(pData + 3);
-    unsigned int nIDLength = pLength[0] | (pLength[1] << 8) | (pLength[2] << 16) | (static_cast<unsigned int>(pLength[3]) << 24);
+    unsigned int nIDLength = pLength[0] | (pLength[1] << 8) | (pLength[2] << 16)
+        | (static_cast<unsigned int>(pLength[3]) << 24);
     if (nIDLength > static_cast<unsigned int>(nLen - nHeader))
         return;
     const char* pText = pData + nHeader + nIDLength;

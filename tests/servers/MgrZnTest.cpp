@@ -533,7 +533,8 @@ TEST_F(MgrZnAlertTest, SensorAlertsOfAuthorisedExchangesAreQueuedAndTakenOnTheMa
         {"no symbol", "", Record("02", "A", R"({"SensorID":"S1"})"), 0},
     };
     for (const Case& c : cases) {
-        LoadExchangeAuthorizationsFrom(*c.authorised != '\0' ? CString(c.authorised) : CString(std::to_string(nExch).c_str()));
+        CString strAuthorised = *c.authorised != '\0' ? CString(c.authorised) : CString(std::to_string(nExch).c_str());
+        LoadExchangeAuthorizationsFrom(strAuthorised);
         OnWorker(&CMgrZn::DecodeAlertRecord, c.data);
         EXPECT_EQ(Mgr()->GetQueuedAlertCount(), c.queued) << c.name;
         PumpUntilIdle();
