@@ -90,7 +90,6 @@ public:
     // The message popup shows what its record holds.
     MSGPOPUPRECORD* GetPopupRecord() { return &m_msgPopupRecord; }
     BOOL ShowMsgPopup();
-    const CMsgPopup& GetMsgPopup() const { return m_msgPopup; }
 
 protected:
     void PostNcDestroy() override;

@@ -12,7 +12,6 @@ BOOL CMsgPopup::Show(const MSGPOPUPRECORD& record, CWnd* pParent)
 {
     if (IsShown())
         m_popup.Close();
-    m_shown = record;
     m_popup.RemoveAllItems();
     CRect rcTitle(kMargin, kMargin, kPopupSize.cx - kMargin, kMargin + kTitleHeight);
     CXTPPopupItem* pTitle = m_popup.AddItem(new CXTPPopupItem(rcTitle, record.strTitle));

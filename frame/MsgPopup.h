@@ -19,10 +19,7 @@ class CMsgPopup {
 public:
     BOOL Show(const MSGPOPUPRECORD& record, CWnd* pParent);
     BOOL IsShown() const;
-    // The record last shown.
-    const MSGPOPUPRECORD& GetShown() const { return m_shown; }
 
 private:
     CXTPPopupControl m_popup;
-    MSGPOPUPRECORD m_shown;
 };
