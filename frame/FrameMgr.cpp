@@ -383,6 +383,21 @@ BOOL CFrameMgr::ShowPopupLogout(LPCTSTR pszText)
     return TRUE;
 }
 
+BOOL CFrameMgr::ShowWarningPopup()
+{
+    return m_warningPopup.Show(m_warning, this);
+}
+
+BOOL CFrameMgr::ShowWarningPopup4()
+{
+    return m_warningPopup4.Show(m_warning, this);
+}
+
+BOOL CFrameMgr::ShowMsgPopup()
+{
+    return m_msgPopup.Show(m_msgPopupRecord, this);
+}
+
 void CFrameMgr::OnLoginCommand()
 {
     if (GetServerConnState() == 0)

@@ -2,6 +2,8 @@
 // windows, answers a second start of the program and runs the heartbeat.
 #pragma once
 
+#include "frame/MsgPopup.h"
+#include "frame/WarningPopup.h"
 #include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -97,6 +99,13 @@ public:
     // The program's exit command: closes every main window, then the manager.
     void CloseAll();
     WARNINGRECORD* GetWarningRecord() { return &m_warning; }
+    // The last warning's popup; warnings of type 4 have a popup of their own.
+    BOOL ShowWarningPopup();
+    BOOL ShowWarningPopup4();
+    const CWarningPopup& GetWarningPopup(BOOL bType4) const { return bType4 ? m_warningPopup4 : m_warningPopup; }
+    // The message popup shows what its record holds.
+    MSGPOPUPRECORD* GetPopupRecord() { return &m_msgPopupRecord; }
+    BOOL ShowMsgPopup();
 
 protected:
     void PostNcDestroy() override;
@@ -136,6 +145,10 @@ private:
     CMsgInboxDlg* m_pMsgWnd;
     WARNINGRECORD m_warning;
     CActReportNotifier m_actReportNotifier;
+    CWarningPopup m_warningPopup;
+    CWarningPopup m_warningPopup4;
+    MSGPOPUPRECORD m_msgPopupRecord;
+    CMsgPopup m_msgPopup;
 };
 
 // The program's message box with MB_TOPMOST; owner the window or else the

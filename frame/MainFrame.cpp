@@ -9,9 +9,11 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
+#include "trade/workspace/TradePaneManager.h"
 
 namespace {
 const CMULog s_log;
+const UINT kWarningIndicatorID = 32500;
 int s_nMonitors = 0;
 
 BOOL CALLBACK CountMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
@@ -63,8 +65,21 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return -1;
     }
+    const CRect rcWarning(0, 0, 16, 16);
+    if (!m_wndWarning.Create(this, rcWarning, kWarningIndicatorID))
+        s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the warning mark cannot be created");
     GetZULXML()->Load();
     return 0;
+}
+
+CWarningIndicator* CMainFrame::GetWarningIndicator()
+{
+    return m_wndWarning.GetSafeHwnd() != NULL ? &m_wndWarning : NULL;
+}
+
+void CMainFrame::SetTradePaneManager(CTradePaneManager* pManager)
+{
+    m_pTradePaneManager.reset(pManager);
 }
 
 CXTPStatusBar* CMainFrame::GetStatusBar()

@@ -3,12 +3,14 @@
 // set of its windows.
 #pragma once
 
+#include "frame/WarningIndicator.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 
 #include <memory>
 
 class CColorSet;
+class CTradePaneManager;
 
 class CMainFrame : public CXTPMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -45,6 +47,13 @@ public:
     // The home page of slot nSlot of the menu's home list; both empty without one.
     void GetDefaultHomePage(int nSlot, CString& strAddress, CString& strTitle);
 
+    // NULL while the window has no warning mark.
+    CWarningIndicator* GetWarningIndicator();
+    // The trade panes' manager, NULL until the trade workspace gives the
+    // window one; the window owns it from then on.
+    CTradePaneManager* GetTradePaneManager() const { return m_pTradePaneManager.get(); }
+    void SetTradePaneManager(CTradePaneManager* pManager);
+
     // The display monitors, enumerated at start-up.
     static BOOL EnumMonitors();
     static int GetMonitorCount();
@@ -59,6 +68,8 @@ private:
     std::unique_ptr<CColorSet> m_ownColorSet;
     CColorSet* m_pColorSet;
     CXTPStatusBar m_wndStatusBar;
+    CWarningIndicator m_wndWarning;
+    std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
     int m_nDispMode;
     int m_nFrameIndex;
     int m_nActiveChildID;

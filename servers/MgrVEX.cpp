@@ -102,6 +102,9 @@ BOOL CMgrVEX::Connect(BOOL bConnect, int)
     COrderHelper::SetFeeSpec(szFee);
     COrderHelper::SetTaxSpec(szTax);
     VEXConnect(strHost, strPath);
+    CStockMgr* pStockMgr = g_pStockMgr;
+    if (pStockMgr != NULL && ::IsWindow(pStockMgr->GetSafeHwnd()))
+        pStockMgr->ReloadSalesAIDs(TRUE);
     return TRUE;
 }
 

@@ -343,12 +343,16 @@ BOOL CMgrZK2::BuildServiceMenu(CMenu* pMenu)
         CMenu popup;
         if (!popup.CreatePopupMenu())
             continue;
-        // From the 26th service on, these ids fall outside the commands the
-        // frame manager handles for a service: the popup is listed, inert.
-        pService->m_nLoginCmd = ID_TRADE_LOGIN_FIRST + static_cast<UINT>(i);
-        pService->m_nLogoutCmd = ID_TRADE_LOGOUT_FIRST + static_cast<UINT>(i);
-        popup.AppendMenu(MF_STRING, pService->m_nLoginCmd, strLogin);
-        popup.AppendMenu(MF_STRING, pService->m_nLogoutCmd, strLogout);
+        pService->m_nLoginCmd = 0;
+        pService->m_nLogoutCmd = 0;
+        // The frame manager's command ranges hold 25 services; a later one
+        // is listed without commands, since 1950 + 25 is service 0's logout.
+        if (i < ID_TRADE_MENU_SERVICES) {
+            pService->m_nLoginCmd = ID_TRADE_LOGIN_FIRST + static_cast<UINT>(i);
+            pService->m_nLogoutCmd = ID_TRADE_LOGOUT_FIRST + static_cast<UINT>(i);
+            popup.AppendMenu(MF_STRING, pService->m_nLoginCmd, strLogin);
+            popup.AppendMenu(MF_STRING, pService->m_nLogoutCmd, strLogout);
+        }
         pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Detach()), pService->GetName());
     }
     return TRUE;

@@ -10,9 +10,11 @@
 
 class CTradeSvcMuc2;
 
-// Menu commands of the services' popups: login 1950 + i, logout 1975 + i.
+// Menu commands of the services' popups: login 1950 + i, logout 1975 + i,
+// for the first 25 services.
 #define ID_TRADE_LOGIN_FIRST 1950
 #define ID_TRADE_LOGOUT_FIRST 1975
+#define ID_TRADE_MENU_SERVICES 25
 #define WM_ZK2_CHANGEPWD 0x5AE
 #define WM_ZK2_CADIALOG 0x5B4
 

@@ -6,6 +6,7 @@
 #include "app/TextUtil.h"
 #include "app/muApp.h"
 #include "app/util/FileUtil.h"
+#include "app/util/ModalGuard.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/TimeCostLog.h"
@@ -318,8 +319,10 @@ void CMgrZn::GetDefExchList(CString& strOut)
 
 void CMgrZn::ShowRefreshDialog(CWnd* pParent)
 {
-    if (GetFrameMgr() == NULL)
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    CModalGuard guard;
+    if (pFrameMgr == NULL || !CModalGuard::CanShowModal(pParent))
         return;
     CRefreshDlg dlg(GetMainFrameOf(pParent));
-    dlg.DoModal();
+    pFrameMgr->RunModal(&dlg);
 }

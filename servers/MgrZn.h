@@ -5,9 +5,12 @@
 
 #include "charts/indicators/TaskQueue.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "servers/AlertRecordQueue.h"
 #include "servers/MgrBase.h"
 
 #include <pugixml.hpp>
+
+class CFrameMgr;
 
 // m_pData is the quote-server address record (MUS_ZNS_*), as the login server fills it.
 
@@ -51,17 +54,28 @@ public:
     // The feed's exchange texts by number - 1; empty when not added.
     const CStringArray& GetExchanges() const { return m_arrExch; }
 
+    // A server warning's notice, record, marks and popup at the frame manager.
+    static void ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag);
+
     // The server's message events; may run on the library's thread.
     static void OnMsgEvent(int nType, const void* pData, int nLen);
     void RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime);
     UINT GetReloginTimer() const { return m_nReloginTimer; }
     UINT GetLogoutTimer() const { return m_nLogoutTimer; }
+    // The alert data of a message event, on the decoding worker: a message
+    // ("kkk", 4-byte length, identifier, UTF-8 text) and a record ("kk", a
+    // 36-character identifier, the sensor alert's text).
+    void DecodeAlertMessage(const char* pData, int nLen);
+    void DecodeAlertRecord(const char* pData, int nLen);
+    int GetQueuedAlertCount() const { return m_queAlert.GetCount(); }
 
 protected:
     afx_msg LRESULT OnTextEvent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAlertEvent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTextMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnAlertStep(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertRecordReady(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
@@ -86,4 +100,5 @@ private:
     CString m_strLogoutText;
     CString m_strLang;
     CTaskQueue m_taskQueue;
+    CAlertRecordQueue m_queAlert;
 };

@@ -5,12 +5,16 @@
 
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
+#include "app/LoginEntitlements.h"
 #include "app/MucMgr.h"
+#include "app/SymbolExch.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "panes/quote/AlertMsg.h"
 #include "html/AppSettings.h"
 #include "servers/InboxMessage.h"
 #include "servers/MgrMus.h"
@@ -35,6 +39,8 @@ const int kFrameTimeLength = 15;
 const int kLevelMessage = 16;
 const LONGLONG kInstanceMessageDays = 5;
 const char kSystemSource[] = "QVXMSG";
+const int kMsgPopupStyle = 2;
+const UINT kMsgPopupCommand = 6541;
 
 // Date (8 characters) first, then the time from position 9; texts shorter
 // than a frame time never count as later.
@@ -66,12 +72,24 @@ DWORD RandomDelay()
     return ::GetTickCount() % 60000;
 }
 
-// The alert data library is not part of this program: the event is logged
-// and dropped on the worker.
-void DropAlertData(int nType, const std::shared_ptr<std::vector<char>>& data)
+const UINT WM_ZN_ALERTTEXT = 0x478;
+const UINT WM_ZN_ALERTRECORD = 0x47A;
+const UINT WM_ZN_ALERTREFRESH = 0x47B;
+const LPARAM kAlertTextRecord = 3;
+const WPARAM kAlertRecordReady = 2;
+const WPARAM kAlertListChanged = 1;
+const int kAlertRecordTextType = 3;
+const int kAlertIDLength = 36;
+
+int KindOf(const char* pDigits, int nDigits)
 {
-    s_log(MULOG_LEVEL_SUMMARY).Write("CMgrZn alert data of type %d (%d bytes) not handled", nType,
-        static_cast<int>(data->size()));
+    int nKind = 0;
+    for (int i = 0; i < nDigits; ++i) {
+        if (pDigits[i] < '0' || pDigits[i] > '9')
+            return -1;
+        nKind = nKind * 10 + (pDigits[i] - '0');
+    }
+    return nKind;
 }
 
 // A line feed without its carriage return gets one.
@@ -125,6 +143,9 @@ BEGIN_MESSAGE_MAP(CMgrZn, CMgrBase)
     ON_MESSAGE(WM_ZN_TEXTEVENT, OnTextEvent)
     ON_MESSAGE(WM_ZN_ALERTEVENT, OnAlertEvent)
     ON_MESSAGE(WM_ZN_TEXTMESSAGE, OnTextMessage)
+    ON_MESSAGE(WM_ZN_ALERTTEXT, OnAlertText)
+    ON_MESSAGE(WM_ZN_ALERTRECORD, OnAlertRecordReady)
+    ON_MESSAGE(WM_ZN_ALERTREFRESH, OnAlertRefresh)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -147,7 +168,85 @@ void CMgrZn::OnMsgEvent(int nType, const void* pData, int nLen)
     }
     auto data = std::make_shared<std::vector<char>>(static_cast<const char*>(pData),
         static_cast<const char*>(pData) + nLen);
-    pMgr->m_taskQueue.Post([nType, data] { DropAlertData(nType, data); });
+    pMgr->m_taskQueue.Post([pMgr, nType, data] {
+        if (nType == ZN_MSGEVENT_ALERTMSG)
+            pMgr->DecodeAlertMessage(data->data(), static_cast<int>(data->size()));
+        else
+            pMgr->DecodeAlertRecord(data->data(), static_cast<int>(data->size()));
+    });
+}
+
+void CMgrZn::DecodeAlertMessage(const char* pData, int nLen)
+{
+    const int nHeader = 3 + 4;
+    if (pData == NULL || nLen < nHeader)
+        return;
+    int nKind = KindOf(pData, 3);
+    const auto* pLength = reinterpret_cast<const unsigned char*>(pData + 3);
+    unsigned int nIDLength = pLength[0] | (pLength[1] << 8) | (pLength[2] << 16)
+        | (static_cast<unsigned int>(pLength[3]) << 24);
+    if (nIDLength > static_cast<unsigned int>(nLen - nHeader))
+        return;
+    const char* pText = pData + nHeader + nIDLength;
+    CString strText(pText, static_cast<int>(strnlen(pText, static_cast<size_t>(pData + nLen - pText))));
+    std::unique_ptr<CAlertMsg> pMsg = ParseAlertMsg(strText, nKind);
+    HWND hWnd = GetSafeHwnd();
+    if (nKind == 2 && pMsg->GetRecordType() == kAlertRecordTextType) {
+        auto* pCopy = new (std::nothrow) CString(strText);
+        if (pCopy != NULL && !::PostMessage(hWnd, WM_ZN_ALERTTEXT, reinterpret_cast<WPARAM>(pCopy), kAlertTextRecord))
+            delete pCopy;
+    } else if (nKind == 3 && pMsg->GetResult() == 1) {
+        ::PostMessage(hWnd, WM_ZN_ALERTREFRESH, kAlertListChanged, 0);
+    }
+}
+
+void CMgrZn::DecodeAlertRecord(const char* pData, int nLen)
+{
+    const int nHeader = 2 + kAlertIDLength;
+    if (pData == NULL || nLen <= nHeader || KindOf(pData, 2) != 2)
+        return;
+    CString strID(pData + 2, static_cast<int>(strnlen(pData + 2, kAlertIDLength)));
+    strID.Trim();
+    CString strText(pData + nHeader, static_cast<int>(strnlen(pData + nHeader, static_cast<size_t>(nLen - nHeader))));
+    if (strID.IsEmpty() || strText.IsEmpty())
+        return;
+    std::unique_ptr<CSensorAlertRecord> pRecord = ParseSensorAlert(strText);
+    if (pRecord == NULL || !IsExchangeAuthorized(GetSymbolExch(pRecord->m_strSymbol)))
+        return;
+    pRecord->m_strID = strID;
+    m_queAlert.Push(std::move(pRecord));
+    ::PostMessage(GetSafeHwnd(), WM_ZN_ALERTRECORD, kAlertRecordReady, 0);
+}
+
+LRESULT CMgrZn::OnAlertText(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam != kAlertTextRecord || wParam == 0)
+        return 1;
+    std::unique_ptr<CString> pText(reinterpret_cast<CString*>(wParam));
+    if (IKWSymbolAlertData* pData = GetIKWSymbolAlertData())
+        pData->OnAlertMessage(*pText);
+    return 1;
+}
+
+LRESULT CMgrZn::OnAlertRecordReady(WPARAM wParam, LPARAM)
+{
+    IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle();
+    if (wParam != kAlertRecordReady || pHandle == NULL)
+        return 1;
+    std::unique_ptr<CSensorAlertRecord> pRecord = m_queAlert.Pop();
+    pRecord->m_strName = pHandle->GetAlertName(pRecord->m_strID);
+    if (pHandle->AddAlertRecord(pRecord.get()))
+        pRecord.release();
+    return 1;
+}
+
+LRESULT CMgrZn::OnAlertRefresh(WPARAM wParam, LPARAM)
+{
+    if (wParam == kAlertListChanged) {
+        if (IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle())
+            pHandle->OnAlertListChanged();
+    }
+    return 1;
 }
 
 LRESULT CMgrZn::OnTextEvent(WPARAM wParam, LPARAM lParam)
@@ -274,7 +373,8 @@ void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const 
     } else if (pSettings->GetSetRTMsgSeq(strSource) < nSeq) {
         pSettings->GetSetRTMsgSeq(strSource, nSeq);
     }
-    if (GetFrameMgr() == NULL)
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (pFrameMgr == NULL)
         return;
     CInboxMessage message;
     message.m_strTitle = TrimmedChild(root, "Title");
@@ -292,6 +392,14 @@ void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const 
     CPtrArray messages;
     messages.Add(&message);
     SaveMsgRecords(messages, m_strLang);
+    MSGPOPUPRECORD* pPopup = pFrameMgr->GetPopupRecord();
+    pPopup->strText = message.m_strContent;
+    pPopup->strTitle = message.m_strTitle;
+    pPopup->strLink.Format("%s,%s,%s", (LPCTSTR)message.m_strSource, (LPCTSTR)strDate, (LPCTSTR)message.m_strLink);
+    pPopup->nShowDelay = 0;
+    pPopup->nStyle = kMsgPopupStyle;
+    pPopup->nCmdID = kMsgPopupCommand;
+    pFrameMgr->ShowMsgPopup();
 }
 
 void CMgrZn::RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime)

@@ -7,6 +7,9 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "frame/WarningIndicator.h"
+#include "frame/WarningPopup.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -22,10 +25,8 @@ const CMULog s_log;
 const int kLevelMessage = 16;
 const UINT kDiffSessionText = 37050;
 const UINT kNotice105 = 38987;
-const UINT kWarningPrefix = 64966;
-const UINT kWarningRaised = 64910;
-const UINT kWarningCleared = 64902;
-const UINT kWarningOther = 64960;
+// The one warning type with a popup of its own and no mark on the windows.
+const int kWarningOwnPopup = 4;
 
 void SendTo(HWND hWnd, WPARAM wParam, LPARAM lParam)
 {
@@ -168,18 +169,27 @@ void CMgrZn::OnWarning(const BYTE* pRecord)
     int nType = warning.m_nType;
     int nFlag = warning.m_bRaised != 0 ? 1 : 0;
     s_log(kLevelMessage).Write("Received $ZNS_WarningMsg WarningType : %d Param : %d", nType, warning.m_nParam);
-    CFrameMgr* pFrameMgr = GetFrameMgr();
+    ShowWarning(GetFrameMgr(), nType, warning.m_nParam, nFlag);
+}
+
+void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
+{
     if (pFrameMgr == NULL)
         return;
-    CString strText;
-    if (nType >= 1 && nType <= 4)
-        strText = LoadResString(kWarningPrefix + static_cast<UINT>(nType - 1))
-            + LoadResString(nFlag != 0 ? kWarningRaised : kWarningCleared);
-    else
-        strText = LoadResString(kWarningOther);
-    pFrameMgr->AddNotice(0, strText, 0);
+    pFrameMgr->AddNotice(0, CWarningPopup::TextOf(nType, nFlag), 0);
     WARNINGRECORD* pWarning = pFrameMgr->GetWarningRecord();
     pWarning->strType.Format("%d", nType);
-    pWarning->strParam.Format("%d", warning.m_nParam);
+    pWarning->strParam.Format("%d", nParam);
     pWarning->strFlag.Format("%d", nFlag);
+    if (nType == kWarningOwnPopup) {
+        pFrameMgr->ShowWarningPopup4();
+        return;
+    }
+    for (int i = 0; i < pFrameMgr->GetMainFrameCount(); ++i) {
+        CMainFrame* pFrame = pFrameMgr->GetMainFrameAt(i);
+        CWarningIndicator* pIndicator = pFrame != NULL ? pFrame->GetWarningIndicator() : NULL;
+        if (pIndicator != NULL && ::IsWindow(pIndicator->GetSafeHwnd()))
+            pIndicator->SetWarning(nType, nFlag);
+    }
+    pFrameMgr->ShowWarningPopup();
 }

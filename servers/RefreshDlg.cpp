@@ -38,6 +38,12 @@ CRefreshPageDlg* CRefreshDlg::CreatePage(int nKind)
     return new CRefreshPageDlg(nKind, this);
 }
 
+void ThemeRefreshButton(CXTButton& button, CWnd* pDlg, UINT nID)
+{
+    if (::IsWindow(::GetDlgItem(pDlg->GetSafeHwnd(), static_cast<int>(nID))) && button.SubclassDlgItem(nID, pDlg))
+        button.SetXButtonStyle(BS_XT_THEMED | BS_XT_SHOWFOCUS);
+}
+
 CRefreshPageDlg* CRefreshDlg::GetPage(int nIndex) const
 {
     return nIndex >= 0 && nIndex < 3 ? m_pages[nIndex] : NULL;
@@ -46,6 +52,8 @@ CRefreshPageDlg* CRefreshDlg::GetPage(int nIndex) const
 BOOL CRefreshDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    ThemeRefreshButton(m_btnRefresh, this, IDC_REFRESH_START);
+    ThemeRefreshButton(m_btnClose, this, IDOK);
     if (!CreatePages()) {
         DestroyPages();
         EndDialog(IDCANCEL);
@@ -64,7 +72,11 @@ BOOL CRefreshDlg::CreatePages()
     }
     if (!m_tabs.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rcTabs, this, IDC_REFRESH_TABS))
         return FALSE;
-    m_tabs.GetPaintManager()->SetPadding(CSize(7, 4));
+    CXTPTabPaintManager* pPaint = m_tabs.GetPaintManager();
+    pPaint->SetAppearance(xtpTabAppearancePropertyPageSelected);
+    pPaint->SetPadding(CSize(7, 4));
+    m_tabs.FindNavigateButton(xtpTabNavigateButtonLeft)->SetFlags(xtpTabNavigateButtonNone);
+    m_tabs.FindNavigateButton(xtpTabNavigateButtonRight)->SetFlags(xtpTabNavigateButtonNone);
     for (int i = 0; i < 3; ++i) {
         try {
             m_pages[i] = CreatePage(i);

@@ -12,6 +12,9 @@
 class CRefreshPageDlg;
 class CRefreshWaitDlg;
 
+// The refresh dialogs' buttons in the kit's themed look.
+void ThemeRefreshButton(CXTButton& button, CWnd* pDlg, UINT nID);
+
 class CRefreshDlg : public CDialog {
 public:
     explicit CRefreshDlg(CWnd* pParent = NULL);
@@ -28,6 +31,7 @@ public:
     int GetCurrentPage() const { return m_nCurrent; }
     CRefreshWaitDlg* GetWaitDlg() const { return m_pWaitDlg; }
     CXTPTabControl& GetTabs() { return m_tabs; }
+    CXTButton& GetRefreshButton() { return m_btnRefresh; }
 
 protected:
     // Builds the page objects; a test puts pages of its own in their place.
@@ -47,6 +51,8 @@ private:
     void RunWorker();
 
     CXTPTabControl m_tabs;
+    CXTButton m_btnRefresh;
+    CXTButton m_btnClose;
     CRefreshPageDlg* m_pages[3];
     int m_nCurrent;
     HANDLE m_hThread;

@@ -37,6 +37,8 @@ BOOL CRefreshWaitDlg::OnInitDialog()
     CRect rcAnimation(rcResult.right - size.cx, rcResult.top - 4 - size.cy, rcResult.right, rcResult.top - 4);
     m_animation.Create("", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, rcAnimation, this, IDC_REFRESH_ANIMATION);
     m_animation.Play();
+    ThemeRefreshButton(m_btnCancel, this, IDC_REFRESH_CANCEL);
+    ThemeRefreshButton(m_btnDone, this, IDC_REFRESH_DONE);
     GetDlgItem(IDC_REFRESH_DONE)->EnableWindow(FALSE);
     m_pOwner->StartWorker();
     return TRUE;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outside/muUI/GifAnimation.h"
+#include "platform/kit.h"
 #include "platform/mfc.h"
 
 #define IDD_REFRESH_WAIT 384
@@ -17,6 +18,7 @@ class CRefreshDlg;
 class CRefreshWaitDlg : public CDialog {
 public:
     explicit CRefreshWaitDlg(CRefreshDlg* pOwner);
+    CXTButton& GetDoneButton() { return m_btnDone; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -28,4 +30,6 @@ protected:
 private:
     CRefreshDlg* m_pOwner;
     CGifAnimation m_animation;
+    CXTButton m_btnDone;
+    CXTButton m_btnCancel;
 };

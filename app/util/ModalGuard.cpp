@@ -34,3 +34,13 @@ int CModalGuard::GetModalCount()
 {
     return s_nModalCount;
 }
+
+int CModalGuard::IncModalCount()
+{
+    return ++s_nModalCount;
+}
+
+int CModalGuard::DecModalCount()
+{
+    return --s_nModalCount;
+}

@@ -15,4 +15,6 @@ public:
     // (not again while that box shows) and the answer is FALSE.
     static BOOL CanShowModal(CWnd* pParent);
     static int GetModalCount();
+    static int IncModalCount();
+    static int DecModalCount();
 };

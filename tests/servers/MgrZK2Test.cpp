@@ -152,7 +152,7 @@ TEST_F(MgrZK2Test, ANotificationReachesTheLiveWindowsOnlyWhenItsKindMatches)
     spy.DestroyWindow();
 }
 
-TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedButItsCommandsAreNotItsOwn)
+TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedWithoutCommandsAndNoCommandReachesAnotherService)
 {
     for (int i = 0; i < 26; ++i)
         m_mgr.AddFakeService(("S" + std::to_string(i)).c_str());
@@ -162,16 +162,21 @@ TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedButItsCommandsAreNotItsOwn)
     ASSERT_TRUE(m_mgr.BuildServiceMenu(&menu));
 
     ASSERT_EQ(menu.GetMenuItemCount(), 26u);
+    // The frame manager's table: 1950-1974 log service id - 1950 in,
+    // 1975-1999 log service id - 1975 out.
+    for (int i = 0; i < 25; ++i) {
+        CMenu* pPopup = menu.GetSubMenu(i);
+        ASSERT_NE(pPopup, nullptr);
+        ASSERT_EQ(pPopup->GetMenuItemCount(), 2u) << i;
+        EXPECT_EQ(pPopup->GetMenuItemID(0) - 1950u, static_cast<UINT>(i));
+        EXPECT_EQ(pPopup->GetMenuItemID(1) - 1975u, static_cast<UINT>(i));
+    }
     CString strName;
     menu.GetMenuString(25, strName, MF_BYPOSITION);
     EXPECT_EQ(strName, "券商S25");
     CMenu* pLast = menu.GetSubMenu(25);
     ASSERT_NE(pLast, nullptr);
-    EXPECT_EQ(pLast->GetMenuItemCount(), 2u);
-    EXPECT_EQ(menu.GetSubMenu(24)->GetMenuItemID(1), 1999u);
-    // Its login command is the first service's logout command.
-    EXPECT_EQ(pLast->GetMenuItemID(0), menu.GetSubMenu(0)->GetMenuItemID(1));
-    EXPECT_EQ(pLast->GetMenuItemID(1), 2000u);
+    EXPECT_EQ(pLast->GetMenuItemCount(), 0u);
     EXPECT_FALSE(m_mgr.Connect(26, TRUE, 0));
 }
 

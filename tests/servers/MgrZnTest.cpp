@@ -1,4 +1,11 @@
+#include "app/LoginEntitlements.h"
+#include "app/MucMgr.h"
+#include "app/SymbolExch.h"
 #include "app/util/FileUtil.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNServer.h"
@@ -7,13 +14,17 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "html/AppSettings.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 #include "tests/servers/QuoteFeedFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -323,6 +334,212 @@ TEST_F(MgrZnTest, InstanceMessagesRaiseTheirSequencesOnceAndOldOnesAreIgnored)
         EXPECT_EQ(GetAppSettings()->GetSetSysMsgSeq(), step.sysSeq) << step.name;
     }
     EXPECT_EQ(GetAppSettings()->GetSetRTMsgSeq("NEWS"), 4);
+}
+
+// The symbols of the 0x464 ticks a window registered with the hub receives.
+std::vector<std::string>* s_pTickCodes = nullptr;
+WNDPROC s_pfnPlainProc = nullptr;
+
+LRESULT CALLBACK TickCodesProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == ZN_WM_NOTIFY && (wParam == ZNS_SymbolChange || wParam == ZNS_SymbolTick) && s_pTickCodes != nullptr)
+        s_pTickCodes->push_back(reinterpret_cast<const ZNSymbolNotify*>(lParam)->m_szCode);
+    return ::CallWindowProc(s_pfnPlainProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(MgrZnTest, OnTheVirtualClockAListSubscribesOnceThenUpdatesAndOnlyItsTicksReachTheHubsWindows)
+{
+    CStockMgr hub;
+    ASSERT_TRUE(hub.Create(Parent(), ZUL_IDW_STOCKMGR));
+    ASSERT_TRUE(hub.Init());
+    g_pStockMgr = &hub;
+    std::vector<std::string> codes;
+    s_pTickCodes = &codes;
+    HWND hWindow = zultest::CreatePlainWindow();
+    s_pfnPlainProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(hWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TickCodesProc)));
+    ASSERT_TRUE(hub.AddNotifyWnd(hWindow));
+
+    ASSERT_TRUE(Mgr()->Connect(TRUE, 3));
+    ZNSimSync();
+    PumpUntilIdle();
+    ASSERT_EQ(Mgr()->GetConnState(), 3) << "101, then 100";
+    CListID id(5, "2330.TW,2317.TW");
+    CStockList* pRawList = nullptr;
+    ASSERT_TRUE(hub.CreateStockList(&id, &pRawList, TRUE));
+    std::unique_ptr<CStockList> pList(pRawList);
+    const int n2330 = ZNSimFindSymbol("2330.TW");
+    const int n2317 = ZNSimFindSymbol("2317.TW");
+    auto subscribed = [](int nSymbol) {
+        auto lock = CZNServer::Get().Lock();
+        return CZNServer::Get().Subscriptions().IsSubscribed(nSymbol) != FALSE;
+    };
+    ASSERT_TRUE(pList->SetSubscription("2330.TW", 1));
+    EXPECT_TRUE(subscribed(n2330));
+    EXPECT_FALSE(subscribed(n2317));
+    // One handle, changed in place: the first symbol goes as the second comes.
+    ASSERT_TRUE(pList->SetSubscription("2317.TW", 1));
+    EXPECT_FALSE(subscribed(n2330));
+    EXPECT_TRUE(subscribed(n2317));
+
+    codes.clear();
+    ZNSimAdvance(5 * 60000);
+    PumpUntilIdle();
+    EXPECT_FALSE(codes.empty());
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "2330.TW"), 0);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "2317.TW"), static_cast<long>(codes.size()));
+
+    ASSERT_TRUE(pList->SetSubscription("", 1));
+    EXPECT_FALSE(subscribed(n2317));
+    pList.reset();
+    s_pTickCodes = nullptr;
+    ::DestroyWindow(hWindow);
+    g_pStockMgr = NULL;
+    hub.Term();
+}
+
+TEST_F(MgrZnTest, WarningsMarkEveryMainWindowButType4OnlyShowsItsOwnPopup)
+{
+    auto* pFrameMgr = new CFrameMgr;
+    ASSERT_TRUE(pFrameMgr->Init(0));
+    HWND hFrameMgr = pFrameMgr->GetSafeHwnd();
+    CMainFrame* pFrames[] = {pFrameMgr->NewMainFrame(), pFrameMgr->NewMainFrame()};
+    for (CMainFrame* pFrame : pFrames) {
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_NE(pFrame->GetWarningIndicator(), nullptr);
+    }
+    struct Step {
+        const char* name;
+        int type;
+        int flag;
+        BOOL marked;
+        BOOL popup;
+        BOOL popup4;
+    } steps[] = {
+        {"type 4 raised", 4, 1, FALSE, FALSE, TRUE},
+        {"type 2 raised", 2, 1, TRUE, TRUE, TRUE},
+        {"type 1 raised", 1, 1, TRUE, TRUE, TRUE},
+        {"type 2 cleared, 1 still raised", 2, 0, TRUE, TRUE, TRUE},
+        {"type 1 cleared", 1, 0, FALSE, TRUE, TRUE},
+    };
+    for (const Step& step : steps) {
+        CMgrZn::ShowWarning(pFrameMgr, step.type, 77, step.flag);
+        PumpUntilIdle();
+        for (CMainFrame* pFrame : pFrames) {
+            CWarningIndicator* pMark = pFrame->GetWarningIndicator();
+            EXPECT_EQ(pMark->IsBlinking(), step.marked) << step.name;
+            EXPECT_EQ((::GetWindowLong(pMark->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0, step.marked != FALSE)
+                << step.name;
+            EXPECT_FALSE(pMark->IsRaised(4)) << step.name;
+        }
+        EXPECT_EQ(pFrameMgr->GetWarningPopup(FALSE).IsShown(), step.popup) << step.name;
+        EXPECT_EQ(pFrameMgr->GetWarningPopup(TRUE).IsShown(), step.popup4) << step.name;
+        EXPECT_EQ(pFrameMgr->GetWarningRecord()->strType, CString(std::to_string(step.type).c_str())) << step.name;
+        EXPECT_STREQ(pFrameMgr->GetWarningRecord()->strParam, "77");
+    }
+    EXPECT_EQ(pFrameMgr->GetWarningPopup(TRUE).GetText(), LoadResString(64969) + LoadResString(64910));
+    EXPECT_EQ(pFrameMgr->GetWarningPopup(FALSE).GetText(), LoadResString(64966) + LoadResString(64902));
+    CMgrZn::ShowWarning(pFrameMgr, 9, 0, 1);
+    EXPECT_EQ(pFrameMgr->GetWarningPopup(FALSE).GetText(), LoadResString(64960));
+    for (CMainFrame* pFrame : pFrames)
+        pFrame->DestroyWindow();
+    pFrameMgr->DestroyWindow();
+    PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hFrameMgr));
+}
+
+// The message and record forms of the server's alert data, decoded on a
+// worker and handed to the alert library on the main thread.
+class MgrZnAlertTest : public MgrZnTest {
+protected:
+    void SetUp() override
+    {
+        MgrZnTest::SetUp();
+        ASSERT_TRUE(InitKWSymbolAlertData(&m_alertMgr));
+    }
+    void TearDown() override
+    {
+        FinitKWSymbolAlertData();
+        LoadExchangeAuthorizationsFrom("");
+        MgrZnTest::TearDown();
+    }
+
+    static std::string Message(const char* kind, const std::string& id, const std::string& text, int nLength = -1)
+    {
+        unsigned int n = nLength < 0 ? static_cast<unsigned int>(id.size()) : static_cast<unsigned int>(nLength);
+        std::string data(kind);
+        for (int i = 0; i < 4; ++i)
+            data += static_cast<char>((n >> (8 * i)) & 0xFF);
+        return data + id + text + std::string(1, '\0');
+    }
+    static std::string Record(const char* kind, const std::string& id, const std::string& text)
+    {
+        std::string padded = id;
+        padded.resize(36, '\0');
+        return kind + padded + text;
+    }
+    // As the decoding worker does: off the main thread.
+    static void OnWorker(void (CMgrZn::*pDecode)(const char*, int), const std::string& data)
+    {
+        std::thread worker([&] { (Mgr()->*pDecode)(data.data(), static_cast<int>(data.size())); });
+        worker.join();
+    }
+
+    CMuAlertMgr m_alertMgr {TRUE};
+};
+
+TEST_F(MgrZnAlertTest, AlertMessagesOfRecordType3ReachTheAlertDataAndNoOtherDo)
+{
+    struct Case {
+        const char* name;
+        std::string data;
+        int messages;
+    } cases[] = {
+        {"kind 2, record type 3", Message("002", "ID-1", R"({"RecordType":3})"), 1},
+        {"kind 2, record type 1", Message("002", "ID-2", R"({"RecordType":1})"), 0},
+        {"kind 3", Message("003", "ID-3", R"({"RecordType":3})"), 0},
+        {"not JSON", Message("002", "ID-4", "RecordType=3"), 0},
+        {"identifier past the end", Message("002", "ID-5", R"({"RecordType":3})", 4000), 0},
+        {"no kind digits", Message("0x2", "ID-6", R"({"RecordType":3})"), 0},
+        {"shorter than its head", std::string("002\x01"), 0},
+    };
+    for (const Case& c : cases) {
+        int nBefore = GetIKWSymbolAlertData()->GetAlertMessageCount();
+        OnWorker(&CMgrZn::DecodeAlertMessage, c.data);
+        PumpUntilIdle();
+        EXPECT_EQ(GetIKWSymbolAlertData()->GetAlertMessageCount() - nBefore, c.messages) << c.name;
+    }
+}
+
+TEST_F(MgrZnAlertTest, SensorAlertsOfAuthorisedExchangesAreQueuedAndTakenOnTheMainThread)
+{
+    ASSERT_TRUE(Mgr()->Connect(TRUE, 3));
+    ZNSimSync();
+    PumpUntilIdle();
+    int nExch = GetSymbolExch("2330.TW");
+    ASSERT_GT(nExch, 0);
+    const std::string alert = R"({"Symbol":"2330.TW","SensorID":"S1","Price":"612.5","TriggerTime_ms":1718330400000})";
+    struct Case {
+        const char* name;
+        const char* authorised;
+        std::string data;
+        int queued;
+    } cases[] = {
+        {"authorised", "", Record("02", "0123456789abcdef0123456789abcdef0123", alert), 1},
+        {"exchange not authorised", "0", Record("02", "A", alert), 0},
+        {"kind 1", "", Record("01", "A", alert), 0},
+        {"no identifier", "", Record("02", "", alert), 0},
+        {"no text", "", Record("02", "A", ""), 0},
+        {"no symbol", "", Record("02", "A", R"({"SensorID":"S1"})"), 0},
+    };
+    for (const Case& c : cases) {
+        CString strAuthorised = *c.authorised != '\0' ? CString(c.authorised) : CString(std::to_string(nExch).c_str());
+        LoadExchangeAuthorizationsFrom(strAuthorised);
+        OnWorker(&CMgrZn::DecodeAlertRecord, c.data);
+        EXPECT_EQ(Mgr()->GetQueuedAlertCount(), c.queued) << c.name;
+        PumpUntilIdle();
+        EXPECT_EQ(Mgr()->GetQueuedAlertCount(), 0) << c.name;
+    }
 }
 
 } // namespace

@@ -81,6 +81,23 @@ TEST_F(RefreshDlgTest, ConfirmedSettingTablesAreListedByTheirLabelsAndNothingSel
     page.DestroyWindow();
 }
 
+TEST_F(RefreshDlgTest, TheDialogsButtonsAreThemedAndItsTabsHaveNoScrollButtons)
+{
+    CRefreshDlg dlg(Parent());
+    DuringModalLoops({[&] {
+        EXPECT_NE(dlg.GetRefreshButton().GetSafeHwnd(), nullptr);
+        EXPECT_NE(dlg.GetRefreshButton().GetXButtonStyle() & BS_XT_THEMED, 0u);
+        CXTPTabControl& tabs = dlg.GetTabs();
+        EXPECT_EQ(tabs.GetPaintManager()->GetAppearance(), xtpTabAppearancePropertyPageSelected);
+        EXPECT_EQ(tabs.GetPaintManager()->GetPadding(), CSize(7, 4));
+        EXPECT_EQ(tabs.FindNavigateButton(xtpTabNavigateButtonLeft)->GetFlags(), xtpTabNavigateButtonNone);
+        EXPECT_EQ(tabs.FindNavigateButton(xtpTabNavigateButtonRight)->GetFlags(), xtpTabNavigateButtonNone);
+        EXPECT_EQ(tabs.GetItemCount(), 3);
+        dlg.PostMessage(WM_COMMAND, IDOK, 0);
+    }});
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST_F(RefreshDlgTest, CancellingAHeldRefreshEndsTheWaitDialogAndTheWorker)
 {
     ZNSimHoldRefresh(TRUE);
