@@ -73,6 +73,7 @@
 #include "platform/kit/XTPControlComboBoxList.h"
 #include "platform/kit/XTPControlCustom.h"
 #include "platform/kit/XTPControlEdit.h"
+#include "platform/kit/XTPControlEditCtrl.h"
 #include "platform/kit/XTPControlNotify.h"
 #include "platform/kit/XTPControlPopup.h"
 #include "platform/kit/XTPControlStatic.h"

@@ -8,12 +8,18 @@
 #include "platform/kit/XTPControls.h"
 #include "platform/kit/XTPImageManager.h"
 #include "platform/kit/XTPPaintManager.h"
+#include "platform/kit/XTPPopupBar.h"
 #include "platform/kit/XTPToolBar.h"
+#include "platform/controls/NotifyHeader.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/DockBar.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/user/Input.h"
+#include "platform/user/Menu.h"
+#include "platform/user/SystemMetrics.h"
 
 #include <algorithm>
+#include <climits>
 
 IMPLEMENT_DYNCREATE(CXTPCommandBar, CControlBar)
 
@@ -24,12 +30,24 @@ BEGIN_MESSAGE_MAP(CXTPCommandBar, CControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
     ON_WM_SIZE()
+    ON_WM_TIMER()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int kSeparatorSize = 6;
+// The expand button's length along its row.
+constexpr int kExpandSize = 12;
+// Pointing at a submenu's item opens it once this timer runs out.
+constexpr UINT_PTR kSubmenuTimer = 0x2AF1;
+
+UINT SubmenuDelay()
+{
+    UINT nDelay = 400;
+    ::SystemParametersInfo(SPI_GETMENUSHOWDELAY, 0, &nDelay, 0);
+    return std::max(nDelay, 1u);
+}
 
 XTPSpecialKey KeyOf(UINT nChar, BOOL bHorz, BOOL* pKnown)
 {
@@ -467,7 +485,8 @@ CSize CXTPCommandBar::Layout(CDC* pDC, BOOL bHorz, BOOL bCommit)
     BOOL bFirst = TRUE;
     for (int i = 0; i < GetControlCount(); ++i) {
         CXTPControl* pControl = GetControl(i);
-        if (!pControl->IsVisible())
+        // What the row left out still counts: the bar asks for its whole length.
+        if ((pControl->GetHideFlags() & ~static_cast<DWORD>(xtpHideWrap)) != 0)
             continue;
         if (pControl->GetBeginGroup() && !bFirst)
             nAlong += kSeparatorSize;
@@ -484,18 +503,33 @@ CSize CXTPCommandBar::Layout(CDC* pDC, BOOL bHorz, BOOL bCommit)
                             : CSize(nAlong + rcBorders.right, rcBorders.top + nCross + rcBorders.bottom);
     if (!bCommit)
         return sizeBar;
-    // Right-aligned controls of a stretched bar stand at its far end.
     int nShift = 0;
-    if (bHorz && (m_dwFlags & xtpFlagStretched) != 0 && m_hWnd != nullptr) {
+    m_rcExpand.SetRectEmpty();
+    if (m_hWnd != nullptr && m_barType != xtpBarTypePopup) {
         CRect rcClient;
         GetClientRect(&rcClient);
-        nShift = std::max(0, static_cast<int>(rcClient.Width() - sizeBar.cx));
+        // Right-aligned controls of a stretched bar stand at its far end.
+        if (bHorz && (m_dwFlags & xtpFlagStretched) != 0)
+            nShift = std::max(0, static_cast<int>(rcClient.Width() - sizeBar.cx));
+        // A docked row shorter than the bar leaves out what does not fit, behind the expand button.
+        int nRoom = bColumn ? rcClient.Height() : rcClient.Width();
+        int nLength = bColumn ? sizeBar.cy : sizeBar.cx;
+        BOOL bDocked = m_pDockBar != nullptr && !m_pDockBar->m_bFloating;
+        if (bDocked && nRoom > 0 && nRoom < nLength) {
+            int nEnd = nRoom - (bColumn ? rcBorders.bottom : rcBorders.right);
+            HideWrapped(nEnd - kExpandSize, bColumn, starts, sizes);
+            m_rcExpand = bColumn ? CRect(rcBorders.left, nEnd - kExpandSize, rcBorders.left + nCross, nEnd)
+                                 : CRect(nEnd - kExpandSize, rcBorders.top, nEnd, rcBorders.top + nCross);
+        } else {
+            HideWrapped(INT_MAX, bColumn, starts, sizes);
+        }
     }
     for (int i = 0; i < GetControlCount(); ++i) {
         CXTPControl* pControl = GetControl(i);
         int nStart = starts[static_cast<size_t>(i)];
-        if (nStart < 0) {
+        if (nStart < 0 || !pControl->IsVisible()) {
             pControl->SetRect(CRect(0, 0, 0, 0));
+            pControl->OnBarWindowChanged();
             continue;
         }
         if ((pControl->GetFlags() & xtpFlagRightAlign) != 0)
@@ -507,6 +541,48 @@ CSize CXTPCommandBar::Layout(CDC* pDC, BOOL bHorz, BOOL bCommit)
         pControl->OnBarWindowChanged();
     }
     return sizeBar;
+}
+
+void CXTPCommandBar::HideWrapped(int nLimit, BOOL bColumn, std::vector<int>& starts, const std::vector<CSize>& sizes)
+{
+    BOOL bOut = FALSE;
+    for (int i = 0; i < GetControlCount(); ++i) {
+        CXTPControl* pControl = GetControl(i);
+        auto n = static_cast<size_t>(i);
+        if (starts[n] < 0)
+            continue;
+        // Once one control is out, the ones after it are too: the row keeps its order.
+        bOut = bOut || starts[n] + (bColumn ? sizes[n].cy : sizes[n].cx) > nLimit;
+        if (bOut) {
+            pControl->m_dwHideFlags |= xtpHideWrap;
+            starts[n] = -1;
+        } else {
+            pControl->m_dwHideFlags &= ~static_cast<DWORD>(xtpHideWrap);
+        }
+    }
+}
+
+void CXTPCommandBar::ShowExpandPopup()
+{
+    CXTPCommandBars* pCommandBars = m_pCommandBars;
+    auto* pToolBar = DYNAMIC_DOWNCAST(CXTPToolBar, this);
+    CWnd* pSite = GetSite();
+    if (pCommandBars == nullptr || pToolBar == nullptr || pSite == nullptr || m_rcExpand.IsRectEmpty())
+        return;
+    CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(pCommandBars);
+    pCommandBars->GetHiddenControls(pToolBar, pPopup);
+    if (pSite->SendMessage(WM_XTP_TOOLBARCONTEXTMENU, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(pPopup))
+        != 0) {
+        pPopup->InternalRelease();
+        return;
+    }
+    CRect rc = m_rcExpand;
+    ClientToScreen(&rc);
+    BOOL bHorz = IsHorizontal();
+    // The chosen command may take this bar away: only the popup is touched after it.
+    CXTPCommandBars::TrackPopupMenu(
+        pPopup, bHorz ? TPM_RIGHTALIGN : 0, rc.right, bHorz ? rc.bottom : rc.top, pSite, &rc);
+    pPopup->InternalRelease();
 }
 
 void CXTPCommandBar::DrawCommandBar(CDC* pDC, CRect rcClipBox)
@@ -528,6 +604,8 @@ void CXTPCommandBar::DrawCommandBar(CDC* pDC, CRect rcClipBox)
         bFirst = FALSE;
         pControl->Draw(pDC);
     }
+    if (!m_rcExpand.IsRectEmpty())
+        pPaintManager->DrawExpandButton(pDC, this, m_rcExpand);
     pDC->SelectObject(pOldFont);
 }
 
@@ -556,8 +634,36 @@ INT_PTR CXTPCommandBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         pTI->hwnd = m_hWnd;
         pTI->uId = static_cast<UINT_PTR>(pControl->GetID());
         pTI->rect = pControl->GetRect();
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
     }
     return pControl->GetID();
+}
+
+BOOL CXTPCommandBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pHdr = reinterpret_cast<NMHDR*>(lParam);
+    if (pHdr == nullptr || pHdr->code != TTN_NEEDTEXTA)
+        return CControlBar::OnNotify(wParam, lParam, pResult);
+    CXTPControl* pControl = FindControl(xtpControlError, static_cast<int>(pHdr->idFrom), TRUE, FALSE);
+    if (pControl == nullptr)
+        return CControlBar::OnNotify(wParam, lParam, pResult);
+    m_strTipText = pControl->GetTooltip();
+    if (m_strTipText.IsEmpty()) {
+        // The caption without its mnemonic mark and shortcut.
+        CString strCaption = pControl->GetCaption();
+        int nTab = strCaption.Find('\t');
+        if (nTab >= 0)
+            strCaption = strCaption.Left(nTab);
+        for (int i = 0; i < strCaption.GetLength(); ++i) {
+            if (strCaption[i] == '&' && i + 1 < strCaption.GetLength())
+                ++i;
+            m_strTipText += strCaption[i];
+        }
+    }
+    reinterpret_cast<NMTTDISPINFOA*>(pHdr)->lpszText = const_cast<LPSTR>(static_cast<LPCTSTR>(m_strTipText));
+    if (pResult != nullptr)
+        *pResult = 0;
+    return TRUE;
 }
 
 int CXTPCommandBar::HitTest(CPoint point) const
@@ -592,22 +698,42 @@ void CXTPCommandBar::OnMouseMove(UINT nFlags, CPoint point)
         pHit->OnMouseMove(point);
     if (nHit == m_nSelected || (nHit == -1 && m_nPopuped != -1))
         return;
-    if (m_bTracking && m_nPopuped != -1 && DYNAMIC_DOWNCAST(CXTPControlPopup, pHit) != nullptr) {
+    if (m_barType != xtpBarTypePopup && m_bTracking && m_nPopuped != -1
+        && DYNAMIC_DOWNCAST(CXTPControlPopup, pHit) != nullptr) {
         // With a menu open, pointing at another one opens it instead.
         SetPopuped(nHit);
         return;
     }
-    if (m_barType == xtpBarTypePopup && m_nPopuped != -1)
-        SetPopuped(-1);
+    if (m_barType == xtpBarTypePopup) {
+        // Another item closes the open submenu at once; a submenu opens only after a pause on its item.
+        KillTimer(kSubmenuTimer);
+        if (m_nPopuped != -1)
+            SetPopuped(-1);
+    }
     if (Selectable(pHit) || nHit == -1)
         SetSelected(nHit);
     if (m_barType == xtpBarTypePopup && DYNAMIC_DOWNCAST(CXTPControlPopup, pHit) != nullptr
-        && pHit->GetType() == xtpControlPopup)
-        SetPopuped(nHit);
+        && pHit->GetType() == xtpControlPopup && pHit->GetEnabled())
+        SetTimer(kSubmenuTimer, SubmenuDelay(), nullptr);
+}
+
+void CXTPCommandBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kSubmenuTimer) {
+        CControlBar::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(kSubmenuTimer);
+    if (m_bTracking && m_nSelected != -1 && m_nPopuped != m_nSelected)
+        SetPopuped(m_nSelected);
 }
 
 void CXTPCommandBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (m_rcExpand.PtInRect(point)) {
+        ShowExpandPopup();
+        return;
+    }
     int nHit = HitTest(point);
     CXTPControl* pHit = GetControl(nHit);
     if (pHit == nullptr) {
@@ -665,13 +791,15 @@ void CXTPCommandBar::OnRButtonDown(UINT nFlags, CPoint point)
 void CXTPCommandBar::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    if ((m_dwFlags & xtpFlagStretched) != 0)
+    // A docked bar's room decides which controls its row shows.
+    if (m_barType != xtpBarTypePopup)
         MeasureOrLayout(IsHorizontal(), TRUE);
     Invalidate(FALSE);
 }
 
 void CXTPCommandBar::OnDestroy()
 {
+    KillTimer(kSubmenuTimer);
     SetTrackingMode(FALSE);
     CControlBar::OnDestroy();
 }

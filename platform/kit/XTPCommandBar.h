@@ -8,6 +8,8 @@
 #include "platform/kit/XTDefines.h"
 #include "platform/mfc/ControlBar.h"
 
+#include <vector>
+
 class CXTPCommandBars;
 class CXTPControl;
 class CXTPControls;
@@ -97,7 +99,12 @@ public:
     // for the bar's own default.
     CXTPControl* CreateControlOnRequest(XTP_COMMANDBARS_CREATECONTROL& cs);
 
+    // A control's tool tip: its tooltip text, else its caption.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The expand button at the end of a docked row that has no room for every
+    // control; empty while it has. Its popup lists the controls left out.
+    CRect GetExpandButtonRect() const { return m_rcExpand; }
+    virtual void ShowExpandPopup();
     // The control under a client point, -1 for none.
     int HitTest(CPoint point) const;
     BOOL IsHorizontal() const;
@@ -108,6 +115,9 @@ protected:
     virtual CSize Layout(CDC* pDC, BOOL bHorz, BOOL bCommit);
     CSize MeasureOrLayout(BOOL bHorz, BOOL bCommit);
     void DoPaint(CDC* pDC) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Controls past nLimit along the row are left out of it, the rest come back.
+    void HideWrapped(int nLimit, BOOL bColumn, std::vector<int>& starts, const std::vector<CSize>& sizes);
     // Next selectable control from nIndex in the direction.
     int NextSelectable(int nIndex, int nStep) const;
 
@@ -117,6 +127,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
 
     CXTPControls* m_pControls;
@@ -138,6 +149,9 @@ protected:
     BOOL m_bLayoutDone;
     BOOL m_bLayoutHorz;
     CSize m_szLayout;
+    CRect m_rcExpand;
+    // The tip text handed out last; the tool tip reads it after the answer.
+    CString m_strTipText;
 
     DECLARE_MESSAGE_MAP()
 };

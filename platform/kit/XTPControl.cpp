@@ -5,6 +5,8 @@
 #include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/kit/XTPControls.h"
 #include "platform/kit/XTPPaintManager.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/user/Input.h"
 
 #include <cctype>
 #include <cstring>
@@ -170,6 +172,40 @@ int CXTPControl::OnHookKeyDown(UINT nChar, LPARAM lParam)
     (void)nChar;
     (void)lParam;
     return 0;
+}
+
+BOOL CXTPControl::PreTranslateEditKey(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
+        return FALSE;
+    auto nChar = static_cast<UINT>(pMsg->wParam);
+    int nResult = OnHookKeyDown(nChar, pMsg->lParam);
+    if (nResult == 1)
+        return TRUE;
+    if (nResult == 2) {
+        // The key goes on to whoever has the focus now; the bar leaves keyboard mode.
+        if (m_pParent != nullptr && m_pParent->IsTrackingMode())
+            m_pParent->SetTrackingMode(FALSE);
+        return FALSE;
+    }
+    if (nChar == VK_RETURN) {
+        // The command may take the bar and this control away: nothing after it.
+        OnExecute();
+        return TRUE;
+    }
+    if (nChar != VK_ESCAPE)
+        return FALSE;
+    OnEditCancel();
+    CXTPCommandBar* pParent = m_pParent;
+    if (pParent == nullptr)
+        return TRUE;
+    if (CWnd* pSite = pParent->GetSite(); pSite != nullptr && pSite->m_hWnd != nullptr)
+        pSite->SetFocus();
+    if (pParent->IsTrackingMode())
+        pParent->SetTrackingMode(FALSE);
+    pParent->UpdateCommandState();
+    pParent->Redraw();
+    return TRUE;
 }
 
 void CXTPControl::OnSetFocus(HWND hwndOld)

@@ -100,6 +100,12 @@ public:
     // handled, 1 handled, 2 handled and the key goes on while the bar leaves
     // keyboard mode.
     virtual int OnHookKeyDown(UINT nChar, LPARAM lParam);
+    // A key bound for the control's own edit window, before the window has
+    // it: the hook first; unhooked, Enter runs the control and Escape cancels
+    // the typing and gives the focus back to the site. TRUE when it is spent.
+    BOOL PreTranslateEditKey(const MSG* pMsg);
+    // Escape in the control's edit window: the text it had when it took the focus.
+    virtual void OnEditCancel() {}
     virtual void OnSetSelected(int bSelected);
     // The bar's window is made, moved or goes: controls with windows follow.
     virtual void OnBarWindowChanged() {}
@@ -110,6 +116,8 @@ public:
 
 protected:
     friend class CXTPControls;
+    // The bar hides what its row has no room for without laying itself out again.
+    friend class CXTPCommandBar;
 
     void RedrawParent(BOOL bAnimate = FALSE) const;
     void DelayLayoutParent() const;

@@ -18,7 +18,7 @@ constexpr int kArrowWidth = 14;
 
 CXTPControlComboBox::CXTPControlComboBox()
     : m_nCurSel(-1), m_bDropDown(FALSE), m_nDropDownWidth(0), m_nDropDownItemCount(12), m_nWidth(100),
-      m_pEdit(nullptr)
+      m_nLastSel(-1), m_pEdit(nullptr)
 {
     m_controlType = xtpControlComboBox;
     auto* pList = new CXTPControlComboBoxList;
@@ -193,7 +193,13 @@ CXTPControlComboBoxEditCtrl* CXTPControlComboBox::CreateEditControl()
 
 void CXTPControlComboBox::OnBarWindowChanged()
 {
-    if (!m_bDropDown || m_pParent == nullptr || m_pParent->m_hWnd == nullptr || GetRect().IsRectEmpty())
+    // A combo hidden for want of room hides its edit part too.
+    if (GetRect().IsRectEmpty()) {
+        if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+            m_pEdit->ShowWindow(SW_HIDE);
+        return;
+    }
+    if (!m_bDropDown || m_pParent == nullptr || m_pParent->m_hWnd == nullptr)
         return;
     CRect rc = GetRect();
     CRect rcEdit(rc.right - m_nWidth + 3, rc.top + 3, rc.right - kArrowWidth - 2, rc.bottom - 3);
@@ -208,7 +214,26 @@ void CXTPControlComboBox::OnBarWindowChanged()
         m_pEdit->SetWindowText(m_strEditText);
     } else {
         m_pEdit->MoveWindow(&rcEdit);
+        m_pEdit->ShowWindow(SW_SHOWNA);
     }
+}
+
+void CXTPControlComboBox::OnSetFocus(HWND hwndOld)
+{
+    m_nLastSel = m_nCurSel;
+    m_strLastText = GetEditText();
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SetSel(0, -1);
+    CXTPControlPopup::OnSetFocus(hwndOld);
+}
+
+void CXTPControlComboBox::OnEditCancel()
+{
+    if (GetPopuped())
+        m_pParent->SetPopuped(-1);
+    m_nCurSel = m_nLastSel < GetCount() ? m_nLastSel : -1;
+    SetEditText(m_strLastText);
+    RedrawParent();
 }
 
 void CXTPControlComboBox::OnEditChanged()

@@ -1,5 +1,7 @@
 // A combo box on a bar: a list of strings with item data, a selection, an
 // optional edit part, and a drop-down list that is a popup bar of its own.
+// Enter in the edit part runs the combo; Escape closes the list and brings
+// back the selection and text it had when it took the focus.
 #pragma once
 
 #include "platform/kit/XTPControlPopup.h"
@@ -50,6 +52,8 @@ public:
     void OnClick(BOOL bKeyboard = FALSE, CPoint pt = CPoint(0, 0)) override;
     void OnExecute() override;
     void OnBarWindowChanged() override;
+    void OnSetFocus(HWND hwndOld) override;
+    void OnEditCancel() override;
     // The edit text changed; the selection changed.
     virtual void OnEditChanged();
     virtual void OnSelChanged();
@@ -69,5 +73,8 @@ protected:
     int m_nDropDownItemCount;
     int m_nWidth;
     CString m_strEditText;
+    // The selection and text when the edit part took the focus, for Escape.
+    int m_nLastSel;
+    CString m_strLastText;
     CXTPControlComboBoxEditCtrl* m_pEdit;
 };

@@ -1,21 +1,18 @@
-// The edit part of a bar's combo box; its text changes reach the combo.
+// The edit part of a bar's combo box; its text changes, its focus and its
+// keys reach the combo first.
 #pragma once
 
-#include "platform/kit/XTPEdit.h"
+#include "platform/kit/XTPControlEditCtrl.h"
 
 class CXTPControlComboBox;
 
-class CXTPControlComboBoxEditCtrl : public CXTPEdit {
+class CXTPControlComboBoxEditCtrl : public CXTPControlEditCtrl {
     DECLARE_DYNAMIC(CXTPControlComboBoxEditCtrl)
 public:
-    CXTPControlComboBoxEditCtrl() : m_pControl(nullptr) {}
-
-    CXTPControlComboBox* m_pControl;
+    CXTPControlComboBox* GetComboBox() const;
 
 protected:
     afx_msg BOOL OnEditChange();
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
-    afx_msg void OnKillFocus(CWnd* pNewWnd);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,7 @@
 #include "platform/kit/XTPControlEdit.h"
 
 #include "platform/kit/XTPCommandBar.h"
-#include "platform/kit/XTPEdit.h"
+#include "platform/kit/XTPControlEditCtrl.h"
 #include "platform/kit/XTPPaintManager.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/SysColors.h"
@@ -70,26 +70,49 @@ void CXTPControlEdit::OnClick(BOOL bKeyboard, CPoint pt)
         m_pEdit->SetFocus();
 }
 
-CXTPEdit* CXTPControlEdit::CreateEditControl()
+CXTPControlEditCtrl* CXTPControlEdit::CreateEditControl()
 {
-    return new CXTPEdit;
+    return new CXTPControlEditCtrl;
 }
 
 void CXTPControlEdit::OnBarWindowChanged()
 {
-    if (m_pParent == nullptr || m_pParent->m_hWnd == nullptr || GetRect().IsRectEmpty())
+    // A control hidden for want of room hides its window too.
+    if (GetRect().IsRectEmpty()) {
+        if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+            m_pEdit->ShowWindow(SW_HIDE);
+        return;
+    }
+    if (m_pParent == nullptr || m_pParent->m_hWnd == nullptr)
         return;
     CRect rc = GetRect();
     CRect rcEdit(rc.right - m_nWidth + 2, rc.top + 3, rc.right - 2, rc.bottom - 3);
-    if (m_pEdit == nullptr)
+    if (m_pEdit == nullptr) {
         m_pEdit.reset(CreateEditControl());
+        m_pEdit->m_pControl = this;
+    }
     if (m_pEdit->m_hWnd == nullptr) {
         if (!m_pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rcEdit, m_pParent, 0))
             return;
+        m_pEdit->SetFont(GetPaintManager()->GetRegularFont(), FALSE);
         m_pEdit->SetWindowText(m_strEditText);
     } else {
         m_pEdit->MoveWindow(&rcEdit);
+        m_pEdit->ShowWindow(SW_SHOWNA);
     }
+}
+
+void CXTPControlEdit::OnSetFocus(HWND hwndOld)
+{
+    m_strLastText = GetEditText();
+    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
+        m_pEdit->SetSel(0, -1);
+    CXTPControl::OnSetFocus(hwndOld);
+}
+
+void CXTPControlEdit::OnEditCancel()
+{
+    SetEditText(m_strLastText);
 }
 
 void CXTPControlEdit::Copy(CXTPControl* pControl, BOOL bRecursive)

@@ -54,7 +54,6 @@ void CXTPPaintManager::SetCustomTheme(CXTPPaintManager* pTheme)
 
 void CXTPPaintManager::RefreshMetrics()
 {
-    XTPColorManager()->RefreshColors();
     NONCLIENTMETRICS metrics = {};
     metrics.cbSize = sizeof(metrics);
     ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
@@ -317,6 +316,27 @@ void CXTPPaintManager::DrawSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl
         pDC->FillSolidRect(rc.left - 3, rc.top + 3, 1, rc.Height() - 6, clr);
     else
         pDC->FillSolidRect(rc.left + 3, rc.top - 3, rc.Width() - 6, 1, clr);
+}
+
+void CXTPPaintManager::DrawExpandButton(CDC* pDC, CXTPCommandBar* pBar, CRect rc)
+{
+    pDC->FillSolidRect(&rc, GetXtremeColor(XPCOLOR_MENUBAR_EXPANDED));
+    // Two chevrons pointing along the row, at its start.
+    COLORREF clr = GetXtremeColor(COLOR_BTNTEXT);
+    BOOL bHorz = pBar->IsHorizontal();
+    CPoint pt = bHorz ? CPoint(rc.CenterPoint().x - 3, rc.top + 4) : CPoint(rc.left + 4, rc.CenterPoint().y - 3);
+    for (int nChevron = 0; nChevron < 2; ++nChevron) {
+        for (int i = 0; i < 3; ++i) {
+            if (bHorz) {
+                pDC->FillSolidRect(pt.x + i, pt.y + i, 2, 1, clr);
+                pDC->FillSolidRect(pt.x + i, pt.y + 4 - i, 2, 1, clr);
+            } else {
+                pDC->FillSolidRect(pt.x + i, pt.y + i, 1, 2, clr);
+                pDC->FillSolidRect(pt.x + 4 - i, pt.y + i, 1, 2, clr);
+            }
+        }
+        (bHorz ? pt.x : pt.y) += 4;
+    }
 }
 
 void CXTPPaintManager::FillStatusBar(CDC* pDC, CXTPStatusBar* pBar)

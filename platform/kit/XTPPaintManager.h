@@ -24,7 +24,8 @@ public:
     // pTheme becomes the process-wide paint manager, owned from now on.
     static void SetCustomTheme(CXTPPaintManager* pTheme);
 
-    // The colour table and the fonts from the current system settings.
+    // The fonts from the current system settings. The process's colour table
+    // is left as the colour manager and the themes filled it.
     virtual void RefreshMetrics();
 
     int GetCurrentTheme() const { return m_themeCurrent; }
@@ -55,6 +56,8 @@ public:
     virtual void DrawPopupBarGripper(CDC* pDC, int x, int y, int cx, int cy, BOOL bExpanded = FALSE);
     virtual int GetPopupBarGripperWidth(CXTPCommandBar* pBar);
     virtual void DrawSeparator(CDC* pDC, CXTPCommandBar* pBar, CXTPControl* pControl);
+    // The expand button of a row that has no room for every control.
+    virtual void DrawExpandButton(CDC* pDC, CXTPCommandBar* pBar, CRect rc);
     // The status bar's face when it uses the command bars' theme.
     virtual void FillStatusBar(CDC* pDC, CXTPStatusBar* pBar);
     virtual COLORREF GetRectangleTextColor(BOOL bSelected, BOOL bPressed, BOOL bEnabled, BOOL bChecked,

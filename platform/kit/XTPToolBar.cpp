@@ -29,6 +29,7 @@ BOOL CXTPToolBar::CreateToolBar(DWORD dwStyle, CWnd* pParentWnd, UINT nID)
         return FALSE;
     }
     SetOwner(pParentWnd);
+    EnableToolTips(TRUE);
     return TRUE;
 }
 

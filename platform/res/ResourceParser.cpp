@@ -187,7 +187,11 @@ BOOL CResourceParser::Tokenize(const std::string& text, const std::string& fileN
         } else if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '_') {
             token.kind = TokenKind::Word;
             size_t start = i;
-            while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+            auto wordChar = [&](size_t at) {
+                return at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_');
+            };
+            // RC takes a name such as OFFICE2007AQUA.INI unquoted: a dot inside a word belongs to it.
+            while (wordChar(i) || (text[i] == '.' && wordChar(i + 1)))
                 ++i;
             token.text = text.substr(start, i - start);
             auto defined = m_defines.find(token.text);

@@ -1,6 +1,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include "platform/core/Clock.h"
+#include "platform/mfc/WinThread.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/InputRouter.h"
@@ -24,6 +25,16 @@ POINT ToScreen(HWND hwnd, int x, int y)
     POINT pt{x, y};
     ClientToScreen(hwnd, &pt);
     return pt;
+}
+
+// The thread's own PreTranslateMessage, as its message loop runs it; a thread
+// without a CWinThread walks its windows as a plain one would.
+BOOL PreTranslate(MSG* pMsg)
+{
+    if (CWinThread* pThread = AfxGetThread())
+        return pThread->PreTranslateMessage(pMsg);
+    CWinThread plain;
+    return plain.PreTranslateMessage(pMsg);
 }
 
 } // namespace
@@ -58,6 +69,8 @@ void CHeadlessDesktop::PumpUntilIdle()
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
+        if (PreTranslate(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

@@ -17,7 +17,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Dispatches until nothing is left: posted, input, due timers, paints.
+    // Dispatches until nothing is left: posted, input, due timers, paints;
+    // each message through the thread's PreTranslateMessage first, as the
+    // program's loop does.
     void PumpUntilIdle();
     // Moves the clock on and pumps what became due.
     void AdvanceTime(DWORD milliseconds);

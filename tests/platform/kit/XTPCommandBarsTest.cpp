@@ -1,5 +1,6 @@
 #include "platform/kit.h"
 #include "platform/kit/XTPCommandBarsTracker.h"
+#include "platform/mfc/ModuleState.h"
 #include "platform/mfc/DockBar.h"
 #include "platform/user/Monitor.h"
 #include "platform/res/ResourceModule.h"
@@ -84,6 +85,8 @@ public:
     std::function<LRESULT(XTP_COMMANDBARS_CREATECONTROL*)> m_onCreateControl;
     std::function<void(CXTPPopupBar*)> m_onInitPopup;
     int m_nUpdates = 0;
+    // The answer to a bar's context or expand popup; 0 lets it show.
+    LRESULT m_lPopupMenuAnswer = 0;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
@@ -119,6 +122,12 @@ protected:
             m_onInitPopup(pPopup);
         return 0;
     }
+    afx_msg LRESULT OnToolBarContextMenu(WPARAM, LPARAM lParam)
+    {
+        auto* pPopup = reinterpret_cast<CXTPPopupBar*>(lParam);
+        m_log.push_back("asked " + std::to_string(pPopup->GetControlCount()));
+        return m_lPopupMenuAnswer;
+    }
     afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { m_log.push_back("key " + std::to_string(nChar)); }
     DECLARE_MESSAGE_MAP()
 };
@@ -129,6 +138,7 @@ BEGIN_MESSAGE_MAP(CBarsFrame, CXTPFrameWnd)
     ON_NOTIFY(CBN_XTP_EXECUTE, ID_SELL, OnExecuteSell)
     ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
+    ON_MESSAGE(WM_XTP_TOOLBARCONTEXTMENU, OnToolBarContextMenu)
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
@@ -178,20 +188,36 @@ protected:
     }
     CXTPCommandBars* Bars() const { return m_pFrame->GetCommandBars(); }
 
-    // The program's loop: a window's PreTranslateMessage chain first.
-    void PumpTranslated()
+    // A tool bar of COUNT captioned buttons, 100 on, docked in a row of its own.
+    CXTPToolBar* AddLongBar(int nCount)
     {
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            BOOL bTaken = FALSE;
-            for (HWND hwnd = msg.hwnd; hwnd != nullptr && !bTaken; hwnd = ::GetParent(hwnd))
-                if (CWnd* pWnd = CWnd::FromHandlePermanent(hwnd))
-                    bTaken = pWnd->PreTranslateMessage(&msg);
-            if (!bTaken) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessage(&msg);
-            }
+        std::vector<UINT> buttons;
+        for (int i = 0; i < nCount; ++i)
+            buttons.push_back(100 + static_cast<UINT>(i));
+        CXTPToolBar* pBar = Bars()->Add("Long", xtpBarTop);
+        if (pBar == nullptr || !pBar->SetButtons(buttons.data(), nCount))
+            return nullptr;
+        for (int i = 0; i < nCount; ++i) {
+            CString strCaption;
+            strCaption.Format("項目%d", i + 1);
+            pBar->GetControl(i)->SetCaption(strCaption);
+            pBar->GetControl(i)->SetStyle(xtpButtonCaption);
         }
+        return pBar;
+    }
+    void ResizeFrame(int cx)
+    {
+        m_pFrame->SetWindowPos(nullptr, 0, 0, cx, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pFrame->RecalcLayout();
+        PumpUntilIdle();
+    }
+    static std::vector<int> IdsOf(const CXTPCommandBar* pBar, BOOL bVisible)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < pBar->GetControlCount(); ++i)
+            if (pBar->GetControl(i)->IsVisible() == bVisible)
+                ids.push_back(pBar->GetControl(i)->GetID());
+        return ids;
     }
     void ClickControl(CXTPControl* pControl, int dxFromRight = -1)
     {
@@ -390,7 +416,7 @@ TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
     });
     m_pFrame->m_log.clear();
     PressKey(m_hFrame, VK_MENU);
-    PumpTranslated();
+    PumpUntilIdle();
     ASSERT_EQ(nNext, keys.size());
     ASSERT_FALSE(m_pFrame->m_log.empty());
     EXPECT_EQ(m_pFrame->m_log.back(), "command 200");
@@ -411,9 +437,9 @@ TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
     });
     KeyDown(m_hFrame, VK_MENU);
     PressKey(m_hFrame, 'V');
-    PumpTranslated();
+    PumpUntilIdle();
     KeyUp(m_hFrame, VK_MENU);
-    PumpTranslated();
+    PumpUntilIdle();
     EXPECT_EQ(seen, (std::vector<std::string>{"popup of 1 at 0", "bar at 1"}));
     EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
 
@@ -430,10 +456,208 @@ TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
     });
     m_pFrame->m_log.clear();
     PressKey(m_hFrame, VK_F10);
-    PumpTranslated();
+    PumpUntilIdle();
     EXPECT_EQ(nNext, hookKeys.size());
     EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
     EXPECT_EQ(m_pFrame->m_log, (std::vector<std::string>{"key " + std::to_string(VK_F7)}));
+}
+
+TEST_F(XTPCommandBarsTest, ANarrowRowLeavesOutWhatDoesNotFitAndItsExpandButtonListsIt)
+{
+    CXTPToolBar* pBar = AddLongBar(12);
+    ASSERT_NE(pBar, nullptr);
+    ResizeFrame(640);
+    ASSERT_EQ(IdsOf(pBar, FALSE), std::vector<int>{});
+    EXPECT_TRUE(pBar->GetExpandButtonRect().IsRectEmpty());
+
+    ResizeFrame(300);
+    std::vector<int> shown = IdsOf(pBar, TRUE);
+    std::vector<int> hidden = IdsOf(pBar, FALSE);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(hidden.empty());
+    // The row keeps its order: the first ones stay, the rest wait behind the button at its end.
+    EXPECT_EQ(shown.back() + 1, hidden.front());
+    EXPECT_EQ(pBar->GetControl(static_cast<int>(shown.size()))->GetHideFlags(), static_cast<DWORD>(xtpHideWrap));
+    CRect rcExpand = pBar->GetExpandButtonRect();
+    CRect rcClient;
+    pBar->GetClientRect(&rcClient);
+    ASSERT_FALSE(rcExpand.IsRectEmpty());
+    EXPECT_GE(rcExpand.left, pBar->GetControl(static_cast<int>(shown.size()) - 1)->GetRect().right);
+    EXPECT_LE(rcExpand.right, rcClient.right);
+
+    // The site is asked first and may keep the popup from showing.
+    m_pFrame->m_lPopupMenuAnswer = 1;
+    m_pFrame->m_log.clear();
+    Click(pBar->m_hWnd, rcExpand.CenterPoint().x, rcExpand.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pFrame->m_log, std::vector<std::string>{"asked " + std::to_string(hidden.size())});
+
+    // Shown, it lists the hidden controls, and the one chosen runs.
+    AdvanceTime(GetDoubleClickTime() + 1);
+    m_pFrame->m_lPopupMenuAnswer = 0;
+    m_pFrame->m_log.clear();
+    std::vector<int> listed;
+    WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR* pResult) {
+        if (pInnermost != nullptr)
+            listed = IdsOf(pInnermost, TRUE);
+        *pResult = hidden.back();
+        return true;
+    });
+    Click(pBar->m_hWnd, rcExpand.CenterPoint().x, rcExpand.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_EQ(listed, hidden);
+    EXPECT_EQ(m_pFrame->m_log, (std::vector<std::string>{"asked " + std::to_string(hidden.size()),
+                                   "popup " + std::to_string(hidden.size()), "command " + std::to_string(hidden.back())}));
+
+    // Room again brings them all back.
+    ResizeFrame(640);
+    EXPECT_EQ(IdsOf(pBar, FALSE), std::vector<int>{});
+    EXPECT_TRUE(pBar->GetExpandButtonRect().IsRectEmpty());
+}
+
+TEST_F(XTPCommandBarsTest, ABarControlShowsItsTipOnceThePointerRestsOnIt)
+{
+    CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_STANDARD));
+    pBar->GetControls()->Add(xtpControlButton, ID_BUY)->SetCaption("買進(&B)\tF2");
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    const UINT nDelay = GetDoubleClickTime();
+    struct CCase {
+        int nIndex;
+        const char* tip;
+    } cases[] = {{0, "報價"}, {3, "買進(B)"}};
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.tip);
+        CRect rc = pBar->GetControl(c.nIndex)->GetRect();
+        MoveMouse(pBar->m_hWnd, rc.CenterPoint().x, rc.CenterPoint().y);
+        PumpUntilIdle();
+        CToolTipCtrl* pTip = AfxGetModuleThreadState()->m_pToolTip;
+        ASSERT_NE(pTip, nullptr);
+        AdvanceTime(nDelay);
+        ASSERT_TRUE(pTip->IsWindowVisible());
+        CString strTip;
+        pTip->GetWindowText(strTip);
+        EXPECT_STREQ(strTip, c.tip);
+        // Off the bar, the tip goes.
+        MoveMouse(m_hFrame, 600, 300);
+        AdvanceTime(nDelay);
+        EXPECT_FALSE(pTip->IsWindowVisible());
+    }
+}
+
+TEST_F(XTPCommandBarsTest, ASubmenuOpensAfterAPauseOnItsItemAndClosesOnTheNext)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    UINT nDelay = 0;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETMENUSHOWDELAY, 0, &nDelay, 0));
+    ASSERT_GT(nDelay, 1u);
+    CXTPCommandBar* pRoot = nullptr;
+    std::vector<std::string> seen;
+    int nStep = 0;
+    auto pointAt = [&](int nIndex, int dx) {
+        CRect rc = pRoot->GetControl(nIndex)->GetRect();
+        MoveMouse(pRoot->m_hWnd, rc.CenterPoint().x + dx, rc.CenterPoint().y);
+    };
+    WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
+        if (pRoot == nullptr)
+            pRoot = pInnermost;
+        seen.push_back(std::to_string(pRoot->GetPopupedIndex()) + (pInnermost == pRoot ? " root" : " submenu"));
+        switch (nStep++) {
+        case 0:
+            pointAt(2, 0);
+            return false;
+        case 1:
+            AdvanceClock(nDelay - 1);
+            pointAt(2, 1);
+            return false;
+        case 2:
+            AdvanceClock(1);
+            return false;
+        case 3:
+            pointAt(0, 0);
+            return false;
+        default:
+            return true;
+        }
+    });
+    EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(menu.GetSubMenu(0), TPM_RETURNCMD, 200, 200, m_pFrame), 0u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"-1 root", "-1 root", "-1 root", "2 submenu", "-1 root"}));
+}
+
+TEST_F(XTPCommandBarsTest, TypingInABarsEditAndComboEntersRunsAndEscapeBringsTheTextBack)
+{
+    constexpr int ID_SYMBOL = 510;
+    constexpr int ID_MARKET = 511;
+    CXTPToolBar* pBar = Bars()->Add("Search", xtpBarTop);
+    ASSERT_NE(pBar, nullptr);
+    auto* pEdit = static_cast<CXTPControlEdit*>(pBar->GetControls()->Add(new CXTPControlEdit, ID_SYMBOL));
+    auto* pCombo = new CXTPControlComboBox;
+    pCombo->SetDropDownListStyle(TRUE);
+    pCombo->AddString("上市");
+    pCombo->AddString("上櫃");
+    pBar->GetControls()->Add(pCombo, ID_MARKET);
+    pEdit->SetEditText("2330");
+    pCombo->SetCurSel(0);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    ASSERT_NE(pEdit->GetEditCtrl(), nullptr);
+    ASSERT_NE(pCombo->GetEditCtrl(), nullptr);
+
+    struct CCase {
+        CXTPControl* pControl;
+        CEdit* pWnd;
+        const char* before;
+        int nSelBefore;
+    } cases[] = {{pEdit, pEdit->GetEditCtrl(), "2330", -1}, {pCombo, pCombo->GetEditCtrl(), "上市", 0}};
+    auto textOf = [](CXTPControl* pControl) {
+        auto* pComboControl = DYNAMIC_DOWNCAST(CXTPControlComboBox, pControl);
+        return pComboControl != nullptr ? pComboControl->GetEditText()
+                                        : static_cast<CXTPControlEdit*>(pControl)->GetEditText();
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.before);
+        HWND hEdit = c.pWnd->m_hWnd;
+        c.pWnd->SetFocus();
+        PumpUntilIdle();
+        ASSERT_EQ(::GetFocus(), hEdit);
+        // The focus selects the whole text; typing replaces it, and the keys edit it as an edit box does.
+        TypeText(hEdit, "2317");
+        PressKey(hEdit, VK_BACK);
+        PressKey(hEdit, VK_HOME);
+        PressKey(hEdit, VK_DELETE);
+        PumpUntilIdle();
+        EXPECT_STREQ(textOf(c.pControl), "31");
+        int nStart = -1;
+        int nEnd = -1;
+        c.pWnd->GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, 0);
+        PressKey(hEdit, VK_END);
+        PumpUntilIdle();
+        c.pWnd->GetSel(nStart, nEnd);
+        EXPECT_EQ(nStart, 2);
+        EXPECT_EQ(nEnd, 2);
+
+        // Escape: the text it had when it took the focus, and the focus back to the frame.
+        m_pFrame->m_log.clear();
+        PressKey(hEdit, VK_ESCAPE);
+        PumpUntilIdle();
+        EXPECT_STREQ(textOf(c.pControl), c.before);
+        if (c.pControl == pCombo) {
+            EXPECT_EQ(pCombo->GetCurSel(), c.nSelBefore);
+        }
+        EXPECT_EQ(::GetFocus(), m_hFrame);
+        EXPECT_TRUE(m_pFrame->m_log.empty());
+
+        // Enter runs the control with the text typed.
+        c.pWnd->SetFocus();
+        TypeText(hEdit, "2454");
+        PressKey(hEdit, VK_RETURN);
+        PumpUntilIdle();
+        EXPECT_STREQ(textOf(c.pControl), "2454");
+        EXPECT_EQ(m_pFrame->m_log, std::vector<std::string>{"command " + std::to_string(c.pControl->GetID())});
+    }
 }
 
 // The main window's tool bars by number; the stretched ones and the two that start hidden.
@@ -573,11 +797,13 @@ TEST_F(XTPCommandBarsTest, BarStateComesBackAndSkipsGoneBarsAndDamagedValues)
     EXPECT_LE(rcFloat.right, rcWork.right);
 }
 
-TEST_F(XTPCommandBarsTest, APictureOfTheBarsAnOpenMenuAndTheStatusBarTabs)
+TEST_F(XTPCommandBarsTest, APictureOfTheBarsAWrappedBarsExpandPopupAndTheStatusBarTabs)
 {
     CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
     ASSERT_TRUE(pBar->LoadToolBar(IDR_STANDARD));
     pBar->GetControl(1)->SetChecked(TRUE);
+    CXTPToolBar* pLongBar = AddLongBar(16);
+    ASSERT_NE(pLongBar, nullptr);
     CXTPStatusBar statusBar;
     ASSERT_TRUE(statusBar.Create(m_pFrame));
     const UINT indicators[] = {5061, ID_SEPARATOR};
@@ -598,8 +824,8 @@ TEST_F(XTPCommandBarsTest, APictureOfTheBarsAnOpenMenuAndTheStatusBarTabs)
     statusBar.GetWindowRect(&rcStatus);
     EXPECT_GE(rcStatus.Height(), 22);
 
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(2));
+    CRect rcExpand = pLongBar->GetExpandButtonRect();
+    ASSERT_FALSE(rcExpand.IsRectEmpty());
     std::string path;
     WhileTracking([&](CXTPCommandBar* pInnermost, INT_PTR*) {
         if (pInnermost == nullptr || pInnermost->m_hWnd == nullptr)
@@ -618,9 +844,8 @@ TEST_F(XTPCommandBarsTest, APictureOfTheBarsAnOpenMenuAndTheStatusBarTabs)
         picture.save(QString::fromStdString(path), "PNG");
         return true;
     });
-    CPoint ptMenu(40, 60);
-    m_pFrame->ClientToScreen(&ptMenu);
-    EXPECT_EQ(CXTPCommandBars::TrackPopupMenu(menu.GetSubMenu(0), TPM_RETURNCMD, ptMenu.x, ptMenu.y, m_pFrame), 0u);
+    Click(pLongBar->m_hWnd, rcExpand.CenterPoint().x, rcExpand.CenterPoint().y);
+    PumpUntilIdle();
     ASSERT_FALSE(path.empty());
     EXPECT_TRUE(std::filesystem::exists(path));
 }

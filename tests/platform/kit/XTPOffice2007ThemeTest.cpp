@@ -12,7 +12,7 @@
 namespace {
 
 const char kPack[] = R"rc(LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL
-"OFFICE2007AQUA.INI" TEXTFILE "aqua.ini"
+OFFICE2007AQUA.INI TEXTFILE "aqua.ini"
 )rc";
 
 // A system index, a line without '=', a value too wide and a bad index are all passed over.

@@ -24,6 +24,7 @@ protected:
     void TearDown() override
     {
         CXTPPaintManager::SetCustomTheme(new CXTPPaintManager);
+        XTPColorManager()->RefreshColors();
         CHeadlessDesktop::TearDown();
     }
 
@@ -68,6 +69,20 @@ TEST_F(XTPPaintManagerTest, ACustomThemeTakesOverAndFillsTheKitsColours)
     // Setting the same theme again keeps it.
     CXTPPaintManager::SetCustomTheme(pTheme);
     EXPECT_EQ(XTPPaintManager(), pTheme);
+}
+
+// A theme's colours (an Aqua colour file read before any paint manager) outlive
+// plain paint managers made and refreshed later.
+TEST_F(XTPPaintManagerTest, APlainPaintManagerLeavesTheColourTableAlone)
+{
+    const int element = XPCOLOR_TOOLBAR_FACE;
+    const COLORREF clrAqua = RGB(0xDD, 0xE9, 0xF5);
+    XTPColorManager()->SetColors(1, &element, &clrAqua);
+    CXTPPaintManager plain;
+    plain.RefreshMetrics();
+    CXTPPaintManager::SetCustomTheme(new CXTPPaintManager);
+    EXPECT_EQ(XTPColorManager()->GetColor(XPCOLOR_TOOLBAR_FACE), clrAqua);
+    EXPECT_EQ(plain.GetXtremeColor(XPCOLOR_TOOLBAR_FACE), clrAqua);
 }
 
 } // namespace

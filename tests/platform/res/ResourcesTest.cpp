@@ -70,6 +70,7 @@ END
 57 BITMAP "tiny.bmp"
 3000 TEXTFILE "layout.txt"
 141 RCDATA "layout.txt"
+OFFICE2007AQUA.INI TEXTFILE "layout.txt"
 )rc";
 
 class ResourcesTest : public ::testing::Test {
@@ -118,11 +119,12 @@ TEST_F(ResourcesTest, DialogControlsGetRcDefaultStyles)
 
 TEST_F(ResourcesTest, FileResourcesKeepTheirBytesWhateverTheirType)
 {
-    const std::pair<LPCTSTR, UINT> cases[] = {{RT_RCDATA, 141}, {"TEXTFILE", 3000}};
-    for (const auto& [type, id] : cases) {
-        const CResourceEntry* entry =
-            m_module.Find(CResourceModule::Key(type), CResourceModule::Key(MAKEINTRESOURCE(id)), 0x0404);
-        ASSERT_NE(entry, nullptr) << id;
+    // A name with a dot needs no quotes, and is found in any case.
+    const std::pair<LPCTSTR, LPCTSTR> cases[] = {{RT_RCDATA, MAKEINTRESOURCE(141)},
+        {"TEXTFILE", MAKEINTRESOURCE(3000)}, {"TEXTFILE", "Office2007Aqua.ini"}};
+    for (const auto& [type, name] : cases) {
+        const CResourceEntry* entry = m_module.Find(CResourceModule::Key(type), CResourceModule::Key(name), 0x0404);
+        ASSERT_NE(entry, nullptr) << CResourceModule::Key(name);
         EXPECT_EQ(std::string(entry->bytes.begin(), entry->bytes.end()), "a,b\r\n");
     }
 }
