@@ -26,9 +26,11 @@ CXTPReportColumn* CXTPReportColumns::Add(CXTPReportColumn* pColumn)
 {
     if (pColumn == nullptr)
         return nullptr;
-    pColumn->m_pColumns = this;
+    BOOL bOwned = pColumn->m_pColumns == nullptr;
+    if (bOwned)
+        pColumn->m_pColumns = this;
     m_columns.push_back(pColumn);
-    if (m_pControl != nullptr)
+    if (bOwned && m_pControl != nullptr)
         m_pControl->AdjustLayout();
     return pColumn;
 }
@@ -43,18 +45,21 @@ void CXTPReportColumns::Remove(CXTPReportColumn* pColumn)
     m_sortOrder.Remove(pColumn);
     m_groupsOrder.Remove(pColumn);
     m_columns.erase(m_columns.begin() + nIndex);
-    delete pColumn;
+    if (pColumn->m_pColumns == this)
+        delete pColumn;
 }
 
 void CXTPReportColumns::Clear()
 {
     if (m_pControl != nullptr)
         for (CXTPReportColumn* pColumn : m_columns)
-            m_pControl->OnColumnRemoving(pColumn);
+            if (pColumn->m_pColumns == this)
+                m_pControl->OnColumnRemoving(pColumn);
     m_sortOrder.Clear();
     m_groupsOrder.Clear();
     for (CXTPReportColumn* pColumn : m_columns)
-        delete pColumn;
+        if (pColumn->m_pColumns == this)
+            delete pColumn;
     m_columns.clear();
 }
 
@@ -90,6 +95,13 @@ void CXTPReportColumns::ChangeColumnOrder(int nNewOrder, int nItemIndex)
     m_columns.insert(m_columns.begin() + nNewOrder, pColumn);
     if (m_pControl != nullptr)
         m_pControl->AdjustLayout();
+}
+
+void CXTPReportColumns::GetVisibleColumns(CXTPReportColumns& arrVisible) const
+{
+    for (CXTPReportColumn* pColumn : m_columns)
+        if (pColumn->IsVisible())
+            arrVisible.m_columns.push_back(pColumn);
 }
 
 int CXTPReportColumns::GetVisibleColumnsCount() const

@@ -1,4 +1,6 @@
-// The control's columns in display order, owned, with the sort and group orders.
+// Columns in display order with the sort and group orders. It owns the
+// columns first added to it; a second collection (the visible ones, say)
+// only lists them.
 #pragma once
 
 #include "platform/kit/XTPReportColumnOrder.h"
@@ -18,7 +20,7 @@ public:
 
     int GetCount() const { return static_cast<int>(m_columns.size()); }
     CXTPReportColumn* GetAt(int nIndex) const;
-    // Takes ownership.
+    // Takes ownership of a column that belongs to no collection yet.
     CXTPReportColumn* Add(CXTPReportColumn* pColumn);
     void Remove(CXTPReportColumn* pColumn);
     void Clear();
@@ -29,6 +31,8 @@ public:
     // Moves the column showing nItemIndex to display place nNewOrder.
     void ChangeColumnOrder(int nNewOrder, int nItemIndex);
 
+    // Appends the visible columns to arrVisible, which lists them without owning.
+    void GetVisibleColumns(CXTPReportColumns& arrVisible) const;
     int GetVisibleColumnsCount() const;
     CXTPReportColumn* GetFirstVisibleColumn() const;
     CXTPReportColumn* GetLastVisibleColumn() const;

@@ -486,10 +486,14 @@ void CXTPReportControl::SelectRow(CXTPReportRow* pRow, BOOL bSelected)
 {
     if (pRow == nullptr || pRow->GetIndex() < 0)
         return;
+    // Cells may unmark their row while it is drawn: only a change redraws.
+    uintptr_t key = SelectionKey(pRow->GetIndex());
+    if ((m_selected.count(key) != 0) == (bSelected != FALSE))
+        return;
     if (bSelected)
-        m_selected.insert(SelectionKey(pRow->GetIndex()));
+        m_selected.insert(key);
     else
-        m_selected.erase(SelectionKey(pRow->GetIndex()));
+        m_selected.erase(key);
     RedrawControl();
 }
 

@@ -142,17 +142,18 @@ void CXTPReportHeader::OnColumnClick(CXTPReportColumn* pColumn, BOOL bShiftKey)
 {
     if (pColumn == nullptr || !pColumn->IsSortable() || !m_bAllowColumnSort)
         return;
-    CXTPReportColumnOrder* pOrder = m_pColumns->GetSortOrder();
-    if (pOrder->IndexOf(pColumn) >= 0 && (bShiftKey || pOrder->GetAt(0) == pColumn)) {
+    CXTPReportColumnOrder* pOrder = m_bShowItemsInGroups ? m_pColumns->GetGroupsOrder() : m_pColumns->GetSortOrder();
+    BOOL bFirst = pOrder->GetAt(0) == pColumn;
+    if (pOrder->IndexOf(pColumn) >= 0 && (bShiftKey || bFirst)) {
         pColumn->SetSortIncreasing(!pColumn->IsSortedIncreasing());
         if (!bShiftKey) {
             pOrder->Clear();
             pOrder->Add(pColumn);
         }
-    } else if (bShiftKey) {
-        pOrder->Add(pColumn, TRUE);
     } else {
-        m_pColumns->SetSortColumn(pColumn, TRUE);
+        if (!bShiftKey)
+            pOrder->Clear();
+        pOrder->Add(pColumn, TRUE);
     }
     m_pControl->Populate();
 }

@@ -44,6 +44,9 @@ public:
     void AllowColumnReorder(BOOL bAllow) { m_bAllowColumnReorder = bAllow; }
     void AllowColumnResize(BOOL bAllow) { m_bAllowColumnResize = bAllow; }
     BOOL IsAllowColumnSort() const { return m_bAllowColumnSort; }
+    // A click groups by the column instead of sorting by it.
+    void ShowItemsInGroups(BOOL bShowInGroups) { m_bShowItemsInGroups = bShowInGroups; }
+    BOOL IsShowItemsInGroups() const { return m_bShowItemsInGroups; }
     // True while a column is being moved or sized by the mouse.
     BOOL IsDragging() const { return m_pDragColumn != nullptr || m_pResizeColumn != nullptr; }
     CXTPReportColumn* GetDraggingColumn() const { return m_bDragMoved ? m_pDragColumn : nullptr; }
@@ -60,6 +63,7 @@ protected:
     BOOL m_bAllowColumnSort = TRUE;
     BOOL m_bAllowColumnReorder = TRUE;
     BOOL m_bAllowColumnResize = TRUE;
+    BOOL m_bShowItemsInGroups = FALSE;
 
 private:
     struct CColumnPlace {

@@ -16,16 +16,26 @@ IMPLEMENT_DYNAMIC(CXTPReportRecordItem, CObject)
 
 namespace {
 
-// ASCII letters fold; every other byte stays, so Big5 order holds for CJK.
-CString FoldAscii(const CString& text)
+// Without case for ASCII letters; from the first byte that is not ASCII on,
+// in Big5 order. Plain ASCII texts, the common case, need no conversion.
+int CompareText(LPCTSTR a, LPCTSTR b)
 {
-    CString folded = text;
-    for (int i = 0; i < folded.GetLength(); ++i) {
-        char c = folded[i];
-        if (c >= 'A' && c <= 'Z')
-            folded.SetAt(i, static_cast<char>(c - 'A' + 'a'));
+    for (;; ++a, ++b) {
+        auto ca = static_cast<unsigned char>(*a);
+        auto cb = static_cast<unsigned char>(*b);
+        if (ca >= 0x80 || cb >= 0x80) {
+            int nResult = ZulCompareBig5(a, b);
+            return nResult < 0 ? -1 : nResult > 0 ? 1 : 0;
+        }
+        if (ca >= 'A' && ca <= 'Z')
+            ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z')
+            cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
     }
-    return folded;
 }
 
 } // namespace
@@ -150,7 +160,7 @@ int CXTPReportRecordItem::CompareGroupCaption(CXTPReportColumn* pColumn, CXTPRep
         return 1;
     if (m_nGroupPriority != -1 || pItem->m_nGroupPriority != -1)
         return m_nGroupPriority < pItem->m_nGroupPriority ? -1 : m_nGroupPriority > pItem->m_nGroupPriority ? 1 : 0;
-    return ZulCompareBig5(FoldAscii(GetGroupCaption(pColumn)), FoldAscii(pItem->GetGroupCaption(pColumn)));
+    return CompareText(GetGroupCaption(pColumn), pItem->GetGroupCaption(pColumn));
 }
 
 int CXTPReportRecordItem::Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem)
@@ -159,8 +169,7 @@ int CXTPReportRecordItem::Compare(CXTPReportColumn* pColumn, CXTPReportRecordIte
         return 1;
     if (m_nSortPriority != -1 || pItem->m_nSortPriority != -1)
         return m_nSortPriority < pItem->m_nSortPriority ? -1 : m_nSortPriority > pItem->m_nSortPriority ? 1 : 0;
-    int nResult = ZulCompareBig5(FoldAscii(GetCaption(pColumn)), FoldAscii(pItem->GetCaption(pColumn)));
-    return nResult < 0 ? -1 : nResult > 0 ? 1 : 0;
+    return CompareText(GetCaption(pColumn), pItem->GetCaption(pColumn));
 }
 
 void CXTPReportRecordItem::SetFont(CFont* pFont)

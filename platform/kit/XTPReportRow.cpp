@@ -92,12 +92,8 @@ void CXTPReportRow::Draw(CDC* pDC, CRect rcRow, int nLeftOffset)
         drawArgs.pItem = m_pRecord != nullptr ? m_pRecord->GetItem(pColumn) : nullptr;
         drawArgs.rcItem = rcItem;
         drawArgs.nTextAlign = pColumn->GetAlignment();
-        if (drawArgs.pItem != nullptr) {
-            int nSaved = pDC->SaveDC();
-            pDC->IntersectClipRect(&rcItem);
+        if (drawArgs.pItem != nullptr)
             drawArgs.pItem->Draw(&drawArgs);
-            pDC->RestoreDC(nSaved);
-        }
         pPaintManager->DrawVerticalGrid(pDC, rcItem.right - 1, rcRow.top, rcRow.bottom);
     }
     pPaintManager->DrawHorizontalGrid(pDC, rcRow.left, rcRow.bottom - 1, x);
