@@ -44,7 +44,6 @@
 
 #include "platform/core/OleDateTime.h"
 #include "platform/core/OleDateTimeSpan.h"
-#include "platform/core/OleVariant.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimeSpan.h"
 

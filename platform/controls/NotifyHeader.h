@@ -24,14 +24,6 @@ typedef struct tagNMHDR {
 #define NM_KILLFOCUS (NM_FIRST - 8)
 #define NM_CUSTOMDRAW (NM_FIRST - 12)
 #define NM_HOVER (NM_FIRST - 13)
-#define NM_KEYDOWN (NM_FIRST - 15)
-
-// NM_KEYDOWN's record.
-typedef struct tagNMKEY {
-    NMHDR hdr;
-    UINT nVKey;
-    UINT uFlags;
-} NMKEY, *LPNMKEY;
 
 #define TTN_FIRST (0U - 520U)
 #define TTN_GETDISPINFOA (TTN_FIRST - 0)

@@ -329,8 +329,10 @@ enum XTPPopupItemIcon {
 };
 
 // Report control notifications: WM_NOTIFY codes with XTP_NM_REPORTRECORDITEM
-// (-15 with NMKEY, -61 with XTP_NM_REPORTITEMMETRICS). Signed as the kit
-// writes them; the NMHDR code holds (UINT) of the value.
+// (-15 with NMKEY, -61 with XTP_NM_REPORTITEMMETRICS); -2, -3, -5 and -6 are
+// the common NM_CLICK family. Signed as the kit writes them; the NMHDR code
+// holds (UINT) of the value.
+#define NM_KEYDOWN (-15)
 #define XTP_NM_REPORT_HEADER_RCLICK (-51)
 #define XTP_NM_REPORT_CHECKED (-53)
 #define XTP_NM_REPORT_HYPERLINK (-54)

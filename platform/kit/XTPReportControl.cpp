@@ -1018,7 +1018,7 @@ void CXTPReportControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     NMKEY nmKey = {};
     nmKey.nVKey = nChar;
     nmKey.uFlags = nFlags;
-    if (SendNotifyMessage(NM_KEYDOWN, &nmKey.hdr) != 0)
+    if (SendNotifyMessage(static_cast<UINT>(NM_KEYDOWN), &nmKey.hdr) != 0)
         return;
     // The handler may have rebuilt the rows: only the index is used from here on.
     BOOL bShift = IsShiftDown();

@@ -1,6 +1,6 @@
 // The WM_NOTIFY records of the report control: a cell notification (the row,
 // item and column, the hyperlink index, the point), and the metrics question
-// (-61) that lets the parent colour a cell before it is drawn.
+// (-61) that lets the parent colour a cell before it is drawn; the key record of -15.
 #pragma once
 
 #include "platform/controls/NotifyHeader.h"
@@ -20,6 +20,13 @@ struct XTP_NM_REPORTRECORDITEM {
     int nHyperlink;
     POINT pt;
 };
+
+// NM_KEYDOWN's record.
+typedef struct tagNMKEY {
+    NMHDR hdr;
+    UINT nVKey;
+    UINT uFlags;
+} NMKEY, *LPNMKEY;
 
 struct XTP_NM_REPORTITEMMETRICS {
     NMHDR hdr;

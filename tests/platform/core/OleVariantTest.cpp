@@ -1,4 +1,4 @@
-#include "platform/afx.h"
+#include "platform/core/OleVariant.h"
 
 #include <gtest/gtest.h>
 
