@@ -105,8 +105,15 @@ BOOL CXTPReportControl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
     if (!CWnd::Create(lpszClass, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID))
         return FALSE;
+    EnableToolTips(TRUE);
     AdjustLayout();
     return TRUE;
+}
+
+INT_PTR CXTPReportControl::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    CXTPReportRow* pRow = HitTest(point);
+    return pRow != nullptr ? pRow->OnToolHitTest(point, pTI) : -1;
 }
 
 CXTPReportRecord* CXTPReportControl::AddRecord(CXTPReportRecord* pRecord)
@@ -573,10 +580,17 @@ int CXTPReportControl::GetPageRowCount() const
     int nHeight = m_rcReportArea.Height();
     int nRows = 0;
     for (int i = m_nTopRow; i < m_pRows->GetCount() && nHeight > 0; ++i, ++nRows)
-        nHeight -= IsVirtualMode() ? m_pPaintManager->m_nRowHeight : m_pRows->GetAt(i)->GetHeight(nullptr, 0);
+        nHeight -= IsVirtualMode() ? VirtualRowHeight() : m_pRows->GetAt(i)->GetHeight(nullptr, 0);
     if (nRows == 0)
         return std::max(m_rcReportArea.Height() / std::max(m_pPaintManager->m_nRowHeight, 1), 1);
     return nHeight < 0 ? std::max(nRows - 1, 1) : nRows;
+}
+
+int CXTPReportControl::VirtualRowHeight() const
+{
+    // Virtual rows are alike: the top one measures them all.
+    CXTPReportRow* pRow = m_pRows->GetAt(std::min(m_nTopRow, m_pRows->GetCount() - 1));
+    return std::max(pRow != nullptr ? pRow->GetHeight(nullptr, 0) : m_pPaintManager->m_nRowHeight, 1);
 }
 
 int CXTPReportControl::GetScrollLimit() const
@@ -586,7 +600,7 @@ int CXTPReportControl::GetScrollLimit() const
         return 0;
     int nHeight = m_rcReportArea.Height();
     if (IsVirtualMode())
-        return std::max(nCount - std::max(nHeight / std::max(m_pPaintManager->m_nRowHeight, 1), 1), 0);
+        return std::max(nCount - std::max(nHeight / VirtualRowHeight(), 1), 0);
     int nIndex = nCount;
     while (nIndex > 0) {
         int nRowHeight = m_pRows->GetAt(nIndex - 1)->GetHeight(nullptr, 0);

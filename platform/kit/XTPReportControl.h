@@ -155,6 +155,9 @@ public:
     void OnColumnRemoving(CXTPReportColumn* pColumn);
     void OnRowExpandChanged(CXTPReportRow* pRow);
 
+    // The tip of the cell under the point, as its row gives it.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
     virtual BOOL IsEditMode() const;
     virtual void OnDraw(CDC* pDC);
     // Filtered records stay out of the rows.
@@ -191,6 +194,7 @@ protected:
     void HideInplaceWindows();
     // The key a row's selection is kept under across a Populate.
     uintptr_t SelectionKey(int nRowIndex) const;
+    int VirtualRowHeight() const;
 
     CXTPReportRecords* m_pRecords;
     CXTPReportColumns* m_pColumns;

@@ -9,6 +9,8 @@
 #include "platform/kit/XTPReportRows.h"
 #include "platform/mfc/DC.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CXTPReportRow, CObject)
 
 CXTPReportRow::CXTPReportRow() = default;
@@ -178,7 +180,8 @@ INT_PTR CXTPReportRow::OnToolHitTest(CPoint point, TOOLINFO* pTI)
     pTI->hwnd = m_pControl->GetSafeHwnd();
     pTI->rect = rcItem;
     pTI->uId = reinterpret_cast<UINT_PTR>(pItem);
-    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    // The tool tip frees the text.
+    pTI->lpszText = strdup(pItem->GetTooltip());
     return static_cast<INT_PTR>(pTI->uId);
 }
 

@@ -31,6 +31,7 @@ public:
 
     // The paint manager's FillRow, then each visible column's cell.
     virtual void Draw(CDC* pDC, CRect rcRow, int nLeftOffset);
+    // pDC is NULL when the control only measures (scrolling, hit tests).
     virtual int GetHeight(CDC* pDC, int nWidth);
     virtual void OnClick(CPoint ptClicked);
     virtual void OnDblClick(CPoint ptClicked);

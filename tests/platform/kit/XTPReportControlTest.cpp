@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -403,7 +404,7 @@ TEST_F(XTPReportEditTest, RemovingOrRepopulatingTheEditedRecordEndsTheEditWithou
     EXPECT_TRUE(m_owner.m_notices.empty());
 }
 
-TEST_F(XTPReportControlTest, CheckBoxHyperlinkAndHeaderRightClickNotify)
+TEST_F(XTPReportControlTest, CheckBoxHyperlinkTipAndHeaderRightClick)
 {
     CXTPReportRecord* pRecord = MakeRecord("g", "see the link", 1);
     pRecord->GetItem(0)->HasCheckbox(TRUE);
@@ -432,6 +433,16 @@ TEST_F(XTPReportControlTest, CheckBoxHyperlinkAndHeaderRightClickNotify)
     ASSERT_FALSE(m_owner.m_notices.empty());
     EXPECT_EQ(m_owner.m_notices[0].nCode, XTP_NM_REPORT_HYPERLINK);
     EXPECT_EQ(m_owner.m_notices[0].nHyperlink, 1);
+
+    // A cell's tip goes to the thread's tool tip, the cell as its tool.
+    pRecord->GetItem(2)->SetTooltip("tip");
+    TOOLINFO ti = {};
+    CPoint ptValue = CellPoint(0, 2);
+    EXPECT_EQ(m_report.OnToolHitTest(ptValue, &ti), reinterpret_cast<INT_PTR>(pRecord->GetItem(2)));
+    ASSERT_NE(ti.lpszText, nullptr);
+    EXPECT_STREQ(ti.lpszText, "tip");
+    std::free(ti.lpszText);
+    EXPECT_EQ(m_report.OnToolHitTest(CellPoint(0, 1), &ti), -1);
 
     struct Case {
         CPoint pt;
