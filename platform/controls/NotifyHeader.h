@@ -24,6 +24,14 @@ typedef struct tagNMHDR {
 #define NM_KILLFOCUS (NM_FIRST - 8)
 #define NM_CUSTOMDRAW (NM_FIRST - 12)
 #define NM_HOVER (NM_FIRST - 13)
+#define NM_KEYDOWN (NM_FIRST - 15)
+
+// NM_KEYDOWN's record.
+typedef struct tagNMKEY {
+    NMHDR hdr;
+    UINT nVKey;
+    UINT uFlags;
+} NMKEY, *LPNMKEY;
 
 // NM_CUSTOMDRAW: the stages a control asks its parent about while it paints,
 // and the parent's answers.

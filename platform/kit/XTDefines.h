@@ -334,3 +334,31 @@ enum XTPPopupItemIcon {
 #define xtSortInt 1
 #define xtSortDecimal 2
 #define xtSortDateTime 3
+
+// Report control notifications: WM_NOTIFY codes with XTP_NM_REPORTRECORDITEM
+// (-15 with NMKEY, -61 with XTP_NM_REPORTITEMMETRICS); -2, -3, -5 and -6 are
+// the common NM_CLICK family. Signed as the kit writes them; the NMHDR code
+// holds (UINT) of the value.
+#define XTP_NM_REPORT_HEADER_RCLICK (-51)
+#define XTP_NM_REPORT_CHECKED (-53)
+#define XTP_NM_REPORT_HYPERLINK (-54)
+#define XTP_NM_REPORT_SORTORDERCHANGED (-56)
+#define XTP_NM_REPORT_VALUECHANGED (-57)
+#define XTP_NM_REPORT_INPLACEBUTTONDOWN (-58)
+#define XTP_NM_REPORT_GETITEMMETRICS (-61)
+
+// Report column alignments (DrawText bits) and grid line styles.
+#define xtpColumnTextLeft 0x0000
+#define xtpColumnTextCenter 0x0001
+#define xtpColumnTextRight 0x0002
+#define xtpColumnTextVCenter 0x0004
+#define xtpColumnTextWordBreak 0x0010
+#define xtpReportGridNoLines 0
+#define xtpReportGridSmallDots 1
+#define xtpReportGridLargeDots 2
+#define xtpReportGridDashes 3
+#define xtpReportGridSolid 4
+// Report metrics colours that keep the row's own: none given.
+#define XTP_REPORT_COLOR_DEFAULT ((COLORREF)-1)
+// The in-place combo button of a cell's edit options.
+#define XTP_ID_REPORT_COMBOBUTTON 101
