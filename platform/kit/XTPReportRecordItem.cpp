@@ -71,6 +71,11 @@ int CXTPReportRecordItem::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
         DrawCheckBox(pDrawArgs, rcItem);
     else
         m_rcGlyph.SetRectEmpty();
+    if (m_nIconIndex != -1) {
+        CSize szIcon = pPaintManager->DrawBitmap(pDC, pDrawArgs->pControl, rcItem, m_nIconIndex);
+        if (szIcon.cx > 0)
+            rcItem.left += szIcon.cx + 2;
+    }
 
     CRect rcWhole = pDrawArgs->rcItem;
     pDrawArgs->rcItem = rcItem;

@@ -579,6 +579,59 @@ TEST_F(XTPReportControlTest, EachRowIsFilledBeforeItsCellsAndTheirMetricsReachTh
     dc.SelectObject(pOld);
 }
 
+TEST_F(XTPReportControlTest, ACellsIconIsDrawnAfterItsCheckBoxAndBeforeItsCaption)
+{
+    CClientDC screen(&m_report);
+    CDC dcIcons;
+    dcIcons.CreateCompatibleDC(&screen);
+    CBitmap icons;
+    icons.CreateCompatibleBitmap(&screen, 16, 16);
+    CBitmap* pOldIcons = dcIcons.SelectObject(&icons);
+    dcIcons.FillSolidRect(0, 0, 16, 16, RGB(0, 160, 0));
+    dcIcons.SelectObject(pOldIcons);
+    auto* pImages = new CXTPImageManager;
+    const UINT nIcon = 7;
+    ASSERT_TRUE(pImages->SetIcons(icons, &nIcon, 1, CSize(16, 16)));
+    m_report.SetImageManager(pImages);
+
+    CXTPReportRecord* pWithIcon = MakeRecord("g", "with", 1.0);
+    pWithIcon->GetItem(1)->SetIconIndex(static_cast<int>(nIcon));
+    pWithIcon->GetItem(1)->HasCheckbox(TRUE);
+    m_report.AddRecord(pWithIcon);
+    m_report.AddRecord(MakeRecord("g", "without", 2.0));
+    m_report.Populate();
+
+    CRect rcClient;
+    m_report.GetClientRect(&rcClient);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rcClient.Width(), rcClient.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    m_report.OnDraw(&dc);
+
+    auto greenRun = [&](int nRow) {
+        CRect rcRow = m_report.GetRows()->GetAt(nRow)->GetRect();
+        CRect rcCell = Column(1)->GetRect();
+        int nFirst = -1;
+        int nCount = 0;
+        for (int x = rcCell.left; x < rcCell.right; ++x) {
+            if (dc.GetPixel(x, rcRow.CenterPoint().y) == RGB(0, 160, 0)) {
+                if (nFirst < 0)
+                    nFirst = x - rcCell.left;
+                ++nCount;
+            }
+        }
+        return std::make_pair(nFirst, nCount);
+    };
+    auto withIcon = greenRun(0);
+    EXPECT_EQ(withIcon.second, 16);
+    // The check box comes first.
+    EXPECT_GT(withIcon.first, 10);
+    EXPECT_EQ(greenRun(1).second, 0);
+    dc.SelectObject(pOld);
+}
+
 TEST_F(XTPReportControlTest, HeaderDragsSizeDownToTheMinimumAndMoveOnlyWhatMayMove)
 {
     m_report.UpdateWindow();
