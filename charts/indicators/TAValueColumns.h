@@ -6,7 +6,6 @@
 
 #include "platform/core/Types.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -16,10 +15,10 @@
 // pointers stay in registers.
 struct CTAFirstLines {
     // What writing lines 0 to 3 leaves: the record has at least four lines.
-    // The count is stored either way, so that a loop of these has no branch.
     void Set(size_t nSlot, double d0, double d1, double d2, double d3) const
     {
-        pCount[nSlot] = std::max<UINT>(pCount[nSlot], 4);
+        if (pCount[nSlot] < 4)
+            pCount[nSlot] = 4;
         pLine0[nSlot] = d0;
         pLine1[nSlot] = d1;
         pLine2[nSlot] = d2;
