@@ -13,11 +13,11 @@
 // holds n bars. The sum of the bar before the stretch is read back from line
 // nSumLine, and each sum is the same double a bar-by-bar walk makes.
 //
-// The bars go in chunks of a block: their prices are gathered first, behind
-// the window's last n prices, so that the price leaving the window is the one
-// n places back. A chunk of usable bars behind a full window then runs the
-// sum alone, the only loop carried from bar to bar, and writes its records
-// in a loop with no branch.
+// The bars go in chunks of a block, their prices kept behind the window's
+// last n prices, so that the price leaving the window is the one n places
+// back and no ring index is carried. A chunk whose dates are all usable
+// (counted first, in vector registers) behind a full window runs with no
+// branch a bar.
 template <UINT KIND, class Write>
 void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd, UINT nSumLine,
                   Write write)
