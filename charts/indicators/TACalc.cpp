@@ -16,6 +16,23 @@ double RecordValue(CTAValueSeries* pValues, int nIndex, UINT nLine)
     return pRecord != NULL ? pRecord->GetValue(nLine) : TA_EMPTY_VALUE;
 }
 
+// The line average's stretches go in chunks, so that one empty input or
+// record leaves the plain loop for its own chunk only.
+constexpr int LINE_CHUNK = 512;
+
+// Whether n inputs are all set and their n records all held. Counted, not
+// searched, so that the loops run in vector registers.
+bool IsPlainChunk(const double* pIn, const unsigned char* pUsed, int n)
+{
+    int nSet = 0;
+    int nHeld = 0;
+    for (int k = 0; k < n; ++k) {
+        nSet += pIn[k] != TA_EMPTY_VALUE;
+        nHeld += pUsed[k] != 0;
+    }
+    return nSet == n && nHeld == n;
+}
+
 // A kind that prices every bar at 0.
 constexpr UINT PRICE_NONE = 6;
 
@@ -213,33 +230,51 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
                     pValues->ElementAt(k)->SetValue(0.0, nTop);
             }
         }
-        for (; i < nTo; ++i, ++nSlot, nOldest = nOldest + 1 == nWindow ? 0 : nOldest + 1) {
-            const double x = pIn[i - nFirst];
-            double dAverage = TA_EMPTY_VALUE;
-            if (x == TA_EMPTY_VALUE) {
-                nRun = 0;
-            } else {
-                if (i <= f || nRun == 0)
-                    dSum = x;
-                else if (nRun < n)
-                    dSum = dLastSum + x;
-                else
+        while (i < nTo) {
+            const int nChunkEnd = std::min(nTo, i + LINE_CHUNK);
+            if (bRecords && nRun == n && i > f && i >= f + n - 1 &&
+                IsPlainChunk(pIn + (i - nFirst), pUsed + nSlot, nChunkEnd - i)) {
+                // Every input set and every record there behind a full window:
+                // the same steps as below with none of their branches.
+                for (; i < nChunkEnd; ++i, ++nSlot, nOldest = nOldest + 1 == nWindow ? 0 : nOldest + 1) {
+                    const double x = pIn[i - nFirst];
                     dSum = dLastSum - pWindow[nOldest] + x;
-                nRun = i <= f ? 1 : std::min(nRun + 1, n);
-                if (nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE)
-                    dAverage = dSum / dPeriod;
-            }
-            if (pUsed == NULL || !pUsed[nSlot]) {
-                dLastSum = TA_EMPTY_VALUE;
-                pWindow[nOldest] = TA_EMPTY_VALUE;
+                    pLine[nSlot] = dSum != TA_EMPTY_VALUE ? dSum / dPeriod : TA_EMPTY_VALUE;
+                    pInput[nSlot] = x;
+                    pSum[nSlot] = dSum;
+                    dLastSum = dSum;
+                    pWindow[nOldest] = x;
+                }
                 continue;
             }
-            pLine[nSlot] = dAverage;
-            pInput[nSlot] = x;
-            pSum[nSlot] = dSum;
-            // Lines 4 and 3 as just written: line nLine may be one of them.
-            dLastSum = dSum;
-            pWindow[nOldest] = x;
+            for (; i < nChunkEnd; ++i, ++nSlot, nOldest = nOldest + 1 == nWindow ? 0 : nOldest + 1) {
+                const double x = pIn[i - nFirst];
+                double dAverage = TA_EMPTY_VALUE;
+                if (x == TA_EMPTY_VALUE) {
+                    nRun = 0;
+                } else {
+                    if (i <= f || nRun == 0)
+                        dSum = x;
+                    else if (nRun < n)
+                        dSum = dLastSum + x;
+                    else
+                        dSum = dLastSum - pWindow[nOldest] + x;
+                    nRun = i <= f ? 1 : std::min(nRun + 1, n);
+                    if (nRun == n && i >= f + n - 1 && dSum != TA_EMPTY_VALUE)
+                        dAverage = dSum / dPeriod;
+                }
+                if (pUsed == NULL || !pUsed[nSlot]) {
+                    dLastSum = TA_EMPTY_VALUE;
+                    pWindow[nOldest] = TA_EMPTY_VALUE;
+                    continue;
+                }
+                pLine[nSlot] = dAverage;
+                pInput[nSlot] = x;
+                pSum[nSlot] = dSum;
+                // Lines 4 and 3 as just written: line nLine may be one of them.
+                dLastSum = dSum;
+                pWindow[nOldest] = x;
+            }
         }
     }
     return TRUE;

@@ -58,14 +58,14 @@ void PrepareNew(const SlotRun& run)
     int* pDate = run.record.m_pDate;
     int* pTime = run.record.m_pTime;
     // Slots before the first bar prepared for get undated records; the loop
-    // after them has no branch, so it runs in vector registers.
+    // after them masks instead of branching, so it runs in vector registers.
     const size_t nBarFrom = static_cast<size_t>(std::clamp(run.nFirst, 0, static_cast<int>(n)));
     std::fill_n(pDate + s, nBarFrom, 0);
     std::fill_n(pTime + s, nBarFrom, 0);
     for (size_t j = s + nBarFrom; j < s + n; ++j) {
-        const bool bBar = pBarUsed[j] != 0;
-        pDate[j] = bBar ? pBarDate[j] : 0;
-        pTime[j] = bBar ? pBarTime[j] : 0;
+        const int nMask = -static_cast<int>(pBarUsed[j] != 0);
+        pDate[j] = pBarDate[j] & nMask;
+        pTime[j] = pBarTime[j] & nMask;
     }
 }
 

@@ -4,49 +4,66 @@
 
 #include "charts/indicators/TACalc.h"
 
+#include <algorithm>
 #include <vector>
 
 // Walks bars [nFirst, nEnd) of a checked stretch, for one price kind. The
 // window holds the usable bars since the last unusable one, at most n; each
 // usable bar gives write(lines, nSlot, bFull, dSum), bFull once the window
 // holds n bars. The sum of the bar before the stretch is read back from line
-// nSumLine. The sum carries on in a local and the window's prices in a ring,
-// so each bar is read once and the stored sum is the same double.
+// nSumLine, and each sum is the same double a bar-by-bar walk makes.
+//
+// The bars go in chunks of a block, their prices kept behind the window's
+// last n prices, so that the price leaving the window is the one n places
+// back and no ring index is carried. A chunk whose dates are all usable
+// (counted first, in vector registers) behind a full window runs with no
+// branch a bar.
 template <UINT KIND, class Write>
 void RunWindowSum(const CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, int nEnd, UINT nSumLine,
                   Write write)
 {
+    constexpr int CHUNK = 512;
     int nRun = CountUsableBars(pBars, nFirst, n);
     double dSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-    std::vector<double> arRing(static_cast<size_t>(n));
-    for (int b = 0; b < nRun; ++b) {
-        const int nBar = nFirst - nRun + b;
-        arRing[static_cast<size_t>(nBar % n)] = CalcBarPriceAt(pBars, nBar, KIND);
-    }
-    size_t nRingSlot = static_cast<size_t>(nFirst % n);
-    double* pRing = arRing.data();
-    const size_t nRing = arRing.size();
+    const size_t nWindow = static_cast<size_t>(n);
+    std::vector<double> arPrice(nWindow + static_cast<size_t>(std::clamp(nEnd - nFirst, 0, CHUNK)));
+    for (int b = 0; b < nRun; ++b)
+        arPrice[nWindow - static_cast<size_t>(nRun - b)] = CalcBarPriceAt(pBars, nFirst - nRun + b, KIND);
+    double* pChunk = arPrice.data() + nWindow;
     for (int i = nFirst; i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
         const CTAFirstLines values = pValues->ColumnsAt(i, nSlot).FirstLines();
-        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
-            const size_t nOld = nRingSlot;
-            nRingSlot = nRingSlot + 1 == nRing ? 0 : nRingSlot + 1;
-            if (!IsUsableSlot(bars, nSlot)) {
-                nRun = 0;
-                continue;
+        const int nCount = std::min(SlotRunEnd(bars, nSlot, i, nEnd) - i, CHUNK);
+        const LONG* pDate = bars.Column(CTABarColumns::DATE) + nSlot;
+        int nUsable = 0;
+        for (int j = 0; j < nCount; ++j)
+            nUsable += pDate[j] > 0;
+        if (nUsable == nCount && nRun == n) {
+            for (int j = 0; j < nCount; ++j) {
+                const double dPrice = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+                pChunk[j] = dPrice;
+                dSum = dPrice + (dSum - pChunk[j - n]);
+                write(values, nSlot + static_cast<size_t>(j), true, dSum);
             }
-            const double dPrice = SlotPrice(bars, nSlot, KIND);
-            if (nRun == 0)
-                dSum = dPrice;
-            else if (nRun < n)
-                dSum = dSum + dPrice;
-            else
-                dSum = dPrice + (dSum - pRing[nOld]);
-            pRing[nOld] = dPrice;
-            nRun = std::min(nRun + 1, n);
-            write(values, nSlot, nRun == n, dSum);
+        } else {
+            for (int j = 0; j < nCount; ++j) {
+                pChunk[j] = SlotPrice(bars, nSlot + static_cast<size_t>(j), KIND);
+                if (pDate[j] <= 0) {
+                    nRun = 0;
+                    continue;
+                }
+                if (nRun == 0)
+                    dSum = pChunk[j];
+                else if (nRun < n)
+                    dSum = dSum + pChunk[j];
+                else
+                    dSum = pChunk[j] + (dSum - pChunk[j - n]);
+                nRun = std::min(nRun + 1, n);
+                write(values, nSlot + static_cast<size_t>(j), nRun == n, dSum);
+            }
         }
+        std::copy(pChunk + nCount - n, pChunk + nCount, arPrice.data());
+        i += nCount;
     }
 }

@@ -224,6 +224,37 @@ TEST(OverlayCalcTest, AgreeWithTheReferenceAcrossPeriodsAndGaps)
     }
 }
 
+// Past the first blocks the averages run in chunks; gaps there and a
+// calculation resumed mid-block must give the same doubles as one pass.
+TEST(OverlayCalcTest, LongSeriesInStretchesMatchesOnePass)
+{
+    const int nBars = 3000;
+    CTABarSeries bars;
+    FillCloses(bars, Walk(nBars, 13, 70000));
+    for (int i : {900, 1700, 1701, 2500})
+        bars.GetAt(i)->SetDate(0);
+    const Reference ref(bars);
+    const std::vector<std::pair<CalcFunction, std::vector<int>>> cases = {{CalcMA, {20, 0, 0}},
+                                                                          {CalcMAChannel, {20, 3, 3, 1}}};
+    for (const auto& [calc, list] : cases) {
+        CArray<int, int> params;
+        for (int p : list)
+            params.Add(p);
+        CTAValueSeries whole, stretched;
+        PrepareAll(bars, whole);
+        PrepareAll(bars, stretched);
+        ASSERT_TRUE(calc(&bars, &whole, params, nBars, 0, nBars));
+        int nFirst = 0;
+        for (int nEnd : {700, 1300, 2049, 2510, nBars}) {
+            ASSERT_TRUE(calc(&bars, &stretched, params, nBars, nFirst, nEnd));
+            nFirst = nEnd;
+        }
+        ExpectNear(Line(whole, list.size() == 3 ? 0 : 1), ref.Sma(20), "average");
+        for (UINT line = 0; line < 4; ++line)
+            ASSERT_EQ(Line(stretched, line), Line(whole, line)) << "line " << line;
+    }
+}
+
 TEST(OverlayCalcTest, PriceKindsPickTheirPrice)
 {
     CTABarSeries bars;

@@ -130,3 +130,38 @@ TEST(TACalcTest, LineSMAKeepsItsSumAcrossEmptyInputs)
     CArray<double, double> empty;
     EXPECT_FALSE(CalcLineSMA(empty, 0, &values, 0, 2, 0, 8));
 }
+
+// Long lines run in chunks: empty inputs late in the line and a stretch that
+// resumes mid-block give the same doubles as one pass and as the plain sums.
+TEST(TACalcTest, LongLineSMAInStretchesMatchesOnePass)
+{
+    const int nBars = 3000;
+    const int n = 7;
+    CTABarSeries bars;
+    FillCloses(bars, std::vector<LONG>(nBars, 1));
+    CArray<double, double> in;
+    for (int i = 0; i < nBars; ++i)
+        in.Add(i == 1100 || i == 2300 ? E : (i * 37) % 101 + 0.25);
+    CTAValueSeries whole, stretched;
+    PrepareAll(bars, whole);
+    PrepareAll(bars, stretched);
+    ASSERT_TRUE(CalcLineSMA(in, 0, &whole, 0, n, 0, nBars));
+    int nFirst = 0;
+    for (int nEnd : {900, 1500, 2303, nBars}) {
+        CArray<double, double> part;
+        for (int i = nFirst; i < nEnd; ++i)
+            part.Add(in[i]);
+        ASSERT_TRUE(CalcLineSMA(part, 0, &stretched, 0, n, nFirst, nEnd));
+        nFirst = nEnd;
+    }
+    for (UINT line : {0u, 3u, 4u})
+        ASSERT_EQ(Line(stretched, line), Line(whole, line)) << "line " << line;
+    const std::vector<double> average = Line(whole, 0);
+    for (int i : {n - 1, 1099, 1100 + n, 2299, 2300 + n, nBars - 1}) {
+        double dSum = 0;
+        for (int b = i - n + 1; b <= i; ++b)
+            dSum += in[b];
+        EXPECT_NEAR(average[i], dSum / n, 1e-9) << "bar " << i;
+    }
+    EXPECT_EQ(average[1100 + n - 1], E);
+}
