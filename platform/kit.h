@@ -99,6 +99,7 @@
 #include "platform/kit/XTPDockingPaneOffice2003Theme.h"
 #include "platform/kit/XTPDockingPanePaintManager.h"
 #include "platform/kit/XTPDockingPaneSplitterContainer.h"
+#include "platform/kit/XTPDockingPaneSplitterWnd.h"
 #include "platform/kit/XTPDockingPaneTabbedContainer.h"
 
 // Popup notifications.

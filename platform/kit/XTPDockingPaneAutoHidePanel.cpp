@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CXTPDockingPaneAutoHidePanel, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -26,12 +27,13 @@ constexpr int kTabGap = 4;
 constexpr int kTabTextMargin = 8;
 // A tab's length for a title of n bytes, without a DC to measure with.
 constexpr int kCharWidth = 7;
+constexpr UINT_PTR kFocusTimer = 1;
 
 } // namespace
 
 CXTPDockingPaneAutoHidePanel::CXTPDockingPaneAutoHidePanel()
     : CXTPDockingPaneBase(xtpPaneTypeAutoHidePanel), m_direction(xtpPaneDockLeft), m_pActiveContainer(nullptr),
-      m_rcClient(0, 0, 0, 0)
+      m_rcClient(0, 0, 0, 0), m_bHadFocus(FALSE)
 {
 }
 
@@ -93,7 +95,10 @@ void CXTPDockingPaneAutoHidePanel::ShowPane(CXTPDockingPane* pPane)
         return;
     pContainer->SelectPane(pPane);
     m_pActiveContainer = pContainer;
+    m_bHadFocus = FALSE;
     m_pManager->RecalcFrameLayout();
+    if (m_hWnd != nullptr)
+        SetTimer(kFocusTimer, kFocusCheckMs, nullptr);
     m_pManager->NotifyAction(xtpPaneActionExpanded, pPane);
 }
 
@@ -236,10 +241,41 @@ void CXTPDockingPaneAutoHidePanel::OnLButtonDown(UINT, CPoint point)
     CXTPDockingPane* pPane = HitTest(point);
     if (pPane == nullptr)
         return;
-    if (IsPaneShown(pPane))
+    if (IsPaneShown(pPane)) {
         CloseActiveWindow();
-    else
+    } else {
         ShowPane(pPane);
+        if (IsPaneShown(pPane) && m_pManager != nullptr) {
+            m_pManager->SetActivePane(pPane);
+            if (pPane->IsValid())
+                pPane->SetFocus();
+            else if (m_pActiveContainer != nullptr && m_pActiveContainer->m_hWnd != nullptr)
+                m_pActiveContainer->SetFocus();
+        }
+    }
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
+void CXTPDockingPaneAutoHidePanel::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kFocusTimer)
+        return;
+    CXTPDockingPaneTabbedContainer* pContainer = m_pActiveContainer;
+    if (pContainer == nullptr || pContainer->m_hWnd == nullptr) {
+        KillTimer(kFocusTimer);
+        return;
+    }
+    const HWND hFocus = ::GetFocus();
+    if (hFocus != nullptr && (hFocus == pContainer->m_hWnd || ::IsChild(pContainer->m_hWnd, hFocus))) {
+        m_bHadFocus = TRUE;
+        return;
+    }
+    // A pane slid out without the focus stays until it has had it.
+    if (!m_bHadFocus)
+        return;
+    m_bHadFocus = FALSE;
+    CloseActiveWindow();
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
 }

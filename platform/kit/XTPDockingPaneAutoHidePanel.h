@@ -1,6 +1,7 @@
 // The strip along one side of the site that holds auto-hidden containers as
 // tabs. A click on a tab slides its pane out over the client, beside the
-// strip; a second click, or showing another, slides it back.
+// strip, with the focus in it; a second click, showing another, or the focus
+// leaving the slid-out pane slides it back.
 #pragma once
 
 #include "platform/kit/XTPDockingPaneBase.h"
@@ -41,6 +42,8 @@ public:
     void FindPanes(std::vector<CXTPDockingPane*>& panes) const override;
 
     static constexpr int kPanelThickness = 24;
+    // How often a slid-out pane looks whether the focus has left it.
+    static constexpr UINT kFocusCheckMs = 100;
 
 protected:
     BOOL IsHorizontal() const { return m_direction == xtpPaneDockTop || m_direction == xtpPaneDockBottom; }
@@ -52,6 +55,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
     XTPDockingPaneDirection m_direction;
@@ -59,4 +63,6 @@ protected:
     CXTPDockingPaneTabbedContainer* m_pActiveContainer;
     // The client's part of the site at the last layout.
     CRect m_rcClient;
+    // The focus has been inside the slid-out container since it came out.
+    BOOL m_bHadFocus;
 };

@@ -36,7 +36,7 @@ XTPDockingPaneDirection DirectionOf(XTPDockingContextStickerType sticker)
 } // namespace
 
 CXTPDockingPaneContext::CXTPDockingPaneContext()
-    : m_pManager(nullptr), m_pContainer(nullptr), m_ptStart(0, 0), m_rcStart(0, 0, 0, 0), m_pCrossTarget(nullptr)
+    : m_pManager(nullptr), m_pContainer(nullptr), m_pDragged(nullptr), m_ptStart(0, 0), m_rcStart(0, 0, 0, 0), m_pCrossTarget(nullptr)
 {
 }
 
@@ -99,7 +99,7 @@ void CXTPDockingPaneContext::UpdateCross(CPoint ptScreen)
     if (m_pManager->IsShowDockingContextStickers()) {
         for (CXTPDockingPane* pPane : m_pManager->GetPaneList()) {
             CXTPDockingPaneTabbedContainer* pContainer = pPane->GetTabbedContainer();
-            if (pContainer == nullptr || pContainer == m_pContainer || pContainer->IsEmpty()
+            if (pContainer == nullptr || pContainer == m_pDragged || pContainer->IsEmpty()
                 || pContainer->GetContainer() == nullptr
                 || pContainer->GetContainer()->GetType() != xtpPaneTypeSplitterContainer)
                 continue;
@@ -186,9 +186,22 @@ void CXTPDockingPaneContext::DestroyStickers()
 
 void CXTPDockingPaneContext::Drag(CXTPDockingPaneTabbedContainer* pContainer, CPoint ptScreen)
 {
+    Run(pContainer, pContainer, ptScreen);
+}
+
+void CXTPDockingPaneContext::DragPane(CXTPDockingPane* pPane, CPoint ptScreen)
+{
+    if (pPane != nullptr)
+        Run(pPane, pPane->GetTabbedContainer(), ptScreen);
+}
+
+void CXTPDockingPaneContext::Run(
+    CXTPDockingPaneBase* pDragged, CXTPDockingPaneTabbedContainer* pContainer, CPoint ptScreen)
+{
     if (m_pManager == nullptr || pContainer == nullptr || pContainer->m_hWnd == nullptr)
         return;
     m_pContainer = pContainer;
+    m_pDragged = pDragged;
     m_ptStart = ptScreen;
     if (CXTPDockingPaneMiniWnd* pMini = pContainer->GetMiniWnd())
         pMini->GetWindowRect(&m_rcStart);
@@ -225,36 +238,39 @@ void CXTPDockingPaneContext::Drag(CXTPDockingPaneTabbedContainer* pContainer, CP
     if (bDropped && ptLast != m_ptStart && ::IsWindow(hContainer))
         Drop(target, ptLast);
     m_pContainer = nullptr;
+    m_pDragged = nullptr;
 }
 
 void CXTPDockingPaneContext::Drop(const CTarget& target, CPoint ptScreen)
 {
-    CXTPDockingPane* pPane = m_pContainer->GetSelected();
+    CXTPDockingPane* pPane = m_pDragged == m_pContainer ? m_pContainer->GetSelected()
+                                                        : static_cast<CXTPDockingPane*>(m_pDragged);
     if (pPane == nullptr)
         return;
     const CRect rcOutline = OutlineFor(target, ptScreen);
     if (target.sticker == xtpStickerNone) {
-        if (CXTPDockingPaneMiniWnd* pMini = m_pContainer->GetMiniWnd()) {
+        CXTPDockingPaneMiniWnd* pMini = m_pContainer->GetMiniWnd();
+        if (pMini != nullptr && m_pDragged == m_pContainer) {
             pMini->SetWindowPos(nullptr, rcOutline.left, rcOutline.top, rcOutline.Width(), rcOutline.Height(),
                 SWP_NOZORDER | SWP_NOACTIVATE);
             return;
         }
         if ((pPane->GetOptions() & xtpPaneNoFloatable) != 0 || m_pManager->NotifyAction(xtpPaneActionFloating, pPane))
             return;
-        m_pManager->FloatPane(m_pContainer, rcOutline);
+        m_pManager->FloatPane(m_pDragged, rcOutline);
         m_pManager->NotifyAction(xtpPaneActionFloated, pPane);
         return;
     }
     if (target.sticker == xtpStickerCenter) {
         if (m_pManager->NotifyAction(xtpPaneActionAttaching, pPane, target.pTarget))
             return;
-        m_pManager->AttachPane(m_pContainer, target.pTarget);
+        m_pManager->AttachPane(m_pDragged, target.pTarget);
         m_pManager->NotifyAction(xtpPaneActionAttached, pPane, target.pTarget);
         return;
     }
     const XTPDockingPaneDirection direction = DirectionOf(target.sticker);
     if (m_pManager->NotifyAction(xtpPaneActionDocking, pPane, target.pTarget, direction))
         return;
-    m_pManager->DockPane(m_pContainer, direction, target.pTarget);
+    m_pManager->DockPane(m_pDragged, direction, target.pTarget);
     m_pManager->NotifyAction(xtpPaneActionDocked, pPane, target.pTarget, direction);
 }

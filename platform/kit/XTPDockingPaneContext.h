@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CXTPDockingPane;
 class CXTPDockingPaneBase;
 class CXTPDockingPaneContextStickerWnd;
 class CXTPDockingPaneManager;
@@ -29,6 +30,9 @@ public:
 
     // Runs until the button goes up (or Escape, or the capture is lost).
     void Drag(CXTPDockingPaneTabbedContainer* pContainer, CPoint ptScreen);
+    // The same for one pane taken out of its container by its tab: the drop
+    // docks, tabs or floats that pane alone.
+    void DragPane(CXTPDockingPane* pPane, CPoint ptScreen);
 
     // Whether a sticker is offered: pTarget is NULL for the site's edges, the
     // client pane or a docked container. The kit refuses tabbing into the
@@ -54,8 +58,13 @@ protected:
     CRect SiteRect() const;
     CRect ScreenRectOf(const CXTPDockingPaneBase* pPiece) const;
 
+    void Run(CXTPDockingPaneBase* pDragged, CXTPDockingPaneTabbedContainer* pContainer, CPoint ptScreen);
+
     CXTPDockingPaneManager* m_pManager;
+    // The container whose window follows the mouse, and what the drop moves:
+    // that container or one pane of it.
     CXTPDockingPaneTabbedContainer* m_pContainer;
+    CXTPDockingPaneBase* m_pDragged;
     CPoint m_ptStart;
     CRect m_rcStart;
     std::vector<std::unique_ptr<CXTPDockingPaneContextStickerWnd>> m_edgeStickers;

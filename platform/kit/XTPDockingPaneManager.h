@@ -105,7 +105,10 @@ public:
     void SetShowDockingContextStickers(BOOL bShow) { m_bShowStickers = bShow; }
     BOOL IsShowDockingContextStickers() const { return m_bShowStickers; }
     void SetShowContentsWhileDragging(BOOL bShow) { m_bShowContentsWhileDragging = bShow; }
+    // Dragging a splitter moves an inverted bar, and the panes at the drop;
+    // without the tracker they follow the mouse.
     void UseSplitterTracker(BOOL bUse) { m_bSplitterTracker = bUse; }
+    BOOL IsSplitterTracker() const { return m_bSplitterTracker; }
     void SetThemedFloatingFrames(BOOL bThemed) { m_bThemedFloatingFrames = bThemed; }
 
 protected:

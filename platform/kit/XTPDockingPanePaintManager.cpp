@@ -96,10 +96,23 @@ void CXTPDockingPanePaintManager::DrawCaptionButton(CDC* pDC, CXTPDockingPaneCap
             pDC->LineTo(c.x + 4 - i, c.y - 1 + i);
         }
         break;
+    case XTP_IDS_DOCKINGPANE_RESTORE:
+        {
+            // Two windows, the front one lower left.
+            CRect rcBack(c.x - 2, c.y - 4, c.x + 5, c.y + 2);
+            CRect rcFront(c.x - 4, c.y - 1, c.x + 3, c.y + 5);
+            pDC->Draw3dRect(&rcBack, clrButton, clrButton);
+            pDC->Draw3dRect(&rcFront, clrButton, clrButton);
+        }
+        break;
     default:
         {
             CRect rcBox(c.x - 4, c.y - 4, c.x + 5, c.y + 4);
             pDC->Draw3dRect(&rcBox, clrButton, clrButton);
+            if (pButton->GetID() == XTP_IDS_DOCKINGPANE_MAXIMIZE) {
+                pDC->MoveTo(rcBox.left, rcBox.top + 1);
+                pDC->LineTo(rcBox.right, rcBox.top + 1);
+            }
         }
         break;
     }

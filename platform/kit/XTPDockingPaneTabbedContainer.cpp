@@ -2,12 +2,15 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/kit/XTPDockingPane.h"
+#include "platform/kit/XTPCommandBars.h"
 #include "platform/kit/XTPDockingPaneAutoHidePanel.h"
 #include "platform/kit/XTPDockingPaneContext.h"
 #include "platform/kit/XTPDockingPaneManager.h"
 #include "platform/kit/XTPDockingPaneMiniWnd.h"
 #include "platform/kit/XTPDockingPanePaintManager.h"
+#include "platform/kit/XTPDockingPaneSplitterContainer.h"
 #include "platform/mfc/DC.h"
+#include "platform/mfc/Menu.h"
 #include "platform/mfc/WndClass.h"
 
 #include <algorithm>
@@ -37,6 +40,7 @@ const int kKitButtons[] = {XTP_IDS_DOCKINGPANE_CLOSE, XTP_IDS_DOCKINGPANE_AUTOHI
 
 CXTPDockingPaneTabbedContainer::CXTPDockingPaneTabbedContainer()
     : CXTPDockingPaneBase(xtpPaneTypeTabbedContainer), m_pSelected(nullptr), m_pPressedButton(nullptr),
+      m_pTabDrag(nullptr), m_ptTabPress(0, 0),
       m_bTitleVisible(TRUE), m_bShown(FALSE), m_bSyncingTabs(FALSE), m_rcPane(0, 0, 0, 0)
 {
     for (int nID : kKitButtons)
@@ -151,9 +155,9 @@ BOOL CXTPDockingPaneTabbedContainer::IsCaptionButtonVisible(CXTPDockingPaneCapti
     case XTP_IDS_DOCKINGPANE_AUTOHIDE:
         return (dwOptions & xtpPaneNoHideable) == 0;
     case XTP_IDS_DOCKINGPANE_MAXIMIZE:
+        return GetSplitter() != nullptr && GetSplitter()->CanMaximize(this) && GetSplitter()->GetMaximized() != this;
     case XTP_IDS_DOCKINGPANE_RESTORE:
-        // A pane is never maximised here, and so never restored.
-        return FALSE;
+        return GetSplitter() != nullptr && GetSplitter()->GetMaximized() == this;
     case XTP_IDS_DOCKINGPANE_MENU:
         return (dwOptions & xtpPaneHasMenuButton) != 0;
     default:
@@ -163,6 +167,11 @@ BOOL CXTPDockingPaneTabbedContainer::IsCaptionButtonVisible(CXTPDockingPaneCapti
 
 void CXTPDockingPaneTabbedContainer::OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton)
 {
+    // The same menu docked or floating.
+    if (pButton->GetID() == XTP_IDS_DOCKINGPANE_MENU) {
+        TrackPaneMenu(pButton);
+        return;
+    }
     if (CXTPDockingPaneMiniWnd* pMini = GetMiniWnd()) {
         pMini->OnCaptionButtonClick(pButton);
         return;
@@ -176,9 +185,63 @@ void CXTPDockingPaneTabbedContainer::OnCaptionButtonClick(CXTPDockingPaneCaption
     case XTP_IDS_DOCKINGPANE_AUTOHIDE:
         m_pManager->ToggleAutoHide(this);
         break;
+    case XTP_IDS_DOCKINGPANE_MAXIMIZE:
+        if (GetSplitter() != nullptr)
+            GetSplitter()->Maximize(this);
+        break;
+    case XTP_IDS_DOCKINGPANE_RESTORE:
+        if (GetSplitter() != nullptr)
+            GetSplitter()->Restore();
+        break;
     default:
         break;
     }
+}
+
+void CXTPDockingPaneTabbedContainer::DetachTab()
+{
+    CXTPDockingPane* pPane = m_pTabDrag;
+    m_pTabDrag = nullptr;
+    if (m_pManager == nullptr || GetPaneCount() < 2 || m_pManager->NotifyAction(xtpPaneActionDetaching, pPane)) {
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+        return;
+    }
+    // The drag runs from the press, so the outline keeps the grip on the tab.
+    CPoint ptPress = m_ptTabPress;
+    ClientToScreen(&ptPress);
+    m_pManager->GetDockingContext()->DragPane(pPane, ptPress);
+}
+
+CXTPDockingPaneSplitterContainer* CXTPDockingPaneTabbedContainer::GetSplitter() const
+{
+    return m_pParentContainer != nullptr && m_pParentContainer->GetType() == xtpPaneTypeSplitterContainer
+        ? static_cast<CXTPDockingPaneSplitterContainer*>(m_pParentContainer)
+        : nullptr;
+}
+
+void CXTPDockingPaneTabbedContainer::TrackPaneMenu(CXTPDockingPaneCaptionButton* pButton)
+{
+    CMenu menu;
+    if (m_hWnd == nullptr || !menu.CreatePopupMenu())
+        return;
+    std::vector<CXTPDockingPane*> open;
+    for (CXTPDockingPane* pPane : m_panes) {
+        if (pPane->IsClosed())
+            continue;
+        open.push_back(pPane);
+        menu.AppendMenu(MF_STRING | (pPane == m_pSelected ? MF_CHECKED : 0), open.size(), pPane->GetTitle());
+    }
+    CPoint pt(pButton->GetRect().left, pButton->GetRect().bottom);
+    ClientToScreen(&pt);
+    const HWND hSelf = m_hWnd;
+    const UINT nChosen = CXTPCommandBars::TrackPopupMenu(&menu, TPM_RETURNCMD | TPM_NONOTIFY, pt.x, pt.y, this);
+    // The choice may have closed the container's panes meanwhile.
+    if (nChosen == 0 || nChosen > open.size() || !::IsWindow(hSelf) || m_pManager == nullptr)
+        return;
+    CXTPDockingPane* pChosen = open[nChosen - 1];
+    if (std::find(m_panes.begin(), m_panes.end(), pChosen) != m_panes.end())
+        m_pManager->ShowPane(pChosen, TRUE);
 }
 
 CRect CXTPDockingPaneTabbedContainer::GetCaptionRect() const
@@ -412,7 +475,15 @@ void CXTPDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point)
     }
     if (IsTabsVisible()) {
         if (CXTPTabManagerItem* pItem = HitTest(point)) {
+            const HWND hSelf = m_hWnd;
+            auto* pPane = reinterpret_cast<CXTPDockingPane*>(pItem->GetData());
             SetSelectedItem(pItem);
+            // Held down, the tab may be pulled out of the strip.
+            if (::IsWindow(hSelf) && pPane->GetTabbedContainer() == this && (pPane->GetOptions() & xtpPaneNoDockable) == 0) {
+                m_pTabDrag = pPane;
+                m_ptTabPress = point;
+                SetCapture();
+            }
             return;
         }
     }
@@ -428,6 +499,11 @@ void CXTPDockingPaneTabbedContainer::OnLButtonDown(UINT, CPoint point)
 
 void CXTPDockingPaneTabbedContainer::OnLButtonUp(UINT, CPoint point)
 {
+    if (m_pTabDrag != nullptr) {
+        m_pTabDrag = nullptr;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
     CXTPDockingPaneCaptionButton* pButton = m_pPressedButton;
     if (pButton == nullptr)
         return;
@@ -452,6 +528,13 @@ void CXTPDockingPaneTabbedContainer::OnLButtonDblClk(UINT, CPoint point)
 
 void CXTPDockingPaneTabbedContainer::OnMouseMove(UINT, CPoint point)
 {
+    if (m_pTabDrag != nullptr) {
+        if (::GetCapture() != m_hWnd)
+            m_pTabDrag = nullptr;
+        else if (!GetHeaderRect().PtInRect(point))
+            DetachTab();
+        return;
+    }
     BOOL bChanged = FALSE;
     for (const auto& pButton : m_buttons) {
         DWORD dwState = pButton->GetState() & ~static_cast<DWORD>(xtpCaptionButtonHot);

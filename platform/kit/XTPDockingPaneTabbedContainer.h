@@ -14,6 +14,7 @@
 
 class CXTPDockingPane;
 class CXTPDockingPaneMiniWnd;
+class CXTPDockingPaneSplitterContainer;
 
 class CXTPDockingPaneTabbedContainer : public CWnd, public CXTPDockingPaneBase, public CXTPTabManager {
     DECLARE_DYNAMIC(CXTPDockingPaneTabbedContainer)
@@ -41,8 +42,11 @@ public:
     CXTPDockingPaneCaptionButton* FindCaptionButton(int nID) const;
     const std::vector<std::unique_ptr<CXTPDockingPaneCaptionButton>>& GetCaptionButtons() const { return m_buttons; }
     virtual BOOL IsCaptionButtonVisible(CXTPDockingPaneCaptionButton* pButton);
-    // A click on a shown button; the kit's own ids close, hide or pin.
+    // A click on a shown button; the kit's own ids close, hide or pin,
+    // maximise or restore in a row of panes, or list the panes in a menu.
     virtual void OnCaptionButtonClick(CXTPDockingPaneCaptionButton* pButton);
+    // The row or column it is docked in; NULL when floating or auto-hidden.
+    CXTPDockingPaneSplitterContainer* GetSplitter() const;
     CRect GetCaptionRect() const;
     BOOL IsTitleVisible() const { return m_bTitleVisible; }
     void ShowTitle(BOOL bShow);
@@ -69,6 +73,11 @@ protected:
     void UpdateCaptionButtons();
     void UpdatePanesShown();
     CXTPDockingPaneCaptionButton* CaptionButtonAt(CPoint point) const;
+    // The menu of button 9909: the open panes, the chosen one shown.
+    void TrackPaneMenu(CXTPDockingPaneCaptionButton* pButton);
+    // The held tab left the strip: asked first (action 16), its pane is
+    // dragged on alone.
+    void DetachTab();
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -85,6 +94,9 @@ protected:
     CXTPDockingPane* m_pSelected;
     std::vector<std::unique_ptr<CXTPDockingPaneCaptionButton>> m_buttons;
     CXTPDockingPaneCaptionButton* m_pPressedButton;
+    // The pane whose tab is held down, and where it was pressed.
+    CXTPDockingPane* m_pTabDrag;
+    CPoint m_ptTabPress;
     BOOL m_bTitleVisible;
     BOOL m_bShown;
     BOOL m_bSyncingTabs;

@@ -44,7 +44,7 @@ const CFieldRange* FindField(int nField)
 
 CTradePaneManager::CTradePaneManager()
     : m_pFrame(nullptr), m_nOrderBarDirection(xtpPaneDockBottom), m_nReportBarDirection(xtpPaneDockBottom),
-      m_nReportBarTradeMode(0), m_nActivePaneID(TRADEPANE_FIRST_ID)
+      m_nReportBarTradeMode(0), m_nActivePaneID(TRADEPANE_FIRST_ID), m_bReportPaneWasShown(FALSE)
 {
     SetDockingContext(new CTradePaneContext);
 }
@@ -166,14 +166,21 @@ void CTradePaneManager::DockPane(CXTPDockingPane* pPane, int nDirection)
         pPane, static_cast<XTPDockingPaneDirection>(nDirection), bBesideClient ? GetClientPane() : nullptr);
 }
 
+void CTradePaneManager::SetOrderBarDirection(int nDirection)
+{
+    m_nOrderBarDirection = nDirection == xtpPaneDockTop ? xtpPaneDockTop : xtpPaneDockBottom;
+}
+
+void CTradePaneManager::SetReportBarDirection(int nDirection) { m_nReportBarDirection = std::clamp(nDirection, 0, 3); }
+
 void CTradePaneManager::SetPaneDirection(BOOL bReportPane, int nDirection)
 {
     if (bReportPane) {
-        m_nReportBarDirection = std::clamp(nDirection, 0, 3);
+        SetReportBarDirection(nDirection);
         DockPane(FindPane(TRADEPANE_REPORT_ID), m_nReportBarDirection);
         return;
     }
-    m_nOrderBarDirection = nDirection == xtpPaneDockTop ? xtpPaneDockTop : xtpPaneDockBottom;
+    SetOrderBarDirection(nDirection);
     DockPane(FindPane(-1), m_nOrderBarDirection);
 }
 
@@ -215,6 +222,31 @@ int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
             ClosePane(pPane);
     }
     return 1;
+}
+
+int CTradePaneManager::TrackPaneMenu(int x, int y, LPCTSTR pszStatusText)
+{
+    CWnd* pSite = GetSite();
+    if (pSite == nullptr || !::IsWindow(pSite->m_hWnd))
+        return -1;
+    CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(CXTPCommandBars::FromWnd(pSite));
+    if (pPopup == nullptr)
+        return -1;
+    if (pszStatusText != nullptr && *pszStatusText != '\0')
+        pPopup->GetControls()->Add(xtpControlLabel, 0)->SetCaption(pszStatusText);
+    for (CXTPDockingPane* pPane : GetPaneList()) {
+        auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
+        if (pTrade == nullptr || (pTrade->GetKind() != TRADEPANE_KIND_BAR && pTrade->GetKind() != TRADEPANE_KIND_WEB))
+            continue;
+        // Pane ids name no resource strings: the caption is the service's.
+        CXTPControl* pControl = pPopup->GetControls()->Add(xtpControlButton, 0);
+        pControl->SetID(pTrade->GetID());
+        pControl->SetCaption(pTrade->GetTitle());
+        pControl->SetTag(reinterpret_cast<DWORD_PTR>(pTrade));
+    }
+    const UINT nChosen = CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RETURNCMD | TPM_BOTTOMALIGN, x, y, pSite);
+    pPopup->InternalRelease();
+    return static_cast<int>(nChosen);
 }
 
 BOOL CTradePaneManager::IsTradeField(int nField) { return FindField(nField) != nullptr; }

@@ -47,13 +47,25 @@ public:
     // the codes nothing here answers.
     int HandleTradeMessage(int nCode, void* pData);
 
+    // A popup of the order panes (kinds 1 and 3) at x, y, above the point,
+    // headed by the status text when there is one: the chosen pane's id, 0
+    // for none, -1 when the popup cannot be made.
+    int TrackPaneMenu(int x, int y, LPCTSTR pszStatusText);
+
     static BOOL IsTradeField(int nField);
     // 6727 to 6730 for a field that buys or sells, else 0.
     static UINT GetFieldCommand(int nField);
 
     int GetActivePaneID() const { return m_nActivePaneID; }
+    // Where the order panes and the report pane go when next docked; the
+    // status bar keeps and gives back both around hiding the trade panes.
     int GetOrderBarDirection() const { return m_nOrderBarDirection; }
     int GetReportBarDirection() const { return m_nReportBarDirection; }
+    void SetOrderBarDirection(int nDirection);
+    void SetReportBarDirection(int nDirection);
+    // Pane 6703 was open when the trade panes were last hidden.
+    BOOL GetReportPaneWasShown() const { return m_bReportPaneWasShown; }
+    void SetReportPaneWasShown(BOOL bShown) { m_bReportPaneWasShown = bShown; }
 
     CXTPDockingPaneBase* OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout) override;
 
@@ -66,4 +78,5 @@ protected:
     int m_nReportBarDirection;
     int m_nReportBarTradeMode;
     int m_nActivePaneID;
+    BOOL m_bReportPaneWasShown;
 };

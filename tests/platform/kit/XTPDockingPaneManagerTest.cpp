@@ -1,5 +1,7 @@
 #include "platform/kit.h"
+#include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,38 @@ protected:
         }
     }
 
+    // A pane's container in the site's client coordinates.
+    CRect RectOf(CXTPDockingPane* pPane) const
+    {
+        CRect rect;
+        Container(pPane)->GetWindowRect(&rect);
+        m_pFrame->ScreenToClient(&rect);
+        return rect;
+    }
+    // The middle of the bar after piece nIndex of the row, on the screen.
+    static CPoint BarPoint(CXTPDockingPaneSplitterContainer* pRow, int nIndex)
+    {
+        CRect rect;
+        pRow->GetSplitter(nIndex)->GetWindowRect(&rect);
+        return rect.CenterPoint();
+    }
+    void ClickButton(CXTPDockingPane* pPane, int nButton)
+    {
+        const CPoint pt = Container(pPane)->FindCaptionButton(nButton)->GetRect().CenterPoint();
+        AdvanceTime(1000);
+        Click(Container(pPane)->m_hWnd, pt.x, pt.y);
+        PumpUntilIdle();
+    }
+    // Two panes one above the other on the left, the column beside the client.
+    void Column(CXTPDockingPane*& pTop, CXTPDockingPane*& pBottom)
+    {
+        pTop = Pane(100, xtpPaneDockLeft, "Top");
+        pBottom = m_manager.CreatePane(101, CRect(0, 0, 200, 120), xtpPaneDockBottom, pTop);
+        pBottom->SetTitle("Bottom");
+        m_pFrame->RecalcLayout();
+        PumpUntilIdle();
+    }
+
     CDockSiteFrame* m_pFrame = nullptr;
     CXTPDockingPaneManager m_manager;
 };
@@ -263,8 +297,6 @@ TEST_F(XTPDockingPaneManagerTest, EachPaneIsToldBeforeItFirstShows)
     PumpUntilIdle();
     EXPECT_EQ(m_pFrame->ShownPanes(), (std::vector<int>{104}));
     EXPECT_TRUE(::IsWindowVisible(pFifth->GetChildHwnd()));
-
-    SaveWindowPng(m_pFrame->m_hWnd, "kit/docking");
 }
 
 TEST_F(XTPDockingPaneManagerTest, CloseButtonAsksAndCloses)
@@ -375,6 +407,214 @@ TEST_F(XTPDockingPaneManagerTest, RefusedDockingKeepsThePaneWhereItWas)
     EXPECT_FALSE(pPane->IsFloating());
     EXPECT_EQ(m_pFrame->Actions(),
         (std::vector<int>{xtpPaneActionActivated, xtpPaneActionDocking, xtpPaneActionFloating}));
+}
+
+TEST_F(XTPDockingPaneManagerTest, DraggedSplittersResizeBothNeighboursWithinTheirLimits)
+{
+    CXTPDockingPane* pTop = nullptr;
+    CXTPDockingPane* pBottom = nullptr;
+    Column(pTop, pBottom);
+    CXTPDockingPaneSplitterContainer* pColumn = Container(pTop)->GetSplitter();
+    ASSERT_NE(pColumn, nullptr);
+    auto* pRow = static_cast<CXTPDockingPaneSplitterContainer*>(pColumn->GetContainer());
+    const int nMin = CXTPDockingPaneSplitterContainer::kMinLength;
+    const int nColumnHeight = FrameClient().Height();
+
+    // The bar beside the client: the column and the client change width.
+    struct Case {
+        int nDelta;
+        int nWidth;
+    } cases[] = {{60, 260}, {-1000, nMin}, {90, nMin + 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nDelta);
+        const CPoint ptBar = BarPoint(pRow, 0);
+        Drag(ptBar, CPoint(ptBar.x + c.nDelta, ptBar.y + 30));
+        EXPECT_EQ(RectOf(pTop).Width(), c.nWidth);
+        EXPECT_EQ(RectOf(pBottom).Width(), c.nWidth);
+        EXPECT_EQ(ClientRect().left, c.nWidth + kGap);
+        m_pFrame->RecalcLayout();
+        EXPECT_EQ(ClientRect().left, c.nWidth + kGap);
+    }
+
+    // The bar inside the column: one pane grows by what the other gives.
+    const int nTopHeight = RectOf(pTop).Height();
+    Drag(BarPoint(pColumn, 0), BarPoint(pColumn, 0) + CPoint(0, 40));
+    EXPECT_EQ(RectOf(pTop).Height(), nTopHeight + 40);
+    EXPECT_EQ(RectOf(pTop).Height() + kGap + RectOf(pBottom).Height(), nColumnHeight);
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectOf(pTop).Height(), nTopHeight + 40);
+
+    // A pane held to its height keeps it; without the tracker the panes follow the mouse.
+    const int nHeld = RectOf(pBottom).Height();
+    pBottom->SetMinTrackSize(CSize(1, nHeld));
+    pBottom->SetMaxTrackSize(CSize(32000, nHeld));
+    m_manager.UseSplitterTracker(FALSE);
+    int nTopDuring = 0;
+    const CPoint ptBar = BarPoint(pColumn, 0);
+    DuringModalLoops({[&] { MoveMouseOnScreen(ptBar + CPoint(0, -50)); },
+        [&] {
+            nTopDuring = RectOf(pTop).Height();
+            ButtonOnScreen(WM_LBUTTONUP, ptBar + CPoint(0, -50));
+        }});
+    AdvanceTime(1000);
+    ButtonOnScreen(WM_LBUTTONDOWN, ptBar);
+    PumpUntilIdle();
+    EXPECT_EQ(nTopDuring, nTopHeight + 40);
+    EXPECT_EQ(RectOf(pBottom).Height(), nHeld);
+    pBottom->SetMinTrackSize(CSize(0, 0));
+    pBottom->SetMaxTrackSize(CSize(32000, 32000));
+    DuringModalLoops({[&] { MoveMouseOnScreen(ptBar + CPoint(0, -50)); },
+        [&] {
+            nTopDuring = RectOf(pTop).Height();
+            ButtonOnScreen(WM_LBUTTONUP, ptBar + CPoint(0, -50));
+        }});
+    AdvanceTime(1000);
+    ButtonOnScreen(WM_LBUTTONDOWN, ptBar);
+    PumpUntilIdle();
+    EXPECT_EQ(nTopDuring, nTopHeight - 10);
+    EXPECT_EQ(RectOf(pTop).Height(), nTopHeight - 10);
+}
+
+TEST_F(XTPDockingPaneManagerTest, MaximiseThenRestoreGivesTheOldSizes)
+{
+    CXTPDockingPane* pTop = nullptr;
+    CXTPDockingPane* pBottom = nullptr;
+    Column(pTop, pBottom);
+    // A pane alone beside the client has nothing to take the row from.
+    CXTPDockingPane* pRight = Pane(102, xtpPaneDockRight, "Right");
+    EXPECT_FALSE(Container(pRight)->FindCaptionButton(XTP_IDS_DOCKINGPANE_MAXIMIZE)->IsVisible());
+
+    const CRect rcTop = RectOf(pTop);
+    const CRect rcBottom = RectOf(pBottom);
+    EXPECT_TRUE(Container(pTop)->FindCaptionButton(XTP_IDS_DOCKINGPANE_MAXIMIZE)->IsVisible());
+    EXPECT_FALSE(Container(pTop)->FindCaptionButton(XTP_IDS_DOCKINGPANE_RESTORE)->IsVisible());
+    ClickButton(pTop, XTP_IDS_DOCKINGPANE_MAXIMIZE);
+    EXPECT_EQ(RectOf(pBottom).Height(), CXTPDockingPaneSplitterContainer::kMinLength);
+    EXPECT_EQ(RectOf(pTop).Height(), FrameClient().Height() - kGap - CXTPDockingPaneSplitterContainer::kMinLength);
+    EXPECT_FALSE(Container(pTop)->FindCaptionButton(XTP_IDS_DOCKINGPANE_MAXIMIZE)->IsVisible());
+    EXPECT_TRUE(Container(pTop)->FindCaptionButton(XTP_IDS_DOCKINGPANE_RESTORE)->IsVisible());
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectOf(pBottom).Height(), CXTPDockingPaneSplitterContainer::kMinLength);
+    SaveWindowPng(m_pFrame->m_hWnd, "kit/docking");
+
+    ClickButton(pTop, XTP_IDS_DOCKINGPANE_RESTORE);
+    EXPECT_EQ(RectOf(pTop), rcTop);
+    EXPECT_EQ(RectOf(pBottom), rcBottom);
+    EXPECT_TRUE(Container(pTop)->FindCaptionButton(XTP_IDS_DOCKINGPANE_MAXIMIZE)->IsVisible());
+}
+
+TEST_F(XTPDockingPaneManagerTest, MenuButtonListsTheOpenPanesAndShowsTheChosenOne)
+{
+    CXTPDockingPane* pFirst = Pane(100, xtpPaneDockLeft, "First");
+    CXTPDockingPane* pSecond = m_manager.CreatePane(101, CRect(0, 0, 200, 120), xtpPaneDockLeft);
+    pSecond->SetTitle("Second");
+    m_manager.AttachPane(pSecond, pFirst);
+    PumpUntilIdle();
+    EXPECT_FALSE(Container(pSecond)->FindCaptionButton(XTP_IDS_DOCKINGPANE_MENU)->IsVisible());
+    pSecond->SetOptions(xtpPaneHasMenuButton);
+    m_pFrame->RecalcLayout();
+    ASSERT_TRUE(Container(pSecond)->FindCaptionButton(XTP_IDS_DOCKINGPANE_MENU)->IsVisible());
+
+    std::vector<CString> items;
+    ZulSetModalResponder([&](const CModalRequest&, INT_PTR* pResult) {
+        CXTPCommandBar* pPopup = CXTPCommandBarsTracker::Get()->Innermost();
+        if (pPopup == nullptr)
+            return false;
+        for (int i = 0; i < pPopup->GetControls()->GetCount(); ++i)
+            items.push_back(pPopup->GetControls()->GetAt(i)->GetCaption());
+        *pResult = pPopup->GetControls()->GetAt(0)->GetID();
+        return true;
+    });
+    ClickButton(pSecond, XTP_IDS_DOCKINGPANE_MENU);
+    ZulSetModalResponder(nullptr);
+    EXPECT_EQ(items, (std::vector<CString>{"First", "Second"}));
+    EXPECT_TRUE(pFirst->IsSelected());
+    EXPECT_EQ(m_manager.GetActivePane(), pFirst);
+}
+
+TEST_F(XTPDockingPaneManagerTest, TabDraggedOutFloatsAloneUnlessRefused)
+{
+    CXTPDockingPane* pFirst = Pane(100, xtpPaneDockLeft, "First");
+    CXTPDockingPane* pSecond = m_manager.CreatePane(101, CRect(0, 0, 200, 120), xtpPaneDockLeft);
+    pSecond->SetTitle("Second");
+    m_manager.AttachPane(pSecond, pFirst);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    CXTPDockingPaneTabbedContainer* pContainer = Container(pFirst);
+    ASSERT_TRUE(pContainer->IsTabsVisible());
+    // Out of the strip, upwards into the container's page, then far off.
+    auto dragSecondTab = [&] {
+        CPoint ptTab = pContainer->GetItem(1)->GetRect().CenterPoint();
+        pContainer->ClientToScreen(&ptTab);
+        const CPoint ptOut(ptTab.x, ptTab.y - 60);
+        const CPoint ptDrop(ptTab.x + 700, ptTab.y - 100);
+        DuringModalLoops({[this, ptDrop] { MoveMouseOnScreen(ptDrop); },
+            [this, ptDrop] { ButtonOnScreen(WM_LBUTTONUP, ptDrop); }});
+        AdvanceTime(1000);
+        ButtonOnScreen(WM_LBUTTONDOWN, ptTab);
+        PumpUntilIdle();
+        MoveMouseOnScreen(ptOut);
+        PumpUntilIdle();
+        ButtonOnScreen(WM_LBUTTONUP, ptOut);
+        PumpUntilIdle();
+        ZulSetModalResponder(nullptr);
+    };
+
+    m_pFrame->m_refused = {xtpPaneActionDetaching};
+    m_pFrame->m_notices.clear();
+    dragSecondTab();
+    EXPECT_EQ(Container(pSecond), pContainer);
+    EXPECT_FALSE(pSecond->IsFloating());
+    EXPECT_EQ(m_pFrame->Actions().back(), xtpPaneActionDetaching);
+
+    m_pFrame->m_refused.clear();
+    m_pFrame->m_notices.clear();
+    dragSecondTab();
+    ASSERT_TRUE(pSecond->IsFloating());
+    EXPECT_NE(Container(pSecond), pContainer);
+    EXPECT_EQ(Container(pSecond)->GetPanes(), (std::vector<CXTPDockingPane*>{pSecond}));
+    EXPECT_EQ(Container(pSecond)->GetMiniWnd()->GetTopContainer(), Container(pSecond));
+    EXPECT_EQ(pContainer->GetPanes(), (std::vector<CXTPDockingPane*>{pFirst}));
+    EXPECT_FALSE(pFirst->IsFloating());
+    const std::vector<int> actions = m_pFrame->Actions();
+    const std::vector<int> tail(actions.end() - 3, actions.end());
+    EXPECT_EQ(tail, (std::vector<int>{xtpPaneActionDetaching, xtpPaneActionFloating, xtpPaneActionFloated}));
+}
+
+TEST_F(XTPDockingPaneManagerTest, SlidOutPaneCollapsesWhenTheFocusLeavesIt)
+{
+    CXTPDockingPane* pPane = Pane(100, xtpPaneDockLeft, "Hidden");
+    m_manager.HidePane(pPane);
+    PumpUntilIdle();
+    auto* pPanel = static_cast<CXTPDockingPaneAutoHidePanel*>(Container(pPane)->GetContainer());
+    auto slideOut = [&] {
+        AdvanceTime(1000);
+        Click(pPanel->m_hWnd, 10, 10);
+        PumpUntilIdle();
+        ASSERT_TRUE(pPanel->IsPaneShown(pPane));
+        EXPECT_TRUE(::IsChild(Container(pPane)->m_hWnd, ::GetFocus()));
+        AdvanceTime(CXTPDockingPaneAutoHidePanel::kFocusCheckMs);
+    };
+
+    // Refused, it stays out.
+    slideOut();
+    m_pFrame->m_refused = {xtpPaneActionCollapsing};
+    m_pFrame->m_notices.clear();
+    ::SetFocus(m_pFrame->m_hWndMDIClient);
+    AdvanceTime(CXTPDockingPaneAutoHidePanel::kFocusCheckMs);
+    EXPECT_EQ(m_pFrame->Actions(), (std::vector<int>{xtpPaneActionCollapsing}));
+    EXPECT_TRUE(pPanel->IsPaneShown(pPane));
+
+    // The focus back in and out again: now it goes.
+    m_pFrame->m_refused.clear();
+    pPane->SetFocus();
+    AdvanceTime(CXTPDockingPaneAutoHidePanel::kFocusCheckMs);
+    m_pFrame->m_notices.clear();
+    ::SetFocus(m_pFrame->m_hWndMDIClient);
+    AdvanceTime(CXTPDockingPaneAutoHidePanel::kFocusCheckMs);
+    EXPECT_EQ(m_pFrame->Actions(), (std::vector<int>{xtpPaneActionCollapsing, xtpPaneActionCollapsed}));
+    EXPECT_FALSE(pPanel->IsPaneShown(pPane));
+    EXPECT_FALSE(::IsWindowVisible(Container(pPane)->m_hWnd));
 }
 
 } // namespace

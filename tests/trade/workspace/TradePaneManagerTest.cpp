@@ -1,5 +1,7 @@
 #include "platform/kit.h"
+#include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 #include "trade/workspace/TradePaneManager.h"
@@ -106,6 +108,46 @@ TEST_F(TradePaneManagerTest, OrderPaneStacksOnTheReportPane)
     EXPECT_EQ(m_manager.HandleTradeMessage(-8, nullptr), 1);
     EXPECT_FALSE(m_manager.IsPaneVisible(m_pOrders));
     EXPECT_FALSE(m_manager.ShowFloatingPane(m_pReport, TRUE, FALSE));
+}
+
+TEST_F(TradePaneManagerTest, PaneMenuListsTheOrderPanesAndGivesTheChosenId)
+{
+    CTradePane* pWeb = Pane(TRADEPANE_FIRST_ID + 1, TRADEPANE_KIND_WEB, "T2");
+    struct Case {
+        const char* pszStatus;
+        int nChoice;
+    } cases[] = {{"Trade services", TRADEPANE_FIRST_ID + 1}, {nullptr, TRADEPANE_FIRST_ID}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nChoice);
+        std::vector<int> ids;
+        std::vector<DWORD_PTR> tags;
+        CString strHead;
+        UINT nFlags = 0;
+        ZulSetModalResponder([&](const CModalRequest&, INT_PTR* pResult) {
+            auto* pPopup = static_cast<CXTPPopupBar*>(CXTPCommandBarsTracker::Get()->Innermost());
+            if (pPopup == nullptr)
+                return false;
+            nFlags = pPopup->GetTrackFlags();
+            for (int i = 0; i < pPopup->GetControls()->GetCount(); ++i) {
+                CXTPControl* pControl = pPopup->GetControls()->GetAt(i);
+                if (pControl->GetID() == 0) {
+                    strHead = pControl->GetCaption();
+                    continue;
+                }
+                ids.push_back(pControl->GetID());
+                tags.push_back(pControl->GetTag());
+            }
+            *pResult = c.nChoice;
+            return true;
+        });
+        EXPECT_EQ(m_manager.TrackPaneMenu(300, 400, c.pszStatus), c.nChoice);
+        ZulSetModalResponder(nullptr);
+        // The report pane is no order pane; the popup opens upwards from the point.
+        EXPECT_EQ(ids, (std::vector<int>{TRADEPANE_FIRST_ID, TRADEPANE_FIRST_ID + 1}));
+        EXPECT_EQ(tags, (std::vector<DWORD_PTR>{reinterpret_cast<DWORD_PTR>(m_pOrders), reinterpret_cast<DWORD_PTR>(pWeb)}));
+        EXPECT_EQ(strHead, c.pszStatus != nullptr ? c.pszStatus : "");
+        EXPECT_EQ(nFlags, static_cast<UINT>(TPM_RETURNCMD | TPM_BOTTOMALIGN));
+    }
 }
 
 } // namespace
