@@ -9,6 +9,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
+#include "servers/MgrAlert.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -28,6 +29,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_ZUL_ORDERTICKET, OnTradeCommand)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()

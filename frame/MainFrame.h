@@ -10,6 +10,7 @@
 #include <memory>
 
 class CColorSet;
+class COrder;
 class CTradePaneManager;
 
 class CMainFrame : public CXTPMDIFrameWnd {
@@ -52,6 +53,9 @@ public:
     // The trade panes' manager, NULL until the trade workspace gives the
     // window one; the window owns it from then on.
     CTradePaneManager* GetTradePaneManager() const { return m_pTradePaneManager.get(); }
+    // Takes the order and deletes it on every path; TRUE when a trade bar or the
+    // order pane took it.
+    BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
     // The display monitors, enumerated at start-up.
@@ -62,6 +66,9 @@ protected:
     void PostNcDestroy() override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    // Trade messages to the frame (0x537): wParam a negative code, lParam owned by
+    // the frame for the codes that carry a record.
+    afx_msg LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,4 +1,6 @@
 #include "frame/MainFrame.h"
+#include "outside/muTrade/Order.h"
+#include "servers/MgrAlert.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
@@ -68,6 +70,16 @@ TEST_F(MainFrameTest, ActiveChildAndPageInfoFollowTheMdiChildren)
     pChild->DestroyWindow();
     PumpUntilIdle();
     EXPECT_EQ(m_pFrame->GetActiveChildID(), -1);
+}
+
+// The leak checker sees an order the frame fails to delete.
+TEST_F(MainFrameTest, AnOrderTicketPostedToTheFrameIsDeletedWithNoTradeBarToTakeIt)
+{
+    ASSERT_TRUE(m_pFrame->PostMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(ORDERTICKET_FROM_ALERT),
+        reinterpret_cast<LPARAM>(new COrder)));
+    PumpUntilIdle();
+    EXPECT_EQ(m_pFrame->SendMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(-15), 0), 1);
+    EXPECT_FALSE(m_pFrame->LoadOrderIntoTradeBar(NULL));
 }
 
 } // namespace
