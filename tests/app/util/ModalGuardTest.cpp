@@ -1,4 +1,5 @@
 #include "app/util/ModalGuard.h"
+#include "outside/muCommon/muCommon.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -9,6 +10,12 @@
 
 namespace {
 
+// The program hands its message boxes to the window layer; so does the test.
+int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+}
+
 class ModalGuardTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -18,9 +25,12 @@ protected:
         ASSERT_NE(m_hPack, nullptr);
         AfxSetResourceHandle(m_hPack);
         m_hOwner = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+        static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
+        muSetWindowCalls(&s_calls);
     }
     void TearDown() override
     {
+        muSetWindowCalls(NULL);
         ::DestroyWindow(m_hOwner);
         AfxSetResourceHandle(NULL);
         ::FreeLibrary(m_hPack);
