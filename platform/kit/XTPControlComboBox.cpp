@@ -110,19 +110,12 @@ void CXTPControlComboBox::SetWidth(int nWidth)
 
 CString CXTPControlComboBox::GetEditText() const
 {
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr) {
-        CString strText;
-        m_pEdit->GetWindowText(strText);
-        return strText;
-    }
-    return m_strEditText;
+    return CXTPControlEditCtrl::GetTextOf(m_pEdit, m_strEditText);
 }
 
 void CXTPControlComboBox::SetEditText(LPCTSTR lpszText)
 {
-    m_strEditText = lpszText != nullptr ? lpszText : "";
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
-        m_pEdit->SetWindowText(m_strEditText);
+    CXTPControlEditCtrl::SetTextOf(m_pEdit, m_strEditText, lpszText);
 }
 
 CXTPControlComboBoxList* CXTPControlComboBox::GetComboBoxList() const

@@ -22,19 +22,12 @@ CXTPControlEdit::~CXTPControlEdit()
 
 CString CXTPControlEdit::GetEditText() const
 {
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr) {
-        CString strText;
-        m_pEdit->GetWindowText(strText);
-        return strText;
-    }
-    return m_strEditText;
+    return CXTPControlEditCtrl::GetTextOf(m_pEdit.get(), m_strEditText);
 }
 
 void CXTPControlEdit::SetEditText(LPCTSTR lpszText)
 {
-    m_strEditText = lpszText != nullptr ? lpszText : "";
-    if (m_pEdit != nullptr && m_pEdit->m_hWnd != nullptr)
-        m_pEdit->SetWindowText(m_strEditText);
+    CXTPControlEditCtrl::SetTextOf(m_pEdit.get(), m_strEditText, lpszText);
 }
 
 BOOL CXTPControlEdit::IsFocused() const

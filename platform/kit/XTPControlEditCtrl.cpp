@@ -29,3 +29,19 @@ void CXTPControlEditCtrl::OnKillFocus(CWnd* pNewWnd)
     if (m_pControl != nullptr)
         m_pControl->OnKillFocus(pNewWnd != nullptr ? pNewWnd->m_hWnd : nullptr);
 }
+
+CString CXTPControlEditCtrl::GetTextOf(const CXTPControlEditCtrl* pEdit, const CString& strKept)
+{
+    if (pEdit == nullptr || pEdit->m_hWnd == nullptr)
+        return strKept;
+    CString strText;
+    pEdit->GetWindowText(strText);
+    return strText;
+}
+
+void CXTPControlEditCtrl::SetTextOf(CXTPControlEditCtrl* pEdit, CString& strKept, LPCTSTR lpszText)
+{
+    strKept = lpszText != nullptr ? lpszText : "";
+    if (pEdit != nullptr && pEdit->m_hWnd != nullptr)
+        pEdit->SetWindowText(strKept);
+}

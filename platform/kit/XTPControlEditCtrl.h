@@ -13,6 +13,11 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // A control's edit text: the window's while it has one, else the text the
+    // control keeps for it; setting keeps the text and shows it.
+    static CString GetTextOf(const CXTPControlEditCtrl* pEdit, const CString& strKept);
+    static void SetTextOf(CXTPControlEditCtrl* pEdit, CString& strKept, LPCTSTR lpszText);
+
     // The control the window belongs to.
     CXTPControl* m_pControl;
 
