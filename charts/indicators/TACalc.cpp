@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -20,17 +21,82 @@ double RecordValue(CTAValueSeries* pValues, int nIndex, UINT nLine)
 // record leaves the plain loop for its own chunk only.
 constexpr int LINE_CHUNK = 512;
 
-// Whether n inputs are all set and their n records all held. Counted, not
-// searched, so that the loops run in vector registers.
-bool IsPlainChunk(const double* pIn, const unsigned char* pUsed, int n)
+// Whether n inputs are all set. Two doubles a lane: the compiler leaves a
+// scalar compare of doubles unvectorised.
+bool AreAllSet(const double* pIn, int n)
 {
-    int nSet = 0;
-    int nHeld = 0;
-    for (int k = 0; k < n; ++k) {
-        nSet += pIn[k] != TA_EMPTY_VALUE;
-        nHeld += pUsed[k] != 0;
+    using Doubles2 = double __attribute__((vector_size(16)));
+    using Masks2 = long long __attribute__((vector_size(16)));
+    const Doubles2 empty = {TA_EMPTY_VALUE, TA_EMPTY_VALUE};
+    Masks2 anyEmpty = {0, 0};
+    int k = 0;
+    for (; k + 2 <= n; k += 2) {
+        Doubles2 v;
+        std::memcpy(&v, pIn + k, sizeof v);
+        anyEmpty |= v == empty;
     }
-    return nSet == n && nHeld == n;
+    bool bEmpty = anyEmpty[0] != 0 || anyEmpty[1] != 0;
+    for (; k < n; ++k)
+        bEmpty = bEmpty || pIn[k] == TA_EMPTY_VALUE;
+    return !bEmpty;
+}
+
+// Whether n records are all held. Counted, not searched, so that the loop
+// runs in vector registers.
+bool AreAllHeld(const unsigned char* pUsed, int n)
+{
+    int nHeld = 0;
+    for (int k = 0; k < n; ++k)
+        nHeld += pUsed[k] != 0 ? 1 : 0;
+    return nHeld == n;
+}
+
+// Over the slots [nFrom, nEnd): how many hold a record with too few lines for
+// line nTop, and whether every slot is held. One counting pass, as the usual
+// answers, none and all, need no more.
+int CountToGrow(const unsigned char* pUsed, const UINT* pCount, size_t nFrom, size_t nEnd, UINT nTop, bool& bAllHeld)
+{
+    int nGrow = 0;
+    int nHeld = 0;
+    for (size_t k = nFrom; k < nEnd; ++k) {
+        const int nUsed = pUsed[k] != 0 ? 1 : 0;
+        nHeld += nUsed;
+        nGrow += nUsed & (pCount[k] <= nTop ? 1 : 0);
+    }
+    bAllHeld = static_cast<size_t>(nHeld) == nEnd - nFrom;
+    return nGrow;
+}
+
+// The first slot from nFrom on whose record holds too few lines for line
+// nTop; nEnd when none does. No call inside, so the scan stays in registers.
+size_t NextToGrow(const unsigned char* pUsed, const UINT* pCount, size_t nFrom, size_t nEnd, UINT nTop)
+{
+    while (nFrom < nEnd && !((pUsed[nFrom] != 0) & (pCount[nFrom] <= nTop)))
+        ++nFrom;
+    return nFrom;
+}
+
+// A stretch of the line average where every input is set and every record
+// held behind a full window: the step-by-step path's steps with none of its
+// branches, on pointers at the stretch's start so that the state stays in
+// registers (kept out of line: inlined, the caller's state spills them).
+// Returns the last sum; nOldest moves on around the window.
+[[gnu::noinline]] double RunPlainLineSMA(const double* pX, double* pLine, double* pInput, double* pSum, size_t nCount,
+                       double* pWindow, size_t nWindow, size_t& nOldest, double dLastSum, double dPeriod)
+{
+    size_t o = nOldest;
+    for (size_t k = 0; k < nCount; ++k) {
+        const double x = pX[k];
+        const double dSum = dLastSum - pWindow[o] + x;
+        pLine[k] = dSum != TA_EMPTY_VALUE ? dSum / dPeriod : TA_EMPTY_VALUE;
+        pInput[k] = x;
+        pSum[k] = dSum;
+        dLastSum = dSum;
+        pWindow[o] = x;
+        o = o + 1 == nWindow ? 0 : o + 1;
+    }
+    nOldest = o;
+    return dLastSum;
 }
 
 // A kind that prices every bar at 0.
@@ -210,6 +276,7 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
     const size_t nWindow = arInput.size();
     for (int i = nFirst; i < nLast;) {
         const bool bRecords = i >= 0 && i < nSize;
+        bool bAllHeld = false;
         size_t nSlot = 0;
         const unsigned char* pUsed = NULL;
         double* pLine = NULL;
@@ -224,27 +291,24 @@ BOOL CalcLineSMA(const CArray<double, double>& arIn, int nStartBar, CTAValueSeri
             pSum = pColumns->MoreLineToWrite(4);
             nTo = static_cast<int>(std::min<size_t>(std::min(nLast, nSize), i + (pColumns->m_nCapacity - nSlot)));
             const UINT* pCount = pColumns->m_pCount;
-            for (int k = i; k < nTo; ++k) {
-                const size_t nAt = nSlot + static_cast<size_t>(k - i);
-                if (pUsed[nAt] && pCount[nAt] <= nTop)
-                    pValues->ElementAt(k)->SetValue(0.0, nTop);
-            }
+            const size_t nSlotEnd = nSlot + static_cast<size_t>(nTo - i);
+            if (CountToGrow(pUsed, pCount, nSlot, nSlotEnd, nTop, bAllHeld) != 0)
+                for (size_t nAt = NextToGrow(pUsed, pCount, nSlot, nSlotEnd, nTop); nAt < nSlotEnd;
+                     nAt = NextToGrow(pUsed, pCount, nAt + 1, nSlotEnd, nTop))
+                    pValues->ElementAt(i + static_cast<int>(nAt - nSlot))->SetValue(0.0, nTop);
         }
         while (i < nTo) {
             const int nChunkEnd = std::min(nTo, i + LINE_CHUNK);
             if (bRecords && nRun == n && i > f && i >= f + n - 1 &&
-                IsPlainChunk(pIn + (i - nFirst), pUsed + nSlot, nChunkEnd - i)) {
+                (bAllHeld || AreAllHeld(pUsed + nSlot, nChunkEnd - i)) &&
+                AreAllSet(pIn + (i - nFirst), nChunkEnd - i)) {
                 // Every input set and every record there behind a full window:
                 // the same steps as below with none of their branches.
-                for (; i < nChunkEnd; ++i, ++nSlot, nOldest = nOldest + 1 == nWindow ? 0 : nOldest + 1) {
-                    const double x = pIn[i - nFirst];
-                    dSum = dLastSum - pWindow[nOldest] + x;
-                    pLine[nSlot] = dSum != TA_EMPTY_VALUE ? dSum / dPeriod : TA_EMPTY_VALUE;
-                    pInput[nSlot] = x;
-                    pSum[nSlot] = dSum;
-                    dLastSum = dSum;
-                    pWindow[nOldest] = x;
-                }
+                const size_t nCount = static_cast<size_t>(nChunkEnd - i);
+                dSum = dLastSum = RunPlainLineSMA(pIn + (i - nFirst), pLine + nSlot, pInput + nSlot, pSum + nSlot,
+                                                  nCount, pWindow, nWindow, nOldest, dLastSum, dPeriod);
+                i = nChunkEnd;
+                nSlot += nCount;
                 continue;
             }
             for (; i < nChunkEnd; ++i, ++nSlot, nOldest = nOldest + 1 == nWindow ? 0 : nOldest + 1) {

@@ -136,6 +136,7 @@ void FloorSMA(const std::vector<double>& in, std::vector<double>& out)
 
 void BM_FloorSMA(benchmark::State& state) { RunFloor(state, FloorSMA); }
 
+
 void BM_FloorEMA(benchmark::State& state)
 {
     RunFloor(state, [](const std::vector<double>& in, std::vector<double>& out) {
@@ -191,6 +192,16 @@ void RunBandFloor(benchmark::State& state, Bands bands)
         benchmark::ClobberMemory();
     }
     PerBar(state);
+}
+
+// The line average keeps its input and running sum beside the average, so its
+// floor writes the same three lines.
+void BM_FloorLineSMA(benchmark::State& state)
+{
+    RunBandFloor(state, [](const std::vector<double>& in, size_t i, double m, double& input, double& sum) {
+        input = in[i];
+        sum = m * PERIOD;
+    });
 }
 
 void BM_FloorMAChannel(benchmark::State& state)
@@ -313,6 +324,7 @@ BENCHMARK(BM_FloorMAChannel)->Apply(Sizes);
 BENCHMARK(BM_CalcBBand)->Apply(Sizes);
 BENCHMARK(BM_FloorBBand)->Apply(Sizes);
 BENCHMARK(BM_CalcLineSMA)->Apply(Sizes);
+BENCHMARK(BM_FloorLineSMA)->Apply(Sizes);
 BENCHMARK(BM_CalcHighest)->Apply(Sizes);
 BENCHMARK(BM_FloorHighest)->Apply(Sizes);
 BENCHMARK(BM_PrepareValues)->Apply(Sizes);
