@@ -92,8 +92,8 @@ BOOL CMgrZK2::InitPre(int* pbContinue)
         bSSL = pServers->GetEnableSSL();
     }
     CMucMgr* pMuc = GetMucMgr();
-    if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), strApp, strServer1,
-            strServer2, bSSL))
+    if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), CmuApp::GetAppId(),
+            strServer1, strServer2, bSSL))
         return FALSE;
     return ZKRegisterClassFactory();
 }
