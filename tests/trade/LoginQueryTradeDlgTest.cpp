@@ -16,6 +16,7 @@ TEST_F(LoginQueryTradeDlgTest, EndsItselfOnceItsQueryPassRunsWithTheOkButtonStil
     BOOL bOkHidden = FALSE;
     DuringModalLoops({[&] {
         bOkHidden = !dlg.GetDlgItem(IDOK)->IsWindowVisible() && !dlg.GetDlgItem(IDOK)->IsWindowEnabled();
+        SaveWindowPng(dlg.GetSafeHwnd(), "login-query-trade");
         AdvanceClock(USER_TIMER_MINIMUM);
     }});
     EXPECT_EQ(dlg.DoModal(), LOGIN_QUERY_DONE);
