@@ -5,6 +5,7 @@
 #include "app/util/Base64Text.h"
 #include "app/util/SecretStore.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "servers/MgrZn.h"
 
 #include <cstdlib>
 
@@ -37,7 +38,7 @@ void SaveText(LPCTSTR lpszName, const CString& strField)
 
 CAppSettings::CAppSettings()
     : m_nSysMsgSeq(0), m_nAutoPro(0), m_nAppInitSent(0), m_nSysMsgSeq2(0), m_nRTDataMode(0),
-      m_bLoginRefreshed(FALSE), m_extraLoginValues(10)
+      m_bLoginRefreshed(FALSE), m_bTestAccount(FALSE), m_extraLoginValues(10)
 {
 }
 
@@ -50,7 +51,13 @@ CString CAppSettings::GetSetAppID(CString strNew) { return GetSet(m_strAppID, st
 CString CAppSettings::GetSetExchID(CString strNew) { return GetSet(m_strExchID, strNew); }
 CString CAppSettings::GetSetNewsID(CString strNew) { return GetSet(m_strNewsID, strNew); }
 CString CAppSettings::GetSetLastAuthTime(CString strNew) { return GetSet(m_strLastAuthTime, strNew); }
-CString CAppSettings::GetSetDefExch(CString strNew) { return GetSet(m_strDefExch, strNew); }
+CString CAppSettings::GetSetDefExch(CString strNew)
+{
+    GetSet(m_strDefExch, strNew);
+    if (m_strDefExch.IsEmpty())
+        GetMgrZn()->GetDefExchList(m_strDefExch);
+    return m_strDefExch;
+}
 CString CAppSettings::GetSetDefExchPush(CString strNew) { return GetSet(m_strDefExchPush, strNew); }
 CString CAppSettings::GetSetUserIDFull(CString strNew) { return GetSet(m_strUserIDFull, strNew); }
 CString CAppSettings::GetSetServerTime(CString strNew) { return GetSet(m_strServerTime, strNew); }

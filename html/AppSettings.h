@@ -20,6 +20,7 @@ public:
     CString GetSetExchID(CString strNew = CString());
     CString GetSetNewsID(CString strNew = CString());
     CString GetSetLastAuthTime(CString strNew = CString());
+    // Empty, it is the default exchange list of the quote feed.
     CString GetSetDefExch(CString strNew = CString());
     CString GetSetDefExchPush(CString strNew = CString());
     CString GetSetUserIDFull(CString strNew = CString());
@@ -29,7 +30,8 @@ public:
     // The logout helpers forget who was logged in.
     void ClearName() { m_strName.Empty(); }
 
-    // A value other than -1 is stored first.
+    // The confirmed and the latest system-message sequence; a value other
+    // than -1 is stored first.
     int GetSetSysMsgSeq(int nNew = -1);
     int GetSetSysMsgSeq2(int nNew = -1);
     // The sequence of a message source's messages ("RTMsg-<source>"); -1 reads.
@@ -40,6 +42,9 @@ public:
     void SetAutoPro(int nAutoPro) { m_nAutoPro = nAutoPro; }
     int GetAppInitSent() const { return m_nAppInitSent; }
     void SetAppInitSent(int nSent) { m_nAppInitSent = nSent; }
+    // The last trade login was a test account: no trade query follows it.
+    BOOL IsTestAccount() const { return m_bTestAccount; }
+    void SetTestAccount(BOOL bTest) { m_bTestAccount = bTest; }
     // Set once the login refresh of the base data has run.
     BOOL GetLoginRefreshed() const { return m_bLoginRefreshed; }
     void SetLoginRefreshed(BOOL bDone) { m_bLoginRefreshed = bDone; }
@@ -89,6 +94,7 @@ private:
     int m_nSysMsgSeq2;
     int m_nRTDataMode;
     BOOL m_bLoginRefreshed;
+    BOOL m_bTestAccount;
     CConnectionSettings m_connection;
     CMapStringToString m_extraLoginValues;
 };

@@ -226,6 +226,13 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     CString strXml;
     SerializeLoginData(strXml);
     MUSDefaultLogin(strXml);
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    void* pAppList = pFrame != NULL && pFrameMgr != NULL
+        ? const_cast<CStringArray*>(&pFrameMgr->GetAppList())
+        : NULL;
+    MUSSetVersionInfoCallback(VersionInfoCallback, pAppList);
+    MUSSetConfigInfoCallback(ConfigInfoCallback, pAppList);
+    MUSSetSysMsgInfoCallback(SysMsgInfoCallback, pAppList);
     for (int nFlag : {18, 19, 22}) {
         CString strValue;
         strValue.Format("%d", CAppSettings::GetLoginInfoInt(nFlag));

@@ -76,6 +76,14 @@ public:
     int ShowServerSettings(BOOL bSkip);
     int GetServerAddress(CString& strServer, CString& strPath);
 
+    // The login library asks through these: an installed application's
+    // version ("version,language,id") and its configuration file's time
+    // ("file,yyyymmddhhmmss" in UTC+8), and the latest system-message
+    // sequence. pUser is the frame manager's application list, or NULL.
+    static BOOL VersionInfoCallback(CString strKey, CString& strOut, void* pUser);
+    static BOOL ConfigInfoCallback(CString strKey, CString& strOut, void* pUser);
+    static BOOL SysMsgInfoCallback(CString strKey, CString& strOut, void* pUser);
+
     // Set by a data-set change that needs a restart; process-wide, never cleared.
     static BOOL IsRestartNeeded();
 

@@ -3,9 +3,11 @@
 // the quote hub.
 #include "servers/MgrMus.h"
 
+#include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
@@ -21,6 +23,56 @@ const CMULog s_log;
 const int kLogServerMessage = 16;
 const UINT kOfflineNotice = 0x5AF;
 const int kCommandLoginDialog = 3;
+
+const char kNoFileTime[] = "19701231235959";
+const long kUtc8Seconds = 8 * 3600;
+
+// What the registry's AppList keeps of one installed application.
+struct CAppEntry {
+    CString strID;
+    CString strVersion;
+    CString strLang;
+    CString strCfgFile;
+};
+
+CString AppListValue(HKEY hKey, LPCTSTR lpszName)
+{
+    char szValue[1024] = {};
+    DWORD cbValue = sizeof szValue - 1;
+    DWORD dwType = 0;
+    if (::RegQueryValueEx(hKey, lpszName, NULL, &dwType, reinterpret_cast<LPBYTE>(szValue), &cbValue) != ERROR_SUCCESS
+        || dwType != REG_SZ)
+        return CString();
+    return szValue;
+}
+
+// The first application of the list with the id strKey for which bAccept
+// holds; pUser is the frame manager's list of AppList's subkey names.
+template <typename Accept>
+BOOL FindAppEntry(void* pUser, const CString& strKey, CAppEntry& entry, Accept bAccept)
+{
+    const CStringArray* pList = static_cast<const CStringArray*>(pUser);
+    if (pList == NULL)
+        return FALSE;
+    for (INT_PTR i = 0; i < pList->GetSize(); ++i) {
+        entry = CAppEntry();
+        entry.strID = pList->GetAt(i);
+        entry.strID.MakeUpper();
+        if (entry.strID != strKey)
+            continue;
+        HKEY hKey = NULL;
+        CString strPath = CAppRegConfig::GetMachineKeyPath() + "\\AppList\\" + pList->GetAt(i);
+        if (::RegOpenKeyEx(HKEY_CURRENT_USER, strPath, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
+            entry.strVersion = AppListValue(hKey, "Version");
+            entry.strLang = AppListValue(hKey, "Lang");
+            entry.strCfgFile = AppListValue(hKey, "CfgFile");
+            ::RegCloseKey(hKey);
+        }
+        if (bAccept(entry))
+            return TRUE;
+    }
+    return FALSE;
+}
 
 CString FailureText(int nCode)
 {
@@ -113,4 +165,39 @@ void CMgrMus::DoReLogin()
         LogoutServer(1);
     GetAppSettings()->GetSetName(strName);
     ToggleServerConnection(1);
+}
+
+BOOL CMgrMus::VersionInfoCallback(CString strKey, CString& strOut, void* pUser)
+{
+    strOut.Empty();
+    CAppEntry entry;
+    if (!FindAppEntry(pUser, strKey, entry, [](const CAppEntry&) { return TRUE; }))
+        return FALSE;
+    strOut.Format("%s,%s,%s", (LPCTSTR)entry.strVersion, (LPCTSTR)entry.strLang, (LPCTSTR)entry.strID);
+    return TRUE;
+}
+
+BOOL CMgrMus::ConfigInfoCallback(CString strKey, CString& strOut, void* pUser)
+{
+    strOut.Empty();
+    CAppEntry entry;
+    if (!FindAppEntry(pUser, strKey, entry, [](const CAppEntry& e) { return !e.strCfgFile.IsEmpty(); }))
+        return FALSE;
+    CString strFile = GetAppPath(NULL);
+    if (entry.strCfgFile[0] != '\\')
+        strFile += "\\";
+    strFile += entry.strCfgFile;
+    // The server compares file times in its own zone, UTC+8.
+    CFileStatus status;
+    CString strTime = CFile::GetStatus(strFile, status)
+        ? CTime(status.m_mtime.GetTime() + kUtc8Seconds).FormatGmt("%Y%m%d%H%M%S")
+        : CString(kNoFileTime);
+    strOut.Format("%s,%s", (LPCTSTR)entry.strCfgFile, (LPCTSTR)strTime);
+    return TRUE;
+}
+
+BOOL CMgrMus::SysMsgInfoCallback(CString, CString& strOut, void*)
+{
+    strOut.Format("%u", static_cast<unsigned>(GetAppSettings()->GetSetSysMsgSeq2()));
+    return TRUE;
 }

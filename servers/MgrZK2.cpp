@@ -4,7 +4,9 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
 #include "frame/TimeCostLog.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -13,6 +15,7 @@
 #include "servers/MusServerList.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "servers/MgrMsg.h"
+#include "trade/LoginQueryTradeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
@@ -89,8 +92,8 @@ BOOL CMgrZK2::InitPre(int* pbContinue)
         bSSL = pServers->GetEnableSSL();
     }
     CMucMgr* pMuc = GetMucMgr();
-    if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), strApp, strServer1,
-            strServer2, bSSL))
+    if (!ZKInitData(pMuc->GetProxyRegKey(), pMuc->GetVersionTag(), pMuc->GetLocalIPs(), CmuApp::GetAppId(),
+            strServer1, strServer2, bSSL))
         return FALSE;
     return ZKRegisterClassFactory();
 }
@@ -285,7 +288,13 @@ void CMgrZK2::TradeConnState(int nIndex, int nState, BOOL bForce)
     }
     if (IsBrokerEdition())
         MUSSetConnState(nState);
-    ShowConnState(nState, pService->GetTSID());
+    // The services may be gone when the modal dialog returns.
+    CString strTSID = pService->GetTSID();
+    if (nState == 2 && !GetAppSettings()->IsTestAccount()) {
+        CLoginQueryTradeDlg dlg(GetMainFrameOf(NULL));
+        dlg.DoModal();
+    }
+    ShowConnState(nState, strTSID);
 }
 
 void CMgrZK2::ShowConnState(int nState, const CString& strTSID)

@@ -6,6 +6,7 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
@@ -216,7 +217,9 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
     s_log(MULOG_LEVEL_TRACE).Write("Trade UID: %s", strTradeID);
     GetSetLoginID(nIndex, strTradeID);
     int nAccounts = pLogin->GetAccountCount();
-    if (pLogin->IsTestAccount()) {
+    BOOL bTestAccount = pLogin->IsTestAccount();
+    GetAppSettings()->SetTestAccount(bTestAccount);
+    if (bTestAccount) {
         s_log(MULOG_LEVEL_TRACE).Write("Test Account !!");
     } else if (nAccounts <= 0) {
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() GetAccCount return 0.");

@@ -45,6 +45,39 @@ void SetCallback(CMUSSession::CCallback& callback, MUSINFOCALLBACK pfn, void* pU
     callback.m_pUser = pUser;
 }
 
+// A login tells the server what the program runs: it asks the program's
+// callbacks, without the session's lock, since they may call back in.
+void AskClientInfo()
+{
+    CMUSSession& session = CMUSSession::Get();
+    CMUSSession::CCallback version, config, sysMsg;
+    std::vector<CString> clients;
+    {
+        std::lock_guard<std::mutex> guard(session.m_lock);
+        version = session.m_version;
+        config = session.m_config;
+        sysMsg = session.m_sysMsg;
+        for (const auto& client : session.m_clients)
+            clients.push_back(client.first);
+    }
+    std::map<CString, CString> versions;
+    std::map<CString, CString> configs;
+    for (const CString& strClient : clients) {
+        CString strOut;
+        if (version.m_pfn != NULL && version.m_pfn(strClient, strOut, version.m_pUser))
+            versions[strClient] = strOut;
+        if (config.m_pfn != NULL && config.m_pfn(strClient, strOut, config.m_pUser))
+            configs[strClient] = strOut;
+    }
+    CString strSeq;
+    if (sysMsg.m_pfn == NULL || !sysMsg.m_pfn("", strSeq, sysMsg.m_pUser))
+        strSeq.Empty();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_clientVersions = versions;
+    session.m_clientConfigs = configs;
+    session.m_strClientSysMsgSeq = strSeq;
+}
+
 }
 
 BOOL MUSInit(HINSTANCE, LPCSTR pszAppName, LPCSTR pszProxyName)
@@ -170,6 +203,8 @@ int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress, LPC
             session.m_strLastError = bLocal ? store.GetLastErrorText() : CString("No login server at " + strAddress);
         }
     }
+    if (nCode == MUS_LOGIN_OK)
+        AskClientInfo();
     s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s answered %d", strUser, nCode);
     return PostMessage(hWnd, MUS_WM_NOTIFY, MUS_NOTIFY_LOGIN, nCode) ? 1 : 0;
 }

@@ -58,6 +58,11 @@ public:
     CCallback m_version;
     CCallback m_config;
     CCallback m_sysMsg;
+    // What the callbacks answered at the last login: the version and the
+    // configuration texts of each registered client, and the message sequence.
+    std::map<CString, CString> m_clientVersions;
+    std::map<CString, CString> m_clientConfigs;
+    CString m_strClientSysMsgSeq;
 
     // The values of a fresh login of strUser; m_lock held.
     void StartSession(const CString& strUser);

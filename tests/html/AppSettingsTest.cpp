@@ -2,13 +2,16 @@
 
 #include "../servers/LoginTestFixture.h"
 #include "app/util/Base64Text.h"
+#include "app/util/FileUtil.h"
 #include "app/util/SecretStore.h"
+#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -107,4 +110,16 @@ TEST_F(AppSettingsTest, ConnectionValuesLoadAsStoredButTheHttpOptionAndABrokenAu
         EXPECT_EQ(cs.m_nAutoRT, c.expectAutoRT) << c.autoRT;
         EXPECT_EQ(settings.GetRTDataMode(), c.expectDataMode) << c.autoRT;
     }
+}
+
+// A store without default exchanges takes the quote feed's list (DefExch.xml
+// of the program folder); a login's value replaces it.
+TEST_F(AppSettingsTest, EmptyDefaultExchangesAreTheQuoteFeedsList)
+{
+    std::ofstream(ZulNativePath(GetAppPath(NULL) + "\\DefExch.xml"))
+        << "<Result><Exchange><Type ID='3'/><Type ID='7'/></Exchange></Result>";
+    CAppSettings settings;
+    EXPECT_STREQ(settings.GetSetDefExch(), "3,7");
+    EXPECT_STREQ(settings.GetSetDefExch("1"), "1");
+    EXPECT_STREQ(settings.GetSetDefExch(), "1");
 }

@@ -5,12 +5,16 @@
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "app/util/FileUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
+#include "platform/core/PathMap.h"
 #include "servers/MgrZn.h"
 
 #include <pugixml.hpp>
+#include <utime.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -253,4 +257,69 @@ TEST_F(MgrMusTest, ADataSetChangeNeedsARestart)
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_STREQ(m_boxes[0], LoadResString(59347));
     EXPECT_STREQ(Setting("DataSet"), LoadResString(10018));
+}
+
+// The login library asks the program through three callbacks: the version
+// and the configuration file of an application of the frame manager's list
+// (its AppList values), and the latest system-message sequence.
+TEST_F(MgrMusTest, TheLibraryCallbacksAnswerFromTheApplicationListAndTheSettings)
+{
+    CRegConfig appList;
+    ASSERT_TRUE(appList.Init(HKEY_CURRENT_USER, CAppRegConfig::GetMachineKeyPath() + "\\AppList"));
+    appList.Save("zulkor", "Version", "2.5");
+    appList.Save("zulkor", "Lang", "TW");
+    appList.Save("zulkor", "CfgFile", "Config\\zul.cfg");
+    appList.Save("other", "Version", "1.0");
+    CStringArray apps;
+    apps.Add("other");
+    apps.Add("zulkor");
+
+    struct Case {
+        const char* name;
+        BOOL (*pfn)(CString, CString&, void*);
+        const char* pszKey;
+        CStringArray* pList;
+        BOOL bFound;
+        const char* pszOut;
+    } cases[] = {
+        {"version", &CMgrMus::VersionInfoCallback, "ZULKOR", &apps, TRUE, "2.5,TW,ZULKOR"},
+        {"version, no list", &CMgrMus::VersionInfoCallback, "ZULKOR", nullptr, FALSE, ""},
+        {"version, unknown id", &CMgrMus::VersionInfoCallback, "NONE", &apps, FALSE, ""},
+        {"configuration, no file yet", &CMgrMus::ConfigInfoCallback, "ZULKOR", &apps, TRUE,
+            "Config\\zul.cfg,19701231235959"},
+        {"configuration, none named", &CMgrMus::ConfigInfoCallback, "OTHER", &apps, FALSE, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString strOut = "stale";
+        EXPECT_EQ(c.pfn(c.pszKey, strOut, c.pList), c.bFound);
+        EXPECT_STREQ(strOut, c.pszOut);
+    }
+
+    // 2024-06-14 00:00:00 UTC is 08:00 in the server's zone.
+    std::string strFile = ZulNativePath(GetAppPath(NULL) + "\\Config\\zul.cfg");
+    std::filesystem::create_directories(std::filesystem::path(strFile).parent_path());
+    std::ofstream(strFile) << "cfg";
+    struct utimbuf times = {1718323200, 1718323200};
+    ASSERT_EQ(utime(strFile.c_str(), &times), 0);
+    CString strOut;
+    EXPECT_TRUE(CMgrMus::ConfigInfoCallback("ZULKOR", strOut, &apps));
+    EXPECT_STREQ(strOut, "Config\\zul.cfg,20240614080000");
+
+    GetAppSettings()->GetSetSysMsgSeq2(77);
+    EXPECT_TRUE(CMgrMus::SysMsgInfoCallback("", strOut, nullptr));
+    EXPECT_STREQ(strOut, "77");
+}
+
+// The module registers the callbacks as it starts, and a login asks them; a
+// module without the frame manager hands the library no application list.
+TEST_F(MgrMusTest, ALoginAsksTheCallbacksTheModuleRegistered)
+{
+    GetAppSettings()->GetSetSysMsgSeq2(41);
+    LogInAs("mia");
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    EXPECT_STREQ(session.m_strClientSysMsgSeq, "41");
+    EXPECT_TRUE(session.m_clientVersions.empty());
+    EXPECT_TRUE(session.m_clientConfigs.empty());
 }

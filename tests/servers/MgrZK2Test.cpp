@@ -1,8 +1,13 @@
 #include "FakeTSObject.h"
 #include "ManagerTest.h"
+#include "app/GlobalServices.h"
+#include "html/AppSettings.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/ModalResponder.h"
 #include "servers/MgrZK2.h"
+#include "trade/LoginQueryTradeDlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
@@ -44,6 +49,12 @@ protected:
     {
         m_shown.emplace_back(nState, strTSID.GetString());
     }
+};
+
+class CLoginAnswer : public CZKTSResultLogin {
+public:
+    BOOL m_bTestAccount = FALSE;
+    BOOL IsTestAccount() override { return m_bTestAccount; }
 };
 
 class CNotifySpy : public CWnd {
@@ -92,6 +103,8 @@ TEST_F(MgrZK2Test, AServiceWhoseInformationFailsIsSkippedAndTheLaterOnesMoveUp)
     EXPECT_EQ(log.find("Index=2"), std::string::npos);
 }
 
+// A connected service runs the day's trade query dialog, owned by the first
+// main window (none here), unless the login was a test account.
 TEST_F(MgrZK2Test, TheSameStateIsStoredAndShownAgainOnlyWhenForced)
 {
     struct Case {
@@ -100,28 +113,81 @@ TEST_F(MgrZK2Test, TheSameStateIsStoredAndShownAgainOnlyWhenForced)
         int nState;
         BOOL bForce;
         BOOL bAccept;
+        BOOL bTestAccount;
         int nSetCalls;
         size_t nShown;
+        int nQueryDialogs;
     } cases[] = {
-        { "same state", 2, 2, FALSE, TRUE, 0, 0 },
-        { "same state, forced", 2, 2, TRUE, TRUE, 1, 1 },
-        { "new state", 0, 2, FALSE, TRUE, 1, 1 },
-        { "refused by the object", 0, 2, FALSE, FALSE, 1, 0 },
+        { "same state", 2, 2, FALSE, TRUE, FALSE, 0, 0, 0 },
+        { "same state, forced", 2, 2, TRUE, TRUE, FALSE, 1, 1, 1 },
+        { "new state", 0, 2, FALSE, TRUE, FALSE, 1, 1, 1 },
+        { "new state, test account", 0, 2, FALSE, TRUE, TRUE, 1, 1, 0 },
+        { "logged out", 2, 0, FALSE, TRUE, FALSE, 1, 1, 0 },
+        { "refused by the object", 0, 2, FALSE, FALSE, FALSE, 1, 0, 0 },
     };
+    int nQueryDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind != ZUL_MODAL_DIALOG || ::GetDlgItem(request.hwnd, IDC_LOGIN_QUERY_PROGRESS) == NULL)
+            return false;
+        ++nQueryDialogs;
+        EXPECT_EQ(request.owner, nullptr);
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(request.hwnd, IDOK)));
+        *result = IDCANCEL;
+        return true;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_mgr.TermPre();
         m_mgr.m_shown.clear();
+        nQueryDialogs = 0;
+        GetAppSettings()->SetTestAccount(c.bTestAccount);
         CFakeTSObject* pObject = m_mgr.AddFakeService("S0");
         pObject->m_nState = c.nNow;
         pObject->m_bAcceptState = c.bAccept;
         m_mgr.TradeConnState(0, c.nState, c.bForce);
         EXPECT_EQ(pObject->m_nSetCalls, c.nSetCalls);
         EXPECT_EQ(m_mgr.m_shown.size(), c.nShown);
+        EXPECT_EQ(nQueryDialogs, c.nQueryDialogs);
         EXPECT_EQ(m_mgr.TradeConnState(0), c.bAccept ? c.nState : c.nNow);
     }
+    GetAppSettings()->SetTestAccount(FALSE);
     m_mgr.TradeConnState(1, 2, TRUE);
     EXPECT_EQ(m_mgr.TradeConnState(1), 0);
+}
+
+// The login answer sets the test-account mark or clears it; only a test
+// account may come without accounts.
+TEST_F(MgrZK2Test, TheLoginAnswerSetsOrClearsTheTestAccountMark)
+{
+    struct Case {
+        const char* name;
+        BOOL bTestAccount;
+        int nAccounts;
+        BOOL bLoggedIn;
+    } cases[] = {
+        { "test account without accounts", TRUE, 0, TRUE },
+        { "account without accounts", FALSE, 0, FALSE },
+        { "account with one account", FALSE, 1, TRUE },
+    };
+    m_mgr.AddFakeService("S0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetAppSettings()->SetTestAccount(!c.bTestAccount);
+        CTSPtr<CLoginAnswer> pAnswer = CTSPtr<CLoginAnswer>::Adopt(new CLoginAnswer);
+        pAnswer->m_bTestAccount = c.bTestAccount;
+        pAnswer->SetIdentity("U1", "", 0);
+        for (int i = 0; i < c.nAccounts; ++i) {
+            ZKP_ACCOUNT_INFO account {};
+            ZKPPutText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE, "U1");
+            pAnswer->AddAccount(account);
+        }
+        EXPECT_EQ(m_mgr.HandleConnResult(0, pAnswer.Get(), TRUE, &m_mgr, TRUE), c.bLoggedIn);
+        EXPECT_EQ(GetAppSettings()->IsTestAccount(), c.bTestAccount);
+    }
+    GetAppSettings()->SetTestAccount(FALSE);
+    std::string log = Log();
+    EXPECT_NE(log.find("Test Account !!"), std::string::npos);
+    EXPECT_NE(log.find("CMgrZK::HandleConnResult() GetAccCount return 0."), std::string::npos);
 }
 
 TEST_F(MgrZK2Test, ANotificationReachesTheLiveWindowsOnlyWhenItsKindMatches)
