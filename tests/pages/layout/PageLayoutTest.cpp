@@ -1,11 +1,15 @@
 #include "pages/layout/PageLayout.h"
 
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/PaneItem.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -167,4 +171,29 @@ TEST(PageLayout, PanesAndTabsMoveAsAsked)
         EXPECT_TRUE(page.InsertPane(-1, new CPaneItem));
     CPaneItem refused;
     EXPECT_FALSE(page.InsertPane(-1, &refused));
+}
+
+namespace {
+
+class PageLayoutListsTest : public CStockMgrOverMarketTest {};
+
+} // namespace
+
+TEST_F(PageLayoutListsTest, APageBringsItsSymbolListsAndTitles)
+{
+    CMUSymbolListMgr* pLists = m_pStockMgr->GetSymbolListMgr();
+    ASSERT_FALSE(pLists->CheckListAndNameExist("PG1", "Page list", TRUE));
+    CLoaded loaded;
+    LoadPage(loaded, Page("Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"", Panes(1))
+            .insert(std::string("<Pages Index=\"0\">").size(),
+                "<SymbolList Index=\"0\" ListID=\"1:PG1|Page list|2330,2317\"/>"
+                "<SymbolList Index=\"1\" ListID=\"1:PG1|Page list|2330,2317\"/>"
+                "<SymbolList Index=\"3\" ListID=\"1:PG3|Skipped|2330\"/>"
+                "<TitleList Index=\"0\" ID=\"PT1\" Name=\"Page title\" Value=\"1,2\"/>"));
+    ASSERT_TRUE(loaded.bLoaded);
+    EXPECT_TRUE(pLists->CheckListAndNameExist("PG1", "Page list", TRUE));
+    EXPECT_FALSE(pLists->CheckListAndNameExist("PG3", "Skipped", TRUE));
+    std::unique_ptr<CMUTitle> pTitle(m_pStockMgr->GetTitleMgr()->GetTitle("PT1"));
+    ASSERT_NE(nullptr, pTitle);
+    EXPECT_STREQ("Page title", pTitle->GetName());
 }
