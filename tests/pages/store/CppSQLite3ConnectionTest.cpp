@@ -97,6 +97,16 @@ TEST_F(CppSQLite3ConnectionTest, TheGridHoldsTheWholeResult)
     EXPECT_EQ("CPPSQLITE_ERROR[1000]: Invalid row index requested", Thrown([&] { grid.SetRow(2); }));
 }
 
+TEST_F(CppSQLite3ConnectionTest, AnOpenStatementKeepsTheDatabaseOpen)
+{
+    CppSQLite3Command cmd = m_db.Prepare("select 1");
+    EXPECT_EQ("CPPSQLITE_ERROR[1000]: Unable to close database", Thrown([&] { m_db.Close(); }));
+    EXPECT_TRUE(m_db.IsOpen());
+    cmd.Finish();
+    m_db.Close();
+    EXPECT_FALSE(m_db.IsOpen());
+}
+
 TEST(CppSQLite3Connection, WithoutAHandleEveryOperationRefuses)
 {
     CppSQLite3Connection db;
