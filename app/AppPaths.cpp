@@ -178,7 +178,7 @@ BOOL CAppPaths::LoadDefaultPaneItem()
     CPaneItem item;
     if (LoadXmlFile(doc, GetDataFolder() + "\\def.xml")) {
         IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
-        BOOL bLoaded = pSet != NULL && item.LoadFromAttrSet(pSet, 100);
+        BOOL bLoaded = pSet != NULL && item.LoadAllModes(pSet, 100);
         if (pSet != NULL)
             pSet->Release();
         if (bLoaded)
@@ -221,7 +221,7 @@ BOOL CAppPaths::SaveDefaultPaneItem()
     if (!doc.LoadString("<Page/>"))
         return FALSE;
     IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
-    BOOL bWritten = pSet != NULL && GetDefaultPaneItem()->SaveToAttrSet(pSet, 100);
+    BOOL bWritten = pSet != NULL && GetDefaultPaneItem()->SaveAllModes(pSet, 100);
     if (pSet != NULL)
         pSet->Release();
     if (!bWritten) {

@@ -99,6 +99,19 @@ IAttrSet* CXmlAttrSet::GetChild(LPCTSTR lpszName, LPCTSTR lpszKey, LPCTSTR lpszV
     return Create(child, m_bWrite);
 }
 
+CString CXmlAttrSet::GetRawXML() const
+{
+    std::ostringstream out;
+    m_element.print(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return CString(out.str());
+}
+
+CString CXmlAttrSet::RawXmlOf(IAttrSet* pSet)
+{
+    auto* pXmlSet = dynamic_cast<CXmlAttrSet*>(pSet);
+    return pXmlSet != NULL ? pXmlSet->GetRawXML() : pSet->GetXML();
+}
+
 CString CXmlAttrSet::GetXML() const
 {
     std::ostringstream out;

@@ -24,6 +24,11 @@ public:
     CString GetXML() const override;
 
     pugi::xml_node GetElement() const { return m_element; }
+    // The element as pugixml prints it unformatted: the same text for the
+    // same content, whatever the source's layout.
+    CString GetRawXML() const;
+    // GetRawXML of an XML set; another set's GetXML.
+    static CString RawXmlOf(IAttrSet* pSet);
 
     // A whole decimal 32-bit number, blanks around it allowed.
     static BOOL ParseInt(LPCTSTR lpszText, int& nValue);

@@ -1,10 +1,7 @@
 #include "app/SymbolHistory.h"
 #include "app/SymbolInput.h"
 
-#include "outside/ZNProxy/ZNProxy.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
-#include "quotedata/StockMgr.h"
-#include "tests/quotedata/SimulatedMarket.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +10,7 @@
 namespace {
 
 // The simulated universe behind the quote server and the symbol table.
-class SymbolInputTest : public CHeadlessDesktop {
-protected:
-    void SetUp() override
-    {
-        CHeadlessDesktop::SetUp();
-        ASSERT_TRUE(zultest::StartSimulatedMarket());
-        m_pStockMgr = std::make_unique<CStockMgr>();
-        ASSERT_TRUE(m_pStockMgr->Init());
-        g_pStockMgr = m_pStockMgr.get();
-    }
-    void TearDown() override
-    {
-        g_pStockMgr = NULL;
-        m_pStockMgr.reset();
-        ZNFini();
-        CHeadlessDesktop::TearDown();
-    }
-
-    std::unique_ptr<CStockMgr> m_pStockMgr;
-};
+class SymbolInputTest : public CStockMgrOverMarketTest {};
 
 }
 

@@ -1,0 +1,231 @@
+#include "pages/layout/PageSet.h"
+
+#include "app/muApp.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "pages/layout/PageCheckSum.h"
+#include "pages/layout/PageLayout.h"
+#include "panes/PaneItem.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char kPage[] = "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\" Zoom=\"0\" Inherit=\"0\" ShowCrossLine=\"1\"/>"
+                     "<PageRule/>"
+                     "<Pane Index=\"0\" ModeNo=\"1\" Active=\"0\" RotateTime=\"3\"><Modes Index=\"0\">"
+                     "<Param Rect=\"0,0,1000,1000\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\" Init=\"1\" Font=\"12\"/>"
+                     "</Modes></Pane>";
+
+std::string Pages(std::initializer_list<int> indices)
+{
+    std::string text;
+    for (int i : indices)
+        text += "<Pages Index=\"" + std::to_string(i) + "\">" + kPage + "</Pages>";
+    return text;
+}
+
+// CHECKSUM: "" none, "=" the right one, else that text.
+std::string Document(const std::string& header, const std::string& body, const std::string& checkSum = "")
+{
+    std::string xml = "<Page " + header + ">" + body + "</Page>";
+    if (checkSum.empty())
+        return xml;
+    std::string sum = checkSum;
+    if (checkSum == "=") {
+        CXmlDoc doc;
+        doc.LoadString(xml.c_str());
+        IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
+        sum = static_cast<LPCTSTR>(ComputePageCheckSum(CXmlAttrSet::RawXmlOf(pSet)));
+        pSet->Release();
+    }
+    return "<Page " + header + " CheckSum=\"" + sum + "\">" + body + "</Page>";
+}
+
+BOOL LoadSet(CPageSet& set, const std::string& xml, BOOL bSystem = FALSE)
+{
+    CXmlDoc doc;
+    if (!doc.LoadString(xml.c_str()))
+        return FALSE;
+    IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
+    BOOL bLoaded = set.Load(pSet, bSystem);
+    pSet->Release();
+    return bLoaded;
+}
+
+CString SaveSet(CPageSet& set, BOOL* pbSaved = nullptr)
+{
+    CXmlDoc doc;
+    doc.LoadString("<Page/>");
+    IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
+    BOOL bSaved = set.Save(pSet);
+    if (pbSaved != nullptr)
+        *pbSaved = bSaved;
+    CString strXml = CXmlAttrSet::RawXmlOf(pSet);
+    pSet->Release();
+    return strXml;
+}
+
+int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+}
+
+class PageSetTest : public CHeadlessDesktop {};
+
+} // namespace
+
+TEST_F(PageSetTest, TheHeaderDecidesWhetherADocumentOpens)
+{
+    const struct {
+        std::string xml;
+        BOOL system;
+        BOOL loads;
+        int pages;
+        int pageNo;
+    } cases[] = {
+        {Document("Version=\"102\"", kPage), FALSE, TRUE, 1, 1},
+        {Document("Version=\"102\" PageNo=\"3\" Active=\"0\"", Pages({0, 2})), FALSE, TRUE, 2, 3},
+        {Document("Version=\"99\" PageNo=\"1\"", Pages({0})), FALSE, FALSE, 0, 0},
+        {Document("Version=\"110\" PageNo=\"1\"", Pages({0}), "="), FALSE, FALSE, 0, 0},
+        {Document("PageNo=\"1\"", Pages({0})), FALSE, FALSE, 0, 0},
+        {Document("Version=\"103\" PageNo=\"1\"", Pages({0})), FALSE, FALSE, 0, 0},
+        {Document("Version=\"103\" PageNo=\"1\"", Pages({0})), TRUE, TRUE, 1, 1},
+        {Document("Version=\"103\" PageNo=\"1\"", Pages({0}), "="), FALSE, TRUE, 1, 1},
+        {Document("Version=\"109\" PageNo=\"1\"", Pages({0}), "="), FALSE, TRUE, 1, 1},
+        {Document("Version=\"109\" PageNo=\"1\"", Pages({0}), "0000"), FALSE, FALSE, 0, 0},
+        {Document("Version=\"109\" PageNo=\"1\"", Pages({0}), "0000"), TRUE, TRUE, 1, 1},
+    };
+    for (const auto& c : cases) {
+        CPageSet set;
+        EXPECT_EQ(c.loads, LoadSet(set, c.xml, c.system)) << c.xml;
+        if (!c.loads)
+            continue;
+        EXPECT_EQ(c.pages, set.GetPageCount()) << c.xml;
+        EXPECT_EQ(c.pageNo, set.GetPageNo()) << c.xml;
+        EXPECT_EQ(c.system, set.IsSystemPage()) << c.xml;
+        EXPECT_EQ(NULL, set.GetPage(c.pageNo));
+    }
+}
+
+TEST_F(PageSetTest, AnOldSinglePageIsPageZeroAndActive)
+{
+    CPageSet set;
+    ASSERT_TRUE(LoadSet(set, Document("Version=\"100\" Active=\"7\"", kPage)));
+    ASSERT_NE(nullptr, set.GetActivePage());
+    EXPECT_EQ(0, set.GetActive());
+    EXPECT_EQ(4, set.GetActivePage()->GetActiveItem(0)->GetMode());
+}
+
+TEST_F(PageSetTest, WithCheckSanityOffAnUncheckedDocumentOpens)
+{
+    ZulResetAppPaths();
+    std::ofstream(std::string(getenv("ZUL_HOME")) + "/mu.ini") << "[App]\nCheckSanity=0\n";
+    class CIniApp : public CmuApp {
+    public:
+        using CmuApp::ReadIniSettings;
+    } app;
+    app.ReadIniSettings();
+    ASSERT_EQ(0, app.GetCheckSanity());
+    CPageSet set;
+    EXPECT_TRUE(LoadSet(set, Document("Version=\"109\" PageNo=\"1\"", Pages({0}), "beef")));
+}
+
+TEST_F(PageSetTest, SavingWritesTheHeaderAndAChecksumThatLoadsBack)
+{
+    CPageSet set;
+    ASSERT_TRUE(LoadSet(set, Document("Version=\"102\" PageNo=\"2\" Active=\"1\" Lock=\"1\" RotateTimer=\"5\"",
+                                 Pages({0, 1}))));
+    BOOL bSaved = FALSE;
+    CString strFirst = SaveSet(set, &bSaved);
+    ASSERT_TRUE(bSaved);
+    // The saved form, pinned.
+    const std::string page = "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\" Zoom=\"0\" Inherit=\"0\" "
+                             "ShowCrossLine=\"1\"/><PageRule/><Pane Index=\"0\" ModeNo=\"1\" Active=\"0\" "
+                             "RotateTime=\"3\"><Modes Index=\"0\"><Param Rect=\"0,0,1000,1000\" Mode=\"4\" "
+                             "SyncID=\"-1\"/><Mode Index=\"4\" Init=\"1\" Font=\"12\"/></Modes></Pane>"
+                             "<SymbolList Index=\"0\"/><TitleList Index=\"0\"/>";
+    const std::string golden = "<Page Version=\"109\" PageNo=\"2\" Active=\"1\" Lock=\"1\" RotateTimer=\"5\" "
+                               "CheckSum=\"5f0b743f\"><Pages Index=\"0\">"
+        + page
+        + "</Pages><Pages Index=\"1\">" + page + "</Pages></Page>";
+    EXPECT_EQ(golden, std::string(strFirst));
+
+    CPageSet reloaded;
+    ASSERT_TRUE(LoadSet(reloaded, std::string(strFirst)));
+    EXPECT_EQ(strFirst, SaveSet(reloaded));
+    EXPECT_EQ(strFirst, SaveSet(set));
+    CPageSet copy(reloaded);
+    EXPECT_EQ(strFirst, SaveSet(copy));
+}
+
+TEST_F(PageSetTest, ASystemSaveDatesTheFileAndLeavesTheListsOut)
+{
+    CPageSet set;
+    ASSERT_TRUE(LoadSet(set, Document("Version=\"102\" PageNo=\"1\" Active=\"0\"", Pages({0}))));
+    set.SetSystemSave(TRUE);
+    std::string saved = static_cast<LPCTSTR>(SaveSet(set));
+    CString strDate;
+    CTime now = CTime::GetCurrentTime();
+    strDate.Format("FileDate=\"%d%d%d\"", now.GetYear(), now.GetMonth(), now.GetDay());
+    EXPECT_NE(std::string::npos, saved.find(strDate)) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("SymbolList"));
+}
+
+TEST_F(PageSetTest, TheSixtyFifthPaneItemIsRefusedWithAMessage)
+{
+    static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
+    muSetWindowCalls(&s_calls);
+    std::string text;
+    int boxes = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        ++boxes;
+        text = request.text;
+        *result = IDOK;
+        return true;
+    });
+    CPageSet set;
+    for (int nPage = 0; nPage < 2; nPage++) {
+        auto* pPage = new CPageLayout;
+        for (int i = 0; i < PAGE_MAX_PANES; i++)
+            pPage->InsertPane(-1, new CPaneItem);
+        set.InsertPage(-1, pPage);
+    }
+    set.GetPage(1)->RemoveTab(0);
+    EXPECT_EQ(63, set.GetPaneItemCount());
+    EXPECT_FALSE(set.CheckPaneItemLimit(1));
+    EXPECT_EQ(0, boxes);
+    EXPECT_TRUE(set.CheckPaneItemLimit(2));
+    EXPECT_EQ(1, boxes);
+    EXPECT_NE(std::string::npos, text.find("64")) << text;
+    muSetWindowCalls(NULL);
+}
+
+TEST_F(PageSetTest, PagesInsertAfterThePositionGiven)
+{
+    CPageSet set;
+    auto* pFirst = new CPageLayout;
+    auto* pSecond = new CPageLayout;
+    auto* pBetween = new CPageLayout;
+    pBetween->SetName("between");
+    EXPECT_FALSE(set.InsertPage(-1, NULL));
+    set.InsertPage(-1, pFirst);
+    set.InsertPage(-1, pSecond);
+    set.InsertPage(0, pBetween);
+    EXPECT_EQ(3, set.GetPageNo());
+    EXPECT_EQ(pBetween, set.GetPage(1));
+    EXPECT_TRUE(set.HasPageNamed("between"));
+    EXPECT_FALSE(set.HasPageNamed("Between"));
+    EXPECT_TRUE(set.AreAllPagesBlank());
+    EXPECT_TRUE(set.RemovePage(1));
+    EXPECT_FALSE(set.RemovePage(2));
+    EXPECT_EQ(3, set.GetPageNo());
+    EXPECT_EQ(NULL, set.GetPage(2));
+}
