@@ -222,10 +222,26 @@ BOOL CMainFrame::CreateBarChain()
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return FALSE;
     }
+    if (!CreateTradePaneManager())
+        return FALSE;
     m_cmdRangeMenu.SetRange(2001, 3500);
     m_cmdRangeFiles.SetRange(20001, 24000);
     m_cmdRangeMenu2.SetRange(3501, 4000);
     m_cmdRangeIdentities.SetRange(24001, 25000);
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateTradePaneManager()
+{
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->SaveAndDestroy();
+    m_pTradePaneManager = std::make_unique<CTradePaneManager>();
+    if (!m_pTradePaneManager->Install(this)) {
+        m_pTradePaneManager.reset();
+        return FALSE;
+    }
+    if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
+        m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
     return TRUE;
 }
 

@@ -209,6 +209,8 @@ private:
     CString GetBarStateKey() const;
     CMDIChildWnd* GetActiveChild() const;
     void PlaceAtStartUp(CWnd* pPlaceLike);
+    // A new trade pane manager installed on the window in place of the old.
+    BOOL CreateTradePaneManager();
     // Asks whether to close; FALSE keeps the window.
     BOOL ConfirmClose(BOOL bClosingAll);
 
