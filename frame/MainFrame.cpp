@@ -57,7 +57,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_pColorSet(NULL), m_pBars {}, m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
+    : m_pModalDlg(NULL), m_pColorSet(NULL), m_pBars {}, m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
       m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
       m_bHelpDockShown(FALSE), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
       m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
@@ -243,6 +243,36 @@ BOOL CMainFrame::CreateTradePaneManager()
     if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
         m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
     return TRUE;
+}
+
+BOOL CMainFrame::GetMessageString(UINT nID, CString& rMessage) const
+{
+    const CMenuCmdPool* pPool = NULL;
+    if (nID >= 2001 && nID <= 3500)
+        pPool = &m_cmdRangeMenu;
+    else if (nID >= 20001 && nID <= 24000)
+        pPool = &m_cmdRangeFiles;
+    CString strAddress;
+    CString strCaption;
+    if (pPool != NULL && pPool->Lookup(static_cast<WORD>(nID), strAddress, strCaption, rMessage))
+        return TRUE;
+    return CXTPMDIFrameWnd::GetMessageString(nID, rMessage);
+}
+
+INT_PTR CMainFrame::RunModalInMiniMode(CDialog* pDlg)
+{
+    if (pDlg == NULL)
+        return 0;
+    m_pModalDlg = pDlg;
+    INT_PTR nResult = pDlg->DoModal();
+    m_pModalDlg = NULL;
+    return nResult;
+}
+
+void CMainFrame::CancelModalDialog()
+{
+    if (m_pModalDlg != NULL && m_pModalDlg->GetSafeHwnd() != NULL)
+        m_pModalDlg->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
 void CMainFrame::ReloadUserSettings()

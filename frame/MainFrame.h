@@ -161,6 +161,15 @@ public:
     static BOOL IsOfflineCommand(UINT nID);
     static BOOL IsEnabledOffline(UINT nID);
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The tooltip kept for a module or favourites menu item; else the string's.
+    BOOL GetMessageString(UINT nID, CString& rMessage) const override;
+    CMenuCmdPool* GetModuleMenuPool() { return &m_cmdRangeMenu; }
+    CMenuCmdPool* GetFavoritesPool() { return &m_cmdRangeFiles; }
+
+    // A dialog run while mini mode is active, so that it can be cancelled
+    // from outside; 0 for no dialog.
+    INT_PTR RunModalInMiniMode(CDialog* pDlg);
+    void CancelModalDialog();
 
     // NULL while the window has no warning mark.
     CWarningIndicator* GetWarningIndicator();
@@ -214,6 +223,7 @@ private:
     // Asks whether to close; FALSE keeps the window.
     BOOL ConfirmClose(BOOL bClosingAll);
 
+    CDialog* m_pModalDlg;
     std::unique_ptr<CColorSet> m_ownColorSet;
     CColorSet* m_pColorSet;
     CXTPStatusBar m_wndStatusBar;

@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
 
@@ -21,6 +22,8 @@ const UINT kStateOff = 38991;
 const UINT kStateConnecting = 38992;
 const UINT kStateOn = 38993;
 const UINT kCloseCommand = 57665;
+const UINT kRefreshCommand = 6203;
+const UINT kMsgRefresh = 0x605;
 
 CString TradeStateText(int nState)
 {
@@ -121,6 +124,10 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         PostMessage(WM_CLOSE);
         return TRUE;
     }
+    // Refresh: every window below the active page view takes it.
+    if (nID == kRefreshCommand)
+        if (CmuView* pView = GetActivePageView())
+            pView->SendMessageToDescendants(kMsgRefresh, 0, 0, TRUE, TRUE);
     return CXTPMDIFrameWnd::OnCommand(wParam, lParam);
 }
 

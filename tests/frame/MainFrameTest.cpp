@@ -323,6 +323,22 @@ TEST_F(MainFrameTest, OfflineOnlyTheAllowedCommandsRunAndStayEnabled)
     EXPECT_FALSE(::IsWindow(hWnd));
 }
 
+TEST_F(MainFrameTest, MenuItemsOfTheModuleAndFavouritesMenusShowTheirOwnTips)
+{
+    CMainFrame* pFrame = Open(0);
+    WORD nModule = pFrame->GetModuleMenuPool()->Add("page://a", "A", "Quotes of A");
+    WORD nFavourite = pFrame->GetFavoritesPool()->Add("C:\\fav.mul", "Fav", "My page");
+    CString strTip;
+    ASSERT_TRUE(pFrame->GetMessageString(nModule, strTip));
+    EXPECT_EQ(strTip, "Quotes of A");
+    ASSERT_TRUE(pFrame->GetMessageString(nFavourite, strTip));
+    EXPECT_EQ(strTip, "My page");
+    // An id of the range with no item falls back to the string table's prompt.
+    strTip = "x";
+    pFrame->GetMessageString(3499, strTip);
+    EXPECT_NE(strTip, "Quotes of A");
+}
+
 // The leak checker sees an order the frame fails to delete.
 TEST_F(MainFrameTest, AnOrderTicketPostedToTheFrameIsDeletedWithNoTradeBarToTakeIt)
 {
