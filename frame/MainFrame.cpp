@@ -100,8 +100,11 @@ void CMainFrame::SetWindowIndex(int nIndex)
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     BOOL bCreated = FALSE;
-    if (::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource)) != NULL
-        || ::LoadMenu(AfxGetInstanceHandle(), MAKEINTRESOURCE(nIDResource)) != NULL) {
+    HMENU hMenu = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+    if (hMenu == NULL)
+        hMenu = ::LoadMenu(AfxGetInstanceHandle(), MAKEINTRESOURCE(nIDResource));
+    if (hMenu != NULL) {
+        ::DestroyMenu(hMenu);
         bCreated = CXTPMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
     } else {
         CString strTitle;

@@ -80,7 +80,6 @@ public:
     int GetDispMode() const { return m_nDispMode; }
     void SetDispMode(int nMode) { m_nDispMode = nMode; }
     int GetIndex() const { return m_nFrameIndex; }
-    BOOL IsClosing() const { return m_bClosing; }
 
     // The registry store of the window and the section its settings go to:
     // "<user ID>-Setting" when a user is known and settings are kept per
@@ -184,9 +183,6 @@ public:
     // The display monitors, enumerated at start-up.
     static BOOL EnumMonitors();
     static int GetMonitorCount();
-
-    // An operation of the window's own, after the inherited ones.
-    virtual int OnFrameExtension() { return 0; }
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
