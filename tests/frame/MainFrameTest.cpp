@@ -13,6 +13,7 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/user/backend/HeadlessBackend.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
 
@@ -215,6 +216,46 @@ TEST_F(MainFrameTest, ClosingSavesTheSettingsAndTheLastPageOfWorkspaceZero)
 
     CMainFrame* pNext = Open(2);
     EXPECT_EQ(pNext->GetMatchColorSet(), 4);
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HMONITOR>*>(lParam)->push_back(hMonitor);
+    return TRUE;
+}
+
+// With two monitors a window opens on the monitor it was last closed on,
+// maximises to that monitor alone and remembers it again at close.
+TEST_F(MainFrameTest, AWindowReturnsToTheMonitorItWasClosedOn)
+{
+    auto* pBackend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
+    ASSERT_NE(pBackend, nullptr);
+    std::vector<CBackendMonitor> saved = pBackend->Monitors();
+    pBackend->SetMonitors({
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+        {{1920, -100, 3200, 924}, {1920, -100, 3200, 924}, false},
+    });
+    std::vector<HMONITOR> monitors;
+    ::EnumDisplayMonitors(NULL, NULL, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    ASSERT_EQ(monitors.size(), 2u);
+    CAppRegConfig config;
+    ASSERT_TRUE(config.Init(0, 0));
+    ASSERT_TRUE(config.SaveInt("Setting", "LastMonitor", 1));
+
+    CMainFrame* pFrame = Open(0);
+    HWND hWnd = pFrame->GetSafeHwnd();
+    EXPECT_EQ(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONULL), monitors[1]);
+    EXPECT_TRUE(::IsZoomed(hWnd));
+    MINMAXINFO info = {};
+    pFrame->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMaxTrackSize.x, 1280 + 12);
+    EXPECT_EQ(info.ptMaxTrackSize.y, 1024 + 12);
+
+    ASSERT_TRUE(config.SaveInt("Setting", "LastMonitor", 0));
+    pFrame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+    EXPECT_EQ(config.LoadInt("Setting", "LastMonitor", -1), 1);
+    pBackend->SetMonitors(saved);
 }
 
 TEST_F(MainFrameTest, SettingsGoToTheAccountsSectionOnlyWhenKeptPerAccount)
