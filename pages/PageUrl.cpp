@@ -33,3 +33,15 @@ BOOL CPageUrl::Parse(LPCTSTR lpszUrl)
         m_nKind = PAGEURL_HTTP2;
     return TRUE;
 }
+
+CString BuildPageAddress(int nKind, const CString& strPath, const CString& strQuery)
+{
+    static const char* const kSchemes[] = {"", "page", "http", "module", "http", "https", "", "http2"};
+    if (nKind < PAGEURL_PAGE || nKind > PAGEURL_HTTP2 || nKind == PAGEURL_HTTPF10)
+        return CString();
+    CString strUrl;
+    strUrl.Format("%s://%s", kSchemes[nKind], (LPCTSTR)strPath);
+    if (!strQuery.IsEmpty())
+        strUrl += "?" + strQuery;
+    return strUrl;
+}

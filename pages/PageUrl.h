@@ -31,3 +31,8 @@ private:
     CString m_strQuery;
     int m_nKind = PAGEURL_OTHER;
 };
+
+// The address of a kind, path and query: "scheme://path" and "?query" when
+// the query is not empty; "ohttp" and "ohttps" become "http" and "https";
+// empty for the F10 kind and every unknown kind.
+CString BuildPageAddress(int nKind, const CString& strPath, const CString& strQuery = CString());

@@ -4,6 +4,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
+#include "platform/user/Monitor.h"
 #include "platform/user/Paint.h"
 #include "platform/user/UpdateRegion.h"
 #include "platform/user/WindowClassTable.h"
@@ -66,12 +67,35 @@ bool IsActivatable(const CWindowRecord* record)
     return !record->IsChildStyle() && !record->m_messageOnly && (record->m_exStyle & WS_EX_NOACTIVATE) == 0;
 }
 
+// The values describe the primary monitor; as on Windows, a top-level window
+// on another monitor maximises there, its margins over the work area kept.
+void MoveMaximizedToOwnMonitor(HWND hwnd, MINMAXINFO& info)
+{
+    if ((GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0)
+        return;
+    MONITORINFO own = {};
+    MONITORINFO primary = {};
+    own.cbSize = primary.cbSize = sizeof(MONITORINFO);
+    if (!GetMonitorInfo(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &own)
+        || (own.dwFlags & MONITORINFOF_PRIMARY) != 0
+        || !GetMonitorInfo(MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary))
+        return;
+    LONG extraX = info.ptMaxSize.x - (primary.rcWork.right - primary.rcWork.left);
+    LONG extraY = info.ptMaxSize.y - (primary.rcWork.bottom - primary.rcWork.top);
+    if (extraX < 0 || extraY < 0)
+        return;
+    info.ptMaxPosition.x += own.rcWork.left - primary.rcWork.left;
+    info.ptMaxPosition.y += own.rcWork.top - primary.rcWork.top;
+    info.ptMaxSize = {own.rcWork.right - own.rcWork.left + extraX, own.rcWork.bottom - own.rcWork.top + extraY};
+}
+
 void MaximizedRect(HWND hwnd, RECT& rect)
 {
     MINMAXINFO info = {};
     if (auto record = ZulFindWindowRecord(hwnd))
         ZulDefaultMinMax(record.get(), &info);
     SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    MoveMaximizedToOwnMonitor(hwnd, info);
     rect = {info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
         info.ptMaxPosition.y + info.ptMaxSize.y};
 }

@@ -9,7 +9,6 @@
 #include "trade/workspace/TradePaneContext.h"
 
 #include <algorithm>
-#include <cstdio>
 
 IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
 
@@ -62,10 +61,9 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
     if (!InstallDockingPanes(pFrame))
         return FALSE;
     SetTheme(xtpPaneThemeOffice2003);
-    if (GetMucMgr() == nullptr || GetMgrZK() == nullptr) {
-        std::fprintf(stderr, "CTradePaneManager::Install: no trade module\n");
-        return FALSE;
-    }
+    // Without the trade module there is no service to give a pane.
+    if (GetMucMgr() == nullptr || GetMgrZK() == nullptr)
+        return TRUE;
     CMgrZK2* pZK = GetMgrZK();
     for (int i = 0; i < pZK->GetServiceCount() && TRADEPANE_FIRST_ID + i <= TRADEPANE_LAST_ID; ++i) {
         auto* pPane = static_cast<CTradePane*>(

@@ -19,6 +19,7 @@ public:
 
     // One pane per trade service and the report pane, all hidden; then the
     // report pane and the active service's pane docked when they are to show.
+    // Without the trade module the manager stands without panes.
     BOOL Install(CMainFrame* pFrame);
     // All panes go.
     void SaveAndDestroy();

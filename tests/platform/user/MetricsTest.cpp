@@ -35,6 +35,14 @@ protected:
         });
     }
 
+    static bool RegisterTestClass()
+    {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "ZulMetricsTest";
+        return RegisterClass(&wc) != 0;
+    }
+
     CHeadlessBackend* m_backend = nullptr;
     std::vector<CBackendMonitor> m_saved;
 };
@@ -127,10 +135,7 @@ TEST_F(MetricsTest, MonitorFromPointAndRect)
 TEST_F(MetricsTest, MonitorInfoAndWindows)
 {
     UseTwoMonitors();
-    WNDCLASS wc = {};
-    wc.lpfnWndProc = DefWindowProc;
-    wc.lpszClassName = "ZulMetricsTest";
-    ASSERT_NE(RegisterClass(&wc), 0);
+    ASSERT_TRUE(RegisterTestClass());
     HWND hwnd = CreateWindowEx(0, "ZulMetricsTest", "", WS_OVERLAPPEDWINDOW, 2100, 100, 300, 200, nullptr, nullptr,
         nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
@@ -155,6 +160,33 @@ TEST_F(MetricsTest, MonitorInfoAndWindows)
     EXPECT_FALSE(GetMonitorInfo(reinterpret_cast<HMONITOR>(99), &unknown));
 
     DestroyWindow(hwnd);
+    UnregisterClass("ZulMetricsTest", nullptr);
+}
+
+// Each window maximises on the monitor it stands on, over that work area
+// with its frame outside, as on the primary.
+TEST_F(MetricsTest, AWindowMaximisesOnTheMonitorItIsOn)
+{
+    UseTwoMonitors();
+    ASSERT_TRUE(RegisterTestClass());
+    struct {
+        int x;
+        RECT work;
+    } const cases[] = {{2100, {1920, -100, 3200, 924}}, {100, {0, 0, 1920, 1040}}};
+    for (const auto& c : cases) {
+        HWND hwnd = CreateWindowEx(0, "ZulMetricsTest", "", WS_OVERLAPPEDWINDOW, c.x, 100, 300, 200, nullptr,
+            nullptr, nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        RECT rc = {};
+        GetWindowRect(hwnd, &rc);
+        int frame = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+        EXPECT_EQ(rc.left, c.work.left - frame) << c.x;
+        EXPECT_EQ(rc.top, c.work.top - frame) << c.x;
+        EXPECT_EQ(rc.right, c.work.right + frame) << c.x;
+        EXPECT_EQ(rc.bottom, c.work.bottom + frame) << c.x;
+        DestroyWindow(hwnd);
+    }
     UnregisterClass("ZulMetricsTest", nullptr);
 }
 

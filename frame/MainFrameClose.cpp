@@ -1,0 +1,89 @@
+#include "frame/MainFrame.h"
+
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "frame/CloseFrameDlg.h"
+#include "frame/FrameMgr.h"
+#include "outside/muCommon/muCommon.h"
+#include "pages/document/PageDocTemplate.h"
+#include "pages/views/muView.h"
+#include "quotedata/StockMgr.h"
+
+namespace {
+const UINT kAskCloseProgram = 230;
+const UINT kAppTitle = 0xE000;
+// To the frame manager: a main window closed or kept itself open.
+const UINT kMsgFrameClosed = 0x5B5;
+
+void PostFrameClosed()
+{
+    if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        pFrameMgr->PostMessage(kMsgFrameClosed);
+}
+}
+
+BOOL CMainFrame::ConfirmClose(BOOL bClosingAll)
+{
+    if (bClosingAll)
+        return TRUE;
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (pFrameMgr == NULL)
+        return TRUE;
+    if (pFrameMgr->GetMainFrameCount() <= 1) {
+        CString strAsk;
+        strAsk.Format(LoadResString(kAskCloseProgram), (LPCTSTR)LoadResString(kAppTitle));
+        if (muShowMessageStr(m_hWnd, strAsk, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            pFrameMgr->CloseAll();
+        return FALSE;
+    }
+    CCloseFrameDlg dlg(this);
+    INT_PTR nChoice = pFrameMgr->RunModal(&dlg);
+    if (nChoice == CCloseFrameDlg::kCloseAll)
+        pFrameMgr->CloseAll();
+    return nChoice == CCloseFrameDlg::kCloseThis;
+}
+
+// The last window asks about the program, others whether the rest go too;
+// what the window keeps is saved before it goes.
+void CMainFrame::OnClose()
+{
+    m_bClosing = TRUE;
+    BringWindowToTop();
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    BOOL bClosingAll = pFrameMgr == NULL || pFrameMgr->IsClosing();
+    CmuView* pView = GetActivePageView();
+    if (pView != NULL && pView->IsPrintPreview()) {
+        CXTPMDIFrameWnd::OnClose();
+        if (!bClosingAll) {
+            m_bClosing = FALSE;
+            return;
+        }
+    }
+    if (!ConfirmClose(bClosingAll)) {
+        m_bClosing = FALSE;
+        return;
+    }
+    SaveDispMode();
+    SetDispMode(0);
+    SaveCustomBars();
+    SaveBarState();
+    SaveSettings();
+    BOOL bSaved = TRUE;
+    for (CPageDocTemplate* pTemplate : {m_pPageTemplate.get(), m_pTradePageTemplate.get()})
+        if (bSaved && pTemplate != NULL)
+            bSaved = pTemplate->SaveAllModified();
+    if (!bSaved) {
+        m_bClosing = FALSE;
+        PostFrameClosed();
+        return;
+    }
+    SaveLastUrls();
+    ShowWindow(SW_HIDE);
+    for (CPageDocTemplate* pTemplate : {m_pPageTemplate.get(), m_pTradePageTemplate.get()})
+        if (pTemplate != NULL)
+            pTemplate->CloseAllDocuments(FALSE);
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->RemoveNotifyWnd(m_hWnd);
+    PostFrameClosed();
+    CXTPMDIFrameWnd::OnClose();
+}

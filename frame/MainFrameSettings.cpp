@@ -1,0 +1,242 @@
+#include "frame/MainFrame.h"
+
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "frame/FrameKeyMigration.h"
+#include "frame/FrameMgr.h"
+#include "pages/document/muDoc.h"
+
+namespace {
+// The series word of the product key the windows' settings used to live under.
+const char kOldSeriesWord[] = "MU";
+const int kMenuBarSlotOnly = 11;
+const int kMainBarSlot = 7;
+
+int GetVerType()
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    return pFrameMgr != NULL ? pFrameMgr->GetVerType() : 0;
+}
+
+void ShowSlot(CXTPToolBar* pBar, BOOL bShow)
+{
+    if (pBar != NULL)
+        pBar->SetVisible(bShow);
+}
+
+CString FormatButtons(const CUIntArray& buttons)
+{
+    CString strData;
+    for (INT_PTR i = 0; i < buttons.GetSize(); ++i) {
+        CString strID;
+        strID.Format(i == 0 ? "%u" : ",%u", buttons[i]);
+        strData += strID;
+    }
+    return strData;
+}
+
+struct CMonitorSearch {
+    HMONITOR hTarget;
+    int nCounted;
+    int nFound;
+};
+
+BOOL CALLBACK CountToMonitor(HMONITOR hEach, HDC, LPRECT, LPARAM lParam)
+{
+    auto* pSearch = reinterpret_cast<CMonitorSearch*>(lParam);
+    if (hEach == pSearch->hTarget)
+        pSearch->nFound = pSearch->nCounted;
+    ++pSearch->nCounted;
+    return TRUE;
+}
+
+// -1 for no monitor.
+int MonitorIndexOf(HMONITOR hMonitor)
+{
+    CMonitorSearch search = {hMonitor, 0, -1};
+    if (hMonitor != NULL)
+        ::EnumDisplayMonitors(NULL, NULL, CountToMonitor, reinterpret_cast<LPARAM>(&search));
+    return search.nFound;
+}
+
+void ParseButtons(const CString& strData, CUIntArray& buttons)
+{
+    buttons.RemoveAll();
+    int nStart = 0;
+    while (nStart < strData.GetLength()) {
+        int nComma = strData.Find(',', nStart);
+        CString strID = nComma < 0 ? strData.Mid(nStart) : strData.Mid(nStart, nComma - nStart);
+        strID.Trim();
+        if (!strID.IsEmpty())
+            buttons.Add(static_cast<UINT>(atoi(strID)));
+        if (nComma < 0)
+            break;
+        nStart = nComma + 1;
+    }
+}
+}
+
+CString CMainFrame::GetBarStateKey() const
+{
+    CString strKey;
+    if (GetVerType() == 1)
+        strKey.Format("%d-%s\\BarState", m_nFrameIndex, "Simple");
+    else
+        strKey.Format("%d\\BarState", m_nFrameIndex);
+    return strKey;
+}
+
+void CMainFrame::LoadBarState()
+{
+    CmuApp* pApp = GetMuApp();
+    if (pApp != NULL) {
+        CString strOld;
+        strOld.Format("Software\\%s\\%s\\%s\\%d", (LPCTSTR)pApp->GetRegCompanyName(),
+            (LPCTSTR)pApp->GetRegProductName(), kOldSeriesWord, m_nFrameIndex);
+        CString strNew;
+        strNew.Format("%s\\%d", (LPCTSTR)CAppRegConfig::GetUserKeyPath(), m_nFrameIndex);
+        CFrameKeyMigration::Run(HKEY_CURRENT_USER, strOld, strNew);
+    }
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (m_config.LoadInt(GetSettingSection(), "BarSaved", 0) != 0 && pBars != NULL)
+        pBars->LoadBarState(GetBarStateKey(), FALSE);
+    else
+        SetDefaultBarLayout();
+}
+
+void CMainFrame::SaveBarState()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (pBars == NULL || GetTabKindByID(GetActiveChildID()) != 1)
+        return;
+    pBars->SaveBarState(GetBarStateKey(), TRUE);
+    m_config.SaveInt(GetSettingSection(), "BarSaved", 1);
+}
+
+void CMainFrame::SetDefaultBarLayout()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (pBars == NULL)
+        return;
+    for (int i = 0; i < pBars->GetCount(); ++i)
+        pBars->GetAt(i)->SetVisible(FALSE);
+    ShowSlot(m_pBars[kMenuBarSlotOnly], TRUE);
+    if (CXTPMenuBar* pMenuBar = pBars->GetMenuBar())
+        pMenuBar->SetVisible(FALSE);
+    if (CXTPToolBar* pMain = m_pBars[kMainBarSlot]) {
+        pMain->SetVisible(TRUE);
+        pBars->DockCommandBar(pMain, xtpBarLeft);
+    }
+}
+
+// The user bars' buttons are read here; the bars are built by the tool-bar code.
+void CMainFrame::ApplyBarLayout()
+{
+    for (int i = 0; i < 2; ++i) {
+        CString strSection;
+        strSection.Format("CustomBar%d", i);
+        ParseButtons(m_config.LoadString(strSection, "Data", ""), m_userBar[i].buttons);
+        m_userBar[i].nTextOpt = m_config.LoadInt(strSection, "TextOpt", 0);
+    }
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (CXTPMenuBar* pMenuBar = pBars != NULL ? pBars->GetMenuBar() : NULL)
+        pMenuBar->SetVisible(m_nDispMode == 0);
+    ShowSlot(m_pBars[6], FALSE);
+    ShowSlot(m_pBars[10], m_nDispMode == 1);
+    ShowSlot(m_pBars[12], FALSE);
+    UpdateMenuBarVisibility();
+}
+
+void CMainFrame::UpdateMenuBarVisibility()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (pBars == NULL)
+        return;
+    BOOL bMainShown = m_pBars[kMainBarSlot] != NULL && m_pBars[kMainBarSlot]->IsVisible();
+    if (GetVerType() == 1) {
+        for (int i = 0; i < pBars->GetCount(); ++i)
+            pBars->GetAt(i)->SetVisible(FALSE);
+        ShowSlot(m_pBars[kMenuBarSlotOnly], TRUE);
+    }
+    BOOL bSlotShown = m_pBars[kMenuBarSlotOnly] != NULL && m_pBars[kMenuBarSlotOnly]->IsVisible();
+    if (CXTPMenuBar* pMenuBar = pBars->GetMenuBar())
+        pMenuBar->SetVisible(!bSlotShown);
+    ShowSlot(m_pBars[kMainBarSlot], bMainShown);
+}
+
+void CMainFrame::LoadSettings()
+{
+    CString strSection = GetSettingSection();
+    m_bShowSync = m_config.LoadInt(strSection, "ShowSync", 0);
+    m_nColorSet = m_config.LoadInt(strSection, "ColorSet", 0);
+    m_bShowTickPane = m_config.LoadInt(strSection, "ShowTickPane", 1);
+    m_nMatchPage = m_config.LoadInt(strSection, "MatchPage", 0);
+    m_nFXOIPage = m_config.LoadInt(strSection, "FXOIPage", 0);
+    m_nMatchColorSet = m_config.LoadInt(strSection, "MatchColorSet", 0);
+    // The help pane reopens after the next login as it was left.
+    m_bHelpDockShown = m_config.LoadInt(strSection, "KWHelpDock", 0);
+    if (m_pColorSet != NULL) {
+        m_pColorSet->SetStyle(m_nColorSet);
+        m_pColorSet->SelectStyle(m_nColorSet);
+    }
+}
+
+void CMainFrame::SaveSettings()
+{
+    CString strSection = GetSettingSection();
+    m_config.SaveInt(strSection, "ShowSync", m_bShowSync);
+    m_config.SaveInt(strSection, "ColorSet", m_nColorSet);
+    m_config.SaveInt(strSection, "ShowTickPane", m_bShowTickPane);
+    m_config.SaveInt(strSection, "MatchPage", m_nMatchPage);
+    m_config.SaveInt(strSection, "FXOIPage", m_nFXOIPage);
+    m_config.SaveInt(strSection, "MatchColorSet", m_nMatchColorSet);
+    m_config.SaveInt(strSection, "KWHelpDock", m_bHelpDockShown);
+}
+
+void CMainFrame::SaveCustomBars()
+{
+    for (int i = 0; i < 2; ++i) {
+        CString strSection;
+        strSection.Format("CustomBar%d", i);
+        m_config.SaveString(strSection, "Data", FormatButtons(m_userBar[i].buttons));
+        m_config.SaveInt(strSection, "TextOpt", m_userBar[i].nTextOpt);
+    }
+}
+
+void CMainFrame::SaveLastUrls()
+{
+    CString strAddress;
+    CString strTitle;
+    CMDIChildWnd* pChild = FindChildFrame(0);
+    auto* pDoc = pChild != NULL ? dynamic_cast<CmuDoc*>(pChild->GetActiveDocument()) : NULL;
+    if (pDoc != NULL && !pDoc->IsSystemPage() && !pDoc->IsBlankPage()) {
+        strAddress = pDoc->GetAddress();
+        strTitle = pDoc->GetTitle();
+    } else {
+        auto it = m_mapPendingPages.find(0);
+        if (it != m_mapPendingPages.end()) {
+            int nSemi = it->second.Find(';');
+            strTitle = nSemi >= 0 ? it->second.Left(nSemi) : it->second;
+            strAddress = nSemi >= 0 ? it->second.Mid(nSemi + 1) : CString();
+        }
+    }
+    CString strSection = GetSettingSection();
+    m_config.SaveString(strSection, "LastUrl0", strAddress);
+    m_config.SaveString(strSection, "LastUrlTitle0", strTitle);
+    m_config.SaveInt(strSection, "LastWS", GetActiveChildID());
+    if (::GetSystemMetrics(SM_CMONITORS) <= 1)
+        return;
+    int nIndex = MonitorIndexOf(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONULL));
+    if (nIndex >= 0)
+        m_config.SaveInt(strSection, "LastMonitor", nIndex);
+}
+
+void CMainFrame::SaveDispMode()
+{
+    m_config.SaveInt(GetSettingSection(), "DispMode", m_nDispMode);
+}
+
+void CMainFrame::RestoreDispMode()
+{
+    SetDispMode(m_config.LoadInt(GetSettingSection(), "DispMode", 0));
+}

@@ -1,0 +1,85 @@
+#include "frame/MainFrame.h"
+
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+
+#include <vector>
+
+namespace {
+BOOL CALLBACK CollectMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HMONITOR>*>(lParam)->push_back(hMonitor);
+    return TRUE;
+}
+
+std::vector<HMONITOR> ListMonitors()
+{
+    std::vector<HMONITOR> monitors;
+    ::EnumDisplayMonitors(NULL, NULL, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+// Another main window already stands on the monitor.
+BOOL IsMonitorTaken(HMONITOR hMonitor, const CMainFrame* pSelf)
+{
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    for (int i = 0; pFrameMgr != NULL && i < pFrameMgr->GetMainFrameCount(); ++i) {
+        CMainFrame* pOther = pFrameMgr->GetMainFrameAt(i);
+        if (pOther != NULL && pOther != pSelf && pOther->GetSafeHwnd() != NULL
+            && ::MonitorFromWindow(pOther->GetSafeHwnd(), MONITOR_DEFAULTTONULL) == hMonitor)
+            return TRUE;
+    }
+    return FALSE;
+}
+}
+
+void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
+{
+    if (!CreateFixedChild(0))
+        return;
+    CreateFixedChild(2);
+    LoadBarState();
+    m_bStatusBarShown = GetStatusBar() != NULL && (GetStatusBar()->GetStyle() & WS_VISIBLE) != 0;
+    ApplyBarLayout();
+    LoadSettings();
+    CmuApp* pApp = GetMuApp();
+    BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
+    if ((nMode == 0 || nMode == 1) && bInitDone) {
+        ActivateChild(0, FALSE, FALSE);
+        EnsureActiveChildPage(TRUE);
+    }
+    if (nMode != 0 && bInitDone)
+        m_bLastPagesRestored = TRUE;
+    for (int nChild : {1, 3, 4, 5})
+        RebuildFixedChild(nChild);
+    PlaceAtStartUp(pPlaceLike);
+    ShowWindow(SW_SHOWMAXIMIZED);
+    UpdateWindow();
+}
+
+// The saved monitor when no other main window is on it, else the first free
+// one; without a free monitor the window stays where it was made.
+void CMainFrame::PlaceAtStartUp(CWnd* pPlaceLike)
+{
+    if (pPlaceLike != NULL && pPlaceLike->GetSafeHwnd() != NULL) {
+        CRect rc;
+        pPlaceLike->GetWindowRect(&rc);
+        MoveWindow(&rc);
+        return;
+    }
+    std::vector<HMONITOR> monitors = ListMonitors();
+    int nLast = m_config.LoadInt(GetSettingSection(), "LastMonitor", -1);
+    if (nLast < 0 || nLast >= static_cast<int>(monitors.size()))
+        nLast = -1;
+    HMONITOR hChosen = NULL;
+    if (nLast >= 0 && !IsMonitorTaken(monitors[nLast], this))
+        hChosen = monitors[nLast];
+    for (size_t i = 0; hChosen == NULL && i < monitors.size(); ++i)
+        if (!IsMonitorTaken(monitors[i], this))
+            hChosen = monitors[i];
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    if (hChosen == NULL || !::GetMonitorInfo(hChosen, &mi))
+        return;
+    MoveWindow(&mi.rcWork);
+}

@@ -1,0 +1,112 @@
+#include "pages/document/PageDocTemplate.h"
+
+#include "frame/MainFrame.h"
+#include "pages/document/muDoc.h"
+
+IMPLEMENT_DYNAMIC(CPageDocTemplate, CMultiDocTemplate)
+
+namespace {
+// "page://" alone asks for a new page in the slot.
+const char kNewPageAddress[] = "page://";
+// The flag that keeps an address out of the recent files.
+const int kFlagNoRecent = 4;
+}
+
+CPageDocTemplate::CPageDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+    CRuntimeClass* pViewClass)
+    : CMultiDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass), m_nNewSlotID(-1), m_pMainFrame(NULL)
+{
+}
+
+CDocument* CPageDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL)
+{
+    return OpenInSlot(lpszPathName, -1, 0);
+}
+
+CDocument* CPageDocTemplate::OpenInSlot(LPCTSTR lpszAddress, int nSlot, int nFlags)
+{
+    if (m_pMainFrame == NULL)
+        return NULL;
+    if (nSlot == -1)
+        nSlot = m_pMainFrame->GetActiveChildID();
+    if (nSlot < 0)
+        return NULL;
+    CMDIChildWnd* pChild = m_pMainFrame->FindChildFrame(nSlot);
+    if (pChild == NULL)
+        return CreateInSlot(lpszAddress, nSlot);
+    if (!m_pMainFrame->ActivateChild(nSlot, TRUE, TRUE))
+        return NULL;
+    auto* pDoc = dynamic_cast<CmuDoc*>(pChild->GetActiveDocument());
+    return pDoc != NULL ? ReuseDocument(lpszAddress, pDoc, nFlags) : NULL;
+}
+
+CDocument* CPageDocTemplate::CreateInSlot(LPCTSTR lpszAddress, int nSlot)
+{
+    CDocument* pDoc = CreateNewDocument();
+    if (pDoc == NULL)
+        return NULL;
+    BOOL bAutoDelete = pDoc->m_bAutoDelete;
+    pDoc->m_bAutoDelete = FALSE;
+    m_nNewSlotID = nSlot;
+    CFrameWnd* pFrame = CreateNewFrame(pDoc, NULL);
+    m_nNewSlotID = -1;
+    pDoc->m_bAutoDelete = bAutoDelete;
+    if (pFrame == NULL) {
+        delete pDoc;
+        return NULL;
+    }
+    if (lpszAddress != NULL && *lpszAddress != '\0') {
+        CWaitCursor wait;
+        if (!pDoc->OnOpenDocument(lpszAddress)) {
+            pFrame->DestroyWindow();
+            return NULL;
+        }
+        pDoc->SetPathName(lpszAddress, TRUE);
+    } else {
+        SetDefaultTitle(pDoc);
+        if (!pDoc->OnNewDocument()) {
+            pFrame->DestroyWindow();
+            return NULL;
+        }
+        ++m_nUntitledCount;
+    }
+    InitialUpdateFrame(pFrame, pDoc, TRUE);
+    return pDoc;
+}
+
+// A failed open keeps what the slot showed before.
+CDocument* CPageDocTemplate::ReuseDocument(LPCTSTR lpszAddress, CmuDoc* pDoc, int nFlags)
+{
+    CString strAddress = lpszAddress != NULL ? lpszAddress : "";
+    if (!strAddress.IsEmpty() && strAddress != kNewPageAddress) {
+        CWaitCursor wait;
+        if (!pDoc->OnOpenDocument(strAddress))
+            return NULL;
+        pDoc->SetPathName(strAddress, (nFlags & kFlagNoRecent) == 0);
+    } else if (!pDoc->OnNewDocument()) {
+        return NULL;
+    }
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos != NULL ? pDoc->GetNextView(pos) : NULL;
+    if (pView != NULL && pView->GetParentFrame() != NULL)
+        InitialUpdateFrame(pView->GetParentFrame(), pDoc, TRUE);
+    return pDoc;
+}
+
+CFrameWnd* CPageDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
+{
+    if (m_pFrameClass == NULL)
+        return NULL;
+    CCreateContext context;
+    context.m_pCurrentFrame = pOther;
+    context.m_pCurrentDoc = pDoc;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pNewDocTemplate = this;
+    auto* pFrame = static_cast<CFrameWnd*>(m_pFrameClass->CreateObject());
+    if (pFrame == NULL)
+        return NULL;
+    // A frame whose window failed has deleted itself.
+    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_pMainFrame, &context))
+        return NULL;
+    return pFrame;
+}

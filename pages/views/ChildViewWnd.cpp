@@ -1,0 +1,3 @@
+#include "pages/views/ChildViewWnd.h"
+
+IMPLEMENT_DYNCREATE(CChildViewWnd, CWnd)

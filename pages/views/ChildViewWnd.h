@@ -1,0 +1,18 @@
+// The content window of a page view: the one child that fills a view and
+// shows the document's address.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CChildViewWnd : public CWnd {
+    DECLARE_DYNCREATE(CChildViewWnd)
+public:
+    CChildViewWnd() = default;
+
+    // After the window exists: the view's document is ready.
+    virtual void InitialUpdate() {}
+
+protected:
+    // Content windows are made by class and go with their windows.
+    void PostNcDestroy() override { delete this; }
+};
