@@ -61,9 +61,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CXTPMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    static const UINT kIndicators[] = {ID_SEPARATOR};
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)
-        || !m_wndStatusBar.SetIndicators(kIndicators, 1)) {
+    if (!CreateStatusBar()) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return -1;
     }
@@ -84,7 +82,7 @@ void CMainFrame::SetTradePaneManager(CTradePaneManager* pManager)
     m_pTradePaneManager.reset(pManager);
 }
 
-CXTPStatusBar* CMainFrame::GetStatusBar()
+CMainStatusBar* CMainFrame::GetStatusBar()
 {
     return m_wndStatusBar.GetSafeHwnd() != NULL ? &m_wndStatusBar : NULL;
 }

@@ -3,6 +3,7 @@
 // set of its windows.
 #pragma once
 
+#include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -37,7 +38,7 @@ public:
     int GetIndex() const { return m_nFrameIndex; }
 
     // NULL until the window has made its status bar.
-    CXTPStatusBar* GetStatusBar();
+    CMainStatusBar* GetStatusBar();
     // The child id of the active page frame, -1 while no child frame is active.
     int GetActiveChildID() const;
     // Set by a child frame as it becomes the active one.
@@ -65,6 +66,8 @@ public:
 protected:
     void PostNcDestroy() override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The status bar with one page tab, showing the connection states.
+    BOOL CreateStatusBar();
     afx_msg void OnClose();
     // Trade messages to the frame (0x537): wParam a negative code, lParam owned by
     // the frame for the codes that carry a record.
@@ -74,7 +77,7 @@ protected:
 private:
     std::unique_ptr<CColorSet> m_ownColorSet;
     CColorSet* m_pColorSet;
-    CXTPStatusBar m_wndStatusBar;
+    CMainStatusBar m_wndStatusBar;
     CWarningIndicator m_wndWarning;
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
     int m_nDispMode;
