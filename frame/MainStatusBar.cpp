@@ -141,8 +141,6 @@ BOOL CMainStatusBar::Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nI
         s_log(MULOG_LEVEL_ERROR).Write("CMainStatusBar::Create() - the bar cannot be created");
         return FALSE;
     }
-    if (IsBrokerEdition() && AddIndicator(ID_STATUS_MSGSERVER, CommandToIndex(ID_STATUS_CONNECT) + 1) == nullptr)
-        return FALSE;
     if (!CreateTabStrip(nPageTabs)) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainStatusBar::Create() - the tab strip cannot be created");
         return FALSE;
@@ -152,12 +150,8 @@ BOOL CMainStatusBar::Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nI
         || !SetUpIconPane(ID_STATUS_CONNECT, kConnectText, kQuoteDisconnected))
         return FALSE;
     SetPaneIcon(m_pIcons, ID_STATUS_CONNECT, kIconOn, xtpImageChecked);
-    if (IsBrokerEdition()) {
-        if (!SetUpIconPane(ID_STATUS_MSGSERVER, kMsgServerText, 0))
-            return FALSE;
-        SetPaneIcon(m_pIcons, ID_STATUS_MSGSERVER, kIconHot, xtpImageHot);
-        SetPaneIcon(m_pIcons, ID_STATUS_MSGSERVER, kIconOn, xtpImageChecked);
-    }
+    if (IsBrokerEdition() && !AddMessageServerPane())
+        return FALSE;
     SetPaneWidth(CommandToIndex(ID_STATUS_CLOCK), GetTextWidth(" 88:88:88 "));
     if (!m_wndNotice.Create(nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, 0)) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainStatusBar::Create() - the notice marker cannot be created");
@@ -181,6 +175,18 @@ BOOL CMainStatusBar::SetUpIconPane(UINT nID, UINT nTextID, UINT nTipID)
         pPane->SetTooltip(LoadResString(nTipID));
     SetPaneIcon(m_pIcons, nID, kIconOn, xtpImageNormal);
     SetPaneIcon(m_pIcons, nID, kIconOff, xtpImageDisabled);
+    return TRUE;
+}
+
+BOOL CMainStatusBar::AddMessageServerPane()
+{
+    if (FindPane(ID_STATUS_MSGSERVER) != nullptr)
+        return TRUE;
+    if (AddIndicator(ID_STATUS_MSGSERVER, CommandToIndex(ID_STATUS_CONNECT) + 1) == nullptr
+        || !SetUpIconPane(ID_STATUS_MSGSERVER, kMsgServerText, 0))
+        return FALSE;
+    SetPaneIcon(m_pIcons, ID_STATUS_MSGSERVER, kIconHot, xtpImageHot);
+    SetPaneIcon(m_pIcons, ID_STATUS_MSGSERVER, kIconOn, xtpImageChecked);
     return TRUE;
 }
 
@@ -719,6 +725,7 @@ BOOL CMainStatusBar::CreateTradePaneToggle(CTradePaneManager* pMgr)
         return FALSE;
     }
     int nToggle = CommandToIndex(ID_STATUS_TRADETOGGLE);
+    SetPaneText(nToggle, "");
     SetPaneInfo(nToggle, ID_STATUS_TRADETOGGLE, SBPS_NOBORDERS,
         m_wndToggle.GetButtonWidth(ID_STATUS_PANEMENU) + m_wndToggle.GetButtonWidth(ID_STATUS_CURPANE)
             + m_wndToggle.GetButtonWidth(ID_STATUS_REPORTPANE));

@@ -46,6 +46,9 @@ public:
     ~CMainStatusBar() override;
 
     BOOL Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nID);
+    // Pane 5076 after the quote pane, once: the broker edition's, or when
+    // the message icon first comes.
+    BOOL AddMessageServerPane();
 
     void SetNoticePeriod(UINT nSeconds);
     UINT GetNoticePeriod() const { return m_nNoticePeriod; }

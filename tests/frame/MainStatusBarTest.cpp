@@ -33,7 +33,6 @@ protected:
 class CTestStatusBar : public CMainStatusBar {
 public:
     using CMainStatusBar::ApplyTabStripWidth;
-    using CMainStatusBar::SetUpIconPane;
     using CMainStatusBar::ShowMessageServers;
     void Tick() { SendMessage(WM_TIMER, 1, 0); }
 };
@@ -289,8 +288,10 @@ TEST_F(MainStatusBarTest, ConnectionTypesSetTheLoginAndQuotePanes)
 
 TEST_F(MainStatusBarTest, MessageServerStatesFollowHowManyAreConnected)
 {
-    ASSERT_NE(m_pBar->AddIndicator(ID_STATUS_MSGSERVER, m_pBar->CommandToIndex(ID_STATUS_CONNECT) + 1), nullptr);
-    ASSERT_TRUE(m_pBar->SetUpIconPane(ID_STATUS_MSGSERVER, 38250, 0));
+    ASSERT_TRUE(m_pBar->AddMessageServerPane());
+    ASSERT_TRUE(m_pBar->AddMessageServerPane());
+    EXPECT_EQ(PaneIDs(), (std::vector<UINT>{ID_STATUS_TABS, ID_SEPARATOR, ID_STATUS_LOGIN, ID_STATUS_CONNECT,
+                             ID_STATUS_MSGSERVER, ID_STATUS_CLOCK}));
     struct {
         std::vector<bool> connected;
         int nState;
