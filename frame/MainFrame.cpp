@@ -54,6 +54,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND_RANGE(9242, 9252, OnChildKey)
     ON_COMMAND_RANGE(9254, 9262, OnChildSwitch)
     ON_MESSAGE(WM_ZUL_ORDERTICKET, OnTradeCommand)
+    ON_UPDATE_COMMAND_UI(ID_STATUS_TRADETOGGLE, OnUpdateTradePaneToggle)
+    ON_UPDATE_COMMAND_UI(ID_STATUS_CURPANE, OnUpdateTradePaneToggle)
+    ON_UPDATE_COMMAND_UI(ID_STATUS_REPORTPANE, OnUpdateTradePaneToggle)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -219,9 +222,7 @@ BOOL CMainFrame::CreateBarChain()
 {
     if (!InitCommandBars())
         return FALSE;
-    static const UINT kIndicators[] = {ID_SEPARATOR};
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)
-        || !m_wndStatusBar.SetIndicators(kIndicators, 1)) {
+    if (!CreateStatusBar()) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return FALSE;
     }
@@ -296,7 +297,7 @@ void CMainFrame::SetTradePaneManager(CTradePaneManager* pManager)
     m_pTradePaneManager.reset(pManager);
 }
 
-CXTPStatusBar* CMainFrame::GetStatusBar()
+CMainStatusBar* CMainFrame::GetStatusBar()
 {
     return m_wndStatusBar.GetSafeHwnd() != NULL ? &m_wndStatusBar : NULL;
 }
@@ -346,6 +347,8 @@ void CMainFrame::OnIdleStep(LONG)
     if (!IsWindowEnabled())
         return;
     ++m_lIdleSteps;
+    if (m_wndStatusBar.GetSafeHwnd() != NULL)
+        m_wndStatusBar.RefreshTradePaneToggleTexts();
 }
 
 BOOL CMainFrame::OpenAddress(LPCTSTR lpszAddress)
@@ -441,6 +444,9 @@ void CMainFrame::OnDestroy()
     m_nLastPagesTimer = 0;
     m_mapPendingPages.clear();
     CXTPMDIFrameWnd::OnDestroy();
+    // The toggles hold the trade panes' manager, which goes first.
+    if (m_wndStatusBar.GetSafeHwnd() != NULL)
+        m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
         m_pTradePaneManager->SaveAndDestroy();
     for (CXTPToolBar*& pBar : m_pBars)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/AppRegConfig.h"
+#include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
 #include "pages/windows/MenuCmdPool.h"
 #include "platform/kit.h"
@@ -88,7 +89,7 @@ public:
     CString GetSettingSection() const;
 
     // NULL until the window has made its status bar.
-    CXTPStatusBar* GetStatusBar();
+    CMainStatusBar* GetStatusBar();
     // The child id of the active page frame, -1 while no child frame is active.
     int GetActiveChildID() const;
     // Set by a child frame as it becomes the active one.
@@ -196,6 +197,9 @@ protected:
     virtual BOOL CreateBarChain();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The status bar with one page tab, showing the connection states.
+    BOOL CreateStatusBar();
+    afx_msg void OnUpdateTradePaneToggle(CCmdUI* pCmdUI);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
@@ -222,7 +226,7 @@ private:
     CDialog* m_pModalDlg;
     std::unique_ptr<CColorSet> m_ownColorSet;
     CColorSet* m_pColorSet;
-    CXTPStatusBar m_wndStatusBar;
+    CMainStatusBar m_wndStatusBar;
     CWarningIndicator m_wndWarning;
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
     std::unique_ptr<CPageDocTemplate> m_pPageTemplate;

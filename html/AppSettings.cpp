@@ -38,7 +38,7 @@ void SaveText(LPCTSTR lpszName, const CString& strField)
 
 CAppSettings::CAppSettings()
     : m_nSysMsgSeq(0), m_nAutoPro(0), m_nAppInitSent(0), m_nSysMsgSeq2(0), m_nRTDataMode(0),
-      m_bLoginRefreshed(FALSE), m_bTestAccount(FALSE), m_extraLoginValues(10)
+      m_nActReportStyle(2), m_bLoginRefreshed(FALSE), m_bTestAccount(FALSE), m_extraLoginValues(10)
 {
 }
 
@@ -181,6 +181,7 @@ void CAppSettings::ExchangeRegistry(BOOL bLoad)
         if (nSeq != -1)
             m_nSysMsgSeq = m_nSysMsgSeq2 = nSeq;
         m_nAutoPro = pReg->LoadInt(kSection, "AutoPro", 0) == 1 ? 1 : 0;
+        m_nActReportStyle = pReg->LoadInt(kSection, "ActReportStyle", 2);
         UpdateRTDataMode();
         return;
     }

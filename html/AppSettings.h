@@ -38,6 +38,8 @@ public:
     int GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew = -1);
 
     // 0 normal login, 1 automatic login, 2 the installation's automatic user.
+    // Bit value 2: the report list instead of toasts.
+    int GetActReportStyle() const { return m_nActReportStyle; }
     int GetAutoPro() const { return m_nAutoPro; }
     void SetAutoPro(int nAutoPro) { m_nAutoPro = nAutoPro; }
     int GetAppInitSent() const { return m_nAppInitSent; }
@@ -93,6 +95,7 @@ private:
     int m_nAppInitSent;
     int m_nSysMsgSeq2;
     int m_nRTDataMode;
+    int m_nActReportStyle;
     BOOL m_bLoginRefreshed;
     BOOL m_bTestAccount;
     CConnectionSettings m_connection;

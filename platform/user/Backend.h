@@ -68,6 +68,8 @@ public:
         DWORD /*infoFlags*/, UINT /*timeoutMs*/)
     {
     }
+    // Main thread: the icon's place on the screen, when the platform tells it.
+    virtual bool TrayIconRect(HWND, UINT, RECT&) const { return false; }
 };
 
 // The started window system's backend; null before ZulEnsureWindowSystem.

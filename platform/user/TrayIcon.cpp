@@ -130,6 +130,24 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, PNOTIFYICONDATA lpData)
     return TRUE;
 }
 
+HRESULT Shell_NotifyIconGetRect(const NOTIFYICONIDENTIFIER* identifier, RECT* iconLocation)
+{
+    if (identifier == nullptr || iconLocation == nullptr || identifier->cbSize < sizeof(NOTIFYICONIDENTIFIER))
+        return E_INVALIDARG;
+    {
+        std::lock_guard<std::mutex> lock(TrayLock());
+        auto it = FindIcon(identifier->hWnd, identifier->uID);
+        if (it == TrayIcons().end() || it->bHidden)
+            return E_FAIL;
+    }
+    CBackend* backend = ZulBackend();
+    RECT rect = {};
+    if (backend == nullptr || !backend->TrayIconRect(identifier->hWnd, identifier->uID, rect))
+        return E_FAIL;
+    *iconLocation = rect;
+    return S_OK;
+}
+
 std::vector<CTrayIconRecord> ZulTrayIcons()
 {
     std::lock_guard<std::mutex> lock(TrayLock());

@@ -85,6 +85,16 @@ struct CTrayIconRecord {
     DWORD dwInfoFlags = 0;
 };
 
+typedef struct _NOTIFYICONIDENTIFIER {
+    DWORD cbSize;
+    HWND hWnd;
+    UINT uID;
+} NOTIFYICONIDENTIFIER, *PNOTIFYICONIDENTIFIER;
+
+// The icon's screen rectangle: S_OK, or E_FAIL when the icon is not shown,
+// is hidden or the platform does not say where it is.
+HRESULT Shell_NotifyIconGetRect(const NOTIFYICONIDENTIFIER* identifier, RECT* iconLocation);
+
 // The icons in the order they were added.
 std::vector<CTrayIconRecord> ZulTrayIcons();
 

@@ -123,6 +123,23 @@ void CHeadlessBackend::RemoveTrayIcon(HWND hwnd, UINT id)
     std::lock_guard<std::mutex> lock(m_lock);
     std::erase_if(m_trayIcons, [&](const CBackendTrayIcon& shown) { return shown.hwnd == hwnd && shown.id == id; });
     m_balloons.erase({hwnd, id});
+    m_trayRects.erase({hwnd, id});
+}
+
+void CHeadlessBackend::SetTrayIconRect(HWND hwnd, UINT id, const RECT& rect)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_trayRects[{hwnd, id}] = rect;
+}
+
+bool CHeadlessBackend::TrayIconRect(HWND hwnd, UINT id, RECT& rect) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_trayRects.find({hwnd, id});
+    if (it == m_trayRects.end())
+        return false;
+    rect = it->second;
+    return true;
 }
 
 void CHeadlessBackend::ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text,

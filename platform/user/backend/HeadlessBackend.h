@@ -48,6 +48,9 @@ public:
     void ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text, DWORD infoFlags,
         UINT timeoutMs) override;
     std::vector<CBackendTrayIcon> TrayIcons() const;
+    // Where a test puts an icon on the screen; none until it does.
+    void SetTrayIconRect(HWND hwnd, UINT id, const RECT& rect);
+    bool TrayIconRect(HWND hwnd, UINT id, RECT& rect) const override;
     // The balloon showing at the icon; none when its text is empty.
     CTrayBalloon TrayBalloon(HWND hwnd, UINT id) const;
     // The user's MESSAGE on a shown icon, as the platform reports it; main thread.
@@ -67,4 +70,5 @@ private:
     std::vector<CBackendMonitor> m_monitors;
     std::vector<CBackendTrayIcon> m_trayIcons;
     std::map<std::pair<HWND, UINT>, CTrayBalloon> m_balloons;
+    std::map<std::pair<HWND, UINT>, RECT> m_trayRects;
 };

@@ -406,6 +406,11 @@ void CQtBackend::RemoveTrayIcon(HWND hwnd, UINT id)
     });
 }
 
+bool CQtBackend::TrayIconRect(HWND hwnd, UINT id, RECT& rect) const
+{
+    return GetCurrentThreadId() == m_mainThread && m_tray != nullptr && m_tray->Rect(hwnd, id, rect);
+}
+
 void CQtBackend::ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text,
     DWORD infoFlags, UINT timeoutMs)
 {

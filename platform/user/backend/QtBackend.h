@@ -46,6 +46,7 @@ public:
 
     void SetTrayIcon(const CBackendTrayIcon& icon) override;
     void RemoveTrayIcon(HWND hwnd, UINT id) override;
+    bool TrayIconRect(HWND hwnd, UINT id, RECT& rect) const override;
     void ShowTrayBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text, DWORD infoFlags,
         UINT timeoutMs) override;
 

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSystemTrayIcon>
 
 #include <vector>
@@ -117,6 +118,18 @@ void CQtTray::Set(const CBackendTrayIcon& icon)
 void CQtTray::Remove(HWND hwnd, UINT id)
 {
     m_icons.erase(std::make_pair(hwnd, id));
+}
+
+bool CQtTray::Rect(HWND hwnd, UINT id, RECT& rect) const
+{
+    auto it = m_icons.find(std::make_pair(hwnd, id));
+    if (it == m_icons.end() || !it->second->isVisible())
+        return false;
+    QRect geometry = it->second->geometry();
+    if (geometry.isEmpty())
+        return false;
+    rect = RECT{geometry.left(), geometry.top(), geometry.right() + 1, geometry.bottom() + 1};
+    return true;
 }
 
 void CQtTray::ShowBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text, DWORD infoFlags,

@@ -20,6 +20,8 @@ public:
 
     void Set(const CBackendTrayIcon& icon);
     void Remove(HWND hwnd, UINT id);
+    // False while the tray does not say where the icon is.
+    bool Rect(HWND hwnd, UINT id, RECT& rect) const;
     void ShowBalloon(HWND hwnd, UINT id, const std::string& title, const std::string& text, DWORD infoFlags,
         UINT timeoutMs);
 

@@ -158,4 +158,27 @@ TEST_F(TrayIconTest, AnIconWhoseWindowWentGoesAtTheFirstTouch)
     EXPECT_TRUE(m_backend->TrayIcons().empty());
 }
 
+TEST_F(TrayIconTest, TheRectangleIsWhereThePlatformPutsAShownIcon)
+{
+    NOTIFYICONIDENTIFIER identifier = {sizeof(NOTIFYICONIDENTIFIER), m_hwnd, 9};
+    RECT rect = {1, 2, 3, 4};
+    EXPECT_EQ(Shell_NotifyIconGetRect(&identifier, &rect), E_FAIL);
+    NOTIFYICONDATA data = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
+    ASSERT_TRUE(Shell_NotifyIcon(NIM_ADD, &data));
+    // Shown, but the platform has not said where.
+    EXPECT_EQ(Shell_NotifyIconGetRect(&identifier, &rect), E_FAIL);
+
+    m_backend->SetTrayIconRect(m_hwnd, 9, RECT{1800, 1050, 1816, 1066});
+    ASSERT_EQ(Shell_NotifyIconGetRect(&identifier, &rect), S_OK);
+    EXPECT_EQ(rect.left, 1800);
+    EXPECT_EQ(rect.bottom, 1066);
+
+    data.uFlags = NIF_STATE;
+    data.dwStateMask = NIS_HIDDEN;
+    data.dwState = NIS_HIDDEN;
+    ASSERT_TRUE(Shell_NotifyIcon(NIM_MODIFY, &data));
+    EXPECT_EQ(Shell_NotifyIconGetRect(&identifier, &rect), E_FAIL);
+    EXPECT_EQ(Shell_NotifyIconGetRect(nullptr, &rect), E_INVALIDARG);
+}
+
 } // namespace

@@ -1,0 +1,25 @@
+// The frame manager's communication log: entries of channel 0 (connections)
+// and 1 (reports) written to the channel's files, and one pending text that
+// another thread may leave for the main thread to log.
+#pragma once
+
+#include "platform/afx.h"
+#include "platform/kernel/CriticalSection.h"
+
+class CCommLog {
+public:
+    CCommLog();
+
+    BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue);
+    // Any thread; a text of the id already pending or logged last is not
+    // taken again.
+    void SetPendingCommLogText(int nID, const CString& strText);
+    // Main thread: the pending text goes to channel 0.
+    void FlushPendingCommLogText();
+
+protected:
+    CCriticalSection m_csPending;
+    int m_nPendingID;
+    BOOL m_bPendingText;
+    CString m_strPendingText;
+};

@@ -1,0 +1,5 @@
+#include "frame/StatusTabItem.h"
+
+IMPLEMENT_DYNAMIC(CStatusTabItem, CXTPRibbonTab)
+
+CStatusTabItem::CStatusTabItem() = default;
