@@ -15,13 +15,6 @@
 namespace {
 const CMULog s_log;
 const UINT kWarningIndicatorID = 32500;
-int s_nMonitors = 0;
-
-BOOL CALLBACK CountMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
-{
-    ++*reinterpret_cast<int*>(lParam);
-    return TRUE;
-}
 }
 
 IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
@@ -158,20 +151,6 @@ BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
     if (!strUrl.IsEmpty() && pApp != NULL)
         strUrl = pApp->ExpandMacros(strUrl, strSymbolText);
     return !strUrl.IsEmpty();
-}
-
-BOOL CMainFrame::EnumMonitors()
-{
-    int nCount = 0;
-    if (!::EnumDisplayMonitors(NULL, NULL, CountMonitor, reinterpret_cast<LPARAM>(&nCount)) || nCount == 0)
-        return FALSE;
-    s_nMonitors = nCount;
-    return TRUE;
-}
-
-int CMainFrame::GetMonitorCount()
-{
-    return s_nMonitors;
 }
 
 // The last main window closes the program through the frame manager, so

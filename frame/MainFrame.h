@@ -58,10 +58,6 @@ public:
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
-    // The display monitors, enumerated at start-up.
-    static BOOL EnumMonitors();
-    static int GetMonitorCount();
-
 protected:
     void PostNcDestroy() override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
