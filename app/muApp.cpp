@@ -612,7 +612,7 @@ BOOL CmuApp::InitInstance()
         return FALSE;
     }
     ::SetPriorityClass(::GetCurrentProcess(), HIGH_PRIORITY_CLASS);
-    if (!InitFrameMgr()) {
+    if (!InitFrameMgr(m_nAddAP)) {
         s_log(MULOG_LEVEL_ERROR).Write("Frame manager init fail");
         pMucMgr->CloseSplash();
         _muSetErrCode(35001, 0, 0);
@@ -647,11 +647,11 @@ BOOL CmuApp::InitInstance()
     return TRUE;
 }
 
-BOOL CmuApp::InitFrameMgr()
+BOOL CmuApp::InitFrameMgr(int nExtraWindows)
 {
     if (m_pFrameMgr == NULL)
         m_pFrameMgr = new CFrameMgr;
-    if (!m_pFrameMgr->Init(m_nAddAP))
+    if (!m_pFrameMgr->Init(nExtraWindows))
         return FALSE;
     m_pMainWnd = m_pFrameMgr;
     ZulSetExitCall(OnExitSignal);

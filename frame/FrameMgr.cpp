@@ -218,7 +218,8 @@ int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 BOOL CFrameMgr::CreateMainWindows(int nMode, CWnd* pSource)
 {
-    if (m_hWnd == NULL || m_bExiting)
+    // A window opened while all are closing would keep the program alive.
+    if (m_hWnd == NULL || IsClosing())
         return FALSE;
     int nLimit = std::max(1, GetMonitorList()->GetCount() + m_nExtraWindows);
     int nOpen = GetMainFrameCount();
