@@ -3,7 +3,15 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
+#include "frame/TimerSink.h"
+#include "html/AppSettings.h"
+#include "app/GlobalServices.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/ChannelPeer.h"
@@ -16,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -150,6 +161,23 @@ TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
     EXPECT_EQ(boxes, (std::vector<CString> {"version 9 needed", strOwn}));
 }
 
+// Reads mu.ini as start-up does.
+class CIniApp : public CmuApp {
+public:
+    using CmuApp::ReadIniSettings;
+};
+
+struct CCountingSink : ITimerSink {
+    void OnTimerTick() override
+    {
+        ++nTicks;
+        if (onTick)
+            onTick();
+    }
+    int nTicks = 0;
+    std::function<void()> onTick;
+};
+
 // The application object with its frame manager, as start-up makes them.
 class FrameMgrAppTest : public CHeadlessDesktop {
 protected:
@@ -159,7 +187,7 @@ protected:
         m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
         ASSERT_NE(m_backend, nullptr);
         m_saved = m_backend->Monitors();
-        m_app = std::make_unique<CmuApp>();
+        m_app = std::make_unique<CIniApp>();
         m_app->LoadLanguageResources(1);
         m_app->LoadVersionInfo(NULL);
         m_app->SetAppRegistryKey("");
@@ -222,7 +250,7 @@ protected:
 
     CHeadlessBackend* m_backend = nullptr;
     std::vector<CBackendMonitor> m_saved;
-    std::unique_ptr<CmuApp> m_app;
+    std::unique_ptr<CIniApp> m_app;
 };
 
 TEST_F(FrameMgrAppTest, StartUpOpensAWindowPerMonitorAndExtraOnesUpToTheLastCount)
@@ -391,6 +419,126 @@ TEST_F(FrameMgrAppTest, SigtermDuringAModalDialogCancelsItBeforeTheManagerGoes)
     EXPECT_TRUE(bRaised);
     WaitUntil([] { return GetFrameMgr() == NULL; });
     EXPECT_EQ(GetFrameMgr(), nullptr);
+}
+
+TEST_F(FrameMgrAppTest, TheHeartbeatCallsEverySinkOnceASecondPastOneThatThrowsOrLeaves)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    CCountingSink sinks[4];
+    sinks[0].onTick = [] { throw std::runtime_error("a sink's fault"); };
+    sinks[1].onTick = [&] { pMgr->RemoveTimerSink(&sinks[1]); };
+    for (CCountingSink& sink : sinks)
+        ASSERT_TRUE(pMgr->AddTimerSink(&sink));
+    EXPECT_FALSE(pMgr->AddTimerSink(&sinks[2])) << "held once";
+    EXPECT_FALSE(pMgr->AddTimerSink(NULL));
+    for (int i = 0; i < 25; ++i)
+        AdvanceTime(200);
+    EXPECT_EQ(sinks[0].nTicks, 5);
+    EXPECT_EQ(sinks[1].nTicks, 1);
+    EXPECT_EQ(sinks[2].nTicks, 5);
+    EXPECT_EQ(sinks[3].nTicks, 5);
+    for (CCountingSink& sink : sinks)
+        pMgr->RemoveTimerSink(&sink);
+}
+
+// Without a heartbeat no sink runs, and the server clock repaints the main
+// windows once more than 1.6 s have passed.
+TEST_F(FrameMgrAppTest, WithoutAHeartbeatTheServerClockRepaintsAtMostEvery1600Ms)
+{
+    ZulResetAppPaths();
+    std::ofstream(ZulWritableRoot() + "/mu.ini") << "[App]\nSystemTimeInterval=0\n";
+    m_app->ReadIniSettings();
+    ASSERT_EQ(m_app->GetSystemTimeInterval(), 0);
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    CCountingSink sink;
+    pMgr->AddTimerSink(&sink);
+    HWND hFrame = pMgr->GetMainFrameAt(0)->GetSafeHwnd();
+    CMessageSpy spy(hFrame);
+    struct Step {
+        DWORD after;
+        int paints;
+    };
+    const Step steps[] = {{0, 1}, {1000, 0}, {600, 1}, {1599, 0}, {1, 1}};
+    for (const Step& step : steps) {
+        AdvanceTime(step.after);
+        ::InvalidateRect(hFrame, NULL, FALSE);
+        spy.Clear();
+        pMgr->SendMessage(WM_ZUL_SERVERCLOCK, 20240102, 90000);
+        EXPECT_EQ(spy.Count(WM_PAINT), step.paints) << "after " << step.after << " ms";
+    }
+    AdvanceTime(3000);
+    EXPECT_EQ(sink.nTicks, 0);
+    pMgr->RemoveTimerSink(&sink);
+}
+
+TEST_F(FrameMgrAppTest, TheDailyAlertResetRunsOnceBetween0730And0739AndIsReArmedAfter)
+{
+    ASSERT_TRUE(ZNSimConnect(7, 1704157200000LL));
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->StartServerClock());
+    CMuAlertMgr alertMgr {TRUE};
+    struct Step {
+        int time;
+        BOOL alertData;
+        BOOL done;
+        int resets;
+    };
+    const Step steps[] = {
+        {72900, TRUE, FALSE, 0},
+        {73000, FALSE, FALSE, 0},
+        {73300, TRUE, TRUE, 1},
+        {73600, TRUE, TRUE, 1},
+        {73900, TRUE, TRUE, 1},
+        {74200, TRUE, FALSE, 1},
+        {75000, TRUE, FALSE, 1},
+        {73100, TRUE, TRUE, 2},
+    };
+    for (const Step& step : steps) {
+        if (step.alertData)
+            ASSERT_TRUE(InitKWSymbolAlertData(&alertMgr));
+        else
+            FinitKWSymbolAlertData();
+        ZNSetServerTime(20240102, step.time);
+        AdvanceTime(180000);
+        EXPECT_EQ(pMgr->AlertResetDone(), step.done) << step.time;
+        if (IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle()) {
+            EXPECT_EQ(pHandle->GetResetCount(), step.resets) << step.time;
+        }
+    }
+    FinitKWSymbolAlertData();
+    pMgr->StopServerClock();
+    ZNFini();
+}
+
+// Texts of the one form compare as the times do: equal is not past.
+TEST_F(FrameMgrAppTest, ALoginPastItsExpiryIsLoggedOutWithThePopup)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    GetAppSettings()->GetSetAutoLogoutTime("20240102-093000");
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDOK;
+        return true;
+    });
+    struct Step {
+        int time;
+        int connState;
+        size_t boxes;
+    };
+    const Step steps[] = {{92959, 2, 0}, {93000, 2, 0}, {93001, 0, 0}, {93001, 2, 1}};
+    for (const Step& step : steps) {
+        SetServerConnState(step.connState);
+        pMgr->SendMessage(WM_ZUL_SERVERCLOCK, 20240102, step.time);
+        EXPECT_EQ(boxes.size(), step.boxes) << step.time << " in state " << step.connState;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], LoadResString(37210));
+    GetAppSettings()->GetSetAutoLogoutTime("99991231-235959");
+    SetServerConnState(0);
 }
 
 } // namespace
