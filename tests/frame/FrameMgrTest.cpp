@@ -16,6 +16,7 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/app/LoadedApp.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "platform/user/ModalResponder.h"
@@ -187,9 +188,7 @@ protected:
         m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
         ASSERT_NE(m_backend, nullptr);
         m_saved = m_backend->Monitors();
-        m_app = std::make_unique<CIniApp>();
-        m_app->LoadLanguageResources(1);
-        m_app->LoadVersionInfo(NULL);
+        m_app = zultest::MakeLoadedApp<CIniApp>();
         m_app->SetAppRegistryKey("");
         CmuApp::InstallWindowCalls();
         UseMonitors(1);
