@@ -56,6 +56,7 @@ const int kLogConnect = 64;
 // Strings of the ConnectState texts, 0 to 5.
 const UINT kConnStateText = 37480;
 
+// What m_pBusyObj holds while a command of the manager runs without an object.
 CObject* const kBusyNoObject = reinterpret_cast<CObject*>(-1);
 
 // The heartbeat's statistics, shared with the quote proxy's thread; they
@@ -569,11 +570,6 @@ INT_PTR CFrameMgr::RunModal(CObject* pDlg)
     if (::IsWindow(hSelf))
         m_pBusyObj = NULL;
     return nResult;
-}
-
-void CFrameMgr::SetBusyNoObject(BOOL bBusy)
-{
-    m_pBusyObj = bBusy ? kBusyNoObject : NULL;
 }
 
 // The busy object is live while it is set: its class alone tells.

@@ -102,7 +102,6 @@ public:
 
     // IMiniHotKeyHost
     BOOL SetHotkey(int nWhich, int nVKey) override;
-    int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1; }
 
     BOOL ParseShellCmd(const CString& strArgs);
     const SHELLCMD& GetPendingCommand() const { return m_pendingCmd; }
@@ -132,8 +131,6 @@ public:
     // it comes to the front.
     BOOL IsLoginDlgActive(BOOL bActivate);
     BOOL IsRunningModal() const { return m_pBusyObj != NULL; }
-    // A frame-manager command runs with no object of its own.
-    void SetBusyNoObject(BOOL bBusy);
     BOOL IsTrayIconAnimating() const { return m_bTrayAnimating; }
     // A ConnectState on the tray tip and the main windows' status line;
     // the logged-out and logged-in states with a text of their own also go
