@@ -846,6 +846,13 @@ void CFrameMgr::OnClose()
 {
     if (m_bClosed)
         return;
+    // Main windows close first, each through its own close; the last one's
+    // removal closes the manager again.
+    if (!m_frames.empty()) {
+        if (!m_bClosingAll)
+            CloseAll();
+        return;
+    }
     CTimeCostLog cost("CFrameMgr::OnClose");
     m_bExiting = TRUE;
     if (m_trayIcon.GetSafeHwnd() != NULL)
@@ -873,20 +880,11 @@ void CFrameMgr::OnClose()
         delete pPopup;
     }
     CmuApp* pApp = GetMuApp();
-    CString strIni = pApp != NULL ? pApp->GetMuIniPath() : CString();
-    if (!m_frames.empty() && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, strIni)) == 1)
+    if (pApp != NULL && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, pApp->GetMuIniPath())) == 1)
         GetMucMgr()->ShowSplash(TRUE);
     if (IsServerConnected())
         LogoutServer(1);
     GetAppSettings()->ExchangeRegistry(FALSE);
-    // Main windows still open go with the manager, after their own close.
-    std::vector<HWND> windows;
-    for (CMainFrame* pFrame : m_frames)
-        windows.push_back(pFrame->GetSafeHwnd());
-    for (HWND hWnd : windows)
-        if (::IsWindow(hWnd))
-            ::DestroyWindow(hWnd);
-    m_frames.clear();
     DestroyWindow();
 }
 

@@ -196,6 +196,7 @@ protected:
     void TearDown() override
     {
         EndProgram();
+        GetMucMgr()->CloseSplash();
         ZulSetModalResponder(nullptr);
         m_app.reset();
         m_backend->SetMonitors(m_saved);
@@ -396,6 +397,20 @@ TEST_F(FrameMgrAppTest, SigtermClosesEveryMainWindowThroughItsOwnCloseWithoutAsk
     EXPECT_EQ(second.Count(WM_CLOSE), 1);
     EXPECT_EQ(nQuestions, 0);
     EXPECT_EQ(LastOpened(), 2);
+}
+
+TEST_F(FrameMgrAppTest, ClosingTheManagerClosesEveryMainWindowThroughItsOwnCloseFirst)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    CMessageSpy first(pMgr->GetMainFrameAt(0)->GetSafeHwnd());
+    CMessageSpy second(pMgr->GetMainFrameAt(1)->GetSafeHwnd());
+    pMgr->PostMessage(WM_CLOSE);
+    WaitUntil([] { return GetFrameMgr() == NULL; });
+    EXPECT_EQ(GetFrameMgr(), nullptr);
+    EXPECT_EQ(first.Count(WM_CLOSE), 1);
+    EXPECT_EQ(second.Count(WM_CLOSE), 1);
 }
 
 // The dialog's loop runs inside RunModal when the manager is asked to close:
