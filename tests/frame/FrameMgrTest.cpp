@@ -375,42 +375,40 @@ TEST_F(FrameMgrAppTest, NoWindowOpensOnceAllAreClosing)
     EXPECT_EQ(GetFrameMgr(), nullptr);
 }
 
-// The desktop's log-out closes every main window through its own close, so
-// each saves what it saves, and asks nothing.
-TEST_F(FrameMgrAppTest, SigtermClosesEveryMainWindowThroughItsOwnCloseWithoutAsking)
+// The desktop's log-out, like a close of the manager itself, closes every
+// main window through its own close, so each saves what it saves, and asks
+// nothing.
+TEST_F(FrameMgrAppTest, SigtermAndTheManagersCloseCloseEveryMainWindowThroughItsOwnClose)
 {
-    CFrameMgr* pMgr = StartManager(0);
-    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
-    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
-    CMessageSpy first(pMgr->GetMainFrameAt(0)->GetSafeHwnd());
-    CMessageSpy second(pMgr->GetMainFrameAt(1)->GetSafeHwnd());
-    int nQuestions = 0;
-    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
-        ++nQuestions;
-        *result = IDNO;
-        return true;
-    });
-    ASSERT_EQ(std::raise(SIGTERM), 0);
-    WaitUntil([] { return GetFrameMgr() == NULL; });
-    EXPECT_EQ(GetFrameMgr(), nullptr);
-    EXPECT_EQ(first.Count(WM_CLOSE), 1);
-    EXPECT_EQ(second.Count(WM_CLOSE), 1);
-    EXPECT_EQ(nQuestions, 0);
-    EXPECT_EQ(LastOpened(), 2);
-}
-
-TEST_F(FrameMgrAppTest, ClosingTheManagerClosesEveryMainWindowThroughItsOwnCloseFirst)
-{
-    CFrameMgr* pMgr = StartManager(0);
-    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
-    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
-    CMessageSpy first(pMgr->GetMainFrameAt(0)->GetSafeHwnd());
-    CMessageSpy second(pMgr->GetMainFrameAt(1)->GetSafeHwnd());
-    pMgr->PostMessage(WM_CLOSE);
-    WaitUntil([] { return GetFrameMgr() == NULL; });
-    EXPECT_EQ(GetFrameMgr(), nullptr);
-    EXPECT_EQ(first.Count(WM_CLOSE), 1);
-    EXPECT_EQ(second.Count(WM_CLOSE), 1);
+    struct Case {
+        const char* name;
+        std::function<void(CFrameMgr*)> close;
+    };
+    const Case cases[] = {
+        {"SIGTERM", [](CFrameMgr*) { ASSERT_EQ(std::raise(SIGTERM), 0); }},
+        {"WM_CLOSE to the manager", [](CFrameMgr* pMgr) { pMgr->PostMessage(WM_CLOSE); }},
+    };
+    for (const Case& c : cases) {
+        CFrameMgr* pMgr = StartManager(0);
+        ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+        ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+        CMessageSpy first(pMgr->GetMainFrameAt(0)->GetSafeHwnd());
+        CMessageSpy second(pMgr->GetMainFrameAt(1)->GetSafeHwnd());
+        int nQuestions = 0;
+        CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
+            ++nQuestions;
+            *result = IDNO;
+            return true;
+        });
+        c.close(pMgr);
+        WaitUntil([] { return GetFrameMgr() == NULL; });
+        EXPECT_EQ(GetFrameMgr(), nullptr) << c.name;
+        EXPECT_EQ(first.Count(WM_CLOSE), 1) << c.name;
+        EXPECT_EQ(second.Count(WM_CLOSE), 1) << c.name;
+        EXPECT_EQ(nQuestions, 0) << c.name;
+        EXPECT_EQ(LastOpened(), 2) << c.name;
+        EndProgram();
+    }
 }
 
 // The dialog's loop runs inside RunModal when the manager is asked to close:
