@@ -13,6 +13,7 @@
 #include "app/util/TempPageStore.h"
 #include "app/util/ThreadPool.h"
 #include "frame/FrameMgr.h"
+#include "frame/MonitorList.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -106,7 +107,7 @@ CString MissingInstallFolder()
 void OnExitSignal()
 {
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
-        pFrameMgr->CloseAll();
+        pFrameMgr->ExitUnattended();
 }
 
 CString ReadIniString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszIni)
@@ -611,15 +612,13 @@ BOOL CmuApp::InitInstance()
         return FALSE;
     }
     ::SetPriorityClass(::GetCurrentProcess(), HIGH_PRIORITY_CLASS);
-    if (!m_pFrameMgr->Init(m_nAddAP)) {
+    if (!InitFrameMgr(m_nAddAP)) {
         s_log(MULOG_LEVEL_ERROR).Write("Frame manager init fail");
         pMucMgr->CloseSplash();
         _muSetErrCode(35001, 0, 0);
         muShowErrMessage(NULL);
         return FALSE;
     }
-    m_pMainWnd = m_pFrameMgr;
-    ZulSetExitCall(OnExitSignal);
     if (!InitExcelServer(s_strAppId))
         s_log(MULOG_LEVEL_ERROR).Write("ExcelServer init fail");
     if (!MucInitPos(this, m_pFrameMgr)) {
@@ -627,8 +626,8 @@ BOOL CmuApp::InitInstance()
         return FALSE;
     }
     UpdateAppInitState();
-    m_pFrameMgr->SetLastMonitorOpened(m_nLastMonitorOpened);
-    if (!m_pFrameMgr->CreateMainFrames(0, NULL)) {
+    m_pFrameMgr->SetLastOpenedCap(m_nLastMonitorOpened);
+    if (!m_pFrameMgr->CreateMainWindows(0, NULL)) {
         s_log(MULOG_LEVEL_ERROR).Write("Frame manager create main window fail");
         return FALSE;
     }
@@ -648,6 +647,17 @@ BOOL CmuApp::InitInstance()
     return TRUE;
 }
 
+BOOL CmuApp::InitFrameMgr(int nExtraWindows)
+{
+    if (m_pFrameMgr == NULL)
+        m_pFrameMgr = new CFrameMgr;
+    if (!m_pFrameMgr->Init(nExtraWindows))
+        return FALSE;
+    m_pMainWnd = m_pFrameMgr;
+    ZulSetExitCall(OnExitSignal);
+    return TRUE;
+}
+
 BOOL CmuApp::DoInitApp()
 {
     CAppPaths* pPaths = GetAppPaths();
@@ -656,7 +666,7 @@ BOOL CmuApp::DoInitApp()
     if (store.DbExists())
         store.DeleteDb();
     ReadIniSettings();
-    if (!CMainFrame::EnumMonitors()) {
+    if (!GetMonitorList()->Enumerate()) {
         _muSetErrCode(35001, 0, 0);
         return FALSE;
     }

@@ -25,6 +25,10 @@ public:
     virtual void WinHelp(DWORD_PTR dwData = 0, UINT nCmd = 0);
 
     BOOL DoInitApp();
+    // Makes the frame manager (the one start-up made, else a new one) for
+    // nExtraWindows main windows beyond one per monitor, and makes it the
+    // main window that the desktop's log-out closes.
+    BOOL InitFrameMgr(int nExtraWindows);
     BOOL UpdateAppInitState();
     BOOL IsAppInitDone() const { return m_bAppInitDone; }
     void SetAppRegistryKey(LPCTSTR lpszSubKey);

@@ -4,11 +4,16 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/ServerClock.h"
 #include "frame/MainFrame.h"
+#include "frame/MonitorList.h"
+#include "frame/TimeCostLog.h"
+#include "frame/TimerSink.h"
 #include "html/AppSettings.h"
 #include "html/ForceUpgradeDlg.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
@@ -25,11 +30,19 @@
 #include "servers/MsgInboxDlg.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 const CMULog s_log;
 const UINT_PTR kHeartbeatTimer = 4;
-const UINT_PTR kTrayAnimationTimer = 5;
+const UINT_PTR kAlertResetTimer = 5;
+const UINT kAlertResetPeriod = 180000;
+const UINT_PTR kTrayAnimationTimer = 6;
+const int kLogStatistics = 64;
+const UINT kExitQuestion = 37181;
+const UINT kExitLastQuestion = 37182;
+const UINT kTooManyWindows = 35006;
+const UINT kExpiredText = 37210;
 const UINT kTrayAnimation = 1000;
 // A frame that gives no delay of its own.
 const UINT kTrayFrameDelay = 100;
@@ -42,7 +55,66 @@ const int kLogConnect = 64;
 // Strings of the ConnectState texts, 0 to 5.
 const UINT kConnStateText = 37480;
 
-void ServerClockTick(WPARAM, LPARAM) {}
+// What m_pBusyObj holds while a command of the manager runs without an object.
+CObject* const kBusyNoObject = reinterpret_cast<CObject*>(-1);
+
+// The heartbeat's statistics, shared with the quote proxy's thread; they
+// feed log lines only.
+std::atomic<DWORD> s_dwPrevHeartbeat {0};
+std::atomic<int> s_nTimerShift {0};
+std::atomic<int> s_nHeartbeats {0};
+std::atomic<int> s_nBusyHeartbeats {0};
+std::atomic<int> s_nServerTicks {0};
+// The window the server tick posts to, while the clock runs.
+std::atomic<HWND> s_hClockWnd {NULL};
+
+// On the quote proxy's thread: statistics and one post, nothing else.
+void OnServerTick(WPARAM wParam, LPARAM lParam)
+{
+    int nShift = s_nTimerShift.load();
+    if (nShift >= 2000) {
+        s_log(kLogStatistics).Write("TimerShift equal %d s (record when more than 2 seconds)", nShift);
+        s_nTimerShift = 0;
+    }
+    if (s_nServerTicks.fetch_add(1) + 1 >= 300) {
+        s_nServerTicks = 1;
+        int nTotal = s_nHeartbeats.exchange(0);
+        int nBusy = s_nBusyHeartbeats.exchange(0);
+        if ((nTotal > 0 && static_cast<double>(nBusy) / nTotal > 0.3) || nTotal < 100)
+            s_log(kLogStatistics).Write("TimerShift WM_TIMER count : %d , WM_TIMER busy count : %d", nTotal, nBusy);
+    }
+    HWND hWnd = s_hClockWnd.load();
+    if (hWnd != NULL)
+        ::PostMessage(hWnd, WM_ZUL_SERVERCLOCK, wParam, lParam);
+}
+
+time_t LocalTimeOf(int nDate, int nTime)
+{
+    struct tm parts = {};
+    parts.tm_year = nDate / 10000 - 1900;
+    parts.tm_mon = nDate / 100 % 100 - 1;
+    parts.tm_mday = nDate % 100;
+    parts.tm_hour = nTime / 10000;
+    parts.tm_min = nTime / 100 % 100;
+    parts.tm_sec = nTime % 100;
+    parts.tm_isdst = -1;
+    return mktime(&parts);
+}
+
+struct FIRSTVISIBLE {
+    DWORD dwThread;
+    HWND hWnd;
+};
+
+BOOL CALLBACK FindEnabledVisible(HWND hWnd, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<FIRSTVISIBLE*>(lParam);
+    if (::GetWindowThreadProcessId(hWnd, NULL) != pFind->dwThread || !::IsWindowEnabled(hWnd)
+        || !::IsWindowVisible(hWnd))
+        return TRUE;
+    pFind->hWnd = hWnd;
+    return FALSE;
+}
 
 BOOL IsKnownShellCommand(const CString& strCommand)
 {
@@ -54,7 +126,9 @@ BOOL IsKnownShellCommand(const CString& strCommand)
 }
 }
 
-BEGIN_MESSAGE_MAP(CFrameMgr, CWnd)
+IMPLEMENT_DYNCREATE(CFrameMgr, CXTPFrameWnd)
+
+BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_CLOSE()
@@ -64,11 +138,18 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CWnd)
     ON_MESSAGE(WM_ZUL_LAUNCHCMD, OnLaunchCmd)
     ON_COMMAND(ID_ZUL_LOGIN, OnLoginCommand)
     ON_COMMAND(ID_ZUL_CHANGEPWD, OnChangePwdCommand)
+    ON_COMMAND(ID_ZUL_EXIT, OnExitCommand)
+    ON_MESSAGE(WM_ZUL_MAINFRAMECLOSED, OnMainFrameClosed)
+    ON_MESSAGE(WM_ZUL_SERVERCLOCK, OnServerClock)
+    ON_WM_TIMECHANGE()
 END_MESSAGE_MAP()
 
 CFrameMgr::CFrameMgr()
-    : m_nAddAP(0), m_nLastMonitorOpened(0), m_bClosing(FALSE), m_bClockRunning(FALSE), m_pBusyObj(NULL),
-      m_nTrayFrame(0), m_bTrayAnimating(FALSE), m_pMsgWnd(NULL)
+    : m_nExtraWindows(0), m_nLastOpenedCap(0), m_nPendingCloses(0), m_bClosingAll(FALSE), m_bExiting(FALSE),
+      m_bExitUnattended(FALSE), m_bNoExitConfirm(FALSE), m_bClosed(FALSE), m_bCancelSent(FALSE), m_nVerType(1),
+      m_dwLastRepaint(0), m_nLastSecondOfDay(-1), m_bAlertResetDone(FALSE), m_nMiniHotKey0(0x70),
+      m_nMiniHotKey1(0x71), m_bHotKeysChanged(FALSE), m_pBusyObj(NULL), m_nTrayFrame(0), m_bTrayAnimating(FALSE),
+      m_pMsgWnd(NULL)
 {
 }
 
@@ -78,24 +159,17 @@ CFrameMgr::~CFrameMgr()
     delete m_pMsgWnd;
 }
 
-BOOL CFrameMgr::Init(int nAddAP)
+BOOL CFrameMgr::Init(int nExtraWindows)
 {
-    m_nAddAP = std::clamp(nAddAP, 0, 4);
-    CString strClass = CmuApp::GetFrameMgrClassName();
-    WNDCLASS wc = {};
-    if (!::GetClassInfo(AfxGetInstanceHandle(), strClass, &wc)) {
-        wc.lpfnWndProc = CWnd::AfxWndProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.lpszClassName = strClass;
-        if (::RegisterClass(&wc) == 0) {
-            s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::Init() - the class %s cannot be registered", (LPCTSTR)strClass);
-            return FALSE;
-        }
-    }
+    CTimeCostLog cost("CFrameMgr::Init");
+    m_nExtraWindows = std::clamp(nExtraWindows, 0, 4);
+    m_strClassName = CmuApp::GetFrameMgrClassName();
     // A second start asks for one more main window; 0x5B6 carries an address
     // and so never comes from another process.
-    ZulAllowRemoteMessage(strClass, WM_ZUL_NEWMAINFRAME);
-    if (!CreateEx(0, strClass, CmuApp::GetFrameMgrClassName(), WS_POPUP, 0, 0, 0, 0, NULL, NULL))
+    ZulAllowRemoteMessage(m_strClassName, WM_ZUL_NEWMAINFRAME);
+    if (!Create(NULL, "", 0, rectDefault, NULL, NULL, 0, NULL))
+        return FALSE;
+    if (!InitCommandBars())
         return FALSE;
     m_pMsgWnd = new CMsgInboxDlg(this);
     // Without a configuration the program still runs, with no configured pages.
@@ -105,53 +179,116 @@ BOOL CFrameMgr::Init(int nAddAP)
     if (!GetMucMgr()->InitPos(this))
         return FALSE;
     // Start-up made the quote hub before this window; it lives as its child.
-    return g_pStockMgr == NULL || (g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init());
+    if (g_pStockMgr != NULL && !(g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init()))
+        return FALSE;
+    m_nVerType = 1;
+    StartHeartbeat();
+    StartAlertResetTimer();
+    return TRUE;
+}
+
+BOOL CFrameMgr::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CXTPFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    // Every edition and installation has a class of its own, which a second
+    // start finds.
+    WNDCLASS wc = {};
+    if (!::GetClassInfo(AfxGetInstanceHandle(), cs.lpszClass, &wc))
+        return FALSE;
+    wc.lpszClassName = m_strClassName;
+    wc.hInstance = AfxGetInstanceHandle();
+    WNDCLASS existing = {};
+    if (!::GetClassInfo(AfxGetInstanceHandle(), m_strClassName, &existing) && ::RegisterClass(&wc) == 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::PreCreateWindow() - the class %s cannot be registered",
+            (LPCTSTR)m_strClassName);
+        return FALSE;
+    }
+    cs.lpszClass = m_strClassName;
+    return TRUE;
 }
 
 int CFrameMgr::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    CmuApp* pApp = GetMuApp();
-    int nInterval = pApp != NULL ? pApp->GetSystemTimeInterval() : 200;
-    SetTimer(kHeartbeatTimer, nInterval > 0 ? nInterval : 200, NULL);
+    if (CXTPFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
     m_actReportNotifier.Create(this);
     return 0;
 }
 
-BOOL CFrameMgr::CreateMainFrames(int nMonitor, CWnd* pParent)
+BOOL CFrameMgr::CreateMainWindows(int nMode, CWnd* pSource)
 {
-    if (m_hWnd == NULL || m_bClosing)
+    // A window opened while all are closing would keep the program alive.
+    if (m_hWnd == NULL || IsClosing())
         return FALSE;
-    int nCount = std::max(1, CMainFrame::GetMonitorCount()) + m_nAddAP;
-    if (m_nLastMonitorOpened > 0)
-        nCount = std::min(nCount, m_nLastMonitorOpened);
-    nCount = std::max(1, nCount);
-    for (int i = 0; i < nCount; ++i)
-        if (NewMainFrame() == NULL)
+    int nLimit = std::max(1, GetMonitorList()->GetCount() + m_nExtraWindows);
+    int nOpen = GetMainFrameCount();
+    if (nOpen >= 2 * nLimit) {
+        _muSetErrCode(35002, 0, 0);
+        CString strText;
+        strText.Format(LoadResString(kTooManyWindows), 2, (LPCTSTR)LoadResString(kAppTitle));
+        ShowTopMessageStr(strText, this, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    int nCreate = 1;
+    if (nMode == 0) {
+        nCreate = nLimit - nOpen;
+        if (m_nLastOpenedCap != 0)
+            nCreate = std::min(nCreate, m_nLastOpenedCap);
+    }
+    for (int i = 0; i < nCreate; ++i) {
+        CMainFrame* pFrame = NewMainFrame();
+        if (pFrame == NULL)
             return FALSE;
+        if (nMode == 2)
+            pFrame->SendMessage(WM_COMMAND, 6462);
+    }
+    CMainFrame* pFront = nMode == 0 ? GetMainFrameAt(0) : GetMainFrameAt(GetMainFrameCount() - 1);
+    if (pFront != NULL)
+        BringWindowToFront(pFront);
     return TRUE;
 }
 
 CMainFrame* CFrameMgr::NewMainFrame()
 {
+    int nNumber = 1;
+    for (;; ++nNumber)
+        if (std::none_of(m_frames.begin(), m_frames.end(), [&](CMainFrame* p) { return p->GetIndex() == nNumber; }))
+            break;
     CmuApp* pApp = GetMuApp();
     CString strTitle = pApp != NULL ? pApp->GetDisplayName() : CString();
     auto* pFrame = new CMainFrame;
-    if (!pFrame->CreateMain(static_cast<int>(m_frames.size()), strTitle)) {
-        delete pFrame;
+    if (!pFrame->CreateMain(nNumber, strTitle)) {
         s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::NewMainFrame() - the main window cannot be created");
         return NULL;
     }
-    m_frames.push_back(pFrame);
+    AddMainFrame(pFrame);
     pFrame->ShowWindow(SW_SHOW);
     pFrame->UpdateWindow();
     return pFrame;
 }
 
-void CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
+void CFrameMgr::AddMainFrame(CMainFrame* pFrame)
 {
-    m_frames.erase(std::remove(m_frames.begin(), m_frames.end(), pFrame), m_frames.end());
-    if (m_frames.empty() && !m_bClosing && m_hWnd != NULL)
-        PostMessage(WM_CLOSE);
+    if (pFrame != NULL && std::find(m_frames.begin(), m_frames.end(), pFrame) == m_frames.end())
+        m_frames.push_back(pFrame);
+}
+
+BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
+{
+    auto it = std::find(m_frames.begin(), m_frames.end(), pFrame);
+    if (it == m_frames.end())
+        return FALSE;
+    m_frames.erase(it);
+    if (!m_frames.empty() || m_hWnd == NULL)
+        return TRUE;
+    if (MUSApCount(CmuApp::GetAppId()) <= 1) {
+        m_bExiting = TRUE;
+        SendMessage(WM_CLOSE);
+    } else if (m_bClosingAll) {
+        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::RemoveMainFrame() - other applications still run");
+    }
+    return TRUE;
 }
 
 CMainFrame* CFrameMgr::GetMainFrameAt(int nIndex) const
@@ -219,29 +356,182 @@ BOOL CFrameMgr::RefreshAppList(BOOL bForce)
 
 BOOL CFrameMgr::StartServerClock()
 {
-    if (m_bClockRunning)
-        return TRUE;
-    m_bClockRunning = ZNAddTimerEvent(ServerClockTick);
-    return m_bClockRunning;
+    if (m_pServerClock == NULL) {
+        m_pServerClock = std::make_unique<CServerClock>();
+        RefreshClocks(TRUE);
+    }
+    s_hClockWnd = m_hWnd;
+    return ZNAddTimerEvent(OnServerTick);
 }
 
 void CFrameMgr::StopServerClock()
 {
-    if (!m_bClockRunning)
-        return;
-    ZNRemoveTimerEvent(ServerClockTick);
-    m_bClockRunning = FALSE;
+    s_hClockWnd = NULL;
+    ZNRemoveTimerEvent(OnServerTick);
+    m_pServerClock.reset();
 }
 
-CTime CFrameMgr::GetServerTime(int) const
+CTime CFrameMgr::GetServerTime(BOOL bRefresh)
 {
-    if (!m_bClockRunning)
-        return CTime(0);
-    int nDate = ZNGetServerDate();
-    int nTime = ZNGetServerTime();
-    if (nDate <= 0)
-        return CTime(0);
-    return CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100);
+    return CTime(m_pServerClock != NULL ? m_pServerClock->GetTime(bRefresh) : 0);
+}
+
+void CFrameMgr::RefreshClocks(BOOL bCheckExpiry)
+{
+    if (m_pServerClock == NULL)
+        return;
+    m_pServerClock->Refresh(bCheckExpiry);
+    time_t tServer = m_pServerClock->GetTime(TRUE);
+    PushClock(tServer);
+    if (bCheckExpiry)
+        CheckExpiry(tServer);
+}
+
+void CFrameMgr::OnLoginStatus()
+{
+    RefreshClocks(TRUE);
+}
+
+void CFrameMgr::PushClock(time_t tServer)
+{
+    for (CMainFrame* pFrame : m_frames) {
+        CMainStatusBar* pBar = pFrame->GetSafeHwnd() != NULL ? pFrame->GetStatusBar() : NULL;
+        if (pBar != NULL)
+            pBar->UpdateClock(tServer);
+    }
+}
+
+// Texts of one fixed form compare as their times do.
+void CFrameMgr::CheckExpiry(time_t tServer)
+{
+    CString strExpiry = GetAppSettings()->GetSetAutoLogoutTime();
+    if (strExpiry.IsEmpty())
+        return;
+    CString strNow = CTime(tServer).Format("%Y%m%d-%H%M%S");
+    if (strcmp(strNow, strExpiry) <= 0 || GetServerConnState() == 0)
+        return;
+    LogoutServer(1);
+    ShowPopupLogout(LoadResString(kExpiredText));
+}
+
+LRESULT CFrameMgr::OnServerClock(WPARAM wParam, LPARAM lParam)
+{
+    time_t tServer = LocalTimeOf(static_cast<int>(wParam), static_cast<int>(lParam));
+    PushClock(tServer);
+    DWORD dwNow = ::GetTickCount();
+    if (dwNow - m_dwLastRepaint > 1599) {
+        RepaintMainFrames();
+        m_dwLastRepaint = dwNow;
+    }
+    CheckExpiry(tServer);
+    return 0;
+}
+
+void CFrameMgr::OnTimeChange()
+{
+    if (CMgrZK2* pTrade = GetMgrZK())
+        pTrade->NotifyTimeChange(NULL);
+    ZNSetServerTime(-1, -1);
+}
+
+BOOL CFrameMgr::AddTimerSink(ITimerSink* pSink)
+{
+    return pSink != NULL && m_mapTimerSinks.insert(pSink).second;
+}
+
+BOOL CFrameMgr::RemoveTimerSink(ITimerSink* pSink)
+{
+    return pSink != NULL && m_mapTimerSinks.erase(pSink) != 0;
+}
+
+void CFrameMgr::StartHeartbeat()
+{
+    CmuApp* pApp = GetMuApp();
+    int nInterval = pApp != NULL ? pApp->GetSystemTimeInterval() : 200;
+    if (nInterval <= 0)
+        return;
+    SetTimer(kHeartbeatTimer, static_cast<UINT>(nInterval), NULL);
+    m_dwLastRepaint = ::GetTickCount();
+}
+
+void CFrameMgr::StopHeartbeat()
+{
+    KillTimer(kHeartbeatTimer);
+}
+
+void CFrameMgr::StartAlertResetTimer()
+{
+    SetTimer(kAlertResetTimer, kAlertResetPeriod, NULL);
+}
+
+void CFrameMgr::StopAlertResetTimer()
+{
+    KillTimer(kAlertResetTimer);
+}
+
+void CFrameMgr::RepaintMainFrames()
+{
+    for (CMainFrame* pFrame : m_frames)
+        if (pFrame->GetSafeHwnd() != NULL)
+            pFrame->UpdateWindow();
+}
+
+void CFrameMgr::OnHeartbeat()
+{
+    DWORD dwNow = ::GetTickCount();
+    DWORD dwPrev = s_dwPrevHeartbeat.exchange(dwNow);
+    int nShift = dwPrev != 0 ? static_cast<int>(dwNow - dwPrev) : 0;
+    s_nTimerShift = nShift;
+    ++s_nHeartbeats;
+    if (nShift > 250)
+        ++s_nBusyHeartbeats;
+    if (m_frames.empty())
+        return;
+    CTime now = CTime::GetCurrentTime();
+    int nSecondOfDay = now.GetHour() * 3600 + now.GetMinute() * 60 + now.GetSecond();
+    if (nSecondOfDay == m_nLastSecondOfDay)
+        return;
+    m_nLastSecondOfDay = nSecondOfDay;
+    if (nSecondOfDay % 600 == 0)
+        if (CmuApp* pApp = GetMuApp())
+            pApp->LogMemoryStatus();
+    if (dwNow - m_dwLastRepaint < 1000)
+        return;
+    RepaintMainFrames();
+    m_dwLastRepaint = dwNow;
+    // A sink may remove itself, or another, from its tick.
+    std::vector<ITimerSink*> sinks(m_mapTimerSinks.begin(), m_mapTimerSinks.end());
+    for (ITimerSink* pSink : sinks) {
+        if (m_mapTimerSinks.count(pSink) == 0)
+            continue;
+        try {
+            pSink->OnTimerTick();
+        } catch (...) {
+            s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::OnHeartbeat() - a timer sink failed");
+        }
+    }
+}
+
+void CFrameMgr::OnAlertResetTimer()
+{
+    time_t tServer = GetServerTime(TRUE).GetTime();
+    if (tServer == 0)
+        return;
+    CTime time(tServer);
+    int nValue = time.GetHour() * 10000 + time.GetMinute() * 100 + time.GetSecond();
+    if (nValue < 73000 || nValue >= 75000)
+        return;
+    if (nValue >= 74000) {
+        m_bAlertResetDone = FALSE;
+        return;
+    }
+    if (m_bAlertResetDone)
+        return;
+    IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle();
+    if (pHandle == NULL)
+        return;
+    m_bAlertResetDone = TRUE;
+    pHandle->ResetDaily();
 }
 
 BOOL CFrameMgr::InitSymbolAlerts()
@@ -278,13 +568,14 @@ INT_PTR CFrameMgr::RunModal(CObject* pDlg)
     return nResult;
 }
 
+// The busy object is live while it is set: its class alone tells.
 BOOL CFrameMgr::IsLoginDlgActive(BOOL bActivate)
 {
-    auto* pDlg = dynamic_cast<CLoginDlg*>(m_pBusyObj);
-    if (pDlg == NULL)
+    if (m_pBusyObj == NULL || m_pBusyObj == kBusyNoObject || !m_pBusyObj->IsKindOf(RUNTIME_CLASS(CLoginDlg)))
         return FALSE;
+    auto* pDlg = static_cast<CLoginDlg*>(m_pBusyObj);
     if (bActivate && ::IsWindow(pDlg->GetSafeHwnd()))
-        pDlg->SetForegroundWindow();
+        BringWindowToFront(pDlg);
     return TRUE;
 }
 
@@ -451,46 +742,167 @@ int CFrameMgr::GetVerType()
     int nVersion = pApp != NULL ? pApp->GetVersion() : -1;
     if (nVersion == 0 || nVersion == 1)
         return nVersion;
-    return GetUserRegConfig()->LoadInt("Settings", "VerType", 1);
+    return m_nVerType;
+}
+
+void CFrameMgr::SetVerType(int nType)
+{
+    if (nType == m_nVerType)
+        return;
+    m_nVerType = nType;
+    for (CMainFrame* pFrame : m_frames)
+        pFrame->SendMessage(WM_ZUL_VERTYPECHANGED, 2);
+}
+
+BOOL CFrameMgr::SetHotkey(int nWhich, int nVKey)
+{
+    if (nWhich != 0 && nWhich != 1)
+        return FALSE;
+    int& nKey = nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1;
+    if (nKey != nVKey) {
+        nKey = nVKey;
+        m_bHotKeysChanged = TRUE;
+    }
+    return TRUE;
+}
+
+void CFrameMgr::OnExitCommand()
+{
+    Exit();
+}
+
+void CFrameMgr::Exit()
+{
+    BOOL bLast = MUSApCount(CmuApp::GetAppId()) <= 1 && m_frames.empty();
+    CmuApp* pApp = GetMuApp();
+    BOOL bSetupPending = pApp != NULL && !pApp->GetPendingUpdateImage().IsEmpty();
+    if (!m_bNoExitConfirm && !m_bExitUnattended && !bSetupPending
+        && ShowTopMessageStr(LoadResString(bLast ? kExitLastQuestion : kExitQuestion), this,
+               MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+            != IDYES)
+        return;
+    CloseAll();
+}
+
+void CFrameMgr::ExitUnattended()
+{
+    m_bExitUnattended = TRUE;
+    Exit();
 }
 
 void CFrameMgr::CloseAll()
 {
-    if (m_hWnd != NULL && !m_bClosing)
+    if (m_hWnd == NULL || m_bExiting)
+        return;
+    m_bClosingAll = TRUE;
+    int nCount = GetMainFrameCount();
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL)
+        pApp->WriteProfileInt("Settings", "LastMonitorOpened", nCount == GetMonitorList()->GetCount() ? 0 : nCount);
+    if (nCount == 0) {
+        m_bExiting = TRUE;
         SendMessage(WM_CLOSE);
+        return;
+    }
+    m_nPendingCloses = nCount;
+    // Each window closes through its own OnClose, so it saves what it saves;
+    // the first goes last, posted, once the others are gone.
+    std::vector<HWND> windows;
+    for (CMainFrame* pFrame : m_frames)
+        windows.push_back(pFrame->GetSafeHwnd());
+    for (size_t i = windows.size(); i-- > 1;)
+        ::SendMessage(windows[i], WM_CLOSE, 0, 0);
+    ::PostMessage(windows[0], WM_CLOSE, 0, 0);
+}
+
+LRESULT CFrameMgr::OnMainFrameClosed(WPARAM, LPARAM)
+{
+    if (m_nPendingCloses > 0 && --m_nPendingCloses == 0)
+        m_bClosingAll = FALSE;
+    return 0;
+}
+
+BOOL CFrameMgr::CancelBusyDialog()
+{
+    if (m_pBusyObj == NULL || m_bCancelSent)
+        return TRUE;
+    FIRSTVISIBLE find = {::GetCurrentThreadId(), NULL};
+    ::EnumWindows(FindEnabledVisible, reinterpret_cast<LPARAM>(&find));
+    if (find.hWnd == NULL)
+        return TRUE;
+    // The dialog's loop runs below this call: the manager goes once it has
+    // returned, through the close posted here, busy or not.
+    m_bCancelSent = TRUE;
+    ::SendMessage(find.hWnd, WM_COMMAND, IDCANCEL, 0);
+    PostMessage(WM_CLOSE);
+    return FALSE;
 }
 
 void CFrameMgr::OnClose()
 {
-    if (m_bClosing)
+    if (m_bClosed)
         return;
-    m_bClosing = TRUE;
+    // Main windows close first, each through its own close; the last one's
+    // removal closes the manager again.
+    if (!m_frames.empty()) {
+        if (!m_bClosingAll)
+            CloseAll();
+        return;
+    }
+    CTimeCostLog cost("CFrameMgr::OnClose");
+    m_bExiting = TRUE;
+    if (m_trayIcon.GetSafeHwnd() != NULL)
+        m_trayIcon.HideIcon();
+    if (!CancelBusyDialog())
+        return;
+    m_bClosed = TRUE;
+    while (!m_listReportPopups.IsEmpty()) {
+        auto* pPopup = static_cast<CWnd*>(m_listReportPopups.RemoveHead());
+        if (pPopup->GetSafeHwnd() != NULL)
+            pPopup->DestroyWindow();
+        delete pPopup;
+    }
+    while (!m_listDataPopups.IsEmpty()) {
+        auto* pPopup = static_cast<CWnd*>(m_listDataPopups.RemoveHead());
+        if (pPopup->GetSafeHwnd() != NULL) {
+            auto* pOwned = reinterpret_cast<CWnd*>(::GetWindowLongPtr(pPopup->GetSafeHwnd(), GWLP_USERDATA));
+            if (pOwned != NULL) {
+                if (pOwned->GetSafeHwnd() != NULL)
+                    pOwned->DestroyWindow();
+                delete pOwned;
+            }
+            pPopup->DestroyWindow();
+        }
+        delete pPopup;
+    }
     CmuApp* pApp = GetMuApp();
-    CString strIni = pApp != NULL ? pApp->GetMuIniPath() : CString();
-    if (!m_frames.empty() && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, strIni)) == 1)
+    if (pApp != NULL && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, pApp->GetMuIniPath())) == 1)
         GetMucMgr()->ShowSplash(TRUE);
-    std::vector<CMainFrame*> frames = m_frames;
-    for (CMainFrame* pFrame : frames)
-        pFrame->DestroyWindow();
-    m_frames.clear();
+    if (IsServerConnected())
+        LogoutServer(1);
+    GetAppSettings()->ExchangeRegistry(FALSE);
     DestroyWindow();
 }
 
 void CFrameMgr::OnDestroy()
 {
-    KillTimer(kHeartbeatTimer);
+    CTimeCostLog cost("CFrameMgr::OnDestroy");
+    StopHeartbeat();
+    StopAlertResetTimer();
     KillTimer(kTrayAnimationTimer);
     m_bTrayAnimating = FALSE;
+    StopServerClock();
     if (m_trayIcon.GetSafeHwnd() != NULL)
         m_trayIcon.DestroyWindow();
-    GetAppSettings()->ExchangeRegistry(FALSE);
-    MucTerm(GetMuApp(), this);
     if (g_pStockMgr != NULL) {
         g_pStockMgr->Term();
         delete g_pStockMgr;
         g_pStockMgr = NULL;
     }
-    CWnd::OnDestroy();
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WriteProfileInt("Settings", "VerType", m_nVerType);
+    MucTerm(GetMuApp(), this);
+    CXTPFrameWnd::OnDestroy();
 }
 
 void CFrameMgr::PostNcDestroy()
@@ -507,25 +919,23 @@ void CFrameMgr::PostNcDestroy()
 
 void CFrameMgr::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == kTrayAnimationTimer) {
+    switch (nIDEvent) {
+    case kHeartbeatTimer:
+        OnHeartbeat();
+        break;
+    case kAlertResetTimer:
+        OnAlertResetTimer();
+        break;
+    case kTrayAnimationTimer:
         if (!m_bTrayAnimating || m_trayFrames.empty())
             return;
         m_nTrayFrame = (m_nTrayFrame + 1) % m_trayFrames.size();
         m_trayIcon.SetIcon(m_trayFrames[m_nTrayFrame]);
         SetTimer(kTrayAnimationTimer, m_trayDelays[m_nTrayFrame], NULL);
-        return;
-    }
-    if (nIDEvent != kHeartbeatTimer) {
-        CWnd::OnTimer(nIDEvent);
-        return;
-    }
-    CTime now = CTime::GetCurrentTime();
-    int nSecondOfDay = now.GetHour() * 3600 + now.GetMinute() * 60 + now.GetSecond();
-    static int s_nLastLogged = -1;
-    if (!m_frames.empty() && nSecondOfDay % 600 == 0 && nSecondOfDay != s_nLastLogged) {
-        s_nLastLogged = nSecondOfDay;
-        if (CmuApp* pApp = GetMuApp())
-            pApp->LogMemoryStatus();
+        break;
+    default:
+        CXTPFrameWnd::OnTimer(nIDEvent);
+        break;
     }
 }
 
@@ -546,9 +956,7 @@ BOOL CFrameMgr::OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct)
 
 LRESULT CFrameMgr::OnNewMainFrame(WPARAM wParam, LPARAM lParam)
 {
-    if (m_bClosing)
-        return 0;
-    return NewMainFrame() != NULL;
+    return CreateMainWindows(1, NULL);
 }
 
 // The token is a secret: it is kept for the login and never logged.
@@ -559,6 +967,17 @@ LRESULT CFrameMgr::OnLaunchCmd(WPARAM wParam, LPARAM lParam)
         return 0;
     m_strLaunchToken = *pToken;
     return 1;
+}
+
+BOOL BringWindowToFront(CWnd* pWnd)
+{
+    if (pWnd == NULL || !::IsWindow(pWnd->GetSafeHwnd()))
+        return FALSE;
+    if (pWnd->IsIconic()) {
+        pWnd->ShowWindow(SW_SHOWMAXIMIZED);
+        pWnd->UpdateWindow();
+    }
+    return pWnd->SetForegroundWindow();
 }
 
 int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType)

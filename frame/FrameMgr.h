@@ -2,16 +2,22 @@
 // windows, answers a second start of the program and runs the heartbeat.
 #pragma once
 
+#include "frame/MiniHotKeyHost.h"
 #include "frame/MsgPopup.h"
+#include "frame/PopupInfo.h"
 #include "frame/WarningPopup.h"
 #include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 
+#include <memory>
+#include <set>
 #include <vector>
 
 class CMainFrame;
 class CMsgInboxDlg;
+class CServerClock;
+class ITimerSink;
 
 // Messages of the manager window.
 #define WM_ZUL_NEWMAINFRAME 0x784
@@ -20,6 +26,14 @@ class CMsgInboxDlg;
 // The login server's password change.
 #define ID_ZUL_CHANGEPWD 1927
 #define WM_ZUL_LAUNCHCMD 0x5B6
+// A main window finished closing, or refused to.
+#define WM_ZUL_MAINFRAMECLOSED 0x5B5
+// The quote server's clock: wParam yyyymmdd, lParam hhmmss.
+#define WM_ZUL_SERVERCLOCK 0x5C0
+// The version type changed (wParam 2), to every main window.
+#define WM_ZUL_VERTYPECHANGED 0x5B1
+// Exit the program.
+#define ID_ZUL_EXIT 1942
 
 // The last server warning, as decimal texts.
 struct WARNINGRECORD {
@@ -34,23 +48,60 @@ struct SHELLCMD {
     CStringArray args;
 };
 
-class CFrameMgr : public CWnd {
+class CFrameMgr : public CXTPFrameWnd, public IMiniHotKeyHost {
+    DECLARE_DYNCREATE(CFrameMgr)
 public:
     CFrameMgr();
     ~CFrameMgr() override;
 
-    // Creates the hidden manager window; nAddAP extra main windows later.
-    BOOL Init(int nAddAP);
-    BOOL CreateMainFrames(int nMonitor, CWnd* pParent);
-    void SetLastMonitorOpened(int nCount) { m_nLastMonitorOpened = nCount; }
+    // Creates the hidden manager window; nExtraWindows main windows beyond
+    // one per monitor later.
+    BOOL Init(int nExtraWindows);
+    // nMode 0 at start-up, 1 for one more window, 2 for a copy of pSource.
+    BOOL CreateMainWindows(int nMode, CWnd* pSource);
+    // The number of main windows open when the program last ended; 0 no cap.
+    void SetLastOpenedCap(int nCount) { m_nLastOpenedCap = nCount; }
     void RunPostWindowStep();
-    BOOL IsClosing() const { return m_bClosing; }
+    // TRUE once all main windows are closing or the manager itself is.
+    BOOL IsClosing() const { return m_bClosingAll || m_bExiting; }
+    BOOL IsClosingAll() const { return m_bClosingAll; }
+    // A main window that keeps itself open after all: the closing stops.
+    void SetClosingAll(BOOL bClosingAll) { m_bClosingAll = bClosingAll; }
+    BOOL IsExiting() const { return m_bExiting; }
+    // Set by the desktop's log-out: nothing asks the user from then on.
+    BOOL IsExitUnattended() const { return m_bExitUnattended; }
 
     int GetMainFrameCount() const { return static_cast<int>(m_frames.size()); }
     CMainFrame* GetMainFrameAt(int nIndex) const;
+    // One main window with the smallest number no open window carries.
     CMainFrame* NewMainFrame();
-    // Called by a main window as it is destroyed.
-    void RemoveMainFrame(CMainFrame* pFrame);
+    void AddMainFrame(CMainFrame* pFrame);
+    // Called by a main window as it is destroyed; FALSE when not listed.
+    BOOL RemoveMainFrame(CMainFrame* pFrame);
+
+    // The exit command: asks unless told not to, then closes every main window.
+    void Exit();
+    // The exit without a question, for the desktop's log-out.
+    void ExitUnattended();
+    // Closes every main window, the last to the first; the last one's
+    // removal ends the program.
+    void CloseAll();
+    void SetNoExitConfirm(BOOL bNoConfirm) { m_bNoExitConfirm = bNoConfirm; }
+
+    int GetVerType();
+    void SetVerType(int nType);
+
+    // Heartbeat sinks: called once a second in set order.
+    BOOL AddTimerSink(ITimerSink* pSink);
+    BOOL RemoveTimerSink(ITimerSink* pSink);
+    void StartHeartbeat();
+    void StopHeartbeat();
+    void StartAlertResetTimer();
+    void StopAlertResetTimer();
+    BOOL AlertResetDone() const { return m_bAlertResetDone; }
+
+    // IMiniHotKeyHost
+    BOOL SetHotkey(int nWhich, int nVKey) override;
 
     BOOL ParseShellCmd(const CString& strArgs);
     const SHELLCMD& GetPendingCommand() const { return m_pendingCmd; }
@@ -60,8 +111,14 @@ public:
     const CStringArray& GetAppList() const { return m_appList; }
     BOOL StartServerClock();
     void StopServerClock();
+    // The status-bar clocks from the server clock; with bCheckExpiry the
+    // login's expiry is checked against it.
+    void RefreshClocks(BOOL bCheckExpiry);
     // The server's time while the clock runs; 0 otherwise.
-    CTime GetServerTime(int nKind) const;
+    CTime GetServerTime(BOOL bRefresh);
+    // After a login in match-report mode: the clocks and the login's expiry
+    // from the login's server time.
+    void OnLoginStatus();
     // After a login: the symbol-alert data on the alert manager.
     BOOL InitSymbolAlerts();
     CActReportNotifier* GetActReportNotifier() { return &m_actReportNotifier; }
@@ -90,14 +147,11 @@ public:
     CMsgInboxDlg* GetMsgWnd() const { return m_pMsgWnd; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
     void UpgradeInstall(LPCTSTR lpszSetupPath);
-    int GetVerType();
     // The last launch token handed over (message 0x5B6).
     BOOL HasLaunchToken() const { return !m_strLaunchToken.IsEmpty(); }
     // The text of the last "ShellCmd:" a second start sent.
     const CString& GetLastShellText() const { return m_strLastShellText; }
 
-    // The program's exit command: closes every main window, then the manager.
-    void CloseAll();
     WARNINGRECORD* GetWarningRecord() { return &m_warning; }
     // The last warning's popup; warnings of type 4 have a popup of their own.
     BOOL ShowWarningPopup();
@@ -108,6 +162,7 @@ public:
     BOOL ShowMsgPopup();
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -119,14 +174,47 @@ protected:
     afx_msg LRESULT OnLaunchCmd(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLoginCommand();
     afx_msg void OnChangePwdCommand();
+    afx_msg void OnExitCommand();
+    afx_msg LRESULT OnMainFrameClosed(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnServerClock(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimeChange();
     DECLARE_MESSAGE_MAP()
 
 private:
+    void OnHeartbeat();
+    void OnAlertResetTimer();
+    void RepaintMainFrames();
+    void PushClock(time_t tServer);
+    void CheckExpiry(time_t tServer);
+    // The modal dialog of a running command goes first; FALSE while it is
+    // still being cancelled.
+    BOOL CancelBusyDialog();
+
     std::vector<CMainFrame*> m_frames;
-    int m_nAddAP;
-    int m_nLastMonitorOpened;
-    BOOL m_bClosing;
-    BOOL m_bClockRunning;
+    int m_nExtraWindows;
+    int m_nLastOpenedCap;
+    int m_nPendingCloses;
+    BOOL m_bClosingAll;
+    BOOL m_bExiting;
+    BOOL m_bExitUnattended;
+    BOOL m_bNoExitConfirm;
+    BOOL m_bClosed;
+    BOOL m_bCancelSent;
+    int m_nVerType;
+    CString m_strClassName;
+    std::set<ITimerSink*> m_mapTimerSinks;
+    DWORD m_dwLastRepaint;
+    int m_nLastSecondOfDay;
+    BOOL m_bAlertResetDone;
+    std::unique_ptr<CServerClock> m_pServerClock;
+    int m_nMiniHotKey0;
+    int m_nMiniHotKey1;
+    BOOL m_bHotKeysChanged;
+    CPopupInfo m_PopupInfo;
+    CPopupInfo m_RTMsgInfo;
+    CPopupInfo m_WarnInfo;
+    CPtrList m_listReportPopups;
+    CPtrList m_listDataPopups;
     SHELLCMD m_pendingCmd;
     CStringArray m_appList;
     CObject* m_pBusyObj;
@@ -151,6 +239,8 @@ private:
     CMsgPopup m_msgPopup;
 };
 
+// Restores a minimised window maximised and makes it the foreground window.
+BOOL BringWindowToFront(CWnd* pWnd);
 // The program's message box with MB_TOPMOST; owner the window or else the
 // frame manager.
 int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType);

@@ -31,13 +31,6 @@ const UINT kErrStartFailed = 35001;
 const UINT kRestoreLastPages = 6013;
 const UINT_PTR kTimer250 = 2;
 const UINT kTimer250Ms = 250;
-int s_nMonitors = 0;
-
-BOOL CALLBACK CountMonitor(HMONITOR, HDC, LPRECT, LPARAM lParam)
-{
-    ++*reinterpret_cast<int*>(lParam);
-    return TRUE;
-}
 }
 
 IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
@@ -386,20 +379,6 @@ BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
     if (!strUrl.IsEmpty() && pApp != NULL)
         strUrl = pApp->ExpandMacros(strUrl, strSymbolText);
     return !strUrl.IsEmpty();
-}
-
-BOOL CMainFrame::EnumMonitors()
-{
-    int nCount = 0;
-    if (!::EnumDisplayMonitors(NULL, NULL, CountMonitor, reinterpret_cast<LPARAM>(&nCount)) || nCount == 0)
-        return FALSE;
-    s_nMonitors = nCount;
-    return TRUE;
-}
-
-int CMainFrame::GetMonitorCount()
-{
-    return s_nMonitors;
 }
 
 // With more than one monitor a maximised window fills the monitor it is on.

@@ -181,10 +181,6 @@ public:
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
-    // The display monitors, enumerated at start-up.
-    static BOOL EnumMonitors();
-    static int GetMonitorCount();
-
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;

@@ -6,7 +6,7 @@
 class CTimeCostLog {
 public:
     explicit CTimeCostLog(LPCTSTR lpszLabel);
-    ~CTimeCostLog();
+    virtual ~CTimeCostLog();
     CTimeCostLog(const CTimeCostLog&) = delete;
     CTimeCostLog& operator=(const CTimeCostLog&) = delete;
 

@@ -668,6 +668,8 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
     ApplyDetectTime();
     SetExchServers();
     if (IsMatchReportMode()) {
+        if (pFrame != NULL)
+            pFrame->OnLoginStatus();
         GetMgrVEX()->Connect(TRUE, 0);
         if (g_pStockMgr != NULL) {
             GetMgrMsg()->AddNotifyWnd(WM_ZUL_MESSAGEDATA, g_pStockMgr->GetSafeHwnd());

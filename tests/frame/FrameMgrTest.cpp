@@ -1,17 +1,33 @@
 #include "frame/FrameMgr.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
+#include "frame/MonitorList.h"
+#include "frame/TimerSink.h"
+#include "html/AppSettings.h"
+#include "app/GlobalServices.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/app/LoadedApp.h"
+#include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/WindowSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -144,6 +160,397 @@ TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
     CString strOwn;
     ASSERT_TRUE(strOwn.LoadString(37068));
     EXPECT_EQ(boxes, (std::vector<CString> {"version 9 needed", strOwn}));
+}
+
+// Reads mu.ini as start-up does.
+class CIniApp : public CmuApp {
+public:
+    using CmuApp::ReadIniSettings;
+};
+
+struct CCountingSink : ITimerSink {
+    void OnTimerTick() override
+    {
+        ++nTicks;
+        if (onTick)
+            onTick();
+    }
+    int nTicks = 0;
+    std::function<void()> onTick;
+};
+
+// The application object with its frame manager, as start-up makes them.
+class FrameMgrAppTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
+        ASSERT_NE(m_backend, nullptr);
+        m_saved = m_backend->Monitors();
+        m_app = zultest::MakeLoadedApp<CIniApp>();
+        m_app->SetAppRegistryKey("");
+        CmuApp::InstallWindowCalls();
+        UseMonitors(1);
+    }
+    void TearDown() override
+    {
+        EndProgram();
+        GetMucMgr()->CloseSplash();
+        ZulSetModalResponder(nullptr);
+        m_app.reset();
+        m_backend->SetMonitors(m_saved);
+        CHeadlessDesktop::TearDown();
+    }
+    void UseMonitors(int nCount)
+    {
+        std::vector<CBackendMonitor> monitors;
+        for (int i = 0; i < nCount; ++i)
+            monitors.push_back({{i * 1920, 0, i * 1920 + 1920, 1080}, {i * 1920, 0, i * 1920 + 1920, 1040}, i == 0});
+        m_backend->SetMonitors(monitors);
+        GetMonitorList()->Enumerate();
+    }
+    CFrameMgr* StartManager(int nExtraWindows)
+    {
+        EXPECT_TRUE(m_app->InitFrameMgr(nExtraWindows));
+        return GetFrameMgr();
+    }
+    // Until the manager has gone, the quit it posts taken back for the next case.
+    void EndProgram()
+    {
+        if (CFrameMgr* pMgr = GetFrameMgr()) {
+            CScopedModalResponder noQuestions([](const CModalRequest&, INT_PTR* result) {
+                *result = IDYES;
+                return true;
+            });
+            pMgr->ExitUnattended();
+        }
+        WaitUntil([] { return GetFrameMgr() == NULL; });
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+    template <class Done>
+    void WaitUntil(Done done)
+    {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            PumpUntilIdle();
+            if (!done())
+                ::Sleep(5);
+        }
+    }
+    std::vector<int> Numbers() const
+    {
+        std::vector<int> numbers;
+        for (int i = 0; i < GetFrameMgr()->GetMainFrameCount(); ++i)
+            numbers.push_back(GetFrameMgr()->GetMainFrameAt(i)->GetIndex());
+        return numbers;
+    }
+    int LastOpened() { return static_cast<int>(m_app->GetProfileInt("Settings", "LastMonitorOpened", -1)); }
+
+    CHeadlessBackend* m_backend = nullptr;
+    std::vector<CBackendMonitor> m_saved;
+    std::unique_ptr<CIniApp> m_app;
+};
+
+TEST_F(FrameMgrAppTest, StartUpOpensAWindowPerMonitorAndExtraOnesUpToTheLastCount)
+{
+    struct Case {
+        int monitors;
+        int extra;
+        int lastOpened;
+        int opened;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 3},
+        {2, 1, 3, 3},
+        {2, 1, 2, 2},
+        {2, 0, 5, 2},
+        {1, 2, 0, 3},
+        {1, 0, 0, 1},
+        {0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        UseMonitors(c.monitors);
+        CFrameMgr* pMgr = StartManager(c.extra);
+        ASSERT_NE(pMgr, nullptr);
+        pMgr->SetLastOpenedCap(c.lastOpened);
+        EXPECT_TRUE(pMgr->CreateMainWindows(0, NULL));
+        EXPECT_EQ(pMgr->GetMainFrameCount(), c.opened)
+            << c.monitors << " monitors, " << c.extra << " extra, last " << c.lastOpened;
+        EndProgram();
+    }
+}
+
+TEST_F(FrameMgrAppTest, RequestsOpenOneWindowEachUpToTwiceTheLimitAndReuseFreedNumbers)
+{
+    UseMonitors(2);
+    CFrameMgr* pMgr = StartManager(1);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    for (int nMode : {1, 1, 2})
+        ASSERT_TRUE(pMgr->CreateMainWindows(nMode, pMgr->GetMainFrameAt(0)));
+    EXPECT_EQ(Numbers(), (std::vector<int> {1, 2, 3, 4, 5, 6}));
+
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDOK;
+        return true;
+    });
+    EXPECT_FALSE(pMgr->CreateMainWindows(1, NULL));
+    ASSERT_EQ(boxes.size(), 1u);
+    CString strTitle;
+    strTitle.LoadString(0xE000);
+    CString strExpected;
+    strExpected.Format(LoadResString(35006), 2, (LPCTSTR)strTitle);
+    EXPECT_EQ(boxes[0], strExpected);
+    EXPECT_EQ(pMgr->GetMainFrameCount(), 6);
+
+    pMgr->GetMainFrameAt(3)->SendMessage(WM_CLOSE);
+    pMgr->GetMainFrameAt(1)->SendMessage(WM_CLOSE);
+    EXPECT_EQ(Numbers(), (std::vector<int> {1, 3, 5, 6}));
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    EXPECT_EQ(Numbers(), (std::vector<int> {1, 3, 5, 6, 2}));
+}
+
+TEST_F(FrameMgrAppTest, ExitAsksUnlessToldNotToAndRemembersHowManyWindowsWereOpen)
+{
+    struct Case {
+        const char* name;
+        int monitors;
+        int windows;
+        BOOL noConfirm;
+        const char* setupFile;
+        INT_PTR answer;
+        size_t questions;
+        BOOL closed;
+        int lastOpened;
+    };
+    const Case cases[] = {
+        {"No keeps the window", 1, 1, FALSE, "", IDNO, 1, FALSE, -1},
+        {"Yes with a window per monitor opens the full limit next time", 1, 1, FALSE, "", IDYES, 1, TRUE, 0},
+        {"two windows on one monitor", 1, 2, FALSE, "", IDYES, 1, TRUE, 2},
+        {"told not to ask", 2, 1, TRUE, "", IDNO, 0, TRUE, 1},
+        {"a setup file to run at exit", 1, 1, FALSE, "setup.deb", IDNO, 0, TRUE, 0},
+    };
+    for (const Case& c : cases) {
+        UseMonitors(c.monitors);
+        CFrameMgr* pMgr = StartManager(0);
+        for (int i = 0; i < c.windows; ++i)
+            ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+        pMgr->SetNoExitConfirm(c.noConfirm);
+        m_app->SetPendingUpdateImage(c.setupFile);
+        m_app->WriteProfileInt("Settings", "LastMonitorOpened", -1);
+        std::vector<CString> questions;
+        {
+            CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+                questions.push_back(request.text);
+                *result = c.answer;
+                return true;
+            });
+            pMgr->SendMessage(WM_COMMAND, ID_ZUL_EXIT);
+            WaitUntil([] { return GetFrameMgr() == NULL; });
+        }
+        EXPECT_EQ(questions.size(), c.questions) << c.name;
+        if (!questions.empty()) {
+            EXPECT_EQ(questions[0], LoadResString(37181)) << c.name;
+        }
+        EXPECT_EQ(GetFrameMgr() == NULL, c.closed == TRUE) << c.name;
+        EXPECT_EQ(LastOpened(), c.lastOpened) << c.name;
+        m_app->SetPendingUpdateImage("");
+        EndProgram();
+    }
+}
+
+TEST_F(FrameMgrAppTest, NoWindowOpensOnceAllAreClosing)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    pMgr->CloseAll();
+    EXPECT_EQ(pMgr->GetMainFrameCount(), 1) << "the first closes last";
+    EXPECT_FALSE(pMgr->CreateMainWindows(1, NULL));
+    EXPECT_EQ(pMgr->SendMessage(WM_ZUL_NEWMAINFRAME), 0);
+    WaitUntil([] { return GetFrameMgr() == NULL; });
+    EXPECT_EQ(GetFrameMgr(), nullptr);
+}
+
+// The desktop's log-out, like a close of the manager itself, closes every
+// main window through its own close, so each saves what it saves, and asks
+// nothing.
+TEST_F(FrameMgrAppTest, SigtermAndTheManagersCloseCloseEveryMainWindowThroughItsOwnClose)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CFrameMgr*)> close;
+    };
+    const Case cases[] = {
+        {"SIGTERM", [](CFrameMgr*) { ASSERT_EQ(std::raise(SIGTERM), 0); }},
+        {"WM_CLOSE to the manager", [](CFrameMgr* pMgr) { pMgr->PostMessage(WM_CLOSE); }},
+    };
+    for (const Case& c : cases) {
+        CFrameMgr* pMgr = StartManager(0);
+        ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+        ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+        CMessageSpy first(pMgr->GetMainFrameAt(0)->GetSafeHwnd());
+        CMessageSpy second(pMgr->GetMainFrameAt(1)->GetSafeHwnd());
+        int nQuestions = 0;
+        CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
+            ++nQuestions;
+            *result = IDNO;
+            return true;
+        });
+        c.close(pMgr);
+        WaitUntil([] { return GetFrameMgr() == NULL; });
+        EXPECT_EQ(GetFrameMgr(), nullptr) << c.name;
+        EXPECT_EQ(first.Count(WM_CLOSE), 1) << c.name;
+        EXPECT_EQ(second.Count(WM_CLOSE), 1) << c.name;
+        EXPECT_EQ(nQuestions, 0) << c.name;
+        EXPECT_EQ(LastOpened(), 2) << c.name;
+        EndProgram();
+    }
+}
+
+// The dialog's loop runs inside RunModal when the manager is asked to close:
+// the dialog is cancelled first and the manager goes once RunModal is done.
+TEST_F(FrameMgrAppTest, SigtermDuringAModalDialogCancelsItBeforeTheManagerGoes)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, NULL));
+    CDialog dlg(231, pMgr);
+    bool bRaised = false;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        if (request.kind == ZUL_MODAL_DIALOG && !bRaised) {
+            bRaised = true;
+            std::raise(SIGTERM);
+        }
+        ::Sleep(1);
+        return false;
+    });
+    EXPECT_EQ(pMgr->RunModal(&dlg), IDCANCEL);
+    EXPECT_TRUE(bRaised);
+    WaitUntil([] { return GetFrameMgr() == NULL; });
+    EXPECT_EQ(GetFrameMgr(), nullptr);
+}
+
+TEST_F(FrameMgrAppTest, TheHeartbeatCallsEverySinkOnceASecondPastOneThatThrowsOrLeaves)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    CCountingSink sinks[4];
+    sinks[0].onTick = [] { throw std::runtime_error("a sink's fault"); };
+    sinks[1].onTick = [&] { pMgr->RemoveTimerSink(&sinks[1]); };
+    for (CCountingSink& sink : sinks)
+        ASSERT_TRUE(pMgr->AddTimerSink(&sink));
+    EXPECT_FALSE(pMgr->AddTimerSink(&sinks[2])) << "held once";
+    EXPECT_FALSE(pMgr->AddTimerSink(NULL));
+    for (int i = 0; i < 25; ++i)
+        AdvanceTime(200);
+    EXPECT_EQ(sinks[0].nTicks, 5);
+    EXPECT_EQ(sinks[1].nTicks, 1);
+    EXPECT_EQ(sinks[2].nTicks, 5);
+    EXPECT_EQ(sinks[3].nTicks, 5);
+    for (CCountingSink& sink : sinks)
+        pMgr->RemoveTimerSink(&sink);
+}
+
+// Without a heartbeat no sink runs, and the server clock repaints the main
+// windows once more than 1.6 s have passed.
+TEST_F(FrameMgrAppTest, WithoutAHeartbeatTheServerClockRepaintsAtMostEvery1600Ms)
+{
+    ZulResetAppPaths();
+    std::ofstream(ZulWritableRoot() + "/mu.ini") << "[App]\nSystemTimeInterval=0\n";
+    m_app->ReadIniSettings();
+    ASSERT_EQ(m_app->GetSystemTimeInterval(), 0);
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    CCountingSink sink;
+    pMgr->AddTimerSink(&sink);
+    HWND hFrame = pMgr->GetMainFrameAt(0)->GetSafeHwnd();
+    CMessageSpy spy(hFrame);
+    struct Step {
+        DWORD after;
+        int paints;
+    };
+    const Step steps[] = {{0, 1}, {1000, 0}, {600, 1}, {1599, 0}, {1, 1}};
+    for (const Step& step : steps) {
+        AdvanceTime(step.after);
+        ::InvalidateRect(hFrame, NULL, FALSE);
+        spy.Clear();
+        pMgr->SendMessage(WM_ZUL_SERVERCLOCK, 20240102, 90000);
+        EXPECT_EQ(spy.Count(WM_PAINT), step.paints) << "after " << step.after << " ms";
+    }
+    AdvanceTime(3000);
+    EXPECT_EQ(sink.nTicks, 0);
+    pMgr->RemoveTimerSink(&sink);
+}
+
+TEST_F(FrameMgrAppTest, TheDailyAlertResetRunsOnceBetween0730And0739AndIsReArmedAfter)
+{
+    ASSERT_TRUE(ZNSimConnect(7, 1704157200000LL));
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->StartServerClock());
+    CMuAlertMgr alertMgr {TRUE};
+    struct Step {
+        int time;
+        BOOL alertData;
+        BOOL done;
+        int resets;
+    };
+    const Step steps[] = {
+        {72900, TRUE, FALSE, 0},
+        {73000, FALSE, FALSE, 0},
+        {73300, TRUE, TRUE, 1},
+        {73600, TRUE, TRUE, 1},
+        {73900, TRUE, TRUE, 1},
+        {74200, TRUE, FALSE, 1},
+        {75000, TRUE, FALSE, 1},
+        {73100, TRUE, TRUE, 2},
+    };
+    for (const Step& step : steps) {
+        if (step.alertData)
+            ASSERT_TRUE(InitKWSymbolAlertData(&alertMgr));
+        else
+            FinitKWSymbolAlertData();
+        ZNSetServerTime(20240102, step.time);
+        AdvanceTime(180000);
+        EXPECT_EQ(pMgr->AlertResetDone(), step.done) << step.time;
+        if (IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle()) {
+            EXPECT_EQ(pHandle->GetResetCount(), step.resets) << step.time;
+        }
+    }
+    FinitKWSymbolAlertData();
+    pMgr->StopServerClock();
+    ZNFini();
+}
+
+// Texts of the one form compare as the times do: equal is not past.
+TEST_F(FrameMgrAppTest, ALoginPastItsExpiryIsLoggedOutWithThePopup)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    GetAppSettings()->GetSetAutoLogoutTime("20240102-093000");
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDOK;
+        return true;
+    });
+    struct Step {
+        int time;
+        int connState;
+        size_t boxes;
+    };
+    const Step steps[] = {{92959, 2, 0}, {93000, 2, 0}, {93001, 0, 0}, {93001, 2, 1}};
+    for (const Step& step : steps) {
+        SetServerConnState(step.connState);
+        pMgr->SendMessage(WM_ZUL_SERVERCLOCK, 20240102, step.time);
+        EXPECT_EQ(boxes.size(), step.boxes) << step.time << " in state " << step.connState;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], LoadResString(37210));
+    GetAppSettings()->GetSetAutoLogoutTime("99991231-235959");
+    SetServerConnState(0);
 }
 
 } // namespace
