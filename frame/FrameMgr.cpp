@@ -804,6 +804,11 @@ void CFrameMgr::CloseAll()
         SendMessage(WM_CLOSE);
         return;
     }
+    // Closes that ended before this one are still queued; counted against it,
+    // they would end the closing-all state before the last window closes.
+    MSG msg;
+    while (::PeekMessage(&msg, m_hWnd, WM_ZUL_MAINFRAMECLOSED, WM_ZUL_MAINFRAMECLOSED, PM_REMOVE)) {
+    }
     m_nPendingCloses = nCount;
     // Each window closes through its own OnClose, so it saves what it saves;
     // the first goes last, posted, once the others are gone.

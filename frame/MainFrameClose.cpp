@@ -12,13 +12,11 @@
 namespace {
 const UINT kAskCloseProgram = 230;
 const UINT kAppTitle = 0xE000;
-// To the frame manager: a main window closed or kept itself open.
-const UINT kMsgFrameClosed = 0x5B5;
 
 void PostFrameClosed()
 {
     if (CFrameMgr* pFrameMgr = GetFrameMgr())
-        pFrameMgr->PostMessage(kMsgFrameClosed);
+        pFrameMgr->PostMessage(WM_ZUL_MAINFRAMECLOSED);
 }
 }
 
@@ -59,8 +57,11 @@ void CMainFrame::OnClose()
             return;
         }
     }
+    const HWND hWnd = m_hWnd;
     if (!ConfirmClose(bClosingAll)) {
-        m_bClosing = FALSE;
+        // Closing all closes this window too, inside the call: then it is gone.
+        if (CWnd::FromHandlePermanent(hWnd) == this)
+            m_bClosing = FALSE;
         return;
     }
     SaveDispMode();

@@ -1,6 +1,7 @@
 #include "frame/FrameMgr.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/CloseFrameDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
 #include "frame/TimerSink.h"
@@ -293,6 +294,11 @@ TEST_F(FrameMgrAppTest, RequestsOpenOneWindowEachUpToTwiceTheLimitAndReuseFreedN
 
     std::vector<CString> boxes;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        // A window's close dialog: this window only.
+        if (request.kind == ZUL_MODAL_DIALOG) {
+            *result = CCloseFrameDlg::kCloseThis;
+            return true;
+        }
         boxes.push_back(request.text);
         *result = IDOK;
         return true;
