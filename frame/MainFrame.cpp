@@ -30,6 +30,17 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_MESSAGE(WM_ZUL_ORDERTICKET, OnTradeCommand)
+    ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
+    ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
+    ON_MESSAGE(WM_XTP_TOOLBARCONTEXTMENU, OnToolBarContextMenu)
+    ON_COMMAND_RANGE(6211, 6216, OnToggleToolBar)
+    ON_UPDATE_COMMAND_UI_RANGE(6211, 6216, OnUpdateToggleToolBar)
+    ON_COMMAND_RANGE(6222, 6222, OnToggleToolBar)
+    ON_UPDATE_COMMAND_UI(6222, OnUpdateToggleToolBar)
+    ON_COMMAND(6225, OnShowMenuBar)
+    ON_UPDATE_COMMAND_UI(6225, OnUpdateShowMenuBar)
+    ON_COMMAND(6226, OnShowEazyBar)
+    ON_UPDATE_COMMAND_UI(6226, OnUpdateShowEazyBar)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -59,7 +70,7 @@ void CMainFrame::ReloadUserSettings()
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CXTPMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+    if (CXTPMDIFrameWnd::OnCreate(lpCreateStruct) == -1 || !CreateFrameBars())
         return -1;
     static const UINT kIndicators[] = {ID_SEPARATOR};
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)

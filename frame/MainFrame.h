@@ -10,6 +10,7 @@
 #include <memory>
 
 class CColorSet;
+class CMUToolBar;
 class COrder;
 class CTradePaneManager;
 
@@ -58,6 +59,24 @@ public:
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
+    // The command bars: the menu bar, the tool bars by slot and the user's two.
+    BOOL CreateFrameBars();
+    BOOL CreateCommandBars();
+    BOOL CreateMenuBar();
+    BOOL CreateToolBars();
+    BOOL RefreshUserToolBar(int nBar, BOOL bApplyButtons);
+    void ReloadAccelerators();
+    // The tool bar of slot nSlot (0 to 13); NULL while it does not exist.
+    CMUToolBar* GetToolBarAt(int nSlot) const;
+    // A user tool bar's buttons (0 a separator) and its text style.
+    struct CUserBar {
+        CUIntArray arrButtons;
+        int nTextStyle = 0;
+    };
+    CUserBar& GetUserBar(int nBar) { return m_userBar[nBar]; }
+    void LoadUserBars();
+    void SaveUserBars();
+
     // The display monitors, enumerated at start-up.
     static BOOL EnumMonitors();
     static int GetMonitorCount();
@@ -69,6 +88,15 @@ protected:
     // Trade messages to the frame (0x537): wParam a negative code, lParam owned by
     // the frame for the codes that carry a record.
     afx_msg LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolBarContextMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnToggleToolBar(UINT nID);
+    afx_msg void OnUpdateToggleToolBar(CCmdUI* pCmdUI);
+    afx_msg void OnShowMenuBar();
+    afx_msg void OnUpdateShowMenuBar(CCmdUI* pCmdUI);
+    afx_msg void OnShowEazyBar();
+    afx_msg void OnUpdateShowEazyBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -82,4 +110,12 @@ private:
     int m_nActiveChildID;
     LONG m_lIdleSteps;
     CString m_strLastAddress;
+
+    CMUToolBar* CreateBar(int nSlot, UINT nBarID, CRuntimeClass* pClass, BOOL bStretched);
+    CMUToolBar* m_pBars[14] = {};
+    CUserBar m_userBar[2];
+    // A static control: the class library has no CStatic for the system to use.
+    CWnd m_wndBarStatic;
+    CMenu m_menuMain[9];
+    BOOL m_bLayoutMenuBuilt = FALSE;
 };

@@ -13,6 +13,10 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
+        // The frame's bars come from the language pack.
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
         m_hWndFrame = m_pFrame->GetSafeHwnd();
@@ -24,8 +28,11 @@ protected:
         // The frame deletes itself with its window.
         if (::IsWindow(m_hWndFrame))
             m_pFrame->DestroyWindow();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
         CHeadlessDesktop::TearDown();
     }
+    HMODULE m_hPack = nullptr;
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
 };
