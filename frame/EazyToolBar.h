@@ -8,4 +8,6 @@ class CEazyToolBar : public CMUToolBar {
     DECLARE_SERIAL(CEazyToolBar)
 public:
     BOOL OnControlsLoaded() override;
+    // The commands the version type nVerType (the frame manager's) offers.
+    void ApplyVersionType(int nVerType);
 };
