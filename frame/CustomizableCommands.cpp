@@ -48,6 +48,14 @@ int GetBarCommandKind(UINT nCmd)
     return 0;
 }
 
+BOOL IsCommandIn(const CUIntArray& arrCommands, UINT nCmd)
+{
+    for (INT_PTR i = 0; i < arrCommands.GetSize(); ++i)
+        if (arrCommands[i] == nCmd)
+            return TRUE;
+    return FALSE;
+}
+
 CUIntArray& GetCustomizableCommands()
 {
     static CUIntArray commands;

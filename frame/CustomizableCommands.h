@@ -12,6 +12,9 @@
 // The kind of the command, 0 when the table does not hold it.
 int GetBarCommandKind(UINT nCmd);
 
+// The command stands in the list.
+BOOL IsCommandIn(const CUIntArray& arrCommands, UINT nCmd);
+
 // Entry 0 a separator, then every plain command and group in table order;
 // built once for the program's life.
 BOOL BuildCustomizableCommands();

@@ -29,3 +29,19 @@ void CMUBarsMgr::ContextMenu(CXTPToolBar* pToolBar, CPoint point)
             pPopup->DeleteMenu(nID, MF_BYCOMMAND);
     TrackPopupMenu(pPopup, 0, point.x, point.y, pFrame, NULL, NULL, this);
 }
+
+void CMUBarsMgr::GetHiddenControls(CXTPToolBar* pToolBar, CXTPPopupBar* pExpandBar)
+{
+    if (pToolBar == NULL || pExpandBar == NULL)
+        return;
+    if (pToolBar->IsTextBelowIcons())
+        pExpandBar->SetShowTextBelowIcons(TRUE);
+    for (int i = 0; i < pToolBar->GetControlCount(); ++i) {
+        CXTPControl* pControl = pToolBar->GetControl(i);
+        if (pControl->GetHideFlags() != xtpHideWrap)
+            continue;
+        CXTPControl* pClone = pExpandBar->GetControls()->AddClone(pControl, -1, FALSE);
+        pClone->SetHideFlags(0);
+        pClone->SetBeginGroup(FALSE);
+    }
+}

@@ -8,4 +8,6 @@ class CMUBarsMgr : public CXTPCommandBars {
     DECLARE_DYNCREATE(CMUBarsMgr)
 public:
     void ContextMenu(CXTPToolBar* pToolBar, CPoint point) override;
+    // The controls the bar's row left out, cloned for good into its expand popup.
+    void GetHiddenControls(CXTPToolBar* pToolBar, CXTPPopupBar* pExpandBar) override;
 };

@@ -21,14 +21,6 @@ namespace {
 const UINT kFloatingSymbolBar = 7000;
 const int kNoTooltip = 9400;
 
-BOOL Contains(const CUIntArray& arr, UINT n)
-{
-    for (INT_PTR i = 0; i < arr.GetSize(); ++i)
-        if (arr[i] == n)
-            return TRUE;
-    return FALSE;
-}
-
 } // namespace
 
 CMUToolBar::CMUToolBar()
@@ -44,7 +36,7 @@ BOOL CMUToolBar::OnCreateControl(XTP_COMMANDBARS_CREATECONTROL* pCreate)
         return FALSE;
     UINT nID = pCreate->nID;
     int nKind = GetBarCommandKind(nID);
-    if (!Contains(m_arrAsked, nID)) {
+    if (!IsCommandIn(m_arrAsked, nID)) {
         m_arrAsked.Add(nID);
         if (nKind == 0 || nKind == BARCMD_MEMBER)
             return FALSE;

@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6225, OnShowMenuBar)
     ON_UPDATE_COMMAND_UI(6225, OnUpdateShowMenuBar)
     ON_COMMAND(6226, OnShowEazyBar)
+    ON_COMMAND(6220, OnCustomizeUserBars)
     ON_UPDATE_COMMAND_UI(6226, OnUpdateShowEazyBar)
 END_MESSAGE_MAP()
 

@@ -96,6 +96,7 @@ protected:
     afx_msg void OnShowMenuBar();
     afx_msg void OnUpdateShowMenuBar(CCmdUI* pCmdUI);
     afx_msg void OnShowEazyBar();
+    afx_msg void OnCustomizeUserBars();
     afx_msg void OnUpdateShowEazyBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

@@ -11,6 +11,8 @@
 #include "frame/MUToolBar.h"
 #include "frame/MatchReportToolBar.h"
 #include "frame/PageHistoryPopup.h"
+#include "frame/ToolBarCustomizeSheet.h"
+#include "app/util/ModalGuard.h"
 #include "outside/MULog/MULog.h"
 
 #include <vector>
@@ -195,8 +197,9 @@ BOOL CMainFrame::CreateToolBars()
             pBar->SetVisible(FALSE);
     }
     LoadUserBars();
+    // The kit's bar state keeps no controls: the user bars take their buttons here.
     for (int nBar = 0; nBar < 2; ++nBar)
-        if (m_userBar[nBar].arrButtons.GetSize() > 0 && !RefreshUserToolBar(nBar, FALSE))
+        if (m_userBar[nBar].arrButtons.GetSize() > 0 && !RefreshUserToolBar(nBar, TRUE))
             return FALSE;
     return TRUE;
 }
@@ -456,4 +459,37 @@ void CMainFrame::OnUpdateShowEazyBar(CCmdUI* pCmdUI)
     CMUToolBar* pEazy = m_pBars[kEazySlot];
     pCmdUI->Enable(pEazy != NULL);
     pCmdUI->SetCheck(pEazy != NULL && pEazy->IsVisible());
+}
+
+void CMainFrame::OnCustomizeUserBars()
+{
+    CUIntArray& commands = GetCustomizableCommands();
+    if (m_pCommandBars == NULL || commands.GetSize() == 0)
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CToolBarCustomizeSheet sheet(this, commands.GetData(), static_cast<int>(commands.GetSize()));
+    for (int nBar = 0; nBar < 2; ++nBar) {
+        CToolBarCustomizePage* pPage = sheet.GetPage(nBar);
+        pPage->m_arrButtons.Copy(m_userBar[nBar].arrButtons);
+        pPage->m_nTextStyle = m_userBar[nBar].nTextStyle;
+    }
+    if (sheet.DoModal() != IDOK)
+        return;
+    for (int nBar = 0; nBar < 2; ++nBar) {
+        CToolBarCustomizePage* pPage = sheet.GetPage(nBar);
+        CUserBar& userBar = m_userBar[nBar];
+        BOOL bSame = pPage->m_nTextStyle == userBar.nTextStyle
+            && pPage->m_arrButtons.GetSize() == userBar.arrButtons.GetSize();
+        for (INT_PTR i = 0; bSame && i < userBar.arrButtons.GetSize(); ++i)
+            bSame = pPage->m_arrButtons[i] == userBar.arrButtons[i];
+        if (bSame)
+            continue;
+        userBar.nTextStyle = pPage->m_nTextStyle;
+        userBar.arrButtons.Copy(pPage->m_arrButtons);
+        RefreshUserToolBar(nBar, TRUE);
+    }
+    SaveUserBars();
+    RecalcLayout();
 }
