@@ -254,6 +254,35 @@ TEST_F(MainFrameBarsTest, EnterWhileTheSearchBoxComposesFinishesTheCompositionOn
     EXPECT_FALSE(static_cast<CFAPSymbolComboBox*>(pMain->FindControl(5013))->IsComposing());
 }
 
+class BarResourcesTest : public CHeadlessDesktop {};
+
+TEST_F(BarResourcesTest, BothPacksCarryTheToolBarsWithTheirImagesTheMenusAndTheKeys)
+{
+    for (LPCTSTR lpszPack : {"muVersion", "muVersionTWCN"}) {
+        SCOPED_TRACE(lpszPack);
+        HMODULE hPack = ::LoadLibrary(lpszPack);
+        ASSERT_NE(hPack, nullptr);
+        for (const auto& bar : kBars) {
+            EXPECT_NE(::FindResource(hPack, MAKEINTRESOURCE(bar.second), RT_TOOLBAR), nullptr) << bar.second;
+            HBITMAP hImages = ::LoadBitmap(hPack, MAKEINTRESOURCE(bar.second));
+            EXPECT_NE(hImages, nullptr) << bar.second;
+            ::DeleteObject(hImages);
+        }
+        for (UINT nMenu : {2u, 10u, 14u, 21u}) {
+            HMENU hMenu = ::LoadMenu(hPack, MAKEINTRESOURCE(nMenu));
+            EXPECT_NE(hMenu, nullptr) << nMenu;
+            ::DestroyMenu(hMenu);
+        }
+        for (UINT nKeys : {15u, 16u}) {
+            HACCEL hKeys = ::LoadAccelerators(hPack, MAKEINTRESOURCE(nKeys));
+            EXPECT_NE(hKeys, nullptr) << nKeys;
+            ::DestroyAcceleratorTable(hKeys);
+        }
+        EXPECT_NE(::FindResource(hPack, MAKEINTRESOURCE(332), RT_DIALOG), nullptr);
+        ::FreeLibrary(hPack);
+    }
+}
+
 TEST(CommandBarControls, TheModeComboShowsModeFourteenOnlyToTradeTypesOneAndTwo)
 {
     CmuApp app;
