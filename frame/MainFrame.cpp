@@ -8,6 +8,7 @@
 #include "app/util/ModalGuard.h"
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
+#include "frame/MUToolBar.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
@@ -50,10 +51,22 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_STATUS_TRADETOGGLE, OnUpdateTradePaneToggle)
     ON_UPDATE_COMMAND_UI(ID_STATUS_CURPANE, OnUpdateTradePaneToggle)
     ON_UPDATE_COMMAND_UI(ID_STATUS_REPORTPANE, OnUpdateTradePaneToggle)
+    ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
+    ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
+    ON_MESSAGE(WM_XTP_TOOLBARCONTEXTMENU, OnToolBarContextMenu)
+    ON_COMMAND_RANGE(6211, 6216, OnToggleToolBar)
+    ON_UPDATE_COMMAND_UI_RANGE(6211, 6216, OnUpdateToggleToolBar)
+    ON_COMMAND_RANGE(6222, 6222, OnToggleToolBar)
+    ON_UPDATE_COMMAND_UI(6222, OnUpdateToggleToolBar)
+    ON_COMMAND(6225, OnShowMenuBar)
+    ON_UPDATE_COMMAND_UI(6225, OnUpdateShowMenuBar)
+    ON_COMMAND(6226, OnShowEazyBar)
+    ON_COMMAND(6220, OnCustomizeUserBars)
+    ON_UPDATE_COMMAND_UI(6226, OnUpdateShowEazyBar)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_pModalDlg(NULL), m_pColorSet(NULL), m_pBars {}, m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
+    : m_pModalDlg(NULL), m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
       m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
       m_bHelpDockShown(FALSE), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
       m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
@@ -213,7 +226,7 @@ BOOL CMainFrame::CreateDocTemplates()
 // which must be there for the window to work.
 BOOL CMainFrame::CreateBarChain()
 {
-    if (!InitCommandBars())
+    if (!CreateFrameBars())
         return FALSE;
     if (!CreateStatusBar()) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
@@ -293,12 +306,6 @@ void CMainFrame::SetTradePaneManager(CTradePaneManager* pManager)
 CMainStatusBar* CMainFrame::GetStatusBar()
 {
     return m_wndStatusBar.GetSafeHwnd() != NULL ? &m_wndStatusBar : NULL;
-}
-
-void CMainFrame::SetBarAt(int nSlot, CXTPToolBar* pBar)
-{
-    if (nSlot >= 0 && nSlot < kBarSlots)
-        m_pBars[nSlot] = pBar;
 }
 
 CString CMainFrame::GetSettingSection() const
@@ -428,7 +435,7 @@ void CMainFrame::OnDestroy()
         m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
         m_pTradePaneManager->SaveAndDestroy();
-    for (CXTPToolBar*& pBar : m_pBars)
+    for (CMUToolBar*& pBar : m_pBars)
         pBar = NULL;
 }
 

@@ -17,6 +17,7 @@
 class CColorSet;
 class CmuDoc;
 class CmuView;
+class CMUToolBar;
 class COrder;
 class CPageDocTemplate;
 class CTradePaneManager;
@@ -39,18 +40,9 @@ struct FRAMETITLESTATE {
     int nMsgState = 0;
 };
 
-// A user tool bar: its buttons and its text option.
-struct USERBARDATA {
-    CUIntArray buttons;
-    int nTextOpt = 0;
-};
-
 class CMainFrame : public CXTPMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
-    // The tool-bar slots of a window.
-    enum { kBarSlots = 14 };
-
     CMainFrame();
     ~CMainFrame() override;
 
@@ -139,13 +131,9 @@ public:
     void UpdateMenuBarVisibility();
     void LoadSettings();
     void SaveSettings();
-    void SaveCustomBars();
     void SaveLastUrls();
     void SaveDispMode();
     void RestoreDispMode();
-    CXTPToolBar* GetBarAt(int nSlot) const { return nSlot >= 0 && nSlot < kBarSlots ? m_pBars[nSlot] : NULL; }
-    void SetBarAt(int nSlot, CXTPToolBar* pBar);
-    const USERBARDATA& GetUserBar(int i) const { return m_userBar[i]; }
     BOOL IsStatusBarShown() const { return m_bStatusBarShown; }
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
@@ -181,6 +169,24 @@ public:
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
+    // The command bars: the menu bar, the tool bars by slot and the user's two.
+    BOOL CreateFrameBars();
+    BOOL CreateCommandBars();
+    BOOL CreateMenuBar();
+    BOOL CreateToolBars();
+    BOOL RefreshUserToolBar(int nBar, BOOL bApplyButtons);
+    void ReloadAccelerators();
+    // The tool bar of slot nSlot (0 to 13); NULL while it does not exist.
+    CMUToolBar* GetToolBarAt(int nSlot) const;
+    // A user tool bar's buttons (0 a separator) and its text style.
+    struct CUserBar {
+        CUIntArray arrButtons;
+        int nTextStyle = 0;
+    };
+    CUserBar& GetUserBar(int nBar) { return m_userBar[nBar]; }
+    void LoadUserBars();
+    void SaveUserBars();
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -208,6 +214,16 @@ protected:
     // Trade messages to the frame (0x537): wParam a negative code, lParam owned by
     // the frame for the codes that carry a record.
     afx_msg LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolBarContextMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnToggleToolBar(UINT nID);
+    afx_msg void OnUpdateToggleToolBar(CCmdUI* pCmdUI);
+    afx_msg void OnShowMenuBar();
+    afx_msg void OnUpdateShowMenuBar(CCmdUI* pCmdUI);
+    afx_msg void OnShowEazyBar();
+    afx_msg void OnCustomizeUserBars();
+    afx_msg void OnUpdateShowEazyBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -231,8 +247,6 @@ private:
     CMenuCmdPool m_cmdRangeFiles;
     CMenuCmdPool m_cmdRangeMenu2;
     CMenuCmdPool m_cmdRangeIdentities;
-    CXTPToolBar* m_pBars[kBarSlots];
-    USERBARDATA m_userBar[2];
     CAppRegConfig m_config;
     std::vector<CMDIChildWnd*> m_arrChildFrames;
     std::map<int, CString> m_mapPendingPages;
@@ -254,6 +268,14 @@ private:
     UINT_PTR m_nLastPagesTimer;
     LONG m_lIdleSteps;
     CString m_strLastAddress;
+
+    CMUToolBar* CreateBar(int nSlot, UINT nBarID, CRuntimeClass* pClass, BOOL bStretched);
+    CMUToolBar* m_pBars[14] = {};
+    CUserBar m_userBar[2];
+    // A static control: the class library has no CStatic for the system to use.
+    CWnd m_wndBarStatic;
+    CMenu m_menuMain[9];
+    BOOL m_bLayoutMenuBuilt = FALSE;
 };
 
 // The frame index of a top-level window: the value a "ZULMainWnd" window

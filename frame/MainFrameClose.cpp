@@ -66,7 +66,7 @@ void CMainFrame::OnClose()
     }
     SaveDispMode();
     SetDispMode(0);
-    SaveCustomBars();
+    SaveUserBars();
     SaveBarState();
     SaveSettings();
     BOOL bSaved = TRUE;

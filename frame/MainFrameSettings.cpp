@@ -4,6 +4,7 @@
 #include "app/util/ColorSet.h"
 #include "frame/FrameKeyMigration.h"
 #include "frame/FrameMgr.h"
+#include "frame/MUToolBar.h"
 #include "pages/document/muDoc.h"
 
 namespace {
@@ -22,17 +23,6 @@ void ShowSlot(CXTPToolBar* pBar, BOOL bShow)
 {
     if (pBar != NULL)
         pBar->SetVisible(bShow);
-}
-
-CString FormatButtons(const CUIntArray& buttons)
-{
-    CString strData;
-    for (INT_PTR i = 0; i < buttons.GetSize(); ++i) {
-        CString strID;
-        strID.Format(i == 0 ? "%u" : ",%u", buttons[i]);
-        strData += strID;
-    }
-    return strData;
 }
 
 struct CMonitorSearch {
@@ -59,21 +49,6 @@ int MonitorIndexOf(HMONITOR hMonitor)
     return search.nFound;
 }
 
-void ParseButtons(const CString& strData, CUIntArray& buttons)
-{
-    buttons.RemoveAll();
-    int nStart = 0;
-    while (nStart < strData.GetLength()) {
-        int nComma = strData.Find(',', nStart);
-        CString strID = nComma < 0 ? strData.Mid(nStart) : strData.Mid(nStart, nComma - nStart);
-        strID.Trim();
-        if (!strID.IsEmpty())
-            buttons.Add(static_cast<UINT>(atoi(strID)));
-        if (nComma < 0)
-            break;
-        nStart = nComma + 1;
-    }
-}
 }
 
 CString CMainFrame::GetBarStateKey() const
@@ -129,15 +104,8 @@ void CMainFrame::SetDefaultBarLayout()
     }
 }
 
-// The user bars' buttons are read here; the bars are built by the tool-bar code.
 void CMainFrame::ApplyBarLayout()
 {
-    for (int i = 0; i < 2; ++i) {
-        CString strSection;
-        strSection.Format("CustomBar%d", i);
-        ParseButtons(m_config.LoadString(strSection, "Data", ""), m_userBar[i].buttons);
-        m_userBar[i].nTextOpt = m_config.LoadInt(strSection, "TextOpt", 0);
-    }
     CXTPCommandBars* pBars = GetCommandBars();
     if (CXTPMenuBar* pMenuBar = pBars != NULL ? pBars->GetMenuBar() : NULL)
         pMenuBar->SetVisible(m_nDispMode == 0);
@@ -191,16 +159,6 @@ void CMainFrame::SaveSettings()
     m_config.SaveInt(strSection, "FXOIPage", m_nFXOIPage);
     m_config.SaveInt(strSection, "MatchColorSet", m_nMatchColorSet);
     m_config.SaveInt(strSection, "KWHelpDock", m_bHelpDockShown);
-}
-
-void CMainFrame::SaveCustomBars()
-{
-    for (int i = 0; i < 2; ++i) {
-        CString strSection;
-        strSection.Format("CustomBar%d", i);
-        m_config.SaveString(strSection, "Data", FormatButtons(m_userBar[i].buttons));
-        m_config.SaveInt(strSection, "TextOpt", m_userBar[i].nTextOpt);
-    }
 }
 
 void CMainFrame::SaveLastUrls()

@@ -37,6 +37,7 @@
 #include "platform/user/ExitSignal.h"
 #include "platform/user/GlobalMemory.h"
 #include "platform/user/Input.h"
+#include "platform/user/InputMethod.h"
 #include "platform/user/MdiClient.h"
 #include "platform/user/Menu.h"
 #include "platform/user/MessageBox.h"

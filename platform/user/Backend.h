@@ -46,6 +46,9 @@ public:
     // The backing image changed inside RECT (window coordinates): show it.
     virtual void Present(HWND hwnd, const RECT& rect) = 0;
     virtual void SetCursorShape(HCURSOR cursor) = 0;
+    // The platform's input method drops its preedit, which the window system
+    // has committed or cancelled itself.
+    virtual void ResetInputMethod() {}
     // A layered window's opacity: 255 opaque, 0 invisible.
     virtual void SetSurfaceOpacity(HWND, BYTE /*alpha*/) {}
 

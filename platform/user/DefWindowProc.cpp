@@ -1,3 +1,5 @@
+#include "platform/user/Composition.h"
+#include "platform/user/InputMethod.h"
 #include "platform/user/Window.h"
 
 #include "platform/gdi/DeviceContext.h"
@@ -267,6 +269,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     LRESULT result = 0;
     switch (Msg) {
+    case EM_SETIMESTATUS:
+        return CComposition::SetStatus(hWnd, wParam, lParam);
+    case EM_GETIMESTATUS:
+        return CComposition::GetStatus(hWnd, wParam);
     case WM_NCCREATE: {
         auto cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         if (cs != nullptr && cs->lpszName != nullptr)

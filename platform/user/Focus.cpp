@@ -3,6 +3,7 @@
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
+#include "platform/user/Composition.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowTable.h"
@@ -172,7 +173,8 @@ HWND SetFocus(HWND hWnd)
     } else if (old == nullptr) {
         return nullptr;
     }
-    if (old != nullptr)
+    CComposition::FocusMoving(old, hWnd);
+    if (old != nullptr && IsWindow(old))
         SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
     if (hWnd != nullptr && !IsWindow(hWnd))
         return old;

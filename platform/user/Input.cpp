@@ -137,8 +137,10 @@ char32_t TextOfKey(UINT vk)
     }
 }
 
+} // namespace
+
 // Decodes one UTF-8 sequence; malformed bytes become U+FFFD.
-char32_t NextCodePoint(const std::string& text, size_t& i)
+char32_t ZulNextCodePoint(const std::string& text, size_t& i)
 {
     unsigned char lead = static_cast<unsigned char>(text[i++]);
     int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
@@ -152,8 +154,6 @@ char32_t NextCodePoint(const std::string& text, size_t& i)
     }
     return cp;
 }
-
-} // namespace
 
 SHORT GetKeyState(int nVirtKey)
 {
@@ -312,10 +312,16 @@ void CInputRouter::Key(HWND topLevel, UINT vk, bool down, char32_t text, bool ex
 void CInputRouter::Text(HWND topLevel, const std::string& utf8)
 {
     for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = NextCodePoint(utf8, i);
+        char32_t cp = ZulNextCodePoint(utf8, i);
         DeliverTo(topLevel,
             CInputEvent{WM_CHAR, topLevel, CursorPos(), cp, 1, GetTickCount(), 0, 0, false, MSG{}});
     }
+}
+
+void CInputRouter::Composition(HWND topLevel, bool begin)
+{
+    UINT message = begin ? static_cast<UINT>(WM_IME_STARTCOMPOSITION) : static_cast<UINT>(WM_IME_ENDCOMPOSITION);
+    DeliverTo(topLevel, CInputEvent{message, topLevel, CursorPos(), 0, 0, GetTickCount(), 0, 0, false, MSG{}});
 }
 
 void CInputRouter::Activate(HWND topLevel)

@@ -11,6 +11,9 @@
 #define ZUL_MOD_CONTROL 0x02
 #define ZUL_MOD_ALT 0x04
 
+// Decodes one UTF-8 sequence at I, moving I past it; malformed bytes become U+FFFD.
+char32_t ZulNextCodePoint(const std::string& text, size_t& i);
+
 class CInputRouter {
 public:
     // A mouse event at a screen point: WM_MOUSEMOVE, WM_xBUTTONDOWN / UP
@@ -26,6 +29,9 @@ public:
     static void Key(HWND topLevel, UINT vk, bool down, char32_t text = 0, bool extended = false);
     // Committed text (typed or from an input method): one WM_CHAR per code point.
     static void Text(HWND topLevel, const std::string& utf8);
+    // An input method's composition begins or ends (WM_IME_STARTCOMPOSITION,
+    // WM_IME_ENDCOMPOSITION), for the focus of TOPLEVEL's thread.
+    static void Composition(HWND topLevel, bool begin);
 
     // The platform made TOPLEVEL its active window (a click, a task switcher):
     // its thread activates it as SetActiveWindow does when it reads this.

@@ -514,7 +514,9 @@ bool CThreadQueue::Cook(const CInputEvent& event, LPMSG msg)
     switch (event.message) {
     case WM_KEYDOWN:
     case WM_KEYUP:
-    case WM_CHAR: {
+    case WM_CHAR:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION: {
         HWND target = GetFocus();
         bool system = false;
         if (target == NULL) {
@@ -525,7 +527,8 @@ bool CThreadQueue::Cook(const CInputEvent& event, LPMSG msg)
         if (target == NULL)
             return false;
         UINT message = event.message;
-        if (message != WM_CHAR && (system || (HIWORD(event.lParam) & KF_ALTDOWN) || event.wParam == VK_F10))
+        bool key = message == WM_KEYDOWN || message == WM_KEYUP;
+        if (key && (system || (HIWORD(event.lParam) & KF_ALTDOWN) || event.wParam == VK_F10))
             message = message == WM_KEYDOWN ? WM_SYSKEYDOWN : WM_SYSKEYUP;
         msg->hwnd = target;
         msg->message = message;

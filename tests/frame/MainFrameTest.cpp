@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
+#include "frame/MUToolBar.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/Order.h"
 #include "pages/document/muDoc.h"
@@ -156,40 +157,27 @@ TEST_F(MainFrameTest, EachFailingCreationStepLeavesNoWindow)
     EXPECT_EQ(hTop, nullptr);
 }
 
-class CBarFrame : public CMainFrame {
-protected:
-    BOOL CreateBarChain() override
-    {
-        if (!CMainFrame::CreateBarChain())
-            return FALSE;
-        CXTPToolBar* pBar = GetCommandBars()->Add("Quotes", xtpBarTop);
-        pBar->SetBarID(7001);
-        SetBarAt(3, pBar);
-        return TRUE;
-    }
-};
-
 // A window index without saved bars gets the default layout (every tool bar
 // hidden); what a window closed with comes back at its next start.
 TEST_F(MainFrameTest, BarsStartInTheDefaultLayoutAndComeBackAsTheyWereClosed)
 {
-    CMainFrame* pFirst = Open(0, new CBarFrame);
-    ASSERT_NE(pFirst->GetBarAt(3), nullptr);
-    EXPECT_FALSE(pFirst->GetBarAt(3)->IsVisible());
+    CMainFrame* pFirst = Open(0);
+    ASSERT_NE(pFirst->GetToolBarAt(1), nullptr);
+    EXPECT_FALSE(pFirst->GetToolBarAt(1)->IsVisible());
     EXPECT_EQ(pFirst->GetConfig()->LoadInt("Setting", "BarSaved", 0), 0);
 
-    pFirst->GetBarAt(3)->SetVisible(TRUE);
+    pFirst->GetToolBarAt(1)->SetVisible(TRUE);
     pFirst->SendMessage(WM_CLOSE);
     PumpUntilIdle();
     ASSERT_FALSE(::IsWindow(m_windows.back()));
 
-    CMainFrame* pAgain = Open(0, new CBarFrame);
+    CMainFrame* pAgain = Open(0);
     EXPECT_EQ(pAgain->GetConfig()->LoadInt("Setting", "BarSaved", 0), 1);
-    EXPECT_TRUE(pAgain->GetBarAt(3)->IsVisible());
+    EXPECT_TRUE(pAgain->GetToolBarAt(1)->IsVisible());
     EXPECT_TRUE(pAgain->IsStatusBarShown());
 
-    CMainFrame* pOther = Open(1, new CBarFrame);
-    EXPECT_FALSE(pOther->GetBarAt(3)->IsVisible());
+    CMainFrame* pOther = Open(1);
+    EXPECT_FALSE(pOther->GetToolBarAt(1)->IsVisible());
 }
 
 // The window's settings and its last page are written at close and read by

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/user/AppActivation.h"
+#include "platform/user/Composition.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/MessageQueue.h"
@@ -56,6 +57,8 @@ void CHeadlessDesktop::SetUp()
 void CHeadlessDesktop::TearDown()
 {
     ZulSetModalResponder(nullptr);
+    // A composition a test left open ends with it.
+    CComposition::Preedit(nullptr, "");
     PumpUntilIdle();
     CProcessClock::Reset();
     m_home.reset();
@@ -157,6 +160,16 @@ void CHeadlessDesktop::KeyUp(HWND hwnd, UINT vk)
 void CHeadlessDesktop::TypeText(HWND hwnd, const std::string& utf8)
 {
     CInputRouter::Text(GetAncestor(hwnd, GA_ROOT), utf8);
+}
+
+void CHeadlessDesktop::Compose(HWND hwnd, const std::string& utf8Preedit)
+{
+    CComposition::Preedit(GetAncestor(hwnd, GA_ROOT), utf8Preedit);
+}
+
+void CHeadlessDesktop::CommitComposition(HWND hwnd, const std::string& utf8)
+{
+    CComposition::Commit(GetAncestor(hwnd, GA_ROOT), utf8);
 }
 
 std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)

@@ -47,6 +47,10 @@ protected:
     void KeyDown(HWND hwnd, UINT vk);
     void KeyUp(HWND hwnd, UINT vk);
     void TypeText(HWND hwnd, const std::string& utf8);
+    // An input method's preedit for the focus of HWND's top-level window (an
+    // empty one cancels the composition), and its commit of text.
+    void Compose(HWND hwnd, const std::string& utf8Preedit);
+    void CommitComposition(HWND hwnd, const std::string& utf8);
 
     // The window's client pixels as a PNG under build/test-artifacts/; its path.
     std::string SaveWindowPng(HWND hwnd, const std::string& name);

@@ -10,6 +10,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QScreen>
 #include <QTimer>
 
@@ -367,6 +368,11 @@ void CQtBackend::SetCursorShape(HCURSOR cursor)
         for (auto& surface : m_surfaces)
             surface.second->setCursor(shape);
     });
+}
+
+void CQtBackend::ResetInputMethod()
+{
+    Run([] { QGuiApplication::inputMethod()->reset(); });
 }
 
 void CQtBackend::WaitForEvents(DWORD milliseconds)

@@ -37,6 +37,7 @@ public:
     void StackSurfaces(const std::vector<HWND>& topFirst) override;
     void Present(HWND hwnd, const RECT& rect) override;
     void SetCursorShape(HCURSOR cursor) override;
+    void ResetInputMethod() override;
 
     void WaitForEvents(DWORD milliseconds) override;
     void ProcessPendingEvents() override;

@@ -1,5 +1,6 @@
 #include "platform/user/backend/SurfaceWindow.h"
 
+#include "platform/user/Composition.h"
 #include "platform/user/InputRouter.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowTable.h"
@@ -236,7 +237,8 @@ bool CSurfaceWindow::event(QEvent* event)
     case QEvent::InputMethod: {
         auto input = static_cast<QInputMethodEvent*>(event);
         if (!input->commitString().isEmpty())
-            CInputRouter::Text(m_hwnd, input->commitString().toStdString());
+            CComposition::Commit(m_hwnd, input->commitString().toStdString());
+        CComposition::Preedit(m_hwnd, input->preeditString().toStdString());
         input->accept();
         return true;
     }

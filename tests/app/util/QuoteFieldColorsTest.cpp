@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -86,6 +87,10 @@ protected:
         mkdir(s_resources->File("TW").c_str(), 0700);
         std::ofstream(s_resources->File("TW/colorsets.rc")) << "141 XML \"colorset.xml\"\n";
         std::ofstream(s_resources->File("TW/colorset.xml")) << kColorSetXml;
+        // A main window cannot be made without its bars.
+        std::string strShipped = ZulResourceFolder() + "/TW";
+        std::filesystem::copy(strShipped + "/bars.rc", s_resources->File("TW/bars.rc"));
+        std::filesystem::copy(strShipped + "/bars", s_resources->File("TW/bars"));
         setenv("ZUL_RESOURCES", s_resources->Path().c_str(), 1);
     }
     static void TearDownTestSuite()

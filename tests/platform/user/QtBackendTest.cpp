@@ -430,6 +430,28 @@ TEST_F(SurfaceInputTest, InputMethodCommitsArriveAsCharacters)
     EXPECT_EQ(chars, (std::vector<WPARAM>{0x53F0, 0x7A4D, 0x96FB}));
 }
 
+TEST_F(SurfaceInputTest, APreeditStartsACompositionThatItsCommitEndsBeforeTheCharacters)
+{
+    QInputMethodEvent preedit(QString::fromUtf8("ㄊㄞ"), {});
+    Send(std::move(preedit));
+    QInputMethodEvent longer(QString::fromUtf8("ㄊㄞˊ"), {});
+    Send(std::move(longer));
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("台"));
+    Send(std::move(commit));
+    EXPECT_EQ(m_spy->Only({WM_IME_STARTCOMPOSITION, WM_IME_ENDCOMPOSITION, WM_CHAR}),
+        (std::vector<UINT>{WM_IME_STARTCOMPOSITION, WM_IME_ENDCOMPOSITION, WM_CHAR}));
+
+    // A preedit taken back cancels the composition: no character.
+    m_spy->Clear();
+    QInputMethodEvent again(QString::fromUtf8("ㄊ"), {});
+    Send(std::move(again));
+    QInputMethodEvent cancel(QString(), {});
+    Send(std::move(cancel));
+    EXPECT_EQ(m_spy->Only({WM_IME_STARTCOMPOSITION, WM_IME_ENDCOMPOSITION, WM_CHAR}),
+        (std::vector<UINT>{WM_IME_STARTCOMPOSITION, WM_IME_ENDCOMPOSITION}));
+}
+
 TEST_F(SurfaceInputTest, PlatformCloseAsksTheWindowFirst)
 {
     Send(QCloseEvent());

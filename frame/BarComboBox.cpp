@@ -1,0 +1,40 @@
+#include "frame/BarComboBox.h"
+
+#include "frame/BarComboBoxList.h"
+#include "outside/muCommon/muCommon.h"
+
+IMPLEMENT_DYNCREATE(CBarComboBox, CXTPControlComboBox)
+
+CBarComboBox::CBarComboBox()
+{
+    RegisterListWindow();
+}
+
+void CBarComboBox::RegisterListWindow()
+{
+    CXTPControlComboBoxList* pList = GetComboBoxList();
+    if (pList == NULL || pList->GetSafeHwnd() == NULL)
+        return;
+    CPtrList list;
+    list.AddTail(pList->GetSafeHwnd());
+    list.AddTail(static_cast<void*>(NULL));
+    muSetFilterPopupHwnd(&list, FALSE);
+}
+
+void CBarComboBox::SetMaxRows(int nRows)
+{
+    if (nRows < 13 || nRows > 16)
+        return;
+    if (CXTPControlComboBoxList* pOld = GetComboBoxList(); pOld != NULL && pOld->GetSafeHwnd() != NULL)
+        pOld->DestroyWindow();
+    auto* pList = new CBarComboBoxList(nRows);
+    SetComboBoxList(pList);
+    pList->CreateListBox();
+    RegisterListWindow();
+}
+
+BOOL CBarComboBox::IsListTracking() const
+{
+    CXTPControlComboBoxList* pList = GetComboBoxList();
+    return pList != NULL && pList->IsTrackingMode();
+}

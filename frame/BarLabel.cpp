@@ -1,0 +1,10 @@
+#include "frame/BarLabel.h"
+
+#include "frame/CommandBarHelpers.h"
+
+IMPLEMENT_DYNCREATE(CBarLabel, CXTPControlStatic)
+
+void CBarLabel::OnCalcDynamicSize(DWORD dwMode)
+{
+    HideWhileDockedVertically(this, dwMode);
+}

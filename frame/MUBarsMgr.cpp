@@ -1,0 +1,47 @@
+#include "frame/MUBarsMgr.h"
+
+#include "app/LoginEntitlements.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+
+IMPLEMENT_DYNCREATE(CMUBarsMgr, CXTPCommandBars)
+
+namespace {
+const UINT kBarMenu = 10;
+const UINT kSimpleBarMenu = 21;
+// The entries that need trade function 14.
+const UINT kTradeEntries[] = {6262, 6263};
+}
+
+void CMUBarsMgr::ContextMenu(CXTPToolBar* pToolBar, CPoint point)
+{
+    (void)pToolBar;
+    CFrameWnd* pFrame = GetSite();
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    CMenu menu;
+    if (pFrame == NULL || !menu.LoadMenu(pFrameMgr != NULL && pFrameMgr->GetVerType() == 1 ? kSimpleBarMenu : kBarMenu))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (pPopup == NULL)
+        return;
+    if (!IsFunctionAllowed(14))
+        for (UINT nID : kTradeEntries)
+            pPopup->DeleteMenu(nID, MF_BYCOMMAND);
+    TrackPopupMenu(pPopup, 0, point.x, point.y, pFrame, NULL, NULL, this);
+}
+
+void CMUBarsMgr::GetHiddenControls(CXTPToolBar* pToolBar, CXTPPopupBar* pExpandBar)
+{
+    if (pToolBar == NULL || pExpandBar == NULL)
+        return;
+    if (pToolBar->IsTextBelowIcons())
+        pExpandBar->SetShowTextBelowIcons(TRUE);
+    for (int i = 0; i < pToolBar->GetControlCount(); ++i) {
+        CXTPControl* pControl = pToolBar->GetControl(i);
+        if (pControl->GetHideFlags() != xtpHideWrap)
+            continue;
+        CXTPControl* pClone = pExpandBar->GetControls()->AddClone(pControl, -1, FALSE);
+        pClone->SetHideFlags(0);
+        pClone->SetBeginGroup(FALSE);
+    }
+}

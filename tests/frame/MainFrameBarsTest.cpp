@@ -1,0 +1,362 @@
+#include "app/muApp.h"
+#include "frame/BarComboBox.h"
+#include "frame/BarComboBoxList.h"
+#include "frame/CommandBarHelpers.h"
+#include "frame/CustomizableCommands.h"
+#include "frame/EazyToolBar.h"
+#include "frame/FAPSymbolComboBox.h"
+#include "frame/MUToolBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MatchReportToolBar.h"
+#include "frame/PageHistoryPopup.h"
+#include "platform/kit.h"
+#include "platform/mfc.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/frame/MainFrameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Slots and numbers of the bars every main window makes.
+const std::vector<std::pair<int, UINT>> kBars = {
+    {0, 6993}, {1, 6994}, {2, 6995}, {6, 7000}, {7, 6992}, {10, 6999}, {11, 7009}, {12, 7001}, {13, 7010}};
+
+std::vector<int> IdsOf(CXTPCommandBar* pBar)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < pBar->GetControlCount(); ++i)
+        ids.push_back(pBar->GetControl(i)->GetID());
+    return ids;
+}
+
+int CountOf(CXTPCommandBar* pBar, int nID)
+{
+    std::vector<int> ids = IdsOf(pBar);
+    return static_cast<int>(std::count(ids.begin(), ids.end(), nID));
+}
+
+// The create-control requests the frame hears for tool bars, by number.
+std::vector<UINT> g_asked;
+WNDPROC g_frameProc = nullptr;
+
+LRESULT CALLBACK RecordCreateControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_XTP_CREATECONTROL) {
+        auto* pCreate = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
+        if (pCreate->bToolBar)
+            g_asked.push_back(pCreate->nID);
+    }
+    return CallWindowProc(g_frameProc, hwnd, message, wParam, lParam);
+}
+
+class MainFrameBarsTest : public CMainFrameFixture {
+protected:
+    CXTPCommandBars* Bars() const { return m_pFrame->GetCommandBars(); }
+};
+
+TEST_F(MainFrameBarsTest, EveryBarStandsInItsSlotAndBar7009TakesTheMenuBarsPlace)
+{
+    for (int nSlot = 0; nSlot < 14; ++nSlot) {
+        SCOPED_TRACE(nSlot);
+        auto it = std::find_if(kBars.begin(), kBars.end(), [nSlot](const auto& bar) { return bar.first == nSlot; });
+        CMUToolBar* pBar = m_pFrame->GetToolBarAt(nSlot);
+        if (it == kBars.end()) {
+            EXPECT_EQ(pBar, nullptr);
+            continue;
+        }
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_EQ(pBar->GetBarID(), it->second);
+        EXPECT_FALSE(pBar->IsCustomizable());
+        EXPECT_FALSE(pBar->IsContextMenuPresent());
+        BOOL bHidden = it->second == 7000 || it->second == 7010;
+        EXPECT_EQ(pBar->IsVisible(), !bHidden);
+    }
+    EXPECT_TRUE(m_pFrame->GetToolBarAt(10)->IsKindOf(RUNTIME_CLASS(CXTPToolBar)));
+    EXPECT_TRUE(m_pFrame->GetToolBarAt(11)->IsKindOf(RUNTIME_CLASS(CEazyToolBar)));
+    EXPECT_TRUE(m_pFrame->GetToolBarAt(12)->IsKindOf(RUNTIME_CLASS(CMatchReportToolBar)));
+    EXPECT_EQ(m_pFrame->GetToolBarAt(6)->GetPosition(), xtpBarFloating);
+    EXPECT_NE(m_pFrame->GetToolBarAt(11)->GetFlags() & xtpFlagStretched, 0u);
+
+    CXTPMenuBar* pMenuBar = Bars()->GetMenuBar();
+    ASSERT_NE(pMenuBar, nullptr);
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    EXPECT_NE(pMenuBar->GetFlags() & xtpFlagIgnoreSetMenuMessage, 0u);
+
+    // 6225 and 6226 swap the menu bar and bar 7009.
+    m_pFrame->SendMessage(WM_COMMAND, 6225);
+    EXPECT_TRUE(pMenuBar->IsVisible());
+    EXPECT_FALSE(m_pFrame->GetToolBarAt(11)->IsVisible());
+    m_pFrame->SendMessage(WM_COMMAND, 6226);
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    EXPECT_TRUE(m_pFrame->GetToolBarAt(11)->IsVisible());
+
+    // The slot toggles; 6214 names the empty slot 3.
+    m_pFrame->SendMessage(WM_COMMAND, 6212);
+    EXPECT_FALSE(m_pFrame->GetToolBarAt(1)->IsVisible());
+    m_pFrame->SendMessage(WM_COMMAND, 6212);
+    EXPECT_TRUE(m_pFrame->GetToolBarAt(1)->IsVisible());
+    m_pFrame->SendMessage(WM_COMMAND, 6214);
+    EXPECT_EQ(m_pFrame->GetToolBarAt(3), nullptr);
+    PumpUntilIdle();
+    SaveWindowPng(m_hWndFrame, "main-bars");
+}
+
+TEST_F(MainFrameBarsTest, TheSearchGroupTakesThePlaceOfItsButtonAndIsBuiltOnce)
+{
+    CMUToolBar* pMain = m_pFrame->GetToolBarAt(0);
+    EXPECT_EQ(IdsOf(pMain), (std::vector<int>{6201, 6202, 6001, 6002, 6003, 5013, 5014, 5015, 5016, 5017}));
+    CXTPControl* pBox = pMain->FindControl(5013);
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_TRUE(pBox->IsKindOf(RUNTIME_CLASS(CFAPSymbolComboBox)));
+    EXPECT_EQ(pBox->GetStyle(), xtpButtonCaption);
+    EXPECT_FALSE(pBox->GetCaption().IsEmpty());
+    EXPECT_TRUE(pBox->GetBeginGroup());
+    EXPECT_EQ(pBox->GetTag(), reinterpret_cast<DWORD_PTR>(pMain));
+    EXPECT_NE(pMain->GetSearchEditCtrl(), nullptr);
+
+    // Asked again, the group is not built twice; its members are no commands of their own.
+    XTP_COMMANDBARS_CREATECONTROL cs;
+    cs.nID = 5011;
+    EXPECT_TRUE(pMain->OnCreateControl(&cs));
+    cs.nID = 5013;
+    EXPECT_FALSE(pMain->OnCreateControl(&cs));
+    cs.nID = 4242;
+    EXPECT_FALSE(pMain->OnCreateControl(&cs));
+    EXPECT_EQ(CountOf(pMain, 5013), 1);
+
+    // The mode group of the pane bar and its removal.
+    CMUToolBar* pPane = m_pFrame->GetToolBarAt(1);
+    EXPECT_EQ(IdsOf(pPane), (std::vector<int>{6227, 6228, 6229, 5023}));
+    EXPECT_EQ(pPane->FindControl(6227)->GetType(), xtpControlSplitButtonPopup);
+    pPane->RemoveGroupControls();
+    EXPECT_EQ(pPane->FindControl(5023), nullptr);
+    EXPECT_FALSE(pPane->RefillModeCombo());
+}
+
+TEST_F(MainFrameBarsTest, TheFrameIsAskedOncePerButtonInOrderAndPlainButtonsAreTheKits)
+{
+    CMainFrame::CUserBar& userBar = m_pFrame->GetUserBar(0);
+    userBar.arrButtons.RemoveAll();
+    for (UINT nCmd : {6001u, 0u, 5011u, 6201u, 9999u})
+        userBar.arrButtons.Add(nCmd);
+    userBar.nTextStyle = 1;
+    g_asked.clear();
+    g_frameProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(m_hWndFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordCreateControl)));
+    ASSERT_TRUE(m_pFrame->RefreshUserToolBar(0, TRUE));
+    SetWindowLongPtr(m_hWndFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_frameProc));
+    EXPECT_EQ(g_asked, (std::vector<UINT>{6001, 5011, 6201, 9999}));
+
+    CMUToolBar* pUser = m_pFrame->GetToolBarAt(4);
+    ASSERT_NE(pUser, nullptr);
+    EXPECT_EQ(pUser->GetBarID(), 6997u);
+    EXPECT_EQ(IdsOf(pUser), (std::vector<int>{6001, 5013, 5014, 5015, 5016, 5017, 6201, 9999}));
+    // Text style 1 puts captions beside the icons of the table's commands only.
+    EXPECT_EQ(pUser->FindControl(6001)->GetStyle(), xtpButtonIconAndCaption);
+    EXPECT_EQ(pUser->FindControl(9999)->GetStyle(), xtpButtonAutomatic);
+    EXPECT_EQ(pUser->FindControl(6201)->GetType(), xtpControlSplitButtonPopup);
+}
+
+TEST_F(MainFrameBarsTest, AUserBarOfOnlyTheTwoForbiddenCommandsIsHiddenAndAnEmptyOneGoes)
+{
+    CMainFrame::CUserBar& userBar = m_pFrame->GetUserBar(1);
+    userBar.arrButtons.RemoveAll();
+    userBar.arrButtons.Add(7086);
+    userBar.arrButtons.Add(7087);
+    ASSERT_TRUE(m_pFrame->RefreshUserToolBar(1, FALSE));
+    CMUToolBar* pBar = m_pFrame->GetToolBarAt(5);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->IsVisible());
+    ASSERT_TRUE(m_pFrame->RefreshUserToolBar(1, TRUE));
+    EXPECT_EQ(m_pFrame->GetToolBarAt(5), pBar);
+    EXPECT_FALSE(pBar->IsVisible());
+    EXPECT_EQ(userBar.arrButtons.GetSize(), 0);
+
+    ASSERT_TRUE(m_pFrame->RefreshUserToolBar(1, TRUE));
+    EXPECT_EQ(m_pFrame->GetToolBarAt(5), nullptr);
+    EXPECT_EQ(Bars()->GetToolBar(6998), nullptr);
+    EXPECT_FALSE(m_pFrame->RefreshUserToolBar(2, TRUE));
+}
+
+TEST_F(MainFrameBarsTest, TheMatchReportBarLeadsWithItsOwnButtonsAndEndsWithTheSearchBox)
+{
+    auto* pBar = static_cast<CMatchReportToolBar*>(m_pFrame->GetToolBarAt(12));
+    EXPECT_EQ(IdsOf(pBar), (std::vector<int>{6290, 6286, 7121, 7122, 7123, 6105, 6106, 6107, 6108, 5013, 5014}));
+    for (int nID : {5013, 5014})
+        EXPECT_EQ(pBar->FindControl(nID)->GetFlags() & 0x19u, 0x19u) << nID;
+    EXPECT_EQ(pBar->FindControl(7121)->GetStyle(), xtpButtonIcon);
+    EXPECT_TRUE(pBar->FindControl(7121)->GetBeginGroup());
+
+    // Mode 14 never gets a quick button; the popup lists the rest in list order.
+    CUIntArray arrModes;
+    for (UINT nMode : {9u, 14u, 8u})
+        arrModes.Add(nMode);
+    pBar->SetQuickModeButtons(arrModes);
+    std::vector<int> ids = IdsOf(pBar);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 4), (std::vector<int>{6290, 6276, 6275, 6286}));
+    EXPECT_EQ(CountOf(pBar, 6281), 0);
+    auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pBar->FindControl(6290));
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_NE(pPopup->GetCommandBar(), nullptr);
+    EXPECT_EQ(IdsOf(pPopup->GetCommandBar()), (std::vector<int>{6276, 6275}));
+    CString strMode;
+    ASSERT_TRUE(strMode.LoadString(6276));
+    EXPECT_EQ(pPopup->GetCommandBar()->GetControl(0)->GetCaption(), strMode.Mid(strMode.Find('\n') + 1));
+
+    // Setting them again replaces them.
+    pBar->SetQuickModeButtons(arrModes);
+    EXPECT_EQ(CountOf(pBar, 6276), 1);
+    EXPECT_EQ(CountOf(pBar, 6290), 1);
+}
+
+TEST_F(MainFrameBarsTest, TheEazyBarOffersNeitherHomeCommandsNorTradeToTheSimpleVersion)
+{
+    auto* pBar = static_cast<CEazyToolBar*>(m_pFrame->GetToolBarAt(11));
+    pBar->ApplyVersionType(1);
+    for (int nID : {6001, 6002, 6003, 6260})
+        EXPECT_FALSE(pBar->FindControl(nID)->IsVisible()) << nID;
+    EXPECT_TRUE(pBar->FindControl(5013)->IsVisible());
+    pBar->ApplyVersionType(0);
+    for (int nID : {6001, 6002, 6003, 6260})
+        EXPECT_TRUE(pBar->FindControl(nID)->IsVisible()) << nID;
+}
+
+TEST_F(MainFrameBarsTest, EnterWhileTheSearchBoxComposesFinishesTheCompositionOnly)
+{
+    CMUToolBar* pMain = m_pFrame->GetToolBarAt(0);
+    CXTPControlComboBoxEditCtrl* pEdit = pMain->GetSearchEditCtrl();
+    ASSERT_NE(pEdit, nullptr);
+    ASSERT_NE(pEdit->GetSafeHwnd(), nullptr);
+    ::SetFocus(pEdit->GetSafeHwnd());
+    Compose(pEdit->GetSafeHwnd(), "ㄊㄞˊ");
+    PumpUntilIdle();
+    EXPECT_EQ(pMain->ProcessSpecialKey(xtpKeyReturn), 2);
+    // The next and previous keys stay in the box.
+    EXPECT_TRUE(pMain->ProcessSpecialKey(xtpKeyNext));
+
+    CommitComposition(pEdit->GetSafeHwnd(), "台");
+    PumpUntilIdle();
+    EXPECT_NE(pMain->ProcessSpecialKey(xtpKeyReturn), 2);
+    CString strText;
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(strText, "台");
+
+    // Leaving the box commits what it composes into it.
+    ::SetFocus(pEdit->GetSafeHwnd());
+    Compose(pEdit->GetSafeHwnd(), "ㄨㄢ");
+    PumpUntilIdle();
+    ::SetFocus(m_hWndFrame);
+    pEdit->GetWindowText(strText);
+    EXPECT_EQ(strText, "台ㄨㄢ");
+    EXPECT_FALSE(static_cast<CFAPSymbolComboBox*>(pMain->FindControl(5013))->IsComposing());
+}
+
+class BarResourcesTest : public CHeadlessDesktop {};
+
+TEST_F(BarResourcesTest, BothPacksCarryTheToolBarsWithTheirImagesTheMenusAndTheKeys)
+{
+    for (LPCTSTR lpszPack : {"muVersion", "muVersionTWCN"}) {
+        SCOPED_TRACE(lpszPack);
+        HMODULE hPack = ::LoadLibrary(lpszPack);
+        ASSERT_NE(hPack, nullptr);
+        for (const auto& bar : kBars) {
+            EXPECT_NE(::FindResource(hPack, MAKEINTRESOURCE(bar.second), RT_TOOLBAR), nullptr) << bar.second;
+            HBITMAP hImages = ::LoadBitmap(hPack, MAKEINTRESOURCE(bar.second));
+            EXPECT_NE(hImages, nullptr) << bar.second;
+            ::DeleteObject(hImages);
+        }
+        for (UINT nMenu : {2u, 10u, 14u, 21u}) {
+            HMENU hMenu = ::LoadMenu(hPack, MAKEINTRESOURCE(nMenu));
+            EXPECT_NE(hMenu, nullptr) << nMenu;
+            ::DestroyMenu(hMenu);
+        }
+        for (UINT nKeys : {15u, 16u}) {
+            HACCEL hKeys = ::LoadAccelerators(hPack, MAKEINTRESOURCE(nKeys));
+            EXPECT_NE(hKeys, nullptr) << nKeys;
+            ::DestroyAcceleratorTable(hKeys);
+        }
+        EXPECT_NE(::FindResource(hPack, MAKEINTRESOURCE(332), RT_DIALOG), nullptr);
+        ::FreeLibrary(hPack);
+    }
+}
+
+TEST(CommandBarControls, TheModeComboShowsModeFourteenOnlyToTradeTypesOneAndTwo)
+{
+    CmuApp app;
+    const std::pair<int, BOOL> kCases[] = {{0, FALSE}, {1, TRUE}, {2, TRUE}, {3, FALSE}, {4, FALSE}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.first);
+        app.SetTradeType(c.first);
+        EXPECT_EQ(IsModeHidden(14), !c.second);
+        EXPECT_TRUE(IsModeHidden(16));
+        EXPECT_FALSE(IsModeHidden(1));
+        CXTPControlComboBox combo;
+        CWnd wnd;
+        ASSERT_TRUE(FillModeCombo(&wnd, &combo));
+        EXPECT_EQ(combo.GetCount(), c.second ? 15 : 14);
+        std::vector<DWORD_PTR> modes;
+        for (int i = 0; i < combo.GetCount(); ++i)
+            modes.push_back(combo.GetItemData(i));
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), 14u), c.second ? 1 : 0);
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), 16u), 0);
+    }
+    EXPECT_FALSE(FillModeCombo(NULL, NULL));
+}
+
+TEST(CommandBarControls, SetMaxRowsReplacesTheListOnlyForThirteenToSixteenRows)
+{
+    CBarComboBox combo;
+    CXTPControlComboBoxList* pList = combo.GetComboBoxList();
+    for (int nRows : {12, 17}) {
+        combo.SetMaxRows(nRows);
+        EXPECT_EQ(combo.GetComboBoxList(), pList) << nRows;
+    }
+    combo.SetMaxRows(13);
+    auto* pRows = DYNAMIC_DOWNCAST(CBarComboBoxList, combo.GetComboBoxList());
+    ASSERT_NE(pRows, nullptr);
+    EXPECT_EQ(pRows->GetMaxRows(), 13);
+    EXPECT_FALSE(combo.IsListTracking());
+}
+
+TEST(CommandBarControls, HistoryPopupsHoldAtMost49PagesBackAnd48Forward)
+{
+    std::vector<CPageHistoryEntry> history;
+    for (int i = 0; i < 60; ++i) {
+        CString strTitle;
+        strTitle.Format("P&%d", i);
+        history.push_back({i == 0 ? CString() : strTitle, "module://0"});
+    }
+    CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(NULL);
+    FillHistoryPopup(pPopup, history, TRUE);
+    ASSERT_EQ(pPopup->GetControlCount(), 49);
+    EXPECT_EQ(pPopup->GetControl(0)->GetID(), 6301);
+    EXPECT_EQ(pPopup->GetControl(0)->GetCaption(), "P&&59");
+    EXPECT_EQ(pPopup->GetControl(48)->GetID(), 6349);
+    FillHistoryPopup(pPopup, history, FALSE);
+    ASSERT_EQ(pPopup->GetControlCount(), 48);
+    EXPECT_EQ(pPopup->GetControl(0)->GetID(), 6351);
+    // A page without a title shows its address.
+    EXPECT_EQ(pPopup->GetControl(0)->GetCaption(), "module://0");
+    EXPECT_EQ(pPopup->GetControl(47)->GetCaption(), "P&&47");
+    pPopup->InternalRelease();
+}
+
+TEST(CommandBarControls, TheCustomizableListIsASeparatorThenThePlainCommandsAndGroupsInTableOrder)
+{
+    ASSERT_TRUE(BuildCustomizableCommands());
+    ASSERT_TRUE(BuildCustomizableCommands());
+    CUIntArray& commands = GetCustomizableCommands();
+    ASSERT_EQ(commands.GetSize(), 84);
+    EXPECT_EQ(commands[0], 0u);
+    EXPECT_EQ(commands[1], 6001u);
+    EXPECT_EQ(commands[80], 5041u);
+    EXPECT_EQ(commands[81], 5001u);
+    EXPECT_EQ(commands[83], 5021u);
+    EXPECT_EQ(GetBarCommandKind(5013), BARCMD_MEMBER);
+    EXPECT_EQ(GetBarCommandKind(7086), 0);
+}
+
+} // namespace

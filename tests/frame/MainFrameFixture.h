@@ -1,0 +1,37 @@
+// A headless desktop with the TW language pack as the resource handle and one
+// shown main window, made for each test.
+#pragma once
+
+#include "frame/MainFrame.h"
+#include "platform/mfc.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+
+class CMainFrameFixture : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        // The frame's bars come from the language pack.
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
+        m_hWndFrame = m_pFrame->GetSafeHwnd();
+        m_pFrame->ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+    }
+    void TearDown() override
+    {
+        // The frame deletes itself with its window.
+        if (::IsWindow(m_hWndFrame))
+            m_pFrame->DestroyWindow();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CHeadlessDesktop::TearDown();
+    }
+
+    HMODULE m_hPack = nullptr;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+};
