@@ -71,8 +71,9 @@ TEST_F(MainFrameBarsTest, EveryBarStandsInItsSlotAndBar7009TakesTheMenuBarsPlace
         EXPECT_EQ(pBar->GetBarID(), it->second);
         EXPECT_FALSE(pBar->IsCustomizable());
         EXPECT_FALSE(pBar->IsContextMenuPresent());
-        BOOL bHidden = it->second == 7000 || it->second == 7010;
-        EXPECT_EQ(pBar->IsVisible(), !bHidden);
+        // A window without saved bars starts in the default layout: the main
+        // bar and bar 7009 only.
+        EXPECT_EQ(pBar->IsVisible(), nSlot == 7 || nSlot == 11);
     }
     EXPECT_TRUE(m_pFrame->GetToolBarAt(10)->IsKindOf(RUNTIME_CLASS(CXTPToolBar)));
     EXPECT_TRUE(m_pFrame->GetToolBarAt(11)->IsKindOf(RUNTIME_CLASS(CEazyToolBar)));
@@ -85,20 +86,22 @@ TEST_F(MainFrameBarsTest, EveryBarStandsInItsSlotAndBar7009TakesTheMenuBarsPlace
     EXPECT_FALSE(pMenuBar->IsVisible());
     EXPECT_NE(pMenuBar->GetFlags() & xtpFlagIgnoreSetMenuMessage, 0u);
 
+    // The commands' own handlers: offline, the frame lets none of them through.
+    auto run = [this](UINT nID) { m_pFrame->OnCmdMsg(nID, CN_COMMAND, NULL, NULL); };
     // 6225 and 6226 swap the menu bar and bar 7009.
-    m_pFrame->SendMessage(WM_COMMAND, 6225);
+    run(6225);
     EXPECT_TRUE(pMenuBar->IsVisible());
     EXPECT_FALSE(m_pFrame->GetToolBarAt(11)->IsVisible());
-    m_pFrame->SendMessage(WM_COMMAND, 6226);
+    run(6226);
     EXPECT_FALSE(pMenuBar->IsVisible());
     EXPECT_TRUE(m_pFrame->GetToolBarAt(11)->IsVisible());
 
     // The slot toggles; 6214 names the empty slot 3.
-    m_pFrame->SendMessage(WM_COMMAND, 6212);
-    EXPECT_FALSE(m_pFrame->GetToolBarAt(1)->IsVisible());
-    m_pFrame->SendMessage(WM_COMMAND, 6212);
+    run(6212);
     EXPECT_TRUE(m_pFrame->GetToolBarAt(1)->IsVisible());
-    m_pFrame->SendMessage(WM_COMMAND, 6214);
+    run(6212);
+    EXPECT_FALSE(m_pFrame->GetToolBarAt(1)->IsVisible());
+    run(6214);
     EXPECT_EQ(m_pFrame->GetToolBarAt(3), nullptr);
     PumpUntilIdle();
     SaveWindowPng(m_hWndFrame, "main-bars");

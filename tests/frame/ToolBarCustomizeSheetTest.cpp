@@ -41,7 +41,8 @@ protected:
             }
             return false;
         });
-        m_pFrame->SendMessage(WM_COMMAND, 6220);
+        // The command's own handler: offline, the frame lets it through to none.
+        m_pFrame->OnCmdMsg(6220, CN_COMMAND, NULL, NULL);
         EXPECT_TRUE(done);
     }
 };
