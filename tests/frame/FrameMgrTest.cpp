@@ -17,6 +17,7 @@
 #include "platform/mfc.h"
 #include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/frame/LanguagePackDesktop.h"
 #include "tests/app/LoadedApp.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/backend/HeadlessBackend.h"
@@ -33,14 +34,11 @@
 
 namespace {
 
-class FrameMgrTest : public CHeadlessDesktop {
+class FrameMgrTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
+        CLanguagePackDesktop::SetUp();
         m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
         ASSERT_NE(m_backend, nullptr);
         m_pMgr = new CFrameMgr;
@@ -52,12 +50,8 @@ protected:
         // The manager deletes itself with its window.
         if (::IsWindow(m_hWndMgr))
             m_pMgr->DestroyWindow();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
-
-    HMODULE m_hPack = nullptr;
     CHeadlessBackend* m_backend = nullptr;
     CFrameMgr* m_pMgr = nullptr;
     HWND m_hWndMgr = nullptr;

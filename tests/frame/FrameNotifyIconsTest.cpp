@@ -4,6 +4,7 @@
 #include "outside/muTrade/Order.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/backend/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,11 @@ CString Res(UINT nID)
     return str;
 }
 
-class FrameNotifyIconsTest : public CHeadlessDesktop {
+class FrameNotifyIconsTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
+        CLanguagePackDesktop::SetUp();
         m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
         ASSERT_NE(m_backend, nullptr);
         ASSERT_TRUE(m_owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr));
@@ -36,9 +34,7 @@ protected:
     {
         m_icons.DestroyIcons();
         m_owner.DestroyWindow();
-        AfxSetResourceHandle(nullptr);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
     std::string Tip(CFrameTrayIcon& icon) const
     {
@@ -47,8 +43,6 @@ protected:
                 return shown.tip;
         return std::string();
     }
-
-    HMODULE m_hPack = nullptr;
     CHeadlessBackend* m_backend = nullptr;
     CWnd m_owner;
     CFrameNotifyIcons m_icons;

@@ -5,16 +5,13 @@
 #include "frame/MainFrame.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/frame/LanguagePackDesktop.h"
 
-class CMainFrameFixture : public CHeadlessDesktop {
+class CMainFrameFixture : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        // The frame's bars come from the language pack.
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
+        CLanguagePackDesktop::SetUp();
         m_pFrame = new CMainFrame;
         ASSERT_TRUE(m_pFrame->CreateMain(0, "Main"));
         m_hWndFrame = m_pFrame->GetSafeHwnd();
@@ -26,12 +23,8 @@ protected:
         // The frame deletes itself with its window.
         if (::IsWindow(m_hWndFrame))
             m_pFrame->DestroyWindow();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
-
-    HMODULE m_hPack = nullptr;
     CMainFrame* m_pFrame = nullptr;
     HWND m_hWndFrame = nullptr;
 };

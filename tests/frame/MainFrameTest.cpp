@@ -13,6 +13,7 @@
 #include "pages/windows/ChildFrame.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "quotedata/StockMgr.h"
@@ -24,15 +25,12 @@
 
 namespace {
 
-class MainFrameTest : public CHeadlessDesktop {
+class MainFrameTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
+        CLanguagePackDesktop::SetUp();
         CmuApp::InstallWindowCalls();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
         m_app.SetRegistryKey("ZulMainFrameTest");
         GetSysParam()->SetUseLastPage(FALSE);
         GetSysParam()->SetSaveSettingByAcc(FALSE);
@@ -44,9 +42,7 @@ protected:
                 ::DestroyWindow(hWnd);
         PumpUntilIdle();
         g_pStockMgr = NULL;
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
     // A started window; it deletes itself with its window.
     CMainFrame* Open(int nIndex, CMainFrame* pFrame = nullptr)
@@ -64,8 +60,6 @@ protected:
         auto* pDoc = pChild != nullptr ? dynamic_cast<CmuDoc*>(pChild->GetActiveDocument()) : nullptr;
         return pDoc != nullptr ? pDoc->GetAddress() : CString("<none>");
     }
-
-    HMODULE m_hPack = nullptr;
     CWinApp m_app {"zulKOR"};
     std::vector<HWND> m_windows;
 };

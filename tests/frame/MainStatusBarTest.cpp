@@ -5,6 +5,7 @@
 #include "outside/muCommon/muCommon.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/MsgConn.h"
 
@@ -44,14 +45,11 @@ CString Res(UINT nID)
     return str;
 }
 
-class MainStatusBarTest : public CHeadlessDesktop {
+class MainStatusBarTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
+        CLanguagePackDesktop::SetUp();
         m_pFrame = new CRecordingFrame;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1100, 300)));
         m_pBar = std::make_unique<CTestStatusBar>();
@@ -65,9 +63,7 @@ protected:
         m_pBar.reset();
         if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
             m_pFrame->DestroyWindow();
-        AfxSetResourceHandle(nullptr);
-        ::FreeLibrary(m_hPack);
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
 
     std::vector<UINT> PaneIDs() const
@@ -86,8 +82,6 @@ protected:
         AdvanceTime(nPeriod * 1000);
         ASSERT_TRUE(m_pBar->IsNoticeShowing());
     }
-
-    HMODULE m_hPack = nullptr;
     CRecordingFrame* m_pFrame = nullptr;
     std::unique_ptr<CTestStatusBar> m_pBar;
 };
