@@ -1,5 +1,7 @@
 #include "quotedata/StockMgr.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
@@ -28,6 +30,9 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
+        // The user's folders under the test's program folder, not the root.
+        ZulResetAppPaths();
+        GetAppPaths()->Init(NULL);
         m_app = zultest::MakeLoadedApp<CmuApp>();
         g_pStockMgr = new CStockMgr;
         ASSERT_TRUE(m_app->InitFrameMgr(0));
