@@ -587,8 +587,10 @@ void CFrameMgr::ShowConnState(int nState, LPCTSTR pszText)
         m_trayIcon.SetTooltipText(LoadResString(kAppTitle) + "\n" + strState);
         AnimateTrayIcon(nState == 1 || nState == 4);
     }
-    for (CMainFrame* pFrame : m_frames)
+    for (CMainFrame* pFrame : m_frames) {
         pFrame->SetMessageText(strState);
+        pFrame->OnUpdateFrameTitle(TRUE);
+    }
     if ((nState == 0 || nState == 2) && !strText.IsEmpty())
         AddNotice(0, strText, nState);
     // The store is saved once the quote feed is connected.

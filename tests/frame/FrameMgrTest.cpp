@@ -277,6 +277,25 @@ TEST_F(FrameMgrAppTest, StartUpOpensAWindowPerMonitorAndExtraOnesUpToTheLastCoun
     }
 }
 
+// A state the managers report reaches every window's title.
+TEST_F(FrameMgrAppTest, AConnectionStateRebuildsEveryWindowsTitle)
+{
+    UseMonitors(2);
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_NE(pMgr, nullptr);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    ASSERT_EQ(pMgr->GetMainFrameCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        pMgr->GetMainFrameAt(i)->SetWindowText("stale");
+    pMgr->ShowConnState(0, "");
+    for (int i = 0; i < 2; ++i) {
+        CString strTitle;
+        pMgr->GetMainFrameAt(i)->GetWindowText(strTitle);
+        EXPECT_NE(strTitle, "stale") << i;
+        EXPECT_NE(strTitle.Find(LoadResString(37374)), -1) << strTitle.GetString();
+    }
+}
+
 TEST_F(FrameMgrAppTest, RequestsOpenOneWindowEachUpToTwiceTheLimitAndReuseFreedNumbers)
 {
     UseMonitors(2);
