@@ -29,7 +29,7 @@ const int kFirstUserSlot = 4;
 const UINT kMenuBarResource = 2;
 const UINT kBarStaticID = 6300;
 
-struct CBarSpec {
+struct CBarPlan {
     int nSlot;
     UINT nBarID;
     CRuntimeClass* pClass;
@@ -39,9 +39,9 @@ struct CBarSpec {
 };
 
 // The bars every main window makes, in the order it makes them.
-const std::vector<CBarSpec>& BarSpecs()
+const std::vector<CBarPlan>& BarPlans()
 {
-    static const std::vector<CBarSpec> specs = {
+    static const std::vector<CBarPlan> plans = {
         {0, 6993, RUNTIME_CLASS(CMUToolBar), FALSE, FALSE, TRUE},
         {1, 6994, RUNTIME_CLASS(CMUToolBar), FALSE, FALSE, TRUE},
         {2, 6995, RUNTIME_CLASS(CMUToolBar), FALSE, FALSE, TRUE},
@@ -52,7 +52,7 @@ const std::vector<CBarSpec>& BarSpecs()
         {12, 7001, RUNTIME_CLASS(CMatchReportToolBar), TRUE, FALSE, TRUE},
         {13, 7010, RUNTIME_CLASS(CHtmlToolBar), TRUE, FALSE, FALSE},
     };
-    return specs;
+    return plans;
 }
 
 CString FirstLine(const CString& str)
@@ -178,22 +178,22 @@ BOOL CMainFrame::CreateToolBars()
 {
     if (m_pCommandBars == NULL)
         return FALSE;
-    for (const CBarSpec& spec : BarSpecs()) {
-        CMUToolBar* pBar = CreateBar(spec.nSlot, spec.nBarID, spec.pClass, spec.bStretched);
-        if (pBar == NULL || !pBar->LoadToolBar(spec.nBarID)) {
-            s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::CreateToolBars() - tool bar %u cannot be made", spec.nBarID);
+    for (const CBarPlan& plan : BarPlans()) {
+        CMUToolBar* pBar = CreateBar(plan.nSlot, plan.nBarID, plan.pClass, plan.bStretched);
+        if (pBar == NULL || !pBar->LoadToolBar(plan.nBarID)) {
+            s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::CreateToolBars() - tool bar %u cannot be made", plan.nBarID);
             return FALSE;
         }
         pBar->OnControlsLoaded();
-        if (spec.nBarID == kEazyBar && m_wndBarStatic.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), pBar, kBarStaticID)) {
+        if (plan.nBarID == kEazyBar && m_wndBarStatic.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), pBar, kBarStaticID)) {
             auto* pHost = static_cast<CXTPControlCustom*>(pBar->GetControls()->Add(xtpControlCustom, kBarStaticID));
             pHost->SetFlags(pHost->GetFlags() | xtpFlagRightAlign);
             pHost->SetSize(CSize(24, 24));
             pHost->SetControl(&m_wndBarStatic);
         }
-        if (spec.bFloating)
+        if (plan.bFloating)
             m_pCommandBars->DockCommandBar(pBar, xtpBarFloating);
-        if (!spec.bShown)
+        if (!plan.bShown)
             pBar->SetVisible(FALSE);
     }
     LoadUserBars();

@@ -1,10 +1,11 @@
 #include "frame/MonitorList.h"
 
+#include "frame/MainFrame.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-const char kMainWndClass[] = "ZULMainWnd";
 
 LONGLONG OverlapArea(const RECT& a, const RECT& b)
 {
@@ -93,7 +94,7 @@ BOOL CALLBACK CMonitorList::AddWindow(HWND hWnd, LPARAM lParam)
     if (pList->m_nWindows >= MAX_WINDOWS)
         return FALSE;
     char szClass[64] = {};
-    if (::GetClassName(hWnd, szClass, sizeof(szClass)) == 0 || strcmp(szClass, kMainWndClass) != 0)
+    if (::GetClassName(hWnd, szClass, sizeof(szClass)) == 0 || strcmp(szClass, ZUL_MAINWND_CLASS) != 0)
         return TRUE;
     int nIndex = static_cast<int>(::GetWindowLong(hWnd, 0));
     if (nIndex < 1 || nIndex > 15)

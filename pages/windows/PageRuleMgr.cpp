@@ -83,13 +83,13 @@ BOOL PageRuleMgr::ParseRules(const CString& strRules, int nPageIndex)
     if (strRules.IsEmpty())
         return FALSE;
     m_strAllRules += strRules;
-    CStringArray pieces;
-    ZNUtil_gfnSplit(strRules, ';', pieces, 1);
-    for (INT_PTR i = 0; i < pieces.GetSize(); i++) {
-        int nColon = pieces[i].Find(':');
+    CStringArray entries;
+    ZNUtil_gfnSplit(strRules, ';', entries, 1);
+    for (INT_PTR i = 0; i < entries.GetSize(); i++) {
+        int nColon = entries[i].Find(':');
         if (nColon <= 0)
             continue;
-        AddRule(pieces[i].Left(nColon), pieces[i].Mid(nColon + 1), nPageIndex);
+        AddRule(entries[i].Left(nColon), entries[i].Mid(nColon + 1), nPageIndex);
     }
     return TRUE;
 }
