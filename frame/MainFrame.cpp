@@ -19,6 +19,7 @@
 #include "pages/windows/ChildFrame.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
+#include "trade/TradeMessages.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -48,6 +49,18 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND_RANGE(9242, 9252, OnChildKey)
     ON_COMMAND_RANGE(9254, 9262, OnChildSwitch)
     ON_MESSAGE(WM_ZUL_ORDERTICKET, OnTradeCommand)
+    ON_MESSAGE(WM_ZUL_TRADEORDER, OnTradeOrder)
+    ON_MESSAGE(WM_ZUL_STRATEGYLEGS, OnStrategyLegs)
+    ON_MESSAGE(WM_ZUL_MULTIORDERS, OnMultiOrders)
+    ON_MESSAGE(WM_ZUL_SELECTGROUP, OnSelectGroup)
+    ON_MESSAGE(WM_ZUL_TRADELOGGEDOUT, OnTradeLoggedOut)
+    ON_MESSAGE(WM_ZUL_TRADELOGGEDIN, OnTradeLoggedIn)
+    ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
+    ON_COMMAND_RANGE(500, 514, OnGroupDoc)
+    ON_UPDATE_COMMAND_UI_RANGE(500, 514, OnUpdateGroupDoc)
+    ON_COMMAND(6469, OnShowTradeWorkspace)
+    ON_COMMAND_RANGE(5085, 5090, OnPaneDirection)
+    ON_UPDATE_COMMAND_UI_RANGE(5085, 5090, OnUpdatePaneDirection)
     ON_UPDATE_COMMAND_UI(ID_STATUS_TRADETOGGLE, OnUpdateTradePaneToggle)
     ON_UPDATE_COMMAND_UI(ID_STATUS_CURPANE, OnUpdateTradePaneToggle)
     ON_UPDATE_COMMAND_UI(ID_STATUS_REPORTPANE, OnUpdateTradePaneToggle)
@@ -241,20 +254,6 @@ BOOL CMainFrame::CreateBarChain()
     return TRUE;
 }
 
-BOOL CMainFrame::CreateTradePaneManager()
-{
-    if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SaveAndDestroy();
-    m_pTradePaneManager = std::make_unique<CTradePaneManager>();
-    if (!m_pTradePaneManager->Install(this)) {
-        m_pTradePaneManager.reset();
-        return FALSE;
-    }
-    if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
-        m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
-    return TRUE;
-}
-
 BOOL CMainFrame::GetMessageString(UINT nID, CString& rMessage) const
 {
     const CMenuCmdPool* pPool = NULL;
@@ -429,12 +428,9 @@ void CMainFrame::OnDestroy()
     m_nTimer250 = 0;
     m_nLastPagesTimer = 0;
     m_mapPendingPages.clear();
+    FreeQueuedTradePosts();
     CXTPMDIFrameWnd::OnDestroy();
-    // The toggles hold the trade panes' manager, which goes first.
-    if (m_wndStatusBar.GetSafeHwnd() != NULL)
-        m_wndStatusBar.DestroyTradePaneToggle();
-    if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SaveAndDestroy();
+    DestroyTradePanes();
     for (CMUToolBar*& pBar : m_pBars)
         pBar = NULL;
 }

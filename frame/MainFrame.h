@@ -18,6 +18,7 @@ class CColorSet;
 class CmuDoc;
 class CmuView;
 class CMUToolBar;
+class CMutView;
 class COrder;
 class CPageDocTemplate;
 class CTradePaneManager;
@@ -114,7 +115,24 @@ public:
     BOOL IsInActiveChildFrame(CWnd* pWnd);
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
+    // OpenUrl: TRUE when a command was recognised or a page opened; an
+    // address for the outside browser gives FALSE.
+    BOOL OpenUrl(const CString& strUrl, int nFlags);
+    // "command://" anywhere in the text; *pnCommand the command to post, or 0.
+    BOOL ParseCommandUrl(const CString& strUrl, int* pnCommand);
+    BOOL OpenInOutsideBrowser(const CString& strUrl);
+    // nFlags & 2: no message on failure.
     CDocument* OpenPage(LPCTSTR lpszUrl, int nFlags);
+    CDocument* OpenPageDocument(LPCTSTR lpszUrl, int nFlags);
+    // Both buffers MAX_PATH bytes; the path is cut at a whole character.
+    static BOOL ResolvePagePath(LPSTR pszOut, LPCSTR pszIn);
+    void ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl);
+    BOOL RunStrategyStore();
+    // ";PG," and the active page's symbol after the address's "?".
+    BOOL AppendPageParam(CString& strUrl);
+    // -1: every child.
+    void SetChildClientEdge(int nChildID, BOOL bEdge);
+    BOOL ShowFixedChildTab(BOOL bShow, int nChildID);
     BOOL OpenPageInChild(int nChildID, LPCTSTR lpszUrl, int nFlags);
     BOOL IsFixedChildAvailable(int nChildID);
     BOOL CreateFixedChild(int nChildID);
@@ -169,6 +187,29 @@ public:
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
+    // The trade side: the trade panes' bar properties (nBar 0 the order
+    // panes, 1 the report pane, 2 its trade mode), the trade view and its
+    // group bar (1013), and the trade command texts ("Q:TSID:type:sub:text:flags").
+    BOOL SaveTradeBarProp(int nBar, BOOL bVisible, int nDirection);
+    void LoadTradeBarProp(int nBar, int* pbVisible, int* pnDirection);
+    BOOL SaveTradeAppProperty(const CString& strProperty);
+    void LoadTradeAppProperty(CString& strProperty);
+    void DestroyTradePanes();
+    CMutView* GetTradeView() const { return m_pTradeView; }
+    void SetTradeView(CMutView* pView) { m_pTradeView = pView; }
+    BOOL BuildGroupViewBar();
+    BOOL UpdateGroupViewButtons();
+    BOOL ShowGroupButtons(DWORD dwServiceType);
+    // -1 when no group button shows.
+    int GetFirstVisibleGroup();
+    void RedrawGroupViewBar();
+    BOOL ApplyColorBase(UINT nColorBase);
+    BOOL SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab);
+    BOOL SelectGroupDocView(int nGroup, int nViewKind);
+    // TRUE when it entered the trade workspace and activated the child.
+    BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
+    void ExecuteTradeCommand(LPCSTR pszCommand);
+
     // The command bars: the menu bar, the tool bars by slot and the user's two.
     BOOL CreateFrameBars();
     BOOL CreateCommandBars();
@@ -214,6 +255,21 @@ protected:
     // Trade messages to the frame (0x537): wParam a negative code, lParam owned by
     // the frame for the codes that carry a record.
     afx_msg LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTradeOrder(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStrategyLegs(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMultiOrders(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSelectGroup(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTradeLoggedOut(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTradeLoggedIn(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnGroupDoc(UINT nID);
+    afx_msg void OnUpdateGroupDoc(CCmdUI* pCmdUI);
+    // The first trade workspace tab of the status bar, when it has one.
+    afx_msg void OnShowTradeWorkspace();
+    afx_msg void OnPaneDirection(UINT nID);
+    afx_msg void OnUpdatePaneDirection(CCmdUI* pCmdUI);
+    // The records of trade posts still queued for the window are freed.
+    void FreeQueuedTradePosts();
     afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnToolBarContextMenu(WPARAM wParam, LPARAM lParam);
@@ -241,6 +297,8 @@ private:
     CMainStatusBar m_wndStatusBar;
     CWarningIndicator m_wndWarning;
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
+    CMutView* m_pTradeView = NULL;
+    BOOL m_bPane6704WasShown = FALSE;
     std::unique_ptr<CPageDocTemplate> m_pPageTemplate;
     std::unique_ptr<CPageDocTemplate> m_pTradePageTemplate;
     CMenuCmdPool m_cmdRangeMenu;

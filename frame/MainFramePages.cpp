@@ -2,41 +2,190 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/NavigateInExplorer.h"
+#include "frame/PluginLauncher.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/PageUrl.h"
+#include "pages/ZULXML.h"
 #include "pages/document/PageDocTemplate.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/ChildViewWnd.h"
+#include "pages/views/muView.h"
+
+#include <cstring>
 
 namespace {
 const UINT kMsgPageNotOpened = 35042;
 // The caller reports the failure itself.
 const int kFlagQuiet = 2;
 const int kFixedChildStyle = 2;
+const char kCommandPrefix[] = "command://";
+const char kStrategyStore[] = "sz_StrategyStore";
 
-CString ModuleZeroAddress()
+// The length of the longest prefix of pszText, at most nMax bytes, that
+// ends at a whole UTF-8 character.
+size_t WholeCharPrefix(const char* pszText, size_t nMax)
 {
-    return BuildPageAddress(PAGEURL_MODULE, "0");
+    size_t nLength = strnlen(pszText, nMax + 1);
+    if (nLength <= nMax)
+        return nLength;
+    nLength = nMax;
+    while (nLength > 0 && (static_cast<unsigned char>(pszText[nLength]) & 0xC0) == 0x80)
+        --nLength;
+    return nLength;
 }
+}
+
+BOOL CMainFrame::OpenUrl(const CString& strUrl, int nFlags)
+{
+    int nCmd = 0;
+    if (ParseCommandUrl(strUrl, &nCmd)) {
+        if (nCmd != 0)
+            PostMessage(WM_COMMAND, static_cast<WPARAM>(LOWORD(nCmd)), 0);
+        return TRUE;
+    }
+    CDocument* pDoc = NULL;
+    if (!OpenInOutsideBrowser(strUrl))
+        pDoc = OpenPage(strUrl, nFlags);
+    return pDoc != NULL;
+}
+
+BOOL CMainFrame::ParseCommandUrl(const CString& strUrl, int* pnCommand)
+{
+    int nStart = strUrl.Find(kCommandPrefix);
+    if (nStart < 0)
+        return FALSE;
+    nStart += static_cast<int>(sizeof(kCommandPrefix) - 1);
+    int nQuery = strUrl.Find('?', nStart);
+    if (nQuery < 0)
+        nQuery = strUrl.GetLength();
+    CString strName = strUrl.Mid(nStart, nQuery - nStart);
+    if (strName.Find(kStrategyStore) >= 0) {
+        RunStrategyStore();
+        return TRUE;
+    }
+    if (CPluginLauncher::LaunchPlugin(strUrl.Mid(nQuery), TRUE))
+        return TRUE;
+    int nCmd = 0;
+    if (!CZULXML::LookupCommand(strName, &nCmd))
+        return FALSE;
+    if (pnCommand != NULL)
+        *pnCommand = nCmd;
+    return TRUE;
+}
+
+// The outside browser is the desktop's: it opens the address alone.
+BOOL CMainFrame::OpenInOutsideBrowser(const CString& strUrl)
+{
+    CPageUrl url;
+    if (!url.Parse(strUrl) || (url.GetKind() != PAGEURL_OHTTP && url.GetKind() != PAGEURL_OHTTPS))
+        return FALSE;
+    NavigateInExplorer(BuildPageAddress(url.GetKind(), url.GetPath(), url.GetQuery()), CString(), CString(),
+        url.GetTarget());
+    return TRUE;
 }
 
 CDocument* CMainFrame::OpenPage(LPCTSTR lpszUrl, int nFlags)
 {
     muResetErrCode();
-    CString strUrl = lpszUrl != NULL ? lpszUrl : "";
-    CDocument* pDoc = NULL;
-    if (m_pPageTemplate != NULL && !strUrl.IsEmpty()) {
-        // A text without "://" after its first character names a page file.
-        int nSep = strUrl.Find("://");
-        CString strAddress = strUrl;
-        CmuApp* pApp = GetMuApp();
-        if (nSep <= 0 && (pApp == NULL || !pApp->GetDocOriUrlFromFile(strUrl, strAddress)))
-            strAddress.Empty();
-        if (!strAddress.IsEmpty())
-            pDoc = m_pPageTemplate->OpenInSlot(strAddress, -1, nFlags);
-    }
+    CDocument* pDoc = OpenPageDocument(lpszUrl, nFlags);
     if (pDoc == NULL && (nFlags & kFlagQuiet) == 0)
-        muShowMessage(m_hWnd, kMsgPageNotOpened, MB_OK, (LPCTSTR)strUrl, (LPCTSTR)muGetErrString());
+        ShowPageError(kMsgPageNotOpened, lpszUrl);
     return pDoc;
+}
+
+CDocument* CMainFrame::OpenPageDocument(LPCTSTR lpszUrl, int nFlags)
+{
+    if (m_pPageTemplate == NULL || lpszUrl == NULL || *lpszUrl == '\0')
+        return NULL;
+    CString strAddress = lpszUrl;
+    // A text without "://" after its first character names a page file.
+    if (strAddress.Find("://") <= 0) {
+        char szPath[MAX_PATH] = {};
+        ResolvePagePath(szPath, lpszUrl);
+        CmuApp* pApp = GetMuApp();
+        if (pApp == NULL || !pApp->GetDocOriUrlFromFile(szPath, strAddress) || strAddress.IsEmpty())
+            return NULL;
+    }
+    return m_pPageTemplate->OpenInSlot(strAddress, -1, nFlags);
+}
+
+// Paths have no shortcuts here: the full path is the file.
+BOOL CMainFrame::ResolvePagePath(LPSTR pszOut, LPCSTR pszIn)
+{
+    if (pszIn == NULL)
+        pszIn = "";
+    if (*pszIn == '"')
+        ++pszIn;
+    const size_t nLength = WholeCharPrefix(pszIn, MAX_PATH - 1);
+    CString strPath(pszIn, static_cast<int>(nLength));
+    int nQuote = strPath.ReverseFind('"');
+    if (nQuote >= 0)
+        strPath = strPath.Left(nQuote);
+    CString strFull = strPath;
+    if (!strPath.IsEmpty()) {
+        char szFull[MAX_PATH] = {};
+        DWORD nFullLength = ::GetFullPathName(strPath, MAX_PATH, szFull, NULL);
+        if (nFullLength > 0 && nFullLength < MAX_PATH)
+            strFull = szFull;
+    }
+    const size_t nFull = WholeCharPrefix(strFull, MAX_PATH - 1);
+    memcpy(pszOut, strFull.GetString(), nFull);
+    pszOut[nFull] = '\0';
+    return TRUE;
+}
+
+void CMainFrame::ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl)
+{
+    muShowMessage(m_hWnd, nIDMessage, MB_OK, lpszUrl != NULL ? lpszUrl : "", (LPCTSTR)muGetErrString());
+}
+
+// The frame manager offers no application services, so the store's client
+// is never there.
+BOOL CMainFrame::RunStrategyStore() { return FALSE; }
+
+BOOL CMainFrame::AppendPageParam(CString& strUrl)
+{
+    CPageUrl url;
+    url.Parse(strUrl);
+    const int nKind = url.GetKind();
+    if (nKind == PAGEURL_MODULE) {
+        const int nModule = atoi(url.GetPath());
+        if (nModule != 7 && nModule != 16)
+            return FALSE;
+    } else if (nKind != PAGEURL_PAGE && nKind != PAGEURL_HTTPF10) {
+        return FALSE;
+    }
+    CmuView* pView = GetActivePageView();
+    CChildViewWnd* pContent = pView != NULL ? pView->GetContentWnd() : NULL;
+    if (pContent == NULL)
+        return FALSE;
+    CString strParam = pContent->GetActiveSymbolID();
+    if (strParam.IsEmpty())
+        return FALSE;
+    CString strText = pContent->GetActiveSymbolText();
+    if (!strText.IsEmpty())
+        strParam += "|" + strText;
+    if (strUrl.Find('?') < 0)
+        strUrl += "?";
+    strUrl += ";PG," + strParam;
+    return TRUE;
+}
+
+void CMainFrame::SetChildClientEdge(int nChildID, BOOL bEdge)
+{
+    for (CMDIChildWnd* pChild : m_arrChildFrames) {
+        auto* pFrame = dynamic_cast<CFrameWnd*>(pChild);
+        if (pFrame == NULL || (nChildID != -1 && FindChildFrame(nChildID) != pChild))
+            continue;
+        CView* pView = pFrame->GetActiveView();
+        if (pView == NULL)
+            continue;
+        pView->ModifyStyleEx(bEdge ? 0 : WS_EX_CLIENTEDGE, bEdge ? WS_EX_CLIENTEDGE : 0,
+            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        pView->Invalidate();
+    }
 }
 
 BOOL CMainFrame::OpenPageInChild(int nChildID, LPCTSTR lpszUrl, int nFlags)
@@ -48,7 +197,7 @@ BOOL CMainFrame::OpenPageInChild(int nChildID, LPCTSTR lpszUrl, int nFlags)
     if (lpszUrl != NULL && *lpszUrl != '\0') {
         bOpened = OpenPage(lpszUrl, nFlags) != NULL;
         if (!bOpened)
-            bOpened = OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0) != NULL;
+            bOpened = OpenPage(CPageUrl::MakeBlank(), 0) != NULL;
     }
     ActivateChild(GetTabKindByID(nActive) == 1 ? nActive : 0, TRUE, TRUE);
     return bOpened;
@@ -64,12 +213,28 @@ BOOL CMainFrame::IsFixedChildAvailable(int nChildID)
     return nChildID == 1 && pApp->GetTradeType() != 0 && MUSIsLogin();
 }
 
+BOOL CMainFrame::ShowFixedChildTab(BOOL bShow, int nChildID)
+{
+    CMainStatusBar* pStatus = GetStatusBar();
+    if (pStatus == NULL)
+        return FALSE;
+    if (nChildID == 1) {
+        CmuApp* pApp = GetMuApp();
+        if (pApp == NULL || pApp->GetTradeType() == 0)
+            return FALSE;
+        return bShow ? pStatus->AddWorkspace1Tab() : pStatus->RemoveWorkspace1Tab();
+    }
+    if (nChildID >= 3 && nChildID <= 5)
+        return bShow ? pStatus->AddWorkspaceTab(nChildID) : pStatus->RemoveWorkspaceTab(nChildID);
+    return FALSE;
+}
+
 BOOL CMainFrame::CreateFixedChild(int nChildID)
 {
     CPageDocTemplate* pTemplate = GetTabKindByID(nChildID) == 3 ? m_pTradePageTemplate.get() : m_pPageTemplate.get();
     if (pTemplate == NULL)
         return FALSE;
-    return pTemplate->OpenInSlot(ModuleZeroAddress(), nChildID, 0) != NULL;
+    return pTemplate->OpenInSlot(CPageUrl::MakeModule0(), nChildID, 0) != NULL;
 }
 
 // The frame that had the ID leaves the list; a new one takes the ID.
@@ -98,12 +263,12 @@ BOOL CMainFrame::OpenFixedChildPage(int nChildID)
     if (nChildID == 1 && pApp != NULL)
         GetTradeModuleUrl(pApp->GetTradeType(), strAddress);
     else if (nChildID >= 3 && nChildID <= 5)
-        strAddress = ModuleZeroAddress();
+        strAddress = CPageUrl::MakeModule0();
     BOOL bOpened = FALSE;
     if (!strAddress.IsEmpty()) {
         bOpened = OpenPage(strAddress, 0) != NULL;
         if (!bOpened)
-            bOpened = OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0) != NULL;
+            bOpened = OpenPage(CPageUrl::MakeBlank(), 0) != NULL;
     }
     ActivateChild(GetTabKindByID(nActive) == 1 ? nActive : 0, FALSE, FALSE);
     return bOpened;

@@ -1,20 +1,674 @@
 #include "frame/MainFrame.h"
 
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "servers/MgrZn.h"
+#include "frame/FrameMgr.h"
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
-#include "servers/MgrAlert.h"
+#include "outside/muTrade/TradeUtility.h"
+#include "trade/MutView.h"
+#include "trade/TradeLayout.h"
+#include "trade/TradeMessages.h"
+#include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradePaneManager.h"
+
+#include <memory>
+
+namespace {
+const CMULog s_log;
+const UINT kGroupBarID = 1013;
+const UINT kMenuBarID = 1;
+const int kFirstGroupDoc = 500;
+const int kLastGroupDoc = 514;
+const UINT kShowTradeTab = 6469;
+const UINT kTradeCommand11069 = 11069;
+const UINT kSendOrder = 7125;
+const char* const kBarSections[] = {"OrderBarProp", "ReportBarProp", "ReportBarTradeModeProp"};
+
+// The service-type bits a trade service must have for the group's button.
+DWORD GroupServiceBits(int nGroup)
+{
+    switch (nGroup) {
+    case 0:
+    case 4:
+    case 5:
+    case 6:
+        return 1;
+    case 1:
+    case 2:
+    case 7:
+        return 14;
+    case 9:
+    case 10:
+        return 16;
+    case 11:
+        return 32;
+    case 12:
+        return 64;
+    default:
+        return 0;
+    }
+}
+
+// The group and its fallback (-1 for none) of a Q or F command.
+void ChooseGroup(int nTradeType, int nSubType, int& nGroup, int& nFallback)
+{
+    nFallback = -1;
+    switch (nTradeType) {
+    case 0:
+        nGroup = nSubType == 1 ? 5 : nSubType == 2 ? 4 : 0;
+        if (nGroup != 0)
+            nFallback = 0;
+        break;
+    case 4:
+        nGroup = 9;
+        break;
+    case 5:
+        nGroup = 11;
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+        nGroup = 1;
+        break;
+    default:
+        nGroup = 0;
+        break;
+    }
+}
+
+int ViewKindOfFlags(int nFlags)
+{
+    if (nFlags & 2)
+        return 3;
+    if (nFlags & 4)
+        return 1;
+    if (nFlags & 1)
+        return 0;
+    return 2;
+}
+
+// "x,y" of a view point; (-1, -1) when it is missing.
+CPoint ReadPoint(pugi::xml_node node, const char* pszName)
+{
+    CString strValue = node.attribute(pszName).as_string("");
+    int nComma = strValue.Find(',');
+    if (nComma < 0)
+        return CPoint(-1, -1);
+    return CPoint(atoi(strValue.Left(nComma)), atoi(strValue.Mid(nComma + 1)));
+}
+
+// Frees what a trade message hands over, for one the window will not handle.
+void FreeTradePost(const MSG& msg)
+{
+    switch (msg.message) {
+    case WM_ZUL_TRADECOMMAND:
+        switch (static_cast<int>(msg.wParam)) {
+        case TRADECODE_SYMBOL:
+            delete reinterpret_cast<CTradeSymbolRecord*>(msg.lParam);
+            break;
+        case TRADECODE_ORDER:
+            delete reinterpret_cast<COrder*>(msg.lParam);
+            break;
+        case TRADECODE_VIEWKIND:
+            delete reinterpret_cast<CTradeViewKind*>(msg.lParam);
+            break;
+        default:
+            break;
+        }
+        break;
+    case WM_ZUL_TRADEORDER:
+        delete reinterpret_cast<COrder*>(msg.lParam);
+        break;
+    case WM_ZUL_STRATEGYLEGS:
+    case WM_ZUL_MULTIORDERS:
+        DeleteOrderList(reinterpret_cast<CPtrArray*>(msg.lParam));
+        break;
+    default:
+        break;
+    }
+}
+}
+
+// Trade panes.
+
+BOOL CMainFrame::CreateTradePaneManager()
+{
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->SaveAndDestroy();
+    m_pTradePaneManager = std::make_unique<CTradePaneManager>();
+    if (!m_pTradePaneManager->Install(this))
+        return FALSE;
+    if (CXTPCommandBars* pBars = GetCommandBars()) {
+        if (CXTPImageManager* pImages = pBars->GetImageManager()) {
+            pImages->InternalAddRef();
+            m_pTradePaneManager->SetImageManager(pImages);
+        }
+    }
+    if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
+        m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
+    CMainStatusBar* pStatus = GetStatusBar();
+    return pStatus != NULL && pStatus->CreateTradePaneToggle(m_pTradePaneManager.get());
+}
+
+void CMainFrame::DestroyTradePanes()
+{
+    if (m_wndStatusBar.GetSafeHwnd() != NULL)
+        m_wndStatusBar.DestroyTradePaneToggle();
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->SaveAndDestroy();
+}
+
+BOOL CMainFrame::SaveTradeBarProp(int nBar, BOOL bVisible, int nDirection)
+{
+    if (nBar < 0 || nBar > 2)
+        return FALSE;
+    return m_config.SaveInt(kBarSections[nBar], "Visible", bVisible)
+        && m_config.SaveInt(kBarSections[nBar], "Direction", nDirection);
+}
+
+void CMainFrame::LoadTradeBarProp(int nBar, int* pbVisible, int* pnDirection)
+{
+    if (nBar < 0 || nBar > 2)
+        return;
+    int nVisible = m_config.LoadInt(kBarSections[nBar], "Visible", -1);
+    if (pbVisible != NULL) {
+        if (nVisible != -1)
+            *pbVisible = nVisible;
+        else if (nBar == 1)
+            *pbVisible = 0;
+    }
+    if (pnDirection != NULL)
+        *pnDirection = m_config.LoadInt(kBarSections[nBar], "Direction", xtpPaneDockBottom);
+}
+
+BOOL CMainFrame::SaveTradeAppProperty(const CString& strProperty)
+{
+    return m_config.SaveString("TradeAppProp", "Property", strProperty);
+}
+
+void CMainFrame::LoadTradeAppProperty(CString& strProperty)
+{
+    strProperty = m_config.LoadString("TradeAppProp", "Property", "");
+}
+
+// The order and report panes refuse the caption's double click, which
+// would float them.
+LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == XTP_DPN_SHOWWINDOW)
+        return 1;
+    if (wParam != XTP_DPN_ACTION || lParam == 0)
+        return 0;
+    auto* pAction = reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam);
+    if (DYNAMIC_DOWNCAST(CTradePane, pAction->pPane) == NULL || pAction->action != xtpPaneActionCaptionDblClick)
+        return 0;
+    pAction->bCancel = TRUE;
+    return 1;
+}
+
+void CMainFrame::OnPaneDirection(UINT nID)
+{
+    if (m_pTradePaneManager == NULL)
+        return;
+    if (nID <= 5086)
+        m_pTradePaneManager->SetPaneDirection(FALSE, nID == 5085 ? xtpPaneDockTop : xtpPaneDockBottom);
+    else
+        m_pTradePaneManager->SetPaneDirection(TRUE, static_cast<int>(nID - 5087));
+}
+
+void CMainFrame::OnUpdatePaneDirection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    if (m_pTradePaneManager == NULL)
+        return;
+    const int nValue = pCmdUI->m_nID <= 5086 ? static_cast<int>(pCmdUI->m_nID - 5083) : static_cast<int>(pCmdUI->m_nID - 5087);
+    const int nCurrent = pCmdUI->m_nID <= 5086 ? m_pTradePaneManager->GetOrderBarDirection()
+                                              : m_pTradePaneManager->GetReportBarDirection();
+    pCmdUI->SetRadio(nValue == nCurrent);
+}
+
+LRESULT CMainFrame::OnTradeLoggedOut(WPARAM, LPARAM lParam)
+{
+    auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
+    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
+        return 1;
+    DealMgr()->UpdateAccount(pszTSID);
+    return 1;
+}
+
+LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
+{
+    auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
+    if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
+        return 1;
+    DealMgr()->UpdateAccount(pszTSID);
+    UpdateGroupViewButtons();
+    return 1;
+}
+
+// The group bar and the group documents.
+
+BOOL CMainFrame::BuildGroupViewBar()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (pBars == NULL)
+        return FALSE;
+    BOOL bVisible = FALSE;
+    XTPBarPosition position = xtpBarFloating;
+    if (CXTPToolBar* pOld = pBars->GetToolBar(kGroupBarID)) {
+        bVisible = pOld->IsVisible();
+        position = xtpBarTop;
+        pBars->Remove(pOld);
+    }
+    CXTPToolBar* pBar = pBars->Add("GroupView", position);
+    if (pBar == NULL)
+        return FALSE;
+    pBar->SetBarID(kGroupBarID);
+    pBar->SetVisible(bVisible);
+    pBar->GetControls()->RemoveAll();
+    pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
+    if (!groups)
+        return TRUE;
+    ApplyColorBase(groups.attribute("ColorBase").as_uint(2));
+    const UINT nBmpBar = groups.attribute("BmpBar").as_uint(1);
+    for (pugi::xml_node doc : groups.children("GroupDoc")) {
+        const int nID = doc.attribute("ID").as_int();
+        CString strDescription = doc.attribute("Description").as_string("");
+        CString strTips = doc.attribute("Tips").as_string("");
+        CXTPControl* pControl = pBar->GetControls()->Add(xtpControlButton, nID);
+        if (pControl == NULL)
+            continue;
+        if (nID == 508) {
+            pControl->SetFlags(1);
+            pControl->SetStyle(xtpButtonIconAndCaption);
+            pControl->SetCaption(strDescription);
+            pControl->SetTooltip(strTips);
+            pControl->SetDescription(strTips);
+            continue;
+        }
+        pControl->SetStyle(nBmpBar == 1 ? xtpButtonAutomatic : xtpButtonCaption);
+        if (nBmpBar != 1)
+            pControl->SetCaption(strDescription);
+        pControl->SetTooltip(strTips);
+        pControl->SetDescription(strDescription);
+    }
+    pBar->SetCloseable(FALSE);
+    pBar->EnableCustomization(FALSE);
+    pBar->SetContextMenuPresent(FALSE);
+    UpdateGroupViewButtons();
+    return TRUE;
+}
+
+BOOL CMainFrame::UpdateGroupViewButtons()
+{
+    if (!IsServerConnected())
+        return TRUE;
+    TradeDefaultSetting defaults;
+    if (!DealMgr()->GetTradeDefault(defaults) || defaults.m_nValues[MUT_TDS_KEEP_LOGINBAR] != 0)
+        return TRUE;
+    CString strTSID = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveServiceID() : CString();
+    int nType = 0;
+    if (strTSID.IsEmpty() || !ZKGetTSServiceType(strTSID, &nType, NULL, NULL) || (nType & 64) == 0)
+        return TRUE;
+    nType &= ~64;
+    ZKSetTSServiceType(strTSID, nType);
+    ShowGroupButtons(static_cast<DWORD>(nType));
+    if (m_pTradeView != NULL) {
+        const int nGroup = m_pTradeView->GetGroupDocIndex();
+        if (nGroup < MUTVIEW_NO_GROUP && (GroupServiceBits(nGroup) & static_cast<DWORD>(nType)) == 0) {
+            const int nFirst = GetFirstVisibleGroup();
+            if (m_pTradeView->SetGroupDoc(nFirst))
+                m_pTradeView->RememberGroupDoc(nFirst);
+            RedrawGroupViewBar();
+        }
+    }
+    return TRUE;
+}
+
+BOOL CMainFrame::ShowGroupButtons(DWORD dwServiceType)
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    CXTPToolBar* pBar = pBars != NULL ? pBars->GetToolBar(kGroupBarID) : NULL;
+    if (pBar == NULL)
+        return FALSE;
+    for (int i = 0; i < pBar->GetControls()->GetCount(); ++i) {
+        CXTPControl* pControl = pBar->GetControls()->GetAt(i);
+        const DWORD dwBits = GroupServiceBits(pControl->GetID() - kFirstGroupDoc);
+        if (dwBits != 0)
+            pControl->SetVisible((dwBits & dwServiceType) != 0);
+    }
+    return TRUE;
+}
+
+int CMainFrame::GetFirstVisibleGroup()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    CXTPToolBar* pBar = pBars != NULL ? pBars->GetToolBar(kGroupBarID) : NULL;
+    if (pBar == NULL)
+        return -1;
+    for (int i = 0; i < pBar->GetControls()->GetCount(); ++i) {
+        CXTPControl* pControl = pBar->GetControls()->GetAt(i);
+        if (pControl->IsVisible() && pControl->GetID() >= kFirstGroupDoc && pControl->GetID() <= kLastGroupDoc)
+            return pControl->GetID() - kFirstGroupDoc;
+    }
+    return -1;
+}
+
+void CMainFrame::RedrawGroupViewBar()
+{
+    CXTPCommandBars* pBars = GetCommandBars();
+    CXTPToolBar* pBar = pBars != NULL ? pBars->GetToolBar(kGroupBarID) : NULL;
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        pBar->Redraw();
+}
+
+// The application's own resources carry only the Aqua variant.
+BOOL CMainFrame::ApplyColorBase(UINT nColorBase)
+{
+    if (nColorBase > 5)
+        return FALSE;
+    if (CXTPCommandBars* pBars = GetCommandBars())
+        pBars->RedrawCommandBars();
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+    return TRUE;
+}
+
+BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
+{
+    if (m_pTradeView == NULL)
+        return FALSE;
+    const BOOL bSubTab = pszSubTab != NULL && *pszSubTab != '\0';
+    if (m_pTradeView->GetGroupDocIndex() == nGroup) {
+        if (m_pTradeView->GetActiveTab() != nTab)
+            m_pTradeView->SelectTab(nTab);
+        return TRUE;
+    }
+    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
+    if (doc) {
+        if (bSubTab) {
+            CString strView;
+            strView.Format("View-%d", nTab);
+            pugi::xml_node view = doc.child(strView);
+            if (view && CString(view.attribute("Class").as_string("CViewBase")) == "CViewTabContainer") {
+                pugi::xml_attribute init = view.attribute("InitView");
+                (init ? init : view.append_attribute("InitView")).set_value(atoi(pszSubTab));
+            }
+        }
+        pugi::xml_attribute init = doc.attribute("InitView");
+        (init ? init : doc.append_attribute("InitView")).set_value(nTab);
+    }
+    OnGroupDoc(static_cast<UINT>(nGroup + kFirstGroupDoc));
+    m_pTradeView->SelectTab(nTab);
+    return TRUE;
+}
+
+BOOL CMainFrame::SelectGroupDocView(int nGroup, int nViewKind)
+{
+    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
+    if (!doc)
+        return FALSE;
+    const char* pszPoint = nViewKind == 0 ? "QueryView" : nViewKind == 1 ? "MatchView" : nViewKind == 3 ? "PreOrderView" : "OrderView";
+    CPoint point = ReadPoint(doc, pszPoint);
+    return SelectGroupDoc(point.x - kFirstGroupDoc, point.y, "");
+}
+
+void CMainFrame::OnGroupDoc(UINT nID)
+{
+    if (m_pTradeView == NULL || static_cast<int>(nID) == m_pTradeView->GetGroupDocIndex() + kFirstGroupDoc)
+        return;
+    const int nGroup = static_cast<int>(nID) - kFirstGroupDoc;
+    if (!m_pTradeView->SetGroupDoc(nGroup))
+        return;
+    m_pTradeView->RememberGroupDoc(nGroup);
+    RedrawGroupViewBar();
+    if (m_pTradeView->GetSafeHwnd() != NULL)
+        m_pTradeView->PostMessage(WM_ZUL_GROUPCHANGED, 0, 0);
+}
+
+void CMainFrame::OnUpdateGroupDoc(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_pTradeView != NULL
+        && static_cast<int>(pCmdUI->m_nID) == m_pTradeView->GetGroupDocIndex() + kFirstGroupDoc);
+}
+
+LRESULT CMainFrame::OnSelectGroup(WPARAM wParam, LPARAM lParam)
+{
+    OnGroupDoc(static_cast<UINT>(wParam));
+    if (m_pTradeView != NULL && m_pTradeView->GetSafeHwnd() != NULL)
+        m_pTradeView->PostMessage(WM_ZUL_GROUPSELECTED, wParam, lParam);
+    return 1;
+}
+
+BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
+{
+    if (nChildID == GetActiveChildID())
+        return TRUE;
+    if (m_nDispMode == 1 || m_nDispMode == 2)
+        SetDispMode(0);
+    CXTPCommandBars* pBars = GetCommandBars();
+    if (pBars == NULL)
+        return FALSE;
+    CMainStatusBar* pStatus = GetStatusBar();
+    if (GetTabKindByID(nChildID) == 3) {
+        SaveBarState();
+        if (pStatus != NULL) {
+            if (!pStatus->IsTradePaneToggleShown())
+                pStatus->ShowTradePaneToggle(TRUE, 3, FALSE);
+            pStatus->ShowTradePaneToggle(FALSE, 2, TRUE);
+        }
+        SetRedraw(FALSE);
+        for (int i = 0; i < pBars->GetCount(); ++i) {
+            CXTPToolBar* pBar = pBars->GetAt(i);
+            if (pBar->GetBarID() != kGroupBarID && pBar->GetBarID() != kMenuBarID)
+                pBar->SetVisible(FALSE);
+        }
+        if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
+            pGroupBar->SetVisible(TRUE);
+        if (m_pTradeView != NULL && m_pTradeView->GetGroupDocIndex() >= MUTVIEW_NO_GROUP) {
+            pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
+            int nStart = m_config.LoadInt("Setting", "TradeViewInit",
+                static_cast<int>(groups.attribute("InitDoc").as_uint(0)) - kFirstGroupDoc);
+            if ((static_cast<DWORD>(DealMgr()->GetAccountSupportTrade()) & GroupServiceBits(nStart)) == 0)
+                nStart = GetFirstVisibleGroup();
+            if (nStart >= 0)
+                OnGroupDoc(static_cast<UINT>(nStart + kFirstGroupDoc));
+        }
+        if (pStatus != NULL && m_bStatusBarShown)
+            pStatus->ShowWindow(SW_SHOW);
+        m_bPane6704WasShown = FALSE;
+        m_nPrevChildID = GetActiveChildID();
+        ActivateChild(nChildID, nArg1, nArg2);
+        SetRedraw(TRUE);
+        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+        return TRUE;
+    }
+    if (GetTabKindByID(GetActiveChildID()) == 3) {
+        LoadBarState();
+        UpdateMenuBarVisibility();
+        if (pStatus != NULL)
+            pStatus->ShowTradePaneToggle(TRUE, 2, TRUE);
+        m_bPane6704WasShown = FALSE;
+    }
+    if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
+        pGroupBar->SetVisible(FALSE);
+    return FALSE;
+}
+
+// Trade commands.
+
+void CMainFrame::ExecuteTradeCommand(LPCSTR pszCommand)
+{
+    if (pszCommand == NULL || *pszCommand == '\0')
+        return;
+    SendMessage(WM_COMMAND, kShowTradeTab);
+    CStringArray fields;
+    CString strCommand = pszCommand;
+    for (int nStart = 0; nStart <= strCommand.GetLength();) {
+        int nEnd = strCommand.Find(':', nStart);
+        if (nEnd < 0)
+            nEnd = strCommand.GetLength();
+        if (nEnd > nStart)
+            fields.Add(strCommand.Mid(nStart, nEnd - nStart));
+        nStart = nEnd + 1;
+    }
+    if (fields.GetSize() < 3)
+        return;
+    if (!DealMgr()->SetActService(ZKPFindTS(fields[1])))
+        return;
+    const CString strKind = fields[0];
+    if (strKind.CompareNoCase("Q") == 0 || strKind.CompareNoCase("F") == 0) {
+        const BOOL bQuery = strKind.CompareNoCase("Q") == 0;
+        const int nTradeType = atoi(fields[2]);
+        const int nSubType = fields.GetSize() >= 4 ? atoi(fields[3]) : 0;
+        int nGroup = 0;
+        int nFallback = -1;
+        ChooseGroup(nTradeType, nSubType, nGroup, nFallback);
+        CString strText = fields.GetSize() >= 5 ? fields[4] : CString();
+        int nFlags = bQuery ? 1 : 0;
+        if (fields.GetSize() >= 6)
+            nFlags = atoi(fields[5]);
+        const int nViewKind = ViewKindOfFlags(nFlags);
+        if (m_pTradeView != NULL)
+            m_pTradeView->SetBusy(TRUE);
+        if (!SelectGroupDocView(nGroup, nViewKind) && nFallback >= 0)
+            SelectGroupDocView(nFallback, nViewKind);
+        if (m_pTradeView != NULL)
+            m_pTradeView->SetBusy(FALSE);
+        if (!bQuery && nGroup == 1 && m_pTradeView != NULL)
+            m_pTradeView->GetTradeBar()->ChangeTrade(CTradeUtility::TransTTToTradeType(nSubType));
+        return;
+    }
+    if (strKind.CompareNoCase("M") == 0) {
+        CString strPlace = fields[2];
+        int nComma = strPlace.Find(',');
+        if (nComma >= 0)
+            SelectGroupDoc(atoi(strPlace.Left(nComma)) - kFirstGroupDoc,
+                static_cast<int>(static_cast<short>(atoi(strPlace.Mid(nComma + 1)))), "");
+    }
+}
 
 LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<int>(wParam) == ORDERTICKET_FROM_ALERT)
+    const int nCode = static_cast<int>(wParam);
+    switch (nCode) {
+    case TRADECODE_SYMBOL: {
+        std::unique_ptr<CTradeSymbolRecord> pRecord(reinterpret_cast<CTradeSymbolRecord*>(lParam));
+        if (pRecord != NULL)
+            SendMessage(WM_ZUL_SYMBOLCHANGE, 0, reinterpret_cast<LPARAM>(pRecord->strSymbol.GetString()));
+        return 1;
+    }
+    case TRADECODE_COMMAND:
+        SendMessage(WM_COMMAND, kTradeCommand11069);
+        return 1;
+    case TRADECODE_RETURN:
+    case TRADECODE_RETURN2:
+        if (m_pTradeView != NULL && m_pTradeView->GetRememberedDocID() != -1 && m_pTradeView->GetRememberedTab() != -1
+            && SelectGroupDoc(m_pTradeView->GetRememberedDocID() - kFirstGroupDoc, m_pTradeView->GetRememberedTab(), "")) {
+            if (HWND hActive = m_pTradeView->GetActiveWnd())
+                ::SendMessage(hActive, WM_ZUL_TRADECOMMAND, wParam, lParam);
+            return 1;
+        }
+        break;
+    case TRADECODE_ORDER:
         LoadOrderIntoTradeBar(reinterpret_cast<COrder*>(lParam));
+        return 1;
+    case TRADECODE_VIEWKIND: {
+        std::unique_ptr<CTradeViewKind> pKind(reinterpret_cast<CTradeViewKind*>(lParam));
+        if (pKind == NULL)
+            return 1;
+        if (pKind->nViewKind == 2) {
+            if (CFrameMgr* pFrameMgr = GetFrameMgr())
+                pFrameMgr->PostMessage(WM_ZUL_OPENORDERWND, 0, 0);
+            return 1;
+        }
+        int nDocID = 0;
+        if (pKind->nGroupKind == 0 || pKind->nGroupKind == 5)
+            nDocID = 500;
+        else if ((pKind->nGroupKind >= 1 && pKind->nGroupKind <= 3) || pKind->nGroupKind == 6)
+            nDocID = 501;
+        else
+            return 1;
+        pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nDocID);
+        if (!doc)
+            return 1;
+        int nTab = 0;
+        if (pKind->nViewKind == 0)
+            nTab = ReadPoint(doc, "QueryView").y;
+        else if (pKind->nViewKind == 1)
+            nTab = ReadPoint(doc, "MatchView").y;
+        SwitchToChild(2, 1, 1);
+        SelectGroupDoc(nDocID - kFirstGroupDoc, nTab, "");
+        return 1;
+    }
+    case TRADECODE_REFRESH:
+        return 1;
+    default:
+        break;
+    }
+    return m_pTradePaneManager != NULL ? m_pTradePaneManager->HandleTradeMessage(nCode, reinterpret_cast<void*>(lParam)) : 1;
+}
+
+LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
+{
+    std::unique_ptr<COrder> pOrder(reinterpret_cast<COrder*>(lParam));
+    if (m_pTradeView == NULL)
+        return 1;
+    m_pTradeView->SetBusy(TRUE);
+    if (SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "") && pOrder != NULL)
+        m_pTradeView->GetTradeBar()->ChangeTrade(CTradeUtility::TransTTToTradeType(pOrder->GetTradeType()));
+    m_pTradeView->SetBusy(FALSE);
     return 1;
+}
+
+LRESULT CMainFrame::OnStrategyLegs(WPARAM wParam, LPARAM lParam)
+{
+    auto* pLegs = reinterpret_cast<CPtrArray*>(lParam);
+    if (m_pTradeView != NULL && pLegs != NULL)
+        SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "");
+    DeleteOrderList(pLegs);
+    return 1;
+}
+
+LRESULT CMainFrame::OnMultiOrders(WPARAM wParam, LPARAM lParam)
+{
+    DeleteOrderList(reinterpret_cast<CPtrArray*>(lParam));
+    SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "");
+    return 1;
+}
+
+// Posts still queued when the window goes would be dropped with it.
+void CMainFrame::FreeQueuedTradePosts()
+{
+    MSG msg;
+    for (UINT nMessage : {WM_ZUL_TRADECOMMAND, WM_ZUL_TRADEORDER, WM_ZUL_STRATEGYLEGS, WM_ZUL_MULTIORDERS})
+        while (::PeekMessage(&msg, m_hWnd, nMessage, nMessage, PM_REMOVE))
+            FreeTradePost(msg);
 }
 
 BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
 {
     if (pOrder == NULL)
         return FALSE;
+    COrder order = *pOrder;
     delete pOrder;
-    // No trade bar or order pane takes orders yet.
-    return FALSE;
+    const int nConn = GetMgrZn() != NULL ? GetMgrZn()->GetConnState() : 0;
+    if ((nConn != 2 && nConn != 3) || m_pTradePaneManager == NULL
+        || !m_pTradePaneManager->IsTradableSymbol(order.GetSymbol()))
+        return FALSE;
+    if (GetActiveChildID() == 2) {
+        const int nType = CTradeUtility::TransTTToTradeType(order.GetOrderType());
+        const int nGroup = nType == 5 ? 11 : nType == 6 ? 9 : (nType >= 1 && nType <= 4) ? 1 : 0;
+        // Orders carry no record number here: the group opens at its first tab.
+        if (m_pTradeView == NULL || !SelectGroupDoc(nGroup, 0, ""))
+            return FALSE;
+        return m_pTradeView->GetTradeBar()->ChangeTrade(nType, order.GetAccount());
+    }
+    return m_pTradePaneManager->SendOrderToPane(kSendOrder, new COrder(order), 0) != 0;
 }

@@ -4,6 +4,7 @@ BOOL CPageUrl::Parse(LPCTSTR lpszUrl)
 {
     m_strUrl = lpszUrl != NULL ? lpszUrl : "";
     m_strScheme.Empty();
+    m_strTarget.Empty();
     m_strPath.Empty();
     m_strQuery.Empty();
     m_nKind = PAGEURL_OTHER;
@@ -11,6 +12,11 @@ BOOL CPageUrl::Parse(LPCTSTR lpszUrl)
     if (nSep <= 0)
         return FALSE;
     m_strScheme = m_strUrl.Left(nSep);
+    int nSlash = m_strScheme.Find('/');
+    if (nSlash >= 0) {
+        m_strTarget = m_strScheme.Mid(nSlash + 1);
+        m_strScheme = m_strScheme.Left(nSlash);
+    }
     CString strRest = m_strUrl.Mid(nSep + 3);
     int nQuery = strRest.Find('?');
     m_strPath = nQuery >= 0 ? strRest.Left(nQuery) : strRest;
@@ -27,7 +33,7 @@ BOOL CPageUrl::Parse(LPCTSTR lpszUrl)
         m_nKind = PAGEURL_OHTTP;
     else if (strScheme == "ohttps")
         m_nKind = PAGEURL_OHTTPS;
-    else if (strScheme == "httpf10")
+    else if (strScheme == "http-f10" || strScheme == "httpf10")
         m_nKind = PAGEURL_HTTPF10;
     else if (strScheme == "http2")
         m_nKind = PAGEURL_HTTP2;
@@ -45,3 +51,7 @@ CString BuildPageAddress(int nKind, const CString& strPath, const CString& strQu
         strUrl += "?" + strQuery;
     return strUrl;
 }
+
+CString CPageUrl::MakeBlank() { return BuildPageAddress(PAGEURL_PAGE, CString()); }
+
+CString CPageUrl::MakeModule0() { return BuildPageAddress(PAGEURL_MODULE, "0"); }

@@ -1,4 +1,5 @@
-// A page address: "scheme://path?query", by the kind of its scheme.
+// A page address: "scheme://path?query", by the kind of its scheme; the
+// scheme part may name a target frame after a '/' ("ohttp/news://...").
 #pragma once
 
 #include "platform/afx.h"
@@ -18,15 +19,21 @@ public:
 
     // Non-zero when the text has a scheme and "://".
     BOOL Parse(LPCTSTR lpszUrl);
+    // The blank page ("page://") and the module page with path "0".
+    static CString MakeBlank();
+    static CString MakeModule0();
     int GetKind() const { return m_nKind; }
     CString GetUrl() const { return m_strUrl; }
+    // The scheme part before any target frame name.
     CString GetScheme() const { return m_strScheme; }
+    CString GetTarget() const { return m_strTarget; }
     CString GetPath() const { return m_strPath; }
     CString GetQuery() const { return m_strQuery; }
 
 private:
     CString m_strUrl;
     CString m_strScheme;
+    CString m_strTarget;
     CString m_strPath;
     CString m_strQuery;
     int m_nKind = PAGEURL_OTHER;

@@ -30,6 +30,10 @@ public:
 
     CPageMap* GetSymbolPageMap() { return &m_pageMap; }
 
+    // The command of a name that "command://" addresses carry; FALSE for an
+    // empty name or one the table lacks.
+    static BOOL LookupCommand(const CString& strName, int* pnCmd);
+
 private:
     BOOL LoadUrls(CXmlDoc& doc);
     BOOL LoadPageMaps(CXmlDoc& doc);

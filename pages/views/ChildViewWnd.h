@@ -11,6 +11,9 @@ public:
 
     // After the window exists: the view's document is ready.
     virtual void InitialUpdate() {}
+    // The symbol the content works on and its text; empty when it has none.
+    virtual CString GetActiveSymbolID() const { return CString(); }
+    virtual CString GetActiveSymbolText() const { return CString(); }
 
 protected:
     // Content windows are made by class and go with their windows.

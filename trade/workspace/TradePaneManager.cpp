@@ -4,11 +4,13 @@
 #include "app/MucMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
 #include "servers/MgrZK2.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
 
@@ -61,6 +63,16 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
     if (!InstallDockingPanes(pFrame))
         return FALSE;
     SetTheme(xtpPaneThemeOffice2003);
+    int bOrderVisible = TRUE;
+    int nOrderDirection = xtpPaneDockBottom;
+    int bReportVisible = TRUE;
+    int nReportDirection = xtpPaneDockBottom;
+    int bTradeModeVisible = TRUE;
+    pFrame->LoadTradeBarProp(0, &bOrderVisible, &nOrderDirection);
+    pFrame->LoadTradeBarProp(1, &bReportVisible, &nReportDirection);
+    pFrame->LoadTradeBarProp(2, &bTradeModeVisible, &m_nReportBarTradeMode);
+    SetOrderBarDirection(nOrderDirection);
+    SetReportBarDirection(nReportDirection);
     // Without the trade module there is no service to give a pane.
     if (GetMucMgr() == nullptr || GetMgrZK() == nullptr)
         return TRUE;
@@ -84,16 +96,29 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
         static_cast<XTPDockingPaneDirection>(m_nReportBarDirection)));
     if (pReport != nullptr) {
         pReport->SetKind(TRADEPANE_KIND_REPORT);
+        CString strTitle;
+        strTitle.LoadString(TRADEPANE_REPORT_ID);
+        pReport->SetTitle(strTitle);
         pReport->SetOptions(xtpPaneNoFloatable);
         ClosePane(pReport);
+        if (bReportVisible)
+            DockPane(pReport, m_nReportBarDirection);
     }
-    // The order panes show from the start; the report pane only when asked.
-    if (CXTPDockingPane* pActive = FindPane(m_nActivePaneID))
+    if (CXTPDockingPane* pActive = FindPane(m_nActivePaneID); pActive != nullptr && bOrderVisible)
         DockPane(pActive, m_nOrderBarDirection);
     return TRUE;
 }
 
-void CTradePaneManager::SaveAndDestroy() { DestroyAll(); }
+// A manager that has lost its panes keeps what was saved before.
+void CTradePaneManager::SaveAndDestroy()
+{
+    if (m_pFrame != nullptr && !GetPaneList().empty()) {
+        m_pFrame->SaveTradeBarProp(0, IsPaneVisible(FindPane(-1)), m_nOrderBarDirection);
+        m_pFrame->SaveTradeBarProp(1, IsPaneVisible(FindPane(TRADEPANE_REPORT_ID)), m_nReportBarDirection);
+        m_pFrame->SaveTradeBarProp(2, TRUE, m_nReportBarTradeMode);
+    }
+    DestroyAll();
+}
 
 CXTPDockingPane* CTradePaneManager::FindPane(int nID) const
 {
@@ -121,6 +146,8 @@ void CTradePaneManager::ActivateService(int nPaneID)
     if (FindPane(nPaneID) == nullptr)
         return;
     DealMgr()->SetActService(nPaneID - TRADEPANE_FIRST_ID);
+    if (m_pFrame != nullptr)
+        m_pFrame->BuildGroupViewBar();
 }
 
 CString CTradePaneManager::GetActiveServiceID() const
@@ -245,6 +272,23 @@ int CTradePaneManager::TrackPaneMenu(int x, int y, LPCTSTR pszStatusText)
     const UINT nChosen = CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RETURNCMD | TPM_BOTTOMALIGN, x, y, pSite);
     pPopup->InternalRelease();
     return static_cast<int>(nChosen);
+}
+
+// The services name no markets of their own yet: any symbol with one trades.
+BOOL CTradePaneManager::IsTradableSymbol(const CString& strSymbol) const
+{
+    return FindPane(-1) != nullptr && strSymbol.Find('.') > 0;
+}
+
+int CTradePaneManager::SendOrderToPane(UINT, COrder* pOrder, int)
+{
+    std::unique_ptr<COrder> pOwned(pOrder);
+    CXTPDockingPane* pPane = FindPane(-1);
+    if (pPane == nullptr || pOwned == nullptr)
+        return 0;
+    if (!IsPaneVisible(pPane))
+        DockPane(pPane, m_nOrderBarDirection);
+    return 1;
 }
 
 BOOL CTradePaneManager::IsTradeField(int nField) { return FindField(nField) != nullptr; }

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 
 class CMainFrame;
+class COrder;
 class CTradePane;
 
 #define TRADEPANE_FIRST_ID 6600
@@ -18,16 +19,18 @@ public:
     CTradePaneManager();
 
     // One pane per trade service and the report pane, all hidden; then the
-    // report pane and the active service's pane docked when they are to show.
-    // Without the trade module the manager stands without panes.
+    // report pane and the active service's pane docked as the frame's saved
+    // bar properties say. Without the trade module the manager stands
+    // without panes.
     BOOL Install(CMainFrame* pFrame);
-    // All panes go.
+    // The bar properties go to the frame, then all panes go.
     void SaveAndDestroy();
 
     // -1: the active service pane; NULL without a window or such a pane.
     CXTPDockingPane* FindPane(int nID) const;
     // Matched without case; an empty id is the active service pane.
     CTradePane* FindServicePane(LPCSTR lpszTSID) const;
+    // The frame's group bar is rebuilt for the new service.
     void ActivateService(int nPaneID);
     CString GetActiveServiceID() const;
     int CountPanesOfKind(int nKind) const;
@@ -52,6 +55,11 @@ public:
     // headed by the status text when there is one: the chosen pane's id, 0
     // for none, -1 when the popup cannot be made.
     int TrackPaneMenu(int x, int y, LPCTSTR pszStatusText);
+
+    // The active service has a pane to take the symbol's orders.
+    BOOL IsTradableSymbol(const CString& strSymbol) const;
+    // Takes the order; the active service's pane shows for it. 0 without one.
+    int SendOrderToPane(UINT nCmd, COrder* pOrder, int nArg);
 
     static BOOL IsTradeField(int nField);
     // 6727 to 6730 for a field that buys or sells, else 0.

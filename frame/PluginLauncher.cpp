@@ -1,0 +1,3 @@
+#include "frame/PluginLauncher.h"
+
+BOOL CPluginLauncher::LaunchPlugin(const CString&, BOOL) { return FALSE; }

@@ -1,0 +1,168 @@
+#include "frame/MainFrame.h"
+
+#include "app/BrowserUtil.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "pages/document/muDoc.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/ModalResponder.h"
+#include "tests/frame/LanguagePackDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainFramePagesTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_app.SetRegistryKey("ZulMainFramePagesTest");
+        GetSysParam()->SetUseLastPage(FALSE);
+        SetBrowserLauncher([this](const std::vector<std::string>& argv) {
+            m_launched.push_back(argv);
+            return TRUE;
+        });
+        ZulSetModalResponder([this](const CModalRequest& request, INT_PTR* pResult) {
+            m_boxes.push_back(request.text.GetString());
+            *pResult = IDOK;
+            return true;
+        });
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
+        m_hWndFrame = m_pFrame->GetSafeHwnd();
+        PumpUntilIdle();
+        zultest::TakePosted(m_hWndFrame, WM_COMMAND);
+        m_boxes.clear();
+    }
+    void TearDown() override
+    {
+        if (::IsWindow(m_hWndFrame))
+            ::DestroyWindow(m_hWndFrame);
+        PumpUntilIdle();
+        ZulSetModalResponder(nullptr);
+        SetBrowserLauncher(nullptr);
+        CLanguagePackDesktop::TearDown();
+    }
+    std::vector<WPARAM> PostedCommands()
+    {
+        std::vector<WPARAM> commands;
+        for (const MSG& msg : zultest::TakePosted(m_hWndFrame, WM_COMMAND))
+            commands.push_back(msg.wParam);
+        return commands;
+    }
+    CString ActiveAddress()
+    {
+        CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
+        return pDoc != nullptr ? pDoc->GetAddress() : CString("<none>");
+    }
+
+    CmuApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+    std::vector<std::vector<std::string>> m_launched;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(MainFramePagesTest, AddressesAreCommandsOutsideBrowserWindowsOrPages)
+{
+    using Argv = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* pszUrl;
+        int nFlags;
+        BOOL bResult;
+        std::vector<WPARAM> posted;
+        Argv launched;
+        size_t nBoxes;
+    } const cases[] = {
+        // Command addresses carry names: a number is no command, and the
+        // fallback page open reports the failure.
+        {"command://6013", 0, FALSE, {}, {}, 1},
+        {"command://sz_MAP_Plugin", 0, TRUE, {9450}, {}, 0},
+        {"go to command://sz_Map_AlertSet?x", 0, TRUE, {6412}, {}, 0},
+        {"command://sz_StrategyStore?KESTRELTRADE", 0, TRUE, {}, {}, 0},
+        {"command://my_sz_StrategyStore_2", 0, TRUE, {}, {}, 0},
+        {"ohttp://host/a/b?x=1&y=2", 0, FALSE, {}, {{"xdg-open", "http://host/a/b?x=1&y=2"}}, 0},
+        {"ohttps/news://host/p", 0, FALSE, {}, {{"xdg-open", "https://host/p"}}, 0},
+        {"page://A", 0, TRUE, {}, {}, 0},
+        {"nosuch.mup", 0, FALSE, {}, {}, 1},
+        {"nosuch.mup", 2, FALSE, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszUrl);
+        m_launched.clear();
+        m_boxes.clear();
+        EXPECT_EQ(m_pFrame->OpenUrl(c.pszUrl, c.nFlags), c.bResult);
+        EXPECT_EQ(PostedCommands(), c.posted);
+        EXPECT_EQ(m_launched, c.launched);
+        EXPECT_EQ(m_boxes.size(), c.nBoxes);
+    }
+    EXPECT_EQ(ActiveAddress(), "page://A");
+}
+
+TEST_F(MainFramePagesTest, AQuotedFileFollowedByMoreTextOpensTheFilesAddress)
+{
+    const std::string strFile = std::string(getenv("ZUL_HOME")) + "/My Link.mul";
+    std::ofstream(strFile) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Link Url=\"page://Linked\"/>";
+    CString strUrl;
+    strUrl.Format("\"%s\" /more", strFile.c_str());
+    ASSERT_NE(m_pFrame->OpenPage(strUrl, 0), nullptr);
+    EXPECT_EQ(ActiveAddress(), "page://Linked");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST(ResolvePagePath, DropsTheQuotesAndCutsAtAWholeCharacter)
+{
+    char szOut[MAX_PATH] = {};
+    ASSERT_TRUE(CMainFrame::ResolvePagePath(szOut, "\"/data/a b.mup\" extra"));
+    CString strOut = szOut;
+    strOut.Replace('\\', '/');
+    EXPECT_EQ(strOut, "/data/a b.mup");
+
+    std::string strLong = "/";
+    for (int i = 0; i < 100; ++i)
+        strLong += "中";
+    ASSERT_TRUE(CMainFrame::ResolvePagePath(szOut, strLong.c_str()));
+    const size_t nLength = strlen(szOut);
+    EXPECT_LE(nLength, static_cast<size_t>(MAX_PATH - 1));
+    EXPECT_GT(nLength, static_cast<size_t>(200));
+    EXPECT_EQ((nLength - 1) % 3, 0u) << "a character cut in two";
+    EXPECT_EQ(strLong.compare(1, nLength - 1, szOut + 1), 0);
+}
+
+TEST_F(MainFramePagesTest, OpenPageInChildReturnsOnlyToAnOrdinaryPageChild)
+{
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    EXPECT_TRUE(m_pFrame->OpenPageInChild(2, "page://Two", 0));
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 0);
+    // From a trade workspace child the frame comes back to child 0.
+    ASSERT_TRUE(m_pFrame->ActivateChild(3, FALSE, FALSE));
+    EXPECT_TRUE(m_pFrame->OpenPageInChild(2, "page://Three", 0));
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 0);
+    EXPECT_FALSE(m_pFrame->OpenPageInChild(42, "page://X", 0));
+}
+
+TEST_F(MainFramePagesTest, FixedChildrenAndSymbolParametersNeedTheirConditions)
+{
+    for (int nChild : {-1, 0, 2})
+        EXPECT_TRUE(m_pFrame->IsFixedChildAvailable(nChild)) << nChild;
+    m_app.SetTradeType(1);
+    // Not before the login server reports a login.
+    EXPECT_FALSE(m_pFrame->IsFixedChildAvailable(1));
+    EXPECT_FALSE(m_pFrame->IsFixedChildAvailable(3));
+
+    // Module 12 never takes the parameter; without a symbol nothing does.
+    for (const char* pszUrl : {"module://12", "module://16", "page://A", "ohttp://h"}) {
+        CString strUrl = pszUrl;
+        EXPECT_FALSE(m_pFrame->AppendPageParam(strUrl)) << pszUrl;
+        EXPECT_EQ(strUrl, pszUrl);
+    }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// The trade view of a trade workspace child: one group document (securities,
+// futures and options, ...) at a time, each with its tabs. It registers with
+// its main window, which switches its groups.
+#pragma once
+
+#include "outside/muTrade/TradeBar.h"
+#include "platform/mfc.h"
+
+// The group index of a view that shows no group.
+#define MUTVIEW_NO_GROUP 13
+
+class CMutView : public CView {
+    DECLARE_DYNCREATE(CMutView)
+public:
+    CMutView() = default;
+
+    int GetGroupDocIndex() const { return m_nGroup; }
+    // FALSE, changing nothing, for an index outside 0 to 12.
+    BOOL SetGroupDoc(int nGroup);
+    // The group the workspace opens with next time.
+    void RememberGroupDoc(int nGroup) { m_nInitGroup = nGroup; }
+    int GetInitGroupDoc() const { return m_nInitGroup; }
+    // The active tab's window; NULL while the group has no tab windows.
+    HWND GetActiveWnd() const { return m_hActiveWnd; }
+    void SetActiveWnd(HWND hWnd) { m_hActiveWnd = hWnd; }
+    int GetActiveTab() const { return m_nTab; }
+    void SelectTab(int nTab) { m_nTab = nTab; }
+    CTradeBar* GetTradeBar() { return &m_tradeBar; }
+    BOOL IsBusy() const { return m_bBusy; }
+    void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
+    // A group document ID and tab the trade panes asked to come back to;
+    // -1 for none.
+    int GetRememberedDocID() const { return m_nRememberedDocID; }
+    int GetRememberedTab() const { return m_nRememberedTab; }
+    void SetRemembered(int nDocID, int nTab)
+    {
+        m_nRememberedDocID = nDocID;
+        m_nRememberedTab = nTab;
+    }
+
+protected:
+    void OnDraw(CDC* pDC) override;
+
+private:
+    int m_nGroup = MUTVIEW_NO_GROUP;
+    int m_nInitGroup = MUTVIEW_NO_GROUP;
+    int m_nTab = 0;
+    HWND m_hActiveWnd = NULL;
+    CTradeBar m_tradeBar;
+    BOOL m_bBusy = FALSE;
+    int m_nRememberedDocID = -1;
+    int m_nRememberedTab = -1;
+};
