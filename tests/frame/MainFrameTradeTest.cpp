@@ -1,0 +1,297 @@
+#include "frame/MainFrame.h"
+
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/ZKProxy2/ZKObj.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "platform/kernel/AppPaths.h"
+#include "servers/MgrZK2.h"
+#include "trade/MutView.h"
+#include "trade/TradeLayout.h"
+#include "trade/TradeMessages.h"
+#include "trade/TradeSvcMuc2.h"
+#include "trade/workspace/TradePane.h"
+#include "trade/workspace/TradePaneManager.h"
+#include "tests/frame/LanguagePackDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Group documents 500, 501, 504, 509, 511 and 512, each with its query,
+// order, match and pre-order views at tabs 1 to 4; no 505.
+std::string TradeLayoutXml()
+{
+    std::string xml = "<GroupDocs ColorBase=\"2\" BmpBar=\"0\" InitDoc=\"500\">";
+    for (int nID : {500, 501, 504, 509, 511, 512}) {
+        const std::string id = std::to_string(nID);
+        xml += "<GroupDoc ID=\"" + id + "\" Description=\"G" + id + "\" QueryView=\"" + id + ",1\" OrderView=\"" + id
+            + ",2\" MatchView=\"" + id + ",3\" PreOrderView=\"" + id + ",4\"/>";
+    }
+    return xml + "</GroupDocs>";
+}
+
+// Two services of the brokerage test service in Config\TradeService.ini.
+class MainFrameTradeTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_app.SetRegistryKey("ZulMainFrameTradeTest");
+        GetSysParam()->SetUseLastPage(FALSE);
+        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+        std::filesystem::create_directories(strConfig);
+        ZulResetAppPaths();
+        std::ofstream(strConfig + "/TradeService.ini")
+            << "[TradeService]\nCount=2\n"
+               "[TS0]\nID=SIM1\nName=Broker one\nServer=127.0.0.1\nPath=/brokersim\n"
+               "[TS1]\nID=SIM2\nName=Broker two\nServer=127.0.0.1\nPath=/brokersim\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_EQ(ZKPGetTSCount(), 2);
+        GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
+        GetMgrZK()->AddService(new CTradeSvcMuc2("SIM2", "Broker two"));
+        ASSERT_TRUE(GetTradeLayout()->LoadText(TradeLayoutXml().c_str()));
+    }
+    void TearDown() override
+    {
+        for (HWND hWnd : m_windows)
+            if (::IsWindow(hWnd))
+                ::DestroyWindow(hWnd);
+        PumpUntilIdle();
+        MUSSetConnState(0);
+        GetTradeLayout()->Clear();
+        GetMgrZK()->TermPre();
+        ZKPFini();
+        CLanguagePackDesktop::TearDown();
+    }
+    CMainFrame* Open()
+    {
+        auto* pFrame = new CMainFrame;
+        EXPECT_TRUE(pFrame->CreateMain(0, NULL));
+        m_windows.push_back(pFrame->GetSafeHwnd());
+        PumpUntilIdle();
+        return pFrame;
+    }
+    static void Close(CMainFrame* pFrame) { pFrame->DestroyWindow(); }
+
+    CmuApp m_app;
+    std::vector<HWND> m_windows;
+};
+
+TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
+{
+    CMainFrame* pFrame = Open();
+    CTradePaneManager* pManager = pFrame->GetTradePaneManager();
+    ASSERT_NE(pManager, nullptr);
+    auto* pFirst = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_FIRST_ID));
+    auto* pSecond = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_FIRST_ID + 1));
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pFirst->GetTSID(), "SIM1");
+    EXPECT_EQ(pSecond->GetTSID(), "SIM2");
+    EXPECT_EQ(pManager->FindPane(TRADEPANE_FIRST_ID + 2), nullptr);
+    ASSERT_NE(pManager->FindPane(TRADEPANE_REPORT_ID), nullptr);
+    EXPECT_EQ(pManager->GetActiveServiceID(), "SIM1");
+    EXPECT_EQ(DealMgr()->GetActServiceTSID(), "SIM1");
+    // The first start shows the order pane and not the report pane.
+    EXPECT_TRUE(pManager->IsPaneVisible(pFirst));
+    EXPECT_FALSE(pManager->IsPaneVisible(pSecond));
+    EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    // The status bar's toggles act on these panes.
+    ASSERT_NE(pFrame->GetStatusBar(), nullptr);
+    EXPECT_EQ(pFrame->GetStatusBar()->GetTradePaneToggle().GetManager(), pManager);
+    EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
+    pFrame->GetStatusBar()->ToggleTradeReportPane();
+    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+
+    // The direction commands run only while the login server is connected.
+    MUSSetConnState(1);
+    pFrame->SendMessage(WM_COMMAND, 5085);
+    pFrame->SendMessage(WM_COMMAND, 5088);
+    PumpUntilIdle();
+    EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockTop);
+    EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
+    Close(pFrame);
+
+    pFrame = Open();
+    pManager = pFrame->GetTradePaneManager();
+    ASSERT_NE(pManager, nullptr);
+    EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockTop);
+    EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
+    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_FIRST_ID)));
+    EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    Close(pFrame);
+
+    // Order panes dock only at the top or bottom: a stored side comes back
+    // as the bottom; a stored hidden pane stays hidden.
+    for (int nStored : {xtpPaneDockLeft, xtpPaneDockRight}) {
+        SCOPED_TRACE(nStored);
+        CAppRegConfig config;
+        ASSERT_TRUE(config.Init(0, 0));
+        config.SaveInt("OrderBarProp", "Direction", nStored);
+        config.SaveInt("OrderBarProp", "Visible", 0);
+        pFrame = Open();
+        pManager = pFrame->GetTradePaneManager();
+        ASSERT_NE(pManager, nullptr);
+        EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockBottom);
+        EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_FIRST_ID)));
+        Close(pFrame);
+    }
+}
+
+TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
+{
+    CMainFrame* pFrame = Open();
+    struct Case {
+        const char* pszCommand;
+        int nGroup;
+        int nTab;
+        const char* pszService;
+    } const cases[] = {
+        // Trade type 0 sub-type 1 is group 5, which the layout lacks: group 0.
+        {"Q:SIM2:0:1:2330.TW", 0, 1, "SIM2"},
+        {"Q:SIM1:0:2", 4, 1, "SIM1"},
+        {"q:SIM2:0:7:X:4", 0, 3, "SIM2"},
+        // With the empty text dropped the flags become the text.
+        {"q:SIM2:0:7::4", 0, 1, "SIM2"},
+        {"F:SIM1:1:0", 1, 2, "SIM1"},
+        {"f:SIM1:6:0:X:2", 1, 4, "SIM1"},
+        {"F:SIM1:4", 9, 2, "SIM1"},
+        {"Q:SIM2:5:0:X:0", 11, 2, "SIM2"},
+        {"M:SIM1:501,3", 1, 3, "SIM1"},
+        {"M::SIM2:512,2", 12, 2, "SIM2"},
+        // Empty fields are dropped: this names service "0", which is none.
+        {"Q::0:0::0", -1, -1, "SIM1"},
+        {"Q:NONE:0:0", -1, -1, "SIM1"},
+        {"Q:SIM2", -1, -1, "SIM1"},
+        {"", -1, -1, "SIM1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszCommand);
+        DealMgr()->SetActService(0);
+        CMutView view;
+        pFrame->SetTradeView(&view);
+        pFrame->ExecuteTradeCommand(c.pszCommand);
+        EXPECT_EQ(view.GetGroupDocIndex(), c.nGroup >= 0 ? c.nGroup : MUTVIEW_NO_GROUP);
+        if (c.nTab >= 0) {
+            EXPECT_EQ(view.GetActiveTab(), c.nTab);
+        }
+        EXPECT_EQ(DealMgr()->GetActServiceTSID(), c.pszService);
+        EXPECT_FALSE(view.IsBusy());
+        pFrame->SetTradeView(nullptr);
+    }
+
+    // An order entry of trade type 1 switches the trade bar by the sub-type.
+    CMutView view;
+    view.GetTradeBar()->ChangeTrade(3);
+    pFrame->SetTradeView(&view);
+    pFrame->ExecuteTradeCommand("F:SIM1:1:5");
+    EXPECT_EQ(view.GetTradeBar()->GetTradeType(), 1);
+    // A group that already shows only switches tabs.
+    pFrame->ExecuteTradeCommand("M:SIM1:501,4");
+    EXPECT_EQ(view.GetGroupDocIndex(), 1);
+    EXPECT_EQ(view.GetActiveTab(), 4);
+    pFrame->SetTradeView(nullptr);
+}
+
+CPtrArray* TwoOrders()
+{
+    auto* pOrders = new CPtrArray;
+    pOrders->Add(new COrder);
+    pOrders->Add(new COrder);
+    return pOrders;
+}
+
+// The leak checker sees any record the window fails to delete.
+TEST_F(MainFrameTradeTest, EveryRecordHandedToTheWindowIsFreedEvenWhenStillQueued)
+{
+    CMainFrame* pFrame = Open();
+    auto postAll = [pFrame]() {
+        const HWND hWnd = pFrame->GetSafeHwnd();
+        ::PostMessage(hWnd, WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(TRADECODE_SYMBOL),
+            reinterpret_cast<LPARAM>(new CTradeSymbolRecord {"2330.TW"}));
+        ::PostMessage(hWnd, WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(TRADECODE_ORDER), reinterpret_cast<LPARAM>(new COrder));
+        ::PostMessage(hWnd, WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(TRADECODE_VIEWKIND),
+            reinterpret_cast<LPARAM>(new CTradeViewKind {0, 0}));
+        ::PostMessage(hWnd, WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(TRADECODE_VIEWKIND),
+            reinterpret_cast<LPARAM>(new CTradeViewKind {9, 1}));
+        ::PostMessage(hWnd, WM_ZUL_TRADEORDER, MAKEWPARAM(0, 2), reinterpret_cast<LPARAM>(new COrder));
+        ::PostMessage(hWnd, WM_ZUL_TRADEORDER, MAKEWPARAM(7, 2), reinterpret_cast<LPARAM>(new COrder));
+        ::PostMessage(hWnd, WM_ZUL_STRATEGYLEGS, MAKEWPARAM(0, 1), reinterpret_cast<LPARAM>(TwoOrders()));
+        ::PostMessage(hWnd, WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(TwoOrders()));
+    };
+    // Without a trade view, then with one that takes the group documents.
+    postAll();
+    PumpUntilIdle();
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    postAll();
+    PumpUntilIdle();
+    EXPECT_EQ(view.GetGroupDocIndex(), 1);
+    EXPECT_EQ(view.GetActiveTab(), 2);
+    pFrame->SetTradeView(nullptr);
+    // Still queued when the window goes.
+    postAll();
+    Close(pFrame);
+    PumpUntilIdle();
+}
+
+TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFollowTheService)
+{
+    CMainFrame* pFrame = Open();
+    CXTPCommandBars* pBars = pFrame->GetCommandBars();
+    ASSERT_NE(pBars, nullptr);
+    CXTPToolBar* pGroupBar = pBars->GetToolBar(1013);
+    ASSERT_NE(pGroupBar, nullptr);
+    ASSERT_EQ(pGroupBar->GetControls()->GetCount(), 6);
+    EXPECT_FALSE(pGroupBar->IsVisible());
+    CXTPControl* pGroup12 = pGroupBar->GetControls()->GetAt(5);
+    ASSERT_EQ(pGroup12->GetID(), 512);
+
+    // The service type's bit 64 goes at the first update once connected.
+    ASSERT_TRUE(ZKSetTSServiceType("SIM1", 0x01 | 0x40));
+    EXPECT_TRUE(pFrame->UpdateGroupViewButtons());
+    int nType = 0;
+    ASSERT_TRUE(ZKGetTSServiceType("SIM1", &nType, NULL, NULL));
+    EXPECT_EQ(nType, 0x41) << "not before the server connection is up";
+    MUSSetConnState(1);
+    ASSERT_TRUE(IsServerConnected());
+    EXPECT_TRUE(pFrame->UpdateGroupViewButtons());
+    ASSERT_TRUE(ZKGetTSServiceType("SIM1", &nType, NULL, NULL));
+    EXPECT_EQ(nType, 0x01);
+    EXPECT_FALSE(pGroup12->IsVisible());
+    EXPECT_TRUE(pGroupBar->GetControls()->GetAt(0)->IsVisible());
+    EXPECT_FALSE(pGroupBar->GetControls()->GetAt(1)->IsVisible());
+    MUSSetConnState(0);
+
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    ASSERT_TRUE(pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_TRUE(pFrame->HasChildFrame(3));
+    EXPECT_TRUE(pFrame->SwitchToChild(3, FALSE, FALSE));
+    EXPECT_EQ(pFrame->GetActiveChildID(), 3);
+    EXPECT_EQ(view.GetGroupDocIndex(), 0);
+    for (int i = 0; i < pBars->GetCount(); ++i) {
+        CXTPToolBar* pBar = pBars->GetAt(i);
+        EXPECT_EQ(pBar->IsVisible() != FALSE, pBar->GetBarID() == 1013 || pBar->GetBarID() == 1) << pBar->GetBarID();
+    }
+    EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
+
+    EXPECT_FALSE(pFrame->SwitchToChild(0, FALSE, FALSE));
+    EXPECT_FALSE(pGroupBar->IsVisible());
+    pFrame->SetTradeView(nullptr);
+}
+
+} // namespace
