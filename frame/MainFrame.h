@@ -19,6 +19,8 @@ class CmuDoc;
 class CmuView;
 class CMUToolBar;
 class CMutView;
+class CStockKey;
+struct QuoteToTrade;
 class COrder;
 class CPageDocTemplate;
 class CTradePaneManager;
@@ -209,6 +211,10 @@ public:
     // TRUE when it entered the trade workspace and activated the child.
     BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
     void ExecuteTradeCommand(LPCSTR pszCommand);
+    // A clicked quote field goes into the active order pane while the feed is up.
+    BOOL SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymbol, int nArg);
+    // The orders of q become the window's once posted to the multi-order view.
+    BOOL SendQuoteToTradeView(QuoteToTrade q);
 
     // The command bars: the menu bar, the tool bars by slot and the user's two.
     BOOL CreateFrameBars();
@@ -266,6 +272,8 @@ protected:
     afx_msg void OnUpdateGroupDoc(CCmdUI* pCmdUI);
     // The first trade workspace tab of the status bar, when it has one.
     afx_msg void OnShowTradeWorkspace();
+    afx_msg void OnQuoteOrder(UINT nID);
+    afx_msg void OnUpdateQuoteOrder(CCmdUI* pCmdUI);
     afx_msg void OnPaneDirection(UINT nID);
     afx_msg void OnUpdatePaneDirection(CCmdUI* pCmdUI);
     // The records of trade posts still queued for the window are freed.

@@ -7,6 +7,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
@@ -651,6 +652,57 @@ void CMainFrame::FreeQueuedTradePosts()
         while (::PeekMessage(&msg, m_hWnd, nMessage, nMessage, PM_REMOVE))
             FreeTradePost(msg);
 }
+
+BOOL CMainFrame::SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymbol, int nArg)
+{
+    const int nConn = GetMgrZn() != NULL ? GetMgrZn()->GetConnState() : 0;
+    if ((nConn != 2 && nConn != 3) || pKey == NULL)
+        return FALSE;
+    CString strSymbol;
+    if (pKey->GetReadID(strSymbol) == 0)
+        pKey->GetID(strSymbol, 0);
+    const double dValue = CTradePaneManager::FieldValueOf(*pKey, nField);
+    if (m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
+        return FALSE;
+    if (bSetSymbol)
+        return m_pTradePaneManager->SetPendingQuote(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, nField);
+    if (CTradePaneManager::IsTradeField(nField)
+        && m_pTradePaneManager->SetPendingQuote(pKey->GetSymbolType(), pKey->GetSubType(), strSymbol, dValue))
+        m_pTradePaneManager->SendPendingOrder(CTradePaneManager::GetFieldCommand(nField), nArg);
+    return TRUE;
+}
+
+BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
+{
+    if (q.pKey == NULL)
+        return FALSE;
+    CString strSymbol;
+    if (q.pKey->GetReadID(strSymbol) == 0)
+        q.pKey->GetID(strSymbol, 0);
+    CString strText = q.strValue;
+    if (q.nField != 1001 && q.nField != 1003)
+        q.pKey->GetFieldString(q.nField, strText);
+    if (strText == "--" || m_pTradePaneManager == NULL || !m_pTradePaneManager->IsTradableSymbol(strSymbol))
+        return FALSE;
+    if (q.bSetSymbol)
+        return m_pTradePaneManager->SetPendingQuote(q.pKey->GetSymbolType(), q.pKey->GetSubType(), strSymbol, q.nField);
+    if (q.pOrders == NULL || !CTradePaneManager::IsTradeField(q.nField))
+        return FALSE;
+    CString strCommand;
+    strCommand.Format("%s:%s:%d:%d:%s:%d", "Q", "", 0, 0, "", 0);
+    ExecuteTradeCommand(strCommand);
+    if (!PostMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(q.pOrders)))
+        DeleteOrderList(q.pOrders);
+    return FALSE;
+}
+
+void CMainFrame::OnQuoteOrder(UINT nID)
+{
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->SendPendingOrder(nID, 0);
+}
+
+void CMainFrame::OnUpdateQuoteOrder(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
 {

@@ -44,5 +44,17 @@ struct CTradeViewKind {
     int nViewKind = 0;
 };
 
+class CStockKey;
+
+// A quote handed to the trade view: the clicked field of a symbol, or
+// orders (a CPtrArray of COrder*) for the multi-order view.
+struct QuoteToTrade {
+    CStockKey* pKey = nullptr;
+    int nField = 0;
+    BOOL bSetSymbol = FALSE;
+    CString strValue;
+    CPtrArray* pOrders = nullptr;
+};
+
 // Deletes a list of COrder* and every order in it.
 void DeleteOrderList(CPtrArray* pOrders);

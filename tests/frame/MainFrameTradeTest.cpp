@@ -10,7 +10,9 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "platform/kernel/AppPaths.h"
+#include "outside/muStock/StockKey.h"
 #include "servers/MgrZK2.h"
+#include "servers/MgrZn.h"
 #include "trade/MutView.h"
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -292,6 +295,52 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     EXPECT_FALSE(pFrame->SwitchToChild(0, FALSE, FALSE));
     EXPECT_FALSE(pGroupBar->IsVisible());
     pFrame->SetTradeView(nullptr);
+}
+
+TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
+{
+    CMainFrame* pFrame = Open();
+    CTradePaneManager* pManager = pFrame->GetTradePaneManager();
+    ASSERT_NE(pManager, nullptr);
+    CStockKey key;
+    BaseAttr attr {};
+    strcpy(attr.m_info.m_szCode, "2330.TW");
+    key.SetAttr(attr);
+    CXTPDockingPane* pOrders = pManager->FindPane(-1);
+    pManager->ClosePane(pOrders);
+
+    // Only while the quote feed is up.
+    EXPECT_FALSE(pFrame->SendFieldToTradePane(&key, 48, FALSE, 0));
+    GetMgrZn()->SetConnState(2);
+    // The price, the last price and the reference price are all "--".
+    EXPECT_TRUE(pFrame->SendFieldToTradePane(&key, 17, FALSE, 0));
+    EXPECT_EQ(pManager->GetPendingQuote().strSymbol, "2330.TW");
+    EXPECT_EQ(pManager->GetPendingQuote().dPrice, -2147483648.0);
+    EXPECT_TRUE(pManager->IsPaneVisible(pOrders)) << "the order pane shows for the order";
+    EXPECT_TRUE(pFrame->SendFieldToTradePane(&key, 30, TRUE, 0));
+    EXPECT_EQ(pManager->GetPendingQuote().nField, 30);
+
+    // A symbol without a market trades nowhere.
+    strcpy(attr.m_info.m_szCode, "2330");
+    key.SetAttr(attr);
+    EXPECT_FALSE(pFrame->SendFieldToTradePane(&key, 17, FALSE, 0));
+
+    // A quote with orders hands them to the multi-order view, which frees them.
+    strcpy(attr.m_info.m_szCode, "2330.TW");
+    key.SetAttr(attr);
+    QuoteToTrade quote;
+    quote.pKey = &key;
+    quote.nField = 1001;
+    quote.strValue = "5";
+    quote.pOrders = TwoOrders();
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    EXPECT_FALSE(pFrame->SendQuoteToTradeView(quote));
+    PumpUntilIdle();
+    EXPECT_EQ(view.GetGroupDocIndex(), 1);
+    EXPECT_EQ(view.GetActiveTab(), 2);
+    pFrame->SetTradeView(nullptr);
+    GetMgrZn()->SetConnState(0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/MucMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muTrade/Order.h"
 #include "servers/MgrZK2.h"
 #include "trade/workspace/TradePane.h"
@@ -289,6 +290,49 @@ int CTradePaneManager::SendOrderToPane(UINT, COrder* pOrder, int)
     if (!IsPaneVisible(pPane))
         DockPane(pPane, m_nOrderBarDirection);
     return 1;
+}
+
+BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField)
+{
+    if (!IsTradableSymbol(strSymbol))
+        return FALSE;
+    m_pending = CPendingQuote {nSymbolType, nSubType, strSymbol, nField, 0.0};
+    return TRUE;
+}
+
+BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice)
+{
+    if (!IsTradableSymbol(strSymbol))
+        return FALSE;
+    m_pending = CPendingQuote {nSymbolType, nSubType, strSymbol, 0, dPrice};
+    return TRUE;
+}
+
+int CTradePaneManager::SendPendingOrder(UINT nCmd, int nArg)
+{
+    if (m_pending.strSymbol.IsEmpty() || nCmd < 6725 || nCmd > 6730)
+        return 0;
+    auto* pOrder = new COrder;
+    pOrder->SetSymbol(m_pending.strSymbol);
+    pOrder->SetSide(nCmd % 2 == 1 ? 'B' : 'S');
+    pOrder->SetPrice(m_pending.dPrice);
+    return SendOrderToPane(nCmd, pOrder, nArg);
+}
+
+double CTradePaneManager::FieldValueOf(const CStockKey& key, int nField)
+{
+    CString strText;
+    const int nRaw = key.GetFieldString(nField, strText);
+    if (strText != "--")
+        return nRaw == 999999999 ? 999999999.0 : atof(strText);
+    const UINT nCommand = GetFieldCommand(nField);
+    const BOOL bSecond = nCommand == 6727 || nCommand == 6728;
+    for (int nFallback : {bSecond ? 228 : 48, bSecond ? 850 : 6}) {
+        key.GetFieldString(nFallback, strText);
+        if (strText != "--")
+            return atof(strText);
+    }
+    return MUT_NO_PRICE;
 }
 
 BOOL CTradePaneManager::IsTradeField(int nField) { return FindField(nField) != nullptr; }

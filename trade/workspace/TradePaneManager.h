@@ -7,6 +7,7 @@
 
 class CMainFrame;
 class COrder;
+class CStockKey;
 class CTradePane;
 
 #define TRADEPANE_FIRST_ID 6600
@@ -61,6 +62,27 @@ public:
     // Takes the order; the active service's pane shows for it. 0 without one.
     int SendOrderToPane(UINT nCmd, COrder* pOrder, int nArg);
 
+    // The quote a clicked field or symbol leaves for the order commands
+    // (6725 to 6730); FALSE, keeping the last, for a symbol that does not trade.
+    struct CPendingQuote {
+        int nSymbolType = 0;
+        int nSubType = 0;
+        CString strSymbol;
+        int nField = 0;
+        double dPrice = 0.0;
+    };
+    BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField);
+    BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice);
+    const CPendingQuote& GetPendingQuote() const { return m_pending; }
+    // An order of the pending quote for command nCmd (6725 to 6730: the odd
+    // ones buy) goes to the order pane; 0 when there is no pending symbol.
+    int SendPendingOrder(UINT nCmd, int nArg);
+
+    // The number a clicked field gives the order: for "--" the quote's
+    // last price fields (228 then 850 for the second symbol's fields, else
+    // 48 then 6), MUT_NO_PRICE when they are "--" too.
+    static double FieldValueOf(const CStockKey& key, int nField);
+
     static BOOL IsTradeField(int nField);
     // 6727 to 6730 for a field that buys or sells, else 0.
     static UINT GetFieldCommand(int nField);
@@ -88,4 +110,5 @@ protected:
     int m_nReportBarTradeMode;
     int m_nActivePaneID;
     BOOL m_bReportPaneWasShown;
+    CPendingQuote m_pending;
 };
