@@ -215,6 +215,9 @@ public:
     BOOL SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymbol, int nArg);
     // The orders of q become the window's once posted to the multi-order view.
     BOOL SendQuoteToTradeView(QuoteToTrade q);
+    // A symbol typed into the symbol box goes to the order pane when the
+    // trade setting's price-to-order switch is on.
+    BOOL PriceToOrder(CString strSymbol, BOOL bSecond);
 
     // The command bars: the menu bar, the tool bars by slot and the user's two.
     BOOL CreateFrameBars();

@@ -8,6 +8,7 @@
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muStock/StockKey.h"
+#include "quotedata/StockMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
@@ -694,6 +695,54 @@ BOOL CMainFrame::SendQuoteToTradeView(QuoteToTrade q)
     if (!PostMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(q.pOrders)))
         DeleteOrderList(q.pOrders);
     return FALSE;
+}
+
+BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
+{
+    long lType = 0;
+    long lSubType = 0;
+    if (m_pTradePaneManager == NULL || !DealMgr()->GetTradeSetting()->GetPriceToOrder() || g_pStockMgr == NULL
+        || !g_pStockMgr->LookUpSymbolValue(110, strSymbol, "", lType))
+        return FALSE;
+    g_pStockMgr->LookUpSymbolValue(111, strSymbol, "", lSubType);
+    int nKind = 0;
+    int nType = 0;
+    switch (lType) {
+    case 1:
+        nKind = 0;
+        nType = 0;
+        break;
+    case 6:
+        nKind = lSubType == 1 ? 6 : 1;
+        nType = lSubType == 1 ? 10 : 5;
+        break;
+    case 9:
+        nKind = 2;
+        nType = 6;
+        break;
+    case 12:
+        nKind = 5;
+        nType = 9;
+        break;
+    case 16:
+        nKind = 4;
+        nType = 100;
+        break;
+    default:
+        return FALSE;
+    }
+    CXTPDockingPane* pPane = m_pTradePaneManager->FindPane(-1);
+    if (pPane == NULL)
+        return FALSE;
+    if (!m_pTradePaneManager->IsPaneVisible(pPane))
+        return TRUE;
+    auto* pOrder = new COrder;
+    pOrder->SetSymbol(strSymbol);
+    pOrder->SetFlag(1);
+    pOrder->SetOrderKind(nKind);
+    pOrder->SetOrderType(bSecond ? 1 : nType);
+    m_pTradePaneManager->SendOrderToPane(kSendOrder, pOrder, 0);
+    return TRUE;
 }
 
 void CMainFrame::OnQuoteOrder(UINT nID)
