@@ -522,8 +522,10 @@ void CMainFrame::ExecuteTradeCommand(LPCSTR pszCommand)
     }
     if (fields.GetSize() < 3)
         return;
-    if (!DealMgr()->SetActService(ZKPFindTS(fields[1])))
+    if (!DealMgr()->SetActService(ZKPFindTS(fields[1]))) {
+        s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::ExecuteTradeCommand() - no trade service %s", (LPCTSTR)fields[1]);
         return;
+    }
     const CString strKind = fields[0];
     if (strKind.CompareNoCase("Q") == 0 || strKind.CompareNoCase("F") == 0) {
         const BOOL bQuery = strKind.CompareNoCase("Q") == 0;

@@ -291,6 +291,8 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
         EXPECT_EQ(pBar->IsVisible() != FALSE, pBar->GetBarID() == 1013 || pBar->GetBarID() == 1) << pBar->GetBarID();
     }
     EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
+    EXPECT_EQ(pFrame->SendMessage(WM_ZUL_SELECTGROUP, 509, 0), 1);
+    EXPECT_EQ(view.GetGroupDocIndex(), 9);
 
     EXPECT_FALSE(pFrame->SwitchToChild(0, FALSE, FALSE));
     EXPECT_FALSE(pGroupBar->IsVisible());
