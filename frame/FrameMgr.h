@@ -284,7 +284,6 @@ private:
     void CloseAllReportPopups();
 
     CNotifyPopup m_popup;
-    CActReportPopup* m_pLastReportPopup = NULL;
     std::unique_ptr<CWinActReportDlg> m_pActReportDlg;
 };
 

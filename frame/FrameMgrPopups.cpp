@@ -257,12 +257,13 @@ BOOL CFrameMgr::ShowNotifyPopup()
     pBox->SetTextColor(kBlack);
     if (CXTPPopupPaintManager* pPaint = m_popup.GetPaintManager()) {
         LOGFONT lfBox = {};
-        pPaint->GetTextFont()->GetLogFont(&lfBox);
-        lfBox.lfHeight += lfBox.lfHeight > 0 ? 1 : -1;
-        pBox->SetFont(&lfBox);
+        if (pPaint->GetTextFont()->GetLogFont(&lfBox) != 0) {
+            lfBox.lfHeight += lfBox.lfHeight > 0 ? 1 : -1;
+            pBox->SetFont(&lfBox);
+        }
     }
     pBox->SetWindowText(info.m_strText);
-    ::SetWindowLongPtr(m_popup.GetSafeHwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pBox));
+    ::SetWindowLongPtr(m_popup.GetSafeHwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<CWnd*>(pBox)));
     return bShown;
 }
 
@@ -501,7 +502,6 @@ BOOL CFrameMgr::ShowActWarnning(COrder* pOrder, BOOL bTall)
     const COLORREF clrText = cSide == 'B' ? kRptTextBuy : cSide == 'S' ? kRptTextSell : kBlack;
 
     auto* pPopup = new CActReportPopup;
-    m_pLastReportPopup = pPopup;
     pPopup->SetPopupSize(CSize(nWidth, nHeight));
     pPopup->RemoveAllItems();
     pPopup->AddItem(new CXTPPopupItem(CRect(0, 0, nWidth, nHeight), NULL, kRptFrame, kRptBorder));
@@ -554,7 +554,6 @@ BOOL CFrameMgr::ShowActWarnning(COrder* pOrder, BOOL bTall)
     m_listReportPopups.AddTail(pPopup);
     if (!pPopup->Show(this)) {
         m_listReportPopups.RemoveTail();
-        m_pLastReportPopup = NULL;
         delete pPopup;
         return FALSE;
     }
@@ -603,7 +602,6 @@ BOOL CFrameMgr::OnReportPopupNotify(WPARAM wParam, LPARAM lParam)
     if (pos == NULL || pPopup->GetPopupState() != xtpPopupStateClosed)
         return FALSE;
     m_listReportPopups.RemoveAt(pos);
-    m_pLastReportPopup = NULL;
     delete pPopup;
     return TRUE;
 }

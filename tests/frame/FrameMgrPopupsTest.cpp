@@ -390,6 +390,39 @@ TEST_F(FrameMgrPopupsTest, TheFilterAndTheLoginValuesChooseWhatIsShown)
     EXPECT_NE(Log().find("CFrameMgr::GetReportContent() fali!! "), std::string::npos);
 }
 
+// The order windows' failed orders stay the sender's; only failed ones show,
+// in taller toasts, whatever the login values say.
+TEST_F(FrameMgrPopupsTest, FailedOrdersComeAsTallToastsAndTheOrderNoticeAsABox)
+{
+    SetSetting("ActReportStyle", 0);
+    COrder failed = Report('B', MUT_RPT_ORDER | MUT_RPT_NEW | MUT_RPT_FAILED, 0);
+    COrder accepted = Report('B', MUT_RPT_ORDER | MUT_RPT_CANCEL, 0);
+    CPtrArray orders;
+    orders.Add(&failed);
+    orders.Add(&accepted);
+    EXPECT_EQ(m_pMgr->SendMessage(0x536, 3, reinterpret_cast<LPARAM>(&orders)), 1);
+    EXPECT_EQ(m_pMgr->GetReportPopupCount(), 0) << "wParam 3 is no order window's";
+    EXPECT_EQ(m_pMgr->SendMessage(0x536, 1, reinterpret_cast<LPARAM>(&orders)), 1);
+    ASSERT_EQ(m_pMgr->GetReportPopupCount(), 1);
+    CActReportPopup* pToast = m_pMgr->GetReportPopupAt(0);
+    EXPECT_EQ(pToast->GetPopupSize(), CSize(282, 198));
+    EXPECT_NE(pToast->GetOrder(), &failed);
+    bool bFailedCaption = false;
+    for (int i = 0; i < pToast->GetItemCount(); ++i)
+        bFailedCaption = bFailedCaption || pToast->GetItem(i)->GetCaption() == LoadResString(37239);
+    EXPECT_TRUE(bFailedCaption);
+
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDOK;
+        return true;
+    });
+    EXPECT_EQ(m_pMgr->SendMessage(0x5C4, 0, reinterpret_cast<LPARAM>(m_hWndMgr)), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], LoadResString(41302));
+}
+
 TEST_F(FrameMgrPopupsTest, ToastLinksOpenTheReportCloseOneOrCloseAll)
 {
     SetSetting("ActReportStyle", 0);
