@@ -79,8 +79,8 @@ const COLORREF kRptTextBuy = RGB(255, 50, 50);
 const COLORREF kRptTextSell = RGB(39, 92, 200);
 const COLORREF kBlack = RGB(0, 0, 0);
 
-// The popup messages; the manager's own message map belongs to the window's
-// life, these to the popups.
+// An order window's notice (lParam the owner), the report button, the order
+// windows' failed orders (lParam a pointer array of COrder).
 const UINT kMsgOrderNotice = 0x5C4;
 const UINT kMsgToggleActReportList = 0x5CA;
 const UINT kMsgOrdersFailed = 0x536;
@@ -164,6 +164,8 @@ COrder* CopyOrder(const COrder& order)
 }
 }
 
+// The popup and order messages are answered beside their handlers rather
+// than through the manager's message map.
 BOOL CFrameMgr::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     LRESULT lResult = 0;
