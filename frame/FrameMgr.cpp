@@ -10,7 +10,6 @@
 #include "frame/TimeCostLog.h"
 #include "frame/TimerSink.h"
 #include "html/AppSettings.h"
-#include "html/ForceUpgradeDlg.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
@@ -49,9 +48,6 @@ const UINT kTrayFrameDelay = 100;
 const char kShellCmdPrefix[] = "ShellCmd:";
 const UINT kProgramIcon = 6688;
 const UINT kAppTitle = 0xE000;
-const UINT kLogoutCaption = 37067;
-const UINT kForceUpgradeText = 37068;
-const int kLogConnect = 64;
 // Strings of the ConnectState texts, 0 to 5.
 const UINT kConnStateText = 37480;
 
@@ -668,29 +664,6 @@ BOOL CFrameMgr::AddNotice(int nList, LPCTSTR pszText, int nValue)
     return TRUE;
 }
 
-BOOL CFrameMgr::ShowPopupLogout(LPCTSTR pszText)
-{
-    CWnd* pOwner = GetMainFrameAt(0) != NULL ? static_cast<CWnd*>(GetMainFrameAt(0)) : this;
-    ::MessageBox(pOwner->GetSafeHwnd(), pszText != NULL ? pszText : "", LoadResString(kLogoutCaption),
-        MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
-    return TRUE;
-}
-
-BOOL CFrameMgr::ShowWarningPopup()
-{
-    return m_warningPopup.Show(m_warning, this);
-}
-
-BOOL CFrameMgr::ShowWarningPopup4()
-{
-    return m_warningPopup4.Show(m_warning, this);
-}
-
-BOOL CFrameMgr::ShowMsgPopup()
-{
-    return m_msgPopup.Show(m_msgPopupRecord, this);
-}
-
 void CFrameMgr::OnLoginCommand()
 {
     if (GetServerConnState() == 0)
@@ -702,27 +675,6 @@ void CFrameMgr::OnChangePwdCommand()
     GetMgrMus()->RunChangePwdDialog(FALSE);
 }
 
-void CFrameMgr::ShowForceUpgrade()
-{
-    CForceUpgradeDlg dlg(GetMainFrameAt(0));
-    if (IsBrokerEdition())
-        dlg.m_strMessage = GetMgrZK()->GetLastError();
-    else
-        GetMgrMus()->GetLastErrorText(dlg.m_strMessage);
-    if (dlg.m_strMessage.IsEmpty())
-        dlg.m_strMessage = LoadResString(kForceUpgradeText);
-    LogoutServer(1);
-    if (RunModal(&dlg) == 1)
-        UpgradeContinue(1);
-}
-
-// The upgrade notice window comes with the update popups; until then the
-// choice is only logged.
-void CFrameMgr::UpgradeContinue(int nOpt)
-{
-    s_log(kLogConnect).Write("CFrameMgr::UpgradeContinue(nOpt = %d)", nOpt);
-}
-
 // The trade service's start message is an HTML text for the start message
 // window; while the manager has no such window the message is not shown.
 int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
@@ -730,12 +682,6 @@ int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
     s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::ShowStartMessage() - no start message window for %s",
         lpszServiceID != NULL ? lpszServiceID : "");
     return FALSE;
-}
-
-void CFrameMgr::UpgradeInstall(LPCTSTR lpszSetupPath)
-{
-    if (CmuApp* pApp = GetMuApp())
-        pApp->SetPendingUpdateImage(lpszSetupPath != NULL ? lpszSetupPath : "");
 }
 
 int CFrameMgr::GetVerType()

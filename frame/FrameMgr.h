@@ -2,10 +2,13 @@
 // windows, answers a second start of the program and runs the heartbeat.
 #pragma once
 
+#include "frame/ActReportContent.h"
 #include "frame/MiniHotKeyHost.h"
 #include "frame/MsgPopup.h"
+#include "frame/NotifyPopup.h"
 #include "frame/PopupInfo.h"
 #include "frame/WarningPopup.h"
+#include "html/WinActReportDlg.h"
 #include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -14,8 +17,10 @@
 #include <set>
 #include <vector>
 
+class CActReportPopup;
 class CMainFrame;
 class CMsgInboxDlg;
+class COrder;
 class CServerClock;
 class ITimerSink;
 
@@ -137,7 +142,7 @@ public:
     // to the communication log.
     void ShowConnState(int nState, LPCTSTR pszText);
     BOOL AddNotice(int nList, LPCTSTR pszText, int nValue);
-    // A top-most box until the popups exist.
+    // The logout popup in place of any system popup still open.
     BOOL ShowPopupLogout(LPCTSTR pszText);
     // A login refused because the program is too old: logs out and offers
     // the upgrade.
@@ -146,7 +151,9 @@ public:
     // The message inbox, NULL before the manager made it.
     CMsgInboxDlg* GetMsgWnd() const { return m_pMsgWnd; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
-    void UpgradeInstall(LPCTSTR lpszSetupPath);
+    // Keeps the setup file for the exit, which it starts; with bAsk the
+    // user may refuse. FALSE for a file that is not there.
+    BOOL UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent);
     // The last launch token handed over (message 0x5B6).
     BOOL HasLaunchToken() const { return !m_strLaunchToken.IsEmpty(); }
     // The text of the last "ShellCmd:" a second start sent.
@@ -161,7 +168,39 @@ public:
     MSGPOPUPRECORD* GetPopupRecord() { return &m_msgPopupRecord; }
     BOOL ShowMsgPopup();
 
+    // The system popup, filled from its information; one at a time.
+    BOOL IsPopupClosed();
+    BOOL ClosePopup();
+    CPopupInfo* GetPopupInfo() { return &m_PopupInfo; }
+    BOOL ShowNotifyPopup();
+    CXTPPopupControl* GetPopup() { return &m_popup; }
+    // Order and fill reports: a toast each, or a row of the report list.
+    // The caller keeps its order.
+    void NotifyActReport(COrder* pOrder);
+    void NotifyActReportFailed(COrder* pOrder);
+    BOOL IsActReportShown(COrder* pOrder);
+    // Takes the order.
+    BOOL ShowActWarnning(COrder* pOrder, BOOL bTall);
+    BOOL GetReportContent(COrder* pOrder, CActReportContent& content, BOOL bTall);
+    int GetReportPopupCount() const { return static_cast<int>(m_listReportPopups.GetCount()); }
+    CActReportPopup* GetReportPopupAt(int nIndex) const;
+    CWinActReportDlg* GetActReportDlg() const { return m_pActReportDlg.get(); }
+    // The first main window opens the order's report view.
+    BOOL OpenOrderReport(COrder* pOrder);
+    // The mini order window of the quote panes, near pNear.
+    BOOL ShowOrderDlg(CWnd* pNear);
+    BOOL ShowOrderDlgFor(COrder* pOrder, CWnd* pNear);
+
 protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT OnPopupNotify(WPARAM wParam, LPARAM lParam);
+    BOOL OnReportPopupNotify(WPARAM wParam, LPARAM lParam);
+    BOOL OnDataPopupNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenOrderReport(WPARAM wParam, LPARAM lParam);
+    LRESULT OnToggleActReportList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOrderNotice(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOrdersFailed(WPARAM wParam, LPARAM lParam);
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
 
@@ -237,6 +276,15 @@ private:
     CWarningPopup m_warningPopup4;
     MSGPOPUPRECORD m_msgPopupRecord;
     CMsgPopup m_msgPopup;
+
+    void OnSystemPopupClick(CXTPPopupItem* pItem);
+    // The report list, made when the first report needs it.
+    CWinActReportDlg* ActReportDlg();
+    void ShowActReportListInCorner();
+    void CloseAllReportPopups();
+
+    CNotifyPopup m_popup;
+    std::unique_ptr<CWinActReportDlg> m_pActReportDlg;
 };
 
 // Restores a minimised window maximised and makes it the foreground window.

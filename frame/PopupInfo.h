@@ -1,5 +1,6 @@
 // What one system popup shows and how: delays, transparency, kind, texts,
-// the command of its link and its theme.
+// the command of its link and its theme. Producers fill it, then the frame
+// manager builds the popup from it.
 #pragma once
 
 #include "platform/afx.h"
@@ -13,11 +14,15 @@ public:
 
     int m_nShowDelay;
     int m_nAnimateDelay;
+    // Only the low byte is used.
     int m_nTransparency;
+    // 0 configuration notice, 1 upgrade, 2 system message, 3 logout.
     int m_nKind;
-    CString m_strTitle;
     CString m_strText;
-    CString m_strLink;
+    // Kind 2: "text,sequence" data instead of a text.
+    CString m_strLinkText;
+    // Kind 1: the version after the caption; kind 2: the link's address.
+    CString m_strLinkParam;
     UINT m_nLinkID;
     int m_nTheme;
 };

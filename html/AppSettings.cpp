@@ -13,6 +13,9 @@ namespace {
 const char kSection[] = "Settings";
 const char kPassword[] = "Password";
 const char kKey[] = "Key";
+// The login values of the report notices.
+const int kLoginActReportAuto = 19;
+const int kLoginActReportWarn = 20;
 
 CString GetSet(CString& strField, const CString& strNew)
 {
@@ -38,7 +41,7 @@ void SaveText(LPCTSTR lpszName, const CString& strField)
 
 CAppSettings::CAppSettings()
     : m_nSysMsgSeq(0), m_nAutoPro(0), m_nAppInitSent(0), m_nSysMsgSeq2(0), m_nRTDataMode(0),
-      m_nActReportStyle(2), m_bLoginRefreshed(FALSE), m_bTestAccount(FALSE), m_extraLoginValues(10)
+      m_nActReportStyle(2), m_bShowPopup(TRUE), m_bLoginRefreshed(FALSE), m_bTestAccount(FALSE), m_extraLoginValues(10)
 {
 }
 
@@ -158,6 +161,16 @@ int CAppSettings::GetLoginInfoInt(int nFlag)
     return std::atoi(szValue);
 }
 
+int CAppSettings::GetActReportAuto()
+{
+    return GetLoginInfoInt(kLoginActReportAuto);
+}
+
+int CAppSettings::GetActReportWarn()
+{
+    return GetLoginInfoInt(kLoginActReportWarn);
+}
+
 // The password is kept on disk only for an automatic login; a save without
 // one removes it there, while this object still holds it for a relogin.
 void CAppSettings::ExchangeRegistry(BOOL bLoad)
@@ -182,6 +195,7 @@ void CAppSettings::ExchangeRegistry(BOOL bLoad)
             m_nSysMsgSeq = m_nSysMsgSeq2 = nSeq;
         m_nAutoPro = pReg->LoadInt(kSection, "AutoPro", 0) == 1 ? 1 : 0;
         m_nActReportStyle = pReg->LoadInt(kSection, "ActReportStyle", 2);
+        m_bShowPopup = pReg->LoadInt(kSection, "ShowPopup", 1) != 0;
         UpdateRTDataMode();
         return;
     }

@@ -37,9 +37,15 @@ public:
     // The sequence of a message source's messages ("RTMsg-<source>"); -1 reads.
     int GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew = -1);
 
-    // 0 normal login, 1 automatic login, 2 the installation's automatic user.
     // Bit value 2: the report list instead of toasts.
     int GetActReportStyle() const { return m_nActReportStyle; }
+    // "ShowPopup": the system popups are shown at all.
+    BOOL GetShowPopup() const { return m_bShowPopup; }
+    // The login server's report notices (bit 2: shown at all) and the kinds
+    // it warns of (bit 1 order reports, bit 2 fill reports).
+    static int GetActReportAuto();
+    static int GetActReportWarn();
+    // 0 normal login, 1 automatic login, 2 the installation's automatic user.
     int GetAutoPro() const { return m_nAutoPro; }
     void SetAutoPro(int nAutoPro) { m_nAutoPro = nAutoPro; }
     int GetAppInitSent() const { return m_nAppInitSent; }
@@ -96,6 +102,7 @@ private:
     int m_nSysMsgSeq2;
     int m_nRTDataMode;
     int m_nActReportStyle;
+    BOOL m_bShowPopup;
     BOOL m_bLoginRefreshed;
     BOOL m_bTestAccount;
     CConnectionSettings m_connection;

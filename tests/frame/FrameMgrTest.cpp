@@ -549,25 +549,24 @@ TEST_F(FrameMgrAppTest, ALoginPastItsExpiryIsLoggedOutWithThePopup)
     CFrameMgr* pMgr = StartManager(0);
     ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
     GetAppSettings()->GetSetAutoLogoutTime("20240102-093000");
-    std::vector<CString> boxes;
-    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
-        boxes.push_back(request.text);
-        *result = IDOK;
-        return true;
-    });
     struct Step {
         int time;
         int connState;
-        size_t boxes;
+        bool popup;
     };
-    const Step steps[] = {{92959, 2, 0}, {93000, 2, 0}, {93001, 0, 0}, {93001, 2, 1}};
+    const Step steps[] = {{92959, 2, false}, {93000, 2, false}, {93001, 0, false}, {93001, 2, true}};
     for (const Step& step : steps) {
         SetServerConnState(step.connState);
         pMgr->SendMessage(WM_ZUL_SERVERCLOCK, 20240102, step.time);
-        EXPECT_EQ(boxes.size(), step.boxes) << step.time << " in state " << step.connState;
+        EXPECT_EQ(!pMgr->IsPopupClosed(), step.popup) << step.time << " in state " << step.connState;
     }
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], LoadResString(37210));
+    ASSERT_FALSE(pMgr->IsPopupClosed());
+    CWnd* pBox = pMgr->GetPopup()->GetDlgItem(1);
+    ASSERT_NE(pBox, nullptr);
+    CString strText;
+    pBox->GetWindowText(strText);
+    EXPECT_EQ(strText, LoadResString(37210));
+    pMgr->ClosePopup();
     GetAppSettings()->GetSetAutoLogoutTime("99991231-235959");
     SetServerConnState(0);
 }
