@@ -19,8 +19,11 @@ BOOL CFrameMgr::OpenOrderReport(COrder* pOrder)
     const CString strCommand = BuildActReportCommand(pOrder);
     s_log(kLogInfo).Write("CFrameMgr::OpenOrderReport() - %s", (LPCTSTR)strCommand);
     CMainFrame* pFrame = GetMainFrameAt(0);
-    if (pFrame != NULL && pFrame->IsIconic())
+    if (pFrame == NULL)
+        return TRUE;
+    if (pFrame->IsIconic())
         pFrame->ShowWindow(SW_RESTORE);
+    pFrame->ExecuteTradeCommand(strCommand);
     return TRUE;
 }
 
