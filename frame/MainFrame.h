@@ -6,6 +6,9 @@
 #include "app/AppRegConfig.h"
 #include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
+#include "html/MuDockFrame.h"
+#include "outside/muUI/MUHtmlCtrl.h"
+#include "tools/InspectFrame.h"
 #include "pages/windows/MenuCmdPool.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -14,13 +17,21 @@
 #include <memory>
 #include <vector>
 
+class CAlertInspectFrame;
 class CColorSet;
+class CFrameService;
+class CKWPaneManager;
+class CLastPagesDlg;
 class CmuDoc;
 class CmuView;
 class CMUToolBar;
 class COrder;
 class CPageDocTemplate;
+class CRecentList;
+class CShortcutCodeMap;
+class CToolMgr;
 class CTradePaneManager;
+class CXTPDockingPane;
 
 // The window class of main windows; its 4 extra bytes hold the frame index.
 #define ZUL_MAINWND_CLASS "ZULMainWnd"
@@ -112,6 +123,12 @@ public:
     CString GetChildHomeUrl(int nID);
     void EnsureActiveChildPage(BOOL bUsePending);
     BOOL IsInActiveChildFrame(CWnd* pWnd);
+    // Entering or leaving the trade workspace around a switch to nChildID;
+    // TRUE when it switched there itself.
+    BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
+    // The bars the workspace kind of nNewChildID shows.
+    void SwitchWorkspaceLayout(int nNewChildID, BOOL bRecalc);
+    void RefreshBarSymbolLists();
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
     CDocument* OpenPage(LPCTSTR lpszUrl, int nFlags);
@@ -135,6 +152,12 @@ public:
     void SaveDispMode();
     void RestoreDispMode();
     BOOL IsStatusBarShown() const { return m_bStatusBarShown; }
+    // The login server's or the quote feed's state on the status bar; a
+    // state of a trade service other than the active one is not shown.
+    void UpdateConnectionStatus(int nState, LPCTSTR pszService);
+    // Title then address of each saved page with an address.
+    BOOL ReadLastPages(CStringArray& arrPairs);
+    CLastPagesDlg* GetLastPagesDlg() const { return m_pLastPagesDlg.get(); }
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
@@ -169,6 +192,41 @@ public:
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
+    // The helpers the window makes as it is created; NULL before.
+    CRecentList* GetRecentPages() const { return m_pRecentPages.get(); }
+    CToolMgr* GetToolMgr() const { return m_pToolMgr.get(); }
+    CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
+    CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
+
+    // The dock bars below the page area.
+    CInspectFrame* GetInspectFrame() { return &m_wndInspectFrame; }
+    CAlertInspectFrame* GetAlertInspector() const { return m_pAlertInspectFrame.get(); }
+    CMuDockFrame* GetNewsPopup() const { return m_pNewsPopup.get(); }
+    CMuDockFrame* GetNoticeBar() { return &m_wndNoticeBar; }
+    CMuDockFrame* GetNewsBar() { return &m_wndNewsBar; }
+    CMuDockFrame* GetMatchReportBar() { return &m_wndMatchReportBar; }
+    void ShowBar(CControlBar* pBar, BOOL bShow);
+    void HideNewsPopup();
+    void HideInspectBar();
+    void HideAlertInspector();
+
+    // The hidden HTML control and the pool lent to the pages' HTML views.
+    CMUHtmlCtrl* GetHtmlCtrl() { return &m_htmlCtrl; }
+    virtual BOOL CreateHtmlCtrls();
+    void DestroyHtmlCtrls();
+    int GetHtmlCtrlCount() const { return static_cast<int>(m_arrHtmlCtrls.size()); }
+    // The control at the index of the active child ID; NULL without one.
+    CMUHtmlCtrl* GetActiveHtmlCtrl();
+
+    // The navigator/help pane (6704) and its manager.
+    CKWPaneManager* GetPaneManager() const { return m_pPaneManager.get(); }
+    CXTPDockingPane* FindPane(int nID) const;
+    // Neither closed nor hidden; in an auto-hide panel only while slid out.
+    BOOL IsPaneShown(int nID) const;
+    // The pane's dialog loads or saves its state in the window's store.
+    BOOL ExchangePaneState(int nID, BOOL bLoad);
+    void TogglePane(int nID, BOOL bDock);
+
     // The command bars: the menu bar, the tool bars by slot and the user's two.
     BOOL CreateFrameBars();
     BOOL CreateCommandBars();
@@ -186,6 +244,7 @@ public:
     CUserBar& GetUserBar(int nBar) { return m_userBar[nBar]; }
     void LoadUserBars();
     void SaveUserBars();
+    CString GetUserBarSection(int nBar) const;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -197,6 +256,10 @@ protected:
     virtual BOOL LoadColorSets();
     virtual BOOL CreateDocTemplates();
     virtual BOOL CreateBarChain();
+    virtual BOOL CreateHelpers();
+    virtual BOOL CreatePaneManager();
+    virtual BOOL CreateDockBars();
+    void DestroyPaneManager();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // The status bar with one page tab, showing the connection states.
@@ -207,6 +270,12 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     afx_msg void OnRestoreLastPages();
+    afx_msg void OnOpenChosenLastPages();
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnFirstTradeWorkspace();
+    afx_msg void OnTradeModuleWorkspace();
+    afx_msg void OnTogglePane(UINT nID);
+    afx_msg void OnUpdateTogglePane(CCmdUI* pCmdUI);
     afx_msg void OnChildWorkspace(UINT nID);
     afx_msg void OnUpdateChildWorkspace(CCmdUI* pCmdUI);
     afx_msg void OnChildKey(UINT nID);
@@ -264,10 +333,25 @@ private:
     BOOL m_bStatusBarShown;
     BOOL m_bLastPagesRestored;
     BOOL m_bClosing;
+    BOOL m_bPane6704WasShown;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
     LONG m_lIdleSteps;
     CString m_strLastAddress;
+    std::unique_ptr<CRecentList> m_pRecentPages;
+    std::unique_ptr<CToolMgr> m_pToolMgr;
+    std::unique_ptr<CShortcutCodeMap> m_pStarCodes;
+    std::unique_ptr<CKWPaneManager> m_pPaneManager;
+    std::unique_ptr<CFrameService> m_pPluginHost;
+    std::unique_ptr<CLastPagesDlg> m_pLastPagesDlg;
+    CInspectFrame m_wndInspectFrame;
+    std::unique_ptr<CAlertInspectFrame> m_pAlertInspectFrame;
+    std::unique_ptr<CMuDockFrame> m_pNewsPopup;
+    CMuDockFrame m_wndNoticeBar;
+    CMuDockFrame m_wndNewsBar;
+    CMuDockFrame m_wndMatchReportBar;
+    CMUHtmlCtrl m_htmlCtrl;
+    std::vector<std::unique_ptr<CMUHtmlCtrl>> m_arrHtmlCtrls;
 
     CMUToolBar* CreateBar(int nSlot, UINT nBarID, CRuntimeClass* pClass, BOOL bStretched);
     CMUToolBar* m_pBars[14] = {};

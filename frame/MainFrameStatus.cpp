@@ -1,6 +1,9 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
 
@@ -18,15 +21,6 @@ int StatusCode(int nState)
         STATUSCONN_CONNECTED, STATUSCONN_CONNECTING, STATUSCONN_DISCONNECTED};
     return nState >= 0 && nState < static_cast<int>(std::size(kCodes)) ? kCodes[nState] : STATUSCONN_NONE;
 }
-
-void ShowState(CMainStatusBar& bar, int nState)
-{
-    int nCode = StatusCode(nState);
-    if (nCode >= STATUSCONN_LOGGEDIN && nCode <= STATUSCONN_UNCHANGED)
-        bar.UpdateLoginPane(nCode);
-    else
-        bar.UpdateConnectPane(nCode, nullptr);
-}
 }
 
 BOOL CMainFrame::CreateStatusBar()
@@ -42,10 +36,55 @@ BOOL CMainFrame::CreateStatusBar()
     m_wndStatusBar.SetMinHeight(kStatusBarMinHeight);
     m_wndStatusBar.SetNoticePeriod(kNoticePeriod);
     m_wndStatusBar.SetNoticeStringID(kNoticeString);
-    ShowState(m_wndStatusBar, GetServerConnState());
+    CString strService = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveServiceID() : CString();
+    UpdateConnectionStatus(GetServerConnState(), strService);
     if (CMgrZn* pMgrZn = GetMgrZn())
-        ShowState(m_wndStatusBar, pMgrZn->GetConnState());
+        UpdateConnectionStatus(pMgrZn->GetConnState(), strService);
     return TRUE;
+}
+
+void CMainFrame::UpdateConnectionStatus(int nState, LPCTSTR pszService)
+{
+    OnUpdateFrameTitle(TRUE);
+    if (GetStatusBar() == NULL)
+        return;
+    CString strService = pszService != NULL ? pszService : "";
+    if (!strService.IsEmpty() && m_pTradePaneManager != NULL
+        && strService.CompareNoCase(m_pTradePaneManager->GetActiveServiceID()) != 0)
+        return;
+    int nCode = StatusCode(nState);
+    if (nCode >= STATUSCONN_LOGGEDIN && nCode <= STATUSCONN_UNCHANGED) {
+        m_wndStatusBar.UpdateLoginPane(nCode);
+        // Logged in: the server's clock is known again.
+        CFrameMgr* pFrameMgr = GetFrameMgr();
+        if (nCode == STATUSCONN_LOGGEDIN && pFrameMgr != NULL)
+            pFrameMgr->RefreshClocks(FALSE);
+        return;
+    }
+    m_wndStatusBar.UpdateConnectPane(nCode, nullptr);
+}
+
+// A showing notice goes before the system's own command runs.
+void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if (m_wndStatusBar.GetSafeHwnd() != NULL && m_wndStatusBar.IsNoticeShowing())
+        m_wndStatusBar.CancelNotice();
+    CXTPMDIFrameWnd::OnSysCommand(nID, lParam);
+}
+
+void CMainFrame::OnFirstTradeWorkspace()
+{
+    if (m_wndStatusBar.GetSafeHwnd() == NULL)
+        return;
+    int nID = m_wndStatusBar.GetTabCtrl().FindKind3TabID();
+    if (nID >= 0)
+        SendMessage(WM_COMMAND, 6460 + nID);
+}
+
+void CMainFrame::OnTradeModuleWorkspace()
+{
+    if (m_wndStatusBar.GetSafeHwnd() != NULL && m_wndStatusBar.GetTabKindByID(1) != 0)
+        SwitchChildWorkspace(1, TRUE, TRUE);
 }
 
 void CMainFrame::OnUpdateTradePaneToggle(CCmdUI* pCmdUI)
