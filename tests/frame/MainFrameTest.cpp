@@ -592,8 +592,9 @@ TEST_F(MainFrameTest, TheTradeWorkspaceHidesThePageBarsAndPaneUntilItIsLeft)
 // pairs with both parts are chosen.
 TEST_F(MainFrameTest, TheLastPagesDialogGivesBackTheTickedPages)
 {
-    CMainFrame* pFrame = Open(0);
+    CMainFrame* pFrame = Open(7);
     CStringArray arrPairs;
+    ASSERT_TRUE(pFrame->GetConfig()->SaveString("Setting", "LastUrl0", ""));
     EXPECT_FALSE(pFrame->ReadLastPages(arrPairs));
     ASSERT_TRUE(pFrame->GetConfig()->SaveString("Setting", "LastUrl0", "page://quotes"));
     ASSERT_TRUE(pFrame->GetConfig()->SaveString("Setting", "LastUrlTitle0", "Quotes"));
@@ -625,6 +626,55 @@ TEST_F(MainFrameTest, TheLastPagesDialogGivesBackTheTickedPages)
     std::vector<MSG> posted = zultest::TakePosted(pFrame->GetSafeHwnd(), WM_COMMAND);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(LOWORD(posted[0].wParam), ID_OPEN_CHOSEN_LAST_PAGES);
+}
+
+// Page files only, latest first, names compared without case; the list is
+// the window's and comes back with it.
+TEST_F(MainFrameTest, RecentPagesComeBackWithTheWindow)
+{
+    CMainFrame* pFrame = Open(6);
+    CRecentList* pRecent = pFrame->GetRecentPages();
+    EXPECT_FALSE(pRecent->Add("page://quotes"));
+    for (const char* pszName : {"a.mup", "b.mup", "A.MUP"})
+        EXPECT_TRUE(pRecent->Add(pszName));
+    EXPECT_TRUE(pRecent->Remove("B.mup"));
+    EXPECT_FALSE(pRecent->Remove("b.mup"));
+    pFrame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
+    CRecentList* pAgain = Open(6)->GetRecentPages();
+    ASSERT_EQ(pAgain->GetCount(), 1);
+    EXPECT_EQ(pAgain->GetItemText(0), "A.MUP");
+    EXPECT_EQ(pAgain->GetItemText(1), "");
+}
+
+// Wanting the pane on an ordinary page holds for every kind but the web
+// pages, which keep their own choice.
+TEST_F(MainFrameTest, TheNavigatorPaneIsWantedPerPageKind)
+{
+    CKWPaneManager* pPanes = Open(0)->GetPaneManager();
+    ASSERT_NE(pPanes, nullptr);
+    EXPECT_EQ(CKWPaneManager::PageKind("http://x/y"), 2);
+    EXPECT_EQ(CKWPaneManager::PageKind("page://x"), 1);
+    EXPECT_TRUE(CKWPaneManager::IsHelpAddress("http://x;KWHELP"));
+    EXPECT_FALSE(CKWPaneManager::IsHelpAddress("http://x"));
+
+    BOOL bWanted = TRUE;
+    EXPECT_FALSE(pPanes->GetPaneWanted(&bWanted));
+    pPanes->SetCurrentKind(2);
+    pPanes->SetPaneWanted(TRUE);
+    pPanes->SetCurrentKind(3);
+    pPanes->SetPaneWanted(TRUE);
+    pPanes->SetCurrentKind(1);
+    pPanes->SetPaneWanted(FALSE);
+    for (int nKind : {1, 3}) {
+        pPanes->SetCurrentKind(nKind);
+        ASSERT_TRUE(pPanes->GetPaneWanted(&bWanted));
+        EXPECT_FALSE(bWanted) << nKind;
+    }
+    pPanes->SetCurrentKind(2);
+    ASSERT_TRUE(pPanes->GetPaneWanted(&bWanted));
+    EXPECT_TRUE(bWanted);
 }
 
 } // namespace
