@@ -469,6 +469,8 @@ void CMainFrame::OnIdleStep(LONG)
     if (!IsWindowEnabled())
         return;
     ++m_lIdleSteps;
+    if (m_pToolMgr != NULL)
+        m_pToolMgr->IdleStep();
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.RefreshTradePaneToggleTexts();
 }
