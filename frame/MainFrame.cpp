@@ -72,6 +72,13 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6470, OnTradeModuleWorkspace)
     ON_COMMAND_RANGE(6255, 6256, OnTogglePane)
     ON_UPDATE_COMMAND_UI_RANGE(6255, 6256, OnUpdateTogglePane)
+    ON_COMMAND(6253, OnToggleBottomNewsBar)
+    ON_UPDATE_COMMAND_UI(6253, OnUpdateBottomNewsBar)
+    ON_COMMAND(6262, OnToggleMatchReportBar)
+    ON_UPDATE_COMMAND_UI(6262, OnUpdateMatchReportBar)
+    ON_COMMAND(59393, OnToggleStatusBar)
+    ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBarShown)
+    ON_MESSAGE(0x5C3, OnDockBarsChanged)
     ON_COMMAND_RANGE(6460, 6468, OnChildWorkspace)
     ON_UPDATE_COMMAND_UI_RANGE(6460, 6468, OnUpdateChildWorkspace)
     ON_COMMAND_RANGE(9242, 9252, OnChildKey)
@@ -98,7 +105,7 @@ CMainFrame::CMainFrame()
     : m_pModalDlg(NULL), m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
       m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
       m_bHelpDockShown(FALSE), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
-      m_bPane6704WasShown(FALSE), m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
+      m_bPane6704WasShown(FALSE), m_bShowBottomNewsBar(FALSE), m_bShowMatchReportBar(FALSE), m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
 {
 }
 
@@ -316,6 +323,55 @@ void CMainFrame::HideNewsPopup()
 void CMainFrame::HideInspectBar()
 {
     ShowBar(&m_wndInspectFrame, FALSE);
+}
+
+void CMainFrame::OnToggleBottomNewsBar()
+{
+    m_bShowBottomNewsBar = !m_bShowBottomNewsBar;
+    ShowBar(&m_wndNewsBar, m_bShowBottomNewsBar);
+}
+
+void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bShowBottomNewsBar);
+}
+
+// Fills come only with a trade type that reports them.
+void CMainFrame::OnToggleMatchReportBar()
+{
+    CmuApp* pApp = GetMuApp();
+    int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
+    if (nTradeType == 0 || nTradeType == 4)
+        return;
+    m_bShowMatchReportBar = !m_bShowMatchReportBar;
+    ShowBar(&m_wndMatchReportBar, m_bShowMatchReportBar);
+}
+
+void CMainFrame::OnUpdateMatchReportBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bShowMatchReportBar);
+}
+
+void CMainFrame::OnToggleStatusBar()
+{
+    m_bStatusBarShown = !m_bStatusBarShown;
+    ShowBar(GetStatusBar(), m_bStatusBarShown);
+    RecalcLayout();
+}
+
+void CMainFrame::OnUpdateStatusBarShown(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bStatusBarShown);
+}
+
+LRESULT CMainFrame::OnDockBarsChanged(WPARAM, LPARAM)
+{
+    if (m_wndNewsBar.GetSafeHwnd() != NULL && m_wndMatchReportBar.GetSafeHwnd() != NULL
+        && (m_wndNewsBar.IsWindowVisible() || m_wndMatchReportBar.IsWindowVisible()))
+        RecalcLayout();
+    return 0;
 }
 
 void CMainFrame::HideAlertInspector()

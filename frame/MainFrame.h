@@ -209,6 +209,8 @@ public:
     void HideNewsPopup();
     void HideInspectBar();
     void HideAlertInspector();
+    BOOL IsBottomNewsBarOn() const { return m_bShowBottomNewsBar; }
+    BOOL IsMatchReportBarOn() const { return m_bShowMatchReportBar; }
 
     // The hidden HTML control and the pool lent to the pages' HTML views.
     CMUHtmlCtrl* GetHtmlCtrl() { return &m_htmlCtrl; }
@@ -276,6 +278,13 @@ protected:
     afx_msg void OnTradeModuleWorkspace();
     afx_msg void OnTogglePane(UINT nID);
     afx_msg void OnUpdateTogglePane(CCmdUI* pCmdUI);
+    afx_msg void OnToggleBottomNewsBar();
+    afx_msg void OnUpdateBottomNewsBar(CCmdUI* pCmdUI);
+    afx_msg void OnToggleMatchReportBar();
+    afx_msg void OnUpdateMatchReportBar(CCmdUI* pCmdUI);
+    afx_msg void OnToggleStatusBar();
+    afx_msg void OnUpdateStatusBarShown(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChildWorkspace(UINT nID);
     afx_msg void OnUpdateChildWorkspace(CCmdUI* pCmdUI);
     afx_msg void OnChildKey(UINT nID);
@@ -334,6 +343,8 @@ private:
     BOOL m_bLastPagesRestored;
     BOOL m_bClosing;
     BOOL m_bPane6704WasShown;
+    BOOL m_bShowBottomNewsBar;
+    BOOL m_bShowMatchReportBar;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
     LONG m_lIdleSteps;

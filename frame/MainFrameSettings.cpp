@@ -146,6 +146,8 @@ void CMainFrame::LoadSettings()
     // The help pane reopens after the next login as it was left.
     m_bHelpDockShown = m_config.LoadInt(strSection, "KWHelpDock", 0);
     ExchangePaneState(KWPANE_NAVIGATOR_ID, TRUE);
+    m_bShowBottomNewsBar = m_config.LoadInt(strSection, "ShowBottomNewsBar", 0);
+    m_bShowMatchReportBar = m_config.LoadInt(strSection, "ShowMatchReporBar", 0);
     if (m_pColorSet != NULL) {
         m_pColorSet->SetStyle(m_nColorSet);
         m_pColorSet->SelectStyle(m_nColorSet);
@@ -164,6 +166,8 @@ void CMainFrame::SaveSettings()
     m_bHelpDockShown = IsPaneShown(KWPANE_NAVIGATOR_ID);
     m_config.SaveInt(strSection, "KWHelpDock", m_bHelpDockShown);
     ExchangePaneState(KWPANE_NAVIGATOR_ID, FALSE);
+    m_config.SaveInt(strSection, "ShowBottomNewsBar", m_bShowBottomNewsBar);
+    m_config.SaveInt(strSection, "ShowMatchReporBar", m_bShowMatchReportBar);
     if (m_pRecentPages != NULL)
         m_pRecentPages->SaveRecent(&m_config);
 }

@@ -677,4 +677,25 @@ TEST_F(MainFrameTest, TheNavigatorPaneIsWantedPerPageKind)
     EXPECT_TRUE(bWanted);
 }
 
+// The bottom news bar follows its command and comes back as it was left;
+// the match report bar needs a trade type that reports fills.
+TEST_F(MainFrameTest, TheBottomNewsBarFollowsItsCommandAcrossARestart)
+{
+    CMainFrame* pFrame = Open(5);
+    ASSERT_FALSE(pFrame->GetNewsBar()->IsWindowVisible());
+    ASSERT_TRUE(pFrame->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(pFrame->GetNewsBar()->IsWindowVisible());
+    ASSERT_TRUE(pFrame->OnCmdMsg(6262, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(pFrame->IsMatchReportBarOn());
+    EXPECT_FALSE(pFrame->GetMatchReportBar()->IsWindowVisible());
+    pFrame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
+    CMainFrame* pAgain = Open(5);
+    EXPECT_TRUE(pAgain->IsBottomNewsBarOn());
+    EXPECT_TRUE(pAgain->GetNewsBar()->IsWindowVisible());
+    ASSERT_TRUE(pAgain->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(pAgain->GetNewsBar()->IsWindowVisible());
+}
+
 } // namespace
