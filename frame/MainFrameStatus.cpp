@@ -3,9 +3,13 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 // Below the frame's client: a border on top.
@@ -13,6 +17,7 @@ const DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_B
 const int kStatusBarMinHeight = 22;
 const UINT kNoticePeriod = 300;
 const UINT kNoticeString = 43784;
+const int kConnStateCommand = 18;
 
 // A connection state as the status bar's panes take it.
 int StatusCode(int nState)
@@ -62,6 +67,27 @@ void CMainFrame::UpdateConnectionStatus(int nState, LPCTSTR pszService)
         return;
     }
     m_wndStatusBar.UpdateConnectPane(nCode, nullptr);
+}
+
+// Command 18 carries "<state> <trade service id>".
+LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    if (wParam != MUS_NOTIFY_COMMAND || pRecord == NULL)
+        return 0;
+    int nCommand = 0;
+    memcpy(&nCommand, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
+    if (nCommand != kConnStateCommand)
+        return 0;
+    CString strText(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
+        static_cast<int>(strnlen(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
+            MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET)));
+    int nState = 0;
+    char szService[64] = {};
+    if (sscanf(strText, "%d %63s", &nState, szService) < 1)
+        return 0;
+    UpdateConnectionStatus(nState, szService);
+    return 0;
 }
 
 // A showing notice goes before the system's own command runs.

@@ -12,6 +12,7 @@
 #include "frame/KWPaneManager.h"
 #include "frame/LastPagesDlg.h"
 #include "frame/MUToolBar.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/Order.h"
 #include "pages/document/muDoc.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -532,6 +534,21 @@ TEST_F(MainFrameTest, ConnectionStatesReachTheLoginOrTheQuotePane)
     // Another trade service's state is not this window's.
     pFrame->UpdateConnectionStatus(4, "not-a-service");
     EXPECT_EQ(pQuote->GetTooltip(), strQuoteOff);
+
+    // The same states as the login server's command 18 through the quote hub.
+    auto Command18 = [pFrame](const char* pszText) {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        const int nCommand = 18;
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nCommand, sizeof(nCommand));
+        strcpy(reinterpret_cast<char*>(record + MUS_NOTIFY_CMD_TEXT_OFFSET), pszText);
+        pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    };
+    Command18("4 ");
+    EXPECT_EQ(pQuote->GetTooltip(), strQuoteBusy);
+    Command18("0 KOR");
+    EXPECT_EQ(pLogin->GetTooltip(), strLoginOn);
+    Command18("0");
+    EXPECT_EQ(pLogin->GetTooltip(), strLoginOff);
 }
 
 // Moving or sizing the window by the system menu takes a showing notice away.
