@@ -5,9 +5,16 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/FontMgr2.h"
 #include "app/util/ModalGuard.h"
+#include "app/util/RecentList.h"
 #include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
+#include "charts/tools/ToolMgr.h"
 #include "frame/FrameMgr.h"
+#include "frame/FrameService.h"
+#include "frame/KWPaneManager.h"
+#include "frame/LastPagesDlg.h"
 #include "frame/MUToolBar.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -20,6 +27,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
 #include "trade/TradeMessages.h"
+#include "tools/AlertInspectFrame.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -33,6 +41,21 @@ const UINT kErrStartFailed = 35001;
 const UINT kRestoreLastPages = 6013;
 const UINT_PTR kTimer250 = 2;
 const UINT kTimer250Ms = 250;
+const int kRecentPages = 8;
+const int kStarCodeKind = 2;
+const UINT kHtmlCtrlID = 9563;
+const UINT kPoolCtrlID = 1;
+const int kPoolCtrlMode = 3;
+const int kDockFontSize = 15;
+const UINT kInspectTitle = 44300;
+const UINT kNewsPopupTitle = 44301;
+const UINT kNoticeTitle = 44302;
+const UINT kAlertInspectTitle = 44304;
+const UINT kInspectBarID = 0xE821;
+const UINT kNewsPopupBarID = 0xE825;
+const UINT kNoticeBarID = 0xE826;
+const UINT kNewsBarID = 0xE827;
+const UINT kAlertInspectBarID = 0xE831;
 }
 
 IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
@@ -43,7 +66,21 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_WM_DESTROY()
     ON_WM_TIMER()
     ON_WM_GETMINMAXINFO()
+    ON_WM_SYSCOMMAND()
     ON_COMMAND(kRestoreLastPages, OnRestoreLastPages)
+    ON_COMMAND(ID_OPEN_CHOSEN_LAST_PAGES, OnOpenChosenLastPages)
+    ON_COMMAND(6469, OnFirstTradeWorkspace)
+    ON_COMMAND(6470, OnTradeModuleWorkspace)
+    ON_COMMAND_RANGE(6255, 6256, OnTogglePane)
+    ON_UPDATE_COMMAND_UI_RANGE(6255, 6256, OnUpdateTogglePane)
+    ON_COMMAND(6253, OnToggleBottomNewsBar)
+    ON_UPDATE_COMMAND_UI(6253, OnUpdateBottomNewsBar)
+    ON_COMMAND(6262, OnToggleMatchReportBar)
+    ON_UPDATE_COMMAND_UI(6262, OnUpdateMatchReportBar)
+    ON_COMMAND(59393, OnToggleStatusBar)
+    ON_UPDATE_COMMAND_UI(59393, OnUpdateStatusBarShown)
+    ON_MESSAGE(0x5C3, OnDockBarsChanged)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
     ON_COMMAND_RANGE(6460, 6468, OnChildWorkspace)
     ON_UPDATE_COMMAND_UI_RANGE(6460, 6468, OnUpdateChildWorkspace)
     ON_COMMAND_RANGE(9242, 9252, OnChildKey)
@@ -58,7 +95,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_MESSAGE(XTPWM_DOCKINGPANE_NOTIFY, OnDockingPaneNotify)
     ON_COMMAND_RANGE(500, 514, OnGroupDoc)
     ON_UPDATE_COMMAND_UI_RANGE(500, 514, OnUpdateGroupDoc)
-    ON_COMMAND(6469, OnShowTradeWorkspace)
     ON_COMMAND_RANGE(6725, 6730, OnQuoteOrder)
     ON_UPDATE_COMMAND_UI_RANGE(6725, 6730, OnUpdateQuoteOrder)
     ON_COMMAND_RANGE(5085, 5090, OnPaneDirection)
@@ -84,7 +120,7 @@ CMainFrame::CMainFrame()
     : m_pModalDlg(NULL), m_pColorSet(NULL), m_nDispMode(0), m_nFrameIndex(0), m_nActiveChildID(-1), m_nPrevChildID(-1),
       m_nColorSet(0), m_nMatchPage(0), m_nFXOIPage(0), m_nMatchColorSet(0), m_bShowSync(TRUE), m_bShowTickPane(FALSE),
       m_bHelpDockShown(FALSE), m_bStatusBarShown(TRUE), m_bLastPagesRestored(FALSE), m_bClosing(FALSE),
-      m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
+      m_bPane6704WasShown(FALSE), m_bShowBottomNewsBar(FALSE), m_bShowMatchReportBar(FALSE), m_nTimer250(0), m_nLastPagesTimer(0), m_lIdleSteps(0)
 {
 }
 
@@ -200,6 +236,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     SetTitle(LoadResString(kAppTitle));
     ::SetWindowLong(m_hWnd, 0, m_nFrameIndex);
+    if (!CreateHelpers())
+        return -1;
     if (!CreateBarChain()) {
         muShowErrMessage(m_hWnd);
         return -1;
@@ -207,6 +245,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
+    if (!CreateDockBars())
+        return -1;
+    if (m_htmlCtrl.Create(CRect(0, 0, 0, 0), this, kHtmlCtrlID, 0, 0, WS_VISIBLE)) {
+        m_htmlCtrl.Navigate("about:blank");
+        m_htmlCtrl.ShowWindow(SW_HIDE);
+    }
     const CRect rcWarning(0, 0, 16, 16);
     if (!m_wndWarning.Create(this, rcWarning, kWarningIndicatorID))
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the warning mark cannot be created");
@@ -215,8 +259,142 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (pParam == NULL || !pParam->GetUseLastPage())
         m_bLastPagesRestored = TRUE;
     PostMessage(WM_COMMAND, kRestoreLastPages);
+    m_pStarCodes = std::make_unique<CShortcutCodeMap>();
+    m_pStarCodes->Load(kStarCodeKind, pParam != NULL ? pParam->GetKeyBoardType() : 0);
+    if (!CreateHtmlCtrls()) {
+        s_log(MULOG_LEVEL_ERROR).Write("InitHtmlCtrl fail");
+        return -1;
+    }
+    m_pPluginHost = std::make_unique<CFrameService>(this);
     GetZULXML()->Load();
     return 0;
+}
+
+// The recent pages, the dock bars' objects and the drawing-tool manager.
+BOOL CMainFrame::CreateHelpers()
+{
+    m_pRecentPages = std::make_unique<CRecentList>();
+    m_pRecentPages->SetMaxCount(kRecentPages);
+    m_pRecentPages->LoadRecent(&m_config);
+    m_pNewsPopup = std::make_unique<CMuDockFrame>();
+    m_pAlertInspectFrame = std::make_unique<CAlertInspectFrame>();
+    m_pToolMgr = std::make_unique<CToolMgr>();
+    return m_pToolMgr->Init(this);
+}
+
+// Docked at the bottom and hidden, all in the dock bars' shared font.
+BOOL CMainFrame::CreateDockBars()
+{
+    CFontMgr2* pFonts = GetFontMgr2();
+    CFont* pFont = pFonts != NULL ? pFonts->GetFont(0, kDockFontSize) : NULL;
+    return m_wndInspectFrame.Create(this, kInspectTitle, kInspectBarID, pFont)
+        && m_pNewsPopup->Create(this, kNewsPopupTitle, kNewsPopupBarID, pFont)
+        && m_wndNoticeBar.Create(this, kNoticeTitle, kNoticeBarID, pFont)
+        && m_wndNewsBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
+        && m_wndMatchReportBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
+        && m_pAlertInspectFrame->Create(this, kAlertInspectTitle, kAlertInspectBarID, pFont);
+}
+
+// One control is lent to the pages' HTML views, in the colour scheme of the
+// window's colour set.
+BOOL CMainFrame::CreateHtmlCtrls()
+{
+    DestroyHtmlCtrls();
+    if (m_pColorSet == NULL)
+        return FALSE;
+    int nStyle = m_pColorSet->GetStyle();
+    int nScheme = nStyle >= 0 && nStyle < COLORSET_STYLE_COUNT ? nStyle : 0;
+    auto pCtrl = std::make_unique<CMUHtmlCtrl>();
+    if (!pCtrl->Create(CRect(0, 0, 0, 0), this, kPoolCtrlID, kPoolCtrlMode, nScheme, WS_CHILD | WS_VISIBLE))
+        return FALSE;
+    m_arrHtmlCtrls.push_back(std::move(pCtrl));
+    return TRUE;
+}
+
+void CMainFrame::DestroyHtmlCtrls()
+{
+    m_arrHtmlCtrls.clear();
+}
+
+CMUHtmlCtrl* CMainFrame::GetActiveHtmlCtrl()
+{
+    int nID = GetActiveChildID();
+    if (nID < 0 || nID >= GetHtmlCtrlCount())
+        return NULL;
+    return m_arrHtmlCtrls[static_cast<size_t>(nID)].get();
+}
+
+void CMainFrame::ShowBar(CControlBar* pBar, BOOL bShow)
+{
+    if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
+        ShowControlBar(pBar, bShow, FALSE);
+}
+
+void CMainFrame::HideNewsPopup()
+{
+    ShowBar(m_pNewsPopup.get(), FALSE);
+}
+
+void CMainFrame::HideInspectBar()
+{
+    ShowBar(&m_wndInspectFrame, FALSE);
+}
+
+void CMainFrame::OnToggleBottomNewsBar()
+{
+    m_bShowBottomNewsBar = !m_bShowBottomNewsBar;
+    ShowBar(&m_wndNewsBar, m_bShowBottomNewsBar);
+}
+
+void CMainFrame::OnUpdateBottomNewsBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bShowBottomNewsBar);
+}
+
+// Fills come only with a trade type that reports them.
+void CMainFrame::OnToggleMatchReportBar()
+{
+    CmuApp* pApp = GetMuApp();
+    int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
+    if (nTradeType == 0 || nTradeType == 4)
+        return;
+    m_bShowMatchReportBar = !m_bShowMatchReportBar;
+    ShowBar(&m_wndMatchReportBar, m_bShowMatchReportBar);
+}
+
+void CMainFrame::OnUpdateMatchReportBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bShowMatchReportBar);
+}
+
+void CMainFrame::OnToggleStatusBar()
+{
+    m_bStatusBarShown = !m_bStatusBarShown;
+    ShowBar(GetStatusBar(), m_bStatusBarShown);
+    RecalcLayout();
+}
+
+void CMainFrame::OnUpdateStatusBarShown(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bStatusBarShown);
+}
+
+LRESULT CMainFrame::OnDockBarsChanged(WPARAM, LPARAM)
+{
+    if (m_wndNewsBar.GetSafeHwnd() != NULL && m_wndMatchReportBar.GetSafeHwnd() != NULL
+        && (m_wndNewsBar.IsWindowVisible() || m_wndMatchReportBar.IsWindowVisible()))
+        RecalcLayout();
+    return 0;
+}
+
+void CMainFrame::HideAlertInspector()
+{
+    if (m_pAlertInspectFrame == NULL || m_pAlertInspectFrame->GetSafeHwnd() == NULL)
+        return;
+    m_pAlertInspectFrame->SetShown(FALSE);
+    ShowBar(m_pAlertInspectFrame.get(), FALSE);
 }
 
 BOOL CMainFrame::LoadColorSets()
@@ -247,7 +425,7 @@ BOOL CMainFrame::CreateBarChain()
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return FALSE;
     }
-    if (!CreateTradePaneManager())
+    if (!CreateTradePaneManager() || !CreatePaneManager())
         return FALSE;
     m_cmdRangeMenu.SetRange(2001, 3500);
     m_cmdRangeFiles.SetRange(20001, 24000);
@@ -348,6 +526,8 @@ void CMainFrame::OnIdleStep(LONG)
     if (!IsWindowEnabled())
         return;
     ++m_lIdleSteps;
+    if (m_pToolMgr != NULL)
+        m_pToolMgr->IdleStep();
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.RefreshTradePaneToggleTexts();
 }
@@ -431,10 +611,22 @@ void CMainFrame::OnDestroy()
     m_nLastPagesTimer = 0;
     m_mapPendingPages.clear();
     FreeQueuedTradePosts();
+    if (m_pNewsPopup != NULL && m_pNewsPopup->GetSafeHwnd() != NULL)
+        m_pNewsPopup->DestroyWindow();
+    m_pNewsPopup.reset();
+    if (m_pAlertInspectFrame != NULL && m_pAlertInspectFrame->GetSafeHwnd() != NULL)
+        m_pAlertInspectFrame->DestroyWindow();
+    m_pAlertInspectFrame.reset();
     CXTPMDIFrameWnd::OnDestroy();
     DestroyTradePanes();
+    DestroyPaneManager();
     for (CMUToolBar*& pBar : m_pBars)
         pBar = NULL;
+    if (m_htmlCtrl.GetSafeHwnd() != NULL)
+        m_htmlCtrl.DestroyWindow();
+    DestroyHtmlCtrls();
+    m_pLastPagesDlg.reset();
+    m_pPluginHost.reset();
 }
 
 void CMainFrame::PostNcDestroy()

@@ -6,6 +6,9 @@
 #include "app/AppRegConfig.h"
 #include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
+#include "html/MuDockFrame.h"
+#include "outside/muUI/MUHtmlCtrl.h"
+#include "tools/InspectFrame.h"
 #include "pages/windows/MenuCmdPool.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -14,7 +17,11 @@
 #include <memory>
 #include <vector>
 
+class CAlertInspectFrame;
 class CColorSet;
+class CFrameService;
+class CKWPaneManager;
+class CLastPagesDlg;
 class CmuDoc;
 class CmuView;
 class CMUToolBar;
@@ -23,7 +30,11 @@ class CStockKey;
 struct QuoteToTrade;
 class COrder;
 class CPageDocTemplate;
+class CRecentList;
+class CShortcutCodeMap;
+class CToolMgr;
 class CTradePaneManager;
+class CXTPDockingPane;
 
 // The window class of main windows; its 4 extra bytes hold the frame index.
 #define ZUL_MAINWND_CLASS "ZULMainWnd"
@@ -115,6 +126,12 @@ public:
     CString GetChildHomeUrl(int nID);
     void EnsureActiveChildPage(BOOL bUsePending);
     BOOL IsInActiveChildFrame(CWnd* pWnd);
+    // Entering or leaving the trade workspace around a switch to nChildID;
+    // TRUE when it switched there itself.
+    BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
+    // The bars the workspace kind of nNewChildID shows.
+    void SwitchWorkspaceLayout(int nNewChildID, BOOL bRecalc);
+    void RefreshBarSymbolLists();
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
     // OpenUrl: TRUE when a command was recognised or a page opened; an
@@ -155,6 +172,12 @@ public:
     void SaveDispMode();
     void RestoreDispMode();
     BOOL IsStatusBarShown() const { return m_bStatusBarShown; }
+    // The login server's or the quote feed's state on the status bar; a
+    // state of a trade service other than the active one is not shown.
+    void UpdateConnectionStatus(int nState, LPCTSTR pszService);
+    // Title then address of each saved page with an address.
+    BOOL ReadLastPages(CStringArray& arrPairs);
+    CLastPagesDlg* GetLastPagesDlg() const { return m_pLastPagesDlg.get(); }
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
@@ -208,8 +231,6 @@ public:
     BOOL ApplyColorBase(UINT nColorBase);
     BOOL SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab);
     BOOL SelectGroupDocView(int nGroup, int nViewKind);
-    // TRUE when it entered the trade workspace and activated the child.
-    BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
     void ExecuteTradeCommand(LPCSTR pszCommand);
     // A clicked quote field goes into the active order pane while the feed is up.
     BOOL SendFieldToTradePane(CStockKey* pKey, int nField, BOOL bSetSymbol, int nArg);
@@ -218,6 +239,42 @@ public:
     // A symbol typed into the symbol box goes to the order pane when the
     // trade setting's price-to-order switch is on.
     BOOL PriceToOrder(CString strSymbol, BOOL bSecond);
+    // The helpers the window makes as it is created; NULL before.
+    CRecentList* GetRecentPages() const { return m_pRecentPages.get(); }
+    CToolMgr* GetToolMgr() const { return m_pToolMgr.get(); }
+    CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
+    CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
+
+    // The dock bars below the page area.
+    CInspectFrame* GetInspectFrame() { return &m_wndInspectFrame; }
+    CAlertInspectFrame* GetAlertInspector() const { return m_pAlertInspectFrame.get(); }
+    CMuDockFrame* GetNewsPopup() const { return m_pNewsPopup.get(); }
+    CMuDockFrame* GetNoticeBar() { return &m_wndNoticeBar; }
+    CMuDockFrame* GetNewsBar() { return &m_wndNewsBar; }
+    CMuDockFrame* GetMatchReportBar() { return &m_wndMatchReportBar; }
+    void ShowBar(CControlBar* pBar, BOOL bShow);
+    void HideNewsPopup();
+    void HideInspectBar();
+    void HideAlertInspector();
+    BOOL IsBottomNewsBarOn() const { return m_bShowBottomNewsBar; }
+    BOOL IsMatchReportBarOn() const { return m_bShowMatchReportBar; }
+
+    // The hidden HTML control and the pool lent to the pages' HTML views.
+    CMUHtmlCtrl* GetHtmlCtrl() { return &m_htmlCtrl; }
+    virtual BOOL CreateHtmlCtrls();
+    void DestroyHtmlCtrls();
+    int GetHtmlCtrlCount() const { return static_cast<int>(m_arrHtmlCtrls.size()); }
+    // The control at the index of the active child ID; NULL without one.
+    CMUHtmlCtrl* GetActiveHtmlCtrl();
+
+    // The navigator/help pane (6704) and its manager.
+    CKWPaneManager* GetPaneManager() const { return m_pPaneManager.get(); }
+    CXTPDockingPane* FindPane(int nID) const;
+    // Neither closed nor hidden; in an auto-hide panel only while slid out.
+    BOOL IsPaneShown(int nID) const;
+    // The pane's dialog loads or saves its state in the window's store.
+    BOOL ExchangePaneState(int nID, BOOL bLoad);
+    void TogglePane(int nID, BOOL bDock);
 
     // The command bars: the menu bar, the tool bars by slot and the user's two.
     BOOL CreateFrameBars();
@@ -236,6 +293,7 @@ public:
     CUserBar& GetUserBar(int nBar) { return m_userBar[nBar]; }
     void LoadUserBars();
     void SaveUserBars();
+    CString GetUserBarSection(int nBar) const;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -247,6 +305,10 @@ protected:
     virtual BOOL LoadColorSets();
     virtual BOOL CreateDocTemplates();
     virtual BOOL CreateBarChain();
+    virtual BOOL CreateHelpers();
+    virtual BOOL CreatePaneManager();
+    virtual BOOL CreateDockBars();
+    void DestroyPaneManager();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // The status bar with one page tab, showing the connection states.
@@ -257,6 +319,21 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* pMMI);
     afx_msg void OnRestoreLastPages();
+    afx_msg void OnOpenChosenLastPages();
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnFirstTradeWorkspace();
+    afx_msg void OnTradeModuleWorkspace();
+    afx_msg void OnTogglePane(UINT nID);
+    afx_msg void OnUpdateTogglePane(CCmdUI* pCmdUI);
+    afx_msg void OnToggleBottomNewsBar();
+    afx_msg void OnUpdateBottomNewsBar(CCmdUI* pCmdUI);
+    afx_msg void OnToggleMatchReportBar();
+    afx_msg void OnUpdateMatchReportBar(CCmdUI* pCmdUI);
+    afx_msg void OnToggleStatusBar();
+    afx_msg void OnUpdateStatusBarShown(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
+    // The login server's notifications the quote hub hands on (0x46E).
+    afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChildWorkspace(UINT nID);
     afx_msg void OnUpdateChildWorkspace(CCmdUI* pCmdUI);
     afx_msg void OnChildKey(UINT nID);
@@ -273,8 +350,6 @@ protected:
     afx_msg LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnGroupDoc(UINT nID);
     afx_msg void OnUpdateGroupDoc(CCmdUI* pCmdUI);
-    // The first trade workspace tab of the status bar, when it has one.
-    afx_msg void OnShowTradeWorkspace();
     afx_msg void OnQuoteOrder(UINT nID);
     afx_msg void OnUpdateQuoteOrder(CCmdUI* pCmdUI);
     afx_msg void OnPaneDirection(UINT nID);
@@ -309,7 +384,6 @@ private:
     CWarningIndicator m_wndWarning;
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
     CMutView* m_pTradeView = NULL;
-    BOOL m_bPane6704WasShown = FALSE;
     std::unique_ptr<CPageDocTemplate> m_pPageTemplate;
     std::unique_ptr<CPageDocTemplate> m_pTradePageTemplate;
     CMenuCmdPool m_cmdRangeMenu;
@@ -333,10 +407,27 @@ private:
     BOOL m_bStatusBarShown;
     BOOL m_bLastPagesRestored;
     BOOL m_bClosing;
+    BOOL m_bPane6704WasShown;
+    BOOL m_bShowBottomNewsBar;
+    BOOL m_bShowMatchReportBar;
     UINT_PTR m_nTimer250;
     UINT_PTR m_nLastPagesTimer;
     LONG m_lIdleSteps;
     CString m_strLastAddress;
+    std::unique_ptr<CRecentList> m_pRecentPages;
+    std::unique_ptr<CToolMgr> m_pToolMgr;
+    std::unique_ptr<CShortcutCodeMap> m_pStarCodes;
+    std::unique_ptr<CKWPaneManager> m_pPaneManager;
+    std::unique_ptr<CFrameService> m_pPluginHost;
+    std::unique_ptr<CLastPagesDlg> m_pLastPagesDlg;
+    CInspectFrame m_wndInspectFrame;
+    std::unique_ptr<CAlertInspectFrame> m_pAlertInspectFrame;
+    std::unique_ptr<CMuDockFrame> m_pNewsPopup;
+    CMuDockFrame m_wndNoticeBar;
+    CMuDockFrame m_wndNewsBar;
+    CMuDockFrame m_wndMatchReportBar;
+    CMUHtmlCtrl m_htmlCtrl;
+    std::vector<std::unique_ptr<CMUHtmlCtrl>> m_arrHtmlCtrls;
 
     CMUToolBar* CreateBar(int nSlot, UINT nBarID, CRuntimeClass* pClass, BOOL bStretched);
     CMUToolBar* m_pBars[14] = {};

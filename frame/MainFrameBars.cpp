@@ -15,6 +15,7 @@
 #include "app/util/ModalGuard.h"
 #include "outside/MULog/MULog.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -246,40 +247,50 @@ BOOL CMainFrame::RefreshUserToolBar(int nBar, BOOL bApplyButtons)
     return TRUE;
 }
 
-// Each user bar under "CustomBar0" and "CustomBar1": its buttons as an
-// array of numbers, its text style.
+// Each user bar in the window's settings, "CustomBar0" and "CustomBar1":
+// its buttons as numbers between commas (0 a separator) and its text style.
+CString CMainFrame::GetUserBarSection(int nBar) const
+{
+    CString strSection;
+    strSection.Format("%s\\CustomBar%d", (LPCTSTR)GetSettingSection(), nBar);
+    return strSection;
+}
+
 void CMainFrame::LoadUserBars()
 {
-    CWinApp* pApp = AfxGetApp();
-    for (int nBar = 0; nBar < 2 && pApp != NULL; ++nBar) {
-        CString strSection;
-        strSection.Format("CustomBar%d", nBar);
+    for (int nBar = 0; nBar < 2; ++nBar) {
+        CString strSection = GetUserBarSection(nBar);
         CUserBar& userBar = m_userBar[nBar];
         userBar.arrButtons.RemoveAll();
-        LPBYTE pData = NULL;
-        UINT nBytes = 0;
-        if (pApp->GetProfileBinary(strSection, "Data", &pData, &nBytes) && pData != NULL) {
-            for (UINT i = 0; i + sizeof(UINT) <= nBytes; i += sizeof(UINT)) {
-                UINT nCmd = 0;
-                memcpy(&nCmd, pData + i, sizeof(nCmd));
-                userBar.arrButtons.Add(nCmd);
-            }
-            delete[] pData;
+        CString strData = m_config.LoadString(strSection, "Data", "");
+        int nStart = 0;
+        while (nStart < strData.GetLength()) {
+            int nComma = strData.Find(',', nStart);
+            if (nComma < 0)
+                nComma = strData.GetLength();
+            CString strButton = strData.Mid(nStart, nComma - nStart);
+            strButton.Trim();
+            if (!strButton.IsEmpty())
+                userBar.arrButtons.Add(static_cast<UINT>(strtoul(strButton, NULL, 10)));
+            nStart = nComma + 1;
         }
-        userBar.nTextStyle = static_cast<int>(pApp->GetProfileInt(strSection, "TextOpt", 0));
+        userBar.nTextStyle = m_config.LoadInt(strSection, "TextOpt", 0);
     }
 }
 
 void CMainFrame::SaveUserBars()
 {
-    CWinApp* pApp = AfxGetApp();
-    for (int nBar = 0; nBar < 2 && pApp != NULL; ++nBar) {
-        CString strSection;
-        strSection.Format("CustomBar%d", nBar);
+    for (int nBar = 0; nBar < 2; ++nBar) {
+        CString strSection = GetUserBarSection(nBar);
         const CUserBar& userBar = m_userBar[nBar];
-        pApp->WriteProfileBinary(strSection, "Data", reinterpret_cast<LPBYTE>(const_cast<UINT*>(userBar.arrButtons.GetData())),
-            static_cast<UINT>(userBar.arrButtons.GetSize() * sizeof(UINT)));
-        pApp->WriteProfileInt(strSection, "TextOpt", userBar.nTextStyle);
+        CString strData;
+        for (INT_PTR i = 0; i < userBar.arrButtons.GetSize(); ++i) {
+            CString strButton;
+            strButton.Format(i == 0 ? "%u" : ",%u", userBar.arrButtons[i]);
+            strData += strButton;
+        }
+        m_config.SaveString(strSection, "Data", strData);
+        m_config.SaveInt(strSection, "TextOpt", userBar.nTextStyle);
     }
 }
 

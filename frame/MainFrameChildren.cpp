@@ -103,6 +103,7 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
         return FALSE;
     if (GetActiveChildID() == nID && GetActiveChild() == pChild)
         return TRUE;
+    SwitchWorkspaceLayout(nID, TRUE);
     int nOldKind = GetTabKindByID(GetActiveChildID());
     int nNewKind = GetTabKindByID(nID);
     if (bNoFlicker)
@@ -123,6 +124,8 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
     }
     if (nOldKind != nNewKind)
         SendMessageToDescendants(nNewKind == 2 ? kMsgKindToColorScheme : kMsgColorSetChanged, 0, 0, TRUE, TRUE);
+    HideInspectBar();
+    HideAlertInspector();
     if (bNoFlicker)
         SetRedraw(TRUE);
     if (bRedrawAll) {
@@ -132,6 +135,9 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
     } else if (bNoFlicker) {
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
+    if (CMainStatusBar* pStatus = GetStatusBar())
+        pStatus->SelectTabByID(nID);
+    RefreshBarSymbolLists();
     return TRUE;
 }
 
@@ -139,6 +145,8 @@ void CMainFrame::SwitchChildWorkspace(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
 {
     int nActive = GetActiveChildID();
     if (nID == nActive || !HasChildFrame(nID))
+        return;
+    if (SwitchToChild(nID, bRedrawAll, bNoFlicker))
         return;
     m_nPrevChildID = nActive;
     if (!ActivateChild(nID, bRedrawAll, bNoFlicker))
@@ -177,11 +185,23 @@ BOOL CMainFrame::OpenChildHome(int nID, BOOL bUsePending)
     return OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0) != NULL;
 }
 
-// The configuration gives the trade workspaces no home addresses yet, so
-// their blank pages stay.
-BOOL CMainFrame::OpenMenuHome(int)
+// Children 3 to 5 open home addresses 0 to 2 of the menu's home list.
+BOOL CMainFrame::OpenMenuHome(int nID)
 {
-    return FALSE;
+    if (nID < 3 || nID > 5)
+        return FALSE;
+    CString strAddress;
+    CString strTitle;
+    GetDefaultHomePage(nID - 3, strAddress, strTitle);
+    if (strAddress.IsEmpty())
+        return FALSE;
+    if (CmuApp* pApp = GetMuApp())
+        strAddress = pApp->ExpandMacros(strAddress);
+    if (!ActivateChild(nID, FALSE, FALSE))
+        return FALSE;
+    if (OpenPage(strAddress, 0) != NULL)
+        return TRUE;
+    return OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0) != NULL;
 }
 
 CString CMainFrame::GetChildHomeUrl(int nID)

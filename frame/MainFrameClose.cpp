@@ -66,6 +66,8 @@ void CMainFrame::OnClose()
     }
     SaveDispMode();
     SetDispMode(0);
+    SwitchToChild(0, 1, 1);
+    SwitchWorkspaceLayout(0, FALSE);
     SaveUserBars();
     SaveBarState();
     SaveSettings();

@@ -2,20 +2,37 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
+#include "app/util/SysParam.h"
+#include "frame/LastPagesDlg.h"
 #include "pages/PageUrl.h"
 
 namespace {
 const UINT_PTR kLastPagesTimer = 4;
 const UINT kLastPagesRetryMs = 1000;
 const UINT kUntitledPage = 61443;
+const UINT kDeferredSteps = 0x5B1;
 }
 
-// The saved page of child 0 comes back into it once the window can take it;
-// while a modal dialog holds the window the command tries again each second.
+BOOL CMainFrame::ReadLastPages(CStringArray& arrPairs)
+{
+    arrPairs.RemoveAll();
+    CString strSection = GetSettingSection();
+    CString strAddress = m_config.LoadString(strSection, "LastUrl0", "");
+    if (!strAddress.IsEmpty()) {
+        arrPairs.Add(m_config.LoadString(strSection, "LastUrlTitle0", LoadResString(kUntitledPage)));
+        arrPairs.Add(strAddress);
+    }
+    return arrPairs.GetSize() > 0;
+}
+
+// The saved pages come back once the window can take them; while a modal
+// dialog holds the window the command tries again each second. The window
+// stays disabled until the chosen pages are open.
 void CMainFrame::OnRestoreLastPages()
 {
     CmuApp* pApp = GetMuApp();
-    if ((pApp != NULL && !pApp->IsAppInitDone()) || m_bLastPagesRestored)
+    if ((pApp != NULL && !pApp->IsAppInitDone()) || m_bLastPagesRestored || m_pLastPagesDlg != NULL)
         return;
     if (!IsWindowEnabled()) {
         if (m_nLastPagesTimer == 0)
@@ -26,18 +43,54 @@ void CMainFrame::OnRestoreLastPages()
         KillTimer(m_nLastPagesTimer);
     m_nLastPagesTimer = 0;
     m_bLastPagesRestored = TRUE;
-    CString strSection = GetSettingSection();
-    CString strAddress = m_config.LoadString(strSection, "LastUrl0", "");
-    CString strTitle = m_config.LoadString(strSection, "LastUrlTitle0", LoadResString(kUntitledPage));
-    if (strAddress.IsEmpty() || strTitle.IsEmpty())
+    CStringArray arrPairs;
+    if (!ReadLastPages(arrPairs))
         return;
-    m_mapPendingPages[0] = strTitle + ";" + strAddress;
-    SetRedraw(FALSE);
-    ActivateChild(0, FALSE, FALSE);
-    if (OpenPage(strAddress, 0) == NULL)
-        OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0);
-    ActivateChild(0, FALSE, FALSE);
-    SetRedraw(TRUE);
-    RedrawWindow(NULL, NULL, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    RecalcLayout();
+    m_pLastPagesDlg = std::make_unique<CLastPagesDlg>(this);
+    m_pLastPagesDlg->SetPairs(arrPairs);
+    EnableWindow(FALSE);
+    CSysParam* pParam = GetSysParam();
+    if (pParam == NULL || !pParam->GetLastPage()) {
+        m_pLastPagesDlg->ChooseAll();
+        PostMessage(WM_COMMAND, ID_OPEN_CHOSEN_LAST_PAGES);
+    } else if (m_pLastPagesDlg->Create(this)) {
+        m_pLastPagesDlg->ShowWindow(SW_SHOW);
+        m_pLastPagesDlg->CenterWindow(this);
+    } else {
+        EnableWindow(TRUE);
+        m_pLastPagesDlg.reset();
+        return;
+    }
+    CModalGuard::IncModalCount();
+}
+
+void CMainFrame::OnOpenChosenLastPages()
+{
+    if (m_pLastPagesDlg == NULL)
+        return;
+    EnableWindow(TRUE);
+    CModalGuard::DecModalCount();
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    SetForegroundWindow();
+    BringWindowToTop();
+    const CStringArray& arrChosen = m_pLastPagesDlg->GetChosen();
+    if (arrChosen.GetSize() > 0) {
+        SetRedraw(FALSE);
+        for (INT_PTR i = 0; i < arrChosen.GetSize(); ++i)
+            m_mapPendingPages[static_cast<int>(i)] = arrChosen[i];
+        // Only workspace 0 takes its page now; the others stay pending.
+        ActivateChild(0, FALSE, FALSE);
+        const CString& strPending = m_mapPendingPages[0];
+        int nSemi = strPending.Find(';');
+        CString strAddress = nSemi >= 0 ? strPending.Mid(nSemi + 1) : CString();
+        if (strAddress.IsEmpty() || OpenPage(strAddress, 0) == NULL)
+            OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0);
+        ActivateChild(0, FALSE, FALSE);
+        SetRedraw(TRUE);
+        RedrawWindow(NULL, NULL, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RecalcLayout();
+        RefreshBarSymbolLists();
+    }
+    m_pLastPagesDlg.reset();
+    PostMessage(kDeferredSteps, 1);
 }

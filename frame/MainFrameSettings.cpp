@@ -1,9 +1,11 @@
 #include "frame/MainFrame.h"
 
 #include "app/muApp.h"
+#include "app/util/RecentList.h"
 #include "app/util/ColorSet.h"
 #include "frame/FrameKeyMigration.h"
 #include "frame/FrameMgr.h"
+#include "frame/KWPaneManager.h"
 #include "frame/MUToolBar.h"
 #include "pages/document/muDoc.h"
 
@@ -143,6 +145,9 @@ void CMainFrame::LoadSettings()
     m_nMatchColorSet = m_config.LoadInt(strSection, "MatchColorSet", 0);
     // The help pane reopens after the next login as it was left.
     m_bHelpDockShown = m_config.LoadInt(strSection, "KWHelpDock", 0);
+    ExchangePaneState(KWPANE_NAVIGATOR_ID, TRUE);
+    m_bShowBottomNewsBar = m_config.LoadInt(strSection, "ShowBottomNewsBar", 0);
+    m_bShowMatchReportBar = m_config.LoadInt(strSection, "ShowMatchReporBar", 0);
     if (m_pColorSet != NULL) {
         m_pColorSet->SetStyle(m_nColorSet);
         m_pColorSet->SelectStyle(m_nColorSet);
@@ -158,7 +163,13 @@ void CMainFrame::SaveSettings()
     m_config.SaveInt(strSection, "MatchPage", m_nMatchPage);
     m_config.SaveInt(strSection, "FXOIPage", m_nFXOIPage);
     m_config.SaveInt(strSection, "MatchColorSet", m_nMatchColorSet);
+    m_bHelpDockShown = IsPaneShown(KWPANE_NAVIGATOR_ID);
     m_config.SaveInt(strSection, "KWHelpDock", m_bHelpDockShown);
+    ExchangePaneState(KWPANE_NAVIGATOR_ID, FALSE);
+    m_config.SaveInt(strSection, "ShowBottomNewsBar", m_bShowBottomNewsBar);
+    m_config.SaveInt(strSection, "ShowMatchReporBar", m_bShowMatchReportBar);
+    if (m_pRecentPages != NULL)
+        m_pRecentPages->SaveRecent(&m_config);
 }
 
 void CMainFrame::SaveLastUrls()

@@ -42,6 +42,8 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     m_bStatusBarShown = GetStatusBar() != NULL && (GetStatusBar()->GetStyle() & WS_VISIBLE) != 0;
     ApplyBarLayout();
     LoadSettings();
+    ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
+    ShowBar(GetMatchReportBar(), FALSE);
     CmuApp* pApp = GetMuApp();
     BOOL bInitDone = pApp == NULL || pApp->IsAppInitDone();
     if ((nMode == 0 || nMode == 1) && bInitDone) {

@@ -1,8 +1,15 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 // Below the frame's client: a border on top.
@@ -10,6 +17,7 @@ const DWORD kStatusBarStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_B
 const int kStatusBarMinHeight = 22;
 const UINT kNoticePeriod = 300;
 const UINT kNoticeString = 43784;
+const int kConnStateCommand = 18;
 
 // A connection state as the status bar's panes take it.
 int StatusCode(int nState)
@@ -17,15 +25,6 @@ int StatusCode(int nState)
     static const int kCodes[] = {STATUSCONN_LOGGEDOUT, STATUSCONN_UNCHANGED, STATUSCONN_LOGGEDIN,
         STATUSCONN_CONNECTED, STATUSCONN_CONNECTING, STATUSCONN_DISCONNECTED};
     return nState >= 0 && nState < static_cast<int>(std::size(kCodes)) ? kCodes[nState] : STATUSCONN_NONE;
-}
-
-void ShowState(CMainStatusBar& bar, int nState)
-{
-    int nCode = StatusCode(nState);
-    if (nCode >= STATUSCONN_LOGGEDIN && nCode <= STATUSCONN_UNCHANGED)
-        bar.UpdateLoginPane(nCode);
-    else
-        bar.UpdateConnectPane(nCode, nullptr);
 }
 }
 
@@ -42,10 +41,76 @@ BOOL CMainFrame::CreateStatusBar()
     m_wndStatusBar.SetMinHeight(kStatusBarMinHeight);
     m_wndStatusBar.SetNoticePeriod(kNoticePeriod);
     m_wndStatusBar.SetNoticeStringID(kNoticeString);
-    ShowState(m_wndStatusBar, GetServerConnState());
+    CString strService = m_pTradePaneManager != NULL ? m_pTradePaneManager->GetActiveServiceID() : CString();
+    UpdateConnectionStatus(GetServerConnState(), strService);
     if (CMgrZn* pMgrZn = GetMgrZn())
-        ShowState(m_wndStatusBar, pMgrZn->GetConnState());
+        UpdateConnectionStatus(pMgrZn->GetConnState(), strService);
     return TRUE;
+}
+
+void CMainFrame::UpdateConnectionStatus(int nState, LPCTSTR pszService)
+{
+    OnUpdateFrameTitle(TRUE);
+    if (GetStatusBar() == NULL)
+        return;
+    CString strService = pszService != NULL ? pszService : "";
+    if (!strService.IsEmpty() && m_pTradePaneManager != NULL
+        && strService.CompareNoCase(m_pTradePaneManager->GetActiveServiceID()) != 0)
+        return;
+    int nCode = StatusCode(nState);
+    if (nCode >= STATUSCONN_LOGGEDIN && nCode <= STATUSCONN_UNCHANGED) {
+        m_wndStatusBar.UpdateLoginPane(nCode);
+        // Logged in: the server's clock is known again.
+        CFrameMgr* pFrameMgr = GetFrameMgr();
+        if (nCode == STATUSCONN_LOGGEDIN && pFrameMgr != NULL)
+            pFrameMgr->RefreshClocks(FALSE);
+        return;
+    }
+    m_wndStatusBar.UpdateConnectPane(nCode, nullptr);
+}
+
+// Command 18 carries "<state> <trade service id>".
+LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    if (wParam != MUS_NOTIFY_COMMAND || pRecord == NULL)
+        return 0;
+    int nCommand = 0;
+    memcpy(&nCommand, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
+    if (nCommand != kConnStateCommand)
+        return 0;
+    CString strText(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
+        static_cast<int>(strnlen(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
+            MUS_NOTIFY_RECORD_SIZE - MUS_NOTIFY_CMD_TEXT_OFFSET)));
+    int nState = 0;
+    char szService[64] = {};
+    if (sscanf(strText, "%d %63s", &nState, szService) < 1)
+        return 0;
+    UpdateConnectionStatus(nState, szService);
+    return 0;
+}
+
+// A showing notice goes before the system's own command runs.
+void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if (m_wndStatusBar.GetSafeHwnd() != NULL && m_wndStatusBar.IsNoticeShowing())
+        m_wndStatusBar.CancelNotice();
+    CXTPMDIFrameWnd::OnSysCommand(nID, lParam);
+}
+
+void CMainFrame::OnFirstTradeWorkspace()
+{
+    if (m_wndStatusBar.GetSafeHwnd() == NULL)
+        return;
+    int nID = m_wndStatusBar.GetTabCtrl().FindKind3TabID();
+    if (nID >= 0)
+        SendMessage(WM_COMMAND, 6460 + nID);
+}
+
+void CMainFrame::OnTradeModuleWorkspace()
+{
+    if (m_wndStatusBar.GetSafeHwnd() != NULL && m_wndStatusBar.GetTabKindByID(1) != 0)
+        SwitchChildWorkspace(1, TRUE, TRUE);
 }
 
 void CMainFrame::OnUpdateTradePaneToggle(CCmdUI* pCmdUI)

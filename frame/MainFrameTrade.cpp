@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"
+#include "frame/KWPaneManager.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
@@ -160,6 +161,7 @@ BOOL CMainFrame::CreateTradePaneManager()
 
 void CMainFrame::DestroyTradePanes()
 {
+    // The toggles hold the trade panes' manager, which goes first.
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
@@ -450,7 +452,8 @@ LRESULT CMainFrame::OnSelectGroup(WPARAM wParam, LPARAM lParam)
 
 BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
 {
-    if (nChildID == GetActiveChildID())
+    int nActive = GetActiveChildID();
+    if (nChildID == nActive)
         return TRUE;
     if (m_nDispMode == 1 || m_nDispMode == 2)
         SetDispMode(0);
@@ -468,7 +471,7 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
         SetRedraw(FALSE);
         for (int i = 0; i < pBars->GetCount(); ++i) {
             CXTPToolBar* pBar = pBars->GetAt(i);
-            if (pBar->GetBarID() != kGroupBarID && pBar->GetBarID() != kMenuBarID)
+            if (pBar->GetBarID() != kGroupBarID && pBar->GetBarID() != kMenuBarID && pBar != pBars->GetMenuBar())
                 pBar->SetVisible(FALSE);
         }
         if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))
@@ -483,19 +486,23 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
                 OnGroupDoc(static_cast<UINT>(nStart + kFirstGroupDoc));
         }
         if (pStatus != NULL && m_bStatusBarShown)
-            pStatus->ShowWindow(SW_SHOW);
-        m_bPane6704WasShown = FALSE;
-        m_nPrevChildID = GetActiveChildID();
+            ShowControlBar(pStatus, TRUE, FALSE);
+        m_bPane6704WasShown = IsPaneShown(KWPANE_NAVIGATOR_ID);
+        if (m_bPane6704WasShown)
+            TogglePane(KWPANE_NAVIGATOR_ID, FALSE);
+        m_nPrevChildID = nActive;
         ActivateChild(nChildID, nArg1, nArg2);
         SetRedraw(TRUE);
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
         return TRUE;
     }
-    if (GetTabKindByID(GetActiveChildID()) == 3) {
+    if (GetTabKindByID(nActive) == 3) {
         LoadBarState();
         UpdateMenuBarVisibility();
         if (pStatus != NULL)
             pStatus->ShowTradePaneToggle(TRUE, 2, TRUE);
+        if (m_bPane6704WasShown)
+            TogglePane(KWPANE_NAVIGATOR_ID, TRUE);
         m_bPane6704WasShown = FALSE;
     }
     if (CXTPToolBar* pGroupBar = pBars->GetToolBar(kGroupBarID))

@@ -1,7 +1,10 @@
 // A started main window's idle command update, as the application's idle
 // step sends it: the window, then every window below it (its page
-// workspaces, the status bar and the bars that exist). The floor is a bare
-// kit MDI frame with a status bar given the same two sends.
+// workspaces, the status bar, the dock bars and every tool bar, the two user
+// bars included). The floor is a bare kit MDI frame with a status bar given
+// the same two sends.
+#include "app/AppRegConfig.h"
+#include "frame/MUToolBar.h"
 #include "frame/MainFrame.h"
 #include "platform/user/Messages.h"
 
@@ -44,9 +47,29 @@ void SendIdleUpdate(CWnd* pWnd)
     pWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
 }
 
+// Both user bars get buttons, so that the window builds them too.
+void GiveUserBarsButtons()
+{
+    CAppRegConfig config;
+    if (!config.Init(0, 0))
+        return;
+    config.SaveString("Setting\\CustomBar0", "Data", "6001,6002,0,6203");
+    config.SaveString("Setting\\CustomBar1", "Data", "6430,0,6431");
+}
+
+int CountToolBars(CMainFrame* pFrame)
+{
+    int nBars = 0;
+    for (int nSlot = 0; nSlot < 14; ++nSlot)
+        if (pFrame->GetToolBarAt(nSlot) != nullptr)
+            ++nBars;
+    return nBars;
+}
+
 void BM_MainWindowIdleUpdate(benchmark::State& state)
 {
     PrepareProgram();
+    GiveUserBarsButtons();
     auto* pFrame = new CMainFrame;
     if (!pFrame->CreateMain(0, NULL)) {
         state.SkipWithError("the main window was not created");
@@ -56,6 +79,8 @@ void BM_MainWindowIdleUpdate(benchmark::State& state)
     for (auto _ : state)
         SendIdleUpdate(pFrame);
     state.counters["workspaces"] = pFrame->GetChildFrameCount();
+    state.counters["toolbars"] = CountToolBars(pFrame);
+    state.counters["commandbars"] = pFrame->GetCommandBars() != nullptr ? pFrame->GetCommandBars()->GetCount() : 0;
     pFrame->DestroyWindow();
     PumpPending();
 }

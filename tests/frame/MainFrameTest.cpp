@@ -3,8 +3,16 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/RecentList.h"
 #include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/FrameService.h"
+#include "frame/KWPane.h"
+#include "frame/KWPaneManager.h"
+#include "frame/LastPagesDlg.h"
 #include "frame/MUToolBar.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/Order.h"
 #include "pages/document/muDoc.h"
@@ -13,14 +21,17 @@
 #include "pages/windows/ChildFrame.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PostedMessages.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/backend/HeadlessBackend.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
+#include "tools/AlertInspectFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -107,6 +118,10 @@ protected:
     }
     BOOL LoadColorSets() override { return m_nStep != 2 && CMainFrame::LoadColorSets(); }
     BOOL CreateDocTemplates() override { return m_nStep != 3 && CMainFrame::CreateDocTemplates(); }
+    BOOL CreateHelpers() override { return m_nStep != 5 && CMainFrame::CreateHelpers(); }
+    BOOL CreatePaneManager() override { return m_nStep != 60 && CMainFrame::CreatePaneManager(); }
+    BOOL CreateDockBars() override { return m_nStep != 8 && CMainFrame::CreateDockBars(); }
+    BOOL CreateHtmlCtrls() override { return m_nStep != 13 && CMainFrame::CreateHtmlCtrls(); }
     // A part of the bar chain that fails sets its error, as the menus' does.
     BOOL CreateBarChain() override
     {
@@ -129,7 +144,7 @@ TEST_F(MainFrameTest, EachFailingCreationStepLeavesNoWindow)
         int nStep;
         size_t nBoxes;
         UINT nErrCode;
-    } const cases[] = {{1, 1, 0}, {2, 0, 35001}, {3, 0, 0}, {6, 1, 35021}};
+    } const cases[] = {{1, 1, 0}, {2, 0, 35001}, {3, 0, 0}, {5, 0, 0}, {6, 1, 35021}, {60, 0, 0}, {8, 0, 0}, {13, 0, 0}};
     for (const auto& c : cases) {
         std::vector<CString> boxes;
         CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
@@ -307,8 +322,14 @@ TEST_F(MainFrameTest, WorkspacesSwitchWithTheirColourScheme)
     EXPECT_EQ(pFrame->GetActiveChildID(), 0);
 
     pFrame->SetMatchColorSet(1);
+    CXTPMenuBar* pMenuBar = pFrame->GetCommandBars()->GetMenuBar();
+    const BOOL bMenuShown = pMenuBar->IsVisible();
     pFrame->SendMessage(WM_COMMAND, 6461);
     EXPECT_EQ(pFrame->GetActiveChildID(), 1);
+    // Its own bars: the match report bar alone.
+    EXPECT_TRUE(pFrame->GetToolBarAt(12)->IsVisible());
+    EXPECT_FALSE(pFrame->GetToolBarAt(7)->IsVisible());
+    EXPECT_FALSE(pMenuBar->IsVisible());
     EXPECT_EQ(pFrame->GetPrevChildID(), 0);
     EXPECT_TRUE(pColors->IsAltMode());
     EXPECT_EQ(pColors->GetStyle(), 2);
@@ -317,6 +338,9 @@ TEST_F(MainFrameTest, WorkspacesSwitchWithTheirColourScheme)
 
     pFrame->SendMessage(WM_COMMAND, 6462);
     EXPECT_EQ(pFrame->GetActiveChildID(), 2);
+    EXPECT_FALSE(pFrame->GetToolBarAt(12)->IsVisible());
+    EXPECT_TRUE(pFrame->GetToolBarAt(7)->IsVisible());
+    EXPECT_EQ(pMenuBar->IsVisible(), bMenuShown);
     EXPECT_FALSE(pColors->IsAltMode());
     EXPECT_EQ(pColors->GetStyle(), pFrame->GetUserColorSet());
 }
@@ -371,6 +395,324 @@ TEST_F(MainFrameTest, AnOrderTicketPostedToTheFrameIsDeletedWithNoTradeBarToTake
     PumpUntilIdle();
     EXPECT_EQ(pFrame->SendMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(-15), 0), 1);
     EXPECT_FALSE(pFrame->LoadOrderIntoTradeBar(NULL));
+}
+
+class CColorListener : public IKWFrameListener {
+public:
+    void OnColorSetChanged() override { ++m_nTold; }
+    int m_nTold = 0;
+};
+
+// What the window makes for others as it is created: the helpers, the
+// navigator pane hidden, the dock bars docked at the bottom and hidden, the
+// hidden HTML control and one HTML control lent to workspace 0's views.
+TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
+{
+    CMainFrame* pFrame = Open(0);
+    ASSERT_NE(pFrame->GetRecentPages(), nullptr);
+    EXPECT_EQ(pFrame->GetRecentPages()->GetMaxCount(), 8);
+    ASSERT_NE(pFrame->GetToolMgr(), nullptr);
+    EXPECT_EQ(pFrame->GetToolMgr()->GetFrame(), pFrame);
+    ASSERT_NE(pFrame->GetStarCodes(), nullptr);
+    UINT nIndex = 9;
+    EXPECT_TRUE(pFrame->GetStarCodes()->Lookup("*4", &nIndex));
+    EXPECT_EQ(nIndex, 3u);
+    EXPECT_FALSE(pFrame->GetStarCodes()->Lookup("*5", &nIndex));
+
+    auto* pPane = dynamic_cast<CKWPane*>(pFrame->FindPane(KWPANE_NAVIGATOR_ID));
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(pPane->GetTitle(), LoadResString(62909));
+    EXPECT_EQ(pPane->m_bHideAllowed, 0);
+    EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+
+    struct {
+        CControlBar* pBar;
+        UINT nBarID;
+    } const bars[] = {{pFrame->GetInspectFrame(), 0xE821}, {pFrame->GetNewsPopup(), 0xE825},
+        {pFrame->GetNoticeBar(), 0xE826}, {pFrame->GetNewsBar(), 0xE827}, {pFrame->GetMatchReportBar(), 0xE827},
+        {pFrame->GetAlertInspector(), 0xE831}};
+    for (const auto& bar : bars) {
+        ASSERT_NE(bar.pBar, nullptr);
+        ASSERT_NE(bar.pBar->GetSafeHwnd(), nullptr) << bar.nBarID;
+        EXPECT_EQ(static_cast<UINT>(bar.pBar->GetDlgCtrlID()), bar.nBarID);
+        EXPECT_FALSE(bar.pBar->IsWindowVisible()) << bar.nBarID;
+        EXPECT_EQ(bar.pBar->m_pDockSite, pFrame);
+        EXPECT_EQ(bar.pBar->m_pDockBar->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
+    }
+
+    EXPECT_EQ(pFrame->GetHtmlCtrl()->GetDlgCtrlID(), 9563);
+    EXPECT_FALSE(pFrame->GetHtmlCtrl()->IsWindowVisible());
+    EXPECT_EQ(pFrame->GetHtmlCtrl()->GetLocationURL(), "about:blank");
+    ASSERT_EQ(pFrame->GetHtmlCtrlCount(), 1);
+    CMUHtmlCtrl* pLent = pFrame->GetActiveHtmlCtrl();
+    ASSERT_NE(pLent, nullptr);
+    EXPECT_EQ(pLent->GetDlgCtrlID(), 1);
+    EXPECT_EQ(pLent->GetMode(), 3);
+    EXPECT_EQ(pLent->GetScheme(), pFrame->GetColorSet()->GetStyle());
+    pFrame->SendMessage(WM_COMMAND, 6462);
+    EXPECT_EQ(pFrame->GetActiveHtmlCtrl(), nullptr);
+
+    // A listener that leaves is told no more.
+    ASSERT_NE(pFrame->GetPluginHost(), nullptr);
+    CColorListener first, second;
+    EXPECT_TRUE(pFrame->GetPluginHost()->AddListener(&first));
+    EXPECT_FALSE(pFrame->GetPluginHost()->AddListener(&first));
+    EXPECT_TRUE(pFrame->GetPluginHost()->AddListener(&second));
+    EXPECT_EQ(pFrame->GetPluginHost()->NotifyColorSetChanged(), 2);
+    EXPECT_TRUE(pFrame->GetPluginHost()->RemoveListener(&first));
+    EXPECT_EQ(pFrame->GetPluginHost()->NotifyColorSetChanged(), 1);
+    EXPECT_EQ(first.m_nTold, 1);
+    EXPECT_EQ(second.m_nTold, 2);
+}
+
+// The user bars are the window's, in its settings section: another window
+// keeps its own, and the program's profile holds none.
+TEST_F(MainFrameTest, UserBarsComeBackFromTheWindowsOwnSettingsAfterARestart)
+{
+    CMainFrame* pFrame = Open(1);
+    CMainFrame::CUserBar& userBar = pFrame->GetUserBar(1);
+    userBar.arrButtons.RemoveAll();
+    for (UINT nCmd : {6001u, 0u, 6203u})
+        userBar.arrButtons.Add(nCmd);
+    userBar.nTextStyle = 2;
+    pFrame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
+    CAppRegConfig config;
+    ASSERT_TRUE(config.Init(1, 0));
+    EXPECT_EQ(config.LoadString("Setting\\CustomBar1", "Data", "?"), "6001,0,6203");
+    EXPECT_EQ(config.LoadInt("Setting\\CustomBar1", "TextOpt", -1), 2);
+    EXPECT_EQ(m_app.GetProfileString("CustomBar1", "TextOpt", "none"), "none");
+
+    CMainFrame* pAgain = Open(1);
+    const CMainFrame::CUserBar& loaded = pAgain->GetUserBar(1);
+    ASSERT_EQ(loaded.arrButtons.GetSize(), 3);
+    EXPECT_EQ(loaded.arrButtons[0], 6001u);
+    EXPECT_EQ(loaded.arrButtons[1], 0u);
+    EXPECT_EQ(loaded.arrButtons[2], 6203u);
+    EXPECT_EQ(loaded.nTextStyle, 2);
+    EXPECT_EQ(Open(2)->GetUserBar(1).arrButtons.GetSize(), 0);
+}
+
+// Each state the login server or the quote feed reports reaches one pane:
+// logged in and out the login pane, the feed's states the quote pane.
+TEST_F(MainFrameTest, ConnectionStatesReachTheLoginOrTheQuotePane)
+{
+    CMainFrame* pFrame = Open(0);
+    CMainStatusBar* pBar = pFrame->GetStatusBar();
+    CXTPStatusBarPane* pLogin = pBar->FindPane(ID_STATUS_LOGIN);
+    CXTPStatusBarPane* pQuote = pBar->FindPane(ID_STATUS_CONNECT);
+    ASSERT_NE(pLogin, nullptr);
+    ASSERT_NE(pQuote, nullptr);
+    pBar->UpdateLoginPane(STATUSCONN_LOGGEDOUT);
+    pBar->UpdateConnectPane(STATUSCONN_CONNECTING, nullptr);
+    const CString strLoginOff = pLogin->GetTooltip();
+    const CString strQuoteBusy = pQuote->GetTooltip();
+    pBar->UpdateLoginPane(STATUSCONN_LOGGEDIN);
+    pBar->UpdateConnectPane(STATUSCONN_DISCONNECTED, nullptr);
+    const CString strLoginOn = pLogin->GetTooltip();
+    const CString strQuoteOff = pQuote->GetTooltip();
+
+    struct {
+        int nState;
+        CString strLogin;
+        CString strQuote;
+    } const cases[] = {
+        {0, strLoginOff, strQuoteOff},
+        {2, strLoginOn, strQuoteOff},
+        {1, strLoginOn, strQuoteOff},
+        {4, strLoginOn, strQuoteBusy},
+        {5, strLoginOn, strQuoteOff},
+        {4, strLoginOn, strQuoteBusy},
+        {9, strLoginOn, strQuoteOff},
+    };
+    for (const auto& c : cases) {
+        pFrame->UpdateConnectionStatus(c.nState, "");
+        EXPECT_EQ(pLogin->GetTooltip(), c.strLogin) << c.nState;
+        EXPECT_EQ(pQuote->GetTooltip(), c.strQuote) << c.nState;
+    }
+    // Another trade service's state is not this window's.
+    pFrame->UpdateConnectionStatus(4, "not-a-service");
+    EXPECT_EQ(pQuote->GetTooltip(), strQuoteOff);
+
+    // The same states as the login server's command 18 through the quote hub.
+    auto Command18 = [pFrame](const char* pszText) {
+        BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+        const int nCommand = 18;
+        memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nCommand, sizeof(nCommand));
+        strcpy(reinterpret_cast<char*>(record + MUS_NOTIFY_CMD_TEXT_OFFSET), pszText);
+        pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    };
+    Command18("4 ");
+    EXPECT_EQ(pQuote->GetTooltip(), strQuoteBusy);
+    Command18("0 KOR");
+    EXPECT_EQ(pLogin->GetTooltip(), strLoginOn);
+    Command18("0");
+    EXPECT_EQ(pLogin->GetTooltip(), strLoginOff);
+}
+
+// Moving or sizing the window by the system menu takes a showing notice away.
+TEST_F(MainFrameTest, ASystemCommandTakesTheShowingNoticeAway)
+{
+    CMainFrame* pFrame = Open(0);
+    CMainStatusBar* pBar = pFrame->GetStatusBar();
+    AdvanceTime(pBar->GetNoticePeriod() * 1000);
+    ASSERT_TRUE(pBar->IsNoticeShowing());
+    pFrame->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_FALSE(pBar->IsNoticeShowing());
+}
+
+// 6469 goes to the status bar's first trade tab (the trade workspace,
+// child 2), and does nothing without one.
+TEST_F(MainFrameTest, TheFirstTradeWorkspaceCommandFindsItsTab)
+{
+    CMainFrame* pFrame = Open(0);
+    CStatusTabCtrl& tabs = pFrame->GetStatusBar()->GetTabCtrl();
+    pFrame->SendMessage(WM_COMMAND, 6469);
+    EXPECT_EQ(pFrame->GetActiveChildID(), STATUSTAB_ID_TRADE);
+
+    pFrame->SendMessage(WM_COMMAND, 6460);
+    tabs.RemoveTabsByID(STATUSTAB_ID_TRADE);
+    pFrame->SendMessage(WM_COMMAND, 6469);
+    EXPECT_EQ(pFrame->GetActiveChildID(), 0);
+    ASSERT_TRUE(tabs.AddTab(-1, "T", 4, STATUSTAB_KIND_TRADE));
+    pFrame->SendMessage(WM_COMMAND, 6469);
+    EXPECT_EQ(pFrame->GetActiveChildID(), 4);
+}
+
+// The trade workspace takes the page bars and the navigator pane away and
+// gives them back as they were when it is left.
+TEST_F(MainFrameTest, TheTradeWorkspaceHidesThePageBarsAndPaneUntilItIsLeft)
+{
+    CMainFrame* pFrame = Open(0);
+    CMUToolBar* pPageBar = pFrame->GetToolBarAt(1);
+    ASSERT_NE(pPageBar, nullptr);
+    pPageBar->SetVisible(TRUE);
+    pFrame->TogglePane(KWPANE_NAVIGATOR_ID, TRUE);
+    ASSERT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+
+    EXPECT_TRUE(pFrame->SwitchToChild(0, TRUE, TRUE));
+    EXPECT_TRUE(pFrame->SwitchToChild(3, TRUE, TRUE));
+    EXPECT_EQ(pFrame->GetActiveChildID(), 3);
+    EXPECT_EQ(pFrame->GetPrevChildID(), 0);
+    EXPECT_FALSE(pPageBar->IsVisible());
+    EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+
+    pFrame->SendMessage(WM_COMMAND, 6460);
+    EXPECT_EQ(pFrame->GetActiveChildID(), 0);
+    EXPECT_TRUE(pPageBar->IsVisible());
+    EXPECT_TRUE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
+}
+
+// The saved page is offered ticked; what stays ticked comes back as
+// "title;address" and the frame is told to open it. Without asking, only
+// pairs with both parts are chosen.
+TEST_F(MainFrameTest, TheLastPagesDialogGivesBackTheTickedPages)
+{
+    CMainFrame* pFrame = Open(7);
+    CStringArray arrPairs;
+    ASSERT_TRUE(pFrame->GetConfig()->SaveString("Setting", "LastUrl0", ""));
+    EXPECT_FALSE(pFrame->ReadLastPages(arrPairs));
+    ASSERT_TRUE(pFrame->GetConfig()->SaveString("Setting", "LastUrl0", "page://quotes"));
+    ASSERT_TRUE(pFrame->GetConfig()->SaveString("Setting", "LastUrlTitle0", "Quotes"));
+    ASSERT_TRUE(pFrame->ReadLastPages(arrPairs));
+    ASSERT_EQ(arrPairs.GetSize(), 2);
+    arrPairs.Add("");
+    arrPairs.Add("page://untitled");
+
+    CLastPagesDlg unasked(pFrame);
+    unasked.SetPairs(arrPairs);
+    unasked.ChooseAll();
+    ASSERT_EQ(unasked.GetChosen().GetSize(), 1);
+    EXPECT_EQ(unasked.GetChosen()[0], "Quotes;page://quotes");
+
+    CLastPagesDlg dlg(pFrame);
+    dlg.SetPairs(arrPairs);
+    ASSERT_TRUE(dlg.Create(pFrame));
+    auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(IDC_LAST_PAGES_LIST));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_EQ(pList->GetCount(), 2);
+    auto* pChecks = dynamic_cast<CCheckListBox*>(CWnd::FromHandlePermanent(pList->GetSafeHwnd()));
+    ASSERT_NE(pChecks, nullptr);
+    EXPECT_EQ(pChecks->GetCheck(0), 1);
+    pChecks->SetCheck(0, 0);
+    dlg.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
+    ASSERT_EQ(dlg.GetChosen().GetSize(), 1);
+    EXPECT_EQ(dlg.GetChosen()[0], ";page://untitled");
+    std::vector<MSG> posted = zultest::TakePosted(pFrame->GetSafeHwnd(), WM_COMMAND);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(LOWORD(posted[0].wParam), ID_OPEN_CHOSEN_LAST_PAGES);
+}
+
+// Page files only, latest first, names compared without case; the list is
+// the window's and comes back with it.
+TEST_F(MainFrameTest, RecentPagesComeBackWithTheWindow)
+{
+    CMainFrame* pFrame = Open(6);
+    CRecentList* pRecent = pFrame->GetRecentPages();
+    EXPECT_FALSE(pRecent->Add("page://quotes"));
+    for (const char* pszName : {"a.mup", "b.mup", "A.MUP"})
+        EXPECT_TRUE(pRecent->Add(pszName));
+    EXPECT_TRUE(pRecent->Remove("B.mup"));
+    EXPECT_FALSE(pRecent->Remove("b.mup"));
+    pFrame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
+    CRecentList* pAgain = Open(6)->GetRecentPages();
+    ASSERT_EQ(pAgain->GetCount(), 1);
+    EXPECT_EQ(pAgain->GetItemText(0), "A.MUP");
+    EXPECT_EQ(pAgain->GetItemText(1), "");
+}
+
+// Wanting the pane on an ordinary page holds for every kind but the web
+// pages, which keep their own choice.
+TEST_F(MainFrameTest, TheNavigatorPaneIsWantedPerPageKind)
+{
+    CKWPaneManager* pPanes = Open(0)->GetPaneManager();
+    ASSERT_NE(pPanes, nullptr);
+    EXPECT_EQ(CKWPaneManager::PageKind("http://x/y"), 2);
+    EXPECT_EQ(CKWPaneManager::PageKind("page://x"), 1);
+    EXPECT_TRUE(CKWPaneManager::IsHelpAddress("http://x;KWHELP"));
+    EXPECT_FALSE(CKWPaneManager::IsHelpAddress("http://x"));
+
+    BOOL bWanted = TRUE;
+    EXPECT_FALSE(pPanes->GetPaneWanted(&bWanted));
+    pPanes->SetCurrentKind(2);
+    pPanes->SetPaneWanted(TRUE);
+    pPanes->SetCurrentKind(3);
+    pPanes->SetPaneWanted(TRUE);
+    pPanes->SetCurrentKind(1);
+    pPanes->SetPaneWanted(FALSE);
+    for (int nKind : {1, 3}) {
+        pPanes->SetCurrentKind(nKind);
+        ASSERT_TRUE(pPanes->GetPaneWanted(&bWanted));
+        EXPECT_FALSE(bWanted) << nKind;
+    }
+    pPanes->SetCurrentKind(2);
+    ASSERT_TRUE(pPanes->GetPaneWanted(&bWanted));
+    EXPECT_TRUE(bWanted);
+}
+
+// The bottom news bar follows its command and comes back as it was left;
+// the match report bar needs a trade type that reports fills.
+TEST_F(MainFrameTest, TheBottomNewsBarFollowsItsCommandAcrossARestart)
+{
+    CMainFrame* pFrame = Open(5);
+    ASSERT_FALSE(pFrame->GetNewsBar()->IsWindowVisible());
+    ASSERT_TRUE(pFrame->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(pFrame->GetNewsBar()->IsWindowVisible());
+    ASSERT_TRUE(pFrame->OnCmdMsg(6262, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(pFrame->IsMatchReportBarOn());
+    EXPECT_FALSE(pFrame->GetMatchReportBar()->IsWindowVisible());
+    pFrame->SendMessage(WM_CLOSE);
+    PumpUntilIdle();
+
+    CMainFrame* pAgain = Open(5);
+    EXPECT_TRUE(pAgain->IsBottomNewsBarOn());
+    EXPECT_TRUE(pAgain->GetNewsBar()->IsWindowVisible());
+    ASSERT_TRUE(pAgain->OnCmdMsg(6253, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(pAgain->GetNewsBar()->IsWindowVisible());
 }
 
 } // namespace

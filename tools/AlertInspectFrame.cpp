@@ -1,0 +1,3 @@
+#include "tools/AlertInspectFrame.h"
+
+IMPLEMENT_DYNAMIC(CAlertInspectFrame, CMuDockFrame)

@@ -1,0 +1,3 @@
+#include "tools/InspectFrame.h"
+
+IMPLEMENT_DYNAMIC(CInspectFrame, CMuDockFrame)
