@@ -629,6 +629,7 @@ BOOL CmuApp::InitInstance()
         s_log(MULOG_LEVEL_ERROR).Write("Frame manager create main window fail");
         return FALSE;
     }
+    m_pFrameMgr->ShowDialogBar();
     m_pFrameMgr->RunPostWindowStep();
     EnsureInternetOnline();
     if (!damagedStore.empty()) {

@@ -756,6 +756,7 @@ void CFrameMgr::OnClose()
         delete pPopup;
     }
     DestroySystemObjects();
+    m_icons.DestroyIcons();
     CmuApp* pApp = GetMuApp();
     if (pApp != NULL && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, pApp->GetMuIniPath())) == 1)
         GetMucMgr()->ShowSplash(TRUE);
@@ -771,8 +772,8 @@ void CFrameMgr::OnDestroy()
     StopHeartbeat();
     StopAlertResetTimer();
     StopServerClock();
-    m_icons.DestroyIcons();
     // Destroyed without its close, the manager still owns these.
+    m_icons.DestroyIcons();
     DestroySystemObjects();
     CStockMgr2::arrOption.Clean();
     CStockMgr2::arrFutures.Clean();
