@@ -116,7 +116,6 @@ BOOL CFrameMgr::CreateSystemObjects()
             return FALSE;
         if (!CreateThemes() || !RegisterBarIcons() || !CreateMenuBar())
             return FALSE;
-        RefreshAppList(FALSE);
         CreateSystemDialogs();
     } catch (const std::bad_alloc&) {
         s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::CreateSystemObjects() - out of memory");
