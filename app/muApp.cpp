@@ -53,7 +53,7 @@ namespace {
 const CMULog s_log;
 
 CmuApp* s_pApp = NULL;
-CString s_strAppId;
+CString s_strAppId = "ZULKOR";
 CString s_strFrameMgrClass = "ZULFrameMgr";
 CSingleInstance s_singleInstance;
 CStringArray s_modeNames;
@@ -375,8 +375,6 @@ void CmuApp::LoadVersionInfo(LPCTSTR lpszFile)
         m_strCompanyName = "ZUL";
     if (m_strProductName.IsEmpty())
         m_strProductName = m_pszAppName;
-    if (s_strAppId.IsEmpty())
-        s_strAppId = "ZULKOR";
     CString strLang;
     if (strLang.LoadString(43800) && !strLang.IsEmpty() && strLang.CompareNoCase(m_strLangText) != 0)
         m_strLangText = strLang;
@@ -631,6 +629,7 @@ BOOL CmuApp::InitInstance()
         s_log(MULOG_LEVEL_ERROR).Write("Frame manager create main window fail");
         return FALSE;
     }
+    m_pFrameMgr->ShowDialogBar();
     m_pFrameMgr->RunPostWindowStep();
     EnsureInternetOnline();
     if (!damagedStore.empty()) {

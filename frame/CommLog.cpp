@@ -1,16 +1,25 @@
 #include "frame/CommLog.h"
 
+#include "servers/CommLogDlg.h"
 #include "servers/CommLogEntry.h"
 #include "servers/CommLogStore.h"
 #include "platform/kernel/SingleLock.h"
 
-CCommLog::CCommLog() : m_nPendingID(-1), m_bPendingText(FALSE) {}
+CCommLog::CCommLog() : m_pDialogs{NULL, NULL}, m_nPendingID(-1), m_bPendingText(FALSE) {}
 
-// The channel dialogs come with the report control: until then the files
-// are the log's only readers, and no entry is taken from here.
+void CCommLog::SetChannelDialog(int nChannel, CCommLogDlg* pDlg)
+{
+    m_pDialogs[nChannel == 1 ? 1 : 0] = pDlg;
+}
+
 BOOL CCommLog::AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue)
 {
-    delete AddCommLogNotice(nChannel == 1 ? 1 : 0, pszText, nValue);
+    int nList = nChannel == 1 ? 1 : 0;
+    CPtrArray entries;
+    entries.Add(AddCommLogNotice(nList, pszText, nValue));
+    CCommLogDlg* pDlg = m_pDialogs[nList];
+    if (pDlg == NULL || !pDlg->AddEntries(entries))
+        delete static_cast<CCommLogEntry*>(entries[0]);
     return TRUE;
 }
 

@@ -6,10 +6,15 @@
 #include "platform/afx.h"
 #include "platform/kernel/CriticalSection.h"
 
+class CCommLogDlg;
+
 class CCommLog {
 public:
     CCommLog();
 
+    // The dialog that shows a channel's entries (channel 1, or 0 for any
+    // other value); NULL takes it away.
+    void SetChannelDialog(int nChannel, CCommLogDlg* pDlg);
     BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue);
     // Any thread; a text of the id already pending or logged last is not
     // taken again.
@@ -18,6 +23,7 @@ public:
     void FlushPendingCommLogText();
 
 protected:
+    CCommLogDlg* m_pDialogs[2];
     CCriticalSection m_csPending;
     int m_nPendingID;
     BOOL m_bPendingText;

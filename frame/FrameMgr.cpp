@@ -7,21 +7,25 @@
 #include "app/util/ServerClock.h"
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
+#include "frame/PluginRegistry.h"
+#include "frame/PluginSite.h"
+#include "frame/HostApp.h"
 #include "frame/TimeCostLog.h"
 #include "frame/TimerSink.h"
 #include "html/AppSettings.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/QVHOOK/QVHOOK.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/StockMgr2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
-#include "platform/gdi/ImageFrames.h"
 #include "platform/kernel/Registry.h"
 #include "platform/user/RemoteWindow.h"
-#include "servers/CommLogEntry.h"
-#include "servers/CommLogStore.h"
 #include "servers/LoginDlg.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrMus.h"
@@ -36,20 +40,13 @@ const CMULog s_log;
 const UINT_PTR kHeartbeatTimer = 4;
 const UINT_PTR kAlertResetTimer = 5;
 const UINT kAlertResetPeriod = 180000;
-const UINT_PTR kTrayAnimationTimer = 6;
 const int kLogStatistics = 64;
 const UINT kExitQuestion = 37181;
 const UINT kExitLastQuestion = 37182;
 const UINT kTooManyWindows = 35006;
 const UINT kExpiredText = 37210;
-const UINT kTrayAnimation = 1000;
-// A frame that gives no delay of its own.
-const UINT kTrayFrameDelay = 100;
 const char kShellCmdPrefix[] = "ShellCmd:";
-const UINT kProgramIcon = 6688;
 const UINT kAppTitle = 0xE000;
-// Strings of the ConnectState texts, 0 to 5.
-const UINT kConnStateText = 37480;
 
 // What m_pBusyObj holds while a command of the manager runs without an object.
 CObject* const kBusyNoObject = reinterpret_cast<CObject*>(-1);
@@ -138,50 +135,22 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_MESSAGE(WM_ZUL_MAINFRAMECLOSED, OnMainFrameClosed)
     ON_MESSAGE(WM_ZUL_SERVERCLOCK, OnServerClock)
     ON_WM_TIMECHANGE()
+    ON_MESSAGE(WM_ZUL_TRAYNOTIFY, OnTrayNotify)
+    ON_MESSAGE(WM_ZUL_TRAYMENU, OnTrayMenu)
 END_MESSAGE_MAP()
 
 CFrameMgr::CFrameMgr()
     : m_nExtraWindows(0), m_nLastOpenedCap(0), m_nPendingCloses(0), m_bClosingAll(FALSE), m_bExiting(FALSE),
       m_bExitUnattended(FALSE), m_bNoExitConfirm(FALSE), m_bClosed(FALSE), m_bCancelSent(FALSE), m_nVerType(1),
       m_dwLastRepaint(0), m_nLastSecondOfDay(-1), m_bAlertResetDone(FALSE), m_nMiniHotKey0(0x70),
-      m_nMiniHotKey1(0x71), m_bHotKeysChanged(FALSE), m_pBusyObj(NULL), m_nTrayFrame(0), m_bTrayAnimating(FALSE),
-      m_pMsgWnd(NULL)
+      m_nMiniHotKey1(0x71), m_bHotKeysChanged(FALSE), m_pBusyObj(NULL), m_pMenuPopupBar(NULL), m_pCommLogDlg1(NULL),
+      m_pCommLogDlg0(NULL), m_pInboxDlg(NULL), m_pUpgradeDlg(NULL), m_pCommStatusDlg(NULL), m_pLogViewerDlg(NULL),
+      m_pHistScheduleDlg(NULL), m_pStartMsgDlg(NULL), m_pInvisibleChild(NULL), m_pTradeSvcCache(NULL),
+      m_pDialogBar(NULL), m_pHostApp(NULL), m_pPluginRegistry(NULL), m_pPluginSite(NULL)
 {
 }
 
-CFrameMgr::~CFrameMgr()
-{
-    FreeTrayFrames();
-    delete m_pMsgWnd;
-}
-
-BOOL CFrameMgr::Init(int nExtraWindows)
-{
-    CTimeCostLog cost("CFrameMgr::Init");
-    m_nExtraWindows = std::clamp(nExtraWindows, 0, 4);
-    m_strClassName = CmuApp::GetFrameMgrClassName();
-    // A second start asks for one more main window; 0x5B6 carries an address
-    // and so never comes from another process.
-    ZulAllowRemoteMessage(m_strClassName, WM_ZUL_NEWMAINFRAME);
-    if (!Create(NULL, "", 0, rectDefault, NULL, NULL, 0, NULL))
-        return FALSE;
-    if (!InitCommandBars())
-        return FALSE;
-    m_pMsgWnd = new CMsgInboxDlg(this);
-    // Without a configuration the program still runs, with no configured pages.
-    if (!GetZULXML()->Load())
-        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::Init() - the configuration XML cannot be loaded");
-    GetAppSettings()->ExchangeRegistry(TRUE);
-    if (!GetMucMgr()->InitPos(this))
-        return FALSE;
-    // Start-up made the quote hub before this window; it lives as its child.
-    if (g_pStockMgr != NULL && !(g_pStockMgr->Create(this, ZUL_IDW_STOCKMGR) && g_pStockMgr->Init()))
-        return FALSE;
-    m_nVerType = 1;
-    StartHeartbeat();
-    StartAlertResetTimer();
-    return TRUE;
-}
+CFrameMgr::~CFrameMgr() = default;
 
 BOOL CFrameMgr::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -276,8 +245,13 @@ BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
     if (it == m_frames.end())
         return FALSE;
     m_frames.erase(it);
-    if (!m_frames.empty() || m_hWnd == NULL)
+    if (m_hWnd == NULL)
         return TRUE;
+    if (!m_frames.empty()) {
+        if (m_pPluginRegistry != NULL && m_pPluginRegistry->GetCount() > 0)
+            m_pPluginRegistry->ResetPluginsOfFrame(pFrame);
+        return TRUE;
+    }
     if (MUSApCount(CmuApp::GetAppId()) <= 1) {
         m_bExiting = TRUE;
         SendMessage(WM_CLOSE);
@@ -535,17 +509,6 @@ BOOL CFrameMgr::InitSymbolAlerts()
     return InitKWSymbolAlertData(GetMgrAlert());
 }
 
-BOOL CFrameMgr::CreateTrayIcon()
-{
-    if (m_trayIcon.GetSafeHwnd() != NULL)
-        return TRUE;
-    if (!m_trayIcon.Create(LoadResString(kAppTitle), this, kProgramIcon)) {
-        s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::CreateTrayIcon() - the notification icon cannot be created");
-        return FALSE;
-    }
-    return TRUE;
-}
-
 INT_PTR CFrameMgr::RunModal(CObject* pDlg)
 {
     m_pBusyObj = pDlg;
@@ -572,95 +535,6 @@ BOOL CFrameMgr::IsLoginDlgActive(BOOL bActivate)
     auto* pDlg = static_cast<CLoginDlg*>(m_pBusyObj);
     if (bActivate && ::IsWindow(pDlg->GetSafeHwnd()))
         BringWindowToFront(pDlg);
-    return TRUE;
-}
-
-void CFrameMgr::ShowConnState(int nState, LPCTSTR pszText)
-{
-    CString strText = pszText != NULL ? pszText : "";
-    CString strState = LoadResString(kConnStateText + static_cast<UINT>(std::clamp(nState, 0, 5)));
-    if (m_trayIcon.GetSafeHwnd() != NULL) {
-        m_trayIcon.SetTooltipText(LoadResString(kAppTitle) + "\n" + strState);
-        AnimateTrayIcon(nState == 1 || nState == 4);
-    }
-    for (CMainFrame* pFrame : m_frames) {
-        pFrame->SetMessageText(strState);
-        pFrame->OnUpdateFrameTitle(TRUE);
-    }
-    if ((nState == 0 || nState == 2) && !strText.IsEmpty())
-        AddNotice(0, strText, nState);
-    // The store is saved once the quote feed is connected.
-    if (nState == 3)
-        GetAppSettings()->ExchangeRegistry(FALSE);
-    MUSCall("", -1, 18, "%d %s", nState, (LPCTSTR)strText);
-}
-
-BOOL CFrameMgr::LoadTrayFrames()
-{
-    if (!m_trayFrames.empty())
-        return TRUE;
-    HINSTANCE hPack = AfxGetResourceHandle();
-    HRSRC hResource = ::FindResource(hPack, MAKEINTRESOURCE(kTrayAnimation), "ANIGIF");
-    HGLOBAL hData = hResource != NULL ? ::LoadResource(hPack, hResource) : NULL;
-    const void* pData = hData != NULL ? ::LockResource(hData) : NULL;
-    std::vector<ZUL_IMAGE_FRAME> frames;
-    if (pData == NULL || !ZulDecodeImageFrames(pData, ::SizeofResource(hPack, hResource), frames)) {
-        s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::LoadTrayFrames() - no frames in GIF %u", kTrayAnimation);
-        return FALSE;
-    }
-    for (const ZUL_IMAGE_FRAME& frame : frames) {
-        BITMAP bitmap = {};
-        ::GetObject(frame.hBitmap, sizeof bitmap, &bitmap);
-        // The frames carry their transparency as alpha: the mask stays empty.
-        HBITMAP hMask = ::CreateBitmap(bitmap.bmWidth, bitmap.bmHeight, 1, 1, NULL);
-        ICONINFO info = {TRUE, 0, 0, hMask, frame.hBitmap};
-        HICON hIcon = ::CreateIconIndirect(&info);
-        ::DeleteObject(hMask);
-        ::DeleteObject(frame.hBitmap);
-        if (hIcon == NULL)
-            continue;
-        m_trayFrames.push_back(hIcon);
-        m_trayDelays.push_back(static_cast<UINT>(frame.nDelayMs > 0 ? frame.nDelayMs : kTrayFrameDelay));
-    }
-    return !m_trayFrames.empty();
-}
-
-void CFrameMgr::FreeTrayFrames()
-{
-    for (HICON hIcon : m_trayFrames)
-        ::DestroyIcon(hIcon);
-    m_trayFrames.clear();
-    m_trayDelays.clear();
-}
-
-void CFrameMgr::AnimateTrayIcon(BOOL bAnimate)
-{
-    if (bAnimate == m_bTrayAnimating)
-        return;
-    if (!bAnimate) {
-        KillTimer(kTrayAnimationTimer);
-        m_bTrayAnimating = FALSE;
-        m_trayIcon.SetIcon(kProgramIcon);
-        return;
-    }
-    if (!LoadTrayFrames())
-        return;
-    m_bTrayAnimating = TRUE;
-    m_nTrayFrame = 0;
-    m_trayIcon.SetIcon(m_trayFrames[0]);
-    SetTimer(kTrayAnimationTimer, m_trayDelays[0], NULL);
-}
-
-BOOL CFrameMgr::AddNotice(int nList, LPCTSTR pszText, int nValue)
-{
-    CCommLogEntry entry;
-    entry.m_nCommLogType = nList != 0 ? 1 : 0;
-    entry.m_time = COleDateTime::GetCurrentTime();
-    entry.m_strDesc = pszText != NULL ? pszText : "";
-    entry.m_nValue = nValue;
-    CPtrArray entries;
-    entries.Add(&entry);
-    SaveCommLog(entry.m_nCommLogType, entries);
     return TRUE;
 }
 
@@ -804,8 +678,7 @@ void CFrameMgr::OnClose()
     }
     CTimeCostLog cost("CFrameMgr::OnClose");
     m_bExiting = TRUE;
-    if (m_trayIcon.GetSafeHwnd() != NULL)
-        m_trayIcon.HideIcon();
+    m_icons.HideIcons();
     if (!CancelBusyDialog())
         return;
     m_bClosed = TRUE;
@@ -828,6 +701,8 @@ void CFrameMgr::OnClose()
         }
         delete pPopup;
     }
+    DestroySystemObjects();
+    m_icons.DestroyIcons();
     CmuApp* pApp = GetMuApp();
     if (pApp != NULL && static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, pApp->GetMuIniPath())) == 1)
         GetMucMgr()->ShowSplash(TRUE);
@@ -842,11 +717,14 @@ void CFrameMgr::OnDestroy()
     CTimeCostLog cost("CFrameMgr::OnDestroy");
     StopHeartbeat();
     StopAlertResetTimer();
-    KillTimer(kTrayAnimationTimer);
-    m_bTrayAnimating = FALSE;
     StopServerClock();
-    if (m_trayIcon.GetSafeHwnd() != NULL)
-        m_trayIcon.DestroyWindow();
+    // Destroyed without its close, the manager still owns these.
+    m_icons.DestroyIcons();
+    DestroySystemObjects();
+    CStockMgr2::arrOption.Clean();
+    CStockMgr2::arrFutures.Clean();
+    StockMgr()->Fini();
+    DealMgr()->Term();
     if (g_pStockMgr != NULL) {
         g_pStockMgr->Term();
         delete g_pStockMgr;
@@ -855,6 +733,15 @@ void CFrameMgr::OnDestroy()
     if (CWinApp* pApp = AfxGetApp())
         pApp->WriteProfileInt("Settings", "VerType", m_nVerType);
     MucTerm(GetMuApp(), this);
+    QVRemoveHook();
+    delete m_pPluginSite;
+    m_pPluginSite = NULL;
+    delete m_pPluginRegistry;
+    m_pPluginRegistry = NULL;
+    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+        pAlert->SetIKWApp(NULL);
+    delete m_pHostApp;
+    m_pHostApp = NULL;
     CXTPFrameWnd::OnDestroy();
 }
 
@@ -878,13 +765,6 @@ void CFrameMgr::OnTimer(UINT_PTR nIDEvent)
         break;
     case kAlertResetTimer:
         OnAlertResetTimer();
-        break;
-    case kTrayAnimationTimer:
-        if (!m_bTrayAnimating || m_trayFrames.empty())
-            return;
-        m_nTrayFrame = (m_nTrayFrame + 1) % m_trayFrames.size();
-        m_trayIcon.SetIcon(m_trayFrames[m_nTrayFrame]);
-        SetTimer(kTrayAnimationTimer, m_trayDelays[m_nTrayFrame], NULL);
         break;
     default:
         CXTPFrameWnd::OnTimer(nIDEvent);

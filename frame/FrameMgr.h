@@ -3,6 +3,8 @@
 #pragma once
 
 #include "frame/ActReportContent.h"
+#include "frame/CommLog.h"
+#include "frame/FrameNotifyIcons.h"
 #include "frame/MiniHotKeyHost.h"
 #include "frame/MsgPopup.h"
 #include "frame/NotifyPopup.h"
@@ -18,10 +20,22 @@
 #include <vector>
 
 class CActReportPopup;
+class CCommLogDlg;
+class CCommStatusDlg;
+class CFrameDialogBar;
+class CHistScheduleDlg;
+class CHostApp;
+class CLogViewerDlg;
 class CMainFrame;
 class CMsgInboxDlg;
 class COrder;
+class CPluginRegistry;
+class CPluginSite;
 class CServerClock;
+class CStartMsgDlg;
+class CTradeSvcCache;
+class CUpgradeNoticeDlg;
+class CXTPCommandBar;
 class ITimerSink;
 
 // Messages of the manager window.
@@ -127,21 +141,45 @@ public:
     // After a login: the symbol-alert data on the alert manager.
     BOOL InitSymbolAlerts();
     CActReportNotifier* GetActReportNotifier() { return &m_actReportNotifier; }
-    // The program icon of the notification area, until the manager closes.
-    BOOL CreateTrayIcon();
-    const CXTTrayIcon& GetTrayIcon() const { return m_trayIcon; }
+    // The program icon, and in the broker edition the message icon.
+    void CreateTrayIcon();
+    // The message icon once the login server asks for it, with the status
+    // bars' message-server pane.
+    BOOL EnsureMessageIcon();
+    CFrameNotifyIcons& GetNotifyIcons() { return m_icons; }
     // Runs the dialog modally as the manager's current one; 1 for NULL.
     INT_PTR RunModal(CObject* pDlg);
     // TRUE while the dialog RunModal runs is a login dialog; with bActivate
     // it comes to the front.
     BOOL IsLoginDlgActive(BOOL bActivate);
     BOOL IsRunningModal() const { return m_pBusyObj != NULL; }
-    BOOL IsTrayIconAnimating() const { return m_bTrayAnimating; }
-    // A ConnectState on the tray tip and the main windows' status line;
-    // the logged-out and logged-in states with a text of their own also go
-    // to the communication log.
-    void ShowConnState(int nState, LPCTSTR pszText);
-    BOOL AddNotice(int nList, LPCTSTR pszText, int nValue);
+    // A login connection state 0 to 5 of a service manager: icon, tooltip,
+    // connection status, communication log, trade side, titles, and the
+    // maker's other applications.
+    void OnConnState(int nState, LPCTSTR pszText);
+    void ShowMsgServerState(int nState, LPCTSTR pszText);
+    void NotifyOrderOnIcon(COrder* pOrder);
+    BOOL ShowBalloon(LPCTSTR pszText, LPCTSTR pszTitle, int nIcon, int nSeconds);
+    static CString GetConnStateText(int nState);
+    // The login server's current state as its text, for the windows' titles.
+    CString GetCurrentConnStateText();
+    BOOL AddCommLogEntry(int nChannel, LPCTSTR pszText, int nValue);
+    // Any thread; the main thread logs it with FlushPendingCommLogText.
+    void SetPendingCommLogText(int nID, const CString& strText);
+    void FlushPendingCommLogText();
+    // Shows the dialog bar once the main windows exist.
+    void ShowDialogBar();
+    // The per-account settings: the user folders and every main window's
+    // settings key, to the account or back.
+    void CopyUserFolders(BOOL bToAccount);
+    void CopyFrameSettings(BOOL bToAccount);
+    CHostApp* GetHostApp() const { return m_pHostApp; }
+    CPluginRegistry* GetPluginRegistry() const { return m_pPluginRegistry; }
+    CPluginSite* GetPluginSite() const { return m_pPluginSite; }
+    CCommStatusDlg* GetCommStatusDlg() const { return m_pCommStatusDlg; }
+    CHistScheduleDlg* GetHistScheduleDlg() const { return m_pHistScheduleDlg; }
+    CWnd* GetInvisibleChild() const { return m_pInvisibleChild; }
+    int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1; }
     // The logout popup in place of any system popup still open.
     BOOL ShowPopupLogout(LPCTSTR pszText);
     // A login refused because the program is too old: logs out and offers
@@ -149,7 +187,7 @@ public:
     void ShowForceUpgrade();
     void UpgradeContinue(int nOpt);
     // The message inbox, NULL before the manager made it.
-    CMsgInboxDlg* GetMsgWnd() const { return m_pMsgWnd; }
+    CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
     // Keeps the setup file for the exit, which it starts; with bAsk the
     // user may refuse. FALSE for a file that is not there.
@@ -217,6 +255,8 @@ protected:
     afx_msg LRESULT OnMainFrameClosed(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnServerClock(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimeChange();
+    afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTrayMenu(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -228,6 +268,21 @@ private:
     // The modal dialog of a running command goes first; FALSE while it is
     // still being cancelled.
     BOOL CancelBusyDialog();
+    // The start-up's system objects: themes, icons, the menu bar and the
+    // system dialogs; FALSE at the first that fails.
+    BOOL CreateSystemObjects();
+    BOOL CreateThemes();
+    BOOL RegisterBarIcons();
+    BOOL CreateMenuBar();
+    void CreateSystemDialogs();
+    BOOL InitTradeSide();
+    void LoadMiniHotKeys();
+    void BuildTrayMenu();
+    CXTPCommandBar* GetTrayMenu();
+    void DestroySystemObjects();
+    // A click on an icon that opens no menu: the busy dialog comes forward,
+    // a flashing message icon stops; TRUE when one of them took the click.
+    BOOL TakeTrayClick();
 
     std::vector<CMainFrame*> m_frames;
     int m_nExtraWindows;
@@ -259,17 +314,23 @@ private:
     CObject* m_pBusyObj;
     CString m_strLaunchToken;
     CString m_strLastShellText;
-    // Logging in and connecting turn the tray icon's animation (GIF 1000) on.
-    void AnimateTrayIcon(BOOL bAnimate);
-    BOOL LoadTrayFrames();
-    void FreeTrayFrames();
-
-    CXTTrayIcon m_trayIcon;
-    std::vector<HICON> m_trayFrames;
-    std::vector<UINT> m_trayDelays;
-    size_t m_nTrayFrame;
-    BOOL m_bTrayAnimating;
-    CMsgInboxDlg* m_pMsgWnd;
+    CFrameNotifyIcons m_icons;
+    CCommLog m_commLog;
+    CXTPCommandBar* m_pMenuPopupBar;
+    CCommLogDlg* m_pCommLogDlg1;
+    CCommLogDlg* m_pCommLogDlg0;
+    CMsgInboxDlg* m_pInboxDlg;
+    CUpgradeNoticeDlg* m_pUpgradeDlg;
+    CCommStatusDlg* m_pCommStatusDlg;
+    CLogViewerDlg* m_pLogViewerDlg;
+    CHistScheduleDlg* m_pHistScheduleDlg;
+    CStartMsgDlg* m_pStartMsgDlg;
+    CWnd* m_pInvisibleChild;
+    CTradeSvcCache* m_pTradeSvcCache;
+    CFrameDialogBar* m_pDialogBar;
+    CHostApp* m_pHostApp;
+    CPluginRegistry* m_pPluginRegistry;
+    CPluginSite* m_pPluginSite;
     WARNINGRECORD m_warning;
     CActReportNotifier m_actReportNotifier;
     CWarningPopup m_warningPopup;
@@ -292,3 +353,5 @@ BOOL BringWindowToFront(CWnd* pWnd);
 // The program's message box with MB_TOPMOST; owner the window or else the
 // frame manager.
 int ShowTopMessageStr(LPCTSTR lpszText, CWnd* pOwner, UINT nType);
+// The "FILE" resource nID of the language pack as text; empty when missing.
+CString LoadFileResource(UINT nID);

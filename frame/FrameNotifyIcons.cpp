@@ -154,6 +154,14 @@ BOOL CFrameNotifyIcons::StopMessageFlash(int nMsgState)
     return TRUE;
 }
 
+void CFrameNotifyIcons::HideIcons()
+{
+    if (m_trayIcon.GetSafeHwnd() != nullptr)
+        m_trayIcon.HideIcon();
+    if (m_trayIconMsg.GetSafeHwnd() != nullptr)
+        m_trayIconMsg.HideIcon();
+}
+
 void CFrameNotifyIcons::DestroyIcons()
 {
     if (m_trayIconMsg.GetSafeHwnd() != nullptr)

@@ -378,7 +378,7 @@ void CMgrMus::SetConnState(int nState)
         return;
     MUSSetConnState(nState);
     if (CFrameMgr* pFrame = GetFrameMgr())
-        pFrame->ShowConnState(nState, "");
+        pFrame->OnConnState(nState, "");
 }
 
 BOOL CMgrMus::HandleConn(CString strID, CString strPwd, CWnd* pOwner, LPCTSTR pszExtra)

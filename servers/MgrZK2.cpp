@@ -300,7 +300,7 @@ void CMgrZK2::TradeConnState(int nIndex, int nState, BOOL bForce)
 void CMgrZK2::ShowConnState(int nState, const CString& strTSID)
 {
     if (CFrameMgr* pFrame = GetFrameMgr())
-        pFrame->ShowConnState(nState, strTSID);
+        pFrame->OnConnState(nState, strTSID);
 }
 
 BOOL CMgrZK2::SetTradeDataProcessing(int nIndex, BOOL bStart)

@@ -157,7 +157,7 @@ BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
         if (nMask & 2)
             ZNDBDisconnect();
         if (pFrameMgr != NULL)
-            pFrameMgr->ShowConnState(5, "");
+            pFrameMgr->OnConnState(5, "");
         SetConnState(5);
         ZNRemoveMsgEvent(OnMsgEvent);
         return TRUE;
@@ -166,7 +166,7 @@ BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
     auto fail = [&](UINT nMessage) {
         ShowTopMessageStr(LoadResString(nMessage), NULL, MB_OK | MB_ICONEXCLAMATION);
         if (pFrameMgr != NULL)
-            pFrameMgr->ShowConnState(5, "");
+            pFrameMgr->OnConnState(5, "");
         SetConnState(5);
         return FALSE;
     };
@@ -201,7 +201,7 @@ BOOL CMgrZn::Connect(BOOL bConnect, int nMask)
             return fail(kRTConnectFailed);
     }
     if (pFrameMgr != NULL)
-        pFrameMgr->ShowConnState(4, "");
+        pFrameMgr->OnConnState(4, "");
     SetConnState(4);
     return TRUE;
 }

@@ -101,7 +101,7 @@ void CMgrZn::OnSystemStatus(int nStatus)
     auto show = [&](int nState) {
         SetConnState(nState);
         if (pFrameMgr != NULL)
-            pFrameMgr->ShowConnState(nState, "");
+            pFrameMgr->OnConnState(nState, "");
     };
     switch (nStatus) {
     case ZNS_STATUS_CONNECTED: {
@@ -141,7 +141,7 @@ void CMgrZn::OnSystemStatus(int nStatus)
     case ZNS_STATUS_NOTICE:
         s_log(MULOG_LEVEL_SUMMARY).Write("## RT Connect: 105 ##");
         if (pFrameMgr != NULL)
-            pFrameMgr->AddNotice(0, LoadResString(kNotice105), 0);
+            pFrameMgr->AddCommLogEntry(0, LoadResString(kNotice105), 0);
         break;
     case ZNS_STATUS_DISCONNECTED:
         s_log(MULOG_LEVEL_SUMMARY).Write("## RT Connect: 201 ##");
@@ -176,7 +176,7 @@ void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
 {
     if (pFrameMgr == NULL)
         return;
-    pFrameMgr->AddNotice(0, CWarningPopup::TextOf(nType, nFlag), 0);
+    pFrameMgr->AddCommLogEntry(0, CWarningPopup::TextOf(nType, nFlag), 0);
     WARNINGRECORD* pWarning = pFrameMgr->GetWarningRecord();
     pWarning->strType.Format("%d", nType);
     pWarning->strParam.Format("%d", nParam);

@@ -12,7 +12,11 @@ public:
     // The address the link button opens; set from the login's "MsgWebUrl".
     void SetLink(LPCTSTR lpszLink) { m_strLink = lpszLink != NULL ? lpszLink : ""; }
     const CString& GetLink() const { return m_strLink; }
+    // The operators' system notices; empty without a notice host.
+    void SetNoticeUrl(const CString& strUrl) { m_strNoticeUrl = strUrl; }
+    const CString& GetNoticeUrl() const { return m_strNoticeUrl; }
 
 private:
     CString m_strLink;
+    CString m_strNoticeUrl;
 };

@@ -172,6 +172,10 @@ BOOL CXTPControls::LoadMenu(CMenu* pMenu)
     int nCount = static_cast<int>(pMenu->GetMenuItemCount());
     for (int i = 0; i < nCount; ++i) {
         UINT nState = pMenu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
+        CMenu* pSubMenu = pMenu->GetSubMenu(i);
+        // A popup's high byte is its item count, which may hold MF_SEPARATOR's bit.
+        if (pSubMenu != nullptr)
+            nState &= 0xFF;
         if ((nState & MF_SEPARATOR) != 0) {
             bBeginGroup = TRUE;
             continue;
@@ -180,7 +184,6 @@ BOOL CXTPControls::LoadMenu(CMenu* pMenu)
         pMenu->GetMenuString(static_cast<UINT>(i), strText, MF_BYPOSITION);
         int nTab = strText.Find('\t');
         CString strCaption = nTab < 0 ? strText : strText.Left(nTab);
-        CMenu* pSubMenu = pMenu->GetSubMenu(i);
         UINT nID = pSubMenu != nullptr ? 0 : pMenu->GetMenuItemID(i);
 
         XTP_COMMANDBARS_CREATECONTROL cs;

@@ -8,16 +8,18 @@
 #include "html/AppSettings.h"
 #include "app/GlobalServices.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MULog/MULog.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "platform/core/Clock.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/ChannelPeer.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
-#include "tests/frame/LanguagePackDesktop.h"
+#include "tests/frame/FrameMgrDesktop.h"
 #include "tests/app/LoadedApp.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/backend/HeadlessBackend.h"
@@ -34,34 +36,13 @@
 
 namespace {
 
-class FrameMgrTest : public CLanguagePackDesktop {
-protected:
-    void SetUp() override
-    {
-        CLanguagePackDesktop::SetUp();
-        m_backend = dynamic_cast<CHeadlessBackend*>(ZulBackend());
-        ASSERT_NE(m_backend, nullptr);
-        m_pMgr = new CFrameMgr;
-        ASSERT_TRUE(m_pMgr->Init(0));
-        m_hWndMgr = m_pMgr->GetSafeHwnd();
-    }
-    void TearDown() override
-    {
-        // The manager deletes itself with its window.
-        if (::IsWindow(m_hWndMgr))
-            m_pMgr->DestroyWindow();
-        CLanguagePackDesktop::TearDown();
-    }
-    CHeadlessBackend* m_backend = nullptr;
-    CFrameMgr* m_pMgr = nullptr;
-    HWND m_hWndMgr = nullptr;
-};
+class FrameMgrTest : public CFrameMgrDesktop {};
 
-TEST_F(FrameMgrTest, TrayIconShowsTheProgramIconWithTheTitleUntilTheManagerCloses)
+TEST_F(FrameMgrTest, TrayIconsShowTheTitleUntilTheManagerCloses)
 {
-    ASSERT_TRUE(m_pMgr->CreateTrayIcon());
+    m_pMgr->CreateTrayIcon();
     // A second call keeps the one icon.
-    ASSERT_TRUE(m_pMgr->CreateTrayIcon());
+    m_pMgr->CreateTrayIcon();
 
     std::vector<CBackendTrayIcon> icons = m_backend->TrayIcons();
     ASSERT_EQ(icons.size(), 1u);
@@ -69,7 +50,10 @@ TEST_F(FrameMgrTest, TrayIconShowsTheProgramIconWithTheTitleUntilTheManagerClose
     CString strTitle;
     ASSERT_TRUE(strTitle.LoadString(0xE000));
     EXPECT_EQ(icons[0].tip, std::string(strTitle.GetString()));
-    EXPECT_EQ(m_pMgr->GetTrayIcon().GetTrayIconID(), 6688u);
+    EXPECT_EQ(m_pMgr->GetNotifyIcons().GetProgramIcon().GetTrayIconID(), 6688u);
+    EXPECT_TRUE(m_pMgr->EnsureMessageIcon());
+    EXPECT_TRUE(m_pMgr->EnsureMessageIcon());
+    EXPECT_EQ(m_backend->TrayIcons().size(), 2u);
 
     m_pMgr->CloseAll();
     PumpUntilIdle();
@@ -108,29 +92,6 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
 
     m_pMgr->GetMainFrameAt(0)->DestroyWindow();
     PumpUntilIdle();
-}
-
-// Logging in (1) and connecting (4) animate the tray icon with the frames of
-// GIF 1000; any other state shows the fixed program icon again.
-TEST_F(FrameMgrTest, TheTrayIconIsAnimatedWhileLoggingInOrConnecting)
-{
-    ASSERT_TRUE(m_pMgr->CreateTrayIcon());
-    auto shown = [&] { return m_backend->TrayIcons().at(0).icon; };
-    HICON hProgram = shown();
-    m_pMgr->ShowConnState(1, "");
-    EXPECT_TRUE(m_pMgr->IsTrayIconAnimating());
-    HICON hFirst = shown();
-    EXPECT_NE(hFirst, hProgram);
-    AdvanceTime(150);
-    EXPECT_NE(shown(), hFirst) << "the frames move on";
-    m_pMgr->ShowConnState(4, "");
-    EXPECT_TRUE(m_pMgr->IsTrayIconAnimating());
-    m_pMgr->ShowConnState(2, "");
-    EXPECT_FALSE(m_pMgr->IsTrayIconAnimating());
-    HICON hFixed = shown();
-    AdvanceTime(1000);
-    EXPECT_EQ(shown(), hFixed);
-    EXPECT_EQ(m_pMgr->GetTrayIcon().GetIcon(), hFixed);
 }
 
 // The prompt of a login refused as too old shows the login server's text,
@@ -287,7 +248,7 @@ TEST_F(FrameMgrAppTest, AConnectionStateRebuildsEveryWindowsTitle)
     ASSERT_EQ(pMgr->GetMainFrameCount(), 2);
     for (int i = 0; i < 2; ++i)
         pMgr->GetMainFrameAt(i)->SetWindowText("stale");
-    pMgr->ShowConnState(0, "");
+    pMgr->OnConnState(0, "");
     for (int i = 0; i < 2; ++i) {
         CString strTitle;
         pMgr->GetMainFrameAt(i)->GetWindowText(strTitle);
@@ -471,6 +432,35 @@ TEST_F(FrameMgrAppTest, TheHeartbeatCallsEverySinkOnceASecondPastOneThatThrowsOr
     EXPECT_EQ(sinks[3].nTicks, 5);
     for (CCountingSink& sink : sinks)
         pMgr->RemoveTimerSink(&sink);
+}
+
+// The memory line is the heartbeat's job of the second that ends each ten
+// minutes on the clock: once, however many beats fall in that second.
+TEST_F(FrameMgrAppTest, TheMemoryLineIsWrittenOnceOnTheTenMinuteSecond)
+{
+    CString strFolder = ZulWritableRootWindows() + "\\TestLog";
+    ::CreateDirectory(strFolder, NULL);
+    ASSERT_TRUE(MULogInit(strFolder, 15, 0xFFFFFFFF, FALSE, FALSE, 7));
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    struct tm parts = {};
+    parts.tm_year = 2024 - 1900;
+    parts.tm_mday = 2;
+    parts.tm_hour = 9;
+    parts.tm_min = 59;
+    parts.tm_sec = 58;
+    parts.tm_isdst = -1;
+    CProcessClock::SetWall(static_cast<LONGLONG>(mktime(&parts)) * 1000000 + 900000);
+    for (int i = 0; i < 20; ++i)
+        AdvanceTime(200);
+    std::ifstream in(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString());
+    std::string strLog((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    MULogFini();
+    size_t nLines = 0;
+    for (size_t nAt = strLog.find("Total Physical Mem:"); nAt != std::string::npos;
+         nAt = strLog.find("Total Physical Mem:", nAt + 1))
+        ++nLines;
+    EXPECT_EQ(nLines, 1u);
 }
 
 // Without a heartbeat no sink runs, and the server clock repaints the main

@@ -346,6 +346,26 @@ TEST_F(XTPCommandBarsTest, EveryPopupIsAnnouncedBeforeItShowsAndShowsWhatTheSite
     }
 }
 
+// A popup's item count sits in the high byte of its state, where eight and
+// more items set the separator's bit.
+TEST_F(XTPCommandBarsTest, APopupOfEightOrMoreItemsLoadsAsAPopup)
+{
+    for (int nItems : {7, 8, 15}) {
+        CMenu sub;
+        ASSERT_TRUE(sub.CreatePopupMenu());
+        for (int i = 0; i < nItems; ++i)
+            sub.AppendMenu(MF_STRING, static_cast<UINT_PTR>(900 + i), "item");
+        CMenu menu;
+        ASSERT_TRUE(menu.CreateMenu());
+        menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), "popup");
+        CXTPControls controls;
+        ASSERT_TRUE(controls.LoadMenu(&menu));
+        ASSERT_EQ(controls.GetCount(), 1) << nItems;
+        EXPECT_EQ(controls.GetAt(0)->GetType(), xtpControlPopup) << nItems;
+        menu.DestroyMenu();
+    }
+}
+
 TEST_F(XTPCommandBarsTest, TrackPopupMenuAnswersByItsFlags)
 {
     CMenu menu;

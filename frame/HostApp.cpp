@@ -1,0 +1,91 @@
+#include "frame/HostApp.h"
+
+CHostApp::CHostApp() : m_pOwner(NULL) {}
+
+int CHostApp::GetLoginState()
+{
+    return 2;
+}
+
+CString CHostApp::GetAppValue(CString)
+{
+    return CString();
+}
+
+CString CHostApp::GetUserValue(CString)
+{
+    return CString();
+}
+
+int CHostApp::Reserved3()
+{
+    return 0;
+}
+
+int CHostApp::Reserved4()
+{
+    return 0;
+}
+
+void* CHostApp::GetFontService()
+{
+    return NULL;
+}
+
+IKWFrameService* CHostApp::GetFrameService()
+{
+    return NULL;
+}
+
+CMenu* CHostApp::BuildSymbolMenu(CString)
+{
+    return NULL;
+}
+
+BOOL CHostApp::OpenLink(CString, int)
+{
+    return FALSE;
+}
+
+BOOL CHostApp::SearchSymbol(HWND, CString&, CString&, int)
+{
+    return FALSE;
+}
+
+void CHostApp::EditSymbolLists(CWnd*) {}
+
+void CHostApp::NotifySymbolListsChanged(BOOL, const CString&) {}
+
+void CHostApp::AddSymbolToList(HWND, const CString&, BOOL) {}
+
+void CHostApp::TrackSymbolMenu(CMenu*, int, int, int, CWnd*) {}
+
+BOOL CHostApp::CanShowModal()
+{
+    return FALSE;
+}
+
+BOOL CHostApp::AddListener(IKWAppListener*)
+{
+    return FALSE;
+}
+
+BOOL CHostApp::RemoveListener(IKWAppListener*)
+{
+    return FALSE;
+}
+
+void* CHostApp::GetService(int)
+{
+    return NULL;
+}
+
+IKWTradeService* CHostApp::GetTradeService()
+{
+    return NULL;
+}
+
+int CHostApp::Reserved19()
+{
+    return 0;
+}

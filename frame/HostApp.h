@@ -1,0 +1,41 @@
+// The frame manager's application service. The plug-ins and services that
+// would answer its calls are not part of this program yet: every operation
+// gives its failure value, and no service is offered.
+#pragma once
+
+#include "frame/KWApp.h"
+
+class CFrameMgr;
+
+class CHostApp : public IKWApp {
+public:
+    CHostApp();
+
+    void SetOwner(CFrameMgr* pOwner) { m_pOwner = pOwner; }
+    CFrameMgr* GetOwner() const { return m_pOwner; }
+
+    // 2: no main window to report a login.
+    int GetLoginState() override;
+    CString GetAppValue(CString strKey) override;
+    CString GetUserValue(CString strKey) override;
+    int Reserved3() override;
+    int Reserved4() override;
+    void* GetFontService() override;
+    IKWFrameService* GetFrameService() override;
+    CMenu* BuildSymbolMenu(CString strSymbol) override;
+    BOOL OpenLink(CString strParam, int nKind) override;
+    BOOL SearchSymbol(HWND hParent, CString& strSymbol, CString& strName, int nFlag) override;
+    void EditSymbolLists(CWnd* pParent) override;
+    void NotifySymbolListsChanged(BOOL bChanged, const CString& strWhat) override;
+    void AddSymbolToList(HWND hParent, const CString& strSymbol, BOOL bGroup) override;
+    void TrackSymbolMenu(CMenu* pMenu, int nFlag, int x, int y, CWnd* pWnd) override;
+    BOOL CanShowModal() override;
+    BOOL AddListener(IKWAppListener* pListener) override;
+    BOOL RemoveListener(IKWAppListener* pListener) override;
+    void* GetService(int nID) override;
+    IKWTradeService* GetTradeService() override;
+    int Reserved19() override;
+
+private:
+    CFrameMgr* m_pOwner;
+};

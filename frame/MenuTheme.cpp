@@ -1,0 +1,5 @@
+#include "frame/MenuTheme.h"
+
+IMPLEMENT_DYNAMIC(CMenuTheme, CXTPRibbonTheme)
+
+CMenuTheme::CMenuTheme() = default;

@@ -1,0 +1,3 @@
+#include "frame/PluginRegistry.h"
+
+void CPluginRegistry::ResetPluginsOfFrame(CMainFrame*) {}

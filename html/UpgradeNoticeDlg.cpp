@@ -1,0 +1,3 @@
+#include "html/UpgradeNoticeDlg.h"
+
+CUpgradeNoticeDlg::CUpgradeNoticeDlg(CWnd* pParent) : CDialog(IDD, pParent), m_nOption(0) {}

@@ -1,0 +1,178 @@
+#include "frame/FrameMgr.h"
+
+#include "outside/muTrade/Order.h"
+#include "platform/mfc.h"
+#include "platform/user/ModalResponder.h"
+#include "servers/CommLogEntry.h"
+#include "servers/CommLogStore.h"
+#include "servers/CommStatusDlg.h"
+#include "tests/frame/FrameMgrDesktop.h"
+#include "tools/HistScheduleDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CString Res(UINT nID)
+{
+    CString str;
+    str.LoadString(nID);
+    return str;
+}
+
+size_t CommLogCount(int nChannel)
+{
+    CPtrArray entries;
+    LoadCommLog(nChannel, entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+        delete static_cast<CCommLogEntry*>(entries[i]);
+    return static_cast<size_t>(entries.GetSize());
+}
+
+class FrameMgrIconsTest : public CFrameMgrDesktop {
+protected:
+    void SetUp() override
+    {
+        CFrameMgrDesktop::SetUp();
+        m_pMgr->CreateTrayIcon();
+    }
+    CFrameTrayIcon& Program() { return m_pMgr->GetNotifyIcons().GetProgramIcon(); }
+    CFrameTrayIcon& Message() { return m_pMgr->GetNotifyIcons().GetMessageIcon(); }
+    std::string Balloon(CFrameTrayIcon& icon) const
+    {
+        return m_backend->TrayBalloon(icon.GetSafeHwnd(), icon.GetTrayIconID()).text;
+    }
+    // Clicks the icon and pumps; the screen point of each menu it opened.
+    std::vector<CPoint> Click(CFrameTrayIcon& icon, UINT nMessage)
+    {
+        std::vector<CPoint> menus;
+        CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind != ZUL_MODAL_MENU)
+                return false;
+            CRect rc;
+            ::GetWindowRect(request.hwnd, &rc);
+            menus.push_back(rc.TopLeft());
+            *result = 0;
+            return true;
+        });
+        EXPECT_TRUE(m_backend->ClickTrayIcon(icon.GetSafeHwnd(), icon.GetTrayIconID(), nMessage));
+        PumpUntilIdle();
+        return menus;
+    }
+};
+
+TEST_F(FrameMgrIconsTest, ConnectionStatesReachTheIconTheStatusDialogTheSchedulerAndTheLog)
+{
+    struct Case {
+        int nState;
+        bool bAnimates;
+        bool bLogged;
+        bool bSchedulerWorks;
+    };
+    // The scheduler works from the feed's connection (3) to a logout (0).
+    const Case cases[] = {{1, true, false, false}, {2, false, true, false}, {4, true, false, false},
+        {3, false, false, true}, {5, false, false, true}, {0, false, true, false}};
+    static const UINT kTexts[] = {37374, 37375, 37376, 37379, 37378, 37377};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nState);
+        size_t nBefore0 = CommLogCount(0);
+        size_t nBefore1 = CommLogCount(1);
+        m_pMgr->OnConnState(c.nState, "");
+        CString strTip = Res(0xE000) + " - " + Res(kTexts[c.nState]);
+        EXPECT_EQ(Program().IsFlashing() != FALSE, c.bAnimates);
+        EXPECT_EQ(Program().GetTooltipText(), strTip);
+        EXPECT_EQ(m_pMgr->GetCommStatusDlg()->GetConnState(), c.nState);
+        EXPECT_EQ(m_pMgr->GetCommStatusDlg()->GetTip(), strTip);
+        EXPECT_EQ(m_pMgr->GetHistScheduleDlg()->IsWorking() != FALSE, c.bSchedulerWorks);
+        EXPECT_EQ(CommLogCount(0), nBefore0 + (c.bLogged ? 1 : 0));
+        EXPECT_EQ(CommLogCount(1), nBefore1 + (c.bLogged ? 1 : 0));
+    }
+}
+
+TEST_F(FrameMgrIconsTest, AFillFlashesTheMessageIconAndItsClickStopsItWithoutTheMenu)
+{
+    ASSERT_TRUE(m_pMgr->EnsureMessageIcon());
+    COrder order;
+    order.SetSymbol("2330");
+    order.m_nReportFlags = MUT_RPT_FILL;
+    m_pMgr->NotifyOrderOnIcon(&order);
+    ASSERT_TRUE(Message().IsFlashing());
+    EXPECT_NE(Balloon(Message()).find("2330"), std::string::npos);
+
+    EXPECT_TRUE(Click(Message(), WM_LBUTTONUP).empty());
+    EXPECT_FALSE(Message().IsFlashing());
+    // Not flashing, the next click opens the menu.
+    EXPECT_EQ(Click(Message(), WM_LBUTTONUP).size(), 1u);
+}
+
+TEST_F(FrameMgrIconsTest, TheMenuOpensAtTheIconWhenTheShellPlacesItElseAtTheCursor)
+{
+    MoveMouseOnScreen(POINT {300, 200});
+    std::vector<CPoint> menus = Click(Program(), WM_RBUTTONUP);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], CPoint(300, 200));
+
+    m_backend->SetTrayIconRect(Program().GetSafeHwnd(), Program().GetTrayIconID(), RECT {700, 400, 716, 416});
+    menus = Click(Program(), WM_LBUTTONUP);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], CPoint(700, 400));
+
+    // A double click does nothing.
+    EXPECT_TRUE(Click(Program(), WM_LBUTTONDBLCLK).empty());
+}
+
+// The trade services' items take the placeholder's place in the menu.
+TEST_F(FrameMgrIconsTest, TheMenuHoldsTheManagersCommandsWithoutThePlaceholder)
+{
+    CXTPMenuBar* pMenuBar = m_pMgr->GetCommandBars()->GetMenuBar();
+    ASSERT_GT(pMenuBar->GetControls()->GetCount(), 0);
+    auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pMenuBar->GetControls()->GetAt(0));
+    ASSERT_NE(pPopup, nullptr);
+    CXTPControls* pControls = pPopup->GetCommandBar()->GetControls();
+    EXPECT_EQ(pControls->FindControl(1943), nullptr);
+    for (int nID : {1940, 1920, 1924, 1925, 1942})
+        EXPECT_NE(pControls->FindControl(nID), nullptr) << nID;
+}
+
+// A right click while a command's dialog runs brings that dialog forward
+// and opens no menu.
+TEST_F(FrameMgrIconsTest, AClickDuringACommandsDialogBringsTheDialogForward)
+{
+    CDialog dlg(228, m_pMgr);
+    bool bMenuOpened = false;
+    bool bClicked = false;
+    {
+        CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_MENU) {
+                bMenuOpened = true;
+                *result = 0;
+                return true;
+            }
+            if (request.kind != ZUL_MODAL_DIALOG)
+                return false;
+            if (!bClicked) {
+                bClicked = true;
+                m_backend->ClickTrayIcon(Program().GetSafeHwnd(), Program().GetTrayIconID(), WM_RBUTTONUP);
+                return false;
+            }
+            *result = IDCANCEL;
+            return true;
+        });
+        m_pMgr->RunModal(&dlg);
+        PumpUntilIdle();
+    }
+    EXPECT_TRUE(bClicked);
+    EXPECT_FALSE(bMenuOpened);
+    EXPECT_EQ(Click(Program(), WM_RBUTTONUP).size(), 1u);
+}
+
+TEST_F(FrameMgrIconsTest, ABalloonShowsAtTheProgramIcon)
+{
+    EXPECT_TRUE(m_pMgr->ShowBalloon("text", "title", 1, 10));
+    EXPECT_EQ(Balloon(Program()), "text");
+}
+
+} // namespace

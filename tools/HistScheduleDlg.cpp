@@ -1,0 +1,3 @@
+#include "tools/HistScheduleDlg.h"
+
+CHistScheduleDlg::CHistScheduleDlg(CWnd* pParent) : CDialog(IDD, pParent), m_bWorking(FALSE) {}

@@ -1,0 +1,6 @@
+#include "trade/TradeSvcCache.h"
+
+TSSERVICEINFO* CTradeSvcCache::GetTSServiceInfo(LPCTSTR)
+{
+    return NULL;
+}
