@@ -159,6 +159,8 @@ void CMainFrame::SaveSettings()
     m_config.SaveInt(strSection, "FXOIPage", m_nFXOIPage);
     m_config.SaveInt(strSection, "MatchColorSet", m_nMatchColorSet);
     m_config.SaveInt(strSection, "KWHelpDock", m_bHelpDockShown);
+    if (m_pRecentPages != NULL)
+        m_pRecentPages->SaveRecent(&m_config);
 }
 
 void CMainFrame::SaveLastUrls()
