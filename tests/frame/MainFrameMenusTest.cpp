@@ -282,6 +282,23 @@ TEST_F(MainFrameMenusTest, TheTradeLoginEntryStaysWhenThePackKeepsIt)
     EXPECT_EQ(pLogin->GetType(), xtpControlButton);
 }
 
+TEST_F(MainFrameMenusTest, TheTradeMarkerHidesAndWhatStoodBeforeTheTradePopupsGoes)
+{
+    CreateFrame();
+    CXTPControls* pControls = MenuBar()->GetControls();
+    pControls->Add(xtpControlButton, 6910);
+    pControls->Add(xtpControlButton, 7201);
+    pControls->Add(xtpControlButton, 7202);
+    pControls->Add(xtpControlPopup, 6911)->SetVisible(FALSE);
+    m_pFrame->ArrangeTradeMenus();
+    int nMarker = pControls->IndexOf(pControls->FindControl(6910));
+    EXPECT_FALSE(pControls->GetAt(nMarker)->IsVisible());
+    EXPECT_EQ(pControls->GetAt(nMarker + 1)->GetID(), 6911);
+    EXPECT_TRUE(pControls->GetAt(nMarker + 1)->IsVisible());
+    EXPECT_EQ(pControls->FindControl(7201), nullptr);
+    EXPECT_NE(pControls->FindControl(7499), nullptr);
+}
+
 TEST_F(MainFrameMenusTest, RecentFilesListTheLatestFirstAndFillTheirPopup)
 {
     CreateFrame();
@@ -318,6 +335,43 @@ TEST_F(MainFrameMenusTest, RecentFilesListTheLatestFirstAndFillTheirPopup)
     EXPECT_EQ(reread.GetItemText(0), "c:\\pages\\P3.MUP");
     EXPECT_TRUE(reread.Remove("C:\\PAGES\\P3.mup"));
     EXPECT_EQ(reread.GetItemText(0), "C:\\Pages\\p9.mup");
+}
+
+// Page links of the favourites folder: its folders first, then its files,
+// each file's path kept in the favourites pool.
+TEST_F(MainFrameMenusTest, TheFavouritesMenuIsBuiltOnceUntilTheFolderChanges)
+{
+    CreateFrame();
+    CString strFolder = GetAppPaths()->GetFavoriteFolder();
+    for (const CString& strPath : {strFolder.Left(strFolder.ReverseFind('\\')), strFolder, strFolder + "\\Sub"})
+        ::CreateDirectory(strPath, NULL);
+    for (const CString& strFile : {strFolder + "\\A&B.mul", strFolder + "\\Sub\\Inner.mul", strFolder + "\\skip.txt"}) {
+        CFile file;
+        ASSERT_TRUE(file.Open(strFile, CFile::modeCreate | CFile::modeWrite));
+    }
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    m_pFrame->BuildFavoritesMenu(&menu);
+    ASSERT_EQ(menu.GetMenuItemCount(), 2u);
+    EXPECT_EQ(MenuString(&menu, 0), "Sub");
+    ASSERT_NE(menu.GetSubMenu(0), nullptr);
+    EXPECT_EQ(MenuString(menu.GetSubMenu(0), 0), "Inner");
+    EXPECT_EQ(MenuString(&menu, 1), "A&&B");
+    CString strAddress;
+    CString strCaption;
+    CString strTip;
+    ASSERT_TRUE(m_pFrame->GetFavoritesPool()->Lookup(static_cast<WORD>(menu.GetMenuItemID(1)), strAddress, strCaption, strTip));
+    EXPECT_EQ(strAddress.Right(8), "\\A&B.mul");
+
+    CMenu again;
+    again.CreatePopupMenu();
+    m_pFrame->BuildFavoritesMenu(&again);
+    EXPECT_EQ(again.GetMenuItemCount(), 0u);
+    m_pFrame->OnFolderChanged();
+    m_pFrame->BuildFavoritesMenu(&again);
+    EXPECT_EQ(again.GetMenuItemCount(), 2u);
+    EXPECT_EQ(m_pFrame->GetFavoritesPool()->GetCount(), 2);
 }
 
 TEST_F(MainFrameMenusTest, ThePaneModePopupTakesTheMenuOfTheActiveMode)
