@@ -5,10 +5,12 @@
 #include "frame/MUToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/RecentList.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
 #include "trade/RUVUidList.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +390,57 @@ TEST_F(MainFrameMenusTest, ThePaneModePopupTakesTheMenuOfTheActiveMode)
     m_pFrame->FillPaneModePopup(pPopup, 16);
     EXPECT_EQ(pPopup->GetControl(0)->GetID(), 6203);
     pPopup->InternalRelease();
+}
+
+// Group menus over the quote hub of the simulated market; the window itself
+// is not needed for them.
+class MainFrameHubMenusTest : public CStockMgrOverMarketTest {
+protected:
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        m_frame.GetModuleMenuPool()->SetRange(2001, 3500);
+        m_menu.CreatePopupMenu();
+    }
+    CString ItemText(CMenu* pMenu, int nPos) const
+    {
+        CString str;
+        pMenu->GetMenuString(static_cast<UINT>(nPos), str, MF_BYPOSITION);
+        return str;
+    }
+
+    CMainFrame m_frame;
+    CMenu m_menu;
+};
+
+TEST_F(MainFrameHubMenusTest, AGroupMenuListsTheGroupsListsUnderThePattern)
+{
+    CMUSymbolListMgr* pMgr = g_pStockMgr->GetSymbolListMgr();
+    ASSERT_NE(pMgr, nullptr);
+    HANDLE hGroup = nullptr;
+    ASSERT_TRUE(pMgr->GetGroupHandle(1, "TWSE", &hGroup, TRUE));
+    int nLists = pMgr->GetGroupCount(1, hGroup);
+    ASSERT_GT(nLists, 0);
+    GroupInfo first = {};
+    ASSERT_TRUE(pMgr->GetGroupInfo(1, hGroup, 0, &first));
+
+    CMenuCmdPool* pPool = m_frame.GetModuleMenuPool();
+    ASSERT_TRUE(m_frame.BuildGroupMenu(pPool, &m_menu, 1, "TWSE", "page://list?%s&x"));
+    ASSERT_EQ(static_cast<int>(m_menu.GetMenuItemCount()), nLists);
+    EXPECT_EQ(ItemText(&m_menu, 0), first.m_szName);
+    CString strAddress;
+    CString strCaption;
+    CString strTip;
+    ASSERT_TRUE(pPool->Lookup(static_cast<WORD>(m_menu.GetMenuItemID(0)), strAddress, strCaption, strTip));
+    EXPECT_EQ(strAddress, CString("page://list?2,TWSE,") + first.m_szID + "&x");
+    EXPECT_EQ(strTip, pMgr->GetGroupName(1, "TWSE") + " - " + first.m_szName);
+    EXPECT_TRUE(m_frame.IsMenuGroup(1, "TWSE"));
+
+    // An unknown group is remembered but gives nothing; type 2 is no group menu.
+    EXPECT_FALSE(m_frame.BuildGroupMenu(pPool, &m_menu, 1, "NOSUCH", "page://list?%s"));
+    EXPECT_TRUE(m_frame.IsMenuGroup(1, "NOSUCH"));
+    EXPECT_FALSE(m_frame.BuildGroupMenu(pPool, &m_menu, 2, "TWSE", "page://list?%s"));
+    EXPECT_FALSE(m_frame.IsMenuGroup(2, "TWSE"));
 }
 
 } // namespace
