@@ -16,6 +16,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "pages/MenuItemDef.h"
+#include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
 #include "panes/news/NewsProviderList.h"
 #include "quotedata/StockMgr.h"
@@ -49,6 +50,7 @@ const UINT kTradeLoginKeep = 10054;
 
 const UINT kFirstRecent = 57616;
 const UINT kLastRecent = 57631;
+const UINT kTradeModuleTab = 6461;
 
 // The pane tool bars that carry popups, by slot, in the order they are searched.
 const int kPaneBarSlots[] = {1, 4, 5, 10};
@@ -627,7 +629,9 @@ void CMainFrame::FillRecentFiles(CXTPCommandBar* pPopup)
     }
 }
 
-// A recent page file that does not open any more leaves the list.
+// A recent page file that does not open any more leaves the list; one that
+// keeps a trade module's address (modules 8 to 15) opens that module in the
+// trade module's tab and leaves the list too.
 void CMainFrame::OnRecentPage(UINT nID)
 {
     if (m_pRecentPages == NULL)
@@ -635,6 +639,18 @@ void CMainFrame::OnRecentPage(UINT nID)
     CString strItem = m_pRecentPages->GetItemText(static_cast<int>(nID - kFirstRecent));
     if (strItem.IsEmpty())
         return;
+    CmuApp* pApp = GetMuApp();
+    CString strStored;
+    CPageUrl url;
+    if (strItem.Find("://") < 0 && pApp != NULL && pApp->GetDocOriUrlFromFile(strItem, strStored) && url.Parse(strStored)) {
+        int nModule = atoi(url.GetPath());
+        if (nModule >= 8 && nModule <= 15) {
+            SendMessage(WM_COMMAND, kTradeModuleTab);
+            m_pRecentPages->Remove(strItem);
+            OpenAddress(strStored);
+            return;
+        }
+    }
     if (OpenPage(strItem, 0) == NULL)
         m_pRecentPages->Remove(strItem);
     else

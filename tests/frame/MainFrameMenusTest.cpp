@@ -376,6 +376,24 @@ TEST_F(MainFrameMenusTest, TheFavouritesMenuIsBuiltOnceUntilTheFolderChanges)
     EXPECT_EQ(m_pFrame->GetFavoritesPool()->GetCount(), 2);
 }
 
+TEST_F(MainFrameMenusTest, ARecentLinkToATradeModuleOpensItAndLeavesTheList)
+{
+    CmuApp app;
+    CreateFrame();
+    CString strLink = GetAppPaths()->GetRootFolder() + "\\trade.mul";
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(strLink, CFile::modeCreate | CFile::modeWrite));
+        const char kLink[] = "<Link Url=\"module://12\"/>";
+        file.Write(kLink, sizeof(kLink) - 1);
+    }
+    m_pFrame->GetRecentPages()->Add(strLink);
+    // Routed past the filter that holds commands back while the login is offline.
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(57616, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_pFrame->GetLastAddress(), "module://12");
+    EXPECT_EQ(m_pFrame->GetRecentPages()->GetCount(), 0);
+}
+
 TEST_F(MainFrameMenusTest, ThePaneModePopupTakesTheMenuOfTheActiveMode)
 {
     CreateFrame();
