@@ -172,7 +172,9 @@ BOOL CXTPControls::LoadMenu(CMenu* pMenu)
     int nCount = static_cast<int>(pMenu->GetMenuItemCount());
     for (int i = 0; i < nCount; ++i) {
         UINT nState = pMenu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
-        if ((nState & MF_SEPARATOR) != 0) {
+        // A popup's state holds its item count in the high byte, which may
+        // look like the separator flag.
+        if (pMenu->GetSubMenu(i) == nullptr && (nState & MF_SEPARATOR) != 0) {
             bBeginGroup = TRUE;
             continue;
         }

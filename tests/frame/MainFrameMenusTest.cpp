@@ -151,6 +151,14 @@ TEST_F(MainFrameMenusTest, TwelveTopMenusGiveNineMainMenusThatTheMenuBarAndBar70
     CXTPCommandBar* pOnBar = SubBarOf(m_pFrame->GetToolBarAt(11), 5032);
     ASSERT_NE(pOnBar, nullptr);
     EXPECT_EQ(pOnBar->GetControl(0)->GetCaption(), "Item");
+
+    // The view menu, ten items long, stands beside the system menu.
+    EXPECT_NE(MenuBar()->FindControl(xtpControlError, 6226, FALSE, TRUE), nullptr);
+
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(6225, CN_COMMAND, nullptr, nullptr));
+    m_pFrame->ShowWindow(SW_SHOW);
+    PumpUntilIdle();
+    SaveWindowPng(m_hWndFrame, "main-window-menus");
 }
 
 TEST_F(MainFrameMenusTest, PlaceholdersBeyondTheTopMenusOrOfAnUnnamedMenuLeaveTheMenuBar)
