@@ -234,6 +234,8 @@ public:
 
     // The recent page files; NULL before the window is created.
     CRecentList* GetRecentPages() const { return m_pRecentPages.get(); }
+    // Popup 6257: menu 12, then the favourites, read afresh.
+    void FillLayoutPopup(CXTPCommandBar* pPopup);
     // The popup holding item 57616 lists the recent files in its place.
     void FillRecentFiles(CXTPCommandBar* pPopup);
     // Pane mode 7, 10 or 16 gives popup 7101 that mode's menu.

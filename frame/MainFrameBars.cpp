@@ -377,20 +377,9 @@ LRESULT CMainFrame::OnInitCommandsPopup(WPARAM wParam, LPARAM lParam)
         // Page documents keep no history of their own yet: both lists open empty.
         FillHistoryPopup(pPopup, std::vector<CPageHistoryEntry>(), pOwner->GetID() == 6201);
         break;
-    case 6257: {
-        LoadMenuIntoBar(pPopup, 12);
-        CMenu favorites;
-        favorites.CreatePopupMenu();
-        m_bLayoutMenuBuilt = FALSE;
-        BuildFavoritesMenu(&favorites);
-        if (favorites.GetMenuItemCount() > 0) {
-            int nFirst = pPopup->GetControlCount();
-            pPopup->GetControls()->LoadMenu(&favorites);
-            if (nFirst < pPopup->GetControlCount())
-                pPopup->GetControl(nFirst)->SetBeginGroup(TRUE);
-        }
+    case 6257:
+        FillLayoutPopup(pPopup);
         break;
-    }
     case 6258:
         LoadMenuIntoBar(pPopup, 17);
         break;

@@ -354,6 +354,20 @@ void CMainFrame::BuildFavoritesMenu(CMenu* pMenu)
     AppendFavorites(&m_cmdRangeFiles, pMenu, GetAppPaths()->GetFavoriteFolder(), LoadResString(kPageLinkExt));
 }
 
+void CMainFrame::FillLayoutPopup(CXTPCommandBar* pPopup)
+{
+    if (!LoadMenuIntoBar(pPopup, 12))
+        pPopup->GetControls()->RemoveAll();
+    CMenu favorites;
+    favorites.CreatePopupMenu();
+    m_bLayoutMenuBuilt = FALSE;
+    BuildFavoritesMenu(&favorites);
+    int nFirst = pPopup->GetControlCount();
+    pPopup->GetControls()->LoadMenu(&favorites);
+    if (nFirst > 0 && nFirst < pPopup->GetControlCount())
+        pPopup->GetControl(nFirst)->SetBeginGroup(TRUE);
+}
+
 BOOL CMainFrame::IsNewsMenuItem(UINT nID)
 {
     CMenu& menu = m_menuMain[kNewsMenu];

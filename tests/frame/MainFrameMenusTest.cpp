@@ -382,6 +382,16 @@ TEST_F(MainFrameMenusTest, TheFavouritesMenuIsBuiltOnceUntilTheFolderChanges)
     m_pFrame->BuildFavoritesMenu(&again);
     EXPECT_EQ(again.GetMenuItemCount(), 2u);
     EXPECT_EQ(m_pFrame->GetFavoritesPool()->GetCount(), 2);
+
+    // The layout popup reads them afresh after its own commands.
+    CXTPPopupBar* pLayout = CXTPPopupBar::CreatePopupBar(m_pFrame->GetCommandBars());
+    m_pFrame->FillLayoutPopup(pLayout);
+    ASSERT_EQ(pLayout->GetControlCount(), 5);
+    EXPECT_EQ(pLayout->GetControl(2)->GetID(), 6431);
+    EXPECT_TRUE(pLayout->GetControl(3)->GetBeginGroup());
+    EXPECT_EQ(pLayout->GetControl(3)->GetType(), xtpControlPopup);
+    EXPECT_EQ(pLayout->GetControl(4)->GetCaption(), "A&&B");
+    pLayout->InternalRelease();
 }
 
 TEST_F(MainFrameMenusTest, ARecentLinkToATradeModuleOpensItAndLeavesTheList)
