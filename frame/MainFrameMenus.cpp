@@ -108,6 +108,7 @@ BOOL CMainFrame::InitMenuPools()
     m_cmdRangeFiles.SetRange(20001, 24000);
     m_cmdRangeMenu2.SetRange(3501, 4000);
     m_cmdRangeIdentities.SetRange(24001, 25000);
+    // The recent pages come with the menus that list them.
     if (m_pRecentPages == NULL) {
         m_pRecentPages = std::make_unique<CRecentList>();
         m_pRecentPages->SetMaxCount(8);
