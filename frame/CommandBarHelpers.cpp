@@ -68,3 +68,13 @@ void HideWhileDockedVertically(CXTPControl* pControl, DWORD dwLayoutMode)
 {
     pControl->SetHideFlag(xtpHideDockingPosition, (dwLayoutMode & LM_VERTDOCK) != 0);
 }
+
+BOOL LoadMenuIntoBar(CXTPCommandBar* pPopup, UINT nMenu)
+{
+    CMenu menu;
+    if (pPopup == NULL || !menu.LoadMenu(nMenu))
+        return FALSE;
+    CMenu* pItems = menu.GetSubMenu(0) != NULL ? menu.GetSubMenu(0) : &menu;
+    pPopup->GetControls()->RemoveAll();
+    return pPopup->GetControls()->LoadMenu(pItems);
+}

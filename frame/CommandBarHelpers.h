@@ -16,3 +16,6 @@ BOOL FillModeCombo(CWnd* pWnd, CXTPControlComboBox* pCombo);
 void AdjustDropDownWidth(CXTPControlComboBox* pCombo, CDC* pDC, BOOL bResizeControl, int nMinWidth);
 // A label or group button hides itself while its bar docks vertically.
 void HideWhileDockedVertically(CXTPControl* pControl, DWORD dwLayoutMode);
+// The popup's controls become those of menu resource nMenu (its first
+// submenu when it has one); FALSE, the popup unchanged, without the menu.
+BOOL LoadMenuIntoBar(CXTPCommandBar* pPopup, UINT nMenu);

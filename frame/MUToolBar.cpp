@@ -7,13 +7,19 @@
 #include "frame/CommandBarHelpers.h"
 #include "frame/CustomizableCommands.h"
 #include "frame/FAPSymbolComboBox.h"
+#include "frame/SymbolListPicker.h"
 
 #include <algorithm>
+
+namespace {
+const UINT kDataNotify = 0x464;
+}
 
 IMPLEMENT_SERIAL(CMUToolBar, CXTPToolBar, VERSIONABLE_SCHEMA | 18)
 
 BEGIN_MESSAGE_MAP(CMUToolBar, CXTPToolBar)
     ON_WM_RBUTTONDOWN()
+    ON_MESSAGE(kDataNotify, OnDataNotify)
 END_MESSAGE_MAP()
 
 namespace {
@@ -29,6 +35,8 @@ CMUToolBar::CMUToolBar()
 {
     m_arrAsked.SetSize(0, 10);
 }
+
+CMUToolBar::~CMUToolBar() = default;
 
 BOOL CMUToolBar::OnCreateControl(XTP_COMMANDBARS_CREATECONTROL* pCreate)
 {
@@ -76,8 +84,8 @@ int CMUToolBar::TextWidth(LPCTSTR lpszText)
     return cx;
 }
 
-// The symbol lists come from the quote data hub's list picker; until it
-// serves this bar the two combos start empty.
+// The picker sizes both combos for the groups of mode 1, then leaves them
+// empty until a pane's mode asks for groups.
 BOOL CMUToolBar::BuildListGroup()
 {
     m_pListLabel = AddGroupControl(new CBarLabel, 5002);
@@ -90,6 +98,10 @@ BOOL CMUToolBar::BuildListGroup()
     CXTPControl* pApply = AddGroupControl(new CBarGroupButton, 5005);
     if (m_nTextStyle == 1)
         pApply->SetStyle(xtpButtonIconAndCaption);
+    m_pListPicker = std::make_unique<CSymbolListPicker>();
+    if (!m_pListPicker->Attach(m_pGroupCombo, m_pListCombo))
+        return FALSE;
+    m_pListPicker->FillGroups(1);
     CDC dc;
     dc.CreateCompatibleDC(NULL);
     CFont* pOld = dc.SelectObject(GetPaintManager()->GetRegularFont());
@@ -97,6 +109,7 @@ BOOL CMUToolBar::BuildListGroup()
     AdjustDropDownWidth(m_pGroupCombo, &dc, TRUE, nMinWidth);
     AdjustDropDownWidth(m_pListCombo, &dc, TRUE, nMinWidth);
     dc.SelectObject(pOld);
+    m_pListPicker->FillGroups(0);
     return TRUE;
 }
 
@@ -159,6 +172,7 @@ void CMUToolBar::RemoveGroupControls()
         m_pListLabel = NULL;
         m_pGroupCombo = NULL;
         m_pListCombo = NULL;
+        m_pListPicker.reset();
         m_bHasListGroup = FALSE;
     }
     if (m_bHasSearchGroup) {
@@ -185,6 +199,24 @@ BOOL CMUToolBar::RefillModeCombo()
         return FALSE;
     FillModeCombo(this, m_pModeCombo);
     return TRUE;
+}
+
+void CMUToolBar::RefreshSymbolLists()
+{
+    if (m_pListPicker == NULL)
+        return;
+    m_pListPicker->ReloadGroups(1, TRUE);
+    m_pListPicker->ReloadGroups(3, TRUE);
+    m_pListPicker->ReloadLists(1, TRUE);
+    m_pListPicker->ReloadLists(6, TRUE);
+}
+
+LRESULT CMUToolBar::OnDataNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pKind = reinterpret_cast<const short*>(lParam);
+    if (m_pListPicker != NULL && (wParam == 13 || wParam == 14) && pKind != NULL && (*pKind == 1 || *pKind == 3))
+        m_pListPicker->ReloadGroups(*pKind, TRUE);
+    return 0;
 }
 
 BOOL CMUToolBar::ProcessSpecialKey(XTPSpecialKey key)

@@ -5,13 +5,17 @@
 
 #include "platform/kit.h"
 
+#include <memory>
+
 class CBarComboBox;
 class CFAPSymbolComboBox;
+class CSymbolListPicker;
 
 class CMUToolBar : public CXTPToolBar {
     DECLARE_SERIAL(CMUToolBar)
 public:
     CMUToolBar();
+    ~CMUToolBar() override;
 
     // 0 icons only, 1 icons and captions, 2 captions below the icons.
     int GetTextStyle() const { return m_nTextStyle; }
@@ -28,12 +32,19 @@ public:
     CXTPControlComboBoxEditCtrl* GetSearchEditCtrl() const;
     CFAPSymbolComboBox* GetSearchBox() const { return m_bHasSearchGroup ? m_pSearchBox : NULL; }
     BOOL RefillModeCombo();
+    // NULL until group 5001 is built.
+    CSymbolListPicker* GetListPicker() const { return m_pListPicker.get(); }
+    // The groups of kinds 1 and 3 and the lists of kinds 1 and 6 read again,
+    // the choice kept.
+    void RefreshSymbolLists();
 
     BOOL ProcessSpecialKey(XTPSpecialKey key) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
 protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    // The quote hub's data notice: kinds 13 and 14 tell that symbol groups changed.
+    afx_msg LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     // The bar's own control, tagged with the bar and appended to its end.
@@ -53,6 +64,7 @@ private:
     CBarComboBox* m_pGroupCombo;
     CBarComboBox* m_pListCombo;
     BOOL m_bHasListGroup;
+    std::unique_ptr<CSymbolListPicker> m_pListPicker;
     CFAPSymbolComboBox* m_pSearchBox;
     BOOL m_bHasSearchGroup;
     CBarComboBox* m_pModeCombo;

@@ -114,6 +114,13 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6226, OnShowEazyBar)
     ON_COMMAND(6220, OnCustomizeUserBars)
     ON_UPDATE_COMMAND_UI(6226, OnUpdateShowEazyBar)
+    ON_COMMAND_RANGE(57616, 57631, OnRecentPage)
+    ON_NOTIFY_RANGE(CBN_XTP_EXECUTE, 7200, 7499, OnTradeMenuExecute)
+    ON_UPDATE_COMMAND_UI_RANGE(7200, 7499, OnUpdateTradeMenu)
+    ON_UPDATE_COMMAND_UI_RANGE(6911, 6913, OnUpdateTradeMenu)
+    ON_NOTIFY(CBN_XTP_EXECUTE, 5003, OnSymbolListGroup)
+    ON_NOTIFY(CBN_XTP_EXECUTE, 5004, OnSymbolList)
+    ON_NOTIFY(CBN_XTP_EXECUTE, 5005, OnApplySymbolList)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -238,6 +245,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     ::SetWindowLong(m_hWnd, 0, m_nFrameIndex);
     if (!CreateHelpers())
         return -1;
+    // The menus are built from the configuration as the bars are made.
+    GetZULXML()->Load();
     if (!CreateBarChain()) {
         muShowErrMessage(m_hWnd);
         return -1;
@@ -266,7 +275,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     }
     m_pPluginHost = std::make_unique<CFrameService>(this);
-    GetZULXML()->Load();
     return 0;
 }
 
@@ -425,13 +433,7 @@ BOOL CMainFrame::CreateBarChain()
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the status bar cannot be created");
         return FALSE;
     }
-    if (!CreateTradePaneManager() || !CreatePaneManager())
-        return FALSE;
-    m_cmdRangeMenu.SetRange(2001, 3500);
-    m_cmdRangeFiles.SetRange(20001, 24000);
-    m_cmdRangeMenu2.SetRange(3501, 4000);
-    m_cmdRangeIdentities.SetRange(24001, 25000);
-    return TRUE;
+    return CreateTradePaneManager() && CreatePaneManager();
 }
 
 BOOL CMainFrame::GetMessageString(UINT nID, CString& rMessage) const

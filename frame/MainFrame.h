@@ -13,6 +13,7 @@
 #include "platform/kit.h"
 #include "platform/mfc.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@ class CColorSet;
 class CFrameService;
 class CKWPaneManager;
 class CLastPagesDlg;
+class CMenuItemDef;
 class CmuDoc;
 class CmuView;
 class CMUToolBar;
@@ -295,6 +297,58 @@ public:
     void SaveUserBars();
     CString GetUserBarSection(int nBar) const;
 
+    // The menus built at run time (frame/MainFrameMenus.cpp): the nine main
+    // menus from the configuration's top menus, group, news and favourites
+    // menus, each item numbered from a pool that keeps its address, caption
+    // and tooltip.
+    BOOL InitMenuPools();
+    BOOL BuildMainMenus();
+    BOOL BuildMenu(CMenuCmdPool* pPool, const CMenuItemDef* pNode, CMenu* pMenu);
+    BOOL BuildGroupMenu(CMenuCmdPool* pPool, CMenu* pMenu, int nType, const CString& strGroupID, const CString& strPattern);
+    BOOL BuildNewsMenu(CMenuCmdPool* pPool, CMenu* pMenu, const CString& strPattern);
+    // dwItemData (DWORD)-1 leaves the item's data alone.
+    void AppendMenuCommand(CMenuCmdPool* pPool, CMenu* pMenu, const CString& strAddress, const CString& strCaption,
+        const CString& strTooltip, DWORD dwItemData);
+    void RebuildMenus();
+    void BindMenuPopups(CXTPCommandBar* pBar, int nFirst, int nLast);
+    void AddMenuGroupKey(int nType, const CString& strGroupID);
+    BOOL IsMenuGroup(int nType, const CString& strGroupID) const;
+    // Once until the menu bar is made again or the favourites folder changes.
+    void BuildFavoritesMenu(CMenu* pMenu);
+    BOOL IsNewsMenuItem(UINT nID);
+    // Any thread: the favourites menu is built again when next opened.
+    void OnFolderChanged() { m_bLayoutMenuBuilt = FALSE; }
+    CMenu* GetMainMenu(int nIndex) { return nIndex >= 0 && nIndex < 9 ? &m_menuMain[nIndex] : NULL; }
+    CMenuCmdPool* GetSymbolPopupPool() { return &m_cmdRangeMenu2; }
+
+    // Menu-bar captions and visibility; tool-bar popup prompts.
+    void ApplyTopMenuCaptions(CXTPCommandBar* pBar);
+    void UpdateMenuBarItems(CXTPCommandBar* pBar);
+    BOOL SetMenuShortcut(UINT nID, int nHotKey, CXTPCommandBar* pBar);
+    BOOL SetMenuBarShortcut(UINT nID, int nHotKey);
+    BOOL ShowPopupContaining(CXTPCommandBar* pBar, UINT nID, BOOL bShow);
+    // pPath: caption prefixes of nested popups, consumed as the walk descends.
+    BOOL SetControlVisibleByPath(CStringArray* pPath, CXTPCommandBar* pBar, UINT nID, BOOL bShow);
+    // nWhat 0 the caption, 1 the shortcut text, 2 the tooltip.
+    BOOL SetControlTextByPath(CStringArray* pPath, CXTPCommandBar* pBar, UINT nID, const CString& strText, int nWhat);
+    int GetToolBarIconId(UINT nID);
+    BOOL UpdatePopupPrompt(UINT nChosenID, UINT nPopupID);
+    CString GetSymbolInputText();
+
+    // The trade entries of the menu bar.
+    void CreateTradeLoginControl(XTP_COMMANDBARS_CREATECONTROL* pCreate);
+    void ArrangeTradeMenus();
+
+    // Popup 6257: menu 12, then the favourites, read afresh.
+    void FillLayoutPopup(CXTPCommandBar* pPopup);
+    // The popup holding item 57616 lists the recent files in its place.
+    void FillRecentFiles(CXTPCommandBar* pPopup);
+    // Pane mode 7, 10 or 16 gives popup 7101 that mode's menu.
+    void FillPaneModePopup(CXTPCommandBar* pPopup, int nMode);
+    // The mode of the pane now active, as its pane frame tells it; 0 for none.
+    int GetActivePaneMode() const { return m_nActivePaneMode; }
+    void SetActivePaneMode(int nMode) { m_nActivePaneMode = nMode; }
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -366,6 +420,12 @@ protected:
     afx_msg void OnShowEazyBar();
     afx_msg void OnCustomizeUserBars();
     afx_msg void OnUpdateShowEazyBar(CCmdUI* pCmdUI);
+    afx_msg void OnRecentPage(UINT nID);
+    afx_msg void OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnUpdateTradeMenu(CCmdUI* pCmdUI);
+    afx_msg void OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnSymbolList(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -435,7 +495,9 @@ private:
     // A static control: the class library has no CStatic for the system to use.
     CWnd m_wndBarStatic;
     CMenu m_menuMain[9];
-    BOOL m_bLayoutMenuBuilt = FALSE;
+    std::atomic<BOOL> m_bLayoutMenuBuilt = FALSE;
+    CStringList m_groupKeys;
+    int m_nActivePaneMode = 0;
 };
 
 // The frame index of a top-level window: the value a "ZULMainWnd" window

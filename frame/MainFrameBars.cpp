@@ -72,16 +72,6 @@ CXTPControlPopup* NewCommandPopup(XTPControlType nType, UINT nID, CMenu* pMenu)
     return pPopup;
 }
 
-BOOL LoadMenuInto(CXTPCommandBar* pPopup, UINT nMenu)
-{
-    CMenu menu;
-    if (!menu.LoadMenu(nMenu))
-        return FALSE;
-    CMenu* pItems = menu.GetSubMenu(0) != NULL ? menu.GetSubMenu(0) : &menu;
-    pPopup->GetControls()->RemoveAll();
-    return pPopup->GetControls()->LoadMenu(pItems);
-}
-
 } // namespace
 
 CMUToolBar* CMainFrame::GetToolBarAt(int nSlot) const
@@ -91,7 +81,7 @@ CMUToolBar* CMainFrame::GetToolBarAt(int nSlot) const
 
 BOOL CMainFrame::CreateFrameBars()
 {
-    if (!CreateCommandBars() || !BuildCustomizableCommands() || !CreateMenuBar() || !CreateToolBars())
+    if (!CreateCommandBars() || !BuildCustomizableCommands() || !InitMenuPools() || !CreateMenuBar() || !CreateToolBars())
         return FALSE;
     // The first layout shows tool bar 7009 in the menu bar's place.
     OnShowEazyBar();
@@ -149,6 +139,8 @@ BOOL CMainFrame::CreateMenuBar()
             return FALSE;
         }
     }
+    ApplyTopMenuCaptions(pMenuBar);
+    ArrangeTradeMenus();
     pMenuBar->SetFlags(xtpFlagStretched | xtpFlagHideMinimizeBox | xtpFlagHideMaximizeBox
         | xtpFlagIgnoreSetMenuMessage | xtpFlagHideMDIButtons);
     pMenuBar->SetCloseable(FALSE);
@@ -349,6 +341,9 @@ LRESULT CMainFrame::OnCreateControl(WPARAM wParam, LPARAM lParam)
             pCreate->pControl = pPopup;
             return TRUE;
         }
+    } else if (nID == 7499) {
+        CreateTradeLoginControl(pCreate);
+        return TRUE;
     } else if (nID >= 6450 && nID <= 6458) {
         CXTPControlPopup* pPopup = NewCommandPopup(xtpControlPopup, nID, &m_menuMain[nID - 6450]);
         if (CXTPCommandBar* pSub = pPopup->GetCommandBar())
@@ -394,21 +389,25 @@ LRESULT CMainFrame::OnInitCommandsPopup(WPARAM wParam, LPARAM lParam)
         FillHistoryPopup(pPopup, std::vector<CPageHistoryEntry>(), pOwner->GetID() == 6201);
         break;
     case 6257:
-        LoadMenuInto(pPopup, 12);
+        FillLayoutPopup(pPopup);
         break;
     case 6258:
-        LoadMenuInto(pPopup, 17);
+        LoadMenuIntoBar(pPopup, 17);
         break;
     case 6259:
-        LoadMenuInto(pPopup, 19);
+        LoadMenuIntoBar(pPopup, 19);
         break;
     case 6260:
-        LoadMenuInto(pPopup, 20);
+        LoadMenuIntoBar(pPopup, 20);
         break;
     case 7102:
-        LoadMenuInto(pPopup, 9660);
+        LoadMenuIntoBar(pPopup, 9660);
+        break;
+    case 7101:
+        FillPaneModePopup(pPopup, GetActivePaneMode());
         break;
     default:
+        FillRecentFiles(pPopup);
         break;
     }
     return 0;

@@ -35,6 +35,7 @@ BOOL CZULXML::Load()
         return FALSE;
     m_descriptions.RemoveAll();
     m_urlDescriptions.RemoveAll();
+    LoadTopMenus(doc);
     LoadUrls(doc);
     LoadPageMaps(doc);
     return TRUE;
@@ -45,6 +46,7 @@ void CZULXML::Release()
     m_descriptions.RemoveAll();
     m_urlDescriptions.RemoveAll();
     m_pageMap.Clear();
+    m_topMenus.clear();
 }
 
 BOOL CZULXML::LoadUrls(CXmlDoc& doc)

@@ -3,8 +3,12 @@
 // and the symbol page map. One instance lives for the whole program.
 #pragma once
 
+#include "pages/MenuItemDef.h"
 #include "pages/PageMap.h"
 #include "platform/afx.h"
+
+#include <memory>
+#include <vector>
 
 class CXmlDoc;
 
@@ -34,15 +38,22 @@ public:
     // empty name or one the table lacks.
     static BOOL LookupCommand(const CString& strName, int* pnCmd);
 
+    // The top menus "/Configuration/TopMenu/Menu[@ID='n']" for n from 0 up
+    // to the first missing one; NULL out of range.
+    int GetTopMenuCount() const { return static_cast<int>(m_topMenus.size()); }
+    CTopMenuDef* GetTopMenu(int nIndex) const;
+
 private:
     BOOL LoadUrls(CXmlDoc& doc);
     BOOL LoadPageMaps(CXmlDoc& doc);
+    void LoadTopMenus(CXmlDoc& doc);
 
     // Addresses described by the items, menus and home document (table A),
     // and by the Urls list alone (table B).
     CMapStringToString m_descriptions;
     CMapStringToString m_urlDescriptions;
     CPageMap m_pageMap;
+    std::vector<std::unique_ptr<CTopMenuDef>> m_topMenus;
 };
 
 // The one configuration reader.

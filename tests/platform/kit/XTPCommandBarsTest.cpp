@@ -871,3 +871,22 @@ TEST_F(XTPCommandBarsTest, APictureOfTheBarsAWrappedBarsExpandPopupAndTheStatusB
 }
 
 } // namespace
+
+TEST_F(XTPCommandBarsTest, APopupOfEightOrMoreItemsLoadsAsAPopupNotASeparator)
+{
+    CMenu eight;
+    eight.CreatePopupMenu();
+    for (UINT i = 0; i < 8; ++i)
+        eight.AppendMenu(MF_STRING, 500 + i, "item");
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_BUY, "Buy");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(eight.Detach()), "Eight");
+    CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(Bars());
+    ASSERT_TRUE(pPopup->LoadMenu(&menu));
+    ASSERT_EQ(pPopup->GetControlCount(), 2);
+    EXPECT_EQ(pPopup->GetControl(1)->GetType(), xtpControlPopup);
+    EXPECT_TRUE(pPopup->GetControl(1)->GetBeginGroup());
+    pPopup->InternalRelease();
+}

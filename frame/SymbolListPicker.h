@@ -1,0 +1,66 @@
+// The symbol-list chooser of a tool bar: combo 5003 offers the user's lists
+// (kinds 1 and 6, two fixed groups) and the directory's groups of kinds 1
+// and 3, combo 5004 the lists of the group chosen there.
+#pragma once
+
+#include "platform/kit.h"
+
+#include <vector>
+
+class CListID;
+class CMUSymbolListMgr;
+
+class CSymbolListPicker {
+public:
+    // Without a manager the quote data hub's is asked at each load.
+    explicit CSymbolListPicker(CMUSymbolListMgr* pMgr = NULL) : m_pMgr(pMgr) {}
+
+    BOOL Attach(CXTPControlComboBox* pGroups, CXTPControlComboBox* pLists);
+    // Modes 1, 5, 8, 10, 11, 12 and 16 offer the groups of kind 1, mode 4
+    // those of kinds 1 and 3, every other mode none.
+    void FillGroups(int nMode);
+    int GetMode() const { return m_nMode; }
+    BOOL ReloadGroups(int nKind, BOOL bKeepSelection);
+    BOOL ReloadLists(int nKind, BOOL bKeepSelection);
+
+    // TRUE when pCombo is this picker's group combo; its lists are refilled
+    // when the group changed, the list combo is empty or bForce is set.
+    BOOL OnGroupChosen(CXTPControlComboBox* pCombo, BOOL bForce);
+    BOOL SelectGroup(int nIndex);
+    BOOL SelectList(int nIndex);
+    // The list now chosen; FALSE, pID as it was, when none is.
+    BOOL GetListID(CListID* pID) const;
+
+    CXTPControlComboBox* GetGroupCombo() const { return m_pGroups; }
+    CXTPControlComboBox* GetListCombo() const { return m_pLists; }
+
+private:
+    // A fixed group holds the user's lists of its kind (1 or 6); any other
+    // is a directory group of kind 1 or 3.
+    struct CGroupEntry {
+        BOOL bFixed;
+        int nKind;
+        CString strID;
+        CString strName;
+    };
+    struct CListEntry {
+        CString strID;
+        CString strName;
+    };
+
+    CMUSymbolListMgr* GetMgr() const;
+    void LoadGroupInfos(int nKind);
+    void LoadListInfos(int nKind);
+    const CGroupEntry* GetChosenGroup() const;
+    std::vector<CListEntry> ListsOf(const CGroupEntry& group) const;
+    void FillLists(int nSelect);
+    void AddGroups(int nKind, BOOL bFixed);
+
+    CMUSymbolListMgr* m_pMgr;
+    CXTPControlComboBox* m_pGroups = NULL;
+    CXTPControlComboBox* m_pLists = NULL;
+    std::vector<CGroupEntry> m_groups;
+    std::vector<CListEntry> m_userLists[2];
+    int m_nMode = 0;
+    int m_nListsOfGroup = -1;
+};

@@ -1,0 +1,66 @@
+#include "app/MucMgr.h"
+#include "frame/SymbolListPicker.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "platform/kit.h"
+#include "platform/test/TempFolder.h"
+#include "tests/frame/LanguagePackDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SymbolListPickerTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        ASSERT_TRUE(m_mgr.Init(m_folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+        ASSERT_TRUE(m_mgr.AddSymbolList("MINE", MU_LIST_USER, "Mine", "2330.TW", FALSE));
+    }
+    zultest::CTempFolder m_folder;
+    CMUSymbolListMgr m_mgr;
+    CXTPControlComboBox m_groups;
+    CXTPControlComboBox m_lists;
+};
+
+TEST_F(SymbolListPickerTest, GroupsByModeListsByGroupAndTheChosenListsID)
+{
+    CSymbolListPicker picker(&m_mgr);
+    ASSERT_TRUE(picker.Attach(&m_groups, &m_lists));
+    EXPECT_EQ(m_groups.GetCount(), 0);
+    picker.FillGroups(2);
+    EXPECT_EQ(m_groups.GetCount(), 0);
+
+    picker.FillGroups(1);
+    ASSERT_GT(m_groups.GetCount(), 1);
+    EXPECT_EQ(m_groups.GetLBText(0), LoadResString(5006));
+    int nUserGroups = m_groups.GetCount();
+    ASSERT_TRUE(picker.SelectGroup(0));
+    int nMine = m_lists.FindStringExact(-1, "Mine");
+    ASSERT_GE(nMine, 0);
+    ASSERT_TRUE(picker.SelectList(nMine));
+    CListID id;
+    ASSERT_TRUE(picker.GetListID(&id));
+    EXPECT_EQ(id.GetType(), MU_LIST_USER);
+    EXPECT_EQ(id.GetID(), "MINE");
+
+    int nTWSE = m_groups.FindStringExact(-1, m_mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE"));
+    ASSERT_GE(nTWSE, 0);
+    ASSERT_TRUE(picker.SelectGroup(nTWSE));
+    int nTW50 = m_lists.FindStringExact(-1, "TW50");
+    ASSERT_TRUE(picker.SelectList(nTW50));
+    ASSERT_TRUE(picker.GetListID(&id));
+    EXPECT_EQ(id.GetType(), 2);
+    EXPECT_EQ(id.GetID(), m_mgr.GetGroupName(MU_GROUP_NORMAL, "TWSE") + ",TW50");
+    EXPECT_FALSE(picker.SelectList(m_lists.GetCount()));
+
+    // A reload keeps the choice.
+    ASSERT_TRUE(picker.ReloadGroups(MU_GROUP_NORMAL, TRUE));
+    EXPECT_EQ(m_groups.GetCurSel(), nTWSE);
+    EXPECT_EQ(m_lists.GetCurSel(), nTW50);
+    EXPECT_EQ(m_groups.GetCount(), nUserGroups);
+    EXPECT_FALSE(picker.OnGroupChosen(&m_lists, TRUE));
+}
+
+} // namespace
