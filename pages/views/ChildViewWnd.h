@@ -11,6 +11,11 @@ public:
 
     // After the window exists: the view's document is ready.
     virtual void InitialUpdate() {}
+    // A command text typed in the main window (a page code): TRUE when the
+    // content took it.
+    virtual BOOL ExecuteCommandText(CString*) { return FALSE; }
+    // Whether the user typing into the content goes to the symbol box.
+    virtual BOOL AcceptsTypedText() const { return FALSE; }
 
 protected:
     // Content windows are made by class and go with their windows.

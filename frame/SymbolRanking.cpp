@@ -1,0 +1,69 @@
+#include "frame/SymbolRanking.h"
+
+#include "quotedata/StockMgr.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+const int kLookUpName = 2;
+}
+
+CString MakeSymbolMatchText(const CString& strSymbol)
+{
+    int nDot = strSymbol.Find('.');
+    if (nDot <= 0)
+        return strSymbol;
+    CString strCode = strSymbol.Left(nDot);
+    CString strExch = strSymbol.Mid(nDot + 1);
+    CString strName;
+    // The whole symbol finds its entry at once; the code alone would be searched for.
+    if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolString(kLookUpName, strSymbol, strExch, strName))
+        return strCode + strExch + strName;
+    return strCode + strExch;
+}
+
+CString NormalizeTypedText(const CString& strTyped)
+{
+    CString strText = strTyped;
+    strText.MakeUpper();
+    strText.Remove('.');
+    return strText;
+}
+
+BOOL SymbolMatchesText(const CString& strSymbol, const CString& strTyped)
+{
+    CString strMatch = MakeSymbolMatchText(strSymbol);
+    strMatch.MakeUpper();
+    return strMatch.Find(NormalizeTypedText(strTyped)) >= 0;
+}
+
+BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strText)
+{
+    int nCount = static_cast<int>(src.GetSize());
+    if (nCount == 0)
+        return FALSE;
+    if (nCount == 1) {
+        dst.Add(src[0]);
+        return TRUE;
+    }
+    struct CKeyed {
+        int nPos;
+        CString strMatch;
+        int nIndex;
+    };
+    std::vector<CKeyed> keyed;
+    keyed.reserve(static_cast<size_t>(nCount));
+    for (int i = 0; i < nCount; ++i) {
+        CString strMatch = MakeSymbolMatchText(src[i]);
+        keyed.push_back({strMatch.Find(strText), strMatch, i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const CKeyed& a, const CKeyed& b) {
+        if (a.nPos != b.nPos)
+            return a.nPos < b.nPos;
+        return a.strMatch.CompareNoCase(b.strMatch) < 0;
+    });
+    for (const CKeyed& k : keyed)
+        dst.Add(src[k.nIndex]);
+    return TRUE;
+}
