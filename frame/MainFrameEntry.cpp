@@ -306,9 +306,11 @@ BOOL CMainFrame::ResolveSymbolText(LPCTSTR pszText, CString& strSymbolID)
     }
     int nDot = strText.Find('.');
     if (nDot > 0) {
+        // The table knows a symbol by its whole text; a bare code by itself.
+        CString strExch = strText.Mid(nDot + 1);
+        CString strSymbol = strExch.IsEmpty() ? strText.Left(nDot) : strText;
         CString strFound;
-        if (g_pStockMgr != NULL
-            && g_pStockMgr->LookUpSymbolString(kLookUpID, strText.Left(nDot), strText.Mid(nDot + 1), strFound)) {
+        if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolString(kLookUpID, strSymbol, strExch, strFound)) {
             strSymbolID = strFound;
             return TRUE;
         }

@@ -80,7 +80,7 @@ BOOL CSymbolSearchTask::Run()
             CString strSuffix = m_strText.Mid(nDot + 1);
             CString strID;
             if (!strSuffix.IsEmpty() && m_pTableMgr != NULL
-                && m_pTableMgr->LookUpSymbolGetString(kLookUpID, m_strText.Left(nDot), strSuffix, strID)
+                && m_pTableMgr->LookUpSymbolGetString(kLookUpID, m_strText, strSuffix, strID)
                 && ZNGetSymbolInfos(m_strText, &m_pRecords, &m_nCount) && m_nCount > 0)
                 AppendRanked(arrResult);
             FreeRecords();
