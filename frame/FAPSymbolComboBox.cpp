@@ -16,6 +16,7 @@ CFAPSymbolComboBox::CFAPSymbolComboBox(CWnd* pOwner)
 {
     m_pOwner = pOwner;
     auto* pList = new CFAPSymbolComboBoxList(pOwner);
+    pList->AttachBox(this);
     SetComboBoxList(pList);
     pList->CreateListBox();
 }

@@ -17,7 +17,9 @@ const int kPerformanceMode = 16;
 
 CSymbolComboBox::CSymbolComboBox(CWnd* pOwner) : m_pOwner(pOwner)
 {
-    SetComboBoxList(new CSymbolComboBoxList(pOwner));
+    auto* pList = new CSymbolComboBoxList(pOwner);
+    pList->AttachBox(this);
+    SetComboBoxList(pList);
 }
 
 CSymbolComboEdit* CSymbolComboBox::GetSymbolEdit() const

@@ -24,6 +24,8 @@ public:
     virtual CSymbolComboBoxList* Clone() const;
 
     CSymbolComboBox* GetSymbolBox() const;
+    // The box the list serves, known before it first drops.
+    void AttachBox(CXTPControlComboBox* pBox) { m_pControlPopup = pBox; }
     CWnd* GetOwnerWnd() const { return m_pOwner; }
     BOOL IsResizeDragging() const { return m_bResizeDrag; }
     void SetResizeDragging(BOOL bDrag) { m_bResizeDrag = bDrag; }
