@@ -75,15 +75,25 @@ struct CMarket {
     std::vector<CString> m_symbols;
 };
 
+// The market's symbols repeated to nCount into arr; false, the run marked
+// failed, without a market.
+bool LoadSymbols(benchmark::State& state, CStringArray& arr, int nCount)
+{
+    // Kept for the whole run: the window system it stands on goes first at exit.
+    static CMarket* s_pMarket = new CMarket;
+    if (!s_pMarket->m_bReady) {
+        state.SkipWithError("no market");
+        return false;
+    }
+    s_pMarket->Fill(arr, nCount);
+    return true;
+}
+
 void BM_RankSymbolsByText(benchmark::State& state)
 {
-    CMarket market;
-    if (!market.m_bReady) {
-        state.SkipWithError("no market");
-        return;
-    }
     CStringArray src;
-    market.Fill(src, kRanked);
+    if (!LoadSymbols(state, src, kRanked))
+        return;
     for (auto _ : state) {
         CStringArray dst;
         RankSymbolsByText(src, dst, "23");
@@ -96,13 +106,9 @@ BENCHMARK(BM_RankSymbolsByText)->Unit(benchmark::kMillisecond);
 // The floor: the same keys and order over match texts made beforehand.
 void BM_RankFloorPresetTexts(benchmark::State& state)
 {
-    CMarket market;
-    if (!market.m_bReady) {
-        state.SkipWithError("no market");
-        return;
-    }
     CStringArray src;
-    market.Fill(src, kRanked);
+    if (!LoadSymbols(state, src, kRanked))
+        return;
     std::vector<CString> texts;
     for (INT_PTR i = 0; i < src.GetSize(); ++i)
         texts.push_back(MakeSymbolMatchText(src[i]));
@@ -152,13 +158,9 @@ struct CShownList {
 
 void BM_FillAnswerIntoList(benchmark::State& state)
 {
-    CMarket market;
-    if (!market.m_bReady) {
-        state.SkipWithError("no market");
-        return;
-    }
     CStringArray results;
-    market.Fill(results, kAnswer);
+    if (!LoadSymbols(state, results, kAnswer))
+        return;
     CShownList shown;
     for (auto _ : state) {
         shown.m_pBox->FillWithResults("", results);
@@ -171,13 +173,9 @@ BENCHMARK(BM_FillAnswerIntoList)->Unit(benchmark::kMicrosecond);
 // The floor: a plain list box of the same size given the same rows and painted.
 void BM_FillFloorPlainListBox(benchmark::State& state)
 {
-    CMarket market;
-    if (!market.m_bReady) {
-        state.SkipWithError("no market");
-        return;
-    }
     CStringArray results;
-    market.Fill(results, kAnswer);
+    if (!LoadSymbols(state, results, kAnswer))
+        return;
     CWnd list;
     list.CreateEx(WS_EX_TOOLWINDOW, "LISTBOX", "", WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT,
         10, 30, 240, 420, NULL, NULL);
