@@ -17,15 +17,14 @@ const char* const kSeparatorRow = "-";
 const char* const kMoreRow = ">";
 const UINT kRowFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 
-void MakeFont(CDC* pDC, CFont& font, BOOL bBold, BOOL bUnderline)
+void MakeFont(CFont* pFrom, CFont& font, BOOL bUnderline)
 {
     LOGFONT lf = {};
-    CFont* pCurrent = pDC->GetCurrentFont();
-    if (pCurrent != NULL)
-        pCurrent->GetLogFont(&lf);
-    if (bBold)
-        lf.lfWeight = FW_BOLD;
+    if (pFrom != NULL)
+        pFrom->GetLogFont(&lf);
+    lf.lfWeight = FW_BOLD;
     lf.lfUnderline = bUnderline ? 1 : 0;
+    font.DeleteObject();
     font.CreateFontIndirect(&lf);
 }
 }
@@ -146,6 +145,17 @@ void CFAPSymbolComboBoxList::OnListShown()
     SetHeightChosen(FALSE);
 }
 
+void CFAPSymbolComboBoxList::PrepareFonts(CDC* pDC)
+{
+    CFont* pCurrent = pDC->GetCurrentFont();
+    HGDIOBJ hCurrent = pCurrent != NULL ? pCurrent->m_hObject : NULL;
+    if (hCurrent == m_hFontMadeFrom && m_fontBold.m_hObject != NULL)
+        return;
+    m_hFontMadeFrom = hCurrent;
+    MakeFont(pCurrent, m_fontBold, FALSE);
+    MakeFont(pCurrent, m_fontMore, TRUE);
+}
+
 int CFAPSymbolComboBoxList::DrawHighlighted(CDC* pDC, const CString& strText, CRect rc, BOOL bHighlight)
 {
     int nPos = bHighlight && !m_strHighlight.IsEmpty() ? strText.Find(m_strHighlight) : -1;
@@ -155,10 +165,8 @@ int CFAPSymbolComboBoxList::DrawHighlighted(CDC* pDC, const CString& strText, CR
     }
     CString strParts[3] = {strText.Left(nPos), strText.Mid(nPos, m_strHighlight.GetLength()),
         strText.Mid(nPos + m_strHighlight.GetLength())};
-    CFont fontBold;
-    MakeFont(pDC, fontBold, TRUE, FALSE);
     for (int i = 0; i < 3; ++i) {
-        CFont* pOld = i == 1 ? pDC->SelectObject(&fontBold) : NULL;
+        CFont* pOld = i == 1 ? pDC->SelectObject(&m_fontBold) : NULL;
         pDC->DrawText(strParts[i], &rc, kRowFormat);
         rc.left += pDC->GetTextExtent(strParts[i]).cx;
         if (pOld != NULL)
@@ -187,10 +195,9 @@ void CFAPSymbolComboBoxList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->SetBkMode(TRANSPARENT);
     CRect rcText = rc;
     rcText.left += 3;
+    PrepareFonts(pDC);
     if (strRow == kMoreRow) {
-        CFont fontMore;
-        MakeFont(pDC, fontMore, TRUE, TRUE);
-        CFont* pOld = pDC->SelectObject(&fontMore);
+        CFont* pOld = pDC->SelectObject(&m_fontMore);
         pDC->SetTextColor(kBlue);
         pDC->DrawText(LoadResString(kMoreResultsText), &rcText, DT_SINGLELINE | DT_RIGHT | DT_END_ELLIPSIS);
         pDC->SelectObject(pOld);

@@ -33,6 +33,11 @@ private:
     // Moves the selection one step and over the "-" row.
     void MoveSelection(UINT nChar);
     void OnListShown();
+    // The bold and the bold underlined forms of the DC's font, made once per font.
+    void PrepareFonts(CDC* pDC);
 
     CString m_strHighlight;
+    HGDIOBJ m_hFontMadeFrom = NULL;
+    CFont m_fontBold;
+    CFont m_fontMore;
 };

@@ -1,5 +1,6 @@
 #include "frame/SymbolRanking.h"
 
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ CString MakeSymbolMatchText(const CString& strSymbol)
         return strSymbol;
     CString strCode = strSymbol.Left(nDot);
     CString strExch = strSymbol.Mid(nDot + 1);
-    CString strName;
+    CString strMatch = strCode + strExch;
     // The whole symbol finds its entry at once; the code alone would be searched for.
-    if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolString(kLookUpName, strSymbol, strExch, strName))
-        return strCode + strExch + strName;
-    return strCode + strExch;
+    CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
+    CString strName;
+    if (pTable != NULL && pTable->LookUpSymbolGetString(kLookUpName, strSymbol, strExch, strName))
+        strMatch += strName;
+    return strMatch;
 }
 
 CString NormalizeTypedText(const CString& strTyped)
@@ -54,6 +57,7 @@ BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strTe
     };
     std::vector<CKeyed> keyed;
     keyed.reserve(static_cast<size_t>(nCount));
+    dst.SetSize(dst.GetSize(), nCount);
     for (int i = 0; i < nCount; ++i) {
         CString strMatch = MakeSymbolMatchText(src[i]);
         keyed.push_back({strMatch.Find(strText), strMatch, i});

@@ -139,18 +139,22 @@ TEST_F(MainFrameEntryTest, AnUnknownExchangeIsToldAndASymbolNoPageTakesBeeps)
 }
 
 // A text that resolves goes through the dialog all the same while the flag
-// is set, and the flag goes with that one entry.
+// is set, and the flag goes with that one entry; what opens is remembered.
 TEST_F(MainFrameEntryTest, TheForcedSearchRunsTheDialogOnceAndTakesItsPick)
 {
+    GetSysParam()->SetRemRecentSymbol(TRUE);
     m_pFrame->SetForceSymbolSearch(TRUE);
     EXPECT_TRUE(Enter("2330", kOpenInNewWindow, TRUE));
     EXPECT_EQ(m_nDialogs, 1);
     EXPECT_FALSE(m_pFrame->GetForceSymbolSearch());
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2330.TW");
+    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetAt(0), "2330.TW");
 
     EXPECT_TRUE(Enter("2317", kOpenInNewWindow, TRUE));
     EXPECT_EQ(m_nDialogs, 0);
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW");
+    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetAt(0), "2317.TW");
+    GetSysParam()->SetRemRecentSymbol(FALSE);
 }
 
 TEST_F(MainFrameEntryTest, AFailedEntryInTheBoxLeavesItsTextSelected)
