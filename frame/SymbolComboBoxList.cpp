@@ -267,7 +267,7 @@ BOOL CSymbolComboBoxList::GetRowName(const CString& strRow, CString& strName)
 {
     int nDot = strRow.Find('.');
     return nDot > 0 && g_pStockMgr != NULL
-        && g_pStockMgr->LookUpSymbolString(kLookUpName, strRow, strRow.Mid(nDot + 1), strName);
+        && g_pStockMgr->LookUpSymbolString(kLookUpName, strRow, CString(), strName);
 }
 
 CString CSymbolComboBoxList::GetRowText(int nRow)

@@ -4,6 +4,7 @@
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,13 +16,12 @@ CString MakeSymbolMatchText(const CString& strSymbol)
     int nDot = strSymbol.Find('.');
     if (nDot <= 0)
         return strSymbol;
-    CString strCode = strSymbol.Left(nDot);
-    CString strExch = strSymbol.Mid(nDot + 1);
-    CString strMatch = strCode + strExch;
-    // The whole symbol finds its entry at once; the code alone would be searched for.
+    CString strMatch = strSymbol;
+    strMatch.Delete(nDot);
+    // The whole symbol names its entry, exchange and all.
     CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
     CString strName;
-    if (pTable != NULL && pTable->LookUpSymbolGetString(kLookUpName, strSymbol, strExch, strName))
+    if (pTable != NULL && pTable->LookUpSymbolGetString(kLookUpName, strSymbol, CString(), strName))
         strMatch += strName;
     return strMatch;
 }
@@ -50,9 +50,11 @@ BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strTe
         dst.Add(src[0]);
         return TRUE;
     }
+    // Each match text folded once: the sort then compares plain bytes, in the
+    // order a comparison without case gives.
     struct CKeyed {
         int nPos;
-        CString strMatch;
+        CString strFolded;
         int nIndex;
     };
     std::vector<CKeyed> keyed;
@@ -60,12 +62,13 @@ BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strTe
     dst.SetSize(dst.GetSize(), nCount);
     for (int i = 0; i < nCount; ++i) {
         CString strMatch = MakeSymbolMatchText(src[i]);
-        keyed.push_back({strMatch.Find(strText), strMatch, i});
+        int nPos = strMatch.Find(strText);
+        keyed.push_back({nPos, std::move(strMatch.MakeLower()), i});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const CKeyed& a, const CKeyed& b) {
         if (a.nPos != b.nPos)
             return a.nPos < b.nPos;
-        return a.strMatch.CompareNoCase(b.strMatch) < 0;
+        return a.strFolded.Compare(b.strFolded) < 0;
     });
     for (const CKeyed& k : keyed)
         dst.Add(src[k.nIndex]);

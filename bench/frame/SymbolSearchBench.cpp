@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,29 +104,34 @@ void BM_RankSymbolsByText(benchmark::State& state)
 }
 BENCHMARK(BM_RankSymbolsByText)->Unit(benchmark::kMillisecond);
 
-// The floor: the same keys and order over match texts made beforehand.
+// The floor: the same keys and order over match texts made and folded
+// beforehand, so that only the name look-ups are left out.
 void BM_RankFloorPresetTexts(benchmark::State& state)
 {
     CStringArray src;
     if (!LoadSymbols(state, src, kRanked))
         return;
-    std::vector<CString> texts;
-    for (INT_PTR i = 0; i < src.GetSize(); ++i)
-        texts.push_back(MakeSymbolMatchText(src[i]));
+    std::vector<std::pair<int, CString>> texts;
+    for (INT_PTR i = 0; i < src.GetSize(); ++i) {
+        CString strMatch = MakeSymbolMatchText(src[i]);
+        int nPos = strMatch.Find("23");
+        texts.emplace_back(nPos, strMatch.MakeLower());
+    }
     for (auto _ : state) {
         struct CKeyed {
             int nPos;
-            const CString* pText;
+            CString strFolded;
             int nIndex;
         };
         std::vector<CKeyed> keyed;
         keyed.reserve(texts.size());
         for (size_t i = 0; i < texts.size(); ++i)
-            keyed.push_back({texts[i].Find("23"), &texts[i], static_cast<int>(i)});
+            keyed.push_back({texts[i].first, texts[i].second, static_cast<int>(i)});
         std::stable_sort(keyed.begin(), keyed.end(), [](const CKeyed& a, const CKeyed& b) {
-            return a.nPos != b.nPos ? a.nPos < b.nPos : a.pText->CompareNoCase(*b.pText) < 0;
+            return a.nPos != b.nPos ? a.nPos < b.nPos : a.strFolded.Compare(b.strFolded) < 0;
         });
         CStringArray dst;
+        dst.SetSize(0, kRanked);
         for (const CKeyed& k : keyed)
             dst.Add(src[k.nIndex]);
         benchmark::DoNotOptimize(dst.GetSize());
