@@ -155,9 +155,12 @@ void CSymbolComboBoxList::SyncRows()
     CXTPControlComboBox* pCombo = GetComboBox();
     if (m_hWnd == NULL || pCombo == NULL)
         return;
+    // One repaint for the whole answer, not one per row.
+    SetRedraw(FALSE);
     SendMessage(LB_RESETCONTENT);
     for (int i = 0; i < pCombo->GetCount(); ++i)
         SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pCombo->GetLBText(i).GetString()));
+    SetRedraw(TRUE);
     Invalidate();
 }
 
