@@ -4,7 +4,6 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "frame/SymbolComboBox.h"
-#include "platform/mfc/DC.h"
 
 IMPLEMENT_DYNCREATE(CFAPSymbolComboBoxList, CSymbolComboBoxList)
 
@@ -27,11 +26,6 @@ void MakeFont(CFont* pFrom, CFont& font, BOOL bUnderline)
     font.DeleteObject();
     font.CreateFontIndirect(&lf);
 }
-}
-
-CSymbolComboBoxList* CFAPSymbolComboBoxList::Clone() const
-{
-    return new CFAPSymbolComboBoxList(GetOwnerWnd());
 }
 
 void CFAPSymbolComboBoxList::ForceFullSearch()

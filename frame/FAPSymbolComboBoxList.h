@@ -13,7 +13,6 @@ public:
     explicit CFAPSymbolComboBoxList(CWnd* pOwner) : CSymbolComboBoxList(pOwner) {}
 
     int OnHookKeyDown(UINT nChar, LPARAM lParam) override;
-    CSymbolComboBoxList* Clone() const override;
 
     // The text the rows were last filled for.
     const CString& GetHighlightText() const { return m_strHighlight; }

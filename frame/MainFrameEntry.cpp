@@ -21,7 +21,6 @@ const UINT kBoxID = 5013;
 const UINT kEntryOpen = 5014;
 const UINT kEntrySearch = 5015;
 const UINT kEntryCustom1 = 5016;
-const UINT kEntryCustom0 = 5017;
 const UINT kEntryNewWindow = 5018;
 const UINT kMsgSymbolChange = 0x601;
 const UINT kCmdWorkspaceHome = 6460;

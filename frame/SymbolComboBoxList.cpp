@@ -54,11 +54,6 @@ CSymbolComboBox* CSymbolComboBoxList::GetSymbolBox() const
     return DYNAMIC_DOWNCAST(CSymbolComboBox, m_pControlPopup);
 }
 
-CSymbolComboBoxList* CSymbolComboBoxList::Clone() const
-{
-    return new CSymbolComboBoxList(m_pOwner);
-}
-
 BOOL CSymbolComboBoxList::CreateListBox()
 {
     if (m_hWnd != NULL)

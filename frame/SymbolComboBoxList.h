@@ -21,7 +21,6 @@ public:
     // list's tracking ends.
     virtual int OnHookKeyDown(UINT nChar, LPARAM lParam);
     BOOL OnTrackKey(UINT message, UINT nChar, LPARAM lParam) override;
-    virtual CSymbolComboBoxList* Clone() const;
 
     CSymbolComboBox* GetSymbolBox() const;
     // The box the list serves, known before it first drops.
