@@ -192,3 +192,35 @@ TEST_F(MainFrameEntryTest, WithoutABoxOnItsMonitorTheWindowShowsTheFloatingSymbo
     EXPECT_EQ(pEdit, pFloating->GetSearchEditCtrl());
     EXPECT_TRUE(pFloating->IsVisible());
 }
+
+// The buttons beside the box take the box's text: 5015 the search dialog
+// (a pick that nothing opens is not remembered), 5016 the symbol's own page.
+TEST_F(MainFrameEntryTest, TheButtonsBesideTheBoxTakeItsText)
+{
+    CMUToolBar* pBar = m_pFrame->GetToolBarAt(0);
+    CFAPSymbolComboBox* pBox = pBar->GetSearchBox();
+    ASSERT_NE(pBox, nullptr);
+    pBox->SetEditText(" 2330 ");
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind != ZUL_MODAL_DIALOG) {
+            *result = IDOK;
+            return true;
+        }
+        ++nDialogs;
+        PressKey(request.hwnd, VK_RETURN);
+        return false;
+    });
+    CMessageSpy spy(m_hWndFrame);
+    CXTPCommandBars::ExecuteControl(pBar->GetControls()->FindControl(5015), m_pFrame);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetCount(), 0);
+
+    // No custom page for the symbol: nothing opens and the text is selected.
+    GetSysParam()->SetCustomPage1("");
+    CXTPCommandBars::ExecuteControl(pBar->GetControls()->FindControl(5016), m_pFrame);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(::GetFocus(), pBox->GetEditCtrl()->GetSafeHwnd());
+}
