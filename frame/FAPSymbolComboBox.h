@@ -1,30 +1,37 @@
-// The symbol search box of the main tool bars (command 5013): an editable
-// combo whose edit part knows the input method's composition.
+// The symbol search box of the main tool bars (command 5013): the recent
+// symbols at once, and half a second after the typing stops the quote
+// server's matches below a "-" row, searched on a worker thread.
 #pragma once
 
-#include "platform/kit.h"
+#include "frame/SymbolComboBox.h"
 
-class CSymbolComboEdit;
+class CSymbolSearchEdit;
 
-class CFAPSymbolComboBox : public CXTPControlComboBox {
+class CFAPSymbolComboBox : public CSymbolComboBox {
     DECLARE_SERIAL(CFAPSymbolComboBox)
 public:
-    CFAPSymbolComboBox() : m_pOwner(NULL) {}
-    // pOwner: the main window the box serves.
-    explicit CFAPSymbolComboBox(CWnd* pOwner) : m_pOwner(pOwner) {}
+    CFAPSymbolComboBox() = default;
+    // pOwner: the main window; the list window is made at once.
+    explicit CFAPSymbolComboBox(CWnd* pOwner);
 
-    CWnd* GetOwner() const { return m_pOwner; }
-    CSymbolComboEdit* GetSymbolEdit() const;
-    // The edit part has the focus and an input method composes in it.
-    BOOL IsComposing() const;
+    CSymbolSearchEdit* GetSearchEdit() const;
 
-    // Leaving the box of the floating symbol bar hides that bar.
-    void OnKillFocus(HWND hwndNew) override;
+    void OnEditChanged() override;
     CXTPControl* Clone(BOOL bRecursive = FALSE) override;
+
+    // The recent symbols that match, ranked; the text is the one shown bold.
+    void FillFromRecent(LPCTSTR pszText) override;
+    // The recent rows, then "-" and the results that match (at most 50, then ">").
+    void FillWithResults(LPCTSTR pszText, const CStringArray& results);
+
+    // At most this many results are shown before the ">" row.
+    static const int kMaxShown = 50;
 
 protected:
     CXTPControlComboBoxEditCtrl* CreateEditControl() override;
+    void PrepareDropDown() override;
 
 private:
-    CWnd* m_pOwner;
+    // The recent rows, ranked; TRUE when there was one.
+    BOOL AddRecentRows(const CString& strText, CStringArray& arrRows);
 };

@@ -498,6 +498,42 @@ private:
     std::atomic<BOOL> m_bLayoutMenuBuilt = FALSE;
     CStringList m_groupKeys;
     int m_nActivePaneMode = 0;
+
+public:
+    // Symbol and page entry: the symbol box's text opens a symbol, a page
+    // number, a page code or the symbol search dialog.
+    BOOL HandleEntry(CString strText, UINT nCmd);
+    BOOL HandleNumberEntry(const CString& strText);
+    BOOL TranslateStarCode(const CString& strIn, CString& strOut);
+    // Kind 0 ".code", 1 a page code after the prefix, 2 the prefix and one character.
+    BOOL ClassifyPageCode(const CString& strIn, int* pnKind);
+    BOOL OpenPageCode(const CString& strIn, int nKind, UINT nCmd);
+    BOOL ResolveSymbolText(LPCTSTR pszText, CString& strSymbolID);
+    BOOL OpenSymbol(const CString& strSymbolID, BOOL bNewWindow);
+    // The user's page of kind nKind (1 or 0) for the symbol.
+    BOOL OpenNamedPage(LPCTSTR pszSymbol, int nKind, int nUnused = 0);
+    BOOL AppendListID(CString& strSymbolID);
+    BOOL IsActivePaneNotQuoteTable();
+    // The edit of this window's symbol box on its monitor; with bShowFloating
+    // the floating symbol bar is shown when there is none.
+    CWnd* FindSymbolEdit(BOOL bShowFloating);
+    BOOL SetSymbolEditText(LPCTSTR pszText, BOOL bFocus, BOOL bShowFloating, BOOL bRemember, int nValue);
+    void RunSymbolSearch(const CString& strText);
+    BOOL RunSymbolCommand(LPCTSTR pszSymbol, BOOL bFirst);
+    CString GetSymbolCommandText() const { return m_strSymbolCmd; }
+    // The next entry goes through the search dialog even when its text resolves.
+    BOOL GetForceSymbolSearch() const { return m_bForceSymbolSearch; }
+    void SetForceSymbolSearch(BOOL bForce) { m_bForceSymbolSearch = bForce; }
+
+protected:
+    afx_msg void OnSymbolBoxNotify(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSymbolEntryKey();
+
+private:
+    void AddRecentSymbol(const CString& strID);
+    void PlaceFloatingSymbolBar(CMUToolBar* pBar);
+    BOOL m_bForceSymbolSearch = FALSE;
+    CString m_strSymbolCmd;
 };
 
 // The frame index of a top-level window: the value a "ZULMainWnd" window

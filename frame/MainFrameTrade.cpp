@@ -571,8 +571,12 @@ LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
     switch (nCode) {
     case TRADECODE_SYMBOL: {
         std::unique_ptr<CTradeSymbolRecord> pRecord(reinterpret_cast<CTradeSymbolRecord*>(lParam));
-        if (pRecord != NULL)
-            SendMessage(WM_ZUL_SYMBOLCHANGE, 0, reinterpret_cast<LPARAM>(pRecord->strSymbol.GetString()));
+        if (pRecord == NULL)
+            return 1;
+        const CString strSymbol = pRecord->strSymbol;
+        pRecord.reset();
+        SetSymbolEditText(strSymbol, FALSE, FALSE, FALSE, 0);
+        SendMessage(WM_ZUL_SYMBOLCHANGE, 0, reinterpret_cast<LPARAM>(strSymbol.GetString()));
         return 1;
     }
     case TRADECODE_COMMAND:

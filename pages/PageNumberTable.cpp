@@ -55,9 +55,47 @@ BOOL CPageNumberTable::GetEntry(int n, CString& strUrl, CString& strName) const
 {
     strUrl.Empty();
     strName.Empty();
-    if (!HasEntry(n))
+    if (n < 0 || n >= kCount)
         return FALSE;
-    strUrl = m_strUrl[n];
-    strName = m_strName[n];
+    if (HasEntry(n)) {
+        strUrl = m_strUrl[n];
+        strName = m_strName[n];
+        return TRUE;
+    }
+    if (m_strMenuUrl[n].IsEmpty())
+        return FALSE;
+    strUrl = m_strMenuUrl[n];
+    strName = m_strMenuName[n];
     return TRUE;
+}
+
+BOOL CPageNumberTable::IsReservedNumber(int n)
+{
+    return n == 891 || n == 893 || n == 895 || n == 981 || n == 983 || n == 985;
+}
+
+void CPageNumberTable::SetSystemPage(int n, const CString& strUrl, const CString& strName)
+{
+    if (!IsSystemNumber(n))
+        return;
+    m_strUrl[n] = strUrl;
+    m_strName[n] = strName;
+}
+
+void CPageNumberTable::SetMenuPage(int n, const CString& strUrl, const CString& strName)
+{
+    if (n < 0 || n >= kCount)
+        return;
+    m_strMenuUrl[n] = strUrl;
+    m_strMenuName[n] = strName;
+}
+
+void CPageNumberTable::ClearMenuPages()
+{
+    for (int n = 0; n < kCount; ++n) {
+        if (IsSystemNumber(n) || IsReservedNumber(n)) {
+            m_strMenuUrl[n].Empty();
+            m_strMenuName[n].Empty();
+        }
+    }
 }

@@ -1,5 +1,7 @@
-// The page numbers a user types into a main window: the numbers 500 to 999
-// the user gave pages, kept in PageNo.xml of the user's data folder.
+// The page numbers a user types into a main window: the numbers 0 to 499 of
+// the program's pages, the numbers 500 to 999 the user gave pages (kept in
+// PageNo.xml of the user's data folder), and beneath both the entries the
+// menus define.
 #pragma once
 
 #include "platform/afx.h"
@@ -13,9 +15,19 @@ public:
     BOOL Load();
     CString GetFolder() const { return m_strFolder; }
     static BOOL IsUserNumber(int n) { return n >= kFirstUser && n < kCount; }
+    static BOOL IsSystemNumber(int n) { return n >= 0 && n < kFirstUser; }
+    // The trade functions' numbers: 891, 893, 895, 981, 983, 985.
+    static BOOL IsReservedNumber(int n);
     BOOL HasEntry(int n) const { return n >= 0 && n < kCount && !m_strUrl[n].IsEmpty(); }
-    // FALSE, both texts empty, for a number without a page.
+    // The number's own entry, else the menus' one; FALSE, both texts empty,
+    // for a number without a page.
     BOOL GetEntry(int n, CString& strUrl, CString& strName) const;
+    // 0 to 499 only.
+    void SetSystemPage(int n, const CString& strUrl, const CString& strName);
+    // 0 to 999: a menu entry's "Code".
+    void SetMenuPage(int n, const CString& strUrl, const CString& strName);
+    // The menus' entries of 0 to 499 and of the reserved numbers.
+    void ClearMenuPages();
 
 private:
     static const int kFirstUser = 500;
@@ -23,6 +35,8 @@ private:
 
     CString m_strUrl[kCount];
     CString m_strName[kCount];
+    CString m_strMenuUrl[kCount];
+    CString m_strMenuName[kCount];
     CString m_strFolder;
 };
 

@@ -14,6 +14,11 @@ public:
     // The symbol the content works on and its text; empty when it has none.
     virtual CString GetActiveSymbolID() const { return CString(); }
     virtual CString GetActiveSymbolText() const { return CString(); }
+    // A command text typed in the main window (a page code): TRUE when the
+    // content took it.
+    virtual BOOL ExecuteCommandText(CString*) { return FALSE; }
+    // Whether the user typing into the content goes to the symbol box.
+    virtual BOOL AcceptsTypedText() const { return FALSE; }
 
 protected:
     // Content windows are made by class and go with their windows.

@@ -84,3 +84,15 @@ void CmuView::DestroyContent()
     if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
         pWnd->DestroyWindow();
 }
+
+BOOL CmuView::RouteSymbolInput(const CString&, int)
+{
+    return FALSE;
+}
+
+BOOL CmuView::QueryPaneText(CString&, int* pbHandled)
+{
+    if (pbHandled != NULL)
+        *pbHandled = FALSE;
+    return TRUE;
+}

@@ -15,6 +15,14 @@ public:
     BOOL IsPrintPreview() const { return m_bPrintPreview; }
     void SetPrintPreview(BOOL bPreview) { m_bPrintPreview = bPreview; }
 
+    // A symbol typed in the main window, offered to the page: TRUE when the
+    // page took it. No page here takes symbols yet.
+    virtual BOOL RouteSymbolInput(const CString& strID, int nFlags);
+    // Typed text offered to the page before it is read as a symbol: with
+    // *pbHandled set the page took it, as typed when TRUE comes back, else as
+    // str now holds it.
+    virtual BOOL QueryPaneText(CString& str, int* pbHandled);
+
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
 

@@ -1,0 +1,226 @@
+#include "app/MucMgr.h"
+#include "app/util/SysParam.h"
+#include "frame/FAPSymbolComboBox.h"
+#include "frame/MUToolBar.h"
+#include "frame/SymbolSearchEdit.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "pages/PageNumberTable.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
+#include "tests/frame/SymbolSearchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+const UINT kOpen = 5014;
+const UINT kOpenInNewWindow = 5018;
+}
+
+class MainFrameEntryTest : public CSymbolSearchFixture {
+protected:
+    void SetUp() override
+    {
+        CSymbolSearchFixture::SetUp();
+        GetSysParam()->SetInvalidIDType(1);
+        GetSysParam()->SetKeyBoardType(FALSE);
+        GetPageNumberTable()->SetSystemPage(12, "page://", "Twelve");
+        GetPageNumberTable()->SetMenuPage(891, "module://5?891", "Trade");
+    }
+    void TearDown() override
+    {
+        GetPageNumberTable()->SetSystemPage(12, "", "");
+        GetPageNumberTable()->ClearMenuPages();
+        if (MUSIsLogin())
+            MUSLogout(m_hLoginSink);
+        if (m_hLoginSink != NULL)
+            ::DestroyWindow(m_hLoginSink);
+        CSymbolSearchFixture::TearDown();
+    }
+
+    void LogIn()
+    {
+        m_hLoginSink = zultest::CreatePlainWindow();
+        ASSERT_TRUE(MUSLogin(m_hLoginSink, "entryuser", "secret", "127.0.0.1", "mussvr", "", ""));
+        m_pApp->SetTradeType(1);
+    }
+
+    // Runs the entry with the search dialog picking its first match when
+    // bPick, else cancelled; the boxes shown are kept.
+    BOOL Enter(const CString& strText, UINT nCmd, BOOL bPick = FALSE)
+    {
+        m_nDialogs = 0;
+        m_boxes.clear();
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_DIALOG) {
+                ++m_nDialogs;
+                if (bPick) {
+                    PressKey(request.hwnd, VK_RETURN);
+                    return false;
+                }
+                *result = IDCANCEL;
+                return true;
+            }
+            m_boxes.push_back(request.text);
+            *result = IDOK;
+            return true;
+        });
+        return m_pFrame->HandleEntry(strText, nCmd);
+    }
+
+    HWND m_hLoginSink = NULL;
+    int m_nDialogs = 0;
+    std::vector<CString> m_boxes;
+};
+
+// Numbers, codes and symbols as the text says; nCommand is what the window
+// was sent (6471 is the symbol page of a new window, for the symbol resolved).
+TEST_F(MainFrameEntryTest, TheTextIsANumberAPageCodeOrASymbol)
+{
+    struct {
+        const char* pszText;
+        UINT nCmd;
+        BOOL bLogin;
+        BOOL bSlashKeys;
+        BOOL bResult;
+        int nDialogs;
+        UINT nCommand;
+        const char* pszSymbol;
+    } const cases[] = {
+        {"12", kOpen, FALSE, FALSE, TRUE, 0, 0, ""},
+        {"1234", kOpen, FALSE, FALSE, FALSE, 1, 0, ""},
+        {"891", kOpen, FALSE, FALSE, FALSE, 1, 0, ""},
+        {"891", kOpen, TRUE, FALSE, TRUE, 0, 6278, ""},
+        {"2330.TW", kOpenInNewWindow, FALSE, FALSE, TRUE, 0, 6471, "2330.TW"},
+        {"2330.", kOpenInNewWindow, FALSE, FALSE, TRUE, 0, 6471, "2330.TW"},
+        {" 2330 ", kOpenInNewWindow, FALSE, FALSE, TRUE, 0, 6471, "2330.TW"},
+        {".TW", kOpen, FALSE, FALSE, FALSE, 1, 0, ""},
+        // A digit after the point: the whole text, point and all, is searched for.
+        {".2330.TW", kOpenInNewWindow, FALSE, FALSE, FALSE, 1, 0, ""},
+        {"*1", kOpen, FALSE, FALSE, FALSE, 0, 0, ""},
+        {"/1", kOpen, FALSE, FALSE, FALSE, 1, 0, ""},
+        {"/1", kOpen, FALSE, TRUE, FALSE, 0, 0, ""},
+        {"*1", kOpen, FALSE, TRUE, FALSE, 1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        if (c.bLogin && !MUSIsLogin())
+            LogIn();
+        if (!c.bLogin && MUSIsLogin())
+            MUSLogout(m_hLoginSink);
+        GetSysParam()->SetKeyBoardType(c.bSlashKeys);
+        CMessageSpy spy(m_hWndFrame);
+        EXPECT_EQ(Enter(c.pszText, c.nCmd), c.bResult) << c.pszText;
+        EXPECT_EQ(m_nDialogs, c.nDialogs) << c.pszText;
+        EXPECT_TRUE(m_boxes.empty()) << c.pszText;
+        std::vector<UINT> commands;
+        for (const CSpiedMessage& msg : spy.Messages())
+            if (msg.message == WM_COMMAND && (LOWORD(msg.wParam) == 6278 || LOWORD(msg.wParam) == 6471))
+                commands.push_back(LOWORD(msg.wParam));
+        EXPECT_EQ(commands, c.nCommand != 0 ? std::vector<UINT>{c.nCommand} : std::vector<UINT>{}) << c.pszText;
+        if (c.nCommand == 6471) {
+            EXPECT_EQ(m_pFrame->GetSymbolCommandText(), c.pszSymbol) << c.pszText;
+        }
+    }
+}
+
+TEST_F(MainFrameEntryTest, AnUnknownExchangeIsToldAndASymbolNoPageTakesBeeps)
+{
+    EXPECT_FALSE(Enter("2330.XX", kOpen));
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], LoadResString(35073));
+
+    GetSysParam()->SetInvalidIDType(0);
+    CMessageSpy spy(m_hWndFrame);
+    EXPECT_FALSE(Enter("2330.TW", kOpenInNewWindow));
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_EQ(spy.Count(WM_COMMAND), 0);
+}
+
+// A text that resolves goes through the dialog all the same while the flag
+// is set, and the flag goes with that one entry; what opens is remembered.
+TEST_F(MainFrameEntryTest, TheForcedSearchRunsTheDialogOnceAndTakesItsPick)
+{
+    GetSysParam()->SetRemRecentSymbol(TRUE);
+    m_pFrame->SetForceSymbolSearch(TRUE);
+    EXPECT_TRUE(Enter("2330", kOpenInNewWindow, TRUE));
+    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_FALSE(m_pFrame->GetForceSymbolSearch());
+    EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2330.TW");
+    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetAt(0), "2330.TW");
+
+    EXPECT_TRUE(Enter("2317", kOpenInNewWindow, TRUE));
+    EXPECT_EQ(m_nDialogs, 0);
+    EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW");
+    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetAt(0), "2317.TW");
+    GetSysParam()->SetRemRecentSymbol(FALSE);
+}
+
+TEST_F(MainFrameEntryTest, AFailedEntryInTheBoxLeavesItsTextSelected)
+{
+    CFAPSymbolComboBox* pBox = m_pFrame->GetToolBarAt(0)->GetSearchBox();
+    ASSERT_NE(pBox, nullptr);
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
+        *result = IDOK;
+        return true;
+    });
+    pBox->SetEditText("2330.XX");
+    pBox->ExecuteBox();
+    PumpUntilIdle();
+    HWND hEdit = pBox->GetEditCtrl()->GetSafeHwnd();
+    EXPECT_EQ(::GetFocus(), hEdit);
+    DWORD dwStart = 0;
+    DWORD dwEnd = 0;
+    ::SendMessage(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+    EXPECT_EQ(dwStart, 0u);
+    EXPECT_EQ(dwEnd, 7u);
+}
+
+TEST_F(MainFrameEntryTest, WithoutABoxOnItsMonitorTheWindowShowsTheFloatingSymbolBar)
+{
+    for (int nSlot = 0; nSlot <= 12; ++nSlot)
+        if (CMUToolBar* pBar = m_pFrame->GetToolBarAt(nSlot))
+            pBar->SetVisible(FALSE);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pFrame->FindSymbolEdit(FALSE), nullptr);
+    CMUToolBar* pFloating = m_pFrame->GetToolBarAt(6);
+    ASSERT_NE(pFloating, nullptr);
+    EXPECT_EQ(pFloating->GetBarID(), 7000u);
+    CWnd* pEdit = m_pFrame->FindSymbolEdit(TRUE);
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_EQ(pEdit, pFloating->GetSearchEditCtrl());
+    EXPECT_TRUE(pFloating->IsVisible());
+}
+
+// The buttons beside the box take the box's text: 5015 the search dialog
+// (a pick that nothing opens is not remembered), 5016 the symbol's own page.
+TEST_F(MainFrameEntryTest, TheButtonsBesideTheBoxTakeItsText)
+{
+    CMUToolBar* pBar = m_pFrame->GetToolBarAt(0);
+    CFAPSymbolComboBox* pBox = pBar->GetSearchBox();
+    ASSERT_NE(pBox, nullptr);
+    pBox->SetEditText(" 2330 ");
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        if (request.kind != ZUL_MODAL_DIALOG) {
+            *result = IDOK;
+            return true;
+        }
+        ++nDialogs;
+        PressKey(request.hwnd, VK_RETURN);
+        return false;
+    });
+    CMessageSpy spy(m_hWndFrame);
+    CXTPCommandBars::ExecuteControl(pBar->GetControls()->FindControl(5015), m_pFrame);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(m_pApp->GetSymbolHistory()->GetCount(), 0);
+
+    // No custom page for the symbol: nothing opens and the text is selected.
+    GetSysParam()->SetCustomPage1("");
+    CXTPCommandBars::ExecuteControl(pBar->GetControls()->FindControl(5016), m_pFrame);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(::GetFocus(), pBox->GetEditCtrl()->GetSafeHwnd());
+}
