@@ -8,6 +8,8 @@
 #include "frame/MainFrame.h"
 #include "platform/user/Messages.h"
 
+#include "bench/PumpPending.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,15 +17,6 @@
 #include <string>
 
 namespace {
-
-void PumpPending()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
 
 // A scratch program folder and the language pack, once per run.
 void PrepareProgram()

@@ -7,20 +7,13 @@
 #include "html/AppSettings.h"
 #include "outside/muTrade/Order.h"
 
+#include "bench/PumpPending.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 namespace {
-
-void PumpPending()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
 
 struct CToastFixture {
     CToastFixture()

@@ -4,6 +4,8 @@
 
 #include "platform/mfc.h"
 
+#include "bench/PumpPending.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,15 +15,6 @@
 namespace {
 
 constexpr int kWindows = 4;
-
-void PumpPending()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
 
 // Four frames, each with a bar of the kind given, shown and laid out.
 template <class TBar> class CFrames {

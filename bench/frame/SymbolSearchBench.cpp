@@ -15,6 +15,9 @@
 #include "platform/kit.h"
 #include "platform/mfc.h"
 
+#include "bench/PumpPending.h"
+#include "bench/SimMarketHub.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,26 +32,12 @@ namespace {
 const int kRanked = 5000;
 const int kAnswer = 51;
 
-void PumpPending()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
-
 // The hub over the simulated market, and the market's symbols repeated to
 // the size wanted.
 struct CMarket {
     CMarket()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
-        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
-        m_bReady = ZNInit(nullptr, "", "ZN", "1") && ZNRTConnect(&info)
-            && m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL)
-            && m_hub.Create(&m_parent, ZUL_IDW_STOCKMGR) && m_hub.Init();
+        m_bReady = StartSimMarketHub(m_parent, m_hub);
         g_pStockMgr = &m_hub;
         std::vector<SymbolInfo> infos;
         if (m_bReady && m_hub.GetSymbolTableMgr() != nullptr)

@@ -12,6 +12,8 @@
 #include "quotedata/StockMgr.h"
 #include "quotedata/StockTable.h"
 
+#include "bench/SimMarketHub.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -43,12 +45,7 @@ LRESULT CALLBACK ReceiverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 struct CHubFixture {
     CHubFixture()
     {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
-        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
-        m_bReady = ZNInit(nullptr, "", "ZN", "1") && ZNRTConnect(&info)
-            && m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL)
-            && m_hub.Create(&m_parent, ZUL_IDW_STOCKMGR) && m_hub.Init();
+        m_bReady = StartSimMarketHub(m_parent, m_hub);
         WNDCLASS wc {};
         wc.lpfnWndProc = ReceiverProc;
         wc.lpszClassName = "ZulHubBenchReceiver";

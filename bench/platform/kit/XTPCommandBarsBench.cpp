@@ -2,6 +2,8 @@
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 
+#include "bench/PumpPending.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -44,15 +46,6 @@ BEGIN_MESSAGE_MAP(CBenchFrame, CXTPMDIFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(kFirstCommand, kPopupFirst + kPopupItems, OnUpdateRange)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
 END_MESSAGE_MAP()
-
-void PumpPending()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
 
 // One main window with 14 bars of 21 buttons each (294 controls), or none.
 CBenchFrame* MakeFrame(BOOL bWithBars)
