@@ -204,7 +204,7 @@ void CXTPControlComboBox::OnBarWindowChanged()
         if (!m_pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rcEdit, m_pParent, 0))
             return;
         m_pEdit->SetFont(GetPaintManager()->GetRegularFont(), FALSE);
-        m_pEdit->SetWindowText(m_strEditText);
+        m_pEdit->SetInitialText(m_strEditText);
     } else {
         m_pEdit->MoveWindow(&rcEdit);
         m_pEdit->ShowWindow(SW_SHOWNA);

@@ -13,8 +13,17 @@ CXTPControlComboBox* CXTPControlComboBoxEditCtrl::GetComboBox() const
     return DYNAMIC_DOWNCAST(CXTPControlComboBox, m_pControl);
 }
 
+void CXTPControlComboBoxEditCtrl::SetInitialText(LPCTSTR lpszText)
+{
+    m_bSettingInitialText = TRUE;
+    SetWindowText(lpszText);
+    m_bSettingInitialText = FALSE;
+}
+
 BOOL CXTPControlComboBoxEditCtrl::OnEditChange()
 {
+    if (m_bSettingInitialText)
+        return FALSE;
     if (CXTPControlComboBox* pCombo = GetComboBox())
         pCombo->OnEditChanged();
     return FALSE;

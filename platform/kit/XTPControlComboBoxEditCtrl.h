@@ -10,9 +10,15 @@ class CXTPControlComboBoxEditCtrl : public CXTPControlEditCtrl {
     DECLARE_DYNAMIC(CXTPControlComboBoxEditCtrl)
 public:
     CXTPControlComboBox* GetComboBox() const;
+    // The combo's own text, given to a newly made edit: not a change the
+    // combo reacts to.
+    void SetInitialText(LPCTSTR lpszText);
 
 protected:
     afx_msg BOOL OnEditChange();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL m_bSettingInitialText = FALSE;
 };

@@ -680,6 +680,36 @@ TEST_F(XTPCommandBarsTest, TypingInABarsEditAndComboEntersRunsAndEscapeBringsThe
     }
 }
 
+// A combo that counts the changes it is told of.
+class CCountingCombo : public CXTPControlComboBox {
+public:
+    void OnEditChanged() override
+    {
+        CXTPControlComboBox::OnEditChanged();
+        ++m_nChanges;
+    }
+    int m_nChanges = 0;
+};
+
+TEST_F(XTPCommandBarsTest, AComboTakesItsTextIntoANewEditWithoutAChangeButTypingIsOne)
+{
+    CXTPToolBar* pBar = Bars()->Add("Box", xtpBarTop);
+    ASSERT_NE(pBar, nullptr);
+    auto* pCombo = new CCountingCombo;
+    pCombo->SetDropDownListStyle(TRUE);
+    pBar->GetControls()->Add(pCombo, 512);
+    pCombo->SetEditText("2330");
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    ASSERT_NE(pCombo->GetEditCtrl(), nullptr);
+    EXPECT_STREQ(pCombo->GetEditText(), "2330");
+    EXPECT_EQ(pCombo->m_nChanges, 0);
+    pCombo->GetEditCtrl()->SetFocus();
+    TypeText(pCombo->GetEditCtrl()->m_hWnd, "1");
+    PumpUntilIdle();
+    EXPECT_GT(pCombo->m_nChanges, 0);
+}
+
 // The main window's tool bars by number; the stretched ones and the two that start hidden.
 const UINT kMainBars[] = {6993, 6994, 6995, 7000, 6992, 6999, 7009, 7001, 7010};
 
