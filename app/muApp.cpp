@@ -762,15 +762,8 @@ void CmuApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
     CPageUrl url;
     if (!url.Parse(szBuffer))
         return;
-    CString strAddress;
-    strAddress.Format("%s://%s", "ohttp/help", url.GetPath());
-    if (!url.GetQuery().IsEmpty()) {
-        CString strWithQuery;
-        strWithQuery.Format("%s?%s", strAddress, url.GetQuery());
-        strAddress = strWithQuery;
-    }
     if (CMainFrame* pFrame = GetMainFrameOf(NULL))
-        pFrame->OpenAddress(strAddress);
+        pFrame->OpenAddress(BuildHelpAddress(url.GetPath(), url.GetQuery()));
 }
 
 BOOL CmuApp::UpdateAppInitState()
