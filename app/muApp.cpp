@@ -28,6 +28,7 @@
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/SingleInstance.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
@@ -1157,9 +1158,11 @@ BOOL CmuApp::GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl)
         return TRUE;
     }
     if (strRoot == "Link") {
-        CString strAddress = doc.GetRoot().attribute("Url").as_string();
-        CPageUrl url;
-        if (strAddress.IsEmpty() || !url.Parse(strAddress)) {
+        IAttrSet* pLink = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
+        CString strAddress;
+        BOOL bRead = ReadLinkAddress(pLink, strAddress);
+        pLink->Release();
+        if (!bRead) {
             _muSetErrCode(35053, 0, 0);
             return FALSE;
         }
