@@ -28,6 +28,7 @@
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/SingleInstance.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
@@ -762,15 +763,8 @@ void CmuApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
     CPageUrl url;
     if (!url.Parse(szBuffer))
         return;
-    CString strAddress;
-    strAddress.Format("%s://%s", "ohttp/help", url.GetPath());
-    if (!url.GetQuery().IsEmpty()) {
-        CString strWithQuery;
-        strWithQuery.Format("%s?%s", strAddress, url.GetQuery());
-        strAddress = strWithQuery;
-    }
     if (CMainFrame* pFrame = GetMainFrameOf(NULL))
-        pFrame->OpenAddress(strAddress);
+        pFrame->OpenAddress(BuildHelpAddress(url.GetPath(), url.GetQuery()));
 }
 
 BOOL CmuApp::UpdateAppInitState()
@@ -1164,9 +1158,11 @@ BOOL CmuApp::GetDocOriUrlFromFile(LPCTSTR lpszFile, CString& strUrl)
         return TRUE;
     }
     if (strRoot == "Link") {
-        CString strAddress = doc.GetRoot().attribute("Url").as_string();
-        CPageUrl url;
-        if (strAddress.IsEmpty() || !url.Parse(strAddress)) {
+        IAttrSet* pLink = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
+        CString strAddress;
+        BOOL bRead = ReadLinkAddress(pLink, strAddress);
+        pLink->Release();
+        if (!bRead) {
             _muSetErrCode(35053, 0, 0);
             return FALSE;
         }

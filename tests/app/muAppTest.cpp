@@ -363,7 +363,9 @@ TEST_F(muAppTest, StoredDocumentsGiveTheirAddress)
         UINT error;
         const char* url;
     } cases[] = {
-        {"<Link Url=\"http://a/b\"/>", TRUE, 0, "http://a/b"},
+        {"<Link Version=\"100\"><Param Url=\"http://a/b\"/></Link>", TRUE, 0, "http://a/b"},
+        {"<Link Version=\"101\"><Param Url=\"http://a/b\"/></Link>", FALSE, 35053, ""},
+        {"<Link Url=\"http://a/b\"/>", FALSE, 35053, ""},
         {"<Link/>", FALSE, 35053, ""},
         {"<Other/>", FALSE, 35056, ""},
         {"<Page", FALSE, 35052, ""},

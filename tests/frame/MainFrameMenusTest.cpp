@@ -402,7 +402,7 @@ TEST_F(MainFrameMenusTest, ARecentLinkToATradeModuleOpensItAndLeavesTheList)
     {
         CFile file;
         ASSERT_TRUE(file.Open(strLink, CFile::modeCreate | CFile::modeWrite));
-        const char kLink[] = "<Link Url=\"module://12\"/>";
+        const char kLink[] = "<Link Version=\"100\"><Param Url=\"module://12\"/></Link>";
         file.Write(kLink, sizeof(kLink) - 1);
     }
     m_pFrame->GetRecentPages()->Add(strLink);

@@ -109,7 +109,8 @@ TEST_F(MainFramePagesTest, AddressesAreCommandsOutsideBrowserWindowsOrPages)
 TEST_F(MainFramePagesTest, AQuotedFileFollowedByMoreTextOpensTheFilesAddress)
 {
     const std::string strFile = std::string(getenv("ZUL_HOME")) + "/My Link.mul";
-    std::ofstream(strFile) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Link Url=\"page://Linked\"/>";
+    std::ofstream(strFile) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Link Version=\"100\">"
+                                "<Param Url=\"page://Linked\"/></Link>";
     CString strUrl;
     strUrl.Format("\"%s\" /more", strFile.c_str());
     ASSERT_NE(m_pFrame->OpenPage(strUrl, 0), nullptr);

@@ -244,7 +244,7 @@ TEST_F(NavHistoryTest, AFollowingWindowReopensTheStateWithItsSymbol)
     doc.Show("page://A");
     ASSERT_TRUE(doc.m_history.SaveState(&doc));
     CString strState = doc.m_history.GetCurrent()->GetStateName();
-    doc.Show("httpf10://x");
+    doc.Show("http-F10://x");
     doc.m_strFollowed = "2330";
     ASSERT_TRUE(doc.m_history.GoBack());
     CString strExpected;
