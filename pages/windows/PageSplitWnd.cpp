@@ -18,11 +18,6 @@ END_MESSAGE_MAP()
 
 CPageSplitWnd::CPageSplitWnd() = default;
 
-CPageSplitWnd::~CPageSplitWnd()
-{
-    ClearHistory();
-}
-
 CPageSplitWndHost* CPageSplitWnd::GetHost() const
 {
     return m_hWnd != NULL ? dynamic_cast<CPageSplitWndHost*>(GetParent()) : NULL;

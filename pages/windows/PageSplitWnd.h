@@ -26,14 +26,12 @@ public:
     };
 
     CPageSplitWnd();
-    ~CPageSplitWnd() override;
 
     void OnLayoutChanged(int nKind) override;
     void OnSplitNotify(int nKind, int nPane, int nOther) override;
 
     void Zoom(CWnd* pPane, BOOL bZoom);
     BOOL IsZoomed() const { return m_pZoomPane != NULL; }
-    CWnd* GetZoomPane() const { return m_pZoomPane; }
 
     void PushHistory();
     void Undo();
