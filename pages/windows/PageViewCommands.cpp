@@ -1,0 +1,120 @@
+#include "pages/windows/PageViewCommands.h"
+
+#include "app/muApp.h"
+#include "outside/muUI/Area.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/layout/PageSet.h"
+#include "pages/layout/PaneEntry.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "panes/PaneItem.h"
+
+// Sent to the one pane left after a merge.
+#define WM_PAGE_LAST_PANE 0x60C
+
+int CPageViewCommands::SplitKindOf(UINT nID)
+{
+    switch (nID) {
+    case 6109:
+        return MUUI_SPLIT_LEFTRIGHT;
+    case 6110:
+        return MUUI_SPLIT_COLUMNS;
+    case 6111:
+        return MUUI_SPLIT_TOPBOTTOM;
+    case 6112:
+        return MUUI_SPLIT_ROWS;
+    default:
+        return -1;
+    }
+}
+
+BOOL CPageViewCommands::Split(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive, int nKind)
+{
+    if (pSet == NULL || pLayout == NULL || pSplit == NULL || pActive == NULL || pSplit->IsZoomed()
+        || pSet->IsLock() || !pSplit->CanSplit(pActive, nKind))
+        return FALSE;
+    int nNew = CArea::NewPanesOf(nKind);
+    if (pSet->CheckPaneItemLimit(nNew + 1))
+        return FALSE;
+    int nFirst = pLayout->GetPaneNo();
+    for (int i = 0; i < nNew; ++i) {
+        if (!pLayout->InsertPane(-1, new CPaneItem)) {
+            while (pLayout->GetPaneNo() > nFirst)
+                pLayout->RemovePane(pLayout->GetPaneNo() - 1);
+            return FALSE;
+        }
+    }
+    pSplit->ClearHistory();
+    CPaneEntry* pFirst = pLayout->GetEntry(nFirst);
+    BOOL bSplit = nNew == 1 ? pSplit->Split(pActive, nKind, pFirst->m_pItems)
+                            : pSplit->Split3(pActive, nKind, pFirst->m_pItems, pLayout->GetEntry(nFirst + 1)->m_pItems);
+    if (!bSplit) {
+        while (pLayout->GetPaneNo() > nFirst)
+            pLayout->RemovePane(pLayout->GetPaneNo() - 1);
+        return FALSE;
+    }
+    for (int i = nFirst; i < pLayout->GetPaneNo(); ++i)
+        pLayout->GetEntry(i)->m_pFrameWnd = pSplit->GetPane(i);
+    return TRUE;
+}
+
+BOOL CPageViewCommands::Merge(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive)
+{
+    if (pSet == NULL || pLayout == NULL || pSplit == NULL || pActive == NULL || pSplit->IsZoomed() || pSet->IsLock())
+        return FALSE;
+    CPaneEntry* pEntry = pLayout->FindEntryByFrame(pActive);
+    CPaneItem* pItem = pEntry != NULL ? pEntry->GetActiveItem() : NULL;
+    if (pItem != NULL && pItem->GetMode() != 0
+        && ShowMessageID(pActive, 47080, MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
+        return FALSE;
+    int nKind = MUUI_MERGE_LEFT;
+    while (nKind <= MUUI_MERGE_BELOW && !pSplit->CanMergedBy(pActive, nKind))
+        ++nKind;
+    if (nKind > MUUI_MERGE_BELOW)
+        return FALSE;
+    int nIndex = pSplit->GetPaneIndex(pActive);
+    int nNeighbour = pSplit->GetArea().FindMergeNeighbour(nIndex, nKind);
+    CWnd* pNeighbour = pSplit->GetPane(nNeighbour);
+    // The pane list is about to lose a pane: no recorded layout fits it.
+    pSplit->ClearHistory();
+    if (!pSplit->MergedBy(pActive, nKind))
+        return FALSE;
+    for (int i = 0; i < pLayout->GetPaneNo(); ++i) {
+        if (pLayout->GetEntry(i)->m_pFrameWnd == pActive) {
+            pLayout->RemovePane(i);
+            break;
+        }
+    }
+    CPaneEntry* pTaker = pLayout->FindEntryByFrame(pNeighbour);
+    for (int i = 0; pTaker != NULL && i < pLayout->GetPaneNo(); ++i) {
+        if (pLayout->GetEntry(i) == pTaker)
+            pLayout->SetActive(i);
+    }
+    if (pSplit->GetPaneCount() == 1 && pNeighbour != NULL)
+        pNeighbour->SendMessage(WM_PAGE_LAST_PANE);
+    return TRUE;
+}
+
+BOOL CPageViewCommands::CanZoom(const CPageLayout* pLayout, const CPageSplitWnd* pSplit)
+{
+    return pLayout != NULL && pSplit != NULL && pLayout->GetName().Find("Warrant") < 0 && !pSplit->IsZoomed()
+        && pLayout->GetPaneNo() >= 2;
+}
+
+BOOL CPageViewCommands::Zoom(CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive, BOOL bZoom)
+{
+    if (bZoom) {
+        if (pActive == NULL || !CanZoom(pLayout, pSplit))
+            return FALSE;
+        pLayout->SetZoom(1);
+        pSplit->Zoom(pActive, TRUE);
+        return TRUE;
+    }
+    if (pLayout == NULL || pSplit == NULL || !pSplit->IsZoomed())
+        return FALSE;
+    pLayout->SetZoom(0);
+    pSplit->Zoom(NULL, FALSE);
+    CRect client;
+    pSplit->GetClientRect(&client);
+    pSplit->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    return TRUE;
+}

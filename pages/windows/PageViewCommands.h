@@ -1,0 +1,27 @@
+// The page view's split, merge and zoom commands over the split window of
+// its current page and that page's layout. The page view raises the
+// document's modified level when they report a change.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CPageSet;
+class CPageLayout;
+class CPageSplitWnd;
+
+#define PAGEVIEW_SPLIT_FIRST 6109
+#define PAGEVIEW_SPLIT_LAST 6112
+
+class CPageViewCommands {
+public:
+    // The split kind of commands 6109 to 6112; -1 for any other.
+    static int SplitKindOf(UINT nID);
+    // The active frame split in two or three, each new pane with a new
+    // layout entry of one new item.
+    static BOOL Split(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive, int nKind);
+    // The active frame taken over by its neighbour of the first kind that
+    // can; its layout entry goes and the neighbour becomes the active pane.
+    static BOOL Merge(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive);
+    static BOOL CanZoom(const CPageLayout* pLayout, const CPageSplitWnd* pSplit);
+    static BOOL Zoom(CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive, BOOL bZoom);
+};
