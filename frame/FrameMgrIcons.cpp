@@ -85,7 +85,8 @@ void CFrameMgr::ShowMsgServerState(int nState, LPCTSTR pszText)
 // then every fill reaches the icon.
 void CFrameMgr::NotifyOrderOnIcon(COrder* pOrder)
 {
-    m_icons.NotifyOrderOnIcon(pOrder);
+    if (IsActReportShown(pOrder))
+        m_icons.NotifyOrderOnIcon(pOrder);
 }
 
 BOOL CFrameMgr::ShowBalloon(LPCTSTR pszText, LPCTSTR pszTitle, int nIcon, int nSeconds)

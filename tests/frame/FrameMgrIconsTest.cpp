@@ -106,6 +106,11 @@ TEST_F(FrameMgrIconsTest, AFillFlashesTheMessageIconAndItsClickStopsItWithoutThe
     EXPECT_FALSE(Message().IsFlashing());
     // Not flashing, the next click opens the menu.
     EXPECT_EQ(Click(Message(), WM_LBUTTONUP).size(), 1u);
+
+    // A new order's acceptance is not a report the user is shown.
+    order.m_nReportFlags = MUT_RPT_FILL | MUT_RPT_NEW;
+    m_pMgr->NotifyOrderOnIcon(&order);
+    EXPECT_FALSE(Message().IsFlashing());
 }
 
 TEST_F(FrameMgrIconsTest, TheMenuOpensAtTheIconWhenTheShellPlacesItElseAtTheCursor)
