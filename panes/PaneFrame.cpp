@@ -1,5 +1,6 @@
 #include "panes/PaneFrame.h"
 
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
 
 IMPLEMENT_DYNCREATE(CPaneFrame, CWnd)
@@ -7,6 +8,8 @@ IMPLEMENT_DYNCREATE(CPaneFrame, CWnd)
 BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_WM_CREATE()
     ON_WM_PAINT()
+    ON_WM_DESTROY()
+    ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_PANE_SYMBOL, OnPaneSymbol)
 END_MESSAGE_MAP()
 
@@ -72,4 +75,24 @@ LRESULT CPaneFrame::OnPaneSymbol(WPARAM wParam, LPARAM)
     const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
     SetTabSymbol(m_nActiveTab, pszSymbol != NULL ? CString(pszSymbol) : CString());
     return 1;
+}
+
+CPageViewWnd* CPaneFrame::GetPageView() const
+{
+    CWnd* pSplit = m_hWnd != NULL ? GetParent() : NULL;
+    return pSplit != NULL ? dynamic_cast<CPageViewWnd*>(pSplit->GetParent()) : NULL;
+}
+
+void CPaneFrame::OnDestroy()
+{
+    if (CPageViewWnd* pView = GetPageView())
+        pView->OnPaneFrameDestroyed(this);
+    CWnd::OnDestroy();
+}
+
+void CPaneFrame::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (CPageViewWnd* pView = GetPageView())
+        pView->ActivatePaneFrame(this);
+    CWnd::OnLButtonDown(nFlags, point);
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CPageViewWnd;
+
 // A symbol text for a pane (wParam: LPCTSTR).
 #define WM_PANE_SYMBOL 0x601
 
@@ -34,11 +36,16 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();
+    afx_msg void OnDestroy();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg LRESULT OnPaneSymbol(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The page view that holds this pane, through its split window.
+    CPageViewWnd* GetPageView() const;
+
     // The page layout's; the frame only reads it.
     CPaneItemArray* m_pItems = NULL;
     int m_nActiveTab = 0;

@@ -567,3 +567,80 @@ BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strEx
     pMain->OpenUrl(strUrl, 0);
     return TRUE;
 }
+
+void CPageViewWnd::RememberActiveFrameRect()
+{
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->GetWindowRect(&m_rcActiveFrame);
+}
+
+void CPageViewWnd::OnSplitLayoutChanged(int nKind)
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    if (GetCurrentSplit() == NULL || pPage == NULL)
+        return;
+    if (nKind == MUUI_LAYOUT_EDGE_MOVED || nKind == MUUI_LAYOUT_MERGED) {
+        RemoveStalePanes();
+        for (int i = 0; m_pActiveFrame == NULL && i < GetPaneFrameCount(); ++i) {
+            CPaneFrame* pFrame = GetPaneFrame(i);
+            CRect rc;
+            pFrame->GetWindowRect(&rc);
+            ScreenToClient(&rc);
+            CRect rcMeet;
+            if (rcMeet.IntersectRect(&rc, &m_rcActiveFrame)) {
+                m_pActiveFrame = pFrame;
+                m_rcActiveFrame.SetRectEmpty();
+                pFrame->SetFrameActive(TRUE);
+            }
+        }
+        ResetOrphanedSyncGroups();
+    }
+    SaveLayout();
+    if (nKind == MUUI_LAYOUT_SPLIT) {
+        for (int i = 0; i < GetPaneFrameCount(); ++i) {
+            CRect rc;
+            GetPaneFrame(i)->GetWindowRect(&rc);
+            CRect rcInside;
+            rcInside.IntersectRect(&rc, &m_rcActiveFrame);
+            if (i != pPage->GetActive() && rcInside == rc) {
+                SetActivePane(i, FALSE);
+                break;
+            }
+        }
+    }
+    if (nKind != MUUI_LAYOUT_RESIZED)
+        RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::RemoveStalePanes()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    if (pPage == NULL || GetPaneFrameCount() == pPage->GetPaneNo())
+        return;
+    for (int i = pPage->GetPaneNo() - 1; i >= 0; --i) {
+        CPaneItem* pItem = pPage->GetActiveItem(i);
+        BOOL bShown = FALSE;
+        for (int j = 0; !bShown && j < GetPaneFrameCount(); ++j)
+            bShown = GetPaneFrame(j)->GetActiveItem() == pItem;
+        if (!bShown)
+            pPage->RemovePane(i);
+    }
+}
+
+void CPageViewWnd::ResetOrphanedSyncGroups()
+{
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneItem* pItem = GetPaneFrame(i)->GetActiveItem();
+        if (pItem == NULL || pItem->GetSyncID() == -1)
+            continue;
+        BOOL bShared = FALSE;
+        for (int j = 0; !bShared && j < GetPaneFrameCount(); ++j) {
+            CPaneItem* pOther = GetPaneFrame(j)->GetActiveItem();
+            bShared = j != i && pOther != NULL && pOther->GetSyncID() == pItem->GetSyncID();
+        }
+        if (!bShared) {
+            pItem->SetSyncID(-1);
+            GetPaneFrame(i)->Invalidate();
+        }
+    }
+}

@@ -78,7 +78,12 @@ public:
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
 
     virtual BOOL PostMainCommand(UINT nID);
+    // The current split window changed its panes (MUUI_LAYOUT_...).
+    virtual void OnSplitLayoutChanged(int nKind);
     virtual void DrawSeparator(CDC* pDC);
+    // Before a split: where the active pane is, so that a new pane inside it
+    // becomes active afterwards.
+    void RememberActiveFrameRect();
 
     void InitialUpdate() override;
     BOOL HandleKey(UINT nVirtKey) override;
@@ -106,6 +111,10 @@ private:
     // symbol the entry kept while the page had no panes.
     void PreparePaneFrames();
     void CyclePane(BOOL bBackward);
+    // Entries whose pane went in a merge leave the layout.
+    void RemoveStalePanes();
+    // A sync group with a single pane left is no group.
+    void ResetOrphanedSyncGroups();
     void UpdateFrameTitle();
 
     CPageSet* m_pPageSet = NULL;

@@ -244,4 +244,55 @@ TEST_F(PageViewWndTest, CreationFailsWithoutAPageSet)
     EXPECT_FALSE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
 }
 
+TEST_F(PageViewWndTest, AfterASplitTheNewPaneInsideTheOldOneIsActive)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPageLayout* pPage = m_pageSet.GetPage(0);
+    pView->RememberActiveFrameRect();
+    ASSERT_TRUE(pPage->InsertPane(-1, new CPaneItem));
+    ASSERT_TRUE(pView->GetCurrentSplit()->Split(pView->GetPaneFrame(0), MUUI_SPLIT_LEFTRIGHT, pPage->GetTabs(1)));
+    pView->OnSplitLayoutChanged(MUUI_LAYOUT_SPLIT);
+
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+    EXPECT_EQ(pPage->GetActive(), 1);
+    EXPECT_EQ(pPage->GetEntry(1)->m_pFrameWnd, pView->GetPaneFrame(1));
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
+TEST_F(PageViewWndTest, AfterAMergeThePaneOverTheOldPlaceIsActive)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 5}, {CRect(135, 1, 266, 299), 5}, {CRect(268, 1, 399, 299), -1}},
+        1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneFrame* pLeft = pView->GetPaneFrame(0);
+    CPaneFrame* pRight = pView->GetPaneFrame(2);
+    ASSERT_TRUE(pView->GetCurrentSplit()->MergedBy(pView->GetPaneFrame(1), MUUI_MERGE_LEFT));
+    EXPECT_EQ(pView->GetActivePaneFrame(), nullptr);
+    pView->OnSplitLayoutChanged(MUUI_LAYOUT_MERGED);
+
+    CPageLayout* pPage = m_pageSet.GetPage(0);
+    EXPECT_EQ(pView->GetActivePaneFrame(), pLeft);
+    EXPECT_EQ(pPage->GetPaneNo(), 2);
+    EXPECT_EQ(pPage->GetActive(), 0);
+    EXPECT_EQ(pPage->GetEntry(1)->m_pFrameWnd, pRight);
+    // The group lost its second pane.
+    EXPECT_EQ(pLeft->GetActiveItem()->GetSyncID(), -1);
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
+TEST_F(PageViewWndTest, ClickingAPaneMakesItActive)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Click(pView->GetPaneFrame(1)->m_hWnd, 10, 10);
+    PumpUntilIdle();
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetActive(), 1);
+    EXPECT_EQ(pView->GetModifiedLevel(), 1);
+}
+
 }
