@@ -46,6 +46,30 @@ CArea AreaOf(const CPageLayout& layout)
         area.InitSingle(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));
     return area;
 }
+
+// The text after KEY in the first ";"-separated piece holding it; the piece
+// leaves the query with its leading ";". FALSE when no piece holds it.
+BOOL TakeParam(CString& strQuery, LPCTSTR pszKey, CString& strValue)
+{
+    int nStart = 0;
+    while (nStart <= strQuery.GetLength()) {
+        int nEnd = strQuery.Find(';', nStart);
+        if (nEnd < 0)
+            nEnd = strQuery.GetLength();
+        const CString strPiece = strQuery.Mid(nStart, nEnd - nStart);
+        const int nKey = strPiece.Find(pszKey);
+        if (nKey >= 0) {
+            strValue = strPiece.Mid(nKey + static_cast<int>(strlen(pszKey)));
+            const int nFrom = nStart > 0 ? nStart - 1 : 0;
+            strQuery.Delete(nFrom, nEnd - nFrom);
+            return TRUE;
+        }
+        nStart = nEnd + 1;
+    }
+    return FALSE;
+}
+
+const char kNoInitParam[] = "SyncType:NoInitParam";
 }
 
 CPageViewWnd::CPageViewWnd()
@@ -175,6 +199,10 @@ void CPageViewWnd::OnDestroy()
 
 void CPageViewWnd::InitialUpdate()
 {
+    if (CmuDoc* pDoc = GetDocument()) {
+        CString strQuery = pDoc->GetPageUrl().GetQuery();
+        ApplyAddressParams(strQuery);
+    }
     if (!BuildPanes())
         return;
     if (m_pPageSet->IsRotate())
@@ -642,5 +670,75 @@ void CPageViewWnd::ResetOrphanedSyncGroups()
             pItem->SetSyncID(-1);
             GetPaneFrame(i)->Invalidate();
         }
+    }
+}
+
+void CPageViewWnd::ApplyAddressParams(CString& strQuery)
+{
+    if (m_pPageSet == NULL || strQuery.IsEmpty())
+        return;
+    CString strValue;
+    int nPage = 0;
+    if (TakeParam(strQuery, "PageTab,", strValue)) {
+        const int nTab = atoi(strValue);
+        if (nTab >= 0 && nTab < m_pPageSet->GetPageCount()) {
+            nPage = nTab;
+            m_pPageSet->SetActive(nTab);
+            m_nPage = nTab;
+            m_pTabBar->SelectTab(nTab, FALSE);
+        }
+    }
+    CPageLayout* pPage = m_pPageSet->GetPage(nPage);
+    if (pPage == NULL || pPage->GetActive() < 0)
+        return;
+    if (TakeParam(strQuery, "PaneTab,", strValue)) {
+        for (int i = 0; i < pPage->GetPaneNo(); ++i) {
+            CPaneEntry* pEntry = pPage->GetEntry(i);
+            if (pEntry == NULL || !pEntry->m_bAssignTab)
+                continue;
+            const int nTab = atoi(strValue);
+            if (nTab >= 0 && pEntry->m_pItems != NULL && nTab < pEntry->m_pItems->GetSize())
+                pEntry->m_nActive = nTab;
+            break;
+        }
+    }
+    CString strPageSymbol;
+    const int nPG = strQuery.Find(";PG,");
+    if (nPG >= 0) {
+        strPageSymbol = strQuery.Mid(nPG + 4);
+        strQuery = strQuery.Left(nPG);
+    }
+    // What the first piece taken out left in front of the symbol.
+    strQuery.TrimLeft(';');
+    CPageLayout* pActive = m_pPageSet->GetActivePage();
+    if (pActive != NULL && pActive->GetInherit() && !strPageSymbol.IsEmpty()) {
+        const int nBar = strPageSymbol.Find('|');
+        if (nBar >= 0)
+            strPageSymbol = strPageSymbol.Left(nBar);
+        const int nQueryBar = strQuery.Find('|');
+        if (nQueryBar < 0)
+            strQuery = strQuery.IsEmpty() ? strPageSymbol : strPageSymbol + "|" + strQuery;
+        else
+            strQuery = strPageSymbol + strQuery.Mid(nQueryBar);
+    }
+    for (int j = 0; j < m_pPageSet->GetPageCount(); ++j) {
+        if (m_pPageSet->IsSyncSymbol() || j == m_pPageSet->GetActive())
+            ApplyQueryToPage(j, strQuery);
+    }
+}
+
+void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
+{
+    CPageLayout* pPage = m_pPageSet->GetPage(nPage);
+    if (pPage == NULL || strQuery.IsEmpty() || pPage->GetPageRule() == kNoInitParam)
+        return;
+    CPaneItem* pActiveItem = pPage->GetActiveItem(pPage->GetActive());
+    const int nSyncID = pActiveItem != NULL ? pActiveItem->GetSyncID() : -1;
+    const int nBar = strQuery.Find('|');
+    const CString strSymbol = nBar >= 0 ? strQuery.Left(nBar) : strQuery;
+    for (int i = 0; i < pPage->GetPaneNo(); ++i) {
+        CPaneItem* pItem = pPage->GetActiveItem(i);
+        if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
+            pPage->SetPaneText(i, strSymbol);
     }
 }

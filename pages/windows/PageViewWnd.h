@@ -77,6 +77,11 @@ public:
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
 
+    // The parameters an address carries to the page: "PageTab,n", "PaneTab,n"
+    // and, last, ";PG," with a symbol; what is left of the query goes to the
+    // pane items. Numbers past the end are ignored.
+    void ApplyAddressParams(CString& strQuery);
+
     virtual BOOL PostMainCommand(UINT nID);
     // The current split window changed its panes (MUUI_LAYOUT_...).
     virtual void OnSplitLayoutChanged(int nKind);
@@ -116,6 +121,9 @@ private:
     // A sync group with a single pane left is no group.
     void ResetOrphanedSyncGroups();
     void UpdateFrameTitle();
+    // The query handed to the panes of page nPage; the panes that are not
+    // built yet keep its symbol for their first show.
+    void ApplyQueryToPage(int nPage, const CString& strQuery);
 
     CPageSet* m_pPageSet = NULL;
     std::vector<CMUSplitWnd*> m_SplitWnds;

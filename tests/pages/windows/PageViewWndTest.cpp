@@ -295,4 +295,50 @@ TEST_F(PageViewWndTest, ClickingAPaneMakesItActive)
     EXPECT_EQ(pView->GetModifiedLevel(), 1);
 }
 
+TEST_F(PageViewWndTest, AddressParametersChooseThePageTabAndSymbol)
+{
+    struct Case {
+        const char* query;
+        BOOL bInherit;
+        const char* rule;
+        int nActivePage;
+        int nAssignedTab;
+        const char* left;
+        const char* paneText;
+    };
+    const Case cases[] = {
+        {"PageTab,2;PaneTab,1;PG,2330", TRUE, "", 2, 1, "2330", "2330"},
+        {"PageTab,2;PaneTab,1;PG,2330|2,TSE", TRUE, "", 2, 1, "2330", "2330"},
+        {"PageTab,2;PG,2330", FALSE, "", 2, 0, "", ""},
+        {"PageTab,2;2317|2,TSE;PG,2330", TRUE, "", 2, 0, "2330|2,TSE", "2330"},
+        {"PageTab,9;PaneTab,7", FALSE, "", 0, 0, "", ""},
+        {"2330", FALSE, "SyncType:NoInitParam", 0, 0, "2330", ""},
+        {"2330", FALSE, "", 0, 0, "2330", "2330"},
+        {"PageTab,1;2317", FALSE, "", 1, 0, "2317", "2317"},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.Clear(TRUE);
+        for (int i = 0; i < 3; ++i) {
+            CPageLayout* pPage = MakePage("P", kTwoPanes);
+            pPage->SetInherit(c.bInherit);
+            pPage->SetPageRule(c.rule);
+            pPage->InsertTab(1, new CPaneItem);
+            pPage->GetEntry(0)->m_bAssignTab = TRUE;
+            AddPage(pPage);
+        }
+        auto* pView = new CPageViewWnd;
+        pView->SetPageSet(&m_pageSet);
+        ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
+        CString strQuery = c.query;
+        pView->ApplyAddressParams(strQuery);
+        EXPECT_EQ(m_pageSet.GetActive(), c.nActivePage) << c.query;
+        EXPECT_EQ(pView->GetCurrentPage(), c.nActivePage) << c.query;
+        CPageLayout* pShown = m_pageSet.GetPage(c.nActivePage);
+        EXPECT_EQ(pShown->GetActiveTab(0), c.nAssignedTab) << c.query;
+        EXPECT_EQ(strQuery, c.left) << c.query;
+        EXPECT_EQ(pShown->GetPaneText(1), c.paneText) << c.query;
+        pView->DestroyWindow();
+    }
+}
+
 }
