@@ -141,10 +141,9 @@ void CChildViewWnd::OnSetFocus(CWnd*)
 
 BOOL CChildViewWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_KEYDOWN) {
+    if (pMsg->message == WM_KEYDOWN) {
         CSysParam* pParam = GetSysParam();
-        if (pMsg->message == WM_KEYDOWN && pParam != NULL && pParam->GetKeyBoardType() == 1
-            && OnHotKey(static_cast<UINT>(pMsg->wParam)))
+        if (pParam != NULL && pParam->GetKeyBoardType() == 1 && OnHotKey(static_cast<UINT>(pMsg->wParam)))
             return TRUE;
     }
     if (pMsg->message != WM_CHAR)

@@ -472,12 +472,6 @@ BOOL CPageViewWnd::PostMainCommand(UINT nID)
     return pMain != NULL && pMain->PostMessage(WM_COMMAND, nID, 0);
 }
 
-BOOL CPageViewWnd::HandleKey(UINT nVirtKey)
-{
-    CWnd* pPane = GetActivePaneWnd();
-    return pPane != NULL && pPane->SendMessage(WM_KEYDOWN, nVirtKey, 0) != 0;
-}
-
 BOOL CPageViewWnd::GetActiveSymbolID(CString* pID)
 {
     pID->Empty();

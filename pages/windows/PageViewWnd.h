@@ -91,7 +91,6 @@ public:
     void RememberActiveFrameRect();
 
     void InitialUpdate() override;
-    BOOL HandleKey(UINT nVirtKey) override;
     BOOL GetActiveSymbolID(CString* pID) override;
     BOOL OnDocumentClose() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
