@@ -456,7 +456,7 @@ BOOL CMainFrame::SetSymbolEditText(LPCTSTR pszText, BOOL bFocus, BOOL bShowFloat
         PriceToOrder(pszText != NULL ? pszText : "", nValue);
     CmuView* pView = GetActivePageView();
     CChildViewWnd* pContent = pView != NULL ? pView->GetContentWnd() : NULL;
-    if (pContent == NULL || !pContent->AcceptsTypedText())
+    if (pContent == NULL || !pContent->AcceptSymbolInput())
         return FALSE;
     CWnd* pEdit = FindSymbolEdit(bShowFloating);
     if (pEdit == NULL)

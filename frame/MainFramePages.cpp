@@ -161,11 +161,11 @@ BOOL CMainFrame::AppendPageParam(CString& strUrl)
     CChildViewWnd* pContent = pView != NULL ? pView->GetContentWnd() : NULL;
     if (pContent == NULL)
         return FALSE;
-    CString strParam = pContent->GetActiveSymbolID();
-    if (strParam.IsEmpty())
+    CString strParam;
+    if (!pContent->GetActiveSymbolID(&strParam))
         return FALSE;
-    CString strText = pContent->GetActiveSymbolText();
-    if (!strText.IsEmpty())
+    CString strText;
+    if (pContent->GetActiveSymbolText(&strText))
         strParam += "|" + strText;
     if (strUrl.Find('?') < 0)
         strUrl += "?";

@@ -2,20 +2,37 @@
 
 #include "frame/MainFrame.h"
 #include "pages/document/PageDocTemplate.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_SYSCOMMAND()
     ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
-CChildFrame::CChildFrame() : m_nChildID(-1) {}
+namespace {
+const UINT kFirstModeName = 36001;
+}
+
+CChildFrame::CChildFrame() : m_nSlotID(-1) {}
 
 CMainFrame* CChildFrame::GetMainFrame() const
 {
     return dynamic_cast<CMainFrame*>(GetMDIFrame());
+}
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CMDIChildWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    if (cs.lpszClass == NULL)
+        cs.lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), NULL, NULL);
+    return TRUE;
 }
 
 // The slot comes from the template that is creating the frame.
@@ -27,7 +44,7 @@ int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
             static_cast<const MDICREATESTRUCT*>(lpCreateStruct->lpCreateParams)->lParam);
     if (pContext != NULL)
         if (auto* pTemplate = dynamic_cast<CPageDocTemplate*>(pContext->m_pNewDocTemplate))
-            m_nChildID = pTemplate->m_nNewSlotID;
+            m_nSlotID = pTemplate->m_nNewSlotID;
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (CMainFrame* pMain = GetMainFrame())
@@ -35,9 +52,9 @@ int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CChildFrame::ActivateFrame(int nCmdShow)
+void CChildFrame::ActivateFrame(int)
 {
-    CMDIChildWnd::ActivateFrame(nCmdShow == -1 ? SW_SHOWMAXIMIZED : nCmdShow);
+    CMDIChildWnd::ActivateFrame(SW_SHOWMAXIMIZED);
 }
 
 void CChildFrame::OnDestroy()
@@ -47,10 +64,57 @@ void CChildFrame::OnDestroy()
     CMDIChildWnd::OnDestroy();
 }
 
+// A page frame neither cycles nor closes by the system menu or its keys.
+void CChildFrame::OnSysCommand(UINT nID, LPARAM)
+{
+    const UINT nCommand = nID & 0xFFF0;
+    if (nCommand == SC_NEXTWINDOW || nCommand == SC_PREVWINDOW || nCommand == SC_CLOSE)
+        return;
+    Default();
+}
+
 void CChildFrame::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd)
 {
+    if (m_nSlotID >= 0) {
+        if (CMainFrame* pMain = GetMainFrame()) {
+            if (bActivate)
+                pMain->SetActiveChildID(m_nSlotID);
+            else if (pMain->GetActiveChildID() == m_nSlotID)
+                pMain->SetActiveChildID(-1);
+        }
+    }
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);
-    if (bActivate)
-        if (CMainFrame* pMain = GetMainFrame())
-            pMain->SetActiveChildID(m_nChildID);
+}
+
+void CChildFrame::OnUpdateFrameTitle(BOOL)
+{
+    UpdateTitle(FALSE);
+}
+
+CString CChildFrame::BuildTitle(const CString& strTitle, int nModifiedLevel, const CString& strMode)
+{
+    CString strText = strTitle;
+    if (nModifiedLevel == 1)
+        strText += "*";
+    else if (nModifiedLevel == 2)
+        strText += "**";
+    if (!strMode.IsEmpty())
+        strText += "-" + strMode;
+    return strText;
+}
+
+void CChildFrame::UpdateTitle(BOOL bWithMode)
+{
+    CDocument* pDoc = GetActiveDocument();
+    if (pDoc == NULL)
+        return;
+    auto* pView = dynamic_cast<CmuView*>(GetActiveView());
+    auto* pPage = pView != NULL ? dynamic_cast<CPageViewWnd*>(pView->GetContentWnd()) : NULL;
+    CString strMode;
+    if (bWithMode && pPage != NULL) {
+        const int nMode = pPage->GetActivePaneMode();
+        if (nMode >= 0 && !strMode.LoadString(kFirstModeName + nMode))
+            strMode.Empty();
+    }
+    SetWindowText(BuildTitle(pDoc->GetTitle(), pPage != NULL ? pPage->GetModifiedLevel() : 0, strMode));
 }

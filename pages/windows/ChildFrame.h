@@ -1,6 +1,7 @@
 // The MDI child frame of a page slot: carries the slot's child ID, is listed
 // by its main window while it lives and makes its ID the active one when the
-// MDI client activates it.
+// MDI client activates it. Page frames are always maximised and close only
+// with their documents.
 #pragma once
 
 #include "platform/mfc.h"
@@ -12,18 +13,24 @@ class CChildFrame : public CMDIChildWnd {
 public:
     CChildFrame();
 
-    int GetChildID() const { return m_nChildID; }
-    // A page fills the main window's client area.
+    int GetChildID() const { return m_nSlotID; }
     void ActivateFrame(int nCmdShow = -1) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The document's title, its modified mark and, with bWithMode, the
+    // active pane's mode name.
+    void UpdateTitle(BOOL bWithMode);
+    static CString BuildTitle(const CString& strTitle, int nModifiedLevel, const CString& strMode);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
     CMainFrame* GetMainFrame() const;
 
-    int m_nChildID;
+    int m_nSlotID;
 };

@@ -107,6 +107,25 @@ TEST_F(MainFrameTest, StartsMaximisedWithItsPageWorkspacesOnTheEmptyModule)
     SaveWindowPng(hWnd, "main-window");
 }
 
+TEST_F(MainFrameTest, PageFramesStayMaximisedAndCloseOnlyWithTheirDocuments)
+{
+    CMainFrame* pFrame = Open(0);
+    CMDIChildWnd* pChild = pFrame->FindChildFrame(1);
+    ASSERT_NE(pChild, nullptr);
+    HWND hChild = pChild->GetSafeHwnd();
+    for (UINT nCommand : {UINT(SC_CLOSE), UINT(SC_NEXTWINDOW), UINT(SC_PREVWINDOW)})
+        pChild->SendMessage(WM_SYSCOMMAND, nCommand, 0);
+    PumpUntilIdle();
+    EXPECT_TRUE(::IsWindow(hChild));
+    EXPECT_EQ(pFrame->GetChildFrameCount(), 6);
+
+    ::ShowWindow(hChild, SW_RESTORE);
+    pChild->ActivateFrame(SW_SHOWNORMAL);
+    PumpUntilIdle();
+    EXPECT_TRUE(::IsZoomed(hChild));
+    EXPECT_EQ(pFrame->GetActiveChildID(), 1);
+}
+
 class CFailingFrame : public CMainFrame {
 public:
     explicit CFailingFrame(int nStep) : m_nStep(nStep) {}

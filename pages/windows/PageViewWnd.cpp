@@ -1,0 +1,738 @@
+#include "pages/windows/PageViewWnd.h"
+
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "frame/MainFrame.h"
+#include "outside/muUI/MUSplitWnd.h"
+#include "pages/ZULXML.h"
+#include "pages/document/muDoc.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/layout/PageSet.h"
+#include "pages/windows/ChildFrame.h"
+#include "pages/windows/PageRuleMgr.h"
+#include "pages/windows/TabBarWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+
+IMPLEMENT_DYNCREATE(CPageViewWnd, CChildViewWnd)
+
+BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_PAINT()
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_PANE_SYMBOL, OnPageSymbol)
+    ON_MESSAGE(WM_TABBAR_PAGE_SELECTED, OnPageTabSelected)
+END_MESSAGE_MAP()
+
+namespace {
+const UINT kSplitID = 1;
+const int kSeparatorColor = 12;
+
+// The split layout a page layout records: its size and each pane's rectangle.
+CArea AreaOf(const CPageLayout& layout)
+{
+    CArea area;
+    const CSize size = layout.GetSize();
+    area.SetSize(size);
+    area.SetPaneCount(layout.GetPaneNo());
+    for (int i = 0; i < layout.GetPaneNo(); ++i) {
+        CPaneItem* pItem = layout.GetActiveItem(i);
+        area.SetPaneRect(i, pItem != NULL ? pItem->GetRect() : CRect());
+    }
+    if (!area.IsValid())
+        area.InitSingle(std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));
+    return area;
+}
+
+// The text after KEY in the first ";"-separated piece holding it; the piece
+// leaves the query with its leading ";". FALSE when no piece holds it.
+BOOL TakeParam(CString& strQuery, LPCTSTR pszKey, CString& strValue)
+{
+    int nStart = 0;
+    while (nStart <= strQuery.GetLength()) {
+        int nEnd = strQuery.Find(';', nStart);
+        if (nEnd < 0)
+            nEnd = strQuery.GetLength();
+        const CString strPiece = strQuery.Mid(nStart, nEnd - nStart);
+        const int nKey = strPiece.Find(pszKey);
+        if (nKey >= 0) {
+            strValue = strPiece.Mid(nKey + static_cast<int>(strlen(pszKey)));
+            const int nFrom = nStart > 0 ? nStart - 1 : 0;
+            strQuery.Delete(nFrom, nEnd - nFrom);
+            return TRUE;
+        }
+        nStart = nEnd + 1;
+    }
+    return FALSE;
+}
+
+const char kNoInitParam[] = "SyncType:NoInitParam";
+}
+
+CPageViewWnd::CPageViewWnd()
+    : m_pTabBar(std::make_shared<CTabBarWnd>(TRUE)), m_pRules(std::make_shared<PageRuleMgr>())
+{
+}
+
+CPageViewWnd::~CPageViewWnd() = default;
+
+CPageLayout* CPageViewWnd::GetActivePageLayout() const
+{
+    return m_pPageSet != NULL ? m_pPageSet->GetActivePage() : NULL;
+}
+
+CMUSplitWnd* CPageViewWnd::GetSplit(int nPage) const
+{
+    return nPage >= 0 && nPage < GetSplitCount() ? m_SplitWnds[nPage] : NULL;
+}
+
+int CPageViewWnd::GetSplitIndex(CWnd* pSplit) const
+{
+    for (int i = 0; i < GetSplitCount(); ++i) {
+        if (m_SplitWnds[i] == pSplit)
+            return i;
+    }
+    return 0;
+}
+
+BOOL CPageViewWnd::ArePanesCreated(int nPage) const
+{
+    CMUSplitWnd* pSplit = GetSplit(nPage);
+    return pSplit != NULL && pSplit->GetPaneCount() > 0;
+}
+
+int CPageViewWnd::GetPaneFrameCount() const
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    return pSplit != NULL ? pSplit->GetPaneCount() : 0;
+}
+
+CPaneFrame* CPageViewWnd::GetPaneFrame(int i) const
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    return pSplit != NULL ? dynamic_cast<CPaneFrame*>(pSplit->GetPane(i)) : NULL;
+}
+
+int CPageViewWnd::GetPaneFrameIndex(CWnd* pFrame) const
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    return pSplit != NULL ? std::max(pSplit->GetPaneIndex(pFrame), 0) : 0;
+}
+
+CWnd* CPageViewWnd::GetActivePaneWnd() const
+{
+    return m_pActiveFrame != NULL ? m_pActiveFrame->GetActivePaneWnd() : NULL;
+}
+
+int CPageViewWnd::GetActivePaneMode() const
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    return pItem != NULL ? pItem->GetMode() : -1;
+}
+
+BOOL CPageViewWnd::IsTracking() const
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    return pSplit != NULL && pSplit->IsTracking();
+}
+
+BOOL CPageViewWnd::IsLocked() const
+{
+    return m_pPageSet != NULL && m_pPageSet->IsLock();
+}
+
+BOOL CPageViewWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CChildViewWnd::PreCreateWindow(cs);
+}
+
+int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CChildViewWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_pTabBar->Create(this, CRect(), PAGEVIEW_TABBAR_ID))
+        return -1;
+    if (m_pPageSet == NULL)
+        return -1;
+    m_nPage = m_pPageSet->GetActive();
+    for (int i = 0; i < m_pPageSet->GetPageCount(); ++i) {
+        CPageLayout* pPage = m_pPageSet->GetPage(i);
+        if (pPage == NULL)
+            return -1;
+        auto* pSplit = static_cast<CMUSplitWnd*>(RUNTIME_CLASS(CMUSplitWnd)->CreateObject());
+        if (!pSplit->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), this, kSplitID)) {
+            delete pSplit;
+            return -1;
+        }
+        m_SplitWnds.push_back(pSplit);
+        if (pPage->GetName().IsEmpty()) {
+            CmuDoc* pDoc = GetDocument();
+            pPage->SetName(pDoc != NULL ? pDoc->GetTitle() : CString());
+        }
+        m_pTabBar->InsertTab(i, pPage->GetName());
+        m_pTabBar->RecalcLayout();
+        m_pTabBar->SelectTab(m_nPage, FALSE);
+        if (m_pRules != NULL)
+            m_pRules->LoadRules(pPage, i);
+    }
+    return 0;
+}
+
+// The split windows are children and go with the view's window.
+void CPageViewWnd::OnDestroy()
+{
+    if (m_pTabBar->GetSafeHwnd() != NULL)
+        m_pTabBar->DestroyWindow();
+    for (CMUSplitWnd* pSplit : m_SplitWnds) {
+        if (pSplit->GetSafeHwnd() != NULL)
+            pSplit->DestroyWindow();
+        delete pSplit;
+    }
+    m_SplitWnds.clear();
+    m_pActiveFrame = NULL;
+    CChildViewWnd::OnDestroy();
+}
+
+void CPageViewWnd::InitialUpdate()
+{
+    if (CmuDoc* pDoc = GetDocument()) {
+        CString strQuery = pDoc->GetPageUrl().GetQuery();
+        ApplyAddressParams(strQuery);
+    }
+    if (!BuildPanes())
+        return;
+    if (m_pPageSet->IsRotate())
+        SetTimer(PAGEVIEW_ROTATE_TIMER, m_pPageSet->GetRotateTimer() * 1000, NULL);
+    SetModifiedLevel(0);
+}
+
+BOOL CPageViewWnd::CreatePagePanes(int nPage)
+{
+    CMUSplitWnd* pSplit = GetSplit(nPage);
+    CPageLayout* pPage = m_pPageSet != NULL ? m_pPageSet->GetPage(nPage) : NULL;
+    if (pSplit == NULL || pPage == NULL)
+        return FALSE;
+    LPVOID params[PAGE_MAX_PANES] = {};
+    for (int j = 0; j < pPage->GetPaneNo(); ++j)
+        params[j] = pPage->GetTabs(j);
+    return pSplit->CreatePanes(AreaOf(*pPage), params, RUNTIME_CLASS(CPaneFrame));
+}
+
+void CPageViewWnd::PreparePaneFrames()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    if (pPage == NULL)
+        return;
+    for (int j = 0; j < GetPaneFrameCount(); ++j) {
+        CPaneFrame* pFrame = GetPaneFrame(j);
+        CPaneEntry* pEntry = pPage->GetEntry(j);
+        if (pFrame == NULL || pEntry == NULL)
+            continue;
+        pEntry->m_pFrameWnd = pFrame;
+        pFrame->SetActiveTab(pEntry->m_nActive);
+        if (!pEntry->m_strText.IsEmpty() && pFrame->GetTabSymbol(pFrame->GetActiveTab()).IsEmpty())
+            pFrame->SetTabSymbol(pFrame->GetActiveTab(), pEntry->m_strText);
+    }
+    m_pActiveFrame = GetPaneFrame(pPage->GetActive());
+    if (m_pActiveFrame == NULL)
+        m_pActiveFrame = GetPaneFrame(0);
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFrameActive(TRUE);
+}
+
+BOOL CPageViewWnd::BuildPanes()
+{
+    if (m_pPageSet == NULL || m_SplitWnds.empty() || m_pPageSet->GetPageCount() != GetSplitCount()
+        || m_pPageSet->GetActive() != m_nPage)
+        return FALSE;
+    for (int i = 0; i < GetSplitCount(); ++i)
+        m_SplitWnds[i]->ShowWindow(i == m_nPage ? SW_SHOW : SW_HIDE);
+    if (!CreatePagePanes(m_nPage))
+        return FALSE;
+    PreparePaneFrames();
+    CRect rc;
+    GetClientRect(&rc);
+    RecalcLayout(rc.Width(), rc.Height());
+    return TRUE;
+}
+
+void CPageViewWnd::SwitchPage(int nOld, int nNew)
+{
+    if (GetSplit(nNew) == NULL)
+        return;
+    if (CMUSplitWnd* pOld = GetSplit(nOld)) {
+        pOld->ShowWindow(SW_HIDE);
+        ShowPagePanes(FALSE);
+    }
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFrameActive(FALSE);
+    m_pActiveFrame = NULL;
+    m_pPageSet->SetActive(nNew);
+    m_nPage = nNew;
+    if (!ArePanesCreated(nNew) && !CreatePagePanes(nNew))
+        return;
+    PreparePaneFrames();
+    CRect rc;
+    GetClientRect(&rc);
+    RecalcLayout(rc.Width(), rc.Height());
+    if (m_pActiveFrame != NULL && IsWindowVisible())
+        m_pActiveFrame->SetFocus();
+    ShowPagePanes(TRUE);
+}
+
+void CPageViewWnd::ShowPagePanes(BOOL bShow)
+{
+    for (int j = 0; j < GetPaneFrameCount(); ++j) {
+        if (CPaneFrame* pFrame = GetPaneFrame(j))
+            pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
+}
+
+LRESULT CPageViewWnd::OnPageTabSelected(WPARAM, LPARAM)
+{
+    const int nTab = m_pTabBar->GetActiveTab();
+    if (nTab == m_nPage)
+        return 0;
+    SwitchPage(m_nPage, nTab);
+    m_pTabBar->RecalcLayout();
+    RaiseModifiedLevel(2);
+    return 0;
+}
+
+void CPageViewWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != PAGEVIEW_ROTATE_TIMER) {
+        CChildViewWnd::OnTimer(nIDEvent);
+        return;
+    }
+    if (GetSplitCount() > 1)
+        m_pTabBar->SelectTab((m_nPage + 1) % GetSplitCount(), TRUE);
+}
+
+CRect CPageViewWnd::GetSplitRect() const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    const int nBar = m_rcTabBar.Width();
+    return CRect(nBar > 0 ? nBar + PAGEVIEW_SEPARATOR : 0, rc.top, rc.right, rc.Height());
+}
+
+void CPageViewWnd::RecalcLayout(int, int cy)
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pSplit == NULL || m_pPageSet == NULL)
+        return;
+    const BOOL bFullScreen = pMain != NULL && pMain->IsBorderlessFullScreen();
+    m_rcTabBar = m_pPageSet->IsShowTab() && !bFullScreen ? CRect(0, 0, PAGEVIEW_TABBAR_WIDTH, cy) : CRect();
+    m_pTabBar->MoveWindow(&m_rcTabBar);
+    m_pTabBar->Invalidate();
+    const CRect rcSplit = GetSplitRect();
+    ShowAndMove(pSplit, rcSplit.left, rcSplit.top, rcSplit.Width(), rcSplit.Height());
+}
+
+void CPageViewWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CChildViewWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0)
+        RecalcLayout(cx, cy);
+}
+
+void CPageViewWnd::OnSetFocus(CWnd*)
+{
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFocus();
+}
+
+void CPageViewWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawSeparator(&dc);
+}
+
+void CPageViewWnd::DrawSeparator(CDC* pDC)
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    if (pSplit == NULL || pSplit->GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    const int nLeft = m_rcTabBar.Width();
+    const int nGap = nLeft > 0 ? PAGEVIEW_SEPARATOR : 0;
+    CColorSet* pColors = GetColorSetOf(this);
+    const CRect rcGap(nLeft, 0, nLeft + nGap, rc.Height());
+    pDC->FillSolidRect(&rcGap, pColors != NULL ? pColors->GetColor(kSeparatorColor) : RGB(0, 0, 0));
+}
+
+BOOL CPageViewWnd::SetActivePane(int i, BOOL bQuiet)
+{
+    CPaneFrame* pFrame = GetPaneFrame(i);
+    if (pFrame == NULL || pFrame == m_pActiveFrame)
+        return FALSE;
+    CPaneFrame* pOld = m_pActiveFrame;
+    m_pActiveFrame = pFrame;
+    const int kSymbolListMode = 13;
+    if (!bQuiet && GetActivePaneMode() != kSymbolListMode)
+        pFrame->SetFocus();
+    if (CPageLayout* pPage = GetActivePageLayout())
+        pPage->SetActive(i);
+    if (bQuiet)
+        return TRUE;
+    RaiseModifiedLevel(1);
+    if (pOld != NULL)
+        pOld->SetFrameActive(FALSE);
+    pFrame->SetFrameActive(TRUE);
+    return TRUE;
+}
+
+BOOL CPageViewWnd::ActivatePaneFrame(CWnd* pFrame)
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    const int i = pSplit != NULL ? pSplit->GetPaneIndex(pFrame) : -1;
+    if (i < 0)
+        return FALSE;
+    SetActivePane(i, FALSE);
+    return TRUE;
+}
+
+void CPageViewWnd::OnPaneFrameDestroyed(CWnd* pFrame)
+{
+    if (pFrame == NULL || pFrame != m_pActiveFrame)
+        return;
+    pFrame->GetWindowRect(&m_rcActiveFrame);
+    ScreenToClient(&m_rcActiveFrame);
+    m_pActiveFrame = NULL;
+}
+
+void CPageViewWnd::CyclePane(BOOL bBackward)
+{
+    const int nCount = GetPaneFrameCount();
+    if (nCount < 2)
+        return;
+    const int nActive = m_pActiveFrame != NULL ? GetPaneFrameIndex(m_pActiveFrame) : 0;
+    SetActivePane((nActive + (bBackward ? nCount - 1 : 1)) % nCount, FALSE);
+}
+
+void CPageViewWnd::SaveLayout()
+{
+    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageLayout* pPage = GetActivePageLayout();
+    if (pSplit == NULL || pPage == NULL)
+        return;
+    const int nLeft = GetSplitRect().left;
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneFrame* pFrame = GetPaneFrame(i);
+        if (pFrame == NULL)
+            continue;
+        CRect rc;
+        pFrame->GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        rc.OffsetRect(-nLeft, 0);
+        for (int l = 0; l < pFrame->GetTabCount(); ++l) {
+            if (CPaneItem* pItem = pFrame->GetItem(l))
+                pItem->SetRect(rc);
+        }
+        pPage->MoveEntryTo(i, i, pFrame->GetActiveItem());
+        if (CPaneEntry* pEntry = pPage->GetEntry(i))
+            pEntry->m_pFrameWnd = pFrame;
+    }
+    CRect rcClient;
+    pSplit->GetClientRect(&rcClient);
+    pPage->SetSize(rcClient.Size());
+    if (m_pActiveFrame != NULL)
+        pPage->SetActive(GetPaneFrameIndex(m_pActiveFrame));
+}
+
+void CPageViewWnd::SetModifiedLevel(int nLevel)
+{
+    m_nModifiedLevel = nLevel;
+    UpdateFrameTitle();
+}
+
+void CPageViewWnd::RaiseModifiedLevel(int nLevel)
+{
+    if (nLevel > m_nModifiedLevel)
+        SetModifiedLevel(nLevel);
+}
+
+void CPageViewWnd::UpdateFrameTitle()
+{
+    auto* pView = m_hWnd != NULL ? dynamic_cast<CView*>(GetParent()) : NULL;
+    if (auto* pFrame = pView != NULL ? dynamic_cast<CChildFrame*>(pView->GetParentFrame()) : NULL)
+        pFrame->UpdateTitle(FALSE);
+}
+
+BOOL CPageViewWnd::PostMainCommand(UINT nID)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    return pMain != NULL && pMain->PostMessage(WM_COMMAND, nID, 0);
+}
+
+BOOL CPageViewWnd::GetActiveSymbolID(CString* pID)
+{
+    pID->Empty();
+    if (m_pActiveFrame == NULL)
+        return FALSE;
+    *pID = m_pActiveFrame->GetTabSymbol(m_pActiveFrame->GetActiveTab());
+    return !pID->IsEmpty();
+}
+
+BOOL CPageViewWnd::OnDocumentClose()
+{
+    KillTimer(PAGEVIEW_ROTATE_TIMER);
+    return TRUE;
+}
+
+BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+        CyclePane(::GetKeyState(VK_SHIFT) < 0);
+        return TRUE;
+    }
+    return CChildViewWnd::PreTranslateMessage(pMsg);
+}
+
+LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pPane = GetActivePaneWnd();
+    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
+    if (pPane == NULL || m_pActiveFrame->GetActiveItem() == NULL || pszSymbol == NULL)
+        return 0;
+    const CString strSymbol(pszSymbol);
+    if (OpenMappedPage(strSymbol, CString()))
+        return 0;
+    pPane->SendMessage(WM_PANE_SYMBOL, wParam, lParam);
+    if (IsWindowVisible())
+        m_pActiveFrame->SetFocus();
+    ApplyPageSymbol(strSymbol);
+    const int nSyncID = m_pActiveFrame->GetActiveItem()->GetSyncID();
+    if (nSyncID != -1)
+        SendSymbolToSyncGroup(GetCurrentSplit(), m_nPage, pPane, nSyncID, strSymbol);
+    return 1;
+}
+
+void CPageViewWnd::SendSymbolToSyncGroup(CMUSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID,
+    LPCTSTR pszSymbol)
+{
+    CPageLayout* pPage = m_pPageSet != NULL ? m_pPageSet->GetPage(nPage) : NULL;
+    if (pSplit == NULL || pPage == NULL || nSyncID == -1)
+        return;
+    for (int i = 0; i < pSplit->GetPaneCount(); ++i) {
+        auto* pFrame = dynamic_cast<CPaneFrame*>(pSplit->GetPane(i));
+        if (pFrame == NULL)
+            continue;
+        const BOOL bMultiSync = pPage->IsMultiSync(i);
+        if (bMultiSync)
+            pPage->SetPaneText(i, pszSymbol);
+        for (int j = 0; j < pFrame->GetTabCount(); ++j) {
+            CPaneItem* pItem = pFrame->GetItem(j);
+            if (pItem == NULL || pItem->GetSyncID() != nSyncID)
+                continue;
+            if (j == pFrame->GetActiveTab() && pFrame->GetActivePaneWnd() == pSender)
+                continue;
+            if (j == pFrame->GetActiveTab() && (bMultiSync || j == pPage->GetActiveTab(i)))
+                pFrame->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
+            else if (bMultiSync)
+                pFrame->SetTabSymbol(j, pszSymbol);
+        }
+    }
+}
+
+void CPageViewWnd::ApplyPageSymbol(const CString& strSymbol)
+{
+    if (m_pPageSet == NULL || !m_pPageSet->IsSyncSymbol() || strSymbol.IsEmpty())
+        return;
+    m_pPageSet->SetSyncSymbolText(strSymbol);
+    for (int i = 0; i < m_pPageSet->GetPageCount(); ++i) {
+        CPageLayout* pPage = m_pPageSet->GetPage(i);
+        if (pPage == NULL)
+            continue;
+        const int a = pPage->GetActive();
+        CPaneItem* pActiveItem = pPage->GetActiveItem(a);
+        CMUSplitWnd* pSplit = GetSplit(i);
+        if (ArePanesCreated(i)) {
+            auto* pFrame = dynamic_cast<CPaneFrame*>(pSplit->GetPane(a));
+            if (pFrame == NULL || pFrame == m_pActiveFrame)
+                continue;
+            pFrame->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+            if (pActiveItem != NULL)
+                SendSymbolToSyncGroup(pSplit, i, pFrame->GetActivePaneWnd(), pActiveItem->GetSyncID(), strSymbol);
+            continue;
+        }
+        // Pages without panes keep the symbol for their first show.
+        if (pActiveItem == NULL)
+            continue;
+        const int g = pActiveItem->GetSyncID();
+        for (int j = 0; j < pPage->GetPaneNo(); ++j) {
+            CPaneItem* pItem = pPage->GetActiveItem(j);
+            if (pItem != NULL && (j == a || (g != -1 && pItem->GetSyncID() == g)))
+                pPage->SetPaneText(j, strSymbol);
+        }
+    }
+}
+
+BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strExtra)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CmuDoc* pDoc = GetDocument();
+    if (strSymbol.IsEmpty() || pMain == NULL || pDoc == NULL || pDoc->GetAddress().IsEmpty()
+        || !GetZULXML()->GetSymbolPageMap()->IsSpecialPage(pDoc->GetAddress()))
+        return FALSE;
+    const CString strKey = strExtra.IsEmpty() ? strSymbol : strSymbol + "|" + strExtra;
+    CString strUrl;
+    if (!pMain->GetSymbolMapPage(strKey, strUrl))
+        return FALSE;
+    pMain->OpenUrl(strUrl, 0);
+    return TRUE;
+}
+
+void CPageViewWnd::RememberActiveFrameRect()
+{
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->GetWindowRect(&m_rcActiveFrame);
+}
+
+void CPageViewWnd::OnSplitLayoutChanged(int nKind)
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    if (GetCurrentSplit() == NULL || pPage == NULL)
+        return;
+    if (nKind == MUUI_LAYOUT_EDGE_MOVED || nKind == MUUI_LAYOUT_MERGED) {
+        RemoveStalePanes();
+        for (int i = 0; m_pActiveFrame == NULL && i < GetPaneFrameCount(); ++i) {
+            CPaneFrame* pFrame = GetPaneFrame(i);
+            CRect rc;
+            pFrame->GetWindowRect(&rc);
+            ScreenToClient(&rc);
+            CRect rcMeet;
+            if (rcMeet.IntersectRect(&rc, &m_rcActiveFrame)) {
+                m_pActiveFrame = pFrame;
+                m_rcActiveFrame.SetRectEmpty();
+                pFrame->SetFrameActive(TRUE);
+            }
+        }
+        ResetOrphanedSyncGroups();
+    }
+    SaveLayout();
+    if (nKind == MUUI_LAYOUT_SPLIT) {
+        for (int i = 0; i < GetPaneFrameCount(); ++i) {
+            CRect rc;
+            GetPaneFrame(i)->GetWindowRect(&rc);
+            CRect rcInside;
+            rcInside.IntersectRect(&rc, &m_rcActiveFrame);
+            if (i != pPage->GetActive() && rcInside == rc) {
+                SetActivePane(i, FALSE);
+                break;
+            }
+        }
+    }
+    if (nKind != MUUI_LAYOUT_RESIZED)
+        RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::RemoveStalePanes()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    if (pPage == NULL || GetPaneFrameCount() == pPage->GetPaneNo())
+        return;
+    for (int i = pPage->GetPaneNo() - 1; i >= 0; --i) {
+        CPaneItem* pItem = pPage->GetActiveItem(i);
+        BOOL bShown = FALSE;
+        for (int j = 0; !bShown && j < GetPaneFrameCount(); ++j)
+            bShown = GetPaneFrame(j)->GetActiveItem() == pItem;
+        if (!bShown)
+            pPage->RemovePane(i);
+    }
+}
+
+void CPageViewWnd::ResetOrphanedSyncGroups()
+{
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneItem* pItem = GetPaneFrame(i)->GetActiveItem();
+        if (pItem == NULL || pItem->GetSyncID() == -1)
+            continue;
+        BOOL bShared = FALSE;
+        for (int j = 0; !bShared && j < GetPaneFrameCount(); ++j) {
+            CPaneItem* pOther = GetPaneFrame(j)->GetActiveItem();
+            bShared = j != i && pOther != NULL && pOther->GetSyncID() == pItem->GetSyncID();
+        }
+        if (!bShared) {
+            pItem->SetSyncID(-1);
+            GetPaneFrame(i)->Invalidate();
+        }
+    }
+}
+
+void CPageViewWnd::ApplyAddressParams(CString& strQuery)
+{
+    if (m_pPageSet == NULL || strQuery.IsEmpty())
+        return;
+    CString strValue;
+    int nPage = 0;
+    if (TakeParam(strQuery, "PageTab,", strValue)) {
+        const int nTab = atoi(strValue);
+        if (nTab >= 0 && nTab < m_pPageSet->GetPageCount()) {
+            nPage = nTab;
+            m_pPageSet->SetActive(nTab);
+            m_nPage = nTab;
+            m_pTabBar->SelectTab(nTab, FALSE);
+        }
+    }
+    CPageLayout* pPage = m_pPageSet->GetPage(nPage);
+    if (pPage == NULL || pPage->GetActive() < 0)
+        return;
+    if (TakeParam(strQuery, "PaneTab,", strValue)) {
+        for (int i = 0; i < pPage->GetPaneNo(); ++i) {
+            CPaneEntry* pEntry = pPage->GetEntry(i);
+            if (pEntry == NULL || !pEntry->m_bAssignTab)
+                continue;
+            const int nTab = atoi(strValue);
+            if (nTab >= 0 && pEntry->m_pItems != NULL && nTab < pEntry->m_pItems->GetSize())
+                pEntry->m_nActive = nTab;
+            break;
+        }
+    }
+    CString strPageSymbol;
+    const int nPG = strQuery.Find(";PG,");
+    if (nPG >= 0) {
+        strPageSymbol = strQuery.Mid(nPG + 4);
+        strQuery = strQuery.Left(nPG);
+    }
+    // What the first piece taken out left in front of the symbol.
+    strQuery.TrimLeft(';');
+    CPageLayout* pActive = m_pPageSet->GetActivePage();
+    if (pActive != NULL && pActive->GetInherit() && !strPageSymbol.IsEmpty()) {
+        const int nBar = strPageSymbol.Find('|');
+        if (nBar >= 0)
+            strPageSymbol = strPageSymbol.Left(nBar);
+        const int nQueryBar = strQuery.Find('|');
+        if (nQueryBar < 0)
+            strQuery = strQuery.IsEmpty() ? strPageSymbol : strPageSymbol + "|" + strQuery;
+        else
+            strQuery = strPageSymbol + strQuery.Mid(nQueryBar);
+    }
+    for (int j = 0; j < m_pPageSet->GetPageCount(); ++j) {
+        if (m_pPageSet->IsSyncSymbol() || j == m_pPageSet->GetActive())
+            ApplyQueryToPage(j, strQuery);
+    }
+}
+
+void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
+{
+    CPageLayout* pPage = m_pPageSet->GetPage(nPage);
+    if (pPage == NULL || strQuery.IsEmpty() || pPage->GetPageRule() == kNoInitParam)
+        return;
+    CPaneItem* pActiveItem = pPage->GetActiveItem(pPage->GetActive());
+    const int nSyncID = pActiveItem != NULL ? pActiveItem->GetSyncID() : -1;
+    const int nBar = strQuery.Find('|');
+    const CString strSymbol = nBar >= 0 ? strQuery.Left(nBar) : strQuery;
+    for (int i = 0; i < pPage->GetPaneNo(); ++i) {
+        CPaneItem* pItem = pPage->GetActiveItem(i);
+        if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
+            pPage->SetPaneText(i, strSymbol);
+    }
+}

@@ -1,0 +1,136 @@
+// The content window of a page document that holds panes: one split window
+// per page, of which only the current one shows, and a vertical page tab bar
+// on its left. Pages other than the current one get their panes when they
+// are first shown.
+#pragma once
+
+#include "pages/views/ChildViewWnd.h"
+
+#include <memory>
+#include <vector>
+
+class CMUSplitWnd;
+class CPageLayout;
+class CPageSet;
+class CPaneFrame;
+class CTabBarWnd;
+class PageRuleMgr;
+
+#define PAGEVIEW_TABBAR_ID 9301
+#define PAGEVIEW_TABBAR_WIDTH 25
+#define PAGEVIEW_SEPARATOR 3
+#define PAGEVIEW_ROTATE_TIMER 6149
+
+class CPageViewWnd : public CChildViewWnd {
+    DECLARE_DYNCREATE(CPageViewWnd)
+public:
+    CPageViewWnd();
+    ~CPageViewWnd() override;
+
+    // The page set the view shows; set before the window is created. The
+    // view does not own it.
+    void SetPageSet(CPageSet* pPageSet) { m_pPageSet = pPageSet; }
+    CPageSet* GetPageSet() const { return m_pPageSet; }
+    CPageLayout* GetActivePageLayout() const;
+    CMUSplitWnd* GetCurrentSplit() const { return GetSplit(m_nPage); }
+    CMUSplitWnd* GetSplit(int nPage) const;
+    int GetSplitCount() const { return static_cast<int>(m_SplitWnds.size()); }
+    int GetSplitIndex(CWnd* pSplit) const;
+    int GetCurrentPage() const { return m_nPage; }
+    BOOL ArePanesCreated(int nPage) const;
+
+    int GetPaneFrameCount() const;
+    CPaneFrame* GetPaneFrame(int i) const;
+    int GetPaneFrameIndex(CWnd* pFrame) const;
+    CPaneFrame* GetActivePaneFrame() const { return m_pActiveFrame; }
+    CWnd* GetActivePaneWnd() const;
+    // The mode of the active pane's active tab; -1 without one.
+    int GetActivePaneMode() const;
+    std::shared_ptr<PageRuleMgr> GetRules() const { return m_pRules; }
+    CTabBarWnd* GetTabBar() const { return m_pTabBar.get(); }
+    BOOL IsTracking() const;
+    BOOL IsLocked() const;
+
+    BOOL ActivatePaneFrame(CWnd* pFrame);
+    void OnPaneFrameDestroyed(CWnd* pFrame);
+    BOOL SetActivePane(int i, BOOL bQuiet);
+
+    BOOL BuildPanes();
+    void SwitchPage(int nOld, int nNew);
+    void ShowPagePanes(BOOL bShow);
+    void RecalcLayout(int cx, int cy);
+    CRect GetSplitRect() const;
+    CRect GetTabBarRect() const { return m_rcTabBar; }
+    // Pane rectangles, order and the active pane back into the page layout.
+    void SaveLayout();
+
+    // 0 unchanged, 1 saved without asking, 2 asked before saving; only ever
+    // raised until the document is saved or opened.
+    int GetModifiedLevel() const { return m_nModifiedLevel; }
+    void SetModifiedLevel(int nLevel);
+    void RaiseModifiedLevel(int nLevel);
+
+    // The symbol for every page when the page set shares one.
+    void ApplyPageSymbol(const CString& strSymbol);
+    // The panes of sync group nSyncID on page nPage, but pSender.
+    void SendSymbolToSyncGroup(CMUSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID, LPCTSTR pszSymbol);
+    // TRUE when the main window opened another page for the symbol.
+    BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
+
+    // The parameters an address carries to the page: "PageTab,n", "PaneTab,n"
+    // and, last, ";PG," with a symbol; what is left of the query goes to the
+    // pane items. Numbers past the end are ignored.
+    void ApplyAddressParams(CString& strQuery);
+
+    virtual BOOL PostMainCommand(UINT nID);
+    // The current split window changed its panes (MUUI_LAYOUT_...).
+    virtual void OnSplitLayoutChanged(int nKind);
+    virtual void DrawSeparator(CDC* pDC);
+    // Before a split: where the active pane is, so that a new pane inside it
+    // becomes active afterwards.
+    void RememberActiveFrameRect();
+
+    void InitialUpdate() override;
+    BOOL GetActiveSymbolID(CString* pID) override;
+    BOOL OnDocumentClose() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnPaint();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnPageSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPageTabSelected(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The panes of page nPage made from its layout; FALSE when they cannot be.
+    BOOL CreatePagePanes(int nPage);
+    // Every frame of the current page shows its entry's active tab and the
+    // symbol the entry kept while the page had no panes.
+    void PreparePaneFrames();
+    void CyclePane(BOOL bBackward);
+    // Entries whose pane went in a merge leave the layout.
+    void RemoveStalePanes();
+    // A sync group with a single pane left is no group.
+    void ResetOrphanedSyncGroups();
+    void UpdateFrameTitle();
+    // The query handed to the panes of page nPage; the panes that are not
+    // built yet keep its symbol for their first show.
+    void ApplyQueryToPage(int nPage, const CString& strQuery);
+
+    CPageSet* m_pPageSet = NULL;
+    std::vector<CMUSplitWnd*> m_SplitWnds;
+    CPaneFrame* m_pActiveFrame = NULL;
+    CRect m_rcActiveFrame;
+    CRect m_rcTabBar;
+    std::shared_ptr<CTabBarWnd> m_pTabBar;
+    int m_nPage = 0;
+    std::shared_ptr<PageRuleMgr> m_pRules;
+    int m_nModifiedLevel = 0;
+};

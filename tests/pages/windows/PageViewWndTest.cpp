@@ -1,0 +1,344 @@
+#include "pages/windows/PageViewWnd.h"
+
+#include "outside/muUI/MUSplitWnd.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/layout/PageSet.h"
+#include "pages/windows/ChildFrame.h"
+#include "pages/windows/TabBarWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// One pane of a test page: its rectangle in a 400 by 300 page and its sync group.
+struct PaneSpec {
+    CRect rect;
+    int nSyncID;
+};
+
+const std::vector<PaneSpec> kTwoPanes = {{CRect(1, 1, 199, 299), -1}, {CRect(201, 1, 399, 299), -1}};
+
+CPageLayout* MakePage(const CString& strName, const std::vector<PaneSpec>& panes, int nActive = 0)
+{
+    auto* pPage = new CPageLayout;
+    pPage->SetName(strName);
+    pPage->SetSize(CSize(400, 300));
+    for (const PaneSpec& pane : panes) {
+        auto* pItem = new CPaneItem;
+        pItem->SetRect(pane.rect);
+        pItem->SetMode(1);
+        pItem->SetSyncID(pane.nSyncID);
+        pPage->InsertPane(-1, pItem);
+    }
+    pPage->SetActive(nActive);
+    return pPage;
+}
+
+class PageViewWndTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 640, 400);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+
+    void TearDown() override
+    {
+        DestroyWindow(m_hParent);
+        m_pageSet.Clear(TRUE);
+        CHeadlessDesktop::TearDown();
+    }
+
+    void AddPage(CPageLayout* pPage) { m_pageSet.InsertPage(-1, pPage); }
+
+    // The view over the page set, its current page built.
+    CPageViewWnd* Open()
+    {
+        auto* pView = new CPageViewWnd;
+        pView->SetPageSet(&m_pageSet);
+        if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
+            return nullptr;
+        pView->InitialUpdate();
+        PumpUntilIdle();
+        return pView;
+    }
+
+    void SendSymbol(CPageViewWnd* pView, LPCTSTR pszSymbol)
+    {
+        pView->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
+    }
+
+    HWND m_hParent = nullptr;
+    CPageSet m_pageSet;
+};
+
+TEST_F(PageViewWndTest, OpensOnTheActivePageAndBuildsOthersOnFirstShow)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes, 1));
+    AddPage(MakePage("Three", {{CRect(1, 1, 399, 299), -1}}));
+    m_pageSet.SetActive(1);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+
+    EXPECT_EQ(pView->GetSplitCount(), 3);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_FALSE(pView->ArePanesCreated(0));
+    EXPECT_TRUE(pView->ArePanesCreated(1));
+    EXPECT_FALSE(pView->ArePanesCreated(2));
+    EXPECT_EQ(pView->GetPaneFrameCount(), 2);
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetEntry(0)->m_pFrameWnd, pView->GetPaneFrame(0));
+    EXPECT_EQ(pView->GetTabBar()->GetTabCount(), 3);
+    EXPECT_EQ(pView->GetTabBar()->GetTabText(2), "Three");
+    EXPECT_EQ(pView->GetModifiedLevel(), 0);
+
+    pView->GetTabBar()->SelectTab(2, TRUE);
+    PumpUntilIdle();
+    EXPECT_EQ(pView->GetCurrentPage(), 2);
+    EXPECT_EQ(m_pageSet.GetActive(), 2);
+    EXPECT_TRUE(pView->ArePanesCreated(2));
+    EXPECT_FALSE(pView->ArePanesCreated(0));
+    EXPECT_EQ(pView->GetPaneFrameCount(), 1);
+    EXPECT_FALSE(pView->GetSplit(1)->IsWindowVisible());
+    EXPECT_TRUE(pView->GetSplit(2)->IsWindowVisible());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // Back to a page built before: its panes are kept, not made again.
+    CWnd* pKept = pView->GetSplit(1)->GetPane(0);
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    EXPECT_EQ(pView->GetPaneFrame(0), pKept);
+}
+
+TEST_F(PageViewWndTest, SplitWindowStartsBesideTheTabBarOnlyWhenItShows)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    for (BOOL bShowTab : {FALSE, TRUE}) {
+        m_pageSet.SetShowTab(bShowTab);
+        CPageViewWnd* pView = Open();
+        ASSERT_NE(pView, nullptr);
+        CRect rc;
+        pView->GetCurrentSplit()->GetWindowRect(&rc);
+        pView->ScreenToClient(&rc);
+        EXPECT_EQ(rc.left, bShowTab ? 28 : 0);
+        EXPECT_EQ(rc.right, 640);
+        EXPECT_EQ(pView->GetTabBarRect().Width(), bShowTab ? 25 : 0);
+        pView->DestroyWindow();
+    }
+}
+
+TEST_F(PageViewWndTest, TabCyclesThePanesAndWraps)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 133, 299), -1}, {CRect(135, 1, 266, 299), -1}, {CRect(268, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    pView->SetFocus();
+    std::vector<int> visited;
+    for (int i = 0; i < 4; ++i) {
+        PressKey(pView->m_hWnd, VK_TAB);
+        PumpUntilIdle();
+        visited.push_back(m_pageSet.GetPage(0)->GetActive());
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 2, 0, 1}));
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+    EXPECT_TRUE(pView->GetPaneFrame(1)->IsFrameActive());
+    EXPECT_FALSE(pView->GetPaneFrame(0)->IsFrameActive());
+
+    KeyDown(pView->m_hWnd, VK_SHIFT);
+    PressKey(pView->m_hWnd, VK_TAB);
+    PressKey(pView->m_hWnd, VK_TAB);
+    KeyUp(pView->m_hWnd, VK_SHIFT);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetActive(), 2);
+    // Choosing another pane is a change of the first level only.
+    EXPECT_EQ(pView->GetModifiedLevel(), 1);
+}
+
+TEST_F(PageViewWndTest, TabOnASinglePaneChangesNothing)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    pView->SetFocus();
+    PressKey(pView->m_hWnd, VK_TAB);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetActive(), 0);
+    EXPECT_EQ(pView->GetModifiedLevel(), 0);
+}
+
+TEST_F(PageViewWndTest, TitleCarriesTheModifiedMark)
+{
+    EXPECT_EQ(CChildFrame::BuildTitle("Quote", 0, ""), "Quote");
+    EXPECT_EQ(CChildFrame::BuildTitle("Quote", 1, ""), "Quote*");
+    EXPECT_EQ(CChildFrame::BuildTitle("Quote", 2, ""), "Quote**");
+    EXPECT_EQ(CChildFrame::BuildTitle("Quote", 2, "Tick"), "Quote**-Tick");
+}
+
+TEST_F(PageViewWndTest, SymbolReachesTheActivePaneAndItsSyncGroup)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 1}, {CRect(135, 1, 266, 299), 1}, {CRect(268, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    SendSymbol(pView, "2330");
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(2)->GetTabSymbol(0), "");
+
+    // A pane outside any group takes the symbol alone.
+    pView->SetActivePane(2, FALSE);
+    SendSymbol(pView, "2317");
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(2)->GetTabSymbol(0), "2317");
+    CString strID;
+    EXPECT_TRUE(pView->GetActiveSymbolID(&strID));
+    EXPECT_EQ(strID, "2317");
+}
+
+TEST_F(PageViewWndTest, SyncSymbolReachesOtherPagesBuiltOrNot)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes, 1));
+    AddPage(MakePage("Three", {{CRect(1, 1, 199, 299), 4}, {CRect(201, 1, 399, 299), 4}}));
+    m_pageSet.SetSyncSymbol(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SelectTab(0, TRUE);
+
+    SendSymbol(pView, "2330");
+    EXPECT_EQ(m_pageSet.GetSyncSymbolText(), "2330");
+    // Page two is built: its active pane has it now, its other pane not.
+    EXPECT_EQ(static_cast<CPaneFrame*>(pView->GetSplit(1)->GetPane(1))->GetTabSymbol(0), "2330");
+    EXPECT_EQ(static_cast<CPaneFrame*>(pView->GetSplit(1)->GetPane(0))->GetTabSymbol(0), "");
+
+    // Page three was never shown: its active pane's group shows it on first show.
+    pView->GetTabBar()->SelectTab(2, TRUE);
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "2330");
+}
+
+TEST_F(PageViewWndTest, SymbolStaysOnItsPageWithoutSyncSymbol)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    SendSymbol(pView, "2330");
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "");
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "");
+    EXPECT_TRUE(m_pageSet.GetSyncSymbolText().IsEmpty());
+}
+
+TEST_F(PageViewWndTest, CreationFailsWithoutAPageSet)
+{
+    auto* pView = new CPageViewWnd;
+    EXPECT_FALSE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
+}
+
+TEST_F(PageViewWndTest, AfterASplitTheNewPaneInsideTheOldOneIsActive)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPageLayout* pPage = m_pageSet.GetPage(0);
+    pView->RememberActiveFrameRect();
+    ASSERT_TRUE(pPage->InsertPane(-1, new CPaneItem));
+    ASSERT_TRUE(pView->GetCurrentSplit()->Split(pView->GetPaneFrame(0), MUUI_SPLIT_LEFTRIGHT, pPage->GetTabs(1)));
+    pView->OnSplitLayoutChanged(MUUI_LAYOUT_SPLIT);
+
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+    EXPECT_EQ(pPage->GetActive(), 1);
+    EXPECT_EQ(pPage->GetEntry(1)->m_pFrameWnd, pView->GetPaneFrame(1));
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
+TEST_F(PageViewWndTest, AfterAMergeThePaneOverTheOldPlaceIsActive)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 5}, {CRect(135, 1, 266, 299), 5}, {CRect(268, 1, 399, 299), -1}},
+        1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneFrame* pLeft = pView->GetPaneFrame(0);
+    CPaneFrame* pRight = pView->GetPaneFrame(2);
+    ASSERT_TRUE(pView->GetCurrentSplit()->MergedBy(pView->GetPaneFrame(1), MUUI_MERGE_LEFT));
+    EXPECT_EQ(pView->GetActivePaneFrame(), nullptr);
+    pView->OnSplitLayoutChanged(MUUI_LAYOUT_MERGED);
+
+    CPageLayout* pPage = m_pageSet.GetPage(0);
+    EXPECT_EQ(pView->GetActivePaneFrame(), pLeft);
+    EXPECT_EQ(pPage->GetPaneNo(), 2);
+    EXPECT_EQ(pPage->GetActive(), 0);
+    EXPECT_EQ(pPage->GetEntry(1)->m_pFrameWnd, pRight);
+    // The group lost its second pane.
+    EXPECT_EQ(pLeft->GetActiveItem()->GetSyncID(), -1);
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
+TEST_F(PageViewWndTest, ClickingAPaneMakesItActive)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Click(pView->GetPaneFrame(1)->m_hWnd, 10, 10);
+    PumpUntilIdle();
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetActive(), 1);
+    EXPECT_EQ(pView->GetModifiedLevel(), 1);
+}
+
+TEST_F(PageViewWndTest, AddressParametersChooseThePageTabAndSymbol)
+{
+    struct Case {
+        const char* query;
+        BOOL bInherit;
+        const char* rule;
+        int nActivePage;
+        int nAssignedTab;
+        const char* left;
+        const char* paneText;
+    };
+    const Case cases[] = {
+        {"PageTab,2;PaneTab,1;PG,2330", TRUE, "", 2, 1, "2330", "2330"},
+        {"PageTab,2;PaneTab,1;PG,2330|2,TSE", TRUE, "", 2, 1, "2330", "2330"},
+        {"PageTab,2;PG,2330", FALSE, "", 2, 0, "", ""},
+        {"PageTab,2;2317|2,TSE;PG,2330", TRUE, "", 2, 0, "2330|2,TSE", "2330"},
+        {"PageTab,9;PaneTab,7", FALSE, "", 0, 0, "", ""},
+        {"2330", FALSE, "SyncType:NoInitParam", 0, 0, "2330", ""},
+        {"2330", FALSE, "", 0, 0, "2330", "2330"},
+        {"PageTab,1;2317", FALSE, "", 1, 0, "2317", "2317"},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.Clear(TRUE);
+        for (int i = 0; i < 3; ++i) {
+            CPageLayout* pPage = MakePage("P", kTwoPanes);
+            pPage->SetInherit(c.bInherit);
+            pPage->SetPageRule(c.rule);
+            pPage->InsertTab(1, new CPaneItem);
+            pPage->GetEntry(0)->m_bAssignTab = TRUE;
+            AddPage(pPage);
+        }
+        auto* pView = new CPageViewWnd;
+        pView->SetPageSet(&m_pageSet);
+        ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
+        CString strQuery = c.query;
+        pView->ApplyAddressParams(strQuery);
+        EXPECT_EQ(m_pageSet.GetActive(), c.nActivePage) << c.query;
+        EXPECT_EQ(pView->GetCurrentPage(), c.nActivePage) << c.query;
+        CPageLayout* pShown = m_pageSet.GetPage(c.nActivePage);
+        EXPECT_EQ(pShown->GetActiveTab(0), c.nAssignedTab) << c.query;
+        EXPECT_EQ(strQuery, c.left) << c.query;
+        EXPECT_EQ(pShown->GetPaneText(1), c.paneText) << c.query;
+        pView->DestroyWindow();
+    }
+}
+
+}
