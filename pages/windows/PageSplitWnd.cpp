@@ -148,7 +148,10 @@ BOOL CPageSplitWnd::MovePaneEdge(const CRect* pTo, const CRect* pFrom, BOOL bFla
         SetPaneWindowPos(i, m_area.GetPaneRect(i));
     ResortPanes();
     CPageSplitWndHost* pHost = GetHost();
-    return pHost != NULL && pHost->OnSplitLayoutChanged(MUUI_LAYOUT_EDGE_MOVED);
+    if (pHost == NULL)
+        return FALSE;
+    pHost->OnSplitLayoutChanged(MUUI_LAYOUT_EDGE_MOVED);
+    return TRUE;
 }
 
 void CPageSplitWnd::OnSize(UINT nType, int cx, int cy)

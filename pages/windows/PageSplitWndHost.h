@@ -9,7 +9,7 @@ class CPageSplitWndHost {
 public:
     // The page set of the view's document; NULL when it has none.
     virtual CPageSet* GetSplitPageSet() const = 0;
-    virtual BOOL OnSplitLayoutChanged(int nKind) = 0;
+    virtual void OnSplitLayoutChanged(int nKind) = 0;
     virtual void OnSplitNotify(int nKind, int nPane, int nOther) = 0;
 
 protected:

@@ -3,13 +3,13 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "frame/MainFrame.h"
-#include "outside/muUI/MUSplitWnd.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageRuleMgr.h"
+#include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -84,7 +84,7 @@ CPageLayout* CPageViewWnd::GetActivePageLayout() const
     return m_pPageSet != NULL ? m_pPageSet->GetActivePage() : NULL;
 }
 
-CMUSplitWnd* CPageViewWnd::GetSplit(int nPage) const
+CPageSplitWnd* CPageViewWnd::GetSplit(int nPage) const
 {
     return nPage >= 0 && nPage < GetSplitCount() ? m_SplitWnds[nPage] : NULL;
 }
@@ -100,25 +100,25 @@ int CPageViewWnd::GetSplitIndex(CWnd* pSplit) const
 
 BOOL CPageViewWnd::ArePanesCreated(int nPage) const
 {
-    CMUSplitWnd* pSplit = GetSplit(nPage);
+    CPageSplitWnd* pSplit = GetSplit(nPage);
     return pSplit != NULL && pSplit->GetPaneCount() > 0;
 }
 
 int CPageViewWnd::GetPaneFrameCount() const
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     return pSplit != NULL ? pSplit->GetPaneCount() : 0;
 }
 
 CPaneFrame* CPageViewWnd::GetPaneFrame(int i) const
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     return pSplit != NULL ? dynamic_cast<CPaneFrame*>(pSplit->GetPane(i)) : NULL;
 }
 
 int CPageViewWnd::GetPaneFrameIndex(CWnd* pFrame) const
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     return pSplit != NULL ? std::max(pSplit->GetPaneIndex(pFrame), 0) : 0;
 }
 
@@ -135,7 +135,7 @@ int CPageViewWnd::GetActivePaneMode() const
 
 BOOL CPageViewWnd::IsTracking() const
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     return pSplit != NULL && pSplit->IsTracking();
 }
 
@@ -163,7 +163,7 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         CPageLayout* pPage = m_pPageSet->GetPage(i);
         if (pPage == NULL)
             return -1;
-        auto* pSplit = static_cast<CMUSplitWnd*>(RUNTIME_CLASS(CMUSplitWnd)->CreateObject());
+        auto* pSplit = static_cast<CPageSplitWnd*>(RUNTIME_CLASS(CPageSplitWnd)->CreateObject());
         if (!pSplit->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), this, kSplitID)) {
             delete pSplit;
             return -1;
@@ -187,10 +187,12 @@ void CPageViewWnd::OnDestroy()
 {
     if (m_pTabBar->GetSafeHwnd() != NULL)
         m_pTabBar->DestroyWindow();
-    for (CMUSplitWnd* pSplit : m_SplitWnds) {
+    // A split window with a window deletes itself as the window goes.
+    for (CPageSplitWnd* pSplit : m_SplitWnds) {
         if (pSplit->GetSafeHwnd() != NULL)
             pSplit->DestroyWindow();
-        delete pSplit;
+        else
+            delete pSplit;
     }
     m_SplitWnds.clear();
     m_pActiveFrame = NULL;
@@ -212,7 +214,7 @@ void CPageViewWnd::InitialUpdate()
 
 BOOL CPageViewWnd::CreatePagePanes(int nPage)
 {
-    CMUSplitWnd* pSplit = GetSplit(nPage);
+    CPageSplitWnd* pSplit = GetSplit(nPage);
     CPageLayout* pPage = m_pPageSet != NULL ? m_pPageSet->GetPage(nPage) : NULL;
     if (pSplit == NULL || pPage == NULL)
         return FALSE;
@@ -264,7 +266,7 @@ void CPageViewWnd::SwitchPage(int nOld, int nNew)
 {
     if (GetSplit(nNew) == NULL)
         return;
-    if (CMUSplitWnd* pOld = GetSplit(nOld)) {
+    if (CPageSplitWnd* pOld = GetSplit(nOld)) {
         pOld->ShowWindow(SW_HIDE);
         ShowPagePanes(FALSE);
     }
@@ -323,7 +325,7 @@ CRect CPageViewWnd::GetSplitRect() const
 
 void CPageViewWnd::RecalcLayout(int, int cy)
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     CMainFrame* pMain = GetMainFrameOf(this);
     if (pSplit == NULL || m_pPageSet == NULL)
         return;
@@ -356,7 +358,7 @@ void CPageViewWnd::OnPaint()
 
 void CPageViewWnd::DrawSeparator(CDC* pDC)
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     if (pSplit == NULL || pSplit->GetSafeHwnd() == NULL)
         return;
     CRect rc;
@@ -391,7 +393,7 @@ BOOL CPageViewWnd::SetActivePane(int i, BOOL bQuiet)
 
 BOOL CPageViewWnd::ActivatePaneFrame(CWnd* pFrame)
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     const int i = pSplit != NULL ? pSplit->GetPaneIndex(pFrame) : -1;
     if (i < 0)
         return FALSE;
@@ -419,7 +421,7 @@ void CPageViewWnd::CyclePane(BOOL bBackward)
 
 void CPageViewWnd::SaveLayout()
 {
-    CMUSplitWnd* pSplit = GetCurrentSplit();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
     CPageLayout* pPage = GetActivePageLayout();
     if (pSplit == NULL || pPage == NULL)
         return;
@@ -515,7 +517,7 @@ LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-void CPageViewWnd::SendSymbolToSyncGroup(CMUSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID,
+void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID,
     LPCTSTR pszSymbol)
 {
     CPageLayout* pPage = m_pPageSet != NULL ? m_pPageSet->GetPage(nPage) : NULL;
@@ -553,7 +555,7 @@ void CPageViewWnd::ApplyPageSymbol(const CString& strSymbol)
             continue;
         const int a = pPage->GetActive();
         CPaneItem* pActiveItem = pPage->GetActiveItem(a);
-        CMUSplitWnd* pSplit = GetSplit(i);
+        CPageSplitWnd* pSplit = GetSplit(i);
         if (ArePanesCreated(i)) {
             auto* pFrame = dynamic_cast<CPaneFrame*>(pSplit->GetPane(a));
             if (pFrame == NULL || pFrame == m_pActiveFrame)

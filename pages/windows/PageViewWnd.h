@@ -5,13 +5,14 @@
 #pragma once
 
 #include "pages/views/ChildViewWnd.h"
+#include "pages/windows/PageSplitWndHost.h"
 
 #include <memory>
 #include <vector>
 
-class CMUSplitWnd;
 class CPageLayout;
 class CPageSet;
+class CPageSplitWnd;
 class CPaneFrame;
 class CTabBarWnd;
 class PageRuleMgr;
@@ -21,7 +22,7 @@ class PageRuleMgr;
 #define PAGEVIEW_SEPARATOR 3
 #define PAGEVIEW_ROTATE_TIMER 6149
 
-class CPageViewWnd : public CChildViewWnd {
+class CPageViewWnd : public CChildViewWnd, public CPageSplitWndHost {
     DECLARE_DYNCREATE(CPageViewWnd)
 public:
     CPageViewWnd();
@@ -32,8 +33,8 @@ public:
     void SetPageSet(CPageSet* pPageSet) { m_pPageSet = pPageSet; }
     CPageSet* GetPageSet() const { return m_pPageSet; }
     CPageLayout* GetActivePageLayout() const;
-    CMUSplitWnd* GetCurrentSplit() const { return GetSplit(m_nPage); }
-    CMUSplitWnd* GetSplit(int nPage) const;
+    CPageSplitWnd* GetCurrentSplit() const { return GetSplit(m_nPage); }
+    CPageSplitWnd* GetSplit(int nPage) const;
     int GetSplitCount() const { return static_cast<int>(m_SplitWnds.size()); }
     int GetSplitIndex(CWnd* pSplit) const;
     int GetCurrentPage() const { return m_nPage; }
@@ -73,7 +74,7 @@ public:
     // The symbol for every page when the page set shares one.
     void ApplyPageSymbol(const CString& strSymbol);
     // The panes of sync group nSyncID on page nPage, but pSender.
-    void SendSymbolToSyncGroup(CMUSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID, LPCTSTR pszSymbol);
+    void SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID, LPCTSTR pszSymbol);
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
 
@@ -84,7 +85,10 @@ public:
 
     virtual BOOL PostMainCommand(UINT nID);
     // The current split window changed its panes (MUUI_LAYOUT_...).
-    virtual void OnSplitLayoutChanged(int nKind);
+    void OnSplitLayoutChanged(int nKind) override;
+    CPageSet* GetSplitPageSet() const override { return m_pPageSet; }
+    // The split windows' other notifications mean nothing to the view.
+    void OnSplitNotify(int, int, int) override {}
     virtual void DrawSeparator(CDC* pDC);
     // Before a split: where the active pane is, so that a new pane inside it
     // becomes active afterwards.
@@ -125,7 +129,7 @@ private:
     void ApplyQueryToPage(int nPage, const CString& strQuery);
 
     CPageSet* m_pPageSet = NULL;
-    std::vector<CMUSplitWnd*> m_SplitWnds;
+    std::vector<CPageSplitWnd*> m_SplitWnds;
     CPaneFrame* m_pActiveFrame = NULL;
     CRect m_rcActiveFrame;
     CRect m_rcTabBar;

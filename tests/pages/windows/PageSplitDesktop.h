@@ -22,11 +22,7 @@ protected:
 class CTestPageView : public CWnd, public CPageSplitWndHost {
 public:
     CPageSet* GetSplitPageSet() const override { return m_pSet; }
-    BOOL OnSplitLayoutChanged(int nKind) override
-    {
-        m_changes.push_back(nKind);
-        return TRUE;
-    }
+    void OnSplitLayoutChanged(int nKind) override { m_changes.push_back(nKind); }
     void OnSplitNotify(int, int, int) override {}
 
     CPageSet* m_pSet = NULL;

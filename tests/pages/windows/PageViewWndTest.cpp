@@ -1,9 +1,9 @@
 #include "pages/windows/PageViewWnd.h"
 
-#include "outside/muUI/MUSplitWnd.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
+#include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -252,8 +252,8 @@ TEST_F(PageViewWndTest, AfterASplitTheNewPaneInsideTheOldOneIsActive)
     CPageLayout* pPage = m_pageSet.GetPage(0);
     pView->RememberActiveFrameRect();
     ASSERT_TRUE(pPage->InsertPane(-1, new CPaneItem));
+    // The split window reports its new layout to the view itself.
     ASSERT_TRUE(pView->GetCurrentSplit()->Split(pView->GetPaneFrame(0), MUUI_SPLIT_LEFTRIGHT, pPage->GetTabs(1)));
-    pView->OnSplitLayoutChanged(MUUI_LAYOUT_SPLIT);
 
     EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
     EXPECT_EQ(pPage->GetActive(), 1);
@@ -270,8 +270,6 @@ TEST_F(PageViewWndTest, AfterAMergeThePaneOverTheOldPlaceIsActive)
     CPaneFrame* pLeft = pView->GetPaneFrame(0);
     CPaneFrame* pRight = pView->GetPaneFrame(2);
     ASSERT_TRUE(pView->GetCurrentSplit()->MergedBy(pView->GetPaneFrame(1), MUUI_MERGE_LEFT));
-    EXPECT_EQ(pView->GetActivePaneFrame(), nullptr);
-    pView->OnSplitLayoutChanged(MUUI_LAYOUT_MERGED);
 
     CPageLayout* pPage = m_pageSet.GetPage(0);
     EXPECT_EQ(pView->GetActivePaneFrame(), pLeft);
