@@ -343,6 +343,16 @@ BOOL CmuDoc::OnNewDocument()
     return TRUE;
 }
 
+BOOL CmuDoc::TakePageSet(const CPageSet& src)
+{
+    DeleteContents();
+    m_nModifiedLevel = 0;
+    UpdateFrameCounts();
+    InstallPageSet(std::make_unique<CPageSet>(src));
+    m_url.Parse(BuildPageAddress(PAGEURL_PAGE, CString()));
+    return TRUE;
+}
+
 void CmuDoc::InstallPageSet(std::unique_ptr<CPageSet> pSet)
 {
     m_pPageSet = std::move(pSet);

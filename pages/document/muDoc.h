@@ -42,6 +42,9 @@ public:
     // from the store of system pages.
     void SetModifiedLevel(int nLevel, BOOL bUpdateFrames, BOOL bForce);
 
+    // A copy of the set becomes a new page ("page://").
+    BOOL TakePageSet(const CPageSet& src);
+
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     BOOL OnNewDocument() override;
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;

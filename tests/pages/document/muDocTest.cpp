@@ -320,3 +320,18 @@ TEST_F(MuDocTest, UntitledNamesCountToNineThousandNineHundredNinetyNine)
     EXPECT_EQ(strLast.Right(4), "9999");
     EXPECT_EQ(CmuDoc::NextUntitledName(), strFirst);
 }
+
+TEST_F(MuDocTest, ATakenPageSetIsANewPageOfItsOwn)
+{
+    std::ofstream(FilePath("a.mup")) << PageXml(7);
+    CmuDoc source;
+    ASSERT_TRUE(source.OnOpenDocument("page://" + GetAppPaths()->GetDataFolder() + "\\a.mup"));
+    CmuDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument("module://5"));
+    ASSERT_TRUE(doc.TakePageSet(*source.GetPageSet()));
+    EXPECT_TRUE(doc.IsNewPage());
+    EXPECT_EQ(doc.GetModuleID(), 0);
+    ASSERT_NE(doc.GetPageSet(), source.GetPageSet());
+    EXPECT_EQ(doc.GetPageSet()->GetRotateTimer(), 7);
+    EXPECT_EQ(doc.GetPageSet()->GetPageCount(), 2);
+}
