@@ -2,7 +2,10 @@
 
 #include "app/GlobalServices.h"
 #include "app/AppPaths.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
 #include "app/util/TempPageStore.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
@@ -12,6 +15,7 @@
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "platform/core/PathMap.h"
+#include "tests/app/LoadedApp.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "platform/user/backend/HeadlessBackend.h"
@@ -334,4 +338,71 @@ TEST_F(MuDocTest, ATakenPageSetIsANewPageOfItsOwn)
     ASSERT_NE(doc.GetPageSet(), source.GetPageSet());
     EXPECT_EQ(doc.GetPageSet()->GetRotateTimer(), 7);
     EXPECT_EQ(doc.GetPageSet()->GetPageCount(), 2);
+}
+
+namespace {
+
+// The application with its frame manager and one main window, as start-up
+// makes them, for the exit the desktop's log-out asks for.
+class MuDocExitTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_app = zultest::MakeLoadedApp<CmuApp>();
+        m_app->SetAppRegistryKey("");
+        CmuApp::InstallWindowCalls();
+        GetAppPaths()->Init(NULL);
+        std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetConfigFolder()));
+        ZulSetModalResponder([this](const CModalRequest&, INT_PTR* pResult) {
+            ++m_nBoxes;
+            *pResult = IDYES;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        ZulSetModalResponder(nullptr);
+        GetMucMgr()->CloseSplash();
+        m_app.reset();
+        CHeadlessDesktop::TearDown();
+    }
+    void WaitForTheEnd()
+    {
+        for (int i = 0; i < 500 && GetFrameMgr() != NULL; ++i) {
+            PumpUntilIdle();
+            ::Sleep(5);
+        }
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
+    std::unique_ptr<CmuApp> m_app;
+    int m_nBoxes = 0;
+};
+
+} // namespace
+
+TEST_F(MuDocExitTest, TheUnattendedExitSavesLevelOneAndAsksNothing)
+{
+    const std::string path = ZulNativePath(GetAppPaths()->GetConfigFolder() + "\\exit.mup");
+    for (int nLevel : {1, 2}) {
+        SCOPED_TRACE(nLevel);
+        std::ofstream(path) << PageXml(7);
+        ASSERT_TRUE(m_app->InitFrameMgr(0));
+        ASSERT_TRUE(GetFrameMgr()->CreateMainWindows(0, NULL));
+        CMainFrame* pFrame = GetFrameMgr()->GetMainFrameAt(0);
+        ASSERT_NE(pFrame, nullptr);
+        auto* pDoc = dynamic_cast<CmuDoc*>(pFrame->OpenPage(("page://" + path).c_str(), 0));
+        ASSERT_NE(pDoc, nullptr) << muGetErrCode();
+        pDoc->GetPageSet()->SetRotateTimer(8);
+        pDoc->SetModifiedLevel(nLevel, FALSE, FALSE);
+        m_nBoxes = 0;
+        GetFrameMgr()->ExitUnattended();
+        WaitForTheEnd();
+        ASSERT_EQ(GetFrameMgr(), nullptr);
+        EXPECT_EQ(m_nBoxes, 0);
+        EXPECT_EQ(ReadFile(path).find("RotateTimer=\"8\"") != std::string::npos, nLevel == 1);
+    }
 }
