@@ -110,3 +110,32 @@ CFrameWnd* CPageDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
         return NULL;
     return pFrame;
 }
+
+void CPageDocTemplate::SetDefaultTitle(CDocument* pDocument)
+{
+    auto* pDoc = dynamic_cast<CmuDoc*>(pDocument);
+    if (pDoc == NULL) {
+        CMultiDocTemplate::SetDefaultTitle(pDocument);
+        return;
+    }
+    pDoc->SetTitle(CmuDoc::NextUntitledName());
+    pDoc->SetModifiedLevel(0, TRUE, FALSE);
+}
+
+CDocument* CPageDocTemplate::OpenPageSet(const CPageSet& set)
+{
+    if (m_pMainFrame == NULL)
+        return NULL;
+    int nSlot = m_pMainFrame->GetActiveChildID();
+    CMDIChildWnd* pChild = nSlot >= 0 ? m_pMainFrame->FindChildFrame(nSlot) : NULL;
+    if (pChild == NULL || !m_pMainFrame->ActivateChild(nSlot, TRUE, TRUE))
+        return NULL;
+    auto* pDoc = dynamic_cast<CmuDoc*>(pChild->GetActiveDocument());
+    if (pDoc == NULL)
+        return NULL;
+    SetDefaultTitle(pDoc);
+    if (!pDoc->TakePageSet(set))
+        return NULL;
+    InitialUpdateFrame(pChild, pDoc, TRUE);
+    return pDoc;
+}

@@ -7,6 +7,7 @@
 
 class CMainFrame;
 class CmuDoc;
+class CPageSet;
 
 class CPageDocTemplate : public CMultiDocTemplate {
     DECLARE_DYNAMIC(CPageDocTemplate)
@@ -23,6 +24,10 @@ public:
     CDocument* CreateInSlot(LPCTSTR lpszAddress, int nSlot);
     CDocument* ReuseDocument(LPCTSTR lpszAddress, CmuDoc* pDoc, int nFlags);
     CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) override;
+    // The next untitled name, unchanged.
+    void SetDefaultTitle(CDocument* pDocument) override;
+    // A copy of the set as a new page in the active slot.
+    CDocument* OpenPageSet(const CPageSet& set);
 
     // The slot the frame being created takes; -1 outside frame creation.
     int m_nNewSlotID;

@@ -2,49 +2,126 @@
 
 #include "outside/MULog/MULog.h"
 #include "pages/document/muDoc.h"
-#include "pages/views/NullViewWnd.h"
+#include "pages/layout/PageSet.h"
 
 IMPLEMENT_DYNCREATE(CmuView, CView)
+
+namespace {
+const CMULog s_log;
+const UINT kContentID = 1;
+const UINT kMsgSymbolText = 0x601;
+const UINT kMsgSymbolList = 0x602;
+const UINT kMsgViewSized = 0x5C3;
+const int kTabBarMargin = 2;
+
+// Modules 0 to 23; 1 and 17 are no modules.
+const LPCSTR kModuleClasses[] = {
+    "CNullViewWnd",
+    NULL,
+    "CFixViewWnd",
+    "CTeleViewWnd",
+    "CLinkViewWnd",
+    "CNavigationViewWnd",
+    "CFXTableViewWnd",
+    "CBaseAttrViewWnd",
+    "CReportView",
+    "CReportStoreQueryView",
+    "CReportFinanceQueryView",
+    "CReportMatchViewFX",
+    "CReportFXOPTOI",
+    "CReportTransQuery",
+    "CLoginChDataView",
+    "CNavigationWnd",
+    "CHKModuleViewWnd",
+    NULL,
+    "CTickChartChequeRateBaseModuleWnd",
+    "CTickTSBaseModuleWnd",
+    "CTickChartChequeSymbolRateBaseModuleWnd",
+    "CTickChartChequeAccRateBaseModuleWnd",
+    "CFixViewExWnd",
+    "CTradeViewWnd",
+};
+} // namespace
 
 BEGIN_MESSAGE_MAP(CmuView, CView)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
+    ON_MESSAGE(kMsgSymbolText, OnSymbolText)
+    ON_MESSAGE(kMsgSymbolList, OnSymbolList)
 END_MESSAGE_MAP()
 
-namespace {
-const CMULog s_log;
-const UINT kContentID = 1;
-
-// The modules whose content windows exist so far.
-CRuntimeClass* ContentClassOf(const CPageUrl& url)
+CmuView::CmuView()
+    : m_pContentWnd(NULL), m_bPrintPreview(FALSE), m_bPrintable(TRUE), m_nPrintMode(1), m_nPrinterColors(2)
 {
-    if (url.GetKind() == PAGEURL_MODULE && url.GetPath() == "0")
-        return RUNTIME_CLASS(CNullViewWnd);
-    return NULL;
-}
 }
 
-CmuView::CmuView() : m_pContentWnd(NULL), m_bPrintPreview(FALSE) {}
+LPCSTR CmuView::ContentClassName(int nKind, int nModule)
+{
+    switch (nKind) {
+    case PAGEURL_PAGE:
+        return "CPageViewWnd";
+    case PAGEURL_HTTP:
+    case PAGEURL_HTTP2:
+        return "CHtmlViewWnd";
+    case PAGEURL_HTTPF10:
+        return "CF10ProfileView";
+    case PAGEURL_MODULE:
+        if (nModule >= 0 && nModule < static_cast<int>(sizeof(kModuleClasses) / sizeof(kModuleClasses[0])))
+            return kModuleClasses[nModule];
+        return NULL;
+    default:
+        return NULL;
+    }
+}
 
+int CmuView::PrintScale(int nHorzRes, int nVertRes, int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0)
+        return 0;
+    int nScale = nVertRes / cy < nHorzRes / cx ? (nVertRes - 400) / cy : (nHorzRes - 300) / cx;
+    return nScale < 1 ? 1 : nScale;
+}
+
+CmuDoc* CmuView::GetPageDoc() const
+{
+    return dynamic_cast<CmuDoc*>(m_pDocument);
+}
+
+int CmuView::ContentMargin() const
+{
+    CmuDoc* pDoc = GetPageDoc();
+    BOOL bTabBar = pDoc != NULL && pDoc->IsPageAddress() && pDoc->GetPageSet() != NULL
+        && pDoc->GetPageSet()->IsShowTab();
+    return bTabBar ? kTabBarMargin : 0;
+}
+
+// Content windows not built into this program are not registered, so the
+// view stays empty for them.
 void CmuView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     DestroyContent();
-    auto* pDoc = dynamic_cast<CmuDoc*>(GetDocument());
-    CRuntimeClass* pClass = pDoc != NULL ? ContentClassOf(pDoc->GetPageUrl()) : NULL;
-    auto* pWnd = pClass != NULL ? dynamic_cast<CChildViewWnd*>(pClass->CreateObject()) : NULL;
+    CmuDoc* pDoc = GetPageDoc();
+    LPCSTR pszClass = pDoc != NULL ? ContentClassName(pDoc->GetPageUrl().GetKind(), pDoc->GetModuleID()) : NULL;
+    CRuntimeClass* pClass = CRuntimeClass::FromName(pszClass);
+    CObject* pObject = pClass != NULL ? pClass->CreateObject() : NULL;
+    auto* pWnd = dynamic_cast<CChildViewWnd*>(pObject);
     if (pWnd == NULL) {
+        delete pObject;
         s_log(MULOG_LEVEL_ERROR).Write("CmuView::OnInitialUpdate():CreateObject() Fail!");
         return;
     }
     CRect rc;
     GetClientRect(&rc);
-    if (!pWnd->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rc, this, kContentID)) {
-        delete pWnd;
-        return;
+    if (ContentMargin() > 0) {
+        rc.DeflateRect(kTabBarMargin, kTabBarMargin);
+        rc.left = 0;
     }
+    // A content window that fails in its creation goes with its window.
+    if (!pWnd->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rc, this, kContentID))
+        return;
     m_pContentWnd = pWnd;
     m_pContentWnd->InitialUpdate();
     m_pContentWnd->SetFocus();
@@ -52,11 +129,31 @@ void CmuView::OnInitialUpdate()
 
 void CmuView::OnDraw(CDC*) {}
 
+void CmuView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    int nHorzRes = pDC->GetDeviceCaps(HORZRES);
+    int nScale = PrintScale(nHorzRes, pDC->GetDeviceCaps(VERTRES), rc.Width(), rc.Height());
+    if (nScale == 0)
+        return;
+    m_nPrinterColors = pDC->GetDeviceCaps(NUMCOLORS);
+    pDC->SetMapMode(MM_ISOTROPIC);
+    pDC->SetWindowExt(rc.Width(), rc.Height());
+    pDC->SetViewportExt(rc.Width() * nScale, rc.Height() * nScale);
+}
+
 void CmuView::OnSize(UINT nType, int cx, int cy)
 {
     CView::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && HasContent())
-        m_pContentWnd->SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOACTIVATE | SWP_NOZORDER);
+    if (nType == SIZE_MINIMIZED || cx <= 0 || cy <= 0)
+        return;
+    int m = ContentMargin();
+    if (HasContent())
+        m_pContentWnd->SetWindowPos(NULL, 0, m, cx - m, cy - 2 * m, SWP_NOACTIVATE | SWP_NOZORDER);
+    CWnd* pMain = GetTopLevelParent();
+    if (pMain != NULL && pMain != this)
+        pMain->PostMessage(kMsgViewSized);
 }
 
 void CmuView::OnSetFocus(CWnd* pOldWnd)
@@ -75,6 +172,20 @@ void CmuView::OnDestroy()
 {
     DestroyContent();
     CView::OnDestroy();
+}
+
+LRESULT CmuView::OnSymbolText(WPARAM wParam, LPARAM lParam)
+{
+    return HasContent() ? m_pContentWnd->SendMessage(kMsgSymbolText, wParam, lParam) : 0;
+}
+
+// Only a page takes symbol lists.
+LRESULT CmuView::OnSymbolList(WPARAM wParam, LPARAM lParam)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    if (!HasContent() || pDoc == NULL || !pDoc->IsPageAddress())
+        return 0;
+    return m_pContentWnd->SendMessage(kMsgSymbolList, wParam, lParam);
 }
 
 void CmuView::DestroyContent()

@@ -5,6 +5,8 @@
 #include "pages/views/ChildViewWnd.h"
 #include "platform/mfc.h"
 
+class CmuDoc;
+
 class CmuView : public CView {
     DECLARE_DYNCREATE(CmuView)
 public:
@@ -14,6 +16,17 @@ public:
     BOOL HasContent() const { return m_pContentWnd != NULL && m_pContentWnd->GetSafeHwnd() != NULL; }
     BOOL IsPrintPreview() const { return m_bPrintPreview; }
     void SetPrintPreview(BOOL bPreview) { m_bPrintPreview = bPreview; }
+    int GetPrintMode() const { return m_nPrintMode; }
+    void SetPrintMode(int nMode) { m_nPrintMode = nMode; }
+    BOOL IsPrintable() const { return m_bPrintable; }
+
+    // The class name of the content window of an address kind and module
+    // number; NULL where no content window belongs.
+    static LPCSTR ContentClassName(int nKind, int nModule);
+    // The print scale of a w x h view on a device of that resolution: the
+    // tighter of the two sides, at least 1; 0 for an empty view, which
+    // prints nothing.
+    static int PrintScale(int nHorzRes, int nVertRes, int cx, int cy);
 
     // A symbol typed in the main window, offered to the page: TRUE when the
     // page took it. No page here takes symbols yet.
@@ -25,17 +38,26 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnSymbolText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSymbolList(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    CmuDoc* GetPageDoc() const;
+    // The page tab bar takes a 2-pixel frame around the content.
+    int ContentMargin() const;
     void DestroyContent();
 
     CChildViewWnd* m_pContentWnd;
     BOOL m_bPrintPreview;
+    BOOL m_bPrintable;
+    int m_nPrintMode;
+    int m_nPrinterColors;
 };

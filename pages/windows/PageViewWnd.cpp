@@ -156,6 +156,8 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_pTabBar->Create(this, CRect(), PAGEVIEW_TABBAR_ID))
         return -1;
+    if (m_pPageSet == NULL && GetDocument() != NULL)
+        m_pPageSet = GetDocument()->GetPageSet();
     if (m_pPageSet == NULL)
         return -1;
     m_nPage = m_pPageSet->GetActive();

@@ -28,8 +28,8 @@ public:
     CPageViewWnd();
     ~CPageViewWnd() override;
 
-    // The page set the view shows; set before the window is created. The
-    // view does not own it.
+    // The page set the view shows: the document's unless one is set before
+    // the window is created. The view does not own it.
     void SetPageSet(CPageSet* pPageSet) { m_pPageSet = pPageSet; }
     CPageSet* GetPageSet() const { return m_pPageSet; }
     CPageLayout* GetActivePageLayout() const;

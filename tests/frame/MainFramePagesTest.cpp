@@ -73,6 +73,15 @@ protected:
 TEST_F(MainFramePagesTest, AddressesAreCommandsOutsideBrowserWindowsOrPages)
 {
     using Argv = std::vector<std::vector<std::string>>;
+    // A page document of one single-pane page.
+    const std::string strPath = std::string(getenv("ZUL_HOME")) + "/A.mup";
+    std::ofstream(strPath) << "<Page Version=\"102\" PageNo=\"1\" Active=\"0\"><Pages Index=\"0\">"
+                              "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"/><PageRule/>"
+                              "<Pane Index=\"0\" ModeNo=\"1\" Active=\"0\"><Modes Index=\"0\">"
+                              "<Param Rect=\"0,0,1000,1000\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\"/>"
+                              "</Modes></Pane></Pages></Page>";
+    const CString strPageAddress = ("page://" + strPath).c_str();
+    const char* pszPage = strPageAddress;
     struct Case {
         const char* pszUrl;
         int nFlags;
@@ -90,7 +99,7 @@ TEST_F(MainFramePagesTest, AddressesAreCommandsOutsideBrowserWindowsOrPages)
         {"command://my_sz_StrategyStore_2", 0, TRUE, {}, {}, 0},
         {"ohttp://host/a/b?x=1&y=2", 0, FALSE, {}, {{"xdg-open", "http://host/a/b?x=1&y=2"}}, 0},
         {"ohttps/news://host/p", 0, FALSE, {}, {{"xdg-open", "https://host/p"}}, 0},
-        {"page://A", 0, TRUE, {}, {}, 0},
+        {pszPage, 0, TRUE, {}, {}, 0},
         {"nosuch.mup", 0, FALSE, {}, {}, 1},
         {"nosuch.mup", 2, FALSE, {}, {}, 0},
     };
@@ -103,18 +112,18 @@ TEST_F(MainFramePagesTest, AddressesAreCommandsOutsideBrowserWindowsOrPages)
         EXPECT_EQ(m_launched, c.launched);
         EXPECT_EQ(m_boxes.size(), c.nBoxes);
     }
-    EXPECT_EQ(ActiveAddress(), "page://A");
+    EXPECT_EQ(ActiveAddress(), strPageAddress);
 }
 
 TEST_F(MainFramePagesTest, AQuotedFileFollowedByMoreTextOpensTheFilesAddress)
 {
     const std::string strFile = std::string(getenv("ZUL_HOME")) + "/My Link.mul";
     std::ofstream(strFile) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Link Version=\"100\">"
-                                "<Param Url=\"page://Linked\"/></Link>";
+                                "<Param Url=\"module://5\"/></Link>";
     CString strUrl;
     strUrl.Format("\"%s\" /more", strFile.c_str());
     ASSERT_NE(m_pFrame->OpenPage(strUrl, 0), nullptr);
-    EXPECT_EQ(ActiveAddress(), "page://Linked");
+    EXPECT_EQ(ActiveAddress(), "module://5");
     EXPECT_TRUE(m_boxes.empty());
 }
 
