@@ -50,27 +50,27 @@ BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strTe
         dst.Add(src[0]);
         return TRUE;
     }
-    // Each match text folded once: the sort then compares plain bytes, in the
-    // order a comparison without case gives.
-    struct CKeyed {
-        int nPos;
-        CString strFolded;
-        int nIndex;
-    };
-    std::vector<CKeyed> keyed;
-    keyed.reserve(static_cast<size_t>(nCount));
-    dst.SetSize(dst.GetSize(), nCount);
+    // Each match text folded once, and only positions move while sorting:
+    // the comparisons then read plain bytes, in the order a comparison
+    // without case gives.
+    std::vector<int> positions(static_cast<size_t>(nCount));
+    std::vector<CString> folded(static_cast<size_t>(nCount));
+    std::vector<int> order(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i) {
         CString strMatch = MakeSymbolMatchText(src[i]);
-        int nPos = strMatch.Find(strText);
-        keyed.push_back({nPos, std::move(strMatch.MakeLower()), i});
+        positions[static_cast<size_t>(i)] = strMatch.Find(strText);
+        folded[static_cast<size_t>(i)] = std::move(strMatch.MakeLower());
+        order[static_cast<size_t>(i)] = i;
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const CKeyed& a, const CKeyed& b) {
-        if (a.nPos != b.nPos)
-            return a.nPos < b.nPos;
-        return a.strFolded.Compare(b.strFolded) < 0;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int nPosA = positions[static_cast<size_t>(a)];
+        const int nPosB = positions[static_cast<size_t>(b)];
+        if (nPosA != nPosB)
+            return nPosA < nPosB;
+        return folded[static_cast<size_t>(a)].Compare(folded[static_cast<size_t>(b)]) < 0;
     });
-    for (const CKeyed& k : keyed)
-        dst.Add(src[k.nIndex]);
+    dst.SetSize(dst.GetSize(), nCount);
+    for (int i : order)
+        dst.Add(src[i]);
     return TRUE;
 }

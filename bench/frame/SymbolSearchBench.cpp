@@ -100,29 +100,27 @@ void BM_RankFloorPresetTexts(benchmark::State& state)
     CStringArray src;
     if (!LoadSymbols(state, src, kRanked))
         return;
-    std::vector<std::pair<int, CString>> texts;
+    std::vector<int> positions;
+    std::vector<CString> folded;
     for (INT_PTR i = 0; i < src.GetSize(); ++i) {
         CString strMatch = MakeSymbolMatchText(src[i]);
-        int nPos = strMatch.Find("23");
-        texts.emplace_back(nPos, strMatch.MakeLower());
+        positions.push_back(strMatch.Find("23"));
+        folded.push_back(strMatch.MakeLower());
     }
     for (auto _ : state) {
-        struct CKeyed {
-            int nPos;
-            CString strFolded;
-            int nIndex;
-        };
-        std::vector<CKeyed> keyed;
-        keyed.reserve(texts.size());
-        for (size_t i = 0; i < texts.size(); ++i)
-            keyed.push_back({texts[i].first, texts[i].second, static_cast<int>(i)});
-        std::stable_sort(keyed.begin(), keyed.end(), [](const CKeyed& a, const CKeyed& b) {
-            return a.nPos != b.nPos ? a.nPos < b.nPos : a.strFolded.Compare(b.strFolded) < 0;
+        std::vector<int> order(folded.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int nPosA = positions[static_cast<size_t>(a)];
+            const int nPosB = positions[static_cast<size_t>(b)];
+            return nPosA != nPosB ? nPosA < nPosB
+                                  : folded[static_cast<size_t>(a)].Compare(folded[static_cast<size_t>(b)]) < 0;
         });
         CStringArray dst;
         dst.SetSize(0, kRanked);
-        for (const CKeyed& k : keyed)
-            dst.Add(src[k.nIndex]);
+        for (int i : order)
+            dst.Add(src[i]);
         benchmark::DoNotOptimize(dst.GetSize());
     }
     state.SetItemsProcessed(state.iterations() * kRanked);
