@@ -1,5 +1,7 @@
 #include "frame/MainFrame.h"
 
+#include "frame/FrameMgr.h"
+
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/LoginEntitlements.h"
@@ -418,6 +420,10 @@ void CMainFrame::UpdateMenuBarItems(CXTPCommandBar* pBar)
         path.Add(LoadResString(kSystemPopupCaption));
         path.Add(LoadResString(kTradePopupCaption));
         SetControlVisibleByPath(&path, pBar, nID, bTrade);
+    }
+    if (CFrameMgr* pMgr = GetFrameMgr()) {
+        SetMenuShortcut(6266, pMgr->GetMiniHotKey(0), pBar);
+        SetMenuShortcut(6267, pMgr->GetMiniHotKey(1), pBar);
     }
 }
 

@@ -257,6 +257,23 @@ TEST_F(FrameMgrAppTest, AConnectionStateRebuildsEveryWindowsTitle)
     }
 }
 
+TEST_F(FrameMgrAppTest, TheMiniModeHotKeysStandBesideTheirMenuItems)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_NE(pMgr, nullptr);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    ASSERT_GT(pMgr->GetMainFrameCount(), 0);
+    CXTPCommandBars* pBars = pMgr->GetMainFrameAt(0)->GetCommandBars();
+    ASSERT_NE(pBars, nullptr);
+    for (UINT nID : {6266u, 6267u}) {
+        CXTPControl* pItem = pBars->GetMenuBar()->FindControl(xtpControlError, static_cast<int>(nID), FALSE, TRUE);
+        ASSERT_NE(pItem, nullptr) << nID;
+        CString strWanted;
+        strWanted.Format(LoadResString(38246), pMgr->GetMiniHotKey(nID == 6266u ? 0 : 1) - 111);
+        EXPECT_EQ(pItem->GetShortcutText(), strWanted) << nID;
+    }
+}
+
 TEST_F(FrameMgrAppTest, RequestsOpenOneWindowEachUpToTwiceTheLimitAndReuseFreedNumbers)
 {
     UseMonitors(2);
