@@ -27,7 +27,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
 #include "trade/TradeMessages.h"
-#include "tools/AlertInspectFrame.h"
+#include "tools/AlertExamineFrame.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/WarningIndicator.h"
 #include "html/MuDockFrame.h"
 #include "outside/muUI/MUHtmlCtrl.h"
-#include "tools/InspectFrame.h"
+#include "tools/ExamineFrame.h"
 #include "pages/windows/MenuCmdPool.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"

@@ -27,7 +27,7 @@
 #include "platform/user/backend/HeadlessBackend.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
-#include "tools/AlertInspectFrame.h"
+#include "tools/AlertExamineFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,3 @@
-#include "tools/AlertInspectFrame.h"
+#include "tools/AlertExamineFrame.h"
 
 IMPLEMENT_DYNAMIC(CAlertInspectFrame, CMuDockFrame)

@@ -1,4 +1,4 @@
-// The inspector dock bar of a main window: it hosts the charts' floating
+// The examining dock bar of a main window: it hosts the charts' floating
 // data window below the page area.
 #pragma once
 

@@ -1,3 +1,3 @@
-#include "tools/InspectFrame.h"
+#include "tools/ExamineFrame.h"
 
 IMPLEMENT_DYNAMIC(CInspectFrame, CMuDockFrame)

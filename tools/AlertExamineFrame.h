@@ -1,4 +1,4 @@
-// The alert inspector's dock bar: it remembers whether the user asked to see
+// The dock bar that examines alerts: it remembers whether the user asked to see
 // it, apart from whether it is on screen now.
 #pragma once
 
