@@ -9,21 +9,35 @@
 
 namespace {
 const int kLookUpName = 2;
-}
 
-CString MakeSymbolMatchText(const CString& strSymbol)
+// The symbol without its point, then its name; a symbol without a point
+// after its first character is its own match text.
+CString JoinMatchText(const CString& strSymbol, const CString& strName)
 {
     int nDot = strSymbol.Find('.');
     if (nDot <= 0)
         return strSymbol;
     CString strMatch = strSymbol;
     strMatch.Delete(nDot);
-    // The whole symbol names its entry, exchange and all.
-    CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
-    CString strName;
-    if (pTable != NULL && pTable->LookUpSymbolGetString(kLookUpName, strSymbol, CString(), strName))
-        strMatch += strName;
+    strMatch += strName;
     return strMatch;
+}
+
+CSymbolTableMgr* SymbolTable()
+{
+    return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
+}
+
+} // namespace
+
+CString MakeSymbolMatchText(const CString& strSymbol)
+{
+    // The whole symbol names its entry, exchange and all.
+    CString strName;
+    CSymbolTableMgr* pTable = SymbolTable();
+    if (strSymbol.Find('.') > 0 && pTable != NULL)
+        pTable->LookUpSymbolGetString(kLookUpName, strSymbol, CString(), strName);
+    return JoinMatchText(strSymbol, strName);
 }
 
 CString NormalizeTypedText(const CString& strTyped)
@@ -56,8 +70,14 @@ BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strTe
     std::vector<int> positions(static_cast<size_t>(nCount));
     std::vector<CString> folded(static_cast<size_t>(nCount));
     std::vector<int> order(static_cast<size_t>(nCount));
+    // One hold of the table for every name: a look-up each costs more than
+    // the sort.
+    std::vector<CString> names;
+    if (CSymbolTableMgr* pTable = SymbolTable())
+        pTable->LookUpNames(src, names);
+    names.resize(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i) {
-        CString strMatch = MakeSymbolMatchText(src[i]);
+        CString strMatch = JoinMatchText(src[i], names[static_cast<size_t>(i)]);
         positions[static_cast<size_t>(i)] = strMatch.Find(strText);
         folded[static_cast<size_t>(i)] = std::move(strMatch.MakeLower());
         order[static_cast<size_t>(i)] = i;

@@ -1,6 +1,6 @@
 // How typed text is matched against symbols, and the order matches are shown
 // in. Safe on any thread: names come from the quote hub's symbol table, which
-// takes its shared lock for each look-up.
+// takes its shared lock for its look-ups.
 #pragma once
 
 #include "platform/afx.h"

@@ -5,6 +5,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -210,6 +211,17 @@ BOOL CSymbolTableMgr::LookUpSymbolGetString(int nKind, CString strSymbol, CStrin
         return TRUE;
     default:
         return FALSE;
+    }
+}
+
+void CSymbolTableMgr::LookUpNames(const CStringArray& symbols, std::vector<CString>& names) const
+{
+    names.assign(static_cast<size_t>(symbols.GetSize()), CString());
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    for (INT_PTR i = 0; i < symbols.GetSize(); ++i) {
+        auto found = m_byCode.find(std::string_view(symbols[i].GetString(), static_cast<size_t>(symbols[i].GetLength())));
+        if (found != m_byCode.end())
+            names[static_cast<size_t>(i)] = NameOf(m_symbols[found->second].m_info);
     }
 }
 

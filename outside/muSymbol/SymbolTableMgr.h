@@ -8,10 +8,11 @@
 #include "platform/core/String.h"
 #include "platform/core/StringArray.h"
 
-#include <map>
 #include <set>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     BOOL LookUpSymbolGetValue(int nKind, CString strSymbol, CString strExtra, long& lValue) const;
     BOOL LookUpSymbolGetInt(int nKind, CString strSymbol, CString strExtra, int& nValue) const;
     BOOL LookUpNameGetSymbolID(CString strName, CString& strID) const;
+    // Names of whole symbols ("2330.TW") under one hold of the table, in
+    // order; an unknown symbol's name is empty.
+    void LookUpNames(const CStringArray& symbols, std::vector<CString>& names) const;
     BOOL GetSymbolInfo(LPCTSTR pszSymbol, SymbolInfo* pInfo) const;
     // All symbols in table order.
     void GetAllSymbols(std::vector<SymbolInfo>& infos) const;
@@ -64,6 +68,12 @@ private:
         CString m_strBoard;
     };
 
+    // Codes hashed as views, so that a look-up makes no string.
+    struct CCodeHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+
     const CSymbol* Find(const CString& symbol, const CString& extra) const;
     BOOL IsDefault(int nExchID) const;
     void InitAuthorized();
@@ -74,7 +84,7 @@ private:
     CMUSymbolListMgr* m_pLists;
     mutable std::shared_mutex m_lock;
     std::vector<CSymbol> m_symbols;
-    std::map<std::string, size_t> m_byCode;
+    std::unordered_map<std::string, size_t, CCodeHash, std::equal_to<>> m_byCode;
     std::vector<int> m_defaultExch;
     CString m_strAuthIDs;
     BOOL m_bAuthGiven = FALSE;

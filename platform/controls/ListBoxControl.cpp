@@ -116,6 +116,12 @@ RECT ItemRect(HWND hwnd, const ListState* state, int index)
     RECT rc;
     GetClientRect(hwnd, &rc);
     int y = 0;
+    // Items of one height need no walk (and no style read per item: a paint
+    // asks for every shown item's rectangle).
+    if ((Style(hwnd) & LBS_OWNERDRAWVARIABLE) == 0) {
+        y = (index - state->top) * static_cast<int>(state->itemHeight);
+        return {0, y, rc.right, y + static_cast<int>(state->itemHeight)};
+    }
     if (index >= state->top)
         for (int i = state->top; i < index; ++i)
             y += static_cast<int>(HeightOf(hwnd, state, i));

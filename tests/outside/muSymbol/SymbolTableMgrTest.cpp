@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 class SymbolTableMgrTest : public ::testing::Test {
 protected:
@@ -121,6 +122,23 @@ TEST_F(SymbolTableMgrTest, RemovedSymbolsAreGoneUntilRebuilt)
     EXPECT_TRUE(m_pTable->LookUpSymbolGetString(MU_LOOKUP_NAME, "2330.TW", "", text));
     EXPECT_TRUE(m_pTable->RebuildSymbolTable("", -1));
     EXPECT_EQ(m_pTable->GetCount(), before);
+}
+
+TEST_F(SymbolTableMgrTest, NamesOfManySymbolsComeInOrderEmptyWhereUnknown)
+{
+    EXPECT_TRUE(m_pTable->RemoveSymbols(ZN_EXCH_TWSE, "2317.TW", 1));
+    CStringArray symbols;
+    for (LPCSTR symbol : {"0700.HK", "2317.TW", "2330", "2330.TW"})
+        symbols.Add(symbol);
+    std::vector<CString> names;
+    m_pTable->LookUpNames(symbols, names);
+    ASSERT_EQ(names.size(), 4u);
+    CString expected;
+    ASSERT_TRUE(m_pTable->LookUpSymbolGetString(MU_LOOKUP_NAME, "0700.HK", "", expected));
+    EXPECT_EQ(names[0], expected);
+    EXPECT_EQ(names[1], "");
+    EXPECT_EQ(names[2], "");
+    EXPECT_EQ(names[3], "台積電");
 }
 
 TEST_F(SymbolTableMgrTest, AWorkerLooksUpWhileTheTableIsRebuilt)
