@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
 #include "frame/LoginExchanges.h"
 #include "frame/MUToolBar.h"
 #include "frame/MonitorList.h"
@@ -37,6 +38,7 @@ const int kFloatingSlot = 6;
 const int kFullScreenSlot = 10;
 const int kBar7009Slot = 11;
 const int kMatchReportSlot = 12;
+const int kDigitCodeKind = 6;
 
 struct CTradeNumber {
     int nNumber;
@@ -245,12 +247,11 @@ BOOL CMainFrame::HandleNumberEntry(const CString& strText)
     return TRUE;
 }
 
-// The shortcut-code table is not part of this terminal: no text is a shortcut.
 BOOL CMainFrame::TranslateStarCode(const CString& strIn, CString& strOut)
 {
-    (void)strIn;
-    strOut.Empty();
-    return FALSE;
+    CShortcutCodeMap codes;
+    codes.Load(kDigitCodeKind, GetSysParam()->GetKeyBoardType());
+    return codes.LookupDigitCode(strIn, strOut);
 }
 
 BOOL CMainFrame::ClassifyPageCode(const CString& strIn, int* pnKind)

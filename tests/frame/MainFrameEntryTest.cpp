@@ -93,6 +93,8 @@ TEST_F(MainFrameEntryTest, TheTextIsANumberAPageCodeOrASymbol)
         {"1234", kOpen, FALSE, FALSE, FALSE, 1, 0, ""},
         {"891", kOpen, FALSE, FALSE, FALSE, 1, 0, ""},
         {"891", kOpen, TRUE, FALSE, TRUE, 0, 6278, ""},
+        // A digit code stands for its number.
+        {"89", kOpen, TRUE, TRUE, TRUE, 0, 6278, ""},
         {"2330.TW", kOpenInNewWindow, FALSE, FALSE, TRUE, 0, 6471, "2330.TW"},
         {"2330.", kOpenInNewWindow, FALSE, FALSE, TRUE, 0, 6471, "2330.TW"},
         {" 2330 ", kOpenInNewWindow, FALSE, FALSE, TRUE, 0, 6471, "2330.TW"},
