@@ -824,6 +824,7 @@ void CmuApp::LogMemoryStatus()
     s_log(MULOG_LEVEL_TRACE).Write("Total Physical Mem: %dMB", nTotal);
     s_log(MULOG_LEVEL_TRACE).Write("MemoryLoad: %d%%", nLoad);
     s_log(MULOG_LEVEL_TRACE).Write("Total Physical Available Mem: %dMB", nAvail);
+    s_log(MULOG_LEVEL_TRACE).Write("Used GDI: %d", static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)));
 }
 
 CString CmuApp::GetUserPath() const

@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiRegion.h"
 #include "platform/gdi/Regions.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/Process.h"
 
 #include <cstring>
 
@@ -414,4 +415,11 @@ COLORREF GetDCPenColor(HDC hdc)
 {
     std::shared_ptr<CGdiDC> dc = ZulFindDC(hdc);
     return dc ? dc->State().dcPenColor : CLR_INVALID;
+}
+
+DWORD GetGuiResources(HANDLE hProcess, DWORD uiFlags)
+{
+    if (hProcess != GetCurrentProcess() || uiFlags != GR_GDIOBJECTS)
+        return 0;
+    return ZulCountGdiObjects();
 }

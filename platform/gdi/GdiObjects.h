@@ -124,3 +124,7 @@ COLORREF SetDCBrushColor(HDC hdc, COLORREF color);
 COLORREF GetDCBrushColor(HDC hdc);
 COLORREF SetDCPenColor(HDC hdc, COLORREF color);
 COLORREF GetDCPenColor(HDC hdc);
+
+#define GR_GDIOBJECTS 0
+// The GDI objects the process holds; other counts and other processes give 0.
+DWORD GetGuiResources(HANDLE hProcess, DWORD uiFlags);

@@ -124,3 +124,14 @@ bool ZulRemoveGdiObject(HGDIOBJ handle)
     table.removals.fetch_add(1, std::memory_order_release);
     return true;
 }
+
+DWORD ZulCountGdiObjects()
+{
+    GdiTable& table = Table();
+    std::lock_guard<std::mutex> guard(table.lock);
+    DWORD count = 0;
+    for (const auto& entry : table.objects)
+        if (!entry.second->IsStock())
+            ++count;
+    return count;
+}

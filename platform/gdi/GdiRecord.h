@@ -34,6 +34,8 @@ HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiRecord> object, bool stock = false);
 std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle);
 // Takes the handle out of the table (the object lives while someone holds it).
 bool ZulRemoveGdiObject(HGDIOBJ handle);
+// Objects in the table that are not stock objects.
+DWORD ZulCountGdiObjects();
 
 template <class T>
 std::shared_ptr<T> ZulFindGdiObjectOf(HGDIOBJ handle, DWORD type)

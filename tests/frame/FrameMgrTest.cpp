@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -478,6 +479,10 @@ TEST_F(FrameMgrAppTest, TheMemoryLineIsWrittenOnceOnTheTenMinuteSecond)
          nAt = strLog.find("Total Physical Mem:", nAt + 1))
         ++nLines;
     EXPECT_EQ(nLines, 1u);
+    // The main windows hold fonts, brushes and bitmaps of their own.
+    size_t nGdi = strLog.find("Used GDI: ");
+    ASSERT_NE(nGdi, std::string::npos);
+    EXPECT_GT(std::atoi(strLog.c_str() + nGdi + 10), 0);
 }
 
 // Without a heartbeat no sink runs, and the server clock repaints the main

@@ -2,6 +2,7 @@
 #include "platform/gdi/Regions.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
+#include "platform/kernel/Process.h"
 #include "tests/platform/gdi/Canvas.h"
 
 namespace {
@@ -26,6 +27,19 @@ TEST(GdiObjects, StockObjectsSurviveDeletionAndReportTheirKind)
     LOGBRUSH brush{};
     ASSERT_EQ(GetObject(GetStockObject(GRAY_BRUSH), sizeof(brush), &brush), static_cast<int>(sizeof(brush)));
     EXPECT_EQ(brush.lbColor, RGB(128, 128, 128));
+}
+
+TEST(GdiObjects, TheProcessCountsItsObjectsButNotStockOnes)
+{
+    GetStockObject(WHITE_BRUSH);
+    DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), 1), 0u);
+    DeleteObject(brush);
+    DeleteObject(pen);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
 }
 
 TEST(GdiObjects, SelectedObjectsCannotBeDeletedUntilDeselected)
