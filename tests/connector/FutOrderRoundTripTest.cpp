@@ -212,3 +212,47 @@ TEST_F(FutOrderRoundTrip, RefusedSubCommandsAndMarkets)
     EXPECT_NE(result.Find("<Result Code='8003'>"), -1) << result.GetString();
     EXPECT_EQ(m_sim.GetRequestCount(), 0u);
 }
+
+TEST_F(FutOrderRoundTrip, TheDeskNumbersKeepsAndCancelsOrders)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    MirrorResult first;
+    CString result;
+    ASSERT_EQ(Order(result, &first), 1) << result.GetString();
+    EXPECT_NE(result.Find("F1='F0001'"), -1) << result.GetString();
+    EXPECT_NE(result.Find("F4='1' F5='1' F6='0'"), -1) << result.GetString();
+    EXPECT_STREQ(Record(first, 0).m_strQcurrent, "3");
+    EXPECT_STREQ(Record(first, 0).m_strState, "10");
+    EXPECT_EQ(Record(first, 0).m_strCreateDate.GetLength(), 8);
+    ASSERT_EQ(Order(result), 1);
+    EXPECT_NE(result.Find("F1='F0002'"), -1) << result.GetString();
+    ASSERT_EQ(m_sim.GetDeskOrders("9801234").size(), 2u);
+    EXPECT_EQ(m_sim.GetDeskOrders("9801234")[1].strSymbol, "TXFA4");
+
+    MirrorResult change;
+    ASSERT_EQ(Send(2, { { "9801234", Record(first, 0).m_strTDate, "1", "F0001", "3", "F", "2", "0", "0" } }, result,
+                  &change),
+        1);
+    EXPECT_STREQ(Record(change, 0).m_strQcurrent, "2");
+    EXPECT_NE(result.Find("F5='1'"), -1) << result.GetString();
+    ASSERT_EQ(Send(2, { { "9801234", "", "", "F0404", "3", "F", "2", "0", "0" } }, result), 1);
+    EXPECT_NE(result.Find("F5='0' F6='E404'"), -1) << result.GetString();
+
+    MirrorResult cancel;
+    ASSERT_EQ(Send(11,
+                  { { "9801234", "", "2", "F0002", "", "", "F" }, { "9809999", "", "", "F0001", "", "", "F" } },
+                  result, &cancel),
+        1);
+    EXPECT_STREQ(Record(cancel, 0).m_strQcurrent, "0");
+    EXPECT_STREQ(Record(cancel, 1).m_strText2, "E404");
+    EXPECT_NE(result.Find("F0='8200'"), -1) << result.GetString();
+    EXPECT_EQ(m_sim.GetDeskOrders("9801234")[1].strState, "30");
+
+    m_pGateway->SetCapabilities(1 | 2);
+    TSAccountList accounts;
+    accounts.Add(Account());
+    TSParamRows rows;
+    conntest::AddRow(rows, { "9801234", "0", "0", "1", "2330", "2", "1", "550" });
+    ASSERT_EQ(m_pGateway->Request(2, 1, &accounts, nullptr, &rows, nullptr, &result, nullptr), 1);
+    EXPECT_NE(result.Find("F1='S0003'"), -1) << result.GetString();
+}
