@@ -76,7 +76,7 @@ protected:
         ZulResetAppPaths();
     }
 
-    void StartService(CBrokerSim::Tls tls, int nEncrypt, const std::string& settings = std::string())
+    void StartService(CBrokerSim::Tls tls, int nEncrypt)
     {
         ASSERT_TRUE(m_sim.Start(tls));
         std::vector<std::string> lines;
@@ -87,7 +87,7 @@ protected:
         if (tls == CBrokerSim::TlsTrusted) {
             ASSERT_TRUE(m_sim.WriteCaPem(m_ca));
         }
-        Init(m_sim.GetBaseUrl(), nEncrypt, settings);
+        Init(m_sim.GetBaseUrl(), nEncrypt);
     }
 
     // settings: further TSInitData elements.

@@ -256,3 +256,29 @@ TEST_F(FutOrderRoundTrip, TheDeskNumbersKeepsAndCancelsOrders)
     ASSERT_EQ(m_pGateway->Request(2, 1, &accounts, nullptr, &rows, nullptr, &result, nullptr), 1);
     EXPECT_NE(result.Find("F1='S0003'"), -1) << result.GetString();
 }
+
+TEST_F(FutOrderRoundTrip, TradeAddressPasswordLevelAndSocketOrders)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    std::string dead = "http://127.0.0.1:" + std::to_string(CBrokerSim::ReserveDeadPort()) + "/ts/";
+    Init(dead, 0,
+        "<StockServerForTrade>" + m_sim.GetBaseUrl() + "</StockServerForTrade><FuturePwdLevel>2</FuturePwdLevel>");
+    CString result;
+    ASSERT_EQ(Order(result), 1) << result.GetString();
+    EXPECT_FALSE(m_sim.GetLastRequest().HasField("u4"));
+
+    TSAccountList accounts;
+    accounts.Add(Account());
+    TSParamRows rows;
+    conntest::AddRow(rows, { "9801234", "F", "TXFA4", "1", "1", "18000", "1", "0", "2", "", "", "", "" });
+    SocketRequest socket;
+    MirrorResult mirror;
+    ASSERT_EQ(m_pGateway->PrepareSocketRequest(4, 1, &accounts, nullptr, &rows, nullptr, &socket, &result, &mirror), 1)
+        << result.GetString();
+    EXPECT_STREQ(socket.m_strApiName, "efOrder");
+    EXPECT_NE(socket.m_strDecodedBody.Find("&p3=B&"), -1) << socket.m_strDecodedBody.GetString();
+    EXPECT_NE(socket.m_strDecodedBody.Find("&p8=I&"), -1);
+    EXPECT_EQ(socket.m_strDecodedBody.Find("t0="), -1);
+    EXPECT_EQ(mirror.m_records.GetSize(), 1);
+    delete[] socket.m_pData; // the proxy's to free
+}
