@@ -3,7 +3,6 @@
 #include "connector/RecordBuilder.h"
 #include "connector/TradeResult.h"
 #include "connector/XMLParser.h"
-#include "outside/ZKProxy2/include/MirrorResult.h"
 
 #include <cstdlib>
 
@@ -29,22 +28,9 @@ BOOL COrderRowRules::IsNumber(const CString& text, int nValue)
     return std::strtol(text.GetString(), NULL, 10) == nValue;
 }
 
-CMirrorOrderStateRecord* COrderRowRules::AppendRecord(CTradeResult* pResult)
+MirrorResult* COrderRowRules::MirrorOf(CTradeResult* pResult)
 {
-    MirrorResult* pMirror = pResult != NULL ? pResult->GetMirror() : NULL;
-    if (pMirror == NULL)
-        return NULL;
-    CMirrorOrderStateRecord* pRecord = new CMirrorOrderStateRecord;
-    pMirror->m_records.Add(pRecord);
-    return pRecord;
-}
-
-CMirrorOrderStateRecord* COrderRowRules::RecordAt(CTradeResult* pResult, int nRow)
-{
-    MirrorResult* pMirror = pResult != NULL ? pResult->GetMirror() : NULL;
-    if (pMirror == NULL || nRow < 0 || nRow >= pMirror->m_records.GetSize())
-        return NULL;
-    return dynamic_cast<CMirrorOrderStateRecord*>(static_cast<CMirrorRecord*>(pMirror->m_records[nRow]));
+    return pResult != NULL ? pResult->GetMirror() : NULL;
 }
 
 CString COrderRowRules::Shares(const CXMLParser& parser, const CString& cell, const CMirrorOrderStateRecord& record)
@@ -58,29 +44,46 @@ CString COrderRowRules::Shares(const CXMLParser& parser, const CString& cell, co
     return CXMLParser::QuantityText(static_cast<long long>(CXMLParser::ReadQuantity(cell)) * nLot);
 }
 
-CString COrderRowRules::PreOrder(const CRecordBuilder& builder)
+CString COrderRowRules::PreOrder(const CString& type, const CString& preOrder)
 {
-    CString type = builder.GetExtra(ORDER_X_TYPE);
     if (!type.IsEmpty())
         return type;
-    return builder.GetExtra(ORDER_X_ISPREORDER).CompareNoCase("Y") == 0 ? "1" : "0";
+    return preOrder.CompareNoCase("Y") == 0 ? "1" : "0";
+}
+
+CString COrderRowRules::SuccessFlag(const CString& code)
+{
+    return !code.IsEmpty() && code != "0" ? "0" : "1";
+}
+
+CString COrderRowRules::ModeOrZero(const CString& mode)
+{
+    return mode.IsEmpty() ? CString("0") : mode;
+}
+
+CString COrderRowRules::PreOrder(const CRecordBuilder& builder)
+{
+    return PreOrder(builder.GetExtra(ORDER_X_TYPE), builder.GetExtra(ORDER_X_ISPREORDER));
 }
 
 CString COrderRowRules::SuccessFlag(const CRecordBuilder& builder)
 {
-    CString code = builder.GetExtra(ORDER_X_CODE);
-    return !code.IsEmpty() && code != "0" ? "0" : "1";
+    return SuccessFlag(builder.GetExtra(ORDER_X_CODE));
 }
 
 CString COrderRowRules::ModeOrZero(const CRecordBuilder& builder)
 {
-    CString mode = builder.GetExtra(ORDER_X_MODE);
-    return mode.IsEmpty() ? CString("0") : mode;
+    return ModeOrZero(builder.GetExtra(ORDER_X_MODE));
+}
+
+BOOL COrderRowRules::HasRowError(const CRecordBuilder& builder)
+{
+    return !builder.GetField(1).IsEmpty() || !builder.GetField(2).IsEmpty();
 }
 
 CString COrderRowRules::BatchError(const CRecordBuilder& builder)
 {
-    return !builder.GetField(1).IsEmpty() || !builder.GetField(2).IsEmpty() ? "8200" : "0";
+    return HasRowError(builder) ? "8200" : "0";
 }
 
 CString COrderRowRules::TypeOrCached(const CRecordBuilder& builder, int nRow)

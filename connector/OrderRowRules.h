@@ -1,10 +1,11 @@
-// What the four securities order requests share: reading request cells,
-// keeping the mirror's order records in step with the rows sent, and the
-// reply-row rules of their field maps.
+// What the securities and futures order requests share: reading request
+// cells, keeping the mirror's order records in step with the rows sent, and
+// the reply-row rules of their field maps.
 #pragma once
 
 #include "connector/FieldMapEntry.h"
 #include "outside/ZKProxy2/include/MirrorOrderStateRecord.h"
+#include "outside/ZKProxy2/include/MirrorResult.h"
 #include "outside/ZKProxy2/include/TSAccount.h"
 #include "platform/afx.h"
 
@@ -52,6 +53,8 @@ enum {
 
 class COrderRowRules {
 public:
+    static MirrorResult* MirrorOf(CTradeResult* pResult);
+
     // A cell the row does not have reads as empty.
     static CString Cell(const CStringArray& row, int nIndex);
     // The text sent as u0: the first entry's account.
@@ -59,19 +62,41 @@ public:
     static BOOL IsNumber(const CString& text, int nValue);
 
     // A new record at the end of the mirror's list; NULL without a mirror.
-    static CMirrorOrderStateRecord* AppendRecord(CTradeResult* pResult);
+    template <class TRecord = CMirrorOrderStateRecord>
+    static TRecord* AppendRecord(CTradeResult* pResult)
+    {
+        MirrorResult* pMirror = MirrorOf(pResult);
+        if (pMirror == NULL)
+            return NULL;
+        TRecord* pRecord = new TRecord;
+        pMirror->m_records.Add(static_cast<CMirrorRecord*>(pRecord));
+        return pRecord;
+    }
     // The order record at the reply row's index; NULL without a mirror,
     // outside its list, or when the proxy's list holds another kind there.
-    static CMirrorOrderStateRecord* RecordAt(CTradeResult* pResult, int nRow);
+    template <class TRecord = CMirrorOrderStateRecord>
+    static TRecord* RecordAt(CTradeResult* pResult, int nRow)
+    {
+        MirrorResult* pMirror = MirrorOf(pResult);
+        if (pMirror == NULL || nRow < 0 || nRow >= pMirror->m_records.GetSize())
+            return NULL;
+        return dynamic_cast<TRecord*>(static_cast<CMirrorRecord*>(pMirror->m_records[nRow]));
+    }
 
     // The cell in shares: for trade types 0 and 2 the cell counts lots of the
     // record's symbol; any other trade type keeps the cell as it is.
     static CString Shares(const CXMLParser& parser, const CString& cell, const CMirrorOrderStateRecord& record);
 
-    // Reply-row rules.
+    // Reply-row rules, over the row's texts where the field maps put them in
+    // different slots.
+    static CString PreOrder(const CString& type, const CString& preOrder);
+    static CString SuccessFlag(const CString& code);
+    static CString ModeOrZero(const CString& mode);
     static CString PreOrder(const CRecordBuilder& builder);
     static CString SuccessFlag(const CRecordBuilder& builder);
     static CString ModeOrZero(const CRecordBuilder& builder);
+    // A batch row whose ErrCode (F1) or ErrMsg (F2) is set.
+    static BOOL HasRowError(const CRecordBuilder& builder);
     static CString BatchError(const CRecordBuilder& builder);
     // The row's Type, else the request's pre-order cell kept in the mirror, else "0".
     static CString TypeOrCached(const CRecordBuilder& builder, int nRow);

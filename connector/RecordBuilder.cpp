@@ -241,6 +241,9 @@ BOOL CRecordBuilder::Summary(const std::vector<pugi::xml_node>& rows, const Fiel
 BOOL CRecordBuilder::OneRow(pugi::xml_node row, const FieldMapEntry* pMap, CRowAttributes& values,
     IRowCallback* pCallback, int nContext, int nRow, const FieldMapEntry* pDetailMap, CRowAttributes* pDetailValues)
 {
+    // What a row does not write reads as empty, never as the previous row's.
+    SizeAndEmpty(m_rowFields, static_cast<int>(m_rowFields.GetSize()) - 1);
+    SizeAndEmpty(m_rowExtras, static_cast<int>(m_rowExtras.GetSize()) - 1);
     if (!pCallback->OnRowBegin(row, nContext, nRow, *this))
         return FALSE;
     values.Read(row);

@@ -4,6 +4,10 @@
 #include "connector/XMLParser_MultiCancelOrder.h"
 #include "connector/XMLParser_MultiOrder.h"
 #include "connector/XMLParser_Order.h"
+#include "connector/XMLParser_efModifyOrder.h"
+#include "connector/XMLParser_efMultiCancelOrder.h"
+#include "connector/XMLParser_efMultiOrder.h"
+#include "connector/XMLParser_efOrder.h"
 
 namespace {
 
@@ -20,8 +24,8 @@ struct FactoryRow {
     EndpointCreator pCreate;
 };
 
-// The securities pages built so far; the other sub-commands of the market
-// are refused until their endpoints exist.
+// The pages built so far; a market's other sub-commands are refused until
+// their endpoints exist.
 const FactoryRow kStockRows[] = {
     { 1, &Create<CXMLParser_Order> },
     { 2, &Create<CXMLParser_ModifyOrder> },
@@ -29,6 +33,25 @@ const FactoryRow kStockRows[] = {
     { 10, &Create<CXMLParser_MultiOrder> },
     { 12, &Create<CXMLParser_MultiCancelOrder> },
 };
+
+const FactoryRow kFutureRows[] = {
+    { 1, &Create<CXMLParser_efOrder> },
+    { 2, &Create<CXMLParser_efModifyOrder> },
+    { 47, &Create<CXMLParser_efModifyOrder> },
+    { 10, &Create<CXMLParser_efMultiOrder> },
+    { 11, &Create<CXMLParser_efMultiCancelOrder> },
+};
+
+template <size_t N>
+BOOL AddEndpoint(const FactoryRow (&rows)[N], int nSub, CPtrArray& endpoints)
+{
+    for (const FactoryRow& row : rows)
+        if (row.nSub == nSub) {
+            endpoints.Add(row.pCreate());
+            return TRUE;
+        }
+    return FALSE;
+}
 
 } // namespace
 
@@ -54,16 +77,13 @@ BOOL CreateEndpoints(int nCapabilities, int nMarket, int nSub, CPtrArray& endpoi
 {
     if (!IsMarketAllowed(nCapabilities, nMarket))
         return FALSE;
-    // Futures, Hong Kong and cross-market pages come with their own
-    // endpoints; until then those markets refuse every sub-command.
-    if (nMarket != TS_MARKET_STOCK)
-        return FALSE;
+    // Hong Kong and cross-market pages come with their own endpoints; until
+    // then those markets refuse every sub-command.
     try {
-        for (const FactoryRow& row : kStockRows)
-            if (row.nSub == nSub) {
-                endpoints.Add(row.pCreate());
-                return TRUE;
-            }
+        if (nMarket == TS_MARKET_STOCK)
+            return AddEndpoint(kStockRows, nSub, endpoints);
+        if (nMarket == TS_MARKET_FUTURE)
+            return AddEndpoint(kFutureRows, nSub, endpoints);
     } catch (...) {
         return FALSE;
     }

@@ -167,6 +167,12 @@ void CBrokerSim::SetAccountSecrets(const std::string& passwordGuid, const std::s
     m_strTokenSalt = tokenSalt;
 }
 
+std::vector<CBrokerSimOrderDesk::Order> CBrokerSim::GetDeskOrders(const std::string& account) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_desk.GetOrders(account);
+}
+
 std::vector<CBrokerSimRequest> CBrokerSim::GetRequests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -276,7 +282,7 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
             res.status = 400;
             return;
         }
-        reply = PickReply(request.strPage);
+        reply = PickReply(request);
     }
     CBrokerSimWire wire = Render(request, reply);
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -285,8 +291,9 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
     res.set_content("rendered", "text/plain");
 }
 
-CBrokerSimReply CBrokerSim::PickReply(const std::string& page)
+CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
 {
+    const std::string& page = request.strPage;
     auto queued = m_queued.find(page);
     if (queued != m_queued.end() && !queued->second.empty()) {
         CBrokerSimReply reply = queued->second.front();
@@ -301,6 +308,8 @@ CBrokerSimReply CBrokerSim::PickReply(const std::string& page)
         reply.gzip = CBrokerSimReply::GzipNone;
         return reply;
     }
+    if (CBrokerSimOrderDesk::Serves(page))
+        return CBrokerSimReply::Xml(m_desk.Answer(request));
     CBrokerSimReply reply = CBrokerSimReply::Status(404);
     reply.strBody = "no such page: " + page;
     reply.strContentType = "text/plain";

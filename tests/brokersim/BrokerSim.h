@@ -10,6 +10,7 @@
 
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimFront.h"
+#include "tests/brokersim/BrokerSimOrderDesk.h"
 #include "tests/brokersim/BrokerSimReply.h"
 #include "tests/brokersim/BrokerSimRequest.h"
 #include "tests/brokersim/BrokerSimTls.h"
@@ -50,7 +51,8 @@ public:
 
     // Replies by exact page name ("eOrder.aspx"): queued ones first, one per
     // request, then the standing one. A page with neither answers 404, except
-    // check.aspx, which answers an empty result.
+    // check.aspx, which answers an empty result, and the order pages, which
+    // the order desk answers.
     void SetReply(const std::string& page, const CBrokerSimReply& reply);
     void QueueReply(const std::string& page, const CBrokerSimReply& reply);
     void ClearReplies();
@@ -58,6 +60,9 @@ public:
     // Key material shared with the connector (dummy values in tests).
     void SetKeyLines(const std::vector<std::string>& lines);
     void SetAccountSecrets(const std::string& passwordGuid, const std::string& tokenSalt);
+
+    // The orders the desk keeps for an account.
+    std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
 
     std::vector<CBrokerSimRequest> GetRequests() const;
     size_t GetRequestCount() const;
@@ -75,7 +80,7 @@ public:
 private:
     CBrokerSimWire Exchange(CBrokerSimRequest& request);
     void Serve(const httplib::Request& req, httplib::Response& res);
-    CBrokerSimReply PickReply(const std::string& page);
+    CBrokerSimReply PickReply(const CBrokerSimRequest& request);
     void Decode(CBrokerSimRequest* pRequest) const;
     CBrokerSimWire Render(const CBrokerSimRequest& request, const CBrokerSimReply& reply) const;
 
@@ -95,4 +100,5 @@ private:
     std::map<int, CBrokerSimWire> m_wires;
     std::map<std::string, CBrokerSimReply> m_standing;
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
+    CBrokerSimOrderDesk m_desk;
 };

@@ -65,7 +65,11 @@ int Help()
                "                      FILE readable by its owner only\n"
                "  --reply PAGE=FILE   answer PAGE (\"eOrder.aspx\") with the Big5 text of FILE;\n"
                "                      may be given again for other pages\n"
-               "  --help              print this and exit\n",
+               "  --help              print this and exit\n"
+               "\n"
+               "The securities and futures order pages without --reply are answered by an\n"
+               "order desk: orders numbered and kept per account, changes and cancels of\n"
+               "kept orders; nothing fills.\n",
         stdout);
     return 0;
 }

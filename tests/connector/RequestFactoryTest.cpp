@@ -23,7 +23,17 @@ TEST(RequestFactory, CapabilitiesMarketsAndSubCommands)
         { 1, 2, 16, NULL },
         { 1, 2, 17, NULL },
         { 1, 2, 999, NULL },
-        { 31, 4, 1, NULL }, // futures, Hong Kong and cross-market pages are not built yet
+        { 2, 4, 1, "efOrder.aspx" },
+        { 4, 4, 2, "efModifyOrder.aspx" },
+        { 8, 4, 47, "efModifyOrder.aspx" },
+        { 2, 4, 10, "efMultiOrder.aspx" },
+        { 2, 4, 11, "efMultiCancelOrder.aspx" },
+        { 1, 4, 1, NULL },
+        { 17, 4, 1, NULL },
+        { 2, 4, 3, NULL }, // the futures queries are not built yet
+        { 2, 4, 12, NULL },
+        { 2, 4, 49, NULL },
+        { 31, 5, 1, NULL }, // Hong Kong and cross-market pages are not built yet
         { 31, 5, 1, NULL },
         { 31, 6, 1, NULL },
         { 31, 0, 1, NULL },

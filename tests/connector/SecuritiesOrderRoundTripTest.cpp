@@ -1,92 +1,22 @@
-// The securities order road as the proxy drives it: dlopen of libtsKOR.so,
-// GetTSObject, Init with a TSInitData pointing at the brokerage test service.
+// The securities order road as the proxy drives it.
 #include "outside/ZKProxy2/include/MirrorOrderStateRecord.h"
-#include "outside/ZKProxy2/include/TSGateway.h"
-#include "platform/kernel/AppPaths.h"
-#include "platform/test/TempFolder.h"
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/connector/ConnectorTestKeys.h"
-
-#include <gtest/gtest.h>
-
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
+#include "tests/connector/ConnectorRoundTrip.h"
 
 namespace {
 
-std::string LibraryPath()
-{
-    char exe[PATH_MAX] = {};
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    std::string path(exe, n > 0 ? static_cast<size_t>(n) : 0);
-    return path.substr(0, path.rfind('/')) + "/../lib/libtsKOR.so";
-}
+using conntest::InOrder;
+using conntest::Reply;
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
 
-class SecuritiesOrderRoundTrip : public testing::Test {
+class SecuritiesOrderRoundTrip : public conntest::CConnectorRoundTrip {
 protected:
-    void SetUp() override
-    {
-        setenv("ZUL_HOME", m_home.Path().c_str(), 1);
-        ZulResetAppPaths();
-        mkdir(m_home.File("Config").c_str(), 0700);
-        m_ca = m_home.File("ca.pem");
-        conntest::WriteKeys(m_home.File("Config/tsKOR.keys"), "CAFile=" + m_ca + "\n");
-
-        m_hLibrary = dlopen(LibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(m_hLibrary, nullptr) << dlerror();
-        auto getObject = reinterpret_cast<GETTSOBJECT>(dlsym(m_hLibrary, "GetTSObject"));
-        ASSERT_NE(getObject, nullptr);
-        ASSERT_EQ(getObject(&m_pGateway), 1);
-        m_pGateway->SetCapabilities(1);
-    }
-
-    void TearDown() override
-    {
-        if (m_pGateway != nullptr)
-            m_pGateway->Term();
-        m_sim.Stop();
-        if (m_hLibrary != nullptr)
-            dlclose(m_hLibrary);
-        unsetenv("ZUL_HOME");
-        ZulResetAppPaths();
-    }
-
-    void StartService(CBrokerSim::Tls tls, int nEncrypt)
-    {
-        ASSERT_TRUE(m_sim.Start(tls));
-        std::vector<std::string> lines;
-        for (int i = 0; i < 32; ++i)
-            lines.push_back(conntest::KeyLine(i));
-        m_sim.SetKeyLines(lines);
-        m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
-        if (tls == CBrokerSim::TlsTrusted) {
-            ASSERT_TRUE(m_sim.WriteCaPem(m_ca));
-        }
-        Init(m_sim.GetBaseUrl(), nEncrypt);
-    }
-
-    void Init(const std::string& server, int nEncrypt)
-    {
-        std::string settings = "<TSInitData><StockServer>" + server + "</StockServer><Encrypt>" + std::to_string(nEncrypt)
-            + "</Encrypt><TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
-        ASSERT_EQ(m_pGateway->Init(settings.c_str()), 1);
-    }
+    SecuritiesOrderRoundTrip() : CConnectorRoundTrip(1) {}
 
     int Order(int nMarket, int nSubCmd, CString& result, MirrorResult* pMirror = nullptr)
     {
         TSAccountList accounts;
-        TSAccount account;
-        account.m_strAccount = "9801234";
-        account.m_strBranch = "9A95";
-        account.m_strPassword = "pw1234";
-        account.m_strUserId = "A123456789";
-        accounts.Add(account);
+        accounts.Add(Account());
         TSCertificate certificate;
         TSParamRows rows;
         CStringArray& row = rows.AddRow();
@@ -94,29 +24,7 @@ protected:
             row.Add(cell);
         return m_pGateway->Request(nMarket, nSubCmd, &accounts, &certificate, &rows, nullptr, &result, pMirror);
     }
-
-    static std::string Reply(const char* rows)
-    {
-        return std::string("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20230420093045'><Data>") + rows
-            + "</Data></Result>";
-    }
-
-    zultest::CTempFolder m_home;
-    std::string m_ca;
-    CBrokerSim m_sim;
-    void* m_hLibrary = nullptr;
-    ITSGateway* m_pGateway = nullptr;
 };
-
-// Names in the order given, skipping the others the client adds.
-bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted)
-{
-    size_t next = 0;
-    for (const auto& name : names)
-        if (next < wanted.size() && name == wanted[next])
-            ++next;
-    return next == wanted.size();
-}
 
 } // namespace
 

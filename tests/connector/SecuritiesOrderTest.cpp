@@ -6,6 +6,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/include/MirrorOrderStateRecord.h"
 #include "platform/test/TempFolder.h"
+#include "tests/connector/OrderTestRows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@
 
 namespace {
 
+using conntest::AddRow;
+using conntest::Form;
+using conntest::OneAccount;
+using conntest::RecordsOf;
+using conntest::ReplyOf;
+
 class CFixedLots : public ILotSizeProvider {
 public:
     int GetLotSize(const char* pszSymbol, int* pFound) override
@@ -25,13 +32,6 @@ public:
         return CString(pszSymbol) == "ODD" ? 1 : 1000;
     }
 };
-
-void SetRow(TSParamRows& rows, std::initializer_list<const char*> cells)
-{
-    CStringArray& row = rows.AddRow();
-    for (const char* cell : cells)
-        row.Add(cell);
-}
 
 // A row of n cells "c0", "c1", ... with the given cells replaced.
 void SetRowOf(TSParamRows& rows, int n, std::initializer_list<std::pair<int, const char*>> cells)
@@ -46,37 +46,6 @@ void SetRowOf(TSParamRows& rows, int n, std::initializer_list<std::pair<int, con
 CMirrorOrderStateRecord& Record(MirrorResult& mirror, int nIndex)
 {
     return *static_cast<CMirrorOrderStateRecord*>(mirror.m_records[nIndex]);
-}
-
-void OneAccount(TSAccountList& accounts)
-{
-    TSAccount account;
-    account.m_strAccount = "9801234";
-    account.m_strBranch = "9A95";
-    account.m_strUserId = "A123456789";
-    accounts.Add(account);
-}
-
-// The form at password level 2 without the time stamp: no key is needed.
-CString Form(CXMLParser& parser, const TSAccountList* pAccounts, TSParamRows& rows, CTradeResult& result)
-{
-    CString body;
-    EXPECT_TRUE(parser.BuildParams(2, pAccounts, NULL, &rows, &result, TRUE, body));
-    return body;
-}
-
-CString Reply(const char* rows)
-{
-    return CString("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20230420093045'><Data>") + rows
-        + "</Data></Result>";
-}
-
-std::string RecordsOf(const CTradeResult& result)
-{
-    std::string xml = result.GetXml().GetString();
-    size_t begin = xml.find("<Records>");
-    size_t end = xml.find("</Records>");
-    return begin == std::string::npos || end == std::string::npos ? std::string() : xml.substr(begin, end + 10 - begin);
 }
 
 } // namespace
@@ -108,7 +77,7 @@ TEST(SecuritiesOrder, OrderRowIsConvertedAndMirrored)
         CTradeResult result;
         result.SetMirror(&mirror);
         TSParamRows rows;
-        SetRow(rows, { "9801234", c.tt, "0", c.side, c.symbol, "3", "1", "550.5", "", "CID9", "", "", "1" });
+        AddRow(rows, { "9801234", c.tt, "0", c.side, c.symbol, "3", "1", "550.5", "", "CID9", "", "", "1" });
 
         CString body = Form(order, &accounts, rows, result);
         EXPECT_NE(body.Find(CString("&p3=") + c.sentSide + "&p4="), -1) << body.GetString();
@@ -135,7 +104,7 @@ TEST(SecuritiesOrder, OrderFormOrderAndTradeTypeFive)
     TSAccountList accounts;
     OneAccount(accounts);
     TSParamRows rows;
-    SetRow(rows, { "9801234", "5", "0", "1", "2330", "2", "1", "55 0", "", "", "PB", "PT", "1" });
+    AddRow(rows, { "9801234", "5", "0", "1", "2330", "2", "1", "55 0", "", "", "PB", "PT", "1" });
     EXPECT_STREQ(Form(order, &accounts, rows, result),
         "u0=9801234&u1=A123456789&u3=9A95&u5=&u6=5&u7=0&u8=&u9="
         "&p0=9801234&p1=5&p2=0&p3=B&p4=2330&p5=2&p6=1&p7=55+0&p8=&p9=&p10=PB&p11=PT&p12=F");
@@ -150,7 +119,7 @@ TEST(SecuritiesOrder, OrderFormOrderAndTradeTypeFive)
     MirrorResult other;
     CTradeResult otherResult;
     otherResult.SetMirror(&other);
-    SetRow(rows, { "9801234", "0" });
+    AddRow(rows, { "9801234", "0" });
     EXPECT_EQ(Form(second, &accounts, rows, otherResult).Find("p0="), -1);
     EXPECT_EQ(other.m_records.GetSize(), 0);
 }
@@ -214,13 +183,13 @@ TEST(SecuritiesOrder, BatchRowsAndPartialFailure)
     result.SetMirror(&mirror);
     TSParamRows rows;
     for (const char* symbol : { "2330", "2317", "2454" })
-        SetRow(rows, { "9801234", "", "0", "0", "1", symbol, "2", "1" });
+        AddRow(rows, { "9801234", "", "0", "0", "1", symbol, "2", "1" });
     EXPECT_STREQ(Form(batch, NULL, rows, result),
         "p0=3&p1=9801234%7C%7C0%7C0%7CB%7C2330%7C2%7C1&p2=9801234%7C%7C0%7C0%7CB%7C2317%7C2%7C1"
         "&p3=9801234%7C%7C0%7C0%7CB%7C2454%7C2%7C1");
     ASSERT_EQ(mirror.m_records.GetSize(), 3);
 
-    EXPECT_TRUE(batch.ParseReply(Reply("<Row OrderNo='A0001' TDate='20230420' OID='1' Mode='0' />"
+    EXPECT_TRUE(batch.ParseReply(ReplyOf("<Row OrderNo='A0001' TDate='20230420' OID='1' Mode='0' />"
                                        "<Row ErrCode='E12' ErrMsg='&#x9918;&#x984D;' OrderNo='X' />"
                                        "<Row OrderNo='A0003' TDate='20230420' OID='3' Type='1' />"),
         &result));
@@ -258,9 +227,10 @@ TEST(SecuritiesOrder, ReplyRowRules)
         CTradeResult result;
         result.SetMirror(&mirror);
         TSParamRows rows;
-        SetRow(rows, { "9801234", "0", "0", "1", "2330", "1" });
+        AddRow(rows, { "9801234", "0", "0", "1", "2330", "1" });
         Form(order, NULL, rows, result);
-        ASSERT_TRUE(order.ParseReply(Reply((CString("<Row OrderNo='B1' ") + c.attributes + " />").GetString()), &result));
+        ASSERT_TRUE(
+            order.ParseReply(ReplyOf((CString("<Row OrderNo='B1' ") + c.attributes + " />").GetString()), &result));
         std::string records = RecordsOf(result);
         EXPECT_NE(records.find(std::string("F0='") + c.preOrder + "' F4='0' F5='" + c.success + "'"), std::string::npos)
             << c.attributes << ": " << records;
@@ -289,11 +259,11 @@ TEST(SecuritiesOrder, ModeOneQuantitiesAndTimes)
         CTradeResult result;
         result.SetMirror(&mirror);
         TSParamRows rows;
-        SetRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
+        AddRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
         Form(order, NULL, rows, result);
         CString reply;
         reply.Format(row, t.created);
-        ASSERT_TRUE(order.ParseReply(Reply(reply), &result));
+        ASSERT_TRUE(order.ParseReply(ReplyOf(reply), &result));
         CMirrorOrderStateRecord& record = Record(mirror, 0);
         EXPECT_STREQ(record.m_strQreduced, "2000");
         EXPECT_STREQ(record.m_strQremain, "2000");
@@ -311,11 +281,11 @@ TEST(SecuritiesOrder, ModeOneQuantitiesAndTimes)
     CTradeResult result;
     result.SetMirror(&mirror);
     TSParamRows rows;
-    SetRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
+    AddRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
     Form(batch, NULL, rows, result);
     CString reply;
     reply.Format(row, "20230420 093045123");
-    ASSERT_TRUE(batch.ParseReply(Reply(reply), &result));
+    ASSERT_TRUE(batch.ParseReply(ReplyOf(reply), &result));
     EXPECT_STREQ(Record(mirror, 0).m_strQreduced, "1000");
     // The 15-character split cuts the milliseconds off and keeps no CreateTimeMs.
     EXPECT_STREQ(Record(mirror, 0).m_strCreateTime, "093045");
@@ -329,10 +299,10 @@ TEST(SecuritiesOrder, CancelTakesPreOrderFromTheRequestRow)
     CTradeResult result;
     result.SetMirror(&mirror);
     TSParamRows rows;
-    SetRow(rows, { "9801234", "20230420", "0", "0", "OID1", "A0001", "2330", "1", "1" });
-    SetRow(rows, { "9801234", "20230420", "0", "0", "OID2", "A0002", "2317", "2", "" });
+    AddRow(rows, { "9801234", "20230420", "0", "0", "OID1", "A0001", "2330", "1", "1" });
+    AddRow(rows, { "9801234", "20230420", "0", "0", "OID2", "A0002", "2317", "2", "" });
     EXPECT_NE(Form(cancel, NULL, rows, result).Find("p2=9801234%7C20230420%7C0%7C0%7COID2%7CA0002%7C2317%7CS%7C"), -1);
-    ASSERT_TRUE(cancel.ParseReply(Reply("<Row OrderNo='A0001' UpdateTime='20230420 101500' />"
+    ASSERT_TRUE(cancel.ParseReply(ReplyOf("<Row OrderNo='A0001' UpdateTime='20230420 101500' />"
                                         "<Row OrderNo='A0002' />"
                                         "<Row OrderNo='A0003' />"),
         &result));
@@ -347,7 +317,7 @@ TEST(SecuritiesOrder, CancelTakesPreOrderFromTheRequestRow)
 
 TEST(SecuritiesOrder, WithoutMirrorAndWithForeignRecords)
 {
-    const CString reply = Reply("<Row OrderNo='D1' TDate='20230420' />");
+    const CString reply = ReplyOf("<Row OrderNo='D1' TDate='20230420' />");
     std::string withMirror;
     {
         CXMLParser_ModifyOrder modify;
@@ -439,11 +409,11 @@ TEST(SecuritiesOrder, QuantitiesBeyondIntRefuseTheReply)
         result.SetMirror(&mirror);
         TSParamRows rows;
         if (c.batch)
-            SetRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
+            AddRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
         else
-            SetRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
+            AddRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
         Form(*endpoint, NULL, rows, result);
-        CString reply = Reply((CString("<Row OrderNo='Q1' Mode='1' ") + c.attributes + " />").GetString());
+        CString reply = ReplyOf((CString("<Row OrderNo='Q1' Mode='1' ") + c.attributes + " />").GetString());
         EXPECT_EQ(endpoint->ParseReply(reply, &result), c.remain != NULL) << c.attributes;
         CMirrorOrderStateRecord& record = Record(mirror, 0);
         if (c.remain != NULL) {
@@ -468,7 +438,7 @@ TEST(SecuritiesOrder, SharesBeyondIntRefuseTheRequest)
     CTradeResult result;
     result.SetMirror(&mirror);
     TSParamRows rows;
-    SetRow(rows, { "9801234", "0", "0", "1", "2330", "3000000" });
+    AddRow(rows, { "9801234", "0", "0", "1", "2330", "3000000" });
     CString body;
     EXPECT_THROW(order.BuildParams(2, NULL, NULL, &rows, &result, TRUE, body), std::out_of_range);
     EXPECT_TRUE(body.IsEmpty());

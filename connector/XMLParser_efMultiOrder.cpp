@@ -1,0 +1,94 @@
+#include "connector/XMLParser_efMultiOrder.h"
+
+#include "connector/FutOrderRowRules.h"
+#include "connector/OrderRowRules.h"
+#include "connector/RecordBuilder.h"
+
+namespace {
+
+const FieldMapEntry kFieldMap[] = {
+    { "ErrCode", 1, 1, -1 },
+    { "ErrMsg", 1, 2, -1 },
+    { "OrderNo", 1, 4, -1 },
+    { "TDate", 1, 5, -1 },
+    { "OID", 1, 6, -1 },
+    { "Type", 1, -1, FUT_X_TYPE },
+    FUT_ORDER_REPLY_EXTRAS,
+    { "CID", 1, -1, FUT_X_CID },
+    { "", 0, -1, -1 },
+};
+
+// A batch row opens with the account and a cell of its own; the order's
+// cells follow one place further right than a single order's.
+const int kAccountCell = 0;
+const int kFirstCell = 2;
+
+} // namespace
+
+CString CXMLParser_efMultiOrder::GetPage() const
+{
+    return "efMultiOrder.aspx";
+}
+
+CString CXMLParser_efMultiOrder::GetApiName() const
+{
+    return "efMultiOrder";
+}
+
+BOOL CXMLParser_efMultiOrder::WantsPassword(int nPwdLevel) const
+{
+    return nPwdLevel == 0 || nPwdLevel == 1;
+}
+
+void CXMLParser_efMultiOrder::ConvertRow(CStringArray& row, const TSAccountList*, CTradeResult* pResult)
+{
+    CFutOrderRecord* pRecord = COrderRowRules::AppendRecord<CFutOrderRecord>(pResult);
+    if (pRecord != NULL) {
+        pRecord->m_strAccount = COrderRowRules::Cell(row, kAccountCell);
+        CFutOrderRowRules::RecordNewOrder(row, kFirstCell, *pRecord);
+    }
+    CFutOrderRowRules::ConvertNewOrder(row, kFirstCell);
+}
+
+BOOL CXMLParser_efMultiOrder::ParseData(pugi::xml_node result, CTradeResult* pResult)
+{
+    return COrderRowRules::ParseOrderReply(result, pResult, kFieldMap, this);
+}
+
+BOOL CXMLParser_efMultiOrder::OnRowEnd(pugi::xml_node row, int nContext, int nRow, CRecordBuilder& builder)
+{
+    if (COrderRowRules::HasRowError(builder))
+        builder.SetField(0, "8200");
+    else
+        builder.SetField(3, CFutOrderRowRules::OrderType(builder));
+    builder.SetField(7, CFutOrderRowRules::Mode(builder));
+    builder.SetField(8, CFutOrderRowRules::SuccessFlag(builder));
+    builder.SetField(9, builder.GetExtra(FUT_X_CODE));
+    builder.SetField(10, builder.GetExtra(FUT_X_CODEMSG));
+    CompleteOrder(nRow, builder);
+    return TRUE;
+}
+
+BOOL CXMLParser_efMultiOrder::CompleteOrder(int nRow, CRecordBuilder& builder) const
+{
+    CFutOrderRecord* pRecord = COrderRowRules::RecordAt<CFutOrderRecord>(builder.GetResult(), nRow);
+    if (pRecord == NULL)
+        return FALSE;
+    BOOL bAccepted = COrderRowRules::IsNumber(builder.GetField(0), 0);
+    CString mode = builder.GetExtra(FUT_X_MODE);
+    // First, as a quantity that does not fit refuses the whole reply before the record changes.
+    if (bAccepted && CFutOrderRowRules::IsModeOne(mode)) {
+        CString reduced = Difference(builder.GetExtra(FUT_X_QORIGINAL), builder.GetExtra(FUT_X_QCURRENT));
+        CFutOrderRowRules::CompleteNewOrder(builder, reduced, *pRecord);
+    }
+    pRecord->ErrCode() = builder.GetField(1);
+    pRecord->ErrMsg() = builder.GetField(2);
+    if (!bAccepted)
+        return TRUE;
+    pRecord->m_strMode = mode;
+    pRecord->m_strOrderType = builder.GetField(3);
+    pRecord->m_strOrderNo = builder.GetField(4);
+    pRecord->m_strTDate = builder.GetField(5);
+    pRecord->m_strOID = builder.GetField(6);
+    return TRUE;
+}

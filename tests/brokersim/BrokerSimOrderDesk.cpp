@@ -1,0 +1,220 @@
+#include "tests/brokersim/BrokerSimOrderDesk.h"
+
+#include <cstdio>
+#include <ctime>
+#include <sstream>
+
+namespace {
+
+// The service's state codes for an order that works and one cancelled.
+const char kWorking[] = "10";
+const char kCancelled[] = "30";
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Attribute(const char* name, const std::string& value)
+{
+    return std::string(" ") + name + "='" + Escaped(value) + "'";
+}
+
+std::string Cell(const std::vector<std::string>& cells, int nIndex)
+{
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < cells.size() ? cells[nIndex] : std::string();
+}
+
+bool IsNumber(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(text);
+    while (std::getline(in, cell, separator))
+        cells.push_back(cell);
+    if (!text.empty() && text.back() == separator)
+        cells.emplace_back();
+    return cells;
+}
+
+std::string Now(const char* format)
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof(text), format, &local);
+    return text;
+}
+
+} // namespace
+
+// -1 where the page has no such cell. Single pages take the account from u0,
+// batch pages from each row's first cell.
+struct BrokerSimOrderLayout {
+    enum Kind { KindNew, KindChange, KindCancel };
+
+    const char* page;
+    Kind kind;
+    bool bBatch;
+    char prefix; // of the order numbers the page gives
+    int nSymbol;
+    int nSide;
+    int nPrice;
+    int nQuantity; // new orders: the quantity; changes: the new current quantity
+    int nOID;
+    int nOrderNo;
+};
+
+namespace {
+
+const BrokerSimOrderLayout kLayouts[] = {
+    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1 },
+    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1 },
+    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3 },
+    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3 },
+    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1 },
+    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1 },
+    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, -1, 9, 4, 5 },
+    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5 },
+};
+
+const BrokerSimOrderLayout* LayoutOf(const std::string& page)
+{
+    for (const auto& layout : kLayouts)
+        if (page == layout.page)
+            return &layout;
+    return nullptr;
+}
+
+std::string OrderRow(const CBrokerSimOrderDesk::Order& order)
+{
+    return "<Row" + Attribute("OrderNo", order.strOrderNo) + Attribute("TDate", order.strTDate)
+        + Attribute("OID", order.strOID) + " Mode='1'" + Attribute("State", order.strState)
+        + Attribute("CommID", order.strSymbol) + Attribute("StockID", order.strSymbol)
+        + Attribute("BS", order.strSide) + Attribute("Price", order.strPrice)
+        + Attribute("Qoriginal", order.strOriginal) + Attribute("Qcurrent", order.strCurrent)
+        + " Qmatched='0'" + Attribute("CreateTime", order.strCreated) + Attribute("UpdateTime", order.strUpdated)
+        + " CanCancel='Y' CanModify='Y' Code='0' />";
+}
+
+} // namespace
+
+bool CBrokerSimOrderDesk::Serves(const std::string& page)
+{
+    return LayoutOf(page) != nullptr;
+}
+
+std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
+{
+    const BrokerSimOrderLayout& layout = *LayoutOf(request.strPage);
+    std::vector<std::vector<std::string>> rows;
+    if (layout.bBatch) {
+        for (int i = 1; request.HasField("p" + std::to_string(i)); ++i)
+            rows.push_back(Split(request.Field("p" + std::to_string(i)), '|'));
+    } else {
+        std::vector<std::string> cells;
+        for (int i = 0; request.HasField("p" + std::to_string(i)); ++i)
+            cells.push_back(request.Field("p" + std::to_string(i)));
+        rows.push_back(cells);
+    }
+    std::string data;
+    for (const auto& cells : rows) {
+        std::string account = layout.bBatch ? Cell(cells, 0) : request.Field("u0");
+        data += layout.kind == BrokerSimOrderLayout::KindNew ? NewOrder(layout, account, cells) : ChangeOrder(layout, account, cells);
+    }
+    return "<?xml version='1.0' encoding='big5' ?><Result" + Attribute("ServerTime", Now("%Y%m%d%H%M%S")) + "><Data>"
+        + data + "</Data></Result>";
+}
+
+std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, const std::string& account,
+    const std::vector<std::string>& cells)
+{
+    char number[16];
+    std::snprintf(number, sizeof(number), "%c%04d", layout.prefix, m_nNext);
+    Order order;
+    order.strOrderNo = number;
+    order.strOID = std::to_string(m_nNext++);
+    order.strTDate = Now("%Y%m%d");
+    order.strCreated = Now("%Y%m%d %H%M%S");
+    order.strUpdated = order.strCreated;
+    order.strSymbol = Cell(cells, layout.nSymbol);
+    order.strSide = Cell(cells, layout.nSide);
+    order.strPrice = Cell(cells, layout.nPrice);
+    order.strOriginal = Cell(cells, layout.nQuantity);
+    order.strCurrent = order.strOriginal;
+    order.strState = kWorking;
+    m_orders[account].push_back(order);
+    return OrderRow(order);
+}
+
+std::string CBrokerSimOrderDesk::ChangeOrder(const BrokerSimOrderLayout& layout, const std::string& account,
+    const std::vector<std::string>& cells)
+{
+    std::string orderNo = Cell(cells, layout.nOrderNo);
+    Order* pOrder = Find(account, orderNo, Cell(cells, layout.nOID));
+    if (pOrder == nullptr) {
+        std::string row = "<Row" + Attribute("OrderNo", orderNo);
+        if (layout.bBatch)
+            return row + " ErrCode='E404' ErrMsg='no such order' />";
+        return row + " Mode='1' Code='E404' CodeMsg='no such order' />";
+    }
+    if (layout.kind == BrokerSimOrderLayout::KindCancel) {
+        pOrder->strCurrent = "0";
+        pOrder->strState = kCancelled;
+    } else if (IsNumber(Cell(cells, layout.nQuantity))) {
+        pOrder->strCurrent = Cell(cells, layout.nQuantity);
+    }
+    pOrder->strUpdated = Now("%Y%m%d %H%M%S");
+    return OrderRow(*pOrder);
+}
+
+CBrokerSimOrderDesk::Order* CBrokerSimOrderDesk::Find(const std::string& account, const std::string& orderNo,
+    const std::string& oid)
+{
+    auto kept = m_orders.find(account);
+    if (kept == m_orders.end())
+        return nullptr;
+    for (Order& order : kept->second)
+        if ((!orderNo.empty() && order.strOrderNo == orderNo) || (!oid.empty() && order.strOID == oid))
+            return &order;
+    return nullptr;
+}
+
+std::vector<CBrokerSimOrderDesk::Order> CBrokerSimOrderDesk::GetOrders(const std::string& account) const
+{
+    auto kept = m_orders.find(account);
+    return kept != m_orders.end() ? kept->second : std::vector<Order>();
+}
