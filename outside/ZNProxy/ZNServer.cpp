@@ -207,7 +207,8 @@ void CZNServer::StartHistoryDay(LONG nToday)
 {
     if (nToday == m_nToday)
         return;
-    const BOOL bNotify = m_nToday != 0;
+    // Past a day without trading the history is what it was.
+    const BOOL bNotify = m_nToday != 0 && SimPrevTradingDay(nToday) != SimPrevTradingDay(m_nToday);
     m_nToday = nToday;
     if (!bNotify || !m_notifier.HasWindow())
         return;

@@ -65,8 +65,8 @@ private:
     void Step(std::unique_lock<std::mutex>& lock);
     // An event of the feed, or one put in, to the part it is for.
     void Dispatch(const CSimEvent& event);
-    // Once the market's date moves on, yesterday is history: kind 10 for each
-    // history kind of every subscribed code.
+    // Once the market's date moves past a trading day, that day is history:
+    // kind 10 for each history kind of every subscribed code.
     void StartHistoryDay(LONG nToday);
 
     BOOL m_bInit = FALSE;

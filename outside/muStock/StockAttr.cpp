@@ -129,6 +129,12 @@ CString CStockAttr::GetName() const
     return FixedText(m_attr.m_info.m_szName, 48);
 }
 
+int CStockAttr::GetName(CString& strName) const
+{
+    strName = GetName();
+    return strName.GetLength();
+}
+
 int CStockAttr::GetSpotID(CString& strID, int) const
 {
     strID = FixedText(m_attr.m_szUnderlying, sizeof(m_attr.m_szUnderlying));

@@ -27,6 +27,7 @@ public:
     int GetID(LPSTR pszID, int nFlag) const;
     int GetReadID(CString& strID, int nFlag = 0) const;
     CString GetName() const;
+    int GetName(CString& strName) const;
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
     int GetDecimals() const;

@@ -46,8 +46,10 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        ASSERT_TRUE(ZNSimConnect(kSeed, SimUtcMillis(kToday, 10 * 3600000LL)));
+        ASSERT_TRUE(ZNSimConnect(kSeed, Start()));
     }
+
+    virtual LONGLONG Start() const { return SimUtcMillis(kToday, 10 * 3600000LL); }
 
     void TearDown() override
     {
@@ -55,6 +57,25 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 };
+
+// The kind-10 records a window is posted, as (code, history kind), sorted.
+std::vector<std::pair<std::string, int>> HistoryPosts(HWND hWnd, LONG nDate)
+{
+    ZNSimSync();
+    std::vector<std::pair<std::string, int>> posts;
+    for (const MSG& msg : zultest::TakePosted(hWnd, ZN_WM_NOTIFY)) {
+        BYTE record[ZN_NOTIFY_SIZE];
+        int kind = -1;
+        if (!ZNGetNotify(msg.lParam, record, &kind) || kind != ZNS_HistDataChange)
+            continue;
+        ZNSymbolNotify notify;
+        memcpy(&notify, record, sizeof(notify));
+        EXPECT_EQ(notify.m_nDate, nDate);
+        posts.emplace_back(notify.m_szCode, notify.m_nFrequency);
+    }
+    std::sort(posts.begin(), posts.end());
+    return posts;
+}
 
 } // namespace
 
@@ -174,34 +195,37 @@ TEST_F(ZNHistoryTest, ADayStartNamesEveryHistoryKindOfTheSubscribedCodes)
     const HWND hWnd = zultest::CreatePlainWindow();
     ASSERT_TRUE(ZNSInit(hWnd, 1, "ZUL", "1", 3));
     ASSERT_NE(ZNAddQuote("2330.TW,2317.TW", 0, 0), 0u);
-    const auto historyPosts = [&] {
-        ZNSimSync();
-        std::vector<std::pair<std::string, int>> posts;
-        for (const MSG& msg : zultest::TakePosted(hWnd, ZN_WM_NOTIFY)) {
-            BYTE record[ZN_NOTIFY_SIZE];
-            int kind = -1;
-            if (!ZNGetNotify(msg.lParam, record, &kind) || kind != ZNS_HistDataChange)
-                continue;
-            ZNSymbolNotify notify;
-            memcpy(&notify, record, sizeof(notify));
-            EXPECT_EQ(notify.m_nDate, 20240618);
-            posts.emplace_back(notify.m_szCode, notify.m_nFrequency);
-        }
-        return posts;
-    };
     ZNSimAdvance(13 * 3600000LL);
-    EXPECT_TRUE(historyPosts().empty());
+    EXPECT_TRUE(HistoryPosts(hWnd, 0).empty());
     ZNSimAdvance(2 * 3600000LL);
     const std::vector<std::pair<std::string, int>> expected = {
         {"2317.TW", 1}, {"2317.TW", 2}, {"2317.TW", 8}, {"2330.TW", 1}, {"2330.TW", 2}, {"2330.TW", 8}};
-    std::vector<std::pair<std::string, int>> posts = historyPosts();
-    std::sort(posts.begin(), posts.end());
-    EXPECT_EQ(posts, expected);
+    EXPECT_EQ(HistoryPosts(hWnd, 20240618), expected);
 
     // The new day's history holds the day before.
     int last = 0;
     ASSERT_TRUE(ZNGetHistoryInfo("2330.TW", ZN_HIST_DAYS, nullptr, nullptr, &last));
     EXPECT_EQ(last, kToday);
+    ZNSFini();
+    DestroyWindow(hWnd);
+}
+
+class ZNHistoryWeekendTest : public ZNHistoryTest {
+protected:
+    LONGLONG Start() const override { return SimUtcMillis(20240614, 20 * 3600000LL); }
+};
+
+TEST_F(ZNHistoryWeekendTest, DaysWithoutTradingLeaveTheHistoryAsItWas)
+{
+    const HWND hWnd = zultest::CreatePlainWindow();
+    ASSERT_TRUE(ZNSInit(hWnd, 1, "ZUL", "1", 3));
+    ASSERT_NE(ZNAddQuote("2330.TW", 0, 0), 0u);
+    // Saturday makes Friday history; Sunday and Monday add nothing; Tuesday adds Monday.
+    const std::pair<LONG, size_t> days[] = {{20240615, 3}, {20240616, 0}, {20240617, 0}, {20240618, 3}};
+    for (const auto& [date, posts] : days) {
+        ZNSimAdvance(24 * 3600000LL);
+        EXPECT_EQ(HistoryPosts(hWnd, date).size(), posts) << date;
+    }
     ZNSFini();
     DestroyWindow(hWnd);
 }

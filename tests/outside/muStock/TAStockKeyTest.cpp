@@ -341,6 +341,9 @@ TEST_F(TAStockKeyTest, FrequencyKindsDatesSessionsAndPriceTexts)
     EXPECT_EQ(key->GetTickType(1), 1);
     EXPECT_EQ(key->GetTickType(51), 51);
     EXPECT_EQ(key->GetTickType(7), 0);
+    CString name;
+    EXPECT_EQ(key->GetName(name), 9);
+    EXPECT_EQ(name, "台積電");
 }
 
 TEST(TAStockKey, OnADayWithoutTradingTheQuoteEndsOnTheDayBefore)
