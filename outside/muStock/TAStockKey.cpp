@@ -12,6 +12,8 @@ namespace {
 const int kTick = 1;
 const int kMinute = 2;
 const int kDay = 8;
+// Bars read from the quote server at least at a time.
+const int kReadAtOnce = 1000;
 
 BOOL IsPeriod(int nFreq)
 {
@@ -157,20 +159,25 @@ int CTAStockKey::GetMinuteSpan(int nFreq)
     }
 }
 
-void CTAStockKey::Load(int nKind, std::vector<MUHistData>& bars) const
+BOOL CTAStockKey::ReadOlder(int nKind, CHistory& history, int nCount) const
 {
     CString code;
+    if (GetID(code, 0) == 0)
+        return FALSE;
+    ZNHistBar* bars = nullptr;
     int count = 0;
-    if (GetID(code, 0) == 0 || !ZNGetHistoryInfo(code, nKind, &count, nullptr, nullptr) || count <= 0)
-        return;
-    ZNHistBar* history = nullptr;
-    if (!ZNGetHistory(code, nKind, -1, 0, 0, count, TRUE, TRUE, &history, &count))
-        return;
+    const BOOL bNewest = history.m_bars.empty();
+    const MUHistData oldest = bNewest ? MUHistData() : history.m_bars.front();
+    if (!ZNGetHistory(code, nKind, bNewest ? -1 : oldest.lDate, oldest.lTime, oldest.lSeq, nCount, TRUE, FALSE, &bars,
+            &count) || count == 0) {
+        ZNFreeBuffer(bars);
+        return FALSE;
+    }
     const int factor = GetPriceFactor();
-    bars.resize(static_cast<size_t>(count));
+    std::vector<MUHistData> older(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const ZNHistBar& from = history[i];
-        MUHistData& bar = bars[static_cast<size_t>(i)];
+        const ZNHistBar& from = bars[i];
+        MUHistData& bar = older[static_cast<size_t>(i)];
         memset(&bar, 0, sizeof(bar));
         bar.lDate = from.m_nDate;
         bar.lTradeDate = from.m_nDate;
@@ -182,48 +189,83 @@ void CTAStockKey::Load(int nKind, std::vector<MUHistData>& bars) const
         bar.lLow = from.m_nLow * factor;
         bar.lClose = from.m_nClose * factor;
     }
-    ZNFreeBuffer(history);
+    ZNFreeBuffer(bars);
+    history.m_bars.insert(history.m_bars.begin(), older.begin(), older.end());
+    return TRUE;
 }
 
-const std::vector<MUHistData>& CTAStockKey::History(int nFreq)
+CTAStockKey::CHistory& CTAStockKey::History(int nFreq)
 {
     auto found = m_history.find(nFreq);
     if (found != m_history.end())
         return found->second;
-    std::vector<MUHistData> bars;
-    if (nFreq == kTick || nFreq == kMinute || nFreq == kDay)
-        Load(nFreq, bars);
-    else if (GetMinuteSpan(nFreq) > 0)
-        FoldMinutes(History(kMinute), GetSessions(), GetMinuteSpan(nFreq), bars);
-    else if (IsPeriod(nFreq))
-        FoldDays(History(kDay), nFreq, bars);
-    return m_history.emplace(nFreq, std::move(bars)).first->second;
+    CHistory history;
+    CString code;
+    if (nFreq == kTick || nFreq == kMinute || nFreq == kDay) {
+        if (GetID(code, 0) == 0 || !ZNGetHistoryInfo(code, nFreq, &history.m_nTotal, nullptr, &history.m_nLastDate))
+            history.m_nTotal = 0;
+    } else if (GetMinuteSpan(nFreq) > 0) {
+        FoldMinutes(Whole(kMinute), GetSessions(), GetMinuteSpan(nFreq), history.m_bars);
+    } else if (IsPeriod(nFreq)) {
+        FoldDays(Whole(kDay), nFreq, history.m_bars);
+    }
+    if (history.IsWhole()) {
+        history.m_nTotal = static_cast<int>(history.m_bars.size());
+        history.m_nLastDate = history.m_bars.empty() ? 0 : history.m_bars.back().lDate;
+    }
+    return m_history.emplace(nFreq, std::move(history)).first->second;
+}
+
+const std::vector<MUHistData>& CTAStockKey::Whole(int nFreq)
+{
+    CHistory& history = History(nFreq);
+    while (!history.IsWhole()) {
+        if (!ReadOlder(nFreq, history, history.m_nTotal - static_cast<int>(history.m_bars.size())))
+            history.m_nTotal = static_cast<int>(history.m_bars.size());
+    }
+    return history.m_bars;
 }
 
 void CTAStockKey::Select(int nFreq, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
     size_t& nFirst, size_t& nLast)
 {
-    const std::vector<MUHistData>& bars = History(nFreq);
+    CHistory& history = History(nFreq);
+    const std::vector<MUHistData>& bars = history.m_bars;
     const size_t count = nCount > 0 ? static_cast<size_t>(nCount) : 0;
     const int kind = beta_From(nFreq);
+    // Bars before the anchor, or up to it when it is included.
+    const auto before = [&](const MUHistData& bar) {
+        const int order = Compare(kind, bar, nDate, nTime, nSeq);
+        return order < 0 || (order == 0 && bInclusive == bBackward);
+    };
+    const auto split = [&] {
+        return static_cast<size_t>(std::partition_point(bars.begin(), bars.end(), before) - bars.begin());
+    };
+    // Older bars are read while the ones held might not hold the answer.
+    while (!history.IsWhole()) {
+        BOOL bHeld = FALSE;
+        if (nDate == -1)
+            bHeld = bars.size() >= count;
+        else if (!bars.empty() && Compare(kind, bars.front(), nDate, nTime, nSeq) < 0)
+            bHeld = !bBackward || split() >= count;
+        if (bHeld)
+            break;
+        if (!ReadOlder(kind, history, std::max(static_cast<int>(count), kReadAtOnce)))
+            history.m_nTotal = static_cast<int>(bars.size());
+    }
     nFirst = nLast = 0;
     if (nDate == -1) {
         nLast = bars.size();
         nFirst = nLast - std::min(count, nLast);
         return;
     }
-    // Bars before the anchor, or up to it when it is included.
-    const auto before = [&](const MUHistData& bar) {
-        const int order = Compare(kind, bar, nDate, nTime, nSeq);
-        return order < 0 || (order == 0 && bInclusive == bBackward);
-    };
-    const size_t split = static_cast<size_t>(std::partition_point(bars.begin(), bars.end(), before) - bars.begin());
+    const size_t at = split();
     if (bBackward) {
-        nLast = split;
-        nFirst = split - std::min(count, split);
+        nLast = at;
+        nFirst = at - std::min(count, at);
     } else {
-        nFirst = split;
-        nLast = split + std::min(count, bars.size() - split);
+        nFirst = at;
+        nLast = at + std::min(count, bars.size() - at);
     }
 }
 
@@ -232,7 +274,7 @@ MUHistData* CTAStockKey::GetNewKData(int nFreq, int nDate, int nTime, int nSeq, 
 {
     size_t first = 0, last = 0;
     Select(nFreq, nDate, nTime, nSeq, nCount, bBackward, bInclusive, first, last);
-    MUHistData* bars = HandOut(History(nFreq).data() + first, last - first);
+    MUHistData* bars = HandOut(History(nFreq).m_bars.data() + first, last - first);
     nOut = bars != nullptr ? static_cast<int>(last - first) : 0;
     return bars;
 }
@@ -258,7 +300,7 @@ int CTAStockKey::GetNewTickData(int nDate, int nTime, int nCount, int, MUHistTic
     if (first == last)
         return 0;
     std::vector<MUHistTick> ticks(last - first);
-    const std::vector<MUHistData>& bars = History(kTick);
+    const std::vector<MUHistData>& bars = History(kTick).m_bars;
     for (size_t i = first; i < last; ++i) {
         MUHistTick& tick = ticks[i - first];
         memset(&tick, 0, sizeof(tick));
@@ -275,13 +317,12 @@ int CTAStockKey::GetNewTickData(int nDate, int nTime, int nCount, int, MUHistTic
 
 int CTAStockKey::GetHistDataCount(int nFreq)
 {
-    return static_cast<int>(History(nFreq).size());
+    return History(nFreq).m_nTotal;
 }
 
 int CTAStockKey::GetHistAckDate(int nFreq)
 {
-    const std::vector<MUHistData>& bars = History(nFreq);
-    return bars.empty() ? 0 : bars.back().lDate;
+    return History(nFreq).m_nLastDate;
 }
 
 BOOL CTAStockKey::IsTADataTypeSupported(int, int, int* pnKind) const

@@ -65,12 +65,26 @@ protected:
     void ClearHistory();
 
 private:
-    const std::vector<MUHistData>& History(int nFreq);
-    void Load(int nKind, std::vector<MUHistData>& bars) const;
-    // The range [first, last) of the frequency's bars that a request selects.
+    // A frequency's newest bars, oldest first. The quote server's own kinds
+    // are read from the newest back as far as requests reach, since older
+    // days of derived symbols are costly to make; folded ones are whole.
+    struct CHistory {
+        std::vector<MUHistData> m_bars;
+        int m_nTotal = 0;
+        int m_nLastDate = 0;
+        BOOL IsWhole() const { return static_cast<int>(m_bars.size()) >= m_nTotal; }
+    };
+
+    CHistory& History(int nFreq);
+    // Reads up to nCount bars of a quote server kind older than those held;
+    // FALSE when none came.
+    BOOL ReadOlder(int nKind, CHistory& history, int nCount) const;
+    const std::vector<MUHistData>& Whole(int nFreq);
+    // The range [first, last) of the frequency's bars that a request selects,
+    // read first where the bars held do not reach.
     void Select(int nFreq, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
         size_t& nFirst, size_t& nLast);
 
-    std::map<int, std::vector<MUHistData>> m_history;
+    std::map<int, CHistory> m_history;
     std::map<int, std::vector<MUMinTick>> m_minTicks;
 };

@@ -1,6 +1,6 @@
 // A daily chart's window from a warm key: 1,000 days of 2330.TW with the
 // clock at 22 March 2029 (some 5,000 days of history), against copying the
-// same bytes into a new block; and what the first read of the days costs.
+// same bytes into a new block; and what the first read of them costs.
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muStock/StockKey.h"
@@ -68,8 +68,8 @@ void BM_CopyOf1000Bars(benchmark::State& state)
     }
 }
 
-// The first read after a day start: every day since the anchor from the feed.
-void BM_FirstReadOfTheDays(benchmark::State& state)
+// The first window after a day start: the newest 1,000 days read from the feed.
+void BM_FirstReadOf1000Days(benchmark::State& state)
 {
     CDailyKey daily;
     CStockKey& key = daily.Key();
@@ -77,14 +77,18 @@ void BM_FirstReadOfTheDays(benchmark::State& state)
         state.SkipWithError("no market");
         return;
     }
+    int count = 0;
     for (auto _ : state) {
         key.RemoveHistDataType(8);
-        benchmark::DoNotOptimize(key.GetHistDataCount(8));
+        MUHistData* bars = key.GetNewKData(8, -1, 0, 0, kDays, TRUE, TRUE, count);
+        benchmark::DoNotOptimize(bars);
+        ::operator delete(bars);
     }
+    state.counters["bars"] = count;
 }
 
 BENCHMARK(BM_GetNewKDataOf1000Days)->Arg(1)->Arg(0);
 BENCHMARK(BM_CopyOf1000Bars);
-BENCHMARK(BM_FirstReadOfTheDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstReadOf1000Days)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -183,7 +183,20 @@ TEST_F(TAStockKeyTest, NewKDataBeforeOrAfterAnAnchorWithOrWithoutIt)
         }
     }
     // Past either end only what is left comes, and nothing past the newest.
+    std::unique_ptr<CStockKey> fresh = MakeKey("2330.TW");
+    EXPECT_EQ(Bars(*fresh, 8, -1, 0, 0, 5, TRUE, TRUE).size(), 5u);
     const std::vector<MUHistData> days = All(*key, 8);
+    // Days older than the newest read so far are read on the way, as far as a request reaches.
+    const size_t old = days.size() - 2500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_bBackward << c.m_bInclusive);
+        const std::vector<MUHistData> got = Bars(*fresh, 8, days[old].lDate, 0, 0, 1200, c.m_bBackward, c.m_bInclusive);
+        ASSERT_EQ(got.size(), 1200u);
+        // The table's first bar for four from bar 15, moved back by the 1,196 more that come before.
+        const size_t first = old + c.m_nFirst - 15 - (c.m_bBackward ? 1196 : 0);
+        EXPECT_EQ(memcmp(got.data(), &days[first], got.size() * sizeof(MUHistData)), 0);
+    }
+    EXPECT_EQ(fresh->GetHistDataCount(8), static_cast<int>(days.size()));
     EXPECT_EQ(Bars(*key, 8, days[2].lDate, 0, 0, 10, TRUE, TRUE).size(), 3u);
     EXPECT_EQ(Bars(*key, 8, days.back().lDate, 0, 0, 10, FALSE, TRUE).size(), 1u);
     EXPECT_TRUE(Bars(*key, 8, days.back().lDate, 0, 0, 10, FALSE, FALSE).empty());
