@@ -12,7 +12,7 @@ BOOL CZNMarketFeed::LoadUniverse(std::string* pError)
 void CZNMarketFeed::Connect(LONGLONG nNow)
 {
     if (!m_pMarket)
-        m_pMarket = std::make_unique<CSimMarket>(m_universe, m_nSeed, SimLocalDate(nNow));
+        m_pMarket = std::make_shared<CSimMarket>(m_universe, m_nSeed, SimLocalDate(nNow));
     m_pFeed = std::make_unique<CSimFeed>(*m_pMarket, nNow);
     m_nHandledUpTo = nNow - 1;
 }

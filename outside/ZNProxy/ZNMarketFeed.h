@@ -25,6 +25,8 @@ public:
     BOOL IsOpen() const { return m_pMarket != nullptr; }
     BOOL IsConnected() const { return m_pFeed != nullptr; }
     CSimMarket& Market() const { return *m_pMarket; }
+    // Shared with history calls that run without the server's lock.
+    std::shared_ptr<CSimMarket> SharedMarket() const { return m_pMarket; }
 
     // The feed's events after what was handled up to NOW; FALSE when there is
     // nothing to pull. The caller marks them handled once it has.
@@ -39,7 +41,7 @@ private:
     CSimUniverse m_universe;
     BOOL m_bUniverse = FALSE;
     ULONGLONG m_nSeed = 1;
-    std::unique_ptr<CSimMarket> m_pMarket;
+    std::shared_ptr<CSimMarket> m_pMarket;
     std::unique_ptr<CSimFeed> m_pFeed;
     LONGLONG m_nHandledUpTo = 0;
 };

@@ -271,6 +271,30 @@ BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount)
     return TRUE;
 }
 
+BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward,
+    BOOL bInclusive, ZNHistBar** ppBars, int* pnCount)
+{
+    if (ppBars == nullptr || pnCount == nullptr)
+        return FALSE;
+    *ppBars = nullptr;
+    *pnCount = 0;
+    const std::unique_ptr<CZNHistory> history = CZNServer::Get().History(pszCode);
+    std::vector<ZNHistBar> bars;
+    if (!history || !history->Get(nKind, nDate, nTime, nSerial, nCount, bBackward, bInclusive, bars))
+        return FALSE;
+    char* block = nullptr;
+    if (!ZNHandOut(bars, &block, pnCount))
+        return FALSE;
+    *ppBars = reinterpret_cast<ZNHistBar*>(block);
+    return TRUE;
+}
+
+BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate, int* pnLastDate)
+{
+    const std::unique_ptr<CZNHistory> history = CZNServer::Get().History(pszCode);
+    return history && history->GetInfo(nKind, pnCount, pnFirstDate, pnLastDate);
+}
+
 ZNHANDLE ZNGetSymbol(LPCSTR pszCode)
 {
     CZNServer& server = CZNServer::Get();

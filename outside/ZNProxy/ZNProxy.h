@@ -85,6 +85,15 @@ BOOL ZNFindSymbol2(LPCSTR pszText, LPCSTR pszExch, char** ppRecords, int* pnCoun
 // else those whose code begins with it.
 BOOL ZNEX2KWID2(int nExch, LPCSTR pszText, char** ppRecords, int* pnCount);
 BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount);
+// History before the market's current day, oldest first: up to nCount bars
+// of a kind (ZN_HIST_*) before (bBackward) or after an anchor, the anchor bar
+// itself only when bInclusive. The anchor is a day (kind 8), a day and hhmmss
+// time (kind 2) or a day and serial (kind 1); a date of -1 asks for the
+// newest bars either way. FALSE for an unknown code or kind, or without a market.
+BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward,
+    BOOL bInclusive, ZNHistBar** ppBars, int* pnCount);
+// How many bars of the kind there are, and the dates of the first and last (0 without any).
+BOOL ZNGetHistoryInfo(LPCSTR pszCode, int nKind, int* pnCount, int* pnFirstDate, int* pnLastDate);
 ZNHANDLE ZNGetSymbol(LPCSTR pszCode);
 void ZNReleaseSymbol(ZNHANDLE hSymbol);
 BOOL ZNGetSymbolBenchmark(ZNHANDLE hSymbol, char** ppRecords, int* pnCount);

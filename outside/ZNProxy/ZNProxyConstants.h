@@ -486,6 +486,31 @@ const int ZN_FINDSYMBOL_SIZE = ZN_SYMBOLINFO_SIZE;
 
 #pragma pack(pop)
 
+// History kinds of ZNGetHistory, as kind-10 records name them in their
+// frequency: the day's trades, one-minute bars and daily bars.
+const int ZN_HIST_TICKS = 1;
+const int ZN_HIST_MINUTES = 2;
+const int ZN_HIST_DAYS = 8;
+// Trading days of minute and tick history before the market's current day;
+// days go back to the market's anchor.
+const int ZN_HIST_MINUTE_DAYS = 60;
+const int ZN_HIST_TICK_DAYS = 2;
+
+// One bar of ZNGetHistory, prices as in quotes: a day (time 0, serial 0), a
+// one-minute bar (time hhmmss of its minute, serial its index in the day) or a
+// tick (open to close its price, serial its index in the day).
+struct ZNHistBar {
+    int m_nDate;
+    int m_nTime;
+    int m_nSerial;
+    int m_nOpen;
+    int m_nHigh;
+    int m_nLow;
+    int m_nClose;
+    int m_nReserved;
+    LONGLONG m_nVolume;
+};
+
 // The record ZNRTConnect takes.
 struct ZNConnectionInfo {
     LPCSTR m_pszPushHost;

@@ -1,12 +1,14 @@
 #include "outside/ZNProxy/ZNServer.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/kernel/Thread.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -72,6 +74,7 @@ void CZNServer::Fini()
     m_thread.join();
     std::lock_guard<std::mutex> guard(m_lock);
     m_nThreadId = 0;
+    m_nToday = 0;
     m_feed.Close();
     m_book.RemoveAll();
     m_subscriptions.RemoveAll();
@@ -169,6 +172,8 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
             Dispatch(event);
         m_feed.SetHandledUpTo(now);
     }
+    if (m_feed.IsOpen())
+        StartHistoryDay(SimLocalDate(now));
     while (!m_injected.empty()) {
         if (m_feed.IsOpen())
             Dispatch(m_injected.front());
@@ -198,6 +203,46 @@ void CZNServer::Dispatch(const CSimEvent& event)
     m_book.Handle(event);
 }
 
+void CZNServer::StartHistoryDay(LONG nToday)
+{
+    if (nToday == m_nToday)
+        return;
+    // Past a day without trading the history is what it was.
+    const BOOL bNotify = m_nToday != 0 && SimPrevTradingDay(nToday) != SimPrevTradingDay(m_nToday);
+    m_nToday = nToday;
+    if (!bNotify || !m_notifier.HasWindow())
+        return;
+    const CSimMarket& market = m_feed.Market();
+    for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
+        if (!m_subscriptions.IsSubscribed(symbol))
+            continue;
+        const CSimInstrument& instrument = market.GetInstrument(symbol);
+        ZNSymbolNotify record;
+        memset(&record, 0, sizeof(record));
+        ZNCopyText(record.m_szCode, sizeof(record.m_szCode), instrument.m_strCode);
+        record.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
+        record.m_nDate = nToday;
+        record.m_nFirstTick = ZN_NOVALUE;
+        for (int& value : record.m_nValues)
+            value = ZN_NOVALUE;
+        for (const int kind : {ZN_HIST_TICKS, ZN_HIST_MINUTES, ZN_HIST_DAYS}) {
+            record.m_nFrequency = static_cast<short>(kind);
+            m_notifier.Post(ZNS_HistDataChange, &record, sizeof(record));
+        }
+    }
+}
+
+std::unique_ptr<CZNHistory> CZNServer::History(LPCSTR pszCode)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_feed.IsOpen())
+        return nullptr;
+    const int symbol = m_symbols.FindSymbol(pszCode);
+    if (symbol < 0)
+        return nullptr;
+    return std::make_unique<CZNHistory>(m_feed.SharedMarket(), symbol, SimLocalDate(m_clock.Now()));
+}
+
 BOOL CZNServer::Connect()
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -207,6 +252,7 @@ BOOL CZNServer::Connect()
     const BOOL bOpening = !m_feed.IsOpen();
     m_feed.Connect(now);
     if (bOpening) {
+        m_nToday = SimLocalDate(now);
         m_book.Reset(m_feed.Market().GetCount());
         m_subscriptions.Reset(m_feed.Market().GetCount());
     }

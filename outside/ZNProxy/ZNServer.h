@@ -6,6 +6,7 @@
 #pragma once
 
 #include "outside/ZNProxy/ZNEvents.h"
+#include "outside/ZNProxy/ZNHistory.h"
 #include "outside/ZNProxy/ZNMarketFeed.h"
 #include "outside/ZNProxy/ZNNewsSource.h"
 #include "outside/ZNProxy/ZNNotifier.h"
@@ -42,6 +43,10 @@ public:
     BOOL Connect();
     void Disconnect();
 
+    // A code's history as the market has it now, to be read without the
+    // server's lock; nullptr without a market or for a code it does not list.
+    std::unique_ptr<CZNHistory> History(LPCSTR pszCode);
+
     std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(m_lock); }
     CZNServerClock& Clock() { return m_clock; }
     CZNNotifier& Notifier() { return m_notifier; }
@@ -60,6 +65,9 @@ private:
     void Step(std::unique_lock<std::mutex>& lock);
     // An event of the feed, or one put in, to the part it is for.
     void Dispatch(const CSimEvent& event);
+    // Once the market's date moves past a trading day, that day is history:
+    // kind 10 for each history kind of every subscribed code.
+    void StartHistoryDay(LONG nToday);
 
     BOOL m_bInit = FALSE;
     CZNServerClock m_clock;
@@ -79,6 +87,7 @@ private:
     std::thread m_thread;
     DWORD m_nThreadId = 0;
     BOOL m_bStop = FALSE;
+    LONG m_nToday = 0;
     ULONGLONG m_nRequested = 0;
     ULONGLONG m_nDone = 0;
     std::deque<CSimEvent> m_injected;

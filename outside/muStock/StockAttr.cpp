@@ -58,6 +58,7 @@ void CStockAttr::SetAttr(const BaseAttr& attr)
     CStockCatalog::Instance().Load();
     const CStockCatalog::CEntry* entry = CStockCatalog::Instance().Find(code);
     m_nLimitPercent = entry != nullptr ? entry->m_nLimitPercent : 0;
+    m_sessions = entry != nullptr ? entry->m_sessions : std::vector<CSimSession>();
     m_bands.clear();
     ZNSpreadRule rule;
     if (FindRule(attr.m_nSpreadRule, rule)) {
@@ -128,6 +129,12 @@ CString CStockAttr::GetName() const
     return FixedText(m_attr.m_info.m_szName, 48);
 }
 
+int CStockAttr::GetName(CString& strName) const
+{
+    strName = GetName();
+    return strName.GetLength();
+}
+
 int CStockAttr::GetSpotID(CString& strID, int) const
 {
     strID = FixedText(m_attr.m_szUnderlying, sizeof(m_attr.m_szUnderlying));
@@ -148,6 +155,41 @@ int CStockAttr::FindSpread(int nPrice) const
         if (band.m_nUpper == 0 || nPrice < band.m_nUpper)
             return band.m_nTick;
     return m_bands.back().m_nTick;
+}
+
+int CStockAttr::FindSpread(int nPrice, int* pnPrecision) const
+{
+    if (pnPrecision != nullptr)
+        *pnPrecision = std::max(0, m_attr.m_nDecimals);
+    return FindSpread(nPrice);
+}
+
+int CStockAttr::GetTickType(int nKind) const
+{
+    switch (nKind) {
+    case MU_TICKLIST_TRADES:
+    case MU_TICKLIST_TOTALS:
+    case MU_TICKLIST_MINUTES:
+    case MU_TICKLIST_MINTICKS:
+        return nKind;
+    default:
+        return 0;
+    }
+}
+
+int CStockAttr::GetPriceString(int nPrice, CString& strText, int) const
+{
+    strText = FormatPrice(nPrice);
+    return nPrice;
+}
+
+int CStockAttr::GetPriceChangeString(int nChange, CString& strText) const
+{
+    if (nChange == 0)
+        strText = "0";
+    else
+        strText = FormatPrice(nChange);
+    return nChange;
 }
 
 int CStockAttr::StepPrice(int nPrice, int nSteps) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outside/muStock/muStockConstants.h"
+#include "outside/simmarket/SimInstrument.h"
 #include "platform/core/String.h"
 
 #include <vector>
@@ -26,6 +27,7 @@ public:
     int GetID(LPSTR pszID, int nFlag) const;
     int GetReadID(CString& strID, int nFlag = 0) const;
     CString GetName() const;
+    int GetName(CString& strName) const;
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
     int GetDecimals() const;
@@ -43,6 +45,18 @@ public:
 
     // The price step at a raw price (the step upward from it); 0 without a rule.
     int FindSpread(int nPrice) const;
+    // The same, and the number of decimals prices are shown with.
+    int FindSpread(int nPrice, int* pnPrecision) const;
+    // The kind of a tick list's entries: the list's own number for the lists
+    // a key keeps (1, 5, 50, 51), 0 for others. None carries a trade date of
+    // its own.
+    int GetTickType(int nKind) const;
+    // A raw price's text, and a change's ("0" when unchanged, a fall with its
+    // sign); the value back.
+    int GetPriceString(int nPrice, CString& strText, int nFlag = 0) const;
+    int GetPriceChangeString(int nChange, CString& strText) const;
+    // The trading sessions, local minutes after midnight.
+    const std::vector<CSimSession>& GetSessions() const { return m_sessions; }
     // A raw price moved nSteps steps (negative: down), along the rule.
     int StepPrice(int nPrice, int nSteps) const;
     // The day's limits for a raw reference price, on the price grid; the
@@ -77,4 +91,5 @@ protected:
     int m_nLimitPercent = 0;
     // Price steps in raw prices; an upper bound of 0 is none.
     std::vector<CBand> m_bands;
+    std::vector<CSimSession> m_sessions;
 };

@@ -30,6 +30,7 @@ public:
         BaseAttr m_attr;
         std::vector<CSimTickBand> m_bands;
         int m_nLimitPercent = 0;
+        std::vector<CSimSession> m_sessions;
         // The universe's tags (index memberships, boards); futures and options
         // carry their product.
         std::vector<CString> m_tags;

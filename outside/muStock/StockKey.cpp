@@ -147,6 +147,7 @@ BOOL CStockKey::Setup(LPCSTR pszSymbol, int, const BaseAttr* pAttr, LPCSTR, int,
         ZNFreeBuffer(records);
     }
     SetAttr(attr);
+    ClearHistory();
     m_nDate = 0;
     Reset();
     int values[ZNF_COUNT];
@@ -278,7 +279,7 @@ BOOL CStockKey::HasTotalsList() const
 
 void CStockKey::MarkTicksUpdated()
 {
-    m_nTickUpdated |= ListBit(MU_TICKLIST_TRADES) | ListBit(MU_TICKLIST_MINUTES);
+    m_nTickUpdated |= ListBit(MU_TICKLIST_TRADES) | ListBit(MU_TICKLIST_MINUTES) | ListBit(MU_TICKLIST_MINTICKS);
     if (HasTotalsList())
         m_nTickUpdated |= ListBit(MU_TICKLIST_TOTALS);
 }
@@ -440,6 +441,10 @@ BOOL CStockKey::IsMyRecord(const void* pRecord) const
 
 int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
 {
+    if (nKind == ZNS_HistDataChange && IsMyRecord(pRecord)) {
+        OnHistDataChange(static_cast<const ZNSymbolNotify*>(pRecord)->m_nFrequency);
+        return 1;
+    }
     if (nKind < ZNS_SymbolDayStart || nKind > ZNS_SymbolTickListChange || !IsMyRecord(pRecord))
         return 0;
     const ZNSymbolNotify* record = static_cast<const ZNSymbolNotify*>(pRecord);
@@ -570,7 +575,7 @@ int CStockKey::GetTickCurrentIndex(int nList) const
 {
     if (nList == MU_TICKLIST_TRADES)
         return static_cast<int>(m_ticks.size());
-    if (nList == MU_TICKLIST_MINUTES || (nList == MU_TICKLIST_TOTALS && HasTotalsList()))
+    if (nList == MU_TICKLIST_MINUTES || nList == MU_TICKLIST_MINTICKS || (nList == MU_TICKLIST_TOTALS && HasTotalsList()))
         return static_cast<int>(m_minutes.size());
     return 0;
 }
@@ -595,7 +600,7 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
         return bar.m_nTime;
     if (nFieldID == MU_FIELD_LAST)
         return bar.m_nClose;
-    if (nList == MU_TICKLIST_MINUTES) {
+    if (nList == MU_TICKLIST_MINUTES || nList == MU_TICKLIST_MINTICKS) {
         switch (nFieldID) {
         case MU_FIELD_OPEN: return bar.m_nOpen;
         case MU_FIELD_HIGH: return bar.m_nHigh;
@@ -624,6 +629,62 @@ int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& 
     else
         strText.Format("%d", value);
     return value;
+}
+
+void CStockKey::GetTodayMinutes(std::vector<MUMinTick>& minutes) const
+{
+    minutes.clear();
+    const int date = GetEndDate();
+    for (const CMinute& bar : m_minutes) {
+        MUMinTick minute;
+        minute.lTradeDate = date;
+        minute.lTime = bar.m_nTime;
+        minute.lOpen = bar.m_nOpen;
+        minute.lHigh = bar.m_nHigh;
+        minute.lLow = bar.m_nLow;
+        minute.lClose = bar.m_nClose;
+        minute.lVolume = bar.m_nVolume;
+        minute.lSeq = static_cast<int>(minutes.size());
+        minutes.push_back(minute);
+    }
+}
+
+int CStockKey::GetEndDate() const
+{
+    if (m_ticks.empty() || m_nDate <= 0)
+        return MU_NOVALUE;
+    // The quote server shows the last trading day as it closed until the next one trades.
+    return SimIsTradingDay(m_nDate) ? m_nDate : SimPrevTradingDay(m_nDate);
+}
+
+int CStockKey::GetTradingDate() const
+{
+    if (m_nDate > 0)
+        return m_nDate;
+    const int date = ZNGetServerDate();
+    return date > 0 ? date : MU_NOVALUE;
+}
+
+BOOL CStockKey::GetSegDataParam(LONG* pStarts, LONG* pEnds, LONG* pDates, int& nCount) const
+{
+    const std::vector<CSimSession>& sessions = GetSessions();
+    nCount = static_cast<int>(std::min<size_t>(sessions.size(), 3));
+    const int date = GetTradingDate();
+    for (int i = 0; i < nCount; ++i) {
+        if (pStarts != nullptr)
+            pStarts[i] = sessions[static_cast<size_t>(i)].m_nStart * 60;
+        if (pEnds != nullptr)
+            pEnds[i] = sessions[static_cast<size_t>(i)].m_nEnd * 60;
+        if (pDates != nullptr)
+            pDates[i] = date;
+    }
+    return nCount > 0;
+}
+
+int CStockKey::GetSegDate(int) const
+{
+    // Every session of the simulated market lies within its trading day.
+    return GetTradingDate();
 }
 
 BOOL CStockKey::IsTickUpdated(int nList) const

@@ -1,10 +1,10 @@
-// A symbol's live quote: its fields, its tick lists (1 the trades, 5 and 50
-// the minutes folded from them), its stores and the library's information
+// A symbol's live quote: its fields, its tick lists (1 the trades, 5, 50 and
+// 51 the minutes folded from them), its stores and the library's information
 // tables. Filled from base attributes, quote data and the quote server's
-// notification records.
+// notification records; its history is its CTAStockKey's.
 #pragma once
 
-#include "outside/muStock/StockAttr.h"
+#include "outside/muStock/TAStockKey.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
 
@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-class CStockKey : public CStockAttr {
+class CStockKey : public CTAStockKey {
 public:
     CStockKey();
     ~CStockKey() override;
@@ -40,7 +40,20 @@ public:
     // The key's quote in the same form; FALSE when nLength is too small.
     BOOL GetQuoteData(void* pBuffer, int nLength) const;
 
+    // The trading date of the day whose trades the quote shows; no value
+    // before a trade. On a day without trading that is the day before.
+    int GetEndDate() const;
+    // The feed's date of the quote, else the server's.
+    int GetTradingDate() const;
+    // The trading sessions, up to three, in seconds after midnight, each with
+    // its trading date; FALSE without any.
+    BOOL GetSegDataParam(LONG* pStarts, LONG* pEnds, LONG* pDates, int& nCount) const;
+    // The trading date of the session that holds a time (seconds), else of
+    // the first session.
+    int GetSegDate(int nSeconds) const;
+
     // Non-zero when the notification was this key's; the key has then updated.
+    // Kind 10 drops the history it names.
     // A kind-4 or kind-5 record with more lists than a record holds is refused.
     int OnZNSDataNotify(int nKind, const void* pRecord);
     int OnOtherKeyZNSDataNotify(int nKind, int nValue);
@@ -109,6 +122,9 @@ public:
     static void FreeTADataInfo();
     static void FreeSymbolTypeInfo();
     static void FreeExchInfo();
+
+protected:
+    void GetTodayMinutes(std::vector<MUMinTick>& minutes) const override;
 
 private:
     struct CTick {

@@ -20,7 +20,7 @@ public:
     void Drop(const std::string& code);
     CStockKey* Find(std::string_view code) const;
 
-    // The code of a symbol record of kinds 3 to 6; FALSE for other kinds and
+    // The code of a symbol record of kinds 3 to 6 and 10; FALSE for other kinds and
     // for a kind-4 or kind-5 record naming more lists than it holds.
     static BOOL RecordCode(int nKind, const void* pRecord, std::string_view& code);
     // Applies a notification once, however many pools hand it over.

@@ -6,6 +6,8 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muSymbol/muSymbolConstants.h"
 
+#include <cstddef>
+
 // A field that has no value.
 const int MU_NOVALUE = static_cast<int>(0x80000000);
 
@@ -86,3 +88,96 @@ typedef ZNBaseAttr BaseAttr;
 typedef ZNQuoteAttr QuoteAttr;
 const int MU_BASEATTR_SIZE = ZN_BASEATTR_SIZE;
 const int MU_QUOTEATTR_SIZE = ZN_QUOTEATTR_SIZE;
+
+// A bar of the history calls (CTAStockKey::GetNewKData, GetNewHistData): prices
+// raw, the volume in display units. A trade date of 0 or less is the date.
+struct MUHistData {
+    int lDate;
+    int lTradeDate;
+    // hhmmss: a minute bar's first minute, a tick's time; 0 for days and longer.
+    int lTime;
+    int lReserved;
+    double dVolume;
+    // A tick's index in its day, a minute bar's in its day at its frequency.
+    int lSeq;
+    int lClose;
+    int lOpen;
+    int lHigh;
+    int lLow;
+    int lReserved2;
+};
+static_assert(offsetof(MUHistData, lTradeDate) == 4);
+static_assert(offsetof(MUHistData, lTime) == 8);
+static_assert(offsetof(MUHistData, dVolume) == 16);
+static_assert(offsetof(MUHistData, lSeq) == 24);
+static_assert(offsetof(MUHistData, lClose) == 28);
+static_assert(offsetof(MUHistData, lOpen) == 32);
+static_assert(offsetof(MUHistData, lHigh) == 36);
+static_assert(offsetof(MUHistData, lLow) == 40);
+static_assert(sizeof(MUHistData) == 48);
+
+// A tick of CTAStockKey::GetNewTickData.
+struct MUHistTick {
+    int lDate;
+    int lTradeDate;
+    int lTime;
+    int lReserved;
+    double dVolume;
+    int lSeq;
+    int lPrice;
+};
+static_assert(offsetof(MUHistTick, dVolume) == 16);
+static_assert(offsetof(MUHistTick, lSeq) == 24);
+static_assert(offsetof(MUHistTick, lPrice) == 28);
+static_assert(sizeof(MUHistTick) == 32);
+
+// One of today's minute records (tick list 51, CTAStockKey::GetMinTickData):
+// its time in seconds after midnight of its first minute.
+struct MUMinTick {
+    int lTradeDate;
+    int lTime;
+    int lOpen;
+    int lHigh;
+    int lLow;
+    int lClose;
+    int lVolume;
+    int lSeq;
+};
+static_assert(offsetof(MUMinTick, lTime) == 4);
+static_assert(offsetof(MUMinTick, lClose) == 20);
+static_assert(offsetof(MUMinTick, lSeq) == 28);
+static_assert(sizeof(MUMinTick) == 32);
+
+// Records of the data series: 2 to 5 cells of 8 bytes, the date in the first
+// four bytes; TAData is the date alone.
+struct TAData {
+    int lDate;
+};
+struct TAData_1 {
+    int lDate;
+    int lReserved;
+    double dValue;
+};
+struct TAData_2 {
+    int lDate;
+    int lReserved;
+    double dValue[2];
+};
+struct TAData_3 {
+    int lDate;
+    int lReserved;
+    double dValue[3];
+};
+struct TAData_4 {
+    int lDate;
+    int lReserved;
+    double dValue[4];
+};
+static_assert(sizeof(TAData) == 4);
+static_assert(offsetof(TAData_1, dValue) == 8 && sizeof(TAData_1) == 16);
+static_assert(offsetof(TAData_2, dValue) == 8 && sizeof(TAData_2) == 24);
+static_assert(offsetof(TAData_3, dValue) == 8 && sizeof(TAData_3) == 32);
+static_assert(offsetof(TAData_4, dValue) == 8 && sizeof(TAData_4) == 40);
+
+// Today's one-minute records folded from the trades (CTAStockKey::GetMinTickData).
+const int MU_TICKLIST_MINTICKS = 51;

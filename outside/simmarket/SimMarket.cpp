@@ -608,6 +608,14 @@ BOOL CSimMarket::GetDailyBar(int symbol, LONG date, CSimBar& bar)
     return TRUE;
 }
 
+BOOL CSimMarket::HasDailyBar(int symbol, LONG date) const
+{
+    if (symbol < 0 || symbol >= GetCount())
+        return FALSE;
+    const CSimInstrument& instrument = m_instruments[symbol];
+    return instrument.m_nKind != SIM_KIND_BREADTH && TradesOn(instrument, date);
+}
+
 BOOL CSimMarket::GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBar>& bars)
 {
     bars.clear();

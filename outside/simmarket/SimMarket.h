@@ -43,6 +43,8 @@ public:
     // FALSE when the instrument does not trade that day (a holiday, before the
     // anchor, outside a contract's life, a breadth key).
     BOOL GetDailyBar(int symbol, LONG date, CSimBar& bar);
+    // Whether GetDailyBar has a bar for that day, without making it.
+    BOOL HasDailyBar(int symbol, LONG date) const;
     // The trading days of [from, to], oldest first.
     BOOL GetDailyBars(int symbol, LONG from, LONG to, std::vector<CSimBar>& bars);
     // The whole day; nullptr when the instrument has no such day.

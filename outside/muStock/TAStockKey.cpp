@@ -1,0 +1,410 @@
+#include "outside/muStock/TAStockKey.h"
+
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/simmarket/SimCalendar.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+const int kTick = 1;
+const int kMinute = 2;
+const int kDay = 8;
+// Bars read from the quote server at least at a time.
+const int kReadAtOnce = 1000;
+
+BOOL IsPeriod(int nFreq)
+{
+    return nFreq == 9 || nFreq == 10 || (nFreq >= 15 && nFreq <= 17);
+}
+
+// The period a day falls in: weeks run Sunday to Saturday; months, quarters,
+// half-years and years by the calendar.
+LONG PeriodOf(int nFreq, int nDate)
+{
+    const int year = nDate / 10000;
+    const int month = nDate / 100 % 100;
+    switch (nFreq) {
+    case 9: return SimDayNumber(nDate) - SimWeekday(nDate);
+    case 10: return year * 12 + month - 1;
+    case 15: return year * 4 + (month - 1) / 3;
+    case 16: return year * 2 + (month - 1) / 6;
+    default: return year;
+    }
+}
+
+// The first minute of the span-minute bar that holds a minute, counted from
+// the start of its session.
+int BucketStart(const std::vector<CSimSession>& sessions, int nMinute, int nSpan)
+{
+    for (const CSimSession& session : sessions) {
+        if (nMinute >= session.m_nStart && nMinute < session.m_nEnd)
+            return session.m_nStart + (nMinute - session.m_nStart) / nSpan * nSpan;
+    }
+    return nMinute / nSpan * nSpan;
+}
+
+int MinuteOfHhmmss(int hhmmss)
+{
+    return hhmmss / 10000 * 60 + hhmmss / 100 % 100;
+}
+
+int HhmmssOfMinute(int minute)
+{
+    return minute / 60 * 10000 + minute % 60 * 100;
+}
+
+void Widen(MUHistData& into, const MUHistData& bar)
+{
+    into.lHigh = std::max(into.lHigh, bar.lHigh);
+    into.lLow = std::min(into.lLow, bar.lLow);
+    into.lClose = bar.lClose;
+    into.dVolume += bar.dVolume;
+}
+
+// Minutes kept as one-minute bars fold into span-minute bars stamped with
+// their first minute.
+void FoldMinutes(const std::vector<MUHistData>& minutes, const std::vector<CSimSession>& sessions, int nSpan,
+    std::vector<MUHistData>& bars)
+{
+    for (const MUHistData& minute : minutes) {
+        const int time = HhmmssOfMinute(BucketStart(sessions, MinuteOfHhmmss(minute.lTime), nSpan));
+        if (!bars.empty() && bars.back().lDate == minute.lDate && bars.back().lTime == time) {
+            Widen(bars.back(), minute);
+            continue;
+        }
+        const BOOL bSameDay = !bars.empty() && bars.back().lDate == minute.lDate;
+        bars.push_back(minute);
+        bars.back().lTime = time;
+        bars.back().lSeq = bSameDay ? bars[bars.size() - 2].lSeq + 1 : 0;
+    }
+}
+
+// Days fold into periods dated by their last trading day.
+void FoldDays(const std::vector<MUHistData>& days, int nFreq, std::vector<MUHistData>& bars)
+{
+    LONG period = 0;
+    for (const MUHistData& day : days) {
+        const LONG of = PeriodOf(nFreq, day.lDate);
+        if (!bars.empty() && of == period) {
+            Widen(bars.back(), day);
+            bars.back().lDate = day.lDate;
+            bars.back().lTradeDate = day.lTradeDate;
+            continue;
+        }
+        period = of;
+        bars.push_back(day);
+    }
+}
+
+// A bar against an anchor, by the fields its frequency orders by.
+int Compare(int nKind, const MUHistData& bar, int nDate, int nTime, int nSeq)
+{
+    if (bar.lDate != nDate)
+        return bar.lDate < nDate ? -1 : 1;
+    if (nKind == kDay)
+        return 0;
+    if (bar.lTime != nTime)
+        return bar.lTime < nTime ? -1 : 1;
+    if (nKind == kMinute || nSeq == -1 || bar.lSeq == nSeq)
+        return 0;
+    return bar.lSeq < nSeq ? -1 : 1;
+}
+
+template <class T>
+T* HandOut(const T* pFrom, size_t nCount)
+{
+    if (nCount == 0)
+        return nullptr;
+    T* block = static_cast<T*>(::operator new(nCount * sizeof(T), std::nothrow));
+    if (block != nullptr)
+        memcpy(block, pFrom, nCount * sizeof(T));
+    return block;
+}
+
+const std::vector<MUMinTick>& NoMinTicks()
+{
+    static const std::vector<MUMinTick> none;
+    return none;
+}
+
+} // namespace
+
+CTAStockKey::CTAStockKey() = default;
+
+CTAStockKey::~CTAStockKey() = default;
+
+int CTAStockKey::beta_From(int nFreq)
+{
+    if (nFreq == kTick)
+        return kTick;
+    if (GetMinuteSpan(nFreq) > 0)
+        return kMinute;
+    return nFreq >= kDay && nFreq <= 17 ? kDay : 0;
+}
+
+int CTAStockKey::GetMinuteSpan(int nFreq)
+{
+    switch (nFreq) {
+    case 2: return 1;
+    case 3: return 3;
+    case 4: return 5;
+    case 5: return 10;
+    case 6: return 30;
+    case 7: return 60;
+    case 14: return 15;
+    default: return 0;
+    }
+}
+
+BOOL CTAStockKey::ReadOlder(int nKind, CHistory& history, int nCount) const
+{
+    CString code;
+    if (GetID(code, 0) == 0)
+        return FALSE;
+    ZNHistBar* bars = nullptr;
+    int count = 0;
+    const BOOL bNewest = history.m_bars.empty();
+    const MUHistData oldest = bNewest ? MUHistData() : history.m_bars.front();
+    if (!ZNGetHistory(code, nKind, bNewest ? -1 : oldest.lDate, oldest.lTime, oldest.lSeq, nCount, TRUE, FALSE, &bars,
+            &count) || count == 0) {
+        ZNFreeBuffer(bars);
+        return FALSE;
+    }
+    const int factor = GetPriceFactor();
+    std::vector<MUHistData> older(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const ZNHistBar& from = bars[i];
+        MUHistData& bar = older[static_cast<size_t>(i)];
+        memset(&bar, 0, sizeof(bar));
+        bar.lDate = from.m_nDate;
+        bar.lTradeDate = from.m_nDate;
+        bar.lTime = from.m_nTime;
+        bar.lSeq = from.m_nSerial;
+        bar.dVolume = static_cast<double>(from.m_nVolume);
+        bar.lOpen = from.m_nOpen * factor;
+        bar.lHigh = from.m_nHigh * factor;
+        bar.lLow = from.m_nLow * factor;
+        bar.lClose = from.m_nClose * factor;
+    }
+    ZNFreeBuffer(bars);
+    history.m_bars.insert(history.m_bars.begin(), older.begin(), older.end());
+    return TRUE;
+}
+
+CTAStockKey::CHistory& CTAStockKey::History(int nFreq)
+{
+    auto found = m_history.find(nFreq);
+    if (found != m_history.end())
+        return found->second;
+    CHistory history;
+    CString code;
+    if (nFreq == kTick || nFreq == kMinute || nFreq == kDay) {
+        if (GetID(code, 0) == 0 || !ZNGetHistoryInfo(code, nFreq, &history.m_nTotal, nullptr, &history.m_nLastDate))
+            history.m_nTotal = 0;
+    } else if (GetMinuteSpan(nFreq) > 0) {
+        FoldMinutes(Whole(kMinute), GetSessions(), GetMinuteSpan(nFreq), history.m_bars);
+    } else if (IsPeriod(nFreq)) {
+        FoldDays(Whole(kDay), nFreq, history.m_bars);
+    }
+    if (history.IsWhole()) {
+        history.m_nTotal = static_cast<int>(history.m_bars.size());
+        history.m_nLastDate = history.m_bars.empty() ? 0 : history.m_bars.back().lDate;
+    }
+    return m_history.emplace(nFreq, std::move(history)).first->second;
+}
+
+const std::vector<MUHistData>& CTAStockKey::Whole(int nFreq)
+{
+    CHistory& history = History(nFreq);
+    while (!history.IsWhole()) {
+        if (!ReadOlder(nFreq, history, history.m_nTotal - static_cast<int>(history.m_bars.size())))
+            history.m_nTotal = static_cast<int>(history.m_bars.size());
+    }
+    return history.m_bars;
+}
+
+void CTAStockKey::Select(int nFreq, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
+    size_t& nFirst, size_t& nLast)
+{
+    CHistory& history = History(nFreq);
+    const std::vector<MUHistData>& bars = history.m_bars;
+    const size_t count = nCount > 0 ? static_cast<size_t>(nCount) : 0;
+    const int kind = beta_From(nFreq);
+    // Bars before the anchor, or up to it when it is included.
+    const auto before = [&](const MUHistData& bar) {
+        const int order = Compare(kind, bar, nDate, nTime, nSeq);
+        return order < 0 || (order == 0 && bInclusive == bBackward);
+    };
+    const auto split = [&] {
+        return static_cast<size_t>(std::partition_point(bars.begin(), bars.end(), before) - bars.begin());
+    };
+    // Older bars are read while the ones held might not hold the answer.
+    while (!history.IsWhole()) {
+        BOOL bHeld = FALSE;
+        if (nDate == -1)
+            bHeld = bars.size() >= count;
+        else if (!bars.empty() && Compare(kind, bars.front(), nDate, nTime, nSeq) < 0)
+            bHeld = !bBackward || split() >= count;
+        if (bHeld)
+            break;
+        if (!ReadOlder(kind, history, std::max(static_cast<int>(count), kReadAtOnce)))
+            history.m_nTotal = static_cast<int>(bars.size());
+    }
+    nFirst = nLast = 0;
+    if (nDate == -1) {
+        nLast = bars.size();
+        nFirst = nLast - std::min(count, nLast);
+        return;
+    }
+    const size_t at = split();
+    if (bBackward) {
+        nLast = at;
+        nFirst = at - std::min(count, at);
+    } else {
+        nFirst = at;
+        nLast = at + std::min(count, bars.size() - at);
+    }
+}
+
+MUHistData* CTAStockKey::GetNewKData(int nFreq, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward,
+    BOOL bInclusive, int& nOut)
+{
+    size_t first = 0, last = 0;
+    Select(nFreq, nDate, nTime, nSeq, nCount, bBackward, bInclusive, first, last);
+    MUHistData* bars = HandOut(History(nFreq).m_bars.data() + first, last - first);
+    nOut = bars != nullptr ? static_cast<int>(last - first) : 0;
+    return bars;
+}
+
+int CTAStockKey::GetNewHistData(int nFreq, int nDate, int nTime, int nCount, int, MUHistData** ppOut, BOOL bBackward,
+    BOOL bInclusive)
+{
+    if (ppOut == nullptr)
+        return 0;
+    int count = 0;
+    *ppOut = GetNewKData(nFreq, nDate, nTime, -1, nCount, bBackward, bInclusive, count);
+    return count;
+}
+
+int CTAStockKey::GetNewTickData(int nDate, int nTime, int nCount, int, MUHistTick** ppOut, BOOL bBackward,
+    BOOL bInclusive)
+{
+    if (ppOut == nullptr)
+        return 0;
+    *ppOut = nullptr;
+    size_t first = 0, last = 0;
+    Select(kTick, nDate, nTime, -1, nCount, bBackward, bInclusive, first, last);
+    if (first == last)
+        return 0;
+    std::vector<MUHistTick> ticks(last - first);
+    const std::vector<MUHistData>& bars = History(kTick).m_bars;
+    for (size_t i = first; i < last; ++i) {
+        MUHistTick& tick = ticks[i - first];
+        memset(&tick, 0, sizeof(tick));
+        tick.lDate = bars[i].lDate;
+        tick.lTradeDate = bars[i].lTradeDate;
+        tick.lTime = bars[i].lTime;
+        tick.dVolume = bars[i].dVolume;
+        tick.lSeq = bars[i].lSeq;
+        tick.lPrice = bars[i].lClose;
+    }
+    *ppOut = HandOut(ticks.data(), ticks.size());
+    return *ppOut != nullptr ? static_cast<int>(ticks.size()) : 0;
+}
+
+int CTAStockKey::GetHistDataCount(int nFreq)
+{
+    return History(nFreq).m_nTotal;
+}
+
+int CTAStockKey::GetHistAckDate(int nFreq)
+{
+    return History(nFreq).m_nLastDate;
+}
+
+BOOL CTAStockKey::IsTADataTypeSupported(int, int, int* pnKind) const
+{
+    if (pnKind != nullptr)
+        *pnKind = 0;
+    return FALSE;
+}
+
+int CTAStockKey::GetNewTAData(int, int, LPCSTR, int, int, void** ppOut, int* pnKind, int)
+{
+    if (ppOut != nullptr)
+        *ppOut = nullptr;
+    if (pnKind != nullptr)
+        *pnKind = 0;
+    return 0;
+}
+
+BOOL CTAStockKey::AddTADataType(int, int, LPCSTR, void*)
+{
+    return FALSE;
+}
+
+BOOL CTAStockKey::RemoveTADataType(int, int, LPCSTR)
+{
+    return FALSE;
+}
+
+BOOL CTAStockKey::RemoveHistDataType(int nFreq)
+{
+    return m_history.erase(nFreq) > 0;
+}
+
+BOOL CTAStockKey::UpdateMinTickData(int nFreq)
+{
+    const int span = GetMinuteSpan(nFreq);
+    if (span == 0)
+        return FALSE;
+    std::vector<MUMinTick> minutes;
+    GetTodayMinutes(minutes);
+    std::vector<MUMinTick>& folded = m_minTicks[nFreq];
+    folded.clear();
+    for (const MUMinTick& minute : minutes) {
+        const int start = BucketStart(GetSessions(), minute.lTime / 60, span) * 60;
+        if (!folded.empty() && folded.back().lTime == start) {
+            MUMinTick& bar = folded.back();
+            bar.lHigh = std::max(bar.lHigh, minute.lHigh);
+            bar.lLow = std::min(bar.lLow, minute.lLow);
+            bar.lClose = minute.lClose;
+            bar.lVolume += minute.lVolume;
+            continue;
+        }
+        folded.push_back(minute);
+        folded.back().lTime = start;
+        folded.back().lSeq = static_cast<int>(folded.size()) - 1;
+    }
+    return TRUE;
+}
+
+const std::vector<MUMinTick>& CTAStockKey::GetMinTickData(int nFreq) const
+{
+    const auto found = m_minTicks.find(nFreq);
+    return found == m_minTicks.end() ? NoMinTicks() : found->second;
+}
+
+void CTAStockKey::ClearMinTickCache()
+{
+    m_minTicks.clear();
+}
+
+void CTAStockKey::OnHistDataChange(int nKind)
+{
+    for (auto it = m_history.begin(); it != m_history.end();) {
+        if (beta_From(it->first) == nKind)
+            it = m_history.erase(it);
+        else
+            ++it;
+    }
+}
+
+void CTAStockKey::ClearHistory()
+{
+    m_history.clear();
+    m_minTicks.clear();
+}

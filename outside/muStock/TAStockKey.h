@@ -1,0 +1,90 @@
+// The history side of a key: bars of every frequency read from the quote
+// server's history and kept per frequency (minutes folded from one-minute
+// bars, weeks to years from days), and today's minute records folded for the
+// minute frequencies. A kind-10 notification drops what it names. Arrays
+// handed out are the caller's, allocated with ::operator new and freed with
+// ::operator delete.
+#pragma once
+
+#include "outside/muStock/StockAttr.h"
+
+#include <map>
+#include <vector>
+
+class CTAStockKey : public CStockAttr {
+public:
+    CTAStockKey();
+    ~CTAStockKey() override;
+
+    // The quote server's history kind a frequency is read from: 1 ticks, 2
+    // minutes, 8 days and longer; 0 for no frequency.
+    static int beta_From(int nFreq);
+    // Minutes a bar of a minute frequency spans; 0 for the others.
+    static int GetMinuteSpan(int nFreq);
+
+    // Up to nCount bars before (bBackward) or after the anchor, the anchor bar
+    // itself only when bInclusive, oldest first. Days and longer compare by
+    // date, minutes by date and time, ticks by date, time and then sequence
+    // (unless it is -1). A date of -1 gives the newest bars either way. NULL
+    // with nOut 0 when none comes.
+    MUHistData* GetNewKData(int nFreq, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
+        int& nOut);
+    // The same into *ppOut, any sequence at the anchor's time; the count.
+    int GetNewHistData(int nFreq, int nDate, int nTime, int nCount, int nFlag, MUHistData** ppOut, BOOL bBackward,
+        BOOL bInclusive);
+    int GetNewTickData(int nDate, int nTime, int nCount, int nFlag, MUHistTick** ppOut, BOOL bBackward,
+        BOOL bInclusive);
+    int GetHistDataCount(int nFreq);
+    // The date of the newest history bar; 0 without one.
+    int GetHistAckDate(int nFreq);
+    // History volumes are in display units already.
+    int GetDBLotSize(int) const { return 1; }
+    // The simulated market pays no dividends and keeps no data series.
+    BOOL IsAdjustDataAvailable() const { return FALSE; }
+    BOOL IsTADataTypeSupported(int nType, int nFreq, int* pnKind) const;
+    int GetNewTAData(int nType, int nFreq, LPCSTR pszName, int nDate, int nCount, void** ppOut, int* pnKind,
+        int nFlag);
+    virtual BOOL AddTADataType(int nType, int nFreq, LPCSTR pszName, void* pReserved);
+    virtual BOOL RemoveTADataType(int nType, int nFreq, LPCSTR pszName);
+    // The frequency's bars go; the next call reads them again.
+    virtual BOOL RemoveHistDataType(int nFreq);
+
+    // Refolds today's minute records for a minute frequency; FALSE for others.
+    BOOL UpdateMinTickData(int nFreq);
+    // The records of the last update, valid until the next one or ClearMinTickCache.
+    const std::vector<MUMinTick>& GetMinTickData(int nFreq) const;
+    void ClearMinTickCache();
+
+    // A kind-10 record's history kind changed: the frequencies read from it go.
+    void OnHistDataChange(int nKind);
+
+protected:
+    // Today's one-minute records, oldest first.
+    virtual void GetTodayMinutes(std::vector<MUMinTick>& minutes) const = 0;
+    // Another symbol: nothing kept stays.
+    void ClearHistory();
+
+private:
+    // A frequency's newest bars, oldest first. The quote server's own kinds
+    // are read from the newest back as far as requests reach, since older
+    // days of derived symbols are costly to make; folded ones are whole.
+    struct CHistory {
+        std::vector<MUHistData> m_bars;
+        int m_nTotal = 0;
+        int m_nLastDate = 0;
+        BOOL IsWhole() const { return static_cast<int>(m_bars.size()) >= m_nTotal; }
+    };
+
+    CHistory& History(int nFreq);
+    // Reads up to nCount bars of a quote server kind older than those held;
+    // FALSE when none came.
+    BOOL ReadOlder(int nKind, CHistory& history, int nCount) const;
+    const std::vector<MUHistData>& Whole(int nFreq);
+    // The range [first, last) of the frequency's bars that a request selects,
+    // read first where the bars held do not reach.
+    void Select(int nFreq, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
+        size_t& nFirst, size_t& nLast);
+
+    std::map<int, CHistory> m_history;
+    std::map<int, std::vector<MUMinTick>> m_minTicks;
+};
