@@ -320,6 +320,17 @@ public:
     void OnFolderChanged() { m_bLayoutMenuBuilt = FALSE; }
     CMenu* GetMainMenu(int nIndex) { return nIndex >= 0 && nIndex < 9 ? &m_menuMain[nIndex] : NULL; }
     CMenuCmdPool* GetSymbolPopupPool() { return &m_cmdRangeMenu2; }
+    CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
+
+    // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu
+    // address with "[ZUL.MENUSYMBOL]" takes the symbol of strBoxText when
+    // the user may open its exchange, else the default symbol for "http".
+    CString ExpandModuleAddress(const CString& strAddress, const CString& strBoxText);
+    // Other windows' requests to open something: the kind picks the command
+    // posted to this window and which text it keeps.
+    void PostLinkCommand(int nKind, const CString& strParam);
+    int GetLinkKind() const { return m_nLinkKind; }
+    void OpenExpandedAddress(LPCTSTR pszText);
 
     // Menu-bar captions and visibility; tool-bar popup prompts.
     void ApplyTopMenuCaptions(CXTPCommandBar* pBar);
@@ -423,6 +434,17 @@ protected:
     afx_msg void OnRecentPage(UINT nID);
     afx_msg void OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnUpdateTradeMenu(CCmdUI* pCmdUI);
+    afx_msg void OnModuleMenuCommand(UINT nID);
+    afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);
+    afx_msg void OnFavoriteCommand(UINT nID);
+    afx_msg void OnUpdateFavoriteCommand(CCmdUI* pCmdUI);
+    afx_msg void OnTradeIdentityCommand(UINT nID);
+    afx_msg void OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI);
+    afx_msg void OnSymbolPopupCommand(UINT nID);
+    afx_msg void OnSymbolPopupCommand2(UINT nID);
+    afx_msg void OnCustomPageCommand(UINT nID);
+    afx_msg void OnLinkCommand(UINT nID);
+    afx_msg void OnSymbolInfoLink();
     afx_msg void OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnSymbolList(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult);
@@ -534,6 +556,8 @@ private:
     void PlaceFloatingSymbolBar(CMUToolBar* pBar);
     BOOL m_bForceSymbolSearch = FALSE;
     CString m_strSymbolCmd;
+    int m_nLinkKind = -1;
+    CString m_strLinkParam;
 };
 
 // The frame index of a top-level window: the value a "ZULMainWnd" window
