@@ -133,6 +133,9 @@ public:
     BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
     // The bars the workspace kind of nNewChildID shows.
     void SwitchWorkspaceLayout(int nNewChildID, BOOL bRecalc);
+    // The kind the bars follow: 4 to 6 for a compact workspace's tab, else
+    // the window's own kind of the child.
+    int GetLayoutKind(int nChildID) const;
     void RefreshBarSymbolLists();
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
@@ -454,6 +457,12 @@ private:
     CString GetBarStateKey() const;
     CMDIChildWnd* GetActiveChild() const;
     void PlaceAtStartUp(CWnd* pPlaceLike);
+    void EnterOwnSchemeLayout();
+    void EnterCompactLayout(int nKind);
+    void SetMenuBarVisible(BOOL bShow);
+    void HideNavigatorForLayout();
+    // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
+    void HidePageBars(BOOL bWithEazyBar);
     // A new trade pane manager installed on the window in place of the old.
     BOOL CreateTradePaneManager();
     // Asks whether to close; FALSE keeps the window.
