@@ -1,9 +1,14 @@
+#include "app/GlobalServices.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "platform/core/PathMap.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 class MainFrameLinksTest : public CSymbolSearchFixture {
@@ -137,4 +142,37 @@ TEST_F(MainFrameLinksTest, TheSymbolPageCommandsWaitForASymbol)
         Run(nID);
     EXPECT_EQ(static_cast<void*>(m_pFrame->GetActivePageDocument()), pBefore);
     EXPECT_TRUE(PostedCommands().empty());
+}
+
+// The trade module's page is the first address of its entry, the password
+// entry's for a user who must change the password first.
+TEST_F(MainFrameLinksTest, TheTradeModuleAddressComesFromItsModuleEntry)
+{
+    CString strUrl = "old";
+    EXPECT_FALSE(m_pFrame->GetTradeModuleUrl(1, strUrl));
+    EXPECT_TRUE(strUrl.IsEmpty());
+
+    CString strName = GetProgramBaseName() + ".xml";
+    strName.MakeUpper();
+    const std::string strPath = ZulNativePath(GetAppPaths()->GetRootFolder()) + "/"
+        + strName.GetString();
+    std::ofstream(strPath) << R"(<Configuration><Module>
+  <Map ID="1500" Name="Trade" Col="2"><Node Name="Home" Url="page://TradeHome"/></Map>
+  <Map ID="1505" Name="Password" Col="2"><Node Name="Change" Url="page://ChangePwd"/></Map>
+</Module></Configuration>)";
+    struct {
+        const char* pszChangePwd;
+        const char* pszUrl;
+    } const cases[] = {
+        {"", "page://TradeHome"},
+        {"<ChangePwd>1</ChangePwd>", "page://TradeHome"},
+        {"<ChangePwd>0</ChangePwd>", "page://ChangePwd"},
+    };
+    for (const auto& c : cases) {
+        MUSSetUserInfo(24, c.pszChangePwd, "");
+        EXPECT_TRUE(m_pFrame->GetTradeModuleUrl(1, strUrl)) << c.pszChangePwd;
+        EXPECT_EQ(strUrl, c.pszUrl) << c.pszChangePwd;
+    }
+    MUSSetUserInfo(24, "", "");
+    std::remove(strPath.c_str());
 }
