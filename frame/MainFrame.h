@@ -402,6 +402,8 @@ protected:
     afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
     // The login server's notifications the quote hub hands on (0x46E).
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    // The message servers' notifications the quote hub hands on (0x478).
+    afx_msg LRESULT OnMessageServerNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChildWorkspace(UINT nID);
     afx_msg void OnUpdateChildWorkspace(CCmdUI* pCmdUI);
     afx_msg void OnChildKey(UINT nID);
