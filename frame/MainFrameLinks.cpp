@@ -2,7 +2,6 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StaticKey.h"
 #include "pages/PageUrl.h"
