@@ -7,7 +7,7 @@
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
 
-void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd*)
+void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* pParent)
 {
     RUVUidInfo* pInfo = pszTSID != NULL ? GetRUVUidList()->Find(pszTSID) : NULL;
     if (pInfo == NULL || pszIdentity == NULL || !pInfo->HasUID(pszIdentity)
@@ -27,8 +27,8 @@ void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd*)
         int nIndex = pTrade->FindServiceIndex(strTSID);
         if (nIndex >= 0) {
             pTrade->GetSetLoginID(nIndex, strIdentity);
-            pTrade->Connect(nIndex, FALSE, 0);
-            pTrade->Connect(nIndex, TRUE, 0);
+            // The login type the service's login method gives.
+            pTrade->ReloginService(strTSID, nIndex, pParent, -1);
         }
     }
     for (int i = 0; i < GetMainFrameCount(); ++i)
