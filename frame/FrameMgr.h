@@ -225,6 +225,9 @@ public:
     CWinActReportDlg* GetActReportDlg() const { return m_pActReportDlg.get(); }
     // The first main window opens the order's report view.
     BOOL OpenOrderReport(COrder* pOrder);
+    // Makes pszIdentity the identity in use for the trade service; every main
+    // window hears of a change before (0x5B2) and after (0x5B3) it.
+    void SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* pParent);
     // The mini order window of the quote panes, near pNear.
     BOOL ShowOrderDlg(CWnd* pNear);
     BOOL ShowOrderDlgFor(COrder* pOrder, CWnd* pNear);

@@ -133,6 +133,9 @@ public:
     BOOL SwitchToChild(int nChildID, int nArg1, int nArg2);
     // The bars the workspace kind of nNewChildID shows.
     void SwitchWorkspaceLayout(int nNewChildID, BOOL bRecalc);
+    // The kind the bars follow: 4 to 6 for a compact workspace's tab, else
+    // the window's own kind of the child.
+    int GetLayoutKind(int nChildID) const;
     void RefreshBarSymbolLists();
 
     // Page opening and the fixed children (1 and 3 to 5 beside the pages).
@@ -320,6 +323,17 @@ public:
     void OnFolderChanged() { m_bLayoutMenuBuilt = FALSE; }
     CMenu* GetMainMenu(int nIndex) { return nIndex >= 0 && nIndex < 9 ? &m_menuMain[nIndex] : NULL; }
     CMenuCmdPool* GetSymbolPopupPool() { return &m_cmdRangeMenu2; }
+    CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
+
+    // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu
+    // address with "[ZUL.MENUSYMBOL]" takes the symbol of strBoxText when
+    // the user may open its exchange, else the default symbol for "http".
+    CString ExpandModuleAddress(const CString& strAddress, const CString& strBoxText);
+    // Other windows' requests to open something: the kind picks the command
+    // posted to this window and which text it keeps.
+    void PostLinkCommand(int nKind, const CString& strParam);
+    int GetLinkKind() const { return m_nLinkKind; }
+    void OpenExpandedAddress(LPCTSTR pszText);
 
     // Menu-bar captions and visibility; tool-bar popup prompts.
     void ApplyTopMenuCaptions(CXTPCommandBar* pBar);
@@ -388,6 +402,8 @@ protected:
     afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
     // The login server's notifications the quote hub hands on (0x46E).
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    // The message servers' notifications the quote hub hands on (0x478).
+    afx_msg LRESULT OnMessageServerNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChildWorkspace(UINT nID);
     afx_msg void OnUpdateChildWorkspace(CCmdUI* pCmdUI);
     afx_msg void OnChildKey(UINT nID);
@@ -423,6 +439,17 @@ protected:
     afx_msg void OnRecentPage(UINT nID);
     afx_msg void OnTradeMenuExecute(UINT nID, NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnUpdateTradeMenu(CCmdUI* pCmdUI);
+    afx_msg void OnModuleMenuCommand(UINT nID);
+    afx_msg void OnUpdateModuleMenuCommand(CCmdUI* pCmdUI);
+    afx_msg void OnFavoriteCommand(UINT nID);
+    afx_msg void OnUpdateFavoriteCommand(CCmdUI* pCmdUI);
+    afx_msg void OnTradeIdentityCommand(UINT nID);
+    afx_msg void OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI);
+    afx_msg void OnSymbolPopupCommand(UINT nID);
+    afx_msg void OnSymbolPopupCommand2(UINT nID);
+    afx_msg void OnCustomPageCommand(UINT nID);
+    afx_msg void OnLinkCommand(UINT nID);
+    afx_msg void OnSymbolInfoLink();
     afx_msg void OnSymbolListGroup(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnSymbolList(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnApplySymbolList(NMHDR* pNotify, LRESULT* pResult);
@@ -432,6 +459,12 @@ private:
     CString GetBarStateKey() const;
     CMDIChildWnd* GetActiveChild() const;
     void PlaceAtStartUp(CWnd* pPlaceLike);
+    void EnterOwnSchemeLayout();
+    void EnterCompactLayout(int nKind);
+    void SetMenuBarVisible(BOOL bShow);
+    void HideNavigatorForLayout();
+    // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
+    void HidePageBars(BOOL bWithEazyBar);
     // A new trade pane manager installed on the window in place of the old.
     BOOL CreateTradePaneManager();
     // Asks whether to close; FALSE keeps the window.
@@ -534,6 +567,8 @@ private:
     void PlaceFloatingSymbolBar(CMUToolBar* pBar);
     BOOL m_bForceSymbolSearch = FALSE;
     CString m_strSymbolCmd;
+    int m_nLinkKind = -1;
+    CString m_strLinkParam;
 };
 
 // The frame index of a top-level window: the value a "ZULMainWnd" window

@@ -1,11 +1,16 @@
 #include "frame/MainFrame.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/NavigateInExplorer.h"
 #include "frame/PluginLauncher.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "pages/MenuSet.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
 #include "pages/document/PageDocTemplate.h"
@@ -22,6 +27,9 @@ const int kFlagQuiet = 2;
 const int kFixedChildStyle = 2;
 const char kCommandPrefix[] = "command://";
 const char kStrategyStore[] = "sz_StrategyStore";
+const int kInfoChangePwd = 24;
+const int kTradeModule = 1500;
+const int kTradeModuleNewPwd = 1505;
 
 // The length of the longest prefix of pszText, at most nMax bytes, that
 // ends at a whole UTF-8 character.
@@ -274,9 +282,23 @@ BOOL CMainFrame::OpenFixedChildPage(int nChildID)
     return bOpened;
 }
 
-// The configuration has no trade module menu yet.
+// The user who must still change the password gets the module's other entry.
 BOOL CMainFrame::GetTradeModuleUrl(int, CString& strUrl)
 {
     strUrl.Empty();
-    return FALSE;
+    char szInfo[1024] = {};
+    MUSGetUserInfo(kInfoChangePwd, szInfo, "", sizeof(szInfo));
+    CString strFlag = szInfo;
+    strFlag = strFlag.Mid(strFlag.Find('>') + 1);
+    int nEnd = strFlag.Find('<');
+    if (nEnd >= 0)
+        strFlag = strFlag.Left(nEnd);
+    CXmlDoc doc;
+    CMenuSet modules;
+    CMenuMap entry;
+    if (!GetAppPaths()->LoadMainConfigXml(doc) || !modules.LoadModules(doc)
+        || !modules.GetMap(strFlag == "0" ? kTradeModuleNewPwd : kTradeModule, entry) || entry.GetCount() == 0)
+        return FALSE;
+    strUrl = entry.m_nodes.front().m_strUrl;
+    return TRUE;
 }

@@ -3,7 +3,10 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "outside/muTrade/DealMgr.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "servers/MgrBase.h"
 #include "servers/MgrZn.h"
@@ -18,6 +21,9 @@ const int kStatusBarMinHeight = 22;
 const UINT kNoticePeriod = 300;
 const UINT kNoticeString = 43784;
 const int kConnStateCommand = 18;
+const LPARAM kMsgServersLost = 205;
+const UINT kMsgServersLostText = 38986;
+const int kMessageLog = 1;
 
 // A connection state as the status bar's panes take it.
 int StatusCode(int nState)
@@ -66,7 +72,38 @@ void CMainFrame::UpdateConnectionStatus(int nState, LPCTSTR pszService)
             pFrameMgr->RefreshClocks(FALSE);
         return;
     }
-    m_wndStatusBar.UpdateConnectPane(nCode, nullptr);
+    CString strTip;
+    m_wndStatusBar.UpdateConnectPane(nCode, &strTip);
+    // The log keeps a state once however many windows show it.
+    if (CFrameMgr* pFrameMgr = GetFrameMgr()) {
+        pFrameMgr->SetPendingCommLogText(nState, strTip);
+        pFrameMgr->FlushPendingCommLogText();
+    }
+}
+
+LRESULT CMainFrame::OnMessageServerNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != ZKM_NOTIFY_CHANNELS)
+        return 0;
+    CFrameMgr* pFrameMgr = GetFrameMgr();
+    if (lParam == kMsgServersLost) {
+        if (pFrameMgr != NULL)
+            pFrameMgr->AddCommLogEntry(kMessageLog, LoadResString(kMsgServersLostText), 0);
+        return 0;
+    }
+    if (GetStatusBar() == NULL)
+        return 0;
+    CString strTip;
+    int nState = 0;
+    m_wndStatusBar.UpdateMessageServerPane(&strTip, &nState);
+    if (CDealMgr* pDealMgr = DealMgr())
+        pDealMgr->SetMsgstate(nState);
+    OnUpdateFrameTitle(TRUE);
+    if (pFrameMgr != NULL) {
+        pFrameMgr->ShowMsgServerState(nState, strTip);
+        pFrameMgr->AddCommLogEntry(kMessageLog, strTip, 0);
+    }
+    return 0;
 }
 
 // Command 18 carries "<state> <trade service id>".

@@ -668,8 +668,10 @@ int CMgrMus::HandleLoginResult(CWnd* pOwner, int nCode)
     ApplyDetectTime();
     SetExchServers();
     if (IsMatchReportMode()) {
-        if (pFrame != NULL)
+        if (pFrame != NULL) {
             pFrame->OnLoginStatus();
+            pFrame->EnsureMessageIcon();
+        }
         GetMgrVEX()->Connect(TRUE, 0);
         if (g_pStockMgr != NULL) {
             GetMgrMsg()->AddNotifyWnd(WM_ZUL_MESSAGEDATA, g_pStockMgr->GetSafeHwnd());

@@ -1,0 +1,254 @@
+#include "frame/MainFrame.h"
+
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
+#include "outside/muStock/StaticKey.h"
+#include "pages/PageUrl.h"
+#include "pages/ZULXML.h"
+#include "quotedata/StockMgr.h"
+#include "trade/RUVUidList.h"
+#include "trade/workspace/TradePaneManager.h"
+
+namespace {
+const char kMenuSymbol[] = "[ZUL.MENUSYMBOL]";
+const char kHtmlServer[] = "[ZUL.HTMLSERVER]";
+const char kStrategyStore[] = "sz_StrategyStore";
+const UINT kDefaultSymbol = 47271;
+const int kLookUpID = 1;
+const int kSymbolInfoLink = 5;
+const int kSymbolInfoKind = 16;
+const int kFlagQuiet = 2;
+const UINT kCmdCustomPage0 = 6473;
+const UINT kCmdCustomPage1 = 6474;
+const UINT kCmdLink = 6475;
+const UINT kCmdSymbolAddress = 6476;
+const UINT kCmdLinkQuiet1 = 6481;
+const UINT kCmdLinkQuiet2 = 6482;
+const UINT kSymbolPopupDelay = 500;
+
+BOOL LookUpSymbolID(const CString& strText, CString& strID)
+{
+    return !strText.IsEmpty() && g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolString(kLookUpID, strText, "", strID)
+        && !strID.IsEmpty();
+}
+
+// "CN" in the user's list stands for both mainland exchanges.
+BOOL IsHtmlExchange(const CString& strExch)
+{
+    CmuApp* pApp = GetMuApp();
+    CString strKeys = pApp != NULL ? pApp->GetHtmlKey() : CString();
+    strKeys.Replace(',', ';');
+    int nStart = 0;
+    while (nStart <= strKeys.GetLength()) {
+        int nEnd = strKeys.Find(';', nStart);
+        if (nEnd < 0)
+            nEnd = strKeys.GetLength();
+        CString strKey = strKeys.Mid(nStart, nEnd - nStart);
+        strKey.Trim();
+        if (strKey.CompareNoCase(strExch) == 0
+            || (strKey.CompareNoCase("CN") == 0 && (strExch.CompareNoCase("SZ") == 0 || strExch.CompareNoCase("SH") == 0)))
+            return TRUE;
+        nStart = nEnd + 1;
+    }
+    return FALSE;
+}
+
+CString ActiveTradeService(CMainFrame* pFrame)
+{
+    CTradePaneManager* pManager = pFrame->GetTradePaneManager();
+    return pManager != NULL ? pManager->GetActiveServiceID() : CString();
+}
+
+CString SymbolUpToBar(const CString& strSymbol)
+{
+    int nBar = strSymbol.Find('|');
+    return nBar >= 0 ? strSymbol.Left(nBar) : strSymbol;
+}
+}
+
+CString CMainFrame::ExpandModuleAddress(const CString& strAddress, const CString& strBoxText)
+{
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL)
+        return strAddress;
+    if (strAddress.Find(kMenuSymbol) < 0)
+        return pApp->ExpandMacros(strAddress);
+    CString strUrl = strAddress;
+    CPageUrl url;
+    url.Parse(strUrl);
+    CString strText = strBoxText;
+    strText.Trim();
+    CString strSymbol;
+    if (LookUpSymbolID(strText, strSymbol)) {
+        int nDot = strSymbol.Find('.');
+        CString strExch = nDot >= 0 ? strSymbol.Mid(nDot + 1) : CString();
+        // An exchange the user may not open on the HTML server goes only
+        // into an address that names it and is not on that server.
+        if (!IsHtmlExchange(strExch) && (strUrl.Find(kHtmlServer) >= 0 || strUrl.Find(strExch) < 0))
+            strSymbol.Empty();
+    }
+    if (url.GetKind() != PAGEURL_HTTP) {
+        strUrl.Replace(kMenuSymbol, "[ZUL.SYMBOL]");
+        return pApp->ExpandMacros(strUrl, strSymbol);
+    }
+    if (!strSymbol.IsEmpty()) {
+        strUrl.Replace(kMenuSymbol, strSymbol);
+        return pApp->ExpandMacros(strUrl, strSymbol);
+    }
+    CString strDefault = LoadResString(kDefaultSymbol);
+    int nComma = strDefault.Find(',');
+    if (nComma >= 0)
+        strDefault = strDefault.Left(nComma);
+    CString strKnown;
+    strUrl.Replace(kMenuSymbol, LookUpSymbolID(strDefault, strKnown) ? "[ZUL.DEFSYMBOL0]" : "");
+    return pApp->ExpandMacros(strUrl);
+}
+
+void CMainFrame::OnModuleMenuCommand(UINT nID)
+{
+    CString strUrl;
+    CString strCaption;
+    CString strTip;
+    if (!m_cmdRangeMenu.Lookup(static_cast<WORD>(nID), strUrl, strCaption, strTip))
+        return;
+    strUrl = ExpandModuleAddress(strUrl, GetSymbolInputText());
+    AppendPageParam(strUrl);
+    OpenUrl(strUrl, 0);
+}
+
+// The strategy store's service is not offered, so its items stay disabled.
+void CMainFrame::OnUpdateModuleMenuCommand(CCmdUI* pCmdUI)
+{
+    CString strUrl;
+    CString strCaption;
+    CString strTip;
+    m_cmdRangeMenu.Lookup(static_cast<WORD>(pCmdUI->m_nID), strUrl, strCaption, strTip);
+    pCmdUI->Enable(strUrl.Find(kStrategyStore) < 0);
+}
+
+void CMainFrame::OnFavoriteCommand(UINT nID)
+{
+    CString strPath;
+    CString strCaption;
+    CString strTip;
+    if (m_cmdRangeFiles.Lookup(static_cast<WORD>(nID), strPath, strCaption, strTip))
+        OpenUrl(strPath, 0);
+}
+
+void CMainFrame::OnUpdateFavoriteCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CMainFrame::OnTradeIdentityCommand(UINT nID)
+{
+    CString strKey;
+    CString strCaption;
+    CString strTip;
+    if (!m_cmdRangeIdentities.Lookup(static_cast<WORD>(nID), strKey, strCaption, strTip))
+        return;
+    CFrameMgr* pMgr = GetFrameMgr();
+    if (pMgr != NULL)
+        pMgr->SwitchTradeIdentity(ActiveTradeService(this), strKey, this);
+}
+
+void CMainFrame::OnUpdateTradeIdentityCommand(CCmdUI* pCmdUI)
+{
+    CString strKey;
+    CString strCaption;
+    CString strTip;
+    BOOL bCurrent = FALSE;
+    if (m_cmdRangeIdentities.Lookup(static_cast<WORD>(pCmdUI->m_nID), strKey, strCaption, strTip)) {
+        RUVUidInfo* pInfo = GetRUVUidList()->Find(ActiveTradeService(this));
+        bCurrent = pInfo != NULL && pInfo->m_strCurUID.CompareNoCase(strKey) == 0;
+    }
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(bCurrent);
+}
+
+// The choice runs once the popup menu has closed.
+void CMainFrame::OnSymbolPopupCommand(UINT nID) { PostMessage(WM_COMMAND, nID + kSymbolPopupDelay, 0); }
+
+void CMainFrame::OnSymbolPopupCommand2(UINT nID)
+{
+    CString strUrl;
+    CString strCaption;
+    CString strTip;
+    if (!m_cmdRangeMenu2.Lookup(static_cast<WORD>(nID - kSymbolPopupDelay), strUrl, strCaption, strTip))
+        return;
+    CmuApp* pApp = GetMuApp();
+    CString strExpanded = pApp != NULL ? pApp->ExpandMacros(strUrl, m_strSymbolCmd) : CString();
+    if (!strExpanded.IsEmpty())
+        OpenUrl(strExpanded, 0);
+}
+
+void CMainFrame::PostLinkCommand(int nKind, const CString& strParam)
+{
+    UINT nCmd = 0;
+    if ((nKind >= 0 && nKind <= 2) || nKind == 5 || nKind == 6 || (nKind >= 11 && nKind <= 30)
+        || (nKind >= 33 && nKind <= 49) || (nKind >= 63 && nKind <= 91)) {
+        m_strLinkParam = strParam;
+        nCmd = kCmdLink;
+    } else if (nKind == 31 || nKind == 32 || (nKind >= 50 && nKind <= 52)) {
+        m_strSymbolCmd = strParam;
+        static const UINT kSymbolCommands[] = {kCmdLinkQuiet1, kCmdLinkQuiet2};
+        static const UINT kPageCommands[] = {kCmdSymbolAddress, kCmdCustomPage0, kCmdCustomPage1};
+        nCmd = nKind < 50 ? kSymbolCommands[nKind - 31] : kPageCommands[nKind - 50];
+    } else {
+        return;
+    }
+    m_nLinkKind = nKind;
+    PostMessage(WM_COMMAND, nCmd, 0);
+}
+
+void CMainFrame::OnCustomPageCommand(UINT nID)
+{
+    if (nID == 6471 || nID == 6472) {
+        PostMessage(WM_COMMAND, nID + 2, 0);
+        return;
+    }
+    if (!m_strSymbolCmd.IsEmpty())
+        OpenNamedPage(m_strSymbolCmd, nID == kCmdCustomPage0 ? 1 : 0);
+}
+
+void CMainFrame::OnLinkCommand(UINT nID)
+{
+    CmuApp* pApp = GetMuApp();
+    CZULXML* pXml = GetZULXML();
+    if (pApp == NULL || pXml == NULL)
+        return;
+    if (nID == kCmdSymbolAddress) {
+        if (!m_strSymbolCmd.IsEmpty())
+            OpenUrl(pApp->ExpandMacros(m_strSymbolCmd, m_strSymbolCmd), 0);
+        return;
+    }
+    BOOL bSymbolLink = nID != kCmdLink;
+    if (bSymbolLink && m_strSymbolCmd.IsEmpty())
+        return;
+    CString strUrl;
+    if (!pXml->GetUrlItem(m_nLinkKind, strUrl))
+        return;
+    strUrl = pApp->ExpandMacros(strUrl, bSymbolLink ? m_strSymbolCmd : m_strLinkParam);
+    if (!strUrl.IsEmpty())
+        OpenUrl(strUrl, bSymbolLink ? kFlagQuiet : 0);
+}
+
+void CMainFrame::OnSymbolInfoLink()
+{
+    CString strInfo;
+    CStaticKey::GetExtAttrField(SymbolUpToBar(m_strSymbolCmd), kSymbolInfoKind, "V1", strInfo);
+    CZULXML* pXml = GetZULXML();
+    CString strFormat;
+    if (strInfo.IsEmpty() || pXml == NULL || !pXml->GetUrlItem(kSymbolInfoLink, strFormat))
+        return;
+    strInfo.Replace('.', ',');
+    int nAt = strFormat.Find("%s");
+    if (nAt >= 0)
+        strFormat = strFormat.Left(nAt) + strInfo + strFormat.Mid(nAt + 2);
+    OpenUrl(strFormat, 0);
+}
+
+void CMainFrame::OpenExpandedAddress(LPCTSTR pszText)
+{
+    CmuApp* pApp = GetMuApp();
+    if (pszText != NULL && *pszText != '\0' && pApp != NULL)
+        OpenUrl(pApp->ExpandMacros(pszText), 0);
+}

@@ -1,0 +1,59 @@
+#include "frame/FrameMgr.h"
+
+#include "frame/MainFrame.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "tests/frame/FrameMgrDesktop.h"
+#include "trade/RUVUidList.h"
+#include "trade/TradeMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class FrameMgrIdentityTest : public CFrameMgrDesktop {
+protected:
+    void SetUp() override
+    {
+        CFrameMgrDesktop::SetUp();
+        ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+        RUVUidInfo* pInfo = GetRUVUidList()->AddIfMissing("TS1");
+        pInfo->AddUID("A01");
+        pInfo->AddUID("B02");
+        pInfo->m_strCurUID = "A01";
+    }
+    void TearDown() override
+    {
+        GetRUVUidList()->RemoveAll();
+        for (int i = m_pMgr->GetMainFrameCount(); i-- > 0;)
+            m_pMgr->GetMainFrameAt(i)->DestroyWindow();
+        CFrameMgrDesktop::TearDown();
+    }
+    CString Current() { return GetRUVUidList()->Find("TS1")->m_strCurUID; }
+};
+
+// Only a known identity other than the one in use switches, and the windows
+// hear of it before and after.
+TEST_F(FrameMgrIdentityTest, AnotherKnownIdentitySwitchesWithTheWindowsTold)
+{
+    CMessageSpy spy(m_pMgr->GetMainFrameAt(0)->GetSafeHwnd());
+    struct {
+        const char* pszTSID;
+        const char* pszIdentity;
+        const char* pszAfter;
+        bool bSwitched;
+    } const cases[] = {
+        {"TS1", "C03", "A01", false},
+        {"TS9", "B02", "A01", false},
+        {"TS1", "a01", "A01", false},
+        {"TS1", "B02", "B02", true},
+    };
+    for (const auto& c : cases) {
+        spy.Clear();
+        m_pMgr->SwitchTradeIdentity(c.pszTSID, c.pszIdentity, NULL);
+        EXPECT_EQ(Current(), c.pszAfter) << c.pszTSID << c.pszIdentity;
+        std::vector<UINT> expected;
+        if (c.bSwitched)
+            expected = {WM_ZUL_TRADELOGGEDOUT, WM_ZUL_TRADELOGGEDIN};
+        EXPECT_EQ(spy.Only({WM_ZUL_TRADELOGGEDOUT, WM_ZUL_TRADELOGGEDIN}), expected) << c.pszTSID << c.pszIdentity;
+    }
+}

@@ -1,0 +1,178 @@
+#include "app/GlobalServices.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "tests/frame/SymbolSearchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+class MainFrameLinksTest : public CSymbolSearchFixture {
+protected:
+    void SetUp() override
+    {
+        CSymbolSearchFixture::SetUp();
+        zultest::TakePosted(m_hWndFrame, WM_COMMAND);
+    }
+    void TearDown() override
+    {
+        MUSSetUserExtra("");
+        CSymbolSearchFixture::TearDown();
+    }
+    std::vector<UINT> PostedCommands()
+    {
+        std::vector<UINT> commands;
+        for (const MSG& msg : zultest::TakePosted(m_hWndFrame, WM_COMMAND))
+            commands.push_back(LOWORD(msg.wParam));
+        return commands;
+    }
+    void Run(UINT nID) { m_pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr); }
+};
+
+// The box's symbol goes into the address only for an exchange the user may
+// open, or one the address names off the HTML server; an "http" address
+// without it takes the default symbol.
+TEST_F(MainFrameLinksTest, TheMenuSymbolPlaceholderTakesTheBoxSymbolWhereTheUserMayOpenIt)
+{
+    const CString strHost = g_pStockMgr->GetHtmlHost();
+    struct {
+        const char* pszAddress;
+        const char* pszBox;
+        const char* pszHtmlKey;
+        CString strExpected;
+    } const cases[] = {
+        {"page://Q?[ZUL.MENUSYMBOL]", " 2317 ", "TW", "page://Q?2317.TW"},
+        {"page://Q?[ZUL.MENUSYMBOL]", "2317", "SZ", "page://Q?"},
+        {"page://TW?[ZUL.MENUSYMBOL]", "2317", "SZ", "page://TW?2317.TW"},
+        {"page://Q?[ZUL.MENUSYMBOL]", "", "TW", "page://Q?"},
+        {"http://[ZUL.HTMLSERVER]/q?[ZUL.MENUSYMBOL]", "2317", "TW", "http://" + strHost + "/q?2317.TW"},
+        {"http://[ZUL.HTMLSERVER]/TW?[ZUL.MENUSYMBOL]", "2317", "SZ,CN", "http://" + strHost + "/TW?2330.TW"},
+        {"http://x/q?[ZUL.MENUSYMBOL]", "", "TW", "http://x/q?2330.TW"},
+        {"http://x/q?[ZUL.MENUSYMBOL]", "NOSUCH", "TW", "http://x/q?2330.TW"},
+        {"page://P?[ZUL.SYMBOL]", "2317", "TW", "page://P?[ZUL.SYMBOL]"},
+    };
+    for (const auto& c : cases) {
+        MUSSetUserExtra(CString("HtmlKey=") + c.pszHtmlKey);
+        EXPECT_EQ(m_pFrame->ExpandModuleAddress(c.pszAddress, c.pszBox), c.strExpected)
+            << c.pszAddress << " / " << c.pszBox << " / " << c.pszHtmlKey;
+    }
+}
+
+TEST_F(MainFrameLinksTest, AModuleItemOpensItsAddressAndStrategyStoreItemsStayDisabled)
+{
+    CMenuCmdPool* pPool = m_pFrame->GetModuleMenuPool();
+    WORD nSymbols = pPool->Add("command://sz_Map_SymbolMgr", "Symbols", "");
+    WORD nStore = pPool->Add("command://sz_StrategyStore?X", "Store", "");
+    Run(nSymbols);
+    Run(pPool->GetFreeID());
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{6410});
+
+    struct {
+        WORD nID;
+        BOOL bEnabled;
+    } const cases[] = {{nSymbols, TRUE}, {nStore, FALSE}};
+    for (const auto& c : cases) {
+        CTestCmdUI state;
+        state.m_nID = c.nID;
+        EXPECT_TRUE(m_pFrame->OnCmdMsg(c.nID, CN_UPDATE_COMMAND_UI, &state, nullptr));
+        EXPECT_EQ(state.m_bEnabled, c.bEnabled) << c.nID;
+    }
+}
+
+// The kind picks the command and the text it keeps; unhandled kinds change
+// nothing, not even the kind.
+TEST_F(MainFrameLinksTest, ALinkRequestPostsTheCommandOfItsKind)
+{
+    struct {
+        int nKind;
+        UINT nCommand;
+        int nKindAfter;
+        const char* pszSymbolCmd;
+    } const cases[] = {
+        {0, 6475, 0, ""},
+        {91, 6475, 91, ""},
+        {31, 6481, 31, "2330.TW"},
+        {32, 6482, 32, "2330.TW"},
+        {50, 6476, 50, "2330.TW"},
+        {51, 6473, 51, "2330.TW"},
+        {52, 6474, 52, "2330.TW"},
+        {7, 0, 52, "2330.TW"},
+        {-1, 0, 52, "2330.TW"},
+        {92, 0, 52, "2330.TW"},
+    };
+    for (const auto& c : cases) {
+        m_pFrame->PostLinkCommand(c.nKind, c.nCommand == 6475 || c.nCommand == 0 ? "param" : "2330.TW");
+        std::vector<UINT> expected;
+        if (c.nCommand != 0)
+            expected.push_back(c.nCommand);
+        EXPECT_EQ(PostedCommands(), expected) << c.nKind;
+        EXPECT_EQ(m_pFrame->GetLinkKind(), c.nKindAfter) << c.nKind;
+        EXPECT_EQ(m_pFrame->GetSymbolCommandText(), c.pszSymbolCmd) << c.nKind;
+    }
+}
+
+// A symbol-popup choice runs only after the menu closed: it comes back as a
+// posted command 500 higher and opens its address for the symbol then.
+TEST_F(MainFrameLinksTest, ASymbolPopupChoiceRunsAfterTheMenuClosed)
+{
+    m_pFrame->PostLinkCommand(50, "2330.TW");
+    PostedCommands();
+    CMenuCmdPool* pPool = m_pFrame->GetSymbolPopupPool();
+    WORD nItem = pPool->Add("command://sz_Map_TitleMgr?[ZUL.SYMBOL]", "Titles", "");
+    Run(nItem);
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{static_cast<UINT>(nItem + 500)});
+    Run(nItem + 500);
+    EXPECT_EQ(PostedCommands(), std::vector<UINT>{6411});
+    Run(pPool->GetFreeID() + 500);
+    EXPECT_TRUE(PostedCommands().empty());
+}
+
+TEST_F(MainFrameLinksTest, TheSymbolPageCommandsWaitForASymbol)
+{
+    Run(6471);
+    Run(6472);
+    EXPECT_EQ(PostedCommands(), (std::vector<UINT>{6473, 6474}));
+    // No symbol: neither page nor address opens, and nothing asks.
+    void* pBefore = m_pFrame->GetActivePageDocument();
+    for (UINT nID : {6473u, 6474u, 6476u, 6481u, 6482u})
+        Run(nID);
+    EXPECT_EQ(static_cast<void*>(m_pFrame->GetActivePageDocument()), pBefore);
+    EXPECT_TRUE(PostedCommands().empty());
+}
+
+// The trade module's page is the first address of its entry, the password
+// entry's for a user who must change the password first.
+TEST_F(MainFrameLinksTest, TheTradeModuleAddressComesFromItsModuleEntry)
+{
+    CString strUrl = "old";
+    EXPECT_FALSE(m_pFrame->GetTradeModuleUrl(1, strUrl));
+    EXPECT_TRUE(strUrl.IsEmpty());
+
+    CString strName = GetProgramBaseName() + ".xml";
+    strName.MakeUpper();
+    const std::string strPath = ZulNativePath(GetAppPaths()->GetRootFolder()) + "/"
+        + strName.GetString();
+    std::ofstream(strPath) << R"(<Configuration><Module>
+  <Map ID="1500" Name="Trade" Col="2"><Node Name="Home" Url="page://TradeHome"/></Map>
+  <Map ID="1505" Name="Password" Col="2"><Node Name="Change" Url="page://ChangePwd"/></Map>
+</Module></Configuration>)";
+    struct {
+        const char* pszChangePwd;
+        const char* pszUrl;
+    } const cases[] = {
+        {"", "page://TradeHome"},
+        {"<ChangePwd>1</ChangePwd>", "page://TradeHome"},
+        {"<ChangePwd>0</ChangePwd>", "page://ChangePwd"},
+    };
+    for (const auto& c : cases) {
+        MUSSetUserInfo(24, c.pszChangePwd, "");
+        EXPECT_TRUE(m_pFrame->GetTradeModuleUrl(1, strUrl)) << c.pszChangePwd;
+        EXPECT_EQ(strUrl, c.pszUrl) << c.pszChangePwd;
+    }
+    MUSSetUserInfo(24, "", "");
+    std::remove(strPath.c_str());
+}

@@ -1,0 +1,95 @@
+#include "frame/MainFrame.h"
+
+#include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "quotedata/StockMgr.h"
+#include "servers/CommLogEntry.h"
+#include "servers/CommLogStore.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "frame/FrameMgr.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
+#include "tests/app/LoadedApp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+int CommLogCount(int nChannel)
+{
+    CPtrArray entries;
+    LoadCommLog(nChannel, entries);
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+        delete static_cast<CCommLogEntry*>(entries[i]);
+    return static_cast<int>(entries.GetSize());
+}
+
+// The frame manager the application started, with one main window.
+class MainFrameMessageStateTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_app = zultest::MakeLoadedApp();
+        m_app->SetAppRegistryKey("");
+        CmuApp::InstallWindowCalls();
+        ASSERT_TRUE(m_app->InitFrameMgr(0));
+        ASSERT_TRUE(GetFrameMgr()->CreateMainWindows(1, NULL));
+        m_pFrame = GetFrameMgr()->GetMainFrameAt(0);
+    }
+    void TearDown() override
+    {
+        if (CFrameMgr* pMgr = GetFrameMgr()) {
+            CScopedModalResponder noQuestions([](const CModalRequest&, INT_PTR* result) {
+                *result = IDYES;
+                return true;
+            });
+            pMgr->ExitUnattended();
+        }
+        for (int i = 0; i < 500 && GetFrameMgr() != NULL; ++i) {
+            PumpUntilIdle();
+            ::Sleep(5);
+        }
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        GetMucMgr()->CloseSplash();
+        m_app.reset();
+        CHeadlessDesktop::TearDown();
+    }
+    std::unique_ptr<CmuApp> m_app;
+    CMainFrame* m_pFrame = nullptr;
+};
+
+// The quote connection's states reach the log once each, however often
+// they are shown; the login pane's states do not.
+TEST_F(MainFrameMessageStateTest, AConnectionStateIsLoggedOnceUntilAnotherComes)
+{
+    int nBefore = CommLogCount(0);
+    struct {
+        int nState;
+        int nAdded;
+    } const cases[] = {{3, 1}, {3, 0}, {5, 1}, {2, 0}, {5, 0}, {3, 1}};
+    for (const auto& c : cases) {
+        m_pFrame->UpdateConnectionStatus(c.nState, "");
+        EXPECT_EQ(CommLogCount(0) - nBefore, c.nAdded) << c.nState;
+        nBefore = CommLogCount(0);
+    }
+}
+
+// The message servers' notice goes to the message log: the lost servers'
+// string, or the state the status bar works out; other notices do nothing.
+TEST_F(MainFrameMessageStateTest, MessageServerNoticesGoToTheMessageLog)
+{
+    int nBefore = CommLogCount(1);
+    m_pFrame->SendMessage(WM_ZUL_MESSAGEDATA, ZKM_NOTIFY_CHANNELS, 205);
+    EXPECT_EQ(CommLogCount(1), nBefore + 1);
+    m_pFrame->SendMessage(WM_ZUL_MESSAGEDATA, ZKM_NOTIFY_CHANNELS, 0);
+    EXPECT_EQ(CommLogCount(1), nBefore + 2);
+    m_pFrame->SendMessage(WM_ZUL_MESSAGEDATA, ZKM_NOTIFY_RESET, 0);
+    EXPECT_EQ(CommLogCount(1), nBefore + 2);
+}
+
+}
