@@ -40,6 +40,8 @@ const UINT kErrModuleNotAdmitted = 35081;
 const UINT kUntitledFormat = 61443;
 const UINT kAskSave = 61699;
 const int kUntitledLimit = 9999;
+const int kHistoryCapacity = 100;
+const int kHistoryMenuLimit = 10;
 
 int s_nUntitled = 1;
 
@@ -98,7 +100,10 @@ BOOL IsUnattendedExit()
 }
 } // namespace
 
-CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE) {}
+CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE)
+{
+    m_NavHistory.Init(this, kHistoryCapacity, kHistoryMenuLimit);
+}
 
 CmuDoc::~CmuDoc() = default;
 
@@ -195,6 +200,8 @@ BOOL CmuDoc::OnOpenDocument(LPCTSTR lpszPathName)
     m_bHelp = bHelp;
     m_url = url;
     m_nModifiedLevel = 0;
+    if (!IsModuleZero())
+        m_NavHistory.Record(this);
     return TRUE;
 }
 
@@ -340,6 +347,7 @@ BOOL CmuDoc::OnNewDocument()
     InstallPageSet(std::move(pSet));
     m_url.Parse(BuildPageAddress(PAGEURL_PAGE, CString()));
     m_bHelp = FALSE;
+    m_NavHistory.Record(this);
     return TRUE;
 }
 
@@ -350,6 +358,7 @@ BOOL CmuDoc::TakePageSet(const CPageSet& src)
     UpdateFrameCounts();
     InstallPageSet(std::make_unique<CPageSet>(src));
     m_url.Parse(BuildPageAddress(PAGEURL_PAGE, CString()));
+    m_NavHistory.Record(this);
     return TRUE;
 }
 
@@ -375,20 +384,32 @@ BOOL CmuDoc::WritePageDocument(CString& strText) const
         muSetErrCode(kErrNoDocument);
         return FALSE;
     }
-    CmuApp* pApp = GetMuApp();
-    strText = pApp != NULL ? pApp->GetXmlHeader() : CString(kDefaultHeader);
-    strText += "\r\n" + CXmlAttrSet::RawXmlOf(pRoot.get()) + "\n";
+    strText = XmlFileText(pRoot.get());
     return TRUE;
+}
+
+CString CmuDoc::XmlFileText(IAttrSet* pRoot)
+{
+    CmuApp* pApp = GetMuApp();
+    CString strText = pApp != NULL ? pApp->GetXmlHeader() : CString(kDefaultHeader);
+    return strText + "\r\n" + CXmlAttrSet::RawXmlOf(pRoot) + "\n";
 }
 
 BOOL CmuDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     CString strText;
-    if (!IsPageAddress() || !WritePageDocument(strText))
+    if (!IsPageAddress() || !WritePageDocument(strText) || !WriteTextFile(lpszPathName, strText))
         return FALSE;
+    m_nModifiedLevel = 0;
+    m_url.Parse(BuildPageAddress(PAGEURL_PAGE, lpszPathName));
+    return TRUE;
+}
+
+BOOL CmuDoc::WriteTextFile(const CString& strPath, const CString& strText)
+{
     CFile file;
     CFileException error;
-    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error)) {
+    if (!file.Open(strPath, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error)) {
         muSetErrException(&error);
         return FALSE;
     }
@@ -401,8 +422,6 @@ BOOL CmuDoc::OnSaveDocument(LPCTSTR lpszPathName)
         file.Abort();
         return FALSE;
     }
-    m_nModifiedLevel = 0;
-    m_url.Parse(BuildPageAddress(PAGEURL_PAGE, lpszPathName));
     return TRUE;
 }
 
