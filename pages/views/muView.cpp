@@ -1,8 +1,15 @@
 #include "pages/views/muView.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
+#include "frame/MainFrame.h"
+#include "html/HtmlViewWnd.h"
 #include "outside/MULog/MULog.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/PageViewWnd.h"
 
 IMPLEMENT_DYNCREATE(CmuView, CView)
 
@@ -13,6 +20,14 @@ const UINT kMsgSymbolText = 0x601;
 const UINT kMsgSymbolList = 0x602;
 const UINT kMsgViewSized = 0x5C3;
 const int kTabBarMargin = 2;
+const UINT kCmdPreview = 6007;
+const UINT kCmdPrint = 6008;
+const UINT kCmdFilePrint = 57607;
+const UINT kMsgCommandFailed = 61705;
+const int kColorPage = 0;
+const int kColorTabPage = 12;
+const int kColorTabStrip = 20;
+const int kNavigationModule = 15;
 
 // Modules 0 to 23; 1 and 17 are no modules.
 const LPCSTR kModuleClasses[] = {
@@ -50,6 +65,11 @@ BEGIN_MESSAGE_MAP(CmuView, CView)
     ON_WM_DESTROY()
     ON_MESSAGE(kMsgSymbolText, OnSymbolText)
     ON_MESSAGE(kMsgSymbolList, OnSymbolList)
+    ON_COMMAND(kCmdPrint, OnPrintCommand)
+    ON_COMMAND(kCmdFilePrint, OnPrintCommand)
+    ON_COMMAND(kCmdPreview, OnPrintPreviewCommand)
+    ON_UPDATE_COMMAND_UI(kCmdPrint, OnUpdatePrint)
+    ON_UPDATE_COMMAND_UI(kCmdPreview, OnUpdatePrint)
 END_MESSAGE_MAP()
 
 CmuView::CmuView()
@@ -102,8 +122,10 @@ int CmuView::ContentMargin() const
 void CmuView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    DestroyContent();
     CmuDoc* pDoc = GetPageDoc();
+    if (ReuseHtmlContent(pDoc))
+        return;
+    DestroyContent();
     LPCSTR pszClass = pDoc != NULL ? ContentClassName(pDoc->GetPageUrl().GetKind(), pDoc->GetModuleID()) : NULL;
     CRuntimeClass* pClass = CRuntimeClass::FromName(pszClass);
     CObject* pObject = pClass != NULL ? pClass->CreateObject() : NULL;
@@ -127,7 +149,133 @@ void CmuView::OnInitialUpdate()
     m_pContentWnd->SetFocus();
 }
 
-void CmuView::OnDraw(CDC*) {}
+BOOL CmuView::ReuseHtmlContent(CmuDoc* pDoc)
+{
+    auto* pHtml = dynamic_cast<CHtmlViewWnd*>(m_pContentWnd);
+    if (pDoc == NULL || pHtml == NULL || pDoc->GetAddress().IsEmpty() || pDoc->GetPageUrl().GetKind() != PAGEURL_HTTP
+        || pHtml->GetNavigateCount() > kMaxHtmlReuse)
+        return FALSE;
+    pHtml->Navigate(pDoc->GetWebUrl());
+    return TRUE;
+}
+
+void CmuView::OnDraw(CDC* pDC)
+{
+    DrawBackground(pDC, 1, 0, 0);
+}
+
+BOOL CmuView::IsPageWithZoomedPane() const
+{
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    CPageSplitWnd* pSplit = pPage != NULL ? pPage->GetCurrentSplit() : NULL;
+    return pSplit != NULL && pSplit->IsZoomed();
+}
+
+void CmuView::DrawBackground(CDC* pDC, int nScale, int x, int y)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc == NULL || !pDoc->IsPageAddress() || (nScale != 1 && IsPageWithZoomedPane()))
+        return;
+    CColorSet* pColors = GetColorSetOf(this);
+    BOOL bTabBar = ContentMargin() > 0;
+    COLORREF crPage = pColors != NULL ? pColors->GetColor(bTabBar ? kColorTabPage : kColorPage) : RGB(0, 0, 0);
+    COLORREF crStrip = pColors != NULL ? pColors->GetColor(kColorTabStrip) : RGB(0, 0, 0);
+    CRect rc;
+    GetClientRect(&rc);
+    CRect rcStrip(rc.left, rc.top, rc.left + PAGEVIEW_TABBAR_WIDTH, rc.bottom);
+    CRect rcPage(rcStrip.right, rc.top, rc.right, rc.bottom);
+    if (nScale != 1)
+        ::OffsetViewportOrgEx(pDC->GetSafeHdc(), x, y, NULL);
+    pDC->FillSolidRect(&rcPage, crPage);
+    pDC->FillSolidRect(&rcStrip, crStrip);
+    if (nScale != 1)
+        ::OffsetViewportOrgEx(pDC->GetSafeHdc(), -x, -y, NULL);
+}
+
+void CmuView::ShowContent(BOOL bShow)
+{
+    if (!HasContent())
+        return;
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    if (bShow) {
+        m_pContentWnd->OnShowView(TRUE);
+        if (pPage != NULL)
+            pPage->ShowPagePanes(TRUE);
+        m_pContentWnd->ShowWindow(SW_SHOW);
+    } else {
+        m_pContentWnd->ShowWindow(SW_HIDE);
+        if (pPage != NULL)
+            pPage->ShowPagePanes(FALSE);
+        m_pContentWnd->OnShowView(FALSE);
+    }
+}
+
+BOOL CmuView::CanPrintNow()
+{
+    CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    return CModalGuard::CanShowModal(this) && !(pMain != NULL && pMain->IsBorderlessFullScreen())
+        && GetPageDoc() != NULL;
+}
+
+// Web pages and modules 2 and 22 print through their HTML control, which
+// these windows do not have yet.
+BOOL CmuView::PrintsNothing(BOOL bPreview) const
+{
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc->IsWebKind())
+        return TRUE;
+    if (!pDoc->IsModule())
+        return FALSE;
+    switch (pDoc->GetModuleID()) {
+    case 0:
+    case 2:
+    case 3:
+    case 22:
+    case 23:
+        return TRUE;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 14:
+        return !bPreview;
+    default:
+        return FALSE;
+    }
+}
+
+void CmuView::OnPrintCommand()
+{
+    if (!CanPrintNow())
+        return;
+    m_bPrintPreview = FALSE;
+    if (!PrintsNothing(FALSE))
+        OnFilePrint();
+}
+
+void CmuView::OnPrintPreviewCommand()
+{
+    if (!CanPrintNow() || PrintsNothing(TRUE))
+        return;
+    m_bPrintPreview = TRUE;
+    auto* pState = new CPrintPreviewState;
+    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState)) {
+        delete pState;
+        m_bPrintPreview = FALSE;
+        ShowMessageID(this, kMsgCommandFailed, MB_OK);
+    }
+}
+
+void CmuView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
+{
+    m_bPrintPreview = FALSE;
+    CView::OnEndPrintPreview(pDC, pInfo, point, pView);
+}
+
+void CmuView::OnUpdatePrint(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bPrintable);
+}
 
 void CmuView::OnPrint(CDC* pDC, CPrintInfo*)
 {
@@ -198,7 +346,14 @@ void CmuView::DestroyContent()
 
 BOOL CmuView::RouteSymbolInput(const CString&, int)
 {
-    return FALSE;
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc == NULL || !HasContent())
+        return FALSE;
+    if (pDoc->IsPageAddress()) {
+        auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+        return pPage != NULL && pPage->GetActivePaneFrame() != NULL;
+    }
+    return pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule;
 }
 
 BOOL CmuView::QueryPaneText(CString&, int* pbHandled)

@@ -28,9 +28,17 @@ public:
     // prints nothing.
     static int PrintScale(int nHorzRes, int nVertRes, int cx, int cy);
 
-    // A symbol typed in the main window, offered to the page: TRUE when the
-    // page took it. No page here takes symbols yet.
+    // A symbol typed in the main window, offered to the content: TRUE when
+    // the content takes it. A page takes it with an active pane; of the
+    // modules only the navigation window does yet, taking every text.
     virtual BOOL RouteSymbolInput(const CString& strID, int nFlags);
+    // The content window and, for a page, its panes shown or hidden.
+    virtual void ShowContent(BOOL bShow);
+    // The page's background and its tab bar strip; at a print scale other
+    // than 1 at (x, y), and nothing while a pane is zoomed.
+    void DrawBackground(CDC* pDC, int nScale, int x, int y);
+    // A web content window shown before is reused up to this many navigations.
+    static const int kMaxHtmlReuse = 499;
     // Typed text offered to the page before it is read as a symbol: with
     // *pbHandled set the page took it, as typed when TRUE comes back, else as
     // str now holds it.
@@ -39,6 +47,7 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -47,9 +56,19 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnSymbolText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSymbolList(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPrintCommand();
+    afx_msg void OnPrintPreviewCommand();
+    afx_msg void OnUpdatePrint(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // No other modal dialog, no borderless full screen, and a document.
+    BOOL CanPrintNow();
+    // Modules whose content prints or previews nothing.
+    BOOL PrintsNothing(BOOL bPreview) const;
+    BOOL IsPageWithZoomedPane() const;
+    // A web content window to navigate instead of making a new one.
+    BOOL ReuseHtmlContent(CmuDoc* pDoc);
     CmuDoc* GetPageDoc() const;
     // The page tab bar takes a 2-pixel frame around the content.
     int ContentMargin() const;

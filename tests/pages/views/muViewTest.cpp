@@ -1,6 +1,15 @@
 #include "pages/views/muView.h"
 
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
+#include "html/HtmlViewWnd.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "pages/PageUrl.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +62,95 @@ TEST(MuView, PrintScaleTakesTheTighterSideAndNothingForAnEmptyView)
         SCOPED_TRACE(std::to_string(c.cx) + "x" + std::to_string(c.cy));
         EXPECT_EQ(CmuView::PrintScale(c.nHorzRes, c.nVertRes, c.cx, c.cy), c.nScale);
     }
+}
+
+namespace {
+
+// A main window whose slot 0 opens what each test asks, logged in so that
+// web addresses open.
+class MuViewSlotTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_app.SetRegistryKey("ZulMuViewSlotTest");
+        GetSysParam()->SetUseLastPage(FALSE);
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
+        m_hWndFrame = m_pFrame->GetSafeHwnd();
+        m_pFrame->ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+        ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+        m_hLoginSink = zultest::CreatePlainWindow();
+        ASSERT_TRUE(MUSLogin(m_hLoginSink, "viewuser", "secret", "127.0.0.1", "mussvr", "", ""));
+    }
+    void TearDown() override
+    {
+        if (MUSIsLogin())
+            MUSLogout(m_hLoginSink);
+        ::DestroyWindow(m_hLoginSink);
+        if (::IsWindow(m_hWndFrame))
+            ::DestroyWindow(m_hWndFrame);
+        PumpUntilIdle();
+        CLanguagePackDesktop::TearDown();
+    }
+    CmuView* Open(const char* pszUrl)
+    {
+        if (m_pFrame->OpenPage(pszUrl, 2) == nullptr)
+            return nullptr;
+        return m_pFrame->GetActivePageView();
+    }
+
+    CmuApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+    HWND m_hLoginSink = nullptr;
+};
+
+} // namespace
+
+TEST_F(MuViewSlotTest, AWebWindowIsReusedUntilItsFiveHundredthNavigation)
+{
+    CmuView* pView = Open("http://host/a");
+    ASSERT_NE(pView, nullptr);
+    auto* pHtml = dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pHtml, nullptr);
+    EXPECT_STREQ(pHtml->GetAddress(), "http://host/a");
+    ASSERT_EQ(Open("http://host/b?q=1"), pView);
+    EXPECT_EQ(pView->GetContentWnd(), pHtml);
+    EXPECT_EQ(pHtml->GetNavigateCount(), 2);
+    EXPECT_STREQ(pHtml->GetAddress(), "http://host/b?q=1");
+    while (pHtml->GetNavigateCount() < CmuView::kMaxHtmlReuse)
+        pHtml->Navigate("http://host/x");
+    ASSERT_NE(Open("http://host/c"), nullptr);
+    EXPECT_EQ(pHtml->GetNavigateCount(), 500);
+    ASSERT_NE(Open("http://host/d"), nullptr);
+    auto* pNew = dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->GetNavigateCount(), 1);
+    EXPECT_STREQ(pNew->GetAddress(), "http://host/d");
+    // A second web kind gets a window of its own.
+    ASSERT_NE(Open("http2://host/e"), nullptr);
+    EXPECT_EQ(dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd())->GetNavigateCount(), 1);
+}
+
+TEST_F(MuViewSlotTest, APageTakesSymbolsAndShowsAndHidesItsPanes)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetActivePaneFrame(), nullptr);
+    EXPECT_TRUE(pView->RouteSymbolInput("2330", 0));
+    pView->ShowContent(FALSE);
+    EXPECT_FALSE(pPage->IsWindowVisible());
+    EXPECT_FALSE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
+    pView->ShowContent(TRUE);
+    EXPECT_TRUE(pPage->IsWindowVisible());
+    EXPECT_TRUE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
+    ASSERT_EQ(Open("http://host/a"), pView);
+    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
+    ASSERT_EQ(Open("module://0"), pView);
+    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
 }
