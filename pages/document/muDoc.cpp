@@ -13,6 +13,7 @@
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "pages/dialogs/SavePageDlg.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
@@ -39,6 +40,7 @@ const UINT kErrNoDocument = 35061;
 const UINT kErrModuleNotAdmitted = 35081;
 const UINT kUntitledFormat = 61443;
 const UINT kAskSave = 61699;
+const UINT kMsgSaveFailed = 35043;
 const int kUntitledLimit = 9999;
 const int kHistoryCapacity = 100;
 const int kHistoryMenuLimit = 10;
@@ -427,13 +429,37 @@ BOOL CmuDoc::WriteTextFile(const CString& strPath, const CString& strText)
 
 BOOL CmuDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 {
-    if (!IsPageAddress() || m_pPageSet == NULL || lpszPathName == NULL || *lpszPathName == '\0')
+    if (!IsPageAddress() || m_pPageSet == NULL)
         return FALSE;
-    CString strPath = lpszPathName;
+    CString strPath = lpszPathName != NULL ? lpszPathName : "";
+    BOOL bAsked = strPath.IsEmpty();
+    BOOL bOldSystem = m_pPageSet->IsSystemPage();
+    if (bAsked) {
+        CSavePageDlg dlg(GetMainWnd(), m_url.GetPath());
+        dlg.SetSystemPage(m_pPageSet->IsSystemSave());
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        strPath = dlg.GetPath();
+        // Later saves of this document write the same way until the next Save As.
+        m_pPageSet->SetSystemSave(dlg.IsSystemPage());
+        if (dlg.IsSystemPage()) {
+            m_pPageSet->SetSystemPage(TRUE);
+        } else {
+            m_pPageSet->SetLock(FALSE);
+            m_pPageSet->SetSystemPage(FALSE);
+        }
+    }
     CWaitCursor wait;
     muResetErrCode();
-    if (!OnSaveDocument(strPath))
+    if (!OnSaveDocument(strPath)) {
+        CWnd* pMain = GetMainWnd();
+        if (!IsUnattendedExit())
+            muShowMessage(pMain != NULL ? pMain->GetSafeHwnd() : NULL, kMsgSaveFailed, MB_OK, strPath.GetString(),
+                (LPCTSTR)muGetErrString());
+        if (bAsked)
+            m_pPageSet->SetSystemPage(bOldSystem);
         return FALSE;
+    }
     if (bReplace)
         SetPathName(strPath, TRUE);
     return TRUE;

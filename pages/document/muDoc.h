@@ -87,7 +87,8 @@ public:
     void DeleteContents() override;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
     BOOL SaveModified() override;
-    // A page file; an empty path asks nothing yet and fails.
+    // A page file; an empty path asks for the name and whether it is a
+    // system page. A failure is shown.
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
     BOOL DoFileSave() override;
 

@@ -8,6 +8,7 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
+#include "platform/core/FileSystem.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
@@ -72,10 +73,8 @@ CString UrlTitle(const CString& strAddress)
 
 CString FileTitleOf(const CString& strPath)
 {
-    int nSlash = std::max(strPath.ReverseFind('\\'), strPath.ReverseFind('/'));
-    CString strName = strPath.Mid(nSlash + 1);
-    int nDot = strName.ReverseFind('.');
-    return nDot > 0 ? strName.Left(nDot) : strName;
+    CString strName = ::PathFindFileName(strPath);
+    return strName.Left(static_cast<int>(::PathFindExtension(strName) - strName.GetString()));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
@@ -13,6 +14,7 @@
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/dialogs/SavePageDlg.h"
 #include "pages/views/muView.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/PostedMessages.h"
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -272,4 +275,51 @@ TEST_F(MuDocCommandsTest, ALinkFileReadsBackAsTheAddress)
     EXPECT_STREQ(strUrl, strA);
     ASSERT_NE(Open(CPageUrl::MakeBlank()), nullptr);
     EXPECT_FALSE(pDoc->SaveLinkFile(strLink));
+}
+
+TEST_F(MuDocCommandsTest, SaveAsNamesTheFileInThePageFolderAndAsksBeforeReplacing)
+{
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));
+    CmuDoc* pDoc = Open(WritePage("Source"));
+    ASSERT_NE(pDoc, nullptr);
+    std::vector<CString> names = {"Bad.Name", "Saved"};
+    std::vector<CString> boxes;
+    INT_PTR nBoxAnswer = IDNO;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG) {
+            boxes.push_back(request.text);
+            *pResult = nBoxAnswer;
+            return true;
+        }
+        if (names.empty()) {
+            *pResult = IDCANCEL;
+            return true;
+        }
+        // A refused name keeps the dialog: the next name goes into it.
+        for (const CString& strName : names) {
+            ::SetWindowText(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NAME), strName);
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            if (!::IsWindow(request.hwnd) || !::IsWindowVisible(request.hwnd))
+                break;
+        }
+        names.clear();
+        return false;
+    });
+    Command(6004);
+    const CString strSaved = GetAppPaths()->GetPageFolder() + "\\Saved.mup";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_STREQ(boxes[0], LoadResString(35071));
+    EXPECT_TRUE(std::filesystem::is_regular_file(ZulNativePath(strSaved)));
+    EXPECT_STREQ(pDoc->GetPageUrl().GetPath(), strSaved);
+    EXPECT_STREQ(pDoc->GetTitle(), "Saved");
+
+    // The same name again: No keeps the dialog, which is then cancelled.
+    boxes.clear();
+    names = {"Saved"};
+    Command(6004);
+    ASSERT_EQ(boxes.size(), 1u);
+    CString strExists;
+    strExists.Format(LoadResString(35072), "Saved");
+    EXPECT_STREQ(boxes[0], strExists);
+    EXPECT_STREQ(pDoc->GetPageUrl().GetPath(), strSaved);
 }
