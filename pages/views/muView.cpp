@@ -8,6 +8,7 @@
 #include "outside/MULog/MULog.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
 
@@ -344,16 +345,16 @@ void CmuView::DestroyContent()
         pWnd->DestroyWindow();
 }
 
-BOOL CmuView::RouteSymbolInput(const CString&, int)
+BOOL CmuView::RouteSymbolInput(const CString& strID, int)
 {
     CmuDoc* pDoc = GetPageDoc();
-    if (pDoc == NULL || !HasContent())
+    if (pDoc == NULL)
         return FALSE;
     if (pDoc->IsPageAddress()) {
-        auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+        auto* pPage = HasContent() ? dynamic_cast<CPageViewWnd*>(m_pContentWnd) : NULL;
         return pPage != NULL && pPage->GetActivePaneFrame() != NULL;
     }
-    return pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule;
+    return pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule && CNavigationWnd::AcceptsSymbol(strID);
 }
 
 BOOL CmuView::QueryPaneText(CString&, int* pbHandled)

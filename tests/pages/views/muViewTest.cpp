@@ -6,6 +6,7 @@
 #include "html/HtmlViewWnd.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "pages/PageUrl.h"
+#include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -153,4 +154,28 @@ TEST_F(MuViewSlotTest, APageTakesSymbolsAndShowsAndHidesItsPanes)
     EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
     ASSERT_EQ(Open("module://0"), pView);
     EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
+}
+
+TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakesSymbols)
+{
+    CmuView* pView = Open("module://15?1200,3;ABC");
+    ASSERT_NE(pView, nullptr);
+    auto* pNavigation = dynamic_cast<CNavigationWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pNavigation, nullptr);
+    EXPECT_TRUE(pNavigation->IsCentred());
+    EXPECT_EQ(pNavigation->GetModuleID(), 1200);
+    EXPECT_EQ(pNavigation->GetColumns(), 3);
+    EXPECT_STREQ(pNavigation->GetSuffix(), ";ABC");
+    EXPECT_TRUE(pView->RouteSymbolInput("2330", 0));
+
+    ASSERT_EQ(Open("module://5?88"), pView);
+    auto* pView5 = dynamic_cast<CNavigationViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pView5, nullptr);
+    EXPECT_EQ(dynamic_cast<CNavigationWnd*>(pView5), nullptr);
+    EXPECT_FALSE(pView5->IsCentred());
+    EXPECT_EQ(pView5->GetModuleID(), 88);
+    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
+    // A typed space stays with the list.
+    MSG msg = {pView5->GetSafeHwnd(), WM_CHAR, ' ', 0, 0, {0, 0}};
+    EXPECT_FALSE(pView5->PreTranslateMessage(&msg));
 }
