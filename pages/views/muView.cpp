@@ -1,16 +1,26 @@
 #include "pages/views/muView.h"
 
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "html/HtmlViewWnd.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSaveBmp/SaveDIB.h"
+#include "pages/dialogs/MUImageFileDialog.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/PathMap.h"
+
+#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CmuView, CView)
 
@@ -29,6 +39,13 @@ const int kColorPage = 0;
 const int kColorTabPage = 12;
 const int kColorTabStrip = 20;
 const int kNavigationModule = 15;
+const UINT kCmdSavePicture = 6009;
+const UINT kDefaultPictureFolder = 47020;
+const UINT kPictureFilter = 47257;
+const UINT kMsgNoPictureDC = 35075;
+const UINT kMsgNoPictureBitmap = 35076;
+const char kPictureSection[] = "Setting";
+const char kPictureFolderKey[] = "LastDirectory";
 
 // Modules 0 to 23; 1 and 17 are no modules.
 const LPCSTR kModuleClasses[] = {
@@ -71,6 +88,8 @@ BEGIN_MESSAGE_MAP(CmuView, CView)
     ON_COMMAND(kCmdPreview, OnPrintPreviewCommand)
     ON_UPDATE_COMMAND_UI(kCmdPrint, OnUpdatePrint)
     ON_UPDATE_COMMAND_UI(kCmdPreview, OnUpdatePrint)
+    ON_COMMAND(kCmdSavePicture, OnSavePicture)
+    ON_UPDATE_COMMAND_UI(kCmdSavePicture, OnUpdateSavePicture)
 END_MESSAGE_MAP()
 
 CmuView::CmuView()
@@ -343,6 +362,69 @@ void CmuView::DestroyContent()
     m_pContentWnd = NULL;
     if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
         pWnd->DestroyWindow();
+}
+
+// Windows' folder has no drive here: the default is the home folder alone.
+void CmuView::OnSavePicture()
+{
+    if (!CanPrintNow() || !m_bPrintable || !HasContent())
+        return;
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc->IsWebKind() || pDoc->GetPageUrl().GetKind() == PAGEURL_HTTPF10)
+        return;
+    const char* pszHome = getenv("HOMEPATH");
+    if (pszHome == NULL)
+        pszHome = getenv("HOME");
+    CString strDefault;
+    strDefault.Format(LoadResString(kDefaultPictureFolder), "", pszHome != NULL ? (LPCTSTR)ZulWindowsPath(pszHome) : "");
+    CAppRegConfig* pConfig = GetUserRegConfig();
+    CString strFolder = pConfig != NULL ? pConfig->LoadString(kPictureSection, kPictureFolderKey, strDefault) : strDefault;
+    ::SetCurrentDirectory(strFolder);
+    CMUImageFileDialog dlg(FALSE, NULL, "*.bmp", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT,
+        LoadResString(kPictureFilter), 1, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strPath = dlg.GetPathName();
+    AppendExtension(strPath, ".bmp");
+    if (!SavePicture(strPath, dlg.GetFormat()))
+        return;
+    CString strSaved = strPath;
+    ::PathRemoveFileSpec(strSaved.GetBuffer(strSaved.GetLength()));
+    strSaved.ReleaseBuffer();
+    if (pConfig != NULL)
+        pConfig->SaveString(kPictureSection, kPictureFolderKey, strSaved);
+}
+
+BOOL CmuView::SavePicture(const CString& strPath, int nFormat)
+{
+    CClientDC dcView(this);
+    CDC dcMem;
+    if (!dcMem.CreateCompatibleDC(&dcView)) {
+        ShowMessageStr(this, LoadResString(kMsgNoPictureDC), MB_OK);
+        return FALSE;
+    }
+    dcMem.SetMapMode(dcView.GetMapMode());
+    CRect rc;
+    GetClientRect(&rc);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    if (nFormat != 1 && pPage != NULL && pPage->GetActivePaneFrame() != NULL)
+        pPage->GetActivePaneFrame()->GetClientRect(&rc);
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&dcView, rc.Width(), rc.Height())) {
+        ShowMessageStr(this, LoadResString(kMsgNoPictureBitmap), MB_OK);
+        return FALSE;
+    }
+    HGDIOBJ hOld = dcMem.SelectObject(bitmap.GetSafeHandle());
+    m_pContentWnd->Print(&dcMem, nFormat == 1 ? 1 : 3, 0, NULL);
+    dcMem.SelectObject(hOld);
+    return SaveDIB(strPath, static_cast<HBITMAP>(bitmap.GetSafeHandle()), NULL);
+}
+
+void CmuView::OnUpdateSavePicture(CCmdUI* pCmdUI)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    int nModule = pDoc != NULL && pDoc->IsModule() ? pDoc->GetModuleID() : -1;
+    pCmdUI->Enable(m_bPrintable && pDoc != NULL && !pDoc->IsWebKind() && nModule != 2 && nModule != 22 && nModule != 23);
 }
 
 BOOL CmuView::RouteSymbolInput(const CString& strID, int)

@@ -59,6 +59,8 @@ protected:
     afx_msg void OnPrintCommand();
     afx_msg void OnPrintPreviewCommand();
     afx_msg void OnUpdatePrint(CCmdUI* pCmdUI);
+    afx_msg void OnSavePicture();
+    afx_msg void OnUpdateSavePicture(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -69,6 +71,8 @@ private:
     BOOL IsPageWithZoomedPane() const;
     // A web content window to navigate instead of making a new one.
     BOOL ReuseHtmlContent(CmuDoc* pDoc);
+    // The view (nFormat 1) or the active pane (2) as a bitmap file.
+    BOOL SavePicture(const CString& strPath, int nFormat);
     CmuDoc* GetPageDoc() const;
     // The page tab bar takes a 2-pixel frame around the content.
     int ContentMargin() const;

@@ -1,5 +1,7 @@
 #include "pages/views/muView.h"
 
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
@@ -9,11 +11,16 @@
 #include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
+#include "platform/core/PathMap.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 TEST(MuView, ContentClassesFollowTheKindAndModule)
@@ -178,4 +185,39 @@ TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakes
     // A typed space stays with the list.
     MSG msg = {pView5->GetSafeHwnd(), WM_CHAR, ' ', 0, 0, {0, 0}};
     EXPECT_FALSE(pView5->PreTranslateMessage(&msg));
+}
+
+TEST_F(MuViewSlotTest, APageSavesAsAPictureWhereModuleTwentyThreeMayNot)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    struct CState : CCmdUI {
+        void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+        int nEnabled = -1;
+    } state;
+    state.m_nID = 6009;
+    state.DoUpdate(pView, FALSE);
+    EXPECT_EQ(state.nEnabled, 1);
+
+    // The application's own key keeps the folder, as the program opens it.
+    GetUserRegConfig()->Init(-1, 0);
+    const std::string strFolder = std::string(getenv("ZUL_HOME")) + "/shots";
+    std::filesystem::create_directories(strFolder);
+    const CString strTyped = ZulWindowsPath(strFolder) + "\\page";
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        ::SetWindowText(::GetDlgItem(request.hwnd, edt1), strTyped);
+        ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return false;
+    });
+    EXPECT_TRUE(pView->OnCmdMsg(6009, CN_COMMAND, NULL, NULL));
+    std::ifstream picture(strFolder + "/page.bmp", std::ios::binary);
+    char magic[2] = {};
+    picture.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    EXPECT_STREQ(GetUserRegConfig()->LoadString("Setting", "LastDirectory", ""), ZulWindowsPath(strFolder));
+
+    ASSERT_EQ(Open("module://23"), pView);
+    state.nEnabled = -1;
+    state.DoUpdate(pView, FALSE);
+    EXPECT_EQ(state.nEnabled, 0);
 }
