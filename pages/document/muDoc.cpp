@@ -17,6 +17,7 @@
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
 #include "platform/user/Monitor.h"
 
 IMPLEMENT_DYNCREATE(CmuDoc, CDocument)
@@ -372,6 +373,12 @@ void CmuDoc::InstallPageSet(std::unique_ptr<CPageSet> pSet)
 void CmuDoc::DeleteContents()
 {
     m_url = CPageUrl();
+    POSITION pos = GetFirstViewPosition();
+    while (pos != NULL) {
+        auto* pView = dynamic_cast<CmuView*>(GetNextView(pos));
+        if (pView != NULL && pView->HasContent())
+            pView->GetContentWnd()->OnDocumentClose();
+    }
     if (m_pPageSet != NULL)
         m_pPrevPageSet = std::move(m_pPageSet);
     m_strWebUrl.Empty();

@@ -323,3 +323,18 @@ TEST_F(MuDocCommandsTest, SaveAsNamesTheFileInThePageFolderAndAsksBeforeReplacin
     EXPECT_STREQ(boxes[0], strExists);
     EXPECT_STREQ(pDoc->GetPageUrl().GetPath(), strSaved);
 }
+
+TEST_F(MuDocCommandsTest, ANewPageIsRecordedOnceWhenItIsNotTheCurrentPage)
+{
+    CmuDoc* pDoc = Open(CPageUrl::MakeBlank());
+    ASSERT_NE(pDoc, nullptr);
+    ASSERT_TRUE(pDoc->IsNewPage());
+    CNavHistory& history = pDoc->GetNavHistory();
+    history.Clear();
+    pDoc->RecordNewPage();
+    pDoc->RecordNewPage();
+    EXPECT_EQ(history.GetCount(), 1);
+    ASSERT_NE(Open(WritePage("Filed")), nullptr);
+    pDoc->RecordNewPage();
+    EXPECT_EQ(history.GetCount(), 2);
+}

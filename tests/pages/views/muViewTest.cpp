@@ -221,3 +221,21 @@ TEST_F(MuViewSlotTest, APageSavesAsAPictureWhereModuleTwentyThreeMayNot)
     state.DoUpdate(pView, FALSE);
     EXPECT_EQ(state.nEnabled, 0);
 }
+
+TEST_F(MuViewSlotTest, ModulesWithoutPrintableContentNeitherPrintNorPreview)
+{
+    int nBoxes = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        ++nBoxes;
+        *pResult = IDCANCEL;
+        return true;
+    });
+    for (const char* pszUrl : {"module://0", "module://3", "module://23", "http://host/a"}) {
+        CmuView* pView = Open(pszUrl);
+        ASSERT_NE(pView, nullptr) << pszUrl;
+        EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+        EXPECT_TRUE(pView->OnCmdMsg(6008, CN_COMMAND, NULL, NULL));
+        EXPECT_FALSE(pView->IsPrintPreview()) << pszUrl;
+    }
+    EXPECT_EQ(nBoxes, 0);
+}
