@@ -427,16 +427,13 @@ void CmuView::OnUpdateSavePicture(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_bPrintable && pDoc != NULL && !pDoc->IsWebKind() && nModule != 2 && nModule != 22 && nModule != 23);
 }
 
+// Pages decline until the page view answers for its active pane, so a
+// typed symbol opens the symbol's own page instead.
 BOOL CmuView::RouteSymbolInput(const CString& strID, int)
 {
     CmuDoc* pDoc = GetPageDoc();
-    if (pDoc == NULL)
-        return FALSE;
-    if (pDoc->IsPageAddress()) {
-        auto* pPage = HasContent() ? dynamic_cast<CPageViewWnd*>(m_pContentWnd) : NULL;
-        return pPage != NULL && pPage->GetActivePaneFrame() != NULL;
-    }
-    return pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule && CNavigationWnd::AcceptsSymbol(strID);
+    return pDoc != NULL && pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule
+        && CNavigationWnd::AcceptsSymbol(strID);
 }
 
 BOOL CmuView::QueryPaneText(CString&, int* pbHandled)

@@ -29,8 +29,8 @@ public:
     static int PrintScale(int nHorzRes, int nVertRes, int cx, int cy);
 
     // A symbol typed in the main window, offered to the content: TRUE when
-    // the content takes it. A page takes it with an active pane; of the
-    // modules only the navigation window does yet, taking every text.
+    // the content takes it. Of the contents built here only the navigation
+    // window does, taking every text.
     virtual BOOL RouteSymbolInput(const CString& strID, int nFlags);
     // The content window and, for a page, its panes shown or hidden.
     virtual void ShowContent(BOOL bShow);

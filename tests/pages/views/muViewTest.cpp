@@ -143,24 +143,19 @@ TEST_F(MuViewSlotTest, AWebWindowIsReusedUntilItsFiveHundredthNavigation)
     EXPECT_EQ(dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd())->GetNavigateCount(), 1);
 }
 
-TEST_F(MuViewSlotTest, APageTakesSymbolsAndShowsAndHidesItsPanes)
+TEST_F(MuViewSlotTest, APageShowsAndHidesItsPanesWithItsContent)
 {
     CmuView* pView = Open("page://");
     ASSERT_NE(pView, nullptr);
     auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
     ASSERT_NE(pPage, nullptr);
     ASSERT_NE(pPage->GetActivePaneFrame(), nullptr);
-    EXPECT_TRUE(pView->RouteSymbolInput("2330", 0));
     pView->ShowContent(FALSE);
     EXPECT_FALSE(pPage->IsWindowVisible());
     EXPECT_FALSE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
     pView->ShowContent(TRUE);
     EXPECT_TRUE(pPage->IsWindowVisible());
     EXPECT_TRUE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
-    ASSERT_EQ(Open("http://host/a"), pView);
-    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
-    ASSERT_EQ(Open("module://0"), pView);
-    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
 }
 
 TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakesSymbols)
