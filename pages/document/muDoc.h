@@ -122,6 +122,7 @@ protected:
     afx_msg void OnHistoryStep(UINT nID);
     afx_msg void OnUpdateHistoryStep(CCmdUI* pCmdUI);
     afx_msg void OnGoHome();
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -129,6 +130,9 @@ private:
     // trade slot.
     BOOL CanStepHistory() const;
     BOOL IsModuleZero() const;
+    // The text of the page buttons' tooltips by the page's state; 0 for
+    // another control.
+    UINT ToolTipString(UINT nControlID) const;
     void AddToRecentPages();
     // The text into a new file, through a temporary one; the error from the
     // file exception on failure.

@@ -8,16 +8,21 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
-#include "platform/core/FileSystem.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
-#include "pages/document/NavRecord.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/muView.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "platform/core/FileSystem.h"
+
+#include <cstring>
 
 namespace {
 const UINT kCmdSave = 6003;
@@ -34,6 +39,11 @@ const UINT kWebTitle = 40000;
 const UINT kLinkExtension = 43695;
 const char kNoHistory[] = "PLOVWeb";
 const int kTradeSlot = 1;
+const int kTipChars = 80;
+const UINT kTipSync = 5062;
+const UINT kTipZoom = 5063;
+const UINT kTipLock = 5064;
+const UINT kTipOwn = 5073;
 // Slot 2 keeps what it shows.
 const int kKeptSlot = 2;
 
@@ -90,6 +100,8 @@ BEGIN_MESSAGE_MAP(CmuDoc, CDocument)
     ON_COMMAND_RANGE(kCmdFirstBackStep, kCmdLastForwardStep, OnHistoryStep)
     ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstBackStep, kCmdLastForwardStep, OnUpdateHistoryStep)
     ON_COMMAND(kCmdHome, OnGoHome)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 CMainFrame* CmuDoc::GetMainFrame() const
@@ -377,4 +389,55 @@ void CmuDoc::OnUpdateHistoryStep(CCmdUI* pCmdUI)
 void CmuDoc::OnGoHome()
 {
     GoHome(FALSE, TRUE);
+}
+
+UINT CmuDoc::ToolTipString(UINT nControlID) const
+{
+    auto* pPage = IsPageAddress() ? dynamic_cast<CPageViewWnd*>(GetContentWnd()) : NULL;
+    CPaneFrame* pFrame = pPage != NULL ? pPage->GetActivePaneFrame() : NULL;
+    CPaneItem* pItem = pFrame != NULL ? pFrame->GetActiveItem() : NULL;
+    CPageSplitWnd* pSplit = pPage != NULL ? pPage->GetCurrentSplit() : NULL;
+    switch (nControlID) {
+    case kTipSync:
+        return pItem != NULL && pItem->GetSyncID() >= 0 ? 43771 : 43772;
+    case kTipZoom:
+        return pSplit != NULL && pSplit->IsZoomed() ? 43773 : 43774;
+    case kTipLock:
+        return pPage != NULL && m_pPageSet != NULL && m_pPageSet->IsLock() ? 43775 : 43776;
+    case kTipOwn:
+        return kTipOwn;
+    default:
+        return 0;
+    }
+}
+
+BOOL CmuDoc::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* pTipA = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
+    auto* pTipW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
+    BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;
+    UINT nFlags = bWide ? pTipW->uFlags : pTipA->uFlags;
+    UINT_PTR nControlID = pNMHDR->idFrom;
+    if ((nFlags & TTF_IDISHWND) != 0)
+        nControlID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nControlID)));
+    UINT nString = ToolTipString(static_cast<UINT>(nControlID));
+    if (nString == 0)
+        return FALSE;
+    CString strTip = LoadResString(nString);
+    if (bWide) {
+        int nWide = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, pTipW->szText, kTipChars);
+        if (nWide == 0)
+            pTipW->szText[0] = 0;
+        pTipW->szText[kTipChars - 1] = 0;
+    } else {
+        // Cut at a whole character.
+        int nLength = std::min(strTip.GetLength(), kTipChars - 1);
+        while (nLength > 0 && nLength < strTip.GetLength() && (static_cast<unsigned char>(strTip[nLength]) & 0xC0) == 0x80)
+            --nLength;
+        memcpy(pTipA->szText, strTip.GetString(), static_cast<size_t>(nLength));
+        pTipA->szText[nLength] = '\0';
+    }
+    *pResult = 0;
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    return TRUE;
 }

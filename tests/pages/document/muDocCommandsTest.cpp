@@ -16,6 +16,9 @@
 #include "pages/layout/PageSet.h"
 #include "pages/dialogs/SavePageDlg.h"
 #include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
@@ -337,4 +340,51 @@ TEST_F(MuDocCommandsTest, ANewPageIsRecordedOnceWhenItIsNotTheCurrentPage)
     ASSERT_NE(Open(WritePage("Filed")), nullptr);
     pDoc->RecordNewPage();
     EXPECT_EQ(history.GetCount(), 2);
+}
+
+TEST_F(MuDocCommandsTest, ThePageButtonsTipsFollowThePagesState)
+{
+    CmuDoc* pDoc = Open(WritePage("Tipped"));
+    ASSERT_NE(pDoc, nullptr);
+    auto Tip = [&](UINT nID, BOOL bWide, CString& strTip) {
+        TOOLTIPTEXTA tipA = {};
+        TOOLTIPTEXTW tipW = {};
+        NMHDR* pHeader = bWide ? &tipW.hdr : &tipA.hdr;
+        pHeader->idFrom = nID;
+        pHeader->code = bWide ? TTN_NEEDTEXTW : TTN_NEEDTEXTA;
+        LRESULT nResult = -1;
+        AFX_NOTIFY notify = {&nResult, pHeader};
+        BOOL bHandled = pDoc->OnCmdMsg(nID, static_cast<int>(MAKELONG(pHeader->code, WM_NOTIFY)), &notify, NULL);
+        char szWide[256] = {};
+        ::WideCharToMultiByte(CP_ACP, 0, tipW.szText, -1, szWide, sizeof(szWide), NULL, NULL);
+        strTip = bWide ? CString(szWide) : CString(tipA.szText);
+        return bHandled;
+    };
+    struct Case {
+        UINT nID;
+        BOOL bWide;
+        UINT nString;
+    } const cases[] = {
+        {5062, FALSE, 43772},
+        {5063, TRUE, 43774},
+        {5064, FALSE, 43776},
+        {5073, TRUE, 5073},
+    };
+    for (const Case& c : cases) {
+        CString strTip;
+        EXPECT_TRUE(Tip(c.nID, c.bWide, strTip)) << c.nID;
+        EXPECT_STREQ(strTip, LoadResString(c.nString)) << c.nID;
+    }
+    pDoc->GetPageSet()->SetLock(TRUE);
+    CString strTip;
+    EXPECT_TRUE(Tip(5064, FALSE, strTip));
+    EXPECT_STREQ(strTip, LoadResString(43775));
+    auto* pPage = dynamic_cast<CPageViewWnd*>(pDoc->GetContentWnd());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetActivePaneFrame(), nullptr);
+    ASSERT_NE(pPage->GetActivePaneFrame()->GetActiveItem(), nullptr);
+    pPage->GetActivePaneFrame()->GetActiveItem()->SetSyncID(1);
+    EXPECT_TRUE(Tip(5062, TRUE, strTip));
+    EXPECT_STREQ(strTip, LoadResString(43771));
+    EXPECT_FALSE(Tip(5065, FALSE, strTip));
 }
