@@ -39,6 +39,7 @@ const int kColorPage = 0;
 const int kColorTabPage = 12;
 const int kColorTabStrip = 20;
 const int kNavigationModule = 15;
+const int kPrintTop = 200;
 const UINT kCmdSavePicture = 6009;
 const UINT kDefaultPictureFolder = 47020;
 const UINT kPictureFilter = 47257;
@@ -297,7 +298,75 @@ void CmuView::OnUpdatePrint(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_bPrintable);
 }
 
-void CmuView::OnPrint(CDC* pDC, CPrintInfo*)
+DWORD CmuView::PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule)
+{
+    dwFlags &= ~static_cast<DWORD>(PD_PAGENUMS | PD_SELECTION);
+    if (nMode == 2)
+        dwFlags |= PD_PAGENUMS;
+    else if (nMode == 3)
+        dwFlags |= PD_SELECTION;
+    if (bPage || bModule)
+        dwFlags |= PD_NOPAGENUMS;
+    if (bModule)
+        dwFlags |= PD_NOSELECTION;
+    return dwFlags;
+}
+
+int CmuView::PaperOrientation(CPrintInfo* pInfo)
+{
+    LPDEVMODE pMode = pInfo != NULL && pInfo->m_pPD != NULL ? pInfo->m_pPD->GetDevMode() : NULL;
+    return pMode != NULL ? pMode->dmOrientation : 0;
+}
+
+// A zoomed pane prints alone; the dialog's choice is the next print mode.
+BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_bPreview)
+        return DoPreparePrinting(pInfo);
+    CmuDoc* pDoc = GetPageDoc();
+    BOOL bPage = pDoc != NULL && pDoc->IsPageAddress();
+    BOOL bModule = pDoc != NULL && pDoc->IsModule();
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(0xFFFF);
+    PRINTDLG& pd = pInfo->m_pPD->m_pd;
+    pd.nFromPage = 1;
+    pd.nToPage = 1;
+    pd.Flags &= ~static_cast<DWORD>(PD_NOSELECTION);
+    pd.Flags |= PD_HIDEPRINTTOFILE | PD_NONETWORKBUTTON;
+    if (IsPageWithZoomedPane()) {
+        m_nPrintMode = 3;
+        pd.Flags |= PD_NOPAGENUMS;
+    }
+    pd.Flags = PrintDialogFlags(pd.Flags, m_nPrintMode, bPage, bModule);
+    if (!DoPreparePrinting(pInfo)) {
+        m_nPrintMode = 0;
+        return FALSE;
+    }
+    m_nPrintMode = pInfo->m_pPD->PrintSelection() ? 3 : pInfo->m_pPD->PrintRange() ? 2 : 1;
+    return TRUE;
+}
+
+void CmuView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    CView::OnBeginPrinting(pDC, pInfo);
+    if (HasContent())
+        m_pContentWnd->BeginPrinting(pDC, pInfo);
+    CWnd* pMain = GetTopLevelParent();
+    if (!pInfo->m_bPreview && pMain != NULL && pMain != this)
+        pMain->EnableWindow(FALSE);
+}
+
+void CmuView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (HasContent())
+        m_pContentWnd->EndPrinting();
+    CWnd* pMain = GetTopLevelParent();
+    if (!pInfo->m_bPreview && pMain != NULL && pMain != this)
+        pMain->EnableWindow(TRUE);
+    CView::OnEndPrinting(pDC, pInfo);
+}
+
+void CmuView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
     CRect rc;
     GetClientRect(&rc);
@@ -306,9 +375,17 @@ void CmuView::OnPrint(CDC* pDC, CPrintInfo*)
     if (nScale == 0)
         return;
     m_nPrinterColors = pDC->GetDeviceCaps(NUMCOLORS);
+    int nOrientation = PaperOrientation(pInfo);
+    BOOL bPaper = nOrientation == DMORIENT_PORTRAIT || nOrientation == DMORIENT_LANDSCAPE;
+    int x = bPaper ? (nHorzRes - rc.Width() * nScale) / 2 : 0;
+    int y = bPaper ? kPrintTop : 0;
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(rc.Width(), rc.Height());
     pDC->SetViewportExt(rc.Width() * nScale, rc.Height() * nScale);
+    if (m_nPrintMode == 1)
+        DrawBackground(pDC, nScale, x, y);
+    if (HasContent())
+        m_pContentWnd->Print(pDC, m_nPrintMode, nOrientation, pInfo);
 }
 
 void CmuView::OnSize(UINT nType, int cx, int cy)

@@ -27,6 +27,10 @@ public:
     // tighter of the two sides, at least 1; 0 for an empty view, which
     // prints nothing.
     static int PrintScale(int nHorzRes, int nVertRes, int cx, int cy);
+    // The print dialog's flags for a print mode (1 all, 2 a range, 3 the
+    // active pane): pages and modules choose no page numbers, modules no
+    // selection either.
+    static DWORD PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule);
 
     // A symbol typed in the main window, offered to the content: TRUE when
     // the content takes it. Of the contents built here only the navigation
@@ -46,6 +50,9 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
 
@@ -69,6 +76,8 @@ private:
     // Modules whose content prints or previews nothing.
     BOOL PrintsNothing(BOOL bPreview) const;
     BOOL IsPageWithZoomedPane() const;
+    // The device mode's paper orientation; 0 without one.
+    static int PaperOrientation(CPrintInfo* pInfo);
     // A web content window to navigate instead of making a new one.
     BOOL ReuseHtmlContent(CmuDoc* pDoc);
     // The view (nFormat 1) or the active pane (2) as a bitmap file.

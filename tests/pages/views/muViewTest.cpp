@@ -72,6 +72,26 @@ TEST(MuView, PrintScaleTakesTheTighterSideAndNothingForAnEmptyView)
     }
 }
 
+TEST(MuView, PrintModesChooseTheDialogsRangeKinds)
+{
+    const DWORD kBase = PD_HIDEPRINTTOFILE;
+    struct Case {
+        DWORD dwFlags;
+        int nMode;
+        BOOL bPage;
+        BOOL bModule;
+        DWORD dwExpected;
+    } const cases[] = {
+        {kBase | PD_SELECTION, 1, FALSE, FALSE, kBase},
+        {kBase, 2, FALSE, FALSE, kBase | PD_PAGENUMS},
+        {kBase | PD_PAGENUMS, 3, FALSE, FALSE, kBase | PD_SELECTION},
+        {kBase, 2, TRUE, FALSE, kBase | PD_PAGENUMS | PD_NOPAGENUMS},
+        {kBase, 3, FALSE, TRUE, kBase | PD_SELECTION | PD_NOPAGENUMS | PD_NOSELECTION},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CmuView::PrintDialogFlags(c.dwFlags, c.nMode, c.bPage, c.bModule), c.dwExpected) << c.nMode;
+}
+
 namespace {
 
 // A main window whose slot 0 opens what each test asks, logged in so that
