@@ -17,9 +17,9 @@
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
-#include "platform/core/FileSystem.h"
 #include "platform/core/PathMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CmuView, CView)
@@ -465,9 +465,7 @@ void CmuView::OnSavePicture()
     AppendExtension(strPath, ".bmp");
     if (!SavePicture(strPath, dlg.GetFormat()))
         return;
-    CString strSaved = strPath;
-    ::PathRemoveFileSpec(strSaved.GetBuffer(strSaved.GetLength()));
-    strSaved.ReleaseBuffer();
+    CString strSaved = strPath.Left(std::max(strPath.ReverseFind('\\'), 0));
     if (pConfig != NULL)
         pConfig->SaveString(kPictureSection, kPictureFolderKey, strSaved);
 }
