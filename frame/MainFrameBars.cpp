@@ -14,6 +14,8 @@
 #include "frame/ToolBarCustomizeSheet.h"
 #include "app/util/ModalGuard.h"
 #include "outside/MULog/MULog.h"
+#include "pages/document/NavRecord.h"
+#include "pages/document/muDoc.h"
 
 #include <cstdlib>
 #include <vector>
@@ -363,6 +365,26 @@ LRESULT CMainFrame::OnCreateControl(WPARAM wParam, LPARAM lParam)
     return bResult;
 }
 
+namespace {
+// The records before (bBack) or after the current one, oldest first.
+std::vector<CPageHistoryEntry> PageHistoryEntries(CmuDoc* pDoc, BOOL bBack)
+{
+    std::vector<CPageHistoryEntry> entries;
+    if (pDoc == NULL)
+        return entries;
+    CPtrArray records;
+    if (bBack)
+        pDoc->GetNavHistory().GetBackList(records);
+    else
+        pDoc->GetNavHistory().GetForwardList(records);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
+        auto* pRecord = static_cast<CNavRecord*>(records[i]);
+        entries.push_back({pRecord->GetTitle(), pRecord->GetUrl().GetUrl()});
+    }
+    return entries;
+}
+} // namespace
+
 LRESULT CMainFrame::OnInitCommandsPopup(WPARAM wParam, LPARAM lParam)
 {
     (void)wParam;
@@ -385,8 +407,8 @@ LRESULT CMainFrame::OnInitCommandsPopup(WPARAM wParam, LPARAM lParam)
         break;
     case 6201:
     case 6202:
-        // Page documents keep no history of their own yet: both lists open empty.
-        FillHistoryPopup(pPopup, std::vector<CPageHistoryEntry>(), pOwner->GetID() == 6201);
+        FillHistoryPopup(pPopup, PageHistoryEntries(GetActivePageDocument(), pOwner->GetID() == 6201),
+            pOwner->GetID() == 6201);
         break;
     case 6257:
         FillLayoutPopup(pPopup);

@@ -16,12 +16,13 @@ public:
     // The document type of a module address (16 is a symbol-following one).
     virtual int GetDocType() const = 0;
     virtual int GetModifiedLevel() const = 0;
-    // Level 0 clears the document's level; another level raises it to that.
-    virtual void SetModifiedLevel(int nLevel, BOOL bForce, BOOL bNotify) = 0;
+    // Level 0 clears the document's level; another level raises it to that
+    // unless bForce sets it as it is.
+    virtual void SetModifiedLevel(int nLevel, BOOL bUpdateFrames, BOOL bForce) = 0;
     // Saves the document's pages under that name without renaming it.
     virtual BOOL SaveCopyAs(LPCTSTR pszName) = 0;
     // Refreshes the current history record from the address and title.
-    virtual void AddToHistory() = 0;
+    virtual BOOL AddToHistory() = 0;
 
     // The state text of a module content window that keeps one.
     virtual BOOL GetContentStateText(CString& strState) = 0;

@@ -240,7 +240,10 @@ BOOL CNavHistory::SaveState(INavDocument* pDoc)
             return TRUE;
         CString strState;
         if (pDoc->GetContentStateText(strState)) {
-            pRecord->SetExtra(strState);
+            CPageUrl url = pRecord->GetUrl();
+            url.SetExtra(strState);
+            pDoc->SetPageUrl(url);
+            pRecord->SetUrl(pDoc->GetPageUrl());
             return TRUE;
         }
         CString strSymbolID;
@@ -273,8 +276,10 @@ BOOL CNavHistory::OpenRecord(CNavRecord* pRecord)
 {
     if (pRecord == NULL || m_pDoc == NULL)
         return FALSE;
-    CString strText = pRecord->GetStateName();
-    BOOL bSaved = !strText.IsEmpty();
+    // A saved state opens as the page of its temporary entry, which the
+    // main window would otherwise read as a page file.
+    CString strText = BuildPageAddress(PAGEURL_PAGE, pRecord->GetStateName());
+    BOOL bSaved = !pRecord->GetStateName().IsEmpty();
     if (!bSaved) {
         strText = pRecord->GetUrl().GetUrl();
     } else if (INavDocument* pActive = m_pDoc->GetActivePageDocument()) {

@@ -22,14 +22,10 @@ public:
     void SetModifiedLevel(int nLevel) { m_nModifiedLevel = nLevel; }
     CString GetStateName() const { return m_strStateName; }
     void SetStateName(const CString& strName) { m_strStateName = strName; }
-    // A module window's state text, restored from the record stepped to.
-    CString GetExtra() const { return m_strExtra; }
-    void SetExtra(const CString& strExtra) { m_strExtra = strExtra; }
 
 private:
     CPageUrl m_url;
     CString m_strTitle;
     int m_nModifiedLevel = 0;
     CString m_strStateName;
-    CString m_strExtra;
 };

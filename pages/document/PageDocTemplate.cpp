@@ -77,6 +77,7 @@ CDocument* CPageDocTemplate::CreateInSlot(LPCTSTR lpszAddress, int nSlot)
 // A failed open keeps what the slot showed before.
 CDocument* CPageDocTemplate::ReuseDocument(LPCTSTR lpszAddress, CmuDoc* pDoc, int nFlags)
 {
+    pDoc->SaveNavState();
     CString strAddress = lpszAddress != NULL ? lpszAddress : "";
     if (!strAddress.IsEmpty() && strAddress != kNewPageAddress) {
         CWaitCursor wait;
@@ -133,6 +134,7 @@ CDocument* CPageDocTemplate::OpenPageSet(const CPageSet& set)
     auto* pDoc = dynamic_cast<CmuDoc*>(pChild->GetActiveDocument());
     if (pDoc == NULL)
         return NULL;
+    pDoc->SaveNavState();
     SetDefaultTitle(pDoc);
     if (!pDoc->TakePageSet(set))
         return NULL;

@@ -13,9 +13,11 @@
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "pages/dialogs/SavePageDlg.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
 #include "platform/user/Monitor.h"
 
 IMPLEMENT_DYNCREATE(CmuDoc, CDocument)
@@ -39,7 +41,10 @@ const UINT kErrNoDocument = 35061;
 const UINT kErrModuleNotAdmitted = 35081;
 const UINT kUntitledFormat = 61443;
 const UINT kAskSave = 61699;
+const UINT kMsgSaveFailed = 35043;
 const int kUntitledLimit = 9999;
+const int kHistoryCapacity = 100;
+const int kHistoryMenuLimit = 10;
 
 int s_nUntitled = 1;
 
@@ -98,7 +103,10 @@ BOOL IsUnattendedExit()
 }
 } // namespace
 
-CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE) {}
+CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE)
+{
+    m_NavHistory.Init(this, kHistoryCapacity, kHistoryMenuLimit);
+}
 
 CmuDoc::~CmuDoc() = default;
 
@@ -195,6 +203,8 @@ BOOL CmuDoc::OnOpenDocument(LPCTSTR lpszPathName)
     m_bHelp = bHelp;
     m_url = url;
     m_nModifiedLevel = 0;
+    if (!IsModuleZero())
+        m_NavHistory.Record(this);
     return TRUE;
 }
 
@@ -340,6 +350,7 @@ BOOL CmuDoc::OnNewDocument()
     InstallPageSet(std::move(pSet));
     m_url.Parse(BuildPageAddress(PAGEURL_PAGE, CString()));
     m_bHelp = FALSE;
+    m_NavHistory.Record(this);
     return TRUE;
 }
 
@@ -350,6 +361,7 @@ BOOL CmuDoc::TakePageSet(const CPageSet& src)
     UpdateFrameCounts();
     InstallPageSet(std::make_unique<CPageSet>(src));
     m_url.Parse(BuildPageAddress(PAGEURL_PAGE, CString()));
+    m_NavHistory.Record(this);
     return TRUE;
 }
 
@@ -361,6 +373,12 @@ void CmuDoc::InstallPageSet(std::unique_ptr<CPageSet> pSet)
 void CmuDoc::DeleteContents()
 {
     m_url = CPageUrl();
+    POSITION pos = GetFirstViewPosition();
+    while (pos != NULL) {
+        auto* pView = dynamic_cast<CmuView*>(GetNextView(pos));
+        if (pView != NULL && pView->HasContent())
+            pView->GetContentWnd()->OnDocumentClose();
+    }
     if (m_pPageSet != NULL)
         m_pPrevPageSet = std::move(m_pPageSet);
     m_strWebUrl.Empty();
@@ -375,20 +393,32 @@ BOOL CmuDoc::WritePageDocument(CString& strText) const
         muSetErrCode(kErrNoDocument);
         return FALSE;
     }
-    CmuApp* pApp = GetMuApp();
-    strText = pApp != NULL ? pApp->GetXmlHeader() : CString(kDefaultHeader);
-    strText += "\r\n" + CXmlAttrSet::RawXmlOf(pRoot.get()) + "\n";
+    strText = XmlFileText(pRoot.get());
     return TRUE;
+}
+
+CString CmuDoc::XmlFileText(IAttrSet* pRoot)
+{
+    CmuApp* pApp = GetMuApp();
+    CString strText = pApp != NULL ? pApp->GetXmlHeader() : CString(kDefaultHeader);
+    return strText + "\r\n" + CXmlAttrSet::RawXmlOf(pRoot) + "\n";
 }
 
 BOOL CmuDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     CString strText;
-    if (!IsPageAddress() || !WritePageDocument(strText))
+    if (!IsPageAddress() || !WritePageDocument(strText) || !WriteTextFile(lpszPathName, strText))
         return FALSE;
+    m_nModifiedLevel = 0;
+    m_url.Parse(BuildPageAddress(PAGEURL_PAGE, lpszPathName));
+    return TRUE;
+}
+
+BOOL CmuDoc::WriteTextFile(const CString& strPath, const CString& strText)
+{
     CFile file;
     CFileException error;
-    if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error)) {
+    if (!file.Open(strPath, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error)) {
         muSetErrException(&error);
         return FALSE;
     }
@@ -401,20 +431,42 @@ BOOL CmuDoc::OnSaveDocument(LPCTSTR lpszPathName)
         file.Abort();
         return FALSE;
     }
-    m_nModifiedLevel = 0;
-    m_url.Parse(BuildPageAddress(PAGEURL_PAGE, lpszPathName));
     return TRUE;
 }
 
 BOOL CmuDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 {
-    if (!IsPageAddress() || m_pPageSet == NULL || lpszPathName == NULL || *lpszPathName == '\0')
+    if (!IsPageAddress() || m_pPageSet == NULL)
         return FALSE;
-    CString strPath = lpszPathName;
+    CString strPath = lpszPathName != NULL ? lpszPathName : "";
+    BOOL bAsked = strPath.IsEmpty();
+    BOOL bOldSystem = m_pPageSet->IsSystemPage();
+    if (bAsked) {
+        CSavePageDlg dlg(GetMainWnd(), m_url.GetPath());
+        dlg.SetSystemPage(m_pPageSet->IsSystemSave());
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        strPath = dlg.GetPath();
+        // Later saves of this document write the same way until the next Save As.
+        m_pPageSet->SetSystemSave(dlg.IsSystemPage());
+        if (dlg.IsSystemPage()) {
+            m_pPageSet->SetSystemPage(TRUE);
+        } else {
+            m_pPageSet->SetLock(FALSE);
+            m_pPageSet->SetSystemPage(FALSE);
+        }
+    }
     CWaitCursor wait;
     muResetErrCode();
-    if (!OnSaveDocument(strPath))
+    if (!OnSaveDocument(strPath)) {
+        CWnd* pMain = GetMainWnd();
+        if (!IsUnattendedExit())
+            muShowMessage(pMain != NULL ? pMain->GetSafeHwnd() : NULL, kMsgSaveFailed, MB_OK, strPath.GetString(),
+                (LPCTSTR)muGetErrString());
+        if (bAsked)
+            m_pPageSet->SetSystemPage(bOldSystem);
         return FALSE;
+    }
     if (bReplace)
         SetPathName(strPath, TRUE);
     return TRUE;

@@ -3,14 +3,19 @@
 #pragma once
 
 #include "pages/PageUrl.h"
+#include "pages/document/NavDocument.h"
+#include "pages/document/NavHistory.h"
 #include "platform/mfc.h"
 
 #include <memory>
 
+class CChildViewWnd;
 class CFile;
+class IAttrSet;
+class CMainFrame;
 class CPageSet;
 
-class CmuDoc : public CDocument {
+class CmuDoc : public CDocument, public INavDocument {
     DECLARE_DYNCREATE(CmuDoc)
 public:
     CmuDoc();
@@ -23,12 +28,18 @@ public:
     BOOL IsWebKind() const { return m_url.GetKind() == PAGEURL_HTTP || m_url.GetKind() == PAGEURL_HTTP2; }
     // A page whose page set came from the store of system pages.
     BOOL IsSystemPage() const;
-    const CPageUrl& GetPageUrl() const { return m_url; }
+    BOOL IsModule() const { return m_url.GetKind() == PAGEURL_MODULE; }
+    CPageUrl GetPageUrl() const override { return m_url; }
+    void SetPageUrl(const CPageUrl& url) override { m_url = url; }
+    CString GetUrlQuery() const { return m_url.GetQuery(); }
     CString GetAddress() const { return m_url.GetUrl(); }
     CPageSet* GetPageSet() const { return m_pPageSet.get(); }
     int GetModuleID() const { return m_nModuleID; }
     CString GetWebUrl() const { return m_strWebUrl; }
     BOOL IsHelp() const { return m_bHelp; }
+    CNavHistory& GetNavHistory() { return m_NavHistory; }
+    CMainFrame* GetMainFrame() const;
+    CChildViewWnd* GetContentWnd() const;
 
     // strOut is strIn with ";KWHELP" appended (bAdd) or its first occurrence
     // removed; TRUE when strIn held it.
@@ -37,10 +48,35 @@ public:
     static CString NextUntitledName();
     static void ResetUntitledCounter();
 
-    int GetModifiedLevel() const { return m_nModifiedLevel; }
+    int GetModifiedLevel() const override { return m_nModifiedLevel; }
     // Only with an active page; a system page stays at 0 unless pages load
     // from the store of system pages.
-    void SetModifiedLevel(int nLevel, BOOL bUpdateFrames, BOOL bForce);
+    void SetModifiedLevel(int nLevel, BOOL bUpdateFrames, BOOL bForce) override;
+
+    // The current history record follows the address and title; a page
+    // file also goes to the recent pages. Addresses of the PLOVWeb pages
+    // stay out of both.
+    BOOL AddToHistory() override;
+    BOOL AddHistoryRecord();
+    // A new page the history does not show as current yet is recorded.
+    void RecordNewPage();
+    // Before the slot leaves this page for another address.
+    virtual BOOL SaveNavState();
+    void SetTitleText(const CString& strTitle);
+    // The title by the address kind, from the configuration's descriptions.
+    void UpdateTitle();
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+
+    // A changed page that is not a system page and may be edited.
+    BOOL CanSave() const;
+    // The slot's home address; command 6480 keeps the history and auto-saves.
+    void GoHome(BOOL bClearHistory, BOOL bAutoSave);
+    // The text after strKey in the first ';' part of strList holding it;
+    // that part leaves strList.
+    static CString ExtractParam(const CString& strKey, CString& strList);
+    // A link file holding the address.
+    BOOL SaveLinkFile(const CString& strPath);
+    BOOL SaveLinkToRecent();
 
     // A copy of the set becomes a new page ("page://").
     BOOL TakePageSet(const CPageSet& src);
@@ -51,7 +87,8 @@ public:
     void DeleteContents() override;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
     BOOL SaveModified() override;
-    // A page file; an empty path asks nothing yet and fails.
+    // A page file; an empty path asks for the name and whether it is a
+    // system page. A failure is shown.
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
     BOOL DoFileSave() override;
 
@@ -59,12 +96,49 @@ public:
     // the store's answer is the result.
     BOOL SavePageDocumentToSQLite(const CString& strName);
     virtual BOOL SaveToTempStore(LPCSTR pszName);
-    virtual BOOL SaveCopyAs(LPCSTR pszName);
+    BOOL SaveCopyAs(LPCSTR pszName) override;
     // The user's copy of a changed system page, without Zoom="1".
     BOOL SaveSystemPage();
     BOOL AutoSave();
 
+    CString GetDocumentTitle() const override { return m_strTitle; }
+    void SetDocumentTitle(LPCTSTR pszTitle) override { SetTitleText(pszTitle); }
+    BOOL IsHelpPage() const override { return m_bHelp; }
+    int GetDocType() const override { return IsModule() ? m_nModuleID : -1; }
+    BOOL GetContentStateText(CString& strState) override;
+    int GetContentRateSymbol(CString& strSymbolID) override;
+    BOOL GetFollowedSymbol(CString& strSymbolID) override;
+    INavDocument* GetActivePageDocument() override;
+    INavDocument* OpenPageDocument(LPCTSTR pszUrl, int nFlags) override;
+
+protected:
+    afx_msg void OnFileSave();
+    afx_msg void OnUpdateFileSave(CCmdUI* pCmdUI);
+    afx_msg void OnFileSaveAs();
+    afx_msg void OnGoBack();
+    afx_msg void OnUpdateGoBack(CCmdUI* pCmdUI);
+    afx_msg void OnGoForward();
+    afx_msg void OnUpdateGoForward(CCmdUI* pCmdUI);
+    afx_msg void OnHistoryStep(UINT nID);
+    afx_msg void OnUpdateHistoryStep(CCmdUI* pCmdUI);
+    afx_msg void OnGoHome();
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // Back and forward wait while the slot previews a print or is the
+    // trade slot.
+    BOOL CanStepHistory() const;
+    BOOL IsModuleZero() const;
+    // The text of the page buttons' tooltips by the page's state; 0 for
+    // another control.
+    UINT ToolTipString(UINT nControlID) const;
+    void AddToRecentPages();
+    // The text into a new file, through a temporary one; the error from the
+    // file exception on failure.
+    static BOOL WriteTextFile(const CString& strPath, const CString& strText);
+    // The declaration line, the element as written raw and a line feed.
+    static CString XmlFileText(IAttrSet* pRoot);
     BOOL OpenPage(const CPageUrl& url);
     BOOL OpenModule(const CPageUrl& url);
     BOOL OpenWeb(const CPageUrl& url);
@@ -76,6 +150,7 @@ private:
     void InstallPageSet(std::unique_ptr<CPageSet> pSet);
     CWnd* GetMainWnd() const;
 
+    CNavHistory m_NavHistory;
     CPageUrl m_url;
     int m_nModifiedLevel;
     std::unique_ptr<CPageSet> m_pPageSet;

@@ -31,6 +31,11 @@ public:
     // when it has none.
     virtual BOOL GetActiveSymbolID(CString* pID);
     virtual BOOL GetActiveSymbolText(CString* pText);
+    // A module window's view state, kept in the history when the slot
+    // leaves it; FALSE for windows that keep none.
+    virtual BOOL GetStateText(CString*) { return FALSE; }
+    // Whether the content follows the main window's active symbol.
+    virtual BOOL IsFollowingSymbol() const { return FALSE; }
     // Whether text typed into the content goes to the symbol box.
     virtual BOOL AcceptSymbolInput() { return TRUE; }
     virtual BOOL OnDocumentClose() { return TRUE; }

@@ -1,8 +1,26 @@
 #include "pages/views/muView.h"
 
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
+#include "frame/MainFrame.h"
+#include "html/HtmlViewWnd.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MUSaveBmp/SaveDIB.h"
+#include "pages/dialogs/MUImageFileDialog.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/NavigationWnd.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "platform/core/PathMap.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CmuView, CView)
 
@@ -13,6 +31,22 @@ const UINT kMsgSymbolText = 0x601;
 const UINT kMsgSymbolList = 0x602;
 const UINT kMsgViewSized = 0x5C3;
 const int kTabBarMargin = 2;
+const UINT kCmdPreview = 6007;
+const UINT kCmdPrint = 6008;
+const UINT kCmdFilePrint = 57607;
+const UINT kMsgCommandFailed = 61705;
+const int kColorPage = 0;
+const int kColorTabPage = 12;
+const int kColorTabStrip = 20;
+const int kNavigationModule = 15;
+const int kPrintTop = 200;
+const UINT kCmdSavePicture = 6009;
+const UINT kDefaultPictureFolder = 47020;
+const UINT kPictureFilter = 47257;
+const UINT kMsgNoPictureDC = 35075;
+const UINT kMsgNoPictureBitmap = 35076;
+const char kPictureSection[] = "Setting";
+const char kPictureFolderKey[] = "LastDirectory";
 
 // Modules 0 to 23; 1 and 17 are no modules.
 const LPCSTR kModuleClasses[] = {
@@ -50,6 +84,13 @@ BEGIN_MESSAGE_MAP(CmuView, CView)
     ON_WM_DESTROY()
     ON_MESSAGE(kMsgSymbolText, OnSymbolText)
     ON_MESSAGE(kMsgSymbolList, OnSymbolList)
+    ON_COMMAND(kCmdPrint, OnPrintCommand)
+    ON_COMMAND(kCmdFilePrint, OnPrintCommand)
+    ON_COMMAND(kCmdPreview, OnPrintPreviewCommand)
+    ON_UPDATE_COMMAND_UI(kCmdPrint, OnUpdatePrint)
+    ON_UPDATE_COMMAND_UI(kCmdPreview, OnUpdatePrint)
+    ON_COMMAND(kCmdSavePicture, OnSavePicture)
+    ON_UPDATE_COMMAND_UI(kCmdSavePicture, OnUpdateSavePicture)
 END_MESSAGE_MAP()
 
 CmuView::CmuView()
@@ -102,8 +143,10 @@ int CmuView::ContentMargin() const
 void CmuView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    DestroyContent();
     CmuDoc* pDoc = GetPageDoc();
+    if (ReuseHtmlContent(pDoc))
+        return;
+    DestroyContent();
     LPCSTR pszClass = pDoc != NULL ? ContentClassName(pDoc->GetPageUrl().GetKind(), pDoc->GetModuleID()) : NULL;
     CRuntimeClass* pClass = CRuntimeClass::FromName(pszClass);
     CObject* pObject = pClass != NULL ? pClass->CreateObject() : NULL;
@@ -127,9 +170,203 @@ void CmuView::OnInitialUpdate()
     m_pContentWnd->SetFocus();
 }
 
-void CmuView::OnDraw(CDC*) {}
+BOOL CmuView::ReuseHtmlContent(CmuDoc* pDoc)
+{
+    auto* pHtml = dynamic_cast<CHtmlViewWnd*>(m_pContentWnd);
+    if (pDoc == NULL || pHtml == NULL || pDoc->GetAddress().IsEmpty() || pDoc->GetPageUrl().GetKind() != PAGEURL_HTTP
+        || pHtml->GetNavigateCount() > kMaxHtmlReuse)
+        return FALSE;
+    pHtml->Navigate(pDoc->GetWebUrl());
+    return TRUE;
+}
 
-void CmuView::OnPrint(CDC* pDC, CPrintInfo*)
+void CmuView::OnDraw(CDC* pDC)
+{
+    DrawBackground(pDC, 1, 0, 0);
+}
+
+BOOL CmuView::IsPageWithZoomedPane() const
+{
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    CPageSplitWnd* pSplit = pPage != NULL ? pPage->GetCurrentSplit() : NULL;
+    return pSplit != NULL && pSplit->IsZoomed();
+}
+
+void CmuView::DrawBackground(CDC* pDC, int nScale, int x, int y)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc == NULL || !pDoc->IsPageAddress() || (nScale != 1 && IsPageWithZoomedPane()))
+        return;
+    CColorSet* pColors = GetColorSetOf(this);
+    BOOL bTabBar = ContentMargin() > 0;
+    COLORREF crPage = pColors != NULL ? pColors->GetColor(bTabBar ? kColorTabPage : kColorPage) : RGB(0, 0, 0);
+    COLORREF crStrip = pColors != NULL ? pColors->GetColor(kColorTabStrip) : RGB(0, 0, 0);
+    CRect rc;
+    GetClientRect(&rc);
+    CRect rcStrip(rc.left, rc.top, rc.left + PAGEVIEW_TABBAR_WIDTH, rc.bottom);
+    CRect rcPage(rcStrip.right, rc.top, rc.right, rc.bottom);
+    if (nScale != 1)
+        ::OffsetViewportOrgEx(pDC->GetSafeHdc(), x, y, NULL);
+    pDC->FillSolidRect(&rcPage, crPage);
+    pDC->FillSolidRect(&rcStrip, crStrip);
+    if (nScale != 1)
+        ::OffsetViewportOrgEx(pDC->GetSafeHdc(), -x, -y, NULL);
+}
+
+void CmuView::ShowContent(BOOL bShow)
+{
+    if (!HasContent())
+        return;
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    if (bShow) {
+        m_pContentWnd->OnShowView(TRUE);
+        if (pPage != NULL)
+            pPage->ShowPagePanes(TRUE);
+        m_pContentWnd->ShowWindow(SW_SHOW);
+    } else {
+        m_pContentWnd->ShowWindow(SW_HIDE);
+        if (pPage != NULL)
+            pPage->ShowPagePanes(FALSE);
+        m_pContentWnd->OnShowView(FALSE);
+    }
+}
+
+BOOL CmuView::CanPrintNow()
+{
+    CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    return CModalGuard::CanShowModal(this) && !(pMain != NULL && pMain->IsBorderlessFullScreen())
+        && GetPageDoc() != NULL;
+}
+
+// Web pages and modules 2 and 22 print through their HTML control, which
+// these windows do not have yet.
+BOOL CmuView::PrintsNothing(BOOL bPreview) const
+{
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc->IsWebKind())
+        return TRUE;
+    if (!pDoc->IsModule())
+        return FALSE;
+    switch (pDoc->GetModuleID()) {
+    case 0:
+    case 2:
+    case 3:
+    case 22:
+    case 23:
+        return TRUE;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 14:
+        return !bPreview;
+    default:
+        return FALSE;
+    }
+}
+
+void CmuView::OnPrintCommand()
+{
+    if (!CanPrintNow())
+        return;
+    m_bPrintPreview = FALSE;
+    if (!PrintsNothing(FALSE))
+        OnFilePrint();
+}
+
+void CmuView::OnPrintPreviewCommand()
+{
+    if (!CanPrintNow() || PrintsNothing(TRUE))
+        return;
+    m_bPrintPreview = TRUE;
+    auto* pState = new CPrintPreviewState;
+    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState)) {
+        delete pState;
+        m_bPrintPreview = FALSE;
+        ShowMessageID(this, kMsgCommandFailed, MB_OK);
+    }
+}
+
+void CmuView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
+{
+    m_bPrintPreview = FALSE;
+    CView::OnEndPrintPreview(pDC, pInfo, point, pView);
+}
+
+void CmuView::OnUpdatePrint(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bPrintable);
+}
+
+DWORD CmuView::PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule)
+{
+    dwFlags &= ~static_cast<DWORD>(PD_PAGENUMS | PD_SELECTION);
+    if (nMode == 2)
+        dwFlags |= PD_PAGENUMS;
+    else if (nMode == 3)
+        dwFlags |= PD_SELECTION;
+    if (bPage || bModule)
+        dwFlags |= PD_NOPAGENUMS;
+    if (bModule)
+        dwFlags |= PD_NOSELECTION;
+    return dwFlags;
+}
+
+int CmuView::PaperOrientation(CPrintInfo* pInfo)
+{
+    LPDEVMODE pMode = pInfo != NULL && pInfo->m_pPD != NULL ? pInfo->m_pPD->GetDevMode() : NULL;
+    return pMode != NULL ? pMode->dmOrientation : 0;
+}
+
+// A zoomed pane prints alone; the dialog's choice is the next print mode.
+BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_bPreview)
+        return DoPreparePrinting(pInfo);
+    CmuDoc* pDoc = GetPageDoc();
+    BOOL bPage = pDoc != NULL && pDoc->IsPageAddress();
+    BOOL bModule = pDoc != NULL && pDoc->IsModule();
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(0xFFFF);
+    PRINTDLG& pd = pInfo->m_pPD->m_pd;
+    pd.nFromPage = 1;
+    pd.nToPage = 1;
+    pd.Flags &= ~static_cast<DWORD>(PD_NOSELECTION);
+    pd.Flags |= PD_HIDEPRINTTOFILE | PD_NONETWORKBUTTON;
+    if (IsPageWithZoomedPane()) {
+        m_nPrintMode = 3;
+        pd.Flags |= PD_NOPAGENUMS;
+    }
+    pd.Flags = PrintDialogFlags(pd.Flags, m_nPrintMode, bPage, bModule);
+    if (!DoPreparePrinting(pInfo)) {
+        m_nPrintMode = 0;
+        return FALSE;
+    }
+    m_nPrintMode = pInfo->m_pPD->PrintSelection() ? 3 : pInfo->m_pPD->PrintRange() ? 2 : 1;
+    return TRUE;
+}
+
+void CmuView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    CView::OnBeginPrinting(pDC, pInfo);
+    if (HasContent())
+        m_pContentWnd->BeginPrinting(pDC, pInfo);
+    CWnd* pMain = GetTopLevelParent();
+    if (!pInfo->m_bPreview && pMain != NULL && pMain != this)
+        pMain->EnableWindow(FALSE);
+}
+
+void CmuView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (HasContent())
+        m_pContentWnd->EndPrinting();
+    CWnd* pMain = GetTopLevelParent();
+    if (!pInfo->m_bPreview && pMain != NULL && pMain != this)
+        pMain->EnableWindow(TRUE);
+    CView::OnEndPrinting(pDC, pInfo);
+}
+
+void CmuView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 {
     CRect rc;
     GetClientRect(&rc);
@@ -138,9 +375,17 @@ void CmuView::OnPrint(CDC* pDC, CPrintInfo*)
     if (nScale == 0)
         return;
     m_nPrinterColors = pDC->GetDeviceCaps(NUMCOLORS);
+    int nOrientation = PaperOrientation(pInfo);
+    BOOL bPaper = nOrientation == DMORIENT_PORTRAIT || nOrientation == DMORIENT_LANDSCAPE;
+    int x = bPaper ? (nHorzRes - rc.Width() * nScale) / 2 : 0;
+    int y = bPaper ? kPrintTop : 0;
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(rc.Width(), rc.Height());
     pDC->SetViewportExt(rc.Width() * nScale, rc.Height() * nScale);
+    if (m_nPrintMode == 1)
+        DrawBackground(pDC, nScale, x, y);
+    if (HasContent())
+        m_pContentWnd->Print(pDC, m_nPrintMode, nOrientation, pInfo);
 }
 
 void CmuView::OnSize(UINT nType, int cx, int cy)
@@ -196,9 +441,74 @@ void CmuView::DestroyContent()
         pWnd->DestroyWindow();
 }
 
-BOOL CmuView::RouteSymbolInput(const CString&, int)
+// Windows' folder has no drive here: the default is the home folder alone.
+void CmuView::OnSavePicture()
 {
-    return FALSE;
+    if (!CanPrintNow() || !m_bPrintable || !HasContent())
+        return;
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc->IsWebKind() || pDoc->GetPageUrl().GetKind() == PAGEURL_HTTPF10)
+        return;
+    const char* pszHome = getenv("HOMEPATH");
+    if (pszHome == NULL)
+        pszHome = getenv("HOME");
+    CString strDefault;
+    strDefault.Format(LoadResString(kDefaultPictureFolder), "", pszHome != NULL ? (LPCTSTR)ZulWindowsPath(pszHome) : "");
+    CAppRegConfig* pConfig = GetUserRegConfig();
+    CString strFolder = pConfig != NULL ? pConfig->LoadString(kPictureSection, kPictureFolderKey, strDefault) : strDefault;
+    ::SetCurrentDirectory(strFolder);
+    CMUImageFileDialog dlg(FALSE, NULL, "*.bmp", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXTENSIONDIFFERENT,
+        LoadResString(kPictureFilter), 1, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CString strPath = dlg.GetPathName();
+    AppendExtension(strPath, ".bmp");
+    if (!SavePicture(strPath, dlg.GetFormat()))
+        return;
+    CString strSaved = strPath.Left(std::max(strPath.ReverseFind('\\'), 0));
+    if (pConfig != NULL)
+        pConfig->SaveString(kPictureSection, kPictureFolderKey, strSaved);
+}
+
+BOOL CmuView::SavePicture(const CString& strPath, int nFormat)
+{
+    CClientDC dcView(this);
+    CDC dcMem;
+    if (!dcMem.CreateCompatibleDC(&dcView)) {
+        ShowMessageStr(this, LoadResString(kMsgNoPictureDC), MB_OK);
+        return FALSE;
+    }
+    dcMem.SetMapMode(dcView.GetMapMode());
+    CRect rc;
+    GetClientRect(&rc);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    if (nFormat != 1 && pPage != NULL && pPage->GetActivePaneFrame() != NULL)
+        pPage->GetActivePaneFrame()->GetClientRect(&rc);
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&dcView, rc.Width(), rc.Height())) {
+        ShowMessageStr(this, LoadResString(kMsgNoPictureBitmap), MB_OK);
+        return FALSE;
+    }
+    HGDIOBJ hOld = dcMem.SelectObject(bitmap.GetSafeHandle());
+    m_pContentWnd->Print(&dcMem, nFormat == 1 ? 1 : 3, 0, NULL);
+    dcMem.SelectObject(hOld);
+    return SaveDIB(strPath, static_cast<HBITMAP>(bitmap.GetSafeHandle()), NULL);
+}
+
+void CmuView::OnUpdateSavePicture(CCmdUI* pCmdUI)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    int nModule = pDoc != NULL && pDoc->IsModule() ? pDoc->GetModuleID() : -1;
+    pCmdUI->Enable(m_bPrintable && pDoc != NULL && !pDoc->IsWebKind() && nModule != 2 && nModule != 22 && nModule != 23);
+}
+
+// Pages decline until the page view answers for its active pane, so a
+// typed symbol opens the symbol's own page instead.
+BOOL CmuView::RouteSymbolInput(const CString& strID, int)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    return pDoc != NULL && pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule
+        && CNavigationWnd::AcceptsSymbol(strID);
 }
 
 BOOL CmuView::QueryPaneText(CString&, int* pbHandled)

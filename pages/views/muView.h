@@ -27,10 +27,22 @@ public:
     // tighter of the two sides, at least 1; 0 for an empty view, which
     // prints nothing.
     static int PrintScale(int nHorzRes, int nVertRes, int cx, int cy);
+    // The print dialog's flags for a print mode (1 all, 2 a range, 3 the
+    // active pane): pages and modules choose no page numbers, modules no
+    // selection either.
+    static DWORD PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule);
 
-    // A symbol typed in the main window, offered to the page: TRUE when the
-    // page took it. No page here takes symbols yet.
+    // A symbol typed in the main window, offered to the content: TRUE when
+    // the content takes it. Of the contents built here only the navigation
+    // window does, taking every text.
     virtual BOOL RouteSymbolInput(const CString& strID, int nFlags);
+    // The content window and, for a page, its panes shown or hidden.
+    virtual void ShowContent(BOOL bShow);
+    // The page's background and its tab bar strip; at a print scale other
+    // than 1 at (x, y), and nothing while a pane is zoomed.
+    void DrawBackground(CDC* pDC, int nScale, int x, int y);
+    // A web content window shown before is reused up to this many navigations.
+    static const int kMaxHtmlReuse = 499;
     // Typed text offered to the page before it is read as a symbol: with
     // *pbHandled set the page took it, as typed when TRUE comes back, else as
     // str now holds it.
@@ -38,7 +50,11 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -47,9 +63,25 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnSymbolText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSymbolList(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPrintCommand();
+    afx_msg void OnPrintPreviewCommand();
+    afx_msg void OnUpdatePrint(CCmdUI* pCmdUI);
+    afx_msg void OnSavePicture();
+    afx_msg void OnUpdateSavePicture(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // No other modal dialog, no borderless full screen, and a document.
+    BOOL CanPrintNow();
+    // Modules whose content prints or previews nothing.
+    BOOL PrintsNothing(BOOL bPreview) const;
+    BOOL IsPageWithZoomedPane() const;
+    // The device mode's paper orientation; 0 without one.
+    static int PaperOrientation(CPrintInfo* pInfo);
+    // A web content window to navigate instead of making a new one.
+    BOOL ReuseHtmlContent(CmuDoc* pDoc);
+    // The view (nFormat 1) or the active pane (2) as a bitmap file.
+    BOOL SavePicture(const CString& strPath, int nFormat);
     CmuDoc* GetPageDoc() const;
     // The page tab bar takes a 2-pixel frame around the content.
     int ContentMargin() const;

@@ -47,7 +47,7 @@ public:
         m_saved.push_back(pszName);
         return m_bSaves;
     }
-    void AddToHistory() override { m_history.UpdateCurrent(this); }
+    BOOL AddToHistory() override { return m_history.UpdateCurrent(this); }
     BOOL GetContentStateText(CString& strState) override
     {
         strState = m_strState;
@@ -226,7 +226,7 @@ TEST_F(NavHistoryTest, APageLeftIsSavedAndReopenedFromItsState)
     doc.Show("page://B");
     doc.m_nLevel = 0;
     ASSERT_TRUE(doc.m_history.GoBack());
-    EXPECT_EQ(doc.m_saved[0], doc.m_opened.back());
+    EXPECT_EQ("page://" + doc.m_saved[0], doc.m_opened.back());
     EXPECT_EQ(2, doc.m_nLevel);
     EXPECT_STREQ("A", doc.m_strTitle);
     EXPECT_STREQ("page://A", doc.m_url.GetUrl());
@@ -279,6 +279,7 @@ TEST_F(NavHistoryTest, ARateModuleChangesOnlyTheQueryOfItsAddress)
     module.Show("module://7?1");
     module.m_strState = "state";
     EXPECT_TRUE(module.m_history.SaveState(&module));
-    EXPECT_STREQ("state", module.m_history.GetActiveRecord()->GetExtra());
+    EXPECT_STREQ("state", module.m_history.GetActiveRecord()->GetUrl().GetExtra());
+    EXPECT_STREQ("state", module.m_url.GetExtra());
     EXPECT_TRUE(module.m_saved.empty());
 }

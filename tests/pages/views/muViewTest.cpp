@@ -1,9 +1,26 @@
 #include "pages/views/muView.h"
 
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
+#include "html/HtmlViewWnd.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "pages/PageUrl.h"
+#include "pages/views/NavigationWnd.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
+#include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 TEST(MuView, ContentClassesFollowTheKindAndModule)
@@ -53,4 +70,187 @@ TEST(MuView, PrintScaleTakesTheTighterSideAndNothingForAnEmptyView)
         SCOPED_TRACE(std::to_string(c.cx) + "x" + std::to_string(c.cy));
         EXPECT_EQ(CmuView::PrintScale(c.nHorzRes, c.nVertRes, c.cx, c.cy), c.nScale);
     }
+}
+
+TEST(MuView, PrintModesChooseTheDialogsRangeKinds)
+{
+    const DWORD kBase = PD_HIDEPRINTTOFILE;
+    struct Case {
+        DWORD dwFlags;
+        int nMode;
+        BOOL bPage;
+        BOOL bModule;
+        DWORD dwExpected;
+    } const cases[] = {
+        {kBase | PD_SELECTION, 1, FALSE, FALSE, kBase},
+        {kBase, 2, FALSE, FALSE, kBase | PD_PAGENUMS},
+        {kBase | PD_PAGENUMS, 3, FALSE, FALSE, kBase | PD_SELECTION},
+        {kBase, 2, TRUE, FALSE, kBase | PD_PAGENUMS | PD_NOPAGENUMS},
+        {kBase, 3, FALSE, TRUE, kBase | PD_SELECTION | PD_NOPAGENUMS | PD_NOSELECTION},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CmuView::PrintDialogFlags(c.dwFlags, c.nMode, c.bPage, c.bModule), c.dwExpected) << c.nMode;
+}
+
+namespace {
+
+// A main window whose slot 0 opens what each test asks, logged in so that
+// web addresses open.
+class MuViewSlotTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_app.SetRegistryKey("ZulMuViewSlotTest");
+        GetSysParam()->SetUseLastPage(FALSE);
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
+        m_hWndFrame = m_pFrame->GetSafeHwnd();
+        m_pFrame->ShowWindow(SW_SHOW);
+        PumpUntilIdle();
+        ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+        m_hLoginSink = zultest::CreatePlainWindow();
+        ASSERT_TRUE(MUSLogin(m_hLoginSink, "viewuser", "secret", "127.0.0.1", "mussvr", "", ""));
+    }
+    void TearDown() override
+    {
+        if (MUSIsLogin())
+            MUSLogout(m_hLoginSink);
+        ::DestroyWindow(m_hLoginSink);
+        if (::IsWindow(m_hWndFrame))
+            ::DestroyWindow(m_hWndFrame);
+        PumpUntilIdle();
+        CLanguagePackDesktop::TearDown();
+    }
+    CmuView* Open(const char* pszUrl)
+    {
+        if (m_pFrame->OpenPage(pszUrl, 2) == nullptr)
+            return nullptr;
+        return m_pFrame->GetActivePageView();
+    }
+
+    CmuApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+    HWND m_hLoginSink = nullptr;
+};
+
+} // namespace
+
+TEST_F(MuViewSlotTest, AWebWindowIsReusedUntilItsFiveHundredthNavigation)
+{
+    CmuView* pView = Open("http://host/a");
+    ASSERT_NE(pView, nullptr);
+    auto* pHtml = dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pHtml, nullptr);
+    EXPECT_STREQ(pHtml->GetAddress(), "http://host/a");
+    ASSERT_EQ(Open("http://host/b?q=1"), pView);
+    EXPECT_EQ(pView->GetContentWnd(), pHtml);
+    EXPECT_EQ(pHtml->GetNavigateCount(), 2);
+    EXPECT_STREQ(pHtml->GetAddress(), "http://host/b?q=1");
+    while (pHtml->GetNavigateCount() < CmuView::kMaxHtmlReuse)
+        pHtml->Navigate("http://host/x");
+    ASSERT_NE(Open("http://host/c"), nullptr);
+    EXPECT_EQ(pHtml->GetNavigateCount(), 500);
+    ASSERT_NE(Open("http://host/d"), nullptr);
+    auto* pNew = dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->GetNavigateCount(), 1);
+    EXPECT_STREQ(pNew->GetAddress(), "http://host/d");
+    // A second web kind gets a window of its own.
+    ASSERT_NE(Open("http2://host/e"), nullptr);
+    EXPECT_EQ(dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd())->GetNavigateCount(), 1);
+}
+
+TEST_F(MuViewSlotTest, APageShowsAndHidesItsPanesWithItsContent)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetActivePaneFrame(), nullptr);
+    pView->ShowContent(FALSE);
+    EXPECT_FALSE(pPage->IsWindowVisible());
+    EXPECT_FALSE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
+    pView->ShowContent(TRUE);
+    EXPECT_TRUE(pPage->IsWindowVisible());
+    EXPECT_TRUE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
+}
+
+TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakesSymbols)
+{
+    CmuView* pView = Open("module://15?1200,3;ABC");
+    ASSERT_NE(pView, nullptr);
+    auto* pNavigation = dynamic_cast<CNavigationWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pNavigation, nullptr);
+    EXPECT_TRUE(pNavigation->IsCentred());
+    EXPECT_EQ(pNavigation->GetModuleID(), 1200);
+    EXPECT_EQ(pNavigation->GetColumns(), 3);
+    EXPECT_STREQ(pNavigation->GetSuffix(), ";ABC");
+    EXPECT_TRUE(pView->RouteSymbolInput("2330", 0));
+
+    ASSERT_EQ(Open("module://5?88"), pView);
+    auto* pView5 = dynamic_cast<CNavigationViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pView5, nullptr);
+    EXPECT_EQ(dynamic_cast<CNavigationWnd*>(pView5), nullptr);
+    EXPECT_FALSE(pView5->IsCentred());
+    EXPECT_EQ(pView5->GetModuleID(), 88);
+    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
+    // A typed space stays with the list.
+    MSG msg = {pView5->GetSafeHwnd(), WM_CHAR, ' ', 0, 0, {0, 0}};
+    EXPECT_FALSE(pView5->PreTranslateMessage(&msg));
+}
+
+TEST_F(MuViewSlotTest, APageSavesAsAPictureWhereModuleTwentyThreeMayNot)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    struct CState : CCmdUI {
+        void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+        int nEnabled = -1;
+    } state;
+    state.m_nID = 6009;
+    state.DoUpdate(pView, FALSE);
+    EXPECT_EQ(state.nEnabled, 1);
+
+    // The application's own key keeps the folder, as the program opens it.
+    GetUserRegConfig()->Init(-1, 0);
+    const std::string strFolder = std::string(getenv("ZUL_HOME")) + "/shots";
+    std::filesystem::create_directories(strFolder);
+    const CString strTyped = ZulWindowsPath(strFolder) + "\\page";
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        ::SetWindowText(::GetDlgItem(request.hwnd, edt1), strTyped);
+        ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return false;
+    });
+    EXPECT_TRUE(pView->OnCmdMsg(6009, CN_COMMAND, NULL, NULL));
+    std::ifstream picture(strFolder + "/page.bmp", std::ios::binary);
+    char magic[2] = {};
+    picture.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    EXPECT_STREQ(GetUserRegConfig()->LoadString("Setting", "LastDirectory", ""), ZulWindowsPath(strFolder));
+
+    ASSERT_EQ(Open("module://23"), pView);
+    state.nEnabled = -1;
+    state.DoUpdate(pView, FALSE);
+    EXPECT_EQ(state.nEnabled, 0);
+}
+
+TEST_F(MuViewSlotTest, ModulesWithoutPrintableContentNeitherPrintNorPreview)
+{
+    int nBoxes = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        ++nBoxes;
+        *pResult = IDCANCEL;
+        return true;
+    });
+    for (const char* pszUrl : {"module://0", "module://3", "module://23", "http://host/a"}) {
+        CmuView* pView = Open(pszUrl);
+        ASSERT_NE(pView, nullptr) << pszUrl;
+        EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+        EXPECT_TRUE(pView->OnCmdMsg(6008, CN_COMMAND, NULL, NULL));
+        EXPECT_FALSE(pView->IsPrintPreview()) << pszUrl;
+    }
+    EXPECT_EQ(nBoxes, 0);
 }

@@ -1,0 +1,33 @@
+#include "pages/views/NavigationWnd.h"
+
+#include "frame/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CNavigationWnd, CNavigationViewWnd)
+
+namespace {
+const UINT kMsgNavigationColors = 0x60B;
+const UINT kMsgColorsChanged = 0x604;
+const UINT kCmdEscape = 6490;
+const UINT kCmdFirstChild = 6460;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CNavigationWnd, CNavigationViewWnd)
+    ON_MESSAGE(kMsgNavigationColors, OnColorsChanged)
+    ON_MESSAGE(kMsgColorsChanged, OnIgnored)
+    ON_COMMAND(kCmdEscape, OnEscape)
+END_MESSAGE_MAP()
+
+void CNavigationWnd::RefreshList()
+{
+    CNavigationViewWnd::RefreshList();
+    m_bCentred = TRUE;
+    if (m_hWnd != NULL)
+        Invalidate();
+}
+
+void CNavigationWnd::OnEscape()
+{
+    auto* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    if (pMain != NULL && pMain->GetActiveChildID() > 0 && pMain->GetPrevChildID() != -1)
+        pMain->SendMessage(WM_COMMAND, kCmdFirstChild + static_cast<UINT>(pMain->GetPrevChildID()), 0);
+}
