@@ -25,14 +25,15 @@ CRuntimeClass* CModeDataClassTable::GetAt(int nMode) const
     return nMode >= 0 && nMode < PANE_MODE_COUNT ? m_classes[static_cast<size_t>(nMode)] : NULL;
 }
 
-LPCSTR CModeDataClassTable::GetClassName(int nMode)
+void CModeDataClassTable::SetAt(int nMode, CRuntimeClass* pClass)
 {
-    return nMode >= 0 && nMode < PANE_MODE_COUNT ? kClassNames[nMode] : NULL;
+    if (nMode >= 1 && nMode < PANE_MODE_COUNT && pClass != NULL && pClass->IsDerivedFrom(RUNTIME_CLASS(CModeData)))
+        m_classes[static_cast<size_t>(nMode)] = pClass;
 }
 
-const CModeDataClassTable& GetModeDataClassTable()
+CModeDataClassTable& GetModeDataClassTable()
 {
-    static const CModeDataClassTable table;
+    static CModeDataClassTable table;
     return table;
 }
 

@@ -15,12 +15,12 @@ public:
     CModeDataClassTable();
     // NULL for mode 0 and outside 0 to 16.
     CRuntimeClass* GetAt(int nMode) const;
-    // The class the mode table names, even when it is not in the program.
-    static LPCSTR GetClassName(int nMode);
+    // A host that brings its own class for a mode puts it here.
+    void SetAt(int nMode, CRuntimeClass* pClass);
 
 private:
     std::array<CRuntimeClass*, PANE_MODE_COUNT> m_classes {};
 };
 
-const CModeDataClassTable& GetModeDataClassTable();
+CModeDataClassTable& GetModeDataClassTable();
 CRuntimeClass* GetModeDataClass(int nMode);

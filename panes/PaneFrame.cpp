@@ -477,17 +477,13 @@ CModeData* CPaneFrame::PrepareModeData(CPaneItem* pItem, int nMode)
 BOOL CPaneFrame::CarrySymbolAndList(CModeData* pOld, CModeData* pNew, BOOL bKeepSymbol)
 {
     CString strSymbol;
-    if (pOld == NULL) {
-        CPageSet* pSet = GetPageDocument();
-        if (pSet == NULL)
-            return FALSE;
-        if (pSet->IsSyncSymbol() && !pSet->GetSyncSymbolText().IsEmpty())
-            strSymbol = pSet->GetSyncSymbolText();
-        else if (!GetPaneSyncSymbol().IsEmpty() && IsMultiSync() && !bKeepSymbol)
-            strSymbol = GetPaneSyncSymbol();
-    } else {
+    CPageSet* pSet = GetPageDocument();
+    if (pOld != NULL)
         pOld->QuerySymbolID(&strSymbol);
-    }
+    else if (pSet != NULL && pSet->IsSyncSymbol() && !pSet->GetSyncSymbolText().IsEmpty())
+        strSymbol = pSet->GetSyncSymbolText();
+    else if (pSet != NULL && !GetPaneSyncSymbol().IsEmpty() && IsMultiSync() && !bKeepSymbol)
+        strSymbol = GetPaneSyncSymbol();
     if (!strSymbol.IsEmpty()) {
         pNew->CheckSymbol(strSymbol, TRUE, FALSE);
         m_tabSymbols.resize(static_cast<size_t>(GetTabCount()));
@@ -497,7 +493,8 @@ BOOL CPaneFrame::CarrySymbolAndList(CModeData* pOld, CModeData* pNew, BOOL bKeep
     CListID* pNewList = pNew->GetListID(1);
     if (pOldList != NULL && pNewList != NULL && pNew->AcceptListType(pOldList->GetType()))
         pNewList->SetData(pOldList->GetType(), pOldList->GetID(), pOldList->GetFlag());
-    return TRUE;
+    // A tab that had no settings cannot learn the page's symbol without a page.
+    return pOld != NULL || pSet != NULL;
 }
 
 void CPaneFrame::ActivateNewWnd(CPaneWnd* pWnd)
@@ -509,6 +506,16 @@ void CPaneFrame::ActivateNewWnd(CPaneWnd* pWnd)
         pWnd->SetFocus();
     if (CToolMgr* pMgr = GetToolMgr())
         pMgr->SelectTool(0);
+}
+
+void CPaneFrame::ReplaceWnd(int i, CPaneWnd* pWnd)
+{
+    CPaneWnd* pOldWnd = m_wnds[static_cast<size_t>(i)];
+    m_wnds[static_cast<size_t>(i)] = pWnd;
+    ::SetWindowPos(pWnd->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RecalcLayout();
+    if (pOldWnd != NULL)
+        pOldWnd->DestroyWindow();
 }
 
 BOOL CPaneFrame::SetActiveMode(int nMode, BOOL bKeepSymbol)
@@ -527,12 +534,7 @@ BOOL CPaneFrame::SetActiveMode(int nMode, BOOL bKeepSymbol)
     CPaneWnd* pWnd = CreateModeWnd(nMode, CRect(0, 0, 0, 0));
     if (pWnd == NULL)
         return FALSE;
-    CPaneWnd* pOldWnd = m_wnds[static_cast<size_t>(nActive)];
-    m_wnds[static_cast<size_t>(nActive)] = pWnd;
-    ::SetWindowPos(pWnd->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RecalcLayout();
-    if (pOldWnd != NULL)
-        pOldWnd->DestroyWindow();
+    ReplaceWnd(nActive, pWnd);
     CModeData* pOld = pItem->GetActiveModeData();
     pItem->SetMode(nMode);
     BOOL bCarried = TRUE;
@@ -563,12 +565,7 @@ void CPaneFrame::ResetToUnassigned()
     CPaneWnd* pWnd = pItem != NULL ? CreateModeWnd(0, CRect(0, 0, 0, 0)) : NULL;
     if (pWnd == NULL)
         return;
-    CPaneWnd* pOldWnd = m_wnds[static_cast<size_t>(nActive)];
-    m_wnds[static_cast<size_t>(nActive)] = pWnd;
-    ::SetWindowPos(pWnd->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RecalcLayout();
-    if (pOldWnd != NULL)
-        pOldWnd->DestroyWindow();
+    ReplaceWnd(nActive, pWnd);
     pItem->SetMode(0);
     ActivateNewWnd(pWnd);
 }

@@ -141,8 +141,11 @@ private:
     void DrawBorder(CDC* pDC, const CRect& rc);
     // The settings a mode shown for the first time in the tab starts from.
     CModeData* PrepareModeData(CPaneItem* pItem, int nMode);
-    // Steps 9 and 10 of a mode change: FALSE without a page set.
+    // The old settings' symbol and list into the new; FALSE when the old
+    // tab had no settings and there is no page set to ask.
     BOOL CarrySymbolAndList(CModeData* pOld, CModeData* pNew, BOOL bKeepSymbol);
+    // The new window takes tab i's place on top, the old one goes.
+    void ReplaceWnd(int i, CPaneWnd* pWnd);
     void ActivateNewWnd(CPaneWnd* pWnd);
 
     std::vector<CPaneWnd*> m_wnds;
