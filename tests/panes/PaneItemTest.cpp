@@ -11,22 +11,24 @@
 
 namespace {
 
-// Loads the tab and saves it again; the saved element, or "failed".
-std::string LoadAndSave(const char* pszXml)
+// Loads the element and saves a copy of the item again, a page's tab or
+// (bAll) the default item; the saved element, or "failed".
+std::string LoadAndSave(const char* pszXml, BOOL bAll = FALSE)
 {
+    const int nVersion = bAll ? 100 : 109;
     CXmlDoc in;
     EXPECT_TRUE(in.LoadString(pszXml)) << pszXml;
     IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
     CPaneItem item;
-    BOOL bLoaded = item.LoadActiveMode(pIn, 109);
+    BOOL bLoaded = bAll ? item.LoadAllModes(pIn, nVersion) : item.LoadActiveMode(pIn, nVersion);
     pIn->Release();
     if (!bLoaded)
         return "failed";
     CPaneItem copy(item);
     CXmlDoc out;
-    out.LoadString("<Modes/>");
+    out.LoadString(bAll ? "<Page/>" : "<Modes/>");
     IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
-    EXPECT_TRUE(copy.SaveActiveMode(pOut, 109));
+    EXPECT_TRUE(bAll ? copy.SaveAllModes(pOut, nVersion) : copy.SaveActiveMode(pOut, nVersion));
     std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pOut));
     pOut->Release();
     return text;
@@ -56,30 +58,6 @@ TEST(PaneItem, ATabKeepsItsParamAndTheModeItShows)
         EXPECT_EQ(c.out, LoadAndSave(c.in)) << c.in;
 }
 
-namespace {
-
-// Loads the default item's element; its saved form, or "failed".
-std::string LoadAndSaveAll(const char* pszXml)
-{
-    CXmlDoc in;
-    EXPECT_TRUE(in.LoadString(pszXml)) << pszXml;
-    IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
-    CPaneItem item;
-    BOOL bLoaded = item.LoadAllModes(pIn, 100);
-    pIn->Release();
-    if (!bLoaded)
-        return "failed";
-    CXmlDoc out;
-    out.LoadString("<Page/>");
-    IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
-    EXPECT_TRUE(CPaneItem(item).SaveAllModes(pOut, 100));
-    std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pOut));
-    pOut->Release();
-    return text;
-}
-
-} // namespace
-
 TEST(PaneItem, TheDefaultItemNeedsItsOwnModeAndWritesOnlyInitialisedModes)
 {
     const struct {
@@ -97,7 +75,7 @@ TEST(PaneItem, TheDefaultItemNeedsItsOwnModeAndWritesOnlyInitialisedModes)
             "<Page><Param Rect=\"0,0,0,0\" Mode=\"0\" SyncID=\"-1\"/></Page>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.out, LoadAndSaveAll(c.in)) << c.in;
+        EXPECT_EQ(c.out, LoadAndSave(c.in, TRUE)) << c.in;
 }
 
 TEST(PaneItem, SettingsNotInUseAreNotSavedAndParametersReachTheActiveMode)
