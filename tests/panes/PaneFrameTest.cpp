@@ -226,3 +226,20 @@ TEST_F(PaneFrameTest, BorderColoursFollowSyncGroupAndActivity)
         EXPECT_EQ(nInner, c.nInner) << c.nSyncID << c.bShowSync << c.bActive << c.bWarrant;
     }
 }
+
+TEST_F(PaneFrameTest, APictureOfAPaneWithThreeTabs)
+{
+    CPageLayout* pPage = AddPage(kTwoPanes, 4, 2);
+    for (int nMode : {1, 13}) {
+        auto* pItem = new CPaneItem;
+        pItem->SetMode(nMode);
+        pItem->SetSyncID(2);
+        pPage->GetEntry(0)->m_pItems->Add(pItem);
+    }
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    ASSERT_EQ(pFrame->GetTabBar()->GetTabCount(), 3);
+    pFrame->GetTabBar()->SelectTab(2, TRUE);
+    PumpUntilIdle();
+    SaveWindowPng(pFrame->m_hWnd, "panes/pane-frame");
+}
