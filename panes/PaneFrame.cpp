@@ -641,8 +641,10 @@ BOOL CPaneFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 void CPaneFrame::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    // Laid out at once rather than through a posted 6291: a frame being
+    // sized leaves nothing in its parents' queues.
     if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && GetPaneCount() > 0)
-        PostMessage(WM_COMMAND, PANE_RECALC_COMMAND, 0);
+        OnRecalcCommand();
 }
 
 void CPaneFrame::OnSetFocus(CWnd* pOldWnd)

@@ -46,6 +46,8 @@ const UINT kSetUpAlertMessage = 0x5A5;
 const UINT kUnassignedModeCommand = 6152;
 const int kTradeMode = 14;
 const int kEffectMode = 16;
+const int kInspectorTool = 13;
+const UINT kDrawToolChangedMessage = 0x603;
 
 constexpr LPCSTR kWndClassNames[17] = {"CUnassignedPaneWnd", "CTickPaneWnd", "CBarPaneWnd", "CAdvPaneWnd",
     "CQuotePaneWnd", "RUVPaneWnd", "COptionPaneWnd", "CBidAskPaneWnd", "CSignalPaneWnd", "CSectorPaneWnd",
@@ -164,11 +166,14 @@ void CPaneWnd::EnableDrawTool(BOOL bEnable)
     CToolMgr* pMgr = GetToolMgrOf(this);
     if (pDrawWnd == NULL || !::IsWindow(pDrawWnd->GetSafeHwnd()) || pMgr == NULL)
         return;
-    const int nTool = pMgr->GetCurrentToolID();
-    if (!bEnable && nTool != 0)
-        pMgr->SelectTool(0);
-    else if (bEnable && nTool == 13)
-        pDrawWnd->RedrawWindow();
+    // The inspector's tool follows the shown pane; others stay with their chart.
+    if (!bEnable || pMgr->GetCurrentToolID() != kInspectorTool)
+        return;
+    pMgr->SelectTool(kInspectorTool);
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->SendMessage(kDrawToolChangedMessage, kInspectorTool, 1);
+    pDrawWnd->Invalidate();
+    pDrawWnd->UpdateWindow();
 }
 
 void CPaneWnd::OnShowView(BOOL) {}
