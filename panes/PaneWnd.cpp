@@ -54,18 +54,18 @@ constexpr LPCSTR kWndClassNames[17] = {"CUnassignedPaneWnd", "CTickPaneWnd", "CB
     "CKChartPaneWnd", "CNewsPaneWnd", "CMultiChartPaneWnd", "CUserPaneWnd", "CMatchReportPaneWnd",
     "CQuickReportPaneWnd", "CEffectPaneWnd"};
 
-BOOL IsModeHidden(int nMode)
+} // namespace
+
+BOOL CPaneWnd::IsModeOffered(int nMode)
 {
     if (nMode == kEffectMode)
-        return TRUE;
-    if (nMode != kTradeMode)
         return FALSE;
+    if (nMode != kTradeMode)
+        return TRUE;
     CmuApp* pApp = GetMuApp();
     const int nTradeType = pApp != NULL ? pApp->GetTradeType() : 0;
-    return nTradeType != 1 && nTradeType != 2;
+    return nTradeType == 1 || nTradeType == 2;
 }
-
-} // namespace
 
 CRuntimeClass* CPaneWnd::GetPaneWndClass(int nMode)
 {
@@ -531,7 +531,7 @@ void CPaneWnd::OnContextMenu(CWnd*, CPoint point)
     if (pPopup == NULL)
         return;
     for (int nMode = 1; nMode <= 16; ++nMode) {
-        if (IsModeHidden(nMode))
+        if (!IsModeOffered(nMode))
             pPopup->DeleteMenu(PANE_MENU + static_cast<UINT>(nMode), MF_BYCOMMAND);
     }
     CustomizeContextMenu(pPopup);

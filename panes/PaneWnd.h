@@ -25,6 +25,8 @@ public:
 
     // The pane window class of the mode; NULL outside 0 to 16.
     static CRuntimeClass* GetPaneWndClass(int nMode);
+    // Whether the pane menu offers the mode: never 16, 14 only to traders.
+    static BOOL IsModeOffered(int nMode);
 
     virtual CPaneItem* GetPaneItem();
     virtual void InitialUpdate();

@@ -1,6 +1,7 @@
 #include "panes/PaneWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
 
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
@@ -70,4 +71,61 @@ TEST_F(PaneWndTest, SymbolAndListJoinWithABar)
     EXPECT_EQ(CPaneWnd::JoinSymbolAndList("2330", "1:TSE"), "2330|1:TSE");
     EXPECT_EQ(CPaneWnd::JoinSymbolAndList("2330", ""), "2330");
     EXPECT_EQ(CPaneWnd::JoinSymbolAndList("", "1:TSE"), "");
+}
+
+namespace {
+
+class CRecordingCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { bEnabled = bOn; }
+    void SetCheck(int nCheck) override { nChecked = nCheck; }
+
+    BOOL bEnabled = -1;
+    int nChecked = -1;
+};
+
+CRecordingCmdUI UpdateOf(CCmdTarget* pTarget, UINT nID)
+{
+    CRecordingCmdUI cmdUI;
+    cmdUI.m_nID = nID;
+    cmdUI.DoUpdate(pTarget, FALSE);
+    return cmdUI;
+}
+
+} // namespace
+
+TEST_F(PaneWndTest, ThePaneMenuOffersModeFourteenOnlyToTradersAndNeverSixteen)
+{
+    CmuApp app;
+    for (int nTradeType : {0, 1, 2, 3}) {
+        app.SetTradeType(nTradeType);
+        EXPECT_EQ(CPaneWnd::IsModeOffered(14), nTradeType == 1 || nTradeType == 2) << nTradeType;
+        EXPECT_FALSE(CPaneWnd::IsModeOffered(16));
+        EXPECT_TRUE(CPaneWnd::IsModeOffered(4));
+    }
+}
+
+TEST_F(PaneWndTest, CommandsTheFrameDoesNotTakeReachTheShownPane)
+{
+    CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 0);
+    auto* pQuote = new CPaneItem;
+    pQuote->SetMode(4);
+    pQuote->CreateModeData(4);
+    pPage->GetEntry(0)->m_pItems->Add(pQuote);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+
+    // The settings command needs settings, so an unassigned pane has none.
+    EXPECT_EQ(UpdateOf(pFrame, 6118).bEnabled, FALSE);
+    EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).nChecked, 0);
+    pFrame->SelectTab(1, FALSE);
+    EXPECT_EQ(UpdateOf(pFrame, 6118).bEnabled, TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).nChecked, 1);
+
+    pFrame->SendMessage(WM_COMMAND, 6151 + 0, 0);
+    EXPECT_EQ(pQuote->GetMode(), 1);
+    m_pageSet.SetLock(TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).bEnabled, FALSE);
+    pFrame->SendMessage(WM_COMMAND, 6151 + 3, 0);
+    EXPECT_EQ(pQuote->GetMode(), 1);
 }
