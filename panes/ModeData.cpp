@@ -5,7 +5,10 @@
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muUtil/AttrSetException.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUtil/AttrSetHelper.h"
+#include "quotedata/StockMgr.h"
 
 #include <array>
 
@@ -37,6 +40,11 @@ int DefaultFontSize()
 {
     CSysParam* pParam = GetSysParam();
     return pParam != NULL ? pParam->GetDefaultFontSize() : CFontMgr2::GetScreenFontSize();
+}
+
+CMUSymbolListMgr* SymbolListMgr()
+{
+    return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
 }
 
 void SystemFaces(CString& strText, CString& strDigit)
@@ -331,6 +339,30 @@ BOOL CModeData::LoadCommon(IAttrSet* pSet, CommonBlock nBlock)
     return TRUE;
 }
 
+BOOL CModeData::UpdateListID(CListID* pID, int nWhich)
+{
+    if (g_pStockMgr != NULL && pID != NULL)
+        g_pStockMgr->CheckSymbolList(SymbolListMgr(), pID, nWhich);
+    return TRUE;
+}
+
+int CModeData::CheckListID(CListID* pID)
+{
+    return g_pStockMgr != NULL && pID != NULL ? g_pStockMgr->AddSymbolList(pID) : 0;
+}
+
+int CModeData::BindListID(CListID* pID)
+{
+    CMUSymbolListMgr* pMgr = SymbolListMgr();
+    if (pID == NULL || pMgr == NULL)
+        return 0;
+    if (pID->GetName().IsEmpty())
+        pID->SetNameAndList(pMgr);
+    else
+        pID->SetNameAndList(pID->GetName(), pMgr);
+    return 0;
+}
+
 std::vector<CString> CModeData::CommonNames(CommonBlock nBlock)
 {
     std::vector<CString> names = {"FontSize", "TextFontFace", "DigitFontFace"};
@@ -339,6 +371,44 @@ std::vector<CString> CModeData::CommonNames(CommonBlock nBlock)
     if (nBlock == WITH_TRADE_BAR)
         names.emplace_back("SyncTradeBar");
     return names;
+}
+
+void MakeListID(CListID* pID, const int& nType, const CString& strName)
+{
+    if (pID == NULL)
+        return;
+    pID->SetData(nType, strName, 0);
+    CString strList = pID->GetSymbolList();
+    CMUSymbolListMgr* pMgr = SymbolListMgr();
+    if (pMgr == NULL)
+        return;
+    CString strDisplay;
+    switch (nType) {
+    case 1:
+        strDisplay = pMgr->GetMUSymbolListName(strName, 1);
+        strList = pMgr->GetSymoblIDList(strName, 1);
+        break;
+    case 2:
+        strDisplay = pMgr->GetGroupName(1, strName);
+        break;
+    case 3:
+        strDisplay = pMgr->GetGroupName(3, strName);
+        break;
+    case 6:
+        strDisplay = pMgr->GetMUSymbolListName(strName, 6);
+        break;
+    default:
+        if (nType >= 103) {
+            strDisplay = pMgr->GetGroupName(nType, strName);
+            break;
+        }
+        int nIndex = -1;
+        MUSymbolListInfo info {};
+        if (pMgr->GetDefaultListIdx(&nIndex) && nIndex >= 0 && pMgr->GetMUSymbolListInfo(nIndex, &info, 1))
+            strDisplay = pMgr->GetMUSymbolListName(info.m_szName, 1);
+        break;
+    }
+    pID->SetNameAndList(strDisplay, strList);
 }
 
 BOOL IsBorderlessFullScreenOf(CWnd* pWnd)

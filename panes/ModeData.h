@@ -78,6 +78,13 @@ public:
     // "Init" only; a missing or unreadable one reads as set.
     BOOL SaveBase(IAttrSet* pSet, int nVersion);
     BOOL LoadBase(IAttrSet* pSet, int nVersion);
+    // The quote hub's check of a list identifier, and its adding of one.
+    BOOL UpdateListID(CListID* pID, int nWhich);
+    int CheckListID(CListID* pID);
+    // Binds the identifier to the symbol-list manager by its name, or to the
+    // manager's default without one.
+    int BindListID(CListID* pID);
+
     // How much of the attribute block most modes share a mode keeps.
     enum CommonBlock { FONT_ONLY, FONT_AND_SWITCHES, WITH_TRADE_BAR };
     BOOL SaveCommon(IAttrSet* pSet, CommonBlock nBlock);
@@ -102,6 +109,10 @@ private:
     int m_nMode = 0;
     int m_bSyncTradeBar = 0;
 };
+
+// A list identifier of the kind and name with the name the symbol-list
+// manager shows for it; nothing for a NULL identifier.
+void MakeListID(CListID* pID, const int& nType, const CString& strName);
 
 // TRUE when the main window that owns the window shows borderless full screen.
 BOOL IsBorderlessFullScreenOf(CWnd* pWnd);

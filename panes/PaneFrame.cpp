@@ -551,6 +551,10 @@ void CPaneFrame::ResetToUnassigned()
 
 int CPaneFrame::NotifyActiveListID()
 {
+    CPaneItem* pItem = GetActiveItem();
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    if (pData != NULL)
+        pData->UpdateListID(pData->GetListID(1), 1);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/util/FontMgr2.h"
 #include "app/util/SysParam.h"
+#include "outside/muSymbol/ListID.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +109,13 @@ TEST(ModeData, FontStepsFollowTheSizeTable)
     }
     EXPECT_FALSE(data.AcceptListType(3));
     EXPECT_TRUE(data.AcceptListType(2));
+}
+
+TEST(ModeData, AListIdentifierIsMadeFromItsKindAndName)
+{
+    MakeListID(NULL, 1, "TSE");
+    CListID id;
+    MakeListID(&id, 6, "Mine");
+    EXPECT_EQ(id.GetType(), 6);
+    EXPECT_EQ(id.GetID(), "Mine");
 }
