@@ -46,7 +46,7 @@ const UINT kSetUpAlertMessage = 0x5A5;
 const UINT kUnassignedModeCommand = 6152;
 const int kTradeMode = 14;
 const int kEffectMode = 16;
-const int kInspectorTool = 13;
+const int kDataTool = 13;
 const UINT kDrawToolChangedMessage = 0x603;
 
 constexpr LPCSTR kWndClassNames[17] = {"CUnassignedPaneWnd", "CTickPaneWnd", "CBarPaneWnd", "CAdvPaneWnd",
@@ -166,12 +166,12 @@ void CPaneWnd::EnableDrawTool(BOOL bEnable)
     CToolMgr* pMgr = GetToolMgrOf(this);
     if (pDrawWnd == NULL || !::IsWindow(pDrawWnd->GetSafeHwnd()) || pMgr == NULL)
         return;
-    // The inspector's tool follows the shown pane; others stay with their chart.
-    if (!bEnable || pMgr->GetCurrentToolID() != kInspectorTool)
+    // The data tool follows the shown pane; other tools stay with their chart.
+    if (!bEnable || pMgr->GetCurrentToolID() != kDataTool)
         return;
-    pMgr->SelectTool(kInspectorTool);
+    pMgr->SelectTool(kDataTool);
     if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->SendMessage(kDrawToolChangedMessage, kInspectorTool, 1);
+        pMain->SendMessage(kDrawToolChangedMessage, kDataTool, 1);
     pDrawWnd->Invalidate();
     pDrawWnd->UpdateWindow();
 }
