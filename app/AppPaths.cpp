@@ -175,18 +175,24 @@ BOOL CAppPaths::LoadXmlResource(CXmlDoc& doc, LPCTSTR lpszName)
 BOOL CAppPaths::LoadDefaultPaneItem()
 {
     CXmlDoc doc;
+    BOOL bLoaded = FALSE;
     CPaneItem item;
     if (LoadXmlFile(doc, GetDataFolder() + "\\def.xml")) {
         IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
-        BOOL bLoaded = pSet != NULL && item.LoadAllModes(pSet, 100);
+        bLoaded = pSet != NULL && item.LoadAllModes(pSet, 100);
         if (pSet != NULL)
             pSet->Release();
-        if (bLoaded)
-            GetDefaultPaneItem()->CopyFrom(item);
-        return bLoaded;
     }
-    item.ResetDefaults();
-    GetDefaultPaneItem()->CopyFrom(item);
+    if (bLoaded) {
+        for (int nMode = PANE_MODE_FIRST; nMode <= PANE_MODE_LAST; ++nMode)
+            item.CreateModeData(nMode);
+        GetDefaultPaneItem()->CopyFrom(item);
+        return TRUE;
+    }
+    // A file the item refuses counts as none: a half-read item is no default.
+    CPaneItem fresh;
+    fresh.SetDefault();
+    GetDefaultPaneItem()->CopyFrom(fresh);
     return FALSE;
 }
 

@@ -86,6 +86,8 @@ public:
     // page map), expanded for the symbol; FALSE when it maps none.
     BOOL GetSymbolMapPage(const CString& strSymbolText, CString& strUrl);
     BOOL IsBorderlessFullScreen() const { return m_nDispMode == 2; }
+    // Pane frames of a sync group draw its colour around them.
+    BOOL IsShowSync() const { return m_bShowSync; }
     int GetDispMode() const { return m_nDispMode; }
     void SetDispMode(int nMode) { m_nDispMode = nMode; }
     int GetIndex() const { return m_nFrameIndex; }

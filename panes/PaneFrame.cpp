@@ -1,58 +1,359 @@
 #include "panes/PaneFrame.h"
 
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muSymbol/ListID.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/layout/PageSet.h"
+#include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
+#include "pages/windows/TabBarWnd.h"
+#include "panes/ModeData.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 
 IMPLEMENT_DYNCREATE(CPaneFrame, CWnd)
 
 BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_WM_CREATE()
-    ON_WM_PAINT()
     ON_WM_DESTROY()
-    ON_WM_LBUTTONDOWN()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
     ON_MESSAGE(WM_PANE_SYMBOL, OnPaneSymbol)
+    ON_MESSAGE(WM_TABBAR_PANE_SELECTED, OnTabChosen)
+    ON_MESSAGE(WM_PANE_TAB_CLOSE, OnTabClose)
+    ON_MESSAGE(WM_PANE_TAB_ACTIVATE, OnTabActivate)
+    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChanged)
+    ON_COMMAND_RANGE(PANE_MODE_COMMAND_FIRST, PANE_MODE_COMMAND_LAST, OnSelectModeCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(PANE_MODE_COMMAND_FIRST, PANE_MODE_COMMAND_LAST, OnUpdateSelectModeCommand)
+    ON_COMMAND(PANE_RECALC_COMMAND, OnRecalcCommand)
 END_MESSAGE_MAP()
 
-CPaneItem* CPaneFrame::GetItem(int nTab) const
+namespace {
+
+const CMULog s_log;
+const int kBorder = 2;
+const int kFillColor = 20;
+const int kSyncColorBase = 3;
+const int kModeLogLevel = 64;
+
+} // namespace
+
+CPaneFrame::CPaneFrame() = default;
+
+CPaneFrame::~CPaneFrame() = default;
+
+CPageViewWnd* CPaneFrame::GetPageViewWnd() const
 {
-    return nTab >= 0 && nTab < GetTabCount() ? m_pItems->GetAt(nTab) : NULL;
+    CWnd* pSplit = m_hWnd != NULL ? GetParent() : NULL;
+    return pSplit != NULL ? dynamic_cast<CPageViewWnd*>(pSplit->GetParent()) : NULL;
 }
 
-void CPaneFrame::SetActiveTab(int nTab)
+CPageSet* CPaneFrame::GetPageDocument() const
 {
-    if (nTab >= 0 && nTab < GetTabCount())
-        m_nActiveTab = nTab;
+    CPageViewWnd* pView = GetPageViewWnd();
+    return pView != NULL ? pView->GetPageSet() : NULL;
 }
 
-CString CPaneFrame::GetTabSymbol(int nTab) const
+CPageLayout* CPaneFrame::GetPageLayout() const
 {
-    return nTab >= 0 && nTab < static_cast<int>(m_tabSymbols.size()) ? m_tabSymbols[nTab] : CString();
+    CPageSet* pSet = GetPageDocument();
+    CPageViewWnd* pView = GetPageViewWnd();
+    if (pSet == NULL || pView == NULL)
+        return NULL;
+    const int nPage = pView->GetSplitIndex(GetParent());
+    return pSet->GetPage(nPage >= 0 ? nPage : pSet->GetActive());
 }
 
-void CPaneFrame::SetTabSymbol(int nTab, const CString& strSymbol)
+CPaneEntry* CPaneFrame::GetEntry() const
 {
-    if (nTab < 0 || nTab >= GetTabCount())
-        return;
-    m_tabSymbols.resize(GetTabCount());
-    m_tabSymbols[nTab] = strSymbol;
-    if (m_hWnd != NULL)
-        Invalidate();
+    CPageLayout* pPage = GetPageLayout();
+    if (pPage == NULL || m_items.empty())
+        return NULL;
+    for (int i = 0; i < pPage->GetPaneNo(); ++i) {
+        CPaneEntry* pEntry = pPage->GetEntry(i);
+        if (pEntry == NULL || pEntry->m_pItems == NULL)
+            continue;
+        if (pEntry->m_pFrameWnd == this)
+            return pEntry;
+        for (INT_PTR j = 0; j < pEntry->m_pItems->GetSize(); ++j) {
+            if (pEntry->m_pItems->GetAt(j) == m_items.front())
+                return pEntry;
+        }
+    }
+    return NULL;
 }
 
-void CPaneFrame::SetFrameActive(BOOL bActive)
+CToolMgr* CPaneFrame::GetToolMgr() const
 {
-    m_bActive = bActive;
-    if (m_hWnd != NULL)
-        Invalidate();
+    CMainFrame* pMain = GetMainFrameOf(const_cast<CPaneFrame*>(this));
+    return pMain != NULL ? pMain->GetToolMgr() : NULL;
+}
+
+BOOL CPaneFrame::IsActivePaneFrame() const
+{
+    CPageViewWnd* pView = GetPageViewWnd();
+    return pView != NULL && pView->GetActivePaneFrame() == this;
+}
+
+CPaneWnd* CPaneFrame::GetPaneWnd(int i) const
+{
+    return i >= 0 && i < GetPaneCount() ? m_wnds[static_cast<size_t>(i)] : NULL;
+}
+
+CPaneItem* CPaneFrame::GetItem(int i) const
+{
+    return i >= 0 && i < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(i)] : NULL;
+}
+
+int CPaneFrame::GetActiveIndex() const
+{
+    if (CPaneEntry* pEntry = GetEntry())
+        return pEntry->m_nActive;
+    return m_items.empty() ? -1 : m_nActiveTab;
+}
+
+void CPaneFrame::SetActiveIndex(int i)
+{
+    m_nActiveTab = i;
+    if (CPaneEntry* pEntry = GetEntry())
+        pEntry->m_nActive = i;
+}
+
+CPaneItem* CPaneFrame::GetItemOfWnd(const CPaneWnd* pWnd) const
+{
+    for (size_t i = 0; i < m_wnds.size(); ++i) {
+        if (m_wnds[i] == pWnd)
+            return GetItem(static_cast<int>(i));
+    }
+    return NULL;
+}
+
+template <class T>
+T CPaneFrame::EntryField(T CPaneEntry::*pField, T defaultValue) const
+{
+    CPaneEntry* pEntry = GetEntry();
+    return pEntry != NULL ? pEntry->*pField : defaultValue;
+}
+
+template <class T>
+void CPaneFrame::SetEntryField(T CPaneEntry::*pField, T value)
+{
+    if (CPaneEntry* pEntry = GetEntry())
+        pEntry->*pField = value;
+}
+
+BOOL CPaneFrame::IsMultiSync() const
+{
+    return EntryField(&CPaneEntry::m_bMultiSync, FALSE);
+}
+
+void CPaneFrame::SetMultiSync(BOOL bMultiSync)
+{
+    SetEntryField(&CPaneEntry::m_bMultiSync, bMultiSync);
+}
+
+BOOL CPaneFrame::IsTabBarShown() const
+{
+    if (GetPageLayout() == NULL)
+        return FALSE;
+    return GetPaneCount() >= 2 || EntryField(&CPaneEntry::m_bShowTab, FALSE);
+}
+
+void CPaneFrame::SetShowTab(BOOL bShow)
+{
+    SetEntryField(&CPaneEntry::m_bShowTab, bShow);
+}
+
+BOOL CPaneFrame::IsRotating() const
+{
+    return EntryField(&CPaneEntry::m_bRotate, FALSE);
+}
+
+void CPaneFrame::SetRotate(BOOL bRotate)
+{
+    SetEntryField(&CPaneEntry::m_bRotate, bRotate);
+}
+
+int CPaneFrame::GetRotateTime() const
+{
+    return EntryField(&CPaneEntry::m_nRotateTime, 3);
+}
+
+void CPaneFrame::SetRotateTime(int nSeconds)
+{
+    SetEntryField(&CPaneEntry::m_nRotateTime, nSeconds);
+}
+
+void CPaneFrame::SetShowModeTB(BOOL bShow)
+{
+    SetEntryField(&CPaneEntry::m_bShowModeTB, bShow);
+}
+
+CString CPaneFrame::GetPaneSyncSymbol() const
+{
+    return EntryField(&CPaneEntry::m_strText, CString());
+}
+
+void CPaneFrame::SetPaneSyncSymbol(const CString& strSymbol)
+{
+    SetEntryField(&CPaneEntry::m_strText, strSymbol);
+}
+
+int CPaneFrame::GetPRIndex() const
+{
+    return EntryField(&CPaneEntry::m_nPRIndex, -1);
+}
+
+BOOL CPaneFrame::IsWarrantPage() const
+{
+    CPageLayout* pPage = GetPageLayout();
+    return pPage != NULL && pPage->HasWarrantRule();
+}
+
+BOOL CPaneFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    if (cs.lpszClass == NULL)
+        cs.lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), NULL, NULL);
+    return CWnd::PreCreateWindow(cs);
+}
+
+CPaneWnd* CPaneFrame::CreateModeWnd(int nMode, const CRect& rect)
+{
+    CRuntimeClass* pClass = CPaneWnd::GetPaneWndClass(nMode);
+    CObject* pObject = pClass != NULL ? pClass->CreateObject() : NULL;
+    auto* pWnd = dynamic_cast<CPaneWnd*>(pObject);
+    if (pWnd == NULL) {
+        delete pObject;
+        return NULL;
+    }
+    if (!pWnd->Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, this,
+            PANE_WND_ID_BASE + static_cast<UINT>(nMode))) {
+        delete pWnd;
+        return NULL;
+    }
+    return pWnd;
 }
 
 int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    if (CWnd::OnCreate(lpCreateStruct) == -1 || lpCreateStruct->lpCreateParams == NULL)
         return -1;
-    m_pItems = static_cast<CPaneItemArray*>(lpCreateStruct->lpCreateParams);
-    m_tabSymbols.resize(GetTabCount());
+    auto* pItems = static_cast<CPaneItemArray*>(lpCreateStruct->lpCreateParams);
+    m_pTabBar = std::make_unique<CTabBarWnd>(FALSE);
+    if (!m_pTabBar->Create(this, CRect(0, 0, 0, 0), PANE_TABBAR_ID))
+        return -1;
+    for (INT_PTR i = 0; i < pItems->GetSize(); ++i) {
+        CPaneItem* pItem = pItems->GetAt(i);
+        m_items.push_back(pItem);
+        m_wnds.push_back(NULL);
+        CPaneWnd* pWnd = pItem != NULL ? CreateModeWnd(pItem->GetMode(), CRect(0, 0, 0, 0)) : NULL;
+        if (pWnd == NULL) {
+            for (CPaneWnd* pCreated : m_wnds) {
+                if (pCreated != NULL)
+                    pCreated->DestroyWindow();
+            }
+            m_wnds.clear();
+            m_items.clear();
+            return -1;
+        }
+        m_wnds.back() = pWnd;
+        pWnd->ShowWindow(SW_HIDE);
+        m_pTabBar->InsertTab(static_cast<int>(i), pWnd->GetDisplayTitle(TRUE));
+    }
+    m_tabSymbols.resize(m_items.size());
+    m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
+    m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
     return 0;
+}
+
+void CPaneFrame::RecalcLayout()
+{
+    if (m_hWnd == NULL)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    const BOOL bFullScreen = IsBorderlessFullScreenOf(this);
+    if (!bFullScreen)
+        rc.DeflateRect(kBorder, kBorder);
+    if (!IsTabBarShown() || bFullScreen) {
+        m_pTabBar->MoveWindow(CRect(0, 0, 0, 0));
+        m_pTabBar->ShowWindow(SW_HIDE);
+        m_maximizeBtn.ShowWindow(SW_HIDE);
+    } else {
+        CPageLayout* pPage = GetPageLayout();
+        if (GetPageViewWnd() == NULL || pPage == NULL)
+            return;
+        const BOOL bButton = pPage->GetPaneNo() > 1 && !IsWarrantPage();
+        const int nButton = bButton ? PANE_TABBAR_HEIGHT : 0;
+        m_pTabBar->MoveWindow(
+            CRect(rc.left, rc.top, rc.right - nButton - PANE_TABBAR_HEIGHT, rc.top + PANE_TABBAR_HEIGHT));
+        m_pTabBar->ShowWindow(m_bContentHidden ? SW_HIDE : SW_SHOW);
+        if (bButton)
+            m_maximizeBtn.MoveWindow(CRect(rc.right - PANE_TABBAR_HEIGHT, rc.top, rc.right, rc.top + PANE_TABBAR_HEIGHT));
+        m_maximizeBtn.ShowWindow(bButton && !m_bContentHidden ? SW_SHOW : SW_HIDE);
+        rc.top += PANE_TABBAR_HEIGHT + 1;
+    }
+    const int nActive = GetActiveIndex();
+    for (int i = 0; i < GetPaneCount(); ++i) {
+        CPaneWnd* pWnd = GetPaneWnd(i);
+        if (pWnd == NULL)
+            continue;
+        pWnd->SetWindowPos(NULL, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (i == nActive)
+            pWnd->ShowWindow(m_bContentHidden ? SW_HIDE : SW_SHOW);
+    }
+}
+
+CRect CPaneFrame::GetMaximizeButtonRect() const
+{
+    CRect rc;
+    if (m_maximizeBtn.m_hWnd != NULL && m_maximizeBtn.IsWindowVisible()) {
+        m_maximizeBtn.GetWindowRect(&rc);
+        ScreenToClient(&rc);
+    }
+    return rc;
+}
+
+void CPaneFrame::GetBorderColors(int nSyncID, BOOL bShowSync, BOOL bActive, BOOL bWarrant, int* pOuter, int* pInner)
+{
+    if (nSyncID != -1 && bShowSync) {
+        *pInner = nSyncID + kSyncColorBase;
+        *pOuter = bActive ? 1 : nSyncID + kSyncColorBase;
+        return;
+    }
+    *pOuter = bActive && !bWarrant ? 1 : 2;
+    *pInner = 0;
+}
+
+void CPaneFrame::DrawBorder(CDC* pDC, const CRect& rc)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    if (pColors == NULL)
+        return;
+    pDC->FillSolidRect(&rc, pColors->GetColor(kFillColor));
+    CPaneItem* pItem = GetActiveItem();
+    if (pItem == NULL)
+        return;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CPageViewWnd* pView = GetPageViewWnd();
+    CPageSplitWnd* pSplit = pView != NULL ? pView->GetCurrentSplit() : NULL;
+    const BOOL bWarrant = IsWarrantPage();
+    const BOOL bShowSync = pMain != NULL && pMain->IsShowSync() && (pSplit == NULL || !pSplit->IsZoomed()) && !bWarrant;
+    int nOuter = 0;
+    int nInner = 0;
+    GetBorderColors(pItem->GetSyncID(), bShowSync, IsActivePaneFrame() && !bWarrant, bWarrant, &nOuter, &nInner);
+    CRect rcLine = rc;
+    pDC->Draw3dRect(&rcLine, pColors->GetColor(nOuter), pColors->GetColor(nOuter));
+    rcLine.DeflateRect(1, 1);
+    pDC->Draw3dRect(&rcLine, pColors->GetColor(nInner), pColors->GetColor(nInner));
 }
 
 void CPaneFrame::OnPaint()
@@ -60,39 +361,353 @@ void CPaneFrame::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    dc.FillSolidRect(&rc, m_bActive ? RGB(32, 32, 64) : RGB(0, 0, 0));
-    CPaneItem* pItem = GetActiveItem();
-    CString strText;
-    if (pItem != NULL)
-        strText.Format("%d %s", pItem->GetMode(), static_cast<LPCTSTR>(GetTabSymbol(m_nActiveTab)));
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(192, 192, 192));
-    dc.DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawBorder(&dc, rc);
 }
 
-LRESULT CPaneFrame::OnPaneSymbol(WPARAM wParam, LPARAM)
+BOOL CPaneFrame::OnEraseBkgnd(CDC*)
 {
-    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
-    SetTabSymbol(m_nActiveTab, pszSymbol != NULL ? CString(pszSymbol) : CString());
+    return TRUE;
+}
+
+void CPaneFrame::PrintFrame(CDC* pDC, int, int x, int y)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    const CPoint ptOld = pDC->SetViewportOrg(0, 0);
+    pDC->SetViewportOrg(ptOld.x + x, ptOld.y + y);
+    DrawBorder(pDC, rc);
+    pDC->SetViewportOrg(ptOld.x, ptOld.y);
+}
+
+void CPaneFrame::SetFrameActive(BOOL bActive)
+{
+    CPaneWnd* pWnd = GetActivePaneWnd();
+    if (pWnd != NULL) {
+        if (bActive)
+            NotifyActiveListID();
+        pWnd->EnableDrawTool(bActive);
+    }
+    if (m_hWnd != NULL) {
+        Invalidate();
+        UpdateWindow();
+    }
+}
+
+void CPaneFrame::SelectTab(int i, BOOL bForce)
+{
+    const int nOld = GetActiveIndex();
+    if ((i == nOld && !bForce) || GetPaneWnd(i) == NULL)
+        return;
+    SetActiveIndex(i);
+    RecalcLayout();
+    for (int t = 0; t < GetPaneCount(); ++t) {
+        CPaneWnd* pWnd = GetPaneWnd(t);
+        if (t == i) {
+            if (!m_bContentHidden)
+                pWnd->ShowWindow(SW_SHOW);
+            if (pWnd->IsReady())
+                pWnd->SetPaneActive(TRUE);
+            else
+                pWnd->InitialUpdate();
+            UpdateTab(t, TRUE);
+            if (IsActivePaneFrame() && IsWindowVisible())
+                pWnd->SetFocus();
+            continue;
+        }
+        if (t == nOld) {
+            pWnd->SetPaneActive(FALSE);
+            pWnd->ShowWindow(SW_HIDE);
+        }
+        UpdateTab(t, !IsMultiSync());
+    }
+    SelectTabBarItem(i);
+    RedrawTabBar();
+    if (CPaneWnd* pOld = nOld != i ? GetPaneWnd(nOld) : NULL)
+        pOld->EnableDrawTool(FALSE);
+    GetPaneWnd(i)->EnableDrawTool(TRUE);
+    NotifyActiveListID();
+}
+
+CModeData* CPaneFrame::PrepareModeData(CPaneItem* pItem, int nMode)
+{
+    CModeData* pData = pItem->GetModeData(nMode);
+    if (pData == NULL) {
+        s_log(kModeLogLevel).Write("CPaneFrame::SetActiveMode - pModeDataNew == NULL");
+        pData = pItem->CreateModeData(nMode);
+        if (pData == NULL)
+            return NULL;
+        pData->Validate();
+        pData->SetInitFlag(1);
+        return pData;
+    }
+    if (pData->GetInitFlag() == 0) {
+        CPaneItem* pDefault = GetDefaultPaneItem();
+        CModeData* pDefaultData = pDefault != NULL ? pDefault->GetModeData(nMode) : NULL;
+        if (pDefaultData != NULL && pDefaultData->GetInitFlag() != 0) {
+            pData->CopyFrom(pDefaultData);
+            pData->SetDefaults();
+        }
+        pData->Validate();
+        pData->SetInitFlag(1);
+    }
+    return pData;
+}
+
+BOOL CPaneFrame::CarrySymbolAndList(CModeData* pOld, CModeData* pNew, BOOL bKeepSymbol)
+{
+    CString strSymbol;
+    CPageSet* pSet = GetPageDocument();
+    if (pOld != NULL)
+        pOld->QuerySymbolID(&strSymbol);
+    else if (pSet != NULL && pSet->IsSyncSymbol() && !pSet->GetSyncSymbolText().IsEmpty())
+        strSymbol = pSet->GetSyncSymbolText();
+    else if (pSet != NULL && !GetPaneSyncSymbol().IsEmpty() && IsMultiSync() && !bKeepSymbol)
+        strSymbol = GetPaneSyncSymbol();
+    if (!strSymbol.IsEmpty()) {
+        pNew->CheckSymbol(strSymbol, TRUE, FALSE);
+        m_tabSymbols.resize(static_cast<size_t>(GetTabCount()));
+        m_tabSymbols[static_cast<size_t>(GetActiveIndex())] = strSymbol;
+    }
+    CListID* pOldList = pOld != NULL ? pOld->GetListID(1) : NULL;
+    CListID* pNewList = pNew->GetListID(1);
+    if (pOldList != NULL && pNewList != NULL && pNew->AcceptListType(pOldList->GetType()))
+        pNewList->SetData(pOldList->GetType(), pOldList->GetID(), pOldList->GetFlag());
+    // A tab that had no settings cannot learn the page's symbol without a page.
+    return pOld != NULL || pSet != NULL;
+}
+
+void CPaneFrame::ActivateNewWnd(CPaneWnd* pWnd)
+{
+    pWnd->InitialUpdate();
+    UpdateTab(GetActiveIndex(), TRUE);
+    RedrawTabBar();
+    if (IsWindowVisible())
+        pWnd->SetFocus();
+    if (CToolMgr* pMgr = GetToolMgr())
+        pMgr->SelectTool(0);
+}
+
+void CPaneFrame::ReplaceWnd(int i, CPaneWnd* pWnd)
+{
+    CPaneWnd* pOldWnd = m_wnds[static_cast<size_t>(i)];
+    m_wnds[static_cast<size_t>(i)] = pWnd;
+    ::SetWindowPos(pWnd->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RecalcLayout();
+    if (pOldWnd != NULL)
+        pOldWnd->DestroyWindow();
+}
+
+BOOL CPaneFrame::SetActiveMode(int nMode, BOOL bKeepSymbol)
+{
+    CPaneItem* pItem = GetActiveItem();
+    const int nActive = GetActiveIndex();
+    if (pItem == NULL || nMode < 0 || nMode > 16)
+        return FALSE;
+    if (pItem->GetMode() == nMode)
+        return TRUE;
+    SetShowModeTB(nMode != 0);
+    s_log(kModeLogLevel).Write("CPaneFrame::SetActiveMode - %d", nMode);
+    CModeData* pNew = nMode != 0 ? PrepareModeData(pItem, nMode) : NULL;
+    if (nMode != 0 && pNew == NULL)
+        return FALSE;
+    CPaneWnd* pWnd = CreateModeWnd(nMode, CRect(0, 0, 0, 0));
+    if (pWnd == NULL)
+        return FALSE;
+    ReplaceWnd(nActive, pWnd);
+    CModeData* pOld = pItem->GetActiveModeData();
+    pItem->SetMode(nMode);
+    BOOL bCarried = TRUE;
+    if (pNew != NULL)
+        bCarried = CarrySymbolAndList(pOld, pNew, bKeepSymbol);
+    ActivateNewWnd(pWnd);
+    pWnd->OnModeActivated();
+    return bCarried;
+}
+
+BOOL CPaneFrame::SelectMode(int nMode, BOOL bKeepSymbol)
+{
+    CPageSet* pSet = GetPageDocument();
+    if (nMode < 1 || nMode > 16 || (pSet != NULL && pSet->IsLock()))
+        return FALSE;
+    if (!SetActiveMode(nMode, bKeepSymbol))
+        return FALSE;
+    NotifyActiveListID();
+    if (CPageViewWnd* pView = GetPageViewWnd())
+        pView->RaiseModifiedLevel(2);
+    return TRUE;
+}
+
+void CPaneFrame::ResetToUnassigned()
+{
+    CPaneItem* pItem = GetActiveItem();
+    const int nActive = GetActiveIndex();
+    CPaneWnd* pWnd = pItem != NULL ? CreateModeWnd(0, CRect(0, 0, 0, 0)) : NULL;
+    if (pWnd == NULL)
+        return;
+    ReplaceWnd(nActive, pWnd);
+    pItem->SetMode(0);
+    ActivateNewWnd(pWnd);
+}
+
+int CPaneFrame::NotifyActiveListID()
+{
+    CPaneItem* pItem = GetActiveItem();
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    if (pData != NULL)
+        pData->UpdateListID(pData->GetListID(1), 1);
+    return 0;
+}
+
+void CPaneFrame::UpdateTab(int i, BOOL bFull)
+{
+    CPaneWnd* pWnd = GetPaneWnd(i);
+    if (pWnd == NULL || m_pTabBar == NULL)
+        return;
+    m_pTabBar->SetTabText(i, pWnd->GetDisplayTitle(bFull));
+    m_strTabPrefix.Empty();
+    CPaneItem* pItem = GetActiveItem();
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    if (!IsMultiSync() || pData == NULL || pItem->GetMode() == 6)
+        return;
+    CString strSymbol;
+    if (pData->GetSymbolID(&strSymbol))
+        m_strTabPrefix = strSymbol;
+}
+
+void CPaneFrame::UpdateTabTexts(BOOL bFull)
+{
+    const int nActive = GetActiveIndex();
+    for (int i = 0; i < GetPaneCount(); ++i)
+        UpdateTab(i, IsMultiSync() ? i == nActive : bFull);
+    RedrawTabBar();
+}
+
+void CPaneFrame::RefreshModeTabs(CWnd* pSender)
+{
+    if (pSender == NULL)
+        return;
+    const int nActive = GetActiveIndex();
+    for (int i = 0; i < GetPaneCount(); ++i)
+        UpdateTab(i, i == nActive);
+    RedrawTabBar();
+}
+
+BOOL CPaneFrame::OnDocumentClose()
+{
+    for (CPaneWnd* pWnd : m_wnds) {
+        if (pWnd != NULL)
+            pWnd->OnDocumentClose();
+    }
+    return TRUE;
+}
+
+void CPaneFrame::RedrawTabBar()
+{
+    if (m_pTabBar != NULL && m_pTabBar->m_hWnd != NULL)
+        m_pTabBar->Invalidate();
+}
+
+void CPaneFrame::HideContent(BOOL bHide)
+{
+    m_bContentHidden = bHide;
+    RecalcLayout();
+    if (CPaneWnd* pWnd = GetActivePaneWnd())
+        pWnd->ShowWindow(bHide ? SW_HIDE : SW_SHOW);
+}
+
+void CPaneFrame::SelectTabBarItem(int i)
+{
+    if (m_pTabBar != NULL)
+        m_pTabBar->SelectTab(i, FALSE);
+}
+
+BOOL CPaneFrame::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT nMsg = pMsg->message;
+    if (nMsg == WM_LBUTTONDOWN || nMsg == WM_LBUTTONDBLCLK || nMsg == WM_RBUTTONDOWN || nMsg == WM_RBUTTONDBLCLK) {
+        CPaneItem* pItem = GetActiveItem();
+        CPageViewWnd* pView = GetPageViewWnd();
+        const BOOL bLeft = nMsg == WM_LBUTTONDOWN || nMsg == WM_LBUTTONDBLCLK;
+        if (pView != NULL && GetPageLayout() != NULL && pItem != NULL && !(bLeft && pItem->GetMode() == 0))
+            pView->ActivatePaneFrame(this);
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CPaneFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CPaneWnd* pWnd = GetActivePaneWnd();
+    return pWnd != NULL && pWnd->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CPaneFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    // Laid out at once rather than through a posted 6291: a frame being
+    // sized leaves nothing in its parents' queues.
+    if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && GetPaneCount() > 0)
+        OnRecalcCommand();
+}
+
+void CPaneFrame::OnSetFocus(CWnd* pOldWnd)
+{
+    CWnd::OnSetFocus(pOldWnd);
+    CPaneWnd* pWnd = GetActivePaneWnd();
+    if (pWnd != NULL && pWnd->m_hWnd != NULL)
+        pWnd->SetFocus();
+}
+
+LRESULT CPaneFrame::OnTabChosen(WPARAM, LPARAM)
+{
+    CPageViewWnd* pView = GetPageViewWnd();
+    if (pView != NULL)
+        pView->ActivatePaneFrame(this);
+    const int nOld = GetActiveIndex();
+    SelectTab(m_pTabBar->GetActiveTab(), FALSE);
+    if (pView != NULL && nOld != GetActiveIndex())
+        pView->RaiseModifiedLevel(2);
+    return 0;
+}
+
+LRESULT CPaneFrame::OnTabClose(WPARAM, LPARAM)
+{
+    SendMessage(WM_COMMAND, PANE_CLOSE_TAB_COMMAND, 0);
     return 1;
 }
 
-CPageViewWnd* CPaneFrame::GetPageView() const
+LRESULT CPaneFrame::OnTabActivate(WPARAM, LPARAM)
 {
-    CWnd* pSplit = m_hWnd != NULL ? GetParent() : NULL;
-    return pSplit != NULL ? dynamic_cast<CPageViewWnd*>(pSplit->GetParent()) : NULL;
+    if (CPageViewWnd* pView = GetPageViewWnd())
+        pView->ActivatePaneFrame(this);
+    return 1;
+}
+
+LRESULT CPaneFrame::OnColorSetChanged(WPARAM, LPARAM)
+{
+    m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
+    m_maximizeBtn.Invalidate();
+    return 0;
 }
 
 void CPaneFrame::OnDestroy()
 {
-    if (CPageViewWnd* pView = GetPageView())
+    for (CPaneWnd* pWnd : m_wnds) {
+        CWnd* pDrawWnd = pWnd != NULL ? pWnd->GetDrawToolWnd() : NULL;
+        if (pDrawWnd != NULL && ::IsWindow(pDrawWnd->GetSafeHwnd()))
+            pDrawWnd->SendMessage(WM_CANCELMODE);
+    }
+    if (CPageViewWnd* pView = GetPageViewWnd())
         pView->OnPaneFrameDestroyed(this);
+    if (m_pTabBar != NULL && m_pTabBar->m_hWnd != NULL)
+        m_pTabBar->DestroyWindow();
+    for (CPaneWnd*& pWnd : m_wnds) {
+        if (pWnd != NULL)
+            pWnd->DestroyWindow();
+        pWnd = NULL;
+    }
+    m_wnds.clear();
+    m_items.clear();
     CWnd::OnDestroy();
-}
-
-void CPaneFrame::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (CPageViewWnd* pView = GetPageView())
-        pView->ActivatePaneFrame(this);
-    CWnd::OnLButtonDown(nFlags, point);
 }

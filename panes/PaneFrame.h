@@ -1,54 +1,161 @@
-// A pane of a page: one tab per pane item of its pane entry. Until the pane
-// windows of the modes exist the frame stands in for the window of its
-// active tab: it takes that tab's symbol and draws the tab's mode.
+// A pane of a page: one mode window per tab (pane item), the active one shown
+// below a tab bar of 16 pixels inside a two-line border. The per-pane state
+// saved with the page (the shown tab, "MultiSync", "ShowTab", rotation, the
+// sync symbol) lives in the page layout's pane entry and is never cached.
 #pragma once
 
+#include "outside/muUI/MUTwoStateBtn.h"
 #include "pages/layout/PaneEntry.h"
+#include "panes/PaneWnd.h"
 #include "platform/mfc.h"
 
+#include <memory>
 #include <vector>
 
+class CPageLayout;
+class CPageSet;
+class CModeData;
 class CPageViewWnd;
+class CTabBarWnd;
+class CToolMgr;
 
 // A symbol text for a pane (wParam: LPCTSTR).
 #define WM_PANE_SYMBOL 0x601
+#define WM_COLORSET_CHANGED 0x604
+#define WM_PANE_TAB_CLOSE 0x65E
+#define WM_PANE_TAB_ACTIVATE 0x660
+
+#define PANE_TABBAR_ID 9300
+#define PANE_MAXIMIZE_ID 6129
+#define PANE_TABBAR_HEIGHT 16
+#define PANE_WND_ID_BASE 100
+#define PANE_MAX_TABS 16
+#define PANE_MODE_COMMAND_FIRST 6151
+#define PANE_MODE_COMMAND_LAST 6166
+#define PANE_CLOSE_TAB_COMMAND 6128
+#define PANE_RECALC_COMMAND 6291
 
 class CPaneFrame : public CWnd {
     DECLARE_DYNCREATE(CPaneFrame)
 public:
-    CPaneFrame() = default;
+    CPaneFrame();
+    ~CPaneFrame() override;
 
-    int GetTabCount() const { return m_pItems != NULL ? static_cast<int>(m_pItems->GetSize()) : 0; }
-    CPaneItem* GetItem(int nTab) const;
-    CPaneItem* GetActiveItem() const { return GetItem(m_nActiveTab); }
-    int GetActiveTab() const { return m_nActiveTab; }
-    void SetActiveTab(int nTab);
-    // The window that shows the active tab.
-    CWnd* GetActivePaneWnd() { return m_hWnd != NULL ? this : NULL; }
+    // The view calls it when the frame becomes or stops being its active one.
+    virtual void SetFrameActive(BOOL bActive);
+    virtual void PrintFrame(CDC* pDC, int nScale, int x, int y);
 
-    // The symbol tab nTab shows or will show when it is first built.
-    CString GetTabSymbol(int nTab) const;
-    void SetTabSymbol(int nTab, const CString& strSymbol);
+    CPageViewWnd* GetPageViewWnd() const;
+    CPageSet* GetPageDocument() const;
+    // The page that holds this pane, and its entry there.
+    CPageLayout* GetPageLayout() const;
+    CPaneEntry* GetEntry() const;
+    CToolMgr* GetToolMgr() const;
+    BOOL IsActivePaneFrame() const;
+    BOOL IsFrameActive() const { return IsActivePaneFrame(); }
 
-    BOOL IsFrameActive() const { return m_bActive; }
-    void SetFrameActive(BOOL bActive);
+    int GetPaneCount() const { return static_cast<int>(m_wnds.size()); }
+    int GetTabCount() const { return GetPaneCount(); }
+    CPaneWnd* GetPaneWnd(int i) const;
+    CPaneItem* GetItem(int i) const;
+    int GetActiveIndex() const;
+    int GetActiveTab() const { return GetActiveIndex(); }
+    void SetActiveIndex(int i);
+    // Shows tab i as the page view prepares the frame.
+    void SetActiveTab(int i) { SelectTab(i, TRUE); }
+    CPaneWnd* GetActivePaneWnd() const { return GetPaneWnd(GetActiveIndex()); }
+    CPaneItem* GetActiveItem() const { return GetItem(GetActiveIndex()); }
+    CPaneItem* GetItemOfWnd(const CPaneWnd* pWnd) const;
+
+    BOOL IsMultiSync() const;
+    void SetMultiSync(BOOL bMultiSync);
+    BOOL IsTabBarShown() const;
+    void SetShowTab(BOOL bShow);
+    BOOL IsRotating() const;
+    void SetRotate(BOOL bRotate);
+    int GetRotateTime() const;
+    void SetRotateTime(int nSeconds);
+    void SetShowModeTB(BOOL bShow);
+    CString GetPaneSyncSymbol() const;
+    void SetPaneSyncSymbol(const CString& strSymbol);
+    int GetPRIndex() const;
+    BOOL IsWarrantPage() const;
+
+    void RecalcLayout();
+    void SelectTab(int i, BOOL bForce);
+    BOOL SetActiveMode(int nMode, BOOL bKeepSymbol);
+    BOOL SelectMode(int nMode, BOOL bKeepSymbol);
+    void ResetToUnassigned();
+    int NotifyActiveListID();
+    void UpdateTab(int i, BOOL bFull);
+    void UpdateTabTexts(BOOL bFull);
+    void RefreshModeTabs(CWnd* pSender);
+    BOOL OnDocumentClose();
+    void RedrawTabBar();
+    void HideContent(BOOL bHide);
+    void SelectTabBarItem(int i);
+    CTabBarWnd* GetTabBar() const { return m_pTabBar.get(); }
+    // The sync symbol's text beside the tabs of a MultiSync pane.
+    CString GetTabPrefix() const { return m_strTabPrefix; }
+    CRect GetMaximizeButtonRect() const;
+
+    // The symbol tab i shows, or will take when it is first shown.
+    CString GetTabSymbol(int i) const;
+    void SetTabSymbol(int i, const CString& strSymbol);
+
+    // The border's outer and inner colour index: a sync group's colour
+    // when the main window shows them, else active or not.
+    static void GetBorderColors(int nSyncID, BOOL bShowSync, BOOL bActive, BOOL bWarrant, int* pOuter, int* pInner);
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnPaint();
-    afx_msg void OnDestroy();
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnPaneSymbol(WPARAM wParam, LPARAM lParam);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override { delete this; }
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg LRESULT OnPaneSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabClose(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTabActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSelectModeCommand(UINT nID);
+    afx_msg void OnUpdateSelectModeCommand(CCmdUI* pCmdUI);
+    afx_msg void OnRecalcCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The page view that holds this pane, through its split window.
-    CPageViewWnd* GetPageView() const;
+    // A field of this pane's entry; the default when the page has none.
+    template <class T>
+    T EntryField(T CPaneEntry::*pField, T defaultValue) const;
+    template <class T>
+    void SetEntryField(T CPaneEntry::*pField, T value);
+    // A new window of the mode as tab child, or NULL.
+    CPaneWnd* CreateModeWnd(int nMode, const CRect& rect);
+    void DrawBorder(CDC* pDC, const CRect& rc);
+    // The settings a mode shown for the first time in the tab starts from.
+    CModeData* PrepareModeData(CPaneItem* pItem, int nMode);
+    // The old settings' symbol and list into the new; FALSE when the old
+    // tab had no settings and there is no page set to ask.
+    BOOL CarrySymbolAndList(CModeData* pOld, CModeData* pNew, BOOL bKeepSymbol);
+    // The new window takes tab i's place on top, the old one goes.
+    void ReplaceWnd(int i, CPaneWnd* pWnd);
+    void ActivateNewWnd(CPaneWnd* pWnd);
 
-    // The page layout's; the frame only reads it.
-    CPaneItemArray* m_pItems = NULL;
+    std::vector<CPaneWnd*> m_wnds;
+    // The page layout's; the frame only holds them.
+    std::vector<CPaneItem*> m_items;
+    std::unique_ptr<CTabBarWnd> m_pTabBar;
+    CMUTwoStateBtn m_maximizeBtn;
+    BOOL m_bContentHidden = FALSE;
+    // The tab index while the frame belongs to no page.
     int m_nActiveTab = 0;
-    BOOL m_bActive = FALSE;
+    CString m_strTabPrefix;
     std::vector<CString> m_tabSymbols;
 };

@@ -1,10 +1,14 @@
-// A pane's settings: its own attributes ("Param") and one settings object
-// per mode. Until the mode table exists the settings are kept as the
-// elements they were read from, so that a load and a save keep everything.
+// One tab of a pane: the mode it shows, one settings object for every mode it
+// has used, its rectangle, sync group, tab name and drawing-tool reference.
+// The pane entry of the page layout owns it.
 #pragma once
 
 #include "platform/afx.h"
 
+#include <map>
+#include <vector>
+
+class CModeData;
 class IAttrSet;
 
 #define PANE_MODE_FIRST 1
@@ -13,28 +17,37 @@ class IAttrSet;
 class CPaneItem {
 public:
     CPaneItem();
+    // Deep-copies the settings; the tool list, tool symbol and last tool
+    // start empty.
     CPaneItem(const CPaneItem& item);
-    ~CPaneItem();
+    virtual ~CPaneItem();
     CPaneItem& operator=(const CPaneItem&) = delete;
+
+    // For an item that holds no settings yet; the tool fields stay.
+    void CopyFrom(const CPaneItem& item);
+    // Fresh settings for modes 1 to 16, none of them "Init".
+    void SetDefault();
+
+    CModeData* GetModeData(int nMode) const;
+    CModeData* GetActiveModeData() const { return GetModeData(m_nMode); }
+    // The item owns the object from here on.
+    void AddModeData(CModeData* pData, int nMode);
+    CModeData* CreateModeData(int nMode);
+    void ResetInitFlags();
+    int ClearAllNonUserSettings();
+    void SetParam(const CString& strParam, int nArg);
+    int FindSymbolGroup(CString* pSymbol) const;
+    BOOL CheckCommandText(CString* pText, int* pResult) const;
 
     // A page's tab: "Param" and the "Mode" element of the item's own mode.
     BOOL LoadActiveMode(IAttrSet* pSet, int nVersion);
     BOOL SaveActiveMode(IAttrSet* pSet, int nVersion);
-    // The default item: the element whole.
+    // The default item: "Param" and every mode whose settings are "Init".
     BOOL LoadAllModes(IAttrSet* pSet, int nVersion);
     BOOL SaveAllModes(IAttrSet* pSet, int nVersion);
-    // The page's symbol and title lists; nothing is written until the
-    // settings classes hold lists.
+    // The page's symbol list and title of the active mode, once per page.
     BOOL SaveListID(IAttrSet* pSet, CMapStringToPtr* pSeen);
     BOOL SaveTitle(IAttrSet* pSet, CMapStringToPtr* pSeen);
-
-    CObject* GetModeData(int nMode) const;
-    // The item owns the object from here on.
-    void SetModeData(CObject* pData, int nMode);
-    void ResetDefaults();
-    void CopyFrom(const CPaneItem& item);
-    void InitModeDefaults() {}
-    BOOL ResetModeData() { return TRUE; }
 
     int GetMode() const { return m_nMode; }
     void SetMode(int nMode) { m_nMode = nMode; }
@@ -44,20 +57,29 @@ public:
     void SetRect(const CRect& rect) { m_rect = rect; }
     CString GetPaneName() const { return m_strPaneName; }
     void SetPaneName(LPCTSTR pszName) { m_strPaneName = pszName; }
-
-    const CString& GetSettingsXml() const { return m_strXml; }
+    CString GetToolDataCommand() const { return m_strToolDataCommand; }
+    CString GetLoadedToolDataCommand() const { return m_strLoadedToolDataCommand; }
+    int GetLastTool() const { return m_nLastTool; }
+    void SetLastTool(int nTool) { m_nLastTool = nTool; }
 
 private:
+    void DeleteModeData();
+    void CopyModeData(const CPaneItem& item);
+    CModeData* TakeModeData(int nMode);
     BOOL ReadParam(IAttrSet* pSet);
     BOOL WriteParam(IAttrSet* pSet) const;
+    // "Mode" with "Index" nMode holding "Init" and the settings.
+    static BOOL WriteMode(IAttrSet* pSet, CModeData* pData, int nMode, int nVersion);
+    static BOOL ReadMode(IAttrSet* pMode, CModeData* pData, int nVersion);
 
     CRect m_rect;
     int m_nMode = 0;
+    // Slot 0 stays NULL; one entry per mode in the order they were added.
+    std::vector<CModeData*> m_modeData;
+    std::map<int, int> m_modeIndex;
     int m_nSyncID = -1;
     CString m_strToolDataCommand;
+    CString m_strLoadedToolDataCommand;
+    int m_nLastTool = 0;
     CString m_strPaneName;
-    // The whole element for the default item; the active mode's "Mode"
-    // element for a page's tab.
-    CString m_strXml;
-    CObject* m_modeData[PANE_MODE_LAST + 1];
 };

@@ -1,6 +1,10 @@
 #include "charts/settings/KChartModeData.h"
 
+#include "outside/muUtil/AttrSetException.h"
+#include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/FrequencyUtility.h"
+
+IMPLEMENT_DYNCREATE(CKChartModeData, CModeData)
 
 namespace {
 
@@ -40,7 +44,59 @@ const FrequencyDefaults& DefaultsOf(int nFreq)
 
 } // namespace
 
-CKChartModeData::CKChartModeData() = default;
+CKChartModeData::CKChartModeData()
+{
+    SetMode(MODE);
+}
+
+void CKChartModeData::CopyFrom(const CModeData* pSrc)
+{
+    const auto* pChart = dynamic_cast<const CKChartModeData*>(pSrc);
+    if (pChart == NULL || pChart == this)
+        return;
+    CModeData::operator=(*pChart);
+    m_mapMain = pChart->m_mapMain;
+    m_arMapSub = pChart->m_arMapSub;
+    m_mapIndicatorInfo = pChart->m_mapIndicatorInfo;
+    m_bUserDualSymbol = pChart->m_bUserDualSymbol;
+    m_bLockSymbol = pChart->m_bLockSymbol;
+    m_kept = pChart->m_kept;
+}
+
+BOOL CKChartModeData::Save(IAttrSet* pSet, int)
+{
+    if (!SaveCommon(pSet, WITH_TRADE_BAR))
+        return FALSE;
+    try {
+        CAttrSetHelper helper(pSet);
+        if (m_bUserDualSymbol != 0)
+            helper.SetAttr("UserDualSymbol", m_bUserDualSymbol);
+        if (m_bLockSymbol != 0)
+            helper.SetAttr("LockSymbol", m_bLockSymbol);
+    } catch (CAttrSetException* pException) {
+        pException->Delete();
+        return FALSE;
+    }
+    return m_kept.WriteBack(pSet);
+}
+
+BOOL CKChartModeData::Load(IAttrSet* pSet, int)
+{
+    if (!LoadCommon(pSet, WITH_TRADE_BAR))
+        return FALSE;
+    try {
+        CAttrSetHelper helper(pSet);
+        helper.GetOptionalAttr("UserDualSymbol", m_bUserDualSymbol, 0);
+        helper.GetOptionalAttr("LockSymbol", m_bLockSymbol, 0);
+    } catch (CAttrSetException* pException) {
+        pException->Delete();
+        return FALSE;
+    }
+    std::vector<CString> read = CommonNames(WITH_TRADE_BAR);
+    read.insert(read.end(), {"UserDualSymbol", "LockSymbol"});
+    m_kept.Keep(pSet, read);
+    return TRUE;
+}
 
 MainChartParam* CKChartModeData::LookupMainChartParam(int nFreq)
 {

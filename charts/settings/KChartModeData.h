@@ -6,15 +6,29 @@
 #include "charts/indicators/IndicatorInfoMap.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
+#include "panes/KeptModeAttrs.h"
+#include "panes/ModeData.h"
 
 #include <array>
 #include <map>
 
-class CKChartModeData {
+class CKChartModeData : public CModeData {
+    DECLARE_DYNCREATE(CKChartModeData)
 public:
     static constexpr int SUB_CHART_COUNT = 6;
+    static constexpr int MODE = 10;
 
     CKChartModeData();
+
+    void CopyFrom(const CModeData* pSrc) override;
+    // The common block with the trade-bar switch, "UserDualSymbol" and
+    // "LockSymbol"; the attributes not read yet are written back as read.
+    BOOL Save(IAttrSet* pSet, int nVersion) override;
+    BOOL Load(IAttrSet* pSet, int nVersion) override;
+    BOOL IsSymbolLocked() override { return m_bLockSymbol; }
+
+    int GetUserDualSymbol() const { return m_bUserDualSymbol; }
+    void SetUserDualSymbol(int b) { m_bUserDualSymbol = b; }
 
     // NULL for a frequency not in use; a missing block is made with the
     // record's defaults.
@@ -41,4 +55,7 @@ private:
     std::map<int, MainChartParam> m_mapMain;
     std::array<std::map<int, SubChartParam>, SUB_CHART_COUNT> m_arMapSub;
     CIndicatorInfoMap m_mapIndicatorInfo;
+    int m_bUserDualSymbol = 0;
+    int m_bLockSymbol = 0;
+    CKeptModeAttrs m_kept;
 };

@@ -264,7 +264,7 @@ BOOL CPageLayout::Save(IAttrSet* pPage, BOOL bSystemSave)
         if (bSystemSave) {
             for (CPaneEntry* pEntry : m_Panes) {
                 for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); j++)
-                    pEntry->m_pItems->GetAt(j)->InitModeDefaults();
+                    pEntry->m_pItems->GetAt(j)->ClearAllNonUserSettings();
             }
         }
         CAttrSetPtr pRule(pPage->GetChild("PageRule"));
@@ -395,7 +395,7 @@ void CPageLayout::InitPaneItems()
 {
     for (int i = 0; i < PAGE_MAX_PANES; i++) {
         if (CPaneItem* pItem = GetActiveItem(i))
-            pItem->ResetModeData();
+            pItem->ResetInitFlags();
     }
 }
 

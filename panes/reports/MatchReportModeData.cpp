@@ -2,6 +2,36 @@
 
 #include "outside/muUtil/AttrSetException.h"
 
+IMPLEMENT_DYNCREATE(CMatchReportModeData, CModeData)
+
+CMatchReportModeData::CMatchReportModeData()
+{
+    SetMode(MODE);
+}
+
+void CMatchReportModeData::CopyFrom(const CModeData* pSrc)
+{
+    const auto* pReport = dynamic_cast<const CMatchReportModeData*>(pSrc);
+    if (pReport == NULL || pReport == this)
+        return;
+    CModeData::operator=(*pReport);
+    m_strName = pReport->m_strName;
+    m_kept = pReport->m_kept;
+}
+
+BOOL CMatchReportModeData::Save(IAttrSet* pSet, int)
+{
+    return SaveCommon(pSet, FONT_ONLY) && m_kept.WriteBack(pSet);
+}
+
+BOOL CMatchReportModeData::Load(IAttrSet* pSet, int)
+{
+    if (!LoadCommon(pSet, FONT_ONLY))
+        return FALSE;
+    m_kept.Keep(pSet, CommonNames(FONT_ONLY));
+    return TRUE;
+}
+
 BOOL CMatchReportModeData::ReadSettings(CString& strName, CStringArray& accounts, CAttrSetHelper& helper)
 {
     try {

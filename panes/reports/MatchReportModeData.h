@@ -1,10 +1,23 @@
-// The match-report window's settings: its display name and its accounts.
+// The match-report window's settings: its display name and its accounts,
+// kept in their own file, and as a pane mode the font part of the common
+// block.
 #pragma once
 
 #include "outside/muUtil/AttrSetHelper.h"
+#include "panes/KeptModeAttrs.h"
+#include "panes/ModeData.h"
 
-class CMatchReportModeData {
+class CMatchReportModeData : public CModeData {
+    DECLARE_DYNCREATE(CMatchReportModeData)
 public:
+    static constexpr int MODE = 14;
+
+    CMatchReportModeData();
+
+    void CopyFrom(const CModeData* pSrc) override;
+    BOOL Save(IAttrSet* pSet, int nVersion) override;
+    BOOL Load(IAttrSet* pSet, int nVersion) override;
+
     BOOL ReadSettings(CString& strName, CStringArray& accounts, CAttrSetHelper& helper);
     BOOL WriteSettings(CStringArray& accounts, CAttrSetHelper& helper);
 
@@ -13,4 +26,5 @@ public:
 
 private:
     CString m_strName;
+    CKeptModeAttrs m_kept;
 };

@@ -1,8 +1,11 @@
 #include "app/AppPaths.h"
 #include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "panes/ModeData.h"
+#include "panes/PaneItem.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include <gtest/gtest.h>
@@ -133,3 +136,38 @@ TEST_F(AppPathsTest, QuoteMarksTakeTheirColoursFromTheSet)
 }
 
 } // namespace
+
+// The default pane item comes from def.xml only when the file gives its own
+// mode; a file it refuses counts as none.
+TEST_F(AppPathsTest, TheDefaultPaneItemComesWholeFromItsFileOrFresh)
+{
+    ASSERT_TRUE(m_paths.Init(NULL));
+    ::CreateDirectory(m_paths.GetUserRoot(), NULL);
+    ::CreateDirectory(m_paths.GetDataFolder(), NULL);
+    const struct {
+        const char* xml;
+        BOOL bLoaded;
+        int nMode;
+        int nInitModes;
+    } cases[] = {
+        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\"/>"
+         "<Mode Index=\"9\" Init=\"1\"/></Page>",
+            TRUE, 4, 2},
+        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"9\" Init=\"1\"/></Page>", FALSE, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CFile file;
+        ASSERT_TRUE(file.Open(m_paths.GetDataFolder() + "\\def.xml", CFile::modeCreate | CFile::modeWrite));
+        file.Write(c.xml, static_cast<UINT>(strlen(c.xml)));
+        file.Close();
+        EXPECT_EQ(m_paths.LoadDefaultPaneItem(), c.bLoaded) << c.xml;
+        CPaneItem* pItem = GetDefaultPaneItem();
+        EXPECT_EQ(pItem->GetMode(), c.nMode);
+        int nInit = 0;
+        for (int nMode = 1; nMode <= 16; ++nMode) {
+            ASSERT_NE(pItem->GetModeData(nMode), nullptr) << nMode;
+            nInit += pItem->GetModeData(nMode)->GetInitFlag();
+        }
+        EXPECT_EQ(nInit, c.nInitModes) << c.xml;
+    }
+}

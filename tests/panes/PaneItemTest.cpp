@@ -2,6 +2,8 @@
 
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "panes/ModeData.h"
+#include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +11,24 @@
 
 namespace {
 
-// Loads the tab and saves it again; the saved element, or "failed".
-std::string LoadAndSave(const char* pszXml)
+// Loads the element and saves a copy of the item again, a page's tab or
+// (bAll) the default item; the saved element, or "failed".
+std::string LoadAndSave(const char* pszXml, BOOL bAll = FALSE)
 {
+    const int nVersion = bAll ? 100 : 109;
     CXmlDoc in;
     EXPECT_TRUE(in.LoadString(pszXml)) << pszXml;
     IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
     CPaneItem item;
-    BOOL bLoaded = item.LoadActiveMode(pIn, 109);
+    BOOL bLoaded = bAll ? item.LoadAllModes(pIn, nVersion) : item.LoadActiveMode(pIn, nVersion);
     pIn->Release();
     if (!bLoaded)
         return "failed";
     CPaneItem copy(item);
     CXmlDoc out;
-    out.LoadString("<Modes/>");
+    out.LoadString(bAll ? "<Page/>" : "<Modes/>");
     IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
-    EXPECT_TRUE(copy.SaveActiveMode(pOut, 109));
+    EXPECT_TRUE(bAll ? copy.SaveAllModes(pOut, nVersion) : copy.SaveActiveMode(pOut, nVersion));
     std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pOut));
     pOut->Release();
     return text;
@@ -52,4 +56,75 @@ TEST(PaneItem, ATabKeepsItsParamAndTheModeItShows)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.out, LoadAndSave(c.in)) << c.in;
+}
+
+TEST(PaneItem, TheDefaultItemNeedsItsOwnModeAndWritesOnlyInitialisedModes)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // Every mode round-trips, the one marked not in use is dropped.
+        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"2\" Init=\"1\" A=\"x\"/>"
+         "<Mode Index=\"3\" Init=\"0\" B=\"y\"/><Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode>"
+         "<Mode Index=\"9\" C=\"z\"/></Page>",
+            "<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"2\" Init=\"1\" A=\"x\"/>"
+            "<Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode><Mode Index=\"9\" Init=\"1\" C=\"z\"/></Page>"},
+        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"2\" Init=\"1\"/></Page>", "failed"},
+        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"0\" SyncID=\"-1\"/></Page>",
+            "<Page><Param Rect=\"0,0,0,0\" Mode=\"0\" SyncID=\"-1\"/></Page>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.out, LoadAndSave(c.in, TRUE)) << c.in;
+}
+
+TEST(PaneItem, SettingsNotInUseAreNotSavedAndParametersReachTheActiveMode)
+{
+    CPaneItem item;
+    item.SetMode(5);
+    item.CreateModeData(5);
+    CXmlDoc out;
+    out.LoadString("<Modes/>");
+    IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
+    EXPECT_TRUE(item.SaveActiveMode(pOut, 109));
+    EXPECT_EQ(std::string(CXmlAttrSet::RawXmlOf(pOut)),
+        "<Modes><Param Rect=\"0,0,0,0\" Mode=\"5\" SyncID=\"-1\"/></Modes>");
+    pOut->Release();
+
+    EXPECT_EQ(item.GetModeData(0), nullptr);
+    EXPECT_EQ(item.CreateModeData(5), nullptr);
+    EXPECT_EQ(item.GetModeData(5)->GetMode(), 5);
+    item.SetDefault();
+    EXPECT_EQ(item.ClearAllNonUserSettings(), 16);
+}
+
+class PaneItemListTest : public CPaneDesktop {};
+
+TEST_F(PaneItemListTest, TwoTabsOfOneListWriteItOnce)
+{
+    CPaneItem first;
+    CPaneItem second;
+    CPaneItem unlisted;
+    for (CPaneItem* pItem : {&first, &second}) {
+        pItem->SetMode(4);
+        dynamic_cast<CSymbolModeData*>(pItem->CreateModeData(4))->m_listID.SetData(6, "Mine", 0);
+    }
+    unlisted.SetMode(5);
+    unlisted.CreateModeData(5);
+    CXmlDoc out;
+    out.LoadString("<SymbolList><A/><B/><C/></SymbolList>");
+    CMapStringToPtr seen;
+    const char* names[] = {"A", "B", "C"};
+    CPaneItem* items[] = {&first, &second, &unlisted};
+    for (int i = 0; i < 3; ++i) {
+        IAttrSet* pSet = CXmlAttrSet::Create(out.GetRoot().child(names[i]), TRUE);
+        EXPECT_TRUE(items[i]->SaveListID(pSet, &seen));
+        EXPECT_TRUE(items[i]->SaveTitle(pSet, &seen));
+        pSet->Release();
+    }
+    EXPECT_FALSE(first.SaveListID(NULL, NULL));
+    IAttrSet* pAll = CXmlAttrSet::Create(out.GetRoot(), FALSE);
+    EXPECT_EQ(std::string(CXmlAttrSet::RawXmlOf(pAll)),
+        "<SymbolList><A ListID=\"" + std::string(CListID(6, "Mine").GetString()) + "\"/><B/><C/></SymbolList>");
+    pAll->Release();
 }

@@ -1,5 +1,10 @@
 #include "charts/settings/KChartModeData.h"
 
+#include "app/util/SysParam.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "panes/ModeDataClassTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,4 +135,35 @@ TEST(KChartModeDataTest, BlocksOnlyForFrequenciesInUseAndSlotsZeroToFive)
     ASSERT_NE(pMain, nullptr);
     EXPECT_EQ(*pMain, MainChartParam());
     EXPECT_EQ(data.GetMainChartParam(8), pMain);
+}
+
+// As a pane mode: the common block with the trade-bar switch and its own two
+// switches are read, everything else is written back as it was.
+TEST(KChartModeDataTest, SettingsRoundTripTheAttributesTheyDoNotReadYet)
+{
+    GetSysParam()->SetFonts("", "");
+    const char* pszIn = "<Mode Index=\"10\" Init=\"1\" FontSize=\"14\" UserDualSymbol=\"1\" Freq=\"8\" SyncTradeBar=\"1\">"
+                        "<Main MA=\"5,10\"/></Mode>";
+    CXmlDoc in;
+    ASSERT_TRUE(in.LoadString(pszIn));
+    IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
+    CKChartModeData data;
+    data.SetInitFlag(1);
+    ASSERT_TRUE(data.Load(pIn, 109));
+    pIn->Release();
+    EXPECT_EQ(data.GetMode(), 10);
+    EXPECT_EQ(data.GetUserDualSymbol(), 1);
+    EXPECT_EQ(data.GetSyncTradeBar(), 1);
+
+    CKChartModeData copy;
+    copy.CopyFrom(&data);
+    CXmlDoc out;
+    ASSERT_TRUE(out.LoadString("<Mode Index=\"10\"/>"));
+    IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
+    ASSERT_TRUE(copy.SaveBase(pOut, 109) && copy.Save(pOut, 109));
+    EXPECT_EQ(std::string(CXmlAttrSet::RawXmlOf(pOut)),
+        "<Mode Index=\"10\" Init=\"1\" FontSize=\"14\" SyncTradeBar=\"1\" UserDualSymbol=\"1\" Freq=\"8\">"
+        "<Main MA=\"5,10\"/></Mode>");
+    pOut->Release();
+    EXPECT_EQ(GetModeDataClass(10), RUNTIME_CLASS(CKChartModeData));
 }

@@ -1,0 +1,418 @@
+#include "panes/ModeData.h"
+
+#include "app/muApp.h"
+#include "app/util/FontMgr2.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
+#include "outside/muUtil/AttrSetException.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muUtil/AttrSetHelper.h"
+#include "quotedata/StockMgr.h"
+
+#include <array>
+
+IMPLEMENT_DYNCREATE(CModeData, CObject)
+
+namespace {
+
+constexpr std::array<int, 15> kFontSizes = {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 30, 32};
+
+// One table step up or down from nSize, which need not be in the table; 0
+// when there is none.
+int StepFontSize(int nSize, BOOL bLarger)
+{
+    if (bLarger) {
+        for (int nEntry : kFontSizes) {
+            if (nEntry > nSize)
+                return nEntry;
+        }
+        return 0;
+    }
+    for (auto it = kFontSizes.rbegin(); it != kFontSizes.rend(); ++it) {
+        if (*it < nSize)
+            return *it;
+    }
+    return 0;
+}
+
+int DefaultFontSize()
+{
+    CSysParam* pParam = GetSysParam();
+    return pParam != NULL ? pParam->GetDefaultFontSize() : CFontMgr2::GetScreenFontSize();
+}
+
+CMUSymbolListMgr* SymbolListMgr()
+{
+    return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+}
+
+void SystemFaces(CString& strText, CString& strDigit)
+{
+    if (CSysParam* pParam = GetSysParam())
+        pParam->GetFonts(strText, strDigit);
+}
+
+} // namespace
+
+CModeData::CModeData(const CModeData& other)
+    : CObject(), m_nFontSize(other.m_nFontSize), m_strTextFace(other.m_strTextFace),
+      m_strDigitFace(other.m_strDigitFace), m_bInit(other.m_bInit), m_bSystemFace(other.m_bSystemFace),
+      m_bUseUserFont(other.m_bUseUserFont), m_bUseUserList(other.m_bUseUserList),
+      m_bUseUserSymbol(other.m_bUseUserSymbol), m_nMode(other.m_nMode), m_bSyncTradeBar(other.m_bSyncTradeBar)
+{
+}
+
+CModeData& CModeData::operator=(const CModeData& other)
+{
+    if (this != &other) {
+        CModeData copy(other);
+        std::swap(m_nFontSize, copy.m_nFontSize);
+        std::swap(m_strTextFace, copy.m_strTextFace);
+        std::swap(m_strDigitFace, copy.m_strDigitFace);
+        m_bInit = copy.m_bInit;
+        m_bSystemFace = copy.m_bSystemFace;
+        m_bUseUserFont = copy.m_bUseUserFont;
+        m_bUseUserList = copy.m_bUseUserList;
+        m_bUseUserSymbol = copy.m_bUseUserSymbol;
+        m_nMode = copy.m_nMode;
+        m_bSyncTradeBar = copy.m_bSyncTradeBar;
+    }
+    return *this;
+}
+
+void CModeData::Validate()
+{
+    int nSize = m_nFontSize;
+    if (nSize == 0)
+        nSize = DefaultFontSize();
+    if (nSize < kFontSizes.front() || nSize > kFontSizes.back())
+        nSize = CFontMgr2::GetScreenFontSize();
+    m_nFontSize = nSize;
+    CString strText;
+    CString strDigit;
+    SystemFaces(strText, strDigit);
+    if (m_strTextFace.IsEmpty())
+        m_strTextFace = strText;
+    if (m_strDigitFace.IsEmpty())
+        m_strDigitFace = strDigit;
+}
+
+void CModeData::CopyFrom(const CModeData*) {}
+
+void CModeData::SetDefaults()
+{
+    m_nFontSize = DefaultFontSize();
+    SystemFaces(m_strTextFace, m_strDigitFace);
+}
+
+void CModeData::SetParam(const CString& strParam, int)
+{
+    if (strParam.IsEmpty())
+        return;
+    const int nSemicolon = strParam.Find(';');
+    const CString strSymbol = nSemicolon < 0 ? strParam : strParam.Left(nSemicolon);
+    if (!strSymbol.IsEmpty())
+        SetParamSymbol(strSymbol);
+    if (strParam.GetLength() > strSymbol.GetLength() + 1)
+        SetParamOption(strParam.Mid(strSymbol.GetLength() + 1));
+}
+
+void CModeData::SetParamSymbol(const CString&) {}
+
+void CModeData::SetParamOption(const CString&) {}
+
+void CModeData::ReservedHook(int) {}
+
+BOOL CModeData::Save(IAttrSet*, int)
+{
+    return TRUE;
+}
+
+BOOL CModeData::Load(IAttrSet*, int)
+{
+    return TRUE;
+}
+
+CListID* CModeData::GetListID(int)
+{
+    return NULL;
+}
+
+void CModeData::SetListID(const CListID&) {}
+
+BOOL CModeData::HasListID()
+{
+    return FALSE;
+}
+
+BOOL CModeData::AcceptListType(int nType)
+{
+    return nType != 3;
+}
+
+BOOL CModeData::QuerySymbolID(CString* pOut)
+{
+    return GetSymbolID(pOut);
+}
+
+BOOL CModeData::GetSymbolID(CString*)
+{
+    return FALSE;
+}
+
+BOOL CModeData::CheckSymbol(const CString&, BOOL, BOOL)
+{
+    return TRUE;
+}
+
+int CModeData::FindSymbolGroup(CString*)
+{
+    return 0;
+}
+
+void CModeData::ClearActiveSymbol() {}
+
+BOOL CModeData::GetTitleListID(CString*)
+{
+    return FALSE;
+}
+
+void CModeData::ClearNonUserSettings()
+{
+    if (m_bUseUserFont == 0) {
+        m_nFontSize = 0;
+        m_strTextFace.Empty();
+        m_strDigitFace.Empty();
+    }
+    if (m_bUseUserSymbol == 0)
+        CheckSymbol(CString(), TRUE, FALSE);
+}
+
+void CModeData::ResetActiveSymbol() {}
+
+int CModeData::GetFreq()
+{
+    return 8;
+}
+
+BOOL CModeData::IsSymbolLocked()
+{
+    return FALSE;
+}
+
+CFont* CModeData::FontAt(int nType, int nSize) const
+{
+    CFontMgr2* pMgr = GetFontMgr2();
+    return pMgr != NULL && nSize > 0 ? pMgr->GetFont(nType, nSize) : NULL;
+}
+
+CFont* CModeData::GetFont(int nType) const
+{
+    return FontAt(nType, m_nFontSize);
+}
+
+CFont* CModeData::GetLargerFont(int nType) const
+{
+    const int nSize = StepFontSize(m_nFontSize, TRUE);
+    return FontAt(nType, nSize != 0 ? nSize : m_nFontSize);
+}
+
+CFont* CModeData::GetSmallerFont(int nType) const
+{
+    const int nSize = StepFontSize(m_nFontSize, FALSE);
+    return FontAt(nType, nSize != 0 ? nSize : m_nFontSize);
+}
+
+BOOL CModeData::EnlargeFont()
+{
+    const int nSize = StepFontSize(m_nFontSize, TRUE);
+    if (nSize == 0)
+        return FALSE;
+    m_nFontSize = nSize;
+    return TRUE;
+}
+
+BOOL CModeData::ShrinkFont()
+{
+    const int nSize = StepFontSize(m_nFontSize, FALSE);
+    if (nSize == 0)
+        return FALSE;
+    m_nFontSize = nSize;
+    return TRUE;
+}
+
+BOOL CModeData::ResetFontSize()
+{
+    const int nSize = DefaultFontSize();
+    if (nSize == m_nFontSize)
+        return FALSE;
+    m_nFontSize = nSize;
+    return TRUE;
+}
+
+void CModeData::OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const
+{
+    if (pCmdUI == NULL)
+        return;
+    const BOOL bLarger = pCmdUI->m_nID == 6105;
+    pCmdUI->Enable(StepFontSize(m_nFontSize, bLarger) != 0);
+}
+
+int CModeData::SetInitFlag(int bInit)
+{
+    const int bOld = m_bInit;
+    m_bInit = bInit;
+    return bOld;
+}
+
+CModeData* CModeData::SetSystemFace(int b)
+{
+    m_bSystemFace = b;
+    return this;
+}
+
+BOOL CModeData::SaveBase(IAttrSet* pSet, int)
+{
+    if (pSet != NULL)
+        pSet->SetAttr("Init", m_bInit);
+    return TRUE;
+}
+
+BOOL CModeData::LoadBase(IAttrSet* pSet, int)
+{
+    int nInit = 1;
+    if (pSet == NULL || !pSet->GetAttr("Init", nInit))
+        nInit = 1;
+    m_bInit = nInit;
+    return TRUE;
+}
+
+BOOL CModeData::SaveCommon(IAttrSet* pSet, CommonBlock nBlock)
+{
+    try {
+        CAttrSetHelper helper(pSet);
+        if (m_bInit != 0 && m_nFontSize != 0)
+            helper.SetAttr("FontSize", m_nFontSize);
+        if (m_bInit != 0 && !m_strTextFace.IsEmpty())
+            helper.SetAttr("TextFontFace", static_cast<LPCTSTR>(m_strTextFace));
+        if (m_bInit != 0 && !m_strDigitFace.IsEmpty())
+            helper.SetAttr("DigitFontFace", static_cast<LPCTSTR>(m_strDigitFace));
+        if (nBlock == FONT_ONLY)
+            return TRUE;
+        if (m_bUseUserFont != 0)
+            helper.SetAttr("UseUserFont", m_bUseUserFont);
+        if (m_bUseUserList != 0)
+            helper.SetAttr("UseUserList", m_bUseUserList);
+        if (m_bUseUserSymbol != 0)
+            helper.SetAttr("UseUserSymbol", m_bUseUserSymbol);
+        if (nBlock == WITH_TRADE_BAR && m_bSyncTradeBar != 0)
+            helper.SetAttr("SyncTradeBar", m_bSyncTradeBar);
+    } catch (CAttrSetException* pException) {
+        pException->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CModeData::LoadCommon(IAttrSet* pSet, CommonBlock nBlock)
+{
+    CString strText;
+    CString strDigit;
+    SystemFaces(strText, strDigit);
+    try {
+        CAttrSetHelper helper(pSet);
+        helper.GetOptionalAttr("FontSize", m_nFontSize, 0);
+        helper.GetOptionalAttr("TextFontFace", m_strTextFace, strText);
+        helper.GetOptionalAttr("DigitFontFace", m_strDigitFace, strDigit);
+        if (nBlock == FONT_ONLY)
+            return TRUE;
+        helper.GetOptionalAttr("UseUserFont", m_bUseUserFont, 0);
+        helper.GetOptionalAttr("UseUserList", m_bUseUserList, 0);
+        helper.GetOptionalAttr("UseUserSymbol", m_bUseUserSymbol, 0);
+        if (nBlock == WITH_TRADE_BAR)
+            helper.GetOptionalAttr("SyncTradeBar", m_bSyncTradeBar, 0);
+    } catch (CAttrSetException* pException) {
+        pException->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CModeData::UpdateListID(CListID* pID, int nWhich)
+{
+    if (g_pStockMgr != NULL && pID != NULL)
+        g_pStockMgr->CheckSymbolList(SymbolListMgr(), pID, nWhich);
+    return TRUE;
+}
+
+int CModeData::CheckListID(CListID* pID)
+{
+    return g_pStockMgr != NULL && pID != NULL ? g_pStockMgr->AddSymbolList(pID) : 0;
+}
+
+int CModeData::BindListID(CListID* pID)
+{
+    CMUSymbolListMgr* pMgr = SymbolListMgr();
+    if (pID == NULL || pMgr == NULL)
+        return 0;
+    if (pID->GetName().IsEmpty())
+        pID->SetNameAndList(pMgr);
+    else
+        pID->SetNameAndList(pID->GetName(), pMgr);
+    return 0;
+}
+
+std::vector<CString> CModeData::CommonNames(CommonBlock nBlock)
+{
+    std::vector<CString> names = {"FontSize", "TextFontFace", "DigitFontFace"};
+    if (nBlock != FONT_ONLY)
+        names.insert(names.end(), {"UseUserFont", "UseUserList", "UseUserSymbol"});
+    if (nBlock == WITH_TRADE_BAR)
+        names.emplace_back("SyncTradeBar");
+    return names;
+}
+
+void MakeListID(CListID* pID, const int& nType, const CString& strName)
+{
+    if (pID == NULL)
+        return;
+    pID->SetData(nType, strName, 0);
+    CString strList = pID->GetSymbolList();
+    CMUSymbolListMgr* pMgr = SymbolListMgr();
+    if (pMgr == NULL)
+        return;
+    CString strDisplay;
+    switch (nType) {
+    case 1:
+        strDisplay = pMgr->GetMUSymbolListName(strName, 1);
+        strList = pMgr->GetSymoblIDList(strName, 1);
+        break;
+    case 2:
+        strDisplay = pMgr->GetGroupName(1, strName);
+        break;
+    case 3:
+        strDisplay = pMgr->GetGroupName(3, strName);
+        break;
+    case 6:
+        strDisplay = pMgr->GetMUSymbolListName(strName, 6);
+        break;
+    default:
+        if (nType >= 103) {
+            strDisplay = pMgr->GetGroupName(nType, strName);
+            break;
+        }
+        int nIndex = -1;
+        MUSymbolListInfo info {};
+        if (pMgr->GetDefaultListIdx(&nIndex) && nIndex >= 0 && pMgr->GetMUSymbolListInfo(nIndex, &info, 1))
+            strDisplay = pMgr->GetMUSymbolListName(info.m_szName, 1);
+        break;
+    }
+    pID->SetNameAndList(strDisplay, strList);
+}
+
+BOOL IsBorderlessFullScreenOf(CWnd* pWnd)
+{
+    CMainFrame* pMain = pWnd != NULL ? GetMainFrameOf(pWnd) : NULL;
+    return pMain != NULL && pMain->IsBorderlessFullScreen();
+}

@@ -1,0 +1,118 @@
+// The settings of one pane mode: the font choice, the keep-my-own switches,
+// the trade-bar sync switch, the mode number and "Init". Every mode's
+// settings class derives from it; the pane item creates them by class name.
+#pragma once
+
+#include "platform/afx.h"
+
+#include <vector>
+
+class CCmdUI;
+class CFont;
+class CListID;
+class CWnd;
+class IAttrSet;
+
+class CModeData : public CObject {
+    DECLARE_DYNCREATE(CModeData)
+public:
+    CModeData() = default;
+    CModeData(const CModeData& other);
+    CModeData& operator=(const CModeData& other);
+    ~CModeData() override = default;
+
+    virtual void Validate();
+    virtual void CopyFrom(const CModeData* pSrc);
+    virtual void SetDefaults();
+    // "symbol;option": each part goes to its own hook.
+    virtual void SetParam(const CString& strParam, int nArg);
+    virtual void SetParamSymbol(const CString& strPart);
+    virtual void SetParamOption(const CString& strPart);
+    virtual void ReservedHook(int nArg);
+    virtual BOOL Save(IAttrSet* pSet, int nVersion);
+    virtual BOOL Load(IAttrSet* pSet, int nVersion);
+    virtual CListID* GetListID(int nWhich);
+    virtual void SetListID(const CListID& id);
+    virtual BOOL HasListID();
+    virtual BOOL AcceptListType(int nType);
+    virtual BOOL QuerySymbolID(CString* pOut);
+    virtual BOOL GetSymbolID(CString* pOut);
+    virtual BOOL CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bTestOnly);
+    virtual int FindSymbolGroup(CString* pSymbol);
+    virtual void ClearActiveSymbol();
+    virtual BOOL GetTitleListID(CString* pOut);
+    virtual void ClearNonUserSettings();
+    virtual void ResetActiveSymbol();
+    virtual int GetFreq();
+    virtual BOOL IsSymbolLocked();
+
+    int GetFontSize() const { return m_nFontSize; }
+    void SetFontSize(int nSize) { m_nFontSize = nSize; }
+    CString GetTextFontFace() const { return m_strTextFace; }
+    void SetTextFontFace(const CString& strFace) { m_strTextFace = strFace; }
+    CString GetDigitFontFace() const { return m_strDigitFace; }
+    void SetDigitFontFace(const CString& strFace) { m_strDigitFace = strFace; }
+    // Type 0 text, 1 and 2 digits, at the chosen size or one table step off.
+    CFont* GetFont(int nType) const;
+    CFont* GetLargerFont(int nType) const;
+    CFont* GetSmallerFont(int nType) const;
+    BOOL EnlargeFont();
+    BOOL ShrinkFont();
+    BOOL ResetFontSize();
+    void OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const;
+
+    int GetInitFlag() const { return m_bInit; }
+    int SetInitFlag(int bInit);
+    int GetUseUserFont() const { return m_bUseUserFont; }
+    void SetUseUserFont(int b) { m_bUseUserFont = b; }
+    int GetUseUserList() const { return m_bUseUserList; }
+    void SetUseUserList(int b) { m_bUseUserList = b; }
+    int GetUseUserSymbol() const { return m_bUseUserSymbol; }
+    void SetUseUserSymbol(int b) { m_bUseUserSymbol = b; }
+    int GetSyncTradeBar() const { return m_bSyncTradeBar; }
+    void SetSyncTradeBar(int b) { m_bSyncTradeBar = b; }
+    int GetSystemFace() const { return m_bSystemFace; }
+    CModeData* SetSystemFace(int b);
+    int GetMode() const { return m_nMode; }
+
+    // "Init" only; a missing or unreadable one reads as set.
+    BOOL SaveBase(IAttrSet* pSet, int nVersion);
+    BOOL LoadBase(IAttrSet* pSet, int nVersion);
+    // The quote hub's check of a list identifier, and its adding of one.
+    BOOL UpdateListID(CListID* pID, int nWhich);
+    int CheckListID(CListID* pID);
+    // Binds the identifier to the symbol-list manager by its name, or to the
+    // manager's default without one.
+    int BindListID(CListID* pID);
+
+    // How much of the attribute block most modes share a mode keeps.
+    enum CommonBlock { FONT_ONLY, FONT_AND_SWITCHES, WITH_TRADE_BAR };
+    BOOL SaveCommon(IAttrSet* pSet, CommonBlock nBlock);
+    BOOL LoadCommon(IAttrSet* pSet, CommonBlock nBlock);
+    // The names LoadCommon reads for that block.
+    static std::vector<CString> CommonNames(CommonBlock nBlock);
+
+    // For a class that serves a mode it does not fix itself.
+    void SetMode(int nMode) { m_nMode = nMode; }
+
+private:
+    CFont* FontAt(int nType, int nSize) const;
+
+    int m_nFontSize = 0;
+    CString m_strTextFace;
+    CString m_strDigitFace;
+    int m_bInit = 0;
+    int m_bSystemFace = 0;
+    int m_bUseUserFont = 0;
+    int m_bUseUserList = 0;
+    int m_bUseUserSymbol = 0;
+    int m_nMode = 0;
+    int m_bSyncTradeBar = 0;
+};
+
+// A list identifier of the kind and name with the name the symbol-list
+// manager shows for it; nothing for a NULL identifier.
+void MakeListID(CListID* pID, const int& nType, const CString& strName);
+
+// TRUE when the main window that owns the window shows borderless full screen.
+BOOL IsBorderlessFullScreenOf(CWnd* pWnd);

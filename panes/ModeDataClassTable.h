@@ -1,0 +1,26 @@
+// The settings class of every mode: entry 0 is none, 1 to 16 follow the mode
+// table. Classes are found by name, so a mode's class need not be linked
+// beside the panes; a mode whose class is not in the program keeps its
+// attributes unread (CKeptModeData).
+#pragma once
+
+#include "platform/afx.h"
+
+#include <array>
+
+#define PANE_MODE_COUNT 17
+
+class CModeDataClassTable {
+public:
+    CModeDataClassTable();
+    // NULL for mode 0 and outside 0 to 16.
+    CRuntimeClass* GetAt(int nMode) const;
+    // A host that brings its own class for a mode puts it here.
+    void SetAt(int nMode, CRuntimeClass* pClass);
+
+private:
+    std::array<CRuntimeClass*, PANE_MODE_COUNT> m_classes {};
+};
+
+CModeDataClassTable& GetModeDataClassTable();
+CRuntimeClass* GetModeDataClass(int nMode);

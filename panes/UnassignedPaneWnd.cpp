@@ -1,0 +1,3 @@
+#include "panes/UnassignedPaneWnd.h"
+
+IMPLEMENT_DYNCREATE(CUnassignedPaneWnd, CPaneWnd)

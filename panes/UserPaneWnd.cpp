@@ -1,0 +1,3 @@
+#include "panes/UserPaneWnd.h"
+
+IMPLEMENT_DYNCREATE(CUserPaneWnd, CPaneWnd)

@@ -1,0 +1,245 @@
+#include "panes/PaneFrame.h"
+
+#include "app/GlobalServices.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/TabBarWnd.h"
+#include "panes/PaneWnd.h"
+#include "panes/UnassignedPaneWnd.h"
+#include "tests/panes/PaneDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const CRect kWholePage(1, 1, 399, 299);
+const std::vector<CRect> kTwoPanes = {CRect(1, 1, 199, 299), CRect(201, 1, 399, 299)};
+
+CRect ChildRect(CWnd* pParent, CWnd* pChild)
+{
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    pParent->ScreenToClient(&rc);
+    return rc;
+}
+
+CSymbolModeData* SymbolDataOf(CPaneItem* pItem, int nMode)
+{
+    return dynamic_cast<CSymbolModeData*>(pItem->GetModeData(nMode));
+}
+
+} // namespace
+
+class PaneFrameTest : public CPaneDesktop {};
+
+TEST_F(PaneFrameTest, TheTabBarShowsForTwoTabsOrShowTabAndLeavesRoomForTheMaximiseButton)
+{
+    const struct {
+        const char* what;
+        int nPanes;
+        int nTabs;
+        BOOL bShowTab;
+        BOOL bBar;
+        int nBarEndsBeforeRight;
+    } cases[] = {
+        {"one tab", 1, 1, FALSE, FALSE, 0},
+        {"one tab, ShowTab", 1, 1, TRUE, TRUE, 16},
+        {"two tabs on a one-pane page", 1, 2, FALSE, TRUE, 16},
+        {"two tabs beside another pane", 2, 2, FALSE, TRUE, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pageSet.Clear(TRUE);
+        CPageLayout* pPage = AddPage(c.nPanes == 1 ? std::vector<CRect> {kWholePage} : kTwoPanes);
+        CPaneEntry* pEntry = pPage->GetEntry(0);
+        pEntry->m_bShowTab = c.bShowTab;
+        for (int i = 1; i < c.nTabs; ++i)
+            pEntry->m_pItems->Add(new CPaneItem);
+        ASSERT_NE(Open(), nullptr);
+        CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_EQ(pFrame->GetPaneCount(), c.nTabs);
+        CRect rcClient;
+        pFrame->GetClientRect(&rcClient);
+        const CRect rcPane = ChildRect(pFrame, pFrame->GetActivePaneWnd());
+        EXPECT_EQ(pFrame->GetTabBar()->IsWindowVisible(), c.bBar);
+        if (c.bBar) {
+            const CRect rcBar = ChildRect(pFrame, pFrame->GetTabBar());
+            EXPECT_EQ(rcBar, CRect(2, 2, rcClient.right - 2 - c.nBarEndsBeforeRight, 18));
+            EXPECT_EQ(rcPane, CRect(2, 19, rcClient.right - 2, rcClient.bottom - 2));
+            EXPECT_EQ(pFrame->GetTabBar()->GetTabCount(), c.nTabs);
+        } else {
+            EXPECT_EQ(rcPane, CRect(2, 2, rcClient.right - 2, rcClient.bottom - 2));
+        }
+        EXPECT_EQ(pFrame->GetActivePaneWnd()->GetDlgCtrlID(), 100);
+        EXPECT_TRUE(pFrame->GetActivePaneWnd()->IsReady());
+        m_pView->DestroyWindow();
+        m_pView = nullptr;
+    }
+}
+
+TEST_F(PaneFrameTest, ChoosingATabShowsItsWindowAndHidesTheOther)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 4);
+    auto* pSecond = new CPaneItem;
+    pSecond->SetMode(1);
+    pPage->GetEntry(0)->m_pItems->Add(pSecond);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    CPaneWnd* pFirst = pFrame->GetPaneWnd(0);
+    CPaneWnd* pOther = pFrame->GetPaneWnd(1);
+    EXPECT_TRUE(pFirst->IsWindowVisible());
+    EXPECT_FALSE(pOther->IsWindowVisible());
+    EXPECT_FALSE(pOther->IsReady());
+    EXPECT_EQ(pOther->GetDlgCtrlID(), 101);
+
+    pFrame->GetTabBar()->SelectTab(1, TRUE);
+    EXPECT_EQ(pPage->GetEntry(0)->m_nActive, 1);
+    EXPECT_FALSE(pFirst->IsWindowVisible());
+    EXPECT_FALSE(pFirst->IsPaneActive());
+    EXPECT_TRUE(pOther->IsWindowVisible());
+    EXPECT_TRUE(pOther->IsReady());
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 2);
+    EXPECT_EQ(pFrame->GetItemOfWnd(pOther), pSecond);
+}
+
+TEST_F(PaneFrameTest, ChangingAModeCarriesTheSymbolAndAnAcceptedList)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 1);
+    pPage->GetActiveItem(0)->CreateModeData(1);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    CPaneItem* pItem = pFrame->GetActiveItem();
+    pFrame->SetTabSymbol(0, "2330.TW");
+    CSymbolModeData* pTick = SymbolDataOf(pItem, 1);
+    ASSERT_NE(pTick, nullptr);
+    pTick->m_listID.SetData(6, "Mine", 0);
+    CPaneWnd* pOld = pFrame->GetActivePaneWnd();
+
+    EXPECT_TRUE(pFrame->SetActiveMode(1, FALSE));
+    EXPECT_EQ(pFrame->GetActivePaneWnd(), pOld);
+
+    ASSERT_TRUE(pFrame->SelectMode(4, FALSE));
+    EXPECT_EQ(pItem->GetMode(), 4);
+    CSymbolModeData* pQuote = SymbolDataOf(pItem, 4);
+    ASSERT_NE(pQuote, nullptr);
+    EXPECT_EQ(pQuote->m_strSymbol, "2330.TW");
+    EXPECT_EQ(pQuote->m_listID.GetType(), 6);
+    EXPECT_EQ(pQuote->m_listID.GetID(), "Mine");
+    EXPECT_TRUE(pQuote->GetInitFlag());
+    EXPECT_EQ(pFrame->GetActivePaneWnd()->GetDlgCtrlID(), 104);
+    EXPECT_TRUE(pFrame->GetActivePaneWnd()->IsReady());
+    EXPECT_EQ(pPage->GetEntry(0)->m_bShowModeTB, TRUE);
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 2);
+
+    // A list of a kind the new mode refuses stays behind.
+    pQuote->m_listID.SetData(2, "Group", 0);
+    pTick->m_listID.SetData(1, "", 0);
+    ASSERT_TRUE(pFrame->SelectMode(1, FALSE));
+    EXPECT_EQ(pTick->m_listID.GetType(), 1);
+    EXPECT_EQ(pTick->m_strSymbol, "2330.TW");
+
+    // Rebuilding the tab: unassigned first, then the mode again.
+    pFrame->ResetToUnassigned();
+    EXPECT_EQ(pItem->GetMode(), 0);
+    EXPECT_NE(dynamic_cast<CUnassignedPaneWnd*>(pFrame->GetActivePaneWnd()), nullptr);
+    EXPECT_TRUE(pFrame->SelectMode(1, FALSE));
+    EXPECT_EQ(pFrame->GetActivePaneWnd()->GetDlgCtrlID(), 101);
+}
+
+TEST_F(PaneFrameTest, AnUnassignedTabTakesThePageSymbolElseTheMultiSyncSymbol)
+{
+    const struct {
+        const char* what;
+        BOOL bSyncSymbol;
+        BOOL bMultiSync;
+        BOOL bKeepSymbol;
+        const char* expected;
+    } cases[] = {
+        {"page symbol", TRUE, TRUE, FALSE, "PAGE"},
+        {"pane sync symbol", FALSE, TRUE, FALSE, "PANE"},
+        {"kept", FALSE, TRUE, TRUE, ""},
+        {"no MultiSync", FALSE, FALSE, FALSE, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pageSet.Clear(TRUE);
+        CPageLayout* pPage = AddPage({kWholePage}, 0);
+        m_pageSet.SetSyncSymbol(c.bSyncSymbol);
+        m_pageSet.SetSyncSymbolText("PAGE");
+        pPage->GetEntry(0)->m_bMultiSync = c.bMultiSync;
+        pPage->GetEntry(0)->m_strText = "PANE";
+        ASSERT_NE(Open(), nullptr);
+        CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+        ASSERT_TRUE(pFrame->SetActiveMode(4, c.bKeepSymbol));
+        EXPECT_EQ(SymbolDataOf(pFrame->GetActiveItem(), 4)->m_strSymbol, c.expected);
+        m_pView->DestroyWindow();
+        m_pView = nullptr;
+    }
+}
+
+TEST_F(PaneFrameTest, AFirstTimeModeStartsFromTheDefaultItem)
+{
+    CPaneItem* pDefault = GetDefaultPaneItem();
+    pDefault->SetDefault();
+    CModeData* pDefaultQuote = pDefault->GetModeData(4);
+    ASSERT_NE(pDefaultQuote, nullptr);
+    pDefaultQuote->SetUseUserList(1);
+    pDefaultQuote->SetInitFlag(1);
+
+    CPageLayout* pPage = AddPage(kTwoPanes, 1);
+    CPaneItem* pItem = pPage->GetActiveItem(0);
+    pItem->CreateModeData(4);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(m_pView->GetPaneFrame(0)->SetActiveMode(4, FALSE));
+    EXPECT_EQ(pItem->GetModeData(4)->GetUseUserList(), 1);
+    EXPECT_EQ(pItem->GetModeData(4)->GetInitFlag(), 1);
+
+    // Settings made fresh for the tab do not look at the default.
+    CPaneItem* pOther = pPage->GetActiveItem(1);
+    ASSERT_TRUE(m_pView->GetPaneFrame(1)->SetActiveMode(4, FALSE));
+    EXPECT_EQ(pOther->GetModeData(4)->GetUseUserList(), 0);
+    pDefault->SetDefault();
+}
+
+TEST_F(PaneFrameTest, BorderColoursFollowSyncGroupAndActivity)
+{
+    const struct {
+        int nSyncID;
+        BOOL bShowSync;
+        BOOL bActive;
+        BOOL bWarrant;
+        int nOuter;
+        int nInner;
+    } cases[] = {
+        {-1, TRUE, TRUE, FALSE, 1, 0},
+        {-1, TRUE, FALSE, FALSE, 2, 0},
+        {2, TRUE, TRUE, FALSE, 1, 5},
+        {2, TRUE, FALSE, FALSE, 5, 5},
+        {2, FALSE, TRUE, FALSE, 1, 0},
+        {-1, FALSE, TRUE, TRUE, 2, 0},
+    };
+    for (const auto& c : cases) {
+        int nOuter = -1;
+        int nInner = -1;
+        CPaneFrame::GetBorderColors(c.nSyncID, c.bShowSync, c.bActive, c.bWarrant, &nOuter, &nInner);
+        EXPECT_EQ(nOuter, c.nOuter) << c.nSyncID << c.bShowSync << c.bActive << c.bWarrant;
+        EXPECT_EQ(nInner, c.nInner) << c.nSyncID << c.bShowSync << c.bActive << c.bWarrant;
+    }
+}
+
+TEST_F(PaneFrameTest, APictureOfAPaneWithThreeTabs)
+{
+    CPageLayout* pPage = AddPage(kTwoPanes, 4, 2);
+    for (int nMode : {1, 13}) {
+        auto* pItem = new CPaneItem;
+        pItem->SetMode(nMode);
+        pItem->SetSyncID(2);
+        pPage->GetEntry(0)->m_pItems->Add(pItem);
+    }
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    ASSERT_EQ(pFrame->GetTabBar()->GetTabCount(), 3);
+    pFrame->GetTabBar()->SelectTab(2, TRUE);
+    PumpUntilIdle();
+    SaveWindowPng(pFrame->m_hWnd, "panes/pane-frame");
+}

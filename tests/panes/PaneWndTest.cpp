@@ -1,0 +1,131 @@
+#include "panes/PaneWnd.h"
+
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+
+#include "pages/windows/TabBarWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/UnassignedPaneWnd.h"
+#include "panes/UserPaneWnd.h"
+#include "tests/panes/PaneDesktop.h"
+
+#include <gtest/gtest.h>
+
+class PaneWndTest : public CPaneDesktop {};
+
+TEST_F(PaneWndTest, TheModeTableGivesAWindowClassForModesZeroToSixteenOnly)
+{
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(-1), nullptr);
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(17), nullptr);
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(0), RUNTIME_CLASS(CUnassignedPaneWnd));
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(13), RUNTIME_CLASS(CUserPaneWnd));
+    // A mode whose window is not built shows the base, which names it.
+    for (int nMode : {1, 4, 16})
+        EXPECT_EQ(CPaneWnd::GetPaneWndClass(nMode), RUNTIME_CLASS(CPaneWnd)) << nMode;
+    EXPECT_EQ(GetModeDataClass(0), nullptr);
+    EXPECT_EQ(GetModeDataClass(17), nullptr);
+    EXPECT_NE(GetModeDataClass(16), nullptr);
+}
+
+TEST_F(PaneWndTest, APaneOutsideAFrameHasNoModeAndSwallowsRightClicks)
+{
+    auto* pPane = new CPaneWnd;
+    ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), CWnd::FromHandle(m_hParent), 5));
+    EXPECT_EQ(pPane->GetPaneItem(), nullptr);
+    EXPECT_EQ(pPane->GetMode(), 0);
+    EXPECT_EQ(pPane->GetPaneTitle(TRUE), "未指定");
+    EXPECT_EQ(pPane->GetDisplayTitle(TRUE), "未指定");
+    EXPECT_FALSE(pPane->IsReady());
+    for (UINT nMsg : {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}) {
+        MSG msg {pPane->m_hWnd, nMsg, 0, 0, 0, {0, 0}};
+        EXPECT_TRUE(pPane->PreTranslateMessage(&msg)) << nMsg;
+    }
+    MSG left {pPane->m_hWnd, WM_LBUTTONDOWN, 0, 0, 0, {0, 0}};
+    EXPECT_FALSE(pPane->PreTranslateMessage(&left));
+    pPane->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pPane->m_hWnd), MAKELPARAM(10, 10));
+    pPane->InitialUpdate();
+    EXPECT_TRUE(pPane->IsReady());
+    pPane->OnDocumentClose();
+    EXPECT_FALSE(pPane->IsReady());
+    pPane->DestroyWindow();
+}
+
+TEST_F(PaneWndTest, TheTabTextIsThePaneNameElseTheModeCaption)
+{
+    CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 4);
+    auto* pNamed = new CPaneItem;
+    pNamed->SetMode(4);
+    pNamed->SetPaneName("Mine");
+    pPage->GetEntry(0)->m_pItems->Add(pNamed);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    EXPECT_EQ(pFrame->GetPaneWnd(0)->GetMode(), 4);
+    EXPECT_EQ(pFrame->GetTabBar()->GetTabText(0), LoadResString(PANE_MODE_TEXT_BASE + 4));
+    EXPECT_EQ(pFrame->GetTabBar()->GetTabText(1), "Mine");
+    EXPECT_EQ(CPaneWnd::GetPaneFrameOf(pFrame->GetPaneWnd(1)), pFrame);
+    EXPECT_EQ(CPaneWnd::GetPageViewOf(pFrame->GetPaneWnd(1)), m_pView);
+}
+
+TEST_F(PaneWndTest, SymbolAndListJoinWithABar)
+{
+    EXPECT_EQ(CPaneWnd::JoinSymbolAndList("2330", "1:TSE"), "2330|1:TSE");
+    EXPECT_EQ(CPaneWnd::JoinSymbolAndList("2330", ""), "2330");
+    EXPECT_EQ(CPaneWnd::JoinSymbolAndList("", "1:TSE"), "");
+}
+
+namespace {
+
+class CRecordingCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { bEnabled = bOn; }
+    void SetCheck(int nCheck) override { nChecked = nCheck; }
+
+    BOOL bEnabled = -1;
+    int nChecked = -1;
+};
+
+CRecordingCmdUI UpdateOf(CCmdTarget* pTarget, UINT nID)
+{
+    CRecordingCmdUI cmdUI;
+    cmdUI.m_nID = nID;
+    cmdUI.DoUpdate(pTarget, FALSE);
+    return cmdUI;
+}
+
+} // namespace
+
+TEST_F(PaneWndTest, ThePaneMenuOffersModeFourteenOnlyToTradersAndNeverSixteen)
+{
+    CmuApp app;
+    for (int nTradeType : {0, 1, 2, 3}) {
+        app.SetTradeType(nTradeType);
+        EXPECT_EQ(CPaneWnd::IsModeOffered(14), nTradeType == 1 || nTradeType == 2) << nTradeType;
+        EXPECT_FALSE(CPaneWnd::IsModeOffered(16));
+        EXPECT_TRUE(CPaneWnd::IsModeOffered(4));
+    }
+}
+
+TEST_F(PaneWndTest, CommandsTheFrameDoesNotTakeReachTheShownPane)
+{
+    CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 0);
+    auto* pQuote = new CPaneItem;
+    pQuote->SetMode(4);
+    pQuote->CreateModeData(4);
+    pPage->GetEntry(0)->m_pItems->Add(pQuote);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+
+    // The settings command needs settings, so an unassigned pane has none.
+    EXPECT_EQ(UpdateOf(pFrame, 6118).bEnabled, FALSE);
+    EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).nChecked, 0);
+    pFrame->SelectTab(1, FALSE);
+    EXPECT_EQ(UpdateOf(pFrame, 6118).bEnabled, TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).nChecked, 1);
+
+    pFrame->SendMessage(WM_COMMAND, 6151 + 0, 0);
+    EXPECT_EQ(pQuote->GetMode(), 1);
+    m_pageSet.SetLock(TRUE);
+    EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).bEnabled, FALSE);
+    pFrame->SendMessage(WM_COMMAND, 6151 + 3, 0);
+    EXPECT_EQ(pQuote->GetMode(), 1);
+}
