@@ -1,6 +1,9 @@
 #include "charts/settings/ShortcutCodeMap.h"
 
+#include <string>
+
 namespace {
+const int kPaneModeCodes = 1;
 const int kStarCodes = 2;
 const char* const kStarCodeTexts[] = {"*1", "*2", "*3", "*4"};
 }
@@ -8,6 +11,13 @@ const char* const kStarCodeTexts[] = {"*1", "*2", "*3", "*4"};
 void CShortcutCodeMap::Load(int nKind, int)
 {
     m_codes.clear();
+    if (nKind == kPaneModeCodes) {
+        // Index + 1 is a pane mode: "*21" is mode 1, "*36" mode 16.
+        for (UINT nIndex = 0; nIndex <= 13; ++nIndex)
+            m_codes[CString("*") + std::to_string(21 + nIndex).c_str()] = nIndex;
+        m_codes["*36"] = 15;
+        return;
+    }
     if (nKind != kStarCodes)
         return;
     UINT nIndex = 0;

@@ -1,5 +1,5 @@
 // A table of typed shortcut codes ("*1", "/23", ...) and the index each
-// stands for. Kind 2 is the main window's star codes.
+// stands for. Kind 1 is the pane modes, kind 2 the main window's star codes.
 #pragma once
 
 #include "platform/afx.h"

@@ -2,17 +2,24 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StaticKey.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageRuleMgr.h"
+#include "pages/windows/PageRuleTarget.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CPageViewWnd, CChildViewWnd)
 
@@ -24,6 +31,7 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_WM_PAINT()
     ON_WM_TIMER()
     ON_MESSAGE(WM_PANE_SYMBOL, OnPageSymbol)
+    ON_MESSAGE(WM_PANE_LIST, OnPageList)
     ON_MESSAGE(WM_TABBAR_PAGE_SELECTED, OnPageTabSelected)
 END_MESSAGE_MAP()
 
@@ -70,6 +78,10 @@ BOOL TakeParam(CString& strQuery, LPCTSTR pszKey, CString& strValue)
 }
 
 const char kNoInitParam[] = "SyncType:NoInitParam";
+const char kComponentStocks[] = "SyncType:componentstocks";
+const int kComponentListType = 2;
+const int kShortcutCodeSet = 1;
+const int kTradeMode = 14;
 }
 
 CPageViewWnd::CPageViewWnd()
@@ -78,6 +90,13 @@ CPageViewWnd::CPageViewWnd()
 }
 
 CPageViewWnd::~CPageViewWnd() = default;
+
+CString CPageViewWnd::GetComponentList(const CString& strSymbol) const
+{
+    CString strList;
+    CStaticKey::GetExtAttrField(strSymbol, 10, "V1", strList);
+    return strList;
+}
 
 CPageLayout* CPageViewWnd::GetActivePageLayout() const
 {
@@ -144,6 +163,12 @@ BOOL CPageViewWnd::IsLocked() const
     return m_pPageSet != NULL && m_pPageSet->IsLock();
 }
 
+BOOL CPageViewWnd::IsZoomed() const
+{
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    return pSplit != NULL && pSplit->IsZoomed();
+}
+
 BOOL CPageViewWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style |= WS_CLIPCHILDREN;
@@ -181,6 +206,9 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (m_pRules != NULL)
             m_pRules->LoadRules(pPage, i);
     }
+    m_pShortcutMap = std::make_unique<CShortcutCodeMap>();
+    CSysParam* pParam = GetSysParam();
+    m_pShortcutMap->Load(kShortcutCodeSet, pParam != NULL ? pParam->GetKeyBoardType() : 0);
     return 0;
 }
 
@@ -261,6 +289,7 @@ BOOL CPageViewWnd::BuildPanes()
     CRect rc;
     GetClientRect(&rc);
     RecalcLayout(rc.Width(), rc.Height());
+    EnablePaneRotation(TRUE);
     return TRUE;
 }
 
@@ -290,10 +319,37 @@ void CPageViewWnd::SwitchPage(int nOld, int nNew)
 
 void CPageViewWnd::ShowPagePanes(BOOL bShow)
 {
+    if (bShow)
+        EnablePaneRotation(TRUE);
     for (int j = 0; j < GetPaneFrameCount(); ++j) {
         if (CPaneFrame* pFrame = GetPaneFrame(j))
             pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     }
+}
+
+void CPageViewWnd::EnablePaneRotation(BOOL bEnable)
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    for (int j = 0; j < GetPaneFrameCount(); ++j) {
+        CPaneFrame* pFrame = GetPaneFrame(j);
+        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
+            continue;
+        CPaneEntry* pEntry = pPage != NULL ? pPage->GetEntry(j) : NULL;
+        if (!bEnable)
+            pFrame->KillTimer(PANEFRAME_ROTATE_TIMER);
+        else if (pEntry != NULL && pEntry->m_bRotate)
+            pFrame->SetTimer(PANEFRAME_ROTATE_TIMER, static_cast<UINT>(pEntry->m_nRotateTime * 1000), NULL);
+    }
+}
+
+void CPageViewWnd::OpenPaneMenu()
+{
+    CWnd* pPane = GetActivePaneWnd();
+    if (pPane == NULL)
+        return;
+    CRect rc;
+    pPane->GetWindowRect(&rc);
+    pPane->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(rc.left, rc.top));
 }
 
 LRESULT CPageViewWnd::OnPageTabSelected(WPARAM, LPARAM)
@@ -301,6 +357,7 @@ LRESULT CPageViewWnd::OnPageTabSelected(WPARAM, LPARAM)
     const int nTab = m_pTabBar->GetActiveTab();
     if (nTab == m_nPage)
         return 0;
+    EnablePaneRotation(FALSE);
     SwitchPage(m_nPage, nTab);
     m_pTabBar->RecalcLayout();
     RaiseModifiedLevel(2);
@@ -493,11 +550,34 @@ BOOL CPageViewWnd::OnDocumentClose()
 
 BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_OEM_2) {
+        OpenPaneMenu();
+        return TRUE;
+    }
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && !IsZoomed()) {
         CyclePane(::GetKeyState(VK_SHIFT) < 0);
         return TRUE;
     }
     return CChildViewWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CPageViewWnd::ExecuteCommandText(CString* pText)
+{
+    UINT nCode = 0;
+    if (pText == NULL || m_pShortcutMap == NULL || !m_pShortcutMap->Lookup(*pText, &nCode))
+        return FALSE;
+    CmuApp* pApp = GetMuApp();
+    const int nMode = static_cast<int>(nCode) + 1;
+    if (pApp == NULL || (nMode == kTradeMode && pApp->GetTradeType() == 0)
+        || (m_pPageSet != NULL && m_pPageSet->IsSystemPage()))
+        return FALSE;
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    if (pItem != NULL && !IsLocked() && nMode >= PANE_MODE_FIRST && nMode <= PANE_MODE_LAST) {
+        pItem->SetMode(nMode);
+        m_pActiveFrame->Invalidate();
+        RaiseModifiedLevel(2);
+    }
+    return TRUE;
 }
 
 LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
@@ -512,16 +592,65 @@ LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
     pPane->SendMessage(WM_PANE_SYMBOL, wParam, lParam);
     if (IsWindowVisible())
         m_pActiveFrame->SetFocus();
-    ApplyPageSymbol(strSymbol);
+    ApplyPageSymbol(FALSE, NULL, strSymbol);
     const int nSyncID = m_pActiveFrame->GetActiveItem()->GetSyncID();
     if (nSyncID != -1)
         SendSymbolToSyncGroup(GetCurrentSplit(), m_nPage, pPane, nSyncID, strSymbol);
     return 1;
 }
 
+LRESULT CPageViewWnd::OnPageList(WPARAM wParam, LPARAM lParam)
+{
+    auto* pID = reinterpret_cast<CListID*>(wParam);
+    const CString strText(lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "");
+    CPageRuleTarget target(this);
+    if (m_pRules != NULL
+        && m_pRules->ApplySymbolRules(pID, &target, strText.Find("sort") >= 0 ? strText : "SymbolListChange:" + strText))
+        return 1;
+    CWnd* pPane = GetActivePaneWnd();
+    if (pPane == NULL)
+        return 0;
+    const LRESULT lResult = pPane->SendMessage(WM_PANE_LIST, wParam, lParam);
+    CStockList* pList = NULL;
+    if (pID == NULL || g_pStockMgr == NULL || !g_pStockMgr->CreateStockList(pID, &pList, 0) || pList == NULL)
+        return 0;
+    CString strFirst;
+    if (pList->GetCount() > 0)
+        pList->GetSymbolStr(0, strFirst, FALSE);
+    pList->Release();
+    if (!strFirst.IsEmpty()) {
+        CString strExtra;
+        strExtra.Format("%d,%s", pID->GetType(), static_cast<LPCTSTR>(pID->GetID()));
+        if (OpenMappedPage(strFirst, strExtra))
+            return 0;
+        pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strFirst)), 0);
+        ApplyPageSymbol(TRUE, pID, strFirst);
+    }
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    if (pItem != NULL && pItem->GetSyncID() != -1)
+        BroadcastListID(pPane, pItem->GetSyncID(), pID);
+    return lResult;
+}
+
+void CPageViewWnd::BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID)
+{
+    if (nSyncID == -1)
+        return;
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneFrame* pFrame = GetPaneFrame(i);
+        CPaneItem* pItem = pFrame != NULL ? pFrame->GetActiveItem() : NULL;
+        CWnd* pPane = pFrame != NULL ? pFrame->GetActivePaneWnd() : NULL;
+        if (pItem != NULL && pPane != NULL && pPane != pSender && pItem->GetSyncID() == nSyncID)
+            pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
+    }
+}
+
 void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID,
     LPCTSTR pszSymbol)
 {
+    CPageRuleTarget target(this);
+    if (m_pRules != NULL && m_pRules->ApplySymbolRules(NULL, &target, pszSymbol))
+        return;
     CPageLayout* pPage = m_pPageSet != NULL ? m_pPageSet->GetPage(nPage) : NULL;
     if (pSplit == NULL || pPage == NULL || nSyncID == -1)
         return;
@@ -546,7 +675,7 @@ void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd*
     }
 }
 
-void CPageViewWnd::ApplyPageSymbol(const CString& strSymbol)
+void CPageViewWnd::ApplyPageSymbol(BOOL bWithList, CListID* pID, const CString& strSymbol)
 {
     if (m_pPageSet == NULL || !m_pPageSet->IsSyncSymbol() || strSymbol.IsEmpty())
         return;
@@ -556,12 +685,25 @@ void CPageViewWnd::ApplyPageSymbol(const CString& strSymbol)
         if (pPage == NULL)
             continue;
         const int a = pPage->GetActive();
+        CListID components;
+        BOOL bPageList = bWithList;
+        CListID* pPageID = pID;
+        if (pPage->GetPageRule() == kComponentStocks) {
+            const CString strList = GetComponentList(strSymbol);
+            if (!strList.IsEmpty()) {
+                components.SetData(kComponentListType, strList, TRUE);
+                pPageID = &components;
+                bPageList = TRUE;
+            }
+        }
         CPaneItem* pActiveItem = pPage->GetActiveItem(a);
         CPageSplitWnd* pSplit = GetSplit(i);
         if (ArePanesCreated(i)) {
             auto* pFrame = dynamic_cast<CPaneFrame*>(pSplit->GetPane(a));
             if (pFrame == NULL || pFrame == m_pActiveFrame)
                 continue;
+            if (bPageList && pPageID != NULL)
+                pFrame->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pPageID), 0);
             pFrame->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
             if (pActiveItem != NULL)
                 SendSymbolToSyncGroup(pSplit, i, pFrame->GetActivePaneWnd(), pActiveItem->GetSyncID(), strSymbol);
@@ -588,8 +730,14 @@ BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strEx
         return FALSE;
     const CString strKey = strExtra.IsEmpty() ? strSymbol : strSymbol + "|" + strExtra;
     CString strUrl;
-    if (!pMain->GetSymbolMapPage(strKey, strUrl))
-        return FALSE;
+    if (!pMain->GetSymbolMapPage(strKey, strUrl)) {
+        // A symbol the map does not place opens the page of its kind; the
+        // symbol table gives no finer kind than the first.
+        CmuApp* pApp = GetMuApp();
+        if (pApp == NULL || !GetZULXML()->GetUrlItem(0, strUrl) || strUrl.IsEmpty())
+            return FALSE;
+        strUrl = pApp->ExpandMacros(strUrl, strKey);
+    }
     pMain->OpenUrl(strUrl, 0);
     return TRUE;
 }

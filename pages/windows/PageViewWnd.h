@@ -10,10 +10,12 @@
 #include <memory>
 #include <vector>
 
+class CListID;
 class CPageLayout;
 class CPageSet;
 class CPageSplitWnd;
 class CPaneFrame;
+class CShortcutCodeMap;
 class CTabBarWnd;
 class PageRuleMgr;
 
@@ -21,6 +23,9 @@ class PageRuleMgr;
 #define PAGEVIEW_TABBAR_WIDTH 25
 #define PAGEVIEW_SEPARATOR 3
 #define PAGEVIEW_ROTATE_TIMER 6149
+#define PANEFRAME_ROTATE_TIMER 6136
+// A symbol list for the active pane (wParam: CListID*, lParam: LPCTSTR text).
+#define WM_PANE_LIST 0x602
 
 class CPageViewWnd : public CChildViewWnd, public CPageSplitWndHost {
     DECLARE_DYNCREATE(CPageViewWnd)
@@ -51,6 +56,7 @@ public:
     CTabBarWnd* GetTabBar() const { return m_pTabBar.get(); }
     BOOL IsTracking() const;
     BOOL IsLocked() const;
+    BOOL IsZoomed() const;
 
     BOOL ActivatePaneFrame(CWnd* pFrame);
     void OnPaneFrameDestroyed(CWnd* pFrame);
@@ -59,6 +65,11 @@ public:
     BOOL BuildPanes();
     void SwitchPage(int nOld, int nNew);
     void ShowPagePanes(BOOL bShow);
+    // Timer 6136 on the frames of the current page whose pane rotates its
+    // tabs; every frame's stops with FALSE.
+    void EnablePaneRotation(BOOL bEnable);
+    // The active pane window's context menu at its upper-left corner.
+    void OpenPaneMenu();
     void RecalcLayout(int cx, int cy);
     CRect GetSplitRect() const;
     CRect GetTabBarRect() const { return m_rcTabBar; }
@@ -71,10 +82,14 @@ public:
     void SetModifiedLevel(int nLevel);
     void RaiseModifiedLevel(int nLevel);
 
-    // The symbol for every page when the page set shares one.
-    void ApplyPageSymbol(const CString& strSymbol);
+    // The symbol for every page when the page set shares one; with a list,
+    // the list goes before it.
+    void ApplyPageSymbol(BOOL bWithList, CListID* pID, const CString& strSymbol);
     // The panes of sync group nSyncID on page nPage, but pSender.
     void SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID, LPCTSTR pszSymbol);
+    // The list to the active panes of sync group nSyncID on the shown page,
+    // but pSender.
+    void BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID);
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
 
@@ -96,11 +111,17 @@ public:
 
     void InitialUpdate() override;
     BOOL GetActiveSymbolID(CString* pID) override;
+    BOOL BroadcastToPanes(int) override { return TRUE; }
+    // Typed shortcut codes "*21" to "*34" switch the active pane's mode.
+    BOOL ExecuteCommandText(CString* pText) override;
     BOOL OnDocumentClose() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The member list of an index symbol (its extended attribute 10); empty
+    // for any other symbol.
+    virtual CString GetComponentList(const CString& strSymbol) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -109,6 +130,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnPageSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPageList(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPageTabSelected(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -136,5 +158,6 @@ private:
     std::shared_ptr<CTabBarWnd> m_pTabBar;
     int m_nPage = 0;
     std::shared_ptr<PageRuleMgr> m_pRules;
+    std::unique_ptr<CShortcutCodeMap> m_pShortcutMap;
     int m_nModifiedLevel = 0;
 };

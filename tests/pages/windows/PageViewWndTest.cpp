@@ -1,5 +1,7 @@
 #include "pages/windows/PageViewWnd.h"
 
+#include "app/muApp.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
@@ -8,6 +10,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +62,10 @@ protected:
     void AddPage(CPageLayout* pPage) { m_pageSet.InsertPage(-1, pPage); }
 
     // The view over the page set, its current page built.
-    CPageViewWnd* Open()
+    CPageViewWnd* Open(CPageViewWnd* pView = nullptr)
     {
-        auto* pView = new CPageViewWnd;
+        if (pView == nullptr)
+            pView = new CPageViewWnd;
         pView->SetPageSet(&m_pageSet);
         if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
             return nullptr;
@@ -337,6 +341,132 @@ TEST_F(PageViewWndTest, AddressParametersChooseThePageTabAndSymbol)
         EXPECT_EQ(pShown->GetPaneText(1), c.paneText) << c.query;
         pView->DestroyWindow();
     }
+}
+
+// An index whose members the symbol table would give.
+class CIndexPageView : public CPageViewWnd {
+protected:
+    CString GetComponentList(const CString& strSymbol) const override
+    {
+        return strSymbol == "IX0001" ? CString("TSE,IDX50") : CString();
+    }
+};
+
+TEST_F(PageViewWndTest, RulesOfAnyPageTakeTheSymbolBeforeTheSyncGroup)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 99, 299), 1}, {CRect(101, 1, 199, 299), 1}, {CRect(201, 1, 299, 299), -1},
+                                {CRect(301, 1, 399, 299), -1}}));
+    CPageLayout* pRules = MakePage("Two", kTwoPanes);
+    pRules->SetPageRule(";SplitPage:p-2,p-3;;");
+    AddPage(pRules);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+
+    SendSymbol(pView, "2330");
+    // The rule stands for the group: the group's other pane keeps nothing,
+    // and the panes the rule names on the shown page take the symbol.
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "");
+    EXPECT_EQ(pView->GetPaneFrame(2)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(3)->GetTabSymbol(0), "2330");
+}
+
+TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 1}, {CRect(135, 1, 266, 299), 1}, {CRect(268, 1, 399, 299), -1}},
+        1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy first(pView->GetPaneFrame(0)->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CListID id;
+    id.SetData(5, "TSE", TRUE);
+
+    // Without rules the active pane alone hears of it; with no quote hub
+    // there is no first symbol to pass on.
+    EXPECT_EQ(pView->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>("TSE")), 0);
+    EXPECT_EQ(active.Count(WM_PANE_LIST), 1);
+    EXPECT_EQ(first.Count(WM_PANE_LIST), 0);
+    pView->DestroyWindow();
+
+    m_pageSet.GetPage(0)->SetPageRule("Warrant:0-0,0-1,0-2");
+    pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy ruled(pView->GetPaneFrame(0)->GetSafeHwnd());
+    CMessageSpy skipped(pView->GetPaneFrame(1)->GetSafeHwnd());
+    EXPECT_EQ(pView->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>("TSE")), 1);
+    EXPECT_EQ(ruled.Count(WM_PANE_LIST), 1);
+    EXPECT_EQ(skipped.Count(WM_PANE_LIST), 0);
+}
+
+TEST_F(PageViewWndTest, ComponentPagesTakeTheIndexMembersBeforeTheSymbol)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageLayout* pMembers = MakePage("Members", kTwoPanes);
+    pMembers->SetPageRule("SyncType:componentstocks");
+    AddPage(pMembers);
+    AddPage(MakePage("Plain", kTwoPanes));
+    m_pageSet.SetSyncSymbol(TRUE);
+    CPageViewWnd* pView = Open(new CIndexPageView);
+    ASSERT_NE(pView, nullptr);
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SelectTab(2, TRUE);
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    CMessageSpy members(pView->GetSplit(1)->GetPane(0)->GetSafeHwnd());
+    CMessageSpy plain(pView->GetSplit(2)->GetPane(0)->GetSafeHwnd());
+
+    SendSymbol(pView, "IX0001");
+    EXPECT_EQ(members.Only({WM_PANE_LIST, WM_PANE_SYMBOL}), (std::vector<UINT>{WM_PANE_LIST, WM_PANE_SYMBOL}));
+    EXPECT_EQ(plain.Only({WM_PANE_LIST, WM_PANE_SYMBOL}), (std::vector<UINT>{WM_PANE_SYMBOL}));
+
+    members.Clear();
+    SendSymbol(pView, "2330");
+    EXPECT_EQ(members.Only({WM_PANE_LIST, WM_PANE_SYMBOL}), (std::vector<UINT>{WM_PANE_SYMBOL}));
+}
+
+TEST_F(PageViewWndTest, ShortcutCodesSwitchTheActivePaneMode)
+{
+    CmuApp app;
+    struct Case {
+        const char* code;
+        int nTradeType;
+        BOOL bLocked;
+        BOOL bHandled;
+        int nMode;
+    };
+    const Case cases[] = {
+        {"*23", 0, FALSE, TRUE, 3},
+        {"*36", 0, FALSE, TRUE, 16},
+        {"*34", 0, FALSE, FALSE, 1},
+        {"*34", 1, FALSE, TRUE, 14},
+        {"*35", 1, FALSE, FALSE, 1},
+        {"*23", 0, TRUE, TRUE, 1},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.Clear(TRUE);
+        AddPage(MakePage("One", kTwoPanes));
+        m_pageSet.SetLock(c.bLocked);
+        app.SetTradeType(c.nTradeType);
+        CPageViewWnd* pView = Open();
+        ASSERT_NE(pView, nullptr);
+        CString strCode = c.code;
+        EXPECT_EQ(pView->ExecuteCommandText(&strCode), c.bHandled) << c.code;
+        EXPECT_EQ(pView->GetActivePaneMode(), c.nMode) << c.code;
+        EXPECT_EQ(pView->GetModifiedLevel(), c.nMode != 1 ? 2 : 0) << c.code;
+        pView->DestroyWindow();
+    }
+}
+
+TEST_F(PageViewWndTest, SlashOpensTheActivePaneMenu)
+{
+    AddPage(MakePage("One", kTwoPanes, 1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy active(pView->GetPaneFrame(1)->GetSafeHwnd());
+    MSG msg = {pView->GetSafeHwnd(), WM_KEYDOWN, VK_OEM_2, 0, 0, {0, 0}};
+    EXPECT_TRUE(pView->PreTranslateMessage(&msg));
+    PumpUntilIdle();
+    EXPECT_EQ(active.Count(WM_CONTEXTMENU), 1);
 }
 
 }
