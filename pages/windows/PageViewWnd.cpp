@@ -6,7 +6,9 @@
 #include "charts/settings/ShortcutCodeMap.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StaticKey.h"
+#include "outside/muRcFile/muRcFile.h"
 #include "outside/muSymbol/ListID.h"
+#include "outside/muUI/Area.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
@@ -15,6 +17,7 @@
 #include "pages/windows/PageRuleMgr.h"
 #include "pages/windows/PageRuleTarget.h"
 #include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/PageViewCommands.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -33,6 +36,31 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_MESSAGE(WM_PANE_SYMBOL, OnPageSymbol)
     ON_MESSAGE(WM_PANE_LIST, OnPageList)
     ON_MESSAGE(WM_TABBAR_PAGE_SELECTED, OnPageTabSelected)
+    ON_MESSAGE(WM_PAGE_COLORSET, OnColorSetChanged)
+    ON_COMMAND(6101, OnUndoDrag)
+    ON_UPDATE_COMMAND_UI(6101, OnUpdateUndoDrag)
+    ON_COMMAND(6104, OnLeaveSyncGroup)
+    ON_UPDATE_COMMAND_UI(6104, OnUpdateLeaveSyncGroup)
+    ON_COMMAND(6108, OnMergePane)
+    ON_UPDATE_COMMAND_UI(6108, OnUpdateMergePane)
+    ON_COMMAND_RANGE(PAGEVIEW_SPLIT_FIRST, PAGEVIEW_SPLIT_LAST, OnSplitPane)
+    ON_UPDATE_COMMAND_UI_RANGE(PAGEVIEW_SPLIT_FIRST, PAGEVIEW_SPLIT_LAST, OnUpdateSplitPane)
+    ON_COMMAND(6116, OnLockPage)
+    ON_UPDATE_COMMAND_UI(6116, OnUpdateLockPage)
+    ON_COMMAND(6122, OnRestoreSystemPage)
+    ON_UPDATE_COMMAND_UI(6122, OnUpdateAlwaysOn)
+    ON_COMMAND(6140, OnNewPage)
+    ON_UPDATE_COMMAND_UI(6140, OnUpdateNewPage)
+    ON_COMMAND(6143, OnDeletePage)
+    ON_UPDATE_COMMAND_UI(6143, OnUpdateDeletePage)
+    ON_COMMAND(6145, OnShowPageTabs)
+    ON_UPDATE_COMMAND_UI(6145, OnUpdateShowPageTabs)
+    ON_COMMAND(6146, OnPageSymbolSwitch)
+    ON_UPDATE_COMMAND_UI(6146, OnUpdatePageSymbolSwitch)
+    ON_COMMAND(6147, OnNextPage)
+    ON_UPDATE_COMMAND_UI(6147, OnUpdateAlwaysOn)
+    ON_COMMAND(6206, OnZoomPane)
+    ON_UPDATE_COMMAND_UI(6206, OnUpdateZoomPane)
 END_MESSAGE_MAP()
 
 namespace {
@@ -82,6 +110,9 @@ const char kComponentStocks[] = "SyncType:componentstocks";
 const int kComponentListType = 2;
 const int kShortcutCodeSet = 1;
 const int kTradeMode = 14;
+const int kMaxPages = 16;
+const int kNewPageSize = 1000;
+const int kSymbolListMode = 13;
 }
 
 CPageViewWnd::CPageViewWnd()
@@ -290,6 +321,44 @@ BOOL CPageViewWnd::BuildPanes()
     GetClientRect(&rc);
     RecalcLayout(rc.Width(), rc.Height());
     EnablePaneRotation(TRUE);
+    ApplyLayoutZoom();
+    return TRUE;
+}
+
+BOOL CPageViewWnd::BuildPageAt(int nPage)
+{
+    CPageSplitWnd* pSplit = GetSplit(nPage);
+    if (pSplit == NULL || !CreatePagePanes(nPage))
+        return FALSE;
+    pSplit->ShowWindow(SW_SHOW);
+    PreparePaneFrames();
+    CRect rc;
+    GetClientRect(&rc);
+    RecalcLayout(rc.Width(), rc.Height());
+    if (m_pActiveFrame != NULL && IsWindowVisible())
+        m_pActiveFrame->SetFocus();
+    return TRUE;
+}
+
+void CPageViewWnd::ApplyLayoutZoom()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    if (pPage != NULL && pSplit != NULL && m_pActiveFrame != NULL && pPage->GetZoom() && CanZoom())
+        pSplit->Zoom(m_pActiveFrame, TRUE);
+}
+
+BOOL CPageViewWnd::CanZoom() const
+{
+    return CPageViewCommands::CanZoom(GetActivePageLayout(), GetCurrentSplit());
+}
+
+BOOL CPageViewWnd::Zoom(BOOL bZoom)
+{
+    if (!CPageViewCommands::Zoom(GetActivePageLayout(), GetCurrentSplit(), m_pActiveFrame, bZoom))
+        return FALSE;
+    RaiseModifiedLevel(1);
+    UpdateFrameTitle();
     return TRUE;
 }
 
@@ -315,6 +384,7 @@ void CPageViewWnd::SwitchPage(int nOld, int nNew)
     if (m_pActiveFrame != NULL && IsWindowVisible())
         m_pActiveFrame->SetFocus();
     ShowPagePanes(TRUE);
+    ApplyLayoutZoom();
 }
 
 void CPageViewWnd::ShowPagePanes(BOOL bShow)
@@ -370,8 +440,23 @@ void CPageViewWnd::OnTimer(UINT_PTR nIDEvent)
         CChildViewWnd::OnTimer(nIDEvent);
         return;
     }
-    if (GetSplitCount() > 1)
-        m_pTabBar->SelectTab((m_nPage + 1) % GetSplitCount(), TRUE);
+    ShowNextPage();
+}
+
+void CPageViewWnd::ShowNextPage()
+{
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    if (GetSplitCount() < 2 || GetActivePageLayout() == NULL || pSplit == NULL)
+        return;
+    EnablePaneRotation(FALSE);
+    pSplit->MoveWindow(0, 0, 0, 0);
+    pSplit->ShowWindow(SW_HIDE);
+    const int nNext = (m_nPage + 1) % GetSplitCount();
+    SwitchPage(m_nPage, nNext);
+    if (CPageSplitWnd* pNext = GetCurrentSplit())
+        pNext->ShowWindow(SW_SHOW);
+    m_pTabBar->SelectTab(nNext, FALSE);
+    RaiseModifiedLevel(2);
 }
 
 CRect CPageViewWnd::GetSplitRect() const
@@ -436,7 +521,6 @@ BOOL CPageViewWnd::SetActivePane(int i, BOOL bQuiet)
         return FALSE;
     CPaneFrame* pOld = m_pActiveFrame;
     m_pActiveFrame = pFrame;
-    const int kSymbolListMode = 13;
     if (!bQuiet && GetActivePaneMode() != kSymbolListMode)
         pFrame->SetFocus();
     if (CPageLayout* pPage = GetActivePageLayout())
@@ -523,8 +607,9 @@ void CPageViewWnd::RaiseModifiedLevel(int nLevel)
 void CPageViewWnd::UpdateFrameTitle()
 {
     auto* pView = m_hWnd != NULL ? dynamic_cast<CView*>(GetParent()) : NULL;
+    // A zoomed pane's mode shows in the title.
     if (auto* pFrame = pView != NULL ? dynamic_cast<CChildFrame*>(pView->GetParentFrame()) : NULL)
-        pFrame->UpdateTitle(FALSE);
+        pFrame->UpdateTitle(IsZoomed());
 }
 
 BOOL CPageViewWnd::PostMainCommand(UINT nID)
@@ -887,4 +972,305 @@ void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
         if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
             pPage->SetPaneText(i, strSymbol);
     }
+}
+
+BOOL CPageViewWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (m_pActiveFrame != NULL && m_pActiveFrame->GetSafeHwnd() != NULL
+        && m_pActiveFrame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CChildViewWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+LRESULT CPageViewWnd::OnColorSetChanged(WPARAM, LPARAM)
+{
+    if (CPageSplitWnd* pSplit = GetCurrentSplit())
+        pSplit->Invalidate();
+    if (CWnd* pView = GetParent())
+        pView->Invalidate();
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        if (CPaneFrame* pFrame = GetPaneFrame(i))
+            pFrame->Invalidate();
+    }
+    m_pTabBar->SetColorSet(GetColorSetOf(this));
+    Invalidate();
+    return 0;
+}
+
+BOOL CPageViewWnd::IsSystemPage() const
+{
+    return m_pPageSet != NULL && m_pPageSet->IsSystemPage();
+}
+
+BOOL CPageViewWnd::IsRotating() const
+{
+    return m_pPageSet != NULL && m_pPageSet->IsRotate();
+}
+
+void CPageViewWnd::PostViewSize()
+{
+    CWnd* pView = GetParent();
+    if (pView == NULL)
+        return;
+    CRect rc;
+    pView->GetClientRect(&rc);
+    pView->PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
+}
+
+CPageSplitWnd* CPageViewWnd::CreateSplitAt(int nPage)
+{
+    auto* pSplit = static_cast<CPageSplitWnd*>(RUNTIME_CLASS(CPageSplitWnd)->CreateObject());
+    if (!pSplit->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), this, static_cast<UINT>(nPage))) {
+        delete pSplit;
+        return NULL;
+    }
+    m_SplitWnds.insert(m_SplitWnds.begin() + nPage, pSplit);
+    return pSplit;
+}
+
+void CPageViewWnd::OnUndoDrag()
+{
+    if (CPageSplitWnd* pSplit = GetCurrentSplit())
+        pSplit->Undo();
+}
+
+void CPageViewWnd::OnUpdateUndoDrag(CCmdUI* pCmdUI)
+{
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    pCmdUI->Enable(!IsLocked() && !IsZoomed() && pSplit != NULL && pSplit->CanUndo());
+}
+
+void CPageViewWnd::OnLeaveSyncGroup()
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    if (pItem == NULL)
+        return;
+    pItem->SetSyncID(-1);
+    RaiseModifiedLevel(2);
+    m_pActiveFrame->Invalidate();
+    ResetOrphanedSyncGroups();
+}
+
+void CPageViewWnd::OnUpdateLeaveSyncGroup(CCmdUI* pCmdUI)
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    pCmdUI->Enable(m_pPageSet != NULL && !IsLocked() && !IsZoomed() && GetPaneFrameCount() > 1 && pItem != NULL
+        && pItem->GetSyncID() >= 0);
+}
+
+void CPageViewWnd::OnMergePane()
+{
+    if (m_pActiveFrame != NULL)
+        CPageViewCommands::Merge(m_pPageSet, GetActivePageLayout(), GetCurrentSplit(), m_pActiveFrame);
+}
+
+void CPageViewWnd::OnUpdateMergePane(CCmdUI* pCmdUI)
+{
+    CmuDoc* pDoc = GetDocument();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    BOOL bCan = FALSE;
+    for (int nKind = MUUI_MERGE_LEFT; pSplit != NULL && m_pActiveFrame != NULL && nKind <= MUUI_MERGE_BELOW; ++nKind)
+        bCan = bCan || pSplit->CanMergedBy(m_pActiveFrame, nKind);
+    pCmdUI->Enable(bCan && !IsZoomed() && !IsLocked() && !(pDoc != NULL && pDoc->IsPageAddress() && IsSystemPage()));
+}
+
+void CPageViewWnd::OnSplitPane(UINT nID)
+{
+    if (m_pActiveFrame == NULL)
+        return;
+    RememberActiveFrameRect();
+    CPageViewCommands::Split(m_pPageSet, GetActivePageLayout(), GetCurrentSplit(), m_pActiveFrame,
+        CPageViewCommands::SplitKindOf(nID));
+}
+
+void CPageViewWnd::OnUpdateSplitPane(CCmdUI* pCmdUI)
+{
+    CmuDoc* pDoc = GetDocument();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    pCmdUI->Enable(!IsZoomed() && !IsLocked() && pDoc != NULL && pDoc->IsPageAddress() && !IsSystemPage()
+        && pSplit != NULL && m_pActiveFrame != NULL
+        && pSplit->CanSplit(m_pActiveFrame, CPageViewCommands::SplitKindOf(pCmdUI->m_nID)));
+}
+
+void CPageViewWnd::OnLockPage()
+{
+    if (m_pPageSet == NULL || IsSystemPage())
+        return;
+    RaiseModifiedLevel(2);
+    m_pPageSet->SetLock(!m_pPageSet->IsLock());
+}
+
+void CPageViewWnd::OnUpdateLockPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPageSet != NULL && !IsSystemPage());
+    pCmdUI->SetCheck(IsLocked() ? 1 : 0);
+}
+
+void CPageViewWnd::OnRestoreSystemPage()
+{
+    CmuDoc* pDoc = GetDocument();
+    CmuApp* pApp = GetMuApp();
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pDoc == NULL || pApp == NULL)
+        return;
+    const CString strName = pApp->GetRcFileName(pDoc->GetPageUrl().GetPath());
+    if (!strName.IsEmpty())
+        muRcDoResetSysFileByName(strName);
+    SetModifiedLevel(0);
+    if (pMain != NULL)
+        pMain->OpenUrl(pDoc->GetAddress(), 0);
+}
+
+void CPageViewWnd::OnNewPage()
+{
+    if (m_pPageSet == NULL || m_pPageSet->CheckPaneItemLimit(1))
+        return;
+    auto pPage = std::make_unique<CPageLayout>();
+    CArea area;
+    area.InitSingle(kNewPageSize, kNewPageSize);
+    pPage->FromArea(area);
+    const int nNew = m_nPage + 1;
+    EnablePaneRotation(FALSE);
+    ShowPagePanes(FALSE);
+    CString strName = CmuDoc::NextUntitledName();
+    if (m_pPageSet->HasPageNamed(strName))
+        strName = CmuDoc::NextUntitledName();
+    pPage->SetName(strName);
+    const int nOldCount = m_pPageSet->GetPageCount();
+    CPageLayout* pAdded = pPage.release();
+    m_pPageSet->InsertPage(m_nPage, pAdded);
+    pAdded->InitPaneItems();
+    CPageSplitWnd* pOld = GetCurrentSplit();
+    if (CreateSplitAt(nNew) == NULL) {
+        m_pPageSet->RemovePage(nNew);
+        m_pPageSet->SetPageNo(nOldCount);
+        return;
+    }
+    if (pOld != NULL)
+        pOld->ShowWindow(SW_HIDE);
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFrameActive(FALSE);
+    m_pActiveFrame = NULL;
+    m_nPage = nNew;
+    m_pPageSet->SetActive(nNew);
+    BuildPageAt(nNew);
+    if (nOldCount == 1 && m_pPageSet->GetPageCount() > 1) {
+        m_pPageSet->SetShowTab(TRUE);
+        CRect rc;
+        GetClientRect(&rc);
+        RecalcLayout(rc.Width(), rc.Height());
+    }
+    m_pTabBar->InsertTab(nNew, strName);
+    m_pTabBar->SelectTab(nNew, FALSE);
+    m_pTabBar->RecalcLayout();
+    PostViewSize();
+    RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnUpdateNewPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPageSet != NULL && !IsSystemPage() && !IsLocked() && GetSplitCount() < kMaxPages
+        && !IsRotating());
+}
+
+void CPageViewWnd::OnDeletePage()
+{
+    CString strText;
+    CString strCaption;
+    strText.LoadString(59010);
+    strCaption.LoadString(59011);
+    if (::MessageBox(m_hWnd, strText, strCaption, MB_OKCANCEL) != IDOK)
+        return;
+    if (GetSplitCount() < 2 || GetActivePageLayout() == NULL)
+        return;
+    const int h = m_nPage;
+    CPageSplitWnd* pGone = GetCurrentSplit();
+    pGone->MoveWindow(0, 0, 0, 0);
+    pGone->ShowWindow(SW_HIDE);
+    m_SplitWnds.erase(m_SplitWnds.begin() + h);
+    // The split window deletes itself as its window goes; its panes tell
+    // the view first.
+    pGone->DestroyWindow();
+    m_pActiveFrame = NULL;
+    const int nNew = h > 0 ? h - 1 : 0;
+    m_pPageSet->RemovePage(h);
+    m_pPageSet->SetPageNo(GetSplitCount());
+    m_pPageSet->SetActive(nNew);
+    SwitchPage(h, nNew);
+    if (CPageSplitWnd* pShown = GetCurrentSplit())
+        pShown->ShowWindow(SW_SHOW);
+    m_pTabBar->RemoveTab(h);
+    m_pTabBar->SelectTab(nNew, FALSE);
+    m_pTabBar->RecalcLayout();
+    if (GetSplitCount() == 1)
+        SendMessage(WM_COMMAND, 6145, 0);
+    RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnUpdateDeletePage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsRotating() && !IsLocked() && GetSplitCount() != 1);
+}
+
+void CPageViewWnd::OnShowPageTabs()
+{
+    if (m_pPageSet == NULL)
+        return;
+    m_pPageSet->SetShowTab(!m_pPageSet->IsShowTab());
+    PostViewSize();
+}
+
+void CPageViewWnd::OnUpdateShowPageTabs(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && GetSplitCount() == 1 && !IsLocked() && !IsRotating());
+    pCmdUI->SetCheck(m_pPageSet != NULL && m_pPageSet->IsShowTab() ? 1 : 0);
+}
+
+void CPageViewWnd::OnPageSymbolSwitch()
+{
+    if (m_pPageSet == NULL)
+        return;
+    const BOOL bOn = m_pPageSet->IsSyncSymbol();
+    if (bOn)
+        m_pPageSet->SetSyncSymbolText("");
+    CString strText;
+    CString strCaption;
+    strText.LoadString(bOn ? 59009 : 59007);
+    strCaption.LoadString(bOn ? 59008 : 59006);
+    if (::MessageBox(m_hWnd, strText, strCaption, MB_OKCANCEL) != IDOK)
+        return;
+    m_pPageSet->SetSyncSymbol(!bOn);
+    CString strSymbol;
+    if (!bOn && GetActiveSymbolID(&strSymbol))
+        SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+}
+
+void CPageViewWnd::OnUpdatePageSymbolSwitch(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsLocked() && !IsRotating());
+    pCmdUI->SetCheck(m_pPageSet != NULL && m_pPageSet->IsSyncSymbol() ? 1 : 0);
+}
+
+void CPageViewWnd::OnNextPage()
+{
+    ShowNextPage();
+}
+
+void CPageViewWnd::OnZoomPane()
+{
+    if (IsZoomed())
+        Zoom(FALSE);
+    else if (CanZoom())
+        Zoom(TRUE);
+}
+
+void CPageViewWnd::OnUpdateZoomPane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsZoomed() || CanZoom());
+    pCmdUI->SetCheck(IsZoomed() ? 1 : 0);
+}
+
+void CPageViewWnd::OnUpdateAlwaysOn(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

@@ -26,6 +26,8 @@ class PageRuleMgr;
 #define PANEFRAME_ROTATE_TIMER 6136
 // A symbol list for the active pane (wParam: CListID*, lParam: LPCTSTR text).
 #define WM_PANE_LIST 0x602
+// The colour set changed: the panes and the tab bar take it anew.
+#define WM_PAGE_COLORSET 0x604
 
 class CPageViewWnd : public CChildViewWnd, public CPageSplitWndHost {
     DECLARE_DYNCREATE(CPageViewWnd)
@@ -63,6 +65,9 @@ public:
     BOOL SetActivePane(int i, BOOL bQuiet);
 
     BOOL BuildPanes();
+    // The panes of page nPage made and shown, the focus on its active pane;
+    // after a page was added.
+    BOOL BuildPageAt(int nPage);
     void SwitchPage(int nOld, int nNew);
     void ShowPagePanes(BOOL bShow);
     // Timer 6136 on the frames of the current page whose pane rotates its
@@ -71,6 +76,10 @@ public:
     // The active pane window's context menu at its upper-left corner.
     void OpenPaneMenu();
     void RecalcLayout(int cx, int cy);
+    BOOL CanZoom() const;
+    BOOL Zoom(BOOL bZoom);
+    // The next page, the first after the last; also the rotation step.
+    void ShowNextPage();
     CRect GetSplitRect() const;
     CRect GetTabBarRect() const { return m_rcTabBar; }
     // Pane rectangles, order and the active pane back into the page layout.
@@ -116,6 +125,8 @@ public:
     BOOL ExecuteCommandText(CString* pText) override;
     BOOL OnDocumentClose() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Commands go to the active pane frame first.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -132,6 +143,30 @@ protected:
     afx_msg LRESULT OnPageSymbol(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPageList(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPageTabSelected(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUndoDrag();
+    afx_msg void OnUpdateUndoDrag(CCmdUI* pCmdUI);
+    afx_msg void OnLeaveSyncGroup();
+    afx_msg void OnUpdateLeaveSyncGroup(CCmdUI* pCmdUI);
+    afx_msg void OnMergePane();
+    afx_msg void OnUpdateMergePane(CCmdUI* pCmdUI);
+    afx_msg void OnSplitPane(UINT nID);
+    afx_msg void OnUpdateSplitPane(CCmdUI* pCmdUI);
+    afx_msg void OnLockPage();
+    afx_msg void OnUpdateLockPage(CCmdUI* pCmdUI);
+    afx_msg void OnRestoreSystemPage();
+    afx_msg void OnNewPage();
+    afx_msg void OnUpdateNewPage(CCmdUI* pCmdUI);
+    afx_msg void OnDeletePage();
+    afx_msg void OnUpdateDeletePage(CCmdUI* pCmdUI);
+    afx_msg void OnShowPageTabs();
+    afx_msg void OnUpdateShowPageTabs(CCmdUI* pCmdUI);
+    afx_msg void OnPageSymbolSwitch();
+    afx_msg void OnUpdatePageSymbolSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnNextPage();
+    afx_msg void OnZoomPane();
+    afx_msg void OnUpdateZoomPane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlwaysOn(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -146,6 +181,13 @@ private:
     // A sync group with a single pane left is no group.
     void ResetOrphanedSyncGroups();
     void UpdateFrameTitle();
+    // The split window of a page about to be added, at index nPage.
+    CPageSplitWnd* CreateSplitAt(int nPage);
+    void ApplyLayoutZoom();
+    // The document view's size posted to it, so that it lays the view out.
+    void PostViewSize();
+    BOOL IsSystemPage() const;
+    BOOL IsRotating() const;
     // The query handed to the panes of page nPage; the panes that are not
     // built yet keep its symbol for their first show.
     void ApplyQueryToPage(int nPage, const CString& strQuery);

@@ -12,6 +12,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -467,6 +468,219 @@ TEST_F(PageViewWndTest, SlashOpensTheActivePaneMenu)
     EXPECT_TRUE(pView->PreTranslateMessage(&msg));
     PumpUntilIdle();
     EXPECT_EQ(active.Count(WM_CONTEXTMENU), 1);
+}
+
+// Every box answered with the given button; the texts asked, in order.
+class CBoxAnswers {
+public:
+    explicit CBoxAnswers(INT_PTR nAnswer)
+        : m_responder([this, nAnswer](const CModalRequest& request, INT_PTR* pResult) {
+              m_asked.push_back(static_cast<LPCTSTR>(request.text));
+              *pResult = nAnswer;
+              return true;
+          })
+    {
+    }
+    size_t Count() const { return m_asked.size(); }
+
+private:
+    std::vector<std::string> m_asked;
+    CScopedModalResponder m_responder;
+};
+
+// What the update handler of one command set.
+class CStateCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = -1;
+};
+
+void Command(CPageViewWnd* pView, UINT nID)
+{
+    pView->SendMessage(WM_COMMAND, nID, 0);
+}
+
+std::vector<CString> TabTexts(CPageViewWnd* pView)
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < pView->GetTabBar()->GetTabCount(); ++i)
+        texts.push_back(pView->GetTabBar()->GetTabText(i));
+    return texts;
+}
+
+TEST_F(PageViewWndTest, ANewPageFollowsTheCurrentOneAndShowsTheTabs)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_FALSE(m_pageSet.IsShowTab());
+
+    Command(pView, 6140);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 2);
+    EXPECT_EQ(m_pageSet.GetPageNo(), 2);
+    EXPECT_EQ(pView->GetSplitCount(), 2);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(m_pageSet.GetActive(), 1);
+    EXPECT_TRUE(m_pageSet.IsShowTab());
+    EXPECT_EQ(pView->GetPaneFrameCount(), 1);
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(0));
+    const CString strName = m_pageSet.GetPage(1)->GetName();
+    EXPECT_FALSE(strName.IsEmpty());
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"One", strName}));
+    EXPECT_EQ(pView->GetTabBar()->GetActiveTab(), 1);
+    EXPECT_FALSE(pView->GetSplit(0)->IsWindowVisible());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // A second new page goes between, under another name.
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    Command(pView, 6140);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 3);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_NE(m_pageSet.GetPage(1)->GetName(), strName);
+    EXPECT_EQ(m_pageSet.GetPage(2)->GetName(), strName);
+}
+
+TEST_F(PageViewWndTest, DeletingPagesShowsTheNeighbourAndTheLastHidesTheTabs)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", {{CRect(1, 1, 399, 299), -1}}));
+    AddPage(MakePage("Three", kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    {
+        CBoxAnswers cancel(IDCANCEL);
+        Command(pView, 6143);
+        EXPECT_EQ(cancel.Count(), 1u);
+        EXPECT_EQ(m_pageSet.GetPageCount(), 3);
+    }
+    CBoxAnswers ok(IDOK);
+    // The first page goes: the former second one is page 0 and shows.
+    Command(pView, 6143);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 2);
+    EXPECT_EQ(m_pageSet.GetPageNo(), 2);
+    EXPECT_EQ(pView->GetCurrentPage(), 0);
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Two");
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"Two", "Three"}));
+    EXPECT_TRUE(pView->ArePanesCreated(0));
+    EXPECT_EQ(pView->GetPaneFrameCount(), 1);
+    EXPECT_TRUE(pView->GetCurrentSplit()->IsWindowVisible());
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(0));
+    EXPECT_TRUE(m_pageSet.IsShowTab());
+
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    Command(pView, 6143);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 1);
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Two");
+    EXPECT_FALSE(m_pageSet.IsShowTab());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+    // The only page is never deleted.
+    Command(pView, 6143);
+    EXPECT_EQ(m_pageSet.GetPageCount(), 1);
+}
+
+TEST_F(PageViewWndTest, NextPageWrapsAndZoomFollowsTheLayout)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageLayout* pZoomed = MakePage("Warrant", kTwoPanes);
+    AddPage(pZoomed);
+    m_pageSet.GetPage(1)->SetZoom(1);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(pView->IsZoomed());
+
+    // A page saved zoomed shows zoomed.
+    Command(pView, 6147);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(pView->GetTabBar()->GetActiveTab(), 1);
+    EXPECT_TRUE(pView->IsZoomed());
+    Command(pView, 6206);
+    EXPECT_FALSE(pView->IsZoomed());
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetZoom(), 0);
+    Command(pView, 6206);
+    EXPECT_TRUE(pView->IsZoomed());
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetZoom(), 1);
+
+    // A page named for warrants never zooms.
+    Command(pView, 6147);
+    EXPECT_EQ(pView->GetCurrentPage(), 2);
+    Command(pView, 6206);
+    EXPECT_FALSE(pView->IsZoomed());
+    Command(pView, 6147);
+    EXPECT_EQ(pView->GetCurrentPage(), 0);
+    EXPECT_FALSE(pView->GetSplit(2)->IsWindowVisible());
+}
+
+TEST_F(PageViewWndTest, LockAndPageSymbolSwitchAsTheUserAnswers)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Command(pView, 6116);
+    EXPECT_TRUE(m_pageSet.IsLock());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+    Command(pView, 6116);
+    EXPECT_FALSE(m_pageSet.IsLock());
+
+    SendSymbol(pView, "2330");
+    {
+        CBoxAnswers ok(IDOK);
+        Command(pView, 6146);
+        EXPECT_EQ(ok.Count(), 1u);
+    }
+    // Switched on: the active pane's symbol goes to the other pages at once.
+    EXPECT_TRUE(m_pageSet.IsSyncSymbol());
+    EXPECT_EQ(m_pageSet.GetSyncSymbolText(), "2330");
+    {
+        // Cancelling the switch-off keeps it on but forgets the symbol.
+        CBoxAnswers cancel(IDCANCEL);
+        Command(pView, 6146);
+    }
+    EXPECT_TRUE(m_pageSet.IsSyncSymbol());
+    EXPECT_TRUE(m_pageSet.GetSyncSymbolText().IsEmpty());
+
+    m_pageSet.SetSystemPage(TRUE);
+    Command(pView, 6116);
+    EXPECT_FALSE(m_pageSet.IsLock());
+}
+
+TEST_F(PageViewWndTest, CommandStatesFollowThePage)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 199, 299), 3}, {CRect(201, 1, 399, 299), 3}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    struct Case {
+        UINT nID;
+        BOOL bLocked;
+        BOOL bEnabled;
+        int nCheck;
+    };
+    const Case cases[] = {
+        {6104, FALSE, TRUE, -1}, {6104, TRUE, FALSE, -1}, {6116, TRUE, TRUE, 1}, {6116, FALSE, TRUE, 0},
+        {6140, FALSE, TRUE, -1}, {6140, TRUE, FALSE, -1}, {6143, FALSE, FALSE, -1}, {6145, FALSE, TRUE, 0},
+        {6206, FALSE, TRUE, 0}, {6101, FALSE, FALSE, -1},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.SetLock(c.bLocked);
+        CStateCmdUI state;
+        state.m_nID = c.nID;
+        pView->OnCmdMsg(c.nID, CN_UPDATE_COMMAND_UI, &state, NULL);
+        EXPECT_EQ(state.m_bEnabled, c.bEnabled) << c.nID;
+        if (c.nCheck >= 0) {
+            EXPECT_EQ(state.m_nCheck, c.nCheck) << c.nID;
+        }
+    }
+
+    m_pageSet.SetLock(FALSE);
+    Command(pView, 6104);
+    // Leaving the group leaves the other pane alone in it: no group either.
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetActiveItem()->GetSyncID(), -1);
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetActiveItem()->GetSyncID(), -1);
 }
 
 }
