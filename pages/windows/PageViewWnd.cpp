@@ -108,6 +108,7 @@ BOOL TakeParam(CString& strQuery, LPCTSTR pszKey, CString& strValue)
 const char kNoInitParam[] = "SyncType:NoInitParam";
 const char kComponentStocks[] = "SyncType:componentstocks";
 const int kComponentListType = 2;
+const int kSortListType = 5;
 const int kShortcutCodeSet = 1;
 const int kTradeMode = 14;
 const int kMaxPages = 16;
@@ -237,6 +238,7 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (m_pRules != NULL)
             m_pRules->LoadRules(pPage, i);
     }
+    m_pTabBar->SetColorSet(GetColorSetOf(this));
     m_pShortcutMap = std::make_unique<CShortcutCodeMap>();
     CSysParam* pParam = GetSysParam();
     m_pShortcutMap->Load(kShortcutCodeSet, pParam != NULL ? pParam->GetKeyBoardType() : 0);
@@ -728,6 +730,20 @@ void CPageViewWnd::BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID)
         if (pItem != NULL && pPane != NULL && pPane != pSender && pItem->GetSyncID() == nSyncID)
             pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
     }
+}
+
+void CPageViewWnd::ApplySortColumn(const CString& strText)
+{
+    const int nIDs = strText.Find("IDs:");
+    if (strText.Find("SortColumn") < 0 || nIDs < 0)
+        return;
+    CListID id;
+    id.SetData(kSortListType, strText.Mid(nIDs + 4), TRUE);
+    CString strSort = strText.Left(nIDs);
+    strSort.Replace("SortColumn", "");
+    strSort.TrimRight('-');
+    strSort.TrimLeft(':');
+    SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strSort)));
 }
 
 void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID,

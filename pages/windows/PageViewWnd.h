@@ -99,6 +99,9 @@ public:
     // The list to the active panes of sync group nSyncID on the shown page,
     // but pSender.
     void BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID);
+    // A pane's sort request, "SortColumn...-IDs:list": the sort goes with
+    // the list as a symbol list for the page.
+    void ApplySortColumn(const CString& strText);
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
 

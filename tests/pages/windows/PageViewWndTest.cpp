@@ -400,6 +400,24 @@ TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
     EXPECT_EQ(skipped.Count(WM_PANE_LIST), 0);
 }
 
+TEST_F(PageViewWndTest, ASortRequestReachesThePaneTheRuleNames)
+{
+    CPageLayout* pPage = MakePage("One", {{CRect(1, 1, 133, 299), -1}, {CRect(135, 1, 266, 299), -1},
+                                              {CRect(268, 1, 399, 299), -1}}, 2);
+    pPage->SetPageRule("Warrant:0-1,0-0,0-2");
+    AddPage(pPage);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy sorted(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(2)->GetSafeHwnd());
+
+    pView->ApplySortColumn("SortColumn:sort:2330,0,3,1;Idxs:1,2-IDs:2330,2317");
+    EXPECT_EQ(sorted.Count(WM_PANE_LIST), 1);
+    pView->ApplySortColumn("sort:2330,0,3,1");
+    EXPECT_EQ(sorted.Count(WM_PANE_LIST), 1) << "not a sort request";
+    EXPECT_EQ(active.Count(WM_PANE_LIST), 0);
+}
+
 TEST_F(PageViewWndTest, ComponentPagesTakeTheIndexMembersBeforeTheSymbol)
 {
     AddPage(MakePage("One", kTwoPanes));
