@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
 #include "app/util/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "frame/MainFrame.h"
@@ -18,6 +19,7 @@
 #include "pages/windows/PageRuleTarget.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewCommands.h"
+#include "pages/windows/TabNameDlg.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
@@ -53,6 +55,8 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_UPDATE_COMMAND_UI(6140, OnUpdateNewPage)
     ON_COMMAND(6143, OnDeletePage)
     ON_UPDATE_COMMAND_UI(6143, OnUpdateDeletePage)
+    ON_COMMAND(6144, OnRenamePage)
+    ON_UPDATE_COMMAND_UI(6144, OnUpdateRenamePage)
     ON_COMMAND(6145, OnShowPageTabs)
     ON_UPDATE_COMMAND_UI(6145, OnUpdateShowPageTabs)
     ON_COMMAND(6146, OnPageSymbolSwitch)
@@ -1226,6 +1230,47 @@ void CPageViewWnd::OnDeletePage()
 void CPageViewWnd::OnUpdateDeletePage(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!IsSystemPage() && !IsRotating() && !IsLocked() && GetSplitCount() != 1);
+}
+
+BOOL CPageViewWnd::CheckTabName(const CString& strName, BOOL bPane)
+{
+    if (strName.IsEmpty()) {
+        ShowMessageID(this, 59326, MB_OK);
+        return TRUE;
+    }
+    if (bPane) {
+        for (int i = 0; m_pActiveFrame != NULL && i < m_pActiveFrame->GetTabCount(); ++i) {
+            CPaneItem* pItem = m_pActiveFrame->GetItem(i);
+            if (pItem != NULL && pItem->GetPaneName() == strName)
+                return TRUE;
+        }
+        return FALSE;
+    }
+    if (m_pPageSet != NULL && m_pPageSet->HasPageNamed(strName)) {
+        ShowMessageID(this, 59325, MB_OK);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CPageViewWnd::OnRenamePage()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    CModalGuard guard;
+    if (pPage == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CTabNameDlg dlg(pPage->GetName(), this, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    pPage->SetName(dlg.GetName());
+    m_pTabBar->SetTabText(m_nPage, dlg.GetName());
+    m_pTabBar->RecalcLayout();
+    RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnUpdateRenamePage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsRotating() && !IsLocked());
 }
 
 void CPageViewWnd::OnShowPageTabs()

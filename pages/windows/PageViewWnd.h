@@ -76,6 +76,9 @@ public:
     // The active pane window's context menu at its upper-left corner.
     void OpenPaneMenu();
     void RecalcLayout(int cx, int cy);
+    // TRUE when the name is refused: empty (message 59326), or in use by
+    // another page (59325) or by a tab of the active pane.
+    BOOL CheckTabName(const CString& strName, BOOL bPane);
     BOOL CanZoom() const;
     BOOL Zoom(BOOL bZoom);
     // The next page, the first after the last; also the rotation step.
@@ -161,6 +164,8 @@ protected:
     afx_msg void OnNewPage();
     afx_msg void OnUpdateNewPage(CCmdUI* pCmdUI);
     afx_msg void OnDeletePage();
+    afx_msg void OnRenamePage();
+    afx_msg void OnUpdateRenamePage(CCmdUI* pCmdUI);
     afx_msg void OnUpdateDeletePage(CCmdUI* pCmdUI);
     afx_msg void OnShowPageTabs();
     afx_msg void OnUpdateShowPageTabs(CCmdUI* pCmdUI);

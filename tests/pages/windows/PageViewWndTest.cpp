@@ -701,4 +701,44 @@ TEST_F(PageViewWndTest, CommandStatesFollowThePage)
     EXPECT_EQ(pView->GetPaneFrame(1)->GetActiveItem()->GetSyncID(), -1);
 }
 
+TEST_F(PageViewWndTest, RenamingAPageRefusesANameInUseAndTakesTheTrimmedOne)
+{
+    CmuApp::InstallWindowCalls();
+    HMODULE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    std::vector<CString> boxes;
+    std::vector<CString> shown;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                boxes.push_back(request.text);
+                *pResult = IDOK;
+                return true;
+            }
+            HWND hEdit = ::GetDlgItem(request.hwnd, 1121);
+            char szText[64] = "";
+            ::GetWindowText(hEdit, szText, sizeof(szText));
+            shown.push_back(szText);
+            ::SetWindowText(hEdit, shown.size() == 1 ? "Two" : "  Three ");
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        });
+        Command(pView, 6144);
+    }
+    AfxSetResourceHandle(NULL);
+    ::FreeLibrary(hPack);
+    // The name in use is refused with its message and an empty edit.
+    EXPECT_EQ(shown, (std::vector<CString>{"One", ""}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].IsEmpty());
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Three");
+    EXPECT_EQ(pView->GetTabBar()->GetTabText(0), "Three");
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
 }
