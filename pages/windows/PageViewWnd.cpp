@@ -7,9 +7,12 @@
 #include "charts/settings/ShortcutCodeMap.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StaticKey.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUI/Area.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
@@ -53,6 +56,8 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_UPDATE_COMMAND_UI(6122, OnUpdateAlwaysOn)
     ON_COMMAND(6140, OnNewPage)
     ON_UPDATE_COMMAND_UI(6140, OnUpdateNewPage)
+    ON_COMMAND(6141, OnInsertPageFile)
+    ON_UPDATE_COMMAND_UI(6141, OnUpdateNewPage)
     ON_COMMAND(6143, OnDeletePage)
     ON_UPDATE_COMMAND_UI(6143, OnUpdateDeletePage)
     ON_COMMAND(6144, OnRenamePage)
@@ -1185,6 +1190,91 @@ void CPageViewWnd::OnNewPage()
     m_pTabBar->RecalcLayout();
     PostViewSize();
     RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnInsertPageFile()
+{
+    CModalGuard guard;
+    if (GetSplitCount() >= kMaxPages || !CModalGuard::CanShowModal(this))
+        return;
+    CFileDialog dlg(TRUE, "mup", NULL, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Pages (*.mup;*.mul)|*.mup;*.mul||", this);
+    if (dlg.DoModal() == IDOK)
+        InsertPageFile(dlg.GetPathName());
+}
+
+BOOL CPageViewWnd::InsertPageFile(const CString& strPath)
+{
+    CmuApp* pApp = GetMuApp();
+    if (m_pPageSet == NULL || pApp == NULL || GetSplitCount() >= kMaxPages)
+        return FALSE;
+    muResetErrCode();
+    CXmlDoc xml;
+    CString strLink;
+    if (!CPageViewCommands::LoadPageFile(strPath, xml) || !pApp->GetDocOriUrlFromFile(strPath, strLink))
+        return FALSE;
+    CPageSet file;
+    IAttrSet* pRoot = CXmlAttrSet::Create(xml.GetRoot(), FALSE);
+    const BOOL bLoaded = file.Load(pRoot, strLink.Find("[ZUL.RCFILE]") >= 0);
+    pRoot->Release();
+    if (!bLoaded) {
+        muSetErrCode(35054);
+        if (CMainFrame* pMain = GetMainFrameOf(this))
+            pMain->ShowPageError(35042, strPath);
+        return FALSE;
+    }
+    if (m_pPageSet->CheckPaneItemLimit(file.GetPaneItemCount()))
+        return FALSE;
+    const int nBefore = GetSplitCount();
+    if (nBefore + file.GetPageCount() > kMaxPages) {
+        CString strFormat;
+        strFormat.LoadString(35089);
+        CString strText;
+        strText.Format(strFormat, kMaxPages);
+        if (ShowMessageStr(this, strText, MB_YESNO) != IDYES)
+            return FALSE;
+    }
+    const int nCurrent = m_nPage;
+    if (CPageSplitWnd* pOld = GetCurrentSplit())
+        pOld->ShowWindow(SW_HIDE);
+    EnablePaneRotation(FALSE);
+    ShowPagePanes(FALSE);
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFrameActive(FALSE);
+    m_pActiveFrame = NULL;
+    m_nPage = nCurrent + 1;
+    m_pPageSet->SetActive(m_nPage);
+    for (int i = 0; i < file.GetPageCount() && nBefore + i < kMaxPages; ++i) {
+        CPageLayout* pSource = file.GetPage(i);
+        if (pSource == NULL)
+            continue;
+        auto* pCopy = new CPageLayout(*pSource);
+        pCopy->SetName(CPageViewCommands::MakeUniquePageName(pSource->GetName(), m_pPageSet));
+        m_pPageSet->InsertPage(nCurrent + i, pCopy);
+        const int nAt = nCurrent + 1 + i;
+        CPageSplitWnd* pSplit = CreateSplitAt(nAt);
+        if (pSplit == NULL) {
+            m_pPageSet->RemovePage(nAt);
+            m_pPageSet->SetPageNo(GetSplitCount());
+            break;
+        }
+        m_pTabBar->InsertTab(nAt, pCopy->GetName());
+        if (i == 0)
+            BuildPageAt(nAt);
+        else
+            pSplit->ShowWindow(SW_HIDE);
+    }
+    if (nBefore == 1 && GetSplitCount() > 1) {
+        m_pPageSet->SetShowTab(TRUE);
+        CRect rc;
+        GetClientRect(&rc);
+        RecalcLayout(rc.Width(), rc.Height());
+    }
+    m_pTabBar->SelectTab(m_nPage, FALSE);
+    m_pTabBar->RecalcLayout();
+    PostViewSize();
+    Invalidate();
+    RaiseModifiedLevel(2);
+    return TRUE;
 }
 
 void CPageViewWnd::OnUpdateNewPage(CCmdUI* pCmdUI)

@@ -79,6 +79,10 @@ public:
     // TRUE when the name is refused: empty (message 59326), or in use by
     // another page (59325) or by a tab of the active pane.
     BOOL CheckTabName(const CString& strName, BOOL bPane);
+    // The pages of a page or link file inserted after the current page, the
+    // first of them shown; FALSE with the error set when the file does not
+    // read, or when the user declines at the page limit.
+    BOOL InsertPageFile(const CString& strPath);
     BOOL CanZoom() const;
     BOOL Zoom(BOOL bZoom);
     // The next page, the first after the last; also the rotation step.
@@ -163,6 +167,7 @@ protected:
     afx_msg void OnRestoreSystemPage();
     afx_msg void OnNewPage();
     afx_msg void OnUpdateNewPage(CCmdUI* pCmdUI);
+    afx_msg void OnInsertPageFile();
     afx_msg void OnDeletePage();
     afx_msg void OnRenamePage();
     afx_msg void OnUpdateRenamePage(CCmdUI* pCmdUI);

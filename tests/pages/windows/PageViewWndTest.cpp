@@ -1,7 +1,10 @@
 #include "pages/windows/PageViewWnd.h"
 
 #include "app/muApp.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
@@ -9,6 +12,8 @@
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -16,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -739,6 +745,79 @@ TEST_F(PageViewWndTest, RenamingAPageRefusesANameInUseAndTakesTheTrimmedOne)
     EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Three");
     EXPECT_EQ(pView->GetTabBar()->GetTabText(0), "Three");
     EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
+// A page file of pages with these names, as the page document writes it.
+CString WritePageFile(const zultest::CTempFolder& folder, const char* pszName, std::initializer_list<const char*> names)
+{
+    CPageSet set;
+    for (const char* pszPage : names)
+        set.InsertPage(-1, MakePage(pszPage, kTwoPanes));
+    CXmlDoc doc;
+    doc.LoadString("<Page/>");
+    IAttrSet* pRoot = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
+    set.Save(pRoot);
+    const std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pRoot));
+    pRoot->Release();
+    std::ofstream(folder.File(pszName)) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << text << "\n";
+    return ZulWindowsPath(folder.File(pszName));
+}
+
+TEST_F(PageViewWndTest, ImportedPagesFollowTheCurrentOneUnderNamesOfTheirOwn)
+{
+    CmuApp app;
+    zultest::CTempFolder folder;
+    AddPage(MakePage("A", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+
+    ASSERT_TRUE(pView->InsertPageFile(WritePageFile(folder, "three.mup", {"A", "A", "B"})));
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"A", "A(1)", "A(2)", "B"}));
+    EXPECT_EQ(m_pageSet.GetPageNo(), 4);
+    EXPECT_EQ(m_pageSet.GetPage(2)->GetName(), "A(2)");
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_TRUE(pView->ArePanesCreated(1));
+    EXPECT_FALSE(pView->ArePanesCreated(2));
+    EXPECT_TRUE(pView->GetSplit(1)->IsWindowVisible());
+    EXPECT_FALSE(pView->GetSplit(2)->IsWindowVisible());
+    EXPECT_TRUE(m_pageSet.IsShowTab());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // A link file brings the pages of the page it names.
+    std::ofstream(folder.File("link.mul")) << "<Link Version=\"100\"><Param Url=\"page://"
+                                           << ZulWindowsPath(folder.File("three.mup")).GetString() << "\"/></Link>";
+    ASSERT_TRUE(pView->InsertPageFile(ZulWindowsPath(folder.File("link.mul"))));
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"A", "A(1)", "A(3)", "A(4)", "B(1)", "A(2)", "B"}));
+
+    std::ofstream(folder.File("bad.mup")) << "<Page";
+    EXPECT_FALSE(pView->InsertPageFile(ZulWindowsPath(folder.File("bad.mup"))));
+    EXPECT_EQ(muGetErrCode(), 35052u);
+    EXPECT_EQ(m_pageSet.GetPageCount(), 7);
+}
+
+TEST_F(PageViewWndTest, ImportingPastSixteenPagesAsksAndKeepsWhatFits)
+{
+    CmuApp app;
+    CmuApp::InstallWindowCalls();
+    zultest::CTempFolder folder;
+    for (int i = 0; i < 14; ++i)
+        AddPage(MakePage(("P" + std::to_string(i)).c_str(), {{CRect(1, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    const CString strFile = WritePageFile(folder, "four.mup", {"W", "X", "Y", "Z"});
+    {
+        CBoxAnswers no(IDNO);
+        EXPECT_FALSE(pView->InsertPageFile(strFile));
+        EXPECT_EQ(no.Count(), 1u);
+        EXPECT_EQ(m_pageSet.GetPageCount(), 14);
+    }
+    CBoxAnswers yes(IDYES);
+    EXPECT_TRUE(pView->InsertPageFile(strFile));
+    EXPECT_EQ(m_pageSet.GetPageCount(), 16);
+    EXPECT_EQ(pView->GetSplitCount(), 16);
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetName(), "W");
+    EXPECT_EQ(m_pageSet.GetPage(2)->GetName(), "X");
+    EXPECT_EQ(m_pageSet.GetPage(3)->GetName(), "P1");
 }
 
 }
