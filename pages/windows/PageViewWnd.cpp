@@ -68,6 +68,10 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_UPDATE_COMMAND_UI(6146, OnUpdatePageSymbolSwitch)
     ON_COMMAND(6147, OnNextPage)
     ON_UPDATE_COMMAND_UI(6147, OnUpdateAlwaysOn)
+    ON_UPDATE_COMMAND_UI(5062, OnUpdateInSyncGroup)
+    ON_UPDATE_COMMAND_UI(5063, OnUpdateWhileZoomed)
+    ON_UPDATE_COMMAND_UI(5064, OnUpdateFixedPage)
+    ON_UPDATE_COMMAND_UI(6203, OnUpdateAlwaysOn)
     ON_COMMAND(6206, OnZoomPane)
     ON_UPDATE_COMMAND_UI(6206, OnUpdateZoomPane)
 END_MESSAGE_MAP()
@@ -1419,6 +1423,22 @@ void CPageViewWnd::OnUpdateZoomPane(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsZoomed() || CanZoom());
     pCmdUI->SetCheck(IsZoomed() ? 1 : 0);
+}
+
+void CPageViewWnd::OnUpdateInSyncGroup(CCmdUI* pCmdUI)
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    pCmdUI->Enable(pItem != NULL && pItem->GetSyncID() >= 0);
+}
+
+void CPageViewWnd::OnUpdateWhileZoomed(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsZoomed());
+}
+
+void CPageViewWnd::OnUpdateFixedPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsLocked() || IsSystemPage());
 }
 
 void CPageViewWnd::OnUpdateAlwaysOn(CCmdUI* pCmdUI)

@@ -179,6 +179,10 @@ protected:
     afx_msg void OnNextPage();
     afx_msg void OnZoomPane();
     afx_msg void OnUpdateZoomPane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInSyncGroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateWhileZoomed(CCmdUI* pCmdUI);
+    // Locked or system pages.
+    afx_msg void OnUpdateFixedPage(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAlwaysOn(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 

@@ -687,7 +687,8 @@ TEST_F(PageViewWndTest, CommandStatesFollowThePage)
     const Case cases[] = {
         {6104, FALSE, TRUE, -1}, {6104, TRUE, FALSE, -1}, {6116, TRUE, TRUE, 1}, {6116, FALSE, TRUE, 0},
         {6140, FALSE, TRUE, -1}, {6140, TRUE, FALSE, -1}, {6143, FALSE, FALSE, -1}, {6145, FALSE, TRUE, 0},
-        {6206, FALSE, TRUE, 0}, {6101, FALSE, FALSE, -1},
+        {6206, FALSE, TRUE, 0}, {6101, FALSE, FALSE, -1}, {5062, FALSE, TRUE, -1}, {5063, FALSE, FALSE, -1},
+        {5064, FALSE, FALSE, -1}, {5064, TRUE, TRUE, -1},
     };
     for (const Case& c : cases) {
         m_pageSet.SetLock(c.bLocked);
