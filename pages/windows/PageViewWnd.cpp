@@ -592,7 +592,7 @@ void CPageViewWnd::SaveLayout()
         pFrame->GetWindowRect(&rc);
         ScreenToClient(&rc);
         rc.OffsetRect(-nLeft, 0);
-        for (int l = 0; l < pFrame->GetTabCount(); ++l) {
+        for (int l = 0; !IsZoomed() && l < pFrame->GetTabCount(); ++l) {
             if (CPaneItem* pItem = pFrame->GetItem(l))
                 pItem->SetRect(rc);
         }
@@ -865,7 +865,9 @@ void CPageViewWnd::RememberActiveFrameRect()
 void CPageViewWnd::OnSplitLayoutChanged(int nKind)
 {
     CPageLayout* pPage = GetActivePageLayout();
-    if (GetCurrentSplit() == NULL || pPage == NULL)
+    // A zoomed pane covers the page: what the split window did to it is no
+    // layout of the page's panes.
+    if (GetCurrentSplit() == NULL || pPage == NULL || IsZoomed())
         return;
     if (nKind == MUUI_LAYOUT_EDGE_MOVED || nKind == MUUI_LAYOUT_MERGED) {
         RemoveStalePanes();

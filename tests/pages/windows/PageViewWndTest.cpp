@@ -630,8 +630,12 @@ TEST_F(PageViewWndTest, NextPageWrapsAndZoomFollowsTheLayout)
     EXPECT_EQ(m_pageSet.GetPage(1)->GetZoom(), 1);
 
     // A page named for warrants never zooms.
+    const CRect rcKept = m_pageSet.GetPage(1)->GetActiveItem(0)->GetRect();
     Command(pView, 6147);
     EXPECT_EQ(pView->GetCurrentPage(), 2);
+    // Leaving the zoomed page keeps its layout.
+    EXPECT_GT(m_pageSet.GetPage(1)->GetSize().cx, 0);
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetActiveItem(0)->GetRect(), rcKept);
     Command(pView, 6206);
     EXPECT_FALSE(pView->IsZoomed());
     Command(pView, 6147);
