@@ -845,10 +845,10 @@ BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strEx
     const CString strKey = strExtra.IsEmpty() ? strSymbol : strSymbol + "|" + strExtra;
     CString strUrl;
     if (!pMain->GetSymbolMapPage(strKey, strUrl)) {
-        // A symbol the map does not place opens the page of its kind; the
-        // symbol table gives no finer kind than the first.
+        // A symbol the map does not place opens the page of its kind.
         CmuApp* pApp = GetMuApp();
-        if (pApp == NULL || !GetZULXML()->GetUrlItem(0, strUrl) || strUrl.IsEmpty())
+        const int nType = GetZULXML()->GetSymbolUrlType(strSymbol, 0, -1, 0);
+        if (pApp == NULL || !GetZULXML()->GetUrlItem(nType, strUrl) || strUrl.IsEmpty())
             return FALSE;
         strUrl = pApp->ExpandMacros(strUrl, strKey);
     }
