@@ -4,7 +4,9 @@
 #include "app/GlobalServices.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
 #include "pages/PageUrl.h"
+#include "quotedata/StockMgr.h"
 
 namespace {
 // The path of an address ("scheme://path?query"); empty when it does not parse.
@@ -134,4 +136,74 @@ BOOL CZULXML::LookupCommand(const CString& strName, int* pnCmd)
         }
     }
     return FALSE;
+}
+
+int CZULXML::GetSymbolUrlType(const CString& strSymbol, int nKind, int nSubType, int nFlag) const
+{
+    CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
+    int nSymbolKind = 0;
+    if (pTable == NULL || !pTable->LookUpSymbolGetInt(112, strSymbol, "", nSymbolKind))
+        return nKind;
+    if (nSubType == -1 && !pTable->LookUpSymbolGetInt(110, strSymbol, "", nSubType))
+        nSubType = -1;
+    return UrlTypeOf(nKind, nSymbolKind, nSubType, nFlag != 0);
+}
+
+// K is the symbol's kind, S its sub-type; a pair the table does not list
+// keeps nKind.
+int CZULXML::UrlTypeOf(int nKind, int K, int S, BOOL bFlag)
+{
+    if (nKind == 0) {
+        switch (K) {
+        case 1:
+            return S == 2 || S == 4 || (S == 3 && bFlag) ? 77 : S == 3 ? 80 : 76;
+        case 2:
+            return S == 12 ? 68 : nKind;
+        case 3:
+        case 4:
+            return 92;
+        case 6:
+            return S == 15 ? 78 : nKind;
+        case 7:
+            return S == 16 ? 63 : S == 4 ? 80 : nKind;
+        case 8:
+            return S == 16 ? 67 : S == 15 ? 66 : S == 4 ? (bFlag ? 80 : 66) : nKind;
+        case 9:
+            return S == 16 ? 65 : S == 15 ? 64 : S == 4 ? (bFlag ? 80 : 64) : nKind;
+        case 10:
+            return S == 16 ? 74 : nKind;
+        case 11:
+            return S == 16 ? 70 : nKind;
+        case 12:
+            return S == 16 ? 72 : nKind;
+        default:
+            return nKind;
+        }
+    }
+    if (nKind != 1)
+        return nKind;
+    const BOOL bTraded = S == 15 || S == 4 || (S == 3 && bFlag);
+    switch (K) {
+    case 1:
+        return S == 2 || S == 4 || (S == 3 && bFlag) ? 86 : 82;
+    case 2:
+        return S == 12 ? 69 : nKind;
+    case 3:
+    case 4:
+        return 93;
+    case 7:
+        return S == 16 ? 83 : nKind;
+    case 8:
+        return S == 16 ? 85 : bTraded ? 87 : nKind;
+    case 9:
+        return S == 16 ? 84 : bTraded ? 88 : nKind;
+    case 10:
+        return S == 16 ? 75 : nKind;
+    case 11:
+        return S == 16 ? 71 : nKind;
+    case 12:
+        return S == 16 ? 73 : nKind;
+    default:
+        return nKind;
+    }
 }

@@ -34,6 +34,12 @@ public:
 
     CPageMap* GetSymbolPageMap() { return &m_pageMap; }
 
+    // The Urls item type of the page that serves a symbol: nKind (0 or 1)
+    // refined by the symbol table's kind (field 112) and sub-type (field 110,
+    // taken for an nSubType of -1); nKind for a symbol the table lacks.
+    int GetSymbolUrlType(const CString& strSymbol, int nKind, int nSubType, int nFlag) const;
+    static int UrlTypeOf(int nKind, int nSymbolKind, int nSubType, BOOL bFlag);
+
     // The command of a name that "command://" addresses carry; FALSE for an
     // empty name or one the table lacks.
     static BOOL LookupCommand(const CString& strName, int* pnCmd);

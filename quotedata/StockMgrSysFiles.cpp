@@ -9,6 +9,7 @@
 #include "outside/muRcFile/muRcFile.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/PathMap.h"
+#include "platform/kernel/AppPaths.h"
 
 #include <pugixml.hpp>
 
@@ -70,7 +71,13 @@ void CStockMgr::PrepareSysFileStore()
 {
     CAppPaths* pPaths = GetAppPaths();
     const CString strData = pPaths->GetDataFolder();
-    const CString strTemplate = JoinPath(pPaths->GetRootFolder(), kTemplate);
+    CString strTemplate = JoinPath(pPaths->GetRootFolder(), kTemplate);
+    // A root without its own template uses the one the install ships.
+    if (!FileExists(strTemplate)) {
+        const CString strShipped = ZulFindInstallFileWindows(kTemplate);
+        if (!strShipped.IsEmpty())
+            strTemplate = strShipped;
+    }
     const CString strContainer = JoinPath(strData, kContainer);
     const CString strRetired = JoinPath(strData, kRetiredContainer);
     if (!FileExists(JoinPath(strData, kTitleContainer)))

@@ -4,12 +4,14 @@
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "outside/muUI/Area.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "panes/PaneItem.h"
 #include "quotedata/StockMgr.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -53,6 +55,19 @@ void CPageLayout::ClearPanes()
         pEntry = NULL;
     }
     m_nPaneNo = 0;
+}
+
+void CPageLayout::FromArea(const CArea& area)
+{
+    ClearPanes();
+    m_Size = area.GetSize();
+    const int nCount = std::min(area.GetPaneCount(), PAGE_MAX_PANES);
+    m_nPaneNo = nCount;
+    for (int i = 0; i < nCount; i++) {
+        auto* pItem = new CPaneItem;
+        pItem->SetRect(area.GetPaneRect(i));
+        SetPaneItem(i, pItem);
+    }
 }
 
 BOOL CPageLayout::LoadParam(IAttrSet* pPage)

@@ -6,6 +6,7 @@
 
 #include "pages/layout/PaneEntry.h"
 
+class CArea;
 class IAttrSet;
 
 #define PAGE_MAX_PANES 32
@@ -40,6 +41,8 @@ public:
     BOOL MoveEntryTo(int nTo, int nFrom, CPaneItem* pItem);
     BOOL HasWarrantRule() const { return m_strPageRule.Find("Warrant") >= 0; }
     void ClearPanes();
+    // The area's size and panes, each pane one new item over its rectangle.
+    void FromArea(const CArea& area);
 
     CPaneEntry* GetEntry(int i) const { return i >= 0 && i < PAGE_MAX_PANES ? m_Panes[i] : NULL; }
     CPaneItemArray* GetTabs(int i) const;

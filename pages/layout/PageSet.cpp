@@ -1,6 +1,7 @@
 #include "pages/layout/PageSet.h"
 
 #include "app/muApp.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/XmlAttrSet.h"
@@ -9,6 +10,7 @@
 #include "pages/layout/PageLayout.h"
 
 #include <memory>
+#include <new>
 
 CPageSet::CPageSet(const CPageSet& other)
     : m_nPageNo(other.m_nPageNo), m_nActive(other.m_nActive), m_bSystem(other.m_bSystem),
@@ -16,8 +18,14 @@ CPageSet::CPageSet(const CPageSet& other)
       m_bSyncSymbol(other.m_bSyncSymbol), m_bRotate(other.m_bRotate), m_nRotateTimer(other.m_nRotateTimer),
       m_strSyncSymbol(other.m_strSyncSymbol)
 {
-    for (CPageLayout* pPage : other.m_Pages)
-        m_Pages.push_back(pPage != NULL ? new CPageLayout(*pPage) : NULL);
+    for (CPageLayout* pPage : other.m_Pages) {
+        try {
+            m_Pages.push_back(pPage != NULL ? new CPageLayout(*pPage) : NULL);
+        } catch (const std::bad_alloc&) {
+            muSetErrCode(20003);
+            break;
+        }
+    }
 }
 
 CPageSet::~CPageSet()

@@ -1,7 +1,11 @@
 #include "pages/windows/PageViewCommands.h"
 
 #include "app/muApp.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muRcFile/muRcFile.h"
 #include "outside/muUI/Area.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "pages/PageUrl.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/layout/PaneEntry.h"
@@ -10,6 +14,55 @@
 
 // Sent to the one pane left after a merge.
 #define WM_PAGE_LAST_PANE 0x60C
+
+namespace {
+const UINT kErrBadAddress = 35051;
+const UINT kErrBadXml = 35052;
+const UINT kErrNoRcPage = 35059;
+
+// The file can be opened for reading; the file's error is set when not.
+BOOL CanRead(const CString& strPath)
+{
+    CFile file;
+    CFileException error;
+    if (file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite, &error))
+        return TRUE;
+    muSetErrException(&error);
+    return FALSE;
+}
+
+BOOL ParseFile(const CString& strPath, CXmlDoc& doc)
+{
+    if (doc.LoadFile(strPath))
+        return TRUE;
+    muSetErrCode(kErrBadXml);
+    return FALSE;
+}
+
+BOOL LoadSystemPage(const CString& strAddress, CXmlDoc& doc)
+{
+    CPageUrl url;
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL || url.Parse(strAddress) == 0) {
+        muSetErrCode(kErrBadAddress);
+        return FALSE;
+    }
+    CMemFile file;
+    if (!muRcLoadFile(pApp->GetRcFileName(url.GetPath()), file)) {
+        muSetErrCode(kErrNoRcPage);
+        return FALSE;
+    }
+    const UINT nLength = static_cast<UINT>(file.GetLength());
+    CString strText;
+    file.SeekToBegin();
+    file.Read(strText.GetBuffer(static_cast<int>(nLength)), nLength);
+    strText.ReleaseBuffer(static_cast<int>(nLength));
+    if (doc.LoadString(strText))
+        return TRUE;
+    muSetErrCode(kErrBadXml);
+    return FALSE;
+}
+}
 
 int CPageViewCommands::SplitKindOf(UINT nID)
 {
@@ -117,4 +170,33 @@ BOOL CPageViewCommands::Zoom(CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* 
     pSplit->GetClientRect(&client);
     pSplit->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
     return TRUE;
+}
+
+BOOL CPageViewCommands::LoadPageFile(const CString& strPath, CXmlDoc& doc)
+{
+    if (!CanRead(strPath)) {
+        muSetErrCode(kErrBadXml);
+        return FALSE;
+    }
+    if (strPath.Find(".mul") < 0)
+        return ParseFile(strPath, doc);
+    CXmlDoc link;
+    if (!ParseFile(strPath, link))
+        return FALSE;
+    const CString strAddress = link.GetRoot().child("Param").attribute("Url").value();
+    if (strAddress.Find("page://[ZUL.RCFILE]") >= 0)
+        return LoadSystemPage(strAddress, doc);
+    CmuApp* pApp = GetMuApp();
+    CString strFile = pApp != NULL ? pApp->ExpandMacros(strAddress) : strAddress;
+    if (strFile.Left(7) == "page://")
+        strFile = strFile.Mid(7);
+    return CanRead(strFile) && ParseFile(strFile, doc);
+}
+
+CString CPageViewCommands::MakeUniquePageName(const CString& strName, const CPageSet* pSet)
+{
+    CString strOut = strName;
+    for (int n = 1; pSet != NULL && pSet->HasPageNamed(strOut); ++n)
+        strOut.Format("%s(%d)", static_cast<LPCTSTR>(strName), n);
+    return strOut;
 }

@@ -8,6 +8,7 @@
 class CPageSet;
 class CPageLayout;
 class CPageSplitWnd;
+class CXmlDoc;
 
 #define PAGEVIEW_SPLIT_FIRST 6109
 #define PAGEVIEW_SPLIT_LAST 6112
@@ -24,4 +25,11 @@ public:
     static BOOL Merge(CPageSet* pSet, CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive);
     static BOOL CanZoom(const CPageLayout* pLayout, const CPageSplitWnd* pSplit);
     static BOOL Zoom(CPageLayout* pLayout, CPageSplitWnd* pSplit, CWnd* pActive, BOOL bZoom);
+    // The page document of a page file, or of the page a link file (".mul")
+    // names: a system page from the store, else a file. FALSE with the error
+    // set when it cannot be read.
+    static BOOL LoadPageFile(const CString& strPath, CXmlDoc& doc);
+    // strName, or strName with "(1)", "(2)", ... until no page of the set
+    // has it.
+    static CString MakeUniquePageName(const CString& strName, const CPageSet* pSet);
 };

@@ -2,17 +2,32 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
+#include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StaticKey.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muRcFile/muRcFile.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muUI/Area.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageRuleMgr.h"
+#include "pages/windows/PageRuleTarget.h"
 #include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/PageViewCommands.h"
+#include "pages/windows/TabNameDlg.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CPageViewWnd, CChildViewWnd)
 
@@ -24,7 +39,41 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_WM_PAINT()
     ON_WM_TIMER()
     ON_MESSAGE(WM_PANE_SYMBOL, OnPageSymbol)
+    ON_MESSAGE(WM_PANE_LIST, OnPageList)
     ON_MESSAGE(WM_TABBAR_PAGE_SELECTED, OnPageTabSelected)
+    ON_MESSAGE(WM_PAGE_COLORSET, OnColorSetChanged)
+    ON_COMMAND(6101, OnUndoDrag)
+    ON_UPDATE_COMMAND_UI(6101, OnUpdateUndoDrag)
+    ON_COMMAND(6104, OnLeaveSyncGroup)
+    ON_UPDATE_COMMAND_UI(6104, OnUpdateLeaveSyncGroup)
+    ON_COMMAND(6108, OnMergePane)
+    ON_UPDATE_COMMAND_UI(6108, OnUpdateMergePane)
+    ON_COMMAND_RANGE(PAGEVIEW_SPLIT_FIRST, PAGEVIEW_SPLIT_LAST, OnSplitPane)
+    ON_UPDATE_COMMAND_UI_RANGE(PAGEVIEW_SPLIT_FIRST, PAGEVIEW_SPLIT_LAST, OnUpdateSplitPane)
+    ON_COMMAND(6116, OnLockPage)
+    ON_UPDATE_COMMAND_UI(6116, OnUpdateLockPage)
+    ON_COMMAND(6122, OnRestoreSystemPage)
+    ON_UPDATE_COMMAND_UI(6122, OnUpdateAlwaysOn)
+    ON_COMMAND(6140, OnNewPage)
+    ON_UPDATE_COMMAND_UI(6140, OnUpdateNewPage)
+    ON_COMMAND(6141, OnInsertPageFile)
+    ON_UPDATE_COMMAND_UI(6141, OnUpdateNewPage)
+    ON_COMMAND(6143, OnDeletePage)
+    ON_UPDATE_COMMAND_UI(6143, OnUpdateDeletePage)
+    ON_COMMAND(6144, OnRenamePage)
+    ON_UPDATE_COMMAND_UI(6144, OnUpdateRenamePage)
+    ON_COMMAND(6145, OnShowPageTabs)
+    ON_UPDATE_COMMAND_UI(6145, OnUpdateShowPageTabs)
+    ON_COMMAND(6146, OnPageSymbolSwitch)
+    ON_UPDATE_COMMAND_UI(6146, OnUpdatePageSymbolSwitch)
+    ON_COMMAND(6147, OnNextPage)
+    ON_UPDATE_COMMAND_UI(6147, OnUpdateAlwaysOn)
+    ON_UPDATE_COMMAND_UI(5062, OnUpdateInSyncGroup)
+    ON_UPDATE_COMMAND_UI(5063, OnUpdateWhileZoomed)
+    ON_UPDATE_COMMAND_UI(5064, OnUpdateFixedPage)
+    ON_UPDATE_COMMAND_UI(6203, OnUpdateAlwaysOn)
+    ON_COMMAND(6206, OnZoomPane)
+    ON_UPDATE_COMMAND_UI(6206, OnUpdateZoomPane)
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,6 +119,14 @@ BOOL TakeParam(CString& strQuery, LPCTSTR pszKey, CString& strValue)
 }
 
 const char kNoInitParam[] = "SyncType:NoInitParam";
+const char kComponentStocks[] = "SyncType:componentstocks";
+const int kComponentListType = 2;
+const int kSortListType = 5;
+const int kShortcutCodeSet = 1;
+const int kTradeMode = 14;
+const int kMaxPages = 16;
+const int kNewPageSize = 1000;
+const int kSymbolListMode = 13;
 }
 
 CPageViewWnd::CPageViewWnd()
@@ -78,6 +135,13 @@ CPageViewWnd::CPageViewWnd()
 }
 
 CPageViewWnd::~CPageViewWnd() = default;
+
+CString CPageViewWnd::GetComponentList(const CString& strSymbol) const
+{
+    CString strList;
+    CStaticKey::GetExtAttrField(strSymbol, 10, "V1", strList);
+    return strList;
+}
 
 CPageLayout* CPageViewWnd::GetActivePageLayout() const
 {
@@ -144,6 +208,12 @@ BOOL CPageViewWnd::IsLocked() const
     return m_pPageSet != NULL && m_pPageSet->IsLock();
 }
 
+BOOL CPageViewWnd::IsZoomed() const
+{
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    return pSplit != NULL && pSplit->IsZoomed();
+}
+
 BOOL CPageViewWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style |= WS_CLIPCHILDREN;
@@ -181,6 +251,10 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (m_pRules != NULL)
             m_pRules->LoadRules(pPage, i);
     }
+    m_pTabBar->SetColorSet(GetColorSetOf(this));
+    m_pShortcutMap = std::make_unique<CShortcutCodeMap>();
+    CSysParam* pParam = GetSysParam();
+    m_pShortcutMap->Load(kShortcutCodeSet, pParam != NULL ? pParam->GetKeyBoardType() : 0);
     return 0;
 }
 
@@ -261,6 +335,45 @@ BOOL CPageViewWnd::BuildPanes()
     CRect rc;
     GetClientRect(&rc);
     RecalcLayout(rc.Width(), rc.Height());
+    EnablePaneRotation(TRUE);
+    ApplyLayoutZoom();
+    return TRUE;
+}
+
+BOOL CPageViewWnd::BuildPageAt(int nPage)
+{
+    CPageSplitWnd* pSplit = GetSplit(nPage);
+    if (pSplit == NULL || !CreatePagePanes(nPage))
+        return FALSE;
+    pSplit->ShowWindow(SW_SHOW);
+    PreparePaneFrames();
+    CRect rc;
+    GetClientRect(&rc);
+    RecalcLayout(rc.Width(), rc.Height());
+    if (m_pActiveFrame != NULL && IsWindowVisible())
+        m_pActiveFrame->SetFocus();
+    return TRUE;
+}
+
+void CPageViewWnd::ApplyLayoutZoom()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    if (pPage != NULL && pSplit != NULL && m_pActiveFrame != NULL && pPage->GetZoom() && CanZoom())
+        pSplit->Zoom(m_pActiveFrame, TRUE);
+}
+
+BOOL CPageViewWnd::CanZoom() const
+{
+    return CPageViewCommands::CanZoom(GetActivePageLayout(), GetCurrentSplit());
+}
+
+BOOL CPageViewWnd::Zoom(BOOL bZoom)
+{
+    if (!CPageViewCommands::Zoom(GetActivePageLayout(), GetCurrentSplit(), m_pActiveFrame, bZoom))
+        return FALSE;
+    RaiseModifiedLevel(1);
+    UpdateFrameTitle();
     return TRUE;
 }
 
@@ -286,14 +399,42 @@ void CPageViewWnd::SwitchPage(int nOld, int nNew)
     if (m_pActiveFrame != NULL && IsWindowVisible())
         m_pActiveFrame->SetFocus();
     ShowPagePanes(TRUE);
+    ApplyLayoutZoom();
 }
 
 void CPageViewWnd::ShowPagePanes(BOOL bShow)
 {
+    if (bShow)
+        EnablePaneRotation(TRUE);
     for (int j = 0; j < GetPaneFrameCount(); ++j) {
         if (CPaneFrame* pFrame = GetPaneFrame(j))
             pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     }
+}
+
+void CPageViewWnd::EnablePaneRotation(BOOL bEnable)
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    for (int j = 0; j < GetPaneFrameCount(); ++j) {
+        CPaneFrame* pFrame = GetPaneFrame(j);
+        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL)
+            continue;
+        CPaneEntry* pEntry = pPage != NULL ? pPage->GetEntry(j) : NULL;
+        if (!bEnable)
+            pFrame->KillTimer(PANEFRAME_ROTATE_TIMER);
+        else if (pEntry != NULL && pEntry->m_bRotate)
+            pFrame->SetTimer(PANEFRAME_ROTATE_TIMER, static_cast<UINT>(pEntry->m_nRotateTime * 1000), NULL);
+    }
+}
+
+void CPageViewWnd::OpenPaneMenu()
+{
+    CWnd* pPane = GetActivePaneWnd();
+    if (pPane == NULL)
+        return;
+    CRect rc;
+    pPane->GetWindowRect(&rc);
+    pPane->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(rc.left, rc.top));
 }
 
 LRESULT CPageViewWnd::OnPageTabSelected(WPARAM, LPARAM)
@@ -301,6 +442,7 @@ LRESULT CPageViewWnd::OnPageTabSelected(WPARAM, LPARAM)
     const int nTab = m_pTabBar->GetActiveTab();
     if (nTab == m_nPage)
         return 0;
+    EnablePaneRotation(FALSE);
     SwitchPage(m_nPage, nTab);
     m_pTabBar->RecalcLayout();
     RaiseModifiedLevel(2);
@@ -313,8 +455,23 @@ void CPageViewWnd::OnTimer(UINT_PTR nIDEvent)
         CChildViewWnd::OnTimer(nIDEvent);
         return;
     }
-    if (GetSplitCount() > 1)
-        m_pTabBar->SelectTab((m_nPage + 1) % GetSplitCount(), TRUE);
+    ShowNextPage();
+}
+
+void CPageViewWnd::ShowNextPage()
+{
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    if (GetSplitCount() < 2 || GetActivePageLayout() == NULL || pSplit == NULL)
+        return;
+    EnablePaneRotation(FALSE);
+    pSplit->MoveWindow(0, 0, 0, 0);
+    pSplit->ShowWindow(SW_HIDE);
+    const int nNext = (m_nPage + 1) % GetSplitCount();
+    SwitchPage(m_nPage, nNext);
+    if (CPageSplitWnd* pNext = GetCurrentSplit())
+        pNext->ShowWindow(SW_SHOW);
+    m_pTabBar->SelectTab(nNext, FALSE);
+    RaiseModifiedLevel(2);
 }
 
 CRect CPageViewWnd::GetSplitRect() const
@@ -379,7 +536,6 @@ BOOL CPageViewWnd::SetActivePane(int i, BOOL bQuiet)
         return FALSE;
     CPaneFrame* pOld = m_pActiveFrame;
     m_pActiveFrame = pFrame;
-    const int kSymbolListMode = 13;
     if (!bQuiet && GetActivePaneMode() != kSymbolListMode)
         pFrame->SetFocus();
     if (CPageLayout* pPage = GetActivePageLayout())
@@ -436,7 +592,7 @@ void CPageViewWnd::SaveLayout()
         pFrame->GetWindowRect(&rc);
         ScreenToClient(&rc);
         rc.OffsetRect(-nLeft, 0);
-        for (int l = 0; l < pFrame->GetTabCount(); ++l) {
+        for (int l = 0; !IsZoomed() && l < pFrame->GetTabCount(); ++l) {
             if (CPaneItem* pItem = pFrame->GetItem(l))
                 pItem->SetRect(rc);
         }
@@ -466,8 +622,9 @@ void CPageViewWnd::RaiseModifiedLevel(int nLevel)
 void CPageViewWnd::UpdateFrameTitle()
 {
     auto* pView = m_hWnd != NULL ? dynamic_cast<CView*>(GetParent()) : NULL;
+    // A zoomed pane's mode shows in the title.
     if (auto* pFrame = pView != NULL ? dynamic_cast<CChildFrame*>(pView->GetParentFrame()) : NULL)
-        pFrame->UpdateTitle(FALSE);
+        pFrame->UpdateTitle(IsZoomed());
 }
 
 BOOL CPageViewWnd::PostMainCommand(UINT nID)
@@ -493,11 +650,34 @@ BOOL CPageViewWnd::OnDocumentClose()
 
 BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_OEM_2) {
+        OpenPaneMenu();
+        return TRUE;
+    }
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && !IsZoomed()) {
         CyclePane(::GetKeyState(VK_SHIFT) < 0);
         return TRUE;
     }
     return CChildViewWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CPageViewWnd::ExecuteCommandText(CString* pText)
+{
+    UINT nCode = 0;
+    if (pText == NULL || m_pShortcutMap == NULL || !m_pShortcutMap->Lookup(*pText, &nCode))
+        return FALSE;
+    CmuApp* pApp = GetMuApp();
+    const int nMode = static_cast<int>(nCode) + 1;
+    if (pApp == NULL || (nMode == kTradeMode && pApp->GetTradeType() == 0)
+        || (m_pPageSet != NULL && m_pPageSet->IsSystemPage()))
+        return FALSE;
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    if (pItem != NULL && !IsLocked() && nMode >= PANE_MODE_FIRST && nMode <= PANE_MODE_LAST) {
+        pItem->SetMode(nMode);
+        m_pActiveFrame->Invalidate();
+        RaiseModifiedLevel(2);
+    }
+    return TRUE;
 }
 
 LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
@@ -512,16 +692,79 @@ LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
     pPane->SendMessage(WM_PANE_SYMBOL, wParam, lParam);
     if (IsWindowVisible())
         m_pActiveFrame->SetFocus();
-    ApplyPageSymbol(strSymbol);
+    ApplyPageSymbol(FALSE, NULL, strSymbol);
     const int nSyncID = m_pActiveFrame->GetActiveItem()->GetSyncID();
     if (nSyncID != -1)
         SendSymbolToSyncGroup(GetCurrentSplit(), m_nPage, pPane, nSyncID, strSymbol);
     return 1;
 }
 
+LRESULT CPageViewWnd::OnPageList(WPARAM wParam, LPARAM lParam)
+{
+    auto* pID = reinterpret_cast<CListID*>(wParam);
+    const CString strText(lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "");
+    CPageRuleTarget target(this);
+    if (m_pRules != NULL
+        && m_pRules->ApplySymbolRules(pID, &target, strText.Find("sort") >= 0 ? strText : "SymbolListChange:" + strText))
+        return 1;
+    CWnd* pPane = GetActivePaneWnd();
+    if (pPane == NULL)
+        return 0;
+    const LRESULT lResult = pPane->SendMessage(WM_PANE_LIST, wParam, lParam);
+    CStockList* pList = NULL;
+    if (pID == NULL || g_pStockMgr == NULL || !g_pStockMgr->CreateStockList(pID, &pList, 0) || pList == NULL)
+        return 0;
+    CString strFirst;
+    if (pList->GetCount() > 0)
+        pList->GetSymbolStr(0, strFirst, FALSE);
+    pList->Release();
+    if (!strFirst.IsEmpty()) {
+        CString strExtra;
+        strExtra.Format("%d,%s", pID->GetType(), static_cast<LPCTSTR>(pID->GetID()));
+        if (OpenMappedPage(strFirst, strExtra))
+            return 0;
+        pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strFirst)), 0);
+        ApplyPageSymbol(TRUE, pID, strFirst);
+    }
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    if (pItem != NULL && pItem->GetSyncID() != -1)
+        BroadcastListID(pPane, pItem->GetSyncID(), pID);
+    return lResult;
+}
+
+void CPageViewWnd::BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID)
+{
+    if (nSyncID == -1)
+        return;
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneFrame* pFrame = GetPaneFrame(i);
+        CPaneItem* pItem = pFrame != NULL ? pFrame->GetActiveItem() : NULL;
+        CWnd* pPane = pFrame != NULL ? pFrame->GetActivePaneWnd() : NULL;
+        if (pItem != NULL && pPane != NULL && pPane != pSender && pItem->GetSyncID() == nSyncID)
+            pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
+    }
+}
+
+void CPageViewWnd::ApplySortColumn(const CString& strText)
+{
+    const int nIDs = strText.Find("IDs:");
+    if (strText.Find("SortColumn") < 0 || nIDs < 0)
+        return;
+    CListID id;
+    id.SetData(kSortListType, strText.Mid(nIDs + 4), TRUE);
+    CString strSort = strText.Left(nIDs);
+    strSort.Replace("SortColumn", "");
+    strSort.TrimRight('-');
+    strSort.TrimLeft(':');
+    SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strSort)));
+}
+
 void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID,
     LPCTSTR pszSymbol)
 {
+    CPageRuleTarget target(this);
+    if (m_pRules != NULL && m_pRules->ApplySymbolRules(NULL, &target, pszSymbol))
+        return;
     CPageLayout* pPage = m_pPageSet != NULL ? m_pPageSet->GetPage(nPage) : NULL;
     if (pSplit == NULL || pPage == NULL || nSyncID == -1)
         return;
@@ -546,7 +789,7 @@ void CPageViewWnd::SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd*
     }
 }
 
-void CPageViewWnd::ApplyPageSymbol(const CString& strSymbol)
+void CPageViewWnd::ApplyPageSymbol(BOOL bWithList, CListID* pID, const CString& strSymbol)
 {
     if (m_pPageSet == NULL || !m_pPageSet->IsSyncSymbol() || strSymbol.IsEmpty())
         return;
@@ -556,12 +799,25 @@ void CPageViewWnd::ApplyPageSymbol(const CString& strSymbol)
         if (pPage == NULL)
             continue;
         const int a = pPage->GetActive();
+        CListID components;
+        BOOL bPageList = bWithList;
+        CListID* pPageID = pID;
+        if (pPage->GetPageRule() == kComponentStocks) {
+            const CString strList = GetComponentList(strSymbol);
+            if (!strList.IsEmpty()) {
+                components.SetData(kComponentListType, strList, TRUE);
+                pPageID = &components;
+                bPageList = TRUE;
+            }
+        }
         CPaneItem* pActiveItem = pPage->GetActiveItem(a);
         CPageSplitWnd* pSplit = GetSplit(i);
         if (ArePanesCreated(i)) {
             auto* pFrame = dynamic_cast<CPaneFrame*>(pSplit->GetPane(a));
             if (pFrame == NULL || pFrame == m_pActiveFrame)
                 continue;
+            if (bPageList && pPageID != NULL)
+                pFrame->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pPageID), 0);
             pFrame->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
             if (pActiveItem != NULL)
                 SendSymbolToSyncGroup(pSplit, i, pFrame->GetActivePaneWnd(), pActiveItem->GetSyncID(), strSymbol);
@@ -588,8 +844,14 @@ BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strEx
         return FALSE;
     const CString strKey = strExtra.IsEmpty() ? strSymbol : strSymbol + "|" + strExtra;
     CString strUrl;
-    if (!pMain->GetSymbolMapPage(strKey, strUrl))
-        return FALSE;
+    if (!pMain->GetSymbolMapPage(strKey, strUrl)) {
+        // A symbol the map does not place opens the page of its kind.
+        CmuApp* pApp = GetMuApp();
+        const int nType = GetZULXML()->GetSymbolUrlType(strSymbol, 0, -1, 0);
+        if (pApp == NULL || !GetZULXML()->GetUrlItem(nType, strUrl) || strUrl.IsEmpty())
+            return FALSE;
+        strUrl = pApp->ExpandMacros(strUrl, strKey);
+    }
     pMain->OpenUrl(strUrl, 0);
     return TRUE;
 }
@@ -603,7 +865,9 @@ void CPageViewWnd::RememberActiveFrameRect()
 void CPageViewWnd::OnSplitLayoutChanged(int nKind)
 {
     CPageLayout* pPage = GetActivePageLayout();
-    if (GetCurrentSplit() == NULL || pPage == NULL)
+    // A zoomed pane covers the page: what the split window did to it is no
+    // layout of the page's panes.
+    if (GetCurrentSplit() == NULL || pPage == NULL || IsZoomed())
         return;
     if (nKind == MUUI_LAYOUT_EDGE_MOVED || nKind == MUUI_LAYOUT_MERGED) {
         RemoveStalePanes();
@@ -739,4 +1003,447 @@ void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
         if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
             pPage->SetPaneText(i, strSymbol);
     }
+}
+
+BOOL CPageViewWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (m_pActiveFrame != NULL && m_pActiveFrame->GetSafeHwnd() != NULL
+        && m_pActiveFrame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CChildViewWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+LRESULT CPageViewWnd::OnColorSetChanged(WPARAM, LPARAM)
+{
+    if (CPageSplitWnd* pSplit = GetCurrentSplit())
+        pSplit->Invalidate();
+    if (CWnd* pView = GetParent())
+        pView->Invalidate();
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        if (CPaneFrame* pFrame = GetPaneFrame(i))
+            pFrame->Invalidate();
+    }
+    m_pTabBar->SetColorSet(GetColorSetOf(this));
+    Invalidate();
+    return 0;
+}
+
+BOOL CPageViewWnd::IsSystemPage() const
+{
+    return m_pPageSet != NULL && m_pPageSet->IsSystemPage();
+}
+
+BOOL CPageViewWnd::IsRotating() const
+{
+    return m_pPageSet != NULL && m_pPageSet->IsRotate();
+}
+
+void CPageViewWnd::PostViewSize()
+{
+    CWnd* pView = GetParent();
+    if (pView == NULL)
+        return;
+    CRect rc;
+    pView->GetClientRect(&rc);
+    pView->PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
+}
+
+CPageSplitWnd* CPageViewWnd::CreateSplitAt(int nPage)
+{
+    auto* pSplit = static_cast<CPageSplitWnd*>(RUNTIME_CLASS(CPageSplitWnd)->CreateObject());
+    if (!pSplit->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(), this, static_cast<UINT>(nPage))) {
+        delete pSplit;
+        return NULL;
+    }
+    m_SplitWnds.insert(m_SplitWnds.begin() + nPage, pSplit);
+    return pSplit;
+}
+
+void CPageViewWnd::OnUndoDrag()
+{
+    if (CPageSplitWnd* pSplit = GetCurrentSplit())
+        pSplit->Undo();
+}
+
+void CPageViewWnd::OnUpdateUndoDrag(CCmdUI* pCmdUI)
+{
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    pCmdUI->Enable(!IsLocked() && !IsZoomed() && pSplit != NULL && pSplit->CanUndo());
+}
+
+void CPageViewWnd::OnLeaveSyncGroup()
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    if (pItem == NULL)
+        return;
+    pItem->SetSyncID(-1);
+    RaiseModifiedLevel(2);
+    m_pActiveFrame->Invalidate();
+    ResetOrphanedSyncGroups();
+}
+
+void CPageViewWnd::OnUpdateLeaveSyncGroup(CCmdUI* pCmdUI)
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    pCmdUI->Enable(m_pPageSet != NULL && !IsLocked() && !IsZoomed() && GetPaneFrameCount() > 1 && pItem != NULL
+        && pItem->GetSyncID() >= 0);
+}
+
+void CPageViewWnd::OnMergePane()
+{
+    if (m_pActiveFrame != NULL)
+        CPageViewCommands::Merge(m_pPageSet, GetActivePageLayout(), GetCurrentSplit(), m_pActiveFrame);
+}
+
+void CPageViewWnd::OnUpdateMergePane(CCmdUI* pCmdUI)
+{
+    CmuDoc* pDoc = GetDocument();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    BOOL bCan = FALSE;
+    for (int nKind = MUUI_MERGE_LEFT; pSplit != NULL && m_pActiveFrame != NULL && nKind <= MUUI_MERGE_BELOW; ++nKind)
+        bCan = bCan || pSplit->CanMergedBy(m_pActiveFrame, nKind);
+    pCmdUI->Enable(bCan && !IsZoomed() && !IsLocked() && !(pDoc != NULL && pDoc->IsPageAddress() && IsSystemPage()));
+}
+
+void CPageViewWnd::OnSplitPane(UINT nID)
+{
+    if (m_pActiveFrame == NULL)
+        return;
+    RememberActiveFrameRect();
+    CPageViewCommands::Split(m_pPageSet, GetActivePageLayout(), GetCurrentSplit(), m_pActiveFrame,
+        CPageViewCommands::SplitKindOf(nID));
+}
+
+void CPageViewWnd::OnUpdateSplitPane(CCmdUI* pCmdUI)
+{
+    CmuDoc* pDoc = GetDocument();
+    CPageSplitWnd* pSplit = GetCurrentSplit();
+    pCmdUI->Enable(!IsZoomed() && !IsLocked() && pDoc != NULL && pDoc->IsPageAddress() && !IsSystemPage()
+        && pSplit != NULL && m_pActiveFrame != NULL
+        && pSplit->CanSplit(m_pActiveFrame, CPageViewCommands::SplitKindOf(pCmdUI->m_nID)));
+}
+
+void CPageViewWnd::OnLockPage()
+{
+    if (m_pPageSet == NULL || IsSystemPage())
+        return;
+    RaiseModifiedLevel(2);
+    m_pPageSet->SetLock(!m_pPageSet->IsLock());
+}
+
+void CPageViewWnd::OnUpdateLockPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPageSet != NULL && !IsSystemPage());
+    pCmdUI->SetCheck(IsLocked() ? 1 : 0);
+}
+
+void CPageViewWnd::OnRestoreSystemPage()
+{
+    CmuDoc* pDoc = GetDocument();
+    CmuApp* pApp = GetMuApp();
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pDoc == NULL || pApp == NULL)
+        return;
+    const CString strName = pApp->GetRcFileName(pDoc->GetPageUrl().GetPath());
+    if (!strName.IsEmpty())
+        muRcDoResetSysFileByName(strName);
+    SetModifiedLevel(0);
+    if (pMain != NULL)
+        pMain->OpenUrl(pDoc->GetAddress(), 0);
+}
+
+void CPageViewWnd::OnNewPage()
+{
+    if (m_pPageSet == NULL || m_pPageSet->CheckPaneItemLimit(1))
+        return;
+    auto pPage = std::make_unique<CPageLayout>();
+    CArea area;
+    area.InitSingle(kNewPageSize, kNewPageSize);
+    pPage->FromArea(area);
+    const int nNew = m_nPage + 1;
+    EnablePaneRotation(FALSE);
+    ShowPagePanes(FALSE);
+    CString strName = CmuDoc::NextUntitledName();
+    if (m_pPageSet->HasPageNamed(strName))
+        strName = CmuDoc::NextUntitledName();
+    pPage->SetName(strName);
+    const int nOldCount = m_pPageSet->GetPageCount();
+    CPageLayout* pAdded = pPage.release();
+    m_pPageSet->InsertPage(m_nPage, pAdded);
+    pAdded->InitPaneItems();
+    CPageSplitWnd* pOld = GetCurrentSplit();
+    if (CreateSplitAt(nNew) == NULL) {
+        m_pPageSet->RemovePage(nNew);
+        m_pPageSet->SetPageNo(nOldCount);
+        return;
+    }
+    if (pOld != NULL)
+        pOld->ShowWindow(SW_HIDE);
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFrameActive(FALSE);
+    m_pActiveFrame = NULL;
+    m_nPage = nNew;
+    m_pPageSet->SetActive(nNew);
+    BuildPageAt(nNew);
+    if (nOldCount == 1 && m_pPageSet->GetPageCount() > 1) {
+        m_pPageSet->SetShowTab(TRUE);
+        CRect rc;
+        GetClientRect(&rc);
+        RecalcLayout(rc.Width(), rc.Height());
+    }
+    m_pTabBar->InsertTab(nNew, strName);
+    m_pTabBar->SelectTab(nNew, FALSE);
+    m_pTabBar->RecalcLayout();
+    PostViewSize();
+    RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnInsertPageFile()
+{
+    CModalGuard guard;
+    if (GetSplitCount() >= kMaxPages || !CModalGuard::CanShowModal(this))
+        return;
+    CFileDialog dlg(TRUE, "mup", NULL, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Pages (*.mup;*.mul)|*.mup;*.mul||", this);
+    if (dlg.DoModal() == IDOK)
+        InsertPageFile(dlg.GetPathName());
+}
+
+BOOL CPageViewWnd::InsertPageFile(const CString& strPath)
+{
+    CmuApp* pApp = GetMuApp();
+    if (m_pPageSet == NULL || pApp == NULL || GetSplitCount() >= kMaxPages)
+        return FALSE;
+    muResetErrCode();
+    CXmlDoc xml;
+    CString strLink;
+    if (!CPageViewCommands::LoadPageFile(strPath, xml) || !pApp->GetDocOriUrlFromFile(strPath, strLink))
+        return FALSE;
+    CPageSet file;
+    IAttrSet* pRoot = CXmlAttrSet::Create(xml.GetRoot(), FALSE);
+    const BOOL bLoaded = file.Load(pRoot, strLink.Find("[ZUL.RCFILE]") >= 0);
+    pRoot->Release();
+    if (!bLoaded) {
+        muSetErrCode(35054);
+        if (CMainFrame* pMain = GetMainFrameOf(this))
+            pMain->ShowPageError(35042, strPath);
+        return FALSE;
+    }
+    if (m_pPageSet->CheckPaneItemLimit(file.GetPaneItemCount()))
+        return FALSE;
+    const int nBefore = GetSplitCount();
+    if (nBefore + file.GetPageCount() > kMaxPages) {
+        CString strFormat;
+        strFormat.LoadString(35089);
+        CString strText;
+        strText.Format(strFormat, kMaxPages);
+        if (ShowMessageStr(this, strText, MB_YESNO) != IDYES)
+            return FALSE;
+    }
+    const int nCurrent = m_nPage;
+    if (CPageSplitWnd* pOld = GetCurrentSplit())
+        pOld->ShowWindow(SW_HIDE);
+    EnablePaneRotation(FALSE);
+    ShowPagePanes(FALSE);
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SetFrameActive(FALSE);
+    m_pActiveFrame = NULL;
+    m_nPage = nCurrent + 1;
+    m_pPageSet->SetActive(m_nPage);
+    for (int i = 0; i < file.GetPageCount() && nBefore + i < kMaxPages; ++i) {
+        CPageLayout* pSource = file.GetPage(i);
+        if (pSource == NULL)
+            continue;
+        auto* pCopy = new CPageLayout(*pSource);
+        pCopy->SetName(CPageViewCommands::MakeUniquePageName(pSource->GetName(), m_pPageSet));
+        m_pPageSet->InsertPage(nCurrent + i, pCopy);
+        const int nAt = nCurrent + 1 + i;
+        CPageSplitWnd* pSplit = CreateSplitAt(nAt);
+        if (pSplit == NULL) {
+            m_pPageSet->RemovePage(nAt);
+            m_pPageSet->SetPageNo(GetSplitCount());
+            break;
+        }
+        m_pTabBar->InsertTab(nAt, pCopy->GetName());
+        if (i == 0)
+            BuildPageAt(nAt);
+        else
+            pSplit->ShowWindow(SW_HIDE);
+    }
+    if (nBefore == 1 && GetSplitCount() > 1) {
+        m_pPageSet->SetShowTab(TRUE);
+        CRect rc;
+        GetClientRect(&rc);
+        RecalcLayout(rc.Width(), rc.Height());
+    }
+    m_pTabBar->SelectTab(m_nPage, FALSE);
+    m_pTabBar->RecalcLayout();
+    PostViewSize();
+    Invalidate();
+    RaiseModifiedLevel(2);
+    return TRUE;
+}
+
+void CPageViewWnd::OnUpdateNewPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPageSet != NULL && !IsSystemPage() && !IsLocked() && GetSplitCount() < kMaxPages
+        && !IsRotating());
+}
+
+void CPageViewWnd::OnDeletePage()
+{
+    CString strText;
+    CString strCaption;
+    strText.LoadString(59010);
+    strCaption.LoadString(59011);
+    if (::MessageBox(m_hWnd, strText, strCaption, MB_OKCANCEL) != IDOK)
+        return;
+    if (GetSplitCount() < 2 || GetActivePageLayout() == NULL)
+        return;
+    const int h = m_nPage;
+    CPageSplitWnd* pGone = GetCurrentSplit();
+    pGone->MoveWindow(0, 0, 0, 0);
+    pGone->ShowWindow(SW_HIDE);
+    m_SplitWnds.erase(m_SplitWnds.begin() + h);
+    // The split window deletes itself as its window goes; its panes tell
+    // the view first.
+    pGone->DestroyWindow();
+    m_pActiveFrame = NULL;
+    const int nNew = h > 0 ? h - 1 : 0;
+    m_pPageSet->RemovePage(h);
+    m_pPageSet->SetPageNo(GetSplitCount());
+    m_pPageSet->SetActive(nNew);
+    SwitchPage(h, nNew);
+    if (CPageSplitWnd* pShown = GetCurrentSplit())
+        pShown->ShowWindow(SW_SHOW);
+    m_pTabBar->RemoveTab(h);
+    m_pTabBar->SelectTab(nNew, FALSE);
+    m_pTabBar->RecalcLayout();
+    if (GetSplitCount() == 1)
+        SendMessage(WM_COMMAND, 6145, 0);
+    RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnUpdateDeletePage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsRotating() && !IsLocked() && GetSplitCount() != 1);
+}
+
+BOOL CPageViewWnd::CheckTabName(const CString& strName, BOOL bPane)
+{
+    if (strName.IsEmpty()) {
+        ShowMessageID(this, 59326, MB_OK);
+        return TRUE;
+    }
+    if (bPane) {
+        for (int i = 0; m_pActiveFrame != NULL && i < m_pActiveFrame->GetTabCount(); ++i) {
+            CPaneItem* pItem = m_pActiveFrame->GetItem(i);
+            if (pItem != NULL && pItem->GetPaneName() == strName)
+                return TRUE;
+        }
+        return FALSE;
+    }
+    if (m_pPageSet != NULL && m_pPageSet->HasPageNamed(strName)) {
+        ShowMessageID(this, 59325, MB_OK);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CPageViewWnd::OnRenamePage()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    CModalGuard guard;
+    if (pPage == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CTabNameDlg dlg(pPage->GetName(), this, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    pPage->SetName(dlg.GetName());
+    m_pTabBar->SetTabText(m_nPage, dlg.GetName());
+    m_pTabBar->RecalcLayout();
+    RaiseModifiedLevel(2);
+}
+
+void CPageViewWnd::OnUpdateRenamePage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsRotating() && !IsLocked());
+}
+
+void CPageViewWnd::OnShowPageTabs()
+{
+    if (m_pPageSet == NULL)
+        return;
+    m_pPageSet->SetShowTab(!m_pPageSet->IsShowTab());
+    PostViewSize();
+}
+
+void CPageViewWnd::OnUpdateShowPageTabs(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && GetSplitCount() == 1 && !IsLocked() && !IsRotating());
+    pCmdUI->SetCheck(m_pPageSet != NULL && m_pPageSet->IsShowTab() ? 1 : 0);
+}
+
+void CPageViewWnd::OnPageSymbolSwitch()
+{
+    if (m_pPageSet == NULL)
+        return;
+    const BOOL bOn = m_pPageSet->IsSyncSymbol();
+    if (bOn)
+        m_pPageSet->SetSyncSymbolText("");
+    CString strText;
+    CString strCaption;
+    strText.LoadString(bOn ? 59009 : 59007);
+    strCaption.LoadString(bOn ? 59008 : 59006);
+    if (::MessageBox(m_hWnd, strText, strCaption, MB_OKCANCEL) != IDOK)
+        return;
+    m_pPageSet->SetSyncSymbol(!bOn);
+    CString strSymbol;
+    if (!bOn && GetActiveSymbolID(&strSymbol))
+        SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(static_cast<LPCTSTR>(strSymbol)), 0);
+}
+
+void CPageViewWnd::OnUpdatePageSymbolSwitch(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsLocked() && !IsRotating());
+    pCmdUI->SetCheck(m_pPageSet != NULL && m_pPageSet->IsSyncSymbol() ? 1 : 0);
+}
+
+void CPageViewWnd::OnNextPage()
+{
+    ShowNextPage();
+}
+
+void CPageViewWnd::OnZoomPane()
+{
+    if (IsZoomed())
+        Zoom(FALSE);
+    else if (CanZoom())
+        Zoom(TRUE);
+}
+
+void CPageViewWnd::OnUpdateZoomPane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsZoomed() || CanZoom());
+    pCmdUI->SetCheck(IsZoomed() ? 1 : 0);
+}
+
+void CPageViewWnd::OnUpdateInSyncGroup(CCmdUI* pCmdUI)
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    pCmdUI->Enable(pItem != NULL && pItem->GetSyncID() >= 0);
+}
+
+void CPageViewWnd::OnUpdateWhileZoomed(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsZoomed());
+}
+
+void CPageViewWnd::OnUpdateFixedPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsLocked() || IsSystemPage());
+}
+
+void CPageViewWnd::OnUpdateAlwaysOn(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

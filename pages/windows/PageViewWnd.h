@@ -10,10 +10,12 @@
 #include <memory>
 #include <vector>
 
+class CListID;
 class CPageLayout;
 class CPageSet;
 class CPageSplitWnd;
 class CPaneFrame;
+class CShortcutCodeMap;
 class CTabBarWnd;
 class PageRuleMgr;
 
@@ -21,6 +23,11 @@ class PageRuleMgr;
 #define PAGEVIEW_TABBAR_WIDTH 25
 #define PAGEVIEW_SEPARATOR 3
 #define PAGEVIEW_ROTATE_TIMER 6149
+#define PANEFRAME_ROTATE_TIMER 6136
+// A symbol list for the active pane (wParam: CListID*, lParam: LPCTSTR text).
+#define WM_PANE_LIST 0x602
+// The colour set changed: the panes and the tab bar take it anew.
+#define WM_PAGE_COLORSET 0x604
 
 class CPageViewWnd : public CChildViewWnd, public CPageSplitWndHost {
     DECLARE_DYNCREATE(CPageViewWnd)
@@ -51,15 +58,35 @@ public:
     CTabBarWnd* GetTabBar() const { return m_pTabBar.get(); }
     BOOL IsTracking() const;
     BOOL IsLocked() const;
+    BOOL IsZoomed() const;
 
     BOOL ActivatePaneFrame(CWnd* pFrame);
     void OnPaneFrameDestroyed(CWnd* pFrame);
     BOOL SetActivePane(int i, BOOL bQuiet);
 
     BOOL BuildPanes();
+    // The panes of page nPage made and shown, the focus on its active pane;
+    // after a page was added.
+    BOOL BuildPageAt(int nPage);
     void SwitchPage(int nOld, int nNew);
     void ShowPagePanes(BOOL bShow);
+    // Timer 6136 on the frames of the current page whose pane rotates its
+    // tabs; every frame's stops with FALSE.
+    void EnablePaneRotation(BOOL bEnable);
+    // The active pane window's context menu at its upper-left corner.
+    void OpenPaneMenu();
     void RecalcLayout(int cx, int cy);
+    // TRUE when the name is refused: empty (message 59326), or in use by
+    // another page (59325) or by a tab of the active pane.
+    BOOL CheckTabName(const CString& strName, BOOL bPane);
+    // The pages of a page or link file inserted after the current page, the
+    // first of them shown; FALSE with the error set when the file does not
+    // read, or when the user declines at the page limit.
+    BOOL InsertPageFile(const CString& strPath);
+    BOOL CanZoom() const;
+    BOOL Zoom(BOOL bZoom);
+    // The next page, the first after the last; also the rotation step.
+    void ShowNextPage();
     CRect GetSplitRect() const;
     CRect GetTabBarRect() const { return m_rcTabBar; }
     // Pane rectangles, order and the active pane back into the page layout.
@@ -71,10 +98,17 @@ public:
     void SetModifiedLevel(int nLevel);
     void RaiseModifiedLevel(int nLevel);
 
-    // The symbol for every page when the page set shares one.
-    void ApplyPageSymbol(const CString& strSymbol);
+    // The symbol for every page when the page set shares one; with a list,
+    // the list goes before it.
+    void ApplyPageSymbol(BOOL bWithList, CListID* pID, const CString& strSymbol);
     // The panes of sync group nSyncID on page nPage, but pSender.
     void SendSymbolToSyncGroup(CPageSplitWnd* pSplit, int nPage, CWnd* pSender, int nSyncID, LPCTSTR pszSymbol);
+    // The list to the active panes of sync group nSyncID on the shown page,
+    // but pSender.
+    void BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID);
+    // A pane's sort request, "SortColumn...-IDs:list": the sort goes with
+    // the list as a symbol list for the page.
+    void ApplySortColumn(const CString& strText);
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
 
@@ -96,11 +130,19 @@ public:
 
     void InitialUpdate() override;
     BOOL GetActiveSymbolID(CString* pID) override;
+    BOOL BroadcastToPanes(int) override { return TRUE; }
+    // Typed shortcut codes "*21" to "*34" switch the active pane's mode.
+    BOOL ExecuteCommandText(CString* pText) override;
     BOOL OnDocumentClose() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Commands go to the active pane frame first.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The member list of an index symbol (its extended attribute 10); empty
+    // for any other symbol.
+    virtual CString GetComponentList(const CString& strSymbol) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -109,7 +151,39 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnPageSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPageList(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPageTabSelected(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUndoDrag();
+    afx_msg void OnUpdateUndoDrag(CCmdUI* pCmdUI);
+    afx_msg void OnLeaveSyncGroup();
+    afx_msg void OnUpdateLeaveSyncGroup(CCmdUI* pCmdUI);
+    afx_msg void OnMergePane();
+    afx_msg void OnUpdateMergePane(CCmdUI* pCmdUI);
+    afx_msg void OnSplitPane(UINT nID);
+    afx_msg void OnUpdateSplitPane(CCmdUI* pCmdUI);
+    afx_msg void OnLockPage();
+    afx_msg void OnUpdateLockPage(CCmdUI* pCmdUI);
+    afx_msg void OnRestoreSystemPage();
+    afx_msg void OnNewPage();
+    afx_msg void OnUpdateNewPage(CCmdUI* pCmdUI);
+    afx_msg void OnInsertPageFile();
+    afx_msg void OnDeletePage();
+    afx_msg void OnRenamePage();
+    afx_msg void OnUpdateRenamePage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDeletePage(CCmdUI* pCmdUI);
+    afx_msg void OnShowPageTabs();
+    afx_msg void OnUpdateShowPageTabs(CCmdUI* pCmdUI);
+    afx_msg void OnPageSymbolSwitch();
+    afx_msg void OnUpdatePageSymbolSwitch(CCmdUI* pCmdUI);
+    afx_msg void OnNextPage();
+    afx_msg void OnZoomPane();
+    afx_msg void OnUpdateZoomPane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInSyncGroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateWhileZoomed(CCmdUI* pCmdUI);
+    // Locked or system pages.
+    afx_msg void OnUpdateFixedPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlwaysOn(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -124,6 +198,13 @@ private:
     // A sync group with a single pane left is no group.
     void ResetOrphanedSyncGroups();
     void UpdateFrameTitle();
+    // The split window of a page about to be added, at index nPage.
+    CPageSplitWnd* CreateSplitAt(int nPage);
+    void ApplyLayoutZoom();
+    // The document view's size posted to it, so that it lays the view out.
+    void PostViewSize();
+    BOOL IsSystemPage() const;
+    BOOL IsRotating() const;
     // The query handed to the panes of page nPage; the panes that are not
     // built yet keep its symbol for their first show.
     void ApplyQueryToPage(int nPage, const CString& strQuery);
@@ -136,5 +217,6 @@ private:
     std::shared_ptr<CTabBarWnd> m_pTabBar;
     int m_nPage = 0;
     std::shared_ptr<PageRuleMgr> m_pRules;
+    std::unique_ptr<CShortcutCodeMap> m_pShortcutMap;
     int m_nModifiedLevel = 0;
 };

@@ -1,5 +1,7 @@
 #include "pages/windows/TabBarWnd.h"
 
+#include "app/util/ColorSet.h"
+
 BEGIN_MESSAGE_MAP(CTabBarWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
@@ -20,6 +22,26 @@ void CTabBarWnd::InsertTab(int nAt, const CString& strText)
     m_texts.insert(m_texts.begin() + nAt, strText);
     if (m_nActive >= nAt)
         ++m_nActive;
+}
+
+BOOL CTabBarWnd::RemoveTab(int nTab)
+{
+    if (nTab < 0 || nTab >= GetTabCount())
+        return FALSE;
+    m_texts.erase(m_texts.begin() + nTab);
+    return TRUE;
+}
+
+void CTabBarWnd::SetColorSet(CColorSet* pColors)
+{
+    if (pColors == NULL)
+        return;
+    m_crBack = pColors->GetColor(20);
+    m_crActiveBack = pColors->GetColor(20);
+    m_crActiveText = pColors->GetColor(m_bVertical ? 396 : 42);
+    m_crText = pColors->GetColor(m_bVertical ? 397 : 43);
+    if (m_hWnd != NULL)
+        Invalidate();
 }
 
 CString CTabBarWnd::GetTabText(int nTab) const
@@ -75,13 +97,13 @@ void CTabBarWnd::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    dc.FillSolidRect(&rc, RGB(48, 48, 48));
+    dc.FillSolidRect(&rc, m_crBack);
     dc.SetBkMode(TRANSPARENT);
     for (int i = 0; i < GetTabCount(); ++i) {
         CRect rcTab = GetTabRect(i);
         if (i == m_nActive)
-            dc.FillSolidRect(&rcTab, RGB(96, 96, 96));
-        dc.SetTextColor(RGB(224, 224, 224));
+            dc.FillSolidRect(&rcTab, m_crActiveBack);
+        dc.SetTextColor(i == m_nActive ? m_crActiveText : m_crText);
         dc.DrawText(m_texts[i], &rcTab, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 }

@@ -256,3 +256,25 @@ TEST_F(ZULXMLTest, TheInstallCopyAnswersWhenTheProgramHasNone)
 }
 
 } // namespace
+
+TEST(ZULXMLUrlTypes, TheSymbolsKindAndSubTypeChooseThePage)
+{
+    struct Case {
+        int nKind;
+        int K;
+        int S;
+        BOOL bFlag;
+        int nType;
+    };
+    const Case cases[] = {
+        {0, 1, 2, FALSE, 77}, {0, 1, 3, TRUE, 77}, {0, 1, 3, FALSE, 80}, {0, 1, 0, FALSE, 76}, {0, 2, 12, FALSE, 68},
+        {0, 2, 0, FALSE, 0}, {0, 4, 0, FALSE, 92}, {0, 6, 15, FALSE, 78}, {0, 7, 4, FALSE, 80}, {0, 8, 4, TRUE, 80},
+        {0, 8, 4, FALSE, 66}, {0, 9, 15, FALSE, 64}, {0, 12, 16, FALSE, 72}, {0, 5, 1, FALSE, 0},
+        {1, 1, 3, TRUE, 86}, {1, 1, 0, FALSE, 82}, {1, 3, 0, FALSE, 93}, {1, 8, 4, FALSE, 87}, {1, 9, 3, TRUE, 88},
+        {1, 9, 3, FALSE, 1}, {1, 11, 16, FALSE, 71}, {1, 6, 15, FALSE, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CZULXML::UrlTypeOf(c.nKind, c.K, c.S, c.bFlag), c.nType) << c.nKind << " " << c.K << " " << c.S;
+    // A symbol the table does not know keeps the kind asked for.
+    EXPECT_EQ(GetZULXML()->GetSymbolUrlType("NOSUCH", 1, -1, 0), 1);
+}

@@ -101,6 +101,15 @@ TEST_F(StockMgrSysFilesTest, FirstLoginMigratesTheTemplateAndAppliesTheRule)
     EXPECT_EQ(InitRule(), kInitRule);
 }
 
+TEST_F(StockMgrSysFilesTest, ARootWithoutATemplateTakesTheShippedPages)
+{
+    fs::remove(m_root.File("muCommon.dll"));
+    Login();
+    CString strName;
+    EXPECT_TRUE(muRcMapIDToFileName(2201, strName));
+    EXPECT_EQ(strName, "SymbolQuote");
+}
+
 TEST_F(StockMgrSysFilesTest, LaterLoginsFollowTheStoredRuleVersion)
 {
     Login();

@@ -2,6 +2,7 @@
 
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "outside/muUI/Area.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/PaneItem.h"
@@ -171,6 +172,26 @@ TEST(PageLayout, PanesAndTabsMoveAsAsked)
         EXPECT_TRUE(page.InsertPane(-1, new CPaneItem));
     CPaneItem refused;
     EXPECT_FALSE(page.InsertPane(-1, &refused));
+}
+
+TEST(PageLayout, AnAreaReplacesThePanes)
+{
+    CPageLayout page;
+    page.InsertPane(-1, new CPaneItem);
+    page.InsertPane(-1, new CPaneItem);
+    page.InsertPane(-1, new CPaneItem);
+    CArea area;
+    area.InitSingle(1000, 1000);
+    area.SetPaneCount(2);
+    area.SetPaneRect(0, CRect(0, 0, 500, 1000));
+    area.SetPaneRect(1, CRect(500, 0, 1000, 1000));
+    page.FromArea(area);
+    EXPECT_EQ(page.GetSize(), CSize(1000, 1000));
+    ASSERT_EQ(page.GetPaneNo(), 2);
+    EXPECT_EQ(page.GetEntry(2), nullptr);
+    EXPECT_EQ(page.GetItemCount(), 2);
+    EXPECT_EQ(page.GetActiveItem(1)->GetRect(), CRect(500, 0, 1000, 1000));
+    EXPECT_EQ(page.GetActiveItem(0)->GetMode(), 0);
 }
 
 namespace {

@@ -2,18 +2,24 @@
 
 #include "app/muApp.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muRcFile/muRcFile.h"
+#include "outside/muUI/Area.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/layout/PageCheckSum.h"
 #include "pages/layout/PageLayout.h"
 #include "panes/PaneItem.h"
+#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -228,4 +234,51 @@ TEST_F(PageSetTest, PagesInsertAfterThePositionGiven)
     EXPECT_FALSE(set.RemovePage(2));
     EXPECT_EQ(3, set.GetPageNo());
     EXPECT_EQ(NULL, set.GetPage(2));
+}
+
+TEST_F(PageSetTest, EverySystemPageTheConfigurationNamesIsShippedAndOpens)
+{
+    const std::string container = ZulFindInstallFile("muCommon.dll");
+    ASSERT_FALSE(container.empty()) << "the build packs the system pages into share/muCommon.dll";
+    zultest::CTempFolder data;
+    std::filesystem::copy_file(container, data.File(MURC_CONTAINER_FILENAME));
+    muRCSetPath(ZulWindowsPath(data.Path()));
+    muRCFileInit("TW");
+    ASSERT_TRUE(muCopyDllInfoToDB());
+    ASSERT_TRUE(muRCFileInit("TW"));
+
+    const std::string config = zultest::ReadAll(ZulFindInstallFile("ZULKOR.XML"));
+    std::set<std::string> names;
+    const std::string prefix = "page://[ZUL.RCFILE]\\";
+    for (size_t at = config.find(prefix); at != std::string::npos; at = config.find(prefix, at + 1)) {
+        const size_t start = at + prefix.size();
+        names.insert(config.substr(start, config.find_first_of("?\"", start) - start));
+    }
+    EXPECT_EQ(names.size(), 7u);
+    for (const std::string& name : names) {
+        CMemFile file;
+        ASSERT_TRUE(muRcLoadFile(name.c_str(), file)) << name;
+        const auto nLength = static_cast<size_t>(file.GetLength());
+        std::string text(nLength, '\0');
+        file.SeekToBegin();
+        file.Read(text.data(), static_cast<UINT>(nLength));
+        CPageSet set;
+        ASSERT_TRUE(LoadSet(set, text, TRUE)) << name;
+        EXPECT_TRUE(set.IsSystemPage()) << name;
+        ASSERT_GT(set.GetPageCount(), 0) << name;
+        EXPECT_EQ(set.IsShowTab(), set.GetPageCount() > 1) << name;
+        for (int i = 0; i < set.GetPageCount(); ++i) {
+            CPageLayout* pPage = set.GetPage(i);
+            ASSERT_NE(pPage, nullptr) << name;
+            EXPECT_FALSE(pPage->GetName().IsEmpty()) << name;
+            // The panes tile the page without overlapping, as the split window needs.
+            CArea area;
+            area.SetSize(pPage->GetSize());
+            area.SetPaneCount(pPage->GetPaneNo());
+            for (int j = 0; j < pPage->GetPaneNo(); ++j)
+                area.SetPaneRect(j, pPage->GetActiveItem(j)->GetRect());
+            EXPECT_TRUE(area.IsValid()) << name << " page " << i;
+            EXPECT_NE(pPage->GetActiveItem(pPage->GetActive())->GetMode(), 0) << name;
+        }
+    }
 }

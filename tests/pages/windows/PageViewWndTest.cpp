@@ -1,5 +1,10 @@
 #include "pages/windows/PageViewWnd.h"
 
+#include "app/muApp.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muSymbol/ListID.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/ChildFrame.h"
@@ -7,11 +12,16 @@
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -59,9 +69,10 @@ protected:
     void AddPage(CPageLayout* pPage) { m_pageSet.InsertPage(-1, pPage); }
 
     // The view over the page set, its current page built.
-    CPageViewWnd* Open()
+    CPageViewWnd* Open(CPageViewWnd* pView = nullptr)
     {
-        auto* pView = new CPageViewWnd;
+        if (pView == nullptr)
+            pView = new CPageViewWnd;
         pView->SetPageSet(&m_pageSet);
         if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
             return nullptr;
@@ -337,6 +348,481 @@ TEST_F(PageViewWndTest, AddressParametersChooseThePageTabAndSymbol)
         EXPECT_EQ(pShown->GetPaneText(1), c.paneText) << c.query;
         pView->DestroyWindow();
     }
+}
+
+// An index whose members the symbol table would give.
+class CIndexPageView : public CPageViewWnd {
+protected:
+    CString GetComponentList(const CString& strSymbol) const override
+    {
+        return strSymbol == "IX0001" ? CString("TSE,IDX50") : CString();
+    }
+};
+
+TEST_F(PageViewWndTest, RulesOfAnyPageTakeTheSymbolBeforeTheSyncGroup)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 99, 299), 1}, {CRect(101, 1, 199, 299), 1}, {CRect(201, 1, 299, 299), -1},
+                                {CRect(301, 1, 399, 299), -1}}));
+    CPageLayout* pRules = MakePage("Two", kTwoPanes);
+    pRules->SetPageRule(";SplitPage:p-2,p-3;;");
+    AddPage(pRules);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+
+    SendSymbol(pView, "2330");
+    // The rule stands for the group: the group's other pane keeps nothing,
+    // and the panes the rule names on the shown page take the symbol.
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabSymbol(0), "");
+    EXPECT_EQ(pView->GetPaneFrame(2)->GetTabSymbol(0), "2330");
+    EXPECT_EQ(pView->GetPaneFrame(3)->GetTabSymbol(0), "2330");
+}
+
+TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 1}, {CRect(135, 1, 266, 299), 1}, {CRect(268, 1, 399, 299), -1}},
+        1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy first(pView->GetPaneFrame(0)->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CListID id;
+    id.SetData(5, "TSE", TRUE);
+
+    // Without rules the active pane alone hears of it; with no quote hub
+    // there is no first symbol to pass on.
+    EXPECT_EQ(pView->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>("TSE")), 0);
+    EXPECT_EQ(active.Count(WM_PANE_LIST), 1);
+    EXPECT_EQ(first.Count(WM_PANE_LIST), 0);
+    pView->DestroyWindow();
+
+    m_pageSet.GetPage(0)->SetPageRule("Warrant:0-0,0-1,0-2");
+    pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy ruled(pView->GetPaneFrame(0)->GetSafeHwnd());
+    CMessageSpy skipped(pView->GetPaneFrame(1)->GetSafeHwnd());
+    EXPECT_EQ(pView->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&id), reinterpret_cast<LPARAM>("TSE")), 1);
+    EXPECT_EQ(ruled.Count(WM_PANE_LIST), 1);
+    EXPECT_EQ(skipped.Count(WM_PANE_LIST), 0);
+}
+
+TEST_F(PageViewWndTest, ASortRequestReachesThePaneTheRuleNames)
+{
+    CPageLayout* pPage = MakePage("One", {{CRect(1, 1, 133, 299), -1}, {CRect(135, 1, 266, 299), -1},
+                                              {CRect(268, 1, 399, 299), -1}}, 2);
+    pPage->SetPageRule("Warrant:0-1,0-0,0-2");
+    AddPage(pPage);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy sorted(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(2)->GetSafeHwnd());
+
+    pView->ApplySortColumn("SortColumn:sort:2330,0,3,1;Idxs:1,2-IDs:2330,2317");
+    EXPECT_EQ(sorted.Count(WM_PANE_LIST), 1);
+    pView->ApplySortColumn("sort:2330,0,3,1");
+    EXPECT_EQ(sorted.Count(WM_PANE_LIST), 1) << "not a sort request";
+    EXPECT_EQ(active.Count(WM_PANE_LIST), 0);
+}
+
+TEST_F(PageViewWndTest, ComponentPagesTakeTheIndexMembersBeforeTheSymbol)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageLayout* pMembers = MakePage("Members", kTwoPanes);
+    pMembers->SetPageRule("SyncType:componentstocks");
+    AddPage(pMembers);
+    AddPage(MakePage("Plain", kTwoPanes));
+    m_pageSet.SetSyncSymbol(TRUE);
+    CPageViewWnd* pView = Open(new CIndexPageView);
+    ASSERT_NE(pView, nullptr);
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    pView->GetTabBar()->SelectTab(2, TRUE);
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    CMessageSpy members(pView->GetSplit(1)->GetPane(0)->GetSafeHwnd());
+    CMessageSpy plain(pView->GetSplit(2)->GetPane(0)->GetSafeHwnd());
+
+    SendSymbol(pView, "IX0001");
+    EXPECT_EQ(members.Only({WM_PANE_LIST, WM_PANE_SYMBOL}), (std::vector<UINT>{WM_PANE_LIST, WM_PANE_SYMBOL}));
+    EXPECT_EQ(plain.Only({WM_PANE_LIST, WM_PANE_SYMBOL}), (std::vector<UINT>{WM_PANE_SYMBOL}));
+
+    members.Clear();
+    SendSymbol(pView, "2330");
+    EXPECT_EQ(members.Only({WM_PANE_LIST, WM_PANE_SYMBOL}), (std::vector<UINT>{WM_PANE_SYMBOL}));
+}
+
+TEST_F(PageViewWndTest, ShortcutCodesSwitchTheActivePaneMode)
+{
+    CmuApp app;
+    struct Case {
+        const char* code;
+        int nTradeType;
+        BOOL bLocked;
+        BOOL bHandled;
+        int nMode;
+    };
+    const Case cases[] = {
+        {"*23", 0, FALSE, TRUE, 3},
+        {"*36", 0, FALSE, TRUE, 16},
+        {"*34", 0, FALSE, FALSE, 1},
+        {"*34", 1, FALSE, TRUE, 14},
+        {"*35", 1, FALSE, FALSE, 1},
+        {"*23", 0, TRUE, TRUE, 1},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.Clear(TRUE);
+        AddPage(MakePage("One", kTwoPanes));
+        m_pageSet.SetLock(c.bLocked);
+        app.SetTradeType(c.nTradeType);
+        CPageViewWnd* pView = Open();
+        ASSERT_NE(pView, nullptr);
+        CString strCode = c.code;
+        EXPECT_EQ(pView->ExecuteCommandText(&strCode), c.bHandled) << c.code;
+        EXPECT_EQ(pView->GetActivePaneMode(), c.nMode) << c.code;
+        EXPECT_EQ(pView->GetModifiedLevel(), c.nMode != 1 ? 2 : 0) << c.code;
+        pView->DestroyWindow();
+    }
+}
+
+TEST_F(PageViewWndTest, SlashOpensTheActivePaneMenu)
+{
+    AddPage(MakePage("One", kTwoPanes, 1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CMessageSpy active(pView->GetPaneFrame(1)->GetSafeHwnd());
+    MSG msg = {pView->GetSafeHwnd(), WM_KEYDOWN, VK_OEM_2, 0, 0, {0, 0}};
+    EXPECT_TRUE(pView->PreTranslateMessage(&msg));
+    PumpUntilIdle();
+    EXPECT_EQ(active.Count(WM_CONTEXTMENU), 1);
+}
+
+// Every box answered with the given button; the texts asked, in order.
+class CBoxAnswers {
+public:
+    explicit CBoxAnswers(INT_PTR nAnswer)
+        : m_responder([this, nAnswer](const CModalRequest& request, INT_PTR* pResult) {
+              m_asked.push_back(static_cast<LPCTSTR>(request.text));
+              *pResult = nAnswer;
+              return true;
+          })
+    {
+    }
+    size_t Count() const { return m_asked.size(); }
+
+private:
+    std::vector<std::string> m_asked;
+    CScopedModalResponder m_responder;
+};
+
+// What the update handler of one command set.
+class CStateCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = -1;
+};
+
+void Command(CPageViewWnd* pView, UINT nID)
+{
+    pView->SendMessage(WM_COMMAND, nID, 0);
+}
+
+std::vector<CString> TabTexts(CPageViewWnd* pView)
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < pView->GetTabBar()->GetTabCount(); ++i)
+        texts.push_back(pView->GetTabBar()->GetTabText(i));
+    return texts;
+}
+
+TEST_F(PageViewWndTest, ANewPageFollowsTheCurrentOneAndShowsTheTabs)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_FALSE(m_pageSet.IsShowTab());
+
+    Command(pView, 6140);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 2);
+    EXPECT_EQ(m_pageSet.GetPageNo(), 2);
+    EXPECT_EQ(pView->GetSplitCount(), 2);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(m_pageSet.GetActive(), 1);
+    EXPECT_TRUE(m_pageSet.IsShowTab());
+    EXPECT_EQ(pView->GetPaneFrameCount(), 1);
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(0));
+    const CString strName = m_pageSet.GetPage(1)->GetName();
+    EXPECT_FALSE(strName.IsEmpty());
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"One", strName}));
+    EXPECT_EQ(pView->GetTabBar()->GetActiveTab(), 1);
+    EXPECT_FALSE(pView->GetSplit(0)->IsWindowVisible());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // A second new page goes between, under another name.
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    Command(pView, 6140);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 3);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_NE(m_pageSet.GetPage(1)->GetName(), strName);
+    EXPECT_EQ(m_pageSet.GetPage(2)->GetName(), strName);
+}
+
+TEST_F(PageViewWndTest, DeletingPagesShowsTheNeighbourAndTheLastHidesTheTabs)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", {{CRect(1, 1, 399, 299), -1}}));
+    AddPage(MakePage("Three", kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    {
+        CBoxAnswers cancel(IDCANCEL);
+        Command(pView, 6143);
+        EXPECT_EQ(cancel.Count(), 1u);
+        EXPECT_EQ(m_pageSet.GetPageCount(), 3);
+    }
+    CBoxAnswers ok(IDOK);
+    // The first page goes: the former second one is page 0 and shows.
+    Command(pView, 6143);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 2);
+    EXPECT_EQ(m_pageSet.GetPageNo(), 2);
+    EXPECT_EQ(pView->GetCurrentPage(), 0);
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Two");
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"Two", "Three"}));
+    EXPECT_TRUE(pView->ArePanesCreated(0));
+    EXPECT_EQ(pView->GetPaneFrameCount(), 1);
+    EXPECT_TRUE(pView->GetCurrentSplit()->IsWindowVisible());
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(0));
+    EXPECT_TRUE(m_pageSet.IsShowTab());
+
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    Command(pView, 6143);
+    ASSERT_EQ(m_pageSet.GetPageCount(), 1);
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Two");
+    EXPECT_FALSE(m_pageSet.IsShowTab());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+    // The only page is never deleted.
+    Command(pView, 6143);
+    EXPECT_EQ(m_pageSet.GetPageCount(), 1);
+}
+
+TEST_F(PageViewWndTest, NextPageWrapsAndZoomFollowsTheLayout)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageLayout* pZoomed = MakePage("Warrant", kTwoPanes);
+    AddPage(pZoomed);
+    m_pageSet.GetPage(1)->SetZoom(1);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(pView->IsZoomed());
+
+    // A page saved zoomed shows zoomed.
+    Command(pView, 6147);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(pView->GetTabBar()->GetActiveTab(), 1);
+    EXPECT_TRUE(pView->IsZoomed());
+    Command(pView, 6206);
+    EXPECT_FALSE(pView->IsZoomed());
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetZoom(), 0);
+    Command(pView, 6206);
+    EXPECT_TRUE(pView->IsZoomed());
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetZoom(), 1);
+
+    // A page named for warrants never zooms.
+    const CRect rcKept = m_pageSet.GetPage(1)->GetActiveItem(0)->GetRect();
+    Command(pView, 6147);
+    EXPECT_EQ(pView->GetCurrentPage(), 2);
+    // Leaving the zoomed page keeps its layout.
+    EXPECT_GT(m_pageSet.GetPage(1)->GetSize().cx, 0);
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetActiveItem(0)->GetRect(), rcKept);
+    Command(pView, 6206);
+    EXPECT_FALSE(pView->IsZoomed());
+    Command(pView, 6147);
+    EXPECT_EQ(pView->GetCurrentPage(), 0);
+    EXPECT_FALSE(pView->GetSplit(2)->IsWindowVisible());
+}
+
+TEST_F(PageViewWndTest, LockAndPageSymbolSwitchAsTheUserAnswers)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Command(pView, 6116);
+    EXPECT_TRUE(m_pageSet.IsLock());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+    Command(pView, 6116);
+    EXPECT_FALSE(m_pageSet.IsLock());
+
+    SendSymbol(pView, "2330");
+    {
+        CBoxAnswers ok(IDOK);
+        Command(pView, 6146);
+        EXPECT_EQ(ok.Count(), 1u);
+    }
+    // Switched on: the active pane's symbol goes to the other pages at once.
+    EXPECT_TRUE(m_pageSet.IsSyncSymbol());
+    EXPECT_EQ(m_pageSet.GetSyncSymbolText(), "2330");
+    {
+        // Cancelling the switch-off keeps it on but forgets the symbol.
+        CBoxAnswers cancel(IDCANCEL);
+        Command(pView, 6146);
+    }
+    EXPECT_TRUE(m_pageSet.IsSyncSymbol());
+    EXPECT_TRUE(m_pageSet.GetSyncSymbolText().IsEmpty());
+
+    m_pageSet.SetSystemPage(TRUE);
+    Command(pView, 6116);
+    EXPECT_FALSE(m_pageSet.IsLock());
+}
+
+TEST_F(PageViewWndTest, CommandStatesFollowThePage)
+{
+    AddPage(MakePage("One", {{CRect(1, 1, 199, 299), 3}, {CRect(201, 1, 399, 299), 3}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    struct Case {
+        UINT nID;
+        BOOL bLocked;
+        BOOL bEnabled;
+        int nCheck;
+    };
+    const Case cases[] = {
+        {6104, FALSE, TRUE, -1}, {6104, TRUE, FALSE, -1}, {6116, TRUE, TRUE, 1}, {6116, FALSE, TRUE, 0},
+        {6140, FALSE, TRUE, -1}, {6140, TRUE, FALSE, -1}, {6143, FALSE, FALSE, -1}, {6145, FALSE, TRUE, 0},
+        {6206, FALSE, TRUE, 0}, {6101, FALSE, FALSE, -1}, {5062, FALSE, TRUE, -1}, {5063, FALSE, FALSE, -1},
+        {5064, FALSE, FALSE, -1}, {5064, TRUE, TRUE, -1},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.SetLock(c.bLocked);
+        CStateCmdUI state;
+        state.m_nID = c.nID;
+        pView->OnCmdMsg(c.nID, CN_UPDATE_COMMAND_UI, &state, NULL);
+        EXPECT_EQ(state.m_bEnabled, c.bEnabled) << c.nID;
+        if (c.nCheck >= 0) {
+            EXPECT_EQ(state.m_nCheck, c.nCheck) << c.nID;
+        }
+    }
+
+    m_pageSet.SetLock(FALSE);
+    Command(pView, 6104);
+    // Leaving the group leaves the other pane alone in it: no group either.
+    EXPECT_EQ(pView->GetPaneFrame(0)->GetActiveItem()->GetSyncID(), -1);
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetActiveItem()->GetSyncID(), -1);
+}
+
+TEST_F(PageViewWndTest, RenamingAPageRefusesANameInUseAndTakesTheTrimmedOne)
+{
+    CmuApp::InstallWindowCalls();
+    HMODULE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    std::vector<CString> boxes;
+    std::vector<CString> shown;
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                boxes.push_back(request.text);
+                *pResult = IDOK;
+                return true;
+            }
+            HWND hEdit = ::GetDlgItem(request.hwnd, 1121);
+            char szText[64] = "";
+            ::GetWindowText(hEdit, szText, sizeof(szText));
+            shown.push_back(szText);
+            ::SetWindowText(hEdit, shown.size() == 1 ? "Two" : "  Three ");
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        });
+        Command(pView, 6144);
+    }
+    AfxSetResourceHandle(NULL);
+    ::FreeLibrary(hPack);
+    // The name in use is refused with its message and an empty edit.
+    EXPECT_EQ(shown, (std::vector<CString>{"One", ""}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].IsEmpty());
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "Three");
+    EXPECT_EQ(pView->GetTabBar()->GetTabText(0), "Three");
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+}
+
+// A page file of pages with these names, as the page document writes it.
+CString WritePageFile(const zultest::CTempFolder& folder, const char* pszName, std::initializer_list<const char*> names)
+{
+    CPageSet set;
+    for (const char* pszPage : names)
+        set.InsertPage(-1, MakePage(pszPage, kTwoPanes));
+    CXmlDoc doc;
+    doc.LoadString("<Page/>");
+    IAttrSet* pRoot = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
+    set.Save(pRoot);
+    const std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pRoot));
+    pRoot->Release();
+    std::ofstream(folder.File(pszName)) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << text << "\n";
+    return ZulWindowsPath(folder.File(pszName));
+}
+
+TEST_F(PageViewWndTest, ImportedPagesFollowTheCurrentOneUnderNamesOfTheirOwn)
+{
+    CmuApp app;
+    zultest::CTempFolder folder;
+    AddPage(MakePage("A", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+
+    ASSERT_TRUE(pView->InsertPageFile(WritePageFile(folder, "three.mup", {"A", "A", "B"})));
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"A", "A(1)", "A(2)", "B"}));
+    EXPECT_EQ(m_pageSet.GetPageNo(), 4);
+    EXPECT_EQ(m_pageSet.GetPage(2)->GetName(), "A(2)");
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_TRUE(pView->ArePanesCreated(1));
+    EXPECT_FALSE(pView->ArePanesCreated(2));
+    EXPECT_TRUE(pView->GetSplit(1)->IsWindowVisible());
+    EXPECT_FALSE(pView->GetSplit(2)->IsWindowVisible());
+    EXPECT_TRUE(m_pageSet.IsShowTab());
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // A link file brings the pages of the page it names.
+    std::ofstream(folder.File("link.mul")) << "<Link Version=\"100\"><Param Url=\"page://"
+                                           << ZulWindowsPath(folder.File("three.mup")).GetString() << "\"/></Link>";
+    ASSERT_TRUE(pView->InsertPageFile(ZulWindowsPath(folder.File("link.mul"))));
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"A", "A(1)", "A(3)", "A(4)", "B(1)", "A(2)", "B"}));
+
+    std::ofstream(folder.File("bad.mup")) << "<Page";
+    EXPECT_FALSE(pView->InsertPageFile(ZulWindowsPath(folder.File("bad.mup"))));
+    EXPECT_EQ(muGetErrCode(), 35052u);
+    EXPECT_EQ(m_pageSet.GetPageCount(), 7);
+}
+
+TEST_F(PageViewWndTest, ImportingPastSixteenPagesAsksAndKeepsWhatFits)
+{
+    CmuApp app;
+    CmuApp::InstallWindowCalls();
+    zultest::CTempFolder folder;
+    for (int i = 0; i < 14; ++i)
+        AddPage(MakePage(("P" + std::to_string(i)).c_str(), {{CRect(1, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    const CString strFile = WritePageFile(folder, "four.mup", {"W", "X", "Y", "Z"});
+    {
+        CBoxAnswers no(IDNO);
+        EXPECT_FALSE(pView->InsertPageFile(strFile));
+        EXPECT_EQ(no.Count(), 1u);
+        EXPECT_EQ(m_pageSet.GetPageCount(), 14);
+    }
+    CBoxAnswers yes(IDYES);
+    EXPECT_TRUE(pView->InsertPageFile(strFile));
+    EXPECT_EQ(m_pageSet.GetPageCount(), 16);
+    EXPECT_EQ(pView->GetSplitCount(), 16);
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetName(), "W");
+    EXPECT_EQ(m_pageSet.GetPage(2)->GetName(), "X");
+    EXPECT_EQ(m_pageSet.GetPage(3)->GetName(), "P1");
 }
 
 }
