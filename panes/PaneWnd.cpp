@@ -366,7 +366,7 @@ void CPaneWnd::BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup)
     CPaneItem* pItem = GetPaneItem();
     if (pView == NULL || strSymbol.IsEmpty())
         return;
-    pView->ApplyPageSymbol(strSymbol);
+    pView->ApplyPageSymbol(FALSE, NULL, strSymbol);
     if (bToSyncGroup && pItem != NULL && pItem->GetSyncID() != -1)
         pView->SendSymbolToSyncGroup(pView->GetCurrentSplit(), pView->GetCurrentPage(), this, pItem->GetSyncID(),
             strSymbol);

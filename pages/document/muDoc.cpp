@@ -11,6 +11,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
+#include "outside/muUI/Area.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/dialogs/SavePageDlg.h"
@@ -44,6 +45,7 @@ const UINT kAskSave = 61699;
 const UINT kMsgSaveFailed = 35043;
 const int kUntitledLimit = 9999;
 const int kHistoryCapacity = 100;
+const int kNewPageSize = 1000;
 const int kHistoryMenuLimit = 10;
 
 int s_nUntitled = 1;
@@ -334,8 +336,11 @@ CWnd* CmuDoc::GetMainWnd() const
 
 BOOL CmuDoc::OnNewDocument()
 {
+    // The main window's chosen layout is not kept yet: a new page has one pane.
     auto pPage = std::make_unique<CPageLayout>();
-    pPage->SetSize(CSize(1000, 1000));
+    CArea area;
+    area.InitSingle(kNewPageSize, kNewPageSize);
+    pPage->FromArea(area);
     auto pSet = std::make_unique<CPageSet>();
     if (!pSet->InsertPage(-1, pPage.get()))
         return FALSE;

@@ -385,7 +385,7 @@ TEST_F(PageViewWndTest, ListChangesGoThroughTheRulesOrToTheActivePane)
     CPageViewWnd* pView = Open();
     ASSERT_NE(pView, nullptr);
     CMessageSpy first(pView->GetPaneFrame(0)->GetSafeHwnd());
-    CMessageSpy active(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(1)->GetActivePaneWnd()->GetSafeHwnd());
     CListID id;
     id.SetData(5, "TSE", TRUE);
 
@@ -487,7 +487,7 @@ TEST_F(PageViewWndTest, SlashOpensTheActivePaneMenu)
     AddPage(MakePage("One", kTwoPanes, 1));
     CPageViewWnd* pView = Open();
     ASSERT_NE(pView, nullptr);
-    CMessageSpy active(pView->GetPaneFrame(1)->GetSafeHwnd());
+    CMessageSpy active(pView->GetPaneFrame(1)->GetActivePaneWnd()->GetSafeHwnd());
     MSG msg = {pView->GetSafeHwnd(), WM_KEYDOWN, VK_OEM_2, 0, 0, {0, 0}};
     EXPECT_TRUE(pView->PreTranslateMessage(&msg));
     PumpUntilIdle();
