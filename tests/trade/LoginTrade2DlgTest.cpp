@@ -4,6 +4,7 @@
 #include "../servers/LoginTestFixture.h"
 #include "app/util/SecretStore.h"
 #include "html/AppSettings.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrZK2.h"
@@ -124,7 +125,7 @@ TEST_F(LoginTrade2DlgTest, OneKindHidesTheRadiosAndADashedIdIsSavedSplitAndShown
     EXPECT_EQ(Run(first, {[&](HWND hDlg) {
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kRadioKind1)));
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kKindLabel)));
-        SaveWindowPng(hDlg, "login-trade");
+        SaveWindowPng(hDlg, "trade/login-trade");
         SetItemText(hDlg, kEditKind1, "A123456789-02");
         SetItemText(hDlg, kPassword, "secret-pw");
         Command(hDlg, IDOK);
@@ -277,6 +278,38 @@ TEST_F(LoginTrade2DlgTest, TheSimulationModeDecidesTheBoxAndTheSimulationType)
         EXPECT_EQ(DealMgr()->IsTradeSimType(1), c.nType == 1);
         EXPECT_EQ(DealMgr()->IsTradeSimType(2), c.nType == 2);
     }
+}
+
+// The shipped local service over the real proxy and connector: the first
+// login makes the identity, and the accounts land on the service's object.
+TEST_F(LoginTrade2DlgTest, TheShippedServiceLogsInThroughTheTradingManager)
+{
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    ASSERT_TRUE(GetMgrZK()->GetTracker().Init(m_owner.GetSafeHwnd(), 1));
+    auto* pService = new CTradeSvcMuc2("SIMBROKER", "模擬券商");
+    GetMgrZK()->AddService(pService);
+    ASSERT_TRUE(pService->InitTSObject(GetMgrZK(), 0));
+    CTSPtr<ITSConfig> pConfig;
+    ASSERT_GE(pService->GetTSObject()->GetConfig(&pConfig), 0);
+    CLoginTrade2Dlg dlg(&m_owner);
+    dlg.SetTradeInfo(1, pConfig.Get());
+    CString strBranch;
+    EXPECT_EQ(RunModal([&] { return dlg.DoModal(); }, {[&](HWND hDlg) {
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(hDlg, kRadioKind1 + 1)));
+        ::SendMessage(::GetDlgItem(hDlg, kRadioKind1), BM_CLICK, 0, 0);
+        ::SendMessage(::GetDlgItem(hDlg, kRadioKind1 + 1), BM_CLICK, 0, 0);
+        strBranch = ItemText(hDlg, kBranch);
+        SetItemText(hDlg, kEditKind2, "9801234");
+        SetItemText(hDlg, kPassword, "pw1234");
+        Command(hDlg, IDOK);
+    }}),
+        IDOK);
+    EXPECT_STREQ(strBranch, "總公司-9800");
+    EXPECT_STREQ(GetMgrZK()->GetLoginSettings().m_values.strBranch, "9800");
+    EXPECT_GT(pService->GetTSObject()->GetAccountCount(), 0);
+    EXPECT_EQ(GetMgrZK()->TradeConnState(1), 2);
+    GetMgrZK()->GetTracker().Fini();
+    ZKPFini();
 }
 
 } // namespace
