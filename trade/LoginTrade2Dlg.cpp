@@ -16,8 +16,6 @@
 
 #include <pugixml.hpp>
 
-#include <cstdlib>
-
 namespace {
 
 const UINT kTemplate = 372;
@@ -28,7 +26,6 @@ const UINT kLoginServerMsg = 0x46E;
 const UINT kDataRefreshMsg = 0x5A7;
 const UINT kLoginDoneMsg = 0x5B1;
 const UINT kFutOptLoginCommand = 11069;
-const int kLoginResultUpdate = 17;
 
 enum {
     IDC_RADIO_KIND1 = 6519,
@@ -408,7 +405,11 @@ void CLoginTrade2Dlg::OnOK()
         return;
     }
     BOOL bSimChecked = m_chkSimulation.GetCheck() == BST_CHECKED;
-    int nSimType = m_nSimulationMode == 4 ? 1 : m_nSimulationMode == 8 ? 2 : m_nSimulationMode == 16 && bSimChecked ? 2 : 0;
+    int nSimType = 0;
+    if (m_nSimulationMode == 4)
+        nSimType = 1;
+    else if (m_nSimulationMode == 8 || (m_nSimulationMode == 16 && bSimChecked))
+        nSimType = 2;
     DealMgr()->SetTradeSimType(nSimType);
 
     CMgrZK2* pMgr = GetMgrZK();
@@ -434,7 +435,7 @@ void CLoginTrade2Dlg::OnOK()
             m_edtPassword.SetFocus();
         }
         SetLoginIdle(TRUE);
-        if (pMgr->GetLoginCode() == kLoginResultUpdate)
+        if (pMgr->GetLoginCode() == ZKP_LOGIN_FORCEUPDATE)
             EndDialog(IDCANCEL);
         return;
     }
