@@ -4,9 +4,11 @@
 #include "../servers/LoginTestFixture.h"
 #include "app/util/SecretStore.h"
 #include "html/AppSettings.h"
+#include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/muTrade/DealMgr.h"
+#include "platform/test/TempFolder.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeLoginSettings.h"
 #include "trade/TradeSvcMuc2.h"
@@ -281,9 +283,13 @@ TEST_F(LoginTrade2DlgTest, TheSimulationModeDecidesTheBoxAndTheSimulationType)
 }
 
 // The shipped local service over the real proxy and connector: the first
-// login makes the identity, and the accounts land on the service's object.
+// login makes the identity (a branch account goes with its branch in front),
+// the accounts land on the service's object, and the password stays out of
+// the log and the registry.
 TEST_F(LoginTrade2DlgTest, TheShippedServiceLogsInThroughTheTradingManager)
 {
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, MULOG_LEVEL_ERROR | MULOG_LEVEL_TRACE, FALSE, FALSE, 0));
     ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
     ASSERT_TRUE(GetMgrZK()->GetTracker().Init(m_owner.GetSafeHwnd(), 1));
     auto* pService = new CTradeSvcMuc2("SIMBROKER", "模擬券商");
@@ -310,6 +316,12 @@ TEST_F(LoginTrade2DlgTest, TheShippedServiceLogsInThroughTheTradingManager)
     EXPECT_EQ(GetMgrZK()->TradeConnState(1), 2);
     GetMgrZK()->GetTracker().Fini();
     ZKPFini();
+    std::string path = CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString();
+    MULogFini();
+    std::string log = zultest::ReadAll(path);
+    EXPECT_NE(log.find("98009801234 logged in"), std::string::npos);
+    EXPECT_EQ(log.find("pw1234"), std::string::npos);
+    EXPECT_STREQ(Setting("TradePWD"), "");
 }
 
 } // namespace
