@@ -11,8 +11,9 @@ SANITIZE := OFF
 endif
 CONFIG_FLAGS := -DZUL_WERROR=$(WERROR) -DZUL_SANITIZE=$(SANITIZE)
 JOBS := $(shell nproc)
-# The terminal and the connector that its trade side loads with dlopen.
-RUN_TARGETS := zulKOR tsKOR
+# The terminal, the connector that its trade side loads with dlopen and the
+# local brokerage test service that scripts/run starts beside it.
+RUN_TARGETS := zulKOR tsKOR brokersim
 
 .PHONY: all bootstrap configure build run test clean
 

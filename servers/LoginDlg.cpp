@@ -203,11 +203,16 @@ void CLoginDlg::EnableLoginControls(BOOL bEnable)
 
 void CLoginDlg::AddLog(const CString& strText)
 {
+    AppendTimedLine(m_edtLog, strText);
+}
+
+void CLoginDlg::AppendTimedLine(CEdit& edit, const CString& strText)
+{
     CString strLine;
     strLine.Format("%s %s\r\n", (LPCTSTR)CTime::GetCurrentTime().Format("%H:%M:%S"), (LPCTSTR)strText);
-    int nEnd = m_edtLog.GetWindowTextLength();
-    m_edtLog.SetSel(nEnd, nEnd);
-    m_edtLog.ReplaceSel(strLine);
+    int nEnd = edit.GetWindowTextLength();
+    edit.SetSel(nEnd, nEnd);
+    edit.ReplaceSel(strLine);
 }
 
 void CLoginDlg::OnOK()
@@ -420,8 +425,13 @@ void CLoginDlg::OnDestroy()
 
 void CLoginDlg::OnConnectionSettings()
 {
+    RunConnectionSettings(this);
+}
+
+void CLoginDlg::RunConnectionSettings(CWnd* pParent)
+{
     CAppSettings* pSettings = GetAppSettings();
-    CConnectionSettingsDlg dlg(this);
+    CConnectionSettingsDlg dlg(pParent);
     CConnectionSettings settings;
     pSettings->GetConnectionSettings(settings);
     dlg.SetSettings(settings);

@@ -16,6 +16,12 @@ public:
     // The last login state code; the manager reads it after the dialog closed.
     int m_nLastCode;
 
+    // The connection settings dialog over the store's values, the first
+    // login server's address preset; IDOK stores them.
+    static void RunConnectionSettings(CWnd* pParent);
+    // "hh:mm:ss text" and a line break at the end of a log edit.
+    static void AppendTimedLine(CEdit& edit, const CString& strText);
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -103,6 +103,7 @@ BOOL CMgrZK2::InitPos(CWnd* pParent)
     CTimeCostLog cost("MgrZK InitPos");
     if (!CMgrBase::InitPos(pParent))
         return FALSE;
+    m_login.Load();
     CString strProxy;
     strProxy.LoadString(10015);
     if (strProxy.IsEmpty())

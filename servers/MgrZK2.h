@@ -7,6 +7,7 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "servers/MgrBase.h"
 #include "servers/NotifyWndList.h"
+#include "trade/TradeLoginSettings.h"
 
 class CTradeSvcMuc2;
 
@@ -17,18 +18,6 @@ class CTradeSvcMuc2;
 #define ID_TRADE_MENU_SERVICES 25
 #define WM_ZK2_CHANGEPWD 0x5AE
 #define WM_ZK2_CADIALOG 0x5B4
-
-// The brokerage login dialog's values that a login request is built from.
-struct CTradeLoginValues {
-    int nMethod = 0;
-    CString strBranch;
-    CString strPID;
-    CString strIVACNO;
-    CString strFOID;
-    CString strGenID;
-    CString strSerial;
-    CString strPassword;
-};
 
 class CMgrZK2 : public CMgrBase {
 public:
@@ -89,7 +78,10 @@ public:
     int GetServerAddress(CString& strServer, CString& strPath);
 
     // Login and logout.
-    void SetLoginValues(const CTradeLoginValues& values) { m_loginValues = values; }
+    void SetLoginValues(const CTradeLoginValues& values) { m_login.m_values = values; }
+    // Loaded at start; the login dialogs edit and save it.
+    CTradeLoginSettings& GetLoginSettings() { return m_login; }
+    // nMode 0: the user's login, through the trade login dialog.
     BOOL DoTradeConnect(int nIndex, int nMode);
     // nType -1 takes the login type from the method; nTradeOnly -1 is 0 in
     // the broker edition and 1 otherwise.
@@ -131,6 +123,7 @@ private:
     // Sends a request and waits for its result: the request cycle of every
     // trading request, each failing step logged with pszPrefix and set as
     // the last error from the template string.
+    BOOL RunTradeLoginDialog(int nIndex);
     CTSPtr<ITSResult> RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID);
     void DeleteServices();
 
@@ -141,5 +134,5 @@ private:
     int m_nErrCode;
     CNotifyWndList m_arNotifyWnd;
     CPtrArray m_arCANotice;
-    CTradeLoginValues m_loginValues;
+    CTradeLoginSettings m_login;
 };

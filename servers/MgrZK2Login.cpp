@@ -6,11 +6,13 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrMsg.h"
+#include "trade/LoginTrade2Dlg.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeSvcMuc2.h"
 
@@ -27,6 +29,7 @@ const UINT IDS_WAIT_ANSWERED = 37062;
 const UINT IDS_WAIT_TIMEOUT = 37063;
 const UINT IDS_LOGOUT_QUESTION = 37024;
 const UINT IDS_RELOGIN_OTHER_UID = 38971;
+const UINT IDS_UPDATE_NOTICE = 37068;
 const int REQUEST_WAIT_SECONDS = 120;
 
 CString LoadText(UINT nID)
@@ -55,15 +58,15 @@ CString DescAndCode(const CString& strDesc, const CString& strCode)
 
 CString CMgrZK2::GetMethodLoginID() const
 {
-    switch (m_loginValues.nMethod) {
+    switch (m_login.m_values.nMethod) {
     case 1:
-        return m_loginValues.strPID;
+        return m_login.m_values.strPID;
     case 2:
-        return m_loginValues.strIVACNO;
+        return m_login.m_values.strIVACNO;
     case 4:
-        return m_loginValues.strFOID;
+        return m_login.m_values.strFOID;
     case 8:
-        return m_loginValues.strGenID;
+        return m_login.m_values.strGenID;
     default:
         return CString();
     }
@@ -72,9 +75,9 @@ CString CMgrZK2::GetMethodLoginID() const
 CString CMgrZK2::GetRequestAccount() const
 {
     CString strAccount = GetMethodLoginID();
-    if (m_loginValues.nMethod == 2 || m_loginValues.nMethod == 4)
-        strAccount = m_loginValues.strBranch + strAccount;
-    return strAccount + m_loginValues.strSerial;
+    if (m_login.m_values.nMethod == 2 || m_login.m_values.nMethod == 4)
+        strAccount = m_login.m_values.strBranch + strAccount;
+    return strAccount + m_login.m_values.strSerial;
 }
 
 CTSPtr<ITSResult> CMgrZK2::RunRequest(ITSRequest* pRequest, LPCTSTR pszPrefix, UINT nTemplateID)
@@ -128,17 +131,35 @@ BOOL CMgrZK2::DoTradeConnect(int nIndex, int nMode)
     m_nLoginCode = 0;
     s_log(MULOG_LEVEL_TRACE).Write("** Login ** ZK DoTradeConnect: %s",
         nMode != 0 ? "Silence Mode" : "UserAction Mode");
-    if (nMode == 0) {
-        // The brokerage login dialog asks and logs in through HandleConn.
-        s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::DoTradeConnect() no brokerage login dialog.");
-        return FALSE;
-    }
+    if (nMode == 0)
+        return RunTradeLoginDialog(nIndex);
     if (!pService->InitTSObject(this, nMode))
         return FALSE;
     if (!HandleConn(nIndex, this, TRUE, -1, -1))
         return FALSE;
     TradeConnState(nIndex, 2, FALSE);
     return TRUE;
+}
+
+// The dialog logs in through HandleConn and sets the connected state itself.
+BOOL CMgrZK2::RunTradeLoginDialog(int nIndex)
+{
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (pFrame == NULL || pFrame->IsLoginDlgActive(TRUE) || TradeConnState(nIndex) == 2)
+        return FALSE;
+    CTradeSvcMuc2* pService = GetService(nIndex);
+    if (!pService->InitTSObject(this, 0))
+        return FALSE;
+    CTSPtr<ITSConfig> pConfig;
+    if (pService->GetTSObject()->GetConfig(&pConfig) < 0)
+        pConfig = CTSPtr<ITSConfig>();
+    CLoginTrade2Dlg dlg(pFrame->GetMainFrameAt(0));
+    dlg.SetTradeInfo(nIndex, pConfig.Get());
+    if (pFrame->RunModal(&dlg) == IDOK)
+        return TRUE;
+    if (m_nLoginCode == ZKP_LOGIN_FORCEUPDATE)
+        pFrame->ShowPopupLogout(LoadText(IDS_UPDATE_NOTICE));
+    return FALSE;
 }
 
 BOOL CMgrZK2::HandleConn(int nIndex, CWnd* pWnd, BOOL bNewLogin, int nType, int nTradeOnly)
@@ -152,15 +173,15 @@ BOOL CMgrZK2::HandleConn(int nIndex, CWnd* pWnd, BOOL bNewLogin, int nType, int 
     ZKP_LOGIN_INFO info {};
     info.nTradeOnly = nTradeOnly == -1 ? (IsBrokerEdition() ? 0 : 1) : (nTradeOnly != 0 ? 1 : 0);
     if (nType == -1) {
-        info.nLoginType = MethodLoginType(m_loginValues.nMethod);
+        info.nLoginType = MethodLoginType(m_login.m_values.nMethod);
     } else if (std::find(std::begin(s_types), std::end(s_types), nType) != std::end(s_types)) {
         info.nLoginType = nType;
     } else {
         return FALSE;
     }
-    ZKPPutText(info.szBranch, sizeof info.szBranch, m_loginValues.strBranch);
+    ZKPPutText(info.szBranch, sizeof info.szBranch, m_login.m_values.strBranch);
     ZKPPutText(info.szAccount, sizeof info.szAccount, GetRequestAccount());
-    ZKPPutText(info.szPassword, sizeof info.szPassword, m_loginValues.strPassword);
+    ZKPPutText(info.szPassword, sizeof info.szPassword, m_login.m_values.strPassword);
     CTSPtr<ITSRequest> pRequest;
     if (!ZKPRequest_Login(pObject.Get(), &pRequest, &info) || !pRequest) {
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConn() ZKPRequest_Login fail.");
@@ -233,7 +254,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
     }
     ZKP_TRADE_LOGININFO loginInfo {};
     ZKPPutText(loginInfo.szTradeID, sizeof loginInfo.szTradeID, strTradeID);
-    ZKPPutText(loginInfo.szPassword, sizeof loginInfo.szPassword, m_loginValues.strPassword);
+    ZKPPutText(loginInfo.szPassword, sizeof loginInfo.szPassword, m_login.m_values.strPassword);
     pObject->SetLoginInfo(&loginInfo);
     if (bNewLogin)
         pObject->ResetAccounts();
@@ -241,7 +262,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         ZKP_ACCOUNT_INFO account {};
         if (!pLogin->GetAccount(i, &account))
             continue;
-        ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, m_loginValues.strPassword);
+        ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, m_login.m_values.strPassword);
         pObject->AddAccount(&account);
         pIdentity->AddUID(ZKPGetText(account.data, ZKP_ACC_UID_OFFSET, ZKP_ACC_UID_SIZE));
         s_log(MULOG_LEVEL_TRACE).Write("[Account] UID:%s TradeID:%s MsgID:%s MsgKey:%s",
@@ -297,8 +318,8 @@ BOOL CMgrZK2::SendLogoutRequest(int nIndex)
     BOOL bBroker = IsBrokerEdition();
     ZKP_LOGOUT_INFO info {};
     info.nTradeOnly = bBroker ? 0 : 1;
-    info.nLoginType = MethodLoginType(m_loginValues.nMethod);
-    ZKPPutText(info.szBranch, sizeof info.szBranch, m_loginValues.strBranch);
+    info.nLoginType = MethodLoginType(m_login.m_values.nMethod);
+    ZKPPutText(info.szBranch, sizeof info.szBranch, m_login.m_values.strBranch);
     ZKPPutText(info.szAccount, sizeof info.szAccount, GetMethodLoginID());
     if (bBroker)
         ZKPPutText(info.szLoginID, sizeof info.szLoginID, GetSetLoginID(nIndex, CString()));

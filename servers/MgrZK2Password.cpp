@@ -35,7 +35,7 @@ BOOL CMgrZK2::ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL 
     else if (!bUseID)
         strLoginID = GetSetLoginID(nIndex, CString());
     ZKPPutText(info.szLoginID, sizeof info.szLoginID, strLoginID);
-    ZKPPutText(info.szOldPassword, sizeof info.szOldPassword, m_loginValues.strPassword);
+    ZKPPutText(info.szOldPassword, sizeof info.szOldPassword, m_login.m_values.strPassword);
     ZKPPutText(info.szNewPassword, sizeof info.szNewPassword, pszNewPwd);
     if (pszAccount != NULL)
         ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
@@ -61,7 +61,7 @@ BOOL CMgrZK2::ChangePwd(int nIndex, LPCTSTR pszNewPwd, LPCTSTR pszAccount, BOOL 
         return FALSE;
     }
     UpdateAccountPassword(nIndex, pszAccount, pszID, pszNewPwd);
-    m_loginValues.strPassword = pszNewPwd;
+    m_login.m_values.strPassword = pszNewPwd;
     MUSChangePwd(pszNewPwd, 0);
     return TRUE;
 }

@@ -13,6 +13,11 @@ public:
     // FALSE, with strValue empty, for a value the service does not set.
     virtual BOOL GetValue(LPCTSTR lpszName, CString& strValue) = 0;
     virtual BOOL GetLastServer(ZKP_LAST_SERVER* pRecord) = 0;
+    // The broker: code and name; FALSE, the record zeroed, when none.
+    virtual BOOL GetBrokerInfo(ZKP_BRANCH_RECORD* pRecord) = 0;
+    virtual int GetBranchCount() = 0;
+    // FALSE, the record zeroed, for a bad index.
+    virtual BOOL GetBranch(int nIndex, ZKP_BRANCH_RECORD* pRecord) = 0;
     // Fills the text of the kind in pRecord->nKind; FALSE for an unknown kind.
     virtual BOOL QueryText(ZKP_TEXT_RECORD* pRecord) = 0;
 

@@ -8,7 +8,7 @@ namespace {
 
 const CMULog s_log;
 
-const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds" };
+const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

@@ -37,7 +37,7 @@ CZKProxyState& State()
 }
 
 // The connector's settings XML of a service: the Config file its entry
-// names (UTF-8), in the connector's Big5.
+// names (UTF-8; the user's, else the install's), in the connector's Big5.
 CString ReadInitData(const CZKTradeService& service)
 {
     CString file = service.GetValue("InitData");
@@ -47,7 +47,7 @@ CString ReadInitData(const CZKTradeService& service)
         s_log(MULOG_LEVEL_ERROR).Write("ZKPGetTSObject() %s names no bare settings file", service.m_strTSID);
         return CString();
     }
-    std::ifstream in(ZulWritableRoot() + "/Config/" + file.GetString());
+    std::ifstream in(ZulFindInstallFile(CString("Config/") + file));
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) {
@@ -75,7 +75,12 @@ BOOL ZKPInit(HWND hWnd, LPCSTR, int)
     state.m_hWnd = hWnd;
     DetachObjects(state);
     state.m_connectors.clear();
-    state.m_services.Load(ZulWritableRootWindows() + "\\" ZK_TSLIST_FILE);
+    // The user's list replaces the install's whole.
+    CString list = ZulFindInstallFileWindows(ZK_TSLIST_FILE);
+    if (list.IsEmpty())
+        state.m_services = CZKTradeServiceList();
+    else
+        state.m_services.Load(list);
     state.m_connectors.resize(state.m_services.GetCount());
     state.m_objects.resize(state.m_services.GetCount());
     s_log(MULOG_LEVEL_TRACE).Write("ZKPInit() %d trade services", state.m_services.GetCount());
@@ -205,6 +210,13 @@ int ZKPGetTSObject(LPCSTR pszTSID, ITSObject** ppObject, const ZKP_NOTIFYPARAM*)
     *ppObject = object.Get();
     (*ppObject)->AddRef();
     return 1;
+}
+
+HBITMAP ZKLoadBitmap(LPCSTR pszTSID)
+{
+    int nIndex = ZKPFindTS(pszTSID);
+    ITSGateway* pGateway = nIndex >= 0 ? ZKPGetTSGateway(nIndex) : NULL;
+    return pGateway != NULL ? pGateway->LoadLogo() : NULL;
 }
 
 BOOL ZKMInit(HWND hWnd, ITradeMsgEvent* pEvent)

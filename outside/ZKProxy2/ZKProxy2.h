@@ -41,6 +41,9 @@ int ZKPFindTS(LPCSTR pszTSID);
 // The connector of service nIndex, loaded on first use; NULL when it cannot load.
 ITSGateway* ZKPGetTSGateway(int nIndex);
 
+// The logo of a service's connector, the caller's to delete; NULL when none.
+HBITMAP ZKLoadBitmap(LPCSTR pszTSID);
+
 // The trading-system object of a service, stored into *ppObject at once
 // with a reference for the caller, so the tracker of pNotify is never
 // answered: its connector is loaded and given the service's settings on

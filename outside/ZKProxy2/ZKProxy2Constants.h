@@ -218,10 +218,21 @@ struct ZKP_LAST_SERVER {
 
 // The configuration's text-record query: the kind asked, then the text.
 #define ZKP_TEXT_RECORD_SIZE 2056
+#define ZKP_TEXT_WEBLINK 0
 #define ZKP_TEXT_DISPLAYNAME 3
 struct ZKP_TEXT_RECORD {
     int nKind;
     char szText[ZKP_TEXT_RECORD_SIZE - 4];
+};
+
+// The configuration's broker and branch records (297 bytes): code, name,
+// and for a branch its market letter.
+#define ZKP_BRANCH_RECORD_SIZE 297
+struct ZKP_BRANCH_RECORD {
+    char szCode[32];
+    char szName[256];
+    char cMarket;
+    char szReserved[8];
 };
 
 // The call record of a request whose caller waits itself: the event is
@@ -330,5 +341,6 @@ static_assert(sizeof(ZKP_CHANGEPWD_INFO) == 800);
 static_assert(sizeof(ZKP_CASIGNCHECK) == 512);
 static_assert(sizeof(ZKP_LAST_SERVER) == 64);
 static_assert(sizeof(ZKP_TEXT_RECORD) == ZKP_TEXT_RECORD_SIZE);
+static_assert(sizeof(ZKP_BRANCH_RECORD) == ZKP_BRANCH_RECORD_SIZE);
 static_assert(sizeof(ZKP_TDATE_RECORD) == 2092);
 static_assert(sizeof(ZKP_ACCTDATE_RECORD) == 272);

@@ -8,6 +8,16 @@
 CZKTSConfig::CZKTSConfig(const CZKTradeService& service)
     : m_service(service)
 {
+    CString branches = m_service.GetValue("Branches");
+    int nPos = 0;
+    for (CString entry = branches.Tokenize(";", nPos); nPos >= 0; entry = branches.Tokenize(";", nPos)) {
+        std::vector<CString> fields;
+        int nField = 0;
+        for (CString field = entry.Tokenize(":", nField); nField >= 0; field = entry.Tokenize(":", nField))
+            fields.push_back(field.Trim());
+        if (!fields.empty() && !fields[0].IsEmpty())
+            m_branches.push_back(fields);
+    }
 }
 
 int CZKTSConfig::GetLoginKinds()
@@ -38,8 +48,43 @@ BOOL CZKTSConfig::QueryText(ZKP_TEXT_RECORD* pRecord)
     if (pRecord == NULL)
         return FALSE;
     memset(pRecord->szText, 0, sizeof pRecord->szText);
+    if (pRecord->nKind == ZKP_TEXT_WEBLINK) {
+        ZKPPutText(pRecord->szText, sizeof pRecord->szText, m_service.GetValue("WebLink"));
+        return TRUE;
+    }
     if (pRecord->nKind != ZKP_TEXT_DISPLAYNAME)
         return FALSE;
     ZKPPutText(pRecord->szText, sizeof pRecord->szText, m_service.m_strName);
+    return TRUE;
+}
+
+BOOL CZKTSConfig::GetBrokerInfo(ZKP_BRANCH_RECORD* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    memset(pRecord, 0, sizeof *pRecord);
+    ZKPPutText(pRecord->szCode, sizeof pRecord->szCode, m_service.m_strTSID);
+    ZKPPutText(pRecord->szName, sizeof pRecord->szName, m_service.m_strName);
+    return pRecord->szCode[0] != '\0';
+}
+
+int CZKTSConfig::GetBranchCount()
+{
+    return static_cast<int>(m_branches.size());
+}
+
+BOOL CZKTSConfig::GetBranch(int nIndex, ZKP_BRANCH_RECORD* pRecord)
+{
+    if (pRecord == NULL)
+        return FALSE;
+    memset(pRecord, 0, sizeof *pRecord);
+    if (nIndex < 0 || nIndex >= GetBranchCount())
+        return FALSE;
+    const std::vector<CString>& fields = m_branches[static_cast<size_t>(nIndex)];
+    ZKPPutText(pRecord->szCode, sizeof pRecord->szCode, fields[0]);
+    if (fields.size() > 1)
+        ZKPPutText(pRecord->szName, sizeof pRecord->szName, fields[1]);
+    if (fields.size() > 2 && !fields[2].IsEmpty())
+        pRecord->cMarket = fields[2][0];
     return TRUE;
 }

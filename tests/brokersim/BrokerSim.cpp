@@ -88,7 +88,7 @@ CBrokerSim::~CBrokerSim()
     Stop();
 }
 
-bool CBrokerSim::Start(Tls tls)
+bool CBrokerSim::Start(Tls tls, int nPort)
 {
     if (tls != TlsOff && !m_tls.Create(tls == TlsSelfSigned))
         return false;
@@ -106,7 +106,7 @@ bool CBrokerSim::Start(Tls tls)
     for (int wait = 0; wait < 5000 && !m_pServer->is_running(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!m_front.Start(tls != TlsOff ? m_tls.GetContext() : nullptr,
-            [this](CBrokerSimRequest& request) { return Exchange(request); })) {
+            [this](CBrokerSimRequest& request) { return Exchange(request); }, nPort)) {
         Stop();
         return false;
     }

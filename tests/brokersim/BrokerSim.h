@@ -39,7 +39,8 @@ public:
     CBrokerSim(const CBrokerSim&) = delete;
     CBrokerSim& operator=(const CBrokerSim&) = delete;
 
-    bool Start(Tls tls = TlsOff);
+    // nPort 0 takes a port of the system's choice.
+    bool Start(Tls tls = TlsOff, int nPort = 0);
     void Stop();
 
     int GetPort() const { return m_front.GetPort(); }

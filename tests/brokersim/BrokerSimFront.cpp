@@ -100,7 +100,7 @@ CBrokerSimFront::~CBrokerSimFront()
     Stop();
 }
 
-bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler)
+bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
 {
     // A client that hangs up mid-answer must not end the test program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -114,6 +114,7 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler)
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(nPort));
     socklen_t length = sizeof(address);
     if (bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(m_nListen, 64) != 0
         || getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length) != 0) {

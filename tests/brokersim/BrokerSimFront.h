@@ -35,8 +35,8 @@ public:
     CBrokerSimFront(const CBrokerSimFront&) = delete;
     CBrokerSimFront& operator=(const CBrokerSimFront&) = delete;
 
-    // Listens on 127.0.0.1 with a port of the system's choice.
-    bool Start(SSL_CTX* pTls, Handler handler);
+    // Listens on 127.0.0.1 at nPort, 0 taking a port of the system's choice.
+    bool Start(SSL_CTX* pTls, Handler handler, int nPort = 0);
     void Stop();
     int GetPort() const { return m_nPort; }
 

@@ -3,10 +3,14 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -39,7 +43,78 @@ bool ReadFile(const std::string& path, std::string* pText)
     return true;
 }
 
-const char kUsage[] = "usage: brokersim [--tls] [--ca FILE] [--keys FILE] [--secrets FILE] [--reply PAGE=FILE]...\n";
+// The connector's key file: "KeyLine<n>=", "PasswordKey=" and "CheckSalt=" lines.
+struct CConnectorKeys {
+    std::vector<std::string> lines = std::vector<std::string>(32);
+    std::string strPasswordKey;
+    std::string strCheckSalt;
+};
+
+std::string RandomText(std::mt19937_64& random, size_t length, const char* pszAlphabet)
+{
+    std::uniform_int_distribution<size_t> pick(0, std::strlen(pszAlphabet) - 1);
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+        text += pszAlphabet[pick(random)];
+    return text;
+}
+
+bool MakeConnectorKeys(const char* path, CConnectorKeys* pKeys)
+{
+    std::random_device device;
+    std::mt19937_64 random((static_cast<uint64_t>(device()) << 32) ^ device());
+    const char* pszAlnum = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const char* pszHex = "0123456789abcdef";
+    std::string text = "# made by brokersim\n";
+    for (size_t i = 0; i < pKeys->lines.size(); ++i) {
+        pKeys->lines[i] = RandomText(random, 40, pszAlnum);
+        text += "KeyLine" + std::to_string(i) + "=" + pKeys->lines[i] + "\n";
+    }
+    pKeys->strPasswordKey = RandomText(random, 8, pszHex) + "-" + RandomText(random, 4, pszHex) + "-"
+        + RandomText(random, 4, pszHex) + "-" + RandomText(random, 4, pszHex) + "-" + RandomText(random, 12, pszHex);
+    pKeys->strCheckSalt = RandomText(random, 14, pszAlnum);
+    text += "PasswordKey=" + pKeys->strPasswordKey + "\nCheckSalt=" + pKeys->strCheckSalt + "\n";
+    mode_t oldMask = umask(077);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    umask(oldMask);
+    file << text;
+    file.close();
+    if (!file || chmod(path, 0600) != 0) {
+        std::fprintf(stderr, "brokersim: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+// A missing file is made with random keys, readable by its owner only.
+bool LoadConnectorKeys(const char* path, CConnectorKeys* pKeys)
+{
+    if (access(path, F_OK) != 0)
+        return MakeConnectorKeys(path, pKeys);
+    std::vector<std::string> lines;
+    if (!ReadPrivateLines(path, &lines))
+        return false;
+    for (const std::string& line : lines) {
+        size_t equals = line.find('=');
+        if (line.empty() || line[0] == '#' || equals == std::string::npos)
+            continue;
+        std::string name = line.substr(0, equals);
+        std::string value = line.substr(equals + 1);
+        if (name.rfind("KeyLine", 0) == 0) {
+            int nIndex = std::atoi(name.c_str() + 7);
+            if (nIndex >= 0 && nIndex < static_cast<int>(pKeys->lines.size()))
+                pKeys->lines[static_cast<size_t>(nIndex)] = value;
+        } else if (name == "PasswordKey") {
+            pKeys->strPasswordKey = value;
+        } else if (name == "CheckSalt") {
+            pKeys->strCheckSalt = value;
+        }
+    }
+    return true;
+}
+
+const char kUsage[] = "usage: brokersim [--port N] [--tls] [--ca FILE] [--keys FILE] [--secrets FILE]\n"
+                      "                 [--tskor-keys FILE] [--reply PAGE=FILE]...\n";
 
 int Usage()
 {
@@ -56,6 +131,7 @@ int Help()
                "loopback HTTP, with gzip and M1 both ways. It prints its base address\n"
                "(http://127.0.0.1:PORT/ts/, https with --tls) and runs until SIGINT or SIGTERM.\n"
                "\n"
+               "  --port N            listen on 127.0.0.1:N; 0, the default, takes a free port\n"
                "  --tls               serve HTTPS, signed by a certificate authority made for\n"
                "                      this run\n"
                "  --ca FILE           with --tls: write that CA's certificate (PEM) to FILE,\n"
@@ -63,6 +139,9 @@ int Help()
                "  --keys FILE         the 32 M1 key lines; FILE readable by its owner only\n"
                "  --secrets FILE      the password GUID and the token salt, on two lines;\n"
                "                      FILE readable by its owner only\n"
+               "  --tskor-keys FILE   the key lines, password GUID and token salt from the\n"
+               "                      connector's key file; a missing FILE is made with\n"
+               "                      random keys, readable by its owner only\n"
                "  --reply PAGE=FILE   answer PAGE (\"eOrder.aspx\") with the Big5 text of FILE;\n"
                "                      may be given again for other pages\n"
                "  --help              print this and exit\n"
@@ -80,11 +159,24 @@ int main(int argc, char** argv)
 {
     CBrokerSim sim;
     bool bTls = false;
+    int nPort = 0;
     const char* caPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         bool bHasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             return Help();
+        } else if (std::strcmp(argv[i], "--port") == 0 && bHasValue) {
+            char* pEnd = nullptr;
+            long value = std::strtol(argv[++i], &pEnd, 10);
+            if (*pEnd != '\0' || value < 0 || value > 65535)
+                return Usage();
+            nPort = static_cast<int>(value);
+        } else if (std::strcmp(argv[i], "--tskor-keys") == 0 && bHasValue) {
+            CConnectorKeys keys;
+            if (!LoadConnectorKeys(argv[++i], &keys))
+                return 1;
+            sim.SetKeyLines(keys.lines);
+            sim.SetAccountSecrets(keys.strPasswordKey, keys.strCheckSalt);
         } else if (std::strcmp(argv[i], "--tls") == 0) {
             bTls = true;
         } else if (std::strcmp(argv[i], "--ca") == 0 && bHasValue) {
@@ -119,8 +211,8 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    if (!sim.Start(bTls ? CBrokerSim::TlsTrusted : CBrokerSim::TlsOff)) {
-        std::fprintf(stderr, "brokersim: cannot start\n");
+    if (!sim.Start(bTls ? CBrokerSim::TlsTrusted : CBrokerSim::TlsOff, nPort)) {
+        std::fprintf(stderr, "brokersim: cannot start on port %d\n", nPort);
         return 1;
     }
     if (caPath != nullptr && bTls && !sim.WriteCaPem(caPath)) {

@@ -47,7 +47,8 @@ protected:
                                                       << "</StockServer><Encrypt>0</Encrypt></TSInitData>";
         std::ofstream(m_home->File("Config/TradeService.ini"))
             << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n"
-               "WebLoginPath=<WebLoginPath>https://broker.example/login</WebLoginPath>\n";
+               "WebLoginPath=<WebLoginPath>https://broker.example/login</WebLoginPath>\n"
+               "WebLink=https://broker.example/\nBranches=9800:總公司; :blank;9801:台中:T;\n";
         ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
         ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5A)), 1));
     }
@@ -284,6 +285,27 @@ TEST_F(TradeLoginTest, ConfigurationAnswersFromTheServiceEntry)
     ASSERT_TRUE(config->QueryText(&text));
     EXPECT_STREQ(text.szText, "Sim broker");
     EXPECT_EQ(config->GetLoginKinds(), 1);
+    text.nKind = ZKP_TEXT_WEBLINK;
+    ASSERT_TRUE(config->QueryText(&text));
+    EXPECT_STREQ(text.szText, "https://broker.example/");
+
+    ZKP_BRANCH_RECORD broker {};
+    ASSERT_TRUE(config->GetBrokerInfo(&broker));
+    EXPECT_STREQ(broker.szCode, "KOR");
+    EXPECT_STREQ(broker.szName, "Sim broker");
+    ASSERT_EQ(config->GetBranchCount(), 2);
+    ZKP_BRANCH_RECORD branch {};
+    ASSERT_TRUE(config->GetBranch(1, &branch));
+    EXPECT_STREQ(branch.szCode, "9801");
+    EXPECT_STREQ(branch.szName, "台中");
+    EXPECT_EQ(branch.cMarket, 'T');
+    EXPECT_FALSE(config->GetBranch(2, &branch));
+    EXPECT_STREQ(branch.szCode, "");
+
+    HBITMAP hLogo = ZKLoadBitmap("KOR");
+    EXPECT_NE(hLogo, nullptr);
+    ::DeleteObject(hLogo);
+    EXPECT_EQ(ZKLoadBitmap("NONE"), nullptr);
 
     CTSPtr<ITSObject> unknown;
     EXPECT_EQ(ZKPGetTSObject("NONE", &unknown, NULL), 0);

@@ -41,6 +41,7 @@ protected:
 
 TEST_F(ZKProxy2Test, StartsAndStopsWithoutTradeServices)
 {
+    WriteList("");
     int bContinue = FALSE;
     int nFlag = -1;
     ASSERT_TRUE(ZKInit(NULL, "zulKOR", "ZKProxy2"));
@@ -74,6 +75,24 @@ TEST_F(ZKProxy2Test, ServiceListKeepsOnlySoundEntries)
     EXPECT_STREQ(info.szName, "Brokerage");
     EXPECT_EQ(ZKPFindTS("KOR"), 0);
     EXPECT_EQ(ZKPFindTS("EVIL"), -1);
+}
+
+// Without a list of the user's the install's local test service is offered.
+TEST_F(ZKProxy2Test, TheShippedServiceLoadsTheConnectorWithItsSettings)
+{
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    ASSERT_EQ(ZKPGetTSCount(), 1);
+    ZKP_TSINFO info;
+    ASSERT_TRUE(ZKPGetTSInfo(0, &info));
+    EXPECT_STREQ(info.szTSID, "SIMBROKER");
+    EXPECT_STREQ(info.szName, "模擬券商");
+    ITSObject* pObject = NULL;
+    ASSERT_EQ(ZKPGetTSObject("SIMBROKER", &pObject, NULL), 1);
+    CTSPtr<ITSObject> object = CTSPtr<ITSObject>::Adopt(pObject);
+    CTSPtr<ITSConfig> config;
+    ASSERT_GE(object->GetConfig(&config), 0);
+    EXPECT_EQ(config->GetLoginKinds(), 3);
+    EXPECT_EQ(config->GetBranchCount(), 1);
 }
 
 TEST_F(ZKProxy2Test, ConnectorLoadsThroughGetTSObject)

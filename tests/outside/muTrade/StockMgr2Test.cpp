@@ -2,10 +2,14 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/muTradeConstants.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -63,6 +67,9 @@ TEST_F(StockMgr2Test, FansOutToLiveRegisteredWindowsInOrder)
 
 TEST_F(StockMgr2Test, TradeManagerWithoutServicesHasNothingToTrade)
 {
+    // An empty list of the user's offers no service, not even the install's.
+    std::filesystem::create_directories(ZulWritableRoot() + "/Config");
+    std::ofstream(ZulWritableRoot() + "/Config/TradeService.ini");
     ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
     CDealMgr mgr;
     EXPECT_FALSE(mgr.SetActService(0));

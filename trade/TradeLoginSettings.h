@@ -1,0 +1,36 @@
+// The values of the last trade login the login dialogs read and write: the
+// login id of each kind, its suffix, the branch, the chosen kind, the
+// remember options and the trade passwords. The registry keeps all but the
+// passwords; those go to the secrets file only while their keep flag is on.
+#pragma once
+
+#include "platform/afx.h"
+
+// What a login request is built from.
+struct CTradeLoginValues {
+    int nMethod = 0;
+    CString strBranch;
+    CString strPID;
+    CString strIVACNO;
+    CString strFOID;
+    CString strGenID;
+    CString strSerial;
+    CString strPassword;
+};
+
+class CTradeLoginSettings {
+public:
+    CTradeLoginValues m_values;
+    BOOL m_bRemAcc = FALSE;
+    BOOL m_bFutOptContinue = FALSE;
+    BOOL m_bKeepPass = FALSE;
+    BOOL m_bKeepFutOptPass = FALSE;
+    CString m_strFutOptPass;
+
+    void Load();
+    void Save() const;
+
+    // The id of a kind 1, 2, 4 or 8; an empty text for any other kind.
+    CString GetID(int nKind) const;
+    void SetID(int nKind, const CString& strID);
+};
