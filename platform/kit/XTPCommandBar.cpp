@@ -762,16 +762,24 @@ void CXTPCommandBar::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     pHit->SetPressed(TRUE);
+    // The release comes here wherever the mouse goes meanwhile.
+    SetCapture();
+    Redraw();
     pHit->OnClick(FALSE, point);
 }
 
 void CXTPCommandBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
     (void)nFlags;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
     for (int i = 0; i < GetControlCount(); ++i) {
         CXTPControl* pControl = GetControl(i);
         if (!pControl->GetPressed())
             continue;
+        // Released before it runs: a command that opens a dialog must not
+        // find it still pressed.
+        pControl->SetPressed(FALSE);
         Redraw();
         // Running the command may take the bar away: nothing after it.
         pControl->OnLButtonUp(point);

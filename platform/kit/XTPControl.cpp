@@ -149,11 +149,12 @@ void CXTPControl::OnExecute()
     CXTPCommandBars::ExecuteControl(this, m_pParent != nullptr ? m_pParent->GetSite() : nullptr);
 }
 
+// A mouse press only presses the control: the release over it runs it.
 void CXTPControl::OnClick(BOOL bKeyboard, CPoint pt)
 {
-    (void)bKeyboard;
     (void)pt;
-    OnExecute();
+    if (bKeyboard)
+        OnExecute();
 }
 
 void CXTPControl::OnLButtonUp(CPoint point)

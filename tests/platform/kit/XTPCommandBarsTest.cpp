@@ -482,6 +482,37 @@ TEST_F(XTPCommandBarsTest, KeyboardModeWalksTheMenuBar)
     EXPECT_EQ(m_pFrame->m_log, (std::vector<std::string>{"key " + std::to_string(VK_F7)}));
 }
 
+// A button runs once a click, on its release over it: a press alone or a
+// release elsewhere runs nothing, and the button is not left pressed.
+TEST_F(XTPCommandBarsTest, AButtonRunsOnceOnItsReleaseOverIt)
+{
+    CXTPToolBar* pBar = AddLongBar(2);
+    ASSERT_NE(pBar, nullptr);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    CXTPControl* pButton = pBar->GetControl(0);
+    const CRect rc = pButton->GetRect();
+    m_pFrame->m_log.clear();
+    ClickControl(pButton);
+    EXPECT_EQ(m_pFrame->m_log, std::vector<std::string>{"command 100"});
+    EXPECT_FALSE(pButton->GetPressed());
+
+    m_pFrame->m_log.clear();
+    POINT ptDown = rc.CenterPoint();
+    ::ClientToScreen(pBar->m_hWnd, &ptDown);
+    MoveMouseOnScreen(ptDown);
+    ButtonOnScreen(WM_LBUTTONDOWN, ptDown);
+    PumpUntilIdle();
+    EXPECT_TRUE(m_pFrame->m_log.empty());
+    POINT ptAway = {300, 300};
+    ::ClientToScreen(m_hFrame, &ptAway);
+    MoveMouseOnScreen(ptAway);
+    ButtonOnScreen(WM_LBUTTONUP, ptAway);
+    PumpUntilIdle();
+    EXPECT_TRUE(m_pFrame->m_log.empty());
+    EXPECT_FALSE(pButton->GetPressed());
+}
+
 TEST_F(XTPCommandBarsTest, ANarrowRowLeavesOutWhatDoesNotFitAndItsExpandButtonListsIt)
 {
     CXTPToolBar* pBar = AddLongBar(12);
