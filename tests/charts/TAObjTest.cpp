@@ -38,9 +38,9 @@ void FillCloses(CTABarSeries& bars, const std::vector<LONG>& closes)
 TEST(TAObjTest, DefaultSettingsMakeFourAveragesAndNoBand)
 {
     CTAObj chart;
-    CStockAttr attr;
+    CStockKey key;
     const MainChartParam settings;
-    ASSERT_EQ(chart.CreateMainChartIndicators(&attr, &settings), 1);
+    ASSERT_EQ(chart.AddMainChartIndicators(&key, &settings), TRUE);
     EXPECT_EQ(MainIDs(chart), (std::vector<UINT>{3001, 3002, 3003, 3004}));
     const int periods[4] = {5, 22, 65, 130};
     for (int i = 0; i < 4; ++i) {
@@ -52,8 +52,8 @@ TEST(TAObjTest, DefaultSettingsMakeFourAveragesAndNoBand)
     EXPECT_EQ(chart.GetMaxIndicatorParam(), 130);
     EXPECT_EQ(chart.GetMainChartIndicator(4), nullptr);
 
-    EXPECT_EQ(chart.CreateMainChartIndicators(nullptr, &settings), 0);
-    EXPECT_EQ(chart.CreateMainChartIndicators(&attr, nullptr), 0);
+    EXPECT_EQ(chart.AddMainChartIndicators(nullptr, &settings), 0);
+    EXPECT_EQ(chart.AddMainChartIndicators(&key, nullptr), 0);
     EXPECT_EQ(chart.GetMainChartIndicatorCount(), 4);
 }
 
@@ -69,8 +69,8 @@ TEST(TAObjTest, BandsOfAnOldDocumentAreMadeInHundredths)
     pSet->Release();
 
     CTAObj chart;
-    CStockAttr attr;
-    ASSERT_EQ(chart.CreateMainChartIndicators(&attr, &settings), 1);
+    CStockKey key;
+    ASSERT_EQ(chart.AddMainChartIndicators(&key, &settings), TRUE);
     ASSERT_EQ(MainIDs(chart), (std::vector<UINT>{3008, 3009}));
     CTAIndicator* pChannel = chart.GetMainChartIndicator(0);
     CTAIndicator* pBands = chart.GetMainChartIndicator(1);
@@ -95,8 +95,8 @@ TEST(TAObjTest, OverlaysWithoutAClassAreLeftOut)
     settings.SetCDPOn(TRUE);
     settings.SetIKHOn(TRUE);
     CTAObj chart;
-    CStockAttr attr;
-    ASSERT_EQ(chart.CreateMainChartIndicators(&attr, &settings), 1);
+    CStockKey key;
+    ASSERT_EQ(chart.AddMainChartIndicators(&key, &settings), TRUE);
     EXPECT_EQ(MainIDs(chart), (std::vector<UINT>{3006}));
     EXPECT_EQ(chart.GetMaxIndicatorParam(), 520);
     chart.RemoveMainChartIndicators();
@@ -107,10 +107,10 @@ TEST(TAObjTest, TickUpdatesNeedAKey)
 {
     CStockKey key;
     for (int nID : {1, 14, 17, 18, 22, 30, 34, 46, 101, 107, 214, 215, 1001, 3001})
-        EXPECT_FALSE(CTAObj::NeedsInstantCalc(nID, nullptr)) << nID;
+        EXPECT_FALSE(CTAObj::CanCalcInstant(nID, nullptr)) << nID;
     // Without a tick update every indicator is updated.
     for (int nID : {1, 46, 214, 15, 16, 19, 21, 31, 33, 201, 1001, 2001, 3001})
-        EXPECT_TRUE(CTAObj::NeedsInstantCalc(nID, &key)) << nID;
+        EXPECT_TRUE(CTAObj::CanCalcInstant(nID, &key)) << nID;
 }
 
 // The tick pass gives what a full pass gives.
@@ -124,11 +124,11 @@ TEST(TAObjTest, TickPassMatchesTheFullPass)
     settings.SetMAShown(3, FALSE);
     settings.SetBBandOn(TRUE);
     settings.SetBBandParam(0, 4);
-    CStockAttr attr;
+    CStockKey key;
     CTAObj ticked;
     CTAObj full;
-    ASSERT_EQ(ticked.CreateMainChartIndicators(&attr, &settings), 1);
-    ASSERT_EQ(full.CreateMainChartIndicators(&attr, &settings), 1);
+    ASSERT_EQ(ticked.AddMainChartIndicators(&key, &settings), TRUE);
+    ASSERT_EQ(full.AddMainChartIndicators(&key, &settings), TRUE);
 
     std::vector<LONG> closes = {100, 102, 101, 105, 107, 106, 110, 108};
     CTABarSeries bars;
