@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/util/ColorSet.h"
+#include "charts/settings/KChartModeData.h"
 #include "outside/muStock/muStockConstants.h"
 
 #include <map>
@@ -32,3 +33,14 @@ inline MUHistData Bar(int nDate, double dVolume, int nClose, int nOpen, int nHig
     bar.lLow = nLow;
     return bar;
 }
+
+// K-line settings at a chosen frequency.
+class CFreqModeData : public CKChartModeData {
+public:
+    explicit CFreqModeData(int nFreq) : m_nFreq(nFreq) {}
+    int GetFreq() override { return m_nFreq; }
+    void SetFreq(int nFreq) { m_nFreq = nFreq; }
+
+private:
+    int m_nFreq;
+};

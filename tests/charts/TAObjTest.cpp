@@ -5,11 +5,14 @@
 #include "charts/indicators/TAValueRecord.h"
 #include "charts/settings/MainChartParam.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "tests/charts/ChartFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -153,4 +156,93 @@ TEST(TAObjTest, TickPassMatchesTheFullPass)
     }
     // The simple average of the last three closes.
     EXPECT_DOUBLE_EQ(ticked.GetMainChartIndicator(0)->GetRecord(n - 1)->GetValue(0), (106 + 110 + 112) / 3.0);
+}
+
+TEST(TAObjTest, IsCreatedByClassName)
+{
+    CRuntimeClass* pClass = CRuntimeClass::FromName("CTAObj");
+    ASSERT_NE(pClass, nullptr);
+    std::unique_ptr<CObject> pObject(pClass->CreateObject());
+    ASSERT_NE(pObject, nullptr);
+    EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CTAObj)));
+    const CTAObj& chart = static_cast<const CTAObj&>(*pObject);
+    EXPECT_EQ(chart.GetBarCount(), 0);
+    EXPECT_EQ(chart.GetDataSetCount(), 0);
+    EXPECT_EQ(chart.GetTodayBars(), nullptr);
+    EXPECT_EQ(chart.GetTodayPos(), -1);
+    EXPECT_TRUE(chart.HasVolume());
+    EXPECT_EQ(chart.GetLotSize(), 1);
+}
+
+TEST(TAObjTest, EffectiveFrequency)
+{
+    struct {
+        int nFreq;
+        int nChartType;
+        int nExpected;
+    } const cases[] = {
+        {FREQ_WEEK, 0, FREQ_WEEK},
+        {FREQ_ADJ_DAY, 0, FREQ_DAY},
+        {FREQ_ADJ_WEEK, 0, FREQ_WEEK},
+        {FREQ_ADJ_MONTH, 0, FREQ_MONTH},
+        {FREQ_TICK, 4, FREQ_DAY},
+        {FREQ_TICK, 6, FREQ_DAY},
+        {FREQ_TICK, 1, FREQ_TICK},
+        {FREQ_MIN5, 4, FREQ_MIN5},
+        {FREQ_YEAR, 0, FREQ_YEAR},
+    };
+    CStockKey key;
+    CTAObj chart;
+    EXPECT_EQ(chart.GetFrequency(&key), FREQ_DAY);
+    for (const auto& c : cases) {
+        CFreqModeData settings(c.nFreq);
+        if (c.nChartType != 0)
+            settings.LookupMainChartParam(c.nFreq)->SetChartType(c.nChartType);
+        chart.SetModeData(&settings);
+        EXPECT_EQ(chart.GetKChartModeData(), &settings);
+        EXPECT_EQ(chart.GetFrequency(&key), c.nExpected) << c.nFreq << " " << c.nChartType;
+        // Without a key the adjusted types stay.
+        if (CFrequencyUtility::IsAdjustDWM(c.nFreq)) {
+            EXPECT_EQ(chart.GetFrequency(nullptr), c.nFreq);
+        }
+    }
+    // Settings of another pane give their own frequency, with no chart types.
+    CModeData plain;
+    chart.SetModeData(&plain);
+    EXPECT_EQ(chart.GetKChartModeData(), nullptr);
+    EXPECT_EQ(chart.GetFrequency(&key), 8);
+    chart.SetModeData(nullptr);
+}
+
+TEST(TAObjTest, ChartIndicesOutsideTheChartsReadZeroAndKeepNothing)
+{
+    CTAObj chart;
+    for (int n = 0; n < CTAObj::CHART_COUNT; ++n) {
+        chart.SetValueHigh(n, 10.0 + n);
+        chart.SetValueLow(n, -n);
+    }
+    for (int n : {-1, 7, 100}) {
+        chart.SetValueHigh(n, 99.0);
+        chart.SetValueLow(n, 99.0);
+        EXPECT_EQ(chart.GetValueHigh(n), 0.0) << n;
+        EXPECT_EQ(chart.GetValueLow(n), 0.0) << n;
+        CRect rc(1, 2, 3, 4);
+        chart.GetTitleRect(&rc, nullptr, n);
+        EXPECT_TRUE(rc.IsRectNull()) << n;
+    }
+    for (int n = 0; n < CTAObj::CHART_COUNT; ++n) {
+        EXPECT_EQ(chart.GetValueHigh(n), 10.0 + n);
+        EXPECT_EQ(chart.GetValueLow(n), -n);
+    }
+}
+
+TEST(TAObjTest, ColoursComeFromTheColourSet)
+{
+    CTAObj chart;
+    EXPECT_EQ(chart.GetColor(28), RGB(0, 0, 0));
+    CTestColorSet colors;
+    colors.Set(28, RGB(1, 2, 3));
+    chart.SetColorSet(&colors);
+    EXPECT_EQ(chart.GetColorSet(), &colors);
+    EXPECT_EQ(chart.GetColor(28), RGB(1, 2, 3));
 }
