@@ -246,3 +246,19 @@ TEST(TAObjTest, ColoursComeFromTheColourSet)
     EXPECT_EQ(chart.GetColorSet(), &colors);
     EXPECT_EQ(chart.GetColor(28), RGB(1, 2, 3));
 }
+
+TEST(TAObjTest, TheLongestLookBackIsOverBothLists)
+{
+    CTAObj chart;
+    chart.AddSubChartIndicator(chart.CreateIndicator(3001, 1, 240, 0, 0, ""));
+    chart.AddSubChartIndicator(nullptr);
+    EXPECT_EQ(chart.GetSubChartIndicatorCount(), 1);
+    EXPECT_EQ(chart.GetMaxIndicatorParam(), 240);
+    CStockKey key;
+    const MainChartParam settings;
+    ASSERT_TRUE(chart.AddMainChartIndicators(&key, &settings));
+    EXPECT_EQ(chart.GetMaxIndicatorParam(), 240);
+    chart.ClearIndicators();
+    EXPECT_EQ(chart.GetMaxIndicatorParam(), 0);
+    EXPECT_EQ(chart.GetMainChartIndicatorCount(), 0);
+}
