@@ -1,175 +1,171 @@
 #include "charts/TAObj.h"
 
+#include "app/FrequencyIter.h"
+#include "app/util/ColorSet.h"
 #include "charts/indicators/TAIndicator.h"
-#include "charts/indicators/TAIndicatorFactory.h"
-#include "charts/settings/MainChartParam.h"
+#include "charts/settings/KChartModeData.h"
 #include "outside/muStock/StockKey.h"
-#include "panes/tick/TADataBlock.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "panes/tick/TADataSeries.h"
 
-#include <algorithm>
+#include <new>
 
-CTAObj::CTAObj() : m_bLogScale(FALSE), m_nLotSize(1), m_bHasVolume(TRUE) {}
+IMPLEMENT_DYNCREATE(CTAObj, CObject)
 
-CTAObj::~CTAObj() = default;
+namespace {
 
-std::shared_ptr<CTAIndicator> CTAObj::CreateIndicator(UINT nID, int nSymbolType, int p0, int p1, int p2,
-                                                      const CString& strName)
+bool IsChartIndex(int nChart)
 {
-    const int arParam[3] = {p0, p1, p2};
-    return Create(nID, nSymbolType, arParam, 3, strName);
+    return nChart >= 0 && nChart < CTAObj::CHART_COUNT;
 }
 
-std::shared_ptr<CTAIndicator> CTAObj::CreateIndicatorEx(UINT nID, int nSymbolType, int p0, int p1, int p2, int p3,
-                                                        const CString& strName)
+} // namespace
+
+CTAObj::CTAObj()
+    : m_pTodayBars(NULL), m_nTodayCapacity(0), m_nTodayUsed(0), m_pModeData(NULL), m_nTimeLabelLevel(-1),
+      m_bHasVolume(TRUE), m_nFirstBarDate(0), m_nLastBarDate(0), m_nFirstBarTime(0), m_nLastBarTime(0),
+      m_nHistDate(0), m_dLastHistVolume(0.0), m_nLotSize(0), m_nTodayFirst(0), m_nTodayLast(0), m_nTodayPos(-1),
+      m_nSelectedBar(0), m_dVolumeHigh(-1000000000.0), m_arValueHigh(), m_arValueLow(), m_arSavedHigh(),
+      m_arSavedLow(), m_arLabelDecimals(), m_nBarCount(0), m_nHistCount(0), m_nTodayCount(0), m_nLookBack(0),
+      m_rcLastBar(0, 0, 0, 0), m_rcPlot(0, 0, 0, 0), m_nReservedBars(0), m_nReservedAtLoad(0), m_nLastTickIndex(0),
+      m_pColorSet(NULL), m_nHighestBar(0), m_nLowestBar(0), m_rcHighLabel(0, 0, 0, 0), m_rcLowLabel(0, 0, 0, 0),
+      m_nLastDate(0), m_bLogScale(false), m_bBarsRebuilt(false), m_rcNameBox(0, 0, 0, 0)
 {
-    if (nID != 3008 && nID != 3009)
-        return CreateIndicator(nID, nSymbolType, p0, p1, p2, strName);
-    const int arParam[4] = {p0, p1, p2, p3};
-    return Create(nID, nSymbolType, arParam, 4, strName);
+    for (CRect& rc : m_arTitleRect)
+        rc.SetRectEmpty();
 }
 
-std::shared_ptr<CTAIndicator> CTAObj::Create(UINT nID, int nSymbolType, const int* pParams, int nParams,
-                                             const CString& strName)
+CTAObj::~CTAObj()
 {
-    CArray<int, int> arParam;
-    for (int i = 0; i < nParams; ++i)
-        arParam.Add(pParams[i]);
-    const CTAIndicatorInfo info(nID, nSymbolType, strName, arParam);
-    try {
-        return std::shared_ptr<CTAIndicator>(CreateTAIndicator(info, this));
-    } catch (CException* pException) {
-        // The callers catch plain integers, not the class library's exceptions.
-        pException->Delete();
-        throw 0;
+    FreeTodayBars();
+}
+
+CKChartModeData* CTAObj::GetKChartModeData() const
+{
+    return m_pModeData != NULL && m_pModeData->IsKindOf(RUNTIME_CLASS(CKChartModeData))
+        ? static_cast<CKChartModeData*>(m_pModeData)
+        : NULL;
+}
+
+int CTAObj::GetFrequency(CStockKey* pKey) const
+{
+    if (m_pModeData == NULL)
+        return FREQ_DAY;
+    CModeData* pMode = DYNAMIC_DOWNCAST(CModeData, m_pModeData);
+    if (pMode == NULL)
+        return FREQ_DAY;
+    const int nFreq = pMode->GetFreq();
+    if (CKChartModeData* pKChart = GetKChartModeData(); pKChart != NULL && CFrequencyUtility::IsTick(nFreq)) {
+        const MainChartParam* pMain = pKChart->LookupMainChartParam(nFreq);
+        const int nType = pMain != NULL ? pMain->GetChartType() : 0;
+        if (nType == 4 || nType == 6)
+            return FREQ_DAY;
+    }
+    if (pKey != NULL && !pKey->IsAdjustDataAvailable() && CFrequencyUtility::IsAdjustDWM(nFreq))
+        return nFreq - 3;
+    return nFreq;
+}
+
+void CTAObj::ClearData(CStockKey* pKey, BOOL bRemoveTypes)
+{
+    ReleaseData(pKey, bRemoveTypes);
+    m_arTimeLabel.clear();
+    m_arPriceLabel.clear();
+    m_nBarCount = 0;
+}
+
+void CTAObj::ReleaseData(CStockKey* pKey, BOOL bRemoveTypes)
+{
+    ClearIndicators();
+    FreeTodayBars();
+    m_nTodayCount = 0;
+    m_nTodayFirst = -1;
+    m_nTodayLast = -1;
+    if (bRemoveTypes && pKey != NULL) {
+        for (const std::shared_ptr<CTADataSeries>& pSet : m_arDataSet)
+            Unregister(pKey, *pSet);
+    }
+    m_arDataSet.clear();
+}
+
+void CTAObj::Unregister(CStockKey* pKey, const CTADataSeries& set)
+{
+    const int nType = set.GetDataKind();
+    if (nType < 0)
+        return;
+    const CString strName = set.GetParam();
+    for (CFrequencyIter it = CFrequencyIter::Begin(); it != CFrequencyIter::End(); ++it) {
+        if (nType == 0)
+            pKey->RemoveHistDataType(*it);
+        else
+            pKey->RemoveTADataType(nType, *it, strName);
     }
 }
 
-int CTAObj::CreateMainChartIndicators(CStockAttr* pAttr, const MainChartParam* pParam)
+void CTAObj::ClearIndicators()
 {
-    if (pAttr == NULL || pParam == NULL)
-        return 0;
-    const int nType = pAttr->GetSymbolType();
-    const CString strName;
-    for (int i = 0; i < MainChartParam::MA_COUNT; ++i) {
-        if (pParam->IsMAShown(i))
-            AddMainChartIndicator(CreateIndicator(3001 + i, nType, pParam->GetMAPeriod(i), pParam->GetMACalcType(i),
-                                                  pParam->GetMABasisType(i), strName));
-    }
-    if (pParam->IsAlligatorOn())
-        AddMainChartIndicator(CreateIndicator(3007, nType, 0, 0, 0, strName));
-    if (pParam->IsMAChannelOn())
-        AddMainChartIndicator(CreateIndicatorEx(3008, nType, pParam->GetMAChannelParam(0),
-                                                pParam->GetMAChannelParam(1), pParam->GetMAChannelParam(2),
-                                                pParam->GetMAChannelParam(3), strName));
-    if (pParam->IsBBandOn())
-        AddMainChartIndicator(CreateIndicatorEx(3009, nType, pParam->GetBBandParam(0), pParam->GetBBandParam(1),
-                                                pParam->GetBBandParam(2), pParam->GetBBandParam(3), strName));
-    if (pParam->IsSAROn())
-        AddMainChartIndicator(CreateIndicator(3010, nType, pParam->GetSARParam(0), pParam->GetSARParam(1),
-                                              pParam->GetSARParam(2), strName));
-    if (pParam->IsCDPOn())
-        AddMainChartIndicator(CreateIndicator(3011, nType, 0, 0, 0, strName));
-    if (pParam->IsIKHOn())
-        AddMainChartIndicator(CreateIndicator(3012, nType, pParam->GetIKHParam(0), pParam->GetIKHParam(1),
-                                              pParam->GetIKHParam(2), strName));
-    return 1;
+    m_arMainIndicator.clear();
+    m_arSubIndicator.clear();
 }
 
-void CTAObj::AddMainChartIndicator(const std::shared_ptr<CTAIndicator>& pIndicator)
+void CTAObj::ResetIndicatorValues()
 {
-    // An overlay without a class has logged its id and is left out.
-    if (pIndicator)
-        m_arMainIndicator.push_back(pIndicator);
-}
-
-CTAIndicator* CTAObj::GetMainChartIndicator(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= GetMainChartIndicatorCount())
-        return NULL;
-    return m_arMainIndicator[static_cast<size_t>(nIndex)].get();
-}
-
-int CTAObj::GetMaxIndicatorParam() const
-{
-    int nMax = 0;
     for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator)
-        nMax = std::max(nMax, pIndicator->GetMaxParam());
-    return nMax;
-}
-
-BOOL CTAObj::NeedsInstantCalc(int nID, CStockKey* pKey)
-{
-    if (pKey == NULL)
-        return FALSE;
-    const bool bDataSeries = (nID >= 1 && nID <= 14) || nID == 17 || nID == 18 || (nID >= 22 && nID <= 30) ||
-                             (nID >= 34 && nID <= 46) || (nID >= 101 && nID <= 107) || nID == 214 || nID == 215;
-    if (!bDataSeries)
-        return TRUE;
-    return pKey->IsDefaultTickUpdated() ? FALSE : TRUE;
-}
-
-BOOL CTAObj::CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast)
-{
-    // The overlays read the price bars, which have no data-series records.
-    const int nRecordWidth = 0;
-    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
-        pIndicator->SetBarCount(nBarCount);
         pIndicator->ClearValues();
-        if (!pIndicator->PrepareValues(pBars, 0, nBars) ||
-            !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
-            return FALSE;
-    }
-    return TRUE;
+    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arSubIndicator)
+        pIndicator->ClearValues();
 }
 
-BOOL CTAObj::CalcMainChartTAInstant(CStockKey* pKey, CTABarSeries* pBars, int nEnd, int nBars, int nLast,
-                                    int nChanged)
+void CTAObj::FreeTodayBars()
 {
-    const int nRecordWidth = 0;
-    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
-        pIndicator->SetBarCount(nEnd);
-        if (pIndicator->PrepareValues(pBars, nEnd - nChanged - 1, nEnd)) {
-            if (!pIndicator->CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth))
-                return FALSE;
-            continue;
-        }
-        pIndicator->ClearValues();
-        if (!pIndicator->PrepareValues(pBars, 0, nBars) ||
-            !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
-            return FALSE;
-    }
-    return TRUE;
+    ::operator delete(m_pTodayBars);
+    m_pTodayBars = NULL;
+    m_nTodayCapacity = 0;
+    m_nTodayUsed = 0;
 }
 
 COLORREF CTAObj::GetColor(int nIndex) const
 {
-    if (nIndex < 0 || nIndex >= static_cast<int>(m_arColor.size()))
-        return RGB(0, 0, 0);
-    return m_arColor[static_cast<size_t>(nIndex)];
+    return m_pColorSet != NULL ? m_pColorSet->GetColor(nIndex) : RGB(0, 0, 0);
 }
 
-void CTAObj::SetColor(int nIndex, COLORREF crColor)
+void CTAObj::GetLastBarRect(CRect* pOut) const
 {
-    if (nIndex < 0)
+    if (pOut != NULL)
+        *pOut = m_rcLastBar;
+}
+
+double CTAObj::GetValueHigh(int nChart) const
+{
+    return IsChartIndex(nChart) ? m_arValueHigh[nChart] : 0.0;
+}
+
+double CTAObj::GetValueLow(int nChart) const
+{
+    return IsChartIndex(nChart) ? m_arValueLow[nChart] : 0.0;
+}
+
+void CTAObj::SetValueHigh(int nChart, double d)
+{
+    if (IsChartIndex(nChart))
+        m_arValueHigh[nChart] = d;
+}
+
+void CTAObj::SetValueLow(int nChart, double d)
+{
+    if (IsChartIndex(nChart))
+        m_arValueLow[nChart] = d;
+}
+
+void CTAObj::GetTitleRect(CRect* pOut, CWnd* pWnd, int nChart) const
+{
+    if (pOut == NULL)
         return;
-    if (nIndex >= static_cast<int>(m_arColor.size()))
-        m_arColor.resize(static_cast<size_t>(nIndex) + 1, RGB(0, 0, 0));
-    m_arColor[static_cast<size_t>(nIndex)] = crColor;
-}
-
-void CTAObj::GetMainDataBlock(std::shared_ptr<CTADataBlock>& pBlock) const
-{
-    pBlock.reset();
-    for (const std::shared_ptr<CTADataBlock>& pEach : m_arDataBlock) {
-        if (pEach && pEach->GetSeries() == 0) {
-            pBlock = pEach;
-            return;
-        }
+    *pOut = IsChartIndex(nChart) ? m_arTitleRect[nChart] : CRect(0, 0, 0, 0);
+    if (pWnd != NULL) {
+        CRect rcClient;
+        pWnd->GetClientRect(&rcClient);
+        pOut->left = rcClient.left;
+        pOut->right = rcClient.right;
     }
-}
-
-void CTAObj::AddDataBlock(const std::shared_ptr<CTADataBlock>& pBlock)
-{
-    if (pBlock)
-        m_arDataBlock.push_back(pBlock);
 }

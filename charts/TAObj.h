@@ -1,47 +1,72 @@
-// The K-line chart object: it owns the indicators of its main chart and
-// sub-charts, creates them by id, and gives them its colours, its scale mode
-// and its loaded data blocks.
+// The K-line chart object: one symbol's bars at one frequency (a window of
+// history in the main data set, today's bars, the auxiliary data sets), the
+// indicators of its main chart and sub-charts, and what layout and drawing
+// keep between calls. The owning window drives it on the main thread.
 #pragma once
 
+#include "charts/indicators/TABarSeries.h"
+#include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
 
 #include <memory>
 #include <vector>
 
+class CColorSet;
+class CKChartModeData;
 class CStockAttr;
 class CStockKey;
-class CTABarSeries;
-class CTADataBlock;
+class CTADataSeries;
 class CTAIndicator;
 class MainChartParam;
 
-class CTAObj {
+class CTAObj : public CObject {
+    DECLARE_DYNCREATE(CTAObj)
 public:
+    static constexpr int CHART_COUNT = 7;
+
     CTAObj();
-    ~CTAObj();
+    ~CTAObj() override;
     CTAObj(const CTAObj&) = delete;
     CTAObj& operator=(const CTAObj&) = delete;
 
-    // An empty holder for an id without a class. A class-library exception
-    // during creation is deleted and 0 is thrown in its place.
-    std::shared_ptr<CTAIndicator> CreateIndicator(UINT nID, int nSymbolType, int p0, int p1, int p2,
-                                                  const CString& strName);
-    // Ids 3008 and 3009 with four parameters; any other id as CreateIndicator.
-    std::shared_ptr<CTAIndicator> CreateIndicatorEx(UINT nID, int nSymbolType, int p0, int p1, int p2, int p3,
-                                                    const CString& strName);
+    // Settings and frequency.
+    void SetModeData(CObject* pModeData) { m_pModeData = pModeData; }
+    CObject* GetModeData() const { return m_pModeData; }
+    // NULL when the settings are of another kind.
+    CKChartModeData* GetKChartModeData() const;
+    // The frequency the chart shows: day without settings or for a tick chart
+    // drawn as type 4 or 6, the plain type of an adjusted one on a key
+    // without adjusted data.
+    int GetFrequency(CStockKey* pKey) const;
 
-    // Appends the overlays that the settings switch on, with the settings'
-    // parameters, to the main-chart list; 0 without an attribute or settings.
-    int CreateMainChartIndicators(CStockAttr* pAttr, const MainChartParam* pParam);
+    // Resets. With bRemoveTypes and a key the data sets are unregistered
+    // from the key for every frequency.
+    void ClearData(CStockKey* pKey, BOOL bRemoveTypes);
+    void ReleaseData(CStockKey* pKey, BOOL bRemoveTypes);
+    void ClearIndicators();
+    void ResetIndicatorValues();
+
+    // Indicators. An empty holder for an id without a class; a class-library
+    // exception during creation is deleted and 0 is thrown in its place.
+    std::shared_ptr<CTAIndicator> CreateIndicator(UINT nID, int nSymbolType, int p0, int p1, int p2,
+        const CString& strName);
+    // Ids 3008 and 3009 with four parameters; any other id as CreateIndicator.
+    std::shared_ptr<CTAIndicator> CreateIndicator4(UINT nID, int nSymbolType, int p0, int p1, int p2, int p3,
+        const CString& strName);
+    // Appends the overlays the settings switch on, with their parameters;
+    // FALSE without a key or settings.
+    BOOL AddMainChartIndicators(CStockKey* pKey, const MainChartParam* pParam);
     int GetMainChartIndicatorCount() const { return static_cast<int>(m_arMainIndicator.size()); }
     // NULL outside the list.
     CTAIndicator* GetMainChartIndicator(int nIndex) const;
     void RemoveMainChartIndicators() { m_arMainIndicator.clear(); }
+    void AddSubChartIndicator(const std::shared_ptr<CTAIndicator>& pIndicator);
+    int GetSubChartIndicatorCount() const { return static_cast<int>(m_arSubIndicator.size()); }
     // How many bars the indicators look back; 0 without indicators.
     int GetMaxIndicatorParam() const;
     // Whether a tick updates the indicator: the data-series indicators change
     // only with their own data, not with the symbol's trades.
-    static BOOL NeedsInstantCalc(int nID, CStockKey* pKey);
+    static BOOL CanCalcInstant(int nID, CStockKey* pKey);
 
     // The full pass over the overlays: nBarCount the index after the last
     // loaded bar, nBars the index after the last shown one. FALSE at the
@@ -51,32 +76,147 @@ public:
     // whose records no longer match the bars is computed in full.
     BOOL CalcMainChartTAInstant(CStockKey* pKey, CTABarSeries* pBars, int nEnd, int nBars, int nLast, int nChanged);
 
-    // Entry nIndex of the chart's colour set; black for an entry it lacks.
+    // Data sets: the main one (type 0) holds the bar window, the others are
+    // aligned to it record by record.
+    std::shared_ptr<CTADataSeries> FindDataSet(int nDataType, LPCTSTR pszName, int* pIndex) const;
+    std::shared_ptr<CTADataSeries> GetMainDataSet() const;
+    int GetDataSetCount() const { return static_cast<int>(m_arDataSet.size()); }
+    std::shared_ptr<CTADataSeries> GetDataSet(int nIndex) const;
+    BOOL CreateDataSet(CStockKey* pKey, int nID, LPCTSTR pszName, void* pRecords, int nTotal, int nKind,
+        int nScreen, int nShown, int nLookBack);
+    BOOL RemoveDataSet(CStockKey* pKey, int nIndex);
+    BOOL AddTADataSet(CStockKey* pKey, int nID, LPCTSTR pszName);
+    // The index of the first source record matched; *ppOut gets the aligned
+    // records (::operator new, the caller's).
+    int AlignTAData(CStockKey* pKey, int nDataType, const BYTE* pSrc, void** ppOut, CTADataSeries* pMain,
+        int nSrcCount, int nKind);
+    BOOL UpdateDataSets(CStockKey* pKey);
+    static int GetTADataType(int nID);
+    static int GetRecordKind(int nID);
+
+    // Periods and bar keys.
+    BOOL GetBarKey(CStockKey* pKey, const MUHistData* pBars, int i, int* pDate, int* pTime, int* pSeq) const;
+    BOOL IsSamePeriod(CStockKey* pKey, int nDate1, int nDate2, BOOL bAllowHistory) const;
+    BOOL IsTodayInHistory(CStockKey* pKey) const;
+    BOOL IsQuoteInLastMonth(CStockKey* pKey, int nFrequency) const;
+    BOOL IsDateNotBefore(CStockKey* pKey, int a, int b) const;
+
+    // Today's bars.
+    int InstantDataUpdate(CStockKey* pKey, BOOL bFlag);
+    int BuildTickBars(CStockKey* pKey, int nKind, int nTicks);
+    BOOL FillTickBars(CStockKey* pKey, MUHistData** ppBars, int nKind, int nDate, int nFrom, int nTo);
+    int BuildMinuteBars(CStockKey* pKey, int nKind);
+    int BuildTodayBar(CStockKey* pKey);
+    const MUHistData* GetTodayBars() const { return m_pTodayBars; }
+    int GetTodayCapacity() const { return m_nTodayCapacity; }
+    int GetTodayUsed() const { return m_nTodayUsed; }
+    int GetTodayFirst() const { return m_nTodayFirst; }
+    int GetTodayLast() const { return m_nTodayLast; }
+    int GetTodayPos() const { return m_nTodayPos; }
+    void SetHistCount(int nCount) { m_nHistCount = nCount; }
+    int GetHistCount() const { return m_nHistCount; }
+
+    // Accessors. Chart indices outside 0 to 6 read 0 and write nothing.
     COLORREF GetColor(int nIndex) const;
-    void SetColor(int nIndex, COLORREF crColor);
+    void SetColorSet(CColorSet* pColorSet) { m_pColorSet = pColorSet; }
+    CColorSet* GetColorSet() const { return m_pColorSet; }
     BOOL IsLogScale() const { return m_bLogScale; }
-    void SetLogScale(BOOL bLogScale) { m_bLogScale = bLogScale; }
-    // The symbol's lot size at the chart's frequency, 1 when it has none.
+    void SetLogScale(BOOL bLogScale) { m_bLogScale = bLogScale ? true : false; }
+    int GetBarCount() const { return m_nBarCount; }
+    int GetTodayBarCount() const { return m_nTodayCount; }
+    int GetLookBack() const { return m_nLookBack; }
+    BOOL HasVolume() const { return m_bHasVolume; }
+    // The lot size the volumes of ticks are divided by, 1 when the key has none.
     int GetLotSize() const { return m_nLotSize > 0 ? m_nLotSize : 1; }
     void SetLotSize(int nLotSize) { m_nLotSize = nLotSize; }
-    // TRUE when a loaded bar has a volume, and before any load.
-    BOOL HasVolume() const { return m_bHasVolume; }
-    void SetHasVolume(BOOL bHasVolume) { m_bHasVolume = bHasVolume; }
-
-    // The first loaded data block of data series 0, or an empty reference.
-    void GetMainDataBlock(std::shared_ptr<CTADataBlock>& pBlock) const;
-    void AddDataBlock(const std::shared_ptr<CTADataBlock>& pBlock);
+    void SetReservedBars(int n) { m_nReservedBars = n; }
+    int GetReservedBars() const { return m_nReservedBars; }
+    void SetHistDate(int nDate) { m_nHistDate = nDate; }
+    int GetHistDate() const { return m_nHistDate; }
+    void SetFirstBarDate(int n) { m_nFirstBarDate = n; }
+    int GetFirstBarDate() const { return m_nFirstBarDate; }
+    void SetLastBarDate(int n) { m_nLastBarDate = n; }
+    int GetLastBarDate() const { return m_nLastBarDate; }
+    void SetFirstBarTime(int n) { m_nFirstBarTime = n; }
+    int GetFirstBarTime() const { return m_nFirstBarTime; }
+    void SetLastBarTime(int n) { m_nLastBarTime = n; }
+    int GetLastBarTime() const { return m_nLastBarTime; }
+    void SetLastDate(int n) { m_nLastDate = n; }
+    int GetLastDate() const { return m_nLastDate; }
+    BOOL IsBarsRebuilt() const { return m_bBarsRebuilt; }
+    void SetBarsRebuilt(BOOL b) { m_bBarsRebuilt = b ? true : false; }
+    void GetLastBarRect(CRect* pOut) const;
+    double GetValueHigh(int nChart) const;
+    double GetValueLow(int nChart) const;
+    void SetValueHigh(int nChart, double d);
+    void SetValueLow(int nChart, double d);
+    // The title row of a chart; with a window its left and right are the
+    // window's client edges.
+    void GetTitleRect(CRect* pOut, CWnd* pWnd, int nChart) const;
 
 private:
     std::shared_ptr<CTAIndicator> Create(UINT nID, int nSymbolType, const int* pParams, int nParams,
-                                         const CString& strName);
-
+        const CString& strName);
     void AddMainChartIndicator(const std::shared_ptr<CTAIndicator>& pIndicator);
+    // Unregisters a data set from the key for every frequency.
+    static void Unregister(CStockKey* pKey, const CTADataSeries& set);
+    int FindDateIndex(CStockKey* pKey, int nBarDate, const BYTE* pSrc, int n, int nLength, int* pPos) const;
+    static int GetQuoteDate(CStockKey* pKey);
+    void FreeTodayBars();
+    // Today's bars reach the window from their first slot on until a load
+    // places them.
+    void MarkTodayUnplaced(int nLast);
+    // The volume in display units: times the key's multiplier, over the lot size.
+    double ToDisplayVolume(CStockKey* pKey, double dVolume) const;
 
+    std::vector<std::shared_ptr<CTADataSeries>> m_arDataSet;
     std::vector<std::shared_ptr<CTAIndicator>> m_arMainIndicator;
-    std::vector<COLORREF> m_arColor;
-    BOOL m_bLogScale;
-    int m_nLotSize;
+    std::vector<std::shared_ptr<CTAIndicator>> m_arSubIndicator;
+    std::vector<MUHistData> m_arIndicatorBars;
+    CTABarSeries m_barSeries;
+    MUHistData* m_pTodayBars;
+    int m_nTodayCapacity;
+    int m_nTodayUsed;
+    CObject* m_pModeData;
+    int m_nTimeLabelLevel;
     BOOL m_bHasVolume;
-    std::vector<std::shared_ptr<CTADataBlock>> m_arDataBlock;
+    std::vector<int> m_arTimeLabel;
+    std::vector<CString> m_arPriceLabel;
+    int m_nFirstBarDate;
+    int m_nLastBarDate;
+    int m_nFirstBarTime;
+    int m_nLastBarTime;
+    int m_nHistDate;
+    double m_dLastHistVolume;
+    int m_nLotSize;
+    int m_nTodayFirst;
+    int m_nTodayLast;
+    int m_nTodayPos;
+    int m_nSelectedBar;
+    double m_dVolumeHigh;
+    double m_arValueHigh[CHART_COUNT];
+    double m_arValueLow[CHART_COUNT];
+    double m_arSavedHigh[CHART_COUNT];
+    double m_arSavedLow[CHART_COUNT];
+    int m_arLabelDecimals[CHART_COUNT];
+    int m_nBarCount;
+    int m_nHistCount;
+    int m_nTodayCount;
+    int m_nLookBack;
+    CRect m_rcLastBar;
+    CRect m_arTitleRect[CHART_COUNT];
+    CRect m_rcPlot;
+    int m_nReservedBars;
+    int m_nReservedAtLoad;
+    int m_nLastTickIndex;
+    CColorSet* m_pColorSet;
+    int m_nHighestBar;
+    int m_nLowestBar;
+    CRect m_rcHighLabel;
+    CRect m_rcLowLabel;
+    int m_nLastDate;
+    bool m_bLogScale;
+    bool m_bBarsRebuilt;
+    CString m_strName;
+    CRect m_rcNameBox;
 };

@@ -4,16 +4,16 @@
 #include "platform/mfc.h"
 
 class CStockAttr;
-class CTADataBlock;
+class CTADataSeries;
 class CTAObj;
 
 struct TA_DRAW_PARAM {
     CDC* pDC;
     CStockAttr* pAttr;
     // The chart's bar data, aligned with the bar series; NULL without any.
-    CTADataBlock* pBarData;
+    CTADataSeries* pBarData;
     // The data the indicator was computed from; NULL without any.
-    CTADataBlock* pOwnData;
+    CTADataSeries* pOwnData;
     CRect rcPlot;
     CRect rcArea;
     CRect rcScale;

@@ -3,7 +3,7 @@
 #include "app/PositiveValue.h"
 #include "charts/TAObj.h"
 #include "charts/indicators/TAMapping.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
 
 #include <cmath>
 #include <cstring>
@@ -153,11 +153,10 @@ int CTAIndicator::GetFirstBarOfYear(CTABarSeries* pBars)
     const int n = pBars != NULL ? pBars->GetSize() : 0;
     if (n == 0 || m_pOwner == NULL)
         return 0;
-    std::shared_ptr<CTADataBlock> pBlock;
-    m_pOwner->GetMainDataBlock(pBlock);
+    const std::shared_ptr<CTADataSeries> pBlock = m_pOwner->GetMainDataSet();
     if (!pBlock)
         return 0;
-    const int i0 = pBlock->GetFirst();
+    const int i0 = pBlock->GetCount();
     if (i0 >= n || i0 < 0)
         return 0;
     int i = 0;
@@ -201,10 +200,11 @@ double CTAIndicator::YToValue(CRect rc, int y, double dMax, double dMin)
     return CTAMapping::YToValueLinear(rc, y, dMax, dMin);
 }
 
-BOOL CTAIndicator::IsDrawableBar(CTADataBlock* pBarData, int nBar)
+BOOL CTAIndicator::IsDrawableBar(CTADataSeries* pBarData, int nBar)
 {
-    if (pBarData == NULL || nBar < 0 || nBar >= static_cast<int>(pBarData->GetHistory().size()))
+    const MUHistData* pBars = GetHistoryRecords(pBarData);
+    if (pBars == NULL || nBar < 0 || nBar >= pBarData->GetCapacity())
         return FALSE;
-    const TA_HISTORY_RECORD& record = pBarData->GetHistory()[static_cast<size_t>(nBar)];
+    const MUHistData& record = pBars[nBar];
     return record.lOpen > 0 && record.lHigh > 0 && record.lLow > 0 && record.lClose > 0;
 }

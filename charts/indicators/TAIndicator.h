@@ -12,7 +12,7 @@
 class CFontRef;
 class CStockAttr;
 class CStockKey;
-class CTADataBlock;
+class CTADataSeries;
 class CTAObj;
 
 // The sentinels of a scale or a line range that nothing has set yet.
@@ -90,12 +90,12 @@ public:
     BOOL HasValues(int nFirst, int nLast);
     void DrawScale(CDC* pDC, CRect rcArea, CRect rcScale, CRect rcClip, BOOL bGrid, double dMax, double dMin,
                    CFont* pFont);
-    void DrawLine(CTADataBlock* pBarData, int nFirst, int nLast, double dMax, double dMin, CDC* pDC, CRect rcPlot,
+    void DrawLine(CTADataSeries* pBarData, int nFirst, int nLast, double dMax, double dMin, CDC* pDC, CRect rcPlot,
                   int nLine, int nPenWidth);
     void DrawPolyline(const CArray<int, int>& arBar, const CArray<double, double>& arValue, int nFirst, int nLast,
                       double dMax, double dMin, CDC* pDC, CRect rcPlot, COLORREF crColor, int nPenWidth);
     void DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2);
-    void DrawSticks(CDC* pDC, CTADataBlock* pBarData, int nFirst, int nLast, double dMax, double dMin, CRect rcPlot,
+    void DrawSticks(CDC* pDC, CTADataSeries* pBarData, int nFirst, int nLast, double dMax, double dMin, CRect rcPlot,
                     int nBarWidth, int nLine);
     void DrawStick(CDC* pDC, double dValue, CRect rcPlot, int nBar, int nFirst, int nLast, double dMax, double dMin,
                    int nBarWidth, COLORREF crColor);
@@ -103,7 +103,7 @@ public:
                        double dMin, int nBarWidth, COLORREF crColor, double dOpacity);
 
     // Whether the chart's bar record nBar has open, high, low and close all above 0.
-    static BOOL IsDrawableBar(CTADataBlock* pBarData, int nBar);
+    static BOOL IsDrawableBar(CTADataSeries* pBarData, int nBar);
 
 protected:
     // Scale rounding: a raw step up to 1, 2 or 5 times a power of ten.
@@ -115,7 +115,7 @@ protected:
     void AddScaleLabels(CStockAttr* pAttr, double dMax, double dMin, double dStep, CRect rc, int n, int nDecimals,
                         int nFrequency, BOOL bFraction, int nDigits, BOOL bWalkAll);
     // The points of line nLine over the visible bars, as the polyline takes them.
-    void CollectLinePoints(CTADataBlock* pBarData, int nFirst, int nLast, int nLine, BOOL bLog,
+    void CollectLinePoints(CTADataSeries* pBarData, int nFirst, int nLast, int nLine, BOOL bLog,
                            CArray<int, int>& arBar, CArray<double, double>& arValue);
     // One line of a main-chart overlay on the chart's price scale, in logarithms
     // when the chart's scale is logarithmic.

@@ -4,7 +4,7 @@
 
 #include "charts/TAObj.h"
 #include "charts/indicators/TAMapping.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
@@ -209,7 +209,7 @@ void CTAIndicator::DrawEmptyScale(CDC* pDC, CRect rcArea, CFont* pFont)
     pDC->SetBkMode(nOldMode);
 }
 
-void CTAIndicator::DrawLine(CTADataBlock* pBarData, int nFirst, int nLast, double dMax, double dMin, CDC* pDC,
+void CTAIndicator::DrawLine(CTADataSeries* pBarData, int nFirst, int nLast, double dMax, double dMin, CDC* pDC,
                             CRect rcPlot, int nLine, int nPenWidth)
 {
     CArray<int, int> arBar;
@@ -225,7 +225,7 @@ void CTAIndicator::DrawLine(CTADataBlock* pBarData, int nFirst, int nLast, doubl
     DrawPolyline(arBar, arValue, nFirst, nLast, dMax, dMin, pDC, rcPlot, crColor, nPenWidth);
 }
 
-void CTAIndicator::CollectLinePoints(CTADataBlock* pBarData, int nFirst, int nLast, int nLine, BOOL bLog,
+void CTAIndicator::CollectLinePoints(CTADataSeries* pBarData, int nFirst, int nLast, int nLine, BOOL bLog,
                                      CArray<int, int>& arBar, CArray<double, double>& arValue)
 {
     for (int i = std::max(nFirst, 0); i <= nLast && i < m_nBarCount; ++i) {
@@ -279,7 +279,7 @@ void CTAIndicator::DrawSegment(CDC* pDC, int x1, int y1, int x2, int y2)
     pDC->LineTo(x2, y2);
 }
 
-void CTAIndicator::DrawSticks(CDC* pDC, CTADataBlock* pBarData, int nFirst, int nLast, double dMax, double dMin,
+void CTAIndicator::DrawSticks(CDC* pDC, CTADataSeries* pBarData, int nFirst, int nLast, double dMax, double dMin,
                               CRect rcPlot, int nBarWidth, int nLine)
 {
     for (int i = std::max(nFirst, 0); i <= nLast && i < m_nBarCount; ++i) {

@@ -27,8 +27,8 @@ void BM_TickFourOverlayIndicators(benchmark::State& state)
     std::shared_ptr<CTAIndicator> overlays[4] = {
         chart.CreateIndicator(3001, 1, 5, 0, 0, ""),
         chart.CreateIndicator(3002, 1, 22, 1, 0, ""),
-        chart.CreateIndicatorEx(3008, 1, 10, 3, 3, 1, ""),
-        chart.CreateIndicatorEx(3009, 1, 20, 200, 200, 1, ""),
+        chart.CreateIndicator4(3008, 1, 10, 3, 3, 1, ""),
+        chart.CreateIndicator4(3009, 1, 20, 200, 200, 1, ""),
     };
     for (std::shared_ptr<CTAIndicator>& overlay : overlays) {
         overlay->SetBarCount(CHART_BARS);

@@ -2,7 +2,7 @@
 
 #include "charts/indicators/families/OverlayCalc.h"
 #include "outside/muUtil/StrUtil.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
 
 namespace {
 

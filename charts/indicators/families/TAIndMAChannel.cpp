@@ -3,7 +3,7 @@
 #include "charts/indicators/families/OverlayBandColor.h"
 #include "charts/indicators/families/OverlayCalc.h"
 #include "outside/muUtil/StrUtil.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
 
 #include <cstdlib>
 

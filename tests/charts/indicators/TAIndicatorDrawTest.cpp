@@ -2,7 +2,8 @@
 
 #include "charts/TAObj.h"
 #include "charts/indicators/TAMapping.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
+#include "tests/charts/ChartFixtures.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include "BarFixture.h"
@@ -57,11 +58,12 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_chart.SetColor(0, PAPER);
-        m_chart.SetColor(28, RISE);
-        m_chart.SetColor(29, FALL);
-        m_chart.SetColor(20, RGB(0, 0, 255));
-        m_chart.SetColor(73, RGB(255, 255, 0));
+        m_colors.Set(0, PAPER);
+        m_colors.Set(28, RISE);
+        m_colors.Set(29, FALL);
+        m_colors.Set(20, RGB(0, 0, 255));
+        m_colors.Set(73, RGB(255, 255, 0));
+        m_chart.SetColorSet(&m_colors);
         ASSERT_TRUE(m_dc.CreateCompatibleDC(nullptr));
         ASSERT_TRUE(m_bitmap.CreateBitmap(WIDTH, HEIGHT, 1, 32, nullptr));
         m_pOld = m_dc.SelectObject(&m_bitmap);
@@ -84,6 +86,7 @@ protected:
         return n;
     }
 
+    CTestColorSet m_colors;
     CTAObj m_chart;
     CDC m_dc;
     CBitmap m_bitmap;
@@ -94,9 +97,10 @@ TEST_F(TAIndicatorDrawTest, StyleThirteenSticksStandOnASymmetricScale)
 {
     CTABarSeries bars;
     FillCloses(bars, {100, 100, 100, 100});
-    auto block = std::make_shared<CTADataBlock>(0, "", 0, 0);
+    MUHistData records[4] = {};
     for (int i = 0; i < 4; ++i)
-        block->GetHistory().push_back({20240101 + i, 0, 1.0, 100, 100, 102, 97});
+        records[i] = Bar(20240101 + i, 1.0, 100, 100, 102, 97);
+    auto block = std::make_shared<CTADataSeries>(0, "", 0, 0, 0, 4, records);
     CDrawProbe probe(13, &m_chart);
     probe.Fill(bars, {{5, 6, 7, 8}, {5, 6, 7, 8}, {1, -3, 1, -3}}, 10.0, 0.0);
 

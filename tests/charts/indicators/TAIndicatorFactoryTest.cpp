@@ -35,7 +35,7 @@ TEST(TAIndicatorFactoryTest, OverlaysComeWithTheTableDefaults)
         const TA_INDICATOR_DEFAULT* pRow = DefaultsOf(c.nID);
         ASSERT_NE(pRow, nullptr) << c.nID;
         const int* p = pRow->nParam;
-        std::shared_ptr<CTAIndicator> indicator = chart.CreateIndicatorEx(c.nID, 1, p[0], p[1], p[2], p[3], "");
+        std::shared_ptr<CTAIndicator> indicator = chart.CreateIndicator4(c.nID, 1, p[0], p[1], p[2], p[3], "");
         ASSERT_TRUE(indicator) << c.nID;
         EXPECT_EQ(indicator->GetID(), c.nID);
         for (int i = 0; i < (c.nID >= 3008 ? 4 : 3); ++i)
@@ -51,7 +51,7 @@ TEST(TAIndicatorFactoryTest, IdsWithoutAClassCreateNothing)
     for (UINT nID : {1u, 102u, 1001u, 2001u, 3007u, 3010u, 3011u, 3012u, 999u, 0u})
         EXPECT_FALSE(chart.CreateIndicator(nID, 1, 0, 0, 0, "")) << nID;
     // Only the channel and the bands take a fourth parameter.
-    std::shared_ptr<CTAIndicator> ma = chart.CreateIndicatorEx(3001, 1, 5, 0, 0, 9, "");
+    std::shared_ptr<CTAIndicator> ma = chart.CreateIndicator4(3001, 1, 5, 0, 0, 9, "");
     ASSERT_TRUE(ma);
     EXPECT_EQ(ma->GetParam(3), 0);
 }
@@ -78,7 +78,7 @@ TEST(TAIndicatorFactoryTest, RememberedParametersMakeTheIndicator)
 
     memory.SetAt4(3009, 26, 150, 250, 2, "", 0);
     ASSERT_TRUE(memory.Lookup(3009, &p0, &p1, &p2, &strText, &nOption));
-    std::shared_ptr<CTAIndicator> bands = chart.CreateIndicatorEx(3009, 1, p0, p1, p2, 2, "");
+    std::shared_ptr<CTAIndicator> bands = chart.CreateIndicator4(3009, 1, p0, p1, p2, 2, "");
     ASSERT_TRUE(bands);
     EXPECT_EQ(bands->GetLineCount(), 5);
     EXPECT_EQ(bands->GetParam(1), 150);

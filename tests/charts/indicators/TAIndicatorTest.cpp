@@ -1,7 +1,7 @@
 #include "charts/indicators/TAIndicator.h"
 
 #include "charts/TAObj.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
 
 #include "BarFixture.h"
 
@@ -85,12 +85,12 @@ TEST(TAIndicatorTest, FirstBarOfYearStartsFromTheMainBlock)
     CTAObj chart;
     CTAIndicator indicator(Info(12, {0, 0, 0}), &chart);
     EXPECT_EQ(indicator.GetFirstBarOfYear(&bars), 0);
-    auto block = std::make_shared<CTADataBlock>(0, "", 0, 3);
-    chart.AddDataBlock(block);
+    ASSERT_TRUE(chart.CreateDataSet(nullptr, 0, "", nullptr, 0, 0, 0, 0, 3));
+    const std::shared_ptr<CTADataSeries> block = chart.GetMainDataSet();
     EXPECT_EQ(indicator.GetFirstBarOfYear(&bars), 2);
-    block->SetFirst(1);
+    block->SetCounts(0, 0, 1);
     EXPECT_EQ(indicator.GetFirstBarOfYear(&bars), 0);
-    block->SetFirst(4);
+    block->SetCounts(0, 0, 4);
     EXPECT_EQ(indicator.GetFirstBarOfYear(&bars), 0);
 }
 

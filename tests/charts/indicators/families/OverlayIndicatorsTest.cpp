@@ -1,7 +1,8 @@
 #include "charts/TAObj.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/indicators/TAMapping.h"
-#include "panes/tick/TADataBlock.h"
+#include "panes/tick/TADataSeries.h"
+#include "tests/charts/ChartFixtures.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include "../BarFixture.h"
@@ -25,7 +26,7 @@ const OverlayCase OVERLAYS[] = {
 
 std::shared_ptr<CTAIndicator> Make(CTAObj& chart, const OverlayCase& c)
 {
-    return chart.CreateIndicatorEx(c.nID, 1, c.p[0], c.p[1], c.p[2], c.p[3], "");
+    return chart.CreateIndicator4(c.nID, 1, c.p[0], c.p[1], c.p[2], c.p[3], "");
 }
 
 // The chart's full pass for one indicator.
@@ -109,20 +110,22 @@ TEST(OverlayIndicatorsTest, TickUpdatesEqualAFullRecalculation)
 
 TEST(OverlayIndicatorsTest, NamesColoursAndValidValues)
 {
+    CTestColorSet colors;
     CTAObj chart;
+    chart.SetColorSet(&colors);
     std::shared_ptr<CTAIndicator> ema = chart.CreateIndicator(3001, 1, 5, 1, 0, "");
     std::shared_ptr<CTAIndicator> sma = chart.CreateIndicator(3006, 1, 5, 0, 0, "");
     EXPECT_EQ(ema->GetMaxParam(), 10);
     EXPECT_EQ(sma->GetMaxParam(), 5);
     for (int i = 0; i < 300; ++i)
-        chart.SetColor(i, static_cast<COLORREF>(i));
+        colors.Set(i, static_cast<COLORREF>(i));
     EXPECT_EQ(ema->GetLineColor(0), 216u);
     EXPECT_EQ(sma->GetLineColor(0), 221u);
     EXPECT_TRUE(sma->IsValidValue(0.0, 0));
     EXPECT_FALSE(sma->IsValidValue(-1.0, 0));
     EXPECT_FALSE(sma->IsValidValue(TA_EMPTY_VALUE, 0));
 
-    std::shared_ptr<CTAIndicator> channel = chart.CreateIndicatorEx(3008, 1, 10, 3, 6, 2, "");
+    std::shared_ptr<CTAIndicator> channel = chart.CreateIndicator4(3008, 1, 10, 3, 6, 2, "");
     const COLORREF expected[] = {229, 230, 228, 229, 231};
     for (int nLine = 0; nLine < 5; ++nLine)
         EXPECT_EQ(channel->GetLineColor(nLine), expected[nLine]) << nLine;
@@ -130,11 +133,11 @@ TEST(OverlayIndicatorsTest, NamesColoursAndValidValues)
     EXPECT_TRUE(channel->IsValidValue(0.5, 0));
     EXPECT_EQ(channel->GetLineCount(), 5);
 
-    std::shared_ptr<CTAIndicator> one = chart.CreateIndicatorEx(3008, 1, 10, 3, 3, 1, "");
+    std::shared_ptr<CTAIndicator> one = chart.CreateIndicator4(3008, 1, 10, 3, 3, 1, "");
     EXPECT_TRUE(one->GetLineName(0, 1, 0, FALSE).Right(3) == "_3%");
     EXPECT_TRUE(one->GetLineName(1, 1, 0, FALSE).Right(2) == "10");
     EXPECT_TRUE(one->GetLineName(2, 1, 0, FALSE).Right(3) == "_3%");
-    std::shared_ptr<CTAIndicator> bands = chart.CreateIndicatorEx(3009, 1, 20, 200, 150, 1, "");
+    std::shared_ptr<CTAIndicator> bands = chart.CreateIndicator4(3009, 1, 20, 200, 150, 1, "");
     EXPECT_TRUE(bands->GetLineName(0, 1, 0, FALSE).Right(4) == "2.00");
     EXPECT_TRUE(bands->GetLineName(2, 1, 0, FALSE).Right(4) == "1.50");
     EXPECT_EQ(bands->GetLineColor(1), 239u);
@@ -151,16 +154,18 @@ protected:
     void SetUp() override
     {
         CHeadlessDesktop::SetUp();
-        m_block = std::make_shared<CTADataBlock>(0, "", 0, 0);
+        MUHistData records[BARS] = {};
         m_bars.SetSize(BARS);
         for (int i = 0; i < BARS; ++i) {
             const LONG lClose = 15000 + (i % 10) * 300;
             SetBar(m_bars, i, 20240101 + i, lClose);
-            m_block->GetHistory().push_back({20240101 + i, 0, 100.0, lClose, lClose, lClose + 5, lClose - 5});
+            records[i] = Bar(20240101 + i, 100.0, lClose, lClose, lClose + 5, lClose - 5);
         }
-        m_chart.AddDataBlock(m_block);
-        m_chart.SetColor(0, PAPER);
-        m_chart.SetColor(216, LINE);
+        ASSERT_TRUE(m_chart.CreateDataSet(nullptr, 0, "", records, BARS, 0, 0, 0, BARS));
+        m_block = m_chart.GetMainDataSet();
+        m_colors.Set(0, PAPER);
+        m_colors.Set(216, LINE);
+        m_chart.SetColorSet(&m_colors);
         ASSERT_TRUE(m_dc.CreateCompatibleDC(nullptr));
         ASSERT_TRUE(m_bitmap.CreateBitmap(WIDTH, HEIGHT, 1, 32, nullptr));
         m_pOld = m_dc.SelectObject(&m_bitmap);
@@ -219,9 +224,10 @@ protected:
     static constexpr int WIDTH = 220;
     static constexpr int HEIGHT = 160;
     const CRect m_rcPlot{10, 20, 190, 140};
+    CTestColorSet m_colors;
     CTAObj m_chart;
     CTABarSeries m_bars;
-    std::shared_ptr<CTADataBlock> m_block;
+    std::shared_ptr<CTADataSeries> m_block;
     CDC m_dc;
     CBitmap m_bitmap;
     CBitmap* m_pOld = nullptr;
