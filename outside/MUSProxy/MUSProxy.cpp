@@ -3,7 +3,11 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "platform/core/FileSystem.h"
+#include "platform/kernel/CommandLine.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/KernelObject.h"
+#include "platform/kernel/Process.h"
 #include "platform/user/Window.h"
 
 #include <cstdarg>
@@ -152,8 +156,24 @@ BOOL MUSSetUserInfo(int nFlag, LPCSTR pszValue, LPCSTR)
     return TRUE;
 }
 
-BOOL MUSWinExec(LPCSTR, LPCSTR, LPCSTR)
+BOOL MUSWinExec(LPCSTR, LPCSTR pszExecutable, LPCSTR pszArgs)
 {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return FALSE;
+    DWORD dwAttributes = pszExecutable != NULL ? GetFileAttributes(pszExecutable) : INVALID_FILE_ATTRIBUTES;
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    // The arguments are split by Windows' rules and reach the program as
+    // they are: no shell sees them.
+    CString strCommandLine = ZulQuoteArgument(pszExecutable);
+    if (pszArgs != NULL && *pszArgs != '\0')
+        strCommandLine += CString(" ") + pszArgs;
+    STARTUPINFO startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcess(pszExecutable, strCommandLine.GetBuffer(), NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return FALSE;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return TRUE;
 }
