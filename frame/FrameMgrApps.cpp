@@ -62,14 +62,14 @@ LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)
     if (pHelp == NULL)
         return 0;
     const int nIcon = pHelp->GetIconId();
-    const int nIndex = pHelp->GetIndex();
     const CString strCaption = pHelp->GetCaption();
     CXTPControls* pControls = pPopup->GetControls();
     for (int nKey = ID_ZUL_APPRUN_FIRST; nKey <= ID_ZUL_APPRUN_LAST; ++nKey) {
         CAppRecord* pRecord = FindRecord(m_pAppList.get(), nKey);
         if (pRecord == NULL)
             continue;
-        CXTPControl* pItem = pControls->Add(xtpControlButton, nKey - kHelpOffset, NULL, nIndex);
+        // Before the help item, which moves down: the list keeps its order.
+        CXTPControl* pItem = pControls->Add(xtpControlButton, nKey - kHelpOffset, NULL, pHelp->GetIndex());
         CString strItem;
         strItem.Format("%s %s", (LPCTSTR)strCaption, (LPCTSTR)pRecord->m_strName);
         pItem->SetCaption(strItem);
