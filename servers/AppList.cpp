@@ -251,8 +251,7 @@ BOOL CAppList::GetPendingSetup(CString& strPath, BOOL bReset)
         if (bReset)
             ResetPackageHeader(pRecord->m_header);
         else
-            strPath = CString(pRecord->m_header.szPath,
-                static_cast<int>(strnlen(pRecord->m_header.szPath, sizeof pRecord->m_header.szPath)));
+            strPath = pRecord->GetPackagePath();
         return TRUE;
     }
     return FALSE;

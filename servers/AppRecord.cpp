@@ -86,10 +86,15 @@ void CAppRecord::SetPackageInfo(CString strVersion, CString strTag, CString strP
     CopyField(m_header.szPath, sizeof m_header.szPath, strPath);
 }
 
+CString CAppRecord::GetPackagePath() const
+{
+    return FieldText(m_header.szPath, sizeof m_header.szPath);
+}
+
 void CAppRecord::RemovePackage()
 {
     if (m_header.dwState == PACKAGE_STATE_SETUP) {
-        ::DeleteFile(FieldText(m_header.szPath, sizeof m_header.szPath));
+        ::DeleteFile(GetPackagePath());
     } else if (m_header.dwState == PACKAGE_STATE_COMPLETE) {
         CString strPath;
         if (BuildPackagePath(m_header, strPath))

@@ -71,6 +71,8 @@ public:
     // Deletes the setup program or the package file, whichever the header
     // holds, and resets the header; deletion errors do not matter.
     void RemovePackage();
+    // The header's source address or setup program path.
+    CString GetPackagePath() const;
     // Takes ownership.
     void AddHistory(APPHISTORY* pHistory) { m_history.Add(pHistory); }
     const APPHISTORY* GetHistory(INT_PTR nIndex) const { return static_cast<const APPHISTORY*>(m_history[nIndex]); }

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/FileUtil.h"
 #include "platform/core/PathMap.h"
+#include "platform/kernel/Registry.h"
 #include "platform/kit.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
@@ -52,6 +53,31 @@ protected:
         return boxes;
     }
 };
+
+// The list is the program's own AppList key, read afresh.
+TEST_F(FrameMgrAppsTest, LoadingTheListReplacesWhatItHeld)
+{
+    EXPECT_FALSE(m_pMgr->LoadAppList(FALSE));
+    CmuApp app;
+    app.LoadLanguageResources(1);
+    app.LoadVersionInfo(NULL);
+    AddRecord(1900, "STALE");
+    CString strKey;
+    strKey.Format("Software\\%s\\%s\\AppList\\fresh", (LPCTSTR)app.GetRegCompanyName(),
+        (LPCTSTR)app.GetRegProductName());
+    HKEY hKey = NULL;
+    ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, strKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL),
+        ERROR_SUCCESS);
+    const CString strExe = m_pMgr->GetAppList()->FindByID("STALE")->m_strExecutable;
+    ::RegSetValueEx(hKey, "Executable", 0, REG_SZ, reinterpret_cast<const BYTE*>(strExe.GetString()),
+        static_cast<DWORD>(strExe.GetLength() + 1));
+    ::RegCloseKey(hKey);
+
+    ASSERT_TRUE(m_pMgr->LoadAppList(FALSE));
+    EXPECT_EQ(m_pMgr->GetAppList()->FindByID("STALE"), nullptr);
+    ASSERT_NE(m_pMgr->GetAppList()->FindByID("FRESH"), nullptr);
+    EXPECT_EQ(m_pMgr->GetAppList()->FindByID("FRESH")->m_nKey, 1900);
+}
 
 TEST_F(FrameMgrAppsTest, AnApplicationThatDoesNotStartIsToldWithItsName)
 {
