@@ -290,6 +290,9 @@ TEST_F(AppListTest, ExecuteStartsTheProgramWithItsArguments)
         std::getline(file, strArgs);
     }
     EXPECT_EQ(strArgs, "[one][two words][$HOME;x]");
+    // A path without a root is under the program folder, as the list takes it.
+    record.m_strExecutable = "apps\\echo.sh";
+    EXPECT_TRUE(record.Execute(""));
 
     record.m_strExecutable = (m_root + "/apps/none.sh").c_str();
     EXPECT_FALSE(record.Execute(""));
