@@ -353,7 +353,7 @@ BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr)
     pMgr->PurgeOldFiles(strRoot + "CommLog\\", "*.*", FALSE);
     CFrameMgr* pFrame = pFrameMgr != NULL ? pFrameMgr : (pApp != NULL ? pApp->GetFrameMgr() : NULL);
     if (pFrame != NULL) {
-        pFrame->RefreshAppList(TRUE);
+        pFrame->LoadAppList(FALSE);
         CString strIni = pApp != NULL ? pApp->GetMuIniPath() : ProgramFolder() + "\\mu.ini";
         if (static_cast<int>(::GetPrivateProfileInt("App", "ShowSplash", 1, strIni)) == 1)
             pMgr->ShowSplash(FALSE);

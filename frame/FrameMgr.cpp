@@ -26,6 +26,7 @@
 #include "quotedata/StockMgr.h"
 #include "platform/kernel/Registry.h"
 #include "platform/user/RemoteWindow.h"
+#include "servers/AppList.h"
 #include "servers/LoginDlg.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrMus.h"
@@ -132,6 +133,13 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_COMMAND(ID_ZUL_LOGIN, OnLoginCommand)
     ON_COMMAND(ID_ZUL_CHANGEPWD, OnChangePwdCommand)
     ON_COMMAND(ID_ZUL_EXIT, OnExitCommand)
+    ON_COMMAND_RANGE(ID_ZUL_APPHELP_FIRST, ID_ZUL_APPHELP_LAST, OnAppHelp)
+    ON_COMMAND_RANGE(ID_ZUL_APPRUN_FIRST, ID_ZUL_APPRUN_LAST, OnAppRun)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_APPRUN_FIRST, ID_ZUL_APPRUN_LAST, OnUpdateAppRun)
+    ON_COMMAND(ID_ZUL_PROGRAMHELP, OnProgramHelp)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_PROGRAMHELP, OnUpdateProgramHelp)
+    ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
+    ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     ON_MESSAGE(WM_ZUL_MAINFRAMECLOSED, OnMainFrameClosed)
     ON_MESSAGE(WM_ZUL_SERVERCLOCK, OnServerClock)
     ON_WM_TIMECHANGE()
@@ -143,7 +151,7 @@ CFrameMgr::CFrameMgr()
     : m_nExtraWindows(0), m_nLastOpenedCap(0), m_nPendingCloses(0), m_bClosingAll(FALSE), m_bExiting(FALSE),
       m_bExitUnattended(FALSE), m_bNoExitConfirm(FALSE), m_bClosed(FALSE), m_bCancelSent(FALSE), m_nVerType(1),
       m_dwLastRepaint(0), m_nLastSecondOfDay(-1), m_bAlertResetDone(FALSE), m_nMiniHotKey0(0x70),
-      m_nMiniHotKey1(0x71), m_bHotKeysChanged(FALSE), m_pBusyObj(NULL), m_pMenuPopupBar(NULL), m_pCommLogDlg1(NULL),
+      m_nMiniHotKey1(0x71), m_bHotKeysChanged(FALSE), m_pAppList(std::make_unique<CAppList>()), m_pBusyObj(NULL), m_pMenuPopupBar(NULL), m_pCommLogDlg1(NULL),
       m_pCommLogDlg0(NULL), m_pInboxDlg(NULL), m_pUpgradeDlg(NULL), m_pCommStatusDlg(NULL), m_pLogViewerDlg(NULL),
       m_pHistScheduleDlg(NULL), m_pStartMsgDlg(NULL), m_pInvisibleChild(NULL), m_pTradeSvcCache(NULL),
       m_pDialogBar(NULL), m_pHostApp(NULL), m_pPluginRegistry(NULL), m_pPluginSite(NULL)
@@ -301,27 +309,16 @@ BOOL CFrameMgr::ParseShellCmd(const CString& strArgs)
     return TRUE;
 }
 
-BOOL CFrameMgr::RefreshAppList(BOOL bForce)
+BOOL CFrameMgr::LoadAppList(BOOL bReload)
 {
-    if (bForce || m_appList.GetSize() > 0)
-        m_appList.RemoveAll();
     CmuApp* pApp = GetMuApp();
     if (pApp == NULL)
         return FALSE;
+    if (bReload || m_pAppList->GetCount() > 0)
+        m_pAppList->RemoveAll();
     CString strKey;
     strKey.Format("Software\\%s\\%s\\AppList", (LPCTSTR)pApp->GetRegCompanyName(), (LPCTSTR)pApp->GetRegProductName());
-    HKEY hKey = NULL;
-    if (::RegOpenKeyEx(HKEY_CURRENT_USER, strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return FALSE;
-    char szName[256];
-    for (DWORD i = 0;; ++i) {
-        DWORD cchName = sizeof(szName);
-        if (::RegEnumKeyEx(hKey, i, szName, &cchName, NULL, NULL, NULL, NULL) != ERROR_SUCCESS)
-            break;
-        m_appList.Add(szName);
-    }
-    ::RegCloseKey(hKey);
-    return TRUE;
+    return m_pAppList->Load(FALSE, strKey);
 }
 
 BOOL CFrameMgr::StartServerClock()

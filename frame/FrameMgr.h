@@ -20,6 +20,7 @@
 #include <vector>
 
 class CActReportPopup;
+class CAppList;
 class CCommLogDlg;
 class CCommStatusDlg;
 class CFrameDialogBar;
@@ -53,6 +54,12 @@ class ITimerSink;
 #define WM_ZUL_VERTYPECHANGED 0x5B1
 // Exit the program.
 #define ID_ZUL_EXIT 1942
+// The maker's applications of the list: help (key - 100) and start (key).
+#define ID_ZUL_APPHELP_FIRST 1800
+#define ID_ZUL_APPHELP_LAST 1809
+#define ID_ZUL_APPRUN_FIRST 1900
+#define ID_ZUL_APPRUN_LAST 1909
+#define ID_ZUL_PROGRAMHELP 1934
 
 // The last server warning, as decimal texts.
 struct WARNINGRECORD {
@@ -126,8 +133,9 @@ public:
     const SHELLCMD& GetPendingCommand() const { return m_pendingCmd; }
     BOOL HasPendingCommand() const { return !m_pendingCmd.strCommand.IsEmpty(); }
 
-    BOOL RefreshAppList(BOOL bForce);
-    const CStringArray& GetAppList() const { return m_appList; }
+    // The maker's applications from the registry's AppList, emptied first.
+    BOOL LoadAppList(BOOL bReload);
+    CAppList* GetAppList() const { return m_pAppList.get(); }
     BOOL StartServerClock();
     void StopServerClock();
     // The status-bar clocks from the server clock; with bCheckExpiry the
@@ -260,6 +268,13 @@ protected:
     afx_msg void OnTimeChange();
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTrayMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnAppHelp(UINT nID);
+    afx_msg void OnAppRun(UINT nID);
+    afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
+    afx_msg void OnProgramHelp();
+    afx_msg void OnUpdateProgramHelp(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -313,7 +328,7 @@ private:
     CPtrList m_listReportPopups;
     CPtrList m_listDataPopups;
     SHELLCMD m_pendingCmd;
-    CStringArray m_appList;
+    std::unique_ptr<CAppList> m_pAppList;
     CObject* m_pBusyObj;
     CString m_strLaunchToken;
     CString m_strLastShellText;

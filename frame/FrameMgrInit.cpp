@@ -27,6 +27,7 @@
 #include "pages/windows/FrameDialogBar.h"
 #include "platform/user/RemoteWindow.h"
 #include "quotedata/StockMgr.h"
+#include "servers/AppList.h"
 #include "servers/CommLogDlg.h"
 #include "servers/CommLogStore.h"
 #include "servers/CommStatusDlg.h"
@@ -116,6 +117,7 @@ BOOL CFrameMgr::CreateSystemObjects()
             return FALSE;
         if (!CreateThemes() || !RegisterBarIcons() || !CreateMenuBar())
             return FALSE;
+        m_pAppList->ScanDownloads();
         CreateSystemDialogs();
     } catch (const std::bad_alloc&) {
         s_log(MULOG_LEVEL_ERROR).Write("CFrameMgr::CreateSystemObjects() - out of memory");

@@ -227,9 +227,7 @@ BOOL CMgrMus::InitPos(CWnd* pFrame)
     SerializeLoginData(strXml);
     MUSDefaultLogin(strXml);
     CFrameMgr* pFrameMgr = GetFrameMgr();
-    void* pAppList = pFrame != NULL && pFrameMgr != NULL
-        ? const_cast<CStringArray*>(&pFrameMgr->GetAppList())
-        : NULL;
+    void* pAppList = pFrame != NULL && pFrameMgr != NULL ? pFrameMgr->GetAppList() : NULL;
     MUSSetVersionInfoCallback(VersionInfoCallback, pAppList);
     MUSSetConfigInfoCallback(ConfigInfoCallback, pAppList);
     MUSSetSysMsgInfoCallback(SysMsgInfoCallback, pAppList);

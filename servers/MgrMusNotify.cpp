@@ -3,7 +3,6 @@
 // the quote hub.
 #include "servers/MgrMus.h"
 
-#include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
@@ -14,6 +13,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "quotedata/StockMgr.h"
+#include "servers/AppList.h"
 #include "servers/MgrZn.h"
 
 #include <cstring>
@@ -27,51 +27,23 @@ const int kCommandLoginDialog = 3;
 const char kNoFileTime[] = "19701231235959";
 const long kUtc8Seconds = 8 * 3600;
 
-// What the registry's AppList keeps of one installed application.
-struct CAppEntry {
-    CString strID;
-    CString strVersion;
-    CString strLang;
-    CString strCfgFile;
-};
-
-CString AppListValue(HKEY hKey, LPCTSTR lpszName)
-{
-    char szValue[1024] = {};
-    DWORD cbValue = sizeof szValue - 1;
-    DWORD dwType = 0;
-    if (::RegQueryValueEx(hKey, lpszName, NULL, &dwType, reinterpret_cast<LPBYTE>(szValue), &cbValue) != ERROR_SUCCESS
-        || dwType != REG_SZ)
-        return CString();
-    return szValue;
-}
-
-// The first application of the list with the id strKey for which bAccept
-// holds; pUser is the frame manager's list of AppList's subkey names.
+// The first application of the frame manager's list (pUser) with the id
+// strKey for which bAccept holds.
 template <typename Accept>
-BOOL FindAppEntry(void* pUser, const CString& strKey, CAppEntry& entry, Accept bAccept)
+const CAppRecord* FindAppRecord(void* pUser, const CString& strKey, Accept bAccept)
 {
-    const CStringArray* pList = static_cast<const CStringArray*>(pUser);
+    const CAppList* pList = static_cast<const CAppList*>(pUser);
     if (pList == NULL)
-        return FALSE;
-    for (INT_PTR i = 0; i < pList->GetSize(); ++i) {
-        entry = CAppEntry();
-        entry.strID = pList->GetAt(i);
-        entry.strID.MakeUpper();
-        if (entry.strID != strKey)
-            continue;
-        HKEY hKey = NULL;
-        CString strPath = CAppRegConfig::GetMachineKeyPath() + "\\AppList\\" + pList->GetAt(i);
-        if (::RegOpenKeyEx(HKEY_CURRENT_USER, strPath, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
-            entry.strVersion = AppListValue(hKey, "Version");
-            entry.strLang = AppListValue(hKey, "Lang");
-            entry.strCfgFile = AppListValue(hKey, "CfgFile");
-            ::RegCloseKey(hKey);
-        }
-        if (bAccept(entry))
-            return TRUE;
+        return NULL;
+    POSITION pos = pList->GetStartPosition();
+    while (pos != NULL) {
+        int nKey = 0;
+        CAppRecord* pRecord = NULL;
+        pList->GetNextAssoc(pos, nKey, pRecord);
+        if (pRecord->m_strAppID == strKey && bAccept(*pRecord))
+            return pRecord;
     }
-    return FALSE;
+    return NULL;
 }
 
 CString FailureText(int nCode)
@@ -170,29 +142,31 @@ void CMgrMus::DoReLogin()
 BOOL CMgrMus::VersionInfoCallback(CString strKey, CString& strOut, void* pUser)
 {
     strOut.Empty();
-    CAppEntry entry;
-    if (!FindAppEntry(pUser, strKey, entry, [](const CAppEntry&) { return TRUE; }))
+    const CAppRecord* pRecord = FindAppRecord(pUser, strKey, [](const CAppRecord&) { return TRUE; });
+    if (pRecord == NULL)
         return FALSE;
-    strOut.Format("%s,%s,%s", (LPCTSTR)entry.strVersion, (LPCTSTR)entry.strLang, (LPCTSTR)entry.strID);
+    strOut.Format("%s,%s,%s", (LPCTSTR)pRecord->m_strVersion, (LPCTSTR)pRecord->m_strLang,
+        (LPCTSTR)pRecord->m_strAppID);
     return TRUE;
 }
 
 BOOL CMgrMus::ConfigInfoCallback(CString strKey, CString& strOut, void* pUser)
 {
     strOut.Empty();
-    CAppEntry entry;
-    if (!FindAppEntry(pUser, strKey, entry, [](const CAppEntry& e) { return !e.strCfgFile.IsEmpty(); }))
+    const CAppRecord* pRecord
+        = FindAppRecord(pUser, strKey, [](const CAppRecord& record) { return !record.m_strCfgFile.IsEmpty(); });
+    if (pRecord == NULL)
         return FALSE;
     CString strFile = GetAppPath(NULL);
-    if (entry.strCfgFile[0] != '\\')
+    if (pRecord->m_strCfgFile[0] != '\\')
         strFile += "\\";
-    strFile += entry.strCfgFile;
+    strFile += pRecord->m_strCfgFile;
     // The server compares file times in its own zone, UTC+8.
     CFileStatus status;
     CString strTime = CFile::GetStatus(strFile, status)
         ? CTime(status.m_mtime.GetTime() + kUtc8Seconds).FormatGmt("%Y%m%d%H%M%S")
         : CString(kNoFileTime);
-    strOut.Format("%s,%s", (LPCTSTR)entry.strCfgFile, (LPCTSTR)strTime);
+    strOut.Format("%s,%s", (LPCTSTR)pRecord->m_strCfgFile, (LPCTSTR)strTime);
     return TRUE;
 }
 

@@ -3,7 +3,12 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSSession.h"
+#include "platform/core/FileSystem.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/CommandLine.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/KernelObject.h"
+#include "platform/kernel/Process.h"
 #include "platform/user/Window.h"
 
 #include <cstdarg>
@@ -152,8 +157,31 @@ BOOL MUSSetUserInfo(int nFlag, LPCSTR pszValue, LPCSTR)
     return TRUE;
 }
 
-BOOL MUSWinExec(LPCSTR, LPCSTR, LPCSTR)
+BOOL MUSWinExec(LPCSTR, LPCSTR pszExecutable, LPCSTR pszArgs)
 {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return FALSE;
+    CString strProgram = pszExecutable != NULL ? pszExecutable : "";
+    // As the application list found it: a path without a root or a drive
+    // is under the program folder.
+    const bool bRooted = !strProgram.IsEmpty() && (strProgram[0] == '\\' || strProgram[0] == '/');
+    const bool bDrive = strProgram.GetLength() >= 2 && strProgram[1] == ':';
+    if (!strProgram.IsEmpty() && !bRooted && !bDrive)
+        strProgram = ZulWritableRootWindows() + "\\" + strProgram;
+    DWORD dwAttributes = strProgram.IsEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributes(strProgram);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    // The arguments are split by Windows' rules and reach the program as
+    // they are: no shell sees them.
+    CString strCommandLine = ZulQuoteArgument(strProgram.Str());
+    if (pszArgs != NULL && *pszArgs != '\0')
+        strCommandLine += CString(" ") + pszArgs;
+    STARTUPINFO startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcess(strProgram, strCommandLine.GetBuffer(), NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return FALSE;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return TRUE;
 }

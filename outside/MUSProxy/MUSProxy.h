@@ -32,5 +32,6 @@ BOOL MUSSetConnState(int nState);
 BOOL MUSGetUserInfo(int nFlag, char* pBuffer, LPCSTR pszArg, int nSize = 1024);
 BOOL MUSSetUserInfo(int nFlag, LPCSTR pszValue, LPCSTR pszArg);
 
-// Starting the maker's other applications is not available here.
+// Starts the program pszExecutable with pszArgs (a command line without the
+// program); FALSE when it is not there or does not start.
 BOOL MUSWinExec(LPCSTR pszAppID, LPCSTR pszExecutable, LPCSTR pszArgs);

@@ -8,6 +8,7 @@
 #include "app/util/FileUtil.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "platform/core/PathMap.h"
+#include "servers/AppList.h"
 #include "servers/MgrZn.h"
 
 #include <pugixml.hpp>
@@ -261,24 +262,26 @@ TEST_F(MgrMusTest, ADataSetChangeNeedsARestart)
 
 // The login library asks the program through three callbacks: the version
 // and the configuration file of an application of the frame manager's list
-// (its AppList values), and the latest system-message sequence.
+// (its records), and the latest system-message sequence.
 TEST_F(MgrMusTest, TheLibraryCallbacksAnswerFromTheApplicationListAndTheSettings)
 {
-    CRegConfig appList;
-    ASSERT_TRUE(appList.Init(HKEY_CURRENT_USER, CAppRegConfig::GetMachineKeyPath() + "\\AppList"));
-    appList.Save("zulkor", "Version", "2.5");
-    appList.Save("zulkor", "Lang", "TW");
-    appList.Save("zulkor", "CfgFile", "Config\\zul.cfg");
-    appList.Save("other", "Version", "1.0");
-    CStringArray apps;
-    apps.Add("other");
-    apps.Add("zulkor");
+    CAppList apps;
+    auto addRecord = [&apps](int nKey, LPCTSTR pszID, LPCTSTR pszVersion, LPCTSTR pszLang, LPCTSTR pszCfgFile) {
+        auto* pRecord = new CAppRecord;
+        pRecord->m_strAppID = pszID;
+        pRecord->m_strVersion = pszVersion;
+        pRecord->m_strLang = pszLang;
+        pRecord->m_strCfgFile = pszCfgFile;
+        apps.Add(nKey, pRecord);
+    };
+    addRecord(1900, "OTHER", "1.0", "", "");
+    addRecord(1901, "ZULKOR", "2.5", "TW", "Config\\zul.cfg");
 
     struct Case {
         const char* name;
         BOOL (*pfn)(CString, CString&, void*);
         const char* pszKey;
-        CStringArray* pList;
+        CAppList* pList;
         BOOL bFound;
         const char* pszOut;
     } cases[] = {

@@ -1,0 +1,147 @@
+#include "frame/FrameMgr.h"
+
+#include "app/MucMgr.h"
+#include "app/muApp.h"
+#include "app/util/FileUtil.h"
+#include "platform/core/PathMap.h"
+#include "platform/kernel/Registry.h"
+#include "platform/kit.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/user/ModalResponder.h"
+#include "servers/AppList.h"
+#include "tests/frame/FrameMgrDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+class FrameMgrAppsTest : public CFrameMgrDesktop {
+protected:
+    void SetUp() override
+    {
+        CFrameMgrDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+    }
+    // A record of the manager's list; its program is a file that is no
+    // program, so that starting it fails.
+    CAppRecord* AddRecord(int nKey, LPCTSTR pszName, BOOL bExists = TRUE)
+    {
+        const std::string strFile = ZulNativePath(GetAppPath(NULL)) + "/notaprogram.txt";
+        std::ofstream(strFile) << "text";
+        auto* pRecord = new CAppRecord;
+        pRecord->m_nKey = nKey;
+        pRecord->m_strName = pszName;
+        pRecord->m_strAppID = pszName;
+        pRecord->m_strExecutable = strFile.c_str();
+        pRecord->m_bExists = bExists;
+        EXPECT_TRUE(m_pMgr->GetAppList()->Add(nKey, pRecord));
+        return pRecord;
+    }
+    std::vector<CString> Command(UINT nID)
+    {
+        std::vector<CString> boxes;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            boxes.push_back(request.text);
+            *result = IDOK;
+            return true;
+        });
+        m_pMgr->SendMessage(WM_COMMAND, nID);
+        return boxes;
+    }
+};
+
+// The list is the program's own AppList key, read afresh.
+TEST_F(FrameMgrAppsTest, LoadingTheListReplacesWhatItHeld)
+{
+    EXPECT_FALSE(m_pMgr->LoadAppList(FALSE));
+    CmuApp app;
+    app.LoadLanguageResources(1);
+    app.LoadVersionInfo(NULL);
+    AddRecord(1900, "STALE");
+    CString strKey;
+    strKey.Format("Software\\%s\\%s\\AppList\\fresh", (LPCTSTR)app.GetRegCompanyName(),
+        (LPCTSTR)app.GetRegProductName());
+    HKEY hKey = NULL;
+    ASSERT_EQ(::RegCreateKeyEx(HKEY_CURRENT_USER, strKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL),
+        ERROR_SUCCESS);
+    const CString strExe = m_pMgr->GetAppList()->FindByID("STALE")->m_strExecutable;
+    ::RegSetValueEx(hKey, "Executable", 0, REG_SZ, reinterpret_cast<const BYTE*>(strExe.GetString()),
+        static_cast<DWORD>(strExe.GetLength() + 1));
+    ::RegCloseKey(hKey);
+
+    ASSERT_TRUE(m_pMgr->LoadAppList(FALSE));
+    EXPECT_EQ(m_pMgr->GetAppList()->FindByID("STALE"), nullptr);
+    ASSERT_NE(m_pMgr->GetAppList()->FindByID("FRESH"), nullptr);
+    EXPECT_EQ(m_pMgr->GetAppList()->FindByID("FRESH")->m_nKey, 1900);
+}
+
+TEST_F(FrameMgrAppsTest, AnApplicationThatDoesNotStartIsToldWithItsName)
+{
+    AddRecord(1900, "Alpha");
+    AddRecord(1901, "Beta", FALSE);
+    CString strAlpha;
+    strAlpha.Format(LoadResString(37171), "Alpha");
+    EXPECT_EQ(Command(1900), std::vector<CString>{strAlpha});
+    // Commands of missing or unusable applications are disabled.
+    EXPECT_TRUE(Command(1901).empty());
+    EXPECT_TRUE(Command(1905).empty());
+}
+
+TEST_F(FrameMgrAppsTest, HelpWithoutAnApplicationIsTheProgramHelp)
+{
+    AddRecord(1900, "Alpha");
+    CMessageSpy spy(m_hWndMgr);
+    // Alpha (1900) has help of its own; 1801 has no application.
+    EXPECT_TRUE(Command(1800).empty());
+    EXPECT_EQ(spy.Count(WM_COMMAND), 1);
+    EXPECT_TRUE(Command(1801).empty());
+    ASSERT_EQ(spy.Count(WM_COMMAND), 3);
+    EXPECT_EQ(LOWORD(spy.Messages().back().wParam), ID_ZUL_PROGRAMHELP);
+}
+
+// The help item of a menu gives way to one help item per application, in
+// list order, with its icon and place.
+TEST_F(FrameMgrAppsTest, TheMenusListTheApplications)
+{
+    AddRecord(1900, "Alpha");
+    AddRecord(1901, "Beta", FALSE);
+    CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(NULL);
+    pPopup->GetControls()->Add(xtpControlButton, 100);
+    CXTPControl* pHelp = pPopup->GetControls()->Add(xtpControlButton, ID_ZUL_PROGRAMHELP);
+    pHelp->SetCaption("Help");
+    pHelp->SetIconId(4711);
+    pPopup->GetControls()->Add(xtpControlButton, 200);
+    m_pMgr->SendMessage(WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pPopup));
+    ASSERT_EQ(pPopup->GetControlCount(), 4);
+    const int ids[] = {100, 1800, 1801, 200};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pPopup->GetControl(i)->GetID(), ids[i]) << i;
+    EXPECT_EQ(pPopup->GetControl(1)->GetCaption(), "Help Alpha");
+    EXPECT_EQ(pPopup->GetControl(2)->GetCaption(), "Help Beta");
+    EXPECT_EQ(pPopup->GetControl(2)->GetIconId(), 4711);
+    pPopup->InternalRelease();
+
+    XTP_COMMANDBARS_CREATECONTROL cs;
+    cs.nID = 1900;
+    cs.strCaption = "Apps";
+    ASSERT_TRUE(m_pMgr->SendMessage(WM_XTP_CREATECONTROL, 0, reinterpret_cast<LPARAM>(&cs)));
+    auto* pControl = DYNAMIC_DOWNCAST(CXTPControlPopup, cs.pControl);
+    ASSERT_NE(pControl, nullptr);
+    EXPECT_EQ(pControl->GetCaption(), "Apps");
+    CXTPCommandBar* pBar = pControl->GetCommandBar();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_FALSE(pBar->IsCustomizable());
+    ASSERT_EQ(pBar->GetControlCount(), 1);
+    EXPECT_EQ(pBar->GetControl(0)->GetID(), 1900);
+    EXPECT_EQ(pBar->GetControl(0)->GetCaption(), "Alpha");
+    delete pControl;
+    cs.nID = 1901;
+    cs.pControl = nullptr;
+    EXPECT_FALSE(m_pMgr->SendMessage(WM_XTP_CREATECONTROL, 0, reinterpret_cast<LPARAM>(&cs)));
+}
+
+} // namespace
