@@ -303,3 +303,16 @@ TEST_F(QuotePaneWndTest, MembershipIsAskedFromAnotherThreadWhileTheListIsReplace
     EXPECT_TRUE(m_pPane->IsSymbolListed("2317.TW"));
     EXPECT_FALSE(m_pPane->IsSymbolListed("2331.TW"));
 }
+
+TEST_F(QuotePaneWndTest, TilesShowConsecutiveBlocksOfRows)
+{
+    ASSERT_NE(Open(kForty, 2, 2), nullptr);
+    const int nPerTile = m_pPane->GetRowsPerTile();
+    ASSERT_GT(nPerTile, 0);
+    m_pPane->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_pPane->GetGrid(i)->GetTopRow(), 1 + i * nPerTile) << i;
+    m_pPane->SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+    PumpUntilIdle();
+    SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-pane");
+}
