@@ -2,6 +2,7 @@
 
 #include "app/KeyPoolName.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "tests/panes/quote/TradeRecord.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/quote/QuoteModeData.h"
@@ -81,18 +82,6 @@ protected:
         return m_pPane;
     }
 
-    static ZNSymbolNotify Trade(const char* pszCode, int nPrice)
-    {
-        ZNSymbolNotify record;
-        memset(&record, 0, sizeof(record));
-        strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
-        record.m_lists.m_nCount = 1;
-        record.m_lists.m_nLists[0] = 1;
-        record.m_dwMask = ZNFieldBit(ZNF_PRICE);
-        record.m_nValues[ZNF_PRICE] = nPrice;
-        return record;
-    }
-
     // Sent through the hub, as the library's notifications come.
     void SendTrade(const char* pszCode)
     {
@@ -101,7 +90,7 @@ protected:
         ASSERT_TRUE(pool.AddPoolStockKey(pszCode, TRUE, FALSE, TRUE));
         CStockKey* pKey = pool.GetPoolStockKey(pszCode);
         ASSERT_NE(pKey, nullptr);
-        ZNSymbolNotify record = Trade(pszCode, pKey->GetField(MU_FIELD_LAST) + 1000);
+        ZNSymbolNotify record = zultest::TradeRecord(pszCode, pKey->GetField(MU_FIELD_LAST) + 1000);
         m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
     }
 
@@ -197,8 +186,8 @@ TEST_F(QuotePaneWndTest, ThreeScreensOfRowsAreSubscribedAroundTheScreen)
     // Three tiles of four rows: twelve rows a screen.
     ASSERT_NE(Open(kForty, 3, 1), nullptr);
     ASSERT_EQ(m_pPane->GetRowsPerScreen(), 12);
-    ZNSymbolNotify first = Trade("2330.TW", 1);
-    ZNSymbolNotify last = Trade("4938.TW", 1);
+    ZNSymbolNotify first = zultest::TradeRecord("2330.TW", 1);
+    ZNSymbolNotify last = zultest::TradeRecord("4938.TW", 1);
     EXPECT_NE(SendToPane(ZNS_SymbolChange, &first), 0);
     EXPECT_EQ(SendToPane(ZNS_SymbolChange, &last), 0);
     m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
