@@ -305,4 +305,27 @@ void CQuotePaneWnd::DrawPane(CDC* pDC)
         pDC->SetTextColor(GetGridColor(21));
         pDC->DrawText(m_pStockList->GetName(), &rcBar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
+    DrawTileSeparators(pDC);
+}
+
+void CQuotePaneWnd::DrawTileSeparators(CDC* pDC)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    CPen pen(PS_SOLID, 1, GetGridColor(0));
+    CPen* pOld = pDC->SelectObject(&pen);
+    for (auto& pGrid : m_grids) {
+        CRect rect;
+        pGrid->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        if (rect.IsRectEmpty())
+            continue;
+        // The gap right of and below each tile.
+        pDC->MoveTo(rect.right, rect.top);
+        pDC->LineTo(rect.right, rect.bottom + 1);
+        pDC->MoveTo(rect.left, rect.bottom);
+        pDC->LineTo(rect.right + 1, rect.bottom);
+    }
+    pDC->SelectObject(pOld);
 }

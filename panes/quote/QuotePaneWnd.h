@@ -75,6 +75,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Paging keys page as the scroll bar does.
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -82,6 +84,7 @@ private:
     void CreateGrids();
     void DestroyGrids();
     void PlaceGrids(const CRect& rcTable);
+    void DrawTileSeparators(CDC* pDC);
     void ApplyGridSettings();
     void ReloadList();
     void ReloadRows();

@@ -191,7 +191,7 @@ TEST_F(QuotePaneWndTest, ThreeScreensOfRowsAreSubscribedAroundTheScreen)
     EXPECT_NE(SendToPane(ZNS_SymbolChange, &first), 0);
     EXPECT_EQ(SendToPane(ZNS_SymbolChange, &last), 0);
     m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
-    m_pPane->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    m_pPane->SendMessage(WM_KEYDOWN, VK_NEXT, 0);
     EXPECT_EQ(m_pPane->m_data.m_nScreenStart, 24);
     EXPECT_EQ(m_pPane->GetGrid(1)->GetTopRow(), 28);
     EXPECT_EQ(SendToPane(ZNS_SymbolChange, &first), 0);
