@@ -32,18 +32,26 @@ CRect CQuoteGridWnd::GetCellRect(int nVisibleRow, int nColumn) const
 
 void CQuoteGridWnd::RedrawCell(int nVisibleRow, int nColumn)
 {
-    if (m_hWnd == NULL || !IsWindowVisible())
+    RedrawCells(nVisibleRow, {nColumn});
+}
+
+void CQuoteGridWnd::RedrawCells(int nVisibleRow, const std::vector<int>& columns)
+{
+    if (columns.empty() || m_hWnd == NULL || !IsWindowVisible())
         return;
     CClientDC dc(this);
-    DrawCell(&dc, nVisibleRow, nColumn);
+    for (int nColumn : columns)
+        DrawCell(&dc, nVisibleRow, nColumn);
 }
 
 void CQuoteGridWnd::RedrawFieldCells(int nVisibleRow, int nField)
 {
+    std::vector<int> columns;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (m_fields[i] == nField)
-            RedrawCell(nVisibleRow, static_cast<int>(i));
+            columns.push_back(static_cast<int>(i));
     }
+    RedrawCells(nVisibleRow, columns);
 }
 
 BOOL CQuoteGridWnd::OnEraseBkgnd(CDC*)

@@ -38,6 +38,8 @@ public:
     int RowFromY(int y) const;
     CRect GetCellRect(int nVisibleRow, int nColumn) const;
     void RedrawCell(int nVisibleRow, int nColumn);
+    // One device context for all the cells of the row.
+    void RedrawCells(int nVisibleRow, const std::vector<int>& columns);
     // Every column of the visible row that shows the field.
     void RedrawFieldCells(int nVisibleRow, int nField);
 

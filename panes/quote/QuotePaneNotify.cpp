@@ -118,10 +118,12 @@ void CQuotePaneWnd::RefreshRow(int nIndex)
                 continue;
             bFound = TRUE;
             const std::vector<int>& fields = pGrid->GetFields();
+            m_changedColumns.clear();
             for (size_t c = 0; c < fields.size(); ++c) {
                 if (UpdateCellText(nIndex, fields[c], pKey))
-                    pGrid->RedrawCell(j, static_cast<int>(c));
+                    m_changedColumns.push_back(static_cast<int>(c));
             }
+            pGrid->RedrawCells(j, m_changedColumns);
         }
         if (bFound && !IsPageSplitterTracking())
             break;

@@ -128,6 +128,8 @@ private:
     BYTE m_bDayStartSeen = 0;
     // The text each subscribed cell was last drawn with, by list index and field.
     std::map<std::pair<int, int>, CString> m_cellTexts;
+    // Kept between ticks so that a tick allocates nothing for it.
+    std::vector<int> m_changedColumns;
     CReadWriteLock m_listLock;
 
     static int s_nBackProcState;
