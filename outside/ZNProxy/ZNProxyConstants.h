@@ -230,6 +230,14 @@ static_assert(offsetof(ZNSymbolNotify, m_rebuilt) + offsetof(ZNRebuiltList, m_nC
 static_assert(offsetof(ZNSymbolNotify, m_nExchID) == 76);
 static_assert(sizeof(ZNSymbolNotify) == ZN_NOTIFY_SIZE);
 
+// Kind 26: the progress of a server-side back-processing job.
+struct ZNBackProcStatus {
+    int m_nTotal;
+    int m_nDone;
+    int m_nJobID;
+    int m_bFinished;
+};
+
 // Readers refuse a kind-4 or kind-5 record whose count is outside 0 to 25.
 inline BOOL ZNIsListCountValid(const ZNSymbolNotify& record)
 {

@@ -1,0 +1,331 @@
+#include "panes/quote/QuotePaneWnd.h"
+
+#include "panes/quote/QuoteModeData.h"
+#include "quotedata/StockList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTopBarHeight = 20;
+constexpr int kStripWidth = 16;
+// The gap the tile separators are drawn in.
+constexpr int kTileGap = 2;
+
+} // namespace
+
+int CQuotePaneWnd::GetGridCount()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    return pData != NULL ? pData->m_nRow * pData->m_nColumn : 0;
+}
+
+CQuoteGridWnd* CQuotePaneWnd::GetGrid(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < static_cast<int>(m_grids.size()) ? m_grids[static_cast<size_t>(nIndex)].get()
+                                                                      : NULL;
+}
+
+int CQuotePaneWnd::GetTopBarHeight()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || !pData->m_bShowTitle || pData->GetListID(1)->GetType() == 5)
+        return 0;
+    return kTopBarHeight;
+}
+
+int CQuotePaneWnd::GetTableHeight()
+{
+    CRect rect;
+    GetClientRect(&rect);
+    return rect.Height() - GetTopBarHeight();
+}
+
+int CQuotePaneWnd::GetRowsPerTile()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteGridWnd* pGrid = GetGrid(0);
+    if (pData == NULL || pGrid == NULL)
+        return 0;
+    return pGrid->RowFromY(GetTableHeight() / pData->m_nRow - kTileGap);
+}
+
+int CQuotePaneWnd::GetRowsPerScreen()
+{
+    return GetRowsPerTile() * static_cast<int>(m_grids.size());
+}
+
+int CQuotePaneWnd::GetLastRowIndex() const
+{
+    const int nRows = m_bShowSubTitle ? m_nRowCount : m_nRowCount - m_nSubTitleRows;
+    return std::max(nRows - 1, 0);
+}
+
+BOOL CQuotePaneWnd::NeedsScrolling()
+{
+    const int nRows = m_bShowSubTitle ? m_nRowCount : m_nRowCount - m_nSubTitleRows;
+    return GetRowsPerScreen() < nRows;
+}
+
+int CQuotePaneWnd::ClampScreenStart(int nStart)
+{
+    const int nLast = GetLastRowIndex();
+    const int nPage = GetRowsPerScreen();
+    if (nStart > nLast - nPage + 1)
+        nStart = nLast - nPage + 1;
+    return std::max(nStart, 0);
+}
+
+int CQuotePaneWnd::GetFocusGridForRow()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nPerTile = GetRowsPerTile();
+    if (pData == NULL || nPerTile <= 0)
+        return -1;
+    const int nOffset = m_nCurRow - pData->m_nScreenStart;
+    if (nOffset < 0 || nOffset >= nPerTile * static_cast<int>(m_grids.size()))
+        return -1;
+    return nOffset / nPerTile;
+}
+
+int CQuotePaneWnd::GetPageOfRow(int nRow)
+{
+    if (GetQuoteModeData() == NULL || m_pStockList == NULL)
+        return 0;
+    const int nPage = GetRowsPerScreen();
+    if (nPage <= 0)
+        return -1;
+    for (int i = 0; i < (nPage + m_nRowCount) / nPage; ++i) {
+        if (nPage * (i + 1) - 1 >= nRow)
+            return i;
+    }
+    return 0;
+}
+
+int CQuotePaneWnd::ScrollTarget(UINT nCode, int nStart, int nPage, int nLast, BOOL bCycle, int nPos)
+{
+    switch (nCode) {
+    case SB_LINEUP:
+        return std::max(nStart - 1, 0);
+    case SB_LINEDOWN:
+        return nLast >= nPage + nStart ? nStart + 1 : nStart;
+    case SB_PAGEUP:
+        return std::max(nStart - nPage, 0);
+    case SB_PAGEDOWN:
+        if (bCycle && nPage + nStart == nLast + 1)
+            return 0;
+        return nStart + 2 * nPage - 1 < nLast ? nStart + nPage : nLast - nPage + 1;
+    case SB_THUMBPOSITION:
+        return nPos;
+    default:
+        return nStart;
+    }
+}
+
+void CQuotePaneWnd::RecalcLayout(int cx, int cy, BOOL bRefresh)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    const int nTop = GetTopBarHeight();
+    if (nTop > 0)
+        InvalidateRect(CRect(0, 0, cx, nTop));
+    CRect rcTable(0, nTop, cx, cy);
+    const int nPerTile = GetRowsPerTile();
+    const BOOL bScroll = NeedsScrolling();
+    if (nPerTile > 0 && !bScroll)
+        pData->m_nScreenStart = 0;
+    pData->m_nScreenStart = ClampScreenStart(pData->m_nScreenStart);
+    m_nFocusGrid = GetFocusGridForRow();
+    if (m_pStockList != NULL && bScroll)
+        SetScrollState(0, GetLastRowIndex(), pData->m_nScreenStart, GetRowsPerScreen());
+    if (bRefresh)
+        SubscribeRows(pData->m_nScreenStart, FALSE);
+    const BOOL bBorderless = IsBorderlessFullScreenOf(this);
+    if (bScroll) {
+        const int x = bBorderless ? rcTable.right : rcTable.right - kStripWidth;
+        m_scrollBar.MoveWindow(x, rcTable.top, kStripWidth, rcTable.Height());
+        m_scrollBar.ShowWindow(SW_SHOW);
+        if (!bBorderless)
+            rcTable.right -= kStripWidth;
+    } else {
+        m_scrollBar.ShowWindow(SW_HIDE);
+    }
+    PlaceGrids(rcTable);
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+        UpdateGrid(i, TRUE);
+}
+
+void CQuotePaneWnd::PlaceGrids(const CRect& rcTable)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    const int cxTile = rcTable.Width() / pData->m_nColumn;
+    const int cyTile = rcTable.Height() / pData->m_nRow;
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i) {
+        const int x = rcTable.left + (i % pData->m_nColumn) * cxTile;
+        const int y = rcTable.top + (i / pData->m_nColumn) * cyTile;
+        m_grids[static_cast<size_t>(i)]->MoveWindow(x, y, std::max(cxTile - kTileGap, 0),
+            std::max(cyTile - kTileGap, 0));
+    }
+}
+
+void CQuotePaneWnd::UpdateGrid(int nGrid, BOOL bRedraw)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CQuoteGridWnd* pGrid = GetGrid(nGrid);
+    const int nPerTile = GetRowsPerTile();
+    if (pData == NULL || pGrid == NULL || nPerTile <= 0)
+        return;
+    const int nTopRow = pData->m_nScreenStart + nGrid * nPerTile;
+    if (pGrid->GetTopRow() != nTopRow)
+        pGrid->SetTopRow(nTopRow);
+    pGrid->SetFocusFlag(nGrid == m_nFocusGrid);
+    if (nGrid == m_nFocusGrid)
+        pGrid->SetCursorRow(std::max(m_nCurRow - nGrid * nPerTile - pData->m_nScreenStart, 0));
+    if (bRedraw)
+        pGrid->Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::EnsureCursorPage()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nPage = GetPageOfRow(m_nCurRow);
+    if (pData == NULL || nPage < 0)
+        return;
+    const int nOld = pData->m_nScreenStart;
+    const int nStart = m_nCurRow == nOld ? m_nCurRow : GetRowsPerTile() * nPage * GetGridCount();
+    pData->m_nScreenStart = ClampScreenStart(nStart);
+    m_nFocusGrid = GetFocusGridForRow();
+    if (pData->m_nScreenStart != nOld)
+        SubscribeRows(pData->m_nScreenStart, FALSE);
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+        UpdateGrid(i, TRUE);
+    SetScrollState(0, GetLastRowIndex(), pData->m_nScreenStart, GetRowsPerScreen());
+}
+
+void CQuotePaneWnd::SetScrollState(int nMin, int nMax, int nPos, int nPage)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_DISABLENOSCROLL;
+    if (nMin != -1 && nMax != -1) {
+        info.fMask |= SIF_RANGE;
+        info.nMin = nMin;
+        info.nMax = nMax;
+    }
+    if (nPos != -1) {
+        info.fMask |= SIF_POS;
+        info.nPos = nPos;
+    }
+    if (nPage != 0 && nPage != -1) {
+        info.fMask |= SIF_PAGE;
+        info.nPage = static_cast<UINT>(nPage);
+    }
+    if (m_scrollBar.m_hWnd != NULL)
+        m_scrollBar.SetScrollInfo(&info, TRUE);
+}
+
+void CQuotePaneWnd::CreateGrids()
+{
+    DestroyGrids();
+    const int nCount = GetGridCount();
+    for (int i = 0; i < nCount; ++i) {
+        auto pGrid = std::make_unique<CQuoteGridWnd>();
+        if (!pGrid->Create(this, static_cast<UINT>(QUOTE_GRID_ID_BASE + i), this))
+            break;
+        m_grids.push_back(std::move(pGrid));
+    }
+}
+
+void CQuotePaneWnd::DestroyGrids()
+{
+    for (auto& pGrid : m_grids) {
+        if (pGrid->m_hWnd != NULL)
+            pGrid->DestroyWindow();
+    }
+    m_grids.clear();
+}
+
+void CQuotePaneWnd::ApplyGridSettings()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    for (auto& pGrid : m_grids)
+        pGrid->SetFields(pData->m_fields);
+}
+
+void CQuotePaneWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CPaneWnd::OnSize(nType, cx, cy);
+    if (GetQuoteModeData() == NULL || nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
+        return;
+    if (IsReady())
+        RecalcLayout(cx, cy, TRUE);
+}
+
+void CQuotePaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    m_nPrevRow = m_nCurRow;
+    if (pData == NULL || m_pStockList == NULL) {
+        m_bKeyScroll = 0;
+        return;
+    }
+    const int nLast = GetLastRowIndex();
+    const int nStart = ScrollTarget(nSBCode, pData->m_nScreenStart, GetRowsPerScreen(), nLast, pData->m_bCycleMode,
+        static_cast<int>(nPos));
+    const BOOL bMoves = nSBCode == SB_LINEUP || nSBCode == SB_LINEDOWN || nSBCode == SB_PAGEUP
+        || nSBCode == SB_PAGEDOWN || nSBCode == SB_THUMBPOSITION;
+    if (bMoves && nStart <= nLast) {
+        pData->m_nScreenStart = nStart;
+        m_nFocusGrid = GetFocusGridForRow();
+        for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
+            UpdateGrid(i, FALSE);
+        m_scrollBar.SetScrollPos(nStart, TRUE);
+        InvalidateRows(TRUE);
+        SubscribeRows(nStart, FALSE);
+        InvalidateRows(TRUE);
+    }
+    m_bKeyScroll = 0;
+}
+
+void CQuotePaneWnd::DrawPane(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    pDC->FillSolidRect(&rect, GetGridColor(20));
+    const int nTop = GetTopBarHeight();
+    if (nTop > 0 && m_pStockList != NULL) {
+        CRect rcBar(6, 0, rect.right, nTop);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SelectStockObject(DEFAULT_GUI_FONT);
+        pDC->SetTextColor(GetGridColor(21));
+        pDC->DrawText(m_pStockList->GetName(), &rcBar, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    DrawTileSeparators(pDC);
+}
+
+void CQuotePaneWnd::DrawTileSeparators(CDC* pDC)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    CPen pen(PS_SOLID, 1, GetGridColor(0));
+    CPen* pOld = pDC->SelectObject(&pen);
+    for (auto& pGrid : m_grids) {
+        CRect rect;
+        pGrid->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        if (rect.IsRectEmpty())
+            continue;
+        // The gap right of and below each tile.
+        pDC->MoveTo(rect.right, rect.top);
+        pDC->LineTo(rect.right, rect.bottom + 1);
+        pDC->MoveTo(rect.left, rect.bottom);
+        pDC->LineTo(rect.right + 1, rect.bottom);
+    }
+    pDC->SelectObject(pOld);
+}
