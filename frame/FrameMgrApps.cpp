@@ -64,6 +64,7 @@ LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)
     const int nIcon = pHelp->GetIconId();
     const CString strCaption = pHelp->GetCaption();
     CXTPControls* pControls = pPopup->GetControls();
+    BOOL bReplaced = FALSE;
     for (int nKey = ID_ZUL_APPRUN_FIRST; nKey <= ID_ZUL_APPRUN_LAST; ++nKey) {
         CAppRecord* pRecord = FindRecord(m_pAppList.get(), nKey);
         if (pRecord == NULL)
@@ -74,8 +75,11 @@ LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)
         strItem.Format("%s %s", (LPCTSTR)strCaption, (LPCTSTR)pRecord->m_strName);
         pItem->SetCaption(strItem);
         pItem->SetIconId(nIcon);
+        bReplaced = TRUE;
     }
-    pControls->Remove(pHelp);
+    // Without companion applications the program's own help stays.
+    if (bReplaced)
+        pControls->Remove(pHelp);
     return 0;
 }
 

@@ -104,9 +104,16 @@ TEST_F(FrameMgrAppsTest, HelpWithoutAnApplicationIsTheProgramHelp)
 }
 
 // The help item of a menu gives way to one help item per application, in
-// list order, with its icon and place.
+// list order, with its icon and place; without applications it stays.
 TEST_F(FrameMgrAppsTest, TheMenusListTheApplications)
 {
+    CXTPPopupBar* pAlone = CXTPPopupBar::CreatePopupBar(NULL);
+    pAlone->GetControls()->Add(xtpControlButton, ID_ZUL_PROGRAMHELP);
+    m_pMgr->SendMessage(WM_XTP_INITCOMMANDSPOPUP, 0, reinterpret_cast<LPARAM>(pAlone));
+    ASSERT_EQ(pAlone->GetControlCount(), 1);
+    EXPECT_EQ(pAlone->GetControl(0)->GetID(), ID_ZUL_PROGRAMHELP);
+    pAlone->InternalRelease();
+
     AddRecord(1900, "Alpha");
     AddRecord(1901, "Beta", FALSE);
     CXTPPopupBar* pPopup = CXTPPopupBar::CreatePopupBar(NULL);
