@@ -28,6 +28,7 @@
 #include "platform/user/RemoteWindow.h"
 #include "servers/AppList.h"
 #include "servers/LoginDlg.h"
+#include "trade/LoginTrade2Dlg.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
@@ -527,9 +528,10 @@ INT_PTR CFrameMgr::RunModal(CObject* pDlg)
 // The busy object is live while it is set: its class alone tells.
 BOOL CFrameMgr::IsLoginDlgActive(BOOL bActivate)
 {
-    if (m_pBusyObj == NULL || m_pBusyObj == kBusyNoObject || !m_pBusyObj->IsKindOf(RUNTIME_CLASS(CLoginDlg)))
+    if (m_pBusyObj == NULL || m_pBusyObj == kBusyNoObject
+        || (!m_pBusyObj->IsKindOf(RUNTIME_CLASS(CLoginDlg)) && !m_pBusyObj->IsKindOf(RUNTIME_CLASS(CLoginTrade2Dlg))))
         return FALSE;
-    auto* pDlg = static_cast<CLoginDlg*>(m_pBusyObj);
+    auto* pDlg = static_cast<CDialog*>(m_pBusyObj);
     if (bActivate && ::IsWindow(pDlg->GetSafeHwnd()))
         BringWindowToFront(pDlg);
     return TRUE;

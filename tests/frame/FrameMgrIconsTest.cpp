@@ -8,6 +8,7 @@
 #include "servers/CommStatusDlg.h"
 #include "tests/frame/FrameMgrDesktop.h"
 #include "tools/HistScheduleDlg.h"
+#include "trade/LoginTrade2Dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,35 @@ TEST_F(FrameMgrIconsTest, AClickDuringACommandsDialogBringsTheDialogForward)
     EXPECT_TRUE(bClicked);
     EXPECT_FALSE(bMenuOpened);
     EXPECT_EQ(Click(Program(), WM_RBUTTONUP).size(), 1u);
+}
+
+// A trade login running through the manager is a login dialog to the
+// managers that would open their own.
+TEST_F(FrameMgrIconsTest, ATradeLoginRunningCountsAsALoginDialog)
+{
+    // Without a service to log in to, only the dialog's window.
+    class CBareTradeLogin : public CLoginTrade2Dlg {
+    public:
+        using CLoginTrade2Dlg::CLoginTrade2Dlg;
+
+    protected:
+        BOOL OnInitDialog() override { return CXTResizeDialog::OnInitDialog(); }
+    };
+    CBareTradeLogin dlg(m_pMgr);
+    BOOL bActive = FALSE;
+    {
+        CScopedModalResponder answer([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind != ZUL_MODAL_DIALOG)
+                return false;
+            bActive = m_pMgr->IsLoginDlgActive(FALSE);
+            *result = IDCANCEL;
+            return true;
+        });
+        m_pMgr->RunModal(&dlg);
+        PumpUntilIdle();
+    }
+    EXPECT_TRUE(bActive);
+    EXPECT_FALSE(m_pMgr->IsLoginDlgActive(FALSE));
 }
 
 TEST_F(FrameMgrIconsTest, ABalloonShowsAtTheProgramIcon)
