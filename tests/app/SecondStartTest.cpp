@@ -36,6 +36,7 @@ ZUL_TEST_CHILD(terminal)
 namespace {
 
 const char kManagerClass[] = "ZULFrameMgrZULKOR";
+const char kMainWindowClass[] = "ZULMainWnd";
 constexpr UINT kNewMainFrame = 0x784;
 constexpr UINT kLaunch = 0x5B6;
 
@@ -141,15 +142,22 @@ protected:
         return text.substr(std::min(held, text.size()));
     }
 
-    static HWND WaitForManager()
+    static HWND WaitForWindow(LPCTSTR lpszClass)
     {
         HWND hRemote = NULL;
         for (int i = 0; i < 3000 && hRemote == NULL; ++i) {
-            hRemote = ZulFindRemoteWindow(kManagerClass, NULL);
+            hRemote = ZulFindRemoteWindow(lpszClass, NULL);
             if (hRemote == NULL)
                 ::Sleep(10);
         }
         return hRemote;
+    }
+    static HWND WaitForManager() { return WaitForWindow(kManagerClass); }
+    // The manager's window comes first in its start-up; the exit path is
+    // armed once the start-up reaches the main windows.
+    static HWND WaitForStartedProgram()
+    {
+        return WaitForManager() != NULL ? WaitForWindow(kMainWindowClass) : NULL;
     }
 
     // Runs a child to its end while this process answers its messages.
@@ -275,7 +283,7 @@ TEST_F(SecondStartTest, APeerCannotHandTheManagerAnAddress)
 TEST_F(SecondStartTest, SigtermClosesTheProgramInOrder)
 {
     pid_t pid = zultest::SpawnChild("terminal");
-    ASSERT_NE(WaitForManager(), nullptr);
+    ASSERT_NE(WaitForStartedProgram(), nullptr);
     std::string socket = CInstanceChannel::SocketPathOf(static_cast<DWORD>(pid));
     struct stat socketInfo = {};
     ASSERT_EQ(stat(socket.c_str(), &socketInfo), 0) << socket;
@@ -318,7 +326,7 @@ TEST_F(SecondStartTest, SymbolHistoryIsWrittenAtExit)
         app.WriteProfileString("ZulSymbolEntry", "ZulSymbol #2", "TSMC");
     }
     pid_t pid = zultest::SpawnChild("terminal");
-    ASSERT_NE(WaitForManager(), nullptr);
+    ASSERT_NE(WaitForStartedProgram(), nullptr);
     ::Sleep(200);
     kill(pid, SIGTERM);
     EXPECT_EQ(RunWhilePumping(pid), 0);

@@ -110,6 +110,14 @@ TEST_F(StartupErrorsTest, AnOrdinaryStartIsQuiet)
         hRemote = ZulFindRemoteWindow("ZULFrameMgrZULKOR", NULL);
     }
     ASSERT_NE(hRemote, nullptr);
+    // The exit path is armed once the start-up reaches the main windows.
+    HWND hMain = NULL;
+    for (int i = 0; i < 3000 && hMain == NULL; ++i) {
+        hMain = ZulFindRemoteWindow("ZULMainWnd", NULL);
+        if (hMain == NULL)
+            ::Sleep(10);
+    }
+    ASSERT_NE(hMain, nullptr);
     ::Sleep(200);
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitAtMost(pid, std::chrono::seconds(30)), 0);
