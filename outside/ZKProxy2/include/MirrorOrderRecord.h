@@ -12,24 +12,12 @@ public:
     CMirrorOrderRecord() = default;
     CMirrorOrderRecord(const CMirrorOrderRecord&) = delete;
     CMirrorOrderRecord& operator=(const CMirrorOrderRecord&) = delete;
-    ~CMirrorOrderRecord() override
-    {
-        if (m_pDetails == NULL)
-            return;
-        for (INT_PTR i = 0; i < m_pDetails->GetSize(); ++i)
-            delete static_cast<CMirrorDetailRecord*>(m_pDetails->GetAt(i));
-        delete m_pDetails;
-    }
+    ~CMirrorOrderRecord() override { DeleteMirrorDetails(m_pDetails); }
     int GetIntKey1() const override { return LeadingNumber(m_strCreateDate); }
     int GetIntKey2() const override { return LeadingNumber(m_strCreateTime); }
 
     // Creates the detail list on the first detail; the record owns them.
-    void AddDetail(CMirrorDetailRecord* pDetail)
-    {
-        if (m_pDetails == NULL)
-            m_pDetails = new CPtrArray;
-        m_pDetails->Add(pDetail);
-    }
+    void AddDetail(CMirrorDetailRecord* pDetail) { AddMirrorDetail(m_pDetails, pDetail); }
 
     CString m_strDate;
     CString m_strFromDate;

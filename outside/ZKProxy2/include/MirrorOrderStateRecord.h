@@ -14,14 +14,7 @@ public:
     CMirrorOrderStateRecord() = default;
     CMirrorOrderStateRecord(const CMirrorOrderStateRecord&) = delete;
     CMirrorOrderStateRecord& operator=(const CMirrorOrderStateRecord&) = delete;
-    ~CMirrorOrderStateRecord() override
-    {
-        if (m_pDetails == NULL)
-            return;
-        for (INT_PTR i = 0; i < m_pDetails->GetSize(); ++i)
-            delete static_cast<CMirrorDetailRecord*>(m_pDetails->GetAt(i));
-        delete m_pDetails;
-    }
+    ~CMirrorOrderStateRecord() override { DeleteMirrorDetails(m_pDetails); }
     int GetIntKey1() const override { return LeadingNumber(m_strCreateDate); }
     int GetIntKey2() const override { return LeadingNumber(m_strCreateTime); }
     int GetIntKey3() const override { return LeadingNumber(m_strUpdateDate); }
@@ -40,12 +33,7 @@ public:
     }
 
     // Creates the detail list on the first detail; the record owns them.
-    void AddDetail(CMirrorDetailRecord* pDetail)
-    {
-        if (m_pDetails == NULL)
-            m_pDetails = new CPtrArray;
-        m_pDetails->Add(pDetail);
-    }
+    void AddDetail(CMirrorDetailRecord* pDetail) { AddMirrorDetail(m_pDetails, pDetail); }
 
     // m_strAccount (1), m_strText2 as ErrCode (2), m_strText3 as ErrMsg (3)
     // and m_strKind (4) come from the base.
