@@ -140,6 +140,15 @@ int CmuView::ContentMargin() const
 
 // Content windows not built into this program are not registered, so the
 // view stays empty for them.
+// The page's panes paint themselves: the view's background must not cover them.
+BOOL CmuView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    if (cs.lpszClass == NULL)
+        cs.lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), NULL, NULL);
+    return CView::PreCreateWindow(cs);
+}
+
 void CmuView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();

@@ -48,6 +48,7 @@ public:
     // str now holds it.
     virtual BOOL QueryPaneText(CString& str, int* pbHandled);
 
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

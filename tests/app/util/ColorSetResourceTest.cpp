@@ -28,6 +28,10 @@ TEST_F(ColorSetResourceTest, BothPacksCarryAllSixStyles)
             EXPECT_NE(set.GetColor(20), set.GetColor(28)) << nStyle;
             EXPECT_NE(set.GetColor(347), set.GetColor(28)) << nStyle;
             EXPECT_NE(set.GetColor(348), set.GetColor(29)) << nStyle;
+            // Titles, pane names, labels and grid lines drawn on the window
+            // background must show on it.
+            for (int nIndex : {1, 21, 22, 70, 73, 74, 91})
+                EXPECT_NE(set.GetColor(nIndex), set.GetColor(20)) << nStyle << " colour " << nIndex;
             EXPECT_FALSE(set.GetBlock370().IsEmpty()) << nStyle;
             EXPECT_FALSE(set.GetBlock382().IsEmpty()) << nStyle;
         }

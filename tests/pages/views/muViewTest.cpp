@@ -170,6 +170,8 @@ TEST_F(MuViewSlotTest, APageShowsAndHidesItsPanesWithItsContent)
     auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
     ASSERT_NE(pPage, nullptr);
     ASSERT_NE(pPage->GetActivePaneFrame(), nullptr);
+    // The view's own background would otherwise paint over its panes.
+    EXPECT_NE(pView->GetStyle() & WS_CLIPCHILDREN, 0u);
     pView->ShowContent(FALSE);
     EXPECT_FALSE(pPage->IsWindowVisible());
     EXPECT_FALSE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
