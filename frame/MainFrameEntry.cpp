@@ -15,6 +15,7 @@
 #include "pages/PageNumberTable.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 #include "quotedata/StockMgr.h"
 
 namespace {
@@ -333,8 +334,12 @@ BOOL CMainFrame::OpenSymbol(const CString& strSymbolID, BOOL bNewWindow)
     CmuView* pView = GetActivePageView();
     if (pView == NULL)
         return FALSE;
-    if (pView->RouteSymbolInput(strSymbolID, 0)
-        && pView->SendMessage(kMsgSymbolChange, 0, reinterpret_cast<LPARAM>(strSymbolID.GetString())) != -1)
+    CPageViewWnd* pPage = pView->GetPageViewWnd();
+    if (pPage != NULL && pPage->OpenSymbolLink(strSymbolID))
+        return TRUE;
+    CString strOffered = strSymbolID;
+    if (pView->RouteSymbolInput(strOffered, TRUE)
+        && pView->SendMessage(kMsgSymbolChange, reinterpret_cast<WPARAM>(strSymbolID.GetString()), 0) != -1)
         return TRUE;
     switch (GetSysParam()->GetInvalidIDType()) {
     case 0:

@@ -511,18 +511,27 @@ void CmuView::OnUpdateSavePicture(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_bPrintable && pDoc != NULL && !pDoc->IsWebKind() && nModule != 2 && nModule != 22 && nModule != 23);
 }
 
-// Pages decline until the page view answers for its active pane, so a
-// typed symbol opens the symbol's own page instead.
-BOOL CmuView::RouteSymbolInput(const CString& strID, int)
+CPageViewWnd* CmuView::GetPageViewWnd() const
 {
     CmuDoc* pDoc = GetPageDoc();
-    return pDoc != NULL && pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule
-        && CNavigationWnd::AcceptsSymbol(strID);
+    return pDoc != NULL && pDoc->IsPageAddress() ? dynamic_cast<CPageViewWnd*>(m_pContentWnd) : NULL;
 }
 
-BOOL CmuView::QueryPaneText(CString&, int* pbHandled)
+// Web windows and the module windows other than navigation take no symbols yet.
+BOOL CmuView::RouteSymbolInput(CString& strText, BOOL bAsk)
+{
+    CmuDoc* pDoc = GetPageDoc();
+    if (pDoc == NULL)
+        return FALSE;
+    if (CPageViewWnd* pPage = GetPageViewWnd())
+        return pPage->PaneAcceptsSymbol(&strText, bAsk);
+    return pDoc->IsModule() && pDoc->GetModuleID() == kNavigationModule && CNavigationWnd::AcceptsSymbol(strText);
+}
+
+BOOL CmuView::QueryPaneText(CString& str, int* pbHandled)
 {
     if (pbHandled != NULL)
         *pbHandled = FALSE;
-    return TRUE;
+    CPageViewWnd* pPage = GetPageViewWnd();
+    return pPage != NULL && HasContent() ? pPage->QueryPaneText(&str, pbHandled) : TRUE;
 }

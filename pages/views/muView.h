@@ -6,6 +6,7 @@
 #include "platform/mfc.h"
 
 class CmuDoc;
+class CPageViewWnd;
 
 class CmuView : public CView {
     DECLARE_DYNCREATE(CmuView)
@@ -33,9 +34,9 @@ public:
     static DWORD PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule);
 
     // A symbol typed in the main window, offered to the content: TRUE when
-    // the content takes it. Of the contents built here only the navigation
-    // window does, taking every text.
-    virtual BOOL RouteSymbolInput(const CString& strID, int nFlags);
+    // the content takes it. A page asks its active pane when bAsk; of the
+    // module windows built here only the navigation window takes symbols.
+    virtual BOOL RouteSymbolInput(CString& strText, BOOL bAsk);
     // The content window and, for a page, its panes shown or hidden.
     virtual void ShowContent(BOOL bShow);
     // The page's background and its tab bar strip; at a print scale other
@@ -47,6 +48,8 @@ public:
     // *pbHandled set the page took it, as typed when TRUE comes back, else as
     // str now holds it.
     virtual BOOL QueryPaneText(CString& str, int* pbHandled);
+    // The page view of a page document, else NULL.
+    CPageViewWnd* GetPageViewWnd() const;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;

@@ -680,6 +680,25 @@ BOOL CPageViewWnd::ExecuteCommandText(CString* pText)
     return TRUE;
 }
 
+BOOL CPageViewWnd::OpenSymbolLink(const CString& strID)
+{
+    return OpenMappedPage(strID, CString());
+}
+
+BOOL CPageViewWnd::QueryPaneText(CString* pText, int* pn)
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    return pPane != NULL ? pPane->QueryAcceptSymbol(pText, pn) : TRUE;
+}
+
+BOOL CPageViewWnd::PaneAcceptsSymbol(CString* pText, BOOL bAsk)
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    if (pPane == NULL)
+        return FALSE;
+    return bAsk ? pPane->AcceptSymbol(pText) : TRUE;
+}
+
 LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
 {
     CWnd* pPane = GetActivePaneWnd();

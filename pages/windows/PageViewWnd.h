@@ -111,6 +111,16 @@ public:
     void ApplySortColumn(const CString& strText);
     // TRUE when the main window opened another page for the symbol.
     BOOL OpenMappedPage(const CString& strSymbol, const CString& strExtra);
+    // A symbol from the main window's entry: the page takes it when its map
+    // opens another page for it.
+    BOOL OpenSymbolLink(const CString& strID);
+    // Typed text for the active pane before it is read as a symbol: *pn set
+    // when the pane took it, as typed when TRUE comes back; TRUE without an
+    // active pane.
+    BOOL QueryPaneText(CString* pText, int* pn);
+    // Whether the active pane takes a typed symbol: asked of the pane with
+    // bAsk, else any active pane does.
+    BOOL PaneAcceptsSymbol(CString* pText, BOOL bAsk);
 
     // The parameters an address carries to the page: "PageTab,n", "PaneTab,n"
     // and, last, ";PG," with a symbol; what is left of the query goes to the

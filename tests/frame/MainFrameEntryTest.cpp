@@ -226,3 +226,13 @@ TEST_F(MainFrameEntryTest, TheButtonsBesideTheBoxTakeItsText)
     EXPECT_EQ(nDialogs, 1);
     EXPECT_EQ(::GetFocus(), pBox->GetEditCtrl()->GetSafeHwnd());
 }
+
+// A content that takes typed symbols keeps them: no symbol page opens.
+TEST_F(MainFrameEntryTest, AContentThatTakesTheSymbolKeepsIt)
+{
+    ASSERT_NE(m_pFrame->OpenPage("module://15?1200,3", 2), nullptr);
+    CMessageSpy spy(m_hWndFrame);
+    EXPECT_TRUE(Enter("2330.TW", kOpenInNewWindow));
+    for (const CSpiedMessage& msg : spy.Messages())
+        EXPECT_FALSE(msg.message == WM_COMMAND && LOWORD(msg.wParam) == 6471);
+}

@@ -190,7 +190,8 @@ TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakes
     EXPECT_EQ(pNavigation->GetModuleID(), 1200);
     EXPECT_EQ(pNavigation->GetColumns(), 3);
     EXPECT_STREQ(pNavigation->GetSuffix(), ";ABC");
-    EXPECT_TRUE(pView->RouteSymbolInput("2330", 0));
+    CString strSymbol = "2330";
+    EXPECT_TRUE(pView->RouteSymbolInput(strSymbol, FALSE));
 
     ASSERT_EQ(Open("module://5?88"), pView);
     auto* pView5 = dynamic_cast<CNavigationViewWnd*>(pView->GetContentWnd());
@@ -198,7 +199,7 @@ TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakes
     EXPECT_EQ(dynamic_cast<CNavigationWnd*>(pView5), nullptr);
     EXPECT_FALSE(pView5->IsCentred());
     EXPECT_EQ(pView5->GetModuleID(), 88);
-    EXPECT_FALSE(pView->RouteSymbolInput("2330", 0));
+    EXPECT_FALSE(pView->RouteSymbolInput(strSymbol, FALSE));
     // A typed space stays with the list.
     MSG msg = {pView5->GetSafeHwnd(), WM_CHAR, ' ', 0, 0, {0, 0}};
     EXPECT_FALSE(pView5->PreTranslateMessage(&msg));

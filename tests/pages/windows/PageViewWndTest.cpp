@@ -826,3 +826,26 @@ TEST_F(PageViewWndTest, ImportingPastSixteenPagesAsksAndKeepsWhatFits)
 }
 
 }
+
+// The main window's entry asks the active pane: without one nothing takes the
+// text; asked, a pane takes a symbol only when its mode's settings know it.
+TEST_F(PageViewWndTest, TypedTextGoesToTheActivePaneOnly)
+{
+    CPageViewWnd bare;
+    CString strSymbol = "2330.TW";
+    int nHandled = 1;
+    EXPECT_TRUE(bare.QueryPaneText(&strSymbol, &nHandled));
+    EXPECT_FALSE(bare.PaneAcceptsSymbol(&strSymbol, FALSE));
+
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_NE(pView->GetActivePaneWnd(), nullptr);
+    EXPECT_TRUE(pView->PaneAcceptsSymbol(&strSymbol, FALSE));
+    EXPECT_FALSE(pView->PaneAcceptsSymbol(&strSymbol, TRUE));
+    nHandled = 1;
+    EXPECT_FALSE(pView->QueryPaneText(&strSymbol, &nHandled));
+    EXPECT_EQ(nHandled, 0);
+    EXPECT_EQ(strSymbol, "2330.TW");
+    EXPECT_FALSE(pView->OpenSymbolLink("2330.TW"));
+}
