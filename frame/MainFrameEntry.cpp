@@ -11,11 +11,15 @@
 #include "frame/MonitorList.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/PageNumberTable.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/ModeData.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
 #include "quotedata/StockMgr.h"
 
 namespace {
@@ -385,11 +389,33 @@ BOOL CMainFrame::OpenNamedPage(LPCTSTR pszSymbol, int nKind, int)
     }
 }
 
-// Symbol lists of the panes come with the pages.
+// The active pane's list goes with the symbol to the page that opens for it,
+// when the symbol is one of that list's.
 BOOL CMainFrame::AppendListID(CString& strSymbolID)
 {
-    (void)strSymbolID;
-    return FALSE;
+    CmuView* pView = GetActivePageView();
+    CPageViewWnd* pPage = pView != NULL ? pView->GetPageViewWnd() : NULL;
+    CPaneFrame* pFrame = pPage != NULL ? pPage->GetActivePaneFrame() : NULL;
+    CPaneItem* pItem = pFrame != NULL ? pFrame->GetActiveItem() : NULL;
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    CListID* pID = pData != NULL ? pData->GetListID(1) : NULL;
+    if (pID == NULL || pID->GetType() == 3)
+        return FALSE;
+    CString strSymbol = strSymbolID;
+    strSymbol.MakeUpper();
+    BOOL bMember = FALSE;
+    if (pID->GetType() == 2) {
+        CMUSymbolListMgr* pListMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+        bMember = pListMgr != NULL && pListMgr->FindSymoblInGroupList(pID->GetID(), strSymbol);
+    } else {
+        CString strList = pID->GetSymbolList();
+        strList.MakeUpper();
+        bMember = strList.Find(strSymbol) >= 0;
+    }
+    if (!bMember)
+        return FALSE;
+    strSymbolID.Format("%s|%s", strSymbolID.GetString(), pID->GetID().GetString());
+    return TRUE;
 }
 
 BOOL CMainFrame::IsActivePaneNotQuoteTable()

@@ -663,20 +663,21 @@ BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CPageViewWnd::ExecuteCommandText(CString* pText)
 {
+    if (pText == NULL)
+        return FALSE;
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    if (pPane != NULL && pPane->ExecuteCommandText(pText))
+        return TRUE;
     UINT nCode = 0;
-    if (pText == NULL || m_pShortcutMap == NULL || !m_pShortcutMap->Lookup(*pText, &nCode))
+    if (m_pShortcutMap == NULL || !m_pShortcutMap->Lookup(*pText, &nCode))
         return FALSE;
     CmuApp* pApp = GetMuApp();
     const int nMode = static_cast<int>(nCode) + 1;
     if (pApp == NULL || (nMode == kTradeMode && pApp->GetTradeType() == 0)
         || (m_pPageSet != NULL && m_pPageSet->IsSystemPage()))
         return FALSE;
-    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
-    if (pItem != NULL && !IsLocked() && nMode >= PANE_MODE_FIRST && nMode <= PANE_MODE_LAST) {
-        pItem->SetMode(nMode);
-        m_pActiveFrame->Invalidate();
-        RaiseModifiedLevel(2);
-    }
+    if (m_pActiveFrame != NULL)
+        m_pActiveFrame->SelectMode(nMode, FALSE);
     return TRUE;
 }
 

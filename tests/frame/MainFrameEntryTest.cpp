@@ -4,7 +4,14 @@
 #include "frame/MUToolBar.h"
 #include "frame/SymbolSearchEdit.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/PageNumberTable.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/ModeData.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "panes/quote/QuoteModeData.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -235,4 +242,33 @@ TEST_F(MainFrameEntryTest, AContentThatTakesTheSymbolKeepsIt)
     EXPECT_TRUE(Enter("2330.TW", kOpenInNewWindow));
     for (const CSpiedMessage& msg : spy.Messages())
         EXPECT_FALSE(msg.message == WM_COMMAND && LOWORD(msg.wParam) == 6471);
+}
+
+// The symbol takes the active pane's list along only when it is one of the
+// list's symbols and the list is no special group.
+TEST_F(MainFrameEntryTest, TheActivePanesListGoesWithAMemberSymbol)
+{
+    CPageViewWnd* pPage = m_pFrame->GetActivePageView()->GetPageViewWnd();
+    ASSERT_NE(pPage, nullptr);
+    CPaneFrame* pFrame = pPage->GetActivePaneFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CString strCode = "*24";
+    ASSERT_TRUE(pPage->ExecuteCommandText(&strCode));
+    ASSERT_EQ(pFrame->GetActiveItem()->GetMode(), 4);
+    CModeData* pData = pFrame->GetActiveItem()->GetActiveModeData();
+    ASSERT_NE(pData, nullptr);
+    ASSERT_TRUE(pData->IsKindOf(RUNTIME_CLASS(CQuoteModeData)));
+    CListID id(1, "Mine");
+    id.SetSymbolList("2330.TW,2317.TW");
+    pData->SetListID(id);
+
+    CString strSymbol = "2330.tw";
+    EXPECT_TRUE(m_pFrame->AppendListID(strSymbol));
+    EXPECT_EQ(strSymbol, "2330.tw|Mine");
+    strSymbol = "1101.TW";
+    EXPECT_FALSE(m_pFrame->AppendListID(strSymbol));
+    EXPECT_EQ(strSymbol, "1101.TW");
+    pData->SetListID(CListID(3, "Special"));
+    strSymbol = "2330.TW";
+    EXPECT_FALSE(m_pFrame->AppendListID(strSymbol));
 }
