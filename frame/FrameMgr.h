@@ -272,6 +272,10 @@ protected:
     afx_msg void OnAppRun(UINT nID);
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
     afx_msg void OnProgramHelp();
+    afx_msg void OnTradeLogin(UINT nID);
+    afx_msg void OnTradeLogout(UINT nID);
+    afx_msg void OnUpdateTradeLogin(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateTradeLogout(CCmdUI* pCmdUI);
     afx_msg void OnUpdateProgramHelp(CCmdUI* pCmdUI);
     afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);

@@ -39,6 +39,9 @@ CMUSplitWnd::~CMUSplitWnd()
 
 BOOL CMUSplitWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
+    // Its background fills the whole client area: the panes must not be
+    // painted over. The tracker's own DC draws across them all the same.
+    cs.style |= WS_CLIPCHILDREN;
     // No class cursor: the mouse handler sets the one for where it is.
     if (cs.lpszClass == nullptr)
         cs.lpszClass = AfxRegisterWndClass(0);

@@ -493,8 +493,11 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags)
         return nullptr;
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
     bool window = (flags & DCX_WINDOW) != 0;
-    bool clipChildren = (flags & DCX_CLIPCHILDREN) != 0 || (record->m_style & WS_CLIPCHILDREN) != 0;
-    bool clipSiblings = (flags & DCX_CLIPSIBLINGS) != 0 || (record->m_style & WS_CLIPSIBLINGS) != 0;
+    // As on Windows, the window's clip styles hold only for GetDC's kind of
+    // request: a caller of GetDCEx names the clipping it wants.
+    bool useStyle = (flags & DCX_USESTYLE) != 0;
+    bool clipChildren = (flags & DCX_CLIPCHILDREN) != 0 || (useStyle && (record->m_style & WS_CLIPCHILDREN) != 0);
+    bool clipSiblings = (flags & DCX_CLIPSIBLINGS) != 0 || (useStyle && (record->m_style & WS_CLIPSIBLINGS) != 0);
     QRegion clip = VisibleRegion(record.get(), window, clipChildren, clipSiblings);
     QPoint origin = window ? WindowRectInImage(record.get()).topLeft() : ClientOrigin(record.get());
     if (hrgnClip != nullptr && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN)) != 0) {
@@ -513,12 +516,12 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags)
 
 HDC GetDC(HWND hWnd)
 {
-    return GetDCEx(hWnd, nullptr, 0);
+    return GetDCEx(hWnd, nullptr, DCX_USESTYLE);
 }
 
 HDC GetWindowDC(HWND hWnd)
 {
-    return GetDCEx(hWnd, nullptr, DCX_WINDOW);
+    return GetDCEx(hWnd, nullptr, DCX_WINDOW | DCX_USESTYLE);
 }
 
 int ReleaseDC(HWND, HDC hDC)

@@ -165,6 +165,29 @@ TEST_F(PaintTest, ClientDcDrawsAnyTimeWithinTheWindow)
     EXPECT_EQ(ReleaseDC(child, hdc), 0);
 }
 
+// GetDC keeps to the window's clip styles; GetDCEx clips only as asked, so a
+// splitter's tracker can cross the panes of a window that clips them.
+TEST_F(PaintTest, OnlyGetDcTakesTheWindowsClipStyles)
+{
+    HWND parent = Child(WS_CLIPCHILDREN, {10, 10, 110, 60}, m_top);
+    Child(0, {20, 10, 60, 40}, parent);
+    PumpUntilIdle();
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT all = {0, 0, 100, 50};
+    HDC hdc = GetDC(parent);
+    FillRect(hdc, &all, red);
+    ReleaseDC(parent, hdc);
+    EXPECT_EQ(ZulWindowPixel(m_top, 40, 30), kWhite);
+    EXPECT_EQ(ZulWindowPixel(m_top, 15, 15), kRed);
+    HRGN clip = CreateRectRgn(0, 0, 100, 50);
+    hdc = GetDCEx(parent, clip, DCX_INTERSECTRGN);
+    FillRect(hdc, &all, red);
+    ReleaseDC(parent, hdc);
+    DeleteObject(clip);
+    DeleteObject(red);
+    EXPECT_EQ(ZulWindowPixel(m_top, 40, 30), kRed);
+}
+
 TEST_F(PaintTest, ScrollWindowExMovesPixelsAndInvalidatesTheStrip)
 {
     HDC hdc = GetDC(m_top);

@@ -1,0 +1,40 @@
+// The notification-icon menu's trade-service items: log in to a service that
+// is not connected, log out of one that is.
+#include "frame/FrameMgr.h"
+
+#include "app/GlobalServices.h"
+#include "servers/MgrZK2.h"
+
+namespace {
+const int kConnected = 2;
+
+BOOL IsServiceConnected(int nIndex)
+{
+    CMgrZK2* pTrade = GetMgrZK();
+    return pTrade != NULL && pTrade->TradeConnState(nIndex) == kConnected;
+}
+}
+
+void CFrameMgr::OnTradeLogin(UINT nID)
+{
+    const int nIndex = static_cast<int>(nID - ID_TRADE_LOGIN_FIRST);
+    if (CMgrZK2* pTrade = GetMgrZK(); pTrade != NULL && !IsServiceConnected(nIndex))
+        pTrade->Connect(nIndex, TRUE, 0);
+}
+
+void CFrameMgr::OnTradeLogout(UINT nID)
+{
+    const int nIndex = static_cast<int>(nID - ID_TRADE_LOGOUT_FIRST);
+    if (CMgrZK2* pTrade = GetMgrZK(); pTrade != NULL && IsServiceConnected(nIndex))
+        pTrade->Connect(nIndex, FALSE, 0);
+}
+
+void CFrameMgr::OnUpdateTradeLogin(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsServiceConnected(static_cast<int>(pCmdUI->m_nID - ID_TRADE_LOGIN_FIRST)));
+}
+
+void CFrameMgr::OnUpdateTradeLogout(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsServiceConnected(static_cast<int>(pCmdUI->m_nID - ID_TRADE_LOGOUT_FIRST)));
+}
