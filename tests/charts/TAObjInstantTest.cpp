@@ -67,6 +67,65 @@ TEST_F(TAObjInstantTest, ThroughADayTheWindowAndOverlaysEqualAFreshLoad)
     }
 }
 
+// New trades fill the free slots at the right until the window is full, and
+// a resized window is realigned on today's bars.
+TEST_F(TAObjInstantTest, NewTicksFillTheFreeSlotsFirst)
+{
+    Connect(kMonday, 10, 0);
+    CFreqModeData settings(FREQ_TICK);
+    CTAObj live;
+    live.SetModeData(&settings);
+    ChartWindow window{300, 250, 20};
+    Load(live, m_key, window);
+    for (int nStep = 0; nStep < 4; ++nStep) {
+        Advance(nStep == 3 ? 600 : 20);
+        const int nNew = live.InstantDataUpdate(&m_key, FALSE);
+        ASSERT_GT(nNew, 0);
+        // The last step's window is narrower than before.
+        const int nScreen = nStep == 3 ? 120 : 300;
+        const int nShown = std::min(nScreen, WindowOf(live).nShown + nNew);
+        ASSERT_TRUE(live.UpdateDataByInstant(&m_key, nNew, nScreen, nShown, 20));
+        window = WindowOf(live);
+        ASSERT_EQ(window.nShown, nShown);
+        ASSERT_EQ(window.nScreen, nScreen);
+        Calc(live, m_key, window);
+        CTAObj fresh;
+        fresh.SetModeData(&settings);
+        ChartWindow same = window;
+        Load(fresh, m_key, same);
+        ExpectSameChart(live, fresh);
+        EXPECT_EQ(live.GetTodayLast(), live.GetTodayBarCount() - 1);
+        fresh.SetModeData(nullptr);
+    }
+    live.SetModeData(nullptr);
+}
+
+// Corrected trades are read again and copied into the window.
+TEST_F(TAObjInstantTest, CorrectedTicksReachTheWindow)
+{
+    Connect(kMonday, 10, 0);
+    CFreqModeData settings(FREQ_TICK);
+    CTAObj chart;
+    chart.SetModeData(&settings);
+    ChartWindow window{100, 100, 0};
+    Load(chart, m_key, window);
+    const int nToday = chart.GetTodayBarCount();
+    ASSERT_EQ(chart.GetTodayPos(), 0);
+    MUHistData* pBars = chart.GetMainDataSet()->GetBars();
+    const MUHistData kept = pBars[99];
+    pBars[99].lClose = 1;
+    chart.GetTodayBar(nToday - 1)->lClose = 1;
+    ASSERT_TRUE(chart.RefreshTickBars(&m_key, MU_TICKLIST_TRADES, nToday - 1, 1));
+    EXPECT_EQ(std::memcmp(&pBars[99], &kept, sizeof(kept)), 0);
+    EXPECT_EQ(chart.GetIndicatorBars()[99].lClose, kept.lClose);
+    // Ticks before the window change nothing in it.
+    pBars[0].lClose = 1;
+    ASSERT_TRUE(chart.RefreshTickBars(&m_key, MU_TICKLIST_TRADES, 0, 5));
+    EXPECT_EQ(pBars[0].lClose, 1);
+    EXPECT_FALSE(chart.RefreshTickBars(nullptr, MU_TICKLIST_TRADES, 0, 5));
+    chart.SetModeData(nullptr);
+}
+
 // The next day opens a new daily bar: the window shifts and everything is
 // computed again.
 TEST_F(TAObjInstantTest, ANewDayReplacesTheLastDailyBar)

@@ -143,6 +143,34 @@ TEST_F(TAObjLoadTest, ATickWindowHoldsTheNewestTrades)
     EXPECT_EQ(m_chart.GetTodayFirst(), nTicks - 200);
 }
 
+// The selected bar's date and the days it spans, for the owner's read-out.
+TEST_F(TAObjLoadTest, TheSelectedBarsDateAndDays)
+{
+    Connect(kMonday, 10, 0);
+    SetFreq(FREQ_DAY);
+    ASSERT_TRUE(m_chart.InitBarData(nullptr, &m_key, 1, FALSE, FALSE));
+    ASSERT_TRUE(m_chart.LoadBarData(&m_key, 10, 10, 0, 0, TRUE));
+    int nDate = 0;
+    m_chart.GetSelectedBarDate(&m_key, m_chart.GetBarCount() - 1, kMonday, &nDate, TRUE);
+    EXPECT_EQ(nDate, kMonday);
+    EXPECT_EQ(m_chart.GetSelectedBar(), 9);
+    int nDays = 0;
+    // Monday after Friday's bar: three days.
+    m_chart.GetDaysToDate(&m_key, kMonday, FREQ_DAY, &nDays);
+    EXPECT_EQ(nDays, 3);
+    m_chart.SetSelectedBar(0);
+    m_chart.GetSelectedBarDate(&m_key, m_chart.GetBarCount() - 1, kMonday, &nDate, FALSE);
+    EXPECT_EQ(nDate, m_chart.GetMainDataSet()->GetBars()[0].lDate);
+    m_chart.GetDaysToDate(&m_key, nDate, FREQ_DAY, &nDays);
+    EXPECT_EQ(nDays, 1);
+    int nFirst = -1;
+    int nLast = -1;
+    m_chart.GetWindowRange(&nFirst, &nLast);
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_EQ(nLast, 9);
+    EXPECT_EQ(m_chart.GetBarTimeKey(&m_key, m_chart.GetMainDataSet()->GetBars(), 3), 0);
+}
+
 TEST_F(TAObjLoadTest, AnEmptyWindowIsNotLoaded)
 {
     Connect(kMonday, 10, 0);
