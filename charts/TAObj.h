@@ -159,7 +159,8 @@ public:
     int FindTodayBar(int nDate, int nTime, int nSeq, int* pHow) const;
     MUHistData* CopyTodayBars(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
         int* pOut) const;
-    MUHistData* GetTodayBar(int i) const { return m_pTodayBars + i; }
+    // No range test; NULL without today's bars.
+    MUHistData* GetTodayBar(int i) const { return m_pTodayBars != NULL ? m_pTodayBars + i : NULL; }
 
     // The window after a quote: new bars appended, the last one replaced or
     // merged. IsBarsRebuilt tells when everything must be computed again.
