@@ -16,8 +16,13 @@ struct IDRange {
     int nValue;
 };
 
+// Ids past 2008 read the price bars.
+const int LAST_TABLED_ID = 2008;
+
 int LookUp(const IDRange* pTable, size_t nRows, int nID)
 {
+    if (nID > LAST_TABLED_ID)
+        return 0;
     for (size_t i = 0; i < nRows; ++i) {
         if (nID >= pTable[i].nFirst && nID <= pTable[i].nLast)
             return pTable[i].nValue;
@@ -85,7 +90,8 @@ std::shared_ptr<CTADataSeries> CTAObj::FindDataSet(int nDataType, LPCTSTR pszNam
 
 std::shared_ptr<CTADataSeries> CTAObj::GetMainDataSet() const
 {
-    return FindDataSet(GetTADataType(0), NULL, NULL);
+    // Data type 0, the price bars.
+    return FindDataSet(0, NULL, NULL);
 }
 
 std::shared_ptr<CTADataSeries> CTAObj::GetDataSet(int nIndex) const
