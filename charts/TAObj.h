@@ -10,6 +10,7 @@
 #include "platform/mfc.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -417,6 +418,8 @@ private:
     int m_nCursorLayout1 = 0;
     int m_nCursorLayout2 = 0;
     BOOL m_bShowHighLowPrice = TRUE;
+    // The bars' pens by colour: a paint selects one for every bar.
+    mutable std::map<COLORREF, std::unique_ptr<CPen>> m_barPens;
     // The paint rectangle of the pass under way; empty outside a pass.
     CRect m_rcPaint{0, 0, 0, 0};
 };

@@ -4,6 +4,7 @@
 
 #include "panes/tick/TADataSeries.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -96,8 +97,13 @@ void CTAObj::DrawBars(CDC* pDC, CStockAttr*, CModeData* pModeData, CRect rcPlot,
 void CTAObj::DrawBar(CDC* pDC, CRect rcBody, int nWickTop, int nWickBottom, int nStyle, COLORREF crColor,
     BOOL bUp) const
 {
-    CPen pen(PS_SOLID, 1, crColor);
-    CPen* pOldPen = pDC->SelectObject(&pen);
+    std::unique_ptr<CPen>& pPen = m_barPens[crColor];
+    if (!pPen) {
+        pPen = std::make_unique<CPen>();
+        if (!pPen->CreatePen(PS_SOLID, 1, crColor))
+            return;
+    }
+    CPen* pOldPen = pDC->SelectObject(pPen.get());
     const COLORREF crOldBack = pDC->GetBkColor();
     const int cx = (rcBody.left + rcBody.right) / 2;
     const int nWidth = rcBody.Width();

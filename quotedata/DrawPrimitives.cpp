@@ -1,6 +1,9 @@
 #include "quotedata/DrawPrimitives.h"
 
+#include "app/util/FontRef.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -68,4 +71,35 @@ void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int 
         pDC->FillSolidRect(left + w / 2 - nHalf, top + row, 2 * nHalf + 1, 1, cr);
     }
     pDC->SetBkColor(crOldBack);
+}
+
+void ShortenTextFromLeft(CDC* pDC, CFontRef* pFont, CString& str, CRect rc)
+{
+    if (pFont == NULL || str.IsEmpty() || rc.Width() == 0)
+        return;
+    const int nWidth = rc.Width();
+    if (pFont->CalcTextSizeCached(pDC, str).cx <= nWidth)
+        return;
+    // Whole UTF-8 characters only: a cut never splits one.
+    std::vector<int> arStarts;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        if ((static_cast<unsigned char>(str[i]) & 0xC0) != 0x80)
+            arStarts.push_back(i);
+    }
+    size_t k = 0;
+    while (k < arStarts.size() && pFont->DoCalcTextSize(pDC, str.Mid(arStarts[k])).cx >= nWidth)
+        ++k;
+    const int nDots = pFont->CalcTextSizeCached(pDC, "...").cx;
+    CString strTail = k < arStarts.size() ? str.Mid(arStarts[k]) : CString();
+    int nDropped = 0;
+    size_t j = k;
+    while (nDropped < nDots && j + 1 < arStarts.size()) {
+        nDropped += pFont->DoCalcTextSize(pDC, str.Mid(arStarts[j], arStarts[j + 1] - arStarts[j])).cx;
+        ++j;
+    }
+    if (nDropped < nDots)
+        strTail.Empty();
+    else
+        strTail = str.Mid(arStarts[j]);
+    str = "..." + strTail;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/mfc.h"
 
+class CFontRef;
+
 // A one-pixel horizontal or vertical line painted with an 8 x 8 pattern brush
 // made from nPattern, each row rotated one bit further; 170 gives alternate
 // pixels in the two colours.
@@ -13,3 +15,6 @@ void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crSha
 // A filled arrow pointing up or down in the cx by cy cell at (x, y), centred
 // vertically in nMaxHeight.
 void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nMaxHeight);
+// A text wider than rc in pFont keeps its longest tail narrower than rc, less
+// as many leading characters as "..." is wide, behind "...".
+void ShortenTextFromLeft(CDC* pDC, CFontRef* pFont, CString& str, CRect rc);
