@@ -20,6 +20,7 @@ constexpr double NO_HIGH = -100000000.0;
 constexpr double NO_LOW = 100000000.0;
 constexpr double RESET_LOW = 1000000000.0;
 constexpr int SYMBOL_TYPE_INDEX_FUTURE = 17;
+constexpr double PRICE_LIMIT = 1000000000.0;
 
 int SmallDigitHeight(CModeData* pModeData)
 {
@@ -153,6 +154,9 @@ void CTAObj::CalcPriceLabels(CStockKey* pKey, CModeData* pModeData, CRect rcChar
     rc.bottom -= 1;
     if (*pHigh == 0.0 || *pLow == 0.0)
         return;
+    // Labels walk whole prices: a range beyond them has none.
+    if (!(std::fabs(*pHigh) < PRICE_LIMIT && std::fabs(*pLow) < PRICE_LIMIT))
+        return;
     if (nType == SYMBOL_TYPE_INDEX_FUTURE) {
         const long long nHigh = static_cast<long long>(*pHigh);
         const long long nLow = static_cast<long long>(*pLow);
@@ -181,10 +185,10 @@ void CTAObj::CalcPriceLabels(CStockKey* pKey, CModeData* pModeData, CRect rcChar
     const double dPixelsPerTick = rc.Height() * t / (*pHigh - *pLow);
     if (!(dPixelsPerTick > 0))
         return;
-    const double dTicks = std::ceil((f + 4) / dPixelsPerTick);
-    if (!(dTicks < 1e15))
+    const double dStep = t * std::ceil((f + 4) / dPixelsPerTick);
+    if (!(dStep < PRICE_LIMIT))
         return;
-    long long nStep = static_cast<long long>(t * dTicks);
+    long long nStep = static_cast<long long>(dStep);
     if (nType == SYMBOL_TYPE_INDEX_FUTURE && nStep % 10 != 0)
         nStep = (nStep / 10 + 1) * 10;
     if (nStep <= 0)

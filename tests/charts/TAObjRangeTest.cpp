@@ -153,3 +153,26 @@ TEST_F(TAObjRangeTest, HighestAndLowestBarsByChartType)
     EXPECT_EQ(m_chart.GetLowestBar(), 2);
     EXPECT_FALSE(m_chart.FindHighLowBars(bars.data(), 0, 3, 4, 3));
 }
+
+TEST_F(TAObjRangeTest, ANarrowLineBreakSubChartKeepsTheFixedRange)
+{
+    const CArray<int, int> noParams;
+    auto pProbe = std::make_shared<CTAIndicator>(CTAIndicatorInfo(1031, 1, CString(), noParams), &m_chart);
+    SetBars(SpanBars(100, 110, 5), 10);
+    CTABarSeries bars;
+    bars.SetSize(5);
+    for (int i = 0; i < 5; ++i)
+        bars.SetAt(i, new CTABar(20240102 + i, 0, 101, 101, 100, 101, 10.0));
+    ASSERT_TRUE(pProbe->PrepareValues(&bars, 0, 5));
+    pProbe->SetBarCount(5);
+    for (int i = 0; i < 5; ++i)
+        pProbe->GetRecord(i)->SetValue(i % 2 == 0 ? 0.5 : -0.4, 0);
+    m_chart.AddSubChartIndicator(pProbe);
+    double dHigh = NO_HIGH, dLow = NO_LOW;
+    int nLabels = 0;
+    m_chart.CalcSubChartHighLow(nullptr, &m_key, &m_settings, 1, CRect(0, 0, 300, 100), 2, &dHigh, &dLow, &nLabels);
+    EXPECT_DOUBLE_EQ(m_chart.GetValueHigh(1), 1.0);
+    EXPECT_DOUBLE_EQ(m_chart.GetValueLow(1), -1.0);
+    EXPECT_DOUBLE_EQ(dHigh, 1.0);
+    EXPECT_DOUBLE_EQ(dLow, -1.0);
+}
