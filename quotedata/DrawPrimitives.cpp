@@ -1,6 +1,9 @@
 #include "quotedata/DrawPrimitives.h"
 
+#include "app/util/FontRef.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,4 +39,67 @@ void DrawPatternLine(CDC* pDC, int x1, int y1, int x2, int y2, BYTE nPattern, CO
     if (rc.Height() == 0)
         rc.bottom = rc.top + 1;
     pDC->FillRect(&rc, static_cast<HBRUSH>(brush.GetSafeHandle()));
+}
+
+void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crShade, UINT nFormat)
+{
+    if (pDC == NULL)
+        return;
+    const COLORREF crOld = pDC->SetTextColor(crShade);
+    CRect rcShade = rc;
+    rcShade.OffsetRect(1, 1);
+    pDC->DrawText(strText, &rcShade, nFormat);
+    rcShade = rc;
+    rcShade.OffsetRect(-1, -1);
+    pDC->DrawText(strText, &rcShade, nFormat);
+    pDC->SetTextColor(crOld);
+}
+
+void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nMaxHeight)
+{
+    if (pDC == NULL || cx <= 0 || cy <= 0)
+        return;
+    // A triangle of half the cell's width at most, so it reads as an arrow
+    // beside the digits.
+    const int w = std::max(1, std::min(cx, cy) / 2 * 2 - 1);
+    const int h = (w + 1) / 2;
+    const int left = x + (cx - w) / 2;
+    const int top = y + (std::max(nMaxHeight, cy) - h) / 2;
+    const COLORREF crOldBack = pDC->GetBkColor();
+    for (int row = 0; row < h; ++row) {
+        const int nHalf = bUp ? row : h - 1 - row;
+        pDC->FillSolidRect(left + w / 2 - nHalf, top + row, 2 * nHalf + 1, 1, cr);
+    }
+    pDC->SetBkColor(crOldBack);
+}
+
+void ShortenTextFromLeft(CDC* pDC, CFontRef* pFont, CString& str, CRect rc)
+{
+    if (pFont == NULL || str.IsEmpty() || rc.Width() == 0)
+        return;
+    const int nWidth = rc.Width();
+    if (pFont->CalcTextSizeCached(pDC, str).cx <= nWidth)
+        return;
+    // Whole UTF-8 characters only: a cut never splits one.
+    std::vector<int> arStarts;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        if ((static_cast<unsigned char>(str[i]) & 0xC0) != 0x80)
+            arStarts.push_back(i);
+    }
+    size_t k = 0;
+    while (k < arStarts.size() && pFont->DoCalcTextSize(pDC, str.Mid(arStarts[k])).cx >= nWidth)
+        ++k;
+    const int nDots = pFont->CalcTextSizeCached(pDC, "...").cx;
+    CString strTail = k < arStarts.size() ? str.Mid(arStarts[k]) : CString();
+    int nDropped = 0;
+    size_t j = k;
+    while (nDropped < nDots && j + 1 < arStarts.size()) {
+        nDropped += pFont->DoCalcTextSize(pDC, str.Mid(arStarts[j], arStarts[j + 1] - arStarts[j])).cx;
+        ++j;
+    }
+    if (nDropped < nDots)
+        strTail.Empty();
+    else
+        strTail = str.Mid(arStarts[j]);
+    str = "..." + strTail;
 }

@@ -43,6 +43,17 @@ void TrimTrailingZeros(CString* pText)
     *pText = pText->Left(nLength);
 }
 
+void TrimPriceZeros(CString& str)
+{
+    const int nDot = str.Find('.');
+    if (nDot < 0 || str.GetLength() - nDot - 1 <= 2)
+        return;
+    if (str.Right(2) == "00")
+        str = str.Left(str.GetLength() - 2);
+    else if (str.Right(1) == "0")
+        str = str.Left(str.GetLength() - 1);
+}
+
 int CountDecimals(CString strText)
 {
     TrimTrailingZeros(&strText);

@@ -22,5 +22,8 @@ void FormatSymbolScaleValue(CStockAttr* pAttr, double dValue, double* pA, double
 void FormatSymbolValueKM(CStockAttr* pAttr, double dValue, double dRange, int nMul, CString* pText);
 
 void TrimTrailingZeros(CString* pText);
+// A price text with more than two characters after its '.' loses a trailing
+// "00", or else a single trailing '0'.
+void TrimPriceZeros(CString& str);
 int CountDecimals(CString strText);
 void CutDecimals(CString* pText, int nDecimals);

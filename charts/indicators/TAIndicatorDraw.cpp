@@ -263,10 +263,17 @@ void CTAIndicator::DrawPolyline(const CArray<int, int>& arBar, const CArray<doub
         return CPoint(x, y);
     };
     const INT_PTR nPoints = std::min(arBar.GetSize(), arValue.GetSize());
+    // A segment wholly beside what the DC may paint changes no pixel: a repaint
+    // of the last bars skips the rest of the line.
+    CRect rcClip(0, 0, 0, 0);
+    const BOOL bClipped = ::GetClipBox(pDC->GetSafeHdc(), &rcClip) != ERROR;
+    const int nLeft = rcClip.left - nPenWidth;
+    const int nRight = rcClip.right + nPenWidth;
     CPoint ptFrom = point(0);
     for (INT_PTR i = 1; i < nPoints; ++i) {
         const CPoint ptTo = point(i);
-        DrawSegment(pDC, ptFrom.x, ptFrom.y, ptTo.x, ptTo.y);
+        if (!bClipped || (std::max(ptFrom.x, ptTo.x) >= nLeft && std::min(ptFrom.x, ptTo.x) <= nRight))
+            DrawSegment(pDC, ptFrom.x, ptFrom.y, ptTo.x, ptTo.y);
         ptFrom = ptTo;
     }
     pDC->SelectObject(pOldPen);

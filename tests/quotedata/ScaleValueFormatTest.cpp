@@ -37,6 +37,20 @@ TEST(ScaleValueFormatTest, TextOperations)
     EXPECT_EQ(Cut("12", 2), "12");
 }
 
+TEST(ScaleValueFormatTest, PriceTextsLoseTrailingZerosPastTwoDecimals)
+{
+    struct Case {
+        const char* pszIn;
+        const char* pszOut;
+    } const cases[] = {{"12.3400", "12.34"}, {"12.340", "12.34"}, {"12.345", "12.345"}, {"12.30", "12.30"},
+        {"1200", "1200"}, {"0.100", "0.1"}};
+    for (const Case& c : cases) {
+        CString str(c.pszIn);
+        TrimPriceZeros(str);
+        EXPECT_EQ(std::string(str.GetString()), c.pszOut) << c.pszIn;
+    }
+}
+
 TEST(ScaleValueFormatTest, ScaleValuesByRangeAndTick)
 {
     CString str;
