@@ -1,0 +1,3 @@
+#include "panes/tick/TickHKWnd.h"
+
+IMPLEMENT_DYNCREATE(CTickHKWnd, CTickChildWnd)
