@@ -29,8 +29,15 @@ public:
         CTickChildWnd::OnZNDataNotify(nKind, pData, bRedraw);
     }
     void DrawContent(CDC* pDC) override { DrawTickKindPlaceholder(this, pDC, 2); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ZUL_LOGINNOTIFY)
+            ++m_nLoginCommands;
+        return CTickChildWnd::WindowProc(message, wParam, lParam);
+    }
 
     int m_nNotified = 0;
+    int m_nLoginCommands = 0;
     int m_nLastKind = 0;
     BOOL m_bLastRelevant = FALSE;
 };
@@ -40,6 +47,8 @@ IMPLEMENT_DYNCREATE(CTickQuoteWnd, CTickChildWnd)
 // A tick pane whose settings are its own.
 class CTestTickPane : public CTickPaneWnd {
 public:
+    BOOL IsReloadPending() const { return m_bReloadPending; }
+    CTickQuoteWnd* GetBoard() const { return dynamic_cast<CTickQuoteWnd*>(GetChild(1)); }
     CTickModeData* GetModeData(int nMode) override { return nMode == 1 ? &m_data : NULL; }
     CTickModeData m_data;
 };

@@ -1,3 +1,3 @@
-#include "panes/tick/TickHKWnd.h"
+#include "panes/index/TickHKWnd.h"
 
 IMPLEMENT_DYNCREATE(CTickHKWnd, CTickChildWnd)
