@@ -60,12 +60,11 @@ void CTickChildWnd::SplitTickVolume(CStockKey* pKey, int i, int* pSide1, int* pS
         const int nVolume = pKey->GetTickField(1, i, kVolumeField);
         if (!IsPresentVolume(nVolume))
             return;
-        CString strSide;
-        pKey->GetTickFieldString(1, i, kSideField, strSide);
-        const int nSide = atoi(strSide);
-        if (nSide == 1)
+        // A character field: its text is the one digit of the side.
+        const int nSide = pKey->GetTickField(1, i, kSideField);
+        if (nSide == '1')
             *pSide1 = nVolume;
-        else if (nSide == 2)
+        else if (nSide == '2')
             *pSide2 = nVolume;
         return;
     }
