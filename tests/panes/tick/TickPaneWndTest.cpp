@@ -110,6 +110,11 @@ TEST_F(TickPaneWndTest, APaneOfTheTickModeShowsTheSymbolItsBoardAndTheFreeSlot)
     PumpUntilIdle();
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/tick-pane");
     EXPECT_FALSE(pPane->GetCachedTitleRect().IsRectEmpty());
+    // The group icons and the board's button faces come with the pack, one per colour style.
+    for (UINT nID : {84u, 85u, 7620u, 7625u, 7686u, 7691u}) {
+        CBitmap bitmap;
+        EXPECT_TRUE(bitmap.LoadBitmap(nID)) << nID;
+    }
 }
 
 } // namespace
