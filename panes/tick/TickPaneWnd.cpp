@@ -179,6 +179,8 @@ BOOL CTickPaneWnd::CreateAllChildWnd()
     if (bDone) {
         for (size_t i = 0; i < made.size(); ++i)
             std::swap(made[i], m_pChild[i]);
+        // The tools' window goes with the set it belonged to.
+        m_pActiveToolChild = NULL;
         for (int i = 0; i < TICK_KIND_COUNT; ++i) {
             if (::IsWindow(m_pChild[i]->GetSafeHwnd())) {
                 m_pChild[i]->ShowWindow(SW_HIDE);
