@@ -1,5 +1,6 @@
 #include "panes/tick/TickPaneWnd.h"
 
+#include "panes/PaneFrame.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <set>
@@ -100,6 +101,23 @@ TEST_F(TickPaneWndTest, AGivenSymbolIsKeptAndAnEmptyOneWithAListOfCodesGetsNoKey
     EXPECT_EQ(pPane->GetStockKey(), nullptr);
     pPane->m_data.GetSymbolID(&strSymbol);
     EXPECT_TRUE(strSymbol.IsEmpty());
+}
+
+TEST_F(TickPaneWndTest, ASymbolHandedToThePaneMovesItThere)
+{
+    CTestTickPane* pPane = Open("2330.TW", 4);
+    ASSERT_NE(pPane, nullptr);
+    const char szSymbol[] = "2317.TW";
+    EXPECT_TRUE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
+    CString strSymbol;
+    pPane->m_data.GetSymbolID(&strSymbol);
+    EXPECT_EQ(std::string(strSymbol), szSymbol);
+    ASSERT_NE(pPane->GetStockKey(), nullptr);
+    CString strID;
+    pPane->GetStockKey()->GetID(strID, 0);
+    EXPECT_EQ(std::string(strID), szSymbol);
+    // The same symbol again changes nothing.
+    EXPECT_FALSE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
 }
 
 TEST_F(TickPaneWndTest, APaneOfTheTickModeShowsTheSymbolItsBoardAndTheFreeSlot)
