@@ -126,11 +126,11 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         }
     }
     const BOOL bRelevant = nAnswer != 0;
-    CString strID;
-    CString strReadID;
-    m_pStockKey->GetID(strID, 0);
-    m_pStockKey->GetReadID(strReadID, 0);
     if (bRelevant) {
+        CString strID;
+        CString strReadID;
+        m_pStockKey->GetID(strID, 0);
+        m_pStockKey->GetReadID(strReadID, 0);
         switch (nKind) {
         case 2:
             if (bVisible) {
