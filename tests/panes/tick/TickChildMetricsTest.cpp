@@ -1,5 +1,7 @@
 #include "panes/tick/TickChildWnd.h"
 
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <algorithm>
@@ -111,6 +113,46 @@ TEST_F(TickChildMetricsTest, MinuteRecordsCoverTheTradesOfTheirMinute)
     const size_t nRecords = recs.size();
     EXPECT_EQ(pChild->UpdateMinuteStats(0, nCount), 1);
     EXPECT_EQ(recs.size(), nRecords);
+}
+
+TEST_F(TickChildMetricsTest, TradesEitherSideOfAMinuteFallIntoTwoRecords)
+{
+    CTestTickPane* pPane = Open("2330.TW", 4);
+    ASSERT_NE(pPane, nullptr);
+    CStockKey* pKey = pPane->GetStockKey();
+    CTickChildWnd* pChild = pPane->GetChild(1);
+    const int nBefore = pKey->GetTickCurrentIndex(1);
+    const int nPrice = pKey->GetField(MU_FIELD_LAST);
+    const int nTotal = pKey->GetField(MU_FIELD_TOTALVOL);
+    auto trade = [&](int nSeconds, int nVolume, int nTotalNow) {
+        CSimEvent event;
+        event.m_nKind = SIM_EVENT_TICK;
+        event.m_nSymbol = ZNSimFindSymbol("2330.TW");
+        event.m_nTime = SimUtcMillis(20240614, nSeconds * 1000LL);
+        event.m_nPrice = nPrice;
+        event.m_nVolume = nVolume;
+        event.m_nTotalVolume = nTotalNow;
+        ZNSimInjectEvent(event);
+    };
+    trade(10 * 3600 + 59, 3, nTotal + 3);
+    trade(10 * 3600 + 60, 4, nTotal + 7);
+    trade(10 * 3600 + 65, 2, nTotal + 9);
+    ZNSimSync();
+    // The test's hub has no window for the feed: the key reads the day's trades itself.
+    ASSERT_TRUE(pKey->LoadSnapshot());
+    const int nCount = pKey->GetTickCurrentIndex(1);
+    ASSERT_EQ(nCount, nBefore + 3);
+    EXPECT_EQ(pChild->UpdateMinuteStats(0, nCount - 3), 1);
+    EXPECT_EQ(pChild->UpdateMinuteStats(nCount - 3, nCount - 1), 1);
+    // At the minute's close price, within its range: counted, nothing to redraw.
+    EXPECT_EQ(pChild->UpdateMinuteStats(nCount - 1, nCount), 2);
+    const std::vector<CTickMinuteRec>& recs = pChild->GetMinuteRecs();
+    ASSERT_GE(recs.size(), 2u);
+    EXPECT_EQ(recs[recs.size() - 2].nMinute, 36000);
+    EXPECT_EQ(recs.back().nMinute, 36060);
+    EXPECT_EQ(recs.back().nVolume, 6);
+    EXPECT_EQ(recs.back().nFirstTick, nCount - 2);
+    EXPECT_EQ(recs.back().nEndTick, nCount);
 }
 
 } // namespace
