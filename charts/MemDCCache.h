@@ -21,6 +21,7 @@ private:
 
     CDC* m_pDC = nullptr;
     CBitmap* m_pBitmap = nullptr;
-    CBitmap* m_pOldBitmap = nullptr;
+    // A handle: the object SelectObject hands back is temporary.
+    HGDIOBJ m_hOldBitmap = nullptr;
     CSize m_size;
 };

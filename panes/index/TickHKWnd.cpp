@@ -1,0 +1,3 @@
+#include "panes/index/TickHKWnd.h"
+
+IMPLEMENT_DYNCREATE(CTickHKWnd, CTickChildWnd)

@@ -1,0 +1,3 @@
+#include "panes/tick/TickHtmlSink.h"
+
+IMPLEMENT_DYNCREATE(CTickHtmlSink, CWnd)

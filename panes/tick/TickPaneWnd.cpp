@@ -1,0 +1,448 @@
+#include "panes/tick/TickPaneWnd.h"
+
+#include "app/KeyPoolName.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/SysParam.h"
+#include "charts/settings/ShortcutCodeMap.h"
+#include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolPaneBase.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muStock/StockKey.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickModeData.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
+
+#include <new>
+
+IMPLEMENT_DYNCREATE(CTickPaneWnd, CPaneWnd)
+
+BEGIN_MESSAGE_MAP(CTickPaneWnd, CPaneWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_TIMER()
+    ON_WM_CHAR()
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginCommand)
+    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChanged)
+    ON_MESSAGE(WM_MU_REFRESH, OnMuRefresh)
+    ON_MESSAGE(WM_DRAWTOOL_MODE, OnDrawToolMode)
+    ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolMessage)
+    ON_MESSAGE(WM_PAGE_FORCE_SYMBOL, OnForcedSymbol)
+    ON_MESSAGE(WM_PANE_LIST, OnListMessage)
+    ON_COMMAND_RANGE(TICK_SHOW_KIND_FIRST, TICK_SHOW_KIND_LAST, OnShowKind)
+    ON_UPDATE_COMMAND_UI_RANGE(TICK_SHOW_KIND_FIRST, TICK_SHOW_KIND_LAST, OnUpdateShowKind)
+    ON_CONTROL(MUUI_TCN_SELCHANGE, TICK_TAB_CTRL_ID, OnTabSelChange)
+END_MESSAGE_MAP()
+
+namespace {
+
+const CMULog s_log;
+const int kBackColor = 20;
+const int kShortcutCodeSet = 4;
+const UINT kGroupIconOn = 84;
+const UINT kGroupIconOff = 85;
+const int kGroupIconSize = 13;
+const UINT kRotateTimer = 1;
+const UINT kSymbolStepTimer = 2;
+const UINT kStepNextSymbol = 6205;
+const int kQuoteBoardIndex = 1;
+const LONGLONG kSlowBoardMs = 50;
+
+int StyleOf(CColorSet* pColors)
+{
+    return pColors != NULL ? pColors->GetStyle() : 0;
+}
+
+} // namespace
+
+CTickPaneWnd::CTickPaneWnd() : m_keyPool(0)
+{
+    for (int& nSlot : m_nLayoutChild)
+        nSlot = -1;
+    for (CTickChildWnd*& pChild : m_pChild)
+        pChild = NULL;
+}
+
+CTickPaneWnd::~CTickPaneWnd()
+{
+    for (CTickChildWnd*& pChild : m_pChild) {
+        delete pChild;
+        pChild = NULL;
+    }
+    m_pShortcutMap.reset();
+    m_vecGroupTags.clear();
+    m_mapGroupIndex.clear();
+    if (m_pToolTip != NULL && ::IsWindow(m_pToolTip->GetSafeHwnd()))
+        m_pToolTip->DestroyWindow();
+    m_pToolTip.reset();
+}
+
+BOOL CTickPaneWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CPaneWnd::PreCreateWindow(cs);
+}
+
+int CTickPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CPaneWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_bReloadPending = FALSE;
+    m_bActive = TRUE;
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+    if (!m_wndTab.Create(dwStyle, CRect(), this, TICK_TAB_CTRL_ID))
+        return -1;
+    m_wndTab.ShowWindow(SW_HIDE);
+    CColorSet* pColors = GetColorSetOf(this);
+    if (pColors != NULL)
+        m_wndTab.SetBKColor(pColors->GetStyle(), pColors->GetColor(kBackColor));
+    if (!m_wndHtmlSink.Create(NULL, "", dwStyle, CRect(), this, TICK_HTML_SINK_ID))
+        return -1;
+    if (!CreateAllChildWnd())
+        return -1;
+    try {
+        m_pShortcutMap = std::make_unique<CShortcutCodeMap>();
+        CSysParam* pParam = GetSysParam();
+        m_pShortcutMap->Load(kShortcutCodeSet, pParam != NULL ? pParam->GetKeyBoardType() : 0);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    for (CImageList& images : m_imgGroupIcon) {
+        if (!images.Create(kGroupIconSize, kGroupIconSize, ILC_COLOR24 | ILC_MASK, 1, 1))
+            return -1;
+    }
+    // Missing pictures leave the button blank; the strip still works.
+    CBitmap bitmap;
+    if (bitmap.LoadBitmap(kGroupIconOn))
+        m_imgGroupIcon[0].Add(&bitmap, RGB(127, 127, 127));
+    CBitmap bitmapOff;
+    if (bitmapOff.LoadBitmap(kGroupIconOff))
+        m_imgGroupIcon[1].Add(&bitmapOff, RGB(127, 127, 127));
+    if (!m_btnGroupIcon.Create("", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_CENTER, CRect(), this,
+            TICK_GROUP_ICON_ID))
+        return -1;
+    const int nStyle = StyleOf(pColors);
+    const CSize iconSize(kGroupIconSize, kGroupIconSize);
+    m_btnGroupIcon.SetActiveIcon(iconSize, m_imgGroupIcon[1].ExtractIcon(nStyle), iconSize,
+        m_imgGroupIcon[0].ExtractIcon(nStyle));
+    m_btnGroupIcon.ShowWindow(SW_HIDE);
+    EnableToolTips(TRUE);
+    try {
+        m_pToolTip = std::make_unique<CToolTipCtrl>();
+        m_pToolTip->Create(this);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+CTickChildWnd* CTickPaneWnd::GetChild(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < TICK_KIND_COUNT ? m_pChild[nIndex] : NULL;
+}
+
+int CTickPaneWnd::GetLayoutChild(int nSlot) const
+{
+    return nSlot >= 0 && nSlot < TICK_LAYOUT_SLOTS ? m_nLayoutChild[nSlot] : -1;
+}
+
+BOOL CTickPaneWnd::CreateAllChildWnd()
+{
+    std::vector<CTickChildWnd*> made;
+    BOOL bDone = TRUE;
+    for (int nIndex = 1; nIndex <= TICK_KIND_COUNT && bDone; ++nIndex) {
+        CRuntimeClass* pClass = GetChildClass(nIndex);
+        if (pClass == NULL) {
+            bDone = FALSE;
+            break;
+        }
+        s_log(MULOG_LEVEL_SUMMARY).Write("CreateAllChildWnd() - %d Begin", nIndex);
+        auto* pChild = dynamic_cast<CTickChildWnd*>(pClass->CreateObject());
+        s_log(MULOG_LEVEL_SUMMARY).Write("CreateAllChildWnd() - %d End", nIndex);
+        if (pChild == NULL) {
+            bDone = FALSE;
+            break;
+        }
+        pChild->SetOwnerPane(this);
+        pChild->SetHtmlSink(&m_wndHtmlSink);
+        made.push_back(pChild);
+    }
+    if (bDone) {
+        for (size_t i = 0; i < made.size(); ++i)
+            std::swap(made[i], m_pChild[i]);
+        // The tools' window goes with the set it belonged to.
+        m_pActiveToolChild = NULL;
+        for (int i = 0; i < TICK_KIND_COUNT; ++i) {
+            if (::IsWindow(m_pChild[i]->GetSafeHwnd())) {
+                m_pChild[i]->ShowWindow(SW_HIDE);
+                m_pChild[i]->OnWindowStatus(FALSE);
+            }
+        }
+    }
+    for (CTickChildWnd* pOld : made) {
+        if (pOld == NULL)
+            continue;
+        if (::IsWindow(pOld->GetSafeHwnd()))
+            pOld->DestroyWindow();
+        delete pOld;
+    }
+    return bDone;
+}
+
+void CTickPaneWnd::InitialUpdate()
+{
+    if (!IsReady())
+        m_keyPool.Init(ZUL_KEYPOOL_NAME);
+    if (m_pSymbolList == NULL)
+        LoadSymbolList();
+    if (m_pStockKey == NULL)
+        InitTickPaneStockKey(FALSE);
+    RefreshTabs();
+    CTickModeData* pData = GetModeData(1);
+    if (pData != NULL) {
+        LoadGroupInfo();
+        LoadBenchmark(pData, m_pStockKey, FALSE);
+        if (m_pStockKey != NULL)
+            ValidateIndicator(pData, m_pStockKey);
+        m_wndTab.SetTabBitmap(pData->GetTabAlignType() == 1 ? MUUI_TABS_TOP : MUUI_TABS_BOTTOM);
+        ApplyLayout(static_cast<UINT>(pData->GetCurrentLayout()));
+        CClientDC dc(this);
+        DrawLayout(&dc, pData->GetCurrentLayout());
+        m_bRotateKinds = pData->GetRotate();
+        if (m_bRotateKinds)
+            SetTimer(kRotateTimer, 5000, NULL);
+        m_bSymbolRotate = pData->GetSymbolRotate();
+        if (m_bSymbolRotate)
+            SetTimer(kSymbolStepTimer, 5000, NULL);
+        m_wndTab.SetTabRotate(pData->GetRotate());
+        pData->BindWatchListID();
+    }
+    Invalidate();
+    if (pData != NULL) {
+        if (CTickChildWnd* pFree = GetChild(GetLayoutChild(GetFreeSlot(pData))))
+            pFree->Invalidate();
+    }
+    InvalidateTabStrip();
+    CPaneWnd::InitialUpdate();
+}
+
+BOOL CTickPaneWnd::InitTickPaneStockKey(BOOL bReattachTool)
+{
+    CTickModeData* pData = GetModeData(1);
+    if (pData == NULL)
+        return FALSE;
+    CString strSymbol;
+    pData->GetSymbolID(&strSymbol);
+    if (strSymbol.IsEmpty()) {
+        CListID* pList = pData->GetListID(1);
+        if (pList == NULL || pList->GetType() != 5) {
+            if (m_pSymbolList != NULL && m_pSymbolList->GetCount() > 0)
+                m_pSymbolList->GetSymbolStr(0, strSymbol, FALSE);
+            if (strSymbol.IsEmpty())
+                return FALSE;
+        }
+        pData->CheckSymbol(strSymbol, TRUE, FALSE);
+    }
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    auto* pToolWnd = dynamic_cast<CToolPaneBase*>(GetDrawToolWnd());
+    if (pMgr != NULL && pMgr->GetCurrentToolID() != 0 && pToolWnd != NULL) {
+        pToolWnd->ReleaseTool();
+        pToolWnd->AttachTool();
+        if (bReattachTool)
+            pToolWnd->SetToolAnchor(TRUE);
+    }
+    if (!m_strPoolSymbol.IsEmpty())
+        m_keyPool.DelPoolStockKey(m_strPoolSymbol);
+    m_strPoolSymbol = strSymbol;
+    m_pStockKey = NULL;
+    if (!strSymbol.IsEmpty() && m_keyPool.AddPoolStockKey(strSymbol, 0, 1, 1))
+        m_pStockKey = m_keyPool.GetPoolStockKey(strSymbol);
+    if (m_pStockKey == NULL)
+        return FALSE;
+    m_pStockKey->UpdateQuote();
+    m_pStockKey->UpdateTick(MU_TICKLIST_TRADES, 0, 0);
+    m_pStockKey->UpdateTick(MU_TICKLIST_MINUTES, 0, 0);
+    return TRUE;
+}
+
+void CTickPaneWnd::ReleaseSymbolList()
+{
+    if (m_pSymbolList != NULL)
+        m_pSymbolList->Release();
+    m_pSymbolList = NULL;
+}
+
+BOOL CTickPaneWnd::LoadSymbolList()
+{
+    CTickModeData* pData = GetModeData(1);
+    if (pData == NULL)
+        return FALSE;
+    ReleaseSymbolList();
+    CListID* pID = pData->GetListID(1);
+    CStockList* pList = NULL;
+    if (g_pStockMgr == NULL || pID == NULL || !g_pStockMgr->CreateStockList(pID, &pList, TRUE))
+        return FALSE;
+    m_pSymbolList = pList;
+    return TRUE;
+}
+
+void CTickPaneWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CPaneWnd::OnSize(nType, cx, cy);
+    CTickModeData* pData = GetModeData(1);
+    if (cx <= 0 || cy <= 0 || !IsReady() || pData == NULL)
+        return;
+    CClientDC dc(this);
+    DrawLayout(&dc, pData->GetCurrentLayout());
+    Invalidate();
+}
+
+void CTickPaneWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CDC* pBuffer = GetBufferDC(rcClient.Width(), rcClient.Height(), FALSE);
+    if (pBuffer != NULL) {
+        CRect rcClip;
+        ::GetClipBox(dc.GetSafeHdc(), &rcClip);
+        CRgn rgn;
+        const BOOL bRegion = rgn.CreateRectRgnIndirect(&rcClip);
+        if (bRegion)
+            pBuffer->SelectClipRgn(&rgn);
+        DrawPane(pBuffer);
+        dc.BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pBuffer, rcClip.left, rcClip.top,
+            SRCCOPY);
+        if (bRegion) {
+            pBuffer->SelectClipRgn(NULL);
+            rgn.DeleteObject();
+        }
+    } else {
+        DrawPane(&dc);
+    }
+    for (int nSlot = 0; nSlot < TICK_LAYOUT_SLOTS; ++nSlot) {
+        if (m_nLayoutChild[nSlot] != kQuoteBoardIndex)
+            continue;
+        CTickChildWnd* pBoard = GetChild(kQuoteBoardIndex);
+        if (pBoard == NULL || !::IsWindow(pBoard->GetSafeHwnd()))
+            break;
+        CmuApp* pApp = GetMuApp();
+        const BOOL bTimed = pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
+        LARGE_INTEGER start {};
+        if (bTimed)
+            ::QueryPerformanceCounter(&start);
+        pBoard->UpdateWindow();
+        if (bTimed) {
+            LARGE_INTEGER end {};
+            ::QueryPerformanceCounter(&end);
+            const LONGLONG nMs = (end.QuadPart - start.QuadPart) / pApp->GetPerfCountsPerMs();
+            if (nMs > kSlowBoardMs)
+                s_log(MULOG_LEVEL_TRACE).Write("TickPaneWnd Child(%d) UpdateWindow over elapse(%d millisecs)!", nSlot,
+                    static_cast<int>(nMs));
+        }
+        break;
+    }
+}
+
+void CTickPaneWnd::DrawPane(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (!IsReady() || rcClient.Width() == 0 || rcClient.Height() == 0)
+        return;
+    CRect rcArea;
+    if (auto* pPaint = dynamic_cast<CPaintDC*>(pDC))
+        rcArea = pPaint->m_ps.rcPaint;
+    else
+        ::GetClipBox(pDC->GetSafeHdc(), &rcArea);
+    if (rcArea.IsRectEmpty())
+        rcArea = rcClient;
+    CColorSet* pColors = GetColorSetOf(this);
+    pDC->FillSolidRect(&rcArea, pColors != NULL ? pColors->GetColor(kBackColor) : RGB(0, 0, 0));
+    CTickModeData* pData = GetModeData(1);
+    if (pData == NULL)
+        return;
+    CRect rcMeet;
+    if (pData->GetShowTitle() && rcMeet.IntersectRect(&rcArea, &m_rcTitle))
+        DrawTitle(pDC, GetTitleRect(pData->GetCurrentLayout(), FALSE));
+}
+
+BOOL CTickPaneWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CTickPaneWnd::OnSysColorChange()
+{
+    Invalidate();
+}
+
+void CTickPaneWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (m_bTimerPaused || pMain == NULL || !pMain->IsInActiveChildFrame(this))
+        return;
+    if (nIDEvent == kRotateTimer && m_bRotateKinds && !m_bUiBusy && m_arrRotateKinds.GetSize() > 0) {
+        CTickModeData* pData = GetModeData(1);
+        if (pData != NULL) {
+            int nNext = 0;
+            for (INT_PTR i = 0; i < m_arrRotateKinds.GetSize(); ++i) {
+                if (static_cast<int>(m_arrRotateKinds[i]) == pData->GetSubchart())
+                    nNext = static_cast<int>((i + 1) % m_arrRotateKinds.GetSize());
+            }
+            SetSubchartKind(static_cast<int>(m_arrRotateKinds[nNext]));
+        }
+    } else if (nIDEvent == kSymbolStepTimer) {
+        StepSymbol(kStepNextSymbol, FALSE);
+    }
+    CPaneWnd::OnTimer(nIDEvent);
+}
+
+void CTickPaneWnd::OnDestroy()
+{
+    CPaneWnd::OnDestroy();
+    ReleaseSymbolList();
+    if (::IsWindow(m_wndHtmlSink.GetSafeHwnd()))
+        m_wndHtmlSink.DestroyWindow();
+    for (CTickChildWnd* pChild : m_pChild) {
+        if (pChild != NULL && ::IsWindow(pChild->GetSafeHwnd()))
+            pChild->DestroyWindow();
+    }
+    KillTimer(kRotateTimer);
+    if (::IsWindow(m_wndTab.GetSafeHwnd()))
+        m_wndTab.DestroyWindow();
+    m_keyPool.ClearPoolStockKey();
+    m_pStockKey = NULL;
+}
+
+CTickModeData* CTickPaneWnd::GetModeData(int nMode)
+{
+    return dynamic_cast<CTickModeData*>(CPaneWnd::GetModeData(nMode));
+}
+
+CString CTickPaneWnd::GetPaneTitle(BOOL bFull)
+{
+    if (m_pStockKey == NULL)
+        return CPaneWnd::GetPaneTitle(bFull);
+    return m_pStockKey->GetName();
+}
+
+BOOL CTickPaneWnd::GetActiveSymbolID(CString* pID)
+{
+    CTickModeData* pData = GetModeData(1);
+    return pData != NULL && pData->GetSymbolID(pID);
+}
+
+CObject* CTickPaneWnd::GetActiveSymbolList()
+{
+    return m_pSymbolList;
+}

@@ -1,0 +1,192 @@
+// The tick pane (mode 1): one symbol through up to three of 46 kinds of
+// sub-windows placed by one of five layouts, a title line, a tab strip for
+// the free slot and a strip of the symbol's groups. Quotes reach it from the
+// quote hub and go on to the shown sub-windows.
+#pragma once
+
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muUI/MUIconButton.h"
+#include "panes/PaneWnd.h"
+#include "panes/tick/TickHtmlSink.h"
+#include "panes/tick/TickPaneTabCtrl.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CShortcutCodeMap;
+class CStockKey;
+class CStockList;
+class CTickChildWnd;
+class CTickModeData;
+class CToolPaneBase;
+
+#define TICK_KIND_COUNT 46
+#define TICK_LAYOUT_SLOTS 8
+#define TICK_SHOW_KIND_FIRST 7516
+#define TICK_SHOW_KIND_LAST 7561
+#define TICK_HTML_SINK_ID 7544
+#define TICK_GROUP_ICON_ID 8987
+#define WM_DRAWTOOL_MODE 0x603
+#define WM_MU_REFRESH 0x605
+#define WM_TICK_LOGIN_COMMAND 0x607
+#define WM_PAGE_FORCE_SYMBOL 0x608
+
+// One tag of the group strip.
+struct CGroupTag {
+    CString strCode;
+    CString strName;
+    CRect rect;
+};
+
+class CTickPaneWnd : public CPaneWnd {
+    DECLARE_DYNCREATE(CTickPaneWnd)
+public:
+    CTickPaneWnd();
+    ~CTickPaneWnd() override;
+
+    void InitialUpdate() override;
+    void DrawPane(CDC* pDC) override;
+    void SetPaneActive(BOOL bActive) override;
+    void RedrawIfDirty(BOOL bDefer) override;
+    void OnShowView(BOOL bShow) override;
+    CWnd* GetDrawToolWnd() override;
+    void EnableDrawTool(BOOL bEnable) override;
+    int Print(CDC* pDC, int nScale) override;
+    void ApplyModeData(CModeData* pData) override;
+    CString GetPaneTitle(BOOL bFull) override;
+    BOOL GetActiveSymbolID(CString* pID) override;
+    CObject* GetActiveSymbolList() override;
+
+    virtual void PrintPane(CDC* pDC, int nScale);
+    virtual BOOL IsSplitterTracking();
+    virtual CTickModeData* GetModeData(int nMode);
+    virtual CDC* GetBufferDC(int cx, int cy, BOOL bFlag);
+    virtual void ShowChildTools(int nValue);
+    virtual void SetPageModified(int nLevel);
+    virtual void DrawLayout(CDC* pDC, int nLayout);
+    virtual CRuntimeClass* GetChildClass(int nIndex);
+    virtual BOOL CreateAllChildWnd();
+    virtual void LoadBenchmark(CTickModeData* pData, CStockKey* pKey, BOOL bReload);
+    virtual void ApplyLayout(UINT nLayout);
+    virtual BOOL IsToolChildActive(CToolPaneBase* pChild);
+
+    CStockKey* GetStockKey() const { return m_pStockKey; }
+    CTickChildWnd* GetChild(int nIndex) const;
+    // The sub-window index in a layout slot, -1 for an empty slot.
+    int GetLayoutChild(int nSlot) const;
+    BOOL InitTickPaneStockKey(BOOL bReattachTool);
+    BOOL LoadSymbolList();
+
+    // Layouts.
+    CRect GetTitleRect(int nLayout, BOOL bSymbolText);
+    int GetTitleHeight(CDC* pDC);
+    static int GetFreeSlot(CTickModeData* pData);
+    BOOL SetSubchartKind(int nKind);
+    void ShowKindInFreeSlot(int nKind);
+    CString GetSubWindowTitle();
+    CRect GetCachedTitleRect() const { return m_rcTitle; }
+    // Two windows sharing nStart to nEnd along one axis, measured as nExtent,
+    // wanting nFirst and nSecond: where the first ends and the second starts.
+    static void SplitExtent(int nStart, int nEnd, int nExtent, int nFirst, int nSecond, int nGap, int nShare,
+        int* pFirstEnd, int* pSecondStart);
+    BOOL IsKindChosen() const { return m_bKindChosen; }
+
+    // Tabs, entitlement and rotation.
+    const CUIntArray& GetPaneKinds() const { return m_arrPaneKinds; }
+    void RefreshTabs();
+    int ResolveSubchart(int nKind, int nLayout);
+    void ClearTabMark(BOOL bRedraw);
+    void InvalidateTabStrip();
+    CTickPaneTabCtrl* GetTabCtrl() { return &m_wndTab; }
+
+    // Symbol and list changes.
+    BOOL ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bReload);
+    void StepSymbol(UINT nCmd, BOOL bBroadcast);
+    void SendSymbolToPage(const CString* pSymbol, BOOL bToMainWindow, BOOL bToSyncGroup);
+
+    // Keys, groups and title.
+    BOOL OnSubWndChar(UINT nChar);
+    void LoadGroupInfo();
+    void ValidateIndicator(CTickModeData* pData, CStockKey* pKey);
+    void DrawTitle(CDC* pDC, CRect rcTitle);
+
+    // Drawing tools.
+    void SetActiveToolChild(CToolPaneBase* pChild);
+    void OnToolChildShow(CWnd* pChild, BOOL bShow);
+    BOOL IsToolKind(int nIndex);
+    CToolPaneBase* GetActiveToolChild() const { return m_pActiveToolChild; }
+    static void ActivatePaneForMenu(CWnd* pPane);
+
+    void SendToChildren(UINT nMsg, WPARAM wParam, LPARAM lParam);
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLoginCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMuRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawToolMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSymbolMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnForcedSymbol(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnShowKind(UINT nID);
+    afx_msg void OnUpdateShowKind(CCmdUI* pCmdUI);
+    afx_msg void OnTabSelChange();
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Reinitialise();
+    void CacheTitleRect();
+    // Invalidates, or only marks the pane while the page's splitter moves.
+    void Repaint(const CRect* pRect);
+    BOOL IsShownSlot(int nSlot) const;
+    void HideSlotWindow(int nSlot);
+    void ShowSlotWindow(int nSlot);
+    void MoveSlotWindow(int nSlot, const CRect& rc);
+    // Cuts the tab strip's rectangle from rcFrom; FALSE when it is not placed.
+    BOOL PlaceTabStrip(CRect& rcFrom, CRect& rcTab);
+    void FinishArrangement(const CRect* pRects, const CRect& rcTab, BOOL bTabPlaced);
+    void ShowTabStripAsSet();
+    BOOL IsTabStripPlaced();
+    void ApplyTitle(CRect& rc, int nTitleHeight);
+    void PlaceGroupStrip(CRect& rc);
+    void HideGroupStrip();
+    void ReleaseSymbolList();
+    BOOL NamesPaneSymbol(const void* pRecord, const CString& strID, const CString& strReadID) const;
+
+    CTickPaneTabCtrl m_wndTab;
+    CUIntArray m_arrPaneKinds;
+    CUIntArray m_arrRotateKinds;
+    int m_nLayoutChild[TICK_LAYOUT_SLOTS];
+    CTickChildWnd* m_pChild[TICK_KIND_COUNT + 1];
+    CToolPaneBase* m_pActiveToolChild = NULL;
+    CStockKey* m_pStockKey = NULL;
+    CStockList* m_pSymbolList = NULL;
+    BOOL m_bTitleHover = FALSE;
+    CString m_strMenuSymbol;
+    BOOL m_bRotateKinds = FALSE;
+    BOOL m_bSymbolRotate = FALSE;
+    BOOL m_bUiBusy = FALSE;
+    std::unique_ptr<CShortcutCodeMap> m_pShortcutMap;
+    CTickHtmlSink m_wndHtmlSink;
+    CMUIconButton m_btnGroupIcon;
+    CImageList m_imgGroupIcon[2];
+    std::vector<CGroupTag> m_vecGroupTags;
+    std::map<CString, int> m_mapGroupIndex;
+    CRect m_rcGroupStrip;
+    CStockkeyPoolMgr m_keyPool;
+    CString m_strPoolSymbol;
+    CRect m_rcTitle;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    CRect m_rcTitleIcon;
+    BYTE m_bKindChosen = FALSE;
+};

@@ -1,0 +1,65 @@
+#include "panes/tick/TickModeData.h"
+
+#include "app/util/SysParam.h"
+#include "outside/muUtil/XmlAttrSet.h"
+#include "outside/muUtil/XmlDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Save(CTickModeData& data)
+{
+    CXmlDoc out;
+    EXPECT_TRUE(out.LoadString("<Mode Index=\"1\"/>"));
+    IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
+    EXPECT_TRUE(data.SaveBase(pOut, 109) && data.Save(pOut, 109));
+    std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pOut));
+    pOut->Release();
+    return text;
+}
+
+void Load(const char* pszXml, CTickModeData& data)
+{
+    CXmlDoc in;
+    ASSERT_TRUE(in.LoadString(pszXml));
+    IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
+    data.SetInitFlag(1);
+    EXPECT_TRUE(data.Load(pIn, 109));
+    pIn->Release();
+}
+
+TEST(TickModeDataTest, AShippedPagesModeReadsTheDefaults)
+{
+    GetSysParam()->SetFonts("", "");
+    CTickModeData data;
+    Load("<Mode Index=\"1\" Init=\"1\"/>", data);
+    EXPECT_EQ(data.GetCurrentLayout(), 4);
+    EXPECT_EQ(data.GetTabAlignType(), 2);
+    EXPECT_TRUE(data.GetShowSymbolID());
+    EXPECT_EQ(data.GetYScale(), 1);
+    EXPECT_EQ(data.GetPercent(), 5);
+    EXPECT_EQ(data.GetTSEMarket(), 2);
+    EXPECT_EQ(data.GetShowInd(), 0);
+    EXPECT_EQ(data.GetBenchmarkList(2), nullptr);
+    EXPECT_EQ(Save(data), "<Mode Index=\"1\" Init=\"1\"/>");
+    data.SetLayoutOverride(1);
+    EXPECT_EQ(data.GetCurrentLayout(), 1);
+    EXPECT_EQ(data.GetLayout(), 4);
+}
+
+TEST(TickModeDataTest, TheMarketModeIsWrittenOnlyAwayFromItsDefault)
+{
+    GetSysParam()->SetFonts("", "");
+    CTickModeData data;
+    Load("<Mode Index=\"1\" Init=\"1\" TSEMarket=\"1\" Layout=\"2\" SymbolID=\"TSE.TW\" Other=\"x\"><Kept/></Mode>", data);
+    EXPECT_EQ(data.GetTSEMarket(), 1);
+    EXPECT_EQ(Save(data),
+        "<Mode Index=\"1\" Init=\"1\" Layout=\"2\" TSEMarket=\"1\" SymbolID=\"TSE.TW\" Other=\"x\"><Kept/></Mode>");
+    data.SetTSEMarket(2);
+    EXPECT_EQ(Save(data), "<Mode Index=\"1\" Init=\"1\" Layout=\"2\" SymbolID=\"TSE.TW\" Other=\"x\"><Kept/></Mode>");
+}
+
+} // namespace

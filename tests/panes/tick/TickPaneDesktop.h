@@ -1,0 +1,124 @@
+// What the tick pane's tests share: the quote hub over the simulated market,
+// a tick pane with its own settings outside a pane frame, and a stand-in for
+// the quote board's kind, which its own files bring to the program.
+#pragma once
+
+#include "app/util/ColorSet.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickModeData.h"
+#include "panes/tick/TickPaneWnd.h"
+#include "platform/mfc.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+// Kind 2 for these tests: a sub-window that only counts what reaches it.
+class CTickQuoteWnd : public CTickChildWnd {
+    DECLARE_DYNCREATE(CTickQuoteWnd)
+public:
+    void OnZNDataNotify(int nKind, void* pData, BOOL bRedraw) override
+    {
+        ++m_nNotified;
+        m_nLastKind = nKind;
+        m_bLastRelevant = bRedraw;
+        CTickChildWnd::OnZNDataNotify(nKind, pData, bRedraw);
+    }
+    void DrawContent(CDC* pDC) override { DrawTickKindPlaceholder(this, pDC, 2); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ZUL_LOGINNOTIFY)
+            ++m_nLoginCommands;
+        return CTickChildWnd::WindowProc(message, wParam, lParam);
+    }
+
+    int m_nNotified = 0;
+    int m_nLoginCommands = 0;
+    int m_nLastKind = 0;
+    BOOL m_bLastRelevant = FALSE;
+};
+
+IMPLEMENT_DYNCREATE(CTickQuoteWnd, CTickChildWnd)
+
+// A tick pane whose settings are its own.
+class CTestTickPane : public CTickPaneWnd {
+public:
+    BOOL IsReloadPending() const { return m_bReloadPending; }
+    CTickQuoteWnd* GetBoard() const { return dynamic_cast<CTickQuoteWnd*>(GetChild(1)); }
+    CTickModeData* GetModeData(int nMode) override { return nMode == 1 ? &m_data : NULL; }
+    CTickModeData m_data;
+};
+
+class CTickPaneDesktop : public CStockMgrOverMarketTest {
+protected:
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        // The kinds' names and the colour sets come from the language pack.
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        ASSERT_TRUE(CColorSet::LoadConfig(COLORSET_RESOURCE_ID));
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 800, 500);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        // The pane deletes itself with its window.
+        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
+            m_pPane->DestroyWindow();
+        DestroyWindow(m_hParent);
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CStockMgrOverMarketTest::TearDown();
+    }
+
+    // A created pane, not yet initialised.
+    template <class TPane = CTestTickPane>
+    TPane* Create(const char* pszSymbol, int nLayout, CRect rc = CRect(0, 0, 600, 400))
+    {
+        auto* pPane = new TPane;
+        m_pPane = pPane;
+        pPane->m_data.SetFontSize(12);
+        pPane->m_data.CheckSymbol(pszSymbol, TRUE, FALSE);
+        pPane->m_data.SetLayout(nLayout);
+        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rc, CWnd::FromHandle(m_hParent), 1))
+            return static_cast<TPane*>(m_pPane = nullptr);
+        return pPane;
+    }
+
+    template <class TPane = CTestTickPane>
+    TPane* Open(const char* pszSymbol, int nLayout, CRect rc = CRect(0, 0, 600, 400))
+    {
+        TPane* pPane = Create<TPane>(pszSymbol, nLayout, rc);
+        if (pPane == nullptr)
+            return nullptr;
+        pPane->InitialUpdate();
+        PumpUntilIdle();
+        return pPane;
+    }
+
+    // A kind-4 or kind-5 record naming the lists given.
+    static ZNSymbolNotify SymbolRecord(const char* pszCode, std::initializer_list<short> lists)
+    {
+        ZNSymbolNotify record;
+        memset(&record, 0, sizeof(record));
+        strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
+        for (short nList : lists)
+            record.m_lists.m_nLists[record.m_lists.m_nCount++] = nList;
+        return record;
+    }
+
+    LRESULT Notify(int nKind, const void* pRecord)
+    {
+        return m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(pRecord));
+    }
+
+    HMODULE m_hPack = nullptr;
+    HWND m_hParent = nullptr;
+    CTickPaneWnd* m_pPane = nullptr;
+};
