@@ -1,0 +1,275 @@
+#include "panes/tick/TickChildWnd.h"
+
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "panes/tick/TickModeData.h"
+#include "panes/tick/TickPaneWnd.h"
+
+IMPLEMENT_DYNCREATE(CTickChildWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CTickChildWnd, CToolPaneBase)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETCURSOR()
+    ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kBackColor = 20;
+// The pane's layout whose cursor is the window's own.
+const int kPlainCursorLayout = 6;
+
+} // namespace
+
+CTickChildWnd::CTickChildWnd() = default;
+
+CTickChildWnd::~CTickChildWnd()
+{
+    // The fonts belong to the font manager; the window only noted them.
+    m_pTextFont = NULL;
+    m_pDigitFont = NULL;
+}
+
+BOOL CTickChildWnd::CreateSubWnd(CWnd* pParent, UINT nIndex)
+{
+    if (::IsWindow(GetSafeHwnd()))
+        return TRUE;
+    return Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), pParent, nIndex + 1);
+}
+
+BOOL CTickChildWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CToolPaneBase::PreCreateWindow(cs);
+}
+
+int CTickChildWnd::GetWndType()
+{
+    return TICK_CHILD_WND_TYPE;
+}
+
+int CTickChildWnd::HitTestSubChart(CPoint)
+{
+    return -1;
+}
+
+int CTickChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CToolPaneBase::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_pColorSet = GetColorSetOf(this);
+    if (CTickModeData* pData = GetModeData()) {
+        m_pTextFont = pData->GetFont(0);
+        m_pDigitFont = pData->GetFont(1);
+    }
+    return 0;
+}
+
+void CTickChildWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    DrawBackground(&dc);
+    DrawContent(&dc);
+    DrawForeground(&dc);
+}
+
+BOOL CTickChildWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CTickChildWnd::OnMouseMove(UINT, CPoint) {}
+
+void CTickChildWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CToolPaneBase::OnLButtonDown(nFlags, point);
+}
+
+void CTickChildWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CToolPaneBase::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CTickChildWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL || pData->GetCurrentLayout() == kPlainCursorLayout)
+        return CToolPaneBase::OnSetCursor(pWnd, nHitTest, message);
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    return TRUE;
+}
+
+void CTickChildWnd::OnSysColorChange()
+{
+    Invalidate();
+}
+
+BOOL CTickChildWnd::IsPaneReady()
+{
+    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    return pPane != NULL && pPane->IsReady();
+}
+
+void CTickChildWnd::DrawBackground(CDC*) {}
+
+void CTickChildWnd::DrawForeground(CDC*) {}
+
+void CTickChildWnd::DrawContent(CDC*) {}
+
+void CTickChildWnd::OnSymbolChange()
+{
+    Invalidate();
+}
+
+void CTickChildWnd::OnZNDataNotify(int, void*, BOOL bRedraw)
+{
+    if (bRedraw)
+        InvalidateOrDefer();
+}
+
+void CTickChildWnd::OnChangeFontSize()
+{
+    Invalidate();
+}
+
+void CTickChildWnd::OnColorSetChange()
+{
+    Invalidate();
+}
+
+void CTickChildWnd::OnWindowStatus(BOOL bShown)
+{
+    if (bShown)
+        Invalidate();
+}
+
+void CTickChildWnd::OnRefresh()
+{
+    Invalidate();
+    UpdateWindow();
+}
+
+BOOL CTickChildWnd::IsCursorInWindow()
+{
+    return FALSE;
+}
+
+void CTickChildWnd::Print(CDC* pDC, int)
+{
+    if (m_pColorSet == NULL || pDC == NULL)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    pDC->FillSolidRect(&rc, m_pColorSet->GetColor(kBackColor));
+}
+
+BOOL CTickChildWnd::IsAvailable()
+{
+    return TRUE;
+}
+
+void CTickChildWnd::OnShowView(BOOL) {}
+
+void CTickChildWnd::OnLineWidthChange()
+{
+    Invalidate();
+}
+
+void CTickChildWnd::Redraw()
+{
+    Invalidate();
+}
+
+BOOL CTickChildWnd::IsRedrawDeferred()
+{
+    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    return pPane != NULL && pPane->IsSplitterTracking();
+}
+
+CWnd* CTickChildWnd::GetOwnerWnd()
+{
+    if (::IsWindow(GetSafeHwnd()))
+        return GetParent();
+    return m_pOwnerPane;
+}
+
+void CTickChildWnd::SetHtmlSink(CTickHtmlSink*) {}
+
+void CTickChildWnd::SetWindowStatus(BOOL bShown)
+{
+    OnWindowStatus(bShown);
+}
+
+BOOL CTickChildWnd::IsClickable()
+{
+    return FALSE;
+}
+
+void CTickChildWnd::EnableDrawTool(BOOL) {}
+
+CTickModeData* CTickChildWnd::GetModeData()
+{
+    for (CWnd* pWnd = GetOwnerWnd(); pWnd != NULL; pWnd = pWnd->GetParent()) {
+        if (auto* pPane = dynamic_cast<CTickPaneWnd*>(pWnd))
+            return pPane->GetModeData(1);
+    }
+    return NULL;
+}
+
+CStockKey* CTickChildWnd::GetStockKey()
+{
+    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    return pPane != NULL ? pPane->GetStockKey() : NULL;
+}
+
+CDC* CTickChildWnd::GetBufferDC(int cx, int cy, BOOL bFlag)
+{
+    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    return pPane != NULL ? pPane->GetBufferDC(cx, cy, bFlag) : NULL;
+}
+
+CTickPaneWnd* CTickChildWnd::GetTickPaneOf(CWnd** ppChild)
+{
+    CWnd* pBelow = this;
+    for (CWnd* pWnd = GetParent(); pWnd != NULL; pBelow = pWnd, pWnd = pWnd->GetParent()) {
+        if (auto* pPane = dynamic_cast<CTickPaneWnd*>(pWnd)) {
+            if (ppChild != NULL)
+                *ppChild = pBelow;
+            return pPane;
+        }
+    }
+    return NULL;
+}
+
+void CTickChildWnd::SetOwnerPaneDirty(BOOL bDirty)
+{
+    if (auto* pPane = dynamic_cast<CPaneWnd*>(GetOwnerWnd()))
+        pPane->SetDirty(bDirty);
+}
+
+BOOL CTickChildWnd::ForwardKeyToPane(UINT nChar)
+{
+    for (CWnd* pWnd = GetOwnerWnd(); pWnd != NULL; pWnd = pWnd->GetParent()) {
+        if (auto* pPane = dynamic_cast<CTickPaneWnd*>(pWnd))
+            return pPane->OnSubWndChar(nChar);
+    }
+    return FALSE;
+}
+
+void CTickChildWnd::InvalidateOrDefer()
+{
+    if (IsRedrawDeferred())
+        SetOwnerPaneDirty(TRUE);
+    else
+        Invalidate();
+}
+
+COLORREF CTickChildWnd::GetSetColor(int nIndex) const
+{
+    return m_pColorSet != NULL ? m_pColorSet->GetColor(nIndex) : RGB(0, 0, 0);
+}

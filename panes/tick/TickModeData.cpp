@@ -1,0 +1,184 @@
+#include "panes/tick/TickModeData.h"
+
+#include "outside/muUtil/AttrSet.h"
+
+#include <vector>
+
+IMPLEMENT_DYNCREATE(CTickModeData, CModeData)
+
+// A friend of the settings, so that its table may name their members.
+struct CTickModeAttr {
+    LPCTSTR pszName;
+    int CTickModeData::* pMember;
+    int nDefault;
+
+    static const std::vector<CTickModeAttr>& All();
+};
+
+const std::vector<CTickModeAttr>& CTickModeAttr::All()
+{
+    static const std::vector<CTickModeAttr> attrs = {
+    {"Layout", &CTickModeData::m_nLayout, 4},
+    {"Subchart", &CTickModeData::m_nSubchart, 3},
+    {"ShowTitle", &CTickModeData::m_bShowTitle, 1},
+    {"ShowTab", &CTickModeData::m_bShowTab, 1},
+    {"TabAlignType", &CTickModeData::m_nTabAlignType, 2},
+    {"ShowGroupInfo", &CTickModeData::m_bShowGroupInfo, 0},
+    {"ShowSymbolID", &CTickModeData::m_bShowSymbolID, 1},
+    {"Rotate", &CTickModeData::m_bRotate, 0},
+    {"SymbolRotate", &CTickModeData::m_bSymbolRotate, 0},
+    {"YScale", &CTickModeData::m_nYScale, 1},
+    {"Percent", &CTickModeData::m_nPercent, 5},
+    {"ShowBenchmark", &CTickModeData::m_bShowBenchmark, 0},
+    {"Ind", &CTickModeData::m_nInd, 0},
+    {"ShowInd", &CTickModeData::m_nShowInd, 0},
+    };
+    return attrs;
+}
+
+namespace {
+
+constexpr LPCTSTR kTSEMarketAttr = "TSEMarket";
+constexpr int kTSEMarketDefault = 2;
+constexpr LPCTSTR kSymbolAttr = "SymbolID";
+constexpr LPCTSTR kWatchListAttr = "WatchListID";
+
+} // namespace
+
+CTickModeData::CTickModeData()
+{
+    SetMode(1);
+}
+
+void CTickModeData::CopyFrom(const CModeData* pSrc)
+{
+    const auto* pTick = dynamic_cast<const CTickModeData*>(pSrc);
+    if (pTick != NULL)
+        *this = *pTick;
+}
+
+BOOL CTickModeData::Save(IAttrSet* pSet, int)
+{
+    if (!SaveCommon(pSet, FONT_AND_SWITCHES))
+        return FALSE;
+    for (const CTickModeAttr& attr : CTickModeAttr::All()) {
+        const int nValue = this->*attr.pMember;
+        if ((nValue != attr.nDefault || m_loaded.count(attr.pszName) != 0) && !pSet->SetAttr(attr.pszName, nValue))
+            return FALSE;
+    }
+    if (m_nTSEMarket != kTSEMarketDefault && !pSet->SetAttr(kTSEMarketAttr, m_nTSEMarket))
+        return FALSE;
+    if ((!m_strSymbol.IsEmpty() || m_loaded.count(kSymbolAttr) != 0) && !pSet->SetAttr(kSymbolAttr, m_strSymbol))
+        return FALSE;
+    if ((m_watchListID.GetType() != 0 || !m_watchListID.GetID().IsEmpty() || m_loaded.count(kWatchListAttr) != 0)
+        && !pSet->SetAttr(kWatchListAttr, m_watchListID.GetString()))
+        return FALSE;
+    return m_kept.WriteBack(pSet);
+}
+
+BOOL CTickModeData::Load(IAttrSet* pSet, int)
+{
+    if (!LoadCommon(pSet, FONT_AND_SWITCHES))
+        return FALSE;
+    m_loaded.clear();
+    std::vector<CString> read = CommonNames(FONT_AND_SWITCHES);
+    for (const CTickModeAttr& attr : CTickModeAttr::All()) {
+        int nValue = attr.nDefault;
+        if (pSet->GetAttr(attr.pszName, nValue))
+            m_loaded.insert(attr.pszName);
+        this->*attr.pMember = nValue;
+        read.push_back(attr.pszName);
+    }
+    m_nTSEMarket = kTSEMarketDefault;
+    pSet->GetAttr(kTSEMarketAttr, m_nTSEMarket);
+    m_strSymbol.Empty();
+    if (pSet->GetAttr(kSymbolAttr, m_strSymbol))
+        m_loaded.insert(kSymbolAttr);
+    CString text;
+    m_watchListID = CListID();
+    if (pSet->GetAttr(kWatchListAttr, text)) {
+        m_loaded.insert(kWatchListAttr);
+        m_watchListID.FromString(text);
+    }
+    read.insert(read.end(), {kTSEMarketAttr, kSymbolAttr, kWatchListAttr});
+    m_kept.Keep(pSet, read);
+    return TRUE;
+}
+
+CListID* CTickModeData::GetListID(int)
+{
+    return &m_watchListID;
+}
+
+void CTickModeData::SetListID(const CListID& id)
+{
+    m_watchListID = id;
+}
+
+BOOL CTickModeData::GetSymbolID(CString* pOut)
+{
+    if (pOut != NULL)
+        *pOut = m_strSymbol;
+    return !m_strSymbol.IsEmpty();
+}
+
+BOOL CTickModeData::CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bTestOnly)
+{
+    if (bTestOnly)
+        return TRUE;
+    if (bForce || !IsSymbolLocked())
+        m_strSymbol = strSymbol;
+    return TRUE;
+}
+
+CTickModeData* CTickModeData::SetLayout(int nLayout)
+{
+    m_nLayout = nLayout;
+    return this;
+}
+
+CTickModeData* CTickModeData::SetSubchart(int nKind)
+{
+    m_nSubchart = nKind;
+    return this;
+}
+
+BOOL CTickModeData::SetShowTitle(int bShow)
+{
+    if (m_bShowTitle == bShow)
+        return FALSE;
+    m_bShowTitle = bShow;
+    return TRUE;
+}
+
+CCheckSymbolList* CTickModeData::GetBenchmarkList(int nKind)
+{
+    return nKind == 0 || nKind == 1 ? &m_benchmarks[nKind] : NULL;
+}
+
+BOOL CTickModeData::SetInd(int nInd)
+{
+    if (m_nInd == nInd)
+        return FALSE;
+    m_nInd = nInd;
+    return TRUE;
+}
+
+BOOL CTickModeData::SetShowInd(int nShow)
+{
+    if (m_nShowInd == nShow)
+        return FALSE;
+    m_nShowInd = nShow;
+    return TRUE;
+}
+
+CTickModeData* CTickModeData::SetTSEMarket(int nMode)
+{
+    m_nTSEMarket = nMode;
+    return this;
+}
+
+void CTickModeData::BindWatchListID()
+{
+    BindListID(&m_watchListID);
+}

@@ -1,0 +1,93 @@
+// The settings of a tick pane (mode 1): its layout, the free slot's kind,
+// the title, tab and group strips, the chart's scale and indicator, the
+// benchmark lists, the quote board's market mode, the symbol and the watch
+// list. What it does not read is kept and written back.
+#pragma once
+
+#include "outside/muSymbol/ListID.h"
+#include "panes/KeptModeAttrs.h"
+#include "panes/ModeData.h"
+#include "panes/tick/CheckSymbolList.h"
+
+#include <set>
+
+class CTickModeData : public CModeData {
+    DECLARE_DYNCREATE(CTickModeData)
+public:
+    CTickModeData();
+
+    void CopyFrom(const CModeData* pSrc) override;
+    BOOL Save(IAttrSet* pSet, int nVersion) override;
+    BOOL Load(IAttrSet* pSet, int nVersion) override;
+    CListID* GetListID(int nWhich) override;
+    void SetListID(const CListID& id) override;
+    BOOL HasListID() override { return TRUE; }
+    BOOL GetSymbolID(CString* pOut) override;
+    BOOL CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bTestOnly) override;
+
+    // The run-time override when set, else the saved "Layout".
+    int GetCurrentLayout() const { return m_nLayoutOverride != 0 ? m_nLayoutOverride : m_nLayout; }
+    int GetLayout() const { return m_nLayout; }
+    CTickModeData* SetLayout(int nLayout);
+    void SetLayoutOverride(int nLayout) { m_nLayoutOverride = nLayout; }
+    int GetSubchart() const { return m_nSubchart; }
+    CTickModeData* SetSubchart(int nKind);
+    BOOL GetShowTitle() const { return m_bShowTitle; }
+    BOOL SetShowTitle(int bShow);
+    BOOL GetShowTab() const { return m_bShowTab; }
+    void SetShowTab(int bShow) { m_bShowTab = bShow; }
+    int GetTabAlignType() const { return m_nTabAlignType; }
+    void SetTabAlignType(int nType) { m_nTabAlignType = nType; }
+    BOOL GetShowGroupInfo() const { return m_bShowGroupInfo; }
+    void SetShowGroupInfo(int bShow) { m_bShowGroupInfo = bShow; }
+    BOOL GetShowSymbolID() const { return m_bShowSymbolID; }
+    BOOL GetRotate() const { return m_bRotate; }
+    void SetRotate(int bRotate) { m_bRotate = bRotate; }
+    BOOL GetSymbolRotate() const { return m_bSymbolRotate; }
+    void SetSymbolRotate(int bRotate) { m_bSymbolRotate = bRotate; }
+    int GetYScale() const { return m_nYScale; }
+    void SetYScale(int nScale) { m_nYScale = nScale; }
+    int GetPercent() const { return m_nPercent; }
+    BOOL GetShowBenchmark() const { return m_bShowBenchmark; }
+    void SetShowBenchmark(BOOL bShow) { m_bShowBenchmark = bShow ? 1 : 0; }
+    int GetBenchmarkSel() const { return m_nBenchmarkSel; }
+    void SetBenchmarkSel(int nSel) { m_nBenchmarkSel = nSel; }
+    // Lists 0 and 1; NULL for any other.
+    CCheckSymbolList* GetBenchmarkList(int nKind);
+    int GetInd() const { return m_nInd; }
+    BOOL SetInd(int nInd);
+    // The chart shows no indicator strip whatever was saved.
+    int GetShowInd() const { return 0; }
+    BOOL SetShowInd(int nShow);
+    int GetTSEMarket() const { return m_nTSEMarket; }
+    CTickModeData* SetTSEMarket(int nMode);
+    // Binds "WatchListID" to the symbol-list manager.
+    void BindWatchListID();
+
+private:
+    int m_nLayout = 4;
+    int m_nLayoutOverride = 0;
+    int m_nSubchart = 3;
+    int m_bShowTitle = 1;
+    int m_bShowTab = 1;
+    int m_nTabAlignType = 2;
+    int m_bShowGroupInfo = 0;
+    int m_bShowSymbolID = 1;
+    int m_bRotate = 0;
+    int m_bSymbolRotate = 0;
+    int m_nYScale = 1;
+    int m_nPercent = 5;
+    int m_bShowBenchmark = 0;
+    int m_nInd = 0;
+    int m_nShowInd = 0;
+    int m_nTSEMarket = 2;
+    int m_nBenchmarkSel = 0;
+    CString m_strSymbol;
+    CListID m_watchListID;
+    CCheckSymbolList m_benchmarks[2];
+    // Names read from the page, written back even when they hold the default.
+    std::set<CString> m_loaded;
+    CKeptModeAttrs m_kept;
+
+    friend struct CTickModeAttr;
+};
