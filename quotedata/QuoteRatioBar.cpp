@@ -1,7 +1,6 @@
 #include "quotedata/QuoteRatioBar.h"
 
 #include "app/util/ColorSet.h"
-#include "app/util/FontRef.h"
 #include "outside/muStock/StockKey.h"
 
 #include <cstdlib>
@@ -105,7 +104,7 @@ BOOL LoadQuoteRatioValues(CStockKey* pKey, CArray<int, int>* pValues)
     return TRUE;
 }
 
-void DrawQuoteRatioBar(CDC* pDC, CColorSet* pColors, CRect rc, CStockKey* pKey, CFontRef* pFont, CString* pLeft,
+void DrawQuoteRatioBar(CDC* pDC, CColorSet* pColors, CRect rc, CStockKey* pKey, CFont* pFont, CString* pLeft,
                        CString* pRight, CArray<int, int>* pValues)
 {
     if (pKey == NULL || pFont == NULL || pValues == NULL)

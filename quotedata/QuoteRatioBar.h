@@ -5,7 +5,7 @@
 #include "platform/mfc.h"
 
 class CColorSet;
-class CFontRef;
+class CFont;
 class CStockKey;
 
 // Empties pValues; FALSE without a key, an array or a quote. Otherwise four
@@ -17,5 +17,5 @@ BOOL LoadQuoteRatioValues(CStockKey* pKey, CArray<int, int>* pValues);
 // both day values 0); with a non-empty rc also the bar: a row of the day's
 // values over a thin row of the last 15 minutes', side 1 in colour 29 from
 // the left and side 2 in colour 28. pFont is not read.
-void DrawQuoteRatioBar(CDC* pDC, CColorSet* pColors, CRect rc, CStockKey* pKey, CFontRef* pFont, CString* pLeft,
+void DrawQuoteRatioBar(CDC* pDC, CColorSet* pColors, CRect rc, CStockKey* pKey, CFont* pFont, CString* pLeft,
                        CString* pRight, CArray<int, int>* pValues);

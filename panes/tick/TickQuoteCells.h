@@ -12,8 +12,8 @@ public:
         CRect rcTitle;
         CRect rcValue;
     };
-    static const int UPPER_CELLS = 20;
-    static const int LOWER_CELLS = 36;
+    static constexpr int UPPER_CELLS = 20;
+    static constexpr int LOWER_CELLS = 36;
 
     void Clear();
 

@@ -1,4 +1,5 @@
 #include "panes/tick/TickQuoteTexts.h"
+#include "panes/tick/TickQuoteWnd.h"
 
 #include "app/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
@@ -419,4 +420,14 @@ int GetTemplateRow(CStockAttr* pAttr)
     const int nType = pAttr->GetSymbolType();
     const int nSub = pAttr->GetSubType();
     return nType == 15 && (nSub == 1 || nSub == 2) ? 4 : nType;
+}
+
+CString CTickQuoteWnd::GetFieldTitle(int nField)
+{
+    return GetQuoteBoardFieldTitle(GetStockKey(), nField);
+}
+
+int CTickQuoteWnd::FormatFieldValue(int nField, CString& strText)
+{
+    return FormatQuoteBoardValue(GetStockKey(), m_nMarketMode, nField, strText);
 }

@@ -116,7 +116,6 @@ TEST_F(TickQuoteTextsTest, ValueTexts)
         {pIndex, 1, 48, "19030.52", 190305200},
         {pIndex, 2, 37, "--", kNone},             // market mode 2 has no such figure
         {pIndex, 2, 14, "--", kNone},             // nor series to read it from
-        {pIndex, 2, 115, "--", kNone},
         {pIndex, 1, 56, "--", kNone},
     };
     for (const auto& c : cases) {
@@ -126,6 +125,7 @@ TEST_F(TickQuoteTextsTest, ValueTexts)
     }
     // An index's amounts are ten-thousandths, none the pack's "no figure".
     EXPECT_EQ(Text(pIndex, 40), String(39128));
+    EXPECT_EQ(Text(pIndex, 115, 2), String(39128));
 
     CString strUntouched = "x";
     EXPECT_EQ(FormatQuoteBoardValue(nullptr, 1, 48, strUntouched), kNone);
