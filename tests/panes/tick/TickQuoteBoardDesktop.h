@@ -1,61 +1,21 @@
 // A quote board in a tick pane of a shown main window, over the simulated
-// market on a stopped clock: the pane holds the symbol's key, its own
-// settings, and hands the hub's notifications to its key and the board.
+// market on a stopped clock.
 #pragma once
 
 #include "app/util/FontMgr2.h"
-#include "charts/MemDCCache.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/muStock/muStock.h"
-#include "panes/tick/TickModeData.h"
-#include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickQuoteWnd.h"
 #include "quotedata/StockMgr.h"
+#include "tests/panes/tick/BoardTestPane.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/frame/MainFrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-class CBoardTestPane : public CTickPaneWnd {
-public:
-    CTickModeData* GetModeData(int) override { return &m_data; }
-    BOOL IsSplitterTracking() override { return m_bTracking; }
-    // A buffer of this pane's own, gone before the program's last windows.
-    CDC* GetBufferDC(int cx, int cy, BOOL bFlag) override { return m_buffer.GetMemDC(cx, cy, bFlag); }
-
-    BOOL Open(const char* pszSymbol)
-    {
-        CPaneWnd::InitialUpdate();
-        if (!m_keyPool.Init("TickBoardTest") || !m_keyPool.AddPoolStockKey(pszSymbol, TRUE, TRUE, TRUE))
-            return FALSE;
-        m_pStockKey = m_keyPool.GetPoolStockKey(pszSymbol);
-        return m_pStockKey != NULL;
-    }
-
-    CTickModeData m_data;
-    CMemDCCache m_buffer;
-    CTickQuoteWnd* m_pBoard = NULL;
-    BOOL m_bTracking = FALSE;
-    int m_nNotified = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_ZUL_QUOTEDATA)
-            return CTickPaneWnd::WindowProc(message, wParam, lParam);
-        void* pRecord = reinterpret_cast<void*>(lParam);
-        m_keyPool.DoZNSDataNotify(static_cast<int>(wParam), pRecord);
-        if (m_pBoard != NULL) {
-            ++m_nNotified;
-            m_pBoard->OnZNDataNotify(static_cast<int>(wParam), pRecord, FALSE);
-        }
-        return 0;
-    }
-};
 
 class CTickQuoteBoardDesktop : public CMainFrameFixture {
 protected:
