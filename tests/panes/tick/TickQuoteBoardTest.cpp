@@ -123,6 +123,20 @@ TEST_F(TickQuoteBoardTest, NotificationsRedrawOnlyForTheBoardsSymbol)
     for (const auto& c : cases)
         EXPECT_EQ(pBoard->OnActiveSymbolZNDataNotify(c.nKind, c.pRecord, c.bFlag), c.bChanged) << c.pszName;
 
+    // Only what changed the board invalidates it; the first quote change
+    // also takes the limit prices.
+    const HWND hBoard = pBoard->GetSafeHwnd();
+    PumpUntilIdle();
+    pBoard->OnZNDataNotify(ZNS_SymbolTick, &other, FALSE);
+    EXPECT_FALSE(::GetUpdateRect(hBoard, NULL, FALSE));
+    pBoard->OnZNDataNotify(ZNS_SymbolChange, &other, TRUE);
+    EXPECT_TRUE(::GetUpdateRect(hBoard, NULL, FALSE));
+    PumpUntilIdle();
+    pBoard->OnZNDataNotify(ZNS_SymbolChange, &other, TRUE);
+    EXPECT_FALSE(::GetUpdateRect(hBoard, NULL, FALSE));
+    pBoard->OnZNDataNotify(ZNS_SymbolTick, &own, FALSE);
+    EXPECT_TRUE(::GetUpdateRect(hBoard, NULL, FALSE));
+
     // While the splitter is dragged the pane is marked instead.
     m_pPane->m_bTracking = TRUE;
     m_pPane->SetDirty(FALSE);
@@ -191,6 +205,10 @@ TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
     pBoard->MoveWindow(0, 0, 340, rcRow.bottom + 8, TRUE);
     EXPECT_EQ(ButtonRect(pBoard, IDC_MARKET_MODE1), rcBefore);
     EXPECT_TRUE(ButtonShown(pBoard, IDC_MARKET_MODE1));
+
+    // A new colour set keeps the buttons of an index.
+    pBoard->OnColorSetChange();
+    EXPECT_TRUE(ButtonShown(pBoard, IDC_MARKET_MODE2));
 
     // A stock has no market modes.
     ASSERT_TRUE(m_pPane->Open("2330.TW"));
