@@ -53,11 +53,10 @@ void SumRecentSides(CStockKey* pKey, int* pSide1, int* pSide2)
         const int nVolume = pKey->GetTickField(MU_TICKLIST_TRADES, i, MU_FIELD_TICKVOL);
         if (nVolume == MU_NOVALUE || nVolume < 0)
             continue;
-        CString strSide;
-        pKey->GetTickFieldString(MU_TICKLIST_TRADES, i, MU_FIELD_SIDE, strSide);
-        if (strSide == "1")
+        const int nSide = pKey->GetTickField(MU_TICKLIST_TRADES, i, MU_FIELD_SIDE);
+        if (nSide == '1')
             *pSide1 += nVolume;
-        else if (strSide == "2")
+        else if (nSide == '2')
             *pSide2 += nVolume;
     }
 }

@@ -118,7 +118,11 @@ BOOL CTickQuoteWnd::IsBoardSymbol(CStockKey* pKey)
 
 int CTickQuoteWnd::GetTickSeriesOfType()
 {
-    CStockKey* pKey = GetStockKey();
+    return GetTickSeriesOfType(GetStockKey());
+}
+
+int CTickQuoteWnd::GetTickSeriesOfType(CStockKey* pKey)
+{
     if (pKey == NULL)
         return -1;
     const int nType = pKey->GetSymbolType();

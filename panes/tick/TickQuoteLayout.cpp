@@ -11,6 +11,7 @@
 #include "quotedata/QuoteRatioBar.h"
 
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -18,19 +19,16 @@ const CMULog s_log;
 const int kSymbolBytes = 20;
 const int kButtonRowMin = 18;
 
-CString RecordSymbol(const void* pData)
+// The record's symbol (bytes 0 to 19) against the key's code, without case;
+// the key library's read ID is its code.
+BOOL IsSymbolOf(CStockKey* pKey, const void* pData)
 {
-    const char* psz = static_cast<const char*>(pData);
-    return CString(psz, static_cast<int>(strnlen(psz, kSymbolBytes)));
-}
-
-BOOL IsSymbolOf(CStockKey* pKey, const CString& strSymbol)
-{
-    CString strID;
-    CString strReadID;
-    pKey->GetID(strID, 0);
-    pKey->GetReadID(strReadID, 0);
-    return strSymbol.CompareNoCase(strID) == 0 || (!strReadID.IsEmpty() && strSymbol.CompareNoCase(strReadID) == 0);
+    const char* pszRecord = static_cast<const char*>(pData);
+    const char* pszCode = pKey->GetBaseAttr().m_info.m_szCode;
+    const size_t nCodeBytes = sizeof(pKey->GetBaseAttr().m_info.m_szCode);
+    const size_t nLength = strnlen(pszRecord, kSymbolBytes);
+    return nLength > 0 && nLength <= nCodeBytes && strnlen(pszCode, nCodeBytes) == nLength
+        && strncasecmp(pszRecord, pszCode, nLength) == 0;
 }
 
 void LogMissing(CStockKey* pKey, LPCTSTR lpszRecord)
@@ -46,8 +44,8 @@ void LogMissing(CStockKey* pKey, LPCTSTR lpszRecord)
 void CTickQuoteWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
 {
     BOOL bChanged = OnActiveSymbolZNDataNotify(nKind, pData, bRedraw != FALSE);
-    CStockKey* pKey = GetStockKey();
-    if (nKind == ZNS_SymbolChange && pKey != NULL) {
+    CStockKey* pKey = nKind == ZNS_SymbolChange ? GetStockKey() : NULL;
+    if (pKey != NULL) {
         const std::pair<int, int> limits(pKey->GetField(MU_FIELD_LIMITUP), pKey->GetField(MU_FIELD_LIMITDOWN));
         if (limits != m_LastQuote) {
             m_LastQuote = limits;
@@ -78,7 +76,7 @@ BOOL CTickQuoteWnd::OnActiveSymbolZNDataNotify(int nKind, void* pParam, BOOL bFl
     CStockKey* pKey = GetStockKey();
     if (pKey == NULL)
         return FALSE;
-    const int nSeries = GetTickSeriesOfType();
+    const int nSeries = GetTickSeriesOfType(pKey);
     BOOL bReload = FALSE;
     BOOL bBroker = FALSE;
     auto finish = [&]() {
@@ -109,7 +107,7 @@ BOOL CTickQuoteWnd::OnActiveSymbolZNDataNotify(int nKind, void* pParam, BOOL bFl
             LogMissing(pKey, "SymbolDayStartParam");
             return FALSE;
         }
-        if (!IsSymbolOf(pKey, RecordSymbol(pParam)))
+        if (!IsSymbolOf(pKey, pParam))
             return FALSE;
         ReloadMinuteStats(FALSE);
         RequestInfoData(pKey);
@@ -127,7 +125,7 @@ BOOL CTickQuoteWnd::OnActiveSymbolZNDataNotify(int nKind, void* pParam, BOOL bFl
         const auto* pRecord = static_cast<const ZNSymbolNotify*>(pParam);
         if (!ZNIsListCountValid(*pRecord))
             return FALSE;
-        if (!IsSymbolOf(pKey, RecordSymbol(pParam)))
+        if (!IsSymbolOf(pKey, pParam))
             return finish();
         const int nCount = pRecord->m_lists.m_nCount;
         bReload = nKind == ZNS_SymbolChange || nCount == 0 || bFlag;
@@ -155,7 +153,7 @@ BOOL CTickQuoteWnd::OnActiveSymbolZNDataNotify(int nKind, void* pParam, BOOL bFl
             LogMissing(pKey, "SymbolListChangeParam");
             return FALSE;
         }
-        if (!IsSymbolOf(pKey, RecordSymbol(pParam)))
+        if (!IsSymbolOf(pKey, pParam))
             return finish();
         const auto* pRecord = static_cast<const ZNSymbolNotify*>(pParam);
         const int nCode = pRecord->m_rebuilt.m_nList;

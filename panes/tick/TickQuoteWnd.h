@@ -56,6 +56,7 @@ public:
     BOOL IsBoardSymbol(CStockKey* pKey);
     // Tick series 5 for types 2, 3, 4, 11 and 15, 9 for 12 and 27, else -1.
     int GetTickSeriesOfType();
+    static int GetTickSeriesOfType(CStockKey* pKey);
     void RequestInfoData(CStockKey* pKey);
     BOOL UpdateBrokerData(CStockKey* pKey);
     BOOL LoadBrokerData();
