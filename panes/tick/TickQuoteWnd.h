@@ -120,8 +120,8 @@ protected:
     int GetTextGap(CDC* pDC);
 
     CTickQuoteCells m_cells;
-    int m_anUpperWidth[4] = {};
-    int m_anLowerWidth[6] = {};
+    // The columns of the last draw, cleared with the widths whenever the
+    // size, the symbol or the font changes.
     int m_anLastUpperWidth[4] = {};
     int m_anLastLowerWidth[6] = {};
     int m_nLastUpperGap = 0;
@@ -129,7 +129,6 @@ protected:
     int m_aQDTField[QDT_SYMBOL_TYPES][QDT_FIELDS] = {};
     int m_aQDTCount[QDT_SYMBOL_TYPES][2] = {};
     CArray<int, int> m_arrBarValue;
-    int m_anBrokerWidth[6] = {};
     CBrokerQuoteItem m_aBuyBroker[QDT_BROKERS];
     CBrokerQuoteItem m_aSellBroker[QDT_BROKERS];
     int m_nBuyBroker = 0;
@@ -143,7 +142,6 @@ protected:
     CString m_strLevelAttr;
     BYTE m_bWidthDirty = FALSE;
     std::pair<int, int> m_LastQuote {INT_MIN, INT_MIN};
-    int m_nOuterWidth = 0;
     std::unique_ptr<CMUTwoStateBtn> m_pBtn1101;
     std::unique_ptr<CMUTwoStateBtn> m_pBtn1102;
     int m_nMarketMode = 2;
