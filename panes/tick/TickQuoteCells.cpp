@@ -1,0 +1,86 @@
+#include "panes/tick/TickQuoteCells.h"
+
+#include <algorithm>
+
+void CTickQuoteCells::Clear()
+{
+    for (CCell& cell : m_aUpperCell)
+        cell = CCell();
+    for (CCell& cell : m_aLowerCell)
+        cell = CCell();
+    m_rcUpper.SetRectEmpty();
+    m_rcBar.SetRectEmpty();
+    m_rcLower.SetRectEmpty();
+}
+
+void CTickQuoteCells::LayoutPairs(CRect rc, int nRowHeight, int nGap, int nCount, const int* anWidths)
+{
+    m_rcUpper = rc;
+    const int nCentre = rc.left + (rc.Width() - nGap) / 2;
+    const int nRows = std::min(nCount / 2, UPPER_CELLS / 2);
+    for (int i = 0; i < nRows; ++i) {
+        const int nTop = rc.top + i * nRowHeight;
+        const int nBottom = nTop + nRowHeight;
+        CCell& left = m_aUpperCell[i];
+        left.rcTitle.SetRect(rc.left, nTop, rc.left + anWidths[i] + 5, nBottom);
+        const int nValueLeft = left.rcTitle.right + 5;
+        left.rcValue.SetRect(nValueLeft, nTop, std::max(nCentre, nValueLeft), nBottom);
+        CCell& right = m_aUpperCell[nCount / 2 + i];
+        const int nTitleLeft = left.rcValue.right + nGap;
+        right.rcTitle.SetRect(nTitleLeft, nTop, nTitleLeft + anWidths[nCount / 2 + i], nBottom);
+        const int nRightValue = right.rcTitle.right + 5;
+        right.rcValue.SetRect(nRightValue, nTop, std::max(static_cast<int>(rc.right), nRightValue), nBottom);
+    }
+}
+
+void CTickQuoteCells::LayoutRows(CCell* pCells, CRect rc, int nTop, int nRowHeight, int nGap, int nRows,
+                                 const int* anLeftWidths, const int* anRightWidths, BOOL bLeftToCentre)
+{
+    const int nCentre = rc.left + (rc.Width() - nGap) / 2;
+    for (int i = 0; i < nRows; ++i) {
+        const int nRowTop = nTop + i * nRowHeight;
+        const int nBottom = nRowTop + nRowHeight;
+        CCell& left = pCells[i];
+        left.rcTitle.SetRect(rc.left, nRowTop, rc.left + anLeftWidths[i] + 5, nBottom);
+        const int nLeftEnd = bLeftToCentre ? nCentre : std::max(nCentre, static_cast<int>(left.rcTitle.right));
+        left.rcValue.SetRect(left.rcTitle.right, nRowTop, nLeftEnd, nBottom);
+        CCell& right = pCells[nRows + i];
+        const int nTitleLeft = left.rcValue.right + nGap;
+        right.rcTitle.SetRect(nTitleLeft, nRowTop, nTitleLeft + anRightWidths[i] + 5, nBottom);
+        right.rcValue.SetRect(right.rcTitle.right, nRowTop,
+                              std::max(rc.right, right.rcTitle.right), nBottom);
+    }
+}
+
+BOOL CTickQuoteCells::LayoutTables(CRect rc, int nRowHeight, int nGap, int nUpper, const int* anUpperWidths,
+                                   int nLower, const int* anLowerWidths, BOOL bButtons, CRect* pButtonRow)
+{
+    const int nUpperRows = std::min(nUpper / 2, UPPER_CELLS / 2);
+    const int nLowerRows = std::min(nLower / 2, LOWER_CELLS / 2);
+    m_rcUpper.SetRect(rc.left, rc.top, rc.right, rc.top + nRowHeight * nUpperRows);
+    m_rcBar.SetRect(rc.left, m_rcUpper.bottom + 1, rc.right, m_rcUpper.bottom + 1 + nRowHeight);
+    m_rcLower.SetRect(rc.left, m_rcBar.bottom + 1, rc.right, std::max(m_rcBar.bottom + 1, rc.bottom));
+    BOOL bFits = FALSE;
+    if (bButtons) {
+        CRect rcRow(rc.left, m_rcLower.top, rc.right, m_rcLower.top + std::max(nRowHeight, 18));
+        if (rcRow.bottom <= rc.bottom) {
+            bFits = TRUE;
+            if (pButtonRow != nullptr)
+                *pButtonRow = rcRow;
+            m_rcLower.top += rcRow.Height();
+            m_rcLower.bottom = std::max(m_rcLower.bottom, m_rcLower.top);
+        }
+    }
+    LayoutRows(m_aUpperCell, rc, rc.top, nRowHeight, nGap, nUpperRows, anUpperWidths, anUpperWidths + nUpperRows,
+               FALSE);
+    LayoutRows(m_aLowerCell, rc, m_rcLower.top, nRowHeight, nGap, nLowerRows, anLowerWidths,
+               anLowerWidths + nLowerRows, TRUE);
+    return bFits;
+}
+
+CRect CTickQuoteCells::CalcButtonRect(CRect rcClient, int nRowHeight, int nUpperCount)
+{
+    rcClient.DeflateRect(1, 1);
+    const int nTop = rcClient.top + (nUpperCount / 2 + 1) * nRowHeight;
+    return CRect(rcClient.left, nTop, rcClient.right, nTop + nRowHeight);
+}

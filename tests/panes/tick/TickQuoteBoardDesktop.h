@@ -1,0 +1,101 @@
+// A quote board in a tick pane of a shown main window, over the simulated
+// market on a stopped clock.
+#pragma once
+
+#include "app/util/FontMgr2.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/muStock/muStock.h"
+#include "panes/tick/TickQuoteWnd.h"
+#include "quotedata/StockMgr.h"
+#include "tests/panes/tick/BoardTestPane.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/frame/MainFrameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CTickQuoteBoardDesktop : public CMainFrameFixture {
+protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        GetFontMgr2()->Init();
+        m_hFeed = zultest::CreatePlainWindow();
+        ASSERT_NE(m_hFeed, nullptr);
+        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+        ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+        ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1") && ZNSInit(m_hFeed, 1, "ZUL", "1", 3) && ZNRTConnect(&info));
+        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+        ASSERT_TRUE(m_hub.Create(&m_hubParent, ZUL_IDW_STOCKMGR));
+        ASSERT_TRUE(m_hub.Init());
+        g_pStockMgr = &m_hub;
+        // The book fills once the session has run a while.
+        ZNSimAdvance(60000);
+        Deliver();
+    }
+    void TearDown() override
+    {
+        if (m_pPane != NULL) {
+            m_hub.RemoveNotifyWnd(m_pPane->GetSafeHwnd());
+            // The pane deletes itself with its window.
+            m_pPane->DestroyWindow();
+            m_pBoard.reset();
+        }
+        g_pStockMgr = NULL;
+        m_hub.Term();
+        m_hubParent.DestroyWindow();
+        ZNSFini();
+        ZNFini();
+        ::DestroyWindow(m_hFeed);
+        CMainFrameFixture::TearDown();
+    }
+
+    // Fetches every record the market posted and sends it to the pane, as the
+    // quote feed's manager and the hub do.
+    void Deliver()
+    {
+        ZNSimSync();
+        MSG msg;
+        while (::PeekMessage(&msg, m_hFeed, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            alignas(int) BYTE record[ZN_NOTIFY_SIZE];
+            int nKind = -1;
+            if (!ZNGetNotify(msg.lParam, record, &nKind))
+                continue;
+            if (m_pPane != NULL)
+                m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+            muStockZNSDataNotify(m_hFeed, nKind, reinterpret_cast<LPARAM>(record));
+        }
+        PumpUntilIdle();
+    }
+
+    // A pane of the main window showing the board of one symbol.
+    CTickQuoteWnd* Open(const char* pszSymbol, int nWidth = 340, int nHeight = 320, int nMarket = 2)
+    {
+        m_pPane = new CBoardTestPane;
+        m_pPane->m_data.SetFontSize(14);
+        m_pPane->m_data.SetTSEMarket(nMarket);
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, nWidth, nHeight), m_pFrame, 0x7F00)
+            || !m_pPane->Open(pszSymbol))
+            return NULL;
+        m_hub.AddNotifyWnd(m_pPane->GetSafeHwnd());
+        m_pBoard = std::make_unique<CTickQuoteWnd>();
+        CTickQuoteWnd* pBoard = m_pBoard.get();
+        pBoard->SetOwnerPane(m_pPane);
+        if (!pBoard->CreateSubWnd(m_pPane, 1))
+            return NULL;
+        m_pPane->m_pBoard = pBoard;
+        pBoard->MoveWindow(0, 0, nWidth, nHeight, TRUE);
+        pBoard->OnSymbolChange();
+        PumpUntilIdle();
+        return pBoard;
+    }
+
+    HWND m_hFeed = NULL;
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    CBoardTestPane* m_pPane = NULL;
+    std::unique_ptr<CTickQuoteWnd> m_pBoard;
+};

@@ -1,0 +1,228 @@
+#include "panes/tick/TickQuoteWnd.h"
+
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUI/MUTwoStateBtn.h"
+#include "tests/panes/tick/TickQuoteBoardDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+ZNSymbolNotify Record(const char* pszCode, int nCount, int nFirstList)
+{
+    ZNSymbolNotify record;
+    memset(&record, 0, sizeof(record));
+    strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
+    record.m_lists.m_nCount = nCount;
+    record.m_lists.m_nLists[0] = static_cast<short>(nFirstList);
+    return record;
+}
+
+ZNSymbolNotify Rebuilt(const char* pszCode, int nList, int nCount)
+{
+    ZNSymbolNotify record;
+    memset(&record, 0, sizeof(record));
+    strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
+    record.m_rebuilt.m_nList = static_cast<short>(nList);
+    record.m_rebuilt.m_nCount = nCount;
+    return record;
+}
+
+class TickQuoteBoardTest : public CTickQuoteBoardDesktop {
+protected:
+    BOOL ButtonShown(CTickQuoteWnd* pBoard, int nID)
+    {
+        CMUTwoStateBtn* pButton = pBoard->GetModeButton(nID);
+        return pButton != NULL && pButton->IsWindowVisible();
+    }
+    CRect ButtonRect(CTickQuoteWnd* pBoard, int nID)
+    {
+        CRect rc;
+        pBoard->GetModeButton(nID)->GetWindowRect(&rc);
+        return rc;
+    }
+    int Checked(CTickQuoteWnd* pBoard, int nID) { return pBoard->GetModeButton(nID)->GetCheck(); }
+    void Press(CTickQuoteWnd* pBoard, int nID)
+    {
+        pBoard->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
+            reinterpret_cast<LPARAM>(pBoard->GetModeButton(nID)->GetSafeHwnd()));
+    }
+};
+
+TEST(TickQuoteBoardKind, TheFactoryMakesTheBoardByName)
+{
+    CRuntimeClass* pClass = CRuntimeClass::FromName("CTickQuoteWnd");
+    ASSERT_NE(pClass, nullptr);
+    std::unique_ptr<CObject> pObject(pClass->CreateObject());
+    EXPECT_NE(dynamic_cast<CTickQuoteWnd*>(pObject.get()), nullptr);
+}
+
+TEST_F(TickQuoteBoardTest, DisplayTypesFollowTheSymbolType)
+{
+    CStockKey probe;
+    ASSERT_TRUE(probe.Setup("TSE.TW", 0, nullptr, "ZUL", 1, FALSE));
+    const struct {
+        int nType;
+        int nSubType;
+        int nDisplay;
+    } cases[] = {{1, 0, 4}, {6, 0, 4}, {9, 0, 4}, {2, 0, 3}, {3, 0, 3}, {11, 0, 3}, {15, 1, 3}, {15, 2, 1}, {7, 0, 1},
+        {17, 0, 1}, {13, 0, 2}, {12, 0, 5}, {16, 0, 6}, {27, 0, 7}, {5, 0, 0}, {20, 0, 0}, {0, 0, 0}, {28, 0, 0}};
+    CTickQuoteWnd board;
+    for (const auto& c : cases) {
+        BaseAttr attr = probe.GetBaseAttr();
+        attr.m_nSymbolType = c.nType;
+        attr.m_nSubType = c.nSubType;
+        CStockKey key;
+        ASSERT_TRUE(key.Setup("TSE.TW", 0, &attr, "ZUL", 1, FALSE));
+        int nDisplay = -1;
+        EXPECT_TRUE(board.GetQDTType(&key, &nDisplay));
+        EXPECT_EQ(nDisplay, c.nDisplay) << c.nType << "/" << c.nSubType;
+        EXPECT_EQ(board.IsBoardSymbol(&key), c.nType != 5 && c.nType != 20 && c.nType != 28) << c.nType;
+    }
+    int nDisplay = -1;
+    EXPECT_FALSE(board.GetQDTType(nullptr, &nDisplay));
+    EXPECT_EQ(nDisplay, 0);
+}
+
+TEST_F(TickQuoteBoardTest, NotificationsRedrawOnlyForTheBoardsSymbol)
+{
+    CTickQuoteWnd* pBoard = Open("2330.TW");
+    ASSERT_NE(pBoard, nullptr);
+    ZNSymbolNotify own = Record("2330.TW", 1, 1);
+    ZNSymbolNotify other = Record("2317.TW", 1, 1);
+    ZNSymbolNotify quoteOnly = Record("2330.tw", 0, 0);
+    ZNSymbolNotify tooMany = Record("2330.TW", 26, 1);
+    ZNSymbolNotify emptyList = Rebuilt("2330.TW", 0, 0);
+    ZNSymbolNotify tradesList = Rebuilt("2330.TW", 1, 5);
+    const struct {
+        const char* pszName;
+        int nKind;
+        void* pRecord;
+        BOOL bFlag;
+        BOOL bChanged;
+    } cases[] = {
+        {"own trade", ZNS_SymbolTick, &own, FALSE, TRUE},
+        {"another symbol's trade", ZNS_SymbolTick, &other, FALSE, FALSE},
+        {"own quote, any case", ZNS_SymbolTick, &quoteOnly, FALSE, TRUE},
+        {"a count past the record", ZNS_SymbolTick, &tooMany, TRUE, FALSE},
+        {"no record", ZNS_SymbolTick, nullptr, TRUE, FALSE},
+        {"quote change without its flag", ZNS_SymbolChange, nullptr, FALSE, TRUE},
+        {"another symbol's quote change", ZNS_SymbolChange, &other, TRUE, FALSE},
+        {"an empty rebuilt list", ZNS_SymbolTickListChange, &emptyList, TRUE, FALSE},
+        {"the trades rebuilt", ZNS_SymbolTickListChange, &tradesList, TRUE, TRUE},
+        {"exchange change without its flag", ZNS_ExchChange, nullptr, FALSE, FALSE},
+        {"exchange change", ZNS_ExchChange, nullptr, TRUE, TRUE},
+        {"day start of another symbol", ZNS_SymbolDayStart, &other, TRUE, FALSE},
+        {"day start", ZNS_SymbolDayStart, &own, TRUE, TRUE},
+        {"a kind the board does not read", ZNS_GroupChange, &own, TRUE, FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pBoard->OnActiveSymbolZNDataNotify(c.nKind, c.pRecord, c.bFlag), c.bChanged) << c.pszName;
+
+    // Only what changed the board invalidates it; the first quote change
+    // also takes the limit prices.
+    const HWND hBoard = pBoard->GetSafeHwnd();
+    PumpUntilIdle();
+    pBoard->OnZNDataNotify(ZNS_SymbolTick, &other, FALSE);
+    EXPECT_FALSE(::GetUpdateRect(hBoard, NULL, FALSE));
+    pBoard->OnZNDataNotify(ZNS_SymbolChange, &other, TRUE);
+    EXPECT_TRUE(::GetUpdateRect(hBoard, NULL, FALSE));
+    PumpUntilIdle();
+    pBoard->OnZNDataNotify(ZNS_SymbolChange, &other, TRUE);
+    EXPECT_FALSE(::GetUpdateRect(hBoard, NULL, FALSE));
+    pBoard->OnZNDataNotify(ZNS_SymbolTick, &own, FALSE);
+    EXPECT_TRUE(::GetUpdateRect(hBoard, NULL, FALSE));
+
+    // While the splitter is dragged the pane is marked instead.
+    m_pPane->m_bTracking = TRUE;
+    m_pPane->SetDirty(FALSE);
+    EXPECT_FALSE(pBoard->OnActiveSymbolZNDataNotify(ZNS_SymbolTick, &own, FALSE));
+    EXPECT_TRUE(m_pPane->IsDirty());
+}
+
+TEST_F(TickQuoteBoardTest, FollowsTheMarketOnItsClock)
+{
+    CTickQuoteWnd* pBoard = Open("2330.TW");
+    ASSERT_NE(pBoard, nullptr);
+    CStockKey* pKey = m_pPane->GetStockKey();
+    const int nTicks = pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    const size_t nMinutes = pBoard->GetMinuteRecs().size();
+    ASSERT_GT(nMinutes, 0u);
+    ZNSimAdvance(3 * 60000);
+    Deliver();
+    EXPECT_GT(m_pPane->m_nNotified, 0);
+    ASSERT_GT(pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES), nTicks);
+    // The new trades extend the minutes and the board shows the last of them.
+    EXPECT_GT(pBoard->GetMinuteRecs().size(), nMinutes);
+    EXPECT_EQ(pBoard->GetMinuteRecs().back().nEndTick, pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES));
+    CString strShown;
+    CString strLast;
+    pBoard->FormatFieldValue(MU_FIELD_LAST, strShown);
+    pKey->GetFieldString(MU_FIELD_LAST, strLast);
+    EXPECT_EQ(strShown, strLast);
+    const CRect rcLast = pBoard->GetCells().m_aUpperCell[0].rcValue;
+    EXPECT_EQ(pBoard->HitTestField(rcLast.CenterPoint()), std::make_pair(true, MU_FIELD_LAST));
+    EXPECT_EQ(pBoard->HitTestField(CPoint(-5, -5)), std::make_pair(false, 1));
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-2330");
+}
+
+TEST_F(TickQuoteBoardTest, MarketModeButtonsSwitchAndSave)
+{
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 2);
+    ASSERT_NE(pBoard, nullptr);
+    ASSERT_TRUE(ButtonShown(pBoard, IDC_MARKET_MODE1));
+    ASSERT_TRUE(ButtonShown(pBoard, IDC_MARKET_MODE2));
+    EXPECT_EQ(pBoard->GetMarketMode(), 2);
+    EXPECT_EQ(Checked(pBoard, IDC_MARKET_MODE2), 1);
+    EXPECT_EQ(Checked(pBoard, IDC_MARKET_MODE1), 0);
+    // The row opens the lower table under the bar.
+    const CRect rcRow = pBoard->GetCells().m_rcBar;
+    CRect rcButton = ButtonRect(pBoard, IDC_MARKET_MODE1);
+    pBoard->ScreenToClient(&rcButton);
+    EXPECT_GT(rcButton.top, rcRow.bottom);
+    EXPECT_LT(rcButton.bottom, pBoard->GetCells().m_rcLower.top);
+    SaveWindowPng(pBoard->GetSafeHwnd(), "panes/quote-board-index");
+
+    Press(pBoard, IDC_MARKET_MODE1);
+    EXPECT_EQ(pBoard->GetMarketMode(), 1);
+    EXPECT_EQ(m_pPane->m_data.GetTSEMarket(), 1);
+    EXPECT_EQ(Checked(pBoard, IDC_MARKET_MODE1), 1);
+    EXPECT_EQ(Checked(pBoard, IDC_MARKET_MODE2), 0);
+    // A second press of the current mode writes nothing.
+    m_pPane->m_data.SetTSEMarket(7);
+    Press(pBoard, IDC_MARKET_MODE1);
+    EXPECT_EQ(m_pPane->m_data.GetTSEMarket(), 7);
+    Press(pBoard, IDC_MARKET_MODE2);
+    EXPECT_EQ(pBoard->GetMarketMode(), 2);
+    EXPECT_EQ(m_pPane->m_data.GetTSEMarket(), 2);
+
+    // Too low for the button row: the buttons stay where they were.
+    const CRect rcBefore = ButtonRect(pBoard, IDC_MARKET_MODE1);
+    pBoard->MoveWindow(0, 0, 340, rcRow.bottom + 8, TRUE);
+    EXPECT_EQ(ButtonRect(pBoard, IDC_MARKET_MODE1), rcBefore);
+    EXPECT_TRUE(ButtonShown(pBoard, IDC_MARKET_MODE1));
+
+    // A new colour set keeps the buttons of an index.
+    pBoard->OnColorSetChange();
+    EXPECT_TRUE(ButtonShown(pBoard, IDC_MARKET_MODE2));
+
+    // A stock has no market modes.
+    ASSERT_TRUE(m_pPane->Open("2330.TW"));
+    pBoard->OnSymbolChange();
+    EXPECT_FALSE(ButtonShown(pBoard, IDC_MARKET_MODE1));
+    EXPECT_FALSE(ButtonShown(pBoard, IDC_MARKET_MODE2));
+}
+
+TEST_F(TickQuoteBoardTest, TheSavedModeIsTheFirst)
+{
+    CTickQuoteWnd* pBoard = Open("TSE.TW", 340, 320, 1);
+    ASSERT_NE(pBoard, nullptr);
+    EXPECT_EQ(pBoard->GetMarketMode(), 1);
+    EXPECT_EQ(Checked(pBoard, IDC_MARKET_MODE1), 1);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "panes/tick/TickQuoteCells.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const int kRow = 15;
+const int kGap = 12;
+
+TEST(TickQuoteCells, PairsSplitAtTheCentre)
+{
+    CTickQuoteCells cells;
+    const int widths[] = {20, 100, 30, 30};
+    cells.LayoutPairs(CRect(0, 0, 200, 100), kRow, kGap, 4, widths);
+    EXPECT_EQ(cells.m_rcUpper, CRect(0, 0, 200, 100));
+    // Centre (200 - 12) / 2 = 94; the captions' widths plus 5, values 5 further.
+    EXPECT_EQ(cells.m_aUpperCell[0].rcTitle, CRect(0, 0, 25, 15));
+    EXPECT_EQ(cells.m_aUpperCell[0].rcValue, CRect(30, 0, 94, 15));
+    EXPECT_EQ(cells.m_aUpperCell[2].rcTitle, CRect(106, 0, 136, 15));
+    EXPECT_EQ(cells.m_aUpperCell[2].rcValue, CRect(141, 0, 200, 15));
+    // A caption wider than the left half leaves its value no room.
+    EXPECT_EQ(cells.m_aUpperCell[1].rcValue, CRect(110, 15, 110, 30));
+    EXPECT_EQ(cells.m_aUpperCell[3].rcTitle.left, 122);
+}
+
+TEST(TickQuoteCells, TablesOpenAButtonRowOnlyWhereItFits)
+{
+    int widths[12];
+    for (int& w : widths)
+        w = 20;
+    const struct {
+        int nBottom;
+        BOOL bButtons;
+        BOOL bFits;
+        CRect rcLower;
+    } cases[] = {
+        {200, TRUE, TRUE, CRect(0, 125, 300, 200)},
+        {200, FALSE, FALSE, CRect(0, 107, 300, 200)},
+        // Too low for the row: the lower part stays, the buttons where they were.
+        {110, TRUE, FALSE, CRect(0, 107, 300, 110)},
+        // The upper table already passes the bottom: the lower part is empty, never upside down.
+        {50, FALSE, FALSE, CRect(0, 107, 300, 107)},
+    };
+    for (const auto& c : cases) {
+        CTickQuoteCells cells;
+        CRect rcRow(-1, -1, -1, -1);
+        EXPECT_EQ(cells.LayoutTables(CRect(0, 0, 300, c.nBottom), kRow, kGap, 12, widths, 12, widths, c.bButtons,
+                                     &rcRow), c.bFits) << c.nBottom;
+        EXPECT_EQ(cells.m_rcUpper, CRect(0, 0, 300, 90)) << c.nBottom;
+        EXPECT_EQ(cells.m_rcBar, CRect(0, 91, 300, 106)) << c.nBottom;
+        EXPECT_EQ(cells.m_rcLower, c.rcLower) << c.nBottom;
+        EXPECT_EQ(rcRow, c.bFits ? CRect(0, 107, 300, 125) : CRect(-1, -1, -1, -1)) << c.nBottom;
+        // Lower rows start at the lower part; the left value ends at the centre (144).
+        EXPECT_EQ(cells.m_aLowerCell[0].rcTitle, CRect(0, c.rcLower.top, 25, c.rcLower.top + kRow)) << c.nBottom;
+        EXPECT_EQ(cells.m_aLowerCell[0].rcValue.right, 144) << c.nBottom;
+        EXPECT_EQ(cells.m_aLowerCell[6].rcTitle.left, 156) << c.nBottom;
+        EXPECT_EQ(cells.m_aUpperCell[6].rcValue, CRect(181, 0, 300, 15)) << c.nBottom;
+    }
+}
+
+TEST(TickQuoteCells, ButtonRowSitsBelowTheUpperRows)
+{
+    EXPECT_EQ(CTickQuoteCells::CalcButtonRect(CRect(0, 0, 300, 200), kRow, 14), CRect(1, 121, 299, 136));
+    EXPECT_EQ(CTickQuoteCells::CalcButtonRect(CRect(0, 0, 300, 200), kRow, 0), CRect(1, 16, 299, 31));
+}
+
+TEST(TickQuoteCells, GridColumnsStepTwoPixelsApart)
+{
+    int widths[9] = {20, 20, 20, 20, 20, 20, 20, 20, 20};
+    CTickQuoteCells cells;
+    cells.LayoutGrid(CRect(1, 1, 311, 400), kRow, kGap, 9, widths, widths);
+    EXPECT_EQ(cells.m_rcUpper, CRect(1, 1, 311, 136));
+    EXPECT_EQ(cells.m_rcBar, CRect(1, 137, 311, 152));
+    EXPECT_EQ(cells.m_rcLower, CRect(1, 153, 311, 400));
+    EXPECT_EQ(cells.m_aUpperCell[9].rcTitle, CRect(162, 1, 187, 16));
+    // Columns (310 - 10) / 6 = 50 wide, stored column by column; the last reaches the right.
+    EXPECT_EQ(cells.m_aLowerCell[0].rcTitle, CRect(1, 153, 51, 168));
+    EXPECT_EQ(cells.m_aLowerCell[1 * 6 + 2].rcValue, CRect(53, 183, 103, 198));
+    EXPECT_EQ(cells.m_aLowerCell[5 * 6].rcTitle, CRect(261, 153, 311, 168));
+
+    // Narrower than 10 pixels: five empty columns, the last from there to the right edge or empty.
+    cells.LayoutGrid(CRect(0, 0, 8, 400), kRow, kGap, 9, widths, widths);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(cells.m_aLowerCell[c * 6].rcTitle.Width(), 0) << c;
+    EXPECT_EQ(cells.m_aLowerCell[5 * 6].rcTitle, CRect(10, 152, 10, 167));
+
+    cells.Clear();
+    EXPECT_TRUE(cells.m_rcLower.IsRectEmpty());
+    EXPECT_TRUE(cells.m_aLowerCell[30].rcTitle.IsRectEmpty());
+}
+
+} // namespace
