@@ -4,6 +4,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/quote/TradeRecord.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTitle/MUTitleMgr.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/quote/QuoteModeData.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -69,6 +70,9 @@ protected:
     CTestQuotePane* Open(const char* pszCodes, int nRow, int nColumn)
     {
         m_pPane = new CTestQuotePane;
+        // Code, name, last, change, change %, volume.
+        m_hub.GetTitleMgr()->AddNewTitle("T_PLAIN", "plain", 0, "1;2;48;78;79;80");
+        m_pPane->m_data.m_strTitleListID = "T_PLAIN";
         m_pPane->m_data.m_nRow = nRow;
         m_pPane->m_data.m_nColumn = nColumn;
         CListID id;
@@ -112,16 +116,17 @@ protected:
     }
 
     // Per visible row, which columns were drawn again since Mark.
-    static std::vector<std::string> Redrawn(HWND hGrid, int nRows, int nColumns)
+    std::vector<std::string> Redrawn(HWND hGrid, int nRows, int nColumns)
     {
         std::vector<std::string> rows;
+        CQuoteGridWnd* pGrid = m_pPane->GetGrid(0);
         HDC hdc = ::GetDC(hGrid);
         for (int j = 0; j < nRows; ++j) {
             std::string row;
             for (int c = 0; c < nColumns; ++c) {
-                const int x = c * CQuoteGridWnd::kColumnWidth + 2;
-                const int y = CQuoteGridWnd::kHeaderHeight + j * CQuoteGridWnd::kRowHeight + 1;
-                row += ::GetPixel(hdc, x, y) == kMarker ? '.' : 'x';
+                CRect rect;
+                pGrid->GetCellRect(j, c, &rect);
+                row += ::GetPixel(hdc, rect.left + 2, rect.top + 2) == kMarker ? '.' : 'x';
             }
             rows.push_back(row);
         }
@@ -177,7 +182,7 @@ TEST_F(QuotePaneWndTest, TheQuoteModeShowsTheQuotePaneWithItsTileMatrix)
     id.SetData(1, "Mine", 0);
     m_pPane->m_data.SetListID(id);
     EXPECT_GT(m_pPane->GetTopBarHeight(), 0);
-    m_pPane->m_data.m_bShowTitle = 0;
+    m_pPane->m_data.m_nShowTitle = 0;
     EXPECT_EQ(m_pPane->GetTopBarHeight(), 0);
 }
 
