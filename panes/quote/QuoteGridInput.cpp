@@ -295,12 +295,23 @@ void CQuoteGridWnd::OnTimerTick()
         InvalidateRect(&rcUnion, FALSE);
 }
 
+BOOL CQuoteGridWnd::GetTipStateText(int nState, CString* pText)
+{
+    const CStateText* pFound = std::find_if(std::begin(kStateTexts), std::end(kStateTexts),
+        [nState](const CStateText& text) { return text.nState == nState; });
+    CSysParam* pParam = GetSysParam();
+    if (pFound == std::end(kStateTexts)
+        || (nState == kSimulatedState && (pParam == NULL || !pParam->GetShowSimQuote())))
+        return FALSE;
+    *pText = LoadText(pFound->nText);
+    return TRUE;
+}
+
 CString CQuoteGridWnd::BuildQuoteTip(CStockKey* pKey, const CString& strName)
 {
     CString strTip;
     if (pKey == NULL)
         return strTip;
-    CSysParam* pParam = GetSysParam();
     for (size_t i = 0; i < std::size(kTipFields); ++i) {
         const int nField = kTipFields[i];
         CString strValue;
@@ -309,13 +320,8 @@ CString CQuoteGridWnd::BuildQuoteTip(CStockKey* pKey, const CString& strName)
         } else if (nField == 2) {
             strValue = strName;
         } else if (nField == 5) {
-            const int nState = pKey->GetField(5);
-            const CStateText* pText = std::find_if(std::begin(kStateTexts), std::end(kStateTexts),
-                [nState](const CStateText& text) { return text.nState == nState; });
-            if (pText == std::end(kStateTexts)
-                || (nState == kSimulatedState && (pParam == NULL || !pParam->GetShowSimQuote())))
+            if (!GetTipStateText(pKey->GetField(5), &strValue))
                 continue;
-            strValue = LoadText(pText->nText);
         } else if (nField != 78 && nField != 79) {
             pKey->GetFieldString(nField, strValue, 1);
             if (strValue.IsEmpty())

@@ -452,8 +452,11 @@ void CQuoteGridWnd::DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFall
     pDC->LineTo(xMid, yOf(nLow) + 1);
     pDC->SelectObject(pOld);
     CRect rcBody(rcBar.left, std::min(yOf(nOpen), yOf(nLast)), rcBar.right, std::max(yOf(nOpen), yOf(nLast)) + 1);
+    // A flat body is a line in its own colour.
+    if (rcBody.Height() > 2)
+        pDC->Draw3dRect(&rcBody, crOutline, crOutline);
+    rcBody.DeflateRect(rcBody.Height() > 2 ? 1 : 0, rcBody.Height() > 2 ? 1 : 0);
     pDC->FillSolidRect(&rcBody, crBody);
-    pDC->Draw3dRect(&rcBody, crOutline, crOutline);
 }
 
 BOOL CQuoteGridWnd::DrawStateBadge(const CString& strSymbol, int nCol, CStockKey* pKey, CRect* pText, CDC* pDC)

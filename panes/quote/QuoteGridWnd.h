@@ -94,6 +94,8 @@ public:
 
     // The ten-line quote summary of the row's tip.
     static CString BuildQuoteTip(CStockKey* pKey, const CString& strName);
+    // The summary's line for a trading state; FALSE for a state it leaves out.
+    static BOOL GetTipStateText(int nState, CString* pText);
 
 protected:
     int RecalcColumns() override;
