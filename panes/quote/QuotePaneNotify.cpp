@@ -211,6 +211,9 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
     else
         m_dwQuoteList = m_keyPool.AddQuoteListWithData(strText, TRUE, bNoStartup, TRUE);
     m_cells.Clear();
+    SubscribeSpots(TRUE);
+    SubscribeRelated(TRUE);
+    LoadKBars(TRUE);
 }
 
 CString CQuotePaneWnd::BuildSymbolText(int nFirst, int nCount, CStockTable* pTable)

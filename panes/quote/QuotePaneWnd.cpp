@@ -45,6 +45,9 @@ CQuotePaneWnd::~CQuotePaneWnd()
 int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_pColorSet = GetColorSetOf(this);
+    // Outside a main window the pane takes the hub's colours.
+    if (m_pColorSet == NULL && g_pStockMgr != NULL)
+        m_pColorSet = g_pStockMgr->GetColorSet();
     if (CPaneWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     const int nStyle = m_pColorSet != NULL ? m_pColorSet->GetStyle() : 0;
