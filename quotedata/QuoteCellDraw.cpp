@@ -40,7 +40,7 @@ void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRe
         const BOOL bFits = nText <= nRoom || TextWidth(pDC, "1...") <= nRoom;
         if (pAlign != NULL)
             *pAlign = bFits ? DT_RIGHT : 0;
-        if (TextWidth(pDC, "1") > nRoom)
+        if (nText > nRoom && TextWidth(pDC, "1") > nRoom)
             strText.Empty();
     }
     if (hOld != NULL)

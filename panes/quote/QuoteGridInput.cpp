@@ -275,7 +275,8 @@ void CQuoteGridWnd::OnTimerTick()
         return;
     const LONGLONG tLimit = CTime::GetCurrentTime().GetTime() - 1;
     CRect rcUnion;
-    for (int j = 0; j < RowsThatFit() && m_nTopRow + j < m_nRowCount; ++j) {
+    const int nFit = RowsThatFit();
+    for (int j = 0; j < nFit && m_nTopRow + j < m_nRowCount; ++j) {
         std::vector<CCalcCell>* pCells = pMarks->GetCells(GetItemOfRow(m_nTopRow + j));
         if (pCells == NULL)
             continue;

@@ -209,14 +209,20 @@ int CQuoteGridWnd::RecalcColumns()
 
 int CQuoteGridWnd::GetTextHeight()
 {
-    if (m_hWnd == NULL || m_pSource == NULL || m_pSource->GetGridFont(FALSE) == NULL)
+    CFont* pFont = m_pSource != NULL ? m_pSource->GetGridFont(FALSE) : NULL;
+    if (m_hWnd == NULL || pFont == NULL)
         return 0;
-    CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(m_pSource->GetGridFont(FALSE));
-    TEXTMETRIC tm = {};
-    dc.GetTextMetrics(&tm);
-    dc.SelectObject(pOld);
-    return tm.tmHeight;
+    // Measured once per font: every row and cell rectangle asks for it.
+    if (pFont->m_hObject != m_hMeasuredFont) {
+        CClientDC dc(this);
+        CFont* pOld = dc.SelectObject(pFont);
+        TEXTMETRIC tm = {};
+        dc.GetTextMetrics(&tm);
+        dc.SelectObject(pOld);
+        m_nTextHeight = tm.tmHeight;
+        m_hMeasuredFont = pFont->m_hObject;
+    }
+    return m_nTextHeight;
 }
 
 void CQuoteGridWnd::DrawBackground(CDC* pDC, const RECT* pRect)

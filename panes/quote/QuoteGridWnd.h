@@ -154,6 +154,8 @@ private:
     int m_nHotHeader = -1;
     BYTE m_bShowGroupRows = 0;
     BOOL m_bSinkAdded = FALSE;
+    HGDIOBJ m_hMeasuredFont = NULL;
+    int m_nTextHeight = 0;
     // Where each symbol's badge was drawn, by column; empty when it did not fit.
     std::map<CString, std::map<int, CRect>> m_badgeRects;
 };
