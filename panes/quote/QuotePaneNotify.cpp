@@ -37,7 +37,9 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     m_keyPool.DoZNSDataNotify(nKind, pRecord);
     CStockKey* pSpot = NULL;
     CStockKey* pRelated = NULL;
-    if (IsSymbolRecordKind(nKind) && pRecord != NULL) {
+    // Without underlyings or related contracts a tick allocates nothing here.
+    if (IsSymbolRecordKind(nKind) && pRecord != NULL
+        && (!m_strUnderlyingSymbols.IsEmpty() || !m_strRelatedSymbols.IsEmpty())) {
         const CString strSymbol = static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode;
         if (IsSpotSymbol(strSymbol)) {
             m_underlyingPool.DoZNSDataNotify(nKind, pRecord);

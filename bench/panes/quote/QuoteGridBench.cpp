@@ -3,65 +3,34 @@
 // per-second sweep of its change marks and the expiry check of 2,000 cues;
 // against the floor of the same 40 x 12 table drawn through our GDI into the
 // tile's window (a cell's share is 1/480 of it).
-#include "app/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTitle/MUTitleMgr.h"
-#include "panes/quote/QuoteModeData.h"
-#include "panes/quote/QuotePaneWnd.h"
 #include "platform/core/Clock.h"
 
-#include "bench/SimMarketHub.h"
+#include "bench/panes/quote/BenchQuotePane.h"
 #include "bench/platform/gdi/Scenes.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
-const char kCodes[] = "2330.TW,2317.TW,2454.TW,2308.TW,2382.TW,2412.TW,2881.TW,2882.TW,2891.TW,2886.TW,"
-                      "2884.TW,2885.TW,2892.TW,2880.TW,2883.TW,2887.TW,2890.TW,5880.TW,2303.TW,3711.TW,"
-                      "2002.TW,1301.TW,1303.TW,1326.TW,6505.TW,1216.TW,2207.TW,2603.TW,2609.TW,2615.TW,"
-                      "3008.TW,2357.TW,2395.TW,3034.TW,3037.TW,2379.TW,2345.TW,3231.TW,2356.TW,4938.TW";
 constexpr int kRows = 40;
 constexpr int kColumns = 12;
 constexpr int kCueEntries = 2000;
 
-class CBenchQuotePane : public CQuotePaneWnd {
-public:
-    CQuoteModeData* GetQuoteModeData() override { return &m_data; }
-    CQuoteModeData m_data;
-};
-
-struct CGridFixture {
+struct CGridFixture : CBenchPaneHost {
     CGridFixture()
     {
-        char folder[] = "/tmp/zul-quotegridbench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        auto setup = [this](CStockMgr& hub, CQuoteModeData& data) {
+            hub.SetColorSet(&m_colors);
+            hub.GetTitleMgr()->AddNewTitle("T_BENCH", "bench", 0, "1;2;48;78;79;80;7;8;9;47;6;253");
+            data.m_strTitleListID = "T_BENCH";
+            data.m_nBkCue = 1;
+            data.m_arrColumnWidth.assign(kColumns, scenes::CQuoteTable::kCellWidth);
+        };
+        if (!Start(scenes::CQuoteTable::kWidth + 16, scenes::CQuoteTable::kHeight + 120, setup))
             return;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return;
-        g_pStockMgr = &m_hub;
-        m_hub.SetColorSet(&m_colors);
-        m_hub.GetTitleMgr()->AddNewTitle("T_BENCH", "bench", 0, "1;2;48;78;79;80;7;8;9;47;6;253");
-        const int cx = scenes::CQuoteTable::kWidth + 16;
-        const int cy = scenes::CQuoteTable::kHeight + 120;
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, NULL, NULL);
-        m_pPane = new CBenchQuotePane;
-        CListID id;
-        id.SetData(5, kCodes, 0);
-        m_pPane->m_data.SetListID(id);
-        m_pPane->m_data.m_strTitleListID = "T_BENCH";
-        m_pPane->m_data.m_nBkCue = 1;
-        m_pPane->m_data.m_arrColumnWidth.assign(kColumns, scenes::CQuoteTable::kCellWidth);
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &m_parent, 1))
-            return;
-        m_pPane->InitialUpdate();
-        m_pPane->SetPaneActive(TRUE);
         m_pGrid = m_pPane->GetGrid(0);
         m_bReady = m_pGrid != NULL && m_pGrid->RowFromY(0) >= kRows;
     }
@@ -92,11 +61,7 @@ struct CGridFixture {
     }
 
     BOOL m_bReady = FALSE;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
     CColorSet m_colors;
-    CWnd m_parent;
-    CBenchQuotePane* m_pPane = nullptr;
     CQuoteGridWnd* m_pGrid = nullptr;
 };
 
