@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_WM_KEYDOWN()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CQuotePaneWnd::CQuotePaneWnd()
@@ -92,7 +93,25 @@ void CQuotePaneWnd::InitialUpdate()
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    if (pData->m_nBkCue != 0)
+        SetTimer(QUOTE_TIMER_BKCUE, QUOTE_CUE_CHECK_MS, NULL);
+    else
+        KillTimer(QUOTE_TIMER_BKCUE);
+    if (pData->m_nSignalCue != 0)
+        SetTimer(QUOTE_TIMER_SIGNALCUE, QUOTE_CUE_CHECK_MS, NULL);
+    else
+        KillTimer(QUOTE_TIMER_SIGNALCUE);
     CPaneWnd::InitialUpdate();
+}
+
+void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == QUOTE_TIMER_BKCUE)
+        ExpireBkCues(TRUE);
+    else if (nIDEvent == QUOTE_TIMER_SIGNALCUE)
+        ExpireSignalCues(TRUE);
+    else
+        CPaneWnd::OnTimer(nIDEvent);
 }
 
 CQuoteModeData* CQuotePaneWnd::GetQuoteModeData()

@@ -30,6 +30,10 @@ class CStockList;
 #define QUOTE_BACKPROC_SHOWN 666
 // The cell service's message that it computed rows.
 #define WM_ZUL_CALCFIELDSREADY 0x9DC
+// Every three seconds the cues of each kind that have aged are cleared.
+#define QUOTE_TIMER_BKCUE 5
+#define QUOTE_TIMER_SIGNALCUE 6
+#define QUOTE_CUE_CHECK_MS 3000
 
 // A short flash of a cell's background after an update.
 struct CQuoteCue {
@@ -145,6 +149,7 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCalcFieldsReady(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:

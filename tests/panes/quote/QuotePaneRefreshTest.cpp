@@ -87,6 +87,12 @@ TEST_F(QuotePaneRefreshTest, ACueClearsAtTheFirstCheckThreeSecondsOnAndRedrawsOn
         EXPECT_EQ(redrawn[0], "......");
     }
     EXPECT_EQ(m_pPane->GetBkCueMap().at({1, 2}).nColor, 20);
+    // With the setting on from the start, the pane's own timer clears them.
+    m_pPane->InitialUpdate();
+    TradeAgainstOpen("2317.TW", 1000);
+    ASSERT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive, 1);
+    AdvanceTime(6000);
+    EXPECT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive, 0);
 }
 
 TEST_F(QuotePaneRefreshTest, KBarsAreKeptOnlyWithTheirColumnAndRedrawnOnAChange)
