@@ -75,6 +75,11 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             SetDirty(TRUE);
         else if (nAccept != 0)
             RelayoutAll();
+        if (nKind == ZNS_GroupChange)
+            RefreshSpreadFields();
+        break;
+    case ZNS_SpreadTableChange:
+        RefreshSpreadFields();
         break;
     default:
         break;

@@ -25,6 +25,7 @@ constexpr int kSignalCueField = 48;
 constexpr int kSpotFields[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267, 208, 268, 269, 270, 143, 142, 141,
     271, 213, 272, 273};
 constexpr int kRelatedFields[] = {66, 217};
+constexpr int kSpreadFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271};
 constexpr char kTaiexFutures[] = "TY.TF";
 
 LONGLONG Now()
@@ -213,6 +214,37 @@ void CQuotePaneWnd::RedrawVisibleRows()
     for (auto& pGrid : m_grids) {
         for (int j = 0; j < pGrid->RowFromY(0) && pGrid->GetTopRow() + j < m_nRowCount; ++j)
             pGrid->RedrawChangedCell(pGrid->GetTopRow() + j);
+    }
+}
+
+void CQuotePaneWnd::RefreshSpreadFields()
+{
+    if (m_pStockList == NULL)
+        return;
+    std::vector<int> fields;
+    for (int nField : kSpreadFields) {
+        if (m_title.HasField(nField))
+            fields.push_back(nField);
+    }
+    if (fields.empty())
+        return;
+    for (int nGrid = 0; nGrid < static_cast<int>(m_grids.size()); ++nGrid) {
+        CQuoteGridWnd* pGrid = m_grids[static_cast<size_t>(nGrid)].get();
+        for (int j = 0; j < pGrid->RowFromY(0) && pGrid->GetTopRow() + j < m_nRowCount; ++j) {
+            const CQuoteRow& row = m_rows[static_cast<size_t>(pGrid->GetTopRow() + j)];
+            if (!row.IsSymbolRow() || row.nIndex >= m_cells.GetGroupCount())
+                continue;
+            CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol);
+            for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
+                const int nField = pGrid->GetColumnField(c);
+                if (std::find(fields.begin(), fields.end(), nField) != fields.end())
+                    m_cells.CalcSymbolFields(pKey, row.nIndex, c, nField);
+            }
+            // A column being dragged wide is left alone until it is let go.
+            if (pGrid->IsResizingColumn())
+                break;
+            RedrawFieldsCells(nGrid, j, fields.data(), static_cast<int>(fields.size()));
+        }
     }
 }
 

@@ -120,6 +120,8 @@ public:
     void RedrawFieldCells(int nGrid, int nRow, int nField);
     void RedrawFieldsCells(int nGrid, int nRow, const int* pFields, int nCount);
     void RedrawVisibleRows();
+    // Group and spread-table changes: the spread fields of the visible rows.
+    void RefreshSpreadFields();
     void SubscribeSpots(BOOL bVisibleOnly);
     void LoadSpotValues();
     void UpdateSpotValue(const CString& strSpot);

@@ -115,6 +115,17 @@ TEST_F(QuotePaneRefreshTest, KBarsAreKeptOnlyWithTheirColumnAndRedrawnOnAChange)
     EXPECT_EQ(Redrawn(hGrid, 2, 4)[1][3], 'x');
 }
 
+TEST_F(QuotePaneRefreshTest, ASpreadTableChangeRedrawsOnlyTheSpreadColumn)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;137;48"), nullptr);
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    const short record[40] = {};
+    SendToPane(ZNS_SpreadTableChange, record);
+    for (const std::string& row : Redrawn(hGrid, 4, 4))
+        EXPECT_EQ(row, "..x.");
+}
+
 TEST_F(QuotePaneRefreshTest, RowsSharingAnUnderlyingSubscribeItOnce)
 {
     // Spot column: both futures on the index, the stock on none.
