@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CQuoteGridWnd, CTableWndBase)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_CONTEXTMENU()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
@@ -185,6 +186,26 @@ LRESULT CQuoteGridWnd::OnMouseLeave(WPARAM, LPARAM)
         InvalidateRect(&rect, FALSE);
     m_nHotHeader = -1;
     return 0;
+}
+
+void CQuoteGridWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
+        return;
+    CPoint ptClient = point;
+    ScreenToClient(&ptClient);
+    int nRow = -1;
+    int nCol = -1;
+    if (HitTestCell(ptClient.x, ptClient.y, &nRow, &nCol, NULL)) {
+        m_bContextInHeader = 0;
+        m_nContextHeader = -1;
+    } else {
+        const BOOL bHeader = PtInHeader(ptClient.x, ptClient.y);
+        m_bContextInHeader = static_cast<BYTE>(bHeader ? 1 : 0);
+        m_nContextHeader = bHeader ? HeaderCellAt(ptClient.x, ptClient.y) : -1;
+    }
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
 }
 
 int CQuoteGridWnd::NearestSelectable(int nFrom, BOOL bDown) const

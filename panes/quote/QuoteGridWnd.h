@@ -82,6 +82,12 @@ public:
     int GetHoverColumn() const { return m_nHoverColumn; }
     int GetHoverRow() const { return m_nHoverRow; }
     int GetHotHeaderColumn() const { return m_nHotHeader; }
+    // The header column of the last right click, and whether it was in the header.
+    BOOL GetContextHeaderColumn(int* pCol) const
+    {
+        *pCol = m_nContextHeader;
+        return m_bContextInHeader;
+    }
     void ShowGroupRows(BOOL bShow) { m_bShowGroupRows = static_cast<BYTE>(bShow ? 1 : 0); }
     BOOL HasListItemInView() const;
     // The field column nCol shows: the title's, 1000 for the trailing one.
@@ -110,6 +116,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
@@ -152,6 +159,8 @@ private:
     int m_nHoverRow = -1;
     int m_nHoverColumn = -1;
     int m_nHotHeader = -1;
+    int m_nContextHeader = -1;
+    BYTE m_bContextInHeader = 0;
     BYTE m_bShowGroupRows = 0;
     BOOL m_bSinkAdded = FALSE;
     HGDIOBJ m_hMeasuredFont = NULL;

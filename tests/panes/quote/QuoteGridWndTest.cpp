@@ -407,6 +407,15 @@ TEST_F(QuoteGridWndTest, ClicksAndHoverOnLinkCells)
             c.bUnderline)
             << c.nRow;
     }
+    // A right click in the header remembers its column; the pane gets it.
+    CPoint ptScreen(rcHeader.left + 10, rcHeader.top + 4);
+    m_pGrid->ClientToScreen(&ptScreen);
+    m_pGrid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pGrid->GetSafeHwnd()),
+        MAKELPARAM(ptScreen.x, ptScreen.y));
+    int nContext = -1;
+    EXPECT_TRUE(m_pGrid->GetContextHeaderColumn(&nContext));
+    EXPECT_EQ(nContext, 2);
+    EXPECT_EQ(spy.Count(WM_CONTEXTMENU), 1);
     const CRect rcCode = Cell(0, 0);
     CClientDC dc(m_pGrid.get());
     dc.SelectObject(&m_source.m_font);
