@@ -521,30 +521,39 @@ void CQuoteGridWnd::DrawHoverUnderline(int nRow, int nCol, const CQuoteRow& row,
 
 void CQuoteGridWnd::RedrawCell(int nRow, int nCol)
 {
-    const CTableColumn* pColumn = GetColumn(nCol);
-    CRect rcCell;
-    if (m_hWnd == NULL || pColumn == NULL || !pColumn->bShown || !GetCellRect(nRow, nCol, &rcCell)
-        || !IsWindowVisible())
+    m_redrawColumns.assign(1, nCol);
+    RedrawCells(nRow, m_redrawColumns);
+}
+
+void CQuoteGridWnd::RedrawCells(int nRow, const std::vector<int>& columns)
+{
+    const CQuoteRow* pRow = columns.empty() || m_hWnd == NULL ? NULL : DrawableRow(nRow);
+    if (pRow == NULL || !IsWindowVisible())
         return;
-    const CQuoteRow* pRow = DrawableRow(nRow);
-    if (pRow == NULL)
-        return;
-    CClientDC dc(this);
-    auto draw = [&](CDC* pDC) {
-        LookUpKeys(*pRow);
-        pDC->FillSolidRect(&rcCell, m_pSource->GetGridColor(nRow % 2 == 0 ? 58 : 20));
-        if (GridLineType() == 1) {
-            if (nRow == 0)
-                DrawLine(pDC, rcCell.left, rcCell.top, rcCell.right, rcCell.top);
-            DrawLine(pDC, rcCell.left, rcCell.bottom - 1, rcCell.right, rcCell.bottom - 1);
-        }
-        CRect rect = rcCell;
-        DrawCell(nRow, nCol, &rect, pDC);
-    };
-    if (UsesMemDC())
-        PaintFromMemDC(&dc, rcCell, draw);
-    else
-        draw(&dc);
+    std::unique_ptr<CClientDC> pDC;
+    LookUpKeys(*pRow);
+    for (int nCol : columns) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        CRect rcCell;
+        if (pColumn == NULL || !pColumn->bShown || !GetCellRect(nRow, nCol, &rcCell))
+            continue;
+        if (pDC == NULL)
+            pDC = std::make_unique<CClientDC>(this);
+        auto draw = [&](CDC* pDraw) {
+            pDraw->FillSolidRect(&rcCell, m_pSource->GetGridColor(nRow % 2 == 0 ? 58 : 20));
+            if (GridLineType() == 1) {
+                if (nRow == 0)
+                    DrawLine(pDraw, rcCell.left, rcCell.top, rcCell.right, rcCell.top);
+                DrawLine(pDraw, rcCell.left, rcCell.bottom - 1, rcCell.right, rcCell.bottom - 1);
+            }
+            CRect rect = rcCell;
+            DrawCell(nRow, nCol, &rect, pDraw);
+        };
+        if (UsesMemDC())
+            PaintFromMemDC(pDC.get(), rcCell, draw);
+        else
+            draw(pDC.get());
+    }
 }
 
 BOOL CQuoteGridWnd::RedrawChangedCell(int nRowIndex)

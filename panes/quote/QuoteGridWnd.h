@@ -94,6 +94,8 @@ public:
     int GetColumnField(int nCol) const;
     BOOL RedrawChangedCell(int nRowIndex);
     void RedrawCell(int nRow, int nCol);
+    // The cells of one row through one device context.
+    void RedrawCells(int nRow, const std::vector<int>& columns);
     void DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFallColour);
     void EnableTimerSink(BOOL bEnable);
     void OnTimerTick() override;
@@ -164,6 +166,8 @@ private:
     BYTE m_bShowGroupRows = 0;
     BOOL m_bSinkAdded = FALSE;
     HGDIOBJ m_hMeasuredFont = NULL;
+    // Kept so that one cell's redraw allocates nothing.
+    std::vector<int> m_redrawColumns;
     int m_nTextHeight = 0;
     // Where each symbol's badge was drawn, by column; empty when it did not fit.
     std::map<CString, std::map<int, CRect>> m_badgeRects;

@@ -160,8 +160,7 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                     && m_cells.CalcSymbolFields(pKey, nIndex, c, nField))
                     m_changedColumns.push_back(c);
             }
-            for (int c : m_changedColumns)
-                pGrid->RedrawCell(j, c);
+            pGrid->RedrawCells(j, m_changedColumns);
             // A row listed twice takes its cue and K-bar once; every row shows them.
             if (!bOnce) {
                 UpdateCellCues(nIndex, pKey, pData, bChanged);

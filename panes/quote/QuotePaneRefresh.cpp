@@ -205,8 +205,7 @@ void CQuotePaneWnd::RedrawFieldsCells(int nGrid, int nRow, const int* pFields, i
     m_changedColumns.clear();
     for (int i = 0; i < nCount; ++i)
         GetFieldColumns(pFields[i], m_changedColumns);
-    for (int c : m_changedColumns)
-        pGrid->RedrawCell(nRow, c);
+    pGrid->RedrawCells(nRow, m_changedColumns);
 }
 
 void CQuotePaneWnd::RedrawVisibleRows()
