@@ -4,6 +4,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "outside/muStock/StockKey.h"
+#include "panes/PaneFrame.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -494,6 +495,12 @@ void CQuotePaneWnd::ApplySortText(const CString& strText)
     for (int i = 0; i < static_cast<int>(m_grids.size()); ++i)
         UpdateGrid(i, TRUE);
     SubscribeRows(pData->m_nScreenStart, FALSE);
+}
+
+BOOL CQuotePaneWnd::IsWarrantPage()
+{
+    CPaneFrame* pFrame = GetPaneFrameOf(this);
+    return pFrame != NULL && pFrame->IsWarrantPage();
 }
 
 BOOL CQuotePaneWnd::FindNextGridWithRows(BOOL bForward, int* pGrid)

@@ -201,8 +201,10 @@ void CQuotePaneWnd::ReloadRows()
     m_nRowCount = static_cast<int>(m_rows.size());
     m_cells.SetGroupCount(nCount);
     CQuoteModeData* pData = GetQuoteModeData();
-    // A saved order that no longer fits the rows is dropped.
-    if (!pData->m_arrSortIdxInList.empty() && !ReorderRows(pData->m_arrSortIdxInList))
+    // The saved order holds where its sort column shows, and on a warrant
+    // page always; one that no longer fits the rows is dropped.
+    const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_title.HasField(pData->m_nSortColumn));
+    if (bRestore && !pData->m_arrSortIdxInList.empty() && !ReorderRows(pData->m_arrSortIdxInList))
         pData->m_arrSortIdxInList.clear();
 }
 

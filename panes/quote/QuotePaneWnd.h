@@ -134,6 +134,7 @@ public:
     void RefreshRelatedCells(CStockKey* pRelatedKey);
     const std::map<CString, CString>& GetRelatedMap() const { return m_mapRelated; }
     void ApplySortText(const CString& strText);
+    BOOL IsWarrantPage();
     BOOL FindNextGridWithRows(BOOL bForward, int* pGrid);
     void MoveToNextGrid(BOOL bForward);
     int GetNextGridPosition(BOOL bForward, int* pRow, int* pCol);

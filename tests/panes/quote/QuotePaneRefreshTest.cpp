@@ -175,6 +175,16 @@ TEST_F(QuotePaneRefreshTest, AnotherPanesSortTextReordersOnlyByAFittingList)
     // The same order again changes nothing, whatever else the text says.
     m_pPane->ApplySortText("2330.TW,2,48,2;Idxs:3,2,1,0");
     EXPECT_EQ(data.m_strActiveSymbolID, "2317.TW");
+    // Off a warrant page a saved order comes back only with its sort column shown.
+    struct Reload {
+        int nSortColumn;
+        int nFirstItem;
+    } reloads[] = {{48, 3}, {7, 0}};
+    for (const Reload& r : reloads) {
+        data.m_nSortColumn = r.nSortColumn;
+        m_pPane->InitialUpdate();
+        EXPECT_EQ(m_pPane->GetRows()[0].nIndex, r.nFirstItem) << r.nSortColumn;
+    }
 }
 
 TEST_F(QuotePaneRefreshTest, TilesAreNumberedByTheTileOrder)
