@@ -1,59 +1,174 @@
-// One tile of a quote pane: a header line of field numbers over plain text
-// rows, from its top row on, as many as fit. A changed cell is drawn at once,
-// since a steady stream of ticks would keep WM_PAINT from ever coming.
+// One tile of a quote pane: a table of the pane's rows from its top row on,
+// a column per field of the title and a trailing signal column. The pane
+// keeps the data; the grid reads it through CQuoteGridSource while it draws,
+// redraws a changed cell at once (a steady tick stream would starve
+// WM_PAINT) and once a second clears the change marks that have aged.
 #pragma once
 
-#include "platform/mfc.h"
+#include "frame/TimerSink.h"
+#include "panes/quote/QuoteRow.h"
+#include "quotedata/TableWndBase.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 
-class CQuoteCellSource {
+class CCalcFieldService;
+class CColorSet;
+class CQuoteTitle;
+class CStockKey;
+
+#define QUOTE_SIGNAL_FIELD 1000
+#define QUOTE_KBAR_FIELD 253
+#define QUOTE_SPOT_FIELD 208
+#define QUOTE_GRID_LINE_COLOR RGB(119, 120, 123)
+
+// What a grid reads of its pane.
+class CQuoteGridSource {
 public:
-    virtual ~CQuoteCellSource() = default;
-    virtual int GetGridRowCount() = 0;
-    // FALSE for a row that is not there.
-    virtual BOOL GetCellText(int nRow, int nField, CString* pText, COLORREF* pColor) = 0;
     virtual COLORREF GetGridColor(int nIndex) = 0;
-};
-
-class CQuoteGridWnd : public CWnd {
-public:
-    static constexpr int kRowHeight = 18;
-    static constexpr int kHeaderHeight = 20;
-    static constexpr int kColumnWidth = 72;
-
-    BOOL Create(CWnd* pParent, UINT nID, CQuoteCellSource* pSource);
-
-    void SetFields(const std::vector<int>& fields) { m_fields = fields; }
-    const std::vector<int>& GetFields() const { return m_fields; }
-    int GetTopRow() const { return m_nTopRow; }
-    void SetTopRow(int nRow) { m_nTopRow = nRow; }
-    void SetFocusFlag(BOOL bFocus) { m_bFocus = bFocus; }
-    BOOL HasFocusFlag() const { return m_bFocus; }
-    void SetCursorRow(int nRow) { m_nCursorRow = nRow; }
-    int GetCursorRow() const { return m_nCursorRow; }
-
-    // The row at y below the header; for y of 0 or less the whole rows that
-    // fit below the header.
-    int RowFromY(int y) const;
-    CRect GetCellRect(int nVisibleRow, int nColumn) const;
-    void RedrawCell(int nVisibleRow, int nColumn);
-    // One device context for all the cells of the row.
-    void RedrawCells(int nVisibleRow, const std::vector<int>& columns);
-    // Every column of the visible row that shows the field.
-    void RedrawFieldCells(int nVisibleRow, int nField);
+    virtual const CQuoteTitle* GetGridTitle() = 0;
+    // The text font, or with bDigits the digit font.
+    virtual CFont* GetGridFont(BOOL bDigits) = 0;
+    virtual int GetSortField() = 0;
+    virtual CStockKey* GetRowKey(const CString& strSymbol) = 0;
+    virtual CStockKey* GetSpotKey(const CString& strSymbol) = 0;
+    // The colour index of a cue on the cell; FALSE for none (colour 20).
+    virtual BOOL GetCellCue(int nItem, int nField, int* pColor) = 0;
+    // Open, high, low and last of the item's K-bar.
+    virtual BOOL GetKBar(int nItem, long* pValues) = 0;
+    virtual CCalcFieldService* GetCellMarks() = 0;
+    // ">>" while the pane shows no cursor of its own; empty otherwise.
+    virtual CString GetMarkerText() = 0;
+    virtual BOOL GetSignalCueText(const CString& strSymbol, CString& strText, int* pColor) = 0;
+    // The symbol table's kind-110 integer; 0 marks a symbol that is no link.
+    virtual int GetSymbolKind(const CString& strSymbol) = 0;
+    virtual BOOL IsSplitterTracking() = 0;
+    virtual BOOL IsFullScreen() = 0;
+    virtual CColorSet* GetGridColorSet() = 0;
+    // A click on a link cell: the row's symbol goes to the page, with the
+    // spot's identifier as text for the spot column.
+    virtual void OnLinkClick(const CString& strSymbol, const CString& strText) = 0;
 
 protected:
-    afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    ~CQuoteGridSource() = default;
+};
+
+class CQuoteGridWnd : public CTableWndBase, public ITimerSink {
+public:
+    CQuoteGridWnd() = default;
+    ~CQuoteGridWnd() override;
+
+    BOOL Create(CWnd* pParent, const RECT& rect, UINT nID, CQuoteGridSource* pSource);
+
+    // With bSignalColumn the trailing signal column follows the title's.
+    BOOL SetColumns(const std::vector<UINT>* pWidths, BOOL bSignalColumn);
+    void RefreshTitleNames(int nTitleRow);
+    void SetTitleRow(int nRow) { m_nTitleRow = nRow; }
+    void SetRowMap(const std::vector<CQuoteRow>& rows, int nCount);
+    void ClearRowMap();
+    int GetItemOfRow(int nRow) const;
+    void SetRowCount(int nCount);
+    int GetRowCount() const { return m_nRowCount; }
+    void SetTopRow(int nRow);
+    int GetTopRow() const { return m_nTopRow; }
+    void SetFixedColumns(int n);
+    void SetSortState(int nState) { m_nSortState = nState; }
+    void ShowSelection(int nShown) { m_nSelectionShown = nShown; }
+    int GetSelectedRow() const { return m_nSelectedRow; }
+    BOOL SelectRow(int nRow);
+    BOOL MoveSelectionDown();
+    BOOL MoveSelectionUp();
+    int GetHoverColumn() const { return m_nHoverColumn; }
+    int GetHoverRow() const { return m_nHoverRow; }
+    int GetHotHeaderColumn() const { return m_nHotHeader; }
+    // The header column of the last right click, and whether it was in the header.
+    BOOL GetContextHeaderColumn(int* pCol) const
+    {
+        *pCol = m_nContextHeader;
+        return m_bContextInHeader;
+    }
+    void ShowGroupRows(BOOL bShow) { m_bShowGroupRows = static_cast<BYTE>(bShow ? 1 : 0); }
+    BOOL HasListItemInView() const;
+    // The field column nCol shows: the title's, 1000 for the trailing one.
+    int GetColumnField(int nCol) const;
+    BOOL RedrawChangedCell(int nRowIndex);
+    void RedrawCell(int nRow, int nCol);
+    // The cells of one row through one device context.
+    void RedrawCells(int nRow, const std::vector<int>& columns);
+    void DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFallColour);
+    void EnableTimerSink(BOOL bEnable);
+    void OnTimerTick() override;
+
+    // The ten-line quote summary of the row's tip.
+    static CString BuildQuoteTip(CStockKey* pKey, const CString& strName);
+    // The summary's line for a trading state; FALSE for a state it leaves out.
+    static BOOL GetTipStateText(int nState, CString* pText);
+
+protected:
+    int RecalcColumns() override;
+    void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
+    void DrawBackground(CDC* pDC, const RECT* pRect) override;
+    int GetTextHeight() override;
+    void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;
+    void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+    afx_msg void OnDestroy();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void DrawCell(CDC* pDC, int nVisibleRow, int nColumn);
+    // The row conditions of drawing; the row entry, or NULL.
+    const CQuoteRow* DrawableRow(int nRow) const;
+    void LookUpKeys(const CQuoteRow& row);
+    void DrawGridLines(int nRow, const CRect& rcRow, CDC* pDC);
+    void DrawGroupTitle(int nRow, const CQuoteRow& row, CRect rcText, CDC* pDC);
+    void DrawSignalCell(const CQuoteRow& row, CRect rcText, CDC* pDC);
+    BOOL DrawStateBadge(const CString& strSymbol, int nCol, CStockKey* pKey, CRect* pText, CDC* pDC);
+    void DrawHoverUnderline(int nRow, int nCol, const CQuoteRow& row, int nField, const CRect& rcText, const CString& strDrawn, CDC* pDC);
+    int MarkerWidth(CDC* pDC);
+    BOOL IsLinkCell(int nCol) const;
+    // The rectangle of the text a link cell shows, for the hover test.
+    BOOL GetLinkTextRect(int nRow, int nCol, const CRect& rcCell, CRect* pText);
+    void InvalidateHover();
+    int RowsThatFit() const { return RowFromY(0); }
+    // From the selection, in the direction, the first row of a list item.
+    int NearestSelectable(int nFrom, BOOL bDown) const;
+    void SkipGroupRows(BOOL bDown);
+    // FALSE, with the current row redrawn, when nTarget is the selection.
+    BOOL MoveSelectionTo(int nTarget);
+    BOOL IsSymbolRowAt(int nRow) const;
 
-    CQuoteCellSource* m_pSource = NULL;
-    std::vector<int> m_fields;
-    int m_nTopRow = 0;
-    int m_nCursorRow = 0;
-    BOOL m_bFocus = FALSE;
+    CQuoteGridSource* m_pSource = NULL;
+    int m_nRowCount = 0;
+    int m_nTopRow = -1;
+    std::vector<CQuoteRow> m_rowMap;
+    int m_nRowMapCount = 0;
+    CStockKey* m_pRowKey = NULL;
+    CStockKey* m_pSpotKey = NULL;
+    std::unique_ptr<char[]> m_pTipText;
+    std::unique_ptr<WCHAR[]> m_pTipTextW;
+    int m_nSelectedRow = -1;
+    int m_nPrevSelectedRow = -1;
+    int m_nSelectionShown = 0;
+    int m_nTitleRow = 0;
+    int m_nSortState = 0;
+    int m_nHoverRow = -1;
+    int m_nHoverColumn = -1;
+    int m_nHotHeader = -1;
+    int m_nContextHeader = -1;
+    BYTE m_bContextInHeader = 0;
+    BYTE m_bShowGroupRows = 0;
+    BOOL m_bSinkAdded = FALSE;
+    HGDIOBJ m_hMeasuredFont = NULL;
+    // Kept so that one cell's redraw allocates nothing.
+    std::vector<int> m_redrawColumns;
+    int m_nTextHeight = 0;
+    // Where each symbol's badge was drawn, by column; empty when it did not fit.
+    std::map<CString, std::map<int, CRect>> m_badgeRects;
 };

@@ -1,14 +1,22 @@
-// The settings of a quote pane: the tile matrix, the first row on screen,
-// paging, the top bar, the list and the columns. What it does not read is
-// kept and written back.
+// The settings of a quote pane: the symbol list and its field title, the
+// tile matrix, scrolling and cycling, sorting, cell cues, symbol groups and
+// the alert choices, over the font choice of every mode.
 #pragma once
 
 #include "outside/muSymbol/ListID.h"
-#include "panes/KeptModeAttrs.h"
 #include "panes/ModeData.h"
 
-#include <set>
 #include <vector>
+
+// One signal alert condition of a market; its built-in alert id sits at
+// nCheckedIndex of the checked ids (-1 when none).
+struct CQuoteAlertCondition {
+    int nMarket = 0;
+    int nChoice = 0;
+    int nEnabled = 0;
+    std::vector<int> values;
+    int nCheckedIndex = -1;
+};
 
 class CQuoteModeData : public CModeData {
     DECLARE_DYNCREATE(CQuoteModeData)
@@ -17,27 +25,82 @@ public:
 
     void Validate() override;
     void CopyFrom(const CModeData* pSrc) override;
+    void SetDefaults() override;
+    void SetParam(const CString& strParam, int nArg) override;
     BOOL Save(IAttrSet* pSet, int nVersion) override;
     BOOL Load(IAttrSet* pSet, int nVersion) override;
     CListID* GetListID(int nWhich) override;
     void SetListID(const CListID& id) override;
     BOOL HasListID() override { return TRUE; }
+    BOOL AcceptListType(int) override { return TRUE; }
+    BOOL GetSymbolID(CString* pOut) override;
+    BOOL CheckSymbol(const CString& strSymbol, BOOL bAllowUnknown, BOOL bCheckOnly) override;
+    int FindSymbolGroup(CString* pSymbol) override;
+    void ClearActiveSymbol() override { m_strActiveSymbolID.Empty(); }
+    BOOL GetTitleListID(CString* pOut) override;
+    void ClearNonUserSettings() override;
+    void ResetActiveSymbol() override;
+    BOOL IsSymbolLocked() override { return m_nLockSymbol; }
 
+    void SetSort(int nColumn, int nAscending)
+    {
+        m_nSortColumn = nColumn;
+        m_nAscending = nAscending;
+    }
+    CString GetTitleID() const { return m_strTitleListID; }
+    void SetTitleID(const CString& strID) { m_strTitleListID = strID; }
+    void SetAlertConditions(const std::vector<CQuoteAlertCondition>& conditions) { m_vecAlertCondition = conditions; }
+    // Puts the built-in alert id of each enabled condition of markets 1, 7
+    // and 8 at the end of the checked ids, in place of any earlier ones.
+    void SyncBuiltInAlerts();
+
+    // "market,choice,enabled,values...;..."; a condition without values is
+    // not written. FALSE for no conditions or for no text.
+    static BOOL FormatAlertConditions(const std::vector<CQuoteAlertCondition>& conditions, CString& strText);
+    static BOOL ParseAlertConditions(const CString& strText, std::vector<CQuoteAlertCondition>& conditions);
+
+    int m_nShowTitle = 1;
+    int m_nShowSubTitle = 1;
+    int m_nSubTitleCount = 0;
+    int m_nLockSymbol = 0;
+    bool m_bLockGroup = false;
     int m_nRow = 1;
     int m_nColumn = 1;
-    int m_nScreenStart = 0;
-    int m_bCycleMode = 0;
-    int m_bShowTitle = 1;
+    CString m_strTitleListID;
+    int m_nCycleMode = 0;
+    bool m_bPartialSort = true;
+    std::vector<UINT> m_arrColumnWidth;
     int m_nSortColumn = -1;
     int m_nAscending = 0;
-    // The column field ids of the title in their order.
-    std::vector<int> m_fields;
+    CListID m_ListID;
+    CString m_strActiveSymbolID;
+    CString m_strLoadedSymbolID;
+    int m_nCycleTime = 3;
+    std::vector<UINT> m_arrSortIdxInList;
+    std::vector<UINT> m_arrSortIdx;
+    std::vector<CString> m_arrGroupID;
+    std::vector<UINT> m_arrGroupType;
+    std::vector<UINT> m_arrSelectedGroup;
+    int m_nFirstCol = -1;
+    int m_nScreenStart = 0;
+    int m_nGridAlign = 1;
+    int m_nShowHeader = 1;
+    int m_nShowUpDownSymbol = 1;
+    int m_nShowSuttle = 1;
+    // While set the pane sizes its own columns and "ColumnWidth" is not saved.
+    int m_bAutoColumnWidth = 0;
+    int m_nShowCursor = 0;
+    int m_nBkCue = 0;
+    int m_nSignalCue = 0;
+    // The tile order: set numbers the tiles along the rows.
+    int m_nPaneOption = 0;
+    std::vector<CString> m_arrSelectAlertID;
+    std::vector<CString> m_arrCheckedAlertID;
+    std::vector<CQuoteAlertCondition> m_vecAlertCondition;
+    int m_nShowMessageField = 0;
+    // Kept for the page's related-warrant sync, not saved.
+    CString m_strSyncSymbol;
 
 private:
     void ClampMatrix();
-
-    CListID m_listID;
-    // Names read from the page, written back even when they hold the default.
-    std::set<CString> m_loaded;
-    CKeptModeAttrs m_kept;
 };

@@ -24,7 +24,7 @@ BOOL CQuotePaneWnd::HasTitleField(int nField, BOOL bResetSort)
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL)
         return FALSE;
-    if (std::find(pData->m_fields.begin(), pData->m_fields.end(), nField) != pData->m_fields.end())
+    if (m_title.HasField(nField))
         return TRUE;
     if (bResetSort) {
         m_nSortField = -1;

@@ -29,7 +29,7 @@ CQuoteGridWnd* CQuotePaneWnd::GetGrid(int nIndex) const
 int CQuotePaneWnd::GetTopBarHeight()
 {
     CQuoteModeData* pData = GetQuoteModeData();
-    if (pData == NULL || !pData->m_bShowTitle || pData->GetListID(1)->GetType() == 5)
+    if (pData == NULL || !pData->m_nShowTitle || pData->GetListID(1)->GetType() == 5)
         return 0;
     return kTopBarHeight;
 }
@@ -163,11 +163,16 @@ void CQuotePaneWnd::PlaceGrids(const CRect& rcTable)
         return;
     const int cxTile = rcTable.Width() / pData->m_nColumn;
     const int cyTile = rcTable.Height() / pData->m_nRow;
-    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i) {
-        const int x = rcTable.left + (i % pData->m_nColumn) * cxTile;
-        const int y = rcTable.top + (i / pData->m_nColumn) * cyTile;
-        m_grids[static_cast<size_t>(i)]->MoveWindow(x, y, std::max(cxTile - kTileGap, 0),
-            std::max(cyTile - kTileGap, 0));
+    for (int r = 0; r < pData->m_nRow; ++r) {
+        for (int c = 0; c < pData->m_nColumn; ++c) {
+            const int nGrid = pData->m_nPaneOption != 0 ? c + r * pData->m_nColumn : r + c * pData->m_nRow;
+            CQuoteGridWnd* pGrid = GetGrid(nGrid);
+            if (pGrid == NULL)
+                continue;
+            const int x = rcTable.left + c * cxTile;
+            const int y = rcTable.top + r * cyTile;
+            pGrid->MoveWindow(x, y, std::max(cxTile - kTileGap, 0), std::max(cyTile - kTileGap, 0));
+        }
     }
 }
 
@@ -181,9 +186,9 @@ void CQuotePaneWnd::UpdateGrid(int nGrid, BOOL bRedraw)
     const int nTopRow = pData->m_nScreenStart + nGrid * nPerTile;
     if (pGrid->GetTopRow() != nTopRow)
         pGrid->SetTopRow(nTopRow);
-    pGrid->SetFocusFlag(nGrid == m_nFocusGrid);
+    pGrid->ShowSelection(nGrid == m_nFocusGrid ? 1 : 0);
     if (nGrid == m_nFocusGrid)
-        pGrid->SetCursorRow(std::max(m_nCurRow - nGrid * nPerTile - pData->m_nScreenStart, 0));
+        pGrid->SelectRow(std::max(m_nCurRow - nGrid * nPerTile - pData->m_nScreenStart, 0));
     if (bRedraw)
         pGrid->Invalidate(FALSE);
 }
@@ -233,7 +238,7 @@ void CQuotePaneWnd::CreateGrids()
     const int nCount = GetGridCount();
     for (int i = 0; i < nCount; ++i) {
         auto pGrid = std::make_unique<CQuoteGridWnd>();
-        if (!pGrid->Create(this, static_cast<UINT>(QUOTE_GRID_ID_BASE + i), this))
+        if (!pGrid->Create(this, CRect(), static_cast<UINT>(QUOTE_GRID_ID_BASE + i), this))
             break;
         m_grids.push_back(std::move(pGrid));
     }
@@ -253,8 +258,22 @@ void CQuotePaneWnd::ApplyGridSettings()
     CQuoteModeData* pData = GetQuoteModeData();
     if (pData == NULL)
         return;
-    for (auto& pGrid : m_grids)
-        pGrid->SetFields(pData->m_fields);
+    for (auto& pGrid : m_grids) {
+        pGrid->SetFixedColumns(2);
+        pGrid->SetColumns(pData->m_bAutoColumnWidth != 0 ? NULL : &pData->m_arrColumnWidth,
+            pData->m_nShowMessageField != 0);
+    }
+    HandRowsToGrids();
+}
+
+void CQuotePaneWnd::HandRowsToGrids()
+{
+    for (auto& pGrid : m_grids) {
+        pGrid->SetRowMap(m_rows, m_nRowCount);
+        pGrid->SetRowCount(m_nRowCount);
+        pGrid->ShowGroupRows(m_bShowSubTitle);
+        pGrid->SetSortState(m_nSortField >= 0 ? (m_nSortOrder != 0 ? 2 : 1) : 0);
+    }
 }
 
 void CQuotePaneWnd::OnSize(UINT nType, int cx, int cy)
@@ -275,7 +294,7 @@ void CQuotePaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         return;
     }
     const int nLast = GetLastRowIndex();
-    const int nStart = ScrollTarget(nSBCode, pData->m_nScreenStart, GetRowsPerScreen(), nLast, pData->m_bCycleMode,
+    const int nStart = ScrollTarget(nSBCode, pData->m_nScreenStart, GetRowsPerScreen(), nLast, pData->m_nCycleMode,
         static_cast<int>(nPos));
     const BOOL bMoves = nSBCode == SB_LINEUP || nSBCode == SB_LINEDOWN || nSBCode == SB_PAGEUP
         || nSBCode == SB_PAGEDOWN || nSBCode == SB_THUMBPOSITION;

@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "panes/quote/QuoteModeData.h"
+#include "outside/muStock/StockKey.h"
 #include "quotedata/StockList.h"
 
 #include <algorithm>
@@ -10,6 +11,12 @@ namespace {
 
 // Tick list 1 holds the trades.
 constexpr int kTradeList = 1;
+
+BOOL IsSymbolRecordKind(int nKind)
+{
+    return nKind == ZNS_SymbolDayStart || nKind == ZNS_SymbolChange || nKind == ZNS_SymbolTick
+        || nKind == ZNS_SymbolTickListChange || nKind == ZNS_SymbolTickArray;
+}
 
 } // namespace
 
@@ -28,6 +35,22 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     CArray<int> indices;
     const int nAccept = m_pStockList->OnDataNotify(nKind, pRecord, &indices, &m_mapShownSymbols);
     m_keyPool.DoZNSDataNotify(nKind, pRecord);
+    CStockKey* pSpot = NULL;
+    CStockKey* pRelated = NULL;
+    // Without underlyings or related contracts a tick allocates nothing here.
+    if (IsSymbolRecordKind(nKind) && pRecord != NULL
+        && (!m_strUnderlyingSymbols.IsEmpty() || !m_strRelatedSymbols.IsEmpty())) {
+        const CString strSymbol = static_cast<const ZNSymbolNotify*>(pRecord)->m_szCode;
+        if (IsSpotSymbol(strSymbol)) {
+            m_underlyingPool.DoZNSDataNotify(nKind, pRecord);
+            pSpot = m_underlyingPool.GetPoolStockKey(strSymbol);
+            UpdateSpotValue(strSymbol);
+        }
+        if (IsRelatedSymbol(strSymbol)) {
+            m_relatedPool.DoZNSDataNotify(nKind, pRecord);
+            pRelated = m_relatedPool.GetPoolStockKey(strSymbol);
+        }
+    }
     switch (nKind) {
     case ZNS_ExchSymbolChage:
         if (nAccept != 0)
@@ -41,6 +64,10 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         if (nKind == ZNS_SymbolDayStart)
             m_bDayStartSeen = 1;
         RefreshRows(indices);
+        if (pSpot != NULL)
+            RefreshSpotCells(pSpot);
+        if (pRelated != NULL)
+            RefreshRelatedCells(pRelated);
         break;
     case ZNS_GropTypeChange:
     case ZNS_GroupChange:
@@ -48,6 +75,11 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             SetDirty(TRUE);
         else if (nAccept != 0)
             RelayoutAll();
+        if (nKind == ZNS_GroupChange)
+            RefreshSpreadFields();
+        break;
+    case ZNS_SpreadTableChange:
+        RefreshSpreadFields();
         break;
     default:
         break;
@@ -94,22 +126,26 @@ void CQuotePaneWnd::RefreshRows(const CArray<int>& indices)
         const int nIndex = indices[i];
         if (nIndex < 0 || nIndex >= m_pStockList->GetCount())
             break;
-        RefreshRow(nIndex);
+        CString strSymbol;
+        m_pStockList->GetSymbolStr(nIndex, strSymbol, FALSE);
+        int nShown = 0;
+        CStockKey* pKey = m_mapShownSymbols.Lookup(strSymbol, nShown) ? m_keyPool.GetPoolStockKey(strSymbol) : NULL;
+        if (pKey != NULL)
+            RefreshRow(nIndex, pKey);
     }
 }
 
-void CQuotePaneWnd::RefreshRow(int nIndex)
+void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
 {
-    CString strSymbol;
-    m_pStockList->GetSymbolStr(nIndex, strSymbol, FALSE);
-    int nShown = 0;
-    if (!m_mapShownSymbols.Lookup(strSymbol, nShown))
-        return;
-    CStockKey* pKey = m_keyPool.GetPoolStockKey(strSymbol);
-    if (pKey == NULL)
-        return;
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nLastBefore = pKey->GetField(48);
+    const BOOL bUpdated = pKey->IsQuoteUpdated();
     pKey->UpdateQuote();
-    for (auto& pGrid : m_grids) {
+    const BOOL bChanged = bUpdated || pKey->GetField(48) != nLastBefore;
+    BOOL bOnce = FALSE;
+    BOOL bKBarChanged = FALSE;
+    for (int nGrid = 0; nGrid < static_cast<int>(m_grids.size()); ++nGrid) {
+        CQuoteGridWnd* pGrid = m_grids[static_cast<size_t>(nGrid)].get();
         const int nVisible = pGrid->RowFromY(0);
         BOOL bFound = FALSE;
         for (int j = 0; j < nVisible; ++j) {
@@ -117,30 +153,36 @@ void CQuotePaneWnd::RefreshRow(int nIndex)
             if (nRow < 0 || nRow >= m_nRowCount || m_rows[static_cast<size_t>(nRow)].nIndex != nIndex)
                 continue;
             bFound = TRUE;
-            const std::vector<int>& fields = pGrid->GetFields();
             m_changedColumns.clear();
-            for (size_t c = 0; c < fields.size(); ++c) {
-                if (UpdateCellText(nIndex, fields[c], pKey))
-                    m_changedColumns.push_back(static_cast<int>(c));
+            for (int c = 0; c < pGrid->GetColumnCount(); ++c) {
+                const int nField = pGrid->GetColumnField(c);
+                if (nField > 0 && nField != QUOTE_SIGNAL_FIELD && nField != QUOTE_KBAR_FIELD
+                    && m_cells.CalcSymbolFields(pKey, nIndex, c, nField))
+                    m_changedColumns.push_back(c);
             }
             pGrid->RedrawCells(j, m_changedColumns);
+            // A row listed twice takes its cue and K-bar once; every row shows them.
+            if (!bOnce) {
+                UpdateCellCues(nIndex, pKey, pData, bChanged);
+                bKBarChanged = UpdateKBar(nIndex, pKey);
+                bOnce = TRUE;
+            }
+            if (pData != NULL && pData->m_nBkCue != 0 && bChanged)
+                RedrawFieldCells(nGrid, j, 2);
+            if (pData != NULL && pData->m_nSignalCue != 0)
+                RedrawFieldCells(nGrid, j, 48);
+            if (bKBarChanged)
+                RedrawFieldCells(nGrid, j, QUOTE_KBAR_FIELD);
         }
         if (bFound && !IsPageSplitterTracking())
             break;
     }
 }
 
-BOOL CQuotePaneWnd::UpdateCellText(int nIndex, int nField, CStockKey* pKey)
+LRESULT CQuotePaneWnd::OnCalcFieldsReady(WPARAM, LPARAM)
 {
-    CString strText;
-    pKey->GetFieldString(nField, strText, 1);
-    const auto [it, bAdded] = m_cellTexts.try_emplace({nIndex, nField}, strText);
-    if (bAdded)
-        return TRUE;
-    if (it->second == strText)
-        return FALSE;
-    it->second = strText;
-    return TRUE;
+    RedrawVisibleRows();
+    return 1;
 }
 
 void CQuotePaneWnd::RelayoutAll()
@@ -174,7 +216,10 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
         m_keyPool.UpdateQuoteListWithData(m_dwQuoteList, strText, TRUE, bNoStartup);
     else
         m_dwQuoteList = m_keyPool.AddQuoteListWithData(strText, TRUE, bNoStartup, TRUE);
-    m_cellTexts.clear();
+    m_cells.Clear();
+    SubscribeSpots(TRUE);
+    SubscribeRelated(TRUE);
+    LoadKBars(TRUE);
 }
 
 CString CQuotePaneWnd::BuildSymbolText(int nFirst, int nCount, CStockTable* pTable)

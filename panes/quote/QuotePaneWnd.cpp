@@ -4,10 +4,13 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CQuotePaneWnd, CPaneWnd)
 
@@ -21,6 +24,8 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_WM_VSCROLL()
     ON_WM_KEYDOWN()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
+    ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CQuotePaneWnd::CQuotePaneWnd()
@@ -41,6 +46,9 @@ CQuotePaneWnd::~CQuotePaneWnd()
 int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_pColorSet = GetColorSetOf(this);
+    // Outside a main window the pane takes the hub's colours.
+    if (m_pColorSet == NULL && g_pStockMgr != NULL)
+        m_pColorSet = g_pStockMgr->GetColorSet();
     if (CPaneWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     const int nStyle = m_pColorSet != NULL ? m_pColorSet->GetStyle() : 0;
@@ -77,6 +85,7 @@ void CQuotePaneWnd::InitialUpdate()
         m_nSortOrder = pData->m_nAscending;
         CreateGrids();
     }
+    LoadTitle();
     ReloadList();
     ReloadRows();
     ApplyGridSettings();
@@ -84,7 +93,25 @@ void CQuotePaneWnd::InitialUpdate()
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    if (pData->m_nBkCue != 0)
+        SetTimer(QUOTE_TIMER_BKCUE, QUOTE_CUE_CHECK_MS, NULL);
+    else
+        KillTimer(QUOTE_TIMER_BKCUE);
+    if (pData->m_nSignalCue != 0)
+        SetTimer(QUOTE_TIMER_SIGNALCUE, QUOTE_CUE_CHECK_MS, NULL);
+    else
+        KillTimer(QUOTE_TIMER_SIGNALCUE);
     CPaneWnd::InitialUpdate();
+}
+
+void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == QUOTE_TIMER_BKCUE)
+        ExpireBkCues(TRUE);
+    else if (nIDEvent == QUOTE_TIMER_SIGNALCUE)
+        ExpireSignalCues(TRUE);
+    else
+        CPaneWnd::OnTimer(nIDEvent);
 }
 
 CQuoteModeData* CQuotePaneWnd::GetQuoteModeData()
@@ -141,9 +168,12 @@ void CQuotePaneWnd::ReloadRows()
 {
     m_rows.clear();
     m_nSubTitleRows = 0;
-    m_cellTexts.clear();
+    m_mapBkCues.clear();
+    m_mapSignalCues.clear();
+    m_mapLastValues.clear();
     if (GetQuoteModeData() == NULL || m_pStockList == NULL) {
         m_nRowCount = 0;
+        m_cells.SetGroupCount(0);
         return;
     }
     // Headers sit between the entries at their place in the source list.
@@ -169,28 +199,102 @@ void CQuotePaneWnd::ReloadRows()
         m_rows.push_back(row);
     }
     m_nRowCount = static_cast<int>(m_rows.size());
+    m_cells.SetGroupCount(nCount);
+    CQuoteModeData* pData = GetQuoteModeData();
+    // The saved order holds where its sort column shows, and on a warrant
+    // page always; one that no longer fits the rows is dropped.
+    const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_title.HasField(pData->m_nSortColumn));
+    if (bRestore && !pData->m_arrSortIdxInList.empty() && !ReorderRows(pData->m_arrSortIdxInList))
+        pData->m_arrSortIdxInList.clear();
 }
 
-BOOL CQuotePaneWnd::GetCellText(int nRow, int nField, CString* pText, COLORREF* pColor)
+void CQuotePaneWnd::LoadTitle()
 {
-    if (nRow < 0 || nRow >= m_nRowCount)
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL)
+        return;
+    if (!CQuoteTitle::LoadFromHub(pData->m_strTitleListID, &m_title))
+        m_title = CQuoteTitle({{{1, 0, 0}}, {{2, 0, 0}}, {{48, 0, 0}}, {{78, 0, 0}}, {{79, 0, 0}}, {{80, 0, 0}}});
+    m_mapLastValues.clear();
+}
+
+CFont* CQuotePaneWnd::GetGridFont(BOOL bDigits)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CFont* pFont = pData != NULL ? pData->GetFont(bDigits ? 1 : 0) : NULL;
+    return pFont != NULL ? pFont : CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+}
+
+CStockKey* CQuotePaneWnd::GetRowKey(const CString& strSymbol)
+{
+    if (strSymbol.IsEmpty())
+        return NULL;
+    CStockKey* pKey = m_keyPool.GetPoolStockKey(strSymbol);
+    return pKey != NULL ? pKey : m_underlyingPool.GetPoolStockKey(strSymbol);
+}
+
+CStockKey* CQuotePaneWnd::GetSpotKey(const CString& strSymbol)
+{
+    CStockKey* pKey = strSymbol.IsEmpty() ? NULL : m_keyPool.GetPoolStockKey(strSymbol);
+    CString strSpot;
+    if (pKey == NULL || pKey->GetSpotID(strSpot, 0) == 0 || strSpot.IsEmpty())
+        return NULL;
+    return m_underlyingPool.GetPoolStockKey(strSpot);
+}
+
+BOOL CQuotePaneWnd::GetCellCue(int nItem, int nField, int* pColor)
+{
+    *pColor = 20;
+    auto it = m_mapBkCues.find({nItem, nField});
+    if (it != m_mapBkCues.end()) {
+        *pColor = it->second.nColor;
+    } else {
+        it = m_mapSignalCues.find({nItem, nField});
+        if (it != m_mapSignalCues.end())
+            *pColor = it->second.nColor;
+    }
+    return *pColor != 20;
+}
+
+BOOL CQuotePaneWnd::GetKBar(int nItem, long* pValues)
+{
+    auto it = m_mapLastValues.find(nItem);
+    if (it == m_mapLastValues.end())
         return FALSE;
-    const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
-    if (!row.IsSymbolRow()) {
-        *pText = nField == MU_FIELD_ID ? row.strText : CString();
-        return TRUE;
-    }
-    CStockKey* pKey = m_keyPool.GetPoolStockKey(row.strSymbol);
-    if (pKey == NULL) {
-        *pText = nField == MU_FIELD_ID ? row.strSymbol : CString("--");
-        return TRUE;
-    }
-    // What is drawn is what a tick compares with.
-    UpdateCellText(row.nIndex, nField, pKey);
-    *pText = m_cellTexts[{row.nIndex, nField}];
-    if (m_pColorSet != NULL && nField != MU_FIELD_ID && nField != MU_FIELD_NAME)
-        *pColor = GetChangeColor2(pKey, m_pColorSet);
+    std::copy(it->second.begin(), it->second.end(), pValues);
     return TRUE;
+}
+
+CString CQuotePaneWnd::GetMarkerText()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (pData == NULL || pData->m_nShowCursor != 0 || IsFullScreen())
+        return CString();
+    return ">>";
+}
+
+BOOL CQuotePaneWnd::GetSignalCueText(const CString&, CString&, int*)
+{
+    // No signal data manager runs in this program yet.
+    return FALSE;
+}
+
+int CQuotePaneWnd::GetSymbolKind(const CString& strSymbol)
+{
+    int nKind = 0;
+    if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolInt(110, strSymbol, "", nKind))
+        return 0;
+    return nKind;
+}
+
+BOOL CQuotePaneWnd::IsFullScreen()
+{
+    return IsBorderlessFullScreenOf(this);
+}
+
+void CQuotePaneWnd::OnLinkClick(const CString& strSymbol, const CString&)
+{
+    BroadcastSymbol(strSymbol, TRUE);
 }
 
 COLORREF CQuotePaneWnd::GetGridColor(int nIndex)

@@ -7,11 +7,14 @@
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muUI/FlatScrollbar.h"
 #include "panes/PaneWnd.h"
+#include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteGridWnd.h"
 #include "panes/quote/QuoteRow.h"
+#include "panes/quote/QuoteTitle.h"
 #include "quotedata/ReadWriteLock.h"
 #include "quotedata/StockTable.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,8 +28,25 @@ class CStockList;
 #define QUOTE_SCROLLBAR_ID 8058
 #define QUOTE_BACKPROC_IDLE 888
 #define QUOTE_BACKPROC_SHOWN 666
+// The cell service's message that it computed rows.
+#define WM_ZUL_CALCFIELDSREADY 0x9DC
+// Every three seconds the cues of each kind that have aged are cleared.
+#define QUOTE_TIMER_BKCUE 5
+#define QUOTE_TIMER_SIGNALCUE 6
+#define QUOTE_CUE_CHECK_MS 3000
 
-class CQuotePaneWnd : public CPaneWnd, public CQuoteCellSource {
+// A short flash of a cell's background after an update.
+struct CQuoteCue {
+    int nColor = 20;
+    // Seconds since 1970: the time of the cue plus one second.
+    LONGLONG tExpiry = 0;
+    BYTE bActive = 0;
+};
+
+using CQuoteCueMap = std::map<std::pair<int, int>, CQuoteCue>;
+using CQuoteKBarMap = std::map<int, std::array<long, 4>>;
+
+class CQuotePaneWnd : public CPaneWnd, public CQuoteGridSource {
     DECLARE_DYNCREATE(CQuotePaneWnd)
 public:
     CQuotePaneWnd();
@@ -66,9 +86,62 @@ public:
     static int ScrollTarget(UINT nCode, int nStart, int nPage, int nLast, BOOL bCycle, int nPos);
     static int GetBackProcState() { return s_nBackProcState; }
 
-    int GetGridRowCount() override { return m_nRowCount; }
-    BOOL GetCellText(int nRow, int nField, CString* pText, COLORREF* pColor) override;
+    // What the grids read.
     COLORREF GetGridColor(int nIndex) override;
+    const CQuoteTitle* GetGridTitle() override { return &m_title; }
+    CFont* GetGridFont(BOOL bDigits) override;
+    int GetSortField() override { return m_nSortField; }
+    CStockKey* GetRowKey(const CString& strSymbol) override;
+    CStockKey* GetSpotKey(const CString& strSymbol) override;
+    BOOL GetCellCue(int nItem, int nField, int* pColor) override;
+    BOOL GetKBar(int nItem, long* pValues) override;
+    CCalcFieldService* GetCellMarks() override { return &m_cells; }
+    CString GetMarkerText() override;
+    BOOL GetSignalCueText(const CString& strSymbol, CString& strText, int* pColor) override;
+    int GetSymbolKind(const CString& strSymbol) override;
+    BOOL IsSplitterTracking() override { return IsPageSplitterTracking(); }
+    BOOL IsFullScreen() override;
+    CColorSet* GetGridColorSet() override { return m_pColorSet; }
+    void OnLinkClick(const CString& strSymbol, const CString& strText) override;
+
+    // Row refresh: cues, K-bars, the cells of fields, spots and related contracts.
+    void UpdateCellCues(int nItem, CStockKey* pKey, CQuoteModeData* pData, BOOL bUpdated);
+    void SetBkCue(int nItem, CStockKey* pKey);
+    void SetSignalCue(int nItem, int nField, CStockKey* pKey);
+    int GetCueColor(int nItem, int nField, CStockKey* pKey, BYTE* pActive);
+    void ExpireBkCues(BOOL bRedraw);
+    void ExpireSignalCues(BOOL bRedraw);
+    const CQuoteCueMap& GetBkCueMap() const { return m_mapBkCues; }
+    const CQuoteCueMap& GetSignalCueMap() const { return m_mapSignalCues; }
+    const CQuoteKBarMap& GetKBarMap() const { return m_mapLastValues; }
+    void LoadKBars(BOOL bVisibleOnly);
+    BOOL UpdateKBar(int nItem, CStockKey* pKey);
+    void GetFieldColumns(int nField, std::vector<int>& columns);
+    void RedrawFieldCells(int nGrid, int nRow, int nField);
+    void RedrawFieldsCells(int nGrid, int nRow, const int* pFields, int nCount);
+    void RedrawVisibleRows();
+    // Group and spread-table changes: the spread fields of the visible rows.
+    void RefreshSpreadFields();
+    void SubscribeSpots(BOOL bVisibleOnly);
+    void LoadSpotValues();
+    void UpdateSpotValue(const CString& strSpot);
+    BOOL IsSpotSymbol(const CString& strSpot) const;
+    void RefreshSpotCells(CStockKey* pSpotKey);
+    const CString& GetSpotListText() const { return m_strUnderlyingSymbols; }
+    void SubscribeRelated(BOOL bVisibleOnly);
+    CString GetRelatedSymbol(const CString& strSymbol);
+    BOOL IsRelatedSymbol(const CString& strSymbol) const;
+    void RefreshRelatedCells(CStockKey* pRelatedKey);
+    const std::map<CString, CString>& GetRelatedMap() const { return m_mapRelated; }
+    void ApplySortText(const CString& strText);
+    BOOL IsWarrantPage();
+    BOOL FindNextGridWithRows(BOOL bForward, int* pGrid);
+    void MoveToNextGrid(BOOL bForward);
+    int GetNextGridPosition(BOOL bForward, int* pRow, int* pCol);
+    int GetSymbolRowCount() const { return m_nRowCount - m_nSubTitleRows; }
+    int GetCurRow() const { return m_nCurRow; }
+    int GetFocusGrid() const { return m_nFocusGrid; }
+    void SetFocusGrid(int nGrid) { m_nFocusGrid = nGrid; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -78,6 +151,8 @@ protected:
     // Paging keys page as the scroll bar does.
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCalcFieldsReady(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -97,12 +172,18 @@ private:
     void ResumeFeed();
     void RelayoutAll();
     void InvalidateRows(BOOL bUpdate);
-    void RefreshRow(int nIndex);
+    void RefreshRow(int nIndex, CStockKey* pKey);
+    void LoadTitle();
+    // The rows a spot or related subscription walks.
+    std::pair<int, int> SubscriptionRange(BOOL bVisibleOnly);
+    // Reorders the rows by list items; FALSE, unchanged, for a list that is
+    // not a permutation of the rows.
+    BOOL ReorderRows(const std::vector<UINT>& items);
+    void ExpireCues(CQuoteCueMap& map, int nField, BOOL bRedraw);
+    void HandRowsToGrids();
     void RefreshRows(const CArray<int>& indices);
     void OnBackProcStatus(const void* pRecord);
     void MarkOrRelayout();
-    // The cell's text now, and whether it differs from the one last drawn.
-    BOOL UpdateCellText(int nIndex, int nField, CStockKey* pKey);
 
     CStockList* m_pStockList = NULL;
     CStockList* m_pUnderlyingList = NULL;
@@ -125,9 +206,17 @@ private:
     BYTE m_bShowSubTitle = 1;
     int m_nSubTitleRows = 0;
     CStockkeyPoolMgr m_underlyingPool;
+    CString m_strUnderlyingSymbols;
+    std::map<CString, double> m_mapUnderlyingValues;
+    CStockkeyPoolMgr m_relatedPool;
+    CString m_strRelatedSymbols;
+    std::map<CString, CString> m_mapRelated;
     BYTE m_bDayStartSeen = 0;
-    // The text each subscribed cell was last drawn with, by list index and field.
-    std::map<std::pair<int, int>, CString> m_cellTexts;
+    CQuoteTitle m_title;
+    CCalcFieldService m_cells;
+    CQuoteCueMap m_mapBkCues;
+    CQuoteCueMap m_mapSignalCues;
+    CQuoteKBarMap m_mapLastValues;
     // Kept between ticks so that a tick allocates nothing for it.
     std::vector<int> m_changedColumns;
     CReadWriteLock m_listLock;

@@ -2,32 +2,16 @@
 // list, sent to the pane, and a trade for its first row, sent through the hub
 // so that the row's changed cells are drawn; against the floor of a send to a
 // window that only answers.
-#include "app/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/quote/TradeRecord.h"
-#include "panes/quote/QuoteModeData.h"
-#include "panes/quote/QuotePaneWnd.h"
 
-#include "bench/SimMarketHub.h"
+#include "bench/panes/quote/BenchQuotePane.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-const char kCodes[] = "2330.TW,2317.TW,2454.TW,2308.TW,2382.TW,2412.TW,2881.TW,2882.TW,2891.TW,2886.TW,"
-                      "2884.TW,2885.TW,2892.TW,2880.TW,2883.TW,2887.TW,2890.TW,5880.TW,2303.TW,3711.TW,"
-                      "2002.TW,1301.TW,1303.TW,1326.TW,6505.TW,1216.TW,2207.TW,2603.TW,2609.TW,2615.TW,"
-                      "3008.TW,2357.TW,2395.TW,3034.TW,3037.TW,2379.TW,2345.TW,3231.TW,2356.TW,4938.TW";
-
-class CBenchQuotePane : public CQuotePaneWnd {
-public:
-    CQuoteModeData* GetQuoteModeData() override { return &m_data; }
-    CQuoteModeData m_data;
-};
 
 LRESULT CALLBACK AnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -36,27 +20,11 @@ LRESULT CALLBACK AnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-
-struct CPaneFixture {
+struct CPaneFixture : CBenchPaneHost {
     CPaneFixture()
     {
-        char folder[] = "/tmp/zul-quotepanebench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!Start(600, 800, [](CStockMgr&, CQuoteModeData&) {}))
             return;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return;
-        g_pStockMgr = &m_hub;
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 820, NULL, NULL);
-        m_pPane = new CBenchQuotePane;
-        CListID id;
-        id.SetData(5, kCodes, 0);
-        m_pPane->m_data.SetListID(id);
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 800), &m_parent, 1))
-            return;
-        m_pPane->InitialUpdate();
-        m_pPane->SetPaneActive(TRUE);
         WNDCLASS wc {};
         wc.lpfnWndProc = AnswerProc;
         wc.lpszClassName = "ZulQuotePaneBenchFloor";
@@ -76,10 +44,6 @@ struct CPaneFixture {
     }
 
     BOOL m_bReady = FALSE;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    CWnd m_parent;
-    CBenchQuotePane* m_pPane = nullptr;
     HWND m_hFloor = NULL;
 };
 

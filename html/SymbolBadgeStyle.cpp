@@ -1,0 +1,34 @@
+#include "html/SymbolBadgeStyle.h"
+
+#include "app/util/ColorSet.h"
+
+namespace {
+
+struct CBadgeStyle {
+    int nKind;
+    UINT nLabelID;
+    int nFirstSlot;
+};
+
+constexpr CBadgeStyle kStyles[] = {
+    {10, 64906, 613},
+    {11, 64907, 615},
+    {12, 65015, 617},
+};
+
+} // namespace
+
+BOOL GetSymbolBadgeStyle(int nKind, CString& strLabel, COLORREF* pFirst, COLORREF* pSecond, CColorSet* pColors)
+{
+    if (pColors == NULL)
+        return FALSE;
+    for (const CBadgeStyle& style : kStyles) {
+        if (style.nKind != nKind)
+            continue;
+        strLabel.LoadString(style.nLabelID);
+        *pFirst = pColors->GetColor(style.nFirstSlot);
+        *pSecond = pColors->GetColor(style.nFirstSlot + 1);
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,447 @@
+// The quote grid's mouse, selection, tips and per-second sweep.
+#include "panes/quote/QuoteGridWnd.h"
+
+#include "app/util/SysParam.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "panes/quote/QuoteTitle.h"
+#include "quotedata/QuoteCellDraw.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9, 5};
+constexpr UINT kTipLabelFirst = 40102;
+constexpr UINT kHeaderTipField = 271;
+constexpr UINT kHeaderTip = 40119;
+constexpr UINT kSortDown = 40038;
+constexpr UINT kSortUp = 40037;
+constexpr INT_PTR kRowToolBase = 100;
+
+struct CStateText {
+    int nState;
+    UINT nText;
+};
+
+constexpr CStateText kStateTexts[] = {
+    {10, 40160}, {11, 40161}, {12, 40162}, {50, 40114}, {51, 40115}, {52, 40116}, {53, 40116}, {54, 40117},
+    {55, 40118},
+};
+
+constexpr int kSimulatedState = 54;
+
+CString LoadText(UINT nID)
+{
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
+}
+
+BOOL IsLinkField(int nField)
+{
+    return nField == 1 || nField == 2 || nField == 155 || nField == 156 || nField == 157 || nField == 164;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CQuoteGridWnd, CTableWndBase)
+    ON_WM_DESTROY()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_CONTEXTMENU()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
+END_MESSAGE_MAP()
+
+BOOL CQuoteGridWnd::IsLinkCell(int nCol) const
+{
+    const int nField = GetColumnField(nCol);
+    return nField == QUOTE_SPOT_FIELD || (IsLinkField(nField) && nCol < GetFixedColumns());
+}
+
+BOOL CQuoteGridWnd::GetLinkTextRect(int nRow, int nCol, const CRect& rcCell, CRect* pText)
+{
+    const int nItem = GetItemOfRow(m_nTopRow + nRow);
+    if (m_pSource == NULL || m_nTopRow + nRow >= m_nRowCount || nItem < 0 || nItem >= QUOTE_SUBTITLE_BASE)
+        return FALSE;
+    const CQuoteRow& row = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)];
+    LookUpKeys(row);
+    CQuoteCellArgs args;
+    args.nField = GetColumnField(nCol);
+    args.nItem = nItem;
+    args.nCol = nCol;
+    args.pKey = m_pRowKey;
+    args.pCells = m_pSource->GetCellMarks();
+    CString strText;
+    COLORREF crText = 0;
+    if (!GetQuoteCellText(args, &strText, &crText))
+        return FALSE;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(m_pSource->GetGridFont(!IsTextField(args.nField)));
+    *pText = rcCell;
+    if (nCol == 0)
+        pText->left += MarkerWidth(&dc);
+    auto itBadge = m_badgeRects.find(row.strSymbol);
+    if (itBadge != m_badgeRects.end() && itBadge->second.count(nCol) != 0 && !itBadge->second[nCol].IsRectEmpty())
+        pText->left += itBadge->second[nCol].Width() + 2;
+    const CSize size = dc.GetTextExtent(strText);
+    pText->top += (rcCell.Height() - size.cy) / 2;
+    pText->right = pText->left + size.cx;
+    dc.SelectObject(pOld);
+    return TRUE;
+}
+
+void CQuoteGridWnd::InvalidateHover()
+{
+    if (m_nHoverRow >= 0 && m_nHoverColumn >= 0 && m_hWnd != NULL) {
+        CRect rect;
+        if (GetCellRect(m_nHoverRow - m_nTopRow, m_nHoverColumn, &rect))
+            InvalidateRect(&rect, TRUE);
+    }
+    m_nHoverRow = -1;
+    m_nHoverColumn = -1;
+}
+
+void CQuoteGridWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    TRACKMOUSEEVENT track = {};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = m_hWnd;
+    track.dwHoverTime = 1;
+    ::TrackMouseEvent(&track);
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    CRect rcText;
+    const BOOL bOnCell = HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell);
+    if (bOnCell && GetLinkTextRect(nRow, nCol, rcCell, &rcText) && rcText.PtInRect(point)) {
+        if (IsLinkCell(nCol)) {
+            const int nHoverRow = m_nTopRow + nRow < m_nRowCount ? m_nTopRow + nRow : -1;
+            if (nHoverRow != m_nHoverRow || nCol != m_nHoverColumn) {
+                InvalidateHover();
+                m_nHoverRow = nHoverRow;
+                m_nHoverColumn = nCol;
+                InvalidateRect(&rcCell, FALSE);
+            }
+        } else {
+            InvalidateHover();
+        }
+        CRect rcHot;
+        if (m_nHotHeader >= 0 && GetHeaderCellRect(m_nHotHeader, &rcHot))
+            InvalidateRect(&rcHot, FALSE);
+        m_nHotHeader = -1;
+    } else {
+        InvalidateHover();
+        const int nHot = PtInHeader(point.x, point.y) && !IsResizingColumn() ? HeaderCellAt(point.x, point.y) : -1;
+        if (nHot != m_nHotHeader) {
+            CRect rect;
+            if (GetHeaderCellRect(m_nHotHeader, &rect))
+                InvalidateRect(&rect, FALSE);
+            m_nHotHeader = nHot;
+            if (GetHeaderCellRect(m_nHotHeader, &rect))
+                InvalidateRect(&rect, FALSE);
+        }
+    }
+    CTableWndBase::OnMouseMove(nFlags, point);
+}
+
+void CQuoteGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
+        return;
+    int nRow = -1;
+    int nCol = -1;
+    if (!HitTestCell(point.x, point.y, &nRow, &nCol, NULL)) {
+        CTableWndBase::OnLButtonDown(nFlags, point);
+        return;
+    }
+    const int nItem = GetItemOfRow(m_nTopRow + nRow);
+    if (m_nHoverRow < 0 || nCol != m_nHoverColumn || nItem < 0 || nItem >= QUOTE_SUBTITLE_BASE)
+        return;
+    const CQuoteRow& row = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)];
+    LookUpKeys(row);
+    if (GetColumnField(nCol) == QUOTE_SPOT_FIELD) {
+        CString strSpot;
+        if (m_pRowKey != NULL)
+            m_pRowKey->GetSpotID(strSpot, 0);
+        if (!strSpot.IsEmpty() && m_pSource->GetSymbolKind(strSpot) != 0 && !m_pSource->IsFullScreen())
+            m_pSource->OnLinkClick(row.strSymbol, strSpot);
+        return;
+    }
+    if (m_pSource->GetSymbolKind(row.strSymbol) != 0 && !m_pSource->IsFullScreen())
+        m_pSource->OnLinkClick(row.strSymbol, "");
+    CTableWndBase::OnLButtonDown(nFlags, point);
+}
+
+LRESULT CQuoteGridWnd::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (m_nRowCount > 0)
+        InvalidateHover();
+    CRect rect;
+    if (GetHeaderCellRect(m_nHotHeader, &rect))
+        InvalidateRect(&rect, FALSE);
+    m_nHotHeader = -1;
+    return 0;
+}
+
+void CQuoteGridWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
+        return;
+    CPoint ptClient = point;
+    ScreenToClient(&ptClient);
+    int nRow = -1;
+    int nCol = -1;
+    if (HitTestCell(ptClient.x, ptClient.y, &nRow, &nCol, NULL)) {
+        m_bContextInHeader = 0;
+        m_nContextHeader = -1;
+    } else {
+        const BOOL bHeader = PtInHeader(ptClient.x, ptClient.y);
+        m_bContextInHeader = static_cast<BYTE>(bHeader ? 1 : 0);
+        m_nContextHeader = bHeader ? HeaderCellAt(ptClient.x, ptClient.y) : -1;
+    }
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
+}
+
+int CQuoteGridWnd::NearestSelectable(int nFrom, BOOL bDown) const
+{
+    const int nFit = RowsThatFit();
+    for (int nStep = 1; nStep < nFit; ++nStep) {
+        const int nRow = bDown ? nFrom + nStep : nFrom - nStep;
+        if (nRow < 0 || nRow >= nFit || m_nTopRow + nRow < 0 || m_nTopRow + nRow >= m_nRowMapCount)
+            break;
+        if (IsSymbolRowAt(m_nTopRow + nRow))
+            return nRow;
+    }
+    return nFrom;
+}
+
+void CQuoteGridWnd::SkipGroupRows(BOOL bDown)
+{
+    if (m_rowMap.empty())
+        return;
+    if (m_nTopRow + m_nSelectedRow < 0 || m_nTopRow + m_nSelectedRow >= m_nRowMapCount) {
+        m_nSelectedRow = std::clamp(m_nSelectedRow, 0, std::max(RowsThatFit() - 1, 0));
+        return;
+    }
+    if (IsSymbolRowAt(m_nTopRow + m_nSelectedRow))
+        return;
+    m_nSelectedRow = NearestSelectable(m_nSelectedRow, bDown);
+    if (!IsSymbolRowAt(m_nTopRow + m_nSelectedRow))
+        m_nSelectedRow = NearestSelectable(m_nSelectedRow, !bDown);
+}
+
+BOOL CQuoteGridWnd::SelectRow(int nRow)
+{
+    m_nPrevSelectedRow = m_nSelectedRow;
+    if (nRow < 0 || nRow >= RowsThatFit())
+        return FALSE;
+    if (m_nTopRow + nRow >= m_nRowMapCount)
+        nRow = std::max(m_nRowMapCount - 1 - m_nTopRow, 0);
+    if (m_nSelectionShown != 1)
+        return TRUE;
+    m_nSelectedRow = nRow;
+    SkipGroupRows(nRow >= m_nPrevSelectedRow);
+    InvalidateRow(m_nPrevSelectedRow, TRUE);
+    InvalidateRow(m_nSelectedRow, TRUE);
+    return TRUE;
+}
+
+BOOL CQuoteGridWnd::MoveSelectionTo(int nTarget)
+{
+    if (nTarget == m_nSelectedRow) {
+        InvalidateRow(m_nSelectedRow, TRUE);
+        return FALSE;
+    }
+    m_nPrevSelectedRow = m_nSelectedRow;
+    m_nSelectedRow = nTarget;
+    if (m_nSelectionShown == 1) {
+        InvalidateRow(m_nPrevSelectedRow, TRUE);
+        InvalidateRow(m_nSelectedRow, TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CQuoteGridWnd::MoveSelectionDown()
+{
+    const int nNext = m_nSelectedRow + 1;
+    const int nLastFit = RowsThatFit() - 1;
+    const int nLastRow = m_nRowCount - 1 - m_nTopRow;
+    int nTarget = m_nSelectedRow;
+    if (nNext <= nLastFit && nNext <= nLastRow
+        && !((nNext == nLastFit || nNext == nLastRow) && !IsSymbolRowAt(m_nTopRow + nNext)))
+        nTarget = NearestSelectable(m_nSelectedRow, TRUE);
+    return MoveSelectionTo(nTarget);
+}
+
+BOOL CQuoteGridWnd::MoveSelectionUp()
+{
+    const int nNext = m_nSelectedRow - 1;
+    int nTarget = m_nSelectedRow;
+    if (nNext >= 0 && !(nNext == 0 && !IsSymbolRowAt(m_nTopRow)))
+        nTarget = NearestSelectable(m_nSelectedRow, FALSE);
+    return MoveSelectionTo(nTarget);
+}
+
+void CQuoteGridWnd::OnTimerTick()
+{
+    CCalcFieldService* pMarks = m_pSource != NULL ? m_pSource->GetCellMarks() : NULL;
+    if (IsResizingColumn() || m_pSource == NULL || m_pSource->IsSplitterTracking() || m_nTopRow < 0
+        || pMarks == NULL || m_rowMap.empty() || m_hWnd == NULL)
+        return;
+    const LONGLONG tLimit = CTime::GetCurrentTime().GetTime() - 1;
+    CRect rcUnion;
+    const int nFit = RowsThatFit();
+    for (int j = 0; j < nFit && m_nTopRow + j < m_nRowCount; ++j) {
+        std::vector<CCalcCell>* pCells = pMarks->GetCells(GetItemOfRow(m_nTopRow + j));
+        if (pCells == NULL)
+            continue;
+        BOOL bCleared = FALSE;
+        for (CCalcCell& cell : *pCells) {
+            if ((cell.bChanged || cell.bHighlight) && cell.tChanged <= tLimit) {
+                cell.bChanged = FALSE;
+                cell.bHighlight = FALSE;
+                bCleared = TRUE;
+            }
+        }
+        CRect rcRow;
+        if (bCleared && GetRowRect(j, &rcRow))
+            rcUnion.UnionRect(&rcUnion, &rcRow);
+    }
+    if (!rcUnion.IsRectEmpty())
+        InvalidateRect(&rcUnion, FALSE);
+}
+
+BOOL CQuoteGridWnd::GetTipStateText(int nState, CString* pText)
+{
+    const CStateText* pFound = std::find_if(std::begin(kStateTexts), std::end(kStateTexts),
+        [nState](const CStateText& text) { return text.nState == nState; });
+    CSysParam* pParam = GetSysParam();
+    if (pFound == std::end(kStateTexts)
+        || (nState == kSimulatedState && (pParam == NULL || !pParam->GetShowSimQuote())))
+        return FALSE;
+    *pText = LoadText(pFound->nText);
+    return TRUE;
+}
+
+CString CQuoteGridWnd::BuildQuoteTip(CStockKey* pKey, const CString& strName)
+{
+    CString strTip;
+    if (pKey == NULL)
+        return strTip;
+    for (size_t i = 0; i < std::size(kTipFields); ++i) {
+        const int nField = kTipFields[i];
+        CString strValue;
+        if (nField == 1) {
+            pKey->GetID(strValue, 1);
+        } else if (nField == 2) {
+            strValue = strName;
+        } else if (nField == 5) {
+            if (!GetTipStateText(pKey->GetField(5), &strValue))
+                continue;
+        } else if (nField != 78 && nField != 79) {
+            pKey->GetFieldString(nField, strValue, 1);
+            if (strValue.IsEmpty())
+                strValue = "--";
+        }
+        strTip.AppendFormat("%s ： %s\r\n", static_cast<LPCTSTR>(LoadText(kTipLabelFirst + static_cast<UINT>(i))),
+            static_cast<LPCTSTR>(strValue));
+    }
+    return strTip;
+}
+
+INT_PTR CQuoteGridWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL || m_rowMap.empty())
+        return -1;
+    INT_PTR nID = -1;
+    CRect rcTool;
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    if (HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
+        const int nField = GetColumnField(nCol);
+        if ((nField == 1 || nField == 2 || nField == QUOTE_SPOT_FIELD) && m_nTopRow + nRow < m_nRowMapCount) {
+            nID = kRowToolBase + nRow;
+            rcTool = rcCell;
+        }
+        if (IsLinkField(nField) && m_nTopRow + nRow < m_nRowMapCount) {
+            auto it = m_badgeRects.find(m_rowMap[static_cast<size_t>(m_nTopRow + nRow)].strSymbol);
+            if (it != m_badgeRects.end() && it->second.count(nCol) != 0 && it->second.at(nCol).PtInRect(point)) {
+                nID = kRowToolBase + m_nRowMapCount + nCol;
+                rcTool = it->second.at(nCol);
+            }
+        }
+    } else if (PtInHeader(point.x, point.y)) {
+        const int nHeader = HeaderCellAt(point.x, point.y);
+        if (nHeader >= 0 && nHeader < m_pSource->GetGridTitle()->GetColumnCount()) {
+            nID = nHeader;
+            GetHeaderCellRect(nHeader, &rcTool);
+        }
+    }
+    if (nID < 0 || pTI == NULL)
+        return nID;
+    pTI->hwnd = m_hWnd;
+    pTI->uId = static_cast<UINT_PTR>(nID);
+    pTI->rect = rcTool;
+    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    return nID;
+}
+
+BOOL CQuoteGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const CQuoteTitle* pTitle = m_pSource != NULL ? m_pSource->GetGridTitle() : NULL;
+    if (pTitle == NULL)
+        return FALSE;
+    ::SendMessage(pNMHDR->hwndFrom, TTM_SETMAXTIPWIDTH, 0, 32767);
+    const INT_PTR nID = static_cast<INT_PTR>(pNMHDR->idFrom);
+    CString strTip;
+    if (nID < kRowToolBase) {
+        const int nCol = static_cast<int>(nID);
+        if (nCol >= pTitle->GetColumnCount())
+            return FALSE;
+        const int nField = GetColumnField(nCol);
+        strTip = nField == static_cast<int>(kHeaderTipField) ? LoadText(kHeaderTip) : pTitle->GetName(nCol, m_nTitleRow);
+        if (nCol == GetLastClickedHeader() && nField == m_pSource->GetSortField() && m_nSortState > 0)
+            strTip.Format("%s %s", static_cast<LPCTSTR>(strTip),
+                static_cast<LPCTSTR>(LoadText(m_nSortState == 1 ? kSortDown : kSortUp)));
+    } else if (nID < kRowToolBase + m_nRowMapCount) {
+        const int nRow = static_cast<int>(nID - kRowToolBase);
+        if (m_nHoverColumn < 0 || GetColumnField(m_nHoverColumn) <= 0 || m_nTopRow + nRow >= m_nRowMapCount)
+            return FALSE;
+        const CQuoteRow& row = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)];
+        if (!row.IsSymbolRow())
+            return FALSE;
+        CStockKey* pKey = m_pSource->GetRowKey(row.strSymbol);
+        if (pKey == NULL || !pKey->IsQuoteValid())
+            return FALSE;
+        CString strName;
+        pKey->GetFieldString(2, strName, 0);
+        strTip = BuildQuoteTip(pKey, strName);
+    } else {
+        return FALSE;
+    }
+    const BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;
+    if (bWide) {
+        auto* pTip = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
+        const int nChars = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, NULL, 0);
+        m_pTipTextW.reset(new WCHAR[static_cast<size_t>(std::max(nChars, 1))]());
+        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, m_pTipTextW.get(), nChars);
+        pTip->lpszText = m_pTipTextW.get();
+    } else {
+        auto* pTip = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
+        const size_t nLength = static_cast<size_t>(strTip.GetLength());
+        m_pTipText.reset(new char[nLength + 1]);
+        memcpy(m_pTipText.get(), strTip.GetString(), nLength + 1);
+        pTip->lpszText = m_pTipText.get();
+    }
+    *pResult = 0;
+    ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0,
+        SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    return TRUE;
+}

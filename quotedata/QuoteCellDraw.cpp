@@ -1,0 +1,114 @@
+#include "quotedata/QuoteCellDraw.h"
+
+#include "app/util/ColorSet.h"
+#include "app/util/QuoteFieldColors.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/option/calc/CalcFieldService.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTextFields[] = {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, 207, 208, 393};
+constexpr int kNormalTextColor = 21;
+
+int TextWidth(CDC* pDC, const CString& strText)
+{
+    return pDC->GetTextExtent(strText).cx;
+}
+
+} // namespace
+
+BOOL IsTextField(int nFieldID)
+{
+    return std::find(std::begin(kTextFields), std::end(kTextFields), nFieldID) != std::end(kTextFields);
+}
+
+void FitCellTextToRect(CDC* pDC, HFONT hFont, CString& strText, int* pAlign, CRect rect, int nFieldID)
+{
+    if (rect.IsRectEmpty() || strText.IsEmpty()) {
+        strText.Empty();
+        return;
+    }
+    HGDIOBJ hOld = hFont != NULL ? ::SelectObject(pDC->GetSafeHdc(), hFont) : NULL;
+    const int nRoom = rect.Width();
+    const int nText = TextWidth(pDC, strText);
+    if (IsTextField(nFieldID)) {
+        if (nText > nRoom && TextWidth(pDC, "...") > nRoom)
+            strText.Empty();
+    } else {
+        const BOOL bFits = nText <= nRoom || TextWidth(pDC, "1...") <= nRoom;
+        if (pAlign != NULL)
+            *pAlign = bFits ? DT_RIGHT : 0;
+        if (nText > nRoom && TextWidth(pDC, "1") > nRoom)
+            strText.Empty();
+    }
+    if (hOld != NULL)
+        ::SelectObject(pDC->GetSafeHdc(), hOld);
+}
+
+void DrawSortArrow(CDC* pDC, const CRect& rect, BOOL bDown, COLORREF crLight, COLORREF crShadow)
+{
+    if (rect.Width() < 2 || rect.Height() < 2)
+        return;
+    const int nMid = rect.left + rect.Width() / 2;
+    const int yTop = bDown ? rect.top : rect.bottom - 1;
+    const int yTip = bDown ? rect.bottom - 1 : rect.top;
+    CPen penLight(PS_SOLID, 1, crLight);
+    CPen penShadow(PS_SOLID, 1, crShadow);
+    CPen* pOld = pDC->SelectObject(bDown ? &penShadow : &penLight);
+    pDC->MoveTo(rect.left, yTop);
+    pDC->LineTo(nMid, yTip);
+    pDC->SelectObject(bDown ? &penLight : &penShadow);
+    pDC->LineTo(rect.right - 1, yTop);
+    pDC->SelectObject(bDown ? &penShadow : &penLight);
+    pDC->LineTo(rect.left, yTop);
+    pDC->SelectObject(pOld);
+}
+
+BOOL GetQuoteCellText(const CQuoteCellArgs& args, CString* pText, COLORREF* pColor)
+{
+    if (args.pKey == NULL)
+        return FALSE;
+    const CString* pCached =
+        args.pCells != NULL ? args.pCells->GetFieldText(args.nItem, args.nCol) : NULL;
+    if (pCached != NULL) {
+        *pText = *pCached;
+    } else {
+        args.pKey->GetFieldString(args.nField, *pText, 1);
+        // What is drawn is what the next update compares with.
+        if (args.pCells != NULL)
+            args.pCells->NoteDrawnText(args.nItem, args.nCol, *pText);
+    }
+    if (args.pColorSet == NULL)
+        *pColor = RGB(255, 255, 255);
+    else if (IsTextField(args.nField))
+        *pColor = args.pColorSet->GetColor(kNormalTextColor);
+    else
+        *pColor = GetChangeColor2(args.pKey, args.pColorSet);
+    return TRUE;
+}
+
+BOOL DrawQuoteCell(const CQuoteCellArgs& args)
+{
+    CString strText;
+    COLORREF crText = 0;
+    if (args.pDC == NULL || !GetQuoteCellText(args, &strText, &crText))
+        return FALSE;
+    CDC* pDC = args.pDC;
+    CFont* pOldFont = args.pFont != NULL ? pDC->SelectObject(args.pFont) : NULL;
+    int nAlign = IsTextField(args.nField) ? DT_LEFT : DT_RIGHT;
+    FitCellTextToRect(pDC, NULL, strText, &nAlign, args.rcText, args.nField);
+    if (args.pDrawn != NULL)
+        *args.pDrawn = strText;
+    if (!strText.IsEmpty()) {
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SetTextColor(crText);
+        CRect rect = args.rcText;
+        pDC->DrawText(strText, &rect, static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX
+            | DT_END_ELLIPSIS);
+    }
+    if (pOldFont != NULL)
+        pDC->SelectObject(pOldFont);
+    return !strText.IsEmpty();
+}

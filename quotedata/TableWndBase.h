@@ -1,0 +1,127 @@
+// A row and column table window: column slots with a header row, fixed
+// columns at the left and scrolled columns after them, hit testing, column
+// border dragging and painting through an optional memory DC. Subclasses
+// draw the cells.
+#pragma once
+
+#include "platform/mfc.h"
+
+#include <functional>
+#include <vector>
+
+#define TABLE_MAX_COLUMNS 200
+// WM_NOTIFY codes to the parent.
+#define TABLE_NOTIFY_HEADERCLICK 8063
+#define TABLE_NOTIFY_CELLCLICK 8065
+#define TABLE_NOTIFY_COLUMNWIDTH 8066
+#define TABLE_NOTIFY_HEADERDBLCLK 8067
+// ScrollColumns commands.
+#define TABLE_SCROLL_RIGHT 1452
+#define TABLE_SCROLL_LEFT 1453
+
+struct NMTABLECELL {
+    NMHDR hdr;
+    int nRow;
+    int nCol;
+    // The new width for TABLE_NOTIFY_COLUMNWIDTH.
+    int nWidth;
+};
+
+struct CTableColumn {
+    CString strTitle;
+    int nWidth = 0;
+    BOOL bShown = TRUE;
+    BOOL bFullyVisible = FALSE;
+    CRect rect;
+    BOOL bPressed = FALSE;
+};
+
+class CTableWndBase : public CWnd {
+public:
+    static constexpr int kCellMargin = 2;
+    static constexpr int kMinColumnWidth = 10;
+
+    BOOL Create(CWnd* pParent, const RECT& rect, UINT nID);
+
+    // The new column count; -1 when all slots are taken.
+    int AddColumn(const CString& strTitle, int nWidth, BOOL bShown);
+    BOOL RemoveAllColumns();
+    int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+    const CTableColumn* GetColumn(int nCol) const;
+    BOOL SetColumnTitle(int nCol, const CString& strTitle);
+    BOOL SetColumnWidth(int nCol, int nWidth, BOOL bRedraw);
+    BOOL IsColumnVisible(int nCol) const;
+    CRect GetColumnRect(int nCol) const;
+
+    // The text height the rows are measured from, or 0 for the window's own.
+    void SetRowHeight(int nTextHeight);
+    int GetRowHeight() const;
+    int GetHeaderHeight() const;
+    void ShowHeader(BOOL bShow);
+    BOOL SetFixedColumnCount(int nCount);
+    int GetFixedColumns() const { return m_nFixed; }
+    int GetFirstScrolledColumn() const { return m_nFirstScrolled; }
+    // 1 from the first scrolled column, 2 ending at the right edge, 3 fitted.
+    void SetColumnMode(int nMode) { m_nColumnMode = nMode; }
+    int GetColumnMode() const { return m_nColumnMode; }
+    BOOL ScrollToColumn(int nCol);
+    BOOL ScrollColumns(int nCmd);
+    void RecalcLayout();
+
+    BOOL IsResizingColumn() const { return m_nResizeState != 0; }
+    void SetResizeState(int nState) { m_nResizeState = nState; }
+    int GetLastClickedHeader() const { return m_nLastClickedHeader; }
+    void ResetPressedHeader();
+    void EnableMemDC(BOOL bEnable) { m_bMemDC = bEnable; }
+
+    // With y 0 the whole rows that fit under the header, else the row at y.
+    int RowFromY(int y) const;
+    BOOL GetRowRect(int nRow, CRect* pRect) const;
+    BOOL GetCellRect(int nRow, int nCol, CRect* pRect) const;
+    BOOL HitTestCell(int x, int y, int* pRow, int* pCol, CRect* pCell) const;
+    BOOL PtInHeader(int x, int y) const;
+    virtual void GetHeaderRect(CRect* pRect) const;
+    virtual BOOL GetHeaderCellRect(int nCol, CRect* pRect) const;
+    virtual void InvalidateRow(int nRow, BOOL bRowOnly);
+
+    void DrawTable(CDC* pDC);
+    // Draws through a bitmap of the area and copies it to pTarget at once.
+    void PaintFromMemDC(CDC* pTarget, const CRect& rcArea, const std::function<void(CDC*)>& draw);
+
+protected:
+    virtual int RecalcColumns();
+    virtual void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC);
+    virtual void DrawBackground(CDC* pDC, const RECT* pRect);
+    virtual int GetTextHeight();
+    virtual void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC);
+    virtual void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC);
+
+    // The column whose right border lies under x, or -1.
+    int BorderAt(int x, int y) const;
+    int HeaderCellAt(int x, int y) const;
+    void Notify(UINT nCode, int nRow, int nCol, int nWidth);
+    BOOL UsesMemDC() const { return m_bMemDC; }
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    DECLARE_MESSAGE_MAP()
+
+    std::vector<CTableColumn> m_columns;
+
+private:
+    int m_nFirstScrolled = 2;
+    int m_nFixed = 2;
+    int m_nLastClickedHeader = -1;
+    int m_nResizeState = 0;
+    int m_nDragColumn = -1;
+    BOOL m_bShowHeader = TRUE;
+    int m_nRowTextHeight = 0;
+    int m_nColumnMode = 1;
+    BOOL m_bMemDC = FALSE;
+};

@@ -1,0 +1,473 @@
+#include "panes/quote/QuoteGridWnd.h"
+
+#include "app/util/SysParam.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "panes/quote/QuoteTitle.h"
+#include "platform/core/Clock.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr UINT kGridID = 8050;
+
+// Every colour index its own colour, so that pixels tell which was drawn.
+COLORREF Color(int nIndex)
+{
+    return RGB(nIndex & 0xFF, (nIndex >> 8) & 0xFF, 77);
+}
+
+class CFakeSource : public CQuoteGridSource {
+public:
+    CFakeSource()
+    {
+        m_font.CreateFont(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "DejaVu Sans");
+    }
+    COLORREF GetGridColor(int nIndex) override
+    {
+        if (!m_bReadable)
+            return Color(nIndex);
+        static const std::map<int, COLORREF> kReadable = {{0, RGB(160, 160, 160)}, {20, RGB(0, 0, 0)},
+            {21, RGB(255, 255, 255)}, {28, RGB(150, 0, 0)}, {51, RGB(60, 60, 90)}, {52, RGB(200, 200, 200)},
+            {53, RGB(90, 90, 90)}, {56, RGB(230, 230, 230)}, {57, RGB(255, 255, 0)}, {58, RGB(30, 30, 30)},
+            {62, RGB(255, 220, 0)}, {66, RGB(0, 40, 110)}, {257, RGB(230, 0, 0)}, {277, RGB(0, 200, 0)}};
+        auto it = kReadable.find(nIndex);
+        return it != kReadable.end() ? it->second : RGB(255, 255, 255);
+    }
+    const CQuoteTitle* GetGridTitle() override { return &m_title; }
+    CFont* GetGridFont(BOOL) override { return &m_font; }
+    int GetSortField() override { return m_nSortField; }
+    CStockKey* GetRowKey(const CString& strSymbol) override
+    {
+        auto it = m_keys.find(strSymbol);
+        return it != m_keys.end() ? it->second.get() : NULL;
+    }
+    CStockKey* GetSpotKey(const CString&) override { return NULL; }
+    BOOL GetCellCue(int nItem, int nField, int* pColor) override
+    {
+        *pColor = nItem == m_nCueItem && nField == 2 ? 28 : 20;
+        return *pColor != 20;
+    }
+    BOOL GetKBar(int nItem, long* pValues) override
+    {
+        auto it = m_kbars.find(nItem);
+        if (it == m_kbars.end())
+            return FALSE;
+        std::copy(it->second.begin(), it->second.end(), pValues);
+        return TRUE;
+    }
+    CCalcFieldService* GetCellMarks() override { return &m_marks; }
+    CString GetMarkerText() override { return ">>"; }
+    BOOL GetSignalCueText(const CString&, CString&, int*) override { return FALSE; }
+    int GetSymbolKind(const CString& strSymbol) override { return strSymbol == "NOLINK.TW" ? 0 : 1; }
+    BOOL IsSplitterTracking() override { return FALSE; }
+    BOOL IsFullScreen() override { return m_bFullScreen; }
+    CColorSet* GetGridColorSet() override { return NULL; }
+    void OnLinkClick(const CString& strSymbol, const CString&) override { m_strClicked = strSymbol; }
+
+    CFont m_font;
+    CQuoteTitle m_title;
+    int m_nSortField = -1;
+    int m_nCueItem = -1;
+    BOOL m_bFullScreen = FALSE;
+    // Colours a reader of the picture can tell apart.
+    BOOL m_bReadable = FALSE;
+    std::map<CString, std::unique_ptr<CStockKey>> m_keys;
+    std::map<int, std::array<long, 4>> m_kbars;
+    CCalcFieldService m_marks;
+    CString m_strClicked;
+};
+
+CQuoteRow SymbolRow(int nItem, const char* pszSymbol)
+{
+    CQuoteRow row;
+    row.nIndex = nItem;
+    row.nListPos = nItem;
+    row.strSymbol = pszSymbol;
+    return row;
+}
+
+CQuoteRow GroupRow(const char* pszText)
+{
+    CQuoteRow row;
+    row.nIndex = QUOTE_SUBTITLE_BASE;
+    row.strText = pszText;
+    return row;
+}
+
+class QuoteGridWndTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        GetSysParam()->SetGridLineType(0);
+        GetSysParam()->SetShowSimQuote(0);
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 480, 300);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_pGrid != nullptr && ::IsWindow(m_pGrid->GetSafeHwnd()))
+            m_pGrid->DestroyWindow();
+        m_pGrid.reset();
+        DestroyWindow(m_hParent);
+        CHeadlessDesktop::TearDown();
+    }
+
+    // Code (fixed), name, last, K-bar, in 80-pixel columns, over the rows.
+    CQuoteGridWnd* Open(const std::vector<CQuoteRow>& rows, std::vector<UINT> widths = {80, 80, 80, 80})
+    {
+        m_source.m_title = CQuoteTitle({{{1, 0, 0}}, {{2, 0, 0}}, {{48, 0, 0}}, {{253, 0, 0}}});
+        if (m_pGrid != nullptr && ::IsWindow(m_pGrid->GetSafeHwnd()))
+            m_pGrid->DestroyWindow();
+        m_pGrid = std::make_unique<CQuoteGridWnd>();
+        if (!m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 400, 200), kGridID, &m_source))
+            return nullptr;
+        m_pGrid->SetFixedColumns(1);
+        m_pGrid->SetColumns(&widths, FALSE);
+        m_pGrid->SetRowMap(rows, static_cast<int>(rows.size()));
+        m_pGrid->SetRowCount(static_cast<int>(rows.size()));
+        m_pGrid->ShowGroupRows(TRUE);
+        m_pGrid->SetTopRow(0);
+        Repaint();
+        return m_pGrid.get();
+    }
+
+    void Repaint()
+    {
+        m_pGrid->Invalidate(FALSE);
+        PumpUntilIdle();
+    }
+
+    COLORREF Pixel(int x, int y)
+    {
+        CClientDC dc(m_pGrid.get());
+        return dc.GetPixel(x, y);
+    }
+
+    CRect Cell(int nRow, int nCol)
+    {
+        CRect rect;
+        m_pGrid->GetCellRect(nRow, nCol, &rect);
+        return rect;
+    }
+
+    int CountInRect(const CRect& rect, COLORREF crWanted)
+    {
+        CClientDC dc(m_pGrid.get());
+        int nCount = 0;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x)
+                nCount += dc.GetPixel(x, y) == crWanted ? 1 : 0;
+        }
+        return nCount;
+    }
+
+    void Fill(COLORREF cr)
+    {
+        CClientDC dc(m_pGrid.get());
+        CRect rect;
+        m_pGrid->GetClientRect(&rect);
+        dc.FillSolidRect(&rect, cr);
+    }
+
+    HWND m_hParent = nullptr;
+    CFakeSource m_source;
+    std::unique_ptr<CQuoteGridWnd> m_pGrid;
+};
+
+const std::vector<CQuoteRow> kRows = {SymbolRow(0, "2330.TW"), SymbolRow(1, "2317.TW"), GroupRow("Group A"),
+    SymbolRow(2, "2454.TW"), SymbolRow(3, "NOLINK.TW")};
+
+} // namespace
+
+TEST_F(QuoteGridWndTest, RowsAreStripedAndGroupTitlesRunAcrossTheRow)
+{
+    ASSERT_NE(Open(kRows), nullptr);
+    EXPECT_EQ(Pixel(Cell(0, 1).left + 3, Cell(0, 1).top + 2), Color(58));
+    EXPECT_EQ(Pixel(Cell(1, 1).left + 3, Cell(1, 1).top + 2), Color(20));
+    // The group title fills all four columns, in colour 66 with its text in 62.
+    const CRect rcGroup(Cell(2, 0).left, Cell(2, 0).top, Cell(2, 3).right, Cell(2, 3).bottom);
+    EXPECT_EQ(Pixel(Cell(2, 3).left + 3, Cell(2, 3).top + 3), Color(66));
+    EXPECT_GT(CountInRect(Cell(2, 0), Color(62)), 0);
+    EXPECT_EQ(CountInRect(Cell(2, 3), Color(62)), 0);
+    const int yMiddle = rcGroup.top + rcGroup.Height() / 2;
+    EXPECT_EQ(CountInRect(CRect(rcGroup.left + 1, yMiddle, rcGroup.right, yMiddle + 1), Color(58)), 0);
+}
+
+TEST_F(QuoteGridWndTest, GridLinesFollowTheLineType)
+{
+    struct Case {
+        int nType;
+        BOOL bHorizontal;
+        BOOL bVertical;
+    } cases[] = {{0, FALSE, FALSE}, {1, TRUE, TRUE}, {2, FALSE, TRUE}};
+    for (const Case& c : cases) {
+        GetSysParam()->SetGridLineType(c.nType);
+        ASSERT_NE(Open(kRows), nullptr);
+        const CRect rcCell = Cell(1, 1);
+        const COLORREF crLine = QUOTE_GRID_LINE_COLOR;
+        EXPECT_EQ(Pixel(rcCell.left + rcCell.Width() / 2, rcCell.bottom - 1) == crLine, c.bHorizontal) << c.nType;
+        EXPECT_EQ(Pixel(rcCell.right - 1, rcCell.top + rcCell.Height() / 2) == crLine, c.bVertical) << c.nType;
+    }
+}
+
+TEST_F(QuoteGridWndTest, ANarrowHeaderShowsDotsUnlessTheKBarNameFits)
+{
+    CClientDC dc(CWnd::FromHandle(m_hParent));
+    CFont* pOld = dc.SelectObject(&m_source.m_font);
+    const UINT nNarrow = static_cast<UINT>(dc.GetTextExtent("K棒").cx + 4);
+    dc.SelectObject(pOld);
+    // Code, name and last narrow, the K-bar column as narrow.
+    ASSERT_NE(Open(kRows, {nNarrow, 120, nNarrow, nNarrow}), nullptr);
+    CRect rcLast;
+    CRect rcKBar;
+    CRect rcName;
+    m_pGrid->GetHeaderCellRect(2, &rcLast);
+    m_pGrid->GetHeaderCellRect(3, &rcKBar);
+    m_pGrid->GetHeaderCellRect(1, &rcName);
+    const int nDots = CountInRect(rcLast, Color(56));
+    EXPECT_GT(nDots, 0);
+    EXPECT_GT(CountInRect(rcKBar, Color(56)), 2 * nDots);
+    EXPECT_GT(CountInRect(rcName, Color(56)), 2 * nDots);
+}
+
+TEST_F(QuoteGridWndTest, KBarsTakeTheirColourFromOpenAgainstLast)
+{
+    m_source.m_kbars[0] = {100, 120, 90, 110};
+    m_source.m_kbars[1] = {100, 120, 90, 100};
+    ASSERT_NE(Open(kRows), nullptr);
+    auto centre = [&](int nRow) {
+        const CRect rect = Cell(nRow, 3);
+        return Pixel(rect.left + rect.Width() / 2 - 3, rect.top + rect.Height() / 2);
+    };
+    EXPECT_GT(CountInRect(Cell(0, 3), Color(257)), 0);
+    EXPECT_EQ(CountInRect(Cell(0, 3), Color(277)), 0);
+    EXPECT_GT(CountInRect(Cell(1, 3), Color(277)), 0);
+    EXPECT_EQ(centre(3), Color(20));
+    // Asked for no falling colour, the body is drawn in colour 0.
+    CClientDC dc(m_pGrid.get());
+    CRect rect = Cell(1, 3);
+    dc.FillSolidRect(&rect, Color(20));
+    m_pGrid->DrawKBarCell(1, &rect, &dc, TRUE);
+    EXPECT_EQ(CountInRect(Cell(1, 3), Color(277)), 0);
+    EXPECT_GT(CountInRect(Cell(1, 3), Color(0)), 0);
+}
+
+TEST_F(QuoteGridWndTest, TheMarkerShowsInTheFirstColumnOfTheSelectedRowOnly)
+{
+    ASSERT_NE(Open(kRows), nullptr);
+    m_pGrid->ShowSelection(1);
+    EXPECT_TRUE(m_pGrid->SelectRow(1));
+    Repaint();
+    EXPECT_GT(CountInRect(Cell(1, 0), Color(57)), 0);
+    EXPECT_EQ(CountInRect(Cell(0, 0), Color(57)), 0);
+    EXPECT_EQ(CountInRect(Cell(1, 1), Color(57)), 0);
+    m_source.m_bFullScreen = TRUE;
+    Repaint();
+    EXPECT_EQ(CountInRect(Cell(1, 0), Color(57)), 0);
+}
+
+TEST_F(QuoteGridWndTest, RedrawingACellTouchesOnlyItsPixels)
+{
+    m_source.m_kbars[1] = {100, 120, 90, 110};
+    ASSERT_NE(Open(kRows), nullptr);
+    const COLORREF crMark = RGB(1, 2, 3);
+    Fill(crMark);
+    m_pGrid->RedrawCell(1, 3);
+    CRect rcClient;
+    m_pGrid->GetClientRect(&rcClient);
+    const CRect rcCell = Cell(1, 3);
+    EXPECT_EQ(CountInRect(rcCell, crMark), 0);
+    EXPECT_EQ(CountInRect(rcClient, crMark), rcClient.Width() * rcClient.Height() - rcCell.Width() * rcCell.Height());
+}
+
+TEST_F(QuoteGridWndTest, TheSweepClearsMarksASecondOldAndRepaintsOnlyTheirRows)
+{
+    CProcessClock::SetWall(1'700'000'000LL * 1'000'000);
+    ASSERT_NE(Open(kRows), nullptr);
+    m_source.m_marks.SetGroupCount(4);
+    CStockKey key;
+    m_source.m_marks.CalcSymbolFields(&key, 0, 2, 48);
+    CProcessClock::Advance(1'000'000);
+    m_source.m_marks.CalcSymbolFields(&key, 3, 2, 48);
+    m_source.m_marks.SetHighlight(2, 1);
+    PumpUntilIdle();
+    m_pGrid->OnTimerTick();
+    EXPECT_FALSE((*m_source.m_marks.GetCells(0))[2].bChanged);
+    EXPECT_TRUE((*m_source.m_marks.GetCells(3))[2].bChanged);
+    EXPECT_TRUE((*m_source.m_marks.GetCells(2))[1].bHighlight);
+    CRect rcUpdate;
+    ASSERT_TRUE(::GetUpdateRect(m_pGrid->GetSafeHwnd(), &rcUpdate, FALSE));
+    CRect rcRow;
+    m_pGrid->GetRowRect(0, &rcRow);
+    EXPECT_EQ(rcUpdate, rcRow);
+    // A second on, the rest go; nothing is left for the next sweep.
+    PumpUntilIdle();
+    CProcessClock::Advance(1'000'000);
+    m_pGrid->OnTimerTick();
+    EXPECT_FALSE((*m_source.m_marks.GetCells(3))[2].bChanged);
+    EXPECT_FALSE((*m_source.m_marks.GetCells(2))[1].bHighlight);
+    PumpUntilIdle();
+    m_pGrid->OnTimerTick();
+    EXPECT_FALSE(::GetUpdateRect(m_pGrid->GetSafeHwnd(), &rcUpdate, FALSE));
+    // A row is redrawn at once from its first changed cell.
+    m_source.m_marks.CalcSymbolFields(&key, 1, 1, 2);
+    EXPECT_TRUE(m_pGrid->RedrawChangedCell(1));
+    EXPECT_FALSE(m_pGrid->RedrawChangedCell(0));
+}
+
+TEST_F(QuoteGridWndTest, SelectionSkipsGroupRowsAndStopsAtAnEdgeOntoOne)
+{
+    ASSERT_NE(Open(kRows), nullptr);
+    m_pGrid->ShowSelection(1);
+    ASSERT_TRUE(m_pGrid->SelectRow(1));
+    EXPECT_TRUE(m_pGrid->MoveSelectionDown());
+    EXPECT_EQ(m_pGrid->GetSelectedRow(), 3);
+    EXPECT_TRUE(m_pGrid->MoveSelectionUp());
+    EXPECT_EQ(m_pGrid->GetSelectedRow(), 1);
+    // Selecting the group row lands on the next symbol in the direction.
+    ASSERT_TRUE(m_pGrid->SelectRow(2));
+    EXPECT_EQ(m_pGrid->GetSelectedRow(), 3);
+    EXPECT_FALSE(m_pGrid->SelectRow(-1));
+    // The last row of the map is a group title: the move onto it fails.
+    ASSERT_NE(Open({SymbolRow(0, "2330.TW"), SymbolRow(1, "2317.TW"), GroupRow("End")}), nullptr);
+    m_pGrid->ShowSelection(1);
+    ASSERT_TRUE(m_pGrid->SelectRow(1));
+    EXPECT_FALSE(m_pGrid->MoveSelectionDown());
+    EXPECT_EQ(m_pGrid->GetSelectedRow(), 1);
+    ASSERT_TRUE(m_pGrid->SelectRow(0));
+    EXPECT_FALSE(m_pGrid->MoveSelectionUp());
+}
+
+TEST_F(QuoteGridWndTest, ASingleScrolledColumnStaysBesideTheFixedOnes)
+{
+    m_source.m_title = CQuoteTitle({{{1, 0, 0}}, {{48, 0, 0}}});
+    m_pGrid = std::make_unique<CQuoteGridWnd>();
+    ASSERT_TRUE(m_pGrid->Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 100, 100), kGridID, &m_source));
+    m_pGrid->SetFixedColumns(1);
+    const std::vector<UINT> widths = {80, 80};
+    m_pGrid->SetColumns(&widths, FALSE);
+    for (int nMode : {1, 2}) {
+        m_pGrid->SetColumnMode(nMode);
+        EXPECT_FALSE(m_pGrid->ScrollColumns(TABLE_SCROLL_RIGHT));
+        m_pGrid->RecalcLayout();
+        EXPECT_EQ(m_pGrid->GetColumnRect(1).left, 80) << nMode;
+    }
+    // A column without a kept width fits its header name; the signal column follows the title's.
+    m_pGrid->SetColumns(NULL, TRUE);
+    EXPECT_EQ(m_pGrid->GetColumnCount(), 3);
+    EXPECT_EQ(m_pGrid->GetColumnField(2), QUOTE_SIGNAL_FIELD);
+    EXPECT_GT(m_pGrid->GetColumn(0)->nWidth, 6);
+}
+
+TEST_F(QuoteGridWndTest, ClicksAndHoverOnLinkCells)
+{
+    for (const char* pszSymbol : {"2330.TW", "NOLINK.TW"})
+        m_source.m_keys[pszSymbol] = std::make_unique<CStockKey>();
+    ASSERT_NE(Open(kRows), nullptr);
+    CMessageSpy spy(m_hParent);
+    // A plain click on a cell that is no link tells the pane nothing.
+    const CRect rcLast = Cell(0, 2);
+    Click(m_pGrid->GetSafeHwnd(), rcLast.left + 10, rcLast.top + rcLast.Height() / 2);
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(WM_NOTIFY), 0);
+    CRect rcHeader;
+    m_pGrid->GetHeaderCellRect(2, &rcHeader);
+    Click(m_pGrid->GetSafeHwnd(), rcHeader.left + 10, rcHeader.top + 4);
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(WM_NOTIFY), 1);
+    // The code column is fixed: over its text the cell is a link, underlined
+    // only for a symbol the table knows as one.
+    struct Case {
+        int nRow;
+        BOOL bUnderline;
+    } cases[] = {{0, TRUE}, {4, FALSE}};
+    for (const Case& c : cases) {
+        const CRect rcCode = Cell(c.nRow, 0);
+        CClientDC dc(m_pGrid.get());
+        dc.SelectObject(&m_source.m_font);
+        const int nMarker = dc.GetTextExtent(">>").cx;
+        MoveMouse(m_pGrid->GetSafeHwnd(), rcCode.left + nMarker + 3, rcCode.top + rcCode.Height() / 2);
+        PumpUntilIdle();
+        EXPECT_EQ(m_pGrid->GetHoverRow(), c.nRow);
+        EXPECT_EQ(m_pGrid->GetHoverColumn(), 0);
+        EXPECT_EQ(CountInRect(CRect(rcCode.left, rcCode.bottom - 3, rcCode.right, rcCode.bottom), Color(21)) > 0,
+            c.bUnderline)
+            << c.nRow;
+    }
+    // A right click in the header remembers its column; the pane gets it.
+    CPoint ptScreen(rcHeader.left + 10, rcHeader.top + 4);
+    m_pGrid->ClientToScreen(&ptScreen);
+    m_pGrid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pGrid->GetSafeHwnd()),
+        MAKELPARAM(ptScreen.x, ptScreen.y));
+    int nContext = -1;
+    EXPECT_TRUE(m_pGrid->GetContextHeaderColumn(&nContext));
+    EXPECT_EQ(nContext, 2);
+    EXPECT_EQ(spy.Count(WM_CONTEXTMENU), 1);
+    const CRect rcCode = Cell(0, 0);
+    CClientDC dc(m_pGrid.get());
+    dc.SelectObject(&m_source.m_font);
+    Click(m_pGrid->GetSafeHwnd(), rcCode.left + dc.GetTextExtent(">>").cx + 3, rcCode.top + rcCode.Height() / 2);
+    PumpUntilIdle();
+    EXPECT_EQ(m_source.m_strClicked, "2330.TW");
+}
+
+TEST_F(QuoteGridWndTest, TheQuoteTipListsTheStateOnlyWhereItHasAText)
+{
+    struct Case {
+        int nState;
+        BYTE bSimQuote;
+        BOOL bListed;
+    } cases[] = {{10, 0, TRUE}, {52, 0, TRUE}, {53, 0, TRUE}, {54, 0, FALSE}, {54, 1, TRUE}, {55, 0, TRUE},
+        {0, 0, FALSE}, {99, 1, FALSE}};
+    for (const Case& c : cases) {
+        GetSysParam()->SetShowSimQuote(c.bSimQuote);
+        CString strText;
+        EXPECT_EQ(CQuoteGridWnd::GetTipStateText(c.nState, &strText), c.bListed) << c.nState;
+    }
+    CString str52;
+    CString str53;
+    CQuoteGridWnd::GetTipStateText(52, &str52);
+    CQuoteGridWnd::GetTipStateText(53, &str53);
+    EXPECT_EQ(str52, str53);
+    // A key without a state: nine lines, empty values shown as "--", the
+    // change lines left empty.
+    CStockKey key;
+    const CString strTip = CQuoteGridWnd::BuildQuoteTip(&key, "Name");
+    int nLines = 0;
+    for (int i = 0; i + 1 < strTip.GetLength(); ++i)
+        nLines += strTip.Mid(i, 2) == "\r\n" ? 1 : 0;
+    EXPECT_EQ(nLines, 9);
+    EXPECT_GE(strTip.Find("： Name\r\n"), 0);
+    EXPECT_GE(strTip.Find("： \r\n"), 0);
+    EXPECT_GE(strTip.Find("： --\r\n"), 0);
+}
+
+TEST_F(QuoteGridWndTest, APictureOfTheGrid)
+{
+    m_source.m_keys["2330.TW"] = std::make_unique<CStockKey>();
+    m_source.m_kbars[0] = {100, 120, 90, 110};
+    m_source.m_kbars[1] = {100, 120, 90, 95};
+    m_source.m_nCueItem = 1;
+    m_source.m_nSortField = 48;
+    m_source.m_bReadable = TRUE;
+    GetSysParam()->SetGridLineType(1);
+    ASSERT_NE(Open(kRows), nullptr);
+    m_pGrid->SetSortState(1);
+    const CRect rcCode = Cell(0, 0);
+    MoveMouse(m_pGrid->GetSafeHwnd(), rcCode.left + 20, rcCode.top + rcCode.Height() / 2);
+    Repaint();
+    SaveWindowPng(m_pGrid->GetSafeHwnd(), "panes/quote-grid");
+}

@@ -1,0 +1,243 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "app/util/ColorSet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuotePaneRefreshTest : public CQuotePaneFixture {
+protected:
+    void SetUp() override
+    {
+        CQuotePaneFixture::SetUp();
+        // Cues need a colour set; the pane outside a frame takes the hub's.
+        m_hub.SetColorSet(&m_colors);
+    }
+    void TearDown() override
+    {
+        CQuotePaneFixture::TearDown();
+        m_hub.SetColorSet(NULL);
+    }
+
+    CStockKey* KeyOf(const char* pszCode) { return m_pPane->GetRowKey(pszCode); }
+
+    // A trade at the symbol's open plus nStep.
+    void TradeAgainstOpen(const char* pszCode, int nStep)
+    {
+        CStockKey* pKey = KeyOf(pszCode);
+        ASSERT_NE(pKey, nullptr);
+        SendTrade(pszCode, pKey->GetField(7) + nStep - pKey->GetField(MU_FIELD_LAST));
+    }
+
+    CColorSet m_colors;
+};
+
+const char kFutures[] = "FITX202406.TF,FITX202407.TF,2330.TW";
+
+} // namespace
+
+TEST_F(QuotePaneRefreshTest, BackgroundCuesFollowLastAgainstOpen)
+{
+    struct Case {
+        int nStep;
+        int nColor;
+        BYTE bActive;
+    } cases[] = {{1000, 28, 1}, {-1000, 29, 1}, {0, 20, 0}};
+    for (const Case& c : cases) {
+        ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+        m_pPane->m_data.m_nBkCue = 1;
+        TradeAgainstOpen("2317.TW", c.nStep);
+        const auto& cues = m_pPane->GetBkCueMap();
+        auto it = cues.find({1, 2});
+        // A cue of colour 20 is kept, but shows as none.
+        ASSERT_NE(it, cues.end()) << c.nStep;
+        EXPECT_EQ(it->second.nColor, c.nColor) << c.nStep;
+        EXPECT_EQ(it->second.bActive, c.bActive) << c.nStep;
+        int nShown = 0;
+        EXPECT_EQ(m_pPane->GetCellCue(1, 2, &nShown), c.nColor != 20) << c.nStep;
+        m_pPane->DestroyWindow();
+    }
+    // The signal cue is set by every update, changed or not.
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->m_data.m_nSignalCue = 1;
+    m_pPane->UpdateCellCues(1, KeyOf("2317.TW"), &m_pPane->m_data, FALSE);
+    EXPECT_EQ(m_pPane->GetSignalCueMap().at({1, 48}).nColor, 35);
+    EXPECT_TRUE(m_pPane->GetBkCueMap().empty());
+}
+
+TEST_F(QuotePaneRefreshTest, ACueClearsAtTheFirstCheckThreeSecondsOnAndRedrawsOnlyItsCells)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->m_data.m_nBkCue = 1;
+    TradeAgainstOpen("2317.TW", 1000);
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    struct Step {
+        DWORD nAdvance;
+        BOOL bKept;
+    } steps[] = {{1000, TRUE}, {1000, TRUE}, {999, TRUE}, {1, FALSE}};
+    for (const Step& step : steps) {
+        AdvanceClock(step.nAdvance);
+        PumpUntilIdle();
+        Mark(hGrid);
+        m_pPane->ExpireBkCues(TRUE);
+        EXPECT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive != 0, step.bKept);
+        const std::vector<std::string> redrawn = Redrawn(hGrid, 4, 6);
+        EXPECT_EQ(redrawn[1], step.bKept ? "......" : ".x....");
+        EXPECT_EQ(redrawn[0], "......");
+    }
+    EXPECT_EQ(m_pPane->GetBkCueMap().at({1, 2}).nColor, 20);
+    // With the setting on from the start, the pane's own timer clears them.
+    m_pPane->InitialUpdate();
+    TradeAgainstOpen("2317.TW", 1000);
+    ASSERT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive, 1);
+    AdvanceTime(6000);
+    EXPECT_EQ(m_pPane->GetBkCueMap().at({1, 2}).bActive, 0);
+}
+
+TEST_F(QuotePaneRefreshTest, KBarsAreKeptOnlyWithTheirColumnAndRedrawnOnAChange)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CStockKey* pKey = KeyOf("2317.TW");
+    EXPECT_FALSE(m_pPane->UpdateKBar(1, pKey));
+    EXPECT_TRUE(m_pPane->GetKBarMap().empty());
+    m_pPane->DestroyWindow();
+
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48;253"), nullptr);
+    pKey = KeyOf("2317.TW");
+    EXPECT_EQ(m_pPane->GetKBarMap().count(1), 1u);
+    EXPECT_FALSE(m_pPane->UpdateKBar(1, pKey));
+    EXPECT_TRUE(m_pPane->UpdateKBar(7, pKey));
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    SendTrade("2317.TW", 5000);
+    EXPECT_EQ(m_pPane->GetKBarMap().at(1)[3], pKey->GetField(MU_FIELD_LAST));
+    EXPECT_EQ(Redrawn(hGrid, 2, 4)[1][3], 'x');
+}
+
+TEST_F(QuotePaneRefreshTest, ASpreadTableChangeRedrawsOnlyTheSpreadColumn)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;137;48"), nullptr);
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    const short record[40] = {};
+    SendToPane(ZNS_SpreadTableChange, record);
+    for (const std::string& row : Redrawn(hGrid, 4, 4))
+        EXPECT_EQ(row, "..x.");
+}
+
+TEST_F(QuotePaneRefreshTest, RowsSharingAnUnderlyingSubscribeItOnce)
+{
+    // Spot column: both futures on the index, the stock on none.
+    ASSERT_NE(Open(kFutures, 1, 1, "1;2;208;48"), nullptr);
+    EXPECT_EQ(m_pPane->GetSpotListText(), "TSE.TW");
+    struct Case {
+        const char* pszSymbol;
+        BOOL bSpot;
+    } cases[] = {{"TSE.TW", TRUE}, {"SE.TW", FALSE}, {"TSE", FALSE}, {"", FALSE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(m_pPane->IsSpotSymbol(c.pszSymbol), c.bSpot) << c.pszSymbol;
+    EXPECT_NE(m_pPane->GetSpotKey("FITX202407.TF"), nullptr);
+    EXPECT_EQ(m_pPane->GetSpotKey("2330.TW"), nullptr);
+}
+
+TEST_F(QuotePaneRefreshTest, AnotherPanesSortTextReordersOnlyByAFittingList)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CQuoteModeData& data = m_pPane->m_data;
+    struct Case {
+        const char* pszText;
+        BOOL bApplied;
+    } cases[] = {
+        {"2317.TW,1,48,2:3,2,1,0", FALSE},
+        {"2317.TW,1,48,2;Idxs:3,2,1", FALSE},
+        {"2317.TW,1,48,2;Idxs:3,2,1,9", FALSE},
+        {"2317.TW,1,48,2;Idxs:3,2,2,0", FALSE},
+        {"2317.TW,1,48,2;Idxs", FALSE},
+        {"sort:2317.TW,1,48,2;Idxs:3,2,1,0", TRUE},
+    };
+    for (const Case& c : cases) {
+        m_pPane->ApplySortText(c.pszText);
+        EXPECT_EQ(!data.m_arrSortIdxInList.empty(), c.bApplied) << c.pszText;
+    }
+    const std::vector<UINT> order = {3, 2, 1, 0};
+    EXPECT_EQ(data.m_arrSortIdxInList, order);
+    EXPECT_EQ(data.m_arrSortIdx, order);
+    EXPECT_EQ(data.m_nSortColumn, 48);
+    EXPECT_EQ(data.m_nAscending, 2);
+    EXPECT_EQ(data.m_nScreenStart, 1);
+    EXPECT_EQ(data.m_strActiveSymbolID, "2317.TW");
+    std::vector<int> items;
+    for (const CQuoteRow& row : m_pPane->GetRows())
+        items.push_back(row.nIndex);
+    EXPECT_EQ(items, (std::vector<int> {3, 2, 1, 0}));
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetItemOfRow(0), 3);
+    // The same order again changes nothing, whatever else the text says.
+    m_pPane->ApplySortText("2330.TW,2,48,2;Idxs:3,2,1,0");
+    EXPECT_EQ(data.m_strActiveSymbolID, "2317.TW");
+    // Off a warrant page a saved order comes back only with its sort column shown.
+    struct Reload {
+        int nSortColumn;
+        int nFirstItem;
+    } reloads[] = {{48, 3}, {7, 0}};
+    for (const Reload& r : reloads) {
+        data.m_nSortColumn = r.nSortColumn;
+        m_pPane->InitialUpdate();
+        EXPECT_EQ(m_pPane->GetRows()[0].nIndex, r.nFirstItem) << r.nSortColumn;
+    }
+}
+
+TEST_F(QuotePaneRefreshTest, TilesAreNumberedByTheTileOrder)
+{
+    ASSERT_NE(Open(kForty, 2, 3), nullptr);
+    struct Case {
+        int nPaneOption;
+        int nFrom;
+        BOOL bForward;
+        int nNext;
+    } cases[] = {
+        // Down the columns: grid r + 2c.
+        {0, 0, TRUE, 2},
+        {0, 4, TRUE, 1},
+        {0, 5, TRUE, -1},
+        {0, 1, FALSE, 4},
+        {0, 0, FALSE, -1},
+        // Along the rows: grid c + 3r.
+        {1, 0, TRUE, 1},
+        {1, 2, TRUE, 3},
+        {1, 5, TRUE, -1},
+        {1, 3, FALSE, 2},
+    };
+    for (const Case& c : cases) {
+        m_pPane->m_data.m_nPaneOption = c.nPaneOption;
+        m_pPane->SetFocusGrid(c.nFrom);
+        int nRow = -1;
+        int nCol = -1;
+        EXPECT_EQ(m_pPane->GetNextGridPosition(c.bForward, &nRow, &nCol), c.nNext)
+            << c.nPaneOption << " from " << c.nFrom;
+    }
+    // The next tile with rows in view goes down the columns whatever the order.
+    struct Find {
+        int nFrom;
+        BOOL bForward;
+        int nFound;
+    } finds[] = {{0, TRUE, 2}, {4, TRUE, 1}, {5, TRUE, -1}, {1, FALSE, 4}};
+    for (const Find& f : finds) {
+        m_pPane->SetFocusGrid(f.nFrom);
+        int nGrid = -1;
+        EXPECT_EQ(m_pPane->FindNextGridWithRows(f.bForward, &nGrid), f.nFound >= 0) << f.nFrom;
+        EXPECT_EQ(nGrid, f.nFound) << f.nFrom;
+    }
+    // Moving by key goes along the rows of a column: 0 to 3, then the cursor
+    // to the first row of the new tile.
+    const int nPerTile = m_pPane->GetGrid(0)->RowFromY(0);
+    m_pPane->SetFocusGrid(0);
+    m_pPane->MoveToNextGrid(TRUE);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 3);
+    EXPECT_EQ(m_pPane->GetCurRow(), 3 * nPerTile);
+    m_pPane->MoveToNextGrid(TRUE);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 1);
+    m_pPane->MoveToNextGrid(FALSE);
+    EXPECT_EQ(m_pPane->GetFocusGrid(), 3);
+    EXPECT_EQ(m_pPane->GetCurRow(), 4 * nPerTile - 1);
+}
