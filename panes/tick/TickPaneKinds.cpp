@@ -38,6 +38,7 @@
 #include "panes/tick/TickPVHChartWnd.h"
 #include "panes/tick/TickPVHTableWnd.h"
 #include "panes/tick/TickPVHTableWnd1.h"
+#include "panes/tick/TickQuoteWnd.h"
 #include "panes/tick/TickPreMarketSimWnd.h"
 #include "panes/tick/TickRSInfoWnd.h"
 #include "panes/tick/TickReportWnd.h"
@@ -46,18 +47,11 @@
 #include "panes/tick/TickTSWnd.h"
 #include "panes/tick/ValueAnysisWnd.h"
 
-namespace {
-
-// Kind k at index k - 1; the quote board is found by name, as its own file registers it.
-const char kQuoteBoardClass[] = "CTickQuoteWnd";
-
-} // namespace
-
 CRuntimeClass* CTickPaneWnd::GetChildClass(int nIndex)
 {
     static CRuntimeClass* const s_classes[TICK_KIND_COUNT] = {
         RUNTIME_CLASS(CTickChartWnd),
-        NULL,
+        RUNTIME_CLASS(CTickQuoteWnd),
         RUNTIME_CLASS(CTickTSWnd),
         RUNTIME_CLASS(CTickPVHTableWnd),
         RUNTIME_CLASS(CTickPVHChartWnd),
@@ -105,8 +99,5 @@ CRuntimeClass* CTickPaneWnd::GetChildClass(int nIndex)
     };
     if (nIndex < 1 || nIndex > TICK_KIND_COUNT)
         return NULL;
-    CRuntimeClass* pClass = s_classes[nIndex - 1];
-    if (pClass == NULL)
-        pClass = CRuntimeClass::FromName(kQuoteBoardClass);
-    return pClass != NULL && pClass->IsDerivedFrom(RUNTIME_CLASS(CTickChildWnd)) ? pClass : NULL;
+    return s_classes[nIndex - 1];
 }

@@ -9,6 +9,7 @@
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
+#include "panes/tick/TickQuoteWnd.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
@@ -17,23 +18,22 @@
 
 #include <cstring>
 
-// Kind 2 for these tests: a sub-window that only counts what reaches it.
-class CTickQuoteWnd : public CTickChildWnd {
-    DECLARE_DYNCREATE(CTickQuoteWnd)
+// Kind 2 for these tests: the quote board, counting what reaches it.
+class CCountingBoardWnd : public CTickQuoteWnd {
+    DECLARE_DYNCREATE(CCountingBoardWnd)
 public:
     void OnZNDataNotify(int nKind, void* pData, BOOL bRedraw) override
     {
         ++m_nNotified;
         m_nLastKind = nKind;
         m_bLastRelevant = bRedraw;
-        CTickChildWnd::OnZNDataNotify(nKind, pData, bRedraw);
+        CTickQuoteWnd::OnZNDataNotify(nKind, pData, bRedraw);
     }
-    void DrawContent(CDC* pDC) override { DrawTickKindPlaceholder(this, pDC, 2); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_ZUL_LOGINNOTIFY)
             ++m_nLoginCommands;
-        return CTickChildWnd::WindowProc(message, wParam, lParam);
+        return CTickQuoteWnd::WindowProc(message, wParam, lParam);
     }
 
     int m_nNotified = 0;
@@ -42,13 +42,17 @@ public:
     BOOL m_bLastRelevant = FALSE;
 };
 
-IMPLEMENT_DYNCREATE(CTickQuoteWnd, CTickChildWnd)
+IMPLEMENT_DYNCREATE(CCountingBoardWnd, CTickQuoteWnd)
 
 // A tick pane whose settings are its own.
 class CTestTickPane : public CTickPaneWnd {
 public:
     BOOL IsReloadPending() const { return m_bReloadPending; }
-    CTickQuoteWnd* GetBoard() const { return dynamic_cast<CTickQuoteWnd*>(GetChild(1)); }
+    CCountingBoardWnd* GetBoard() const { return dynamic_cast<CCountingBoardWnd*>(GetChild(1)); }
+    CRuntimeClass* GetChildClass(int nKind) override
+    {
+        return nKind == 2 ? RUNTIME_CLASS(CCountingBoardWnd) : CTickPaneWnd::GetChildClass(nKind);
+    }
     CTickModeData* GetModeData(int nMode) override { return nMode == 1 ? &m_data : NULL; }
     CTickModeData m_data;
 };
