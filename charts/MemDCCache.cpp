@@ -10,13 +10,13 @@ CMemDCCache::~CMemDCCache()
 
 void CMemDCCache::Free()
 {
-    if (m_pDC != nullptr && m_pOldBitmap != nullptr)
-        m_pDC->SelectObject(m_pOldBitmap);
+    if (m_pDC != nullptr && m_hOldBitmap != nullptr)
+        ::SelectObject(m_pDC->m_hDC, m_hOldBitmap);
     delete m_pBitmap;
     delete m_pDC;
     m_pBitmap = nullptr;
     m_pDC = nullptr;
-    m_pOldBitmap = nullptr;
+    m_hOldBitmap = nullptr;
     m_size = CSize(0, 0);
 }
 
@@ -35,7 +35,8 @@ CDC* CMemDCCache::GetMemDC(int cx, int cy, BOOL bRecreate)
     int cyBitmap = std::max(1, static_cast<int>(size.cy));
     if (!pBitmap->CreateCompatibleBitmap(&screen, cxBitmap, cyBitmap))
         return nullptr;
-    m_pOldBitmap = pDC->SelectObject(pBitmap.get());
+    CBitmap* pOld = pDC->SelectObject(pBitmap.get());
+    m_hOldBitmap = pOld != nullptr ? pOld->GetSafeHandle() : nullptr;
     m_pDC = pDC.release();
     m_pBitmap = pBitmap.release();
     m_size = size;

@@ -21,6 +21,8 @@ private:
 
     CDC* m_pDC = nullptr;
     CBitmap* m_pBitmap = nullptr;
-    CBitmap* m_pOldBitmap = nullptr;
+    // A handle: the object SelectObject gives is a temporary one, gone at
+    // the next idle.
+    HGDIOBJ m_hOldBitmap = nullptr;
     CSize m_size;
 };
