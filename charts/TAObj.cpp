@@ -29,7 +29,8 @@ CTAObj::CTAObj()
       m_arSavedLow(), m_arLabelDecimals(), m_nBarCount(0), m_nHistCount(0), m_nTodayCount(0), m_nLookBack(0),
       m_rcLastBar(0, 0, 0, 0), m_rcPlot(0, 0, 0, 0), m_nReservedBars(0), m_nReservedAtLoad(0), m_nLastTickIndex(0),
       m_pColorSet(NULL), m_nHighestBar(0), m_nLowestBar(0), m_rcHighLabel(0, 0, 0, 0), m_rcLowLabel(0, 0, 0, 0),
-      m_nLastDate(0), m_bLogScale(false), m_bBarsRebuilt(false), m_rcNameBox(0, 0, 0, 0)
+      m_nLastDate(0), m_bLogScale(false), m_bBarsRebuilt(false), m_nZeroVolumeBars(0), m_nSeriesValidTo(0),
+      m_bMainRowsMoved(false), m_bSubRowsMoved(false), m_rcNameBox(0, 0, 0, 0)
 {
     for (CRect& rc : m_arTitleRect)
         rc.SetRectEmpty();

@@ -18,6 +18,7 @@ class CStockKey;
 class CTADataSeries;
 class CTAIndicator;
 class MainChartParam;
+class SubChartParam;
 
 class CTAObj : public CObject {
     DECLARE_DYNCREATE(CTAObj)
@@ -53,6 +54,9 @@ public:
     // Ids 3008 and 3009 with four parameters; any other id as CreateIndicator.
     std::shared_ptr<CTAIndicator> CreateIndicator4(UINT nID, int nSymbolType, int p0, int p1, int p2, int p3,
         const CString& strName);
+    // Appends the overlays and sub-charts the settings show; without K-line
+    // settings the first three averages and a volume sub-chart.
+    BOOL BuildIndicators(CStockKey* pKey);
     // Appends the overlays the settings switch on, with their parameters;
     // FALSE without a key or settings.
     BOOL AddMainChartIndicators(CStockKey* pKey, const MainChartParam* pParam);
@@ -60,21 +64,40 @@ public:
     // NULL outside the list.
     CTAIndicator* GetMainChartIndicator(int nIndex) const;
     void RemoveMainChartIndicators() { m_arMainIndicator.clear(); }
+    // Appends a shown sub-chart's indicator; TRUE for a hidden one too,
+    // FALSE without a key or settings.
+    BOOL AddSubChartIndicator(CStockKey* pKey, const SubChartParam* pParam);
     void AddSubChartIndicator(const std::shared_ptr<CTAIndicator>& pIndicator);
     int GetSubChartIndicatorCount() const { return static_cast<int>(m_arSubIndicator.size()); }
+    // NULL outside the list.
+    CTAIndicator* GetSubChartIndicator(int nIndex) const;
+    // The symbol-based indicators' name text; empty for the others.
+    CString GetSubChartName(const SubChartParam* pParam) const;
     // How many bars the indicators look back; 0 without indicators.
     int GetMaxIndicatorParam() const;
     // Whether a tick updates the indicator: the data-series indicators change
     // only with their own data, not with the symbol's trades.
     static BOOL CanCalcInstant(int nID, CStockKey* pKey);
 
-    // The full pass over the overlays: nBarCount the index after the last
-    // loaded bar, nBars the index after the last shown one. FALSE at the
-    // first overlay that fails.
-    BOOL CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast);
-    // The tick pass over the last nChanged + 1 bars before nEnd; an overlay
-    // whose records no longer match the bars is computed in full.
-    BOOL CalcMainChartTAInstant(CStockKey* pKey, CTABarSeries* pBars, int nEnd, int nBars, int nLast, int nChanged);
+    // Calculation passes over the bar window, nBegin and nEnd the first and
+    // last shown bars; FALSE at the first indicator that fails.
+    BOOL CalcMainChartTA(CStockKey* pKey, int nBegin, int nEnd);
+    BOOL CalcSubChartTA(CStockKey* pKey, int nBegin, int nEnd);
+    // The tick passes over the last nCount + 1 records; an indicator whose
+    // rows no longer line up with the bars is computed in full.
+    BOOL CalcMainChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nCount);
+    BOOL CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nCount);
+    // The sub-charts' data types at the key, for the settings' frequency.
+    BOOL AddTADataTypes(CStockKey* pKey);
+    BOOL RemoveTADataTypes(CStockKey* pKey);
+    // Empty bars; an empty series when they cannot be had.
+    BOOL ResizeBarSeries(CTABarSeries* pSeries, int nCount);
+    BOOL CopyBarsToSeries(CTABarSeries* pSeries, const std::vector<MUHistData>& bars);
+    // Dates and values of nCount data-series records of the indicator's kind.
+    BOOL CopyDataSetToSeries(CTABarSeries* pSeries, const std::shared_ptr<CTAIndicator>& pIndicator,
+        const void* pRecords, int nCount, int nKind);
+    CTABarSeries* GetBarSeries() { return &m_barSeries; }
+    const std::vector<MUHistData>& GetIndicatorBars() const { return m_arIndicatorBars; }
 
     // Data sets: the main one (type 0) holds the bar window, the others are
     // aligned to it record by record.
@@ -100,6 +123,54 @@ public:
     BOOL IsTodayInHistory(CStockKey* pKey) const;
     BOOL IsQuoteInLastMonth(CStockKey* pKey, int nFrequency) const;
     BOOL IsDateNotBefore(CStockKey* pKey, int a, int b) const;
+
+    // The bar window: loaded, scrolled and resized from the key, today's
+    // bars merged in, normalised into the indicator bars.
+    BOOL InitBarData(CColorSet* pColors, CStockKey* pKey, int nCount, BOOL bRemoveTypes, BOOL bFlag);
+    BOOL LoadBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nScroll, BOOL bAtEnd);
+    BOOL ResizeBarData(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int, int);
+    BOOL ApplyBarWindow(int nTotal, int nScreen, int nShown, int nLookBack);
+    BOOL MergeTodayBars(CStockKey* pKey, MUHistData* pBuffer, int nScreen, int nShown, int nLookBack);
+    BOOL SetIndicatorBars(const MUHistData* pRecords, int nCount);
+    // Frees the ticks (::operator delete) and hands back new bars of them.
+    BOOL ConvertTicksToBars(MUHistTick** ppTicks, MUHistData** ppBars, int nCount);
+    void GetWindowRange(int* pFirst, int* pLast) const;
+    static void ShiftRecordsLeft(void* pRecords, int nCount, int nBy, int nSize);
+    int GetBarTimeKey(CStockKey* pKey, const MUHistData* pBars, int i) const;
+    void GetSelectedBarDate(CStockKey* pKey, int nLastVisible, int nDate, int* pDate, BOOL bSelectLast);
+    void GetDaysToDate(CStockKey* pKey, int nDate, int nFrequency, int* pDays) const;
+    int GetSelectedBar() const { return m_nSelectedBar; }
+    void SetSelectedBar(int n) { m_nSelectedBar = n; }
+    int GetReservedAtLoad() const { return m_nReservedAtLoad; }
+    double GetLastHistVolume() const { return m_dLastHistVolume; }
+
+    // Paging: the window refetched around its ends.
+    BOOL ResizeWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack);
+    BOOL ReloadWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack);
+    BOOL ScrollBack(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nBars);
+    BOOL ScrollForward(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nBars);
+    // Takes pRecords (::operator new) and frees it.
+    BOOL InstallWindow(CStockKey* pKey, int nScreen, int nShown, int nLookBack, MUHistData* pRecords, int nCount);
+    // New bars (::operator new, the caller's) of the history and today's bars
+    // next to an anchor; NULL with *pOut 0 when none.
+    MUHistData* FetchBars(CStockKey* pKey, int nDate, int nTime, int nSeq, int nCount, BOOL bBackward,
+        BOOL bInclusive, int* pOut);
+    // *pHow 1 for the bar at the anchor, 2 for the last one before it.
+    int FindTodayBar(int nDate, int nTime, int nSeq, int* pHow) const;
+    MUHistData* CopyTodayBars(int nDate, int nTime, int nSeq, int nCount, BOOL bBackward, BOOL bInclusive,
+        int* pOut) const;
+    MUHistData* GetTodayBar(int i) const { return m_pTodayBars + i; }
+
+    // The window after a quote: new bars appended, the last one replaced or
+    // merged. IsBarsRebuilt tells when everything must be computed again.
+    BOOL UpdateDataByInstant(CStockKey* pKey, int nNew, int nScreen, int nShown, int nLookBack);
+    BOOL UpdateWindowByInstant(CStockKey* pKey, int nNew, int nScreen, int nShown, int nLookBack);
+    BOOL RealignTodayBars(CStockKey* pKey, int nNew, int nScreen, int nShown, int nLookBack);
+    BOOL UpdateLastBarDay(CStockKey* pKey, int nNew, int nScreen, int nShown, int nLookBack);
+    BOOL UpdateLastBarPeriod(CStockKey* pKey, int nNew, BOOL bWeekMonth);
+    void MergePeriodBar(MUHistData* pBar, CStockKey* pKey, BOOL bWeekMonth);
+    BOOL RefreshTickBars(CStockKey* pKey, int nKind, int nFrom, int nCount);
+    void SetPeriodDate(CStockKey* pKey, MUHistData* pBar);
 
     // Today's bars.
     int InstantDataUpdate(CStockKey* pKey, BOOL bFlag);
@@ -162,12 +233,29 @@ private:
     static void Unregister(CStockKey* pKey, const CTADataSeries& set);
     int FindDateIndex(CStockKey* pKey, int nBarDate, const BYTE* pSrc, int n, int nLength, int* pPos) const;
     static int GetQuoteDate(CStockKey* pKey);
+    // Zeroed records (::operator new); NULL when they cannot be had.
+    static MUHistData* AllocateBars(int nCount);
     void FreeTodayBars();
     // Today's bars reach the window from their first slot on until a load
     // places them.
     void MarkTodayUnplaced(int nLast);
     // The volume in display units: times the key's multiplier, over the lot size.
     double ToDisplayVolume(CStockKey* pKey, double dVolume) const;
+    // The indicator bars from record nFrom on; the records before it are
+    // those of the last copy.
+    BOOL CopyIndicatorBars(const MUHistData* pRecords, int nCount, int nFrom);
+    // The main data set's bars after an instant change from record nFrom.
+    BOOL RefreshIndicatorBars(int nFrom);
+    // Period bars fetched with today's bar merged in or appended.
+    MUHistData* MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, int nCount, BOOL bBackward, int* pOut);
+    // One indicator's pass: the tail rows when they still line up, else all.
+    BOOL CalcIndicator(CStockKey* pKey, CTAIndicator& indicator, int nBuffer, int nRecords, int nEnd, int nKind,
+        int nCount, BOOL bInstant, BOOL* pFull);
+    BOOL ChangeTADataTypes(CStockKey* pKey, BOOL bAdd);
+    BOOL CalcMainChart(CStockKey* pKey, int nBegin, int nEnd, int nCount, BOOL bInstant);
+    BOOL Scroll(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nBars, BOOL bBack);
+    // Today's single bar is the window's last.
+    BOOL PlaceTodayBarLast(int nData, int nFrom);
 
     std::vector<std::shared_ptr<CTADataSeries>> m_arDataSet;
     std::vector<std::shared_ptr<CTAIndicator>> m_arMainIndicator;
@@ -217,6 +305,14 @@ private:
     int m_nLastDate;
     bool m_bLogScale;
     bool m_bBarsRebuilt;
+    // The indicator bars with a volume of 0, for HasVolume after a partial copy.
+    int m_nZeroVolumeBars;
+    // The bar series matches the indicator bars before this record.
+    int m_nSeriesValidTo;
+    // The window moved since the passes last ran: the rows of the main and of
+    // the sub-chart indicators belong to other bars.
+    bool m_bMainRowsMoved;
+    bool m_bSubRowsMoved;
     CString m_strName;
     CRect m_rcNameBox;
 };

@@ -2,10 +2,58 @@
 
 #include "charts/indicators/TAIndicator.h"
 #include "charts/indicators/TAIndicatorFactory.h"
+#include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
+#include "charts/settings/SubChartParam.h"
 #include "outside/muStock/StockKey.h"
+#include "quotedata/StockMgr.h"
 
 #include <algorithm>
+
+namespace {
+
+// The six average periods of a frequency when the chart has no settings.
+void ApplyDefaultPeriods(int nFreq, MainChartParam& param)
+{
+    struct Periods {
+        int nFreq;
+        int arPeriod[MainChartParam::MA_COUNT];
+    };
+    static const Periods TABLE[] = {
+        {2, {8, 17, 34, 68, 135, 270}},   {3, {13, 27, 54, 81, 108, 135}}, {4, {13, 27, 54, 81, 108, 135}},
+        {5, {9, 18, 36, 54, 72, 108}},    {14, {9, 18, 32, 45, 63, 98}},   {6, {9, 18, 27, 36, 54, 90}},
+        {7, {4, 9, 13, 18, 27, 45}},      {8, {5, 10, 20, 60, 120, 240}},  {11, {5, 10, 20, 60, 120, 240}},
+        {9, {4, 13, 26, 52, 104, 260}},   {12, {4, 13, 26, 52, 104, 260}},
+    };
+    static const int OTHERS[MainChartParam::MA_COUNT] = {3, 6, 12, 24, 60, 120};
+    const int* pPeriods = OTHERS;
+    for (const Periods& row : TABLE) {
+        if (row.nFreq == nFreq)
+            pPeriods = row.arPeriod;
+    }
+    for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
+        param.SetMAPeriod(i, pPeriods[i]);
+}
+
+// The main chart's type at a frequency; 1 for one not in use, and for a chart
+// without a main area whose first five sub-charts are all hidden.
+int ChartTypeOf(CKChartModeData& settings, int nFreq)
+{
+    const MainChartParam* pMain = settings.GetMainChartParam(nFreq);
+    if (pMain == NULL)
+        return 1;
+    const int nType = pMain->GetChartType();
+    if (nType != 5)
+        return nType;
+    for (int nSlot = 0; nSlot < 5; ++nSlot) {
+        const SubChartParam* pSub = settings.GetSubChartParam(nFreq, nSlot);
+        if (pSub != NULL && pSub->IsShown())
+            return nType;
+    }
+    return 1;
+}
+
+} // namespace
 
 std::shared_ptr<CTAIndicator> CTAObj::CreateIndicator(UINT nID, int nSymbolType, int p0, int p1, int p2,
                                                       const CString& strName)
@@ -108,38 +156,69 @@ BOOL CTAObj::CanCalcInstant(int nID, CStockKey* pKey)
                              (nID >= 34 && nID <= 46) || (nID >= 101 && nID <= 107) || nID == 214 || nID == 215;
     if (!bDataSeries)
         return TRUE;
-    return pKey->IsDefaultTickUpdated() ? FALSE : TRUE;
+    return pKey->IsDefaultTickUpdated() || pKey->IsQuoteUpdated() ? FALSE : TRUE;
 }
 
-BOOL CTAObj::CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast)
+BOOL CTAObj::BuildIndicators(CStockKey* pKey)
 {
-    // The overlays read the price bars, which have no data-series records.
-    const int nRecordWidth = 0;
-    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
-        pIndicator->SetBarCount(nBarCount);
-        pIndicator->ClearValues();
-        if (!pIndicator->PrepareValues(pBars, 0, nBars) ||
-            !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
-            return FALSE;
+    const int nFreq = GetFrequency(pKey);
+    if (CKChartModeData* pSettings = GetKChartModeData()) {
+        const int nOwnFreq = pSettings->GetFreq();
+        if (ChartTypeOf(*pSettings, nFreq) != 5)
+            AddMainChartIndicators(pKey, pSettings->GetMainChartParam(nOwnFreq));
+        for (int nSlot = 0; nSlot < 5; ++nSlot)
+            AddSubChartIndicator(pKey, pSettings->GetSubChartParam(nOwnFreq, nSlot));
+        return TRUE;
     }
+    MainChartParam main;
+    for (int i = 3; i < MainChartParam::MA_COUNT; ++i)
+        main.SetMAShown(i, FALSE);
+    ApplyDefaultPeriods(nFreq, main);
+    SubChartParam sub;
+    sub.SetShown(TRUE);
+    sub.SetIndicatorID(1, 2001);
+    CKChartModeData::SetDefaultIndicatorParams(nFreq, &sub);
+    AddMainChartIndicators(pKey, &main);
+    AddSubChartIndicator(pKey, &sub);
     return TRUE;
 }
 
-BOOL CTAObj::CalcMainChartTAInstant(CStockKey* pKey, CTABarSeries* pBars, int nEnd, int nBars, int nLast,
-                                    int nChanged)
+BOOL CTAObj::AddSubChartIndicator(CStockKey* pKey, const SubChartParam* pParam)
 {
-    const int nRecordWidth = 0;
-    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
-        pIndicator->SetBarCount(nEnd);
-        if (pIndicator->PrepareValues(pBars, nEnd - nChanged - 1, nEnd)) {
-            if (!pIndicator->CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth))
-                return FALSE;
-            continue;
-        }
-        pIndicator->ClearValues();
-        if (!pIndicator->PrepareValues(pBars, 0, nBars) ||
-            !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
-            return FALSE;
-    }
+    if (pKey == NULL || pParam == NULL)
+        return FALSE;
+    if (pParam->IsShown())
+        AddSubChartIndicator(CreateIndicator(static_cast<UINT>(pParam->GetIndicatorID(1)), pKey->GetSymbolType(),
+            pParam->GetNParam(0), pParam->GetNParam(1), pParam->GetNParam(2), GetSubChartName(pParam)));
     return TRUE;
+}
+
+CTAIndicator* CTAObj::GetSubChartIndicator(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetSubChartIndicatorCount())
+        return NULL;
+    return m_arSubIndicator[static_cast<size_t>(nIndex)].get();
+}
+
+CString CTAObj::GetSubChartName(const SubChartParam* pParam) const
+{
+    if (pParam == NULL || pParam->GetParam().IsEmpty())
+        return CString();
+    const CString strSymbol = pParam->GetParam();
+    switch (pParam->GetIndicatorID(1)) {
+    case 37: {
+        int nValue = 0;
+        CString strName;
+        if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolInt(110, strSymbol, CString(), nValue))
+            strName.Format("%s,%d", strSymbol.GetString(), nValue);
+        return strName;
+    }
+    case 38:
+    case 39:
+    case 40:
+    case 46:
+        return strSymbol;
+    default:
+        return CString();
+    }
 }

@@ -30,15 +30,6 @@ int ToHhmmss(int nSeconds)
     return nSeconds / 3600 * 10000 + nSeconds / 60 % 60 * 100 + nSeconds % 60;
 }
 
-MUHistData* AllocateBars(int nCount)
-{
-    const size_t nBytes = static_cast<size_t>(nCount) * sizeof(MUHistData);
-    void* p = ::operator new(nBytes > 0 ? nBytes : 1, std::nothrow);
-    if (p != NULL)
-        std::memset(p, 0, nBytes);
-    return static_cast<MUHistData*>(p);
-}
-
 // The last trade carries the current price and volume in these states.
 bool IsLastTickCurrent(CStockKey* pKey)
 {

@@ -1,9 +1,9 @@
 #include "charts/TAObj.h"
 
-#include "charts/indicators/TABarSeries.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/indicators/TAValueRecord.h"
 #include "charts/settings/MainChartParam.h"
+#include "charts/settings/SubChartParam.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/XmlAttrSet.h"
@@ -25,15 +25,23 @@ std::vector<UINT> MainIDs(const CTAObj& chart)
     return ids;
 }
 
-// Dated bars with the given closes.
-void FillCloses(CTABarSeries& bars, const std::vector<LONG>& closes)
+std::vector<int> Params(CTAIndicator* pIndicator, int nCount)
 {
-    bars.RemoveAll();
-    bars.SetSize(static_cast<int>(closes.size()));
-    for (size_t i = 0; i < closes.size(); ++i) {
-        const LONG c = closes[i];
-        bars.SetAt(static_cast<int>(i), new CTABar(20240101 + static_cast<LONG>(i), 90000, c, c + 2, c - 2, c, 1000.0));
-    }
+    std::vector<int> params;
+    for (int i = 0; i < nCount; ++i)
+        params.push_back(pIndicator->GetParam(i));
+    return params;
+}
+
+// A shown sub-chart slot of the settings' frequency with an id and periods.
+void ShowSubChart(CFreqModeData& settings, int nSlot, int nID, int nPeriod)
+{
+    SubChartParam* pSub = settings.GetSubChartParam(settings.GetFreq(), nSlot);
+    pSub->SetShown(TRUE);
+    pSub->SetIndicatorID(1, nID);
+    pSub->SetNParam(0, nPeriod);
+    pSub->SetNParam(1, 0);
+    pSub->SetNParam(2, 0);
 }
 
 } // namespace
@@ -106,6 +114,106 @@ TEST(TAObjTest, OverlaysWithoutAClassAreLeftOut)
     EXPECT_EQ(chart.GetMaxIndicatorParam(), 0);
 }
 
+// Another pane's settings at a chosen frequency.
+class CPlainFreqModeData : public CModeData {
+public:
+    explicit CPlainFreqModeData(int nFreq) : m_nFreq(nFreq) {}
+    int GetFreq() override { return m_nFreq; }
+
+private:
+    int m_nFreq;
+};
+
+// Without K-line settings: the first three averages of the frequency's
+// periods; the volume sub-chart has no class yet and is left out.
+TEST(TAObjTest, ChartsWithoutKLineSettingsGetTheDefaults)
+{
+    struct {
+        int nFreq;
+        std::vector<int> periods;
+    } const cases[] = {
+        {0, {5, 10, 20}},
+        {FREQ_MIN1, {8, 17, 34}},
+        {FREQ_WEEK, {4, 13, 26}},
+        {FREQ_TICK, {3, 6, 12}},
+        {FREQ_YEAR, {3, 6, 12}},
+    };
+    CStockKey key;
+    for (const auto& c : cases) {
+        CPlainFreqModeData settings(c.nFreq);
+        CTAObj chart;
+        chart.SetModeData(c.nFreq == 0 ? nullptr : &settings);
+        ASSERT_TRUE(chart.BuildIndicators(&key));
+        ASSERT_EQ(MainIDs(chart), (std::vector<UINT>{3001, 3002, 3003})) << c.nFreq;
+        std::vector<int> periods;
+        for (int i = 0; i < 3; ++i)
+            periods.push_back(chart.GetMainChartIndicator(i)->GetParam(0));
+        EXPECT_EQ(periods, c.periods) << c.nFreq;
+        EXPECT_EQ(chart.GetSubChartIndicatorCount(), 0);
+        chart.SetModeData(nullptr);
+    }
+}
+
+TEST(TAObjTest, KLineSettingsGiveTheShownOverlaysAndFiveSubCharts)
+{
+    CStockKey key;
+    CFreqModeData settings(FREQ_WEEK);
+    MainChartParam* pMain = settings.GetMainChartParam(FREQ_WEEK);
+    for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
+        pMain->SetMAShown(i, i == 1);
+    pMain->SetMAPeriod(1, 13);
+    pMain->SetBBandOn(TRUE);
+    for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot)
+        ShowSubChart(settings, nSlot, 3001 + nSlot, 10 * (nSlot + 1));
+    // An id without a class leaves its sub-chart empty.
+    ShowSubChart(settings, 2, 1001, 14);
+    settings.GetSubChartParam(FREQ_WEEK, 3)->SetShown(FALSE);
+    CTAObj chart;
+    chart.SetModeData(&settings);
+    ASSERT_TRUE(chart.BuildIndicators(&key));
+    EXPECT_EQ(MainIDs(chart), (std::vector<UINT>{3002, 3009}));
+    EXPECT_EQ(Params(chart.GetMainChartIndicator(0), 3), (std::vector<int>{13, 0, 0}));
+    EXPECT_EQ(Params(chart.GetMainChartIndicator(1), 4), (std::vector<int>{20, 200, 200, 1}));
+    // Slots 0, 1 and 4; the sixth stored slot never counts.
+    ASSERT_EQ(chart.GetSubChartIndicatorCount(), 3);
+    EXPECT_EQ(chart.GetSubChartIndicator(0)->GetID(), 3001u);
+    EXPECT_EQ(chart.GetSubChartIndicator(1)->GetID(), 3002u);
+    EXPECT_EQ(chart.GetSubChartIndicator(2)->GetID(), 3005u);
+    EXPECT_EQ(chart.GetSubChartIndicator(3), nullptr);
+    EXPECT_EQ(chart.GetMaxIndicatorParam(), 50);
+
+    // A chart without a main area keeps its sub-charts.
+    pMain->SetChartType(5);
+    chart.ClearIndicators();
+    ASSERT_TRUE(chart.BuildIndicators(&key));
+    EXPECT_EQ(chart.GetMainChartIndicatorCount(), 0);
+    EXPECT_EQ(chart.GetSubChartIndicatorCount(), 3);
+    EXPECT_FALSE(chart.AddSubChartIndicator(nullptr, settings.GetSubChartParam(FREQ_WEEK, 0)));
+    EXPECT_FALSE(chart.AddSubChartIndicator(&key, nullptr));
+    EXPECT_TRUE(chart.AddSubChartIndicator(&key, settings.GetSubChartParam(FREQ_WEEK, 3)));
+    EXPECT_EQ(chart.GetSubChartIndicatorCount(), 3);
+    chart.SetModeData(nullptr);
+}
+
+TEST(TAObjTest, SymbolIndicatorsAreNamedByTheirSymbol)
+{
+    CTAObj chart;
+    SubChartParam sub;
+    sub.SetParam("2317.TW");
+    struct {
+        int nID;
+        const char* pszName;
+    } const cases[] = {{38, "2317.TW"}, {39, "2317.TW"}, {40, "2317.TW"}, {46, "2317.TW"}, {37, ""}, {1001, ""}};
+    for (const auto& c : cases) {
+        sub.SetIndicatorID(1, c.nID);
+        EXPECT_EQ(chart.GetSubChartName(&sub), CString(c.pszName)) << c.nID;
+    }
+    sub.SetParam("");
+    sub.SetIndicatorID(1, 38);
+    EXPECT_TRUE(chart.GetSubChartName(&sub).IsEmpty());
+    EXPECT_TRUE(chart.GetSubChartName(nullptr).IsEmpty());
+}
+
 TEST(TAObjTest, TickUpdatesNeedAKey)
 {
     CStockKey key;
@@ -114,48 +222,6 @@ TEST(TAObjTest, TickUpdatesNeedAKey)
     // Without a tick update every indicator is updated.
     for (int nID : {1, 46, 214, 15, 16, 19, 21, 31, 33, 201, 1001, 2001, 3001})
         EXPECT_TRUE(CTAObj::CanCalcInstant(nID, &key)) << nID;
-}
-
-// The tick pass gives what a full pass gives.
-TEST(TAObjTest, TickPassMatchesTheFullPass)
-{
-    MainChartParam settings;
-    settings.SetMAPeriod(0, 3);
-    settings.SetMAPeriod(1, 4);
-    settings.SetMACalcType(1, 1);
-    settings.SetMAShown(2, FALSE);
-    settings.SetMAShown(3, FALSE);
-    settings.SetBBandOn(TRUE);
-    settings.SetBBandParam(0, 4);
-    CStockKey key;
-    CTAObj ticked;
-    CTAObj full;
-    ASSERT_EQ(ticked.AddMainChartIndicators(&key, &settings), TRUE);
-    ASSERT_EQ(full.AddMainChartIndicators(&key, &settings), TRUE);
-
-    std::vector<LONG> closes = {100, 102, 101, 105, 107, 106, 110, 108};
-    CTABarSeries bars;
-    FillCloses(bars, closes);
-    const int n = static_cast<int>(closes.size());
-    ASSERT_TRUE(ticked.CalcMainChartTA(nullptr, &bars, n, n, n - 1));
-    closes.back() = 112;
-    FillCloses(bars, closes);
-    ASSERT_TRUE(ticked.CalcMainChartTAInstant(nullptr, &bars, n, n, n - 1, 0));
-    ASSERT_TRUE(full.CalcMainChartTA(nullptr, &bars, n, n, n - 1));
-
-    ASSERT_EQ(ticked.GetMainChartIndicatorCount(), 3);
-    for (int k = 0; k < 3; ++k) {
-        CTAIndicator* pTicked = ticked.GetMainChartIndicator(k);
-        CTAIndicator* pFull = full.GetMainChartIndicator(k);
-        ASSERT_EQ(pTicked->GetRecordCount(), n);
-        for (int i = 0; i < n; ++i) {
-            for (UINT nLine = 0; nLine < 3; ++nLine)
-                EXPECT_DOUBLE_EQ(pTicked->GetRecord(i)->GetValue(nLine), pFull->GetRecord(i)->GetValue(nLine))
-                    << "overlay " << k << " bar " << i << " line " << nLine;
-        }
-    }
-    // The simple average of the last three closes.
-    EXPECT_DOUBLE_EQ(ticked.GetMainChartIndicator(0)->GetRecord(n - 1)->GetValue(0), (106 + 110 + 112) / 3.0);
 }
 
 TEST(TAObjTest, IsCreatedByClassName)

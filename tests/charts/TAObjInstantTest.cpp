@@ -1,0 +1,136 @@
+#include "tests/charts/ChartMarket.h"
+
+#include "outside/muUtil/FrequencyUtility.h"
+
+#include <vector>
+
+namespace {
+
+const LONG kMonday = 20240617;
+
+class TAObjInstantTest : public CChartMarketTest {};
+
+// Overlays of the settings' defaults and an average as the first sub-chart.
+void ShowAverageSubChart(CFreqModeData& settings, int nFreq)
+{
+    SubChartParam* pSub = settings.GetSubChartParam(nFreq, 0);
+    pSub->SetShown(TRUE);
+    pSub->SetIndicatorID(1, 3001);
+    pSub->SetNParam(0, 10);
+    pSub->SetNParam(1, 0);
+    pSub->SetNParam(2, 0);
+}
+
+} // namespace
+
+// The owner's round on each notification: today's bars, the window, then
+// the tick passes, or the full ones when the last bar was replaced.
+TEST_F(TAObjInstantTest, ThroughADayTheWindowAndOverlaysEqualAFreshLoad)
+{
+    Connect(kMonday, 9, 5);
+    // Seconds between notifications: a quiet tick, a minute, a few minutes.
+    const int steps[] = {2, 60, 420, 1, 900, 30, 3600, 5, 1800};
+    for (int nFreq : {FREQ_TICK, FREQ_MIN1, FREQ_DAY}) {
+        SCOPED_TRACE(nFreq);
+        CFreqModeData settings(nFreq);
+        ShowAverageSubChart(settings, nFreq);
+        CTAObj live;
+        live.SetModeData(&settings);
+        ChartWindow window;
+        Load(live, m_key, window, 100);
+        ASSERT_EQ(live.GetMainChartIndicatorCount(), 4);
+        ASSERT_EQ(live.GetSubChartIndicatorCount(), 1);
+        for (int nSeconds : steps) {
+            SCOPED_TRACE(nSeconds);
+            Advance(nSeconds);
+            const int nNew = live.InstantDataUpdate(&m_key, FALSE);
+            const ChartWindow want = RightEnd(live, 100);
+            ASSERT_TRUE(live.UpdateDataByInstant(&m_key, nNew, want.nScreen, want.nShown, WindowOf(live).nLookBack));
+            window = WindowOf(live);
+            const int nEnd = window.nLookBack + window.nShown - 1;
+            if (live.IsBarsRebuilt()) {
+                live.SetBarsRebuilt(FALSE);
+                Calc(live, m_key, window);
+            } else {
+                ASSERT_TRUE(live.CalcMainChartTAInstant(&m_key, window.nLookBack, nEnd, nNew));
+                ASSERT_TRUE(live.CalcSubChartTAInstant(&m_key, window.nLookBack, nEnd, nNew));
+            }
+            CTAObj fresh;
+            fresh.SetModeData(&settings);
+            ChartWindow same = window;
+            Load(fresh, m_key, same);
+            ExpectSameChart(live, fresh);
+            if (HasFatalFailure())
+                return;
+        }
+        live.SetModeData(nullptr);
+    }
+}
+
+// The next day opens a new daily bar: the window shifts and everything is
+// computed again.
+TEST_F(TAObjInstantTest, ANewDayReplacesTheLastDailyBar)
+{
+    Connect(kMonday, 13, 0);
+    CFreqModeData settings(FREQ_DAY);
+    CTAObj chart;
+    chart.SetModeData(&settings);
+    ChartWindow window{40, 40, 0};
+    Load(chart, m_key, window);
+    const MUHistData monday = chart.GetMainDataSet()->GetBars()[39];
+    ASSERT_EQ(monday.lDate, kMonday);
+    // The key still holds Monday's history when Tuesday's quote comes.
+    Advance((20 * 60 + 10) * 60);
+    ASSERT_EQ(m_key.GetEndDate(), 20240618);
+    chart.SetHistDate(kMonday);
+    // Still one bar of today: the window learns of the new day by its date.
+    const int nNew = chart.InstantDataUpdate(&m_key, FALSE);
+    EXPECT_EQ(nNew, 0);
+    ASSERT_TRUE(chart.UpdateDataByInstant(&m_key, nNew, 40, 40, 0));
+    EXPECT_TRUE(chart.IsBarsRebuilt());
+    const MUHistData* pBars = chart.GetMainDataSet()->GetBars();
+    EXPECT_EQ(pBars[38].lDate, kMonday);
+    EXPECT_EQ(pBars[39].lDate, 20240618);
+    EXPECT_EQ(chart.GetTodayPos(), 39);
+    chart.SetModeData(nullptr);
+}
+
+// A new period bar dated like the key's newest is put one period on, its
+// year carried and its day cut to the month; the stand-in dates a period by
+// its last trading day before the clock's.
+TEST_F(TAObjInstantTest, ANewPeriodBarIsDatedOnePeriodLater)
+{
+    struct {
+        LONG nClock;
+        int nFreq;
+        int nDate;
+        int nWant;
+    } const cases[] = {
+        {20241216, FREQ_QUARTER, 20241213, 20250313},
+        {20240902, FREQ_HALFYEAR, 20240830, 20250228},
+        {20240617, FREQ_QUARTER, 20240614, 20240914},
+        {20240617, FREQ_YEAR, 20240614, 20250614},
+        // Dated after the newest bar: its own date; before it: the newest's.
+        {20240617, FREQ_QUARTER, 20240701, 20240701},
+        {20240617, FREQ_QUARTER, 20240301, 20240614},
+        {20240617, FREQ_DAY, 20240614, 20240614},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nDate);
+        ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(c.nClock, 10 * 3600000LL)));
+        {
+            CStockKey key;
+            ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+            ASSERT_TRUE(key.LoadSnapshot());
+            CFreqModeData settings(c.nFreq);
+            CTAObj chart;
+            chart.SetModeData(&settings);
+            MUHistData bar = Bar(c.nDate, 1.0, 100, 100, 100, 100);
+            chart.SetPeriodDate(&key, &bar);
+            EXPECT_EQ(bar.lDate, c.nWant) << c.nFreq;
+            EXPECT_EQ(bar.lTradeDate, c.nFreq == FREQ_DAY ? 0 : c.nWant) << c.nFreq;
+            chart.SetModeData(nullptr);
+        }
+        ZNFini();
+    }
+}
