@@ -213,3 +213,9 @@ BOOL DoSearchOptionIndi(HWND hParent, CString& strText, CString& strSymbol)
     pLists->DoSearchOptionIndi(hParent, strText, strSymbol);
     return TRUE;
 }
+
+CString GetSymbolDisplayName(LPCTSTR lpszSymbol, LPCTSTR lpszKey, BOOL bWithCode)
+{
+    return GetSymbolDisplayNameEx(lpszSymbol != NULL ? lpszSymbol : "", lpszKey != NULL ? lpszKey : "", bWithCode,
+        TRUE);
+}

@@ -18,6 +18,9 @@ BOOL LookupSymbolForEdit(CWnd* pEdit, CWnd* pParent, CString strInput, CString& 
 BOOL GetSymbolTitle(CString strSymbol, CString& strTitle);
 CString FormatSymbolTitle(const SymbolInfo& info);
 CString GetSymbolDisplayNameEx(CString strSymbol, CString strKey, BOOL bWithCode, BOOL bKeyFromSymbol);
+// The name from the stock manager's table, with the code when bWithCode; the
+// symbol itself when the table does not know it.
+CString GetSymbolDisplayName(LPCTSTR lpszSymbol, LPCTSTR lpszKey, BOOL bWithCode);
 BOOL IsKnownSymbol(CStockMgr* pStockMgr, CString strSymbol);
 
 BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);

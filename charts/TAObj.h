@@ -4,15 +4,20 @@
 // keep between calls. The owning window drives it on the main thread.
 #pragma once
 
+#include "charts/ToolPoint.h"
 #include "charts/indicators/TABarSeries.h"
 #include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CColorSet;
+class CFontRef;
 class CKChartModeData;
+class CModeData;
 class CStockAttr;
 class CStockKey;
 class CTADataSeries;
@@ -315,4 +320,199 @@ private:
     bool m_bSubRowsMoved;
     CString m_strName;
     CRect m_rcNameBox;
+
+    // Layout and drawing: mapping, plot areas, ranges, labels and the passes.
+public:
+    // One moving-average back mark: the bar its last value's window starts on.
+    struct MarkInfo {
+        int nID;
+        int nParam;
+        int x;
+        int nLeft;
+        int nRight;
+        COLORREF crColor;
+    };
+    // A label at a pixel position: y of a price label, x of a time label.
+    typedef std::pair<int, CString> LabelPos;
+
+    // Mapping. A flat range or a zero-height rectangle maps to the middle; an
+    // empty value (-2147483648.0) lands off the picture.
+    static int IndexToX(CRect rcPlot, int nIndex, int nFirst, int nLast);
+    static int ValueToY(double dValue, CRect rc, double dHigh, double dLow, BOOL bLog);
+    static double YToValue(CRect rc, int y, double dHigh, double dLow, BOOL bLog);
+    // 0 when the plot is narrower than its bars.
+    static int XToBarOffset(CRect rcPlot, int x, int nCount);
+    BOOL GetBarsXRange(CRect rcChart, int nGap, CRect* pOut) const;
+    static void FormatValueCut(CStockAttr* pAttr, CString& str, int nValue, int nDecimals);
+    BOOL FormatChartValue(CStockKey* pKey, int nChart, double dValue, CString& str) const;
+
+    // Plot areas, bar widths and title rows.
+    static CRect CalcPlotRect(CRect rcChart, UINT nGap);
+    static int CalcBarWidth(int nWidth, int nCount);
+    static void CalcBarCoords(const MUHistData& bar, CRect rc, double dHigh, double dLow, CRect* pOut, int* pHighY,
+        int* pLowY, BOOL bLog);
+    void CalcLastKRect(CRect rcChart, int nFirst, int nLast, int nGap, CRect* pOut) const;
+    void CalcMainChartTATitle(CDC* pDC, CStockKey* pKey, CModeData* pModeData, const CRect* pChartRect,
+        int nDecimals, int nSymbolType, CRect* pOut);
+    void CalcSubChartTATitleRect(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, int nIndex,
+        int nDecimals, int nSymbolType, CRect* pOut);
+    BOOL CalcMABackInfo(int nLeft, int nTop, int nRight, int nBottom, int nGap);
+    BOOL AddMABackMark(CTADataSeries* pSet, CTAIndicator* pIndicator, std::vector<std::shared_ptr<MarkInfo>>& marks,
+        CRect rcPlot, int nFirst, int nLastSlot, int nLastRecord, int nHalfWidth) const;
+    void ClearMarks() { m_arMarks.clear(); }
+    const std::vector<std::shared_ptr<MarkInfo>>& GetMarks() const { return m_arMarks; }
+    static COLORREF GetMarkColorIndex(int nID);
+
+    // Value ranges and the price labels.
+    void CalcMainChartHighLow(CStockKey* pKey, CModeData* pModeData, CRect rcChart, double* pHigh, double* pLow,
+        BOOL bReset, BOOL bLabelRoom, BOOL bLog);
+    void CalcPriceLabels(CStockKey* pKey, CModeData* pModeData, CRect rcChart, double* pHigh, double* pLow,
+        BOOL bLabelRoom, BOOL bLog);
+    void CalcSubChartHighLow(CDC* pDC, CStockKey* pKey, CModeData* pModeData, int nIndex, CRect rcChart,
+        int nDecimals, double* pHigh, double* pLow, int* pLabelCount);
+    void CalcCompareChartHighLow(CStockKey* pKey, CRect rcChart, int nEnd, double* pHigh, double* pLow, BOOL bReset);
+    BOOL FindHighLowBars(const MUHistData* pRecords, int nFrom, int nTo, int nRecords, UINT nChartType);
+    void SetHighestBar(int n) { m_nHighestBar = n; }
+    int GetHighestBar() const { return m_nHighestBar; }
+    void SetLowestBar(int n) { m_nLowestBar = n; }
+    int GetLowestBar() const { return m_nLowestBar; }
+    void SetHighLabelRect(int l, int t, int r, int b) { m_rcHighLabel.SetRect(l, t, r, b); }
+    void GetHighLabelRect(CRect* pOut) const { *pOut = m_rcHighLabel; }
+    void SetLowLabelRect(int l, int t, int r, int b) { m_rcLowLabel.SetRect(l, t, r, b); }
+    void GetLowLabelRect(CRect* pOut) const { *pOut = m_rcLowLabel; }
+    const std::vector<LabelPos>& GetPriceLabels() const { return m_arPriceLabelPos; }
+    int GetLabelDecimals(int nChart) const;
+    double GetVolumeHigh() const { return m_dVolumeHigh; }
+    double GetSavedHigh() const { return m_arSavedHigh[0]; }
+    double GetSavedLow() const { return m_arSavedLow[0]; }
+    void SetBarCount(int n) { m_nBarCount = n; }
+    // The settings' highest-and-lowest-price switch, handed in by the window.
+    void SetShowHighLowPrice(BOOL b) { m_bShowHighLowPrice = b; }
+    BOOL GetShowHighLowPrice() const { return m_bShowHighLowPrice; }
+
+    // Price series.
+    void DrawBars(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, CRect rcPlot, int nStyle, int nFirst, int nLast,
+        double dHigh, double dLow, int nBarWidth, BOOL bLog);
+    void DrawBar(CDC* pDC, CRect rcBody, int nWickTop, int nWickBottom, int nStyle, COLORREF crColor, BOOL bUp) const;
+    void DrawCloseLine(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, CRect rcPlot, int nFirst, int nLast,
+        double dHigh, double dLow, int nBarWidth, int nPenWidth, BOOL bLog);
+    static void DrawLine(CDC* pDC, CPoint ptFrom, CPoint ptTo);
+
+    // Look-up by date and time; time boundaries.
+    static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);
+    BOOL CountTimeBoundaries(int* pCounts) const;
+    // The comparison chart's read-out of the value and date under the cursor.
+    struct CompareReadout {
+        CStockKey* pKey;
+        CDC* pDC;
+        CToolPoint cursor;
+        int nFirst;
+        int nLast;
+        int nChart;
+        CRect rcPlot;
+        CRect rcValueLabel;
+        CRect rcDateLabel;
+        CFontRef* pFont;
+        int nLayout1;
+        int nLayout2;
+        CString* pValueText;
+        CString* pDateText;
+        CPoint ptValue;
+        CPoint ptDate;
+    };
+    void GetCompareReadout(CompareReadout& readout);
+    void SetCursorChart(int nChart) { m_nCursorChart = nChart; }
+    int GetCursorChart() const { return m_nCursorChart; }
+
+    // Time axis: the grid of the passes and the labels of the windows.
+    void CalcTimeGrid(CDC* pDC, CModeData* pModeData, const MUHistData* pBars,
+        const std::vector<std::pair<int, int>>* pDates, CRect rcPlot, int nFrequency, int nFirst, int nLast,
+        std::vector<int>& arX, std::vector<CString>& arText, std::vector<CRect>& arRect) const;
+    static BOOL IsLabelFree(const CRect& rc, const std::vector<CRect>& arRect);
+    void DrawTimeAxis(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nGap, int nFirst, int nLast,
+        COLORREF crText, CFont* pFont) const;
+    BOOL CalcTimeLabels(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, int nRightLimit, int nGap,
+        BOOL bRecompute);
+    void FormatTimeLabel(const MUHistData& bar, BOOL bDateLabel, int nLevel, CString& str) const;
+    const std::vector<LabelPos>& GetTimeLabels() const { return m_arTimeLabelPos; }
+    int GetTimeLabelLevel() const { return m_nTimeLabelLevel; }
+    const std::vector<int>& GetGridX() const { return m_arGridX; }
+    const std::vector<CString>& GetGridText() const { return m_arGridText; }
+
+    // Value axis.
+    void DrawValueLabels(CDC* pDC, CStockAttr* pAttr, CRect rcChart, CRect rcAxis, BOOL bGrid, double dHigh,
+        double dLow, CFont* pFont, COLORREF crText, UINT nFormat) const;
+    void DrawValueLabelsAt(CDC* pDC, CStockAttr* pAttr, CRect rcChart, CRect rcAxis, BOOL bGrid, double dHigh,
+        double dLow, CFont* pFont, COLORREF crText, const std::vector<int>& arY, BOOL bLog, UINT nFormat) const;
+    int GetValueLabelYs(CArray<int, int>& arY) const;
+
+    // Highest and lowest price labels, and the title's symbol width.
+    struct LabelParams {
+        CDC* pDC;
+        CStockAttr* pAttr;
+        const MUHistData* pBars;
+        int nLeft;
+        int nTop;
+        int nRight;
+        int nBottom;
+        CRect rcMark;
+        int nStyle;
+        int y;
+    };
+    BOOL CalcHighLabelRect(const LabelParams& params);
+    BOOL CalcLowLabelRect(const LabelParams& params);
+    void CalcSymbolTitleWidth(CDC* pDC, CKChartModeData* pSettings, CRect* pRect) const;
+    void DrawHighestLabel(CStockAttr* pAttr, CModeData* pModeData, CDC* pDC, const MUHistData* pBars, CRect rcPlot,
+        CRect rcMark, int nIndex, int nChartType, int nColor, int nHighY, int nLowY);
+    void DrawLowestLabel(CStockAttr* pAttr, CModeData* pModeData, CDC* pDC, const MUHistData* pBars, CRect rcPlot,
+        CRect rcMark, int nIndex, int nChartType, int nColor, int nHighY, int nLowY);
+
+    // The passes.
+    void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
+        BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
+        int nLineWidth, BOOL bLog, BOOL bMarks, BOOL bAllTitles, BOOL bTitles);
+    void DrawSubChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
+        BOOL bGrid, BOOL bLabelGrid, int nGap, int nID, int nPos, int nFirst, int nLast, COLORREF crFrame,
+        int nLineWidth, BOOL bTitles);
+    static void DrawFrame(CDC* pDC, CRect rc, COLORREF crColor);
+    void DrawMarks(CDC* pDC, CModeData* pModeData, CRect rcPlot, int nBarWidth) const;
+
+private:
+    void CalcIntradayGrid(CDC* pDC, CFontRef* pFont, const MUHistData* pBars,
+        const std::vector<std::pair<int, int>>* pDates, CRect rcPlot, int nFirst, int nLast, std::vector<int>& arX,
+        std::vector<CString>& arText, std::vector<CRect>& arRect) const;
+    void CalcYearGrid(CDC* pDC, CFontRef* pFont, const MUHistData* pBars,
+        const std::vector<std::pair<int, int>>* pDates, CRect rcPlot, int nFirst, int nLast, std::vector<int>& arX,
+        std::vector<CString>& arText, std::vector<CRect>& arRect) const;
+    void CalcMonthGrid(CDC* pDC, CFontRef* pFont, const MUHistData* pBars,
+        const std::vector<std::pair<int, int>>* pDates, CRect rcPlot, int nFirst, int nLast, std::vector<int>& arX,
+        std::vector<CString>& arText, std::vector<CRect>& arRect) const;
+    void DrawPriceLabel(CStockAttr* pAttr, CModeData* pModeData, CDC* pDC, const MUHistData* pBars, CRect rcPlot,
+        CRect rcMark, int nIndex, int nChartType, int nColor, int nHighY, int nLowY, BOOL bHighest);
+    void DrawTimeGridLines(CDC* pDC, CRect rcPlot) const;
+    void ClearTimeGrid();
+    // The bars of the main data set when a series can be drawn; NULL otherwise.
+    const MUHistData* SeriesBars(CDC* pDC, CModeData* pModeData, std::shared_ptr<CTADataSeries>& pMain) const;
+    // The labels at arY down the axis, each skipped when it meets the one
+    // above; textOf gives label i's text and may move its rectangle.
+    void DrawLabelColumn(CDC* pDC, CStockAttr* pAttr, CRect rcChart, CRect rcAxis, BOOL bGrid, CFont* pFont,
+        COLORREF crText, const std::vector<int>& arY, UINT nFormat,
+        const std::function<void(size_t, CRect&, CString&)>& textOf) const;
+    // The data set an indicator reads: of its id's data type, by any name.
+    std::shared_ptr<CTADataSeries> FindIndicatorDataSet(CTAIndicator* pIndicator) const;
+
+    std::vector<std::shared_ptr<MarkInfo>> m_arMarks;
+    std::vector<LabelPos> m_arPriceLabelPos;
+    std::vector<LabelPos> m_arTimeLabelPos;
+    std::vector<int> m_arGridX;
+    std::vector<CString> m_arGridText;
+    std::vector<CRect> m_arGridRect;
+    int m_nCursorChart = 0;
+    double m_dCursorValue = 0.0;
+    CRect m_rcCursorPlot{0, 0, 0, 0};
+    int m_nCursorLayout1 = 0;
+    int m_nCursorLayout2 = 0;
+    BOOL m_bShowHighLowPrice = TRUE;
+    // The paint rectangle of the pass under way; empty outside a pass.
+    CRect m_rcPaint{0, 0, 0, 0};
 };

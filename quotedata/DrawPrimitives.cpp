@@ -37,3 +37,35 @@ void DrawPatternLine(CDC* pDC, int x1, int y1, int x2, int y2, BYTE nPattern, CO
         rc.bottom = rc.top + 1;
     pDC->FillRect(&rc, static_cast<HBRUSH>(brush.GetSafeHandle()));
 }
+
+void DrawEmbossedText(CDC* pDC, const CString& strText, CRect rc, COLORREF crShade, UINT nFormat)
+{
+    if (pDC == NULL)
+        return;
+    const COLORREF crOld = pDC->SetTextColor(crShade);
+    CRect rcShade = rc;
+    rcShade.OffsetRect(1, 1);
+    pDC->DrawText(strText, &rcShade, nFormat);
+    rcShade = rc;
+    rcShade.OffsetRect(-1, -1);
+    pDC->DrawText(strText, &rcShade, nFormat);
+    pDC->SetTextColor(crOld);
+}
+
+void DrawUpDownArrow(CDC* pDC, BOOL bUp, COLORREF cr, int x, int y, int cx, int cy, int nMaxHeight)
+{
+    if (pDC == NULL || cx <= 0 || cy <= 0)
+        return;
+    // A triangle of half the cell's width at most, so it reads as an arrow
+    // beside the digits.
+    const int w = std::max(1, std::min(cx, cy) / 2 * 2 - 1);
+    const int h = (w + 1) / 2;
+    const int left = x + (cx - w) / 2;
+    const int top = y + (std::max(nMaxHeight, cy) - h) / 2;
+    const COLORREF crOldBack = pDC->GetBkColor();
+    for (int row = 0; row < h; ++row) {
+        const int nHalf = bUp ? row : h - 1 - row;
+        pDC->FillSolidRect(left + w / 2 - nHalf, top + row, 2 * nHalf + 1, 1, cr);
+    }
+    pDC->SetBkColor(crOldBack);
+}

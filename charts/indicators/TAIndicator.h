@@ -10,6 +10,7 @@
 #include "platform/mfc.h"
 
 class CFontRef;
+class CModeData;
 class CStockAttr;
 class CStockKey;
 class CTADataSeries;
@@ -49,6 +50,15 @@ public:
     virtual void GetLineRange(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
     virtual int GetPlotStyle();
     virtual void DrawEmptyScale(CDC* pDC, CRect rcArea, CFont* pFont);
+    // The title line: each shown line's name, value at nBar, mark and unit.
+    // The layout fills the title arrays and extends *pUnion; the drawing
+    // paints what the last layout placed left of nRight.
+    virtual void CalcTitleRect(CStockAttr* pAttr, CDC* pDC, CModeData* pModeData, int nFrequency, int nLeft, int nTop,
+                               int nRight, int nBottom, int nBar, int nDecimals, int nSymbolType, CRect* pUnion,
+                               BOOL bShow);
+    virtual void DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, int nFrequency, int nLeft, int nTop,
+                           int nRight, int nBottom, int nBar, int nDecimals, int nSymbolType);
+    const CRect& GetTitleEntryRect(int nLine) const { return m_arTitleRect[nLine]; }
 
     // Services for the chart.
     void SetBarCount(int n) { m_nBarCount = n; }

@@ -1,0 +1,243 @@
+#include "charts/TAObj.h"
+
+#include "charts/indicators/TABar.h"
+#include "charts/indicators/TAIndicator.h"
+#include "charts/settings/MainChartParam.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/charts/ChartDrawFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using chartdraw::DOWN;
+using chartdraw::FRAME;
+using chartdraw::PAPER;
+using chartdraw::UP;
+
+namespace {
+
+class TAObjDrawTest : public chartdraw::CChartDrawTest {
+protected:
+    void SetUp() override
+    {
+        CChartDrawTest::SetUp();
+        ConnectKey();
+    }
+
+    // The key's newest bars at the frequency, with the overlays computed.
+    void LoadBars(int nFreq, int nCount, int nSlots)
+    {
+        m_settings.SetFreq(nFreq);
+        MUHistData* pBars = NULL;
+        const int n = m_key.GetNewHistData(nFreq, -1, 0, nCount, 0, &pBars, TRUE, TRUE);
+        ASSERT_GT(n, 0);
+        std::vector<MUHistData> bars(pBars, pBars + n);
+        ::operator delete(pBars);
+        const int nLookBack = n > nSlots ? n - nSlots : 0;
+        SetBars(bars, nSlots, nLookBack);
+        m_series.RemoveAll();
+        m_series.SetSize(n);
+        for (int i = 0; i < n; ++i) {
+            const MUHistData& b = bars[static_cast<size_t>(i)];
+            m_series.SetAt(i, new CTABar(b.lDate, b.lTime, b.lOpen, b.lHigh, b.lLow, b.lClose, b.dVolume));
+        }
+        m_nFirst = nLookBack;
+        m_nLast = nLookBack + nSlots - 1;
+    }
+    void AddOverlays(std::initializer_list<int> periods, BOOL bBand)
+    {
+        MainChartParam main;
+        int i = 0;
+        for (const int p : periods) {
+            main.SetMAShown(i, TRUE);
+            main.SetMAPeriod(i++, p);
+        }
+        for (; i < MainChartParam::MA_COUNT; ++i)
+            main.SetMAShown(i, FALSE);
+        main.SetBBandOn(bBand);
+        ASSERT_TRUE(m_chart.AddMainChartIndicators(&m_key, &main));
+        const int n = m_series.GetSize();
+        ASSERT_TRUE(m_chart.CalcMainChartTA(&m_key, &m_series, n, n, n - 1));
+    }
+    // The layout steps of a chart window, then the main chart.
+    void Paint(CDC* pDC, CRect rcPaint, int nChartType = 1, int nLineWidth = 1)
+    {
+        m_chart.CalcMABackInfo(m_rcMain.left, m_rcMain.top, m_rcMain.right, m_rcMain.bottom, 2);
+        double dHigh = -100000000.0, dLow = 100000000.0;
+        m_chart.CalcMainChartHighLow(&m_key, &m_settings, m_rcMain, &dHigh, &dLow, TRUE, TRUE, FALSE);
+        CRect rcTitle(0, 0, 0, 0);
+        m_chart.CalcMainChartTATitle(pDC, &m_key, &m_settings, &m_rcMain, m_key.GetDecimalPt(),
+            m_key.GetSymbolType(), &rcTitle);
+        m_chart.DrawMainChart(pDC, &m_key, &m_settings, m_rcMain, m_rcAxis, rcPaint, TRUE, TRUE, nChartType, 2,
+            m_nFirst, m_nLast, FRAME, m_settings.GetFont(1), nLineWidth, FALSE, TRUE, TRUE, TRUE);
+    }
+    void PaintWindow(const char* pszName)
+    {
+        // Colours of a light theme, so the picture reads like the terminal's.
+        const COLORREF arLines[] = {RGB(230, 140, 0), RGB(200, 0, 200), RGB(0, 140, 200), RGB(120, 120, 0),
+            RGB(0, 160, 120), RGB(160, 80, 40)};
+        for (int i = 0; i < 24; ++i)
+            m_colors.Set(216 + i, arLines[i % 6]);
+        m_colors.Set(41, PAPER);
+        m_colors.Set(20, PAPER);
+        m_colors.Set(73, RGB(200, 200, 200));
+        const int cx = m_rcAxis.right + 1;
+        const int cy = m_rcSub.bottom + 30;
+        HWND hwnd = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, cx, cy);
+        ASSERT_NE(hwnd, nullptr);
+        HDC hdc = ::GetDC(hwnd);
+        CDC* pDC = CDC::FromHandle(hdc);
+        pDC->FillSolidRect(0, 0, cx, cy, PAPER);
+        const CRect rcAll(0, 0, cx, cy);
+        Paint(pDC, rcAll);
+        m_chart.DrawSubChart(pDC, &m_key, &m_settings, m_rcSub, CRect(m_rcAxis.left, m_rcSub.top, m_rcAxis.right,
+            m_rcSub.bottom), rcAll, TRUE, TRUE, 2, 2001, 0, m_nFirst, m_nLast, FRAME, 1, TRUE);
+        m_chart.DrawTimeAxis(pDC, m_rcSub.left, m_rcSub.bottom, m_rcSub.right, cy, 2, m_nFirst, m_nLast, DOWN,
+            m_settings.GetSmallerFont(1));
+        ::ReleaseDC(hwnd, hdc);
+        const std::string strPath = SaveWindowPng(hwnd, pszName);
+        EXPECT_TRUE(std::filesystem::exists(strPath)) << strPath;
+        ::DestroyWindow(hwnd);
+    }
+
+    CTABarSeries m_series;
+    int m_nFirst = 0;
+    int m_nLast = 0;
+    CRect m_rcMain{0, 0, 720, 400};
+    CRect m_rcAxis{720, 0, 800, 400};
+    CRect m_rcSub{0, 400, 720, 500};
+};
+
+} // namespace
+
+TEST_F(TAObjDrawTest, AZeroWidthChartPaintsNothingAndABarlessSubChartItsFrame)
+{
+    MakeDC(200, 200);
+    SetBars(chartdraw::FlatBars({100, 101}), 10);
+    m_chart.DrawMainChart(&m_dc, &m_key, &m_settings, CRect(10, 10, 10, 100), CRect(10, 10, 40, 100),
+        CRect(0, 0, 200, 200), TRUE, TRUE, 1, 0, 0, 9, FRAME, nullptr, 1, FALSE, TRUE, TRUE, TRUE);
+    EXPECT_EQ(CountInColumn(10, 0, 200, FRAME), 0);
+
+    CTAObj empty;
+    empty.SetModeData(&m_settings);
+    empty.DrawSubChart(&m_dc, &m_key, &m_settings, CRect(20, 20, 120, 80), CRect(120, 20, 160, 80),
+        CRect(0, 0, 200, 200), TRUE, TRUE, 0, 2001, 0, 0, 9, FRAME, 1, TRUE);
+    EXPECT_EQ(CountInRow(20, 20, 120, FRAME), 100);
+    EXPECT_EQ(CountInRow(79, 20, 120, FRAME), 100);
+    empty.SetModeData(nullptr);
+}
+
+TEST_F(TAObjDrawTest, OtherChartTypesDrawNoPriceSeries)
+{
+    LoadBars(FREQ_DAY, 60, 60);
+    MakeDC(800, 500);
+    Paint(&m_dc, CRect(0, 0, 800, 500), 3);
+    int nCandle = 0;
+    for (int x = 1; x < 719; x += 3)
+        nCandle += CountInColumn(x, 1, 399, UP) + CountInColumn(x, 1, 399, DOWN);
+    EXPECT_EQ(nCandle, 0);
+    EXPECT_GT(CountInRow(0, 0, 720, FRAME), 700);
+
+    m_dc.FillSolidRect(0, 0, 800, 500, PAPER);
+    Paint(&m_dc, CRect(0, 0, 800, 500), 1);
+    for (int x = 1; x < 719; x += 3)
+        nCandle += CountInColumn(x, 1, 399, UP) + CountInColumn(x, 1, 399, DOWN);
+    EXPECT_GT(nCandle, 0);
+}
+
+TEST_F(TAObjDrawTest, TheCloseLineTakesTheLineWidthAndOverlaysOneLess)
+{
+    std::vector<MUHistData> bars = chartdraw::FlatBars(std::vector<int>(20, 500));
+    bars[0].lHigh = 900;
+    bars[0].lLow = 100;
+    SetBars(bars, 20);
+    m_nFirst = 0;
+    m_nLast = 19;
+    MainChartParam main;
+    for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
+        main.SetMAShown(i, i == 0);
+    main.SetMAPeriod(0, 1);
+    ASSERT_TRUE(m_chart.AddMainChartIndicators(&m_key, &main));
+    CTABarSeries series;
+    series.SetSize(20);
+    for (int i = 0; i < 20; ++i)
+        series.SetAt(i, new CTABar(bars[static_cast<size_t>(i)].lDate, 0, 300, 300, 300, 300, 1.0));
+    ASSERT_TRUE(m_chart.CalcMainChartTA(&m_key, &series, 20, 20, 19));
+    const COLORREF crAverage = RGB(250, 120, 0);
+    for (int i = 216; i < 240; ++i)
+        m_colors.Set(i, crAverage);
+    MakeDC(800, 500);
+    for (const int nWidth : {1, 2}) {
+        m_dc.FillSolidRect(0, 0, 800, 500, PAPER);
+        Paint(&m_dc, CRect(0, 0, 800, 500), 0, nWidth);
+        EXPECT_EQ(CountInColumn(400, 1, 399, chartdraw::PLAIN), nWidth) << "close line " << nWidth;
+        EXPECT_EQ(CountInColumn(400, 1, 399, crAverage), 1) << "average at " << nWidth;
+    }
+}
+
+TEST_F(TAObjDrawTest, MarksLeaveTheCallersClipAsItWas)
+{
+    LoadBars(FREQ_DAY, 120, 30);
+    AddOverlays({5, 20}, FALSE);
+    MakeDC(800, 500);
+    m_chart.CalcMABackInfo(0, 0, 720, 400, 2);
+    ASSERT_FALSE(m_chart.GetMarks().empty());
+    const CRect rcPlot = CTAObj::CalcPlotRect(m_rcMain, 2);
+
+    m_chart.DrawMarks(&m_dc, &m_settings, rcPlot, 9);
+    m_dc.FillSolidRect(790, 490, 10, 10, DOWN);
+    EXPECT_EQ(m_dc.GetPixel(795, 495), DOWN) << "no clip before, none after";
+
+    CRgn region;
+    ASSERT_TRUE(region.CreateRectRgn(0, 0, 400, 500));
+    m_dc.SelectClipRgn(&region);
+    m_chart.DrawMarks(&m_dc, &m_settings, rcPlot, 9);
+    CRect rcBox;
+    ::GetClipBox(m_dc.GetSafeHdc(), &rcBox);
+    EXPECT_EQ(rcBox, CRect(0, 0, 400, 500));
+    m_dc.SelectClipRgn(nullptr);
+}
+
+TEST_F(TAObjDrawTest, AClippedRepaintEqualsTheSameAreaOfAFullPaint)
+{
+    LoadBars(FREQ_DAY, 200, 120);
+    AddOverlays({5, 20, 60}, TRUE);
+    MakeDC(800, 500);
+    Paint(&m_dc, CRect(0, 0, 800, 500));
+    CRect rcLast;
+    m_chart.CalcLastKRect(m_rcMain, m_nFirst, m_nLast, 2, &rcLast);
+    ASSERT_LT(rcLast.left, 720);
+    ASSERT_GT(rcLast.left, 500);
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(800, 500, 1, 32, nullptr));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 800, 500, PAPER);
+    dc.IntersectClipRect(&rcLast);
+    dc.FillSolidRect(&rcLast, PAPER);
+    Paint(&dc, rcLast);
+    int nDiffer = 0;
+    for (int y = rcLast.top; y < rcLast.bottom; ++y) {
+        for (int x = rcLast.left; x < rcLast.right; ++x)
+            nDiffer += dc.GetPixel(x, y) != m_dc.GetPixel(x, y);
+    }
+    EXPECT_EQ(nDiffer, 0);
+    dc.SelectObject(pOld);
+}
+
+TEST_F(TAObjDrawTest, ADailyChartOnScreen)
+{
+    LoadBars(FREQ_DAY, 400, 120);
+    AddOverlays({5, 20, 60}, TRUE);
+    PaintWindow("charts/kline-day");
+}
+
+TEST_F(TAObjDrawTest, TwoDaysOfMinutesOnScreen)
+{
+    LoadBars(FREQ_MIN1, 540, 540);
+    AddOverlays({5, 20}, FALSE);
+    PaintWindow("charts/kline-min1");
+}
