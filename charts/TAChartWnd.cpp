@@ -105,10 +105,14 @@ int CTAChartWnd::InstantDataUpdate(CStockKey* pKey, BOOL bFlag)
     return m_pTAObj->InstantDataUpdate(pKey, bFlag);
 }
 
-// The chart object keeps the bars it has until its loading comes.
-BOOL CTAChartWnd::LoadBars(CStockKey*, int, int, int, int, BOOL)
+BOOL CTAChartWnd::LoadBars(CStockKey* pKey, int nVisible, int nCount, int nLookBack, int nMoved, BOOL bNewest)
 {
-    return TRUE;
+    return m_pTAObj->LoadBarData(pKey, nVisible, nCount, nLookBack, nMoved, bNewest);
+}
+
+BOOL CTAChartWnd::UpdateBars(CStockKey* pKey, int nNew, int nVisible, int nCount, int nLookBack)
+{
+    return m_pTAObj->UpdateDataByInstant(pKey, nNew, nVisible, nCount, nLookBack);
 }
 
 int CTAChartWnd::GetLoadedBarCount() const
@@ -116,7 +120,13 @@ int CTAChartWnd::GetLoadedBarCount() const
     return m_pTAObj->GetBarCount();
 }
 
-BOOL CTAChartWnd::LoadChartData(CStockKey* pKey, int nFreq, BOOL)
+BOOL CTAChartWnd::ResetChartObject(CStockKey* pKey, int nVisible, BOOL bRefresh)
+{
+    return m_pTAObj->InitBarData(GetChartColorSet(), pKey, nVisible, FALSE, bRefresh)
+           && m_pTAObj->BuildIndicators(pKey);
+}
+
+BOOL CTAChartWnd::LoadChartData(CStockKey* pKey, int nFreq, BOOL bRefresh)
 {
     m_nTotalSlots = 0;
     m_pTAObj->SetColorSet(GetChartColorSet());
@@ -129,6 +139,8 @@ BOOL CTAChartWnd::LoadChartData(CStockKey* pKey, int nFreq, BOOL)
                                                                  : 200;
     m_nReserveBars = CalcReserveBars(nFreq, nVisible);
     m_pTAObj->SetReservedBars(m_nReserveBars);
+    if (!ResetChartObject(pKey, nVisible, bRefresh))
+        return FALSE;
     const int nBars = GetLoadedBarCount();
     int nTotal = 0;
     ApplySlotRule(nBars, m_nReserveBars, &nVisible, &nTotal);
@@ -164,15 +176,22 @@ BOOL CTAChartWnd::LoadSubChartData(CStockKey*, CKChartModeData*)
 
 BOOL CTAChartWnd::CalcCurrentTA(int nFirst, int nLast)
 {
-    if (nLast < nFirst || GetStockKey() == NULL)
+    CStockKey* pKey = GetStockKey();
+    if (nLast < nFirst || pKey == NULL)
         return FALSE;
     m_pTAObj->ResetIndicatorValues();
-    return TRUE;
+    return m_pTAObj->CalcMainChartTA(pKey, nFirst, nLast) && m_pTAObj->CalcSubChartTA(pKey, nFirst, nLast);
 }
 
-BOOL CTAChartWnd::CalcCurrentTAInstant(int nFirst, int nLast, int)
+BOOL CTAChartWnd::CalcCurrentTAInstant(int nFirst, int nLast, int nCount)
 {
-    return nLast >= nFirst && GetStockKey() != NULL && GetModeData() != NULL;
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (nLast < nFirst || pKey == NULL || pData == NULL)
+        return FALSE;
+    if (pData->GetChartTypeOf(pData->GetFreq()) != 5 && !m_pTAObj->CalcMainChartTAInstant(pKey, nFirst, nLast, nCount))
+        return FALSE;
+    return m_pTAObj->CalcSubChartTAInstant(pKey, nFirst, nLast, nCount);
 }
 
 BOOL CTAChartWnd::ReloadIndicators(CStockKey* pKey, CKChartModeData* pData)
@@ -180,6 +199,8 @@ BOOL CTAChartWnd::ReloadIndicators(CStockKey* pKey, CKChartModeData* pData)
     if (GetToolMgr() == NULL || pKey == NULL || pData == NULL)
         return FALSE;
     m_pTAObj->ClearIndicators();
+    if (!m_pTAObj->BuildIndicators(pKey))
+        return FALSE;
     const MainChartParam* pMain = pData->GetMainChartParam(pData->GetFreq());
     m_bMAShown = FALSE;
     for (int i = 0; pMain != NULL && i < MainChartParam::MA_COUNT; ++i)
@@ -291,7 +312,7 @@ void CTAChartWnd::RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx
         int nHistory = 0;
         CalcLoadRange(m_nVisibleBars, m_nFirstBar, m_nLastBar, m_pTAObj->GetMaxIndicatorParam(), nBars, &nCount,
                       &nHistory);
-        if (!LoadBars(pKey, m_nVisibleBars, nCount, nHistory, nMoved, m_nLastBar >= nBars)
+        if (!m_pTAObj->ResizeBarData(pKey, m_nVisibleBars, nCount, nHistory, nMoved, m_nLastBar >= nBars)
             || !LoadSubChartData(pKey, pData) || !CalcCurrentTA(m_nFirstBar, m_nLastBar))
             return;
     }

@@ -74,14 +74,15 @@ public:
 
     BOOL LoadChartData(CStockKey* pKey, int nFreq, BOOL bRefresh);
     BOOL LoadSubChartData(CStockKey* pKey, CKChartModeData* pData);
-    BOOL CalcCurrentTA(int nFirst, int nLast);
-    BOOL CalcCurrentTAInstant(int nFirst, int nLast, int nCount);
+    virtual BOOL CalcCurrentTA(int nFirst, int nLast);
+    virtual BOOL CalcCurrentTAInstant(int nFirst, int nLast, int nCount);
     BOOL ReloadIndicators(CStockKey* pKey, CKChartModeData* pData);
     void SyncScrollBar(int nTotal, int nPage, int nPos);
     void CalcLayout(CRect rcClient);
     void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce);
     void StoreAreaHeights(CKChartModeData* pData, const CRect* pAreas);
     void CalcTimeAxis(CRect rcChart, BOOL bFull);
+    void CalcTATitleRect();
     void PlaceChildren();
     void DrawChart(CDC* pDC);
     void RefreshInspector();
@@ -115,14 +116,22 @@ protected:
     // The chart object brings its bar window to the given range.
     virtual BOOL LoadBars(CStockKey* pKey, int nVisible, int nCount, int nLookBack, int nMoved, BOOL bNewest);
     virtual int GetLoadedBarCount() const;
+    // The chart object starts over for the key.
+    virtual BOOL ResetChartObject(CStockKey* pKey, int nVisible, BOOL bRefresh);
+    // The chart object takes the new bars into its window.
+    virtual BOOL UpdateBars(CStockKey* pKey, int nNew, int nVisible, int nCount, int nLookBack);
+    // The column of the newest bar.
+    virtual void CalcLastBarRect();
+
+    CRect m_rcLastBar;
 
 private:
     int GetBarStep();
     BOOL IsNewsShown();
     void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);
     void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven);
-    // The column of the newest bar.
-    void CalcLastBarRect();
+    void DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient, COLORREF crFrame,
+                   CFont* pDigit, int nDigit);
 
     CChartNewsPanel m_wndNewsPanel;
     std::unique_ptr<CTAObj> m_pTAObj;
@@ -140,7 +149,6 @@ private:
     CRect m_rcChart;
     std::array<CRect, AREA_COUNT> m_rcArea;
     CRect m_rcNews;
-    CRect m_rcLastBar;
     std::array<CRect, AREA_COUNT> m_rcAreaTitle;
     int m_bMAShown = TRUE;
     std::array<double, AREA_COUNT> m_dHigh {};

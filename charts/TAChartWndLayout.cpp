@@ -180,7 +180,14 @@ void CTAChartWnd::StoreAreaHeights(CKChartModeData* pData, const CRect* pAreas)
     }
 }
 
-void CTAChartWnd::CalcTimeAxis(CRect, BOOL) {}
+void CTAChartWnd::CalcTimeAxis(CRect rcChart, BOOL bFull)
+{
+    CKChartModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    CClientDC dc(this);
+    m_pTAObj->CalcTimeLabels(&dc, GetStockKey(), pData, rcChart, m_rcTimeAxis.right, m_nReserveWidth, bFull);
+}
 
 void CTAChartWnd::PlaceChildren()
 {
@@ -189,27 +196,61 @@ void CTAChartWnd::PlaceChildren()
     m_wndNewsPanel.MoveWindow(&m_rcNews);
 }
 
-BOOL CTAChartWnd::CalcKChartInfo(BOOL, int* pChanged)
+BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
 {
-    if (GetStockKey() == NULL || GetModeData() == NULL)
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
         return FALSE;
     const int nStep = GetBarStep();
     m_nReserveWidth = GetLoadedBarCount() < m_nVisibleBars
         ? nStep
         : std::max(0, m_rcChart.Width() - 2 - nStep * (m_nLastBar - m_nFirstBar + 1));
+    const CRect& rcMain = m_rcArea[0];
+    if (!m_pTAObj->CalcMABackInfo(rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, m_nReserveWidth))
+        return FALSE;
     BOOL bChanged = FALSE;
-    for (int i = 0; i < m_nAreaCount; ++i) {
+    double dHigh = -100000000.0;
+    double dLow = 100000000.0;
+    m_pTAObj->CalcMainChartHighLow(pKey, pData, rcMain, &dHigh, &dLow, bFlag, pData->GetShowHighLowPrice(),
+                                   pData->GetCurrentCoord() == 2);
+    bChanged |= dHigh != m_dHigh[0] || dLow != m_dLow[0];
+    m_dHigh[0] = dHigh;
+    m_dLow[0] = dLow;
+    const int nSubAreas = m_nAreaCount - (IsNewsShown() ? 1 : 0);
+    CClientDC dc(this);
+    for (int i = 1; i < nSubAreas; ++i) {
         const auto n = static_cast<size_t>(i);
-        const double dHigh = m_pTAObj->GetValueHigh(i);
-        const double dLow = m_pTAObj->GetValueLow(i);
-        bChanged |= dHigh != m_dHigh[n] || dLow != m_dLow[n];
+        dHigh = -1000000000.0;
+        dLow = 1000000000.0;
+        int nFlag = 0;
+        m_pTAObj->CalcSubChartHighLow(&dc, pKey, pData, i, m_rcArea[n], pKey->GetDecimalPt(), &dHigh, &dLow, &nFlag);
+        bChanged |= dHigh != m_dHigh[n] || dLow != m_dLow[n] || nFlag != m_nLabelFlag[n];
         m_dHigh[n] = dHigh;
         m_dLow[n] = dLow;
-        m_pTAObj->GetTitleRect(&m_rcAreaTitle[n], this, i);
+        m_nLabelFlag[n] = nFlag;
     }
+    CalcTATitleRect();
     if (bChanged && pChanged != NULL)
         *pChanged = 1;
     return TRUE;
+}
+
+void CTAChartWnd::CalcTATitleRect()
+{
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
+        return;
+    CClientDC dc(this);
+    m_pTAObj->CalcMainChartTATitle(&dc, pKey, pData, &m_rcArea[0], pKey->GetDecimalPt(), pKey->GetSymbolType(),
+                                   &m_rcAreaTitle[0]);
+    const int nSubAreas = m_nAreaCount - (IsNewsShown() ? 1 : 0);
+    for (int i = 1; i < nSubAreas; ++i) {
+        const auto n = static_cast<size_t>(i);
+        m_pTAObj->CalcSubChartTATitleRect(&dc, pKey, pData, m_rcArea[n], i, pKey->GetDecimalPt(),
+                                          pKey->GetSymbolType(), &m_rcAreaTitle[n]);
+    }
 }
 
 void CTAChartWnd::GetAreaRect(int nArea, CRect* pRect)

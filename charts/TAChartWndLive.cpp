@@ -153,7 +153,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
         int nHistory = 0;
         CalcLoadRange(m_nVisibleBars, m_nFirstBar, m_nLastBar, m_pTAObj->GetMaxIndicatorParam(), nBars, &nCount,
                       &nHistory);
-        if (!LoadBars(pKey, m_nVisibleBars, nCount, nHistory, 0, TRUE))
+        if (!UpdateBars(pKey, nNew, m_nVisibleBars, nCount, nHistory))
             return;
         if (m_bInstantMode) {
             if (!CalcCurrentTAInstant(m_nFirstBar, m_nLastBar, nNew))
@@ -179,14 +179,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
 
 void CTAChartWnd::CalcLastBarRect()
 {
-    const int nStep = GetBarStep();
-    const int nColumn = GetLoadedBarCount() - 1 - m_nFirstBar;
-    if (nColumn < 0 || GetLoadedBarCount() - 1 > m_nLastBar) {
-        m_rcLastBar.SetRectEmpty();
-        return;
-    }
-    const int nLeft = m_rcChart.left + 1 + nColumn * nStep;
-    m_rcLastBar = CRect(nLeft, m_rcChart.top, nLeft + nStep, m_rcChart.bottom);
+    m_pTAObj->CalcLastKRect(m_rcChart, m_nFirstBar, m_nLastBar, m_nReserveWidth, &m_rcLastBar);
 }
 
 void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven)
@@ -197,13 +190,12 @@ void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven
     }
     const CRect rcColumn(m_rcLastBar.left, m_rcChart.top, m_rcLastBar.right, m_rcTimeAxis.bottom);
     InvalidateRect(&rcColumn, FALSE);
+    const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
+    CalcTATitleRect();
     for (int i = 0; i < m_nAreaCount; ++i) {
         const auto n = static_cast<size_t>(i);
-        CRect rcNew;
-        m_pTAObj->GetTitleRect(&rcNew, this, i);
         CRect rcBoth;
-        rcBoth.UnionRect(&m_rcAreaTitle[n], &rcNew);
-        m_rcAreaTitle[n] = rcNew;
+        rcBoth.UnionRect(&oldTitles[n], &m_rcAreaTitle[n]);
         InvalidateRect(&rcBoth, FALSE);
     }
     if (m_bMAShown) {

@@ -29,19 +29,33 @@ public:
     CColorSet* m_pColors = nullptr;
 };
 
-// A chart whose chart object is told by the test how many bars a tick adds.
+// A chart whose chart object is told by the test how many bars a tick adds:
+// what is left is the window's own bar window and repainting.
 class CFakeBarsChart : public CTAChartWnd {
 public:
     int m_nBars = 300;
     int m_nNext = 0;
 
+    BOOL CalcCurrentTA(int, int) override { return TRUE; }
+    BOOL CalcCurrentTAInstant(int, int, int) override { return TRUE; }
+    BOOL CalcKChartInfo(BOOL, int*) override { return TRUE; }
+
 protected:
+    BOOL ResetChartObject(CStockKey*, int, BOOL) override { return TRUE; }
     int InstantDataUpdate(CStockKey*, BOOL) override
     {
         m_nBars += m_nNext;
         return m_nNext;
     }
     int GetLoadedBarCount() const override { return m_nBars; }
+    BOOL LoadBars(CStockKey*, int, int, int, int, BOOL) override { return TRUE; }
+    BOOL UpdateBars(CStockKey*, int, int, int, int) override { return TRUE; }
+    // One bar step from the chart's left edge per bar before the newest.
+    void CalcLastBarRect() override
+    {
+        const int nLeft = GetChartArea().left + 1 + (m_nBars - 1 - GetFirstBar()) * 8;
+        m_rcLastBar = CRect(nLeft, GetChartArea().top, nLeft + 8, GetChartArea().bottom);
+    }
 };
 
 class KChartPaneWndTest : public CStockMgrOverMarketTest {
