@@ -85,6 +85,7 @@ public:
     void CalcTATitleRect();
     void PlaceChildren();
     void DrawChart(CDC* pDC);
+    void DrawChart(CDC* pDC, const CRect& rcPaint);
     void RefreshInspector();
     void DoUpdateTick(BOOL bFlag);
 

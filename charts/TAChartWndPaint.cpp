@@ -44,20 +44,32 @@ void CTAChartWnd::OnPaint()
     CDC* pMemDC = s_cache.GetMemDC(rcClient.Width(), rcClient.Height(), FALSE);
     if (pMemDC == NULL)
         return;
-    DrawChart(pMemDC);
-    dc.BitBlt(0, 0, rcClient.Width(), rcClient.Height(), pMemDC, 0, 0, SRCCOPY);
+    CRect rcPaint = dc.m_ps.rcPaint;
+    rcPaint.IntersectRect(&rcPaint, &rcClient);
+    DrawChart(pMemDC, rcPaint);
+    dc.BitBlt(rcPaint.left, rcPaint.top, rcPaint.Width(), rcPaint.Height(), pMemDC, rcPaint.left, rcPaint.top,
+              SRCCOPY);
 }
 
 void CTAChartWnd::DrawChart(CDC* pDC)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    DrawChart(pDC, rcClient);
+}
+
+void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
 {
     CKChartModeData* pData = GetModeData();
     CColorSet* pColors = GetChartColorSet();
     if (pDC == NULL || pData == NULL || pColors == NULL)
         return;
-    CRect rcClient;
-    GetClientRect(&rcClient);
+    CRect rcWindow;
+    GetClientRect(&rcWindow);
+    // Only what the paint asks for is drawn: a tick repaints one column.
+    const CRect& rcClient = rcPaint;
     pDC->FillSolidRect(&rcClient, pColors->GetColor(20));
-    if (rcClient.Height() < m_rcQuote.bottom)
+    if (rcWindow.Height() < m_rcQuote.bottom)
         return;
     if (DrawRestrictedNotice(pDC, m_rcChart))
         return;

@@ -136,6 +136,7 @@ TEST(KChartPaneDatesTest, TodayOpensANewBarByThePeriod)
 
 TEST_F(KChartPaneWndTest, TheKLineTypesShareOneWindowTheOthersReplaceIt)
 {
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(10), RUNTIME_CLASS(CKChartPaneWnd));
     CTestKChartPane* pPane = Open(FREQ_DAY);
     ASSERT_NE(pPane, nullptr);
     ASSERT_TRUE(pPane->IsReady());
@@ -281,4 +282,24 @@ TEST_F(KChartPaneWndTest, ThePaneShowsItsChartButtonsAndScrollBar)
     pPane->SendMessage(WM_COMMAND, KCHART_ID_WIDEN);
     EXPECT_GT(pPane->m_data.GetBarWidth(), nWidth);
     SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane");
+}
+
+// The quote strip's three bars: the recent history with today's bar built
+// from the quote at the end, or merged into the period bar it belongs to.
+TEST_F(KChartPaneWndTest, TheLiveBarsEndWithToday)
+{
+    for (const int nFreq : {FREQ_DAY, FREQ_WEEK, FREQ_MONTH, FREQ_MIN5}) {
+        CTestKChartPane* pPane = Open(nFreq);
+        ASSERT_NE(pPane, nullptr);
+        CStockKey* pKey = pPane->GetStockKey();
+        ASSERT_NE(pKey, nullptr);
+        const MUHistData* pBars = pPane->GetQuoteBars();
+        ASSERT_NE(pBars, nullptr);
+        EXPECT_EQ(pBars[2].lClose, pKey->GetField(48)) << nFreq;
+        EXPECT_GT(pBars[1].lDate, 0) << nFreq;
+        EXPECT_LE(pBars[1].lDate * 10000LL + pBars[1].lTime, pBars[2].lDate * 10000LL + pBars[2].lTime) << nFreq;
+        EXPECT_GE(pBars[2].lHigh, pBars[2].lLow) << nFreq;
+        pPane->DestroyWindow();
+        m_pPane = nullptr;
+    }
 }
