@@ -222,9 +222,14 @@ BOOL CKChartModeData::Load(IAttrSet* pSet, int nVersion)
         if (!strList.IsEmpty())
             m_watchListID.FromString(strList);
         helper.GetOptionalAttr("StatusIdx", m_nStatusIdx, DEFAULT_BAR_WIDTH_INDEX);
-        helper.GetAttr("ShowTitle", m_bShowTitle);
-        helper.GetAttr("LockSymbol", m_bLockSymbol);
-        helper.GetAttr("Freq", m_nFreq);
+        // The shipped pages keep only "Init": an absent value stays as it is,
+        // an unreadable one fails the load.
+        for (const auto& [pszName, pValue] : {std::pair<LPCTSTR, int*>{"ShowTitle", &m_bShowTitle},
+                 std::pair<LPCTSTR, int*>{"LockSymbol", &m_bLockSymbol}, std::pair<LPCTSTR, int*>{"Freq", &m_nFreq}}) {
+            CString strValue;
+            if (pSet->GetAttr(pszName, strValue))
+                helper.GetAttr(pszName, *pValue);
+        }
         if (m_nFreq == 1)
             m_nFreq = 2;
         helper.GetOptionalAttr("LineWidth", m_nLineWidth, 1);

@@ -238,7 +238,7 @@ TEST(KChartModeDataTest, VersionDecidesWhatAMissingBlockBecomes)
     EXPECT_EQ(newData.GetSubChartParam(8, 0)->GetIndicatorID(1), 2001);
 }
 
-TEST(KChartModeDataTest, LoadFallsBackAndFailsOnMissingRequiredAttributes)
+TEST(KChartModeDataTest, LoadFallsBackAndFailsOnUnreadableValues)
 {
     CKChartModeData data;
     ASSERT_TRUE(LoadFromXml(data, "<Mode Index=\"10\" Init=\"0\" ShowTitle=\"1\" LockSymbol=\"0\" Freq=\"1\"/>"));
@@ -246,9 +246,14 @@ TEST(KChartModeDataTest, LoadFallsBackAndFailsOnMissingRequiredAttributes)
     EXPECT_EQ(data.GetFontSize(), 0);
     EXPECT_TRUE(data.GetSymbol().IsEmpty());
     EXPECT_EQ(data.GetStatusIdx(), 3);
-    CKChartModeData missing;
-    EXPECT_FALSE(LoadFromXml(missing, "<Mode Index=\"10\" ShowTitle=\"1\" LockSymbol=\"0\"/>"));
-    EXPECT_EQ(missing.GetLoadedFlag(), 0);
+    // As the shipped pages keep it.
+    CKChartModeData shipped;
+    ASSERT_TRUE(LoadFromXml(shipped, "<Mode Index=\"10\" Init=\"1\"/>"));
+    EXPECT_EQ(shipped.GetFreq(), 8);
+    EXPECT_EQ(shipped.GetShowTitle(), 1);
+    CKChartModeData unreadable;
+    EXPECT_FALSE(LoadFromXml(unreadable, "<Mode Index=\"10\" ShowTitle=\"1\" LockSymbol=\"0\" Freq=\"day\"/>"));
+    EXPECT_EQ(unreadable.GetLoadedFlag(), 0);
 }
 
 TEST(KChartModeDataTest, ParameterStringsSetSymbolAndList)
