@@ -303,3 +303,29 @@ TEST_F(KChartPaneWndTest, TheLiveBarsEndWithToday)
         m_pPane = nullptr;
     }
 }
+
+// The side panel's splitter stays 20 pixels from the left edge and within the
+// first third of the pane.
+TEST_F(KChartPaneWndTest, TheSplitterStaysBetweenItsLimits)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    pPane->m_data.SetFixedShowInspectWnd(TRUE);
+    pPane->SendMessage(WM_KCHART_RELAYOUT);
+    struct Case {
+        int x;
+        int nLeft;
+    } cases[] = {{5, 20}, {100, 99}, {600, 640 / 3 - 2}};
+    for (const Case& c : cases) {
+        const CPoint ptStart = pPane->GetSplitterRect().CenterPoint();
+        pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y));
+        pPane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.x, ptStart.y));
+        EXPECT_EQ(pPane->GetSplitterRect().left, c.nLeft) << c.x;
+        pPane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.x, ptStart.y));
+        CRect rcChart;
+        pPane->GetChartWnd()->GetWindowRect(&rcChart);
+        pPane->ScreenToClient(&rcChart);
+        EXPECT_EQ(rcChart.left, c.nLeft + 2) << c.x;
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+}
