@@ -88,6 +88,9 @@ public:
     // Calculation passes over the bar window, nBegin and nEnd the first and
     // last shown bars; FALSE at the first indicator that fails.
     BOOL CalcMainChartTA(CStockKey* pKey, int nBegin, int nEnd);
+    // The overlays over given bars: nBarCount the index after the last
+    // loaded bar, nBars the index after the last shown one.
+    BOOL CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast);
     BOOL CalcSubChartTA(CStockKey* pKey, int nBegin, int nEnd);
     // The tick passes over the last nCount + 1 records; an indicator whose
     // rows no longer line up with the bars is computed in full.

@@ -222,3 +222,16 @@ CString CTAObj::GetSubChartName(const SubChartParam* pParam) const
         return CString();
     }
 }
+
+BOOL CTAObj::CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast)
+{
+    // The overlays read the price bars, which have no data-series records.
+    const int nRecordWidth = 0;
+    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
+        pIndicator->SetBarCount(nBarCount);
+        pIndicator->ClearValues();
+        if (!pIndicator->PrepareValues(pBars, 0, nBars) || !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
+            return FALSE;
+    }
+    return TRUE;
+}

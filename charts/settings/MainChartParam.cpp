@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -228,4 +229,110 @@ BOOL MainChartParam::Load(IAttrSet* pSet, UINT nVersion, const MainChartParam& d
         return FALSE;
     }
     return TRUE;
+}
+
+int MainChartParam::GetOXParam(int i) const
+{
+    return GetAt(m_arOX, i);
+}
+
+void MainChartParam::SetOXParam(int i, int nValue)
+{
+    SetAt(m_arOX, i, nValue);
+}
+
+void MainChartParam::GetOX(int* p0, int* p1, int* p2) const
+{
+    if (p0 != NULL)
+        *p0 = m_arOX[0];
+    if (p1 != NULL)
+        *p1 = m_arOX[1];
+    if (p2 != NULL)
+        *p2 = m_arOX[2];
+}
+
+void MainChartParam::SetOX(int n0, int n1, int n2)
+{
+    m_arOX[0] = n0;
+    m_arOX[1] = n1;
+    m_arOX[2] = n2;
+}
+
+namespace {
+
+template <size_t N>
+void WriteListIfChanged(CAttrSetHelper& helper, LPCTSTR lpszName, const int (&ar)[N], const int (&def)[N])
+{
+    if (!std::equal(ar, ar + N, def))
+        helper.SetAttr(lpszName, ar, static_cast<int>(N));
+}
+
+template <typename T>
+void WriteIfChanged(CAttrSetHelper& helper, LPCTSTR lpszName, const T& value, const T& def)
+{
+    if (value != def)
+        helper.SetAttr(lpszName, value);
+}
+
+} // namespace
+
+BOOL MainChartParam::Save(IAttrSet* pSet, int, const MainChartParam& def) const
+{
+    CAttrSetHelper helper(pSet);
+    try {
+        WriteIfChanged(helper, "Type", m_nChartType, def.m_nChartType);
+        WriteListIfChanged(helper, "OX", m_arOX, def.m_arOX);
+        WriteIfChanged(helper, "TLB", m_nTLBLineCount, def.m_nTLBLineCount);
+        WriteListIfChanged(helper, "bMA", m_arMAShown, def.m_arMAShown);
+        WriteListIfChanged(helper, "MA", m_arMAPeriod, def.m_arMAPeriod);
+        WriteIfChanged(helper, "Alligator", m_bAlligator, def.m_bAlligator);
+        WriteIfChanged(helper, "bMAChnnel", m_bMAChannel, def.m_bMAChannel);
+        WriteListIfChanged(helper, "MAChannel", m_arMAChannel, def.m_arMAChannel);
+        WriteIfChanged(helper, "bBBand", m_bBBand, def.m_bBBand);
+        WriteListIfChanged(helper, "BBand", m_arBBand, def.m_arBBand);
+        WriteIfChanged(helper, "bSAR", m_bSAR, def.m_bSAR);
+        WriteListIfChanged(helper, "SAR", m_arSAR, def.m_arSAR);
+        WriteIfChanged(helper, "CDP", m_bCDP, def.m_bCDP);
+        WriteIfChanged(helper, "bIKH", m_bIKH, def.m_bIKH);
+        WriteListIfChanged(helper, "IKH", m_arIKH, def.m_arIKH);
+        WriteIfChanged(helper, "Y", m_nY, def.m_nY);
+        WriteIfChanged(helper, "Coord", m_nCoord, def.m_nCoord);
+        if (m_strCompareSymbol != def.m_strCompareSymbol)
+            helper.SetAttr("CompareSymbol", static_cast<LPCTSTR>(m_strCompareSymbol));
+        WriteListIfChanged(helper, "MACalcType", m_arMACalcType, def.m_arMACalcType);
+        WriteListIfChanged(helper, "MABasisType", m_arMABasisType, def.m_arMABasisType);
+    } catch (CException* pException) {
+        pException->Delete();
+        CMuLogMgr::WriteLog("MainChartParam", "Save", "a setting could not be written");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void ApplyMADefaults(int nFreq, MainChartParam* pParam)
+{
+    struct Row {
+        int arFreq[5];
+        int arPeriod[MainChartParam::MA_COUNT];
+    };
+    static constexpr Row ROWS[] = {
+        {{2}, {8, 17, 34, 68, 135, 270}},
+        {{3, 4}, {13, 27, 54, 81, 108, 135}},
+        {{5}, {9, 18, 36, 54, 72, 108}},
+        {{14}, {9, 18, 32, 45, 63, 98}},
+        {{6}, {9, 18, 27, 36, 54, 90}},
+        {{7}, {4, 9, 13, 18, 27, 45}},
+        {{8, 11}, {5, 10, 20, 60, 120, 240}},
+        {{9, 12}, {4, 13, 26, 52, 104, 260}},
+        {{10, 13, 15, 16, 17}, {3, 6, 12, 24, 60, 120}},
+    };
+    if (pParam == NULL || nFreq < 2 || nFreq > 17)
+        return;
+    for (const Row& row : ROWS) {
+        if (std::find(std::begin(row.arFreq), std::end(row.arFreq), nFreq) == std::end(row.arFreq))
+            continue;
+        for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
+            pParam->SetMAPeriod(i, row.arPeriod[i]);
+        return;
+    }
 }

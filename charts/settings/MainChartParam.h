@@ -21,6 +21,12 @@ public:
     int GetCoord() const { return m_nCoord; }
     // 1 linear, 2 logarithmic; anything else is ignored.
     void SetCoord(int nCoord);
+    int GetOXParam(int i) const;
+    void SetOXParam(int i, int nValue);
+    void GetOX(int* p0, int* p1, int* p2) const;
+    void SetOX(int n0, int n1, int n2);
+    int GetTLBLineCount() const { return m_nTLBLineCount; }
+    void SetTLBLineCount(int nCount) { m_nTLBLineCount = nCount; }
 
     // The list accessors answer -1 and ignore writes outside their lists.
     BOOL IsMAShown(int i) const;
@@ -71,6 +77,8 @@ public:
     // hundredths. FALSE when the set refuses a read; the values read so far
     // stay.
     BOOL Load(IAttrSet* pSet, UINT nVersion, const MainChartParam& def);
+    // Only what differs from def is written.
+    BOOL Save(IAttrSet* pSet, int nVersion, const MainChartParam& def) const;
 
     static constexpr int MA_COUNT = 6;
 
@@ -97,3 +105,7 @@ private:
     CString m_strCompareSymbol;
     int m_nState;
 };
+
+// The six average periods by frequency; frequency 1 and frequencies outside
+// 2 to 17 keep theirs.
+void ApplyMADefaults(int nFreq, MainChartParam* pParam);

@@ -1,5 +1,9 @@
 #include "charts/settings/SubChartParam.h"
 
+#include "outside/muUtil/AttrSetException.h"
+#include "outside/muUtil/AttrSetHelper.h"
+#include "outside/muUtil/MuLogMgr.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -46,4 +50,52 @@ bool SubChartParam::operator==(const SubChartParam& other) const
     return m_bShown == other.m_bShown && std::equal(m_arID, m_arID + 2, other.m_arID) &&
            std::equal(m_arParam, m_arParam + PARAM_COUNT, other.m_arParam) && m_strParam == other.m_strParam &&
            m_nY == other.m_nY && m_nLabelShowType == other.m_nLabelShowType;
+}
+
+BOOL SubChartParam::Load(IAttrSet* pSet, int, UINT nVersion, const SubChartParam& def)
+{
+    const CAttrSetHelper helper(pSet);
+    try {
+        helper.GetOptionalAttr("SubChart", m_bShown, def.m_bShown);
+        helper.GetOptionalAttr("ID", m_arID, 2, def.m_arID);
+        helper.GetOptionalAttr("nParam", m_arParam, PARAM_COUNT, def.m_arParam);
+        helper.GetOptionalAttr("Param", m_strParam, def.m_strParam);
+        helper.GetOptionalAttr("Y", m_nY, def.m_nY);
+        helper.GetOptionalAttr("LabelShowType", m_nLabelShowType, def.m_nLabelShowType);
+    } catch (CException* pException) {
+        pException->Delete();
+        CMuLogMgr::WriteLog("SubChartParam", "Load", "a setting could not be read");
+        return FALSE;
+    }
+    if (m_arID[1] == 2018)
+        m_arID[1] = 2004;
+    if (nVersion <= 107 && m_arID[1] == 1016) {
+        m_arParam[1] = 28;
+        m_arParam[2] = 42;
+    }
+    return TRUE;
+}
+
+BOOL SubChartParam::Save(IAttrSet* pSet, int, int, const SubChartParam& def) const
+{
+    CAttrSetHelper helper(pSet);
+    try {
+        if (m_bShown != def.m_bShown)
+            helper.SetAttr("SubChart", m_bShown);
+        if (!std::equal(m_arID, m_arID + 2, def.m_arID))
+            helper.SetAttr("ID", m_arID, 2);
+        if (!std::equal(m_arParam, m_arParam + PARAM_COUNT, def.m_arParam))
+            helper.SetAttr("nParam", m_arParam, PARAM_COUNT);
+        if (m_strParam != def.m_strParam)
+            helper.SetAttr("Param", static_cast<LPCTSTR>(m_strParam));
+        if (m_nY != def.m_nY)
+            helper.SetAttr("Y", m_nY);
+        if (m_nLabelShowType != def.m_nLabelShowType)
+            helper.SetAttr("LabelShowType", m_nLabelShowType);
+    } catch (CException* pException) {
+        pException->Delete();
+        CMuLogMgr::WriteLog("SubChartParam", "Save", "a setting could not be written");
+        return FALSE;
+    }
+    return TRUE;
 }

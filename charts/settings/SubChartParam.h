@@ -4,6 +4,8 @@
 
 #include "platform/core/String.h"
 
+class IAttrSet;
+
 class SubChartParam {
 public:
     SubChartParam();
@@ -27,6 +29,12 @@ public:
     void SetLabelShowType(int nType) { m_nLabelShowType = nType; }
     int GetState() const { return m_nState; }
     void SetState(int nState) { m_nState = nState; }
+
+    // Ids 2018 read as 2004; documents of version 107 and older kept other
+    // periods for indicator 1016. FALSE when the set refuses a read.
+    BOOL Load(IAttrSet* pSet, int nSlot, UINT nVersion, const SubChartParam& def);
+    // Only what differs from def is written.
+    BOOL Save(IAttrSet* pSet, int nSlot, int nVersion, const SubChartParam& def) const;
 
     bool operator==(const SubChartParam& other) const;
     bool operator!=(const SubChartParam& other) const { return !(*this == other); }

@@ -1,5 +1,15 @@
 #include "charts/tools/ToolPaneBase.h"
 
+#include "charts/tools/ToolMgr.h"
+#include "panes/PaneWnd.h"
+
+IMPLEMENT_DYNCREATE(CToolPaneBase, CWnd)
+
+CToolMgr* CToolPaneBase::GetToolMgr()
+{
+    return CPaneWnd::GetToolMgrOf(this);
+}
+
 int CToolPaneBase::GetWndType()
 {
     return 0;
@@ -17,9 +27,13 @@ void CToolPaneBase::ActivateForTool(BOOL bActive)
     m_bToolActive = bActive;
 }
 
-BOOL CToolPaneBase::SelectTool(int)
+BOOL CToolPaneBase::SelectTool(int nToolID)
 {
-    return FALSE;
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return FALSE;
+    pMgr->SelectTool(nToolID);
+    return TRUE;
 }
 
 void CToolPaneBase::ReleaseTool() {}
@@ -31,6 +45,14 @@ void CToolPaneBase::SetToolAnchor(BOOL) {}
 CWnd* CToolPaneBase::GetOwnerPane()
 {
     return GetParent();
+}
+
+BOOL CToolPaneBase::GetChartRect(CRect* pRect, int)
+{
+    if (pRect == NULL)
+        return FALSE;
+    GetClientRect(pRect);
+    return TRUE;
 }
 
 BOOL CToolPaneBase::IsInActivePane(CToolPaneBase* pHost)

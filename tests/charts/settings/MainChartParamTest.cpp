@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Loads a "Main" element of the given attributes at a document version.
@@ -122,4 +124,32 @@ TEST(MainChartParamTest, CompareSymbolCountsOnlyForTheCompareType)
     a.SetState(3);
     EXPECT_EQ(a.GetChartType(), 5);
     EXPECT_FALSE(a.HasMainChart());
+}
+
+TEST(MainChartParamTest, SavingWritesOnlyWhatDiffers)
+{
+    struct Case {
+        void (*change)(MainChartParam&);
+        const char* pszXml;
+    } cases[] = {
+        {[](MainChartParam&) {}, "<Main/>"},
+        {[](MainChartParam& p) { p.SetCompareSymbol("TSE.TW"); }, "<Main CompareSymbol=\"TSE.TW\"/>"},
+        {[](MainChartParam& p) {
+             p.SetCoord(2);
+             p.SetChartType(4);
+             p.SetMACalcType(1, 2);
+             p.SetSAROn(TRUE);
+         },
+         "<Main Type=\"4\" bSAR=\"1\" Coord=\"2\" MACalcType=\"0,2,0,0,0,0\"/>"},
+    };
+    for (const Case& c : cases) {
+        MainChartParam param;
+        c.change(param);
+        CXmlDoc doc;
+        ASSERT_TRUE(doc.LoadString("<Main/>"));
+        IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
+        EXPECT_TRUE(param.Save(pSet, 109, MainChartParam()));
+        EXPECT_EQ(std::string(CXmlAttrSet::RawXmlOf(pSet)), c.pszXml);
+        pSet->Release();
+    }
 }

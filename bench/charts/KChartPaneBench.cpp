@@ -1,0 +1,182 @@
+// The K-line pane over the simulated market, daily bars of 2330.TW in a
+// 1280 x 800 pane with the default averages: a tick through the chart
+// window, the repaint of the newest column, a full paint, a fresh load, and
+// another symbol's notification through the pane; against the floor of a
+// send to a window that only answers.
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/util/ColorSet.h"
+#include "charts/KChartPaneWnd.h"
+#include "charts/TAChartWnd.h"
+#include "charts/TAObj.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muUtil/FrequencyUtility.h"
+
+#include "bench/PumpPending.h"
+#include "bench/SimMarketHub.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+class CBenchKChartPane : public CKChartPaneWnd {
+public:
+    CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CColorSet* GetChartColorSet() override { return &m_colors; }
+    CKChartModeData m_data;
+    CColorSet m_colors;
+};
+
+LRESULT CALLBACK AnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ZUL_QUOTEDATA)
+        return 1;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+ZNSymbolNotify TickRecord(const char* pszCode)
+{
+    ZNSymbolNotify record = {};
+    std::strncpy(record.m_szCode, pszCode, sizeof(record.m_szCode) - 1);
+    record.m_lists.m_nCount = 1;
+    record.m_lists.m_nLists[0] = ZN_TICKLIST_TRADES;
+    return record;
+}
+
+struct CPaneFixture {
+    CPaneFixture()
+    {
+        char folder[] = "/tmp/zul-kchartpanebench-XXXXXX";
+        if (mkdtemp(folder) == nullptr)
+            return;
+        setenv("ZUL_HOME", folder, 1);
+        GetAppPaths()->Init(NULL);
+        if (!StartSimMarketHub(m_hubParent, m_hub))
+            return;
+        g_pStockMgr = &m_hub;
+        HMODULE hPack = ::LoadLibrary("muVersion");
+        AfxSetResourceHandle(hPack);
+        m_pPane = new CBenchKChartPane;
+        if (hPack == NULL || !GetAppPaths()->LoadDefaultColorSet(&m_pPane->m_colors)
+            || !m_pPane->m_colors.SelectStyle(0))
+            return;
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1280, 800, NULL, NULL);
+        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        m_pPane->m_data.SetFreq(FREQ_DAY);
+        m_pPane->m_data.Validate();
+        // Six-pixel bars: 200 of them in the chart.
+        m_pPane->m_data.DecreaseBarWidth();
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), &m_parent, 1))
+            return;
+        m_pPane->InitialUpdate();
+        m_pPane->SetPaneActive(TRUE);
+        PumpPending();
+        m_pChart = dynamic_cast<CTAChartWnd*>(m_pPane->GetChartWnd());
+        WNDCLASS wc {};
+        wc.lpfnWndProc = AnswerProc;
+        wc.lpszClassName = "ZulKChartPaneBenchFloor";
+        RegisterClass(&wc);
+        m_hFloor = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        m_bReady = m_hFloor != NULL && m_pChart != nullptr && m_pChart->GetTAObj()->GetBarCount() > 0;
+    }
+    // Kept to the end of the process: the window system is gone before
+    // static destructors would run.
+    static CPaneFixture* Get(benchmark::State& state)
+    {
+        static CPaneFixture* pFixture = new CPaneFixture;
+        if (pFixture->m_bReady)
+            return pFixture;
+        state.SkipWithError("the pane did not start");
+        return nullptr;
+    }
+
+    BOOL m_bReady = FALSE;
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    CWnd m_parent;
+    CBenchKChartPane* m_pPane = nullptr;
+    CTAChartWnd* m_pChart = nullptr;
+    HWND m_hFloor = NULL;
+};
+
+void BM_SendFloor(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    ZNSymbolNotify record = TickRecord("TSE.TW");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendMessage(pFixture->m_hFloor, WM_ZUL_QUOTEDATA, ZNS_SymbolTick,
+            reinterpret_cast<LPARAM>(&record)));
+}
+BENCHMARK(BM_SendFloor);
+
+void BM_AnotherSymbolsTickThroughThePane(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    ZNSymbolNotify record = TickRecord("2317.TW");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pFixture->m_pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick,
+            reinterpret_cast<LPARAM>(&record)));
+}
+BENCHMARK(BM_AnotherSymbolsTickThroughThePane);
+
+void BM_DoUpdateTick(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state)
+        pFixture->m_pChart->DoUpdateTick();
+    ::ValidateRect(pFixture->m_pChart->GetSafeHwnd(), NULL);
+    state.counters["shown"] = pFixture->m_pChart->GetVisibleBars();
+}
+BENCHMARK(BM_DoUpdateTick);
+
+void BM_RepaintNewestColumn(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CTAChartWnd* pChart = pFixture->m_pChart;
+    const CRect rcColumn(pChart->GetLastBarRect().left, pChart->GetChartArea().top, pChart->GetLastBarRect().right,
+                         pChart->GetTimeAxisRect().bottom);
+    for (auto _ : state) {
+        pChart->InvalidateRect(&rcColumn, FALSE);
+        pChart->UpdateWindow();
+    }
+}
+BENCHMARK(BM_RepaintNewestColumn);
+
+void BM_FullPaint(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state) {
+        pFixture->m_pChart->Invalidate(FALSE);
+        pFixture->m_pChart->UpdateWindow();
+    }
+}
+BENCHMARK(BM_FullPaint);
+
+void BM_LoadChartData(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CTAChartWnd* pChart = pFixture->m_pChart;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pChart->LoadChartData(pFixture->m_pPane->GetStockKey(), FREQ_DAY, FALSE));
+    PumpPending();
+    state.counters["bars"] = pChart->GetTAObj()->GetBarCount();
+}
+BENCHMARK(BM_LoadChartData);
+
+} // namespace

@@ -1,0 +1,180 @@
+// The K-line pane (mode 10): one symbol at one bar frequency as a chart. The
+// pane holds one chart window at a time, chosen by the chart type of the
+// frequency, and drives it through the chart-window protocol; around it a
+// data-inspector panel, the scroll bars and five buttons. It keeps what
+// outlives a chart window: the symbol's stock key, the watch list, the last
+// three bars built from live quotes and the recent history they start from.
+#pragma once
+
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/muUI/FlatScrollbar.h"
+#include "outside/muUI/MUIconButton.h"
+#include "panes/PaneWnd.h"
+#include "tools/InspectWnd.h"
+
+#include <memory>
+
+class CColorSet;
+class CKChartModeData;
+class CStockKey;
+class CStockList;
+class CTABaseWnd;
+
+#define WM_KCHART_DRAWTOOL 0x603
+#define WM_KCHART_REFRESH 0x605
+#define WM_KCHART_RELAYOUT 0x60C
+#define KCHART_ID_SCROLL 8551
+#define KCHART_ID_NARROW 8552
+#define KCHART_ID_WIDEN 8553
+#define KCHART_ID_ZOOM_RESET 8554
+#define KCHART_ID_SETTINGS 8555
+#define KCHART_ID_FREQ 8558
+#define KCHART_BUTTON_BITMAP 57
+#define KCHART_CHART_ID_BASE 100
+#define KCHART_BAR_COUNT 3
+
+class CKChartPaneWnd : public CPaneWnd {
+    DECLARE_DYNCREATE(CKChartPaneWnd)
+public:
+    CKChartPaneWnd();
+    ~CKChartPaneWnd() override;
+
+    // The chart window class of a chart type; NULL for 5 and outside 0 to 6.
+    static CRuntimeClass* GetChartClass(int nType);
+    // Types 0, 1, 2 and 5 share the K-line chart window.
+    static BOOL IsKLineFamily(int nType) { return nType == 0 || nType == 1 || nType == 2 || nType == 5; }
+
+    void InitialUpdate() override;
+    BOOL HandleKey(UINT nVirtKey) override;
+    void DrawPane(CDC* pDC) override;
+    void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override { Print(pDC, nScale); }
+    int Print(CDC* pDC, int nScale) override;
+    void ApplyModeData(CModeData* pNew) override;
+    void EnableDrawTool(BOOL bEnable) override;
+    BOOL GetActiveSymbolID(CString* pID) override;
+    CObject* GetActiveSymbolList() override;
+    BOOL WantKeyMessage(MSG* pMsg) override;
+    BOOL AcceptSymbol(CString* pSymbol) override;
+    CWnd* GetDrawToolWnd() override;
+    void RedrawIfDirty(BOOL) override {}
+    CString GetPaneTitle(BOOL bFull) override;
+    void SetPaneActive(BOOL bActive) override;
+    // The pane starts with the inspector tool.
+    void OnModeActivated() override;
+    BOOL ExecuteCommandText(CString* pText) override;
+    BOOL OnHotKey(UINT nChar, int* pHandled) override;
+    BOOL OnToolCommand(UINT nID) override;
+
+    virtual CKChartModeData* GetKChartModeData();
+    // The colours of the main window that holds the pane.
+    virtual CColorSet* GetChartColorSet();
+    CStockKey* GetStockKey();
+    CTABaseWnd* GetChartWnd() const { return m_pChartWnd; }
+    CInspectWnd* GetInspectWnd() { return &m_wndInspect; }
+    int GetCurrentFrequency(CStockKey* pKey, CKChartModeData* pData);
+    BOOL IsIntradayRestricted();
+    BOOL IsInspectPanelOn();
+    BOOL CreateChartWnd(int nType);
+    int CountShownCharts();
+    int FindShownSubChart(int n);
+    void ScrollChart(int nBars);
+    void ToggleMaximizeArea();
+    void SelectNextArea(BOOL bForward);
+    BOOL IsPageSplitBusy();
+    void SetHScrollInfo(SCROLLINFO info);
+    void SetHScrollPos(int nPos);
+    void GetHScrollRange(int* pMin, int* pMax);
+    void GetHScrollInfo(SCROLLINFO* pInfo);
+    void SetVScrollInfo(SCROLLINFO info);
+    void SetVScrollPos(int nPos);
+    void GetVScrollInfo(SCROLLINFO* pInfo);
+    CRect GetSplitterRect() const { return m_rcSplitter; }
+    void RecalcPaneLayout(CRect rc);
+    void CalcChartRect(const CRect& rc, CRect* pOut);
+
+    // Symbol, list and settings.
+    BOOL ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData* pNew);
+    void SetPaneSymbol(const CString& strSymbol);
+    void ResubscribeStock();
+    void RebuildSymbolList();
+    CString GetFirstListSymbol();
+    BOOL StepSymbolList(UINT nID);
+
+    // Live bars.
+    BOOL AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, int nDate);
+    void LoadRecentHistory(CStockKey* pKey, int nFreq, int nDate);
+    MUHistData* GetRecentHistory(int* pCount);
+    int GetRecentAckDate() const { return m_histCache.nAckDate; }
+    int GetRecentHistTotal() const { return m_histCache.nTotal; }
+    MUHistData* GetQuoteBars() { return m_pBars.get(); }
+    int GetPrevQuoteTime() const { return m_nPrevQuoteTime; }
+    int GetPrevQuotePrice() const { return m_nPrevQuotePrice; }
+    // Whether today's data opens a new bar after the bar of lastDate.
+    static BOOL IsNewPeriod(int nLastDate, int nTradeDate, int nFreq);
+    // The date a quarter, half-year or year bar of nDate takes when the newest
+    // K bar is of nNewest: the next period's when it is not today's.
+    static int AdjustQHYDate(int nDate, int nNewest, int nFreq, BOOL bNewestIsToday);
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnZoomButton(UINT nID);
+    afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDrawToolChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct RecentHistory {
+        MUHistData* pBars = nullptr;
+        int nCount = 0;
+        int nAckDate = 0;
+        int nTotal = 0;
+    };
+
+    void LayoutInspectPanel(CRect& rc);
+    void LayoutControls(const CRect& rc);
+    void ApplyFullScreenStrip(CRect& rc);
+    void DrawSplitTracker();
+    void FreeRecentHistory();
+    BOOL AddOwnQuoteData(CStockKey* pKey);
+    void BuildBarsFromLive(CStockKey* pKey, MUHistData* pBars, int nFreq);
+    void MergeQuoteIntoLastBar(CStockKey* pKey, MUHistData* pBars, int nFreq);
+    BOOL IsLastHistBarToday(CStockKey* pKey);
+    void AdjustQHYBarDate(CStockKey* pKey, MUHistData* pBar, int nFreq);
+
+    CInspectWnd m_wndInspect;
+    CFlatScrollbar m_wndHScroll;
+    CFlatScrollbar m_wndVScroll;
+    CMUIconButton m_btnFreq;
+    CMUIconButton m_btnNarrow;
+    CMUIconButton m_btnWiden;
+    CMUIconButton m_btnZoomReset;
+    CMUIconButton m_btnSettings;
+    CToolTipCtrl m_wndToolTip;
+    CTABaseWnd* m_pChartWnd = NULL;
+    CStockList* m_pSymbolList = NULL;
+    std::unique_ptr<MUHistData[]> m_pBars;
+    int m_nSelSubChart = 0;
+    int m_nShownCharts = 0;
+    BYTE m_bSheetFirstPage = TRUE;
+    BYTE m_bRotate = FALSE;
+    int m_nChartType = 1;
+    CStockkeyPoolMgr m_keyPool;
+    CString m_strPoolSymbol;
+    CRect m_rcSplitter;
+    RecentHistory m_histCache;
+    int m_nPrevQuoteTime = 0;
+    int m_nPrevQuotePrice = 0;
+    BOOL m_bSplitDragging = FALSE;
+};

@@ -1,0 +1,86 @@
+#include "charts/KChartPaneWnd.h"
+
+#include "charts/TABaseWnd.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/muStock/StockKey.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
+
+// The least of the pane's symbol side: one symbol subscribed in the pane's
+// pool, the watch list's object, and edited settings taken over.
+
+void CKChartPaneWnd::ResubscribeStock()
+{
+    CKChartModeData* pData = GetKChartModeData();
+    if (pData == NULL)
+        return;
+    const CString strSymbol = pData->GetSymbol();
+    if (!m_strPoolSymbol.IsEmpty() && m_strPoolSymbol != strSymbol)
+        m_keyPool.DelPoolStockKey(m_strPoolSymbol);
+    m_strPoolSymbol.Empty();
+    if (strSymbol.IsEmpty() || !m_keyPool.AddPoolStockKey(strSymbol, TRUE, TRUE, TRUE))
+        return;
+    m_strPoolSymbol = strSymbol;
+    if (m_pBars == nullptr)
+        m_pBars = std::make_unique<MUHistData[]>(KCHART_BAR_COUNT);
+}
+
+void CKChartPaneWnd::SetPaneSymbol(const CString& strSymbol)
+{
+    CKChartModeData* pData = GetKChartModeData();
+    if (pData == NULL || strSymbol.IsEmpty() || strSymbol == pData->GetSymbol() || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
+        return;
+    ResubscribeStock();
+    LoadRecentHistory(GetStockKey(), pData->GetFreq(), -1);
+    AddOwnQuoteData(GetStockKey());
+    if (m_pChartWnd != NULL)
+        m_pChartWnd->ReloadChart();
+}
+
+void CKChartPaneWnd::RebuildSymbolList()
+{
+    CKChartModeData* pData = GetKChartModeData();
+    if (m_pSymbolList != NULL)
+        m_pSymbolList->Release();
+    m_pSymbolList = NULL;
+    if (pData == NULL || g_pStockMgr == NULL)
+        return;
+    CListID id = *pData->GetListID(0);
+    if (!g_pStockMgr->CreateStockList(&id, &m_pSymbolList, 1))
+        m_pSymbolList = NULL;
+}
+
+CString CKChartPaneWnd::GetFirstListSymbol()
+{
+    CString strSymbol;
+    if (m_pSymbolList != NULL && m_pSymbolList->GetCount() > 0)
+        m_pSymbolList->GetSymbolStr(0, strSymbol, FALSE);
+    return strSymbol;
+}
+
+BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData* pNew)
+{
+    if (pOwn == NULL || pNew == NULL || m_pChartWnd == NULL)
+        return FALSE;
+    CKChartModeData old(*pOwn);
+    const int nType = pNew->GetChartTypeOf(pNew->GetFreq());
+    if (!IsKLineFamily(nType) || !IsKLineFamily(old.GetChartTypeOf(old.GetFreq()))) {
+        // The type is compared with the settings still in use.
+        if (!CreateChartWnd(nType))
+            return FALSE;
+        *pOwn = *pNew;
+        ResubscribeStock();
+        m_pChartWnd->InitChart();
+        SendMessage(WM_KCHART_RELAYOUT);
+        return TRUE;
+    }
+    const BOOL bSymbol = old.GetSymbol() != pNew->GetSymbol();
+    m_pChartWnd->ApplyModeData(&old, pNew, TRUE);
+    if (bSymbol) {
+        ResubscribeStock();
+        m_pChartWnd->ReloadChart();
+    }
+    m_nChartType = nType;
+    SendMessage(WM_KCHART_RELAYOUT);
+    return TRUE;
+}

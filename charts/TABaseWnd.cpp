@@ -1,0 +1,103 @@
+#include "charts/TABaseWnd.h"
+
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "charts/KChartPaneWnd.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "outside/muUtil/StrUtil.h"
+#include "quotedata/StockMgr.h"
+
+IMPLEMENT_DYNCREATE(CTABaseWnd, CToolPaneBase)
+
+BEGIN_MESSAGE_MAP(CTABaseWnd, CToolPaneBase)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int CTABaseWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    return CToolPaneBase::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+}
+
+BOOL CTABaseWnd::SelectTool(int nToolID)
+{
+    if (!IsFrequencyAllowed())
+        return FALSE;
+    return CToolPaneBase::SelectTool(nToolID);
+}
+
+CKChartPaneWnd* CTABaseWnd::GetKChartPane()
+{
+    CWnd* pParent = GetParent();
+    return pParent != NULL && pParent->IsKindOf(RUNTIME_CLASS(CKChartPaneWnd))
+        ? static_cast<CKChartPaneWnd*>(pParent)
+        : NULL;
+}
+
+CKChartModeData* CTABaseWnd::GetModeData()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    return pPane != NULL ? pPane->GetKChartModeData() : NULL;
+}
+
+CColorSet* CTABaseWnd::GetChartColorSet()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    return pPane != NULL ? pPane->GetChartColorSet() : GetColorSetOf(this);
+}
+
+CStockKey* CTABaseWnd::GetStockKey()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    return pPane != NULL ? pPane->GetStockKey() : NULL;
+}
+
+int CTABaseWnd::GetEffectiveFrequency(CStockKey* pKey, CKChartModeData* pData)
+{
+    if (g_pStockMgr == NULL || pKey == NULL || pData == NULL)
+        return FREQ_DAY;
+    int nFreq = pData->GetFreq();
+    const int nType = pData->GetChartTypeOf(nFreq);
+    if (CFrequencyUtility::IsTick(nFreq) && (nType == 4 || nType == 6))
+        return FREQ_DAY;
+    if (!pKey->IsAdjustDataAvailable() && CFrequencyUtility::IsAdjustDWM(nFreq))
+        nFreq -= 3;
+    // The hub's own look-up of the authorised exchanges stands in for the
+    // symbol's entitlement.
+    CString strID;
+    pKey->GetID(strID, 0);
+    BOOL bAuthorized = FALSE;
+    if (CFrequencyUtility::IsTick(nFreq) && pKey->GetExchID() == 7 && pKey->GetSymbolType() == 16
+        && g_pStockMgr->CheckSymbolAuthorized(strID, &bAuthorized))
+        return FREQ_DAY;
+    return nFreq;
+}
+
+BOOL CTABaseWnd::IsFrequencyAllowed()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    return pPane == NULL || !pPane->IsIntradayRestricted();
+}
+
+BOOL CTABaseWnd::DrawRestrictedNotice(CDC* pDC, CRect rc)
+{
+    if (pDC == NULL || IsFrequencyAllowed())
+        return FALSE;
+    CColorSet* pColors = GetChartColorSet();
+    if (pColors == NULL)
+        return FALSE;
+    pDC->FillSolidRect(&rc, pColors->GetColor(20));
+    CKChartModeData* pData = GetModeData();
+    CFont* pOld = pData != NULL ? pDC->SelectObject(pData->GetFont(0)) : NULL;
+    CString strNotice;
+    strNotice.Format(CStrUtil::LoadResourceString(63712), static_cast<LPCTSTR>(CStrUtil::LoadResourceString(36011)));
+    const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(21));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(strNotice, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(crOld);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+    return TRUE;
+}

@@ -1,0 +1,82 @@
+// The base of every chart window the K-line pane can hold: the protocol the
+// pane drives it through, with safe defaults, and what all charts share: the
+// pane's settings and stock key, the frequency really charted and the notice
+// of an exchange entitled to end-of-day data only.
+#pragma once
+
+#include "charts/tools/ToolPaneBase.h"
+
+class CColorSet;
+class CKChartModeData;
+class CKChartPaneWnd;
+class CStockKey;
+
+class CTABaseWnd : public CToolPaneBase {
+    DECLARE_DYNCREATE(CTABaseWnd)
+public:
+    CTABaseWnd() = default;
+
+    BOOL SelectTool(int nToolID) override;
+
+    virtual void InitChart() { m_bInitialized = TRUE; }
+    virtual void OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult) {}
+    virtual void ReloadChart() {}
+    virtual void OnRefresh() {}
+    virtual void OnLoginStateChange(int nState) {}
+    virtual void OnChangeFontSize() {}
+    virtual void OnShowTitleChange() {}
+    virtual void OnFrequencyChange() {}
+    virtual void OnIndicatorChange() {}
+    virtual void ApplyModeData(CKChartModeData* pOld, CKChartModeData* pNew, BOOL bChanged) {}
+    virtual void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pBar) {}
+    virtual void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pBar) {}
+    virtual BOOL OnHotKey(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
+    virtual void OnColorSetChange() { Invalidate(TRUE); }
+    virtual void OnZoomCommand(UINT nID) {}
+    virtual void EnableDrawTool(BOOL bEnable) {}
+    virtual BOOL WantKeyMessage(MSG* pMsg) { return TRUE; }
+    virtual BOOL HasVertScrollBar() { return TRUE; }
+    virtual void Print(CDC* pDC, int nScale) {}
+    virtual BOOL CalcKChartInfo(BOOL bFlag, int* pOut) { return TRUE; }
+    virtual void GetAreaRect(int nArea, CRect* pRect) {}
+    virtual void TrackTitleHover(int x, int y) {}
+    virtual BOOL CheckBarData(CStockKey* pKey) { return TRUE; }
+    virtual CRect GetCompareTitleRect() { return CRect(); }
+    virtual CStockKey* GetCompareStockKey() { return NULL; }
+    virtual BOOL CalcCompareData() { return TRUE; }
+    virtual void ScrollChart(int nBars) {}
+    virtual void ToggleMaximizeArea() {}
+    virtual void SelectNextArea(BOOL bForward) {}
+    virtual void DoUpdateTick() {}
+    virtual void OnWindowStatus(BOOL bActive) {}
+    virtual void RefreshQuoteArea() {}
+    // TRUE when it drew the notice: the chart then draws nothing more there.
+    virtual BOOL DrawRestrictedNotice(CDC* pDC, CRect rc);
+    // FALSE while the pane's exchange gives this frequency's data to no one.
+    virtual BOOL IsFrequencyAllowed();
+
+    CKChartPaneWnd* GetKChartPane();
+    CKChartModeData* GetModeData();
+    CColorSet* GetChartColorSet();
+    CStockKey* GetStockKey();
+    // 8 without a hub, key or settings; tick charts of the compare and
+    // three-line-break types chart days; adjusted bars without adjusted data
+    // the plain ones; ticks of the exchange-7 type-16 symbols days.
+    static int GetEffectiveFrequency(CStockKey* pKey, CKChartModeData* pData);
+    BOOL IsInitialized() const { return m_bInitialized; }
+    CRect GetTitleRect() const { return m_rcTitle; }
+    void SetTitleRect(const CRect& rc) { m_rcTitle = rc; }
+    CSize GetLastSize() const { return m_szLast; }
+    void SetLastSize(CSize size) { m_szLast = size; }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return CWnd::PreCreateWindow(cs); }
+    void PostNcDestroy() override { delete this; }
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
+    BYTE m_bInitPending = FALSE;
+    BYTE m_bInitialized = FALSE;
+    CRect m_rcTitle;
+    CSize m_szLast;
+};

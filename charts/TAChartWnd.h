@@ -1,0 +1,162 @@
+// The K-line chart window: one symbol at one frequency as a main chart and up
+// to six sub-charts, a quote strip on top, a price axis at the right and a
+// time axis below. The chart object holds the bars and draws them; the
+// window keeps the bar window (which slots are loaded and shown), lays out
+// the areas, orders the painting and applies live ticks.
+#pragma once
+
+#include "charts/ChartNewsPanel.h"
+#include "charts/TABaseWnd.h"
+
+#include <array>
+#include <memory>
+
+class CTAObj;
+
+class CTAChartWnd : public CTABaseWnd {
+    DECLARE_DYNCREATE(CTAChartWnd)
+public:
+    static constexpr int AREA_COUNT = 7;
+
+    CTAChartWnd();
+    ~CTAChartWnd() override;
+
+    void InitChart() override;
+    void OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult) override;
+    void ReloadChart() override;
+    void OnRefresh() override;
+    void OnLoginStateChange(int nState) override;
+    void OnChangeFontSize() override;
+    void OnShowTitleChange() override;
+    void OnFrequencyChange() override;
+    void OnIndicatorChange() override;
+    void ApplyModeData(CKChartModeData* pOld, CKChartModeData* pNew, BOOL bChanged) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pBar) override;
+    BOOL OnHotKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnZoomCommand(UINT nID) override;
+    void EnableDrawTool(BOOL bEnable) override;
+    BOOL WantKeyMessage(MSG* pMsg) override;
+    BOOL HasVertScrollBar() override { return FALSE; }
+    void Print(CDC* pDC, int nScale) override;
+    BOOL CalcKChartInfo(BOOL bFlag, int* pChanged) override;
+    void GetAreaRect(int nArea, CRect* pRect) override;
+    BOOL CheckBarData(CStockKey* pKey) override;
+    void ScrollChart(int nBars) override;
+    void ToggleMaximizeArea() override;
+    void SelectNextArea(BOOL bForward) override;
+    void DoUpdateTick() override { DoUpdateTick(TRUE); }
+    void RefreshQuoteArea() override;
+    void OnDrawToolDisabled() override;
+    BOOL GetChartRect(CRect* pRect, int nIndex) override;
+    int GetSubChartCount() override { return m_nAreaCount; }
+
+    // The bar window's rules.
+    // Bars of nStep pixels in nWidth, at least 1.
+    static int CalcVisibleBars(int nWidth, int nStep);
+    // Empty slots kept right of the newest bar.
+    static int CalcReserveBars(int nFreq, int nVisible);
+    // With nBars loaded the scroll range holds the reserve; a range that fits
+    // shrinks the window to the data.
+    static void ApplySlotRule(int nBars, int nReserve, int* pVisible, int* pTotal);
+    // How many bars to show and how many older ones the indicators need.
+    static void CalcLoadRange(int nVisible, int nFirst, int nLast, int nLookBack, int nBars, int* pCount,
+                              int* pHistory);
+    // Refits first and last; how far the last bar moved left.
+    static int AdjustBarWindow(int nVisible, int nBars, int nReserve, int* pFirst, int* pLast);
+    // The chart split among the main area and the shown sub-charts: stored
+    // heights that fill it exactly stay, else an even split where the main
+    // area takes two shares. heights[0] is the main area's; the result is the
+    // area count, which counts the main area even when it is hidden.
+    static int SplitAreas(const CRect& rcChart, BOOL bMainShown, int nSubCount, const int* pStored, int nMinHeight,
+                          CRect* pAreas, int* pHeights, BOOL* pEvenSplit);
+    // Leftover pixels one at a time, from the first shown area on.
+    static void DistributeRemainder(int nAreas, int nMin, int* pHeights, BOOL bMainShown, int* pRemainder);
+
+    BOOL LoadChartData(CStockKey* pKey, int nFreq, BOOL bRefresh);
+    BOOL LoadSubChartData(CStockKey* pKey, CKChartModeData* pData);
+    virtual BOOL CalcCurrentTA(int nFirst, int nLast);
+    virtual BOOL CalcCurrentTAInstant(int nFirst, int nLast, int nCount);
+    BOOL ReloadIndicators(CStockKey* pKey, CKChartModeData* pData);
+    void SyncScrollBar(int nTotal, int nPage, int nPos);
+    void CalcLayout(CRect rcClient);
+    void CalcAreaRects(CRect rcChart, CRect* pAreas, CRect* pNews, BOOL bForce);
+    void StoreAreaHeights(CKChartModeData* pData, const CRect* pAreas);
+    void CalcTimeAxis(CRect rcChart, BOOL bFull);
+    void CalcTATitleRect();
+    void PlaceChildren();
+    void DrawChart(CDC* pDC);
+    void DrawChart(CDC* pDC, const CRect& rcPaint);
+    void RefreshInspector();
+    void DoUpdateTick(BOOL bFlag);
+
+    int GetFirstBar() const { return m_nFirstBar; }
+    int GetLastBar() const { return m_nLastBar; }
+    int GetTotalSlots() const { return m_nTotalSlots; }
+    int GetVisibleBars() const { return m_nVisibleBars; }
+    int GetReserveBars() const { return m_nReserveBars; }
+    int GetAreaCount() const { return m_nAreaCount; }
+    BOOL IsInstantMode() const { return m_bInstantMode; }
+    CRect GetChartArea() const { return m_rcChart; }
+    CRect GetQuoteRect() const { return m_rcQuote; }
+    CRect GetTimeAxisRect() const { return m_rcTimeAxis; }
+    CRect GetPriceAxisRect() const { return m_rcPriceAxis; }
+    CRect GetLastBarRect() const { return m_rcLastBar; }
+    CTAObj* GetTAObj() const { return m_pTAObj.get(); }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC) { return TRUE; }
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    // The chart object's tick update: the number of bars it appended.
+    virtual int InstantDataUpdate(CStockKey* pKey, BOOL bFlag);
+    // The chart object brings its bar window to the given range.
+    virtual BOOL LoadBars(CStockKey* pKey, int nVisible, int nCount, int nLookBack, int nMoved, BOOL bNewest);
+    virtual int GetLoadedBarCount() const;
+    // The chart object starts over for the key.
+    virtual BOOL ResetChartObject(CStockKey* pKey, int nVisible, BOOL bRefresh);
+    // The chart object takes the new bars into its window.
+    virtual BOOL UpdateBars(CStockKey* pKey, int nNew, int nVisible, int nCount, int nLookBack);
+    // The column of the newest bar.
+    virtual void CalcLastBarRect();
+
+    CRect m_rcLastBar;
+
+private:
+    int GetBarStep();
+    BOOL IsNewsShown();
+    void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);
+    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven);
+    void DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient, COLORREF crFrame,
+                   CFont* pDigit, int nDigit);
+
+    CChartNewsPanel m_wndNewsPanel;
+    std::unique_ptr<CTAObj> m_pTAObj;
+    int m_nReserveBars = 3;
+    int m_nFirstBar = 0;
+    int m_nLastBar = 0;
+    int m_nTotalSlots = 0;
+    int m_nVisibleBars = 0;
+    int m_nAreaCount = 1;
+    int m_nReserveWidth = 0;
+    int m_nHitBorder = -1;
+    CRect m_rcQuote;
+    CRect m_rcPriceAxis;
+    CRect m_rcTimeAxis;
+    CRect m_rcChart;
+    std::array<CRect, AREA_COUNT> m_rcArea;
+    CRect m_rcNews;
+    std::array<CRect, AREA_COUNT> m_rcAreaTitle;
+    int m_bMAShown = TRUE;
+    std::array<double, AREA_COUNT> m_dHigh {};
+    std::array<double, AREA_COUNT> m_dLow {};
+    std::array<int, AREA_COUNT> m_nLabelFlag {};
+    int m_bInstantMode = TRUE;
+    int m_bMainAtLayout = TRUE;
+    int m_nSelectedArea = 0;
+    BYTE m_bPrinting = FALSE;
+};

@@ -1,0 +1,220 @@
+#include "charts/TAChartWnd.h"
+
+#include "charts/KChartPaneWnd.h"
+#include "charts/TAObj.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+BOOL ConcernsKey(const void* pRecord, CStockKey* pKey)
+{
+    if (pRecord == NULL || pKey == NULL)
+        return FALSE;
+    const auto* pNotify = static_cast<const ZNSymbolNotify*>(pRecord);
+    const CString strCode(pNotify->m_szCode, static_cast<int>(strnlen(pNotify->m_szCode, sizeof(pNotify->m_szCode))));
+    CString strID;
+    CString strReadID;
+    pKey->GetID(strID, 0);
+    pKey->GetReadID(strReadID);
+    return strCode == strID || strCode == strReadID;
+}
+
+BOOL ListMatters(int nList, int nFreq, CStockKey* pKey)
+{
+    if (nList == (CFrequencyUtility::IsMin(nFreq) ? 51 : 1))
+        return TRUE;
+    const int nType = pKey->GetSymbolType();
+    return nList == 2 && (nType == 2 || nType == 4 || nType == 6 || nType == 9);
+}
+
+// The newest bar of a tick or minute chart fills a reserve slot in place.
+BOOL IsIntraday(int nFreq)
+{
+    return CFrequencyUtility::IsTick(nFreq) || CFrequencyUtility::IsMin(nFreq);
+}
+
+constexpr int MA_STRIP_HEIGHT = 9;
+
+} // namespace
+
+void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResult)
+{
+    CKChartModeData* pData = GetModeData();
+    CStockKey* pKey = GetStockKey();
+    if (pData == NULL || pKey == NULL)
+        return;
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const BOOL bBusy = pPane != NULL && pPane->IsPageSplitBusy();
+    const int nFreq = GetEffectiveFrequency(pKey, pData);
+    const void* pRecord = reinterpret_cast<const void*>(lParam);
+    const auto* pNotify = static_cast<const ZNSymbolNotify*>(pRecord);
+    switch (nKind) {
+    case ZNS_ExchChange:
+    case ZNS_ExchSymbolChage:
+    case ZNS_SymbolDayStart:
+        if ((nKind == ZNS_ExchSymbolChage && nKeyResult == 0) || (nKind == ZNS_SymbolDayStart && !ConcernsKey(pRecord, pKey)))
+            return;
+        LoadChartData(pKey, nFreq, FALSE);
+        SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+        if (!bBusy) {
+            Invalidate(FALSE);
+            if (nKind != ZNS_ExchSymbolChage)
+                UpdateWindow();
+        }
+        return;
+    case ZNS_SymbolChange:
+    case ZNS_SymbolTick: {
+        if (!ConcernsKey(pRecord, pKey))
+            return;
+        BOOL bMatters = pNotify->m_lists.m_nCount == 0;
+        for (int i = 0; !bMatters && i < std::min(pNotify->m_lists.m_nCount, ZN_TICKLIST_MAX); ++i)
+            bMatters = ListMatters(pNotify->m_lists.m_nLists[i], nFreq, pKey);
+        if (!bMatters || pPane == NULL)
+            return;
+        if (!CFrequencyUtility::IsTick(nFreq) && pPane->GetPrevQuoteTime() == pKey->GetField(47)
+            && pPane->GetPrevQuotePrice() == pKey->GetField(48))
+            return;
+        DoUpdateTick(FALSE);
+        return;
+    }
+    case ZNS_SymbolTickListChange:
+    case ZNS_HistDataChange:
+        if (pRecord == NULL || (nKind == ZNS_SymbolTickListChange
+                                   && (!ConcernsKey(pRecord, pKey) || !ListMatters(pNotify->m_rebuilt.m_nList, nFreq, pKey))))
+            return;
+        LoadChartData(pKey, nFreq, FALSE);
+        SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+        if (!bBusy)
+            Invalidate(FALSE);
+        return;
+    default:
+        return;
+    }
+}
+
+void CTAChartWnd::DoUpdateTick(BOOL bFlag)
+{
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pKey == NULL || pData == NULL)
+        return;
+    if (CalcVisibleBars(m_rcChart.Width(), GetBarStep()) != m_nVisibleBars) {
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+    }
+    const int nFreq = GetEffectiveFrequency(pKey, pData);
+    const int nLastVisible = m_nLastBar;
+    const int nNew = InstantDataUpdate(pKey, bFlag);
+    if (nNew > 0)
+        m_nVisibleBars = CalcVisibleBars(m_rcChart.Width(), GetBarStep());
+    // The reserve the chart object still keeps shrinks by the new bars; once
+    // spent it is renewed and the indicators are computed in full.
+    int nReserve = m_pTAObj->GetReservedBars();
+    const int nFree = m_nTotalSlots - nLastVisible - 1;
+    BOOL bFullInfo = FALSE;
+    if (IsIntraday(nFreq) && nNew > 0) {
+        nReserve -= nNew;
+        if (nReserve - nFree < 0) {
+            nReserve = CFrequencyUtility::IsTick(nFreq) ? m_nVisibleBars / 5
+                                                        : (m_nVisibleBars < 4 ? m_nVisibleBars - 1 : 3);
+            m_bInstantMode = FALSE;
+            bFullInfo = TRUE;
+        } else {
+            m_bInstantMode = TRUE;
+        }
+    }
+    m_pTAObj->SetReservedBars(nReserve);
+    const int nBars = GetLoadedBarCount();
+    int nVisible = m_nVisibleBars;
+    int nTotal = 0;
+    ApplySlotRule(nBars, nReserve, &nVisible, &nTotal);
+    m_nVisibleBars = nVisible;
+    m_nTotalSlots = nTotal;
+    if (nBars == 0 || nLastVisible + nNew >= nBars - 1) {
+        if (m_nVisibleBars < nBars + nReserve) {
+            if (!IsIntraday(nFreq))
+                m_nLastBar += nNew;
+            else if (nLastVisible < nBars - 1)
+                m_nLastBar = m_nTotalSlots - 1;
+        } else {
+            m_nLastBar = m_nTotalSlots - 1;
+        }
+        m_nLastBar = std::max(0, std::min(m_nLastBar, m_nTotalSlots - 1));
+        m_nFirstBar = std::max(0, m_nLastBar - m_nVisibleBars + 1);
+        int nCount = 0;
+        int nHistory = 0;
+        CalcLoadRange(m_nVisibleBars, m_nFirstBar, m_nLastBar, m_pTAObj->GetMaxIndicatorParam(), nBars, &nCount,
+                      &nHistory);
+        if (!UpdateBars(pKey, nNew, m_nVisibleBars, nCount, nHistory))
+            return;
+        if (m_bInstantMode) {
+            if (!CalcCurrentTAInstant(m_nFirstBar, m_nLastBar, nNew))
+                return;
+        } else {
+            if (!CalcCurrentTA(m_nFirstBar, m_nLastBar))
+                return;
+            m_bInstantMode = TRUE;
+        }
+        int nChanged = 0;
+        if (!CalcKChartInfo(bFullInfo, &nChanged))
+            return;
+        CalcTimeAxis(m_rcChart, FALSE);
+        CKChartPaneWnd* pPane = GetKChartPane();
+        if (pPane == NULL || !pPane->IsPageSplitBusy())
+            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve);
+    }
+    if (nNew > 0)
+        Invalidate(FALSE);
+    SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+    CalcLastBarRect();
+}
+
+void CTAChartWnd::CalcLastBarRect()
+{
+    m_pTAObj->CalcLastKRect(m_rcChart, m_nFirstBar, m_nLastBar, m_nReserveWidth, &m_rcLastBar);
+}
+
+void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven)
+{
+    if (bChanged || (nNew > 0 && nReserveGiven >= m_nReserveBars)) {
+        Invalidate(FALSE);
+        return;
+    }
+    const CRect rcColumn(m_rcLastBar.left, m_rcChart.top, m_rcLastBar.right, m_rcTimeAxis.bottom);
+    InvalidateRect(&rcColumn, FALSE);
+    const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
+    CalcTATitleRect();
+    for (int i = 0; i < m_nAreaCount; ++i) {
+        const auto n = static_cast<size_t>(i);
+        CRect rcBoth;
+        rcBoth.UnionRect(&oldTitles[n], &m_rcAreaTitle[n]);
+        InvalidateRect(&rcBoth, FALSE);
+    }
+    if (m_bMAShown) {
+        const CRect rcStrip(m_rcArea[0].left, m_rcArea[0].bottom - MA_STRIP_HEIGHT, m_rcArea[0].right,
+                            m_rcArea[0].bottom);
+        InvalidateRect(&rcStrip, FALSE);
+    }
+}
+
+void CTAChartWnd::OnDrawToolDisabled()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    CStockKey* pKey = GetStockKey();
+    if (pPane == NULL || pKey == NULL || !IsNewsShown())
+        return;
+    CString strID;
+    pKey->GetID(strID, 0);
+    CString strDate;
+    strDate.Format("%ld", static_cast<long>(pKey->GetEndDate()));
+    m_wndNewsPanel.SetNewsRange(strID, strDate, 0, 0);
+    m_wndNewsPanel.Invalidate(FALSE);
+}

@@ -1,0 +1,331 @@
+#include "charts/KChartPaneWnd.h"
+
+#include "app/util/ColorSet.h"
+#include "charts/TAChartWnd.h"
+#include "charts/TAObj.h"
+#include "charts/compare/DuelChartWnd.h"
+#include "charts/compare/OXChartWnd.h"
+#include "charts/settings/KChartModeData.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "platform/test/desktop/MessageSpy.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A K-line pane with its own settings and colours, outside a pane frame.
+class CTestKChartPane : public CKChartPaneWnd {
+public:
+    CKChartModeData* GetKChartModeData() override { return &m_data; }
+    CColorSet* GetChartColorSet() override { return m_pColors; }
+    CKChartModeData m_data;
+    CColorSet* m_pColors = nullptr;
+};
+
+// A chart whose chart object is told by the test how many bars a tick adds:
+// what is left is the window's own bar window and repainting.
+class CFakeBarsChart : public CTAChartWnd {
+public:
+    int m_nBars = 300;
+    int m_nNext = 0;
+
+    BOOL CalcCurrentTA(int, int) override { return TRUE; }
+    BOOL CalcCurrentTAInstant(int, int, int) override { return TRUE; }
+    BOOL CalcKChartInfo(BOOL, int*) override { return TRUE; }
+
+protected:
+    BOOL ResetChartObject(CStockKey*, int, BOOL) override { return TRUE; }
+    int InstantDataUpdate(CStockKey*, BOOL) override
+    {
+        m_nBars += m_nNext;
+        return m_nNext;
+    }
+    int GetLoadedBarCount() const override { return m_nBars; }
+    BOOL LoadBars(CStockKey*, int, int, int, int, BOOL) override { return TRUE; }
+    BOOL UpdateBars(CStockKey*, int, int, int, int) override { return TRUE; }
+    // One bar step from the chart's left edge per bar before the newest.
+    void CalcLastBarRect() override
+    {
+        const int nLeft = GetChartArea().left + 1 + (m_nBars - 1 - GetFirstBar()) * 8;
+        m_rcLastBar = CRect(nLeft, GetChartArea().top, nLeft + 8, GetChartArea().bottom);
+    }
+};
+
+class KChartPaneWndTest : public CStockMgrOverMarketTest {
+protected:
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        ASSERT_TRUE(GetAppPaths()->LoadDefaultColorSet(&m_colors));
+        ASSERT_TRUE(m_colors.SelectStyle(0));
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 660, 420);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
+            m_pPane->DestroyWindow();
+        DestroyWindow(m_hParent);
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CStockMgrOverMarketTest::TearDown();
+    }
+
+    CTestKChartPane* Open(int nFreq)
+    {
+        m_pPane = new CTestKChartPane;
+        m_pPane->m_pColors = &m_colors;
+        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        m_pPane->m_data.SetFreq(nFreq);
+        m_pPane->m_data.Validate();
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
+            return nullptr;
+        m_pPane->InitialUpdate();
+        m_pPane->SetPaneActive(TRUE);
+        PumpUntilIdle();
+        return m_pPane;
+    }
+
+    HMODULE m_hPack = NULL;
+    CColorSet m_colors;
+    HWND m_hParent = nullptr;
+    CTestKChartPane* m_pPane = nullptr;
+};
+
+} // namespace
+
+TEST(KChartPaneDatesTest, TodayOpensANewBarByThePeriod)
+{
+    struct Case {
+        int nLast, nTrade, nFreq;
+        BOOL bNew;
+    } cases[] = {
+        {0, 20240614, FREQ_WEEK, TRUE},          {20240614, 0, FREQ_WEEK, FALSE},
+        {20240101, 19700101, FREQ_MONTH, TRUE},  {19700101, 20240614, FREQ_MONTH, FALSE},
+        {20240610, 20240614, FREQ_WEEK, FALSE},  {20240608, 20240609, FREQ_WEEK, TRUE},
+        {20240609, 20240615, FREQ_ADJ_WEEK, FALSE}, {20240531, 20240603, FREQ_MONTH, TRUE},
+        {20240603, 20240628, FREQ_ADJ_MONTH, FALSE}, {20240614, 20240614, FREQ_QUARTER, FALSE},
+        {20240514, 20240614, FREQ_YEAR, TRUE},   {20240614, 20240614, FREQ_DAY, TRUE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CKChartPaneWnd::IsNewPeriod(c.nLast, c.nTrade, c.nFreq), c.bNew) << c.nLast << " " << c.nTrade;
+
+    struct Date {
+        int nDate, nNewest, nFreq;
+        BOOL bToday;
+        int nExpected;
+    } dates[] = {
+        {20231231, 20231231, FREQ_QUARTER, FALSE, 20240331}, {20240630, 20240630, FREQ_HALFYEAR, FALSE, 20241230},
+        {20240630, 20240630, FREQ_HALFYEAR, TRUE, 20240630}, {20240101, 20240331, FREQ_QUARTER, FALSE, 20240331},
+        {20240501, 20240331, FREQ_QUARTER, FALSE, 20240501}, {20231130, 20231130, FREQ_QUARTER, FALSE, 20240229},
+        {20241231, 20241231, FREQ_YEAR, FALSE, 20251231},    {20240614, 20240614, FREQ_MONTH, FALSE, 20240614},
+    };
+    for (const Date& d : dates)
+        EXPECT_EQ(CKChartPaneWnd::AdjustQHYDate(d.nDate, d.nNewest, d.nFreq, d.bToday), d.nExpected) << d.nDate;
+}
+
+TEST_F(KChartPaneWndTest, TheKLineTypesShareOneWindowTheOthersReplaceIt)
+{
+    EXPECT_EQ(CPaneWnd::GetPaneWndClass(10), RUNTIME_CLASS(CKChartPaneWnd));
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_TRUE(pPane->IsReady());
+    CTABaseWnd* pKLine = pPane->GetChartWnd();
+    ASSERT_NE(pKLine, nullptr);
+    EXPECT_TRUE(pKLine->IsKindOf(RUNTIME_CLASS(CTAChartWnd)));
+    EXPECT_EQ(pKLine->GetDlgCtrlID(), 101);
+    for (const int nType : {0, 2, 5}) {
+        EXPECT_TRUE(pPane->CreateChartWnd(nType)) << nType;
+        EXPECT_EQ(pPane->GetChartWnd(), pKLine) << nType;
+    }
+    const HWND hKLine = pKLine->GetSafeHwnd();
+    ASSERT_TRUE(pPane->CreateChartWnd(3));
+    EXPECT_TRUE(pPane->GetChartWnd()->IsKindOf(RUNTIME_CLASS(COXChartWnd)));
+    EXPECT_EQ(pPane->GetChartWnd()->GetDlgCtrlID(), 103);
+    EXPECT_FALSE(::IsWindow(hKLine));
+    // Back from the O/X chart, "no main chart" asks for the K-line chart.
+    pPane->m_data.SetChartTypeAll(3);
+    ASSERT_TRUE(pPane->CreateChartWnd(5));
+    EXPECT_TRUE(pPane->GetChartWnd()->IsKindOf(RUNTIME_CLASS(CTAChartWnd)));
+    EXPECT_EQ(pPane->GetChartWnd()->GetDlgCtrlID(), 101);
+    pPane->m_data.SetChartTypeAll(1);
+    EXPECT_FALSE(pPane->CreateChartWnd(7));
+    EXPECT_EQ(pPane->GetChartWnd(), nullptr);
+    EXPECT_FALSE(pPane->CreateChartWnd(5));
+    EXPECT_TRUE(pPane->CreateChartWnd(4));
+    EXPECT_TRUE(pPane->GetChartWnd()->IsKindOf(RUNTIME_CLASS(CDuelChartWnd)));
+}
+
+TEST_F(KChartPaneWndTest, TheChartedFrequencyFollowsTheChartTypeAndTheData)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CStockKey* pKey = pPane->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    struct Case {
+        int nFreq, nType, nExpected;
+    } cases[] = {
+        {FREQ_TICK, 1, FREQ_TICK},      {FREQ_TICK, 4, FREQ_DAY},   {FREQ_TICK, 6, FREQ_DAY},
+        {FREQ_ADJ_WEEK, 1, FREQ_WEEK},  {FREQ_ADJ_DAY, 4, FREQ_DAY}, {FREQ_MIN5, 6, FREQ_MIN5},
+        {FREQ_MONTH, 1, FREQ_MONTH},
+    };
+    for (const Case& c : cases) {
+        CKChartModeData data;
+        data.SetFreq(c.nFreq);
+        data.SetChartTypeAll(c.nType);
+        EXPECT_EQ(CTABaseWnd::GetEffectiveFrequency(pKey, &data), c.nExpected) << c.nFreq << "/" << c.nType;
+    }
+    EXPECT_EQ(CTABaseWnd::GetEffectiveFrequency(nullptr, &pPane->m_data), FREQ_DAY);
+    EXPECT_FALSE(pPane->IsIntradayRestricted());
+}
+
+TEST_F(KChartPaneWndTest, HistoryOfAnotherFrequencyNeverReachesTheChart)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    ZNSymbolNotify record = {};
+    std::strcpy(record.m_szCode, "2330.TW");
+    CMessageSpy spy(pPane->GetSafeHwnd());
+    record.m_nFrequency = static_cast<short>(CTAStockKey::beta_From(FREQ_MIN5));
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_HistDataChange, reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(spy.Count(WM_KCHART_RELAYOUT), 0);
+    record.m_nFrequency = static_cast<short>(CTAStockKey::beta_From(FREQ_DAY));
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_HistDataChange, reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(spy.Count(WM_KCHART_RELAYOUT), 1);
+}
+
+// Ticks on a one-minute chart: a changed newest bar repaints its column, the
+// titles and the averages' strip; new bars fill the reserve until the fourth
+// renews it; scrolled into history the window stays.
+TEST_F(KChartPaneWndTest, TicksRepaintOnlyWhatTheyChange)
+{
+    CTestKChartPane* pPane = Open(FREQ_MIN1);
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = new CFakeBarsChart;
+    ASSERT_TRUE(pChart->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 360), pPane, 200));
+    pChart->InitChart();
+    PumpUntilIdle();
+    const int nVisible = pChart->GetVisibleBars();
+    ASSERT_GT(nVisible, 10);
+    EXPECT_EQ(pChart->GetTotalSlots(), 303);
+    EXPECT_EQ(pChart->GetLastBar(), 302);
+    EXPECT_EQ(pChart->GetTAObj()->GetReservedBars(), 3);
+
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    pChart->DoUpdateTick(FALSE);
+    HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(::GetUpdateRgn(pChart->GetSafeHwnd(), hRgn, FALSE), NULLREGION);
+    const CRect rcColumn = pChart->GetLastBarRect();
+    const CRect rcChart = pChart->GetChartArea();
+    EXPECT_TRUE(::PtInRegion(hRgn, rcColumn.CenterPoint().x, rcChart.CenterPoint().y));
+    EXPECT_FALSE(::PtInRegion(hRgn, rcChart.left + 20, rcChart.CenterPoint().y));
+    ::DeleteObject(hRgn);
+
+    pChart->m_nNext = 1;
+    for (int nTick = 1; nTick <= 3; ++nTick) {
+        pChart->DoUpdateTick(FALSE);
+        EXPECT_EQ(pChart->GetTAObj()->GetReservedBars(), 3 - nTick) << nTick;
+        EXPECT_EQ(pChart->GetLastBar(), 302) << nTick;
+    }
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    pChart->DoUpdateTick(FALSE);
+    EXPECT_EQ(pChart->GetTAObj()->GetReservedBars(), 3);
+    EXPECT_EQ(pChart->GetTotalSlots(), 307);
+    CRect rcUpdate;
+    ASSERT_TRUE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+    CRect rcClient;
+    pChart->GetClientRect(&rcClient);
+    EXPECT_EQ(rcUpdate, rcClient);
+
+    pChart->ScrollChart(-50);
+    const int nFirst = pChart->GetFirstBar();
+    const int nLast = pChart->GetLastBar();
+    pChart->m_nNext = 0;
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    pChart->DoUpdateTick(FALSE);
+    EXPECT_EQ(pChart->GetFirstBar(), nFirst);
+    EXPECT_EQ(pChart->GetLastBar(), nLast);
+    EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+    pChart->DestroyWindow();
+}
+
+TEST_F(KChartPaneWndTest, ThePaneShowsItsChartButtonsAndScrollBar)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    pPane->m_data.SetFixedShowInspectWnd(TRUE);
+    pPane->SendMessage(WM_KCHART_RELAYOUT);
+    PumpUntilIdle();
+    EXPECT_FALSE(pPane->GetSplitterRect().IsRectEmpty());
+    CRect rcChart;
+    pPane->GetChartWnd()->GetWindowRect(&rcChart);
+    pPane->ScreenToClient(&rcChart);
+    EXPECT_EQ(rcChart.bottom, 400 - 16);
+    EXPECT_EQ(rcChart.left, pPane->GetSplitterRect().right);
+    CWnd* pNarrow = pPane->GetDlgItem(KCHART_ID_NARROW);
+    ASSERT_NE(pNarrow, nullptr);
+    CRect rcButton;
+    pNarrow->GetWindowRect(&rcButton);
+    pPane->ScreenToClient(&rcButton);
+    EXPECT_EQ(rcButton, CRect(640 - 64, 384, 640 - 48, 400));
+    const int nWidth = pPane->m_data.GetBarWidth();
+    pPane->SendMessage(WM_COMMAND, KCHART_ID_WIDEN);
+    EXPECT_GT(pPane->m_data.GetBarWidth(), nWidth);
+    SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane");
+}
+
+// The quote strip's three bars: the recent history with today's bar built
+// from the quote at the end, or merged into the period bar it belongs to.
+TEST_F(KChartPaneWndTest, TheLiveBarsEndWithToday)
+{
+    for (const int nFreq : {FREQ_DAY, FREQ_WEEK, FREQ_MONTH, FREQ_MIN5}) {
+        CTestKChartPane* pPane = Open(nFreq);
+        ASSERT_NE(pPane, nullptr);
+        CStockKey* pKey = pPane->GetStockKey();
+        ASSERT_NE(pKey, nullptr);
+        const MUHistData* pBars = pPane->GetQuoteBars();
+        ASSERT_NE(pBars, nullptr);
+        EXPECT_EQ(pBars[2].lClose, pKey->GetField(48)) << nFreq;
+        EXPECT_GT(pBars[1].lDate, 0) << nFreq;
+        EXPECT_LE(pBars[1].lDate * 10000LL + pBars[1].lTime, pBars[2].lDate * 10000LL + pBars[2].lTime) << nFreq;
+        EXPECT_GE(pBars[2].lHigh, pBars[2].lLow) << nFreq;
+        pPane->DestroyWindow();
+        m_pPane = nullptr;
+    }
+}
+
+// The side panel's splitter stays 20 pixels from the left edge and within the
+// first third of the pane.
+TEST_F(KChartPaneWndTest, TheSplitterStaysBetweenItsLimits)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    pPane->m_data.SetFixedShowInspectWnd(TRUE);
+    pPane->SendMessage(WM_KCHART_RELAYOUT);
+    struct Case {
+        int x;
+        int nLeft;
+    } cases[] = {{5, 20}, {100, 99}, {600, 640 / 3 - 2}};
+    for (const Case& c : cases) {
+        const CPoint ptStart = pPane->GetSplitterRect().CenterPoint();
+        pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptStart.x, ptStart.y));
+        pPane->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(c.x, ptStart.y));
+        EXPECT_EQ(pPane->GetSplitterRect().left, c.nLeft) << c.x;
+        pPane->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.x, ptStart.y));
+        CRect rcChart;
+        pPane->GetChartWnd()->GetWindowRect(&rcChart);
+        pPane->ScreenToClient(&rcChart);
+        EXPECT_EQ(rcChart.left, c.nLeft + 2) << c.x;
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+}
