@@ -403,12 +403,16 @@ BOOL CMainFrame::AppendListID(CString& strSymbolID)
         return FALSE;
     CString strSymbol = strSymbolID;
     strSymbol.MakeUpper();
+    CMUSymbolListMgr* pListMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     BOOL bMember = FALSE;
     if (pID->GetType() == 2) {
-        CMUSymbolListMgr* pListMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
         bMember = pListMgr != NULL && pListMgr->FindSymoblInGroupList(pID->GetID(), strSymbol);
     } else {
-        CString strList = pID->GetSymbolList();
+        // A pane's list may hold its id alone: its symbols are the manager's.
+        CListID bound = *pID;
+        if (bound.GetSymbolList().IsEmpty() && pListMgr != NULL)
+            bound.SetNameAndList(pListMgr);
+        CString strList = bound.GetSymbolList();
         strList.MakeUpper();
         bMember = strList.Find(strSymbol) >= 0;
     }

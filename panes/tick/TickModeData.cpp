@@ -1,6 +1,7 @@
 #include "panes/tick/TickModeData.h"
 
 #include "outside/muUtil/AttrSet.h"
+#include "quotedata/StockMgr.h"
 
 #include <vector>
 
@@ -129,6 +130,34 @@ BOOL CTickModeData::CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bTes
     if (bForce || !IsSymbolLocked())
         m_strSymbol = strSymbol;
     return TRUE;
+}
+
+void CTickModeData::SetParamSymbol(const CString& strPart)
+{
+    CString strSymbol;
+    CString strList = strPart;
+    const int nBar = strPart.Find('|');
+    if (nBar > 0) {
+        strSymbol = strPart.Left(nBar);
+        strList = strPart.Mid(nBar + 1);
+    }
+    if (strList.Find(',') > 0) {
+        CListID id;
+        if (id.FromString(strList))
+            SetListID(id);
+    } else if (strSymbol.IsEmpty()) {
+        strSymbol = strList;
+    }
+    if (!strSymbol.IsEmpty() && strSymbol.CompareNoCase(m_strSymbol) != 0)
+        CheckSymbol(strSymbol, FALSE, FALSE);
+}
+
+int CTickModeData::FindSymbolGroup(CString*)
+{
+    int nType = 0;
+    if (g_pStockMgr == NULL || !g_pStockMgr->LookUpSymbolInt(110, m_strSymbol, CString(), nType))
+        return 0;
+    return nType;
 }
 
 CTickModeData* CTickModeData::SetLayout(int nLayout)

@@ -24,6 +24,10 @@ public:
     BOOL HasListID() override { return TRUE; }
     BOOL GetSymbolID(CString* pOut) override;
     BOOL CheckSymbol(const CString& strSymbol, BOOL bForce, BOOL bTestOnly) override;
+    // "symbol|list" or a list id text from a page address or a link.
+    void SetParamSymbol(const CString& strPart) override;
+    // The type of the pane's symbol: a pane with a symbol takes typed ones.
+    int FindSymbolGroup(CString* pSymbol) override;
 
     // The run-time override when set, else the saved "Layout".
     int GetCurrentLayout() const { return m_nLayoutOverride != 0 ? m_nLayoutOverride : m_nLayout; }

@@ -143,6 +143,10 @@ protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
+    // The pane's symbol, held by its own key pool.
+    CStockkeyPoolMgr m_keyPool;
+    CStockKey* m_pStockKey = NULL;
+
 private:
     void Reinitialise();
     void CacheTitleRect();
@@ -169,7 +173,6 @@ private:
     int m_nLayoutChild[TICK_LAYOUT_SLOTS];
     CTickChildWnd* m_pChild[TICK_KIND_COUNT + 1];
     CToolPaneBase* m_pActiveToolChild = NULL;
-    CStockKey* m_pStockKey = NULL;
     CStockList* m_pSymbolList = NULL;
     BOOL m_bTitleHover = FALSE;
     CString m_strMenuSymbol;
@@ -183,7 +186,6 @@ private:
     std::vector<CGroupTag> m_vecGroupTags;
     std::map<CString, int> m_mapGroupIndex;
     CRect m_rcGroupStrip;
-    CStockkeyPoolMgr m_keyPool;
     CString m_strPoolSymbol;
     CRect m_rcTitle;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;

@@ -5,6 +5,7 @@
 #include "frame/SymbolSearchEdit.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/PageNumberTable.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -15,6 +16,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
+#include "quotedata/StockMgr.h"
 #include "tests/frame/SymbolSearchFixture.h"
 
 #include <gtest/gtest.h>
@@ -258,9 +260,10 @@ TEST_F(MainFrameEntryTest, TheActivePanesListGoesWithAMemberSymbol)
     CModeData* pData = pFrame->GetActiveItem()->GetActiveModeData();
     ASSERT_NE(pData, nullptr);
     ASSERT_TRUE(pData->IsKindOf(RUNTIME_CLASS(CQuoteModeData)));
-    CListID id(1, "Mine");
-    id.SetSymbolList("2330.TW,2317.TW");
-    pData->SetListID(id);
+    CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr();
+    ASSERT_NE(pLists, nullptr);
+    ASSERT_TRUE(pLists->AddSymbolList("Mine", 1, "Mine", "2330.TW,2317.TW", FALSE));
+    pData->SetListID(CListID(1, "Mine"));
 
     CString strSymbol = "2330.tw";
     EXPECT_TRUE(m_pFrame->AppendListID(strSymbol));

@@ -63,3 +63,21 @@ TEST(TickModeDataTest, TheMarketModeIsWrittenOnlyAwayFromItsDefault)
 }
 
 } // namespace
+
+// A page address's parameter names the pane's symbol, or its list; a pane
+// takes typed symbols once it has a symbol of a known type.
+TEST(TickModeDataParams, TheSymbolOrListOfAParameterText)
+{
+    CTickModeData data;
+    data.SetParam("2330.TW;opt", 0);
+    CString strSymbol;
+    EXPECT_TRUE(data.GetSymbolID(&strSymbol));
+    EXPECT_EQ(strSymbol, "2330.TW");
+    data.SetParam("2317.TW|1,Mine", 0);
+    data.GetSymbolID(&strSymbol);
+    EXPECT_EQ(strSymbol, "2317.TW");
+    // A list text is never taken for a symbol.
+    data.SetParam("1,Other", 0);
+    data.GetSymbolID(&strSymbol);
+    EXPECT_EQ(strSymbol, "2317.TW");
+}

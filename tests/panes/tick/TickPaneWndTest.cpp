@@ -45,9 +45,9 @@ TEST_F(TickPaneWndTest, TheFactoryNamesEachKindsClassAndNothingElse)
 {
     CTestTickPane pane;
     for (int nIndex : {-1, 0, TICK_KIND_COUNT + 1})
-        EXPECT_EQ(pane.GetChildClass(nIndex), nullptr) << nIndex;
+        EXPECT_EQ(pane.CTickPaneWnd::GetChildClass(nIndex), nullptr) << nIndex;
     for (int nKind = 1; nKind <= TICK_KIND_COUNT; ++nKind) {
-        CRuntimeClass* pClass = pane.GetChildClass(nKind);
+        CRuntimeClass* pClass = pane.CTickPaneWnd::GetChildClass(nKind);
         ASSERT_NE(pClass, nullptr) << nKind;
         EXPECT_STREQ(pClass->m_lpszClassName, kKindClasses[nKind - 1]);
         EXPECT_EQ(CRuntimeClass::FromName(kKindClasses[nKind - 1]), pClass);
