@@ -157,6 +157,16 @@ int CStockAttr::FindSpread(int nPrice) const
     return m_bands.back().m_nTick;
 }
 
+int CStockAttr::GetTradeTime(int nSession) const
+{
+    if (nSession < 0 || nSession > 3 || static_cast<size_t>(nSession) >= m_sessions.size())
+        return MU_NOVALUE;
+    const CSimSession& session = m_sessions[static_cast<size_t>(nSession)];
+    const int open = session.m_nStart / 60 * 100 + session.m_nStart % 60;
+    const int close = session.m_nEnd / 60 * 100 + session.m_nEnd % 60;
+    return open * 10000 + close;
+}
+
 int CStockAttr::FindSpread(int nPrice, int* pnPrecision) const
 {
     if (pnPrecision != nullptr)

@@ -57,6 +57,10 @@ public:
     int GetPriceChangeString(int nChange, CString& strText) const;
     // The trading sessions, local minutes after midnight.
     const std::vector<CSimSession>& GetSessions() const { return m_sessions; }
+    // Open and close of session 0 to 3 as HHMMhhmm; the no-value mark for none.
+    int GetTradeTime(int nSession) const;
+    // The simulated market has no odd-lot sessions.
+    int GetOddTradeTime(int) const { return 0; }
     // A raw price moved nSteps steps (negative: down), along the rule.
     int StepPrice(int nPrice, int nSteps) const;
     // The day's limits for a raw reference price, on the price grid; the
