@@ -52,7 +52,8 @@ BOOL CTickChartWnd::CalcLayout(CDC* pDC, int left, int top, int right, int botto
     if (pDC != NULL) {
         size = MeasureTimeLabel(pDC, pFont);
     } else {
-        CClientDC dc(CWnd::GetDesktopWindow());
+        // The screen's DC: the desktop window's, as GetDC(NULL) gives it.
+        CClientDC dc(NULL);
         size = MeasureTimeLabel(&dc, pFont);
     }
     const int w = size.cx;
