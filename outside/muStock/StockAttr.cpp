@@ -221,6 +221,33 @@ int CStockAttr::StepPrice(int nPrice, int nSteps) const
     return price;
 }
 
+int CStockAttr::FindUpperPrice(int nPrice) const
+{
+    return StepPrice(FindLowerPrice1(nPrice), 1);
+}
+
+int CStockAttr::FindLowerPrice(int nPrice) const
+{
+    const int nGrid = FindUpperPrice1(nPrice);
+    return StepPrice(nGrid, -1);
+}
+
+int CStockAttr::FindLowerPrice1(int nPrice) const
+{
+    const int step = FindSpread(nPrice);
+    if (step <= 0 || nPrice == MU_NOVALUE || nPrice < 0)
+        return nPrice;
+    return nPrice - nPrice % step;
+}
+
+int CStockAttr::FindUpperPrice1(int nPrice) const
+{
+    const int nLower = FindLowerPrice1(nPrice);
+    if (nLower == nPrice || nPrice == MU_NOVALUE)
+        return nPrice;
+    return StepPrice(nLower, 1);
+}
+
 int CStockAttr::GetLimitUp(int nRef) const
 {
     if (m_nLimitPercent <= 0 || nRef == MU_NOVALUE || nRef <= 0)
