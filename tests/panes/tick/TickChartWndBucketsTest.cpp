@@ -1,7 +1,7 @@
 #include "tests/panes/tick/TickChartDesktop.h"
 
 #include "outside/muStock/StockKey.h"
-#include "outside/simmarket/SimCalendar.h"
+#include "tests/panes/tick/InjectedTrades.h"
 
 #include <cstring>
 
@@ -175,23 +175,7 @@ protected:
     // so that the worker's copy of the key reads them too.
     int LongDay(int nTicks)
     {
-        CStockKey* pKey = m_pChartPane->GetStockKey();
-        const int nPrice = pKey->GetField(MU_FIELD_LAST);
-        int nTotal = pKey->GetField(MU_FIELD_TOTALVOL);
-        for (int i = 0; i < nTicks; ++i) {
-            CSimEvent event;
-            event.m_nKind = SIM_EVENT_TICK;
-            event.m_nSymbol = ZNSimFindSymbol("2330.TW");
-            event.m_nTime = SimUtcMillis(20240614, (10 * 3600 + 1) * 1000LL + i * 600LL);
-            event.m_nPrice = nPrice + (i % 5) * 5 * pKey->GetPriceFactor();
-            event.m_nVolume = 1 + i % 3;
-            nTotal += event.m_nVolume;
-            event.m_nTotalVolume = nTotal;
-            ZNSimInjectEvent(event);
-        }
-        ZNSimSync();
-        pKey->LoadSnapshot();
-        return pKey->GetTickCurrentIndex(1);
+        return InjectTrades(m_pChartPane->GetStockKey(), "2330.TW", nTicks, 600);
     }
 };
 
