@@ -163,6 +163,23 @@ public:
     virtual BOOL CalcMaxVolume(int* pChanged);
     int GetMaxVolume() const { return m_nMaxVolume; }
 
+    // Price scale.
+    virtual BOOL CalcPriceRange(int* pChanged);
+    virtual BOOL CalcPriceRangeByData(CStockAttr* pKey, int nMode);
+    virtual void PadPriceRange(CStockAttr* pKey, int* pMax, int* pMin);
+    virtual BOOL GetDataPriceRange(CStockAttr* pKey, int* pMax, int* pMin);
+    virtual BOOL CalcPriceHighLow(CStockAttr* pKey, int nFrom, int nTo, int* pMax, int* pMin);
+    virtual BOOL SplitPriceRect(int left, int top, int right, int bottom, CRect* pUpper, CRect* pLower, int y);
+    void ResetPriceRange();
+    int GetMaxPrice() const { return m_nMaxPrice; }
+    int GetMinPrice() const { return m_nMinPrice; }
+
+    // Recalculation and the region new trades repaint.
+    virtual BOOL RecalcScales(CDC* pDC, CStockKey* pKey, BOOL bNewData);
+    BOOL CalcUpdateRect(CRect* pRect);
+    // The repaint start of the last region: a tick or bucket index, -1 for the plot's left edge.
+    int GetUpdateStart() const { return m_nUpdateStart; }
+
     // Tick-by-tick scrolling.
     BOOL CalcScrollFirst(CStockKey* pKey, int nUnused, int* pChanged);
     BOOL KeepLastVisible(CStockKey* pKey);
@@ -180,6 +197,10 @@ protected:
     afx_msg LRESULT OnMergeDone(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // The limits of the day, when both are valid.
+    BOOL GetLimitPrices(CStockAttr* pKey, int* pUp, int* pDown);
+    void CapByLimits(CStockAttr* pKey, int* pMax, int* pMin);
+    BOOL CalcFixedBand(CStockAttr* pKey, int* pMax, int* pMin);
     // The nine layout rectangles of the client area; one of them.
     BOOL CalcClientLayout(CDC* pDC, CRect* pRects);
     BOOL GetLayoutRect(CDC* pDC, int nRect, BOOL bIndent, CRect* pRect);
@@ -227,6 +248,7 @@ protected:
     int m_nMinPrice = 2147483647;
     int m_nMaxVolume = 0;
     int m_nVolumeStart = -1;
+    int m_nUpdateStart = -1;
 
     int m_nFirstShown = -1;
     int m_nPointWidth = 1;

@@ -35,7 +35,9 @@ public:
         const CTestTick& tick = m_ticks[static_cast<size_t>(nIndex)];
         switch (nFieldID) {
         case 47: return tick.nTime;
-        case 48: return tick.nPrice;
+        case 48:
+        case 512:
+        case 513: return tick.nPrice;
         case 51: return tick.nVolume;
         case 52: return tick.nTotal;
         case 515: return tick.nVolume;
