@@ -185,6 +185,39 @@ void BM_FindNearestTickAtX(benchmark::State& state)
 }
 BENCHMARK(BM_FindNearestTickAtX);
 
+// After one new trade: a time-based chart of 270 minutes with volume shown.
+void BM_RecalcScalesAfterOneTick(benchmark::State& state)
+{
+    CChartFixture* pFixture = CChartFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CBenchTickChart* pChart = pFixture->m_pChart;
+    CStockKey* pKey = pFixture->m_pPane->GetStockKey();
+    pChart->m_bOwnTicks = FALSE;
+    pChart->SetVolumeMode(1);
+    CRect rc;
+    pChart->CalcUpdateRect(&rc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pChart->RecalcScales(NULL, pKey, TRUE));
+    pChart->m_bOwnTicks = TRUE;
+    state.counters["minutes"] = pKey->GetTickCurrentIndex(50);
+}
+BENCHMARK(BM_RecalcScalesAfterOneTick);
+
+void BM_CalcUpdateRect(benchmark::State& state)
+{
+    CChartFixture* pFixture = CChartFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CBenchTickChart* pChart = pFixture->m_pChart;
+    pChart->m_bOwnTicks = FALSE;
+    CRect rc;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pChart->CalcUpdateRect(&rc));
+    pChart->m_bOwnTicks = TRUE;
+}
+BENCHMARK(BM_CalcUpdateRect);
+
 // The worker's loop over a day in its parameter block, on this thread.
 void BM_WorkerFoldsADay(benchmark::State& state)
 {
