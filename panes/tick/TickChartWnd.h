@@ -192,6 +192,16 @@ public:
         m_nMinPrice = nMin;
     }
 
+    // Sub-charts as the drawing tools name them: "1" price, "2" volume, "3" indicator.
+    int GetSubChartCount() const;
+    BOOL GetSubChartName(int nIndex, CString* pName) const;
+    static int FindSubChart(LPCSTR pszName);
+    static int GetDefaultSubChart() { return 0; }
+
+    // The indicator sub-chart; the pane shows none, so no series is ever made.
+    BOOL UpdateIndicatorSeries(int nInd);
+    static BOOL GetPairedIndicator(int nID, int* pPair);
+
 protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnMergeDone(WPARAM wParam, LPARAM lParam);

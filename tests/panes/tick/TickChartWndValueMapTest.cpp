@@ -57,6 +57,19 @@ TEST(TickChartValueMap, RoundVolumeSteps)
     }
 }
 
+TEST(TickChartValueMap, SubChartNamesAndIndicatorPairs)
+{
+    EXPECT_EQ(CTickChartWnd::FindSubChart("2"), 1);
+    EXPECT_EQ(CTickChartWnd::FindSubChart("2 "), -1);
+    EXPECT_EQ(CTickChartWnd::FindSubChart(NULL), -1);
+    const int pairs[][3] = {{2, TRUE, 1}, {50, TRUE, 49}, {36, TRUE, 36}, {1, FALSE, 0}, {37, FALSE, 0}};
+    for (const auto& p : pairs) {
+        int nPair = 0;
+        EXPECT_EQ(CTickChartWnd::GetPairedIndicator(p[0], &nPair), p[1]) << p[0];
+        EXPECT_EQ(nPair, p[2]) << p[0];
+    }
+}
+
 class TickChartScalesTest : public CTickChartDesktop {};
 
 TEST_F(TickChartScalesTest, SmallLayoutRules)
@@ -89,6 +102,15 @@ TEST_F(TickChartScalesTest, WithoutAKeyOrSettingsAccessorsGiveTheMark)
     EXPECT_EQ(chart.GetQuoteFieldString(NULL, 6, &strText, 0), MU_NOVALUE);
     EXPECT_FALSE(chart.HasAvgTickData());
     EXPECT_FALSE(chart.IsTickStepMode());
+    // Only the price sub-chart until volume or an indicator is shown.
+    EXPECT_EQ(chart.GetSubChartCount(), 1);
+    chart.SetVolumeMode(2);
+    EXPECT_EQ(chart.GetSubChartCount(), 2);
+    EXPECT_FALSE(chart.GetSubChartName(3, &strText));
+    EXPECT_EQ(strText, "1");
+    EXPECT_TRUE(chart.GetSubChartName(2, &strText));
+    EXPECT_EQ(strText, "3");
+    EXPECT_FALSE(chart.UpdateIndicatorSeries(5));
 }
 
 
