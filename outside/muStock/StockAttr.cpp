@@ -157,6 +157,16 @@ int CStockAttr::FindSpread(int nPrice) const
     return m_bands.back().m_nTick;
 }
 
+int CStockAttr::GetTradeTime(int nSession) const
+{
+    if (nSession < 0 || nSession > 3 || static_cast<size_t>(nSession) >= m_sessions.size())
+        return MU_NOVALUE;
+    const CSimSession& session = m_sessions[static_cast<size_t>(nSession)];
+    const int open = session.m_nStart / 60 * 100 + session.m_nStart % 60;
+    const int close = session.m_nEnd / 60 * 100 + session.m_nEnd % 60;
+    return open * 10000 + close;
+}
+
 int CStockAttr::FindSpread(int nPrice, int* pnPrecision) const
 {
     if (pnPrecision != nullptr)
@@ -209,6 +219,33 @@ int CStockAttr::StepPrice(int nPrice, int nSteps) const
         price -= step;
     }
     return price;
+}
+
+int CStockAttr::FindUpperPrice(int nPrice) const
+{
+    return StepPrice(FindLowerPrice1(nPrice), 1);
+}
+
+int CStockAttr::FindLowerPrice(int nPrice) const
+{
+    const int nGrid = FindUpperPrice1(nPrice);
+    return StepPrice(nGrid, -1);
+}
+
+int CStockAttr::FindLowerPrice1(int nPrice) const
+{
+    const int step = FindSpread(nPrice);
+    if (step <= 0 || nPrice == MU_NOVALUE || nPrice < 0)
+        return nPrice;
+    return nPrice - nPrice % step;
+}
+
+int CStockAttr::FindUpperPrice1(int nPrice) const
+{
+    const int nLower = FindLowerPrice1(nPrice);
+    if (nLower == nPrice || nPrice == MU_NOVALUE)
+        return nPrice;
+    return StepPrice(nLower, 1);
 }
 
 int CStockAttr::GetLimitUp(int nRef) const

@@ -57,6 +57,21 @@ public:
     int GetPriceChangeString(int nChange, CString& strText) const;
     // The trading sessions, local minutes after midnight.
     const std::vector<CSimSession>& GetSessions() const { return m_sessions; }
+    // Open and close of session 0 to 3 as HHMMhhmm; the no-value mark for none.
+    int GetTradeTime(int nSession) const;
+    // The simulated market has no odd-lot sessions.
+    int GetOddTradeTime(int) const { return 0; }
+    // Snapping to the price grid: one step up or down from a grid price; the
+    // first grid price at or above (1) or at or below a price, and the same
+    // mirrored for negative prices (2); a computed price made a grid price.
+    int FindUpperPrice(int nPrice) const;
+    int FindLowerPrice(int nPrice) const;
+    int FindUpperPrice1(int nPrice) const;
+    int FindLowerPrice1(int nPrice) const;
+    int FindUpperPrice2(int nPrice) const { return -FindLowerPrice1(-nPrice); }
+    int FindLowerPrice2(int nPrice) const { return -FindUpperPrice1(-nPrice); }
+    int CheckUpperPrice(int nPrice) const { return FindUpperPrice1(nPrice); }
+    int CheckLowerPrice(int nPrice) const { return FindLowerPrice1(nPrice); }
     // A raw price moved nSteps steps (negative: down), along the rule.
     int StepPrice(int nPrice, int nSteps) const;
     // The day's limits for a raw reference price, on the price grid; the

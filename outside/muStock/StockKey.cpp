@@ -566,6 +566,24 @@ BOOL CStockKey::UpdateOtherQuote()
     return m_pInnerKey != nullptr && m_pInnerKey->LoadSnapshot();
 }
 
+BOOL CStockKey::fnDupCopy(const CStockKey* pSrc)
+{
+    if (pSrc == nullptr || pSrc == this)
+        return FALSE;
+    static_cast<CStockAttr&>(*this) = *pSrc;
+    m_fields = pSrc->m_fields;
+    m_ticks = pSrc->m_ticks;
+    m_minutes = pSrc->m_minutes;
+    m_nDate = pSrc->m_nDate;
+    m_nBidSide = pSrc->m_nBidSide;
+    m_nAskSide = pSrc->m_nAskSide;
+    m_bQuoteValid = pSrc->m_bQuoteValid;
+    m_bQuoteUpdated = pSrc->m_bQuoteUpdated;
+    m_nTickUpdated = pSrc->m_nTickUpdated;
+    m_bFixPage = pSrc->m_bFixPage;
+    return TRUE;
+}
+
 int CStockKey::GetTickCount() const
 {
     return static_cast<int>(m_ticks.size());
@@ -606,8 +624,20 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
         case MU_FIELD_HIGH: return bar.m_nHigh;
         case MU_FIELD_LOW: return bar.m_nLow;
         case MU_FIELD_TICKVOL: return bar.m_nVolume;
-        default: return MU_NOVALUE;
+        default: break;
         }
+        // The minute's own bar, as list 50 also gives it.
+        if (nList == MU_TICKLIST_MINUTES) {
+            switch (nFieldID) {
+            case 511: return bar.m_nOpen;
+            case 512: return bar.m_nHigh;
+            case 513: return bar.m_nLow;
+            case 514: return bar.m_nClose;
+            case 515: return bar.m_nVolume;
+            default: break;
+            }
+        }
+        return MU_NOVALUE;
     }
     switch (nFieldID) {
     case MU_FIELD_TOTALVOL: return bar.m_nTotal;

@@ -24,6 +24,10 @@ public:
     BOOL Setup(LPCSTR pszSymbol, int nFlag, const BaseAttr* pAttr, LPCSTR pszAppID, int nMode, BOOL bWait);
     BOOL SetupFixPage(LPCSTR pszSymbol, LPCSTR pszAppID);
 
+    // Makes this key a full copy of pSrc: attributes, quote and lists, for a
+    // worker thread that reads it alone.
+    BOOL fnDupCopy(const CStockKey* pSrc);
+
     BOOL IsQuoteValid() const { return m_bQuoteValid; }
     // The last notification, or quote data, changed a field; UpdateQuote clears it.
     BOOL IsQuoteUpdated() const { return m_bQuoteUpdated; }

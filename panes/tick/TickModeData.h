@@ -64,6 +64,16 @@ public:
     int GetShowInd() const { return 0; }
     BOOL SetShowInd(int nShow);
     int GetTSEMarket() const { return m_nTSEMarket; }
+    // The chart's kind (3 tick by tick, 5 time buckets), volume kind, volume
+    // scale, line width and alert lines.
+    int GetChart() const { return m_nChart; }
+    void SetChart(int nChart) { m_nChart = nChart; }
+    int GetVolume() const { return m_nVolume; }
+    void SetVolume(int nVolume) { m_nVolume = nVolume; }
+    int GetVolumeScale() const { return m_nVolumeScale; }
+    int GetLineWidth() const { return m_nLineWidth; }
+    BOOL GetShowAlertPrice() const { return m_bShowAlertPrice; }
+    void SetShowAlertPrice(BOOL bShow) { m_bShowAlertPrice = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
     // Binds "WatchListID" to the symbol-list manager.
     void BindWatchListID();
@@ -86,6 +96,11 @@ private:
     int m_nShowInd = 0;
     int m_nTSEMarket = 2;
     int m_nBenchmarkSel = 0;
+    int m_nChart = 1;
+    int m_nVolume = 2;
+    int m_nVolumeScale = 1;
+    int m_nLineWidth = 2;
+    int m_bShowAlertPrice = 0;
     CString m_strSymbol;
     CListID m_watchListID;
     CCheckSymbolList m_benchmarks[2];

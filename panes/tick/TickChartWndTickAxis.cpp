@@ -1,0 +1,78 @@
+#include "panes/tick/TickChartWnd.h"
+
+#include <algorithm>
+
+void CTickChartWnd::SetSlotTimes(const std::vector<UINT>& times)
+{
+    m_arrSlotTime.RemoveAll();
+    for (UINT t : times)
+        m_arrSlotTime.Add(t);
+}
+
+int CTickChartWnd::TickIndexToX(int left, int, int, int, int nIndex)
+{
+    if (nIndex < m_nFirstShown)
+        return left + 1;
+    return left + 1 + (nIndex - m_nFirstShown) * m_nPointWidth;
+}
+
+int CTickChartWnd::SlotToX(int left, int, int, int, int nSlot)
+{
+    return nSlot < 0 ? left + 1 : left + 1 + nSlot * m_nPointWidth;
+}
+
+int CTickChartWnd::TimeToSlotX(int left, int top, int right, int bottom, int nTime)
+{
+    for (INT_PTR i = 0; i < m_arrSlotTime.GetSize(); ++i)
+        if (m_arrSlotTime[i] >= static_cast<UINT>(nTime))
+            return SlotToX(left, top, right, bottom, static_cast<int>(i));
+    return left + 1;
+}
+
+int CTickChartWnd::XToSlot(int left, int top, int right, int bottom, int x)
+{
+    const int nSlots = static_cast<int>(m_arrSlotTime.GetSize());
+    if (nSlots == 0)
+        return -1;
+    if (x <= TimeToSlotX(left, top, right, bottom, static_cast<int>(m_arrSlotTime[0])))
+        return 0;
+    if (x >= TimeToSlotX(left, top, right, bottom, static_cast<int>(m_arrSlotTime[nSlots - 1])))
+        return nSlots - 1;
+    const int w = std::max(m_nPointWidth, 1);
+    const int nSlot = (x - left - 1 + w - 1) / w;
+    return std::clamp(nSlot, 0, nSlots - 1);
+}
+
+int CTickChartWnd::XToSlotNearest(int left, int top, int right, int bottom, int x)
+{
+    const int nSlots = static_cast<int>(m_arrSlotTime.GetSize());
+    if (nSlots == 0 || x < SlotToX(left, top, right, bottom, 0)
+        || x > SlotToX(left, top, right, bottom, nSlots - 1))
+        return -1;
+    const int w = std::max(m_nPointWidth, 1);
+    int nSlot = (x - left - 1) / w;
+    const int xThis = SlotToX(left, top, right, bottom, nSlot);
+    if (x - xThis >= xThis + w - x)
+        ++nSlot;
+    return std::clamp(nSlot, 0, nSlots - 1);
+}
+
+int CTickChartWnd::XToTickIndex(int left, int top, int right, int bottom, int x, int nCount)
+{
+    if (nCount <= 0)
+        return -1;
+    const int nSlot = XToSlot(left, top, right, bottom, x);
+    if (nSlot < 0)
+        return -1;
+    return std::min(nSlot + m_nFirstShown, nCount - 1);
+}
+
+int CTickChartWnd::XToTickIndexNearest(int left, int top, int right, int bottom, int x, int nCount)
+{
+    if (nCount <= 0)
+        return -1;
+    const int nSlot = XToSlotNearest(left, top, right, bottom, x);
+    if (nSlot < 0)
+        return -1;
+    return std::max(0, std::min(nSlot + m_nFirstShown, nCount - 1));
+}

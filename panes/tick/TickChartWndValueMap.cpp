@@ -1,0 +1,134 @@
+#include "panes/tick/TickChartWnd.h"
+
+#include "outside/muStock/StockKey.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int LinearY(long long nValue, const CRect& rc, long long nMax, long long nMin)
+{
+    if (nMax == nMin)
+        return rc.top;
+    const long long nBottom = rc.bottom - 1;
+    const long long y = nBottom - (nValue - nMin) * (nBottom - rc.top) / (nMax - nMin);
+    return static_cast<int>(std::clamp<long long>(y, rc.top, nBottom));
+}
+
+double LinearPrice(double y, const CRect& rc, double dMax, double dMin)
+{
+    const double dBottom = rc.bottom - 1;
+    const double dHeight = dBottom - rc.top;
+    if (dHeight <= 0)
+        return dMin;
+    y = std::clamp(y, static_cast<double>(rc.top), dBottom);
+    return (dBottom - y) * (dMax - dMin) / dHeight + dMin;
+}
+
+} // namespace
+
+int CTickChartWnd::PriceToY(int nPrice, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear)
+{
+    if (bLinear)
+        return LinearY(nPrice, rcUpper, nMax, nMin);
+    if (nPrice >= nRef)
+        return nMax == nRef ? rcUpper.top : LinearY(std::min(nPrice, nMax), rcUpper, nMax, nRef);
+    return nMin == nRef ? rcLower.top : LinearY(std::max(nPrice, nMin), rcLower, nRef, nMin);
+}
+
+double CTickChartWnd::YToPrice(double y, CRect rcUpper, CRect rcLower, int nRef, int nMax, int nMin, BOOL bLinear)
+{
+    if (bLinear)
+        return LinearPrice(y, rcUpper, nMax, nMin);
+    if (y < rcUpper.bottom)
+        return LinearPrice(y, rcUpper, nMax, nRef);
+    return LinearPrice(y, rcLower, nRef, nMin);
+}
+
+int CTickChartWnd::VolumeToY(int nVolume, CRect rc, BOOL bLinear, int nMaxVolume)
+{
+    const int nBottom = rc.bottom - 1;
+    const int nHeight = nBottom - rc.top;
+    if (nMaxVolume <= 0 || nVolume <= 0)
+        return nBottom;
+    double dRatio = 0;
+    if (bLinear)
+        dRatio = static_cast<double>(nVolume) / nMaxVolume;
+    else if (nMaxVolume > 1)
+        dRatio = std::log10(static_cast<double>(nVolume)) / std::log10(static_cast<double>(nMaxVolume));
+    const int y = bLinear ? nBottom - static_cast<int>(static_cast<long long>(nHeight) * nVolume / nMaxVolume)
+                          : nBottom - static_cast<int>(nHeight * dRatio);
+    return std::max(y, static_cast<int>(rc.top));
+}
+
+double CTickChartWnd::YToVolume(double y, CRect rc, BOOL bLinear, int nMaxVolume)
+{
+    const double dBottom = rc.bottom - 1;
+    const double dHeight = dBottom - rc.top;
+    if (dHeight <= 0)
+        return 0;
+    if (bLinear)
+        return (dBottom - y) * nMaxVolume / dHeight;
+    if (nMaxVolume <= 0)
+        return 0;
+    const double v = std::pow(10.0, (dBottom - y) * std::log10(static_cast<double>(nMaxVolume)) / dHeight);
+    return v == 1.0 ? 0 : v;
+}
+
+int CTickChartWnd::CalcVolumeStep(int* pMaxVolume, int* pStep)
+{
+    const long long a = static_cast<long long>(*pMaxVolume) * 12 / 10;
+    int d = 0;
+    for (long long n = a; n > 0; n /= 10)
+        ++d;
+    long long c = a == 0 ? 6 : a < 5 ? a + 1 : a;
+    long long scale = 1;
+    for (int i = 0; i < d - 2; ++i)
+        scale *= 10;
+    if (d > 2)
+        c /= scale;
+    static const int steps[] = {1, 2, 3, 5, 10, 15, 20, 25};
+    int nStep = 0;
+    for (int s : steps) {
+        if (s * 4 > c) {
+            nStep = s;
+            break;
+        }
+    }
+    *pStep = static_cast<int>(nStep * scale);
+    return *pStep;
+}
+
+BOOL CTickChartWnd::CalcMaxVolume(int* pChanged)
+{
+    CStockKey* pKey = GetStockKey();
+    if (pChanged != NULL)
+        *pChanged = FALSE;
+    if (pKey == NULL)
+        return FALSE;
+    if (m_bTickStep) {
+        const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+        if (nCount <= 0)
+            return FALSE;
+        int nMax = 0;
+        for (int i = 0; i < nCount; ++i)
+            nMax = std::max(nMax, GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TICKVOL));
+        if (pChanged != NULL)
+            *pChanged = nMax != m_nMaxVolume;
+        m_nMaxVolume = nMax;
+        return TRUE;
+    }
+    const int nCount = GetTickCurrentIndex(pKey, m_nTickSeries);
+    if (nCount <= 0)
+        return FALSE;
+    const int nOld = m_nMaxVolume;
+    for (int i = std::max(m_nVolumeStart, 0); i < nCount; ++i) {
+        const int v = GetTickField(pKey, m_nTickSeries, i, 515);
+        if (v != MU_NOVALUE)
+            m_nMaxVolume = std::max(m_nMaxVolume, v);
+    }
+    if (pChanged != NULL)
+        *pChanged = m_nMaxVolume > nOld;
+    return TRUE;
+}

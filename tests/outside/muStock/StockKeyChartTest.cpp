@@ -1,0 +1,86 @@
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muStock/StockKey.h"
+#include "tests/quotedata/SimulatedMarket.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StockKeyChartTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(zultest::StartSimulatedMarket()); }
+};
+
+TEST_F(StockKeyChartTest, SessionsAsOpenAndCloseOfTheDay)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    EXPECT_EQ(key.GetTradeTime(0), 9001330);
+    EXPECT_EQ(key.GetTradeTime(1), MU_NOVALUE);
+    EXPECT_EQ(key.GetTradeTime(-1), MU_NOVALUE);
+    EXPECT_EQ(key.GetOddTradeTime(0), 0);
+}
+
+TEST_F(StockKeyChartTest, ACopyReadsAloneWhatTheKeyHeld)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(key.LoadSnapshot());
+    const int nCount = key.GetTickCurrentIndex(1);
+    ASSERT_GT(nCount, 1);
+    CStockKey copy;
+    ASSERT_TRUE(copy.fnDupCopy(&key));
+    EXPECT_FALSE(copy.fnDupCopy(&copy));
+    EXPECT_EQ(copy.GetTickCurrentIndex(1), nCount);
+    EXPECT_EQ(copy.GetSymbolType(), key.GetSymbolType());
+    for (int i = 0; i < nCount; i += nCount / 7 + 1)
+        EXPECT_EQ(copy.GetTickField(1, i, 48), key.GetTickField(1, i, 48)) << i;
+    EXPECT_EQ(copy.GetField(MU_FIELD_REF), key.GetField(MU_FIELD_REF));
+}
+
+TEST_F(StockKeyChartTest, TheMinuteListGivesItsOwnBar)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(key.LoadSnapshot());
+    ASSERT_GT(key.GetTickCurrentIndex(50), 0);
+    EXPECT_EQ(key.GetTickField(50, 0, 511), key.GetTickField(50, 0, MU_FIELD_OPEN));
+    EXPECT_EQ(key.GetTickField(50, 0, 512), key.GetTickField(50, 0, MU_FIELD_HIGH));
+    EXPECT_EQ(key.GetTickField(50, 0, 513), key.GetTickField(50, 0, MU_FIELD_LOW));
+    EXPECT_EQ(key.GetTickField(50, 0, 514), key.GetTickField(50, 0, MU_FIELD_LAST));
+    EXPECT_EQ(key.GetTickField(50, 0, 515), key.GetTickField(50, 0, MU_FIELD_TICKVOL));
+    EXPECT_EQ(key.GetTickField(51, 0, 515), MU_NOVALUE);
+}
+
+TEST_F(StockKeyChartTest, PricesSnapToTheGridAcrossABandEdge)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    const int s = key.GetScale();
+    // TWSE steps: 0.5 from 100 to 500, 1 from 500 to 1000.
+    struct Case {
+        double dPrice;
+        double dUp1;
+        double dLow1;
+        double dUp;
+        double dLow;
+    };
+    const Case cases[] = {
+        {100.3, 100.5, 100.0, 100.5, 100.0},
+        {499.7, 500.0, 499.5, 500.0, 499.5},
+        {500.0, 500.0, 500.0, 501.0, 499.5},
+        {650.4, 651.0, 650.0, 651.0, 650.0},
+    };
+    for (const Case& c : cases) {
+        const int p = static_cast<int>(c.dPrice * s + 0.5);
+        EXPECT_EQ(key.FindUpperPrice1(p), static_cast<int>(c.dUp1 * s + 0.5)) << c.dPrice;
+        EXPECT_EQ(key.FindLowerPrice1(p), static_cast<int>(c.dLow1 * s + 0.5)) << c.dPrice;
+        EXPECT_EQ(key.FindUpperPrice(p), static_cast<int>(c.dUp * s + 0.5)) << c.dPrice;
+        EXPECT_EQ(key.FindLowerPrice(p), static_cast<int>(c.dLow * s + 0.5)) << c.dPrice;
+    }
+    // Negative prices snap as their mirror images.
+    EXPECT_EQ(key.FindUpperPrice2(-1003 * s / 10), -100 * s);
+    EXPECT_EQ(key.FindLowerPrice2(-1003 * s / 10), -1005 * s / 10);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "tests/panes/tick/TickChartDesktop.h"
+
+#include "outside/muStock/StockKey.h"
+
+namespace {
+
+TEST(TickChartValueMap, PricesMapLinearlyOrSplitAtTheReference)
+{
+    const CRect rc(0, 10, 100, 111); // rows 10 to 110
+    const CRect lower(0, 111, 100, 212);
+    struct Case {
+        int nPrice;
+        int nRef;
+        int nMax;
+        int nMin;
+        BOOL bLinear;
+        int y;
+    };
+    const Case cases[] = {
+        {150, 0, 200, 100, TRUE, 60}, {250, 0, 200, 100, TRUE, 10}, {50, 0, 200, 100, TRUE, 110},
+        {150, 0, 150, 150, TRUE, 10},
+        // Split at 150: rises over the upper rectangle, falls over the lower one.
+        {175, 150, 200, 100, FALSE, 60}, {125, 150, 200, 100, FALSE, 161},
+        // A half whose end is the reference holds every price at the reference.
+        {300, 200, 200, 100, FALSE, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CTickChartWnd::PriceToY(c.nPrice, rc, lower, c.nRef, c.nMax, c.nMin, c.bLinear), c.y) << c.nPrice;
+    EXPECT_DOUBLE_EQ(CTickChartWnd::YToPrice(60, rc, lower, 0, 200, 100, TRUE), 150);
+    EXPECT_DOUBLE_EQ(CTickChartWnd::YToPrice(161, rc, lower, 150, 200, 100, FALSE), 125);
+}
+
+TEST(TickChartValueMap, VolumesOnLinearAndLogScales)
+{
+    const CRect rc(0, 0, 10, 101); // rows 0 to 100
+    EXPECT_EQ(CTickChartWnd::VolumeToY(0, rc, FALSE, 1000), 100);
+    EXPECT_EQ(CTickChartWnd::VolumeToY(1, rc, FALSE, 1000), 100);
+    EXPECT_EQ(CTickChartWnd::VolumeToY(1000, rc, FALSE, 1000), 0);
+    EXPECT_EQ(CTickChartWnd::VolumeToY(10, rc, FALSE, 100), 50);
+    EXPECT_EQ(CTickChartWnd::VolumeToY(250, rc, TRUE, 1000), 75);
+    EXPECT_EQ(CTickChartWnd::VolumeToY(5, rc, TRUE, 0), 100);
+    EXPECT_NEAR(CTickChartWnd::YToVolume(50, rc, FALSE, 100), 10, 1e-9);
+    EXPECT_NEAR(CTickChartWnd::YToVolume(50, rc, TRUE, 100), 50, 1e-9);
+    EXPECT_NEAR(CTickChartWnd::YToVolume(50, rc, FALSE, 100), 10, 1e-9);
+    EXPECT_EQ(CTickChartWnd::YToVolume(100, rc, FALSE, 100), 0);
+    EXPECT_EQ(CTickChartWnd::YToVolume(5, CRect(0, 0, 10, 1), FALSE, 100), 0);
+}
+
+TEST(TickChartValueMap, RoundVolumeSteps)
+{
+    const int cases[][2] = {{9876, 3000}, {900, 300}, {0, 2}, {3, 2}, {50, 20}};
+    for (const auto& c : cases) {
+        int nMax = c[0];
+        int nStep = 0;
+        CTickChartWnd::CalcVolumeStep(&nMax, &nStep);
+        EXPECT_EQ(nStep, c[1]) << c[0];
+    }
+}
+
+TEST(TickChartValueMap, SubChartNamesAndIndicatorPairs)
+{
+    EXPECT_EQ(CTickChartWnd::FindSubChart("2"), 1);
+    EXPECT_EQ(CTickChartWnd::FindSubChart("2 "), -1);
+    EXPECT_EQ(CTickChartWnd::FindSubChart(NULL), -1);
+    const int pairs[][3] = {{2, TRUE, 1}, {50, TRUE, 49}, {36, TRUE, 36}, {1, FALSE, 0}, {37, FALSE, 0}};
+    for (const auto& p : pairs) {
+        int nPair = 0;
+        EXPECT_EQ(CTickChartWnd::GetPairedIndicator(p[0], &nPair), p[1]) << p[0];
+        EXPECT_EQ(nPair, p[2]) << p[0];
+    }
+}
+
+class TickChartScalesTest : public CTickChartDesktop {};
+
+TEST_F(TickChartScalesTest, SmallLayoutRules)
+{
+    EXPECT_EQ(CTickChartWnd::CountDigits(0), 0);
+    EXPECT_EQ(CTickChartWnd::CountDigits(-5), 0);
+    EXPECT_EQ(CTickChartWnd::CountDigits(12345), 5);
+    int nRows = 0;
+    EXPECT_TRUE(CTickChartWnd::CalcFitRows(CRect(0, 0, 10, 100), 10, &nRows));
+    EXPECT_EQ(nRows, (100 - 5 - 1) / 11);
+    EXPECT_FALSE(CTickChartWnd::CalcFitRowsCentered(CRect(0, 0, 10, 8), 10, &nRows));
+    EXPECT_EQ(CTickChartWnd::GetThirdLine(CRect(0, 0, 10, 90)), 60);
+    CTickChartWnd chart;
+    const int steps[][2] = {{100, 1}, {101, 2}, {200, 2}, {201, 4}};
+    for (const auto& s : steps) {
+        chart.SetXStep(s[0]);
+        EXPECT_EQ(chart.GetXStep(), s[1]) << s[0];
+    }
+}
+
+TEST_F(TickChartScalesTest, WithoutAKeyOrSettingsAccessorsGiveTheMark)
+{
+    CTickChartWnd chart;
+    CString strText = "x";
+    EXPECT_EQ(chart.GetTickCurrentIndex(NULL, 1), 0);
+    EXPECT_EQ(chart.GetTickField(NULL, 1, 0, 47), MU_NOVALUE);
+    EXPECT_EQ(chart.GetTickFieldString(NULL, 1, 0, 47, &strText, 0), MU_NOVALUE);
+    EXPECT_EQ(strText, "--");
+    EXPECT_EQ(chart.GetQuoteField(NULL, 6), MU_NOVALUE);
+    EXPECT_EQ(chart.GetQuoteFieldString(NULL, 6, &strText, 0), MU_NOVALUE);
+    EXPECT_FALSE(chart.HasAvgTickData());
+    EXPECT_FALSE(chart.IsTickStepMode());
+    // Only the price sub-chart until volume or an indicator is shown.
+    EXPECT_EQ(chart.GetSubChartCount(), 1);
+    chart.SetVolumeMode(2);
+    EXPECT_EQ(chart.GetSubChartCount(), 2);
+    EXPECT_FALSE(chart.GetSubChartName(3, &strText));
+    EXPECT_EQ(strText, "1");
+    EXPECT_TRUE(chart.GetSubChartName(2, &strText));
+    EXPECT_EQ(strText, "3");
+    EXPECT_FALSE(chart.UpdateIndicatorSeries(5));
+}
+
+
+TEST_F(TickChartScalesTest, AccessorsReadTheKeyAndLeaveMissingTicksAsDashes)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = m_pChartPane->GetStockKey();
+    const int nCount = pChart->GetTickCurrentIndex(pKey, 1);
+    ASSERT_GT(nCount, 0);
+    EXPECT_EQ(pChart->GetTickField(pKey, 1, 0, 48), pKey->GetTickField(1, 0, 48));
+    CString strText;
+    EXPECT_EQ(pChart->GetTickFieldString(pKey, 1, nCount, 48, &strText, 0), MU_NOVALUE);
+    EXPECT_EQ(strText, "--");
+    // Chart kind 2 is never tick by tick; kind 1 follows the chart's own flag.
+    m_pChartPane->m_data.SetChart(2);
+    pChart->SetTickByTick(TRUE);
+    EXPECT_FALSE(pChart->IsTickStepMode());
+    m_pChartPane->m_data.SetChart(1);
+    EXPECT_TRUE(pChart->IsTickStepMode());
+    m_pChartPane->m_data.SetChart(3);
+    pChart->SetTickByTick(FALSE);
+    EXPECT_TRUE(pChart->IsTickStepMode());
+}
+
+TEST_F(TickChartScalesTest, ScaleTypeAndBasePrice)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = m_pChartPane->GetStockKey();
+    int nType = 0;
+    int nParam = 0;
+    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
+    EXPECT_EQ(nType, 2);
+    m_pChartPane->m_data.SetYScale(4);
+    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
+    EXPECT_EQ(nType, 4);
+    BOOL bValid = FALSE;
+    EXPECT_EQ(pChart->GetBasePrice(pKey, &bValid), pKey->GetField(MU_FIELD_REF));
+    EXPECT_TRUE(bValid);
+    // Sessions come from the key, the day's close extended.
+    ASSERT_TRUE(pChart->UpdateChartMode());
+    ASSERT_EQ(pChart->GetSessionCount(), 1);
+    EXPECT_EQ(pChart->TimeToX(0, 0, 101, 10, 9 * 3600, FALSE), 0);
+    EXPECT_EQ(pChart->XToTime(100, 0, 0, 101, 10), static_cast<UINT>(13 * 3600 + 37 * 60));
+}
+
+TEST_F(TickChartScalesTest, TheVolumeMaximumOnlyRisesInTheTimeBasedChart)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetTicks({{100, 10, 5, 5}, {200, 10, 9, 14}});
+    int nChanged = 0;
+    ASSERT_TRUE(pChart->CalcMaxVolume(&nChanged));
+    EXPECT_TRUE(nChanged);
+    EXPECT_EQ(pChart->GetMaxVolume(), 9);
+    pChart->SetTicks({{100, 10, 5, 5}});
+    ASSERT_TRUE(pChart->CalcMaxVolume(&nChanged));
+    EXPECT_FALSE(nChanged);
+    EXPECT_EQ(pChart->GetMaxVolume(), 9);
+    pChart->SetTickByTick(TRUE);
+    ASSERT_TRUE(pChart->CalcMaxVolume(&nChanged));
+    EXPECT_TRUE(nChanged);
+    EXPECT_EQ(pChart->GetMaxVolume(), 5);
+}
+
+TEST_F(TickChartScalesTest, TheTickByTickChartScrollsOnlyWhenTheNewestTickReachesTheEdge)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = m_pChartPane->GetStockKey();
+    CRect plot;
+    ASSERT_TRUE(pChart->GetPlotRect(NULL, &plot));
+    pChart->SetPointWidth(2);
+    const int P = (plot.Width() - 1) / 2;
+    const int Q = ((plot.Width() * 80 - 80) / 100 - 1) / 2;
+    const int nTicks = 3 * P;
+    std::vector<CTestTick> ticks(static_cast<size_t>(nTicks), CTestTick {36000, 10, 1, 1});
+    pChart->SetTicks(ticks);
+    int nChanged = 0;
+    pChart->CalcScrollFirst(pKey, 0, &nChanged);
+    EXPECT_TRUE(nChanged);
+    EXPECT_EQ(pChart->GetFirstShown(), nTicks - Q - 1);
+    ticks.resize(ticks.size() + static_cast<size_t>(P - Q - 2), ticks[0]);
+    pChart->SetTicks(ticks);
+    pChart->CalcScrollFirst(pKey, 0, &nChanged);
+    EXPECT_FALSE(nChanged);
+    ticks.push_back(ticks[0]);
+    pChart->SetTicks(ticks);
+    pChart->CalcScrollFirst(pKey, 0, &nChanged);
+    EXPECT_TRUE(nChanged);
+    EXPECT_EQ(pChart->GetFirstShown(), static_cast<int>(ticks.size()) - Q);
+    pChart->MoveWindow(0, 0, 0, 0);
+    pChart->CalcScrollFirst(pKey, 0, &nChanged);
+    EXPECT_EQ(pChart->GetFirstShown(), -1);
+}
+
+TEST_F(TickChartScalesTest, AnAlertPriceAtTheMaximumIsDrawnAndAboveItNot)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CClientDC dc(pChart);
+    const CRect rc(10, 10, 200, 111);
+    pChart->SetPriceRange(0, 0);
+    EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 0, RGB(255, 0, 128), TRUE, ""), MU_NOVALUE);
+    pChart->SetPriceRange(2000, 1000);
+    EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 2000, RGB(255, 0, 128), FALSE, "2000"), 10);
+    EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 2001, RGB(255, 0, 128), TRUE, ""), MU_NOVALUE);
+    EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 1000, RGB(255, 0, 128), TRUE, ""), 110);
+}
+
+} // namespace
