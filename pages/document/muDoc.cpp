@@ -11,7 +11,6 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
-#include "outside/muUI/Area.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/dialogs/SavePageDlg.h"
@@ -20,6 +19,7 @@
 #include "pages/layout/PageSet.h"
 #include "pages/views/muView.h"
 #include "platform/user/Monitor.h"
+#include "tools/PageArea.h"
 
 IMPLEMENT_DYNCREATE(CmuDoc, CDocument)
 
@@ -49,18 +49,6 @@ const int kNewPageSize = 1000;
 const int kHistoryMenuLimit = 10;
 
 int s_nUntitled = 1;
-
-CString TextOf(CMemFile& file)
-{
-    CString strText;
-    UINT n = static_cast<UINT>(file.GetLength());
-    if (n > 0) {
-        file.SeekToBegin();
-        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
-        strText.ReleaseBuffer(static_cast<int>(n));
-    }
-    return strText;
-}
 
 void WriteText(CMemFile& file, const CString& strText)
 {
@@ -111,6 +99,18 @@ CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE)
 }
 
 CmuDoc::~CmuDoc() = default;
+
+CString CmuDoc::TextOf(CMemFile& file)
+{
+    CString strText;
+    UINT n = static_cast<UINT>(file.GetLength());
+    if (n > 0) {
+        file.SeekToBegin();
+        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
+        strText.ReleaseBuffer(static_cast<int>(n));
+    }
+    return strText;
+}
 
 BOOL CmuDoc::IsBlankPage() const
 {
@@ -336,10 +336,10 @@ CWnd* CmuDoc::GetMainWnd() const
 
 BOOL CmuDoc::OnNewDocument()
 {
-    // The main window's chosen layout is not kept yet: a new page has one pane.
     auto pPage = std::make_unique<CPageLayout>();
-    CArea area;
-    area.InitSingle(kNewPageSize, kNewPageSize);
+    CPageArea area(GetNewPageArea());
+    if (area.IsEmpty())
+        area.SetSingle(kNewPageSize, kNewPageSize);
     pPage->FromArea(area);
     auto pSet = std::make_unique<CPageSet>();
     if (!pSet->InsertPage(-1, pPage.get()))
