@@ -13,7 +13,9 @@
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "pages/WebAddress.h"
 #include "pages/dialogs/SavePageDlg.h"
+#include "pages/document/ModuleAdmission.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
@@ -62,18 +64,6 @@ BOOL IsDecimal(const CString& str)
         return FALSE;
     for (int i = 0; i < str.GetLength(); ++i) {
         if (str[i] < '0' || str[i] > '9')
-            return FALSE;
-    }
-    return TRUE;
-}
-
-// A host is needed; blanks and control characters make no address.
-BOOL IsValidWebPath(const CString& strPath)
-{
-    if (strPath.IsEmpty() || strPath[0] == '/' || strPath[0] == '?')
-        return FALSE;
-    for (int i = 0; i < strPath.GetLength(); ++i) {
-        if (static_cast<unsigned char>(strPath[i]) <= ' ')
             return FALSE;
     }
     return TRUE;
@@ -278,7 +268,9 @@ BOOL CmuDoc::OpenModule(const CPageUrl& url)
         muSetErrCode(kErrBadModule);
         return FALSE;
     }
-    if (nModule >= 8 && nModule <= 14 && !MUSIsLogin()) {
+    CmuApp* pApp = GetMuApp();
+    if (nModule >= 8 && nModule <= 14
+        && (!MUSIsLogin() || !CheckModuleAdmission(nModule, pApp != NULL ? pApp->GetTradeType() : 0, strPath))) {
         muSetErrCode(kErrModuleNotAdmitted);
         return FALSE;
     }
@@ -289,7 +281,7 @@ BOOL CmuDoc::OpenModule(const CPageUrl& url)
 
 BOOL CmuDoc::OpenWeb(const CPageUrl& url)
 {
-    if (!IsValidWebPath(url.GetPath())) {
+    if (url.GetPath().IsEmpty() || !IsValidWebAddress("http://" + url.GetPath())) {
         muSetErrCode(kErrBadWebAddress);
         return FALSE;
     }

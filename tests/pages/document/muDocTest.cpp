@@ -178,6 +178,8 @@ TEST_F(MuDocTest, BadModulesAndWebAddressesFailWithTheirCodes)
         {"module://", 35057},
         {"module://9", 35081},
         {"http://", 35058},
+        {"http://a b/c", 35058},
+        {"http:///c", 35058},
         {"http://host/a", 35060},
         {"http2://host", 35060},
         {"no address", 35051},
