@@ -12,6 +12,7 @@
 #include "outside/MUSaveBmp/SaveDIB.h"
 #include "pages/dialogs/MUImageFileDialog.h"
 #include "pages/dialogs/MUPrintDialog.h"
+#include "pages/views/MUPreviewView.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/NavigationWnd.h"
@@ -290,7 +291,7 @@ void CmuView::OnPrintPreviewCommand()
         return;
     m_bPrintPreview = TRUE;
     auto* pState = new CPrintPreviewState;
-    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState)) {
+    if (!DoPrintPreview(MUPREVIEW_BAR, this, RUNTIME_CLASS(CMUPreviewView), pState)) {
         delete pState;
         m_bPrintPreview = FALSE;
         ShowMessageID(this, kMsgCommandFailed, MB_OK);
