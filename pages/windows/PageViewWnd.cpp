@@ -642,6 +642,37 @@ BOOL CPageViewWnd::GetActiveSymbolID(CString* pID)
     return !pID->IsEmpty();
 }
 
+BOOL CPageViewWnd::HandleKey(UINT nVirtKey)
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    return pPane != NULL && pPane->HandleKey(nVirtKey);
+}
+
+BOOL CPageViewWnd::GetActiveSymbolText(CString* pText)
+{
+    pText->Empty();
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    return pPane != NULL && pPane->GetActiveSymbolText(pText);
+}
+
+void CPageViewWnd::OnShowView(BOOL bShow)
+{
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneFrame* pFrame = GetPaneFrame(i);
+        auto* pPane = pFrame != NULL ? dynamic_cast<CPaneWnd*>(pFrame->GetActivePaneWnd()) : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL)
+            pPane->OnShowView(bShow);
+    }
+}
+
+void CPageViewWnd::CancelToolMode()
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    CWnd* pTool = pPane != NULL ? pPane->GetDrawToolWnd() : NULL;
+    if (pTool != NULL && pTool->GetSafeHwnd() != NULL)
+        pTool->SendMessage(WM_CANCELMODE);
+}
+
 BOOL CPageViewWnd::OnDocumentClose()
 {
     KillTimer(PAGEVIEW_ROTATE_TIMER);
