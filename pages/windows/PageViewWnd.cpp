@@ -17,6 +17,7 @@
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/layout/PaneEntry.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageRuleMgr.h"
 #include "pages/windows/PageRuleTarget.h"
@@ -1053,6 +1054,12 @@ void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
         CPaneItem* pItem = pPage->GetActiveItem(i);
         if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
             pPage->SetPaneText(i, strSymbol);
+        CPaneEntry* pEntry = pPage->GetEntry(i);
+        for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); ++j) {
+            CPaneItem* pTab = pEntry->m_pItems->GetAt(j);
+            if (nSyncID == -1 || pTab->GetSyncID() == nSyncID)
+                pTab->SetParam(strQuery, TRUE);
+        }
     }
 }
 
