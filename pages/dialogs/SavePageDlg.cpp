@@ -39,8 +39,23 @@ CString FileTitleOf(const CString& strPath)
 } // namespace
 
 CSavePageDlg::CSavePageDlg(CWnd* pParent, const CString& strInitialName)
-    : CXTResizeDialog(SAVEPAGEDLG_IDD, pParent), m_strInitialName(strInitialName)
+    : CSavePageDlg(SAVEPAGEDLG_IDD, pParent, strInitialName)
 {
+}
+
+CSavePageDlg::CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName)
+    : CXTResizeDialog(nIDTemplate, pParent), m_strInitialName(strInitialName)
+{
+}
+
+CString CSavePageDlg::GetExtension() const
+{
+    return kPageExtension;
+}
+
+void CSavePageDlg::OnNameTaken(const CString& strFolder)
+{
+    s_strLastFolder = strFolder;
 }
 
 BOOL CSavePageDlg::IsValidListName(const CString& strName)
@@ -94,12 +109,12 @@ void CSavePageDlg::OnOK()
         }
         return;
     }
-    CString strFolder = GetStartFolder();
-    CString strPath = strFolder + "\\" + strName + "." + kPageExtension;
+    CString strFolder = GetSaveFolder();
+    CString strPath = strFolder + "\\" + strName + "." + GetExtension();
     if (FileExists(strPath)
         && muShowMessage(m_hWnd, kMsgFileExists, MB_YESNO | MB_ICONEXCLAMATION, (LPCTSTR)strName) != IDYES)
         return;
-    s_strLastFolder = strFolder;
+    OnNameTaken(strFolder);
     m_strPath = strPath;
     if (GetDlgItem(SAVEPAGEDLG_SYSTEM) != NULL)
         m_bSystemPage = IsDlgButtonChecked(SAVEPAGEDLG_SYSTEM) == BST_CHECKED;

@@ -24,8 +24,13 @@ public:
     static CString GetStartFolder();
 
 protected:
+    CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName);
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Where the named file goes, its extension, and what a save remembers.
+    virtual CString GetSaveFolder() const { return GetStartFolder(); }
+    virtual CString GetExtension() const;
+    virtual void OnNameTaken(const CString& strFolder);
 
 private:
     CString m_strInitialName;

@@ -11,15 +11,17 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
-#include "outside/muUI/Area.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "pages/WebAddress.h"
 #include "pages/dialogs/SavePageDlg.h"
+#include "pages/document/ModuleAdmission.h"
 #include "pages/layout/AttrSetPtr.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/muView.h"
 #include "platform/user/Monitor.h"
+#include "tools/PageArea.h"
 
 IMPLEMENT_DYNCREATE(CmuDoc, CDocument)
 
@@ -50,18 +52,6 @@ const int kHistoryMenuLimit = 10;
 
 int s_nUntitled = 1;
 
-CString TextOf(CMemFile& file)
-{
-    CString strText;
-    UINT n = static_cast<UINT>(file.GetLength());
-    if (n > 0) {
-        file.SeekToBegin();
-        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
-        strText.ReleaseBuffer(static_cast<int>(n));
-    }
-    return strText;
-}
-
 void WriteText(CMemFile& file, const CString& strText)
 {
     file.SetLength(0);
@@ -74,18 +64,6 @@ BOOL IsDecimal(const CString& str)
         return FALSE;
     for (int i = 0; i < str.GetLength(); ++i) {
         if (str[i] < '0' || str[i] > '9')
-            return FALSE;
-    }
-    return TRUE;
-}
-
-// A host is needed; blanks and control characters make no address.
-BOOL IsValidWebPath(const CString& strPath)
-{
-    if (strPath.IsEmpty() || strPath[0] == '/' || strPath[0] == '?')
-        return FALSE;
-    for (int i = 0; i < strPath.GetLength(); ++i) {
-        if (static_cast<unsigned char>(strPath[i]) <= ' ')
             return FALSE;
     }
     return TRUE;
@@ -111,6 +89,18 @@ CmuDoc::CmuDoc() : m_nModifiedLevel(0), m_nModuleID(0), m_bHelp(FALSE)
 }
 
 CmuDoc::~CmuDoc() = default;
+
+CString CmuDoc::TextOf(CMemFile& file)
+{
+    CString strText;
+    UINT n = static_cast<UINT>(file.GetLength());
+    if (n > 0) {
+        file.SeekToBegin();
+        file.Read(strText.GetBuffer(static_cast<int>(n)), n);
+        strText.ReleaseBuffer(static_cast<int>(n));
+    }
+    return strText;
+}
 
 BOOL CmuDoc::IsBlankPage() const
 {
@@ -278,7 +268,9 @@ BOOL CmuDoc::OpenModule(const CPageUrl& url)
         muSetErrCode(kErrBadModule);
         return FALSE;
     }
-    if (nModule >= 8 && nModule <= 14 && !MUSIsLogin()) {
+    CmuApp* pApp = GetMuApp();
+    if (nModule >= 8 && nModule <= 14
+        && (!MUSIsLogin() || !CheckModuleAdmission(nModule, pApp != NULL ? pApp->GetTradeType() : 0, strPath))) {
         muSetErrCode(kErrModuleNotAdmitted);
         return FALSE;
     }
@@ -289,7 +281,7 @@ BOOL CmuDoc::OpenModule(const CPageUrl& url)
 
 BOOL CmuDoc::OpenWeb(const CPageUrl& url)
 {
-    if (!IsValidWebPath(url.GetPath())) {
+    if (url.GetPath().IsEmpty() || !IsValidWebAddress("http://" + url.GetPath())) {
         muSetErrCode(kErrBadWebAddress);
         return FALSE;
     }
@@ -336,10 +328,10 @@ CWnd* CmuDoc::GetMainWnd() const
 
 BOOL CmuDoc::OnNewDocument()
 {
-    // The main window's chosen layout is not kept yet: a new page has one pane.
     auto pPage = std::make_unique<CPageLayout>();
-    CArea area;
-    area.InitSingle(kNewPageSize, kNewPageSize);
+    CPageArea area(GetNewPageArea());
+    if (area.IsEmpty())
+        area.SetSingle(kNewPageSize, kNewPageSize);
     pPage->FromArea(area);
     auto pSet = std::make_unique<CPageSet>();
     if (!pSet->InsertPage(-1, pPage.get()))

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CChildViewWnd;
+class CPageArea;
 class CFile;
 class IAttrSet;
 class CMainFrame;
@@ -78,6 +79,17 @@ public:
     BOOL SaveLinkFile(const CString& strPath);
     BOOL SaveLinkToRecent();
 
+    // The active page's panes as a layout file; FALSE with the error code set.
+    BOOL SaveLayoutFile(const CString& strPath);
+    BOOL LoadLayoutFile(const CString& strPath, CPageArea& area);
+    BOOL LoadLayoutFromRc(const CString& strName, CPageArea& area);
+    // The layout drawn into the rectangle; FALSE when it does not load.
+    BOOL DrawLayoutFile(const CString& strPath, HDC hDC, int x, int y, int cx, int cy);
+    BOOL DrawLayoutFromRc(const CString& strName, HDC hDC, int x, int y, int cx, int cy);
+    // What the next new page is built from: the main window's new-page
+    // command fills it from the chosen layout and clears it after the open.
+    static CPageArea& GetNewPageArea();
+
     // A copy of the set becomes a new page ("page://").
     BOOL TakePageSet(const CPageSet& src);
 
@@ -122,6 +134,8 @@ protected:
     afx_msg void OnHistoryStep(UINT nID);
     afx_msg void OnUpdateHistoryStep(CCmdUI* pCmdUI);
     afx_msg void OnGoHome();
+    afx_msg void OnSaveLayout();
+    afx_msg void OnUpdateSaveLayout(CCmdUI* pCmdUI);
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
@@ -137,6 +151,7 @@ private:
     // The text into a new file, through a temporary one; the error from the
     // file exception on failure.
     static BOOL WriteTextFile(const CString& strPath, const CString& strText);
+    static CString TextOf(CMemFile& file);
     // The declaration line, the element as written raw and a line feed.
     static CString XmlFileText(IAttrSet* pRoot);
     BOOL OpenPage(const CPageUrl& url);

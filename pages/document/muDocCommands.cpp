@@ -27,6 +27,7 @@
 namespace {
 const UINT kCmdSave = 6003;
 const UINT kCmdSaveAs = 6004;
+const UINT kCmdSaveLayout = 6005;
 const UINT kCmdBack = 6201;
 const UINT kCmdForward = 6202;
 const UINT kCmdFirstBackStep = 6301;
@@ -93,6 +94,8 @@ BEGIN_MESSAGE_MAP(CmuDoc, CDocument)
     ON_UPDATE_COMMAND_UI(kCmdSave, OnUpdateFileSave)
     ON_COMMAND(kCmdSaveAs, OnFileSaveAs)
     ON_UPDATE_COMMAND_UI(kCmdSaveAs, OnUpdateFileSave)
+    ON_COMMAND(kCmdSaveLayout, OnSaveLayout)
+    ON_UPDATE_COMMAND_UI(kCmdSaveLayout, OnUpdateSaveLayout)
     ON_COMMAND(kCmdBack, OnGoBack)
     ON_UPDATE_COMMAND_UI(kCmdBack, OnUpdateGoBack)
     ON_COMMAND(kCmdForward, OnGoForward)

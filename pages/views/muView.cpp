@@ -11,6 +11,8 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSaveBmp/SaveDIB.h"
 #include "pages/dialogs/MUImageFileDialog.h"
+#include "pages/dialogs/MUPrintDialog.h"
+#include "pages/views/MUPreviewView.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/NavigationWnd.h"
@@ -289,7 +291,7 @@ void CmuView::OnPrintPreviewCommand()
         return;
     m_bPrintPreview = TRUE;
     auto* pState = new CPrintPreviewState;
-    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState)) {
+    if (!DoPrintPreview(MUPREVIEW_BAR, this, RUNTIME_CLASS(CMUPreviewView), pState)) {
         delete pState;
         m_bPrintPreview = FALSE;
         ShowMessageID(this, kMsgCommandFailed, MB_OK);
@@ -337,22 +339,43 @@ BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
     BOOL bModule = pDoc != NULL && pDoc->IsModule();
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(0xFFFF);
-    PRINTDLG& pd = pInfo->m_pPD->m_pd;
-    pd.nFromPage = 1;
-    pd.nToPage = 1;
-    pd.Flags &= ~static_cast<DWORD>(PD_NOSELECTION);
-    pd.Flags |= PD_HIDEPRINTTOFILE | PD_NONETWORKBUTTON;
-    if (IsPageWithZoomedPane()) {
+    DWORD dwFlags = pInfo->m_pPD->m_pd.Flags;
+    dwFlags &= ~static_cast<DWORD>(PD_NOSELECTION);
+    dwFlags |= PD_HIDEPRINTTOFILE | PD_NONETWORKBUTTON;
+    BOOL bZoomed = IsPageWithZoomedPane();
+    if (bZoomed) {
         m_nPrintMode = 3;
-        pd.Flags |= PD_NOPAGENUMS;
+        dwFlags |= PD_NOPAGENUMS;
     }
-    pd.Flags = PrintDialogFlags(pd.Flags, m_nPrintMode, bPage, bModule);
-    if (!DoPreparePrinting(pInfo)) {
+    dwFlags = PrintDialogFlags(dwFlags, m_nPrintMode, bPage, bModule);
+    CMUPrintDialog* pDlg = NewPrintDialog(pInfo, TRUE, dwFlags);
+    pDlg->m_bEnableAll = !bZoomed;
+    CWinApp* pApp = AfxGetApp();
+    if ((pApp != NULL ? pApp->DoPrintDialog(pDlg) : pDlg->DoModal()) != IDOK) {
         m_nPrintMode = 0;
         return FALSE;
     }
-    m_nPrintMode = pInfo->m_pPD->PrintSelection() ? 3 : pInfo->m_pPD->PrintRange() ? 2 : 1;
-    return TRUE;
+    CMUPrintDialog::SetDefaultOrientation(pDlg->m_nOrientation);
+    m_nPrintMode = pDlg->PrintSelection() ? 3 : pDlg->PrintRange() ? 2 : 1;
+    // The choice is made: the preparation takes the printer without asking again.
+    NewPrintDialog(pInfo, FALSE, pDlg->m_pd.Flags);
+    return DoPreparePrinting(pInfo);
+}
+
+CMUPrintDialog* CmuView::NewPrintDialog(CPrintInfo* pInfo, BOOL bShow, DWORD dwFlags)
+{
+    auto* pDlg = new CMUPrintDialog(FALSE, bShow, dwFlags | PD_ENABLEPRINTTEMPLATE, this);
+    pDlg->m_pd.hInstance = AfxGetResourceHandle();
+    pDlg->m_pd.lpPrintTemplateName = MAKEINTRESOURCE(MUPRINTDIALOG_IDD);
+    pDlg->m_pd.nMinPage = pInfo->m_pPD->m_pd.nMinPage;
+    pDlg->m_pd.nMaxPage = pInfo->m_pPD->m_pd.nMaxPage;
+    pDlg->m_pd.nFromPage = 1;
+    pDlg->m_pd.nToPage = 1;
+    if (pInfo->m_pPD->m_pd.hDC != NULL)
+        ::DeleteDC(pInfo->m_pPD->m_pd.hDC);
+    delete pInfo->m_pPD;
+    pInfo->m_pPD = pDlg;
+    return pDlg;
 }
 
 void CmuView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)

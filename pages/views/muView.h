@@ -5,6 +5,7 @@
 #include "pages/views/ChildViewWnd.h"
 #include "platform/mfc.h"
 
+class CMUPrintDialog;
 class CmuDoc;
 class CPageViewWnd;
 
@@ -82,6 +83,8 @@ private:
     BOOL IsPageWithZoomedPane() const;
     // The device mode's paper orientation; 0 without one.
     static int PaperOrientation(CPrintInfo* pInfo);
+    // A print dialog on the orientation template replaces the print information's.
+    CMUPrintDialog* NewPrintDialog(CPrintInfo* pInfo, BOOL bShow, DWORD dwFlags);
     // A web content window to navigate instead of making a new one.
     BOOL ReuseHtmlContent(CmuDoc* pDoc);
     // The view (nFormat 1) or the active pane (2) as a bitmap file.

@@ -17,6 +17,7 @@
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/layout/PaneEntry.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageRuleMgr.h"
 #include "pages/windows/PageRuleTarget.h"
@@ -642,6 +643,37 @@ BOOL CPageViewWnd::GetActiveSymbolID(CString* pID)
     return !pID->IsEmpty();
 }
 
+BOOL CPageViewWnd::HandleKey(UINT nVirtKey)
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    return pPane != NULL && pPane->HandleKey(nVirtKey);
+}
+
+BOOL CPageViewWnd::GetActiveSymbolText(CString* pText)
+{
+    pText->Empty();
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    return pPane != NULL && pPane->GetActiveSymbolText(pText);
+}
+
+void CPageViewWnd::OnShowView(BOOL bShow)
+{
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneFrame* pFrame = GetPaneFrame(i);
+        auto* pPane = pFrame != NULL ? dynamic_cast<CPaneWnd*>(pFrame->GetActivePaneWnd()) : NULL;
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL)
+            pPane->OnShowView(bShow);
+    }
+}
+
+void CPageViewWnd::CancelToolMode()
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetActivePaneWnd());
+    CWnd* pTool = pPane != NULL ? pPane->GetDrawToolWnd() : NULL;
+    if (pTool != NULL && pTool->GetSafeHwnd() != NULL)
+        pTool->SendMessage(WM_CANCELMODE);
+}
+
 BOOL CPageViewWnd::OnDocumentClose()
 {
     KillTimer(PAGEVIEW_ROTATE_TIMER);
@@ -1022,6 +1054,12 @@ void CPageViewWnd::ApplyQueryToPage(int nPage, const CString& strQuery)
         CPaneItem* pItem = pPage->GetActiveItem(i);
         if (pItem != NULL && (nSyncID == -1 || pItem->GetSyncID() == nSyncID))
             pPage->SetPaneText(i, strSymbol);
+        CPaneEntry* pEntry = pPage->GetEntry(i);
+        for (INT_PTR j = 0; pEntry != NULL && pEntry->m_pItems != NULL && j < pEntry->m_pItems->GetSize(); ++j) {
+            CPaneItem* pTab = pEntry->m_pItems->GetAt(j);
+            if (nSyncID == -1 || pTab->GetSyncID() == nSyncID)
+                pTab->SetParam(strQuery, TRUE);
+        }
     }
 }
 

@@ -141,6 +141,13 @@ public:
     void InitialUpdate() override;
     BOOL GetActiveSymbolID(CString* pID) override;
     BOOL BroadcastToPanes(int) override { return TRUE; }
+    // The active pane window's; FALSE without one.
+    BOOL HandleKey(UINT nVirtKey) override;
+    BOOL GetActiveSymbolText(CString* pText) override;
+    // Every pane frame's active pane window is told.
+    void OnShowView(BOOL bShow) override;
+    // The active pane's drawing tool leaves its mode.
+    void CancelToolMode();
     // Typed shortcut codes "*21" to "*34" switch the active pane's mode.
     BOOL ExecuteCommandText(CString* pText) override;
     BOOL OnDocumentClose() override;

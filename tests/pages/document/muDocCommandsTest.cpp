@@ -7,6 +7,7 @@
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
 #include "frame/MainFrame.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageUrl.h"
@@ -15,6 +16,7 @@
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/dialogs/SavePageDlg.h"
+#include "tools/PageArea.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
@@ -325,6 +327,33 @@ TEST_F(MuDocCommandsTest, SaveAsNamesTheFileInThePageFolderAndAsksBeforeReplacin
     strExists.Format(LoadResString(35072), "Saved");
     EXPECT_STREQ(boxes[0], strExists);
     EXPECT_STREQ(pDoc->GetPageUrl().GetPath(), strSaved);
+}
+
+TEST_F(MuDocCommandsTest, SaveLayoutWritesTheActivePagesPanesIntoTheLayoutFolder)
+{
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetLayoutFolder()));
+    const CString strPage = WritePage("Source");
+    CmuDoc* pDoc = Open(strPage);
+    ASSERT_NE(pDoc, nullptr);
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG || nDialogs++ > 0) {
+            *pResult = IDCANCEL;
+            return true;
+        }
+        ::SetWindowText(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NAME), "Grid");
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    Command(6005);
+    ASSERT_EQ(nDialogs, 1);
+    CPageArea area;
+    ASSERT_TRUE(pDoc->LoadLayoutFile(GetAppPaths()->GetLayoutFolder() + "\\Grid.mly", area)) << muGetErrCode();
+    CPageLayout* pPage = pDoc->GetPageSet()->GetActivePage();
+    ASSERT_EQ(area.GetPaneCount(), pPage->GetPaneNo());
+    EXPECT_EQ(area.GetSize(), pPage->GetSize());
+    EXPECT_EQ(area.GetPaneRect(0), pPage->GetActiveItem(0)->GetRect());
+    EXPECT_STREQ(pDoc->GetAddress(), strPage);
 }
 
 TEST_F(MuDocCommandsTest, ANewPageIsRecordedOnceWhenItIsNotTheCurrentPage)

@@ -15,6 +15,8 @@
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "platform/core/PathMap.h"
+#include "panes/PaneItem.h"
+#include "tools/PageArea.h"
 #include "tests/app/LoadedApp.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "platform/user/ModalResponder.h"
@@ -176,6 +178,8 @@ TEST_F(MuDocTest, BadModulesAndWebAddressesFailWithTheirCodes)
         {"module://", 35057},
         {"module://9", 35081},
         {"http://", 35058},
+        {"http://a b/c", 35058},
+        {"http:///c", 35058},
         {"http://host/a", 35060},
         {"http2://host", 35060},
         {"no address", 35051},
@@ -234,6 +238,60 @@ TEST_F(MuDocTest, SavedPagesReopenEqualAndTwoSavesAreIdentical)
     EXPECT_EQ(saved, ReadFile(FilePath("c.mup")));
     EXPECT_EQ(saved.rfind("<?xml", 0), 0u);
     EXPECT_EQ(saved.back(), '\n');
+}
+
+TEST_F(MuDocTest, ANewPageTakesTheChosenLayoutAndItsLayoutFileReloads)
+{
+    CPageArea& chosen = CmuDoc::GetNewPageArea();
+    chosen.SetSingle(1000, 600);
+    chosen.Split(0, MUUI_SPLIT_COLUMNS);
+    CmuDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    chosen.Clear();
+    ASSERT_EQ(doc.GetPageSet()->GetActivePage()->GetPaneNo(), 3);
+
+    CString strPath = GetAppPaths()->GetDataFolder() + "\\three.mly";
+    ASSERT_TRUE(doc.SaveLayoutFile(strPath)) << muGetErrCode();
+    std::string saved = ReadFile(FilePath("three.mly"));
+    EXPECT_EQ(saved.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(saved.back(), '\n');
+    CPageArea area;
+    ASSERT_TRUE(doc.LoadLayoutFile(strPath, area)) << muGetErrCode();
+    EXPECT_EQ(area.GetSize(), CSize(1000, 600));
+    ASSERT_EQ(area.GetPaneCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(area.GetPaneRect(i), doc.GetPageSet()->GetActivePage()->GetActiveItem(i)->GetRect());
+
+    CmuDoc plain;
+    ASSERT_TRUE(plain.OnNewDocument());
+    EXPECT_EQ(plain.GetPageSet()->GetActivePage()->GetPaneNo(), 1);
+    EXPECT_EQ(plain.GetPageSet()->GetActivePage()->GetSize(), CSize(1000, 1000));
+}
+
+TEST_F(MuDocTest, LayoutFilesFailWithTheirCodes)
+{
+    std::ofstream(FilePath("broken.mly")) << "<Layout";
+    std::ofstream(FilePath("empty.mly")) << "<Layout Version=\"100\"><Param Size=\"10,10\" PaneNo=\"1\"/>"
+                                            "<Pane Index=\"0\" Rect=\"0,0,0,0\"/></Layout>";
+    struct Case {
+        const char* pszName;
+        UINT nError;
+    };
+    const Case cases[] = {
+        {"missing.mly", static_cast<UINT>(MU_ERR_EXCEPTION)},
+        {"broken.mly", 35052u},
+        {"empty.mly", 35055u},
+    };
+    CmuDoc doc;
+    for (const Case& c : cases) {
+        muResetErrCode();
+        CPageArea area;
+        EXPECT_FALSE(doc.LoadLayoutFile(GetAppPaths()->GetDataFolder() + "\\" + c.pszName, area)) << c.pszName;
+        EXPECT_EQ(muGetErrCode(), c.nError) << c.pszName;
+    }
+    muResetErrCode();
+    EXPECT_FALSE(doc.SaveLayoutFile(GetAppPaths()->GetDataFolder() + "\\none.mly"));
+    EXPECT_EQ(muGetErrCode(), 35063u);
 }
 
 TEST_F(MuDocTest, TheTempStoreHoldsWhatAFileWouldAndAFailingStoreFailsTheSave)

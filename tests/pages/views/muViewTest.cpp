@@ -8,6 +8,7 @@
 #include "html/HtmlViewWnd.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "pages/PageUrl.h"
+#include "pages/views/MUPreviewView.h"
 #include "pages/views/NavigationWnd.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
@@ -256,4 +257,38 @@ TEST_F(MuViewSlotTest, ModulesWithoutPrintableContentNeitherPrintNorPreview)
         EXPECT_FALSE(pView->IsPrintPreview()) << pszUrl;
     }
     EXPECT_EQ(nBoxes, 0);
+}
+
+TEST_F(MuViewSlotTest, APagePreviewsWithTheZoomStepsAndEndsBackOnThePage)
+{
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        ADD_FAILURE() << request.text.GetString();
+        *pResult = IDCANCEL;
+        return true;
+    });
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    // The preview goes into the application's main window.
+    m_app.m_pMainWnd = m_pFrame;
+    EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+    auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_TRUE(pView->IsPrintPreview());
+    EXPECT_EQ(pPreview->GetZoomState(), MUPREVIEW_WHOLEPAGE);
+    CWnd* pBar = m_pFrame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(pBar, nullptr);
+    HWND hList = ::GetDlgItem(pBar->GetSafeHwnd(), MUPREVIEW_ZOOMLIST);
+    ASSERT_NE(hList, nullptr);
+    EXPECT_EQ(::SendMessage(hList, CB_GETCOUNT, 0, 0), MUPREVIEW_STATES);
+    EXPECT_EQ(::SendMessage(hList, CB_GETCURSEL, 0, 0), 1);
+
+    ::SendMessage(hList, CB_SETCURSEL, 0, 0);
+    pPreview->SendMessage(WM_COMMAND, MAKEWPARAM(MUPREVIEW_ZOOMLIST, CBN_SELENDOK), reinterpret_cast<LPARAM>(hList));
+    EXPECT_EQ(pPreview->GetZoomState(), MUPREVIEW_SMALLEST);
+
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    PumpUntilIdle();
+    EXPECT_FALSE(pView->IsPrintPreview());
+    EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
+    m_app.m_pMainWnd = NULL;
 }

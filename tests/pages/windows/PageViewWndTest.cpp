@@ -849,3 +849,18 @@ TEST_F(PageViewWndTest, TypedTextGoesToTheActivePaneOnly)
     EXPECT_EQ(strSymbol, "2330.TW");
     EXPECT_FALSE(pView->OpenSymbolLink("2330.TW"));
 }
+
+TEST_F(PageViewWndTest, KeysAndSymbolTextAskTheActivePaneAndAnEmptyAnswerClearsTheText)
+{
+    AddPage(MakePage("One", kTwoPanes, 1));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(pView->HandleKey(VK_ESCAPE));
+    CString strText = "stale";
+    EXPECT_FALSE(pView->GetActiveSymbolText(&strText));
+    EXPECT_TRUE(strText.IsEmpty());
+    pView->OnShowView(FALSE);
+    pView->OnShowView(TRUE);
+    pView->CancelToolMode();
+    EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+}

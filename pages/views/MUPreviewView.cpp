@@ -1,0 +1,140 @@
+#include "pages/views/MUPreviewView.h"
+
+#include "app/MucMgr.h"
+
+IMPLEMENT_DYNCREATE(CMUPreviewView, CPreviewView)
+
+namespace {
+const UINT kFirstZoomText = 47001;
+const int kMargin = 8;
+const int kPageGap = 3;
+const int kDropHeight = 150;
+
+const SIZE kScales[MUPREVIEW_STATES] = {
+    {5, 10}, {75, 100}, {1, 1}, {125, 100}, {15, 10}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {25, 100},
+};
+
+int Scaled(int nValue, const CSize& scale)
+{
+    return static_cast<int>(static_cast<long long>(nValue) * scale.cx / scale.cy);
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMUPreviewView, CPreviewView)
+    ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_CBN_SELENDOK(MUPREVIEW_ZOOMLIST, OnZoomListChosen)
+    ON_COMMAND(MUPREVIEW_PAGES, OnPagesButton)
+END_MESSAGE_MAP()
+
+CMUPreviewView::CMUPreviewView() = default;
+
+CSize CMUPreviewView::ScaleOf(int nState)
+{
+    return kScales[nState >= 0 && nState < MUPREVIEW_STATES ? nState : MUPREVIEW_WHOLEPAGE];
+}
+
+int CMUPreviewView::StateAfterLeftClick(int nState)
+{
+    return nState == MUPREVIEW_LARGEST ? nState : (nState + 1) % MUPREVIEW_STATES;
+}
+
+int CMUPreviewView::StateAfterRightClick(int nState)
+{
+    return nState == MUPREVIEW_SMALLEST ? nState : (nState + MUPREVIEW_STATES - 1) % MUPREVIEW_STATES;
+}
+
+// The bar's placeholder gives way to the zoom list, with room to drop down.
+int CMUPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CPreviewView::OnCreate(lpCreateStruct) == -1 || m_pToolBar == NULL)
+        return -1;
+    CWnd* pPlace = m_pToolBar->GetDlgItem(MUPREVIEW_ZOOMLIST);
+    if (pPlace == NULL)
+        return -1;
+    CRect rc;
+    pPlace->GetWindowRect(&rc);
+    m_pToolBar->ScreenToClient(&rc);
+    pPlace->DestroyWindow();
+    rc.bottom += kDropHeight;
+    if (!m_zoomList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rc, m_pToolBar, MUPREVIEW_ZOOMLIST))
+        return -1;
+    if (CFont* pFont = m_pToolBar->GetFont())
+        m_zoomList.SetFont(pFont);
+    for (int i = 0; i < MUPREVIEW_STATES; ++i)
+        m_zoomList.AddString(LoadResString(kFirstZoomText + i));
+    m_zoomList.SetCurSel(ListPositionOf(MUPREVIEW_WHOLEPAGE));
+    m_pToolBar->CheckDlgButton(MUPREVIEW_PAGES, BST_CHECKED);
+    return 0;
+}
+
+void CMUPreviewView::SetScaledSize(UINT nPage)
+{
+    PAGE_INFO& info = m_pPageInfo[nPage];
+    CSize scale = ScaleOf(GetZoomState());
+    info.sizeScaleRatio = scale;
+    CSize windowSize = CalcPageDisplaySize();
+    CRect& rc = info.rectScreen;
+    rc.SetRect(kMargin, kMargin, Scaled(info.sizeUnscaled.cx, scale) + kMargin + kPageGap,
+        Scaled(info.sizeUnscaled.cy, scale) + kMargin + kPageGap);
+    if (GetZoomState() == MUPREVIEW_WHOLEPAGE) {
+        rc.OffsetRect((windowSize.cx - rc.Width()) / 2 - 1, (windowSize.cy - rc.Height()) / 2 - 1);
+        if (nPage == 1)
+            rc.OffsetRect(m_nSecondPageOffset, 0);
+    } else {
+        SetScrollSizes(MM_TEXT, rc.Size() + CSize(2 * kMargin, 2 * kMargin), windowSize);
+    }
+}
+
+void CMUPreviewView::ChangeState(int nState, UINT nPage, CPoint point)
+{
+    SetZoomState(static_cast<UINT>(nState), nPage, point);
+    if (m_zoomList.GetSafeHwnd() != NULL)
+        m_zoomList.SetCurSel(ListPositionOf(GetZoomState()));
+}
+
+void CMUPreviewView::OnLButtonDown(UINT, CPoint point)
+{
+    UINT nPage = 0;
+    if (FindPageRect(point, nPage))
+        ChangeState(StateAfterLeftClick(GetZoomState()), nPage, point);
+}
+
+void CMUPreviewView::OnRButtonDown(UINT, CPoint point)
+{
+    UINT nPage = 0;
+    if (FindPageRect(point, nPage))
+        ChangeState(StateAfterRightClick(GetZoomState()), nPage, point);
+}
+
+BOOL CMUPreviewView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest != HTCLIENT)
+        return CScrollView::OnSetCursor(pWnd, nHitTest, message);
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    UINT nPage = 0;
+    if (GetZoomState() != MUPREVIEW_LARGEST && FindPageRect(point, nPage)) {
+        if (m_hMagnifyCursor == NULL)
+            m_hMagnifyCursor = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(AFX_IDC_MAGNIFY));
+        ::SetCursor(m_hMagnifyCursor != NULL ? m_hMagnifyCursor : ::LoadCursor(NULL, IDC_CROSS));
+    } else {
+        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    }
+    return TRUE;
+}
+
+void CMUPreviewView::OnZoomListChosen()
+{
+    if (m_zoomList.GetSafeHwnd() != NULL && m_zoomList.GetCurSel() >= 0)
+        ChangeState(StateAtPosition(m_zoomList.GetCurSel()), 0, CPoint(0, 0));
+}
+
+void CMUPreviewView::OnPagesButton()
+{
+    if (m_pToolBar != NULL)
+        m_pToolBar->CheckDlgButton(MUPREVIEW_PAGES, BST_CHECKED);
+}

@@ -1,0 +1,48 @@
+// The print preview with ten fixed zoom steps: a zoom list on its bar, and
+// clicks on a page that zoom in (left) and out (right) one step.
+#pragma once
+
+#include "platform/kit.h"
+#include "platform/mfc.h"
+
+#define MUPREVIEW_BAR 8436
+#define MUPREVIEW_ZOOMLIST 8434
+#define MUPREVIEW_SETUP 8435
+#define MUPREVIEW_PAGES 8437
+#define MUPREVIEW_STATES 10
+// The whole-page state; the others show one page with scroll bars.
+#define MUPREVIEW_WHOLEPAGE 0
+#define MUPREVIEW_SMALLEST 9
+#define MUPREVIEW_LARGEST 8
+
+class CMUPreviewView : public CPreviewView {
+    DECLARE_DYNCREATE(CMUPreviewView)
+public:
+    CMUPreviewView();
+
+    // The list shows the states from the smallest up.
+    static int ListPositionOf(int nState) { return (nState + 1) % MUPREVIEW_STATES; }
+    static int StateAtPosition(int nPosition) { return (nPosition + MUPREVIEW_STATES - 1) % MUPREVIEW_STATES; }
+    // The state's scale as numerator (cx) over denominator (cy).
+    static CSize ScaleOf(int nState);
+    // A left click steps up to the largest, a right click down to the smallest.
+    static int StateAfterLeftClick(int nState);
+    static int StateAfterRightClick(int nState);
+
+    int GetZoomState() const { return static_cast<int>(m_nZoomState); }
+
+protected:
+    void SetScaledSize(UINT nPage) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnZoomListChosen();
+    afx_msg void OnPagesButton();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ChangeState(int nState, UINT nPage, CPoint point);
+    CComboBox m_zoomList;
+};
