@@ -11,7 +11,7 @@
 #include "outside/muUI/FlatScrollbar.h"
 #include "outside/muUI/MUIconButton.h"
 #include "panes/PaneWnd.h"
-#include "tools/InspectWnd.h"
+#include "tools/ExamineWnd.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "charts/MemDCCache.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
-#include "tools/InspectWnd.h"
+#include "tools/ExamineWnd.h"
 
 namespace {
 

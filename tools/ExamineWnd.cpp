@@ -1,4 +1,4 @@
-#include "tools/InspectWnd.h"
+#include "tools/ExamineWnd.h"
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
