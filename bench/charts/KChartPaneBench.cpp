@@ -13,6 +13,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
+#include "bench/AnswerWindow.h"
 #include "bench/PumpPending.h"
 #include "bench/SimMarketHub.h"
 
@@ -30,13 +31,6 @@ public:
     CKChartModeData m_data;
     CColorSet m_colors;
 };
-
-LRESULT CALLBACK AnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_ZUL_QUOTEDATA)
-        return 1;
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
 
 ZNSymbolNotify TickRecord(const char* pszCode)
 {
@@ -76,11 +70,7 @@ struct CPaneFixture {
         m_pPane->SetPaneActive(TRUE);
         PumpPending();
         m_pChart = dynamic_cast<CTAChartWnd*>(m_pPane->GetChartWnd());
-        WNDCLASS wc {};
-        wc.lpfnWndProc = AnswerProc;
-        wc.lpszClassName = "ZulKChartPaneBenchFloor";
-        RegisterClass(&wc);
-        m_hFloor = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        m_hFloor = CreateAnswerWindow("ZulKChartPaneBenchFloor");
         m_bReady = m_hFloor != NULL && m_pChart != nullptr && m_pChart->GetTAObj()->GetBarCount() > 0;
     }
     // Kept to the end of the process: the window system is gone before

@@ -5,6 +5,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/quote/TradeRecord.h"
 
+#include "bench/AnswerWindow.h"
 #include "bench/panes/quote/BenchQuotePane.h"
 
 #include <benchmark/benchmark.h>
@@ -13,23 +14,12 @@
 
 namespace {
 
-LRESULT CALLBACK AnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_ZUL_QUOTEDATA)
-        return 1;
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 struct CPaneFixture : CBenchPaneHost {
     CPaneFixture()
     {
         if (!Start(600, 800, [](CStockMgr&, CQuoteModeData&) {}))
             return;
-        WNDCLASS wc {};
-        wc.lpfnWndProc = AnswerProc;
-        wc.lpszClassName = "ZulQuotePaneBenchFloor";
-        RegisterClass(&wc);
-        m_hFloor = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+        m_hFloor = CreateAnswerWindow("ZulQuotePaneBenchFloor");
         m_bReady = m_hFloor != NULL;
     }
     // Kept to the end of the process: the window system is gone before
