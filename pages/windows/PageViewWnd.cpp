@@ -891,8 +891,14 @@ BOOL CPageViewWnd::OpenMappedPage(const CString& strSymbol, const CString& strEx
 {
     CMainFrame* pMain = GetMainFrameOf(this);
     CmuDoc* pDoc = GetDocument();
-    if (strSymbol.IsEmpty() || pMain == NULL || pDoc == NULL || pDoc->GetAddress().IsEmpty()
-        || !GetZULXML()->GetSymbolPageMap()->IsSpecialPage(pDoc->GetAddress()))
+    // A page the map opened carries its symbol as the query: the page is the
+    // part before it.
+    CString strPage = pDoc != NULL ? pDoc->GetAddress() : CString();
+    const int nQuery = strPage.Find('?');
+    if (nQuery >= 0)
+        strPage = strPage.Left(nQuery);
+    if (strSymbol.IsEmpty() || pMain == NULL || strPage.IsEmpty()
+        || !GetZULXML()->GetSymbolPageMap()->IsSpecialPage(strPage))
         return FALSE;
     const CString strKey = strExtra.IsEmpty() ? strSymbol : strSymbol + "|" + strExtra;
     CString strUrl;

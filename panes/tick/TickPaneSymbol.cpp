@@ -11,7 +11,12 @@ BOOL CTickPaneWnd::ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bRel
         return FALSE;
     CString strOld;
     pData->GetSymbolID(&strOld);
-    if (!bForce && strOld.CompareNoCase(strSymbol) == 0 && m_pStockKey != NULL)
+    // The pane frame may have stored the symbol in the settings already: the
+    // key tells what the pane shows.
+    CString strShown;
+    if (m_pStockKey != NULL)
+        m_pStockKey->GetID(strShown, 0);
+    if (!bForce && m_pStockKey != NULL && strShown.CompareNoCase(strSymbol) == 0)
         return FALSE;
     if (!strSymbol.IsEmpty())
         pData->CheckSymbol(strSymbol, TRUE, FALSE);

@@ -120,6 +120,20 @@ TEST_F(TickPaneWndTest, ASymbolHandedToThePaneMovesItThere)
     EXPECT_FALSE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
 }
 
+TEST_F(TickPaneWndTest, ASymbolTheSettingsTookBeforeTheMessageStillMovesThePane)
+{
+    CTestTickPane* pPane = Open("2330.TW", 4);
+    ASSERT_NE(pPane, nullptr);
+    // As a pane frame does when the page hands its tab the symbol.
+    pPane->m_data.CheckSymbol("2454.TW", TRUE, FALSE);
+    const char szSymbol[] = "2454.TW";
+    EXPECT_TRUE(pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(szSymbol), 0));
+    ASSERT_NE(pPane->GetStockKey(), nullptr);
+    CString strID;
+    pPane->GetStockKey()->GetID(strID, 0);
+    EXPECT_EQ(std::string(strID), szSymbol);
+}
+
 TEST_F(TickPaneWndTest, APaneOfTheTickModeShowsTheSymbolItsBoardAndTheFreeSlot)
 {
     CTestTickPane* pPane = Open("2330.TW", 4);
