@@ -271,7 +271,11 @@ bool CIniFile::SetString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszValue
     std::string text = std::string(lpszKey) + "=" + lpszValue;
     size_t header = FindSection(lpszSection);
     if (header == npos) {
-        m_lines.push_back(Parse("[" + std::string(lpszSection) + "]"));
+        // Appended in pieces: GCC 12 at -O3 warns falsely on "[" + string + "]".
+        std::string title = "[";
+        title += lpszSection;
+        title += ']';
+        m_lines.push_back(Parse(title));
         m_lines.push_back(Parse(text));
         return true;
     }
