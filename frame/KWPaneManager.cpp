@@ -76,6 +76,25 @@ void CKWPaneManager::SelectPaneTab(int nTab)
     m_tabs[m_nCurrentKind] = nTab;
 }
 
+void CKWPaneManager::ShowPageInPane(const CString& strAddress)
+{
+    m_nCurrentKind = PageKind(strAddress);
+    CKWPane* pPane = GetNavigatorPane();
+    if (pPane == NULL)
+        return;
+    BOOL bWanted = FALSE;
+    if (m_nCurrentKind == kWebPageKind) {
+        bWanted = IsHelpAddress(strAddress);
+    } else if (!GetPaneWanted(&bWanted)) {
+        m_tabs.emplace(m_nCurrentKind, 0);
+        bWanted = FALSE;
+    }
+    if (!bWanted)
+        ClosePane(pPane);
+    else if (pPane->IsClosed())
+        ShowPane(pPane, FALSE);
+}
+
 BOOL CKWPaneManager::IsHelpAddress(const CString& strAddress)
 {
     return !strAddress.IsEmpty() && strAddress.Find(";KWHELP") >= 0;

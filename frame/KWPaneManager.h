@@ -27,6 +27,10 @@ public:
     int GetCurrentKind() const { return m_nCurrentKind; }
     void SetCurrentKind(int nKind) { m_nCurrentKind = nKind; }
 
+    // The pane follows the kind of the page shown: web pages hide it unless
+    // they are help pages; other pages show it as the user last wanted.
+    void ShowPageInPane(const CString& strAddress);
+
     static BOOL IsHelpAddress(const CString& strAddress);
     static int PageKind(const CString& strAddress);
 

@@ -150,6 +150,12 @@ public:
     // nFlags & 2: no message on failure.
     CDocument* OpenPage(LPCTSTR lpszUrl, int nFlags);
     CDocument* OpenPageDocument(LPCTSTR lpszUrl, int nFlags);
+    // A new page on the layout named (a file, or the system store's); "Blank"
+    // is the default layout.
+    CDocument* OpenPageWithLayout(LPCTSTR lpszName, BOOL bFromStore);
+    // The active page goes into its address history when the history does
+    // not show it yet.
+    void RecordActivePage();
     // Both buffers MAX_PATH bytes; the path is cut at a whole character.
     static BOOL ResolvePagePath(LPSTR pszOut, LPCSTR pszIn);
     void ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl);

@@ -5,6 +5,8 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/NavigateInExplorer.h"
+#include "app/util/RecentList.h"
+#include "frame/KWPaneManager.h"
 #include "frame/PluginLauncher.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
@@ -15,13 +17,17 @@
 #include "pages/ZULXML.h"
 #include "pages/document/PageDocTemplate.h"
 #include "pages/document/muDoc.h"
+#include "pages/layout/PageLayout.h"
 #include "pages/views/ChildViewWnd.h"
 #include "pages/views/muView.h"
+#include "tools/PageArea.h"
 
 #include <cstring>
 
 namespace {
 const UINT kMsgPageNotOpened = 35042;
+const UINT kMsgNoResourceLibrary = 35041;
+const char kBlankLayout[] = "Blank";
 // The caller reports the failure itself.
 const int kFlagQuiet = 2;
 const int kFixedChildStyle = 2;
@@ -98,8 +104,50 @@ CDocument* CMainFrame::OpenPage(LPCTSTR lpszUrl, int nFlags)
 {
     muResetErrCode();
     CDocument* pDoc = OpenPageDocument(lpszUrl, nFlags);
-    if (pDoc == NULL && (nFlags & kFlagQuiet) == 0)
-        ShowPageError(kMsgPageNotOpened, lpszUrl);
+    if (pDoc == NULL) {
+        if ((nFlags & kFlagQuiet) == 0)
+            ShowPageError(kMsgPageNotOpened, lpszUrl);
+        // A page file that no longer opens leaves the recent pages.
+        if (m_pRecentPages != NULL && lpszUrl != NULL && strstr(lpszUrl, "://") == NULL)
+            m_pRecentPages->Remove(lpszUrl);
+    }
+    RecordActivePage();
+    HideAlertInspector();
+    return pDoc;
+}
+
+void CMainFrame::RecordActivePage()
+{
+    if (CmuDoc* pActive = GetActivePageDocument())
+        pActive->RecordNewPage();
+}
+
+CDocument* CMainFrame::OpenPageWithLayout(LPCTSTR lpszName, BOOL bFromStore)
+{
+    if (m_pPageTemplate == NULL)
+        return NULL;
+    const CString strName = lpszName != NULL ? lpszName : "";
+    CPageArea area;
+    if (strName == kBlankLayout) {
+        CPageLayout layout;
+        area.LoadFromLayout(&layout);
+    } else {
+        const BOOL bRead = bFromStore ? CmuDoc::LoadLayoutFromRc(strName, area) : CmuDoc::LoadLayoutFile(strName, area);
+        if (!bRead) {
+            ShowPageError(kMsgPageNotOpened, strName);
+            return NULL;
+        }
+    }
+    CmuDoc::GetNewPageArea() = area;
+    CDocument* pDoc = m_pPageTemplate->OpenDocumentFile(NULL, TRUE);
+    CmuDoc::GetNewPageArea() = CPageArea();
+    auto* pPage = dynamic_cast<CmuDoc*>(pDoc);
+    if (pDoc == NULL) {
+        muShowMessage(m_hWnd, kMsgNoResourceLibrary, MB_OK);
+        RecordActivePage();
+    }
+    if (m_pPaneManager != NULL)
+        m_pPaneManager->ShowPageInPane(pPage != NULL ? pPage->GetAddress() : CString());
     return pDoc;
 }
 
@@ -116,6 +164,8 @@ CDocument* CMainFrame::OpenPageDocument(LPCTSTR lpszUrl, int nFlags)
         if (pApp == NULL || !pApp->GetDocOriUrlFromFile(szPath, strAddress) || strAddress.IsEmpty())
             return NULL;
     }
+    if (m_pPaneManager != NULL)
+        m_pPaneManager->ShowPageInPane(strAddress);
     return m_pPageTemplate->OpenInSlot(strAddress, -1, nFlags);
 }
 

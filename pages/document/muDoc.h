@@ -81,8 +81,8 @@ public:
 
     // The active page's panes as a layout file; FALSE with the error code set.
     BOOL SaveLayoutFile(const CString& strPath);
-    BOOL LoadLayoutFile(const CString& strPath, CPageArea& area);
-    BOOL LoadLayoutFromRc(const CString& strName, CPageArea& area);
+    static BOOL LoadLayoutFile(const CString& strPath, CPageArea& area);
+    static BOOL LoadLayoutFromRc(const CString& strName, CPageArea& area);
     // The layout drawn into the rectangle; FALSE when it does not load.
     BOOL DrawLayoutFile(const CString& strPath, HDC hDC, int x, int y, int cx, int cy);
     BOOL DrawLayoutFromRc(const CString& strName, HDC hDC, int x, int y, int cx, int cy);

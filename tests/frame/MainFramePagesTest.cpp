@@ -3,13 +3,18 @@
 #include "app/BrowserUtil.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
+#include "frame/KWPaneManager.h"
 #include "pages/document/muDoc.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/layout/PageSet.h"
+#include "tools/PageArea.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -156,6 +161,64 @@ TEST_F(MainFramePagesTest, OpenPageInChildReturnsOnlyToAnOrdinaryPageChild)
     EXPECT_TRUE(m_pFrame->OpenPageInChild(2, "page://Three", 0));
     EXPECT_EQ(m_pFrame->GetActiveChildID(), 0);
     EXPECT_FALSE(m_pFrame->OpenPageInChild(42, "page://X", 0));
+}
+
+int PaneCountOf(CDocument* pDocument)
+{
+    auto* pDoc = dynamic_cast<CmuDoc*>(pDocument);
+    CPageLayout* pPage = pDoc != nullptr && pDoc->GetPageSet() != nullptr ? pDoc->GetPageSet()->GetActivePage() : nullptr;
+    return pPage != nullptr ? pPage->GetPaneNo() : -1;
+}
+
+TEST_F(MainFramePagesTest, ANewPageTakesTheChosenLayoutAndAFailedReadOpensNothing)
+{
+    const std::string strDir = ::testing::TempDir();
+    const std::string strFile = strDir + "/two-panes.mly";
+    std::ofstream(strFile) << "<Layout Version=\"100\"><Param Size=\"1000,800\" PaneNo=\"2\"/>"
+                              "<Pane Index=\"0\" Rect=\"1,1,499,799\"/><Pane Index=\"1\" Rect=\"501,1,999,799\"/></Layout>";
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+
+    EXPECT_EQ(PaneCountOf(m_pFrame->OpenPageWithLayout(strFile.c_str(), FALSE)), 2);
+    // The layout held for the open is gone after it.
+    EXPECT_TRUE(CmuDoc::GetNewPageArea().IsEmpty());
+    EXPECT_EQ(PaneCountOf(m_pFrame->OpenPageWithLayout("Blank", FALSE)), 1);
+
+    CDocument* pBefore = m_pFrame->GetActivePageDocument();
+    const std::string strMissing = strDir + "/no-such-layout.mly";
+    EXPECT_EQ(m_pFrame->OpenPageWithLayout(strMissing.c_str(), FALSE), nullptr);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("no-such-layout"), std::string::npos);
+    EXPECT_EQ(m_pFrame->GetActivePageDocument(), pBefore);
+    std::remove(strFile.c_str());
+}
+
+// The navigator pane follows the page kind: web pages hide it unless they are
+// help pages; other pages keep what the user last chose, hidden before a choice.
+TEST_F(MainFramePagesTest, TheNavigatorPaneFollowsThePagesKind)
+{
+    CKWPaneManager* pManager = m_pFrame->GetPaneManager();
+    ASSERT_NE(pManager, nullptr);
+    ASSERT_NE(pManager->GetNavigatorPane(), nullptr);
+    struct Case {
+        const char* pszAddress;
+        int nWanted; // -1: no choice stored
+        BOOL bShown;
+        int nKind;
+    } cases[] = {
+        {"page://A", -1, FALSE, 1},
+        {"page://A", TRUE, TRUE, 1},
+        {"page://A", FALSE, FALSE, 1},
+        {"http://h/x.htm", -1, FALSE, 2},
+        {"http://h/x.htm;KWHELP", -1, TRUE, 2},
+    };
+    for (const Case& c : cases) {
+        pManager->SetCurrentKind(1);
+        if (c.nWanted != -1)
+            pManager->SetPaneWanted(c.nWanted);
+        pManager->ShowPageInPane(c.pszAddress);
+        EXPECT_EQ(pManager->GetCurrentKind(), c.nKind) << c.pszAddress;
+        EXPECT_EQ(m_pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID), c.bShown) << c.pszAddress << " " << c.nWanted;
+    }
 }
 
 TEST_F(MainFramePagesTest, FixedChildrenAndSymbolParametersNeedTheirConditions)
