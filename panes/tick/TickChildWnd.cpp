@@ -62,6 +62,7 @@ int CTickChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CToolPaneBase::OnCreate(lpCreateStruct) == -1)
         return -1;
+    m_pCreatedParent = CWnd::FromHandlePermanent(lpCreateStruct->hwndParent);
     m_pColorSet = GetColorSetOf(this);
     if (CTickModeData* pData = GetModeData()) {
         m_pTextFont = pData->GetFont(0);
@@ -188,14 +189,15 @@ void CTickChildWnd::Redraw()
 BOOL CTickChildWnd::IsRedrawDeferred()
 {
     auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
-    return pPane != NULL && pPane->IsSplitterTracking();
+    return pPane != NULL && pPane->IsTrackingForRedraw();
 }
 
 CWnd* CTickChildWnd::GetOwnerWnd()
 {
-    if (::IsWindow(GetSafeHwnd()))
-        return GetParent();
-    return m_pOwnerPane;
+    // A window object loses its handle when its window is destroyed.
+    if (GetSafeHwnd() == NULL)
+        return m_pOwnerPane;
+    return m_pCreatedParent != NULL ? m_pCreatedParent : GetParent();
 }
 
 void CTickChildWnd::SetHtmlSink(CTickHtmlSink*) {}

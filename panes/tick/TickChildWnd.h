@@ -136,6 +136,9 @@ protected:
     COLORREF GetSetColor(int nIndex) const;
 
     CWnd* m_pOwnerPane = NULL;
+    // The window it was created under: sub-windows never change parent, and
+    // every notification asks for it.
+    CWnd* m_pCreatedParent = NULL;
     std::vector<CTickMinuteRec> m_arrMinute;
     CTickMinuteRec m_aWindow[TICK_MINUTE_WINDOW];
     int m_nWindowPos = 0;

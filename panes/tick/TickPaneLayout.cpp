@@ -51,8 +51,9 @@ int CTickPaneWnd::GetFreeSlot(CTickModeData* pData)
 
 BOOL CTickPaneWnd::IsShownSlot(int nSlot) const
 {
+    // A window object loses its handle when its window is destroyed.
     CTickChildWnd* pChild = GetChild(GetLayoutChild(nSlot));
-    return pChild != NULL && ::IsWindow(pChild->GetSafeHwnd());
+    return pChild != NULL && pChild->GetSafeHwnd() != NULL;
 }
 
 void CTickPaneWnd::HideSlotWindow(int nSlot)

@@ -31,6 +31,21 @@ const int kListCountOffset = 20;
 const int kListsOffset = 24;
 const int kInfoGroupType = 22;
 const LONGLONG kSlowChildMs = 16;
+const int kNotNotifying = -2;
+const int kTrackingUnknown = -1;
+
+// The splitter's state is asked afresh by each notification, nested ones too.
+class CNotifyTrackingScope {
+public:
+    explicit CNotifyTrackingScope(int& nState) : m_nState(nState), m_nSaved(nState) { m_nState = kTrackingUnknown; }
+    ~CNotifyTrackingScope() { m_nState = m_nSaved; }
+    CNotifyTrackingScope(const CNotifyTrackingScope&) = delete;
+    CNotifyTrackingScope& operator=(const CNotifyTrackingScope&) = delete;
+
+private:
+    int& m_nState;
+    int m_nSaved;
+};
 
 // The record's symbol, never read past its 20 bytes.
 CString RecordSymbol(const void* pRecord)
@@ -69,9 +84,18 @@ BOOL IsPaneList(const void* pRecord)
 
 } // namespace
 
+BOOL CTickPaneWnd::IsTrackingForRedraw()
+{
+    if (m_nNotifyTracking == kNotNotifying)
+        return IsSplitterTracking();
+    if (m_nNotifyTracking == kTrackingUnknown)
+        m_nNotifyTracking = IsSplitterTracking() ? TRUE : FALSE;
+    return m_nNotifyTracking;
+}
+
 void CTickPaneWnd::Repaint(const CRect* pRect)
 {
-    if (IsSplitterTracking())
+    if (IsTrackingForRedraw())
         SetDirty(TRUE);
     else
         InvalidateRect(pRect, TRUE);
@@ -90,9 +114,9 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     const int nKind = static_cast<int>(wParam);
     void* pRecord = reinterpret_cast<void*>(lParam);
     CTickModeData* pData = GetModeData(1);
-    const BOOL bVisible = IsWindowVisible();
+    CNotifyTrackingScope tracking(m_nNotifyTracking);
     if (nKind == 1) {
-        if (bVisible)
+        if (IsWindowVisible())
             Reinitialise();
         else
             m_bReloadPending = TRUE;
@@ -133,7 +157,7 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         m_pStockKey->GetReadID(strReadID, 0);
         switch (nKind) {
         case 2:
-            if (bVisible) {
+            if (IsWindowVisible()) {
                 if (InitTickPaneStockKey(FALSE))
                     RefreshTabs();
                 LoadGroupInfo();

@@ -60,6 +60,9 @@ public:
 
     virtual void PrintPane(CDC* pDC, int nScale);
     virtual BOOL IsSplitterTracking();
+    // IsSplitterTracking, asked once per quote notification and shared by
+    // the sub-windows that notification reaches.
+    BOOL IsTrackingForRedraw();
     virtual CTickModeData* GetModeData(int nMode);
     virtual CDC* GetBufferDC(int cx, int cy, BOOL bFlag);
     virtual void ShowChildTools(int nValue);
@@ -191,4 +194,6 @@ private:
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     CRect m_rcTitleIcon;
     BYTE m_bKindChosen = FALSE;
+    // kNotNotifying outside a notification, kTrackingUnknown until it is asked.
+    int m_nNotifyTracking = -2;
 };

@@ -8,7 +8,6 @@
 #include "outside/muUI/MUTwoStateBtn.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
-#include "quotedata/QuoteRatioBar.h"
 
 #include <initializer_list>
 
@@ -218,7 +217,7 @@ void CTickQuoteWnd::OnSize(UINT nType, int cx, int cy)
     m_bWidthDirty = TRUE;
     ResetLastWidths();
     if (GetStockKey() != NULL)
-        RecalcLayout();
+        CalcCells();
 }
 
 void CTickQuoteWnd::OnSymbolChange()
@@ -241,13 +240,13 @@ void CTickQuoteWnd::OnSymbolChange()
     if (nTicks > 0)
         UpdateMinuteStats(0, nTicks);
     UpdateBrokerData(pKey);
-    LoadQuoteRatioValues(pKey, &m_arrBarValue);
+    ReloadBarValues();
     CreateButtons();
     int nType = 0;
     GetQDTType(pKey, &nType);
     if (!(pKey->GetSymbolType() == 2 && nType == 3))
         ShowButtons(FALSE);
-    RecalcLayout();
+    CalcCells();
     if (pKey->GetSymbolType() == 2 && m_nMarketMode == 2) {
         pKey->UpdateTick(45, 0, 0);
         pKey->UpdateTick(44, 0, 0);

@@ -27,8 +27,10 @@ public:
     BOOL LayoutTables(CRect rc, int nRowHeight, int nGap, int nUpper, const int* anUpperWidths, int nLower,
                       const int* anLowerWidths, BOOL bButtons, CRect* pButtonRow);
     // Display types 4 and 5: nRows rows of pairs from anLeftWidths and
-    // anRightWidths, the bar, and below it a 6 x 6 grid stored column by column.
-    void LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, const int* anLeftWidths, const int* anRightWidths);
+    // anRightWidths in an upper part nUpperHeight high, the bar, and below it
+    // a 6 x 6 grid stored column by column.
+    void LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, int nUpperHeight, const int* anLeftWidths,
+                    const int* anRightWidths);
     // The button row of a board whose upper table has nUpperCount fields.
     static CRect CalcButtonRect(CRect rcClient, int nRowHeight, int nUpperCount);
 

@@ -112,7 +112,8 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
     CFont* pDigit = pData->GetFont(1);
     CString strLeft;
     CString strRight;
-    DrawQuoteRatioBar(pDC, m_pBoardColorSet, CRect(), pKey, pDigit, &strLeft, &strRight, &m_arrBarValue);
+    CArray<int, int>* pBarValues = GetBarValues();
+    DrawQuoteRatioBar(pDC, m_pBoardColorSet, CRect(), pKey, pDigit, &strLeft, &strRight, pBarValues);
     const int d = GetTextWidthCached(pDC, 1, "0", FALSE);
     const int v = std::max(GetTextWidthCached(pDC, 1, strLeft, FALSE), GetTextWidthCached(pDC, 1, strRight, FALSE));
     CString strSide1;
@@ -141,7 +142,7 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
             return;
         if (i == 2) {
             DrawQuoteRatioBar(pDC, m_pBoardColorSet, CRect(x, rcBar.top + 2, nBarRight, rcBar.top + m_szText.cy),
-                              pKey, pDigit, NULL, NULL, &m_arrBarValue);
+                              pKey, pDigit, NULL, NULL, pBarValues);
             x = nBarRight + d / 3;
         }
         if (x > rcBar.right)

@@ -1,6 +1,8 @@
 #include "panes/tick/TickQuoteWnd.h"
 
 #include "app/util/ColorSet.h"
+#include "app/util/FontRef.h"
+#include "app/util/FontSelectGuard.h"
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
@@ -10,7 +12,9 @@
 
 namespace {
 
-const UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+// DrawCellText's flags: right-aligned, and shortened from the left.
+const UINT kCellRight = 2;
+const UINT kCellShorten = 0x8000;
 
 BOOL IsPriceField(int nField)
 {
@@ -30,22 +34,30 @@ int SideColor(int nField)
     }
 }
 
-// Text in rc, clipped, in the given font and colour on the board's background.
-void DrawCellText(CDC* pDC, CFont* pFont, const CString& strText, CRect rc, COLORREF crText, COLORREF crBack,
-                  UINT nFormat)
-{
-    if (rc.IsRectEmpty() || strText.IsEmpty())
-        return;
-    CFont* pOldFont = pDC->SelectObject(pFont);
-    const COLORREF crOldText = pDC->SetTextColor(crText);
-    const COLORREF crOldBack = pDC->SetBkColor(crBack);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(strText, &rc, nFormat);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetBkColor(crOldBack);
-    pDC->SetTextColor(crOldText);
-    pDC->SelectObject(pOldFont);
-}
+// The board's font and colours on the DC while a cell's text is drawn.
+class CCellTextScope {
+public:
+    CCellTextScope(CDC* pDC, CFont* pFont, COLORREF crText, COLORREF crBack)
+        : m_font(pDC, pFont), m_pDC(pDC), m_crOldText(pDC->SetTextColor(crText)),
+          m_crOldBack(pDC->SetBkColor(crBack)), m_nOldMode(pDC->SetBkMode(TRANSPARENT))
+    {
+    }
+    ~CCellTextScope()
+    {
+        m_pDC->SetBkMode(m_nOldMode);
+        m_pDC->SetBkColor(m_crOldBack);
+        m_pDC->SetTextColor(m_crOldText);
+    }
+    CCellTextScope(const CCellTextScope&) = delete;
+    CCellTextScope& operator=(const CCellTextScope&) = delete;
+
+private:
+    CFontSelectGuard m_font;
+    CDC* m_pDC;
+    COLORREF m_crOldText;
+    COLORREF m_crOldBack;
+    int m_nOldMode;
+};
 
 } // namespace
 
@@ -55,9 +67,12 @@ void CTickQuoteWnd::DrawFieldTitle(CDC* pDC, CRect rcText, CRect rcBounds, int n
     if (m_pBoardColorSet == NULL || GetStockKey() == NULL || pData == NULL)
         return;
     rcText.right = std::min(rcText.right, rcBounds.right);
+    const CString strTitle = GetFieldTitle(nField);
+    if (rcText.IsRectEmpty() || strTitle.IsEmpty())
+        return;
     // Slot 91 is in no shipped colour set; captions take the label colour.
-    DrawCellText(pDC, pData->GetFont(0), GetFieldTitle(nField), rcText, m_pBoardColorSet->GetColor(21),
-                 m_pBoardColorSet->GetColor(20), kTextFormat | nFormat);
+    CCellTextScope scope(pDC, pData->GetFont(0), m_pBoardColorSet->GetColor(21), m_pBoardColorSet->GetColor(20));
+    DrawCellText(pDC, strTitle, &rcText, (nFormat & DT_RIGHT) != 0 ? kCellRight : 0, NULL);
 }
 
 void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int nField, int)
@@ -96,8 +111,19 @@ void CTickQuoteWnd::DrawFieldValue(CDC* pDC, CRect rcText, CRect rcBounds, int n
     const COLORREF crText = nColor == -1 ? GetChangeColor2(pKey, m_pBoardColorSet) : m_pBoardColorSet->GetColor(nColor);
     rcText.bottom += 1;
     rcText.right = std::min(rcText.right, rcBounds.right);
-    DrawCellText(pDC, pData->GetFont(nField == 99 ? 0 : 1), strText, rcText, crText, m_pBoardColorSet->GetColor(20),
-                 DT_RIGHT | kTextFormat);
+    if (rcText.IsRectEmpty() || strText.IsEmpty())
+        return;
+    CFont* pFont = pData->GetFont(nField == 99 ? 0 : 1);
+    CCellTextScope scope(pDC, pFont, crText, m_pBoardColorSet->GetColor(20));
+    DrawCellText(pDC, strText, &rcText, kCellRight | kCellShorten, ValueFontRef(pFont));
+}
+
+CFontRef* CTickQuoteWnd::ValueFontRef(CFont* pFont)
+{
+    const HFONT hFont = static_cast<HFONT>(pFont != NULL ? pFont->GetSafeHandle() : NULL);
+    if (hFont != m_valueFontRef.first)
+        m_valueFontRef = {hFont, CFontRef::FromFont(pFont)};
+    return m_valueFontRef.second;
 }
 
 void CTickQuoteWnd::DrawFieldGridFrom(CDC* pDC, int nStart, int nCount, CRect rc, const int* pFields, BOOL bUpper)

@@ -68,7 +68,17 @@ void CTickQuoteWnd::ReloadMinuteStats(BOOL bRebuild)
 
 void CTickQuoteWnd::ReloadBarValues()
 {
-    LoadQuoteRatioValues(GetStockKey(), &m_arrBarValue);
+    // Read at the next paint: ticks between two frames reload them once.
+    m_bBarValuesStale = TRUE;
+}
+
+CArray<int, int>* CTickQuoteWnd::GetBarValues()
+{
+    if (m_bBarValuesStale) {
+        LoadQuoteRatioValues(GetStockKey(), &m_arrBarValue);
+        m_bBarValuesStale = FALSE;
+    }
+    return &m_arrBarValue;
 }
 
 BOOL CTickQuoteWnd::OnActiveSymbolZNDataNotify(int nKind, void* pParam, BOOL bFlag)
@@ -190,7 +200,7 @@ BOOL CTickQuoteWnd::OnActiveSymbolZNDataNotify(int nKind, void* pParam, BOOL bFl
     }
 }
 
-void CTickQuoteWnd::RecalcLayout()
+void CTickQuoteWnd::CalcCells()
 {
     m_cells.Clear();
     CRect rc;
@@ -377,13 +387,14 @@ void CTickQuoteWnd::OnChangeFontSize()
 {
     m_bWidthDirty = TRUE;
     ResetLastWidths();
+    m_valueFontRef = {NULL, NULL};
     {
         CClientDC dc(this);
         MeasureDigitSize(&dc);
         MeasureTextSize(&dc);
     }
     if (GetStockKey() != NULL)
-        RecalcLayout();
+        CalcCells();
     Invalidate(TRUE);
 }
 

@@ -1,16 +1,19 @@
 #include "panes/tick/TickQuoteCells.h"
-#include "outside/muStock/StockAttr.h"
+#include "app/util/FontRef.h"
+#include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickQuoteTexts.h"
 #include "panes/tick/TickQuoteWnd.h"
+#include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
 #include <iterator>
 
-void CTickQuoteCells::LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, const int* anLeftWidths,
-                                 const int* anRightWidths)
+void CTickQuoteCells::LayoutGrid(CRect rc, int nRowHeight, int nGap, int nRows, int nUpperHeight,
+                                 const int* anLeftWidths, const int* anRightWidths)
 {
     nRows = std::min(nRows, UPPER_CELLS / 2);
-    m_rcUpper.SetRect(rc.left, rc.top, rc.right, rc.top + nRows * nRowHeight);
+    m_rcUpper.SetRect(rc.left, rc.top, rc.right, rc.top + nUpperHeight);
     m_rcBar.SetRect(rc.left, m_rcUpper.bottom + 1, rc.right, m_rcUpper.bottom + 1 + nRowHeight);
     m_rcLower.SetRect(rc.left, m_rcBar.bottom + 1, rc.right, std::max(rc.bottom, m_rcBar.bottom + 1));
     LayoutRows(m_aUpperCell, rc, rc.top, nRowHeight, nGap, nRows, anLeftWidths, anRightWidths, TRUE);
@@ -56,26 +59,42 @@ const int* CTickQuoteWnd::GetTemplate4Fields(int nSymbolType, int* pCount)
     }
 }
 
-void CTickQuoteWnd::LayoutGridOf(CDC* pDC, CRect rc, const int* pFields, int nCount)
+void CTickQuoteWnd::LayoutGridOf(CDC* pDC, CRect rcArea, const int* pFields, int nRows, int nUpperHeight)
 {
     CTickModeData* pData = GetModeData();
     if (pData == NULL || pData->GetFont(0) == NULL || pFields == NULL)
         return;
+    nRows = std::min(nRows, CTickQuoteCells::UPPER_CELLS / 2);
     int anWidths[CTickQuoteCells::UPPER_CELLS] = {};
-    nCount = std::min(nCount, CTickQuoteCells::UPPER_CELLS);
-    MeasureTitles(pDC, pFields, nCount, anWidths);
-    m_cells.LayoutGrid(rc, GetRowHeight(), GetTextGap(pDC), nCount / 2, anWidths, anWidths + nCount / 2);
+    MeasureTitles(pDC, pFields, 2 * nRows, anWidths);
+    m_cells.LayoutGrid(rcArea, GetRowHeight(), GetTextGap(pDC), nRows, nUpperHeight, anWidths, anWidths + nRows);
 }
 
-void CTickQuoteWnd::CalcQDT_4(CDC* pDC, CRect rc, CStockAttr* pAttr)
+void CTickQuoteWnd::CalcQDT_4(CDC* pDC, CRect rcArea, CStockKey* pKey)
 {
     int nCount = 0;
-    const int* pFields = GetTemplate4Fields(pAttr->GetSymbolType(), &nCount);
-    LayoutGridOf(pDC, rc, pFields, nCount);
+    const int* pFields = GetTemplate4Fields(GetTemplateRow(pKey), &nCount);
+    LayoutGridOf(pDC, rcArea, pFields, nCount / 2, nCount / 2 * GetRowHeight());
 }
 
-void CTickQuoteWnd::CalcQDT_5(CDC* pDC, CRect rc, CStockAttr* pAttr)
+void CTickQuoteWnd::CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey)
 {
-    const int nType = pAttr->GetSymbolType();
-    LayoutGridOf(pDC, rc, m_aQDTField[nType], m_aQDTCount[nType][0]);
+    const int nType = pKey->GetSymbolType();
+    if (nType < 0 || nType >= QDT_SYMBOL_TYPES)
+        return;
+    // An odd count leaves its last field out but its half row in the height.
+    const int nCount = std::clamp(m_aQDTCount[nType][0], 0, CTickQuoteCells::UPPER_CELLS);
+    LayoutGridOf(pDC, rcArea, m_aQDTField[nType], nCount / 2, GetRowHeight() * nCount / 2);
+}
+
+void CTickQuoteWnd::DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont)
+{
+    CSize size = pDC->GetTextExtent(strText);
+    if ((nFlags & 0x8000) != 0 && pFont != NULL && size.cx > pRect->Width()) {
+        ShortenTextFromLeft(pDC, pFont, strText, *pRect);
+        size = pDC->GetTextExtent(strText);
+    }
+    const int y = pRect->top + (pRect->Height() - size.cy) / 2;
+    const int x = (nFlags & 2) != 0 ? pRect->right - size.cx : pRect->left;
+    pDC->TextOut(x, y, strText);
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CFontRef;
 class CMUTwoStateBtn;
 class CStockAttr;
 
@@ -61,12 +62,21 @@ public:
     BOOL UpdateBrokerData(CStockKey* pKey);
     BOOL LoadBrokerData();
 
-    void RecalcLayout();
+    // Lays out the cells of the display type for the client rectangle less a pixel a side.
+    void CalcCells();
     void CalcQDT_1(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void CalcQDT_2(CDC* pDC, CRect rc, CStockAttr* pAttr);
     void CalcQDT_3(CDC* pDC, CRect rc, CStockAttr* pAttr);
-    void CalcQDT_4(CDC* pDC, CRect rc, CStockAttr* pAttr);
-    void CalcQDT_5(CDC* pDC, CRect rc, CStockAttr* pAttr);
+    void CalcQDT_4(CDC* pDC, CRect rcArea, CStockKey* pKey);
+    void CalcQDT_5(CDC* pDC, CRect rcArea, CStockKey* pKey);
+    // One line at the rectangle's left, or its right with flag 2, centred in
+    // height and unclipped, in the DC's font; flag 0x8000 with a font first
+    // keeps the text's tail that fits.
+    void DrawCellText(CDC* pDC, CString strText, const CRect* pRect, UINT nFlags, CFontRef* pFont);
+    void SetUpperColumnGap(int nGap) { m_nLastUpperGap = nGap; }
+    int GetUpperColumnGap() const { return m_nLastUpperGap; }
+    void SetLowerColumnGap(int nGap) { m_nLastLowerGap = nGap; }
+    int GetLowerColumnGap() const { return m_nLastLowerGap; }
     void MoveButtons(CRect rcRow);
     void ShowButtons(BOOL bShow);
     void ResetLastWidths();
@@ -112,11 +122,16 @@ protected:
     int GetLevelCount();
     // The fields of display type 4 for a symbol type, the left column's first.
     static const int* GetTemplate4Fields(int nSymbolType, int* pCount);
-    void LayoutGridOf(CDC* pDC, CRect rc, const int* pFields, int nCount);
+    // Templates 4 and 5: nRows rows of the fields' pairs over nUpperHeight pixels.
+    void LayoutGridOf(CDC* pDC, CRect rcArea, const int* pFields, int nRows, int nUpperHeight);
     // The caption widths of a run of template fields in the text font.
     void MeasureTitles(CDC* pDC, const int* pFields, int nCount, int* anWidths);
+    // The measuring record of a value font, looked up again only when the font changes.
+    CFontRef* ValueFontRef(CFont* pFont);
     void ReloadMinuteStats(BOOL bRebuild);
+    // The ratio bar's values are loaded when next drawn.
     void ReloadBarValues();
+    CArray<int, int>* GetBarValues();
     int GetTextGap(CDC* pDC);
 
     CTickQuoteCells m_cells;
@@ -129,6 +144,7 @@ protected:
     int m_aQDTField[QDT_SYMBOL_TYPES][QDT_FIELDS] = {};
     int m_aQDTCount[QDT_SYMBOL_TYPES][2] = {};
     CArray<int, int> m_arrBarValue;
+    BOOL m_bBarValuesStale = TRUE;
     CBrokerQuoteItem m_aBuyBroker[QDT_BROKERS];
     CBrokerQuoteItem m_aSellBroker[QDT_BROKERS];
     int m_nBuyBroker = 0;
@@ -142,6 +158,7 @@ protected:
     CString m_strLevelAttr;
     BYTE m_bWidthDirty = FALSE;
     std::pair<int, int> m_LastQuote {INT_MIN, INT_MIN};
+    std::pair<HFONT, CFontRef*> m_valueFontRef {NULL, NULL};
     std::unique_ptr<CMUTwoStateBtn> m_pBtn1101;
     std::unique_ptr<CMUTwoStateBtn> m_pBtn1102;
     int m_nMarketMode = 2;

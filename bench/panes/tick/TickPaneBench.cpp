@@ -104,7 +104,8 @@ void BM_TradeOfAnotherSymbol(benchmark::State& state)
 }
 BENCHMARK(BM_TradeOfAnotherSymbol);
 
-// The invalidated areas are dropped, so nothing is painted.
+// The invalidated areas are dropped, so nothing is painted. Dropping them is
+// timed too: pausing the clock around it would cost more than it does.
 void BM_OwnTradeWithoutPainting(benchmark::State& state)
 {
     CTickFixture* pFixture = CTickFixture::Get(state);
@@ -114,9 +115,7 @@ void BM_OwnTradeWithoutPainting(benchmark::State& state)
     for (auto _ : state) {
         ZNSymbolNotify record = zultest::TradeRecord("2330.TW", ++nPrice);
         pFixture->m_pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
-        state.PauseTiming();
         pFixture->m_pPane->ValidateRect(NULL);
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OwnTradeWithoutPainting);

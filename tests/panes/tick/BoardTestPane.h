@@ -25,6 +25,9 @@ public:
         return m_pStockKey != NULL;
     }
 
+    // A key of the test's own, for symbol types the market has none of.
+    void UseKey(CStockKey* pKey) { m_pStockKey = pKey; }
+
     CTickModeData m_data;
     CMemDCCache m_buffer;
     CTickQuoteWnd* m_pBoard = NULL;

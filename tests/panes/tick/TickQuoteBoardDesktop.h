@@ -72,7 +72,8 @@ protected:
     }
 
     // A pane of the main window showing the board of one symbol.
-    CTickQuoteWnd* Open(const char* pszSymbol, int nWidth = 340, int nHeight = 320, int nMarket = 2)
+    template <class TBoard = CTickQuoteWnd>
+    TBoard* Open(const char* pszSymbol, int nWidth = 340, int nHeight = 320, int nMarket = 2)
     {
         m_pPane = new CBoardTestPane;
         m_pPane->m_data.SetFontSize(14);
@@ -81,8 +82,9 @@ protected:
             || !m_pPane->Open(pszSymbol))
             return NULL;
         m_hub.AddNotifyWnd(m_pPane->GetSafeHwnd());
-        m_pBoard = std::make_unique<CTickQuoteWnd>();
-        CTickQuoteWnd* pBoard = m_pBoard.get();
+        auto pNew = std::make_unique<TBoard>();
+        TBoard* pBoard = pNew.get();
+        m_pBoard = std::move(pNew);
         pBoard->SetOwnerPane(m_pPane);
         if (!pBoard->CreateSubWnd(m_pPane, 1))
             return NULL;

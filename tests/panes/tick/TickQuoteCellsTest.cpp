@@ -68,7 +68,7 @@ TEST(TickQuoteCells, GridColumnsStepTwoPixelsApart)
 {
     int widths[9] = {20, 20, 20, 20, 20, 20, 20, 20, 20};
     CTickQuoteCells cells;
-    cells.LayoutGrid(CRect(1, 1, 311, 400), kRow, kGap, 9, widths, widths);
+    cells.LayoutGrid(CRect(1, 1, 311, 400), kRow, kGap, 9, 9 * kRow, widths, widths);
     EXPECT_EQ(cells.m_rcUpper, CRect(1, 1, 311, 136));
     EXPECT_EQ(cells.m_rcBar, CRect(1, 137, 311, 152));
     EXPECT_EQ(cells.m_rcLower, CRect(1, 153, 311, 400));
@@ -79,7 +79,7 @@ TEST(TickQuoteCells, GridColumnsStepTwoPixelsApart)
     EXPECT_EQ(cells.m_aLowerCell[5 * 6].rcTitle, CRect(261, 153, 311, 168));
 
     // Narrower than 10 pixels: five empty columns, the last from there to the right edge or empty.
-    cells.LayoutGrid(CRect(0, 0, 8, 400), kRow, kGap, 9, widths, widths);
+    cells.LayoutGrid(CRect(0, 0, 8, 400), kRow, kGap, 9, 9 * kRow, widths, widths);
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(cells.m_aLowerCell[c * 6].rcTitle.Width(), 0) << c;
     EXPECT_EQ(cells.m_aLowerCell[5 * 6].rcTitle, CRect(10, 152, 10, 167));
