@@ -10,11 +10,24 @@
 int CTickChartWnd::DrawAlertPriceLine(CDC* pDC, CRect rcPrice, int nPrice, COLORREF cr, BOOL bNoLabel,
     CString strLabel)
 {
-    if (pDC == NULL || GetStockKey() == NULL || (m_nMaxPrice == 0 && m_nMinPrice == 0))
+    CStockKey* pKey = GetStockKey();
+    if (pDC == NULL || pKey == NULL || (m_nMaxPrice == 0 && m_nMinPrice == 0))
         return MU_NOVALUE;
-    if (m_nMaxPrice == MU_NOVALUE || nPrice < m_nMinPrice || nPrice > m_nMaxPrice)
+    int nKind = 1;
+    int nRange = 0;
+    int nPercent = 0;
+    CRect rcUpper;
+    CRect rcLower;
+    int nMax = 0;
+    int nMin = 0;
+    BOOL bLinear = TRUE;
+    // The line sits where the price axis puts its labels.
+    if (!GetPriceAxisKind(pKey, &nKind, &nRange) || !IsPercentAxis(&nPercent)
+        || !GetPriceScale(pKey, rcPrice, nRange, &rcUpper, &rcLower, &nMax, &nMin, &bLinear))
         return MU_NOVALUE;
-    const int y = PriceToY(nPrice, rcPrice, rcPrice, 0, m_nMaxPrice, m_nMinPrice, TRUE);
+    if (nPrice < nMin || nPrice > nMax)
+        return MU_NOVALUE;
+    const int y = PriceToY(nPrice, rcUpper, rcLower, nRange, nMax, nMin, bLinear);
     pDC->FillSolidRect(rcPrice.left + 1, y, rcPrice.Width() - 2, 1, cr);
     if (!bNoLabel)
         DrawAxisLineLabel(pDC, rcPrice, y, cr, strLabel);

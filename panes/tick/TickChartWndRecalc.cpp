@@ -160,7 +160,7 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
             m_nUpdateStart = nRecord;
         }
     }
-    if (!m_bTickStep && IsBenchmarkShown()) {
+    if (!m_bTickStep && pData != NULL && pData->GetShowBenchmark()) {
         for (CStockKey* pOther : m_arrCompareKeys) {
             const int nCount = GetTickCurrentIndex(pOther, m_nTickSeries);
             auto timeOf = [&](int i) { return GetTickField(pOther, m_nTickSeries, i, MU_FIELD_TIME); };

@@ -1,5 +1,6 @@
 #include "tests/panes/tick/TickChartDesktop.h"
 
+#include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
 
 namespace {
@@ -284,6 +285,36 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
     pChart->SetVolumeMode(0);
     EXPECT_FALSE(pChart->CalcVolumeLabels(NULL));
     EXPECT_EQ(labels(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(TickChartScalesTest, SubChartAreasAndDealPoints)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetVolumeMode(1);
+    CToolArea area;
+    CRect rc;
+    ASSERT_TRUE(pChart->GetSubChartScale(1, &area));
+    ASSERT_TRUE(pChart->GetVolumeChartRect(NULL, &rc));
+    EXPECT_TRUE(area.m_bValid);
+    EXPECT_EQ(area.m_rcArea, rc);
+    EXPECT_FALSE(pChart->GetSubChartScale(3, &area));
+    EXPECT_FALSE(area.m_bValid);
+    EXPECT_FALSE(pChart->GetSubChartScale(2, &area)) << "no indicator is shown";
+    ASSERT_TRUE(pChart->GetChartRect(&rc, 0));
+
+    // A deal's price: a real with its decimals, rounded half away from zero.
+    EXPECT_EQ(CTickChartWnd::GetDealPrice(600.5, 2), 60050);
+    EXPECT_EQ(CTickChartWnd::GetDealPrice(-10.5, 0), -11);
+    const CRect rcArea(0, 0, 610, 300);
+    const CRect rcPrice(10, 0, 610, 301);
+    pChart->SetPriceRange(200, 100);
+    POINT pt = {};
+    ASSERT_TRUE(pChart->GetDealPoint(rcArea, rcPrice, 150, 9 * 3600 + 1800, &pt));
+    EXPECT_EQ(pt.y, 150);
+    EXPECT_EQ(pt.x, pChart->TimeToX(10, 0, 610, 300, 9 * 3600 + 1800, FALSE));
+    EXPECT_FALSE(pChart->GetDealPoint(rcArea, rcPrice, 201, 9 * 3600 + 1800, &pt));
+    EXPECT_FALSE(pChart->GetDealPoint(rcArea, rcPrice, 150, 8 * 3600, &pt));
 }
 
 } // namespace
