@@ -65,12 +65,12 @@ void CTickChartWnd::FormatType1Price(CStockKey* pKey, long nPrice, CString* pTex
         *pText = "--";
         return;
     }
-    // Whole units from 10,000 on, two decimals below.
+    // Whole units from 10,000 on, so that large prices keep the column narrow.
     const double dValue = static_cast<double>(nPrice) / pKey->GetScale();
     if (bUnit && dValue >= 10000)
         pText->Format("%.0f", dValue);
     else
-        pText->Format("%.2f", dValue);
+        pKey->GetPriceString(static_cast<int>(nPrice), *pText, 0);
 }
 
 void CTickChartWnd::FormatPrice(CStockKey* pKey, double dPrice, CString* pText)
