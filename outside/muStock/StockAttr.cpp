@@ -5,6 +5,8 @@
 #include "outside/ZNProxy/ZNProxy.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -187,10 +189,32 @@ int CStockAttr::GetTickType(int nKind) const
     }
 }
 
-int CStockAttr::GetPriceString(int nPrice, CString& strText, int) const
+int CStockAttr::GetPriceString(int nPrice, CString& strText, int nFlag) const
 {
     strText = FormatPrice(nPrice);
+    if (nPrice == MU_NOVALUE)
+        return nPrice;
+    if (nFlag == 1 && strText.Find('.') >= 0) {
+        strText.TrimRight('0');
+        strText.TrimRight('.');
+    } else if (nFlag == 2 && nPrice > 0) {
+        strText = "+" + strText;
+    }
     return nPrice;
+}
+
+int CStockAttr::GetPriceChangeRatioString(int nPrice, int nRef, CString& strText, int) const
+{
+    if (nPrice == MU_NOVALUE || nRef == MU_NOVALUE || nRef == 0) {
+        strText = "--";
+        return MU_NOVALUE;
+    }
+    const double dRatio = (static_cast<double>(nPrice) - nRef) * 100.0 / nRef;
+    // Rounded half away from zero, so a fall never shows as "-0.00%".
+    const long long nHundredths = std::llround(dRatio * 100);
+    strText.Format("%s%lld.%02lld%%", nHundredths < 0 ? "-" : "", std::llabs(nHundredths) / 100,
+        std::llabs(nHundredths) % 100);
+    return static_cast<int>(nHundredths);
 }
 
 int CStockAttr::GetPriceChangeString(int nChange, CString& strText) const

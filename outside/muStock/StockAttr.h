@@ -52,9 +52,14 @@ public:
     // its own.
     int GetTickType(int nKind) const;
     // A raw price's text, and a change's ("0" when unchanged, a fall with its
-    // sign); the value back.
+    // sign); the value back. Form 0 shows the symbol's decimals, form 1
+    // drops the trailing zeros of the decimals, form 2 signs a rise with "+".
     int GetPriceString(int nPrice, CString& strText, int nFlag = 0) const;
     int GetPriceChangeString(int nChange, CString& strText) const;
+    // A price's change against a reference in percent, two decimals
+    // ("1.25%", "-0.40%"); "--" without either; the ratio in hundredths of
+    // a percent back, the no-value mark without one.
+    int GetPriceChangeRatioString(int nPrice, int nRef, CString& strText, int nFlag = 0) const;
     // The trading sessions, local minutes after midnight.
     const std::vector<CSimSession>& GetSessions() const { return m_sessions; }
     // Open and close of session 0 to 3 as HHMMhhmm; the no-value mark for none.

@@ -95,6 +95,7 @@ public:
     static void SetDataFolder(LPCSTR pszFolder);
 
     int GetTickCount() const override;
+    // Rows of a tick list; the lists the market never fills have none.
     int GetTickCurrentIndex(int nList) const;
     int GetTickField(int nList, int nIndex, int nFieldID) const;
     int GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const;

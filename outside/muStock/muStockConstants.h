@@ -181,3 +181,10 @@ static_assert(offsetof(TAData_4, dValue) == 8 && sizeof(TAData_4) == 40);
 
 // Today's one-minute records folded from the trades (CTAStockKey::GetMinTickData).
 const int MU_TICKLIST_MINTICKS = 51;
+
+// Lists the charts ask for that the simulated market never fills: trial
+// matches, the average-price line and the odd-lot price and difference.
+const int MU_TICKLIST_TRIAL = 28;
+const int MU_TICKLIST_AVERAGE = 55;
+const int MU_TICKLIST_ODDPRICE = 60;
+const int MU_TICKLIST_ODDDIF = 62;

@@ -1,5 +1,7 @@
 #include "outside/muTrade/OrderUtil.h"
 
+#include <cmath>
+
 int COrderUtil::Transform(int nProductKind)
 {
     switch (nProductKind) {
@@ -96,4 +98,12 @@ BOOL COrderUtil::MakeFutureMProdID(const CString& strSymbol1, const CString& str
     if (!suffix1.IsEmpty())
         strOut += "." + suffix1;
     return TRUE;
+}
+
+LONG COrderUtil::Double2Long(double dValue)
+{
+    const double dWhole = std::round(dValue);
+    if (!std::isfinite(dWhole) || dWhole < -2147483648.0 || dWhole > 2147483647.0)
+        return 0;
+    return static_cast<LONG>(dWhole);
 }

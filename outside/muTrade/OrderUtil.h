@@ -29,4 +29,7 @@ public:
     // "FITX202701/202702.TF"); FALSE, emptying strOut, for legs of two
     // products or markets.
     static BOOL MakeFutureMProdID(const CString& strSymbol1, const CString& strSymbol2, CString& strOut);
+    // A real price made an integer price, rounded half away from zero; 0
+    // for a value that does not fit 32 bits.
+    static LONG Double2Long(double dValue);
 };

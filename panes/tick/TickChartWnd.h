@@ -4,13 +4,18 @@
 // Until it is drawn in full it shows its name.
 #pragma once
 
+#include "outside/muStock/muStockConstants.h"
 #include "panes/tick/TickChildWnd.h"
 
 #include <atomic>
 #include <set>
 #include <vector>
 
+class CFontRef;
+class CInfoRow;
 class CStockAttr;
+class CToolArea;
+class CToolPoint;
 class CWinThread;
 
 #define TICK_KIND_TICKCHARTWND 1
@@ -193,7 +198,7 @@ public:
     }
 
     // Sub-charts as the drawing tools name them: "1" price, "2" volume, "3" indicator.
-    int GetSubChartCount() const;
+    int GetSubChartCount() override;
     BOOL GetSubChartName(int nIndex, CString* pName) const;
     static int FindSubChart(LPCSTR pszName);
     static int GetDefaultSubChart() { return 0; }
@@ -202,11 +207,84 @@ public:
     BOOL UpdateIndicatorSeries(int nInd);
     static BOOL GetPairedIndicator(int nID, int* pPair);
 
+    // Axis labels: prices (the no-value mark for unused entries) and volumes
+    // (0 for unused), and the widths of their columns.
+    virtual BOOL CalcPriceLabels(CDC* pDC);
+    virtual BOOL CalcPriceLabelWidth(CDC* pDC);
+    virtual BOOL CalcVolumeLabels(CDC* pDC);
+    void CalcVolumeLabelWidth(CDC* pDC);
+    int GetPriceLabel(int i) const { return i >= 0 && i < 10 ? m_nPriceLabel[i] : MU_NOVALUE; }
+    int GetVolumeLabel(int i) const { return i >= 0 && i < 4 ? m_nVolumeLabel[i] : 0; }
+    int GetPriceLabelWidth() const { return m_nPriceLabelWidth; }
+    int GetVolumeLabelWidth() const { return m_nVolumeLabelWidth; }
+    int GetPriceSplitLine() const { return m_nPriceSplitY; }
+    // 1 tick spacing, 2 decimal spacing (symbol type 1), 3 around the
+    // reference, 4 tick spacing between the day's limits; the range value is
+    // the reference the axis splits at (0: one linear scale).
+    BOOL GetPriceAxisKind(CStockKey* pKey, int* pKind, int* pRange);
+    static BOOL IsAxisKind3(int nKind) { return nKind == 3; }
+    BOOL ShowsPriceLimits(CStockKey* pKey);
+    BOOL IsPercentAxis(int* pPercent);
+    BOOL IsVolumeScaleReady(int* pLog);
+    static BOOL IsSymbolType1(CStockKey* pKey);
+    void FormatType1Price(CStockKey* pKey, long nPrice, CString* pText, BOOL bUnit);
+    virtual void FormatPrice(CStockKey* pKey, double dPrice, CString* pText);
+    // The price panel and how prices map onto it for a range value.
+    BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRect* pUpper, CRect* pLower, int* pMax,
+        int* pMin, BOOL* pLinear);
+    static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
+    // Benchmarks overlaid on the price chart: the keys the window keeps for them.
+    BOOL IsBenchmarkShown();
+    int GetBenchmarkSet();
+    void SetCompareKeys(const std::vector<CStockKey*>& keys) { m_arrCompareKeys = keys; }
+    int ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
+
+    // Drawing-tool host: the chart and its sub-charts; tool points are not
+    // taken yet and the data window gets no rows.
+    BOOL GetChartRect(CRect* pRect, int nIndex) override;
+    BOOL GetSubChartScale(int nSubChart, CToolArea* pArea);
+    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
+    BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
+    int GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CInfoRow* pRows);
+
+    // Deal markers: a deal's price in the symbol's integer prices, and its
+    // point on the price chart (FALSE outside the shown data).
+    static int GetDealPrice(double dPrice, int nDecimals);
+    BOOL GetDealPoint(CRect rcArea, CRect rcPrice, int nPrice, int nSeconds, POINT* pPoint);
+
+    // Look-ups of the tick-by-tick chart and by time.
+    BOOL GetSlotTickRange(CStockKey* pKey, int nCount, int* pFirst, int* pLast);
+    int FindLastTickBefore(CStockKey* pKey, int nFrom, int nTo, int nTime);
+    BOOL FindTicksAtX(CStockKey* pKey, int left, int top, int right, int bottom, int x, int nCount, int* pFirst,
+        int* pLast, int* pEnd, int* pIndex);
+    BOOL FindTickAtTime(CStockKey* pKey, int left, int top, int right, int bottom, int x, int nTime, int* pIndex);
+    BOOL LimitRangeToSession(CStockKey* pKey, int* pLo, int* pHi, int nSession);
+
 protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnMergeDone(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
+    // A text's size in a chart font, remembered by the font's shared record
+    // (found once for many texts).
+    static CSize MeasureChartText(CDC* pDC, CFont* pFont, const CString& strText);
+    static CSize MeasureChartText(CDC* pDC, CFontRef* pFontRef, const CString& strText);
+    // Runs f on pDC, or on the desktop window's client DC without one.
+    template <class F>
+    static auto WithMeasureDC(CDC* pDC, F f)
+    {
+        if (pDC != NULL)
+            return f(pDC);
+        CClientDC dc(CWnd::GetDesktopWindow());
+        return f(&dc);
+    }
+    // Symbol type 17 takes whole multiples of ten ticks; type 1 keeps at
+    // most four leading digits.
+    static void RoundType17(CStockAttr* pKey, int* pMax, int* pMin);
+    static void RoundIndexRange(int* pMax, int* pMin);
+    void PlaceTickLabels(CStockKey* pKey, CRect rcPrice, int nRange, int nRowHeight, int nUnit, BOOL bDecimal);
+    void PlaceReferenceLabels(CStockKey* pKey, CRect rcPrice, int nRange, int nRowHeight);
+    int PriceLabelY(CStockKey* pKey, CRect rcPrice, int nRange, int nPrice);
     // The limits of the day, when both are valid.
     BOOL GetLimitPrices(CStockAttr* pKey, int* pUp, int* pDown);
     void CapByLimits(CStockAttr* pKey, int* pMax, int* pMin);
@@ -259,6 +337,12 @@ protected:
     int m_nMaxVolume = 0;
     int m_nVolumeStart = -1;
     int m_nUpdateStart = -1;
+
+    int m_nPriceLabel[10] = {MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE,
+        MU_NOVALUE, MU_NOVALUE, MU_NOVALUE};
+    int m_nPriceLabelCount2 = 0;
+    int m_nVolumeLabel[4] = {};
+    std::vector<CStockKey*> m_arrCompareKeys;
 
     int m_nFirstShown = -1;
     int m_nPointWidth = 1;

@@ -1,5 +1,6 @@
 #include "panes/tick/TickChartWnd.h"
 
+#include "app/util/FontRef.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 
@@ -78,10 +79,18 @@ BOOL CTickChartWnd::GetDigitRowHeight(CDC* pDC, int* pHeight)
     CFont* pFont = NULL;
     if (pDC == NULL || pHeight == NULL || !GetChartFont(&pFont, FALSE))
         return FALSE;
-    CFont* pOld = pDC->SelectObject(pFont);
-    *pHeight = pDC->GetTextExtent(CString("0")).cy * 108 / 100;
-    pDC->SelectObject(pOld);
+    *pHeight = MeasureChartText(pDC, pFont, "0").cy * 108 / 100;
     return TRUE;
+}
+
+CSize CTickChartWnd::MeasureChartText(CDC* pDC, CFont* pFont, const CString& strText)
+{
+    return MeasureChartText(pDC, CFontRef::FromFont(pFont), strText);
+}
+
+CSize CTickChartWnd::MeasureChartText(CDC* pDC, CFontRef* pFontRef, const CString& strText)
+{
+    return pFontRef != NULL ? pFontRef->CalcTextSizeCached(pDC, strText) : CSize(0, 0);
 }
 
 int CTickChartWnd::CountDigits(int n)

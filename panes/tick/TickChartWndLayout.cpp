@@ -18,15 +18,6 @@ void Put(CRect* p, int l, int t, int r, int b)
         p->SetRect(l, t, r, b);
 }
 
-// The text size of "00:00" in the chart's axis font.
-CSize MeasureTimeLabel(CDC* pDC, CFont* pFont)
-{
-    CFont* pOld = pDC->SelectObject(pFont);
-    const CSize size = pDC->GetTextExtent(CString("00:00"));
-    pDC->SelectObject(pOld);
-    return size;
-}
-
 } // namespace
 
 BOOL CTickChartWnd::CalcLayout(CDC* pDC, int left, int top, int right, int bottom, CRect* pPlot, CRect* pPrice,
@@ -48,14 +39,7 @@ BOOL CTickChartWnd::CalcLayout(CDC* pDC, int left, int top, int right, int botto
     rc.left += 10;
     if (rc.left > rc.right || rc.top > rc.bottom)
         return FALSE;
-    CSize size;
-    if (pDC != NULL) {
-        size = MeasureTimeLabel(pDC, pFont);
-    } else {
-        // The screen's DC: the desktop window's, as GetDC(NULL) gives it.
-        CClientDC dc(NULL);
-        size = MeasureTimeLabel(&dc, pFont);
-    }
+    const CSize size = WithMeasureDC(pDC, [pFont](CDC* pDst) { return MeasureChartText(pDst, pFont, "00:00"); });
     const int w = size.cx;
     const int h = size.cy;
     CRect time(rc.left, rc.bottom - h, rc.right, rc.bottom);

@@ -120,3 +120,103 @@ BOOL CTickChartWnd::FindMinuteTick(CStockKey* pKey, int* pTime, int* pIndex)
     }
     return FALSE;
 }
+
+BOOL CTickChartWnd::LimitRangeToSession(CStockKey* pKey, int* pLo, int* pHi, int nSession)
+{
+    if (m_bTickStep || nSession < 0 || nSession >= GetSessionCount() || *pLo > *pHi)
+        return FALSE;
+    const int nStart = static_cast<int>(m_arrSessionStart[nSession]);
+    const int nEnd = static_cast<int>(m_arrSessionEnd[nSession]);
+    auto timeOf = [&](int i) { return GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME); };
+    auto inside = [&](int t) { return IsLookupTime(t) && t >= nStart && t < nEnd; };
+    if (inside(timeOf(*pHi)))
+        return TRUE;
+    int lo = *pLo;
+    int hi = *pHi;
+    int nFound = -1;
+    while (lo <= hi && nFound < 0) {
+        int m = (lo + hi) / 2;
+        while (m <= hi && !IsLookupTime(timeOf(m)))
+            ++m;
+        if (m > hi) {
+            hi = (lo + hi) / 2 - 1;
+            continue;
+        }
+        const int t = timeOf(m);
+        if (inside(t))
+            nFound = m;
+        else if (t < nStart)
+            lo = m + 1;
+        else
+            hi = (lo + hi) / 2 - 1;
+    }
+    if (nFound < 0)
+        return FALSE;
+    for (int i = nFound + 1; i <= *pHi; ++i) {
+        const int t = timeOf(i);
+        if (IsLookupTime(t) && t >= nEnd) {
+            *pHi = std::max(i - 1, *pLo);
+            break;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CTickChartWnd::FindTickAtTime(CStockKey* pKey, int left, int top, int right, int bottom, int x, int nTime,
+    int* pIndex)
+{
+    *pIndex = -1;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    if (nCount <= 0)
+        return FALSE;
+    auto timeOf = [&](int i) { return GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME); };
+    auto valid = [&](int i) { return IsLookupTime(timeOf(i)); };
+    auto xOf = [&](int i) { return TimeToX(left, top, right, bottom, timeOf(i), FALSE); };
+    const int nLast = nCount - 1;
+    if (valid(nLast) && xOf(nLast) < x && nTime >= timeOf(nLast)) {
+        *pIndex = nLast;
+        return TRUE;
+    }
+    int lo = 0;
+    while (lo <= nLast && !(valid(lo) && GetTickField(pKey, m_nPointSeries, lo, MU_FIELD_LAST) != 0))
+        ++lo;
+    if (lo > nLast || xOf(lo) > x)
+        return FALSE;
+    int hi = nLast;
+    if (!LimitRangeToSession(pKey, &lo, &hi, GetSessionIndex(nTime)))
+        return FALSE;
+    const int lo0 = lo;
+    const int hi0 = hi;
+    while (hi - lo > 10 && NarrowTickRange(pKey, nTime, &lo, &hi)) {
+    }
+    // Out to the nearest valid ticks either side of the time.
+    while (hi < hi0 && !(valid(hi) && timeOf(hi) > nTime))
+        ++hi;
+    while (lo > lo0 && !(valid(lo) && timeOf(lo) < nTime))
+        --lo;
+    int nBefore = -1;
+    for (int i = lo; i <= hi; ++i) {
+        if (!valid(i))
+            continue;
+        const int t = timeOf(i);
+        if (t == nTime) {
+            *pIndex = i;
+            return TRUE;
+        }
+        if (t > nTime) {
+            if (nBefore < 0)
+                break;
+            *pIndex = nBefore;
+            return TRUE;
+        }
+        nBefore = i;
+    }
+    if (nBefore >= 0) {
+        *pIndex = nBefore;
+        return TRUE;
+    }
+    if (timeOf(hi) < 0 || timeOf(hi) > nTime)
+        return FALSE;
+    *pIndex = hi;
+    return TRUE;
+}

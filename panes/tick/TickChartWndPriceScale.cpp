@@ -97,6 +97,21 @@ BOOL CTickChartWnd::CalcPriceRangeByData(CStockAttr* pKey, int nMode)
     int nMax = R;
     int nMin = R;
     GetDataPriceRange(pKey, &nMax, &nMin);
+    auto* pStock = dynamic_cast<CStockKey*>(pKey);
+    if (IsBenchmarkShown()) {
+        const int nDate = GetQuoteField(pStock, MU_FIELD_DATE);
+        for (CStockKey* pOther : m_arrCompareKeys) {
+            BOOL bOtherValid = FALSE;
+            const int nOtherRef = GetBasePrice(pOther, &bOtherValid);
+            int nHigh = 0;
+            int nLow = 0;
+            if (pOther == NULL || !bOtherValid || GetQuoteField(pOther, MU_FIELD_DATE) != nDate
+                || !GetDataPriceRange(pOther, &nHigh, &nLow))
+                continue;
+            nMax = std::max(nMax, ConvertBenchmarkPrice(pOther, nHigh, nOtherRef, pKey, R));
+            nMin = std::min(nMin, ConvertBenchmarkPrice(pOther, nLow, nOtherRef, pKey, R));
+        }
+    }
     const int nTickAtR = std::max(pKey->FindSpread(R), 1);
     if (nMode == 2 || nMode == 3) {
         const long long nFar = std::max<long long>(std::llabs(static_cast<long long>(nMax) - R),
@@ -135,14 +150,19 @@ BOOL CTickChartWnd::CalcPriceRangeByData(CStockAttr* pKey, int nMode)
                 nMin = 2 * R - nMax;
             }
         }
-    } else if (nMax == nMin) {
-        nMax += std::max(pKey->FindSpread(nMax), 1);
-        nMin -= std::max(pKey->FindSpread(nMax), 1);
+    } else {
+        if (nMax == nMin) {
+            nMax += std::max(pKey->FindSpread(nMax), 1);
+            nMin -= std::max(pKey->FindSpread(nMax), 1);
+        }
+        RoundType17(pKey, &nMax, &nMin);
     }
     CapByLimits(pKey, &nMax, &nMin);
     PadPriceRange(pKey, &nMax, &nMin);
     if (!IsSpread(pKey))
         nMin = std::max(nMin, pKey->FindSpread(0));
+    if (IsSymbolType1(pStock))
+        RoundIndexRange(&nMax, &nMin);
     CTickModeData* pData = GetModeData();
     if (pData != NULL && pData->GetYScale() == 1)
         CapByLimits(pKey, &nMax, &nMin);
@@ -225,7 +245,38 @@ BOOL CTickChartWnd::CalcFixedBand(CStockAttr* pKey, int* pMax, int* pMin)
         nMin = std::max<long long>(nMin, pKey->FindSpread(0));
     *pMax = static_cast<int>(nMax);
     *pMin = static_cast<int>(nMin);
+    RoundType17(pKey, pMax, pMin);
     return TRUE;
+}
+
+void CTickChartWnd::RoundType17(CStockAttr* pKey, int* pMax, int* pMin)
+{
+    if (pKey->GetSymbolType() != 17)
+        return;
+    const long long A = 10LL * std::max(pKey->FindSpread(*pMax), 1);
+    long long nMax = (*pMax + A - 1) / A * A;
+    long long nMin = *pMin / A * A;
+    if (nMin == *pMin)
+        nMin -= A;
+    nMin = std::max<long long>(nMin, 0);
+    if (nMax - nMin < 2 * A) {
+        nMax += A / 2;
+        nMin = std::max<long long>(nMin - A / 2, 0);
+    }
+    *pMax = static_cast<int>(nMax);
+    *pMin = static_cast<int>(nMin);
+}
+
+void CTickChartWnd::RoundIndexRange(int* pMax, int* pMin)
+{
+    long long nUnit = 1;
+    for (int k = CountDigits(*pMax) - 4; k > 0; --k)
+        nUnit *= 10;
+    const auto floorTo = [nUnit](long long v) {
+        return v >= 0 ? v / nUnit * nUnit : -((-v + nUnit - 1) / nUnit * nUnit);
+    };
+    *pMax = static_cast<int>(-floorTo(-static_cast<long long>(*pMax)));
+    *pMin = static_cast<int>(floorTo(*pMin));
 }
 
 BOOL CTickChartWnd::SplitPriceRect(int left, int top, int right, int bottom, CRect* pUpper, CRect* pLower, int y)

@@ -46,17 +46,68 @@ BOOL CTickChartWnd::KeepLastVisible(CStockKey* pKey)
     return TRUE;
 }
 
-BOOL CTickChartWnd::RecalcScales(CDC*, CStockKey* pKey, BOOL)
+BOOL CTickChartWnd::RecalcScales(CDC* pDC, CStockKey* pKey, BOOL)
 {
     if (m_bTickStep) {
         CalcScrollFirst(pKey, 0, NULL);
         KeepLastVisible(pKey);
     }
     CalcPriceRange(NULL);
-    if (HasVolume())
-        CalcMaxVolume(NULL);
+    // One DC measures every label.
+    return WithMeasureDC(pDC, [&](CDC* pMeasure) {
+        CalcPriceLabels(pMeasure);
+        CalcPriceLabelWidth(pMeasure);
+        if (HasVolume()) {
+            CalcMaxVolume(NULL);
+            CalcVolumeLabels(pMeasure);
+            CalcVolumeLabelWidth(pMeasure);
+        }
+        return TRUE;
+    });
+}
+
+namespace {
+
+// The region the newest point of one series repaints, from the first earlier
+// point a line width to its left; *pRecord takes the fourth point further
+// back, so the line leading into the region is redrawn whole (-1 for the
+// plot's left edge).
+template <class TTime, class TX>
+BOOL SeriesUpdateRect(const CRect& plot, int nCount, TTime timeOf, TX xOf, int nLine, int nMargin, int* pRecord,
+    CRect* pRect)
+{
+    auto valid = [&](int i) {
+        const int t = timeOf(i);
+        return t != MU_NOVALUE && t > 0 && t <= 86400;
+    };
+    int nNewest = nCount - 1;
+    while (nNewest >= 0 && !valid(nNewest))
+        --nNewest;
+    if (nNewest < 0)
+        return FALSE;
+    const int xNewest = xOf(nNewest);
+    int nStart = -1;
+    int xStart = plot.left;
+    for (int j = nNewest - 1; j >= 0; --j) {
+        if (valid(j) && xOf(j) <= xNewest - nLine) {
+            nStart = j;
+            xStart = xOf(j);
+            break;
+        }
+    }
+    *pRecord = -1;
+    if (nStart >= 0) {
+        int nFound = 1;
+        for (int j = nStart - 1; j >= 0 && nFound < 4; --j) {
+            if (valid(j) && xOf(j) <= xStart - nLine && ++nFound == 4)
+                *pRecord = j;
+        }
+    }
+    pRect->SetRect(std::max(plot.left, xStart), plot.top, std::min(plot.right, xNewest + nMargin), plot.bottom);
     return TRUE;
 }
+
+} // namespace
 
 BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
 {
@@ -68,48 +119,56 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
     IndentPlotRects(&plot, NULL, NULL, NULL);
     CTickModeData* pData = GetModeData();
     const int nLine = std::max(pData != NULL ? pData->GetLineWidth() : 2, 1);
-    const BOOL bBuckets = !m_bTickStep && IsDrawSecs();
-    const int nSeries = m_bTickStep ? m_nPointSeries : m_nTickSeries;
-    const int nCount = bBuckets ? m_nDrawSecsCount : GetTickCurrentIndex(pKey, nSeries);
-    auto timeOf = [&](int i) {
-        return bBuckets ? m_arrDrawSecs[static_cast<size_t>(i)].nTime : GetTickField(pKey, nSeries, i, MU_FIELD_TIME);
+    const int nMargin = 3 * nLine + 2;
+    auto unite = [pRect](const CRect& rc) {
+        if (pRect->IsRectEmpty())
+            *pRect = rc;
+        else if (!rc.IsRectEmpty())
+            pRect->UnionRect(pRect, &rc);
     };
-    auto valid = [&](int i) {
-        const int t = timeOf(i);
-        return t != MU_NOVALUE && t > 0 && t <= 86400;
-    };
-    auto xOf = [&](int i) {
-        return m_bTickStep ? TickIndexToX(plot.left, plot.top, plot.right, plot.bottom, i)
-                           : TimeToX(plot.left, plot.top, plot.right, plot.bottom, timeOf(i), FALSE);
-    };
-    int nNewest = nCount - 1;
-    while (nNewest >= 0 && !valid(nNewest))
-        --nNewest;
-    if (nNewest < 0)
-        return FALSE;
-    const int xNewest = xOf(nNewest);
-    const int nMargin = m_bTickStep ? 2 : 3 * nLine + 2;
-    int nStart = -1;
-    int xStart = plot.left;
-    for (int j = nNewest - 1; j >= 0; --j) {
-        if (valid(j) && xOf(j) <= xNewest - nLine) {
-            nStart = j;
-            xStart = xOf(j);
-            break;
+    auto xOfTime = [&](int t) { return TimeToX(plot.left, plot.top, plot.right, plot.bottom, t, FALSE); };
+    CRect rc;
+    int nRecord = -1;
+    if (m_bTickStep) {
+        const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+        if (nCount <= 0)
+            return FALSE;
+        auto xOf = [&](int i) { return TickIndexToX(plot.left, plot.top, plot.right, plot.bottom, i); };
+        const int nNewest = nCount - 1;
+        const int xNewest = xOf(nNewest);
+        // The trailing ticks drawn at the newest tick's x.
+        int nFirst = nNewest;
+        while (nFirst > std::max(m_nFirstShown, 0) && xOf(nFirst - 1) == xNewest)
+            --nFirst;
+        m_nUpdateStart = nFirst;
+        rc.SetRect(std::max<int>(plot.left, xOf(nFirst) - 2), plot.top, std::min<int>(plot.right, xNewest + 2),
+            plot.bottom);
+        unite(rc);
+    } else {
+        const int nCount = GetTickCurrentIndex(pKey, m_nTickSeries);
+        auto timeOf = [&](int i) { return GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME); };
+        if (SeriesUpdateRect(plot, nCount, timeOf, [&](int i) { return xOfTime(timeOf(i)); }, nLine, nMargin,
+                &nRecord, &rc))
+            unite(rc);
+        m_nVolumeStart = nRecord;
+        m_nUpdateStart = nRecord;
+        if (IsDrawSecs()) {
+            auto bucketTime = [&](int i) { return m_arrDrawSecs[static_cast<size_t>(i)].nTime; };
+            if (SeriesUpdateRect(plot, m_nDrawSecsCount, bucketTime, [&](int i) { return xOfTime(bucketTime(i)); },
+                    nLine, nMargin, &nRecord, &rc))
+                unite(rc);
+            m_nUpdateStart = nRecord;
         }
     }
-    m_nUpdateStart = -1;
-    if (nStart >= 0) {
-        // Three more points back, each a line width clear of the start, so the
-        // line that leads into the region is redrawn whole.
-        int nFound = 1;
-        for (int j = nStart - 1; j >= 0 && nFound < 4; --j) {
-            if (valid(j) && xOf(j) <= xStart - nLine && ++nFound == 4)
-                m_nUpdateStart = j;
+    if (!m_bTickStep && pData != NULL && pData->GetShowBenchmark()) {
+        for (CStockKey* pOther : m_arrCompareKeys) {
+            const int nCount = GetTickCurrentIndex(pOther, m_nTickSeries);
+            auto timeOf = [&](int i) { return GetTickField(pOther, m_nTickSeries, i, MU_FIELD_TIME); };
+            int nOtherRecord = -1;
+            if (SeriesUpdateRect(plot, nCount, timeOf, [&](int i) { return xOfTime(timeOf(i)); }, nLine, nMargin,
+                    &nOtherRecord, &rc))
+                unite(rc);
         }
     }
-    if (!bBuckets)
-        m_nVolumeStart = m_nUpdateStart;
-    pRect->SetRect(std::max(plot.left, xStart), plot.top, std::min(plot.right, xNewest + nMargin), plot.bottom);
-    return TRUE;
+    return !pRect->IsRectEmpty();
 }

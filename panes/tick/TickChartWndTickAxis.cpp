@@ -1,5 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
+#include "outside/muStock/StockKey.h"
+
 #include <algorithm>
 
 void CTickChartWnd::SetSlotTimes(const std::vector<UINT>& times)
@@ -75,4 +77,70 @@ int CTickChartWnd::XToTickIndexNearest(int left, int top, int right, int bottom,
     if (nSlot < 0)
         return -1;
     return std::max(0, std::min(nSlot + m_nFirstShown, nCount - 1));
+}
+
+int CTickChartWnd::FindLastTickBefore(CStockKey* pKey, int nFrom, int nTo, int nTime)
+{
+    for (int i = std::max(nFrom, 0); i <= nTo; ++i) {
+        const int t = GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME);
+        const int p = GetTickField(pKey, m_nPointSeries, i, MU_FIELD_LAST);
+        if (t == 0 || t == MU_NOVALUE || p == 0 || p == MU_NOVALUE || t <= nTime)
+            continue;
+        return i == 0 ? nTo : i - 1;
+    }
+    return nTo;
+}
+
+BOOL CTickChartWnd::GetSlotTickRange(CStockKey* pKey, int nCount, int* pFirst, int* pLast)
+{
+    const INT_PTR nSlots = m_arrSlotTime.GetSize();
+    if (nSlots == 0 || nCount <= 0)
+        return FALSE;
+    *pFirst = FindLastTickBefore(pKey, 0, nCount - 1, static_cast<int>(m_arrSlotTime[0]));
+    *pLast = FindLastTickBefore(pKey, 0, nCount - 1, static_cast<int>(m_arrSlotTime[nSlots - 1]));
+    return *pFirst >= 0 && *pLast >= 0;
+}
+
+BOOL CTickChartWnd::FindTicksAtX(CStockKey* pKey, int left, int top, int right, int bottom, int x, int nCount,
+    int* pFirst, int* pLast, int* pEnd, int* pIndex)
+{
+    const int nSlots = static_cast<int>(m_arrSlotTime.GetSize());
+    const int nSlot = XToSlot(left, top, right, bottom, x);
+    int nRangeFirst = 0;
+    int nRangeLast = 0;
+    if (nSlot < 0 || !GetSlotTickRange(pKey, nCount, &nRangeFirst, &nRangeLast))
+        return FALSE;
+    // The last tick of a slot: the last at or before its time.
+    auto slotEnd = [&](int s) {
+        return FindLastTickBefore(pKey, nRangeFirst, nRangeLast, static_cast<int>(m_arrSlotTime[s]));
+    };
+    // The nearest earlier slot with another time.
+    auto previousSlot = [&](int s) {
+        int p = s - 1;
+        while (p > 0 && m_arrSlotTime[p] == m_arrSlotTime[s])
+            --p;
+        return p;
+    };
+    if (nSlots == 1) {
+        *pFirst = nRangeFirst;
+        *pEnd = nRangeLast;
+    } else if (nSlot == 0) {
+        *pFirst = nRangeFirst;
+        *pEnd = slotEnd(0);
+    } else if (nSlot == nSlots - 1) {
+        *pFirst = std::min(slotEnd(previousSlot(nSlot)) + 1, nRangeLast);
+        *pEnd = nRangeLast;
+    } else {
+        *pEnd = slotEnd(nSlot);
+        *pFirst = std::min(slotEnd(previousSlot(nSlot)) + 1, *pEnd);
+    }
+    *pLast = *pFirst;
+    for (int i = *pFirst; i <= *pEnd; ++i) {
+        const int t = GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME);
+        const int p = GetTickField(pKey, m_nPointSeries, i, MU_FIELD_LAST);
+        if (t != 0 && t != MU_NOVALUE && p != 0 && p != MU_NOVALUE)
+            *pLast = i;
+    }
+    *pIndex = nSlot + m_nFirstShown;
+    return TRUE;
 }

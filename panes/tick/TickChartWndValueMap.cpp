@@ -132,3 +132,73 @@ BOOL CTickChartWnd::CalcMaxVolume(int* pChanged)
         *pChanged = m_nMaxVolume > nOld;
     return TRUE;
 }
+
+int CTickChartWnd::RoundUpToPowerOfTen(int* pValue, BOOL bPercent)
+{
+    long long nPower = 10;
+    int nExp = 1;
+    const long long nValue = std::max(*pValue, 10);
+    if (bPercent) {
+        for (long long n = nValue; n >= 10; n /= 10) {
+            nPower *= 10;
+            ++nExp;
+        }
+    } else {
+        while (nPower < nValue) {
+            nPower *= 10;
+            ++nExp;
+        }
+    }
+    *pValue = static_cast<int>(std::min<long long>(nPower, 2147483647));
+    return nExp;
+}
+
+BOOL CTickChartWnd::CalcVolumeLabels(CDC* pDC)
+{
+    std::fill(std::begin(m_nVolumeLabel), std::end(m_nVolumeLabel), 0);
+    int nLog = 0;
+    CRect rc;
+    int h = 0;
+    if (!HasVolume() || !IsVolumeScaleReady(&nLog) || GetSafeHwnd() == NULL || !GetVolumeChartRect(pDC, &rc)
+        || !WithMeasureDC(pDC, [&](CDC* pDst) { return GetDigitRowHeight(pDst, &h); }))
+        return FALSE;
+    const BOOL bLinear = nLog == 0;
+    int nPercent = 0;
+    IsPercentAxis(&nPercent);
+    if (m_nMaxVolume <= 0)
+        return TRUE;
+    if (nPercent == 1) {
+        int nTop = m_nMaxVolume;
+        const int nExp = RoundUpToPowerOfTen(&nTop, TRUE);
+        m_nVolumeLabel[0] = bLinear ? 0 : static_cast<int>(std::pow(10.0, nExp - 1));
+        m_nVolumeLabel[1] = m_nMaxVolume;
+        return TRUE;
+    }
+    int n = 0;
+    int yPrev = VolumeToY(bLinear ? 0 : 1, rc, bLinear, m_nMaxVolume);
+    auto take = [&](long long v) {
+        const int y = VolumeToY(static_cast<int>(v), rc, bLinear, m_nMaxVolume);
+        if (yPrev - y > h && n < 4) {
+            m_nVolumeLabel[n++] = static_cast<int>(v);
+            yPrev = y;
+        }
+    };
+    if (bLinear) {
+        m_nVolumeLabel[n++] = 0;
+        int nMax = m_nMaxVolume;
+        int nStep = 0;
+        CalcVolumeStep(&nMax, &nStep);
+        long long nStepL = std::max(nStep, 1);
+        while (m_nMaxVolume / nStepL > 3)
+            nStepL *= 2;
+        for (long long v = nStepL; v <= m_nMaxVolume; v += nStepL)
+            take(v);
+    } else {
+        int nTop = m_nMaxVolume;
+        RoundUpToPowerOfTen(&nTop, FALSE);
+        m_nVolumeLabel[n++] = 1;
+        for (long long v = 10; v <= nTop; v *= 10)
+            take(v);
+    }
+    return TRUE;
+}

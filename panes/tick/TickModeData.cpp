@@ -33,6 +33,12 @@ const std::vector<CTickModeAttr>& CTickModeAttr::All()
     {"ShowBenchmark", &CTickModeData::m_bShowBenchmark, 0},
     {"Ind", &CTickModeData::m_nInd, 0},
     {"ShowInd", &CTickModeData::m_nShowInd, 0},
+    {"Chart", &CTickModeData::m_nChart, 1},
+    {"YLabel", &CTickModeData::m_nYLabel, 1},
+    {"Volume", &CTickModeData::m_nVolume, 2},
+    {"VolumeScale", &CTickModeData::m_nVolumeScale, 1},
+    {"LineWidth", &CTickModeData::m_nLineWidth, 2},
+    {"ShowAlertPrice", &CTickModeData::m_bShowAlertPrice, 0},
     };
     return attrs;
 }

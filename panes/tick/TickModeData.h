@@ -71,7 +71,10 @@ public:
     int GetVolume() const { return m_nVolume; }
     void SetVolume(int nVolume) { m_nVolume = nVolume; }
     int GetVolumeScale() const { return m_nVolumeScale; }
+    void SetVolumeScale(int nScale) { m_nVolumeScale = nScale; }
     int GetLineWidth() const { return m_nLineWidth; }
+    int GetYLabel() const { return m_nYLabel; }
+    void SetYLabel(int nLabel) { m_nYLabel = nLabel; }
     BOOL GetShowAlertPrice() const { return m_bShowAlertPrice; }
     void SetShowAlertPrice(BOOL bShow) { m_bShowAlertPrice = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
@@ -101,6 +104,7 @@ private:
     int m_nVolumeScale = 1;
     int m_nLineWidth = 2;
     int m_bShowAlertPrice = 0;
+    int m_nYLabel = 1;
     CString m_strSymbol;
     CListID m_watchListID;
     CCheckSymbolList m_benchmarks[2];

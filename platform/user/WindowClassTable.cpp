@@ -157,7 +157,9 @@ int GetClassName(HWND hWnd, LPTSTR lpClassName, int nMaxCount)
     if (record == nullptr || lpClassName == nullptr || nMaxCount <= 0)
         return 0;
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    const std::string& name = record->m_class->m_name;
+    // Only the desktop window has no registered class; Windows names its class "#32769".
+    static const std::string kDesktopClass = "#32769";
+    const std::string& name = record->m_class != nullptr ? record->m_class->m_name : kDesktopClass;
     size_t length = std::min(name.size(), static_cast<size_t>(nMaxCount - 1));
     std::memcpy(lpClassName, name.data(), length);
     lpClassName[length] = '\0';
@@ -170,6 +172,8 @@ ULONG_PTR GetClassLongPtr(HWND hWnd, int nIndex)
     if (record == nullptr)
         return 0;
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    if (record->m_class == nullptr)
+        return 0;
     const CWindowClass& cls = *record->m_class;
     switch (nIndex) {
     case GCLP_MENUNAME:
@@ -212,6 +216,8 @@ ULONG_PTR SetClassLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     if (record == nullptr)
         return 0;
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    if (record->m_class == nullptr)
+        return 0;
     CWindowClass& cls = *record->m_class;
     ULONG_PTR old = GetClassLongPtr(hWnd, nIndex);
     switch (nIndex) {

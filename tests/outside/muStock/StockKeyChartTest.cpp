@@ -83,4 +83,62 @@ TEST_F(StockKeyChartTest, PricesSnapToTheGridAcrossABandEdge)
     EXPECT_EQ(key.FindLowerPrice2(-1003 * s / 10), -1005 * s / 10);
 }
 
+TEST_F(StockKeyChartTest, PriceTextsInTheirForms)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    const int s = key.GetScale();
+    ASSERT_EQ(key.GetDecimals(), 2);
+    const struct {
+        int nPrice;
+        int nForm;
+        const char* pszText;
+    } prices[] = {
+        {6005 * s / 10, 0, "600.50"},
+        {6005 * s / 10, 1, "600.5"},
+        {600 * s, 1, "600"},
+        {600 * s, 2, "+600.00"},
+        {-5 * s / 10, 2, "-0.50"},
+        {0, 2, "0.00"},
+        {MU_NOVALUE, 1, "--"},
+    };
+    for (const auto& c : prices) {
+        CString text;
+        EXPECT_EQ(key.GetPriceString(c.nPrice, text, c.nForm), c.nPrice);
+        EXPECT_STREQ(text, c.pszText) << c.nPrice << " form " << c.nForm;
+    }
+    const struct {
+        int nPrice;
+        int nRef;
+        const char* pszText;
+        int nRatio;
+    } ratios[] = {
+        {101 * s, 100 * s, "1.00%", 100},
+        {99 * s, 100 * s, "-1.00%", -100},
+        {100 * s, 100 * s, "0.00%", 0},
+        {1000001, 1000000, "0.00%", 0},
+        {999949, 1000000, "-0.01%", -1},
+        {110 * s, 0, "--", MU_NOVALUE},
+        {MU_NOVALUE, 100 * s, "--", MU_NOVALUE},
+    };
+    for (const auto& c : ratios) {
+        CString text;
+        EXPECT_EQ(key.GetPriceChangeRatioString(c.nPrice, c.nRef, text, 0), c.nRatio) << c.nPrice;
+        EXPECT_STREQ(text, c.pszText) << c.nPrice << " against " << c.nRef;
+    }
+}
+
+TEST_F(StockKeyChartTest, TheListsTheMarketNeverFillsStayEmpty)
+{
+    CStockKey key;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(key.LoadSnapshot());
+    ASSERT_GT(key.GetTickCurrentIndex(MU_TICKLIST_TRADES), 0);
+    for (int nList : {MU_TICKLIST_TRIAL, MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF}) {
+        EXPECT_EQ(key.GetTickCurrentIndex(nList), 0) << nList;
+        EXPECT_EQ(key.GetTickField(nList, 0, MU_FIELD_LAST), MU_NOVALUE) << nList;
+        EXPECT_FALSE(key.IsTickUpdated(nList)) << nList;
+    }
+}
+
 } // namespace

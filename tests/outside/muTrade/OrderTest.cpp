@@ -103,6 +103,16 @@ TEST(OrderTest, SymbolsShowWithOrWithoutTheirMarket)
     EXPECT_FALSE(COrderUtil::IsTWStockSymbol(NULL));
 }
 
+TEST(OrderTest, RealPricesRoundHalfAwayFromZero)
+{
+    const struct {
+        double dValue;
+        LONG nLong;
+    } cases[] = {{2.5, 3}, {-2.5, -3}, {2.4999, 2}, {-0.4, 0}, {1234567.5, 1234568}, {3e9, 0}, {-3e9, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(COrderUtil::Double2Long(c.dValue), c.nLong) << c.dValue;
+}
+
 TEST(OrderTest, VolumesNameTheirUnit)
 {
     struct {

@@ -136,4 +136,200 @@ TEST_F(TickChartPriceScaleTest, NewTradesRepaintOnlyTheEndOfTheLine)
     EXPECT_TRUE(m_pChart->RecalcScales(NULL, m_pKey, TRUE));
 }
 
+// The labels in the order they were placed, up to the first unused entry.
+std::vector<int> Labels(CTickChartWnd* pChart)
+{
+    std::vector<int> labels;
+    for (int i = 0; i < 10 && pChart->GetPriceLabel(i) != MU_NOVALUE; ++i)
+        labels.push_back(pChart->GetPriceLabel(i));
+    return labels;
+}
+
+TEST_F(TickChartPriceScaleTest, LabelsStepUpFromTheMinimumAndEndAtTheMaximum)
+{
+    CClientDC dc(m_pChart);
+    int h = 0;
+    ASSERT_TRUE(m_pChart->GetDigitRowHeight(&dc, &h));
+    CRect rc;
+    ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &rc));
+    m_pChart->SetPriceRange(m_nUp, m_nDown);
+    ASSERT_TRUE(m_pChart->CalcPriceLabels(NULL));
+    const std::vector<int> labels = Labels(m_pChart);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_LE(labels.size(), 8u);
+    EXPECT_EQ(labels.front(), m_nDown);
+    EXPECT_EQ(labels.back(), m_nUp);
+    const int t = m_pKey->FindSpread(m_nDown);
+    for (size_t k = 1; k < labels.size(); ++k) {
+        EXPECT_GT(labels[k], labels[k - 1]);
+        const int y0 = CTickChartWnd::PriceToY(labels[k - 1], rc, rc, 0, m_nUp, m_nDown, TRUE);
+        const int y1 = CTickChartWnd::PriceToY(labels[k], rc, rc, 0, m_nUp, m_nDown, TRUE);
+        EXPECT_GT(y0 - y1, h) << "labels " << k - 1 << " and " << k << " overlap";
+        if (k + 1 < labels.size()) {
+            EXPECT_EQ((labels[k] - m_nDown) % t, 0) << labels[k];
+        }
+    }
+    EXPECT_EQ(m_pChart->GetPriceSplitLine(), -1);
+}
+
+TEST_F(TickChartPriceScaleTest, ABandIsLabelledFromTheReferenceOutward)
+{
+    m_pChartPane->m_data.SetYScale(4);
+    ASSERT_TRUE(m_pChart->CalcPriceRange(NULL));
+    ASSERT_TRUE(m_pChart->CalcPriceLabels(NULL));
+    const std::vector<int> labels = Labels(m_pChart);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(labels[0], R);
+    size_t k = 1;
+    for (; k < labels.size() && labels[k] > R; ++k)
+        EXPECT_GT(labels[k], k > 1 ? labels[k - 1] : R);
+    EXPECT_GT(k, 1u);
+    EXPECT_LT(k, labels.size());
+    for (; k < labels.size(); ++k)
+        EXPECT_LT(labels[k], labels[k - 1] < R ? labels[k - 1] : R);
+    EXPECT_LE(labels.size(), 7u);
+    // A percentage axis also sets the line below which volume is drawn.
+    m_pChartPane->m_data.SetYLabel(2);
+    ASSERT_TRUE(m_pChart->CalcPriceLabels(NULL));
+    CRect rcPrice;
+    ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &rcPrice));
+    EXPECT_EQ(m_pChart->GetPriceSplitLine(), CTickChartWnd::GetThirdLine(rcPrice));
+    // A flat fixed band is labelled once, at its exact top.
+    m_pChart->SetPriceRange(R, R);
+    ASSERT_TRUE(m_pChart->CalcPriceLabels(NULL));
+    EXPECT_EQ(Labels(m_pChart), std::vector<int>{static_cast<int>(R * (1 + 5.0 / 100) + 0.0001)});
+    m_pChart->ResetPriceRange();
+    EXPECT_FALSE(m_pChart->CalcPriceLabels(NULL));
+    EXPECT_TRUE(Labels(m_pChart).empty());
+}
+
+TEST_F(TickChartPriceScaleTest, TheLabelColumnFitsTheWidestLabel)
+{
+    CClientDC dc(m_pChart);
+    CFont* pFont = nullptr;
+    ASSERT_TRUE(m_pChart->GetChartFont(&pFont, FALSE));
+    CFont* pOld = dc.SelectObject(pFont);
+    auto widest = [&](BOOL bPercent) {
+        int nWidest = 0;
+        for (int nLabel : Labels(m_pChart)) {
+            CString text;
+            if (bPercent)
+                m_pKey->GetPriceChangeRatioString(nLabel, R, text, 0);
+            else
+                m_pKey->GetPriceString(nLabel, text, 0);
+            nWidest = std::max(nWidest, static_cast<int>(dc.GetTextExtent(text).cx));
+        }
+        return nWidest;
+    };
+    m_pChart->SetPriceRange(m_nUp, m_nDown);
+    ASSERT_TRUE(m_pChart->CalcPriceLabels(NULL));
+    ASSERT_TRUE(m_pChart->CalcPriceLabelWidth(NULL));
+    EXPECT_GT(m_pChart->GetPriceLabelWidth(), 0);
+    EXPECT_EQ(m_pChart->GetPriceLabelWidth(), widest(FALSE));
+    // As percentages against the reference; without labels, the reference's own text.
+    m_pChartPane->m_data.SetYLabel(2);
+    ASSERT_TRUE(m_pChart->CalcPriceLabelWidth(NULL));
+    EXPECT_EQ(m_pChart->GetPriceLabelWidth(), widest(TRUE));
+    m_pChart->ResetPriceRange();
+    m_pChart->CalcPriceLabels(NULL);
+    ASSERT_TRUE(m_pChart->CalcPriceLabelWidth(NULL));
+    EXPECT_EQ(m_pChart->GetPriceLabelWidth(), static_cast<int>(dc.GetTextExtent(CString("0.00%")).cx));
+    dc.SelectObject(pOld);
+}
+
+TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
+{
+    CStockKey other;
+    ASSERT_TRUE(other.Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(other.LoadSnapshot());
+    ASSERT_GT(other.GetTickCurrentIndex(1), 0);
+    ASSERT_LT(other.GetField(MU_FIELD_REF) * 2, R);
+    ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
+    const int nAlone = m_pChart->GetMinPrice();
+    // Shown in its own prices (the second list), the cheaper symbol pulls the
+    // minimum down to the limit.
+    m_pChart->SetCompareKeys({&other});
+    m_pChartPane->m_data.SetBenchmarkSel(1);
+    ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
+    EXPECT_EQ(m_pChart->GetMinPrice(), nAlone) << "benchmarks count only while shown";
+    m_pChartPane->m_data.SetShowBenchmark(TRUE);
+    ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
+    EXPECT_LT(m_pChart->GetMinPrice(), nAlone);
+    EXPECT_EQ(m_pChart->GetMinPrice(), m_nDown);
+    // The first list scales it to this symbol's reference: the range stays near it.
+    m_pChartPane->m_data.SetBenchmarkSel(0);
+    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(&other, 150, 100, m_pKey, 200), 300);
+    m_pChartPane->m_data.SetBenchmarkSel(1);
+    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(&other, 150, 100, nullptr, 200), 0);
+}
+
+class CRoundingChart : public CTickChartWnd {
+public:
+    using CTickChartWnd::RoundIndexRange;
+    using CTickChartWnd::RoundType17;
+};
+
+TEST_F(TickChartPriceScaleTest, RoundingOfTypes17And1)
+{
+    BaseAttr attr = m_pKey->GetBaseAttr();
+    attr.m_nSymbolType = 17;
+    CStockAttr type17;
+    type17.SetAttr(attr);
+    const int s = m_pKey->GetScale();
+    const int A = 10 * type17.FindSpread(600 * s);
+    ASSERT_GT(A, 0);
+    const struct {
+        int nMax;
+        int nMin;
+        int nRoundMax;
+        int nRoundMin;
+    } cases[] = {
+        {600 * s + 1, 580 * s + 1, 600 * s + A, 580 * s},
+        {600 * s, 580 * s, 600 * s, 580 * s - A},
+        // Closer than two steps: each side moves out by half a step, never below 0.
+        {600 * s, 600 * s - 1, 600 * s + A / 2, 600 * s - A - A / 2},
+        {3, 1, 15, 0},
+    };
+    for (const auto& c : cases) {
+        int nMax = c.nMax;
+        int nMin = c.nMin;
+        CRoundingChart::RoundType17(&type17, &nMax, &nMin);
+        EXPECT_EQ(nMax, c.nRoundMax) << c.nMax;
+        EXPECT_EQ(nMin, c.nRoundMin) << c.nMin;
+    }
+    const int index[][4] = {{123456, 98765, 123500, 98700}, {9999, 1234, 9999, 1234}, {1000001, -123, 1001000, -1000}};
+    for (const auto& c : index) {
+        int nMax = c[0];
+        int nMin = c[1];
+        CRoundingChart::RoundIndexRange(&nMax, &nMin);
+        EXPECT_EQ(nMax, c[2]) << c[0];
+        EXPECT_EQ(nMin, c[3]) << c[1];
+    }
+}
+
+TEST_F(TickChartPriceScaleTest, TheTickByTickRegionCoversTheTicksAtTheNewestX)
+{
+    m_pChartPane->m_data.SetChart(3);
+    m_pChart->SetTickByTick(TRUE);
+    std::vector<CTestTick> ticks;
+    for (int i = 0; i < 500; ++i)
+        ticks.push_back({9 * 3600 + i, R, 1, i + 1});
+    m_pChart->SetTicks(ticks);
+    CRect plot;
+    ASSERT_TRUE(m_pChart->GetPlotRect(NULL, &plot));
+    m_pChart->SetPointWidth(4);
+    m_pChart->SetFirstShown(450);
+    CRect rc;
+    ASSERT_TRUE(m_pChart->CalcUpdateRect(&rc));
+    const int xNewest = m_pChart->TickIndexToX(plot.left, plot.top, plot.right, plot.bottom, 499);
+    EXPECT_EQ(rc, CRect(xNewest - 2, plot.top, xNewest + 2, plot.bottom));
+    EXPECT_EQ(m_pChart->GetUpdateStart(), 499);
+    // Ticks before the first shown one share the left edge; the region
+    // reaches back to the first shown tick only.
+    m_pChart->SetFirstShown(495);
+    m_pChart->SetPointWidth(0);
+    ASSERT_TRUE(m_pChart->CalcUpdateRect(&rc));
+    EXPECT_EQ(m_pChart->GetUpdateStart(), 495);
+}
+
 } // namespace

@@ -103,4 +103,43 @@ TEST_F(TickChartTimeAxisTest, TickByTickSlots)
     EXPECT_EQ(pChart->XToTickIndexNearest(10, 0, 200, 100, 16, 0), -1);
 }
 
+TEST_F(TickChartTimeAxisTest, TheTicksBehindEachSlot)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = m_pChartPane->GetStockKey();
+    // Tick 4 has no time; ticks 1 and 2 share a second.
+    pChart->SetTicks({{100, 10, 1, 1}, {110, 11, 1, 2}, {110, 12, 1, 3}, {120, 13, 1, 4}, {0, 14, 1, 5},
+        {130, 15, 1, 6}, {140, 16, 1, 7}});
+    const int nCount = 7;
+    const int before[][2] = {{115, 2}, {125, 4}, {200, 6}, {50, 6}, {110, 2}};
+    for (const auto& c : before)
+        EXPECT_EQ(pChart->FindLastTickBefore(pKey, 0, nCount - 1, c[0]), c[1]) << c[0];
+    int nFirst = 0;
+    int nLast = 0;
+    EXPECT_FALSE(pChart->GetSlotTickRange(pKey, nCount, &nFirst, &nLast));
+    pChart->SetFirstShown(0);
+    pChart->SetPointWidth(4);
+    pChart->SetSlotTimes({100, 110, 110, 120, 130});
+    ASSERT_TRUE(pChart->GetSlotTickRange(pKey, nCount, &nFirst, &nLast));
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_EQ(nLast, 5);
+    const struct {
+        int nSlot;
+        int nFirst;
+        int nLast;
+        int nEnd;
+    } slots[] = {{0, 0, 0, 0}, {2, 1, 2, 2}, {3, 3, 3, 4}, {4, 5, 5, 5}};
+    for (const auto& c : slots) {
+        int nEnd = 0;
+        int nIndex = 0;
+        ASSERT_TRUE(pChart->FindTicksAtX(pKey, 10, 0, 200, 100, 11 + 4 * c.nSlot, nCount, &nFirst, &nLast, &nEnd,
+            &nIndex));
+        EXPECT_EQ(nFirst, c.nFirst) << c.nSlot;
+        EXPECT_EQ(nLast, c.nLast) << c.nSlot;
+        EXPECT_EQ(nEnd, c.nEnd) << c.nSlot;
+        EXPECT_EQ(nIndex, c.nSlot) << c.nSlot;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/panes/tick/TickChartDesktop.h"
 
+#include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
 
 namespace {
@@ -220,6 +221,100 @@ TEST_F(TickChartScalesTest, AnAlertPriceAtTheMaximumIsDrawnAndAboveItNot)
     EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 2000, RGB(255, 0, 128), FALSE, "2000"), 10);
     EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 2001, RGB(255, 0, 128), TRUE, ""), MU_NOVALUE);
     EXPECT_EQ(pChart->DrawAlertPriceLine(&dc, rc, 1000, RGB(255, 0, 128), TRUE, ""), 110);
+}
+
+TEST(TickChartValueMap, PowersOfTenAbove)
+{
+    const struct {
+        int nValue;
+        BOOL bPercent;
+        int nPower;
+        int nExp;
+    } cases[] = {{5, FALSE, 10, 1}, {11, FALSE, 100, 2}, {9876, FALSE, 10000, 4}, {10000, FALSE, 10000, 4},
+        {10000, TRUE, 100000, 5}, {9876, TRUE, 10000, 4}, {5, TRUE, 100, 2}};
+    for (const auto& c : cases) {
+        int nValue = c.nValue;
+        EXPECT_EQ(CTickChartWnd::RoundUpToPowerOfTen(&nValue, c.bPercent), c.nExp) << c.nValue;
+        EXPECT_EQ(nValue, c.nPower) << c.nValue;
+    }
+}
+
+TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetTicks({{9 * 3600, 100, 120, 120}, {9 * 3600 + 60, 100, 9876, 9996}});
+    pChart->SetVolumeMode(1);
+    ASSERT_TRUE(pChart->CalcMaxVolume(NULL));
+    ASSERT_EQ(pChart->GetMaxVolume(), 9876);
+    auto labels = [pChart] {
+        std::vector<int> values;
+        for (int i = 0; i < 4; ++i)
+            values.push_back(pChart->GetVolumeLabel(i));
+        return values;
+    };
+    const struct {
+        int nScale;
+        int nYLabel;
+        std::vector<int> labels;
+    } cases[] = {
+        {0, 1, {0, 3000, 6000, 9000}},
+        {1, 1, {1, 10, 100, 1000}},
+        {0, 2, {0, 9876, 0, 0}},
+        {1, 2, {1000, 9876, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        m_pChartPane->m_data.SetVolumeScale(c.nScale);
+        m_pChartPane->m_data.SetYLabel(c.nYLabel);
+        ASSERT_TRUE(pChart->CalcVolumeLabels(NULL));
+        EXPECT_EQ(labels(), c.labels) << c.nScale << " " << c.nYLabel;
+    }
+    // The column fits the widest text; the labels keep the values shown.
+    m_pChartPane->m_data.SetVolumeScale(0);
+    m_pChartPane->m_data.SetYLabel(1);
+    ASSERT_TRUE(pChart->CalcVolumeLabels(NULL));
+    pChart->CalcVolumeLabelWidth(NULL);
+    CClientDC dc(pChart);
+    CFont* pFont = nullptr;
+    ASSERT_TRUE(pChart->GetChartFont(&pFont, FALSE));
+    CFont* pOld = dc.SelectObject(pFont);
+    EXPECT_EQ(pChart->GetVolumeLabelWidth(), static_cast<int>(dc.GetTextExtent(CString("9000")).cx));
+    dc.SelectObject(pOld);
+    EXPECT_EQ(labels(), (std::vector<int>{0, 3000, 6000, 9000}));
+    // Without a volume panel there are none.
+    pChart->SetVolumeMode(0);
+    EXPECT_FALSE(pChart->CalcVolumeLabels(NULL));
+    EXPECT_EQ(labels(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(TickChartScalesTest, SubChartAreasAndDealPoints)
+{
+    CTestTickChart* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetVolumeMode(1);
+    CToolArea area;
+    CRect rc;
+    ASSERT_TRUE(pChart->GetSubChartScale(1, &area));
+    ASSERT_TRUE(pChart->GetVolumeChartRect(NULL, &rc));
+    EXPECT_TRUE(area.m_bValid);
+    EXPECT_EQ(area.m_rcArea, rc);
+    EXPECT_FALSE(pChart->GetSubChartScale(3, &area));
+    EXPECT_FALSE(area.m_bValid);
+    EXPECT_FALSE(pChart->GetSubChartScale(2, &area)) << "no indicator is shown";
+    ASSERT_TRUE(pChart->GetChartRect(&rc, 0));
+
+    // A deal's price: a real with its decimals, rounded half away from zero.
+    EXPECT_EQ(CTickChartWnd::GetDealPrice(600.5, 2), 60050);
+    EXPECT_EQ(CTickChartWnd::GetDealPrice(-10.5, 0), -11);
+    const CRect rcArea(0, 0, 610, 300);
+    const CRect rcPrice(10, 0, 610, 301);
+    pChart->SetPriceRange(200, 100);
+    POINT pt = {};
+    ASSERT_TRUE(pChart->GetDealPoint(rcArea, rcPrice, 150, 9 * 3600 + 1800, &pt));
+    EXPECT_EQ(pt.y, 150);
+    EXPECT_EQ(pt.x, pChart->TimeToX(10, 0, 610, 300, 9 * 3600 + 1800, FALSE));
+    EXPECT_FALSE(pChart->GetDealPoint(rcArea, rcPrice, 201, 9 * 3600 + 1800, &pt));
+    EXPECT_FALSE(pChart->GetDealPoint(rcArea, rcPrice, 150, 8 * 3600, &pt));
 }
 
 } // namespace

@@ -62,6 +62,29 @@ TEST(TickModeDataTest, TheMarketModeIsWrittenOnlyAwayFromItsDefault)
     EXPECT_EQ(Save(data), "<Mode Index=\"1\" Init=\"1\" Layout=\"2\" SymbolID=\"TSE.TW\" Other=\"x\"><Kept/></Mode>");
 }
 
+TEST(TickModeDataTest, TheChartsSettingsComeBackAsSaved)
+{
+    GetSysParam()->SetFonts("", "");
+    CTickModeData data;
+    Load("<Mode Index=\"1\" Init=\"1\"/>", data);
+    EXPECT_EQ(data.GetChart(), 1);
+    EXPECT_EQ(data.GetYLabel(), 1);
+    EXPECT_EQ(data.GetVolume(), 2);
+    EXPECT_EQ(data.GetVolumeScale(), 1);
+    EXPECT_EQ(data.GetLineWidth(), 2);
+    EXPECT_FALSE(data.GetShowAlertPrice());
+    const char* pszXml = "<Mode Index=\"1\" Init=\"1\" Chart=\"3\" YLabel=\"2\" Volume=\"1\" VolumeScale=\"0\" "
+                         "LineWidth=\"3\" ShowAlertPrice=\"1\"/>";
+    Load(pszXml, data);
+    EXPECT_EQ(data.GetChart(), 3);
+    EXPECT_EQ(data.GetYLabel(), 2);
+    EXPECT_EQ(data.GetVolume(), 1);
+    EXPECT_EQ(data.GetVolumeScale(), 0);
+    EXPECT_EQ(data.GetLineWidth(), 3);
+    EXPECT_TRUE(data.GetShowAlertPrice());
+    EXPECT_EQ(Save(data), pszXml);
+}
+
 } // namespace
 
 // A page address's parameter names the pane's symbol, or its list; a pane

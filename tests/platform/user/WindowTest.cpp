@@ -82,6 +82,15 @@ TEST_F(WindowTest, ClassRegistrationRulesAndInfo)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
 }
 
+TEST_F(WindowTest, TheDesktopHasAClassNameButNoClassValues)
+{
+    char name[16];
+    EXPECT_EQ(GetClassName(GetDesktopWindow(), name, sizeof(name)), 6);
+    EXPECT_STREQ(name, "#32769");
+    EXPECT_EQ(GetClassLongPtr(GetDesktopWindow(), GCLP_HBRBACKGROUND), 0u);
+    EXPECT_EQ(SetClassLongPtr(GetDesktopWindow(), GCLP_HCURSOR, 1), 0u);
+}
+
 TEST_F(WindowTest, ChildCreationSendsWin32Sequence)
 {
     HWND parent = Make(WS_OVERLAPPEDWINDOW);

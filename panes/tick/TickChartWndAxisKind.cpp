@@ -1,0 +1,132 @@
+#include "panes/tick/TickChartWnd.h"
+
+#include "outside/muStock/StockKey.h"
+#include "panes/tick/TickModeData.h"
+
+BOOL CTickChartWnd::GetPriceAxisKind(CStockKey* pKey, int* pKind, int* pRange)
+{
+    int nType = 0;
+    int nParam = 0;
+    if (pKey == NULL || !GetPriceScaleType(pKey, &nType, &nParam))
+        return FALSE;
+    int nPercent = 0;
+    IsPercentAxis(&nPercent);
+    BOOL bValid = FALSE;
+    const int R = GetBasePrice(pKey, &bValid);
+    // A band around the reference is labelled from the reference outward.
+    const BOOL bAroundRef = bValid && (nPercent == 1 || nType == 4 || (nType == 3 && nParam == 3));
+    if (bAroundRef)
+        *pKind = 3;
+    else if (nType == 2)
+        *pKind = 4;
+    else if (IsSymbolType1(pKey))
+        *pKind = 2;
+    else
+        *pKind = 1;
+    if (pRange != NULL)
+        *pRange = *pKind == 3 ? R : 0;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::ShowsPriceLimits(CStockKey* pKey)
+{
+    int nKind = 0;
+    return GetPriceAxisKind(pKey, &nKind, NULL) && nKind == 4;
+}
+
+BOOL CTickChartWnd::IsPercentAxis(int* pPercent)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL)
+        return FALSE;
+    if (pPercent != NULL && pData->GetYLabel() == 2)
+        *pPercent = 1;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::IsVolumeScaleReady(int* pLog)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL)
+        return FALSE;
+    if (pLog != NULL)
+        *pLog = pData->GetVolumeScale() == 1 ? 1 : 0;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::IsSymbolType1(CStockKey* pKey)
+{
+    return pKey != NULL && pKey->GetSymbolType() == 1;
+}
+
+void CTickChartWnd::FormatType1Price(CStockKey* pKey, long nPrice, CString* pText, BOOL bUnit)
+{
+    if (pKey == NULL || nPrice == MU_NOVALUE) {
+        *pText = "--";
+        return;
+    }
+    // Whole units from 10,000 on, so that large prices keep the column narrow.
+    const double dValue = static_cast<double>(nPrice) / pKey->GetScale();
+    if (bUnit && dValue >= 10000)
+        pText->Format("%.0f", dValue);
+    else
+        pKey->GetPriceString(static_cast<int>(nPrice), *pText, 0);
+}
+
+void CTickChartWnd::FormatPrice(CStockKey* pKey, double dPrice, CString* pText)
+{
+    const long nPrice = static_cast<long>(dPrice >= 0 ? dPrice + 0.5 : dPrice - 0.5);
+    if (pKey == NULL)
+        *pText = "--";
+    else if (IsSymbolType1(pKey))
+        FormatType1Price(pKey, nPrice, pText, TRUE);
+    else
+        pKey->GetPriceString(static_cast<int>(nPrice), *pText, 0);
+}
+
+BOOL CTickChartWnd::GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRect* pUpper, CRect* pLower,
+    int* pMax, int* pMin, BOOL* pLinear)
+{
+    if (pKey == NULL || rcArea.IsRectEmpty() || m_nMaxPrice == MU_NOVALUE || m_nMaxPrice < m_nMinPrice)
+        return FALSE;
+    *pMax = m_nMaxPrice;
+    *pMin = m_nMinPrice;
+    *pUpper = rcArea;
+    *pLower = rcArea;
+    *pLinear = TRUE;
+    if (nRange == 0 || nRange >= m_nMaxPrice || nRange <= m_nMinPrice)
+        return TRUE;
+    const long long nHeight = rcArea.bottom - 1 - rcArea.top;
+    long long y = rcArea.top + nHeight * (m_nMaxPrice - static_cast<long long>(nRange)) / (m_nMaxPrice - m_nMinPrice);
+    // Symbol type 9 keeps five sixths of the panel above the reference when
+    // the day never fell or rose five times as far as it fell.
+    const long long nRise = m_nMaxPrice - static_cast<long long>(nRange);
+    const long long nFall = nRange - static_cast<long long>(m_nMinPrice);
+    if (pKey->GetSymbolType() == 9 && (nFall == 0 || nRise >= 5 * nFall))
+        y = rcArea.top + nHeight * 5 / 6;
+    SplitPriceRect(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, pUpper, pLower, static_cast<int>(y));
+    *pLinear = FALSE;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::IsBenchmarkShown()
+{
+    CTickModeData* pData = GetModeData();
+    return pData != NULL && pData->GetShowBenchmark();
+}
+
+int CTickChartWnd::GetBenchmarkSet()
+{
+    CTickModeData* pData = GetModeData();
+    return pData != NULL ? pData->GetBenchmarkSel() : 0;
+}
+
+int CTickChartWnd::ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul)
+{
+    const int nSet = GetBenchmarkSet();
+    if (nSet == 0)
+        return nDiv != 0 ? static_cast<int>(static_cast<long long>(nPrice) * nMul / nDiv) : 0;
+    if (nSet != 1 || pOther == NULL || pThis == NULL)
+        return 0;
+    return static_cast<int>(static_cast<long long>(nPrice) * pThis->GetScale() / pOther->GetScale());
+}
