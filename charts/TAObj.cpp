@@ -30,7 +30,8 @@ CTAObj::CTAObj()
       m_rcLastBar(0, 0, 0, 0), m_rcPlot(0, 0, 0, 0), m_nReservedBars(0), m_nReservedAtLoad(0), m_nLastTickIndex(0),
       m_pColorSet(NULL), m_nHighestBar(0), m_nLowestBar(0), m_rcHighLabel(0, 0, 0, 0), m_rcLowLabel(0, 0, 0, 0),
       m_nLastDate(0), m_bLogScale(false), m_bBarsRebuilt(false), m_nZeroVolumeBars(0), m_nSeriesValidTo(0),
-      m_bMainRowsMoved(false), m_bSubRowsMoved(false), m_rcNameBox(0, 0, 0, 0)
+      m_bMainRowsMoved(false), m_bSubRowsMoved(false), m_nMainRowShift(0), m_nSubRowShift(0),
+      m_rcNameBox(0, 0, 0, 0)
 {
     for (CRect& rc : m_arTitleRect)
         rc.SetRectEmpty();
@@ -57,8 +58,7 @@ int CTAObj::GetFrequency(CStockKey* pKey) const
         return FREQ_DAY;
     const int nFreq = pMode->GetFreq();
     if (CKChartModeData* pKChart = GetKChartModeData(); pKChart != NULL && CFrequencyUtility::IsTick(nFreq)) {
-        const MainChartParam* pMain = pKChart->LookupMainChartParam(nFreq);
-        const int nType = pMain != NULL ? pMain->GetChartType() : 0;
+        const int nType = pKChart->GetChartTypeOf(nFreq);
         if (nType == 4 || nType == 6)
             return FREQ_DAY;
     }

@@ -88,9 +88,6 @@ public:
     // Calculation passes over the bar window, nBegin and nEnd the first and
     // last shown bars; FALSE at the first indicator that fails.
     BOOL CalcMainChartTA(CStockKey* pKey, int nBegin, int nEnd);
-    // The overlays over given bars: nBarCount the index after the last
-    // loaded bar, nBars the index after the last shown one.
-    BOOL CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast);
     BOOL CalcSubChartTA(CStockKey* pKey, int nBegin, int nEnd);
     // The tick passes over the last nCount + 1 records; an indicator whose
     // rows no longer line up with the bars is computed in full.
@@ -258,9 +255,14 @@ private:
     BOOL RefreshIndicatorBars(int nFrom);
     // Period bars fetched with today's bar merged in or appended.
     MUHistData* MergeTodayIntoFetched(CStockKey* pKey, MUHistData* pBars, int nCount, BOOL bBackward, int* pOut);
-    // One indicator's pass: the tail rows when they still line up, else all.
+    // One indicator's pass: the tail rows when they still line up, after
+    // moving them nShift bars left with the window, else all.
     BOOL CalcIndicator(CStockKey* pKey, CTAIndicator& indicator, int nBuffer, int nRecords, int nEnd, int nKind,
-        int nCount, BOOL bInstant, BOOL* pFull);
+        int nCount, int nShift, BOOL bInstant, BOOL* pFull);
+    // The indicator bars and the bar series follow the main data set's
+    // records, just moved nBy to the left; the indicators' rows follow in the
+    // next passes. FALSE when the copies are to be made again in full.
+    BOOL ShiftWindowCopies(int nBy);
     BOOL ChangeTADataTypes(CStockKey* pKey, BOOL bAdd);
     BOOL CalcMainChart(CStockKey* pKey, int nBegin, int nEnd, int nCount, BOOL bInstant);
     BOOL Scroll(CStockKey* pKey, int nScreen, int nShown, int nLookBack, int nBars, BOOL bBack);
@@ -323,6 +325,10 @@ private:
     // the sub-chart indicators belong to other bars.
     bool m_bMainRowsMoved;
     bool m_bSubRowsMoved;
+    // Bars the window moved right by since the rows were computed, when the
+    // main and the sub-chart indicators' rows can move along.
+    int m_nMainRowShift;
+    int m_nSubRowShift;
     CString m_strName;
     CRect m_rcNameBox;
 
@@ -391,9 +397,6 @@ public:
     double GetSavedHigh() const { return m_arSavedHigh[0]; }
     double GetSavedLow() const { return m_arSavedLow[0]; }
     void SetBarCount(int n) { m_nBarCount = n; }
-    // The settings' highest-and-lowest-price switch, handed in by the window.
-    void SetShowHighLowPrice(BOOL b) { m_bShowHighLowPrice = b; }
-    BOOL GetShowHighLowPrice() const { return m_bShowHighLowPrice; }
 
     // Price series.
     void DrawBars(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, CRect rcPlot, int nStyle, int nFirst, int nLast,
@@ -503,7 +506,7 @@ private:
     void DrawLabelColumn(CDC* pDC, CStockAttr* pAttr, CRect rcChart, CRect rcAxis, BOOL bGrid, CFont* pFont,
         COLORREF crText, const std::vector<int>& arY, UINT nFormat,
         const std::function<void(size_t, CRect&, CString&)>& textOf) const;
-    // The data set an indicator reads: of its id's data type, by any name.
+    // The data set an indicator reads: of its id's data type and its data name.
     std::shared_ptr<CTADataSeries> FindIndicatorDataSet(CTAIndicator* pIndicator) const;
 
     std::vector<std::shared_ptr<MarkInfo>> m_arMarks;
@@ -517,7 +520,6 @@ private:
     CRect m_rcCursorPlot{0, 0, 0, 0};
     int m_nCursorLayout1 = 0;
     int m_nCursorLayout2 = 0;
-    BOOL m_bShowHighLowPrice = TRUE;
     // The bars' pens by colour: a paint selects one for every bar.
     mutable std::map<COLORREF, std::unique_ptr<CPen>> m_barPens;
     // The paint rectangle of the pass under way; empty outside a pass.

@@ -130,7 +130,8 @@ void CTAObj::DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRec
     }
     if (bMarks)
         DrawMarks(pDC, pModeData, rcPlot, nBarWidth);
-    if (!bHasPitch || GetKChartModeData() == NULL || !m_bShowHighLowPrice || pBars == NULL)
+    const CKChartModeData* pSettings = GetKChartModeData();
+    if (!bHasPitch || pSettings == NULL || !pSettings->GetShowHighLowPrice() || pBars == NULL)
         return;
     if (!FindHighLowBars(pBars, nVisFirst, nVisLast, nBarEnd, static_cast<UINT>(nChartType)))
         return;

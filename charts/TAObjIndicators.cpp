@@ -35,24 +35,6 @@ void ApplyDefaultPeriods(int nFreq, MainChartParam& param)
         param.SetMAPeriod(i, pPeriods[i]);
 }
 
-// The main chart's type at a frequency; 1 for one not in use, and for a chart
-// without a main area whose first five sub-charts are all hidden.
-int ChartTypeOf(CKChartModeData& settings, int nFreq)
-{
-    const MainChartParam* pMain = settings.GetMainChartParam(nFreq);
-    if (pMain == NULL)
-        return 1;
-    const int nType = pMain->GetChartType();
-    if (nType != 5)
-        return nType;
-    for (int nSlot = 0; nSlot < 5; ++nSlot) {
-        const SubChartParam* pSub = settings.GetSubChartParam(nFreq, nSlot);
-        if (pSub != NULL && pSub->IsShown())
-            return nType;
-    }
-    return 1;
-}
-
 } // namespace
 
 std::shared_ptr<CTAIndicator> CTAObj::CreateIndicator(UINT nID, int nSymbolType, int p0, int p1, int p2,
@@ -164,7 +146,7 @@ BOOL CTAObj::BuildIndicators(CStockKey* pKey)
     const int nFreq = GetFrequency(pKey);
     if (CKChartModeData* pSettings = GetKChartModeData()) {
         const int nOwnFreq = pSettings->GetFreq();
-        if (ChartTypeOf(*pSettings, nFreq) != 5)
+        if (pSettings->GetChartTypeOf(nFreq) != 5)
             AddMainChartIndicators(pKey, pSettings->GetMainChartParam(nOwnFreq));
         for (int nSlot = 0; nSlot < 5; ++nSlot)
             AddSubChartIndicator(pKey, pSettings->GetSubChartParam(nOwnFreq, nSlot));
@@ -221,17 +203,4 @@ CString CTAObj::GetSubChartName(const SubChartParam* pParam) const
     default:
         return CString();
     }
-}
-
-BOOL CTAObj::CalcMainChartTA(CStockKey* pKey, CTABarSeries* pBars, int nBarCount, int nBars, int nLast)
-{
-    // The overlays read the price bars, which have no data-series records.
-    const int nRecordWidth = 0;
-    for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
-        pIndicator->SetBarCount(nBarCount);
-        pIndicator->ClearValues();
-        if (!pIndicator->PrepareValues(pBars, 0, nBars) || !pIndicator->Calc(pKey, pBars, nBars, nLast, nRecordWidth))
-            return FALSE;
-    }
-    return TRUE;
 }

@@ -128,6 +128,7 @@ BOOL CTAObj::UpdateWindowByInstant(CStockKey* pKey, int nNew, int nScreen, int n
         return RefreshIndicatorBars(nSize);
     if (nData > nNew) {
         ShiftRecordsLeft(pBars, nSize, nNew, static_cast<int>(BAR_SIZE));
+        const BOOL bCopiesMoved = ShiftWindowCopies(nNew);
         const int f = std::max(nToday - nNew, 0);
         // The bar that was last took trades since it was copied.
         const int nFrom = m_nTodayPos >= 0 && f > 0 ? f - 1 : f;
@@ -150,6 +151,7 @@ BOOL CTAObj::UpdateWindowByInstant(CStockKey* pKey, int nNew, int nScreen, int n
             m_nTodayFirst = f;
             m_nTodayLast = f + nNew - 1;
         }
+        return RefreshIndicatorBars(bCopiesMoved ? nData - nCopy : 0);
     } else {
         const int nCopy = std::min(nData, nToday);
         std::memcpy(pBars, m_pTodayBars + (nToday - nCopy), static_cast<size_t>(nCopy) * BAR_SIZE);

@@ -376,6 +376,41 @@ BOOL CTAObj::CopyIndicatorBars(const MUHistData* pRecords, int nCount, int nFrom
     return TRUE;
 }
 
+BOOL CTAObj::ShiftWindowCopies(int nBy)
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    const int n = static_cast<int>(m_arIndicatorBars.size());
+    if (!pMain || pMain->GetBars() == NULL || nBy <= 0 || nBy >= n || n != pMain->GetCapacity())
+        return FALSE;
+    // A missing open takes the close before it, which may have left.
+    const MUHistData* pRecords = pMain->GetBars();
+    for (int j = 0; j < n - nBy; ++j) {
+        if (HasDate(pRecords[j])) {
+            if (pRecords[j].lOpen == MU_NOVALUE)
+                return FALSE;
+            break;
+        }
+    }
+    for (int j = 0; j < nBy; ++j) {
+        const MUHistData& bar = m_arIndicatorBars[static_cast<size_t>(j)];
+        if (HasDate(bar) && bar.dVolume == 0.0)
+            --m_nZeroVolumeBars;
+    }
+    MUHistData* pBars = m_arIndicatorBars.data();
+    std::memmove(pBars, pBars + nBy, static_cast<size_t>(n - nBy) * sizeof(MUHistData));
+    // Undated until copied again, so that nothing counts them twice.
+    std::memset(pBars + (n - nBy), 0, static_cast<size_t>(nBy) * sizeof(MUHistData));
+    if (m_nSeriesValidTo > nBy && m_barSeries.GetSize() == n) {
+        m_barSeries.ShiftLeft(nBy);
+        m_nSeriesValidTo -= nBy;
+    } else {
+        m_nSeriesValidTo = 0;
+    }
+    m_nMainRowShift += nBy;
+    m_nSubRowShift += nBy;
+    return TRUE;
+}
+
 BOOL CTAObj::ConvertTicksToBars(MUHistTick** ppTicks, MUHistData** ppBars, int nCount)
 {
     if (ppTicks == NULL || *ppTicks == NULL)

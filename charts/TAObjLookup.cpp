@@ -149,7 +149,9 @@ void CTAObj::GetCompareReadout(CompareReadout& r)
             pIndicator->FormatValue(r.pKey, nFreq, &strValue, r.cursor.dValue, 0, r.pKey->GetDecimalPt(), FALSE);
     } else {
         strValue.Format("%.*f", m_arLabelDecimals[0], r.cursor.dValue / std::pow(10.0, r.pKey->GetDecimalPt()));
-        y = ValueToY(r.cursor.dValue, r.rcPlot, m_arValueHigh[0], m_arValueLow[0], IsLogScale());
+        const CKChartModeData* pSettings = GetKChartModeData();
+        const BOOL bLog = pSettings != NULL && pSettings->GetCurrentCoord() == 2;
+        y = ValueToY(r.cursor.dValue, r.rcPlot, m_arValueHigh[0], m_arValueLow[0], bLog);
     }
     if (r.pValueText != NULL)
         *r.pValueText = strValue;

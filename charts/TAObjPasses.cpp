@@ -8,6 +8,7 @@
 #include "panes/tick/TADataSeries.h"
 #include "platform/win32.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -57,9 +58,14 @@ BOOL IsLogPerformance()
 } // namespace
 
 BOOL CTAObj::CalcIndicator(CStockKey* pKey, CTAIndicator& indicator, int nBuffer, int nRecords, int nEnd, int nKind,
-    int nCount, BOOL bInstant, BOOL* pFull)
+    int nCount, int nShift, BOOL bInstant, BOOL* pFull)
 {
     indicator.SetBarCount(nRecords);
+    if (bInstant && nShift > 0) {
+        bInstant = indicator.ShiftValues(pKey, &m_barSeries, nBuffer, nShift, nKind);
+        // The bars that came in at the right end.
+        nCount = std::max(nCount, nShift);
+    }
     if (bInstant && indicator.PrepareValues(&m_barSeries, nRecords - nCount - 1, nRecords)) {
         if (pFull != NULL)
             *pFull = FALSE;
@@ -94,10 +100,15 @@ BOOL CTAObj::CalcMainChart(CStockKey* pKey, int nBegin, int nEnd, int nCount, BO
     m_barSeries.SetLastVisible(nEnd);
     if (!CopyBarsToSeries(&m_barSeries, m_arIndicatorBars))
         return FALSE;
+    const int nShift = m_nMainRowShift;
+    m_nMainRowShift = 0;
     for (const std::shared_ptr<CTAIndicator>& pIndicator : m_arMainIndicator) {
         if (!CalcIndicator(pKey, *pIndicator, pMain->GetCapacity(), pMain->GetLength(), nEnd,
-                GetRecordKind(static_cast<int>(pIndicator->GetID())), nCount, bInstant, NULL))
+                GetRecordKind(static_cast<int>(pIndicator->GetID())), nCount, nShift, bInstant, NULL)) {
+            // The rows after it were not moved.
+            m_bMainRowsMoved = true;
             return FALSE;
+        }
     }
     m_bMainRowsMoved = false;
     return TRUE;
@@ -117,21 +128,25 @@ BOOL CTAObj::CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nC
     const BOOL bLog = bTick && IsLogPerformance();
     const LONGLONG llPerMs = bLog ? GetMuApp()->GetPerfCountsPerMs() : 0;
     m_barSeries.SetLastVisible(nEnd);
+    const int nShift = m_nSubRowShift;
+    m_nSubRowShift = 0;
+    // An indicator passed over keeps rows of the bars before the move.
+    bool bUnmoved = false;
     for (size_t i = 0; i < m_arSubIndicator.size(); ++i) {
         const std::shared_ptr<CTAIndicator>& pIndicator = m_arSubIndicator[i];
         LARGE_INTEGER llStart{};
         if (bLog)
             QueryPerformanceCounter(&llStart);
         const int nID = static_cast<int>(pIndicator->GetID());
-        const std::shared_ptr<CTADataSeries> pSet = FindDataSet(GetTADataType(nID), pIndicator->GetName(), NULL);
-        if (!pSet || pSet->GetLength() == 0)
-            continue;
-        const int nBuffer = pSet->GetCapacity();
+        const std::shared_ptr<CTADataSeries> pSet = FindDataSet(GetTADataType(nID), pIndicator->GetDataName(), NULL);
         const int nKind = GetRecordKind(nID);
         const bool bSeries = ReadsDataSeries(pIndicator->GetID());
         // Records of another size than the id reads are never read past.
-        if (bSeries && pSet->GetElementSize() != 8 * CellsOf(nKind))
+        if (!pSet || pSet->GetLength() == 0 || (bSeries && pSet->GetElementSize() != 8 * CellsOf(nKind))) {
+            bUnmoved = bUnmoved || nShift > 0;
             continue;
+        }
+        const int nBuffer = pSet->GetCapacity();
         pIndicator->SetBarCount(pSet->GetLength());
         const BOOL bFilled = bSeries ? CopyDataSetToSeries(&m_barSeries, pIndicator, pSet->GetData(), nBuffer, nKind)
             : CopyBarsToSeries(&m_barSeries, m_arIndicatorBars);
@@ -139,8 +154,12 @@ BOOL CTAObj::CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nC
             return FALSE;
         const BOOL bInstant = bTick && !m_bSubRowsMoved && CanCalcInstant(nID, pKey);
         BOOL bFull = TRUE;
-        if (!CalcIndicator(pKey, *pIndicator, nBuffer, pSet->GetLength(), nEnd, nKind, nCount, bInstant, &bFull))
+        // A data series' records stay where they are: only rows of the bars move.
+        if (!CalcIndicator(pKey, *pIndicator, nBuffer, pSet->GetLength(), nEnd, nKind, nCount, bSeries ? 0 : nShift,
+                bInstant, &bFull)) {
+            m_bSubRowsMoved = true;
             return FALSE;
+        }
         if (bLog && !bFull) {
             LARGE_INTEGER llEnd{};
             QueryPerformanceCounter(&llEnd);
@@ -150,7 +169,7 @@ BOOL CTAObj::CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nC
                     static_cast<int>(llMs));
         }
     }
-    m_bSubRowsMoved = false;
+    m_bSubRowsMoved = bUnmoved;
     return TRUE;
 }
 

@@ -92,7 +92,7 @@ void CTAObj::CalcSymbolTitleWidth(CDC* pDC, CKChartModeData* pSettings, CRect* p
         return;
     CString strSymbol;
     pSettings->GetSymbolID(&strSymbol);
-    const CString strName = GetSymbolDisplayName(strSymbol, "", FALSE);
+    const CString strName = GetSymbolDisplayName(strSymbol, "", pSettings->GetShowSymbolID());
     pRect->right = pRect->left + pFont->CalcTextSizeCached(pDC, strName).cx;
 }
 

@@ -41,6 +41,8 @@ void ShowOverlays(CBenchModeData& settings, int nFreq)
     for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
         pMain->SetMAShown(i, i < 3);
     pMain->SetBBandOn(TRUE);
+    for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot)
+        settings.GetSubChartParam(nFreq, nSlot)->SetShown(FALSE);
 }
 
 struct CMarket {

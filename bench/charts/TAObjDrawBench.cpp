@@ -6,7 +6,6 @@
 // and the layout steps that precede a paint.
 #include "app/util/ColorSet.h"
 #include "charts/TAObj.h"
-#include "charts/indicators/TABar.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
@@ -99,11 +98,7 @@ public:
         }
         m_chart.CreateDataSet(nullptr, 0, "", m_bars.data(), HISTORY, 0, nVisible, nVisible, HISTORY - nVisible);
         m_chart.SetBarCount(HISTORY);
-        m_series.SetSize(HISTORY);
-        for (int i = 0; i < HISTORY; ++i) {
-            const MUHistData& b = m_bars[static_cast<size_t>(i)];
-            m_series.SetAt(i, new CTABar(b.lDate, 0, b.lOpen, b.lHigh, b.lLow, b.lClose, b.dVolume));
-        }
+        m_chart.SetIndicatorBars(m_bars.data(), HISTORY);
         MainChartParam main;
         const int periods[3] = {5, 20, 60};
         for (int i = 0; i < MainChartParam::MA_COUNT; ++i) {
@@ -113,7 +108,7 @@ public:
         }
         main.SetBBandOn(TRUE);
         m_chart.AddMainChartIndicators(&m_key, &main);
-        m_chart.CalcMainChartTA(&m_key, &m_series, HISTORY, HISTORY, HISTORY - 1);
+        m_chart.CalcMainChartTA(&m_key, HISTORY - nVisible, HISTORY - 1);
 
         HDC hScreen = ::CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         m_dc.Attach(::CreateCompatibleDC(hScreen));
@@ -174,7 +169,6 @@ private:
     CChartColors m_colors;
     CTAObj m_chart;
     std::vector<MUHistData> m_bars;
-    CTABarSeries m_series;
     CDC m_dc;
     CBitmap m_bitmap;
     CBitmap* m_pOld = nullptr;

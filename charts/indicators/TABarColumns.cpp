@@ -1,5 +1,7 @@
 #include "charts/indicators/TABarColumns.h"
 
+#include <cstring>
+
 CTABarColumns::CTABarColumns(size_t nCapacity)
     : m_nCapacity(nCapacity), m_pLong(m_arOneLong), m_pVolume(&m_dOneVolume), m_pUsed(&m_bOneUsed), m_arOneLong{},
       m_dOneVolume(0.0), m_bOneUsed(0)
@@ -29,4 +31,22 @@ void CTABarColumns::Clear(size_t nSlot)
     m_pVolume[nSlot] = 0.0;
     if (std::vector<double>* pExtras = Extras(nSlot))
         pExtras->clear();
+}
+
+void CTABarColumns::MoveFrom(size_t nTo, CTABarColumns& from, size_t nFrom, size_t nCount)
+{
+    for (int field = 0; field < FIELDS; ++field)
+        std::memmove(Column(static_cast<Field>(field)) + nTo, from.Column(static_cast<Field>(field)) + nFrom,
+            nCount * sizeof(LONG));
+    std::memmove(m_pVolume + nTo, from.m_pVolume + nFrom, nCount * sizeof(double));
+    std::memmove(m_pUsed + nTo, from.m_pUsed + nFrom, nCount);
+    if (m_arExtra.empty() && from.m_arExtra.empty())
+        return;
+    for (size_t i = 0; i < nCount; ++i) {
+        std::vector<double>* pFrom = from.Extras(nFrom + i);
+        if (pFrom != NULL)
+            ExtrasToWrite(nTo + i) = *pFrom;
+        else if (std::vector<double>* pTo = Extras(nTo + i))
+            pTo->clear();
+    }
 }

@@ -23,6 +23,9 @@ struct CTABarColumns {
 
     // A slot back to no bar: all fields 0, no extras.
     void Clear(size_t nSlot);
+    // Slots [nFrom, nFrom + nCount) of from into [nTo, nTo + nCount); the
+    // ranges may overlap when from is these columns.
+    void MoveFrom(size_t nTo, CTABarColumns& from, size_t nFrom, size_t nCount);
 
     const size_t m_nCapacity;
     LONG* m_pLong;

@@ -48,3 +48,13 @@ void CTABarSeries::RemoveAll()
 {
     SetSize(0);
 }
+
+void CTABarSeries::ShiftLeft(int nBy)
+{
+    if (nBy <= 0 || nBy >= m_nSize)
+        return;
+    m_blocks.MoveDown(0, static_cast<size_t>(nBy), static_cast<size_t>(m_nSize - nBy),
+        [](Block& to, size_t nTo, Block& from, size_t nFrom, size_t n) {
+            to.m_columns.MoveFrom(nTo, from.m_columns, nFrom, n);
+        });
+}

@@ -28,6 +28,9 @@ public:
     void SetAt(int nIndex, CTABar* pBar);
     void SetSize(int nSize);
     void RemoveAll();
+    // Bar i takes bar i + nBy's place, as a window moves right; the last nBy
+    // slots keep the bars they held, to be written over.
+    void ShiftLeft(int nBy);
 
     int GetLastVisible() const { return m_nLastVisible; }
     void SetLastVisible(int nLastVisible) { m_nLastVisible = nLastVisible; }

@@ -3,6 +3,7 @@
 // once made never moves or grows, so what points into it stays valid.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <memory>
@@ -24,6 +25,26 @@ public:
         const size_t nBlock = BlockOf(nIndex);
         nSlot = nIndex - StartOf(nBlock);
         return *m_arBlock[nBlock];
+    }
+
+    // Slots [nFrom, nFrom + nCount) to [nTo, nTo + nCount), nTo below nFrom,
+    // oldest first: move(to block, to slot, from block, from slot, n) gets
+    // runs that stay inside one block on both sides.
+    template <class Move>
+    void MoveDown(size_t nTo, size_t nFrom, size_t nCount, Move move) const
+    {
+        while (nCount > 0) {
+            size_t nToSlot;
+            size_t nFromSlot;
+            Block& to = Locate(nTo, nToSlot);
+            Block& from = Locate(nFrom, nFromSlot);
+            const size_t n = std::min({nCount, CapacityOf(BlockOf(nTo)) - nToSlot,
+                CapacityOf(BlockOf(nFrom)) - nFromSlot});
+            move(to, nToSlot, from, nFromSlot, n);
+            nTo += n;
+            nFrom += n;
+            nCount -= n;
+        }
     }
 
     // Makes the blocks that hold slots [0, nSize); blocks are never freed.

@@ -5,6 +5,7 @@
 #include "charts/indicators/TAMapping.h"
 #include "panes/tick/TADataSeries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -57,6 +58,16 @@ BOOL CTAIndicator::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, 
                                int nRecordWidth)
 {
     return Calc(pKey, pBars, nBars, nLast, nRecordWidth);
+}
+
+BOOL CTAIndicator::CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth)
+{
+    return FALSE;
+}
+
+int CTAIndicator::GetValueWindow()
+{
+    return 0;
 }
 
 int CTAIndicator::GetMaxParam()
@@ -141,6 +152,26 @@ BOOL CTAIndicator::PrepareValues(CTABarSeries* pBars, int nFirst, int nEnd)
     if (pBars == NULL)
         return FALSE;
     return m_values.Prepare(pBars, nFirst, nEnd);
+}
+
+BOOL CTAIndicator::ShiftValues(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nBy, int nRecordWidth)
+{
+    const int nWindow = GetValueWindow();
+    const int nRows = m_values.GetSize();
+    if (pBars == NULL || nWindow <= 0 || nBy <= 0 || nRows != pBars->GetSize() || nBy >= nRows)
+        return FALSE;
+    m_values.ShiftLeft(nBy);
+    // Rows that a window reaching before the first bar fed: a calculation
+    // starting at the first bar makes them otherwise.
+    const int nHead = std::min(nWindow - 1, nRows - nBy);
+    if (nHead > 0 && !(m_values.Prepare(pBars, 0, nHead) && CalcRows(pKey, pBars, nBars, 0, nHead, nRecordWidth)))
+        return FALSE;
+    return m_values.Prepare(pBars, nRows - nBy, nRows);
+}
+
+CString CTAIndicator::GetDataName() const
+{
+    return CTAObj::GetTADataType(static_cast<int>(GetID())) != 0 ? m_info.m_strName : CString();
 }
 
 int CTAIndicator::GetParam(int n) const

@@ -31,6 +31,13 @@ public:
     virtual BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth);
     virtual BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
                              int nRecordWidth);
+    // Rows [nFirst, nEnd) from the bars, the rows before them kept; FALSE
+    // when the indicator computes its rows only as a whole.
+    virtual BOOL CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth);
+    // How many bars a row reads, back from its own, when it reads no others
+    // and a row moved along with the bars is the very double a new
+    // calculation makes; 0 when rows carry state from every bar before them.
+    virtual int GetValueWindow();
     // Scale.
     virtual void CalcScale(CStockAttr* pAttr, double* pMax, double* pMin, double* pStep, CRect rc, int nLabelHeight,
                            int nDecimals, int nFrequency, BOOL bOddSteps);
@@ -64,10 +71,19 @@ public:
     void SetBarCount(int n) { m_nBarCount = n; }
     void ClearValues();
     BOOL PrepareValues(CTABarSeries* pBars, int nFirst, int nEnd);
+    // The rows move nBy bars left with a window that took nBy new bars at its
+    // right end: the rows a calculation over the new window would make again
+    // are computed (the first window's worth; the last nBy rows prepared,
+    // left for the tick pass). FALSE, and the rows are to be computed in full,
+    // when the indicator cannot move or its rows are not one a bar.
+    BOOL ShiftValues(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nBy, int nRecordWidth);
     UINT GetID() const { return m_info.m_nID; }
     // n is below the parameter count; 0 otherwise.
     int GetParam(int n) const;
     CString GetName() const { return m_info.m_strName; }
+    // The name of the data set the indicator reads: its name text for one of
+    // a data series, empty for those of the price bars.
+    CString GetDataName() const;
     int GetRecordCount() const { return m_values.GetSize(); }
     // NULL outside [0, record count) and for a missing record.
     CTAValueRecord* GetRecord(int nBar) { return m_values.GetAt(nBar); }

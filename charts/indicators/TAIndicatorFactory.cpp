@@ -3,6 +3,7 @@
 #include "charts/indicators/families/TAIndBBand.h"
 #include "charts/indicators/families/TAIndMA.h"
 #include "charts/indicators/families/TAIndMAChannel.h"
+#include "charts/indicators/families/TAIndVolume.h"
 #include "outside/muUtil/MuLogMgr.h"
 
 namespace {
@@ -122,7 +123,7 @@ constexpr FactoryRow FACTORY[] = {
     {1029, "CTAIndMAChange", NULL},
     {1030, "CTAIndKDJ", NULL},
     {1031, "CTAIndThreeLineBreak", NULL},
-    {2001, "CTAIndVolume", NULL},
+    {2001, "CTAIndVolume", Create<CTAIndVolume>},
     {2002, "CTAIndOBV", NULL},
     {2003, "CTAIndMoneyFlowVolume", NULL},
     {2004, "CTAIndAD", NULL},

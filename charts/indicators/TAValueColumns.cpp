@@ -1,5 +1,7 @@
 #include "charts/indicators/TAValueColumns.h"
 
+#include <cstring>
+
 CTAValueColumns::CTAValueColumns(size_t nCapacity)
     : m_nCapacity(nCapacity), m_pDate(m_arOneDateTime), m_pTime(m_arOneDateTime + 1), m_pCount(&m_nOneCount),
       m_pFirst(m_arOneFirst), m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_arOneFirst{}, m_bOneUsed(0)
@@ -23,4 +25,18 @@ double* CTAValueColumns::MoreLineToWrite(UINT nLine)
     while (m_arMore.size() <= nMore)
         m_arMore.push_back(std::make_unique<double[]>(m_nCapacity));
     return m_arMore[nMore].get();
+}
+
+void CTAValueColumns::MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount)
+{
+    std::memmove(m_pDate + nTo, from.m_pDate + nFrom, nCount * sizeof(int));
+    std::memmove(m_pTime + nTo, from.m_pTime + nFrom, nCount * sizeof(int));
+    std::memmove(m_pCount + nTo, from.m_pCount + nFrom, nCount * sizeof(UINT));
+    std::memmove(m_pUsed + nTo, from.m_pUsed + nFrom, nCount);
+    for (UINT nLine = 0; nLine < FIRST_LINES; ++nLine)
+        std::memmove(&First(nLine, nTo), &from.First(nLine, nFrom), nCount * sizeof(double));
+    // A line no record of from has written is past every moved count.
+    for (size_t nMore = 0; nMore < from.m_arMore.size(); ++nMore)
+        std::memmove(MoreLineToWrite(static_cast<UINT>(nMore + FIRST_LINES)) + nTo,
+            from.m_arMore[nMore].get() + nFrom, nCount * sizeof(double));
 }

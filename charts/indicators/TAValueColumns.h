@@ -47,6 +47,9 @@ struct CTAValueColumns {
         return nMore < m_arMore.size() ? m_arMore[nMore].get() : NULL;
     }
     double* MoreLineToWrite(UINT nLine);
+    // Slots [nFrom, nFrom + nCount) of from into [nTo, nTo + nCount); the
+    // ranges may overlap when from is these columns.
+    void MoveFrom(size_t nTo, const CTAValueColumns& from, size_t nFrom, size_t nCount);
 
     CTAFirstLines FirstLines() const
     {

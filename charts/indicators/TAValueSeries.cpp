@@ -107,6 +107,21 @@ void CTAValueSeries::RemoveAll()
     SetSize(0);
 }
 
+void CTAValueSeries::ShiftLeft(int nBy)
+{
+    if (nBy <= 0)
+        return;
+    const int nKept = std::max(m_nSize - nBy, 0);
+    m_blocks.MoveDown(0, static_cast<size_t>(m_nSize - nKept), static_cast<size_t>(nKept),
+        [](Block& to, size_t nTo, Block& from, size_t nFrom, size_t n) {
+            to.m_columns.MoveFrom(nTo, from.m_columns, nFrom, n);
+        });
+    for (int i = nKept; i < m_nSize; ++i) {
+        size_t nSlot;
+        m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns.m_pUsed[nSlot] = 0;
+    }
+}
+
 void CTAValueSeries::SetDateTime(int nIndex, int nDate, int nTime)
 {
     CTAValueRecord* pRecord = ElementAt(nIndex);

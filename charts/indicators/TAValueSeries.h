@@ -34,6 +34,9 @@ public:
     }
     int GetSize() const { return m_nSize; }
     void RemoveAll();
+    // Record i takes record i + nBy's place, as the bars' window moves right;
+    // the last nBy slots are left empty for Prepare to fill.
+    void ShiftLeft(int nBy);
 
     void SetDateTime(int nIndex, int nDate, int nTime);
     void SetValues(int nIndex, double d0, double d1, double d2, double d3)

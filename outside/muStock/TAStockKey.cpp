@@ -1,6 +1,7 @@
 #include "outside/muStock/TAStockKey.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ const int kMinute = 2;
 const int kDay = 8;
 // Bars read from the quote server at least at a time.
 const int kReadAtOnce = 1000;
+// The data series of the traded volume by side.
+const int kSideVolumeType = 11;
 
 BOOL IsPeriod(int nFreq)
 {
@@ -325,20 +328,88 @@ int CTAStockKey::GetHistAckDate(int nFreq)
     return History(nFreq).m_nLastDate;
 }
 
-BOOL CTAStockKey::IsTADataTypeSupported(int, int, int* pnKind) const
+BOOL CTAStockKey::IsTADataTypeSupported(int nType, int nFreq, int* pnKind) const
 {
+    const BOOL bSupported = nType == kSideVolumeType && nFreq == kDay;
     if (pnKind != nullptr)
-        *pnKind = 0;
-    return FALSE;
+        *pnKind = bSupported ? 2 : 0;
+    return bSupported;
 }
 
-int CTAStockKey::GetNewTAData(int, int, LPCSTR, int, int, void** ppOut, int* pnKind, int)
+int CTAStockKey::GetNewTAData(int nType, int nFreq, LPCSTR, int nDate, int nCount, void** ppOut, int* pnKind, int)
 {
     if (ppOut != nullptr)
         *ppOut = nullptr;
-    if (pnKind != nullptr)
-        *pnKind = 0;
-    return 0;
+    if (!IsTADataTypeSupported(nType, nFreq, pnKind) || ppOut == nullptr || nCount <= 0)
+        return 0;
+    TAData_2 today = {};
+    if (!GetInstant_InOut(&today, kSideVolumeType) || (nDate > 0 && today.lDate > nDate))
+        return 0;
+    *ppOut = HandOut(&today, 1);
+    return *ppOut != nullptr ? 1 : 0;
+}
+
+BOOL CTAStockKey::GetInstant_InOut(TAData_2* pData, int nKind)
+{
+    // Every key is a CStockKey, which holds the quote.
+    const CStockKey* pKey = dynamic_cast<const CStockKey*>(this);
+    if (pData == nullptr || pKey == nullptr || nKind != kSideVolumeType || !pKey->IsQuoteValid())
+        return FALSE;
+    const int nDate = pKey->GetEndDate();
+    const int nOuter = pKey->GetField(MU_FIELD_ASKSIDEVOL);
+    const int nInner = pKey->GetField(MU_FIELD_BIDSIDEVOL);
+    if (nDate <= 0 || nOuter == MU_NOVALUE || nInner == MU_NOVALUE)
+        return FALSE;
+    pData->lDate = nDate;
+    pData->lReserved = 0;
+    pData->dValue[0] = nOuter;
+    pData->dValue[1] = nInner;
+    return TRUE;
+}
+
+int CTAStockKey::GetNewTAMinTickData(int, int nTickID, const int* pFields, int nFields, int nFreq, void** ppOut)
+{
+    if (ppOut != nullptr)
+        *ppOut = nullptr;
+    const CStockKey* pKey = dynamic_cast<const CStockKey*>(this);
+    const int span = GetMinuteSpan(nFreq);
+    if (ppOut == nullptr || pKey == nullptr || pFields == nullptr || nFields < 1 || nFields > 2 ||
+        (span == 0 && nFreq != kTick))
+        return 0;
+    const bool bSides = nFields == 2 && pFields[1] == MU_FIELD_SIDE;
+    const int nDate = pKey->GetEndDate();
+    std::vector<TAData_2> records;
+    for (int i = 0; i < pKey->GetTickCurrentIndex(nTickID); ++i) {
+        const int nSecond = pKey->GetTickField(nTickID, i, MU_FIELD_TIME);
+        if (nSecond == MU_NOVALUE)
+            continue;
+        const int nStart = span == 0 ? nSecond : BucketStart(GetSessions(), nSecond / 60, span) * 60;
+        if (span == 0 || records.empty() || records.back().lReserved != nStart)
+            records.push_back(TAData_2{nDate, nStart, {0.0, 0.0}});
+        TAData_2& record = records.back();
+        const int nValue = pKey->GetTickField(nTickID, i, pFields[0]);
+        if (bSides) {
+            const int nSide = pKey->GetTickField(nTickID, i, MU_FIELD_SIDE);
+            if (nValue != MU_NOVALUE && (nSide == '1' || nSide == '2'))
+                record.dValue[nSide == '2' ? 0 : 1] += nValue;
+            continue;
+        }
+        for (int j = 0; j < nFields; ++j) {
+            const int v = j == 0 ? nValue : pKey->GetTickField(nTickID, i, pFields[j]);
+            record.dValue[j] = v == MU_NOVALUE ? 0.0 : v;
+        }
+    }
+    if (records.empty())
+        return 0;
+    if (nFields == 2) {
+        *ppOut = HandOut(records.data(), records.size());
+    } else {
+        std::vector<TAData_1> single(records.size());
+        for (size_t i = 0; i < records.size(); ++i)
+            single[i] = TAData_1{records[i].lDate, records[i].lReserved, records[i].dValue[0]};
+        *ppOut = HandOut(single.data(), single.size());
+    }
+    return *ppOut != nullptr ? static_cast<int>(records.size()) : 0;
 }
 
 BOOL CTAStockKey::AddTADataType(int, int, LPCSTR, void*)

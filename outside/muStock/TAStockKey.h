@@ -39,7 +39,8 @@ public:
     int GetHistAckDate(int nFreq);
     // History volumes are in display units already.
     int GetDBLotSize(int) const { return 1; }
-    // The simulated market pays no dividends and keeps no data series.
+    // The simulated market pays no dividends. Of the data series it keeps the
+    // daily traded volume by side (type 11), of today only.
     BOOL IsAdjustDataAvailable() const { return FALSE; }
     BOOL IsTADataTypeSupported(int nType, int nFreq, int* pnKind) const;
     int GetNewTAData(int nType, int nFreq, LPCSTR pszName, int nDate, int nCount, void** ppOut, int* pnKind,
@@ -48,6 +49,39 @@ public:
     virtual BOOL RemoveTADataType(int nType, int nFreq, LPCSTR pszName);
     // The frequency's bars go; the next call reads them again.
     virtual BOOL RemoveHistDataType(int nFreq);
+
+    // The newest value of a data kind, into a data series' newest record;
+    // FALSE when the key has none. The simulated market gives the traded
+    // volume by side (outer first, then inner) and nothing else.
+    BOOL GetInstant_InOut(TAData_2* pData, int nKind);
+    BOOL GetInstant_OpenBidAsk(TAData_2*, BOOL) { return FALSE; }
+    BOOL GetInstant_BidAsk(TAData_2*) { return FALSE; }
+    BOOL GetInstant_AvgBidAsk(TAData_2*) { return FALSE; }
+    BOOL GetInstant_AvgTrade(TAData_1*) { return FALSE; }
+    BOOL GetInstant_OI(TAData_1*) { return FALSE; }
+    BOOL GetInstant_BasDif(TAData_1*) { return FALSE; }
+    BOOL GetInstant_InnerValue(TAData_1*) { return FALSE; }
+    BOOL GetInstant_TimeValue(TAData_1*) { return FALSE; }
+    BOOL GetInstant_Volatility(TAData_1*) { return FALSE; }
+    BOOL GetInstant_Delta(TAData_1*) { return FALSE; }
+    BOOL GetInstant_Gamma(TAData_1*) { return FALSE; }
+    BOOL GetInstant_Theta(TAData_1*) { return FALSE; }
+    BOOL GetInstant_Vega(TAData_1*) { return FALSE; }
+    BOOL GetInstant_Rho(TAData_1*) { return FALSE; }
+    BOOL GetInstant_TheoryPrice(TAData_1*) { return FALSE; }
+    BOOL GetInstant_ProbVolatility(TAData_1*) { return FALSE; }
+    BOOL GetInstant_VolatilityImply(TAData_1*) { return FALSE; }
+    BOOL GetInstant_ProbVolatilityImply(TAData_1*) { return FALSE; }
+    BOOL GetInstant_RatioVol(TAData_1*) { return FALSE; }
+    BOOL GetInstant_OIPC(TAData_1*) { return FALSE; }
+    BOOL GetInstant_StockValue(TAData_1*) { return FALSE; }
+    // Today's records of tick list nTickID folded into the frequency's bars
+    // (one a record for ticks): TAData_1 or TAData_2 by the field count, the
+    // bar's first second of the day in lReserved. Each value is the bar's
+    // last of its field, except that a side field (53) after a volume field
+    // splits the volumes summed over the bar: outer, then inner. *ppOut is
+    // the caller's; the count, 0 with NULL when none.
+    int GetNewTAMinTickData(int nKind, int nTickID, const int* pFields, int nFields, int nFreq, void** ppOut);
 
     // Refolds today's minute records for a minute frequency; FALSE for others.
     BOOL UpdateMinTickData(int nFreq);

@@ -3,6 +3,7 @@
 #include "outside/muStock/StockKey.h"
 #include "platform/core/MemoryException.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -14,12 +15,14 @@ const int ELEMENT_SIZES[CTADataSeries::TYPE_COUNT] = {
     sizeof(TAData_3),   sizeof(TAData_4),   sizeof(TAData),
 };
 
-// The data kinds the key builds minute data of.
-BOOL HasMinuteData(int nKind)
+// The record the key's instant value of a data kind fills; 0 for a kind
+// without one.
+size_t InstantRecordSize(int nKind)
 {
     switch (nKind) {
-    case 11: case 14: case 15: case 16: case 17: case 18: case 19: case 23: return TRUE;
-    default: return FALSE;
+    case 11: case 12: case 13: case 14: case 15: return sizeof(TAData_2);
+    case 16: case 22: case 23: case 24: case 59: return sizeof(TAData_1);
+    default: return nKind >= 28 && nKind <= 40 ? sizeof(TAData_1) : 0;
     }
 }
 
@@ -133,18 +136,80 @@ BOOL CTADataSeries::UpdateInstant(CStockKey* pKey)
         return FALSE;
     if (pKey->GetTickCurrentIndex(MU_TICKLIST_TRADES) == 0)
         return TRUE;
-    // The key offers no instant value of any data kind, so the newest record
-    // keeps what the load gave it.
-    return GetElement(i) != NULL ? TRUE : FALSE;
+    void* r = GetElement(i);
+    if (r == NULL)
+        return FALSE;
+    // A record of another size than the kind's is never written past.
+    const size_t nBytes = InstantRecordSize(m_nKind);
+    if (nBytes == 0 || static_cast<size_t>(GetElementSize()) < nBytes)
+        return TRUE;
+    TAData_1* p1 = static_cast<TAData_1*>(r);
+    TAData_2* p2 = static_cast<TAData_2*>(r);
+    BOOL bDone = TRUE;
+    switch (m_nKind) {
+    case 11: case 12: bDone = pKey->GetInstant_InOut(p2, m_nKind); break;
+    case 13: bDone = pKey->GetInstant_OpenBidAsk(p2, atoi(m_strParam) != 0); break;
+    case 14: bDone = pKey->GetInstant_BidAsk(p2); break;
+    case 15: bDone = pKey->GetInstant_AvgBidAsk(p2); break;
+    case 16: bDone = pKey->GetInstant_AvgTrade(p1); break;
+    case 22: bDone = pKey->GetInstant_OI(p1); break;
+    case 23: bDone = pKey->GetInstant_BasDif(p1); break;
+    case 24: bDone = pKey->GetInstant_InnerValue(p1); break;
+    case 28: bDone = pKey->GetInstant_TimeValue(p1); break;
+    case 29: bDone = pKey->GetInstant_Volatility(p1); break;
+    case 30: bDone = pKey->GetInstant_Delta(p1); break;
+    case 31: bDone = pKey->GetInstant_Gamma(p1); break;
+    case 32: bDone = pKey->GetInstant_Theta(p1); break;
+    case 33: bDone = pKey->GetInstant_Vega(p1); break;
+    case 34: bDone = pKey->GetInstant_Rho(p1); break;
+    case 35: bDone = pKey->GetInstant_TheoryPrice(p1); break;
+    case 36: bDone = pKey->GetInstant_ProbVolatility(p1); break;
+    case 37: bDone = pKey->GetInstant_VolatilityImply(p1); break;
+    case 38: bDone = pKey->GetInstant_ProbVolatilityImply(p1); break;
+    case 39: bDone = pKey->GetInstant_RatioVol(p1); break;
+    case 40: bDone = pKey->GetInstant_OIPC(p1); break;
+    case 59: bDone = pKey->GetInstant_StockValue(p1); break;
+    default: break;
+    }
+    if (!bDone)
+        std::memset(r, 0, nBytes);
+    return TRUE;
 }
 
-BOOL CTADataSeries::RequestMinuteData(CStockKey* pKey, FrequencyType)
+BOOL CTADataSeries::RequestMinuteData(CStockKey* pKey, FrequencyType eFreq)
 {
     if (pKey == NULL || !pKey->IsQuoteValid())
         return FALSE;
-    // The key keeps no data series, so a kind with minute data has nothing
-    // more to build.
-    return HasMinuteData(m_nKind);
+    int nTickID = 0;
+    int arField[2] = {0, 0};
+    int nFields = 2;
+    switch (m_nKind) {
+    case 11: {
+        const int nType = pKey->GetSymbolType();
+        if (nType == 1) {
+            nTickID = 1;
+            arField[0] = 51;
+            arField[1] = 53;
+        } else if (nType >= 2 && nType <= 4) {
+            nTickID = 4;
+            arField[0] = 15;
+            arField[1] = 14;
+        }
+        break;
+    }
+    case 14: nTickID = 2; arField[0] = 40; arField[1] = 42; break;
+    case 15: nTickID = 2; arField[0] = 117; arField[1] = 118; break;
+    case 16: nTickID = 2; arField[0] = 119; nFields = 1; break;
+    case 17: nTickID = 6; arField[0] = 56; arField[1] = 57; break;
+    case 18: nTickID = 6; arField[0] = 59; arField[1] = 60; break;
+    case 19: nTickID = 7; arField[0] = 61; arField[1] = 62; break;
+    case 23: nTickID = 1; arField[0] = 66; nFields = 1; break;
+    default: return FALSE;
+    }
+    void* pRecords = NULL;
+    pKey->GetNewTAMinTickData(m_nKind, nTickID, arField, nFields, eFreq, &pRecords);
+    ::operator delete(pRecords);
+    return TRUE;
 }
 
 MUHistData* GetHistoryRecords(const CTADataSeries* pSeries)

@@ -1,8 +1,8 @@
 #include "charts/TAObj.h"
 
-#include "charts/indicators/TABar.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/settings/MainChartParam.h"
+#include "panes/tick/TADataSeries.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/charts/ChartDrawFixture.h"
 
@@ -36,12 +36,6 @@ protected:
         ::operator delete(pBars);
         const int nLookBack = n > nSlots ? n - nSlots : 0;
         SetBars(bars, nSlots, nLookBack);
-        m_series.RemoveAll();
-        m_series.SetSize(n);
-        for (int i = 0; i < n; ++i) {
-            const MUHistData& b = bars[static_cast<size_t>(i)];
-            m_series.SetAt(i, new CTABar(b.lDate, b.lTime, b.lOpen, b.lHigh, b.lLow, b.lClose, b.dVolume));
-        }
         m_nFirst = nLookBack;
         m_nLast = nLookBack + nSlots - 1;
     }
@@ -57,8 +51,15 @@ protected:
             main.SetMAShown(i, FALSE);
         main.SetBBandOn(bBand);
         ASSERT_TRUE(m_chart.AddMainChartIndicators(&m_key, &main));
-        const int n = m_series.GetSize();
-        ASSERT_TRUE(m_chart.CalcMainChartTA(&m_key, &m_series, n, n, n - 1));
+        CalcOverlays();
+    }
+    // The passes over the main data set's bars, as after a load.
+    void CalcOverlays()
+    {
+        const std::shared_ptr<CTADataSeries> pMain = m_chart.GetMainDataSet();
+        ASSERT_TRUE(pMain);
+        ASSERT_TRUE(m_chart.SetIndicatorBars(pMain->GetBars(), pMain->GetCapacity()));
+        ASSERT_TRUE(m_chart.CalcMainChartTA(&m_key, m_nFirst, m_nLast));
     }
     // The layout steps of a chart window, then the main chart.
     void Paint(CDC* pDC, CRect rcPaint, int nChartType = 1, int nLineWidth = 1)
@@ -101,7 +102,6 @@ protected:
         ::DestroyWindow(hwnd);
     }
 
-    CTABarSeries m_series;
     int m_nFirst = 0;
     int m_nLast = 0;
     CRect m_rcMain{0, 0, 720, 400};
@@ -148,7 +148,10 @@ TEST_F(TAObjDrawTest, OtherChartTypesDrawNoPriceSeries)
 
 TEST_F(TAObjDrawTest, TheCloseLineTakesTheLineWidthAndOverlaysOneLess)
 {
+    // Closes at 500, an average of the lows at 300, apart from the close line.
     std::vector<MUHistData> bars = chartdraw::FlatBars(std::vector<int>(20, 500));
+    for (MUHistData& bar : bars)
+        bar.lLow = 300;
     bars[0].lHigh = 900;
     bars[0].lLow = 100;
     SetBars(bars, 20);
@@ -158,12 +161,9 @@ TEST_F(TAObjDrawTest, TheCloseLineTakesTheLineWidthAndOverlaysOneLess)
     for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
         main.SetMAShown(i, i == 0);
     main.SetMAPeriod(0, 1);
+    main.SetMABasisType(0, 2);
     ASSERT_TRUE(m_chart.AddMainChartIndicators(&m_key, &main));
-    CTABarSeries series;
-    series.SetSize(20);
-    for (int i = 0; i < 20; ++i)
-        series.SetAt(i, new CTABar(bars[static_cast<size_t>(i)].lDate, 0, 300, 300, 300, 300, 1.0));
-    ASSERT_TRUE(m_chart.CalcMainChartTA(&m_key, &series, 20, 20, 19));
+    CalcOverlays();
     const COLORREF crAverage = RGB(250, 120, 0);
     for (int i = 216; i < 240; ++i)
         m_colors.Set(i, crAverage);
@@ -228,10 +228,28 @@ TEST_F(TAObjDrawTest, AClippedRepaintEqualsTheSameAreaOfAFullPaint)
     dc.SelectObject(pOld);
 }
 
+TEST_F(TAObjDrawTest, HighestAndLowestLabelsFollowTheSettingsSwitch)
+{
+    LoadBars(FREQ_DAY, 120, 60);
+    MakeDC(800, 500);
+    for (const int nShow : {0, 1}) {
+        m_chart.SetHighLabelRect(0, 0, 0, 0);
+        m_chart.SetLowLabelRect(0, 0, 0, 0);
+        m_settings.SetShowHighLowPrice(nShow);
+        Paint(&m_dc, CRect(0, 0, 800, 500));
+        CRect rcHigh, rcLow;
+        m_chart.GetHighLabelRect(&rcHigh);
+        m_chart.GetLowLabelRect(&rcLow);
+        EXPECT_EQ(!rcHigh.IsRectEmpty(), nShow == 1);
+        EXPECT_EQ(!rcLow.IsRectEmpty(), nShow == 1);
+    }
+}
+
 TEST_F(TAObjDrawTest, ADailyChartOnScreen)
 {
     LoadBars(FREQ_DAY, 400, 120);
     AddOverlays({5, 20, 60}, TRUE);
+    m_settings.SetShowHighLowPrice(1);
     PaintWindow("charts/kline-day");
 }
 

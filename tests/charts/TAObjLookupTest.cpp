@@ -99,4 +99,14 @@ TEST_F(TAObjLookupTest, AReadoutWithoutADateShowsTheNoValueText)
     r.cursor.nDate = 20240618;
     m_chart.GetCompareReadout(r);
     EXPECT_EQ(std::string(strDate.GetString()), "2024/06/18");
+
+    // The settings' logarithmic axis places the value, not the chart's flag.
+    m_chart.SetLogScale(TRUE);
+    m_chart.GetCompareReadout(r);
+    EXPECT_EQ(r.ptValue, CPoint(105, 50));
+    m_settings.SetCoordAll(2);
+    m_chart.SetLogScale(FALSE);
+    m_chart.GetCompareReadout(r);
+    EXPECT_EQ(r.ptValue.y, CTAObj::ValueToY(100.0, r.rcPlot, 200.0, 0.0, TRUE));
+    EXPECT_NE(r.ptValue.y, 50);
 }

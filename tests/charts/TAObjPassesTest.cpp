@@ -1,5 +1,6 @@
 #include "tests/charts/ChartMarket.h"
 
+#include "charts/indicators/families/TAIndMA.h"
 #include "charts/settings/MainChartParam.h"
 #include "charts/settings/SubChartParam.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -54,6 +55,60 @@ private:
         return !m_bFail;
     }
 };
+
+// An average that counts its calculations over all bars.
+class CCountedMA : public CTAIndMA {
+public:
+    CCountedMA(int nPeriod, int nMethod, int nKind, CTAObj* pOwner)
+        : CTAIndMA(Info(nPeriod, nMethod, nKind), pOwner)
+    {
+    }
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nKind) override
+    {
+        ++m_nFull;
+        return CTAIndMA::Calc(pKey, pBars, nBars, nLast, nKind);
+    }
+
+    int m_nFull = 0;
+
+private:
+    static CTAIndicatorInfo Info(int a, int b, int c)
+    {
+        CArray<int, int> ar;
+        for (int n : {a, b, c})
+            ar.Add(n);
+        return CTAIndicatorInfo(3001, 1, CString(), ar);
+    }
+};
+
+// Every line of every row, bit for bit.
+void ExpectSameBits(CTAIndicator* pA, const std::vector<std::vector<double>>& want)
+{
+    ASSERT_EQ(pA->GetRecordCount(), static_cast<int>(want.size())) << pA->GetID();
+    for (int i = 0; i < pA->GetRecordCount(); ++i) {
+        CTAValueRecord* pRecord = pA->GetRecord(i);
+        ASSERT_NE(pRecord, nullptr) << pA->GetID() << " row " << i;
+        const std::vector<double>& line = want[static_cast<size_t>(i)];
+        ASSERT_EQ(pRecord->GetValueCount(), line.size()) << pA->GetID() << " row " << i;
+        for (UINT k = 0; k < line.size(); ++k) {
+            const double d = pRecord->GetValue(k);
+            ASSERT_EQ(std::memcmp(&d, &line[k], sizeof(d)), 0)
+                << pA->GetID() << " row " << i << " line " << k << ": " << d << " / " << line[k];
+        }
+    }
+}
+
+std::vector<std::vector<double>> RowsOf(CTAIndicator* pIndicator)
+{
+    std::vector<std::vector<double>> rows;
+    for (int i = 0; i < pIndicator->GetRecordCount(); ++i) {
+        CTAValueRecord* pRecord = pIndicator->GetRecord(i);
+        rows.emplace_back();
+        for (UINT k = 0; pRecord != nullptr && k < pRecord->GetValueCount(); ++k)
+            rows.back().push_back(pRecord->GetValue(k));
+    }
+    return rows;
+}
 
 // Records what the chart registers and unregisters.
 class CTypeSpy : public CStockKey {
@@ -202,12 +257,105 @@ TEST_F(TAObjPassesTest, TheTickPassMatchesTheFullPass)
     ASSERT_TRUE(m_chart.UpdateDataByInstant(&m_key, nNew, 60, 60, 0));
     ASSERT_FALSE(m_chart.IsBarsRebuilt());
     ASSERT_TRUE(m_chart.CalcMainChartTAInstant(&m_key, 0, 59, nNew));
+    ASSERT_TRUE(m_chart.CalcSubChartTAInstant(&m_key, 0, 59, nNew));
     CTAObj fresh;
     fresh.SetModeData(&m_settings);
     ChartWindow window = m_window;
     Load(fresh, m_key, window);
     ExpectSameChart(m_chart, fresh);
     fresh.SetModeData(nullptr);
+}
+
+// New bars at a tick chart's right end move the rows of the averages and
+// bands along with the bars: the very doubles a full pass makes. An
+// exponential average and one of a price in thirds are computed in full.
+TEST_F(TAObjPassesTest, RowsMovedWithTheWindowEqualAFullPass)
+{
+    CFreqModeData settings(FREQ_TICK);
+    MainChartParam* pMain = settings.GetMainChartParam(FREQ_TICK);
+    const int methods[][3] = {{5, 0, 0}, {4, 2, 5}, {6, 0, 4}};
+    for (int i = 0; i < MainChartParam::MA_COUNT; ++i) {
+        pMain->SetMAShown(i, i < 3);
+        if (i < 3) {
+            pMain->SetMAPeriod(i, methods[i][0]);
+            pMain->SetMACalcType(i, methods[i][1]);
+            pMain->SetMABasisType(i, methods[i][2]);
+        }
+    }
+    pMain->SetBBandOn(TRUE);
+    pMain->SetMAChannelOn(TRUE);
+    pMain->SetMAChannelParam(0, 7);
+    pMain->SetMAChannelParam(3, 2);
+    Connect(kMonday, 10, 0);
+    CTAObj live;
+    live.SetModeData(&settings);
+    const std::vector<std::shared_ptr<CCountedMA>> subs = {std::make_shared<CCountedMA>(8, 0, 0, &live),
+        std::make_shared<CCountedMA>(8, 1, 0, &live), std::make_shared<CCountedMA>(8, 0, 3, &live)};
+    ChartWindow window{200, 200, 0};
+    ASSERT_TRUE(live.InitBarData(nullptr, &m_key, 1, FALSE, FALSE));
+    ASSERT_TRUE(live.BuildIndicators(&m_key));
+    for (const std::shared_ptr<CCountedMA>& pSub : subs)
+        live.AddSubChartIndicator(pSub);
+    window.nLookBack = 20;
+    ASSERT_TRUE(live.LoadBarData(&m_key, window.nScreen, window.nShown, window.nLookBack, 0, TRUE));
+    Calc(live, m_key, window);
+    ASSERT_EQ(live.GetMainChartIndicatorCount(), 5);
+    const int nEnd = window.nLookBack + window.nShown - 1;
+    for (int nStep = 0; nStep < 3; ++nStep) {
+        SCOPED_TRACE(nStep);
+        // The owner's round on each notification, until new trades came.
+        int nNew = 0;
+        for (int nTry = 0; nTry < 100 && nNew == 0; ++nTry) {
+            for (const std::shared_ptr<CCountedMA>& pSub : subs)
+                pSub->m_nFull = 0;
+            Advance(nStep == 2 ? 40 : 2);
+            nNew = live.InstantDataUpdate(&m_key, FALSE);
+            ASSERT_TRUE(live.UpdateDataByInstant(&m_key, nNew, window.nScreen, window.nShown, window.nLookBack));
+            ASSERT_FALSE(live.IsBarsRebuilt());
+            ASSERT_TRUE(live.CalcMainChartTAInstant(&m_key, window.nLookBack, nEnd, nNew));
+            ASSERT_TRUE(live.CalcSubChartTAInstant(&m_key, window.nLookBack, nEnd, nNew));
+        }
+        ASSERT_GT(nNew, 0);
+        EXPECT_EQ(subs[0]->m_nFull, 0);
+        EXPECT_EQ(subs[1]->m_nFull, 1);
+        EXPECT_EQ(subs[2]->m_nFull, 1);
+        std::vector<std::vector<std::vector<double>>> moved;
+        for (int k = 0; k < live.GetMainChartIndicatorCount(); ++k)
+            moved.push_back(RowsOf(live.GetMainChartIndicator(k)));
+        for (int k = 0; k < live.GetSubChartIndicatorCount(); ++k)
+            moved.push_back(RowsOf(live.GetSubChartIndicator(k)));
+        Calc(live, m_key, window);
+        for (int k = 0; k < live.GetMainChartIndicatorCount(); ++k)
+            ExpectSameBits(live.GetMainChartIndicator(k), moved[static_cast<size_t>(k)]);
+        for (int k = 0; k < live.GetSubChartIndicatorCount(); ++k)
+            ExpectSameBits(live.GetSubChartIndicator(k),
+                moved[static_cast<size_t>(live.GetMainChartIndicatorCount() + k)]);
+        if (HasFatalFailure())
+            break;
+    }
+    live.SetModeData(nullptr);
+}
+
+// A daily chart's series of the traded volume by side: today's record from
+// the key's day so far, refreshed from its instant value after more trades.
+TEST_F(TAObjPassesTest, TheVolumeBySideSeriesFollowsTheTrades)
+{
+    LoadDaily(30);
+    ASSERT_TRUE(m_chart.AddTADataSet(&m_key, 14, ""));
+    const std::shared_ptr<CTADataSeries> pSet = m_chart.FindDataSet(11, "", nullptr);
+    ASSERT_TRUE(pSet);
+    ASSERT_EQ(pSet->GetLength(), 30);
+    const auto Record = [&](int i) { return static_cast<const TAData_2*>(pSet->GetElement(i)); };
+    EXPECT_EQ(Record(29)->lDate, kMonday);
+    EXPECT_EQ(Record(29)->dValue[0], m_key.GetField(MU_FIELD_ASKSIDEVOL));
+    EXPECT_EQ(Record(29)->dValue[1], m_key.GetField(MU_FIELD_BIDSIDEVOL));
+    EXPECT_EQ(Record(0)->dValue[0], 0.0) << "the market keeps no earlier days";
+    const double dOuter = Record(29)->dValue[0] + Record(29)->dValue[1];
+    Advance(600);
+    ASSERT_TRUE(m_chart.UpdateDataSets(&m_key));
+    EXPECT_EQ(Record(29)->dValue[0], m_key.GetField(MU_FIELD_ASKSIDEVOL));
+    EXPECT_EQ(Record(29)->dValue[1], m_key.GetField(MU_FIELD_BIDSIDEVOL));
+    EXPECT_GT(Record(29)->dValue[0] + Record(29)->dValue[1], dOuter);
 }
 
 // Slots whose id has no data series of its own register nothing.

@@ -125,18 +125,19 @@ private:
 };
 
 // Without K-line settings: the first three averages of the frequency's
-// periods; the volume sub-chart has no class yet and is left out.
+// periods and the volume sub-chart with its averages of the frequency.
 TEST(TAObjTest, ChartsWithoutKLineSettingsGetTheDefaults)
 {
     struct {
         int nFreq;
         std::vector<int> periods;
+        std::vector<int> volume;
     } const cases[] = {
-        {0, {5, 10, 20}},
-        {FREQ_MIN1, {8, 17, 34}},
-        {FREQ_WEEK, {4, 13, 26}},
-        {FREQ_TICK, {3, 6, 12}},
-        {FREQ_YEAR, {3, 6, 12}},
+        {0, {5, 10, 20}, {1, 5, 10}},
+        {FREQ_MIN1, {8, 17, 34}, {1, 40, 80}},
+        {FREQ_WEEK, {4, 13, 26}, {1, 4, 6}},
+        {FREQ_TICK, {3, 6, 12}, {1, 5, 10}},
+        {FREQ_YEAR, {3, 6, 12}, {1, 2, 5}},
     };
     CStockKey key;
     for (const auto& c : cases) {
@@ -149,7 +150,9 @@ TEST(TAObjTest, ChartsWithoutKLineSettingsGetTheDefaults)
         for (int i = 0; i < 3; ++i)
             periods.push_back(chart.GetMainChartIndicator(i)->GetParam(0));
         EXPECT_EQ(periods, c.periods) << c.nFreq;
-        EXPECT_EQ(chart.GetSubChartIndicatorCount(), 0);
+        ASSERT_EQ(chart.GetSubChartIndicatorCount(), 1) << c.nFreq;
+        EXPECT_EQ(chart.GetSubChartIndicator(0)->GetID(), 2001u);
+        EXPECT_EQ(Params(chart.GetSubChartIndicator(0), 3), c.volume) << c.nFreq;
         chart.SetModeData(nullptr);
     }
 }

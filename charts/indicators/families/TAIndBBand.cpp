@@ -36,6 +36,17 @@ BOOL CTAIndBBand::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, i
     return CTAIndicator::CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth);
 }
 
+BOOL CTAIndBBand::CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth)
+{
+    return pBars != NULL && CalcBBand(pBars, &m_values, m_info.m_arParam, nBars, nFirst, nEnd);
+}
+
+int CTAIndBBand::GetValueWindow()
+{
+    // The running sum of closes, whole prices, is exact.
+    return m_info.m_arParam.GetSize() >= 4 ? GetParam(0) : 0;
+}
+
 int CTAIndBBand::GetMaxParam()
 {
     return m_info.m_arParam.GetSize() >= 2 ? GetParam(0) : 0;

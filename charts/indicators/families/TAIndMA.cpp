@@ -34,6 +34,24 @@ BOOL CTAIndMA::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int 
     return CTAIndicator::CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth);
 }
 
+BOOL CTAIndMA::CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth)
+{
+    return pBars != NULL && CalcMA(pBars, &m_values, m_info.m_arParam, nBars, nFirst, nEnd);
+}
+
+int CTAIndMA::GetValueWindow()
+{
+    // The exponential average carries on from the first bar; a simple one's
+    // running sum stays exact only over prices of whole quarters.
+    const int nPeriod = GetParam(0);
+    const int nKind = GetParam(2);
+    switch (GetParam(1)) {
+    case 0: return nKind == 3 || nKind == 7 ? 0 : nPeriod;
+    case 2: return nPeriod;
+    default: return 0;
+    }
+}
+
 int CTAIndMA::GetMaxParam()
 {
     return GetParam(1) == 1 ? 2 * GetParam(0) : GetParam(0);

@@ -11,6 +11,8 @@ public:
     BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
     BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
                      int nRecordWidth) override;
+    BOOL CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth) override;
+    int GetValueWindow() override;
     int GetMaxParam() override;
     void Draw(TA_DRAW_PARAM param) override;
     // An average of 0 is a value: only the empty value and negatives are not.

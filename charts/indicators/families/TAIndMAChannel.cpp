@@ -35,6 +35,17 @@ BOOL CTAIndMAChannel::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBar
     return CTAIndicator::CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth);
 }
 
+BOOL CTAIndMAChannel::CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth)
+{
+    return pBars != NULL && CalcMAChannel(pBars, &m_values, m_info.m_arParam, nBars, nFirst, nEnd);
+}
+
+int CTAIndMAChannel::GetValueWindow()
+{
+    // The running sum of closes, whole prices, is exact.
+    return m_info.m_arParam.GetSize() >= 4 ? GetParam(0) : 0;
+}
+
 int CTAIndMAChannel::GetMaxParam()
 {
     return m_info.m_arParam.GetSize() >= 2 ? GetParam(0) : 0;

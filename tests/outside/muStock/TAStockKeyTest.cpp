@@ -369,3 +369,59 @@ TEST(TAStockKey, OnADayWithoutTradingTheQuoteEndsOnTheDayBefore)
     EXPECT_EQ(key->GetHistAckDate(8), 20240614);
     ZNFini();
 }
+
+TEST_F(TAStockKeyTest, TradedVolumeBySideAsInstantValueDailySeriesAndMinuteData)
+{
+    std::unique_ptr<CStockKey> key = MakeKey("2330.TW");
+    ASSERT_TRUE(key->LoadSnapshot());
+    const int outer = key->GetField(MU_FIELD_ASKSIDEVOL);
+    const int inner = key->GetField(MU_FIELD_BIDSIDEVOL);
+    ASSERT_GT(outer + inner, 0);
+
+    TAData_2 now = {};
+    ASSERT_TRUE(key->GetInstant_InOut(&now, 11));
+    EXPECT_EQ(now.lDate, kToday);
+    EXPECT_EQ(now.dValue[0], outer);
+    EXPECT_EQ(now.dValue[1], inner);
+    EXPECT_FALSE(key->GetInstant_InOut(&now, 12));
+    TAData_1 oi = {};
+    EXPECT_FALSE(key->GetInstant_OI(&oi));
+
+    int kind = -1;
+    EXPECT_TRUE(key->IsTADataTypeSupported(11, 8, &kind));
+    EXPECT_EQ(kind, 2);
+    EXPECT_FALSE(key->IsTADataTypeSupported(11, 2, &kind));
+    EXPECT_FALSE(key->IsTADataTypeSupported(17, 8, nullptr));
+    void* records = nullptr;
+    ASSERT_EQ(key->GetNewTAData(11, 8, "", kToday, 100, &records, &kind, 1), 1);
+    EXPECT_EQ(std::memcmp(records, &now, sizeof(now)), 0);
+    ::operator delete(records);
+    EXPECT_EQ(key->GetNewTAData(11, 8, "", kToday - 1, 100, &records, &kind, 1), 0);
+    EXPECT_EQ(records, nullptr);
+
+    // Fifteen-minute bars of the trades split by side add up to the day's totals.
+    const int fields[] = {MU_FIELD_TICKVOL, MU_FIELD_SIDE};
+    const int n = key->GetNewTAMinTickData(11, MU_TICKLIST_TRADES, fields, 2, 14, &records);
+    ASSERT_EQ(n, 4);
+    const TAData_2* bars = static_cast<const TAData_2*>(records);
+    double sumOuter = 0.0, sumInner = 0.0;
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(bars[i].lDate, kToday);
+        EXPECT_EQ(bars[i].lReserved, 9 * 3600 + i * 900);
+        sumOuter += bars[i].dValue[0];
+        sumInner += bars[i].dValue[1];
+    }
+    EXPECT_EQ(sumOuter, outer);
+    EXPECT_EQ(sumInner, inner);
+    ::operator delete(records);
+
+    // One field: its last value a bar; ticks one record each.
+    const int total[] = {MU_FIELD_TOTALVOL};
+    const int ticks = key->GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_EQ(key->GetNewTAMinTickData(23, MU_TICKLIST_TRADES, total, 1, 1, &records), ticks);
+    EXPECT_EQ(static_cast<const TAData_1*>(records)[ticks - 1].dValue,
+        key->GetTickField(MU_TICKLIST_TRADES, ticks - 1, MU_FIELD_TOTALVOL));
+    ::operator delete(records);
+    EXPECT_EQ(key->GetNewTAMinTickData(11, MU_TICKLIST_TRADES, fields, 2, 8, &records), 0);
+    EXPECT_EQ(records, nullptr);
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(TADataSeriesTest, CountsPlaceTheRecords)
 {
     const CTADataSeries bars(0, "", 0, 10, 5, 100, nullptr);
@@ -80,14 +82,30 @@ protected:
     CStockKey m_key;
 };
 
-TEST_F(TADataSeriesFeedTest, KindsWithoutAnInstantValueKeepTheirRecords)
+TEST_F(TADataSeriesFeedTest, InstantValuesFillTheNewestRecordAndAFailedOneZeroesIt)
 {
-    TAData_2 init[2] = {{20240614, 0, {1.0, 2.0}}, {20240617, 0, {3.0, 4.0}}};
-    for (int nKind : {11, 14, 17, 59}) {
-        CTADataSeries series(nKind, "1", 3, 0, 0, 2, init);
-        EXPECT_TRUE(series.UpdateInstant(&m_key)) << nKind;
-        EXPECT_EQ(static_cast<TAData_2*>(series.GetElement(1))->dValue[1], 4.0) << nKind;
+    const TAData_2 init[2] = {{20240614, 0, {1.0, 2.0}}, {20240617, 0, {3.0, 4.0}}};
+    // Kind 11: the traded volume by side. 14 and 59 have no value in the
+    // market: their record's bytes are zeroed. 17 has no instant value.
+    struct {
+        int nKind;
+        TAData_2 expected;
+    } const cases[] = {
+        {11, {20240617, 0, {double(m_key.GetField(MU_FIELD_ASKSIDEVOL)), double(m_key.GetField(MU_FIELD_BIDSIDEVOL))}}},
+        {14, {0, 0, {0.0, 0.0}}},
+        {59, {0, 0, {0.0, 4.0}}},
+        {17, init[1]},
+    };
+    for (const auto& c : cases) {
+        CTADataSeries series(c.nKind, "1", 3, 0, 0, 2, init);
+        EXPECT_TRUE(series.UpdateInstant(&m_key)) << c.nKind;
+        EXPECT_EQ(std::memcmp(series.GetElement(1), &c.expected, sizeof(TAData_2)), 0) << c.nKind;
+        EXPECT_EQ(std::memcmp(series.GetElement(0), &init[0], sizeof(TAData_2)), 0) << c.nKind;
     }
+    // A record too small for the kind's value is left alone.
+    CTADataSeries narrow(11, "", 2, 0, 0, 1, nullptr);
+    EXPECT_TRUE(narrow.UpdateInstant(&m_key));
+    EXPECT_EQ(static_cast<TAData_1*>(narrow.GetElement(0))->lDate, 0);
 }
 
 TEST_F(TADataSeriesFeedTest, OnlyKindsWithMinuteDataAreBuilt)

@@ -1,0 +1,28 @@
+// The volume sub-chart (id 2001): each bar's volume as a bar coloured by the
+// price move, and two simple averages of the volume as lines. Parameters
+// after construction: 1, then the creation record's two periods; a period
+// of 0 leaves its line out.
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndVolume : public CTAIndicator {
+public:
+    CTAIndVolume(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
+                     int nRecordWidth) override;
+    void Draw(TA_DRAW_PARAM param) override;
+    // A volume of 0 is a value: only the empty value and negatives are not.
+    BOOL IsValidValue(double dValue, int nLine) override;
+    COLORREF GetLineColor(int nLine) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};
+
+// Lines 0 to 2 the volume and its averages over parameters 1 and 2 of bars
+// [nFirst, nEnd), lines 3 to 5 their running sums, carried on from the
+// record before nFirst.
+BOOL CalcVolumeMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars,
+                  int nFirst, int nEnd);
