@@ -1,11 +1,20 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/MemDCCache.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
+#include "html/SymbolBadgeStyle.h"
+#include "outside/muGraphic/DrawFunc.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/StrUtil.h"
+#include "tools/AlertExamineFrame.h"
 #include "tools/ExamineWnd.h"
 
 namespace {
@@ -20,6 +29,8 @@ int FontHeight(CDC* pDC, CFont* pFont)
     pDC->SelectObject(pOld);
     return static_cast<int>(tm.tmHeight);
 }
+
+constexpr int INSPECT_TOOL_ID = 13;
 
 void FrameArea(CDC* pDC, const CRect& rc, COLORREF cr)
 {
@@ -71,6 +82,13 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
     pDC->FillSolidRect(&rcClient, pColors->GetColor(20));
     if (rcWindow.Height() < m_rcQuote.bottom)
         return;
+    if (!m_rcQuote.IsRectEmpty() && CRect().IntersectRect(&rcClient, &m_rcQuote)) {
+        if (GetParent() == NULL)
+            return;
+        DrawQuoteStrip(pDC, pData);
+        if (!DrawSymbolAlert(pDC))
+            return;
+    }
     if (DrawRestrictedNotice(pDC, m_rcChart))
         return;
     const COLORREF crFrame = pColors->GetColor(70);
@@ -98,6 +116,86 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
     if (nSelected >= 0 && nSelected < AREA_COUNT)
         FrameArea(pDC, m_rcArea[static_cast<size_t>(nSelected)], pColors->GetColor(349));
     RefreshInspector();
+}
+
+void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)
+{
+    CColorSet* pColors = GetChartColorSet();
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const StepTimer timer(GetStockKey());
+    CFont* pOld = pDC->SelectObject(pData->GetLargerFont(0));
+    CRect rcStrip = m_rcQuote;
+    DrawQuoteBadge(pDC, &rcStrip);
+    m_rcNameBox = m_pTAObj->DrawQuote(pDC, GetStockKey(), pPane != NULL ? pPane->GetQuoteBars() : NULL, rcStrip,
+                                      m_bNameHot, pColors->GetColor(21), &m_strQuoteSymbol);
+    pDC->SelectObject(pOld);
+    timer.Check("DrawQuote", 10);
+}
+
+void CTAChartWnd::DrawQuoteBadge(CDC* pDC, CRect* pRect)
+{
+    m_rcBadge.SetRectEmpty();
+    CStockKey* pKey = GetStockKey();
+    CColorSet* pColors = GetChartColorSet();
+    if (pDC == NULL || pRect == NULL || pKey == NULL)
+        return;
+    const int nState = pKey->GetField(5);
+    const int nFlag = pKey->GetField(12);
+    CString strLabel;
+    COLORREF crFirst = 0;
+    COLORREF crSecond = 0;
+    if (!GetQuoteMarkStyle(static_cast<char>(nState), static_cast<char>(nFlag), strLabel, crFirst, crSecond, pColors)
+        && !GetSymbolBadgeStyle(nState, strLabel, &crFirst, &crSecond, pColors))
+        return;
+    LOGFONT lf = {};
+    CFont* pCurrent = pDC->GetCurrentFont();
+    if (pCurrent == NULL || pCurrent->GetLogFont(&lf) == 0)
+        return;
+    const int nSize = std::abs(static_cast<int>(lf.lfHeight));
+    lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight + 2 : lf.lfHeight - 2;
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    const int nTop = pRect->top + (pRect->Height() - nSize) / 2;
+    const CRect rcBadge(pRect->left + 4, nTop, pRect->left + 4 + nSize, nTop + nSize);
+    CRect rcInside;
+    if (nSize <= 0 || !rcInside.IntersectRect(&rcBadge, pRect) || rcInside != rcBadge)
+        return;
+    m_rcBadge = rcBadge;
+    CFont* pOld = pDC->SelectObject(&font);
+    CDrawFunc::DrawTextICON(pDC, m_rcBadge, strLabel, crFirst, crSecond);
+    pDC->SelectObject(pOld);
+    pRect->left += nSize + 8;
+}
+
+BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
+{
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    if (pMgr == NULL)
+        return TRUE;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CAlertInspectFrame* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    if (pInspector == NULL || !::IsWindow(pInspector->GetSafeHwnd()))
+        return FALSE;
+    const StepTimer timer(GetStockKey());
+    const CString& strSymbol = m_strQuoteSymbol;
+    const CRect& rcMark = m_rcNameBox;
+    std::vector<CSymbolAlertMark> marks(1);
+    if (m_AlertMark.m_strID != strSymbol) {
+        if (!m_AlertMark.m_strID.IsEmpty())
+            pMgr->RemoveMarks(GetSafeHwnd(), m_AlertMark.m_strID);
+        m_AlertMark.m_strID = strSymbol;
+        m_AlertMark.m_rect = rcMark;
+        marks[0] = m_AlertMark;
+        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector->GetSafeHwnd(), NULL);
+    } else if (m_AlertMark.m_rect != rcMark) {
+        m_AlertMark.m_rect = rcMark;
+        marks[0] = m_AlertMark;
+        pMgr->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
+    }
+    marks[0] = m_AlertMark;
+    pMgr->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
+    timer.Check("DrawSymbolAlert", 10);
+    return TRUE;
 }
 
 void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient,
@@ -143,11 +241,38 @@ void CTAChartWnd::RefreshInspector()
     if (pPane == NULL || (!pPane->IsInspectPanelOn() && IsFrequencyAllowed()))
         return;
     CInspectWnd* pInspect = pPane->GetInspectWnd();
-    if (pInspect == NULL || !::IsWindow(pInspect->GetSafeHwnd()))
+    CToolMgr* pMgr = GetToolMgr();
+    // The inspector tool fills the panel itself.
+    if (pInspect == NULL || !::IsWindow(pInspect->GetSafeHwnd()) || pMgr == NULL
+        || pMgr->GetCurrentToolID() == INSPECT_TOOL_ID)
         return;
-    if (GetStockKey() == NULL)
+    CStockKey* pKey = GetStockKey();
+    const MUHistData* pBars = pPane->GetQuoteBars();
+    if (pKey == NULL || pBars == NULL) {
         pInspect->ClearValues();
-    pInspect->Invalidate(FALSE);
+        pInspect->Invalidate(FALSE);
+        return;
+    }
+    pInspect->ShowValues(InspectorValues(pKey, pBars[2]));
+}
+
+std::vector<std::pair<CString, CString>> CTAChartWnd::InspectorValues(CStockKey* pKey, const MUHistData& bar)
+{
+    std::vector<std::pair<CString, CString>> values;
+    CString strDate;
+    strDate.Format("%04d/%02d/%02d", bar.lDate / 10000, bar.lDate / 100 % 100, bar.lDate % 100);
+    values.emplace_back(CString(), strDate);
+    const std::pair<UINT, int> prices[] = {{41051, bar.lOpen}, {41052, bar.lHigh}, {41053, bar.lLow}, {41054, bar.lClose}};
+    for (const auto& [nLabel, nPrice] : prices) {
+        CString strPrice = "--";
+        if (pKey != NULL && nPrice > 0 && nPrice != static_cast<int>(0x80000000))
+            pKey->GetPriceString(nPrice, strPrice);
+        values.emplace_back(CStrUtil::LoadResourceString(nLabel), strPrice);
+    }
+    CString strVolume;
+    strVolume.Format("%.0f", bar.dVolume);
+    values.emplace_back(CStrUtil::LoadResourceString(41058), strVolume);
+    return values;
 }
 
 void CTAChartWnd::RefreshQuoteArea()
