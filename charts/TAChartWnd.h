@@ -34,6 +34,8 @@ public:
         int Elapsed() const;
         // "[symbol]TAChartWnd <step> over elapse([ms]millisecs)!" above nLimit.
         void Check(LPCTSTR pszStep, int nLimit) const;
+        // "[symbol]TAChartWnd <text>" whatever the time, while on.
+        void Note(LPCTSTR pszFormat, int nFirst, int nSecond) const;
         const CString& GetSymbol() const { return m_strSymbol; }
 
     private:
@@ -167,7 +169,9 @@ private:
     // Reloads and, scrolled back, returns to the bars that were shown.
     void ReloadKeepingPlace(CStockKey* pKey, int nFreq);
     void OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData, const ZNSymbolNotify* pNotify);
-    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven);
+    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven, const StepTimer& timer);
+    // A step line naming the bar window's first and last bars (and nCount unless negative).
+    void CheckRangeStep(const StepTimer& timer, LPCTSTR pszFormat, int nCount) const;
     void DrawQuoteStrip(CDC* pDC, CKChartModeData* pData);
     // FALSE when the main window lacks its alert inspector: nothing more is drawn.
     BOOL DrawSymbolAlert(CDC* pDC);

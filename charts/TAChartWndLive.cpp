@@ -190,6 +190,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return;
+    StepTimer timer(pKey);
     if (CalcVisibleBars(m_rcChart.Width(), GetBarStep()) != m_nVisibleBars) {
         CRect rcClient;
         GetClientRect(&rcClient);
@@ -198,6 +199,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
     const int nFreq = GetEffectiveFrequency(pKey, pData);
     const int nLastVisible = m_nLastBar;
     const int nNew = InstantDataUpdate(pKey, bFlag);
+    timer.Check("DoUpdateTick(m_pTAObj->InstantDataUpdate)", 5);
     if (nNew > 0)
         m_nVisibleBars = CalcVisibleBars(m_rcChart.Width(), GetBarStep());
     // The reserve the chart object still keeps shrinks by the new bars; once
@@ -238,28 +240,49 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
         int nHistory = 0;
         CalcLoadRange(m_nVisibleBars, m_nFirstBar, m_nLastBar, m_pTAObj->GetMaxIndicatorParam(), nBars, &nCount,
                       &nHistory);
+        timer.Restart();
         if (!UpdateBars(pKey, nNew, m_nVisibleBars, nCount, nHistory))
             return;
+        timer.Check("DoUpdateTick(m_pTAObj->UpdateDataByInstant)", 5);
+        timer.Restart();
         if (m_bInstantMode) {
             if (!CalcCurrentTAInstant(m_nFirstBar, m_nLastBar, nNew))
                 return;
+            CheckRangeStep(timer, "DoUpdateTick(CalcCurrentTAInstant) Begin(%d) End(%d) Count(%d)", nNew);
         } else {
             if (!CalcCurrentTA(m_nFirstBar, m_nLastBar))
                 return;
+            CheckRangeStep(timer, "DoUpdateTick(CalcCurrentTA) Begin(%d) End(%d)", -1);
             m_bInstantMode = TRUE;
         }
+        timer.Restart();
         int nChanged = 0;
         if (!CalcKChartInfo(bFullInfo, &nChanged))
             return;
+        timer.Check("DoUpdateTick(CalcKChartInfo)", 2);
         CalcTimeAxis(m_rcChart, FALSE);
         CKChartPaneWnd* pPane = GetKChartPane();
         if (pPane == NULL || !pPane->IsPageSplitBusy())
-            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve);
+            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve, timer);
     }
     if (nNew > 0)
         Invalidate(FALSE);
     SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+    timer.Restart();
     CalcLastBarRect();
+    timer.Check("DoUpdateTick(CalcLastKRect)", 2);
+}
+
+void CTAChartWnd::CheckRangeStep(const StepTimer& timer, LPCTSTR pszFormat, int nCount) const
+{
+    if (!timer.IsOn())
+        return;
+    CString strStep;
+    if (nCount < 0)
+        strStep.Format(pszFormat, m_nFirstBar, m_nLastBar);
+    else
+        strStep.Format(pszFormat, m_nFirstBar, m_nLastBar, nCount);
+    timer.Check(strStep, 5);
 }
 
 void CTAChartWnd::CalcLastBarRect()
@@ -267,7 +290,7 @@ void CTAChartWnd::CalcLastBarRect()
     m_pTAObj->CalcLastKRect(m_rcChart, m_nFirstBar, m_nLastBar, m_nReserveWidth, &m_rcLastBar);
 }
 
-void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven)
+void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven, const StepTimer& timer)
 {
     if (bChanged || (nNew > 0 && nReserveGiven >= m_nReserveBars)) {
         Invalidate(FALSE);
@@ -275,6 +298,7 @@ void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven
     }
     const CRect rcColumn(m_rcLastBar.left, m_rcChart.top, m_rcLastBar.right, m_rcTimeAxis.bottom);
     InvalidateRect(&rcColumn, FALSE);
+    timer.Note("DoUpdateTick InvaliateLastKRect(L:%d, R:%d)", m_rcLastBar.left, m_rcLastBar.right);
     const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
     CalcTATitleRect();
     for (int i = 0; i < m_nAreaCount; ++i) {

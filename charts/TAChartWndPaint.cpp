@@ -57,7 +57,13 @@ void CTAChartWnd::OnPaint()
         return;
     CRect rcPaint = dc.m_ps.rcPaint;
     rcPaint.IntersectRect(&rcPaint, &rcClient);
+    // Clipped to what is repainted, whatever is drawn outside costs nothing:
+    // a tick repaints one column of a chart drawn whole.
+    CRgn rgnPaint;
+    rgnPaint.CreateRectRgnIndirect(&rcPaint);
+    pMemDC->SelectClipRgn(&rgnPaint);
     DrawChart(pMemDC, rcPaint);
+    pMemDC->SelectClipRgn(NULL);
     dc.BitBlt(rcPaint.left, rcPaint.top, rcPaint.Width(), rcPaint.Height(), pMemDC, rcPaint.left, rcPaint.top,
               SRCCOPY);
 }
@@ -208,10 +214,12 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
                             m_nAreaCount == 1 ? rcMain.bottom + nHalf : rcMain.bottom - nHalf);
     if (!rcMain.IsRectEmpty()
         && (CRect().IntersectRect(&rcClient, &rcMain) || CRect().IntersectRect(&rcClient, &rcMainStrip))) {
+        const StepTimer timer(pKey);
         m_pTAObj->DrawMainChart(pDC, pKey, pData, rcMain, rcMainStrip, rcClient, pData->GetShowGrid(), TRUE,
                                 pData->GetChartTypeOf(nFreq), m_nReserveWidth, m_nFirstBar, m_nLastBar, crFrame,
                                 pDigit, pData->GetLineWidth(), pData->GetCurrentCoord() == 2,
                                 pData->IsPeriodMarkShown(), pData->IsIndicatorMarkShown(), pData->IsMAMarkIncluded());
+        timer.Check("DrawMainChart", 10);
     }
     int nArea = 1;
     int nDrawn = 0;
@@ -228,10 +236,16 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
         rcStrip.DeflateRect(0, 1);
         if (!CRect().IntersectRect(&rcClient, &rcArea) && !CRect().IntersectRect(&rcClient, &rcStrip))
             continue;
+        const StepTimer timer(pKey);
         m_pTAObj->DrawSubChart(pDC, pKey, pData, rcArea, rcStrip, rcClient, pData->GetShowGrid(), TRUE,
                                m_nReserveWidth, pData->GetSubChartParam(nFreq, nSlot)->GetIndicatorID(1), nDrawn++,
                                m_nFirstBar, m_nLastBar, crFrame, pData->GetLineWidth(),
                                pData->IsIndicatorMarkShown());
+        if (timer.IsOn()) {
+            CString strStep;
+            strStep.Format("DrawSubChart%d", nArea - 1);
+            timer.Check(strStep, 10);
+        }
     }
 }
 

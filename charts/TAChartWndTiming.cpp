@@ -46,3 +46,12 @@ void CTAChartWnd::StepTimer::Check(LPCTSTR pszStep, int nLimit) const
     if (IsOn() && nMs > nLimit)
         s_log(LOG_LEVEL_PERF).Write("[%s]TAChartWnd %s over elapse([%d]millisecs)!", m_strSymbol.GetString(), pszStep, nMs);
 }
+
+void CTAChartWnd::StepTimer::Note(LPCTSTR pszFormat, int nFirst, int nSecond) const
+{
+    if (!IsOn())
+        return;
+    CString strText;
+    strText.Format(pszFormat, nFirst, nSecond);
+    s_log(LOG_LEVEL_PERF).Write("[%s]TAChartWnd %s", m_strSymbol.GetString(), strText.GetString());
+}
