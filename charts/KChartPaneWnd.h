@@ -134,6 +134,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnZoomButton(UINT nID);
     afx_msg void OnChartCommand(UINT nID);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
@@ -150,6 +151,10 @@ private:
         int nTotal = 0;
     };
 
+    // The keys of the second keyboard scheme; TRUE when one was handled.
+    BOOL OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The pane's keys with no drawing tool current.
+    BOOL RunKeyCommand(UINT nChar, BOOL bCtrl);
     void LoadShortcutCodeMap();
     void OnLoginSettingChange(const BYTE* pRecord);
     void LayoutInspectPanel(CRect& rc);

@@ -1,22 +1,29 @@
 #include "charts/KChartPaneWnd.h"
 
 #include "app/util/SysParam.h"
+#include "charts/TABaseWnd.h"
+#include "charts/settings/MaximizeAreaCommand.h"
 #include "charts/settings/NullCommand.h"
 #include "charts/settings/PostFrameCommand.h"
 #include "charts/settings/PostPaneCommand.h"
 #include "charts/settings/RemoveSubChartCommand.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/settings/ShowAreasCommand.h"
+#include "charts/settings/SymbolStepCommand.h"
 #include "charts/settings/ToggleAdjustedCommand.h"
 #include "charts/settings/ToggleGridCommand.h"
 #include "charts/settings/ToggleHighLowCommand.h"
 #include "charts/settings/ToggleIndicatorMarkCommand.h"
+#include "charts/settings/ToggleMAMarkCommand.h"
+#include "charts/settings/TogglePeriodMarkCommand.h"
+#include "charts/settings/TogglePriceAxisCommand.h"
 #include "charts/settings/ToggleToolCommand.h"
+#include "charts/tools/ToolMgr.h"
 
 #include <array>
 
-// Typed codes run the command of their index; hot keys are left to the pane
-// framework.
+// Keys and typed codes run the chart commands. The keys of drawing tools
+// stay with the pane framework.
 
 namespace {
 
@@ -69,9 +76,79 @@ BOOL CKChartPaneWnd::ExecuteCommandText(CString* pText)
     return TRUE;
 }
 
-BOOL CKChartPaneWnd::OnHotKey(UINT, int*)
+void CKChartPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    return FALSE;
+    CSysParam* pParam = GetSysParam();
+    if (pParam != NULL && pParam->GetKeyBoardType() == 1) {
+        if (!OnKeyDownScheme1(nChar, nRepCnt, nFlags))
+            CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (pMgr == NULL || pMgr->GetCurrentToolID() != 0) {
+        CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (::GetKeyState(VK_CONTROL) < 0 && (nChar == VK_LEFT || nChar == VK_RIGHT)) {
+        PostMessage(WM_COMMAND, nChar == VK_LEFT ? KCHART_ID_WIDEN : KCHART_ID_NARROW);
+        return;
+    }
+    if (nChar == VK_HOME)
+        PostMessage(WM_COMMAND, KCHART_ID_ZOOM_RESET);
+    if (m_pChartWnd != NULL)
+        m_pChartWnd->OnHotKey(nChar, nRepCnt, nFlags);
+}
+
+BOOL CKChartPaneWnd::OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_PRIOR || nChar == VK_NEXT) {
+        CSymbolStepCommand(nChar == VK_PRIOR ? 6204 : 6205).Execute(this);
+        return TRUE;
+    }
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (pMgr == NULL || pMgr->GetCurrentToolID() != 0)
+        return FALSE;
+    if (RunKeyCommand(nChar, ::GetKeyState(VK_CONTROL) < 0))
+        return TRUE;
+    return m_pChartWnd != NULL && m_pChartWnd->OnHotKey(nChar, nRepCnt, nFlags);
+}
+
+BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)
+{
+    std::shared_ptr<CKChartCommand> spCommand;
+    if (bCtrl) {
+        switch (nChar) {
+        case VK_HOME: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_ZOOM_RESET); break;
+        case 'D': spCommand = std::make_shared<CTogglePeriodMarkCommand>(); break;
+        case 'M': spCommand = std::make_shared<CToggleMAMarkCommand>(); break;
+        case VK_F3: spCommand = std::make_shared<CToggleGridCommand>(); break;
+        case VK_F4: spCommand = std::make_shared<CToggleHighLowCommand>(); break;
+        case VK_F10: spCommand = std::make_shared<CTogglePriceAxisCommand>(); break;
+        default: break;
+        }
+    }
+    if (spCommand == nullptr) {
+        switch (nChar) {
+        case VK_ADD: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_WIDEN); break;
+        case VK_SUBTRACT: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_NARROW); break;
+        case VK_F2: spCommand = std::make_shared<CToggleToolCommand>(); break;
+        case VK_F3: spCommand = std::make_shared<CToggleIndicatorMarkCommand>(); break;
+        case VK_F6: spCommand = std::make_shared<CPostPaneCommand>(kIndicatorListCommand); break;
+        case VK_F9: spCommand = std::make_shared<CMaximizeAreaCommand>(); break;
+        default: return FALSE;
+        }
+    }
+    spCommand->Execute(this);
+    return TRUE;
+}
+
+BOOL CKChartPaneWnd::OnHotKey(UINT nChar, int* pHandled)
+{
+    if (pHandled != NULL)
+        *pHandled = 1;
+    const BOOL bScheme1Key = nChar == VK_ADD || nChar == VK_SUBTRACT || (nChar >= VK_F2 && nChar <= VK_F4)
+        || (nChar >= VK_F6 && nChar <= VK_F24);
+    return bScheme1Key && OnKeyDownScheme1(nChar, 0, 0);
 }
 
 BOOL CKChartPaneWnd::OnToolCommand(UINT nID)

@@ -556,3 +556,27 @@ TEST_F(KChartPaneWndTest, RemovingASubChartKeepsTheLastArea)
     ZulSetModalResponder(nullptr);
     muSetWindowCalls(NULL);
 }
+
+// The chart's keys scroll by a bar or by a screen and step the selected area.
+TEST_F(KChartPaneWndTest, ChartKeysScrollAndSelect)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    const int nEnd = pChart->GetLastBar();
+    const int nScreen = pChart->GetVisibleBars() - 1;
+    ASSERT_GT(pChart->GetTotalSlots(), 2 * nScreen);
+    const struct {
+        UINT nKey;
+        int nLast;
+    } cases[] = {{VK_LEFT, nEnd - 1}, {VK_RIGHT, nEnd}, {VK_PRIOR, nEnd - nScreen}, {VK_NEXT, nEnd}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(pChart->OnHotKey(c.nKey, 1, 0)) << c.nKey;
+        EXPECT_EQ(pChart->GetLastBar(), c.nLast) << c.nKey;
+    }
+    const int nSelected = pPane->m_data.GetSelectedArea();
+    EXPECT_TRUE(pChart->OnHotKey(VK_RETURN, 1, 0));
+    EXPECT_EQ(pPane->m_data.GetSelectedArea(), (nSelected + 1) % pChart->GetAreaCount());
+    EXPECT_FALSE(pChart->OnHotKey(VK_F1, 1, 0));
+}
