@@ -11,6 +11,7 @@
 #include "charts/settings/ShowAreasCommand.h"
 #include "charts/settings/SymbolStepCommand.h"
 #include "charts/settings/ToggleAdjustedCommand.h"
+#include "charts/settings/ToggleCoordCommand.h"
 #include "charts/settings/ToggleGridCommand.h"
 #include "charts/settings/ToggleHighLowCommand.h"
 #include "charts/settings/ToggleIndicatorMarkCommand.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr UINT kIndicatorListCommand = 8995;
 constexpr UINT kFirstAreasCommand = 9242;
 constexpr UINT kLastAreasCommand = 9250;
+constexpr UINT kCoordCommand = 9251;
 constexpr UINT kAdjustedCommand = 9252;
 
 // The main window's commands of indexes 9 to 28, in index order.
@@ -99,6 +101,16 @@ void CKChartPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         m_pChartWnd->OnHotKey(nChar, nRepCnt, nFlags);
 }
 
+void CKChartPaneWnd::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (nChar == VK_F5 && pMgr != NULL && pMgr->GetCurrentToolID() == 0 && ::GetAsyncKeyState(VK_MENU) < 0) {
+        CToggleCoordCommand().Execute(this);
+        return;
+    }
+    CPaneWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
+}
+
 BOOL CKChartPaneWnd::OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_PRIOR || nChar == VK_NEXT) {
@@ -155,6 +167,10 @@ BOOL CKChartPaneWnd::OnToolCommand(UINT nID)
 {
     if (nID >= kFirstAreasCommand && nID <= kLastAreasCommand) {
         CShowAreasCommand(static_cast<int>(nID - (kFirstAreasCommand - 1))).Execute(this);
+        return TRUE;
+    }
+    if (nID == kCoordCommand) {
+        CToggleCoordCommand().Execute(this);
         return TRUE;
     }
     if (nID == kAdjustedCommand) {

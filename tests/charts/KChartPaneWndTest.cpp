@@ -480,8 +480,9 @@ TEST_F(KChartPaneWndTest, TypedCodesRunTheirCommand)
     EXPECT_FALSE(pPane->ExecuteCommandText(&strCode));
 }
 
-// The page commands show the main chart and the first n - 1 sub-charts.
-TEST_F(KChartPaneWndTest, AreaCommandsShowTheFirstSubCharts)
+// The page commands show the main chart and the first n - 1 sub-charts, and
+// switch the price scale.
+TEST_F(KChartPaneWndTest, PageCommandsShowAreasAndSwitchTheScale)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
     ASSERT_NE(pPane, nullptr);
@@ -498,6 +499,10 @@ TEST_F(KChartPaneWndTest, AreaCommandsShowTheFirstSubCharts)
             EXPECT_EQ(pPane->m_data.IsSubChartShown(FREQ_DAY, nSlot) != 0, nSlot < c.nShown) << c.nID << " " << nSlot;
     }
     EXPECT_FALSE(pPane->OnToolCommand(9241));
+    const int nCoord = pPane->m_data.GetCurrentCoord();
+    ASSERT_TRUE(pPane->OnToolCommand(9251));
+    EXPECT_EQ(pPane->m_data.GetCurrentCoord(), nCoord == 1 ? 2 : 1);
+    EXPECT_EQ(dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd())->GetTAObj()->IsLogScale(), nCoord == 1);
 }
 
 // Adjusted bars switch by the frequency; a minute chart has none.
