@@ -9,7 +9,7 @@
 #include "quotedata/StockList.h"
 
 // The pane's menu commands that need no dialog, the watch list stepped
-// through, and the inspector tool switched on when the pane becomes the
+// through, and the examine tool switched on when the pane becomes the
 // active mode.
 
 void CKChartPaneWnd::OnChartCommand(UINT nID)

@@ -113,8 +113,8 @@ public:
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
     void RefreshInspector();
-    // The rows the inspector panel shows for a bar: its date, prices and volume.
-    static std::vector<std::pair<CString, CString>> InspectorValues(CStockKey* pKey, const MUHistData& bar);
+    // The rows the side panel shows for a bar: its date, prices and volume.
+    static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
     // The quote-state badge at the strip's left; pRect's left moves past it.
     void DrawQuoteBadge(CDC* pDC, CRect* pRect);
     void DoUpdateTick(BOOL bFlag);
@@ -169,11 +169,13 @@ private:
     // Reloads and, scrolled back, returns to the bars that were shown.
     void ReloadKeepingPlace(CStockKey* pKey, int nFreq);
     void OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData, const ZNSymbolNotify* pNotify);
-    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven, const StepTimer& timer);
+    // The chart info computed the new titles; oldTitles are those before the tick.
+    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven, const std::array<CRect, AREA_COUNT>& oldTitles,
+                             const StepTimer& timer);
     // A step line naming the bar window's first and last bars (and nCount unless negative).
     void CheckRangeStep(const StepTimer& timer, LPCTSTR pszFormat, int nCount) const;
     void DrawQuoteStrip(CDC* pDC, CKChartModeData* pData);
-    // FALSE when the main window lacks its alert inspector: nothing more is drawn.
+    // FALSE when the main window lacks its alert frame: nothing more is drawn.
     BOOL DrawSymbolAlert(CDC* pDC);
     void DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient, COLORREF crFrame,
                    CFont* pDigit, int nDigit);

@@ -256,6 +256,8 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
             m_bInstantMode = TRUE;
         }
         timer.Restart();
+        // The titles before the tick: they are repainted with the new ones.
+        const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
         int nChanged = 0;
         if (!CalcKChartInfo(bFullInfo, &nChanged))
             return;
@@ -263,7 +265,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
         CalcTimeAxis(m_rcChart, FALSE);
         CKChartPaneWnd* pPane = GetKChartPane();
         if (pPane == NULL || !pPane->IsPageSplitBusy())
-            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve, timer);
+            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve, oldTitles, timer);
     }
     if (nNew > 0)
         Invalidate(FALSE);
@@ -290,7 +292,8 @@ void CTAChartWnd::CalcLastBarRect()
     m_pTAObj->CalcLastKRect(m_rcChart, m_nFirstBar, m_nLastBar, m_nReserveWidth, &m_rcLastBar);
 }
 
-void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven, const StepTimer& timer)
+void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven,
+                                      const std::array<CRect, AREA_COUNT>& oldTitles, const StepTimer& timer)
 {
     if (bChanged || (nNew > 0 && nReserveGiven >= m_nReserveBars)) {
         Invalidate(FALSE);
@@ -299,8 +302,6 @@ void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven
     const CRect rcColumn(m_rcLastBar.left, m_rcChart.top, m_rcLastBar.right, m_rcTimeAxis.bottom);
     InvalidateRect(&rcColumn, FALSE);
     timer.Note("DoUpdateTick InvaliateLastKRect(L:%d, R:%d)", m_rcLastBar.left, m_rcLastBar.right);
-    const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
-    CalcTATitleRect();
     for (int i = 0; i < m_nAreaCount; ++i) {
         const auto n = static_cast<size_t>(i);
         CRect rcBoth;

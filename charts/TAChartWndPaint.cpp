@@ -30,7 +30,7 @@ int FontHeight(CDC* pDC, CFont* pFont)
     return static_cast<int>(tm.tmHeight);
 }
 
-constexpr int INSPECT_TOOL_ID = 13;
+constexpr int EXAMINE_TOOL_ID = 13;
 
 void FrameArea(CDC* pDC, const CRect& rc, COLORREF cr)
 {
@@ -179,8 +179,8 @@ BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
     if (pMgr == NULL)
         return TRUE;
     CMainFrame* pMain = GetMainFrameOf(this);
-    CAlertInspectFrame* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
-    if (pInspector == NULL || !::IsWindow(pInspector->GetSafeHwnd()))
+    CAlertInspectFrame* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
         return FALSE;
     const StepTimer timer(GetStockKey());
     const CString& strSymbol = m_strQuoteSymbol;
@@ -192,7 +192,7 @@ BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
         m_AlertMark.m_strID = strSymbol;
         m_AlertMark.m_rect = rcMark;
         marks[0] = m_AlertMark;
-        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pInspector->GetSafeHwnd(), NULL);
+        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame->GetSafeHwnd(), NULL);
     } else if (m_AlertMark.m_rect != rcMark) {
         m_AlertMark.m_rect = rcMark;
         marks[0] = m_AlertMark;
@@ -254,23 +254,23 @@ void CTAChartWnd::RefreshInspector()
     CKChartPaneWnd* pPane = GetKChartPane();
     if (pPane == NULL || (!pPane->IsInspectPanelOn() && IsFrequencyAllowed()))
         return;
-    CInspectWnd* pInspect = pPane->GetInspectWnd();
+    CInspectWnd* pPanel = pPane->GetInspectWnd();
     CToolMgr* pMgr = GetToolMgr();
-    // The inspector tool fills the panel itself.
-    if (pInspect == NULL || !::IsWindow(pInspect->GetSafeHwnd()) || pMgr == NULL
-        || pMgr->GetCurrentToolID() == INSPECT_TOOL_ID)
+    // The examine tool fills the panel itself.
+    if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()) || pMgr == NULL
+        || pMgr->GetCurrentToolID() == EXAMINE_TOOL_ID)
         return;
     CStockKey* pKey = GetStockKey();
     const MUHistData* pBars = pPane->GetQuoteBars();
     if (pKey == NULL || pBars == NULL) {
-        pInspect->ClearValues();
-        pInspect->Invalidate(FALSE);
+        pPanel->ClearValues();
+        pPanel->Invalidate(FALSE);
         return;
     }
-    pInspect->ShowValues(InspectorValues(pKey, pBars[2]));
+    pPanel->ShowValues(PanelValues(pKey, pBars[2]));
 }
 
-std::vector<std::pair<CString, CString>> CTAChartWnd::InspectorValues(CStockKey* pKey, const MUHistData& bar)
+std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)
 {
     std::vector<std::pair<CString, CString>> values;
     CString strDate;

@@ -1,5 +1,5 @@
-// The data-inspector side panel of a chart pane: the values of the bar under
-// the inspector tool, area by area: the areas the chart hands it framed, and
+// The data side panel of a chart pane: the values of the bar under
+// the examine tool, area by area: the areas the chart hands it framed, and
 // the values of one bar as rows of label and value in the first area.
 #pragma once
 
