@@ -11,6 +11,7 @@
 #include "charts/compare/DuelChartWnd.h"
 #include "charts/compare/OXChartWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/settings/NullCommand.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
@@ -38,11 +39,16 @@ BEGIN_MESSAGE_MAP(CKChartPaneWnd, CPaneWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_COMMAND_RANGE(KCHART_ID_NARROW, KCHART_ID_ZOOM_RESET, OnZoomButton)
+    ON_COMMAND_RANGE(8989, 8994, OnChartCommand)
+    ON_COMMAND_RANGE(6204, 6205, OnChartCommand)
+    ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_KCHART_RELAYOUT, OnRelayout)
     ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
     ON_MESSAGE(WM_KCHART_DRAWTOOL, OnDrawToolChange)
     ON_MESSAGE(WM_KCHART_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,7 +75,7 @@ void MoveChild(CWnd& wnd, const CRect& rc)
 
 } // namespace
 
-CKChartPaneWnd::CKChartPaneWnd() = default;
+CKChartPaneWnd::CKChartPaneWnd() : m_spCommand(std::make_shared<CNullCommand>()) {}
 
 CKChartPaneWnd::~CKChartPaneWnd()
 {
@@ -114,6 +120,7 @@ int CKChartPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         for (size_t i = 0; i < kButtons.size(); ++i)
             m_wndToolTip.AddTool(buttons[i], CStrUtil::LoadResourceString(kButtons[i].nTip));
     }
+    LoadShortcutCodeMap();
     return 0;
 }
 

@@ -16,12 +16,15 @@
 #include <memory>
 
 class CColorSet;
+class CKChartCommand;
+class CShortcutCodeMap;
 class CKChartModeData;
 class CStockKey;
 class CStockList;
 class CTABaseWnd;
 
 #define WM_KCHART_DRAWTOOL 0x603
+#define WM_KCHART_CHART_TEXT 0x607
 #define WM_KCHART_REFRESH 0x605
 #define WM_KCHART_RELAYOUT 0x60C
 #define KCHART_ID_SCROLL 8551
@@ -73,7 +76,7 @@ public:
     CTABaseWnd* GetChartWnd() const { return m_pChartWnd; }
     CInspectWnd* GetInspectWnd() { return &m_wndInspect; }
     int GetCurrentFrequency(CStockKey* pKey, CKChartModeData* pData);
-    BOOL IsIntradayRestricted();
+    virtual BOOL IsIntradayRestricted();
     BOOL IsInspectPanelOn();
     BOOL CreateChartWnd(int nType);
     int CountShownCharts();
@@ -100,6 +103,9 @@ public:
     void RebuildSymbolList();
     CString GetFirstListSymbol();
     BOOL StepSymbolList(UINT nID);
+    CShortcutCodeMap* GetShortcutCodeMap() const { return m_spCodeMap.get(); }
+    // The command of a typed code's index; a no-op for an index without one.
+    static std::shared_ptr<CKChartCommand> MakeCodeCommand(UINT nIndex, int nKeyBoardType);
 
     // Live bars.
     BOOL AddKChartQuoteData(CStockKey* pKey, MUHistData** ppBars, int nDate);
@@ -127,11 +133,15 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnZoomButton(UINT nID);
+    afx_msg void OnChartCommand(UINT nID);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDrawToolChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -142,6 +152,12 @@ private:
         int nTotal = 0;
     };
 
+    // The keys of the second keyboard scheme; TRUE when one was handled.
+    BOOL OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The pane's keys with no drawing tool current.
+    BOOL RunKeyCommand(UINT nChar, BOOL bCtrl);
+    void LoadShortcutCodeMap();
+    void OnLoginSettingChange(const BYTE* pRecord);
     void LayoutInspectPanel(CRect& rc);
     void LayoutControls(const CRect& rc);
     void ApplyFullScreenStrip(CRect& rc);
@@ -169,6 +185,8 @@ private:
     int m_nShownCharts = 0;
     BYTE m_bSheetFirstPage = TRUE;
     BYTE m_bRotate = FALSE;
+    std::shared_ptr<CShortcutCodeMap> m_spCodeMap;
+    std::shared_ptr<CKChartCommand> m_spCommand;
     int m_nChartType = 1;
     CStockkeyPoolMgr m_keyPool;
     CString m_strPoolSymbol;

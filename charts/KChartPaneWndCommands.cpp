@@ -1,11 +1,37 @@
 #include "charts/KChartPaneWnd.h"
 
 #include "charts/settings/KChartModeData.h"
+#include "charts/settings/PostFrameCommand.h"
+#include "charts/settings/RemoveSubChartCommand.h"
+#include "charts/settings/SymbolStepCommand.h"
+#include "charts/settings/ToggleHighLowCommand.h"
 #include "charts/settings/ToggleToolCommand.h"
 #include "quotedata/StockList.h"
 
-// The least of the pane's commands: the watch list is stepped through and the
-// inspector tool is switched on when the pane becomes the active mode.
+// The pane's menu commands that need no dialog, the watch list stepped
+// through, and the examine tool switched on when the pane becomes the
+// active mode.
+
+void CKChartPaneWnd::OnChartCommand(UINT nID)
+{
+    switch (nID) {
+    case 8989:
+        CToggleHighLowCommand().Execute(this);
+        break;
+    case 8990:
+        CPostFrameCommand(6244).Execute(this);
+        break;
+    case 8994:
+        CRemoveSubChartCommand().Execute(this);
+        break;
+    case 6204:
+    case 6205:
+        CSymbolStepCommand(nID).Execute(this);
+        break;
+    default:
+        break;
+    }
+}
 
 BOOL CKChartPaneWnd::StepSymbolList(UINT nID)
 {

@@ -3,6 +3,7 @@
 #include "app/muApp.h"
 #include "charts/TABaseWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -14,6 +15,26 @@
 namespace {
 
 constexpr int NO_VALUE = static_cast<int>(0x80000000);
+constexpr LPCTSTR LOG_MODULE = "Pane10";
+const CMULog s_log;
+
+// The performance counter while the application logs performance, else 0.
+LONGLONG PerfStart()
+{
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL || !pApp->IsLogPerformance() || pApp->GetPerfCountsPerMs() <= 0)
+        return 0;
+    LARGE_INTEGER li = {};
+    ::QueryPerformanceCounter(&li);
+    return li.QuadPart;
+}
+
+int ElapsedMs(LONGLONG llStart)
+{
+    LARGE_INTEGER li = {};
+    ::QueryPerformanceCounter(&li);
+    return static_cast<int>((li.QuadPart - llStart) / GetMuApp()->GetPerfCountsPerMs());
+}
 
 BOOL HasValue(int nValue)
 {
@@ -140,7 +161,13 @@ LRESULT CKChartPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     m_nPrevQuoteTime = pKey->GetField(47);
     m_nPrevQuotePrice = pKey->GetField(48);
+    s_log(MULOG_LEVEL_SUMMARY, LOG_MODULE).Write("OnZNDataNotify kind(%d) price(%d)", nKind, m_nPrevQuotePrice);
     const LRESULT nResult = pKey->OnZNSDataNotify(nKind, reinterpret_cast<const void*>(lParam));
+    if (nKind == ZNS_SymbolDayStart && lParam != 0) {
+        const char* pszSymbol = reinterpret_cast<const char*>(lParam);
+        s_log(MULOG_LEVEL_SUMMARY, LOG_MODULE).Write("OnZNDataNotify day start [%s] result(%d)",
+            CString(pszSymbol, static_cast<int>(strnlen(pszSymbol, 20))).GetString(), static_cast<int>(nResult));
+    }
     CString strID;
     CString strReadID;
     pKey->GetID(strID, 0);
@@ -189,10 +216,18 @@ LRESULT CKChartPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         if (m_pChartWnd != NULL)
             m_pChartWnd->CheckBarData(pKey);
     }
+    const LONGLONG llStart = PerfStart();
     if (m_pChartWnd != NULL)
         m_pChartWnd->OnZNSDataNotify(wParam, lParam, nResult);
+    if (llStart != 0 && ElapsedMs(llStart) > 5)
+        s_log(MULOG_LEVEL_TRACE).Write("KChartPaneWnd Child OnZNSDataNotify over elapse([%d]millisecs, message=[%d])!",
+            ElapsedMs(llStart), nKind);
     if (bAdd) {
         AddOwnQuoteData(pKey);
+        if (llStart != 0 && ElapsedMs(llStart) > 5)
+            s_log(MULOG_LEVEL_TRACE).Write(
+                "KChartPaneWnd AddKChartQuoteData(Freq:%d) over elapse([%d]millisecs, message=[%d])!", nFreq,
+                ElapsedMs(llStart), nKind);
         if (m_pChartWnd != NULL && ::IsWindow(m_pChartWnd->GetSafeHwnd()))
             m_pChartWnd->RefreshQuoteArea();
     }

@@ -1,19 +1,181 @@
 #include "charts/KChartPaneWnd.h"
 
-// The least of the pane's keyboard: typed codes and hot keys are left to the
-// pane framework.
+#include "app/util/SysParam.h"
+#include "charts/TABaseWnd.h"
+#include "charts/settings/MaximizeAreaCommand.h"
+#include "charts/settings/NullCommand.h"
+#include "charts/settings/PostFrameCommand.h"
+#include "charts/settings/PostPaneCommand.h"
+#include "charts/settings/RemoveSubChartCommand.h"
+#include "charts/settings/ShortcutCodeMap.h"
+#include "charts/settings/ShowAreasCommand.h"
+#include "charts/settings/SymbolStepCommand.h"
+#include "charts/settings/ToggleAdjustedCommand.h"
+#include "charts/settings/ToggleCoordCommand.h"
+#include "charts/settings/ToggleGridCommand.h"
+#include "charts/settings/ToggleHighLowCommand.h"
+#include "charts/settings/ToggleIndicatorMarkCommand.h"
+#include "charts/settings/ToggleMAMarkCommand.h"
+#include "charts/settings/TogglePeriodMarkCommand.h"
+#include "charts/settings/TogglePriceAxisCommand.h"
+#include "charts/settings/ToggleToolCommand.h"
+#include "charts/tools/ToolMgr.h"
 
-BOOL CKChartPaneWnd::ExecuteCommandText(CString*)
+#include <array>
+
+// Keys and typed codes run the chart commands. The keys of drawing tools
+// stay with the pane framework.
+
+namespace {
+
+constexpr UINT kIndicatorListCommand = 8995;
+constexpr UINT kFirstAreasCommand = 9242;
+constexpr UINT kLastAreasCommand = 9250;
+constexpr UINT kCoordCommand = 9251;
+constexpr UINT kAdjustedCommand = 9252;
+
+// The main window's commands of indexes 9 to 28, in index order.
+constexpr std::array<UINT, 20> kFrameCommands = {6231, 6232, 6243, 6233, 6234, 6235, 6236, 6237, 6238, 6239, 6240,
+    6241, 6242, 6244, 6245, 6246, 6247, 6248, 6249, 6250};
+
+} // namespace
+
+std::shared_ptr<CKChartCommand> CKChartPaneWnd::MakeCodeCommand(UINT nIndex, int nKeyBoardType)
 {
-    return FALSE;
+    if (nIndex >= 9 && nIndex < 9 + kFrameCommands.size())
+        return std::make_shared<CPostFrameCommand>(kFrameCommands[nIndex - 9]);
+    switch (nIndex) {
+    case 5:
+        return std::make_shared<CRemoveSubChartCommand>();
+    case 6:
+        return std::make_shared<CToggleGridCommand>();
+    case 7:
+        return std::make_shared<CToggleHighLowCommand>();
+    case 8:
+        return std::make_shared<CToggleToolCommand>();
+    case 29:
+        if (nKeyBoardType == 1)
+            return std::make_shared<CToggleIndicatorMarkCommand>();
+        break;
+    case 30:
+        if (nKeyBoardType == 1)
+            return std::make_shared<CPostPaneCommand>(kIndicatorListCommand);
+        break;
+    default:
+        break;
+    }
+    return std::make_shared<CNullCommand>();
 }
 
-BOOL CKChartPaneWnd::OnHotKey(UINT, int*)
+BOOL CKChartPaneWnd::ExecuteCommandText(CString* pText)
 {
-    return FALSE;
+    UINT nIndex = 0;
+    if (pText == NULL || m_spCodeMap == nullptr || !m_spCodeMap->Lookup(*pText, &nIndex))
+        return FALSE;
+    CSysParam* pParam = GetSysParam();
+    m_spCommand = MakeCodeCommand(nIndex, pParam != NULL ? pParam->GetKeyBoardType() : 0);
+    m_spCommand->Execute(this);
+    return TRUE;
 }
 
-BOOL CKChartPaneWnd::OnToolCommand(UINT)
+void CKChartPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    CSysParam* pParam = GetSysParam();
+    if (pParam != NULL && pParam->GetKeyBoardType() == 1) {
+        if (!OnKeyDownScheme1(nChar, nRepCnt, nFlags))
+            CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (pMgr == NULL || pMgr->GetCurrentToolID() != 0) {
+        CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (::GetKeyState(VK_CONTROL) < 0 && (nChar == VK_LEFT || nChar == VK_RIGHT)) {
+        PostMessage(WM_COMMAND, nChar == VK_LEFT ? KCHART_ID_WIDEN : KCHART_ID_NARROW);
+        return;
+    }
+    if (nChar == VK_HOME)
+        PostMessage(WM_COMMAND, KCHART_ID_ZOOM_RESET);
+    if (m_pChartWnd != NULL)
+        m_pChartWnd->OnHotKey(nChar, nRepCnt, nFlags);
+}
+
+void CKChartPaneWnd::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (nChar == VK_F5 && pMgr != NULL && pMgr->GetCurrentToolID() == 0 && ::GetAsyncKeyState(VK_MENU) < 0) {
+        CToggleCoordCommand().Execute(this);
+        return;
+    }
+    CPaneWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CKChartPaneWnd::OnKeyDownScheme1(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_PRIOR || nChar == VK_NEXT) {
+        CSymbolStepCommand(nChar == VK_PRIOR ? 6204 : 6205).Execute(this);
+        return TRUE;
+    }
+    CToolMgr* pMgr = GetToolMgrOf(this);
+    if (pMgr == NULL || pMgr->GetCurrentToolID() != 0)
+        return FALSE;
+    if (RunKeyCommand(nChar, ::GetKeyState(VK_CONTROL) < 0))
+        return TRUE;
+    return m_pChartWnd != NULL && m_pChartWnd->OnHotKey(nChar, nRepCnt, nFlags);
+}
+
+BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)
+{
+    std::shared_ptr<CKChartCommand> spCommand;
+    if (bCtrl) {
+        switch (nChar) {
+        case VK_HOME: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_ZOOM_RESET); break;
+        case 'D': spCommand = std::make_shared<CTogglePeriodMarkCommand>(); break;
+        case 'M': spCommand = std::make_shared<CToggleMAMarkCommand>(); break;
+        case VK_F3: spCommand = std::make_shared<CToggleGridCommand>(); break;
+        case VK_F4: spCommand = std::make_shared<CToggleHighLowCommand>(); break;
+        case VK_F10: spCommand = std::make_shared<CTogglePriceAxisCommand>(); break;
+        default: break;
+        }
+    }
+    if (spCommand == nullptr) {
+        switch (nChar) {
+        case VK_ADD: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_WIDEN); break;
+        case VK_SUBTRACT: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_NARROW); break;
+        case VK_F2: spCommand = std::make_shared<CToggleToolCommand>(); break;
+        case VK_F3: spCommand = std::make_shared<CToggleIndicatorMarkCommand>(); break;
+        case VK_F6: spCommand = std::make_shared<CPostPaneCommand>(kIndicatorListCommand); break;
+        case VK_F9: spCommand = std::make_shared<CMaximizeAreaCommand>(); break;
+        default: return FALSE;
+        }
+    }
+    spCommand->Execute(this);
+    return TRUE;
+}
+
+BOOL CKChartPaneWnd::OnHotKey(UINT nChar, int* pHandled)
+{
+    if (pHandled != NULL)
+        *pHandled = 1;
+    const BOOL bScheme1Key = nChar == VK_ADD || nChar == VK_SUBTRACT || (nChar >= VK_F2 && nChar <= VK_F4)
+        || (nChar >= VK_F6 && nChar <= VK_F24);
+    return bScheme1Key && OnKeyDownScheme1(nChar, 0, 0);
+}
+
+BOOL CKChartPaneWnd::OnToolCommand(UINT nID)
+{
+    if (nID >= kFirstAreasCommand && nID <= kLastAreasCommand) {
+        CShowAreasCommand(static_cast<int>(nID - (kFirstAreasCommand - 1))).Execute(this);
+        return TRUE;
+    }
+    if (nID == kCoordCommand) {
+        CToggleCoordCommand().Execute(this);
+        return TRUE;
+    }
+    if (nID == kAdjustedCommand) {
+        CToggleAdjustedCommand().Execute(this);
+        return TRUE;
+    }
     return FALSE;
 }

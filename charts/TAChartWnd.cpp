@@ -5,6 +5,7 @@
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolMgr.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
@@ -42,6 +43,8 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CTAChartWnd::OnDestroy()
 {
+    if (IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr())
+        pMgr->RemoveMarks(GetSafeHwnd(), "");
     m_pTAObj->ClearData(GetStockKey(), FALSE);
     CTABaseWnd::OnDestroy();
 }

@@ -7,16 +7,42 @@
 
 #include "charts/ChartNewsPanel.h"
 #include "charts/TABaseWnd.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CTAObj;
+struct ZNSymbolNotify;
 
 class CTAChartWnd : public CTABaseWnd {
     DECLARE_DYNCREATE(CTAChartWnd)
 public:
     static constexpr int AREA_COUNT = 7;
+
+    // Times the slow steps while the application logs performance; a step
+    // over its limit writes one line at level 64 naming the symbol.
+    class StepTimer {
+    public:
+        explicit StepTimer(CStockKey* pKey);
+        BOOL IsOn() const { return m_llPerMs > 0; }
+        void Restart();
+        // Milliseconds since the start; 0 while off.
+        int Elapsed() const;
+        // "[symbol]TAChartWnd <step> over elapse([ms]millisecs)!" above nLimit.
+        void Check(LPCTSTR pszStep, int nLimit) const;
+        // "[symbol]TAChartWnd <text>" whatever the time, while on.
+        void Note(LPCTSTR pszFormat, int nFirst, int nSecond) const;
+        const CString& GetSymbol() const { return m_strSymbol; }
+
+    private:
+        LONGLONG m_llPerMs = 0;
+        LONGLONG m_llStart = 0;
+        CString m_strSymbol;
+    };
 
     CTAChartWnd();
     ~CTAChartWnd() override;
@@ -87,7 +113,12 @@ public:
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
     void RefreshInspector();
+    // The rows the side panel shows for a bar: its date, prices and volume.
+    static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
+    // The quote-state badge at the strip's left; pRect's left moves past it.
+    void DrawQuoteBadge(CDC* pDC, CRect* pRect);
     void DoUpdateTick(BOOL bFlag);
+    void UpdateNewsDate(CStockKey* pKey, CKChartModeData* pData, BOOL bForce);
 
     int GetFirstBar() const { return m_nFirstBar; }
     int GetLastBar() const { return m_nLastBar; }
@@ -101,6 +132,11 @@ public:
     CRect GetTimeAxisRect() const { return m_rcTimeAxis; }
     CRect GetPriceAxisRect() const { return m_rcPriceAxis; }
     CRect GetLastBarRect() const { return m_rcLastBar; }
+    CRect GetBadgeRect() const { return m_rcBadge; }
+    const CSymbolAlertMark& GetAlertMark() const { return m_AlertMark; }
+    int GetNoticeDate() const { return m_nNoticeDate; }
+    // The date of a news notice: the number after the text's first five characters.
+    static int NoticeDateOf(const char* pszText);
     CTAObj* GetTAObj() const { return m_pTAObj.get(); }
 
 protected:
@@ -130,7 +166,17 @@ private:
     int GetBarStep();
     BOOL IsNewsShown();
     void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);
-    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven);
+    // Reloads and, scrolled back, returns to the bars that were shown.
+    void ReloadKeepingPlace(CStockKey* pKey, int nFreq);
+    void OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData, const ZNSymbolNotify* pNotify);
+    // The chart info computed the new titles; oldTitles are those before the tick.
+    void InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven, const std::array<CRect, AREA_COUNT>& oldTitles,
+                             const StepTimer& timer);
+    // A step line naming the bar window's first and last bars (and nCount unless negative).
+    void CheckRangeStep(const StepTimer& timer, LPCTSTR pszFormat, int nCount) const;
+    void DrawQuoteStrip(CDC* pDC, CKChartModeData* pData);
+    // FALSE when the main window lacks its alert frame: nothing more is drawn.
+    BOOL DrawSymbolAlert(CDC* pDC);
     void DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient, COLORREF crFrame,
                    CFont* pDigit, int nDigit);
 
@@ -145,6 +191,14 @@ private:
     int m_nReserveWidth = 0;
     int m_nHitBorder = -1;
     CRect m_rcQuote;
+    CRect m_rcBadge;
+    CSymbolAlertMark m_AlertMark;
+    BYTE m_bNameHot = FALSE;
+    CString m_strQuoteSymbol;
+    CRect m_rcNameBox;
+    int m_nNewsDate = 0;
+    int m_nNewsState = 0;
+    int m_nNoticeDate = 0;
     CRect m_rcPriceAxis;
     CRect m_rcTimeAxis;
     CRect m_rcChart;

@@ -2,12 +2,45 @@
 
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/settings/MaximizeAreaCommand.h"
+#include "charts/settings/ScrollCommand.h"
+#include "charts/settings/SelectAreaCommand.h"
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>
 
 // The least of the chart's input: the bar window scrolls, areas maximize and
-// are selected, and the zoom buttons change the bar width.
+// are selected, by keys too, and the zoom buttons change the bar width.
+
+BOOL CTAChartWnd::OnHotKey(UINT nChar, UINT, UINT)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    if (pPane == NULL)
+        return FALSE;
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    switch (nChar) {
+    case VK_RETURN:
+    case VK_SPACE:
+    case VK_UP:
+        if (bCtrl && nChar != VK_SPACE)
+            CMaximizeAreaCommand().Execute(pPane);
+        else if (nChar != VK_UP)
+            CSelectAreaCommand(TRUE).Execute(pPane);
+        else
+            return FALSE;
+        return TRUE;
+    case VK_LEFT:
+    case VK_RIGHT:
+        CScrollCommand(nChar == VK_LEFT ? -1 : 1).Execute(pPane);
+        return TRUE;
+    case VK_PRIOR:
+    case VK_NEXT:
+        CScrollCommand(nChar == VK_PRIOR ? 1 - m_nVisibleBars : m_nVisibleBars - 1).Execute(pPane);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
 
 void CTAChartWnd::ScrollChart(int nBars)
 {

@@ -202,13 +202,17 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return FALSE;
+    // Every step is measured from the one start.
+    const StepTimer timer(pKey);
     const int nStep = GetBarStep();
     m_nReserveWidth = GetLoadedBarCount() < m_nVisibleBars
         ? nStep
         : std::max(0, m_rcChart.Width() - 2 - nStep * (m_nLastBar - m_nFirstBar + 1));
+    timer.Check("CalcKChartInfo(CalcChartReserveWidth)", 2);
     const CRect& rcMain = m_rcArea[0];
     if (!m_pTAObj->CalcMABackInfo(rcMain.left, rcMain.top, rcMain.right, rcMain.bottom, m_nReserveWidth))
         return FALSE;
+    timer.Check("CalcKChartInfo(CalcMABackInfo)", 2);
     BOOL bChanged = FALSE;
     double dHigh = -100000000.0;
     double dLow = 100000000.0;
@@ -217,6 +221,7 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
     bChanged |= dHigh != m_dHigh[0] || dLow != m_dLow[0];
     m_dHigh[0] = dHigh;
     m_dLow[0] = dLow;
+    timer.Check("CalcKChartInfo(CalcMainChartLabelHighLow)", 2);
     const int nSubAreas = m_nAreaCount - (IsNewsShown() ? 1 : 0);
     CClientDC dc(this);
     for (int i = 1; i < nSubAreas; ++i) {
@@ -230,7 +235,9 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)
         m_dLow[n] = dLow;
         m_nLabelFlag[n] = nFlag;
     }
+    timer.Check("CalcKChartInfo(CalcSubCharLabeltHighLow)", 2);
     CalcTATitleRect();
+    timer.Check("CalcKChartInfo(CalcTATitleRect)", 2);
     if (bChanged && pChanged != NULL)
         *pChanged = 1;
     return TRUE;

@@ -3,6 +3,7 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/settings/SubChartParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -41,6 +42,7 @@ BOOL IsIntraday(int nFreq)
 }
 
 constexpr int MA_STRIP_HEIGHT = 9;
+constexpr int NO_VALUE = static_cast<int>(0x80000000);
 
 } // namespace
 
@@ -62,6 +64,8 @@ void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResul
         if ((nKind == ZNS_ExchSymbolChage && nKeyResult == 0) || (nKind == ZNS_SymbolDayStart && !ConcernsKey(pRecord, pKey)))
             return;
         LoadChartData(pKey, nFreq, FALSE);
+        if (nKind == ZNS_SymbolDayStart && IsNewsShown())
+            UpdateNewsDate(pKey, pData, FALSE);
         SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
         if (!bBusy) {
             Invalidate(FALSE);
@@ -81,22 +85,103 @@ void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResul
         if (!CFrequencyUtility::IsTick(nFreq) && pPane->GetPrevQuoteTime() == pKey->GetField(47)
             && pPane->GetPrevQuotePrice() == pKey->GetField(48))
             return;
+        const StepTimer timer(pKey);
         DoUpdateTick(FALSE);
+        timer.Check(nKind == ZNS_SymbolChange ? "$ZNS_SymbolChange DoUpdateTick" : "$ZNS_SymbolTick DoUpdateTick", 5);
         return;
     }
     case ZNS_SymbolTickListChange:
-    case ZNS_HistDataChange:
-        if (pRecord == NULL || (nKind == ZNS_SymbolTickListChange
-                                   && (!ConcernsKey(pRecord, pKey) || !ListMatters(pNotify->m_rebuilt.m_nList, nFreq, pKey))))
+        if (!ConcernsKey(pRecord, pKey) || !ListMatters(pNotify->m_rebuilt.m_nList, nFreq, pKey))
             return;
-        LoadChartData(pKey, nFreq, FALSE);
+        if (CFrequencyUtility::IsTick(nFreq)) {
+            const int nFrom = pNotify->m_rebuilt.m_nFirst - 1;
+            int nChanged = 0;
+            if (!m_pTAObj->RefreshTickBars(pKey, pNotify->m_rebuilt.m_nList, nFrom, pNotify->m_rebuilt.m_nCount - nFrom)
+                || !LoadSubChartData(pKey, pData) || !CalcCurrentTA(m_nFirstBar, m_nLastBar)
+                || !CalcKChartInfo(TRUE, &nChanged))
+                return;
+            CalcTimeAxis(m_rcChart, FALSE);
+            PlaceChildren();
+        } else {
+            ReloadKeepingPlace(pKey, nFreq);
+        }
         SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
         if (!bBusy)
             Invalidate(FALSE);
         return;
+    case ZNS_TADataChange:
+        if (nKeyResult != 0 && pRecord != NULL)
+            OnIndicatorDataChange(pKey, pData, pNotify);
+        return;
+    case ZNS_HistDataChange:
+        if (pRecord == NULL)
+            return;
+        LoadChartData(pKey, nFreq, FALSE);
+        if (IsNewsShown())
+            UpdateNewsDate(pKey, pData, FALSE);
+        SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+        if (!bBusy)
+            Invalidate(FALSE);
+        return;
+    case ZNS_DirectoryChange:
+    case ZNS_NewsProviderChange:
+    case ZNS_NewsDayStart:
+        if (pRecord == NULL)
+            return;
+        m_nNoticeDate = NoticeDateOf(static_cast<const char*>(pRecord));
+        if (IsNewsShown())
+            UpdateNewsDate(pKey, pData, FALSE);
+        return;
     default:
         return;
     }
+}
+
+int CTAChartWnd::NoticeDateOf(const char* pszText)
+{
+    // The item's date follows its first five characters; a shorter text has none.
+    if (pszText == NULL || strnlen(pszText, 6) < 6)
+        return 0;
+    return std::atoi(pszText + 5);
+}
+
+void CTAChartWnd::ReloadKeepingPlace(CStockKey* pKey, int nFreq)
+{
+    const BOOL bAtEnd = m_nLastBar >= m_nTotalSlots - 1;
+    const int nLastShown = m_nLastBar;
+    LoadChartData(pKey, nFreq, FALSE);
+    if (bAtEnd || m_nVisibleBars <= 0)
+        return;
+    // Back to the bars the user was reading, by whole screens.
+    const int nPages = (m_nLastBar - nLastShown) / m_nVisibleBars;
+    if (nPages > 0)
+        ScrollChart(-nPages * m_nVisibleBars);
+}
+
+void CTAChartWnd::OnIndicatorDataChange(CStockKey* pKey, CKChartModeData* pData, const ZNSymbolNotify* pNotify)
+{
+    short nDataKind = 0;
+    std::memcpy(&nDataKind, pNotify->m_kindData, sizeof(nDataKind));
+    const char* pszText = pNotify->m_kindData + 12;
+    const CString strText(pszText, static_cast<int>(strnlen(pszText, sizeof(pNotify->m_kindData) - 12)));
+    const int nFreq = pData->GetFreq();
+    BOOL bMatched = FALSE;
+    for (int nSlot = 0; nSlot < CKChartModeData::EXTRA_SLOT; ++nSlot) {
+        if (!pData->IsSubChartShown(nFreq, nSlot))
+            continue;
+        const SubChartParam* pParam = pData->GetSubChartParam(nFreq, nSlot);
+        const int nID = pParam->GetIndicatorID(1);
+        const CString strName = m_pTAObj->GetSubChartName(pParam);
+        if (CTAObj::GetTADataType(nID) != nDataKind || strName != strText)
+            continue;
+        m_pTAObj->AddTADataSet(pKey, nID, strName);
+        bMatched = TRUE;
+    }
+    int nChanged = 0;
+    if (!bMatched || !CalcCurrentTA(m_nFirstBar, m_nLastBar) || !CalcKChartInfo(TRUE, &nChanged))
+        return;
+    CalcTimeAxis(m_rcChart, FALSE);
+    Invalidate(FALSE);
 }
 
 void CTAChartWnd::DoUpdateTick(BOOL bFlag)
@@ -105,6 +190,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
     CKChartModeData* pData = GetModeData();
     if (pKey == NULL || pData == NULL)
         return;
+    StepTimer timer(pKey);
     if (CalcVisibleBars(m_rcChart.Width(), GetBarStep()) != m_nVisibleBars) {
         CRect rcClient;
         GetClientRect(&rcClient);
@@ -113,6 +199,7 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
     const int nFreq = GetEffectiveFrequency(pKey, pData);
     const int nLastVisible = m_nLastBar;
     const int nNew = InstantDataUpdate(pKey, bFlag);
+    timer.Check("DoUpdateTick(m_pTAObj->InstantDataUpdate)", 5);
     if (nNew > 0)
         m_nVisibleBars = CalcVisibleBars(m_rcChart.Width(), GetBarStep());
     // The reserve the chart object still keeps shrinks by the new bars; once
@@ -153,28 +240,51 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
         int nHistory = 0;
         CalcLoadRange(m_nVisibleBars, m_nFirstBar, m_nLastBar, m_pTAObj->GetMaxIndicatorParam(), nBars, &nCount,
                       &nHistory);
+        timer.Restart();
         if (!UpdateBars(pKey, nNew, m_nVisibleBars, nCount, nHistory))
             return;
+        timer.Check("DoUpdateTick(m_pTAObj->UpdateDataByInstant)", 5);
+        timer.Restart();
         if (m_bInstantMode) {
             if (!CalcCurrentTAInstant(m_nFirstBar, m_nLastBar, nNew))
                 return;
+            CheckRangeStep(timer, "DoUpdateTick(CalcCurrentTAInstant) Begin(%d) End(%d) Count(%d)", nNew);
         } else {
             if (!CalcCurrentTA(m_nFirstBar, m_nLastBar))
                 return;
+            CheckRangeStep(timer, "DoUpdateTick(CalcCurrentTA) Begin(%d) End(%d)", -1);
             m_bInstantMode = TRUE;
         }
+        timer.Restart();
+        // The titles before the tick: they are repainted with the new ones.
+        const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
         int nChanged = 0;
         if (!CalcKChartInfo(bFullInfo, &nChanged))
             return;
+        timer.Check("DoUpdateTick(CalcKChartInfo)", 2);
         CalcTimeAxis(m_rcChart, FALSE);
         CKChartPaneWnd* pPane = GetKChartPane();
         if (pPane == NULL || !pPane->IsPageSplitBusy())
-            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve);
+            InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve, oldTitles, timer);
     }
     if (nNew > 0)
         Invalidate(FALSE);
     SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+    timer.Restart();
     CalcLastBarRect();
+    timer.Check("DoUpdateTick(CalcLastKRect)", 2);
+}
+
+void CTAChartWnd::CheckRangeStep(const StepTimer& timer, LPCTSTR pszFormat, int nCount) const
+{
+    if (!timer.IsOn())
+        return;
+    CString strStep;
+    if (nCount < 0)
+        strStep.Format(pszFormat, m_nFirstBar, m_nLastBar);
+    else
+        strStep.Format(pszFormat, m_nFirstBar, m_nLastBar, nCount);
+    timer.Check(strStep, 5);
 }
 
 void CTAChartWnd::CalcLastBarRect()
@@ -182,7 +292,8 @@ void CTAChartWnd::CalcLastBarRect()
     m_pTAObj->CalcLastKRect(m_rcChart, m_nFirstBar, m_nLastBar, m_nReserveWidth, &m_rcLastBar);
 }
 
-void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven)
+void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven,
+                                      const std::array<CRect, AREA_COUNT>& oldTitles, const StepTimer& timer)
 {
     if (bChanged || (nNew > 0 && nReserveGiven >= m_nReserveBars)) {
         Invalidate(FALSE);
@@ -190,8 +301,7 @@ void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven
     }
     const CRect rcColumn(m_rcLastBar.left, m_rcChart.top, m_rcLastBar.right, m_rcTimeAxis.bottom);
     InvalidateRect(&rcColumn, FALSE);
-    const std::array<CRect, AREA_COUNT> oldTitles = m_rcAreaTitle;
-    CalcTATitleRect();
+    timer.Note("DoUpdateTick InvaliateLastKRect(L:%d, R:%d)", m_rcLastBar.left, m_rcLastBar.right);
     for (int i = 0; i < m_nAreaCount; ++i) {
         const auto n = static_cast<size_t>(i);
         CRect rcBoth;
@@ -207,14 +317,32 @@ void CTAChartWnd::InvalidateAfterTick(BOOL bChanged, int nNew, int nReserveGiven
 
 void CTAChartWnd::OnDrawToolDisabled()
 {
-    CKChartPaneWnd* pPane = GetKChartPane();
-    CStockKey* pKey = GetStockKey();
-    if (pPane == NULL || pKey == NULL || !IsNewsShown())
+    if (IsNewsShown())
+        UpdateNewsDate(GetStockKey(), GetModeData(), TRUE);
+}
+
+void CTAChartWnd::UpdateNewsDate(CStockKey* pKey, CKChartModeData* pData, BOOL bForce)
+{
+    if (pKey == NULL || pData == NULL)
         return;
-    CString strID;
-    pKey->GetID(strID, 0);
-    CString strDate;
-    strDate.Format("%ld", static_cast<long>(pKey->GetEndDate()));
-    m_wndNewsPanel.SetNewsRange(strID, strDate, 0, 0);
+    int nDate = 0;
+    if (pKey->IsQuoteValid()) {
+        nDate = pKey->GetEndDate();
+        if (nDate == NO_VALUE)
+            nDate = pKey->GetTradingDate();
+        if (nDate == NO_VALUE)
+            return;
+    }
+    nDate = std::max(nDate, m_nNoticeDate);
+    const int nDays = 0;
+    if (nDate != m_nNewsDate || nDays != m_nNewsState || bForce) {
+        CString strID;
+        pKey->GetID(strID, 0);
+        CString strDate;
+        strDate.Format("%ld", static_cast<long>(nDate));
+        m_wndNewsPanel.SetNewsRange(strID, strDate, nDays, 0);
+        m_nNewsDate = nDate;
+        m_nNewsState = nDays;
+    }
     m_wndNewsPanel.Invalidate(FALSE);
 }

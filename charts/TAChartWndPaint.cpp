@@ -1,11 +1,20 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/AppPaths.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/MemDCCache.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
+#include "html/SymbolBadgeStyle.h"
+#include "outside/muGraphic/DrawFunc.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/StrUtil.h"
+#include "tools/AlertExamineFrame.h"
 #include "tools/ExamineWnd.h"
 
 namespace {
@@ -20,6 +29,8 @@ int FontHeight(CDC* pDC, CFont* pFont)
     pDC->SelectObject(pOld);
     return static_cast<int>(tm.tmHeight);
 }
+
+constexpr int EXAMINE_TOOL_ID = 13;
 
 void FrameArea(CDC* pDC, const CRect& rc, COLORREF cr)
 {
@@ -46,7 +57,13 @@ void CTAChartWnd::OnPaint()
         return;
     CRect rcPaint = dc.m_ps.rcPaint;
     rcPaint.IntersectRect(&rcPaint, &rcClient);
+    // Clipped to what is repainted, whatever is drawn outside costs nothing:
+    // a tick repaints one column of a chart drawn whole.
+    CRgn rgnPaint;
+    rgnPaint.CreateRectRgnIndirect(&rcPaint);
+    pMemDC->SelectClipRgn(&rgnPaint);
     DrawChart(pMemDC, rcPaint);
+    pMemDC->SelectClipRgn(NULL);
     dc.BitBlt(rcPaint.left, rcPaint.top, rcPaint.Width(), rcPaint.Height(), pMemDC, rcPaint.left, rcPaint.top,
               SRCCOPY);
 }
@@ -71,6 +88,13 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
     pDC->FillSolidRect(&rcClient, pColors->GetColor(20));
     if (rcWindow.Height() < m_rcQuote.bottom)
         return;
+    if (!m_rcQuote.IsRectEmpty() && CRect().IntersectRect(&rcClient, &m_rcQuote)) {
+        if (GetParent() == NULL)
+            return;
+        DrawQuoteStrip(pDC, pData);
+        if (!DrawSymbolAlert(pDC))
+            return;
+    }
     if (DrawRestrictedNotice(pDC, m_rcChart))
         return;
     const COLORREF crFrame = pColors->GetColor(70);
@@ -100,6 +124,86 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
     RefreshInspector();
 }
 
+void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)
+{
+    CColorSet* pColors = GetChartColorSet();
+    CKChartPaneWnd* pPane = GetKChartPane();
+    const StepTimer timer(GetStockKey());
+    CFont* pOld = pDC->SelectObject(pData->GetLargerFont(0));
+    CRect rcStrip = m_rcQuote;
+    DrawQuoteBadge(pDC, &rcStrip);
+    m_rcNameBox = m_pTAObj->DrawQuote(pDC, GetStockKey(), pPane != NULL ? pPane->GetQuoteBars() : NULL, rcStrip,
+                                      m_bNameHot, pColors->GetColor(21), &m_strQuoteSymbol);
+    pDC->SelectObject(pOld);
+    timer.Check("DrawQuote", 10);
+}
+
+void CTAChartWnd::DrawQuoteBadge(CDC* pDC, CRect* pRect)
+{
+    m_rcBadge.SetRectEmpty();
+    CStockKey* pKey = GetStockKey();
+    CColorSet* pColors = GetChartColorSet();
+    if (pDC == NULL || pRect == NULL || pKey == NULL)
+        return;
+    const int nState = pKey->GetField(5);
+    const int nFlag = pKey->GetField(12);
+    CString strLabel;
+    COLORREF crFirst = 0;
+    COLORREF crSecond = 0;
+    if (!GetQuoteMarkStyle(static_cast<char>(nState), static_cast<char>(nFlag), strLabel, crFirst, crSecond, pColors)
+        && !GetSymbolBadgeStyle(nState, strLabel, &crFirst, &crSecond, pColors))
+        return;
+    LOGFONT lf = {};
+    CFont* pCurrent = pDC->GetCurrentFont();
+    if (pCurrent == NULL || pCurrent->GetLogFont(&lf) == 0)
+        return;
+    const int nSize = std::abs(static_cast<int>(lf.lfHeight));
+    lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight + 2 : lf.lfHeight - 2;
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    const int nTop = pRect->top + (pRect->Height() - nSize) / 2;
+    const CRect rcBadge(pRect->left + 4, nTop, pRect->left + 4 + nSize, nTop + nSize);
+    CRect rcInside;
+    if (nSize <= 0 || !rcInside.IntersectRect(&rcBadge, pRect) || rcInside != rcBadge)
+        return;
+    m_rcBadge = rcBadge;
+    CFont* pOld = pDC->SelectObject(&font);
+    CDrawFunc::DrawTextICON(pDC, m_rcBadge, strLabel, crFirst, crSecond);
+    pDC->SelectObject(pOld);
+    pRect->left += nSize + 8;
+}
+
+BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
+{
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    if (pMgr == NULL)
+        return TRUE;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CAlertInspectFrame* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
+        return FALSE;
+    const StepTimer timer(GetStockKey());
+    const CString& strSymbol = m_strQuoteSymbol;
+    const CRect& rcMark = m_rcNameBox;
+    std::vector<CSymbolAlertMark> marks(1);
+    if (m_AlertMark.m_strID != strSymbol) {
+        if (!m_AlertMark.m_strID.IsEmpty())
+            pMgr->RemoveMarks(GetSafeHwnd(), m_AlertMark.m_strID);
+        m_AlertMark.m_strID = strSymbol;
+        m_AlertMark.m_rect = rcMark;
+        marks[0] = m_AlertMark;
+        pMgr->RegisterMarks(GetSafeHwnd(), marks, 0, pAlertFrame->GetSafeHwnd(), NULL);
+    } else if (m_AlertMark.m_rect != rcMark) {
+        m_AlertMark.m_rect = rcMark;
+        marks[0] = m_AlertMark;
+        pMgr->UpdateMarks(GetSafeHwnd(), marks, 1, 0);
+    }
+    marks[0] = m_AlertMark;
+    pMgr->DrawMarks(GetSafeHwnd(), pDC, marks, 0);
+    timer.Check("DrawSymbolAlert", 10);
+    return TRUE;
+}
+
 void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, const CRect& rcClient,
                             COLORREF crFrame, CFont* pDigit, int nDigit)
 {
@@ -110,10 +214,12 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
                             m_nAreaCount == 1 ? rcMain.bottom + nHalf : rcMain.bottom - nHalf);
     if (!rcMain.IsRectEmpty()
         && (CRect().IntersectRect(&rcClient, &rcMain) || CRect().IntersectRect(&rcClient, &rcMainStrip))) {
+        const StepTimer timer(pKey);
         m_pTAObj->DrawMainChart(pDC, pKey, pData, rcMain, rcMainStrip, rcClient, pData->GetShowGrid(), TRUE,
                                 pData->GetChartTypeOf(nFreq), m_nReserveWidth, m_nFirstBar, m_nLastBar, crFrame,
                                 pDigit, pData->GetLineWidth(), pData->GetCurrentCoord() == 2,
                                 pData->IsPeriodMarkShown(), pData->IsIndicatorMarkShown(), pData->IsMAMarkIncluded());
+        timer.Check("DrawMainChart", 10);
     }
     int nArea = 1;
     int nDrawn = 0;
@@ -130,10 +236,16 @@ void CTAChartWnd::DrawAreas(CDC* pDC, CStockKey* pKey, CKChartModeData* pData, c
         rcStrip.DeflateRect(0, 1);
         if (!CRect().IntersectRect(&rcClient, &rcArea) && !CRect().IntersectRect(&rcClient, &rcStrip))
             continue;
+        const StepTimer timer(pKey);
         m_pTAObj->DrawSubChart(pDC, pKey, pData, rcArea, rcStrip, rcClient, pData->GetShowGrid(), TRUE,
                                m_nReserveWidth, pData->GetSubChartParam(nFreq, nSlot)->GetIndicatorID(1), nDrawn++,
                                m_nFirstBar, m_nLastBar, crFrame, pData->GetLineWidth(),
                                pData->IsIndicatorMarkShown());
+        if (timer.IsOn()) {
+            CString strStep;
+            strStep.Format("DrawSubChart%d", nArea - 1);
+            timer.Check(strStep, 10);
+        }
     }
 }
 
@@ -142,12 +254,39 @@ void CTAChartWnd::RefreshInspector()
     CKChartPaneWnd* pPane = GetKChartPane();
     if (pPane == NULL || (!pPane->IsInspectPanelOn() && IsFrequencyAllowed()))
         return;
-    CInspectWnd* pInspect = pPane->GetInspectWnd();
-    if (pInspect == NULL || !::IsWindow(pInspect->GetSafeHwnd()))
+    CInspectWnd* pPanel = pPane->GetInspectWnd();
+    CToolMgr* pMgr = GetToolMgr();
+    // The examine tool fills the panel itself.
+    if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()) || pMgr == NULL
+        || pMgr->GetCurrentToolID() == EXAMINE_TOOL_ID)
         return;
-    if (GetStockKey() == NULL)
-        pInspect->ClearValues();
-    pInspect->Invalidate(FALSE);
+    CStockKey* pKey = GetStockKey();
+    const MUHistData* pBars = pPane->GetQuoteBars();
+    if (pKey == NULL || pBars == NULL) {
+        pPanel->ClearValues();
+        pPanel->Invalidate(FALSE);
+        return;
+    }
+    pPanel->ShowValues(PanelValues(pKey, pBars[2]));
+}
+
+std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)
+{
+    std::vector<std::pair<CString, CString>> values;
+    CString strDate;
+    strDate.Format("%04d/%02d/%02d", bar.lDate / 10000, bar.lDate / 100 % 100, bar.lDate % 100);
+    values.emplace_back(CString(), strDate);
+    const std::pair<UINT, int> prices[] = {{41051, bar.lOpen}, {41052, bar.lHigh}, {41053, bar.lLow}, {41054, bar.lClose}};
+    for (const auto& [nLabel, nPrice] : prices) {
+        CString strPrice = "--";
+        if (pKey != NULL && nPrice > 0 && nPrice != static_cast<int>(0x80000000))
+            pKey->GetPriceString(nPrice, strPrice);
+        values.emplace_back(CStrUtil::LoadResourceString(nLabel), strPrice);
+    }
+    CString strVolume;
+    strVolume.Format("%.0f", bar.dVolume);
+    values.emplace_back(CStrUtil::LoadResourceString(41058), strVolume);
+    return values;
 }
 
 void CTAChartWnd::RefreshQuoteArea()

@@ -476,6 +476,7 @@ public:
         CRect rcMark, int nIndex, int nChartType, int nColor, int nHighY, int nLowY);
 
     // The passes.
+    CRect DrawQuote(CDC* pDC, CStockKey* pKey, const MUHistData* pBars, CRect rc, BOOL bHot, COLORREF cr, CString* pID);
     void DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis, CRect rcPaint,
         BOOL bGrid, BOOL bLabelGrid, int nChartType, int nGap, int nFirst, int nLast, COLORREF crFrame, CFont* pFont,
         int nLineWidth, BOOL bLog, BOOL bMarks, BOOL bAllTitles, BOOL bTitles);

@@ -21,6 +21,13 @@ void CInspectWnd::SetAreas(BOOL bMainChart, const std::vector<CRect>& areas)
         Invalidate(FALSE);
 }
 
+void CInspectWnd::ShowValues(const std::vector<std::pair<CString, CString>>& values)
+{
+    m_values = values;
+    if (::IsWindow(GetSafeHwnd()))
+        Invalidate(FALSE);
+}
+
 void CInspectWnd::OnPaint()
 {
     CPaintDC dc(this);
@@ -45,4 +52,24 @@ void CInspectWnd::Draw(CDC* pDC)
         if (!rcArea.IsRectEmpty())
             pDC->FrameRect(&rcArea, static_cast<HBRUSH>(frame.GetSafeHandle()));
     }
+    if (m_values.empty())
+        return;
+    CFont* pOld = pDC->SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(pColors != NULL ? pColors->GetColor(21) : RGB(255, 255, 255));
+    const int nLine = pDC->GetTextExtent("9").cy + 2;
+    int y = (m_areas.empty() ? rc.top : m_areas.front().top) + 2;
+    // The rows stop at the first area's bottom, or the panel's without areas.
+    const int nBottom = m_areas.empty() ? rc.bottom : m_areas.front().bottom;
+    for (const auto& [strLabel, strValue] : m_values) {
+        if (y + nLine > nBottom)
+            break;
+        CRect rcRow(rc.left + 4, y, rc.right - 4, y + nLine);
+        pDC->DrawText(strLabel, &rcRow, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        pDC->DrawText(strValue, &rcRow, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+        y += nLine;
+    }
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOld);
 }

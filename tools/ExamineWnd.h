@@ -1,10 +1,11 @@
-// The data-inspector side panel of a chart pane: the values of the bar under
-// the inspector tool, area by area. Its least form keeps the areas the chart
-// hands it and paints its background and frame.
+// The data side panel of a chart pane: the values of the bar under
+// the examine tool, area by area: the areas the chart hands it framed, and
+// the values of one bar as rows of label and value in the first area.
 #pragma once
 
 #include "platform/mfc.h"
 
+#include <utility>
 #include <vector>
 
 #define INSPECT_WND_ID 9096
@@ -17,7 +18,10 @@ public:
     void SetAreas(BOOL bMainChart, const std::vector<CRect>& areas);
     const std::vector<CRect>& GetAreas() const { return m_areas; }
     BOOL HasMainChart() const { return m_bMainChart; }
-    void ClearValues() { m_bHasValues = FALSE; }
+    // Rows of label and value; an empty list clears them.
+    void ShowValues(const std::vector<std::pair<CString, CString>>& values);
+    const std::vector<std::pair<CString, CString>>& GetValues() const { return m_values; }
+    void ClearValues() { m_values.clear(); }
     void Print(CDC* pDC, int nScale);
 
 protected:
@@ -30,5 +34,5 @@ private:
 
     std::vector<CRect> m_areas;
     BOOL m_bMainChart = TRUE;
-    BOOL m_bHasValues = FALSE;
+    std::vector<std::pair<CString, CString>> m_values;
 };

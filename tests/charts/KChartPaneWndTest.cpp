@@ -1,16 +1,23 @@
 #include "charts/KChartPaneWnd.h"
 
+#include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"
 #include "charts/compare/DuelChartWnd.h"
 #include "charts/compare/OXChartWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/settings/RemoveSubChartCommand.h"
+#include "charts/settings/SubChartParam.h"
+#include "charts/settings/ToggleAdjustedCommand.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +32,11 @@ class CTestKChartPane : public CKChartPaneWnd {
 public:
     CKChartModeData* GetKChartModeData() override { return &m_data; }
     CColorSet* GetChartColorSet() override { return m_pColors; }
+    // The simulated market entitles everyone to live data.
+    BOOL IsIntradayRestricted() override { return m_bEndOfDayOnly || CKChartPaneWnd::IsIntradayRestricted(); }
     CKChartModeData m_data;
     CColorSet* m_pColors = nullptr;
+    BOOL m_bEndOfDayOnly = FALSE;
 };
 
 // A chart whose chart object is told by the test how many bars a tick adds:
@@ -94,6 +104,35 @@ protected:
         m_pPane->SetPaneActive(TRUE);
         PumpUntilIdle();
         return m_pPane;
+    }
+
+    // What the chart draws of itself, in a memory DC.
+    struct Picture {
+        CDC dc;
+        CBitmap bitmap;
+        CBitmap* pOld = nullptr;
+        ~Picture() { dc.SelectObject(pOld); }
+    };
+    void Draw(CTAChartWnd* pChart, Picture& picture)
+    {
+        CRect rc;
+        pChart->GetClientRect(&rc);
+        ASSERT_TRUE(picture.dc.CreateCompatibleDC(nullptr));
+        ASSERT_TRUE(picture.bitmap.CreateBitmap(rc.Width(), rc.Height(), 1, 32, nullptr));
+        picture.pOld = picture.dc.SelectObject(&picture.bitmap);
+        pChart->DrawChart(&picture.dc);
+    }
+    int CountUnlike(CDC& dc, const CRect& rc, COLORREF cr)
+    {
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                n += dc.GetPixel(x, y) != cr ? 1 : 0;
+        return n;
+    }
+    int CountLike(CDC& dc, const CRect& rc, COLORREF cr)
+    {
+        return rc.Width() * rc.Height() - CountUnlike(dc, rc, cr);
     }
 
     HMODULE m_hPack = NULL;
@@ -328,4 +367,221 @@ TEST_F(KChartPaneWndTest, TheSplitterStaysBetweenItsLimits)
         EXPECT_EQ(rcChart.left, c.nLeft + 2) << c.x;
         EXPECT_EQ(::GetCapture(), nullptr);
     }
+}
+
+// The quote strip names the symbol above the chart; under the end-of-day
+// notice the strip stays while the chart's candles give way to the notice
+// and no drawing tool can start.
+TEST_F(KChartPaneWndTest, TheQuoteStripStaysUnderTheEndOfDayNotice)
+{
+    CTestKChartPane* pPane = Open(FREQ_MIN5);
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    const COLORREF crBack = m_colors.GetColor(20);
+    const COLORREF crUp = m_colors.GetColor(257);
+    const COLORREF crDown = m_colors.GetColor(277);
+    {
+        Picture live;
+        Draw(pChart, live);
+        EXPECT_GT(CountUnlike(live.dc, pChart->GetQuoteRect(), crBack), 50);
+        EXPECT_GT(CountLike(live.dc, pChart->GetChartArea(), crUp) + CountLike(live.dc, pChart->GetChartArea(), crDown), 0);
+    }
+    pPane->m_bEndOfDayOnly = TRUE;
+    EXPECT_FALSE(pChart->IsFrequencyAllowed());
+    EXPECT_FALSE(pChart->SelectTool(1));
+    Picture notice;
+    Draw(pChart, notice);
+    EXPECT_GT(CountUnlike(notice.dc, pChart->GetQuoteRect(), crBack), 50);
+    EXPECT_EQ(CountLike(notice.dc, pChart->GetChartArea(), crUp) + CountLike(notice.dc, pChart->GetChartArea(), crDown), 0);
+}
+
+// The login server's notices: the login state reaches the chart, a setting
+// kind rebuilds what depends on it.
+TEST_F(KChartPaneWndTest, LoginServerNoticesReachTheChart)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CTABaseWnd* pChart = pPane->GetChartWnd();
+    ASSERT_NE(pChart, nullptr);
+    BYTE record[MUS_NOTIFY_RECORD_SIZE] = {};
+    auto sendKind = [&](int nKind, const char* pszText) {
+        std::memcpy(record + MUS_NOTIFY_CMD_CODE_OFFSET, &nKind, sizeof(nKind));
+        std::strcpy(reinterpret_cast<char*>(record + MUS_NOTIFY_CMD_TEXT_OFFSET), pszText);
+        pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
+    };
+    CMessageSpy spy(pChart->GetSafeHwnd());
+    sendKind(15, "TEXT");
+    ASSERT_EQ(spy.Count(WM_KCHART_CHART_TEXT), 1);
+    for (const CSpiedMessage& message : spy.Messages()) {
+        if (message.message == WM_KCHART_CHART_TEXT) {
+            EXPECT_STREQ(reinterpret_cast<const char*>(message.wParam), "TEXT");
+        }
+    }
+
+    const CShortcutCodeMap* pOldMap = pPane->GetShortcutCodeMap();
+    ASSERT_NE(pOldMap, nullptr);
+    sendKind(12, "");
+    EXPECT_NE(pPane->GetShortcutCodeMap(), pOldMap);
+
+    PumpUntilIdle();
+    CRect rcUpdate;
+    sendKind(25, "");
+    EXPECT_TRUE(::GetUpdateRect(pPane->GetSafeHwnd(), &rcUpdate, FALSE));
+    EXPECT_TRUE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+
+    spy.Clear();
+    sendKind(7, "");
+    EXPECT_TRUE(spy.Messages().empty());
+    std::memset(record, 0, sizeof(record));
+    pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_LOGIN, reinterpret_cast<LPARAM>(record));
+    EXPECT_GE(spy.Count(WM_PAINT), 1);
+}
+
+// News notices move the date the news area lists to; an indicator's data
+// change before the key took it changes nothing.
+TEST_F(KChartPaneWndTest, NewsNoticesSetTheNoticeDate)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    char text[64] = "N0001" "20240618";
+    for (const int nKind : {ZNS_DirectoryChange, ZNS_NewsProviderChange, ZNS_NewsDayStart}) {
+        pChart->OnZNSDataNotify(static_cast<WPARAM>(nKind), 0, 1);
+        EXPECT_EQ(pChart->GetNoticeDate(), 0) << nKind;
+        pChart->OnZNSDataNotify(static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(text), 1);
+        EXPECT_EQ(pChart->GetNoticeDate(), 20240618) << nKind;
+        pChart->OnZNSDataNotify(static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>("N01"), 1);
+        EXPECT_EQ(pChart->GetNoticeDate(), 0) << nKind;
+    }
+    PumpUntilIdle();
+    ZNSymbolNotify record = {};
+    std::strcpy(record.m_szCode, "2330.TW");
+    pChart->OnZNSDataNotify(ZNS_TADataChange, reinterpret_cast<LPARAM>(&record), 0);
+    CRect rcUpdate;
+    EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcUpdate, FALSE));
+}
+
+// Typed codes run their command at once; an unknown code is not the pane's.
+TEST_F(KChartPaneWndTest, TypedCodesRunTheirCommand)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    const int nGrid = pPane->m_data.GetShowGrid();
+    CString strCode = "*09";
+    EXPECT_TRUE(pPane->ExecuteCommandText(&strCode));
+    EXPECT_NE(pPane->m_data.GetShowGrid() != 0, nGrid != 0);
+    const int nHighLow = pPane->m_data.GetShowHighLowPrice();
+    strCode = "*07";
+    EXPECT_TRUE(pPane->ExecuteCommandText(&strCode));
+    EXPECT_NE(pPane->m_data.GetShowHighLowPrice() != 0, nHighLow != 0);
+    strCode = "*99x";
+    EXPECT_FALSE(pPane->ExecuteCommandText(&strCode));
+}
+
+// The page commands show the main chart and the first n - 1 sub-charts, and
+// switch the price scale.
+TEST_F(KChartPaneWndTest, PageCommandsShowAreasAndSwitchTheScale)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    const struct {
+        UINT nID;
+        int nShown;
+    } cases[] = {{9242, 0}, {9244, 2}, {9250, 6}};
+    for (const auto& c : cases) {
+        pPane->m_data.SetChartTypeAll(5);
+        ASSERT_TRUE(pPane->OnToolCommand(c.nID));
+        EXPECT_EQ(pPane->m_data.GetChartTypeOf(FREQ_DAY), 1) << c.nID;
+        EXPECT_EQ(pPane->m_data.GetSelectedArea(), 0) << c.nID;
+        for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot)
+            EXPECT_EQ(pPane->m_data.IsSubChartShown(FREQ_DAY, nSlot) != 0, nSlot < c.nShown) << c.nID << " " << nSlot;
+    }
+    EXPECT_FALSE(pPane->OnToolCommand(9241));
+    const int nCoord = pPane->m_data.GetCurrentCoord();
+    ASSERT_TRUE(pPane->OnToolCommand(9251));
+    EXPECT_EQ(pPane->m_data.GetCurrentCoord(), nCoord == 1 ? 2 : 1);
+    EXPECT_EQ(dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd())->GetTAObj()->IsLogScale(), nCoord == 1);
+}
+
+// Adjusted bars switch by the frequency; a minute chart has none.
+TEST_F(KChartPaneWndTest, AdjustedBarsSwitchByTheFrequency)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    const struct {
+        int nFreq;
+        UINT nPosted;
+    } cases[] = {{FREQ_DAY, 8613}, {FREQ_MONTH, 8615}, {FREQ_ADJ_WEEK, 8611}, {FREQ_MIN1, 0}};
+    for (const auto& c : cases) {
+        pPane->m_data.SetFreq(c.nFreq);
+        CMessageSpy spy(pPane->GetSafeHwnd());
+        CToggleAdjustedCommand().Execute(pPane);
+        PumpUntilIdle();
+        UINT nPosted = 0;
+        for (const CSpiedMessage& message : spy.Messages())
+            nPosted = message.message == WM_COMMAND ? static_cast<UINT>(LOWORD(message.wParam)) : nPosted;
+        EXPECT_EQ(nPosted, c.nPosted) << c.nFreq;
+    }
+}
+
+// The selected sub-chart is hidden; the last area, or the last beside the
+// news slot, stays with a message.
+TEST_F(KChartPaneWndTest, RemovingASubChartKeepsTheLastArea)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    CmuApp::InstallWindowCalls();
+    std::vector<CString> boxes;
+    ZulSetModalResponder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDOK;
+        return true;
+    });
+    auto show = [&](std::initializer_list<int> slots) {
+        for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot)
+            pPane->m_data.GetSubChartParam(FREQ_DAY, nSlot)->SetShown(FALSE);
+        for (const int nSlot : slots)
+            pPane->m_data.GetSubChartParam(FREQ_DAY, nSlot)->SetShown(TRUE);
+    };
+    show({0, 2});
+    pPane->m_data.SetSelectedArea(2);
+    CRemoveSubChartCommand().Execute(pPane);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(pPane->m_data.IsSubChartShown(FREQ_DAY, 0));
+    EXPECT_FALSE(pPane->m_data.IsSubChartShown(FREQ_DAY, 2));
+
+    show({CKChartModeData::EXTRA_SLOT});
+    pPane->m_data.SetSelectedArea(0);
+    CRemoveSubChartCommand().Execute(pPane);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(pPane->m_data.IsExtraSubChartShown(FREQ_DAY));
+    EXPECT_EQ(pPane->m_data.GetChartTypeOf(FREQ_DAY), 1);
+    ZulSetModalResponder(nullptr);
+    muSetWindowCalls(NULL);
+}
+
+// The chart's keys scroll by a bar or by a screen and step the selected area.
+TEST_F(KChartPaneWndTest, ChartKeysScrollAndSelect)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    const int nEnd = pChart->GetLastBar();
+    const int nScreen = pChart->GetVisibleBars() - 1;
+    ASSERT_GT(pChart->GetTotalSlots(), 2 * nScreen);
+    const struct {
+        UINT nKey;
+        int nLast;
+    } cases[] = {{VK_LEFT, nEnd - 1}, {VK_RIGHT, nEnd}, {VK_PRIOR, nEnd - nScreen}, {VK_NEXT, nEnd}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(pChart->OnHotKey(c.nKey, 1, 0)) << c.nKey;
+        EXPECT_EQ(pChart->GetLastBar(), c.nLast) << c.nKey;
+    }
+    const int nSelected = pPane->m_data.GetSelectedArea();
+    EXPECT_TRUE(pChart->OnHotKey(VK_RETURN, 1, 0));
+    EXPECT_EQ(pPane->m_data.GetSelectedArea(), (nSelected + 1) % pChart->GetAreaCount());
+    EXPECT_FALSE(pChart->OnHotKey(VK_F1, 1, 0));
 }

@@ -112,3 +112,18 @@ TEST(TAChartWndTest, NegativeRemainderStopsAtTheMinimumHeight)
     EXPECT_EQ(few[1], 12);
     EXPECT_EQ(nRemainder, -4);
 }
+
+// A news notice's date is the number after its first five characters,
+// whatever they are; a text under six characters has none.
+TEST(TAChartWndTest, NoticeDateFollowsTheFirstFiveCharacters)
+{
+    const struct {
+        const char* pszText;
+        int nDate;
+    } cases[] = {
+        {"ABCDE20240618", 20240618}, {"12345202401019", 202401019}, {"ABCDE", 0}, {"", 0}, {"xx\x01xx20231231 news", 20231231},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTAChartWnd::NoticeDateOf(c.pszText), c.nDate) << c.pszText;
+    EXPECT_EQ(CTAChartWnd::NoticeDateOf(nullptr), 0);
+}

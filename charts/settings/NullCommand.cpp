@@ -1,0 +1,3 @@
+#include "charts/settings/NullCommand.h"
+
+void CNullCommand::Execute(CWnd*) {}
