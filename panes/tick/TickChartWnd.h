@@ -15,7 +15,7 @@ class CFontRef;
 class CInfoRow;
 class CStockAttr;
 class CToolArea;
-class CToolPoint;
+struct CToolPoint;
 class CWinThread;
 
 #define TICK_KIND_TICKCHARTWND 1
