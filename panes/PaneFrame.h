@@ -34,6 +34,8 @@ class CToolMgr;
 #define PANE_MODE_COMMAND_LAST 6166
 #define PANE_CLOSE_TAB_COMMAND 6128
 #define PANE_RECALC_COMMAND 6291
+#define PANE_ROTATE_TIMER 6136
+#define PANE_ROTATE_NEXT_COMMAND 6261
 
 class CPaneFrame : public CWnd {
     DECLARE_DYNCREATE(CPaneFrame)
@@ -76,6 +78,12 @@ public:
     int GetRotateTime() const;
     void SetRotateTime(int nSeconds);
     void SetShowModeTB(BOOL bShow);
+    // Rotation runs while the pane rotates and the page view has started it.
+    void StartRotation(BOOL bOn);
+    // Only the rotation timer's id is taken.
+    void SetRotateTimer(UINT nID, int nMillis, BOOL bOn);
+    // The next tab, the first after the last, while the page is the active one.
+    void RotateNext();
     CString GetPaneSyncSymbol() const;
     void SetPaneSyncSymbol(const CString& strSymbol);
     int GetPRIndex() const;
@@ -128,6 +136,8 @@ protected:
     afx_msg void OnSelectModeCommand(UINT nID);
     afx_msg void OnUpdateSelectModeCommand(CCmdUI* pCmdUI);
     afx_msg void OnRecalcCommand();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnRotateNextCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
