@@ -73,27 +73,6 @@ TEST_F(PaneWndTest, SymbolAndListJoinWithABar)
     EXPECT_EQ(CPaneWnd::JoinSymbolAndList("", "1:TSE"), "");
 }
 
-namespace {
-
-class CRecordingCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override { bEnabled = bOn; }
-    void SetCheck(int nCheck) override { nChecked = nCheck; }
-
-    BOOL bEnabled = -1;
-    int nChecked = -1;
-};
-
-CRecordingCmdUI UpdateOf(CCmdTarget* pTarget, UINT nID)
-{
-    CRecordingCmdUI cmdUI;
-    cmdUI.m_nID = nID;
-    cmdUI.DoUpdate(pTarget, FALSE);
-    return cmdUI;
-}
-
-} // namespace
-
 TEST_F(PaneWndTest, ThePaneMenuOffersModeFourteenOnlyToTradersAndNeverSixteen)
 {
     CmuApp app;
