@@ -3,7 +3,6 @@
 #include "panes/PaneFrame.h"
 
 #include "app/util/ModalGuard.h"
-#include "outside/muCommon/muCommon.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "pages/layout/PaneEntry.h"
@@ -14,24 +13,8 @@
 
 namespace {
 
-const int kMaxDocumentTabs = 64;
-const UINT kTooManyTabsText = 35092;
 const UINT kCloseTabCaption = 59004;
 const UINT kCloseTabText = 59005;
-
-int CountDocumentTabs(const CPageSet* pSet)
-{
-    int nTabs = 0;
-    for (int p = 0; p < pSet->GetPageCount(); ++p) {
-        const CPageLayout* pPage = pSet->GetPage(p);
-        for (int i = 0; pPage != NULL && i < pPage->GetPaneNo(); ++i) {
-            const CPaneEntry* pEntry = pPage->GetEntry(i);
-            if (pEntry != NULL && pEntry->m_pItems != NULL)
-                nTabs += static_cast<int>(pEntry->m_pItems->GetSize());
-        }
-    }
-    return nTabs;
-}
 
 } // namespace
 
@@ -54,11 +37,8 @@ void CPaneFrame::OnAddTab()
     if (!CModalGuard::CanShowModal(this) || pSet == NULL || pEntry == NULL || pEntry->m_pItems == NULL
         || GetPaneCount() >= PANE_MAX_TABS)
         return;
-    if (CountDocumentTabs(pSet) + 1 > kMaxDocumentTabs) {
-        muShowMessage(m_hWnd, kTooManyTabsText, MB_OK, kMaxDocumentTabs);
-        return;
-    }
-    AddTab();
+    if (!pSet->CheckPaneItemLimit(1))
+        AddTab();
 }
 
 BOOL CPaneFrame::AddTab()
