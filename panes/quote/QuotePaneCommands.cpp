@@ -135,6 +135,27 @@ void CQuotePaneWnd::OnCycleTimer()
         SendMessage(WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(m_scrollBar.m_hWnd));
 }
 
+void CQuotePaneWnd::RestartTitleTimer()
+{
+    if (m_title.GetLineCount() >= 2 && m_title.GetCycleTime() > 0)
+        SetTimer(QUOTE_TIMER_TITLE, static_cast<UINT>(m_title.GetCycleTime()) * 1000, NULL);
+    else
+        KillTimer(QUOTE_TIMER_TITLE);
+}
+
+void CQuotePaneWnd::ShowNextTitleGroup()
+{
+    const int nGroups = m_title.GetLineCount();
+    if (nGroups < 2)
+        return;
+    m_nTitleGroup = (m_nTitleGroup + 1) % nGroups;
+    for (auto& pGrid : m_grids) {
+        pGrid->SetTitleRow(m_nTitleGroup);
+        pGrid->RefreshTitleNames(m_nTitleGroup);
+        pGrid->Invalidate(FALSE);
+    }
+}
+
 void CQuotePaneWnd::OnScrollColumns(UINT nID)
 {
     CQuoteModeData* pData = GetQuoteModeData();

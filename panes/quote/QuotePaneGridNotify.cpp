@@ -40,7 +40,7 @@ int CQuotePaneWnd::HeaderField(int nCol)
     if (nCol < 0)
         return -1;
     if (nCol < m_title.GetColumnCount())
-        return m_title.GetField(nCol, 0);
+        return m_title.GetField(nCol, m_nTitleGroup);
     return nCol == m_title.GetColumnCount() ? QUOTE_SIGNAL_FIELD : -1;
 }
 

@@ -70,7 +70,7 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CQuotePaneWnd::OnDestroy()
 {
-    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
+    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
         KillTimer(nTimer);
     StopFeed();
     if (m_dwQuoteList != 0)
@@ -115,6 +115,7 @@ void CQuotePaneWnd::InitialUpdate()
     else
         KillTimer(QUOTE_TIMER_SIGNALCUE);
     RestartCycleTimer();
+    RestartTitleTimer();
     CPaneWnd::InitialUpdate();
 }
 
@@ -126,6 +127,8 @@ void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
         ExpireSignalCues(TRUE);
     else if (nIDEvent == QUOTE_TIMER_CYCLE)
         OnCycleTimer();
+    else if (nIDEvent == QUOTE_TIMER_TITLE)
+        ShowNextTitleGroup();
     else
         CPaneWnd::OnTimer(nIDEvent);
 }
@@ -234,6 +237,9 @@ void CQuotePaneWnd::LoadTitle()
     if (!CQuoteTitle::LoadFromHub(pData->m_strTitleListID, &m_title))
         m_title = CQuoteTitle({{{1, 0, 0}}, {{2, 0, 0}}, {{48, 0, 0}}, {{78, 0, 0}}, {{79, 0, 0}}, {{80, 0, 0}}});
     m_mapLastValues.clear();
+    m_nTitleGroup = 0;
+    for (auto& pGrid : m_grids)
+        pGrid->SetTitleRow(0);
 }
 
 CFont* CQuotePaneWnd::GetGridFont(BOOL bDigits)

@@ -36,6 +36,7 @@ class CStockList;
 #define QUOTE_TIMER_SIGNALCUE 6
 #define QUOTE_CUE_CHECK_MS 3000
 #define QUOTE_TIMER_CYCLE 8060
+#define QUOTE_TIMER_TITLE 8061
 #define QUOTE_CYCLE_BUTTON_ID 8057
 #define QUOTE_COLUMNS_LEFT_ID 8068
 #define QUOTE_COLUMNS_RIGHT_ID 8069
@@ -176,6 +177,10 @@ public:
     BOOL EditTitleColumns(int nField);
     void RestartCycleTimer();
     void OnCycleTimer();
+    // A title of two rows or more shows them in turn, every cycle time.
+    void RestartTitleTimer();
+    void ShowNextTitleGroup();
+    int GetTitleGroup() const { return m_nTitleGroup; }
     // The menus a right click opens: on a header the column menu, elsewhere
     // the pane's; NULL when the menu resource is missing.
     CMenu* BuildHeaderMenu(CMenu& menu, int nCol);
@@ -281,6 +286,7 @@ private:
     std::vector<int> m_changedColumns;
     CReadWriteLock m_listLock;
     int m_nHitCol = -1;
+    int m_nTitleGroup = 0;
 
     static int s_nBackProcState;
     static BOOL s_bBackProcComplete;

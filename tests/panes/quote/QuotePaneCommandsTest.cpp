@@ -177,6 +177,24 @@ TEST_F(QuotePaneCommandsTest, CyclingPagesOnItsTimerUntilSwitchedOff)
     EXPECT_EQ(ScreenStart(), 0);
 }
 
+TEST_F(QuotePaneCommandsTest, ATitleOfTwoRowsShowsThemInTurn)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48,79"), nullptr);
+    // Without a cycle time the title keeps its first row.
+    AdvanceTime(6000);
+    EXPECT_EQ(m_pPane->GetTitleGroup(), 0);
+    m_hub.GetTitleMgr()->AddNewTitle("T_TEST", "test", 2, "1;2;48,79");
+    m_pPane->InitialUpdate();
+    EXPECT_EQ(m_pPane->HeaderField(2), 48);
+    AdvanceTime(2000);
+    EXPECT_EQ(m_pPane->GetTitleGroup(), 1);
+    EXPECT_EQ(m_pPane->HeaderField(2), 79);
+    // A column without a second row keeps its field.
+    EXPECT_EQ(m_pPane->HeaderField(1), 2);
+    AdvanceTime(2000);
+    EXPECT_EQ(m_pPane->GetTitleGroup(), 0);
+}
+
 TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
 {
     ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
