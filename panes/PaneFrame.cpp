@@ -33,6 +33,14 @@ BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_COMMAND_RANGE(PANE_MODE_COMMAND_FIRST, PANE_MODE_COMMAND_LAST, OnSelectModeCommand)
     ON_UPDATE_COMMAND_UI_RANGE(PANE_MODE_COMMAND_FIRST, PANE_MODE_COMMAND_LAST, OnUpdateSelectModeCommand)
     ON_COMMAND(PANE_RECALC_COMMAND, OnRecalcCommand)
+    ON_WM_TIMER()
+    ON_COMMAND(PANE_ROTATE_NEXT_COMMAND, OnRotateNextCommand)
+    ON_COMMAND(PANE_ADD_TAB_COMMAND, OnAddTab)
+    ON_UPDATE_COMMAND_UI(PANE_ADD_TAB_COMMAND, OnUpdateAddTab)
+    ON_COMMAND(PANE_CLOSE_TAB_COMMAND, OnCloseTab)
+    ON_UPDATE_COMMAND_UI(PANE_CLOSE_TAB_COMMAND, OnUpdateCloseTab)
+    ON_COMMAND(PANE_SHOW_TABBAR_COMMAND, OnShowTabBar)
+    ON_UPDATE_COMMAND_UI(PANE_SHOW_TABBAR_COMMAND, OnUpdateShowTabBar)
 END_MESSAGE_MAP()
 
 namespace {
@@ -271,6 +279,7 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_tabSymbols.resize(m_items.size());
     m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
     m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
+    StartRotation(TRUE);
     return 0;
 }
 
@@ -555,6 +564,10 @@ int CPaneFrame::NotifyActiveListID()
     CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
     if (pData != NULL)
         pData->UpdateListID(pData->GetListID(1), 1);
+    // The main window's mode menus follow the active pane's mode.
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pMain != NULL && IsActivePaneFrame())
+        pMain->SetActivePaneMode(pItem != NULL ? pItem->GetMode() : 0);
     return 0;
 }
 
@@ -693,6 +706,7 @@ LRESULT CPaneFrame::OnColorSetChanged(WPARAM, LPARAM)
 
 void CPaneFrame::OnDestroy()
 {
+    StartRotation(FALSE);
     for (CPaneWnd* pWnd : m_wnds) {
         CWnd* pDrawWnd = pWnd != NULL ? pWnd->GetDrawToolWnd() : NULL;
         if (pDrawWnd != NULL && ::IsWindow(pDrawWnd->GetSafeHwnd()))

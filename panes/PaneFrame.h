@@ -34,6 +34,10 @@ class CToolMgr;
 #define PANE_MODE_COMMAND_LAST 6166
 #define PANE_CLOSE_TAB_COMMAND 6128
 #define PANE_RECALC_COMMAND 6291
+#define PANE_ROTATE_TIMER 6136
+#define PANE_ROTATE_NEXT_COMMAND 6261
+#define PANE_ADD_TAB_COMMAND 6124
+#define PANE_SHOW_TABBAR_COMMAND 6133
 
 class CPaneFrame : public CWnd {
     DECLARE_DYNCREATE(CPaneFrame)
@@ -76,6 +80,16 @@ public:
     int GetRotateTime() const;
     void SetRotateTime(int nSeconds);
     void SetShowModeTB(BOOL bShow);
+    // Rotation runs while the pane rotates and the page view has started it.
+    void StartRotation(BOOL bOn);
+    // Only the rotation timer's id is taken.
+    void SetRotateTimer(UINT nID, int nMillis, BOOL bOn);
+    // The next tab, the first after the last, while the page is the active one.
+    void RotateNext();
+    // A new unassigned tab after the active one, which it becomes.
+    BOOL AddTab();
+    // The tab goes with its window and item; the one before it is shown.
+    BOOL CloseTab(int i);
     CString GetPaneSyncSymbol() const;
     void SetPaneSyncSymbol(const CString& strSymbol);
     int GetPRIndex() const;
@@ -128,6 +142,14 @@ protected:
     afx_msg void OnSelectModeCommand(UINT nID);
     afx_msg void OnUpdateSelectModeCommand(CCmdUI* pCmdUI);
     afx_msg void OnRecalcCommand();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnRotateNextCommand();
+    afx_msg void OnAddTab();
+    afx_msg void OnUpdateAddTab(CCmdUI* pCmdUI);
+    afx_msg void OnCloseTab();
+    afx_msg void OnUpdateCloseTab(CCmdUI* pCmdUI);
+    afx_msg void OnShowTabBar();
+    afx_msg void OnUpdateShowTabBar(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -147,6 +169,8 @@ private:
     // The new window takes tab i's place on top, the old one goes.
     void ReplaceWnd(int i, CPaneWnd* pWnd);
     void ActivateNewWnd(CPaneWnd* pWnd);
+    // A page that is neither a system page, locked nor rotating, nor this pane.
+    BOOL CanEditTabs() const;
 
     std::vector<CPaneWnd*> m_wnds;
     // The page layout's; the frame only holds them.

@@ -1,5 +1,6 @@
 #include "panes/PaneItem.h"
 
+#include "charts/tools/ToolDataFile.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitle.h"
@@ -10,6 +11,7 @@
 #include "panes/ModeDataClassTable.h"
 #include "quotedata/StockMgr.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -106,6 +108,50 @@ void CPaneItem::SetDefault()
     m_nSyncID = -1;
     m_strToolDataCommand.Empty();
     m_strLoadedToolDataCommand.Empty();
+    m_tools.clear();
+}
+
+void CPaneItem::SetToolSymbol(LPCSTR pszSymbol)
+{
+    m_tools.clear();
+    m_strToolSymbol.Empty();
+    if (pszSymbol == NULL || *pszSymbol == '\0')
+        return;
+    m_strToolSymbol = pszSymbol;
+    CToolDataFile::LoadTools(m_strToolSymbol, m_strToolDataCommand, m_tools);
+}
+
+void CPaneItem::AddTool(const CToolRecord& tool)
+{
+    if (std::find(m_tools.begin(), m_tools.end(), tool) != m_tools.end())
+        return;
+    m_tools.push_back(tool);
+    UpdateToolDataCommand();
+}
+
+int CPaneItem::RemoveTools(const int* pIndices, int nCount)
+{
+    int nRemoved = 0;
+    if (pIndices == NULL) {
+        nRemoved = GetToolCount();
+        m_tools.clear();
+    } else {
+        // From the back, so that the positions still to go stay where they were.
+        for (int i = nCount - 1; i >= 0; --i) {
+            if (pIndices[i] < 0 || pIndices[i] >= GetToolCount())
+                continue;
+            m_tools.erase(m_tools.begin() + pIndices[i]);
+            ++nRemoved;
+        }
+    }
+    UpdateToolDataCommand();
+    return nRemoved;
+}
+
+void CPaneItem::UpdateToolDataCommand()
+{
+    m_strToolDataCommand
+        = CToolDataFile::MakeCommand(m_strToolSymbol, m_strToolDataCommand, CToolDataFile::ListText(m_tools));
 }
 
 CModeData* CPaneItem::GetModeData(int nMode) const

@@ -3,6 +3,7 @@
 // The pane entry of the page layout owns it.
 #pragma once
 
+#include "charts/tools/ToolRecord.h"
 #include "platform/afx.h"
 
 #include <map>
@@ -62,6 +63,18 @@ public:
     int GetLastTool() const { return m_nLastTool; }
     void SetLastTool(int nTool) { m_nLastTool = nTool; }
 
+    // The drawing tools of the tab's charts, all of one symbol.
+    const std::vector<CToolRecord>& GetToolList() const { return m_tools; }
+    int GetToolCount() const { return static_cast<int>(m_tools.size()); }
+    CString GetToolSymbol() const { return m_strToolSymbol; }
+    // Empties the tools; with a symbol, loads that symbol's tools of the command.
+    void SetToolSymbol(LPCSTR pszSymbol);
+    // A tool equal to one in the list is not added again.
+    void AddTool(const CToolRecord& tool);
+    // The tools at the increasing positions, or every tool for NULL; how many went.
+    int RemoveTools(const int* pIndices, int nCount);
+    void UpdateToolDataCommand();
+
 private:
     void DeleteModeData();
     void CopyModeData(const CPaneItem& item);
@@ -82,4 +95,6 @@ private:
     CString m_strLoadedToolDataCommand;
     int m_nLastTool = 0;
     CString m_strPaneName;
+    std::vector<CToolRecord> m_tools;
+    CString m_strToolSymbol;
 };

@@ -12,6 +12,7 @@
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneOptionDlg.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
@@ -31,6 +32,7 @@ BEGIN_MESSAGE_MAP(CPaneWnd, CWnd)
     ON_UPDATE_COMMAND_UI_RANGE(8476, 8491, OnUpdatePageEdit)
     ON_COMMAND_RANGE(6477, 6478, OnOpenLinkedPage)
     ON_COMMAND(6151, OnModeCommand)
+    ON_COMMAND(PANE_OPTIONS_COMMAND, OnPaneOptions)
     ON_MESSAGE(WM_PANE_SYMBOL, OnPaneSymbol)
 END_MESSAGE_MAP()
 
@@ -40,7 +42,6 @@ const int kPaneFillColor = 20;
 const UINT kChooseModeCommand = 6102;
 const UINT kAlertCommand = 6426;
 const UINT kAlertText = 6626;
-const UINT kOptionsCommand = 6131;
 const UINT kOptionsText = 59327;
 const UINT kSetUpAlertMessage = 0x5A5;
 const UINT kUnassignedModeCommand = 6152;
@@ -408,7 +409,7 @@ void CPaneWnd::ActivateFrame()
 void CPaneWnd::AppendOptionsMenuItem(CMenu* pMenu)
 {
     if (pMenu != NULL)
-        pMenu->AppendMenu(MF_STRING, kOptionsCommand, LoadResString(kOptionsText));
+        pMenu->AppendMenu(MF_STRING, PANE_OPTIONS_COMMAND, LoadResString(kOptionsText));
 }
 
 void CPaneWnd::AppendAlertMenuItem(CMenu* pMenu)
@@ -576,4 +577,23 @@ void CPaneWnd::OnModeCommand()
 {
     if (CMainFrame* pMain = GetMainFrameOf(this))
         pMain->PostMessage(WM_COMMAND, kUnassignedModeCommand, 0);
+}
+
+void CPaneWnd::OnPaneOptions()
+{
+    CPaneItem* pItem = GetPaneItem();
+    CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+    if (pData == NULL)
+        return;
+    CPaneOptionDlg dlg(this, pItem->GetMode());
+    dlg.SetUseUserFont(pData->GetUseUserFont());
+    dlg.SetUseUserSymbol(pData->GetUseUserSymbol());
+    dlg.SetUseUserList(pData->GetUseUserList());
+    dlg.SetSyncTradeBar(pData->GetSyncTradeBar());
+    if (dlg.DoModal() != IDOK)
+        return;
+    pData->SetUseUserFont(dlg.GetUseUserFont());
+    pData->SetUseUserSymbol(dlg.GetUseUserSymbol());
+    pData->SetUseUserList(dlg.GetUseUserList());
+    pData->SetSyncTradeBar(dlg.GetSyncTradeBar());
 }

@@ -17,6 +17,7 @@ class CToolMgr;
 #define PANE_NO_MODE_TEXT 58450
 #define PANE_MODE_TEXT_BASE 36001
 #define PANE_MENU 8475
+#define PANE_OPTIONS_COMMAND 6131
 
 class CPaneWnd : public CWnd {
     DECLARE_DYNCREATE(CPaneWnd)
@@ -115,6 +116,8 @@ protected:
     afx_msg void OnUpdatePageEdit(CCmdUI* pCmdUI);
     afx_msg void OnOpenLinkedPage(UINT nID);
     afx_msg void OnModeCommand();
+    // The keep-my-own switches of the active settings; the page is not marked.
+    afx_msg void OnPaneOptions();
     // A symbol handed to the pane (WM_PANE_SYMBOL): its settings take it.
     afx_msg LRESULT OnPaneSymbol(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override { delete this; }

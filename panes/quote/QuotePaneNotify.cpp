@@ -4,6 +4,7 @@
 #include "panes/quote/QuoteModeData.h"
 #include "outside/muStock/StockKey.h"
 #include "quotedata/StockList.h"
+#include "quotedata/TickGroupList.h"
 
 #include <algorithm>
 
@@ -63,6 +64,11 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     case ZNS_SymbolTickArray:
         if (nKind == ZNS_SymbolDayStart)
             m_bDayStartSeen = 1;
+        if ((nKind == ZNS_SymbolDayStart || nKind == ZNS_SymbolTickListChange) && nAccept != 0
+            && indices.GetSize() == 0 && dynamic_cast<CSpecialList*>(m_pStockList) != NULL) {
+            RebuildSpecialRows();
+            break;
+        }
         RefreshRows(indices);
         if (pSpot != NULL)
             RefreshSpotCells(pSpot);
@@ -85,6 +91,24 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         break;
     }
     return nAccept;
+}
+
+void CQuotePaneWnd::RebuildSpecialRows()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    // A ranking's members moved: the rows are built again in the kept order.
+    pData->SetSort(m_nSortField, m_nSortOrder);
+    pData->m_nGridAlign = 1;
+    RebuildUnderlyingList();
+    ReloadRows();
+    if (m_nSortField >= 0 && m_nSortOrder != 0)
+        BuildSortKeys(m_nSortField, pData);
+    SubscribeRows(pData->m_nScreenStart, FALSE);
+    ApplyGridSettings();
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), FALSE);
+    InvalidateRows(FALSE);
 }
 
 void CQuotePaneWnd::MarkOrRelayout()
@@ -113,6 +137,7 @@ void CQuotePaneWnd::OnBackProcStatus(const void* pRecord)
         s_bBackProcComplete = TRUE;
     }
     if (s_bBackProcComplete) {
+        BuildSortKeys(m_nSortField, GetQuoteModeData());
         InvalidateRows(FALSE);
         s_bBackProcComplete = FALSE;
     }
@@ -217,6 +242,7 @@ void CQuotePaneWnd::SubscribeRows(int nTopRow, BOOL bNoStartup)
     else
         m_dwQuoteList = m_keyPool.AddQuoteListWithData(strText, TRUE, bNoStartup, TRUE);
     m_cells.Clear();
+    m_cells.GetTextCache()->Reset();
     SubscribeSpots(TRUE);
     SubscribeRelated(TRUE);
     LoadKBars(TRUE);

@@ -26,6 +26,16 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
     ON_WM_TIMER()
+    ON_WM_MOUSEWHEEL()
+    ON_COMMAND(QUOTE_DELETE_COLUMN_ID, OnDeleteColumn)
+    ON_COMMAND(QUOTE_RESET_SYSTEM_FILES_ID, OnResetSystemFiles)
+    ON_COMMAND(QUOTE_CYCLE_BUTTON_ID, OnToggleCycle)
+    ON_COMMAND_RANGE(QUOTE_COLUMNS_LEFT_ID, QUOTE_COLUMNS_RIGHT_ID, OnScrollColumns)
+    ON_COMMAND_RANGE(1, 1000, OnInsertField)
+    ON_UPDATE_COMMAND_UI_RANGE(1, 1000, OnUpdateInsertField)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(QUOTE_SHOW_SUBTITLE_ID, OnToggleSubTitles)
+    ON_COMMAND(QUOTE_PARTIAL_SORT_ID, OnPartialSort)
 END_MESSAGE_MAP()
 
 CQuotePaneWnd::CQuotePaneWnd()
@@ -60,6 +70,8 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CQuotePaneWnd::OnDestroy()
 {
+    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
+        KillTimer(nTimer);
     StopFeed();
     if (m_dwQuoteList != 0)
         m_keyPool.RemoveQuoteListWithData(m_dwQuoteList);
@@ -85,6 +97,7 @@ void CQuotePaneWnd::InitialUpdate()
         m_nSortOrder = pData->m_nAscending;
         CreateGrids();
     }
+    m_bShowSubTitle = static_cast<BYTE>(pData->m_nShowSubTitle != 0 ? 1 : 0);
     LoadTitle();
     ReloadList();
     ReloadRows();
@@ -101,6 +114,8 @@ void CQuotePaneWnd::InitialUpdate()
         SetTimer(QUOTE_TIMER_SIGNALCUE, QUOTE_CUE_CHECK_MS, NULL);
     else
         KillTimer(QUOTE_TIMER_SIGNALCUE);
+    RestartCycleTimer();
+    RestartTitleTimer();
     CPaneWnd::InitialUpdate();
 }
 
@@ -110,6 +125,10 @@ void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
         ExpireBkCues(TRUE);
     else if (nIDEvent == QUOTE_TIMER_SIGNALCUE)
         ExpireSignalCues(TRUE);
+    else if (nIDEvent == QUOTE_TIMER_CYCLE)
+        OnCycleTimer();
+    else if (nIDEvent == QUOTE_TIMER_TITLE)
+        ShowNextTitleGroup();
     else
         CPaneWnd::OnTimer(nIDEvent);
 }
@@ -204,8 +223,10 @@ void CQuotePaneWnd::ReloadRows()
     // The saved order holds where its sort column shows, and on a warrant
     // page always; one that no longer fits the rows is dropped.
     const BOOL bRestore = IsWarrantPage() || (pData->m_nSortColumn > 0 && m_title.HasField(pData->m_nSortColumn));
-    if (bRestore && !pData->m_arrSortIdxInList.empty() && !ReorderRows(pData->m_arrSortIdxInList))
+    if (bRestore && !pData->m_arrSortIdxInList.empty() && !ApplySavedOrder(pData)) {
         pData->m_arrSortIdxInList.clear();
+        pData->m_arrSortIdx.clear();
+    }
 }
 
 void CQuotePaneWnd::LoadTitle()
@@ -216,6 +237,9 @@ void CQuotePaneWnd::LoadTitle()
     if (!CQuoteTitle::LoadFromHub(pData->m_strTitleListID, &m_title))
         m_title = CQuoteTitle({{{1, 0, 0}}, {{2, 0, 0}}, {{48, 0, 0}}, {{78, 0, 0}}, {{79, 0, 0}}, {{80, 0, 0}}});
     m_mapLastValues.clear();
+    m_nTitleGroup = 0;
+    for (auto& pGrid : m_grids)
+        pGrid->SetTitleRow(0);
 }
 
 CFont* CQuotePaneWnd::GetGridFont(BOOL bDigits)

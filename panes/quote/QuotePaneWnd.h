@@ -21,6 +21,7 @@
 #include <vector>
 
 class CColorSet;
+class CMUTitleMgr;
 class CQuoteModeData;
 class CStockList;
 
@@ -34,6 +35,15 @@ class CStockList;
 #define QUOTE_TIMER_BKCUE 5
 #define QUOTE_TIMER_SIGNALCUE 6
 #define QUOTE_CUE_CHECK_MS 3000
+#define QUOTE_TIMER_CYCLE 8060
+#define QUOTE_TIMER_TITLE 8061
+#define QUOTE_CYCLE_BUTTON_ID 8057
+#define QUOTE_COLUMNS_LEFT_ID 8068
+#define QUOTE_COLUMNS_RIGHT_ID 8069
+#define QUOTE_DELETE_COLUMN_ID 8155
+#define QUOTE_RESET_SYSTEM_FILES_ID 6121
+#define QUOTE_SHOW_SUBTITLE_ID 8009
+#define QUOTE_PARTIAL_SORT_ID 8010
 
 // A short flash of a cell's background after an update.
 struct CQuoteCue {
@@ -143,6 +153,43 @@ public:
     int GetFocusGrid() const { return m_nFocusGrid; }
     void SetFocusGrid(int nGrid) { m_nFocusGrid = nGrid; }
 
+    // Sorting: a header click steps unsorted, descending, ascending; each
+    // section between sub-title rows sorts on its own.
+    void SortByField(int nField, BOOL bToggle);
+    void BuildSortKeys(int nField, CQuoteModeData* pData);
+    void RestoreListOrder();
+    void StoreSortOrder(CQuoteModeData* pData);
+    // FALSE, unchanged, for a saved order that is not one of these rows.
+    BOOL ApplySavedOrder(CQuoteModeData* pData);
+    static BOOL IsTextSortField(int nField);
+    int GetSortOrder() const { return m_nSortOrder; }
+    // The field of a header column; the message field for the one past the title.
+    int HeaderField(int nCol);
+    // The column under the last right click; -1 when that was no header.
+    int GetHitColumn() const { return m_nHitCol; }
+    void SetHitColumn(int nCol) { m_nHitCol = nCol; }
+    // Column edits of the title: the code column never goes; a field goes in
+    // after the column, or last after the last one.
+    static BOOL RemoveTitleColumn(std::vector<MUTitleField>& columns, int nCol);
+    static BOOL InsertTitleColumn(std::vector<MUTitleField>& columns, int nField, int nAfterCol);
+    // Inserts the field (above 0) after the hit column, else deletes the hit
+    // column, in the title every pane of it shows.
+    BOOL EditTitleColumns(int nField);
+    void RestartCycleTimer();
+    void OnCycleTimer();
+    // A title of two rows or more shows them in turn, every cycle time.
+    void RestartTitleTimer();
+    void ShowNextTitleGroup();
+    int GetTitleGroup() const { return m_nTitleGroup; }
+    // The menus a right click opens: on a header the column menu, elsewhere
+    // the pane's; NULL when the menu resource is missing.
+    CMenu* BuildHeaderMenu(CMenu& menu, int nCol);
+    CMenu* BuildPaneMenu(CMenu& menu);
+    // The insert-field items: the code, the name fields, and a popup per field group.
+    BOOL AppendFieldMenus(CMenu* pMenu);
+    // Sorting within each group or over the whole list; the sort is kept.
+    void TogglePartialSort();
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -153,6 +200,17 @@ protected:
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCalcFieldsReady(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnDeleteColumn();
+    afx_msg void OnInsertField(UINT nID);
+    afx_msg void OnUpdateInsertField(CCmdUI* pCmdUI);
+    afx_msg void OnResetSystemFiles();
+    afx_msg void OnToggleCycle();
+    afx_msg void OnScrollColumns(UINT nID);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnToggleSubTitles();
+    afx_msg void OnPartialSort();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -184,6 +242,13 @@ private:
     void RefreshRows(const CArray<int>& indices);
     void OnBackProcStatus(const void* pRecord);
     void MarkOrRelayout();
+    void RebuildSpecialRows();
+    // The row's key for the field: FALSE leaves it without a value and "--".
+    BOOL GetSortKey(const CQuoteRow& row, CStockKey* pKey, int nField, double* pValue, CString* pText);
+    void OnCellClick(int nGrid, int nRow);
+    void OnColumnResized(int nCol, int nWidth);
+    CQuoteGridWnd* GridOfWindow(CWnd* pWnd) const;
+    static void AppendFieldItem(CMenu* pMenu, CMUTitleMgr* pMgr, int nField, BOOL bNamedOnly);
 
     CStockList* m_pStockList = NULL;
     CStockList* m_pUnderlyingList = NULL;
@@ -220,6 +285,8 @@ private:
     // Kept between ticks so that a tick allocates nothing for it.
     std::vector<int> m_changedColumns;
     CReadWriteLock m_listLock;
+    int m_nHitCol = -1;
+    int m_nTitleGroup = 0;
 
     static int s_nBackProcState;
     static BOOL s_bBackProcComplete;

@@ -1,5 +1,6 @@
 #include "panes/quote/QuoteRow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,4 +29,32 @@ bool CQuoteRowLess::operator()(const CQuoteRow& a, const CQuoteRow& b) const
         return m_bDescending ? d > 0 : d < 0;
     }
     }
+}
+
+void GetQuoteRowSections(const std::vector<CQuoteRow>& rows, std::vector<std::pair<int, int>>& sections)
+{
+    sections.clear();
+    const int nCount = static_cast<int>(rows.size());
+    int nFirst = 0;
+    for (int i = 0; i <= nCount; ++i) {
+        if (i < nCount && rows[static_cast<size_t>(i)].nIndex < QUOTE_SUBTITLE_BASE)
+            continue;
+        if (nFirst < i - 1)
+            sections.emplace_back(nFirst, i - 1);
+        nFirst = i + 1;
+    }
+}
+
+void SortQuoteRowSections(std::vector<CQuoteRow>& rows, int nOrder, BOOL bText)
+{
+    std::vector<std::pair<int, int>> sections;
+    GetQuoteRowSections(rows, sections);
+    const CQuoteRowLess less(nOrder == 1, bText ? 2 : 3);
+    for (const auto& section : sections)
+        std::sort(rows.begin() + section.first, rows.begin() + section.second + 1, less);
+}
+
+void RestoreQuoteRowOrder(std::vector<CQuoteRow>& rows, BOOL bDescending, BOOL bKeepSubTitles)
+{
+    std::sort(rows.begin(), rows.end(), CQuoteRowLess(bDescending, bKeepSubTitles ? 1 : 0));
 }

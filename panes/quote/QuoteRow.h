@@ -4,6 +4,9 @@
 
 #include "platform/core/String.h"
 
+#include <utility>
+#include <vector>
+
 // List indexes from here on mark sub-title rows.
 #define QUOTE_SUBTITLE_BASE 10000
 #define QUOTE_NO_SORT_VALUE (-2147483648.0)
@@ -28,3 +31,12 @@ private:
     BOOL m_bDescending;
     int m_nKind;
 };
+
+// The (first, last) rows of each section of two rows or more between
+// sub-title rows.
+void GetQuoteRowSections(const std::vector<CQuoteRow>& rows, std::vector<std::pair<int, int>>& sections);
+// Order 1 descending, 2 ascending; sub-title rows stay where they are.
+void SortQuoteRowSections(std::vector<CQuoteRow>& rows, int nOrder, BOOL bText);
+// List order: by list position when sub-titles stay among the rows, else by
+// list index, which puts the sub-title rows behind the symbols.
+void RestoreQuoteRowOrder(std::vector<CQuoteRow>& rows, BOOL bDescending, BOOL bKeepSubTitles);

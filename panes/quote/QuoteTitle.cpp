@@ -25,6 +25,7 @@ void CQuoteTitle::Assign(const CMUTitle& title)
 {
     m_columns.clear();
     m_strID = title.GetID();
+    m_nCycleTime = title.GetCycleTime();
     MUTitleField field;
     for (int i = 0; title.GetTitleField(i, &field); ++i)
         m_columns.push_back(field);

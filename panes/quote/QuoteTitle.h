@@ -27,8 +27,11 @@ public:
     CString GetName(int nCol, int nLine) const;
     BOOL HasField(int nField) const;
     CString GetID() const { return m_strID; }
+    // Seconds between title rows shown in turn; 0 for none.
+    int GetCycleTime() const { return m_nCycleTime; }
 
 private:
     std::vector<MUTitleField> m_columns;
     CString m_strID;
+    int m_nCycleTime = 0;
 };

@@ -5,6 +5,8 @@
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneWnd.h"
 #include "panes/UnassignedPaneWnd.h"
+#include "outside/muCommon/muCommon.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -242,4 +244,94 @@ TEST_F(PaneFrameTest, APictureOfAPaneWithThreeTabs)
     pFrame->GetTabBar()->SelectTab(2, TRUE);
     PumpUntilIdle();
     SaveWindowPng(pFrame->m_hWnd, "panes/pane-frame");
+}
+
+namespace {
+
+int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+}
+
+} // namespace
+
+TEST_F(PaneFrameTest, TabsAreAddedAfterTheActiveOneAndClosedToTheOneBefore)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 4, 2);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    CPaneEntry* pEntry = pPage->GetEntry(0);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_CLOSE_TAB_COMMAND).bEnabled, FALSE);
+    pFrame->SendMessage(WM_COMMAND, PANE_ADD_TAB_COMMAND, 0);
+    ASSERT_EQ(pFrame->GetPaneCount(), 2);
+    ASSERT_EQ(pEntry->m_pItems->GetSize(), 2);
+    EXPECT_EQ(pFrame->GetActiveIndex(), 1);
+    CPaneItem* pNew = pFrame->GetItem(1);
+    EXPECT_EQ(pNew->GetMode(), 0);
+    EXPECT_EQ(pNew->GetSyncID(), 2);
+    EXPECT_EQ(pEntry->m_pItems->GetAt(1), pNew);
+    EXPECT_TRUE(pFrame->GetTabBar()->IsWindowVisible());
+    EXPECT_EQ(pFrame->GetTabBar()->GetTabCount(), 2);
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 2);
+
+    // Closing asks first; the first of two leaves the other shown.
+    INT_PTR nAnswer = IDCANCEL;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        *pResult = nAnswer;
+        return true;
+    });
+    pFrame->SelectTab(0, FALSE);
+    pFrame->SendMessage(WM_COMMAND, PANE_CLOSE_TAB_COMMAND, 0);
+    EXPECT_EQ(pFrame->GetPaneCount(), 2);
+    nAnswer = IDOK;
+    EXPECT_EQ(UpdateOf(pFrame, PANE_CLOSE_TAB_COMMAND).bEnabled, TRUE);
+    pFrame->SendMessage(WM_COMMAND, PANE_CLOSE_TAB_COMMAND, 0);
+    ASSERT_EQ(pFrame->GetPaneCount(), 1);
+    EXPECT_EQ(pFrame->GetItem(0), pNew);
+    EXPECT_EQ(pEntry->m_pItems->GetSize(), 1);
+    EXPECT_EQ(pFrame->GetActiveIndex(), 0);
+    EXPECT_TRUE(pFrame->GetActivePaneWnd()->IsWindowVisible());
+    EXPECT_FALSE(pFrame->GetTabBar()->IsWindowVisible());
+
+    // One tab may still show its bar.
+    EXPECT_EQ(UpdateOf(pFrame, PANE_SHOW_TABBAR_COMMAND).nChecked, 0);
+    pFrame->SendMessage(WM_COMMAND, PANE_SHOW_TABBAR_COMMAND, 0);
+    EXPECT_TRUE(pFrame->GetTabBar()->IsWindowVisible());
+    EXPECT_EQ(UpdateOf(pFrame, PANE_SHOW_TABBAR_COMMAND).nChecked, 1);
+}
+
+TEST_F(PaneFrameTest, NoTabIsAddedPastSixteenAPaneOrSixtyFourADocument)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 4);
+    for (int i = 1; i < PANE_MAX_TABS; ++i)
+        pPage->GetEntry(0)->m_pItems->Add(new CPaneItem);
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_ADD_TAB_COMMAND).bEnabled, FALSE);
+    pFrame->SendMessage(WM_COMMAND, PANE_ADD_TAB_COMMAND, 0);
+    EXPECT_EQ(pFrame->GetPaneCount(), PANE_MAX_TABS);
+
+    // Three more pages of sixteen tabs and one of one leave one tab free
+    // once this pane has closed two.
+    for (int p = 0; p < 4; ++p) {
+        CPageLayout* pMore = AddPage({kWholePage});
+        for (int i = 1; p < 3 && i < PANE_MAX_TABS; ++i)
+            pMore->GetEntry(0)->m_pItems->Add(new CPaneItem);
+    }
+    pFrame->CloseTab(0);
+    pFrame->CloseTab(0);
+    pFrame->SendMessage(WM_COMMAND, PANE_ADD_TAB_COMMAND, 0);
+    ASSERT_EQ(pFrame->GetPaneCount(), PANE_MAX_TABS - 1);
+    CString strAsked;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        strAsked = request.text;
+        *pResult = IDOK;
+        return true;
+    });
+    static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
+    muSetWindowCalls(&s_calls);
+    pFrame->SendMessage(WM_COMMAND, PANE_ADD_TAB_COMMAND, 0);
+    muSetWindowCalls(NULL);
+    EXPECT_EQ(pFrame->GetPaneCount(), PANE_MAX_TABS - 1);
+    EXPECT_NE(strAsked.Find("64"), -1) << static_cast<LPCTSTR>(strAsked);
 }

@@ -128,3 +128,38 @@ TEST_F(PaneItemListTest, TwoTabsOfOneListWriteItOnce)
         "<SymbolList><A ListID=\"" + std::string(CListID(6, "Mine").GetString()) + "\"/><B/><C/></SymbolList>");
     pAll->Release();
 }
+
+TEST(PaneItem, ToolsAreKeptOnceAndComeBackThroughTheToolCommand)
+{
+    CPaneItem item;
+    item.SetToolSymbol("2330.TW");
+    CToolRecord line;
+    line.nType = 3;
+    line.nFrequency = 8;
+    line.strSymbol = "2330.TW";
+    line.points = {1.5, 600, 4.25, 612.5};
+    CToolRecord box = line;
+    box.nType = 5;
+    item.AddTool(line);
+    item.AddTool(line);
+    item.AddTool(box);
+    ASSERT_EQ(item.GetToolCount(), 2);
+    EXPECT_FALSE(item.GetToolDataCommand().IsEmpty());
+
+    // A copy keeps the command, not the tools, and loads them for its symbol.
+    CPaneItem copy(item);
+    EXPECT_EQ(copy.GetToolCount(), 0);
+    copy.SetToolSymbol("2330.TW");
+    EXPECT_EQ(copy.GetToolList(), item.GetToolList());
+    copy.SetToolSymbol("2317.TW");
+    EXPECT_EQ(copy.GetToolCount(), 0);
+
+    const int first[] = {0};
+    EXPECT_EQ(item.RemoveTools(first, 1), 1);
+    ASSERT_EQ(item.GetToolCount(), 1);
+    EXPECT_EQ(item.GetToolList()[0].nType, 5);
+    item.AddTool(line);
+    EXPECT_EQ(item.RemoveTools(NULL, 0), 2);
+    EXPECT_EQ(item.GetToolCount(), 0);
+    EXPECT_TRUE(item.GetToolDataCommand().IsEmpty());
+}

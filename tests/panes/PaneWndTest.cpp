@@ -5,8 +5,10 @@
 
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
+#include "panes/PaneOptionDlg.h"
 #include "panes/UnassignedPaneWnd.h"
 #include "panes/UserPaneWnd.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -73,27 +75,6 @@ TEST_F(PaneWndTest, SymbolAndListJoinWithABar)
     EXPECT_EQ(CPaneWnd::JoinSymbolAndList("", "1:TSE"), "");
 }
 
-namespace {
-
-class CRecordingCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override { bEnabled = bOn; }
-    void SetCheck(int nCheck) override { nChecked = nCheck; }
-
-    BOOL bEnabled = -1;
-    int nChecked = -1;
-};
-
-CRecordingCmdUI UpdateOf(CCmdTarget* pTarget, UINT nID)
-{
-    CRecordingCmdUI cmdUI;
-    cmdUI.m_nID = nID;
-    cmdUI.DoUpdate(pTarget, FALSE);
-    return cmdUI;
-}
-
-} // namespace
-
 TEST_F(PaneWndTest, ThePaneMenuOffersModeFourteenOnlyToTradersAndNeverSixteen)
 {
     CmuApp app;
@@ -128,4 +109,46 @@ TEST_F(PaneWndTest, CommandsTheFrameDoesNotTakeReachTheShownPane)
     EXPECT_EQ(UpdateOf(pFrame, 6151 + 3).bEnabled, FALSE);
     pFrame->SendMessage(WM_COMMAND, 6151 + 3, 0);
     EXPECT_EQ(pQuote->GetMode(), 1);
+}
+
+TEST_F(PaneWndTest, PaneOptionsWriteTheSwitchesBackOnlyOnOK)
+{
+    CPageLayout* pPage = AddPage({CRect(1, 1, 399, 299)}, 4);
+    CModeData* pData = pPage->GetEntry(0)->GetActiveItem()->CreateModeData(4);
+    ASSERT_NE(pData, nullptr);
+    ASSERT_NE(Open(), nullptr);
+    CPaneWnd* pPane = m_pView->GetPaneFrame(0)->GetActivePaneWnd();
+    pData->SetUseUserFont(1);
+    pData->SetSyncTradeBar(1);
+    struct Seen {
+        UINT nFont, nList, nSubMode;
+        BOOL bSubModeEnabled, bSyncEnabled;
+    } seen = {};
+    UINT nEnd = IDCANCEL;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        auto check = [&](int nID) { return static_cast<UINT>(::SendMessage(::GetDlgItem(request.hwnd, nID), BM_GETCHECK, 0, 0)); };
+        auto set = [&](int nID, UINT nState) { ::SendMessage(::GetDlgItem(request.hwnd, nID), BM_SETCHECK, nState, 0); };
+        seen = {check(IDC_PANE_USER_FONT), check(IDC_PANE_USER_LIST), check(IDC_PANE_SUB_MODE),
+            ::IsWindowEnabled(::GetDlgItem(request.hwnd, IDC_PANE_SUB_MODE)),
+            ::IsWindowEnabled(::GetDlgItem(request.hwnd, IDC_PANE_SYNC_TRADEBAR))};
+        set(IDC_PANE_USER_FONT, BST_UNCHECKED);
+        set(IDC_PANE_USER_LIST, BST_CHECKED);
+        ::PostMessage(request.hwnd, WM_COMMAND, nEnd, 0);
+        return false;
+    });
+    pPane->SendMessage(WM_COMMAND, PANE_OPTIONS_COMMAND, 0);
+    EXPECT_EQ(seen.nFont, static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(seen.nList, static_cast<UINT>(BST_UNCHECKED));
+    // The quote pane has neither a sub-mode nor a trade bar to sync.
+    EXPECT_FALSE(seen.bSubModeEnabled);
+    EXPECT_FALSE(seen.bSyncEnabled);
+    EXPECT_EQ(pData->GetUseUserFont(), 1);
+    EXPECT_EQ(pData->GetUseUserList(), 0);
+
+    nEnd = IDOK;
+    pPane->SendMessage(WM_COMMAND, PANE_OPTIONS_COMMAND, 0);
+    EXPECT_EQ(pData->GetUseUserFont(), 0);
+    EXPECT_EQ(pData->GetUseUserList(), 1);
+    EXPECT_EQ(pData->GetSyncTradeBar(), 1);
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 0);
 }

@@ -28,6 +28,7 @@ BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, i
         pKey->GetFieldString(nField, strText, 1);
     if (pCell->bFormatted && pCell->strText == strText)
         return FALSE;
+    m_textCache.Record(nField, strText);
     pCell->strText = strText;
     pCell->bFormatted = TRUE;
     pCell->bChanged = TRUE;

@@ -4,6 +4,7 @@
 // the marks a second later. Main thread only.
 #pragma once
 
+#include "panes/option/calc/FieldTextCache.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -38,9 +39,12 @@ public:
     const CString* GetFieldText(int nItem, int nCol) const;
     void ForgetItem(int nItem);
     void Clear();
+    // The longest text formatted per field.
+    CFieldTextCache* GetTextCache() { return &m_textCache; }
 
 private:
     CCalcCell* CellAt(int nItem, int nCol);
 
     std::vector<std::vector<CCalcCell>> m_rows;
+    CFieldTextCache m_textCache;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,4 +62,81 @@ TEST(QuoteRowTest, OrdersByKind)
     // List index and list position ignore the direction.
     EXPECT_TRUE(CQuoteRowLess(TRUE, 0)(real, upper));
     EXPECT_TRUE(CQuoteRowLess(TRUE, 1)(real, upper));
+}
+
+namespace {
+
+// Rows in list order: "S" is a sub-title row, a digit a symbol row with
+// that value.
+std::vector<CQuoteRow> RowsOf(const char* pszLayout)
+{
+    std::vector<CQuoteRow> rows;
+    int nEntry = 0;
+    int nTitle = 0;
+    for (const char* p = pszLayout; *p != '\0'; ++p) {
+        CQuoteRow row;
+        row.nListPos = static_cast<int>(rows.size());
+        if (*p == 'S') {
+            row.nIndex = QUOTE_SUBTITLE_BASE * ++nTitle;
+        } else {
+            row.nIndex = nEntry++;
+            row.dSortValue = *p - '0';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string LayoutOf(const std::vector<CQuoteRow>& rows)
+{
+    std::string text;
+    for (const CQuoteRow& row : rows)
+        text += row.IsSymbolRow() ? static_cast<char>('0' + static_cast<int>(row.dSortValue)) : 'S';
+    return text;
+}
+
+} // namespace
+
+TEST(QuoteRowTest, SectionsLieBetweenSubTitleRowsAndHoldTwoRowsOrMore)
+{
+    struct Case {
+        const char* pszLayout;
+        std::vector<std::pair<int, int>> sections;
+    } cases[] = {
+        {"", {}},
+        {"3", {}},
+        {"312", {{0, 2}}},
+        {"S31S2S45", {{1, 2}, {6, 7}}},
+        {"SS", {}},
+        {"31S", {{0, 1}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> sections;
+        GetQuoteRowSections(RowsOf(c.pszLayout), sections);
+        EXPECT_EQ(sections, c.sections) << c.pszLayout;
+    }
+}
+
+TEST(QuoteRowTest, SortingKeepsSubTitleRowsInPlaceOrGathersThemBehind)
+{
+    struct Case {
+        const char* pszLayout;
+        int nOrder;
+        BOOL bKeepSubTitles;
+        const char* pszSorted;
+    } cases[] = {
+        {"S31S524", 1, TRUE, "S31S542"},
+        {"S31S524", 2, TRUE, "S13S245"},
+        // Without partial sorting the symbols sort as one section, both ways.
+        {"S31S524", 1, FALSE, "54321SS"},
+        {"S31S524", 2, FALSE, "12345SS"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CQuoteRow> rows = RowsOf(c.pszLayout);
+        RestoreQuoteRowOrder(rows, c.nOrder == 1, c.bKeepSubTitles);
+        SortQuoteRowSections(rows, c.nOrder, FALSE);
+        EXPECT_EQ(LayoutOf(rows), c.pszSorted) << c.pszLayout << " order " << c.nOrder;
+        RestoreQuoteRowOrder(rows, FALSE, TRUE);
+        EXPECT_EQ(LayoutOf(rows), c.pszLayout);
+    }
 }

@@ -1,0 +1,82 @@
+#include "panes/quote/QuotePaneWnd.h"
+
+#include "app/util/ModalGuard.h"
+#include "panes/quote/QuoteModeData.h"
+#include "quotedata/StockList.h"
+
+BOOL CQuotePaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pInfo = reinterpret_cast<const NMTABLECELL*>(lParam);
+    CQuoteModeData* pData = GetQuoteModeData();
+    const int nGrid = static_cast<int>(wParam) - QUOTE_GRID_ID_BASE;
+    if (pInfo == NULL || pData == NULL || nGrid < 0 || nGrid >= static_cast<int>(m_grids.size()))
+        return CPaneWnd::OnNotify(wParam, lParam, pResult);
+    switch (pInfo->hdr.code) {
+    case TABLE_NOTIFY_HEADERCLICK: {
+        const int nField = HeaderField(pInfo->nCol);
+        if (nField <= 0)
+            break;
+        // A sort while another dialog is modal would change the rows under it.
+        CModalGuard guard;
+        if (!CModalGuard::CanShowModal(this))
+            return TRUE;
+        SortByField(nField, TRUE);
+        break;
+    }
+    case TABLE_NOTIFY_CELLCLICK:
+        OnCellClick(nGrid, pInfo->nRow);
+        break;
+    case TABLE_NOTIFY_COLUMNWIDTH:
+        OnColumnResized(pInfo->nCol, pInfo->nWidth);
+        break;
+    default:
+        break;
+    }
+    return CPaneWnd::OnNotify(wParam, lParam, pResult);
+}
+
+int CQuotePaneWnd::HeaderField(int nCol)
+{
+    if (nCol < 0)
+        return -1;
+    if (nCol < m_title.GetColumnCount())
+        return m_title.GetField(nCol, m_nTitleGroup);
+    return nCol == m_title.GetColumnCount() ? QUOTE_SIGNAL_FIELD : -1;
+}
+
+void CQuotePaneWnd::OnCellClick(int nGrid, int nRow)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (m_pStockList == NULL || m_pStockList->GetCount() == 0 || nRow < 0)
+        return;
+    const int nClicked = pData->m_nScreenStart + nGrid * GetRowsPerTile() + nRow;
+    if (nClicked >= m_nRowCount || nClicked == m_nCurRow)
+        return;
+    m_nPrevRow = m_nCurRow;
+    m_nCurRow = nClicked;
+    m_nFocusGrid = nGrid;
+    const CQuoteRow& row = m_rows[static_cast<size_t>(nClicked)];
+    if (row.IsSymbolRow()) {
+        pData->m_strActiveSymbolID = row.strSymbol;
+        BroadcastSymbol(row.strSymbol, TRUE);
+    }
+}
+
+void CQuotePaneWnd::OnColumnResized(int nCol, int nWidth)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (nCol < 0 || nWidth <= 0)
+        return;
+    for (auto& pGrid : m_grids)
+        pGrid->SetColumnWidth(nCol, nWidth, TRUE);
+    if (pData->m_arrColumnWidth.size() <= static_cast<size_t>(nCol))
+        pData->m_arrColumnWidth.resize(static_cast<size_t>(nCol) + 1, 0);
+    pData->m_arrColumnWidth[static_cast<size_t>(nCol)] = static_cast<UINT>(nWidth);
+    // A width set by hand is kept, so the pane stops sizing its columns.
+    pData->m_bAutoColumnWidth = 0;
+    pData->m_nGridAlign = 1;
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), FALSE);
+    SetPageModified(2);
+}

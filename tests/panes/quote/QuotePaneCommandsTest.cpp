@@ -1,0 +1,227 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "outside/muCommon/muCommon.h"
+#include "platform/user/ModalResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+}
+
+// Menus and questions come from the language pack.
+class QuotePaneCommandsTest : public CQuotePaneFixture {
+protected:
+    void SetUp() override
+    {
+        CQuotePaneFixture::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
+        muSetWindowCalls(&s_calls);
+    }
+    void TearDown() override
+    {
+        muSetWindowCalls(NULL);
+        CQuotePaneFixture::TearDown();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+    }
+
+    // The title's fields of title row 0, joined by ";".
+    std::string TitleFields()
+    {
+        std::unique_ptr<CMUTitle> pTitle(m_hub.GetTitleMgr()->GetTitle("T_TEST"));
+        std::string text;
+        for (int i = 0; pTitle != nullptr && i < pTitle->GetCount(); ++i) {
+            MUTitleField field = {};
+            pTitle->GetTitleField(i, &field);
+            text += (i > 0 ? ";" : "") + std::to_string(field.m_nField[0]);
+        }
+        return text;
+    }
+
+    int ScreenStart() const { return m_pPane->m_data.m_nScreenStart; }
+
+    HMODULE m_hPack = nullptr;
+};
+
+std::vector<MUTitleField> Columns(std::initializer_list<int> fields)
+{
+    std::vector<MUTitleField> columns;
+    for (int nField : fields) {
+        MUTitleField field = {};
+        field.m_nField[0] = nField;
+        columns.push_back(field);
+    }
+    return columns;
+}
+
+std::string FieldsOf(const std::vector<MUTitleField>& columns)
+{
+    std::string text;
+    for (const MUTitleField& column : columns)
+        text += (text.empty() ? "" : ";") + std::to_string(column.m_nField[0]);
+    return text;
+}
+
+} // namespace
+
+TEST(QuotePaneTitleEditTest, ColumnsAreDeletedAndInsertedAroundTheHitColumn)
+{
+    struct Case {
+        int nField;
+        int nCol;
+        BOOL bChanged;
+        const char* pszAfter;
+    } cases[] = {
+        // Deleting: never the code column, nor past the title.
+        {0, 0, FALSE, "1;2;48"},
+        {0, 1, TRUE, "1;48"},
+        {0, 2, TRUE, "1;2"},
+        {0, 3, FALSE, "1;2;48"},
+        {0, -1, FALSE, "1;2;48"},
+        // Inserting: after the column, at the end after the last one.
+        {79, 0, TRUE, "1;79;2;48"},
+        {79, 1, TRUE, "1;2;79;48"},
+        {79, 2, TRUE, "1;2;48;79"},
+        {79, 3, TRUE, "1;2;48;79"},
+        {79, -1, TRUE, "1;2;48;79"},
+    };
+    for (const Case& c : cases) {
+        std::vector<MUTitleField> columns = Columns({1, 2, 48});
+        const BOOL bChanged = c.nField > 0 ? CQuotePaneWnd::InsertTitleColumn(columns, c.nField, c.nCol)
+                                           : CQuotePaneWnd::RemoveTitleColumn(columns, c.nCol);
+        EXPECT_EQ(bChanged, c.bChanged) << c.nField << " at " << c.nCol;
+        EXPECT_EQ(FieldsOf(columns), c.pszAfter) << c.nField << " at " << c.nCol;
+    }
+    std::vector<MUTitleField> none;
+    EXPECT_FALSE(CQuotePaneWnd::InsertTitleColumn(none, 79, 0));
+}
+
+TEST_F(QuotePaneCommandsTest, FieldCommandsEditTheSharedTitleOnlyAfterAColumnMenu)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
+    // A field id arriving without a column menu is some other command.
+    m_pPane->SendMessage(WM_COMMAND, 79, 0);
+    EXPECT_EQ(TitleFields(), "1;2;48");
+    m_pPane->SetHitColumn(1);
+    m_pPane->SendMessage(WM_COMMAND, 79, 0);
+    EXPECT_EQ(TitleFields(), "1;2;79;48");
+
+    UINT nAsked = 0;
+    INT_PTR nAnswer = IDNO;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        nAsked = request.style & MB_TYPEMASK;
+        *pResult = nAnswer;
+        return true;
+    });
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_DELETE_COLUMN_ID, 0);
+    EXPECT_EQ(nAsked, static_cast<UINT>(MB_YESNO));
+    EXPECT_EQ(TitleFields(), "1;2;79;48");
+    nAnswer = IDYES;
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_DELETE_COLUMN_ID, 0);
+    EXPECT_EQ(TitleFields(), "1;79;48");
+}
+
+TEST_F(QuotePaneCommandsTest, TheWheelPagesByWholeNotchesOnlyWhenRowsOverflow)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    ASSERT_TRUE(m_pPane->NeedsScrolling());
+    const int nPage = m_pPane->GetRowsPerScreen();
+    struct Case {
+        short nDelta;
+        LRESULT nHandled;
+        int nStart;
+    } cases[] = {
+        {-60, 0, 0},
+        {-240, 1, nPage},
+        {120, 1, 0},
+        {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const LRESULT nHandled = m_pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, c.nDelta), 0);
+        EXPECT_EQ(nHandled, c.nHandled) << c.nDelta;
+        EXPECT_EQ(ScreenStart(), c.nStart) << c.nDelta;
+    }
+    m_pPane->DestroyWindow();
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    EXPECT_EQ(m_pPane->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0), 0);
+}
+
+TEST_F(QuotePaneCommandsTest, CyclingPagesOnItsTimerUntilSwitchedOff)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    m_pPane->m_data.m_nCycleTime = 2;
+    AdvanceTime(5000);
+    EXPECT_EQ(ScreenStart(), 0);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_CYCLE_BUTTON_ID, 0);
+    EXPECT_EQ(m_pPane->m_data.m_nCycleMode, 1);
+    AdvanceTime(2000);
+    EXPECT_EQ(ScreenStart(), m_pPane->GetRowsPerScreen());
+    // The last page wraps to the first.
+    for (int i = 0; i < 40 && ScreenStart() != 0; ++i)
+        AdvanceTime(2000);
+    EXPECT_EQ(ScreenStart(), 0);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_CYCLE_BUTTON_ID, 0);
+    EXPECT_EQ(m_pPane->m_data.m_nCycleMode, 0);
+    AdvanceTime(6000);
+    EXPECT_EQ(ScreenStart(), 0);
+}
+
+TEST_F(QuotePaneCommandsTest, ATitleOfTwoRowsShowsThemInTurn)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48,79"), nullptr);
+    // Without a cycle time the title keeps its first row.
+    AdvanceTime(6000);
+    EXPECT_EQ(m_pPane->GetTitleGroup(), 0);
+    m_hub.GetTitleMgr()->AddNewTitle("T_TEST", "test", 2, "1;2;48,79");
+    m_pPane->InitialUpdate();
+    EXPECT_EQ(m_pPane->HeaderField(2), 48);
+    AdvanceTime(2000);
+    EXPECT_EQ(m_pPane->GetTitleGroup(), 1);
+    EXPECT_EQ(m_pPane->HeaderField(2), 79);
+    // A column without a second row keeps its field.
+    EXPECT_EQ(m_pPane->HeaderField(1), 2);
+    AdvanceTime(2000);
+    EXPECT_EQ(m_pPane->GetTitleGroup(), 0);
+}
+
+TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
+    struct Case {
+        int nCol;
+        BOOL bDelete;
+    } cases[] = {{0, FALSE}, {1, TRUE}, {2, TRUE}, {3, FALSE}};
+    for (const Case& c : cases) {
+        CMenu menu;
+        CMenu* pPopup = m_pPane->BuildHeaderMenu(menu, c.nCol);
+        ASSERT_NE(pPopup, nullptr);
+        EXPECT_EQ((pPopup->GetMenuState(0, MF_BYPOSITION) & MF_DISABLED) == 0, c.bDelete) << c.nCol;
+        EXPECT_EQ(m_pPane->GetHitColumn(), c.nCol);
+        // The insert popup: the code, the five name fields, then the field groups.
+        CMenu* pInsert = pPopup->GetSubMenu(1);
+        ASSERT_NE(pInsert, nullptr);
+        EXPECT_EQ(pInsert->GetMenuItemID(0), 1u);
+        ASSERT_NE(pInsert->GetSubMenu(1), nullptr);
+        EXPECT_EQ(pInsert->GetSubMenu(1)->GetMenuItemCount(), 5);
+    }
+    // Without groups the group items are off; with symbols the last item is on.
+    CMenu menu;
+    CMenu* pPane = m_pPane->BuildPaneMenu(menu);
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(m_pPane->GetHitColumn(), -1);
+    EXPECT_NE(pPane->GetMenuState(1, MF_BYPOSITION) & MF_DISABLED, 0u);
+    EXPECT_NE(pPane->GetMenuState(3, MF_BYPOSITION) & MF_DISABLED, 0u);
+    EXPECT_EQ(pPane->GetMenuState(7, MF_BYPOSITION) & MF_DISABLED, 0u);
+    EXPECT_EQ(pPane->GetMenuItemID(static_cast<int>(pPane->GetMenuItemCount()) - 1), 6131u);
+}

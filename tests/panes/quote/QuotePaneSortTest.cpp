@@ -1,0 +1,154 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "app/util/ModalGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class QuotePaneSortTest : public CQuotePaneFixture {
+protected:
+    void ClickHeader(int nCol)
+    {
+        NMTABLECELL info = {};
+        info.hdr.hwndFrom = m_pPane->GetGrid(0)->GetSafeHwnd();
+        info.hdr.idFrom = QUOTE_GRID_ID_BASE;
+        info.hdr.code = TABLE_NOTIFY_HEADERCLICK;
+        info.nRow = -1;
+        info.nCol = nCol;
+        m_pPane->SendMessage(WM_NOTIFY, QUOTE_GRID_ID_BASE, reinterpret_cast<LPARAM>(&info));
+    }
+
+    std::vector<CString> Symbols()
+    {
+        std::vector<CString> symbols;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            symbols.push_back(row.strSymbol);
+        return symbols;
+    }
+
+    std::vector<int> Lasts()
+    {
+        std::vector<int> lasts;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            lasts.push_back(m_pPane->GetRowKey(row.strSymbol)->GetField(MU_FIELD_LAST));
+        return lasts;
+    }
+};
+
+const char kEight[] = "2330.TW,2317.TW,2454.TW,2308.TW,2382.TW,2412.TW,2881.TW,2882.TW";
+
+} // namespace
+
+TEST_F(QuotePaneSortTest, HeaderClicksStepDescendingAscendingUnsorted)
+{
+    ASSERT_NE(Open(kEight, 1, 1), nullptr);
+    const std::vector<CString> listOrder = Symbols();
+    CQuoteModeData& data = m_pPane->m_data;
+    // Column 2 shows the last price.
+    ClickHeader(2);
+    EXPECT_EQ(m_pPane->GetSortOrder(), 1);
+    std::vector<int> lasts = Lasts();
+    EXPECT_TRUE(std::is_sorted(lasts.rbegin(), lasts.rend()));
+    EXPECT_NE(lasts.front(), lasts.back());
+    EXPECT_EQ(data.m_nSortColumn, 48);
+    EXPECT_EQ(data.m_nAscending, 1);
+    ASSERT_EQ(data.m_arrSortIdx.size(), listOrder.size());
+    for (size_t i = 0; i < listOrder.size(); ++i)
+        EXPECT_EQ(m_pPane->GetRows()[i].nIndex, static_cast<int>(data.m_arrSortIdx[i]));
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetItemOfRow(0), m_pPane->GetRows()[0].nIndex);
+
+    ClickHeader(2);
+    EXPECT_EQ(m_pPane->GetSortOrder(), 2);
+    lasts = Lasts();
+    EXPECT_TRUE(std::is_sorted(lasts.begin(), lasts.end()));
+
+    ClickHeader(2);
+    EXPECT_EQ(m_pPane->GetSortOrder(), 0);
+    EXPECT_EQ(Symbols(), listOrder);
+    EXPECT_EQ(data.m_nSortColumn, -1);
+    EXPECT_EQ(data.m_arrSortIdxInList, (std::vector<UINT> {0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // Another column starts again at descending.
+    ClickHeader(2);
+    ClickHeader(4);
+    EXPECT_EQ(m_pPane->GetSortOrder(), 1);
+    EXPECT_EQ(data.m_nSortColumn, 79);
+}
+
+TEST_F(QuotePaneSortTest, TextFieldsAndTheMessageColumnSortByText)
+{
+    ASSERT_NE(Open(kEight, 1, 1), nullptr);
+    ClickHeader(0);
+    ClickHeader(0);
+    // Ascending by code.
+    std::vector<CString> symbols = Symbols();
+    EXPECT_TRUE(std::is_sorted(symbols.begin(), symbols.end()));
+    EXPECT_EQ(symbols.front(), "2308.TW");
+    // The column after the title is the message field; no row has a message.
+    ClickHeader(6);
+    EXPECT_EQ(m_pPane->m_data.m_nSortColumn, QUOTE_SIGNAL_FIELD);
+    for (const CQuoteRow& row : m_pPane->GetRows())
+        EXPECT_EQ(row.strText, "--") << row.strSymbol;
+    // Past that no field: nothing changes.
+    ClickHeader(7);
+    EXPECT_EQ(m_pPane->m_data.m_nSortColumn, QUOTE_SIGNAL_FIELD);
+}
+
+TEST_F(QuotePaneSortTest, TheCursorStaysOnItsSymbolAndTheScreenFollowsIt)
+{
+    // Two rows a screen, so the cursor's symbol may land on another page.
+    ASSERT_NE(Open(kEight, 1, 1), nullptr);
+    m_pPane->SetWindowPos(NULL, 0, 0, 600, 3 * m_pPane->GetGrid(0)->GetRowHeight() + 40, SWP_NOZORDER);
+    PumpUntilIdle();
+    ASSERT_LT(m_pPane->GetRowsPerScreen(), 8);
+    // A click on the first row makes it the cursor row.
+    NMTABLECELL info = {};
+    info.hdr.idFrom = QUOTE_GRID_ID_BASE;
+    info.hdr.code = TABLE_NOTIFY_CELLCLICK;
+    info.nRow = 1;
+    m_pPane->SendMessage(WM_NOTIFY, QUOTE_GRID_ID_BASE, reinterpret_cast<LPARAM>(&info));
+    ASSERT_EQ(m_pPane->GetCurRow(), 1);
+    const CString strCursor = m_pPane->GetRows()[1].strSymbol;
+    for (int nClick = 0; nClick < 3; ++nClick) {
+        ClickHeader(2);
+        const int nCur = m_pPane->GetCurRow();
+        EXPECT_EQ(m_pPane->GetRows()[static_cast<size_t>(nCur)].strSymbol, strCursor) << nClick;
+        const int nStart = m_pPane->m_data.m_nScreenStart;
+        EXPECT_GE(nCur, nStart) << nClick;
+        EXPECT_LT(nCur, nStart + m_pPane->GetRowsPerScreen()) << nClick;
+    }
+}
+
+TEST_F(QuotePaneSortTest, AHeaderClickUnderAnotherModalDialogDoesNotSort)
+{
+    ASSERT_NE(Open(kEight, 1, 1), nullptr);
+    const std::vector<CString> listOrder = Symbols();
+    {
+        CModalGuard open;
+        ClickHeader(2);
+    }
+    EXPECT_EQ(m_pPane->GetSortOrder(), 0);
+    EXPECT_EQ(Symbols(), listOrder);
+}
+
+TEST_F(QuotePaneSortTest, ASavedOrderComesBackOnlyForTheSameRows)
+{
+    ASSERT_NE(Open(kEight, 1, 1), nullptr);
+    ClickHeader(2);
+    const std::vector<CString> sorted = Symbols();
+    CQuoteModeData saved;
+    saved.CopyFrom(&m_pPane->m_data);
+    m_pPane->DestroyWindow();
+    ASSERT_NE(Open(kEight, 1, 1), nullptr);
+    m_pPane->m_data.CopyFrom(&saved);
+    m_pPane->InitialUpdate();
+    EXPECT_EQ(Symbols(), sorted);
+    // An order of another list is dropped.
+    m_pPane->m_data.m_arrSortIdx[0] = 99;
+    m_pPane->InitialUpdate();
+    EXPECT_NE(Symbols(), sorted);
+    EXPECT_TRUE(m_pPane->m_data.m_arrSortIdxInList.empty());
+}
