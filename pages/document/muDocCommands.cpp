@@ -233,6 +233,7 @@ void CmuDoc::GoHome(BOOL bClearHistory, BOOL bAutoSave)
         return;
     CString strUrl;
     if (nSlot == kTradeSlot) {
+        pMain->ClearTradePageState();
         CmuApp* pApp = GetMuApp();
         pMain->GetTradeModuleUrl(pApp != NULL ? pApp->GetTradeType() : 0, strUrl);
     } else {

@@ -11,7 +11,9 @@
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
+#include "panes/ModeData.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -863,4 +865,55 @@ TEST_F(PageViewWndTest, KeysAndSymbolTextAskTheActivePaneAndAnEmptyAnswerClearsT
     pView->OnShowView(TRUE);
     pView->CancelToolMode();
     EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+}
+
+TEST_F(PageViewWndTest, PanesOfAHiddenPageStopAndTheirTimersPause)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    // The document view shows the page as its frame is activated.
+    pView->ShowPagePanes(TRUE);
+    CPaneWnd* pFirst = pView->GetPaneFrame(0)->GetActivePaneWnd();
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_TRUE(pFirst->IsReady());
+    EXPECT_TRUE(pFirst->IsPaneActive());
+    EXPECT_FALSE(pFirst->IsTimerPaused());
+
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    PumpUntilIdle();
+    EXPECT_FALSE(pFirst->IsPaneActive());
+    EXPECT_TRUE(pFirst->IsTimerPaused());
+    CPaneWnd* pSecond = pView->GetPaneFrame(1)->GetActivePaneWnd();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_TRUE(pSecond->IsPaneActive());
+    EXPECT_FALSE(pSecond->IsTimerPaused());
+
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    PumpUntilIdle();
+    EXPECT_TRUE(pFirst->IsPaneActive());
+    EXPECT_FALSE(pFirst->IsTimerPaused());
+    EXPECT_TRUE(pSecond->IsTimerPaused());
+}
+
+TEST_F(PageViewWndTest, ATradeBarSymbolReachesOnlyThePanesThatFollowIt)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneItem* pItem = pView->GetPaneFrame(1)->GetActiveItem();
+    ASSERT_NE(pItem, nullptr);
+    CModeData* pData = pItem->GetActiveModeData() != nullptr ? pItem->GetActiveModeData() : pItem->CreateModeData(1);
+    ASSERT_NE(pData, nullptr);
+    pData->SetSyncTradeBar(1);
+    CMessageSpy other(pView->GetPaneFrame(0)->GetActivePaneWnd()->GetSafeHwnd());
+    CMessageSpy following(pView->GetPaneFrame(1)->GetActivePaneWnd()->GetSafeHwnd());
+
+    // lParam 0 hands it on as a plain symbol, 1 as the trade bar's own.
+    EXPECT_EQ(pView->SendMessage(WM_PAGE_LINKED_SYMBOL, reinterpret_cast<WPARAM>("2330"), 0), 1);
+    EXPECT_EQ(pView->SendMessage(WM_PAGE_LINKED_SYMBOL, reinterpret_cast<WPARAM>("2317"), 1), 1);
+    EXPECT_EQ(following.Only({WM_PANE_SYMBOL, WM_PAGE_LINKED_SYMBOL}),
+        (std::vector<UINT>{WM_PANE_SYMBOL, WM_PAGE_LINKED_SYMBOL}));
+    EXPECT_EQ(other.Count(WM_PANE_SYMBOL) + other.Count(WM_PAGE_LINKED_SYMBOL), 0);
 }
