@@ -110,6 +110,8 @@ void CPageViewWnd::OnUpdatePastePane(CCmdUI* pCmdUI)
 BOOL CPageViewWnd::PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice)
 {
     CPaneItemArray* pTabs = pTarget->m_pItems;
+    // Every tab of a pane lies over the pane's place.
+    const CRect rect = pTabs->GetSize() > 0 ? pTabs->GetAt(0)->GetRect() : CRect();
     const int nAfter = pTarget->m_nActive + 1;
     const int nRoom = PANE_MAX_TABS - static_cast<int>(pTabs->GetSize());
     if ((nChoice == kChoiceTabs || nChoice == kChoiceActiveTab) && nRoom <= 0) {
@@ -161,9 +163,7 @@ BOOL CPageViewWnd::PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int
         if (pActive == NULL || pOwn == NULL)
             return FALSE;
         JoinTarget(pTarget, pPasted);
-        const CRect rect = pOwn->GetRect();
         pOwn->CopyFrom(*pActive);
-        pOwn->SetRect(rect);
         break;
     }
     default:
@@ -174,7 +174,6 @@ BOOL CPageViewWnd::PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int
         if (pPasted->m_pItems->GetAt(i) == NULL)
             pPasted->m_pItems->RemoveAt(i);
     }
-    const CRect rect = pTabs->GetSize() > 0 && pTabs->GetAt(0) != NULL ? pTabs->GetAt(0)->GetRect() : CRect();
     for (INT_PTR i = 0; i < pTarget->m_pItems->GetSize(); ++i)
         pTarget->m_pItems->GetAt(i)->SetRect(rect);
     if (pTarget->m_pItems->GetSize() > 1)

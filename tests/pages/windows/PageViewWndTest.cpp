@@ -7,6 +7,9 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/dialogs/IntervalDlg.h"
+#include "pages/dialogs/ListOrderDlg.h"
+#include "pages/dialogs/PasteOptionDlg.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
@@ -916,4 +919,139 @@ TEST_F(PageViewWndTest, ATradeBarSymbolReachesOnlyThePanesThatFollowIt)
     EXPECT_EQ(following.Only({WM_PANE_SYMBOL, WM_PAGE_LINKED_SYMBOL}),
         (std::vector<UINT>{WM_PANE_SYMBOL, WM_PAGE_LINKED_SYMBOL}));
     EXPECT_EQ(other.Count(WM_PANE_SYMBOL) + other.Count(WM_PAGE_LINKED_SYMBOL), 0);
+}
+
+namespace {
+
+// The language pack's dialogs for the page view, while it lives.
+class CLanguagePack {
+public:
+    CLanguagePack() : m_hPack(::LoadLibrary("muVersion"))
+    {
+        CmuApp::InstallWindowCalls();
+        AfxSetResourceHandle(m_hPack);
+    }
+    ~CLanguagePack()
+    {
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+    }
+    BOOL IsLoaded() const { return m_hPack != nullptr; }
+
+private:
+    HMODULE m_hPack;
+};
+
+// Each dialog gets these clicks, then OK.
+CScopedModalResponder ClickThenOK(std::vector<UINT> clicks, int* pDialogs)
+{
+    return CScopedModalResponder([clicks, pDialogs](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG) {
+            *pResult = IDYES;
+            return true;
+        }
+        ++*pDialogs;
+        for (UINT nID : clicks) {
+            HWND hItem = ::GetDlgItem(request.hwnd, static_cast<int>(nID));
+            ::SendMessage(hItem, BM_SETCHECK, BST_CHECKED, 0);
+            ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(hItem));
+        }
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+}
+
+} // namespace
+
+TEST_F(PageViewWndTest, APastedPaneReplacesTheActiveOneOrJoinsItsTabs)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", {{CRect(1, 1, 199, 299), 3}, {CRect(201, 1, 399, 299), -1}}));
+    m_pageSet.GetPage(0)->GetActiveItem(1)->SetMode(4);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    pView->SetActivePane(1, TRUE);
+    Command(pView, 6113);
+
+    // Replacing keeps the pane's group and place.
+    CPageLayout* pPage = m_pageSet.GetPage(0);
+    pView->SaveLayout();
+    const CRect rcPlace = pPage->GetActiveItem(0)->GetRect();
+    pView->SetActivePane(0, TRUE);
+    Command(pView, 6114);
+    PumpUntilIdle();
+    ASSERT_EQ(pView->GetPaneFrameCount(), 2);
+    CPaneItem* pReplaced = pPage->GetActiveItem(0);
+    ASSERT_NE(pReplaced, nullptr);
+    EXPECT_EQ(pReplaced->GetMode(), 4);
+    EXPECT_EQ(pReplaced->GetSyncID(), 3);
+    EXPECT_EQ(pReplaced->GetRect(), rcPlace);
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // With the choice of its modes as tabs the pane gets one more tab.
+    int nDialogs = 0;
+    {
+        CScopedModalResponder responder = ClickThenOK({PASTEOPTIONDLG_FIRST}, &nDialogs);
+        pView->SetActivePane(1, TRUE);
+        Command(pView, 6132);
+    }
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(pPage->GetEntry(1)->m_pItems->GetSize(), 2);
+    EXPECT_TRUE(pPage->GetEntry(1)->m_bShowTab);
+    ASSERT_NE(pView->GetPaneFrame(1), nullptr);
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabCount(), 2);
+}
+
+TEST_F(PageViewWndTest, PagesTakeTheOrderAndTheRotationTheUserChooses)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    AddPage(MakePage("Three", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPageSplitWnd* pFirstSplit = pView->GetSplit(0);
+    int nDialogs = 0;
+    {
+        // With no row chosen Down picks the first; the second Down moves it.
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            ++nDialogs;
+            for (int i = 0; i < 2; ++i)
+                ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_DOWN, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(::GetDlgItem(request.hwnd, LISTORDERDLG_DOWN)));
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            *pResult = IDOK;
+            return false;
+        });
+        Command(pView, 6142);
+    }
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"Two", "One", "Three"}));
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetName(), "One");
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(m_pageSet.GetActive(), 1);
+    EXPECT_EQ(pView->GetSplit(1), pFirstSplit);
+
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            ++nDialogs;
+            HWND hOn = ::GetDlgItem(request.hwnd, INTERVALDLG_ON);
+            ::SendMessage(::GetDlgItem(request.hwnd, INTERVALDLG_OFF), BM_SETCHECK, BST_UNCHECKED, 0);
+            ::SendMessage(hOn, BM_SETCHECK, BST_CHECKED, 0);
+            // Two seconds is refused and keeps the dialog; ten is taken.
+            for (const char* pszSeconds : {"2", "10"}) {
+                ::SetWindowText(::GetDlgItem(request.hwnd, INTERVALDLG_SECONDS), pszSeconds);
+                ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            }
+            *pResult = IDOK;
+            return false;
+        });
+        Command(pView, 6148);
+    }
+    EXPECT_EQ(nDialogs, 2);
+    EXPECT_TRUE(m_pageSet.IsRotate());
+    EXPECT_EQ(m_pageSet.GetRotateTimer(), 10);
 }
