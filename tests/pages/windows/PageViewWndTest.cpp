@@ -1055,3 +1055,97 @@ TEST_F(PageViewWndTest, PagesTakeTheOrderAndTheRotationTheUserChooses)
     EXPECT_TRUE(m_pageSet.IsRotate());
     EXPECT_EQ(m_pageSet.GetRotateTimer(), 10);
 }
+
+TEST_F(PageViewWndTest, PageTabsThatDoNotFitScrollWithTheActiveOneInView)
+{
+    for (int i = 0; i < 12; ++i)
+        AddPage(MakePage(CString("Page number ") + std::to_string(i).c_str(), kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CTabBarWnd* pBar = pView->GetTabBar();
+    pBar->RecalcLayout();
+    ASSERT_TRUE(pBar->HasScrollButtons());
+    EXPECT_EQ(pBar->GetFirstVisible(), 0);
+    ASSERT_GT(pBar->GetVisibleCount(), 0);
+    ASSERT_LT(pBar->GetVisibleCount(), 12);
+    EXPECT_FALSE(pBar->GetButtonRect(1).IsRectEmpty());
+    EXPECT_FALSE(pBar->GetButtonRect(2).IsRectEmpty());
+
+    // The last page chosen: the tabs before it give way.
+    pBar->SelectTab(11, TRUE);
+    pBar->RecalcLayout();
+    EXPECT_EQ(pView->GetCurrentPage(), 11);
+    EXPECT_EQ(pBar->GetFirstVisible() + pBar->GetVisibleCount() - 1, 11);
+    EXPECT_GT(pBar->GetFirstVisible(), 0);
+    // Next on the last page and previous on the first change nothing.
+    const CRect rcNext = pBar->GetButtonRect(2);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcNext.CenterPoint().x, rcNext.CenterPoint().y));
+    EXPECT_EQ(pView->GetCurrentPage(), 11);
+    const CRect rcPrev = pBar->GetButtonRect(1);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcPrev.CenterPoint().x, rcPrev.CenterPoint().y));
+    EXPECT_EQ(pView->GetCurrentPage(), 10);
+
+    // The active one before the first shown becomes the first.
+    pBar->SelectTab(0, TRUE);
+    pBar->RecalcLayout();
+    EXPECT_EQ(pBar->GetFirstVisible(), 0);
+}
+
+TEST_F(PageViewWndTest, AFewPageTabsAllShowAndTellTheirTextAsTips)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    AddPage(MakePage("Three", kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CTabBarWnd* pBar = pView->GetTabBar();
+    pBar->RecalcLayout();
+    EXPECT_FALSE(pBar->HasScrollButtons());
+    EXPECT_EQ(pBar->GetVisibleCount(), 3);
+    CRect rcTab;
+    for (int y = 0; y < 400 && rcTab.IsRectEmpty(); ++y) {
+        if (pBar->HitTest(CPoint(5, y)) == 2)
+            rcTab = CRect(5, y, 6, y + 1);
+    }
+    ASSERT_FALSE(rcTab.IsRectEmpty());
+    TOOLINFO info = {};
+    EXPECT_EQ(pBar->OnToolHitTest(rcTab.TopLeft(), &info), 2 * TABBAR_TIP_STEP + 5);
+    TOOLTIPTEXTA tip = {};
+    tip.hdr.code = TTN_NEEDTEXTA;
+    tip.hdr.idFrom = info.uId;
+    tip.hdr.hwndFrom = pBar->GetSafeHwnd();
+    pBar->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_STREQ(tip.szText, "Three");
+}
+
+TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CTabBarWnd* pBar = pView->GetTabBar();
+    pBar->RecalcLayout();
+    UINT_PTR nAnswer = 2;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nAnswer) : IDCANCEL;
+        return true;
+    });
+    CMessageSpy spy(pView->GetSafeHwnd());
+    const CRect rcMenu = pBar->GetButtonRect(0);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
+
+    // The fourth page command is the page's deletion, asked first.
+    nAnswer = 2 + 1 + 3;
+    spy.Clear();
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(WM_COMMAND), 1);
+    EXPECT_EQ(pView->GetSplitCount(), 2);
+}
