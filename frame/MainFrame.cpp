@@ -24,6 +24,7 @@
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"
+#include "pages/windows/PageViewWnd.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
 #include "trade/TradeMessages.h"
@@ -62,6 +63,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CXTPMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_WM_CREATE()
+    ON_MESSAGE(WM_PAGE_LINKED_SYMBOL, OnLinkedSymbol)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_TIMER()

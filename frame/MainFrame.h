@@ -88,6 +88,8 @@ public:
     BOOL IsBorderlessFullScreen() const { return m_nDispMode == 2; }
     // Pane frames of a sync group draw its colour around them.
     BOOL IsShowSync() const { return m_bShowSync; }
+    // Pane frames show their sync-group marks while it is set.
+    void SetShowSync(BOOL bShow) { m_bShowSync = bShow; }
     int GetDispMode() const { return m_nDispMode; }
     void SetDispMode(int nMode) { m_nDispMode = nMode; }
     int GetIndex() const { return m_nFrameIndex; }
@@ -577,6 +579,30 @@ private:
     CString m_strSymbolCmd;
     int m_nLinkKind = -1;
     CString m_strLinkParam;
+
+public:
+    // Print preview takes the whole window: FALSE hides the menu bar, the
+    // status bar, the page bars and the open trade panes; TRUE brings back
+    // what was shown.
+    void ShowBarsForPreview(BOOL bRestore);
+    // The timed page steps (timer 3, every 500 ms) from the first step on.
+    void StartPageSteps();
+    BOOL IsPageStepPending() const { return m_nPageStep != -1; }
+    // A key or a right click on a page ends the steps that wait.
+    void CancelPendingPageStep();
+    void ClearTradePageState();
+    // 0x60D, a symbol for the panes that follow the trade bar: to the active
+    // page view.
+    afx_msg LRESULT OnLinkedSymbol(WPARAM wParam, LPARAM lParam);
+
+private:
+    // 1 when the pane was open before the preview, 0 when not, -1 outside it.
+    int m_nPreviewOrderPane = -1;
+    int m_nPreviewReportPane = -1;
+    int m_nPageStep = -1;
+    int m_nPageStepCountdown = 0;
+    int m_nTradePageState = 0;
+    CString m_strTradePageText[2];
 };
 
 // The frame index of a top-level window: the value a "ZULMainWnd" window

@@ -1,5 +1,7 @@
 #include "pages/PageNumberTable.h"
 
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
 #include "outside/muUtil/XMLHelper.h"
 
 #include <pugixml.hpp>
@@ -14,6 +16,16 @@ CString DisplayNameOf(const CString& strUrl)
     CString strName = strUrl.Mid(strUrl.ReverseFind('\\') + 1);
     int nDot = strName.Find('.');
     return nDot >= 0 ? strName.Left(nDot) : strName;
+}
+
+// What cannot stand in a single-quoted attribute.
+CString EscapeAttribute(const CString& strText)
+{
+    CString strOut = strText;
+    strOut.Replace("&", "&amp;");
+    strOut.Replace("<", "&lt;");
+    strOut.Replace("'", "&apos;");
+    return strOut;
 }
 
 }
@@ -80,6 +92,47 @@ void CPageNumberTable::SetSystemPage(int n, const CString& strUrl, const CString
         return;
     m_strUrl[n] = strUrl;
     m_strName[n] = strName;
+}
+
+BOOL CPageNumberTable::Save() const
+{
+    CmuApp* pApp = GetMuApp();
+    CString strText = pApp != NULL ? pApp->GetXmlHeader() + "\r\n" : CString();
+    strText += "<Configuration>\n";
+    for (int n = kFirstUser; n < kCount; ++n) {
+        CString strLine;
+        strLine.Format("\t<Page ID='%d' URL='%s'/>\n", n, static_cast<LPCTSTR>(EscapeAttribute(m_strUrl[n])));
+        strText += strLine;
+    }
+    strText += "</Configuration>\n";
+    CFile file;
+    if (!file.Open(m_strFolder + "\\PageNo.xml", CFile::modeCreate | CFile::modeWrite))
+        return FALSE;
+    try {
+        file.Write(strText.GetString(), static_cast<UINT>(strText.GetLength()));
+        file.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        file.Abort();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CPageNumberTable::FindFreeUserNumber() const
+{
+    for (int n = kFirstUser; n < kCount; ++n)
+        if (m_strUrl[n].IsEmpty())
+            return n;
+    return -1;
+}
+
+void CPageNumberTable::SetEntry(int n, const CString& strUrl)
+{
+    if (!IsUserNumber(n))
+        return;
+    m_strUrl[n] = strUrl;
+    m_strName[n] = strUrl.IsEmpty() ? CString() : DisplayNameOf(strUrl);
 }
 
 void CPageNumberTable::SetMenuPage(int n, const CString& strUrl, const CString& strName)

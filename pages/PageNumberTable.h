@@ -22,6 +22,12 @@ public:
     // The number's own entry, else the menus' one; FALSE, both texts empty,
     // for a number without a page.
     BOOL GetEntry(int n, CString& strUrl, CString& strName) const;
+    // Writes the user's numbers, 500 to 999, to PageNo.xml.
+    BOOL Save() const;
+    // The lowest user number without a page; -1 when all have one.
+    int FindFreeUserNumber() const;
+    // 500 to 999 only; an empty address clears the number.
+    void SetEntry(int n, const CString& strUrl);
     // 0 to 499 only.
     void SetSystemPage(int n, const CString& strUrl, const CString& strName);
     // 0 to 999: a menu entry's "Code".

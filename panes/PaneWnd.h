@@ -78,6 +78,9 @@ public:
     BOOL IsDirty() const { return m_bDirty; }
     void SetDirty(BOOL bDirty) { m_bDirty = bDirty; }
     BOOL IsPaneActive() const { return m_bActive; }
+    // The page view pauses the timers of panes it does not show.
+    BOOL IsTimerPaused() const { return m_bTimerPaused; }
+    void SetTimerPaused(BOOL bPaused) { m_bTimerPaused = bPaused ? TRUE : FALSE; }
     BOOL IsPageLocked();
     // The item's "PaneName", else the mode's title: the tab's text.
     CString GetDisplayTitle(BOOL bFull);

@@ -2,9 +2,12 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 
 namespace {
-const char kLayoutExtension[] = "mly";
+// Beside the link extension (43695): string 36033, where the layout
+// extension once was, holds a version caption.
+const UINT kLayoutExtension = 43697;
 } // namespace
 
 CSaveLayoutDlg::CSaveLayoutDlg(CWnd* pParent) : CSavePageDlg(SAVELAYOUTDLG_IDD, pParent, CString()) {}
@@ -20,7 +23,7 @@ BOOL CSaveLayoutDlg::AskLayoutFileName(CWnd* pParent, CString& strPath)
 
 CString CSaveLayoutDlg::GetLayoutExtension()
 {
-    return kLayoutExtension;
+    return LoadResString(kLayoutExtension);
 }
 
 CString CSaveLayoutDlg::GetSaveFolder() const

@@ -3,7 +3,10 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
+#include "pages/PageNumberTable.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathMap.h"
 
@@ -12,6 +15,10 @@
 namespace {
 const UINT kMsgBadName = 35071;
 const UINT kMsgFileExists = 35072;
+const UINT kMsgNumberTaken = 43507;
+const int kLastUserNumber = 999;
+// The login server hears that the user's page numbers changed.
+const int kNumbersChanged = 13;
 const int kMaxName = 260;
 const char kPageExtension[] = "mup";
 const char kBadNameChars[] = "/\\<>:\"|.";
@@ -37,6 +44,10 @@ CString FileTitleOf(const CString& strPath)
     return strName.Left(static_cast<int>(::PathFindExtension(strName) - strName.GetString()));
 }
 } // namespace
+
+BEGIN_MESSAGE_MAP(CSavePageDlg, CXTResizeDialog)
+    ON_BN_CLICKED(SAVEPAGEDLG_NUMBERED, OnNumberedClicked)
+END_MESSAGE_MAP()
 
 CSavePageDlg::CSavePageDlg(CWnd* pParent, const CString& strInitialName)
     : CSavePageDlg(SAVEPAGEDLG_IDD, pParent, strInitialName)
@@ -71,6 +82,58 @@ CString CSavePageDlg::GetStartFolder()
     return s_strLastFolder;
 }
 
+BOOL CSavePageDlg::AskPageFileName(CWnd* pParent, CString& strName, int* pbSystem)
+{
+    if (!CModalGuard::CanShowModal(pParent))
+        return FALSE;
+    CSavePageDlg dlg(pParent, strName);
+    if (pbSystem != NULL)
+        dlg.SetSystemPage(*pbSystem);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    strName = dlg.GetPath();
+    if (pbSystem != NULL)
+        *pbSystem = dlg.IsSystemPage();
+    return TRUE;
+}
+
+void CSavePageDlg::OnNumberedClicked()
+{
+    if (CWnd* pNumber = GetDlgItem(SAVEPAGEDLG_NUMBER))
+        pNumber->EnableWindow(IsDlgButtonChecked(SAVEPAGEDLG_NUMBERED) == BST_CHECKED);
+}
+
+BOOL CSavePageDlg::AssignPageNumber(const CString& strPath)
+{
+    if (GetDlgItem(SAVEPAGEDLG_NUMBERED) == NULL || IsDlgButtonChecked(SAVEPAGEDLG_NUMBERED) != BST_CHECKED)
+        return TRUE;
+    CWnd* pNumber = GetDlgItem(SAVEPAGEDLG_NUMBER);
+    BOOL bNumber = FALSE;
+    const int n = static_cast<int>(GetDlgItemInt(SAVEPAGEDLG_NUMBER, &bNumber, FALSE));
+    if (!bNumber || !CPageNumberTable::IsUserNumber(n)) {
+        if (pNumber != NULL)
+            pNumber->SetFocus();
+        return FALSE;
+    }
+    CPageNumberTable* pTable = GetPageNumberTable();
+    if (pTable->HasEntry(n)) {
+        switch (ShowMessageID(this, kMsgNumberTaken, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES:
+            break;
+        case IDNO:
+            if (pNumber != NULL)
+                pNumber->SetFocus();
+            return FALSE;
+        default:
+            return TRUE;
+        }
+    }
+    pTable->SetEntry(n, strPath);
+    if (pTable->Save())
+        MUSCall("", -1, kNumbersChanged, "");
+    return TRUE;
+}
+
 BOOL CSavePageDlg::OnInitDialog()
 {
     CXTResizeDialog::OnInitDialog();
@@ -84,6 +147,12 @@ BOOL CSavePageDlg::OnInitDialog()
             pName->SendMessage(EM_SETSEL, 0, -1);
         }
         pName->SetFocus();
+    }
+    if (GetDlgItem(SAVEPAGEDLG_NUMBER) != NULL) {
+        const int nFree = GetPageNumberTable()->FindFreeUserNumber();
+        SetDlgItemInt(SAVEPAGEDLG_NUMBER, static_cast<UINT>(nFree >= 0 ? nFree : kLastUserNumber), FALSE);
+        CheckDlgButton(SAVEPAGEDLG_NUMBERED, BST_UNCHECKED);
+        OnNumberedClicked();
     }
     CmuApp* pApp = GetMuApp();
     CWnd* pSystem = GetDlgItem(SAVEPAGEDLG_SYSTEM);
@@ -113,6 +182,8 @@ void CSavePageDlg::OnOK()
     CString strPath = strFolder + "\\" + strName + "." + GetExtension();
     if (FileExists(strPath)
         && muShowMessage(m_hWnd, kMsgFileExists, MB_YESNO | MB_ICONEXCLAMATION, (LPCTSTR)strName) != IDYES)
+        return;
+    if (!AssignPageNumber(strPath))
         return;
     OnNameTaken(strFolder);
     m_strPath = strPath;

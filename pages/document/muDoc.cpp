@@ -439,14 +439,13 @@ BOOL CmuDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     BOOL bAsked = strPath.IsEmpty();
     BOOL bOldSystem = m_pPageSet->IsSystemPage();
     if (bAsked) {
-        CSavePageDlg dlg(GetMainWnd(), m_url.GetPath());
-        dlg.SetSystemPage(m_pPageSet->IsSystemSave());
-        if (dlg.DoModal() != IDOK)
+        strPath = m_url.GetPath();
+        int bSystem = m_pPageSet->IsSystemSave();
+        if (!CSavePageDlg::AskPageFileName(GetMainWnd(), strPath, &bSystem))
             return FALSE;
-        strPath = dlg.GetPath();
         // Later saves of this document write the same way until the next Save As.
-        m_pPageSet->SetSystemSave(dlg.IsSystemPage());
-        if (dlg.IsSystemPage()) {
+        m_pPageSet->SetSystemSave(bSystem);
+        if (bSystem) {
             m_pPageSet->SetSystemPage(TRUE);
         } else {
             m_pPageSet->SetLock(FALSE);

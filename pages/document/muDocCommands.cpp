@@ -18,6 +18,7 @@
 #include "pages/views/muView.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/PageViewWnd.h"
+#include "pages/windows/ToolTipText.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "platform/core/FileSystem.h"
@@ -40,7 +41,6 @@ const UINT kWebTitle = 40000;
 const UINT kLinkExtension = 43695;
 const char kNoHistory[] = "PLOVWeb";
 const int kTradeSlot = 1;
-const int kTipChars = 80;
 const UINT kTipSync = 5062;
 const UINT kTipZoom = 5063;
 const UINT kTipLock = 5064;
@@ -233,6 +233,7 @@ void CmuDoc::GoHome(BOOL bClearHistory, BOOL bAutoSave)
         return;
     CString strUrl;
     if (nSlot == kTradeSlot) {
+        pMain->ClearTradePageState();
         CmuApp* pApp = GetMuApp();
         pMain->GetTradeModuleUrl(pApp != NULL ? pApp->GetTradeType() : 0, strUrl);
     } else {
@@ -416,30 +417,15 @@ UINT CmuDoc::ToolTipString(UINT nControlID) const
 
 BOOL CmuDoc::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    auto* pTipA = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-    auto* pTipW = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-    BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;
-    UINT nFlags = bWide ? pTipW->uFlags : pTipA->uFlags;
+    UINT nFlags = pNMHDR->code == TTN_NEEDTEXTW ? reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->uFlags
+                                                : reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->uFlags;
     UINT_PTR nControlID = pNMHDR->idFrom;
     if ((nFlags & TTF_IDISHWND) != 0)
         nControlID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nControlID)));
     UINT nString = ToolTipString(static_cast<UINT>(nControlID));
     if (nString == 0)
         return FALSE;
-    CString strTip = LoadResString(nString);
-    if (bWide) {
-        int nWide = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, pTipW->szText, kTipChars);
-        if (nWide == 0)
-            pTipW->szText[0] = 0;
-        pTipW->szText[kTipChars - 1] = 0;
-    } else {
-        // Cut at a whole character.
-        int nLength = std::min(strTip.GetLength(), kTipChars - 1);
-        while (nLength > 0 && nLength < strTip.GetLength() && (static_cast<unsigned char>(strTip[nLength]) & 0xC0) == 0x80)
-            --nLength;
-        memcpy(pTipA->szText, strTip.GetString(), static_cast<size_t>(nLength));
-        pTipA->szText[nLength] = '\0';
-    }
+    FillToolTipText(pNMHDR, LoadResString(nString));
     *pResult = 0;
     ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     return TRUE;

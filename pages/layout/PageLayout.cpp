@@ -138,7 +138,7 @@ void CPageLayout::LoadTitleLists(IAttrSet* pPage)
     }
 }
 
-BOOL CPageLayout::LoadPane(IAttrSet* pPane, int i, int& nVersion)
+BOOL CPageLayout::LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneEntry>& pResult)
 {
     CAttrSetHelper helper(pPane);
     int nShowTab = -1;
@@ -151,7 +151,7 @@ BOOL CPageLayout::LoadPane(IAttrSet* pPane, int i, int& nVersion)
         auto pItem = std::make_unique<CPaneItem>();
         if (!pItem->LoadActiveMode(pPane, nVersion))
             return FALSE;
-        m_Panes[i] = NewEntry(pItem.release()).release();
+        pResult = NewEntry(pItem.release());
         return TRUE;
     }
     int nActive = -1;
@@ -193,6 +193,15 @@ BOOL CPageLayout::LoadPane(IAttrSet* pPane, int i, int& nVersion)
         return TRUE;
     if (pEntry->m_nActive >= pEntry->m_pItems->GetSize())
         pEntry->m_nActive = 0;
+    pResult = std::move(pEntry);
+    return TRUE;
+}
+
+BOOL CPageLayout::LoadPane(IAttrSet* pPane, int i, int& nVersion)
+{
+    std::unique_ptr<CPaneEntry> pEntry;
+    if (!LoadPaneRecord(pPane, nVersion, pEntry))
+        return FALSE;
     m_Panes[i] = pEntry.release();
     return TRUE;
 }
@@ -231,9 +240,14 @@ BOOL CPageLayout::SavePane(IAttrSet* pPage, int i)
     if (pEntry == NULL || pEntry->m_pItems == NULL || pEntry->m_pItems->GetSize() == 0)
         return FALSE;
     CAttrSetPtr pPane = GetIndexedChild(pPage, "Pane", i);
-    if (!pPane)
+    return pPane && SavePaneRecord(pPane.get(), pEntry);
+}
+
+BOOL CPageLayout::SavePaneRecord(IAttrSet* pPane, const CPaneEntry* pEntry)
+{
+    if (pEntry == NULL || pEntry->m_pItems == NULL || pEntry->m_pItems->GetSize() == 0)
         return FALSE;
-    CAttrSetHelper helper(pPane.get());
+    CAttrSetHelper helper(pPane);
     int nModeNo = static_cast<int>(pEntry->m_pItems->GetSize());
     helper.SetAttr("ModeNo", nModeNo);
     helper.SetAttr("Active", pEntry->m_nActive);
@@ -251,7 +265,7 @@ BOOL CPageLayout::SavePane(IAttrSet* pPage, int i)
     if (pEntry->m_nPRIndex != -1)
         helper.SetAttr("PRIndex", pEntry->m_nPRIndex);
     for (int j = 0; j < nModeNo; j++) {
-        CAttrSetPtr pModes = GetIndexedChild(pPane.get(), "Modes", j);
+        CAttrSetPtr pModes = GetIndexedChild(pPane, "Modes", j);
         if (!pModes || !pEntry->m_pItems->GetAt(j)->SaveActiveMode(pModes.get(), 109))
             return FALSE;
     }

@@ -6,6 +6,8 @@
 
 #include "pages/layout/PaneEntry.h"
 
+#include <memory>
+
 class CArea;
 class IAttrSet;
 
@@ -43,6 +45,10 @@ public:
     void ClearPanes();
     // The area's size and panes, each pane one new item over its rectangle.
     void FromArea(const CArea& area);
+    // One pane's record, as a page holds it under "Pane"; an empty pane
+    // leaves pEntry empty and still reads.
+    static BOOL LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneEntry>& pEntry);
+    static BOOL SavePaneRecord(IAttrSet* pPane, const CPaneEntry* pEntry);
 
     CPaneEntry* GetEntry(int i) const { return i >= 0 && i < PAGE_MAX_PANES ? m_Panes[i] : NULL; }
     CPaneItemArray* GetTabs(int i) const;

@@ -9,6 +9,7 @@
 #include "pages/layout/PageCheckSum.h"
 #include "pages/layout/PageLayout.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -172,6 +173,21 @@ BOOL CPageSet::RemovePage(int i)
         return FALSE;
     delete m_Pages[static_cast<size_t>(i)];
     m_Pages.erase(m_Pages.begin() + i);
+    return TRUE;
+}
+
+BOOL CPageSet::ReorderPages(const std::vector<int>& order)
+{
+    if (order.size() != m_Pages.size())
+        return FALSE;
+    std::vector<CPageLayout*> pages(m_Pages.size(), NULL);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int nFrom = order[i];
+        if (nFrom < 0 || nFrom >= GetPageCount() || std::count(order.begin(), order.end(), nFrom) != 1)
+            return FALSE;
+        pages[i] = m_Pages[static_cast<size_t>(nFrom)];
+    }
+    m_Pages = pages;
     return TRUE;
 }
 

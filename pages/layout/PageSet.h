@@ -29,6 +29,9 @@ public:
     BOOL InsertPage(int nAt, CPageLayout* pPage);
     void InsertPageAt(int nAt, CPageLayout* pPage);
     BOOL RemovePage(int i);
+    // Page i becomes the page that stood at order[i]; FALSE, nothing moved,
+    // unless order holds each index once.
+    BOOL ReorderPages(const std::vector<int>& order);
     void Clear(BOOL bDelete);
     BOOL AreAllPagesBlank() const;
     int GetPaneItemCount() const;

@@ -1,6 +1,8 @@
 #include "pages/views/MUPreviewView.h"
 
 #include "app/MucMgr.h"
+#include "pages/views/muView.h"
+#include "platform/mfc/PrintPreviewState.h"
 
 IMPLEMENT_DYNCREATE(CMUPreviewView, CPreviewView)
 
@@ -9,6 +11,24 @@ const UINT kFirstZoomText = 47001;
 const int kMargin = 8;
 const int kPageGap = 3;
 const int kDropHeight = 150;
+const UINT kButtonBitmap = 1006;
+const int kButtonImage = 16;
+const COLORREF kButtonMask = RGB(192, 192, 192);
+const UINT kCmdPreview = 6007;
+const UINT kCmdPrint = ID_FILE_PRINT;
+
+// Caption 0 is none; image -1 is none.
+struct PreviewButton {
+    UINT nID;
+    UINT nCaption;
+    int nImage;
+};
+const PreviewButton kButtons[MUPREVIEW_BUTTONS] = {
+    {AFX_ID_PREVIEW_PRINT, 47050, 0},
+    {AFX_ID_PREVIEW_CLOSE, 47051, -1},
+    {MUPREVIEW_SETUP, 47052, 2},
+    {MUPREVIEW_PAGES, 0, 1},
+};
 
 const SIZE kScales[MUPREVIEW_STATES] = {
     {5, 10}, {75, 100}, {1, 1}, {125, 100}, {15, 10}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {25, 100},
@@ -27,6 +47,8 @@ BEGIN_MESSAGE_MAP(CMUPreviewView, CPreviewView)
     ON_WM_SETCURSOR()
     ON_CBN_SELENDOK(MUPREVIEW_ZOOMLIST, OnZoomListChosen)
     ON_COMMAND(MUPREVIEW_PAGES, OnPagesButton)
+    ON_COMMAND(MUPREVIEW_SETUP, OnPrintSetup)
+    ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPrintFromPreview)
 END_MESSAGE_MAP()
 
 CMUPreviewView::CMUPreviewView() = default;
@@ -51,13 +73,9 @@ int CMUPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CPreviewView::OnCreate(lpCreateStruct) == -1 || m_pToolBar == NULL)
         return -1;
-    CWnd* pPlace = m_pToolBar->GetDlgItem(MUPREVIEW_ZOOMLIST);
-    if (pPlace == NULL)
-        return -1;
     CRect rc;
-    pPlace->GetWindowRect(&rc);
-    m_pToolBar->ScreenToClient(&rc);
-    pPlace->DestroyWindow();
+    if (!TakePlace(MUPREVIEW_ZOOMLIST, rc))
+        return -1;
     rc.bottom += kDropHeight;
     if (!m_zoomList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rc, m_pToolBar, MUPREVIEW_ZOOMLIST))
         return -1;
@@ -66,8 +84,42 @@ int CMUPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     for (int i = 0; i < MUPREVIEW_STATES; ++i)
         m_zoomList.AddString(LoadResString(kFirstZoomText + i));
     m_zoomList.SetCurSel(ListPositionOf(MUPREVIEW_WHOLEPAGE));
+    if (!CreateButtons())
+        return -1;
     m_pToolBar->CheckDlgButton(MUPREVIEW_PAGES, BST_CHECKED);
     return 0;
+}
+
+BOOL CMUPreviewView::TakePlace(UINT nID, CRect& rc)
+{
+    CWnd* pPlace = m_pToolBar->GetDlgItem(static_cast<int>(nID));
+    if (pPlace == NULL)
+        return FALSE;
+    pPlace->GetWindowRect(&rc);
+    m_pToolBar->ScreenToClient(&rc);
+    pPlace->DestroyWindow();
+    return TRUE;
+}
+
+BOOL CMUPreviewView::CreateButtons()
+{
+    CFont* pFont = m_pToolBar->GetFont();
+    for (int i = 0; i < MUPREVIEW_BUTTONS; ++i) {
+        const PreviewButton& button = kButtons[i];
+        CRect rc;
+        CString strCaption = button.nCaption != 0 ? LoadResString(button.nCaption) : CString();
+        if (!TakePlace(button.nID, rc)
+            || !m_buttons[i].Create(strCaption, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | BS_CHECKBOX, rc, m_pToolBar,
+                button.nID))
+            return FALSE;
+        if (pFont != NULL)
+            m_buttons[i].SetFont(pFont);
+        if (button.nImage >= 0)
+            m_buttons[i].SetBitmap(kButtonBitmap, kButtonImage, kButtonImage, button.nImage, kButtonMask);
+        // Closing hands the focus back to the page.
+        m_buttons[i].SetNoFocus(button.nID == AFX_ID_PREVIEW_CLOSE);
+    }
+    return TRUE;
 }
 
 void CMUPreviewView::SetScaledSize(UINT nPage)
@@ -137,4 +189,21 @@ void CMUPreviewView::OnPagesButton()
 {
     if (m_pToolBar != NULL)
         m_pToolBar->CheckDlgButton(MUPREVIEW_PAGES, BST_CHECKED);
+}
+
+void CMUPreviewView::OnPrintSetup()
+{
+    auto* pView = dynamic_cast<CmuView*>(m_pPrintView);
+    if (pView == NULL || !pView->RunPreviewPrintSetup(this))
+        return;
+    OnPreviewClose();
+    pView->PostMessage(WM_COMMAND, kCmdPreview, 0);
+}
+
+void CMUPreviewView::OnPrintFromPreview()
+{
+    CView* pView = m_pPrintView;
+    OnPreviewClose();
+    if (pView != NULL)
+        pView->SendMessage(WM_COMMAND, kCmdPrint, 0);
 }

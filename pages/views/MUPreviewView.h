@@ -1,7 +1,9 @@
 // The print preview with ten fixed zoom steps: a zoom list on its bar, and
-// clicks on a page that zoom in (left) and out (right) one step.
+// clicks on a page that zoom in (left) and out (right) one step. Its bar's
+// buttons are icon buttons, and the printer can be set up from it.
 #pragma once
 
+#include "outside/muUI/MUIconButton.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 
@@ -9,6 +11,7 @@
 #define MUPREVIEW_ZOOMLIST 8434
 #define MUPREVIEW_SETUP 8435
 #define MUPREVIEW_PAGES 8437
+#define MUPREVIEW_BUTTONS 4
 #define MUPREVIEW_STATES 10
 // The whole-page state; the others show one page with scroll bars.
 #define MUPREVIEW_WHOLEPAGE 0
@@ -40,9 +43,18 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnZoomListChosen();
     afx_msg void OnPagesButton();
+    // The printer set up again: the preview starts anew with the choice.
+    afx_msg void OnPrintSetup();
+    // The preview closes and the previewed view prints, as the main window
+    // would route the print command to it.
+    afx_msg void OnPrintFromPreview();
     DECLARE_MESSAGE_MAP()
 
 private:
     void ChangeState(int nState, UINT nPage, CPoint point);
+    // The bar's placeholder control nID gives way; its rectangle stays.
+    BOOL TakePlace(UINT nID, CRect& rc);
+    BOOL CreateButtons();
     CComboBox m_zoomList;
+    CMUIconButton m_buttons[MUPREVIEW_BUTTONS];
 };

@@ -295,11 +295,16 @@ void CmuView::OnPrintPreviewCommand()
         delete pState;
         m_bPrintPreview = FALSE;
         ShowMessageID(this, kMsgCommandFailed, MB_OK);
+        return;
     }
+    if (CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent()))
+        pMain->ShowBarsForPreview(FALSE);
 }
 
 void CmuView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
 {
+    if (CMainFrame* pMain = dynamic_cast<CMainFrame*>(GetTopLevelParent()))
+        pMain->ShowBarsForPreview(TRUE);
     m_bPrintPreview = FALSE;
     CView::OnEndPrintPreview(pDC, pInfo, point, pView);
 }
@@ -355,8 +360,7 @@ BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
         m_nPrintMode = 0;
         return FALSE;
     }
-    CMUPrintDialog::SetDefaultOrientation(pDlg->m_nOrientation);
-    m_nPrintMode = pDlg->PrintSelection() ? 3 : pDlg->PrintRange() ? 2 : 1;
+    TakePrintChoice(*pDlg);
     // The choice is made: the preparation takes the printer without asking again.
     NewPrintDialog(pInfo, FALSE, pDlg->m_pd.Flags);
     return DoPreparePrinting(pInfo);
@@ -364,18 +368,50 @@ BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
 
 CMUPrintDialog* CmuView::NewPrintDialog(CPrintInfo* pInfo, BOOL bShow, DWORD dwFlags)
 {
-    auto* pDlg = new CMUPrintDialog(FALSE, bShow, dwFlags | PD_ENABLEPRINTTEMPLATE, this);
-    pDlg->m_pd.hInstance = AfxGetResourceHandle();
-    pDlg->m_pd.lpPrintTemplateName = MAKEINTRESOURCE(MUPRINTDIALOG_IDD);
+    auto* pDlg = new CMUPrintDialog(FALSE, bShow, dwFlags, this);
+    UsePrintTemplate(pDlg);
     pDlg->m_pd.nMinPage = pInfo->m_pPD->m_pd.nMinPage;
     pDlg->m_pd.nMaxPage = pInfo->m_pPD->m_pd.nMaxPage;
-    pDlg->m_pd.nFromPage = 1;
-    pDlg->m_pd.nToPage = 1;
     if (pInfo->m_pPD->m_pd.hDC != NULL)
         ::DeleteDC(pInfo->m_pPD->m_pd.hDC);
     delete pInfo->m_pPD;
     pInfo->m_pPD = pDlg;
     return pDlg;
+}
+
+void CmuView::UsePrintTemplate(CMUPrintDialog* pDlg)
+{
+    pDlg->m_pd.Flags |= PD_ENABLEPRINTTEMPLATE;
+    pDlg->m_pd.hInstance = AfxGetResourceHandle();
+    pDlg->m_pd.lpPrintTemplateName = MAKEINTRESOURCE(MUPRINTDIALOG_IDD);
+    pDlg->m_pd.nMinPage = 1;
+    pDlg->m_pd.nMaxPage = 0xFFFF;
+    pDlg->m_pd.nFromPage = 1;
+    pDlg->m_pd.nToPage = 1;
+}
+
+void CmuView::TakePrintChoice(const CMUPrintDialog& dlg)
+{
+    CMUPrintDialog::SetDefaultOrientation(dlg.m_nOrientation);
+    m_nPrintMode = dlg.PrintSelection() ? 3 : dlg.PrintRange() ? 2 : 1;
+}
+
+BOOL CmuView::RunPreviewPrintSetup(CWnd* pOwner)
+{
+    CMUPrintDialog dlg(FALSE, TRUE, PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE, pOwner);
+    UsePrintTemplate(&dlg);
+    if (IsPageWithZoomedPane()) {
+        m_nPrintMode = 3;
+        dlg.m_bEnableAll = FALSE;
+    }
+    CmuDoc* pDoc = GetPageDoc();
+    dlg.m_pd.Flags = PrintDialogFlags(dlg.m_pd.Flags, m_nPrintMode, pDoc != NULL && pDoc->IsPageAddress(),
+        pDoc != NULL && pDoc->IsModule());
+    CWinApp* pApp = AfxGetApp();
+    if ((pApp != NULL ? pApp->DoPrintDialog(&dlg) : dlg.DoModal()) != IDOK)
+        return FALSE;
+    TakePrintChoice(dlg);
+    return TRUE;
 }
 
 void CmuView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)

@@ -60,6 +60,9 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
+    // The print set-up of the preview, owned by pOwner: TRUE when the user
+    // chose, the orientation and print mode then taken.
+    BOOL RunPreviewPrintSetup(CWnd* pOwner);
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -85,6 +88,11 @@ private:
     static int PaperOrientation(CPrintInfo* pInfo);
     // A print dialog on the orientation template replaces the print information's.
     CMUPrintDialog* NewPrintDialog(CPrintInfo* pInfo, BOOL bShow, DWORD dwFlags);
+    // The dialog on the orientation template, one page of 1 to 65535 chosen.
+    static void UsePrintTemplate(CMUPrintDialog* pDlg);
+    // The chosen orientation becomes the printers' default, the chosen range
+    // the print mode.
+    void TakePrintChoice(const CMUPrintDialog& dlg);
     // A web content window to navigate instead of making a new one.
     BOOL ReuseHtmlContent(CmuDoc* pDoc);
     // The view (nFormat 1) or the active pane (2) as a bitmap file.

@@ -25,8 +25,10 @@
 #include "pages/windows/PageViewCommands.h"
 #include "pages/windows/TabNameDlg.h"
 #include "pages/windows/TabBarWnd.h"
+#include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
@@ -41,6 +43,7 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_WM_TIMER()
     ON_MESSAGE(WM_PANE_SYMBOL, OnPageSymbol)
     ON_MESSAGE(WM_PANE_LIST, OnPageList)
+    ON_MESSAGE(WM_PAGE_LINKED_SYMBOL, OnLinkedSymbol)
     ON_MESSAGE(WM_TABBAR_PAGE_SELECTED, OnPageTabSelected)
     ON_MESSAGE(WM_PAGE_COLORSET, OnColorSetChanged)
     ON_COMMAND(6101, OnUndoDrag)
@@ -75,6 +78,18 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_UPDATE_COMMAND_UI(6203, OnUpdateAlwaysOn)
     ON_COMMAND(6206, OnZoomPane)
     ON_UPDATE_COMMAND_UI(6206, OnUpdateZoomPane)
+    ON_COMMAND(6113, OnCopyPane)
+    ON_UPDATE_COMMAND_UI(6113, OnUpdateCopyPane)
+    ON_COMMAND_RANGE(6114, 6114, OnPastePane)
+    ON_COMMAND_RANGE(6132, 6132, OnPastePane)
+    ON_UPDATE_COMMAND_UI(6114, OnUpdatePastePane)
+    ON_UPDATE_COMMAND_UI(6132, OnUpdatePastePane)
+    ON_COMMAND(6142, OnOrderPages)
+    ON_UPDATE_COMMAND_UI(6142, OnUpdateOrderPages)
+    ON_COMMAND(6148, OnRotationSettings)
+    ON_UPDATE_COMMAND_UI(6148, OnUpdateRotationSettings)
+    ON_COMMAND(6209, OnToggleSyncMarks)
+    ON_UPDATE_COMMAND_UI(6209, OnUpdateToggleSyncMarks)
 END_MESSAGE_MAP()
 
 namespace {
@@ -408,8 +423,15 @@ void CPageViewWnd::ShowPagePanes(BOOL bShow)
     if (bShow)
         EnablePaneRotation(TRUE);
     for (int j = 0; j < GetPaneFrameCount(); ++j) {
-        if (CPaneFrame* pFrame = GetPaneFrame(j))
-            pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        CPaneFrame* pFrame = GetPaneFrame(j);
+        if (pFrame == NULL)
+            continue;
+        pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        CPaneWnd* pPane = pFrame->GetActivePaneWnd();
+        if (pPane == NULL || !pPane->IsReady())
+            continue;
+        pPane->SetPaneActive(bShow);
+        pPane->SetTimerPaused(!bShow);
     }
 }
 
@@ -682,6 +704,7 @@ BOOL CPageViewWnd::OnDocumentClose()
 
 BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 {
+    CancelPageStepOn(pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_OEM_2) {
         OpenPaneMenu();
         return TRUE;
@@ -748,6 +771,37 @@ LRESULT CPageViewWnd::OnPageSymbol(WPARAM wParam, LPARAM lParam)
     const int nSyncID = m_pActiveFrame->GetActiveItem()->GetSyncID();
     if (nSyncID != -1)
         SendSymbolToSyncGroup(GetCurrentSplit(), m_nPage, pPane, nSyncID, strSymbol);
+    return 1;
+}
+
+// The settings' SyncTradeBar flag is the one that makes a pane follow.
+LRESULT CPageViewWnd::OnLinkedSymbol(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
+    if (pszSymbol == NULL)
+        return 1;
+    for (int j = 0; j < GetPaneFrameCount(); ++j) {
+        CPaneFrame* pFrame = GetPaneFrame(j);
+        if (pFrame == NULL)
+            continue;
+        const BOOL bMultiSync = pFrame->IsMultiSync();
+        for (int t = 0; t < pFrame->GetTabCount(); ++t) {
+            CPaneWnd* pPane = pFrame->GetPaneWnd(t);
+            CPaneItem* pItem = pFrame->GetItem(t);
+            CModeData* pData = pPane != NULL && pItem != NULL ? pItem->GetActiveModeData() : NULL;
+            if (pData == NULL || !pData->GetSyncTradeBar())
+                continue;
+            if (bMultiSync) {
+                if (pPane->IsReady())
+                    pPane->SendMessage(WM_PANE_SYMBOL, wParam, 0);
+                else
+                    pData->CheckSymbol(pszSymbol, TRUE, FALSE);
+            } else if (t == pFrame->GetActiveTab() && pPane->IsReady()) {
+                pPane->SendMessage(lParam != 0 ? WM_PAGE_LINKED_SYMBOL : WM_PANE_SYMBOL, wParam, 0);
+            }
+        }
+        pFrame->UpdateTabTexts(FALSE);
+    }
     return 1;
 }
 

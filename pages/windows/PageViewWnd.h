@@ -12,6 +12,7 @@
 
 class CListID;
 class CPageLayout;
+class CPaneEntry;
 class CPageSet;
 class CPageSplitWnd;
 class CPaneFrame;
@@ -28,6 +29,9 @@ class PageRuleMgr;
 #define WM_PANE_LIST 0x602
 // The colour set changed: the panes and the tab bar take it anew.
 #define WM_PAGE_COLORSET 0x604
+// A symbol for the panes whose settings follow the trade bar (wParam:
+// LPCTSTR; lParam 1 hands it on as this message, 0 as a plain symbol).
+#define WM_PAGE_LINKED_SYMBOL 0x60D
 
 class CPageViewWnd : public CChildViewWnd, public CPageSplitWndHost {
     DECLARE_DYNCREATE(CPageViewWnd)
@@ -169,6 +173,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnPageSymbol(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPageList(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLinkedSymbol(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPageTabSelected(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUndoDrag();
@@ -201,6 +206,16 @@ protected:
     // Locked or system pages.
     afx_msg void OnUpdateFixedPage(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAlwaysOn(CCmdUI* pCmdUI);
+    afx_msg void OnCopyPane();
+    afx_msg void OnUpdateCopyPane(CCmdUI* pCmdUI);
+    afx_msg void OnPastePane(UINT nID);
+    afx_msg void OnUpdatePastePane(CCmdUI* pCmdUI);
+    afx_msg void OnToggleSyncMarks();
+    afx_msg void OnUpdateToggleSyncMarks(CCmdUI* pCmdUI);
+    afx_msg void OnOrderPages();
+    afx_msg void OnUpdateOrderPages(CCmdUI* pCmdUI);
+    afx_msg void OnRotationSettings();
+    afx_msg void OnUpdateRotationSettings(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -225,6 +240,12 @@ private:
     // The query handed to the panes of page nPage; the panes that are not
     // built yet keep its symbol for their first show.
     void ApplyQueryToPage(int nPage, const CString& strQuery);
+    BOOL IsPageDocument() const;
+    // The pasted pane in the active pane's place as the choice (0 to 3)
+    // says; FALSE when nothing was pasted.
+    BOOL PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice);
+    // The current page's panes made anew from its layout.
+    void RebuildCurrentPage();
 
     CPageSet* m_pPageSet = NULL;
     std::vector<CPageSplitWnd*> m_SplitWnds;

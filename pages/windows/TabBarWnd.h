@@ -1,6 +1,8 @@
 // The page tab bar of a page view: one tab per page, stacked from the top
 // when vertical. Choosing a tab tells the parent with 0x65D (vertical) or
-// 0x65C (horizontal).
+// 0x65C (horizontal). The vertical bar starts with its menu button; tabs
+// that do not fit scroll with two buttons, and each tab tells its full text
+// as a tip.
 #pragma once
 
 #include "platform/mfc.h"
@@ -11,6 +13,10 @@ class CColorSet;
 
 #define WM_TABBAR_PANE_SELECTED 0x65C
 #define WM_TABBAR_PAGE_SELECTED 0x65D
+// Posted to the parent just before the bar's menu opens.
+#define WM_TABBAR_MENU 0x660
+// A tip's tool id: the tab times this, plus the point's x.
+#define TABBAR_TIP_STEP 10000
 
 class CTabBarWnd : public CWnd {
 public:
@@ -30,18 +36,42 @@ public:
     void SetColorSet(CColorSet* pColors);
     // The tab under a client point; -1 for none.
     int HitTest(CPoint pt) const;
+    // The vertical bar's layout: the first tab shown, how many show, and
+    // whether the scroll buttons show.
+    int GetFirstVisible() const { return m_nFirst; }
+    int GetVisibleCount() const { return m_nCount; }
+    BOOL HasScrollButtons() const { return m_bScroll; }
+    // The vertical bar's buttons: 0 the menu, 1 previous, 2 next.
+    CRect GetButtonRect(int nButton) const;
+    // The menu of the tabs and the page commands, at a client point.
+    void TrackTabMenu(CPoint point);
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     CRect GetTabRect(int nTab) const;
+    void LayoutVertical();
+    // Where the vertical tabs go, below the menu and previous buttons and
+    // above the next one.
+    CRect GetTabArea() const;
+    // The commands of the page view that the menu offers, in its state.
+    void AppendPageCommands(CMenu* pMenu) const;
 
     BOOL m_bVertical;
     std::vector<CString> m_texts;
     int m_nActive = -1;
+    int m_nFirst = 0;
+    int m_nCount = 0;
+    BOOL m_bScroll = FALSE;
+    // The vertical tabs' lengths as laid out.
+    std::vector<int> m_lengths;
     COLORREF m_crBack = RGB(48, 48, 48);
     COLORREF m_crActiveBack = RGB(96, 96, 96);
     COLORREF m_crActiveText = RGB(224, 224, 224);

@@ -10,6 +10,7 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "pages/PageNumberTable.h"
 #include "pages/PageUrl.h"
 #include "pages/document/NavRecord.h"
 #include "pages/layout/AttrSetPtr.h"
@@ -416,4 +417,60 @@ TEST_F(MuDocCommandsTest, ThePageButtonsTipsFollowThePagesState)
     EXPECT_TRUE(Tip(5062, TRUE, strTip));
     EXPECT_STREQ(strTip, LoadResString(43771));
     EXPECT_FALSE(Tip(5065, FALSE, strTip));
+}
+
+TEST_F(MuDocCommandsTest, SaveAsGivesTheChosenPageNumberAsTheUserAnswersForATakenOne)
+{
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetDataFolder()));
+    CPageNumberTable* pTable = GetPageNumberTable();
+    pTable->SetFolderAndLoad(GetAppPaths()->GetDataFolder());
+    const CString strOld = "C:\\Old.mup";
+    struct Case {
+        const char* pszName;
+        INT_PTR nAnswer;
+        BOOL bSaved;
+        BOOL bNumbered;
+    } const cases[] = {
+        // Cancel saves without the number, No goes back to it, Yes takes it over.
+        {"Kept", IDCANCEL, TRUE, FALSE},
+        {"Again", IDNO, FALSE, FALSE},
+        {"Taken", IDYES, TRUE, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pTable->SetEntry(512, strOld);
+        ASSERT_TRUE(pTable->Save());
+        ASSERT_NE(Open(WritePage("Source")), nullptr);
+        std::vector<CString> boxes;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind != ZUL_MODAL_DIALOG) {
+                boxes.push_back(request.text);
+                *pResult = c.nAnswer;
+                return true;
+            }
+            // The next free number is offered first.
+            CWnd* pDlg = CWnd::FromHandle(request.hwnd);
+            EXPECT_EQ(pDlg->GetDlgItemInt(SAVEPAGEDLG_NUMBER, NULL, FALSE), 500u);
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NUMBER)));
+            ::SetWindowText(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NAME), c.pszName);
+            ::SendMessage(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NUMBERED), BM_SETCHECK, BST_CHECKED, 0);
+            ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(SAVEPAGEDLG_NUMBERED, BN_CLICKED),
+                reinterpret_cast<LPARAM>(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NUMBERED)));
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(request.hwnd, SAVEPAGEDLG_NUMBER)));
+            pDlg->SetDlgItemInt(SAVEPAGEDLG_NUMBER, 512, FALSE);
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            if (::IsWindow(request.hwnd) && ::IsWindowVisible(request.hwnd))
+                ::SendMessage(request.hwnd, WM_COMMAND, IDCANCEL, 0);
+            return false;
+        });
+        Command(6004);
+        EXPECT_EQ(boxes.size(), 1u);
+        const CString strSaved = GetAppPaths()->GetPageFolder() + "\\" + c.pszName + ".mup";
+        EXPECT_EQ(std::filesystem::is_regular_file(ZulNativePath(strSaved)), static_cast<bool>(c.bSaved));
+        ASSERT_TRUE(pTable->Load());
+        CString strUrl, strName;
+        EXPECT_TRUE(pTable->GetEntry(512, strUrl, strName));
+        EXPECT_STREQ(strUrl, c.bNumbered ? strSaved : strOld);
+    }
 }

@@ -7,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "html/HtmlViewWnd.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/muUI/MUIconButton.h"
 #include "pages/PageUrl.h"
 #include "pages/views/MUPreviewView.h"
 #include "pages/views/NavigationWnd.h"
@@ -290,5 +291,96 @@ TEST_F(MuViewSlotTest, APagePreviewsWithTheZoomStepsAndEndsBackOnThePage)
     PumpUntilIdle();
     EXPECT_FALSE(pView->IsPrintPreview());
     EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
+    m_app.m_pMainWnd = NULL;
+}
+
+TEST_F(MuViewSlotTest, KeysAndRightClicksOnAPageEndTheTimedPageStepsButF6Does)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    CChildViewWnd* pPage = pView->GetContentWnd();
+    ASSERT_NE(pPage, nullptr);
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        BOOL bPending;
+    } const cases[] = {
+        {WM_KEYDOWN, VK_F6, TRUE},
+        {WM_KEYDOWN, 'A', FALSE},
+        // The page view takes Tab itself before its base sees it.
+        {WM_KEYDOWN, VK_TAB, FALSE},
+        {WM_RBUTTONDOWN, 0, FALSE},
+        {WM_LBUTTONDOWN, 0, TRUE},
+    };
+    for (const Case& c : cases) {
+        m_pFrame->StartPageSteps();
+        MSG msg = {pPage->GetSafeHwnd(), c.message, c.wParam, 0, 0, {0, 0}};
+        pPage->PreTranslateMessage(&msg);
+        EXPECT_EQ(m_pFrame->IsPageStepPending(), c.bPending) << c.message << "/" << c.wParam;
+        m_pFrame->CancelPendingPageStep();
+    }
+}
+
+TEST_F(MuViewSlotTest, ThePreviewTakesTheWholeWindowSetsUpThePrinterAndPrints)
+{
+    INT_PTR nAnswer = IDCANCEL;
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_DIALOG)
+            ++nDialogs;
+        else
+            ADD_FAILURE() << request.text.GetString();
+        *pResult = nAnswer;
+        return true;
+    });
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    m_app.m_pMainWnd = m_pFrame;
+    CXTPMenuBar* pMenuBar = m_pFrame->GetCommandBars()->GetMenuBar();
+    ASSERT_NE(pMenuBar, nullptr);
+    const BOOL bMenuShown = pMenuBar->IsVisible();
+    const BOOL bStatusShown = m_pFrame->GetStatusBar()->IsWindowVisible();
+    ASSERT_TRUE(bStatusShown);
+
+    EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+    auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_FALSE(pMenuBar->IsVisible());
+    EXPECT_FALSE(m_pFrame->GetStatusBar()->IsWindowVisible());
+    CWnd* pBar = m_pFrame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(pBar, nullptr);
+    for (UINT nID : {58116u, 58112u, 8435u, 8437u})
+        EXPECT_NE(dynamic_cast<CMUIconButton*>(CWnd::FromHandlePermanent(::GetDlgItem(pBar->GetSafeHwnd(), nID))),
+            nullptr) << nID;
+
+    // A cancelled set-up leaves the preview as it was.
+    pView->SetPrintMode(2);
+    pPreview->SendMessage(WM_COMMAND, MUPREVIEW_SETUP, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(m_pFrame->GetActiveView(), pPreview);
+    EXPECT_EQ(pView->GetPrintMode(), 2);
+
+    // A confirmed one starts the preview anew with the choice, here the
+    // range the dialog opened on.
+    nAnswer = IDOK;
+    pPreview->SendMessage(WM_COMMAND, MUPREVIEW_SETUP, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 2);
+    EXPECT_EQ(pView->GetPrintMode(), 2);
+    pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_TRUE(pView->IsPrintPreview());
+    EXPECT_FALSE(pMenuBar->IsVisible());
+
+    // Printing from the preview closes it and asks for the printer.
+    nAnswer = IDCANCEL;
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 3);
+    EXPECT_FALSE(pView->IsPrintPreview());
+    EXPECT_EQ(m_pFrame->GetActivePageView(), pView);
+    EXPECT_EQ(pMenuBar->IsVisible(), bMenuShown);
+    EXPECT_TRUE(m_pFrame->GetStatusBar()->IsWindowVisible());
     m_app.m_pMainWnd = NULL;
 }

@@ -7,11 +7,16 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/dialogs/IntervalDlg.h"
+#include "pages/dialogs/ListOrderDlg.h"
+#include "pages/dialogs/PasteOptionDlg.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneFrame.h"
+#include "panes/ModeData.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -863,4 +868,284 @@ TEST_F(PageViewWndTest, KeysAndSymbolTextAskTheActivePaneAndAnEmptyAnswerClearsT
     pView->OnShowView(TRUE);
     pView->CancelToolMode();
     EXPECT_EQ(pView->GetActivePaneFrame(), pView->GetPaneFrame(1));
+}
+
+TEST_F(PageViewWndTest, PanesOfAHiddenPageStopAndTheirTimersPause)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    // The document view shows the page as its frame is activated.
+    pView->ShowPagePanes(TRUE);
+    CPaneWnd* pFirst = pView->GetPaneFrame(0)->GetActivePaneWnd();
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_TRUE(pFirst->IsReady());
+    EXPECT_TRUE(pFirst->IsPaneActive());
+    EXPECT_FALSE(pFirst->IsTimerPaused());
+
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    PumpUntilIdle();
+    EXPECT_FALSE(pFirst->IsPaneActive());
+    EXPECT_TRUE(pFirst->IsTimerPaused());
+    CPaneWnd* pSecond = pView->GetPaneFrame(1)->GetActivePaneWnd();
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_TRUE(pSecond->IsPaneActive());
+    EXPECT_FALSE(pSecond->IsTimerPaused());
+
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    PumpUntilIdle();
+    EXPECT_TRUE(pFirst->IsPaneActive());
+    EXPECT_FALSE(pFirst->IsTimerPaused());
+    EXPECT_TRUE(pSecond->IsTimerPaused());
+}
+
+TEST_F(PageViewWndTest, ATradeBarSymbolReachesOnlyThePanesThatFollowIt)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneItem* pItem = pView->GetPaneFrame(1)->GetActiveItem();
+    ASSERT_NE(pItem, nullptr);
+    CModeData* pData = pItem->GetActiveModeData() != nullptr ? pItem->GetActiveModeData() : pItem->CreateModeData(1);
+    ASSERT_NE(pData, nullptr);
+    pData->SetSyncTradeBar(1);
+    CMessageSpy other(pView->GetPaneFrame(0)->GetActivePaneWnd()->GetSafeHwnd());
+    CMessageSpy following(pView->GetPaneFrame(1)->GetActivePaneWnd()->GetSafeHwnd());
+
+    // lParam 0 hands it on as a plain symbol, 1 as the trade bar's own.
+    EXPECT_EQ(pView->SendMessage(WM_PAGE_LINKED_SYMBOL, reinterpret_cast<WPARAM>("2330"), 0), 1);
+    EXPECT_EQ(pView->SendMessage(WM_PAGE_LINKED_SYMBOL, reinterpret_cast<WPARAM>("2317"), 1), 1);
+    EXPECT_EQ(following.Only({WM_PANE_SYMBOL, WM_PAGE_LINKED_SYMBOL}),
+        (std::vector<UINT>{WM_PANE_SYMBOL, WM_PAGE_LINKED_SYMBOL}));
+    EXPECT_EQ(other.Count(WM_PANE_SYMBOL) + other.Count(WM_PAGE_LINKED_SYMBOL), 0);
+}
+
+namespace {
+
+// The language pack's dialogs for the page view, while it lives.
+class CLanguagePack {
+public:
+    CLanguagePack() : m_hPack(::LoadLibrary("muVersion"))
+    {
+        CmuApp::InstallWindowCalls();
+        AfxSetResourceHandle(m_hPack);
+    }
+    ~CLanguagePack()
+    {
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+    }
+    BOOL IsLoaded() const { return m_hPack != nullptr; }
+
+private:
+    HMODULE m_hPack;
+};
+
+// Each dialog gets these clicks, then OK.
+CScopedModalResponder ClickThenOK(std::vector<UINT> clicks, int* pDialogs)
+{
+    return CScopedModalResponder([clicks, pDialogs](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG) {
+            *pResult = IDYES;
+            return true;
+        }
+        ++*pDialogs;
+        for (UINT nID : clicks) {
+            HWND hItem = ::GetDlgItem(request.hwnd, static_cast<int>(nID));
+            ::SendMessage(hItem, BM_SETCHECK, BST_CHECKED, 0);
+            ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(hItem));
+        }
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+}
+
+} // namespace
+
+TEST_F(PageViewWndTest, APastedPaneReplacesTheActiveOneOrJoinsItsTabs)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", {{CRect(1, 1, 199, 299), 3}, {CRect(201, 1, 399, 299), -1}}));
+    m_pageSet.GetPage(0)->GetActiveItem(1)->SetMode(4);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    pView->SetActivePane(1, TRUE);
+    Command(pView, 6113);
+
+    // Replacing keeps the pane's group and place.
+    CPageLayout* pPage = m_pageSet.GetPage(0);
+    pView->SaveLayout();
+    const CRect rcPlace = pPage->GetActiveItem(0)->GetRect();
+    pView->SetActivePane(0, TRUE);
+    Command(pView, 6114);
+    PumpUntilIdle();
+    ASSERT_EQ(pView->GetPaneFrameCount(), 2);
+    CPaneItem* pReplaced = pPage->GetActiveItem(0);
+    ASSERT_NE(pReplaced, nullptr);
+    EXPECT_EQ(pReplaced->GetMode(), 4);
+    EXPECT_EQ(pReplaced->GetSyncID(), 3);
+    EXPECT_EQ(pReplaced->GetRect(), rcPlace);
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // With the choice of its modes as tabs the pane gets one more tab.
+    int nDialogs = 0;
+    {
+        CScopedModalResponder responder = ClickThenOK({PASTEOPTIONDLG_FIRST}, &nDialogs);
+        pView->SetActivePane(1, TRUE);
+        Command(pView, 6132);
+    }
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(pPage->GetEntry(1)->m_pItems->GetSize(), 2);
+    EXPECT_TRUE(pPage->GetEntry(1)->m_bShowTab);
+    ASSERT_NE(pView->GetPaneFrame(1), nullptr);
+    EXPECT_EQ(pView->GetPaneFrame(1)->GetTabCount(), 2);
+}
+
+TEST_F(PageViewWndTest, PagesTakeTheOrderAndTheRotationTheUserChooses)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    AddPage(MakePage("Three", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPageSplitWnd* pFirstSplit = pView->GetSplit(0);
+    int nDialogs = 0;
+    {
+        // With no row chosen Down picks the first; the second Down moves it.
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            ++nDialogs;
+            for (int i = 0; i < 2; ++i)
+                ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_DOWN, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(::GetDlgItem(request.hwnd, LISTORDERDLG_DOWN)));
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            *pResult = IDOK;
+            return false;
+        });
+        Command(pView, 6142);
+    }
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"Two", "One", "Three"}));
+    EXPECT_EQ(m_pageSet.GetPage(1)->GetName(), "One");
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(m_pageSet.GetActive(), 1);
+    EXPECT_EQ(pView->GetSplit(1), pFirstSplit);
+
+    {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            ++nDialogs;
+            HWND hOn = ::GetDlgItem(request.hwnd, INTERVALDLG_ON);
+            ::SendMessage(::GetDlgItem(request.hwnd, INTERVALDLG_OFF), BM_SETCHECK, BST_UNCHECKED, 0);
+            ::SendMessage(hOn, BM_SETCHECK, BST_CHECKED, 0);
+            // Two seconds is refused and keeps the dialog; ten is taken.
+            for (const char* pszSeconds : {"2", "10"}) {
+                ::SetWindowText(::GetDlgItem(request.hwnd, INTERVALDLG_SECONDS), pszSeconds);
+                ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            }
+            *pResult = IDOK;
+            return false;
+        });
+        Command(pView, 6148);
+    }
+    EXPECT_EQ(nDialogs, 2);
+    EXPECT_TRUE(m_pageSet.IsRotate());
+    EXPECT_EQ(m_pageSet.GetRotateTimer(), 10);
+}
+
+TEST_F(PageViewWndTest, PageTabsThatDoNotFitScrollWithTheActiveOneInView)
+{
+    for (int i = 0; i < 12; ++i)
+        AddPage(MakePage(CString("Page number ") + std::to_string(i).c_str(), kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CTabBarWnd* pBar = pView->GetTabBar();
+    pBar->RecalcLayout();
+    ASSERT_TRUE(pBar->HasScrollButtons());
+    EXPECT_EQ(pBar->GetFirstVisible(), 0);
+    ASSERT_GT(pBar->GetVisibleCount(), 0);
+    ASSERT_LT(pBar->GetVisibleCount(), 12);
+    EXPECT_FALSE(pBar->GetButtonRect(1).IsRectEmpty());
+    EXPECT_FALSE(pBar->GetButtonRect(2).IsRectEmpty());
+
+    // The last page chosen: the tabs before it give way.
+    pBar->SelectTab(11, TRUE);
+    pBar->RecalcLayout();
+    EXPECT_EQ(pView->GetCurrentPage(), 11);
+    EXPECT_EQ(pBar->GetFirstVisible() + pBar->GetVisibleCount() - 1, 11);
+    EXPECT_GT(pBar->GetFirstVisible(), 0);
+    // Next on the last page and previous on the first change nothing.
+    const CRect rcNext = pBar->GetButtonRect(2);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcNext.CenterPoint().x, rcNext.CenterPoint().y));
+    EXPECT_EQ(pView->GetCurrentPage(), 11);
+    const CRect rcPrev = pBar->GetButtonRect(1);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcPrev.CenterPoint().x, rcPrev.CenterPoint().y));
+    EXPECT_EQ(pView->GetCurrentPage(), 10);
+
+    // The active one before the first shown becomes the first.
+    pBar->SelectTab(0, TRUE);
+    pBar->RecalcLayout();
+    EXPECT_EQ(pBar->GetFirstVisible(), 0);
+}
+
+TEST_F(PageViewWndTest, AFewPageTabsAllShowAndTellTheirTextAsTips)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    AddPage(MakePage("Three", kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CTabBarWnd* pBar = pView->GetTabBar();
+    pBar->RecalcLayout();
+    EXPECT_FALSE(pBar->HasScrollButtons());
+    EXPECT_EQ(pBar->GetVisibleCount(), 3);
+    CRect rcTab;
+    for (int y = 0; y < 400 && rcTab.IsRectEmpty(); ++y) {
+        if (pBar->HitTest(CPoint(5, y)) == 2)
+            rcTab = CRect(5, y, 6, y + 1);
+    }
+    ASSERT_FALSE(rcTab.IsRectEmpty());
+    TOOLINFO info = {};
+    EXPECT_EQ(pBar->OnToolHitTest(rcTab.TopLeft(), &info), 2 * TABBAR_TIP_STEP + 5);
+    TOOLTIPTEXTA tip = {};
+    tip.hdr.code = TTN_NEEDTEXTA;
+    tip.hdr.idFrom = info.uId;
+    tip.hdr.hwndFrom = pBar->GetSafeHwnd();
+    pBar->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    EXPECT_STREQ(tip.szText, "Three");
+}
+
+TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    m_pageSet.SetShowTab(TRUE);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CTabBarWnd* pBar = pView->GetTabBar();
+    pBar->RecalcLayout();
+    UINT_PTR nAnswer = 2;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nAnswer) : IDCANCEL;
+        return true;
+    });
+    CMessageSpy spy(pView->GetSafeHwnd());
+    const CRect rcMenu = pBar->GetButtonRect(0);
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
+
+    // The fourth page command is the page's deletion, asked first.
+    nAnswer = 2 + 1 + 3;
+    spy.Clear();
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+    PumpUntilIdle();
+    EXPECT_EQ(spy.Count(WM_COMMAND), 1);
+    EXPECT_EQ(pView->GetSplitCount(), 2);
 }

@@ -1,0 +1,283 @@
+// The page view's commands that copy and paste panes, order and rotate its
+// pages and show the sync-group marks.
+#include "pages/windows/PageViewWnd.h"
+
+#include "app/muApp.h"
+#include "app/util/ModalGuard.h"
+#include "frame/MainFrame.h"
+#include "outside/muCommon/muCommon.h"
+#include "pages/dialogs/IntervalDlg.h"
+#include "pages/dialogs/ListOrderDlg.h"
+#include "pages/dialogs/PasteOptionDlg.h"
+#include "pages/document/muDoc.h"
+#include "pages/layout/PageClipboard.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/layout/PageSet.h"
+#include "pages/layout/PaneEntry.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/TabBarWnd.h"
+#include "panes/ModeData.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+
+#include <memory>
+
+namespace {
+const UINT kCmdPasteWithChoice = 6132;
+const UINT kMsgTabsFull = 35086;
+const UINT kMsgTabsOver = 35085;
+const int kChoiceTabs = 0;
+const int kChoiceActiveTab = 1;
+const int kChoicePane = 2;
+const int kChoiceMode = 3;
+
+// In a MultiSync pane every tab shows the pasted pane's symbol.
+void CheckInPastedSymbol(CPaneEntry* pTarget, CPaneEntry* pPasted)
+{
+    CPaneItem* pActive = pPasted->GetActiveItem();
+    CModeData* pData = pActive != NULL ? pActive->GetActiveModeData() : NULL;
+    CString strSymbol;
+    if (!pTarget->m_bMultiSync || pData == NULL || !pData->GetSymbolID(&strSymbol))
+        return;
+    for (INT_PTR i = 0; i < pTarget->m_pItems->GetSize(); ++i) {
+        if (CModeData* pTabData = pTarget->m_pItems->GetAt(i)->GetActiveModeData())
+            pTabData->CheckSymbol(strSymbol, FALSE, TRUE);
+    }
+}
+
+// Pasted items join the target's group.
+void JoinTarget(CPaneEntry* pTarget, CPaneEntry* pPasted)
+{
+    const int nSyncID = pTarget->m_pItems->GetSize() > 0 ? pTarget->m_pItems->GetAt(0)->GetSyncID() : -1;
+    for (INT_PTR i = 0; i < pPasted->m_pItems->GetSize(); ++i)
+        pPasted->m_pItems->GetAt(i)->SetSyncID(nSyncID);
+    CheckInPastedSymbol(pTarget, pPasted);
+}
+} // namespace
+
+BOOL CPageViewWnd::IsPageDocument() const
+{
+    CmuDoc* pDoc = GetDocument();
+    return pDoc == NULL || pDoc->IsPageAddress();
+}
+
+void CPageViewWnd::OnCopyPane()
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    CPaneEntry* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
+    CPaneWnd* pPane = m_pActiveFrame != NULL ? m_pActiveFrame->GetActivePaneWnd() : NULL;
+    if (pEntry == NULL || (pPane != NULL && pPane->PreHandlePageCommand()))
+        return;
+    SaveLayout();
+    CPageClipboard().Copy(pEntry, GetMainFrameOf(this));
+}
+
+void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
+{
+    CPaneItem* pItem = m_pActiveFrame != NULL ? m_pActiveFrame->GetActiveItem() : NULL;
+    pCmdUI->Enable(IsPageDocument() && pItem != NULL && pItem->GetMode() != 0);
+}
+
+void CPageViewWnd::OnPastePane(UINT nID)
+{
+    CPageLayout* pPage = GetActivePageLayout();
+    CPaneEntry* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
+    if (pTarget == NULL || pTarget->m_pItems == NULL || IsLocked() || !CPageClipboard().IsAvailable())
+        return;
+    int nChoice = kChoicePane;
+    if (nID == kCmdPasteWithChoice) {
+        CPasteOptionDlg dlg(this);
+        if (dlg.DoModal() != IDOK)
+            return;
+        nChoice = dlg.GetChoice();
+    }
+    auto pPasted = std::make_unique<CPaneEntry>();
+    if (!CPageClipboard().Paste(pPasted.get(), GetMainFrameOf(this)) || pPasted->m_pItems == NULL)
+        return;
+    if (m_pPageSet->CheckPaneItemLimit(static_cast<int>(pPasted->m_pItems->GetSize())))
+        return;
+    SaveLayout();
+    if (PlacePastedPane(pTarget, pPasted.get(), nChoice))
+        RebuildCurrentPage();
+}
+
+void CPageViewWnd::OnUpdatePastePane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsPageDocument() && !IsZoomed() && !IsLocked() && m_pActiveFrame != NULL
+        && !m_pActiveFrame->IsRotating() && CPageClipboard().IsAvailable());
+}
+
+BOOL CPageViewWnd::PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice)
+{
+    CPaneItemArray* pTabs = pTarget->m_pItems;
+    // Every tab of a pane lies over the pane's place.
+    const CRect rect = pTabs->GetSize() > 0 ? pTabs->GetAt(0)->GetRect() : CRect();
+    const int nAfter = pTarget->m_nActive + 1;
+    const int nRoom = PANE_MAX_TABS - static_cast<int>(pTabs->GetSize());
+    if ((nChoice == kChoiceTabs || nChoice == kChoiceActiveTab) && nRoom <= 0) {
+        muShowMessage(m_hWnd, kMsgTabsFull, MB_OK | MB_ICONEXCLAMATION, PANE_MAX_TABS);
+        return FALSE;
+    }
+    switch (nChoice) {
+    case kChoiceTabs: {
+        int nCount = static_cast<int>(pPasted->m_pItems->GetSize());
+        if (nCount > nRoom) {
+            if (muShowMessage(m_hWnd, kMsgTabsOver, MB_YESNO | MB_ICONQUESTION, PANE_MAX_TABS) != IDYES)
+                return FALSE;
+            nCount = nRoom;
+        }
+        JoinTarget(pTarget, pPasted);
+        for (int i = 0; i < nCount; ++i) {
+            pTabs->InsertAt(nAfter + i, pPasted->m_pItems->GetAt(i));
+            pPasted->m_pItems->SetAt(i, NULL);
+        }
+        break;
+    }
+    case kChoiceActiveTab: {
+        CPaneItem* pActive = pPasted->GetActiveItem();
+        if (pActive == NULL)
+            return FALSE;
+        pTabs->InsertAt(nAfter, new CPaneItem(*pActive));
+        CheckInPastedSymbol(pTarget, pPasted);
+        break;
+    }
+    case kChoicePane: {
+        const BOOL bMultiSync = pTarget->m_bMultiSync;
+        const BOOL bShowTab = pTarget->m_bShowTab;
+        const BOOL bRotate = pTarget->m_bRotate;
+        const int nRotateTime = pTarget->m_nRotateTime;
+        const int nSyncID = pTabs->GetSize() > 0 ? pTabs->GetAt(0)->GetSyncID() : -1;
+        JoinTarget(pTarget, pPasted);
+        *pTarget = *pPasted;
+        for (INT_PTR i = 0; i < pTarget->m_pItems->GetSize(); ++i)
+            pTarget->m_pItems->GetAt(i)->SetSyncID(nSyncID);
+        pTarget->m_bMultiSync = bMultiSync;
+        pTarget->m_bShowTab = bShowTab;
+        pTarget->m_bRotate = bRotate;
+        pTarget->m_nRotateTime = nRotateTime;
+        break;
+    }
+    case kChoiceMode: {
+        CPaneItem* pActive = pPasted->GetActiveItem();
+        CPaneItem* pOwn = pTarget->GetActiveItem();
+        if (pActive == NULL || pOwn == NULL)
+            return FALSE;
+        JoinTarget(pTarget, pPasted);
+        pOwn->CopyFrom(*pActive);
+        break;
+    }
+    default:
+        return FALSE;
+    }
+    // Inserted tabs are the items the pasted entry gave away.
+    for (INT_PTR i = pPasted->m_pItems->GetSize() - 1; i >= 0; --i) {
+        if (pPasted->m_pItems->GetAt(i) == NULL)
+            pPasted->m_pItems->RemoveAt(i);
+    }
+    for (INT_PTR i = 0; i < pTarget->m_pItems->GetSize(); ++i)
+        pTarget->m_pItems->GetAt(i)->SetRect(rect);
+    if (pTarget->m_pItems->GetSize() > 1)
+        pTarget->m_bShowTab = TRUE;
+    RaiseModifiedLevel(2);
+    return TRUE;
+}
+
+void CPageViewWnd::RebuildCurrentPage()
+{
+    CPageSplitWnd* pOld = GetCurrentSplit();
+    if (pOld == NULL)
+        return;
+    ShowPagePanes(FALSE);
+    pOld->ShowWindow(SW_HIDE);
+    m_SplitWnds.erase(m_SplitWnds.begin() + m_nPage);
+    pOld->DestroyWindow();
+    m_pActiveFrame = NULL;
+    if (CreateSplitAt(m_nPage) == NULL || !BuildPageAt(m_nPage))
+        return;
+    ShowPagePanes(TRUE);
+}
+
+void CPageViewWnd::OnToggleSyncMarks()
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (pMain == NULL || IsZoomed())
+        return;
+    pMain->SetShowSync(!pMain->IsShowSync());
+    for (int j = 0; j < GetPaneFrameCount(); ++j) {
+        if (CPaneFrame* pFrame = GetPaneFrame(j)) {
+            pFrame->Invalidate();
+            pFrame->UpdateWindow();
+            pFrame->UpdateTabTexts(FALSE);
+        }
+    }
+}
+
+void CPageViewWnd::OnUpdateToggleSyncMarks(CCmdUI* pCmdUI)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    pCmdUI->Enable(pMain != NULL && !IsZoomed());
+    pCmdUI->SetCheck(pMain != NULL && pMain->IsShowSync() ? 1 : 0);
+}
+
+void CPageViewWnd::OnOrderPages()
+{
+    CModalGuard guard;
+    if (m_pPageSet == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CStringArray names;
+    CUIntArray order;
+    for (int i = 0; i < m_pPageSet->GetPageCount(); ++i) {
+        names.Add(m_pPageSet->GetPage(i)->GetName());
+        order.Add(static_cast<UINT>(i));
+    }
+    CListOrderDlg dlg(names, order, this);
+    if (dlg.DoModal() == IDCANCEL || order.GetSize() != GetSplitCount())
+        return;
+    std::vector<int> pages;
+    int nCurrent = m_nPage;
+    for (INT_PTR i = 0; i < order.GetSize(); ++i) {
+        pages.push_back(static_cast<int>(order[i]));
+        if (pages.back() == m_nPage)
+            nCurrent = static_cast<int>(i);
+    }
+    if (!m_pPageSet->ReorderPages(pages))
+        return;
+    std::vector<CPageSplitWnd*> splits;
+    for (int nFrom : pages)
+        splits.push_back(m_SplitWnds[static_cast<size_t>(nFrom)]);
+    m_SplitWnds = splits;
+    m_nPage = nCurrent;
+    m_pPageSet->SetActive(nCurrent);
+    for (int i = 0; i < GetSplitCount(); ++i) {
+        m_pPageSet->GetPage(i)->SetName(names[i]);
+        m_pTabBar->SetTabText(i, names[i]);
+    }
+    m_pTabBar->SelectTab(nCurrent, FALSE);
+    m_pTabBar->RecalcLayout();
+}
+
+void CPageViewWnd::OnUpdateOrderPages(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsLocked() && GetSplitCount() != 1 && !IsRotating());
+}
+
+void CPageViewWnd::OnRotationSettings()
+{
+    CModalGuard guard;
+    if (m_pPageSet == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CIntervalDlg dlg(this, m_pPageSet->IsRotate() ? 1 : 0, m_pPageSet->GetRotateTimer());
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_pPageSet->SetRotate(dlg.GetMode() != 0);
+    m_pPageSet->SetRotateTimer(dlg.GetSeconds());
+    if (m_pPageSet->IsRotate())
+        SetTimer(PAGEVIEW_ROTATE_TIMER, static_cast<UINT>(m_pPageSet->GetRotateTimer() * 1000), NULL);
+    else
+        KillTimer(PAGEVIEW_ROTATE_TIMER);
+}
+
+void CPageViewWnd::OnUpdateRotationSettings(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsSystemPage() && !IsLocked() && GetSplitCount() != 1);
+}
