@@ -33,6 +33,13 @@ constexpr CStateText kStateTexts[] = {
 
 constexpr int kSimulatedState = 54;
 
+// A badge's tip: by the state, else by the flag.
+constexpr CStateText kBadgeTexts[] = {
+    {10, 40160}, {11, 40161}, {12, 40162}, {50, 40114}, {51, 40115}, {55, 40118},
+};
+constexpr UINT kFlagOneBadge = 64795;
+constexpr UINT kFlagTwoBadge = 64796;
+
 CString LoadText(UINT nID)
 {
     CString strText;
@@ -390,6 +397,34 @@ void CQuoteGridWnd::OnTimerTick()
         InvalidateRect(&rcUnion, FALSE);
 }
 
+BOOL CQuoteGridWnd::GetBadgeText(int nState, int nFlag, CString* pText)
+{
+    const CStateText* pFound = std::find_if(std::begin(kBadgeTexts), std::end(kBadgeTexts),
+        [nState](const CStateText& text) { return text.nState == nState; });
+    if (pFound != std::end(kBadgeTexts))
+        *pText = LoadText(pFound->nText);
+    else if (nFlag == '1' || nFlag == '2')
+        *pText = LoadText(nFlag == '1' ? kFlagOneBadge : kFlagTwoBadge);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CQuoteGridWnd::GetBadgeTip(int nCol, CString* pText)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    for (const auto& [strSymbol, rects] : m_badgeRects) {
+        auto it = rects.find(nCol);
+        if (it == rects.end() || !it->second.PtInRect(point))
+            continue;
+        CStockKey* pKey = m_pSource->GetRowKey(strSymbol);
+        return pKey != NULL && pKey->IsQuoteValid() && GetBadgeText(pKey->GetField(5), pKey->GetField(12), pText);
+    }
+    return FALSE;
+}
+
 BOOL CQuoteGridWnd::GetTipStateText(int nState, CString* pText)
 {
     const CStateText* pFound = std::find_if(std::begin(kStateTexts), std::end(kStateTexts),
@@ -503,7 +538,7 @@ BOOL CQuoteGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         CString strName;
         pKey->GetFieldString(2, strName, 0);
         strTip = BuildQuoteTip(pKey, strName);
-    } else {
+    } else if (!GetBadgeTip(static_cast<int>(nID - kRowToolBase - m_nRowMapCount), &strTip)) {
         return FALSE;
     }
     const BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;

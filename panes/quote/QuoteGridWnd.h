@@ -122,6 +122,8 @@ public:
     static CString BuildQuoteTip(CStockKey* pKey, const CString& strName);
     // The summary's line for a trading state; FALSE for a state it leaves out.
     static BOOL GetTipStateText(int nState, CString* pText);
+    // A state badge's tip by fields 5 and 12; FALSE for none.
+    static BOOL GetBadgeText(int nState, int nFlag, CString* pText);
 
 protected:
     int RecalcColumns() override;
@@ -169,6 +171,8 @@ private:
     // The alert icon right in the name cell, the text ending before it.
     void PlaceAlertMark(const CString& strSymbol, const CRect& rcFill, CRect* pText, CDC* pDC);
     BOOL IsOverAlertMark(const CString& strSymbol, CPoint point) const;
+    // The tip of the badge under the cursor in column nCol.
+    BOOL GetBadgeTip(int nCol, CString* pText);
     // The key and field of a list row's cell at the point; FALSE elsewhere.
     BOOL GetTradeCell(CPoint point, CStockKey** ppKey, int* pField, int* pRow, int* pCol);
 

@@ -460,6 +460,17 @@ TEST_F(QuoteGridWndTest, TheQuoteTipListsTheStateOnlyWhereItHasAText)
         CString strText;
         EXPECT_EQ(CQuoteGridWnd::GetTipStateText(c.nState, &strText), c.bListed) << c.nState;
     }
+    // A badge's tip goes by the state, else by the flag; 52 to 54 have none.
+    struct Badge {
+        int nState;
+        int nFlag;
+        BOOL bTip;
+    } badges[] = {{10, 0, TRUE}, {55, '2', TRUE}, {0, '1', TRUE}, {0, '2', TRUE}, {52, 0, FALSE}, {54, 0, FALSE},
+        {0, '3', FALSE}};
+    for (const Badge& b : badges) {
+        CString strText;
+        EXPECT_EQ(CQuoteGridWnd::GetBadgeText(b.nState, b.nFlag, &strText), b.bTip) << b.nState << " " << b.nFlag;
+    }
     CString str52;
     CString str53;
     CQuoteGridWnd::GetTipStateText(52, &str52);
