@@ -6,8 +6,9 @@
 // the end of the road: by then every pane has redrawn its changed cells.
 // Counters: p50_ms and p99_ms (tick put in to the record's last redraw),
 // main_cores (CPU time of the main thread over the run's wall time),
-// delivered (ticks whose record arrived), offered_per_s (the rate the market
-// thread achieved), rows and shared_rows (rows whose symbol another row shows
+// delivered and undelivered (ticks whose record arrived, or not),
+// offered_per_s (the rate the market thread achieved), backlog_s (how long
+// the main thread worked on after the last tick was in), rows and shared_rows (rows whose symbol another row shows
 // too, when the market lists fewer symbols).
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
@@ -52,11 +53,14 @@ double ThreadSeconds()
 }
 
 // The end of the road: which ticks each record carried, by the symbol's
-// total volume, and when the hub told this window of it.
+// total volume counted from where the run started it, and when the hub told
+// this window of it.
 struct CRoadEnd {
     std::vector<Clock::time_point> m_sent;
+    // Per symbol, the run's ticks in order, and the total volume before them.
     std::vector<std::vector<LONGLONG>> m_ticksOf;
-    std::vector<LONGLONG> m_delivered;
+    std::vector<LONGLONG> m_base;
+    std::vector<size_t> m_delivered;
     std::unordered_map<std::string, int> m_index;
     std::vector<double> m_latencies;
     LONGLONG m_nDelivered = 0;
@@ -67,15 +71,13 @@ struct CRoadEnd {
         if (found == m_index.end())
             return;
         const size_t s = static_cast<size_t>(found->second);
-        const LONGLONG nUpTo = std::min<LONGLONG>(pNotify->m_nValues[ZNF_TOTALVOLUME],
-            static_cast<LONGLONG>(m_ticksOf[s].size()) - 1);
+        const LONGLONG nRunTicks = pNotify->m_nValues[ZNF_TOTALVOLUME] - m_base[s];
+        const size_t nUpTo = static_cast<size_t>(std::clamp<LONGLONG>(nRunTicks, 0,
+            static_cast<LONGLONG>(m_ticksOf[s].size())));
         const Clock::time_point now = Clock::now();
-        for (LONGLONG n = m_delivered[s] + 1; n <= nUpTo; ++n) {
-            const LONGLONG nTick = m_ticksOf[s][static_cast<size_t>(n)];
-            if (nTick < 0)
-                continue;
-            m_latencies.push_back(
-                std::chrono::duration<double, std::milli>(now - m_sent[static_cast<size_t>(nTick)]).count());
+        for (size_t n = m_delivered[s]; n < nUpTo; ++n) {
+            const size_t nTick = static_cast<size_t>(m_ticksOf[s][n]);
+            m_latencies.push_back(std::chrono::duration<double, std::milli>(now - m_sent[nTick]).count());
             ++m_nDelivered;
         }
         m_delivered[s] = std::max(m_delivered[s], nUpTo);
@@ -181,9 +183,8 @@ public:
         m_end.m_latencies.clear();
         m_end.m_latencies.reserve(static_cast<size_t>(nTicks));
         m_end.m_nDelivered = 0;
-        m_end.m_delivered = m_totals;
-        for (size_t s = 0; s < m_codes.size(); ++s)
-            m_end.m_ticksOf[s].assign(static_cast<size_t>(m_totals[s]) + 1, -1);
+        m_end.m_base = m_totals;
+        m_end.m_delivered.assign(m_codes.size(), 0);
         for (LONGLONG i = 0; i < nTicks; ++i)
             m_end.m_ticksOf[static_cast<size_t>(i % Symbols())].push_back(i);
         std::vector<CSimEvent> events(static_cast<size_t>(nTicks));
@@ -223,8 +224,6 @@ public:
         market.join();
         DropPendingRecords();
         g_pEnd = nullptr;
-        for (size_t s = 0; s < m_codes.size(); ++s)
-            m_totals[s] = std::max(m_totals[s], static_cast<LONGLONG>(m_end.m_ticksOf[s].size()) - 1);
         std::vector<double>& latencies = m_end.m_latencies;
         std::sort(latencies.begin(), latencies.end());
         if (!latencies.empty()) {
@@ -233,6 +232,9 @@ public:
         }
         state.counters["main_cores"] = dWall > 0 ? dMainCpu / dWall : 0;
         state.counters["delivered"] = static_cast<double>(m_end.m_nDelivered);
+        state.counters["undelivered"] = static_cast<double>(nTicks - m_end.m_nDelivered);
+        // How long the main thread went on after the last tick was put in.
+        state.counters["backlog_s"] = dWall - dOffering;
         // Below the asked rate when putting ticks in had to wait for the library.
         state.counters["offered_per_s"] = dOffering > 0 ? static_cast<double>(nTicks) / dOffering : 0;
         state.counters["rows"] = kPanes * kRowsPerPane;
