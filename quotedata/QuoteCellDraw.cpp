@@ -4,6 +4,7 @@
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
+#include "quotedata/QuoteCellMarks.h"
 
 #include <algorithm>
 
@@ -11,6 +12,43 @@ namespace {
 
 constexpr int kTextFields[] = {1, 2, 81, 99, 100, 134, 135, 155, 156, 157, 164, 207, 208, 393};
 constexpr int kNormalTextColor = 21;
+constexpr int kUpColor = 28;
+constexpr int kDownColor = 29;
+constexpr int kLastPrice = 48;
+constexpr int kSpotLastPrice = 268;
+constexpr int kPreviousPrice = 82;
+constexpr int kEntitlement = 714;
+constexpr int kNoValue = static_cast<int>(0x80000000);
+
+// The last price's marks narrow the text's room from the right.
+CRect PlacePriceMark(const CQuoteCellArgs& args, const CString& strText, CRect rcText)
+{
+    CStockKey* pKey = args.pKey;
+    if (!args.bShowMarks || (args.nField != kLastPrice && args.nField != kSpotLastPrice) || strText.IsEmpty()
+        || strText == "--" || pKey->GetField(kLastPrice) == kNoValue)
+        return rcText;
+    CPriceMarkArgs mark;
+    mark.pDC = args.pDC;
+    mark.pFont = args.pFont;
+    mark.rect = rcText;
+    mark.nState = pKey->GetField(5);
+    mark.nFlag = pKey->GetField(12);
+    mark.nPrice = pKey->GetField(kLastPrice);
+    mark.nComparePrice = pKey->GetField(kPreviousPrice);
+    if (args.pColorSet != NULL) {
+        mark.crNormal = args.pColorSet->GetColor(kNormalTextColor);
+        mark.crUp = args.pColorSet->GetColor(kUpColor);
+        mark.crDown = args.pColorSet->GetColor(kDownColor);
+        mark.crEndOfDay = args.pColorSet->GetColor(546);
+        mark.crDelayed = args.pColorSet->GetColor(545);
+        mark.crClosed = args.pColorSet->GetColor(547);
+        mark.crStar = args.pColorSet->GetColor(474);
+        mark.crWarning = args.pColorSet->GetColor(470);
+    }
+    mark.nExchID = pKey->GetExchID();
+    mark.nAuth = pKey->GetField(kEntitlement);
+    return DrawPriceMark(mark);
+}
 
 int TextWidth(CDC* pDC, const CString& strText)
 {
@@ -98,13 +136,14 @@ BOOL DrawQuoteCell(const CQuoteCellArgs& args)
     CDC* pDC = args.pDC;
     CFont* pOldFont = args.pFont != NULL ? pDC->SelectObject(args.pFont) : NULL;
     int nAlign = IsTextField(args.nField) ? DT_LEFT : DT_RIGHT;
-    FitCellTextToRect(pDC, NULL, strText, &nAlign, args.rcText, args.nField);
+    const CRect rcText = PlacePriceMark(args, strText, args.rcText);
+    FitCellTextToRect(pDC, NULL, strText, &nAlign, rcText, args.nField);
     if (args.pDrawn != NULL)
         *args.pDrawn = strText;
     if (!strText.IsEmpty()) {
         pDC->SetBkMode(TRANSPARENT);
         pDC->SetTextColor(crText);
-        CRect rect = args.rcText;
+        CRect rect = rcText;
         pDC->DrawText(strText, &rect, static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX
             | DT_END_ELLIPSIS);
     }

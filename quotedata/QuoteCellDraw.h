@@ -36,6 +36,8 @@ struct CQuoteCellArgs {
     CString* pDrawn = NULL;
     // The cell texts the pane keeps; the key's own field text without one.
     CCalcFieldService* pCells = NULL;
+    // The last price's state mark or tick arrow at its right.
+    BOOL bShowMarks = TRUE;
 };
 
 // The value of the field, in its colour; nothing without a key. TRUE when

@@ -9,6 +9,9 @@
 #include "platform/mfc.h"
 
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 // Notifications the hub takes and passes on: the kind in wParam, the address
 // of the sender's record, valid during the send only, in lParam.
@@ -22,6 +25,7 @@
 const UINT ZUL_IDW_STOCKMGR = 1001;
 
 class AutoPlayMgr;
+class CStockAttr;
 class CMsgSymbol;
 class CNewsCage;
 
@@ -102,6 +106,13 @@ public:
     BOOL HasInitRuleFile();
     static CString JoinPath(CString strFolder, CString strName);
 
+    // The symbols related to a symbol by kind 1 to 7, as the quote server
+    // answered them; an empty list forgets the entry.
+    void SetRelatedSymbols(const CString& strSymbol, int nRelation, const std::vector<CString>& symbols);
+    // A new list of the attribute's related symbols of that kind, released by
+    // the caller; FALSE for another kind or a symbol the server named none for.
+    BOOL CreateRelatedList(CStockAttr* pAttr, int nRelation, CStockList** ppList);
+
 protected:
     afx_msg LRESULT OnQuoteDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
@@ -142,6 +153,7 @@ private:
     // outermost one closes, so no walk reads past the end or skips a window.
     int m_nWalkDepth;
     BOOL m_bHoles;
+    std::map<std::pair<CString, int>, std::vector<CString>> m_mapRelated;
 };
 
 // The one hub of the process: NULL before start-up makes it and after the

@@ -71,7 +71,7 @@ BOOL CTableWndBase::SetColumnWidth(int nCol, int nWidth, BOOL bRedraw)
 BOOL CTableWndBase::IsColumnVisible(int nCol) const
 {
     const CTableColumn* pColumn = GetColumn(nCol);
-    return pColumn != NULL && pColumn->bShown && !pColumn->rect.IsRectEmpty();
+    return pColumn != NULL && pColumn->bShown && pColumn->bPartVisible && !pColumn->rect.IsRectEmpty();
 }
 
 CRect CTableWndBase::GetColumnRect(int nCol) const
@@ -127,11 +127,26 @@ BOOL CTableWndBase::ScrollToColumn(int nCol)
 
 BOOL CTableWndBase::ScrollColumns(int nCmd)
 {
-    if (nCmd == TABLE_SCROLL_RIGHT)
-        return m_nFirstScrolled + 1 < GetColumnCount() && ScrollToColumn(m_nFirstScrolled + 1);
-    if (nCmd == TABLE_SCROLL_LEFT)
-        return m_nFirstScrolled > m_nFixed && ScrollToColumn(m_nFirstScrolled - 1);
-    return FALSE;
+    if (nCmd == TABLE_SCROLL_RIGHT) {
+        if (m_nFirstScrolled + 1 >= GetColumnCount())
+            return FALSE;
+        ScrollToColumn(CalcPageRightFirstColumn());
+        return TRUE;
+    }
+    if (nCmd != TABLE_SCROLL_LEFT || m_nFirstScrolled < m_nFixed)
+        return FALSE;
+    const int nOld = m_nFirstScrolled;
+    int nCol = m_nFirstScrolled;
+    if (nCol > m_nFixed) {
+        const CTableColumn& column = m_columns[static_cast<size_t>(nCol)];
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        // A column cut at the fixed edge is first shown whole where it is.
+        if (column.rect.Width() == column.nWidth || column.nWidth > rcClient.right - FixedEdge())
+            --nCol;
+    }
+    ScrollToColumn(nCol);
+    return nCol != nOld;
 }
 
 void CTableWndBase::RecalcLayout()
@@ -146,48 +161,162 @@ void CTableWndBase::ResetPressedHeader()
     m_nLastClickedHeader = -1;
 }
 
+int CTableWndBase::FixedEdge() const
+{
+    const int nFixed = std::min(m_nFixed, GetColumnCount());
+    if (nFixed == 0) {
+        CRect rcHeader;
+        GetHeaderRect(&rcHeader);
+        return rcHeader.left;
+    }
+    const CTableColumn& last = m_columns[static_cast<size_t>(nFixed - 1)];
+    return last.bShown ? last.rect.right : 0;
+}
+
 int CTableWndBase::RecalcColumns()
 {
+    CRect rcHeader;
+    if (m_hWnd != NULL)
+        GetHeaderRect(&rcHeader);
     CRect rcClient;
     if (m_hWnd != NULL)
         GetClientRect(&rcClient);
     const int nCount = GetColumnCount();
     const int nFixed = std::min(m_nFixed, nCount);
     m_nFirstScrolled = std::clamp(m_nFirstScrolled, nFixed, std::max(nCount - 1, nFixed));
-    for (CTableColumn& column : m_columns)
-        column.rect.SetRectEmpty();
-    int x = 0;
-    auto place = [&](int i, int nWidth) {
+    auto store = [&](int i, int nLeft, int nRight, BOOL bVisible) {
         CTableColumn& column = m_columns[static_cast<size_t>(i)];
-        if (!column.bShown)
-            return;
-        column.rect.SetRect(x, 0, x + nWidth, rcClient.bottom);
-        column.bFullyVisible = column.rect.right <= rcClient.right;
-        x += nWidth;
+        column.rect.SetRect(nLeft, 0, nRight, rcClient.bottom);
+        column.bPartVisible = bVisible;
+        column.bFullyVisible = bVisible;
     };
-    if (m_nColumnMode == 3) {
-        int nTotal = 0;
-        for (const CTableColumn& column : m_columns)
-            nTotal += column.bShown ? column.nWidth : 0;
-        for (int i = 0; i < nCount && nTotal > 0; ++i)
-            place(i, m_columns[static_cast<size_t>(i)].nWidth * rcClient.Width() / nTotal);
-        return nCount;
-    }
-    for (int i = 0; i < nFixed; ++i)
-        place(i, m_columns[static_cast<size_t>(i)].nWidth);
-    if (m_nColumnMode == 2) {
-        // The last column ends at the right edge; the first scrolled follows.
-        int nFirst = nCount;
-        int nRoom = rcClient.right - x;
-        while (nFirst > nFixed && m_columns[static_cast<size_t>(nFirst - 1)].nWidth <= nRoom) {
-            --nFirst;
-            nRoom -= m_columns[static_cast<size_t>(nFirst)].bShown ? m_columns[static_cast<size_t>(nFirst)].nWidth : 0;
+    auto hide = [&](int i) {
+        CTableColumn& column = m_columns[static_cast<size_t>(i)];
+        column.rect.SetRectEmpty();
+        column.bPartVisible = FALSE;
+        column.bFullyVisible = FALSE;
+    };
+    int x = rcHeader.left;
+    for (int i = 0; i < nFixed; ++i) {
+        CTableColumn& column = m_columns[static_cast<size_t>(i)];
+        if (!column.bShown) {
+            hide(i);
+            continue;
         }
-        m_nFirstScrolled = std::min(nFirst, std::max(nCount - 1, nFixed));
+        int nRight = x + std::max(column.nWidth, 0);
+        column.bFullyVisible = nRight <= rcHeader.right;
+        column.bPartVisible = x < rcHeader.right;
+        nRight = std::min(nRight, static_cast<int>(rcHeader.right));
+        column.rect.SetRect(x, 0, nRight, rcClient.bottom);
+        x = nRight;
     }
-    for (int i = m_nFirstScrolled; i < nCount && x < rcClient.right; ++i)
-        place(i, m_columns[static_cast<size_t>(i)].nWidth);
+    for (int i = nFixed; i < nCount; ++i) {
+        m_columns[static_cast<size_t>(i)].bPartVisible = FALSE;
+        m_columns[static_cast<size_t>(i)].bFullyVisible = FALSE;
+    }
+    const int nLimit = rcHeader.right + 1;
+    const int xFixed = FixedEdge();
+    auto width = [&](int i) { return m_columns[static_cast<size_t>(i)].nWidth; };
+    if (m_nColumnMode == 3 && m_nFirstScrolled < nCount) {
+        // Continued: the columns keep running from where the last page cut.
+        int k = m_nFirstScrolled;
+        m_columns[static_cast<size_t>(k)].bPartVisible = TRUE;
+        m_columns[static_cast<size_t>(k)].bFullyVisible = TRUE;
+        if (k + 1 < nCount - 1 && m_nLastColumn > m_nFirstScrolled)
+            ++k;
+        for (int i = k; i < nCount; ++i) {
+            const int nLeft = i == m_nFirstScrolled ? xFixed : m_columns[static_cast<size_t>(i - 1)].rect.right;
+            const int nRight = nLeft + width(i);
+            if (nRight <= nLimit) {
+                store(i, nLeft, nRight, TRUE);
+                continue;
+            }
+            store(i, nLeft, nLimit, FALSE);
+            m_columns[static_cast<size_t>(i)].bPartVisible = nLeft <= nLimit;
+            m_nLastColumn = i;
+            break;
+        }
+    } else if (m_nColumnMode == 2) {
+        // Right-anchored: from the last column leftwards to the fixed edge.
+        int xCursor = rcHeader.right;
+        const int nLast = m_nLastColumn >= m_nFirstScrolled && m_nLastColumn < nCount ? m_nLastColumn : nCount - 1;
+        for (int i = nLast; i >= m_nFirstScrolled && i >= nFixed; --i) {
+            if (!m_columns[static_cast<size_t>(i)].bShown) {
+                hide(i);
+                continue;
+            }
+            const int nRight = xCursor;
+            const int nLeft = nRight - width(i);
+            if (nLeft >= xFixed) {
+                store(i, nLeft, nRight, TRUE);
+                xCursor = nLeft;
+            } else if (xFixed <= nRight) {
+                store(i, xFixed, nRight, TRUE);
+                break;
+            } else {
+                store(i, nLeft, nRight, FALSE);
+                break;
+            }
+        }
+    } else if (nCount >= 2) {
+        int xCursor = x;
+        for (int i = m_nFirstScrolled; i < nCount; ++i) {
+            if (!m_columns[static_cast<size_t>(i)].bShown) {
+                hide(i);
+                continue;
+            }
+            const int nLeft = xCursor;
+            const int nRight = nLeft + width(i);
+            if (nRight <= nLimit) {
+                store(i, nLeft, nRight, TRUE);
+                xCursor = nRight;
+            } else if (nLeft <= nLimit) {
+                store(i, nLeft, nLimit, TRUE);
+                break;
+            } else {
+                store(i, nLeft, nRight, FALSE);
+                break;
+            }
+        }
+    }
     return nCount;
+}
+
+int CTableWndBase::CalcPageRightFirstColumn()
+{
+    const int nFirst = m_nFirstScrolled;
+    const int nCount = GetColumnCount();
+    if (nFirst >= nCount)
+        return nFirst;
+    CRect rcHeader;
+    GetHeaderRect(&rcHeader);
+    const int xFixed = FixedEdge();
+    int nSum = xFixed + m_columns[static_cast<size_t>(nFirst)].rect.Width();
+    int nCut = -1;
+    if (nSum > rcHeader.Width()) {
+        nCut = nFirst + 1;
+    } else {
+        for (int i = nFirst + 1; i < nCount; ++i) {
+            nSum += m_columns[static_cast<size_t>(i)].nWidth;
+            if (nSum > rcHeader.Width()) {
+                nCut = i;
+                break;
+            }
+        }
+    }
+    if (nCut < 0 || nCut >= nCount)
+        return nFirst;
+    int nNewFirst = nFirst;
+    int nBack = 0;
+    for (int j = nCut; j > nFirst; --j) {
+        nBack += m_columns[static_cast<size_t>(j)].nWidth;
+        if (rcHeader.right - nBack < xFixed) {
+            nNewFirst = j;
+            break;
+        }
+    }
+    m_nLastColumn = nCut;
+    return nNewFirst;
 }
 
 int CTableWndBase::RowFromY(int y) const
@@ -380,7 +509,13 @@ void CTableWndBase::Notify(UINT nCode, int nRow, int nCol, int nWidth)
 void CTableWndBase::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0)
+        return;
+    // A resize keeps the page the right-anchored layout showed.
+    if (m_nColumnMode == 2)
+        m_nColumnMode = 3;
     RecalcLayout();
+    Invalidate(TRUE);
 }
 
 BOOL CTableWndBase::OnEraseBkgnd(CDC*)

@@ -31,6 +31,7 @@ struct CTableColumn {
     CString strTitle;
     int nWidth = 0;
     BOOL bShown = TRUE;
+    BOOL bPartVisible = FALSE;
     BOOL bFullyVisible = FALSE;
     CRect rect;
     BOOL bPressed = FALSE;
@@ -61,11 +62,17 @@ public:
     BOOL SetFixedColumnCount(int nCount);
     int GetFixedColumns() const { return m_nFixed; }
     int GetFirstScrolledColumn() const { return m_nFirstScrolled; }
-    // 1 from the first scrolled column, 2 ending at the right edge, 3 fitted.
+    // 1 from the first scrolled column on; 2 anchored at the right edge,
+    // ending with the last column (or the one a page right cut); 3 the
+    // right-anchored page continued from its first column after a resize.
     void SetColumnMode(int nMode) { m_nColumnMode = nMode; }
     int GetColumnMode() const { return m_nColumnMode; }
     BOOL ScrollToColumn(int nCol);
     BOOL ScrollColumns(int nCmd);
+    // The first scrolled column of a page to the right; notes the cut column.
+    int CalcPageRightFirstColumn();
+    int GetLastColumn() const { return m_nLastColumn; }
+    void SetLastColumn(int nCol) { m_nLastColumn = nCol; }
     void RecalcLayout();
 
     BOOL IsResizingColumn() const { return m_nResizeState != 0; }
@@ -101,6 +108,8 @@ protected:
     int HeaderCellAt(int x, int y) const;
     void Notify(UINT nCode, int nRow, int nCol, int nWidth);
     BOOL UsesMemDC() const { return m_bMemDC; }
+    // The right edge of the fixed columns.
+    int FixedEdge() const;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
@@ -123,5 +132,6 @@ private:
     BOOL m_bShowHeader = TRUE;
     int m_nRowTextHeight = 0;
     int m_nColumnMode = 1;
+    int m_nLastColumn = -1;
     BOOL m_bMemDC = FALSE;
 };

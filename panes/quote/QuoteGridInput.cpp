@@ -2,6 +2,7 @@
 #include "panes/quote/QuoteGridWnd.h"
 
 #include "app/util/SysParam.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteTitle.h"
@@ -32,6 +33,13 @@ constexpr CStateText kStateTexts[] = {
 
 constexpr int kSimulatedState = 54;
 
+// A badge's tip: by the state, else by the flag.
+constexpr CStateText kBadgeTexts[] = {
+    {10, 40160}, {11, 40161}, {12, 40162}, {50, 40114}, {51, 40115}, {55, 40118},
+};
+constexpr UINT kFlagOneBadge = 64795;
+constexpr UINT kFlagTwoBadge = 64796;
+
 CString LoadText(UINT nID)
 {
     CString strText;
@@ -50,6 +58,8 @@ BEGIN_MESSAGE_MAP(CQuoteGridWnd, CTableWndBase)
     ON_WM_DESTROY()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETCURSOR()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_CONTEXTMENU()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipText)
@@ -146,6 +156,9 @@ void CQuoteGridWnd::OnMouseMove(UINT nFlags, CPoint point)
                 InvalidateRect(&rect, FALSE);
         }
     }
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    if (bOnCell && pMgr != NULL && m_pSource != NULL && !m_pSource->IsFullScreen())
+        pMgr->OnMarkMouse(0, m_hWnd, point, 0);
     CTableWndBase::OnMouseMove(nFlags, point);
 }
 
@@ -156,25 +169,83 @@ void CQuoteGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
     int nRow = -1;
     int nCol = -1;
     if (!HitTestCell(point.x, point.y, &nRow, &nCol, NULL)) {
+        HideAllAlertMarks();
         CTableWndBase::OnLButtonDown(nFlags, point);
         return;
     }
     const int nItem = GetItemOfRow(m_nTopRow + nRow);
-    if (m_nHoverRow < 0 || nCol != m_nHoverColumn || nItem < 0 || nItem >= QUOTE_SUBTITLE_BASE)
-        return;
-    const CQuoteRow& row = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)];
-    LookUpKeys(row);
-    if (GetColumnField(nCol) == QUOTE_SPOT_FIELD) {
-        CString strSpot;
-        if (m_pRowKey != NULL)
-            m_pRowKey->GetSpotID(strSpot, 0);
-        if (!strSpot.IsEmpty() && m_pSource->GetSymbolKind(strSpot) != 0 && !m_pSource->IsFullScreen())
-            m_pSource->OnLinkClick(row.strSymbol, strSpot);
-        return;
+    if (m_nHoverRow >= 0 && nCol == m_nHoverColumn && nItem >= 0 && nItem < QUOTE_SUBTITLE_BASE) {
+        const CQuoteRow& row = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)];
+        LookUpKeys(row);
+        if (GetColumnField(nCol) == QUOTE_SPOT_FIELD) {
+            CString strSpot;
+            if (m_pRowKey != NULL)
+                m_pRowKey->GetSpotID(strSpot, 0);
+            if (!strSpot.IsEmpty() && m_pSource->GetSymbolKind(strSpot) != 0 && !m_pSource->IsFullScreen())
+                m_pSource->OnLinkClick(row.strSymbol, strSpot);
+            return;
+        }
+        if (m_pSource->GetSymbolKind(row.strSymbol) != 0 && !m_pSource->IsFullScreen())
+            m_pSource->OnLinkClick(row.strSymbol, "");
+        CTableWndBase::OnLButtonDown(nFlags, point);
     }
-    if (m_pSource->GetSymbolKind(row.strSymbol) != 0 && !m_pSource->IsFullScreen())
-        m_pSource->OnLinkClick(row.strSymbol, "");
-    CTableWndBase::OnLButtonDown(nFlags, point);
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    if (GetColumnField(nCol) == 2 && pMgr != NULL)
+        pMgr->OnMarkMouse(1, m_hWnd, point, 0);
+}
+
+BOOL CQuoteGridWnd::GetTradeCell(CPoint point, CStockKey** ppKey, int* pField, int* pRow, int* pCol)
+{
+    if (m_pSource == NULL || !HitTestCell(point.x, point.y, pRow, pCol, NULL))
+        return FALSE;
+    const int nItem = GetItemOfRow(m_nTopRow + *pRow);
+    if (nItem < 0 || nItem >= QUOTE_SUBTITLE_BASE || m_nTopRow + *pRow >= m_nRowCount)
+        return FALSE;
+    LookUpKeys(m_rowMap[static_cast<size_t>(m_nTopRow + *pRow)]);
+    *pField = GetColumnField(*pCol);
+    *ppKey = m_pRowKey;
+    return m_pRowKey != NULL;
+}
+
+void CQuoteGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
+        return;
+    int nRow = -1;
+    int nCol = -1;
+    if (HitTestCell(point.x, point.y, &nRow, &nCol, NULL)) {
+        const int nItem = GetItemOfRow(m_nTopRow + nRow);
+        if (nItem >= QUOTE_SUBTITLE_BASE)
+            return;
+        CStockKey* pKey = NULL;
+        int nField = -1;
+        if (nItem >= 0 && GetTradeCell(point, &pKey, &nField, &nRow, &nCol)) {
+            const CString strSymbol = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)].strSymbol;
+            if (m_pSource->OfferFieldToTrade(pKey, nField, FALSE))
+                m_pSource->OnLinkClick(strSymbol, "");
+            if (m_nHoverRow >= 0 && nCol == m_nHoverColumn) {
+                CString strLink = strSymbol;
+                if (nField == QUOTE_SPOT_FIELD)
+                    pKey->GetSpotID(strLink, 0);
+                m_pSource->OpenSymbolLink(strLink);
+            }
+        }
+    }
+    CTableWndBase::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CQuoteGridWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    CStockKey* pKey = NULL;
+    int nField = -1;
+    int nRow = -1;
+    int nCol = -1;
+    if (GetTradeCell(point, &pKey, &nField, &nRow, &nCol) && m_pSource->OfferFieldToTrade(pKey, nField, TRUE))
+        return TRUE;
+    return CTableWndBase::OnSetCursor(pWnd, nHitTest, message);
 }
 
 LRESULT CQuoteGridWnd::OnMouseLeave(WPARAM, LPARAM)
@@ -185,6 +256,8 @@ LRESULT CQuoteGridWnd::OnMouseLeave(WPARAM, LPARAM)
     if (GetHeaderCellRect(m_nHotHeader, &rect))
         InvalidateRect(&rect, FALSE);
     m_nHotHeader = -1;
+    if (IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr())
+        pMgr->OnMarkMouseLeave(m_hWnd);
     return 0;
 }
 
@@ -196,9 +269,16 @@ void CQuoteGridWnd::OnContextMenu(CWnd*, CPoint point)
     ScreenToClient(&ptClient);
     int nRow = -1;
     int nCol = -1;
-    if (HitTestCell(ptClient.x, ptClient.y, &nRow, &nCol, NULL)) {
+    CRect rcCell;
+    if (HitTestCell(ptClient.x, ptClient.y, &nRow, &nCol, &rcCell)) {
         m_bContextInHeader = 0;
         m_nContextHeader = -1;
+        if (m_nHoverRow >= 0 && m_nHoverRow == m_nTopRow + nRow && nCol == m_nHoverColumn) {
+            CPoint ptMenu(rcCell.left, rcCell.bottom);
+            ClientToScreen(&ptMenu);
+            m_pSource->ShowLinkCellMenu(m_nTopRow + nRow, ptMenu, GetColumnField(nCol));
+            return;
+        }
     } else {
         const BOOL bHeader = PtInHeader(ptClient.x, ptClient.y);
         m_bContextInHeader = static_cast<BYTE>(bHeader ? 1 : 0);
@@ -317,6 +397,34 @@ void CQuoteGridWnd::OnTimerTick()
         InvalidateRect(&rcUnion, FALSE);
 }
 
+BOOL CQuoteGridWnd::GetBadgeText(int nState, int nFlag, CString* pText)
+{
+    const CStateText* pFound = std::find_if(std::begin(kBadgeTexts), std::end(kBadgeTexts),
+        [nState](const CStateText& text) { return text.nState == nState; });
+    if (pFound != std::end(kBadgeTexts))
+        *pText = LoadText(pFound->nText);
+    else if (nFlag == '1' || nFlag == '2')
+        *pText = LoadText(nFlag == '1' ? kFlagOneBadge : kFlagTwoBadge);
+    else
+        return FALSE;
+    return TRUE;
+}
+
+BOOL CQuoteGridWnd::GetBadgeTip(int nCol, CString* pText)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    for (const auto& [strSymbol, rects] : m_badgeRects) {
+        auto it = rects.find(nCol);
+        if (it == rects.end() || !it->second.PtInRect(point))
+            continue;
+        CStockKey* pKey = m_pSource->GetRowKey(strSymbol);
+        return pKey != NULL && pKey->IsQuoteValid() && GetBadgeText(pKey->GetField(5), pKey->GetField(12), pText);
+    }
+    return FALSE;
+}
+
 BOOL CQuoteGridWnd::GetTipStateText(int nState, CString* pText)
 {
     const CStateText* pFound = std::find_if(std::begin(kStateTexts), std::end(kStateTexts),
@@ -420,10 +528,17 @@ BOOL CQuoteGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         CStockKey* pKey = m_pSource->GetRowKey(row.strSymbol);
         if (pKey == NULL || !pKey->IsQuoteValid())
             return FALSE;
+        // The alert manager shows its own tip over the icon.
+        IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (pMgr != NULL && pMgr->HasSymbolAlert(row.strSymbol) && IsOverAlertMark(row.strSymbol, point))
+            return FALSE;
         CString strName;
         pKey->GetFieldString(2, strName, 0);
         strTip = BuildQuoteTip(pKey, strName);
-    } else {
+    } else if (!GetBadgeTip(static_cast<int>(nID - kRowToolBase - m_nRowMapCount), &strTip)) {
         return FALSE;
     }
     const BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;

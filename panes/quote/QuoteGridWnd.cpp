@@ -58,7 +58,8 @@ BOOL CQuoteGridWnd::Create(CWnd* pParent, const RECT& rect, UINT nID, CQuoteGrid
         return FALSE;
     EnableToolTips(TRUE);
     EnableTimerSink(TRUE);
-    return TRUE;
+    m_pGridTip = std::make_unique<CToolTipCtrl>();
+    return m_pGridTip->Create(this);
 }
 
 void CQuoteGridWnd::EnableTimerSink(BOOL bEnable)
@@ -77,6 +78,10 @@ void CQuoteGridWnd::OnDestroy()
 {
     EnableTimerSink(FALSE);
     m_badgeRects.clear();
+    ClearAlertMarks();
+    if (m_pGridTip != NULL && m_pGridTip->GetSafeHwnd() != NULL)
+        m_pGridTip->DestroyWindow();
+    m_pGridTip.reset();
     CTableWndBase::OnDestroy();
 }
 
@@ -159,6 +164,7 @@ void CQuoteGridWnd::SetTopRow(int nRow)
     m_nTopRow = nRow;
     if (m_hWnd == NULL)
         return;
+    HideAllAlertMarks();
     CRect rcHeader;
     GetHeaderRect(&rcHeader);
     CRect rcClient;
@@ -204,7 +210,22 @@ int CQuoteGridWnd::RecalcColumns()
 {
     if (m_pSource == NULL || m_pSource->GetGridTitle() == NULL)
         return 0;
-    return CTableWndBase::RecalcColumns();
+    const int nCount = CTableWndBase::RecalcColumns();
+    // A lone scrolled column has nowhere to scroll: it stays by the fixed ones.
+    const int nFixed = std::min(GetFixedColumns(), nCount);
+    if (nCount - nFixed == 1 && m_columns[static_cast<size_t>(nFixed)].bShown) {
+        CRect rcHeader;
+        GetHeaderRect(&rcHeader);
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        CTableColumn& column = m_columns[static_cast<size_t>(nFixed)];
+        const int nLeft = FixedEdge();
+        const int nRight = nLeft + column.nWidth;
+        column.rect.SetRect(nLeft, 0, std::min(nRight, static_cast<int>(rcHeader.right) + 1), rcClient.bottom);
+        column.bPartVisible = nLeft <= rcHeader.right;
+        column.bFullyVisible = nRight <= rcHeader.right + 1;
+    }
+    return nCount;
 }
 
 int CQuoteGridWnd::GetTextHeight()
@@ -380,6 +401,8 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
                                                                                                      : m_pRowKey;
         if (IsQuoteSymbolField(nField) && pKey != NULL)
             DrawStateBadge(pRow->strSymbol, nCol, pKey, &rcText, pDC);
+        if (nField == 2)
+            PlaceAlertMark(pRow->strSymbol, rcFill, &rcText, pDC);
         CString strDrawn;
         CQuoteCellArgs args;
         args.pWnd = this;

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "frame/TimerSink.h"
+#include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 #include "panes/quote/QuoteRow.h"
 #include "quotedata/TableWndBase.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CCalcFieldService;
@@ -49,6 +51,16 @@ public:
     // A click on a link cell: the row's symbol goes to the page, with the
     // spot's identifier as text for the spot column.
     virtual void OnLinkClick(const CString& strSymbol, const CString& strText) = 0;
+    // A double click on a link cell opens the symbol's link.
+    virtual void OpenSymbolLink(const CString& strSymbol) = 0;
+    // The link cell's menu at the cell's lower-left corner, in screen pixels.
+    virtual void ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int nField) = 0;
+    // The field's value for the trade pane; with bQuery only whether it takes
+    // it, setting its trade cursor then. TRUE when taken.
+    virtual BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery) = 0;
+    // The main window's alert inspector the alert manager reports to; NULL
+    // outside a main window.
+    virtual void* GetAlertInspector() = 0;
 
 protected:
     ~CQuoteGridSource() = default;
@@ -99,11 +111,19 @@ public:
     void DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFallColour);
     void EnableTimerSink(BOOL bEnable);
     void OnTimerTick() override;
+    // The alert icons: every one hidden until drawn again, or all dropped.
+    void HideAllAlertMarks();
+    void ClearAlertMarks();
+    const std::vector<CSymbolAlertMark>& GetAlertMarks() const { return m_alertMarks; }
+    CToolTipCtrl* GetGridTip() const { return m_pGridTip.get(); }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The ten-line quote summary of the row's tip.
     static CString BuildQuoteTip(CStockKey* pKey, const CString& strName);
     // The summary's line for a trading state; FALSE for a state it leaves out.
     static BOOL GetTipStateText(int nState, CString* pText);
+    // A state badge's tip by fields 5 and 12; FALSE for none.
+    static BOOL GetBadgeText(int nState, int nFlag, CString* pText);
 
 protected:
     int RecalcColumns() override;
@@ -117,6 +137,8 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
@@ -143,6 +165,16 @@ private:
     // FALSE, with the current row redrawn, when nTarget is the selection.
     BOOL MoveSelectionTo(int nTarget);
     BOOL IsSymbolRowAt(int nRow) const;
+    // The name cell's alert icon in the square; TRUE when one was drawn.
+    BOOL DrawAlertMark(const CString& strSymbol, const CRect& rcSquare, BOOL bFits, CDC* pDC);
+    CSymbolAlertMark* FindAlertMark(const CString& strSymbol);
+    // The alert icon right in the name cell, the text ending before it.
+    void PlaceAlertMark(const CString& strSymbol, const CRect& rcFill, CRect* pText, CDC* pDC);
+    BOOL IsOverAlertMark(const CString& strSymbol, CPoint point) const;
+    // The tip of the badge under the cursor in column nCol.
+    BOOL GetBadgeTip(int nCol, CString* pText);
+    // The key and field of a list row's cell at the point; FALSE elsewhere.
+    BOOL GetTradeCell(CPoint point, CStockKey** ppKey, int* pField, int* pRow, int* pCol);
 
     CQuoteGridSource* m_pSource = NULL;
     int m_nRowCount = 0;
@@ -171,4 +203,9 @@ private:
     int m_nTextHeight = 0;
     // Where each symbol's badge was drawn, by column; empty when it did not fit.
     std::map<CString, std::map<int, CRect>> m_badgeRects;
+    std::unique_ptr<CToolTipCtrl> m_pGridTip;
+    std::vector<CSymbolAlertMark> m_alertMarks;
+    std::set<CString> m_markedSymbols;
+    // One mark handed to the alert manager, kept so that a draw allocates nothing.
+    std::vector<CSymbolAlertMark> m_oneMark;
 };

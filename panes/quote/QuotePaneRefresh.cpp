@@ -1,11 +1,16 @@
 // The quote pane's per-row refresh: cell cues and their expiry, K-bars, the
 // cells of given fields, the spot and related pools, the sort order another
-// pane publishes and the moves between tiles.
+// pane publishes and the moves between tiles; and what the grids hand on:
+// links, trade offers, alert icons and signal texts.
 #include "panes/quote/QuotePaneWnd.h"
 
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/PaneFrame.h"
 #include "panes/quote/QuoteModeData.h"
+#include "panes/signal/QuotePaneSignalDataMgr.h"
+#include "tools/AlertExamineFrame.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
@@ -28,6 +33,10 @@ constexpr int kSpotFields[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267,
 constexpr int kRelatedFields[] = {66, 217};
 constexpr int kSpreadFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271};
 constexpr char kTaiexFutures[] = "TY.TF";
+constexpr int kSignalCueColor = 35;
+// The main window's link kind that opens a symbol's own page.
+constexpr int kSymbolLinkKind = 51;
+constexpr int kRelatedKind = 7;
 
 LONGLONG Now()
 {
@@ -339,10 +348,18 @@ void CQuotePaneWnd::RefreshSpotCells(CStockKey* pSpotKey)
     }
 }
 
-CString CQuotePaneWnd::GetRelatedSymbol(const CString&)
+CString CQuotePaneWnd::GetRelatedSymbol(const CString& strSymbol)
 {
-    // The hub builds no related lists yet; only "TY.TF" is known without one.
-    return CString();
+    CStockKey* pKey = strSymbol.IsEmpty() ? NULL : m_keyPool.GetPoolStockKey(strSymbol);
+    CStockList* pList = NULL;
+    if (pKey == NULL || g_pStockMgr == NULL || !g_pStockMgr->CreateRelatedList(pKey, kRelatedKind, &pList)
+        || pList == NULL)
+        return CString();
+    CString strRelated;
+    if (pList->GetCount() > 0)
+        pList->GetSymbolStr(0, strRelated, FALSE);
+    pList->Release();
+    return strRelated;
 }
 
 void CQuotePaneWnd::SubscribeRelated(BOOL bVisibleOnly)
@@ -599,4 +616,48 @@ int CQuotePaneWnd::GetNextGridPosition(BOOL bForward, int* pRow, int* pCol)
     *pRow = r;
     *pCol = c;
     return bAlongRows ? c + r * nColumns : r + c * nRows;
+}
+
+BOOL CQuotePaneWnd::GetSignalCueText(const CString& strSymbol, CString& strText, int* pColor)
+{
+    if (m_spSignalData == NULL || !m_spSignalData->GetSignalText(strSymbol, strText))
+        return FALSE;
+    *pColor = kSignalCueColor;
+    return TRUE;
+}
+
+LRESULT CQuotePaneWnd::OnPaneListText(WPARAM, LPARAM lParam)
+{
+    const LPCTSTR lpszText = reinterpret_cast<LPCTSTR>(lParam);
+    if (lpszText != NULL && *lpszText != '\0')
+        ApplySortText(lpszText);
+    return 0;
+}
+
+void CQuotePaneWnd::OpenSymbolLink(const CString& strSymbol)
+{
+    CMainFrame* pMain = strSymbol.IsEmpty() ? NULL : GetMainFrameOf(this);
+    if (pMain != NULL)
+        pMain->PostLinkCommand(kSymbolLinkKind, strSymbol);
+}
+
+void CQuotePaneWnd::ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int)
+{
+    if (nRowIndex < 0 || nRowIndex >= m_nRowCount || !m_rows[static_cast<size_t>(nRowIndex)].IsSymbolRow())
+        return;
+    // The pane's own menu, at the cell, until symbols have a menu of their own.
+    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(ptMenu.x, ptMenu.y));
+}
+
+BOOL CQuotePaneWnd::OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery)
+{
+    CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;
+    return pMain != NULL && pMain->SendFieldToTradePane(pKey, nField, bQuery, bQuery ? -1 : 0);
+}
+
+void* CQuotePaneWnd::GetAlertInspector()
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CAlertInspectFrame* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    return pInspector != NULL && pInspector->GetSafeHwnd() != NULL ? pInspector : NULL;
 }

@@ -6,6 +6,7 @@
 #include "app/util/QuoteFieldColors.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
@@ -25,6 +26,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_WM_KEYDOWN()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
+    ON_MESSAGE(WM_PANE_LIST, OnPaneListText)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(QUOTE_DELETE_COLUMN_ID, OnDeleteColumn)
@@ -295,12 +297,6 @@ CString CQuotePaneWnd::GetMarkerText()
     if (pData == NULL || pData->m_nShowCursor != 0 || IsFullScreen())
         return CString();
     return ">>";
-}
-
-BOOL CQuotePaneWnd::GetSignalCueText(const CString&, CString&, int*)
-{
-    // No signal data manager runs in this program yet.
-    return FALSE;
 }
 
 int CQuotePaneWnd::GetSymbolKind(const CString& strSymbol)

@@ -23,6 +23,7 @@
 class CColorSet;
 class CMUTitleMgr;
 class CQuoteModeData;
+class CQuotePaneSignalDataMgr;
 class CStockList;
 
 #define QUOTE_GRID_ID_BASE 8050
@@ -290,4 +291,21 @@ private:
 
     static int s_nBackProcState;
     static BOOL s_bBackProcComplete;
+
+    // What the grids hand on to the page and the main window, the sort text
+    // of the page's other panes and the signal messages.
+public:
+    void OpenSymbolLink(const CString& strSymbol) override;
+    void ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int nField) override;
+    BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery) override;
+    void* GetAlertInspector() override;
+    void SetSignalData(std::shared_ptr<CQuotePaneSignalDataMgr> pData) { m_spSignalData = std::move(pData); }
+    const CString& GetRelatedListText() const { return m_strRelatedSymbols; }
+
+protected:
+    // Message 0x602 with a text: the sort order of another pane of the page.
+    afx_msg LRESULT OnPaneListText(WPARAM wParam, LPARAM lParam);
+
+private:
+    std::shared_ptr<CQuotePaneSignalDataMgr> m_spSignalData;
 };

@@ -20,6 +20,8 @@
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 
+#include "bench/SimTradeTick.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -250,14 +252,7 @@ private:
     // Tick of symbol S: each one adds a lot, so the total volume numbers the symbol's ticks.
     CSimEvent Tick(int nSymbol)
     {
-        CSimEvent tick;
-        tick.m_nKind = SIM_EVENT_TICK;
-        tick.m_nSymbol = m_symbols[static_cast<size_t>(nSymbol)];
-        tick.m_nTime = kStart;
-        tick.m_nTotalVolume = ++m_totals[static_cast<size_t>(nSymbol)];
-        tick.m_nPrice = 10000 + (tick.m_nTotalVolume % 20) * 5;
-        tick.m_nVolume = 1;
-        return tick;
+        return SimTradeTick(m_symbols[static_cast<size_t>(nSymbol)], kStart, ++m_totals[static_cast<size_t>(nSymbol)]);
     }
 
     void Drain()

@@ -1,27 +1,11 @@
-#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "platform/mfc/DC.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/win32.h"
-
-#include <set>
-#include <string>
+#include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
 
 namespace {
-
-// The user's alerts: a set of symbols.
-class CAlertedSymbols : public IKWSymbolAlertData {
-public:
-    BOOL GetStrategyStoreClient(CKWStrategyStoreHandle&) override { return FALSE; }
-    void SetNotifyExchange(int) override {}
-    int GetNotifyExchange() override { return -1; }
-    BOOL OnAlertMessage(const CString&) override { return FALSE; }
-    int GetAlertMessageCount() override { return 0; }
-    BOOL HasSymbolAlert(LPCTSTR lpszSymbol) override { return m_symbols.count(lpszSymbol) != 0; }
-
-    std::set<std::string> m_symbols;
-};
 
 CSymbolAlertMark Mark(LPCTSTR lpszID, const CRect& rect)
 {

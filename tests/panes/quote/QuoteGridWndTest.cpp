@@ -1,6 +1,7 @@
 #include "panes/quote/QuoteGridWnd.h"
 
 #include "app/util/SysParam.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteTitle.h"
@@ -8,6 +9,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,19 @@ public:
     BOOL IsFullScreen() override { return m_bFullScreen; }
     CColorSet* GetGridColorSet() override { return NULL; }
     void OnLinkClick(const CString& strSymbol, const CString&) override { m_strClicked = strSymbol; }
+    void OpenSymbolLink(const CString& strSymbol) override { m_strOpened = strSymbol; }
+    void ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int nField) override
+    {
+        m_nMenuRow = nRowIndex;
+        m_ptMenu = ptMenu;
+        m_nMenuField = nField;
+    }
+    BOOL OfferFieldToTrade(CStockKey*, int nField, BOOL bQuery) override
+    {
+        m_offers.push_back({nField, bQuery});
+        return m_bTradeTakes;
+    }
+    void* GetAlertInspector() override { return m_bInspector ? &m_nInspector : NULL; }
 
     CFont m_font;
     CQuoteTitle m_title;
@@ -87,6 +102,14 @@ public:
     std::map<int, std::array<long, 4>> m_kbars;
     CCalcFieldService m_marks;
     CString m_strClicked;
+    CString m_strOpened;
+    int m_nMenuRow = -1;
+    CPoint m_ptMenu;
+    int m_nMenuField = -1;
+    std::vector<std::pair<int, BOOL>> m_offers;
+    BOOL m_bTradeTakes = FALSE;
+    BOOL m_bInspector = TRUE;
+    int m_nInspector = 0;
 };
 
 CQuoteRow SymbolRow(int nItem, const char* pszSymbol)
@@ -437,6 +460,17 @@ TEST_F(QuoteGridWndTest, TheQuoteTipListsTheStateOnlyWhereItHasAText)
         CString strText;
         EXPECT_EQ(CQuoteGridWnd::GetTipStateText(c.nState, &strText), c.bListed) << c.nState;
     }
+    // A badge's tip goes by the state, else by the flag; 52 to 54 have none.
+    struct Badge {
+        int nState;
+        int nFlag;
+        BOOL bTip;
+    } badges[] = {{10, 0, TRUE}, {55, '2', TRUE}, {0, '1', TRUE}, {0, '2', TRUE}, {52, 0, FALSE}, {54, 0, FALSE},
+        {0, '3', FALSE}};
+    for (const Badge& b : badges) {
+        CString strText;
+        EXPECT_EQ(CQuoteGridWnd::GetBadgeText(b.nState, b.nFlag, &strText), b.bTip) << b.nState << " " << b.nFlag;
+    }
     CString str52;
     CString str53;
     CQuoteGridWnd::GetTipStateText(52, &str52);
@@ -470,4 +504,103 @@ TEST_F(QuoteGridWndTest, APictureOfTheGrid)
     MoveMouse(m_pGrid->GetSafeHwnd(), rcCode.left + 20, rcCode.top + rcCode.Height() / 2);
     Repaint();
     SaveWindowPng(m_pGrid->GetSafeHwnd(), "panes/quote-grid");
+}
+
+TEST_F(QuoteGridWndTest, AlertIconsShowOnAlertedNameCellsUntilScrolledAndGoWithTheWindow)
+{
+    CAlertedSymbols alerts;
+    alerts.m_symbols = {"2330.TW"};
+    ASSERT_TRUE(InitKWSymbolAlertMgr(&alerts, reinterpret_cast<IKWApp*>(&alerts)));
+    ASSERT_NE(Open(kRows), nullptr);
+    auto markOf = [this](const char* pszSymbol) {
+        for (const CSymbolAlertMark& mark : m_pGrid->GetAlertMarks()) {
+            if (mark.m_strID == pszSymbol)
+                return mark.m_rect;
+        }
+        return CRect(-1, -1, -1, -1);
+    };
+    auto painted = [this](const CRect& rect, COLORREF crBack) {
+        return rect.Width() * rect.Height() - CountInRect(rect, crBack);
+    };
+    // Every drawn name cell is registered, at the cell's right end; only
+    // the alerted symbol's icon is painted.
+    EXPECT_EQ(m_pGrid->GetAlertMarks().size(), 4u);
+    const CRect rcAlerted = markOf("2330.TW");
+    const CRect rcQuiet = markOf("2317.TW");
+    EXPECT_EQ(rcAlerted.right, Cell(0, 1).right - 1);
+    EXPECT_EQ(rcAlerted.Height(), Cell(0, 1).Height() - 4);
+    EXPECT_GT(painted(rcAlerted, Color(58)), 0);
+    EXPECT_EQ(painted(rcQuiet, Color(20)), 0);
+
+    // Scrolling hides every icon until its row is drawn again.
+    m_pGrid->SetTopRow(1);
+    for (const CSymbolAlertMark& mark : m_pGrid->GetAlertMarks())
+        EXPECT_TRUE(mark.m_rect.IsRectEmpty()) << mark.m_strID.GetString();
+    PumpUntilIdle();
+    EXPECT_TRUE(markOf("2330.TW").IsRectEmpty());
+    EXPECT_EQ(markOf("2317.TW").top, Cell(0, 1).top + 2);
+
+    m_pGrid->DestroyWindow();
+    EXPECT_TRUE(m_pGrid->GetAlertMarks().empty());
+    // Without the main window's inspector nothing is registered.
+    m_source.m_bInspector = FALSE;
+    ASSERT_NE(Open(kRows), nullptr);
+    EXPECT_TRUE(m_pGrid->GetAlertMarks().empty());
+    m_pGrid->DestroyWindow();
+    FiniKWSymbolAlertMgr();
+}
+
+TEST_F(QuoteGridWndTest, DoubleClicksOfferTheFieldToTheTradePaneAndOpenLinks)
+{
+    m_source.m_keys["2330.TW"] = std::make_unique<CStockKey>();
+    ASSERT_NE(Open(kRows), nullptr);
+    CMessageSpy spy(m_hParent);
+    const CRect rcLast = Cell(0, 2);
+    auto doubleClick = [this](const CRect& rect, int dx) {
+        m_pGrid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(rect.left + dx, rect.top + rect.Height() / 2));
+        PumpUntilIdle();
+    };
+    doubleClick(rcLast, 10);
+    ASSERT_EQ(m_source.m_offers.size(), 1u);
+    EXPECT_EQ(m_source.m_offers[0], std::make_pair(48, FALSE));
+    EXPECT_TRUE(m_source.m_strClicked.IsEmpty()) << "an offer not taken announces nothing";
+    m_source.m_bTradeTakes = TRUE;
+    doubleClick(rcLast, 10);
+    EXPECT_EQ(m_source.m_strClicked, "2330.TW");
+    EXPECT_TRUE(m_source.m_strOpened.IsEmpty());
+    // A group row ends the handling.
+    m_source.m_offers.clear();
+    doubleClick(Cell(2, 2), 10);
+    EXPECT_TRUE(m_source.m_offers.empty());
+
+    // Over the code's text the double click also opens the symbol's link.
+    CClientDC dc(m_pGrid.get());
+    dc.SelectObject(&m_source.m_font);
+    const int nMarker = dc.GetTextExtent(">>").cx;
+    const CRect rcCode = Cell(0, 0);
+    MoveMouse(m_pGrid->GetSafeHwnd(), rcCode.left + nMarker + 3, rcCode.top + rcCode.Height() / 2);
+    PumpUntilIdle();
+    ASSERT_EQ(m_pGrid->GetHoverColumn(), 0);
+    doubleClick(rcCode, nMarker + 3);
+    EXPECT_EQ(m_source.m_strOpened, "2330.TW");
+
+    // The trade pane's cursor over a list row's cell, the table's elsewhere.
+    m_source.m_offers.clear();
+    EXPECT_TRUE(m_pGrid->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_pGrid->GetSafeHwnd()), HTCLIENT));
+    ASSERT_EQ(m_source.m_offers.size(), 1u);
+    EXPECT_EQ(m_source.m_offers[0], std::make_pair(1, TRUE));
+
+    // A right click on the hovered link shows its menu at the cell's
+    // lower-left corner instead of the pane's.
+    spy.Clear();
+    CPoint ptScreen(rcCode.left + nMarker + 3, rcCode.top + rcCode.Height() / 2);
+    m_pGrid->ClientToScreen(&ptScreen);
+    m_pGrid->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pGrid->GetSafeHwnd()),
+        MAKELPARAM(ptScreen.x, ptScreen.y));
+    CPoint ptCorner(rcCode.left, rcCode.bottom);
+    m_pGrid->ClientToScreen(&ptCorner);
+    EXPECT_EQ(m_source.m_nMenuRow, 0);
+    EXPECT_EQ(m_source.m_nMenuField, 1);
+    EXPECT_EQ(m_source.m_ptMenu, ptCorner);
+    EXPECT_EQ(spy.Count(WM_CONTEXTMENU), 0);
 }

@@ -1,8 +1,12 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "app/util/ColorSet.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/signal/QuotePaneSignalDataMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -156,8 +160,11 @@ TEST_F(QuotePaneRefreshTest, AnotherPanesSortTextReordersOnlyByAFittingList)
         {"2317.TW,1,48,2;Idxs", FALSE},
         {"sort:2317.TW,1,48,2;Idxs:3,2,1,0", TRUE},
     };
+    // The page hands another pane's order on as a list message with a text;
+    // without one the message leaves the order alone.
+    EXPECT_EQ(m_pPane->SendMessage(WM_PANE_LIST, 0, 0), 0);
     for (const Case& c : cases) {
-        m_pPane->ApplySortText(c.pszText);
+        m_pPane->SendMessage(WM_PANE_LIST, 0, reinterpret_cast<LPARAM>(c.pszText));
         EXPECT_EQ(!data.m_arrSortIdxInList.empty(), c.bApplied) << c.pszText;
     }
     const std::vector<UINT> order = {3, 2, 1, 0};
@@ -185,6 +192,55 @@ TEST_F(QuotePaneRefreshTest, AnotherPanesSortTextReordersOnlyByAFittingList)
         m_pPane->InitialUpdate();
         EXPECT_EQ(m_pPane->GetRows()[0].nIndex, r.nFirstItem) << r.nSortColumn;
     }
+}
+
+TEST_F(QuotePaneRefreshTest, RowsSharingARelatedContractBothRefreshWithIt)
+{
+    for (const char* pszSymbol : {"2330.TW", "2317.TW"})
+        m_hub.SetRelatedSymbols(pszSymbol, 7, {"FITX202407.TF", "FITX202406.TF"});
+    m_hub.SetRelatedSymbols("0050.TW", 6, {"FITX202406.TF"});
+    ASSERT_NE(Open("2330.TW,2317.TW,0050.TW", 1, 1, "1;2;66;48"), nullptr);
+    struct Case {
+        const char* pszSymbol;
+        const char* pszRelated;
+    } cases[] = {{"2330.TW", "FITX202407.TF"}, {"2317.TW", "FITX202407.TF"}, {"0050.TW", ""}, {"", ""},
+        {"9999.TW", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(m_pPane->GetRelatedSymbol(c.pszSymbol), c.pszRelated) << c.pszSymbol;
+    const auto& related = m_pPane->GetRelatedMap();
+    ASSERT_EQ(related.size(), 2u);
+    EXPECT_EQ(related.at("2330.TW"), related.at("2317.TW"));
+    EXPECT_TRUE(m_pPane->IsRelatedSymbol(related.at("2330.TW")));
+    EXPECT_EQ(m_pPane->GetRelatedListText(), related.at("2330.TW")) << "subscribed once";
+
+    // The related field's text as the hub's key gives it is drawn again
+    // once it differs from the cell's: so the cells start over here.
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    for (int nItem = 0; nItem < 3; ++nItem)
+        m_pPane->GetCellMarks()->ForgetItem(nItem);
+    SendTrade("FITX202407.TF");
+    const std::vector<std::string> redrawn = Redrawn(hGrid, 3, 4);
+    EXPECT_EQ(redrawn[0][2], 'x');
+    EXPECT_EQ(redrawn[1][2], 'x');
+    EXPECT_EQ(redrawn[2], "....");
+}
+
+TEST_F(QuotePaneRefreshTest, TheSignalColumnShowsTheSymbolsMessage)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CString strText;
+    int nColor = 0;
+    EXPECT_FALSE(m_pPane->GetSignalCueText("2330.TW", strText, &nColor)) << "no signal data";
+    auto pSignals = std::make_shared<CQuotePaneSignalDataMgr>();
+    pSignals->SetSignalText("2330.TW", "Breakout");
+    pSignals->SetSignalText("2317.TW", "Gap");
+    pSignals->SetSignalText("2317.TW", "");
+    m_pPane->SetSignalData(pSignals);
+    EXPECT_TRUE(m_pPane->GetSignalCueText("2330.TW", strText, &nColor));
+    EXPECT_EQ(strText, "Breakout");
+    EXPECT_EQ(nColor, 35);
+    EXPECT_FALSE(m_pPane->GetSignalCueText("2317.TW", strText, &nColor));
 }
 
 TEST_F(QuotePaneRefreshTest, TilesAreNumberedByTheTileOrder)

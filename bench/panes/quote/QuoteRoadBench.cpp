@@ -1,0 +1,328 @@
+// The quote road: twenty quote panes of 10 x 12 on one hub, background cues on
+// and a K-bar column, while a market thread offers ticks at a steady rate
+// (the argument, ticks a second) to the simulated market. A feed window takes
+// the library's posts and hands each record to the hub, as the program's
+// feed manager does; a window the hub tells last of each record stands for
+// the end of the road: by then every pane has redrawn its changed cells.
+// Counters: p50_ms and p99_ms (tick put in to the record's last redraw),
+// main_cores (CPU time of the main thread over the run's wall time),
+// delivered and undelivered (ticks whose record arrived, or not),
+// offered_per_s (the rate the market thread achieved), backlog_s (how long
+// the main thread worked on after the last tick was in), rows and shared_rows (rows whose symbol another row shows
+// too, when the market lists fewer symbols).
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/muTitle/MUTitleMgr.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimUniverse.h"
+
+#include "bench/PumpPending.h"
+#include "bench/SimTradeTick.h"
+#include "bench/panes/quote/BenchQuotePane.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <time.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPanes = 20;
+constexpr int kRowsPerPane = 10;
+constexpr double kSeconds = 2.0;
+constexpr char kTitle[] = "1;2;48;78;79;80;7;8;9;52;51;253";
+const LONGLONG kStart = SimUtcMillis(20240614, 10 * 3600000LL);
+const UINT kStopMessage = WM_USER + 1;
+
+double ThreadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The end of the road: which ticks each record carried, by the symbol's
+// total volume counted from where the run started it, and when the hub told
+// this window of it.
+struct CRoadEnd {
+    std::vector<Clock::time_point> m_sent;
+    // Per symbol, the run's ticks in order, and the total volume before them.
+    std::vector<std::vector<LONGLONG>> m_ticksOf;
+    std::vector<LONGLONG> m_base;
+    std::vector<size_t> m_delivered;
+    std::unordered_map<std::string, int> m_index;
+    std::vector<double> m_latencies;
+    LONGLONG m_nDelivered = 0;
+
+    void OnRecord(const ZNSymbolNotify* pNotify)
+    {
+        auto found = m_index.find(pNotify->m_szCode);
+        if (found == m_index.end())
+            return;
+        const size_t s = static_cast<size_t>(found->second);
+        const LONGLONG nRunTicks = pNotify->m_nValues[ZNF_TOTALVOLUME] - m_base[s];
+        const size_t nUpTo = static_cast<size_t>(std::clamp<LONGLONG>(nRunTicks, 0,
+            static_cast<LONGLONG>(m_ticksOf[s].size())));
+        const Clock::time_point now = Clock::now();
+        for (size_t n = m_delivered[s]; n < nUpTo; ++n) {
+            const size_t nTick = static_cast<size_t>(m_ticksOf[s][n]);
+            m_latencies.push_back(std::chrono::duration<double, std::milli>(now - m_sent[nTick]).count());
+            ++m_nDelivered;
+        }
+        m_delivered[s] = std::max(m_delivered[s], nUpTo);
+    }
+};
+
+CRoadEnd* g_pEnd = nullptr;
+HWND g_hHub = nullptr;
+
+LRESULT CALLBACK FeedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != ZN_WM_NOTIFY)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    alignas(int) BYTE record[ZN_NOTIFY_SIZE] = {};
+    int nKind = ZNS_Invalid;
+    if (ZNGetNotify(lParam, record, &nKind) && nKind != ZNS_Invalid && g_hHub != nullptr)
+        SendMessage(g_hHub, WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+    return 0;
+}
+
+LRESULT CALLBACK EndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ZUL_QUOTEDATA && static_cast<int>(wParam) == ZNS_SymbolTick && g_pEnd != nullptr
+        && lParam != 0)
+        g_pEnd->OnRecord(reinterpret_cast<const ZNSymbolNotify*>(lParam));
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+std::vector<CString> ListedCodes()
+{
+    CSimUniverse universe;
+    std::vector<CString> codes;
+    if (!universe.LoadDefault())
+        return codes;
+    for (const CSimInstrument& instrument : universe.m_instruments) {
+        if ((instrument.m_nKind == SIM_KIND_STOCK || instrument.m_nKind == SIM_KIND_ETF)
+            && ZNSimFindSymbol(instrument.m_strCode) >= 0)
+            codes.push_back(instrument.m_strCode);
+    }
+    return codes;
+}
+
+class CRoad {
+public:
+    BOOL Start(benchmark::State& state)
+    {
+        char folder[] = "/tmp/zul-quoteroad-XXXXXX";
+        if (mkdtemp(folder) == nullptr)
+            return Fail(state);
+        setenv("ZUL_HOME", folder, 1);
+        GetAppPaths()->Init(NULL);
+        if (!StartSimMarketHub(m_hubParent, m_hub))
+            return Fail(state);
+        g_pStockMgr = &m_hub;
+        g_hHub = m_hub.GetSafeHwnd();
+        WNDCLASS feed {};
+        feed.lpfnWndProc = FeedProc;
+        feed.lpszClassName = "ZulQuoteRoadFeed";
+        RegisterClass(&feed);
+        m_hFeed = CreateWindowEx(0, feed.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        if (m_hFeed == nullptr || !ZNSInit(m_hFeed, 1, "ZUL", "1", 3))
+            return Fail(state);
+        m_codes = ListedCodes();
+        if (m_codes.empty())
+            return Fail(state);
+        m_hub.GetTitleMgr()->AddNewTitle("T_ROAD", "road", 0, kTitle);
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 400, NULL, NULL);
+        for (int p = 0; p < kPanes; ++p) {
+            CString strCodes;
+            for (int r = 0; r < kRowsPerPane; ++r) {
+                const size_t nAt = static_cast<size_t>(p * kRowsPerPane + r) % m_codes.size();
+                strCodes += strCodes.IsEmpty() ? "" : ",";
+                strCodes += m_codes[nAt];
+            }
+            if (!OpenPane(strCodes))
+                return Fail(state);
+        }
+        m_end.m_index.reserve(m_codes.size());
+        for (size_t s = 0; s < m_codes.size(); ++s) {
+            m_end.m_index.emplace(m_codes[s].GetString(), static_cast<int>(s));
+            m_symbols.push_back(ZNSimFindSymbol(m_codes[s]));
+        }
+        WNDCLASS wc {};
+        wc.lpfnWndProc = EndProc;
+        wc.lpszClassName = "ZulQuoteRoadEnd";
+        RegisterClass(&wc);
+        m_hEnd = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        // Registered after the panes, so told last.
+        if (m_hEnd == nullptr || !m_hub.AddNotifyWnd(m_hEnd))
+            return Fail(state);
+        m_totals.assign(m_codes.size(), 0);
+        for (int s = 0; s < Symbols(); ++s)
+            m_totals[static_cast<size_t>(s)] = CurrentTotal(s);
+        PumpPending();
+        return TRUE;
+    }
+
+    void Run(benchmark::State& state, double dRate)
+    {
+        const LONGLONG nTicks = static_cast<LONGLONG>(dRate * kSeconds);
+        m_end.m_sent.assign(static_cast<size_t>(nTicks), Clock::time_point());
+        m_end.m_ticksOf.assign(m_codes.size(), {});
+        m_end.m_latencies.clear();
+        m_end.m_latencies.reserve(static_cast<size_t>(nTicks));
+        m_end.m_nDelivered = 0;
+        m_end.m_base = m_totals;
+        m_end.m_delivered.assign(m_codes.size(), 0);
+        for (LONGLONG i = 0; i < nTicks; ++i)
+            m_end.m_ticksOf[static_cast<size_t>(i % Symbols())].push_back(i);
+        std::vector<CSimEvent> events(static_cast<size_t>(nTicks));
+        for (LONGLONG i = 0; i < nTicks; ++i)
+            events[static_cast<size_t>(i)] = Tick(static_cast<int>(i % Symbols()));
+        g_pEnd = &m_end;
+        std::atomic<bool> bDone {false};
+        double dOffering = 0;
+        const DWORD dwMain = GetCurrentThreadId();
+        const double dCpu = ThreadSeconds();
+        const Clock::time_point start = Clock::now();
+        std::thread market([&] {
+            LONGLONG nNext = 0;
+            while (nNext < nTicks) {
+                const LONGLONG nDue = std::min(nTicks,
+                    static_cast<LONGLONG>(std::chrono::duration<double>(Clock::now() - start).count() * dRate) + 1);
+                for (; nNext < nDue; ++nNext) {
+                    m_end.m_sent[static_cast<size_t>(nNext)] = Clock::now();
+                    ZNSimInjectEvent(events[static_cast<size_t>(nNext)]);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+            dOffering = std::chrono::duration<double>(Clock::now() - start).count();
+            ZNSimSync();
+            for (int nWait = 0; nWait < 300 && !bDone; ++nWait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            PostThreadMessage(dwMain, kStopMessage, 0, 0);
+        });
+        MSG msg;
+        while (m_end.m_nDelivered < nTicks && GetMessage(&msg, nullptr, 0, 0) > 0 && msg.message != kStopMessage) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        const double dWall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double dMainCpu = ThreadSeconds() - dCpu;
+        bDone = true;
+        market.join();
+        DropPendingRecords();
+        g_pEnd = nullptr;
+        std::vector<double>& latencies = m_end.m_latencies;
+        std::sort(latencies.begin(), latencies.end());
+        if (!latencies.empty()) {
+            state.counters["p50_ms"] = latencies[latencies.size() / 2];
+            state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+        }
+        state.counters["main_cores"] = dWall > 0 ? dMainCpu / dWall : 0;
+        state.counters["delivered"] = static_cast<double>(m_end.m_nDelivered);
+        state.counters["undelivered"] = static_cast<double>(nTicks - m_end.m_nDelivered);
+        // How long the main thread went on after the last tick was put in.
+        state.counters["backlog_s"] = dWall - dOffering;
+        // Below the asked rate when putting ticks in had to wait for the library.
+        state.counters["offered_per_s"] = dOffering > 0 ? static_cast<double>(nTicks) / dOffering : 0;
+        state.counters["rows"] = kPanes * kRowsPerPane;
+        state.counters["shared_rows"] = std::max(0, kPanes * kRowsPerPane - Symbols());
+    }
+
+private:
+    BOOL Fail(benchmark::State& state)
+    {
+        state.SkipWithError("the road did not start");
+        return FALSE;
+    }
+
+    int Symbols() const { return static_cast<int>(m_codes.size()); }
+
+    // What the library still posts after a run is fetched and left, so the
+    // next run starts on an empty queue.
+    void DropPendingRecords()
+    {
+        MSG msg;
+        BYTE record[ZN_NOTIFY_SIZE];
+        while (PeekMessage(&msg, m_hFeed, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE))
+            ZNGetNotify(msg.lParam, record, nullptr);
+    }
+
+    BOOL OpenPane(const CString& strCodes)
+    {
+        auto* pPane = new CBenchQuotePane;
+        pPane->m_data.m_strTitleListID = "T_ROAD";
+        pPane->m_data.m_nRow = 1;
+        pPane->m_data.m_nColumn = 1;
+        pPane->m_data.m_nBkCue = 1;
+        CListID id;
+        id.SetData(5, strCodes, 0);
+        pPane->m_data.SetListID(id);
+        if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 860, 120), &m_parent,
+                static_cast<UINT>(100 + m_panes.size())))
+            return FALSE;
+        pPane->InitialUpdate();
+        pPane->SetPaneActive(TRUE);
+        // Just tall enough for the ten rows.
+        for (int cy = 120; cy < 400 && pPane->GetRowsPerTile() < kRowsPerPane; cy += 4)
+            pPane->SetWindowPos(NULL, 0, 0, 860, cy, SWP_NOMOVE | SWP_NOZORDER);
+        m_panes.push_back(pPane);
+        return pPane->GetRowsPerTile() >= kRowsPerPane;
+    }
+
+    // The symbol's total volume as the hub's keys hold it, so that the
+    // measured ticks number on from it.
+    LONGLONG CurrentTotal(int nSymbol)
+    {
+        for (CBenchQuotePane* pPane : m_panes) {
+            if (CStockKey* pKey = pPane->GetRowKey(m_codes[static_cast<size_t>(nSymbol)]))
+                return std::max<LONGLONG>(pKey->GetField(52), 0);
+        }
+        return 0;
+    }
+
+    // Each tick adds a lot and moves the price, so cells and cues change.
+    CSimEvent Tick(int nSymbol)
+    {
+        return SimTradeTick(m_symbols[static_cast<size_t>(nSymbol)], kStart, ++m_totals[static_cast<size_t>(nSymbol)]);
+    }
+
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    CWnd m_parent;
+    std::vector<CBenchQuotePane*> m_panes;
+    std::vector<CString> m_codes;
+    std::vector<int> m_symbols;
+    std::vector<LONGLONG> m_totals;
+    HWND m_hFeed = nullptr;
+    HWND m_hEnd = nullptr;
+    CRoadEnd m_end;
+};
+
+void BM_QuoteRoad(benchmark::State& state)
+{
+    // Kept to the end of the process: the window system is gone before
+    // static destructors would run.
+    static CRoad* pRoad = new CRoad;
+    static const BOOL bStarted = pRoad->Start(state);
+    if (!bStarted)
+        return;
+    for (auto _ : state)
+        pRoad->Run(state, static_cast<double>(state.range(0)));
+}
+
+BENCHMARK(BM_QuoteRoad)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "quotedata/QuoteCellMarks.h"
+
+#include "app/util/SysParam.h"
+#include "outside/muUtil/ExchAuthUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTradeSideKind = 228;
+
+BOOL ShowsSimulated()
+{
+    CSysParam* pParam = GetSysParam();
+    return pParam != NULL && pParam->GetShowSimQuote();
+}
+
+BOOL IsFlagged(int nFlag)
+{
+    return nFlag == '1' || nFlag == '2';
+}
+
+// The mark whose width the area takes.
+CString MeasuredMark(const CPriceMarkArgs& a, BOOL bEod, BOOL bDelay, BOOL bClosed)
+{
+    if (a.bMarkFlag && (a.nState == '4' || a.nState == '6' || a.nState == '8') && a.nFieldKind != kTradeSideKind)
+        return "*";
+    if (a.bMarkFlag && (a.nState == '5' || a.nState == '9'))
+        return "#";
+    if (bEod)
+        return "e";
+    if (bDelay)
+        return "d";
+    if (bClosed)
+        return "c";
+    return a.nFieldKind != kTradeSideKind || !IsFlagged(a.nFlag) ? "s" : "*";
+}
+
+void DrawTriangle(CDC* pDC, const CRect& rect, COLORREF cr, BOOL bUp)
+{
+    const int nHalf = std::max(rect.Width() / 2, 1);
+    const int nHeight = std::min(nHalf + 1, std::max(rect.Height(), 1));
+    const int yTop = rect.top + (rect.Height() - nHeight) / 2;
+    for (int i = 0; i < nHeight; ++i) {
+        const int nRow = bUp ? i : nHeight - 1 - i;
+        const int nSpan = nHalf * i / std::max(nHeight - 1, 1);
+        pDC->FillSolidRect(rect.left + nHalf - nSpan, yTop + nRow, 2 * nSpan + 1, 1, cr);
+    }
+}
+
+} // namespace
+
+CRect DrawPriceMark(const CPriceMarkArgs& a)
+{
+    CDC* pDC = a.pDC;
+    if (pDC == NULL)
+        return a.rect;
+    CFont* pOld = a.pFont != NULL ? pDC->SelectObject(a.pFont) : NULL;
+    const BOOL bEod = CExchAuthUtil::IsEOD(a.nExchID, a.nAuth);
+    const BOOL bDelay = !bEod && CExchAuthUtil::IsDelay(a.nExchID, a.nAuth).first;
+    const BOOL bClosed = !bEod && !bDelay && CExchAuthUtil::IsTWClose(a.nExchID, a.nAuth);
+    const int nMark = pDC->GetTextExtent(MeasuredMark(a, bEod, bDelay, bClosed)).cx;
+    CRect rc = a.rect;
+    rc.right -= 1;
+    CRect rcMark(rc.right - nMark, rc.top, rc.right, rc.bottom);
+    if (rcMark.left < rc.left) {
+        if (pOld != NULL)
+            pDC->SelectObject(pOld);
+        return a.rect;
+    }
+    rc.right = rcMark.left;
+    const COLORREF crOldText = pDC->GetTextColor();
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    auto text = [&](LPCTSTR lpszMark, COLORREF cr) {
+        pDC->SetTextColor(cr);
+        pDC->DrawText(lpszMark, &rcMark, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        pDC->SetTextColor(crOldText);
+    };
+    const BOOL bSimulated = a.nState == '6' || a.nState == '3';
+    if (bEod) {
+        text("e", a.crEndOfDay);
+    } else if (bDelay) {
+        text("d", a.crDelayed);
+    } else if (bClosed) {
+        text("c", a.crClosed);
+    } else if (a.bMarkFlag && a.nFieldKind != kTradeSideKind
+               && (a.nState == '4' || a.nState == '7' || a.nState == '8' || (bSimulated && ShowsSimulated()))) {
+        text("*", a.crStar);
+    } else if (a.nFieldKind == kTradeSideKind && IsFlagged(a.nFlag)) {
+        text("*", a.crStar);
+    } else if (a.nState == '1') {
+        text("s", a.crNormal);
+    } else if (a.nState == '2') {
+        text("!", a.crWarning);
+    } else if (a.nState != '5' && a.nState != '9' && a.nComparePrice > 0) {
+        const int nDigit = pDC->GetTextExtent("8").cy;
+        CRect rcArrow(rcMark.left, rcMark.top + (rcMark.Height() - nDigit) / 2, rcMark.right,
+            rcMark.top + (rcMark.Height() + nDigit) / 2);
+        if (a.nPrice == a.nComparePrice)
+            pDC->FillSolidRect(rcArrow.left, rcArrow.CenterPoint().y, rcArrow.Width(), 1, a.crNormal);
+        else
+            DrawTriangle(pDC, rcArrow, a.nPrice > a.nComparePrice ? a.crUp : a.crDown, a.nPrice > a.nComparePrice);
+    } else if (a.bMarkFlag && (a.nState == '5' || a.nState == '9')) {
+        text("#", a.crStar);
+    }
+    pDC->SetBkMode(nOldMode);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+    return rc;
+}

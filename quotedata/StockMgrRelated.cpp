@@ -1,0 +1,54 @@
+// The hub's related-symbol lists: what the quote server named as related to a
+// symbol, handed out as stock lists of their own.
+#include "quotedata/StockMgr.h"
+
+#include "outside/muStock/StockAttr.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockListEntry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kFirstRelation = 1;
+constexpr int kLastRelation = 7;
+
+// A list filled from codes rather than from the symbol-list store.
+class CRelatedList : public CStockList {
+public:
+    void Append(const CString& strCode)
+    {
+        auto* pEntry = new CStockListEntry;
+        const size_t nLength = std::min(static_cast<size_t>(strCode.GetLength()), sizeof(pEntry->m_info.m_szCode) - 1);
+        memcpy(pEntry->m_info.m_szCode, strCode.GetString(), nLength);
+        pEntry->m_info.m_szCode[nLength] = '\0';
+        AppendEntry(pEntry);
+    }
+};
+
+} // namespace
+
+void CStockMgr::SetRelatedSymbols(const CString& strSymbol, int nRelation, const std::vector<CString>& symbols)
+{
+    if (symbols.empty())
+        m_mapRelated.erase({strSymbol, nRelation});
+    else
+        m_mapRelated[{strSymbol, nRelation}] = symbols;
+}
+
+BOOL CStockMgr::CreateRelatedList(CStockAttr* pAttr, int nRelation, CStockList** ppList)
+{
+    CString strSymbol;
+    if (ppList == NULL || pAttr == NULL || nRelation < kFirstRelation || nRelation > kLastRelation
+        || pAttr->GetID(strSymbol, 0) == 0)
+        return FALSE;
+    auto it = m_mapRelated.find({strSymbol, nRelation});
+    if (it == m_mapRelated.end())
+        return FALSE;
+    auto* pList = new CRelatedList;
+    for (const CString& strCode : it->second)
+        pList->Append(strCode);
+    *ppList = pList;
+    return TRUE;
+}
