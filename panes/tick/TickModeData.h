@@ -72,6 +72,10 @@ public:
     void SetVolume(int nVolume) { m_nVolume = nVolume; }
     int GetVolumeScale() const { return m_nVolumeScale; }
     int GetLineWidth() const { return m_nLineWidth; }
+    void SetLineWidth(int nWidth) { m_nLineWidth = nWidth; }
+    // 2 colours the chart's line by direction.
+    int GetLineColor() const { return m_nLineColor; }
+    void SetLineColor(int nColor) { m_nLineColor = nColor; }
     BOOL GetShowAlertPrice() const { return m_bShowAlertPrice; }
     void SetShowAlertPrice(BOOL bShow) { m_bShowAlertPrice = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
@@ -100,6 +104,7 @@ private:
     int m_nVolume = 2;
     int m_nVolumeScale = 1;
     int m_nLineWidth = 2;
+    int m_nLineColor = 1;
     int m_bShowAlertPrice = 0;
     CString m_strSymbol;
     CListID m_watchListID;

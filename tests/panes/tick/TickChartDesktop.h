@@ -88,8 +88,11 @@ protected:
             return nullptr;
         m_pChartPane = pPane;
         auto* pChart = dynamic_cast<CTestTickChart*>(pPane->GetChild(0));
-        if (pChart != nullptr)
+        if (pChart != nullptr) {
             pChart->SetSessions({{9 * 3600, 13 * 3600 + 1800}});
+            // The window scaled the key's day when it was shown: the engine starts afresh.
+            pChart->ResetChartState(TRUE);
+        }
         return pChart;
     }
     // Pumps until the chart's worker has handed its run over.
