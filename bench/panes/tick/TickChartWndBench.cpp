@@ -1,16 +1,15 @@
 // The chart window's answer to a trade of its symbol on a day of 20,000
 // trades and 270 minutes at 1280 x 600: the notice handled, the strip it
-// repaints, the whole chart, and a live trade of the simulated market from
-// the library's notice to the screen; against the floor of filling the
-// client area once.
+// repaints, the whole chart, and the way from the notice to the screen;
+// against the floor of filling the client area once.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
-#include "app/util/ColorSet.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickChartWnd.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickPaneWnd.h"
+#include "tests/panes/tick/TableTickChart.h"
 
 #include "bench/SimMarketHub.h"
 
@@ -28,82 +27,18 @@ const int k0900 = 9 * 3600;
 const int kWidth = 1280;
 const int kHeight = 600;
 
-struct CMinute {
-    int nTime;
-    int nOpen;
-    int nHigh;
-    int nLow;
-    int nClose;
-    int nVolume;
-};
-
-// A chart whose minutes and trades are tables, with colours of its own.
-class CBenchChartWnd : public CTickChartWnd {
-    DECLARE_DYNCREATE(CBenchChartWnd)
-public:
-    int GetTickCurrentIndex(CStockKey* pKey, int nTickKind) override
-    {
-        if (pKey == NULL)
-            return 0;
-        return nTickKind == 50 ? static_cast<int>(m_minutes.size())
-            : nTickKind == 1   ? static_cast<int>(m_trades.size())
-                               : 0;
+// A day of trades spread evenly over its minutes, within a tenth of the
+// reference price, which keeps them inside the day's limits.
+void FillDay(CTableTickChart* pChart, int nBase)
+{
+    pChart->UseOwnColors();
+    pChart->m_trades.clear();
+    pChart->m_minutes.clear();
+    for (int i = 0; i < kDayTrades; ++i) {
+        const int t = k0900 + 1 + static_cast<int>(static_cast<long long>(i) * (kDayMinutes * 60 - 2) / kDayTrades);
+        pChart->AddTrade(t, nBase + ((i * 37) % 21 - 10) * nBase / 200, 1 + i % 9);
     }
-    int GetTickField(CStockKey*, int nTickKind, int nIndex, int nFieldID) override
-    {
-        if (nTickKind == 1) {
-            if (nIndex < 0 || nIndex >= static_cast<int>(m_trades.size()))
-                return MU_NOVALUE;
-            const CMinute& t = m_trades[static_cast<size_t>(nIndex)];
-            return nFieldID == 47 ? t.nTime : nFieldID == 48 ? t.nClose : nFieldID == 51 ? t.nVolume : MU_NOVALUE;
-        }
-        if (nTickKind != 50 || nIndex < 0 || nIndex >= static_cast<int>(m_minutes.size()))
-            return MU_NOVALUE;
-        const CMinute& m = m_minutes[static_cast<size_t>(nIndex)];
-        switch (nFieldID) {
-        case 47: return m.nTime;
-        case 511: return m.nOpen;
-        case 512: return m.nHigh;
-        case 513: return m.nLow;
-        case 514: return m.nClose;
-        case 515: return m.nVolume;
-        default: return MU_NOVALUE;
-        }
-    }
-    int GetMaxMonitorWidth() override { return 1920; }
-
-    void Fill()
-    {
-        m_colors.SelectStyle(0);
-        m_pColorSet = &m_colors;
-        m_trades.clear();
-        m_minutes.clear();
-        for (int i = 0; i < kDayTrades; ++i) {
-            const int t = k0900 + 1 + static_cast<int>(static_cast<long long>(i) * (kDayMinutes * 60 - 2) / kDayTrades);
-            AddTrade(t, 60000 + (i * 37) % 400 * 5, 1 + i % 9);
-        }
-    }
-    void AddTrade(int t, int nPrice, int nVolume)
-    {
-        m_trades.push_back({t, nPrice, nPrice, nPrice, nPrice, nVolume});
-        const int nMinute = t - t % 60;
-        if (m_minutes.empty() || m_minutes.back().nTime != nMinute) {
-            m_minutes.push_back({nMinute, nPrice, nPrice, nPrice, nPrice, nVolume});
-            return;
-        }
-        CMinute& m = m_minutes.back();
-        m.nHigh = std::max(m.nHigh, nPrice);
-        m.nLow = std::min(m.nLow, nPrice);
-        m.nClose = nPrice;
-        m.nVolume += nVolume;
-    }
-
-    std::vector<CMinute> m_trades;
-    std::vector<CMinute> m_minutes;
-    CColorSet m_colors;
-};
-
-IMPLEMENT_DYNCREATE(CBenchChartWnd, CTickChartWnd)
+}
 
 class CBenchChartPane : public CTickPaneWnd {
 public:
@@ -111,7 +46,7 @@ public:
     CRuntimeClass* GetChildClass(int nIndex) override
     {
         if (nIndex == TICK_KIND_TICKCHARTWND)
-            return RUNTIME_CLASS(CBenchChartWnd);
+            return RUNTIME_CLASS(CTableTickChart);
         CRuntimeClass* pClass = CTickPaneWnd::GetChildClass(nIndex);
         return pClass == NULL ? RUNTIME_CLASS(CTickChildWnd) : pClass;
     }
@@ -150,13 +85,13 @@ struct CChartFixture {
             return;
         m_pPane->InitialUpdate();
         PumpQueued();
-        m_pChart = dynamic_cast<CBenchChartWnd*>(m_pPane->GetChild(0));
+        m_pChart = dynamic_cast<CTableTickChart*>(m_pPane->GetChild(0));
         if (m_pChart == nullptr || m_pPane->GetStockKey() == nullptr)
             return;
         m_pChart->MoveWindow(0, 0, kWidth, kHeight);
-        m_pChart->Fill();
+        m_nBase = m_pPane->GetStockKey()->GetField(MU_FIELD_REF);
+        FillDay(m_pChart, m_nBase);
         m_pChart->OnSymbolChange();
-        m_pChart->SetSessions({{k0900, k0900 + kDayMinutes * 60}});
         m_pChart->RecalcAll(NULL, m_pPane->GetStockKey(), TRUE, 0);
         PumpQueued();
         memset(&m_record, 0, sizeof(m_record));
@@ -189,12 +124,13 @@ struct CChartFixture {
     }
 
     BOOL m_bReady = FALSE;
+    int m_nBase = 0;
     HMODULE m_hPack = NULL;
     CWnd m_hubParent;
     CStockMgr m_hub;
     CWnd m_parent;
     CBenchChartPane* m_pPane = nullptr;
-    CBenchChartWnd* m_pChart = nullptr;
+    CTableTickChart* m_pChart = nullptr;
     ZNSymbolNotify m_record;
 };
 
@@ -230,14 +166,16 @@ void BM_TradeNotice(benchmark::State& state)
     CChartFixture* pFixture = CChartFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CBenchChartWnd* pChart = pFixture->m_pChart;
-    const size_t nDay = pChart->m_trades.size();
+    CTableTickChart* pChart = pFixture->m_pChart;
+    const std::vector<CTestMinute> trades = pChart->m_trades;
+    const std::vector<CTestMinute> minutes = pChart->m_minutes;
     int i = 0;
     for (auto _ : state) {
-        pChart->AddTrade(k0900 + kDayMinutes * 60 - 2, 60000 + (i++ % 7) * 5, 1);
+        pChart->AddTrade(k0900 + kDayMinutes * 60 - 2, pFixture->m_nBase + (i++ % 7) * pFixture->m_nBase / 200, 1);
         pChart->OnZNDataNotify(5, &pFixture->m_record, TRUE);
     }
-    pChart->m_trades.resize(nDay);
+    pChart->m_trades = trades;
+    pChart->m_minutes = minutes;
     pChart->ValidateRect(NULL);
 }
 BENCHMARK(BM_TradeNotice);
@@ -248,8 +186,8 @@ void BM_StripRepaint(benchmark::State& state)
     CChartFixture* pFixture = CChartFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CBenchChartWnd* pChart = pFixture->m_pChart;
-    pChart->AddTrade(k0900 + kDayMinutes * 60 - 2, 60005, 1);
+    CTableTickChart* pChart = pFixture->m_pChart;
+    pChart->AddTrade(k0900 + kDayMinutes * 60 - 2, pFixture->m_nBase, 1);
     pChart->OnZNDataNotify(5, &pFixture->m_record, TRUE);
     CRect rcStrip;
     if (!::GetUpdateRect(pChart->GetSafeHwnd(), &rcStrip, FALSE) || rcStrip.IsRectEmpty()) {
@@ -280,32 +218,28 @@ void BM_FullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint);
 
-// A live trade: the library's notice (0x464), the hub, the pane, the chart's
-// strip and its paint to the screen.
-void BM_TradeToScreen(benchmark::State& state)
+// A trade from the pane's notice to the screen copy: the notice handled, the
+// strip invalidated and painted through the pane's buffer. The quote hub's
+// own hand-over is not in it: a pane outside a main window is not fed.
+void BM_NoticeToScreen(benchmark::State& state)
 {
     CChartFixture* pFixture = CChartFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CBenchChartWnd* pChart = pFixture->m_pChart;
-    CStockKey* pKey = pFixture->m_pPane->GetStockKey();
-    const size_t nDay = pChart->m_trades.size();
+    CTableTickChart* pChart = pFixture->m_pChart;
+    const std::vector<CTestMinute> trades = pChart->m_trades;
+    const std::vector<CTestMinute> minutes = pChart->m_minutes;
+    const int nPaints = pChart->m_nPaints;
     int i = 0;
     for (auto _ : state) {
-        CSimEvent event;
-        event.m_nKind = SIM_EVENT_TICK;
-        event.m_nSymbol = ZNSimFindSymbol("2330.TW");
-        event.m_nTime = SimUtcMillis(20240614, (10 * 3600 + 1) * 1000LL + i);
-        event.m_nPrice = pKey->GetField(MU_FIELD_LAST);
-        event.m_nVolume = 1;
-        event.m_nTotalVolume = pKey->GetField(MU_FIELD_TOTALVOL) + 1;
-        ZNSimInjectEvent(event);
-        ZNSimSync();
-        pChart->AddTrade(k0900 + kDayMinutes * 60 - 2, 60000 + (i++ % 7) * 5, 1);
-        PumpQueued();
+        pChart->AddTrade(k0900 + kDayMinutes * 60 - 2, pFixture->m_nBase + (i++ % 7) * pFixture->m_nBase / 200, 1);
+        pChart->OnZNDataNotify(5, &pFixture->m_record, TRUE);
+        pChart->UpdateWindow();
     }
-    pChart->m_trades.resize(nDay);
+    state.counters["paints"] = benchmark::Counter(pChart->m_nPaints - nPaints, benchmark::Counter::kAvgIterations);
+    pChart->m_trades = trades;
+    pChart->m_minutes = minutes;
 }
-BENCHMARK(BM_TradeToScreen);
+BENCHMARK(BM_NoticeToScreen);
 
 } // namespace
