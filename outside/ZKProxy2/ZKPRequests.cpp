@@ -33,6 +33,7 @@ const CMULog s_log;
 const int s_nMarketAccount = 1;
 const int s_nSubCASignCheck = 8;
 const int s_nMarketCross = 6;
+const int s_nMarketStock = 2;
 const int s_nSubNamedPage = 3;
 
 const char s_szRefusedCode[] = "101";
@@ -354,7 +355,7 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
 
 // What the trading server tells the terminal of an order it took: the
 // order changed, so the views of its account look it up (0x496 kind 4), and
-// its report goes out on the account's message channel.
+// a securities order's report goes out on the account's message channel.
 void NotifyOrderTaken(CZKTSRequest& request, int nMarket, const CStringArray& row, CZKTSResult* pResult)
 {
     CStringArray fields;
@@ -378,6 +379,8 @@ void NotifyOrderTaken(CZKTSRequest& request, int nMarket, const CStringArray& ro
     ZKPPutInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET, nMarket);
     ZKPPutText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE, orderID);
     ZKPPostNotify(ZK_NOTIFY_ORDERS, record);
+    if (nMarket != s_nMarketStock)
+        return;
     CString report = StockReport(accounts[0], row, orderNo.IsEmpty() ? orderID : orderNo);
     if (!report.IsEmpty())
         CZKMsgChannel::Get().PostReport(report);

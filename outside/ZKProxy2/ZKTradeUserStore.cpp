@@ -86,6 +86,9 @@ CZKTradeUserStore::Outcome CZKTradeUserStore::Verify(LPCTSTR lpszTSID, LPCTSTR l
         account.m_tradeID = lpszID;
         account.m_tradeKey = IsValidText(lpszBranch) ? lpszBranch : "";
         user.m_accounts.push_back(account);
+        account.m_nKind = ZKP_ACCKIND_FUTOPT;
+        account.m_tradeID = std::string("F") + lpszID;
+        user.m_accounts.push_back(account);
         if (!SetPassword(user, lpszPassword)) {
             m_strLastError = "The trade identity could not be created.";
             return StoreError;

@@ -2,8 +2,8 @@
 // login id a salted PBKDF2-HMAC-SHA256 digest of the trade password (never
 // the password) and the accounts a login gives. The file is readable by its
 // owner only and saved whole. A service without any identity yet takes the
-// first login's id and password as its first identity, with one securities
-// account.
+// first login's id and password as its first identity, with a securities
+// account of that id and a futures and options account of "F" and the id.
 #pragma once
 
 #include "outside/muUtil/PasswordDigest.h"

@@ -174,6 +174,13 @@ int CStockKey::GetField(int nFieldID) const
 {
     if (nFieldID < 1 || nFieldID > MU_FIELD_MAX)
         return MU_NOVALUE;
+    // The quote mark's state (872) and flag (826) are the trading state's.
+    const int nMarkState = 872;
+    const int nMarkFlag = 826;
+    if (nFieldID == nMarkState)
+        nFieldID = MU_FIELD_STATE;
+    else if (nFieldID == nMarkFlag)
+        nFieldID = MU_FIELD_FLAG;
     return m_fields[static_cast<size_t>(nFieldID)];
 }
 

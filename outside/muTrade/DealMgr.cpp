@@ -17,8 +17,8 @@ const CMULog s_log;
 
 std::atomic<HINSTANCE> s_hRcInstance { NULL };
 
-// The connector's securities market and its new-order sub-command.
-const int s_nStockMarket = 2;
+// The connector's new-order sub-command, in the securities market
+// (MUT_MARKET_STOCK) and the futures and options one (MUT_MARKET_FUTOPT).
 const int s_nNewOrder = 1;
 
 CString SideNumber(char cSide)
@@ -38,6 +38,46 @@ CString PriceText(double dPrice)
     text.TrimRight('0');
     text.TrimRight('.');
     return text;
+}
+
+// The futures and options position effect: opening, closing, else the
+// service decides.
+CString OffsetNumber(int nOrderKind)
+{
+    return nOrderKind == 5 ? "0" : nOrderKind == 6 ? "1" : "2";
+}
+
+// The cells of a new securities order.
+void StockRow(const COrder& order, CStringArray& row)
+{
+    int nUnit = order.GetVolUnit();
+    BOOL bLots = order.GetTradeType() == 0 || order.GetTradeType() == 2;
+    CString quantity;
+    quantity.Format("%d", bLots && nUnit > 0 ? order.GetQuantity() / nUnit : order.GetQuantity());
+    CString tradeType, orderType, priceType;
+    tradeType.Format("%d", order.GetTradeType());
+    orderType.Format("%d", order.GetOrderType());
+    priceType.Format("%d", order.GetPriceType());
+    for (const CString& cell : { order.GetAccount(), tradeType, orderType, SideNumber(order.GetSide()),
+             order.GetSymbol(), quantity, priceType, PriceText(order.GetPrice()), order.GetName(),
+             order.GetClientID(), CString(), CString(), TimeInForceNumber(order.GetTimeInForce()) })
+        row.Add(cell);
+}
+
+// The cells of a new futures or options order: product type (0 futures,
+// 1 options), contract, side, price type, price, contracts, offset,
+// condition, the second leg and its side, an empty cell, the client id.
+void FutOptRow(const COrder& order, CStringArray& row)
+{
+    CString quantity, priceType;
+    quantity.Format("%d", order.GetQuantity());
+    priceType.Format("%d", order.GetPriceType());
+    CString productType = order.GetProductKind() == 6 ? "1" : "0";
+    for (const CString& cell : { order.GetAccount(), productType, order.GetSymbol(), SideNumber(order.GetSide()),
+             priceType, PriceText(order.GetPrice()), quantity, OffsetNumber(order.GetOrderKind()),
+             TimeInForceNumber(order.GetTimeInForce()), order.m_strSymbol2, SideNumber(order.m_cSide2), CString(),
+             order.GetClientID() })
+        row.Add(cell);
 }
 
 BOOL FindAccount(ITSObject* pObject, const CString& tradeID, ZKP_ACCOUNT_INFO& found)
@@ -257,8 +297,10 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd*)
     BOOL bAll = !orders.IsEmpty();
     for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
         COrder* pOrder = static_cast<COrder*>(orders[i]);
-        if (pOrder == NULL || COrderUtil::Transform(pOrder->GetProductKind()) != MUT_MARKET_STOCK) {
-            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() order %d is no securities order", static_cast<int>(i));
+        int nMarket = pOrder == NULL ? 0 : COrderUtil::Transform(pOrder->GetProductKind());
+        if (nMarket != MUT_MARKET_STOCK && nMarket != MUT_MARKET_FUTOPT) {
+            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() order %d is no securities, futures or options order",
+                static_cast<int>(i));
             bAll = FALSE;
             continue;
         }
@@ -274,23 +316,15 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd*)
             clientID.Format("Z%07d", m_nNextClientID++);
             pOrder->SetClientID(clientID);
         }
-        int nUnit = pOrder->GetVolUnit();
-        BOOL bLots = pOrder->GetTradeType() == 0 || pOrder->GetTradeType() == 2;
-        CString quantity;
-        quantity.Format("%d", bLots && nUnit > 0 ? pOrder->GetQuantity() / nUnit : pOrder->GetQuantity());
-        CString tradeType, orderType, priceType;
-        tradeType.Format("%d", pOrder->GetTradeType());
-        orderType.Format("%d", pOrder->GetOrderType());
-        priceType.Format("%d", pOrder->GetPriceType());
         CStringArray row;
-        for (const CString& cell : { pOrder->GetAccount(), tradeType, orderType, SideNumber(pOrder->GetSide()),
-                 pOrder->GetSymbol(), quantity, priceType, PriceText(pOrder->GetPrice()), pOrder->GetName(),
-                 pOrder->GetClientID(), CString(), CString(), TimeInForceNumber(pOrder->GetTimeInForce()) })
-            row.Add(cell);
+        if (nMarket == MUT_MARKET_STOCK)
+            StockRow(*pOrder, row);
+        else
+            FutOptRow(*pOrder, row);
 
         CTSPtr<ITSRequest> request;
         CTSPtr<ITSResult> result;
-        if (ZKPRequest_Order(object.Get(), &request, s_nStockMarket, s_nNewOrder, row) == 0
+        if (ZKPRequest_Order(object.Get(), &request, nMarket, s_nNewOrder, row) == 0
             || request->SetAccountInfo(&account) < 0 || !HandleRequest(request.Get(), &result, 1, 0)) {
             pOrder->SetReply(ZKP_ERROR_FAILED, "The order could not be sent.");
             bAll = FALSE;

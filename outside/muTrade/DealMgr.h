@@ -94,7 +94,8 @@ public:
     // Sends orders (COrder*) of kind nKind (0 new orders) on the calling
     // thread, each for its service (the active one when it names none) and
     // account; each order receives its reply. *pCount is the number
-    // accepted; TRUE when all were. New securities orders only.
+    // accepted; TRUE when all were. New securities, futures and options
+    // orders only.
     BOOL SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd* pParent);
 
     // FALSE, leaving the defaults, for a service the proxy does not offer.

@@ -8,7 +8,9 @@
 #include "panes/tick/TickChildWnd.h"
 
 #include <atomic>
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CFontRef;
@@ -57,6 +59,41 @@ public:
     CUIntArray m_arrEnd;
     CTickChartWnd* m_pWnd;
     CWinThread* m_pThread;
+};
+
+// Where each series of the chart may resume drawing instead of starting over.
+struct RedrawAnchor {
+    int nFirst = -1; // the bucket to resume at; -1 none
+    int nX = 0; // its x
+    int nLast = -1; // the last bucket drawn
+};
+
+struct RedrawAnchors {
+    enum { MinPrice, SecsPrice, Volume, OddPrice, Indicator, Average, Extra1, Extra2, Extra3, Count };
+    RedrawAnchor m_series[Count];
+    std::pair<int, int> m_twoPair[2] {{-1, static_cast<int>(0x80000000)}, {0, 0}};
+    std::pair<int, int> m_lonePair {-1, 0};
+    // Per compare key: the resume point and the last drawn, in two sets.
+    std::vector<std::pair<int, int>> m_benchFirst[2];
+    std::vector<int> m_benchLast[2];
+
+    // Every entry back to "nothing drawn"; the compare sets keep their lengths.
+    void Reset();
+    // The first compare set sized for nKeys keys, none drawn.
+    void SizeBench(int nKeys);
+};
+
+class CTickStatSeries;
+
+// How the chart maps prices to y in a price rectangle.
+struct TickPriceMapping {
+    CRect rcUpper;
+    CRect rcLower;
+    int nHigh = 0;
+    int nLow = 0;
+    int nBase = 0;
+    BOOL bSingle = FALSE;
+    int ToY(int nPrice) const;
 };
 
 class CTickChartWnd : public CTickChildWnd {
@@ -211,6 +248,8 @@ public:
     // (0 for unused), and the widths of their columns.
     virtual BOOL CalcPriceLabels(CDC* pDC);
     virtual BOOL CalcPriceLabelWidth(CDC* pDC);
+    // Both of the above on one measuring DC (pDC, else the screen's).
+    BOOL CalcPriceLabelsAndWidth(CDC* pDC);
     virtual BOOL CalcVolumeLabels(CDC* pDC);
     void CalcVolumeLabelWidth(CDC* pDC);
     int GetPriceLabel(int i) const { return i >= 0 && i < 10 ? m_nPriceLabel[i] : MU_NOVALUE; }
@@ -232,11 +271,10 @@ public:
     // The price panel and how prices map onto it for a range value.
     BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRect* pUpper, CRect* pLower, int* pMax,
         int* pMin, BOOL* pLinear);
+    // The same at the axis's own range value, with the base price the lines start from.
+    BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
     static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
-    // Benchmarks overlaid on the price chart: the keys the window keeps for them.
-    BOOL IsBenchmarkShown();
-    int GetBenchmarkSet();
-    void SetCompareKeys(const std::vector<CStockKey*>& keys) { m_arrCompareKeys = keys; }
+    // A benchmark's price on this symbol's scale, by the compare list in use.
     int ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
 
     // Drawing-tool host: the chart and its sub-charts; tool points are not
@@ -259,6 +297,151 @@ public:
         int* pLast, int* pEnd, int* pIndex);
     BOOL FindTickAtTime(CStockKey* pKey, int left, int top, int right, int bottom, int x, int nTime, int* pIndex);
     BOOL LimitRangeToSession(CStockKey* pKey, int* pLo, int* pHi, int nSession);
+    // The chart window: what the pane drives it with, its data notices, its
+    // settings, axis values, paint pipeline and series.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    int GetWndType() override;
+    BOOL IsCursorInWindow() override;
+    void OnWindowStatus(BOOL bActive) override;
+    void OnSymbolChange() override;
+    void OnRefresh() override;
+    void OnChangeFontSize() override;
+    void OnZNDataNotify(int nKind, void* pData, BOOL bRelevant) override;
+    void Print(CDC* pDC, int nScale) override;
+    void OnChangeChartSetting();
+    void OnChangeBenchmark();
+    void OnChangeIndicator();
+
+    BOOL ResetChartState(BOOL bAll);
+    virtual BOOL ResetVolumeMax();
+    BOOL ResetIndicatorRange();
+    BOOL ResetDrawExtents();
+    BOOL ResetLastValues();
+    const RedrawAnchors& GetRedrawAnchors() const { return m_redrawAnchors; }
+    RedrawAnchors& GetRedrawAnchors() { return m_redrawAnchors; }
+    int GetPointWidth() const { return m_nPointWidth; }
+    int GetDayHigh() const { return m_nDayHigh; }
+    int GetDayLow() const { return m_nDayLow; }
+
+    // Data notifications.
+    virtual BOOL OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, CRect* prcVolume, BOOL bRelevant);
+    BOOL OnIndicatorNotify(int nKind, void* pData, CRect* prc, BOOL bRelevant);
+    BOOL OnBenchDataNotify(CStockKey* pBench, int nKind, void* pData, CRect* prc, BOOL bRelevant);
+    virtual BOOL IsNotifyForMe(CStockKey* pKey, int nKind, void* pData);
+    BOOL IsNotifyForKey(CStockKey* pKey, int nKind, void* pData);
+    BOOL IsNotifyForBench(CStockKey* pKey, int nKind, void* pData);
+    // The record's symbol is the key's id or read id, in any case.
+    static BOOL NamesKey(CStockKey* pKey, const void* pData, int nReadFlag);
+    BOOL OnTradeTimeNotify(CStockKey* pKey, CRect* prcSecs, CRect* prcPrice, CRect* prcVol, BOOL* pbChanged);
+    virtual BOOL OnQuoteReload(CStockKey* pKey, CRect* prc);
+    virtual BOOL OnTickReload(CStockKey* pKey, CRect* prc);
+    virtual BOOL CheckTradeStateChange(CStockKey* pKey, CRect* prc);
+    BOOL OnSessionChange(CStockKey* pKey, CRect* prc);
+
+    // Chart mode, series and compare symbols.
+    BOOL UpdateDrawSecs(CStockKey* pKey, CTickModeData* pData);
+    BOOL IsSecsSymbol(CStockKey* pKey);
+    BOOL UpdateVolumeMode(CStockKey* pKey, CTickModeData* pData);
+    static BOOL HasVolumeData(CStockAttr* pAttr);
+    virtual BOOL UpdateShowIndicator(CStockKey* pKey, CTickModeData* pData);
+    static BOOL CanShowIndicator(CStockAttr* pAttr);
+    BOOL LoadSecsTimes(CStockKey* pKey);
+    std::vector<int> GetIndicatorTickIDs(CStockKey* pKey, int nKind);
+    static BOOL IsIndicatorPercentKind(int nKind);
+    static BOOL GetIndicatorBaseKind(int nKind, int* pnBase);
+    BOOL SubscribeIndicator();
+    virtual BOOL LoadBenchKeys();
+    BOOL AddBenchKey(CString strSymbol);
+    BOOL ReplaceBenchKey(CStockKey* pKey);
+    int FindBenchKey(CStockKey* pKey);
+    void RemoveBenchKeys();
+    const CPtrArray& GetBenchKeys(int nList) const { return m_arrBenchKeys[nList]; }
+    // The series the settings ask for beside the minutes: 55, 60, 62.
+    void SubscribeExtraSeries(CStockKey* pKey, BOOL bSubscribe);
+    BOOL IsBenchmarkShown();
+    int GetBenchmarkSel();
+    BOOL IsLineColorKind2();
+    const CUIntArray& GetSecsTimes() const { return m_arrSecsTimes; }
+
+    // Axis values and labels.
+    virtual BOOL CalcPriceValue(CRect* prc, BOOL* pbChanged);
+    virtual BOOL CalcVolSepLabel(CRect* prc);
+    BOOL CalcVolOverLabel(BOOL bPriceChanged, CRect* prc);
+    int GetDefaultScaleType(CStockAttr* pAttr);
+    // The centre kind the settings give the price scale of a symbol.
+    int GetPriceScaleCenter(CStockAttr* pAttr);
+    BOOL GetScaleState(CStockAttr* pAttr, int* pState, int* pType);
+    BOOL GetBasePriceText(CStockAttr* pAttr, CString& strText);
+    // The decimals a label step drops at a price: 0 keeps all of the symbol's.
+    static int GetStepDecimals(CStockAttr* pAttr, int nPrice);
+    void FormatScaleValue(CStockAttr* pAttr, int nValue, CString& str, BOOL bPercent);
+    int FindTimeWindowStart(CStockKey* pKey, int nSeries, int nCount, int nTime);
+    static double Log10(double d);
+    static double Pow10(double d);
+
+    // The paint pipeline.
+    void DrawStateNotice(CDC* pDC, CRect rcPanel);
+    CString GetStateNoticeText(CStockKey* pKey);
+    int GetStateNoticeFontHeight(CDC* pDC, CStockKey* pKey, int nHeight, CRect rc);
+    virtual void DrawTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
+    void DrawPriceLabels(CDC* pDC, CRect rcLabels, CRect rcPrice);
+    void DrawVolumeLabels(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
+    void DrawVolumeSeries(CDC* pDC, CRect rcVol);
+    void DrawSeries(CDC* pDC, CRect rcPrice, CRect rcVol, CRect rcPanel);
+    void DrawIndicatorPart(CDC* pDC, CRect rcInd);
+
+    // The price series.
+    int DrawPriceSeries(CDC* pDC, CRect rcPrice);
+    virtual void DoDrawMin(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh, int nScaleLow,
+        int nBasePrice, int nCount, BOOL bSingleScale);
+    void DoDrawSecs(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh, int nScaleLow,
+        int nBasePrice, int nCount, BOOL bSingleScale);
+    void DoDrawTickPrice(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nScaleHigh, int nScaleLow,
+        int nBasePrice, int nCount, BOOL bSingleScale);
+    // Where a pass over a series resumes: its entry's anchor, four valid
+    // buckets back, or 0. -1 when the clip box is empty.
+    // xOf(i, &x) gives a valid bucket's x, FALSE for a bucket without a time.
+    int CalcResumeStart(CDC* pDC, RedrawAnchor& anchor, CRect rcUpper, int nCount,
+        const std::function<BOOL(int, int*)>& xOf);
+
+    // The volume sub-chart.
+    void DoDrawMinVol(CDC* pDC, CRect rcVol);
+    void DoDrawTickVol(CDC* pDC, CRect rcVol);
+    void DrawVolumeAxis(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
+    void DrawVolumeAxisLog(CDC* pDC, CRect rcVol, CRect rcLabels, CRect rcLabels2);
+
+    // Axes and the chart's areas.
+    void DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
+    void DrawTickTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
+    void DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
+    void DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
+    void FillChartAreas(CDC* pDC, CRect rcPanel, CRect rcPrice, CRect rcVol, CRect rcInd);
+
+    // The average-price line.
+    void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
+    const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
+    void DoDrawMinAvg(CDC* pDC, CRect rcPrice, int nCount);
+    void DoDrawMinuteAVGData(CDC* pDC, CRect rcPrice, int nCount);
+    void DoDrawMinBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
+    void DoDrawTickBenchmark(CDC* pDC, CRect rcPrice, CStockKey* pBench, int nIndex);
+
+    // The indicator sub-chart, odd lots, deal marks and alert lines.
+    void DrawIndicatorAxis(CDC* pDC, CRect rcAxis, CRect rcInd);
+    void DoDrawIndicator(CDC* pDC, CRect rcInd);
+    void DrawIndicatorTitle(CDC* pDC, CRect rcInd);
+    void SetOddDifRect(CRect rcPanel, CRect rcVol, CRect rcPrice);
+    void DoDrawOddPriceDif(CDC* pDC, CRect rc);
+    void DoDrawOddPriceData(CDC* pDC, CRect rcPrice, int nCount);
+    void DrawDealMarks(CDC* pDC, CRect rcPanel, CRect rcPrice);
+    void DrawAlertLines(CDC* pDC, CRect rcPrice);
+    CTickStatSeries* GetIndicator() const { return m_pIndicator; }
+
+    // Deal marks and alert prices of the trade centre.
+    BOOL AddTradeCenterNotify();
+    BOOL RemoveTradeCenterNotify();
+    BOOL LoadDealMarks();
+    BOOL LoadAlertPrices();
+    void ClearDeals();
 
 protected:
     afx_msg void OnDestroy();
@@ -342,9 +525,78 @@ protected:
         MU_NOVALUE, MU_NOVALUE, MU_NOVALUE};
     int m_nPriceLabelCount2 = 0;
     int m_nVolumeLabel[4] = {};
-    std::vector<CStockKey*> m_arrCompareKeys;
 
     int m_nFirstShown = -1;
     int m_nPointWidth = 1;
     CUIntArray m_arrSlotTime;
+
+    // The chart window's own state.
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg LRESULT OnAlertChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDealChange(WPARAM wParam, LPARAM lParam);
+    // The window is what the pane's one-chart layout shows, or the layout shows all.
+    BOOL IsVisibleSubchart();
+    // The steps that follow the pane's key: the chart mode, the buckets and the scales.
+    void RebuildForKey(CStockKey* pKey);
+    // The volume range (timed as lpszStep) and the area it repaints.
+    BOOL CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc);
+    // A range step, logged as lpszStep when it is slow.
+    BOOL CalcRangeTimed(LPCTSTR lpszStep, BOOL (CTickChartWnd::*pCalc)(int*), int* pChanged);
+    // The shown trades of the tick-by-tick chart, else the sessions; the
+    // scales and labels; the whole window to repaint.
+    BOOL RescaleForKey(CStockKey* pKey, CRect* prc);
+    // The price range and labels and the volume range; the whole window to repaint.
+    BOOL ScaleWholeChart(CRect* prc);
+    // The first trade shown and the times from it; whether it moved.
+    void ScrollAndLoadSecsTimes(CStockKey* pKey, int* pMoved);
+    // The price line resumes where the last repaint region starts.
+    void AnchorAtUpdateStart();
+    // The drawing steps shared by the screen and the printer.
+    BOOL DrawChart(CDC* pDC, CRect rcClient, BOOL bPrint);
+    // The lead-in, the resume point and the loop of the minute and the bucket
+    // lines, over buckets read(i, prices) gives.
+    template <class TRead>
+    void DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect rcLower, int nHigh, int nLow, int nBase,
+        int nCount, BOOL bSingle, BOOL bBuckets, TRead read);
+    // The pen triple: flat, up and down.
+    BOOL CreateLinePens(CPen* pPens, int nStyle);
+    BOOL IsPerfLogging();
+    int ElapsedMs(const LARGE_INTEGER& start);
+
+    CPtrArray m_arrBenchKeys[2];
+    CUIntArray m_arrSecsTimes;
+    int m_nDrawnHigh = 0;
+    int m_nDrawnLow = 0;
+    double m_adIndLabels[5] {};
+    double m_dIndHigh = 0;
+    double m_dIndLow = 0;
+    int m_nIndState = 0;
+    CTickStatSeries* m_pIndicator = NULL;
+    CPtrArray m_arrDealsA;
+    CPtrArray m_arrDealsB;
+    CStringArray m_arrAlertPrices;
+    CRect m_rcRefLabel;
+    int m_nCursorState = 0;
+    int m_anCursor[6] {};
+    int m_nLowTime = 0;
+    int m_nDayLow = 0;
+    int m_nDayLow2 = 0;
+    int m_nHighTime = 0;
+    int m_nDayHigh = 0;
+    int m_nDayHigh2 = 0;
+    int m_nRefLineY = 0;
+    CRect m_rcMarkLabel[4];
+    CRect m_rcExtraMarkLabel[2];
+    std::vector<std::pair<int, int>> m_vecAvgPoints;
+    int m_nLastState = -1;
+    int m_nLastStateFlag = -1;
+    int m_nLastLimitUp = static_cast<int>(0x80000000);
+    int m_nLastLimitDown = static_cast<int>(0x80000000);
+    RedrawAnchors m_redrawAnchors;
 };

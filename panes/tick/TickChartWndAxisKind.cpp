@@ -49,8 +49,9 @@ BOOL CTickChartWnd::IsVolumeScaleReady(int* pLog)
     CTickModeData* pData = GetModeData();
     if (pData == NULL)
         return FALSE;
+    // Setting 1 is the linear scale, any other the base-10 logarithmic one.
     if (pLog != NULL)
-        *pLog = pData->GetVolumeScale() == 1 ? 1 : 0;
+        *pLog = pData->GetVolumeScale() == 1 ? 0 : 1;
     return TRUE;
 }
 
@@ -109,21 +110,32 @@ BOOL CTickChartWnd::GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRe
     return TRUE;
 }
 
-BOOL CTickChartWnd::IsBenchmarkShown()
+BOOL CTickChartWnd::GetPriceScale(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping)
 {
-    CTickModeData* pData = GetModeData();
-    return pData != NULL && pData->GetShowBenchmark();
+    int nKind = 1;
+    int nRange = 0;
+    BOOL bValid = FALSE;
+    if (!GetPriceAxisKind(pKey, &nKind, &nRange))
+        return FALSE;
+    const int nBase = GetBasePrice(pKey, &bValid);
+    // A flat scale gives no line to draw.
+    if (!bValid || m_nMaxPrice == m_nMinPrice
+        || !GetPriceScale(pKey, rcArea, nRange, &pMapping->rcUpper, &pMapping->rcLower, &pMapping->nHigh,
+            &pMapping->nLow, &pMapping->bSingle))
+        return FALSE;
+    // A split scale splits at the base price, so the base is also its reference.
+    pMapping->nBase = nBase;
+    return TRUE;
 }
 
-int CTickChartWnd::GetBenchmarkSet()
+int TickPriceMapping::ToY(int nPrice) const
 {
-    CTickModeData* pData = GetModeData();
-    return pData != NULL ? pData->GetBenchmarkSel() : 0;
+    return CTickChartWnd::PriceToY(nPrice, rcUpper, rcLower, nBase, nHigh, nLow, bSingle);
 }
 
 int CTickChartWnd::ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul)
 {
-    const int nSet = GetBenchmarkSet();
+    const int nSet = GetBenchmarkSel();
     if (nSet == 0)
         return nDiv != 0 ? static_cast<int>(static_cast<long long>(nPrice) * nMul / nDiv) : 0;
     if (nSet != 1 || pOther == NULL || pThis == NULL)

@@ -133,6 +133,14 @@ void CTickChartWnd::PlaceReferenceLabels(CStockKey* pKey, CRect rcPrice, int nRa
     }
 }
 
+BOOL CTickChartWnd::CalcPriceLabelsAndWidth(CDC* pDC)
+{
+    return WithMeasureDC(pDC, [&](CDC* pMeasure) {
+        const BOOL bLabels = CalcPriceLabels(pMeasure);
+        return CalcPriceLabelWidth(pMeasure) && bLabels;
+    });
+}
+
 BOOL CTickChartWnd::CalcPriceLabelWidth(CDC* pDC)
 {
     m_nPriceLabelWidth = 0;

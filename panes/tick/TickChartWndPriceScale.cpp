@@ -100,7 +100,9 @@ BOOL CTickChartWnd::CalcPriceRangeByData(CStockAttr* pKey, int nMode)
     auto* pStock = dynamic_cast<CStockKey*>(pKey);
     if (IsBenchmarkShown()) {
         const int nDate = GetQuoteField(pStock, MU_FIELD_DATE);
-        for (CStockKey* pOther : m_arrCompareKeys) {
+        const CPtrArray& keys = m_arrBenchKeys[GetBenchmarkSel()];
+        for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
+            auto* pOther = static_cast<CStockKey*>(keys[k]);
             BOOL bOtherValid = FALSE;
             const int nOtherRef = GetBasePrice(pOther, &bOtherValid);
             int nHigh = 0;

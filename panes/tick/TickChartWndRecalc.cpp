@@ -55,8 +55,7 @@ BOOL CTickChartWnd::RecalcScales(CDC* pDC, CStockKey* pKey, BOOL)
     CalcPriceRange(NULL);
     // One DC measures every label.
     return WithMeasureDC(pDC, [&](CDC* pMeasure) {
-        CalcPriceLabels(pMeasure);
-        CalcPriceLabelWidth(pMeasure);
+        CalcPriceLabelsAndWidth(pMeasure);
         if (HasVolume()) {
             CalcMaxVolume(NULL);
             CalcVolumeLabels(pMeasure);
@@ -161,7 +160,9 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
         }
     }
     if (!m_bTickStep && pData != NULL && pData->GetShowBenchmark()) {
-        for (CStockKey* pOther : m_arrCompareKeys) {
+        const CPtrArray& keys = m_arrBenchKeys[GetBenchmarkSel()];
+        for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
+            auto* pOther = static_cast<CStockKey*>(keys[k]);
             const int nCount = GetTickCurrentIndex(pOther, m_nTickSeries);
             auto timeOf = [&](int i) { return GetTickField(pOther, m_nTickSeries, i, MU_FIELD_TIME); };
             int nOtherRecord = -1;

@@ -75,6 +75,10 @@ public:
     int GetLineWidth() const { return m_nLineWidth; }
     int GetYLabel() const { return m_nYLabel; }
     void SetYLabel(int nLabel) { m_nYLabel = nLabel; }
+    void SetLineWidth(int nWidth) { m_nLineWidth = nWidth; }
+    // 2 colours the chart's line by direction.
+    int GetLineColor() const { return m_nLineColor; }
+    void SetLineColor(int nColor) { m_nLineColor = nColor; }
     BOOL GetShowAlertPrice() const { return m_bShowAlertPrice; }
     void SetShowAlertPrice(BOOL bShow) { m_bShowAlertPrice = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
@@ -103,6 +107,7 @@ private:
     int m_nVolume = 2;
     int m_nVolumeScale = 1;
     int m_nLineWidth = 2;
+    int m_nLineColor = 1;
     int m_bShowAlertPrice = 0;
     int m_nYLabel = 1;
     CString m_strSymbol;

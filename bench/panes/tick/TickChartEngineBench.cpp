@@ -2,19 +2,13 @@
 // the worker folding a 300,000-trade day, a time mapped to x and the nearest
 // trade looked up over 300,000 trades; against the floor of one virtual
 // accessor call.
-#include "app/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "outside/muStock/StockKey.h"
-#include "panes/tick/TickChartWnd.h"
-#include "panes/tick/TickModeData.h"
-#include "panes/tick/TickPaneWnd.h"
 #include "tests/panes/tick/InjectedTrades.h"
 
-#include "bench/SimMarketHub.h"
+#include "bench/panes/tick/TickChartBenchHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -55,39 +49,13 @@ public:
 
 IMPLEMENT_DYNCREATE(CBenchTickChart, CTickChartWnd)
 
-class CBenchTickPane : public CTickPaneWnd {
-public:
-    CTickModeData* GetModeData(int nMode) override { return nMode == 1 ? &m_data : NULL; }
-    CRuntimeClass* GetChildClass(int nIndex) override
-    {
-        if (nIndex == TICK_KIND_TICKCHARTWND)
-            return RUNTIME_CLASS(CBenchTickChart);
-        CRuntimeClass* pClass = CTickPaneWnd::GetChildClass(nIndex);
-        return pClass == NULL ? RUNTIME_CLASS(CTickChildWnd) : pClass;
-    }
-    CTickModeData m_data;
-};
-
 struct CChartFixture {
     CChartFixture()
     {
-        char folder[] = "/tmp/zul-tickchartbench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!m_host.StartMarket("zul-tickchartbench"))
             return;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return;
-        g_pStockMgr = &m_hub;
-        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 600, NULL, NULL);
-        m_pPane = new CBenchTickPane;
-        m_pPane->m_data.SetFontSize(12);
-        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 600), &m_parent, 1))
-            return;
-        m_pPane->InitialUpdate();
-        m_pChart = dynamic_cast<CBenchTickChart*>(m_pPane->GetChild(0));
-        if (m_pChart == nullptr || m_pPane->GetStockKey() == nullptr)
+        m_pChart = m_host.OpenPane<CBenchTickChart>(RUNTIME_CLASS(CBenchTickChart), 1000, 600);
+        if (m_pChart == nullptr)
             return;
         m_pChart->SetSessions({{k0900, k0900 + kDaySeconds}});
         for (int i = 0; i < kDayTicks; ++i)
@@ -100,25 +68,13 @@ struct CChartFixture {
     // the worker, which reads its own copy of the key.
     BOOL GrowKeysDay()
     {
-        return InjectTrades(m_pPane->GetStockKey(), "2330.TW", kDayTicks, 40) > kDayTicks;
+        return InjectTrades(m_host.m_pPane->GetStockKey(), "2330.TW", kDayTicks, 40) > kDayTicks;
     }
 
-    // Kept to the end of the process: the window system is gone before
-    // static destructors would run.
-    static CChartFixture* Get(benchmark::State& state)
-    {
-        static CChartFixture* pFixture = new CChartFixture;
-        if (pFixture->m_bReady)
-            return pFixture;
-        state.SkipWithError("the chart did not start");
-        return nullptr;
-    }
+    static CChartFixture* Get(benchmark::State& state) { return GetChartFixture<CChartFixture>(state); }
 
     BOOL m_bReady = FALSE;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
-    CWnd m_parent;
-    CBenchTickPane* m_pPane = nullptr;
+    CChartBenchHost m_host;
     CBenchTickChart* m_pChart = nullptr;
 };
 
@@ -127,7 +83,7 @@ void BM_AccessorFloor(benchmark::State& state)
     CChartFixture* pFixture = CChartFixture::Get(state);
     if (pFixture == nullptr)
         return;
-    CStockKey* pKey = pFixture->m_pPane->GetStockKey();
+    CStockKey* pKey = pFixture->m_host.m_pPane->GetStockKey();
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(pFixture->m_pChart->GetTickField(pKey, 1, (i++) & 0xFFFF, 48));
@@ -174,7 +130,7 @@ void BM_FindNearestTickAtX(benchmark::State& state)
     if (pFixture == nullptr)
         return;
     CBenchTickChart* pChart = pFixture->m_pChart;
-    CStockKey* pKey = pFixture->m_pPane->GetStockKey();
+    CStockKey* pKey = pFixture->m_host.m_pPane->GetStockKey();
     int x = 21;
     for (auto _ : state) {
         int nIndex = -1;
@@ -192,7 +148,7 @@ void BM_RecalcScalesAfterOneTick(benchmark::State& state)
     if (pFixture == nullptr)
         return;
     CBenchTickChart* pChart = pFixture->m_pChart;
-    CStockKey* pKey = pFixture->m_pPane->GetStockKey();
+    CStockKey* pKey = pFixture->m_host.m_pPane->GetStockKey();
     pChart->m_bOwnTicks = FALSE;
     pChart->SetVolumeMode(1);
     CRect rc;
@@ -226,7 +182,7 @@ void BM_WorkerFoldsADay(benchmark::State& state)
         return;
     CBenchTickChart* pChart = pFixture->m_pChart;
     CDrawSecsThreadData data;
-    data.m_pKey->fnDupCopy(pFixture->m_pPane->GetStockKey());
+    data.m_pKey->fnDupCopy(pFixture->m_host.m_pPane->GetStockKey());
     data.m_nMergeSecs = 5;
     data.m_nPoints = kDaySeconds / 5;
     data.m_nSymbolType = 1;

@@ -124,13 +124,20 @@ TEST_F(TradeLoginTest, FirstLoginMakesTheIdentityThatLaterLoginsMustMatch)
     EXPECT_EQ(login->GetTradeID(), "9801234");
     EXPECT_GT(login->GetServerTime(), 0);
     EXPECT_EQ(login->GetAuthKey().GetLength(), 32);
-    ASSERT_EQ(login->GetAccountCount(), 1);
-    ZKP_ACCOUNT_INFO account {};
-    ASSERT_TRUE(login->GetAccount(0, &account));
-    EXPECT_EQ(ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET), ZKP_ACCKIND_STOCK);
-    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE), "9801234");
-    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE), "9A95");
-    EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE), "");
+    // A securities account and a futures and options one beside it.
+    ASSERT_EQ(login->GetAccountCount(), 2);
+    struct {
+        int nKind;
+        const char* pszTradeID;
+    } accounts[] = { { ZKP_ACCKIND_STOCK, "9801234" }, { ZKP_ACCKIND_FUTOPT, "F9801234" } };
+    for (int i = 0; i < 2; ++i) {
+        ZKP_ACCOUNT_INFO account {};
+        ASSERT_TRUE(login->GetAccount(i, &account));
+        EXPECT_EQ(ZKPGetInt(account.data, ZKP_ACC_KIND_OFFSET), accounts[i].nKind);
+        EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE), accounts[i].pszTradeID);
+        EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE), "9A95");
+        EXPECT_EQ(ZKPGetText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE), "");
+    }
     EXPECT_NE(login->GetExtraText(ZKP_EXTRA_TRADE).Find("<MultiUID>1</MultiUID>"), -1);
 
     struct {
@@ -323,22 +330,26 @@ TEST_F(TradeLoginTest, LoginAnswerCarriesTheTradeDatesOfTheCalendar)
     ASSERT_TRUE(login);
     ASSERT_EQ(login->GetLoginCode(), ZKP_LOGIN_OK);
 
-    ASSERT_EQ(login->GetTDateCount(), 1);
-    ZKP_TDATE_RECORD date {};
-    ASSERT_TRUE(login->GetTDate(0, &date));
-    EXPECT_EQ(date.nDate, 20261218);
-    EXPECT_EQ(date.nDateNext, SimNextTradingDay(20261218));
-    EXPECT_EQ(date.nDateLast, SimPrevTradingDay(20261218));
-    EXPECT_EQ(static_cast<LONGLONG>(date.nTimeNext) * 1000, SimUtcMillis(date.nDateNext, 0));
-    EXPECT_EQ(date.nTradeType, ZKP_ACCKIND_STOCK);
-    EXPECT_EQ(date.nAccountType, ZKP_ACCKIND_STOCK);
-    EXPECT_FALSE(login->GetTDate(1, &date));
-
-    ASSERT_EQ(login->GetAccTDateCount(), 1);
-    ZKP_ACCTDATE_RECORD accDate {};
-    ASSERT_TRUE(login->GetAccTDate(0, &accDate));
-    EXPECT_EQ(accDate.nDate, 20261218);
-    EXPECT_EQ(accDate.nAccountType, ZKP_ACCKIND_STOCK);
+    // One date per account kind: securities, then futures and options.
+    ASSERT_EQ(login->GetTDateCount(), 2);
+    ASSERT_EQ(login->GetAccTDateCount(), 2);
+    const int kinds[] = { ZKP_ACCKIND_STOCK, ZKP_ACCKIND_FUTOPT };
+    for (int i = 0; i < 2; ++i) {
+        ZKP_TDATE_RECORD date {};
+        ASSERT_TRUE(login->GetTDate(i, &date));
+        EXPECT_EQ(date.nDate, 20261218);
+        EXPECT_EQ(date.nDateNext, SimNextTradingDay(20261218));
+        EXPECT_EQ(date.nDateLast, SimPrevTradingDay(20261218));
+        EXPECT_EQ(static_cast<LONGLONG>(date.nTimeNext) * 1000, SimUtcMillis(date.nDateNext, 0));
+        EXPECT_EQ(date.nTradeType, kinds[i]);
+        EXPECT_EQ(date.nAccountType, kinds[i]);
+        ZKP_ACCTDATE_RECORD accDate {};
+        ASSERT_TRUE(login->GetAccTDate(i, &accDate));
+        EXPECT_EQ(accDate.nDate, 20261218);
+        EXPECT_EQ(accDate.nAccountType, kinds[i]);
+    }
+    ZKP_TDATE_RECORD beyond {};
+    EXPECT_FALSE(login->GetTDate(2, &beyond));
 }
 
 TEST_F(TradeLoginTest, OnlyABrokerEditionLoginCarriesTheQuoteAccount)

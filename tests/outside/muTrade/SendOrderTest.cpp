@@ -356,3 +356,50 @@ TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
     EXPECT_NE(all.find("ZKMsgConnect"), std::string::npos);
     EXPECT_EQ(all.find("pw1234"), std::string::npos);
 }
+
+TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    EXPECT_EQ(DealMgr()->GetAccountSupportTrade(), MUT_SUPPORT_STOCK | MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS);
+
+    COrder order;
+    order.SetProductKind(5);
+    order.SetMarket(COrderUtil::Transform(5));
+    order.SetAccount("F9801234");
+    order.SetOrderKind(5);
+    order.SetSide('S');
+    order.SetSymbol("TXF");
+    order.SetQuantity(3);
+    order.SetPrice(23150);
+    order.SetTimeInForce('F');
+    int nCount = -1;
+    ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
+    EXPECT_EQ(nCount, 1);
+    EXPECT_EQ(order.GetOrderNo(), "F0001");
+
+    CBrokerSimRequest request = m_sim.GetLastRequest();
+    EXPECT_EQ(request.strPage, "efOrder.aspx");
+    EXPECT_EQ(request.Field("u0"), "F9801234");
+    struct {
+        const char* pszName;
+        std::string value;
+    } cells[] = { { "p0", "F9801234" }, { "p1", "0" }, { "p2", "TXF" }, { "p3", "S" }, { "p4", "0" },
+        { "p5", "23150" }, { "p6", "3" }, { "p7", "0" }, { "p8", "F" }, { "p9", "" }, { "p10", "" },
+        { "p11", "" }, { "p12", order.GetClientID().GetString() } };
+    for (const auto& cell : cells)
+        EXPECT_EQ(request.Field(cell.pszName), cell.value) << cell.pszName;
+    std::vector<CBrokerSimOrderDesk::Order> kept = m_sim.GetDeskOrders("F9801234");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].strOriginal, "3");
+
+    std::vector<MSG> posts = TradeNotices();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].wParam, static_cast<WPARAM>(ZK_NOTIFY_ORDERS));
+    BYTE record[ZK_NOTIFY_RECORD_SIZE];
+    int nKind = -1;
+    ASSERT_TRUE(ZKGetNotify(posts[0].lParam, record, &nKind));
+    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE), "F9801234");
+    EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_FUTOPT);
+    EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 4);
+    EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE), kept[0].strOID.c_str());
+}

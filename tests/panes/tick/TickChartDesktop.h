@@ -59,6 +59,8 @@ public:
         m_bOwnTicks = TRUE;
     }
     void AddTrialTick(int nIndex) { m_setTrialTicks.insert(nIndex); }
+    // The window owns the key from here on.
+    void AdoptBenchKey(int nList, CStockKey* pKey) { m_arrBenchKeys[nList].Add(pKey); }
     int GetPending() const { return m_nThreadPending; }
 
     std::vector<CTestTick> m_ticks;
@@ -88,8 +90,11 @@ protected:
             return nullptr;
         m_pChartPane = pPane;
         auto* pChart = dynamic_cast<CTestTickChart*>(pPane->GetChild(0));
-        if (pChart != nullptr)
+        if (pChart != nullptr) {
             pChart->SetSessions({{9 * 3600, 13 * 3600 + 1800}});
+            // The window scaled the key's day when it was shown: the engine starts afresh.
+            pChart->ResetChartState(TRUE);
+        }
         return pChart;
     }
     // Pumps until the chart's worker has handed its run over.

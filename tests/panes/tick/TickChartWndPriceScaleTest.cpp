@@ -239,16 +239,16 @@ TEST_F(TickChartPriceScaleTest, TheLabelColumnFitsTheWidestLabel)
 
 TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
 {
-    CStockKey other;
-    ASSERT_TRUE(other.Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE));
-    ASSERT_TRUE(other.LoadSnapshot());
-    ASSERT_GT(other.GetTickCurrentIndex(1), 0);
-    ASSERT_LT(other.GetField(MU_FIELD_REF) * 2, R);
+    auto* pOther = new CStockKey;
+    m_pChart->AdoptBenchKey(1, pOther);
+    ASSERT_TRUE(pOther->Setup("2317.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(pOther->LoadSnapshot());
+    ASSERT_GT(pOther->GetTickCurrentIndex(1), 0);
+    ASSERT_LT(pOther->GetField(MU_FIELD_REF) * 2, R);
     ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
     const int nAlone = m_pChart->GetMinPrice();
     // Shown in its own prices (the second list), the cheaper symbol pulls the
     // minimum down to the limit.
-    m_pChart->SetCompareKeys({&other});
     m_pChartPane->m_data.SetBenchmarkSel(1);
     ASSERT_TRUE(m_pChart->CalcPriceRangeByData(m_pKey, 4));
     EXPECT_EQ(m_pChart->GetMinPrice(), nAlone) << "benchmarks count only while shown";
@@ -258,9 +258,9 @@ TEST_F(TickChartPriceScaleTest, OverlaidBenchmarksOfTheSameDayWidenTheRange)
     EXPECT_EQ(m_pChart->GetMinPrice(), m_nDown);
     // The first list scales it to this symbol's reference: the range stays near it.
     m_pChartPane->m_data.SetBenchmarkSel(0);
-    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(&other, 150, 100, m_pKey, 200), 300);
+    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(pOther, 150, 100, m_pKey, 200), 300);
     m_pChartPane->m_data.SetBenchmarkSel(1);
-    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(&other, 150, 100, nullptr, 200), 0);
+    EXPECT_EQ(m_pChart->ConvertBenchmarkPrice(pOther, 150, 100, nullptr, 200), 0);
 }
 
 class CRoundingChart : public CTickChartWnd {

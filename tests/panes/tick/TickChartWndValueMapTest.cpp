@@ -258,10 +258,10 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
         int nYLabel;
         std::vector<int> labels;
     } cases[] = {
-        {0, 1, {0, 3000, 6000, 9000}},
-        {1, 1, {1, 10, 100, 1000}},
-        {0, 2, {0, 9876, 0, 0}},
-        {1, 2, {1000, 9876, 0, 0}},
+        {1, 1, {0, 3000, 6000, 9000}},
+        {0, 1, {1, 10, 100, 1000}},
+        {1, 2, {0, 9876, 0, 0}},
+        {0, 2, {1000, 9876, 0, 0}},
     };
     for (const auto& c : cases) {
         m_pChartPane->m_data.SetVolumeScale(c.nScale);
@@ -270,7 +270,7 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
         EXPECT_EQ(labels(), c.labels) << c.nScale << " " << c.nYLabel;
     }
     // The column fits the widest text; the labels keep the values shown.
-    m_pChartPane->m_data.SetVolumeScale(0);
+    m_pChartPane->m_data.SetVolumeScale(1);
     m_pChartPane->m_data.SetYLabel(1);
     ASSERT_TRUE(pChart->CalcVolumeLabels(NULL));
     pChart->CalcVolumeLabelWidth(NULL);

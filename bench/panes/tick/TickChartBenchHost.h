@@ -1,0 +1,81 @@
+// What the tick chart benchmarks share: the simulated market in a home folder
+// of their own, and a tick pane on 2330.TW whose chart is the benchmark's kind.
+#pragma once
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/tick/TickChartWnd.h"
+#include "panes/tick/TickModeData.h"
+#include "panes/tick/TickPaneWnd.h"
+
+#include "bench/SimMarketHub.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+class CChartBenchPane : public CTickPaneWnd {
+public:
+    explicit CChartBenchPane(CRuntimeClass* pChartClass) : m_pChartClass(pChartClass) {}
+    CTickModeData* GetModeData(int nMode) override { return nMode == 1 ? &m_data : NULL; }
+    CRuntimeClass* GetChildClass(int nIndex) override
+    {
+        if (nIndex == TICK_KIND_TICKCHARTWND)
+            return m_pChartClass;
+        CRuntimeClass* pClass = CTickPaneWnd::GetChildClass(nIndex);
+        return pClass == NULL ? RUNTIME_CLASS(CTickChildWnd) : pClass;
+    }
+    CTickModeData m_data;
+
+private:
+    CRuntimeClass* m_pChartClass;
+};
+
+struct CChartBenchHost {
+    // FALSE when any step fails.
+    BOOL StartMarket(const char* pszHome)
+    {
+        std::string folder = std::string("/tmp/") + pszHome + "-XXXXXX";
+        if (mkdtemp(folder.data()) == nullptr)
+            return FALSE;
+        setenv("ZUL_HOME", folder.c_str(), 1);
+        GetAppPaths()->Init(NULL);
+        if (!StartSimMarketHub(m_hubParent, m_hub))
+            return FALSE;
+        g_pStockMgr = &m_hub;
+        return TRUE;
+    }
+    // The pane's chart, NULL when the pane or its key is missing.
+    template <class TChart>
+    TChart* OpenPane(CRuntimeClass* pChartClass, int cx, int cy)
+    {
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, NULL, NULL);
+        m_pPane = new CChartBenchPane(pChartClass);
+        m_pPane->m_data.SetFontSize(12);
+        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, cx, cy), &m_parent, 1))
+            return NULL;
+        m_pPane->InitialUpdate();
+        auto* pChart = dynamic_cast<TChart*>(m_pPane->GetChild(0));
+        return pChart != NULL && m_pPane->GetStockKey() != NULL ? pChart : NULL;
+    }
+
+    CWnd m_hubParent;
+    CStockMgr m_hub;
+    CWnd m_parent;
+    CChartBenchPane* m_pPane = nullptr;
+};
+
+// The benchmark's one fixture, kept to the end of the process: the window
+// system is gone before static destructors would run. NULL, with the run
+// marked, when it did not start.
+template <class TFixture>
+TFixture* GetChartFixture(benchmark::State& state)
+{
+    static TFixture* pFixture = new TFixture;
+    if (pFixture->m_bReady)
+        return pFixture;
+    state.SkipWithError("the chart did not start");
+    return nullptr;
+}

@@ -1,0 +1,318 @@
+#include "panes/tick/TickChartWnd.h"
+
+#include "app/muApp.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/tick/TickModeData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const CMULog s_log;
+const int kSlowMs = 10;
+
+BOOL IsPresent(int v)
+{
+    return v != 0 && v != MU_NOVALUE;
+}
+
+CString SymbolID(CStockAttr* pAttr)
+{
+    CString strID;
+    if (pAttr != NULL)
+        pAttr->GetID(strID, 0);
+    return strID;
+}
+
+} // namespace
+
+BOOL CTickChartWnd::IsPerfLogging()
+{
+    CmuApp* pApp = GetMuApp();
+    return pApp != NULL && pApp->IsLogPerformance() && pApp->GetPerfCountsPerMs() > 0;
+}
+
+int CTickChartWnd::ElapsedMs(const LARGE_INTEGER& start)
+{
+    LARGE_INTEGER now {};
+    QueryPerformanceCounter(&now);
+    CmuApp* pApp = GetMuApp();
+    const LONGLONG nPerMs = pApp != NULL ? pApp->GetPerfCountsPerMs() : 0;
+    return nPerMs > 0 ? static_cast<int>((now.QuadPart - start.QuadPart) / nPerMs) : 0;
+}
+
+BOOL CTickChartWnd::GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pParam)
+{
+    CTickModeData* pData = GetModeData();
+    auto* pKey = dynamic_cast<CStockKey*>(pAttr);
+    if (pData == NULL || pKey == NULL || pType == NULL || pParam == NULL)
+        return FALSE;
+    const BOOL bLimits
+        = IsPresent(GetQuoteField(pKey, MU_FIELD_LIMITUP)) && IsPresent(GetQuoteField(pKey, MU_FIELD_LIMITDOWN));
+    *pParam = 0;
+    switch (pData->GetYScale()) {
+    case 1:
+        *pType = bLimits ? 2 : 3;
+        if (!bLimits)
+            *pParam = pKey->GetSymbolType() == 15 ? 3 : 4;
+        break;
+    case 2:
+        *pType = bLimits ? 2 : 3;
+        if (!bLimits)
+            *pParam = 3;
+        break;
+    case 3:
+        *pType = 3;
+        *pParam = 4;
+        break;
+    case 4:
+        *pType = 4;
+        break;
+    default:
+        *pType = 3;
+        *pParam = 3;
+        break;
+    }
+    return TRUE;
+}
+
+int CTickChartWnd::GetBasePrice(CStockAttr* pAttr, BOOL* pValid)
+{
+    auto* pKey = dynamic_cast<CStockKey*>(pAttr);
+    int nPrice = pKey != NULL ? GetQuoteField(pKey, MU_FIELD_REF) : MU_NOVALUE;
+    BOOL bValid = IsValidPointPrice(pAttr != NULL ? pAttr->GetSymbolType() : 0,
+        pAttr != NULL ? pAttr->GetSubType() : 0, nPrice);
+    if (!bValid && pKey != NULL && GetTickCurrentIndex(pKey, m_nPointSeries) > 0) {
+        // Without a reference the day's first trade stands for it.
+        nPrice = GetTickField(pKey, m_nPointSeries, 0, MU_FIELD_LAST);
+        bValid = IsValidPointPrice(pAttr->GetSymbolType(), pAttr->GetSubType(), nPrice);
+    }
+    if (pValid != NULL)
+        *pValid = bValid;
+    return bValid ? nPrice : MU_NOVALUE;
+}
+
+int CTickChartWnd::GetDefaultScaleType(CStockAttr* pAttr)
+{
+    if (pAttr == NULL)
+        return 4;
+    auto* pKey = dynamic_cast<CStockKey*>(pAttr);
+    switch (pAttr->GetSymbolType()) {
+    case 1:
+        return pKey != NULL && IsPresent(GetQuoteField(pKey, MU_FIELD_LIMITUP))
+                && IsPresent(GetQuoteField(pKey, MU_FIELD_LIMITDOWN))
+            ? 1
+            : 4;
+    case 2:
+    case 3:
+    case 4:
+        return 2;
+    case 12:
+    case 15:
+    case 16:
+    case 26:
+    case 27:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+int CTickChartWnd::GetPriceScaleCenter(CStockAttr* pAttr)
+{
+    CTickModeData* pData = GetModeData();
+    const int nDefault = GetDefaultScaleType(pAttr);
+    if (pData == NULL || pAttr == NULL)
+        return nDefault;
+    auto* pKey = dynamic_cast<CStockKey*>(pAttr);
+    switch (pData->GetYScale()) {
+    case 1:
+        return nDefault != 1 && pAttr->GetSymbolType() == 15 ? 3 : nDefault;
+    case 2:
+        return pKey != NULL && IsPresent(GetQuoteField(pKey, MU_FIELD_LIMITUP))
+                && IsPresent(GetQuoteField(pKey, MU_FIELD_LIMITDOWN))
+            ? nDefault
+            : 3;
+    case 3:
+        return 4;
+    case 5:
+        return 3;
+    default:
+        return nDefault;
+    }
+}
+
+BOOL CTickChartWnd::GetScaleState(CStockAttr* pAttr, int* pState, int* pType)
+{
+    *pState = 0;
+    int nParam = 0;
+    if (!GetPriceScaleType(pAttr, pType, &nParam))
+        return FALSE;
+    BOOL bValid = FALSE;
+    const long long base = GetBasePrice(pAttr, &bValid);
+    if (GetPriceScaleCenter(pAttr) == 0 || !bValid) {
+        *pState = 3;
+        return TRUE;
+    }
+    const long long high = m_nMaxPrice;
+    const long long low = m_nMinPrice;
+    if (!(low < base && base < high)) {
+        *pState = 3;
+        return TRUE;
+    }
+    long long nBelow = base - low;
+    if (pAttr->GetSymbolType() == 9) {
+        const long long p = static_cast<long long>(std::pow(10.0, pAttr->GetDecimalPt()));
+        if (low == p / 10)
+            nBelow -= p / 10;
+    }
+    *pState = high - base == nBelow ? 1 : 2;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::GetBasePriceText(CStockAttr* pAttr, CString& strText)
+{
+    BOOL bValid = FALSE;
+    const int nBase = GetBasePrice(pAttr, &bValid);
+    if (!bValid)
+        return FALSE;
+    pAttr->GetPriceString(nBase, strText, 0);
+    return TRUE;
+}
+
+int CTickChartWnd::GetStepDecimals(CStockAttr* pAttr, int nPrice)
+{
+    const int e = pAttr != NULL ? pAttr->GetDecimalPt() : 0;
+    int nStep = pAttr != NULL ? std::max(pAttr->FindSpread(nPrice), 1) : 1;
+    int k = 0;
+    for (; k < e && nStep % 10 == 0; nStep /= 10)
+        ++k;
+    return k;
+}
+
+void CTickChartWnd::FormatScaleValue(CStockAttr* pAttr, int nValue, CString& str, BOOL bPercent)
+{
+    if (pAttr == NULL)
+        return;
+    BOOL bValid = FALSE;
+    const int nBase = GetBasePrice(pAttr, &bValid);
+    const int c = bValid ? std::min(nBase, m_nMaxPrice) : m_nMaxPrice;
+    const int k = GetStepDecimals(pAttr, c);
+    const int e = pAttr->GetDecimalPt();
+    CString digits;
+    if (k < e)
+        digits.Format("%s%d%s", "%.", bPercent ? e - k + 1 : e - k, "f");
+    else
+        digits = bPercent ? "%.1f" : "%.f";
+    str.Format(digits, nValue / std::pow(10.0, e));
+}
+
+int CTickChartWnd::FindTimeWindowStart(CStockKey* pKey, int nSeries, int nCount, int nTime)
+{
+    if (pKey == NULL || nCount == 0)
+        return 0;
+    long long nTotal = 0;
+    for (INT_PTR i = 0; i < m_arrSessionStart.GetSize() && i < m_arrSessionEnd.GetSize(); ++i)
+        nTotal += static_cast<long long>(m_arrSessionEnd[i]) - static_cast<long long>(m_arrSessionStart[i]);
+    const int t = nTime - nTime % 60;
+    int nLower = t - static_cast<int>(nTotal * 0.001);
+    nLower = nLower > 0 ? nLower - nLower % 60 : 0;
+    const int nStep = nCount * 0.001 > 1.0 ? static_cast<int>(nCount * 0.001) : 1;
+    auto usable = [&](int i) -> BOOL {
+        const int nAt = GetTickField(pKey, nSeries, i, MU_FIELD_TIME);
+        if (nAt == 0 || nAt == MU_NOVALUE)
+            return FALSE;
+        if (nSeries == m_nPointSeries) {
+            const int nPrice = GetTickField(pKey, nSeries, i, MU_FIELD_LAST);
+            if (nPrice == 0 || nPrice == MU_NOVALUE)
+                return FALSE;
+        }
+        return nAt >= nLower && nAt <= t;
+    };
+    for (int i = nCount - 1; i >= 0; i -= nStep) {
+        if (!usable(i))
+            continue;
+        if (nSeries != m_nPointSeries)
+            return i;
+        const int nAt = GetTickField(pKey, nSeries, i, MU_FIELD_TIME);
+        int nFirst = i;
+        for (int j = i - nStep; j >= 0 && usable(j) && GetTickField(pKey, nSeries, j, MU_FIELD_TIME) == nAt;
+             j -= nStep)
+            nFirst = j;
+        return nFirst;
+    }
+    return 0;
+}
+
+double CTickChartWnd::Log10(double d)
+{
+    return std::log10(d);
+}
+
+double CTickChartWnd::Pow10(double d)
+{
+    return std::pow(10.0, d);
+}
+
+BOOL CTickChartWnd::CalcRangeTimed(LPCTSTR lpszStep, BOOL (CTickChartWnd::*pCalc)(int*), int* pChanged)
+{
+    const BOOL bTimed = IsPerfLogging();
+    LARGE_INTEGER start {};
+    if (bTimed)
+        QueryPerformanceCounter(&start);
+    const BOOL bDone = (this->*pCalc)(pChanged);
+    if (bTimed) {
+        const int nMs = ElapsedMs(start);
+        if (nMs > kSlowMs)
+            s_log(MULOG_LEVEL_TRACE).Write("[%s]TickChartWnd %s over elapse([%d]millisecs)!",
+                SymbolID(GetStockKey()).GetString(), lpszStep, nMs);
+    }
+    return bDone;
+}
+
+BOOL CTickChartWnd::CalcPriceValue(CRect* prc, BOOL* pbChanged)
+{
+    *pbChanged = FALSE;
+    prc->SetRectEmpty();
+    int bChanged = FALSE;
+    if (!CalcRangeTimed("CalcPriceValue", &CTickChartWnd::CalcPriceRange, &bChanged))
+        return FALSE;
+    *pbChanged = bChanged;
+    if (bChanged) {
+        CalcPriceLabelsAndWidth(NULL);
+        GetClientRect(prc);
+        return TRUE;
+    }
+    return CalcUpdateRect(prc);
+}
+
+BOOL CTickChartWnd::CalcVolumeArea(LPCTSTR lpszStep, BOOL bPriceChanged, CRect* prc)
+{
+    prc->SetRectEmpty();
+    int bChanged = FALSE;
+    const BOOL bDone = CalcRangeTimed(lpszStep, &CTickChartWnd::CalcMaxVolume, &bChanged);
+    if (bPriceChanged || bChanged) {
+        GetClientRect(prc);
+        return bDone;
+    }
+    CRect rcVol;
+    if (!CalcUpdateRect(prc) || !GetVolumeChartRect(NULL, &rcVol)) {
+        prc->SetRectEmpty();
+        return bDone;
+    }
+    prc->top = rcVol.top;
+    prc->bottom = rcVol.bottom;
+    return bDone;
+}
+
+BOOL CTickChartWnd::CalcVolSepLabel(CRect* prc)
+{
+    return CalcVolumeArea("CalcVolSepLabel", FALSE, prc);
+}
+
+BOOL CTickChartWnd::CalcVolOverLabel(BOOL bPriceChanged, CRect* prc)
+{
+    return CalcVolumeArea("CalcVolOverLabel", bPriceChanged, prc);
+}

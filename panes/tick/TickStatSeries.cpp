@@ -1,0 +1,71 @@
+#include "panes/tick/TickStatSeries.h"
+
+namespace {
+
+const int kMinutesPerDay = 1440;
+
+} // namespace
+
+CTickStatSeries::CTickStatSeries(int nKind, int nSeriesCode, BOOL bPercent, BOOL bTickMode)
+    : m_nKind(nKind)
+    , m_nSeriesCode(nSeriesCode)
+    , m_bPercent(bPercent)
+    , m_bTickMode(bTickMode)
+    , m_minutes(kMinutesPerDay, TickStatData {})
+{
+}
+
+CTickStatSeries::~CTickStatSeries() = default;
+
+BOOL CTickStatSeries::Load(CStockKey*, int)
+{
+    return TRUE;
+}
+
+BOOL CTickStatSeries::GetRange(int nFirst, int nLast, BOOL* pbChanged)
+{
+    if (pbChanged != NULL)
+        *pbChanged = FALSE;
+    const int nCount = m_bTickMode ? GetTickDataCount() : GetMinuteCount();
+    return nFirst >= 0 && nFirst <= nLast && nLast < nCount;
+}
+
+TickStatData** CTickStatSeries::GetTickData(TickStatData** pp)
+{
+    if (m_ticks.empty())
+        return NULL;
+    *pp = m_ticks.data();
+    return pp;
+}
+
+TickStatData** CTickStatSeries::GetMinuteData(TickStatData** pp)
+{
+    if (m_nLastMinute < 0)
+        return NULL;
+    *pp = m_minutes.data();
+    return pp;
+}
+
+void CTickStatSeries::GetValueRange(double* pdMax, double* pdMin) const
+{
+    *pdMax = m_dMax;
+    *pdMin = m_dMin;
+}
+
+int CTickStatSeries::GetSeriesCount(int nCode)
+{
+    return nCode >= 1 && nCode <= 3 ? nCode : 0;
+}
+
+void CTickStatSeries::ClearMinutes()
+{
+    for (int i = 0; i <= m_nLastMinute && i < kMinutesPerDay; ++i)
+        m_minutes[static_cast<size_t>(i)] = TickStatData {};
+    m_nLastMinute = -1;
+}
+
+void CTickStatSeries::ResetEntries()
+{
+    SetProcessedCount(0);
+    ClearMinutes();
+}

@@ -1,0 +1,130 @@
+// A tick chart whose minutes, trades and quote fields can be tables
+// instead of its key's, with colours of its own.
+#pragma once
+
+#include "app/util/ColorSet.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/tick/TickChartWnd.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+struct CTestMinute {
+    int nTime;
+    int nOpen;
+    int nHigh;
+    int nLow;
+    int nClose;
+    int nVolume;
+};
+
+// The shipped sets draw the chart's four line colours alike: these tell
+// them apart.
+class CChartColorSet : public CColorSet {
+public:
+    COLORREF GetColor(int nIndex) override
+    {
+        switch (nIndex) {
+        case 75: return RGB(90, 90, 200);
+        case 76: return RGB(230, 40, 40);
+        case 77: return RGB(40, 200, 40);
+        case 78: return RGB(240, 240, 240);
+        default: return CColorSet::GetColor(nIndex);
+        }
+    }
+};
+
+class CTableTickChart : public CTickChartWnd {
+    DECLARE_DYNCREATE(CTableTickChart)
+public:
+    int GetTickCurrentIndex(CStockKey* pKey, int nTickKind) override
+    {
+        if (!m_bOwnData)
+            return CTickChartWnd::GetTickCurrentIndex(pKey, nTickKind);
+        if (pKey == NULL)
+            return 0;
+        return nTickKind == 50 ? static_cast<int>(m_minutes.size())
+            : nTickKind == 1   ? static_cast<int>(m_trades.size())
+                               : 0;
+    }
+    int GetTickField(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID) override
+    {
+        if (!m_bOwnData)
+            return CTickChartWnd::GetTickField(pKey, nTickKind, nIndex, nFieldID);
+        if (nTickKind == 1 && nIndex >= 0 && nIndex < static_cast<int>(m_trades.size())) {
+            const CTestMinute& t = m_trades[static_cast<size_t>(nIndex)];
+            return nFieldID == 47 ? t.nTime : nFieldID == 48 ? t.nClose : nFieldID == 51 ? t.nVolume : MU_NOVALUE;
+        }
+        if (nTickKind != 50 || nIndex < 0 || nIndex >= static_cast<int>(m_minutes.size()))
+            return MU_NOVALUE;
+        const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
+        switch (nFieldID) {
+        case 47: return m.nTime;
+        case 511: return m.nOpen;
+        case 512: return m.nHigh;
+        case 513: return m.nLow;
+        case 514: return m.nClose;
+        case 515: return m.nVolume;
+        default: return MU_NOVALUE;
+        }
+    }
+    int GetQuoteField(CStockKey* pKey, int nFieldID) override
+    {
+        auto it = m_quote.find(nFieldID);
+        return it != m_quote.end() ? it->second : CTickChartWnd::GetQuoteField(pKey, nFieldID);
+    }
+    int GetMaxMonitorWidth() override { return 1920; }
+    void DrawContent(CDC* pDC) override
+    {
+        ++m_nPaints;
+        CTickChartWnd::DrawContent(pDC);
+    }
+
+    void SetMinutes(std::vector<CTestMinute> minutes)
+    {
+        m_minutes = std::move(minutes);
+        m_bOwnData = TRUE;
+    }
+    void SetTrades(std::vector<CTestMinute> trades)
+    {
+        m_trades = std::move(trades);
+        m_bOwnData = TRUE;
+    }
+    // A trade at the end of the tables, folded into its minute.
+    void AddTrade(int t, int nPrice, int nVolume)
+    {
+        m_bOwnData = TRUE;
+        m_trades.push_back({t, nPrice, nPrice, nPrice, nPrice, nVolume});
+        const int nMinute = t - t % 60;
+        if (m_minutes.empty() || m_minutes.back().nTime != nMinute) {
+            m_minutes.push_back({nMinute, nPrice, nPrice, nPrice, nPrice, nVolume});
+            return;
+        }
+        CTestMinute& m = m_minutes.back();
+        m.nHigh = std::max(m.nHigh, nPrice);
+        m.nLow = std::min(m.nLow, nPrice);
+        m.nClose = nPrice;
+        m.nVolume += nVolume;
+    }
+    // The colours of a main window, which a pane outside a frame has not.
+    void UseOwnColors()
+    {
+        m_colors.SelectStyle(0);
+        m_pColorSet = &m_colors;
+    }
+    void SetTickStep(BOOL bTickStep) { m_bTickStep = bTickStep; }
+    void SetUpdateStart(int nStart) { m_nUpdateStart = nStart; }
+    CRect MarkLabel(int i) const { return m_rcMarkLabel[i]; }
+    UINT SessionStart(int i) const { return m_arrSessionStart[i]; }
+    UINT SessionEnd(int i) const { return m_arrSessionEnd[i]; }
+
+    std::vector<CTestMinute> m_minutes;
+    std::vector<CTestMinute> m_trades;
+    std::map<int, int> m_quote;
+    BOOL m_bOwnData = FALSE;
+    int m_nPaints = 0;
+    CChartColorSet m_colors;
+};
+
+IMPLEMENT_DYNCREATE(CTableTickChart, CTickChartWnd)
