@@ -142,6 +142,8 @@ protected:
     afx_msg LRESULT OnDrawToolChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    // A symbol the page hands the pane: the chart moves to it.
+    afx_msg LRESULT OnSymbolMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -25,10 +25,12 @@ void CKChartPaneWnd::ResubscribeStock()
         m_pBars = std::make_unique<MUHistData[]>(KCHART_BAR_COUNT);
 }
 
+// The pane frame may have stored the symbol in the settings already: the
+// subscribed symbol tells what the chart shows.
 void CKChartPaneWnd::SetPaneSymbol(const CString& strSymbol)
 {
     CKChartModeData* pData = GetKChartModeData();
-    if (pData == NULL || strSymbol.IsEmpty() || strSymbol == pData->GetSymbol() || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
+    if (pData == NULL || strSymbol.IsEmpty() || strSymbol == m_strPoolSymbol || !pData->CheckSymbol(strSymbol, TRUE, FALSE))
         return;
     ResubscribeStock();
     LoadRecentHistory(GetStockKey(), pData->GetFreq(), -1);
@@ -83,4 +85,13 @@ BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData*
     m_nChartType = nType;
     SendMessage(WM_KCHART_RELAYOUT);
     return TRUE;
+}
+
+LRESULT CKChartPaneWnd::OnSymbolMessage(WPARAM wParam, LPARAM)
+{
+    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(wParam);
+    if (pszSymbol == NULL || *pszSymbol == '\0')
+        return 0;
+    SetPaneSymbol(pszSymbol);
+    return CPaneWnd::OnPaneSymbol(wParam, 0);
 }

@@ -15,6 +15,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "panes/PaneFrame.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -226,6 +227,24 @@ TEST_F(KChartPaneWndTest, TheChartedFrequencyFollowsTheChartTypeAndTheData)
     }
     EXPECT_EQ(CTABaseWnd::GetEffectiveFrequency(nullptr, &pPane->m_data), FREQ_DAY);
     EXPECT_FALSE(pPane->IsIntradayRestricted());
+}
+
+// A symbol the page hands the pane moves the chart, also when a pane frame
+// stored it in the settings first.
+TEST_F(KChartPaneWndTest, ASymbolHandedToThePaneMovesTheChart)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    for (const char* pszSymbol : {"2317.TW", "2454.TW"}) {
+        if (std::strcmp(pszSymbol, "2454.TW") == 0)
+            pPane->m_data.CheckSymbol(pszSymbol, TRUE, FALSE);
+        pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
+        ASSERT_NE(pPane->GetStockKey(), nullptr) << pszSymbol;
+        CString strID;
+        pPane->GetStockKey()->GetID(strID, 0);
+        EXPECT_EQ(std::string(strID), pszSymbol);
+        EXPECT_EQ(std::string(pPane->m_data.GetSymbol()), pszSymbol);
+    }
 }
 
 TEST_F(KChartPaneWndTest, HistoryOfAnotherFrequencyNeverReachesTheChart)
