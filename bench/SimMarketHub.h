@@ -2,6 +2,8 @@
 // hidden parent window; false when any step fails.
 #pragma once
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -17,4 +19,18 @@ inline bool StartSimMarketHub(CWnd& parent, CStockMgr& hub)
     return ZNInit(nullptr, "", "ZN", "1") && ZNRTConnect(&info)
         && parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL)
         && hub.Create(&parent, ZUL_IDW_STOCKMGR) && hub.Init();
+}
+
+// The same hub over a program folder of its own, made from the mkdtemp
+// template pszFolder, and set as the program's hub.
+inline bool StartSimMarketHubAtNewHome(char* pszFolder, CWnd& parent, CStockMgr& hub)
+{
+    if (mkdtemp(pszFolder) == nullptr)
+        return false;
+    setenv("ZUL_HOME", pszFolder, 1);
+    GetAppPaths()->Init(NULL);
+    if (!StartSimMarketHub(parent, hub))
+        return false;
+    g_pStockMgr = &hub;
+    return true;
 }

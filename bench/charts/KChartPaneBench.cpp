@@ -45,13 +45,8 @@ struct CPaneFixture {
     CPaneFixture()
     {
         char folder[] = "/tmp/zul-kchartpanebench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return;
-        g_pStockMgr = &m_hub;
         HMODULE hPack = ::LoadLibrary("muVersion");
         AfxSetResourceHandle(hPack);
         m_pPane = new CBenchKChartPane;

@@ -29,13 +29,8 @@ struct CBenchPaneHost {
     BOOL Start(int cx, int cy, const std::function<void(CStockMgr&, CQuoteModeData&)>& setup)
     {
         char folder[] = "/tmp/zul-quotebench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return FALSE;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return FALSE;
-        g_pStockMgr = &m_hub;
         m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, cx + 40, cy + 20, NULL, NULL);
         m_pPane = new CBenchQuotePane;
         CListID id;

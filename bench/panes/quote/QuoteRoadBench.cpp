@@ -125,13 +125,8 @@ public:
     BOOL Start(benchmark::State& state)
     {
         char folder[] = "/tmp/zul-quoteroad-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return Fail(state);
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return Fail(state);
-        g_pStockMgr = &m_hub;
         g_hHub = m_hub.GetSafeHwnd();
         WNDCLASS feed {};
         feed.lpfnWndProc = FeedProc;

@@ -37,13 +37,8 @@ struct CTickFixture {
     CTickFixture()
     {
         char folder[] = "/tmp/zul-tickpanebench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return;
-        g_pStockMgr = &m_hub;
         m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, NULL, NULL);
         m_pPane = Make();
         m_hFloor = CreateAnswerWindow("ZulTickPaneBenchFloor");

@@ -119,13 +119,8 @@ struct CRoad {
     BOOL Start()
     {
         char folder[] = "/tmp/zul-tickroadbench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return FALSE;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        if (!StartSimMarketHub(m_hubParent, m_hub))
-            return FALSE;
-        g_pStockMgr = &m_hub;
         g_pHub = &m_hub;
         WNDCLASS wc {};
         wc.lpfnWndProc = FeedProc;
