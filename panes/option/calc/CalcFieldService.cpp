@@ -28,12 +28,24 @@ BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, i
         pKey->GetFieldString(nField, strText, 1);
     if (pCell->bFormatted && pCell->strText == strText)
         return FALSE;
-    m_textCache.Record(nField, strText);
+    RecordLongestText(nField, strText);
     pCell->strText = strText;
     pCell->bFormatted = TRUE;
     pCell->bChanged = TRUE;
     pCell->tChanged = CTime::GetCurrentTime().GetTime();
     return TRUE;
+}
+
+void CCalcFieldService::RecordLongestText(int nField, const CString& strText)
+{
+    // Lengths in bytes, as the window's column measure expects; the quote
+    // pane clears the grown flag itself once it has measured.
+    CString strLongest;
+    m_textCache.LookupText(nField, strLongest);
+    if (strText.GetLength() > strLongest.GetLength()) {
+        m_textCache.SetText(nField, strText);
+        m_textCache.SetTextGrown(TRUE);
+    }
 }
 
 void CCalcFieldService::NoteDrawnText(int nItem, int nCol, const CString& strText)

@@ -44,6 +44,7 @@ public:
 
 private:
     CCalcCell* CellAt(int nItem, int nCol);
+    void RecordLongestText(int nField, const CString& strText);
 
     std::vector<std::vector<CCalcCell>> m_rows;
     CFieldTextCache m_textCache;

@@ -2,39 +2,21 @@
 
 void CFieldTextCache::Reset()
 {
-    m_texts.clear();
     m_bTextGrown = FALSE;
     m_bFullRefresh = TRUE;
+    m_mapText.clear();
 }
 
-void CFieldTextCache::Record(int nField, const CString& strText)
+BOOL CFieldTextCache::LookupText(int nFieldID, CString& strText) const
 {
-    auto it = m_texts.find(nField);
-    if (it == m_texts.end()) {
-        m_texts.emplace(nField, strText);
-        m_bTextGrown = TRUE;
-    } else if (strText.GetLength() > it->second.GetLength()) {
-        it->second = strText;
-        m_bTextGrown = TRUE;
-    }
+    auto it = m_mapText.find(nFieldID);
+    if (it == m_mapText.end())
+        return FALSE;
+    strText = it->second;
+    return TRUE;
 }
 
-BOOL CFieldTextCache::IsTextGrown()
+void CFieldTextCache::SetText(int nFieldID, const CString& strText)
 {
-    const BOOL bGrown = m_bTextGrown;
-    m_bTextGrown = FALSE;
-    return bGrown;
-}
-
-BOOL CFieldTextCache::IsFullRefresh()
-{
-    const BOOL bFull = m_bFullRefresh;
-    m_bFullRefresh = FALSE;
-    return bFull;
-}
-
-const CString* CFieldTextCache::GetLongestText(int nField) const
-{
-    auto it = m_texts.find(nField);
-    return it != m_texts.end() ? &it->second : NULL;
+    m_mapText[nFieldID] = strText;
 }

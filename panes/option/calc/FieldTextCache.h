@@ -1,5 +1,7 @@
 // The longest text computed so far for each field of a window, so that the
-// window widens a column only when a text outgrew it.
+// window widens a column only when a text outgrew it. The computed-field
+// service compares the lengths; the window reads and clears the flags on its
+// width timer.
 #pragma once
 
 #include "platform/core/String.h"
@@ -8,19 +10,28 @@
 
 class CFieldTextCache {
 public:
-    // Forgets every text and asks for one full measure.
+    CFieldTextCache() { Reset(); }
+
+    // Forgets every text and asks for one full measure; whenever the window
+    // rebuilds its rows.
     void Reset();
-    // Keeps the text when it is the longest of its field.
-    void Record(int nField, const CString& strText);
-    // Whether a text grew longer than its field's recorded one; clears it.
-    BOOL IsTextGrown();
-    // Whether the window should measure every column again; clears it.
-    BOOL IsFullRefresh();
-    // NULL for a field without a recorded text.
-    const CString* GetLongestText(int nField) const;
+    // FALSE, and strText untouched, for a field without a recorded text.
+    BOOL LookupText(int nFieldID, CString& strText) const;
+    // Records the text even when it is shorter than the one before.
+    void SetText(int nFieldID, const CString& strText);
+    CFieldTextCache* SetTextGrown(BOOL b)
+    {
+        m_bTextGrown = b;
+        return this;
+    }
+    // A computed text became longer than its field's recorded one.
+    BOOL IsTextGrown() const { return m_bTextGrown; }
+    void SetFullRefresh(BOOL b) { m_bFullRefresh = b; }
+    // The window is to measure every column on its next timer pass.
+    BOOL GetFullRefresh() const { return m_bFullRefresh; }
 
 private:
-    std::map<int, CString> m_texts;
     BOOL m_bTextGrown = FALSE;
     BOOL m_bFullRefresh = TRUE;
+    std::map<int, CString> m_mapText;
 };
