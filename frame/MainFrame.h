@@ -19,6 +19,7 @@
 #include <vector>
 
 class CAlertInspectFrame;
+class CStockAttr;
 class CColorSet;
 class CFrameService;
 class CKWPaneManager;
@@ -333,6 +334,13 @@ public:
     void OnFolderChanged() { m_bLayoutMenuBuilt = FALSE; }
     CMenu* GetMainMenu(int nIndex) { return nIndex >= 0 && nIndex < 9 ? &m_menuMain[nIndex] : NULL; }
     CMenuCmdPool* GetSymbolPopupPool() { return &m_cmdRangeMenu2; }
+    // The symbol menu (frame/MainFrameSymbolMenu.cpp), owned by the caller:
+    // NULL when the hub does not know the stock or the configuration has no
+    // menu for its type.
+    CMenu* CreateSymbolPopupMenu(CStockAttr* pAttr);
+    CMenu* BuildSymbolPopupMenu(int nSymbolType, int nSubType, LPCTSTR pszSymbol);
+    // The text the symbol commands act on.
+    void SetCommandText(LPCTSTR psz) { m_strSymbolCmd = psz; }
     CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
 
     // Links and module-menu items (frame/MainFrameLinks.cpp). A module-menu

@@ -49,6 +49,12 @@ public:
     int GetTopMenuCount() const { return static_cast<int>(m_topMenus.size()); }
     CTopMenuDef* GetTopMenu(int nIndex) const;
 
+    // The menu of a symbol by its type and sub-type: the symbol's quote and
+    // information addresses first, then the configuration's
+    // "SymbolMenu/Menu" items of the type; NULL when the configuration has
+    // none for the type. The caller owns it.
+    CTopMenuDef* BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR lpszSymbol);
+
 private:
     BOOL LoadUrls(CXmlDoc& doc);
     BOOL LoadPageMaps(CXmlDoc& doc);

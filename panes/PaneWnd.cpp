@@ -6,6 +6,7 @@
 #include "charts/tools/ToolMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StockAttr.h"
 #include "outside/muSymbol/ListID.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"
@@ -15,6 +16,7 @@
 #include "panes/PaneOptionDlg.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+#include "quotedata/TickGroupList.h"
 
 IMPLEMENT_DYNCREATE(CPaneWnd, CWnd)
 
@@ -347,6 +349,41 @@ CString CPaneWnd::GetDisplayTitle(BOOL bFull)
     if (pItem != NULL && !pItem->GetPaneName().IsEmpty())
         return pItem->GetPaneName();
     return GetPaneTitle(bFull);
+}
+
+namespace {
+
+CString ListTextOf(CObject* pList, BOOL bCheckList)
+{
+    auto* pStockList = dynamic_cast<CStockList*>(pList);
+    if (pStockList == NULL || (bCheckList && dynamic_cast<CSpecialList*>(pList) != NULL))
+        return CString();
+    const CListID id = pStockList->GetListID();
+    return bCheckList && id.GetType() == 5 ? CString() : id.GetString();
+}
+
+} // namespace
+
+CString CPaneWnd::GetSymbolLinkText(CStockAttr* pAttr, CObject* pList, BOOL bCheckList)
+{
+    CString strID;
+    if (pAttr == NULL || pAttr->GetID(strID, 0) == 0)
+        return CString();
+    return JoinSymbolAndList(strID, ListTextOf(pList, bCheckList));
+}
+
+void CPaneWnd::SelectStock(CStockAttr* pAttr, CObject* pList, int, CString strText)
+{
+    CString strID;
+    if (pAttr == NULL || pAttr->GetID(strID, 0) == 0)
+        return;
+    const CString strLink = strText.IsEmpty() ? GetSymbolLinkText(pAttr, pList, TRUE)
+                                              : JoinSymbolAndList(strText, ListTextOf(pList, FALSE));
+    if (strLink.IsEmpty())
+        return;
+    BroadcastSymbol(strID, TRUE);
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->SetCommandText(strLink);
 }
 
 BOOL CPaneWnd::GetActiveSymbolLink(CString* pLink)

@@ -12,6 +12,7 @@ class CPageSet;
 class CPageViewWnd;
 class CPaneFrame;
 class CPaneItem;
+class CStockAttr;
 class CToolMgr;
 
 #define PANE_NO_MODE_TEXT 58450
@@ -70,6 +71,9 @@ public:
     static CToolMgr* GetToolMgrOf(CWnd* pWnd);
     // "symbol|list"; the symbol alone without a list, nothing without a symbol.
     static CString JoinSymbolAndList(const CString& strID, const CString& strList);
+    // The stock's ID joined with pList's list; with bCheckList a group list
+    // or a list of type 5 adds nothing. Empty without a stock.
+    static CString GetSymbolLinkText(CStockAttr* pAttr, CObject* pList, BOOL bCheckList);
 
     CModeData* GetModeData(int nMode);
     int GetMode();
@@ -88,6 +92,9 @@ public:
     // The symbol to the page view, this pane as the sender.
     void BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup);
     void PublishSymbolToPage(CString strSymbol);
+    // A stock the user picked: its ID to the page, and its link text (strText
+    // in the stock's place when given) to the main window's symbol commands.
+    void SelectStock(CStockAttr* pAttr, CObject* pList, int nUnused, CString strText);
     void SetPageModified(int nLevel);
     void RefreshFrameTabs();
     void ActivateFrame();

@@ -276,7 +276,7 @@ void CQuoteGridWnd::OnContextMenu(CWnd*, CPoint point)
         if (m_nHoverRow >= 0 && m_nHoverRow == m_nTopRow + nRow && nCol == m_nHoverColumn) {
             CPoint ptMenu(rcCell.left, rcCell.bottom);
             ClientToScreen(&ptMenu);
-            m_pSource->ShowLinkCellMenu(m_nTopRow + nRow, ptMenu, GetColumnField(nCol));
+            m_pSource->TrackSymbolMenu(m_nTopRow + nRow, ptMenu, GetColumnField(nCol));
             return;
         }
     } else {

@@ -53,8 +53,9 @@ public:
     virtual void OnLinkClick(const CString& strSymbol, const CString& strText) = 0;
     // A double click on a link cell opens the symbol's link.
     virtual void OpenSymbolLink(const CString& strSymbol) = 0;
-    // The link cell's menu at the cell's lower-left corner, in screen pixels.
-    virtual void ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int nField) = 0;
+    // The symbol menu of a link cell's row at the cell's lower-left corner,
+    // in screen pixels; the field is the clicked column's.
+    virtual void TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField) = 0;
     // The field's value for the trade pane; with bQuery only whether it takes
     // it, setting its trade cursor then. TRUE when taken.
     virtual BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery) = 0;

@@ -2,12 +2,17 @@
 
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "panes/quote/QuoteModeData.h"
 #include "platform/kit/XTPCommandBars.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+
+#include <memory>
 
 namespace {
 
@@ -15,6 +20,10 @@ const UINT kHeaderMenu = 8151;
 const UINT kPaneMenu = 8101;
 const UINT kInsertFieldText = 59290;
 const UINT kFirstInsertText = 59291;
+const UINT kSettingsCommand = 6118;
+const UINT kSettingsText = 40031;
+const UINT kEditListCommand = 8008;
+const UINT kEditListText = 40035;
 // The fields that name a symbol, offered together under the second insert item.
 const int kNameFields[] = {2, 164, 155, 156, 157};
 
@@ -34,7 +43,7 @@ void CQuotePaneWnd::OnContextMenu(CWnd* pWnd, CPoint point)
             return;
     }
     CMainFrame* pMain = GetMainFrameOf(this);
-    ActivateFrame();
+    CPaneActivateGuard guard(this);
     CMenu menu;
     int nCol = -1;
     CQuoteGridWnd* pGrid = GridOfWindow(pWnd);
@@ -42,6 +51,37 @@ void CQuotePaneWnd::OnContextMenu(CWnd* pWnd, CPoint point)
                                                                                         : BuildPaneMenu(menu);
     if (pPopup != NULL && pMain != NULL)
         CXTPCommandBars::TrackPopupMenu(pPopup, 0, point.x, point.y, pMain);
+}
+
+void CQuotePaneWnd::TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField)
+{
+    if (m_pStockList == NULL || nRowIndex < 0 || nRowIndex >= m_nRowCount)
+        return;
+    const CQuoteRow& row = m_rows[static_cast<size_t>(nRowIndex)];
+    if (row.nIndex < 0 || row.nIndex >= m_pStockList->GetCount())
+        return;
+    CString strSymbol;
+    m_pStockList->GetSymbolStr(row.nIndex, strSymbol, FALSE);
+    CStockKey* pKey = m_keyPool.GetPoolStockKey(strSymbol);
+    CString strSpot;
+    if (nField == QUOTE_SPOT_FIELD && pKey != NULL) {
+        pKey->GetSpotID(strSpot, 0);
+        pKey = strSpot.IsEmpty() ? NULL : m_underlyingPool.GetPoolStockKey(strSpot);
+    }
+    m_nMenuIndex = row.nIndex;
+    m_nMenuRow = nRowIndex;
+    CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;
+    std::unique_ptr<CMenu> pMenu(pMain != NULL ? pMain->CreateSymbolPopupMenu(pKey) : NULL);
+    if (pMenu == NULL)
+        return;
+    SelectStock(pKey, m_pStockList, 0, strSpot);
+    CPaneActivateGuard guard(this);
+    if (CQuoteModeData* pData = GetQuoteModeData()) {
+        pMenu->AppendMenu(MF_STRING, kSettingsCommand, LoadResString(kSettingsText));
+        if (pData->GetListID(0)->GetType() == 1)
+            pMenu->AppendMenu(MF_STRING, kEditListCommand, LoadResString(kEditListText));
+    }
+    CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RIGHTBUTTON, ptMenu.x, ptMenu.y, pMain);
 }
 
 CQuoteGridWnd* CQuotePaneWnd::GridOfWindow(CWnd* pWnd) const

@@ -641,14 +641,6 @@ void CQuotePaneWnd::OpenSymbolLink(const CString& strSymbol)
         pMain->PostLinkCommand(kSymbolLinkKind, strSymbol);
 }
 
-void CQuotePaneWnd::ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int)
-{
-    if (nRowIndex < 0 || nRowIndex >= m_nRowCount || !m_rows[static_cast<size_t>(nRowIndex)].IsSymbolRow())
-        return;
-    // The pane's own menu, at the cell, until symbols have a menu of their own.
-    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(ptMenu.x, ptMenu.y));
-}
-
 BOOL CQuotePaneWnd::OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery)
 {
     CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;

@@ -174,6 +174,9 @@ void CQuotePaneWnd::ReplaceStockList(CStockList* pList)
         pOld = m_pStockList;
         m_pStockList = pList;
     }
+    // The icons belong to the old list's symbols.
+    for (auto& pGrid : m_grids)
+        pGrid->ClearAlertMarks();
     if (pOld != NULL)
         pOld->Release();
 }

@@ -169,6 +169,9 @@ public:
     // The column under the last right click; -1 when that was no header.
     int GetHitColumn() const { return m_nHitCol; }
     void SetHitColumn(int nCol) { m_nHitCol = nCol; }
+    // The list item and row of the last symbol menu.
+    int GetMenuIndex() const { return m_nMenuIndex; }
+    int GetMenuRow() const { return m_nMenuRow; }
     // Column edits of the title: the code column never goes; a field goes in
     // after the column, or last after the last one.
     static BOOL RemoveTitleColumn(std::vector<MUTitleField>& columns, int nCol);
@@ -287,6 +290,8 @@ private:
     std::vector<int> m_changedColumns;
     CReadWriteLock m_listLock;
     int m_nHitCol = -1;
+    int m_nMenuIndex = -1;
+    int m_nMenuRow = -1;
     int m_nTitleGroup = 0;
 
     static int s_nBackProcState;
@@ -296,7 +301,7 @@ private:
     // of the page's other panes and the signal messages.
 public:
     void OpenSymbolLink(const CString& strSymbol) override;
-    void ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int nField) override;
+    void TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField) override;
     BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery) override;
     void* GetAlertInspector() override;
     void SetSignalData(std::shared_ptr<CQuotePaneSignalDataMgr> pData) { m_spSignalData = std::move(pData); }

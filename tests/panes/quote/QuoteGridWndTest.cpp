@@ -78,7 +78,7 @@ public:
     CColorSet* GetGridColorSet() override { return NULL; }
     void OnLinkClick(const CString& strSymbol, const CString&) override { m_strClicked = strSymbol; }
     void OpenSymbolLink(const CString& strSymbol) override { m_strOpened = strSymbol; }
-    void ShowLinkCellMenu(int nRowIndex, CPoint ptMenu, int nField) override
+    void TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField) override
     {
         m_nMenuRow = nRowIndex;
         m_ptMenu = ptMenu;
