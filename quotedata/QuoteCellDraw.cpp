@@ -19,6 +19,39 @@ constexpr int kSpotLastPrice = 268;
 constexpr int kPreviousPrice = 82;
 constexpr int kEntitlement = 714;
 constexpr int kNoValue = static_cast<int>(0x80000000);
+constexpr int kLimitUp = 10;
+constexpr int kLimitDown = 11;
+constexpr int kLimitUpBack = 31;
+constexpr int kLimitDownBack = 33;
+
+BOOL IsPriceField(int nField)
+{
+    static constexpr int kSingles[] = {39, 77, 103, 268, 468};
+    return (nField >= 6 && nField <= 11) || (nField >= 17 && nField <= 21) || (nField >= 27 && nField <= 31)
+        || (nField >= 48 && nField <= 50) || (nField >= 82 && nField <= 85)
+        || std::find(std::begin(kSingles), std::end(kSingles), nField) != std::end(kSingles);
+}
+
+// The background of a price at the day's limit: colour 31 at the limit up,
+// 33 at the limit down, swapped with the user's swapped compare colours.
+BOOL GetLimitBackground(const CQuoteCellArgs& args, const CString& strText, COLORREF* pColor)
+{
+    if (args.pColorSet == NULL || !IsPriceField(args.nField) || strText.IsEmpty() || strText == "--")
+        return FALSE;
+    const int nValue = args.pKey->GetField(args.nField);
+    if (nValue == kNoValue)
+        return FALSE;
+    const BOOL bSwapped = GetFieldColorSetting(args.nField, args.pColorSet) == FIELDCOLOR_COMPARE_SWAPPED;
+    int nBack = -1;
+    if (nValue == args.pKey->GetField(kLimitUp))
+        nBack = bSwapped ? kLimitDownBack : kLimitUpBack;
+    if (nValue == args.pKey->GetField(kLimitDown))
+        nBack = bSwapped ? kLimitUpBack : kLimitDownBack;
+    if (nBack < 0)
+        return FALSE;
+    *pColor = args.pColorSet->GetColor(nBack);
+    return TRUE;
+}
 
 // The last price's marks narrow the text's room from the right.
 CRect PlacePriceMark(const CQuoteCellArgs& args, const CString& strText, CRect rcText)
@@ -141,7 +174,14 @@ BOOL DrawQuoteCell(const CQuoteCellArgs& args)
     if (args.pDrawn != NULL)
         *args.pDrawn = strText;
     if (!strText.IsEmpty()) {
-        pDC->SetBkMode(TRANSPARENT);
+        COLORREF crBack = 0;
+        // The text's own background; the grid sets the mode back for the next cell.
+        if (GetLimitBackground(args, strText, &crBack)) {
+            pDC->SetBkMode(OPAQUE);
+            pDC->SetBkColor(crBack);
+        } else {
+            pDC->SetBkMode(TRANSPARENT);
+        }
         pDC->SetTextColor(crText);
         CRect rect = rcText;
         pDC->DrawText(strText, &rect, static_cast<UINT>(nAlign) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX

@@ -1,6 +1,7 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "app/MucMgr.h"
+#include "app/util/ColorSet.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "pages/ZULXML.h"
@@ -30,7 +31,7 @@ const char kConfig[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 // A quote pane inside a main window, over a configuration of its own.
-class QuoteGridSymbolMenuTest : public CQuotePaneFixture {
+class QuoteGridInMainFrameTest : public CQuotePaneFixture {
 protected:
     void SetUp() override
     {
@@ -118,7 +119,7 @@ protected:
 
 } // namespace
 
-TEST_F(QuoteGridSymbolMenuTest, ALinkCellTracksItsStocksMenuAndHandsTheStockOn)
+TEST_F(QuoteGridInMainFrameTest, ALinkCellTracksItsStocksMenuAndHandsTheStockOn)
 {
     ASSERT_NE(Open(kTwice, 1, 1), nullptr);
     CStockKey* pKey = m_pPane->GetRowKey("2317.TW");
@@ -152,7 +153,7 @@ TEST_F(QuoteGridSymbolMenuTest, ALinkCellTracksItsStocksMenuAndHandsTheStockOn)
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW");
 }
 
-TEST_F(QuoteGridSymbolMenuTest, ANewListDropsTheAlertIcons)
+TEST_F(QuoteGridInMainFrameTest, ANewListDropsTheAlertIcons)
 {
     CAlertedSymbols alerts;
     alerts.m_symbols = {"2330.TW"};
@@ -172,4 +173,42 @@ TEST_F(QuoteGridSymbolMenuTest, ANewListDropsTheAlertIcons)
     m_pPane->DestroyWindow();
     m_pPane = nullptr;
     FiniKWSymbolAlertMgr();
+}
+
+TEST_F(QuoteGridInMainFrameTest, ALastPriceAtALimitStandsOnTheLimitsBackground)
+{
+    ASSERT_NE(Open(kTwice, 1, 1, "1;2;48"), nullptr);
+    CStockKey* pKey = m_pPane->GetRowKey("2330.TW");
+    ASSERT_NE(pKey, nullptr);
+    const int nUp = pKey->GetField(10);
+    const int nDown = pKey->GetField(11);
+    ASSERT_LT(nDown, nUp);
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    const COLORREF crUp = pColors->GetColor(31);
+    const COLORREF crDown = pColors->GetColor(33);
+    ASSERT_NE(crUp, crDown);
+    CQuoteGridWnd* pGrid = m_pPane->GetGrid(0);
+    auto countIn = [&](COLORREF cr) {
+        CRect rect;
+        pGrid->GetCellRect(0, 2, &rect);
+        HDC hdc = ::GetDC(pGrid->GetSafeHwnd());
+        int nCount = 0;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x)
+                nCount += ::GetPixel(hdc, x, y) == cr;
+        }
+        ::ReleaseDC(pGrid->GetSafeHwnd(), hdc);
+        return nCount;
+    };
+    const struct {
+        int nPrice;
+        BOOL bUp, bDown;
+    } cases[] = {{nUp, TRUE, FALSE}, {nDown, FALSE, TRUE}, {(nUp + nDown) / 2, FALSE, FALSE}};
+    for (const auto& c : cases) {
+        SendTrade("2330.TW", c.nPrice - pKey->GetField(MU_FIELD_LAST));
+        PumpUntilIdle();
+        ASSERT_EQ(pKey->GetField(MU_FIELD_LAST), c.nPrice);
+        EXPECT_EQ(countIn(crUp) > 0, c.bUp) << c.nPrice;
+        EXPECT_EQ(countIn(crDown) > 0, c.bDown) << c.nPrice;
+    }
 }
