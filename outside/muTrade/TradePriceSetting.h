@@ -1,5 +1,6 @@
 // CTradePriceSetting: the user's trade settings that the main window reads:
-// whether a symbol typed into the symbol box goes into the order pane.
+// whether a symbol typed into the symbol box goes into the order pane, and
+// which trade bar (0, 1 or 2) a stock's quote goes to.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -8,7 +9,10 @@ class CTradePriceSetting {
 public:
     BOOL GetPriceToOrder() const { return m_bPriceToOrder; }
     void SetPriceToOrder(BOOL bOn) { m_bPriceToOrder = bOn; }
+    int GetStockBarType() const { return m_nStockBarType; }
+    void SetStockBarType(int nType) { m_nStockBarType = nType; }
 
 private:
     BOOL m_bPriceToOrder = FALSE;
+    int m_nStockBarType = 0;
 };

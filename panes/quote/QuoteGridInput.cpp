@@ -4,6 +4,7 @@
 #include "app/util/SysParam.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTrade/DealMgr.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteTitle.h"
 #include "quotedata/QuoteCellDraw.h"
@@ -221,7 +222,9 @@ void CQuoteGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
         int nField = -1;
         if (nItem >= 0 && GetTradeCell(point, &pKey, &nField, &nRow, &nCol)) {
             const CString strSymbol = m_rowMap[static_cast<size_t>(m_nTopRow + nRow)].strSymbol;
-            if (m_pSource->OfferFieldToTrade(pKey, nField, FALSE))
+            const CTradePriceSetting* pSetting = DealMgr()->GetTradeSetting();
+            const int nBarType = pSetting != NULL ? pSetting->GetStockBarType() : 0;
+            if (m_pSource->OfferFieldToTrade(pKey, nField, FALSE, nBarType))
                 m_pSource->OnLinkClick(strSymbol, "");
             if (m_nHoverRow >= 0 && nCol == m_nHoverColumn) {
                 CString strLink = strSymbol;
@@ -243,7 +246,7 @@ BOOL CQuoteGridWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     int nField = -1;
     int nRow = -1;
     int nCol = -1;
-    if (GetTradeCell(point, &pKey, &nField, &nRow, &nCol) && m_pSource->OfferFieldToTrade(pKey, nField, TRUE))
+    if (GetTradeCell(point, &pKey, &nField, &nRow, &nCol) && m_pSource->OfferFieldToTrade(pKey, nField, TRUE, -1))
         return TRUE;
     return CTableWndBase::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -56,9 +56,9 @@ public:
     // The symbol menu of a link cell's row at the cell's lower-left corner,
     // in screen pixels; the field is the clicked column's.
     virtual void TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField) = 0;
-    // The field's value for the trade pane; with bQuery only whether it takes
-    // it, setting its trade cursor then. TRUE when taken.
-    virtual BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery) = 0;
+    // The field's value for the trade pane's bar of nBarType; with bQuery
+    // only whether it takes it, setting its trade cursor then. TRUE when taken.
+    virtual BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType) = 0;
     // The main window's alert inspector the alert manager reports to; NULL
     // outside a main window.
     virtual void* GetAlertInspector() = 0;

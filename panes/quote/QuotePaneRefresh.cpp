@@ -641,10 +641,10 @@ void CQuotePaneWnd::OpenSymbolLink(const CString& strSymbol)
         pMain->PostLinkCommand(kSymbolLinkKind, strSymbol);
 }
 
-BOOL CQuotePaneWnd::OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery)
+BOOL CQuotePaneWnd::OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType)
 {
     CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;
-    return pMain != NULL && pMain->SendFieldToTradePane(pKey, nField, bQuery, bQuery ? -1 : 0);
+    return pMain != NULL && pMain->SendFieldToTradePane(pKey, nField, bQuery, nBarType);
 }
 
 void* CQuotePaneWnd::GetAlertInspector()

@@ -3,6 +3,7 @@
 #include "app/util/SysParam.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muTrade/DealMgr.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteTitle.h"
 #include "platform/core/Clock.h"
@@ -84,9 +85,10 @@ public:
         m_ptMenu = ptMenu;
         m_nMenuField = nField;
     }
-    BOOL OfferFieldToTrade(CStockKey*, int nField, BOOL bQuery) override
+    BOOL OfferFieldToTrade(CStockKey*, int nField, BOOL bQuery, int nBarType) override
     {
         m_offers.push_back({nField, bQuery});
+        m_barTypes.push_back(nBarType);
         return m_bTradeTakes;
     }
     void* GetAlertInspector() override { return m_bInspector ? &m_nInspector : NULL; }
@@ -107,6 +109,7 @@ public:
     CPoint m_ptMenu;
     int m_nMenuField = -1;
     std::vector<std::pair<int, BOOL>> m_offers;
+    std::vector<int> m_barTypes;
     BOOL m_bTradeTakes = FALSE;
     BOOL m_bInspector = TRUE;
     int m_nInspector = 0;
@@ -560,9 +563,13 @@ TEST_F(QuoteGridWndTest, DoubleClicksOfferTheFieldToTheTradePaneAndOpenLinks)
         m_pGrid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(rect.left + dx, rect.top + rect.Height() / 2));
         PumpUntilIdle();
     };
+    // The offer goes to the stock trade bar the user chose.
+    DealMgr()->GetTradeSetting()->SetStockBarType(2);
     doubleClick(rcLast, 10);
+    DealMgr()->GetTradeSetting()->SetStockBarType(0);
     ASSERT_EQ(m_source.m_offers.size(), 1u);
     EXPECT_EQ(m_source.m_offers[0], std::make_pair(48, FALSE));
+    EXPECT_EQ(m_source.m_barTypes, std::vector<int>{2});
     EXPECT_TRUE(m_source.m_strClicked.IsEmpty()) << "an offer not taken announces nothing";
     m_source.m_bTradeTakes = TRUE;
     doubleClick(rcLast, 10);
@@ -589,6 +596,7 @@ TEST_F(QuoteGridWndTest, DoubleClicksOfferTheFieldToTheTradePaneAndOpenLinks)
     EXPECT_TRUE(m_pGrid->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_pGrid->GetSafeHwnd()), HTCLIENT));
     ASSERT_EQ(m_source.m_offers.size(), 1u);
     EXPECT_EQ(m_source.m_offers[0], std::make_pair(1, TRUE));
+    EXPECT_EQ(m_source.m_barTypes.back(), -1);
 
     // A right click on the hovered link shows its menu at the cell's
     // lower-left corner instead of the pane's.
