@@ -102,6 +102,12 @@ public:
     void SetModifiedLevel(int nLevel);
     void RaiseModifiedLevel(int nLevel);
 
+    // While the sync-group assignment of command 6103 runs, the panes show
+    // its cursor (pages/windows/PageViewSyncCursor.cpp): FALSE otherwise, or
+    // when the colour style's cursor does not load.
+    void SetSyncAssign(BOOL bAssign) { m_bSyncAssign = bAssign; }
+    BOOL GetSyncAssignCursor(HCURSOR* pCursor);
+
     // The symbol for every page when the page set shares one; with a list,
     // the list goes before it.
     void ApplyPageSymbol(BOOL bWithList, CListID* pID, const CString& strSymbol);
@@ -257,4 +263,5 @@ private:
     std::shared_ptr<PageRuleMgr> m_pRules;
     std::unique_ptr<CShortcutCodeMap> m_pShortcutMap;
     int m_nModifiedLevel = 0;
+    BOOL m_bSyncAssign = FALSE;
 };

@@ -124,6 +124,13 @@ void CQuoteGridWnd::OnMouseMove(UINT nFlags, CPoint point)
     track.hwndTrack = m_hWnd;
     track.dwHoverTime = 1;
     ::TrackMouseEvent(&track);
+    HCURSOR hSyncCursor = NULL;
+    // The page is picking panes: no links, no hot headers, no alert icons.
+    if (m_pSource != NULL && m_pSource->GetSyncAssignCursor(&hSyncCursor)) {
+        ::SetCursor(hSyncCursor);
+        CTableWndBase::OnMouseMove(nFlags, point);
+        return;
+    }
     int nRow = -1;
     int nCol = -1;
     CRect rcCell;
@@ -246,7 +253,10 @@ BOOL CQuoteGridWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     int nField = -1;
     int nRow = -1;
     int nCol = -1;
-    if (GetTradeCell(point, &pKey, &nField, &nRow, &nCol) && m_pSource->OfferFieldToTrade(pKey, nField, TRUE, -1))
+    HCURSOR hSyncCursor = NULL;
+    const BOOL bSyncing = m_pSource != NULL && m_pSource->GetSyncAssignCursor(&hSyncCursor);
+    if (!bSyncing && GetTradeCell(point, &pKey, &nField, &nRow, &nCol)
+        && m_pSource->OfferFieldToTrade(pKey, nField, TRUE, -1))
         return TRUE;
     return CTableWndBase::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -62,6 +62,8 @@ public:
     // The main window's alert inspector the alert manager reports to; NULL
     // outside a main window.
     virtual void* GetAlertInspector() = 0;
+    // The page's cursor while it assigns panes to sync groups; FALSE otherwise.
+    virtual BOOL GetSyncAssignCursor(HCURSOR* pCursor) = 0;
 
 protected:
     ~CQuoteGridSource() = default;

@@ -7,6 +7,7 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
@@ -645,6 +646,12 @@ BOOL CQuotePaneWnd::OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, 
 {
     CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;
     return pMain != NULL && pMain->SendFieldToTradePane(pKey, nField, bQuery, nBarType);
+}
+
+BOOL CQuotePaneWnd::GetSyncAssignCursor(HCURSOR* pCursor)
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    return pView != NULL && pView->GetSyncAssignCursor(pCursor);
 }
 
 void* CQuotePaneWnd::GetAlertInspector()

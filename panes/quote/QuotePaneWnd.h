@@ -303,6 +303,7 @@ public:
     void OpenSymbolLink(const CString& strSymbol) override;
     void TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField) override;
     BOOL OfferFieldToTrade(CStockKey* pKey, int nField, BOOL bQuery, int nBarType) override;
+    BOOL GetSyncAssignCursor(HCURSOR* pCursor) override;
     void* GetAlertInspector() override;
     void SetSignalData(std::shared_ptr<CQuotePaneSignalDataMgr> pData) { m_spSignalData = std::move(pData); }
     const CString& GetRelatedListText() const { return m_strRelatedSymbols; }

@@ -5,6 +5,8 @@
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "pages/ZULXML.h"
+#include "pages/layout/PageSet.h"
+#include "pages/windows/PageViewWnd.h"
 #include "platform/kit.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
@@ -211,4 +213,23 @@ TEST_F(QuoteGridInMainFrameTest, ALastPriceAtALimitStandsOnTheLimitsBackground)
         EXPECT_EQ(countIn(crUp) > 0, c.bUp) << c.nPrice;
         EXPECT_EQ(countIn(crDown) > 0, c.bDown) << c.nPrice;
     }
+}
+
+TEST_F(QuoteGridInMainFrameTest, ThePageGivesItsSyncCursorOnlyWhileItAssigns)
+{
+    CPageSet pageSet;
+    auto* pView = new CPageViewWnd;
+    pView->SetPageSet(&pageSet);
+    ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), m_pFrame, 1));
+    HCURSOR hCursor = NULL;
+    EXPECT_FALSE(pView->GetSyncAssignCursor(&hCursor));
+    pView->SetSyncAssign(TRUE);
+    ASSERT_TRUE(pView->GetSyncAssignCursor(&hCursor));
+    EXPECT_NE(hCursor, nullptr);
+    HCURSOR hAgain = NULL;
+    EXPECT_TRUE(pView->GetSyncAssignCursor(&hAgain));
+    EXPECT_EQ(hAgain, hCursor) << "loaded once";
+    pView->SetSyncAssign(FALSE);
+    EXPECT_FALSE(pView->GetSyncAssignCursor(&hCursor));
+    pView->DestroyWindow();
 }

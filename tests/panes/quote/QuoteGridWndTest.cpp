@@ -92,6 +92,11 @@ public:
         return m_bTradeTakes;
     }
     void* GetAlertInspector() override { return m_bInspector ? &m_nInspector : NULL; }
+    BOOL GetSyncAssignCursor(HCURSOR* pCursor) override
+    {
+        *pCursor = m_hSyncCursor;
+        return m_hSyncCursor != NULL;
+    }
 
     CFont m_font;
     CQuoteTitle m_title;
@@ -113,6 +118,7 @@ public:
     BOOL m_bTradeTakes = FALSE;
     BOOL m_bInspector = TRUE;
     int m_nInspector = 0;
+    HCURSOR m_hSyncCursor = NULL;
 };
 
 CQuoteRow SymbolRow(int nItem, const char* pszSymbol)
@@ -611,4 +617,29 @@ TEST_F(QuoteGridWndTest, DoubleClicksOfferTheFieldToTheTradePaneAndOpenLinks)
     EXPECT_EQ(m_source.m_nMenuField, 1);
     EXPECT_EQ(m_source.m_ptMenu, ptCorner);
     EXPECT_EQ(spy.Count(WM_CONTEXTMENU), 0);
+}
+
+TEST_F(QuoteGridWndTest, WhileThePageAssignsSyncGroupsTheGridShowsItsCursorAndNoLinks)
+{
+    m_source.m_keys["2330.TW"] = std::make_unique<CStockKey>();
+    ASSERT_NE(Open(kRows), nullptr);
+    const HCURSOR hSync = ::LoadCursor(NULL, IDC_CROSS);
+    m_source.m_hSyncCursor = hSync;
+    const CRect rcCode = Cell(0, 0);
+    CClientDC dc(m_pGrid.get());
+    dc.SelectObject(&m_source.m_font);
+    const CPoint point(rcCode.left + dc.GetTextExtent(">>").cx + 3, rcCode.top + rcCode.Height() / 2);
+    MoveMouse(m_pGrid->GetSafeHwnd(), point.x, point.y);
+    PumpUntilIdle();
+    EXPECT_EQ(::GetCursor(), hSync);
+    EXPECT_EQ(m_pGrid->GetHoverRow(), -1);
+    m_pGrid->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_pGrid->GetSafeHwnd()), HTCLIENT);
+    EXPECT_TRUE(m_source.m_offers.empty());
+
+    // Once the assignment is over the link hovers again.
+    m_source.m_hSyncCursor = NULL;
+    MoveMouse(m_pGrid->GetSafeHwnd(), point.x + 1, point.y);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pGrid->GetHoverRow(), 0);
+    EXPECT_NE(::GetCursor(), hSync);
 }
