@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CKChartPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_KCHART_REFRESH, OnRefresh)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
     ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolMessage)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -435,6 +436,8 @@ void CKChartPaneWnd::InitialUpdate()
     LoadRecentHistory(GetStockKey(), pData->GetFreq(), -1);
     AddOwnQuoteData(GetStockKey());
     m_bRotate = pData->GetSymbolRotate() != 0;
+    if (m_bRotate)
+        RestartRotateTimer();
     m_nChartType = pData->GetChartTypeOf(pData->GetFreq());
     CPaneWnd::InitialUpdate();
 }

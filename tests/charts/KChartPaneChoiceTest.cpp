@@ -28,12 +28,6 @@ constexpr int kFrame = 1141;
 
 class KChartPaneChoiceTest : public CKChartPaneFixture {
 protected:
-    void TearDown() override
-    {
-        CProcessClock::Reset();
-        CKChartPaneFixture::TearDown();
-    }
-
     // STEP acts on the dialog once; boxes are answered IDOK and kept.
     INT_PTR RunDialog(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& step)
     {

@@ -7,6 +7,7 @@
 #include "charts/KChartPaneWnd.h"
 #include "charts/TAChartWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "platform/core/Clock.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override
     {
+        CProcessClock::Reset();
         if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
             m_pPane->DestroyWindow();
         DestroyWindow(m_hParent);

@@ -522,3 +522,45 @@ TEST_F(KChartPaneWndTest, ChartKeysScrollAndSelect)
     EXPECT_EQ(pPane->m_data.GetSelectedArea(), (nSelected + 1) % pChart->GetAreaCount());
     EXPECT_FALSE(pChart->OnHotKey(VK_F1, 1, 0));
 }
+
+// Rotation steps to the next list symbol every cycle, not while the pane's
+// timers are paused, and stops when the settings turn it off.
+TEST_F(KChartPaneWndTest, RotationStepsThroughTheListEveryCycle)
+{
+    CProcessClock::SetWall(1'700'000'000LL * 1'000'000);
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    pPane->SetTimerPaused(FALSE);
+    CMessageSpy spy(pPane->GetSafeHwnd());
+    auto Steps = [&] {
+        int n = 0;
+        for (const CSpiedMessage& m : spy.Messages())
+            n += m.message == WM_COMMAND && LOWORD(m.wParam) == 6205 ? 1 : 0;
+        return n;
+    };
+    auto Wait = [&](LONGLONG micros) {
+        CProcessClock::Advance(micros);
+        PumpUntilIdle();
+    };
+    CKChartModeData rotating(pPane->m_data);
+    rotating.SetSymbolRotate(1);
+    rotating.SetSymbolCycleTime(3);
+    pPane->ApplyKChartSettings(&pPane->m_data, &rotating);
+    EXPECT_EQ(pPane->m_data.GetSymbolRotate(), 1);
+    Wait(2'900'000);
+    EXPECT_EQ(Steps(), 0);
+    Wait(200'000);
+    EXPECT_EQ(Steps(), 1);
+    pPane->SetTimerPaused(TRUE);
+    Wait(3'000'000);
+    EXPECT_EQ(Steps(), 1);
+    pPane->SetTimerPaused(FALSE);
+    Wait(3'000'000);
+    EXPECT_EQ(Steps(), 2);
+
+    CKChartModeData still(pPane->m_data);
+    still.SetSymbolRotate(0);
+    pPane->ApplyKChartSettings(&pPane->m_data, &still);
+    Wait(9'000'000);
+    EXPECT_EQ(Steps(), 2);
+}
