@@ -2,8 +2,10 @@
 
 #include "app/util/SysParam.h"
 #include "charts/TABaseWnd.h"
+#include "charts/settings/AddSubChartCommand.h"
 #include "charts/settings/ChooseChartTypeCommand.h"
 #include "charts/settings/ChooseFreqCommand.h"
+#include "charts/settings/EditAreaIndicatorCommand.h"
 #include "charts/settings/MaximizeAreaCommand.h"
 #include "charts/settings/NullCommand.h"
 #include "charts/settings/PostFrameCommand.h"
@@ -51,6 +53,10 @@ std::shared_ptr<CKChartCommand> CKChartPaneWnd::MakeCodeCommand(UINT nIndex, int
         return std::make_shared<CChooseFreqCommand>();
     case 1:
         return std::make_shared<CChooseChartTypeCommand>();
+    case 2:
+        return std::make_shared<CEditAreaIndicatorCommand>();
+    case 4:
+        return std::make_shared<CAddSubChartCommand>();
     case 5:
         return std::make_shared<CRemoveSubChartCommand>();
     case 6:
@@ -153,6 +159,8 @@ BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)
         case VK_F2: spCommand = std::make_shared<CToggleToolCommand>(); break;
         case VK_F3: spCommand = std::make_shared<CToggleIndicatorMarkCommand>(); break;
         case VK_F6: spCommand = std::make_shared<CPostPaneCommand>(kIndicatorListCommand); break;
+        case VK_F7: spCommand = std::make_shared<CAddSubChartCommand>(); break;
+        case VK_F8: spCommand = std::make_shared<CEditAreaIndicatorCommand>(); break;
         case VK_F9: spCommand = std::make_shared<CMaximizeAreaCommand>(); break;
         default: return FALSE;
         }

@@ -1,19 +1,13 @@
-// The commands that ask for one value in a choice list: guarded against a
-// second modal dialog, run on a copy of the settings, and the copy handed to
-// the pane only when the user confirms.
+// The commands that ask for one value in a choice list.
 #pragma once
 
-#include "charts/settings/KChartCommand.h"
+#include "charts/settings/DialogCommand.h"
 
 class CChoiceProvider;
-class CKChartModeData;
 
-class CChoiceCommand : public CKChartCommand {
-public:
-    void Execute(CWnd* pWnd) final;
-
+class CChoiceCommand : public CDialogCommand {
 protected:
     virtual CChoiceProvider& GetProvider() = 0;
-    virtual void PrepareCopy(CKChartModeData& copy, CKChartModeData& data) const;
     virtual void AfterChoice(CKChartModeData& copy) const;
+    BOOL EditCopy(CKChartPaneWnd* pPane, CKChartModeData& data, CKChartModeData& copy) final;
 };

@@ -28,28 +28,6 @@ constexpr int kFrame = 1141;
 
 class KChartPaneChoiceTest : public CKChartPaneFixture {
 protected:
-    // STEP acts on the dialog once; boxes are answered IDOK and kept.
-    INT_PTR RunDialog(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& step)
-    {
-        BOOL bStepped = FALSE;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                m_boxes.push_back(request.text);
-                *result = IDOK;
-                return true;
-            }
-            if (request.kind != ZUL_MODAL_DIALOG || bStepped) {
-                *result = IDABORT;
-                return true;
-            }
-            bStepped = TRUE;
-            ++m_nDialogs;
-            step(request.hwnd);
-            return false;
-        });
-        return run();
-    }
-
     // Picks list position POS and confirms, or cancels when POS is negative.
     static std::function<void(HWND)> Pick(int nPos)
     {
@@ -91,8 +69,6 @@ protected:
         return layout;
     }
 
-    std::vector<CString> m_boxes;
-    int m_nDialogs = 0;
 };
 
 } // namespace

@@ -9,9 +9,13 @@
 #include "charts/settings/KChartModeData.h"
 #include "platform/core/Clock.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 // A K-line pane with its own settings and colours, outside a pane frame.
 class CTestKChartPane : public CKChartPaneWnd {
@@ -47,6 +51,28 @@ protected:
         AfxSetResourceHandle(NULL);
         ::FreeLibrary(m_hPack);
         CStockMgrOverMarketTest::TearDown();
+    }
+
+    // STEP acts on the dialog once; boxes are answered IDOK and kept.
+    INT_PTR RunDialog(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& step)
+    {
+        BOOL bStepped = FALSE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                m_boxes.push_back(request.text);
+                *result = IDOK;
+                return true;
+            }
+            if (request.kind != ZUL_MODAL_DIALOG || bStepped) {
+                *result = IDABORT;
+                return true;
+            }
+            bStepped = TRUE;
+            ++m_nDialogs;
+            step(request.hwnd);
+            return false;
+        });
+        return run();
     }
 
     CTestKChartPane* Open(int nFreq)
@@ -93,6 +119,8 @@ protected:
         return rc.Width() * rc.Height() - CountUnlike(dc, rc, cr);
     }
 
+    std::vector<CString> m_boxes;
+    int m_nDialogs = 0;
     HMODULE m_hPack = NULL;
     CColorSet m_colors;
     HWND m_hParent = nullptr;
