@@ -2,6 +2,7 @@
 
 #include "charts/settings/AddSubChartCommand.h"
 #include "charts/settings/EditAreaIndicatorCommand.h"
+#include "charts/settings/EditAreaParamsCommand.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/PostFrameCommand.h"
 #include "charts/settings/RemoveSubChartCommand.h"
@@ -25,6 +26,9 @@ void CKChartPaneWnd::OnChartCommand(UINT nID)
         break;
     case 8991:
         CEditAreaIndicatorCommand().Execute(this);
+        break;
+    case 8992:
+        CEditAreaParamsCommand().Execute(this);
         break;
     case 8993:
         CAddSubChartCommand().Execute(this);

@@ -6,6 +6,7 @@
 #include "charts/settings/ChooseChartTypeCommand.h"
 #include "charts/settings/ChooseFreqCommand.h"
 #include "charts/settings/EditAreaIndicatorCommand.h"
+#include "charts/settings/EditAreaParamsCommand.h"
 #include "charts/settings/MaximizeAreaCommand.h"
 #include "charts/settings/NullCommand.h"
 #include "charts/settings/PostFrameCommand.h"
@@ -55,6 +56,8 @@ std::shared_ptr<CKChartCommand> CKChartPaneWnd::MakeCodeCommand(UINT nIndex, int
         return std::make_shared<CChooseChartTypeCommand>();
     case 2:
         return std::make_shared<CEditAreaIndicatorCommand>();
+    case 3:
+        return std::make_shared<CEditAreaParamsCommand>();
     case 4:
         return std::make_shared<CAddSubChartCommand>();
     case 5:
@@ -161,6 +164,7 @@ BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)
         case VK_F6: spCommand = std::make_shared<CPostPaneCommand>(kIndicatorListCommand); break;
         case VK_F7: spCommand = std::make_shared<CAddSubChartCommand>(); break;
         case VK_F8: spCommand = std::make_shared<CEditAreaIndicatorCommand>(); break;
+        case VK_F12: spCommand = std::make_shared<CEditAreaParamsCommand>(); break;
         case VK_F9: spCommand = std::make_shared<CMaximizeAreaCommand>(); break;
         default: return FALSE;
         }

@@ -33,7 +33,6 @@ END_MESSAGE_MAP()
 
 CIndicatorSelectDlg::CIndicatorSelectDlg(CWnd* pParent)
     : CParamPanelDlg(kTemplate, pParent)
-    , m_nSlot(-1)
     , m_nGroupID(-1)
     , m_nCurIndex(-1)
     , m_nGroupSizes{}
@@ -54,14 +53,6 @@ void CIndicatorSelectDlg::SetSubChart(CKChartModeData* pData, int nSlot)
         m_record = *pParam;
     m_pData = pData;
     m_bNewSlot = !m_record.IsShown();
-}
-
-void CIndicatorSelectDlg::ApplyTo(CKChartModeData* pData) const
-{
-    if (pData == NULL)
-        return;
-    if (SubChartParam* pParam = pData->GetSubChartParam(pData->GetFreq(), m_nSlot))
-        *pParam = m_record;
 }
 
 void CIndicatorSelectDlg::DoDataExchange(CDataExchange* pDX)

@@ -5,7 +5,6 @@
 
 #include "charts/settings/NumberedListBox.h"
 #include "charts/settings/ParamPanelDlg.h"
-#include "charts/settings/SubChartParam.h"
 
 class CKChartModeData;
 
@@ -14,8 +13,6 @@ public:
     explicit CIndicatorSelectDlg(CWnd* pParent = NULL);
 
     void SetSubChart(CKChartModeData* pData, int nSlot);
-    void ApplyTo(CKChartModeData* pData) const;
-    const SubChartParam& GetRecord() const { return m_record; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -38,8 +35,6 @@ private:
     void OnSelectIndicator();
 
     CNumberedListBox m_wndList;
-    SubChartParam m_record;
-    int m_nSlot;
     int m_nGroupID;
     int m_nCurIndex;
     int m_nGroupSizes[5];

@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "app/SymbolInput.h"
+#include "charts/settings/KChartModeData.h"
 
 namespace {
 
@@ -41,9 +42,18 @@ END_MESSAGE_MAP()
 
 CParamPanelDlg::CParamPanelDlg(UINT nTemplate, CWnd* pParent)
     : CDialog(nTemplate, pParent)
+    , m_nSlot(-1)
     , m_nValues{kHiddenValue, kHiddenValue, kHiddenValue}
     , m_bResolving(FALSE)
 {
+}
+
+void CParamPanelDlg::ApplyTo(CKChartModeData* pData) const
+{
+    if (pData == NULL)
+        return;
+    if (SubChartParam* pParam = pData->GetSubChartParam(pData->GetFreq(), m_nSlot))
+        *pParam = m_record;
 }
 
 BOOL CParamPanelDlg::GetUnstoredParams(UINT, int*, CString*) const

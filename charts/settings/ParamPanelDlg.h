@@ -6,13 +6,20 @@
 
 #include "charts/indicators/IndicatorInfoMap.h"
 #include "charts/settings/ParamRowTable.h"
+#include "charts/settings/SubChartParam.h"
 #include "outside/muUI/MUIconButton.h"
 #include "outside/muUI/MUSpinBox.h"
 #include "platform/mfc.h"
 
+class CKChartModeData;
+
 class CParamPanelDlg : public CDialog {
 public:
     CParamPanelDlg(UINT nTemplate, CWnd* pParent);
+
+    // The edited record replaces the slot's of the settings' frequency.
+    void ApplyTo(CKChartModeData* pData) const;
+    const SubChartParam& GetRecord() const { return m_record; }
 
     void SetupNumbers(const ParamRowSetup& setup);
     void SetupText(UINT nIndicator);
@@ -52,6 +59,9 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // The slot's record as edited, a copy until ApplyTo.
+    SubChartParam m_record;
+    int m_nSlot;
     CMUSpinBox m_spin[3];
     int m_nValues[3];
     CMUIconButton m_btnText;

@@ -1,10 +1,13 @@
 #include "charts/settings/IndicatorSelectDlg.h"
 
 #include "app/MucMgr.h"
+#include "app/SymbolInput.h"
 #include "app/muApp.h"
 #include "charts/indicators/IndicatorCatalog.h"
 #include "charts/settings/AddSubChartCommand.h"
 #include "charts/settings/EditAreaIndicatorCommand.h"
+#include "charts/settings/EditAreaParamsCommand.h"
+#include "charts/settings/IndicatorParamDlg.h"
 #include "charts/settings/NumberedListBox.h"
 #include "charts/settings/SubChartParam.h"
 #include "outside/muCommon/muCommon.h"
@@ -311,4 +314,108 @@ TEST_F(KChartPaneIndicatorTest, TheSelectedSubChartTakesTheChosenIndicator)
     pPane->m_data.SetChartTypeAll(6);
     RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [](HWND hDlg) { Press(hDlg, IDOK); });
     EXPECT_EQ(m_nDialogs, 1);
+}
+
+namespace {
+
+class KChartPaneParamTest : public KChartPaneIndicatorTest {
+protected:
+    // The parameter dialog on slot 0 holding GROUP and INDICATOR; STEP acts on it.
+    INT_PTR RunParams(int nGroup, int nIndicator, const std::function<void(HWND)>& step)
+    {
+        SubChartParam* pSlot = m_data.GetSubChartParam(FREQ_DAY, 0);
+        pSlot->SetShown(TRUE);
+        pSlot->SetIndicatorID(0, nGroup);
+        pSlot->SetIndicatorID(1, nIndicator);
+        m_pParamDlg = std::make_unique<CIndicatorParamDlg>(CWnd::FromHandle(m_hParent));
+        m_pParamDlg->SetSubChart(&m_data, 0);
+        return RunDialog([&] { return m_pParamDlg->DoModal(); }, step);
+    }
+
+    std::unique_ptr<CIndicatorParamDlg> m_pParamDlg;
+};
+
+} // namespace
+
+// The titles name the record's group and indicator; one not in its group
+// shows the group's first, and a group outside the catalogue nothing.
+TEST_F(KChartPaneParamTest, TheTitlesAndRowsFollowTheRecordsPlaceInTheCatalogue)
+{
+    struct Case {
+        int nGroup, nIndicator;
+        UINT nRow0Caption;
+    } cases[] = {{1000, 1001, 44071}, {2000, 1001, 44077}, {7, 1001, 0}};
+    for (const Case& c : cases) {
+        CString strTitle;
+        CString strName;
+        CString strCaption;
+        RunParams(c.nGroup, c.nIndicator, [&](HWND hDlg) {
+            char szTitle[128] = {};
+            ::GetWindowText(hDlg, szTitle, sizeof szTitle);
+            strTitle = szTitle;
+            strName = Text(hDlg, 1145);
+            strCaption = Text(hDlg, 1141);
+            Press(hDlg, IDCANCEL);
+        });
+        const IndicatorGroupInfo group = GetIndicatorGroupInfo(static_cast<UINT>(c.nGroup));
+        EXPECT_STREQ(strTitle, group.strName) << c.nGroup;
+        const CString strIndicator = c.nGroup == 1000 ? BuildIndicatorGroup(1000, 0).command.second : CString();
+        EXPECT_STREQ(strName, strIndicator + LoadResString(47412)) << c.nGroup;
+        EXPECT_STREQ(strCaption, c.nRow0Caption != 0 ? LoadResString(c.nRow0Caption) : CString()) << c.nGroup;
+    }
+}
+
+TEST_F(KChartPaneParamTest, OKStoresTheRawTextAndTheCheckedChoice)
+{
+    m_data.GetSubChartParam(FREQ_DAY, 0)->SetParam("2330.TW");
+    CString strShown;
+    ASSERT_EQ(RunParams(0, 37, [&](HWND hDlg) {
+        strShown = Text(hDlg, kTextEdit);
+        Press(hDlg, IDOK);
+    }),
+        IDOK);
+    CString strTitle;
+    ASSERT_TRUE(GetSymbolTitle("2330.TW", strTitle));
+    EXPECT_STREQ(strShown, strTitle);
+    const SubChartParam& text = m_pParamDlg->GetRecord();
+    EXPECT_STREQ(text.GetParam(), "2330.TW");
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(text.GetNParam(r), 2) << r;
+
+    ASSERT_EQ(RunParams(1000, 1030, [&](HWND hDlg) {
+        SetText(hDlg, kFirstSpin, "12");
+        ::SendMessage(::GetDlgItem(hDlg, kChoice2), BM_SETCHECK, BST_CHECKED, 0);
+        Press(hDlg, IDOK);
+    }),
+        IDOK);
+    EXPECT_EQ(m_pParamDlg->GetRecord().GetNParam(0), 12);
+    EXPECT_EQ(m_pParamDlg->GetRecord().GetNParam(1), 2);
+
+    ASSERT_EQ(RunParams(1000, 1001, [&](HWND hDlg) {
+        SetText(hDlg, kFirstSpin + 1, "30");
+        Press(hDlg, IDOK);
+    }),
+        IDOK);
+    EXPECT_EQ(m_pParamDlg->GetRecord().GetNParam(1), 30);
+    m_pParamDlg->ApplyTo(&m_data);
+    EXPECT_EQ(m_data.GetSubChartParam(FREQ_DAY, 0)->GetNParam(1), 30);
+}
+
+TEST_F(KChartPaneParamTest, TheSelectedSubChartTakesTheEditedParameters)
+{
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot)
+        pPane->m_data.GetSubChartParam(FREQ_DAY, nSlot)->SetShown(nSlot == 2);
+    SubChartParam* pSlot = pPane->m_data.GetSubChartParam(FREQ_DAY, 2);
+    pSlot->SetIndicatorID(0, 1000);
+    pSlot->SetIndicatorID(1, 1003);
+    pPane->m_data.SetSelectedArea(1);
+    RunDialog([&] { CEditAreaParamsCommand().Execute(pPane); return 0; }, [](HWND hDlg) {
+        SetText(hDlg, kFirstSpin, "33");
+        Press(hDlg, IDOK);
+    });
+    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_EQ(pPane->m_data.GetSubChartParam(FREQ_DAY, 2)->GetNParam(0), 33);
+    EXPECT_EQ(pPane->m_data.GetSubChartParam(FREQ_DAY, 2)->GetIndicatorID(1), 1003);
 }
