@@ -564,3 +564,21 @@ TEST_F(KChartPaneWndTest, RotationStepsThroughTheListEveryCycle)
     Wait(9'000'000);
     EXPECT_EQ(Steps(), 2);
 }
+
+// The compare symbol starts as the quote server's benchmark of the symbol.
+TEST_F(KChartPaneWndTest, TheCompareSymbolStartsAsTheSymbolsBenchmark)
+{
+    struct Case {
+        const char* pszSymbol;
+        const char* pszCompare;
+    } cases[] = {{"6488.TW", "OTC.TW"}, {"2330.TW", "TSE.TW"}};
+    for (const Case& c : cases) {
+        CKChartModeData data;
+        data.CheckSymbol(c.pszSymbol, TRUE, FALSE);
+        data.Validate();
+        data.SetCompareSymbolAll("");
+        EXPECT_TRUE(data.SyncCompareSymbol());
+        for (const int nFreq : {FREQ_MIN1, FREQ_DAY, FREQ_YEAR})
+            EXPECT_STREQ(data.GetMainChartParam(nFreq)->GetCompareSymbol(), c.pszCompare) << c.pszSymbol;
+    }
+}
