@@ -16,6 +16,7 @@ constexpr int IDC_TEXT_NOTE = 1146;
 constexpr int IDC_CHOICE_1 = 1161;
 constexpr int IDC_CHOICE_2 = 1162;
 constexpr UINT IDS_TEXT_BUTTON_TIP = 43610;
+constexpr UINT IDB_TEXT_BUTTON = 55;
 constexpr int kRowCount = 3;
 // The exchange's range; a hidden row holds 2, which it passes.
 constexpr int kExchangeMin = 1;
@@ -253,6 +254,8 @@ void CParamPanelDlg::PrepareTextButton()
 {
     if (m_tip.Create(this))
         m_tip.AddTool(&m_btnText, LoadResString(IDS_TEXT_BUTTON_TIP));
+    m_btnText.SetBitmap(IDB_TEXT_BUTTON, 16, 16, 2, RGB(192, 192, 192));
+    m_btnText.SetStyle(MUUI_ICONBUTTON_FLAT, TRUE);
 }
 
 BOOL CParamPanelDlg::PreTranslateMessage(MSG* pMsg)

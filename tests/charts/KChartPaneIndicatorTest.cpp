@@ -147,6 +147,7 @@ TEST_F(KChartPaneIndicatorTest, EditedValuesAreKeptAcrossSwitchesAndOKWritesTheC
     CString strTitle;
     CString strBack;
     CString strMacd[3];
+    CString strCaption;
     ASSERT_EQ(RunSelect(0, [&](HWND hDlg) {
         char szTitle[128] = {};
         ::GetWindowText(hDlg, szTitle, sizeof szTitle);
@@ -158,11 +159,15 @@ TEST_F(KChartPaneIndicatorTest, EditedValuesAreKeptAcrossSwitchesAndOKWritesTheC
         Select(hDlg, IndexOf(1001));
         strBack = Text(hDlg, kFirstSpin);
         Select(hDlg, IndexOf(2001));
+        strCaption = Text(hDlg, 1141);
+        ::RedrawWindow(hDlg, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SaveWindowPng(hDlg, "charts/indicator-select");
         Press(hDlg, IDOK);
     }),
         IDOK);
     EXPECT_STREQ(strTitle, LoadResString(47436));
     EXPECT_STREQ(strBack, "20");
+    EXPECT_STREQ(strCaption, LoadResString(44077));
     for (int r = 0; r < 3; ++r) {
         CString strExpected;
         strExpected.Format("%d", defaults.GetNParam(r));
@@ -355,6 +360,8 @@ TEST_F(KChartPaneParamTest, TheTitlesAndRowsFollowTheRecordsPlaceInTheCatalogue)
             strTitle = szTitle;
             strName = Text(hDlg, 1145);
             strCaption = Text(hDlg, 1141);
+            if (c.nGroup == 1000)
+                SaveWindowPng(hDlg, "charts/indicator-params");
             Press(hDlg, IDCANCEL);
         });
         const IndicatorGroupInfo group = GetIndicatorGroupInfo(static_cast<UINT>(c.nGroup));
