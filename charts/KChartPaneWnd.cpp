@@ -60,12 +60,12 @@ constexpr int kButtonCount = 5;
 constexpr int kInspectTool = 13;
 constexpr UINT kInspectWidthText = 47355;
 
-struct ButtonSpec {
+struct ButtonEntry {
     UINT nID;
     int nImage;
     UINT nTip;
 };
-constexpr std::array<ButtonSpec, kButtonCount> kButtons = {{{KCHART_ID_FREQ, 10, 43655},
+constexpr std::array<ButtonEntry, kButtonCount> kButtons = {{{KCHART_ID_FREQ, 10, 43655},
     {KCHART_ID_NARROW, 1, 43650}, {KCHART_ID_WIDEN, 2, 43651}, {KCHART_ID_ZOOM_RESET, 3, 43652},
     {KCHART_ID_SETTINGS, 7, 43680}}};
 
