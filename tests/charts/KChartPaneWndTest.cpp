@@ -563,6 +563,14 @@ TEST_F(KChartPaneWndTest, RotationStepsThroughTheListEveryCycle)
     pPane->ApplyKChartSettings(&pPane->m_data, &still);
     Wait(9'000'000);
     EXPECT_EQ(Steps(), 2);
+
+    // A cycle of no time does not step at every timer tick.
+    CKChartModeData instant(pPane->m_data);
+    instant.SetSymbolRotate(1);
+    instant.SetSymbolCycleTime(0);
+    pPane->ApplyKChartSettings(&pPane->m_data, &instant);
+    Wait(1'000'000);
+    EXPECT_EQ(Steps(), 2);
 }
 
 // The compare symbol starts as the quote server's benchmark of the symbol.
