@@ -63,14 +63,16 @@ void CChoiceListDlg::FitToItems()
     int nItemHeight = 0;
     {
         CClientDC dc(this);
-        CFont* pOldFont = dc.SelectObject(m_wndList.GetFont());
+        CFont* pListFont = m_wndList.GetFont();
+        CFont* pOldFont = pListFont != NULL ? dc.SelectObject(pListFont) : NULL;
         for (int i = 0; i < m_wndList.GetCount(); ++i) {
             CString strItem;
             m_wndList.GetText(i, strItem);
             nItemHeight = dc.GetTextExtent(strItem).cy;
             nTotal += nItemHeight;
         }
-        dc.SelectObject(pOldFont);
+        if (pOldFont != NULL)
+            dc.SelectObject(pOldFont);
     }
     if (nTotal == 0)
         return;
