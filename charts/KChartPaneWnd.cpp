@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CKChartPaneWnd, CPaneWnd)
     ON_MESSAGE(WM_KCHART_REFRESH, OnRefresh)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
     ON_MESSAGE(WM_PANE_SYMBOL, OnSymbolMessage)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -59,12 +60,12 @@ constexpr int kButtonCount = 5;
 constexpr int kInspectTool = 13;
 constexpr UINT kInspectWidthText = 47355;
 
-struct ButtonSpec {
+struct ButtonEntry {
     UINT nID;
     int nImage;
     UINT nTip;
 };
-constexpr std::array<ButtonSpec, kButtonCount> kButtons = {{{KCHART_ID_FREQ, 10, 43655},
+constexpr std::array<ButtonEntry, kButtonCount> kButtons = {{{KCHART_ID_FREQ, 10, 43655},
     {KCHART_ID_NARROW, 1, 43650}, {KCHART_ID_WIDEN, 2, 43651}, {KCHART_ID_ZOOM_RESET, 3, 43652},
     {KCHART_ID_SETTINGS, 7, 43680}}};
 
@@ -435,6 +436,8 @@ void CKChartPaneWnd::InitialUpdate()
     LoadRecentHistory(GetStockKey(), pData->GetFreq(), -1);
     AddOwnQuoteData(GetStockKey());
     m_bRotate = pData->GetSymbolRotate() != 0;
+    if (m_bRotate)
+        RestartRotateTimer();
     m_nChartType = pData->GetChartTypeOf(pData->GetFreq());
     CPaneWnd::InitialUpdate();
 }

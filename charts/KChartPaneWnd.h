@@ -98,6 +98,8 @@ public:
 
     // Symbol, list and settings.
     BOOL ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData* pNew);
+    // Steps through the watch list every cycle time while rotation is on.
+    void RestartRotateTimer();
     void SetPaneSymbol(const CString& strSymbol);
     void ResubscribeStock();
     void RebuildSymbolList();
@@ -144,6 +146,7 @@ protected:
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
     // A symbol the page hands the pane: the chart moves to it.
     afx_msg LRESULT OnSymbolMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:

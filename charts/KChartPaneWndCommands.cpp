@@ -1,5 +1,8 @@
 #include "charts/KChartPaneWnd.h"
 
+#include "charts/settings/AddSubChartCommand.h"
+#include "charts/settings/EditAreaIndicatorCommand.h"
+#include "charts/settings/EditAreaParamsCommand.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/PostFrameCommand.h"
 #include "charts/settings/RemoveSubChartCommand.h"
@@ -20,6 +23,15 @@ void CKChartPaneWnd::OnChartCommand(UINT nID)
         break;
     case 8990:
         CPostFrameCommand(6244).Execute(this);
+        break;
+    case 8991:
+        CEditAreaIndicatorCommand().Execute(this);
+        break;
+    case 8992:
+        CEditAreaParamsCommand().Execute(this);
+        break;
+    case 8993:
+        CAddSubChartCommand().Execute(this);
         break;
     case 8994:
         CRemoveSubChartCommand().Execute(this);

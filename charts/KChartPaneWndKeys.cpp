@@ -2,6 +2,11 @@
 
 #include "app/util/SysParam.h"
 #include "charts/TABaseWnd.h"
+#include "charts/settings/AddSubChartCommand.h"
+#include "charts/settings/ChooseChartTypeCommand.h"
+#include "charts/settings/ChooseFreqCommand.h"
+#include "charts/settings/EditAreaIndicatorCommand.h"
+#include "charts/settings/EditAreaParamsCommand.h"
 #include "charts/settings/MaximizeAreaCommand.h"
 #include "charts/settings/NullCommand.h"
 #include "charts/settings/PostFrameCommand.h"
@@ -45,6 +50,16 @@ std::shared_ptr<CKChartCommand> CKChartPaneWnd::MakeCodeCommand(UINT nIndex, int
     if (nIndex >= 9 && nIndex < 9 + kFrameCommands.size())
         return std::make_shared<CPostFrameCommand>(kFrameCommands[nIndex - 9]);
     switch (nIndex) {
+    case 0:
+        return std::make_shared<CChooseFreqCommand>();
+    case 1:
+        return std::make_shared<CChooseChartTypeCommand>();
+    case 2:
+        return std::make_shared<CEditAreaIndicatorCommand>();
+    case 3:
+        return std::make_shared<CEditAreaParamsCommand>();
+    case 4:
+        return std::make_shared<CAddSubChartCommand>();
     case 5:
         return std::make_shared<CRemoveSubChartCommand>();
     case 6:
@@ -141,11 +156,15 @@ BOOL CKChartPaneWnd::RunKeyCommand(UINT nChar, BOOL bCtrl)
     }
     if (spCommand == nullptr) {
         switch (nChar) {
+        case VK_MULTIPLY: spCommand = std::make_shared<CChooseFreqCommand>(); break;
         case VK_ADD: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_WIDEN); break;
         case VK_SUBTRACT: spCommand = std::make_shared<CPostPaneCommand>(KCHART_ID_NARROW); break;
         case VK_F2: spCommand = std::make_shared<CToggleToolCommand>(); break;
         case VK_F3: spCommand = std::make_shared<CToggleIndicatorMarkCommand>(); break;
         case VK_F6: spCommand = std::make_shared<CPostPaneCommand>(kIndicatorListCommand); break;
+        case VK_F7: spCommand = std::make_shared<CAddSubChartCommand>(); break;
+        case VK_F8: spCommand = std::make_shared<CEditAreaIndicatorCommand>(); break;
+        case VK_F12: spCommand = std::make_shared<CEditAreaParamsCommand>(); break;
         case VK_F9: spCommand = std::make_shared<CMaximizeAreaCommand>(); break;
         default: return FALSE;
         }
@@ -158,7 +177,7 @@ BOOL CKChartPaneWnd::OnHotKey(UINT nChar, int* pHandled)
 {
     if (pHandled != NULL)
         *pHandled = 1;
-    const BOOL bScheme1Key = nChar == VK_ADD || nChar == VK_SUBTRACT || (nChar >= VK_F2 && nChar <= VK_F4)
+    const BOOL bScheme1Key = nChar == VK_MULTIPLY || nChar == VK_ADD || nChar == VK_SUBTRACT || (nChar >= VK_F2 && nChar <= VK_F4)
         || (nChar >= VK_F6 && nChar <= VK_F24);
     return bScheme1Key && OnKeyDownScheme1(nChar, 0, 0);
 }

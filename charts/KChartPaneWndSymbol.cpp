@@ -7,7 +7,15 @@
 #include "quotedata/StockMgr.h"
 
 // The least of the pane's symbol side: one symbol subscribed in the pane's
-// pool, the watch list's object, and edited settings taken over.
+// pool, the watch list's object and its rotation, and edited settings taken
+// over.
+
+namespace {
+
+constexpr UINT_PTR kRotateTimer = 1;
+constexpr UINT kNextSymbolCommand = 6205;
+
+} // namespace
 
 void CKChartPaneWnd::ResubscribeStock()
 {
@@ -65,6 +73,12 @@ BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData*
     if (pOwn == NULL || pNew == NULL || m_pChartWnd == NULL)
         return FALSE;
     CKChartModeData old(*pOwn);
+    if (pOwn->GetSymbolRotate() != pNew->GetSymbolRotate() || pOwn->GetSymbolCycleTime() != pNew->GetSymbolCycleTime()) {
+        pOwn->SetSymbolRotate(pNew->GetSymbolRotate());
+        pOwn->SetSymbolCycleTime(pNew->GetSymbolCycleTime());
+        m_bRotate = pNew->GetSymbolRotate() != 0;
+        RestartRotateTimer();
+    }
     const int nType = pNew->GetChartTypeOf(pNew->GetFreq());
     if (!IsKLineFamily(nType) || !IsKLineFamily(old.GetChartTypeOf(old.GetFreq()))) {
         // The type is compared with the settings still in use.
@@ -85,6 +99,27 @@ BOOL CKChartPaneWnd::ApplyKChartSettings(CKChartModeData* pOwn, CKChartModeData*
     m_nChartType = nType;
     SendMessage(WM_KCHART_RELAYOUT);
     return TRUE;
+}
+
+void CKChartPaneWnd::RestartRotateTimer()
+{
+    CKChartModeData* pData = GetKChartModeData();
+    if (pData == NULL)
+        return;
+    // A cycle under a second would step faster than anyone reads.
+    if (m_bRotate && pData->GetSymbolCycleTime() > 0)
+        SetTimer(kRotateTimer, static_cast<UINT>(pData->GetSymbolCycleTime()) * 1000, NULL);
+    else
+        KillTimer(kRotateTimer);
+}
+
+void CKChartPaneWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (IsTimerPaused())
+        return;
+    if (nIDEvent == kRotateTimer)
+        SendMessage(WM_COMMAND, kNextSymbolCommand);
+    CPaneWnd::OnTimer(nIDEvent);
 }
 
 LRESULT CKChartPaneWnd::OnSymbolMessage(WPARAM wParam, LPARAM)

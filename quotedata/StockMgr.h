@@ -69,6 +69,9 @@ public:
     BOOL GetListFirstSymbol(CString& strSymbol, CListID* pID) override;
     void ClearNewsDetailCache() override;
     void RemoveNewsDetailCache(LPCSTR pszKey) override;
+    // The code of the symbol's first benchmark on the quote server; FALSE
+    // leaves strBench as it was.
+    BOOL GetBenchmarkSymbol(CString strCode, CString& strBench);
 
     CString GetHtmlHost() const { return m_strHtmlHost; }
     CString GetUserID() const { return m_strUserID; }

@@ -33,8 +33,8 @@ public:
     void CopyFrom(const CModeData* pSrc) override;
     void SetDefaults() override;
     // "symbol|list;option": the list part takes a list identifier (with a
-    // ',') or the symbol; a locked symbol stays when bRespectLock is set.
-    void SetParam(const CString& strParam, int bRespectLock) override;
+    // ',') or the symbol; a locked symbol stays when bHonourLock is set.
+    void SetParam(const CString& strParam, int bHonourLock) override;
     void SetParamSymbol(const CString& strPart) override;
     // Items "M_type_coord", "Sn_id_p1_p2_p3_text" and "N" for the daily bars.
     void SetParamOption(const CString& strPart) override;

@@ -250,9 +250,12 @@ BOOL CKChartModeData::SyncCompareSymbol()
     GetCompareSymbol(strCompare);
     if (!strCompare.IsEmpty())
         return TRUE;
-    // The hub keeps no benchmark of a symbol: list 1 gives the symbol.
+    // The symbol's benchmark, else the first symbol of list 1.
     CListID list1(1, "");
-    if (g_pStockMgr == NULL || !g_pStockMgr->GetListFirstSymbol(strCompare, &list1) || strCompare.IsEmpty())
+    if (g_pStockMgr == NULL
+        || (!g_pStockMgr->GetBenchmarkSymbol(GetSymbol(), strCompare)
+            && !g_pStockMgr->GetListFirstSymbol(strCompare, &list1))
+        || strCompare.IsEmpty())
         strCompare = "TSE.TW";
     SetCompareSymbolAll(strCompare);
     return TRUE;

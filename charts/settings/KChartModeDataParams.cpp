@@ -55,14 +55,14 @@ void CKChartModeData::SplitSymbolAndList(const CString& strPart, CString& strSym
     }
 }
 
-void CKChartModeData::SetParam(const CString& strParam, int bRespectLock)
+void CKChartModeData::SetParam(const CString& strParam, int bHonourLock)
 {
     const CString strPart = CStrUtil::GetSubstringBefore(strParam, ';');
     if (strPart.IsEmpty())
         return;
     CString strSymbol;
     SplitSymbolAndList(strPart, strSymbol);
-    if (strSymbol.IsEmpty() || (bRespectLock && GetLockSymbol() != 0))
+    if (strSymbol.IsEmpty() || (bHonourLock && GetLockSymbol() != 0))
         return;
     if (strSymbol.CompareNoCase(m_strSymbolID) != 0)
         CheckSymbol(strSymbol, FALSE, FALSE);

@@ -27,7 +27,7 @@ void CRemoveSubChartCommand::Execute(CWnd* pWnd)
     // The news slot alone must not be left without the area above it.
     const BOOL bLastBesideNews = copy.IsExtraSubChartShown(nFreq) && nAreas == 2
         && ((nType != 5 && nSelected == 0) || (nType == 5 && nSelected == 1));
-    if (nAreas <= 1 || nType == 3 || nType == 4 || nType == 6 || bLastBesideNews) {
+    if (nAreas <= 1 || IsBlockedChartType(nType) || bLastBesideNews) {
         ShowMessageID(pPane, kRefusedMessage, MB_OK | MB_ICONINFORMATION);
         return;
     }

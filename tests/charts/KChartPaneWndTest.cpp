@@ -19,6 +19,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/charts/KChartPaneFixture.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,6 @@
 #include <memory>
 
 namespace {
-
-// A K-line pane with its own settings and colours, outside a pane frame.
-class CTestKChartPane : public CKChartPaneWnd {
-public:
-    CKChartModeData* GetKChartModeData() override { return &m_data; }
-    CColorSet* GetChartColorSet() override { return m_pColors; }
-    // The simulated market entitles everyone to live data.
-    BOOL IsIntradayRestricted() override { return m_bEndOfDayOnly || CKChartPaneWnd::IsIntradayRestricted(); }
-    CKChartModeData m_data;
-    CColorSet* m_pColors = nullptr;
-    BOOL m_bEndOfDayOnly = FALSE;
-};
 
 // A chart whose chart object is told by the test how many bars a tick adds:
 // what is left is the window's own bar window and repainting.
@@ -69,78 +58,7 @@ protected:
     }
 };
 
-class KChartPaneWndTest : public CStockMgrOverMarketTest {
-protected:
-    void SetUp() override
-    {
-        CStockMgrOverMarketTest::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        ASSERT_TRUE(GetAppPaths()->LoadDefaultColorSet(&m_colors));
-        ASSERT_TRUE(m_colors.SelectStyle(0));
-        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 660, 420);
-        ASSERT_NE(m_hParent, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
-            m_pPane->DestroyWindow();
-        DestroyWindow(m_hParent);
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-        CStockMgrOverMarketTest::TearDown();
-    }
-
-    CTestKChartPane* Open(int nFreq)
-    {
-        m_pPane = new CTestKChartPane;
-        m_pPane->m_pColors = &m_colors;
-        m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
-        m_pPane->m_data.SetFreq(nFreq);
-        m_pPane->m_data.Validate();
-        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1))
-            return nullptr;
-        m_pPane->InitialUpdate();
-        m_pPane->SetPaneActive(TRUE);
-        PumpUntilIdle();
-        return m_pPane;
-    }
-
-    // What the chart draws of itself, in a memory DC.
-    struct Picture {
-        CDC dc;
-        CBitmap bitmap;
-        CBitmap* pOld = nullptr;
-        ~Picture() { dc.SelectObject(pOld); }
-    };
-    void Draw(CTAChartWnd* pChart, Picture& picture)
-    {
-        CRect rc;
-        pChart->GetClientRect(&rc);
-        ASSERT_TRUE(picture.dc.CreateCompatibleDC(nullptr));
-        ASSERT_TRUE(picture.bitmap.CreateBitmap(rc.Width(), rc.Height(), 1, 32, nullptr));
-        picture.pOld = picture.dc.SelectObject(&picture.bitmap);
-        pChart->DrawChart(&picture.dc);
-    }
-    int CountUnlike(CDC& dc, const CRect& rc, COLORREF cr)
-    {
-        int n = 0;
-        for (int y = rc.top; y < rc.bottom; ++y)
-            for (int x = rc.left; x < rc.right; ++x)
-                n += dc.GetPixel(x, y) != cr ? 1 : 0;
-        return n;
-    }
-    int CountLike(CDC& dc, const CRect& rc, COLORREF cr)
-    {
-        return rc.Width() * rc.Height() - CountUnlike(dc, rc, cr);
-    }
-
-    HMODULE m_hPack = NULL;
-    CColorSet m_colors;
-    HWND m_hParent = nullptr;
-    CTestKChartPane* m_pPane = nullptr;
-};
+class KChartPaneWndTest : public CKChartPaneFixture {};
 
 } // namespace
 
@@ -603,4 +521,72 @@ TEST_F(KChartPaneWndTest, ChartKeysScrollAndSelect)
     EXPECT_TRUE(pChart->OnHotKey(VK_RETURN, 1, 0));
     EXPECT_EQ(pPane->m_data.GetSelectedArea(), (nSelected + 1) % pChart->GetAreaCount());
     EXPECT_FALSE(pChart->OnHotKey(VK_F1, 1, 0));
+}
+
+// Rotation steps to the next list symbol every cycle, not while the pane's
+// timers are paused, and stops when the settings turn it off.
+TEST_F(KChartPaneWndTest, RotationStepsThroughTheListEveryCycle)
+{
+    CProcessClock::SetWall(1'700'000'000LL * 1'000'000);
+    CTestKChartPane* pPane = Open(FREQ_DAY);
+    ASSERT_NE(pPane, nullptr);
+    pPane->SetTimerPaused(FALSE);
+    CMessageSpy spy(pPane->GetSafeHwnd());
+    auto Steps = [&] {
+        int n = 0;
+        for (const CSpiedMessage& m : spy.Messages())
+            n += m.message == WM_COMMAND && LOWORD(m.wParam) == 6205 ? 1 : 0;
+        return n;
+    };
+    auto Wait = [&](LONGLONG micros) {
+        CProcessClock::Advance(micros);
+        PumpUntilIdle();
+    };
+    CKChartModeData rotating(pPane->m_data);
+    rotating.SetSymbolRotate(1);
+    rotating.SetSymbolCycleTime(3);
+    pPane->ApplyKChartSettings(&pPane->m_data, &rotating);
+    EXPECT_EQ(pPane->m_data.GetSymbolRotate(), 1);
+    Wait(2'900'000);
+    EXPECT_EQ(Steps(), 0);
+    Wait(200'000);
+    EXPECT_EQ(Steps(), 1);
+    pPane->SetTimerPaused(TRUE);
+    Wait(3'000'000);
+    EXPECT_EQ(Steps(), 1);
+    pPane->SetTimerPaused(FALSE);
+    Wait(3'000'000);
+    EXPECT_EQ(Steps(), 2);
+
+    CKChartModeData still(pPane->m_data);
+    still.SetSymbolRotate(0);
+    pPane->ApplyKChartSettings(&pPane->m_data, &still);
+    Wait(9'000'000);
+    EXPECT_EQ(Steps(), 2);
+
+    // A cycle of no time does not step at every timer tick.
+    CKChartModeData instant(pPane->m_data);
+    instant.SetSymbolRotate(1);
+    instant.SetSymbolCycleTime(0);
+    pPane->ApplyKChartSettings(&pPane->m_data, &instant);
+    Wait(1'000'000);
+    EXPECT_EQ(Steps(), 2);
+}
+
+// The compare symbol starts as the quote server's benchmark of the symbol.
+TEST_F(KChartPaneWndTest, TheCompareSymbolStartsAsTheSymbolsBenchmark)
+{
+    struct Case {
+        const char* pszSymbol;
+        const char* pszCompare;
+    } cases[] = {{"6488.TW", "OTC.TW"}, {"2330.TW", "TSE.TW"}};
+    for (const Case& c : cases) {
+        CKChartModeData data;
+        data.CheckSymbol(c.pszSymbol, TRUE, FALSE);
+        data.Validate();
+        data.SetCompareSymbolAll("");
+        EXPECT_TRUE(data.SyncCompareSymbol());
+        for (const int nFreq : {FREQ_MIN1, FREQ_DAY, FREQ_YEAR})
+            EXPECT_STREQ(data.GetMainChartParam(nFreq)->GetCompareSymbol(), c.pszCompare) << c.pszSymbol;
+    }
 }
