@@ -72,7 +72,7 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CQuotePaneWnd::OnDestroy()
 {
-    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
+    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_WIDTHS, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
         KillTimer(nTimer);
     StopFeed();
     if (m_dwQuoteList != 0)
@@ -123,7 +123,11 @@ void CQuotePaneWnd::InitialUpdate()
 
 void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == QUOTE_TIMER_BKCUE)
+    if (!CanRunTimers())
+        return;
+    if (nIDEvent == QUOTE_TIMER_WIDTHS)
+        OnWidthTimer();
+    else if (nIDEvent == QUOTE_TIMER_BKCUE)
         ExpireBkCues(TRUE);
     else if (nIDEvent == QUOTE_TIMER_SIGNALCUE)
         ExpireSignalCues(TRUE);

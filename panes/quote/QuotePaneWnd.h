@@ -45,6 +45,9 @@ class CStockList;
 #define QUOTE_RESET_SYSTEM_FILES_ID 6121
 #define QUOTE_SHOW_SUBTITLE_ID 8009
 #define QUOTE_PARTIAL_SORT_ID 8010
+// While the pane sizes its own columns, every third tick measures them.
+#define QUOTE_TIMER_WIDTHS 1
+#define QUOTE_WIDTH_CHECK_MS 3000
 
 // A short flash of a cell's background after an update.
 struct CQuoteCue {
@@ -308,4 +311,45 @@ protected:
 
 private:
     std::shared_ptr<CQuotePaneSignalDataMgr> m_spSignalData;
+
+    // Column widths that follow the texts, and settings handed in from outside.
+public:
+    void ApplyModeData(CModeData* pData) override;
+    // Copies pNew into pCur and applies what changed; FALSE when a new list
+    // finds the pane without its pane item.
+    BOOL ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew);
+    void ApplyTitleGroup();
+    // Sets "GridAlign" to 1 and measures every column over three screens of
+    // rows; with bFull a column may also narrow. TRUE when a width changed.
+    BOOL MeasureAllColumns(BOOL bFull);
+    // TRUE when it ran: a text grew since the last check.
+    BOOL UpdateChangedColumnWidths();
+    void AutoFitColumn(int nCol);
+    // The pixels a field's text needs, in the text or the digit font.
+    int MeasureFieldText(int nField, const CString& strText);
+    // The lay-out of the tiles alone: no subscription, width check or timer.
+    void RecalcGridLayout(int cx, int cy);
+    BOOL IsWidthCheckDue() const { return m_bWidthCheck != 0; }
+    int GetWidthTicks() const { return m_nWidthTicks; }
+
+private:
+    // Whether the timers may run now: settings, a title, no column drag, the
+    // pane shown in the active page.
+    BOOL CanRunTimers();
+    void OnWidthTimer();
+    // No usable widths start the width timer; missing ones are measured.
+    void CheckColumnWidths();
+    void SetGridColumnWidths(BOOL bRedraw);
+    void LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths);
+    // The widest text of the field in the column over the measured rows.
+    int MeasureColumnText(int nCol, int nField);
+    int MeasureMessageColumn();
+    std::pair<int, int> MeasuredRows();
+    void OnMessageData(const void* pRecord);
+
+    int m_bWidthCheck = 1;
+    int m_nWidthTicks = 2;
+    // A cell text outgrew its field's longest since the last width check.
+    BYTE m_bTextGrew = 0;
+    std::map<int, int> m_mapFieldWidths;
 };

@@ -82,6 +82,8 @@ protected:
             return nullptr;
         m_pPane->InitialUpdate();
         m_pPane->SetPaneActive(TRUE);
+        // Shown, as the page view shows the panes of its page.
+        m_pPane->SetTimerPaused(FALSE);
         PumpUntilIdle();
         return m_pPane;
     }
@@ -97,6 +99,19 @@ protected:
         ASSERT_NE(pKey, nullptr);
         ZNSymbolNotify record = zultest::TradeRecord(pszCode, pKey->GetField(MU_FIELD_LAST) + nPriceStep);
         m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    }
+
+    // A header notification of tile 0 about column nCol.
+    void NotifyFromGrid(UINT nCode, int nCol, int nWidth)
+    {
+        NMTABLECELL info = {};
+        info.hdr.hwndFrom = m_pPane->GetGrid(0)->GetSafeHwnd();
+        info.hdr.idFrom = QUOTE_GRID_ID_BASE;
+        info.hdr.code = nCode;
+        info.nRow = -1;
+        info.nCol = nCol;
+        info.nWidth = nWidth;
+        m_pPane->SendMessage(WM_NOTIFY, QUOTE_GRID_ID_BASE, reinterpret_cast<LPARAM>(&info));
     }
 
     LRESULT SendToPane(int nKind, const void* pRecord)
