@@ -101,6 +101,9 @@ public:
     BOOL SelectMode(int nMode, BOOL bKeepSymbol);
     void ResetToUnassigned();
     int NotifyActiveListID();
+    // A group-change record: the tabs on a type-6 list of that name refresh
+    // it, up to the first tab without a list. TRUE when one matched.
+    BOOL ApplyListChange(const void* pNotify);
     void UpdateTab(int i, BOOL bFull);
     void UpdateTabTexts(BOOL bFull);
     void RefreshModeTabs(CWnd* pSender);

@@ -1,6 +1,7 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "panes/PaneFrame.h"
 #include "panes/quote/QuoteModeData.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
@@ -36,6 +37,8 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     if (nKind == ZNS_ExchChange)
         MarkOrRelayout();
+    if (nKind == ZNS_GroupChange)
+        OnListChange(pRecord);
     if (nKind == ZNS_BackProcStatus) {
         OnBackProcStatus(pRecord);
         return 0;
@@ -101,6 +104,25 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         break;
     }
     return nAccept;
+}
+
+void CQuotePaneWnd::OnListChange(const void* pRecord)
+{
+    CPaneFrame* pFrame = GetPaneFrameOf(this);
+    if (pFrame == NULL || !pFrame->ApplyListChange(pRecord))
+        return;
+    if (!IsPaneActive()) {
+        SetDirty(TRUE);
+        return;
+    }
+    m_nTitleGroup = 0;
+    m_nSortField = -1;
+    m_nSortOrder = 0;
+    CQuoteModeData* pData = GetQuoteModeData();
+    pData->BindListID(pData->GetListID(0));
+    ReloadList();
+    RebuildUnderlyingList();
+    RelayoutAll();
 }
 
 void CQuotePaneWnd::OnMessageData(const void* pRecord)

@@ -346,6 +346,8 @@ private:
     int MeasureMessageColumn();
     std::pair<int, int> MeasuredRows();
     void OnMessageData(const void* pRecord);
+    // A changed type-6 list the pane frame matched reloads the pane's list.
+    void OnListChange(const void* pRecord);
 
     int m_bWidthCheck = 1;
     int m_nWidthTicks = 2;

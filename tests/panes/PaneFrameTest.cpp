@@ -5,11 +5,14 @@
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneWnd.h"
 #include "panes/UnassignedPaneWnd.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -334,4 +337,41 @@ TEST_F(PaneFrameTest, NoTabIsAddedPastSixteenAPaneOrSixtyFourADocument)
     muSetWindowCalls(NULL);
     EXPECT_EQ(pFrame->GetPaneCount(), PANE_MAX_TABS - 1);
     EXPECT_NE(strAsked.Find("64"), -1) << static_cast<LPCTSTR>(strAsked);
+}
+
+TEST_F(PaneFrameTest, AChangedListReachesTheTabsOnItUpToTheFirstTabWithoutAList)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 1);
+    pPage->GetActiveItem(0)->CreateModeData(1);
+    CPaneEntry* pEntry = pPage->GetEntry(0);
+    for (int nMode : {0, 1}) {
+        auto* pItem = new CPaneItem;
+        pItem->SetMode(nMode);
+        pItem->CreateModeData(nMode);
+        pEntry->m_pItems->Add(pItem);
+    }
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    ASSERT_EQ(pFrame->GetTabCount(), 3);
+    for (int i : {0, 2}) {
+        auto* pData = dynamic_cast<CSymbolModeData*>(pFrame->GetItem(i)->GetActiveModeData());
+        ASSERT_NE(pData, nullptr) << i;
+        pData->m_listID.SetData(6, i == 0 ? "1,Mine" : "1,Other", 0);
+    }
+    const struct {
+        const char* pszName;
+        BOOL bMatched;
+    } cases[] = {
+        {"Mine", TRUE},
+        {"Min", FALSE},
+        // The unassigned tab between has no list, so the last is not reached.
+        {"Other", FALSE},
+    };
+    for (const auto& c : cases) {
+        ZNGroupChange change = {};
+        change.m_nGroupType = 6;
+        std::strcpy(change.m_szName, c.pszName);
+        EXPECT_EQ(pFrame->ApplyListChange(&change), c.bMatched) << c.pszName;
+    }
+    EXPECT_FALSE(pFrame->ApplyListChange(nullptr));
 }

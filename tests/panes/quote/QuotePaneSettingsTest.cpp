@@ -229,4 +229,17 @@ TEST_F(QuotePaneSettingsTest, MessageDataRepaintsTheRowsOfChangedMessages)
     EXPECT_FALSE(pSignals->IsAllChanged());
 }
 
+TEST_F(QuotePaneSettingsTest, AChangedTypeSixListTakesTheKindOfItsChange)
+{
+    CQuoteModeData data;
+    CListID id;
+    id.SetData(6, "1,Mine", 0);
+    data.SetListID(id);
+    EXPECT_TRUE(data.RefreshListID(6));
+    EXPECT_EQ(data.GetListID(0)->GetID(), "6,Mine");
+    EXPECT_EQ(data.GetListID(0)->GetType(), 6);
+    EXPECT_TRUE(data.RefreshListID(6)) << "already of that kind";
+    EXPECT_EQ(data.GetListID(0)->GetID(), "6,Mine");
+}
+
 } // namespace
