@@ -45,6 +45,7 @@ class CStockList;
 #define QUOTE_RESET_SYSTEM_FILES_ID 6121
 #define QUOTE_SHOW_SUBTITLE_ID 8009
 #define QUOTE_PARTIAL_SORT_ID 8010
+#define QUOTE_EDIT_LIST_ID 8008
 // While the pane sizes its own columns, every third tick measures them.
 #define QUOTE_TIMER_WIDTHS 1
 #define QUOTE_WIDTH_CHECK_MS 3000
@@ -348,6 +349,37 @@ private:
     void OnMessageData(const void* pRecord);
     // A changed type-6 list the pane frame matched reloads the pane's list.
     void OnListChange(const void* pRecord);
+
+    // Editing the pane's own list in place, on the cursor row: each step
+    // hands back the cursor row's symbol and whether it is the first or the
+    // last. Only a user list of the pane changes.
+public:
+    int GetListEditCount();
+    void ListEditCursorUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditCursorDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditMoveUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditMoveDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    // A symbol already listed only moves the cursor to it, with a message.
+    void ListEditInsert(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditAdd(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditReplace(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    BOOL IsOwnListEditable();
+
+protected:
+    afx_msg void OnEditList();
+
+private:
+    enum { kListEditInsert, kListEditAdd, kListEditReplace };
+    // The next symbol row from nFrom on in the direction; -1 when none.
+    int FindListEditRow(int nFrom, int nStep) const;
+    void SetListEditCursor(int nRow);
+    int CursorListIndex() const;
+    void ReloadEditedList(int nCursorIndex);
+    void MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    BOOL TakeListedSymbol(const CString& strEntered);
+    void PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
 
     int m_bWidthCheck = 1;
     int m_nWidthTicks = 2;

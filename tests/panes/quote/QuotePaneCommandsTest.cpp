@@ -11,31 +11,9 @@
 
 namespace {
 
-int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
-{
-    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
-}
-
 // Menus and questions come from the language pack.
-class QuotePaneCommandsTest : public CQuotePaneFixture {
+class QuotePaneCommandsTest : public CQuotePanePackFixture {
 protected:
-    void SetUp() override
-    {
-        CQuotePaneFixture::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
-        muSetWindowCalls(&s_calls);
-    }
-    void TearDown() override
-    {
-        muSetWindowCalls(NULL);
-        CQuotePaneFixture::TearDown();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-    }
-
     // The title's fields of title row 0, joined by ";".
     std::string TitleFields()
     {
@@ -50,8 +28,6 @@ protected:
     }
 
     int ScreenStart() const { return m_pPane->m_data.m_nScreenStart; }
-
-    HMODULE m_hPack = nullptr;
 };
 
 std::vector<MUTitleField> Columns(std::initializer_list<int> fields)

@@ -15,6 +15,7 @@
 #include "app/GlobalServices.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "outside/muCommon/muCommon.h"
 #include "quotedata/StockMgr.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
@@ -156,3 +157,36 @@ protected:
     CTestQuotePane* m_pPane = nullptr;
 };
 
+// The same with the TW language pack: menus, questions and dialogs, whose
+// boxes go through the window system.
+class CQuotePanePackFixture : public CQuotePaneFixture {
+protected:
+    void SetUp() override
+    {
+        CQuotePaneFixture::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, DoModalThroughWnd, NULL};
+        muSetWindowCalls(&s_calls);
+    }
+    void TearDown() override
+    {
+        muSetWindowCalls(NULL);
+        CQuotePaneFixture::TearDown();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+    }
+
+    static int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+    {
+        return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+    }
+    static INT_PTR DoModalThroughWnd(CWnd* pDialog)
+    {
+        auto* pModal = dynamic_cast<CDialog*>(pDialog);
+        return pModal != NULL ? pModal->DoModal() : -1;
+    }
+
+    HMODULE m_hPack = nullptr;
+};
