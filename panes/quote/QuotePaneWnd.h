@@ -46,6 +46,8 @@ class CStockList;
 #define QUOTE_SHOW_SUBTITLE_ID 8009
 #define QUOTE_PARTIAL_SORT_ID 8010
 #define QUOTE_EDIT_LIST_ID 8008
+#define QUOTE_EXPORT_ALL_ID 8034
+#define QUOTE_EXPORT_CURSOR_ID 8035
 // While the pane sizes its own columns, every third tick measures them.
 #define QUOTE_TIMER_WIDTHS 1
 #define QUOTE_WIDTH_CHECK_MS 3000
@@ -367,8 +369,16 @@ public:
     void ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
     BOOL IsOwnListEditable();
 
+    // A title's field list without the fields a link cannot carry.
+    static CString RemoveNonDDEFields(const CString& strFields);
+    // Every row's symbol, or the cursor row's, each followed by ",".
+    CString GetExportSymbols(BOOL bAll);
+
 protected:
     afx_msg void OnEditList();
+    // The title's fields for the rows' symbols, or the cursor row's, go to
+    // the quote server as a table the spreadsheet takes.
+    afx_msg void OnExportToDDE(UINT nID);
 
 private:
     enum { kListEditInsert, kListEditAdd, kListEditReplace };

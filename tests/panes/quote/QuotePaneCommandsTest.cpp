@@ -201,3 +201,51 @@ TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
     EXPECT_EQ(pPane->GetMenuState(7, MF_BYPOSITION) & MF_DISABLED, 0u);
     EXPECT_EQ(pPane->GetMenuItemID(static_cast<int>(pPane->GetMenuItemCount()) - 1), 6131u);
 }
+
+namespace {
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!::OpenClipboard(NULL))
+        return text;
+    if (HANDLE hBlock = ::GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(::GlobalLock(hBlock));
+        ::GlobalUnlock(hBlock);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+} // namespace
+
+TEST_F(QuotePaneCommandsTest, FieldsThatNoLinkCarriesLeaveTheExportWholeIdsOnly)
+{
+    const struct {
+        const char* pszFields;
+        const char* pszLeft;
+    } cases[] = {
+        {"1,0,0;253,0,0;48,126,0", "1,0,0;,0,0;48,,0"},
+        {"1126,0,0;2530,0,0", "1126,0,0;2530,0,0"},
+        {"126", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQuotePaneWnd::RemoveNonDDEFields(c.pszFields), c.pszLeft) << c.pszFields;
+}
+
+TEST_F(QuotePaneCommandsTest, ExportPutsTheRowsOrTheCursorRowOnTheClipboardAsLinks)
+{
+    ASSERT_NE(Open("2330.TW,2317.TW", 1, 1, "1;48;253"), nullptr);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_ALL_ID, 0);
+    EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
+                               "2330.TW\t=DDE(\"ZULDDE\";\"2330.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2330.TW\";\"48\")\r\n"
+                               "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
+    CString strCurrent;
+    BYTE bTop = 0;
+    BYTE bBottom = 0;
+    m_pPane->ListEditCursorDown(strCurrent, bTop, bBottom);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_CURSOR_ID, 0);
+    EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
+                               "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
+}
