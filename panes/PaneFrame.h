@@ -38,6 +38,10 @@ class CToolMgr;
 #define PANE_ROTATE_NEXT_COMMAND 6261
 #define PANE_ADD_TAB_COMMAND 6124
 #define PANE_SHOW_TABBAR_COMMAND 6133
+#define PANE_RENAME_TAB_COMMAND 6130
+#define PANE_ORDER_TABS_COMMAND 6127
+#define PANE_MULTISYNC_COMMAND 6125
+#define PANE_ROTATION_COMMAND 6135
 
 class CPaneFrame : public CWnd {
     DECLARE_DYNCREATE(CPaneFrame)
@@ -104,6 +108,9 @@ public:
     // A group-change record: the tabs on a type-6 list of that name refresh
     // it, up to the first tab without a list. TRUE when one matched.
     BOOL ApplyListChange(const void* pNotify);
+    // The tabs in the order a list order dialog handed back: row i shows old
+    // tab order[i], renamed where names[i] differs from its old title.
+    BOOL ReorderTabs(const CStringArray& names, const CUIntArray& order, const std::vector<CString>& oldNames);
     void UpdateTab(int i, BOOL bFull);
     void UpdateTabTexts(BOOL bFull);
     void RefreshModeTabs(CWnd* pSender);
@@ -153,6 +160,14 @@ protected:
     afx_msg void OnUpdateCloseTab(CCmdUI* pCmdUI);
     afx_msg void OnShowTabBar();
     afx_msg void OnUpdateShowTabBar(CCmdUI* pCmdUI);
+    afx_msg void OnRenameTab();
+    afx_msg void OnUpdateRenameTab(CCmdUI* pCmdUI);
+    afx_msg void OnOrderTabs();
+    afx_msg void OnUpdateOrderTabs(CCmdUI* pCmdUI);
+    afx_msg void OnMultiSync();
+    afx_msg void OnUpdateMultiSync(CCmdUI* pCmdUI);
+    afx_msg void OnRotation();
+    afx_msg void OnUpdateRotation(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

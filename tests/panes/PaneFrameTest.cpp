@@ -1,7 +1,10 @@
 #include "panes/PaneFrame.h"
 
 #include "app/GlobalServices.h"
+#include "pages/dialogs/IntervalDlg.h"
+#include "pages/dialogs/ListOrderDlg.h"
 #include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/TabNameDlg.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneWnd.h"
 #include "panes/UnassignedPaneWnd.h"
@@ -13,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -374,4 +379,119 @@ TEST_F(PaneFrameTest, AChangedListReachesTheTabsOnItUpToTheFirstTabWithoutAList)
         EXPECT_EQ(pFrame->ApplyListChange(&change), c.bMatched) << c.pszName;
     }
     EXPECT_FALSE(pFrame->ApplyListChange(nullptr));
+}
+
+class PaneFrameTabEditTest : public CPaneDesktop {
+protected:
+    // A pane of three named tabs of mode 0, the second active.
+    CPaneFrame* OpenThreeTabs()
+    {
+        m_pPage = AddPage({kWholePage});
+        CPaneEntry* pEntry = m_pPage->GetEntry(0);
+        for (int i = 0; i < 2; ++i)
+            pEntry->m_pItems->Add(new CPaneItem);
+        pEntry->m_nActive = 1;
+        if (Open() == nullptr)
+            return nullptr;
+        CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+        for (int i = 0; i < 3; ++i) {
+            pFrame->GetItem(i)->SetPaneName(CString("Tab") + static_cast<char>('A' + i));
+            pFrame->UpdateTab(i, TRUE);
+        }
+        return pFrame;
+    }
+
+    static std::vector<CString> TabTexts(CPaneFrame* pFrame)
+    {
+        std::vector<CString> texts;
+        for (int i = 0; i < pFrame->GetTabBar()->GetTabCount(); ++i)
+            texts.push_back(pFrame->GetTabBar()->GetTabText(i));
+        return texts;
+    }
+
+    CPageLayout* m_pPage = nullptr;
+};
+
+TEST_F(PaneFrameTabEditTest, TheTabsTakeTheListOrderAndItsNamesAndTheActiveOneStaysActive)
+{
+    CPaneFrame* pFrame = OpenThreeTabs();
+    ASSERT_NE(pFrame, nullptr);
+    CPaneItem* pItems[] = {pFrame->GetItem(0), pFrame->GetItem(1), pFrame->GetItem(2)};
+    CPaneWnd* pActive = pFrame->GetActivePaneWnd();
+    CStringArray names;
+    CUIntArray order;
+    for (const char* pszName : {"TabC", "TabA", "Renamed"})
+        names.Add(pszName);
+    for (UINT n : {2u, 0u, 1u})
+        order.Add(n);
+    EXPECT_TRUE(pFrame->ReorderTabs(names, order, {"TabA", "TabB", "TabC"}));
+    EXPECT_EQ(pFrame->GetItem(0), pItems[2]);
+    EXPECT_EQ(pFrame->GetItem(2), pItems[1]);
+    EXPECT_EQ(m_pPage->GetEntry(0)->m_pItems->GetAt(0), pItems[2]);
+    EXPECT_EQ(pItems[1]->GetPaneName(), "Renamed");
+    EXPECT_EQ(pFrame->GetActiveIndex(), 2);
+    EXPECT_EQ(pFrame->GetActivePaneWnd(), pActive);
+    EXPECT_EQ(TabTexts(pFrame), (std::vector<CString>{"TabC", "TabA", "Renamed"}));
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 2);
+    order.RemoveAt(0);
+    EXPECT_FALSE(pFrame->ReorderTabs(names, order, {"TabA", "TabB", "TabC"})) << "a row short";
+}
+
+TEST_F(PaneFrameTabEditTest, TheCommandsAskAndTakeTheAnswers)
+{
+    CPaneFrame* pFrame = OpenThreeTabs();
+    ASSERT_NE(pFrame, nullptr);
+    std::vector<CString> captions;
+    std::function<void(HWND)> fill;
+    INT_PTR nAnswer = IDOK;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            captions.push_back(request.caption);
+            *pResult = nAnswer;
+            return true;
+        }
+        fill(request.hwnd);
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        *pResult = IDOK;
+        return false;
+    });
+
+    CString strOn;
+    CString strOff;
+    strOn.LoadString(59000);
+    strOff.LoadString(59002);
+    pFrame->SetPaneSyncSymbol("2330.TW");
+    pFrame->SendMessage(WM_COMMAND, PANE_MULTISYNC_COMMAND, 0);
+    EXPECT_TRUE(pFrame->IsMultiSync());
+    EXPECT_EQ(UpdateOf(pFrame, PANE_MULTISYNC_COMMAND).nChecked, 1);
+    nAnswer = IDCANCEL;
+    pFrame->SendMessage(WM_COMMAND, PANE_MULTISYNC_COMMAND, 0);
+    EXPECT_TRUE(pFrame->IsMultiSync()) << "cancelled";
+    EXPECT_EQ(pFrame->GetPaneSyncSymbol(), "") << "but the shared symbol is gone";
+    EXPECT_EQ(captions, (std::vector<CString>{strOn, strOff}));
+
+    fill = [](HWND hDlg) {
+        ::SendMessage(::GetDlgItem(hDlg, INTERVALDLG_OFF), BM_SETCHECK, BST_UNCHECKED, 0);
+        ::SendMessage(::GetDlgItem(hDlg, INTERVALDLG_ON), BM_SETCHECK, BST_CHECKED, 0);
+        ::SetWindowText(::GetDlgItem(hDlg, INTERVALDLG_SECONDS), "7");
+    };
+    pFrame->SendMessage(WM_COMMAND, PANE_ROTATION_COMMAND, 0);
+    EXPECT_TRUE(pFrame->IsRotating());
+    EXPECT_EQ(pFrame->GetRotateTime(), 7);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_RENAME_TAB_COMMAND).bEnabled, FALSE) << "while the tabs rotate";
+    pFrame->SetRotate(FALSE);
+
+    fill = [](HWND hDlg) { ::SetWindowText(::GetDlgItem(hDlg, IDC_TAB_NAME), " Mine "); };
+    pFrame->SendMessage(WM_COMMAND, PANE_RENAME_TAB_COMMAND, 0);
+    EXPECT_EQ(pFrame->GetActiveItem()->GetPaneName(), "Mine");
+    EXPECT_EQ(TabTexts(pFrame)[1], "Mine");
+
+    fill = [](HWND hDlg) {
+        ::SendMessage(::GetDlgItem(hDlg, LISTORDERDLG_LIST), LB_SETCURSEL, 1, 0);
+        ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_DOWN, BN_CLICKED),
+            reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, LISTORDERDLG_DOWN)));
+    };
+    pFrame->SendMessage(WM_COMMAND, PANE_ORDER_TABS_COMMAND, 0);
+    EXPECT_EQ(TabTexts(pFrame), (std::vector<CString>{"TabA", "TabC", "Mine"}));
+    EXPECT_EQ(pFrame->GetActiveIndex(), 2);
 }
