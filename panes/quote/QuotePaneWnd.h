@@ -71,6 +71,8 @@ public:
 
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
+    // The pane as shown, its tiles at their places times nScale.
+    int Print(CDC* pDC, int nScale) override;
     void SetPaneActive(BOOL bActive) override;
     CObject* GetActiveSymbolList() override;
     CString GetPaneTitle(BOOL bFull) override;
