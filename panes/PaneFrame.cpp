@@ -15,6 +15,9 @@
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
+#include "servers/MsgWnd.h"
+
+#include <functional>
 
 IMPLEMENT_DYNCREATE(CPaneFrame, CWnd)
 
@@ -285,6 +288,12 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pTabBar->InsertTab(static_cast<int>(i), pWnd->GetDisplayTitle(TRUE));
     }
     m_tabSymbols.resize(m_items.size());
+    if (IsWarrantPage() && m_pMsgWnd == NULL) {
+        m_pMsgWnd = std::make_unique<CMsgWnd>();
+        if (!m_pMsgWnd->Create(this, PANE_MESSAGE_WND_ID))
+            return -1;
+        m_pMsgWnd->ShowWindow(SW_HIDE);
+    }
     m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
     m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
     StartRotation(TRUE);
@@ -300,6 +309,8 @@ void CPaneFrame::RecalcLayout()
     const BOOL bFullScreen = IsBorderlessFullScreenOf(this);
     if (!bFullScreen)
         rc.DeflateRect(kBorder, kBorder);
+    if (m_pMsgWnd != NULL)
+        m_pMsgWnd->MoveWindow(&rc);
     if (!IsTabBarShown() || bFullScreen) {
         m_pTabBar->MoveWindow(CRect(0, 0, 0, 0));
         m_pTabBar->ShowWindow(SW_HIDE);
@@ -386,7 +397,7 @@ BOOL CPaneFrame::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CPaneFrame::PrintFrame(CDC* pDC, int, int x, int y)
+void CPaneFrame::PrintFrame(CDC* pDC, int nScale, int x, int y)
 {
     CRect rc;
     GetClientRect(&rc);
@@ -394,6 +405,24 @@ void CPaneFrame::PrintFrame(CDC* pDC, int, int x, int y)
     pDC->SetViewportOrg(ptOld.x + x, ptOld.y + y);
     DrawBorder(pDC, rc);
     pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    // Each part prints at its place in the page view, times the scale.
+    auto printAt = [&](CWnd* pPart, const std::function<void()>& print) {
+        CRect rcPart;
+        pPart->GetWindowRect(&rcPart);
+        if (CWnd* pView = GetPageViewWnd())
+            pView->ScreenToClient(&rcPart);
+        pDC->SetViewportOrg(ptOld.x + rcPart.left * nScale, ptOld.y + rcPart.top * nScale);
+        print();
+        pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    };
+    if (m_pMsgWnd != NULL && !m_pMsgWnd->IsTextEmpty()) {
+        printAt(m_pMsgWnd.get(), [&]() { m_pMsgWnd->Print(pDC, nScale); });
+        return;
+    }
+    CRect rcButton;
+    m_maximizeBtn.GetWindowRect(&rcButton);
+    if (GetPageLayout() != NULL && !rcButton.IsRectEmpty() && !IsWarrantPage())
+        printAt(&m_maximizeBtn, [&]() { m_maximizeBtn.Printing(pDC); });
 }
 
 void CPaneFrame::SetFrameActive(BOOL bActive)

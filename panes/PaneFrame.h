@@ -16,6 +16,7 @@ class CPageLayout;
 class CPageSet;
 class CModeData;
 class CPageViewWnd;
+class CMsgWnd;
 class CTabBarWnd;
 class CToolMgr;
 
@@ -42,6 +43,7 @@ class CToolMgr;
 #define PANE_ORDER_TABS_COMMAND 6127
 #define PANE_MULTISYNC_COMMAND 6125
 #define PANE_ROTATION_COMMAND 6135
+#define PANE_MESSAGE_WND_ID 25218
 
 class CPaneFrame : public CWnd {
     DECLARE_DYNCREATE(CPaneFrame)
@@ -108,6 +110,7 @@ public:
     // A group-change record: the tabs on a type-6 list of that name refresh
     // it, up to the first tab without a list. TRUE when one matched.
     BOOL ApplyListChange(const void* pNotify);
+    CMsgWnd* GetMessageWnd() const { return m_pMsgWnd.get(); }
     // The tabs in the order a list order dialog handed back: row i shows old
     // tab order[i], renamed where names[i] differs from its old title.
     BOOL ReorderTabs(const CStringArray& names, const CUIntArray& order, const std::vector<CString>& oldNames);
@@ -195,6 +198,8 @@ private:
     std::vector<CPaneItem*> m_items;
     std::unique_ptr<CTabBarWnd> m_pTabBar;
     CMUTwoStateBtn m_maximizeBtn;
+    // Over the content on warrant pages; a text in it is all that prints.
+    std::unique_ptr<CMsgWnd> m_pMsgWnd;
     BOOL m_bContentHidden = FALSE;
     // The tab index while the frame belongs to no page.
     int m_nActiveTab = 0;

@@ -8,6 +8,7 @@
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneWnd.h"
 #include "panes/UnassignedPaneWnd.h"
+#include "servers/MsgWnd.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/user/ModalResponder.h"
@@ -494,4 +495,53 @@ TEST_F(PaneFrameTabEditTest, TheCommandsAskAndTakeTheAnswers)
     pFrame->SendMessage(WM_COMMAND, PANE_ORDER_TABS_COMMAND, 0);
     EXPECT_EQ(TabTexts(pFrame), (std::vector<CString>{"TabA", "TabC", "Mine"}));
     EXPECT_EQ(pFrame->GetActiveIndex(), 2);
+}
+
+TEST_F(PaneFrameTest, AWarrantPageCoversItsPanesWithAMessageThatAloneIsPrinted)
+{
+    const COLORREF kUnprinted = RGB(1, 2, 3);
+    for (BOOL bWarrant : {FALSE, TRUE}) {
+        SCOPED_TRACE(bWarrant ? "warrant page" : "plain page");
+        m_pageSet.Clear(TRUE);
+        CPageLayout* pPage = AddPage(kTwoPanes);
+        if (bWarrant)
+            pPage->SetPageRule("Warrant");
+        for (int i = 0; i < 2; ++i)
+            pPage->GetEntry(0)->m_pItems->Add(new CPaneItem);
+        ASSERT_NE(Open(), nullptr);
+        CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+        CMsgWnd* pMsg = pFrame->GetMessageWnd();
+        ASSERT_EQ(pMsg != nullptr, bWarrant);
+        CRect rcContent;
+        pFrame->GetClientRect(&rcContent);
+        rcContent.DeflateRect(2, 2);
+        const CRect rcButton = ChildRect(m_pView, pFrame->GetDlgItem(PANE_MAXIMIZE_ID));
+        const CRect rcFrame = ChildRect(m_pView, pFrame);
+        const CPoint ptInside(rcFrame.left + rcFrame.Width() / 2, rcFrame.top + rcFrame.Height() / 2);
+
+        CClientDC screen(m_pView);
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 640, 400));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 640, 400, kUnprinted);
+        if (pMsg != nullptr) {
+            EXPECT_FALSE(pMsg->IsWindowVisible());
+            EXPECT_EQ(ChildRect(pFrame, pMsg), rcContent) << "the whole content";
+            pMsg->SetMessageText("No warrants");
+        } else {
+            // The maximise button prints beside the tab bar of a plain page.
+            ASSERT_FALSE(rcButton.IsRectEmpty());
+        }
+        pFrame->PrintFrame(&dc, 1, rcFrame.left, rcFrame.top);
+        if (!bWarrant) {
+            EXPECT_NE(dc.GetPixel(rcButton.CenterPoint().x, rcButton.CenterPoint().y), kUnprinted);
+        }
+        // The message prints over the content, where nothing else is printed.
+        EXPECT_EQ(dc.GetPixel(ptInside.x, ptInside.y) != kUnprinted, bWarrant);
+        dc.SelectObject(pOld);
+        m_pView->DestroyWindow();
+        m_pView = nullptr;
+    }
 }
