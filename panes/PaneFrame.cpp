@@ -446,6 +446,12 @@ void CPaneFrame::SelectTab(int i, BOOL bForce)
         return;
     SetActiveIndex(i);
     RecalcLayout();
+    // The page view runs the timers of the panes it shows: the chosen tab's
+    // now, the former one's no longer.
+    if (CPaneWnd* pFormer = nOld != i ? GetPaneWnd(nOld) : NULL) {
+        GetPaneWnd(i)->SetTimerPaused(pFormer->IsTimerPaused());
+        pFormer->SetTimerPaused(TRUE);
+    }
     for (int t = 0; t < GetPaneCount(); ++t) {
         CPaneWnd* pWnd = GetPaneWnd(t);
         if (t == i) {
@@ -537,6 +543,9 @@ void CPaneFrame::ReplaceWnd(int i, CPaneWnd* pWnd)
 {
     CPaneWnd* pOldWnd = m_wnds[static_cast<size_t>(i)];
     m_wnds[static_cast<size_t>(i)] = pWnd;
+    // The new window is shown where the old one was, so its timers run as its did.
+    if (pOldWnd != NULL)
+        pWnd->SetTimerPaused(pOldWnd->IsTimerPaused());
     ::SetWindowPos(pWnd->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RecalcLayout();
     if (pOldWnd != NULL)

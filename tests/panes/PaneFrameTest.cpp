@@ -545,3 +545,18 @@ TEST_F(PaneFrameTest, AWarrantPageCoversItsPanesWithAMessageThatAloneIsPrinted)
         m_pView = nullptr;
     }
 }
+
+TEST_F(PaneFrameTabEditTest, TheShownTabRunsItsTimersAndAHiddenOneWaits)
+{
+    CPaneFrame* pFrame = OpenThreeTabs();
+    ASSERT_NE(pFrame, nullptr);
+    // The document view shows the page as its frame is activated.
+    m_pView->ShowPagePanes(TRUE);
+    ASSERT_FALSE(pFrame->GetPaneWnd(1)->IsTimerPaused());
+    EXPECT_TRUE(pFrame->GetPaneWnd(0)->IsTimerPaused());
+    pFrame->SelectTab(0, FALSE);
+    EXPECT_FALSE(pFrame->GetPaneWnd(0)->IsTimerPaused());
+    EXPECT_TRUE(pFrame->GetPaneWnd(1)->IsTimerPaused());
+    ASSERT_TRUE(pFrame->SelectMode(4, FALSE));
+    EXPECT_FALSE(pFrame->GetActivePaneWnd()->IsTimerPaused()) << "a new mode's window in its place";
+}
