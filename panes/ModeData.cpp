@@ -363,6 +363,30 @@ int CModeData::BindListID(CListID* pID)
     return 0;
 }
 
+BOOL CModeData::RefreshListID(int nKind)
+{
+    if (!HasListID())
+        return FALSE;
+    CListID fresh;
+    CListID* pMine = GetListID(0);
+    CListID* pID = pMine != NULL ? pMine : &fresh;
+    if (SymbolListMgr() == NULL)
+        return TRUE;
+    const CString strID = pID->GetID();
+    const int nComma = strID.Find(',');
+    CString strForm;
+    strForm.Format("%d,%s", nKind, static_cast<LPCTSTR>(nComma >= 0 ? strID.Mid(nComma + 1) : strID));
+    if (strID == strForm)
+        return TRUE;
+    pID->SetData(pID->GetType(), strForm, TRUE);
+    pID->SetNameAndList("", "");
+    UpdateListID(pID, 0);
+    BindListID(pID);
+    if (pMine == NULL)
+        SetListID(fresh);
+    return TRUE;
+}
+
 std::vector<CString> CModeData::CommonNames(CommonBlock nBlock)
 {
     std::vector<CString> names = {"FontSize", "TextFontFace", "DigitFontFace"};

@@ -84,6 +84,9 @@ public:
     // Binds the identifier to the symbol-list manager by its name, or to the
     // manager's default without one.
     int BindListID(CListID* pID);
+    // A type-6 list ("kind,name") whose list changed takes the new kind and
+    // binds again; FALSE for a mode without a list.
+    BOOL RefreshListID(int nKind);
 
     // How much of the attribute block most modes share a mode keeps.
     enum CommonBlock { FONT_ONLY, FONT_AND_SWITCHES, WITH_TRADE_BAR };

@@ -15,6 +15,9 @@
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
+#include "servers/MsgWnd.h"
+
+#include <functional>
 
 IMPLEMENT_DYNCREATE(CPaneFrame, CWnd)
 
@@ -41,6 +44,14 @@ BEGIN_MESSAGE_MAP(CPaneFrame, CWnd)
     ON_UPDATE_COMMAND_UI(PANE_CLOSE_TAB_COMMAND, OnUpdateCloseTab)
     ON_COMMAND(PANE_SHOW_TABBAR_COMMAND, OnShowTabBar)
     ON_UPDATE_COMMAND_UI(PANE_SHOW_TABBAR_COMMAND, OnUpdateShowTabBar)
+    ON_COMMAND(PANE_RENAME_TAB_COMMAND, OnRenameTab)
+    ON_UPDATE_COMMAND_UI(PANE_RENAME_TAB_COMMAND, OnUpdateRenameTab)
+    ON_COMMAND(PANE_ORDER_TABS_COMMAND, OnOrderTabs)
+    ON_UPDATE_COMMAND_UI(PANE_ORDER_TABS_COMMAND, OnUpdateOrderTabs)
+    ON_COMMAND(PANE_MULTISYNC_COMMAND, OnMultiSync)
+    ON_UPDATE_COMMAND_UI(PANE_MULTISYNC_COMMAND, OnUpdateMultiSync)
+    ON_COMMAND(PANE_ROTATION_COMMAND, OnRotation)
+    ON_UPDATE_COMMAND_UI(PANE_ROTATION_COMMAND, OnUpdateRotation)
 END_MESSAGE_MAP()
 
 namespace {
@@ -277,6 +288,12 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pTabBar->InsertTab(static_cast<int>(i), pWnd->GetDisplayTitle(TRUE));
     }
     m_tabSymbols.resize(m_items.size());
+    if (IsWarrantPage() && m_pMsgWnd == NULL) {
+        m_pMsgWnd = std::make_unique<CMsgWnd>();
+        if (!m_pMsgWnd->Create(this, PANE_MESSAGE_WND_ID))
+            return -1;
+        m_pMsgWnd->ShowWindow(SW_HIDE);
+    }
     m_maximizeBtn.Create("", WS_CHILD | BS_PUSHBUTTON | BS_CENTER, CRect(0, 0, 0, 0), this, PANE_MAXIMIZE_ID);
     m_maximizeBtn.InitBitmap(93, CSize(16, 16), 0);
     StartRotation(TRUE);
@@ -292,6 +309,8 @@ void CPaneFrame::RecalcLayout()
     const BOOL bFullScreen = IsBorderlessFullScreenOf(this);
     if (!bFullScreen)
         rc.DeflateRect(kBorder, kBorder);
+    if (m_pMsgWnd != NULL)
+        m_pMsgWnd->MoveWindow(&rc);
     if (!IsTabBarShown() || bFullScreen) {
         m_pTabBar->MoveWindow(CRect(0, 0, 0, 0));
         m_pTabBar->ShowWindow(SW_HIDE);
@@ -378,7 +397,7 @@ BOOL CPaneFrame::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CPaneFrame::PrintFrame(CDC* pDC, int, int x, int y)
+void CPaneFrame::PrintFrame(CDC* pDC, int nScale, int x, int y)
 {
     CRect rc;
     GetClientRect(&rc);
@@ -386,6 +405,24 @@ void CPaneFrame::PrintFrame(CDC* pDC, int, int x, int y)
     pDC->SetViewportOrg(ptOld.x + x, ptOld.y + y);
     DrawBorder(pDC, rc);
     pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    // Each part prints at its place in the page view, times the scale.
+    auto printAt = [&](CWnd* pPart, const std::function<void()>& print) {
+        CRect rcPart;
+        pPart->GetWindowRect(&rcPart);
+        if (CWnd* pView = GetPageViewWnd())
+            pView->ScreenToClient(&rcPart);
+        pDC->SetViewportOrg(ptOld.x + rcPart.left * nScale, ptOld.y + rcPart.top * nScale);
+        print();
+        pDC->SetViewportOrg(ptOld.x, ptOld.y);
+    };
+    if (m_pMsgWnd != NULL && !m_pMsgWnd->IsTextEmpty()) {
+        printAt(m_pMsgWnd.get(), [&]() { m_pMsgWnd->Print(pDC, nScale); });
+        return;
+    }
+    CRect rcButton;
+    m_maximizeBtn.GetWindowRect(&rcButton);
+    if (GetPageLayout() != NULL && !rcButton.IsRectEmpty() && !IsWarrantPage())
+        printAt(&m_maximizeBtn, [&]() { m_maximizeBtn.Printing(pDC); });
 }
 
 void CPaneFrame::SetFrameActive(BOOL bActive)
@@ -409,6 +446,12 @@ void CPaneFrame::SelectTab(int i, BOOL bForce)
         return;
     SetActiveIndex(i);
     RecalcLayout();
+    // The page view runs the timers of the panes it shows: the chosen tab's
+    // now, the former one's no longer.
+    if (CPaneWnd* pFormer = nOld != i ? GetPaneWnd(nOld) : NULL) {
+        GetPaneWnd(i)->SetTimerPaused(pFormer->IsTimerPaused());
+        pFormer->SetTimerPaused(TRUE);
+    }
     for (int t = 0; t < GetPaneCount(); ++t) {
         CPaneWnd* pWnd = GetPaneWnd(t);
         if (t == i) {
@@ -500,6 +543,9 @@ void CPaneFrame::ReplaceWnd(int i, CPaneWnd* pWnd)
 {
     CPaneWnd* pOldWnd = m_wnds[static_cast<size_t>(i)];
     m_wnds[static_cast<size_t>(i)] = pWnd;
+    // The new window is shown where the old one was, so its timers run as its did.
+    if (pOldWnd != NULL)
+        pWnd->SetTimerPaused(pOldWnd->IsTimerPaused());
     ::SetWindowPos(pWnd->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RecalcLayout();
     if (pOldWnd != NULL)

@@ -16,6 +16,7 @@ class CPageLayout;
 class CPageSet;
 class CModeData;
 class CPageViewWnd;
+class CMsgWnd;
 class CTabBarWnd;
 class CToolMgr;
 
@@ -38,6 +39,11 @@ class CToolMgr;
 #define PANE_ROTATE_NEXT_COMMAND 6261
 #define PANE_ADD_TAB_COMMAND 6124
 #define PANE_SHOW_TABBAR_COMMAND 6133
+#define PANE_RENAME_TAB_COMMAND 6130
+#define PANE_ORDER_TABS_COMMAND 6127
+#define PANE_MULTISYNC_COMMAND 6125
+#define PANE_ROTATION_COMMAND 6135
+#define PANE_MESSAGE_WND_ID 25218
 
 class CPaneFrame : public CWnd {
     DECLARE_DYNCREATE(CPaneFrame)
@@ -101,6 +107,13 @@ public:
     BOOL SelectMode(int nMode, BOOL bKeepSymbol);
     void ResetToUnassigned();
     int NotifyActiveListID();
+    // A group-change record: the tabs on a type-6 list of that name refresh
+    // it, up to the first tab without a list. TRUE when one matched.
+    BOOL ApplyListChange(const void* pNotify);
+    CMsgWnd* GetMessageWnd() const { return m_pMsgWnd.get(); }
+    // The tabs in the order a list order dialog handed back: row i shows old
+    // tab order[i], renamed where names[i] differs from its old title.
+    BOOL ReorderTabs(const CStringArray& names, const CUIntArray& order, const std::vector<CString>& oldNames);
     void UpdateTab(int i, BOOL bFull);
     void UpdateTabTexts(BOOL bFull);
     void RefreshModeTabs(CWnd* pSender);
@@ -150,6 +163,14 @@ protected:
     afx_msg void OnUpdateCloseTab(CCmdUI* pCmdUI);
     afx_msg void OnShowTabBar();
     afx_msg void OnUpdateShowTabBar(CCmdUI* pCmdUI);
+    afx_msg void OnRenameTab();
+    afx_msg void OnUpdateRenameTab(CCmdUI* pCmdUI);
+    afx_msg void OnOrderTabs();
+    afx_msg void OnUpdateOrderTabs(CCmdUI* pCmdUI);
+    afx_msg void OnMultiSync();
+    afx_msg void OnUpdateMultiSync(CCmdUI* pCmdUI);
+    afx_msg void OnRotation();
+    afx_msg void OnUpdateRotation(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -177,6 +198,8 @@ private:
     std::vector<CPaneItem*> m_items;
     std::unique_ptr<CTabBarWnd> m_pTabBar;
     CMUTwoStateBtn m_maximizeBtn;
+    // Over the content on warrant pages; a text in it is all that prints.
+    std::unique_ptr<CMsgWnd> m_pMsgWnd;
     BOOL m_bContentHidden = FALSE;
     // The tab index while the frame belongs to no page.
     int m_nActiveTab = 0;

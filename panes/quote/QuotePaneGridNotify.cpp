@@ -29,6 +29,10 @@ BOOL CQuotePaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     case TABLE_NOTIFY_COLUMNWIDTH:
         OnColumnResized(pInfo->nCol, pInfo->nWidth);
         break;
+    case TABLE_NOTIFY_HEADERDBLCLK:
+        AutoFitColumn(pInfo->nCol);
+        pData->m_bAutoColumnWidth = 0;
+        break;
     default:
         break;
     }
@@ -72,11 +76,11 @@ void CQuotePaneWnd::OnColumnResized(int nCol, int nWidth)
     if (pData->m_arrColumnWidth.size() <= static_cast<size_t>(nCol))
         pData->m_arrColumnWidth.resize(static_cast<size_t>(nCol) + 1, 0);
     pData->m_arrColumnWidth[static_cast<size_t>(nCol)] = static_cast<UINT>(nWidth);
-    // A width set by hand is kept, so the pane stops sizing its columns.
-    pData->m_bAutoColumnWidth = 0;
     pData->m_nGridAlign = 1;
     CRect rect;
     GetClientRect(&rect);
     RecalcLayout(rect.Width(), rect.Height(), FALSE);
+    // A width set by hand is kept, so the pane stops sizing its columns.
+    pData->m_bAutoColumnWidth = 0;
     SetPageModified(2);
 }

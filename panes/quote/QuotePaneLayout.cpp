@@ -130,7 +130,19 @@ void CQuotePaneWnd::RecalcLayout(int cx, int cy, BOOL bRefresh)
     const int nTop = GetTopBarHeight();
     if (nTop > 0)
         InvalidateRect(CRect(0, 0, cx, nTop));
-    CRect rcTable(0, nTop, cx, cy);
+    LayoutTiles(cx, cy, bRefresh, TRUE);
+}
+
+void CQuotePaneWnd::RecalcGridLayout(int cx, int cy)
+{
+    if (GetQuoteModeData() != NULL)
+        LayoutTiles(cx, cy, FALSE, FALSE);
+}
+
+void CQuotePaneWnd::LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CRect rcTable(0, GetTopBarHeight(), cx, cy);
     const int nPerTile = GetRowsPerTile();
     const BOOL bScroll = NeedsScrolling();
     if (nPerTile > 0 && !bScroll)
@@ -141,6 +153,8 @@ void CQuotePaneWnd::RecalcLayout(int cx, int cy, BOOL bRefresh)
         SetScrollState(0, GetLastRowIndex(), pData->m_nScreenStart, GetRowsPerScreen());
     if (bRefresh)
         SubscribeRows(pData->m_nScreenStart, FALSE);
+    if (bCheckWidths)
+        CheckColumnWidths();
     const BOOL bBorderless = IsBorderlessFullScreenOf(this);
     if (bScroll) {
         const int x = bBorderless ? rcTable.right : rcTable.right - kStripWidth;
@@ -260,8 +274,7 @@ void CQuotePaneWnd::ApplyGridSettings()
         return;
     for (auto& pGrid : m_grids) {
         pGrid->SetFixedColumns(2);
-        pGrid->SetColumns(pData->m_bAutoColumnWidth != 0 ? NULL : &pData->m_arrColumnWidth,
-            pData->m_nShowMessageField != 0);
+        pGrid->SetColumns(&pData->m_arrColumnWidth, pData->m_nShowMessageField != 0);
     }
     HandRowsToGrids();
 }

@@ -1,17 +1,23 @@
 #include "panes/quote/QuotePaneWnd.h"
 
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "panes/PaneFrame.h"
 #include "panes/quote/QuoteModeData.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
 #include "quotedata/TickGroupList.h"
 
 #include <algorithm>
+#include <cstring>
+#include <set>
 
 namespace {
 
 // Tick list 1 holds the trades.
 constexpr int kTradeList = 1;
+// The message kind of the signal messages.
+constexpr short kSignalMessageKind = 8;
 
 BOOL IsSymbolRecordKind(int nKind)
 {
@@ -27,8 +33,12 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     void* pRecord = reinterpret_cast<void*>(lParam);
     if (!IsReady() || m_pStockList == NULL || GetQuoteModeData() == NULL || nKind == 0)
         return 0;
+    if (nKind == ZNS_ExchAlert && pRecord == NULL)
+        return 0;
     if (nKind == ZNS_ExchChange)
         MarkOrRelayout();
+    if (nKind == ZNS_GroupChange)
+        OnListChange(pRecord);
     if (nKind == ZNS_BackProcStatus) {
         OnBackProcStatus(pRecord);
         return 0;
@@ -87,10 +97,54 @@ LRESULT CQuotePaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     case ZNS_SpreadTableChange:
         RefreshSpreadFields();
         break;
+    case ZNS_ExchAlert:
+        OnMessageData(pRecord);
+        break;
     default:
         break;
     }
     return nAccept;
+}
+
+void CQuotePaneWnd::OnListChange(const void* pRecord)
+{
+    CPaneFrame* pFrame = GetPaneFrameOf(this);
+    if (pFrame == NULL || !pFrame->ApplyListChange(pRecord))
+        return;
+    if (!IsPaneActive()) {
+        SetDirty(TRUE);
+        return;
+    }
+    m_nTitleGroup = 0;
+    m_nSortField = -1;
+    m_nSortOrder = 0;
+    CQuoteModeData* pData = GetQuoteModeData();
+    pData->BindListID(pData->GetListID(0));
+    ReloadList();
+    RebuildUnderlyingList();
+    RelayoutAll();
+}
+
+void CQuotePaneWnd::OnMessageData(const void* pRecord)
+{
+    const auto* pMessage = static_cast<const ZNMsgData*>(pRecord);
+    if (pMessage->m_nKind != kSignalMessageKind || m_spSignalData == NULL)
+        return;
+    const BOOL bAll = std::strcmp(pMessage->m_szText, "0") == 0 && m_spSignalData->IsAllChanged();
+    const std::set<CString> changed = bAll ? std::set<CString>() : m_spSignalData->TakeChangedSymbols();
+    for (auto& pGrid : m_grids) {
+        for (int j = 0; j < pGrid->RowFromY(0); ++j) {
+            const int nRow = pGrid->GetTopRow() + j;
+            if (nRow < 0 || nRow >= m_nRowCount || !m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
+                continue;
+            const CString& strSymbol = m_rows[static_cast<size_t>(nRow)].strSymbol;
+            CString strText;
+            if (bAll ? m_spSignalData->GetSignalText(strSymbol, strText) : changed.count(strSymbol) != 0)
+                pGrid->InvalidateRow(j, FALSE);
+        }
+    }
+    if (bAll)
+        m_spSignalData->ClearAllChanged();
 }
 
 void CQuotePaneWnd::RebuildSpecialRows()
@@ -186,6 +240,10 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                     m_changedColumns.push_back(c);
             }
             pGrid->RedrawCells(j, m_changedColumns);
+            if (m_cells.GetTextCache()->IsTextGrown()) {
+                m_bTextGrew = 1;
+                m_bWidthCheck = 1;
+            }
             // A row listed twice takes its cue and K-bar once; every row shows them.
             if (!bOnce) {
                 UpdateCellCues(nIndex, pKey, pData, bChanged);

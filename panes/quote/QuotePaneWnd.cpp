@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(QUOTE_SHOW_SUBTITLE_ID, OnToggleSubTitles)
     ON_COMMAND(QUOTE_PARTIAL_SORT_ID, OnPartialSort)
+    ON_COMMAND(QUOTE_EDIT_LIST_ID, OnEditList)
+    ON_COMMAND_RANGE(QUOTE_EXPORT_ALL_ID, QUOTE_EXPORT_CURSOR_ID, OnExportToDDE)
 END_MESSAGE_MAP()
 
 CQuotePaneWnd::CQuotePaneWnd()
@@ -72,7 +74,7 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CQuotePaneWnd::OnDestroy()
 {
-    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
+    for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_WIDTHS, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
         KillTimer(nTimer);
     StopFeed();
     if (m_dwQuoteList != 0)
@@ -123,7 +125,11 @@ void CQuotePaneWnd::InitialUpdate()
 
 void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == QUOTE_TIMER_BKCUE)
+    if (!CanRunTimers())
+        return;
+    if (nIDEvent == QUOTE_TIMER_WIDTHS)
+        OnWidthTimer();
+    else if (nIDEvent == QUOTE_TIMER_BKCUE)
         ExpireBkCues(TRUE);
     else if (nIDEvent == QUOTE_TIMER_SIGNALCUE)
         ExpireSignalCues(TRUE);

@@ -45,6 +45,12 @@ class CStockList;
 #define QUOTE_RESET_SYSTEM_FILES_ID 6121
 #define QUOTE_SHOW_SUBTITLE_ID 8009
 #define QUOTE_PARTIAL_SORT_ID 8010
+#define QUOTE_EDIT_LIST_ID 8008
+#define QUOTE_EXPORT_ALL_ID 8034
+#define QUOTE_EXPORT_CURSOR_ID 8035
+// While the pane sizes its own columns, every third tick measures them.
+#define QUOTE_TIMER_WIDTHS 1
+#define QUOTE_WIDTH_CHECK_MS 3000
 
 // A short flash of a cell's background after an update.
 struct CQuoteCue {
@@ -65,6 +71,8 @@ public:
 
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
+    // The pane as shown, its tiles at their places times nScale.
+    int Print(CDC* pDC, int nScale) override;
     void SetPaneActive(BOOL bActive) override;
     CObject* GetActiveSymbolList() override;
     CString GetPaneTitle(BOOL bFull) override;
@@ -314,4 +322,86 @@ protected:
 
 private:
     std::shared_ptr<CQuotePaneSignalDataMgr> m_spSignalData;
+
+    // Column widths that follow the texts, and settings handed in from outside.
+public:
+    void ApplyModeData(CModeData* pData) override;
+    // Copies pNew into pCur and applies what changed; FALSE when a new list
+    // finds the pane without its pane item.
+    BOOL ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew);
+    void ApplyTitleGroup();
+    // Sets "GridAlign" to 1 and measures every column over three screens of
+    // rows; with bFull a column may also narrow. TRUE when a width changed.
+    BOOL MeasureAllColumns(BOOL bFull);
+    // TRUE when it ran: a text grew since the last check.
+    BOOL UpdateChangedColumnWidths();
+    void AutoFitColumn(int nCol);
+    // The pixels a field's text needs, in the text or the digit font.
+    int MeasureFieldText(int nField, const CString& strText);
+    // The lay-out of the tiles alone: no subscription, width check or timer.
+    void RecalcGridLayout(int cx, int cy);
+    BOOL IsWidthCheckDue() const { return m_bWidthCheck != 0; }
+    int GetWidthTicks() const { return m_nWidthTicks; }
+
+private:
+    // Whether the timers may run now: settings, a title, no column drag, the
+    // pane shown in the active page.
+    BOOL CanRunTimers();
+    void OnWidthTimer();
+    // No usable widths start the width timer; missing ones are measured.
+    void CheckColumnWidths();
+    void SetGridColumnWidths(BOOL bRedraw);
+    void LayoutTiles(int cx, int cy, BOOL bRefresh, BOOL bCheckWidths);
+    // The widest text of the field in the column over the measured rows.
+    int MeasureColumnText(int nCol, int nField);
+    int MeasureMessageColumn();
+    std::pair<int, int> MeasuredRows();
+    void OnMessageData(const void* pRecord);
+    // A changed type-6 list the pane frame matched reloads the pane's list.
+    void OnListChange(const void* pRecord);
+
+    // Editing the pane's own list in place, on the cursor row: each step
+    // hands back the cursor row's symbol and whether it is the first or the
+    // last. Only a user list of the pane changes.
+public:
+    int GetListEditCount();
+    void ListEditCursorUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditCursorDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditMoveUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditMoveDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    // A symbol already listed only moves the cursor to it, with a message.
+    void ListEditInsert(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditAdd(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ListEditReplace(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    void ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    BOOL IsOwnListEditable();
+
+    // A title's field list without the fields a link cannot carry.
+    static CString RemoveNonDDEFields(const CString& strFields);
+    // Every row's symbol, or the cursor row's, each followed by ",".
+    CString GetExportSymbols(BOOL bAll);
+
+protected:
+    afx_msg void OnEditList();
+    // The title's fields for the rows' symbols, or the cursor row's, go to
+    // the quote server as a table the spreadsheet takes.
+    afx_msg void OnExportToDDE(UINT nID);
+
+private:
+    enum { kListEditInsert, kListEditAdd, kListEditReplace };
+    // The next symbol row from nFrom on in the direction; -1 when none.
+    int FindListEditRow(int nFrom, int nStep) const;
+    void SetListEditCursor(int nRow);
+    int CursorListIndex() const;
+    void ReloadEditedList(int nCursorIndex);
+    void MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+    BOOL TakeListedSymbol(const CString& strEntered);
+    void PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom);
+
+    int m_bWidthCheck = 1;
+    int m_nWidthTicks = 2;
+    // A cell text outgrew its field's longest since the last width check.
+    BYTE m_bTextGrew = 0;
+    std::map<int, int> m_mapFieldWidths;
 };

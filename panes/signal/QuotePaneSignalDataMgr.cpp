@@ -7,6 +7,7 @@ void CQuotePaneSignalDataMgr::SetSignalText(const CString& strSymbol, const CStr
         m_mapSignals.erase(strSymbol);
     else
         m_mapSignals[strSymbol] = strText;
+    m_changedSymbols.insert(strSymbol);
 }
 
 BOOL CQuotePaneSignalDataMgr::GetSignalText(const CString& strSymbol, CString& strText) const
@@ -23,4 +24,31 @@ void CQuotePaneSignalDataMgr::RemoveAll()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_mapSignals.clear();
+    m_bAllChanged = TRUE;
+}
+
+void CQuotePaneSignalDataMgr::MarkAllChanged()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_bAllChanged = TRUE;
+}
+
+BOOL CQuotePaneSignalDataMgr::IsAllChanged() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_bAllChanged;
+}
+
+void CQuotePaneSignalDataMgr::ClearAllChanged()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_bAllChanged = FALSE;
+}
+
+std::set<CString> CQuotePaneSignalDataMgr::TakeChangedSymbols()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::set<CString> changed;
+    changed.swap(m_changedSymbols);
+    return changed;
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 class CQuotePaneSignalDataMgr {
 public:
@@ -16,8 +17,16 @@ public:
     // FALSE when the symbol has no message or an empty one.
     BOOL GetSignalText(const CString& strSymbol, CString& strText) const;
     void RemoveAll();
+    // Every message changed at once (a reload); cleared by ClearAllChanged.
+    void MarkAllChanged();
+    BOOL IsAllChanged() const;
+    void ClearAllChanged();
+    // The symbols whose message changed since the last call.
+    std::set<CString> TakeChangedSymbols();
 
 private:
     mutable std::mutex m_lock;
     std::map<CString, CString> m_mapSignals;
+    std::set<CString> m_changedSymbols;
+    BOOL m_bAllChanged = FALSE;
 };

@@ -1,15 +1,24 @@
 #include "panes/PaneFrame.h"
 
 #include "app/GlobalServices.h"
+#include "pages/dialogs/IntervalDlg.h"
+#include "pages/dialogs/ListOrderDlg.h"
 #include "pages/windows/PageSplitWnd.h"
+#include "pages/windows/TabNameDlg.h"
 #include "pages/windows/TabBarWnd.h"
 #include "panes/PaneWnd.h"
 #include "panes/UnassignedPaneWnd.h"
+#include "servers/MsgWnd.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -334,4 +343,220 @@ TEST_F(PaneFrameTest, NoTabIsAddedPastSixteenAPaneOrSixtyFourADocument)
     muSetWindowCalls(NULL);
     EXPECT_EQ(pFrame->GetPaneCount(), PANE_MAX_TABS - 1);
     EXPECT_NE(strAsked.Find("64"), -1) << static_cast<LPCTSTR>(strAsked);
+}
+
+TEST_F(PaneFrameTest, AChangedListReachesTheTabsOnItUpToTheFirstTabWithoutAList)
+{
+    CPageLayout* pPage = AddPage({kWholePage}, 1);
+    pPage->GetActiveItem(0)->CreateModeData(1);
+    CPaneEntry* pEntry = pPage->GetEntry(0);
+    for (int nMode : {0, 1}) {
+        auto* pItem = new CPaneItem;
+        pItem->SetMode(nMode);
+        pItem->CreateModeData(nMode);
+        pEntry->m_pItems->Add(pItem);
+    }
+    ASSERT_NE(Open(), nullptr);
+    CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+    ASSERT_EQ(pFrame->GetTabCount(), 3);
+    for (int i : {0, 2}) {
+        auto* pData = dynamic_cast<CSymbolModeData*>(pFrame->GetItem(i)->GetActiveModeData());
+        ASSERT_NE(pData, nullptr) << i;
+        pData->m_listID.SetData(6, i == 0 ? "1,Mine" : "1,Other", 0);
+    }
+    const struct {
+        const char* pszName;
+        BOOL bMatched;
+    } cases[] = {
+        {"Mine", TRUE},
+        {"Min", FALSE},
+        // The unassigned tab between has no list, so the last is not reached.
+        {"Other", FALSE},
+    };
+    for (const auto& c : cases) {
+        ZNGroupChange change = {};
+        change.m_nGroupType = 6;
+        std::strcpy(change.m_szName, c.pszName);
+        EXPECT_EQ(pFrame->ApplyListChange(&change), c.bMatched) << c.pszName;
+    }
+    EXPECT_FALSE(pFrame->ApplyListChange(nullptr));
+}
+
+class PaneFrameTabEditTest : public CPaneDesktop {
+protected:
+    // A pane of three named tabs of mode 0, the second active.
+    CPaneFrame* OpenThreeTabs()
+    {
+        m_pPage = AddPage({kWholePage});
+        CPaneEntry* pEntry = m_pPage->GetEntry(0);
+        for (int i = 0; i < 2; ++i)
+            pEntry->m_pItems->Add(new CPaneItem);
+        pEntry->m_nActive = 1;
+        if (Open() == nullptr)
+            return nullptr;
+        CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+        for (int i = 0; i < 3; ++i) {
+            pFrame->GetItem(i)->SetPaneName(CString("Tab") + static_cast<char>('A' + i));
+            pFrame->UpdateTab(i, TRUE);
+        }
+        return pFrame;
+    }
+
+    static std::vector<CString> TabTexts(CPaneFrame* pFrame)
+    {
+        std::vector<CString> texts;
+        for (int i = 0; i < pFrame->GetTabBar()->GetTabCount(); ++i)
+            texts.push_back(pFrame->GetTabBar()->GetTabText(i));
+        return texts;
+    }
+
+    CPageLayout* m_pPage = nullptr;
+};
+
+TEST_F(PaneFrameTabEditTest, TheTabsTakeTheListOrderAndItsNamesAndTheActiveOneStaysActive)
+{
+    CPaneFrame* pFrame = OpenThreeTabs();
+    ASSERT_NE(pFrame, nullptr);
+    CPaneItem* pItems[] = {pFrame->GetItem(0), pFrame->GetItem(1), pFrame->GetItem(2)};
+    CPaneWnd* pActive = pFrame->GetActivePaneWnd();
+    CStringArray names;
+    CUIntArray order;
+    for (const char* pszName : {"TabC", "TabA", "Renamed"})
+        names.Add(pszName);
+    for (UINT n : {2u, 0u, 1u})
+        order.Add(n);
+    EXPECT_TRUE(pFrame->ReorderTabs(names, order, {"TabA", "TabB", "TabC"}));
+    EXPECT_EQ(pFrame->GetItem(0), pItems[2]);
+    EXPECT_EQ(pFrame->GetItem(2), pItems[1]);
+    EXPECT_EQ(m_pPage->GetEntry(0)->m_pItems->GetAt(0), pItems[2]);
+    EXPECT_EQ(pItems[1]->GetPaneName(), "Renamed");
+    EXPECT_EQ(pFrame->GetActiveIndex(), 2);
+    EXPECT_EQ(pFrame->GetActivePaneWnd(), pActive);
+    EXPECT_EQ(TabTexts(pFrame), (std::vector<CString>{"TabC", "TabA", "Renamed"}));
+    EXPECT_EQ(m_pView->GetModifiedLevel(), 2);
+    order.RemoveAt(0);
+    EXPECT_FALSE(pFrame->ReorderTabs(names, order, {"TabA", "TabB", "TabC"})) << "a row short";
+}
+
+TEST_F(PaneFrameTabEditTest, TheCommandsAskAndTakeTheAnswers)
+{
+    CPaneFrame* pFrame = OpenThreeTabs();
+    ASSERT_NE(pFrame, nullptr);
+    std::vector<CString> captions;
+    std::function<void(HWND)> fill;
+    INT_PTR nAnswer = IDOK;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            captions.push_back(request.caption);
+            *pResult = nAnswer;
+            return true;
+        }
+        fill(request.hwnd);
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        *pResult = IDOK;
+        return false;
+    });
+
+    CString strOn;
+    CString strOff;
+    strOn.LoadString(59000);
+    strOff.LoadString(59002);
+    pFrame->SetPaneSyncSymbol("2330.TW");
+    pFrame->SendMessage(WM_COMMAND, PANE_MULTISYNC_COMMAND, 0);
+    EXPECT_TRUE(pFrame->IsMultiSync());
+    EXPECT_EQ(UpdateOf(pFrame, PANE_MULTISYNC_COMMAND).nChecked, 1);
+    nAnswer = IDCANCEL;
+    pFrame->SendMessage(WM_COMMAND, PANE_MULTISYNC_COMMAND, 0);
+    EXPECT_TRUE(pFrame->IsMultiSync()) << "cancelled";
+    EXPECT_EQ(pFrame->GetPaneSyncSymbol(), "") << "but the shared symbol is gone";
+    EXPECT_EQ(captions, (std::vector<CString>{strOn, strOff}));
+
+    fill = [](HWND hDlg) {
+        ::SendMessage(::GetDlgItem(hDlg, INTERVALDLG_OFF), BM_SETCHECK, BST_UNCHECKED, 0);
+        ::SendMessage(::GetDlgItem(hDlg, INTERVALDLG_ON), BM_SETCHECK, BST_CHECKED, 0);
+        ::SetWindowText(::GetDlgItem(hDlg, INTERVALDLG_SECONDS), "7");
+    };
+    pFrame->SendMessage(WM_COMMAND, PANE_ROTATION_COMMAND, 0);
+    EXPECT_TRUE(pFrame->IsRotating());
+    EXPECT_EQ(pFrame->GetRotateTime(), 7);
+    EXPECT_EQ(UpdateOf(pFrame, PANE_RENAME_TAB_COMMAND).bEnabled, FALSE) << "while the tabs rotate";
+    pFrame->SetRotate(FALSE);
+
+    fill = [](HWND hDlg) { ::SetWindowText(::GetDlgItem(hDlg, IDC_TAB_NAME), " Mine "); };
+    pFrame->SendMessage(WM_COMMAND, PANE_RENAME_TAB_COMMAND, 0);
+    EXPECT_EQ(pFrame->GetActiveItem()->GetPaneName(), "Mine");
+    EXPECT_EQ(TabTexts(pFrame)[1], "Mine");
+
+    fill = [](HWND hDlg) {
+        ::SendMessage(::GetDlgItem(hDlg, LISTORDERDLG_LIST), LB_SETCURSEL, 1, 0);
+        ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_DOWN, BN_CLICKED),
+            reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, LISTORDERDLG_DOWN)));
+    };
+    pFrame->SendMessage(WM_COMMAND, PANE_ORDER_TABS_COMMAND, 0);
+    EXPECT_EQ(TabTexts(pFrame), (std::vector<CString>{"TabA", "TabC", "Mine"}));
+    EXPECT_EQ(pFrame->GetActiveIndex(), 2);
+}
+
+TEST_F(PaneFrameTest, AWarrantPageCoversItsPanesWithAMessageThatAloneIsPrinted)
+{
+    const COLORREF kUnprinted = RGB(1, 2, 3);
+    for (BOOL bWarrant : {FALSE, TRUE}) {
+        SCOPED_TRACE(bWarrant ? "warrant page" : "plain page");
+        m_pageSet.Clear(TRUE);
+        CPageLayout* pPage = AddPage(kTwoPanes);
+        if (bWarrant)
+            pPage->SetPageRule("Warrant");
+        for (int i = 0; i < 2; ++i)
+            pPage->GetEntry(0)->m_pItems->Add(new CPaneItem);
+        ASSERT_NE(Open(), nullptr);
+        CPaneFrame* pFrame = m_pView->GetPaneFrame(0);
+        CMsgWnd* pMsg = pFrame->GetMessageWnd();
+        ASSERT_EQ(pMsg != nullptr, bWarrant);
+        CRect rcContent;
+        pFrame->GetClientRect(&rcContent);
+        rcContent.DeflateRect(2, 2);
+        const CRect rcButton = ChildRect(m_pView, pFrame->GetDlgItem(PANE_MAXIMIZE_ID));
+        const CRect rcFrame = ChildRect(m_pView, pFrame);
+        const CPoint ptInside(rcFrame.left + rcFrame.Width() / 2, rcFrame.top + rcFrame.Height() / 2);
+
+        CClientDC screen(m_pView);
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 640, 400));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, 640, 400, kUnprinted);
+        if (pMsg != nullptr) {
+            EXPECT_FALSE(pMsg->IsWindowVisible());
+            EXPECT_EQ(ChildRect(pFrame, pMsg), rcContent) << "the whole content";
+            pMsg->SetMessageText("No warrants");
+        } else {
+            // The maximise button prints beside the tab bar of a plain page.
+            ASSERT_FALSE(rcButton.IsRectEmpty());
+        }
+        pFrame->PrintFrame(&dc, 1, rcFrame.left, rcFrame.top);
+        if (!bWarrant) {
+            EXPECT_NE(dc.GetPixel(rcButton.CenterPoint().x, rcButton.CenterPoint().y), kUnprinted);
+        }
+        // The message prints over the content, where nothing else is printed.
+        EXPECT_EQ(dc.GetPixel(ptInside.x, ptInside.y) != kUnprinted, bWarrant);
+        dc.SelectObject(pOld);
+        m_pView->DestroyWindow();
+        m_pView = nullptr;
+    }
+}
+
+TEST_F(PaneFrameTabEditTest, TheShownTabRunsItsTimersAndAHiddenOneWaits)
+{
+    CPaneFrame* pFrame = OpenThreeTabs();
+    ASSERT_NE(pFrame, nullptr);
+    // The document view shows the page as its frame is activated.
+    m_pView->ShowPagePanes(TRUE);
+    ASSERT_FALSE(pFrame->GetPaneWnd(1)->IsTimerPaused());
+    EXPECT_TRUE(pFrame->GetPaneWnd(0)->IsTimerPaused());
+    pFrame->SelectTab(0, FALSE);
+    EXPECT_FALSE(pFrame->GetPaneWnd(0)->IsTimerPaused());
+    EXPECT_TRUE(pFrame->GetPaneWnd(1)->IsTimerPaused());
+    ASSERT_TRUE(pFrame->SelectMode(4, FALSE));
+    EXPECT_FALSE(pFrame->GetActivePaneWnd()->IsTimerPaused()) << "a new mode's window in its place";
 }

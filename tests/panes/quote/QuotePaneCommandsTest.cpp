@@ -11,31 +11,9 @@
 
 namespace {
 
-int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
-{
-    return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
-}
-
 // Menus and questions come from the language pack.
-class QuotePaneCommandsTest : public CQuotePaneFixture {
+class QuotePaneCommandsTest : public CQuotePanePackFixture {
 protected:
-    void SetUp() override
-    {
-        CQuotePaneFixture::SetUp();
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, NULL, NULL};
-        muSetWindowCalls(&s_calls);
-    }
-    void TearDown() override
-    {
-        muSetWindowCalls(NULL);
-        CQuotePaneFixture::TearDown();
-        AfxSetResourceHandle(NULL);
-        ::FreeLibrary(m_hPack);
-    }
-
     // The title's fields of title row 0, joined by ";".
     std::string TitleFields()
     {
@@ -50,8 +28,6 @@ protected:
     }
 
     int ScreenStart() const { return m_pPane->m_data.m_nScreenStart; }
-
-    HMODULE m_hPack = nullptr;
 };
 
 std::vector<MUTitleField> Columns(std::initializer_list<int> fields)
@@ -224,4 +200,52 @@ TEST_F(QuotePaneCommandsTest, MenusEnableWhatTheClickedColumnAndTheListAllow)
     EXPECT_NE(pPane->GetMenuState(3, MF_BYPOSITION) & MF_DISABLED, 0u);
     EXPECT_EQ(pPane->GetMenuState(7, MF_BYPOSITION) & MF_DISABLED, 0u);
     EXPECT_EQ(pPane->GetMenuItemID(static_cast<int>(pPane->GetMenuItemCount()) - 1), 6131u);
+}
+
+namespace {
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!::OpenClipboard(NULL))
+        return text;
+    if (HANDLE hBlock = ::GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(::GlobalLock(hBlock));
+        ::GlobalUnlock(hBlock);
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+} // namespace
+
+TEST_F(QuotePaneCommandsTest, FieldsThatNoLinkCarriesLeaveTheExportWholeIdsOnly)
+{
+    const struct {
+        const char* pszFields;
+        const char* pszLeft;
+    } cases[] = {
+        {"1,0,0;253,0,0;48,126,0", "1,0,0;,0,0;48,,0"},
+        {"1126,0,0;2530,0,0", "1126,0,0;2530,0,0"},
+        {"126", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQuotePaneWnd::RemoveNonDDEFields(c.pszFields), c.pszLeft) << c.pszFields;
+}
+
+TEST_F(QuotePaneCommandsTest, ExportPutsTheRowsOrTheCursorRowOnTheClipboardAsLinks)
+{
+    ASSERT_NE(Open("2330.TW,2317.TW", 1, 1, "1;48;253"), nullptr);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_ALL_ID, 0);
+    EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
+                               "2330.TW\t=DDE(\"ZULDDE\";\"2330.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2330.TW\";\"48\")\r\n"
+                               "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
+    CString strCurrent;
+    BYTE bTop = 0;
+    BYTE bBottom = 0;
+    m_pPane->ListEditCursorDown(strCurrent, bTop, bBottom);
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EXPORT_CURSOR_ID, 0);
+    EXPECT_EQ(ClipboardText(), "\t1\t48\r\n"
+                               "2317.TW\t=DDE(\"ZULDDE\";\"2317.TW\";\"1\")\t=DDE(\"ZULDDE\";\"2317.TW\";\"48\")\r\n");
 }

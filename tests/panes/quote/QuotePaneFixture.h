@@ -15,6 +15,7 @@
 #include "app/GlobalServices.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "outside/muCommon/muCommon.h"
 #include "quotedata/StockMgr.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
@@ -82,6 +83,8 @@ protected:
             return nullptr;
         m_pPane->InitialUpdate();
         m_pPane->SetPaneActive(TRUE);
+        // Shown, as the page view shows the panes of its page.
+        m_pPane->SetTimerPaused(FALSE);
         PumpUntilIdle();
         return m_pPane;
     }
@@ -97,6 +100,19 @@ protected:
         ASSERT_NE(pKey, nullptr);
         ZNSymbolNotify record = zultest::TradeRecord(pszCode, pKey->GetField(MU_FIELD_LAST) + nPriceStep);
         m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    }
+
+    // A header notification of tile 0 about column nCol.
+    void NotifyFromGrid(UINT nCode, int nCol, int nWidth)
+    {
+        NMTABLECELL info = {};
+        info.hdr.hwndFrom = m_pPane->GetGrid(0)->GetSafeHwnd();
+        info.hdr.idFrom = QUOTE_GRID_ID_BASE;
+        info.hdr.code = nCode;
+        info.nRow = -1;
+        info.nCol = nCol;
+        info.nWidth = nWidth;
+        m_pPane->SendMessage(WM_NOTIFY, QUOTE_GRID_ID_BASE, reinterpret_cast<LPARAM>(&info));
     }
 
     LRESULT SendToPane(int nKind, const void* pRecord)
@@ -141,3 +157,36 @@ protected:
     CTestQuotePane* m_pPane = nullptr;
 };
 
+// The same with the TW language pack: menus, questions and dialogs, whose
+// boxes go through the window system.
+class CQuotePanePackFixture : public CQuotePaneFixture {
+protected:
+    void SetUp() override
+    {
+        CQuotePaneFixture::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        static const MU_WINDOW_CALLS s_calls = {BoxThroughUser, DoModalThroughWnd, NULL};
+        muSetWindowCalls(&s_calls);
+    }
+    void TearDown() override
+    {
+        muSetWindowCalls(NULL);
+        CQuotePaneFixture::TearDown();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+    }
+
+    static int BoxThroughUser(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+    {
+        return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+    }
+    static INT_PTR DoModalThroughWnd(CWnd* pDialog)
+    {
+        auto* pModal = dynamic_cast<CDialog*>(pDialog);
+        return pModal != NULL ? pModal->DoModal() : -1;
+    }
+
+    HMODULE m_hPack = nullptr;
+};

@@ -10,16 +10,7 @@ namespace {
 
 class QuotePaneSortTest : public CQuotePaneFixture {
 protected:
-    void ClickHeader(int nCol)
-    {
-        NMTABLECELL info = {};
-        info.hdr.hwndFrom = m_pPane->GetGrid(0)->GetSafeHwnd();
-        info.hdr.idFrom = QUOTE_GRID_ID_BASE;
-        info.hdr.code = TABLE_NOTIFY_HEADERCLICK;
-        info.nRow = -1;
-        info.nCol = nCol;
-        m_pPane->SendMessage(WM_NOTIFY, QUOTE_GRID_ID_BASE, reinterpret_cast<LPARAM>(&info));
-    }
+    void ClickHeader(int nCol) { NotifyFromGrid(TABLE_NOTIFY_HEADERCLICK, nCol, 0); }
 
     std::vector<CString> Symbols()
     {

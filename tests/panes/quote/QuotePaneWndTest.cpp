@@ -179,3 +179,35 @@ TEST_F(QuotePaneWndTest, TilesShowConsecutiveBlocksOfRows)
     PumpUntilIdle();
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/quote-pane");
 }
+
+TEST_F(QuotePaneWndTest, APrintedPaneShowsItsTilesAsTheScreenDoes)
+{
+    ASSERT_NE(Open(kForty, 1, 2), nullptr);
+    CClientDC screen(m_pPane);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 600, 300));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 600, 300, kMarker);
+    m_pPane->PrintAt(&dc, 1, 0, CRect(0, 0, 600, 300), 0, 0);
+    int nCompared = 0;
+    int nDiffering = 0;
+    for (int nGrid = 0; nGrid < 2; ++nGrid) {
+        CQuoteGridWnd* pGrid = m_pPane->GetGrid(nGrid);
+        CRect rect;
+        pGrid->GetWindowRect(&rect);
+        m_pPane->ScreenToClient(&rect);
+        HDC hGrid = ::GetDC(pGrid->GetSafeHwnd());
+        for (int y = 0; y < rect.Height(); y += 5) {
+            for (int x = 0; x < rect.Width(); x += 5) {
+                ++nCompared;
+                nDiffering += ::GetPixel(hGrid, x, y) != dc.GetPixel(rect.left + x, rect.top + y);
+            }
+        }
+        ::ReleaseDC(pGrid->GetSafeHwnd(), hGrid);
+    }
+    dc.SelectObject(pOld);
+    EXPECT_GT(nCompared, 1000);
+    EXPECT_EQ(nDiffering, 0);
+}

@@ -1,0 +1,203 @@
+#include "panes/quote/QuotePaneWnd.h"
+
+#include "app/util/ModalGuard.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/SymbolListEditDlg.h"
+#include "panes/quote/QuoteModeData.h"
+#include "quotedata/StockMgr.h"
+
+namespace {
+
+// Only the user's own lists are edited in place.
+constexpr int kUserListType = 1;
+// The login server hands this code back to every window: lists changed.
+constexpr int kListsChangedCode = 4;
+constexpr UINT kAlreadyListedText = 35074;
+
+CMUSymbolListMgr* ListMgr()
+{
+    return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+}
+
+} // namespace
+
+BOOL CQuotePaneWnd::IsOwnListEditable()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    return pData != NULL && pData->m_ListID.GetType() == kUserListType && ListMgr() != NULL;
+}
+
+int CQuotePaneWnd::GetListEditCount()
+{
+    return GetQuoteModeData() != NULL ? GetSymbolRowCount() : 0;
+}
+
+int CQuotePaneWnd::FindListEditRow(int nFrom, int nStep) const
+{
+    for (int nRow = nFrom; nRow >= 0 && nRow < m_nRowCount; nRow += nStep) {
+        if (m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
+            return nRow;
+    }
+    return -1;
+}
+
+void CQuotePaneWnd::SetListEditCursor(int nRow)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    if (nRow < 0 || nRow >= m_nRowCount || pData == NULL)
+        return;
+    m_nPrevRow = m_nCurRow;
+    m_nCurRow = nRow;
+    pData->m_strActiveSymbolID = m_rows[static_cast<size_t>(nRow)].strSymbol;
+    EnsureCursorPage();
+}
+
+void CQuotePaneWnd::ReportListEditCursor(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    const BOOL bOnRow = m_nCurRow >= 0 && m_nCurRow < m_nRowCount;
+    strCurrent = bOnRow && m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow()
+        ? m_rows[static_cast<size_t>(m_nCurRow)].strSymbol
+        : CString();
+    const int nFirst = FindListEditRow(0, 1);
+    const int nLast = FindListEditRow(m_nRowCount - 1, -1);
+    bAtTop = static_cast<BYTE>(nFirst < 0 || m_nCurRow <= nFirst ? 1 : 0);
+    bAtBottom = static_cast<BYTE>(nLast < 0 || m_nCurRow >= nLast ? 1 : 0);
+}
+
+void CQuotePaneWnd::ListEditCursorUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    SetListEditCursor(FindListEditRow(m_nCurRow - 1, -1));
+    ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::ListEditCursorDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    SetListEditCursor(FindListEditRow(m_nCurRow + 1, 1));
+    ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+}
+
+int CQuotePaneWnd::CursorListIndex() const
+{
+    if (m_nCurRow < 0 || m_nCurRow >= m_nRowCount || !m_rows[static_cast<size_t>(m_nCurRow)].IsSymbolRow())
+        return -1;
+    return m_rows[static_cast<size_t>(m_nCurRow)].nIndex;
+}
+
+void CQuotePaneWnd::ReloadEditedList(int nCursorIndex)
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    pData->BindListID(&pData->m_ListID);
+    ReloadList();
+    RebuildUnderlyingList();
+    RelayoutAll();
+    int nRow = -1;
+    for (int i = 0; i < m_nRowCount && nRow < 0; ++i) {
+        if (m_rows[static_cast<size_t>(i)].nIndex == nCursorIndex)
+            nRow = i;
+    }
+    // Past the last entry the cursor stays on the last one.
+    if (nRow < 0)
+        nRow = FindListEditRow(m_nRowCount - 1, -1);
+    SetListEditCursor(nRow);
+}
+
+void CQuotePaneWnd::ListEditDelete(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    const int nIndex = CursorListIndex();
+    if (IsOwnListEditable() && nIndex >= 0
+        && ListMgr()->DeleteSymbolList(GetQuoteModeData()->m_ListID.GetID(), nIndex))
+        ReloadEditedList(nIndex);
+    ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::MoveListEditSymbol(int nStep, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    const int nIndex = CursorListIndex();
+    const int nOther = FindListEditRow(m_nCurRow + nStep, nStep);
+    if (IsOwnListEditable() && nIndex >= 0 && nOther >= 0) {
+        const int nOtherIndex = m_rows[static_cast<size_t>(nOther)].nIndex;
+        if (ListMgr()->SwapSymbolList(GetQuoteModeData()->m_ListID.GetID(), nIndex, nOtherIndex))
+            ReloadEditedList(nOtherIndex);
+    }
+    ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::ListEditMoveUp(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    MoveListEditSymbol(-1, strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::ListEditMoveDown(CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    MoveListEditSymbol(1, strCurrent, bAtTop, bAtBottom);
+}
+
+BOOL CQuotePaneWnd::TakeListedSymbol(const CString& strEntered)
+{
+    for (int nRow = 0; nRow < m_nRowCount; ++nRow) {
+        const CQuoteRow& row = m_rows[static_cast<size_t>(nRow)];
+        if (row.IsSymbolRow() && row.strSymbol.CompareNoCase(strEntered) == 0) {
+            SetListEditCursor(nRow);
+            muShowMessage(m_hWnd, kAlreadyListedText, MB_OK | MB_ICONINFORMATION);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CQuotePaneWnd::PutListEditSymbol(int nHow, CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    if (!IsOwnListEditable() || strEntered.IsEmpty() || TakeListedSymbol(strEntered)) {
+        ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+        return;
+    }
+    const CString strID = GetQuoteModeData()->m_ListID.GetID();
+    const int nIndex = CursorListIndex();
+    const int nAt = nIndex >= 0 ? nIndex : 0;
+    BOOL bDone = FALSE;
+    int nNewIndex = nAt;
+    if (nHow == kListEditReplace) {
+        bDone = nIndex >= 0 && ListMgr()->ReplaceSymbolList(strID, nAt, strEntered);
+    } else {
+        bDone = ListMgr()->InsertSymbolList(strID, nAt, strEntered, nHow == kListEditInsert ? 1 : 0);
+        // Added after the cursor's entry, or first into an empty list.
+        if (nHow == kListEditAdd && nIndex >= 0)
+            nNewIndex = nAt + 1;
+    }
+    if (bDone)
+        ReloadEditedList(nNewIndex);
+    ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::ListEditInsert(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    PutListEditSymbol(kListEditInsert, strEntered, strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::ListEditAdd(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    PutListEditSymbol(kListEditAdd, strEntered, strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::ListEditReplace(CString& strEntered, CString& strCurrent, BYTE& bAtTop, BYTE& bAtBottom)
+{
+    PutListEditSymbol(kListEditReplace, strEntered, strCurrent, bAtTop, bAtBottom);
+}
+
+void CQuotePaneWnd::OnEditList()
+{
+    CModalGuard guard;
+    if (GetQuoteModeData() == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CString strCurrent;
+    BYTE bAtTop = 1;
+    BYTE bAtBottom = 1;
+    ReportListEditCursor(strCurrent, bAtTop, bAtBottom);
+    CSymbolListEditDlg dlg(strCurrent, bAtTop, bAtBottom, this);
+    muDoModal(&dlg);
+    // Whatever the dialog answered, the edits are kept.
+    if (IsOwnListEditable() && ListMgr()->SaveSymbolList())
+        MUSCall("", -1, kListsChangedCode, "");
+}

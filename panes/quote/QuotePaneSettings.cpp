@@ -1,0 +1,160 @@
+#include "panes/quote/QuotePaneWnd.h"
+
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "panes/quote/QuoteModeData.h"
+
+namespace {
+
+BOOL GroupsChanged(const CQuoteModeData& oldData, const CQuoteModeData& newData)
+{
+    return oldData.m_arrGroupID != newData.m_arrGroupID || oldData.m_arrSelectedGroup != newData.m_arrSelectedGroup;
+}
+
+// A list of type 6 stands for every list of the pane.
+CListID EffectiveListID(CQuoteModeData* pData, int nWhich)
+{
+    CListID* pFirst = pData->GetListID(0);
+    return pFirst->GetType() == 6 ? *pFirst : *pData->GetListID(nWhich);
+}
+
+} // namespace
+
+void CQuotePaneWnd::ApplyModeData(CModeData* pData)
+{
+    CQuoteModeData* pCur = GetQuoteModeData();
+    auto* pNew = dynamic_cast<CQuoteModeData*>(pData);
+    if (pCur != NULL && pNew != NULL && pCur != pNew && ApplySettings(pCur, pNew))
+        Invalidate(FALSE);
+}
+
+BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
+{
+    SetPageModified(2);
+    CQuoteModeData old;
+    old.CopyFrom(pCur);
+    const int nOldGrids = pCur->m_nRow * pCur->m_nColumn;
+    const CListID oldList = EffectiveListID(pCur, 1);
+    const int nTitleCycle = m_title.GetCycleTime();
+    pCur->CopyFrom(pNew);
+    BOOL bRelayout = FALSE;
+    BOOL bRepaint = FALSE;
+    BOOL bRowsDone = FALSE;
+    if (GroupsChanged(old, *pCur)) {
+        ReloadList();
+        ReloadRows();
+        bRowsDone = bRelayout = bRepaint = TRUE;
+    }
+    const CListID newList = EffectiveListID(pCur, 1);
+    if (newList.GetID() != oldList.GetID() || newList.GetType() != oldList.GetType()) {
+        pNew->SetListID(newList);
+        ReloadList();
+        RebuildUnderlyingList();
+        ReloadRows();
+        bRowsDone = TRUE;
+        CPaneItem* pItem = GetPaneItem();
+        if (pItem == NULL)
+            return FALSE;
+        if (CPageViewWnd* pView = GetPageViewOf(this)) {
+            CListID id = newList;
+            pView->BroadcastListID(this, pItem->GetSyncID(), &id);
+        }
+        bRelayout = bRepaint = TRUE;
+    }
+    if (pCur->m_nColumn != old.m_nColumn || pCur->m_nRow * pCur->m_nColumn != nOldGrids) {
+        CreateGrids();
+        ApplyTitleGroup();
+    }
+    if (pCur->m_strTitleListID != old.m_strTitleListID
+        || pCur->m_arrColumnWidth.size() != old.m_arrColumnWidth.size()) {
+        LoadTitle();
+        if (!bRowsDone)
+            ReloadRows();
+        ApplyGridSettings();
+        bRelayout = bRepaint = TRUE;
+    } else if (pCur->m_arrColumnWidth != old.m_arrColumnWidth) {
+        if (pCur->m_arrColumnWidth.empty()) {
+            pCur->m_arrColumnWidth.assign(static_cast<size_t>(m_title.GetColumnCount()), 0);
+            MeasureAllColumns(TRUE);
+        } else {
+            SetGridColumnWidths(FALSE);
+        }
+        bRelayout = bRepaint = TRUE;
+    }
+    if (m_title.GetCycleTime() != nTitleCycle)
+        RestartTitleTimer();
+    CRect rect;
+    GetClientRect(&rect);
+    if (pCur->m_nPaneOption != old.m_nPaneOption) {
+        RecalcGridLayout(rect.Width(), rect.Height());
+        bRepaint = TRUE;
+    }
+    if (pCur->m_nCycleMode != old.m_nCycleMode || pCur->m_nCycleTime != old.m_nCycleTime)
+        RestartCycleTimer();
+    // A cue switched off ends every cue of its kind at once.
+    auto applyCue = [&](int nOn, UINT_PTR nTimer, CQuoteCueMap& cues) {
+        if (nOn != 0) {
+            SetTimer(nTimer, QUOTE_CUE_CHECK_MS, NULL);
+            return;
+        }
+        KillTimer(nTimer);
+        bRepaint |= !cues.empty();
+        cues.clear();
+    };
+    applyCue(pCur->m_nBkCue, QUOTE_TIMER_BKCUE, m_mapBkCues);
+    applyCue(pCur->m_nSignalCue, QUOTE_TIMER_SIGNALCUE, m_mapSignalCues);
+    const BOOL bSubTitles = pCur->m_nShowSubTitle != old.m_nShowSubTitle;
+    if (bSubTitles)
+        m_bShowSubTitle = static_cast<BYTE>(pCur->m_nShowSubTitle != 0 ? 1 : 0);
+    if (bSubTitles || pCur->m_bPartialSort != old.m_bPartialSort) {
+        RestoreListOrder();
+        if (m_nSortField >= 0 && m_nSortOrder != 0)
+            BuildSortKeys(m_nSortField, pCur);
+        HandRowsToGrids();
+        bRelayout = bRepaint = TRUE;
+    }
+    if (pCur->m_nShowTitle != old.m_nShowTitle)
+        bRelayout = bRepaint = TRUE;
+    if (pCur->GetFontSize() != old.GetFontSize() || pCur->GetTextFontFace() != old.GetTextFontFace()
+        || pCur->GetDigitFontFace() != old.GetDigitFontFace()) {
+        ApplyGridSettings();
+        MeasureAllColumns(TRUE);
+        bRelayout = bRepaint = TRUE;
+    }
+    if (pCur->m_nShowHeader != old.m_nShowHeader) {
+        for (auto& pGrid : m_grids) {
+            pGrid->ShowHeader(pCur->m_nShowHeader != 0);
+            pGrid->RecalcLayout();
+        }
+        bRelayout = bRepaint = TRUE;
+    }
+    if (pCur->m_nShowUpDownSymbol != old.m_nShowUpDownSymbol || pCur->m_nShowSuttle != old.m_nShowSuttle
+        || pCur->m_nShowCursor != old.m_nShowCursor || m_spSignalData != NULL)
+        bRepaint = TRUE;
+    if (pCur->m_nShowMessageField != old.m_nShowMessageField) {
+        ApplyGridSettings();
+        MeasureAllColumns(FALSE);
+        bRelayout = bRepaint = TRUE;
+    }
+    if (bRelayout)
+        RecalcLayout(rect.Width(), rect.Height(), TRUE);
+    if (bRepaint)
+        InvalidateRows(FALSE);
+    if (CPaneFrame* pFrame = GetPaneFrameOf(this))
+        pFrame->NotifyActiveListID();
+    return TRUE;
+}
+
+void CQuotePaneWnd::ApplyTitleGroup()
+{
+    if (GetQuoteModeData() == NULL)
+        return;
+    m_nTitleGroup = 0;
+    for (auto& pGrid : m_grids)
+        pGrid->SetTitleRow(0);
+    ApplyGridSettings();
+    CRect rect;
+    GetClientRect(&rect);
+    RecalcLayout(rect.Width(), rect.Height(), TRUE);
+}

@@ -1,0 +1,206 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "panes/SymbolListEditDlg.h"
+#include "platform/user/ModalResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+const char kFour[] = "2330.TW,2317.TW,2454.TW,2308.TW";
+
+class QuotePaneListEditTest : public CQuotePanePackFixture {
+protected:
+    // The pane on the user's list "U_TEST" of kFour, the cursor on row nRow.
+    void OpenUserList(int nRow)
+    {
+        ASSERT_TRUE(m_hub.GetSymbolListMgr()->AddSymbolList("U_TEST", 1, "Mine", kFour, FALSE));
+        ASSERT_NE(Open(kFour, 1, 1), nullptr);
+        CListID id;
+        id.SetData(1, "U_TEST", 0);
+        m_pPane->m_data.SetListID(id);
+        m_pPane->InitialUpdate();
+        ASSERT_EQ(Rows(), kFour);
+        CString strCurrent;
+        BYTE bTop = 0;
+        BYTE bBottom = 0;
+        for (int i = 0; i < nRow; ++i)
+            m_pPane->ListEditCursorDown(strCurrent, bTop, bBottom);
+    }
+
+    std::string Rows()
+    {
+        std::string text;
+        for (const CQuoteRow& row : m_pPane->GetRows())
+            text += (text.empty() ? "" : ",") + std::string(row.strSymbol);
+        return text;
+    }
+
+    // What the list holds in the manager, by the pane's own look-up.
+    std::string Stored()
+    {
+        CString strCodes;
+        m_hub.GetSymbolListMgr()->GetSymbolListIDs(1, "U_TEST", strCodes, NULL);
+        strCodes.TrimRight(',');
+        return std::string(strCodes);
+    }
+};
+
+TEST_F(QuotePaneListEditTest, EachEditChangesTheOwnListAndReportsTheCursorRow)
+{
+    using Step = std::function<void(CQuotePaneWnd*, CString&, BYTE&, BYTE&)>;
+    auto entered = [](void (CQuotePaneWnd::*pfn)(CString&, CString&, BYTE&, BYTE&), const char* pszSymbol) {
+        return [pfn, pszSymbol](CQuotePaneWnd* pPane, CString& strCurrent, BYTE& bTop, BYTE& bBottom) {
+            CString strEntered = pszSymbol;
+            (pPane->*pfn)(strEntered, strCurrent, bTop, bBottom);
+        };
+    };
+    const struct {
+        const char* what;
+        int nStartRow;
+        Step step;
+        const char* pszRows;
+        const char* pszCurrent;
+        BYTE bTop;
+        BYTE bBottom;
+    } cases[] = {
+        {"cursor up", 1, &CQuotePaneWnd::ListEditCursorUp, kFour, "2330.TW", 1, 0},
+        {"cursor down to the last", 2, &CQuotePaneWnd::ListEditCursorDown, kFour, "2308.TW", 0, 1},
+        {"delete", 1, &CQuotePaneWnd::ListEditDelete, "2330.TW,2454.TW,2308.TW", "2454.TW", 0, 0},
+        {"delete the last", 3, &CQuotePaneWnd::ListEditDelete, "2330.TW,2317.TW,2454.TW", "2454.TW", 0, 1},
+        {"move up", 1, &CQuotePaneWnd::ListEditMoveUp, "2317.TW,2330.TW,2454.TW,2308.TW", "2317.TW", 1, 0},
+        {"move down", 1, &CQuotePaneWnd::ListEditMoveDown, "2330.TW,2454.TW,2317.TW,2308.TW", "2317.TW", 0, 0},
+        {"move the last down", 3, &CQuotePaneWnd::ListEditMoveDown, kFour, "2308.TW", 0, 1},
+        {"insert", 1, entered(&CQuotePaneWnd::ListEditInsert, "0050.TW"), "2330.TW,0050.TW,2317.TW,2454.TW,2308.TW",
+            "0050.TW", 0, 0},
+        {"add", 1, entered(&CQuotePaneWnd::ListEditAdd, "0050.TW"), "2330.TW,2317.TW,0050.TW,2454.TW,2308.TW",
+            "0050.TW", 0, 0},
+        {"replace", 1, entered(&CQuotePaneWnd::ListEditReplace, "0050.TW"), "2330.TW,0050.TW,2454.TW,2308.TW",
+            "0050.TW", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenUserList(c.nStartRow);
+        CString strCurrent;
+        BYTE bTop = 9;
+        BYTE bBottom = 9;
+        c.step(m_pPane, strCurrent, bTop, bBottom);
+        EXPECT_EQ(Rows(), c.pszRows);
+        EXPECT_EQ(Stored(), c.pszRows);
+        EXPECT_EQ(strCurrent, c.pszCurrent);
+        EXPECT_EQ(bTop, c.bTop);
+        EXPECT_EQ(bBottom, c.bBottom);
+        m_pPane->DestroyWindow();
+        m_pPane = nullptr;
+    }
+}
+
+TEST_F(QuotePaneListEditTest, AListedSymbolMovesTheCursorToItWithAMessage)
+{
+    OpenUserList(0);
+    CString strText;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        strText = request.text;
+        *pResult = IDOK;
+        return true;
+    });
+    CString strEntered = "2454.TW";
+    CString strCurrent;
+    BYTE bTop = 0;
+    BYTE bBottom = 0;
+    m_pPane->ListEditAdd(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), kFour);
+    EXPECT_EQ(strCurrent, "2454.TW");
+    CString strExpected;
+    strExpected.LoadString(35074);
+    EXPECT_FALSE(strExpected.IsEmpty());
+    EXPECT_EQ(strText, strExpected);
+}
+
+TEST_F(QuotePaneListEditTest, AListThatIsNotTheUsersOwnStaysAsItIs)
+{
+    ASSERT_NE(Open(kFour, 1, 1), nullptr);
+    CString strCurrent;
+    BYTE bTop = 0;
+    BYTE bBottom = 0;
+    m_pPane->ListEditDelete(strCurrent, bTop, bBottom);
+    CString strEntered = "0050.TW";
+    m_pPane->ListEditAdd(strEntered, strCurrent, bTop, bBottom);
+    EXPECT_EQ(Rows(), kFour);
+    EXPECT_EQ(strCurrent, "2330.TW");
+    EXPECT_EQ(bTop, 1);
+}
+
+TEST_F(QuotePaneListEditTest, TheDialogFollowsTheCursorAndAddsATypedCodeOnEnter)
+{
+    OpenUserList(0);
+    struct Seen {
+        BOOL bCursorUp;
+        BOOL bMoveDown;
+        BOOL bReplace;
+        CString strCurrent;
+    };
+    std::vector<Seen> seen;
+    int nStep = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        HWND hDlg = request.hwnd;
+        auto look = [&]() {
+            char szText[64] = {};
+            ::GetWindowText(::GetDlgItem(hDlg, IDC_LIST_EDIT_CURRENT), szText, sizeof(szText));
+            seen.push_back({::IsWindowEnabled(::GetDlgItem(hDlg, IDC_LIST_EDIT_CURSOR_UP)),
+                ::IsWindowEnabled(::GetDlgItem(hDlg, IDC_LIST_EDIT_MOVE_DOWN)),
+                ::IsWindowEnabled(::GetDlgItem(hDlg, IDC_LIST_EDIT_REPLACE)), szText});
+        };
+        HWND hEntered = ::GetDlgItem(hDlg, IDC_LIST_EDIT_ENTERED);
+        switch (nStep++) {
+        case 0:
+            look();
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDC_LIST_EDIT_CURSOR_DOWN, BN_CLICKED),
+                reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, IDC_LIST_EDIT_CURSOR_DOWN)));
+            look();
+            ::SetWindowText(hEntered, " 0050.TW ");
+            ::SetFocus(hEntered);
+            ::PostMessage(hEntered, WM_KEYDOWN, VK_RETURN, 0);
+            return false;
+        default:
+            look();
+            *pResult = IDCANCEL;
+            return true;
+        }
+    });
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EDIT_LIST_ID, 0);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(seen[0].bCursorUp) << "at the top";
+    EXPECT_TRUE(seen[0].bMoveDown);
+    EXPECT_TRUE(seen[1].bCursorUp);
+    EXPECT_TRUE(seen[0].bReplace);
+    EXPECT_EQ(seen[1].strCurrent.Left(4), "2317");
+    EXPECT_EQ(Rows(), "2330.TW,2317.TW,0050.TW,2454.TW,2308.TW") << "added after the cursor's row";
+    EXPECT_EQ(Stored(), Rows());
+    EXPECT_EQ(seen[2].strCurrent.Left(4), "0050");
+}
+
+TEST_F(QuotePaneListEditTest, ADisplayTextTypedBackResolvesToItsCode)
+{
+    const struct {
+        const char* pszTyped;
+        const char* pszCode;
+    } cases[] = {
+        {"2330.TW", "2330.TW"},
+        {"  2330 台積電 ", "2330"},
+        {" 0050", "0050"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSymbolListEditDlg::TypedCode(c.pszTyped), c.pszCode) << c.pszTyped;
+    EXPECT_EQ(CSymbolListEditDlg::DisplayText("2330.TW", "台積電", TRUE), "2330 台積電");
+    EXPECT_EQ(CSymbolListEditDlg::DisplayText("2330.TW", "台積電", FALSE), "2330.TW 台積電");
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "tests/panes/quote/QuotePaneFixture.h"
+
+#include "panes/signal/QuotePaneSignalDataMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class QuotePaneSettingsTest : public CQuotePaneFixture {
+protected:
+    void Tick(UINT_PTR nTimer)
+    {
+        m_pPane->SendMessage(WM_TIMER, nTimer, 0);
+    }
+
+    int GridWidth(int nGrid, int nCol)
+    {
+        const CTableColumn* pColumn = m_pPane->GetGrid(nGrid)->GetColumn(nCol);
+        return pColumn != nullptr ? pColumn->nWidth : -1;
+    }
+
+    // Settings as the dialog hands them back: a copy of the pane's own.
+    std::unique_ptr<CQuoteModeData> Copy()
+    {
+        auto pCopy = std::make_unique<CQuoteModeData>();
+        pCopy->CopyFrom(&m_pPane->m_data);
+        return pCopy;
+    }
+};
+
+TEST_F(QuotePaneSettingsTest, APageWithoutWidthsSizesItsColumnsToTheirTexts)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    const CQuoteModeData& data = m_pPane->m_data;
+    EXPECT_EQ(data.m_bAutoColumnWidth, 1);
+    ASSERT_EQ(data.m_arrColumnWidth.size(), 6u);
+    for (int nCol = 0; nCol < 6; ++nCol) {
+        EXPECT_GT(data.m_arrColumnWidth[static_cast<size_t>(nCol)], 10u) << nCol;
+        EXPECT_EQ(GridWidth(0, nCol), static_cast<int>(data.m_arrColumnWidth[static_cast<size_t>(nCol)])) << nCol;
+    }
+}
+
+TEST_F(QuotePaneSettingsTest, SavedWidthsAreKeptAndNoWidthCheckRuns)
+{
+    m_pPane = new CTestQuotePane;
+    m_pPane->m_data.m_arrColumnWidth = {40, 41, 42, 43, 44, 45};
+    m_hub.GetTitleMgr()->AddNewTitle("T_TEST", "test", 0, "1;2;48;78;79;80");
+    m_pPane->m_data.m_strTitleListID = "T_TEST";
+    CListID id;
+    id.SetData(5, kTwice, 0);
+    m_pPane->m_data.SetListID(id);
+    ASSERT_TRUE(m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), CWnd::FromHandle(m_hParent), 1));
+    m_pPane->InitialUpdate();
+    EXPECT_EQ(m_pPane->m_data.m_bAutoColumnWidth, 0);
+    EXPECT_EQ(m_pPane->m_data.m_arrColumnWidth, (std::vector<UINT>{40, 41, 42, 43, 44, 45}));
+    EXPECT_EQ(GridWidth(0, 3), 43);
+}
+
+TEST_F(QuotePaneSettingsTest, TheWidthTimerMeasuresOnEveryThirdTickOnly)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    std::vector<UINT>& widths = m_pPane->m_data.m_arrColumnWidth;
+    // A narrowed last-price column must widen again to fit its text.
+    widths[2] = 12;
+    m_pPane->GetGrid(0)->SetColumnWidth(2, 12, FALSE);
+    SendTrade("2330.TW");
+    EXPECT_TRUE(m_pPane->IsWidthCheckDue());
+    Tick(QUOTE_TIMER_WIDTHS);
+    EXPECT_FALSE(m_pPane->IsWidthCheckDue()) << "the counter starts at 2";
+    EXPECT_GT(widths[2], 12u);
+    EXPECT_EQ(GridWidth(0, 2), static_cast<int>(widths[2]));
+
+    widths[2] = 12;
+    m_pPane->GetGrid(0)->SetColumnWidth(2, 12, FALSE);
+    SendTrade("2330.TW", 100000);
+    ASSERT_TRUE(m_pPane->IsWidthCheckDue());
+    Tick(QUOTE_TIMER_WIDTHS);
+    Tick(QUOTE_TIMER_WIDTHS);
+    EXPECT_TRUE(m_pPane->IsWidthCheckDue()) << "ticks 4 and 5 wait";
+    EXPECT_EQ(widths[2], 12u);
+    Tick(QUOTE_TIMER_WIDTHS);
+    EXPECT_FALSE(m_pPane->IsWidthCheckDue());
+    EXPECT_GT(widths[2], 12u) << "the grown text widened its column";
+    EXPECT_EQ(GridWidth(0, 2), static_cast<int>(widths[2]));
+}
+
+TEST_F(QuotePaneSettingsTest, TimersWaitWhileThePaneIsNotShown)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->SetTimerPaused(TRUE);
+    SendTrade("2330.TW");
+    ASSERT_TRUE(m_pPane->IsWidthCheckDue());
+    const int nTicks = m_pPane->GetWidthTicks();
+    Tick(QUOTE_TIMER_WIDTHS);
+    EXPECT_EQ(m_pPane->GetWidthTicks(), nTicks);
+    EXPECT_TRUE(m_pPane->IsWidthCheckDue());
+}
+
+TEST_F(QuotePaneSettingsTest, AWidthSetByHandEndsTheWidthChecks)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    NotifyFromGrid(TABLE_NOTIFY_COLUMNWIDTH, 2, 77);
+    EXPECT_EQ(m_pPane->m_data.m_bAutoColumnWidth, 0);
+    EXPECT_EQ(m_pPane->m_data.m_arrColumnWidth[2], 77u);
+    SendTrade("2330.TW", 100000);
+    const int nTicks = m_pPane->GetWidthTicks();
+    for (int i = 0; i < 3; ++i)
+        Tick(QUOTE_TIMER_WIDTHS);
+    EXPECT_EQ(m_pPane->GetWidthTicks(), nTicks);
+    EXPECT_EQ(m_pPane->m_data.m_arrColumnWidth[2], 77u);
+    EXPECT_EQ(GridWidth(0, 2), 77);
+}
+
+TEST_F(QuotePaneSettingsTest, AHeaderDoubleClickFitsTheColumn)
+{
+    ASSERT_NE(Open(kTwice, 1, 2), nullptr);
+    NotifyFromGrid(TABLE_NOTIFY_COLUMNWIDTH, 1, 200);
+    ASSERT_EQ(GridWidth(1, 1), 200);
+    NotifyFromGrid(TABLE_NOTIFY_HEADERDBLCLK, 1, 0);
+    const UINT nFitted = m_pPane->m_data.m_arrColumnWidth[1];
+    EXPECT_GT(nFitted, 10u);
+    EXPECT_LT(nFitted, 200u);
+    EXPECT_EQ(GridWidth(0, 1), static_cast<int>(nFitted));
+    EXPECT_EQ(GridWidth(1, 1), static_cast<int>(nFitted));
+    EXPECT_EQ(m_pPane->m_data.m_bAutoColumnWidth, 0);
+}
+
+TEST_F(QuotePaneSettingsTest, ChangedWidthsGoToEveryTileWithoutReloadingTheTitle)
+{
+    ASSERT_NE(Open(kForty, 1, 2), nullptr);
+    auto pNew = Copy();
+    pNew->m_arrColumnWidth = {50, 51, 52, 53, 54, 55};
+    const HWND hFirst = m_pPane->GetGrid(0)->GetSafeHwnd();
+    EXPECT_TRUE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get()));
+    for (int nGrid = 0; nGrid < 2; ++nGrid)
+        EXPECT_EQ(GridWidth(nGrid, 4), 54) << nGrid;
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetSafeHwnd(), hFirst);
+}
+
+TEST_F(QuotePaneSettingsTest, FewerTileRowsRecreateTheTiles)
+{
+    ASSERT_NE(Open(kForty, 2, 2), nullptr);
+    const HWND hOld = m_pPane->GetGrid(3)->GetSafeHwnd();
+    auto pNew = Copy();
+    pNew->m_nRow = 1;
+    EXPECT_TRUE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get()));
+    EXPECT_EQ(m_pPane->GetGridCount(), 2);
+    EXPECT_EQ(m_pPane->GetGrid(2), nullptr);
+    EXPECT_FALSE(::IsWindow(hOld));
+    EXPECT_EQ(m_pPane->GetGrid(1)->GetTopRow(), m_pPane->GetRowsPerTile());
+}
+
+TEST_F(QuotePaneSettingsTest, TurningTheBackgroundCueOffEndsEveryCue)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->m_data.m_nBkCue = 1;
+    SendTrade("2330.TW");
+    ASSERT_FALSE(m_pPane->GetBkCueMap().empty());
+    auto pNew = Copy();
+    pNew->m_nBkCue = 0;
+    EXPECT_TRUE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get()));
+    EXPECT_TRUE(m_pPane->GetBkCueMap().empty());
+}
+
+TEST_F(QuotePaneSettingsTest, ANewListReloadsTheRowsAndFailsWithoutAPaneItem)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    auto pNew = Copy();
+    CListID id;
+    id.SetData(5, "2330.TW,2317.TW", 0);
+    pNew->SetListID(id);
+    EXPECT_FALSE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get())) << "outside a frame";
+    EXPECT_EQ(m_pPane->GetSymbolRowCount(), 2);
+}
+
+TEST_F(QuotePaneSettingsTest, EqualSettingsChangeNothing)
+{
+    ASSERT_NE(Open(kForty, 1, 2), nullptr);
+    const std::vector<UINT> widths = m_pPane->m_data.m_arrColumnWidth;
+    const HWND hFirst = m_pPane->GetGrid(0)->GetSafeHwnd();
+    const int nStart = m_pPane->m_data.m_nScreenStart;
+    auto pNew = Copy();
+    EXPECT_TRUE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get()));
+    EXPECT_EQ(m_pPane->m_data.m_arrColumnWidth, widths);
+    EXPECT_EQ(m_pPane->GetGrid(0)->GetSafeHwnd(), hFirst);
+    EXPECT_EQ(m_pPane->m_data.m_nScreenStart, nStart);
+}
+
+TEST_F(QuotePaneSettingsTest, MessageDataRepaintsTheRowsOfChangedMessages)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    auto pSignals = std::make_shared<CQuotePaneSignalDataMgr>();
+    m_pPane->SetSignalData(pSignals);
+    PumpUntilIdle();
+    const HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    EXPECT_EQ(SendToPane(ZNS_ExchAlert, nullptr), 0);
+
+    struct Case {
+        const char* pszText;
+        short nKind;
+        BOOL bAll;
+        std::vector<std::string> rows;
+    } cases[] = {
+        // 2330.TW is listed twice; both rows show its message.
+        {"x", 8, FALSE, {"xxxxxx", "......", "xxxxxx", "......"}},
+        {"x", 7, FALSE, {"......", "......", "......", "......"}},
+        {"0", 8, TRUE, {"xxxxxx", "......", "xxxxxx", "......"}},
+    };
+    for (const Case& c : cases) {
+        pSignals->TakeChangedSymbols();
+        pSignals->SetSignalText("2330.TW", c.pszText);
+        if (c.bAll) {
+            pSignals->TakeChangedSymbols();
+            pSignals->MarkAllChanged();
+        }
+        Mark(hGrid);
+        ZNMsgData record = {};
+        record.m_nKind = c.nKind;
+        std::strcpy(record.m_szText, c.pszText);
+        SendToPane(ZNS_ExchAlert, &record);
+        PumpUntilIdle();
+        EXPECT_EQ(Redrawn(hGrid, 4, 6), c.rows) << c.pszText << " kind " << c.nKind;
+    }
+    EXPECT_FALSE(pSignals->IsAllChanged());
+}
+
+TEST_F(QuotePaneSettingsTest, AChangedTypeSixListTakesTheKindOfItsChange)
+{
+    CQuoteModeData data;
+    CListID id;
+    id.SetData(6, "1,Mine", 0);
+    data.SetListID(id);
+    EXPECT_TRUE(data.RefreshListID(6));
+    EXPECT_EQ(data.GetListID(0)->GetID(), "6,Mine");
+    EXPECT_EQ(data.GetListID(0)->GetType(), 6);
+    EXPECT_TRUE(data.RefreshListID(6)) << "already of that kind";
+    EXPECT_EQ(data.GetListID(0)->GetID(), "6,Mine");
+}
+
+} // namespace
