@@ -13,7 +13,11 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
+#include "panes/option/strategy/ViewStrategyDeal.h"
 #include "trade/MutView.h"
+#include "trade/order/ViewTrade.h"
+#include "trade/order/ViewTradeM.h"
+#include "trade/views/ViewTitleBase.h"
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/TradePane.h"
@@ -104,6 +108,13 @@ CPoint ReadPoint(pugi::xml_node node, const char* pszName)
     if (nComma < 0)
         return CPoint(-1, -1);
     return CPoint(atoi(strValue.Left(nComma)), atoi(strValue.Mid(nComma + 1)));
+}
+
+// The trade view's active tab as a view of class T; NULL when it is another.
+template <class T>
+T* ActiveViewAs(CMutView* pTradeView)
+{
+    return pTradeView != NULL ? dynamic_cast<T*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())) : NULL;
 }
 
 // Frees what a trade message hands over, for one the window will not handle.
@@ -552,8 +563,14 @@ void CMainFrame::ExecuteTradeCommand(LPCSTR pszCommand)
             SelectGroupDocView(nFallback, nViewKind);
         if (m_pTradeView != NULL)
             m_pTradeView->SetBusy(FALSE);
-        if (!bQuery && nGroup == 1 && m_pTradeView != NULL)
-            m_pTradeView->GetTradeBar()->ChangeTrade(CTradeUtility::TransTTToTradeType(nSubType));
+        if (bQuery && !strText.IsEmpty()) {
+            if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
+                pQuery->SetQuerySymbol(strText, TRUE);
+        }
+        if (!bQuery && nGroup == 1) {
+            if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
+                pTrade->SetTradeType(CTradeUtility::TransTTToTradeType(nSubType));
+        }
         return;
     }
     if (strKind.CompareNoCase("M") == 0) {
@@ -636,8 +653,14 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
     if (m_pTradeView == NULL)
         return 1;
     m_pTradeView->SetBusy(TRUE);
-    if (SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "") && pOrder != NULL)
-        m_pTradeView->GetTradeBar()->ChangeTrade(CTradeUtility::TransTTToTradeType(pOrder->GetTradeType()));
+    if (!SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), ""))
+        pOrder.reset();
+    if (pOrder != NULL) {
+        if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
+            pTrade->LoadOrder(pOrder.get());
+        else if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
+            pQuery->SetQueryOrder(pOrder.get());
+    }
     m_pTradeView->SetBusy(FALSE);
     return 1;
 }
@@ -645,16 +668,22 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
 LRESULT CMainFrame::OnStrategyLegs(WPARAM wParam, LPARAM lParam)
 {
     auto* pLegs = reinterpret_cast<CPtrArray*>(lParam);
-    if (m_pTradeView != NULL && pLegs != NULL)
-        SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "");
+    if (m_pTradeView != NULL && pLegs != NULL && SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "")) {
+        if (auto* pDeal = ActiveViewAs<CViewStrategyDeal>(m_pTradeView))
+            pDeal->LoadLegs(pLegs, FALSE, TRUE);
+    }
     DeleteOrderList(pLegs);
     return 1;
 }
 
 LRESULT CMainFrame::OnMultiOrders(WPARAM wParam, LPARAM lParam)
 {
-    DeleteOrderList(reinterpret_cast<CPtrArray*>(lParam));
-    SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "");
+    auto* pOrders = reinterpret_cast<CPtrArray*>(lParam);
+    if (SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "")) {
+        if (auto* pMulti = ActiveViewAs<CViewTradeM>(m_pTradeView))
+            pMulti->AddOrders(pOrders);
+    }
+    DeleteOrderList(pOrders);
     return 1;
 }
 

@@ -9,6 +9,8 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeUtility.h"
+#include "panes/option/strategy/ViewStrategyDeal.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
 #include "servers/MgrZK2.h"
@@ -17,6 +19,9 @@
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/order/ViewTrade.h"
+#include "trade/order/ViewTradeM.h"
+#include "trade/views/ViewTitleBase.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -33,14 +38,18 @@
 namespace {
 
 // Group documents 500, 501, 504, 509, 511 and 512, each with its query,
-// order, match and pre-order views at tabs 1 to 4; no 505.
+// order, match and pre-order views at tabs 1 to 4; no 505. Tab 1 is a
+// query view, tab 2 an order entry, tab 3 the multi-order view, tab 4 the
+// strategy deal view.
 std::string TradeLayoutXml()
 {
     std::string xml = "<GroupDocs ColorBase=\"2\" BmpBar=\"0\" InitDoc=\"500\">";
     for (int nID : {500, 501, 504, 509, 511, 512}) {
         const std::string id = std::to_string(nID);
         xml += "<GroupDoc ID=\"" + id + "\" Description=\"G" + id + "\" QueryView=\"" + id + ",1\" OrderView=\"" + id
-            + ",2\" MatchView=\"" + id + ",3\" PreOrderView=\"" + id + ",4\"/>";
+            + ",2\" MatchView=\"" + id + ",3\" PreOrderView=\"" + id + ",4\">"
+            + "<View-1 Class=\"CViewTitleBase\"/><View-2 Class=\"CViewTrade\"/><View-3 Class=\"CViewTradeM\"/>"
+            + "<View-4 Class=\"CViewStrategyDeal\"/><View-5 Class=\"CNoSuchView\"/></GroupDoc>";
     }
     return xml + "</GroupDocs>";
 }
@@ -196,13 +205,10 @@ TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
         pFrame->SetTradeView(nullptr);
     }
 
-    // An order entry of trade type 1 switches the trade bar by the sub-type.
-    CMutView view;
-    view.GetTradeBar()->ChangeTrade(3);
-    pFrame->SetTradeView(&view);
-    pFrame->ExecuteTradeCommand("F:SIM1:1:5");
-    EXPECT_EQ(view.GetTradeBar()->GetTradeType(), 1);
     // A group that already shows only switches tabs.
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    pFrame->ExecuteTradeCommand("M:SIM1:501,2");
     pFrame->ExecuteTradeCommand("M:SIM1:501,4");
     EXPECT_EQ(view.GetGroupDocIndex(), 1);
     EXPECT_EQ(view.GetActiveTab(), 4);
@@ -215,6 +221,66 @@ CPtrArray* TwoOrders()
     pOrders->Add(new COrder);
     pOrders->Add(new COrder);
     return pOrders;
+}
+
+template <class T>
+T* ActiveView(CMutView* pView)
+{
+    return dynamic_cast<T*>(CWnd::FromHandlePermanent(pView->GetActiveWnd()));
+}
+
+TEST_F(MainFrameTradeTest, TheActiveTabsViewTakesQueriesOrdersAndLegs)
+{
+    CMainFrame* pFrame = Open();
+    auto* pView = new CMutView;
+    ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pFrame, 0x4000));
+    EXPECT_EQ(pFrame->GetTradeView(), pView);
+    EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+
+    // A query runs on the view's own command, posted to itself.
+    pFrame->ExecuteTradeCommand("Q:SIM1:0:0:2330.TW");
+    auto* pQuery = ActiveView<CViewTitleBase>(pView);
+    ASSERT_NE(pQuery, nullptr);
+    EXPECT_EQ(pQuery->GetQuerySymbol(), "2330.TW");
+    EXPECT_EQ(pQuery->GetQueriedSymbol(), "");
+    PumpUntilIdle();
+    EXPECT_EQ(pQuery->GetQueriedSymbol(), "2330.TW");
+    auto* pOrder = new COrder;
+    pOrder->SetSymbol("2317.TW");
+    pFrame->SendMessage(WM_ZUL_TRADEORDER, MAKEWPARAM(0, 1), reinterpret_cast<LPARAM>(pOrder));
+    ASSERT_EQ(ActiveView<CViewTitleBase>(pView), pQuery) << "the same tab keeps its view";
+    PumpUntilIdle();
+    EXPECT_EQ(pQuery->GetQueriedSymbol(), "2317.TW");
+
+    // An order entry of trade type 1 takes the trade type of its sub-type.
+    pFrame->ExecuteTradeCommand("F:SIM1:1:5");
+    auto* pTrade = ActiveView<CViewTrade>(pView);
+    ASSERT_NE(pTrade, nullptr);
+    EXPECT_EQ(pTrade->GetTradeType(), CTradeUtility::TransTTToTradeType(5));
+    pOrder = new COrder;
+    pOrder->SetSymbol("TXFA7.TF");
+    pOrder->SetTradeType(9);
+    pFrame->SendMessage(WM_ZUL_TRADEORDER, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(pOrder));
+    ASSERT_NE(pTrade->GetLoadedOrder(), nullptr);
+    EXPECT_EQ(pTrade->GetLoadedOrder()->GetSymbol(), "TXFA7.TF");
+    EXPECT_EQ(pTrade->GetTradeType(), CTradeUtility::TransTTToTradeType(9));
+
+    pFrame->SendMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 3), reinterpret_cast<LPARAM>(TwoOrders()));
+    auto* pMulti = ActiveView<CViewTradeM>(pView);
+    ASSERT_NE(pMulti, nullptr);
+    EXPECT_EQ(pMulti->GetOrderCount(), 2);
+    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoOrders()));
+    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoOrders()));
+    auto* pDeal = ActiveView<CViewStrategyDeal>(pView);
+    ASSERT_NE(pDeal, nullptr);
+    EXPECT_EQ(pDeal->GetLegCount(), 4) << "legs are added, not replacing";
+    EXPECT_TRUE(pDeal->GetLoadFlag());
+
+    // A tab whose class is unknown has no view; the records still go.
+    pFrame->SendMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(12, 5), reinterpret_cast<LPARAM>(TwoOrders()));
+    EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+    pView->DestroyWindow();
+    EXPECT_EQ(pFrame->GetTradeView(), nullptr);
 }
 
 // The leak checker sees any record the window fails to delete.
