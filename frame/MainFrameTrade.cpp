@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"
+#include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -14,6 +15,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
+#include "panes/reports/TradeReportPane.h"
 #include "trade/MutView.h"
 #include "trade/order/ViewTrade.h"
 #include "trade/order/ViewTradeM.h"
@@ -34,6 +36,7 @@ const int kLastGroupDoc = 514;
 const UINT kShowTradeTab = 6469;
 const UINT kTradeCommand11069 = 11069;
 const UINT kSendOrder = 7125;
+const UINT kNavigatorCollapse = 741;
 const char* const kBarSections[] = {"OrderBarProp", "ReportBarProp", "ReportBarTradeModeProp"};
 
 // The service-type bits a trade service must have for the group's button.
@@ -166,8 +169,33 @@ BOOL CMainFrame::CreateTradePaneManager()
     }
     if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
         m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
+    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPane(TRADEPANE_REPORT_ID)))
+        AttachTradeReport(pReport);
     CMainStatusBar* pStatus = GetStatusBar();
     return pStatus != NULL && pStatus->CreateTradePaneToggle(m_pTradePaneManager.get());
+}
+
+// The report dialog outlives a pane manager that is made anew.
+void CMainFrame::AttachTradeReport(CTradePane* pPane)
+{
+    if (!pPane->IsValid()) {
+        if (m_pTradeReport == NULL) {
+            auto pReport = std::make_unique<CTradeReportPane>(m_pTradePaneManager.get());
+            if (!pReport->Create(this)) {
+                s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::AttachTradeReport() - no dialog %d", IDD_TRADEREPORTPANE);
+                return;
+            }
+            m_pTradeReport = std::move(pReport);
+        }
+        m_pTradeReport->SetManager(m_pTradePaneManager.get());
+        pPane->Attach(m_pTradeReport.get());
+    }
+    pPane->SetDialog(m_pTradeReport.get());
+    if (m_pTradeReport == NULL || m_pTradeReport->GetSafeHwnd() == NULL)
+        return;
+    const CString strTSID = m_pTradePaneManager->GetActiveServiceID();
+    m_pTradeReport->SetServiceState(strTSID, DealMgr()->TradeConnState(ZKPFindTS(strTSID)) != 0);
+    m_pTradeReport->ApplyDockLayout();
 }
 
 void CMainFrame::DestroyTradePanes()
@@ -177,6 +205,9 @@ void CMainFrame::DestroyTradePanes()
         m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
         m_pTradePaneManager->SaveAndDestroy();
+    if (m_pTradeReport != NULL)
+        m_pTradeReport->DestroyWindow();
+    m_pTradeReport.reset();
 }
 
 BOOL CMainFrame::SaveTradeBarProp(int nBar, BOOL bVisible, int nDirection)
@@ -212,18 +243,51 @@ void CMainFrame::LoadTradeAppProperty(CString& strProperty)
     strProperty = m_config.LoadString("TradeAppProp", "Property", "");
 }
 
-// The order and report panes refuse the caption's double click, which
-// would float them.
 LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam == XTP_DPN_SHOWWINDOW)
+    if (wParam == XTP_DPN_SHOWWINDOW) {
+        if (m_pTradePaneManager != NULL && DYNAMIC_DOWNCAST(CTradePane, reinterpret_cast<CXTPDockingPane*>(lParam)))
+            m_pTradePaneManager->ApplyReportLayout();
         return 1;
+    }
     if (wParam != XTP_DPN_ACTION || lParam == 0)
         return 0;
     auto* pAction = reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam);
-    if (DYNAMIC_DOWNCAST(CTradePane, pAction->pPane) == NULL || pAction->action != xtpPaneActionCaptionDblClick)
+    auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pAction->pPane);
+    if (pTrade != NULL && pTrade->GetKind() == TRADEPANE_KIND_REPORT) {
+        if (pAction->action == xtpPaneActionExpanded && m_pTradePaneManager != NULL)
+            m_pTradePaneManager->ApplyReportLayout();
+    } else if (pTrade == NULL) {
+        auto* pNavigator = DYNAMIC_DOWNCAST(CKWPane, pAction->pPane);
+        if (pNavigator != NULL && !pNavigator->m_bSkipStateExchange && pAction->action >= xtpPaneActionClosing
+            && pAction->action <= xtpPaneActionDocked)
+            return OnNavigatorPaneAction(pNavigator, pAction->action);
+    }
+    // The caption's double click would float the pane.
+    if (pAction->action != xtpPaneActionCaptionDblClick)
         return 0;
     pAction->bCancel = TRUE;
+    return 1;
+}
+
+LRESULT CMainFrame::OnNavigatorPaneAction(CKWPane* pPane, int nAction)
+{
+    CKWPaneManager* pManager = GetPaneManager();
+    if (pManager == NULL)
+        return 0;
+    if (nAction == xtpPaneActionDocking || nAction == xtpPaneActionDocked) {
+        if (CWnd* pDialog = pPane->GetChild())
+            pDialog->ShowWindow(SW_SHOW);
+        pManager->SetPaneWanted(TRUE);
+        RecalcLayout();
+        return 1;
+    }
+    pManager->SetPaneWanted(FALSE);
+    CKWPane* pNavigator = pManager->GetNavigatorPane();
+    if (pNavigator != NULL && !pNavigator->m_bHideAllowed) {
+        if (CWnd* pDialog = pNavigator->GetChild())
+            pDialog->SendMessage(WM_COMMAND, kNavigatorCollapse);
+    }
     return 1;
 }
 

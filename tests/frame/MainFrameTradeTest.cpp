@@ -11,6 +11,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
+#include "panes/reports/TradeReportPane.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
 #include "servers/MgrZK2.h"
@@ -127,6 +128,14 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
     pFrame->GetStatusBar()->ToggleTradeReportPane();
     EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    // The report pane holds its dialog, told the active service.
+    auto* pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_REPORT_ID));
+    auto* pReport = dynamic_cast<CTradeReportPane*>(pReportPane->GetDialog());
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_TRUE(pReportPane->IsValid());
+    EXPECT_EQ(pReport->GetServiceID(), "SIM1");
+    EXPECT_FALSE(pReport->IsServiceConnected());
+    EXPECT_TRUE(pReport->IsAcross());
 
     // The direction commands run only while the login server is connected.
     MUSSetConnState(1);
@@ -135,6 +144,14 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     PumpUntilIdle();
     EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockTop);
     EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
+    EXPECT_FALSE(pReport->IsAcross()) << "a report pane at the side lays its report out down the frame";
+    // A manager made anew keeps the one report dialog.
+    ASSERT_TRUE(pFrame->CreateTradePaneManager());
+    pManager = pFrame->GetTradePaneManager();
+    pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_REPORT_ID));
+    ASSERT_NE(pReportPane, nullptr);
+    EXPECT_EQ(pReportPane->GetDialog(), pReport);
+    EXPECT_TRUE(pReportPane->IsValid());
     Close(pFrame);
 
     pFrame = Open();
