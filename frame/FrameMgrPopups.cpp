@@ -21,6 +21,7 @@
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "trade/RUVServiceInfo.h"
 
 #include <cstdlib>
 #include <vector>
@@ -407,7 +408,13 @@ BOOL CFrameMgr::IsActReportShown(COrder* pOrder)
     const int nFlags = pOrder->m_nReportFlags;
     if ((nFlags & MUT_RPT_FAILED) == 0 && (nFlags & (MUT_RPT_NEW | MUT_RPT_LIKENEW)) != 0)
         return FALSE;
-    return TRUE;
+    if (const RUVServiceInfo* pInfo = GetTSServiceInfo(pOrder->m_strTSID)) {
+        const int nType = pOrder->m_nDealType;
+        const int nGroup = nType == 0 || nType == 5 ? 1 : nType == 4 ? 3 : 2;
+        if (pInfo->GetReportShowFlag(nGroup, pOrder->m_nStatusCode) <= 0)
+            return FALSE;
+    }
+    return GetDisplayMode() == 0;
 }
 
 void CFrameMgr::NotifyActReport(COrder* pOrder)

@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "outside/muTrade/Order.h"
+#include "trade/RUVServiceInfo.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ COrder StockOrder(int nFlags)
     order.m_nDealType = 0;
     order.m_nReportFlags = nFlags;
     order.SetAccount("9801234");
+    order.m_strTSID = "SIM1";
     order.m_strOrderNo = "A0001";
     order.m_strSymbol = "2330";
     order.m_strSymbolSuffix = "TW";
@@ -206,6 +208,62 @@ TEST_F(ActReportBuilderTest, EveryPackFormatTakesItsArgumentsInOrder)
         }
         ::FreeLibrary(hPack);
     }
+}
+
+// The service's price format and source names; without the service's
+// information the price stays empty.
+TEST_F(ActReportBuilderTest, PricesAndSourcesComeFromTheOrdersService)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(GetTSServiceInfo(""), nullptr);
+    pInfo->SetPriceDecimals(3, 1);
+    pInfo->SetSourceName(1, 'W', "Web");
+    pInfo->SetSourceName(2, 'W', "App");
+    const CString strKind = Res(37201) + Res(37279);
+    struct Case {
+        const char* name;
+        std::function<COrder()> order;
+        CString line3;
+    };
+    const Case cases[] = {
+        {"format 3, one decimal", [] {
+             COrder o = StockOrder(MUT_RPT_FILL);
+             o.m_nMatchQty = 1000;
+             o.m_nPriceFormat = 3;
+             o.m_dPrice = 580.46;
+             return o;
+         },
+            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055))},
+        {"a source of list 1", [] {
+             COrder o = StockOrder(MUT_RPT_FILL);
+             o.m_nMatchQty = 1000;
+             o.m_cSource = 'W';
+             return o;
+         },
+            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055)) + " Web"},
+        {"a source not listed", [] {
+             COrder o = StockOrder(MUT_RPT_FILL);
+             o.m_nMatchQty = 1000;
+             o.m_cSource = 'X';
+             return o;
+         },
+            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055))},
+        {"no service", [] {
+             COrder o = StockOrder(MUT_RPT_FILL);
+             o.m_nMatchQty = 1000;
+             o.m_strTSID = "";
+             o.m_cSource = 'W';
+             return o;
+         },
+            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "", (LPCTSTR)Res(41055))},
+    };
+    for (const Case& c : cases) {
+        CActReportContent content;
+        ASSERT_TRUE(CActReportBuilder::Build(c.order(), content)) << c.name;
+        EXPECT_EQ(content.m_strLine3, c.line3) << c.name;
+    }
+    ResetTSServiceInfo();
 }
 
 } // namespace

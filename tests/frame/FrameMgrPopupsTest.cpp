@@ -14,6 +14,7 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTrade/Order.h"
+#include "trade/RUVServiceInfo.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -300,6 +301,7 @@ COrder Report(char cSide, int nFlags, int nFilled)
     order.m_strSymbol = "2330";
     order.m_strSymbolSuffix = "TW";
     order.m_strUID = "u1";
+    order.m_strTSID = "SIM1";
     order.m_cSide = cSide;
     order.m_nOrderQty = 1000;
     order.m_nMatchQty = nFilled;
@@ -383,6 +385,37 @@ TEST_F(FrameMgrPopupsTest, TheFilterAndTheLoginValuesChooseWhatIsShown)
         while (m_pMgr->GetReportPopupCount() > 0)
             m_pMgr->GetReportPopupAt(0)->Close();
     }
+    // The service's report settings hide a code by the report type's market
+    // group; reports show only in the normal display mode.
+    AllowReports(2, 3);
+    GetTSServiceInfo("SIM1")->SetReportShowFlag(1, 7, 0);
+    GetTSServiceInfo("SIM1")->SetReportShowFlag(2, 8, -1);
+    struct Filtered {
+        int nDealType;
+        int nCode;
+        int nMode;
+        BOOL bShown;
+    } const filtered[] = {
+        {0, 7, 0, FALSE}, {5, 7, 0, FALSE}, {1, 7, 0, TRUE}, {4, 7, 0, TRUE}, {2, 8, 0, FALSE}, {0, 8, 0, TRUE},
+        {0, 9, 1, FALSE}, {0, 9, 2, FALSE}, {0, 9, 0, TRUE},
+    };
+    for (const Filtered& f : filtered) {
+        m_pMgr->SetDisplayMode(f.nMode);
+        COrder order = Report('B', MUT_RPT_FILL, 0);
+        order.m_strTSID = "SIM1";
+        order.m_nDealType = f.nDealType;
+        order.m_nStatusCode = f.nCode;
+        EXPECT_EQ(m_pMgr->IsActReportShown(&order), f.bShown) << f.nDealType << " " << f.nCode << " " << f.nMode;
+    }
+    ResetTSServiceInfo();
+    COrder shown = Report('B', MUT_RPT_FILL, 0);
+    m_pMgr->NotifyActReport(&shown);
+    ASSERT_EQ(m_pMgr->GetReportPopupCount(), 1);
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_FALSE(m_pMgr->GetReportPopupAt(0)->IsWindowVisible()) << "leaving the normal mode hides the toasts";
+    m_pMgr->SetDisplayMode(0);
+    m_pMgr->GetReportPopupAt(0)->Close();
+
     COrder unknown = Report('B', MUT_RPT_FILL, 0);
     unknown.m_nDealType = 9;
     m_pMgr->NotifyActReport(&unknown);
