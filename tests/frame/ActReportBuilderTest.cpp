@@ -221,46 +221,31 @@ TEST_F(ActReportBuilderTest, PricesAndSourcesComeFromTheOrdersService)
     pInfo->SetSourceName(1, 'W', "Web");
     pInfo->SetSourceName(2, 'W', "App");
     const CString strKind = Res(37201) + Res(37279);
+    const CString strQty = Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055));
     struct Case {
         const char* name;
-        std::function<COrder()> order;
+        const char* tsid;
+        int nFormat;
+        double dPrice;
+        char cSource;
         CString line3;
     };
     const Case cases[] = {
-        {"format 3, one decimal", [] {
-             COrder o = StockOrder(MUT_RPT_FILL);
-             o.m_nMatchQty = 1000;
-             o.m_nPriceFormat = 3;
-             o.m_dPrice = 580.46;
-             return o;
-         },
-            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055))},
-        {"a source of list 1", [] {
-             COrder o = StockOrder(MUT_RPT_FILL);
-             o.m_nMatchQty = 1000;
-             o.m_cSource = 'W';
-             return o;
-         },
-            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055)) + " Web"},
-        {"a source not listed", [] {
-             COrder o = StockOrder(MUT_RPT_FILL);
-             o.m_nMatchQty = 1000;
-             o.m_cSource = 'X';
-             return o;
-         },
-            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055))},
-        {"no service", [] {
-             COrder o = StockOrder(MUT_RPT_FILL);
-             o.m_nMatchQty = 1000;
-             o.m_strTSID = "";
-             o.m_cSource = 'W';
-             return o;
-         },
+        {"format 3, one decimal", "SIM1", 3, 580.46, '\0', "\n" + strKind + " 2330.TW " + strQty},
+        {"a source of list 1", "SIM1", 0, 580.5, 'W', "\n" + strKind + " 2330.TW " + strQty + " Web"},
+        {"a source not listed", "SIM1", 0, 580.5, 'X', "\n" + strKind + " 2330.TW " + strQty},
+        {"no service", "", 0, 580.5, 'W',
             "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "", (LPCTSTR)Res(41055))},
     };
     for (const Case& c : cases) {
+        COrder order = StockOrder(MUT_RPT_FILL);
+        order.m_nMatchQty = 1000;
+        order.m_strTSID = c.tsid;
+        order.m_nPriceFormat = c.nFormat;
+        order.m_dPrice = c.dPrice;
+        order.m_cSource = c.cSource;
         CActReportContent content;
-        ASSERT_TRUE(CActReportBuilder::Build(c.order(), content)) << c.name;
+        ASSERT_TRUE(CActReportBuilder::Build(order, content)) << c.name;
         EXPECT_EQ(content.m_strLine3, c.line3) << c.name;
     }
     ResetTSServiceInfo();
