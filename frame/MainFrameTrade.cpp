@@ -103,13 +103,13 @@ int ViewKindOfFlags(int nFlags)
     return 2;
 }
 
-// "x,y" of a view point; (-1, -1) when it is missing.
-CPoint ReadPoint(pugi::xml_node node, const char* pszName)
+// "x,y" of a view point or a size; (nMissing, nMissing) when it is missing.
+CPoint ReadPoint(pugi::xml_node node, const char* pszName, int nMissing = -1)
 {
     CString strValue = node.attribute(pszName).as_string("");
     int nComma = strValue.Find(',');
     if (nComma < 0)
-        return CPoint(-1, -1);
+        return CPoint(nMissing, nMissing);
     return CPoint(atoi(strValue.Left(nComma)), atoi(strValue.Mid(nComma + 1)));
 }
 
@@ -356,6 +356,10 @@ BOOL CMainFrame::BuildGroupViewBar()
         return TRUE;
     ApplyColorBase(groups.attribute("ColorBase").as_uint(2));
     const UINT nBmpBar = groups.attribute("BmpBar").as_uint(1);
+    const CPoint ptIcon = ReadPoint(groups, "IconSize", 0);
+    const CPoint ptButton = ReadPoint(groups, "ButtonSize", 0);
+    pBar->SetIconSize(CSize(ptIcon.x, ptIcon.y));
+    pBar->SetButtonSize(CSize(ptButton.x, ptButton.y));
     for (pugi::xml_node doc : groups.children("GroupDoc")) {
         const int nID = doc.attribute("ID").as_int();
         CString strDescription = doc.attribute("Description").as_string("");
@@ -377,6 +381,7 @@ BOOL CMainFrame::BuildGroupViewBar()
         pControl->SetTooltip(strTips);
         pControl->SetDescription(strDescription);
     }
+    pBar->EnableDocking(xtpFlagAlignTop);
     pBar->SetCloseable(FALSE);
     pBar->EnableCustomization(FALSE);
     pBar->SetContextMenuPresent(FALSE);

@@ -44,7 +44,7 @@ namespace {
 // strategy deal view.
 std::string TradeLayoutXml()
 {
-    std::string xml = "<GroupDocs ColorBase=\"2\" BmpBar=\"0\" InitDoc=\"500\">";
+    std::string xml = "<GroupDocs ColorBase=\"2\" BmpBar=\"0\" InitDoc=\"500\" IconSize=\"24,24\" ButtonSize=\"30,28\">";
     for (int nID : {500, 501, 504, 509, 511, 512}) {
         const std::string id = std::to_string(nID);
         xml += "<GroupDoc ID=\"" + id + "\" Description=\"G" + id + "\" QueryView=\"" + id + ",1\" OrderView=\"" + id
@@ -343,6 +343,10 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     ASSERT_NE(pGroupBar, nullptr);
     ASSERT_EQ(pGroupBar->GetControls()->GetCount(), 6);
     EXPECT_FALSE(pGroupBar->IsVisible());
+    EXPECT_EQ(pGroupBar->GetIconSize(), CSize(24, 24));
+    EXPECT_EQ(pGroupBar->GetButtonSize(), CSize(30, 28));
+    EXPECT_TRUE(pGroupBar->CanDock(xtpBarTop));
+    EXPECT_FALSE(pGroupBar->CanDock(xtpBarBottom)) << "the group bar docks at the top only";
     CXTPControl* pGroup12 = pGroupBar->GetControls()->GetAt(5);
     ASSERT_EQ(pGroup12->GetID(), 512);
 
