@@ -199,6 +199,10 @@ public:
     // the upgrade.
     void ShowForceUpgrade();
     void UpgradeContinue(int nOpt);
+    // The offers that come with a trade login ("Data", a section per module
+    // with its "Version"): each wanted module takes an offer newer than or
+    // the same as its version, dropping its download. Always TRUE.
+    BOOL UpgradeInfoFromXml(LPCTSTR lpszXml);
     // The message inbox, NULL before the manager made it.
     CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);

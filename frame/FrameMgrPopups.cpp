@@ -21,6 +21,7 @@
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/UpdateMgr.h"
 #include "trade/RUVServiceInfo.h"
 
 #include <cstdlib>
@@ -330,11 +331,14 @@ void CFrameMgr::OnSystemPopupClick(CXTPPopupItem* pItem)
     case kIdUpgradeFirst + 1:
         UpgradeContinue(1);
         break;
-    case kIdUpgradeLast:
-        // The downloaded packages come with the update manager; without
-        // one the choice is only logged.
-        s_log(kLogInfo).Write("CFrameMgr::OnPopupNotify - no downloaded setup file to install");
+    case kIdUpgradeLast: {
+        CString strFile;
+        if (!GetUpdateMgr()->GetInstallFile(strFile, FALSE))
+            s_log(kLogInfo).Write("CFrameMgr::OnPopupNotify - no downloaded setup file to install");
+        else if (!UpgradeInstall(strFile, TRUE, NULL))
+            GetUpdateMgr()->GetInstallFile(strFile, TRUE);
         break;
+    }
     default:
         break;
     }
