@@ -36,6 +36,13 @@ void CMutView::SelectTab(int nTab)
     ShowTabView();
 }
 
+CString CMutView::GetTitle() const
+{
+    if (m_nGroup >= MUTVIEW_NO_GROUP)
+        return CString();
+    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute("Description").as_string("");
+}
+
 CString CMutView::TabViewClass() const
 {
     CString strSection;

@@ -22,6 +22,8 @@ public:
     // The group the workspace opens with next time.
     void RememberGroupDoc(int nGroup) { m_nInitGroup = nGroup; }
     int GetInitGroupDoc() const { return m_nInitGroup; }
+    // The shown group document's description; empty without a group.
+    CString GetTitle() const;
     // The active tab's window; NULL while the tab names no view class.
     HWND GetActiveWnd() const { return m_hActiveWnd; }
     int GetActiveTab() const { return m_nTab; }

@@ -296,8 +296,19 @@ TEST_F(MainFrameTradeTest, TheActiveTabsViewTakesQueriesOrdersAndLegs)
     // A tab whose class is unknown has no view; the records still go.
     pFrame->SendMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(12, 5), reinterpret_cast<LPARAM>(TwoOrders()));
     EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+    EXPECT_EQ(pView->GetTitle(), "G512");
     pView->DestroyWindow();
     EXPECT_EQ(pFrame->GetTradeView(), nullptr);
+
+    // The group the view last showed opens the workspace next time.
+    pView = new CMutView;
+    ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pFrame, 0x4000));
+    EXPECT_EQ(pView->GetTitle(), "");
+    EXPECT_EQ(pFrame->SendMessage(WM_ZUL_SELECTGROUP, 509, 0), 1);
+    pFrame->SaveSettings();
+    CAppRegConfig config;
+    ASSERT_TRUE(config.Init(0, 0));
+    EXPECT_EQ(config.LoadInt("Setting", "TradeViewInit", -1), 9);
 }
 
 // The leak checker sees any record the window fails to delete.
