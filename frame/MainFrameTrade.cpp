@@ -14,6 +14,9 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneWnd.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
 #include "trade/MutView.h"
@@ -856,10 +859,17 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     return TRUE;
 }
 
+// The pending quote keeps one symbol, so the product is that symbol.
 void CMainFrame::OnQuoteOrder(UINT nID)
 {
-    if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SendPendingOrder(nID, 0);
+    if (m_pTradePaneManager == NULL || m_pTradePaneManager->SendPendingOrder(nID, 0) == 0 || nID == 6727
+        || nID == 6728)
+        return;
+    CmuView* pView = GetActivePageView();
+    CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
+    auto* pPane = pPages != NULL ? dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()) : NULL;
+    if (pPane != NULL)
+        pPane->BroadcastSymbol(m_pTradePaneManager->GetPendingQuote().strSymbol, TRUE);
 }
 
 void CMainFrame::OnUpdateQuoteOrder(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
