@@ -12,6 +12,10 @@
 #include "outside/muTrade/TradeUtility.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
+#include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneWnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
 #include "servers/MgrZK2.h"
@@ -34,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -440,6 +445,43 @@ TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
     EXPECT_EQ(view.GetGroupDocIndex(), 1);
     EXPECT_EQ(view.GetActiveTab(), 2);
     pFrame->SetTradeView(nullptr);
+    GetMgrZn()->SetConnState(0);
+}
+
+// An order from the pending quote moves the active page to its symbol,
+// except for the second symbol's commands.
+TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
+{
+    CMainFrame* pFrame = Open();
+    const std::string strPath = std::string(getenv("ZUL_HOME")) + "/Sync.mup";
+    std::ofstream(strPath) << "<Page Version=\"102\" PageNo=\"1\" Active=\"0\" SyncSymbol=\"1\"><Pages Index=\"0\">"
+                              "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"/><PageRule/>"
+                              "<Pane Index=\"0\" ModeNo=\"1\" Active=\"0\"><Modes Index=\"0\">"
+                              "<Param Rect=\"0,0,1000,1000\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\"/>"
+                              "</Modes></Pane></Pages></Page>";
+    ASSERT_TRUE(pFrame->OpenUrl(("page://" + strPath).c_str(), 0));
+    PumpUntilIdle();
+    CmuView* pView = pFrame->GetActivePageView();
+    ASSERT_NE(pView, nullptr);
+    CPageViewWnd* pPages = pView->GetPageViewWnd();
+    ASSERT_NE(pPages, nullptr);
+    ASSERT_NE(dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()), nullptr);
+    ASSERT_TRUE(pPages->GetPageSet()->IsSyncSymbol());
+
+    CStockKey key;
+    BaseAttr attr {};
+    GetMgrZn()->SetConnState(2);
+    MUSSetConnState(1);
+    for (const auto& [pszSymbol, nCommand, pszPageSymbol] : {std::tuple {"2317.TW", 6727, ""},
+             std::tuple {"2330.TW", 6729, "2330.TW"}, std::tuple {"2454.TW", 6730, "2454.TW"}}) {
+        SCOPED_TRACE(nCommand);
+        strcpy(attr.m_info.m_szCode, pszSymbol);
+        key.SetAttr(attr);
+        ASSERT_TRUE(pFrame->SendFieldToTradePane(&key, 17, TRUE, 0));
+        pFrame->SendMessage(WM_COMMAND, static_cast<WPARAM>(nCommand));
+        EXPECT_EQ(pPages->GetPageSet()->GetSyncSymbolText(), pszPageSymbol);
+    }
+    MUSSetConnState(0);
     GetMgrZn()->SetConnState(0);
 }
 
