@@ -5,7 +5,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
-#include "outside/muUtil/StrUtil.h"
+#include "trade/RUVServiceInfo.h"
 
 #include <cstdlib>
 
@@ -117,13 +117,20 @@ CString Line2(const COrder& order, EBranch branch, BOOL bNumberWithNew)
     return AccountAndNumber(order, !bHideNumber);
 }
 
-// No trade-service price format reaches the terminal: four decimals, the
-// trailing zeros dropped.
+// Empty without the information of the order's service.
 CString PriceText(const COrder& order)
 {
-    CString strPrice;
-    strPrice.Format("%.4f", order.m_dPrice);
-    return CStrUtil::TrimNumberString(strPrice);
+    const RUVServiceInfo* pInfo = GetTSServiceInfo(order.m_strTSID);
+    return pInfo != NULL ? pInfo->FormatPrice(order.m_dPrice, order.m_nPriceFormat) : CString();
+}
+
+// The name of the order's source in the service's source list nList.
+CString SourceText(const COrder& order, WORD nList)
+{
+    CString strName;
+    if (const RUVServiceInfo* pInfo = GetTSServiceInfo(order.m_strTSID))
+        pInfo->GetSourceName(nList, order.m_cSource, strName);
+    return strName;
 }
 
 CString FormatOf(UINT nID, ...)
@@ -147,10 +154,13 @@ CString LineBreakThen(const CString& strText)
     return "\n" + strText;
 }
 
-CString Line3(const CString& strKind, const CString& strSymbol, const CString& strQty)
+CString Line3(const CString& strKind, const CString& strSymbol, const CString& strQty, const CString& strSource)
 {
     CString strText;
-    strText.Format("\n%s %s %s", (LPCTSTR)strKind, (LPCTSTR)strSymbol, (LPCTSTR)strQty);
+    if (strSource.IsEmpty())
+        strText.Format("\n%s %s %s", (LPCTSTR)strKind, (LPCTSTR)strSymbol, (LPCTSTR)strQty);
+    else
+        strText.Format("\n%s %s %s %s", (LPCTSTR)strKind, (LPCTSTR)strSymbol, (LPCTSTR)strQty, (LPCTSTR)strSource);
     return strText;
 }
 
@@ -204,7 +214,7 @@ void BuildStockReport(const COrder& order, CActReportContent& content, BOOL bUni
         = SymbolOr(COrderUtil::FormatSymbolString(order.m_strSymbol, order.m_strSymbolSuffix, 1), order.m_strSymbol);
     content.m_strHead = Headline(order, branch, kHeadNew);
     content.m_strLine2 = LineBreakThen(Line2(order, branch, FALSE));
-    content.m_strLine3 = Line3(strKind, strSymbol, strQty);
+    content.m_strLine3 = Line3(strKind, strSymbol, strQty, SourceText(order, 1));
 }
 
 // Types 1, 2, 3 and 6: futures and options; trade types 8 and 10 are two legs.
@@ -257,7 +267,7 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
     content.m_strHead = Headline(order, branch, kHeadNew);
     const CString strLine2 = Line2(order, branch, FALSE);
     content.m_strLine2 = order.m_nTradeType == 8 ? strLine2 : LineBreakThen(strLine2);
-    content.m_strLine3 = Line3(strKind, strSymbol, strQty);
+    content.m_strLine3 = Line3(strKind, strSymbol, strQty, SourceText(order, 2));
 }
 
 CString SideText(const COrder& order)
@@ -299,8 +309,8 @@ void BuildType4ReportA(const COrder& order, CActReportContent& content)
     }
     content.m_strHead = Headline(order, branch, kHeadNewOrOther);
     content.m_strLine2 = Line2(order, branch, TRUE);
-    content.m_strLine3 = Line3(
-        SideText(order), COrderUtil::FormatSymbolString(order.m_strSymbol, order.m_strSymbolSuffix, 1), strQty);
+    content.m_strLine3 = Line3(SideText(order),
+        COrderUtil::FormatSymbolString(order.m_strSymbol, order.m_strSymbolSuffix, 1), strQty, CString());
 }
 
 // Type 4, second display: a change note under the order.

@@ -188,12 +188,21 @@ public:
     CHistScheduleDlg* GetHistScheduleDlg() const { return m_pHistScheduleDlg; }
     CWnd* GetInvisibleChild() const { return m_pInvisibleChild; }
     int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1; }
+    // 0 normal, 1 mini mode, 2 hidden; reports show only in mode 0.
+    int GetDisplayMode() const { return m_nDisplayMode; }
+    // Any other mode changes nothing. Leaving mode 0 hides the report
+    // popups and the activity report list.
+    void SetDisplayMode(int nMode);
     // The logout popup in place of any system popup still open.
     BOOL ShowPopupLogout(LPCTSTR pszText);
     // A login refused because the program is too old: logs out and offers
     // the upgrade.
     void ShowForceUpgrade();
     void UpgradeContinue(int nOpt);
+    // The offers that come with a trade login ("Data", a section per module
+    // with its "Version"): each wanted module takes an offer newer than or
+    // the same as its version, dropping its download. Always TRUE.
+    BOOL UpgradeInfoFromXml(LPCTSTR lpszXml);
     // The message inbox, NULL before the manager made it.
     CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
@@ -326,6 +335,8 @@ private:
     int m_nMiniHotKey0;
     int m_nMiniHotKey1;
     BOOL m_bHotKeysChanged;
+    int m_nDisplayMode = 0;
+    int m_nPrevDisplayMode = 0;
     CPopupInfo m_PopupInfo;
     CPopupInfo m_RTMsgInfo;
     CPopupInfo m_WarnInfo;

@@ -21,6 +21,8 @@
 #include "outside/muTrade/Order.h"
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
+#include "servers/UpdateMgr.h"
+#include "trade/RUVServiceInfo.h"
 
 #include <cstdlib>
 #include <vector>
@@ -329,11 +331,14 @@ void CFrameMgr::OnSystemPopupClick(CXTPPopupItem* pItem)
     case kIdUpgradeFirst + 1:
         UpgradeContinue(1);
         break;
-    case kIdUpgradeLast:
-        // The downloaded packages come with the update manager; without
-        // one the choice is only logged.
-        s_log(kLogInfo).Write("CFrameMgr::OnPopupNotify - no downloaded setup file to install");
+    case kIdUpgradeLast: {
+        CString strFile;
+        if (!GetUpdateMgr()->GetInstallFile(strFile, FALSE))
+            s_log(kLogInfo).Write("CFrameMgr::OnPopupNotify - no downloaded setup file to install");
+        else if (!UpgradeInstall(strFile, TRUE, NULL))
+            GetUpdateMgr()->GetInstallFile(strFile, TRUE);
         break;
+    }
     default:
         break;
     }
@@ -407,7 +412,13 @@ BOOL CFrameMgr::IsActReportShown(COrder* pOrder)
     const int nFlags = pOrder->m_nReportFlags;
     if ((nFlags & MUT_RPT_FAILED) == 0 && (nFlags & (MUT_RPT_NEW | MUT_RPT_LIKENEW)) != 0)
         return FALSE;
-    return TRUE;
+    if (const RUVServiceInfo* pInfo = GetTSServiceInfo(pOrder->m_strTSID)) {
+        const int nType = pOrder->m_nDealType;
+        const int nGroup = nType == 0 || nType == 5 ? 1 : nType == 4 ? 3 : 2;
+        if (pInfo->GetReportShowFlag(nGroup, pOrder->m_nStatusCode) <= 0)
+            return FALSE;
+    }
+    return GetDisplayMode() == 0;
 }
 
 void CFrameMgr::NotifyActReport(COrder* pOrder)

@@ -25,6 +25,7 @@
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/reports/TradeReportPane.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
 #include "trade/TradeMessages.h"

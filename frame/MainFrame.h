@@ -22,6 +22,7 @@ class CAlertInspectFrame;
 class CStockAttr;
 class CColorSet;
 class CFrameService;
+class CKWPane;
 class CKWPaneManager;
 class CLastPagesDlg;
 class CMenuItemDef;
@@ -36,7 +37,9 @@ class CPageDocTemplate;
 class CRecentList;
 class CShortcutCodeMap;
 class CToolMgr;
+class CTradePane;
 class CTradePaneManager;
+class CTradeReportPane;
 class CXTPDockingPane;
 
 // The window class of main windows; its 4 extra bytes hold the frame index.
@@ -235,6 +238,8 @@ public:
     void LoadTradeBarProp(int nBar, int* pbVisible, int* pnDirection);
     BOOL SaveTradeAppProperty(const CString& strProperty);
     void LoadTradeAppProperty(CString& strProperty);
+    // A new trade pane manager installed on the window in place of the old.
+    BOOL CreateTradePaneManager();
     void DestroyTradePanes();
     CMutView* GetTradeView() const { return m_pTradeView; }
     void SetTradeView(CMutView* pView) { m_pTradeView = pView; }
@@ -483,8 +488,8 @@ private:
     void HideNavigatorForLayout();
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
-    // A new trade pane manager installed on the window in place of the old.
-    BOOL CreateTradePaneManager();
+    void AttachTradeReport(CTradePane* pPane);
+    LRESULT OnNavigatorPaneAction(CKWPane* pPane, int nAction);
     // Asks whether to close; FALSE keeps the window.
     BOOL ConfirmClose(BOOL bClosingAll);
 
@@ -494,6 +499,8 @@ private:
     CMainStatusBar m_wndStatusBar;
     CWarningIndicator m_wndWarning;
     std::unique_ptr<CTradePaneManager> m_pTradePaneManager;
+    // The content of report pane 6703.
+    std::unique_ptr<CTradeReportPane> m_pTradeReport;
     CMutView* m_pTradeView = NULL;
     std::unique_ptr<CPageDocTemplate> m_pPageTemplate;
     std::unique_ptr<CPageDocTemplate> m_pTradePageTemplate;

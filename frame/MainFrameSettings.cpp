@@ -8,6 +8,7 @@
 #include "frame/KWPaneManager.h"
 #include "frame/MUToolBar.h"
 #include "pages/document/muDoc.h"
+#include "trade/MutView.h"
 
 namespace {
 // The series word of the product key the windows' settings used to live under.
@@ -170,6 +171,9 @@ void CMainFrame::SaveSettings()
     m_config.SaveInt(strSection, "ShowMatchReporBar", m_bShowMatchReportBar);
     if (m_pRecentPages != NULL)
         m_pRecentPages->SaveRecent(&m_config);
+    // Shared by every user of the machine.
+    if (m_pTradeView != NULL && m_pTradeView->GetInitGroupDoc() < MUTVIEW_NO_GROUP)
+        m_config.SaveInt("Setting", "TradeViewInit", m_pTradeView->GetInitGroupDoc());
 }
 
 void CMainFrame::SaveLastUrls()

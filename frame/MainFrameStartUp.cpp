@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "panes/reports/TradeReportPane.h"
 
 #include <vector>
 
@@ -42,6 +43,8 @@ void CMainFrame::ShowAtStartUp(int nMode, CWnd* pPlaceLike)
     m_bStatusBarShown = GetStatusBar() != NULL && (GetStatusBar()->GetStyle() & WS_VISIBLE) != 0;
     ApplyBarLayout();
     LoadSettings();
+    if (m_pTradeReport != NULL && m_pTradeReport->GetSafeHwnd() != NULL)
+        m_pTradeReport->PostMessage(WM_COMMAND, ID_TRADEREPORT_RELAYOUT);
     ShowBar(GetNewsBar(), m_bShowBottomNewsBar);
     ShowBar(GetMatchReportBar(), FALSE);
     CmuApp* pApp = GetMuApp();

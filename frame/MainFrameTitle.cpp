@@ -6,6 +6,7 @@
 #include "pages/views/muView.h"
 #include "servers/MgrMsg.h"
 #include "servers/MgrZK2.h"
+#include "trade/MutView.h"
 
 #include <iterator>
 
@@ -90,6 +91,8 @@ void CMainFrame::OnUpdateFrameTitle(BOOL)
     state.nLoginState = GetServerConnState();
     state.nChildCount = GetChildFrameCount();
     state.nActiveTabKind = GetTabKindByID(GetActiveChildID());
+    if (m_pTradeView != NULL)
+        state.strTradeViewTitle = m_pTradeView->GetTitle();
     CMgrZK2* pTrade = GetMgrZK();
     state.bHasTradeMgr = pTrade != NULL;
     if (pTrade != NULL) {

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"
+#include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -13,7 +14,15 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeUtility.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneWnd.h"
+#include "panes/option/strategy/ViewStrategyDeal.h"
+#include "panes/reports/TradeReportPane.h"
 #include "trade/MutView.h"
+#include "trade/order/ViewTrade.h"
+#include "trade/order/ViewTradeM.h"
+#include "trade/views/ViewTitleBase.h"
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/TradePane.h"
@@ -30,6 +39,7 @@ const int kLastGroupDoc = 514;
 const UINT kShowTradeTab = 6469;
 const UINT kTradeCommand11069 = 11069;
 const UINT kSendOrder = 7125;
+const UINT kNavigatorCollapse = 741;
 const char* const kBarSections[] = {"OrderBarProp", "ReportBarProp", "ReportBarTradeModeProp"};
 
 // The service-type bits a trade service must have for the group's button.
@@ -96,14 +106,21 @@ int ViewKindOfFlags(int nFlags)
     return 2;
 }
 
-// "x,y" of a view point; (-1, -1) when it is missing.
-CPoint ReadPoint(pugi::xml_node node, const char* pszName)
+// "x,y" of a view point or a size; (nMissing, nMissing) when it is missing.
+CPoint ReadPoint(pugi::xml_node node, const char* pszName, int nMissing = -1)
 {
     CString strValue = node.attribute(pszName).as_string("");
     int nComma = strValue.Find(',');
     if (nComma < 0)
-        return CPoint(-1, -1);
+        return CPoint(nMissing, nMissing);
     return CPoint(atoi(strValue.Left(nComma)), atoi(strValue.Mid(nComma + 1)));
+}
+
+// The trade view's active tab as a view of class T; NULL when it is another.
+template <class T>
+T* ActiveViewAs(CMutView* pTradeView)
+{
+    return pTradeView != NULL ? dynamic_cast<T*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd())) : NULL;
 }
 
 // Frees what a trade message hands over, for one the window will not handle.
@@ -155,8 +172,33 @@ BOOL CMainFrame::CreateTradePaneManager()
     }
     if (m_pTradePaneManager->FindPane(TRADEPANE_FIRST_ID) != NULL)
         m_pTradePaneManager->ActivateService(TRADEPANE_FIRST_ID);
+    if (auto* pReport = DYNAMIC_DOWNCAST(CTradePane, m_pTradePaneManager->FindPane(TRADEPANE_REPORT_ID)))
+        AttachTradeReport(pReport);
     CMainStatusBar* pStatus = GetStatusBar();
     return pStatus != NULL && pStatus->CreateTradePaneToggle(m_pTradePaneManager.get());
+}
+
+// The report dialog outlives a pane manager that is made anew.
+void CMainFrame::AttachTradeReport(CTradePane* pPane)
+{
+    if (!pPane->IsValid()) {
+        if (m_pTradeReport == NULL) {
+            auto pReport = std::make_unique<CTradeReportPane>(m_pTradePaneManager.get());
+            if (!pReport->Create(this)) {
+                s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::AttachTradeReport() - no dialog %d", IDD_TRADEREPORTPANE);
+                return;
+            }
+            m_pTradeReport = std::move(pReport);
+        }
+        m_pTradeReport->SetManager(m_pTradePaneManager.get());
+        pPane->Attach(m_pTradeReport.get());
+    }
+    pPane->SetDialog(m_pTradeReport.get());
+    if (m_pTradeReport == NULL || m_pTradeReport->GetSafeHwnd() == NULL)
+        return;
+    const CString strTSID = m_pTradePaneManager->GetActiveServiceID();
+    m_pTradeReport->SetServiceState(strTSID, DealMgr()->TradeConnState(ZKPFindTS(strTSID)) != 0);
+    m_pTradeReport->ApplyDockLayout();
 }
 
 void CMainFrame::DestroyTradePanes()
@@ -166,6 +208,9 @@ void CMainFrame::DestroyTradePanes()
         m_wndStatusBar.DestroyTradePaneToggle();
     if (m_pTradePaneManager != NULL)
         m_pTradePaneManager->SaveAndDestroy();
+    if (m_pTradeReport != NULL)
+        m_pTradeReport->DestroyWindow();
+    m_pTradeReport.reset();
 }
 
 BOOL CMainFrame::SaveTradeBarProp(int nBar, BOOL bVisible, int nDirection)
@@ -201,18 +246,51 @@ void CMainFrame::LoadTradeAppProperty(CString& strProperty)
     strProperty = m_config.LoadString("TradeAppProp", "Property", "");
 }
 
-// The order and report panes refuse the caption's double click, which
-// would float them.
 LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam == XTP_DPN_SHOWWINDOW)
+    if (wParam == XTP_DPN_SHOWWINDOW) {
+        if (m_pTradePaneManager != NULL && DYNAMIC_DOWNCAST(CTradePane, reinterpret_cast<CXTPDockingPane*>(lParam)))
+            m_pTradePaneManager->ApplyReportLayout();
         return 1;
+    }
     if (wParam != XTP_DPN_ACTION || lParam == 0)
         return 0;
     auto* pAction = reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam);
-    if (DYNAMIC_DOWNCAST(CTradePane, pAction->pPane) == NULL || pAction->action != xtpPaneActionCaptionDblClick)
+    auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pAction->pPane);
+    if (pTrade != NULL && pTrade->GetKind() == TRADEPANE_KIND_REPORT) {
+        if (pAction->action == xtpPaneActionExpanded && m_pTradePaneManager != NULL)
+            m_pTradePaneManager->ApplyReportLayout();
+    } else if (pTrade == NULL) {
+        auto* pNavigator = DYNAMIC_DOWNCAST(CKWPane, pAction->pPane);
+        if (pNavigator != NULL && !pNavigator->m_bSkipStateExchange && pAction->action >= xtpPaneActionClosing
+            && pAction->action <= xtpPaneActionDocked)
+            return OnNavigatorPaneAction(pNavigator, pAction->action);
+    }
+    // The caption's double click would float the pane.
+    if (pAction->action != xtpPaneActionCaptionDblClick)
         return 0;
     pAction->bCancel = TRUE;
+    return 1;
+}
+
+LRESULT CMainFrame::OnNavigatorPaneAction(CKWPane* pPane, int nAction)
+{
+    CKWPaneManager* pManager = GetPaneManager();
+    if (pManager == NULL)
+        return 0;
+    if (nAction == xtpPaneActionDocking || nAction == xtpPaneActionDocked) {
+        if (CWnd* pDialog = pPane->GetChild())
+            pDialog->ShowWindow(SW_SHOW);
+        pManager->SetPaneWanted(TRUE);
+        RecalcLayout();
+        return 1;
+    }
+    pManager->SetPaneWanted(FALSE);
+    CKWPane* pNavigator = pManager->GetNavigatorPane();
+    if (pNavigator != NULL && !pNavigator->m_bHideAllowed) {
+        if (CWnd* pDialog = pNavigator->GetChild())
+            pDialog->SendMessage(WM_COMMAND, kNavigatorCollapse);
+    }
     return 1;
 }
 
@@ -281,6 +359,10 @@ BOOL CMainFrame::BuildGroupViewBar()
         return TRUE;
     ApplyColorBase(groups.attribute("ColorBase").as_uint(2));
     const UINT nBmpBar = groups.attribute("BmpBar").as_uint(1);
+    const CPoint ptIcon = ReadPoint(groups, "IconSize", 0);
+    const CPoint ptButton = ReadPoint(groups, "ButtonSize", 0);
+    pBar->SetIconSize(CSize(ptIcon.x, ptIcon.y));
+    pBar->SetButtonSize(CSize(ptButton.x, ptButton.y));
     for (pugi::xml_node doc : groups.children("GroupDoc")) {
         const int nID = doc.attribute("ID").as_int();
         CString strDescription = doc.attribute("Description").as_string("");
@@ -302,6 +384,7 @@ BOOL CMainFrame::BuildGroupViewBar()
         pControl->SetTooltip(strTips);
         pControl->SetDescription(strDescription);
     }
+    pBar->EnableDocking(xtpFlagAlignTop);
     pBar->SetCloseable(FALSE);
     pBar->EnableCustomization(FALSE);
     pBar->SetContextMenuPresent(FALSE);
@@ -552,8 +635,14 @@ void CMainFrame::ExecuteTradeCommand(LPCSTR pszCommand)
             SelectGroupDocView(nFallback, nViewKind);
         if (m_pTradeView != NULL)
             m_pTradeView->SetBusy(FALSE);
-        if (!bQuery && nGroup == 1 && m_pTradeView != NULL)
-            m_pTradeView->GetTradeBar()->ChangeTrade(CTradeUtility::TransTTToTradeType(nSubType));
+        if (bQuery && !strText.IsEmpty()) {
+            if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
+                pQuery->SetQuerySymbol(strText, TRUE);
+        }
+        if (!bQuery && nGroup == 1) {
+            if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
+                pTrade->SetTradeType(CTradeUtility::TransTTToTradeType(nSubType));
+        }
         return;
     }
     if (strKind.CompareNoCase("M") == 0) {
@@ -636,8 +725,14 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
     if (m_pTradeView == NULL)
         return 1;
     m_pTradeView->SetBusy(TRUE);
-    if (SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "") && pOrder != NULL)
-        m_pTradeView->GetTradeBar()->ChangeTrade(CTradeUtility::TransTTToTradeType(pOrder->GetTradeType()));
+    if (!SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), ""))
+        pOrder.reset();
+    if (pOrder != NULL) {
+        if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
+            pTrade->LoadOrder(pOrder.get());
+        else if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
+            pQuery->SetQueryOrder(pOrder.get());
+    }
     m_pTradeView->SetBusy(FALSE);
     return 1;
 }
@@ -645,16 +740,22 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
 LRESULT CMainFrame::OnStrategyLegs(WPARAM wParam, LPARAM lParam)
 {
     auto* pLegs = reinterpret_cast<CPtrArray*>(lParam);
-    if (m_pTradeView != NULL && pLegs != NULL)
-        SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "");
+    if (m_pTradeView != NULL && pLegs != NULL && SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "")) {
+        if (auto* pDeal = ActiveViewAs<CViewStrategyDeal>(m_pTradeView))
+            pDeal->LoadLegs(pLegs, FALSE, TRUE);
+    }
     DeleteOrderList(pLegs);
     return 1;
 }
 
 LRESULT CMainFrame::OnMultiOrders(WPARAM wParam, LPARAM lParam)
 {
-    DeleteOrderList(reinterpret_cast<CPtrArray*>(lParam));
-    SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "");
+    auto* pOrders = reinterpret_cast<CPtrArray*>(lParam);
+    if (SelectGroupDoc(LOWORD(wParam), HIWORD(wParam), "")) {
+        if (auto* pMulti = ActiveViewAs<CViewTradeM>(m_pTradeView))
+            pMulti->AddOrders(pOrders);
+    }
+    DeleteOrderList(pOrders);
     return 1;
 }
 
@@ -758,10 +859,17 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     return TRUE;
 }
 
+// The pending quote keeps one symbol, so the product is that symbol.
 void CMainFrame::OnQuoteOrder(UINT nID)
 {
-    if (m_pTradePaneManager != NULL)
-        m_pTradePaneManager->SendPendingOrder(nID, 0);
+    if (m_pTradePaneManager == NULL || m_pTradePaneManager->SendPendingOrder(nID, 0) == 0 || nID == 6727
+        || nID == 6728)
+        return;
+    CmuView* pView = GetActivePageView();
+    CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
+    auto* pPane = pPages != NULL ? dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()) : NULL;
+    if (pPane != NULL)
+        pPane->BroadcastSymbol(m_pTradePaneManager->GetPendingQuote().strSymbol, TRUE);
 }
 
 void CMainFrame::OnUpdateQuoteOrder(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

@@ -1,15 +1,105 @@
 #include "trade/MutView.h"
 
+#include "app/muApp.h"
+#include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
+#include "trade/TradeLayout.h"
+
 IMPLEMENT_DYNCREATE(CMutView, CView)
+
+BEGIN_MESSAGE_MAP(CMutView, CView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace {
+const CMULog s_log;
+const int kFirstGroupDoc = 500;
+const UINT kTabViewID = AFX_IDW_PANE_FIRST;
+}
 
 BOOL CMutView::SetGroupDoc(int nGroup)
 {
     if (nGroup < 0 || nGroup >= MUTVIEW_NO_GROUP)
         return FALSE;
     if (nGroup != m_nGroup)
-        m_nTab = 0;
+        m_nTab = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc).attribute("InitView").as_int(0);
     m_nGroup = nGroup;
+    ShowTabView();
     return TRUE;
 }
 
+void CMutView::SelectTab(int nTab)
+{
+    m_nTab = nTab;
+    ShowTabView();
+}
+
+CString CMutView::GetTitle() const
+{
+    if (m_nGroup >= MUTVIEW_NO_GROUP)
+        return CString();
+    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute("Description").as_string("");
+}
+
+CString CMutView::TabViewClass() const
+{
+    CString strSection;
+    strSection.Format("View-%d", m_nTab);
+    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).child(strSection).attribute("Class").as_string("");
+}
+
+void CMutView::ShowTabView()
+{
+    if (m_hWnd == NULL || (m_nGroup == m_nShownGroup && m_nTab == m_nShownTab))
+        return;
+    m_nShownGroup = m_nGroup;
+    m_nShownTab = m_nTab;
+    if (m_hActiveWnd != NULL)
+        ::DestroyWindow(m_hActiveWnd);
+    m_hActiveWnd = NULL;
+    const CString strClass = TabViewClass();
+    CRuntimeClass* pClass = strClass.IsEmpty() ? NULL : CRuntimeClass::FromName(strClass);
+    if (pClass == NULL || !pClass->IsDerivedFrom(RUNTIME_CLASS(CWnd))) {
+        if (!strClass.IsEmpty())
+            s_log(MULOG_LEVEL_ERROR).Write("CMutView::ShowTabView() - no view class %s", (LPCTSTR)strClass);
+        return;
+    }
+    auto* pView = static_cast<CWnd*>(pClass->CreateObject());
+    if (pView == NULL)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // A view that fails in its creation goes with its window.
+    if (pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rcClient, this, kTabViewID))
+        m_hActiveWnd = pView->GetSafeHwnd();
+}
+
 void CMutView::OnDraw(CDC*) {}
+
+int CMutView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (CMainFrame* pFrame = GetMainFrameOf(this))
+        pFrame->SetTradeView(this);
+    ShowTabView();
+    return 0;
+}
+
+void CMutView::OnDestroy()
+{
+    CMainFrame* pFrame = GetMainFrameOf(this);
+    if (pFrame != NULL && pFrame->GetTradeView() == this)
+        pFrame->SetTradeView(NULL);
+    m_hActiveWnd = NULL;
+    CView::OnDestroy();
+}
+
+void CMutView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    if (m_hActiveWnd != NULL)
+        ::MoveWindow(m_hActiveWnd, 0, 0, cx, cy, TRUE);
+}

@@ -1,6 +1,7 @@
 // The trade view of a trade workspace child: one group document (securities,
 // futures and options, ...) at a time, each with its tabs. It registers with
-// its main window, which switches its groups.
+// its main window, which switches its groups; the active tab's view is the
+// class its view section of the trade layout names.
 #pragma once
 
 #include "outside/muTrade/TradeBar.h"
@@ -15,16 +16,18 @@ public:
     CMutView() = default;
 
     int GetGroupDocIndex() const { return m_nGroup; }
-    // FALSE, changing nothing, for an index outside 0 to 12.
+    // FALSE, changing nothing, for an index outside 0 to 12. A new group
+    // opens at the tab its layout's "InitView" names.
     BOOL SetGroupDoc(int nGroup);
     // The group the workspace opens with next time.
     void RememberGroupDoc(int nGroup) { m_nInitGroup = nGroup; }
     int GetInitGroupDoc() const { return m_nInitGroup; }
-    // The active tab's window; NULL while the group has no tab windows.
+    // The shown group document's description; empty without a group.
+    CString GetTitle() const;
+    // The active tab's window; NULL while the tab names no view class.
     HWND GetActiveWnd() const { return m_hActiveWnd; }
-    void SetActiveWnd(HWND hWnd) { m_hActiveWnd = hWnd; }
     int GetActiveTab() const { return m_nTab; }
-    void SelectTab(int nTab) { m_nTab = nTab; }
+    void SelectTab(int nTab);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
     BOOL IsBusy() const { return m_bBusy; }
     void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
@@ -40,12 +43,22 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
 
 private:
+    // The active tab's view, made anew when the group or the tab changes.
+    void ShowTabView();
+    CString TabViewClass() const;
+
     int m_nGroup = MUTVIEW_NO_GROUP;
     int m_nInitGroup = MUTVIEW_NO_GROUP;
     int m_nTab = 0;
     HWND m_hActiveWnd = NULL;
+    int m_nShownGroup = MUTVIEW_NO_GROUP;
+    int m_nShownTab = -1;
     CTradeBar m_tradeBar;
     BOOL m_bBusy = FALSE;
     int m_nRememberedDocID = -1;

@@ -88,7 +88,8 @@ CXTPCommandBar::CXTPCommandBar()
     : m_pControls(new CXTPControls(this)), m_pCommandBars(nullptr), m_pPaintManager(nullptr),
       m_barType(xtpBarTypeNormal), m_barPosition(xtpBarTop), m_nBarID(0), m_dwFlags(0), m_bCustomizable(TRUE),
       m_bContextMenuPresent(TRUE), m_bCloseable(TRUE), m_bTextBelowIcons(FALSE), m_bTracking(FALSE),
-      m_bKeyboardSelect(FALSE), m_nSelected(-1), m_nPopuped(-1), m_bLayoutDone(FALSE), m_bLayoutHorz(TRUE)
+      m_bKeyboardSelect(FALSE), m_nSelected(-1), m_nPopuped(-1), m_bLayoutDone(FALSE), m_bLayoutHorz(TRUE),
+      m_szIcon(0, 0), m_szButton(0, 0)
 {
 }
 
@@ -163,13 +164,31 @@ CXTPImageManager* CXTPCommandBar::GetImageManager() const
 
 CSize CXTPCommandBar::GetIconSize() const
 {
-    return CSize(16, 16);
+    return m_szIcon.cx > 0 && m_szIcon.cy > 0 ? m_szIcon : CSize(16, 16);
 }
 
 CSize CXTPCommandBar::GetButtonSize() const
 {
+    if (m_szButton.cx > 0 && m_szButton.cy > 0)
+        return m_szButton;
     CSize szIcon = GetIconSize();
     return CSize(szIcon.cx + 7, szIcon.cy + 6);
+}
+
+void CXTPCommandBar::SetIconSize(CSize size)
+{
+    if (size == m_szIcon)
+        return;
+    m_szIcon = size;
+    DelayLayout();
+}
+
+void CXTPCommandBar::SetButtonSize(CSize size)
+{
+    if (size == m_szButton)
+        return;
+    m_szButton = size;
+    DelayLayout();
 }
 
 void CXTPCommandBar::SetShowTextBelowIcons(BOOL bShow)

@@ -51,6 +51,9 @@ public:
     CXTPImageManager* GetImageManager() const;
     CSize GetIconSize() const;
     CSize GetButtonSize() const;
+    // 0 x 0 goes back to the default: 16 x 16 icons in buttons 7 x 6 larger.
+    void SetIconSize(CSize size);
+    void SetButtonSize(CSize size);
 
     void EnableCustomization(BOOL bEnable) { m_bCustomizable = bEnable; }
     BOOL IsCustomizable() const { return m_bCustomizable; }
@@ -149,6 +152,8 @@ protected:
     BOOL m_bLayoutDone;
     BOOL m_bLayoutHorz;
     CSize m_szLayout;
+    CSize m_szIcon;
+    CSize m_szButton;
     CRect m_rcExpand;
     // The tip text handed out last; the tool tip reads it after the answer.
     CString m_strTipText;

@@ -181,13 +181,12 @@ CXTPToolBar* CXTPCommandBars::Add(LPCTSTR lpszName, XTPBarPosition barPosition, 
         return nullptr;
     pBar->SetCommandBars(this);
     pBar->SetTitle(lpszName);
-    pBar->SetFlags(xtpFlagAlignAny | xtpFlagFloating);
     UINT nID = kFirstBarWindowID + static_cast<UINT>(m_bars.size());
     if (!pBar->CreateToolBar(WS_VISIBLE | AlignOf(barPosition), m_pFrame, nID)) {
         delete pBar;
         return nullptr;
     }
-    pBar->EnableDocking(CBRS_ALIGN_ANY);
+    pBar->EnableDocking(xtpFlagAlignAny | xtpFlagFloating);
     m_bars.push_back(pBar);
     DockCommandBar(pBar, barPosition);
     return pBar;
@@ -259,7 +258,7 @@ void CXTPCommandBars::RemoveAll()
 
 BOOL CXTPCommandBars::DockCommandBar(CXTPToolBar* pBar, XTPBarPosition barPosition)
 {
-    if (pBar == nullptr || m_pFrame == nullptr)
+    if (pBar == nullptr || m_pFrame == nullptr || !pBar->CanDock(barPosition))
         return FALSE;
     if (barPosition == xtpBarFloating) {
         CRect rc;
@@ -273,7 +272,7 @@ BOOL CXTPCommandBars::DockCommandBar(CXTPToolBar* pBar, XTPBarPosition barPositi
 
 BOOL CXTPCommandBars::FloatCommandBar(CXTPToolBar* pBar, CPoint ptScreen)
 {
-    if (pBar == nullptr || m_pFrame == nullptr)
+    if (pBar == nullptr || m_pFrame == nullptr || !pBar->CanDock(xtpBarFloating))
         return FALSE;
     pBar->SetPosition(xtpBarFloating);
     m_pFrame->FloatControlBar(pBar, ptScreen);

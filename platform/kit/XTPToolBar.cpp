@@ -17,6 +17,40 @@ CXTPToolBar::CXTPToolBar() : m_bBuiltIn(TRUE)
     m_barType = xtpBarTypeNormal;
 }
 
+void CXTPToolBar::EnableDocking(DWORD dwFlags)
+{
+    const DWORD dwDockFlags = xtpFlagAlignAny | xtpFlagFloating;
+    m_dwFlags = (m_dwFlags & ~dwDockFlags) | (dwFlags & dwDockFlags);
+    DWORD dwDockStyle = 0;
+    if (dwFlags & xtpFlagAlignTop)
+        dwDockStyle |= CBRS_ALIGN_TOP;
+    if (dwFlags & xtpFlagAlignBottom)
+        dwDockStyle |= CBRS_ALIGN_BOTTOM;
+    if (dwFlags & xtpFlagAlignLeft)
+        dwDockStyle |= CBRS_ALIGN_LEFT;
+    if (dwFlags & xtpFlagAlignRight)
+        dwDockStyle |= CBRS_ALIGN_RIGHT;
+    CControlBar::EnableDocking(dwDockStyle);
+}
+
+BOOL CXTPToolBar::CanDock(XTPBarPosition barPosition) const
+{
+    switch (barPosition) {
+    case xtpBarTop:
+        return (m_dwFlags & xtpFlagAlignTop) != 0;
+    case xtpBarBottom:
+        return (m_dwFlags & xtpFlagAlignBottom) != 0;
+    case xtpBarLeft:
+        return (m_dwFlags & xtpFlagAlignLeft) != 0;
+    case xtpBarRight:
+        return (m_dwFlags & xtpFlagAlignRight) != 0;
+    case xtpBarFloating:
+        return (m_dwFlags & xtpFlagFloating) != 0;
+    default:
+        return FALSE;
+    }
+}
+
 BOOL CXTPToolBar::CreateToolBar(DWORD dwStyle, CWnd* pParentWnd, UINT nID)
 {
     if (pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr)

@@ -18,6 +18,11 @@ public:
     // The same for a list of commands (0 begins a group).
     virtual BOOL SetButtons(const UINT* pButtons, int nCount);
 
+    // The sides (xtpFlagAlign*) and xtpFlagFloating the bar may take; the
+    // command bars dock it nowhere else.
+    void EnableDocking(DWORD dwFlags);
+    BOOL CanDock(XTPBarPosition barPosition) const;
+
     BOOL IsBuiltIn() const { return m_bBuiltIn; }
     void SetBuiltIn(BOOL bBuiltIn) { m_bBuiltIn = bBuiltIn; }
 

@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "outside/muTrade/Order.h"
+#include "trade/RUVServiceInfo.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ COrder StockOrder(int nFlags)
     order.m_nDealType = 0;
     order.m_nReportFlags = nFlags;
     order.SetAccount("9801234");
+    order.m_strTSID = "SIM1";
     order.m_strOrderNo = "A0001";
     order.m_strSymbol = "2330";
     order.m_strSymbolSuffix = "TW";
@@ -206,6 +208,47 @@ TEST_F(ActReportBuilderTest, EveryPackFormatTakesItsArgumentsInOrder)
         }
         ::FreeLibrary(hPack);
     }
+}
+
+// The service's price format and source names; without the service's
+// information the price stays empty.
+TEST_F(ActReportBuilderTest, PricesAndSourcesComeFromTheOrdersService)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(GetTSServiceInfo(""), nullptr);
+    pInfo->SetPriceDecimals(3, 1);
+    pInfo->SetSourceName(1, 'W', "Web");
+    pInfo->SetSourceName(2, 'W', "App");
+    const CString strKind = Res(37201) + Res(37279);
+    const CString strQty = Fmt(58104, 1000, "張", "580.5", (LPCTSTR)Res(41055));
+    struct Case {
+        const char* name;
+        const char* tsid;
+        int nFormat;
+        double dPrice;
+        char cSource;
+        CString line3;
+    };
+    const Case cases[] = {
+        {"format 3, one decimal", "SIM1", 3, 580.46, '\0', "\n" + strKind + " 2330.TW " + strQty},
+        {"a source of list 1", "SIM1", 0, 580.5, 'W', "\n" + strKind + " 2330.TW " + strQty + " Web"},
+        {"a source not listed", "SIM1", 0, 580.5, 'X', "\n" + strKind + " 2330.TW " + strQty},
+        {"no service", "", 0, 580.5, 'W',
+            "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, "張", "", (LPCTSTR)Res(41055))},
+    };
+    for (const Case& c : cases) {
+        COrder order = StockOrder(MUT_RPT_FILL);
+        order.m_nMatchQty = 1000;
+        order.m_strTSID = c.tsid;
+        order.m_nPriceFormat = c.nFormat;
+        order.m_dPrice = c.dPrice;
+        order.m_cSource = c.cSource;
+        CActReportContent content;
+        ASSERT_TRUE(CActReportBuilder::Build(order, content)) << c.name;
+        EXPECT_EQ(content.m_strLine3, c.line3) << c.name;
+    }
+    ResetTSServiceInfo();
 }
 
 } // namespace

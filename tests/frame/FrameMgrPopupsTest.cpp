@@ -5,6 +5,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/FileUtil.h"
 #include "frame/ActReportPopup.h"
 #include "frame/NotifyPopup.h"
 #include "html/AppSettings.h"
@@ -14,6 +15,8 @@
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTrade/Order.h"
+#include "servers/UpdateMgr.h"
+#include "trade/RUVServiceInfo.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -291,6 +295,68 @@ TEST_F(FrameMgrPopupsTest, UpgradeInstallKeepsAnExistingSetupFileForTheExit)
     muSetWindowCalls(NULL);
 }
 
+TEST_F(FrameMgrPopupsTest, TradeLoginOffersUpdateTheWantedModulesAndTheInstallLinkTakesTheirSetupFile)
+{
+    CUpdateMgr* pUpdates = GetUpdateMgr();
+    struct Case {
+        const char* name;
+        const char* installed;
+        int active;
+        const char* offer;
+        const char* taken;
+    } const cases[] = {
+        {"ModA", "1.2.9", 1, "<ModA><Version Lang=\"TW\" Ver=\"1.3.0\" Url=\"http://u/a\"/></ModA>", "1.3.0"},
+        {"ModB", "1.2.9", 1, "<ModB><Version Lang=\"TW\" Ver=\"1.2.9\" Url=\"http://u/b\"/></ModB>", "1.2.9"},
+        {"ModC", "1.2.9", 1, "<ModC><Version Lang=\"TW\" Ver=\"1.2.10\" Url=\"http://u/c\"/></ModC>", ""},
+        {"ModD", "1.2.9", 0, "<ModD><Version Lang=\"TW\" Ver=\"2.0\" Url=\"http://u/d\"/></ModD>", ""},
+        {"ModE", "1.2.9", 1, "<ModE><Version Ver=\"2.0\" Url=\"http://u/e\"/></ModE>", ""},
+    };
+    std::string xml = "<Data>";
+    for (const Case& c : cases) {
+        pUpdates->AddEntry(c.name, c.installed)->SetActiveCount(c.active);
+        xml += c.offer;
+    }
+    xml += "</Data>";
+    // A taken offer drops the old download, but only from the Download folder.
+    const std::string strOutside = m_logs.Path() + "/keep.deb";
+    std::ofstream(strOutside) << "package";
+    pUpdates->FindEntry("ModA")->SetDownload(2, strOutside.c_str());
+    const CString strInside = GetAppPath(NULL) + "\\Download\\ModB.deb";
+    CString strInsideFile = strInside;
+    strInsideFile.Replace('\\', '/');
+    const std::filesystem::path insideFile(strInsideFile.GetString());
+    std::filesystem::create_directories(insideFile.parent_path());
+    std::ofstream(insideFile) << "package";
+    pUpdates->FindEntry("ModB")->SetDownload(2, strInside);
+    EXPECT_TRUE(m_pMgr->UpgradeInfoFromXml(xml.c_str()));
+    EXPECT_TRUE(std::filesystem::exists(strOutside));
+    EXPECT_FALSE(std::filesystem::exists(insideFile));
+    EXPECT_TRUE(m_pMgr->UpgradeInfoFromXml("not xml"));
+    for (const Case& c : cases)
+        EXPECT_EQ(pUpdates->FindEntry(c.name)->GetOfferVersion(), c.taken) << c.name;
+
+    // The install link: a setup file that is gone empties its package.
+    CmuApp app;
+    CmuApp::InstallWindowCalls();
+    CUpdateEntry* pEntry = pUpdates->FindEntry("ModA");
+    pEntry->SetDownload(2, (m_logs.Path() + "/gone.deb").c_str());
+    std::vector<CString> boxes;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        boxes.push_back(request.text);
+        *result = IDYES;
+        return true;
+    });
+    ShowKind(1, "install", 6625);
+    ClickItem(Item(6625));
+    ASSERT_EQ(boxes.size(), 2u) << "the question, then the missing file";
+    EXPECT_EQ(pEntry->GetLevel(), 0);
+    EXPECT_EQ(pEntry->GetPackagePath(), "");
+    CString strFile;
+    EXPECT_FALSE(pUpdates->GetInstallFile(strFile, FALSE));
+    pUpdates->RemoveAll();
+    muSetWindowCalls(NULL);
+}
+
 COrder Report(char cSide, int nFlags, int nFilled)
 {
     COrder order;
@@ -300,6 +366,7 @@ COrder Report(char cSide, int nFlags, int nFilled)
     order.m_strSymbol = "2330";
     order.m_strSymbolSuffix = "TW";
     order.m_strUID = "u1";
+    order.m_strTSID = "SIM1";
     order.m_cSide = cSide;
     order.m_nOrderQty = 1000;
     order.m_nMatchQty = nFilled;
@@ -383,6 +450,37 @@ TEST_F(FrameMgrPopupsTest, TheFilterAndTheLoginValuesChooseWhatIsShown)
         while (m_pMgr->GetReportPopupCount() > 0)
             m_pMgr->GetReportPopupAt(0)->Close();
     }
+    // The service's report settings hide a code by the report type's market
+    // group; reports show only in the normal display mode.
+    AllowReports(2, 3);
+    GetTSServiceInfo("SIM1")->SetReportShowFlag(1, 7, 0);
+    GetTSServiceInfo("SIM1")->SetReportShowFlag(2, 8, -1);
+    struct Filtered {
+        int nDealType;
+        int nCode;
+        int nMode;
+        BOOL bShown;
+    } const filtered[] = {
+        {0, 7, 0, FALSE}, {5, 7, 0, FALSE}, {1, 7, 0, TRUE}, {4, 7, 0, TRUE}, {2, 8, 0, FALSE}, {0, 8, 0, TRUE},
+        {0, 9, 1, FALSE}, {0, 9, 2, FALSE}, {0, 9, 0, TRUE},
+    };
+    for (const Filtered& f : filtered) {
+        m_pMgr->SetDisplayMode(f.nMode);
+        COrder order = Report('B', MUT_RPT_FILL, 0);
+        order.m_strTSID = "SIM1";
+        order.m_nDealType = f.nDealType;
+        order.m_nStatusCode = f.nCode;
+        EXPECT_EQ(m_pMgr->IsActReportShown(&order), f.bShown) << f.nDealType << " " << f.nCode << " " << f.nMode;
+    }
+    ResetTSServiceInfo();
+    COrder shown = Report('B', MUT_RPT_FILL, 0);
+    m_pMgr->NotifyActReport(&shown);
+    ASSERT_EQ(m_pMgr->GetReportPopupCount(), 1);
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_FALSE(m_pMgr->GetReportPopupAt(0)->IsWindowVisible()) << "leaving the normal mode hides the toasts";
+    m_pMgr->SetDisplayMode(0);
+    m_pMgr->GetReportPopupAt(0)->Close();
+
     COrder unknown = Report('B', MUT_RPT_FILL, 0);
     unknown.m_nDealType = 9;
     m_pMgr->NotifyActReport(&unknown);

@@ -9,6 +9,13 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeUtility.h"
+#include "panes/option/strategy/ViewStrategyDeal.h"
+#include "panes/reports/TradeReportPane.h"
+#include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneWnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
 #include "servers/MgrZK2.h"
@@ -17,6 +24,9 @@
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/order/ViewTrade.h"
+#include "trade/order/ViewTradeM.h"
+#include "trade/views/ViewTitleBase.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -28,19 +38,24 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 // Group documents 500, 501, 504, 509, 511 and 512, each with its query,
-// order, match and pre-order views at tabs 1 to 4; no 505.
+// order, match and pre-order views at tabs 1 to 4; no 505. Tab 1 is a
+// query view, tab 2 an order entry, tab 3 the multi-order view, tab 4 the
+// strategy deal view.
 std::string TradeLayoutXml()
 {
-    std::string xml = "<GroupDocs ColorBase=\"2\" BmpBar=\"0\" InitDoc=\"500\">";
+    std::string xml = "<GroupDocs ColorBase=\"2\" BmpBar=\"0\" InitDoc=\"500\" IconSize=\"24,24\" ButtonSize=\"30,28\">";
     for (int nID : {500, 501, 504, 509, 511, 512}) {
         const std::string id = std::to_string(nID);
         xml += "<GroupDoc ID=\"" + id + "\" Description=\"G" + id + "\" QueryView=\"" + id + ",1\" OrderView=\"" + id
-            + ",2\" MatchView=\"" + id + ",3\" PreOrderView=\"" + id + ",4\"/>";
+            + ",2\" MatchView=\"" + id + ",3\" PreOrderView=\"" + id + ",4\">"
+            + "<View-1 Class=\"CViewTitleBase\"/><View-2 Class=\"CViewTrade\"/><View-3 Class=\"CViewTradeM\"/>"
+            + "<View-4 Class=\"CViewStrategyDeal\"/><View-5 Class=\"CNoSuchView\"/></GroupDoc>";
     }
     return xml + "</GroupDocs>";
 }
@@ -118,6 +133,14 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     EXPECT_TRUE(pFrame->GetStatusBar()->IsTradePaneToggleShown());
     pFrame->GetStatusBar()->ToggleTradeReportPane();
     EXPECT_TRUE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_REPORT_ID)));
+    // The report pane holds its dialog, told the active service.
+    auto* pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_REPORT_ID));
+    auto* pReport = dynamic_cast<CTradeReportPane*>(pReportPane->GetDialog());
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_TRUE(pReportPane->IsValid());
+    EXPECT_EQ(pReport->GetServiceID(), "SIM1");
+    EXPECT_FALSE(pReport->IsServiceConnected());
+    EXPECT_TRUE(pReport->IsAcross());
 
     // The direction commands run only while the login server is connected.
     MUSSetConnState(1);
@@ -126,6 +149,14 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     PumpUntilIdle();
     EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockTop);
     EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
+    EXPECT_FALSE(pReport->IsAcross()) << "a report pane at the side lays its report out down the frame";
+    // A manager made anew keeps the one report dialog.
+    ASSERT_TRUE(pFrame->CreateTradePaneManager());
+    pManager = pFrame->GetTradePaneManager();
+    pReportPane = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_REPORT_ID));
+    ASSERT_NE(pReportPane, nullptr);
+    EXPECT_EQ(pReportPane->GetDialog(), pReport);
+    EXPECT_TRUE(pReportPane->IsValid());
     Close(pFrame);
 
     pFrame = Open();
@@ -196,13 +227,10 @@ TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
         pFrame->SetTradeView(nullptr);
     }
 
-    // An order entry of trade type 1 switches the trade bar by the sub-type.
-    CMutView view;
-    view.GetTradeBar()->ChangeTrade(3);
-    pFrame->SetTradeView(&view);
-    pFrame->ExecuteTradeCommand("F:SIM1:1:5");
-    EXPECT_EQ(view.GetTradeBar()->GetTradeType(), 1);
     // A group that already shows only switches tabs.
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    pFrame->ExecuteTradeCommand("M:SIM1:501,2");
     pFrame->ExecuteTradeCommand("M:SIM1:501,4");
     EXPECT_EQ(view.GetGroupDocIndex(), 1);
     EXPECT_EQ(view.GetActiveTab(), 4);
@@ -215,6 +243,77 @@ CPtrArray* TwoOrders()
     pOrders->Add(new COrder);
     pOrders->Add(new COrder);
     return pOrders;
+}
+
+template <class T>
+T* ActiveView(CMutView* pView)
+{
+    return dynamic_cast<T*>(CWnd::FromHandlePermanent(pView->GetActiveWnd()));
+}
+
+TEST_F(MainFrameTradeTest, TheActiveTabsViewTakesQueriesOrdersAndLegs)
+{
+    CMainFrame* pFrame = Open();
+    auto* pView = new CMutView;
+    ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pFrame, 0x4000));
+    EXPECT_EQ(pFrame->GetTradeView(), pView);
+    EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+
+    // A query runs on the view's own command, posted to itself.
+    pFrame->ExecuteTradeCommand("Q:SIM1:0:0:2330.TW");
+    auto* pQuery = ActiveView<CViewTitleBase>(pView);
+    ASSERT_NE(pQuery, nullptr);
+    EXPECT_EQ(pQuery->GetQuerySymbol(), "2330.TW");
+    EXPECT_EQ(pQuery->GetQueriedSymbol(), "");
+    PumpUntilIdle();
+    EXPECT_EQ(pQuery->GetQueriedSymbol(), "2330.TW");
+    auto* pOrder = new COrder;
+    pOrder->SetSymbol("2317.TW");
+    pFrame->SendMessage(WM_ZUL_TRADEORDER, MAKEWPARAM(0, 1), reinterpret_cast<LPARAM>(pOrder));
+    ASSERT_EQ(ActiveView<CViewTitleBase>(pView), pQuery) << "the same tab keeps its view";
+    PumpUntilIdle();
+    EXPECT_EQ(pQuery->GetQueriedSymbol(), "2317.TW");
+
+    // An order entry of trade type 1 takes the trade type of its sub-type.
+    pFrame->ExecuteTradeCommand("F:SIM1:1:5");
+    auto* pTrade = ActiveView<CViewTrade>(pView);
+    ASSERT_NE(pTrade, nullptr);
+    EXPECT_EQ(pTrade->GetTradeType(), CTradeUtility::TransTTToTradeType(5));
+    pOrder = new COrder;
+    pOrder->SetSymbol("TXFA7.TF");
+    pOrder->SetTradeType(9);
+    pFrame->SendMessage(WM_ZUL_TRADEORDER, MAKEWPARAM(1, 2), reinterpret_cast<LPARAM>(pOrder));
+    ASSERT_NE(pTrade->GetLoadedOrder(), nullptr);
+    EXPECT_EQ(pTrade->GetLoadedOrder()->GetSymbol(), "TXFA7.TF");
+    EXPECT_EQ(pTrade->GetTradeType(), CTradeUtility::TransTTToTradeType(9));
+
+    pFrame->SendMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(1, 3), reinterpret_cast<LPARAM>(TwoOrders()));
+    auto* pMulti = ActiveView<CViewTradeM>(pView);
+    ASSERT_NE(pMulti, nullptr);
+    EXPECT_EQ(pMulti->GetOrderCount(), 2);
+    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoOrders()));
+    pFrame->SendMessage(WM_ZUL_STRATEGYLEGS, MAKEWPARAM(12, 4), reinterpret_cast<LPARAM>(TwoOrders()));
+    auto* pDeal = ActiveView<CViewStrategyDeal>(pView);
+    ASSERT_NE(pDeal, nullptr);
+    EXPECT_EQ(pDeal->GetLegCount(), 4) << "legs are added, not replacing";
+    EXPECT_TRUE(pDeal->GetLoadFlag());
+
+    // A tab whose class is unknown has no view; the records still go.
+    pFrame->SendMessage(WM_ZUL_MULTIORDERS, MAKEWPARAM(12, 5), reinterpret_cast<LPARAM>(TwoOrders()));
+    EXPECT_EQ(pView->GetActiveWnd(), nullptr);
+    EXPECT_EQ(pView->GetTitle(), "G512");
+    pView->DestroyWindow();
+    EXPECT_EQ(pFrame->GetTradeView(), nullptr);
+
+    // The group the view last showed opens the workspace next time.
+    pView = new CMutView;
+    ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), pFrame, 0x4000));
+    EXPECT_EQ(pView->GetTitle(), "");
+    EXPECT_EQ(pFrame->SendMessage(WM_ZUL_SELECTGROUP, 509, 0), 1);
+    pFrame->SaveSettings();
+    CAppRegConfig config;
+    ASSERT_TRUE(config.Init(0, 0));
+    EXPECT_EQ(config.LoadInt("Setting", "TradeViewInit", -1), 9);
 }
 
 // The leak checker sees any record the window fails to delete.
@@ -260,6 +359,10 @@ TEST_F(MainFrameTradeTest, TheTradeWorkspaceShowsOnlyTheGroupBarWhoseButtonsFoll
     ASSERT_NE(pGroupBar, nullptr);
     ASSERT_EQ(pGroupBar->GetControls()->GetCount(), 6);
     EXPECT_FALSE(pGroupBar->IsVisible());
+    EXPECT_EQ(pGroupBar->GetIconSize(), CSize(24, 24));
+    EXPECT_EQ(pGroupBar->GetButtonSize(), CSize(30, 28));
+    EXPECT_TRUE(pGroupBar->CanDock(xtpBarTop));
+    EXPECT_FALSE(pGroupBar->CanDock(xtpBarBottom)) << "the group bar docks at the top only";
     CXTPControl* pGroup12 = pGroupBar->GetControls()->GetAt(5);
     ASSERT_EQ(pGroup12->GetID(), 512);
 
@@ -342,6 +445,43 @@ TEST_F(MainFrameTradeTest, AClickedFieldWithoutAQuoteSendsTheNoPriceMark)
     EXPECT_EQ(view.GetGroupDocIndex(), 1);
     EXPECT_EQ(view.GetActiveTab(), 2);
     pFrame->SetTradeView(nullptr);
+    GetMgrZn()->SetConnState(0);
+}
+
+// An order from the pending quote moves the active page to its symbol,
+// except for the second symbol's commands.
+TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
+{
+    CMainFrame* pFrame = Open();
+    const std::string strPath = std::string(getenv("ZUL_HOME")) + "/Sync.mup";
+    std::ofstream(strPath) << "<Page Version=\"102\" PageNo=\"1\" Active=\"0\" SyncSymbol=\"1\"><Pages Index=\"0\">"
+                              "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"/><PageRule/>"
+                              "<Pane Index=\"0\" ModeNo=\"1\" Active=\"0\"><Modes Index=\"0\">"
+                              "<Param Rect=\"0,0,1000,1000\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\"/>"
+                              "</Modes></Pane></Pages></Page>";
+    ASSERT_TRUE(pFrame->OpenUrl(("page://" + strPath).c_str(), 0));
+    PumpUntilIdle();
+    CmuView* pView = pFrame->GetActivePageView();
+    ASSERT_NE(pView, nullptr);
+    CPageViewWnd* pPages = pView->GetPageViewWnd();
+    ASSERT_NE(pPages, nullptr);
+    ASSERT_NE(dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()), nullptr);
+    ASSERT_TRUE(pPages->GetPageSet()->IsSyncSymbol());
+
+    CStockKey key;
+    BaseAttr attr {};
+    GetMgrZn()->SetConnState(2);
+    MUSSetConnState(1);
+    for (const auto& [pszSymbol, nCommand, pszPageSymbol] : {std::tuple {"2317.TW", 6727, ""},
+             std::tuple {"2330.TW", 6729, "2330.TW"}, std::tuple {"2454.TW", 6730, "2454.TW"}}) {
+        SCOPED_TRACE(nCommand);
+        strcpy(attr.m_info.m_szCode, pszSymbol);
+        key.SetAttr(attr);
+        ASSERT_TRUE(pFrame->SendFieldToTradePane(&key, 17, TRUE, 0));
+        pFrame->SendMessage(WM_COMMAND, static_cast<WPARAM>(nCommand));
+        EXPECT_EQ(pPages->GetPageSet()->GetSyncSymbolText(), pszPageSymbol);
+    }
+    MUSSetConnState(0);
     GetMgrZn()->SetConnState(0);
 }
 

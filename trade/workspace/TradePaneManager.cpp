@@ -6,6 +6,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "panes/reports/TradeReportPane.h"
 #include "servers/MgrZK2.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
@@ -204,10 +205,19 @@ void CTradePaneManager::SetPaneDirection(BOOL bReportPane, int nDirection)
     if (bReportPane) {
         SetReportBarDirection(nDirection);
         DockPane(FindPane(TRADEPANE_REPORT_ID), m_nReportBarDirection);
+        ApplyReportLayout();
         return;
     }
     SetOrderBarDirection(nDirection);
     DockPane(FindPane(-1), m_nOrderBarDirection);
+}
+
+void CTradePaneManager::ApplyReportLayout()
+{
+    auto* pReport = DYNAMIC_DOWNCAST(CTradePane, FindPane(TRADEPANE_REPORT_ID));
+    auto* pDialog = pReport != nullptr ? dynamic_cast<CTradeReportPane*>(pReport->GetDialog()) : nullptr;
+    if (pDialog != nullptr && pDialog->GetSafeHwnd() != nullptr)
+        pDialog->ApplyDockLayout();
 }
 
 BOOL CTradePaneManager::IsPaneVisible(CXTPDockingPane* pPane) const

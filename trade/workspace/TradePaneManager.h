@@ -42,6 +42,8 @@ public:
     // The new side of the order panes (bReportPane FALSE; 2 or 3) or of the
     // report pane (0 to 3), and the pane docked there.
     void SetPaneDirection(BOOL bReportPane, int nDirection);
+    // The report pane's dialog lays its report out for the pane's side.
+    void ApplyReportLayout();
     // Floating: its window shows; auto-hidden: its panel shows it; else open.
     BOOL IsPaneVisible(CXTPDockingPane* pPane) const;
     // A floating pane's window is hidden (bHide), shown (bShow) or toggled;

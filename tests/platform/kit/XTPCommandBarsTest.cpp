@@ -513,6 +513,34 @@ TEST_F(XTPCommandBarsTest, AButtonRunsOnceOnItsReleaseOverIt)
     EXPECT_FALSE(pButton->GetPressed());
 }
 
+TEST_F(XTPCommandBarsTest, ABarsIconAndButtonSizesSetItsRowAndItDocksOnlyWhereItMay)
+{
+    CXTPToolBar* pBar = AddLongBar(3);
+    ASSERT_NE(pBar, nullptr);
+    ResizeFrame(640);
+    EXPECT_EQ(pBar->GetIconSize(), CSize(16, 16));
+    EXPECT_EQ(pBar->GetButtonSize(), CSize(23, 22));
+    const int nDefaultHeight = pBar->CalcFixedLayout(FALSE, TRUE).cy;
+    pBar->SetIconSize(CSize(32, 32));
+    EXPECT_EQ(pBar->GetButtonSize(), CSize(39, 38)) << "the buttons grow with the icons";
+    pBar->SetButtonSize(CSize(50, 44));
+    EXPECT_EQ(pBar->GetButtonSize(), CSize(50, 44));
+    EXPECT_EQ(pBar->CalcFixedLayout(FALSE, TRUE).cy, nDefaultHeight + 22);
+    pBar->SetIconSize(CSize(0, 0));
+    pBar->SetButtonSize(CSize(0, 0));
+    EXPECT_EQ(pBar->GetButtonSize(), CSize(23, 22));
+
+    CXTPCommandBars* pBars = Bars();
+    pBar->EnableDocking(xtpFlagAlignTop);
+    EXPECT_FALSE(pBars->DockCommandBar(pBar, xtpBarBottom));
+    EXPECT_FALSE(pBars->FloatCommandBar(pBar, CPoint(100, 100)));
+    EXPECT_EQ(pBar->GetPosition(), xtpBarTop);
+    EXPECT_TRUE(pBars->DockCommandBar(pBar, xtpBarTop));
+    pBar->EnableDocking(xtpFlagAlignAny | xtpFlagFloating);
+    EXPECT_TRUE(pBars->DockCommandBar(pBar, xtpBarBottom));
+    EXPECT_EQ(pBar->GetPosition(), xtpBarBottom);
+}
+
 TEST_F(XTPCommandBarsTest, ANarrowRowLeavesOutWhatDoesNotFitAndItsExpandButtonListsIt)
 {
     CXTPToolBar* pBar = AddLongBar(12);

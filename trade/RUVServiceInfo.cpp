@@ -1,0 +1,71 @@
+#include "trade/RUVServiceInfo.h"
+
+#include "outside/muUtil/StrUtil.h"
+
+#include <memory>
+
+namespace {
+const int kDefaultDecimals = 4;
+const int kMaxDecimals = 10;
+
+std::map<CString, std::unique_ptr<RUVServiceInfo>>& Services()
+{
+    static std::map<CString, std::unique_ptr<RUVServiceInfo>> s_services;
+    return s_services;
+}
+}
+
+CString RUVServiceInfo::FormatPrice(double dPrice, int nFormat) const
+{
+    auto it = m_decimals.find(nFormat);
+    const int nDecimals = it != m_decimals.end() ? it->second : kDefaultDecimals;
+    CString strPrice;
+    strPrice.Format("%.*f", nDecimals, dPrice);
+    return CStrUtil::TrimNumberString(strPrice);
+}
+
+void RUVServiceInfo::SetPriceDecimals(int nFormat, int nDecimals)
+{
+    if (nDecimals >= 0 && nDecimals <= kMaxDecimals)
+        m_decimals[nFormat] = nDecimals;
+}
+
+BOOL RUVServiceInfo::GetSourceName(WORD nKind, TCHAR chCode, CString& strName) const
+{
+    auto it = m_sources.find({nKind, chCode});
+    if (it == m_sources.end())
+        return FALSE;
+    strName = it->second;
+    return TRUE;
+}
+
+void RUVServiceInfo::SetSourceName(WORD nKind, TCHAR chCode, LPCTSTR lpszName)
+{
+    m_sources[{nKind, chCode}] = lpszName != nullptr ? lpszName : "";
+}
+
+int RUVServiceInfo::GetReportShowFlag(int nGroup, int nCode) const
+{
+    auto it = m_reportShow.find({nGroup, nCode});
+    return it != m_reportShow.end() ? it->second : 1;
+}
+
+void RUVServiceInfo::SetReportShowFlag(int nGroup, int nCode, int nShow)
+{
+    m_reportShow[{nGroup, nCode}] = nShow;
+}
+
+RUVServiceInfo* GetTSServiceInfo(LPCTSTR lpszTSID)
+{
+    if (lpszTSID == nullptr || *lpszTSID == '\0')
+        return nullptr;
+    std::unique_ptr<RUVServiceInfo>& pInfo = Services()[CString(lpszTSID)];
+    if (pInfo == nullptr)
+        pInfo = std::make_unique<RUVServiceInfo>(lpszTSID);
+    return pInfo.get();
+}
+
+void ResetTSServiceInfo()
+{
+    Services().clear();
+}

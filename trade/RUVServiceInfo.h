@@ -1,0 +1,39 @@
+// What a trade service tells the terminal of itself: its price formats, the
+// names of its order sources and which report codes its reports show. The
+// service's login fills it; until then every report shows and prices take
+// four decimals.
+#pragma once
+
+#include "platform/afx.h"
+
+#include <map>
+#include <utility>
+
+class RUVServiceInfo {
+public:
+    explicit RUVServiceInfo(LPCTSTR lpszTSID) : m_strTSID(lpszTSID) { }
+
+    const CString& GetTSID() const { return m_strTSID; }
+    // With the decimals of format nFormat (four for a format not listed),
+    // trailing zeros dropped.
+    CString FormatPrice(double dPrice, int nFormat) const;
+    void SetPriceDecimals(int nFormat, int nDecimals);
+    // FALSE, leaving strName, for a code not in source list nKind.
+    BOOL GetSourceName(WORD nKind, TCHAR chCode, CString& strName) const;
+    void SetSourceName(WORD nKind, TCHAR chCode, LPCTSTR lpszName);
+    // 1 when the market group or the code is not listed.
+    int GetReportShowFlag(int nGroup, int nCode) const;
+    void SetReportShowFlag(int nGroup, int nCode, int nShow);
+
+private:
+    CString m_strTSID;
+    std::map<int, int> m_decimals;
+    std::map<std::pair<WORD, TCHAR>, CString> m_sources;
+    std::map<std::pair<int, int>, int> m_reportShow;
+};
+
+// The information of service lpszTSID, made on first use; NULL for an empty
+// id.
+RUVServiceInfo* GetTSServiceInfo(LPCTSTR lpszTSID);
+// Forgets every service's information (a new login list).
+void ResetTSServiceInfo();

@@ -1,0 +1,25 @@
+// The order-entry view of a trade group: one trade type at a time, whose
+// trade dialog takes the order loaded into it.
+#pragma once
+
+#include "outside/muTrade/Order.h"
+#include "trade/views/ViewBase.h"
+
+class CViewTrade : public CViewBase {
+    DECLARE_DYNCREATE(CViewTrade)
+public:
+    CViewTrade() = default;
+
+    // FALSE, changing nothing, for a negative trade type.
+    BOOL SetTradeType(int nTradeType);
+    int GetTradeType() const { return m_nTradeType; }
+    // Switches to the order's trade type and keeps a copy of the order.
+    BOOL LoadOrder(COrder* pOrder);
+    // NULL before an order is loaded.
+    const COrder* GetLoadedOrder() const { return m_bLoaded ? &m_order : nullptr; }
+
+private:
+    int m_nTradeType = 0;
+    COrder m_order;
+    BOOL m_bLoaded = FALSE;
+};

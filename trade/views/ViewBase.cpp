@@ -1,0 +1,5 @@
+#include "trade/views/ViewBase.h"
+
+IMPLEMENT_DYNCREATE(CViewBase, CView)
+
+void CViewBase::OnDraw(CDC*) {}
