@@ -40,8 +40,10 @@ void CQuotePaneWnd::OnWidthTimer()
     ++m_nWidthTicks;
     if (m_nWidthTicks % 3 != 0)
         return;
-    const BOOL bChanged
-        = m_cells.GetTextCache()->IsFullRefresh() ? MeasureAllColumns(FALSE) : UpdateChangedColumnWidths();
+    CFieldTextCache* pCache = m_cells.GetTextCache();
+    const BOOL bFull = pCache->GetFullRefresh();
+    pCache->SetFullRefresh(FALSE);
+    const BOOL bChanged = bFull ? MeasureAllColumns(FALSE) : UpdateChangedColumnWidths();
     if (bChanged) {
         CRect rect;
         GetClientRect(&rect);
@@ -168,16 +170,16 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
     const BOOL bMessages = pData->m_nShowMessageField != 0;
     if (widths.size() < static_cast<size_t>(nTitleColumns))
         widths.resize(static_cast<size_t>(nTitleColumns), 0);
-    const CFieldTextCache* pCache = m_cells.GetTextCache();
+    CFieldTextCache* pCache = m_cells.GetTextCache();
+    CString strText;
     for (int nGroup = 0; nGroup < std::max(m_title.GetLineCount(), 1); ++nGroup) {
         for (int nCol = 0; nCol < nTitleColumns; ++nCol) {
             const int nField = m_title.GetField(nCol, nGroup);
-            const CString* pText = pCache->GetLongestText(nField);
-            if (pText == NULL)
+            if (!pCache->LookupText(nField, strText))
                 continue;
             UINT& nWidth = widths[static_cast<size_t>(nCol)];
             if (nGroup == 0) {
-                const int nNeeded = MeasureFieldText(nField, *pText);
+                const int nNeeded = MeasureFieldText(nField, strText);
                 if (nNeeded > static_cast<int>(nWidth)) {
                     nWidth = static_cast<UINT>(nNeeded);
                     m_mapFieldWidths[nField] = nNeeded;
@@ -196,6 +198,7 @@ BOOL CQuotePaneWnd::UpdateChangedColumnWidths()
     pData->m_arrColumnWidth = widths;
     SetGridColumnWidths(TRUE);
     m_bTextGrew = 0;
+    pCache->SetTextGrown(FALSE);
     return TRUE;
 }
 
