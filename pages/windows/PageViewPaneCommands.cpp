@@ -1,5 +1,5 @@
-// The page view's commands that copy and paste panes, order and rotate its
-// pages and show the sync-group marks.
+// The page view's commands that copy and paste panes, assign sync groups,
+// order and rotate its pages and show the sync-group marks.
 #include "pages/windows/PageViewWnd.h"
 
 #include "app/muApp.h"
@@ -9,6 +9,7 @@
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/dialogs/PasteOptionDlg.h"
+#include "pages/dialogs/SyncGroupDlg.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageClipboard.h"
 #include "pages/layout/PageLayout.h"
@@ -217,6 +218,54 @@ void CPageViewWnd::OnUpdateToggleSyncMarks(CCmdUI* pCmdUI)
     CMainFrame* pMain = GetMainFrameOf(this);
     pCmdUI->Enable(pMain != NULL && !IsZoomed());
     pCmdUI->SetCheck(pMain != NULL && pMain->IsShowSync() ? 1 : 0);
+}
+
+void CPageViewWnd::OnAssignSyncGroups()
+{
+    CModalGuard guard;
+    if (m_pActiveFrame == NULL || m_bSyncAssign || !CModalGuard::CanShowModal(this))
+        return;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    const BOOL bMarksOff = pMain != NULL && !pMain->IsShowSync();
+    if (bMarksOff)
+        OnToggleSyncMarks();
+    // The page may close while the dialog runs; then the view is gone.
+    const HWND hSelf = m_hWnd;
+    CSyncGroupDlg dlg(this, m_pActiveFrame);
+    m_bSyncAssign = TRUE;
+    m_pSyncDlg = &dlg;
+    const INT_PTR nResult = dlg.DoModal();
+    if (!::IsWindow(hSelf))
+        return;
+    m_pSyncDlg = NULL;
+    m_bSyncAssign = FALSE;
+    if (nResult == IDOK) {
+        RaiseModifiedLevel(2);
+        if (CPageLayout* pPage = GetActivePageLayout())
+            pPage->ClearLonelySyncIDs();
+        for (int i = 0; i < GetPaneFrameCount(); ++i) {
+            CPaneFrame* pFrame = GetPaneFrame(i);
+            CPaneItem* pItem = pFrame != NULL ? pFrame->GetActiveItem() : NULL;
+            if (pItem != NULL && pItem->GetSyncID() < 0) {
+                pFrame->Invalidate();
+                pFrame->UpdateWindow();
+            }
+        }
+    }
+    if (bMarksOff)
+        OnToggleSyncMarks();
+}
+
+void CPageViewWnd::OnUpdateAssignSyncGroups(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPageSet != NULL && !IsLocked() && !IsZoomed() && GetPaneFrameCount() > 1);
+}
+
+BOOL CPageViewWnd::CloseSyncDialog()
+{
+    if (m_pSyncDlg != NULL)
+        m_pSyncDlg->EndDialog(IDCANCEL);
+    return TRUE;
 }
 
 void CPageViewWnd::OnOrderPages()

@@ -1,7 +1,9 @@
 #include "pages/windows/TabBarWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "frame/FrameMgr.h"
 #include "pages/layout/PageSet.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/ToolTipText.h"
@@ -337,12 +339,14 @@ void CTabBarWnd::OnLButtonDown(UINT, CPoint point)
         SelectTab(nTab, TRUE);
 }
 
-void CTabBarWnd::AppendPageCommands(CMenu* pMenu) const
+BOOL CTabBarWnd::AppendPageCommands(CMenu* pMenu) const
 {
     auto* pView = dynamic_cast<CPageViewWnd*>(GetParent());
     const CPageSet* pSet = pView != NULL ? pView->GetPageSet() : NULL;
-    if (pSet == NULL)
-        return;
+    // Editions other than type 0 keep the page commands out of the menu.
+    CFrameMgr* pMgr = GetFrameMgr();
+    if (pSet == NULL || pMgr == NULL || pMgr->GetVerType() != 0)
+        return FALSE;
     const int nBase = GetTabCount() + 1;
     for (size_t k = 0; k < sizeof(kPageCommands) / sizeof(kPageCommands[0]); ++k) {
         const PageCommand& command = kPageCommands[k];
@@ -358,6 +362,7 @@ void CTabBarWnd::AppendPageCommands(CMenu* pMenu) const
             nFlags |= MF_CHECKED;
         pMenu->AppendMenu(nFlags, static_cast<UINT_PTR>(nBase + static_cast<int>(k)), strText);
     }
+    return TRUE;
 }
 
 // Tabs are items 1 to the tab count; the page commands follow.
@@ -372,7 +377,7 @@ void CTabBarWnd::TrackTabMenu(CPoint point)
     for (int i = 0; i < GetTabCount(); ++i)
         menu.AppendMenu(MF_STRING | (i == m_nActive ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1), m_texts[i]);
     menu.AppendMenu(MF_SEPARATOR);
-    AppendPageCommands(&menu);
+    const BOOL bCommands = AppendPageCommands(&menu);
     pView->PostMessage(WM_TABBAR_MENU, 0, 0);
     ClientToScreen(&point);
     const int nChosen = static_cast<int>(CXTPCommandBars::TrackPopupMenu(
@@ -386,7 +391,7 @@ void CTabBarWnd::TrackTabMenu(CPoint point)
         return;
     }
     const size_t k = static_cast<size_t>(nChosen - GetTabCount() - 1);
-    if (k < sizeof(kPageCommands) / sizeof(kPageCommands[0]))
+    if (bCommands && k < sizeof(kPageCommands) / sizeof(kPageCommands[0]))
         pView->SendMessage(WM_COMMAND, kPageCommands[k].nCommand, 0);
 }
 

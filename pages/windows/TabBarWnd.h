@@ -61,8 +61,9 @@ private:
     // Where the vertical tabs go, below the menu and previous buttons and
     // above the next one.
     CRect GetTabArea() const;
-    // The commands of the page view that the menu offers, in its state.
-    void AppendPageCommands(CMenu* pMenu) const;
+    // The commands of the page view that the menu offers, in its state; only
+    // under a frame manager of version type 0. FALSE when none were added.
+    BOOL AppendPageCommands(CMenu* pMenu) const;
 
     BOOL m_bVertical;
     std::vector<CString> m_texts;

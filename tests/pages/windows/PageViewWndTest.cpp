@@ -1,6 +1,9 @@
 #include "pages/windows/PageViewWnd.h"
 
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUtil/XmlAttrSet.h"
@@ -10,9 +13,11 @@
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/dialogs/PasteOptionDlg.h"
+#include "pages/dialogs/SyncGroupDlg.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
+#include "pages/windows/TabNameDlg.h"
 #include "panes/PaneFrame.h"
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
@@ -23,6 +28,7 @@
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/app/LoadedApp.h"
 
 #include <gtest/gtest.h>
 
@@ -1136,16 +1142,153 @@ TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
     });
     CMessageSpy spy(pView->GetSafeHwnd());
     const CRect rcMenu = pBar->GetButtonRect(0);
-    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
-    PumpUntilIdle();
+    auto openMenu = [&] {
+        spy.Clear();
+        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+        PumpUntilIdle();
+    };
+    openMenu();
     EXPECT_EQ(pView->GetCurrentPage(), 1);
     EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
 
-    // The fourth page command is the page's deletion, asked first.
+    // The page commands come only under a frame manager of version type 0.
+    // The fourth is the page's deletion, asked first.
     nAnswer = 2 + 1 + 3;
-    spy.Clear();
-    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+    openMenu();
+    EXPECT_EQ(spy.Count(WM_COMMAND), 0);
+    auto app = zultest::MakeLoadedApp<CmuApp>();
+    app->SetAppRegistryKey("");
+    CmuApp::InstallWindowCalls();
+    ASSERT_TRUE(app->InitFrameMgr(0));
+    const HWND hMgr = GetFrameMgr()->GetSafeHwnd();
+    for (int nType : {1, 0}) {
+        SCOPED_TRACE(nType);
+        GetFrameMgr()->SetVerType(nType);
+        openMenu();
+        EXPECT_EQ(spy.Count(WM_COMMAND), nType == 0 ? 1 : 0);
+        EXPECT_EQ(pView->GetSplitCount(), 2);
+    }
+    ::DestroyWindow(hMgr);
+    GetMucMgr()->CloseSplash();
+    // The manager's end quits the program's loop; the next test has its own.
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+namespace {
+
+const std::vector<PaneSpec> kThreePanes = {
+    {CRect(1, 1, 132, 299), -1}, {CRect(134, 1, 265, 299), -1}, {CRect(267, 1, 399, 299), -1}};
+
+std::vector<int> FrameGroups(CPageViewWnd* pView)
+{
+    std::vector<int> groups;
+    for (int i = 0; i < pView->GetPaneFrameCount(); ++i)
+        groups.push_back(pView->GetPaneFrame(i)->GetActiveItem()->GetSyncID());
+    return groups;
+}
+
+} // namespace
+
+TEST_F(PageViewWndTest, TheSyncGroupDialogJoinsClickedPanesAndEndsOnEnterOrEscape)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kThreePanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    SendSymbol(pView, "2330.TW");
     PumpUntilIdle();
-    EXPECT_EQ(spy.Count(WM_COMMAND), 1);
-    EXPECT_EQ(pView->GetSplitCount(), 2);
+    CPaneWnd* pSecond = pView->GetPaneFrame(1)->GetActivePaneWnd();
+    CRect rcSecond;
+    pSecond->GetWindowRect(&rcSecond);
+    const POINT ptSecond{rcSecond.left + 4, rcSecond.top + 4};
+    CMessageSpy spy(pSecond->GetSafeHwnd());
+    std::vector<std::function<void(HWND)>> steps;
+    size_t nStep = 0;
+    BOOL bAssigning = FALSE;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        bAssigning = pView->IsSyncAssigning();
+        if (nStep >= steps.size()) {
+            *pResult = -2;
+            return true;
+        }
+        steps[nStep++](request.hwnd);
+        return false;
+    });
+
+    // A right click is swallowed; the left one joins the second pane.
+    steps = {[&](HWND) {
+                 ButtonOnScreen(WM_RBUTTONDOWN, ptSecond);
+                 ButtonOnScreen(WM_LBUTTONDOWN, ptSecond);
+                 ButtonOnScreen(WM_LBUTTONUP, ptSecond);
+             },
+        [&](HWND hDlg) { KeyDown(hDlg, VK_ESCAPE); }};
+    pView->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nStep, 2u);
+    EXPECT_TRUE(bAssigning);
+    EXPECT_FALSE(pView->IsSyncAssigning());
+    EXPECT_EQ(FrameGroups(pView), (std::vector<int>{0, 0, -1}));
+    EXPECT_EQ(spy.Count(WM_RBUTTONDOWN), 0);
+    EXPECT_EQ(spy.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // From the third pane, which has no group: it takes the next free one,
+    // and alone in it after Enter it has none.
+    ASSERT_TRUE(pView->SetActivePane(2, TRUE));
+    nStep = 0;
+    steps = {[&](HWND hDlg) { KeyDown(hDlg, VK_RETURN); }};
+    pView->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nStep, 1u);
+    EXPECT_EQ(FrameGroups(pView), (std::vector<int>{0, 0, -1}));
+
+    // Closed from outside: the new group stays as the dialog gave it.
+    nStep = 0;
+    steps = {[&](HWND) { EXPECT_TRUE(pView->CloseSyncDialog()); }};
+    pView->SetModifiedLevel(0);
+    pView->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(FrameGroups(pView), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(pView->GetModifiedLevel(), 0);
+}
+
+TEST_F(PageViewWndTest, TheOrderDialogRenamesARowUnlessTheNameIsInTheList)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    std::vector<CString> names;
+    int nBoxes = 0;
+    HWND hList = nullptr;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            ++nBoxes;
+            *pResult = IDOK;
+            return true;
+        }
+        if (::GetDlgItem(request.hwnd, IDC_TAB_NAME) != nullptr) {
+            ::SetWindowText(::GetDlgItem(request.hwnd, IDC_TAB_NAME), names.front());
+            names.erase(names.begin());
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        }
+        hList = ::GetDlgItem(request.hwnd, LISTORDERDLG_LIST);
+        // With no row chosen the first is renamed; then the second.
+        ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_RENAME, BN_CLICKED), 0);
+        ::SendMessage(hList, LB_SETCURSEL, 1, 0);
+        ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_RENAME, BN_CLICKED), 0);
+        EXPECT_EQ(::SendMessage(hList, LB_GETCURSEL, 0, 0), 1);
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        *pResult = IDOK;
+        return false;
+    });
+    // "First" is taken; "First" again for the second row is in the list.
+    names = {"First", "First"};
+    pView->SendMessage(WM_COMMAND, 6142, 0);
+    EXPECT_EQ(nBoxes, 1);
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"First", "Two"}));
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "First");
 }
