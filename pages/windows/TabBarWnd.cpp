@@ -4,9 +4,12 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "frame/FrameMgr.h"
+#include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/ToolTipText.h"
+#include "panes/PaneFrame.h"
 #include "platform/kit.h"
 
 BEGIN_MESSAGE_MAP(CTabBarWnd, CWnd)
@@ -67,34 +70,82 @@ void LoadSprites()
     }
 }
 
-// Page commands of the menu: the text, the command, and when it is checked
-// or disabled, from the page set's flags and its page count.
-struct PageCommand {
+// Host commands of the menu: the text and the command; no command makes a
+// separator.
+struct HostCommand {
     UINT nText;
     UINT nCommand;
 };
-const PageCommand kPageCommands[] = {
+const HostCommand kPageCommands[] = {
     {59331, 6140}, {59332, 6141}, {59322, 6142}, {59333, 6143}, {59324, 6144}, {kSeparatorText, 0},
     {59334, 6145}, {kSeparatorText, 0}, {59320, 6146}, {kSeparatorText, 0}, {59336, 6148},
 };
+const HostCommand kPaneCommands[] = {
+    {59328, 6124}, {59323, 6128}, {59324, 6130}, {59322, 6127}, {kSeparatorText, 0}, {59320, 6125},
+    {kSeparatorText, 0}, {59329, 6133}, {kSeparatorText, 0}, {59336, 6135},
+};
+const size_t kPageCommandCount = sizeof(kPageCommands) / sizeof(kPageCommands[0]);
+const size_t kPaneCommandCount = sizeof(kPaneCommands) / sizeof(kPaneCommands[0]);
 
-BOOL IsPageCommandDisabled(UINT nCommand, const CPageSet& set)
+// Disabled and checked states from the page set's flags and its page count.
+void PageCommandState(UINT nCommand, const CPageSet& set, BOOL* pDisabled, BOOL* pChecked)
 {
     const BOOL bFixed = set.IsSystemPage() || set.IsLock();
     const int nPages = set.GetPageCount();
     switch (nCommand) {
     case 6140:
     case 6141:
-        return bFixed || nPages >= kMaxPages || set.IsRotate();
+        *pDisabled = bFixed || nPages >= kMaxPages || set.IsRotate();
+        break;
     case 6142:
     case 6143:
-        return bFixed || nPages == 1 || set.IsRotate();
+        *pDisabled = bFixed || nPages == 1 || set.IsRotate();
+        break;
     case 6145:
-        return bFixed || nPages > 1 || set.IsRotate();
+        *pDisabled = bFixed || nPages > 1 || set.IsRotate();
+        break;
     case 6148:
-        return bFixed || nPages == 1;
+        *pDisabled = bFixed || nPages == 1;
+        break;
     default:
-        return bFixed || set.IsRotate();
+        *pDisabled = bFixed || set.IsRotate();
+        break;
+    }
+    *pChecked = (nCommand == 6145 && set.IsShowTab()) || (nCommand == 6146 && set.IsSyncSymbol());
+}
+
+// The same for a pane's mode tabs, from its frame and its page.
+void PaneCommandState(UINT nCommand, CPaneFrame* pFrame, const CPageSet& set, BOOL* pDisabled, BOOL* pChecked)
+{
+    const BOOL bFixed = set.IsSystemPage() || set.IsLock() || set.IsRotate();
+    const BOOL bRotating = pFrame->IsRotating();
+    const int nTabs = pFrame->GetTabCount();
+    CPageLayout* pPage = pFrame->GetPageLayout();
+    CPaneEntry* pActive = pPage != NULL ? pPage->GetEntry(pPage->GetActive()) : NULL;
+    CPaneEntry* pOwn = pFrame->GetEntry();
+    *pChecked = FALSE;
+    switch (nCommand) {
+    case 6124:
+        *pDisabled = bFixed || nTabs >= PANE_MAX_TABS || bRotating;
+        break;
+    case 6128:
+    case 6127:
+        *pDisabled = bFixed || nTabs == 1 || bRotating;
+        break;
+    case 6130:
+        *pDisabled = bFixed || bRotating;
+        break;
+    case 6125:
+        *pDisabled = bFixed;
+        *pChecked = pActive != NULL && pActive->m_bMultiSync;
+        break;
+    case 6133:
+        *pDisabled = bFixed || nTabs > 1;
+        *pChecked = nTabs >= 2 || (pOwn != NULL && pOwn->m_bShowTab);
+        break;
+    default:
+        *pDisabled = bFixed || nTabs == 1;
+        break;
     }
 }
 
@@ -528,46 +579,55 @@ void CTabBarWnd::OnLButtonDown(UINT, CPoint point)
         SelectTab(nTab, TRUE);
 }
 
-BOOL CTabBarWnd::AppendPageCommands(CMenu* pMenu) const
+BOOL CTabBarWnd::AppendHostCommands(CMenu* pMenu, const CPageSet& set) const
 {
-    auto* pView = dynamic_cast<CPageViewWnd*>(GetParent());
-    const CPageSet* pSet = pView != NULL ? pView->GetPageSet() : NULL;
-    // Editions other than type 0 keep the page commands out of the menu.
+    // Editions other than type 0 keep the host commands out of the menu.
     CFrameMgr* pMgr = GetFrameMgr();
-    if (pSet == NULL || pMgr == NULL || pMgr->GetVerType() != 0)
+    if (pMgr == NULL || pMgr->GetVerType() != 0)
         return FALSE;
+    auto* pFrame = dynamic_cast<CPaneFrame*>(GetParent());
+    const HostCommand* pCommands = m_bVertical ? kPageCommands : kPaneCommands;
+    const size_t nCount = m_bVertical ? kPageCommandCount : kPaneCommandCount;
     const int nBase = GetTabCount() + 1;
-    for (size_t k = 0; k < sizeof(kPageCommands) / sizeof(kPageCommands[0]); ++k) {
-        const PageCommand& command = kPageCommands[k];
+    for (size_t k = 0; k < nCount; ++k) {
+        const HostCommand& command = pCommands[k];
         const CString strText = command.nCommand != 0 ? LoadResString(command.nText) : CString();
         if (strText.IsEmpty()) {
             pMenu->AppendMenu(MF_SEPARATOR);
             continue;
         }
-        UINT nFlags = MF_STRING;
-        if (IsPageCommandDisabled(command.nCommand, *pSet))
-            nFlags |= MF_GRAYED;
-        if ((command.nCommand == 6145 && pSet->IsShowTab()) || (command.nCommand == 6146 && pSet->IsSyncSymbol()))
-            nFlags |= MF_CHECKED;
+        BOOL bDisabled = FALSE;
+        BOOL bChecked = FALSE;
+        if (m_bVertical)
+            PageCommandState(command.nCommand, set, &bDisabled, &bChecked);
+        else
+            PaneCommandState(command.nCommand, pFrame, set, &bDisabled, &bChecked);
+        const UINT nFlags = MF_STRING | (bDisabled ? MF_GRAYED : 0) | (bChecked ? MF_CHECKED : 0);
         pMenu->AppendMenu(nFlags, static_cast<UINT_PTR>(nBase + static_cast<int>(k)), strText);
     }
     return TRUE;
 }
 
-// Tabs are items 1 to the tab count; the page commands follow.
+// Tabs are items 1 to the tab count; the host's commands follow.
 void CTabBarWnd::TrackTabMenu(CPoint point)
 {
-    auto* pView = dynamic_cast<CPageViewWnd*>(GetParent());
-    if (!m_bVertical || pView == NULL || pView->GetPageSet() == NULL)
+    CWnd* pHost = GetParent();
+    auto* pView = dynamic_cast<CPageViewWnd*>(pHost);
+    auto* pFrame = dynamic_cast<CPaneFrame*>(pHost);
+    const CPageSet* pSet = m_bVertical ? (pView != NULL ? pView->GetPageSet() : NULL)
+                                       : (pFrame != NULL ? pFrame->GetPageDocument() : NULL);
+    if (pSet == NULL || (!m_bVertical && pFrame->GetPageLayout() == NULL))
         return;
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;
+    const UINT nTabState = !m_bVertical && pSet->IsRotate() ? MF_GRAYED : 0;
     for (int i = 0; i < GetTabCount(); ++i)
-        menu.AppendMenu(MF_STRING | (i == m_nActive ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1), m_texts[i]);
+        menu.AppendMenu(MF_STRING | nTabState | (i == m_nActive ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1),
+            m_texts[static_cast<size_t>(i)]);
     menu.AppendMenu(MF_SEPARATOR);
-    const BOOL bCommands = AppendPageCommands(&menu);
-    pView->PostMessage(WM_TABBAR_MENU, 0, 0);
+    const BOOL bCommands = AppendHostCommands(&menu, *pSet);
+    pHost->PostMessage(WM_TABBAR_MENU, 0, 0);
     ClientToScreen(&point);
     const int nChosen = static_cast<int>(CXTPCommandBars::TrackPopupMenu(
         &menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, point.x, point.y, this));
@@ -576,12 +636,14 @@ void CTabBarWnd::TrackTabMenu(CPoint point)
     if (nChosen <= GetTabCount()) {
         const int nOld = m_nActive;
         m_nActive = nChosen - 1;
-        pView->SendMessage(WM_TABBAR_PAGE_SELECTED, static_cast<WPARAM>(m_nActive), static_cast<LPARAM>(nOld));
+        pHost->SendMessage(m_bVertical ? WM_TABBAR_PAGE_SELECTED : WM_TABBAR_PANE_SELECTED,
+            static_cast<WPARAM>(m_nActive), static_cast<LPARAM>(nOld));
         return;
     }
     const size_t k = static_cast<size_t>(nChosen - GetTabCount() - 1);
-    if (bCommands && k < sizeof(kPageCommands) / sizeof(kPageCommands[0]))
-        pView->SendMessage(WM_COMMAND, kPageCommands[k].nCommand, 0);
+    const HostCommand* pCommands = m_bVertical ? kPageCommands : kPaneCommands;
+    if (bCommands && k < (m_bVertical ? kPageCommandCount : kPaneCommandCount) && pCommands[k].nCommand != 0)
+        pHost->SendMessage(WM_COMMAND, pCommands[k].nCommand, 0);
 }
 
 INT_PTR CTabBarWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CColorSet;
+class CPageSet;
 
 #define WM_TABBAR_PANE_SELECTED 0x65C
 #define WM_TABBAR_PAGE_SELECTED 0x65D
@@ -46,7 +47,7 @@ public:
     BOOL HasScrollButtons() const { return m_bScroll; }
     // The buttons: 0 the menu, 1 previous, 2 next.
     CRect GetButtonRect(int nButton) const;
-    // The menu of the tabs and the page commands, at a client point.
+    // The menu of the tabs and the host's commands, at a client point.
     void TrackTabMenu(CPoint point);
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
@@ -84,9 +85,10 @@ private:
     // buttons.
     int HitTabs(CPoint pt, CRect* pRect) const;
     void DrawCell(CDC* pDC, CDC* pSprites, const CRect& rcTo, int nOffset, int nLength) const;
-    // The commands of the page view that the menu offers, in its state; only
-    // under a frame manager of version type 0. FALSE when none were added.
-    BOOL AppendPageCommands(CMenu* pMenu) const;
+    // The commands of the page view (vertical) or the pane frame that the
+    // menu offers, in their state; only under a frame manager of version type
+    // 0. FALSE when none were added.
+    BOOL AppendHostCommands(CMenu* pMenu, const CPageSet& set) const;
 
     BOOL m_bVertical;
     std::vector<CString> m_texts;

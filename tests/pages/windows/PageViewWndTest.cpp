@@ -1292,3 +1292,55 @@ TEST_F(PageViewWndTest, TheOrderDialogRenamesARowUnlessTheNameIsInTheList)
     EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"First", "Two"}));
     EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "First");
 }
+
+TEST_F(PageViewWndTest, APanesTabMenuChoosesAModeTabOrSendsAPaneCommand)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    CPageLayout* pPage = MakePage("One", kTwoPanes);
+    pPage->GetEntry(0)->m_pItems->Add(new CPaneItem(*pPage->GetActiveItem(0)));
+    AddPage(pPage);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneFrame* pFrame = pView->GetPaneFrame(0);
+    ASSERT_EQ(pFrame->GetTabCount(), 2);
+    CTabBarWnd* pBar = pFrame->GetTabBar();
+    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
+    pBar->RecalcLayout();
+    UINT_PTR nAnswer = 2;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nAnswer) : IDCANCEL;
+        return true;
+    });
+    CMessageSpy spy(pFrame->GetSafeHwnd());
+    const CRect rcMenu = pBar->GetButtonRect(0);
+    auto openMenu = [&] {
+        spy.Clear();
+        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+        PumpUntilIdle();
+    };
+    openMenu();
+    EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
+    EXPECT_EQ(pFrame->GetActiveTab(), 1);
+
+    // The pane commands follow the tabs and a separator; the eighth shows
+    // the tab bar (6133).
+    auto app = zultest::MakeLoadedApp<CmuApp>();
+    app->SetAppRegistryKey("");
+    CmuApp::InstallWindowCalls();
+    ASSERT_TRUE(app->InitFrameMgr(0));
+    const HWND hMgr = GetFrameMgr()->GetSafeHwnd();
+    GetFrameMgr()->SetVerType(0);
+    nAnswer = 2 + 1 + 7;
+    openMenu();
+    std::vector<WPARAM> commands;
+    for (const CSpiedMessage& msg : spy.Messages())
+        if (msg.message == WM_COMMAND)
+            commands.push_back(msg.wParam);
+    EXPECT_EQ(commands, std::vector<WPARAM>{6133});
+    ::DestroyWindow(hMgr);
+    GetMucMgr()->CloseSplash();
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
