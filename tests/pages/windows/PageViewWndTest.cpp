@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -1126,6 +1127,67 @@ TEST_F(PageViewWndTest, AFewPageTabsAllShowAndTellTheirTextAsTips)
     EXPECT_STREQ(tip.szText, "Three");
 }
 
+namespace {
+
+// A tab bar's menu, opened from its menu button and answered with a chosen
+// item; the host's messages are spied on.
+class CTabMenuDriver {
+public:
+    CTabMenuDriver(CTabBarWnd* pBar, CWnd* pHost)
+        : m_pBar(pBar), m_spy(pHost->GetSafeHwnd()),
+          m_responder([this](const CModalRequest& request, INT_PTR* pResult) {
+              *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(m_nAnswer) : IDCANCEL;
+              return true;
+          })
+    {
+        m_pBar->RecalcLayout();
+    }
+
+    void Open(UINT_PTR nAnswer, const std::function<void()>& pump)
+    {
+        m_nAnswer = nAnswer;
+        m_spy.Clear();
+        const CPoint pt = m_pBar->GetButtonRect(0).CenterPoint();
+        m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        pump();
+    }
+    CMessageSpy& Spy() { return m_spy; }
+
+private:
+    CTabBarWnd* m_pBar;
+    CMessageSpy m_spy;
+    CScopedModalResponder m_responder;
+    UINT_PTR m_nAnswer = 0;
+};
+
+// The application and its frame manager, for as long as the scope lasts.
+class CScopedFrameMgr {
+public:
+    CScopedFrameMgr() : m_app(zultest::MakeLoadedApp<CmuApp>())
+    {
+        m_app->SetAppRegistryKey("");
+        CmuApp::InstallWindowCalls();
+        if (m_app->InitFrameMgr(0))
+            m_hMgr = GetFrameMgr()->GetSafeHwnd();
+    }
+    ~CScopedFrameMgr()
+    {
+        ::DestroyWindow(m_hMgr);
+        GetMucMgr()->CloseSplash();
+        // The manager's end quits the program's loop; the next test has its own.
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+    BOOL IsStarted() const { return m_hMgr != nullptr; }
+
+private:
+    std::unique_ptr<CmuApp> m_app;
+    HWND m_hMgr = nullptr;
+};
+
+} // namespace
+
 TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
 {
     AddPage(MakePage("One", kTwoPanes));
@@ -1133,46 +1195,25 @@ TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
     m_pageSet.SetShowTab(TRUE);
     CPageViewWnd* pView = Open();
     ASSERT_NE(pView, nullptr);
-    CTabBarWnd* pBar = pView->GetTabBar();
-    pBar->RecalcLayout();
-    UINT_PTR nAnswer = 2;
-    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
-        *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nAnswer) : IDCANCEL;
-        return true;
-    });
-    CMessageSpy spy(pView->GetSafeHwnd());
-    const CRect rcMenu = pBar->GetButtonRect(0);
-    auto openMenu = [&] {
-        spy.Clear();
-        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
-        PumpUntilIdle();
-    };
-    openMenu();
+    CTabMenuDriver menu(pView->GetTabBar(), pView);
+    const auto pump = [this] { PumpUntilIdle(); };
+    menu.Open(2, pump);
     EXPECT_EQ(pView->GetCurrentPage(), 1);
-    EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
+    EXPECT_EQ(menu.Spy().Count(WM_TABBAR_MENU), 1);
 
     // The page commands come only under a frame manager of version type 0.
     // The fourth is the page's deletion, asked first.
-    nAnswer = 2 + 1 + 3;
-    openMenu();
-    EXPECT_EQ(spy.Count(WM_COMMAND), 0);
-    auto app = zultest::MakeLoadedApp<CmuApp>();
-    app->SetAppRegistryKey("");
-    CmuApp::InstallWindowCalls();
-    ASSERT_TRUE(app->InitFrameMgr(0));
-    const HWND hMgr = GetFrameMgr()->GetSafeHwnd();
+    const UINT_PTR nDelete = 2 + 1 + 3;
+    menu.Open(nDelete, pump);
+    EXPECT_EQ(menu.Spy().Count(WM_COMMAND), 0);
+    CScopedFrameMgr mgr;
+    ASSERT_TRUE(mgr.IsStarted());
     for (int nType : {1, 0}) {
         SCOPED_TRACE(nType);
         GetFrameMgr()->SetVerType(nType);
-        openMenu();
-        EXPECT_EQ(spy.Count(WM_COMMAND), nType == 0 ? 1 : 0);
+        menu.Open(nDelete, pump);
+        EXPECT_EQ(menu.Spy().Count(WM_COMMAND), nType == 0 ? 1 : 0);
         EXPECT_EQ(pView->GetSplitCount(), 2);
-    }
-    ::DestroyWindow(hMgr);
-    GetMucMgr()->CloseSplash();
-    // The manager's end quits the program's loop; the next test has its own.
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
 }
 
@@ -1304,43 +1345,22 @@ TEST_F(PageViewWndTest, APanesTabMenuChoosesAModeTabOrSendsAPaneCommand)
     ASSERT_NE(pView, nullptr);
     CPaneFrame* pFrame = pView->GetPaneFrame(0);
     ASSERT_EQ(pFrame->GetTabCount(), 2);
-    CTabBarWnd* pBar = pFrame->GetTabBar();
-    ASSERT_NE(pBar->GetSafeHwnd(), nullptr);
-    pBar->RecalcLayout();
-    UINT_PTR nAnswer = 2;
-    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
-        *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nAnswer) : IDCANCEL;
-        return true;
-    });
-    CMessageSpy spy(pFrame->GetSafeHwnd());
-    const CRect rcMenu = pBar->GetButtonRect(0);
-    auto openMenu = [&] {
-        spy.Clear();
-        pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
-        PumpUntilIdle();
-    };
-    openMenu();
-    EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
+    ASSERT_NE(pFrame->GetTabBar()->GetSafeHwnd(), nullptr);
+    CTabMenuDriver menu(pFrame->GetTabBar(), pFrame);
+    const auto pump = [this] { PumpUntilIdle(); };
+    menu.Open(2, pump);
+    EXPECT_EQ(menu.Spy().Count(WM_TABBAR_MENU), 1);
     EXPECT_EQ(pFrame->GetActiveTab(), 1);
 
     // The pane commands follow the tabs and a separator; the eighth shows
     // the tab bar (6133).
-    auto app = zultest::MakeLoadedApp<CmuApp>();
-    app->SetAppRegistryKey("");
-    CmuApp::InstallWindowCalls();
-    ASSERT_TRUE(app->InitFrameMgr(0));
-    const HWND hMgr = GetFrameMgr()->GetSafeHwnd();
+    CScopedFrameMgr mgr;
+    ASSERT_TRUE(mgr.IsStarted());
     GetFrameMgr()->SetVerType(0);
-    nAnswer = 2 + 1 + 7;
-    openMenu();
+    menu.Open(2 + 1 + 7, pump);
     std::vector<WPARAM> commands;
-    for (const CSpiedMessage& msg : spy.Messages())
+    for (const CSpiedMessage& msg : menu.Spy().Messages())
         if (msg.message == WM_COMMAND)
             commands.push_back(msg.wParam);
     EXPECT_EQ(commands, std::vector<WPARAM>{6133});
-    ::DestroyWindow(hMgr);
-    GetMucMgr()->CloseSplash();
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
 }
