@@ -1293,6 +1293,30 @@ TEST_F(PageViewWndTest, TheSyncGroupDialogJoinsClickedPanesAndEndsOnEnterOrEscap
     EXPECT_EQ(pView->GetModifiedLevel(), 0);
 }
 
+// The page may go while the dialog runs: the dialog ends and the command
+// touches nothing of the page after it.
+TEST_F(PageViewWndTest, ThePageClosingUnderTheSyncGroupDialogEndsIt)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kThreePanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    const HWND hView = pView->GetSafeHwnd();
+    int nAsked = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        if (++nAsked == 1) {
+            ::DestroyWindow(hView);
+            return false;
+        }
+        *pResult = -2;
+        return true;
+    });
+    ::SendMessage(hView, WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_FALSE(::IsWindow(hView));
+}
+
 TEST_F(PageViewWndTest, TheOrderDialogRenamesARowUnlessTheNameIsInTheList)
 {
     CLanguagePack pack;
