@@ -6,6 +6,7 @@
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/dialogs/PasteOptionDlg.h"
@@ -20,6 +21,7 @@
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 
 #include <memory>
 
@@ -98,8 +100,39 @@ void CPageViewWnd::OnPastePane(UINT nID)
     if (m_pPageSet->CheckPaneItemLimit(static_cast<int>(pPasted->m_pItems->GetSize())))
         return;
     SaveLayout();
-    if (PlacePastedPane(pTarget, pPasted.get(), nChoice))
-        RebuildCurrentPage();
+    // What the pasted pane showed, read before its items move.
+    CPaneItem* pSource = pPasted->GetActiveItem();
+    CModeData* pSourceData = pSource != NULL ? pSource->GetActiveModeData() : NULL;
+    CString strSymbol;
+    const BOOL bSymbol = pSourceData != NULL && pSourceData->GetSymbolID(&strSymbol);
+    CListID* pSourceID = pSourceData != NULL ? pSourceData->GetListID(1) : NULL;
+    const std::unique_ptr<CListID> pID(pSourceID != NULL ? new CListID(*pSourceID) : NULL);
+    if (!PlacePastedPane(pTarget, pPasted.get(), nChoice))
+        return;
+    RebuildCurrentPage();
+    if (m_pActiveFrame != NULL && m_pActiveFrame->IsMultiSync())
+        SyncPastedTabs(pID.get(), bSymbol ? &strSymbol : NULL);
+}
+
+void CPageViewWnd::SyncPastedTabs(CListID* pID, const CString* pSymbol)
+{
+    for (int i = 0; i < m_pActiveFrame->GetTabCount(); ++i) {
+        CPaneItem* pItem = m_pActiveFrame->GetItem(i);
+        CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+        if (pData == NULL || pID == NULL)
+            return;
+        CPaneWnd* pPane = m_pActiveFrame->GetPaneWnd(i);
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsReady()) {
+            pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
+            if (pSymbol != NULL)
+                pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pSymbol->GetString()), 0);
+        } else {
+            if (pSymbol != NULL)
+                pData->CheckSymbol(*pSymbol, FALSE, FALSE);
+            pData->SetListID(*pID);
+        }
+        m_pActiveFrame->UpdateTab(i, TRUE);
+    }
 }
 
 void CPageViewWnd::OnUpdatePastePane(CCmdUI* pCmdUI)

@@ -253,6 +253,9 @@ private:
     BOOL PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice);
     // The current page's panes made anew from its layout.
     void RebuildCurrentPage();
+    // Every tab of a MultiSync pane takes the pasted list, then the symbol;
+    // the first tab without settings, or no list, ends it.
+    void SyncPastedTabs(CListID* pID, const CString* pSymbol);
 
     CPageSet* m_pPageSet = NULL;
     std::vector<CPageSplitWnd*> m_SplitWnds;

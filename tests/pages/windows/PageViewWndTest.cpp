@@ -22,6 +22,8 @@
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
+#include "panes/ModeDataClassTable.h"
+#include "panes/quote/QuoteModeData.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -1387,4 +1389,47 @@ TEST_F(PageViewWndTest, APanesTabMenuChoosesAModeTabOrSendsAPaneCommand)
         if (msg.message == WM_COMMAND)
             commands.push_back(msg.wParam);
     EXPECT_EQ(commands, std::vector<WPARAM>{6133});
+}
+
+TEST_F(PageViewWndTest, APasteIntoAMultiSyncPaneHandsEveryTabThePastedList)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    // Quote settings keep a list; the program links them in for mode 4.
+    CRuntimeClass* pKept = GetModeDataClass(4);
+    GetModeDataClassTable().SetAt(4, RUNTIME_CLASS(CQuoteModeData));
+    CPageLayout* pPage = MakePage("One", kTwoPanes);
+    for (int i = 0; i < 2; ++i) {
+        pPage->GetActiveItem(i)->SetMode(4);
+        CModeData* pData = pPage->GetActiveItem(i)->CreateModeData(4);
+        ASSERT_NE(pData, nullptr);
+        // Settings in use go with a copied pane.
+        pData->SetInitFlag(1);
+    }
+    pPage->GetActiveItem(0)->GetActiveModeData()->SetListID(CListID(5, "WL"));
+    CPaneEntry* pTarget = pPage->GetEntry(1);
+    pTarget->m_pItems->Add(new CPaneItem(*pPage->GetActiveItem(1)));
+    pTarget->m_bMultiSync = TRUE;
+    pTarget->m_bShowTab = TRUE;
+    AddPage(pPage);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Command(pView, 6113);
+    pView->SetActivePane(1, TRUE);
+    int nDialogs = 0;
+    {
+        // The active mode alone is replaced; the other tab follows it.
+        CScopedModalResponder responder = ClickThenOK({PASTEOPTIONDLG_LAST}, &nDialogs);
+        Command(pView, 6132);
+    }
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    CPaneFrame* pFrame = pView->GetPaneFrame(1);
+    ASSERT_EQ(pFrame->GetTabCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CListID* pID = pFrame->GetItem(i)->GetActiveModeData()->GetListID(1);
+        ASSERT_NE(pID, nullptr) << i;
+        EXPECT_EQ(pID->GetString(), CListID(5, "WL").GetString()) << i;
+    }
+    GetModeDataClassTable().SetAt(4, pKept);
 }
