@@ -2,6 +2,7 @@
 // order and rotate its pages and show the sync-group marks.
 #include "pages/windows/PageViewWnd.h"
 
+#include "app/TradeCommandGate.h"
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
@@ -26,6 +27,7 @@
 #include <memory>
 
 namespace {
+const UINT kCmdCopy = 6113;
 const UINT kCmdPasteWithChoice = 6132;
 const UINT kMsgTabsFull = 35086;
 const UINT kMsgTabsOver = 35085;
@@ -66,6 +68,8 @@ BOOL CPageViewWnd::IsPageDocument() const
 
 void CPageViewWnd::OnCopyPane()
 {
+    if (!IsTradeCommandEnabled(kCmdCopy, GetMainFrameOf(this), GetFrameMgr()))
+        return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneEntry* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
     CPaneWnd* pPane = m_pActiveFrame != NULL ? m_pActiveFrame->GetActivePaneWnd() : NULL;
@@ -83,6 +87,8 @@ void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
 
 void CPageViewWnd::OnPastePane(UINT nID)
 {
+    if (!IsTradeCommandEnabled(nID, GetMainFrameOf(this), GetFrameMgr()))
+        return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneEntry* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
     if (pTarget == NULL || pTarget->m_pItems == NULL || IsLocked() || !CPageClipboard().IsAvailable())
