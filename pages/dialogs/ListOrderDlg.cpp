@@ -1,10 +1,18 @@
 #include "pages/dialogs/ListOrderDlg.h"
 
+#include "app/muApp.h"
+#include "pages/windows/TabNameDlg.h"
+
 BEGIN_MESSAGE_MAP(CListOrderDlg, CDialog)
     ON_BN_CLICKED(LISTORDERDLG_UP, OnUp)
     ON_BN_CLICKED(LISTORDERDLG_DOWN, OnDown)
+    ON_BN_CLICKED(LISTORDERDLG_RENAME, OnRename)
     ON_LBN_SELCHANGE(LISTORDERDLG_LIST, OnSelectionChanged)
 END_MESSAGE_MAP()
+
+namespace {
+const UINT kMsgNameInUse = 59325;
+} // namespace
 
 CListOrderDlg::CListOrderDlg(CStringArray& names, CUIntArray& numbers, CWnd* pParent)
     : CDialog(LISTORDERDLG_IDD, pParent), m_callerNames(names), m_callerNumbers(numbers)
@@ -69,6 +77,28 @@ void CListOrderDlg::OnDown()
     } else if (r < m_list.GetCount() - 1) {
         SwapRows(r, r + 1);
     }
+}
+
+void CListOrderDlg::OnRename()
+{
+    const int r = m_list.GetCurSel() < 0 ? 0 : m_list.GetCurSel();
+    if (r >= m_names.GetSize())
+        return;
+    CTabNameDlg dlg(m_names[r], m_pParentWnd, this);
+    if (dlg.DoModal() != IDOK || dlg.GetName() == m_names[r])
+        return;
+    const CString strName = dlg.GetName();
+    BOOL bRefused = strName.IsEmpty();
+    for (INT_PTR i = 0; !bRefused && i < m_names.GetSize(); ++i)
+        bRefused = m_names[i] == strName;
+    if (bRefused) {
+        ShowMessageID(this, kMsgNameInUse, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        m_names[r] = strName;
+        Refill();
+    }
+    m_list.SetCurSel(r);
+    UpdateButtons();
 }
 
 void CListOrderDlg::OnSelectionChanged()

@@ -1,6 +1,6 @@
 // The order of the tabs of a pane or the pages of a page set: rows move up
-// and down, and OK hands both arrays back in the new order, so that number i
-// tells which of the caller's entries now stands at row i.
+// and down or take new names, and OK hands both arrays back in the new order,
+// so that number i tells which of the caller's entries now stands at row i.
 #pragma once
 
 #include "platform/mfc.h"
@@ -9,6 +9,7 @@
 #define LISTORDERDLG_LIST 1202
 #define LISTORDERDLG_UP 1101
 #define LISTORDERDLG_DOWN 1102
+#define LISTORDERDLG_RENAME 1103
 
 class CListOrderDlg : public CDialog {
 public:
@@ -19,6 +20,9 @@ protected:
     void OnOK() override;
     afx_msg void OnUp();
     afx_msg void OnDown();
+    // Through the tab name dialog of the parent; a name that is empty or
+    // already in the list is refused.
+    afx_msg void OnRename();
     afx_msg void OnSelectionChanged();
     DECLARE_MESSAGE_MAP()
 

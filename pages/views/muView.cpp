@@ -33,6 +33,7 @@ const UINT kMsgSymbolText = 0x601;
 const UINT kMsgSymbolList = 0x602;
 const UINT kMsgViewSized = 0x5C3;
 const int kTabBarMargin = 2;
+const int kNewsMode = 11;
 const UINT kCmdPreview = 6007;
 const UINT kCmdPrint = 6008;
 const UINT kCmdFilePrint = 57607;
@@ -355,6 +356,7 @@ BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
     dwFlags = PrintDialogFlags(dwFlags, m_nPrintMode, bPage, bModule);
     CMUPrintDialog* pDlg = NewPrintDialog(pInfo, TRUE, dwFlags);
     pDlg->m_bEnableAll = !bZoomed;
+    SetPaneChoice(pDlg);
     CWinApp* pApp = AfxGetApp();
     if ((pApp != NULL ? pApp->DoPrintDialog(pDlg) : pDlg->DoModal()) != IDOK) {
         m_nPrintMode = 0;
@@ -390,6 +392,12 @@ void CmuView::UsePrintTemplate(CMUPrintDialog* pDlg)
     pDlg->m_pd.nToPage = 1;
 }
 
+void CmuView::SetPaneChoice(CMUPrintDialog* pDlg) const
+{
+    auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
+    pDlg->m_bOrientationForSelection = pPage == NULL || pPage->GetActivePaneMode() != kNewsMode;
+}
+
 void CmuView::TakePrintChoice(const CMUPrintDialog& dlg)
 {
     CMUPrintDialog::SetDefaultOrientation(dlg.m_nOrientation);
@@ -407,6 +415,7 @@ BOOL CmuView::RunPreviewPrintSetup(CWnd* pOwner)
     CmuDoc* pDoc = GetPageDoc();
     dlg.m_pd.Flags = PrintDialogFlags(dlg.m_pd.Flags, m_nPrintMode, pDoc != NULL && pDoc->IsPageAddress(),
         pDoc != NULL && pDoc->IsModule());
+    SetPaneChoice(&dlg);
     CWinApp* pApp = AfxGetApp();
     if ((pApp != NULL ? pApp->DoPrintDialog(&dlg) : dlg.DoModal()) != IDOK)
         return FALSE;

@@ -90,6 +90,8 @@ private:
     CMUPrintDialog* NewPrintDialog(CPrintInfo* pInfo, BOOL bShow, DWORD dwFlags);
     // The dialog on the orientation template, one page of 1 to 65535 chosen.
     static void UsePrintTemplate(CMUPrintDialog* pDlg);
+    // A news pane prints no selection in another orientation.
+    void SetPaneChoice(CMUPrintDialog* pDlg) const;
     // The chosen orientation becomes the printers' default, the chosen range
     // the print mode.
     void TakePrintChoice(const CMUPrintDialog& dlg);

@@ -1,14 +1,17 @@
-// The page view's commands that copy and paste panes, order and rotate its
-// pages and show the sync-group marks.
+// The page view's commands that copy and paste panes, assign sync groups,
+// order and rotate its pages and show the sync-group marks.
 #include "pages/windows/PageViewWnd.h"
 
+#include "app/TradeCommandGate.h"
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muSymbol/ListID.h"
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/dialogs/PasteOptionDlg.h"
+#include "pages/dialogs/SyncGroupDlg.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageClipboard.h"
 #include "pages/layout/PageLayout.h"
@@ -19,10 +22,12 @@
 #include "panes/ModeData.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 
 #include <memory>
 
 namespace {
+const UINT kCmdCopy = 6113;
 const UINT kCmdPasteWithChoice = 6132;
 const UINT kMsgTabsFull = 35086;
 const UINT kMsgTabsOver = 35085;
@@ -63,6 +68,8 @@ BOOL CPageViewWnd::IsPageDocument() const
 
 void CPageViewWnd::OnCopyPane()
 {
+    if (!IsTradeCommandEnabled(kCmdCopy, GetMainFrameOf(this), GetFrameMgr()))
+        return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneEntry* pEntry = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
     CPaneWnd* pPane = m_pActiveFrame != NULL ? m_pActiveFrame->GetActivePaneWnd() : NULL;
@@ -80,6 +87,8 @@ void CPageViewWnd::OnUpdateCopyPane(CCmdUI* pCmdUI)
 
 void CPageViewWnd::OnPastePane(UINT nID)
 {
+    if (!IsTradeCommandEnabled(nID, GetMainFrameOf(this), GetFrameMgr()))
+        return;
     CPageLayout* pPage = GetActivePageLayout();
     CPaneEntry* pTarget = pPage != NULL && m_pActiveFrame != NULL ? pPage->FindEntryByFrame(m_pActiveFrame) : NULL;
     if (pTarget == NULL || pTarget->m_pItems == NULL || IsLocked() || !CPageClipboard().IsAvailable())
@@ -97,8 +106,39 @@ void CPageViewWnd::OnPastePane(UINT nID)
     if (m_pPageSet->CheckPaneItemLimit(static_cast<int>(pPasted->m_pItems->GetSize())))
         return;
     SaveLayout();
-    if (PlacePastedPane(pTarget, pPasted.get(), nChoice))
-        RebuildCurrentPage();
+    // What the pasted pane showed, read before its items move.
+    CPaneItem* pSource = pPasted->GetActiveItem();
+    CModeData* pSourceData = pSource != NULL ? pSource->GetActiveModeData() : NULL;
+    CString strSymbol;
+    const BOOL bSymbol = pSourceData != NULL && pSourceData->GetSymbolID(&strSymbol);
+    CListID* pSourceID = pSourceData != NULL ? pSourceData->GetListID(1) : NULL;
+    const std::unique_ptr<CListID> pID(pSourceID != NULL ? new CListID(*pSourceID) : NULL);
+    if (!PlacePastedPane(pTarget, pPasted.get(), nChoice))
+        return;
+    RebuildCurrentPage();
+    if (m_pActiveFrame != NULL && m_pActiveFrame->IsMultiSync())
+        SyncPastedTabs(pID.get(), bSymbol ? &strSymbol : NULL);
+}
+
+void CPageViewWnd::SyncPastedTabs(CListID* pID, const CString* pSymbol)
+{
+    for (int i = 0; i < m_pActiveFrame->GetTabCount(); ++i) {
+        CPaneItem* pItem = m_pActiveFrame->GetItem(i);
+        CModeData* pData = pItem != NULL ? pItem->GetActiveModeData() : NULL;
+        if (pData == NULL || pID == NULL)
+            return;
+        CPaneWnd* pPane = m_pActiveFrame->GetPaneWnd(i);
+        if (pPane != NULL && pPane->GetSafeHwnd() != NULL && pPane->IsReady()) {
+            pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(pID), 0);
+            if (pSymbol != NULL)
+                pPane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pSymbol->GetString()), 0);
+        } else {
+            if (pSymbol != NULL)
+                pData->CheckSymbol(*pSymbol, FALSE, FALSE);
+            pData->SetListID(*pID);
+        }
+        m_pActiveFrame->UpdateTab(i, TRUE);
+    }
 }
 
 void CPageViewWnd::OnUpdatePastePane(CCmdUI* pCmdUI)
@@ -217,6 +257,54 @@ void CPageViewWnd::OnUpdateToggleSyncMarks(CCmdUI* pCmdUI)
     CMainFrame* pMain = GetMainFrameOf(this);
     pCmdUI->Enable(pMain != NULL && !IsZoomed());
     pCmdUI->SetCheck(pMain != NULL && pMain->IsShowSync() ? 1 : 0);
+}
+
+void CPageViewWnd::OnAssignSyncGroups()
+{
+    CModalGuard guard;
+    if (m_pActiveFrame == NULL || m_bSyncAssign || !CModalGuard::CanShowModal(this))
+        return;
+    CMainFrame* pMain = GetMainFrameOf(this);
+    const BOOL bMarksOff = pMain != NULL && !pMain->IsShowSync();
+    if (bMarksOff)
+        OnToggleSyncMarks();
+    // The page may close while the dialog runs; then the view is gone.
+    const HWND hSelf = m_hWnd;
+    CSyncGroupDlg dlg(this, m_pActiveFrame);
+    m_bSyncAssign = TRUE;
+    m_pSyncDlg = &dlg;
+    const INT_PTR nResult = dlg.DoModal();
+    if (!::IsWindow(hSelf))
+        return;
+    m_pSyncDlg = NULL;
+    m_bSyncAssign = FALSE;
+    if (nResult == IDOK) {
+        RaiseModifiedLevel(2);
+        if (CPageLayout* pPage = GetActivePageLayout())
+            pPage->ClearLonelySyncIDs();
+        for (int i = 0; i < GetPaneFrameCount(); ++i) {
+            CPaneFrame* pFrame = GetPaneFrame(i);
+            CPaneItem* pItem = pFrame != NULL ? pFrame->GetActiveItem() : NULL;
+            if (pItem != NULL && pItem->GetSyncID() < 0) {
+                pFrame->Invalidate();
+                pFrame->UpdateWindow();
+            }
+        }
+    }
+    if (bMarksOff)
+        OnToggleSyncMarks();
+}
+
+void CPageViewWnd::OnUpdateAssignSyncGroups(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPageSet != NULL && !IsLocked() && !IsZoomed() && GetPaneFrameCount() > 1);
+}
+
+BOOL CPageViewWnd::CloseSyncDialog()
+{
+    if (m_pSyncDlg != NULL)
+        m_pSyncDlg->EndDialog(IDCANCEL);
+    return TRUE;
 }
 
 void CPageViewWnd::OnOrderPages()

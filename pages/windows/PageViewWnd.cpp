@@ -48,6 +48,8 @@ BEGIN_MESSAGE_MAP(CPageViewWnd, CChildViewWnd)
     ON_MESSAGE(WM_PAGE_COLORSET, OnColorSetChanged)
     ON_COMMAND(6101, OnUndoDrag)
     ON_UPDATE_COMMAND_UI(6101, OnUpdateUndoDrag)
+    ON_COMMAND(6103, OnAssignSyncGroups)
+    ON_UPDATE_COMMAND_UI(6103, OnUpdateAssignSyncGroups)
     ON_COMMAND(6104, OnLeaveSyncGroup)
     ON_UPDATE_COMMAND_UI(6104, OnUpdateLeaveSyncGroup)
     ON_COMMAND(6108, OnMergePane)
@@ -277,6 +279,7 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 // The split windows are children and go with the view's window.
 void CPageViewWnd::OnDestroy()
 {
+    CloseSyncDialog();
     if (m_pTabBar->GetSafeHwnd() != NULL)
         m_pTabBar->DestroyWindow();
     // A split window with a window deletes itself as the window goes.

@@ -17,6 +17,7 @@ class CPageSet;
 class CPageSplitWnd;
 class CPaneFrame;
 class CShortcutCodeMap;
+class CSyncGroupDlg;
 class CTabBarWnd;
 class PageRuleMgr;
 
@@ -87,6 +88,10 @@ public:
     // first of them shown; FALSE with the error set when the file does not
     // read, or when the user declines at the page limit.
     BOOL InsertPageFile(const CString& strPath);
+    // Ends the open sync-group dialog with Cancel; the main window calls it.
+    BOOL CloseSyncDialog();
+    // While the sync-group dialog runs.
+    BOOL IsSyncAssigning() const { return m_bSyncAssign; }
     BOOL CanZoom() const;
     BOOL Zoom(BOOL bZoom);
     // The next page, the first after the last; also the rotation step.
@@ -184,6 +189,8 @@ protected:
     afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUndoDrag();
     afx_msg void OnUpdateUndoDrag(CCmdUI* pCmdUI);
+    afx_msg void OnAssignSyncGroups();
+    afx_msg void OnUpdateAssignSyncGroups(CCmdUI* pCmdUI);
     afx_msg void OnLeaveSyncGroup();
     afx_msg void OnUpdateLeaveSyncGroup(CCmdUI* pCmdUI);
     afx_msg void OnMergePane();
@@ -252,6 +259,9 @@ private:
     BOOL PlacePastedPane(CPaneEntry* pTarget, CPaneEntry* pPasted, int nChoice);
     // The current page's panes made anew from its layout.
     void RebuildCurrentPage();
+    // Every tab of a MultiSync pane takes the pasted list, then the symbol;
+    // the first tab without settings, or no list, ends it.
+    void SyncPastedTabs(CListID* pID, const CString* pSymbol);
 
     CPageSet* m_pPageSet = NULL;
     std::vector<CPageSplitWnd*> m_SplitWnds;
@@ -264,4 +274,5 @@ private:
     std::unique_ptr<CShortcutCodeMap> m_pShortcutMap;
     int m_nModifiedLevel = 0;
     BOOL m_bSyncAssign = FALSE;
+    CSyncGroupDlg* m_pSyncDlg = NULL;
 };

@@ -1,10 +1,15 @@
 #include "pages/windows/TabBarWnd.h"
 
 #include "app/MucMgr.h"
+#include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "frame/FrameMgr.h"
+#include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/layout/PaneEntry.h"
 #include "pages/windows/PageViewWnd.h"
 #include "pages/windows/ToolTipText.h"
+#include "panes/PaneFrame.h"
 #include "platform/kit.h"
 
 BEGIN_MESSAGE_MAP(CTabBarWnd, CWnd)
@@ -17,41 +22,130 @@ BEGIN_MESSAGE_MAP(CTabBarWnd, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-const int kTabExtent = 80;
-// The cell between two vertical tabs, and after the last.
-const int kEdge = 16;
+const int kHorizontalEdge = 10;
+const int kVerticalEdge = 16;
 const int kTabPadding = 5;
+// A horizontal bar gives the tab before the first shown a part of it only
+// when more than this is left.
+const int kPartTabRoom = 30;
 const int kMaxPages = 16;
+const int kStyles = 6;
 const UINT kSeparatorText = 59330;
+// The first sprite of each kind: tab and button sprites of horizontal and of
+// vertical bars, one bitmap per style.
+const UINT kHorizontalButtons = 9302;
+const UINT kVerticalButtons = 9308;
+const UINT kHorizontalTabs = 9314;
+const UINT kVerticalTabs = 9320;
+// Horizontal cells are 16 high, vertical ones 25 wide.
+const int kHorizontalCell = 16;
+const int kVerticalCell = 25;
 
-// Page commands of the menu: the text, the command, and when it is checked
-// or disabled, from the page set's flags and its page count.
-struct PageCommand {
+// Sprite cells along the bar: offset and length in the tab sprites.
+struct Cell {
+    int nOffset;
+    int nLength;
+};
+struct SpriteCells {
+    Cell firstActive, firstInactive, beforeActive, afterActive, between;
+    Cell activeBody, body, trailingActive, trailing;
+};
+const SpriteCells kHorizontalCells = {
+    {331, 10}, {9, 10}, {141, 10}, {193, 10}, {75, 10}, {341, 42}, {19, 56}, {383, 10}, {311, 10}};
+const SpriteCells kVerticalCells = {
+    {9, 16}, {107, 16}, {239, 16}, {307, 16}, {173, 16}, {25, 52}, {123, 50}, {77, 16}, {438, 16}};
+
+// Shared by every bar of the process; a bitmap that does not load is tried
+// again when the next bar is made.
+HBITMAP g_sprites[4][kStyles] = {};
+
+void LoadSprites()
+{
+    const UINT kFirst[4] = {kHorizontalTabs, kHorizontalButtons, kVerticalTabs, kVerticalButtons};
+    for (int k = 0; k < 4; ++k) {
+        for (int nStyle = 0; nStyle < kStyles; ++nStyle) {
+            if (g_sprites[k][nStyle] == NULL)
+                g_sprites[k][nStyle] = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(kFirst[k] + nStyle));
+        }
+    }
+}
+
+// Host commands of the menu: the text and the command; no command makes a
+// separator.
+struct HostCommand {
     UINT nText;
     UINT nCommand;
 };
-const PageCommand kPageCommands[] = {
+const HostCommand kPageCommands[] = {
     {59331, 6140}, {59332, 6141}, {59322, 6142}, {59333, 6143}, {59324, 6144}, {kSeparatorText, 0},
     {59334, 6145}, {kSeparatorText, 0}, {59320, 6146}, {kSeparatorText, 0}, {59336, 6148},
 };
+const HostCommand kPaneCommands[] = {
+    {59328, 6124}, {59323, 6128}, {59324, 6130}, {59322, 6127}, {kSeparatorText, 0}, {59320, 6125},
+    {kSeparatorText, 0}, {59329, 6133}, {kSeparatorText, 0}, {59336, 6135},
+};
+const size_t kPageCommandCount = sizeof(kPageCommands) / sizeof(kPageCommands[0]);
+const size_t kPaneCommandCount = sizeof(kPaneCommands) / sizeof(kPaneCommands[0]);
 
-BOOL IsPageCommandDisabled(UINT nCommand, const CPageSet& set)
+// Disabled and checked states from the page set's flags and its page count.
+void PageCommandState(UINT nCommand, const CPageSet& set, BOOL* pDisabled, BOOL* pChecked)
 {
     const BOOL bFixed = set.IsSystemPage() || set.IsLock();
     const int nPages = set.GetPageCount();
     switch (nCommand) {
     case 6140:
     case 6141:
-        return bFixed || nPages >= kMaxPages || set.IsRotate();
+        *pDisabled = bFixed || nPages >= kMaxPages || set.IsRotate();
+        break;
     case 6142:
     case 6143:
-        return bFixed || nPages == 1 || set.IsRotate();
+        *pDisabled = bFixed || nPages == 1 || set.IsRotate();
+        break;
     case 6145:
-        return bFixed || nPages > 1 || set.IsRotate();
+        *pDisabled = bFixed || nPages > 1 || set.IsRotate();
+        break;
     case 6148:
-        return bFixed || nPages == 1;
+        *pDisabled = bFixed || nPages == 1;
+        break;
     default:
-        return bFixed || set.IsRotate();
+        *pDisabled = bFixed || set.IsRotate();
+        break;
+    }
+    *pChecked = (nCommand == 6145 && set.IsShowTab()) || (nCommand == 6146 && set.IsSyncSymbol());
+}
+
+// The same for a pane's mode tabs, from its frame and its page.
+void PaneCommandState(UINT nCommand, CPaneFrame* pFrame, const CPageSet& set, BOOL* pDisabled, BOOL* pChecked)
+{
+    const BOOL bFixed = set.IsSystemPage() || set.IsLock() || set.IsRotate();
+    const BOOL bRotating = pFrame->IsRotating();
+    const int nTabs = pFrame->GetTabCount();
+    CPageLayout* pPage = pFrame->GetPageLayout();
+    CPaneEntry* pActive = pPage != NULL ? pPage->GetEntry(pPage->GetActive()) : NULL;
+    CPaneEntry* pOwn = pFrame->GetEntry();
+    *pChecked = FALSE;
+    switch (nCommand) {
+    case 6124:
+        *pDisabled = bFixed || nTabs >= PANE_MAX_TABS || bRotating;
+        break;
+    case 6128:
+    case 6127:
+        *pDisabled = bFixed || nTabs == 1 || bRotating;
+        break;
+    case 6130:
+        *pDisabled = bFixed || bRotating;
+        break;
+    case 6125:
+        *pDisabled = bFixed;
+        *pChecked = pActive != NULL && pActive->m_bMultiSync;
+        break;
+    case 6133:
+        *pDisabled = bFixed || nTabs > 1;
+        *pChecked = nTabs >= 2 || (pOwn != NULL && pOwn->m_bShowTab);
+        break;
+    default:
+        *pDisabled = bFixed || nTabs == 1;
+        break;
     }
 }
 
@@ -72,12 +166,27 @@ int CharacterCount(const CString& strText)
     const int nWide = ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), NULL, 0);
     return nWide > 0 ? nWide : strText.GetLength();
 }
+
+// Inclusive of the triangle's sides.
+bool InTriangle(CPoint p, CPoint a, CPoint b, CPoint c)
+{
+    const auto side = [](CPoint p1, CPoint p2, CPoint p3) {
+        return static_cast<long long>(p1.x - p3.x) * (p2.y - p3.y) - static_cast<long long>(p2.x - p3.x) * (p1.y - p3.y);
+    };
+    const long long d1 = side(p, a, b);
+    const long long d2 = side(p, b, c);
+    const long long d3 = side(p, c, a);
+    const bool bNegative = d1 < 0 || d2 < 0 || d3 < 0;
+    const bool bPositive = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(bNegative && bPositive);
+}
 } // namespace
 
 int CTabBarWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    LoadSprites();
     EnableToolTips(TRUE);
     return 0;
 }
@@ -96,10 +205,13 @@ BOOL CTabBarWnd::Create(CWnd* pParent, const CRect& rect, UINT nID)
 
 void CTabBarWnd::InsertTab(int nAt, const CString& strText)
 {
-    nAt = std::max(0, std::min(nAt, GetTabCount()));
+    nAt = nAt < 0 ? GetTabCount() : std::min(nAt, GetTabCount());
     m_texts.insert(m_texts.begin() + nAt, strText);
-    if (m_nActive >= nAt)
+    if (m_nActive < 0)
+        m_nActive = 0;
+    else if (m_nActive >= nAt && GetTabCount() > 1)
         ++m_nActive;
+    m_bStale = TRUE;
 }
 
 BOOL CTabBarWnd::RemoveTab(int nTab)
@@ -107,6 +219,7 @@ BOOL CTabBarWnd::RemoveTab(int nTab)
     if (nTab < 0 || nTab >= GetTabCount())
         return FALSE;
     m_texts.erase(m_texts.begin() + nTab);
+    m_bStale = TRUE;
     return TRUE;
 }
 
@@ -118,6 +231,7 @@ void CTabBarWnd::SetColorSet(CColorSet* pColors)
     m_crActiveBack = pColors->GetColor(20);
     m_crActiveText = pColors->GetColor(m_bVertical ? 396 : 42);
     m_crText = pColors->GetColor(m_bVertical ? 397 : 43);
+    m_nStyle = pColors->GetStyle() % kStyles;
     if (m_hWnd != NULL)
         Invalidate();
 }
@@ -129,8 +243,10 @@ CString CTabBarWnd::GetTabText(int nTab) const
 
 void CTabBarWnd::SetTabText(int nTab, const CString& strText)
 {
-    if (nTab >= 0 && nTab < GetTabCount())
+    if (nTab >= 0 && nTab < GetTabCount() && m_texts[nTab] != strText) {
         m_texts[nTab] = strText;
+        m_bStale = TRUE;
+    }
 }
 
 void CTabBarWnd::SelectTab(int nTab, BOOL bNotify)
@@ -140,240 +256,378 @@ void CTabBarWnd::SelectTab(int nTab, BOOL bNotify)
     m_nActive = nTab;
     if (m_hWnd == NULL)
         return;
-    Invalidate();
+    RecalcLayout();
     if (bNotify && GetParent() != NULL)
         GetParent()->SendMessage(m_bVertical ? WM_TABBAR_PAGE_SELECTED : WM_TABBAR_PANE_SELECTED,
-            static_cast<WPARAM>(nTab), reinterpret_cast<LPARAM>(this));
+            static_cast<WPARAM>(nTab), 0);
+}
+
+int CTabBarWnd::GetEdgeLength() const
+{
+    return m_bVertical ? kVerticalEdge : kHorizontalEdge;
+}
+
+CRect CTabBarWnd::AlongBar(int nFrom, int nTo) const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    return m_bVertical ? CRect(0, nFrom, rc.Width(), nTo) : CRect(nFrom, 0, nTo, rc.Height());
+}
+
+int CTabBarWnd::GetBarLength() const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    return m_bVertical ? rc.Height() : rc.Width();
 }
 
 void CTabBarWnd::RecalcLayout()
 {
     if (m_hWnd == NULL)
         return;
-    if (m_bVertical)
-        LayoutVertical();
+    Layout();
     Invalidate(FALSE);
 }
 
-// Tabs keep their whole length; when they do not all fit, the active one
-// stays in view and the two scroll buttons show.
-void CTabBarWnd::LayoutVertical()
+// Every tab keeps its natural length while all fit; otherwise the active one
+// stays in view between the two scroll buttons.
+void CTabBarWnd::Layout()
 {
+    m_bStale = FALSE;
     CRect rc;
     GetClientRect(&rc);
     if (m_nActive < 0)
         m_nActive = 0;
-    const int nButton = rc.Width();
-    int nLine = 12;
-    {
-        CClientDC dc(const_cast<CTabBarWnd*>(this));
-        TEXTMETRIC tm = {};
-        if (dc.GetTextMetrics(&tm) && tm.tmHeight > 0)
-            nLine = tm.tmHeight;
-    }
+    m_nButton = m_bVertical ? rc.Width() : rc.Height();
+    const int nEdge = GetEdgeLength();
     const int nTabs = GetTabCount();
+    CClientDC dc(this);
+    int nLine = 12;
+    TEXTMETRIC tm = {};
+    if (dc.GetTextMetrics(&tm) && tm.tmHeight > 0)
+        nLine = tm.tmHeight;
     std::vector<int> natural(static_cast<size_t>(nTabs));
-    int nTotal = nButton + kEdge;
+    int nTotal = m_nButton + nEdge;
     for (int i = 0; i < nTabs; ++i) {
-        natural[static_cast<size_t>(i)] = CharacterCount(m_texts[static_cast<size_t>(i)]) * nLine + kTabPadding;
-        nTotal += natural[static_cast<size_t>(i)] + kEdge;
+        const CString& strText = m_texts[static_cast<size_t>(i)];
+        natural[static_cast<size_t>(i)] =
+            (m_bVertical ? CharacterCount(strText) * nLine : dc.GetTextExtent(strText).cx) + kTabPadding;
+        nTotal += natural[static_cast<size_t>(i)] + nEdge;
     }
     m_lengths = natural;
     m_bScroll = FALSE;
-    if (nTabs <= 1 || rc.Height() >= nTotal) {
+    if (nTabs <= 1 || GetBarLength() >= nTotal) {
         m_nFirst = 0;
         m_nCount = nTabs;
         return;
     }
-    int nAvail = rc.Height() - nButton - kEdge;
-    nAvail = nAvail < 2 * nButton ? 0 : nAvail - 2 * nButton;
+    int nAvail = GetBarLength() - m_nButton - nEdge;
+    nAvail = nAvail < 2 * m_nButton ? 0 : nAvail - 2 * m_nButton;
     m_bScroll = TRUE;
-    const auto Cell = [&](int i) { return natural[static_cast<size_t>(i)] + kEdge; };
-    m_nActive = std::min(m_nActive, nTabs - 1);
+    const auto cell = [&](int i) { return natural[static_cast<size_t>(i)] + nEdge; };
     if (m_nActive < m_nFirst) {
         m_nFirst = m_nActive;
     } else {
+        m_nActive = std::min(m_nActive, nTabs - 1);
         int nRem = nAvail;
         for (int k = m_nActive; k >= m_nFirst && nRem > 0; --k) {
-            if (nRem < Cell(k)) {
+            if (nRem < cell(k)) {
                 m_nFirst = k == m_nActive ? m_nActive : k + 1;
                 break;
             }
-            nRem -= Cell(k);
+            nRem -= cell(k);
+            if (!m_bVertical && nRem == 0)
+                m_nFirst = k + 1;
         }
     }
     m_nCount = 0;
     int nRem = nAvail;
     for (int j = m_nFirst; nRem > 0 && j < nTabs; ++j, ++m_nCount) {
-        if (nRem >= Cell(j)) {
-            nRem -= Cell(j);
+        if (nRem >= cell(j)) {
+            nRem -= cell(j);
         } else {
             m_lengths[static_cast<size_t>(j)] = nRem;
             nRem = 0;
         }
     }
-    while (nRem >= 0 && m_nFirst > 0 && nRem >= Cell(m_nFirst - 1)) {
-        nRem -= Cell(m_nFirst - 1);
+    while (nRem >= 0 && m_nFirst > 0) {
+        const int k = m_nFirst - 1;
+        if (nRem >= cell(k)) {
+            nRem -= cell(k);
+        } else if (!m_bVertical && nRem > kPartTabRoom) {
+            m_lengths[static_cast<size_t>(k)] = nRem - kHorizontalEdge;
+            nRem = 0;
+        } else {
+            break;
+        }
         --m_nFirst;
         ++m_nCount;
+    }
+    if (!m_bVertical && nRem > 0 && m_nCount > 0) {
+        for (int j = m_nFirst; j < m_nFirst + m_nCount; ++j)
+            m_lengths[static_cast<size_t>(j)] += nRem / m_nCount;
     }
 }
 
 CRect CTabBarWnd::GetButtonRect(int nButton) const
 {
-    CRect rc;
-    GetClientRect(&rc);
-    const int nSize = rc.Width();
-    if (!m_bVertical || nSize <= 0 || (nButton != 0 && !m_bScroll))
+    const int nLength = GetBarLength();
+    if (m_nButton <= 0 || (nButton != 0 && !m_bScroll))
         return CRect();
     if (nButton == 0)
-        return CRect(0, 0, nSize, std::min(nSize, rc.Height()));
-    if (rc.Height() - nSize < nSize)
+        return AlongBar(0, std::min(m_nButton, nLength));
+    if (nLength - m_nButton < m_nButton)
         return CRect();
     if (nButton == 1)
-        return CRect(0, nSize, nSize, 2 * nSize);
-    return rc.Height() - 2 * nSize >= nSize ? CRect(0, rc.Height() - nSize, nSize, rc.Height()) : CRect();
+        return AlongBar(m_nButton, 2 * m_nButton);
+    return nLength - 2 * m_nButton >= m_nButton ? AlongBar(nLength - m_nButton, nLength) : CRect();
 }
 
 CRect CTabBarWnd::GetTabArea() const
 {
-    CRect rc;
-    GetClientRect(&rc);
-    CRect rcMenu = GetButtonRect(0);
-    rc.top = rcMenu.bottom;
-    CRect rcPrev = GetButtonRect(1);
+    int nStart = std::min(m_nButton, GetBarLength());
+    int nEnd = GetBarLength();
+    const CRect rcPrev = GetButtonRect(1);
     if (!rcPrev.IsRectEmpty())
-        rc.top = rcPrev.bottom;
-    CRect rcNext = GetButtonRect(2);
+        nStart = m_bVertical ? rcPrev.bottom : rcPrev.right;
+    const CRect rcNext = GetButtonRect(2);
     if (!rcNext.IsRectEmpty())
-        rc.bottom = rcNext.top;
-    return rc;
+        nEnd = m_bVertical ? rcNext.top : rcNext.left;
+    return nStart < nEnd ? AlongBar(nStart, nEnd) : CRect();
 }
 
-CRect CTabBarWnd::GetTabRect(int nTab) const
+std::vector<CTabBarWnd::TabCells> CTabBarWnd::GetTabCells(CRect* pTrailing) const
 {
-    CRect rc;
-    GetClientRect(&rc);
-    if (!m_bVertical)
-        return CRect(nTab * kTabExtent, 0, (nTab + 1) * kTabExtent, rc.Height());
-    if (nTab < m_nFirst || nTab >= m_nFirst + m_nCount || nTab >= static_cast<int>(m_lengths.size()))
-        return CRect();
+    std::vector<TabCells> cells;
+    pTrailing->SetRectEmpty();
     const CRect rcArea = GetTabArea();
-    int y = rcArea.top;
-    for (int i = m_nFirst; i <= nTab; ++i) {
-        const int nTop = y;
-        if (nTop + kEdge > rcArea.bottom)
-            return CRect();
-        y = std::min(nTop + kEdge + m_lengths[static_cast<size_t>(i)], rcArea.bottom - kEdge);
-        // The edge cell before a tab belongs to it.
-        if (i == nTab)
-            return CRect(0, nTop, rc.Width(), std::max(y, nTop + kEdge));
+    if (rcArea.IsRectEmpty() || GetTabCount() == 0)
+        return cells;
+    const int nEdge = GetEdgeLength();
+    const int nAreaEnd = m_bVertical ? rcArea.bottom : rcArea.right;
+    int x = m_bVertical ? rcArea.top : rcArea.left;
+    for (int i = m_nFirst; i < m_nFirst + m_nCount && i < static_cast<int>(m_lengths.size()); ++i) {
+        if (x + nEdge > nAreaEnd)
+            return cells;
+        const int nBodyEnd = std::max(x + nEdge, std::min(x + nEdge + m_lengths[static_cast<size_t>(i)], nAreaEnd - nEdge));
+        cells.push_back({i, AlongBar(x, x + nEdge), AlongBar(x + nEdge, nBodyEnd)});
+        x = nBodyEnd;
     }
-    return CRect();
+    *pTrailing = AlongBar(x, std::min(x + nEdge, nAreaEnd));
+    return cells;
+}
+
+// The halves of an edge cell that belong to the tab before it and to its own.
+int CTabBarWnd::HitEdge(const CRect& rc, int i, CPoint pt) const
+{
+    const CPoint lt(rc.left, rc.top), rt(rc.right, rc.top), lb(rc.left, rc.bottom), rb(rc.right, rc.bottom);
+    const CPoint c = rc.CenterPoint();
+    if (!m_bVertical) {
+        if (i == 0)
+            return InTriangle(pt, lt, lb, rt) ? 0 : -1;
+        if (i == m_nActive)
+            return InTriangle(pt, lt, rt, rb) ? i : InTriangle(pt, lt, c, lb) ? i - 1 : -1;
+        return InTriangle(pt, lt, lb, rt) ? i - 1 : InTriangle(pt, rt, c, rb) ? i : -1;
+    }
+    if (i == 0)
+        return InTriangle(pt, lb, rt, rb) ? 0 : -1;
+    if (i == m_nActive)
+        return InTriangle(pt, lb, rt, rb) ? i : InTriangle(pt, lt, c, rt) ? i - 1 : -1;
+    return InTriangle(pt, lt, c, rt) ? i - 1 : InTriangle(pt, lb, rt, rb) ? i : -1;
+}
+
+int CTabBarWnd::HitTabs(CPoint pt, CRect* pRect) const
+{
+    CRect rcTrailing;
+    const std::vector<TabCells> cells = GetTabCells(&rcTrailing);
+    for (const TabCells& tab : cells) {
+        if (tab.rcEdge.PtInRect(pt))
+            return HitEdge(tab.rcEdge, tab.nTab, pt);
+        if (tab.rcBody.PtInRect(pt)) {
+            if (pRect != NULL)
+                *pRect = tab.rcBody;
+            return tab.nTab;
+        }
+    }
+    if (cells.empty() || !rcTrailing.PtInRect(pt))
+        return -1;
+    const CRect& rc = rcTrailing;
+    const BOOL bIn = m_bVertical
+        ? InTriangle(pt, CPoint(rc.left, rc.bottom), CPoint(rc.right, rc.top), CPoint(rc.right, rc.bottom))
+        : InTriangle(pt, CPoint(rc.left, rc.top), CPoint(rc.left, rc.bottom), CPoint(rc.right, rc.top));
+    if (!bIn)
+        return -1;
+    if (pRect != NULL)
+        *pRect = rc;
+    return cells.back().nTab;
 }
 
 int CTabBarWnd::HitTest(CPoint pt) const
 {
-    for (int i = 0; i < GetTabCount(); ++i) {
-        if (GetTabRect(i).PtInRect(pt))
-            return i;
+    if (GetTabCount() == 0)
+        return -1;
+    for (int n = 0; n < 3; ++n) {
+        if (GetButtonRect(n).PtInRect(pt))
+            return -1;
     }
-    return -1;
+    return HitTabs(pt, NULL);
+}
+
+void CTabBarWnd::DrawCell(CDC* pDC, CDC* pSprites, const CRect& rcTo, int nOffset, int nLength) const
+{
+    if (pSprites == NULL)
+        return;
+    const int nSrcX = m_bVertical ? 0 : nOffset;
+    const int nSrcY = m_bVertical ? nOffset : 0;
+    const int nSrcW = m_bVertical ? kVerticalCell : nLength;
+    const int nSrcH = m_bVertical ? nLength : kHorizontalCell;
+    ::StretchBlt(pDC->GetSafeHdc(), rcTo.left, rcTo.top, rcTo.Width(), rcTo.Height(), pSprites->GetSafeHdc(), nSrcX,
+        nSrcY, nSrcW, nSrcH, SRCCOPY);
 }
 
 void CTabBarWnd::OnPaint()
 {
     CPaintDC dc(this);
+    if (m_bStale)
+        Layout();
+    DrawTo(&dc);
+}
+
+void CTabBarWnd::DrawTo(CDC* pDC)
+{
+    if (pDC == NULL)
+        return;
     CRect rc;
     GetClientRect(&rc);
-    dc.FillSolidRect(&rc, m_crBack);
-    dc.SetBkMode(TRANSPARENT);
-    for (int n = 0; m_bVertical && n < 3; ++n) {
-        CRect rcButton = GetButtonRect(n);
-        if (rcButton.IsRectEmpty())
-            continue;
-        dc.Draw3dRect(&rcButton, m_crText, m_crActiveBack);
-        dc.SetTextColor(m_crText);
-        dc.DrawText(n == 0 ? "=" : n == 1 ? "^" : "v", &rcButton, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    for (int i = 0; i < GetTabCount(); ++i) {
-        CRect rcTab = GetTabRect(i);
-        if (rcTab.IsRectEmpty())
-            continue;
-        if (i == m_nActive)
-            dc.FillSolidRect(&rcTab, m_crActiveBack);
-        dc.SetTextColor(i == m_nActive ? m_crActiveText : m_crText);
-        if (!m_bVertical) {
-            dc.DrawText(m_texts[i], &rcTab, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            continue;
+    pDC->FillSolidRect(&rc, m_crBack);
+    const BOOL bStyle = m_nStyle >= 0 && m_nStyle < kStyles;
+    const int nKind = m_bVertical ? 2 : 0;
+    HBITMAP hTabs = bStyle ? g_sprites[nKind][m_nStyle] : NULL;
+    HBITMAP hButtons = bStyle ? g_sprites[nKind + 1][m_nStyle] : NULL;
+    CDC sprites;
+    const BOOL bSprites = sprites.CreateCompatibleDC(pDC);
+    const int nCell = m_bVertical ? kVerticalCell : kHorizontalCell;
+    if (bSprites && hButtons != NULL) {
+        HGDIOBJ hOld = sprites.SelectObject(hButtons);
+        for (int n = 0; n < 3; ++n) {
+            const CRect rcButton = GetButtonRect(n);
+            if (!rcButton.IsRectEmpty())
+                DrawCell(pDC, &sprites, rcButton, n * nCell, nCell);
         }
-        // Below the tab's edge cell.
-        CRect rcText = rcTab;
-        rcText.top += kEdge;
-        rcText.left += 2;
-        dc.DrawText(OneCharacterALine(m_texts[i]), &rcText, DT_CENTER | DT_NOPREFIX);
+        sprites.SelectObject(hOld);
     }
+    CRect rcTrailing;
+    const std::vector<TabCells> cells = GetTabCells(&rcTrailing);
+    if (cells.empty())
+        return;
+    const SpriteCells& sc = m_bVertical ? kVerticalCells : kHorizontalCells;
+    CDC* pSprites = bSprites && hTabs != NULL ? &sprites : NULL;
+    HGDIOBJ hOld = pSprites != NULL ? sprites.SelectObject(hTabs) : NULL;
+    pDC->SetBkMode(TRANSPARENT);
+    TEXTMETRIC tm = {};
+    pDC->GetTextMetrics(&tm);
+    for (const TabCells& tab : cells) {
+        const int i = tab.nTab;
+        const BOOL bActive = i == m_nActive;
+        const Cell& edge = i == 0 || i == m_nFirst ? (bActive ? sc.firstActive : sc.firstInactive)
+            : bActive                             ? sc.beforeActive
+            : i == m_nActive + 1                  ? sc.afterActive
+                                                  : sc.between;
+        DrawCell(pDC, pSprites, tab.rcEdge, edge.nOffset, edge.nLength);
+        const Cell& body = bActive ? sc.activeBody : sc.body;
+        DrawCell(pDC, pSprites, tab.rcBody, body.nOffset, body.nLength);
+        pDC->SetTextColor(bActive ? m_crActiveText : m_crText);
+        pDC->SetBkColor(bActive ? m_crActiveBack : m_crBack);
+        CRect rcText = tab.rcBody;
+        if (m_bVertical) {
+            rcText.left += 2;
+            pDC->DrawText(OneCharacterALine(m_texts[static_cast<size_t>(i)]), &rcText, DT_CENTER | DT_NOPREFIX);
+        } else {
+            rcText.top += 2;
+            const UINT nFormat = tm.tmInternalLeading > 2
+                ? DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_BOTTOM | DT_VCENTER | DT_CENTER
+                : DT_END_ELLIPSIS | DT_NOPREFIX | DT_CENTER;
+            pDC->DrawText(m_texts[static_cast<size_t>(i)], &rcText, nFormat);
+        }
+    }
+    const Cell& trailing = cells.back().nTab == m_nActive ? sc.trailingActive : sc.trailing;
+    if (cells.size() == static_cast<size_t>(m_nCount))
+        DrawCell(pDC, pSprites, rcTrailing, trailing.nOffset, trailing.nLength);
+    if (pSprites != NULL)
+        sprites.SelectObject(hOld);
 }
 
 void CTabBarWnd::OnLButtonDown(UINT, CPoint point)
 {
-    if (m_bVertical && GetButtonRect(0).PtInRect(point)) {
-        const CRect rcMenu = GetButtonRect(0);
-        TrackTabMenu(CPoint(rcMenu.right, rcMenu.top));
+    if (GetTabCount() == 0)
+        return;
+    const CRect rcMenu = GetButtonRect(0);
+    if (rcMenu.PtInRect(point)) {
+        TrackTabMenu(m_bVertical ? CPoint(rcMenu.right, rcMenu.top) : CPoint(rcMenu.left, rcMenu.bottom));
         return;
     }
-    if (m_bVertical && GetButtonRect(1).PtInRect(point)) {
+    if (GetButtonRect(1).PtInRect(point)) {
         SelectTab(m_nActive - 1, TRUE);
-        RecalcLayout();
         return;
     }
-    if (m_bVertical && GetButtonRect(2).PtInRect(point)) {
+    if (GetButtonRect(2).PtInRect(point)) {
         SelectTab(m_nActive + 1, TRUE);
-        RecalcLayout();
         return;
     }
-    const int nTab = HitTest(point);
+    const int nTab = HitTabs(point, NULL);
     if (nTab >= 0)
         SelectTab(nTab, TRUE);
 }
 
-void CTabBarWnd::AppendPageCommands(CMenu* pMenu) const
+BOOL CTabBarWnd::AppendHostCommands(CMenu* pMenu, const CPageSet& set) const
 {
-    auto* pView = dynamic_cast<CPageViewWnd*>(GetParent());
-    const CPageSet* pSet = pView != NULL ? pView->GetPageSet() : NULL;
-    if (pSet == NULL)
-        return;
+    // Editions other than type 0 keep the host commands out of the menu.
+    CFrameMgr* pMgr = GetFrameMgr();
+    if (pMgr == NULL || pMgr->GetVerType() != 0)
+        return FALSE;
+    auto* pFrame = dynamic_cast<CPaneFrame*>(GetParent());
+    const HostCommand* pCommands = m_bVertical ? kPageCommands : kPaneCommands;
+    const size_t nCount = m_bVertical ? kPageCommandCount : kPaneCommandCount;
     const int nBase = GetTabCount() + 1;
-    for (size_t k = 0; k < sizeof(kPageCommands) / sizeof(kPageCommands[0]); ++k) {
-        const PageCommand& command = kPageCommands[k];
+    for (size_t k = 0; k < nCount; ++k) {
+        const HostCommand& command = pCommands[k];
         const CString strText = command.nCommand != 0 ? LoadResString(command.nText) : CString();
         if (strText.IsEmpty()) {
             pMenu->AppendMenu(MF_SEPARATOR);
             continue;
         }
-        UINT nFlags = MF_STRING;
-        if (IsPageCommandDisabled(command.nCommand, *pSet))
-            nFlags |= MF_GRAYED;
-        if ((command.nCommand == 6145 && pSet->IsShowTab()) || (command.nCommand == 6146 && pSet->IsSyncSymbol()))
-            nFlags |= MF_CHECKED;
+        BOOL bDisabled = FALSE;
+        BOOL bChecked = FALSE;
+        if (m_bVertical)
+            PageCommandState(command.nCommand, set, &bDisabled, &bChecked);
+        else
+            PaneCommandState(command.nCommand, pFrame, set, &bDisabled, &bChecked);
+        const UINT nFlags = MF_STRING | (bDisabled ? MF_GRAYED : 0) | (bChecked ? MF_CHECKED : 0);
         pMenu->AppendMenu(nFlags, static_cast<UINT_PTR>(nBase + static_cast<int>(k)), strText);
     }
+    return TRUE;
 }
 
-// Tabs are items 1 to the tab count; the page commands follow.
+// Tabs are items 1 to the tab count; the host's commands follow.
 void CTabBarWnd::TrackTabMenu(CPoint point)
 {
-    auto* pView = dynamic_cast<CPageViewWnd*>(GetParent());
-    if (!m_bVertical || pView == NULL || pView->GetPageSet() == NULL)
+    CWnd* pHost = GetParent();
+    auto* pView = dynamic_cast<CPageViewWnd*>(pHost);
+    auto* pFrame = dynamic_cast<CPaneFrame*>(pHost);
+    const CPageSet* pSet = m_bVertical ? (pView != NULL ? pView->GetPageSet() : NULL)
+                                       : (pFrame != NULL ? pFrame->GetPageDocument() : NULL);
+    if (pSet == NULL || (!m_bVertical && pFrame->GetPageLayout() == NULL))
         return;
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;
+    const UINT nTabState = !m_bVertical && pSet->IsRotate() ? MF_GRAYED : 0;
     for (int i = 0; i < GetTabCount(); ++i)
-        menu.AppendMenu(MF_STRING | (i == m_nActive ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1), m_texts[i]);
+        menu.AppendMenu(MF_STRING | nTabState | (i == m_nActive ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1),
+            m_texts[static_cast<size_t>(i)]);
     menu.AppendMenu(MF_SEPARATOR);
-    AppendPageCommands(&menu);
-    pView->PostMessage(WM_TABBAR_MENU, 0, 0);
+    const BOOL bCommands = AppendHostCommands(&menu, *pSet);
+    pHost->PostMessage(WM_TABBAR_MENU, 0, 0);
     ClientToScreen(&point);
     const int nChosen = static_cast<int>(CXTPCommandBars::TrackPopupMenu(
         &menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, point.x, point.y, this));
@@ -382,24 +636,27 @@ void CTabBarWnd::TrackTabMenu(CPoint point)
     if (nChosen <= GetTabCount()) {
         const int nOld = m_nActive;
         m_nActive = nChosen - 1;
-        pView->SendMessage(WM_TABBAR_PAGE_SELECTED, static_cast<WPARAM>(m_nActive), static_cast<LPARAM>(nOld));
+        pHost->SendMessage(m_bVertical ? WM_TABBAR_PAGE_SELECTED : WM_TABBAR_PANE_SELECTED,
+            static_cast<WPARAM>(m_nActive), static_cast<LPARAM>(nOld));
         return;
     }
     const size_t k = static_cast<size_t>(nChosen - GetTabCount() - 1);
-    if (k < sizeof(kPageCommands) / sizeof(kPageCommands[0]))
-        pView->SendMessage(WM_COMMAND, kPageCommands[k].nCommand, 0);
+    const HostCommand* pCommands = m_bVertical ? kPageCommands : kPaneCommands;
+    if (bCommands && k < (m_bVertical ? kPageCommandCount : kPaneCommandCount) && pCommands[k].nCommand != 0)
+        pHost->SendMessage(WM_COMMAND, pCommands[k].nCommand, 0);
 }
 
 INT_PTR CTabBarWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    const int nTab = HitTest(point);
+    CRect rcTab;
+    const int nTab = HitTest(point) >= 0 ? HitTabs(point, &rcTab) : -1;
     if (nTab < 0)
         return -1;
     const INT_PTR nTool = static_cast<INT_PTR>(nTab) * TABBAR_TIP_STEP + point.x;
     if (pTI != NULL) {
         pTI->hwnd = m_hWnd;
         pTI->uId = static_cast<UINT_PTR>(nTool);
-        pTI->rect = GetTabRect(nTab);
+        pTI->rect = rcTab;
         pTI->lpszText = LPSTR_TEXTCALLBACK;
     }
     return nTool;

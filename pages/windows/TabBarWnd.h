@@ -1,8 +1,9 @@
-// The page tab bar of a page view: one tab per page, stacked from the top
-// when vertical. Choosing a tab tells the parent with 0x65D (vertical) or
-// 0x65C (horizontal). The vertical bar starts with its menu button; tabs
-// that do not fit scroll with two buttons, and each tab tells its full text
-// as a tip.
+// A strip of named tabs: the page tabs of a page view (vertical) or the mode
+// tabs of a pane frame (horizontal). Choosing a tab tells the parent with
+// 0x65D (vertical) or 0x65C (horizontal). The bar starts with its menu
+// button; tabs that do not fit scroll with two buttons, and each tab tells
+// its full text as a tip. Frames, tabs and buttons are stretched cells of
+// sprite bitmaps, one set per colour style.
 #pragma once
 
 #include "platform/mfc.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class CColorSet;
+class CPageSet;
 
 #define WM_TABBAR_PANE_SELECTED 0x65C
 #define WM_TABBAR_PAGE_SELECTED 0x65D
@@ -34,16 +36,18 @@ public:
     void SelectTab(int nTab, BOOL bNotify);
     void RecalcLayout();
     void SetColorSet(CColorSet* pColors);
-    // The tab under a client point; -1 for none.
+    // The whole bar, for printing as well as painting.
+    void DrawTo(CDC* pDC);
+    // The tab under a client point; -1 for none, and for the buttons.
     int HitTest(CPoint pt) const;
-    // The vertical bar's layout: the first tab shown, how many show, and
-    // whether the scroll buttons show.
+    // The layout: the first tab shown, how many show, and whether the
+    // scroll buttons show.
     int GetFirstVisible() const { return m_nFirst; }
     int GetVisibleCount() const { return m_nCount; }
     BOOL HasScrollButtons() const { return m_bScroll; }
-    // The vertical bar's buttons: 0 the menu, 1 previous, 2 next.
+    // The buttons: 0 the menu, 1 previous, 2 next.
     CRect GetButtonRect(int nButton) const;
-    // The menu of the tabs and the page commands, at a client point.
+    // The menu of the tabs and the host's commands, at a client point.
     void TrackTabMenu(CPoint point);
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
@@ -56,13 +60,35 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CRect GetTabRect(int nTab) const;
-    void LayoutVertical();
-    // Where the vertical tabs go, below the menu and previous buttons and
-    // above the next one.
+    // A shown tab: the edge cell before it and its body.
+    struct TabCells {
+        int nTab;
+        CRect rcEdge;
+        CRect rcBody;
+    };
+
+    void Layout();
+    int GetEdgeLength() const;
+    int GetBarLength() const;
+    // A rectangle across the bar from nFrom to nTo along it.
+    CRect AlongBar(int nFrom, int nTo) const;
+    // Where the tabs go, after the menu and previous buttons and before the
+    // next one.
     CRect GetTabArea() const;
-    // The commands of the page view that the menu offers, in its state.
-    void AppendPageCommands(CMenu* pMenu) const;
+    // The shown tabs in order; *pTrailing the cell after the last, empty
+    // when the tabs ran out of room first.
+    std::vector<TabCells> GetTabCells(CRect* pTrailing) const;
+    // The tab an edge cell's point belongs to: its two halves are the tab
+    // before's and its own, after which tab is active.
+    int HitEdge(const CRect& rc, int i, CPoint pt) const;
+    // The tab (its body or trailing cell in *pRect) under a point past the
+    // buttons.
+    int HitTabs(CPoint pt, CRect* pRect) const;
+    void DrawCell(CDC* pDC, CDC* pSprites, const CRect& rcTo, int nOffset, int nLength) const;
+    // The commands of the page view (vertical) or the pane frame that the
+    // menu offers, in their state; only under a frame manager of version type
+    // 0. FALSE when none were added.
+    BOOL AppendHostCommands(CMenu* pMenu, const CPageSet& set) const;
 
     BOOL m_bVertical;
     std::vector<CString> m_texts;
@@ -70,7 +96,12 @@ private:
     int m_nFirst = 0;
     int m_nCount = 0;
     BOOL m_bScroll = FALSE;
-    // The vertical tabs' lengths as laid out.
+    // The bar's thickness: the side of each button.
+    int m_nButton = 0;
+    // Texts changed since the last layout.
+    BOOL m_bStale = FALSE;
+    int m_nStyle = 0;
+    // The tab bodies' lengths as laid out.
     std::vector<int> m_lengths;
     COLORREF m_crBack = RGB(48, 48, 48);
     COLORREF m_crActiveBack = RGB(96, 96, 96);

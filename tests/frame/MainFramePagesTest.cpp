@@ -1,8 +1,10 @@
 #include "frame/MainFrame.h"
 
 #include "app/BrowserUtil.h"
+#include "app/TradeCommandGate.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
+#include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
@@ -239,3 +241,30 @@ TEST_F(MainFramePagesTest, FixedChildrenAndSymbolParametersNeedTheirConditions)
 }
 
 } // namespace
+
+TEST_F(MainFramePagesTest, OnlyEditionTypeZeroOpensTheOrderAndPaneClipboardCommands)
+{
+    CFrameMgr mgr;
+    struct Case {
+        UINT nID;
+        int nType;
+        BOOL bWithMain;
+        BOOL bEnabled;
+    } const cases[] = {
+        {6113, 1, TRUE, FALSE},
+        {6114, 1, TRUE, FALSE},
+        {6132, 1, TRUE, FALSE},
+        {6001, 1, TRUE, FALSE},
+        {6003, 1, TRUE, FALSE},
+        {6113, 0, TRUE, TRUE},
+        {6132, 0, TRUE, TRUE},
+        {6140, 1, TRUE, TRUE},
+        {6113, 1, FALSE, TRUE},
+    };
+    for (const Case& c : cases) {
+        mgr.SetVerType(c.nType);
+        EXPECT_EQ(IsTradeCommandEnabled(c.nID, c.bWithMain ? m_pFrame : nullptr, &mgr), c.bEnabled)
+            << c.nID << " in type " << c.nType;
+    }
+    EXPECT_TRUE(IsTradeCommandEnabled(6113, m_pFrame, nullptr));
+}

@@ -384,3 +384,27 @@ TEST_F(MuViewSlotTest, ThePreviewTakesTheWholeWindowSetsUpThePrinterAndPrints)
     EXPECT_TRUE(m_pFrame->GetStatusBar()->IsWindowVisible());
     m_app.m_pMainWnd = NULL;
 }
+
+TEST_F(MuViewSlotTest, ANewsPaneKeepsTheOrientationForASelectionPrint)
+{
+    std::vector<BOOL> enabled;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_DIALOG)
+            enabled.push_back(::IsWindowEnabled(::GetDlgItem(request.hwnd, 8431)));
+        *pResult = IDCANCEL;
+        return true;
+    });
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pPage, nullptr);
+    m_app.m_pMainWnd = m_pFrame;
+    for (int nMode : {1, 11}) {
+        ASSERT_TRUE(pPage->GetActivePaneFrame()->SetActiveMode(nMode, FALSE)) << nMode;
+        pView->SetPrintMode(3);
+        pView->OnCmdMsg(6008, CN_COMMAND, NULL, NULL);
+        PumpUntilIdle();
+    }
+    EXPECT_EQ(enabled, (std::vector<BOOL>{TRUE, FALSE}));
+    m_app.m_pMainWnd = NULL;
+}

@@ -1,6 +1,9 @@
 #include "pages/windows/PageViewWnd.h"
 
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muUtil/XmlAttrSet.h"
@@ -10,23 +13,29 @@
 #include "pages/dialogs/IntervalDlg.h"
 #include "pages/dialogs/ListOrderDlg.h"
 #include "pages/dialogs/PasteOptionDlg.h"
+#include "pages/dialogs/SyncGroupDlg.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageSplitWnd.h"
 #include "pages/windows/TabBarWnd.h"
+#include "pages/windows/TabNameDlg.h"
 #include "panes/PaneFrame.h"
 #include "panes/ModeData.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
+#include "panes/ModeDataClassTable.h"
+#include "panes/quote/QuoteModeData.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/app/LoadedApp.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -1120,6 +1129,67 @@ TEST_F(PageViewWndTest, AFewPageTabsAllShowAndTellTheirTextAsTips)
     EXPECT_STREQ(tip.szText, "Three");
 }
 
+namespace {
+
+// A tab bar's menu, opened from its menu button and answered with a chosen
+// item; the host's messages are spied on.
+class CTabMenuDriver {
+public:
+    CTabMenuDriver(CTabBarWnd* pBar, CWnd* pHost)
+        : m_pBar(pBar), m_spy(pHost->GetSafeHwnd()),
+          m_responder([this](const CModalRequest& request, INT_PTR* pResult) {
+              *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(m_nAnswer) : IDCANCEL;
+              return true;
+          })
+    {
+        m_pBar->RecalcLayout();
+    }
+
+    void Open(UINT_PTR nAnswer, const std::function<void()>& pump)
+    {
+        m_nAnswer = nAnswer;
+        m_spy.Clear();
+        const CPoint pt = m_pBar->GetButtonRect(0).CenterPoint();
+        m_pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        pump();
+    }
+    CMessageSpy& Spy() { return m_spy; }
+
+private:
+    CTabBarWnd* m_pBar;
+    CMessageSpy m_spy;
+    CScopedModalResponder m_responder;
+    UINT_PTR m_nAnswer = 0;
+};
+
+// The application and its frame manager, for as long as the scope lasts.
+class CScopedFrameMgr {
+public:
+    CScopedFrameMgr() : m_app(zultest::MakeLoadedApp<CmuApp>())
+    {
+        m_app->SetAppRegistryKey("");
+        CmuApp::InstallWindowCalls();
+        if (m_app->InitFrameMgr(0))
+            m_hMgr = GetFrameMgr()->GetSafeHwnd();
+    }
+    ~CScopedFrameMgr()
+    {
+        ::DestroyWindow(m_hMgr);
+        GetMucMgr()->CloseSplash();
+        // The manager's end quits the program's loop; the next test has its own.
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+    BOOL IsStarted() const { return m_hMgr != nullptr; }
+
+private:
+    std::unique_ptr<CmuApp> m_app;
+    HWND m_hMgr = nullptr;
+};
+
+} // namespace
+
 TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
 {
     AddPage(MakePage("One", kTwoPanes));
@@ -1127,25 +1197,239 @@ TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
     m_pageSet.SetShowTab(TRUE);
     CPageViewWnd* pView = Open();
     ASSERT_NE(pView, nullptr);
-    CTabBarWnd* pBar = pView->GetTabBar();
-    pBar->RecalcLayout();
-    UINT_PTR nAnswer = 2;
+    CTabMenuDriver menu(pView->GetTabBar(), pView);
+    const auto pump = [this] { PumpUntilIdle(); };
+    menu.Open(2, pump);
+    EXPECT_EQ(pView->GetCurrentPage(), 1);
+    EXPECT_EQ(menu.Spy().Count(WM_TABBAR_MENU), 1);
+
+    // The page commands come only under a frame manager of version type 0.
+    // The fourth is the page's deletion, asked first.
+    const UINT_PTR nDelete = 2 + 1 + 3;
+    menu.Open(nDelete, pump);
+    EXPECT_EQ(menu.Spy().Count(WM_COMMAND), 0);
+    CScopedFrameMgr mgr;
+    ASSERT_TRUE(mgr.IsStarted());
+    for (int nType : {1, 0}) {
+        SCOPED_TRACE(nType);
+        GetFrameMgr()->SetVerType(nType);
+        menu.Open(nDelete, pump);
+        EXPECT_EQ(menu.Spy().Count(WM_COMMAND), nType == 0 ? 1 : 0);
+        EXPECT_EQ(pView->GetSplitCount(), 2);
+    }
+}
+
+namespace {
+
+const std::vector<PaneSpec> kThreePanes = {
+    {CRect(1, 1, 132, 299), -1}, {CRect(134, 1, 265, 299), -1}, {CRect(267, 1, 399, 299), -1}};
+
+std::vector<int> FrameGroups(CPageViewWnd* pView)
+{
+    std::vector<int> groups;
+    for (int i = 0; i < pView->GetPaneFrameCount(); ++i)
+        groups.push_back(pView->GetPaneFrame(i)->GetActiveItem()->GetSyncID());
+    return groups;
+}
+
+} // namespace
+
+TEST_F(PageViewWndTest, TheSyncGroupDialogJoinsClickedPanesAndEndsOnEnterOrEscape)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kThreePanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    SendSymbol(pView, "2330.TW");
+    PumpUntilIdle();
+    CPaneWnd* pSecond = pView->GetPaneFrame(1)->GetActivePaneWnd();
+    CRect rcSecond;
+    pSecond->GetWindowRect(&rcSecond);
+    const POINT ptSecond{rcSecond.left + 4, rcSecond.top + 4};
+    CMessageSpy spy(pSecond->GetSafeHwnd());
+    std::vector<std::function<void(HWND)>> steps;
+    size_t nStep = 0;
+    BOOL bAssigning = FALSE;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
-        *pResult = request.kind == ZUL_MODAL_MENU ? static_cast<INT_PTR>(nAnswer) : IDCANCEL;
+        bAssigning = pView->IsSyncAssigning();
+        if (nStep >= steps.size()) {
+            *pResult = -2;
+            return true;
+        }
+        steps[nStep++](request.hwnd);
+        return false;
+    });
+
+    // A right click is swallowed; the left one joins the second pane.
+    steps = {[&](HWND) {
+                 ButtonOnScreen(WM_RBUTTONDOWN, ptSecond);
+                 ButtonOnScreen(WM_LBUTTONDOWN, ptSecond);
+                 ButtonOnScreen(WM_LBUTTONUP, ptSecond);
+             },
+        [&](HWND hDlg) { KeyDown(hDlg, VK_ESCAPE); }};
+    pView->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nStep, 2u);
+    EXPECT_TRUE(bAssigning);
+    EXPECT_FALSE(pView->IsSyncAssigning());
+    EXPECT_EQ(FrameGroups(pView), (std::vector<int>{0, 0, -1}));
+    EXPECT_EQ(spy.Count(WM_RBUTTONDOWN), 0);
+    EXPECT_EQ(spy.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(pView->GetModifiedLevel(), 2);
+
+    // From the third pane, which has no group: it takes the next free one,
+    // and alone in it after Enter it has none.
+    ASSERT_TRUE(pView->SetActivePane(2, TRUE));
+    nStep = 0;
+    steps = {[&](HWND hDlg) { KeyDown(hDlg, VK_RETURN); }};
+    pView->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nStep, 1u);
+    EXPECT_EQ(FrameGroups(pView), (std::vector<int>{0, 0, -1}));
+
+    // Closed from outside: the new group stays as the dialog gave it.
+    nStep = 0;
+    steps = {[&](HWND) { EXPECT_TRUE(pView->CloseSyncDialog()); }};
+    pView->SetModifiedLevel(0);
+    pView->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(FrameGroups(pView), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(pView->GetModifiedLevel(), 0);
+}
+
+// The page may go while the dialog runs: the dialog ends and the command
+// touches nothing of the page after it.
+TEST_F(PageViewWndTest, ThePageClosingUnderTheSyncGroupDialogEndsIt)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kThreePanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    const HWND hView = pView->GetSafeHwnd();
+    int nAsked = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        if (++nAsked == 1) {
+            ::DestroyWindow(hView);
+            return false;
+        }
+        *pResult = -2;
         return true;
     });
-    CMessageSpy spy(pView->GetSafeHwnd());
-    const CRect rcMenu = pBar->GetButtonRect(0);
-    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
-    PumpUntilIdle();
-    EXPECT_EQ(pView->GetCurrentPage(), 1);
-    EXPECT_EQ(spy.Count(WM_TABBAR_MENU), 1);
+    ::SendMessage(hView, WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_FALSE(::IsWindow(hView));
+}
 
-    // The fourth page command is the page's deletion, asked first.
-    nAnswer = 2 + 1 + 3;
-    spy.Clear();
-    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcMenu.CenterPoint().x, rcMenu.CenterPoint().y));
+TEST_F(PageViewWndTest, TheOrderDialogRenamesARowUnlessTheNameIsInTheList)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    std::vector<CString> names;
+    int nBoxes = 0;
+    HWND hList = nullptr;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+            ++nBoxes;
+            *pResult = IDOK;
+            return true;
+        }
+        if (::GetDlgItem(request.hwnd, IDC_TAB_NAME) != nullptr) {
+            ::SetWindowText(::GetDlgItem(request.hwnd, IDC_TAB_NAME), names.front());
+            names.erase(names.begin());
+            ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+            return false;
+        }
+        hList = ::GetDlgItem(request.hwnd, LISTORDERDLG_LIST);
+        // With no row chosen the first is renamed; then the second.
+        ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_RENAME, BN_CLICKED), 0);
+        ::SendMessage(hList, LB_SETCURSEL, 1, 0);
+        ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(LISTORDERDLG_RENAME, BN_CLICKED), 0);
+        EXPECT_EQ(::SendMessage(hList, LB_GETCURSEL, 0, 0), 1);
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        *pResult = IDOK;
+        return false;
+    });
+    // "First" is taken; "First" again for the second row is in the list.
+    names = {"First", "First"};
+    pView->SendMessage(WM_COMMAND, 6142, 0);
+    EXPECT_EQ(nBoxes, 1);
+    EXPECT_EQ(TabTexts(pView), (std::vector<CString>{"First", "Two"}));
+    EXPECT_EQ(m_pageSet.GetPage(0)->GetName(), "First");
+}
+
+TEST_F(PageViewWndTest, APanesTabMenuChoosesAModeTabOrSendsAPaneCommand)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    CPageLayout* pPage = MakePage("One", kTwoPanes);
+    pPage->GetEntry(0)->m_pItems->Add(new CPaneItem(*pPage->GetActiveItem(0)));
+    AddPage(pPage);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CPaneFrame* pFrame = pView->GetPaneFrame(0);
+    ASSERT_EQ(pFrame->GetTabCount(), 2);
+    ASSERT_NE(pFrame->GetTabBar()->GetSafeHwnd(), nullptr);
+    CTabMenuDriver menu(pFrame->GetTabBar(), pFrame);
+    const auto pump = [this] { PumpUntilIdle(); };
+    menu.Open(2, pump);
+    EXPECT_EQ(menu.Spy().Count(WM_TABBAR_MENU), 1);
+    EXPECT_EQ(pFrame->GetActiveTab(), 1);
+
+    // The pane commands follow the tabs and a separator; the eighth shows
+    // the tab bar (6133).
+    CScopedFrameMgr mgr;
+    ASSERT_TRUE(mgr.IsStarted());
+    GetFrameMgr()->SetVerType(0);
+    menu.Open(2 + 1 + 7, pump);
+    std::vector<WPARAM> commands;
+    for (const CSpiedMessage& msg : menu.Spy().Messages())
+        if (msg.message == WM_COMMAND)
+            commands.push_back(msg.wParam);
+    EXPECT_EQ(commands, std::vector<WPARAM>{6133});
+}
+
+TEST_F(PageViewWndTest, APasteIntoAMultiSyncPaneHandsEveryTabThePastedList)
+{
+    CLanguagePack pack;
+    ASSERT_TRUE(pack.IsLoaded());
+    // Quote settings keep a list; the program links them in for mode 4.
+    CRuntimeClass* pKept = GetModeDataClass(4);
+    GetModeDataClassTable().SetAt(4, RUNTIME_CLASS(CQuoteModeData));
+    CPageLayout* pPage = MakePage("One", kTwoPanes);
+    for (int i = 0; i < 2; ++i) {
+        pPage->GetActiveItem(i)->SetMode(4);
+        CModeData* pData = pPage->GetActiveItem(i)->CreateModeData(4);
+        ASSERT_NE(pData, nullptr);
+        // Settings in use go with a copied pane.
+        pData->SetInitFlag(1);
+    }
+    pPage->GetActiveItem(0)->GetActiveModeData()->SetListID(CListID(5, "WL"));
+    CPaneEntry* pTarget = pPage->GetEntry(1);
+    pTarget->m_pItems->Add(new CPaneItem(*pPage->GetActiveItem(1)));
+    pTarget->m_bMultiSync = TRUE;
+    pTarget->m_bShowTab = TRUE;
+    AddPage(pPage);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Command(pView, 6113);
+    pView->SetActivePane(1, TRUE);
+    int nDialogs = 0;
+    {
+        // The active mode alone is replaced; the other tab follows it.
+        CScopedModalResponder responder = ClickThenOK({PASTEOPTIONDLG_LAST}, &nDialogs);
+        Command(pView, 6132);
+    }
     PumpUntilIdle();
-    EXPECT_EQ(spy.Count(WM_COMMAND), 1);
-    EXPECT_EQ(pView->GetSplitCount(), 2);
+    EXPECT_EQ(nDialogs, 1);
+    CPaneFrame* pFrame = pView->GetPaneFrame(1);
+    ASSERT_EQ(pFrame->GetTabCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CListID* pID = pFrame->GetItem(i)->GetActiveModeData()->GetListID(1);
+        ASSERT_NE(pID, nullptr) << i;
+        EXPECT_EQ(pID->GetString(), CListID(5, "WL").GetString()) << i;
+    }
+    GetModeDataClassTable().SetAt(4, pKept);
 }

@@ -1,0 +1,13 @@
+// Whether a trade or pane command may run in the edition and the window the
+// user is in. Editions other than version type 0 keep the order commands and
+// the pane clipboard closed.
+#pragma once
+
+#include "platform/afx.h"
+
+class CFrameMgr;
+class CMainFrame;
+
+// TRUE without a main window or its status bar; with a frame manager, 6001
+// to 6003, 6113, 6114 and 6132 only while its version type is 0.
+BOOL IsTradeCommandEnabled(UINT nID, CMainFrame* pMain, CFrameMgr* pMgr);
