@@ -167,13 +167,23 @@ BOOL RunBlit(Blit& blit, DWORD rop)
         // Between bitmaps all 32 bits travel, alpha included, as in Win32; a window's image stays opaque.
         QRgb opaque = dc.IsMemory() ? 0 : 0xFF000000u;
         QRect area = blit.dstRect & blit.source->rect().translated(-shift);
+        // Rows are found from the first once: a screen copy runs this for every paint.
+        uchar* toBits = dc.Target()->bits();
+        const qsizetype toStride = dc.Target()->bytesPerLine();
+        const uchar* fromBits = blit.source->constBits();
+        const qsizetype fromStride = blit.source->bytesPerLine();
         for (const QRect& clip : dc.ClipRects()) {
             QRect part = clip & area;
             if (part.isEmpty())
                 continue;
             for (int y = part.top(); y <= part.bottom(); ++y) {
-                auto* to = reinterpret_cast<QRgb*>(dc.Target()->scanLine(y)) + part.left();
-                auto* from = reinterpret_cast<const QRgb*>(blit.source->constScanLine(y + shift.y())) + part.left() + shift.x();
+                auto* to = reinterpret_cast<QRgb*>(toBits + y * toStride) + part.left();
+                auto* from = reinterpret_cast<const QRgb*>(fromBits + (y + shift.y()) * fromStride) + part.left()
+                    + shift.x();
+                if (opaque == 0) {
+                    std::memcpy(to, from, static_cast<size_t>(part.width()) * sizeof(QRgb));
+                    continue;
+                }
                 for (int i = 0; i < part.width(); ++i)
                     to[i] = from[i] | opaque;
             }

@@ -3,20 +3,23 @@
 #include <QCache>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 struct ShapedKey {
-    QFont font;
+    int font;
     QString text;
 
-    bool operator==(const ShapedKey& other) const { return text == other.text && font == other.font; }
+    bool operator==(const ShapedKey& other) const { return font == other.font && text == other.text; }
 };
 
 size_t qHash(const ShapedKey& key, size_t seed) { return qHashMulti(seed, key.text, key.font); }
 
 // What an entry costs beside its text: the layout's own records.
 const int kEntryCost = 32;
+// Fonts a thread numbers before it starts afresh.
+const size_t kMaxFonts = 64;
 
 using ShapedCache = QCache<ShapedKey, std::shared_ptr<const CShapedText>>;
 
@@ -24,6 +27,31 @@ ShapedCache& ThreadCache()
 {
     thread_local ShapedCache cache(CShapedText::kCacheCost);
     return cache;
+}
+
+// The fonts this thread has shaped with, by number: a key compares and hashes
+// the number, not the font's whole description. A font is mostly the one of
+// the call before, which a copy of the same font matches at once.
+int FontNumber(const QFont& font)
+{
+    thread_local std::vector<QFont> fonts;
+    thread_local size_t last = 0;
+    if (last < fonts.size() && fonts[last] == font)
+        return static_cast<int>(last);
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i] == font) {
+            last = i;
+            return static_cast<int>(i);
+        }
+    }
+    if (fonts.size() == kMaxFonts) {
+        // The numbers are given anew, so no entry may keep an old one.
+        fonts.clear();
+        ThreadCache().clear();
+    }
+    fonts.push_back(font);
+    last = fonts.size() - 1;
+    return static_cast<int>(last);
 }
 
 } // namespace
@@ -47,7 +75,7 @@ CShapedText::CShapedText(const QFont& font, const QString& text) : m_layout(text
 std::shared_ptr<const CShapedText> CShapedText::Find(const QFont& font, const QString& text)
 {
     ShapedCache& cache = ThreadCache();
-    ShapedKey key{font, text};
+    ShapedKey key{FontNumber(font), text};
     if (std::shared_ptr<const CShapedText>* found = cache.object(key))
         return *found;
     auto shaped = std::make_shared<const CShapedText>(font, text);

@@ -780,7 +780,25 @@ bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
 {
     if (!InRange(WM_PAINT, filterMin, filterMax) || hwnd == reinterpret_cast<HWND>(-1))
         return false;
-    HWND target = ZulNextWindowToPaint(m_threadId);
+    HWND target = NULL;
+    if (hwnd != NULL) {
+        target = ZulNextWindowToPaint(m_threadId);
+    } else {
+        // A round: each window waiting now paints before any paints twice, so
+        // windows that are invalidated again and again cannot starve the later ones.
+        while (target == NULL) {
+            if (m_paintRound.empty()) {
+                m_paintRound = ZulWindowsToPaint(m_threadId);
+                std::reverse(m_paintRound.begin(), m_paintRound.end());
+                if (m_paintRound.empty())
+                    return false;
+            }
+            HWND next = m_paintRound.back();
+            m_paintRound.pop_back();
+            if (ZulWaitsForPaint(next, m_threadId))
+                target = next;
+        }
+    }
     if (target == NULL || !CWindowFilter(hwnd).Matches(target))
         return false;
     *msg = MSG{target, WM_PAINT, 0, 0, GetTickCount(), CInputRouter::CursorPos()};

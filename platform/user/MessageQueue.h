@@ -136,6 +136,8 @@ private:
     std::deque<MSG> m_posted;
     std::deque<CInputEvent> m_input;
     std::vector<CTimer> m_timers;
+    // The windows still to paint in this round, the next at the back.
+    std::vector<HWND> m_paintRound;
     UINT_PTR m_nextThreadTimer = 1;
     bool m_quit = false;
     int m_quitCode = 0;

@@ -44,11 +44,16 @@ void CollectThreadWindows(CWindowRecord* record, DWORD threadId, std::vector<HWN
     }
 }
 
+bool NeedsPaint(const CWindowRecord* record, DWORD threadId)
+{
+    return record->m_alive && record->m_threadId == threadId && (record->m_style & WS_VISIBLE) != 0
+        && (!record->m_update->isEmpty() || record->m_internalPaint || record->m_ncPaint);
+}
+
 CWindowRecord* FindToPaint(CWindowRecord* record, DWORD threadId)
 {
     for (auto& child : record->m_children) {
-        if (child->m_alive && child->m_threadId == threadId && (child->m_style & WS_VISIBLE) != 0
-            && (!child->m_update->isEmpty() || child->m_internalPaint || child->m_ncPaint))
+        if (NeedsPaint(child.get(), threadId))
             return child.get();
     }
     for (auto& child : record->m_children) {
@@ -58,6 +63,18 @@ CWindowRecord* FindToPaint(CWindowRecord* record, DWORD threadId)
             return found;
     }
     return nullptr;
+}
+
+void CollectToPaint(const CWindowRecord* record, DWORD threadId, std::vector<HWND>& out)
+{
+    for (auto& child : record->m_children) {
+        if (NeedsPaint(child.get(), threadId))
+            out.push_back(child->m_hwnd);
+    }
+    for (auto& child : record->m_children) {
+        if ((child->m_style & WS_VISIBLE) != 0)
+            CollectToPaint(child.get(), threadId, out);
+    }
 }
 
 } // namespace
@@ -121,6 +138,27 @@ HWND ZulNextWindowToPaint(DWORD threadId)
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
     CWindowRecord* found = FindToPaint(ZulDesktopRecord(), threadId);
     return found == nullptr ? nullptr : found->m_hwnd;
+}
+
+std::vector<HWND> ZulWindowsToPaint(DWORD threadId)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    std::vector<HWND> out;
+    CollectToPaint(ZulDesktopRecord(), threadId, out);
+    return out;
+}
+
+bool ZulWaitsForPaint(HWND hwnd, DWORD threadId)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    auto it = Table().find(reinterpret_cast<ULONG_PTR>(hwnd));
+    if (it == Table().end() || !NeedsPaint(it->second.get(), threadId))
+        return false;
+    for (const CWindowRecord* r = it->second->m_parent; r != nullptr && !r->m_root; r = r->m_parent) {
+        if ((r->m_style & WS_VISIBLE) == 0)
+            return false;
+    }
+    return true;
 }
 
 QImage* ZulTopLevelImage(HWND hwnd)

@@ -23,6 +23,11 @@ std::vector<HWND> ZulWindowsOfThread(DWORD threadId);
 
 // A window of the thread with something to paint, parents before children; NULL when none.
 HWND ZulNextWindowToPaint(DWORD threadId);
+// Every window of the thread with something to paint, in the order ZulNextWindowToPaint
+// would give them one after another.
+std::vector<HWND> ZulWindowsToPaint(DWORD threadId);
+// Whether a live, shown window of the thread still has something to paint.
+bool ZulWaitsForPaint(HWND hwnd, DWORD threadId);
 // A copy of the pixels of a window's client area, as the screen would show them.
 QImage ZulWindowImage(HWND hwnd);
 // The backing image of a top-level window, for its surface; NULL for others.

@@ -239,4 +239,27 @@ TEST_F(PaintTest, HiddenWindowsAreNotPainted)
         EXPECT_NE(hwnd, child);
 }
 
+// A window invalidated again after each of its paints, as a quote board is on
+// every tick, must not keep the windows after it from ever painting.
+TEST_F(PaintTest, AWindowInvalidatedAfterEachPaintLetsTheOthersPaint)
+{
+    HWND first = Child(0, {0, 0, 50, 50}, m_top);
+    HWND second = Child(0, {60, 0, 110, 50}, m_top);
+    PumpUntilIdle();
+    g_log.clear();
+    InvalidateRect(first, nullptr, FALSE);
+    InvalidateRect(second, nullptr, FALSE);
+    std::vector<HWND> painted;
+    MSG msg;
+    for (int i = 0; i < 6 && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+        DispatchMessage(&msg);
+        if (msg.message == WM_PAINT) {
+            painted.push_back(msg.hwnd);
+            InvalidateRect(first, nullptr, FALSE);
+        }
+    }
+    ValidateRect(first, nullptr);
+    EXPECT_EQ(painted, (std::vector<HWND>{first, second, first, first, first, first}));
+}
+
 } // namespace
