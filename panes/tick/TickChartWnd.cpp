@@ -122,16 +122,22 @@ BOOL CTickChartWnd::IsVisibleSubchart()
     CTickModeData* pData = GetModeData();
     if (pData == NULL || pData->GetCurrentLayout() != 1)
         return TRUE;
+    // The slot itself says what it shows: the pane's kind list may have been
+    // rebuilt since the slot was filled.
     CTickPaneWnd* pPane = GetTickPaneOf(NULL);
-    return pPane != NULL && pPane->ResolveSubchart(pData->GetSubchart(), 1) == TICK_KIND_TICKCHARTWND;
+    return pPane != NULL && pPane->GetChild(pPane->GetLayoutChild(CTickPaneWnd::GetFreeSlot(pData))) == this;
 }
 
 void CTickChartWnd::SubscribeExtraSeries(CStockKey* pKey, BOOL bSubscribe)
 {
     // The pane's settings hold no average, price-difference or odd-lot line
     // yet, so series 55, 60 and 62 are never asked for; the minutes are.
-    if (pKey != NULL && bSubscribe)
+    if (pKey == NULL)
+        return;
+    if (bSubscribe)
         pKey->UpdateTick(kMinuteSeries, 0, 0);
+    else
+        pKey->RemoveTickID(kMinuteSeries);
 }
 
 void CTickChartWnd::RebuildForKey(CStockKey* pKey)
@@ -150,6 +156,7 @@ void CTickChartWnd::OnWindowStatus(BOOL bActive)
     if (pKey == NULL)
         return;
     if (!bActive) {
+        SubscribeExtraSeries(pKey, FALSE);
         RemoveBenchKeys();
         RemoveTradeCenterNotify();
         ClearDeals();

@@ -154,24 +154,43 @@ TEST_F(TickChartWndTest, RecordsConcernTheChartByIdSeriesAndCount)
     }
 }
 
-TEST_F(TickChartWndTest, AHiddenOneChartSubChartIgnoresNotifications)
+TEST_F(TickChartWndTest, AOneChartPaneCountsTheChartByWhatItsSlotShows)
 {
     CTableTickChart* pChart = OpenTableChart();
     ASSERT_NE(pChart, nullptr);
     ZNSymbolNotify day = SymbolRecord("2330.TW", {});
-    struct {
-        int nLayout;
-        BOOL bReset;
-    } cases[] = {{1, FALSE}, {4, TRUE}};
+    // The one-chart slot shows the quote board, then the chart again: the
+    // chart is chosen directly, whatever the pane's kind list holds.
+    Data().SetLayoutOverride(1);
+    const struct {
+        int nKind;
+        BOOL bHandled;
+    } cases[] = {{2, FALSE}, {1, TRUE}};
     for (const auto& c : cases) {
-        // The one-chart layout shows the quote board.
-        Data().SetLayoutOverride(c.nLayout);
-        Data().SetSubchart(2);
+        ASSERT_TRUE(m_pPane->SetSubchartKind(c.nKind)) << c.nKind;
         pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst = 7;
         pChart->OnZNDataNotify(3, &day, TRUE);
-        EXPECT_EQ(pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst == -1, c.bReset)
-            << c.nLayout;
+        EXPECT_EQ(pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst == -1, c.bHandled)
+            << c.nKind;
     }
+    Data().SetLayoutOverride(4);
+    pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst = 7;
+    pChart->OnZNDataNotify(3, &day, TRUE);
+    EXPECT_EQ(pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst, -1) << "every slot is shown";
+}
+
+TEST_F(TickChartWndTest, HidingDropsTheMinutesAndShowingAsksForThemAgain)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsTickSubscribed(50));
+    for (BOOL bActive : {FALSE, TRUE, FALSE, TRUE}) {
+        pChart->OnWindowStatus(bActive);
+        EXPECT_EQ(pKey->IsTickSubscribed(50), bActive) << bActive;
+    }
+    EXPECT_FALSE(pKey->RemoveTickID(62)) << "never asked for";
 }
 
 TEST_F(TickChartWndTest, ScaleStatesAroundTheBasePrice)
