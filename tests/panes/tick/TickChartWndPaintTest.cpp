@@ -44,6 +44,25 @@ TEST_F(TickChartWndPaintTest, TheStateNoticeShrinksToThePanelsWidth)
     EXPECT_EQ(pChart->GetStateNoticeFontHeight(NULL, pKey, -12, CRect(0, 0, 20 * n, 40)), -36);
 }
 
+TEST_F(TickChartWndPaintTest, ABadgeStateGivesItsTipAsTheNotice)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    pChart->m_quote[MU_FIELD_FLAG] = '0';
+    const struct {
+        int nState;
+        UINT nTip;
+    } cases[] = {{10, 40160}, {11, 40161}, {12, 40162}, {13, 0}};
+    for (const auto& c : cases) {
+        pChart->m_quote[MU_FIELD_STATE] = c.nState;
+        CString strTip;
+        if (c.nTip != 0)
+            strTip.LoadString(c.nTip);
+        EXPECT_STREQ(pChart->GetStateNoticeText(pKey), strTip) << c.nState;
+    }
+}
+
 TEST_F(TickChartWndPaintTest, PrintingDrawsThePanelLabelsVolumeAndLine)
 {
     CTableTickChart* pChart = OpenTableChart();
