@@ -277,13 +277,32 @@ public:
     // A benchmark's price on this symbol's scale, by the compare list in use.
     int ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
 
-    // Drawing-tool host: the chart and its sub-charts; tool points are not
-    // taken yet and the data window gets no rows.
+    // Drawing-tool host: the chart and its sub-charts. A tool point's nTime
+    // holds the data index (a trade, or an indicator entry on sub-chart 2);
+    // the price sub-chart's values are prices, the others' pixel rows.
     BOOL GetChartRect(CRect* pRect, int nIndex) override;
     BOOL GetSubChartScale(int nSubChart, CToolArea* pArea);
+    // The sub-chart's rows between the x of its first and last data point.
+    virtual BOOL GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast);
+    int HitTestSubChart(CPoint point) override;
+    int HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL bNearest);
     BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
     BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
+    int GetNextSubChart(int nSubChart, BOOL bUp);
+    virtual BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex);
+    // FALSE for delayed tick-by-tick data of exchange 7's type 16.
+    BOOL CanShowToolData();
+
+    // The data window's rows at a tool point, and their parts.
     int GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CInfoRow* pRows);
+    virtual int GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
+        BOOL bPriceSubChart, int left, int top, int right, int bottom);
+    virtual int GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows);
+    virtual BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
+        CString* pTimeText, BOOL bUnit);
+    void GetCompareColor(int nReference, int nValue, CInfoRow* pRow);
+    void GetSignColor(int nValue, CInfoRow* pRow);
+    void GetTickSideColor(CStockKey* pKey, int nTickIndex, CInfoRow* pRow);
 
     // Deal markers: a deal's price in the symbol's integer prices, and its
     // point on the price chart (FALSE outside the shown data).
@@ -486,6 +505,8 @@ protected:
     static BOOL FoldPoint(DRAWSECS_POINT& p, int i, int nTime, int nPrice, int nTotal, TRead readVolume);
     static int TradeOffset(const CUIntArray& starts, const CUIntArray& ends, int nTime);
     int PointVolume(CStockKey* pKey, int i);
+    // The data window's minute volume at a minute's start.
+    CString MinuteVolumeText(CStockKey* pKey, int nMinute);
     // Draws the label of a horizontal line at the price axis.
     void DrawAxisLineLabel(CDC* pDC, CRect rcPrice, int y, COLORREF cr, CString strLabel);
 

@@ -69,6 +69,20 @@ public:
         default: return MU_NOVALUE;
         }
     }
+    int GetTickFieldString(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID, CString* pText,
+        int nFlag) override
+    {
+        if (!m_bOwnData)
+            return CTickChartWnd::GetTickFieldString(pKey, nTickKind, nIndex, nFieldID, pText, nFlag);
+        const int nValue = GetTickField(pKey, nTickKind, nIndex, nFieldID);
+        if (nValue == MU_NOVALUE)
+            *pText = "--";
+        else if (nFieldID == MU_FIELD_LAST && pKey != NULL)
+            pKey->GetPriceString(nValue, *pText, nFlag);
+        else
+            pText->Format("%d", nValue);
+        return nValue;
+    }
     int GetQuoteField(CStockKey* pKey, int nFieldID) override
     {
         auto it = m_quote.find(nFieldID);
