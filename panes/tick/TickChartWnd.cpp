@@ -29,6 +29,7 @@ namespace {
 const int kMinuteSeries = 50;
 const int kClientWidthOneTick = 100;
 const int kClientWidthTwoTicks = 200;
+const UINT kValueLabelID = 9000;
 
 } // namespace
 
@@ -84,6 +85,8 @@ int CTickChartWnd::GetWndType()
 int CTickChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTickChildWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndValueA.Create(this, kValueLabelID) || !m_wndValueB.Create(this, kValueLabelID))
         return -1;
     EnableToolTips(TRUE);
     return 0;

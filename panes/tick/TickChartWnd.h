@@ -4,6 +4,8 @@
 // Until it is drawn in full it shows its name.
 #pragma once
 
+#include "charts/ToolPoint.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/tick/TickChildWnd.h"
 
@@ -17,7 +19,6 @@ class CFontRef;
 class CInfoRow;
 class CStockAttr;
 class CToolArea;
-struct CToolPoint;
 class CWinThread;
 
 #define TICK_KIND_TICKCHARTWND 1
@@ -303,6 +304,11 @@ public:
     void GetCompareColor(int nReference, int nValue, CInfoRow* pRow);
     void GetSignColor(int nValue, CInfoRow* pRow);
     void GetTickSideColor(CStockKey* pKey, int nTickIndex, CInfoRow* pRow);
+    // The time label under the time axis and the value label beside the plot.
+    void ShowToolValueLabels(POINT pt, int nSubChart, CToolPoint point, int nExtra, BOOL bShow);
+    CToolYValueWnd& GetTimeLabel() { return m_wndValueA; }
+    CToolYValueWnd& GetValueLabel() { return m_wndValueB; }
+    const CToolPoint& GetLabelledPoint() const { return m_toolPoint; }
 
     // Deal markers: a deal's price in the symbol's integer prices, and its
     // point on the price chart (FALSE outside the shown data).
@@ -505,6 +511,9 @@ protected:
     static BOOL FoldPoint(DRAWSECS_POINT& p, int i, int nTime, int nPrice, int nTotal, TRead readVolume);
     static int TradeOffset(const CUIntArray& starts, const CUIntArray& ends, int nTime);
     int PointVolume(CStockKey* pKey, int i);
+    // Moves and shows a label at its top-left when its text, its place or
+    // its hidden state changed.
+    static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
     // The data window's minute volume at a minute's start.
     CString MinuteVolumeText(CStockKey* pKey, int nMinute);
     // Draws the label of a horizontal line at the price axis.
@@ -620,4 +629,7 @@ protected:
     int m_nLastLimitUp = static_cast<int>(0x80000000);
     int m_nLastLimitDown = static_cast<int>(0x80000000);
     RedrawAnchors m_redrawAnchors;
+    CToolYValueWnd m_wndValueA;
+    CToolYValueWnd m_wndValueB;
+    CToolPoint m_toolPoint;
 };

@@ -270,7 +270,8 @@ BOOL CTickChartWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dVa
             FormatType1Price(pKey, nValue, pValueText, FALSE);
         else
             FormatPrice(pKey, dValue, pValueText);
-        GetTickFieldString(pKey, m_nPointSeries, nIndex, MU_FIELD_TIME, pTimeText, 0);
+        // The stand-in key gives a tick's time as plain seconds.
+        *pTimeText = FormatSeconds(nTime, FALSE);
         *pValueText += strUnit;
         return TRUE;
     }
@@ -284,4 +285,54 @@ BOOL CTickChartWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dVa
     if (nTime > 0 && nTime <= 86400)
         *pTimeText = FormatSeconds(nTime - nTime % 60, TRUE);
     return TRUE;
+}
+
+BOOL CTickChartWnd::PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size)
+{
+    CRect rcNow;
+    wnd.GetWindowRect(&rcNow);
+    wnd.GetParent()->ScreenToClient(&rcNow);
+    const CRect rcNew(ptTopLeft, size);
+    if (!bChanged && wnd.IsWindowVisible() && rcNow == rcNew)
+        return FALSE;
+    wnd.SetWindowPos(NULL, rcNew.left, rcNew.top, rcNew.Width(), rcNew.Height(),
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return TRUE;
+}
+
+void CTickChartWnd::ShowToolValueLabels(POINT, int nSubChart, CToolPoint point, int, BOOL bShow)
+{
+    CFont* pFont = NULL;
+    if (nSubChart < 0 || nSubChart > 2 || !GetChartFont(&pFont, FALSE))
+        return;
+    m_toolPoint = point;
+    if (m_wndValueA.GetSafeHwnd() == NULL || m_wndValueB.GetSafeHwnd() == NULL)
+        return;
+    const UINT nHide = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (!bShow) {
+        m_wndValueA.SetWindowPos(NULL, 0, 0, 0, 0, nHide);
+        m_wndValueB.SetWindowPos(NULL, 0, 0, 0, 0, nHide);
+        return;
+    }
+    CStockKey* pKey = GetStockKey();
+    CRect r[9];
+    POINT pt {};
+    CString strValue;
+    CString strTime;
+    if (pKey == NULL || !CalcClientLayout(NULL, r) || r[8].IsRectEmpty() || !ToolPointToPoint(nSubChart, &point, &pt)
+        || !FormatCursorValue(nSubChart, pKey, point.dValue, point.nTime, &strValue, &strTime, FALSE))
+        return;
+    const COLORREF crText = GetSetColor(20);
+    const COLORREF crBack = GetSetColor(22);
+    const BOOL bTimeChanged = m_wndValueA.UpdateLayout(strTime, pFont, crText, crBack);
+    const BOOL bValueChanged = m_wndValueB.UpdateLayout(strValue, pFont, crText, crBack);
+    CClientDC dc(this);
+    const CSize sizeTime = CToolYValueWnd::CalcWindowSize(&dc, pFont, strTime);
+    const CSize sizeValue = CToolYValueWnd::CalcWindowSize(&dc, pFont, strValue);
+    // The price labels stand left of the plot: the value label ends 3 pixels short of it.
+    const CPoint ptTime(pt.x - sizeTime.cx / 2, r[8].top);
+    const CPoint ptValue(r[1].left - 3 - sizeValue.cx, pt.y - sizeValue.cy / 2);
+    const BOOL bMoved = PlaceValueLabel(m_wndValueA, bTimeChanged, ptTime, sizeTime);
+    if (PlaceValueLabel(m_wndValueB, bValueChanged, ptValue, sizeValue) || bMoved)
+        UpdateWindow();
 }

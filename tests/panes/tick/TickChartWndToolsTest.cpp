@@ -154,6 +154,39 @@ TEST_F(TickChartWndToolsTest, OnlyTodaysLastTradeIsTheLastTickPoint)
         EXPECT_EQ(m_pChart->IsLastTickPoint(c.nSub, c.nDate, c.nIndex), c.bLast) << c.nSub << " " << c.nIndex;
 }
 
+TEST_F(TickChartWndToolsTest, TheValueLabelsShowThePointAtTheAxesAndHide)
+{
+    CToolYValueWnd& time = m_pChart->GetTimeLabel();
+    CToolYValueWnd& value = m_pChart->GetValueLabel();
+    ASSERT_NE(time.GetSafeHwnd(), nullptr);
+    ASSERT_NE(value.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(time.GetDlgCtrlID(), 9000);
+    EXPECT_FALSE(time.IsWindowVisible());
+    const CRect rc = SubChart(0);
+    const POINT pt {XOfTrade(1, rc), rc.top + rc.Height() / 2};
+    CToolPoint tool;
+    ASSERT_TRUE(m_pChart->PointToToolPoint(0, &pt, &tool));
+    m_pChart->ShowToolValueLabels(pt, 0, tool, 0, TRUE);
+    EXPECT_EQ(m_pChart->GetLabelledPoint(), tool);
+    ASSERT_TRUE(time.IsWindowVisible());
+    ASSERT_TRUE(value.IsWindowVisible());
+    EXPECT_STREQ(time.GetText(), "10:00:00");
+    EXPECT_FALSE(value.GetText().IsEmpty());
+    CRect rcTime;
+    time.GetWindowRect(&rcTime);
+    m_pChart->ScreenToClient(&rcTime);
+    EXPECT_NEAR(rcTime.CenterPoint().x, pt.x, 1) << "centred under the point";
+    CRect rcValue;
+    value.GetWindowRect(&rcValue);
+    m_pChart->ScreenToClient(&rcValue);
+    EXPECT_EQ(rcValue.right, rc.left - 3);
+    EXPECT_NEAR(rcValue.CenterPoint().y, pt.y, 1);
+
+    m_pChart->ShowToolValueLabels(pt, 0, tool, 0, FALSE);
+    EXPECT_FALSE(time.IsWindowVisible());
+    EXPECT_FALSE(value.IsWindowVisible());
+}
+
 TEST_F(TickChartWndToolsTest, TheDataWindowListsTheTradeUnderThePoint)
 {
     m_pChart->SetVolumeMode(1);
