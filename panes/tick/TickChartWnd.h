@@ -86,6 +86,13 @@ struct RedrawAnchors {
 
 class CTickStatSeries;
 
+// One label of the minute time axis.
+struct TimeLabel {
+    int nHour = 0;
+    int nMinute = 0;
+    CString strText;
+};
+
 // How the chart maps prices to y in a price rectangle.
 struct TickPriceMapping {
     CRect rcUpper;
@@ -438,6 +445,9 @@ public:
     // Axes and the chart's areas.
     void DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
     void DrawTickTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
+    // The minute axis's labels from the sessions, the last session short of
+    // its close extension; the index of the label two sessions share, else -1.
+    int BuildTimeLabels(std::vector<TimeLabel>* pLabels);
     void DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void FillChartAreas(CDC* pDC, CRect rcPanel, CRect rcPrice, CRect rcVol, CRect rcInd);

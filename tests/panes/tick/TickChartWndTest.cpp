@@ -251,4 +251,31 @@ TEST_F(TickChartWndTest, PriceScaleKindsAndLabelFormats)
     EXPECT_EQ(text, "5.500");
 }
 
+TEST_F(TickChartWndTest, TheMinuteAxisLabelsHoursSessionEdgesAndSharedBoundaries)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    const UINT nExt = static_cast<UINT>(pChart->GetCloseExtension(pChart->GetStockKey(), &Data()) * 60);
+    auto at = [](int h, int m) { return static_cast<UINT>(h * 3600 + m * 60); };
+    const struct {
+        std::vector<std::pair<UINT, UINT>> sessions;
+        std::vector<const char*> texts;
+        int nBoundary;
+    } cases[] = {
+        {{{at(9, 0), at(13, 30) + nExt}}, {"9", "10", "11", "12", "13", "13:30"}, -1},
+        {{{at(8, 45), at(10, 0) + nExt}}, {"8:45", "9", "10"}, -1},
+        {{{at(9, 30), at(12, 0)}, {at(13, 0), at(16, 0) + nExt}}, {"9:30", "10", "11", "12:00/13:00", "14", "15", "16"},
+            3},
+        {{{at(22, 0), at(24, 0)}, {at(0, 0), at(2, 0) + nExt}}, {"22", "23", "24", "1", "2"}, -1},
+    };
+    for (const auto& c : cases) {
+        pChart->SetSessions(c.sessions);
+        std::vector<TimeLabel> labels;
+        EXPECT_EQ(pChart->BuildTimeLabels(&labels), c.nBoundary) << c.texts.front();
+        ASSERT_EQ(labels.size(), c.texts.size()) << c.texts.front();
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_STREQ(labels[i].strText, c.texts[i]) << c.texts.front() << " " << i;
+    }
+}
+
 } // namespace
