@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -311,6 +312,19 @@ public:
     void GetCompareColor(int nReference, int nValue, CInfoRow* pRow);
     void GetSignColor(int nValue, CInfoRow* pRow);
     void GetTickSideColor(CStockKey* pKey, int nTickIndex, CInfoRow* pRow);
+    // Tool tips naming the line under the cursor: the window's 3 x 3 pixel
+    // cell, the area and the series mask make the tool id.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // 0 outside the panel; 2 price, 3 volume, 5 volume over price, 4 indicator.
+    virtual int HitTestArea(CPoint point);
+    // Two bits a series: bits 0-1 the chart's own symbol.
+    virtual int HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int nArea);
+    virtual BOOL HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+        int* pHit);
+    BOOL HitTestSecsLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
+    static BOOL SegmentCrossesRect(POINT a, POINT b, RECT rc);
+    // The names of the series of a mask, one a line.
+    CString GetToolTipNames(int nMask);
     // The time label under the time axis and the value label beside the plot.
     void ShowToolValueLabels(POINT pt, int nSubChart, CToolPoint point, int nExtra, BOOL bShow);
     CToolYValueWnd& GetTimeLabel() { return m_wndValueA; }
@@ -578,6 +592,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnAlertChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDealChange(WPARAM wParam, LPARAM lParam);
     // The window is what the pane's one-chart layout shows, or the layout shows all.
@@ -642,4 +657,6 @@ protected:
     CToolYValueWnd m_wndValueA;
     CToolYValueWnd m_wndValueB;
     CToolPoint m_toolPoint;
+    std::unique_ptr<char[]> m_pszTipTextA;
+    std::unique_ptr<WCHAR[]> m_pszTipTextW;
 };

@@ -61,10 +61,11 @@ public:
         const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
         switch (nFieldID) {
         case 47: return m.nTime;
+        case 48:
+        case 514: return m.nClose;
         case 511: return m.nOpen;
         case 512: return m.nHigh;
         case 513: return m.nLow;
-        case 514: return m.nClose;
         case 515: return m.nVolume;
         default: return MU_NOVALUE;
         }

@@ -4,6 +4,7 @@
 #include "charts/tools/InfoRow.h"
 #include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
+#include "platform/test/desktop/PlainWindow.h"
 
 namespace {
 
@@ -225,6 +226,65 @@ TEST_F(TickChartWndToolsTest, TheDataWindowListsTheTradeUnderThePoint)
     m_pChart->SetVolumeMode(0);
     EXPECT_EQ(m_pChart->GetDataWindowRows(2, &tool, rows), 5) << "no volume rows, no cursor row on sub-chart 2";
     EXPECT_EQ(m_pChart->GetDataWindowRows(3, &tool, rows), 0);
+}
+
+TEST_F(TickChartWndToolsTest, ASegmentCrossesACellUnlessItPassesBesideIt)
+{
+    const RECT cell {10, 10, 12, 12};
+    const struct {
+        POINT a;
+        POINT b;
+        BOOL bCrosses;
+    } cases[] = {
+        {{11, 0}, {11, 30}, TRUE}, // steep, both ends outside
+        {{0, 0}, {30, 30}, TRUE}, {{0, 5}, {30, 5}, FALSE}, {{20, 0}, {20, 30}, FALSE}, {{0, 30}, {30, 0}, FALSE},
+        {{0, 20}, {30, 20}, FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTickChartWnd::SegmentCrossesRect(c.a, c.b, cell), c.bCrosses) << c.a.x << "," << c.a.y;
+}
+
+TEST_F(TickChartWndToolsTest, TheTipNamesTheSymbolWhoseLineIsUnderTheCursor)
+{
+    m_pChart->SetVolumeMode(1);
+    m_pChart->SetMinutes({{9 * 3600 + 600, 1020, 1020, 1020, 1020, 1}, {10 * 3600, 1080, 1080, 1080, 1080, 1}});
+    const CRect rcPrice = SubChart(0);
+    const CRect rcVol = SubChart(1);
+    TickPriceMapping map;
+    ASSERT_TRUE(m_pChart->GetPriceScale(m_pChart->GetStockKey(), rcPrice, &map));
+    const CRect& u = map.rcUpper;
+    const CPoint p(m_pChart->TimeToX(u.left, u.top, u.right, u.bottom, 10 * 3600, FALSE), map.ToY(1080));
+    EXPECT_EQ(m_pChart->HitTestArea(p), 2);
+    EXPECT_EQ(m_pChart->HitTestArea(rcVol.CenterPoint()), 3);
+    EXPECT_EQ(m_pChart->HitTestArea(CPoint(-5, -5)), 0);
+
+    TOOLINFO ti {};
+    const INT_PTR nID = m_pChart->OnToolHitTest(p, &ti);
+    ASSERT_NE(nID, 0);
+    EXPECT_EQ(nID & 0xFFFF, 1) << "the own symbol's pair";
+    EXPECT_EQ(ti.hwnd, m_pChart->GetSafeHwnd());
+    EXPECT_EQ(ti.lpszText, LPSTR_TEXTCALLBACK);
+    // One pixel within the same 3 x 3 cell keeps the tool; the next cell is another.
+    const CPoint q(p.x, p.y % 3 == 2 ? p.y - 1 : p.y + 1);
+    EXPECT_EQ(m_pChart->OnToolHitTest(q, &ti), nID);
+    EXPECT_NE(m_pChart->OnToolHitTest(CPoint(p.x, p.y + 3), &ti), nID);
+    // Far below the line, and in the volume plot, there is no tip.
+    EXPECT_EQ(m_pChart->OnToolHitTest(CPoint(p.x, rcPrice.bottom - 2), &ti), 0);
+    EXPECT_EQ(m_pChart->OnToolHitTest(rcVol.CenterPoint(), &ti), 0);
+    // The first minute joins the lead-in at the base price.
+    const int xStart = m_pChart->TimeToX(u.left, u.top, u.right, u.bottom, 9 * 3600, FALSE);
+    EXPECT_NE(m_pChart->OnToolHitTest(CPoint(xStart + 1, map.ToY(map.nBase)), &ti), 0);
+
+    HWND hTip = zultest::CreatePlainWindow();
+    ASSERT_NE(hTip, nullptr);
+    TOOLTIPTEXTA tt {};
+    tt.hdr.hwndFrom = hTip;
+    tt.hdr.idFrom = static_cast<UINT_PTR>(nID);
+    tt.hdr.code = TTN_NEEDTEXTA;
+    m_pChart->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tt));
+    ASSERT_NE(tt.lpszText, nullptr);
+    EXPECT_STREQ(tt.lpszText, m_pChart->GetStockKey()->GetName());
+    ::DestroyWindow(hTip);
 }
 
 } // namespace
