@@ -465,6 +465,11 @@ public:
     void DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void FillChartAreas(CDC* pDC, CRect rcPanel, CRect rcPrice, CRect rcVol, CRect rcInd);
+    // One price label right-aligned at y, coloured against the reference and
+    // the day's limits; with bPercent its change from the base price.
+    virtual void DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
+        BOOL bPercent);
+    void DrawBaseLine(CDC* pDC, CRect rcPlot, int y);
 
     // The average-price line.
     void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);

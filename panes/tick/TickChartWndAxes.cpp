@@ -2,10 +2,12 @@
 
 #include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickModeData.h"
 #include "quotedata/DrawPrimitives.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -13,6 +15,14 @@ const int kColorLabel = 22;
 const int kColorBackground = 20;
 const int kColorGrid = 73;
 const int kColorAxisText = 74;
+const int kColorBaseLine = 90;
+const int kColorFlat = 27;
+const int kColorUp = 28;
+const int kColorDown = 29;
+const int kColorLimitUpText = 347;
+const int kColorLimitUpBack = 31;
+const int kColorLimitDownText = 348;
+const int kColorLimitDownBack = 33;
 const int kSecondsPerHour = 3600;
 
 } // namespace
@@ -197,28 +207,72 @@ void CTickChartWnd::DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int)
 {
     CStockKey* pKey = GetStockKey();
     CColorSet* pColors = GetColorSet();
+    CTickModeData* pData = GetModeData();
     CFont* pFont = NULL;
     TickPriceMapping map;
-    if (pDC == NULL || pKey == NULL || pColors == NULL || !GetChartFont(&pFont, FALSE)
+    if (pDC == NULL || pKey == NULL || pColors == NULL || pData == NULL || !GetChartFont(&pFont, FALSE)
         || !GetPriceScale(pKey, rcPrice, &map))
         return;
-    CFont* pOld = pDC->SelectObject(pFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(kColorLabel));
+    BOOL bBaseValid = FALSE;
+    const int nBase = GetBasePrice(pKey, &bBaseValid);
+    const BOOL bPercent = pData->GetYLabel() == 2;
     for (int nLabel : m_nPriceLabel) {
-        if (nLabel == MU_NOVALUE)
+        if (nLabel == MU_NOVALUE || nLabel < map.nLow || nLabel > map.nHigh)
             continue;
-        CString text;
-        FormatPrice(pKey, nLabel, &text);
         const int y = map.ToY(nLabel);
-        const CSize size = pDC->GetTextExtent(text);
-        pDC->TextOut(rcLabels.right - size.cx - 2, y - size.cy / 2, text);
+        DrawPriceLabel(pDC, pKey, pFont, nLabel, rcLabels, y, bPercent);
+        if ((!bBaseValid || nLabel != nBase) && std::abs(y - rcPrice.top) > 3)
+            DrawPatternLine(pDC, rcPrice.left + 1, y, rcPrice.right, y, 0xAA, pColors->GetColor(kColorGrid),
+                pColors->GetColor(kColorBackground));
     }
     m_nDrawnHigh = map.nHigh;
     m_nDrawnLow = map.nLow;
-    pDC->SetTextColor(crOld);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOld);
+}
+
+void CTickChartWnd::DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
+    BOOL bPercent)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC == NULL || pKey == NULL || pColors == NULL)
+        return;
+    CString text = "--";
+    if (nPrice != MU_NOVALUE)
+        FormatPrice(pKey, nPrice, &text);
+    // The day's limits, compared as values rather than as their texts.
+    const int nUp = GetQuoteField(pKey, MU_FIELD_LIMITUP);
+    const int nDown = GetQuoteField(pKey, MU_FIELD_LIMITDOWN);
+    const int nRef = GetQuoteField(pKey, MU_FIELD_REF);
+    int nText = kColorLabel;
+    int nBack = kColorBackground;
+    if (nUp != MU_NOVALUE && nPrice == nUp) {
+        nText = kColorLimitUpText;
+        nBack = kColorLimitUpBack;
+    } else if (nDown != MU_NOVALUE && nPrice == nDown) {
+        nText = kColorLimitDownText;
+        nBack = kColorLimitDownBack;
+    } else {
+        nText = nPrice == 0 || nPrice == MU_NOVALUE || nRef <= 0 || nRef == MU_NOVALUE || nPrice == nRef ? kColorFlat
+            : nPrice > nRef                                                                           ? kColorUp
+                                                                                                       : kColorDown;
+    }
+    if (bPercent) {
+        BOOL bValid = FALSE;
+        const int nBase = GetBasePrice(pKey, &bValid);
+        if (!bValid || nPrice == MU_NOVALUE)
+            return;
+        pKey->GetPriceChangeRatioString(nPrice, nBase, text);
+    }
+    const CSize size = MeasureChartText(pDC, pFont, text);
+    DrawColoredText(pDC, text, rcLabels.right - size.cx, y - size.cy / 2, &rcLabels, pFont,
+        pColors->GetColor(nText), pColors->GetColor(nBack), 0);
+}
+
+void CTickChartWnd::DrawBaseLine(CDC* pDC, CRect rcPlot, int y)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC != NULL && pColors != NULL)
+        DrawPatternLine(pDC, rcPlot.left + 1, y, rcPlot.right, y, 0xCC, pColors->GetColor(kColorBaseLine),
+            pColors->GetColor(kColorBackground));
 }
 
 void CTickChartWnd::DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType)
@@ -233,11 +287,7 @@ void CTickChartWnd::FillChartAreas(CDC* pDC, CRect, CRect rcPrice, CRect, CRect)
     TickPriceMapping map;
     if (pDC == NULL || pKey == NULL || pColors == NULL || !GetPriceScale(pKey, rcPrice, &map))
         return;
-    // The base line: where the reference price lies.
+    // The base line: where the base price lies.
     m_nRefLineY = map.ToY(map.nBase);
-    CPen pen(PS_DOT, 1, pColors->GetColor(kColorLabel));
-    CPen* pOld = pDC->SelectObject(&pen);
-    pDC->MoveTo(rcPrice.left, m_nRefLineY);
-    pDC->LineTo(rcPrice.right, m_nRefLineY);
-    pDC->SelectObject(pOld);
+    DrawBaseLine(pDC, rcPrice, m_nRefLineY);
 }
