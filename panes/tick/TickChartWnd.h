@@ -298,6 +298,16 @@ public:
     BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
     BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
     int GetNextSubChart(int nSubChart, BOOL bUp);
+    // A keyboard move by nSteps data steps and nValueSteps price steps or
+    // pixel rows (positive: right and up); TRUE when the point changed.
+    BOOL MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolPoint* pTo, int nSteps, int nValueSteps,
+        BOOL* pToNext, BOOL* pToPrev);
+    // A point of a stored date, data index and value; TRUE when the index
+    // needed no clamping, *pExact when the value lay inside too.
+    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact);
+    BOOL IsPointInValueRange(const CToolPoint* pPoint, int nFrequency, int nSubChart);
+    // The point's summary: symbol, time, price, volumes and the day's quote.
+    BOOL FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText);
     virtual BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex);
     // FALSE for delayed tick-by-tick data of exchange 7's type 16.
     BOOL CanShowToolData();

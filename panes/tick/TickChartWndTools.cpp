@@ -4,6 +4,8 @@
 #include "charts/tools/ToolArea.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "quotedata/QuoteFieldFormat.h"
 #include "panes/tick/TickStatSeries.h"
 
 #include <algorithm>
@@ -11,6 +13,9 @@
 #include <cstring>
 
 namespace {
+
+// Nine texts: symbol, time, price, tick volume, open, high, low, reference, total volume.
+constexpr UINT kPointSummaryFormat = 43756;
 
 BOOL IsValidPrice(int nPrice)
 {
@@ -273,4 +278,178 @@ BOOL CTickChartWnd::CanShowToolData()
     CStockKey* pKey = GetStockKey();
     return !(IsTickStepMode() && pKey != NULL && pKey->GetSymbolType() == 16 && pKey->GetExchID() == 7
         && !CDirectoryExchAuthUtil::IsRT(7));
+}
+
+BOOL CTickChartWnd::MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolPoint* pTo, int nSteps,
+    int nValueSteps, BOOL* pToNext, BOOL* pToPrev)
+{
+    *pTo = *pFrom;
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pKey == NULL || nSubChart < 0 || nSubChart > 1 || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    auto priceOf = [&](int i) { return GetTickField(pKey, m_nPointSeries, i, MU_FIELD_LAST); };
+    if (nSteps != 0 && nCount > 0) {
+        const int nDir = nSteps > 0 ? 1 : -1;
+        int nIndex = std::clamp(pFrom->nTime, 0, nCount - 1);
+        if (m_bTickStep) {
+            const int nFirst = std::max(m_nFirstShown, 0);
+            nIndex = std::clamp(nIndex + nSteps, nFirst, nCount - 1);
+            pTo->nPos = nIndex - nFirst;
+            if (nSubChart == 0 && IsValidPrice(priceOf(nIndex)))
+                pTo->dValue = priceOf(nIndex);
+        } else {
+            for (int n = 0; n < std::abs(nSteps); ++n) {
+                const int nStart = GetTickField(pKey, m_nPointSeries, nIndex, MU_FIELD_TIME);
+                int i = nIndex + nDir;
+                while (i >= 0 && i < nCount
+                    && (nSubChart == 0 ? !IsValidPrice(priceOf(i))
+                                       : std::abs(MinuteStart(GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME))
+                                             - MinuteStart(nStart))
+                               <= 59))
+                    i += nDir;
+                if (i < 0 || i >= nCount)
+                    break;
+                nIndex = i;
+            }
+            pTo->nPos = nIndex;
+        }
+        pTo->nTime = nIndex;
+    }
+    if (nValueSteps != 0) {
+        const CRect& rc = area.m_rcArea;
+        if (nSubChart == 0) {
+            TickPriceMapping map;
+            if (!GetPriceScale(pKey, rc, &map))
+                return FALSE;
+            const double dWhole = std::floor(pFrom->dValue);
+            const double dFraction = pFrom->dValue - dWhole;
+            int nPrice = static_cast<int>(dWhole);
+            for (int n = 0; n < std::abs(nValueSteps); ++n) {
+                const int nNext = nValueSteps > 0 ? (n == 0 ? pKey->FindUpperPrice1(nPrice) : pKey->FindUpperPrice(nPrice))
+                                                  : (n == 0 ? pKey->FindLowerPrice1(nPrice) : pKey->FindLowerPrice(nPrice));
+                // A step always moves by one unit at least.
+                const BOOL bMoved = nValueSteps > 0 ? nNext > nPrice : nNext < nPrice;
+                nPrice = bMoved && nNext != MU_NOVALUE ? nNext : nPrice + (nValueSteps > 0 ? 1 : -1);
+            }
+            double dPrice = nPrice + dFraction;
+            if (dPrice < map.nLow && GetNextSubChart(0, FALSE) != 0)
+                *pToNext = TRUE;
+            dPrice = std::clamp(dPrice, static_cast<double>(map.nLow), static_cast<double>(map.nHigh));
+            pTo->dValue = dPrice;
+            pTo->nOpen = pTo->nHigh = pTo->nLow = pTo->nClose = static_cast<int>(dPrice);
+        } else {
+            const double dRow = pFrom->dValue - nValueSteps;
+            if (dRow < rc.top && GetNextSubChart(nSubChart, TRUE) != nSubChart)
+                *pToPrev = TRUE;
+            if (dRow > rc.bottom - 1 && GetNextSubChart(nSubChart, FALSE) != nSubChart)
+                *pToNext = TRUE;
+            pTo->dValue = ClampRow(dRow, rc);
+            pTo->nOpen = pTo->nHigh = pTo->nLow = pTo->nClose = static_cast<int>(pTo->dValue);
+        }
+    }
+    return !(*pTo == *pFrom);
+}
+
+BOOL CTickChartWnd::MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+    BOOL* pExact)
+{
+    *pExact = FALSE;
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pKey == NULL || nDate == 0 || !CanShowToolData() || nSubChart < 0 || nSubChart > 1
+        || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    const int nToday = GetQuoteField(pKey, MU_FIELD_DATE);
+    pTool->nDate = nToday;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    if (nDate != nToday || nCount <= 0)
+        return FALSE;
+    const int nFirst = m_bTickStep ? std::max(m_nFirstShown, 0) : 0;
+    int nAt = std::clamp(nIndex, nFirst, nCount - 1);
+    const BOOL bIndexInside = nAt == nIndex;
+    const CRect& rc = area.m_rcArea;
+    BOOL bValueInside = FALSE;
+    if (nSubChart == 0) {
+        TickPriceMapping map;
+        if (!GetPriceScale(pKey, rc, &map))
+            return FALSE;
+        bValueInside = dValue >= map.nLow && dValue <= map.nHigh;
+        // A trade without a price takes the last priced one before it.
+        while (nAt > 0 && !IsValidPrice(GetTickField(pKey, m_nPointSeries, nAt, MU_FIELD_LAST)))
+            --nAt;
+        int nPrice = GetTickField(pKey, m_nPointSeries, nAt, MU_FIELD_LAST);
+        int nUp = MU_NOVALUE;
+        int nDown = MU_NOVALUE;
+        if (ShowsPriceLimits(pKey) && GetLimitPrices(pKey, &nUp, &nDown))
+            nPrice = std::clamp(nPrice, nDown, nUp);
+        pTool->nOpen = pTool->nHigh = pTool->nLow = pTool->nClose = nPrice;
+    } else {
+        bValueInside = dValue >= rc.top && dValue <= rc.bottom - 1;
+        pTool->nOpen = pTool->nHigh = pTool->nLow = pTool->nClose = static_cast<int>(dValue);
+    }
+    pTool->dValue = dValue;
+    pTool->nTime = nAt;
+    pTool->nPos = nAt - nFirst;
+    *pExact = bIndexInside && bValueInside;
+    return bIndexInside;
+}
+
+BOOL CTickChartWnd::IsPointInValueRange(const CToolPoint* pPoint, int nFrequency, int nSubChart)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pKey == NULL || !CFrequencyUtility::IsTick(nFrequency) || nSubChart < 0 || nSubChart > 1
+        || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    const BOOL bAcross = m_bTickStep ? pPoint->nTime >= std::max(m_nFirstShown, 0) && pPoint->nTime <= nCount - 1
+                                     : pPoint->nTime >= 0 && pPoint->nTime <= nCount - 1;
+    if (!bAcross)
+        return FALSE;
+    const CRect& rc = area.m_rcArea;
+    if (nSubChart != 0)
+        return pPoint->dValue > rc.top && pPoint->dValue <= rc.bottom;
+    TickPriceMapping map;
+    if (!GetPriceScale(pKey, rc, &map))
+        return FALSE;
+    const double dNudge = pPoint->dValue > 0 ? 0.0001 : pPoint->dValue < 0 ? -0.0001 : 0;
+    const int nPrice = static_cast<int>(pPoint->dValue + dNudge);
+    return nPrice >= map.nLow && nPrice <= map.nHigh;
+}
+
+BOOL CTickChartWnd::FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText)
+{
+    CStockKey* pKey = GetStockKey();
+    pText->Empty();
+    // Sub-chart 2's entries have no trade while the pane shows no indicator.
+    if (pKey == NULL || nSubChart < 0 || nSubChart > 1)
+        return FALSE;
+    const int nIndex = pPoint->nTime;
+    if (nIndex < 0 || nIndex >= GetTickCurrentIndex(pKey, m_nPointSeries))
+        return FALSE;
+    const int t = GetTickField(pKey, m_nPointSeries, nIndex, MU_FIELD_TIME);
+    CString strTime = "--:--:--";
+    if (t != MU_NOVALUE && t >= 0)
+        strTime.Format("%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+    CString strPrice;
+    GetTickFieldString(pKey, m_nPointSeries, nIndex, MU_FIELD_LAST, &strPrice, 1);
+    auto volume = [&](int nField) {
+        const int v = GetTickField(pKey, m_nPointSeries, nIndex, nField);
+        CString str;
+        FormatKeyFieldValue(pKey, &str, v == MU_NOVALUE || v < 0 ? 0 : v, nField, NULL, FALSE);
+        return str;
+    };
+    const CString strVolume = CanShowToolData() ? volume(MU_FIELD_TICKVOL) : CString("--");
+    CString strQuote[4];
+    const int quoteFields[4] = {MU_FIELD_OPEN, MU_FIELD_HIGH, MU_FIELD_LOW, MU_FIELD_REF};
+    for (int i = 0; i < 4; ++i)
+        GetQuoteFieldString(pKey, quoteFields[i], &strQuote[i], 0);
+    CString strFormat;
+    strFormat.LoadString(kPointSummaryFormat);
+    pText->Format(strFormat, pKey->GetName().GetString(), strTime.GetString(), strPrice.GetString(),
+        strVolume.GetString(), strQuote[0].GetString(), strQuote[1].GetString(), strQuote[2].GetString(),
+        strQuote[3].GetString(), volume(MU_FIELD_TOTALVOL).GetString());
+    return TRUE;
 }

@@ -28,6 +28,8 @@ protected:
         ASSERT_NE(m_pChart, nullptr);
         m_pChart->m_quote[MU_FIELD_REF] = kRef;
         m_pChart->m_quote[MU_FIELD_DATE] = kDate;
+        m_pChart->m_quote[MU_FIELD_LIMITUP] = 1100;
+        m_pChart->m_quote[MU_FIELD_LIMITDOWN] = 900;
         m_pChart->SetTrades(Day());
         m_pChart->SetMinutes({});
         m_pChart->SetSessions({{9 * 3600, 13 * 3600 + 1800}});
@@ -285,6 +287,65 @@ TEST_F(TickChartWndToolsTest, TheTipNamesTheSymbolWhoseLineIsUnderTheCursor)
     ASSERT_NE(tt.lpszText, nullptr);
     EXPECT_STREQ(tt.lpszText, m_pChart->GetStockKey()->GetName());
     ::DestroyWindow(hTip);
+}
+
+TEST_F(TickChartWndToolsTest, KeyboardMovesStepTradesPricesAndRows)
+{
+    m_pChart->SetVolumeMode(1);
+    m_pChart->SetIndicatorShown(TRUE);
+    CToolPoint from;
+    BOOL bExact = FALSE;
+    ASSERT_TRUE(m_pChart->MakeToolPoint(0, kDate, 0, 1000.25, &from, &bExact));
+    EXPECT_TRUE(bExact);
+    EXPECT_EQ(from.nClose, 1010) << "the trade's own price";
+    CToolPoint to;
+    BOOL bNext = FALSE;
+    BOOL bPrev = FALSE;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &from, &to, 2, 0, &bNext, &bPrev));
+    EXPECT_EQ(to.nTime, 2);
+    // A price step keeps the fraction and moves by a unit at least.
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &from, &to, 0, 1, &bNext, &bPrev));
+    EXPECT_GT(to.dValue, from.dValue);
+    EXPECT_DOUBLE_EQ(to.dValue - static_cast<int>(to.dValue), 0.25);
+    // Below the scale the point stays at its bottom and heads for the volume.
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &from, &to, 0, -500, &bNext, &bPrev));
+    EXPECT_TRUE(bNext);
+    EXPECT_DOUBLE_EQ(to.dValue, 900);
+
+    // Rows below the volume sub-chart go on to the indicator under it.
+    const CRect rcVol = SubChart(1);
+    CToolPoint row;
+    ASSERT_TRUE(m_pChart->MakeToolPoint(1, kDate, 3, rcVol.bottom - 2, &row, &bExact));
+    bNext = FALSE;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(1, &row, &to, 0, -5, &bNext, &bPrev));
+    EXPECT_TRUE(bNext);
+    EXPECT_DOUBLE_EQ(to.dValue, rcVol.bottom - 1);
+    m_pChart->SetIndicatorShown(FALSE);
+    bNext = FALSE;
+    m_pChart->MoveToolPoint(1, &row, &to, 0, -5, &bNext, &bPrev);
+    EXPECT_FALSE(bNext) << "nothing lies below";
+    EXPECT_FALSE(m_pChart->MakeToolPoint(0, kDate - 1, 0, 1000, &to, &bExact)) << "yesterday's point";
+}
+
+TEST_F(TickChartWndToolsTest, TheValueRangeHoldsTheLastTradeAndTheScale)
+{
+    const int kTick = 1;
+    CToolPoint tool;
+    tool.nTime = 3;
+    tool.dValue = 1099.99995;
+    EXPECT_TRUE(m_pChart->IsPointInValueRange(&tool, kTick, 0)) << "rounded to the scale's top";
+    tool.dValue = 1101;
+    EXPECT_FALSE(m_pChart->IsPointInValueRange(&tool, kTick, 0));
+    tool.dValue = 1000;
+    EXPECT_FALSE(m_pChart->IsPointInValueRange(&tool, kTick + 1, 0)) << "not a tick frequency";
+    tool.nTime = 4;
+    EXPECT_FALSE(m_pChart->IsPointInValueRange(&tool, kTick, 0)) << "past the last trade";
+
+    CString strText;
+    tool.nTime = 1;
+    ASSERT_TRUE(m_pChart->FormatTimeLabel(0, &tool, &strText));
+    EXPECT_NE(strText.Find("10:00:00"), -1) << strText.GetString();
+    EXPECT_NE(strText.Find(m_pChart->GetStockKey()->GetName()), -1);
 }
 
 } // namespace
