@@ -32,3 +32,20 @@ BOOL GetSymbolBadgeStyle(int nKind, CString& strLabel, COLORREF* pFirst, COLORRE
     }
     return FALSE;
 }
+
+BOOL GetSymbolBadgeTip(int nKind, CString& strTip)
+{
+    if (nKind < 10 || nKind > 12)
+        return FALSE;
+    strTip.LoadString(40160 + static_cast<UINT>(nKind - 10));
+    return TRUE;
+}
+
+BOOL GetSymbolBadgeText(int nKind, CString& strText, COLORREF* pColor, CColorSet* pColors)
+{
+    if (pColors == NULL || !GetSymbolBadgeTip(nKind, strText))
+        return FALSE;
+    if (pColor != NULL)
+        *pColor = pColors->GetColor(548);
+    return TRUE;
+}

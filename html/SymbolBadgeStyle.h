@@ -8,3 +8,7 @@ class CColorSet;
 // States 10, 11 and 12 have a badge; FALSE for any other state or without a
 // colour set.
 BOOL GetSymbolBadgeStyle(int nKind, CString& strLabel, COLORREF* pFirst, COLORREF* pSecond, CColorSet* pColors);
+// The tip of a badge: strings 40160 to 40162 for states 10 to 12; FALSE for others.
+BOOL GetSymbolBadgeTip(int nKind, CString& strTip);
+// The same text in the badge colour 548 of the set; FALSE without a set.
+BOOL GetSymbolBadgeText(int nKind, CString& strText, COLORREF* pColor, CColorSet* pColors);

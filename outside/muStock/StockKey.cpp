@@ -529,8 +529,21 @@ BOOL CStockKey::UpdateQuote()
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
     m_nTickUpdated &= ~ListBit(nList);
+    m_nTickSubscribed |= ListBit(nList);
     CString id;
     return GetID(id, 0) > 0 && muStockRequestData(id, nList);
+}
+
+BOOL CStockKey::RemoveTickID(int nList)
+{
+    const BOOL bHeld = IsTickSubscribed(nList);
+    m_nTickSubscribed &= ~ListBit(nList);
+    return bHeld;
+}
+
+BOOL CStockKey::IsTickSubscribed(int nList) const
+{
+    return (m_nTickSubscribed & ListBit(nList)) != 0;
 }
 
 BOOL CStockKey::UpdateData(int nKind)

@@ -68,6 +68,9 @@ public:
     // Requests to the quote server; answers arrive as notifications.
     BOOL UpdateQuote();
     BOOL UpdateTick(int nList, int nFrom, int nCount);
+    // Drops a tick list that UpdateTick asked for; FALSE when it was not asked for.
+    BOOL RemoveTickID(int nList);
+    BOOL IsTickSubscribed(int nList) const;
     BOOL UpdateData(int nKind);
     BOOL ClearBuffer(int nMode);
 
@@ -176,5 +179,7 @@ private:
     BOOL m_bQuoteUpdated = FALSE;
     // Bit n: tick list n changed.
     uint64_t m_nTickUpdated = 0;
+    // Bit n: tick list n was asked for and not dropped.
+    uint64_t m_nTickSubscribed = 0;
     BOOL m_bFixPage = FALSE;
 };

@@ -18,6 +18,8 @@ ON_WM_SHOWWINDOW()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_KEYDOWN()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipNeedText)
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipNeedText)
 ON_MESSAGE(0x46E, OnAlertChange)
 ON_MESSAGE(0x538, OnDealChange)
 ON_MESSAGE(WM_TICKCHART_MERGEDONE, OnMergeDone)
@@ -29,6 +31,7 @@ namespace {
 const int kMinuteSeries = 50;
 const int kClientWidthOneTick = 100;
 const int kClientWidthTwoTicks = 200;
+const UINT kValueLabelID = 9000;
 
 } // namespace
 
@@ -85,6 +88,8 @@ int CTickChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CTickChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    if (!m_wndValueA.Create(this, kValueLabelID) || !m_wndValueB.Create(this, kValueLabelID))
+        return -1;
     EnableToolTips(TRUE);
     return 0;
 }
@@ -122,16 +127,22 @@ BOOL CTickChartWnd::IsVisibleSubchart()
     CTickModeData* pData = GetModeData();
     if (pData == NULL || pData->GetCurrentLayout() != 1)
         return TRUE;
+    // The slot itself says what it shows: the pane's kind list may have been
+    // rebuilt since the slot was filled.
     CTickPaneWnd* pPane = GetTickPaneOf(NULL);
-    return pPane != NULL && pPane->ResolveSubchart(pData->GetSubchart(), 1) == TICK_KIND_TICKCHARTWND;
+    return pPane != NULL && pPane->GetChild(pPane->GetLayoutChild(CTickPaneWnd::GetFreeSlot(pData))) == this;
 }
 
 void CTickChartWnd::SubscribeExtraSeries(CStockKey* pKey, BOOL bSubscribe)
 {
     // The pane's settings hold no average, price-difference or odd-lot line
     // yet, so series 55, 60 and 62 are never asked for; the minutes are.
-    if (pKey != NULL && bSubscribe)
+    if (pKey == NULL)
+        return;
+    if (bSubscribe)
         pKey->UpdateTick(kMinuteSeries, 0, 0);
+    else
+        pKey->RemoveTickID(kMinuteSeries);
 }
 
 void CTickChartWnd::RebuildForKey(CStockKey* pKey)
@@ -150,6 +161,7 @@ void CTickChartWnd::OnWindowStatus(BOOL bActive)
     if (pKey == NULL)
         return;
     if (!bActive) {
+        SubscribeExtraSeries(pKey, FALSE);
         RemoveBenchKeys();
         RemoveTradeCenterNotify();
         ClearDeals();

@@ -4,11 +4,14 @@
 // Until it is drawn in full it shows its name.
 #pragma once
 
+#include "charts/ToolPoint.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/tick/TickChildWnd.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,7 +20,6 @@ class CFontRef;
 class CInfoRow;
 class CStockAttr;
 class CToolArea;
-struct CToolPoint;
 class CWinThread;
 
 #define TICK_KIND_TICKCHARTWND 1
@@ -84,6 +86,13 @@ struct RedrawAnchors {
 };
 
 class CTickStatSeries;
+
+// One label of the minute time axis.
+struct TimeLabel {
+    int nHour = 0;
+    int nMinute = 0;
+    CString strText;
+};
 
 // How the chart maps prices to y in a price rectangle.
 struct TickPriceMapping {
@@ -277,13 +286,60 @@ public:
     // A benchmark's price on this symbol's scale, by the compare list in use.
     int ConvertBenchmarkPrice(CStockAttr* pOther, int nPrice, int nDiv, CStockAttr* pThis, int nMul);
 
-    // Drawing-tool host: the chart and its sub-charts; tool points are not
-    // taken yet and the data window gets no rows.
+    // Drawing-tool host: the chart and its sub-charts. A tool point's nTime
+    // holds the data index (a trade, or an indicator entry on sub-chart 2);
+    // the price sub-chart's values are prices, the others' pixel rows.
     BOOL GetChartRect(CRect* pRect, int nIndex) override;
     BOOL GetSubChartScale(int nSubChart, CToolArea* pArea);
+    // The sub-chart's rows between the x of its first and last data point.
+    virtual BOOL GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast);
+    int HitTestSubChart(CPoint point) override;
+    int HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL bNearest);
     BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
     BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
+    int GetNextSubChart(int nSubChart, BOOL bUp);
+    // A keyboard move by nSteps data steps and nValueSteps price steps or
+    // pixel rows (positive: right and up); TRUE when the point changed.
+    BOOL MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolPoint* pTo, int nSteps, int nValueSteps,
+        BOOL* pToNext, BOOL* pToPrev);
+    // A point of a stored date, data index and value; TRUE when the index
+    // needed no clamping, *pExact when the value lay inside too.
+    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact);
+    BOOL IsPointInValueRange(const CToolPoint* pPoint, int nFrequency, int nSubChart);
+    // The point's summary: symbol, time, price, volumes and the day's quote.
+    BOOL FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText);
+    virtual BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex);
+    // FALSE for delayed tick-by-tick data of exchange 7's type 16.
+    BOOL CanShowToolData();
+
+    // The data window's rows at a tool point, and their parts.
     int GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CInfoRow* pRows);
+    virtual int GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
+        BOOL bPriceSubChart, int left, int top, int right, int bottom);
+    virtual int GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows);
+    virtual BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
+        CString* pTimeText, BOOL bUnit);
+    void GetCompareColor(int nReference, int nValue, CInfoRow* pRow);
+    void GetSignColor(int nValue, CInfoRow* pRow);
+    void GetTickSideColor(CStockKey* pKey, int nTickIndex, CInfoRow* pRow);
+    // Tool tips naming the line under the cursor: the window's 3 x 3 pixel
+    // cell, the area and the series mask make the tool id.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // 0 outside the panel; 2 price, 3 volume, 5 volume over price, 4 indicator.
+    virtual int HitTestArea(CPoint point);
+    // Two bits a series: bits 0-1 the chart's own symbol.
+    virtual int HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int nArea);
+    virtual BOOL HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+        int* pHit);
+    BOOL HitTestSecsLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
+    static BOOL SegmentCrossesRect(POINT a, POINT b, RECT rc);
+    // The names of the series of a mask, one a line.
+    CString GetToolTipNames(int nMask);
+    // The time label under the time axis and the value label beside the plot.
+    void ShowToolValueLabels(POINT pt, int nSubChart, CToolPoint point, int nExtra, BOOL bShow);
+    CToolYValueWnd& GetTimeLabel() { return m_wndValueA; }
+    CToolYValueWnd& GetValueLabel() { return m_wndValueB; }
+    const CToolPoint& GetLabelledPoint() const { return m_toolPoint; }
 
     // Deal markers: a deal's price in the symbol's integer prices, and its
     // point on the price chart (FALSE outside the shown data).
@@ -413,9 +469,17 @@ public:
     // Axes and the chart's areas.
     void DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
     void DrawTickTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel);
+    // The minute axis's labels from the sessions, the last session short of
+    // its close extension; the index of the label two sessions share, else -1.
+    int BuildTimeLabels(std::vector<TimeLabel>* pLabels);
     void DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType);
     void FillChartAreas(CDC* pDC, CRect rcPanel, CRect rcPrice, CRect rcVol, CRect rcInd);
+    // One price label right-aligned at y, coloured against the reference and
+    // the day's limits; with bPercent its change from the base price.
+    virtual void DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
+        BOOL bPercent);
+    void DrawBaseLine(CDC* pDC, CRect rcPlot, int y);
 
     // The average-price line.
     void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
@@ -486,6 +550,11 @@ protected:
     static BOOL FoldPoint(DRAWSECS_POINT& p, int i, int nTime, int nPrice, int nTotal, TRead readVolume);
     static int TradeOffset(const CUIntArray& starts, const CUIntArray& ends, int nTime);
     int PointVolume(CStockKey* pKey, int i);
+    // Moves and shows a label at its top-left when its text, its place or
+    // its hidden state changed.
+    static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
+    // The data window's minute volume at a minute's start.
+    CString MinuteVolumeText(CStockKey* pKey, int nMinute);
     // Draws the label of a horizontal line at the price axis.
     void DrawAxisLineLabel(CDC* pDC, CRect rcPrice, int y, COLORREF cr, CString strLabel);
 
@@ -538,6 +607,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnAlertChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDealChange(WPARAM wParam, LPARAM lParam);
     // The window is what the pane's one-chart layout shows, or the layout shows all.
@@ -599,4 +669,9 @@ protected:
     int m_nLastLimitUp = static_cast<int>(0x80000000);
     int m_nLastLimitDown = static_cast<int>(0x80000000);
     RedrawAnchors m_redrawAnchors;
+    CToolYValueWnd m_wndValueA;
+    CToolYValueWnd m_wndValueB;
+    CToolPoint m_toolPoint;
+    std::unique_ptr<char[]> m_pszTipTextA;
+    std::unique_ptr<WCHAR[]> m_pszTipTextW;
 };

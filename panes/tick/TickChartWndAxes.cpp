@@ -2,76 +2,277 @@
 
 #include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickModeData.h"
+#include "quotedata/DrawPrimitives.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
 const int kColorLabel = 22;
+const int kColorBackground = 20;
+const int kColorGrid = 73;
+const int kColorAxisText = 74;
+const int kColorBaseLine = 90;
+const int kColorFlat = 27;
+const int kColorUp = 28;
+const int kColorDown = 29;
+const int kColorLimitUpText = 347;
+const int kColorLimitUpBack = 31;
+const int kColorLimitDownText = 348;
+const int kColorLimitDownBack = 33;
 const int kSecondsPerHour = 3600;
 
 } // namespace
+
+int CTickChartWnd::BuildTimeLabels(std::vector<TimeLabel>* pLabels)
+{
+    pLabels->clear();
+    const int nSessions = static_cast<int>(std::min(m_arrSessionStart.GetSize(), m_arrSessionEnd.GetSize()));
+    const int nExt = GetCloseExtension(GetStockKey(), GetModeData());
+    CString strHeld;
+    int nPendingHour = 0;
+    int nPendingMinute = 0;
+    int nBoundary = -1;
+    auto add = [pLabels](int h, int m, const CString& text) { pLabels->push_back({h, m, text}); };
+    for (int s = 0; s < nSessions; ++s) {
+        const BOOL bLast = s == nSessions - 1;
+        const int nStart = static_cast<int>(m_arrSessionStart[s]);
+        const int nEnd = static_cast<int>(m_arrSessionEnd[s]) - (bLast ? nExt * 60 : 0);
+        const int sh = nStart / kSecondsPerHour;
+        const int sm = nStart / 60 % 60;
+        const int eh = nEnd / kSecondsPerHour;
+        const int em = nEnd / 60 % 60;
+        for (int h = sh; h <= eh; ++h) {
+            const int m = h == sh && sm != 0 ? sm : h == eh && em != 0 ? em : 0;
+            CString text;
+            if (h % 24 == 0 && m == 0) {
+                text = "24";
+                strHeld.Empty();
+            } else {
+                text.Format("%d:%02d", h % 24, m);
+            }
+            if (!strHeld.IsEmpty() && strHeld != text) {
+                CString joined;
+                joined.Format("%s/%s", strHeld.GetString(), text.GetString());
+                strHeld.Empty();
+                if (nPendingMinute != 0) {
+                    CString hour;
+                    hour.Format("%d", nPendingHour % 24);
+                    add(nPendingHour, 0, hour);
+                }
+                add(nPendingHour, nPendingMinute, joined);
+                nBoundary = static_cast<int>(pLabels->size()) - 1;
+                continue;
+            }
+            if (h == eh && !bLast) {
+                strHeld = text;
+                nPendingHour = eh;
+                nPendingMinute = em;
+                break;
+            }
+            if (h == eh && m != 0) {
+                CString hour;
+                hour.Format("%d", h % 24);
+                add(h, 0, hour);
+            }
+            if (m == 0 && text != "24")
+                text.Format("%d", h % 24);
+            add(h, m, text);
+        }
+    }
+    return nBoundary;
+}
 
 void CTickChartWnd::DrawMinTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel)
 {
     CColorSet* pColors = GetColorSet();
     CFont* pFont = NULL;
-    if (pDC == NULL || pColors == NULL || GetSessionCount() == 0 || !GetChartFont(&pFont, FALSE))
+    if (pDC == NULL || pColors == NULL || !GetChartFont(&pFont, FALSE))
         return;
-    CRect rcPlot = rcPanel;
-    IndentPlotRects(&rcPlot, NULL, NULL, NULL);
     CFont* pOld = pDC->SelectObject(pFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(kColorLabel));
-    int nRight = -1;
-    for (INT_PTR s = 0; s < m_arrSessionStart.GetSize() && s < m_arrSessionEnd.GetSize(); ++s) {
-        const int nFirst = static_cast<int>(m_arrSessionStart[s]);
-        const int nLast = static_cast<int>(m_arrSessionEnd[s]);
-        for (int t = (nFirst + kSecondsPerHour - 1) / kSecondsPerHour * kSecondsPerHour; t <= nLast;
-             t += kSecondsPerHour) {
-            CString text;
-            text.Format("%02d:00", t / kSecondsPerHour % 24);
-            const CSize size = pDC->GetTextExtent(text);
-            const int x = TimeToX(rcPlot.left, rcPlot.top, rcPlot.right, rcPlot.bottom, t, FALSE);
-            const int left = x - size.cx / 2;
-            // Labels that would overlap the previous one or leave the axis are left out.
-            if (left <= nRight || left < rcTime.left || left + size.cx > rcTime.right)
-                continue;
-            pDC->TextOut(left, rcTime.top, text);
-            nRight = left + size.cx;
+    const CSize zero = pDC->GetTextExtent("0");
+    std::vector<TimeLabel> labels;
+    const int nBoundary = BuildTimeLabels(&labels);
+    if (rcPanel.Width() < 2 * zero.cx || rcPanel.Height() < zero.cy || labels.empty()
+        || labels.back().strText.IsEmpty()) {
+        pDC->SelectObject(pOld);
+        return;
+    }
+    IndentPlotRects(&rcPanel, NULL, NULL, NULL);
+    const COLORREF crText = pColors->GetColor(kColorAxisText);
+    const COLORREF crBack = pColors->GetColor(kColorBackground);
+    const COLORREF crGrid = pColors->GetColor(kColorGrid);
+    const int nGap = 3;
+    auto xOf = [&](const TimeLabel& label) {
+        return TimeToX(rcPanel.left, rcPanel.top, rcPanel.right, rcPanel.bottom,
+            label.nHour * kSecondsPerHour + label.nMinute * 60, FALSE);
+    };
+    auto grid = [&](int x) { DrawPatternLine(pDC, x, rcPanel.top + 1, x, rcPanel.bottom, 0xAA, crGrid, crBack); };
+    auto text = [&](const CString& str, int left, int x, int h) {
+        DrawColoredText(pDC, str, left, rcTime.top, &rcTime, pFont, crText, crBack, 0);
+        pDC->FillSolidRect(x, rcPanel.bottom, 1, h / 2, crText);
+    };
+
+    const TimeLabel& last = labels.back();
+    const int xLast = xOf(last);
+    const CSize sizeLast = pDC->GetTextExtent(last.strText);
+    const int nLastLeft = std::min(xLast - sizeLast.cx / 2, static_cast<int>(rcTime.right) - 1 - sizeLast.cx);
+    grid(xLast);
+    text(last.strText, nLastLeft, xLast, sizeLast.cy);
+
+    int nBoundLeft = 0;
+    int nBoundRight = 0;
+    if (nBoundary >= 0 && nBoundary < static_cast<int>(labels.size()) - 1) {
+        const TimeLabel& bound = labels[static_cast<size_t>(nBoundary)];
+        const int x = xOf(bound);
+        const CSize size = pDC->GetTextExtent(bound.strText);
+        if (x + size.cx / 2 + nGap <= nLastLeft) {
+            nBoundLeft = x - size.cx / 2;
+            nBoundRight = nBoundLeft + size.cx;
+            text(bound.strText, nBoundLeft, x, size.cy);
         }
     }
-    pDC->SetTextColor(crOld);
-    pDC->SetBkMode(nOldMode);
+    const BOOL bBoundDrawn = nBoundRight > nBoundLeft;
+    int nPrevRight = INT_MIN / 2;
+    for (int j = 0; j + 1 < static_cast<int>(labels.size()); ++j) {
+        const TimeLabel& label = labels[static_cast<size_t>(j)];
+        if (label.strText.IsEmpty())
+            continue;
+        const int x = xOf(label);
+        grid(x);
+        if (j == nBoundary)
+            continue;
+        const CSize size = pDC->GetTextExtent(label.strText);
+        const int left = j == 0 ? x : x - size.cx / 2;
+        const int right = left + size.cx;
+        if (right + nGap >= nLastLeft || left - nGap <= nPrevRight)
+            continue;
+        if (bBoundDrawn && j < nBoundary && right + nGap >= nBoundLeft)
+            continue;
+        if (bBoundDrawn && j > nBoundary && left - nGap <= nBoundRight)
+            continue;
+        text(label.strText, left, j == 0 ? left : x, size.cy);
+        nPrevRight = right;
+    }
     pDC->SelectObject(pOld);
 }
 
-void CTickChartWnd::DrawTickTimeAxis(CDC*, CRect, CRect) {}
+void CTickChartWnd::DrawTickTimeAxis(CDC* pDC, CRect rcTime, CRect rcPanel)
+{
+    CStockKey* pKey = GetStockKey();
+    CColorSet* pColors = GetColorSet();
+    CFont* pFont = NULL;
+    if (pDC == NULL || pKey == NULL || pColors == NULL || !GetChartFont(&pFont, FALSE))
+        return;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    if (nCount <= 0 || nCount == MU_NOVALUE)
+        return;
+    CFont* pOld = pDC->SelectObject(pFont);
+    const int nGap = std::max(static_cast<int>(pDC->GetTextExtent("0").cx), 3);
+    const COLORREF crText = pColors->GetColor(kColorAxisText);
+    const COLORREF crBack = pColors->GetColor(kColorBackground);
+    const COLORREF crGrid = pColors->GetColor(kColorGrid);
+    CString strPrev = "00:00";
+    int nLastRight = -1;
+    const int nFirst = std::max(m_nFirstShown, 0);
+    for (int i = nFirst; i < nCount; ++i) {
+        const int t = GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME);
+        if (t == MU_NOVALUE || t < 0)
+            continue;
+        CString text;
+        text.Format("%02d:%02d", t / kSecondsPerHour % 24, t / 60 % 60);
+        if (text == strPrev)
+            continue;
+        const int x = TickIndexToX(rcPanel.left, rcPanel.top, rcPanel.right, rcPanel.bottom, i);
+        const CSize size = pDC->GetTextExtent(text);
+        if (x + size.cx / 2 >= rcTime.right)
+            break;
+        if (nLastRight < x - size.cx / 2 - nGap) {
+            DrawColoredText(pDC, text, x - size.cx / 2, rcTime.top, &rcTime, pFont, crText, crBack, 0);
+            nLastRight = x + size.cx / 2 + nGap;
+            if (i != m_nFirstShown) {
+                DrawPatternLine(pDC, x, rcPanel.top + 1, x, rcPanel.bottom, 0xAA, crGrid, crBack);
+                pDC->FillSolidRect(x, rcPanel.bottom, 1, size.cy / 2, crText);
+            }
+        }
+        strPrev = text;
+    }
+    pDC->SelectObject(pOld);
+}
 
 void CTickChartWnd::DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int)
 {
     CStockKey* pKey = GetStockKey();
     CColorSet* pColors = GetColorSet();
+    CTickModeData* pData = GetModeData();
     CFont* pFont = NULL;
     TickPriceMapping map;
-    if (pDC == NULL || pKey == NULL || pColors == NULL || !GetChartFont(&pFont, FALSE)
+    if (pDC == NULL || pKey == NULL || pColors == NULL || pData == NULL || !GetChartFont(&pFont, FALSE)
         || !GetPriceScale(pKey, rcPrice, &map))
         return;
-    CFont* pOld = pDC->SelectObject(pFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crOld = pDC->SetTextColor(pColors->GetColor(kColorLabel));
+    BOOL bBaseValid = FALSE;
+    const int nBase = GetBasePrice(pKey, &bBaseValid);
+    const BOOL bPercent = pData->GetYLabel() == 2;
     for (int nLabel : m_nPriceLabel) {
-        if (nLabel == MU_NOVALUE)
+        if (nLabel == MU_NOVALUE || nLabel < map.nLow || nLabel > map.nHigh)
             continue;
-        CString text;
-        FormatPrice(pKey, nLabel, &text);
         const int y = map.ToY(nLabel);
-        const CSize size = pDC->GetTextExtent(text);
-        pDC->TextOut(rcLabels.right - size.cx - 2, y - size.cy / 2, text);
+        DrawPriceLabel(pDC, pKey, pFont, nLabel, rcLabels, y, bPercent);
+        if ((!bBaseValid || nLabel != nBase) && std::abs(y - rcPrice.top) > 3)
+            DrawPatternLine(pDC, rcPrice.left + 1, y, rcPrice.right, y, 0xAA, pColors->GetColor(kColorGrid),
+                pColors->GetColor(kColorBackground));
     }
     m_nDrawnHigh = map.nHigh;
     m_nDrawnLow = map.nLow;
-    pDC->SetTextColor(crOld);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOld);
+}
+
+void CTickChartWnd::DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
+    BOOL bPercent)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC == NULL || pKey == NULL || pColors == NULL)
+        return;
+    CString text = "--";
+    if (nPrice != MU_NOVALUE)
+        FormatPrice(pKey, nPrice, &text);
+    // The day's limits, compared as values rather than as their texts.
+    const int nUp = GetQuoteField(pKey, MU_FIELD_LIMITUP);
+    const int nDown = GetQuoteField(pKey, MU_FIELD_LIMITDOWN);
+    const int nRef = GetQuoteField(pKey, MU_FIELD_REF);
+    int nText = kColorLabel;
+    int nBack = kColorBackground;
+    if (nUp != MU_NOVALUE && nPrice == nUp) {
+        nText = kColorLimitUpText;
+        nBack = kColorLimitUpBack;
+    } else if (nDown != MU_NOVALUE && nPrice == nDown) {
+        nText = kColorLimitDownText;
+        nBack = kColorLimitDownBack;
+    } else {
+        nText = nPrice == 0 || nPrice == MU_NOVALUE || nRef <= 0 || nRef == MU_NOVALUE || nPrice == nRef ? kColorFlat
+            : nPrice > nRef                                                                           ? kColorUp
+                                                                                                       : kColorDown;
+    }
+    if (bPercent) {
+        BOOL bValid = FALSE;
+        const int nBase = GetBasePrice(pKey, &bValid);
+        if (!bValid || nPrice == MU_NOVALUE)
+            return;
+        pKey->GetPriceChangeRatioString(nPrice, nBase, text);
+    }
+    const CSize size = MeasureChartText(pDC, pFont, text);
+    DrawColoredText(pDC, text, rcLabels.right - size.cx, y - size.cy / 2, &rcLabels, pFont,
+        pColors->GetColor(nText), pColors->GetColor(nBack), 0);
+}
+
+void CTickChartWnd::DrawBaseLine(CDC* pDC, CRect rcPlot, int y)
+{
+    CColorSet* pColors = GetColorSet();
+    if (pDC != NULL && pColors != NULL)
+        DrawPatternLine(pDC, rcPlot.left + 1, y, rcPlot.right, y, 0xCC, pColors->GetColor(kColorBaseLine),
+            pColors->GetColor(kColorBackground));
 }
 
 void CTickChartWnd::DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType)
@@ -86,11 +287,7 @@ void CTickChartWnd::FillChartAreas(CDC* pDC, CRect, CRect rcPrice, CRect, CRect)
     TickPriceMapping map;
     if (pDC == NULL || pKey == NULL || pColors == NULL || !GetPriceScale(pKey, rcPrice, &map))
         return;
-    // The base line: where the reference price lies.
+    // The base line: where the base price lies.
     m_nRefLineY = map.ToY(map.nBase);
-    CPen pen(PS_DOT, 1, pColors->GetColor(kColorLabel));
-    CPen* pOld = pDC->SelectObject(&pen);
-    pDC->MoveTo(rcPrice.left, m_nRefLineY);
-    pDC->LineTo(rcPrice.right, m_nRefLineY);
-    pDC->SelectObject(pOld);
+    DrawBaseLine(pDC, rcPrice, m_nRefLineY);
 }

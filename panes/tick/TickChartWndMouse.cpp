@@ -1,7 +1,34 @@
 #include "panes/tick/TickChartWnd.h"
 
-// Mouse and keys go to the tool base as every sub-window's do: the chart has
-// no cross line or tips of its own yet.
+#include "outside/muStock/StockKey.h"
+
+#include <algorithm>
+#include <cstring>
+
+// Mouse and keys go to the tool base as every sub-window's do; the chart
+// names the line under the cursor in a tool tip.
+
+namespace {
+
+BOOL InCell(POINT pt, const CRect& rc)
+{
+    return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
+}
+
+BOOL IsValidEntry(int nTime, int nPrice)
+{
+    return nTime != MU_NOVALUE && nTime > 0 && nPrice != MU_NOVALUE && nPrice > 0;
+}
+
+// A point, its predecessor and the segment between them against the cell.
+BOOL JoinHits(POINT p, POINT q, const CRect& rcCell)
+{
+    if (InCell(p, rcCell) || InCell(q, rcCell))
+        return TRUE;
+    return (p.x != q.x || p.y != q.y) && CTickChartWnd::SegmentCrossesRect(p, q, rcCell);
+}
+
+} // namespace
 
 void CTickChartWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
@@ -17,4 +44,194 @@ void CTickChartWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!ForwardKeyToPane(nChar))
         CTickChildWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CTickChartWnd::SegmentCrossesRect(POINT a, POINT b, RECT rc)
+{
+    const POINT corners[] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.left, rc.bottom}, {rc.right, rc.bottom}};
+    int nSide = 0;
+    for (const POINT& c : corners) {
+        const long long s = static_cast<long long>(c.x - a.x) * (b.y - a.y)
+            - static_cast<long long>(c.y - a.y) * (b.x - a.x);
+        nSide += s > 0 ? 1 : s < 0 ? -1 : 0;
+    }
+    if (nSide == 4 || nSide == -4)
+        return FALSE;
+    return std::max(a.y, b.y) >= rc.top && rc.bottom >= std::min(a.y, b.y);
+}
+
+int CTickChartWnd::HitTestArea(CPoint point)
+{
+    CRect r[9];
+    if (GetSafeHwnd() == NULL || !CalcClientLayout(NULL, r) || !r[0].PtInRect(point))
+        return 0;
+    int nArea = 0;
+    if (r[1].PtInRect(point))
+        nArea += 2;
+    if (r[3].PtInRect(point))
+        nArea += 3;
+    if (nArea == 0 && r[6].PtInRect(point))
+        nArea = 4;
+    return nArea;
+}
+
+BOOL CTickChartWnd::HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+    int* pHit)
+{
+    *pHit = 0;
+    const int nCount = GetTickCurrentIndex(pKey, m_nTickSeries);
+    if (nCount <= 0)
+        return FALSE;
+    const CRect& rc = map.rcUpper;
+    auto entry = [&](int i, POINT* p) {
+        const int t = GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME);
+        const int nPrice = GetTickField(pKey, m_nTickSeries, i, MU_FIELD_LAST);
+        if (!IsValidEntry(t, nPrice))
+            return FALSE;
+        p->x = TimeToX(rc.left, rc.top, rc.right, rc.bottom, t, FALSE);
+        p->y = map.ToY(nPrice);
+        return TRUE;
+    };
+    // The entry under x ends the segment that spans it: the first valid one
+    // drawn at or right of it.
+    int i = 0;
+    POINT p {};
+    while (i < nCount && (!entry(i, &p) || p.x < point.x))
+        ++i;
+    if (i >= nCount)
+        return TRUE;
+    POINT q {};
+    int j = i - 1;
+    while (j >= 0 && !entry(j, &q))
+        --j;
+    if (j < 0) {
+        // The first trade joins the lead-in at the base price.
+        if (m_arrSessionStart.GetSize() == 0)
+            return TRUE;
+        q.x = TimeToX(rc.left, rc.top, rc.right, rc.bottom, static_cast<int>(m_arrSessionStart[0]), FALSE);
+        q.y = map.ToY(map.nBase);
+    }
+    if (JoinHits(p, q, rcCell)) {
+        *pHit = 1;
+        return TRUE;
+    }
+    // Entries drawn at the same x make one vertical span.
+    int yLow = p.y;
+    int yHigh = p.y;
+    POINT r {};
+    for (int k = i + 1; k < nCount; ++k) {
+        if (!entry(k, &r))
+            continue;
+        if (r.x != p.x)
+            break;
+        yLow = std::min(yLow, static_cast<int>(r.y));
+        yHigh = std::max(yHigh, static_cast<int>(r.y));
+    }
+    if (yLow != yHigh && JoinHits({p.x, yLow}, {p.x, yHigh}, rcCell))
+        *pHit = 1;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::HitTestSecsLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+    int* pHit)
+{
+    *pHit = 0;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    if (nCount <= 0)
+        return FALSE;
+    const CRect& rc = map.rcUpper;
+    const int i = XToTickIndexNearest(rc.left, rc.top, rc.right, rc.bottom, point.x, nCount);
+    if (i < std::max(m_nFirstShown, 0) || i >= nCount)
+        return TRUE;
+    auto price = [&](int k) { return GetTickField(pKey, m_nPointSeries, k, MU_FIELD_LAST); };
+    if (price(i) == MU_NOVALUE || price(i) <= 0)
+        return TRUE;
+    const POINT p {TickIndexToX(rc.left, rc.top, rc.right, rc.bottom, i), map.ToY(price(i))};
+    int j = i - 1;
+    while (j >= 0 && (price(j) == MU_NOVALUE || price(j) <= 0))
+        --j;
+    const POINT q = j >= 0 ? POINT {TickIndexToX(rc.left, rc.top, rc.right, rc.bottom, j), map.ToY(price(j))}
+                           : POINT {rc.left + 1, map.ToY(map.nBase)};
+    *pHit = JoinHits(p, q, rcCell) ? 1 : 0;
+    return TRUE;
+}
+
+int CTickChartWnd::HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int)
+{
+    CStockKey* pKey = GetStockKey();
+    TickPriceMapping map;
+    if (pKey == NULL || !GetPriceScale(pKey, rcPrice, &map))
+        return 0;
+    // Compare lines are not drawn, so only the own symbol's pair can be set.
+    int nHit = 0;
+    if (m_bTickStep)
+        HitTestSecsLine(pKey, map, rcCell, point, &nHit);
+    else
+        HitTestMinLine(pKey, map, rcCell, point, &nHit);
+    return nHit;
+}
+
+INT_PTR CTickChartWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    auto* pThis = const_cast<CTickChartWnd*>(this);
+    CRect r[9];
+    if (pTI == NULL || pThis->GetStockKey() == NULL || !pThis->CalcClientLayout(NULL, r))
+        return pTI != NULL ? static_cast<INT_PTR>(pTI->uId) : -1;
+    pTI->uId = 0;
+    const CRect rcCell(point.x - 1, point.y - 1, point.x + 1, point.y + 1);
+    pTI->rect = rcCell;
+    if (!r[0].PtInRect(point))
+        return 0;
+    const int nArea = pThis->HitTestArea(point);
+    if (nArea != 2 && nArea != 5)
+        return 0;
+    const int nMask = pThis->HitTestSeries(r[1], rcCell, point, nArea);
+    if (nMask == 0)
+        return 0;
+    // Every 3 x 3 cell of the window is a tool of its own. The cell number
+    // can pass 16 bits, so it is kept whole above the mask.
+    const INT_PTR nCell = (point.y / 3 % 100) * 1000 + (point.x / 3 % 100) * 10 + nArea;
+    const INT_PTR nID = (nCell << 16) | (nMask & 0xFFFF);
+    pTI->hwnd = m_hWnd;
+    pTI->uId = static_cast<UINT_PTR>(nID);
+    pTI->lpszText = LPSTR_TEXTCALLBACK;
+    return nID;
+}
+
+CString CTickChartWnd::GetToolTipNames(int nMask)
+{
+    CString strText;
+    CStockKey* pKey = GetStockKey();
+    if (pKey != NULL && (nMask & 3) != 0)
+        strText = pKey->GetName();
+    return strText;
+}
+
+BOOL CTickChartWnd::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
+{
+    HWND hTip = pNMHDR->hwndFrom;
+    if (hTip == NULL)
+        return FALSE;
+    ::SendMessage(hTip, TTM_SETMAXTIPWIDTH, 0, 500);
+    UINT_PTR nID = pNMHDR->idFrom;
+    const UINT uFlags = pNMHDR->code == TTN_NEEDTEXTW ? reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->uFlags
+                                                      : reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->uFlags;
+    if ((uFlags & TTF_IDISHWND) != 0)
+        nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
+    const CString strTip = GetToolTipNames(static_cast<int>(nID & 0xFF));
+    m_pszTipTextA.reset();
+    if (pNMHDR->code == TTN_NEEDTEXTW) {
+        const int nChars = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, NULL, 0);
+        m_pszTipTextW.reset(new WCHAR[static_cast<size_t>(std::max(nChars, 1))]());
+        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, m_pszTipTextW.get(), nChars);
+        reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR)->lpszText = m_pszTipTextW.get();
+    } else {
+        const size_t nLength = static_cast<size_t>(strTip.GetLength());
+        m_pszTipTextA.reset(new char[nLength + 1]);
+        memcpy(m_pszTipTextA.get(), strTip.GetString(), nLength + 1);
+        reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR)->lpszText = m_pszTipTextA.get();
+    }
+    *pResult = 0;
+    ::SetWindowPos(hTip, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
+#include "html/SymbolBadgeStyle.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/ExchAuthUtil.h"
@@ -126,6 +127,8 @@ CString CTickChartWnd::GetStateNoticeText(CStockKey* pKey)
         text.LoadString(64700);
         return text;
     }
+    if (GetSymbolBadgeTip(f5, text))
+        return text;
     switch (f5) {
     case '2':
         text.LoadString(40114);
@@ -188,6 +191,8 @@ void CTickChartWnd::DrawStateNotice(CDC* pDC, CRect rcPanel)
         crText = pColors->GetColor(kColorDelayed);
     else if (CExchAuthUtil::IsEOD(pKey->GetExchID(), a) && bTrading)
         crText = pColors->GetColor(kColorEndOfDay);
+    else
+        GetSymbolBadgeText(f5, strMark, &crText, pColors);
     CFont* pOld = pDC->SelectObject(&font);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF crOld = pDC->SetTextColor(crText);

@@ -143,6 +143,20 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
         rc.SetRect(std::max<int>(plot.left, xOf(nFirst) - 2), plot.top, std::min<int>(plot.right, xNewest + 2),
             plot.bottom);
         unite(rc);
+        // The time axis labels the first trade of the newest minute: its label may change.
+        const int nMinute = GetTickField(pKey, m_nPointSeries, nNewest, MU_FIELD_TIME) / 60;
+        int nLabel = nNewest;
+        while (nLabel > std::max(m_nFirstShown, 0)
+            && GetTickField(pKey, m_nPointSeries, nLabel - 1, MU_FIELD_TIME) / 60 == nMinute)
+            --nLabel;
+        CRect rcPanel;
+        CRect rcTime;
+        CFont* pFont = NULL;
+        if (GetPlotAndTimeAxisRects(NULL, &rcPanel, &rcTime) && GetChartFont(&pFont, FALSE)) {
+            const int w = WithMeasureDC(NULL, [&](CDC* pDC) { return MeasureChartText(pDC, pFont, "00:00").cx; });
+            const int xLabel = xOf(nLabel);
+            unite(CRect(xLabel - w / 2, plot.top, xLabel + w / 2 + 1, rcTime.bottom));
+        }
     } else {
         const int nCount = GetTickCurrentIndex(pKey, m_nTickSeries);
         auto timeOf = [&](int i) { return GetTickField(pKey, m_nTickSeries, i, MU_FIELD_TIME); };

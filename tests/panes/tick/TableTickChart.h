@@ -61,13 +61,28 @@ public:
         const CTestMinute& m = m_minutes[static_cast<size_t>(nIndex)];
         switch (nFieldID) {
         case 47: return m.nTime;
+        case 48:
+        case 514: return m.nClose;
         case 511: return m.nOpen;
         case 512: return m.nHigh;
         case 513: return m.nLow;
-        case 514: return m.nClose;
         case 515: return m.nVolume;
         default: return MU_NOVALUE;
         }
+    }
+    int GetTickFieldString(CStockKey* pKey, int nTickKind, int nIndex, int nFieldID, CString* pText,
+        int nFlag) override
+    {
+        if (!m_bOwnData)
+            return CTickChartWnd::GetTickFieldString(pKey, nTickKind, nIndex, nFieldID, pText, nFlag);
+        const int nValue = GetTickField(pKey, nTickKind, nIndex, nFieldID);
+        if (nValue == MU_NOVALUE)
+            *pText = "--";
+        else if (nFieldID == MU_FIELD_LAST && pKey != NULL)
+            pKey->GetPriceString(nValue, *pText, nFlag);
+        else
+            pText->Format("%d", nValue);
+        return nValue;
     }
     int GetQuoteField(CStockKey* pKey, int nFieldID) override
     {

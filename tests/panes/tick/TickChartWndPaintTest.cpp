@@ -44,6 +44,25 @@ TEST_F(TickChartWndPaintTest, TheStateNoticeShrinksToThePanelsWidth)
     EXPECT_EQ(pChart->GetStateNoticeFontHeight(NULL, pKey, -12, CRect(0, 0, 20 * n, 40)), -36);
 }
 
+TEST_F(TickChartWndPaintTest, ABadgeStateGivesItsTipAsTheNotice)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    pChart->m_quote[MU_FIELD_FLAG] = '0';
+    const struct {
+        int nState;
+        UINT nTip;
+    } cases[] = {{10, 40160}, {11, 40161}, {12, 40162}, {13, 0}};
+    for (const auto& c : cases) {
+        pChart->m_quote[MU_FIELD_STATE] = c.nState;
+        CString strTip;
+        if (c.nTip != 0)
+            strTip.LoadString(c.nTip);
+        EXPECT_STREQ(pChart->GetStateNoticeText(pKey), strTip) << c.nState;
+    }
+}
+
 TEST_F(TickChartWndPaintTest, PrintingDrawsThePanelLabelsVolumeAndLine)
 {
     CTableTickChart* pChart = OpenTableChart();
@@ -54,7 +73,35 @@ TEST_F(TickChartWndPaintTest, PrintingDrawsThePanelLabelsVolumeAndLine)
     EXPECT_GT(canvas->Count(Color(pChart, 41)), 1000);
     EXPECT_GT(canvas->Count(Color(pChart, 78)), 20);
     EXPECT_GT(canvas->Count(Color(pChart, 75)), 10);
-    EXPECT_GT(canvas->Count(Color(pChart, 22)), 10);
+    // Price labels above and below the reference, the hour labels.
+    EXPECT_GT(canvas->Count(Color(pChart, 28)) + canvas->Count(Color(pChart, 29)), 10);
+    EXPECT_GT(canvas->Count(Color(pChart, 74)), 10);
+}
+
+TEST_F(TickChartWndPaintTest, APriceLabelIsColouredByTheReferenceAndTheLimits)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    pChart->m_quote[MU_FIELD_REF] = 1000;
+    pChart->m_quote[MU_FIELD_LIMITUP] = 1100;
+    pChart->m_quote[MU_FIELD_LIMITDOWN] = 900;
+    CFont* pFont = nullptr;
+    ASSERT_TRUE(pChart->GetChartFont(&pFont, FALSE));
+    const struct {
+        int nPrice;
+        BOOL bPercent;
+        int nText;
+        int nBack;
+    } cases[] = {{1100, FALSE, 347, 31}, {1100, TRUE, 347, 31}, {900, FALSE, 348, 33}, {1050, FALSE, 28, 20},
+        {950, FALSE, 29, 20}, {1000, FALSE, 27, 20}};
+    for (const auto& c : cases) {
+        CCanvas canvas(80, 30, kBack);
+        pChart->DrawPriceLabel(canvas.DC(), pKey, pFont, c.nPrice, CRect(0, 0, 80, 30), 15, c.bPercent);
+        EXPECT_GT(canvas.Count(Color(pChart, c.nText)), 0) << c.nPrice << " percent " << c.bPercent;
+        EXPECT_GT(canvas.Count(Color(pChart, c.nBack)), 0) << c.nPrice << " percent " << c.bPercent;
+        EXPECT_GT(canvas.RightmostDrawn(), 70) << "right-aligned";
+    }
 }
 
 TEST_F(TickChartWndPaintTest, TheDayOf2330IsDrawnToAPicture)

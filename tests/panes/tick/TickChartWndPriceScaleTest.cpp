@@ -322,8 +322,20 @@ TEST_F(TickChartPriceScaleTest, TheTickByTickRegionCoversTheTicksAtTheNewestX)
     CRect rc;
     ASSERT_TRUE(m_pChart->CalcUpdateRect(&rc));
     const int xNewest = m_pChart->TickIndexToX(plot.left, plot.top, plot.right, plot.bottom, 499);
-    EXPECT_EQ(rc, CRect(xNewest - 2, plot.top, xNewest + 2, plot.bottom));
     EXPECT_EQ(m_pChart->GetUpdateStart(), 499);
+    // The region also takes in the time label of the newest minute, drawn
+    // at its first trade (09:08:00, tick 480).
+    CRect panel;
+    CRect time;
+    ASSERT_TRUE(m_pChart->GetPlotAndTimeAxisRects(NULL, &panel, &time));
+    CFont* pFont = nullptr;
+    ASSERT_TRUE(m_pChart->GetChartFont(&pFont, FALSE));
+    CClientDC dc(CWnd::GetDesktopWindow());
+    CFont* pOld = dc.SelectObject(pFont);
+    const int w = dc.GetTextExtent("00:00").cx;
+    dc.SelectObject(pOld);
+    const int xLabel = m_pChart->TickIndexToX(plot.left, plot.top, plot.right, plot.bottom, 480);
+    EXPECT_EQ(rc, CRect(xLabel - w / 2, plot.top, xNewest + 2, time.bottom));
     // Ticks before the first shown one share the left edge; the region
     // reaches back to the first shown tick only.
     m_pChart->SetFirstShown(495);

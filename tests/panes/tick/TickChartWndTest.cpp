@@ -154,24 +154,43 @@ TEST_F(TickChartWndTest, RecordsConcernTheChartByIdSeriesAndCount)
     }
 }
 
-TEST_F(TickChartWndTest, AHiddenOneChartSubChartIgnoresNotifications)
+TEST_F(TickChartWndTest, AOneChartPaneCountsTheChartByWhatItsSlotShows)
 {
     CTableTickChart* pChart = OpenTableChart();
     ASSERT_NE(pChart, nullptr);
     ZNSymbolNotify day = SymbolRecord("2330.TW", {});
-    struct {
-        int nLayout;
-        BOOL bReset;
-    } cases[] = {{1, FALSE}, {4, TRUE}};
+    // The one-chart slot shows the quote board, then the chart again: the
+    // chart is chosen directly, whatever the pane's kind list holds.
+    Data().SetLayoutOverride(1);
+    const struct {
+        int nKind;
+        BOOL bHandled;
+    } cases[] = {{2, FALSE}, {1, TRUE}};
     for (const auto& c : cases) {
-        // The one-chart layout shows the quote board.
-        Data().SetLayoutOverride(c.nLayout);
-        Data().SetSubchart(2);
+        ASSERT_TRUE(m_pPane->SetSubchartKind(c.nKind)) << c.nKind;
         pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst = 7;
         pChart->OnZNDataNotify(3, &day, TRUE);
-        EXPECT_EQ(pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst == -1, c.bReset)
-            << c.nLayout;
+        EXPECT_EQ(pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst == -1, c.bHandled)
+            << c.nKind;
     }
+    Data().SetLayoutOverride(4);
+    pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst = 7;
+    pChart->OnZNDataNotify(3, &day, TRUE);
+    EXPECT_EQ(pChart->GetRedrawAnchors().m_series[RedrawAnchors::MinPrice].nFirst, -1) << "every slot is shown";
+}
+
+TEST_F(TickChartWndTest, HidingDropsTheMinutesAndShowingAsksForThemAgain)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsTickSubscribed(50));
+    for (BOOL bActive : {FALSE, TRUE, FALSE, TRUE}) {
+        pChart->OnWindowStatus(bActive);
+        EXPECT_EQ(pKey->IsTickSubscribed(50), bActive) << bActive;
+    }
+    EXPECT_FALSE(pKey->RemoveTickID(62)) << "never asked for";
 }
 
 TEST_F(TickChartWndTest, ScaleStatesAroundTheBasePrice)
@@ -230,6 +249,33 @@ TEST_F(TickChartWndTest, PriceScaleKindsAndLabelFormats)
     EXPECT_EQ(text, "5.50");
     pChart->FormatScaleValue(pKey, 550, text, TRUE);
     EXPECT_EQ(text, "5.500");
+}
+
+TEST_F(TickChartWndTest, TheMinuteAxisLabelsHoursSessionEdgesAndSharedBoundaries)
+{
+    CTableTickChart* pChart = OpenTableChart();
+    ASSERT_NE(pChart, nullptr);
+    const UINT nExt = static_cast<UINT>(pChart->GetCloseExtension(pChart->GetStockKey(), &Data()) * 60);
+    auto at = [](int h, int m) { return static_cast<UINT>(h * 3600 + m * 60); };
+    const struct {
+        std::vector<std::pair<UINT, UINT>> sessions;
+        std::vector<const char*> texts;
+        int nBoundary;
+    } cases[] = {
+        {{{at(9, 0), at(13, 30) + nExt}}, {"9", "10", "11", "12", "13", "13:30"}, -1},
+        {{{at(8, 45), at(10, 0) + nExt}}, {"8:45", "9", "10"}, -1},
+        {{{at(9, 30), at(12, 0)}, {at(13, 0), at(16, 0) + nExt}}, {"9:30", "10", "11", "12:00/13:00", "14", "15", "16"},
+            3},
+        {{{at(22, 0), at(24, 0)}, {at(0, 0), at(2, 0) + nExt}}, {"22", "23", "24", "1", "2"}, -1},
+    };
+    for (const auto& c : cases) {
+        pChart->SetSessions(c.sessions);
+        std::vector<TimeLabel> labels;
+        EXPECT_EQ(pChart->BuildTimeLabels(&labels), c.nBoundary) << c.texts.front();
+        ASSERT_EQ(labels.size(), c.texts.size()) << c.texts.front();
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_STREQ(labels[i].strText, c.texts[i]) << c.texts.front() << " " << i;
+    }
 }
 
 } // namespace
