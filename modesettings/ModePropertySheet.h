@@ -1,11 +1,9 @@
 // The base of every pane mode's settings sheet: its caption from the mode's
-// name, the labels of the two default buttons, and the working copy that a
-// derived sheet keeps.
+// name, the instance name that keeps one sheet of a mode open, and whether
+// it offers the default-settings buttons.
 #pragma once
 
 #include "platform/mfc.h"
-
-class CModeData;
 
 class CModePropertySheet : public CPropertySheet {
     DECLARE_DYNAMIC(CModePropertySheet)
@@ -16,15 +14,7 @@ public:
     BOOL IsShowDefaultButtons() const { return m_bShowDefaultButtons; }
     const CString& GetInstanceName() const { return m_strInstance; }
 
-    virtual void OnRestoreDefaults();
-    virtual BOOL OnSaveAsDefault();
-    // The derived sheet's working copy; the base has one empty object for
-    // the whole program.
-    virtual CModeData* GetModeData();
-
 private:
     CString m_strInstance;
-    CString m_strRestoreDefaults;
-    CString m_strSaveAsDefault;
     BOOL m_bShowDefaultButtons = TRUE;
 };

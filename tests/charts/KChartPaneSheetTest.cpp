@@ -1,5 +1,6 @@
 #include "modesettings/KChartModeSheet.h"
 
+#include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
@@ -59,6 +60,13 @@ TEST(KChartModeSheet, TheCopyComesBackOnlyOnOk)
 }
 
 class KChartPaneSheetTest : public CKChartPaneFixture {};
+
+TEST_F(KChartPaneSheetTest, TheCaptionIsTheModesName)
+{
+    CKChartModeSheet sheet(nullptr, 1);
+    EXPECT_STREQ(sheet.m_psh.pszCaption, LoadResString(36011));
+    EXPECT_STRNE(sheet.m_psh.pszCaption, "");
+}
 
 TEST_F(KChartPaneSheetTest, SettingsCommandsPutMaximisedAreasBack)
 {
