@@ -136,6 +136,8 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnZoomButton(UINT nID);
     afx_msg void OnChartCommand(UINT nID);
+    afx_msg void OnSettingsSheet();
+    afx_msg void OnSettingsButton();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
@@ -162,6 +164,8 @@ private:
     // The pane's keys with no drawing tool current.
     BOOL RunKeyCommand(UINT nChar, BOOL bCtrl);
     void LoadShortcutCodeMap();
+    // Under the modal guard, with the areas put back to normal first.
+    void OpenSettingsSheet();
     void OnLoginSettingChange(const BYTE* pRecord);
     void LayoutInspectPanel(CRect& rc);
     void LayoutControls(const CRect& rc);

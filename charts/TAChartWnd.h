@@ -7,6 +7,7 @@
 
 #include "charts/ChartNewsPanel.h"
 #include "charts/TABaseWnd.h"
+#include "charts/tools/ToolArea.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
@@ -75,6 +76,20 @@ public:
     void OnDrawToolDisabled() override;
     BOOL GetChartRect(CRect* pRect, int nIndex) override;
     int GetSubChartCount() override { return m_nAreaCount; }
+    int GetWndType() override;
+    int HitTestSubChart(CPoint point) override;
+
+    // The drawing tools' names of the areas: "2" the main one, "4" none, a
+    // sub-chart its indicator, parameters and area index.
+    BOOL GetSubChartName(int nIndex, CString* pName);
+    // The area index of a name; 0 when no shown sub-chart matches.
+    int FindSubChart(LPCSTR pszName);
+    static void StripAreaIndex(CString& strName);
+    // bByY: the y alone decides, and a point above or below the areas takes
+    // the nearest. -1 for no area, or for one without a scale when asked.
+    int HitTestSubChart(CPoint point, CToolArea* pScale, BOOL bByY);
+    BOOL GetSubChartScale(int nIndex, CToolArea* pScale);
+    void VisibleToBarIndex(int nPos, int* pBarIndex) const { *pBarIndex = m_nFirstBar + nPos; }
 
     // The bar window's rules.
     // Bars of nStep pixels in nWidth, at least 1.

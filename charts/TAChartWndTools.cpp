@@ -1,11 +1,158 @@
 #include "charts/TAChartWnd.h"
 
-// The least of the drawing-tool hosting: no tool is drawn on the chart yet,
-// so tool keys and tool switches are the pane's.
+#include "charts/settings/KChartModeData.h"
+
+#include <cctype>
+
+// The chart as a host of drawing tools: its areas, their names and their
+// scales. No tool is drawn on it yet, so tool keys and tool switches are the
+// pane's.
+
+namespace {
+
+constexpr int kToolWndType = 12290;
+const char* const kMainName = "2";
+const char* const kNoArea = "4";
+
+// The slots shown at the settings' frequency, in slot order.
+std::vector<const SubChartParam*> ShownSlots(CKChartModeData* pData)
+{
+    std::vector<const SubChartParam*> slots;
+    if (pData == NULL)
+        return slots;
+    const int nFreq = pData->GetFreq();
+    for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot) {
+        if (pData->IsSubChartShown(nFreq, nSlot))
+            slots.push_back(pData->GetSubChartParam(nFreq, nSlot));
+    }
+    return slots;
+}
+
+int CountCommas(const CString& strName)
+{
+    int nCount = 0;
+    for (int i = 0; i < strName.GetLength(); ++i)
+        nCount += strName[i] == ',' ? 1 : 0;
+    return nCount;
+}
+
+} // namespace
 
 void CTAChartWnd::EnableDrawTool(BOOL) {}
 
 BOOL CTAChartWnd::WantKeyMessage(MSG*)
 {
     return FALSE;
+}
+
+int CTAChartWnd::GetWndType()
+{
+    return kToolWndType;
+}
+
+BOOL CTAChartWnd::GetSubChartName(int nIndex, CString* pName)
+{
+    if (pName == NULL || nIndex < 0)
+        return FALSE;
+    if (nIndex == 0) {
+        *pName = kMainName;
+        return TRUE;
+    }
+    const std::vector<const SubChartParam*> slots = ShownSlots(GetModeData());
+    if (nIndex > static_cast<int>(slots.size()) || slots[static_cast<size_t>(nIndex - 1)] == NULL)
+        return FALSE;
+    const SubChartParam& slot = *slots[static_cast<size_t>(nIndex - 1)];
+    const int nID = slot.GetIndicatorID(1);
+    if (nID == 38)
+        pName->Format("%d,%s,%d,%d,%d", nID, slot.GetParam().GetString(), slot.GetNParam(1), slot.GetNParam(2), nIndex);
+    else
+        pName->Format("%d,%d,%d,%d,%d", nID, slot.GetNParam(0), slot.GetNParam(1), slot.GetNParam(2), nIndex);
+    return TRUE;
+}
+
+int CTAChartWnd::FindSubChart(LPCSTR pszName)
+{
+    const CString strName = pszName != NULL ? pszName : "";
+    if (strName == kMainName)
+        return 0;
+    if (strName == kNoArea)
+        return -1;
+    if (CountCommas(strName) == 4) {
+        const char cLast = strName.IsEmpty() ? '0' : strName[strName.GetLength() - 1];
+        return std::isdigit(static_cast<unsigned char>(cLast)) ? cLast - '0' : 0;
+    }
+    CString arFields[4];
+    int nStart = 0;
+    for (int f = 0; f < 4; ++f) {
+        const int nComma = strName.Find(',', nStart);
+        arFields[f] = nComma < 0 ? strName.Mid(nStart) : strName.Mid(nStart, nComma - nStart);
+        nStart = nComma < 0 ? strName.GetLength() : nComma + 1;
+    }
+    const std::vector<const SubChartParam*> slots = ShownSlots(GetModeData());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] == NULL)
+            continue;
+        CString arValues[4];
+        arValues[0].Format("%d", slots[i]->GetIndicatorID(1));
+        for (int p = 0; p < 3; ++p)
+            arValues[p + 1].Format("%d", slots[i]->GetNParam(p));
+        BOOL bSame = TRUE;
+        for (int f = 0; f < 4 && bSame; ++f)
+            bSame = arFields[f] == arValues[f];
+        if (bSame)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void CTAChartWnd::StripAreaIndex(CString& strName)
+{
+    if (strName != kMainName)
+        strName = strName.Left(strName.GetLength() >= 2 ? strName.GetLength() - 2 : 0);
+}
+
+int CTAChartWnd::HitTestSubChart(CPoint point)
+{
+    return HitTestSubChart(point, NULL, FALSE);
+}
+
+int CTAChartWnd::HitTestSubChart(CPoint point, CToolArea* pScale, BOOL bByY)
+{
+    const int nAreas = std::min<int>(m_nAreaCount, AREA_COUNT);
+    int nHit = -1;
+    if (bByY) {
+        for (int i = 0; i < nAreas && nHit < 0; ++i) {
+            const CRect& rc = m_rcArea[static_cast<size_t>(i)];
+            if (rc.top <= point.y && point.y <= rc.bottom)
+                nHit = i;
+        }
+        if (nHit < 0 && nAreas > 0 && point.y < m_rcArea[0].top)
+            nHit = 0;
+        else if (nHit < 0 && nAreas > 0 && point.y > m_rcArea[static_cast<size_t>(nAreas - 1)].bottom)
+            nHit = nAreas - 1;
+    } else {
+        for (int i = 0; i < nAreas && nHit < 0; ++i) {
+            if (m_rcArea[static_cast<size_t>(i)].PtInRect(point))
+                nHit = i;
+        }
+    }
+    if (nHit >= m_nAreaCount || (nHit >= 0 && pScale != NULL && !GetSubChartScale(nHit, pScale)))
+        return -1;
+    return nHit;
+}
+
+BOOL CTAChartWnd::GetSubChartScale(int nIndex, CToolArea* pScale)
+{
+    if (nIndex < 0 || nIndex >= std::min<int>(m_nAreaCount, AREA_COUNT))
+        return FALSE;
+    const CRect& rc = m_rcArea[static_cast<size_t>(nIndex)];
+    if (rc.Width() <= 0 || rc.Height() <= 0)
+        return FALSE;
+    if (pScale != NULL) {
+        pScale->m_rcArea = rc;
+        pScale->m_rcData = rc;
+        pScale->m_rcData.right -= m_nReserveWidth;
+        pScale->m_bValid = TRUE;
+    }
+    return TRUE;
 }

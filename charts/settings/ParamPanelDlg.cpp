@@ -3,6 +3,7 @@
 #include "app/MucMgr.h"
 #include "app/SymbolInput.h"
 #include "charts/settings/KChartModeData.h"
+#include "quotedata/StockInfoNames.h"
 
 namespace {
 
@@ -27,6 +28,23 @@ constexpr UINT kFinIndicator = 38;
 constexpr UINT kCommIndicator = 39;
 constexpr UINT kOptionIndicator = 40;
 constexpr UINT kCommIndicator2 = 46;
+
+// The information list whose codes the indicator's text names; 0 for none.
+int InfoListOf(UINT nIndicator)
+{
+    switch (nIndicator) {
+    case kFinIndicator:
+        return 8;
+    case kCommIndicator:
+        return 10;
+    case kOptionIndicator:
+        return 11;
+    case kCommIndicator2:
+        return 24;
+    default:
+        return 0;
+    }
+}
 constexpr UINT kChoiceIndicator = 1030;
 
 BOOL IsRow(int nRow)
@@ -97,6 +115,9 @@ void CParamPanelDlg::SetupText(UINT nIndicator)
     SetTextReadOnly(nIndicator != kSymbolIndicator);
     CString strValue;
     m_store.Lookup(nIndicator, NULL, NULL, NULL, &strValue, NULL);
+    const int nList = InfoListOf(nIndicator);
+    if (strValue.IsEmpty() && nList != 0)
+        strValue = GetFirstStockInfoCode(nList);
     ShowTextParam(strValue, nIndicator);
 }
 
@@ -163,15 +184,17 @@ void CParamPanelDlg::SetTextReadOnly(BOOL bReadOnly)
         pEdit->SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly));
 }
 
-// The names of financial and information-list codes are not kept yet, so
-// those codes show as they are.
+// The edit shows the name; the parameter keeps the code.
 void CParamPanelDlg::ShowTextParam(const CString& strValue, UINT nIndicator)
 {
     m_strTextParam = strValue;
     CString strShown = strValue;
     CString strTitle;
+    const int nList = InfoListOf(nIndicator);
     if (nIndicator == kSymbolIndicator && GetSymbolTitle(strValue, strTitle))
         strShown = strTitle;
+    else if (nList != 0)
+        strShown = GetStockInfoName(strValue, nList);
     SetDlgItemText(IDC_TEXT_EDIT, strShown);
 }
 
@@ -302,8 +325,7 @@ void CParamPanelDlg::OnTextButton()
     }
     if (!bChosen || strCode.IsEmpty())
         return;
-    m_strTextParam = strCode;
-    SetDlgItemText(IDC_TEXT_EDIT, strCode);
+    ShowTextParam(strCode, GetCurrentIndicator());
 }
 
 void CParamPanelDlg::OnKillFocusText()

@@ -1,18 +1,20 @@
-// Runs a sub-chart dialog on the slot of the selected area of the copy. The
-// main area's settings live in the property sheet, which the pane does not
-// have yet, so a selected main area changes nothing; neither does a chart
-// type without areas.
+// Runs a sub-chart dialog on the slot of the selected area of the copy; with
+// the main area selected the settings sheet's indicator page edits the copy
+// instead. A chart type without areas changes nothing.
 #pragma once
 
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartCommand.h"
 #include "charts/settings/KChartModeData.h"
+#include "modesettings/KChartModeSheet.h"
 
 template <class TSlotDlg>
 BOOL EditSelectedSlot(CKChartPaneWnd* pPane, CKChartModeData& copy)
 {
-    if (IsBlockedChartType(copy.GetChartTypeOf(copy.GetFreq())) || copy.GetSelectedArea() == 0)
+    if (IsBlockedChartType(copy.GetChartTypeOf(copy.GetFreq())))
         return FALSE;
+    if (copy.GetSelectedArea() == 0)
+        return CKChartModeSheet::EditSettings(pPane, 3, FALSE, copy);
     const int nSlot = pPane->FindShownSubChart(copy.GetSelectedArea());
     if (nSlot < 0)
         return FALSE;

@@ -13,6 +13,7 @@
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tests/quotedata/InfoListRows.h"
 
 #include <gtest/gtest.h>
 
@@ -369,6 +370,40 @@ TEST_F(KChartPaneParamTest, TheTitlesAndRowsFollowTheRecordsPlaceInTheCatalogue)
         const CString strIndicator = c.nGroup == 1000 ? BuildIndicatorGroup(1000, 0).command.second : CString();
         EXPECT_STREQ(strName, strIndicator + LoadResString(47412)) << c.nGroup;
         EXPECT_STREQ(strCaption, c.nRow0Caption != 0 ? LoadResString(c.nRow0Caption) : CString()) << c.nGroup;
+    }
+}
+
+// The edit names the code; the parameter keeps it. An empty one starts as
+// the list's first code.
+TEST_F(KChartPaneParamTest, ListCodesShowTheirNames)
+{
+    CInfoListRows rows;
+    rows.Add(8, {"營收", "r", "F01", "成長率"});
+    rows.Add(10, {"黃金", "c", "GC", "紐約金"});
+    rows.Add(10, {"白銀", "c", "SI"});
+    rows.Add(24, {"玉米", "c", "ZC", "芝加哥玉米"});
+    const struct {
+        int nIndicator;
+        const char* pszParam;
+        const char* pszShown;
+        const char* pszKept;
+    } cases[] = {
+        {38, "", "營收成長率", "F01"},
+        {39, "SI", "Undefined", "SI"},
+        {46, "", "芝加哥玉米", "ZC"},
+        {40, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        m_data.GetSubChartParam(FREQ_DAY, 0)->SetParam(c.pszParam);
+        CString strShown;
+        ASSERT_EQ(RunParams(0, c.nIndicator, [&](HWND hDlg) {
+            strShown = Text(hDlg, kTextEdit);
+            Press(hDlg, IDOK);
+        }),
+            IDOK);
+        EXPECT_STREQ(strShown, c.pszShown) << c.nIndicator;
+        EXPECT_STREQ(m_pParamDlg->GetRecord().GetParam(), c.pszKept) << c.nIndicator;
+        m_nDialogs = 0;
     }
 }
 

@@ -1,0 +1,34 @@
+#include "charts/KChartPaneWnd.h"
+
+#include "app/util/ModalGuard.h"
+#include "charts/settings/KChartModeData.h"
+#include "modesettings/KChartModeSheet.h"
+
+// The settings button opens the sheet without the general pages; the
+// settings command with every page.
+
+void CKChartPaneWnd::OnSettingsSheet()
+{
+    m_bSheetFirstPage = TRUE;
+    OpenSettingsSheet();
+}
+
+void CKChartPaneWnd::OnSettingsButton()
+{
+    m_bSheetFirstPage = FALSE;
+    OpenSettingsSheet();
+}
+
+void CKChartPaneWnd::OpenSettingsSheet()
+{
+    CKChartModeData* pData = GetKChartModeData();
+    if (pData == NULL || IsPageLocked())
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    pData->RestoreChartAreas(pData->GetFreq());
+    CKChartModeData copy(*pData);
+    if (CKChartModeSheet::EditSettings(this, m_bSheetFirstPage ? 1 : 2, TRUE, copy) && ApplyKChartSettings(pData, &copy))
+        Invalidate();
+}
