@@ -4,6 +4,7 @@
 #include "app/util/FontMgr2.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -11,10 +12,17 @@
 #include "quotedata/StockMgr.h"
 
 #include <array>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CModeData, CObject)
 
 namespace {
+
+const CMULog s_log;
+
+// A stored value is outside input: the log gets one line of it, this long
+// at most.
+constexpr int kLoggedValueLength = 80;
 
 constexpr std::array<int, 15> kFontSizes = {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 30, 32};
 
@@ -45,6 +53,13 @@ int DefaultFontSize()
 CMUSymbolListMgr* SymbolListMgr()
 {
     return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
+}
+
+// A set that is not there counts as present, so that reading it throws.
+BOOL IsAbsent(const CAttrSetHelper& helper, LPCTSTR lpszName)
+{
+    CString strText;
+    return helper.GetAttrSet() != NULL && !helper.GetAttrSet()->GetAttr(lpszName, strText);
 }
 
 void SystemFaces(CString& strText, CString& strDigit)
@@ -288,26 +303,11 @@ BOOL CModeData::LoadBase(IAttrSet* pSet, int)
     return TRUE;
 }
 
-BOOL CModeData::SaveCommon(IAttrSet* pSet, CommonBlock nBlock)
+BOOL CModeData::WriteAttrs(IAttrSet* pSet, const std::function<void(CAttrSetHelper&)>& write)
 {
     try {
         CAttrSetHelper helper(pSet);
-        if (m_bInit != 0 && m_nFontSize != 0)
-            helper.SetAttr("FontSize", m_nFontSize);
-        if (m_bInit != 0 && !m_strTextFace.IsEmpty())
-            helper.SetAttr("TextFontFace", static_cast<LPCTSTR>(m_strTextFace));
-        if (m_bInit != 0 && !m_strDigitFace.IsEmpty())
-            helper.SetAttr("DigitFontFace", static_cast<LPCTSTR>(m_strDigitFace));
-        if (nBlock == FONT_ONLY)
-            return TRUE;
-        if (m_bUseUserFont != 0)
-            helper.SetAttr("UseUserFont", m_bUseUserFont);
-        if (m_bUseUserList != 0)
-            helper.SetAttr("UseUserList", m_bUseUserList);
-        if (m_bUseUserSymbol != 0)
-            helper.SetAttr("UseUserSymbol", m_bUseUserSymbol);
-        if (nBlock == WITH_TRADE_BAR && m_bSyncTradeBar != 0)
-            helper.SetAttr("SyncTradeBar", m_bSyncTradeBar);
+        write(helper);
     } catch (CAttrSetException* pException) {
         pException->Delete();
         return FALSE;
@@ -315,28 +315,125 @@ BOOL CModeData::SaveCommon(IAttrSet* pSet, CommonBlock nBlock)
     return TRUE;
 }
 
-BOOL CModeData::LoadCommon(IAttrSet* pSet, CommonBlock nBlock)
+BOOL CModeData::ReadAttrs(IAttrSet* pSet, const std::function<void(const CAttrSetHelper&)>& read) const
 {
+    try {
+        read(CAttrSetHelper(pSet));
+    } catch (CAttrSetException* pException) {
+        LogUnreadable(pSet, pException);
+        pException->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CModeData::ReadAllOrNothing(IAttrSet* pSet, const std::function<void(CModeData&, const CAttrSetHelper&)>& read)
+{
+    std::unique_ptr<CModeData> pRead(static_cast<CModeData*>(GetRuntimeClass()->CreateObject()));
+    if (!pRead)
+        return FALSE;
+    pRead->CModeData::operator=(*this);
+    if (!pRead->ReadAttrs(pSet, [&read, &pRead](const CAttrSetHelper& helper) { read(*pRead, helper); }))
+        return FALSE;
+    CopyFrom(pRead.get());
+    return TRUE;
+}
+
+void CModeData::LogUnreadable(IAttrSet* pSet, const CAttrSetException* pException) const
+{
+    const CString& strName = pException->GetAttrName();
+    CString strText;
+    const BOOL bPresent = pSet != NULL && pSet->GetAttr(strName, strText);
+    CString strWhat = "is missing";
+    if (bPresent) {
+        CString strShown = strText.Left(kLoggedValueLength);
+        strShown.Replace('\n', ' ');
+        strShown.Replace('\r', ' ');
+        strWhat.Format("has the unreadable value \"%s\"", strShown.GetString());
+    }
+    s_log(MULOG_LEVEL_ERROR)
+        .Write("%s::Load() - mode %d: attribute \"%s\" %s", GetRuntimeClass()->m_lpszClassName, m_nMode,
+            strName.GetString(), strWhat.GetString());
+}
+
+void CModeData::WriteFontAttrs(CAttrSetHelper& helper) const
+{
+    if (m_bInit != 0 && m_nFontSize != 0)
+        helper.SetAttr("FontSize", m_nFontSize);
+    if (m_bInit != 0 && !m_strTextFace.IsEmpty())
+        helper.SetAttr("TextFontFace", static_cast<LPCTSTR>(m_strTextFace));
+    if (m_bInit != 0 && !m_strDigitFace.IsEmpty())
+        helper.SetAttr("DigitFontFace", static_cast<LPCTSTR>(m_strDigitFace));
+}
+
+void CModeData::WriteSwitchAttrs(CAttrSetHelper& helper, CommonBlock nBlock) const
+{
+    if (nBlock == FONT_ONLY)
+        return;
+    if (m_bUseUserFont != 0)
+        helper.SetAttr("UseUserFont", m_bUseUserFont);
+    if (m_bUseUserList != 0)
+        helper.SetAttr("UseUserList", m_bUseUserList);
+    if (m_bUseUserSymbol != 0)
+        helper.SetAttr("UseUserSymbol", m_bUseUserSymbol);
+    if (nBlock == WITH_TRADE_BAR && m_bSyncTradeBar != 0)
+        helper.SetAttr("SyncTradeBar", m_bSyncTradeBar);
+}
+
+BOOL CModeData::SaveCommon(IAttrSet* pSet, CommonBlock nBlock)
+{
+    return WriteAttrs(pSet, [this, nBlock](CAttrSetHelper& helper) {
+        WriteFontAttrs(helper);
+        WriteSwitchAttrs(helper, nBlock);
+    });
+}
+
+void CModeData::ReadCommon(const CAttrSetHelper& helper, CommonBlock nBlock, BOOL bStrict)
+{
+    const auto readInt = [&helper, bStrict](LPCTSTR lpszName, int& nValue) {
+        if (bStrict) {
+            nValue = 0;
+            ReadIfPresent(helper, lpszName, nValue);
+        } else {
+            helper.GetOptionalAttr(lpszName, nValue, 0);
+        }
+    };
     CString strText;
     CString strDigit;
     SystemFaces(strText, strDigit);
+    readInt("FontSize", m_nFontSize);
+    helper.GetOptionalAttr("TextFontFace", m_strTextFace, strText);
+    helper.GetOptionalAttr("DigitFontFace", m_strDigitFace, strDigit);
+    if (nBlock == FONT_ONLY)
+        return;
+    readInt("UseUserFont", m_bUseUserFont);
+    readInt("UseUserList", m_bUseUserList);
+    readInt("UseUserSymbol", m_bUseUserSymbol);
+    if (nBlock == WITH_TRADE_BAR)
+        readInt("SyncTradeBar", m_bSyncTradeBar);
+}
+
+BOOL CModeData::LoadCommon(IAttrSet* pSet, CommonBlock nBlock)
+{
     try {
-        CAttrSetHelper helper(pSet);
-        helper.GetOptionalAttr("FontSize", m_nFontSize, 0);
-        helper.GetOptionalAttr("TextFontFace", m_strTextFace, strText);
-        helper.GetOptionalAttr("DigitFontFace", m_strDigitFace, strDigit);
-        if (nBlock == FONT_ONLY)
-            return TRUE;
-        helper.GetOptionalAttr("UseUserFont", m_bUseUserFont, 0);
-        helper.GetOptionalAttr("UseUserList", m_bUseUserList, 0);
-        helper.GetOptionalAttr("UseUserSymbol", m_bUseUserSymbol, 0);
-        if (nBlock == WITH_TRADE_BAR)
-            helper.GetOptionalAttr("SyncTradeBar", m_bSyncTradeBar, 0);
+        ReadCommon(CAttrSetHelper(pSet), nBlock, FALSE);
     } catch (CAttrSetException* pException) {
         pException->Delete();
         return FALSE;
     }
     return TRUE;
+}
+
+void CModeData::ReadIfPresent(const CAttrSetHelper& helper, LPCTSTR lpszName, int& nValue)
+{
+    if (!IsAbsent(helper, lpszName))
+        helper.GetAttr(lpszName, nValue);
+}
+
+void CModeData::ReadIfPresent(const CAttrSetHelper& helper, LPCTSTR lpszName, CUIntArray& values)
+{
+    if (!IsAbsent(helper, lpszName))
+        helper.GetAttr(lpszName, values);
 }
 
 BOOL CModeData::UpdateListID(CListID* pID, int nWhich)

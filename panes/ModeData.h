@@ -5,8 +5,11 @@
 
 #include "platform/afx.h"
 
+#include <functional>
 #include <vector>
 
+class CAttrSetException;
+class CAttrSetHelper;
 class CCmdUI;
 class CFont;
 class CListID;
@@ -98,7 +101,28 @@ public:
     // For a class that serves a mode it does not fix itself.
     void SetMode(int nMode) { m_nMode = nMode; }
 
+protected:
+    // FALSE when the set refuses a write.
+    static BOOL WriteAttrs(IAttrSet* pSet, const std::function<void(CAttrSetHelper&)>& write);
+    // The read runs on a fresh object of this class holding this base part,
+    // copied in only when every value reads: a failed load changes nothing
+    // and logs the attribute and its text.
+    BOOL ReadAllOrNothing(IAttrSet* pSet, const std::function<void(CModeData&, const CAttrSetHelper&)>& read);
+    // The common block's two parts apart, for a class whose own attributes
+    // sit between them.
+    void WriteFontAttrs(CAttrSetHelper& helper) const;
+    void WriteSwitchAttrs(CAttrSetHelper& helper, CommonBlock nBlock) const;
+    // bStrict: an attribute that is present but unreadable throws instead of
+    // taking its default.
+    void ReadCommon(const CAttrSetHelper& helper, CommonBlock nBlock, BOOL bStrict);
+    // The value stays when the attribute is absent; an unreadable text throws.
+    static void ReadIfPresent(const CAttrSetHelper& helper, LPCTSTR lpszName, int& nValue);
+    static void ReadIfPresent(const CAttrSetHelper& helper, LPCTSTR lpszName, CUIntArray& values);
+
 private:
+    BOOL ReadAttrs(IAttrSet* pSet, const std::function<void(const CAttrSetHelper&)>& read) const;
+    void LogUnreadable(IAttrSet* pSet, const CAttrSetException* pException) const;
+
     CFont* FontAt(int nType, int nSize) const;
 
     int m_nFontSize = 0;

@@ -1,7 +1,8 @@
 // The settings class of every mode: entry 0 is none, 1 to 16 follow the mode
-// table. Classes are found by name, so a mode's class need not be linked
-// beside the panes; a mode whose class is not in the program keeps its
-// attributes unread (CKeptModeData).
+// table. The framework's own classes (modes 2 and 3) are linked with the
+// table; the others are found by name, so they need not be linked beside the
+// panes, and a mode whose class is not in the program keeps its attributes
+// unread (CKeptModeData).
 #pragma once
 
 #include "platform/afx.h"

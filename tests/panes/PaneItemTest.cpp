@@ -3,38 +3,12 @@
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/ModeData.h"
+#include "tests/panes/ModeXml.h"
 #include "tests/panes/PaneDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace {
-
-// Loads the element and saves a copy of the item again, a page's tab or
-// (bAll) the default item; the saved element, or "failed".
-std::string LoadAndSave(const char* pszXml, BOOL bAll = FALSE)
-{
-    const int nVersion = bAll ? 100 : 109;
-    CXmlDoc in;
-    EXPECT_TRUE(in.LoadString(pszXml)) << pszXml;
-    IAttrSet* pIn = CXmlAttrSet::Create(in.GetRoot(), FALSE);
-    CPaneItem item;
-    BOOL bLoaded = bAll ? item.LoadAllModes(pIn, nVersion) : item.LoadActiveMode(pIn, nVersion);
-    pIn->Release();
-    if (!bLoaded)
-        return "failed";
-    CPaneItem copy(item);
-    CXmlDoc out;
-    out.LoadString(bAll ? "<Page/>" : "<Modes/>");
-    IAttrSet* pOut = CXmlAttrSet::Create(out.GetRoot(), TRUE);
-    EXPECT_TRUE(bAll ? copy.SaveAllModes(pOut, nVersion) : copy.SaveActiveMode(pOut, nVersion));
-    std::string text = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pOut));
-    pOut->Release();
-    return text;
-}
-
-} // namespace
 
 TEST(PaneItem, ATabKeepsItsParamAndTheModeItShows)
 {
@@ -42,7 +16,7 @@ TEST(PaneItem, ATabKeepsItsParamAndTheModeItShows)
         const char* in;
         const char* out;
     } cases[] = {
-        {"<Modes><Param Rect=\"1,2,3,4\" Mode=\"4\" SyncID=\"2\" PaneName=\"a\"/><Mode Index=\"3\" F=\"1\"/>"
+        {"<Modes><Param Rect=\"1,2,3,4\" Mode=\"4\" SyncID=\"2\" PaneName=\"a\"/><Mode Index=\"7\" F=\"1\"/>"
          "<Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode></Modes>",
             "<Modes><Param Rect=\"1,2,3,4\" Mode=\"4\" SyncID=\"2\" PaneName=\"a\"/>"
             "<Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode></Modes>"},
@@ -55,7 +29,7 @@ TEST(PaneItem, ATabKeepsItsParamAndTheModeItShows)
         {"<Modes/>", "failed"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.out, LoadAndSave(c.in)) << c.in;
+        EXPECT_EQ(c.out, LoadAndSaveItem(c.in)) << c.in;
 }
 
 TEST(PaneItem, TheDefaultItemNeedsItsOwnModeAndWritesOnlyInitialisedModes)
@@ -65,17 +39,17 @@ TEST(PaneItem, TheDefaultItemNeedsItsOwnModeAndWritesOnlyInitialisedModes)
         const char* out;
     } cases[] = {
         // Every mode round-trips, the one marked not in use is dropped.
-        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"2\" Init=\"1\" A=\"x\"/>"
-         "<Mode Index=\"3\" Init=\"0\" B=\"y\"/><Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode>"
+        {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"6\" Init=\"1\" A=\"x\"/>"
+         "<Mode Index=\"7\" Init=\"0\" B=\"y\"/><Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode>"
          "<Mode Index=\"9\" C=\"z\"/></Page>",
-            "<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"2\" Init=\"1\" A=\"x\"/>"
-            "<Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/></Mode><Mode Index=\"9\" Init=\"1\" C=\"z\"/></Page>"},
+            "<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\" Init=\"1\"><Col W=\"5\"/>"
+            "</Mode><Mode Index=\"6\" Init=\"1\" A=\"x\"/><Mode Index=\"9\" Init=\"1\" C=\"z\"/></Page>"},
         {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"2\" Init=\"1\"/></Page>", "failed"},
         {"<Page><Param Rect=\"0,0,0,0\" Mode=\"0\" SyncID=\"-1\"/></Page>",
             "<Page><Param Rect=\"0,0,0,0\" Mode=\"0\" SyncID=\"-1\"/></Page>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.out, LoadAndSave(c.in, TRUE)) << c.in;
+        EXPECT_EQ(c.out, LoadAndSaveItem(c.in, TRUE)) << c.in;
 }
 
 TEST(PaneItem, SettingsNotInUseAreNotSavedAndParametersReachTheActiveMode)
