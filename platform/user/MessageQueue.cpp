@@ -795,8 +795,13 @@ bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
             }
             HWND next = m_paintRound.back();
             m_paintRound.pop_back();
-            if (ZulWaitsForPaint(next, m_threadId))
-                target = next;
+            if (!ZulWaitsForPaint(next, m_threadId))
+                continue;
+            // A parent invalidated during the round paints before its children,
+            // or it would cover what they have just drawn.
+            target = ZulTopAncestorToPaint(next, m_threadId);
+            if (target != next)
+                m_paintRound.push_back(next);
         }
     }
     if (target == NULL || !CWindowFilter(hwnd).Matches(target))

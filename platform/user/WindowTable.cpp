@@ -161,6 +161,20 @@ bool ZulWaitsForPaint(HWND hwnd, DWORD threadId)
     return true;
 }
 
+HWND ZulTopAncestorToPaint(HWND hwnd, DWORD threadId)
+{
+    std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
+    auto it = Table().find(reinterpret_cast<ULONG_PTR>(hwnd));
+    if (it == Table().end())
+        return hwnd;
+    HWND top = hwnd;
+    for (const CWindowRecord* r = it->second->m_parent; r != nullptr && !r->m_root; r = r->m_parent) {
+        if (NeedsPaint(r, threadId))
+            top = r->m_hwnd;
+    }
+    return top;
+}
+
 QImage* ZulTopLevelImage(HWND hwnd)
 {
     auto record = ZulFindWindowRecord(hwnd);

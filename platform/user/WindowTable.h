@@ -28,6 +28,9 @@ HWND ZulNextWindowToPaint(DWORD threadId);
 std::vector<HWND> ZulWindowsToPaint(DWORD threadId);
 // Whether a live, shown window of the thread still has something to paint.
 bool ZulWaitsForPaint(HWND hwnd, DWORD threadId);
+// The outermost ancestor of a waiting window that also waits for paint; the window itself
+// when none does.
+HWND ZulTopAncestorToPaint(HWND hwnd, DWORD threadId);
 // A copy of the pixels of a window's client area, as the screen would show them.
 QImage ZulWindowImage(HWND hwnd);
 // The backing image of a top-level window, for its surface; NULL for others.

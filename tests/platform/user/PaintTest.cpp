@@ -262,4 +262,29 @@ TEST_F(PaintTest, AWindowInvalidatedAfterEachPaintLetsTheOthersPaint)
     EXPECT_EQ(painted, (std::vector<HWND>{first, second, first, first, first, first}));
 }
 
+// A parent invalidated while a round runs paints before the children still
+// waiting in it, or its background would cover what they draw.
+TEST_F(PaintTest, AParentInvalidatedDuringARoundPaintsBeforeItsWaitingChildren)
+{
+    HWND first = Child(0, {0, 0, 50, 50}, m_top);
+    HWND second = Child(0, {60, 0, 110, 50}, m_top);
+    PumpUntilIdle();
+    InvalidateRect(first, nullptr, FALSE);
+    InvalidateRect(second, nullptr, FALSE);
+    std::vector<HWND> painted;
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessage(&msg);
+        if (msg.message != WM_PAINT)
+            continue;
+        if (painted.empty())
+            InvalidateRect(m_top, nullptr, FALSE);
+        painted.push_back(msg.hwnd);
+    }
+    ASSERT_GE(painted.size(), 3u);
+    EXPECT_EQ(painted[0], first);
+    EXPECT_EQ(painted[1], m_top);
+    EXPECT_EQ(painted[2], second);
+}
+
 } // namespace
