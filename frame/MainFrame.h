@@ -489,6 +489,9 @@ private:
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
     void AttachTradeReport(CTradePane* pPane);
+    // The report dialog lays itself out for the report pane's side and
+    // refreshes its grids.
+    void RefreshTradeReport();
     LRESULT OnNavigatorPaneAction(CKWPane* pPane, int nAction);
     // Asks whether to close; FALSE keeps the window.
     BOOL ConfirmClose(BOOL bClosingAll);
