@@ -683,6 +683,7 @@ void CFrameMgr::OnClose()
     CTimeCostLog cost("CFrameMgr::OnClose");
     m_bExiting = TRUE;
     m_icons.HideIcons();
+    ShowMiniWindow(FALSE);
     if (!CancelBusyDialog())
         return;
     m_bClosed = TRUE;
@@ -723,6 +724,7 @@ void CFrameMgr::OnDestroy()
     StopAlertResetTimer();
     StopServerClock();
     // Destroyed without its close, the manager still owns these.
+    ShowMiniWindow(FALSE);
     m_icons.DestroyIcons();
     DestroySystemObjects();
     CStockMgr2::arrOption.Clean();
