@@ -262,6 +262,7 @@ BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
     if (m_hWnd == NULL)
         return TRUE;
     if (!m_frames.empty()) {
+        ReattachMiniWindow(pFrame);
         if (m_pPluginRegistry != NULL && m_pPluginRegistry->GetCount() > 0)
             m_pPluginRegistry->ResetPluginsOfFrame(pFrame);
         return TRUE;
@@ -589,6 +590,9 @@ BOOL CFrameMgr::SetHotkey(int nWhich, int nVKey)
         nKey = nVKey;
         m_bHotKeysChanged = TRUE;
     }
+    // Outside the normal mode the menus wait for its return.
+    if (m_nDisplayMode == 0 && m_bHotKeysChanged)
+        ShowHotKeyShortcuts();
     return TRUE;
 }
 

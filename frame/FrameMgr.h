@@ -200,6 +200,9 @@ public:
     // Made over the first main window and shown, or hidden and destroyed;
     // FALSE without a main window, a window made or one to destroy.
     BOOL ShowMiniWindow(BOOL bShow);
+    // A mini-mode window that follows the closing main window follows the
+    // first one left; FALSE when there is nothing to move.
+    BOOL ReattachMiniWindow(CMainFrame* pClosing);
     // The logout popup in place of any system popup still open.
     BOOL ShowPopupLogout(LPCTSTR pszText);
     // A login refused because the program is too old: logs out and offers
@@ -324,6 +327,9 @@ private:
     BOOL TakeTrayClick();
     void ShowMainWindows(BOOL bShow);
     void HideReportWindows();
+    mInitParameter MakeMiniParameter(CMainFrame* pFirst);
+    // Every main window's menu shows the current mini-mode hot keys.
+    void ShowHotKeyShortcuts();
 
     std::vector<CMainFrame*> m_frames;
     int m_nExtraWindows;

@@ -48,6 +48,19 @@ void CFrameMgr::SetDisplayMode(int nMode)
         ShowMainWindows(TRUE);
         break;
     }
+    if (nMode == 0 && m_bHotKeysChanged)
+        ShowHotKeyShortcuts();
+}
+
+void CFrameMgr::ShowHotKeyShortcuts()
+{
+    for (CMainFrame* pFrame : m_frames) {
+        if (pFrame->GetSafeHwnd() == NULL)
+            continue;
+        pFrame->SetMenuBarShortcut(6266, m_nMiniHotKey0);
+        pFrame->SetMenuBarShortcut(6267, m_nMiniHotKey1);
+    }
+    m_bHotKeysChanged = FALSE;
 }
 
 void CFrameMgr::HideReportWindows()
@@ -73,6 +86,34 @@ void CFrameMgr::ShowMainWindows(BOOL bShow)
     muShowTopWindow(bShow);
 }
 
+mInitParameter CFrameMgr::MakeMiniParameter(CMainFrame* pFirst)
+{
+    mInitParameter param;
+    param.hHostWnd = m_hWnd;
+    param.hMainFrameWnd = pFirst->GetSafeHwnd();
+    param.strTitle.LoadString(0xE000);
+    param.pStockMgr = g_pStockMgr;
+    param.pHotKeyHost = this;
+    return param;
+}
+
+BOOL CFrameMgr::ReattachMiniWindow(CMainFrame* pClosing)
+{
+    if (pClosing == NULL || m_pMiniWindow == NULL || m_pMiniWindow->GetHwnd() == NULL)
+        return FALSE;
+    // The closing window has left the list and may have lost its handle:
+    // the mini-mode window moves when it follows none of those left.
+    const HWND hFollowed = m_pMiniWindow->GetMainFrameHwnd();
+    for (CMainFrame* pFrame : m_frames)
+        if (pFrame != pClosing && pFrame->GetSafeHwnd() == hFollowed)
+            return FALSE;
+    CMainFrame* pFirst = GetMainFrameAt(0);
+    if (pFirst == NULL || pFirst == pClosing || pFirst->GetSafeHwnd() == NULL)
+        return FALSE;
+    mInitParameter param = MakeMiniParameter(pFirst);
+    return m_pMiniWindow->Reinit(&param);
+}
+
 BOOL CFrameMgr::ShowMiniWindow(BOOL bShow)
 {
     if (!bShow) {
@@ -90,12 +131,7 @@ BOOL CFrameMgr::ShowMiniWindow(BOOL bShow)
         CMainFrame* pFirst = GetMainFrameAt(0);
         if (pFirst == NULL || pFirst->GetSafeHwnd() == NULL)
             return FALSE;
-        mInitParameter param;
-        param.hHostWnd = m_hWnd;
-        param.hMainFrameWnd = pFirst->GetSafeHwnd();
-        param.strTitle.LoadString(0xE000);
-        param.pStockMgr = g_pStockMgr;
-        param.pHotKeyHost = this;
+        mInitParameter param = MakeMiniParameter(pFirst);
         m_pMiniWindow = mCreateMiniKW(&param);
         if (m_pMiniWindow == NULL)
             return FALSE;

@@ -95,7 +95,7 @@ TEST_F(MainFrameMessageStateTest, MessageServerNoticesGoToTheMessageLog)
 }
 
 }// The window's mode commands switch the frame manager to mini mode and to
-// the hidden mode.
+// the hidden mode; the mini-mode window outlives the main window it follows.
 TEST_F(MainFrameMessageStateTest, TheModeCommandsSwitchTheDisplayMode)
 {
     CFrameMgr* pMgr = GetFrameMgr();
@@ -109,6 +109,18 @@ TEST_F(MainFrameMessageStateTest, TheModeCommandsSwitchTheDisplayMode)
     }
     pMgr->SetDisplayMode(0);
     EXPECT_TRUE(m_pFrame->IsWindowVisible());
+
+    // Closing the window the mini-mode window follows, it follows the next.
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, m_pFrame));
+    CMainFrame* pNext = pMgr->GetMainFrameAt(1);
+    ASSERT_NE(pNext, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, 6266);
+    ASSERT_NE(pMgr->GetMiniWindow(), nullptr);
+    EXPECT_EQ(pMgr->GetMiniWindow()->GetMainFrameHwnd(), m_pFrame->GetSafeHwnd());
+    m_pFrame->DestroyWindow();
+    m_pFrame = pNext;
+    EXPECT_EQ(pMgr->GetMiniWindow()->GetMainFrameHwnd(), pNext->GetSafeHwnd());
+    pMgr->SetDisplayMode(0);
     MUSSetConnState(0);
 }
 
