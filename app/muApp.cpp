@@ -227,11 +227,31 @@ INT_PTR WindowDoModal(CWnd* pDialog)
     return pModal != NULL ? pModal->DoModal() : -1;
 }
 
+// The windows a main window owns, hidden with the main windows and shown
+// again with them; the main windows themselves are the frame manager's.
+std::vector<HWND> s_hiddenOwnedWindows;
+
+BOOL CALLBACK HideOwnedWindow(HWND hWnd, LPARAM)
+{
+    HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
+    if (hOwner != NULL && ::IsWindowVisible(hWnd)
+        && dynamic_cast<CMainFrame*>(CWnd::FromHandlePermanent(hOwner)) != NULL) {
+        ::ShowWindow(hWnd, SW_HIDE);
+        s_hiddenOwnedWindows.push_back(hWnd);
+    }
+    return TRUE;
+}
+
 void WindowShowTop(BOOL bShow)
 {
-    CFrameMgr* pFrameMgr = GetFrameMgr();
-    if (pFrameMgr != NULL && pFrameMgr->GetMainFrameAt(0) != NULL)
-        pFrameMgr->GetMainFrameAt(0)->ShowWindow(bShow ? SW_SHOW : SW_MINIMIZE);
+    if (!bShow) {
+        ::EnumThreadWindows(::GetCurrentThreadId(), HideOwnedWindow, 0);
+        return;
+    }
+    for (HWND hWnd : s_hiddenOwnedWindows)
+        if (::IsWindow(hWnd))
+            ::ShowWindow(hWnd, SW_SHOWNA);
+    s_hiddenOwnedWindows.clear();
 }
 }
 

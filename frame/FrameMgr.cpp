@@ -262,6 +262,7 @@ BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
     if (m_hWnd == NULL)
         return TRUE;
     if (!m_frames.empty()) {
+        ReattachMiniWindow(pFrame);
         if (m_pPluginRegistry != NULL && m_pPluginRegistry->GetCount() > 0)
             m_pPluginRegistry->ResetPluginsOfFrame(pFrame);
         return TRUE;
@@ -589,6 +590,9 @@ BOOL CFrameMgr::SetHotkey(int nWhich, int nVKey)
         nKey = nVKey;
         m_bHotKeysChanged = TRUE;
     }
+    // Outside the normal mode the menus wait for its return.
+    if (m_nDisplayMode == 0 && m_bHotKeysChanged)
+        ShowHotKeyShortcuts();
     return TRUE;
 }
 
@@ -683,6 +687,7 @@ void CFrameMgr::OnClose()
     CTimeCostLog cost("CFrameMgr::OnClose");
     m_bExiting = TRUE;
     m_icons.HideIcons();
+    ShowMiniWindow(FALSE);
     if (!CancelBusyDialog())
         return;
     m_bClosed = TRUE;
@@ -723,6 +728,7 @@ void CFrameMgr::OnDestroy()
     StopAlertResetTimer();
     StopServerClock();
     // Destroyed without its close, the manager still owns these.
+    ShowMiniWindow(FALSE);
     m_icons.DestroyIcons();
     DestroySystemObjects();
     CStockMgr2::arrOption.Clean();

@@ -11,6 +11,7 @@
 #include "frame/PopupInfo.h"
 #include "frame/WarningPopup.h"
 #include "html/WinActReportDlg.h"
+#include "outside/miniKWApp/miniKWApp.h"
 #include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -190,9 +191,18 @@ public:
     int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1; }
     // 0 normal, 1 mini mode, 2 hidden; reports show only in mode 0.
     int GetDisplayMode() const { return m_nDisplayMode; }
-    // Any other mode changes nothing. Leaving mode 0 hides the report
-    // popups and the activity report list.
+    // 1 hides the main windows behind the mini-mode window, 2 hides them and
+    // the icons too, 0 shows them again; any other mode changes nothing.
+    // Leaving mode 0 hides the report popups and the activity report list.
     void SetDisplayMode(int nMode);
+    IMiniWindow* GetMiniWindow() const { return m_pMiniWindow; }
+    BOOL IsMiniModeShown() const { return m_pMiniWindow != NULL && m_nDisplayMode == 1; }
+    // Made over the first main window and shown, or hidden and destroyed;
+    // FALSE without a main window, a window made or one to destroy.
+    BOOL ShowMiniWindow(BOOL bShow);
+    // A mini-mode window that follows the closing main window follows the
+    // first one left; FALSE when there is nothing to move.
+    BOOL ReattachMiniWindow(CMainFrame* pClosing);
     // The logout popup in place of any system popup still open.
     BOOL ShowPopupLogout(LPCTSTR pszText);
     // A login refused because the program is too old: logs out and offers
@@ -312,8 +322,14 @@ private:
     CXTPCommandBar* GetTrayMenu();
     void DestroySystemObjects();
     // A click on an icon that opens no menu: the busy dialog comes forward,
-    // a flashing message icon stops; TRUE when one of them took the click.
+    // a flashing message icon stops, a minimised mini-mode window comes back;
+    // TRUE when one of them took the click.
     BOOL TakeTrayClick();
+    void ShowMainWindows(BOOL bShow);
+    void HideReportWindows();
+    mInitParameter MakeMiniParameter(CMainFrame* pFirst);
+    // Every main window's menu shows the current mini-mode hot keys.
+    void ShowHotKeyShortcuts();
 
     std::vector<CMainFrame*> m_frames;
     int m_nExtraWindows;
@@ -337,6 +353,7 @@ private:
     BOOL m_bHotKeysChanged;
     int m_nDisplayMode = 0;
     int m_nPrevDisplayMode = 0;
+    IMiniWindow* m_pMiniWindow = NULL;
     CPopupInfo m_PopupInfo;
     CPopupInfo m_RTMsgInfo;
     CPopupInfo m_WarnInfo;

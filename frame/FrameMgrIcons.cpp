@@ -131,6 +131,10 @@ BOOL CFrameMgr::TakeTrayClick()
         m_icons.StopMessageFlash(nMsgState);
         return TRUE;
     }
+    if (IsMiniModeShown() && m_pMiniWindow->GetHwnd() != NULL && m_pMiniWindow->CanRestore()) {
+        m_pMiniWindow->Restore(0);
+        return TRUE;
+    }
     return FALSE;
 }
 

@@ -154,6 +154,14 @@ BOOL CFrameNotifyIcons::StopMessageFlash(int nMsgState)
     return TRUE;
 }
 
+void CFrameNotifyIcons::ShowIcons()
+{
+    if (m_trayIcon.GetSafeHwnd() != nullptr)
+        m_trayIcon.ShowIcon();
+    if (m_trayIconMsg.GetSafeHwnd() != nullptr)
+        m_trayIconMsg.ShowIcon();
+}
+
 void CFrameNotifyIcons::HideIcons()
 {
     if (m_trayIcon.GetSafeHwnd() != nullptr)

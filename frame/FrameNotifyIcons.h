@@ -41,6 +41,7 @@ public:
     const CString& GetStateTip(int nState) const { return m_arrStateTips[nState]; }
     CFrameTrayIcon& GetProgramIcon() { return m_trayIcon; }
     CFrameTrayIcon& GetMessageIcon() { return m_trayIconMsg; }
+    void ShowIcons();
     void HideIcons();
     void DestroyIcons();
 

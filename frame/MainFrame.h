@@ -447,6 +447,8 @@ protected:
     afx_msg void OnUpdateQuoteOrder(CCmdUI* pCmdUI);
     afx_msg void OnPaneDirection(UINT nID);
     afx_msg void OnUpdatePaneDirection(CCmdUI* pCmdUI);
+    // 6266 mini mode, 6267 hidden: the frame manager's display modes 1 and 2.
+    afx_msg void OnMiniMode(UINT nID);
     // The records of trade posts still queued for the window are freed.
     void FreeQueuedTradePosts();
     afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
@@ -489,6 +491,9 @@ private:
     // The bars of the first ten slots, and bar 7009 with bWithEazyBar.
     void HidePageBars(BOOL bWithEazyBar);
     void AttachTradeReport(CTradePane* pPane);
+    // The report dialog lays itself out for the report pane's side and
+    // refreshes its grids.
+    void RefreshTradeReport();
     LRESULT OnNavigatorPaneAction(CKWPane* pPane, int nAction);
     // Asks whether to close; FALSE keeps the window.
     BOOL ConfirmClose(BOOL bClosingAll);

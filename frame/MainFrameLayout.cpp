@@ -1,5 +1,7 @@
 #include "frame/MainFrame.h"
 
+#include "app/muApp.h"
+#include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
 #include "frame/MUToolBar.h"
 
@@ -130,4 +132,10 @@ void CMainFrame::RefreshBarSymbolLists()
             || pBar->FindControl(static_cast<int>(kSymbolListID)) != NULL)
             pBar->Redraw();
     }
+}
+
+void CMainFrame::OnMiniMode(UINT nID)
+{
+    if (CFrameMgr* pMgr = GetFrameMgr())
+        pMgr->SetDisplayMode(nID == 6266 ? 1 : 2);
 }

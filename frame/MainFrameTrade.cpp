@@ -249,8 +249,13 @@ void CMainFrame::LoadTradeAppProperty(CString& strProperty)
 LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == XTP_DPN_SHOWWINDOW) {
-        if (m_pTradePaneManager != NULL && DYNAMIC_DOWNCAST(CTradePane, reinterpret_cast<CXTPDockingPane*>(lParam)))
-            m_pTradePaneManager->ApplyReportLayout();
+        auto* pShown = DYNAMIC_DOWNCAST(CTradePane, reinterpret_cast<CXTPDockingPane*>(lParam));
+        if (pShown == NULL || m_pTradePaneManager == NULL)
+            return 1;
+        if (pShown->GetDialog() != NULL && pShown->GetDialog()->GetSafeHwnd() != NULL)
+            RefreshTradeReport();
+        else if (!pShown->IsValid() && pShown->GetID() >= TRADEPANE_FIRST_ID && pShown->GetID() <= TRADEPANE_LAST_ID)
+            pShown->CreateContent(this, FALSE);
         return 1;
     }
     if (wParam != XTP_DPN_ACTION || lParam == 0)
@@ -258,9 +263,12 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
     auto* pAction = reinterpret_cast<XTP_DOCKINGPANE_ACTION*>(lParam);
     auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pAction->pPane);
     if (pTrade != NULL && pTrade->GetKind() == TRADEPANE_KIND_REPORT) {
-        if (pAction->action == xtpPaneActionExpanded && m_pTradePaneManager != NULL)
-            m_pTradePaneManager->ApplyReportLayout();
-    } else if (pTrade == NULL) {
+        if (pAction->action == xtpPaneActionExpanded)
+            RefreshTradeReport();
+    } else if (pTrade != NULL) {
+        if (pAction->action == xtpPaneActionActivated)
+            pTrade->GetTradeBar()->GetActiveTradeDlg()->SyncAccount();
+    } else {
         auto* pNavigator = DYNAMIC_DOWNCAST(CKWPane, pAction->pPane);
         if (pNavigator != NULL && !pNavigator->m_bSkipStateExchange && pAction->action >= xtpPaneActionClosing
             && pAction->action <= xtpPaneActionDocked)
@@ -271,6 +279,15 @@ LRESULT CMainFrame::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     pAction->bCancel = TRUE;
     return 1;
+}
+
+void CMainFrame::RefreshTradeReport()
+{
+    if (m_pTradePaneManager == NULL)
+        return;
+    m_pTradePaneManager->ApplyReportLayout();
+    if (m_pTradeReport != NULL && m_pTradeReport->GetSafeHwnd() != NULL)
+        m_pTradeReport->ResetGrids();
 }
 
 LRESULT CMainFrame::OnNavigatorPaneAction(CKWPane* pPane, int nAction)
@@ -320,6 +337,7 @@ LRESULT CMainFrame::OnTradeLoggedOut(WPARAM, LPARAM lParam)
     auto* pszTSID = reinterpret_cast<LPCSTR>(lParam);
     if (m_pTradePaneManager == NULL || pszTSID == NULL || m_pTradePaneManager->GetActiveServiceID() != pszTSID)
         return 1;
+    m_pTradePaneManager->ApplyAccountState(pszTSID, 0, 1);
     DealMgr()->UpdateAccount(pszTSID);
     return 1;
 }
@@ -331,6 +349,7 @@ LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)
         return 1;
     DealMgr()->UpdateAccount(pszTSID);
     UpdateGroupViewButtons();
+    m_pTradePaneManager->ApplyAccountState(pszTSID, 2, 1);
     return 1;
 }
 
@@ -859,7 +878,6 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
     return TRUE;
 }
 
-// The pending quote keeps one symbol, so the product is that symbol.
 void CMainFrame::OnQuoteOrder(UINT nID)
 {
     if (m_pTradePaneManager == NULL || m_pTradePaneManager->SendPendingOrder(nID, 0) == 0 || nID == 6727
@@ -869,7 +887,7 @@ void CMainFrame::OnQuoteOrder(UINT nID)
     CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
     auto* pPane = pPages != NULL ? dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()) : NULL;
     if (pPane != NULL)
-        pPane->BroadcastSymbol(m_pTradePaneManager->GetPendingQuote().strSymbol, TRUE);
+        pPane->BroadcastSymbol(m_pTradePaneManager->GetPendingProduct(), TRUE);
 }
 
 void CMainFrame::OnUpdateQuoteOrder(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
@@ -890,7 +908,8 @@ BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
         // Orders carry no record number here: the group opens at its first tab.
         if (m_pTradeView == NULL || !SelectGroupDoc(nGroup, 0, ""))
             return FALSE;
-        return m_pTradeView->GetTradeBar()->ChangeTrade(nType, order.GetAccount());
+        CTradeBar* pBar = m_pTradeView->GetTradeBar();
+        return pBar->ChangeTrade(nType, order.GetAccount()) && pBar->GetActiveTradeDlg()->LoadOrder(order);
     }
     return m_pTradePaneManager->SendOrderToPane(kSendOrder, new COrder(order), 0) != 0;
 }

@@ -3,6 +3,8 @@
 #include "outside/muUtil/XMLHelper.h"
 #include "outside/muUtil/XmlUtil.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/mfc.h"
+#include "platform/mfc/WndClass.h"
 
 BOOL GetHotkey(int& nKey, int nWhich, const CString& strFile, bool bRelative)
 {
@@ -23,4 +25,64 @@ BOOL GetHotkey(int& nKey, int nWhich, const CString& strFile, bool bRelative)
         return TRUE;
     }
     return FALSE;
+}
+
+namespace {
+
+// The mini-mode window: a small tool window over every other, captioned
+// with the program's title.
+class CMiniKWWindow : public CWnd, public IMiniWindow {
+public:
+    BOOL Make(const mInitParameter& param)
+    {
+        m_hMainFrame = param.hMainFrameWnd;
+        return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0), param.strTitle,
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 240, 120, NULL, NULL);
+    }
+    HWND GetHwnd() override { return m_hWnd; }
+    void Show(BOOL bShow) override
+    {
+        if (m_hWnd != NULL)
+            ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
+    void Destroy() override
+    {
+        if (m_hWnd != NULL)
+            DestroyWindow();
+        delete this;
+    }
+    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    void Restore(int) override
+    {
+        if (m_hWnd == NULL)
+            return;
+        ShowWindow(IsIconic() ? SW_RESTORE : SW_SHOW);
+        SetForegroundWindow();
+    }
+    BOOL CanRestore() override { return m_hWnd != NULL && (IsIconic() || !IsWindowVisible()); }
+    HWND GetMainFrameHwnd() override { return m_hMainFrame; }
+    BOOL Reinit(mInitParameter* pParam) override
+    {
+        if (pParam == NULL || pParam->hMainFrameWnd == NULL)
+            return FALSE;
+        m_hMainFrame = pParam->hMainFrameWnd;
+        return TRUE;
+    }
+
+private:
+    HWND m_hMainFrame = NULL;
+};
+
+} // namespace
+
+IMiniWindow* mCreateMiniKW(mInitParameter* pParam)
+{
+    if (pParam == NULL || pParam->hMainFrameWnd == NULL)
+        return NULL;
+    auto* pWindow = new CMiniKWWindow;
+    if (!pWindow->Make(*pParam)) {
+        delete pWindow;
+        return NULL;
+    }
+    return pWindow;
 }

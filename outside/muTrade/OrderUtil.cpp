@@ -100,6 +100,26 @@ BOOL COrderUtil::MakeFutureMProdID(const CString& strSymbol1, const CString& str
     return TRUE;
 }
 
+BOOL COrderUtil::FutureMID2TwoID(const CString& strProdID, CString& strSymbol1, CString& strSymbol2)
+{
+    strSymbol1.Empty();
+    strSymbol2.Empty();
+    CString code, suffix;
+    SplitSuffix(strProdID, code, suffix);
+    const int nSlash = code.Find('/');
+    if (nSlash < 0)
+        return FALSE;
+    const CString code1 = code.Left(nSlash);
+    const CString month2 = code.Mid(nSlash + 1);
+    const CString product = ProductPart(code1);
+    if (product.IsEmpty() || product == code1 || month2.IsEmpty() || !ProductPart(month2).IsEmpty())
+        return FALSE;
+    const CString strDot = suffix.IsEmpty() ? CString() : "." + suffix;
+    strSymbol1 = code1 + strDot;
+    strSymbol2 = product + month2 + strDot;
+    return TRUE;
+}
+
 LONG COrderUtil::Double2Long(double dValue)
 {
     const double dWhole = std::round(dValue);

@@ -29,6 +29,9 @@ public:
     // "FITX202701/202702.TF"); FALSE, emptying strOut, for legs of two
     // products or markets.
     static BOOL MakeFutureMProdID(const CString& strSymbol1, const CString& strSymbol2, CString& strOut);
+    // The two legs of a futures spread's product id, the reverse of
+    // MakeFutureMProdID; FALSE, emptying both, for any other symbol.
+    static BOOL FutureMID2TwoID(const CString& strProdID, CString& strSymbol1, CString& strSymbol2);
     // A real price made an integer price, rounded half away from zero; 0
     // for a value that does not fit 32 bits.
     static LONG Double2Long(double dValue);

@@ -2,6 +2,7 @@
 // is shown, and for which trade service.
 #pragma once
 
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -15,8 +16,11 @@ public:
     BOOL ChangeTrade(int nTradeType, LPCTSTR lpszTSID = NULL);
     int GetTradeType() const { return m_nTradeType; }
     const CString& GetTSID() const { return m_strTSID; }
+    // The order page of the bar's trade type, for the bar's service.
+    CTradeBarCtxBase* GetActiveTradeDlg() { return &m_dlg; }
 
 private:
     int m_nTradeType = 0;
     CString m_strTSID;
+    CTradeBarCtxBase m_dlg;
 };

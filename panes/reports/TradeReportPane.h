@@ -3,6 +3,7 @@
 // pane sits at the top or bottom, down the frame on either side.
 #pragma once
 
+#include "platform/kit/XTPReportControl.h"
 #include "platform/mfc.h"
 
 class CTradePaneManager;
@@ -21,14 +22,23 @@ public:
     // Takes the manager's remembered side of the report pane.
     void ApplyDockLayout();
     void SetServiceState(const CString& strTSID, BOOL bConnected);
+    // Lays the two grids out over the client area: side by side across the
+    // frame, one above the other down it.
     void Relayout();
+    // Both grids show their records again.
+    void ResetGrids();
+    // 0 the orders, 1 the fills.
+    CXTPReportControl& GetGrid(int nIndex) { return nIndex == 0 ? m_gridOrders : m_gridFills; }
 
     BOOL IsAcross() const { return m_bAcross; }
     const CString& GetServiceID() const { return m_strTSID; }
     BOOL IsServiceConnected() const { return m_bConnected; }
 
 protected:
+    BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
     void OnOK() override;
     void OnCancel() override;
 
@@ -37,4 +47,6 @@ private:
     BOOL m_bAcross;
     CString m_strTSID;
     BOOL m_bConnected;
+    CXTPReportControl m_gridOrders;
+    CXTPReportControl m_gridFills;
 };

@@ -1,5 +1,6 @@
 #include "frame/FrameMgr.h"
 
+#include "frame/MainFrame.h"
 #include "outside/muTrade/Order.h"
 #include "platform/mfc.h"
 #include "platform/user/ModalResponder.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ protected:
     }
     CFrameTrayIcon& Program() { return m_pMgr->GetNotifyIcons().GetProgramIcon(); }
     CFrameTrayIcon& Message() { return m_pMgr->GetNotifyIcons().GetMessageIcon(); }
+    size_t ShownIcons() const
+    {
+        const auto icons = m_backend->TrayIcons();
+        return static_cast<size_t>(std::count_if(icons.begin(), icons.end(), [](const auto& icon) { return !icon.hidden; }));
+    }
     std::string Balloon(CFrameTrayIcon& icon) const
     {
         return m_backend->TrayBalloon(icon.GetSafeHwnd(), icon.GetTrayIconID()).text;
@@ -208,6 +215,54 @@ TEST_F(FrameMgrIconsTest, ABalloonShowsAtTheProgramIcon)
 {
     EXPECT_TRUE(m_pMgr->ShowBalloon("text", "title", 1, 10));
     EXPECT_EQ(Balloon(Program()), "text");
+}
+
+// Mini mode stands its window in for the main windows and keeps the icons;
+// the hidden mode hides the icons too. A click on the icon brings a
+// minimised mini-mode window back instead of opening the menu.
+TEST_F(FrameMgrIconsTest, MiniModeStandsInForTheMainWindowsAndTheIconBringsItBack)
+{
+    ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+    CMainFrame* pFrame = m_pMgr->GetMainFrameAt(0);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->ShowWindow(SW_SHOW);
+    const size_t nIcons = ShownIcons();
+    ASSERT_GT(nIcons, 0u);
+
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_EQ(m_pMgr->GetDisplayMode(), 1);
+    EXPECT_FALSE(pFrame->IsWindowVisible());
+    EXPECT_TRUE(m_pMgr->IsMiniModeShown());
+    IMiniWindow* pMini = m_pMgr->GetMiniWindow();
+    if (pMini == nullptr) {
+        ADD_FAILURE() << "no mini-mode window";
+        pFrame->DestroyWindow();
+        return;
+    }
+    EXPECT_TRUE(::IsWindowVisible(pMini->GetHwnd()));
+    EXPECT_EQ(pMini->GetMainFrameHwnd(), pFrame->GetSafeHwnd());
+    EXPECT_EQ(ShownIcons(), nIcons);
+
+    ::ShowWindow(pMini->GetHwnd(), SW_MINIMIZE);
+    EXPECT_TRUE(Click(Program(), WM_LBUTTONUP).empty()) << "the click restores, no menu";
+    EXPECT_FALSE(::IsIconic(pMini->GetHwnd()));
+    EXPECT_EQ(Click(Program(), WM_LBUTTONUP).size(), 1u) << "a shown mini-mode window leaves the menu";
+
+    m_pMgr->SetDisplayMode(2);
+    EXPECT_EQ(m_pMgr->GetDisplayMode(), 2);
+    EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr);
+    EXPECT_FALSE(pFrame->IsWindowVisible());
+    EXPECT_LT(ShownIcons(), nIcons);
+
+    m_pMgr->SetDisplayMode(0);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(ShownIcons(), nIcons);
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_NE(m_pMgr->GetMiniWindow(), nullptr);
+    m_pMgr->SetDisplayMode(0);
+    EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    pFrame->DestroyWindow();
 }
 
 } // namespace

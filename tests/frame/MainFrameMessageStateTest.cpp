@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
 #include "quotedata/StockMgr.h"
 #include "servers/CommLogEntry.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -92,4 +94,34 @@ TEST_F(MainFrameMessageStateTest, MessageServerNoticesGoToTheMessageLog)
     EXPECT_EQ(CommLogCount(1), nBefore + 2);
 }
 
+}// The window's mode commands switch the frame manager to mini mode and to
+// the hidden mode; the mini-mode window outlives the main window it follows.
+TEST_F(MainFrameMessageStateTest, TheModeCommandsSwitchTheDisplayMode)
+{
+    CFrameMgr* pMgr = GetFrameMgr();
+    m_pFrame->ShowWindow(SW_SHOW);
+    // Offline, the window's filter takes the commands.
+    MUSSetConnState(1);
+    for (const auto& [nCommand, nMode] : {std::pair {6266, 1}, std::pair {6267, 2}}) {
+        m_pFrame->SendMessage(WM_COMMAND, static_cast<WPARAM>(nCommand));
+        EXPECT_EQ(pMgr->GetDisplayMode(), nMode) << nCommand;
+        EXPECT_FALSE(m_pFrame->IsWindowVisible()) << nCommand;
+    }
+    pMgr->SetDisplayMode(0);
+    EXPECT_TRUE(m_pFrame->IsWindowVisible());
+
+    // Closing the window the mini-mode window follows, it follows the next.
+    ASSERT_TRUE(pMgr->CreateMainWindows(1, m_pFrame));
+    CMainFrame* pNext = pMgr->GetMainFrameAt(1);
+    ASSERT_NE(pNext, nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, 6266);
+    ASSERT_NE(pMgr->GetMiniWindow(), nullptr);
+    EXPECT_EQ(pMgr->GetMiniWindow()->GetMainFrameHwnd(), m_pFrame->GetSafeHwnd());
+    m_pFrame->DestroyWindow();
+    m_pFrame = pNext;
+    EXPECT_EQ(pMgr->GetMiniWindow()->GetMainFrameHwnd(), pNext->GetSafeHwnd());
+    pMgr->SetDisplayMode(0);
+    MUSSetConnState(0);
 }
+
+

@@ -9,9 +9,12 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/TradeUtility.h"
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
+#include "platform/kit/XTPReportRecord.h"
+#include "platform/kit/XTPReportRows.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -103,6 +106,13 @@ protected:
         return pFrame;
     }
     static void Close(CMainFrame* pFrame) { pFrame->DestroyWindow(); }
+    // Order pane nIndex of the window's trade panes; NULL without one.
+    static CTradePane* OrderPane(CMainFrame* pFrame, int nIndex)
+    {
+        CTradePaneManager* pManager = pFrame->GetTradePaneManager();
+        return pManager != nullptr ? DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_FIRST_ID + nIndex))
+                                   : nullptr;
+    }
 
     CmuApp m_app;
     std::vector<HWND> m_windows;
@@ -112,9 +122,8 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
 {
     CMainFrame* pFrame = Open();
     CTradePaneManager* pManager = pFrame->GetTradePaneManager();
-    ASSERT_NE(pManager, nullptr);
-    auto* pFirst = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_FIRST_ID));
-    auto* pSecond = DYNAMIC_DOWNCAST(CTradePane, pManager->FindPane(TRADEPANE_FIRST_ID + 1));
+    CTradePane* pFirst = OrderPane(pFrame, 0);
+    CTradePane* pSecond = OrderPane(pFrame, 1);
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pSecond, nullptr);
     EXPECT_EQ(pFirst->GetTSID(), "SIM1");
@@ -141,6 +150,21 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     EXPECT_EQ(pReport->GetServiceID(), "SIM1");
     EXPECT_FALSE(pReport->IsServiceConnected());
     EXPECT_TRUE(pReport->IsAcross());
+    // Its two grids lie side by side across the frame and show their
+    // records again when the pane is shown.
+    PumpUntilIdle();
+    auto gridRect = [pReport](int nIndex) {
+        CRect rect;
+        pReport->GetGrid(nIndex).GetWindowRect(&rect);
+        return rect;
+    };
+    EXPECT_GT(gridRect(0).Width(), 0);
+    EXPECT_LE(gridRect(0).right, gridRect(1).left);
+    pReport->GetGrid(1).AddRecord(new CXTPReportRecord);
+    EXPECT_EQ(pReport->GetGrid(1).GetRows()->GetCount(), 0);
+    pFrame->SendMessage(XTPWM_DOCKINGPANE_NOTIFY, XTP_DPN_SHOWWINDOW,
+        reinterpret_cast<LPARAM>(static_cast<CXTPDockingPane*>(pReportPane)));
+    EXPECT_EQ(pReport->GetGrid(1).GetRows()->GetCount(), 1);
 
     // The direction commands run only while the login server is connected.
     MUSSetConnState(1);
@@ -150,6 +174,7 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
     EXPECT_EQ(pManager->GetOrderBarDirection(), xtpPaneDockTop);
     EXPECT_EQ(pManager->GetReportBarDirection(), xtpPaneDockRight);
     EXPECT_FALSE(pReport->IsAcross()) << "a report pane at the side lays its report out down the frame";
+    EXPECT_LE(gridRect(0).bottom, gridRect(1).top);
     // A manager made anew keeps the one report dialog.
     ASSERT_TRUE(pFrame->CreateTradePaneManager());
     pManager = pFrame->GetTradePaneManager();
@@ -183,6 +208,58 @@ TEST_F(MainFrameTradeTest, EachServiceHasAnOrderPaneWhoseLayoutSurvivesARestart)
         EXPECT_FALSE(pManager->IsPaneVisible(pManager->FindPane(TRADEPANE_FIRST_ID)));
         Close(pFrame);
     }
+}
+
+// An order pane gets its window when it first shows; its bar's order page
+// follows the active service's logins and takes the orders handed over.
+TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService)
+{
+    CMainFrame* pFrame = Open();
+    CTradePane* pFirst = OrderPane(pFrame, 0);
+    CTradePane* pSecond = OrderPane(pFrame, 1);
+    ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+    // Each pane made its window when it first showed, as it was made.
+    for (CTradePane* pPane : {pFirst, pSecond}) {
+        ASSERT_TRUE(pPane->IsValid());
+        EXPECT_EQ(pPane->GetChild()->GetDlgCtrlID(), pPane->GetID());
+    }
+    CTradeBarCtxBase* pPage = pFirst->GetTradeBar()->GetActiveTradeDlg();
+    EXPECT_EQ(pPage->GetTSID(), "SIM1");
+
+    // Activating an order pane has its page take the accounts again.
+    XTP_DOCKINGPANE_ACTION action {};
+    action.action = xtpPaneActionActivated;
+    action.pPane = pFirst;
+    pFrame->SendMessage(XTPWM_DOCKINGPANE_NOTIFY, XTP_DPN_ACTION, reinterpret_cast<LPARAM>(&action));
+    EXPECT_EQ(pPage->GetSyncCount(), 1);
+    EXPECT_FALSE(action.bCancel);
+
+    // Logins of the active service only reach the pages.
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    CTradeBarCtxBase* pViewPage = view.GetTradeBar()->GetActiveTradeDlg();
+    view.GetTradeBar()->ChangeTrade(0, "SIM1");
+    EXPECT_EQ(pFrame->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, reinterpret_cast<LPARAM>("SIM2")), 1);
+    EXPECT_FALSE(pSecond->GetTradeBar()->GetActiveTradeDlg()->IsLoggedIn());
+    pFrame->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, reinterpret_cast<LPARAM>("SIM1"));
+    EXPECT_TRUE(pPage->IsLoggedIn());
+    EXPECT_TRUE(pViewPage->IsLoggedIn());
+    pFrame->SendMessage(WM_ZUL_TRADELOGGEDOUT, 0, reinterpret_cast<LPARAM>("SIM1"));
+    EXPECT_FALSE(pPage->IsLoggedIn());
+    EXPECT_FALSE(pViewPage->IsLoggedIn());
+    pFrame->SetTradeView(nullptr);
+
+    // Outside the trade workspace an order goes to the order pane's page.
+    EXPECT_EQ(pPage->GetLoadedOrder(), nullptr);
+    GetMgrZn()->SetConnState(2);
+    auto* pOrder = new COrder;
+    pOrder->SetSymbol("2330.TW");
+    pOrder->SetQuantity(3);
+    EXPECT_TRUE(pFrame->LoadOrderIntoTradeBar(pOrder));
+    ASSERT_NE(pPage->GetLoadedOrder(), nullptr);
+    EXPECT_EQ(pPage->GetLoadedOrder()->GetSymbol(), "2330.TW");
+    EXPECT_EQ(pPage->GetLoadedOrder()->GetQuantity(), 3);
+    GetMgrZn()->SetConnState(0);
 }
 
 TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
@@ -472,8 +549,10 @@ TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
     BaseAttr attr {};
     GetMgrZn()->SetConnState(2);
     MUSSetConnState(1);
+    // A spread's two legs make its product again.
     for (const auto& [pszSymbol, nCommand, pszPageSymbol] : {std::tuple {"2317.TW", 6727, ""},
-             std::tuple {"2330.TW", 6729, "2330.TW"}, std::tuple {"2454.TW", 6730, "2454.TW"}}) {
+             std::tuple {"2330.TW", 6729, "2330.TW"}, std::tuple {"2454.TW", 6730, "2454.TW"},
+             std::tuple {"TX202701/202702.TF", 6729, "TX202701/202702.TF"}}) {
         SCOPED_TRACE(nCommand);
         strcpy(attr.m_info.m_szCode, pszSymbol);
         key.SetAttr(attr);
@@ -481,6 +560,10 @@ TEST_F(MainFrameTradeTest, AnOrderFromThePendingQuoteMovesTheActivePage)
         pFrame->SendMessage(WM_COMMAND, static_cast<WPARAM>(nCommand));
         EXPECT_EQ(pPages->GetPageSet()->GetSyncSymbolText(), pszPageSymbol);
     }
+    CString strLeg1, strLeg2;
+    pFrame->GetTradePaneManager()->GetPendingSymbols(strLeg1, strLeg2);
+    EXPECT_EQ(strLeg1, "TX202701.TF");
+    EXPECT_EQ(strLeg2, "TX202702.TF");
     MUSSetConnState(0);
     GetMgrZn()->SetConnState(0);
 }

@@ -2,6 +2,7 @@
 // (panes 6600 and up) or the shared trade report pane (6703).
 #pragma once
 
+#include "outside/muTrade/TradeBar.h"
 #include "platform/kit.h"
 
 // What a trade pane holds.
@@ -15,7 +16,8 @@ public:
     CTradePane();
 
     CString GetTSID() const { return m_strTSID; }
-    void SetTSID(LPCTSTR lpszTSID) { m_strTSID = lpszTSID != nullptr ? lpszTSID : ""; }
+    // The pane's trade bar trades for the service too.
+    void SetTSID(LPCTSTR lpszTSID);
     int GetKind() const { return m_nKind; }
     void SetKind(int nKind) { m_nKind = nKind; }
     // The report dialog of pane 6703; NULL until it is made.
@@ -25,8 +27,16 @@ public:
     // lists it, empty otherwise.
     CString GetTitle() const;
 
+    // The order pane's window (kinds 1 and 3), made once as a child of
+    // pParent; unless bKeep the pane's old window is let go first. FALSE
+    // for the report pane, whose dialog is attached instead.
+    BOOL CreateContent(CWnd* pParent, BOOL bKeep);
+    CTradeBar* GetTradeBar() { return &m_tradeBar; }
+
 private:
     CString m_strTSID;
     int m_nKind;
     CWnd* m_pDialog;
+    CTradeBar m_tradeBar;
+    CWnd m_wndContent;
 };

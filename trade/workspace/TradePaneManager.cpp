@@ -6,8 +6,12 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/TradeUtility.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "panes/reports/TradeReportPane.h"
 #include "servers/MgrZK2.h"
+#include "trade/MutView.h"
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneContext.h"
 
@@ -18,8 +22,11 @@ IMPLEMENT_DYNAMIC(CTradePaneManager, CXTPDockingPaneManager)
 
 namespace {
 
-// The trade message's code that hides a pane.
+// The trade message's codes the manager answers.
 constexpr int kTradeCodeHidePane = -8;
+constexpr int kTradeCodeRebind = -5;
+constexpr int kConnecting = 1;
+constexpr int kLoggedIn = 2;
 
 struct CFieldRange {
     int nFirst;
@@ -158,6 +165,26 @@ CString CTradePaneManager::GetActiveServiceID() const
     return pPane != nullptr ? pPane->GetTSID() : CString();
 }
 
+BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
+{
+    if (nState == kConnecting)
+        return TRUE;
+    CTradePane* pPane = lpszTSID != nullptr && *lpszTSID != '\0' ? FindServicePane(lpszTSID) : nullptr;
+    if (pPane == nullptr)
+        return FALSE;
+    if (!pPane->IsValid() && m_pFrame != nullptr)
+        pPane->CreateContent(m_pFrame, TRUE);
+    // Only a login or a logout changes what the pages show.
+    if (nState != kLoggedIn && nState != 0)
+        return TRUE;
+    const int nLoggedIn = nState == kLoggedIn ? 1 : 0;
+    pPane->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
+    if (pView != nullptr)
+        pView->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    return TRUE;
+}
+
 int CTradePaneManager::CountPanesOfKind(int nKind) const
 {
     const auto& panes = GetPaneList();
@@ -256,6 +283,11 @@ int CTradePaneManager::HandleTradeMessage(int nCode, void* pData)
         const int nID = pData != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(pData)) : TRADEPANE_FIRST_ID;
         if (CXTPDockingPane* pPane = FindPane(nID))
             ClosePane(pPane);
+    } else if (nCode == kTradeCodeRebind) {
+        const CString strTSID = GetActiveServiceID();
+        const int nState = DealMgr()->TradeConnState(ZKPFindTS(strTSID));
+        if (!strTSID.IsEmpty() && nState != kConnecting)
+            ApplyAccountState(strTSID, nState != 0 ? kLoggedIn : 0, 0);
     }
     return 1;
 }
@@ -299,6 +331,14 @@ int CTradePaneManager::SendOrderToPane(UINT, COrder* pOrder, int)
         return 0;
     if (!IsPaneVisible(pPane))
         DockPane(pPane, m_nOrderBarDirection);
+    auto* pTrade = DYNAMIC_DOWNCAST(CTradePane, pPane);
+    if (pTrade == nullptr || pTrade->GetKind() != TRADEPANE_KIND_BAR)
+        return 1;
+    if (!pTrade->IsValid() && m_pFrame != nullptr)
+        pTrade->CreateContent(m_pFrame, FALSE);
+    CTradeBar* pBar = pTrade->GetTradeBar();
+    pBar->ChangeTrade(CTradeUtility::TransTTToTradeType(pOwned->GetOrderType()), pTrade->GetTSID());
+    pBar->GetActiveTradeDlg()->LoadOrder(*pOwned);
     return 1;
 }
 
@@ -306,7 +346,8 @@ BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CSt
 {
     if (!IsTradableSymbol(strSymbol))
         return FALSE;
-    m_pending = CPendingQuote {nSymbolType, nSubType, strSymbol, nField, 0.0};
+    m_pending = MakePending(nSymbolType, nSubType, strSymbol);
+    m_pending.nField = nField;
     return TRUE;
 }
 
@@ -314,8 +355,34 @@ BOOL CTradePaneManager::SetPendingQuote(int nSymbolType, int nSubType, const CSt
 {
     if (!IsTradableSymbol(strSymbol))
         return FALSE;
-    m_pending = CPendingQuote {nSymbolType, nSubType, strSymbol, 0, dPrice};
+    m_pending = MakePending(nSymbolType, nSubType, strSymbol);
+    m_pending.dPrice = dPrice;
     return TRUE;
+}
+
+CTradePaneManager::CPendingQuote CTradePaneManager::MakePending(int nSymbolType, int nSubType, const CString& strSymbol)
+{
+    CPendingQuote pending;
+    pending.nSymbolType = nSymbolType;
+    pending.nSubType = nSubType;
+    if (!COrderUtil::FutureMID2TwoID(strSymbol, pending.strSymbol, pending.strSymbol2))
+        pending.strSymbol = strSymbol;
+    return pending;
+}
+
+void CTradePaneManager::GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const
+{
+    strSymbol1 = m_pending.strSymbol;
+    strSymbol2 = m_pending.strSymbol2;
+}
+
+CString CTradePaneManager::GetPendingProduct() const
+{
+    CString strSymbol1, strSymbol2, strProduct;
+    GetPendingSymbols(strSymbol1, strSymbol2);
+    if (!COrderUtil::MakeFutureMProdID(strSymbol1, strSymbol2, strProduct))
+        strProduct = strSymbol1;
+    return strProduct;
 }
 
 int CTradePaneManager::SendPendingOrder(UINT nCmd, int nArg)
@@ -323,7 +390,7 @@ int CTradePaneManager::SendPendingOrder(UINT nCmd, int nArg)
     if (m_pending.strSymbol.IsEmpty() || nCmd < 6725 || nCmd > 6730)
         return 0;
     auto* pOrder = new COrder;
-    pOrder->SetSymbol(m_pending.strSymbol);
+    pOrder->SetSymbol(GetPendingProduct());
     pOrder->SetSide(nCmd % 2 == 1 ? 'B' : 'S');
     pOrder->SetPrice(m_pending.dPrice);
     return SendOrderToPane(nCmd, pOrder, nArg);

@@ -34,6 +34,11 @@ public:
     // The frame's group bar is rebuilt for the new service.
     void ActivateService(int nPaneID);
     CString GetActiveServiceID() const;
+    // A service's login (nState 2) or logout (0) reaches the order page of
+    // its pane's bar and of the trade view's bar; the pane's window is made
+    // when it has none. Other states change nothing. FALSE for a service
+    // without a pane.
+    BOOL ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg);
     int CountPanesOfKind(int nKind) const;
 
     // Docks on side nDirection (the pane's own for -1): beside the client or
@@ -70,12 +75,19 @@ public:
         int nSymbolType = 0;
         int nSubType = 0;
         CString strSymbol;
+        // A spread's second leg; empty for a symbol of one leg.
+        CString strSymbol2;
         int nField = 0;
         double dPrice = 0.0;
     };
     BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField);
     BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice);
     const CPendingQuote& GetPendingQuote() const { return m_pending; }
+    // The pending symbol, or a spread's two legs.
+    void GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const;
+    // The product the pending symbols make: a spread's id from its two
+    // legs, else the first symbol.
+    CString GetPendingProduct() const;
     // An order of the pending quote for command nCmd (6725 to 6730: the odd
     // ones buy) goes to the order pane; 0 when there is no pending symbol.
     int SendPendingOrder(UINT nCmd, int nArg);
@@ -105,6 +117,8 @@ public:
 protected:
     // The side a shown pane of that kind is docked on, -1 when none shows.
     int ShownDirection(CXTPDockingPane* pPane) const;
+    // The quote's symbol split into a spread's legs when it is one.
+    static CPendingQuote MakePending(int nSymbolType, int nSubType, const CString& strSymbol);
 
     CMainFrame* m_pFrame;
     int m_nOrderBarDirection;

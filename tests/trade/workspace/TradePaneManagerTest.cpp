@@ -1,3 +1,5 @@
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeBarCtxBase.h"
 #include "platform/kit.h"
 #include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -147,6 +149,59 @@ TEST_F(TradePaneManagerTest, PaneMenuListsTheOrderPanesAndGivesTheChosenId)
         EXPECT_EQ(tags, (std::vector<DWORD_PTR>{reinterpret_cast<DWORD_PTR>(m_pOrders), reinterpret_cast<DWORD_PTR>(pWeb)}));
         EXPECT_EQ(strHead, c.pszStatus != nullptr ? c.pszStatus : "");
         EXPECT_EQ(nFlags, static_cast<UINT>(TPM_RETURNCMD | TPM_BOTTOMALIGN));
+    }
+}
+
+TEST_F(TradePaneManagerTest, TheServicesStatesAndOrdersReachItsPanesPage)
+{
+    CTradeBarCtxBase* pPage = m_pOrders->GetTradeBar()->GetActiveTradeDlg();
+    EXPECT_EQ(pPage->GetTSID(), "T1");
+    struct Case {
+        const char* pszTSID;
+        int nState;
+        BOOL bResult;
+        BOOL bLoggedIn;
+    } cases[] = {{"t1", 2, TRUE, TRUE}, {"T1", 1, TRUE, TRUE}, {"T1", 3, TRUE, TRUE}, {"T9", 0, FALSE, TRUE},
+        {"", 0, FALSE, TRUE}, {"T1", 0, TRUE, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszTSID) + " " + std::to_string(c.nState));
+        EXPECT_EQ(m_manager.ApplyAccountState(c.pszTSID, c.nState, 1), c.bResult);
+        EXPECT_EQ(pPage->IsLoggedIn(), c.bLoggedIn);
+    }
+    EXPECT_TRUE(m_pOrders->CreateContent(m_pFrame, FALSE));
+    EXPECT_TRUE(m_pOrders->IsValid());
+    EXPECT_FALSE(m_pReport->CreateContent(m_pFrame, FALSE)) << "the report pane holds its dialog instead";
+
+    auto* pOrder = new COrder;
+    pOrder->SetSymbol("2330.TW");
+    pOrder->SetOrderType(0);
+    EXPECT_EQ(m_manager.SendOrderToPane(7125, pOrder, 0), 1);
+    ASSERT_NE(pPage->GetLoadedOrder(), nullptr);
+    EXPECT_EQ(pPage->GetLoadedOrder()->GetSymbol(), "2330.TW");
+    EXPECT_TRUE(m_manager.IsPaneVisible(m_pOrders)) << "the pane shows for the order";
+}
+
+TEST_F(TradePaneManagerTest, APendingSpreadKeepsItsTwoLegs)
+{
+    struct Case {
+        const char* pszSymbol;
+        const char* pszLeg1;
+        const char* pszLeg2;
+    } cases[] = {
+        {"FITX202701/202702.TF", "FITX202701.TF", "FITX202702.TF"},
+        {"2330.TW", "2330.TW", ""},
+        {"FITX/202702.TF", "FITX/202702.TF", ""},
+        {"FITX202701/MX202702.TF", "FITX202701/MX202702.TF", ""},
+        {"FITX202701/.TF", "FITX202701/.TF", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszSymbol);
+        ASSERT_TRUE(m_manager.SetPendingQuote(6, 0, c.pszSymbol, 0));
+        CString strLeg1, strLeg2;
+        m_manager.GetPendingSymbols(strLeg1, strLeg2);
+        EXPECT_EQ(strLeg1, c.pszLeg1);
+        EXPECT_EQ(strLeg2, c.pszLeg2);
+        EXPECT_EQ(m_manager.GetPendingProduct(), c.pszSymbol);
     }
 }
 

@@ -1,0 +1,28 @@
+#include "outside/muTrade/TradeBarCtxBase.h"
+
+#include "outside/muTrade/DealMgr.h"
+
+BOOL CTradeBarCtxBase::SyncAccount()
+{
+    if (m_strTSID.IsEmpty())
+        return FALSE;
+    m_nAccountSupport = DealMgr()->GetAccountSupportTrade(m_strTSID);
+    ++m_nSyncCount;
+    return TRUE;
+}
+
+void CTradeBarCtxBase::OnServiceState(LPCTSTR lpszTSID, int nState, int)
+{
+    if (lpszTSID == NULL || m_strTSID.CompareNoCase(lpszTSID) != 0)
+        return;
+    m_bLoggedIn = nState != 0;
+    if (!m_bLoggedIn)
+        m_nAccountSupport = 0;
+}
+
+BOOL CTradeBarCtxBase::LoadOrder(const COrder& order)
+{
+    m_order = order;
+    m_bLoaded = TRUE;
+    return TRUE;
+}
