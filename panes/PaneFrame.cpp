@@ -419,6 +419,8 @@ void CPaneFrame::PrintFrame(CDC* pDC, int nScale, int x, int y)
         printAt(m_pMsgWnd.get(), [&]() { m_pMsgWnd->Print(pDC, nScale); });
         return;
     }
+    if (m_pTabBar != NULL && m_pTabBar->GetSafeHwnd() != NULL && m_pTabBar->IsWindowVisible())
+        printAt(m_pTabBar.get(), [&]() { m_pTabBar->Print(pDC, nScale); });
     CRect rcButton;
     m_maximizeBtn.GetWindowRect(&rcButton);
     if (GetPageLayout() != NULL && !rcButton.IsRectEmpty() && !IsWarrantPage())

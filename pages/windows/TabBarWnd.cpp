@@ -493,6 +493,27 @@ void CTabBarWnd::OnPaint()
     DrawTo(&dc);
 }
 
+void CTabBarWnd::Print(CDC* pDC, int nScale)
+{
+    if (pDC == NULL)
+        return;
+    if (nScale <= 1) {
+        DrawTo(pDC);
+        return;
+    }
+    CRect rc;
+    GetClientRect(&rc);
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, rc.Width(), rc.Height()))
+        return;
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
+    DrawTo(&memDC);
+    ::StretchBlt(pDC->GetSafeHdc(), 0, 0, rc.Width() * nScale, rc.Height() * nScale, memDC.GetSafeHdc(), 0, 0, rc.Width(),
+        rc.Height(), SRCCOPY);
+    memDC.SelectObject(pOld);
+}
+
 void CTabBarWnd::DrawTo(CDC* pDC)
 {
     if (pDC == NULL)

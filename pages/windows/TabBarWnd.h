@@ -38,6 +38,8 @@ public:
     void SetColorSet(CColorSet* pColors);
     // The whole bar, for printing as well as painting.
     void DrawTo(CDC* pDC);
+    // Draws the bar at the DC's origin, enlarged nScale times for a printer.
+    void Print(CDC* pDC, int nScale);
     // The tab under a client point; -1 for none, and for the buttons.
     int HitTest(CPoint pt) const;
     // The layout: the first tab shown, how many show, and whether the

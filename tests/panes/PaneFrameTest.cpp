@@ -537,6 +537,19 @@ TEST_F(PaneFrameTest, AWarrantPageCoversItsPanesWithAMessageThatAloneIsPrinted)
         pFrame->PrintFrame(&dc, 1, rcFrame.left, rcFrame.top);
         if (!bWarrant) {
             EXPECT_NE(dc.GetPixel(rcButton.CenterPoint().x, rcButton.CenterPoint().y), kUnprinted);
+            // The tab bar prints as it draws itself.
+            CTabBarWnd* pBar = pFrame->GetTabBar();
+            ASSERT_TRUE(pBar->IsWindowVisible());
+            const CRect rcBar = ChildRect(m_pView, pBar);
+            CDC barDC;
+            ASSERT_TRUE(barDC.CreateCompatibleDC(&screen));
+            CBitmap barBitmap;
+            ASSERT_TRUE(barBitmap.CreateCompatibleBitmap(&screen, rcBar.Width(), rcBar.Height()));
+            CBitmap* pOldBar = barDC.SelectObject(&barBitmap);
+            pBar->DrawTo(&barDC);
+            for (int x = 0; x < rcBar.Width(); x += 7)
+                ASSERT_EQ(dc.GetPixel(rcBar.left + x, rcBar.top + rcBar.Height() / 2), barDC.GetPixel(x, rcBar.Height() / 2)) << x;
+            barDC.SelectObject(pOldBar);
         }
         // The message prints over the content, where nothing else is printed.
         EXPECT_EQ(dc.GetPixel(ptInside.x, ptInside.y) != kUnprinted, bWarrant);
