@@ -19,6 +19,7 @@
 
 #include "bench/PumpPending.h"
 #include "bench/SimTradeTick.h"
+#include "bench/ThreadCpuSeconds.h"
 #include "bench/panes/quote/BenchQuotePane.h"
 
 #include <benchmark/benchmark.h>
@@ -32,8 +33,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <time.h>
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -44,13 +43,6 @@ constexpr double kSeconds = 2.0;
 constexpr char kTitle[] = "1;2;48;78;79;80;7;8;9;52;51;253";
 const LONGLONG kStart = SimUtcMillis(20240614, 10 * 3600000LL);
 const UINT kStopMessage = WM_USER + 1;
-
-double ThreadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The end of the road: which ticks each record carried, by the symbol's
 // total volume counted from where the run started it, and when the hub told
@@ -189,7 +181,7 @@ public:
         std::atomic<bool> bDone {false};
         double dOffering = 0;
         const DWORD dwMain = GetCurrentThreadId();
-        const double dCpu = ThreadSeconds();
+        const double dCpu = ThreadCpuSeconds();
         const Clock::time_point start = Clock::now();
         std::thread market([&] {
             LONGLONG nNext = 0;
@@ -214,7 +206,7 @@ public:
             DispatchMessage(&msg);
         }
         const double dWall = std::chrono::duration<double>(Clock::now() - start).count();
-        const double dMainCpu = ThreadSeconds() - dCpu;
+        const double dMainCpu = ThreadCpuSeconds() - dCpu;
         bDone = true;
         market.join();
         DropPendingRecords();

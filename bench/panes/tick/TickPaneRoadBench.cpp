@@ -24,6 +24,7 @@
 
 #include "bench/PumpPending.h"
 #include "bench/SimMarketHub.h"
+#include "bench/ThreadCpuSeconds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +35,6 @@
 #include <thread>
 #include <vector>
 
-#include <time.h>
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -44,13 +43,6 @@ const int kPanes = 20;
 const double kSeconds = 2.0;
 const LONGLONG kDayTime = SimUtcMillis(20240614, 10 * 3600000LL);
 const UINT kStopMessage = WM_USER + 1;
-
-double ThreadCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // When each tick of a symbol was put in, numbered by the total volume it
 // brings, and how many of them its board has shown.
