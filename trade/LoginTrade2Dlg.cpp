@@ -13,6 +13,7 @@
 #include "servers/MgrMus.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeLoginSettings.h"
+#include "trade/WebLink.h"
 
 #include <pugixml.hpp>
 
@@ -83,15 +84,6 @@ int KindIndex(int nKind)
             return i;
     }
     return -1;
-}
-
-// Only web addresses go to the browser: a configured link must not be able
-// to open a file or run a program.
-BOOL IsWebLink(const CString& strLink)
-{
-    CString lower = strLink;
-    lower.MakeLower();
-    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
 }
 
 } // namespace

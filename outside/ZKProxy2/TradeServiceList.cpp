@@ -8,7 +8,8 @@ namespace {
 
 const CMULog s_log;
 
-const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink" };
+const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink",
+    "WebTrade" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

@@ -4,6 +4,7 @@
 #include "outside/ZKProxy2/TradeServiceList.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKNotifyTable.h"
+#include "outside/ZKProxy2/ZKTSConfig.h"
 #include "outside/ZKProxy2/ZKTSObject.h"
 #include "platform/core/CodePage.h"
 #include "platform/kernel/AppPaths.h"
@@ -162,6 +163,20 @@ int ZKPFindTS(LPCSTR pszTSID)
     CZKProxyState& state = State();
     std::lock_guard<std::mutex> guard(state.m_lock);
     return state.m_services.Find(pszTSID);
+}
+
+int ZKPGetTSConfig(LPCSTR pszTSID, ITSConfig** ppConfig)
+{
+    if (ppConfig == NULL)
+        return 0;
+    *ppConfig = NULL;
+    CZKProxyState& state = State();
+    std::lock_guard<std::mutex> guard(state.m_lock);
+    const CZKTradeService* pService = pszTSID != NULL ? state.m_services.Get(state.m_services.Find(pszTSID)) : NULL;
+    if (pService == NULL)
+        return 0;
+    *ppConfig = new CZKTSConfig(*pService);
+    return 1;
 }
 
 ITSGateway* ZKPGetTSGateway(int nIndex)

@@ -38,6 +38,9 @@ int ZKPGetTSCount();
 BOOL ZKPGetTSInfo(int nIndex, ZKP_TSINFO* pInfo);
 // The index of a service, -1 when the proxy does not offer it.
 int ZKPFindTS(LPCSTR pszTSID);
+// The configuration of a service's list entry, with a reference for the
+// caller; no connector is loaded. 0 for a service the proxy does not offer.
+int ZKPGetTSConfig(LPCSTR pszTSID, ITSConfig** ppConfig);
 // The connector of service nIndex, loaded on first use; NULL when it cannot load.
 ITSGateway* ZKPGetTSGateway(int nIndex);
 

@@ -327,7 +327,8 @@ struct ZKP_QUOTE_ACCOUNT {
 // "Library" (a connector library's bare name; "tsKOR" when absent); a
 // service may name "InitData", a file in Config with the connector's
 // settings XML, and the values its configuration answers ("WebLoginPath",
-// "Server", "Path", "LoginKinds").
+// "Server", "Path", "LoginKinds"; "WebTrade", the address of its web trade
+// page).
 #define ZK_TSLIST_FILE "Config\\TradeService.ini"
 #define ZK_TSLIST_SECTION "TradeService"
 #define ZK_DEFAULT_CONNECTOR "tsKOR"

@@ -346,6 +346,15 @@ BOOL CDealMgr::SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd*)
     return bAll;
 }
 
+BOOL CDealMgr::GetServiceValue(LPCTSTR lpszTSID, LPCTSTR lpszKey, CString& strValue) const
+{
+    strValue.Empty();
+    CTSPtr<ITSConfig> config;
+    if (ZKPGetTSConfig(lpszTSID, &config) == 0 || !config)
+        return FALSE;
+    return config->GetValue(lpszKey, strValue);
+}
+
 BOOL CDealMgr::GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting&) const
 {
     return lpszTSID != NULL && ZKPFindTS(lpszTSID) >= 0;

@@ -38,6 +38,10 @@ struct DealMgrParam {
     int m_nValue;
 };
 
+// Trade-bar types of GetTradeBarType.
+#define MUT_TRADEBAR_ORDER 0
+#define MUT_TRADEBAR_WEB 1
+
 // Trade kinds of GetAccountSupportTrade.
 #define MUT_SUPPORT_STOCK 0x01
 #define MUT_SUPPORT_FUTURES 0x02
@@ -98,6 +102,14 @@ public:
     // orders only.
     BOOL SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd* pParent);
 
+    // The value lpszKey of a service's entry in the trade-service list;
+    // FALSE, with an empty text, when the entry has none.
+    BOOL GetServiceValue(LPCTSTR lpszTSID, LPCTSTR lpszKey, CString& strValue) const;
+    // What carries the order panes: MUT_TRADEBAR_ORDER order bars, or
+    // MUT_TRADEBAR_WEB the services' web trade pages.
+    int GetTradeBarType() const { return m_nTradeBarType; }
+    void SetTradeBarType(int nType) { m_nTradeBarType = nType; }
+
     // FALSE, leaving the defaults, for a service the proxy does not offer.
     BOOL GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting& setting) const;
     // The defaults of every service; the login bar is not kept.
@@ -128,6 +140,7 @@ private:
     int m_nMsgState = 0;
     int m_nActService = -1;
     int m_nSimType = 0;
+    int m_nTradeBarType = 0;
     std::atomic<int> m_nNextClientID { 1 };
     std::map<CString, int> m_states;
     CString m_strSettingFolder;

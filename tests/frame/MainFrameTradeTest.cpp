@@ -78,7 +78,9 @@ protected:
         std::ofstream(strConfig + "/TradeService.ini")
             << "[TradeService]\nCount=2\n"
                "[TS0]\nID=SIM1\nName=Broker one\nServer=127.0.0.1\nPath=/brokersim\n"
-               "[TS1]\nID=SIM2\nName=Broker two\nServer=127.0.0.1\nPath=/brokersim\n";
+               "WebTrade=https://trade.example/sim1\n"
+               "[TS1]\nID=SIM2\nName=Broker two\nServer=127.0.0.1\nPath=/brokersim\n"
+               "WebTrade=file:///etc/passwd\n";
         ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
         ASSERT_EQ(ZKPGetTSCount(), 2);
         GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
@@ -260,6 +262,35 @@ TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService
     EXPECT_EQ(pPage->GetLoadedOrder()->GetSymbol(), "2330.TW");
     EXPECT_EQ(pPage->GetLoadedOrder()->GetQuantity(), 3);
     GetMgrZn()->SetConnState(0);
+}
+
+TEST_F(MainFrameTradeTest, WebTradePanesShowTheirServicesWebAddressWhileLoggedIn)
+{
+    DealMgr()->SetTradeBarType(MUT_TRADEBAR_WEB);
+    CMainFrame* pFrame = Open();
+    DealMgr()->SetTradeBarType(MUT_TRADEBAR_ORDER);
+    CTradePane* pFirst = OrderPane(pFrame, 0);
+    CTradePane* pSecond = OrderPane(pFrame, 1);
+    ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+    for (CTradePane* pPane : {pFirst, pSecond}) {
+        EXPECT_EQ(pPane->GetKind(), TRADEPANE_KIND_WEB);
+        ASSERT_TRUE(pPane->IsValid());
+        EXPECT_EQ(pPane->GetChild(), pPane->GetWebTrade());
+        EXPECT_EQ(pPane->GetChild()->GetDlgCtrlID(), TRADEPANE_WEB_ID);
+    }
+    // A login shows the service's page, a logout drops it.
+    pFrame->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, reinterpret_cast<LPARAM>("SIM1"));
+    EXPECT_EQ(pFirst->GetWebTrade()->GetLocationURL(), "https://trade.example/sim1");
+    pFrame->SendMessage(WM_ZUL_TRADELOGGEDOUT, 0, reinterpret_cast<LPARAM>("SIM1"));
+    EXPECT_EQ(pFirst->GetWebTrade()->GetLocationURL(), "about:blank");
+    // An address that is no web address never reaches the browser.
+    EXPECT_FALSE(pSecond->NavigateWebTrade());
+    EXPECT_EQ(pSecond->GetWebTrade()->GetLocationURL(), "");
+
+    pFirst->ShowContent(TRADEPANE_KIND_NONE);
+    EXPECT_FALSE(pFirst->GetWebTrade()->IsWindowVisible());
+    pFirst->ShowContent(TRADEPANE_KIND_WEB);
+    EXPECT_TRUE(pFirst->GetWebTrade()->IsWindowVisible());
 }
 
 TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)

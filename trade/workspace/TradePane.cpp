@@ -2,13 +2,15 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "outside/muTrade/DealMgr.h"
 #include "servers/MgrZK2.h"
+#include "trade/WebLink.h"
 
 IMPLEMENT_DYNCREATE(CTradePane, CXTPDockingPane)
 
 namespace {
-// The web trade window's control id.
-constexpr UINT kWebTradeID = 11051;
+// What a web trade window shows before a login and after a logout.
+const char kBlankPage[] = "about:blank";
 } // namespace
 
 CTradePane::CTradePane() : m_nKind(TRADEPANE_KIND_BAR), m_pDialog(nullptr) {}
@@ -23,19 +25,52 @@ BOOL CTradePane::CreateContent(CWnd* pParent, BOOL bKeep)
 {
     if (pParent == nullptr || (m_nKind != TRADEPANE_KIND_BAR && m_nKind != TRADEPANE_KIND_WEB))
         return FALSE;
-    if (m_wndContent.GetSafeHwnd() == nullptr) {
-        const BOOL bWeb = m_nKind == TRADEPANE_KIND_WEB;
-        const DWORD dwStyle = WS_CHILD | WS_CLIPCHILDREN | (bWeb ? WS_VISIBLE : 0);
-        if (!m_wndContent.Create(nullptr, nullptr, dwStyle, CRect(0, 0, 0, 0), pParent,
-                bWeb ? kWebTradeID : static_cast<UINT>(GetID())))
+    CWnd* pContent = nullptr;
+    if (m_nKind == TRADEPANE_KIND_WEB) {
+        if (m_webTrade.GetSafeHwnd() == nullptr
+            && !m_webTrade.Create(CRect(0, 0, 0, 0), pParent, TRADEPANE_WEB_ID, 0, 0, WS_VISIBLE | WS_CLIPCHILDREN))
             return FALSE;
-        SetMinTrackSize(bWeb ? CSize(100, 55) : CSize(0, 0));
+        SetMinTrackSize(CSize(100, 55));
+        if (!bKeep)
+            NavigateWebTrade();
+        pContent = &m_webTrade;
+    } else {
+        if (m_wndBar.GetSafeHwnd() == nullptr
+            && !m_wndBar.Create(nullptr, nullptr, WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pParent,
+                static_cast<UINT>(GetID())))
+            return FALSE;
+        pContent = &m_wndBar;
     }
-    if (!bKeep)
+    if (!bKeep) {
         Detach();
-    m_wndContent.ShowWindow(SW_SHOW);
-    Attach(&m_wndContent);
+        ShowContent(m_nKind);
+    }
+    pContent->ShowWindow(SW_SHOW);
+    Attach(pContent);
     return TRUE;
+}
+
+void CTradePane::ShowContent(int nKind)
+{
+    if (m_wndBar.GetSafeHwnd() != nullptr)
+        m_wndBar.ShowWindow(nKind == TRADEPANE_KIND_BAR ? SW_SHOW : SW_HIDE);
+    if (m_webTrade.GetSafeHwnd() != nullptr)
+        m_webTrade.ShowWindow(nKind == TRADEPANE_KIND_WEB ? SW_SHOW : SW_HIDE);
+}
+
+BOOL CTradePane::NavigateWebTrade()
+{
+    CString strUrl;
+    if (m_webTrade.GetSafeHwnd() == nullptr || !DealMgr()->GetServiceValue(m_strTSID, "WebTrade", strUrl))
+        return FALSE;
+    strUrl.Trim();
+    return IsWebLink(strUrl) && m_webTrade.Navigate(strUrl);
+}
+
+void CTradePane::ResetWebTrade()
+{
+    if (m_webTrade.GetSafeHwnd() != nullptr)
+        m_webTrade.Navigate(kBlankPage);
 }
 
 CString CTradePane::GetTitle() const

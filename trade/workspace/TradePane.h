@@ -3,12 +3,18 @@
 #pragma once
 
 #include "outside/muTrade/TradeBar.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kit.h"
 
 // What a trade pane holds.
 #define TRADEPANE_KIND_BAR 1
 #define TRADEPANE_KIND_REPORT 2
 #define TRADEPANE_KIND_WEB 3
+// ShowContent's kind that hides both windows.
+#define TRADEPANE_KIND_NONE 4
+
+// The web trade window's control id.
+#define TRADEPANE_WEB_ID 11051
 
 class CTradePane : public CXTPDockingPane {
     DECLARE_DYNCREATE(CTradePane)
@@ -28,15 +34,26 @@ public:
     CString GetTitle() const;
 
     // The order pane's window (kinds 1 and 3), made once as a child of
-    // pParent; unless bKeep the pane's old window is let go first. FALSE
-    // for the report pane, whose dialog is attached instead.
+    // pParent; unless bKeep the web trade window goes to its address and
+    // the pane's old window is let go first. FALSE for the report pane,
+    // whose dialog is attached instead.
     BOOL CreateContent(CWnd* pParent, BOOL bKeep);
+    // Kind 1 shows the bar's window and hides the web trade window, kind 3
+    // the reverse, TRADEPANE_KIND_NONE hides both.
+    void ShowContent(int nKind);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
+    // The web trade window goes to its service's "WebTrade" address; FALSE,
+    // leaving it, without a window or a web address.
+    BOOL NavigateWebTrade();
+    // The web trade window drops its page (a logout).
+    void ResetWebTrade();
+    CMUHtmlCtrl* GetWebTrade() { return &m_webTrade; }
 
 private:
     CString m_strTSID;
     int m_nKind;
     CWnd* m_pDialog;
     CTradeBar m_tradeBar;
-    CWnd m_wndContent;
+    CWnd m_wndBar;
+    CMUHtmlCtrl m_webTrade;
 };

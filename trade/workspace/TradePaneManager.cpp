@@ -61,8 +61,12 @@ CTradePaneManager::CTradePaneManager()
 
 CXTPDockingPaneBase* CTradePaneManager::OnCreatePane(XTPDockingPaneType type, CXTPDockingPaneLayout* pLayout)
 {
-    if (type == xtpPaneTypeDockingPane)
-        return new CTradePane;
+    // A pane shows, and so makes its window, before Install can name its kind.
+    if (type == xtpPaneTypeDockingPane) {
+        auto* pPane = new CTradePane;
+        pPane->SetKind(DealMgr()->GetTradeBarType() == MUT_TRADEBAR_WEB ? TRADEPANE_KIND_WEB : TRADEPANE_KIND_BAR);
+        return pPane;
+    }
     return CXTPDockingPaneManager::OnCreatePane(type, pLayout);
 }
 
@@ -92,7 +96,6 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
                 static_cast<XTPDockingPaneDirection>(m_nOrderBarDirection)));
         if (pPane == nullptr)
             continue;
-        pPane->SetKind(TRADEPANE_KIND_BAR);
         pPane->SetTSID(pZK->GetServiceID(i));
         pPane->SetTitle(pZK->GetServiceID(i));
         pPane->SetOptions(xtpPaneNoFloatable);
@@ -179,6 +182,10 @@ BOOL CTradePaneManager::ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg)
         return TRUE;
     const int nLoggedIn = nState == kLoggedIn ? 1 : 0;
     pPane->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);
+    if (nLoggedIn)
+        pPane->NavigateWebTrade();
+    else
+        pPane->ResetWebTrade();
     CMutView* pView = m_pFrame != nullptr ? m_pFrame->GetTradeView() : nullptr;
     if (pView != nullptr)
         pView->GetTradeBar()->GetActiveTradeDlg()->OnServiceState(lpszTSID, nLoggedIn, nArg);

@@ -35,8 +35,9 @@ public:
     void ActivateService(int nPaneID);
     CString GetActiveServiceID() const;
     // A service's login (nState 2) or logout (0) reaches the order page of
-    // its pane's bar and of the trade view's bar; the pane's window is made
-    // when it has none. Other states change nothing. FALSE for a service
+    // its pane's bar and of the trade view's bar, and its web trade window
+    // goes to its page or drops it; the pane's window is made when it has
+    // none. Other states change nothing. FALSE for a service
     // without a pane.
     BOOL ApplyAccountState(LPCSTR lpszTSID, int nState, int nArg);
     int CountPanesOfKind(int nKind) const;
