@@ -871,7 +871,7 @@ BOOL CMainFrame::PriceToOrder(CString strSymbol, BOOL bSecond)
         return TRUE;
     auto* pOrder = new COrder;
     pOrder->SetSymbol(strSymbol);
-    pOrder->SetFlag(1);
+    pOrder->SetRecord(1);
     pOrder->SetOrderKind(nKind);
     pOrder->SetOrderType(bSecond ? 1 : nType);
     m_pTradePaneManager->SendOrderToPane(kSendOrder, pOrder, 0);
@@ -905,8 +905,7 @@ BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
     if (GetActiveChildID() == 2) {
         const int nType = CTradeUtility::TransTTToTradeType(order.GetOrderType());
         const int nGroup = nType == 5 ? 11 : nType == 6 ? 9 : (nType >= 1 && nType <= 4) ? 1 : 0;
-        // Orders carry no record number here: the group opens at its first tab.
-        if (m_pTradeView == NULL || !SelectGroupDoc(nGroup, 0, ""))
+        if (m_pTradeView == NULL || !SelectGroupDoc(nGroup, order.GetRecord(), ""))
             return FALSE;
         CTradeBar* pBar = m_pTradeView->GetTradeBar();
         return pBar->ChangeTrade(nType, order.GetAccount()) && pBar->GetActiveTradeDlg()->LoadOrder(order);

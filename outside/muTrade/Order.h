@@ -94,6 +94,10 @@ public:
     void SetCondition(int nCondition) { m_nCondition = nCondition; }
     int GetFlag() const { return m_nFlag; }
     void SetFlag(int nFlag) { m_nFlag = nFlag; }
+    // The record number: the tab of its group document an order opens at in
+    // the trade view (1 for the tickets a symbol makes).
+    int GetRecord() const { return m_nRecord; }
+    void SetRecord(int nRecord) { m_nRecord = nRecord; }
 
     // Quantity and the order's own lot size (0: the market's).
     int GetQuantity() const { return m_nQuantity; }
@@ -215,6 +219,7 @@ private:
     int m_nPriceDecimals = -1;
     char m_cTimeInForce = 'R';
     int m_nFlag = 0;
+    int m_nRecord = 0;
     int m_nQuantity = 0;
     int m_nVolUnit = 0;
     CString m_strText1;

@@ -293,6 +293,35 @@ TEST_F(MainFrameTradeTest, WebTradePanesShowTheirServicesWebAddressWhileLoggedIn
     EXPECT_TRUE(pFirst->GetWebTrade()->IsWindowVisible());
 }
 
+TEST_F(MainFrameTradeTest, AnOrderInTheTradeWorkspaceOpensItsGroupAtTheTabItsRecordNames)
+{
+    CMainFrame* pFrame = Open();
+    ASSERT_TRUE(pFrame->ActivateChild(2, FALSE, FALSE));
+    GetMgrZn()->SetConnState(2);
+    struct Case {
+        int nOrderType;
+        int nRecord;
+        int nGroup;
+        int nTab;
+    } const cases[] = {{5, 3, 1, 3}, {9, 2, 11, 2}, {0, 0, 0, 0}, {5, 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nOrderType * 100 + c.nRecord);
+        CMutView view;
+        pFrame->SetTradeView(&view);
+        auto* pOrder = new COrder;
+        pOrder->SetSymbol("2330.TW");
+        pOrder->SetOrderType(c.nOrderType);
+        pOrder->SetRecord(c.nRecord);
+        EXPECT_TRUE(pFrame->LoadOrderIntoTradeBar(pOrder));
+        EXPECT_EQ(view.GetGroupDocIndex(), c.nGroup);
+        EXPECT_EQ(view.GetActiveTab(), c.nTab);
+        ASSERT_NE(view.GetTradeBar()->GetActiveTradeDlg()->GetLoadedOrder(), nullptr);
+        EXPECT_EQ(view.GetTradeBar()->GetActiveTradeDlg()->GetLoadedOrder()->GetRecord(), c.nRecord);
+        pFrame->SetTradeView(nullptr);
+    }
+    GetMgrZn()->SetConnState(0);
+}
+
 TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
 {
     CMainFrame* pFrame = Open();
