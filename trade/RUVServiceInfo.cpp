@@ -1,5 +1,6 @@
 #include "trade/RUVServiceInfo.h"
 
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/StrUtil.h"
 
 #include <memory>
@@ -13,6 +14,36 @@ std::map<CString, std::unique_ptr<RUVServiceInfo>>& Services()
     static std::map<CString, std::unique_ptr<RUVServiceInfo>> s_services;
     return s_services;
 }
+}
+
+BOOL RUVServiceInfo::Load()
+{
+    Clear();
+    std::map<WORD, std::vector<CActReportInfo>> reports;
+    std::map<WORD, std::map<CString, CString>> sources;
+    std::map<int, int> decimals;
+    const CDealMgr* pDealMgr = DealMgr();
+    if (!pDealMgr->GetActReportInfoList(m_strTSID, reports) || !pDealMgr->GetSourceList(m_strTSID, sources)
+        || !pDealMgr->GetPriceFormatList(m_strTSID, decimals))
+        return FALSE;
+    for (const auto& [nGroup, infos] : reports)
+        for (const CActReportInfo& info : infos)
+            m_reportShow.emplace(std::make_pair(static_cast<int>(nGroup), info.m_nCode), info.m_nValue);
+    // A source code is one character.
+    for (const auto& [nKind, names] : sources)
+        for (const auto& [strCode, strName] : names)
+            if (strCode.GetLength() == 1)
+                SetSourceName(nKind, strCode[0], strName);
+    for (const auto& [nFormat, nDecimals] : decimals)
+        SetPriceDecimals(nFormat, nDecimals);
+    return TRUE;
+}
+
+void RUVServiceInfo::Clear()
+{
+    m_decimals.clear();
+    m_sources.clear();
+    m_reportShow.clear();
 }
 
 CString RUVServiceInfo::FormatPrice(double dPrice, int nFormat) const
@@ -60,8 +91,10 @@ RUVServiceInfo* GetTSServiceInfo(LPCTSTR lpszTSID)
     if (lpszTSID == nullptr || *lpszTSID == '\0')
         return nullptr;
     std::unique_ptr<RUVServiceInfo>& pInfo = Services()[CString(lpszTSID)];
-    if (pInfo == nullptr)
+    if (pInfo == nullptr) {
         pInfo = std::make_unique<RUVServiceInfo>(lpszTSID);
+        pInfo->Load();
+    }
     return pInfo.get();
 }
 

@@ -1,7 +1,8 @@
 // What a trade service tells the terminal of itself: its price formats, the
-// names of its order sources and which report codes its reports show. The
-// service's login fills it; until then every report shows and prices take
-// four decimals.
+// names of its order sources and which report codes its reports show, as the
+// trade manager gives them from the service's entry in the trade-service
+// list. What the entry leaves out: every report shows and prices take four
+// decimals.
 #pragma once
 
 #include "platform/afx.h"
@@ -14,6 +15,10 @@ public:
     explicit RUVServiceInfo(LPCTSTR lpszTSID) : m_strTSID(lpszTSID) { }
 
     const CString& GetTSID() const { return m_strTSID; }
+    // Empties the information and takes it afresh from the trade manager;
+    // FALSE, left empty, for a service the trade manager does not know.
+    BOOL Load();
+    void Clear();
     // With the decimals of format nFormat (four for a format not listed),
     // trailing zeros dropped.
     CString FormatPrice(double dPrice, int nFormat) const;
@@ -32,8 +37,8 @@ private:
     std::map<std::pair<int, int>, int> m_reportShow;
 };
 
-// The information of service lpszTSID, made on first use; NULL for an empty
-// id.
+// The information of service lpszTSID, made and loaded on first use; NULL
+// for an empty id. An entry whose load failed stays, empty.
 RUVServiceInfo* GetTSServiceInfo(LPCTSTR lpszTSID);
 // Forgets every service's information (a new login list).
 void ResetTSServiceInfo();

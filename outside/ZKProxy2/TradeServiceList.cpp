@@ -9,7 +9,7 @@ namespace {
 const CMULog s_log;
 
 const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink",
-    "WebTrade" };
+    "WebTrade", "ActReports", "Sources", "PriceFormats" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

@@ -9,6 +9,7 @@
 #include "platform/core/StringArray.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -353,6 +354,74 @@ BOOL CDealMgr::GetServiceValue(LPCTSTR lpszTSID, LPCTSTR lpszKey, CString& strVa
     if (ZKPGetTSConfig(lpszTSID, &config) == 0 || !config)
         return FALSE;
     return config->GetValue(lpszKey, strValue);
+}
+
+BOOL CDealMgr::GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector<CActReportInfo>>& reports) const
+{
+    reports.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "ActReports", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() < 3 || fields[0].IsEmpty() || fields[1].IsEmpty())
+            continue;
+        CActReportInfo info;
+        info.m_nCode = atoi(fields[1]);
+        info.m_nValue = atoi(fields[2]);
+        if (fields.size() > 3)
+            info.m_strName = fields[3];
+        reports[static_cast<WORD>(atoi(fields[0]))].push_back(info);
+    }
+    return TRUE;
+}
+
+BOOL CDealMgr::GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const
+{
+    sources.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "Sources", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() >= 3 && !fields[0].IsEmpty() && !fields[1].IsEmpty())
+            sources[static_cast<WORD>(atoi(fields[0]))][fields[1]] = fields[2];
+    }
+    return TRUE;
+}
+
+BOOL CDealMgr::GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const
+{
+    decimals.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "PriceFormats", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() >= 2 && !fields[0].IsEmpty() && !fields[1].IsEmpty())
+            decimals[atoi(fields[0])] = atoi(fields[1]);
+    }
+    return TRUE;
+}
+
+BOOL CDealMgr::GetServiceEntries(
+    LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<std::vector<CString>>& entries) const
+{
+    entries.clear();
+    if (lpszTSID == NULL || ZKPFindTS(lpszTSID) < 0)
+        return FALSE;
+    CString strValue;
+    GetServiceValue(lpszTSID, lpszKey, strValue);
+    int nPos = 0;
+    for (CString entry = strValue.Tokenize(";", nPos); nPos >= 0; entry = strValue.Tokenize(";", nPos)) {
+        std::vector<CString> fields;
+        for (int nStart = 0;;) {
+            const int nColon = entry.Find(':', nStart);
+            fields.push_back(entry.Mid(nStart, nColon < 0 ? entry.GetLength() - nStart : nColon - nStart).Trim());
+            if (nColon < 0)
+                break;
+            nStart = nColon + 1;
+        }
+        entries.push_back(fields);
+    }
+    return TRUE;
 }
 
 BOOL CDealMgr::GetTradeDefaultSetting(LPCTSTR lpszTSID, TradeDefaultSetting&) const

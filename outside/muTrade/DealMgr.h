@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 class CPtrArray;
 class CWnd;
@@ -36,6 +37,14 @@ struct TradeDefaultSetting {
 struct DealMgrParam {
     int m_nType;
     int m_nValue;
+};
+
+// One report code of a service's report kind (a market group): whether its
+// reports show (GetReportShowFlag's value) and its name.
+struct CActReportInfo {
+    int m_nCode = 0;
+    int m_nValue = 0;
+    CString m_strName;
 };
 
 // Trade-bar types of GetTradeBarType.
@@ -105,6 +114,16 @@ public:
     // The value lpszKey of a service's entry in the trade-service list;
     // FALSE, with an empty text, when the entry has none.
     BOOL GetServiceValue(LPCTSTR lpszTSID, LPCTSTR lpszKey, CString& strValue) const;
+    // A service's report codes by report kind, from its list entry's
+    // "ActReports" ("kind:code:value[:name];..."). FALSE for a service the
+    // proxy does not offer.
+    BOOL GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector<CActReportInfo>>& reports) const;
+    // A service's order sources by source kind, code to name, from
+    // "Sources" ("kind:code:name;...").
+    BOOL GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const;
+    // The decimals of a service's price formats, from "PriceFormats"
+    // ("format:decimals;...").
+    BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;
     // What carries the order panes: MUT_TRADEBAR_ORDER order bars, or
     // MUT_TRADEBAR_WEB the services' web trade pages.
     int GetTradeBarType() const { return m_nTradeBarType; }
@@ -133,6 +152,11 @@ public:
     BOOL GetCASetting(LPCTSTR lpszTSID, int& nValue) const;
 
 private:
+    // The fields of each ';'-separated entry of a service's list value, ':'
+    // between fields, blanks trimmed. FALSE for a service the proxy does
+    // not offer.
+    BOOL GetServiceEntries(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<std::vector<CString>>& entries) const;
+
     CWnd* m_pFrame = NULL;
     std::map<int, int> m_params;
     CTradePriceSetting m_tradeSetting;

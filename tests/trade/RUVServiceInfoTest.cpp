@@ -1,0 +1,78 @@
+#include "trade/RUVServiceInfo.h"
+
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "platform/test/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// SIM1 names what its reports show; SIM2 names nothing.
+class RUVServiceInfoTest : public zultest::CProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(File("Config"));
+        std::ofstream(File("Config/TradeService.ini"))
+            << "[TradeService]\nCount=2\n"
+               "[TS0]\nID=SIM1\nName=Broker one\n"
+               "ActReports=1:7:0:Cancelled; 1:7:5 ;2:8:-1;;x\nSources=1:W:Web;2:W:App;1:AB:Two letters;1::None\n"
+               "PriceFormats=3:1;4:12;5:0\n"
+               "[TS1]\nID=SIM2\nName=Broker two\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ResetTSServiceInfo();
+    }
+    void TearDown() override
+    {
+        ResetTSServiceInfo();
+        ZKPFini();
+    }
+};
+
+TEST_F(RUVServiceInfoTest, TakesTheReportSettingsOfTheServicesListEntry)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    // The first entry of a code holds; codes and groups not listed show.
+    EXPECT_EQ(pInfo->GetReportShowFlag(1, 7), 0);
+    EXPECT_EQ(pInfo->GetReportShowFlag(2, 8), -1);
+    EXPECT_EQ(pInfo->GetReportShowFlag(2, 7), 1);
+    EXPECT_EQ(pInfo->GetReportShowFlag(3, 8), 1);
+
+    struct Source {
+        WORD nKind;
+        TCHAR chCode;
+        BOOL bFound;
+        const char* pszName;
+    } const sources[] = {{1, 'W', TRUE, "Web"}, {2, 'W', TRUE, "App"}, {1, 'A', FALSE, "-"}, {3, 'W', FALSE, "-"}};
+    for (const Source& c : sources) {
+        CString strName = "-";
+        EXPECT_EQ(pInfo->GetSourceName(c.nKind, c.chCode, strName), c.bFound) << c.nKind << c.chCode;
+        EXPECT_EQ(strName, c.pszName) << c.nKind << c.chCode;
+    }
+
+    // Format 4 asks more than ten decimals: it keeps the default four.
+    EXPECT_EQ(pInfo->FormatPrice(12.34, 3), "12.3");
+    EXPECT_EQ(pInfo->FormatPrice(12.6, 5), "13");
+    EXPECT_EQ(pInfo->FormatPrice(12.34567, 4), "12.3457");
+}
+
+TEST_F(RUVServiceInfoTest, AServiceWithoutSettingsOrNotListedHasTheDefaults)
+{
+    EXPECT_EQ(GetTSServiceInfo(""), nullptr);
+    for (const char* pszTSID : {"SIM2", "NONE"}) {
+        RUVServiceInfo* pInfo = GetTSServiceInfo(pszTSID);
+        ASSERT_NE(pInfo, nullptr) << pszTSID;
+        EXPECT_EQ(pInfo->GetReportShowFlag(1, 7), 1);
+        CString strName;
+        EXPECT_FALSE(pInfo->GetSourceName(1, 'W', strName));
+        EXPECT_EQ(pInfo->FormatPrice(12.34, 3), "12.34");
+    }
+    EXPECT_TRUE(GetTSServiceInfo("SIM2")->Load());
+    EXPECT_FALSE(GetTSServiceInfo("NONE")->Load());
+}
+
+} // namespace
