@@ -5,6 +5,7 @@
 #include "frame/ActReportContent.h"
 #include "frame/CommLog.h"
 #include "frame/FrameNotifyIcons.h"
+#include "frame/MiniOrderDlg.h"
 #include "frame/MiniHotKeyHost.h"
 #include "frame/MsgPopup.h"
 #include "frame/NotifyPopup.h"
@@ -255,11 +256,21 @@ public:
     // Makes pszIdentity the identity in use for the trade service; every main
     // window hears of a change before (0x5B2) and after (0x5B3) it.
     void SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* pParent);
-    // The mini order window of the quote panes, near pNear.
+    // The mini order window of the quote panes, near pNear (the first main
+    // window when NULL); FALSE without a window to show it by.
     BOOL ShowOrderDlg(CWnd* pNear);
+    // The same at the order's trade type, filled with a copy of the order;
+    // FALSE when its trade service is not known. The caller keeps the order.
     BOOL ShowOrderDlgFor(COrder* pOrder, CWnd* pNear);
+    // The order window standing by pFrame follows its service again.
+    void RefreshOrderDlg(CWnd* pFrame);
+    // NULL until the order window is first shown.
+    CMiniOrderDlg* GetOrderDlg() const { return m_pOrderDlg.get(); }
 
 protected:
+    // The order window by pNear (the first main window when NULL), made
+    // when it has none; NULL without a window to show it by.
+    CMiniOrderDlg* PrepareOrderDlg(CWnd* pNear, int nPage);
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT OnPopupNotify(WPARAM wParam, LPARAM lParam);
     BOOL OnReportPopupNotify(WPARAM wParam, LPARAM lParam);
@@ -378,6 +389,7 @@ private:
     CWnd* m_pInvisibleChild;
     CTradeSvcCache* m_pTradeSvcCache;
     CFrameDialogBar* m_pDialogBar;
+    std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;

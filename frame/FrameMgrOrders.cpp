@@ -2,11 +2,13 @@
 // order window, and the trade windows' order notices.
 #include "frame/FrameMgr.h"
 
+#include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
 #include "panes/reports/ActReportCommand.h"
+#include "servers/MgrZK2.h"
 
 namespace {
 const CMULog s_log;
@@ -27,21 +29,54 @@ BOOL CFrameMgr::OpenOrderReport(COrder* pOrder)
     return TRUE;
 }
 
-// The quote panes' mini order window is not built: nothing to show.
+CMiniOrderDlg* CFrameMgr::PrepareOrderDlg(CWnd* pNear, int nPage)
+{
+    if (m_pOrderDlg != NULL && m_pOrderDlg->GetSafeHwnd() == NULL)
+        m_pOrderDlg.reset();
+    CWnd* pTarget = pNear != NULL ? pNear : GetMainFrameAt(0);
+    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL)
+        return NULL;
+    if (m_pOrderDlg == NULL) {
+        auto pDlg = std::make_unique<CMiniOrderDlg>();
+        if (!pDlg->Create(this)) {
+            s_log(kLogInfo).Write("CFrameMgr::PrepareOrderDlg() - no order window");
+            return NULL;
+        }
+        m_pOrderDlg = std::move(pDlg);
+    }
+    m_pOrderDlg->SetTargetWnd(pTarget);
+    CRect rcNear, rcDlg;
+    pTarget->GetWindowRect(&rcNear);
+    m_pOrderDlg->GetWindowRect(&rcDlg);
+    m_pOrderDlg->SetWindowPos(NULL, rcNear.CenterPoint().x - rcDlg.Width() / 2,
+        rcNear.CenterPoint().y - rcDlg.Height() / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pOrderDlg->Refresh();
+    m_pOrderDlg->SelectPage(nPage);
+    m_pOrderDlg->ShowWindow(SW_SHOW);
+    m_pOrderDlg->SetActiveWindow();
+    return m_pOrderDlg.get();
+}
+
 BOOL CFrameMgr::ShowOrderDlg(CWnd* pNear)
 {
-    CWnd* pTarget = pNear != NULL ? pNear : GetMainFrameAt(0);
-    if (pTarget == NULL)
-        return FALSE;
-    s_log(kLogInfo).Write("CFrameMgr::ShowOrderDlg() - no order window");
-    return FALSE;
+    return PrepareOrderDlg(pNear, -1) != NULL;
 }
 
 BOOL CFrameMgr::ShowOrderDlgFor(COrder* pOrder, CWnd* pNear)
 {
     if (pOrder == NULL)
         return FALSE;
-    return ShowOrderDlg(pNear);
+    CMgrZK2* pTrade = GetMucMgr() != NULL ? GetMgrZK() : NULL;
+    const CTradeSvcMuc2* pTradeInfo = pTrade != NULL ? pTrade->FindService(pOrder->GetTSID()) : NULL;
+    CMiniOrderDlg* pDlg = PrepareOrderDlg(pNear, pOrder->GetTradeType());
+    return pDlg != NULL && pDlg->FillOrder(pOrder, pTradeInfo);
+}
+
+void CFrameMgr::RefreshOrderDlg(CWnd* pFrame)
+{
+    if (m_pOrderDlg != NULL && m_pOrderDlg->GetSafeHwnd() != NULL && pFrame != NULL
+        && m_pOrderDlg->GetTargetWnd() == pFrame->GetSafeHwnd())
+        m_pOrderDlg->Refresh();
 }
 
 LRESULT CFrameMgr::OnOrderNotice(WPARAM, LPARAM lParam)

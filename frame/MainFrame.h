@@ -229,6 +229,8 @@ public:
     // Takes the order and deletes it on every path; TRUE when a trade bar or the
     // order pane took it.
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
+    // The frame manager's order window takes a copy of the order; TRUE.
+    BOOL ForwardOrderToFrameMgr(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);
 
     // The trade side: the trade panes' bar properties (nBar 0 the order

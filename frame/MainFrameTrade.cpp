@@ -708,7 +708,7 @@ LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
             return 1;
         if (pKind->nViewKind == 2) {
             if (CFrameMgr* pFrameMgr = GetFrameMgr())
-                pFrameMgr->PostMessage(WM_ZUL_OPENORDERWND, 0, 0);
+                pFrameMgr->PostMessage(WM_ZUL_OPENORDERWND, 0, reinterpret_cast<LPARAM>(m_hWnd));
             return 1;
         }
         int nDocID = 0;
@@ -731,6 +731,8 @@ LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     case TRADECODE_REFRESH:
+        if (CFrameMgr* pFrameMgr = GetFrameMgr())
+            pFrameMgr->RefreshOrderDlg(this);
         return 1;
     default:
         break;
@@ -891,6 +893,13 @@ void CMainFrame::OnQuoteOrder(UINT nID)
 }
 
 void CMainFrame::OnUpdateQuoteOrder(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+BOOL CMainFrame::ForwardOrderToFrameMgr(COrder* pOrder)
+{
+    if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        pFrameMgr->ShowOrderDlgFor(pOrder, this);
+    return TRUE;
+}
 
 BOOL CMainFrame::LoadOrderIntoTradeBar(COrder* pOrder)
 {

@@ -261,6 +261,15 @@ TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService
     ASSERT_NE(pPage->GetLoadedOrder(), nullptr);
     EXPECT_EQ(pPage->GetLoadedOrder()->GetSymbol(), "2330.TW");
     EXPECT_EQ(pPage->GetLoadedOrder()->GetQuantity(), 3);
+
+    // With "BTWhere" 1 the order goes to the frame manager's order window instead.
+    DealMgr()->GetTradeSetting()->SetBTWhere(1);
+    auto* pForwarded = new COrder;
+    pForwarded->SetSymbol("2330.TW");
+    pForwarded->SetQuantity(5);
+    EXPECT_TRUE(pFrame->LoadOrderIntoTradeBar(pForwarded));
+    EXPECT_EQ(pPage->GetLoadedOrder()->GetQuantity(), 3);
+    DealMgr()->GetTradeSetting()->SetBTWhere(0);
     GetMgrZn()->SetConnState(0);
 }
 

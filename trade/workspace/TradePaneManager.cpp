@@ -27,6 +27,10 @@ constexpr int kTradeCodeHidePane = -8;
 constexpr int kTradeCodeRebind = -5;
 constexpr int kConnecting = 1;
 constexpr int kLoggedIn = 2;
+// The command that hands one order over, and the setting that sends it to
+// the frame manager's order window instead of the order pane.
+constexpr UINT kSendOrder = 7125;
+constexpr int kToOrderWindow = 1;
 
 struct CFieldRange {
     int nFirst;
@@ -330,9 +334,12 @@ BOOL CTradePaneManager::IsTradableSymbol(const CString& strSymbol) const
     return FindPane(-1) != nullptr && strSymbol.Find('.') > 0;
 }
 
-int CTradePaneManager::SendOrderToPane(UINT, COrder* pOrder, int)
+int CTradePaneManager::SendOrderToPane(UINT nCmd, COrder* pOrder, int)
 {
     std::unique_ptr<COrder> pOwned(pOrder);
+    if (nCmd == kSendOrder && pOwned != nullptr && m_pFrame != nullptr
+        && DealMgr()->GetTradeSetting()->GetBTWhere() == kToOrderWindow)
+        return m_pFrame->ForwardOrderToFrameMgr(pOwned.get());
     CXTPDockingPane* pPane = FindPane(-1);
     if (pPane == nullptr || pOwned == nullptr)
         return 0;

@@ -68,6 +68,8 @@ public:
     // The active service has a pane to take the symbol's orders.
     BOOL IsTradableSymbol(const CString& strSymbol) const;
     // Takes the order; the active service's pane shows for it. 0 without one.
+    // With the trade setting's "BTWhere" 1 an order of command 7125 goes to
+    // the frame manager's order window instead.
     int SendOrderToPane(UINT nCmd, COrder* pOrder, int nArg);
 
     // The quote a clicked field or symbol leaves for the order commands

@@ -1,0 +1,138 @@
+#include "frame/FrameMgr.h"
+
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/ModalResponder.h"
+#include "servers/MgrZK2.h"
+#include "trade/TradeMessages.h"
+#include "trade/TradeSvcMuc2.h"
+#include "tests/frame/LanguagePackDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A frame manager without main windows, and service SIM1 of the trade list.
+class FrameMgrOrdersTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
+        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+        std::filesystem::create_directories(strConfig);
+        std::ofstream(strConfig + "/TradeService.ini") << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
+        ASSERT_TRUE(DealMgr()->SetActService(0));
+        m_pMgr = new CFrameMgr;
+        ASSERT_TRUE(m_pMgr->Init(0));
+        m_hWndMgr = m_pMgr->GetSafeHwnd();
+        m_hWndNear = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 100, 100, 600, 400);
+    }
+    void TearDown() override
+    {
+        ::DestroyWindow(m_hWndNear);
+        if (::IsWindow(m_hWndMgr))
+            m_pMgr->DestroyWindow();
+        DealMgr()->SetConnState(0, "SIM1");
+        GetMgrZK()->TermPre();
+        ZKPFini();
+        CLanguagePackDesktop::TearDown();
+    }
+    CWnd* Near() { return CWnd::FromHandle(m_hWndNear); }
+
+    CFrameMgr* m_pMgr = nullptr;
+    HWND m_hWndMgr = NULL;
+    HWND m_hWndNear = NULL;
+};
+
+TEST_F(FrameMgrOrdersTest, TheOrderWindowShowsCentredOnItsWindowAndFollowsTheService)
+{
+    EXPECT_EQ(m_pMgr->GetOrderDlg(), nullptr);
+    EXPECT_FALSE(m_pMgr->ShowOrderDlg(nullptr)) << "no main window to show it by";
+    EXPECT_EQ(m_pMgr->GetOrderDlg(), nullptr);
+
+    DealMgr()->SetConnState(2, "SIM1");
+    ASSERT_TRUE(m_pMgr->ShowOrderDlg(Near()));
+    CMiniOrderDlg* pDlg = m_pMgr->GetOrderDlg();
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_TRUE(pDlg->IsWindowVisible());
+    EXPECT_EQ(pDlg->GetTargetWnd(), m_hWndNear);
+    EXPECT_EQ(::GetWindow(pDlg->GetSafeHwnd(), GW_OWNER), m_hWndMgr);
+    CRect rcDlg;
+    pDlg->GetWindowRect(&rcDlg);
+    EXPECT_LE(std::abs(rcDlg.CenterPoint().x - 400), 1);
+    EXPECT_LE(std::abs(rcDlg.CenterPoint().y - 300), 1);
+    EXPECT_GT(rcDlg.Width(), 0);
+    EXPECT_EQ(pDlg->GetPage(), 0);
+    EXPECT_EQ(pDlg->GetTSID(), "SIM1");
+    EXPECT_TRUE(pDlg->IsLoggedIn());
+
+    // The main window's refresh reaches only the window it stands by.
+    DealMgr()->SetConnState(0, "SIM1");
+    HWND hWndOther = zultest::CreatePlainWindow();
+    m_pMgr->RefreshOrderDlg(CWnd::FromHandle(hWndOther));
+    EXPECT_TRUE(pDlg->IsLoggedIn());
+    m_pMgr->RefreshOrderDlg(Near());
+    EXPECT_FALSE(pDlg->IsLoggedIn());
+    ::DestroyWindow(hWndOther);
+
+    // A window that went is made again.
+    pDlg->DestroyWindow();
+    ASSERT_TRUE(m_pMgr->ShowOrderDlg(Near()));
+    ASSERT_NE(m_pMgr->GetOrderDlg(), nullptr);
+    EXPECT_NE(m_pMgr->GetOrderDlg()->GetSafeHwnd(), nullptr);
+}
+
+TEST_F(FrameMgrOrdersTest, AnOrderFillsTheOrderWindowAtItsTradeTypeForAKnownService)
+{
+    EXPECT_FALSE(m_pMgr->ShowOrderDlgFor(nullptr, Near()));
+    struct Case {
+        const char* pszTSID;
+        int nTradeType;
+        BOOL bResult;
+    } const cases[] = {{"SIM1", 2, TRUE}, {"NONE", 5, FALSE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszTSID);
+        COrder order;
+        order.SetTSID(c.pszTSID);
+        order.SetSymbol("2330.TW");
+        order.SetTradeType(c.nTradeType);
+        order.SetQuantity(c.nTradeType);
+        EXPECT_EQ(m_pMgr->ShowOrderDlgFor(&order, Near()), c.bResult);
+        CMiniOrderDlg* pDlg = m_pMgr->GetOrderDlg();
+        ASSERT_NE(pDlg, nullptr);
+        EXPECT_TRUE(pDlg->IsWindowVisible());
+        EXPECT_EQ(pDlg->GetPage(), c.nTradeType);
+        // An order of a service not known leaves the last one.
+        ASSERT_NE(pDlg->GetOrder(), nullptr);
+        EXPECT_EQ(pDlg->GetOrder()->GetQuantity(), 2);
+    }
+}
+
+TEST_F(FrameMgrOrdersTest, TheOrderNoticeIsOwnedByTheWindowThatAsked)
+{
+    std::vector<HWND> owners;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        owners.push_back(request.owner);
+        *pResult = IDOK;
+        return true;
+    });
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_OPENORDERWND, 0, reinterpret_cast<LPARAM>(m_hWndNear)), 1);
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_OPENORDERWND, 0, 0), 1);
+    ASSERT_EQ(owners.size(), 2u);
+    EXPECT_EQ(owners[0], m_hWndNear);
+    EXPECT_EQ(owners[1], m_hWndMgr);
+}
+
+} // namespace
