@@ -213,6 +213,11 @@ public:
     // with its "Version"): each wanted module takes an offer newer than or
     // the same as its version, dropping its download. Always TRUE.
     BOOL UpgradeInfoFromXml(LPCTSTR lpszXml);
+    // The login server's offers for the wanted modules, taken as above; the
+    // upgrade popup shows them unless the upgrade notice window is visible.
+    // TRUE when any offer is newer than its module.
+    BOOL UpgradeInfoUpdate();
+    CUpgradeNoticeDlg* GetUpgradeDlg() const { return m_pUpgradeDlg; }
     // The message inbox, NULL before the manager made it.
     CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
@@ -302,6 +307,9 @@ protected:
 
 private:
     void OnHeartbeat();
+    // An upgrade notice window waiting for version information is told
+    // (0x46E, 5) whether any came.
+    void PostVersionInfo(BOOL bAny);
     void OnAlertResetTimer();
     void RepaintMainFrames();
     void PushClock(time_t tServer);
