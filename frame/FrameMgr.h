@@ -32,6 +32,7 @@ class CMainFrame;
 class CMsgInboxDlg;
 class COrder;
 class CPluginRegistry;
+class IKWPlugin;
 class CPluginSite;
 class CServerClock;
 class CStartMsgDlg;
@@ -188,7 +189,10 @@ public:
     CCommStatusDlg* GetCommStatusDlg() const { return m_pCommStatusDlg; }
     CHistScheduleDlg* GetHistScheduleDlg() const { return m_pHistScheduleDlg; }
     CWnd* GetInvisibleChild() const { return m_pInvisibleChild; }
-    int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1; }
+    // 0 for a key other than 0 and 1.
+    int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : nWhich == 1 ? m_nMiniHotKey1 : 0; }
+    // Both keys from the user's hot-key file, and the hook set up afresh.
+    void ReloadHotkeys();
     // 0 normal, 1 mini mode, 2 hidden; reports show only in mode 0.
     int GetDisplayMode() const { return m_nDisplayMode; }
     // 1 hides the main windows behind the mini-mode window, 2 hides them and
@@ -325,7 +329,6 @@ private:
     BOOL CreateMenuBar();
     void CreateSystemDialogs();
     BOOL InitTradeSide();
-    void LoadMiniHotKeys();
     void BuildTrayMenu();
     CXTPCommandBar* GetTrayMenu();
     void DestroySystemObjects();
@@ -338,6 +341,12 @@ private:
     mInitParameter MakeMiniParameter(CMainFrame* pFirst);
     // Every main window's menu shows the current mini-mode hot keys.
     void ShowHotKeyShortcuts();
+    // Mini mode hides the plug-ins shown, and shows again those still
+    // running and ready when it ends.
+    void HidePluginsForMiniMode();
+    void RestorePluginsAfterMiniMode();
+    void ShowAllPlugins(BOOL bShow);
+    void ShowAlertMessages(BOOL bShow);
 
     std::vector<CMainFrame*> m_frames;
     int m_nExtraWindows;
@@ -359,6 +368,7 @@ private:
     int m_nMiniHotKey0;
     int m_nMiniHotKey1;
     BOOL m_bHotKeysChanged;
+    std::vector<IKWPlugin*> m_hiddenPlugins;
     int m_nDisplayMode = 0;
     int m_nPrevDisplayMode = 0;
     IMiniWindow* m_pMiniWindow = NULL;

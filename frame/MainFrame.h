@@ -220,6 +220,11 @@ public:
     // from outside; 0 for no dialog.
     INT_PTR RunModalInMiniMode(CDialog* pDlg);
     void CancelModalDialog();
+    // The frame manager shows (TRUE) or hides the window: the news popup,
+    // a dialog of mini mode and the page's timed steps follow.
+    void SetWindowsActive(BOOL bActive);
+    // Before the window hides: the page view's open dialog is cancelled.
+    void EndPageViewDialog();
 
     // NULL while the window has no warning mark.
     CWarningIndicator* GetWarningIndicator();
