@@ -254,7 +254,11 @@ public:
     // -1 when no group button shows.
     int GetFirstVisibleGroup();
     void RedrawGroupViewBar();
+    // The Office 2007 colour variant (0 to 5) of a ribbon or Office 2007
+    // paint manager; FALSE for another variant or paint manager.
     BOOL ApplyColorBase(UINT nColorBase);
+    // The group bar's icons in their three states, from the language pack.
+    BOOL LoadGroupBarIcons();
     BOOL SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab);
     BOOL SelectGroupDocView(int nGroup, int nViewKind);
     void ExecuteTradeCommand(LPCSTR pszCommand);
