@@ -6,6 +6,7 @@
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
+#include "frame/MainStatusBar.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
@@ -267,4 +268,35 @@ TEST_F(MainFramePagesTest, OnlyEditionTypeZeroOpensTheOrderAndPaneClipboardComma
             << c.nID << " in type " << c.nType;
     }
     EXPECT_TRUE(IsTradeCommandEnabled(6113, m_pFrame, nullptr));
+}
+
+// No new or opened page while a trade tab is the active child's.
+TEST_F(MainFramePagesTest, NoPageIsMadeOrOpenedFromATradeTab)
+{
+    CFrameMgr mgr;
+    mgr.SetVerType(0);
+    CMainStatusBar* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    ASSERT_TRUE(pStatus->GetTabCtrl().AddTab(-1, "own colours", 1, STATUSTAB_KIND_OWNCOLOR));
+    ASSERT_TRUE(pStatus->GetTabCtrl().AddTab(-1, "trade", 3, STATUSTAB_KIND_TRADE));
+    struct Case {
+        int nTab;
+        UINT nID;
+        BOOL bEnabled;
+    } const cases[] = {
+        {0, 6001, TRUE},
+        {0, 6002, TRUE},
+        {1, 6001, FALSE},
+        {1, 6002, FALSE},
+        {3, 6001, FALSE},
+        {3, 6002, FALSE},
+        {3, 6003, TRUE},
+        {3, 6113, TRUE},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(pStatus->SelectTabByID(c.nTab)) << c.nTab;
+        ASSERT_EQ(pStatus->GetCurTabID(), c.nTab);
+        EXPECT_EQ(IsTradeCommandEnabled(c.nID, m_pFrame, &mgr), c.bEnabled) << c.nID << " from tab " << c.nTab;
+    }
+    EXPECT_FALSE(IsTradeCommandEnabled(6001, m_pFrame, nullptr)) << "without a frame manager too";
 }
