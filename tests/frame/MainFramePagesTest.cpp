@@ -10,6 +10,8 @@
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 #include "tools/PageArea.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
@@ -299,4 +301,33 @@ TEST_F(MainFramePagesTest, NoPageIsMadeOrOpenedFromATradeTab)
         EXPECT_EQ(IsTradeCommandEnabled(c.nID, m_pFrame, &mgr), c.bEnabled) << c.nID << " from tab " << c.nTab;
     }
     EXPECT_FALSE(IsTradeCommandEnabled(6001, m_pFrame, nullptr)) << "without a frame manager too";
+}
+
+// Hiding the window for mini mode ends the page view's sync-group dialog.
+TEST_F(MainFramePagesTest, EndingThePageViewDialogCancelsTheSyncGroupAssignment)
+{
+    const std::string strFile = ::testing::TempDir() + "/sync-two-panes.mly";
+    std::ofstream(strFile) << "<Layout Version=\"100\"><Param Size=\"1000,800\" PaneNo=\"2\"/>"
+                              "<Pane Index=\"0\" Rect=\"1,1,499,799\"/><Pane Index=\"1\" Rect=\"501,1,999,799\"/></Layout>";
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_NE(m_pFrame->OpenPageWithLayout(strFile.c_str(), FALSE), nullptr);
+    CmuView* pView = m_pFrame->GetActivePageView();
+    CPageViewWnd* pPage = pView != nullptr ? pView->GetPageViewWnd() : nullptr;
+    ASSERT_NE(pPage, nullptr);
+    int nAsked = 0;
+    BOOL bAssigning = FALSE;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        if (++nAsked == 1) {
+            bAssigning = pPage->IsSyncAssigning();
+            m_pFrame->EndPageViewDialog();
+            return false;
+        }
+        *pResult = -2;
+        return true;
+    });
+    pPage->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_TRUE(bAssigning);
+    EXPECT_FALSE(pPage->IsSyncAssigning());
+    std::remove(strFile.c_str());
 }
