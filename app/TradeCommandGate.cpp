@@ -2,10 +2,17 @@
 
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "frame/MainStatusBar.h"
 
 BOOL IsTradeCommandEnabled(UINT nID, CMainFrame* pMain, CFrameMgr* pMgr)
 {
-    if (pMain == NULL || pMain->GetStatusBar() == NULL || pMgr == NULL)
+    CMainStatusBar* pStatus = pMain != NULL ? pMain->GetStatusBar() : NULL;
+    if (pStatus == NULL)
+        return TRUE;
+    const int nKind = pStatus->GetCurTabKind();
+    if ((nID == 6001 || nID == 6002) && (nKind == STATUSTAB_KIND_OWNCOLOR || nKind == STATUSTAB_KIND_TRADE))
+        return FALSE;
+    if (pMgr == NULL)
         return TRUE;
     switch (nID) {
     case 6001:

@@ -581,21 +581,6 @@ void CFrameMgr::SetVerType(int nType)
         pFrame->SendMessage(WM_ZUL_VERTYPECHANGED, 2);
 }
 
-BOOL CFrameMgr::SetHotkey(int nWhich, int nVKey)
-{
-    if (nWhich != 0 && nWhich != 1)
-        return FALSE;
-    int& nKey = nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1;
-    if (nKey != nVKey) {
-        nKey = nVKey;
-        m_bHotKeysChanged = TRUE;
-    }
-    // Outside the normal mode the menus wait for its return.
-    if (m_nDisplayMode == 0 && m_bHotKeysChanged)
-        ShowHotKeyShortcuts();
-    return TRUE;
-}
-
 void CFrameMgr::OnExitCommand()
 {
     Exit();

@@ -33,6 +33,7 @@ class CMainFrame;
 class CMsgInboxDlg;
 class COrder;
 class CPluginRegistry;
+class IKWPlugin;
 class CPluginSite;
 class CServerClock;
 class CStartMsgDlg;
@@ -189,7 +190,10 @@ public:
     CCommStatusDlg* GetCommStatusDlg() const { return m_pCommStatusDlg; }
     CHistScheduleDlg* GetHistScheduleDlg() const { return m_pHistScheduleDlg; }
     CWnd* GetInvisibleChild() const { return m_pInvisibleChild; }
-    int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1; }
+    // 0 for a key other than 0 and 1.
+    int GetMiniHotKey(int nWhich) const { return nWhich == 0 ? m_nMiniHotKey0 : nWhich == 1 ? m_nMiniHotKey1 : 0; }
+    // Both keys from the user's hot-key file, and the hook set up afresh.
+    void ReloadHotkeys();
     // 0 normal, 1 mini mode, 2 hidden; reports show only in mode 0.
     int GetDisplayMode() const { return m_nDisplayMode; }
     // 1 hides the main windows behind the mini-mode window, 2 hides them and
@@ -214,6 +218,11 @@ public:
     // with its "Version"): each wanted module takes an offer newer than or
     // the same as its version, dropping its download. Always TRUE.
     BOOL UpgradeInfoFromXml(LPCTSTR lpszXml);
+    // The login server's offers for the wanted modules, taken as above; the
+    // upgrade popup shows them unless the upgrade notice window is visible.
+    // TRUE when any offer is newer than its module.
+    BOOL UpgradeInfoUpdate();
+    CUpgradeNoticeDlg* GetUpgradeDlg() const { return m_pUpgradeDlg; }
     // The message inbox, NULL before the manager made it.
     CMsgInboxDlg* GetMsgWnd() const { return m_pInboxDlg; }
     int ShowStartMessage(LPCTSTR lpszServiceID);
@@ -313,6 +322,9 @@ protected:
 
 private:
     void OnHeartbeat();
+    // An upgrade notice window waiting for version information is told
+    // (0x46E, 5) whether any came.
+    void PostVersionInfo(BOOL bAny);
     void OnAlertResetTimer();
     void RepaintMainFrames();
     void PushClock(time_t tServer);
@@ -328,7 +340,6 @@ private:
     BOOL CreateMenuBar();
     void CreateSystemDialogs();
     BOOL InitTradeSide();
-    void LoadMiniHotKeys();
     void BuildTrayMenu();
     CXTPCommandBar* GetTrayMenu();
     void DestroySystemObjects();
@@ -341,6 +352,12 @@ private:
     mInitParameter MakeMiniParameter(CMainFrame* pFirst);
     // Every main window's menu shows the current mini-mode hot keys.
     void ShowHotKeyShortcuts();
+    // Mini mode hides the plug-ins shown, and shows again those still
+    // running and ready when it ends.
+    void HidePluginsForMiniMode();
+    void RestorePluginsAfterMiniMode();
+    void ShowAllPlugins(BOOL bShow);
+    void ShowAlertMessages(BOOL bShow);
 
     std::vector<CMainFrame*> m_frames;
     int m_nExtraWindows;
@@ -362,6 +379,7 @@ private:
     int m_nMiniHotKey0;
     int m_nMiniHotKey1;
     BOOL m_bHotKeysChanged;
+    std::vector<IKWPlugin*> m_hiddenPlugins;
     int m_nDisplayMode = 0;
     int m_nPrevDisplayMode = 0;
     IMiniWindow* m_pMiniWindow = NULL;

@@ -9,7 +9,6 @@
 #include "app/util/LogViewerDlg.h"
 #include "frame/HostApp.h"
 #include "frame/MenuTheme.h"
-#include "frame/MiniHotKeyFile.h"
 #include "frame/PluginRegistry.h"
 #include "frame/PluginSite.h"
 #include "frame/TimeCostLog.h"
@@ -17,7 +16,6 @@
 #include "html/UpgradeNoticeDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MuAlert/MuAlertMgr.h"
-#include "outside/QVHOOK/QVHOOK.h"
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "outside/muTrade/DealMgr.h"
@@ -97,7 +95,7 @@ BOOL CFrameMgr::Init(int nExtraWindows)
     SetIZKLotSize(DealMgr());
     if (!m_pInvisibleChild->Create(AfxRegisterWndClass(0), NULL, WS_CHILD, CRect(0, 0, 0, 0), this, kInvisibleChildID))
         return FALSE;
-    LoadMiniHotKeys();
+    ReloadHotkeys();
     m_pHostApp = new CHostApp;
     m_pHostApp->SetOwner(this);
     m_pPluginRegistry = new CPluginRegistry;
@@ -227,20 +225,6 @@ BOOL CFrameMgr::InitTradeSide()
     if (pTrade != NULL && pTrade->GetSafeHwnd() != NULL)
         pTrade->AddNotifyWnd(kTradeNotify, pStockMgr2->GetSafeHwnd());
     return TRUE;
-}
-
-void CFrameMgr::LoadMiniHotKeys()
-{
-    CString strFile = GetMiniHotKeyFile(GetAppPaths()->GetUserSubFolder(FALSE));
-    int nKey = 0;
-    if (GetHotkey(nKey, 0, strFile, true))
-        m_nMiniHotKey0 = nKey;
-    if (GetHotkey(nKey, 1, strFile, true))
-        m_nMiniHotKey1 = nKey;
-    QVInstallHook(m_hWnd);
-    QVAddHotKey(m_nMiniHotKey0, 1, 0);
-    QVAddHotKey(m_nMiniHotKey1, 1, 0);
-    QVStartHook();
 }
 
 void CFrameMgr::ShowDialogBar()

@@ -1,12 +1,22 @@
 // The frame manager's display modes.
 #include "frame/FrameMgr.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "frame/ActReportPopup.h"
+#include "frame/KWPlugin.h"
 #include "frame/MainFrame.h"
+#include "frame/MiniHotKeyFile.h"
+#include "frame/PluginRegistry.h"
 #include "html/WinActReportDlg.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/QVHOOK/QVHOOK.h"
 #include "outside/muCommon/muCommon.h"
 #include "quotedata/StockMgr.h"
+
+#include <algorithm>
 
 namespace {
 const CMULog s_log;
@@ -27,6 +37,9 @@ void CFrameMgr::SetDisplayMode(int nMode)
             m_icons.ShowIcons();
         } else {
             HideReportWindows();
+            ShowAlertMessages(FALSE);
+            HidePluginsForMiniMode();
+            ShowAllPlugins(FALSE);
             ShowMainWindows(FALSE);
         }
         ShowMiniWindow(TRUE);
@@ -34,22 +47,107 @@ void CFrameMgr::SetDisplayMode(int nMode)
     case 2:
         if (nPrev == 0) {
             HideReportWindows();
+            ShowAlertMessages(FALSE);
             ShowMainWindows(FALSE);
         } else {
             ShowMiniWindow(FALSE);
+            for (CMainFrame* pFrame : m_frames)
+                if (pFrame->GetSafeHwnd() != NULL)
+                    pFrame->SetWindowsActive(FALSE);
+            RestorePluginsAfterMiniMode();
         }
         m_icons.HideIcons();
         break;
     default:
-        if (nPrev == 2)
+        if (nPrev == 2) {
             m_icons.ShowIcons();
-        else
+        } else {
             ShowMiniWindow(FALSE);
+            // Plug-ins hidden by mini mode come back with the main windows.
+            RestorePluginsAfterMiniMode();
+        }
+        ShowAlertMessages(TRUE);
         ShowMainWindows(TRUE);
         break;
     }
     if (nMode == 0 && m_bHotKeysChanged)
         ShowHotKeyShortcuts();
+}
+
+void CFrameMgr::ShowAlertMessages(BOOL bShow)
+{
+    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+        pAlert->SetShowAletMsg(bShow);
+}
+
+void CFrameMgr::HidePluginsForMiniMode()
+{
+    m_hiddenPlugins.clear();
+    if (m_pPluginRegistry == NULL)
+        return;
+    for (IKWPlugin* pPlugin : m_pPluginRegistry->GetRunningPlugins()) {
+        if (pPlugin->IsShown()) {
+            m_hiddenPlugins.push_back(pPlugin);
+            pPlugin->Show(FALSE);
+        }
+    }
+}
+
+void CFrameMgr::ShowAllPlugins(BOOL bShow)
+{
+    if (m_pPluginRegistry == NULL)
+        return;
+    for (IKWPlugin* pPlugin : m_pPluginRegistry->GetRunningPlugins())
+        pPlugin->Show(bShow);
+}
+
+// A plug-in finished while hidden is gone: only those still running are
+// asked.
+void CFrameMgr::RestorePluginsAfterMiniMode()
+{
+    std::vector<IKWPlugin*> hidden;
+    hidden.swap(m_hiddenPlugins);
+    if (m_pPluginRegistry == NULL)
+        return;
+    const std::vector<IKWPlugin*> running = m_pPluginRegistry->GetRunningPlugins();
+    for (IKWPlugin* pPlugin : hidden)
+        if (std::find(running.begin(), running.end(), pPlugin) != running.end() && pPlugin->IsReady())
+            pPlugin->Show(TRUE);
+}
+
+BOOL CFrameMgr::SetHotkey(int nWhich, int nVKey)
+{
+    const BOOL bStored = nWhich == 0 || nWhich == 1;
+    if (bStored) {
+        int& nKey = nWhich == 0 ? m_nMiniHotKey0 : m_nMiniHotKey1;
+        QVRemoveHotKey(nKey, 1, 0);
+        nKey = nVKey;
+        QVAddHotKey(nKey, 1, 0);
+    }
+    ::SetHotkey(nWhich, nVKey, GetMiniHotKeyFile(GetAppPaths()->GetUserSubFolder(FALSE)), true);
+    if (!bStored)
+        return FALSE;
+    // Outside the normal mode the menus wait for its return.
+    m_bHotKeysChanged = TRUE;
+    if (m_nDisplayMode == 0)
+        ShowHotKeyShortcuts();
+    return TRUE;
+}
+
+// A reload installs the hook afresh rather than adding to the old one.
+void CFrameMgr::ReloadHotkeys()
+{
+    const CString strFile = GetMiniHotKeyFile(GetAppPaths()->GetUserSubFolder(FALSE));
+    int nKey = 0;
+    if (::GetHotkey(nKey, 0, strFile, true))
+        m_nMiniHotKey0 = nKey;
+    if (::GetHotkey(nKey, 1, strFile, true))
+        m_nMiniHotKey1 = nKey;
+    QVRemoveHook();
+    QVInstallHook(m_hWnd);
+    QVAddHotKey(m_nMiniHotKey0, 1, 0);
+    QVAddHotKey(m_nMiniHotKey1, 1, 0);
+    QVStartHook();
 }
 
 void CFrameMgr::ShowHotKeyShortcuts()
@@ -76,9 +174,14 @@ void CFrameMgr::HideReportWindows()
 
 void CFrameMgr::ShowMainWindows(BOOL bShow)
 {
-    for (CMainFrame* pFrame : m_frames)
-        if (pFrame->GetSafeHwnd() != NULL)
-            pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    for (CMainFrame* pFrame : m_frames) {
+        if (pFrame->GetSafeHwnd() == NULL)
+            continue;
+        if (!bShow)
+            pFrame->EndPageViewDialog();
+        pFrame->SetWindowsActive(bShow);
+        pFrame->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    }
     if (!bShow) {
         if (HWND hFocus = ::GetFocus())
             ::SendMessage(hFocus, WM_KILLFOCUS, 0, 0);

@@ -220,6 +220,11 @@ public:
     // from outside; 0 for no dialog.
     INT_PTR RunModalInMiniMode(CDialog* pDlg);
     void CancelModalDialog();
+    // The frame manager shows (TRUE) or hides the window: the news popup,
+    // a dialog of mini mode and the page's timed steps follow.
+    void SetWindowsActive(BOOL bActive);
+    // Before the window hides: the page view's open dialog is cancelled.
+    void EndPageViewDialog();
 
     // NULL while the window has no warning mark.
     CWarningIndicator* GetWarningIndicator();
@@ -251,7 +256,11 @@ public:
     // -1 when no group button shows.
     int GetFirstVisibleGroup();
     void RedrawGroupViewBar();
+    // The Office 2007 colour variant (0 to 5) of a ribbon or Office 2007
+    // paint manager; FALSE for another variant or paint manager.
     BOOL ApplyColorBase(UINT nColorBase);
+    // The group bar's icons in their three states, from the language pack.
+    BOOL LoadGroupBarIcons();
     BOOL SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab);
     BOOL SelectGroupDocView(int nGroup, int nViewKind);
     void ExecuteTradeCommand(LPCSTR pszCommand);

@@ -221,7 +221,7 @@ BOOL CMainFrame::HandleNumberEntry(const CString& strText)
     BOOL bTrade = CPageNumberTable::IsReservedNumber(n);
     CmuApp* pApp = GetMuApp();
     CMainStatusBar* pStatus = GetStatusBar();
-    int nTabKind = pStatus != NULL ? pStatus->GetTabKindByID(pStatus->GetCurTabID()) : 0;
+    int nTabKind = pStatus != NULL ? pStatus->GetCurTabKind() : 0;
     if (bTrade) {
         if (!MUSIsLogin() || pApp == NULL || pApp->GetTradeType() == 0)
             return FALSE;

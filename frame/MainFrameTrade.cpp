@@ -378,6 +378,8 @@ BOOL CMainFrame::BuildGroupViewBar()
         return TRUE;
     ApplyColorBase(groups.attribute("ColorBase").as_uint(2));
     const UINT nBmpBar = groups.attribute("BmpBar").as_uint(1);
+    if (nBmpBar == 1)
+        LoadGroupBarIcons();
     const CPoint ptIcon = ReadPoint(groups, "IconSize", 0);
     const CPoint ptButton = ReadPoint(groups, "ButtonSize", 0);
     pBar->SetIconSize(CSize(ptIcon.x, ptIcon.y));
@@ -472,17 +474,6 @@ void CMainFrame::RedrawGroupViewBar()
     CXTPToolBar* pBar = pBars != NULL ? pBars->GetToolBar(kGroupBarID) : NULL;
     if (pBar != NULL && pBar->GetSafeHwnd() != NULL)
         pBar->Redraw();
-}
-
-// The application's own resources carry only the Aqua variant.
-BOOL CMainFrame::ApplyColorBase(UINT nColorBase)
-{
-    if (nColorBase > 5)
-        return FALSE;
-    if (CXTPCommandBars* pBars = GetCommandBars())
-        pBars->RedrawCommandBars();
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
-    return TRUE;
 }
 
 BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)

@@ -72,6 +72,8 @@ public:
     BOOL SelectTabByID(int nID);
     int GetCurTabID() const { return m_wndTabs.GetCurTabID(); }
     int GetTabKindByID(int nID) const { return m_wndTabs.GetTabKindByID(nID); }
+    // The kind of the active child's tab; STATUSTAB_KIND_NONE without one.
+    int GetCurTabKind() const { return GetTabKindByID(GetCurTabID()); }
     CStatusTabCtrl& GetTabCtrl() { return m_wndTabs; }
 
     BOOL CreateTradePaneToggle(CTradePaneManager* pMgr);

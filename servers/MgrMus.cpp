@@ -6,6 +6,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
+#include "app/util/VersionUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/TimeCostLog.h"
@@ -129,7 +130,8 @@ BEGIN_MESSAGE_MAP(CMgrMus, CMgrBase)
 END_MESSAGE_MAP()
 
 CMgrMus::CMgrMus()
-    : CMgrBase("MgrMus"), m_nServerCount(0), m_nActiveServer(0), m_nClientID(-1), m_nPendingError(0)
+    : CMgrBase("MgrMus"), m_bVerInfoWanted(FALSE), m_nServerCount(0), m_nActiveServer(0), m_nClientID(-1),
+      m_nPendingError(0)
 {
 }
 
@@ -148,8 +150,38 @@ void CMgrMus::FreeUpdates()
 void CMgrMus::DiffVersion()
 {
     FreeUpdates();
-    if (!MUSGetUpdateInfo(m_updates))
+    if (!MUSGetUpdateInfo(m_updates)) {
         FreeUpdates();
+        return;
+    }
+    CFrameMgr* pFrame = GetFrameMgr();
+    if (!m_updates.empty() && pFrame != NULL)
+        pFrame->UpgradeInfoUpdate();
+}
+
+// An item's entries for a module are offers: the time is the version, the
+// title its language, the detail its notes. An equal version does not
+// replace the one found first.
+BOOL CMgrMus::GetModuleVersion(CString strModule, CString& strVersion, CString& strLang, CString& strUrl,
+    CString& strNotes)
+{
+    CString strBest = "0.00";
+    BOOL bFound = FALSE;
+    for (const CUpItem* pItem : m_updates) {
+        if (pItem->m_strName != strModule)
+            continue;
+        for (const CUpEntry& entry : pItem->m_entries) {
+            if (entry.m_strAddress.IsEmpty() || !IsNewerVersion(entry.m_strTime, strBest, NULL))
+                continue;
+            strBest = entry.m_strTime;
+            strVersion = entry.m_strTime;
+            strLang = entry.m_strTitle;
+            strUrl = entry.m_strAddress;
+            strNotes = entry.m_strDetail;
+            bFound = TRUE;
+        }
+    }
+    return bFound;
 }
 
 BOOL CMgrMus::RunChangePwdDialog(BOOL bSkip)

@@ -26,8 +26,13 @@ public:
     LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam) override;
 
     void DoReLogin();
-    // New versions on the server: the update items are fetched again.
+    // New versions on the server: the update items are fetched again and,
+    // when there are any, the frame manager offers the upgrades.
     void DiffVersion();
+    // The newest offer for strModule among the update items: its version,
+    // language, address and notes. FALSE when the server offers none.
+    BOOL GetModuleVersion(CString strModule, CString& strVersion, CString& strLang, CString& strUrl,
+        CString& strNotes);
     // The login server's password dialog; with bSkip TRUE at once. FALSE
     // when another modal dialog is open.
     BOOL RunChangePwdDialog(BOOL bSkip);
@@ -86,6 +91,10 @@ public:
 
     // Set by a data-set change that needs a restart; process-wide, never cleared.
     static BOOL IsRestartNeeded();
+
+    // Set while the upgrade notice window waits for version information;
+    // the frame manager clears it when it posts that information.
+    BOOL m_bVerInfoWanted;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -499,9 +499,14 @@ BOOL MUSAppInitState(int nState)
 
 BOOL MUSGetUpdateInfo(CUpItemVector& items)
 {
-    // Nothing to update: the items stay empty.
     items.clear();
-    return MUSIsLogin();
+    if (!MUSIsLogin())
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    for (const CUpItem& item : session.m_updateItems)
+        items.push_back(new CUpItem(item));
+    return TRUE;
 }
 
 BOOL MUSMessageConfirm(DWORD dwSequence)

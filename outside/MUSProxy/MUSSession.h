@@ -4,6 +4,7 @@
 #pragma once
 
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MUSProxy/MUSUpdateItem.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -47,6 +48,9 @@ public:
     DWORD m_dwConfirmedSeq = 0;
     // The message servers a login names, MUS_VEX_ENTRY_SIZE bytes each.
     std::vector<BYTE> m_msgServers;
+    // What MUSGetUpdateInfo hands out: server messages, configuration
+    // files and module versions.
+    std::vector<CUpItem> m_updateItems;
     // The buffers query-server records name, by their 32-bit handles.
     std::map<DWORD, std::vector<BYTE>> m_vexBuffers;
     DWORD m_dwNextVexBuffer = 1;

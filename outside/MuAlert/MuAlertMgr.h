@@ -48,6 +48,11 @@ public:
     // when the manager has no window.
     BOOL PostAlertOrder(LPCTSTR lpszSymbol, char cPriceFlag, double dPrice, int nSide);
 
+    // Whether the alert windows may show their messages: not while the
+    // main windows are hidden.
+    void SetShowAletMsg(BOOL bShow) { m_bShowAletMsg = bShow; }
+    BOOL IsShowAletMsg() const { return m_bShowAletMsg; }
+
     // The application service the alert windows ask for services.
     void SetIKWApp(IKWApp* pApp) { m_pKWApp = pApp; }
     IKWApp* GetIKWApp() const { return m_pKWApp; }
@@ -85,6 +90,7 @@ private:
     CString m_strDataFolder;
     CString m_strSoundFolder;
     CString m_strConditionInfo;
+    BOOL m_bShowAletMsg = TRUE;
     IKWApp* m_pKWApp = NULL;
     std::vector<IKWApp*> m_histHosts;
     std::recursive_mutex m_alertLock;

@@ -2,15 +2,25 @@
 
 #include "outside/muUtil/XMLHelper.h"
 #include "outside/muUtil/XmlUtil.h"
+#include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/mfc.h"
 #include "platform/mfc/WndClass.h"
+
+#include <filesystem>
+
+namespace {
+CString HotkeyPath(const CString& strFile, bool bRelative)
+{
+    return bRelative ? ZulWritableRootWindows() + strFile : strFile;
+}
+}
 
 BOOL GetHotkey(int& nKey, int nWhich, const CString& strFile, bool bRelative)
 {
     if (strFile.IsEmpty())
         return FALSE;
-    CString path = bRelative ? ZulWritableRootWindows() + strFile : strFile;
+    CString path = HotkeyPath(strFile, bRelative);
     pugi::xml_document doc;
     if (!CXMLHelper::ParseXMLFile(path, doc))
         return FALSE;
@@ -25,6 +35,33 @@ BOOL GetHotkey(int& nKey, int nWhich, const CString& strFile, bool bRelative)
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL SetHotkey(int nWhich, int nKey, const CString& strFile, bool bRelative)
+{
+    if (strFile.IsEmpty() || (nWhich != 0 && nWhich != 1))
+        return FALSE;
+    const CString path = HotkeyPath(strFile, bRelative);
+    pugi::xml_document doc;
+    CXMLHelper::ParseXMLFile(path, doc);
+    pugi::xml_node root = doc.child("MiniMode");
+    if (!root)
+        root = doc.append_child("MiniMode");
+    pugi::xml_node entry;
+    for (pugi::xml_node hotKey : root.children("HotKey")) {
+        int nEntry = -1;
+        if (CXmlUtil::GetAttr(hotKey, "Which", nEntry) && nEntry == nWhich)
+            entry = hotKey;
+    }
+    if (!entry) {
+        entry = root.append_child("HotKey");
+        CXmlUtil::SetAttr(entry, "Which", nWhich);
+    }
+    CXmlUtil::SetAttr(entry, "Key", nKey);
+    const std::filesystem::path native(ZulNativePath(path));
+    std::error_code error;
+    std::filesystem::create_directories(native.parent_path(), error);
+    return doc.save_file(native.c_str(), "  ", pugi::format_default, pugi::encoding_utf8) ? TRUE : FALSE;
 }
 
 namespace {

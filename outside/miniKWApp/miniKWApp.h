@@ -12,6 +12,9 @@
 // bRelative ("\User\Data\minimode.xml"); FALSE, leaving nKey, without the
 // file, the entry or a key from 1 to 254.
 BOOL GetHotkey(int& nKey, int nWhich, const CString& strFile, bool bRelative);
+// Stores hot key nWhich (0 or 1) in strFile, made with its folder when
+// missing; FALSE for another nWhich or a file that cannot be written.
+BOOL SetHotkey(int nWhich, int nKey, const CString& strFile, bool bRelative);
 
 class IMiniHotKeyHost;
 

@@ -484,6 +484,14 @@ void CPageViewWnd::OnTimer(UINT_PTR nIDEvent)
     ShowNextPage();
 }
 
+void CPageViewWnd::SetWindowsActive(BOOL bActive)
+{
+    if (bActive && m_pPageSet != NULL && m_pPageSet->IsRotate())
+        SetTimer(PAGEVIEW_ROTATE_TIMER, m_pPageSet->GetRotateTimer() * 1000, NULL);
+    else if (!bActive)
+        KillTimer(PAGEVIEW_ROTATE_TIMER);
+}
+
 void CPageViewWnd::ShowNextPage()
 {
     CPageSplitWnd* pSplit = GetCurrentSplit();

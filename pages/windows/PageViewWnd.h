@@ -90,6 +90,9 @@ public:
     BOOL InsertPageFile(const CString& strPath);
     // Ends the open sync-group dialog with Cancel; the main window calls it.
     BOOL CloseSyncDialog();
+    // The main window shown or hidden: a rotating page set steps only while
+    // it is shown.
+    void SetWindowsActive(BOOL bActive);
     // While the sync-group dialog runs.
     BOOL IsSyncAssigning() const { return m_bSyncAssign; }
     BOOL CanZoom() const;

@@ -291,6 +291,33 @@ void CTabBarWnd::RecalcLayout()
 
 // Every tab keeps its natural length while all fit; otherwise the active one
 // stays in view between the two scroll buttons.
+void CTabBarWnd::SetTabPrefix(const CString& strPrefix)
+{
+    m_strPrefix = strPrefix;
+    Invalidate();
+}
+
+void CTabBarWnd::SetTabFont(CFont* pFont, BOOL bRedraw)
+{
+    LOGFONT lf = {};
+    if (pFont == NULL || !pFont->GetLogFont(&lf))
+        return;
+    m_font.DeleteObject();
+    m_font.CreateFontIndirect(&lf);
+    if (bRedraw && GetSafeHwnd() != NULL) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+}
+
+CString CTabBarWnd::GetDisplayText(int nTab) const
+{
+    if (nTab < 0 || nTab >= GetTabCount())
+        return CString();
+    // Tabs inserted or removed since the layout show their own texts.
+    return m_display.size() == m_texts.size() ? m_display[static_cast<size_t>(nTab)] : m_texts[static_cast<size_t>(nTab)];
+}
+
 void CTabBarWnd::Layout()
 {
     m_bStale = FALSE;
@@ -298,10 +325,18 @@ void CTabBarWnd::Layout()
     GetClientRect(&rc);
     if (m_nActive < 0)
         m_nActive = 0;
+    m_display = m_texts;
+    for (size_t i = 0; i < m_display.size() && !m_strPrefix.IsEmpty(); ++i) {
+        if (static_cast<int>(i) == m_nActive)
+            continue;
+        m_display[i].Replace(m_strPrefix, "");
+        m_display[i].TrimLeft();
+    }
     m_nButton = m_bVertical ? rc.Width() : rc.Height();
     const int nEdge = GetEdgeLength();
     const int nTabs = GetTabCount();
     CClientDC dc(this);
+    CFont* pOldFont = m_font.GetSafeHandle() != NULL ? dc.SelectObject(&m_font) : NULL;
     int nLine = 12;
     TEXTMETRIC tm = {};
     if (dc.GetTextMetrics(&tm) && tm.tmHeight > 0)
@@ -309,11 +344,13 @@ void CTabBarWnd::Layout()
     std::vector<int> natural(static_cast<size_t>(nTabs));
     int nTotal = m_nButton + nEdge;
     for (int i = 0; i < nTabs; ++i) {
-        const CString& strText = m_texts[static_cast<size_t>(i)];
+        const CString& strText = m_display[static_cast<size_t>(i)];
         natural[static_cast<size_t>(i)] =
             (m_bVertical ? CharacterCount(strText) * nLine : dc.GetTextExtent(strText).cx) + kTabPadding;
         nTotal += natural[static_cast<size_t>(i)] + nEdge;
     }
+    if (pOldFont != NULL)
+        dc.SelectObject(pOldFont);
     m_lengths = natural;
     m_bScroll = FALSE;
     if (nTabs <= 1 || GetBarLength() >= nTotal) {
@@ -544,6 +581,7 @@ void CTabBarWnd::DrawTo(CDC* pDC)
     const SpriteCells& sc = m_bVertical ? kVerticalCells : kHorizontalCells;
     CDC* pSprites = bSprites && hTabs != NULL ? &sprites : NULL;
     HGDIOBJ hOld = pSprites != NULL ? sprites.SelectObject(hTabs) : NULL;
+    CFont* pOldFont = m_font.GetSafeHandle() != NULL ? pDC->SelectObject(&m_font) : NULL;
     pDC->SetBkMode(TRANSPARENT);
     TEXTMETRIC tm = {};
     pDC->GetTextMetrics(&tm);
@@ -562,18 +600,20 @@ void CTabBarWnd::DrawTo(CDC* pDC)
         CRect rcText = tab.rcBody;
         if (m_bVertical) {
             rcText.left += 2;
-            pDC->DrawText(OneCharacterALine(m_texts[static_cast<size_t>(i)]), &rcText, DT_CENTER | DT_NOPREFIX);
+            pDC->DrawText(OneCharacterALine(GetDisplayText(i)), &rcText, DT_CENTER | DT_NOPREFIX);
         } else {
             rcText.top += 2;
             const UINT nFormat = tm.tmInternalLeading > 2
                 ? DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_BOTTOM | DT_VCENTER | DT_CENTER
                 : DT_END_ELLIPSIS | DT_NOPREFIX | DT_CENTER;
-            pDC->DrawText(m_texts[static_cast<size_t>(i)], &rcText, nFormat);
+            pDC->DrawText(GetDisplayText(i), &rcText, nFormat);
         }
     }
     const Cell& trailing = cells.back().nTab == m_nActive ? sc.trailingActive : sc.trailing;
     if (cells.size() == static_cast<size_t>(m_nCount))
         DrawCell(pDC, pSprites, rcTrailing, trailing.nOffset, trailing.nLength);
+    if (pOldFont != NULL)
+        pDC->SelectObject(pOldFont);
     if (pSprites != NULL)
         sprites.SelectObject(hOld);
 }

@@ -31,6 +31,13 @@ public:
     int GetTabCount() const { return static_cast<int>(m_texts.size()); }
     CString GetTabText(int nTab) const;
     void SetTabText(int nTab, const CString& strText);
+    // Taken out of the texts shown on the tabs but the active one, from the
+    // next layout on.
+    void SetTabPrefix(const CString& strPrefix);
+    // The bar draws with its own copy of pFont; NULL changes nothing.
+    void SetTabFont(CFont* pFont, BOOL bRedraw);
+    // The text a tab shows as laid out last.
+    CString GetDisplayText(int nTab) const;
     int GetActiveTab() const { return m_nActive; }
     // With bNotify the parent hears of it as if the tab were clicked.
     void SelectTab(int nTab, BOOL bNotify);
@@ -94,6 +101,9 @@ private:
 
     BOOL m_bVertical;
     std::vector<CString> m_texts;
+    std::vector<CString> m_display;
+    CString m_strPrefix;
+    CFont m_font;
     int m_nActive = -1;
     int m_nFirst = 0;
     int m_nCount = 0;

@@ -9,12 +9,14 @@
 #include "frame/ActReportPopup.h"
 #include "frame/NotifyPopup.h"
 #include "html/AppSettings.h"
+#include "html/UpgradeNoticeDlg.h"
 #include "html/WinActReportDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/MUSProxy/MUSSession.h"
 #include "outside/muTrade/Order.h"
+#include "servers/MgrMus.h"
 #include "servers/UpdateMgr.h"
 #include "trade/RUVServiceInfo.h"
 #include "platform/test/TempFolder.h"
@@ -355,6 +357,84 @@ TEST_F(FrameMgrPopupsTest, TradeLoginOffersUpdateTheWantedModulesAndTheInstallLi
     EXPECT_FALSE(pUpdates->GetInstallFile(strFile, FALSE));
     pUpdates->RemoveAll();
     muSetWindowCalls(NULL);
+}
+
+TEST_F(FrameMgrPopupsTest, LoginServerOffersUpdateTheWantedModulesAndRaiseTheUpgradePopup)
+{
+    CUpdateMgr* pUpdates = GetUpdateMgr();
+    pUpdates->AddEntry("ModA", "1.2.9")->SetActiveCount(1);
+    pUpdates->AddEntry("ModB", "2.0")->SetActiveCount(1);
+    pUpdates->AddEntry("ModC", "1.0")->SetActiveCount(0);
+    // A module nobody wants still counts for the level: its setup is ready.
+    CUpdateEntry* pReady = pUpdates->AddEntry("ModD", "1.0");
+    pReady->SetDownload(2, (m_logs.Path() + "/ready.deb").c_str());
+    CMUSSession& session = CMUSSession::Get();
+    session.m_bLogin = TRUE;
+    session.m_updateItems = {
+        {"ModA",
+            {{"TW", "1.3.0", "http://u/a", "fixes A"}, {"TW", "1.4.0", "", "no address"},
+                {"CN", "1.3.0", "http://u/a2", "same version"}}},
+        {"ModB", {{"TW", "1.5", "http://u/b", ""}}},
+        {"ModC", {{"TW", "9.0", "http://u/c", "not wanted"}}},
+    };
+    GetMgrMus()->DiffVersion();
+
+    EXPECT_TRUE(m_pMgr->UpgradeInfoUpdate());
+    CUpdateEntry* pA = pUpdates->FindEntry("ModA");
+    EXPECT_EQ(pA->GetOfferVersion(), "1.3.0") << "the newest with an address, the first of equals";
+    EXPECT_EQ(pA->GetOfferLang(), "TW");
+    EXPECT_EQ(pA->GetPackagePath(), "http://u/a");
+    EXPECT_EQ(pUpdates->FindEntry("ModB")->GetOfferVersion(), "") << "an older offer is not taken";
+    EXPECT_EQ(pUpdates->FindEntry("ModC")->GetOfferVersion(), "");
+    ASSERT_FALSE(m_pMgr->IsPopupClosed());
+    CXTPPopupControl* pPopup = m_pMgr->GetPopup();
+    EXPECT_EQ(pPopup->GetItem(1)->GetCaption(), LoadResString(37028) + "：1.5") << "the last module that answered";
+    EXPECT_EQ(BoxText(), "fixes A");
+    ASSERT_NE(Item(6625), nullptr);
+    EXPECT_EQ(Item(6625)->GetCaption(), LoadResString(37041));
+
+    // Again over the open popup; without notes the box gives the standard text.
+    session.m_updateItems = {{"ModB", {{"TW", "2.0", "http://u/b", ""}}}};
+    GetMgrMus()->DiffVersion();
+    EXPECT_FALSE(m_pMgr->UpgradeInfoUpdate()) << "the same version is no newer one";
+    EXPECT_NE(Log().find("UpgradeInfoUpdate: Another popup is not closed"), std::string::npos);
+    EXPECT_EQ(BoxText(), LoadResString(37033) + "\r\n" + LoadResString(37036));
+    EXPECT_EQ(pUpdates->FindEntry("ModB")->GetOfferVersion(), "2.0");
+    m_pMgr->ClosePopup();
+
+    // A visible notice window takes the information instead of the popup,
+    // and only while it waits for it; the trade login's offers tell it too.
+    CWnd* pNotice = m_pMgr->GetUpgradeDlg();
+    ASSERT_TRUE(pNotice->Attach(zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE)));
+    struct Case {
+        const char* name;
+        BOOL wanted;
+        bool fromXml;
+        bool posted;
+    } const cases[] = {
+        {"login server, waiting", TRUE, false, true},
+        {"login server, not waiting", FALSE, false, false},
+        {"trade login, waiting", TRUE, true, true},
+    };
+    for (const Case& c : cases) {
+        GetMgrMus()->m_bVerInfoWanted = c.wanted;
+        if (c.fromXml)
+            m_pMgr->UpgradeInfoFromXml("<Data/>");
+        else
+            m_pMgr->UpgradeInfoUpdate();
+        EXPECT_TRUE(m_pMgr->IsPopupClosed()) << c.name;
+        EXPECT_FALSE(GetMgrMus()->m_bVerInfoWanted) << c.name;
+        MSG msg;
+        ASSERT_EQ(::PeekMessage(&msg, pNotice->GetSafeHwnd(), 0x46E, 0x46E, PM_REMOVE) != FALSE, c.posted) << c.name;
+        if (c.posted) {
+            EXPECT_EQ(msg.wParam, 5u) << c.name;
+            EXPECT_EQ(msg.lParam, 1) << c.name;
+        }
+    }
+    ::DestroyWindow(pNotice->Detach());
+    session.m_updateItems.clear();
+    GetMgrMus()->DiffVersion();
+    pUpdates->RemoveAll();
 }
 
 COrder Report(char cSide, int nFlags, int nFilled)

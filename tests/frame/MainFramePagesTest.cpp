@@ -6,9 +6,12 @@
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
+#include "frame/MainStatusBar.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
 #include "tools/PageArea.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
@@ -267,4 +270,64 @@ TEST_F(MainFramePagesTest, OnlyEditionTypeZeroOpensTheOrderAndPaneClipboardComma
             << c.nID << " in type " << c.nType;
     }
     EXPECT_TRUE(IsTradeCommandEnabled(6113, m_pFrame, nullptr));
+}
+
+// No new or opened page while a trade tab is the active child's.
+TEST_F(MainFramePagesTest, NoPageIsMadeOrOpenedFromATradeTab)
+{
+    CFrameMgr mgr;
+    mgr.SetVerType(0);
+    CMainStatusBar* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    ASSERT_TRUE(pStatus->GetTabCtrl().AddTab(-1, "own colours", 1, STATUSTAB_KIND_OWNCOLOR));
+    ASSERT_TRUE(pStatus->GetTabCtrl().AddTab(-1, "trade", 3, STATUSTAB_KIND_TRADE));
+    struct Case {
+        int nTab;
+        UINT nID;
+        BOOL bEnabled;
+    } const cases[] = {
+        {0, 6001, TRUE},
+        {0, 6002, TRUE},
+        {1, 6001, FALSE},
+        {1, 6002, FALSE},
+        {3, 6001, FALSE},
+        {3, 6002, FALSE},
+        {3, 6003, TRUE},
+        {3, 6113, TRUE},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(pStatus->SelectTabByID(c.nTab)) << c.nTab;
+        ASSERT_EQ(pStatus->GetCurTabID(), c.nTab);
+        EXPECT_EQ(IsTradeCommandEnabled(c.nID, m_pFrame, &mgr), c.bEnabled) << c.nID << " from tab " << c.nTab;
+    }
+    EXPECT_FALSE(IsTradeCommandEnabled(6001, m_pFrame, nullptr)) << "without a frame manager too";
+}
+
+// Hiding the window for mini mode ends the page view's sync-group dialog.
+TEST_F(MainFramePagesTest, EndingThePageViewDialogCancelsTheSyncGroupAssignment)
+{
+    const std::string strFile = ::testing::TempDir() + "/sync-two-panes.mly";
+    std::ofstream(strFile) << "<Layout Version=\"100\"><Param Size=\"1000,800\" PaneNo=\"2\"/>"
+                              "<Pane Index=\"0\" Rect=\"1,1,499,799\"/><Pane Index=\"1\" Rect=\"501,1,999,799\"/></Layout>";
+    ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    ASSERT_NE(m_pFrame->OpenPageWithLayout(strFile.c_str(), FALSE), nullptr);
+    CmuView* pView = m_pFrame->GetActivePageView();
+    CPageViewWnd* pPage = pView != nullptr ? pView->GetPageViewWnd() : nullptr;
+    ASSERT_NE(pPage, nullptr);
+    int nAsked = 0;
+    BOOL bAssigning = FALSE;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* pResult) {
+        if (++nAsked == 1) {
+            bAssigning = pPage->IsSyncAssigning();
+            m_pFrame->EndPageViewDialog();
+            return false;
+        }
+        *pResult = -2;
+        return true;
+    });
+    pPage->SendMessage(WM_COMMAND, 6103, 0);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_TRUE(bAssigning);
+    EXPECT_FALSE(pPage->IsSyncAssigning());
+    std::remove(strFile.c_str());
 }

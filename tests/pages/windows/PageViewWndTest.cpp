@@ -1065,6 +1065,25 @@ TEST_F(PageViewWndTest, PagesTakeTheOrderAndTheRotationTheUserChooses)
     EXPECT_EQ(m_pageSet.GetRotateTimer(), 10);
 }
 
+// A rotating page set steps only while its main window is shown.
+TEST_F(PageViewWndTest, ARotatingPageStepsOnlyWhileItsMainWindowIsShown)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", kTwoPanes));
+    m_pageSet.SetRotate(TRUE);
+    m_pageSet.SetRotateTimer(10);
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    const HWND hView = pView->GetSafeHwnd();
+    pView->SetWindowsActive(FALSE);
+    EXPECT_FALSE(::KillTimer(hView, PAGEVIEW_ROTATE_TIMER));
+    pView->SetWindowsActive(TRUE);
+    EXPECT_TRUE(::KillTimer(hView, PAGEVIEW_ROTATE_TIMER));
+    m_pageSet.SetRotate(FALSE);
+    pView->SetWindowsActive(TRUE);
+    EXPECT_FALSE(::KillTimer(hView, PAGEVIEW_ROTATE_TIMER));
+}
+
 TEST_F(PageViewWndTest, PageTabsThatDoNotFitScrollWithTheActiveOneInView)
 {
     for (int i = 0; i < 12; ++i)

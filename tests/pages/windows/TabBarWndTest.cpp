@@ -182,3 +182,66 @@ TEST_F(TabBarWndTest, TheStyleSpritesDrawTheTabsAndButtons)
     PumpUntilIdle();
     SaveWindowPng(pBar->GetSafeHwnd(), "pages/tab-bar");
 }
+
+// The prefix leaves every tab but the active one from the next layout on,
+// and the tabs are measured by what they show.
+TEST_F(TabBarWndTest, ThePrefixLeavesTheInactiveTabsAtTheNextLayout)
+{
+    CTabBarWnd* pBar = Make(FALSE, {"Page One", "Page Two", "PageThree"}, 600, 0);
+    ASSERT_NE(pBar, nullptr);
+    pBar->RecalcLayout();
+    pBar->SetTabPrefix("Page");
+    EXPECT_EQ(pBar->GetDisplayText(1), "Page Two") << "not before the layout";
+    struct Step {
+        int nActive;
+        const char* prefix;
+        std::vector<CString> shown;
+    } const steps[] = {
+        {0, "Page", {"Page One", "Two", "Three"}},
+        {1, "Page", {"One", "Page Two", "Three"}},
+        {1, "", {"Page One", "Page Two", "PageThree"}},
+    };
+    for (const Step& s : steps) {
+        pBar->SetTabPrefix(s.prefix);
+        pBar->SelectTab(s.nActive, FALSE);
+        pBar->RecalcLayout();
+        std::vector<CString> shown;
+        for (int i = 0; i < pBar->GetTabCount(); ++i)
+            shown.push_back(pBar->GetDisplayText(i));
+        EXPECT_EQ(shown, s.shown) << s.nActive << " '" << s.prefix << "'";
+        EXPECT_EQ(pBar->GetTabText(0), "Page One") << "the texts stay whole";
+    }
+    pBar->SetTabPrefix("Page");
+    pBar->RecalcLayout();
+    const int x = 16 + kEdge + Widths(pBar, {"One"})[0] + kEdge;
+    TOOLINFO info = {};
+    ASSERT_EQ(pBar->OnToolHitTest(CPoint(x + 1, 8), &info), TABBAR_TIP_STEP + x + 1);
+    EXPECT_EQ(CRect(info.rect).Width(), Widths(pBar, {"Page Two"})[0]);
+}
+
+// The bar keeps its own copy of the font it is given and measures by it.
+TEST_F(TabBarWndTest, TheBarMeasuresWithItsOwnCopyOfTheGivenFont)
+{
+    CTabBarWnd* pBar = Make(FALSE, {"One", "Two"}, 600, 0);
+    ASSERT_NE(pBar, nullptr);
+    pBar->SetTabFont(nullptr, TRUE);
+    LOGFONT lf = {};
+    lf.lfHeight = -30;
+    CFont* pFont = new CFont;
+    ASSERT_TRUE(pFont->CreateFontIndirect(&lf));
+    int nWanted = 0;
+    {
+        CClientDC dc(pBar);
+        CFont* pOld = dc.SelectObject(pFont);
+        nWanted = dc.GetTextExtent("One").cx + 5;
+        dc.SelectObject(pOld);
+    }
+    pBar->SetTabFont(pFont, TRUE);
+    delete pFont;
+    pBar->RecalcLayout();
+    const int x = 16 + kEdge;
+    TOOLINFO info = {};
+    ASSERT_EQ(pBar->OnToolHitTest(CPoint(x + 1, 8), &info), x + 1);
+    EXPECT_EQ(CRect(info.rect).Width(), nWanted);
+    EXPECT_GT(nWanted, Widths(pBar, {"One"})[0]);
+}

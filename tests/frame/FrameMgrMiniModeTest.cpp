@@ -1,0 +1,142 @@
+#include "frame/FrameMgr.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "frame/KWPlugin.h"
+#include "frame/MainFrame.h"
+#include "frame/MiniHotKeyFile.h"
+#include "frame/PluginRegistry.h"
+#include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/miniKWApp/miniKWApp.h"
+#include "tests/frame/FrameMgrDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class CFakePlugin : public IKWPlugin {
+public:
+    CFakePlugin(bool bShown, bool bReady) : m_bShown(bShown), m_bReady(bReady) { }
+    void Reserved0() override { }
+    void Show(BOOL bShow) override
+    {
+        m_bShown = bShow != FALSE;
+        m_strCalls += bShow ? "+" : "-";
+    }
+    bool IsShown() override { return m_bShown; }
+    bool IsReady() override { return m_bReady; }
+    void Reserved4() override { }
+    void SetSite(IKWPluginSite*) override { }
+    void ReleaseSite(IKWPluginSite*) override { }
+
+    bool m_bShown;
+    bool m_bReady;
+    std::string m_strCalls;
+};
+
+class FrameMgrMiniModeTest : public CFrameMgrDesktop {
+protected:
+    void SetUp() override
+    {
+        CFrameMgrDesktop::SetUp();
+        ASSERT_TRUE(m_pMgr->CreateMainWindows(1, NULL));
+        m_pFrame = m_pMgr->GetMainFrameAt(0);
+        ASSERT_NE(m_pFrame, nullptr);
+        m_pFrame->ShowWindow(SW_SHOW);
+    }
+    void TearDown() override
+    {
+        m_pMgr->SetDisplayMode(0);
+        if (m_pFrame->GetSafeHwnd() != NULL)
+            m_pFrame->DestroyWindow();
+        CFrameMgrDesktop::TearDown();
+    }
+    CString Shortcut(UINT nID)
+    {
+        CXTPControl* pItem
+            = m_pFrame->GetCommandBars()->GetMenuBar()->FindControl(xtpControlError, static_cast<int>(nID), FALSE, TRUE);
+        return pItem != nullptr ? pItem->GetShortcutText() : CString("(none)");
+    }
+    static CString FKey(int nKey)
+    {
+        CString str;
+        str.Format(LoadResString(38246), nKey - 0x6F);
+        return str;
+    }
+    static CString HotKeyFile() { return GetMiniHotKeyFile(GetAppPaths()->GetUserSubFolder(FALSE)); }
+
+    CMainFrame* m_pFrame = nullptr;
+};
+
+} // namespace
+
+// A key changed outside the normal mode reaches the menus on the return to
+// it, at once in the normal mode; both keys are kept in the user's file.
+TEST_F(FrameMgrMiniModeTest, HotKeysReachTheMenusInNormalModeAndTheFile)
+{
+    EXPECT_TRUE(m_pMgr->SetHotkey(0, 0x74));
+    EXPECT_EQ(Shortcut(6266), FKey(0x74));
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_TRUE(m_pMgr->SetHotkey(0, 0x75));
+    EXPECT_EQ(Shortcut(6266), FKey(0x74)) << "the menus wait for the normal mode";
+    m_pMgr->SetDisplayMode(0);
+    EXPECT_EQ(Shortcut(6266), FKey(0x75));
+    EXPECT_TRUE(m_pMgr->SetHotkey(1, 0x76));
+    EXPECT_EQ(Shortcut(6267), FKey(0x76));
+    EXPECT_FALSE(m_pMgr->SetHotkey(2, 0x77));
+    EXPECT_EQ(m_pMgr->GetMiniHotKey(2), 0);
+
+    int nKey = 0;
+    ASSERT_TRUE(GetHotkey(nKey, 0, HotKeyFile(), true));
+    EXPECT_EQ(nKey, 0x75);
+    ASSERT_TRUE(GetHotkey(nKey, 1, HotKeyFile(), true));
+    EXPECT_EQ(nKey, 0x76);
+    ASSERT_TRUE(SetHotkey(0, 0x78, HotKeyFile(), true));
+    m_pMgr->ReloadHotkeys();
+    EXPECT_EQ(m_pMgr->GetMiniHotKey(0), 0x78);
+    EXPECT_EQ(m_pMgr->GetMiniHotKey(1), 0x76);
+}
+
+// Leaving the normal mode stops the alert messages; mini mode hides the
+// plug-ins and shows again those it hid that are still running and ready.
+TEST_F(FrameMgrMiniModeTest, PlugInsAndAlertMessagesFollowTheDisplayMode)
+{
+    CPluginRegistry* pRegistry = m_pMgr->GetPluginRegistry();
+    CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr();
+    ASSERT_NE(pAlert, nullptr);
+    CFakePlugin shown(true, true), hidden(false, true), unready(true, false), finished(true, true);
+    pRegistry->Insert("a.dll", {NULL, &shown, m_pFrame});
+    pRegistry->Insert("b.dll", {NULL, &hidden, m_pFrame});
+    pRegistry->Insert("c.dll", {NULL, &unready, m_pFrame});
+    pRegistry->Insert("d.dll", {NULL, &finished, m_pFrame});
+    struct Step {
+        int mode;
+        BOOL alerts;
+        const char* shown;
+        const char* hidden;
+        const char* unready;
+    } const steps[] = {
+        {1, FALSE, "--", "-", "--"},
+        {0, TRUE, "--+", "-", "--"},
+        {2, FALSE, "--+", "-", "--"},
+        {1, FALSE, "--+", "-", "--"},
+        {2, FALSE, "--+", "-", "--"},
+        {0, TRUE, "--+", "-", "--"},
+        {1, FALSE, "--+--", "--", "---"},
+        {2, FALSE, "--+--+", "--", "---"},
+    };
+    for (const Step& s : steps) {
+        m_pMgr->SetDisplayMode(s.mode);
+        if (s.mode == 1 && finished.m_strCalls == "--")
+            // Finished while hidden: never asked again.
+            pRegistry->Insert("d.dll", {NULL, NULL, m_pFrame});
+        EXPECT_EQ(pAlert->IsShowAletMsg(), s.alerts) << s.mode;
+        EXPECT_EQ(shown.m_strCalls, s.shown) << s.mode;
+        EXPECT_EQ(hidden.m_strCalls, s.hidden) << s.mode;
+        EXPECT_EQ(unready.m_strCalls, s.unready) << s.mode;
+    }
+    EXPECT_EQ(finished.m_strCalls, "--");
+}
