@@ -355,6 +355,8 @@ public:
     // menu for its type.
     CMenu* CreateSymbolPopupMenu(CStockAttr* pAttr);
     CMenu* BuildSymbolPopupMenu(int nSymbolType, int nSubType, LPCTSTR pszSymbol);
+    // The symbol the last symbol menu was built for.
+    const CString& GetPopupSymbolText() const { return m_strPopupSymbolText; }
     // The text the symbol commands act on.
     void SetCommandText(LPCTSTR psz) { m_strSymbolCmd = psz; }
     CMenuCmdPool* GetIdentityPool() { return &m_cmdRangeIdentities; }
@@ -523,6 +525,7 @@ private:
     CMenuCmdPool m_cmdRangeMenu;
     CMenuCmdPool m_cmdRangeFiles;
     CMenuCmdPool m_cmdRangeMenu2;
+    CString m_strPopupSymbolText;
     CMenuCmdPool m_cmdRangeIdentities;
     CAppRegConfig m_config;
     std::vector<CMDIChildWnd*> m_arrChildFrames;

@@ -6,6 +6,7 @@
 #include "outside/muStock/StockAttr.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
+#include "trade/workspace/TradePaneManager.h"
 
 #include <memory>
 
@@ -54,5 +55,8 @@ CMenu* CMainFrame::BuildSymbolPopupMenu(int nSymbolType, int nSubType, LPCTSTR p
     CString strInfo;
     if (pszSymbol != NULL && CStaticKey::GetExtAttrField(pszSymbol, kSymbolInfoKind, "V1", strInfo) && !strInfo.IsEmpty())
         pMenu->AppendMenu(MF_STRING, kSymbolInfoCommand, LoadResString(kSymbolInfoText));
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->AppendSymbolTradeItems(nSymbolType, nSubType, pszSymbol != NULL ? pszSymbol : "", pMenu.get());
+    m_strPopupSymbolText = pszSymbol;
     return pMenu.release();
 }

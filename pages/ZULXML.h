@@ -50,9 +50,11 @@ public:
     CTopMenuDef* GetTopMenu(int nIndex) const;
 
     // The menu of a symbol by its type and sub-type: the symbol's quote and
-    // information addresses first, then the configuration's
-    // "SymbolMenu/Menu" items of the type; NULL when the configuration has
-    // none for the type. The caller owns it.
+    // information addresses first (and its members' address for types 3, 4
+    // and 15 with a member group), then the configuration's
+    // "SymbolMenu/Menu" items of the type, from the branch the user's menu
+    // key names when the symbol's exchange is authorised; NULL when the
+    // configuration has none for the type. The caller owns it.
     CTopMenuDef* BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR lpszSymbol);
 
 private:

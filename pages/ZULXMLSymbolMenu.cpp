@@ -3,21 +3,37 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/muStock/StaticKey.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "quotedata/StockMgr.h"
+
+#include <exception>
 
 namespace {
 
 const UINT kQuoteCaption = 47096;
 const UINT kInfoCaption = 47097;
+const UINT kMembersCaption = 47098;
+// The symbol whose menu ignores its sub-type.
+const UINT kPlainSymbol = 60085;
+const int kMembersUrlType = 81;
+const int kMembersAttrKind = 10;
 
 // An entry from the Urls item of nType under the caption; none when either
-// is missing.
-void AddUrlEntry(CZULXML* pXml, CTopMenuDef* pMenu, int nType, UINT nCaption)
+// is missing. A given argument takes the address's one "%s".
+void AddUrlEntry(CZULXML* pXml, CTopMenuDef* pMenu, int nType, UINT nCaption, LPCTSTR pszArg = NULL)
 {
     const CString strCaption = LoadResString(nCaption);
     CString strUrl;
     if (strCaption.IsEmpty() || !pXml->GetUrlItem(nType, strUrl) || strUrl.IsEmpty())
         return;
+    if (pszArg != NULL) {
+        // Placed by hand: the address is configuration text, never a format.
+        const int nAt = strUrl.Find("%s");
+        if (nAt >= 0)
+            strUrl = strUrl.Left(nAt) + pszArg + strUrl.Mid(nAt + 2);
+    }
     auto pItem = std::make_unique<CMenuItemDef>();
     pItem->SetAttr("Text", strCaption);
     pItem->SetAttr("Url", strUrl);
@@ -25,17 +41,56 @@ void AddUrlEntry(CZULXML* pXml, CTopMenuDef* pMenu, int nType, UINT nCaption)
     pMenu->AddChild(std::move(pItem));
 }
 
+// The user's menu key; empty unless it is a plain element name, since it
+// becomes a step of an XPath.
+CString UserMenuKey()
+{
+    char szKey[1024] = {};
+    if (!MUSGetUserExtraValue("", "FullMenuKey", szKey, sizeof(szKey)))
+        return CString();
+    CString strKey = szKey;
+    strKey.Trim();
+    for (int i = 0; i < strKey.GetLength(); ++i) {
+        const char ch = strKey[i];
+        const BOOL bLetter = isalpha(static_cast<unsigned char>(ch)) || ch == '_';
+        const BOOL bOther = isdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '.';
+        if (!bLetter && !(i > 0 && bOther))
+            return CString();
+    }
+    return strKey;
+}
+
 } // namespace
 
-CTopMenuDef* CZULXML::BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR)
+CTopMenuDef* CZULXML::BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR lpszSymbol)
 {
+    const CString strSymbol = lpszSymbol != NULL ? lpszSymbol : "";
+    BOOL bAuthorized = FALSE;
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->CheckSymbolAuthorized(strSymbol, &bAuthorized);
+    const CString strPlain = LoadResString(kPlainSymbol);
+    if (!strPlain.IsEmpty() && strSymbol.CompareNoCase(strPlain) == 0)
+        nSubType = 0;
+
     CXmlDoc doc;
     if (!GetAppPaths()->LoadMainConfigXml(doc))
         return NULL;
-    CString strBoth;
-    strBoth.Format("/Configuration/SymbolMenu/Menu[@SymbolType='%d' and @SubType='%d']", nSymbolType, nSubType);
-    CString strType;
-    strType.Format("/Configuration/SymbolMenu/Menu[@SymbolType='%d']", nSymbolType);
+    const char* const kBoth = "%s/SymbolMenu/Menu[@SymbolType='%d' and @SubType='%d']";
+    const char* const kType = "%s/SymbolMenu/Menu[@SymbolType='%d']";
+    CString strBoth, strType;
+    strBoth.Format(kBoth, "/Configuration", nSymbolType, nSubType);
+    strType.Format(kType, "/Configuration", nSymbolType);
+    const CString strKey = bAuthorized ? UserMenuKey() : CString();
+    if (!strKey.IsEmpty()) {
+        const CString strRoot = "//" + strKey;
+        CString strProbe;
+        strProbe.Format(kType, strRoot.GetString(), 1);
+        if (doc.SelectSingleNode(strProbe))
+            strType.Format(kType, strRoot.GetString(), nSymbolType);
+        strProbe.Format("%s/SymbolMenu/Menu[@SymbolType='1' and @SubType]", strRoot.GetString());
+        if (doc.SelectSingleNode(strProbe))
+            strBoth.Format(kBoth, strRoot.GetString(), nSymbolType, nSubType);
+    }
     pugi::xml_node node = doc.SelectSingleNode(strBoth);
     if (!node)
         node = doc.SelectSingleNode(strType);
@@ -44,6 +99,14 @@ CTopMenuDef* CZULXML::BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR)
     auto pMenu = std::make_unique<CTopMenuDef>();
     AddUrlEntry(this, pMenu.get(), 0, kQuoteCaption);
     AddUrlEntry(this, pMenu.get(), 1, kInfoCaption);
-    pMenu->BuildMenuItems(node);
+    CString strMembers;
+    if ((nSymbolType == 3 || nSymbolType == 4 || nSymbolType == 15)
+        && CStaticKey::GetExtAttrField(strSymbol, kMembersAttrKind, "V1", strMembers) && !strMembers.IsEmpty())
+        AddUrlEntry(this, pMenu.get(), kMembersUrlType, kMembersCaption, strMembers);
+    try {
+        pMenu->BuildMenuItems(node);
+    } catch (const std::exception&) {
+        return NULL;
+    }
     return pMenu.release();
 }

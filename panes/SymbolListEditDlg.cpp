@@ -7,10 +7,31 @@
 #include "quotedata/StockMgr.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr UINT kSearchTip = 43610;
+constexpr UINT kButtonBitmap = 55;
+constexpr int kButtonImage = 16;
+const COLORREF kButtonMask = RGB(192, 192, 192);
+
+// The buttons in control order and their pictures in bitmap 55.
+constexpr struct {
+    UINT nID;
+    int nImage;
+} kButtons[] = {
+    {IDC_LIST_EDIT_CURSOR_UP, 3},
+    {IDC_LIST_EDIT_CURSOR_DOWN, 4},
+    {IDC_LIST_EDIT_DELETE, 7},
+    {IDC_LIST_EDIT_MOVE_UP, 3},
+    {IDC_LIST_EDIT_MOVE_DOWN, 4},
+    {IDC_LIST_EDIT_SEARCH, 2},
+    {IDC_LIST_EDIT_INSERT, 8},
+    {IDC_LIST_EDIT_ADD, 9},
+    {IDC_LIST_EDIT_REPLACE, 10},
+};
+static_assert(std::size(kButtons) == CSymbolListEditDlg::kButtonCount);
 
 CMUSymbolListMgr* ListMgr()
 {
@@ -62,6 +83,14 @@ CString CSymbolListEditDlg::TypedCode(const CString& strTyped)
 BOOL CSymbolListEditDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    for (size_t i = 0; i < std::size(kButtons); ++i) {
+        CMUIconButton& button = m_buttons[i];
+        if (!button.SubclassDlgItem(kButtons[i].nID, this))
+            continue;
+        if (kButtons[i].nID != IDC_LIST_EDIT_SEARCH)
+            button.SetFont(GetFont());
+        button.SetBitmap(kButtonBitmap, kButtonImage, kButtonImage, kButtons[i].nImage, kButtonMask);
+    }
     m_pTip = std::make_unique<CToolTipCtrl>();
     if (m_pTip->Create(this))
         m_pTip->AddTool(GetDlgItem(IDC_LIST_EDIT_SEARCH), kSearchTip);
@@ -108,7 +137,8 @@ BOOL CSymbolListEditDlg::ResolveTyped(BOOL bSearch, BOOL* pFound)
     CString strText = TypedCode(strTyped);
     CString strCode;
     BOOL bFound = !bSearch && !strText.IsEmpty() && g_pStockMgr != NULL
-        && g_pStockMgr->LookUpSymbolString(MU_LOOKUP_SYMBOLID, strText, "", strCode);
+        && (g_pStockMgr->LookUpSymbolString(MU_LOOKUP_SYMBOLID, strText, "", strCode)
+            || g_pStockMgr->LookUpSymbolByName(strText, &strCode));
     if (!bFound) {
         CMUSymbolListMgr* pMgr = ListMgr();
         if (pMgr == NULL || !pMgr->DoSearchUI(m_hWnd, strText, strCode))

@@ -5,6 +5,7 @@
 // buttons in step with the cursor.
 #pragma once
 
+#include "outside/muUI/MUIconButton.h"
 #include "platform/mfc.h"
 
 #include <memory>
@@ -26,6 +27,9 @@ class CQuotePaneWnd;
 
 class CSymbolListEditDlg : public CDialog {
 public:
+    // The picture buttons 1101 to 1109.
+    static constexpr size_t kButtonCount = 9;
+
     CSymbolListEditDlg(const CString& strCurrent, BYTE bAtTop, BYTE bAtBottom, CQuotePaneWnd* pPane);
     ~CSymbolListEditDlg() override;
 
@@ -77,4 +81,5 @@ private:
     CString m_strCurrentDisplay;
     CString m_strEnteredDisplay;
     std::unique_ptr<CToolTipCtrl> m_pTip;
+    CMUIconButton m_buttons[kButtonCount];
 };

@@ -618,6 +618,17 @@ BOOL CStockMgr::CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized)
     return bFound;
 }
 
+BOOL CStockMgr::LookUpSymbolByName(const CString& strName, CString* pSymbol)
+{
+    CSymbolTableMgr* pTable = GetSymbolTableMgr();
+    CString strSymbol;
+    if (pTable == NULL || !pTable->LookUpNameGetSymbolID(strName, strSymbol))
+        return FALSE;
+    if (pSymbol != NULL)
+        *pSymbol = strSymbol;
+    return TRUE;
+}
+
 CString CStockMgr::HandleDefaultExchangeSymbol(CString strSymbol)
 {
     CSymbolTableMgr* pTable = GetSymbolTableMgr();

@@ -51,6 +51,8 @@ public:
     BOOL LookUpSymbolValue(int nField, CString strSymbol, CString strExtra, long& lValue) override;
     BOOL LookUpSymbolString(int nField, CString strSymbol, CString strExtra, CString& strValue) override;
     BOOL CheckSymbolAuthorized(CString strSymbol, BOOL* pbAuthorized) override;
+    // The symbol table's symbol of that whole name.
+    BOOL LookUpSymbolByName(const CString& strName, CString* pSymbol);
     BOOL CreateStockKey(LPCSTR pszSymbol, CStockKey** ppKey, int nFlag) override;
     CString HandleDefaultExchangeSymbol(CString strSymbol) override;
     CMUSymbolListMgr* GetSymbolListMgr() override { return m_pSymbolListMgr; }

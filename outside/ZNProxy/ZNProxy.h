@@ -61,6 +61,13 @@ BOOL ZNAddMsgDataNotify(int nKind, int nValue);
 BOOL ZNIsMsgDataNotified(int nKind, int nValue);
 BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn);
 
+// Back-processing of the comma-separated codes' items: the job's id, its
+// progress coming as kind-26 records (ZNBackProcStatus); 0 when refused.
+// The book here holds every item already, so a job reports at once: a
+// running record first when it has more than 99 codes, then the finished one.
+int ZNBackProcAllItems(LPCSTR pszCodes);
+BOOL ZNBackProcAbort(int nJobID);
+
 // Quote subscription: comma-separated codes.
 ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int nMode, int nFlag);
 BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int nMode, int nFlag);

@@ -40,6 +40,26 @@ CString FolderFile(const CString& folder)
     return path + MU_TITLE_FILE;
 }
 
+void ReadColumns(const pugi::xml_node& node, CMUTitle& title)
+{
+    for (pugi::xml_node col : node.children("Col")) {
+        MUTitleField field = {{col.attribute("F1").as_int(), col.attribute("F2").as_int(), col.attribute("F3").as_int()}};
+        title.AddTitleField(field);
+    }
+}
+
+void WriteColumns(const CMUTitle& title, pugi::xml_node& node)
+{
+    for (int col = 0; col < title.GetCount(); col++) {
+        MUTitleField field;
+        title.GetTitleField(col, &field);
+        pugi::xml_node colNode = node.append_child("Col");
+        colNode.append_attribute("F1") = field.m_nField[0];
+        colNode.append_attribute("F2") = field.m_nField[1];
+        colNode.append_attribute("F3") = field.m_nField[2];
+    }
+}
+
 } // namespace
 
 CMUTitleMgr::CMUTitleMgr() = default;
@@ -48,6 +68,7 @@ CMUTitleMgr::~CMUTitleMgr() = default;
 void CMUTitleMgr::LoadDefaults()
 {
     m_titles.clear();
+    m_editedSystem.clear();
     for (const CDefaultTitle& def : g_defaults) {
         auto title = std::make_unique<CMUTitle>(def.m_pszID, def.m_pszName, def.m_nCycle, TRUE);
         for (int i = 0; i < def.m_nColumns; i++)
@@ -84,19 +105,44 @@ BOOL CMUTitleMgr::Load()
     pugi::xml_document doc;
     if (!doc.load_file(path.c_str()))
         return FALSE;
-    // System titles come from the library; the file holds the user's own.
+    // System titles come from the library, with the columns the user gave
+    // them; the file holds the user's own.
+    for (pugi::xml_node node : doc.child("Titles").children("SysTitle")) {
+        const int index = Find(node.attribute("ID").as_string());
+        if (index < 0 || !m_titles[static_cast<size_t>(index)]->IsSystemTitle())
+            continue;
+        CMUTitle& title = *m_titles[static_cast<size_t>(index)];
+        CMUTitle edited(title.GetID(), title.GetName(), title.GetCycleTime(), TRUE);
+        ReadColumns(node, edited);
+        title.Copy(edited);
+        m_editedSystem.insert(title.GetID());
+    }
     for (pugi::xml_node node : doc.child("Titles").children("Title")) {
         CString id = node.attribute("ID").as_string();
         if (id.IsEmpty() || Find(id) >= 0)
             continue;
         auto title = std::make_unique<CMUTitle>(id, node.attribute("Name").as_string(), node.attribute("Cycle").as_int(), FALSE);
-        for (pugi::xml_node col : node.children("Col")) {
-            MUTitleField field = {{col.attribute("F1").as_int(), col.attribute("F2").as_int(), col.attribute("F3").as_int()}};
-            title->AddTitleField(field);
-        }
+        ReadColumns(node, *title);
         m_titles.push_back(std::move(title));
     }
     return TRUE;
+}
+
+BOOL CMUTitleMgr::SaveSysTitleList(const CMUTitle* pTitle)
+{
+    const int index = pTitle != nullptr ? Find(pTitle->GetID()) : -1;
+    if (index < 0 || !m_titles[static_cast<size_t>(index)]->IsSystemTitle())
+        return FALSE;
+    CMUTitle& title = *m_titles[static_cast<size_t>(index)];
+    CMUTitle edited(title.GetID(), title.GetName(), title.GetCycleTime(), TRUE);
+    for (int col = 0; col < pTitle->GetCount(); col++) {
+        MUTitleField field;
+        pTitle->GetTitleField(col, &field);
+        edited.AddTitleField(field);
+    }
+    title.Copy(edited);
+    m_editedSystem.insert(title.GetID());
+    return SaveTitleList();
 }
 
 BOOL CMUTitleMgr::SaveTitleList()
@@ -110,20 +156,15 @@ BOOL CMUTitleMgr::SaveTitleList()
     pugi::xml_node root = doc.append_child("Titles");
     root.append_attribute("Version") = m_nVersion;
     for (const auto& title : m_titles) {
-        if (title->IsSystemTitle())
+        if (title->IsSystemTitle() && m_editedSystem.count(title->GetID()) == 0)
             continue;
-        pugi::xml_node node = root.append_child("Title");
+        pugi::xml_node node = root.append_child(title->IsSystemTitle() ? "SysTitle" : "Title");
         node.append_attribute("ID") = title->GetID().GetString();
-        node.append_attribute("Name") = title->GetName().GetString();
-        node.append_attribute("Cycle") = title->GetCycleTime();
-        for (int col = 0; col < title->GetCount(); col++) {
-            MUTitleField field;
-            title->GetTitleField(col, &field);
-            pugi::xml_node colNode = node.append_child("Col");
-            colNode.append_attribute("F1") = field.m_nField[0];
-            colNode.append_attribute("F2") = field.m_nField[1];
-            colNode.append_attribute("F3") = field.m_nField[2];
+        if (!title->IsSystemTitle()) {
+            node.append_attribute("Name") = title->GetName().GetString();
+            node.append_attribute("Cycle") = title->GetCycleTime();
         }
+        WriteColumns(*title, node);
     }
     std::ostringstream text;
     doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);

@@ -8,6 +8,7 @@
 #include "platform/core/UIntArray.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class CMUTitleMgr {
@@ -23,6 +24,9 @@ public:
     // Reads the titles again (the server said they changed).
     BOOL Update();
     BOOL SaveTitleList();
+    // A system title's columns as pTitle has them, kept in the file over the
+    // library's own; FALSE for an id that is no system title.
+    BOOL SaveSysTitleList(const CMUTitle* pTitle);
 
     int GetCount() const { return static_cast<int>(m_titles.size()); }
     // Copies the caller owns and deletes; NULL (FALSE) when there is none.
@@ -56,4 +60,6 @@ private:
     CString m_strFolder;
     int m_nVersion = MU_TITLE_VERSION;
     std::vector<std::unique_ptr<CMUTitle>> m_titles;
+    // The system titles whose columns the file holds.
+    std::set<CString> m_editedSystem;
 };

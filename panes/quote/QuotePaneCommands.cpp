@@ -71,7 +71,9 @@ BOOL CQuotePaneWnd::EditTitleColumns(int nField)
     if (!bChanged)
         return FALSE;
     std::unique_ptr<CMUTitle> pEdited = TitleWithColumns(*pTitle, columns);
-    if (!pMgr->AddNewTitle(pEdited.get()) || !pMgr->SaveTitleList())
+    const BOOL bSaved = pTitle->IsSystemTitle() ? pMgr->SaveSysTitleList(pEdited.get())
+                                                : pMgr->AddNewTitle(pEdited.get()) && pMgr->SaveTitleList();
+    if (!bSaved)
         return FALSE;
     // Every pane that shows this title reloads it when the broadcast comes back.
     MUSCall("", -1, kTitlesChangedCode, "");

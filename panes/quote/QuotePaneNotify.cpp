@@ -1,7 +1,8 @@
 #include "panes/quote/QuotePaneWnd.h"
 
-#include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "panes/PaneFrame.h"
+#include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
@@ -178,23 +179,55 @@ void CQuotePaneWnd::OnBackProcStatus(const void* pRecord)
     if (pRecord == NULL)
         return;
     const auto* pStatus = static_cast<const ZNBackProcStatus*>(pRecord);
-    if (pStatus->m_nJobID != m_nBackProcJob)
+    if (m_nBackProcJob == 0 || pStatus->m_nJobID != m_nBackProcJob)
         return;
     if (pStatus->m_nTotal > 99) {
         if (pStatus->m_bFinished && s_nBackProcState == QUOTE_BACKPROC_SHOWN) {
+            if (m_pProgressDlg != NULL)
+                m_pProgressDlg->Close();
             s_nBackProcState = QUOTE_BACKPROC_IDLE;
             s_bBackProcComplete = TRUE;
-        } else if (s_nBackProcState == QUOTE_BACKPROC_IDLE && !pStatus->m_bFinished) {
-            s_nBackProcState = QUOTE_BACKPROC_SHOWN;
+        } else {
+            if (s_nBackProcState == QUOTE_BACKPROC_IDLE && !pStatus->m_bFinished) {
+                s_nBackProcState = QUOTE_BACKPROC_SHOWN;
+                if (m_pProgressDlg != NULL) {
+                    m_pProgressDlg->SetTotal(pStatus->m_nTotal);
+                    m_pProgressDlg->Show();
+                }
+            }
+            if (m_pProgressDlg != NULL) {
+                m_pProgressDlg->SetTotal(pStatus->m_nTotal);
+                m_pProgressDlg->SetDone(pStatus->m_nDone);
+            }
         }
     } else if (pStatus->m_bFinished) {
         s_bBackProcComplete = TRUE;
     }
     if (s_bBackProcComplete) {
+        m_nBackProcJob = 0;
         BuildSortKeys(m_nSortField, GetQuoteModeData());
         InvalidateRows(FALSE);
         s_bBackProcComplete = FALSE;
     }
+}
+
+LRESULT CQuotePaneWnd::OnBackProcReply(WPARAM wParam, LPARAM)
+{
+    s_nBackProcState = QUOTE_BACKPROC_IDLE;
+    if (wParam == BACKPROC_REPLY_CANCELLED) {
+        s_nBackProcState = QUOTE_BACKPROC_SHOWN;
+        m_nSortField = m_nLastSortField;
+        m_nSortOrder = m_nSortOrder > 0 ? m_nSortOrder - 1 : 2;
+        if (CQuoteModeData* pData = GetQuoteModeData())
+            pData->SetSort(m_nSortField, m_nSortOrder);
+        ZNBackProcAbort(m_nBackProcJob);
+        // The job's later records must not sort after all.
+        m_nBackProcJob = 0;
+        InvalidateRows(FALSE);
+    } else if (wParam == BACKPROC_REPLY_DONE) {
+        s_bBackProcComplete = TRUE;
+    }
+    return 0;
 }
 
 void CQuotePaneWnd::RefreshRows(const CArray<int>& indices)

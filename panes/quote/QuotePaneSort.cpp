@@ -3,6 +3,7 @@
 #include "app/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 
@@ -247,6 +248,7 @@ void CQuotePaneWnd::BuildSortKeys(int nField, CQuoteModeData* pData)
 {
     if (pData == NULL || m_pStockList == NULL || m_title.GetColumnCount() == 0)
         return;
+    m_nLastSortField = m_nSortField;
     m_nRowCount = static_cast<int>(m_rows.size());
     // Every row needs its quote for the order, not only the three screens.
     const CString strAll = BuildSymbolText(0, m_nRowCount, &m_mapShownSymbols);
@@ -320,11 +322,15 @@ void CQuotePaneWnd::SortByField(int nField, BOOL bToggle)
         m_nSortOrder = (m_nSortOrder + 1) % 3;
     }
     m_nSortField = nField;
+    CStockTable symbols;
+    CString strText = BuildSymbolText(0, m_nRowCount, &symbols);
+    CollectUnderlyingSymbols(strText);
     s_nBackProcState = QUOTE_BACKPROC_IDLE;
     s_bBackProcComplete = FALSE;
-    // The quote server here answers every key at once, so there is no
-    // back-processing job to wait for.
-    m_nBackProcJob = 0;
+    // The rows sort once the server has every item; without it, at once.
+    m_nBackProcJob = ZNBackProcAllItems(strText);
+    if (m_nBackProcJob != 0)
+        return;
     BuildSortKeys(nField, pData);
     InvalidateRows(FALSE);
 }

@@ -7,11 +7,13 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <new>
 
 IMPLEMENT_DYNCREATE(CQuotePaneWnd, CPaneWnd)
 
@@ -27,6 +29,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
     ON_MESSAGE(WM_PANE_LIST, OnPaneListText)
+    ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(QUOTE_DELETE_COLUMN_ID, OnDeleteColumn)
@@ -69,11 +72,14 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_scrollBar.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_VERT, CRect(), this,
             QUOTE_SCROLLBAR_ID, 0, nStyle))
         return -1;
+    m_pProgressDlg.reset(new (std::nothrow) CBackProcProgressDlg(this));
     return 0;
 }
 
 void CQuotePaneWnd::OnDestroy()
 {
+    if (m_pProgressDlg != NULL && m_pProgressDlg->GetSafeHwnd() != NULL)
+        m_pProgressDlg->DestroyWindow();
     for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_WIDTHS, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
         KillTimer(nTimer);
     StopFeed();

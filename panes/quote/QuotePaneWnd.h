@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class CBackProcProgressDlg;
 class CColorSet;
 class CMUTitleMgr;
 class CQuoteModeData;
@@ -104,6 +105,9 @@ public:
     // screen and nLast the last row.
     static int ScrollTarget(UINT nCode, int nStart, int nPage, int nLast, BOOL bCycle, int nPos);
     static int GetBackProcState() { return s_nBackProcState; }
+    // The server's back-processing job a sort waits for; 0 for none.
+    int GetBackProcJob() const { return m_nBackProcJob; }
+    CBackProcProgressDlg* GetProgressDlg() const { return m_pProgressDlg.get(); }
 
     // What the grids read.
     COLORREF GetGridColor(int nIndex) override;
@@ -253,6 +257,7 @@ private:
     void HandRowsToGrids();
     void RefreshRows(const CArray<int>& indices);
     void OnBackProcStatus(const void* pRecord);
+    afx_msg LRESULT OnBackProcReply(WPARAM wParam, LPARAM lParam);
     void MarkOrRelayout();
     void RebuildSpecialRows();
     // The row's key for the field: FALSE leaves it without a value and "--".
@@ -271,6 +276,9 @@ private:
     int m_nSortField = -1;
     int m_nSortOrder = 0;
     int m_nBackProcJob = 0;
+    // The field the rows were last sorted by, for a cancelled job.
+    int m_nLastSortField = -1;
+    std::unique_ptr<CBackProcProgressDlg> m_pProgressDlg;
     CFlatScrollbar m_scrollBar;
     std::vector<std::unique_ptr<CQuoteGridWnd>> m_grids;
     CColorSet* m_pColorSet = NULL;

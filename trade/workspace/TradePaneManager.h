@@ -86,6 +86,11 @@ public:
     BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, int nField);
     BOOL SetPendingQuote(int nSymbolType, int nSubType, const CString& strSymbol, double dPrice);
     const CPendingQuote& GetPendingQuote() const { return m_pending; }
+    // For a symbol the active service trades, the symbol becomes the pending
+    // quote and its order items go in between separators: 6725 to 6728 when
+    // it has an odd-lot session, else 6729 and 6730. FALSE, adding nothing,
+    // for any other symbol.
+    BOOL AppendSymbolTradeItems(int nSymbolType, int nSubType, const CString& strSymbol, CMenu* pMenu);
     // The pending symbol, or a spread's two legs.
     void GetPendingSymbols(CString& strSymbol1, CString& strSymbol2) const;
     // The product the pending symbols make: a spread's id from its two

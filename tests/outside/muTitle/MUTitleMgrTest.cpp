@@ -74,6 +74,35 @@ TEST(MUTitleMgr, UserTitlesSurviveARestartAndSystemTitlesStay)
     EXPECT_TRUE(changed != *loaded);
 }
 
+TEST(MUTitleMgr, ASystemTitlesEditedColumnsSurviveARestart)
+{
+    zultest::CTempFolder folder;
+    CString strID;
+    {
+        CMUTitleMgr mgr;
+        ASSERT_TRUE(mgr.Init(folder.Path().c_str()));
+        std::unique_ptr<CMUTitle> system(mgr.GetTitle(0));
+        ASSERT_TRUE(system->IsSystemTitle());
+        strID = system->GetID();
+        CMUTitle edited = MakeTitle(strID, 0);
+        EXPECT_TRUE(mgr.SaveSysTitleList(&edited));
+        CMUTitle user = MakeTitle("USER1", 0);
+        EXPECT_FALSE(mgr.SaveSysTitleList(&user)) << "not a system title";
+        EXPECT_TRUE(mgr.AddNewTitle(&user));
+        ASSERT_TRUE(mgr.SaveTitleList());
+    }
+    CMUTitleMgr mgr;
+    ASSERT_TRUE(mgr.Init(folder.Path().c_str()));
+    std::unique_ptr<CMUTitle> loaded(mgr.GetTitle(strID));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsSystemTitle());
+    EXPECT_EQ(loaded->GetFieldList(), "2,1,0;48,78,80");
+    std::unique_ptr<CMUTitle> other(mgr.GetTitle(1));
+    EXPECT_NE(other->GetFieldList(), loaded->GetFieldList()) << "the other system titles keep the library's columns";
+    std::unique_ptr<CMUTitle> user(mgr.GetTitle("USER1"));
+    EXPECT_NE(user, nullptr);
+}
+
 TEST(MUTitleMgr, AnUnreadableTitleFileFailsInit)
 {
     zultest::CTempFolder folder;

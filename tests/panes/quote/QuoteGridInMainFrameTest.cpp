@@ -135,6 +135,7 @@ TEST_F(QuoteGridInMainFrameTest, ALinkCellTracksItsStocksMenuAndHandsTheStockOn)
     EXPECT_TRUE(RightClickCode().empty());
     EXPECT_EQ(m_pPane->GetMenuRow(), 1);
     EXPECT_TRUE(m_pFrame->GetSymbolCommandText().IsEmpty());
+    EXPECT_TRUE(m_pFrame->GetPopupSymbolText().IsEmpty());
 
     WriteConfig(pKey->GetSymbolType());
     const auto menus = RightClickCode();
@@ -153,6 +154,7 @@ TEST_F(QuoteGridInMainFrameTest, ALinkCellTracksItsStocksMenuAndHandsTheStockOn)
     EXPECT_EQ(m_pPane->GetMenuIndex(), 1);
     EXPECT_EQ(m_pPane->GetMenuRow(), 1);
     EXPECT_EQ(m_pFrame->GetSymbolCommandText(), "2317.TW");
+    EXPECT_EQ(m_pFrame->GetPopupSymbolText(), "2317.TW");
 }
 
 TEST_F(QuoteGridInMainFrameTest, ANewListDropsTheAlertIcons)

@@ -15,9 +15,9 @@ namespace {
 class QuotePaneCommandsTest : public CQuotePanePackFixture {
 protected:
     // The title's fields of title row 0, joined by ";".
-    std::string TitleFields()
+    std::string TitleFields(const char* pszID = "T_TEST")
     {
-        std::unique_ptr<CMUTitle> pTitle(m_hub.GetTitleMgr()->GetTitle("T_TEST"));
+        std::unique_ptr<CMUTitle> pTitle(m_hub.GetTitleMgr()->GetTitle(pszID));
         std::string text;
         for (int i = 0; pTitle != nullptr && i < pTitle->GetCount(); ++i) {
             MUTitleField field = {};
@@ -106,6 +106,15 @@ TEST_F(QuotePaneCommandsTest, FieldCommandsEditTheSharedTitleOnlyAfterAColumnMen
     nAnswer = IDYES;
     m_pPane->SendMessage(WM_COMMAND, QUOTE_DELETE_COLUMN_ID, 0);
     EXPECT_EQ(TitleFields(), "1;79;48");
+
+    // A system title takes the edit and stays a system title.
+    m_pPane->m_data.m_strTitleListID = "SYS_INDEX";
+    ASSERT_EQ(TitleFields("SYS_INDEX"), "2;48;78;80;18;47");
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_DELETE_COLUMN_ID, 0);
+    std::unique_ptr<CMUTitle> pSystem(m_hub.GetTitleMgr()->GetTitle("SYS_INDEX"));
+    ASSERT_NE(pSystem, nullptr);
+    EXPECT_TRUE(pSystem->IsSystemTitle());
+    EXPECT_EQ(TitleFields("SYS_INDEX"), "2;78;80;18;47");
 }
 
 TEST_F(QuotePaneCommandsTest, TheWheelPagesByWholeNotchesOnlyWhenRowsOverflow)

@@ -59,6 +59,7 @@ protected:
     {
         if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
             m_pPane->DestroyWindow();
+        ZNSFini();
         DestroyWindow(m_hParent);
         g_pStockMgr = NULL;
         m_hub.Term();
@@ -118,6 +119,24 @@ protected:
     LRESULT SendToPane(int nKind, const void* pRecord)
     {
         return m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(pRecord));
+    }
+
+    // The server posts its records to the parent window from here on; the
+    // tests hand the pane its back-processing records one at a time.
+    void TakeServerRecords() { ASSERT_TRUE(ZNSInit(m_hParent, 0, "", "", 0)); }
+    // The next kind-26 record waiting, handed to the pane; FALSE for none.
+    BOOL DeliverBackProcRecord()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, m_hParent, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            alignas(int) BYTE record[ZN_NOTIFY_SIZE] = {};
+            int nKind = ZNS_Invalid;
+            if (ZNGetNotify(msg.lParam, record, &nKind) && nKind == ZNS_BackProcStatus) {
+                SendToPane(nKind, record);
+                return TRUE;
+            }
+        }
+        return FALSE;
     }
 
     // Paints the tile over, so that what is drawn after shows.

@@ -3,11 +3,13 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/SymbolListEditDlg.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/user/WindowTable.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -201,6 +203,57 @@ TEST_F(QuotePaneListEditTest, ADisplayTextTypedBackResolvesToItsCode)
         EXPECT_EQ(CSymbolListEditDlg::TypedCode(c.pszTyped), c.pszCode) << c.pszTyped;
     EXPECT_EQ(CSymbolListEditDlg::DisplayText("2330.TW", "台積電", TRUE), "2330 台積電");
     EXPECT_EQ(CSymbolListEditDlg::DisplayText("2330.TW", "台積電", FALSE), "2330.TW 台積電");
+}
+
+TEST_F(QuotePaneListEditTest, TheButtonsShowTheirPicturesAndANameIsFoundWithoutTheSearch)
+{
+    OpenUserList(0);
+    // A colour each picture holds and no other shown here does.
+    const COLORREF crArrow = RGB(48, 48, 48);
+    const struct {
+        UINT nID;
+        COLORREF crPicture;
+    } pictures[] = {
+        {IDC_LIST_EDIT_CURSOR_UP, crArrow},
+        {IDC_LIST_EDIT_MOVE_DOWN, crArrow},
+        {IDC_LIST_EDIT_DELETE, RGB(200, 32, 32)},
+        {IDC_LIST_EDIT_INSERT, RGB(32, 64, 160)},
+        {IDC_LIST_EDIT_ADD, RGB(32, 128, 48)},
+    };
+    int nDialogs = 0;
+    std::vector<UINT> missing;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG)
+            return false;
+        HWND hDlg = request.hwnd;
+        if (nDialogs++ > 0) {
+            // The search window: it must not be needed.
+            *pResult = IDCANCEL;
+            return true;
+        }
+        for (const auto& picture : pictures) {
+            HWND hButton = ::GetDlgItem(hDlg, picture.nID);
+            EXPECT_NE(dynamic_cast<CMUIconButton*>(CWnd::FromHandlePermanent(hButton)), nullptr) << picture.nID;
+            CRect rect;
+            ::GetClientRect(hButton, &rect);
+            BOOL bSeen = FALSE;
+            for (int y = 0; y < rect.bottom && !bSeen; ++y)
+                for (int x = 0; x < rect.right && !bSeen; ++x)
+                    bSeen = ZulWindowPixel(hButton, x, y) == picture.crPicture;
+            if (!bSeen)
+                missing.push_back(picture.nID);
+        }
+        HWND hEntered = ::GetDlgItem(hDlg, IDC_LIST_EDIT_ENTERED);
+        ::SetWindowText(hEntered, "廣達");
+        ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDC_LIST_EDIT_ADD, BN_CLICKED),
+            reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, IDC_LIST_EDIT_ADD)));
+        *pResult = IDCANCEL;
+        return true;
+    });
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_EDIT_LIST_ID, 0);
+    EXPECT_EQ(nDialogs, 1);
+    EXPECT_EQ(missing, std::vector<UINT>{});
+    EXPECT_EQ(Rows(), "2330.TW,2382.TW,2317.TW,2454.TW,2308.TW");
 }
 
 } // namespace

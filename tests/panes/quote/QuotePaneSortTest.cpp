@@ -1,14 +1,17 @@
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include "app/util/ModalGuard.h"
+#include "panes/quote/BackProcProgressDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-class QuotePaneSortTest : public CQuotePaneFixture {
+// With the language pack, for the progress dialog.
+class QuotePaneSortTest : public CQuotePanePackFixture {
 protected:
     void ClickHeader(int nCol) { NotifyFromGrid(TABLE_NOTIFY_HEADERCLICK, nCol, 0); }
 
@@ -20,11 +23,16 @@ protected:
         return symbols;
     }
 
+    // Of the rows whose quotes the pane holds: the screens about the cursor.
     std::vector<int> Lasts()
     {
         std::vector<int> lasts;
-        for (const CQuoteRow& row : m_pPane->GetRows())
-            lasts.push_back(m_pPane->GetRowKey(row.strSymbol)->GetField(MU_FIELD_LAST));
+        for (const CQuoteRow& row : m_pPane->GetRows()) {
+            CStockKey* pKey = m_pPane->GetRowKey(row.strSymbol);
+            if (pKey == nullptr)
+                break;
+            lasts.push_back(pKey->GetField(MU_FIELD_LAST));
+        }
         return lasts;
     }
 };
@@ -142,4 +150,45 @@ TEST_F(QuotePaneSortTest, ASavedOrderComesBackOnlyForTheSameRows)
     m_pPane->InitialUpdate();
     EXPECT_NE(Symbols(), sorted);
     EXPECT_TRUE(m_pPane->m_data.m_arrSortIdxInList.empty());
+}
+
+TEST_F(QuotePaneSortTest, ASortWaitsForTheServersJobWhoseProgressShowsAndCanBeCancelled)
+{
+    // Over 99 symbols, so that the server reports progress before the end.
+    std::string strCodes = kEight;
+    for (int i = 0; i < 12; ++i)
+        strCodes += std::string(",") + kEight;
+    ASSERT_NE(Open(strCodes.c_str(), 1, 1), nullptr);
+    TakeServerRecords();
+    const std::vector<CString> listOrder = Symbols();
+    ClickHeader(2);
+    EXPECT_NE(m_pPane->GetBackProcJob(), 0);
+    EXPECT_EQ(Symbols(), listOrder) << "sorted before the server had the items";
+    ASSERT_TRUE(DeliverBackProcRecord());
+    CBackProcProgressDlg* pDialog = m_pPane->GetProgressDlg();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->IsShown());
+    EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_SHOWN);
+    EXPECT_EQ(pDialog->GetText().Right(4), ": 0%");
+    ASSERT_TRUE(DeliverBackProcRecord());
+    EXPECT_FALSE(pDialog->IsShown());
+    EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_IDLE);
+    EXPECT_EQ(m_pPane->GetBackProcJob(), 0);
+    const std::vector<int> lasts = Lasts();
+    ASSERT_GE(lasts.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(lasts.rbegin(), lasts.rend()));
+    EXPECT_NE(lasts.front(), lasts.back());
+    const std::vector<CString> sorted = Symbols();
+
+    // Cancelled: the last order stands, and the job's end sorts nothing.
+    ClickHeader(2);
+    ASSERT_TRUE(DeliverBackProcRecord());
+    ASSERT_TRUE(pDialog->IsShown());
+    pDialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(pDialog->IsShown());
+    EXPECT_EQ(m_pPane->GetSortOrder(), 1);
+    EXPECT_EQ(m_pPane->m_data.m_nSortColumn, 48);
+    EXPECT_EQ(m_pPane->m_data.m_nAscending, 1);
+    ASSERT_TRUE(DeliverBackProcRecord());
+    EXPECT_EQ(Symbols(), sorted);
 }

@@ -130,17 +130,26 @@ TEST_F(QuotePaneWndTest, AHiddenPaneOnlyMarksItselfForAnUpdateWhenShown)
 TEST_F(QuotePaneWndTest, OnlyTheRunningJobsStatusMovesTheProgressState)
 {
     ASSERT_NE(Open(kTwice, 1, 1), nullptr);
-    const ZNBackProcStatus other {200, 10, 7, 0};
+    // Without a job, a record with no job id is nobody's.
+    const ZNBackProcStatus none {200, 10, 0, 0};
+    SendToPane(ZNS_BackProcStatus, &none);
+    EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_IDLE);
+    TakeServerRecords();
+    m_pPane->SortByField(48, TRUE);
+    const int nJob = m_pPane->GetBackProcJob();
+    ASSERT_GT(nJob, 0);
+    const ZNBackProcStatus other {200, 10, nJob + 1, 0};
     SendToPane(ZNS_BackProcStatus, &other);
     EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_IDLE);
-    const ZNBackProcStatus running {200, 10, 0, 0};
+    const ZNBackProcStatus running {200, 10, nJob, 0};
     SendToPane(ZNS_BackProcStatus, &running);
     EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_SHOWN);
     SendToPane(ZNS_BackProcStatus, &other);
     EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_SHOWN);
-    const ZNBackProcStatus finished {200, 200, 0, 1};
+    const ZNBackProcStatus finished {200, 200, nJob, 1};
     SendToPane(ZNS_BackProcStatus, &finished);
     EXPECT_EQ(CQuotePaneWnd::GetBackProcState(), QUOTE_BACKPROC_IDLE);
+    EXPECT_EQ(m_pPane->GetBackProcJob(), 0);
 }
 
 TEST_F(QuotePaneWndTest, MembershipIsAskedFromAnotherThreadWhileTheListIsReplaced)
