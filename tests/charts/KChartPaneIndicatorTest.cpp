@@ -10,6 +10,7 @@
 #include "charts/settings/IndicatorParamDlg.h"
 #include "charts/settings/NumberedListBox.h"
 #include "charts/settings/SubChartParam.h"
+#include "modesettings/KChartModeSheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
@@ -312,14 +313,19 @@ TEST_F(KChartPaneIndicatorTest, TheSelectedSubChartTakesTheChosenIndicator)
     EXPECT_EQ(pSecond->GetIndicatorID(1), 1013);
     EXPECT_TRUE(pSecond->IsShown());
 
-    // The main area's settings are not this dialog's; nor are a chart
-    // without areas.
+    // The main area's settings are the settings sheet's; a chart without
+    // areas has none.
     pPane->m_data.SetSelectedArea(0);
-    RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [](HWND hDlg) { Press(hDlg, IDOK); });
+    BOOL bSheet = FALSE;
+    RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [&](HWND hDlg) {
+        bSheet = dynamic_cast<CKChartModeSheet*>(CWnd::FromHandlePermanent(hDlg)) != nullptr;
+        Press(hDlg, IDCANCEL);
+    });
+    EXPECT_TRUE(bSheet);
     pPane->m_data.SetSelectedArea(2);
     pPane->m_data.SetChartTypeAll(6);
     RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [](HWND hDlg) { Press(hDlg, IDOK); });
-    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_EQ(m_nDialogs, 2);
 }
 
 namespace {
