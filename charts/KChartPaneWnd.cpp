@@ -10,6 +10,7 @@
 #include "charts/TLBChartWnd.h"
 #include "charts/compare/DuelChartWnd.h"
 #include "charts/compare/OXChartWnd.h"
+#include "charts/indicators/IndicatorInfoMap.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/NullCommand.h"
 #include "charts/tools/ToolMgr.h"
@@ -21,6 +22,7 @@
 #include "pages/layout/PageLayout.h"
 #include "panes/PaneFrame.h"
 #include "pages/windows/PageViewWnd.h"
+#include "quotedata/StockInfoNames.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
@@ -106,6 +108,9 @@ int CKChartPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CPaneWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // The settings' default texts of the information indicators name the
+    // first code of the hub's lists.
+    CIndicatorInfoMap::SetFirstInfoCodeSource(&GetFirstStockInfoCode);
     CColorSet* pColors = GetChartColorSet();
     const int nStyle = pColors != NULL ? pColors->GetStyle() : 0;
     if (!m_wndInspect.Create(this))

@@ -28,6 +28,7 @@ void CKChartPaneWnd::OpenSettingsSheet()
     if (!CModalGuard::CanShowModal(this))
         return;
     pData->RestoreChartAreas(pData->GetFreq());
+    pData->MarkParamsValid(pData->GetFreq());
     CKChartModeData copy(*pData);
     if (CKChartModeSheet::EditSettings(this, m_bSheetFirstPage ? 1 : 2, TRUE, copy) && ApplyKChartSettings(pData, &copy))
         Invalidate();

@@ -1,13 +1,23 @@
 #include "modesettings/KChartModeSheet.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "panes/PaneItem.h"
+
 IMPLEMENT_DYNAMIC(CKChartModeSheet, CModePropertySheet)
 
 namespace {
 
 const char* const kInstance = "A6E715F1-89A3-44e6-939F-A30771894DA9";
 constexpr int kMode = 10;
+constexpr UINT kFirstMnemonic = 1115;
+const char* const kMnemonics[] = {"(&G)", "(&M)", "(&I)", "(&B)"};
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CKChartModeSheet, CModePropertySheet)
+    ON_COMMAND_RANGE(kFirstMnemonic, kFirstMnemonic + 3, OnPageMnemonic)
+END_MESSAGE_MAP()
 
 CKChartModeSheet::CKChartModeSheet(CWnd* pParent, int nPageSet) : CModePropertySheet(kInstance, pParent, kMode)
 {
@@ -16,9 +26,19 @@ CKChartModeSheet::CKChartModeSheet(CWnd* pParent, int nPageSet) : CModePropertyS
     } else if (nPageSet == 3) {
         m_bPage[0] = m_bPage[1] = m_bPage[2] = 0;
     }
+    AddFlaggedPages();
 }
 
 CKChartModeSheet::CKChartModeSheet(CWnd* pParent) : CModePropertySheet(kInstance, pParent, kMode) {}
+
+void CKChartModeSheet::AddFlaggedPages()
+{
+    CPropertyPage* pages[] = {&m_pageGeneral, &m_pageType, &m_pageOverlay, &m_pageIndicator};
+    for (size_t n = 0; n < m_bPage.size(); ++n) {
+        if (m_bPage[n] != 0)
+            AddPage(pages[n]);
+    }
+}
 
 void CKChartModeSheet::AddPagesByShowPan(int nKind)
 {
@@ -29,11 +49,68 @@ void CKChartModeSheet::AddPagesByShowPan(int nKind)
     } else if (nKind == 1) {
         m_bPage[0] = m_bPage[1] = 0;
     }
+    AddFlaggedPages();
 }
 
 BOOL CKChartModeSheet::HasPage(int nPage) const
 {
     return nPage >= 1 && nPage <= 4 && m_bPage[static_cast<size_t>(nPage - 1)] != 0;
+}
+
+BOOL CKChartModeSheet::OnInitDialog()
+{
+    CModePropertySheet::OnInitDialog();
+    for (size_t n = 0; n < m_btnMnemonic.size(); ++n)
+        m_btnMnemonic[n].Create(kMnemonics[n], WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
+            kFirstMnemonic + static_cast<UINT>(n));
+    return TRUE;
+}
+
+void CKChartModeSheet::OnPageMnemonic(UINT nID)
+{
+    const int n = static_cast<int>(nID - kFirstMnemonic) + 1;
+    if (!HasPage(n))
+        return;
+    int nIndex = -1;
+    for (int i = 1; i <= n; ++i)
+        nIndex += HasPage(i) ? 1 : 0;
+    SetActivePage(nIndex);
+}
+
+CKChartModeData* CKChartModeSheet::GetDefaultSettings()
+{
+    CPaneItem* pItem = GetDefaultPaneItem();
+    return pItem != NULL ? dynamic_cast<CKChartModeData*>(pItem->GetModeData(kMode)) : NULL;
+}
+
+void CKChartModeSheet::OnRestoreDefaults()
+{
+    CKChartModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL || !ConfirmDefaultsQuestion(MODESHEET_RESTORE_DEFAULTS))
+        return;
+    m_ModeData = *pDefaults;
+    m_ModeData.Validate();
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CModePropertyPage* pPage = GetModePage(i);
+        if (pPage != NULL && pPage->IsInitialized())
+            pPage->LoadData();
+    }
+}
+
+BOOL CKChartModeSheet::OnSaveAsDefault()
+{
+    CKChartModeData* pDefaults = GetDefaultSettings();
+    if (pDefaults == NULL || !ApplyAllPages() || !ConfirmSaveAsDefault())
+        return FALSE;
+    *pDefaults = m_ModeData;
+    // The defaults keep no area heights and the default bar width.
+    const int nFreq = pDefaults->GetFreq();
+    pDefaults->SetMainChartY(nFreq, 0);
+    for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot)
+        pDefaults->SetSubChartY(nFreq, nSlot, 0);
+    pDefaults->ResetBarWidth();
+    pDefaults->SetInitFlag(1);
+    return GetAppPaths()->SaveDefaultPaneItem();
 }
 
 BOOL CKChartModeSheet::EditSettings(CWnd* pParent, int nPageSet, BOOL bDefaultButtons, CKChartModeData& copy)

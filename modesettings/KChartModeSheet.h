@@ -4,6 +4,10 @@
 #pragma once
 
 #include "charts/settings/KChartModeData.h"
+#include "modesettings/KChartGeneralPage.h"
+#include "modesettings/KChartIndicatorPage.h"
+#include "modesettings/KChartOverlayPage.h"
+#include "modesettings/KChartTypePage.h"
 #include "modesettings/ModePropertySheet.h"
 
 #include <array>
@@ -28,7 +32,25 @@ public:
     // Page n (1 to 4) was asked for.
     BOOL HasPage(int nPage) const;
 
+    BOOL OnInitDialog() override;
+    void OnRestoreDefaults() override;
+    BOOL OnSaveAsDefault() override;
+
+protected:
+    // Alt and a page's letter show it; pages not added are skipped.
+    afx_msg void OnPageMnemonic(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void AddFlaggedPages();
+    // The mode's default settings in the default pane item; NULL without.
+    static CKChartModeData* GetDefaultSettings();
+
     CKChartModeData m_ModeData;
+    CKChartGeneralPage m_pageGeneral;
+    CKChartTypePage m_pageType;
+    CKChartOverlayPage m_pageOverlay;
+    CKChartIndicatorPage m_pageIndicator;
     std::array<int, 4> m_bPage = {{1, 1, 1, 1}};
+    std::array<CButton, 4> m_btnMnemonic;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+CIndicatorInfoMap::FirstInfoCodeSource g_pfnFirstInfoCode = NULL;
+
 void Write(int* pOut, int nValue)
 {
     if (pOut != NULL)
@@ -79,10 +81,36 @@ BOOL CIndicatorInfoMap::GetDefaultIndicatorParams(UINT nID, int* p0, int* p1, in
         Write(p0, row.nParam[0]);
         Write(p1, row.nParam[1]);
         Write(p2, row.nParam[2]);
-        if (pText != NULL)
-            *pText = row.pszText != NULL ? CString(row.pszText) : CString();
+        if (pText != NULL) {
+            const int nList = GetInfoListOf(nID);
+            if (nList != 0)
+                *pText = g_pfnFirstInfoCode != NULL ? g_pfnFirstInfoCode(nList) : CString();
+            else
+                *pText = row.pszText != NULL ? CString(row.pszText) : CString();
+        }
         Write(pOption, row.nOption);
         return TRUE;
     }
     return FALSE;
+}
+
+void CIndicatorInfoMap::SetFirstInfoCodeSource(FirstInfoCodeSource pfnSource)
+{
+    g_pfnFirstInfoCode = pfnSource;
+}
+
+int CIndicatorInfoMap::GetInfoListOf(UINT nID)
+{
+    switch (nID) {
+    case 38:
+        return 8;
+    case 39:
+        return 10;
+    case 40:
+        return 11;
+    case 46:
+        return 24;
+    default:
+        return 0;
+    }
 }

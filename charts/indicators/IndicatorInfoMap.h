@@ -8,6 +8,10 @@
 
 class CIndicatorInfoMap {
 public:
+    // Answers the first code of a stock-information list. The calculations
+    // cannot reach the quote hub, so the program hands them this.
+    using FirstInfoCodeSource = CString (*)(int nList);
+
     CIndicatorInfoMap();
     CIndicatorInfoMap(const CIndicatorInfoMap& other);
     CIndicatorInfoMap& operator=(const CIndicatorInfoMap& other);
@@ -18,7 +22,13 @@ public:
     void SetAt4(UINT nID, int p0, int p1, int p2, int p3, const CString& strText, int nOption);
     // The stored entry, else the defaults; FALSE leaves the outputs untouched.
     BOOL Lookup(UINT nID, int* p0, int* p1, int* p2, CString* pText, int* pOption) const;
+    // An information indicator's default text is the first code of its
+    // list, or empty while no source is set.
     static BOOL GetDefaultIndicatorParams(UINT nID, int* p0, int* p1, int* p2, CString* pText, int* pOption);
+    // NULL takes the source away.
+    static void SetFirstInfoCodeSource(FirstInfoCodeSource pfnSource);
+    // The stock-information list an indicator names a code of; 0 for none.
+    static int GetInfoListOf(UINT nID);
 
 private:
     void Store(UINT nID, const int* pParams, int nCount, const CString& strText, int nOption);

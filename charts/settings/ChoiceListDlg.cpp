@@ -2,6 +2,8 @@
 
 #include "charts/settings/ChoiceProvider.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kTemplate = 340;
@@ -59,21 +61,8 @@ void CChoiceListDlg::FillList()
 
 void CChoiceListDlg::FitToItems()
 {
-    int nTotal = 0;
-    int nItemHeight = 0;
-    {
-        CClientDC dc(this);
-        CFont* pListFont = m_wndList.GetFont();
-        CFont* pOldFont = pListFont != NULL ? dc.SelectObject(pListFont) : NULL;
-        for (int i = 0; i < m_wndList.GetCount(); ++i) {
-            CString strItem;
-            m_wndList.GetText(i, strItem);
-            nItemHeight = dc.GetTextExtent(strItem).cy;
-            nTotal += nItemHeight;
-        }
-        if (pOldFont != NULL)
-            dc.SelectObject(pOldFont);
-    }
+    const int nItemHeight = std::max(m_wndList.GetItemHeight(0), 0);
+    const int nTotal = m_wndList.GetCount() * nItemHeight;
     if (nTotal == 0)
         return;
     CRect rcList = ChildRect(this, &m_wndList);

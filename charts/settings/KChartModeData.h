@@ -141,6 +141,8 @@ public:
     // Exactly one of nMain and nSlot names the area; the others hide.
     void MaximizeChartArea(int nFreq, int nMain, int nSlot);
     void RestoreChartAreas(int nFreq);
+    // The frequency's main and sub-chart blocks count as valid again.
+    void MarkParamsValid(int nFreq);
     BOOL IsChartAreaMaximized(int nFreq) const;
     int GetSelectedArea() const { return m_nSelectedArea; }
     void SetSelectedArea(int nArea) { m_nSelectedArea = nArea >= 0 && nArea <= 6 ? nArea : 0; }

@@ -135,6 +135,16 @@ void CKChartModeData::SetChartTypeAll(int nType)
         main.SetChartType(nType);
 }
 
+void CKChartModeData::MarkParamsValid(int nFreq)
+{
+    if (MainChartParam* pMain = LookupMainChartParam(nFreq))
+        pMain->SetState(1);
+    for (int nSlot = 0; nSlot < SUB_CHART_COUNT; ++nSlot) {
+        if (SubChartParam* pSub = LookupSubChartParam(nFreq, nSlot))
+            pSub->SetState(1);
+    }
+}
+
 BOOL CKChartModeData::IsSubChartShown(int nFreq, int nSlot) const
 {
     const SubChartParam* pSub = LookupSubChartParam(nFreq, nSlot);

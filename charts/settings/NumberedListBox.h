@@ -16,7 +16,13 @@ class CNumberedListBox : public CListBox {
 public:
     CNumberedListBox();
 
+    // Rows tall enough for what the list's font draws: a face standing in for
+    // a CJK one can draw its glyphs taller than the font's cell, and rows of
+    // the cell's height then run into each other. Done when attached.
+    void FitRowsToText();
+
 protected:
+    void PreSubclassWindow() override;
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     DECLARE_MESSAGE_MAP()

@@ -28,23 +28,6 @@ constexpr UINT kFinIndicator = 38;
 constexpr UINT kCommIndicator = 39;
 constexpr UINT kOptionIndicator = 40;
 constexpr UINT kCommIndicator2 = 46;
-
-// The information list whose codes the indicator's text names; 0 for none.
-int InfoListOf(UINT nIndicator)
-{
-    switch (nIndicator) {
-    case kFinIndicator:
-        return 8;
-    case kCommIndicator:
-        return 10;
-    case kOptionIndicator:
-        return 11;
-    case kCommIndicator2:
-        return 24;
-    default:
-        return 0;
-    }
-}
 constexpr UINT kChoiceIndicator = 1030;
 
 BOOL IsRow(int nRow)
@@ -115,7 +98,7 @@ void CParamPanelDlg::SetupText(UINT nIndicator)
     SetTextReadOnly(nIndicator != kSymbolIndicator);
     CString strValue;
     m_store.Lookup(nIndicator, NULL, NULL, NULL, &strValue, NULL);
-    const int nList = InfoListOf(nIndicator);
+    const int nList = CIndicatorInfoMap::GetInfoListOf(nIndicator);
     if (strValue.IsEmpty() && nList != 0)
         strValue = GetFirstStockInfoCode(nList);
     ShowTextParam(strValue, nIndicator);
@@ -190,7 +173,7 @@ void CParamPanelDlg::ShowTextParam(const CString& strValue, UINT nIndicator)
     m_strTextParam = strValue;
     CString strShown = strValue;
     CString strTitle;
-    const int nList = InfoListOf(nIndicator);
+    const int nList = CIndicatorInfoMap::GetInfoListOf(nIndicator);
     if (nIndicator == kSymbolIndicator && GetSymbolTitle(strValue, strTitle))
         strShown = strTitle;
     else if (nList != 0)

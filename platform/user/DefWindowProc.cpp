@@ -438,6 +438,13 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
                 return result;
         }
         return MA_ACTIVATE;
+    case WM_RBUTTONUP: {
+        // A released right button asks the window, then its parents, for a menu.
+        POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ClientToScreen(hWnd, &pt);
+        SendMessage(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(pt.x, pt.y));
+        return 0;
+    }
     case WM_CONTEXTMENU:
         if (HWND parent = ParentOf(record))
             SendMessage(parent, WM_CONTEXTMENU, wParam, lParam);

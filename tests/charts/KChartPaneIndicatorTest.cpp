@@ -10,6 +10,7 @@
 #include "charts/settings/IndicatorParamDlg.h"
 #include "charts/settings/NumberedListBox.h"
 #include "charts/settings/SubChartParam.h"
+#include "modesettings/KChartModeSheet.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
@@ -179,6 +180,38 @@ TEST_F(KChartPaneIndicatorTest, EditedValuesAreKeptAcrossSwitchesAndOKWritesTheC
     EXPECT_EQ(pSlot->GetIndicatorID(1), 2001);
 }
 
+// The rows of the indicator list, whose names are CJK, keep a clear pixel
+// row between one row's text and the next: the list's lines of ink come in
+// at least one run per row.
+TEST_F(KChartPaneIndicatorTest, TheListsRowsDoNotRunIntoEachOther)
+{
+    int nRuns = 0;
+    int nRows = 0;
+    ASSERT_EQ(RunSelect(0, [&](HWND hDlg) {
+        HWND hList = ::GetDlgItem(hDlg, 1202);
+        ::SendMessage(hList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        ::RedrawWindow(hList, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT rc = {};
+        ::GetClientRect(hList, &rc);
+        nRows = rc.bottom / static_cast<int>(::SendMessage(hList, LB_GETITEMHEIGHT, 0, 0));
+        HDC hdc = ::GetDC(hList);
+        const COLORREF crBack = ::GetPixel(hdc, rc.right - 2, 1);
+        BOOL bInRun = FALSE;
+        for (int y = 0; y < rc.bottom; ++y) {
+            BOOL bInked = FALSE;
+            for (int x = 0; x < rc.right && !bInked; ++x)
+                bInked = ::GetPixel(hdc, x, y) != crBack;
+            nRuns += bInked && !bInRun ? 1 : 0;
+            bInRun = bInked;
+        }
+        ::ReleaseDC(hList, hdc);
+        Press(hDlg, IDOK);
+    }),
+        IDOK);
+    EXPECT_GT(nRows, 5);
+    EXPECT_GE(nRuns, nRows);
+}
+
 TEST_F(KChartPaneIndicatorTest, TheChoicePairAndTheTextRowReplaceNumberRows)
 {
     SubChartParam* pSlot = m_data.GetSubChartParam(FREQ_DAY, 0);
@@ -312,14 +345,19 @@ TEST_F(KChartPaneIndicatorTest, TheSelectedSubChartTakesTheChosenIndicator)
     EXPECT_EQ(pSecond->GetIndicatorID(1), 1013);
     EXPECT_TRUE(pSecond->IsShown());
 
-    // The main area's settings are not this dialog's; nor are a chart
-    // without areas.
+    // The main area's settings are the settings sheet's; a chart without
+    // areas has none.
     pPane->m_data.SetSelectedArea(0);
-    RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [](HWND hDlg) { Press(hDlg, IDOK); });
+    BOOL bSheet = FALSE;
+    RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [&](HWND hDlg) {
+        bSheet = dynamic_cast<CKChartModeSheet*>(CWnd::FromHandlePermanent(hDlg)) != nullptr;
+        Press(hDlg, IDCANCEL);
+    });
+    EXPECT_TRUE(bSheet);
     pPane->m_data.SetSelectedArea(2);
     pPane->m_data.SetChartTypeAll(6);
     RunDialog([&] { CEditAreaIndicatorCommand().Execute(pPane); return 0; }, [](HWND hDlg) { Press(hDlg, IDOK); });
-    EXPECT_EQ(m_nDialogs, 1);
+    EXPECT_EQ(m_nDialogs, 2);
 }
 
 namespace {

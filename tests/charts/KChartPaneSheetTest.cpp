@@ -1,5 +1,9 @@
 #include "modesettings/KChartModeSheet.h"
 
+#include "app/GlobalServices.h"
+#include "outside/muCommon/muCommon.h"
+#include "panes/PaneItem.h"
+
 #include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -48,18 +52,27 @@ TEST(KChartModeSheet, ShownPanelsChooseThePagesOfAKind)
     }
 }
 
-TEST(KChartModeSheet, TheCopyComesBackOnlyOnOk)
-{
-    // Without pages the sheet cannot be shown, which is no OK.
-    CKChartModeData copy;
-    copy.SetFreq(FREQ_DAY);
-    copy.Validate();
-    copy.SetSelectedArea(2);
-    EXPECT_FALSE(CKChartModeSheet::EditSettings(nullptr, 1, TRUE, copy));
-    EXPECT_EQ(copy.GetSelectedArea(), 2);
-}
-
-class KChartPaneSheetTest : public CKChartPaneFixture {};
+class KChartPaneSheetTest : public CKChartPaneFixture {
+protected:
+    static void Press(HWND hWnd, int nID) { ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
+    static HWND Page(HWND hSheet)
+    {
+        return reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
+    static void Click(HWND hSheet, int nID) { ::SendMessage(::GetDlgItem(Page(hSheet), nID), BM_CLICK, 0, 0); }
+    static CKChartModeSheet* SheetOf(HWND hSheet)
+    {
+        return dynamic_cast<CKChartModeSheet*>(CWnd::FromHandlePermanent(hSheet));
+    }
+    // The settings of a daily chart as the pane would hand them over.
+    static CKChartModeData DailySettings()
+    {
+        CKChartModeData data;
+        data.SetFreq(FREQ_DAY);
+        data.Validate();
+        return data;
+    }
+};
 
 TEST_F(KChartPaneSheetTest, TheCaptionIsTheModesName)
 {
@@ -68,15 +81,37 @@ TEST_F(KChartPaneSheetTest, TheCaptionIsTheModesName)
     EXPECT_STRNE(sheet.m_psh.pszCaption, "");
 }
 
-TEST_F(KChartPaneSheetTest, SettingsCommandsPutMaximisedAreasBack)
+// The settings command shows all four pages, the settings button the last
+// two; both put a maximised area back and count the frequency's blocks as
+// valid before the sheet opens.
+TEST_F(KChartPaneSheetTest, SettingsCommandsShowTheirPagesOnRestoredAreas)
 {
-    for (UINT nID : {6115u, 8555u}) {
+    const struct {
+        UINT nID;
+        int nPages;
+    } cases[] = {{6115u, 4}, {8555u, 2}};
+    for (const auto& c : cases) {
         CTestKChartPane* pPane = Open(FREQ_DAY);
         ASSERT_NE(pPane, nullptr);
         pPane->m_data.MaximizeChartArea(FREQ_DAY, -1, 0);
-        ASSERT_TRUE(pPane->m_data.IsChartAreaMaximized(FREQ_DAY));
-        pPane->SendMessage(WM_COMMAND, nID, 0);
-        EXPECT_FALSE(pPane->m_data.IsChartAreaMaximized(FREQ_DAY)) << nID;
+        pPane->m_data.LookupSubChartParam(FREQ_DAY, 1)->SetState(3);
+        int nTabs = -1;
+        BOOL bValid = FALSE;
+        RunDialog([&] { return pPane->SendMessage(WM_COMMAND, c.nID, 0); },
+            [&](HWND hSheet) {
+                auto* pSheet = dynamic_cast<CKChartModeSheet*>(CWnd::FromHandlePermanent(hSheet));
+                ASSERT_NE(pSheet, nullptr);
+                nTabs = pSheet->GetTabControl()->GetItemCount();
+                bValid = pSheet->GetKChartModeData()->LookupSubChartParam(FREQ_DAY, 1)->GetState() == 1;
+                if (c.nID == 6115) {
+                    ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                    SaveWindowPng(hSheet, "charts/kline-settings");
+                }
+                Press(hSheet, IDCANCEL);
+            });
+        EXPECT_EQ(nTabs, c.nPages) << c.nID;
+        EXPECT_TRUE(bValid) << c.nID;
+        EXPECT_FALSE(pPane->m_data.IsChartAreaMaximized(FREQ_DAY)) << c.nID;
         pPane->DestroyWindow();
         m_pPane = nullptr;
     }
@@ -92,6 +127,161 @@ TEST_F(KChartPaneSheetTest, AnotherModalDialogKeepsTheSheetShut)
         RunDialog([&] { return pPane->SendMessage(WM_COMMAND, 8555, 0); }, [](HWND) {});
     }
     EXPECT_TRUE(pPane->m_data.IsChartAreaMaximized(FREQ_DAY));
+}
+
+// OK writes what the pages edited into the copy, across pages and for every
+// frequency where the page says so; Cancel writes nothing.
+TEST_F(KChartPaneSheetTest, OkWritesThePagesIntoTheCopyAndCancelNothing)
+{
+    for (int nButton : {IDOK, IDCANCEL}) {
+        CKChartModeData copy = DailySettings();
+        const int nGrid = copy.GetShowGrid();
+        const int nOffered = copy.GetShowPan(0);
+        const BOOL bLastAverage = copy.LookupMainChartParam(FREQ_DAY)->IsMAShown(5);
+        RunDialog([&] { return CKChartModeSheet::EditSettings(CWnd::FromHandle(m_hParent), 1, TRUE, copy); },
+            [&](HWND hSheet) {
+                Click(hSheet, 1181);
+                Click(hSheet, 1195);
+                SheetOf(hSheet)->SetActivePage(1);
+                Click(hSheet, 1167);
+                Click(hSheet, 1172);
+                SheetOf(hSheet)->SetActivePage(2);
+                ::SetWindowText(::GetDlgItem(Page(hSheet), 1121), "7");
+                Click(hSheet, 1186);
+                Press(hSheet, nButton);
+            });
+        const BOOL bOK = nButton == IDOK;
+        EXPECT_EQ(copy.GetShowGrid(), bOK ? !nGrid : nGrid) << nButton;
+        EXPECT_EQ(copy.GetShowPan(0), bOK ? !nOffered : nOffered) << nButton;
+        EXPECT_EQ(copy.GetCurrentCoord(), bOK ? 2 : 1) << nButton;
+        EXPECT_EQ(copy.GetChartTypeOf(FREQ_WEEK), bOK ? 6 : 1) << nButton;
+        EXPECT_EQ(copy.LookupMainChartParam(FREQ_WEEK)->GetCoord(), bOK ? 2 : 1) << nButton;
+        EXPECT_EQ(copy.LookupMainChartParam(FREQ_DAY)->GetMAPeriod(0), bOK ? 7 : 5) << nButton;
+        EXPECT_EQ(copy.LookupMainChartParam(FREQ_DAY)->IsMAShown(5), bOK ? !bLastAverage : bLastAverage) << nButton;
+    }
+}
+
+// The rotation time is checked only while rotation is on: out of range, OK
+// says why and keeps the sheet open on the page.
+TEST_F(KChartPaneSheetTest, TheRotationTimeIsCheckedOnlyWhileRotating)
+{
+    for (int bRotate : {1, 0}) {
+        CKChartModeData copy = DailySettings();
+        copy.SetSymbolRotate(bRotate);
+        copy.SetSymbolCycleTime(10);
+        m_boxes.clear();
+        const BOOL bOK = RunDialog([&] { return CKChartModeSheet::EditSettings(nullptr, 1, TRUE, copy); },
+            [&](HWND hSheet) {
+                HWND hCycle = ::GetDlgItem(Page(hSheet), 1123);
+                ::SetWindowText(hCycle, "2");
+                Press(hSheet, IDOK);
+                if (!m_boxes.empty()) {
+                    ::SetWindowText(hCycle, "30");
+                    Press(hSheet, IDOK);
+                }
+            });
+        EXPECT_TRUE(bOK) << bRotate;
+        EXPECT_EQ(m_boxes.size(), bRotate ? 1u : 0u) << bRotate;
+        EXPECT_EQ(copy.GetSymbolCycleTime(), bRotate ? 30 : 10) << bRotate;
+    }
+}
+
+// Restore puts the mode's defaults into the copy and the shown page; save
+// keeps the copy as the defaults without its area heights and bar width.
+// Each asks first, and No changes nothing.
+TEST_F(KChartPaneSheetTest, TheDefaultButtonsRestoreAndSaveTheModesDefaultsWhenAsked)
+{
+    static const MU_WINDOW_CALLS s_calls = {[](HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+        return ::MessageBox(hOwner, lpszText, lpszCaption, nType);
+    }, NULL, NULL};
+    muSetWindowCalls(&s_calls);
+    CPaneItem* pDefaultItem = GetDefaultPaneItem();
+    if (pDefaultItem->GetModeData(10) == nullptr)
+        pDefaultItem->AddModeData(new CKChartModeData, 10);
+    auto* pDefaults = dynamic_cast<CKChartModeData*>(pDefaultItem->GetModeData(10));
+    ASSERT_NE(pDefaults, nullptr);
+    for (int nAnswer : {IDYES, IDNO}) {
+        const BOOL bYes = nAnswer == IDYES;
+        *pDefaults = DailySettings();
+        pDefaults->SetShowGrid(0);
+        pDefaults->SetInitFlag(0);
+        CKChartModeData copy = DailySettings();
+        copy.SetShowGrid(1);
+        int nQuestions = 0;
+        LRESULT nShownAfterRestore = -1;
+        int nCopyAfterRestore = -1;
+        BOOL bStepped = FALSE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                ++nQuestions;
+                *pResult = nAnswer;
+                return true;
+            }
+            if (bStepped)
+                return false;
+            bStepped = TRUE;
+            HWND hSheet = request.hwnd;
+            CKChartModeData* pCopy = SheetOf(hSheet)->GetKChartModeData();
+            Press(hSheet, MODESHEET_RESTORE_DEFAULTS);
+            nShownAfterRestore = ::SendMessage(::GetDlgItem(Page(hSheet), 1181), BM_GETCHECK, 0, 0);
+            nCopyAfterRestore = pCopy->GetShowGrid();
+            pCopy->SetMainChartY(FREQ_DAY, 120);
+            pCopy->IncreaseBarWidth();
+            Press(hSheet, MODESHEET_SAVE_DEFAULT);
+            Press(hSheet, IDCANCEL);
+            return false;
+        });
+        CKChartModeSheet::EditSettings(nullptr, 1, TRUE, copy);
+        EXPECT_EQ(nQuestions, 2) << nAnswer;
+        EXPECT_EQ(nShownAfterRestore, bYes ? BST_UNCHECKED : BST_CHECKED) << nAnswer;
+        EXPECT_EQ(nCopyAfterRestore, bYes ? 0 : 1) << nAnswer;
+        EXPECT_EQ(pDefaults->GetInitFlag(), bYes ? 1 : 0) << nAnswer;
+        EXPECT_EQ(pDefaults->GetMainChartY(FREQ_DAY), 0) << nAnswer;
+        EXPECT_EQ(pDefaults->GetStatusIdx(), CKChartModeData::DEFAULT_BAR_WIDTH_INDEX) << nAnswer;
+        // Cancel keeps the pane's copy as it was.
+        EXPECT_EQ(copy.GetShowGrid(), 1) << nAnswer;
+    }
+    muSetWindowCalls(NULL);
+}
+
+// Without the default buttons the sheet has none; the page letters skip the
+// pages not added.
+TEST_F(KChartPaneSheetTest, PageLettersSkipMissingPagesAndTheButtonsCanBeLeftOut)
+{
+    CKChartModeData copy = DailySettings();
+    std::vector<int> active;
+    BOOL bButtons = TRUE;
+    RunDialog([&] { return CKChartModeSheet::EditSettings(nullptr, 2, FALSE, copy); },
+        [&](HWND hSheet) {
+            bButtons = ::GetDlgItem(hSheet, MODESHEET_SAVE_DEFAULT) != nullptr;
+            for (int nID : {1118, 1115, 1116, 1117}) {
+                ::SendMessage(hSheet, WM_COMMAND, nID, 0);
+                active.push_back(SheetOf(hSheet)->GetActiveIndex());
+            }
+            Press(hSheet, IDCANCEL);
+        });
+    EXPECT_FALSE(bButtons);
+    EXPECT_EQ(active, (std::vector<int> {1, 1, 1, 0}));
+}
+
+// A newer K-line sheet cancels the one already open; a sheet of another
+// mode leaves it alone.
+TEST_F(KChartPaneSheetTest, ANewerSheetOfTheModeCancelsTheOpenOne)
+{
+    const struct {
+        const char* pszOther;
+        INT_PTR nResult;
+    } cases[] = {{"A6E715F1-89A3-44e6-939F-A30771894DA9", IDCANCEL}, {"11547113-A908-4e8f-AF01-2F454F5898B0", IDOK}};
+    for (const auto& c : cases) {
+        CKChartModeSheet sheet(nullptr, 1);
+        const INT_PTR nResult = RunDialog([&] { return sheet.DoModal(); },
+            [&](HWND hSheet) {
+                CModePropertySheet newer(c.pszOther, nullptr, 10);
+                if (c.nResult == IDOK)
+                    Press(hSheet, IDOK);
+            });
+        EXPECT_EQ(nResult, c.nResult) << c.pszOther;
+    }
 }
 
 } // namespace

@@ -79,3 +79,25 @@ TEST(IndicatorInfoMapTest, RemembersChangedParametersPerId)
     EXPECT_EQ(Ask(assigned, 3008).p0, 12);
     EXPECT_EQ(Ask(assigned, 1004).p0, 5);
 }
+
+// The information indicators take their default text from whoever knows the
+// lists, each from its own list; without a source the text is empty.
+TEST(IndicatorInfoMapTest, InformationIndicatorsAskTheSourceForTheirListsFirstCode)
+{
+    const CIndicatorInfoMap map;
+    CIndicatorInfoMap::SetFirstInfoCodeSource([](int nList) {
+        CString strCode;
+        strCode.Format("L%d", nList);
+        return strCode;
+    });
+    const struct {
+        UINT nID;
+        const char* text;
+    } cases[] = {{38, "L8"}, {39, "L10"}, {40, "L11"}, {46, "L24"}, {37, "TSE.TW"}, {1001, ""}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(Ask(map, c.nID).strText, c.text) << c.nID;
+    CIndicatorInfoMap::SetFirstInfoCodeSource(NULL);
+    const Answer a = Ask(map, 38);
+    EXPECT_TRUE(a.bFound);
+    EXPECT_STREQ(a.strText, "");
+}

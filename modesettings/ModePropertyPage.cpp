@@ -1,0 +1,31 @@
+#include "modesettings/ModePropertyPage.h"
+
+IMPLEMENT_DYNAMIC(CModePropertyPage, CPropertyPage)
+
+namespace {
+
+constexpr UINT kPageOKCommand = 36041;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CModePropertyPage, CPropertyPage)
+    ON_WM_DESTROY()
+    ON_COMMAND(kPageOKCommand, OnPageOK)
+END_MESSAGE_MAP()
+
+CModePropertyPage::CModePropertyPage() = default;
+
+CModePropertyPage::CModePropertyPage(UINT nIDTemplate) : CPropertyPage(nIDTemplate, 0) {}
+
+BOOL CModePropertyPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_bInitialized = TRUE;
+    return TRUE;
+}
+
+void CModePropertyPage::OnDestroy()
+{
+    m_bInitialized = FALSE;
+    CPropertyPage::OnDestroy();
+}

@@ -1,0 +1,40 @@
+// The base of every settings page of a pane mode's sheet. A page fills its
+// controls from the sheet's working copy in LoadData and checks and writes
+// them back in SaveData; a page that was never shown is neither.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CModeData;
+
+class CModePropertyPage : public CPropertyPage {
+    DECLARE_DYNAMIC(CModePropertyPage)
+public:
+    CModePropertyPage();
+    explicit CModePropertyPage(UINT nIDTemplate);
+
+    // While the page has its window and has been filled.
+    BOOL IsInitialized() const { return m_bInitialized; }
+    CWnd* GetSheet() const { return GetParent(); }
+
+    // FALSE when the input was refused: the page has said why and holds the
+    // focus on the faulty control.
+    virtual BOOL SaveData() { return TRUE; }
+    virtual void StoreData() {}
+    virtual void FetchData() {}
+    virtual void LoadData() {}
+    virtual BOOL ReadModeData(CModeData*) { return FALSE; }
+    virtual void WriteModeData(CModeData*) {}
+
+    BOOL OnInitDialog() override;
+    // A page writes nothing on OK unless it says so.
+    void OnOK() override {}
+
+protected:
+    afx_msg void OnDestroy();
+    afx_msg void OnPageOK() { OnOK(); }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL m_bInitialized = FALSE;
+};
