@@ -127,6 +127,7 @@ public:
     void PlaceChildren();
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
+    void DrawToolLast(CDC* pDC);
     void RefreshInspector();
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);

@@ -247,7 +247,7 @@ public:
     int GetSubChartCount() override;
     BOOL GetSubChartName(int nIndex, CString* pName) const;
     static int FindSubChart(LPCSTR pszName);
-    static int GetDefaultSubChart() { return 0; }
+    int GetDefaultSubChart() override { return 0; }
 
     // The indicator sub-chart; the pane shows none, so no series is ever made.
     BOOL UpdateIndicatorSeries(int nInd);
