@@ -88,8 +88,23 @@ public:
     // bByY: the y alone decides, and a point above or below the areas takes
     // the nearest. -1 for no area, or for one without a scale when asked.
     int HitTestSubChart(CPoint point, CToolArea* pScale, BOOL bByY);
-    BOOL GetSubChartScale(int nIndex, CToolArea* pScale);
+    BOOL GetSubChartScale(int nIndex, CToolArea* pScale) override;
     void VisibleToBarIndex(int nPos, int* pBarIndex) const { *pBarIndex = m_nFirstBar + nPos; }
+    // Tool points on the bars shown: a tool point's nTime is its bar's time
+    // key, and a stored point is found again by date and time key.
+    int GetDefaultSubChart() override { return 0; }
+    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    // A keyboard move by bars and pixels; the tool then follows new bars
+    // exactly when the point sits on the newest bar and the window shows it.
+    BOOL MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels);
+    // The newest bar's close, date and time key on the main area; FALSE for
+    // another area or without bars.
+    BOOL GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pValue, int* pDate, int* pTime);
+    // A new tick: an anchored tool of this window moves to the newest bar.
+    void FollowNewestBar();
+    BOOL ShowsNewestBar() const { return m_nLastBar >= m_nTotalSlots - 1; }
 
     // The bar window's rules.
     // Bars of nStep pixels in nWidth, at least 1.

@@ -264,8 +264,10 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
         timer.Check("DoUpdateTick(CalcKChartInfo)", 2);
         CalcTimeAxis(m_rcChart, FALSE);
         CKChartPaneWnd* pPane = GetKChartPane();
-        if (pPane == NULL || !pPane->IsPageSplitBusy())
+        if (pPane == NULL || !pPane->IsPageSplitBusy()) {
             InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve, oldTitles, timer);
+            FollowNewestBar();
+        }
     }
     if (nNew > 0)
         Invalidate(FALSE);

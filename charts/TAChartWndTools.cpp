@@ -1,16 +1,22 @@
 #include "charts/TAChartWnd.h"
 
+#include "charts/TAObj.h"
+#include "charts/ToolPoint.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolMgr.h"
+#include "panes/tick/TADataSeries.h"
 
 #include <cctype>
+#include <climits>
 
-// The chart as a host of drawing tools: its areas, their names and their
-// scales. No tool is drawn on it yet, so tool keys and tool switches are the
-// pane's.
+// The chart as a host of drawing tools: its areas, their names and scales,
+// and tool points on its bars, found through the chart object.
 
 namespace {
 
 constexpr int kToolWndType = 12290;
+constexpr int kInspectorTool = 13;
+constexpr int kNoPixel = -32767;
 const char* const kMainName = "2";
 const char* const kNoArea = "4";
 
@@ -38,7 +44,113 @@ int CountCommas(const CString& strName)
 
 } // namespace
 
-void CTAChartWnd::EnableDrawTool(BOOL) {}
+void CTAChartWnd::EnableDrawTool(BOOL bEnable)
+{
+    if (!bEnable) {
+        if (!m_rcNews.IsRectEmpty())
+            OnDrawToolDisabled();
+        return;
+    }
+    CKChartModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    ReleaseTool();
+    double dValue = 0;
+    int nDate = 0;
+    int nTime = 0;
+    if (!GetAreaToolPoint(pData, GetToolSubChart(), &dValue, &nDate, &nTime))
+        return;
+    AttachTool();
+    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+    FinishToolOperation(TRUE, FALSE);
+    SetToolAnchor(TRUE);
+}
+
+void CTAChartWnd::FollowNewestBar()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL || !pMgr->IsToolWnd(this) || !HasToolAnchor() || !ShowsNewestBar())
+        return;
+    double dValue = 0;
+    int nDate = 0;
+    int nTime = 0;
+    if (!GetAreaToolPoint(GetModeData(), GetToolSubChart(), &dValue, &nDate, &nTime))
+        return;
+    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+    if (pMgr->GetCurrentToolID() == kInspectorTool)
+        FinishToolOperation(TRUE, FALSE);
+}
+
+BOOL CTAChartWnd::GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pValue, int* pDate, int* pTime)
+{
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
+    const int nEnd = pMain ? pMain->GetCount() + pMain->GetExtra() : 0;
+    if (pData == NULL || nArea != 0 || pBars == NULL || nEnd <= 0)
+        return FALSE;
+    const MUHistData& bar = pBars[nEnd - 1];
+    *pValue = bar.lClose;
+    *pDate = bar.lDate;
+    *pTime = m_pTAObj->GetBarTimeKey(GetStockKey(), pBars, nEnd - 1);
+    return TRUE;
+}
+
+BOOL CTAChartWnd::MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+    BOOL* pExact)
+{
+    *pExact = FALSE;
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pKey == NULL || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    CToolPoint point;
+    point.nPos = INT_MIN;
+    BOOL bVisible = FALSE;
+    if (!m_pTAObj->LocateAnchor(pKey, nSubChart, nDate, nIndex, dValue, &point, &bVisible) || point.nPos == INT_MIN)
+        return FALSE;
+    *pTool = point;
+    *pExact = bVisible;
+    return TRUE;
+}
+
+BOOL CTAChartWnd::ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+{
+    CToolArea area;
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    if (!pMain || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    POINT pt = {0, kNoPixel};
+    if (!m_pTAObj->AnchorToPoint(nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), &pt, pTool,
+            m_pTAObj->IsLogScale()))
+        return FALSE;
+    const BOOL bShown = pTool->nPos >= 0 && pTool->nPos < pMain->GetExtra() && pt.y != kNoPixel;
+    pPoint->x = pt.x;
+    pPoint->y = pt.y != kNoPixel ? pt.y : area.m_rcArea.top;
+    return bShown;
+}
+
+BOOL CTAChartWnd::PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    return pKey != NULL && GetSubChartScale(nSubChart, &area)
+        && m_pTAObj->PointToAnchor(pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), *pPoint,
+            pTool, m_pTAObj->IsLogScale())
+        && pPoint->y >= area.m_rcArea.top && pPoint->y < area.m_rcArea.bottom;
+}
+
+BOOL CTAChartWnd::MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    BOOL bAtLast = FALSE;
+    if (pKey == NULL || !GetSubChartScale(nIndex, &area)
+        || !m_pTAObj->MoveAnchor(pKey, nIndex, area.m_rcArea, pFrom, pTo, nBars, nPixels, &bAtLast,
+            m_pTAObj->IsLogScale()))
+        return FALSE;
+    SetToolAnchor(bAtLast && ShowsNewestBar());
+    return TRUE;
+}
 
 BOOL CTAChartWnd::WantKeyMessage(MSG*)
 {

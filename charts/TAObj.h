@@ -406,6 +406,18 @@ public:
         double dHigh, double dLow, int nBarWidth, int nPenWidth, BOOL bLog);
     static void DrawLine(CDC* pDC, CPoint ptFrom, CPoint ptTo);
 
+    // Drawing-tool anchors on the bars shown: a chart point's pixel, a stored
+    // anchor's bar found again by date and time key, and a keyboard move by
+    // bars and pixels. Chart 0 is the main chart, n sub-chart n.
+    BOOL AnchorToPoint(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor, BOOL bLog);
+    BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
+        BOOL* pVisible);
+    // The pixel's bar and value; FALSE right of the bars.
+    BOOL PointToAnchor(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, POINT pt, CToolPoint* pAnchor, BOOL bLog);
+    // *pAtLast: the anchor sits on the last bar shown. TRUE when it changed.
+    BOOL MoveAnchor(CStockKey* pKey, int nChart, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut, int nBars,
+        int nPixels, BOOL* pAtLast, BOOL bLog);
+
     // Look-up by date and time; time boundaries.
     static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);
     BOOL CountTimeBoundaries(int* pCounts) const;
