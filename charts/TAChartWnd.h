@@ -7,7 +7,9 @@
 
 #include "charts/ChartNewsPanel.h"
 #include "charts/TABaseWnd.h"
+#include "charts/ToolPoint.h"
 #include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
@@ -105,6 +107,25 @@ public:
     // A new tick: an anchored tool of this window moves to the newest bar.
     void FollowNewestBar();
     BOOL ShowsNewestBar() const { return m_nLastBar >= m_nTotalSlots - 1; }
+    // The point the two tool labels show: its value beside the price axis
+    // and its date on the time axis.
+    struct ToolLabelState {
+        // Negative: no point.
+        int nArea = -1;
+        BOOL bShow = FALSE;
+        CToolPoint point;
+    };
+    void SetToolLabelPoint(const ToolLabelState& state);
+    void UpdateToolLabels(CStockKey* pKey, CKChartModeData* pData);
+    // With a current tool the labels follow the layout; without, none shows.
+    void PlaceToolLabels();
+    // The pane's tools of this frequency find their bars again: after new
+    // history every anchor (a lost one moves on by the bars added), else
+    // only the anchors not placed yet (bar index -1).
+    virtual void ReanchorTools(BOOL bNewBars);
+    const ToolLabelState& GetToolLabelState() const { return m_toolLabel; }
+    CToolYValueWnd& GetToolValueLabel() { return m_wndToolValue; }
+    CToolYValueWnd& GetToolTimeLabel() { return m_wndToolTime; }
 
     // The bar window's rules.
     // Bars of nStep pixels in nWidth, at least 1.
@@ -212,6 +233,9 @@ private:
                    CFont* pDigit, int nDigit);
 
     CChartNewsPanel m_wndNewsPanel;
+    CToolYValueWnd m_wndToolValue;
+    CToolYValueWnd m_wndToolTime;
+    ToolLabelState m_toolLabel;
     std::unique_ptr<CTAObj> m_pTAObj;
     int m_nReserveBars = 3;
     int m_nFirstBar = 0;

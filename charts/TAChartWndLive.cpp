@@ -116,10 +116,12 @@ void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResul
     case ZNS_HistDataChange:
         if (pRecord == NULL)
             return;
+        m_pTAObj->SetPreviousBarCount(m_pTAObj->GetBarCount());
         LoadChartData(pKey, nFreq, FALSE);
         if (IsNewsShown())
             UpdateNewsDate(pKey, pData, FALSE);
         SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+        ReanchorTools(TRUE);
         if (!bBusy)
             Invalidate(FALSE);
         return;

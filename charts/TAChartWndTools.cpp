@@ -1,11 +1,16 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/util/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/KChartPaneWnd.h"
+#include "charts/tools/ToolDataFile.h"
 #include "charts/tools/ToolMgr.h"
+#include "panes/PaneItem.h"
 #include "panes/tick/TADataSeries.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -17,6 +22,8 @@ namespace {
 constexpr int kToolWndType = 12290;
 constexpr int kInspectorTool = 13;
 constexpr int kNoPixel = -32767;
+constexpr int kColorLabelText = 20;
+constexpr int kColorLabelBack = 22;
 const char* const kMainName = "2";
 const char* const kNoArea = "4";
 
@@ -267,4 +274,99 @@ BOOL CTAChartWnd::GetSubChartScale(int nIndex, CToolArea* pScale)
         pScale->m_bValid = TRUE;
     }
     return TRUE;
+}
+
+void CTAChartWnd::SetToolLabelPoint(const ToolLabelState& state)
+{
+    m_toolLabel = state;
+    UpdateToolLabels(GetStockKey(), GetModeData());
+}
+
+void CTAChartWnd::PlaceToolLabels()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return;
+    if (pMgr->GetCurrentTool() != NULL)
+        UpdateToolLabels(GetStockKey(), GetModeData());
+    else
+        m_toolLabel.bShow = FALSE;
+}
+
+void CTAChartWnd::UpdateToolLabels(CStockKey* pKey, CKChartModeData* pData)
+{
+    const ToolLabelState& state = m_toolLabel;
+    CColorSet* pColors = GetChartColorSet();
+    CToolArea area;
+    CString strValue;
+    CString strTime;
+    CPoint pt;
+    const BOOL bShow = state.bShow && IsFrequencyAllowed() && pKey != NULL && pData != NULL && pColors != NULL
+        && state.nArea >= 0 && GetSubChartScale(state.nArea, &area)
+        && m_pTAObj->CalcToolLabels(pKey, state.nArea, area.m_rcArea, static_cast<UINT>(m_nReserveWidth),
+            state.point, m_pTAObj->IsLogScale(), &strValue, &strTime, &pt);
+    CRect rcCovered[2];
+    if (bShow) {
+        CFont* pFont = pData->GetSmallerFont(1);
+        const COLORREF crText = pColors->GetColor(kColorLabelText);
+        const COLORREF crBack = pColors->GetColor(kColorLabelBack);
+        const BOOL bValueChanged = m_wndToolValue.UpdateLayout(strValue, pFont, crText, crBack);
+        const BOOL bTimeChanged = m_wndToolTime.UpdateLayout(strTime, pFont, crText, crBack);
+        CClientDC dc(this);
+        const CSize sizeValue = CToolYValueWnd::CalcWindowSize(&dc, pFont, strValue);
+        const CSize sizeTime = CToolYValueWnd::CalcWindowSize(&dc, pFont, strTime);
+        const CRect rcValue(CPoint(m_rcPriceAxis.left, pt.y - sizeValue.cy / 2), sizeValue);
+        // Kept over the chart: not past the price axis, not left of the chart.
+        int nLeft = std::min(pt.x - sizeTime.cx / 2, static_cast<int>(m_rcPriceAxis.right) - sizeTime.cx);
+        nLeft = std::max(nLeft, static_cast<int>(m_rcChart.left));
+        const CRect rcTime(CPoint(nLeft, m_rcTimeAxis.top), sizeTime);
+        m_wndToolValue.ShowAt(rcValue, bValueChanged, &rcCovered[0]);
+        m_wndToolTime.ShowAt(rcTime, bTimeChanged, &rcCovered[1]);
+    } else {
+        m_wndToolValue.Hide(&rcCovered[0]);
+        m_wndToolTime.Hide(&rcCovered[1]);
+    }
+    for (const CRect& rc : rcCovered)
+        if (!rc.IsRectEmpty())
+            InvalidateRect(&rc, FALSE);
+}
+
+void CTAChartWnd::ReanchorTools(BOOL bNewBars)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    CPaneItem* pItem = pPane != NULL ? pPane->GetPaneItem() : NULL;
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pItem == NULL || pKey == NULL || pData == NULL || pItem->GetToolCount() == 0)
+        return;
+    std::vector<CToolRecord> saved;
+    CToolDataFile::LoadTools(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
+    const int nFreq = GetEffectiveFrequency(pKey, pData);
+    const int nBars = m_pTAObj->GetBarCount();
+    const int nAdded = std::max(0, nBars - m_pTAObj->GetPreviousBarCount());
+    const std::vector<CToolRecord> tools = pItem->GetToolList();
+    for (size_t i = 0; i < tools.size(); ++i) {
+        CToolRecord tool = tools[i];
+        if (tool.nFrequency != nFreq || (bNewBars && std::find(saved.begin(), saved.end(), tool) != saved.end()))
+            continue;
+        const int nArea = FindSubChart(tool.strSubChart);
+        BOOL bChanged = FALSE;
+        for (CToolAnchor& anchor : tool.anchors) {
+            if (!bNewBars && anchor.nBarIndex != -1)
+                continue;
+            CToolPoint point;
+            point.nPos = INT_MIN;
+            BOOL bVisible = FALSE;
+            m_pTAObj->LocateAnchor(pKey, nArea, anchor.nDate, anchor.nTime, anchor.dValue, &point, &bVisible);
+            int nBarIndex = anchor.nBarIndex;
+            if (point.nPos != INT_MIN)
+                VisibleToBarIndex(point.nPos, &nBarIndex);
+            else if (bNewBars && anchor.nBarIndex + nAdded < nBars)
+                nBarIndex = anchor.nBarIndex + nAdded;
+            bChanged = bChanged || nBarIndex != anchor.nBarIndex;
+            anchor.nBarIndex = nBarIndex;
+        }
+        if (bChanged)
+            pItem->ReplaceTool(static_cast<int>(i), tool);
+    }
 }

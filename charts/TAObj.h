@@ -209,6 +209,10 @@ public:
     void SetLotSize(int nLotSize) { m_nLotSize = nLotSize; }
     void SetReservedBars(int n) { m_nReservedBars = n; }
     int GetReservedBars() const { return m_nReservedBars; }
+    // The bar count before the history was loaded again, which tool anchors
+    // that are not found again move by.
+    void SetPreviousBarCount(int n) { m_nPreviousBarCount = n; }
+    int GetPreviousBarCount() const { return m_nPreviousBarCount; }
     void SetHistDate(int nDate) { m_nHistDate = nDate; }
     int GetHistDate() const { return m_nHistDate; }
     void SetFirstBarDate(int n) { m_nFirstBarDate = n; }
@@ -307,6 +311,7 @@ private:
     CRect m_arTitleRect[CHART_COUNT];
     CRect m_rcPlot;
     int m_nReservedBars;
+    int m_nPreviousBarCount = 0;
     int m_nReservedAtLoad;
     int m_nLastTickIndex;
     CColorSet* m_pColorSet;
@@ -417,6 +422,12 @@ public:
     // *pAtLast: the anchor sits on the last bar shown. TRUE when it changed.
     BOOL MoveAnchor(CStockKey* pKey, int nChart, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut, int nBars,
         int nPixels, BOOL* pAtLast, BOOL bLog);
+
+    // A tool point's value text (the chart's price on the main chart) and
+    // date text (with the minute for minute bars), and its pixel; FALSE off
+    // the bars shown.
+    BOOL CalcToolLabels(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& point, BOOL bLog,
+        CString* pValue, CString* pTime, CPoint* pAt);
 
     // Look-up by date and time; time boundaries.
     static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);

@@ -1,9 +1,12 @@
 #include "charts/TAObj.h"
 
 #include "charts/indicators/TAIndicator.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muUtil/FrequencyUtility.h"
 #include "panes/tick/TADataSeries.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -126,4 +129,26 @@ BOOL CTAObj::MoveAnchor(CStockKey* pKey, int nChart, CRect rcChart, const CToolP
     else
         pOut->dValue = std::clamp(pOut->dValue, std::min(dLow, dHigh), std::max(dLow, dHigh));
     return !(*pOut == *pIn);
+}
+
+BOOL CTAObj::CalcToolLabels(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& point,
+    BOOL bLog, CString* pValue, CString* pTime, CPoint* pAt)
+{
+    const std::shared_ptr<CTADataSeries> pMain = GetMainDataSet();
+    POINT pt = {0, rcChart.top - 1};
+    if (pKey == NULL || !pMain || point.nPos < 0 || point.nPos >= pMain->GetExtra()
+        || !AnchorToPoint(nChart, rcChart, nGap, &pt, &point, bLog) || pt.y < rcChart.top)
+        return FALSE;
+    *pAt = pt;
+    if (nChart == 0)
+        pKey->GetPriceString(static_cast<int>(std::lround(point.dValue)), *pValue);
+    else
+        pValue->Format("%.2f", point.dValue);
+    pTime->Format("%04d/%02d/%02d", point.nDate / 10000, point.nDate / 100 % 100, point.nDate % 100);
+    if (CFrequencyUtility::IsMin(GetFrequency(pKey))) {
+        CString strMinute;
+        strMinute.Format(" %02d:%02d", point.nTime / 10000, point.nTime / 100 % 100);
+        *pTime += strMinute;
+    }
+    return TRUE;
 }

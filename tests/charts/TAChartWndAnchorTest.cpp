@@ -5,6 +5,8 @@
 #include "charts/tools/InspectorTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/PaneItem.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
 
@@ -13,6 +15,13 @@
 namespace {
 
 const int kInspector = 13;
+
+// A pane whose item keeps drawn tools, as a pane of a page does.
+class CToolItemPane : public CTestKChartPane {
+public:
+    CPaneItem* GetPaneItem() override { return &m_item; }
+    CPaneItem m_item;
+};
 
 // The daily chart in a pane of a main window, which gives it a tool manager.
 class TAChartWndAnchorTest : public CKChartPaneFixture {
@@ -26,8 +35,17 @@ protected:
         m_hParent = pFrame->GetSafeHwnd();
         m_pMgr = pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
-        CTestKChartPane* pPane = Open(FREQ_DAY);
-        ASSERT_NE(pPane, nullptr);
+        auto* pPane = new CToolItemPane;
+        m_pPane = pPane;
+        pPane->m_pColors = &m_colors;
+        pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        pPane->m_data.SetFreq(FREQ_DAY);
+        pPane->m_data.Validate();
+        pPane->m_item.SetToolSymbol("2330.TW");
+        ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
+        pPane->InitialUpdate();
+        pPane->SetPaneActive(TRUE);
+        PumpUntilIdle();
         m_pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
         ASSERT_NE(m_pChart, nullptr);
         ASSERT_TRUE(m_pChart->ShowsNewestBar());
@@ -117,6 +135,88 @@ TEST_F(TAChartWndAnchorTest, AnAnchoredToolFollowsOnlyWhileTheNewestBarIsShown)
     m_pChart->SetToolAnchor(TRUE);
     m_pChart->EnableDrawTool(FALSE);
     EXPECT_TRUE(m_pChart->HasToolAnchor()) << "leaving drawing mode keeps the mark";
+}
+
+TEST_F(TAChartWndAnchorTest, TheLabelsShowThePointsValueBesideThePricesAndItsDateOnTheTimeAxis)
+{
+    const CToolPoint newest = Newest();
+    CTAChartWnd::ToolLabelState state;
+    state.nArea = 0;
+    state.bShow = TRUE;
+    state.point = newest;
+    m_pChart->SetToolLabelPoint(state);
+    CToolYValueWnd& value = m_pChart->GetToolValueLabel();
+    CToolYValueWnd& time = m_pChart->GetToolTimeLabel();
+    ASSERT_TRUE(value.IsWindowVisible());
+    ASSERT_TRUE(time.IsWindowVisible());
+    CString strPrice;
+    m_pPane->GetStockKey()->GetPriceString(newest.nClose, strPrice);
+    EXPECT_EQ(value.GetText(), strPrice);
+    CString strDate;
+    strDate.Format("%04d/%02d/%02d", newest.nDate / 10000, newest.nDate / 100 % 100, newest.nDate % 100);
+    EXPECT_EQ(time.GetText(), strDate);
+
+    POINT pt = {0, 0};
+    ASSERT_TRUE(m_pChart->ToolPointToPoint(0, &newest, &pt));
+    CRect rcValue;
+    value.GetWindowRect(&rcValue);
+    m_pChart->ScreenToClient(&rcValue);
+    EXPECT_NEAR(rcValue.CenterPoint().y, pt.y, 1);
+    CRect rcTime;
+    time.GetWindowRect(&rcTime);
+    m_pChart->ScreenToClient(&rcTime);
+    CRect rcClient;
+    m_pChart->GetClientRect(&rcClient);
+    EXPECT_LE(rcTime.right, rcClient.right) << "the newest bar's date stays on the window";
+    EXPECT_GE(rcTime.top, rcValue.bottom);
+
+    state.bShow = FALSE;
+    m_pChart->SetToolLabelPoint(state);
+    EXPECT_FALSE(value.IsWindowVisible());
+    EXPECT_FALSE(time.IsWindowVisible());
+    state.bShow = TRUE;
+    state.point.nPos = -1;
+    m_pChart->SetToolLabelPoint(state);
+    EXPECT_FALSE(value.IsWindowVisible()) << "a bar left of the window";
+}
+
+TEST_F(TAChartWndAnchorTest, ThePanesToolsFindTheirBarsAgain)
+{
+    CPaneItem& item = static_cast<CToolItemPane*>(m_pPane)->m_item;
+    const CToolPoint newest = Newest();
+    CToolRecord line;
+    line.nToolID = 1;
+    line.nFrequency = FREQ_DAY;
+    line.strSubChart = "2";
+    line.anchors[0] = {newest.nDate, newest.nTime, newest.dValue, -1};
+    line.anchors[1] = {19000104, 0, newest.dValue, 5};
+    line.anchors[2] = {19000105, 0, 0, -1};
+    CToolRecord weekly = line;
+    weekly.nFrequency = FREQ_DAY + 1;
+    item.AddTool(line);
+    item.AddTool(weekly);
+    int nNewestIndex = 0;
+    m_pChart->VisibleToBarIndex(newest.nPos, &nNewestIndex);
+
+    // Scrolling places only the anchors not placed yet.
+    m_pChart->ReanchorTools(FALSE);
+    ASSERT_EQ(item.GetToolCount(), 2);
+    EXPECT_EQ(item.GetToolList()[0].anchors[0].nBarIndex, nNewestIndex);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 5);
+    EXPECT_EQ(item.GetToolList()[0].anchors[2].nBarIndex, -1) << "a day without a bar stays unplaced";
+    EXPECT_EQ(item.GetToolList()[1], weekly) << "another frequency's tool";
+
+    // New history: an anchor not found again moves on by the bars added.
+    const int nBars = m_pChart->GetTAObj()->GetBarCount();
+    m_pChart->GetTAObj()->SetPreviousBarCount(nBars - 3);
+    m_pChart->ReanchorTools(TRUE);
+    EXPECT_EQ(item.GetToolList()[0].anchors[0].nBarIndex, nNewestIndex);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 8);
+    EXPECT_EQ(item.GetToolList()[0].anchors[2].nBarIndex, 2);
+    // Never past the bars there are.
+    m_pChart->GetTAObj()->SetPreviousBarCount(0);
+    m_pChart->ReanchorTools(TRUE);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 8);
 }
 
 } // namespace
