@@ -37,6 +37,9 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_wndNewsPanel.Create(this))
         return -1;
+    const UINT nToolLabelID = 9000;
+    if (!m_wndToolValue.Create(this, nToolLabelID) || !m_wndToolTime.Create(this, nToolLabelID))
+        return -1;
     m_pTAObj->SetModeData(GetModeData());
     return 0;
 }
@@ -231,6 +234,7 @@ void CTAChartWnd::SyncScrollBar(int nTotal, int nPage, int nPos)
     info.nPage = static_cast<UINT>(std::max(0, nPage));
     info.nPos = nPos;
     pPane->SetHScrollInfo(info);
+    ReanchorTools(FALSE);
 }
 
 void CTAChartWnd::InitChart()

@@ -7,7 +7,9 @@
 
 #include "charts/ChartNewsPanel.h"
 #include "charts/TABaseWnd.h"
+#include "charts/ToolPoint.h"
 #include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
 
@@ -88,8 +90,42 @@ public:
     // bByY: the y alone decides, and a point above or below the areas takes
     // the nearest. -1 for no area, or for one without a scale when asked.
     int HitTestSubChart(CPoint point, CToolArea* pScale, BOOL bByY);
-    BOOL GetSubChartScale(int nIndex, CToolArea* pScale);
+    BOOL GetSubChartScale(int nIndex, CToolArea* pScale) override;
     void VisibleToBarIndex(int nPos, int* pBarIndex) const { *pBarIndex = m_nFirstBar + nPos; }
+    // Tool points on the bars shown: a tool point's nTime is its bar's time
+    // key, and a stored point is found again by date and time key.
+    int GetDefaultSubChart() override { return 0; }
+    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    // A keyboard move by bars and pixels; the tool then follows new bars
+    // exactly when the point sits on the newest bar and the window shows it.
+    BOOL MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels);
+    // The newest bar's close, date and time key on the main area; FALSE for
+    // another area or without bars.
+    BOOL GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pValue, int* pDate, int* pTime);
+    // A new tick: an anchored tool of this window moves to the newest bar.
+    void FollowNewestBar();
+    BOOL ShowsNewestBar() const { return m_nLastBar >= m_nTotalSlots - 1; }
+    // The point the two tool labels show: its value beside the price axis
+    // and its date on the time axis.
+    struct ToolLabelState {
+        // Negative: no point.
+        int nArea = -1;
+        BOOL bShow = FALSE;
+        CToolPoint point;
+    };
+    void SetToolLabelPoint(const ToolLabelState& state);
+    void UpdateToolLabels(CStockKey* pKey, CKChartModeData* pData);
+    // With a current tool the labels follow the layout; without, none shows.
+    void PlaceToolLabels();
+    // The pane's tools of this frequency find their bars again: after new
+    // history every anchor (a lost one moves on by the bars added), else
+    // only the anchors not placed yet (bar index -1).
+    virtual void ReanchorTools(BOOL bNewBars);
+    const ToolLabelState& GetToolLabelState() const { return m_toolLabel; }
+    CToolYValueWnd& GetToolValueLabel() { return m_wndToolValue; }
+    CToolYValueWnd& GetToolTimeLabel() { return m_wndToolTime; }
 
     // The bar window's rules.
     // Bars of nStep pixels in nWidth, at least 1.
@@ -127,6 +163,7 @@ public:
     void PlaceChildren();
     void DrawChart(CDC* pDC);
     void DrawChart(CDC* pDC, const CRect& rcPaint);
+    void DrawToolLast(CDC* pDC);
     void RefreshInspector();
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
@@ -196,6 +233,9 @@ private:
                    CFont* pDigit, int nDigit);
 
     CChartNewsPanel m_wndNewsPanel;
+    CToolYValueWnd m_wndToolValue;
+    CToolYValueWnd m_wndToolTime;
+    ToolLabelState m_toolLabel;
     std::unique_ptr<CTAObj> m_pTAObj;
     int m_nReserveBars = 3;
     int m_nFirstBar = 0;

@@ -194,6 +194,7 @@ void CTAChartWnd::PlaceChildren()
     if (GetModeData() == NULL || GetStockKey() == NULL)
         return;
     m_wndNewsPanel.MoveWindow(&m_rcNews);
+    PlaceToolLabels();
 }
 
 BOOL CTAChartWnd::CalcKChartInfo(BOOL bFlag, int* pChanged)

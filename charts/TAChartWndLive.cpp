@@ -116,10 +116,12 @@ void CTAChartWnd::OnZNSDataNotify(WPARAM nKind, LPARAM lParam, LRESULT nKeyResul
     case ZNS_HistDataChange:
         if (pRecord == NULL)
             return;
+        m_pTAObj->SetPreviousBarCount(m_pTAObj->GetBarCount());
         LoadChartData(pKey, nFreq, FALSE);
         if (IsNewsShown())
             UpdateNewsDate(pKey, pData, FALSE);
         SyncScrollBar(m_nTotalSlots, m_nVisibleBars, m_nFirstBar);
+        ReanchorTools(TRUE);
         if (!bBusy)
             Invalidate(FALSE);
         return;
@@ -264,8 +266,10 @@ void CTAChartWnd::DoUpdateTick(BOOL bFlag)
         timer.Check("DoUpdateTick(CalcKChartInfo)", 2);
         CalcTimeAxis(m_rcChart, FALSE);
         CKChartPaneWnd* pPane = GetKChartPane();
-        if (pPane == NULL || !pPane->IsPageSplitBusy())
+        if (pPane == NULL || !pPane->IsPageSplitBusy()) {
             InvalidateAfterTick(nChanged != 0 || bFullInfo, nNew, nReserve, oldTitles, timer);
+            FollowNewestBar();
+        }
     }
     if (nNew > 0)
         Invalidate(FALSE);

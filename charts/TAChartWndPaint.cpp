@@ -105,6 +105,7 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
         for (int i = 0; i < m_nAreaCount && i < 6; ++i)
             FrameArea(pDC, m_rcArea[static_cast<size_t>(i)], crFrame);
         FrameArea(pDC, m_rcNews, crFrame);
+        DrawToolLast(pDC);
         RefreshInspector();
         return;
     }
@@ -121,7 +122,15 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
                                      : m_nSelectedArea;
     if (nSelected >= 0 && nSelected < AREA_COUNT)
         FrameArea(pDC, m_rcArea[static_cast<size_t>(nSelected)], pColors->GetColor(349));
+    DrawToolLast(pDC);
     RefreshInspector();
+}
+
+// A printed chart shows no tool in use.
+void CTAChartWnd::DrawToolLast(CDC* pDC)
+{
+    if (!m_bPrinting && !pDC->IsPrinting())
+        DrawCurrentTool(pDC);
 }
 
 void CTAChartWnd::DrawQuoteStrip(CDC* pDC, CKChartModeData* pData)

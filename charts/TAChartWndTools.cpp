@@ -1,16 +1,29 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/util/ColorSet.h"
+#include "charts/TAObj.h"
+#include "charts/ToolPoint.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/KChartPaneWnd.h"
+#include "charts/tools/ToolDataFile.h"
+#include "charts/tools/ToolMgr.h"
+#include "panes/PaneItem.h"
+#include "panes/tick/TADataSeries.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 
-// The chart as a host of drawing tools: its areas, their names and their
-// scales. No tool is drawn on it yet, so tool keys and tool switches are the
-// pane's.
+// The chart as a host of drawing tools: its areas, their names and scales,
+// and tool points on its bars, found through the chart object.
 
 namespace {
 
 constexpr int kToolWndType = 12290;
+constexpr int kInspectorTool = 13;
+constexpr int kNoPixel = -32767;
+constexpr int kColorLabelText = 20;
+constexpr int kColorLabelBack = 22;
 const char* const kMainName = "2";
 const char* const kNoArea = "4";
 
@@ -38,7 +51,113 @@ int CountCommas(const CString& strName)
 
 } // namespace
 
-void CTAChartWnd::EnableDrawTool(BOOL) {}
+void CTAChartWnd::EnableDrawTool(BOOL bEnable)
+{
+    if (!bEnable) {
+        if (!m_rcNews.IsRectEmpty())
+            OnDrawToolDisabled();
+        return;
+    }
+    CKChartModeData* pData = GetModeData();
+    if (pData == NULL)
+        return;
+    ReleaseTool();
+    double dValue = 0;
+    int nDate = 0;
+    int nTime = 0;
+    if (!GetAreaToolPoint(pData, GetToolSubChart(), &dValue, &nDate, &nTime))
+        return;
+    AttachTool();
+    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+    FinishToolOperation(TRUE, FALSE);
+    SetToolAnchor(TRUE);
+}
+
+void CTAChartWnd::FollowNewestBar()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL || !pMgr->IsToolWnd(this) || !HasToolAnchor() || !ShowsNewestBar())
+        return;
+    double dValue = 0;
+    int nDate = 0;
+    int nTime = 0;
+    if (!GetAreaToolPoint(GetModeData(), GetToolSubChart(), &dValue, &nDate, &nTime))
+        return;
+    RepositionTool(TRUE, FALSE, dValue, nDate, nTime);
+    if (pMgr->GetCurrentToolID() == kInspectorTool)
+        FinishToolOperation(TRUE, FALSE);
+}
+
+BOOL CTAChartWnd::GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pValue, int* pDate, int* pTime)
+{
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
+    const int nEnd = pMain ? pMain->GetCount() + pMain->GetExtra() : 0;
+    if (pData == NULL || nArea != 0 || pBars == NULL || nEnd <= 0)
+        return FALSE;
+    const MUHistData& bar = pBars[nEnd - 1];
+    *pValue = bar.lClose;
+    *pDate = bar.lDate;
+    *pTime = m_pTAObj->GetBarTimeKey(GetStockKey(), pBars, nEnd - 1);
+    return TRUE;
+}
+
+BOOL CTAChartWnd::MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+    BOOL* pExact)
+{
+    *pExact = FALSE;
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pKey == NULL || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    CToolPoint point;
+    point.nPos = INT_MIN;
+    BOOL bVisible = FALSE;
+    if (!m_pTAObj->LocateAnchor(pKey, nSubChart, nDate, nIndex, dValue, &point, &bVisible) || point.nPos == INT_MIN)
+        return FALSE;
+    *pTool = point;
+    *pExact = bVisible;
+    return TRUE;
+}
+
+BOOL CTAChartWnd::ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+{
+    CToolArea area;
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    if (!pMain || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    POINT pt = {0, kNoPixel};
+    if (!m_pTAObj->AnchorToPoint(nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), &pt, pTool,
+            m_pTAObj->IsLogScale()))
+        return FALSE;
+    const BOOL bShown = pTool->nPos >= 0 && pTool->nPos < pMain->GetExtra() && pt.y != kNoPixel;
+    pPoint->x = pt.x;
+    pPoint->y = pt.y != kNoPixel ? pt.y : area.m_rcArea.top;
+    return bShown;
+}
+
+BOOL CTAChartWnd::PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    return pKey != NULL && GetSubChartScale(nSubChart, &area)
+        && m_pTAObj->PointToAnchor(pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), *pPoint,
+            pTool, m_pTAObj->IsLogScale())
+        && pPoint->y >= area.m_rcArea.top && pPoint->y < area.m_rcArea.bottom;
+}
+
+BOOL CTAChartWnd::MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    BOOL bAtLast = FALSE;
+    if (pKey == NULL || !GetSubChartScale(nIndex, &area)
+        || !m_pTAObj->MoveAnchor(pKey, nIndex, area.m_rcArea, pFrom, pTo, nBars, nPixels, &bAtLast,
+            m_pTAObj->IsLogScale()))
+        return FALSE;
+    SetToolAnchor(bAtLast && ShowsNewestBar());
+    return TRUE;
+}
 
 BOOL CTAChartWnd::WantKeyMessage(MSG*)
 {
@@ -155,4 +274,99 @@ BOOL CTAChartWnd::GetSubChartScale(int nIndex, CToolArea* pScale)
         pScale->m_bValid = TRUE;
     }
     return TRUE;
+}
+
+void CTAChartWnd::SetToolLabelPoint(const ToolLabelState& state)
+{
+    m_toolLabel = state;
+    UpdateToolLabels(GetStockKey(), GetModeData());
+}
+
+void CTAChartWnd::PlaceToolLabels()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return;
+    if (pMgr->GetCurrentTool() != NULL)
+        UpdateToolLabels(GetStockKey(), GetModeData());
+    else
+        m_toolLabel.bShow = FALSE;
+}
+
+void CTAChartWnd::UpdateToolLabels(CStockKey* pKey, CKChartModeData* pData)
+{
+    const ToolLabelState& state = m_toolLabel;
+    CColorSet* pColors = GetChartColorSet();
+    CToolArea area;
+    CString strValue;
+    CString strTime;
+    CPoint pt;
+    const BOOL bShow = state.bShow && IsFrequencyAllowed() && pKey != NULL && pData != NULL && pColors != NULL
+        && state.nArea >= 0 && GetSubChartScale(state.nArea, &area)
+        && m_pTAObj->CalcToolLabels(pKey, state.nArea, area.m_rcArea, static_cast<UINT>(m_nReserveWidth),
+            state.point, m_pTAObj->IsLogScale(), &strValue, &strTime, &pt);
+    CRect rcCovered[2];
+    if (bShow) {
+        CFont* pFont = pData->GetSmallerFont(1);
+        const COLORREF crText = pColors->GetColor(kColorLabelText);
+        const COLORREF crBack = pColors->GetColor(kColorLabelBack);
+        const BOOL bValueChanged = m_wndToolValue.UpdateLayout(strValue, pFont, crText, crBack);
+        const BOOL bTimeChanged = m_wndToolTime.UpdateLayout(strTime, pFont, crText, crBack);
+        CClientDC dc(this);
+        const CSize sizeValue = CToolYValueWnd::CalcWindowSize(&dc, pFont, strValue);
+        const CSize sizeTime = CToolYValueWnd::CalcWindowSize(&dc, pFont, strTime);
+        const CRect rcValue(CPoint(m_rcPriceAxis.left, pt.y - sizeValue.cy / 2), sizeValue);
+        // Kept over the chart: not past the price axis, not left of the chart.
+        int nLeft = std::min(pt.x - sizeTime.cx / 2, static_cast<int>(m_rcPriceAxis.right) - sizeTime.cx);
+        nLeft = std::max(nLeft, static_cast<int>(m_rcChart.left));
+        const CRect rcTime(CPoint(nLeft, m_rcTimeAxis.top), sizeTime);
+        m_wndToolValue.ShowAt(rcValue, bValueChanged, &rcCovered[0]);
+        m_wndToolTime.ShowAt(rcTime, bTimeChanged, &rcCovered[1]);
+    } else {
+        m_wndToolValue.Hide(&rcCovered[0]);
+        m_wndToolTime.Hide(&rcCovered[1]);
+    }
+    for (const CRect& rc : rcCovered)
+        if (!rc.IsRectEmpty())
+            InvalidateRect(&rc, FALSE);
+}
+
+void CTAChartWnd::ReanchorTools(BOOL bNewBars)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    CPaneItem* pItem = pPane != NULL ? pPane->GetPaneItem() : NULL;
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pItem == NULL || pKey == NULL || pData == NULL || pItem->GetToolCount() == 0)
+        return;
+    std::vector<CToolRecord> saved;
+    CToolDataFile::LoadTools(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
+    const int nFreq = GetEffectiveFrequency(pKey, pData);
+    const int nBars = m_pTAObj->GetBarCount();
+    const int nAdded = std::max(0, nBars - m_pTAObj->GetPreviousBarCount());
+    const std::vector<CToolRecord> tools = pItem->GetToolList();
+    for (size_t i = 0; i < tools.size(); ++i) {
+        CToolRecord tool = tools[i];
+        if (tool.nFrequency != nFreq || (bNewBars && std::find(saved.begin(), saved.end(), tool) != saved.end()))
+            continue;
+        const int nArea = FindSubChart(tool.strSubChart);
+        BOOL bChanged = FALSE;
+        for (CToolAnchor& anchor : tool.anchors) {
+            if (!bNewBars && anchor.nBarIndex != -1)
+                continue;
+            CToolPoint point;
+            point.nPos = INT_MIN;
+            BOOL bVisible = FALSE;
+            m_pTAObj->LocateAnchor(pKey, nArea, anchor.nDate, anchor.nTime, anchor.dValue, &point, &bVisible);
+            int nBarIndex = anchor.nBarIndex;
+            if (point.nPos != INT_MIN)
+                VisibleToBarIndex(point.nPos, &nBarIndex);
+            else if (bNewBars && anchor.nBarIndex + nAdded < nBars)
+                nBarIndex = anchor.nBarIndex + nAdded;
+            bChanged = bChanged || nBarIndex != anchor.nBarIndex;
+            anchor.nBarIndex = nBarIndex;
+        }
+        if (bChanged)
+            pItem->ReplaceTool(static_cast<int>(i), tool);
+    }
 }

@@ -209,6 +209,10 @@ public:
     void SetLotSize(int nLotSize) { m_nLotSize = nLotSize; }
     void SetReservedBars(int n) { m_nReservedBars = n; }
     int GetReservedBars() const { return m_nReservedBars; }
+    // The bar count before the history was loaded again, which tool anchors
+    // that are not found again move by.
+    void SetPreviousBarCount(int n) { m_nPreviousBarCount = n; }
+    int GetPreviousBarCount() const { return m_nPreviousBarCount; }
     void SetHistDate(int nDate) { m_nHistDate = nDate; }
     int GetHistDate() const { return m_nHistDate; }
     void SetFirstBarDate(int n) { m_nFirstBarDate = n; }
@@ -307,6 +311,7 @@ private:
     CRect m_arTitleRect[CHART_COUNT];
     CRect m_rcPlot;
     int m_nReservedBars;
+    int m_nPreviousBarCount = 0;
     int m_nReservedAtLoad;
     int m_nLastTickIndex;
     CColorSet* m_pColorSet;
@@ -405,6 +410,24 @@ public:
     void DrawCloseLine(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, CRect rcPlot, int nFirst, int nLast,
         double dHigh, double dLow, int nBarWidth, int nPenWidth, BOOL bLog);
     static void DrawLine(CDC* pDC, CPoint ptFrom, CPoint ptTo);
+
+    // Drawing-tool anchors on the bars shown: a chart point's pixel, a stored
+    // anchor's bar found again by date and time key, and a keyboard move by
+    // bars and pixels. Chart 0 is the main chart, n sub-chart n.
+    BOOL AnchorToPoint(int nChart, CRect rcChart, UINT nGap, POINT* pPoint, const CToolPoint* pAnchor, BOOL bLog);
+    BOOL LocateAnchor(CStockKey* pKey, int nChart, int nDate, int nTimeKey, double dValue, CToolPoint* pAnchor,
+        BOOL* pVisible);
+    // The pixel's bar and value; FALSE right of the bars.
+    BOOL PointToAnchor(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, POINT pt, CToolPoint* pAnchor, BOOL bLog);
+    // *pAtLast: the anchor sits on the last bar shown. TRUE when it changed.
+    BOOL MoveAnchor(CStockKey* pKey, int nChart, CRect rcChart, const CToolPoint* pIn, CToolPoint* pOut, int nBars,
+        int nPixels, BOOL* pAtLast, BOOL bLog);
+
+    // A tool point's value text (the chart's price on the main chart) and
+    // date text (with the minute for minute bars), and its pixel; FALSE off
+    // the bars shown.
+    BOOL CalcToolLabels(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& point, BOOL bLog,
+        CString* pValue, CString* pTime, CPoint* pAt);
 
     // Look-up by date and time; time boundaries.
     static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);

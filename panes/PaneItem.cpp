@@ -148,6 +148,14 @@ int CPaneItem::RemoveTools(const int* pIndices, int nCount)
     return nRemoved;
 }
 
+void CPaneItem::ReplaceTool(int nIndex, const CToolRecord& tool)
+{
+    if (nIndex < 0 || nIndex >= GetToolCount())
+        return;
+    m_tools[static_cast<size_t>(nIndex)] = tool;
+    UpdateToolDataCommand();
+}
+
 void CPaneItem::UpdateToolDataCommand()
 {
     m_strToolDataCommand

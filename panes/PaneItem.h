@@ -73,6 +73,9 @@ public:
     void AddTool(const CToolRecord& tool);
     // The tools at the increasing positions, or every tool for NULL; how many went.
     int RemoveTools(const int* pIndices, int nCount);
+    // A tool whose anchors the chart found again; nothing for a position
+    // outside the list.
+    void ReplaceTool(int nIndex, const CToolRecord& tool);
     void UpdateToolDataCommand();
 
 private:

@@ -1,27 +1,76 @@
 #include "charts/tools/ToolDataFile.h"
 
+#include "app/util/Base64Text.h"
+
 #include <cstdlib>
 
 namespace {
 
 const char kSymbolEnd = '|';
+// Kind, frequency, flag, reserved, pen (4), text style (4), text, sub-chart.
+const int kHeadFields = 14;
+const int kAnchorFields = 4;
+
+// Every field, empty ones too: an empty text is a field of its own.
+std::vector<CString> SplitFields(const CString& strText, char cSeparator)
+{
+    std::vector<CString> fields;
+    int nStart = 0;
+    for (int nAt = strText.Find(cSeparator); nAt >= 0; nAt = strText.Find(cSeparator, nStart)) {
+        fields.push_back(strText.Mid(nStart, nAt - nStart));
+        nStart = nAt + 1;
+    }
+    fields.push_back(strText.Mid(nStart));
+    return fields;
+}
+
+CString FormatTool(const CToolRecord& tool)
+{
+    CString strTool;
+    strTool.Format("%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%s,%s", tool.nToolID, tool.nFrequency, tool.bWholeChart,
+        tool.nReserved, tool.style.nPenStyle, tool.style.nWidth, tool.style.crFill, tool.style.crLine,
+        tool.text.nStyle, tool.text.nAlign, tool.text.crText, tool.text.nSize,
+        EncodeBase64Text(tool.text.strText).GetString(), EncodeBase64Text(tool.strSubChart).GetString());
+    for (const CToolAnchor& anchor : tool.anchors) {
+        CString strAnchor;
+        strAnchor.Format(",%d,%d,%.17g,%d", anchor.nDate, anchor.nTime, anchor.dValue, anchor.nBarIndex);
+        strTool += strAnchor;
+    }
+    return strTool;
+}
+
+BOOL ParseTool(const CString& strTool, CToolRecord* pTool)
+{
+    const std::vector<CString> f = SplitFields(strTool, ',');
+    if (f.size() != static_cast<size_t>(kHeadFields + kAnchorFields * CToolRecord::ANCHOR_COUNT))
+        return FALSE;
+    auto number = [&](size_t i) { return std::atoi(f[i]); };
+    CToolRecord& tool = *pTool;
+    tool.nToolID = number(0);
+    tool.nFrequency = number(1);
+    tool.bWholeChart = number(2) != 0 ? 1 : 0;
+    tool.nReserved = number(3);
+    tool.style = {number(4), number(5), number(6), number(7)};
+    tool.text.nStyle = number(8);
+    tool.text.nAlign = number(9);
+    tool.text.crText = number(10);
+    tool.text.nSize = number(11);
+    if (!DecodeBase64Text(f[12], tool.text.strText) || !DecodeBase64Text(f[13], tool.strSubChart))
+        return FALSE;
+    for (size_t a = 0; a < tool.anchors.size(); ++a) {
+        const size_t i = kHeadFields + a * kAnchorFields;
+        tool.anchors[a] = {number(i), number(i + 1), std::strtod(f[i + 2], NULL), number(i + 3)};
+    }
+    return TRUE;
+}
 
 } // namespace
 
 CString CToolDataFile::ListText(const std::vector<CToolRecord>& tools)
 {
     CString strText;
-    for (const CToolRecord& tool : tools) {
-        CString strTool;
-        strTool.Format("%d,%d,%lu,%d", tool.nType, tool.nFrequency, static_cast<unsigned long>(tool.crColor),
-            tool.nStyle);
-        for (double d : tool.points) {
-            CString strPoint;
-            strPoint.Format(",%.17g", d);
-            strTool += strPoint;
-        }
-        strText += strTool + ";";
-    }
+    for (const CToolRecord& tool : tools)
+        strText += FormatTool(tool) + ";";
     return strText;
 }
 
@@ -38,24 +87,11 @@ BOOL CToolDataFile::LoadTools(const CString& strSymbol, const CString& strComman
     const int nEnd = strCommand.Find(kSymbolEnd);
     if (strSymbol.IsEmpty() || nEnd < 0 || strCommand.Left(nEnd).CompareNoCase(strSymbol) != 0)
         return FALSE;
-    const CString strList = strCommand.Mid(nEnd + 1);
-    int nPos = 0;
-    for (CString strTool = strList.Tokenize(";", nPos); !strTool.IsEmpty(); strTool = strList.Tokenize(";", nPos)) {
-        std::vector<double> values;
-        int nField = 0;
-        for (CString strValue = strTool.Tokenize(",", nField); !strValue.IsEmpty();
-             strValue = strTool.Tokenize(",", nField))
-            values.push_back(std::strtod(strValue, NULL));
-        if (values.size() < 4)
-            continue;
+    for (const CString& strTool : SplitFields(strCommand.Mid(nEnd + 1), ';')) {
         CToolRecord tool;
-        tool.nType = static_cast<int>(values[0]);
-        tool.nFrequency = static_cast<int>(values[1]);
-        tool.crColor = static_cast<COLORREF>(values[2]);
-        tool.nStyle = static_cast<int>(values[3]);
-        tool.strSymbol = strSymbol;
-        tool.points.assign(values.begin() + 4, values.end());
-        tools.push_back(tool);
+        // A damaged record is left out; the others still load.
+        if (!strTool.IsEmpty() && ParseTool(strTool, &tool))
+            tools.push_back(tool);
     }
     return !tools.empty();
 }

@@ -1,5 +1,6 @@
 #include "charts/tools/ToolPaneBase.h"
 
+#include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "panes/PaneWnd.h"
 
@@ -36,11 +37,60 @@ BOOL CToolPaneBase::SelectTool(int nToolID)
     return TRUE;
 }
 
-void CToolPaneBase::ReleaseTool() {}
+void CToolPaneBase::AttachTool()
+{
+    if (CToolMgr* pMgr = GetToolMgr())
+        pMgr->AttachToolWnd(this);
+}
 
-void CToolPaneBase::AttachTool() {}
+void CToolPaneBase::ReleaseTool()
+{
+    if (CToolMgr* pMgr = GetToolMgr())
+        pMgr->DetachWnd(this);
+    if (GetSafeHwnd() != NULL && ::GetCapture() == GetSafeHwnd())
+        ::ReleaseCapture();
+    m_bToolCapturing = 0;
+}
 
-void CToolPaneBase::SetToolAnchor(BOOL) {}
+void CToolPaneBase::RepositionTool(BOOL bMove, BOOL, double dValue, int nDate, int nIndex)
+{
+    if (CToolMgr* pMgr = GetToolMgr())
+        pMgr->RepositionTool(this, bMove, dValue, nDate, nIndex);
+}
+
+void CToolPaneBase::FinishToolOperation(BOOL bMove, BOOL)
+{
+    if (CToolMgr* pMgr = GetToolMgr())
+        pMgr->FinishToolOperation(this, bMove);
+}
+
+void CToolPaneBase::DrawCurrentTool(CDC* pDC)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && pDC != NULL && !IsToolDrawingOff())
+        pMgr->DrawTool(this, pDC, FALSE);
+}
+
+int CToolPaneBase::GetToolSubChart()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return -1;
+    const int nSubChart = pMgr->GetToolSubChart(this);
+    if (nSubChart >= 0)
+        return nSubChart;
+    CToolArea area;
+    for (int i = 0; i < GetSubChartCount(); ++i)
+        if (GetSubChartScale(i, &area))
+            return i;
+    return -1;
+}
+
+BOOL CToolPaneBase::SetToolAnchor(BOOL bAnchor)
+{
+    m_bToolAnchor = bAnchor ? 1 : 0;
+    return m_bToolAnchor;
+}
 
 CWnd* CToolPaneBase::GetOwnerPane()
 {

@@ -39,6 +39,34 @@ BOOL CToolYValueWnd::UpdateLayout(const CString& strText, CFont* pFont, COLORREF
     return bChanged;
 }
 
+BOOL CToolYValueWnd::ShowAt(const CRect& rc, BOOL bTextChanged, CRect* pCovered)
+{
+    pCovered->SetRectEmpty();
+    if (GetSafeHwnd() == NULL)
+        return FALSE;
+    CRect rcNow;
+    GetWindowRect(&rcNow);
+    GetParent()->ScreenToClient(&rcNow);
+    const BOOL bVisible = IsWindowVisible();
+    if (bVisible && !bTextChanged && rcNow == rc)
+        return FALSE;
+    if (bVisible)
+        *pCovered = rcNow;
+    SetWindowPos(NULL, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    UpdateWindow();
+    return TRUE;
+}
+
+void CToolYValueWnd::Hide(CRect* pCovered)
+{
+    pCovered->SetRectEmpty();
+    if (GetSafeHwnd() == NULL || !IsWindowVisible())
+        return;
+    GetWindowRect(pCovered);
+    GetParent()->ScreenToClient(pCovered);
+    ShowWindow(SW_HIDE);
+}
+
 BOOL CToolYValueWnd::OnEraseBkgnd(CDC*)
 {
     return TRUE;

@@ -16,6 +16,10 @@ public:
     // Keeps the text, font and colours it paints with; TRUE when the text changed.
     BOOL UpdateLayout(const CString& strText, CFont* pFont, COLORREF crText, COLORREF crBack);
     const CString& GetText() const { return m_strText; }
+    // Shown at rc (not activated) and painted at once, unless it is already
+    // shown there with its text; *pCovered gets what it covered before.
+    BOOL ShowAt(const CRect& rc, BOOL bTextChanged, CRect* pCovered);
+    void Hide(CRect* pCovered);
 
 protected:
     afx_msg void OnPaint();

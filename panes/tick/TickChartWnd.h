@@ -247,7 +247,7 @@ public:
     int GetSubChartCount() override;
     BOOL GetSubChartName(int nIndex, CString* pName) const;
     static int FindSubChart(LPCSTR pszName);
-    static int GetDefaultSubChart() { return 0; }
+    int GetDefaultSubChart() override { return 0; }
 
     // The indicator sub-chart; the pane shows none, so no series is ever made.
     BOOL UpdateIndicatorSeries(int nInd);
@@ -309,6 +309,13 @@ public:
     // The point's summary: symbol, time, price, volumes and the day's quote.
     BOOL FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText);
     virtual BOOL IsLastTickPoint(int nSubChart, int nDate, int nIndex);
+    // The current tool's reference point becomes today's last priced trade,
+    // and the tool follows new trades; FALSE without a key or a date.
+    virtual BOOL AnchorToolToLastTick(BOOL bAttach);
+    void EnableDrawTool(BOOL bEnable) override;
+    void UpdateToolAnchor(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
+    // New data: an anchored tool of this window moves to the last trade.
+    void FollowLastTick();
     // FALSE for delayed tick-by-tick data of exchange 7's type 16.
     BOOL CanShowToolData();
 

@@ -118,6 +118,7 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
     auto tradeTime = [&]() {
         BOOL bChanged = FALSE;
         OnTradeTimeNotify(pKey, &rcSecs, &rcPrice, &rcVol, &bChanged);
+        FollowLastTick();
         CRect rcState;
         CheckTradeStateChange(pKey, &rcState);
         rcPrice = Union(rcPrice, rcState);
@@ -138,6 +139,7 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
             InitChartDrawSecs();
             m_redrawAnchors.Reset();
             OnQuoteReload(pKey, &rcPrice);
+            FollowLastTick();
             const int n = GetTickCurrentIndex(pKey, m_nTickSeries);
             if (GetModeData() != NULL && n >= 0 && averageHolds())
                 CalcAvgPoints(pKey, 0, n);
@@ -166,6 +168,7 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
                 CalcAvgPoints(pKey, 0, GetTickCurrentIndex(pKey, m_nTickSeries));
             m_redrawAnchors.Reset();
             OnSessionChange(pKey, &rcPrice);
+            FollowLastTick();
         }
         break;
     default:

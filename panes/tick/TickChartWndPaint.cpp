@@ -40,8 +40,8 @@ void CTickChartWnd::DrawContent(CDC* pDC)
     CDC* pDraw = bRegion ? pBuffer : pDC;
     if (bRegion)
         pBuffer->SelectClipRgn(&rgn);
-    if (!DrawNotice(pDraw) && !DrawDelayNotice(pDraw, GetStockKey()))
-        DrawChart(pDraw, rcClient, FALSE);
+    if (!DrawNotice(pDraw) && !DrawDelayNotice(pDraw, GetStockKey()) && DrawChart(pDraw, rcClient, FALSE))
+        DrawCurrentTool(pDraw);
     if (pDraw != pDC)
         pDC->BitBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), pDraw, rcClip.left, rcClip.top,
             SRCCOPY);

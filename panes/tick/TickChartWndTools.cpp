@@ -2,10 +2,12 @@
 
 #include "charts/ToolPoint.h"
 #include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "quotedata/QuoteFieldFormat.h"
+#include "panes/tick/TickPaneWnd.h"
 #include "panes/tick/TickStatSeries.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@ namespace {
 
 // Nine texts: symbol, time, price, tick volume, open, high, low, reference, total volume.
 constexpr UINT kPointSummaryFormat = 43756;
+constexpr int kDataTool = 13;
 
 BOOL IsValidPrice(int nPrice)
 {
@@ -452,4 +455,48 @@ BOOL CTickChartWnd::FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CSt
         strVolume.GetString(), strQuote[0].GetString(), strQuote[1].GetString(), strQuote[2].GetString(),
         strQuote[3].GetString(), volume(MU_FIELD_TOTALVOL).GetString());
     return TRUE;
+}
+
+BOOL CTickChartWnd::AnchorToolToLastTick(BOOL bAttach)
+{
+    CStockKey* pKey = GetStockKey();
+    const int nDate = pKey != NULL ? GetQuoteField(pKey, MU_FIELD_DATE) : 0;
+    if (pKey == NULL || nDate == 0 || nDate == MU_NOVALUE)
+        return FALSE;
+    int nLast = GetTickCurrentIndex(pKey, m_nPointSeries) - 1;
+    while (nLast >= 0 && !IsValidPrice(GetTickField(pKey, m_nPointSeries, nLast, MU_FIELD_LAST)))
+        --nLast;
+    const double dPrice = nLast >= 0 ? GetTickField(pKey, m_nPointSeries, nLast, MU_FIELD_LAST) : 0;
+    if (bAttach)
+        AttachTool();
+    RepositionTool(TRUE, bAttach, dPrice, nDate, nLast);
+    FinishToolOperation(TRUE, bAttach);
+    SetToolAnchor(TRUE);
+    return TRUE;
+}
+
+void CTickChartWnd::EnableDrawTool(BOOL bEnable)
+{
+    if (bEnable) {
+        ReleaseTool();
+        AttachTool();
+        AnchorToolToLastTick(TRUE);
+        CToolMgr* pMgr = GetToolMgr();
+        CTickPaneWnd* pPane = GetTickPaneOf(NULL);
+        if (pMgr != NULL && pPane != NULL && pMgr->GetCurrentToolID() == kDataTool)
+            pPane->ShowChildTools(m_toolPoint.nTime);
+    }
+    SetToolAnchor(bEnable);
+}
+
+void CTickChartWnd::UpdateToolAnchor(int nSubChart, int, int nDate, int nIndex, double)
+{
+    SetToolAnchor(IsLastTickPoint(nSubChart, nDate, nIndex));
+}
+
+void CTickChartWnd::FollowLastTick()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && HasToolAnchor() && pMgr->IsToolWnd(this))
+        AnchorToolToLastTick(FALSE);
 }

@@ -108,12 +108,14 @@ TEST(PaneItem, ToolsAreKeptOnceAndComeBackThroughTheToolCommand)
     CPaneItem item;
     item.SetToolSymbol("2330.TW");
     CToolRecord line;
-    line.nType = 3;
+    line.nToolID = 3;
     line.nFrequency = 8;
-    line.strSymbol = "2330.TW";
-    line.points = {1.5, 600, 4.25, 612.5};
+    line.strSubChart = "1002,5,10,20,1";
+    line.anchors[0] = {20240603, 0, 600.5, 12};
+    line.anchors[1] = {20240610, 0, 612.25, 17};
+    line.text.strText = "a;b,c";
     CToolRecord box = line;
-    box.nType = 5;
+    box.nToolID = 5;
     item.AddTool(line);
     item.AddTool(line);
     item.AddTool(box);
@@ -131,7 +133,7 @@ TEST(PaneItem, ToolsAreKeptOnceAndComeBackThroughTheToolCommand)
     const int first[] = {0};
     EXPECT_EQ(item.RemoveTools(first, 1), 1);
     ASSERT_EQ(item.GetToolCount(), 1);
-    EXPECT_EQ(item.GetToolList()[0].nType, 5);
+    EXPECT_EQ(item.GetToolList()[0].nToolID, 5);
     item.AddTool(line);
     EXPECT_EQ(item.RemoveTools(NULL, 0), 2);
     EXPECT_EQ(item.GetToolCount(), 0);

@@ -1,0 +1,222 @@
+#include "charts/TAChartWnd.h"
+
+#include "charts/TAObj.h"
+#include "charts/ToolPoint.h"
+#include "charts/tools/InspectorTool.h"
+#include "charts/tools/ToolMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/PaneItem.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "tests/charts/KChartPaneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const int kInspector = 13;
+
+// A pane whose item keeps drawn tools, as a pane of a page does.
+class CToolItemPane : public CTestKChartPane {
+public:
+    CPaneItem* GetPaneItem() override { return &m_item; }
+    CPaneItem m_item;
+};
+
+// The daily chart in a pane of a main window, which gives it a tool manager.
+class TAChartWndAnchorTest : public CKChartPaneFixture {
+protected:
+    void SetUp() override
+    {
+        CKChartPaneFixture::SetUp();
+        auto* pFrame = new CMainFrame;
+        ASSERT_TRUE(pFrame->CreateMain(0, "Main"));
+        ::DestroyWindow(m_hParent);
+        m_hParent = pFrame->GetSafeHwnd();
+        m_pMgr = pFrame->GetToolMgr();
+        ASSERT_NE(m_pMgr, nullptr);
+        auto* pPane = new CToolItemPane;
+        m_pPane = pPane;
+        pPane->m_pColors = &m_colors;
+        pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
+        pPane->m_data.SetFreq(FREQ_DAY);
+        pPane->m_data.Validate();
+        pPane->m_item.SetToolSymbol("2330.TW");
+        ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
+        pPane->InitialUpdate();
+        pPane->SetPaneActive(TRUE);
+        PumpUntilIdle();
+        m_pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+        ASSERT_NE(m_pChart, nullptr);
+        ASSERT_TRUE(m_pChart->ShowsNewestBar());
+        m_pMgr->SetCurrentTool(kInspector);
+    }
+    CInspectorTool* Inspector() { return static_cast<CInspectorTool*>(m_pMgr->GetTool(kInspector).get()); }
+    CToolPoint Newest()
+    {
+        double dValue = 0;
+        int nDate = 0;
+        int nTime = 0;
+        EXPECT_TRUE(m_pChart->GetAreaToolPoint(m_pPane->GetKChartModeData(), 0, &dValue, &nDate, &nTime));
+        CToolPoint point;
+        BOOL bExact = FALSE;
+        EXPECT_TRUE(m_pChart->MakeToolPoint(0, nDate, nTime, dValue, &point, &bExact));
+        EXPECT_TRUE(bExact);
+        return point;
+    }
+
+    CToolMgr* m_pMgr = nullptr;
+    CTAChartWnd* m_pChart = nullptr;
+};
+
+TEST_F(TAChartWndAnchorTest, DrawingModePutsTheToolOnTheNewestBar)
+{
+    m_pChart->EnableDrawTool(TRUE);
+    EXPECT_TRUE(m_pChart->HasToolAnchor());
+    const CToolPoint newest = Newest();
+    EXPECT_EQ(Inspector()->GetInspectedDate(), newest.nDate);
+    EXPECT_EQ(Inspector()->GetInspectedValue(), newest.nClose);
+    POINT pt = {0, 0};
+    ASSERT_TRUE(m_pChart->ToolPointToPoint(0, &newest, &pt));
+    EXPECT_EQ(Inspector()->GetCrossLinePoint(), CPoint(pt));
+
+    // The pixel maps back to the same bar.
+    CToolPoint back;
+    ASSERT_TRUE(m_pChart->PointToToolPoint(0, &pt, &back));
+    EXPECT_EQ(back.nPos, newest.nPos);
+    EXPECT_EQ(back.nDate, newest.nDate);
+    EXPECT_NEAR(back.dValue, newest.dValue, (m_pChart->GetTAObj()->GetValueHigh(0) - m_pChart->GetTAObj()->GetValueLow(0)) / 50);
+}
+
+TEST_F(TAChartWndAnchorTest, KeyMovesStepBarsAndAnchorOnlyOnTheNewest)
+{
+    const CToolPoint newest = Newest();
+    CToolPoint left;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &newest, &left, -1, 0));
+    EXPECT_EQ(left.nPos, newest.nPos - 1);
+    EXPECT_NE(left.nDate, newest.nDate);
+    EXPECT_EQ(left.dValue, left.nClose) << "a bar step takes the bar's close";
+    EXPECT_FALSE(m_pChart->HasToolAnchor());
+
+    CToolPoint right;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &left, &right, 1, 0));
+    EXPECT_EQ(right.nDate, newest.nDate);
+    EXPECT_TRUE(m_pChart->HasToolAnchor());
+    CToolPoint past;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &right, &past, 1, 0));
+    EXPECT_EQ(past, right) << "the newest bar is the end";
+    EXPECT_TRUE(m_pChart->HasToolAnchor());
+
+    // A pixel step keeps the bar and moves the value, within the scale.
+    CToolPoint up;
+    ASSERT_TRUE(m_pChart->MoveToolPoint(0, &right, &up, 0, -20));
+    EXPECT_EQ(up.nDate, right.nDate);
+    EXPECT_GT(up.dValue, right.dValue);
+    EXPECT_LE(up.dValue, m_pChart->GetTAObj()->GetValueHigh(0));
+    EXPECT_FALSE(m_pChart->MoveToolPoint(6, &right, &up, 1, 0)) << "no such area";
+}
+
+TEST_F(TAChartWndAnchorTest, AnAnchoredToolFollowsOnlyWhileTheNewestBarIsShown)
+{
+    m_pChart->EnableDrawTool(TRUE);
+    const CToolPoint newest = Newest();
+    // The inspected point moved away, as a scroll leaves it: following puts it back.
+    m_pChart->RepositionTool(TRUE, FALSE, newest.dValue, 19990101, 0);
+    m_pChart->FinishToolOperation(TRUE, FALSE);
+    EXPECT_EQ(Inspector()->GetInspectedDate(), 19990101);
+    m_pChart->FollowNewestBar();
+    EXPECT_EQ(Inspector()->GetInspectedDate(), newest.nDate);
+
+    m_pChart->SetToolAnchor(FALSE);
+    m_pChart->RepositionTool(TRUE, FALSE, newest.dValue, 19990101, 0);
+    m_pChart->FollowNewestBar();
+    EXPECT_EQ(Inspector()->GetInspectedDate(), 19990101) << "not anchored";
+
+    m_pChart->SetToolAnchor(TRUE);
+    m_pChart->EnableDrawTool(FALSE);
+    EXPECT_TRUE(m_pChart->HasToolAnchor()) << "leaving drawing mode keeps the mark";
+}
+
+TEST_F(TAChartWndAnchorTest, TheLabelsShowThePointsValueBesideThePricesAndItsDateOnTheTimeAxis)
+{
+    const CToolPoint newest = Newest();
+    CTAChartWnd::ToolLabelState state;
+    state.nArea = 0;
+    state.bShow = TRUE;
+    state.point = newest;
+    m_pChart->SetToolLabelPoint(state);
+    CToolYValueWnd& value = m_pChart->GetToolValueLabel();
+    CToolYValueWnd& time = m_pChart->GetToolTimeLabel();
+    ASSERT_TRUE(value.IsWindowVisible());
+    ASSERT_TRUE(time.IsWindowVisible());
+    CString strPrice;
+    m_pPane->GetStockKey()->GetPriceString(newest.nClose, strPrice);
+    EXPECT_EQ(value.GetText(), strPrice);
+    CString strDate;
+    strDate.Format("%04d/%02d/%02d", newest.nDate / 10000, newest.nDate / 100 % 100, newest.nDate % 100);
+    EXPECT_EQ(time.GetText(), strDate);
+
+    POINT pt = {0, 0};
+    ASSERT_TRUE(m_pChart->ToolPointToPoint(0, &newest, &pt));
+    CRect rcValue;
+    value.GetWindowRect(&rcValue);
+    m_pChart->ScreenToClient(&rcValue);
+    EXPECT_NEAR(rcValue.CenterPoint().y, pt.y, 1);
+    CRect rcTime;
+    time.GetWindowRect(&rcTime);
+    m_pChart->ScreenToClient(&rcTime);
+    CRect rcClient;
+    m_pChart->GetClientRect(&rcClient);
+    EXPECT_LE(rcTime.right, rcClient.right) << "the newest bar's date stays on the window";
+    EXPECT_GE(rcTime.top, rcValue.bottom);
+
+    state.bShow = FALSE;
+    m_pChart->SetToolLabelPoint(state);
+    EXPECT_FALSE(value.IsWindowVisible());
+    EXPECT_FALSE(time.IsWindowVisible());
+    state.bShow = TRUE;
+    state.point.nPos = -1;
+    m_pChart->SetToolLabelPoint(state);
+    EXPECT_FALSE(value.IsWindowVisible()) << "a bar left of the window";
+}
+
+TEST_F(TAChartWndAnchorTest, ThePanesToolsFindTheirBarsAgain)
+{
+    CPaneItem& item = static_cast<CToolItemPane*>(m_pPane)->m_item;
+    const CToolPoint newest = Newest();
+    CToolRecord line;
+    line.nToolID = 1;
+    line.nFrequency = FREQ_DAY;
+    line.strSubChart = "2";
+    line.anchors[0] = {newest.nDate, newest.nTime, newest.dValue, -1};
+    line.anchors[1] = {19000104, 0, newest.dValue, 5};
+    line.anchors[2] = {19000105, 0, 0, -1};
+    CToolRecord weekly = line;
+    weekly.nFrequency = FREQ_DAY + 1;
+    item.AddTool(line);
+    item.AddTool(weekly);
+    int nNewestIndex = 0;
+    m_pChart->VisibleToBarIndex(newest.nPos, &nNewestIndex);
+
+    // Scrolling places only the anchors not placed yet.
+    m_pChart->ReanchorTools(FALSE);
+    ASSERT_EQ(item.GetToolCount(), 2);
+    EXPECT_EQ(item.GetToolList()[0].anchors[0].nBarIndex, nNewestIndex);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 5);
+    EXPECT_EQ(item.GetToolList()[0].anchors[2].nBarIndex, -1) << "a day without a bar stays unplaced";
+    EXPECT_EQ(item.GetToolList()[1], weekly) << "another frequency's tool";
+
+    // New history: an anchor not found again moves on by the bars added.
+    const int nBars = m_pChart->GetTAObj()->GetBarCount();
+    m_pChart->GetTAObj()->SetPreviousBarCount(nBars - 3);
+    m_pChart->ReanchorTools(TRUE);
+    EXPECT_EQ(item.GetToolList()[0].anchors[0].nBarIndex, nNewestIndex);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 8);
+    EXPECT_EQ(item.GetToolList()[0].anchors[2].nBarIndex, 2);
+    // Never past the bars there are.
+    m_pChart->GetTAObj()->SetPreviousBarCount(0);
+    m_pChart->ReanchorTools(TRUE);
+    EXPECT_EQ(item.GetToolList()[0].anchors[1].nBarIndex, 8);
+}
+
+} // namespace
