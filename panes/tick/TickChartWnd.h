@@ -230,6 +230,12 @@ public:
     BOOL CalcUpdateRect(CRect* pRect);
     // The repaint start of the last region: a tick or bucket index, -1 for the plot's left edge.
     int GetUpdateStart() const { return m_nUpdateStart; }
+    // The same for the average line and the odd-lot price and difference.
+    enum { UpdateAverage, UpdateOddPrice, UpdateOddDif, UpdateSeriesCount };
+    int GetUpdateStart(int nSeries) const
+    {
+        return nSeries >= 0 && nSeries < UpdateSeriesCount ? m_anSeriesUpdateStart[nSeries] : -1;
+    }
 
     // Tick-by-tick scrolling.
     BOOL CalcScrollFirst(CStockKey* pKey, int nUnused, int* pChanged);
@@ -483,6 +489,15 @@ public:
 
     // The average-price line.
     void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
+    // The minute entry of a time in the average (55), odd-lot (60) and
+    // odd-lot difference (62) lists: *pSeconds is cut to its minute; FALSE
+    // in the tick-by-tick chart or without an entry of that minute.
+    BOOL FindAvgTick(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex);
+    // The minute of a time in the chart's own average series (*pSeconds cut
+    // to it); nHint is tried first.
+    BOOL FindAvgSeriesIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
     const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
     void DoDrawMinAvg(CDC* pDC, CRect rcPrice, int nCount);
     void DoDrawMinuteAVGData(CDC* pDC, CRect rcPrice, int nCount);
@@ -555,6 +570,12 @@ protected:
     static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
     // The data window's minute volume at a minute's start.
     CString MinuteVolumeText(CStockKey* pKey, int nMinute);
+    BOOL FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex);
+    // A data-window row in the neutral colour, appended at *pCount.
+    CInfoRow& AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCaption, const CString& strValue);
+    // The data window's odd-lot and average rows at a trade's time.
+    int AddOddLotRows(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n);
+    int AddAverageRow(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n);
     // Draws the label of a horizontal line at the price axis.
     void DrawAxisLineLabel(CDC* pDC, CRect rcPrice, int y, COLORREF cr, CString strLabel);
 
@@ -589,6 +610,7 @@ protected:
     int m_nMaxVolume = 0;
     int m_nVolumeStart = -1;
     int m_nUpdateStart = -1;
+    int m_anSeriesUpdateStart[UpdateSeriesCount] = {-1, -1, -1};
 
     int m_nPriceLabel[10] = {MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE,
         MU_NOVALUE, MU_NOVALUE, MU_NOVALUE};
