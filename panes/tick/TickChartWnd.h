@@ -86,6 +86,7 @@ struct RedrawAnchors {
 };
 
 class CTickStatSeries;
+struct TickStatData;
 
 // One label of the minute time axis.
 struct TimeLabel {
@@ -255,9 +256,34 @@ public:
     static int FindSubChart(LPCSTR pszName);
     static int GetDefaultSubChart() { return 0; }
 
-    // The indicator sub-chart; the pane shows none, so no series is ever made.
+    // The indicator sub-chart; the pane shows none, so no series is made
+    // but for a chart that shows one.
     BOOL UpdateIndicatorSeries(int nInd);
     static BOOL GetPairedIndicator(int nID, int* pPair);
+    // The series' value kind of an indicator id; FALSE (kind 0) for none.
+    static BOOL GetIndicatorSeriesKind(CStockAttr* pKey, int nInd, int* pKind);
+    // A new series for an id, loaded from the key; FALSE when none was made.
+    BOOL CreateIndicatorSeries(CStockKey* pKey, int nInd);
+    // The entries the chart reads: per trade in the tick-by-tick chart, else
+    // per minute; NULL past them.
+    int GetIndicatorEntryCount() const;
+    const TickStatData* GetIndicatorEntry(int nEntry) const;
+    // The entry of a trade, and the trade of an entry's time; -1 for none.
+    int FindIndicatorEntry(CStockKey* pKey, int nTickIndex, int nTime);
+    int FindTickOfEntry(CStockKey* pKey, int nEntryTime);
+    // Indicator values to the sub-chart's rows and back.
+    int IndicatorToY(double dValue, CRect rc) const;
+    double YToIndicator(double y, CRect rc) const;
+    void SetIndicatorRange(double dMax, double dMin)
+    {
+        m_dIndHigh = dMax;
+        m_dIndLow = dMin;
+    }
+    // Up to three line captions of an indicator (empty for no row).
+    static BOOL GetIndicatorCaptions(int nID, int nSymbolType, BOOL bPercent, CString* pCaptions);
+    static BOOL GetIndicatorUnitText(int nID, int nSymbolType, CString* pText, BOOL bPercent);
+    // A value's text by the id's value kind, for the data window or a tool tip.
+    static CString FormatIndicatorValue(int nID, CStockKey* pKey, double dValue, BOOL bPercent, BOOL bTip);
 
     // Axis labels: prices (the no-value mark for unused entries) and volumes
     // (0 for unused), and the widths of their columns.
@@ -323,6 +349,8 @@ public:
     virtual int GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
         BOOL bPriceSubChart, int left, int top, int right, int bottom);
     virtual int GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows);
+    // The indicator's time, its pair's counts, its lines and the cursor's value.
+    int GetIndicatorInfoRows(CStockKey* pKey, int nEntry, BOOL bCursorValue, double dValue, CInfoRow* pRows, int n);
     virtual BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
         CString* pTimeText, BOOL bUnit);
     void GetCompareColor(int nReference, int nValue, CInfoRow* pRow);
@@ -554,6 +582,12 @@ protected:
     // The nine layout rectangles of the client area; one of them.
     BOOL CalcClientLayout(CDC* pDC, CRect* pRects);
     BOOL GetLayoutRect(CDC* pDC, int nRect, BOOL bIndent, CRect* pRect);
+    virtual CTickStatSeries* NewIndicatorSeries(int nInd, int nKind, BOOL bPercent, BOOL bTickMode);
+    // At most nMaxRows line rows of an indicator with values pValues[0..2].
+    int AddIndicatorLineRows(CStockKey* pKey, int nID, int nLines, BOOL bPercent, const double* pValues,
+        BOOL bPlaceholder, int nMaxRows, CInfoRow* pRows, int n);
+    BOOL FormatIndicatorCursorValue(CStockKey* pKey, double dValue, int nEntry, CString* pValueText,
+        CString* pTimeText);
     // The width of the widest monitor; 0 without monitors.
     virtual int GetMaxMonitorWidth();
     // Starts the worker suspended; NULL when it cannot be started.

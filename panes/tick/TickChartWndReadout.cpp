@@ -8,6 +8,7 @@
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickStatSeries.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/SymbolTypeText.h"
 
@@ -110,13 +111,24 @@ int CTickChartWnd::GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CI
     if (pKey == NULL || pPoint == NULL || pRows == NULL || nSubChart < 0 || nSubChart > 2
         || GetSafeHwnd() == NULL || !CalcClientLayout(NULL, r))
         return 0;
-    // An indicator entry has no trade while the pane shows no indicator.
-    const int nTick = nSubChart == 2 ? -1 : pPoint->nTime;
+    // On the indicator sub-chart the point is an entry, elsewhere a trade.
+    const BOOL bIndicator = m_bShowIndicator && m_pIndicator != NULL;
+    int nTick = pPoint->nTime;
+    int nEntry = -1;
+    if (nSubChart == 2) {
+        nEntry = pPoint->nTime;
+        const TickStatData* pEntry = bIndicator ? GetIndicatorEntry(nEntry) : NULL;
+        nTick = pEntry != NULL ? FindTickOfEntry(pKey, pEntry->nTime) : -1;
+    }
     const int nTime = nTick >= 0 ? GetTickField(pKey, m_nPointSeries, nTick, MU_FIELD_TIME) : MU_NOVALUE;
+    if (nSubChart != 2 && bIndicator)
+        nEntry = FindIndicatorEntry(pKey, nTick, nTime);
     const CRect& rcPrice = r[1];
     int n = GetPriceInfoRows(nTick, pKey, pRows, nSubChart <= 1, pPoint->dValue, nSubChart == 0, rcPrice.left,
         rcPrice.top, rcPrice.right, rcPrice.bottom);
     n = GetBenchmarkInfoRows(n, nTime, pRows);
+    if (bIndicator)
+        n = GetIndicatorInfoRows(pKey, nEntry, nSubChart == 2, pPoint->dValue, pRows, n);
     return n;
 }
 
@@ -317,11 +329,17 @@ int CTickChartWnd::GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows)
 BOOL CTickChartWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
     CString* pTimeText, BOOL bUnit)
 {
-    if (pKey == NULL || nSubChart < 0 || nSubChart > 1)
+    if (pKey == NULL || nSubChart < 0 || nSubChart > 2)
         return FALSE;
     CString strUnit;
     if (bUnit)
         GetSymbolTypeText(pKey, strUnit);
+    if (nSubChart == 2) {
+        if (m_pIndicator == NULL || !FormatIndicatorCursorValue(pKey, dValue, nIndex, pValueText, pTimeText))
+            return FALSE;
+        *pValueText += strUnit;
+        return TRUE;
+    }
     const int nTime = GetTickField(pKey, m_nPointSeries, nIndex, MU_FIELD_TIME);
     if (nSubChart == 0) {
         CTickModeData* pData = GetModeData();

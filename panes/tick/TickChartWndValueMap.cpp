@@ -202,3 +202,20 @@ BOOL CTickChartWnd::CalcVolumeLabels(CDC* pDC)
     }
     return TRUE;
 }
+
+int CTickChartWnd::IndicatorToY(double dValue, CRect rc) const
+{
+    if (m_dIndHigh == m_dIndLow)
+        return rc.top;
+    const int y = static_cast<int>((rc.bottom - 1) - (rc.bottom - 1 - rc.top) * (dValue - m_dIndLow) / (m_dIndHigh - m_dIndLow));
+    return std::clamp(y, static_cast<int>(rc.top), std::max<int>(rc.top, rc.bottom - 1));
+}
+
+double CTickChartWnd::YToIndicator(double y, CRect rc) const
+{
+    const int nHeight = rc.bottom - 1 - rc.top;
+    if (m_dIndHigh == m_dIndLow || nHeight <= 0)
+        return m_dIndLow;
+    const double yc = std::clamp(y, static_cast<double>(rc.top), static_cast<double>(rc.bottom - 1));
+    return (rc.bottom - 1 - yc) * (m_dIndHigh - m_dIndLow) / nHeight + m_dIndLow;
+}
