@@ -366,6 +366,11 @@ public:
     virtual BOOL HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
         int* pHit);
     BOOL HitTestSecsLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
+    // A compare key's line: its prices on the main scale; never hit without
+    // a valid base price of its own and of the chart's symbol.
+    BOOL HitTestBenchMinLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
+    BOOL HitTestBenchSecsLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point,
+        int* pHit);
     static BOOL SegmentCrossesRect(POINT a, POINT b, RECT rc);
     // The names of the series of a mask, one a line.
     CString GetToolTipNames(int nMask);
@@ -610,6 +615,10 @@ protected:
     // The data window's odd-lot and average rows at a trade's time.
     int AddOddLotRows(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n);
     int AddAverageRow(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n);
+    BOOL HitTestMinutes(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+        const std::function<int(int)>& toMain, int* pHit);
+    // A compare key's prices brought onto the main scale by the bases.
+    BOOL GetBenchConversion(CStockKey* pBench, std::function<int(int)>* pToMain);
     // Draws the label of a horizontal line at the price axis.
     void DrawAxisLineLabel(CDC* pDC, CRect rcPrice, int y, COLORREF cr, CString strLabel);
 
