@@ -312,6 +312,11 @@ public:
     // The price panel and how prices map onto it for a range value.
     BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRect* pUpper, CRect* pLower, int* pMax,
         int* pMin, BOOL* pLinear);
+    // Price type 4, the band of a percentage around the base price.
+    BOOL IsScaleTypeFree(CStockAttr* pAttr);
+    // A free scale's bounds widened to the band's exact ones; with pRect, its
+    // top and bottom moved to where the scale's own bounds lie. TRUE.
+    BOOL AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRect* pRect);
     // The same at the axis's own range value, with the base price the lines start from.
     BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
     static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
@@ -519,6 +524,8 @@ public:
     virtual void DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
         BOOL bPercent);
     void DrawBaseLine(CDC* pDC, CRect rcPlot, int y);
+    // The top the price grid keeps clear of: the plot's, or a free scale's own.
+    int FreeScaleTop(CStockKey* pKey, CRect rcPrice);
 
     // The average-price line.
     void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
