@@ -225,7 +225,8 @@ int CTickChartWnd::IndicatorToY(double dValue, CRect rc) const
 {
     if (m_dIndHigh == m_dIndLow)
         return rc.top;
-    const int y = static_cast<int>((rc.bottom - 1) - (rc.bottom - 1 - rc.top) * (dValue - m_dIndLow) / (m_dIndHigh - m_dIndLow));
+    const double dShare = (dValue - m_dIndLow) / (m_dIndHigh - m_dIndLow);
+    const int y = static_cast<int>((rc.bottom - 1) - (rc.bottom - 1 - rc.top) * dShare);
     return std::clamp(y, static_cast<int>(rc.top), std::max<int>(rc.top, rc.bottom - 1));
 }
 

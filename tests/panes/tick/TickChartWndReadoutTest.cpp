@@ -295,7 +295,8 @@ TEST(TickChartIndicatorKinds, ValueKindsCaptionsAndUnitsById)
     EXPECT_TRUE(captions[0].IsEmpty());
     EXPECT_STREQ(captions[2], caption(39238));
     ASSERT_TRUE(CTickChartWnd::GetIndicatorCaptions(21, 2, FALSE, captions));
-    EXPECT_TRUE(captions[0].IsEmpty() && captions[1].IsEmpty() && captions[2].IsEmpty()) << "21 shows lines in percent only";
+    EXPECT_TRUE(captions[0].IsEmpty() && captions[1].IsEmpty() && captions[2].IsEmpty())
+        << "21 shows lines in percent only";
     ASSERT_TRUE(CTickChartWnd::GetIndicatorCaptions(36, 2, FALSE, captions));
     EXPECT_STREQ(captions[1], caption(39264));
     EXPECT_TRUE(captions[2].IsEmpty());
