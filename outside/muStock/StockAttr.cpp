@@ -169,6 +169,17 @@ int CStockAttr::GetTradeTime(int nSession) const
     return open * 10000 + close;
 }
 
+BOOL CStockAttr::HasOddLots() const
+{
+    return m_nType == MU_TYPE_STOCK && !m_sessions.empty();
+}
+
+int CStockAttr::GetOddTradeTime(int nSession) const
+{
+    const int nTime = HasOddLots() ? GetTradeTime(nSession) : 0;
+    return nTime == MU_NOVALUE ? 0 : nTime;
+}
+
 int CStockAttr::FindSpread(int nPrice, int* pnPrecision) const
 {
     if (pnPrecision != nullptr)

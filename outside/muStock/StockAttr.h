@@ -64,8 +64,10 @@ public:
     const std::vector<CSimSession>& GetSessions() const { return m_sessions; }
     // Open and close of session 0 to 3 as HHMMhhmm; the no-value mark for none.
     int GetTradeTime(int nSession) const;
-    // The simulated market has no odd-lot sessions.
-    int GetOddTradeTime(int) const { return 0; }
+    // Taiwan's stocks and ETFs trade odd lots beside the board lots, in the
+    // same sessions (HHMMhhmm); 0 for other symbols and past the sessions.
+    int GetOddTradeTime(int nSession) const;
+    BOOL HasOddLots() const;
     // Snapping to the price grid: one step up or down from a grid price; the
     // first grid price at or above (1) or at or below a price, and the same
     // mirrored for negative prices (2); a computed price made a grid price.

@@ -7,6 +7,7 @@
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -46,6 +47,13 @@ BOOL IsPriceField(int field)
         (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST;
+}
+
+BOOL IsMinuteListPrice(int nList, int nField)
+{
+    return (nList == MU_TICKLIST_AVERAGE && nField == MU_FIELD_AVERAGE)
+        || (nList == MU_TICKLIST_ODDPRICE && nField == MU_FIELD_ODDPRICE)
+        || (nList == MU_TICKLIST_ODDDIF && nField == MU_FIELD_ODDDIF);
 }
 
 BOOL IsCharField(int field)
@@ -181,6 +189,9 @@ int CStockKey::GetField(int nFieldID) const
         nFieldID = MU_FIELD_STATE;
     else if (nFieldID == nMarkFlag)
         nFieldID = MU_FIELD_FLAG;
+    else if (nFieldID == MU_FIELD_ODDREF)
+        // Odd lots share the board lot's reference.
+        return HasOddLots() ? m_fields[MU_FIELD_REF] : MU_NOVALUE;
     return m_fields[static_cast<size_t>(nFieldID)];
 }
 
@@ -284,11 +295,54 @@ BOOL CStockKey::HasTotalsList() const
     return type == 2 || type == 3 || type == 4 || type == 11 || type == 15;
 }
 
+BOOL CStockKey::HasAverageList() const
+{
+    const int type = GetSymbolType();
+    return HasAttr() && type != MU_TYPE_INDEX && type != MU_TYPE_FX;
+}
+
 void CStockKey::MarkTicksUpdated()
 {
     m_nTickUpdated |= ListBit(MU_TICKLIST_TRADES) | ListBit(MU_TICKLIST_MINUTES) | ListBit(MU_TICKLIST_MINTICKS);
     if (HasTotalsList())
         m_nTickUpdated |= ListBit(MU_TICKLIST_TOTALS);
+    if (HasAverageList())
+        m_nTickUpdated |= ListBit(MU_TICKLIST_AVERAGE);
+    if (HasOddLots())
+        m_nTickUpdated |= ListBit(MU_TICKLIST_ODDPRICE) | ListBit(MU_TICKLIST_ODDDIF);
+}
+
+int CStockKey::OddLotPrice(const CMinute& bar) const
+{
+    if (bar.m_nVolume <= 0 || bar.m_nClose == MU_NOVALUE)
+        return bar.m_nClose;
+    // Odd lots trade at the grid price nearest the minute's average.
+    const int nAverage = static_cast<int>(std::lround(bar.m_dAmount / bar.m_nVolume));
+    const int nLower = FindLowerPrice1(nAverage);
+    const int nUpper = FindUpperPrice1(nAverage);
+    return nAverage - nLower <= nUpper - nAverage ? nLower : nUpper;
+}
+
+int CStockKey::GetMinuteListField(int nList, const CMinute& bar, int nFieldID) const
+{
+    if (nFieldID == MU_FIELD_TIME)
+        return bar.m_nTime;
+    switch (nList) {
+    case MU_TICKLIST_AVERAGE:
+        if (nFieldID == MU_FIELD_AVERAGE && bar.m_dDayVolume > 0)
+            return static_cast<int>(std::lround(bar.m_dDayAmount / bar.m_dDayVolume));
+        return MU_NOVALUE;
+    case MU_TICKLIST_ODDPRICE:
+        return nFieldID == MU_FIELD_ODDPRICE ? OddLotPrice(bar) : MU_NOVALUE;
+    case MU_TICKLIST_ODDDIF: {
+        const int nOdd = OddLotPrice(bar);
+        if (nFieldID != MU_FIELD_ODDDIF || nOdd == MU_NOVALUE || bar.m_nClose == MU_NOVALUE)
+            return MU_NOVALUE;
+        return nOdd - bar.m_nClose;
+    }
+    default:
+        return MU_NOVALUE;
+    }
 }
 
 void CStockKey::AddTick(const CTick& tick)
@@ -305,14 +359,23 @@ void CStockKey::AddTick(const CTick& tick)
         CMinute bar;
         bar.m_nTime = minute;
         bar.m_nOpen = bar.m_nHigh = bar.m_nLow = tick.m_nPrice;
+        if (!m_minutes.empty()) {
+            bar.m_dDayAmount = m_minutes.back().m_dDayAmount;
+            bar.m_dDayVolume = m_minutes.back().m_dDayVolume;
+        }
         m_minutes.push_back(bar);
     }
     CMinute& bar = m_minutes.back();
     bar.m_nHigh = std::max(bar.m_nHigh, tick.m_nPrice);
     bar.m_nLow = std::min(bar.m_nLow, tick.m_nPrice);
     bar.m_nClose = tick.m_nPrice;
-    if (tick.m_nVolume != MU_NOVALUE)
+    if (tick.m_nVolume != MU_NOVALUE && tick.m_nVolume > 0) {
         bar.m_nVolume += tick.m_nVolume;
+        const double dAmount = static_cast<double>(tick.m_nPrice) * tick.m_nVolume;
+        bar.m_dAmount += dAmount;
+        bar.m_dDayAmount += dAmount;
+        bar.m_dDayVolume += tick.m_nVolume;
+    }
     bar.m_nTotal = tick.m_nTotal;
     bar.m_nBidSide = m_nBidSide;
     bar.m_nAskSide = m_nAskSide;
@@ -613,7 +676,9 @@ int CStockKey::GetTickCurrentIndex(int nList) const
 {
     if (nList == MU_TICKLIST_TRADES)
         return static_cast<int>(m_ticks.size());
-    if (nList == MU_TICKLIST_MINUTES || nList == MU_TICKLIST_MINTICKS || (nList == MU_TICKLIST_TOTALS && HasTotalsList()))
+    if (nList == MU_TICKLIST_MINUTES || nList == MU_TICKLIST_MINTICKS || (nList == MU_TICKLIST_TOTALS && HasTotalsList())
+        || (nList == MU_TICKLIST_AVERAGE && HasAverageList())
+        || ((nList == MU_TICKLIST_ODDPRICE || nList == MU_TICKLIST_ODDDIF) && HasOddLots()))
         return static_cast<int>(m_minutes.size());
     return 0;
 }
@@ -634,6 +699,8 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
         }
     }
     const CMinute& bar = m_minutes[static_cast<size_t>(nIndex)];
+    if (nList == MU_TICKLIST_AVERAGE || nList == MU_TICKLIST_ODDPRICE || nList == MU_TICKLIST_ODDDIF)
+        return GetMinuteListField(nList, bar, nFieldID);
     if (nFieldID == MU_FIELD_TIME)
         return bar.m_nTime;
     if (nFieldID == MU_FIELD_LAST)
@@ -674,7 +741,7 @@ int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& 
         strText = "--";
     else if (IsCharField(nFieldID))
         strText = CString(static_cast<char>(value));
-    else if (IsPriceField(nFieldID))
+    else if (IsPriceField(nFieldID) || IsMinuteListPrice(nList, nFieldID))
         strText = FormatPrice(value);
     else
         strText.Format("%d", value);

@@ -153,6 +153,10 @@ private:
         int m_nTotal = MU_NOVALUE;
         int m_nBidSide = 0;
         int m_nAskSide = 0;
+        // The minute's own turnover, and the day's turnover and volume at its end.
+        double m_dAmount = 0;
+        double m_dDayAmount = 0;
+        double m_dDayVolume = 0;
     };
 
     void Reset();
@@ -165,6 +169,11 @@ private:
     void Derive();
     void MarkTicksUpdated();
     BOOL HasTotalsList() const;
+    // The lists folded from the minutes: the average price, the odd-lot
+    // price and its difference from the board lot's.
+    BOOL HasAverageList() const;
+    int GetMinuteListField(int nList, const CMinute& bar, int nFieldID) const;
+    int OddLotPrice(const CMinute& bar) const;
     BOOL IsMyRecord(const void* pRecord) const;
     CString StoreKey() const;
 

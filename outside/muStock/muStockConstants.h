@@ -182,9 +182,15 @@ static_assert(offsetof(TAData_4, dValue) == 8 && sizeof(TAData_4) == 40);
 // Today's one-minute records folded from the trades (CTAStockKey::GetMinTickData).
 const int MU_TICKLIST_MINTICKS = 51;
 
-// Lists the charts ask for that the simulated market never fills: trial
-// matches, the average-price line and the odd-lot price and difference.
+// Lists the charts ask for: trial matches (never filled by the simulated
+// market), and, one entry a minute, the day's average price so far, the
+// odd-lot price and its difference from the board lot's close.
 const int MU_TICKLIST_TRIAL = 28;
 const int MU_TICKLIST_AVERAGE = 55;
 const int MU_TICKLIST_ODDPRICE = 60;
 const int MU_TICKLIST_ODDDIF = 62;
+// Their fields, and the odd-lot reference price among the quote fields.
+const int MU_FIELD_AVERAGE = 77;
+const int MU_FIELD_ODDPRICE = 514;
+const int MU_FIELD_ODDDIF = 66;
+const int MU_FIELD_ODDREF = 850;

@@ -86,6 +86,7 @@ struct RedrawAnchors {
 };
 
 class CTickStatSeries;
+struct TickStatData;
 
 // One label of the minute time axis.
 struct TimeLabel {
@@ -230,6 +231,12 @@ public:
     BOOL CalcUpdateRect(CRect* pRect);
     // The repaint start of the last region: a tick or bucket index, -1 for the plot's left edge.
     int GetUpdateStart() const { return m_nUpdateStart; }
+    // The same for the average line and the odd-lot price and difference.
+    enum { UpdateAverage, UpdateOddPrice, UpdateOddDif, UpdateSeriesCount };
+    int GetUpdateStart(int nSeries) const
+    {
+        return nSeries >= 0 && nSeries < UpdateSeriesCount ? m_anSeriesUpdateStart[nSeries] : -1;
+    }
 
     // Tick-by-tick scrolling.
     BOOL CalcScrollFirst(CStockKey* pKey, int nUnused, int* pChanged);
@@ -249,9 +256,34 @@ public:
     static int FindSubChart(LPCSTR pszName);
     int GetDefaultSubChart() override { return 0; }
 
-    // The indicator sub-chart; the pane shows none, so no series is ever made.
+    // The indicator sub-chart; the pane shows none, so no series is made
+    // but for a chart that shows one.
     BOOL UpdateIndicatorSeries(int nInd);
     static BOOL GetPairedIndicator(int nID, int* pPair);
+    // The series' value kind of an indicator id; FALSE (kind 0) for none.
+    static BOOL GetIndicatorSeriesKind(CStockAttr* pKey, int nInd, int* pKind);
+    // A new series for an id, loaded from the key; FALSE when none was made.
+    BOOL CreateIndicatorSeries(CStockKey* pKey, int nInd);
+    // The entries the chart reads: per trade in the tick-by-tick chart, else
+    // per minute; NULL past them.
+    int GetIndicatorEntryCount() const;
+    const TickStatData* GetIndicatorEntry(int nEntry) const;
+    // The entry of a trade, and the trade of an entry's time; -1 for none.
+    int FindIndicatorEntry(CStockKey* pKey, int nTickIndex, int nTime);
+    int FindTickOfEntry(CStockKey* pKey, int nEntryTime);
+    // Indicator values to the sub-chart's rows and back.
+    int IndicatorToY(double dValue, CRect rc) const;
+    double YToIndicator(double y, CRect rc) const;
+    void SetIndicatorRange(double dMax, double dMin)
+    {
+        m_dIndHigh = dMax;
+        m_dIndLow = dMin;
+    }
+    // Up to three line captions of an indicator (empty for no row).
+    static BOOL GetIndicatorCaptions(int nID, int nSymbolType, BOOL bPercent, CString* pCaptions);
+    static BOOL GetIndicatorUnitText(int nID, int nSymbolType, CString* pText, BOOL bPercent);
+    // A value's text by the id's value kind, for the data window or a tool tip.
+    static CString FormatIndicatorValue(int nID, CStockKey* pKey, double dValue, BOOL bPercent, BOOL bTip);
 
     // Axis labels: prices (the no-value mark for unused entries) and volumes
     // (0 for unused), and the widths of their columns.
@@ -280,6 +312,11 @@ public:
     // The price panel and how prices map onto it for a range value.
     BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRect* pUpper, CRect* pLower, int* pMax,
         int* pMin, BOOL* pLinear);
+    // Price type 4, the band of a percentage around the base price.
+    BOOL IsScaleTypeFree(CStockAttr* pAttr);
+    // A free scale's bounds widened to the band's exact ones; with pRect, its
+    // top and bottom moved to where the scale's own bounds lie. TRUE.
+    BOOL AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRect* pRect);
     // The same at the axis's own range value, with the base price the lines start from.
     BOOL GetPriceScale(CStockKey* pKey, CRect rcArea, TickPriceMapping* pMapping);
     static int RoundUpToPowerOfTen(int* pValue, BOOL bPercent);
@@ -324,6 +361,8 @@ public:
     virtual int GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* pRows, BOOL bCursorValue, double dValue,
         BOOL bPriceSubChart, int left, int top, int right, int bottom);
     virtual int GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows);
+    // The indicator's time, its pair's counts, its lines and the cursor's value.
+    int GetIndicatorInfoRows(CStockKey* pKey, int nEntry, BOOL bCursorValue, double dValue, CInfoRow* pRows, int n);
     virtual BOOL FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
         CString* pTimeText, BOOL bUnit);
     void GetCompareColor(int nReference, int nValue, CInfoRow* pRow);
@@ -339,6 +378,11 @@ public:
     virtual BOOL HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
         int* pHit);
     BOOL HitTestSecsLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
+    // A compare key's line: its prices on the main scale; never hit without
+    // a valid base price of its own and of the chart's symbol.
+    BOOL HitTestBenchMinLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point, int* pHit);
+    BOOL HitTestBenchSecsLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point,
+        int* pHit);
     static BOOL SegmentCrossesRect(POINT a, POINT b, RECT rc);
     // The names of the series of a mask, one a line.
     CString GetToolTipNames(int nMask);
@@ -487,9 +531,20 @@ public:
     virtual void DrawPriceLabel(CDC* pDC, CStockKey* pKey, CFont* pFont, int nPrice, CRect rcLabels, int y,
         BOOL bPercent);
     void DrawBaseLine(CDC* pDC, CRect rcPlot, int y);
+    // The top the price grid keeps clear of: the plot's, or a free scale's own.
+    int FreeScaleTop(CStockKey* pKey, CRect rcPrice);
 
     // The average-price line.
     void CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo);
+    // The minute entry of a time in the average (55), odd-lot (60) and
+    // odd-lot difference (62) lists: *pSeconds is cut to its minute; FALSE
+    // in the tick-by-tick chart or without an entry of that minute.
+    BOOL FindAvgTick(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex);
+    BOOL FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex);
+    // The minute of a time in the chart's own average series (*pSeconds cut
+    // to it); nHint is tried first.
+    BOOL FindAvgSeriesIndex(CStockAttr* pKey, int* pSeconds, int* pIndex, int nHint);
     const std::vector<std::pair<int, int>>& GetAvgPoints() const { return m_vecAvgPoints; }
     void DoDrawMinAvg(CDC* pDC, CRect rcPrice, int nCount);
     void DoDrawMinuteAVGData(CDC* pDC, CRect rcPrice, int nCount);
@@ -546,6 +601,12 @@ protected:
     // The nine layout rectangles of the client area; one of them.
     BOOL CalcClientLayout(CDC* pDC, CRect* pRects);
     BOOL GetLayoutRect(CDC* pDC, int nRect, BOOL bIndent, CRect* pRect);
+    virtual CTickStatSeries* NewIndicatorSeries(int nInd, int nKind, BOOL bPercent, BOOL bTickMode);
+    // At most nMaxRows line rows of an indicator with values pValues[0..2].
+    int AddIndicatorLineRows(CStockKey* pKey, int nID, int nLines, BOOL bPercent, const double* pValues,
+        BOOL bPlaceholder, int nMaxRows, CInfoRow* pRows, int n);
+    BOOL FormatIndicatorCursorValue(CStockKey* pKey, double dValue, int nEntry, CString* pValueText,
+        CString* pTimeText);
     // The width of the widest monitor; 0 without monitors.
     virtual int GetMaxMonitorWidth();
     // Starts the worker suspended; NULL when it cannot be started.
@@ -562,6 +623,16 @@ protected:
     static BOOL PlaceValueLabel(CToolYValueWnd& wnd, BOOL bChanged, CPoint ptTopLeft, CSize size);
     // The data window's minute volume at a minute's start.
     CString MinuteVolumeText(CStockKey* pKey, int nMinute);
+    BOOL FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex);
+    // A data-window row in the neutral colour, appended at *pCount.
+    CInfoRow& AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCaption, const CString& strValue);
+    // The data window's odd-lot and average rows at a trade's time.
+    int AddOddLotRows(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n);
+    int AddAverageRow(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n);
+    BOOL HitTestMinutes(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+        const std::function<int(int)>& toMain, int* pHit);
+    // A compare key's prices brought onto the main scale by the bases.
+    BOOL GetBenchConversion(CStockKey* pBench, std::function<int(int)>* pToMain);
     // Draws the label of a horizontal line at the price axis.
     void DrawAxisLineLabel(CDC* pDC, CRect rcPrice, int y, COLORREF cr, CString strLabel);
 
@@ -596,6 +667,7 @@ protected:
     int m_nMaxVolume = 0;
     int m_nVolumeStart = -1;
     int m_nUpdateStart = -1;
+    int m_anSeriesUpdateStart[UpdateSeriesCount] = {-1, -1, -1};
 
     int m_nPriceLabel[10] = {MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE, MU_NOVALUE,
         MU_NOVALUE, MU_NOVALUE, MU_NOVALUE};

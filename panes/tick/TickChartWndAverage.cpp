@@ -2,6 +2,8 @@
 
 #include "outside/muStock/StockKey.h"
 
+#include <algorithm>
+
 namespace {
 
 const int kMinuteClose = 514;
@@ -34,6 +36,55 @@ void CTickChartWnd::CalcAvgPoints(CStockKey* pKey, int nFrom, int nTo)
         const int nAvg = dVolume > 0 ? static_cast<int>(dAmount / dVolume + 0.5) : MU_NOVALUE;
         m_vecAvgPoints.emplace_back(nAvg, t);
     }
+}
+
+BOOL CTickChartWnd::FindMinuteEntry(CStockKey* pKey, int nList, int* pSeconds, int* pIndex)
+{
+    const int nCount = GetTickCurrentIndex(pKey, nList);
+    if (m_bTickStep || nCount <= 0 || pSeconds == NULL || pIndex == NULL || *pSeconds == MU_NOVALUE
+        || *pSeconds < 0)
+        return FALSE;
+    *pSeconds -= *pSeconds % 60;
+    int lo = 0;
+    int hi = nCount - 1;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int t = GetTickField(pKey, nList, mid, MU_FIELD_TIME);
+        if (t == *pSeconds) {
+            *pIndex = mid;
+            return TRUE;
+        }
+        if (t == MU_NOVALUE || t < *pSeconds)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return FALSE;
+}
+
+BOOL CTickChartWnd::FindAvgTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+{
+    return FindMinuteEntry(pKey, MU_TICKLIST_AVERAGE, pSeconds, pIndex);
+}
+
+BOOL CTickChartWnd::FindAvgSeriesIndex(CStockAttr*, int* pSeconds, int* pIndex, int nHint)
+{
+    if (pSeconds == NULL || pIndex == NULL || *pSeconds == MU_NOVALUE || *pSeconds < 0 || m_vecAvgPoints.empty())
+        return FALSE;
+    *pSeconds -= *pSeconds % 60;
+    const int nMinute = *pSeconds;
+    const int nCount = static_cast<int>(m_vecAvgPoints.size());
+    // A live read-out asks for the same or the next minute again and again.
+    if (nHint >= 0 && nHint < nCount && m_vecAvgPoints[static_cast<size_t>(nHint)].second == nMinute) {
+        *pIndex = nHint;
+        return TRUE;
+    }
+    auto it = std::lower_bound(m_vecAvgPoints.begin(), m_vecAvgPoints.end(), nMinute,
+        [](const std::pair<int, int>& point, int t) { return point.second < t; });
+    if (it == m_vecAvgPoints.end() || it->second != nMinute)
+        return FALSE;
+    *pIndex = static_cast<int>(it - m_vecAvgPoints.begin());
+    return TRUE;
 }
 
 // No average, compare or odd-lot line is drawn yet.

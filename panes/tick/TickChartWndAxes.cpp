@@ -216,12 +216,13 @@ void CTickChartWnd::DrawPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int)
     BOOL bBaseValid = FALSE;
     const int nBase = GetBasePrice(pKey, &bBaseValid);
     const BOOL bPercent = pData->GetYLabel() == 2;
+    const int nTop = FreeScaleTop(pKey, rcPrice);
     for (int nLabel : m_nPriceLabel) {
         if (nLabel == MU_NOVALUE || nLabel < map.nLow || nLabel > map.nHigh)
             continue;
         const int y = map.ToY(nLabel);
         DrawPriceLabel(pDC, pKey, pFont, nLabel, rcLabels, y, bPercent);
-        if ((!bBaseValid || nLabel != nBase) && std::abs(y - rcPrice.top) > 3)
+        if ((!bBaseValid || nLabel != nBase) && std::abs(y - nTop) > 3)
             DrawPatternLine(pDC, rcPrice.left + 1, y, rcPrice.right, y, 0xAA, pColors->GetColor(kColorGrid),
                 pColors->GetColor(kColorBackground));
     }
@@ -275,9 +276,52 @@ void CTickChartWnd::DrawBaseLine(CDC* pDC, CRect rcPlot, int y)
             pColors->GetColor(kColorBackground));
 }
 
-void CTickChartWnd::DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int nScaleType)
+void CTickChartWnd::DrawCenteredPriceAxis(CDC* pDC, CRect rcLabels, CRect rcPrice, int)
 {
-    DrawPriceAxis(pDC, rcLabels, rcPrice, nScaleType);
+    CStockKey* pKey = GetStockKey();
+    CColorSet* pColors = GetColorSet();
+    CTickModeData* pData = GetModeData();
+    CFont* pFont = NULL;
+    BOOL bBaseValid = FALSE;
+    const int nBase = pKey != NULL ? GetBasePrice(pKey, &bBaseValid) : MU_NOVALUE;
+    CRect rcUpper;
+    CRect rcLower;
+    int nHigh = 0;
+    int nLow = 0;
+    BOOL bSingle = FALSE;
+    if (pDC == NULL || pColors == NULL || pData == NULL || !bBaseValid || !GetChartFont(&pFont, FALSE)
+        || !GetPriceScale(pKey, rcPrice, nBase, &rcUpper, &rcLower, &nHigh, &nLow, &bSingle))
+        return;
+    const int ySplit = bSingle ? PriceToY(nBase, rcUpper, rcLower, nBase, nHigh, nLow, TRUE) : rcLower.top;
+    m_nRefLineY = ySplit;
+    DrawBaseLine(pDC, rcPrice, ySplit);
+    m_nDrawnHigh = nHigh;
+    m_nDrawnLow = nLow;
+    const BOOL bPercent = pData->GetYLabel() == 2;
+    // Index values may run a grid line right beside the base line; others
+    // keep two pixels clear of it.
+    const BOOL bIndexLike = IsSymbolType1(pKey);
+    const int nTop = FreeScaleTop(pKey, rcPrice);
+    for (int nLabel : m_nPriceLabel) {
+        if (nLabel == MU_NOVALUE || nLabel < nLow || nLabel > nHigh)
+            continue;
+        const int y = PriceToY(nLabel, rcUpper, rcLower, nBase, nHigh, nLow, bSingle);
+        DrawPriceLabel(pDC, pKey, pFont, nLabel, rcLabels, y, bPercent);
+        const BOOL bClearOfBase = bIndexLike ? y != ySplit : std::abs(y - ySplit) > 2;
+        if (nLabel != nBase && std::abs(y - nTop) > 3 && bClearOfBase)
+            DrawPatternLine(pDC, rcPrice.left + 1, y, rcPrice.right, y, 0xAA, pColors->GetColor(kColorGrid),
+                pColors->GetColor(kColorBackground));
+    }
+}
+
+int CTickChartWnd::FreeScaleTop(CStockKey* pKey, CRect rcPrice)
+{
+    // A free scale's grid keeps clear of where the scale's own top lies.
+    int nHigh = m_nMaxPrice;
+    int nLow = m_nMinPrice;
+    if (IsScaleTypeFree(pKey))
+        AdjustFreeRange(pKey, &nHigh, &nLow, &rcPrice);
+    return rcPrice.top;
 }
 
 void CTickChartWnd::FillChartAreas(CDC* pDC, CRect, CRect rcPrice, CRect, CRect)

@@ -3,6 +3,8 @@
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickModeData.h"
 
+#include <algorithm>
+
 BOOL CTickChartWnd::GetPriceAxisKind(CStockKey* pKey, int* pKind, int* pRange)
 {
     int nType = 0;
@@ -92,21 +94,54 @@ BOOL CTickChartWnd::GetPriceScale(CStockKey* pKey, CRect rcArea, int nRange, CRe
         return FALSE;
     *pMax = m_nMaxPrice;
     *pMin = m_nMinPrice;
+    // A free scale reaches out to the exact band.
+    if (IsScaleTypeFree(pKey))
+        AdjustFreeRange(pKey, pMax, pMin, NULL);
     *pUpper = rcArea;
     *pLower = rcArea;
     *pLinear = TRUE;
-    if (nRange == 0 || nRange >= m_nMaxPrice || nRange <= m_nMinPrice)
+    const long long nMax = *pMax;
+    const long long nMin = *pMin;
+    if (nRange == 0 || nRange >= nMax || nRange <= nMin)
         return TRUE;
     const long long nHeight = rcArea.bottom - 1 - rcArea.top;
-    long long y = rcArea.top + nHeight * (m_nMaxPrice - static_cast<long long>(nRange)) / (m_nMaxPrice - m_nMinPrice);
+    long long y = rcArea.top + nHeight * (nMax - nRange) / (nMax - nMin);
     // Symbol type 9 keeps five sixths of the panel above the reference when
     // the day never fell or rose five times as far as it fell.
-    const long long nRise = m_nMaxPrice - static_cast<long long>(nRange);
-    const long long nFall = nRange - static_cast<long long>(m_nMinPrice);
+    const long long nRise = nMax - nRange;
+    const long long nFall = nRange - nMin;
     if (pKey->GetSymbolType() == 9 && (nFall == 0 || nRise >= 5 * nFall))
         y = rcArea.top + nHeight * 5 / 6;
     SplitPriceRect(rcArea.left, rcArea.top, rcArea.right, rcArea.bottom, pUpper, pLower, static_cast<int>(y));
     *pLinear = FALSE;
+    return TRUE;
+}
+
+BOOL CTickChartWnd::IsScaleTypeFree(CStockAttr* pAttr)
+{
+    int nType = 0;
+    int nParam = 0;
+    return pAttr != NULL && GetPriceScaleType(pAttr, &nType, &nParam) && nType == 4;
+}
+
+BOOL CTickChartWnd::AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRect* pRect)
+{
+    BOOL bValid = FALSE;
+    const double R = GetBasePrice(pKey, &bValid);
+    CTickModeData* pData = GetModeData();
+    if (bValid && pData != NULL) {
+        // The band's own bounds, where the scale snapped them inward to the price grid.
+        const double Q = pData->GetPercent();
+        *pHigh = std::max(*pHigh, static_cast<int>(R * (100 + Q) / 100 + 0.0001));
+        *pLow = std::min(*pLow, static_cast<int>(R * (100 - Q) / 100 + 0.0001));
+    }
+    if (pRect != NULL && *pHigh != *pLow) {
+        const CRect rc = *pRect;
+        if (*pHigh != m_nMaxPrice)
+            pRect->top = PriceToY(m_nMaxPrice, rc, rc, 0, *pHigh, *pLow, TRUE);
+        if (*pLow != m_nMinPrice)
+            pRect->bottom = PriceToY(m_nMinPrice, rc, rc, 0, *pHigh, *pLow, TRUE) + 1;
+    }
     return TRUE;
 }
 

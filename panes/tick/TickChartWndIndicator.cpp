@@ -1,7 +1,10 @@
 #include "panes/tick/TickChartWnd.h"
 
-BOOL CTickChartWnd::UpdateIndicatorSeries(int)
+BOOL CTickChartWnd::UpdateIndicatorSeries(int nInd)
 {
+    CStockKey* pKey = GetStockKey();
+    if (m_bShowIndicator && pKey != NULL && nInd >= 0 && nInd <= 79)
+        CreateIndicatorSeries(pKey, nInd);
     return FALSE;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 // Mouse and keys go to the tool base as every sub-window's do; the chart
 // names the line under the cursor in a tool tip.
@@ -78,6 +79,37 @@ int CTickChartWnd::HitTestArea(CPoint point)
 BOOL CTickChartWnd::HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
     int* pHit)
 {
+    return HitTestMinutes(pKey, map, rcCell, point, [](int nPrice) { return nPrice; }, pHit);
+}
+
+BOOL CTickChartWnd::HitTestBenchMinLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell, CPoint point,
+    int* pHit)
+{
+    *pHit = 0;
+    std::function<int(int)> toMain;
+    if (!GetBenchConversion(pBench, &toMain))
+        return FALSE;
+    return HitTestMinutes(pBench, map, rcCell, point, toMain, pHit);
+}
+
+BOOL CTickChartWnd::GetBenchConversion(CStockKey* pBench, std::function<int(int)>* pToMain)
+{
+    CStockKey* pKey = GetStockKey();
+    BOOL bBenchValid = FALSE;
+    BOOL bMainValid = FALSE;
+    const int nBenchBase = pBench != NULL ? GetBasePrice(pBench, &bBenchValid) : MU_NOVALUE;
+    const int nMainBase = pKey != NULL ? GetBasePrice(pKey, &bMainValid) : MU_NOVALUE;
+    if (!bBenchValid || !bMainValid)
+        return FALSE;
+    *pToMain = [this, pBench, pKey, nBenchBase, nMainBase](int nPrice) {
+        return ConvertBenchmarkPrice(pBench, nPrice, nBenchBase, pKey, nMainBase);
+    };
+    return TRUE;
+}
+
+BOOL CTickChartWnd::HitTestMinutes(CStockKey* pKey, const TickPriceMapping& map, CRect rcCell, CPoint point,
+    const std::function<int(int)>& toMain, int* pHit)
+{
     *pHit = 0;
     const int nCount = GetTickCurrentIndex(pKey, m_nTickSeries);
     if (nCount <= 0)
@@ -89,7 +121,7 @@ BOOL CTickChartWnd::HitTestMinLine(CStockKey* pKey, const TickPriceMapping& map,
         if (!IsValidEntry(t, nPrice))
             return FALSE;
         p->x = TimeToX(rc.left, rc.top, rc.right, rc.bottom, t, FALSE);
-        p->y = map.ToY(nPrice);
+        p->y = map.ToY(toMain(nPrice));
         return TRUE;
     };
     // The entry under x ends the segment that spans it: the first valid one
@@ -156,19 +188,69 @@ BOOL CTickChartWnd::HitTestSecsLine(CStockKey* pKey, const TickPriceMapping& map
     return TRUE;
 }
 
+BOOL CTickChartWnd::HitTestBenchSecsLine(CStockKey* pBench, const TickPriceMapping& map, CRect rcCell,
+    CPoint point, int* pHit)
+{
+    *pHit = 0;
+    CStockKey* pKey = GetStockKey();
+    std::function<int(int)> toMain;
+    const int nCount = GetTickCurrentIndex(pKey, m_nPointSeries);
+    if (nCount <= 0 || !GetBenchConversion(pBench, &toMain))
+        return FALSE;
+    const CRect& rc = map.rcUpper;
+    const int i = XToTickIndexNearest(rc.left, rc.top, rc.right, rc.bottom, point.x, nCount);
+    if (i < std::max(m_nFirstShown, 0) || i >= nCount)
+        return TRUE;
+    // The compare trade of the main trade under x: its last at or before that time.
+    const int t = GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME);
+    auto time = [&](int k) { return GetTickField(pBench, m_nPointSeries, k, MU_FIELD_TIME); };
+    auto price = [&](int k) { return GetTickField(pBench, m_nPointSeries, k, MU_FIELD_LAST); };
+    int k = GetTickCurrentIndex(pBench, m_nPointSeries) - 1;
+    while (k >= 0 && (time(k) == MU_NOVALUE || time(k) <= 0 || time(k) > t))
+        --k;
+    if (k < 0 || !IsValidEntry(time(k), price(k)))
+        return TRUE;
+    const POINT p {TickIndexToX(rc.left, rc.top, rc.right, rc.bottom, i), map.ToY(toMain(price(k)))};
+    int j = k - 1;
+    while (j >= 0 && !IsValidEntry(time(j), price(j)))
+        --j;
+    const POINT q = j >= 0
+        ? POINT {TimeToSlotX(rc.left, rc.top, rc.right, rc.bottom, time(j)), map.ToY(toMain(price(j)))}
+        : POINT {rc.left + 1, map.ToY(map.nBase)};
+    *pHit = JoinHits(p, q, rcCell) ? 1 : 0;
+    return TRUE;
+}
+
 int CTickChartWnd::HitTestSeries(CRect rcPrice, CRect rcCell, CPoint point, int)
 {
     CStockKey* pKey = GetStockKey();
     TickPriceMapping map;
     if (pKey == NULL || !GetPriceScale(pKey, rcPrice, &map))
         return 0;
-    // Compare lines are not drawn, so only the own symbol's pair can be set.
     int nHit = 0;
+    if (m_bTickStep && GetTickCurrentIndex(pKey, m_nPointSeries) <= 0)
+        return 0;
     if (m_bTickStep)
         HitTestSecsLine(pKey, map, rcCell, point, &nHit);
     else
         HitTestMinLine(pKey, map, rcCell, point, &nHit);
-    return nHit;
+    int nMask = nHit;
+    if (!IsBenchmarkShown())
+        return nMask;
+    // Two bits a series: compare key k of the list in use is pair k + 1.
+    const CPtrArray& keys = m_arrBenchKeys[GetBenchmarkSel()];
+    for (INT_PTR k = 0; k < keys.GetSize() && k < 7; ++k) {
+        auto* pBench = static_cast<CStockKey*>(keys[k]);
+        if (pBench == NULL)
+            continue;
+        nHit = 0;
+        if (m_bTickStep)
+            HitTestBenchSecsLine(pBench, map, rcCell, point, &nHit);
+        else
+            HitTestBenchMinLine(pBench, map, rcCell, point, &nHit);
+        nMask |= nHit << (2 * (k + 1));
+    }
+    return nMask;
 }
 
 INT_PTR CTickChartWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
@@ -204,6 +286,15 @@ CString CTickChartWnd::GetToolTipNames(int nMask)
     CStockKey* pKey = GetStockKey();
     if (pKey != NULL && (nMask & 3) != 0)
         strText = pKey->GetName();
+    const CPtrArray& keys = m_arrBenchKeys[GetBenchmarkSel()];
+    for (INT_PTR k = 0; k < keys.GetSize() && k < 7; ++k) {
+        auto* pBench = static_cast<CStockKey*>(keys[k]);
+        if (pBench == NULL || ((nMask >> (2 * (k + 1))) & 3) == 0)
+            continue;
+        if (!strText.IsEmpty())
+            strText += "\r\n";
+        strText += pBench->GetName();
+    }
     return strText;
 }
 

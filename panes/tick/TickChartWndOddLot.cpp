@@ -1,6 +1,18 @@
 #include "panes/tick/TickChartWnd.h"
 
-// The simulated market has no odd-lot sessions: no odd-lot line or bars.
+#include "outside/muStock/StockKey.h"
+
+BOOL CTickChartWnd::FindOddTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+{
+    return FindMinuteEntry(pKey, MU_TICKLIST_ODDPRICE, pSeconds, pIndex);
+}
+
+BOOL CTickChartWnd::FindOddDiffTick(CStockKey* pKey, int* pSeconds, int* pIndex)
+{
+    return FindMinuteEntry(pKey, MU_TICKLIST_ODDDIF, pSeconds, pIndex);
+}
+
+// No odd-lot line or bars are drawn yet.
 
 void CTickChartWnd::SetOddDifRect(CRect, CRect, CRect) {}
 

@@ -6,9 +6,13 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/DirectoryExchAuthUtil.h"
 #include "outside/muUtil/StrUtil.h"
+#include "panes/tick/QuoteMark.h"
 #include "panes/tick/TickModeData.h"
+#include "panes/tick/TickStatSeries.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/SymbolTypeText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +26,9 @@ constexpr UINT IDS_TOTAL_VOLUME = 39006;
 constexpr UINT IDS_MINUTE_TIME = 39135;
 constexpr UINT IDS_MINUTE_VOLUME = 39136;
 constexpr UINT IDS_CURSOR_VALUE = 39018;
+constexpr UINT IDS_ODD_PRICE = 63032;
+constexpr UINT IDS_ODD_DIF = 63031;
+constexpr UINT IDS_AVERAGE = 40006;
 constexpr UINT IDS_NO_TICK = 39129;
 
 constexpr int kColorNeutral = 27;
@@ -57,6 +64,15 @@ CString VolumeText(CStockKey* pKey, double dValue, int nField)
 }
 
 } // namespace
+
+CInfoRow& CTickChartWnd::AddNeutralRow(CInfoRow* pRows, int* pCount, UINT nCaption, const CString& strValue)
+{
+    CInfoRow& row = pRows[(*pCount)++];
+    row.m_strCaption = CStrUtil::LoadResourceString(nCaption);
+    row.m_strValue = strValue;
+    row.m_crValue = GetSetColor(kColorNeutral);
+    return row;
+}
 
 void CTickChartWnd::GetCompareColor(int nReference, int nValue, CInfoRow* pRow)
 {
@@ -95,13 +111,24 @@ int CTickChartWnd::GetDataWindowRows(int nSubChart, const CToolPoint* pPoint, CI
     if (pKey == NULL || pPoint == NULL || pRows == NULL || nSubChart < 0 || nSubChart > 2
         || GetSafeHwnd() == NULL || !CalcClientLayout(NULL, r))
         return 0;
-    // An indicator entry has no trade while the pane shows no indicator.
-    const int nTick = nSubChart == 2 ? -1 : pPoint->nTime;
+    // On the indicator sub-chart the point is an entry, elsewhere a trade.
+    const BOOL bIndicator = m_bShowIndicator && m_pIndicator != NULL;
+    int nTick = pPoint->nTime;
+    int nEntry = -1;
+    if (nSubChart == 2) {
+        nEntry = pPoint->nTime;
+        const TickStatData* pEntry = bIndicator ? GetIndicatorEntry(nEntry) : NULL;
+        nTick = pEntry != NULL ? FindTickOfEntry(pKey, pEntry->nTime) : -1;
+    }
     const int nTime = nTick >= 0 ? GetTickField(pKey, m_nPointSeries, nTick, MU_FIELD_TIME) : MU_NOVALUE;
+    if (nSubChart != 2 && bIndicator)
+        nEntry = FindIndicatorEntry(pKey, nTick, nTime);
     const CRect& rcPrice = r[1];
     int n = GetPriceInfoRows(nTick, pKey, pRows, nSubChart <= 1, pPoint->dValue, nSubChart == 0, rcPrice.left,
         rcPrice.top, rcPrice.right, rcPrice.bottom);
     n = GetBenchmarkInfoRows(n, nTime, pRows);
+    if (bIndicator)
+        n = GetIndicatorInfoRows(pKey, nEntry, nSubChart == 2, pPoint->dValue, pRows, n);
     return n;
 }
 
@@ -112,11 +139,7 @@ int CTickChartWnd::GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* p
     const BOOL bTick = nTickIndex >= 0;
     const CString strNone = CStrUtil::LoadResourceString(IDS_NO_TICK);
     auto add = [&](UINT nCaption, const CString& strValue) -> CInfoRow& {
-        CInfoRow& row = pRows[n++];
-        row.m_strCaption = CStrUtil::LoadResourceString(nCaption);
-        row.m_strValue = strValue;
-        row.m_crValue = GetSetColor(kColorNeutral);
-        return row;
+        return AddNeutralRow(pRows, &n, nCaption, strValue);
     };
     const int nRef = GetQuoteField(pKey, MU_FIELD_REF);
     add(IDS_SYMBOL, pKey->GetName());
@@ -158,26 +181,79 @@ int CTickChartWnd::GetPriceInfoRows(int nTickIndex, CStockKey* pKey, CInfoRow* p
         }
     }
 
-    if (!bCursorValue)
-        return n;
-    CInfoRow& rowCursor = add(IDS_CURSOR_VALUE, CString());
-    if (bPriceSubChart) {
+    if (!m_bTickStep)
+        n = AddOddLotRows(pKey, nTime, bTick, pRows, n);
+    if (bCursorValue) {
+        CInfoRow& rowCursor = add(IDS_CURSOR_VALUE, CString());
         CTickModeData* pData = GetModeData();
-        if (pData == NULL)
+        CRect rcVol;
+        int nLog = 0;
+        if (bPriceSubChart) {
+            if (pData == NULL)
+                return n - 1;
+            const int nValue = static_cast<int>(dValue);
+            if (pData->GetYLabel() == 2)
+                pKey->GetPriceChangeRatioString(nValue, nRef, rowCursor.m_strValue);
+            else
+                pKey->GetPriceString(nValue, rowCursor.m_strValue, 1);
+            GetCompareColor(nRef, nValue, &rowCursor);
+        } else if (!IsVolumeScaleReady(&nLog) || !GetVolumeChartRect(NULL, &rcVol)) {
             return n - 1;
-        const int nValue = static_cast<int>(dValue);
-        if (pData->GetYLabel() == 2)
-            pKey->GetPriceChangeRatioString(nValue, nRef, rowCursor.m_strValue);
-        else
-            pKey->GetPriceString(nValue, rowCursor.m_strValue, 1);
-        GetCompareColor(nRef, nValue, &rowCursor);
-        return n;
+        } else {
+            rowCursor.m_strValue =
+                VolumeText(pKey, YToVolume(dValue, rcVol, nLog == 0, m_nMaxVolume), MU_FIELD_TICKVOL);
+        }
     }
-    CRect rcVol;
-    int nLog = 0;
-    if (!IsVolumeScaleReady(&nLog) || !GetVolumeChartRect(NULL, &rcVol))
-        return n - 1;
-    rowCursor.m_strValue = VolumeText(pKey, YToVolume(dValue, rcVol, nLog == 0, m_nMaxVolume), MU_FIELD_TICKVOL);
+    if (!m_bTickStep)
+        n = AddAverageRow(pKey, nTime, bTick, pRows, n);
+    return n;
+}
+
+int CTickChartWnd::AddOddLotRows(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL || !HasOddTradeTime(pKey))
+        return n;
+    auto add = [&](UINT nCaption, int nList, int nField, BOOL bCompare) {
+        CInfoRow& row = AddNeutralRow(pRows, &n, nCaption, CStrUtil::LoadResourceString(IDS_NO_TICK));
+        int t = nTime;
+        int nIndex = -1;
+        if (!bTick || !FindMinuteEntry(pKey, nList, &t, &nIndex))
+            return;
+        const int nValue = GetTickFieldString(pKey, nList, nIndex, nField, &row.m_strValue, 0);
+        if (bCompare)
+            GetCompareColor(GetQuoteField(pKey, MU_FIELD_ODDREF), nValue, &row);
+    };
+    if (pData->GetOddPrice())
+        add(IDS_ODD_PRICE, MU_TICKLIST_ODDPRICE, MU_FIELD_ODDPRICE, TRUE);
+    if (pData->GetOddPriceDif())
+        add(IDS_ODD_DIF, MU_TICKLIST_ODDDIF, MU_FIELD_ODDDIF, FALSE);
+    return n;
+}
+
+int CTickChartWnd::AddAverageRow(CStockKey* pKey, int nTime, BOOL bTick, CInfoRow* pRows, int n)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData == NULL || !pData->GetShowAvgLine())
+        return n;
+    CInfoRow& row = AddNeutralRow(pRows, &n, IDS_AVERAGE, CStrUtil::LoadResourceString(IDS_NO_TICK));
+    int t = nTime;
+    int nIndex = -1;
+    int nAverage = MU_NOVALUE;
+    if (!bTick) {
+        return n;
+    } else if (HasAvgTickData()) {
+        if (FindAvgTick(pKey, &t, &nIndex))
+            nAverage = GetTickField(pKey, MU_TICKLIST_AVERAGE, nIndex, MU_FIELD_AVERAGE);
+    } else if (FindAvgSeriesIndex(pKey, &t, &nIndex, -1)) {
+        nAverage = m_vecAvgPoints[static_cast<size_t>(nIndex)].first;
+    }
+    if (nAverage == MU_NOVALUE)
+        return n;
+    int nDecimals = 0;
+    pKey->FindSpread(nAverage, &nDecimals);
+    row.m_strValue.Format("%.*f", std::min(nDecimals, 6), static_cast<double>(nAverage) / pKey->GetScale());
+    GetCompareColor(GetQuoteField(pKey, MU_FIELD_REF), nAverage, &row);
     return n;
 }
 
@@ -253,11 +329,17 @@ int CTickChartWnd::GetBenchmarkInfoRows(int nCount, int nTime, CInfoRow* pRows)
 BOOL CTickChartWnd::FormatCursorValue(int nSubChart, CStockKey* pKey, double dValue, int nIndex, CString* pValueText,
     CString* pTimeText, BOOL bUnit)
 {
-    if (pKey == NULL || nSubChart < 0 || nSubChart > 1)
+    if (pKey == NULL || nSubChart < 0 || nSubChart > 2)
         return FALSE;
     CString strUnit;
     if (bUnit)
         GetSymbolTypeText(pKey, strUnit);
+    if (nSubChart == 2) {
+        if (m_pIndicator == NULL || !FormatIndicatorCursorValue(pKey, dValue, nIndex, pValueText, pTimeText))
+            return FALSE;
+        *pValueText += strUnit;
+        return TRUE;
+    }
     const int nTime = GetTickField(pKey, m_nPointSeries, nIndex, MU_FIELD_TIME);
     if (nSubChart == 0) {
         CTickModeData* pData = GetModeData();

@@ -172,6 +172,28 @@ BOOL CTickChartWnd::CalcUpdateRect(CRect* pRect)
                 unite(rc);
             m_nUpdateStart = nRecord;
         }
+        // The average line and the odd-lot series, one entry a minute.
+        struct Extra {
+            BOOL bShown;
+            int nList;
+            int nMargin;
+        };
+        const Extra extras[UpdateSeriesCount] = {
+            {pData != NULL && pData->GetShowAvgLine(), HasAvgTickData() ? MU_TICKLIST_AVERAGE : m_nTickSeries, nMargin},
+            {pData != NULL && pData->GetOddPrice(), MU_TICKLIST_ODDPRICE, 2},
+            {pData != NULL && pData->GetOddPriceDif(), MU_TICKLIST_ODDDIF, 2},
+        };
+        for (int e = 0; e < UpdateSeriesCount; ++e) {
+            m_anSeriesUpdateStart[e] = -1;
+            if (!extras[e].bShown)
+                continue;
+            const int nList = extras[e].nList;
+            auto timeOf = [&](int i) { return GetTickField(pKey, nList, i, MU_FIELD_TIME); };
+            if (SeriesUpdateRect(plot, GetTickCurrentIndex(pKey, nList), timeOf,
+                    [&](int i) { return xOfTime(timeOf(i)); }, nLine, extras[e].nMargin, &m_anSeriesUpdateStart[e],
+                    &rc))
+                unite(rc);
+        }
     }
     if (!m_bTickStep && pData != NULL && pData->GetShowBenchmark()) {
         const CPtrArray& keys = m_arrBenchKeys[GetBenchmarkSel()];

@@ -3,6 +3,7 @@
 #include "outside/muStock/StockKey.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -167,14 +168,31 @@ BOOL CTickChartWnd::CalcVolumeLabels(CDC* pDC)
     IsPercentAxis(&nPercent);
     if (m_nMaxVolume <= 0)
         return TRUE;
-    if (nPercent == 1) {
-        int nTop = m_nMaxVolume;
-        const int nExp = RoundUpToPowerOfTen(&nTop, TRUE);
-        m_nVolumeLabel[0] = bLinear ? 0 : static_cast<int>(std::pow(10.0, nExp - 1));
+    int n = 0;
+    if (nPercent == 1 && bLinear) {
+        m_nVolumeLabel[0] = 0;
         m_nVolumeLabel[1] = m_nMaxVolume;
         return TRUE;
     }
-    int n = 0;
+    if (nPercent == 1) {
+        // Four of the percentages of the range, both ends among them; the top
+        // is always labelled and the others keep clear of it by two rows.
+        static const int percents[] = {0, 5, 10, 20, 40, 80, 90, 100};
+        const int nCount = static_cast<int>(std::size(percents));
+        const int yTop = VolumeToY(m_nMaxVolume, rc, FALSE, m_nMaxVolume);
+        int yLast = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int nValue =
+                static_cast<int>(static_cast<long long>(m_nMaxVolume) * percents[k * (nCount - 1) / 3] / 100);
+            const int y = VolumeToY(nValue, rc, FALSE, m_nMaxVolume);
+            if ((n == 0 || yLast - y > h) && y - yTop > 2 * h) {
+                m_nVolumeLabel[n++] = nValue;
+                yLast = y;
+            }
+        }
+        m_nVolumeLabel[n] = m_nMaxVolume;
+        return TRUE;
+    }
     int yPrev = VolumeToY(bLinear ? 0 : 1, rc, bLinear, m_nMaxVolume);
     auto take = [&](long long v) {
         const int y = VolumeToY(static_cast<int>(v), rc, bLinear, m_nMaxVolume);
@@ -201,4 +219,22 @@ BOOL CTickChartWnd::CalcVolumeLabels(CDC* pDC)
             take(v);
     }
     return TRUE;
+}
+
+int CTickChartWnd::IndicatorToY(double dValue, CRect rc) const
+{
+    if (m_dIndHigh == m_dIndLow)
+        return rc.top;
+    const double dShare = (dValue - m_dIndLow) / (m_dIndHigh - m_dIndLow);
+    const int y = static_cast<int>((rc.bottom - 1) - (rc.bottom - 1 - rc.top) * dShare);
+    return std::clamp(y, static_cast<int>(rc.top), std::max<int>(rc.top, rc.bottom - 1));
+}
+
+double CTickChartWnd::YToIndicator(double y, CRect rc) const
+{
+    const int nHeight = rc.bottom - 1 - rc.top;
+    if (m_dIndHigh == m_dIndLow || nHeight <= 0)
+        return m_dIndLow;
+    const double yc = std::clamp(y, static_cast<double>(rc.top), static_cast<double>(rc.bottom - 1));
+    return (rc.bottom - 1 - yc) * (m_dIndHigh - m_dIndLow) / nHeight + m_dIndLow;
 }

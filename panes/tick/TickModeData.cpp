@@ -39,6 +39,9 @@ const std::vector<CTickModeAttr>& CTickModeAttr::All()
     {"VolumeScale", &CTickModeData::m_nVolumeScale, 1},
     {"LineWidth", &CTickModeData::m_nLineWidth, 2},
     {"ShowAlertPrice", &CTickModeData::m_bShowAlertPrice, 0},
+    {"ShowAvgLine", &CTickModeData::m_bShowAvgLine, 1},
+    {"OddPrice", &CTickModeData::m_bOddPrice, 0},
+    {"OddPriceDif", &CTickModeData::m_bOddPriceDif, 0},
     };
     return attrs;
 }

@@ -81,6 +81,13 @@ public:
     void SetLineColor(int nColor) { m_nLineColor = nColor; }
     BOOL GetShowAlertPrice() const { return m_bShowAlertPrice; }
     void SetShowAlertPrice(BOOL bShow) { m_bShowAlertPrice = bShow ? 1 : 0; }
+    // The chart's average-price line, and its odd-lot price and difference.
+    int GetShowAvgLine() const { return m_bShowAvgLine; }
+    void SetShowAvgLine(BOOL bShow) { m_bShowAvgLine = bShow ? 1 : 0; }
+    BOOL GetOddPrice() const { return m_bOddPrice; }
+    void SetOddPrice(BOOL bShow) { m_bOddPrice = bShow ? 1 : 0; }
+    BOOL GetOddPriceDif() const { return m_bOddPriceDif; }
+    void SetOddPriceDif(BOOL bShow) { m_bOddPriceDif = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
     // Binds "WatchListID" to the symbol-list manager.
     void BindWatchListID();
@@ -109,6 +116,9 @@ private:
     int m_nLineWidth = 2;
     int m_nLineColor = 1;
     int m_bShowAlertPrice = 0;
+    int m_bShowAvgLine = 1;
+    int m_bOddPrice = 0;
+    int m_bOddPriceDif = 0;
     int m_nYLabel = 1;
     CString m_strSymbol;
     CListID m_watchListID;

@@ -1,5 +1,7 @@
 #include "panes/tick/TickStatSeries.h"
 
+#include "outside/muStock/StockKey.h"
+
 namespace {
 
 const int kMinutesPerDay = 1440;
@@ -7,11 +9,11 @@ const int kMinutesPerDay = 1440;
 } // namespace
 
 CTickStatSeries::CTickStatSeries(int nKind, int nSeriesCode, BOOL bPercent, BOOL bTickMode)
-    : m_nKind(nKind)
+    : m_minutes(kMinutesPerDay, TickStatData {})
+    , m_nKind(nKind)
     , m_nSeriesCode(nSeriesCode)
     , m_bPercent(bPercent)
     , m_bTickMode(bTickMode)
-    , m_minutes(kMinutesPerDay, TickStatData {})
 {
 }
 
@@ -68,4 +70,25 @@ void CTickStatSeries::ResetEntries()
 {
     SetProcessedCount(0);
     ClearMinutes();
+}
+
+int CTickStatSeries::GetMinuteIndex(CStockKey* pKey, int* pnTime)
+{
+    const int t = pnTime != NULL ? *pnTime : MU_NOVALUE;
+    if (pKey == NULL || t == MU_NOVALUE || t <= 0 || t > 86400)
+        return -1;
+    int nSum = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int w = pKey->GetTradeTime(i);
+        if (w == MU_NOVALUE || w <= 0)
+            break;
+        const int nStart = w / 1000000 * 3600 + w / 10000 % 100 * 60;
+        const int nEnd = w % 10000 / 100 * 3600 + w % 100 * 60;
+        if (nStart <= t && t <= nEnd) {
+            nSum += t - nStart;
+            break;
+        }
+        nSum += nEnd - nStart;
+    }
+    return nSum / 60;
 }

@@ -1,6 +1,6 @@
 // The indicator calculator of the tick chart: per-tick and per-minute
-// entries of one indicator kind. The pane shows no indicator strip yet, so
-// nothing is loaded and the entries stay empty.
+// entries of one indicator kind. The pane shows no indicator strip yet and
+// no kind has a loader, so loading fills nothing.
 #pragma once
 
 #include "platform/afx.h"
@@ -9,9 +9,15 @@
 
 class CStockKey;
 
-// One entry: up to three series values.
+// One entry: its time (0 for none), the two counts of the count-pair kinds,
+// up to three series values (a single series in element 2) and two raw inputs.
 struct TickStatData {
-    double dValues[3];
+    int nTime;
+    int nCount1;
+    int nCount2;
+    double dValue[3];
+    double dRaw1;
+    double dRaw2;
 };
 
 class CTickStatSeries {
@@ -35,6 +41,15 @@ public:
     int GetProcessedCount() const { return m_nProcessed; }
     // A full rebuild's first two steps.
     void ResetEntries();
+    // The trading minute of a time over the key's sessions; -1 without a key
+    // or for an invalid time.
+    static int GetMinuteIndex(CStockKey* pKey, int* pnTime);
+
+protected:
+    // What the kinds' loaders fill.
+    std::vector<TickStatData> m_ticks;
+    std::vector<TickStatData> m_minutes;
+    int m_nLastMinute = -1;
 
 private:
     int m_nKind;
@@ -42,9 +57,6 @@ private:
     BOOL m_bPercent;
     BOOL m_bTickMode;
     int m_nProcessed = 0;
-    int m_nLastMinute = -1;
     double m_dMax = 0;
     double m_dMin = 0;
-    std::vector<TickStatData> m_ticks;
-    std::vector<TickStatData> m_minutes;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class StockKeyChartTest : public ::testing::Test {
@@ -18,7 +20,11 @@ TEST_F(StockKeyChartTest, SessionsAsOpenAndCloseOfTheDay)
     EXPECT_EQ(key.GetTradeTime(0), 9001330);
     EXPECT_EQ(key.GetTradeTime(1), MU_NOVALUE);
     EXPECT_EQ(key.GetTradeTime(-1), MU_NOVALUE);
-    EXPECT_EQ(key.GetOddTradeTime(0), 0);
+    EXPECT_EQ(key.GetOddTradeTime(0), 9001330) << "odd lots trade in the board lots' session";
+    EXPECT_EQ(key.GetOddTradeTime(1), 0);
+    CStockKey index;
+    ASSERT_TRUE(index.Setup("TSE.TW", 0, nullptr, "ZUL", 1, FALSE));
+    EXPECT_EQ(index.GetOddTradeTime(0), 0);
 }
 
 TEST_F(StockKeyChartTest, ACopyReadsAloneWhatTheKeyHeld)
@@ -128,17 +134,55 @@ TEST_F(StockKeyChartTest, PriceTextsInTheirForms)
     }
 }
 
-TEST_F(StockKeyChartTest, TheListsTheMarketNeverFillsStayEmpty)
+TEST_F(StockKeyChartTest, TheAverageAndOddLotListsFollowTheMinutes)
 {
     CStockKey key;
     ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE));
     ASSERT_TRUE(key.LoadSnapshot());
-    ASSERT_GT(key.GetTickCurrentIndex(MU_TICKLIST_TRADES), 0);
-    for (int nList : {MU_TICKLIST_TRIAL, MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF}) {
-        EXPECT_EQ(key.GetTickCurrentIndex(nList), 0) << nList;
-        EXPECT_EQ(key.GetTickField(nList, 0, MU_FIELD_LAST), MU_NOVALUE) << nList;
-        EXPECT_FALSE(key.IsTickUpdated(nList)) << nList;
+    const int nTrades = key.GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    const int nMinutes = key.GetTickCurrentIndex(MU_TICKLIST_MINUTES);
+    ASSERT_GT(nMinutes, 1);
+    EXPECT_EQ(key.GetTickCurrentIndex(MU_TICKLIST_TRIAL), 0);
+    for (int nList : {MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF})
+        EXPECT_EQ(key.GetTickCurrentIndex(nList), nMinutes) << nList;
+    // The day's average at each minute's end, from the trades themselves.
+    double dAmount = 0;
+    double dVolume = 0;
+    int nTrade = 0;
+    for (int m = 0; m < nMinutes; ++m) {
+        const int t = key.GetTickField(MU_TICKLIST_MINUTES, m, MU_FIELD_TIME);
+        for (; nTrade < nTrades && key.GetTickField(1, nTrade, MU_FIELD_TIME) < t + 60; ++nTrade) {
+            const int v = key.GetTickField(1, nTrade, MU_FIELD_TICKVOL);
+            if (v != MU_NOVALUE && v > 0) {
+                dAmount += static_cast<double>(key.GetTickField(1, nTrade, MU_FIELD_LAST)) * v;
+                dVolume += v;
+            }
+        }
+        ASSERT_EQ(key.GetTickField(MU_TICKLIST_AVERAGE, m, MU_FIELD_TIME), t);
+        const int nAverage = key.GetTickField(MU_TICKLIST_AVERAGE, m, MU_FIELD_AVERAGE);
+        if (dVolume > 0) {
+            EXPECT_EQ(nAverage, static_cast<int>(std::lround(dAmount / dVolume))) << m;
+        }
+        const int nOdd = key.GetTickField(MU_TICKLIST_ODDPRICE, m, MU_FIELD_ODDPRICE);
+        const int nClose = key.GetTickField(MU_TICKLIST_MINUTES, m, MU_FIELD_LAST);
+        EXPECT_EQ(key.FindLowerPrice1(nOdd), nOdd) << "a grid price, minute " << m;
+        EXPECT_GE(nOdd, key.GetTickField(MU_TICKLIST_MINUTES, m, 513)) << m;
+        EXPECT_LE(nOdd, key.GetTickField(MU_TICKLIST_MINUTES, m, 512)) << m;
+        EXPECT_EQ(key.GetTickField(MU_TICKLIST_ODDDIF, m, MU_FIELD_ODDDIF), nOdd - nClose) << m;
     }
+    CString text;
+    key.GetTickFieldString(MU_TICKLIST_ODDPRICE, 0, MU_FIELD_ODDPRICE, text);
+    EXPECT_STREQ(text, key.FormatPrice(key.GetTickField(MU_TICKLIST_ODDPRICE, 0, MU_FIELD_ODDPRICE)));
+    EXPECT_EQ(key.GetField(MU_FIELD_ODDREF), key.GetField(MU_FIELD_REF));
+    EXPECT_EQ(key.GetTickField(MU_TICKLIST_AVERAGE, nMinutes, MU_FIELD_AVERAGE), MU_NOVALUE);
+    // An index has neither an average nor odd lots.
+    CStockKey index;
+    ASSERT_TRUE(index.Setup("TSE.TW", 0, nullptr, "ZUL", 1, FALSE));
+    ASSERT_TRUE(index.LoadSnapshot());
+    ASSERT_GT(index.GetTickCurrentIndex(MU_TICKLIST_MINUTES), 0);
+    for (int nList : {MU_TICKLIST_AVERAGE, MU_TICKLIST_ODDPRICE, MU_TICKLIST_ODDDIF})
+        EXPECT_EQ(index.GetTickCurrentIndex(nList), 0) << nList;
+    EXPECT_EQ(index.GetField(MU_FIELD_ODDREF), MU_NOVALUE);
 }
 
 } // namespace

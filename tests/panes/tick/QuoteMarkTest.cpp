@@ -8,12 +8,16 @@ namespace {
 
 class QuoteMarkTest : public CTickChartWindowDesktop {};
 
-TEST_F(QuoteMarkTest, TheSimulatedMarketHasNoOddLotSessions)
+TEST_F(QuoteMarkTest, StocksHaveOddLotSessionsAndIndexesNot)
 {
     CStockKey* pKey = NULL;
     ASSERT_TRUE(m_pStockMgr->CreateStockKey("2330.TW", &pKey, TRUE));
     std::unique_ptr<CStockKey> key(pKey);
-    EXPECT_FALSE(HasOddTradeTime(pKey));
+    EXPECT_TRUE(HasOddTradeTime(pKey));
+    CStockKey* pIndex = NULL;
+    ASSERT_TRUE(m_pStockMgr->CreateStockKey("TSE.TW", &pIndex, TRUE));
+    std::unique_ptr<CStockKey> index(pIndex);
+    EXPECT_FALSE(HasOddTradeTime(pIndex));
     EXPECT_FALSE(HasOddTradeTime(NULL));
 }
 

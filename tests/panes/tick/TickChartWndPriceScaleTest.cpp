@@ -344,4 +344,50 @@ TEST_F(TickChartPriceScaleTest, TheTickByTickRegionCoversTheTicksAtTheNewestX)
     EXPECT_EQ(m_pChart->GetUpdateStart(), 495);
 }
 
+TEST_F(TickChartPriceScaleTest, AFreeScaleReachesTheExactBandAndKeepsItsOwnBoundsInView)
+{
+    m_pChartPane->m_data.SetYScale(4);
+    ASSERT_TRUE(m_pChart->IsScaleTypeFree(m_pKey));
+    m_pChart->ResetPriceRange();
+    ASSERT_TRUE(m_pChart->CalcPriceRange(NULL));
+    const int nMax = m_pChart->GetMaxPrice();
+    const int nMin = m_pChart->GetMinPrice();
+    const int nExactMax = static_cast<int>(R * 105.0 / 100 + 0.0001);
+    const int nExactMin = static_cast<int>(R * 95.0 / 100 + 0.0001);
+    // The price grid pulled the scale's bounds inside the band.
+    ASSERT_LT(nMax, nExactMax);
+    ASSERT_GT(nMin, nExactMin);
+    CRect rc;
+    ASSERT_TRUE(m_pChart->GetPriceChartRect(NULL, &rc));
+    int nHigh = nMax;
+    int nLow = nMin;
+    CRect rcOwn = rc;
+    EXPECT_TRUE(m_pChart->AdjustFreeRange(m_pKey, &nHigh, &nLow, &rcOwn));
+    EXPECT_EQ(nHigh, nExactMax);
+    EXPECT_EQ(nLow, nExactMin);
+    EXPECT_EQ(rcOwn.top, CTickChartWnd::PriceToY(nMax, rc, rc, 0, nHigh, nLow, TRUE));
+    EXPECT_GT(rcOwn.top, rc.top);
+    EXPECT_EQ(rcOwn.bottom, CTickChartWnd::PriceToY(nMin, rc, rc, 0, nHigh, nLow, TRUE) + 1);
+    EXPECT_LT(rcOwn.bottom, rc.bottom);
+    // The series and the axis map over the exact band.
+    TickPriceMapping map;
+    ASSERT_TRUE(m_pChart->GetPriceScale(m_pKey, rc, &map));
+    EXPECT_EQ(map.nHigh, nExactMax);
+    EXPECT_EQ(map.nLow, nExactMin);
+    // Bounds already at the band move nothing.
+    nHigh = nExactMax;
+    nLow = nExactMin;
+    m_pChart->SetPriceRange(nExactMax, nExactMin);
+    rcOwn = rc;
+    m_pChart->AdjustFreeRange(m_pKey, &nHigh, &nLow, &rcOwn);
+    EXPECT_EQ(rcOwn, rc);
+    // Other scales keep their own bounds.
+    m_pChartPane->m_data.SetYScale(1);
+    EXPECT_FALSE(m_pChart->IsScaleTypeFree(m_pKey));
+    m_pChart->SetPriceRange(nMax, nMin);
+    ASSERT_TRUE(m_pChart->GetPriceScale(m_pKey, rc, &map));
+    EXPECT_EQ(map.nHigh, nMax);
+    EXPECT_EQ(map.nLow, nMin);
+}
+
 } // namespace

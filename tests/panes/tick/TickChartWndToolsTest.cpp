@@ -193,6 +193,8 @@ TEST_F(TickChartWndToolsTest, TheValueLabelsShowThePointAtTheAxesAndHide)
 TEST_F(TickChartWndToolsTest, TheDataWindowListsTheTradeUnderThePoint)
 {
     m_pChart->SetVolumeMode(1);
+    // The average row follows the key's own list, not these trades.
+    Data().SetShowAvgLine(FALSE);
     CInfoRow rows[172];
     CToolPoint tool;
     tool.nDate = kDate;

@@ -261,7 +261,8 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
         {1, 1, {0, 3000, 6000, 9000}},
         {0, 1, {1, 10, 100, 1000}},
         {1, 2, {0, 9876, 0, 0}},
-        {0, 2, {1000, 9876, 0, 0}},
+        // Too low a panel for 10 % and 40 % of the range between the ends.
+        {0, 2, {0, 9876, 0, 0}},
     };
     for (const auto& c : cases) {
         m_pChartPane->m_data.SetVolumeScale(c.nScale);
@@ -285,6 +286,26 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
     pChart->SetVolumeMode(0);
     EXPECT_FALSE(pChart->CalcVolumeLabels(NULL));
     EXPECT_EQ(labels(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(TickChartScalesTest, LogarithmicPercentLabelsAreFourOfTheRangesPercentages)
+{
+    CTestTickChart* pChart = OpenChart(CRect(0, 0, 600, 1200));
+    ASSERT_NE(pChart, nullptr);
+    pChart->SetTicks({{9 * 3600, 100, 120, 120}, {9 * 3600 + 60, 100, 9876, 9996}});
+    pChart->SetVolumeMode(1);
+    ASSERT_TRUE(pChart->CalcMaxVolume(NULL));
+    m_pChartPane->m_data.SetVolumeScale(0);
+    m_pChartPane->m_data.SetYLabel(2);
+    ASSERT_TRUE(pChart->CalcVolumeLabels(NULL));
+    // 0, 10, 40 and 100 % of the range: the bottom row, two above and the top.
+    const std::vector<int> expected {0, 987, 3950, 9876};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pChart->GetVolumeLabel(i), expected[static_cast<size_t>(i)]) << i;
+    CRect rc;
+    ASSERT_TRUE(pChart->GetVolumeChartRect(NULL, &rc));
+    EXPECT_EQ(CTickChartWnd::VolumeToY(0, rc, FALSE, 9876), rc.bottom - 1);
+    EXPECT_EQ(CTickChartWnd::VolumeToY(9876, rc, FALSE, 9876), rc.top);
 }
 
 TEST_F(TickChartScalesTest, SubChartAreasAndDealPoints)

@@ -73,8 +73,11 @@ TEST(TickModeDataTest, TheChartsSettingsComeBackAsSaved)
     EXPECT_EQ(data.GetVolumeScale(), 1);
     EXPECT_EQ(data.GetLineWidth(), 2);
     EXPECT_FALSE(data.GetShowAlertPrice());
+    EXPECT_TRUE(data.GetShowAvgLine());
+    EXPECT_FALSE(data.GetOddPrice());
+    EXPECT_FALSE(data.GetOddPriceDif());
     const char* pszXml = "<Mode Index=\"1\" Init=\"1\" Chart=\"3\" YLabel=\"2\" Volume=\"1\" VolumeScale=\"0\" "
-                         "LineWidth=\"3\" ShowAlertPrice=\"1\"/>";
+                         "LineWidth=\"3\" ShowAlertPrice=\"1\" ShowAvgLine=\"0\" OddPrice=\"1\" OddPriceDif=\"1\"/>";
     Load(pszXml, data);
     EXPECT_EQ(data.GetChart(), 3);
     EXPECT_EQ(data.GetYLabel(), 2);
@@ -82,6 +85,9 @@ TEST(TickModeDataTest, TheChartsSettingsComeBackAsSaved)
     EXPECT_EQ(data.GetVolumeScale(), 0);
     EXPECT_EQ(data.GetLineWidth(), 3);
     EXPECT_TRUE(data.GetShowAlertPrice());
+    EXPECT_FALSE(data.GetShowAvgLine());
+    EXPECT_TRUE(data.GetOddPrice());
+    EXPECT_TRUE(data.GetOddPriceDif());
     EXPECT_EQ(Save(data), pszXml);
 }
 
