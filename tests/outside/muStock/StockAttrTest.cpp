@@ -27,6 +27,10 @@ CString Printed(const CStockAttr& attr, int nPrice)
     return text;
 }
 
+struct CTexts : CStockAttr {
+    using CStockAttr::FixedPointText;
+};
+
 } // namespace
 
 // Prices are written from their digits where the scale allows; every form must
@@ -45,4 +49,18 @@ TEST(StockAttr, PriceTextsReadAsTheFormatterWritesThem)
         }
     }
     EXPECT_STREQ(Attr(MU_TYPE_STOCK, 2).FormatPrice(MU_NOVALUE), "--");
+}
+
+// Whole values and hundredths (a change ratio) as "%d" and "%.2f" of the value
+// over 100 write them.
+TEST(StockAttr, WholeValuesAndHundredthsReadAsTheFormatterWritesThem)
+{
+    const int values[] = {0, 7, -7, 10, 99, 100, -100, 123456, -123456, 2147483647, -2147483647 - 1};
+    for (int nValue : values) {
+        char text[64];
+        snprintf(text, sizeof(text), "%d", nValue);
+        EXPECT_STREQ(CTexts::FixedPointText(nValue, 0, 0), text);
+        snprintf(text, sizeof(text), "%.2f", nValue / 100.0);
+        EXPECT_STREQ(CTexts::FixedPointText(nValue, 2, 2), text) << nValue;
+    }
 }
