@@ -308,11 +308,42 @@ int CStockAttr::GetLimitDown(int nRef) const
     return static_cast<int>(up);
 }
 
+// Put together from the integer's digits: formatting a double is the dearer
+// part of a quote's texts.
+CString CStockAttr::FixedPointText(long long value, int scaleDigits, int decimals)
+{
+    char digits[24];
+    int count = 0;
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0 || count <= scaleDigits);
+    char text[48];
+    int length = 0;
+    if (value < 0)
+        text[length++] = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        if (i == scaleDigits - 1)
+            text[length++] = '.';
+        text[length++] = digits[i];
+    }
+    if (decimals > scaleDigits && scaleDigits == 0)
+        text[length++] = '.';
+    for (int i = scaleDigits; i < decimals; ++i)
+        text[length++] = '0';
+    return CString(text, length);
+}
+
 CString CStockAttr::FormatPrice(int nPrice) const
 {
     CString text;
     if (nPrice == MU_NOVALUE)
         return "--";
+    const int nScaleDigits = GetDecimalPt();
+    if (m_attr.m_nDecimals >= nScaleDigits && m_attr.m_nDecimals <= 9)
+        return FixedPointText(nPrice, nScaleDigits, m_attr.m_nDecimals);
     text.Format("%.*f", m_attr.m_nDecimals, static_cast<double>(nPrice) / GetScale());
     return text;
 }

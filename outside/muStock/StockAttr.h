@@ -100,6 +100,10 @@ public:
     static void FreeSpreadInfo();
 
 protected:
+    // VALUE / 10^SCALEDIGITS with DECIMALS (at least SCALEDIGITS, at most 9)
+    // decimals, as "%.*f" writes it.
+    static CString FixedPointText(long long value, int scaleDigits, int decimals);
+
     struct CBand {
         int m_nUpper;
         int m_nTick;

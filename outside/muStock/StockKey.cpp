@@ -226,11 +226,14 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
     } else if (IsCharField(nFieldID)) {
         strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
     } else if (nFieldID == MU_FIELD_CHANGEPCT) {
-        strText.Format(nMode == 1 || nMode == 2 ? "%.2f%%" : "%.2f", value / 100.0);
+        // Hundredths: exactly the digits "%.2f" of value / 100.0 gives.
+        strText = FixedPointText(value, 2, 2);
+        if (nMode == 1 || nMode == 2)
+            strText += '%';
     } else if (IsPriceField(nFieldID)) {
         strText = FormatPrice(value);
     } else {
-        strText.Format("%d", value);
+        strText = FixedPointText(value, 0, 0);
     }
     return value;
 }

@@ -72,8 +72,18 @@ CTextLine::CTextLine(CGdiDC& dc, const QFont& font, const QString& text) : m_dc(
 {
     if (text.isEmpty())
         return;
+    const GdiDCState& state = dc.State();
+    if (state.charExtra == 0 && state.font->m_logFont.lfEscapement == 0) {
+        m_number = CNumberGlyphs::Find(font);
+        const int units = m_number != nullptr ? m_number->Width(text) : -1;
+        if (units >= 0) {
+            m_width = ToLogicalX(dc, (units + 63) / 64);
+            return;
+        }
+        m_number = nullptr;
+    }
     m_shaped = CShapedText::Find(font, text);
-    m_width = ToLogicalX(dc, m_shaped->Pixels()) + dc.State().charExtra * static_cast<int>(text.size());
+    m_width = ToLogicalX(dc, m_shaped->Pixels()) + state.charExtra * static_cast<int>(text.size());
 }
 
 void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
@@ -87,12 +97,30 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
     QRgb ink = m_dc.Rgb(m_dc.State().textColor);
     if (painter->pen().color().rgb() != ink || painter->pen().style() != Qt::SolidLine)
         painter->setPen(QColor::fromRgb(ink));
-    int escapement = logical.m_logFont.lfEscapement;
+    if (m_number != nullptr) {
+        m_number->Draw(painter, at.x(), at.y() + ascent - m_number->Ascent(), m_text);
+    } else if (!DrawShaped(painter, at, ascent)) {
+        return;
+    }
+    if (underline >= 0 && underline < m_text.size()) {
+        int left = at.x() + static_cast<int>(CursorToX(underline));
+        int right = at.x() + static_cast<int>(CursorToX(underline + 1));
+        painter->fillRect(QRect(left, at.y() + ascent + 1, std::max(1, right - left), 1), painter->pen().color());
+    }
+}
+
+double CTextLine::CursorToX(int index) const
+{
+    return m_number != nullptr ? m_number->CursorToX(m_text, index) : m_shaped->Line().cursorToX(index);
+}
+
+bool CTextLine::DrawShaped(QPainter* painter, QPoint at, int ascent)
+{
+    int escapement = m_dc.State().font->m_logFont.lfEscapement;
     int extra = m_dc.State().charExtra;
     const QTextLayout& layout = m_shaped->Layout();
-    const QTextLine& line = m_shaped->Line();
     // The layout puts its first line's top at y; Windows puts the cell's top there.
-    double top = ascent - line.ascent();
+    double top = ascent - m_shaped->Line().ascent();
     if (escapement != 0) {
         QTransform rotation;
         rotation.translate(at.x(), at.y());
@@ -100,7 +128,7 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
         painter->setWorldTransform(rotation);
         layout.draw(painter, QPointF(0, top));
         painter->resetTransform();
-        return;
+        return false;
     }
     if (extra == 0) {
         layout.draw(painter, QPointF(at.x(), at.y() + top));
@@ -112,11 +140,7 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
             pen += metrics.horizontalAdvance(ch) + extra;
         }
     }
-    if (underline >= 0 && underline < m_text.size()) {
-        int left = at.x() + static_cast<int>(line.cursorToX(underline));
-        int right = at.x() + static_cast<int>(line.cursorToX(underline + 1));
-        painter->fillRect(QRect(left, at.y() + ascent + 1, std::max(1, right - left), 1), painter->pen().color());
-    }
+    return true;
 }
 
 int ZulTextWidth(CGdiDC& dc, const QFont& font, const QString& text)

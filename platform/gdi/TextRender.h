@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gdi/GdiDC.h"
+#include "platform/gdi/NumberGlyphs.h"
 #include "platform/gdi/ShapedText.h"
 
 #include <QFont>
@@ -23,9 +24,16 @@ public:
     void Draw(QPainter* painter, int x, int y, int underline = -1);
 
 private:
+    // In pixels from the line's left.
+    double CursorToX(int index) const;
+    // FALSE when the text was drawn rotated, with nothing to underline.
+    bool DrawShaped(QPainter* painter, QPoint at, int ascent);
+
     CGdiDC& m_dc;
     const QFont& m_font;
     QString m_text;
+    // A number's text is laid out from its font's glyphs, any other text shaped.
+    const CNumberGlyphs* m_number = nullptr;
     std::shared_ptr<const CShapedText> m_shaped;
     int m_width = 0;
 };

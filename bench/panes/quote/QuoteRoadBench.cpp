@@ -6,7 +6,8 @@
 // the end of the road: by then every pane has redrawn its changed cells.
 // Counters: p50_ms and p99_ms (tick put in to the record's last redraw),
 // main_cores (CPU time of the main thread over the run's wall time),
-// delivered and undelivered (ticks whose record arrived, or not),
+// delivered and undelivered (ticks whose record arrived, or not), records
+// (how many the hub told of) and main_us_per_record,
 // offered_per_s (the rate the market thread achieved), backlog_s (how long
 // the main thread worked on after the last tick was in), rows and shared_rows (rows whose symbol another row shows
 // too, when the market lists fewer symbols).
@@ -56,9 +57,11 @@ struct CRoadEnd {
     std::unordered_map<std::string, int> m_index;
     std::vector<double> m_latencies;
     LONGLONG m_nDelivered = 0;
+    LONGLONG m_nRecords = 0;
 
     void OnRecord(const ZNSymbolNotify* pNotify)
     {
+        ++m_nRecords;
         auto found = m_index.find(pNotify->m_szCode);
         if (found == m_index.end())
             return;
@@ -170,6 +173,7 @@ public:
         m_end.m_latencies.clear();
         m_end.m_latencies.reserve(static_cast<size_t>(nTicks));
         m_end.m_nDelivered = 0;
+        m_end.m_nRecords = 0;
         m_end.m_base = m_totals;
         m_end.m_delivered.assign(m_codes.size(), 0);
         for (LONGLONG i = 0; i < nTicks; ++i)
@@ -219,6 +223,10 @@ public:
         }
         state.counters["main_cores"] = dWall > 0 ? dMainCpu / dWall : 0;
         state.counters["delivered"] = static_cast<double>(m_end.m_nDelivered);
+        // Ticks merge into fewer records while the main thread is behind, so
+        // its time per record is the measure of the road's own cost.
+        state.counters["records"] = static_cast<double>(m_end.m_nRecords);
+        state.counters["main_us_per_record"] = m_end.m_nRecords > 0 ? dMainCpu * 1e6 / static_cast<double>(m_end.m_nRecords) : 0;
         state.counters["undelivered"] = static_cast<double>(nTicks - m_end.m_nDelivered);
         // How long the main thread went on after the last tick was put in.
         state.counters["backlog_s"] = dWall - dOffering;
