@@ -263,12 +263,53 @@ BOOL CTickChildWnd::ForwardKeyToPane(UINT nChar)
     return FALSE;
 }
 
-void CTickChildWnd::InvalidateOrDefer()
+void CTickChildWnd::InvalidateOrDefer(const CRect* pRect)
 {
-    if (IsRedrawDeferred())
+    if (IsRedrawDeferred()) {
         SetOwnerPaneDirty(TRUE);
+        return;
+    }
+    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    if (pPane == NULL || !pPane->HoldForFrame()) {
+        InvalidateRect(pRect, TRUE);
+        return;
+    }
+    CRect rc;
+    if (pRect != NULL)
+        rc = *pRect;
     else
-        Invalidate();
+        GetClientRect(&rc);
+    if (m_rcHeld.IsRectEmpty())
+        m_rcHeld = rc;
+    else
+        m_rcHeld.UnionRect(&m_rcHeld, &rc);
+}
+
+BOOL CTickChildWnd::DefersToFrame()
+{
+    if (m_rcHeld.IsRectEmpty())
+        return FALSE;
+    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    if (pPane == NULL || !pPane->HoldForFrame())
+        return FALSE;
+    m_bFrameWork = TRUE;
+    return TRUE;
+}
+
+BOOL CTickChildWnd::TakeFrameWork()
+{
+    const BOOL bWork = m_bFrameWork;
+    m_bFrameWork = FALSE;
+    return bWork;
+}
+
+void CTickChildWnd::ReleaseHeldArea()
+{
+    if (m_rcHeld.IsRectEmpty())
+        return;
+    if (GetSafeHwnd() != NULL)
+        InvalidateRect(&m_rcHeld, TRUE);
+    m_rcHeld.SetRectEmpty();
 }
 
 COLORREF CTickChildWnd::GetSetColor(int nIndex) const
