@@ -35,7 +35,7 @@ const int kNotNotifying = -2;
 const int kTrackingUnknown = -1;
 // Repaints come at most this often, in milliseconds: within the 16 ms
 // frame of a 60 Hz screen, with room left to paint.
-const UINT kFrameMs = 14;
+const UINT kFrameMs = 15;
 
 // The splitter's state is asked afresh by each notification, nested ones too.
 class CNotifyTrackingScope {
