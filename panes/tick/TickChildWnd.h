@@ -142,6 +142,9 @@ protected:
     // TRUE notes the work, which TakeFrameWork hands over once.
     BOOL DefersToFrame();
     BOOL TakeFrameWork();
+    // The owner window as a tick pane, cast once per owner: every
+    // notification asks for it several times.
+    CTickPaneWnd* GetOwnerTickPane();
 
     CWnd* m_pOwnerPane = NULL;
     // The window it was created under: sub-windows never change parent, and
@@ -152,7 +155,10 @@ protected:
     int m_nWindowPos = 0;
     BOOL m_bUpdatePending = FALSE;
     CRect m_rcHeld;
+    BOOL m_bHeldWhole = FALSE;
     BOOL m_bFrameWork = FALSE;
+    CWnd* m_pCastOwner = NULL;
+    CTickPaneWnd* m_pCastPane = NULL;
     CColorSet* m_pColorSet = NULL;
     CFont* m_pTextFont = NULL;
     CFont* m_pDigitFont = NULL;
