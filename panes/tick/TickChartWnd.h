@@ -414,6 +414,7 @@ public:
     void OnRefresh() override;
     void OnChangeFontSize() override;
     void OnZNDataNotify(int nKind, void* pData, BOOL bRelevant) override;
+    void ReleaseHeldArea() override;
     void Print(CDC* pDC, int nScale) override;
     void OnChangeChartSetting();
     void OnChangeBenchmark();

@@ -5,6 +5,7 @@
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickStatSeries.h"
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -97,7 +98,37 @@ void CTickChartWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRelevant)
     GetClientRect(&rcClient);
     if (!IsTickByTick() && rcArea.Width() >= rcClient.Width())
         m_redrawAnchors.Reset();
-    InvalidateRect(&rcArea, TRUE);
+    InvalidateOrDefer(&rcArea);
+}
+
+void CTickChartWnd::ReleaseHeldArea()
+{
+    CStockKey* pKey = GetStockKey();
+    if (TakeFrameWork() && pKey != NULL && IsVisibleSubchart()) {
+        // The points from the last one worked out, which each trade of the frame would have redone.
+        const int n = GetTickCurrentIndex(pKey, m_bTickStep ? m_nPointSeries : m_nTickSeries);
+        const int nTicks = GetTickCurrentIndex(pKey, m_nTickSeries);
+        if (n > 0 && nTicks >= 0 && !IsTickByTick() && !HasAvgTickData())
+            CalcAvgPoints(pKey, std::max(0, std::min(n, static_cast<int>(m_vecAvgPoints.size())) - 1), nTicks);
+        CRect rcSecs;
+        CRect rcPrice;
+        CRect rcVol;
+        BOOL bChanged = FALSE;
+        OnTradeTimeNotify(pKey, &rcSecs, &rcPrice, &rcVol, &bChanged);
+        CRect rcState;
+        CheckTradeStateChange(pKey, &rcState);
+        CRect rcArea = Union(Union(rcSecs, rcPrice), Union(rcVol, rcState));
+        if (CTickModeData* pMode = GetModeData())
+            rcArea.top = std::max(0, static_cast<int>(rcArea.top) - pMode->GetLineWidth() / 2);
+        CRect rcClient;
+        GetClientRect(&rcClient);
+        if (!rcArea.IsRectEmpty()) {
+            if (!IsTickByTick() && rcArea.Width() >= rcClient.Width())
+                m_redrawAnchors.Reset();
+            InvalidateOrDefer(&rcArea);
+        }
+    }
+    CTickChildWnd::ReleaseHeldArea();
 }
 
 BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, CRect* prcVolume, BOOL bRelevant)
@@ -157,6 +188,9 @@ BOOL CTickChartWnd::OnMainDataNotify(int nKind, void* pData, CRect* prcRepaint, 
             if (t != MU_NOVALUE && t > 0 && t <= 86400 && t >= (nEnd / 100 * 3600 + nEnd % 100 * 60))
                 GetClientRect(&rcAll);
         }
+        // Within a frame the average, trade times and scales are worked out once, at its end.
+        if (pKey->GetSymbolType() != kIndexSymbol && DefersToFrame())
+            break;
         if (n > 0 && pKey->GetSymbolType() != kIndexSymbol && averageHolds())
             CalcAvgPoints(pKey, n - 1, GetTickCurrentIndex(pKey, m_nTickSeries));
         tradeTime();

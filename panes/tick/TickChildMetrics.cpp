@@ -250,7 +250,7 @@ int CTickChildWnd::CalcBoardHeight(CDC* pDC)
 
 BOOL CTickChildWnd::IsSubchartShown()
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     CTickModeData* pData = GetModeData();
     if (pPane == NULL || pData == NULL || pData->GetCurrentLayout() != 1)
         return TRUE;

@@ -100,7 +100,6 @@ int CTickChildWnd::UpdateMinuteStats(int nFrom, int nTo)
     const int nCount = pKey->GetTickCurrentIndex(1);
     if (nCount == 0 || nFrom >= nCount || nTo > nCount)
         return 0;
-    m_arrMinute.reserve(static_cast<size_t>(nCount));
     const int nType = pKey->GetSymbolType();
     const int nSubType = pKey->GetSubType();
     BOOL bChanged = FALSE;

@@ -50,7 +50,7 @@ void ClearPaneTab(CTickPaneWnd* pPane)
 
 BOOL CTickChildWnd::DrawNotice(CDC* pDC)
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     if (pPane == NULL || IsSubchartShown() || m_pColorSet == NULL || pDC == NULL)
         return FALSE;
     CRect rc;
@@ -74,7 +74,7 @@ BOOL CTickChildWnd::DrawNotice(CDC* pDC)
 
 BOOL CTickChildWnd::DrawDelayNotice(CDC* pDC, CStockKey* pKey)
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     CTickModeData* pData = GetModeData();
     if (pPane == NULL || !IsSubchartShown() || pDC == NULL || pKey == NULL || m_pColorSet == NULL || pData == NULL)
         return FALSE;

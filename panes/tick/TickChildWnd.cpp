@@ -112,7 +112,7 @@ void CTickChildWnd::OnSysColorChange()
 
 BOOL CTickChildWnd::IsPaneReady()
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     return pPane != NULL && pPane->IsReady();
 }
 
@@ -188,7 +188,7 @@ void CTickChildWnd::Redraw()
 
 BOOL CTickChildWnd::IsRedrawDeferred()
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     return pPane != NULL && pPane->IsTrackingForRedraw();
 }
 
@@ -216,22 +216,35 @@ void CTickChildWnd::EnableDrawTool(BOOL) {}
 
 CTickModeData* CTickChildWnd::GetModeData()
 {
-    for (CWnd* pWnd = GetOwnerWnd(); pWnd != NULL; pWnd = pWnd->GetParent()) {
+    if (CTickPaneWnd* pPane = GetOwnerTickPane())
+        return pPane->GetModeData(1);
+    CWnd* pOwner = GetOwnerWnd();
+    for (CWnd* pWnd = pOwner != NULL ? pOwner->GetParent() : NULL; pWnd != NULL; pWnd = pWnd->GetParent()) {
         if (auto* pPane = dynamic_cast<CTickPaneWnd*>(pWnd))
             return pPane->GetModeData(1);
     }
     return NULL;
 }
 
+CTickPaneWnd* CTickChildWnd::GetOwnerTickPane()
+{
+    CWnd* pOwner = GetOwnerWnd();
+    if (pOwner != m_pCastOwner) {
+        m_pCastOwner = pOwner;
+        m_pCastPane = dynamic_cast<CTickPaneWnd*>(pOwner);
+    }
+    return m_pCastPane;
+}
+
 CStockKey* CTickChildWnd::GetStockKey()
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     return pPane != NULL ? pPane->GetStockKey() : NULL;
 }
 
 CDC* CTickChildWnd::GetBufferDC(int cx, int cy, BOOL bFlag)
 {
-    auto* pPane = dynamic_cast<CTickPaneWnd*>(GetOwnerWnd());
+    CTickPaneWnd* pPane = GetOwnerTickPane();
     return pPane != NULL ? pPane->GetBufferDC(cx, cy, bFlag) : NULL;
 }
 
@@ -263,12 +276,58 @@ BOOL CTickChildWnd::ForwardKeyToPane(UINT nChar)
     return FALSE;
 }
 
-void CTickChildWnd::InvalidateOrDefer()
+void CTickChildWnd::InvalidateOrDefer(const CRect* pRect)
 {
-    if (IsRedrawDeferred())
+    if (IsRedrawDeferred()) {
         SetOwnerPaneDirty(TRUE);
+        return;
+    }
+    CTickPaneWnd* pPane = GetOwnerTickPane();
+    if (pPane == NULL || !pPane->HoldForFrame()) {
+        InvalidateRect(pRect, TRUE);
+        return;
+    }
+    CRect rc;
+    if (pRect != NULL) {
+        rc = *pRect;
+    } else if (m_bHeldWhole) {
+        return;
+    } else {
+        GetClientRect(&rc);
+        m_bHeldWhole = TRUE;
+    }
+    if (m_rcHeld.IsRectEmpty())
+        m_rcHeld = rc;
     else
-        Invalidate();
+        m_rcHeld.UnionRect(&m_rcHeld, &rc);
+}
+
+BOOL CTickChildWnd::DefersToFrame()
+{
+    if (m_rcHeld.IsRectEmpty())
+        return FALSE;
+    CTickPaneWnd* pPane = GetOwnerTickPane();
+    if (pPane == NULL || !pPane->HoldForFrame())
+        return FALSE;
+    m_bFrameWork = TRUE;
+    return TRUE;
+}
+
+BOOL CTickChildWnd::TakeFrameWork()
+{
+    const BOOL bWork = m_bFrameWork;
+    m_bFrameWork = FALSE;
+    return bWork;
+}
+
+void CTickChildWnd::ReleaseHeldArea()
+{
+    m_bHeldWhole = FALSE;
+    if (m_rcHeld.IsRectEmpty())
+        return;
+    if (GetSafeHwnd() != NULL)
+        InvalidateRect(&m_rcHeld, TRUE);
+    m_rcHeld.SetRectEmpty();
 }
 
 COLORREF CTickChildWnd::GetSetColor(int nIndex) const

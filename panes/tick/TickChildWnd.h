@@ -82,8 +82,11 @@ public:
     CTickPaneWnd* GetTickPaneOf(CWnd** ppChild);
     void SetOwnerPaneDirty(BOOL bDirty);
     BOOL ForwardKeyToPane(UINT nChar);
-    // New data: invalidates, or only marks the pane while redraws wait.
-    void InvalidateOrDefer();
+    // New data: invalidates pRect (NULL: the whole window), marks the pane
+    // while redraws wait, or holds the area for the pane's next frame.
+    void InvalidateOrDefer(const CRect* pRect = NULL);
+    // The pane's frame ends: the held area is invalidated.
+    virtual void ReleaseHeldArea();
 
     // Text metrics in the pane's fonts; heights measured on "國" for the text
     // face (type 0) and "0" for the digit faces.
@@ -134,6 +137,14 @@ protected:
 
     // The colour of a slot of the colour set; black without one.
     COLORREF GetSetColor(int nIndex) const;
+    // Whether new data's layout work may wait for the pane's frame: the
+    // frame already holds an area of this window, drawn from earlier data.
+    // TRUE notes the work, which TakeFrameWork hands over once.
+    BOOL DefersToFrame();
+    BOOL TakeFrameWork();
+    // The owner window as a tick pane, cast once per owner: every
+    // notification asks for it several times.
+    CTickPaneWnd* GetOwnerTickPane();
 
     CWnd* m_pOwnerPane = NULL;
     // The window it was created under: sub-windows never change parent, and
@@ -143,6 +154,11 @@ protected:
     CTickMinuteRec m_aWindow[TICK_MINUTE_WINDOW];
     int m_nWindowPos = 0;
     BOOL m_bUpdatePending = FALSE;
+    CRect m_rcHeld;
+    BOOL m_bHeldWhole = FALSE;
+    BOOL m_bFrameWork = FALSE;
+    CWnd* m_pCastOwner = NULL;
+    CTickPaneWnd* m_pCastPane = NULL;
     CColorSet* m_pColorSet = NULL;
     CFont* m_pTextFont = NULL;
     CFont* m_pDigitFont = NULL;

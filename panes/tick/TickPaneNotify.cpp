@@ -33,6 +33,9 @@ const int kInfoGroupType = 22;
 const LONGLONG kSlowChildMs = 16;
 const int kNotNotifying = -2;
 const int kTrackingUnknown = -1;
+// Repaints come at most this often, in milliseconds: within the 16 ms
+// frame of a 60 Hz screen, with room left to paint.
+const UINT kFrameMs = 15;
 
 // The splitter's state is asked afresh by each notification, nested ones too.
 class CNotifyTrackingScope {
@@ -45,6 +48,23 @@ public:
 private:
     int& m_nState;
     int m_nSaved;
+};
+
+// The outermost notification lets the first frame's held areas go as it ends.
+class CNotifyFrameScope {
+public:
+    CNotifyFrameScope(CTickPaneWnd& pane, BOOL bOutermost) : m_pane(pane), m_bOutermost(bOutermost) {}
+    ~CNotifyFrameScope()
+    {
+        if (m_bOutermost)
+            m_pane.EndNotifyFrame();
+    }
+    CNotifyFrameScope(const CNotifyFrameScope&) = delete;
+    CNotifyFrameScope& operator=(const CNotifyFrameScope&) = delete;
+
+private:
+    CTickPaneWnd& m_pane;
+    BOOL m_bOutermost;
 };
 
 // The record's symbol, never read past its 20 bytes.
@@ -95,10 +115,55 @@ BOOL CTickPaneWnd::IsTrackingForRedraw()
 
 void CTickPaneWnd::Repaint(const CRect* pRect)
 {
-    if (IsTrackingForRedraw())
+    if (IsTrackingForRedraw()) {
         SetDirty(TRUE);
-    else
+    } else if (pRect != NULL && HoldForFrame()) {
+        if (m_rcHeld.IsRectEmpty())
+            m_rcHeld = *pRect;
+        else
+            m_rcHeld.UnionRect(&m_rcHeld, pRect);
+    } else {
         InvalidateRect(pRect, TRUE);
+    }
+}
+
+BOOL CTickPaneWnd::HoldForFrame()
+{
+    if (m_nNotifyTracking == kNotNotifying || GetSafeHwnd() == NULL)
+        return FALSE;
+    m_bFrameHeld = TRUE;
+    return TRUE;
+}
+
+void CTickPaneWnd::EndNotifyFrame()
+{
+    if (!m_bFrameHeld || m_bFrameRunning || GetSafeHwnd() == NULL)
+        return;
+    m_bFrameRunning = SetTimer(kFrameTimer, kFrameMs, NULL) != 0;
+    ReleaseFrame();
+}
+
+void CTickPaneWnd::OnFrameTimer()
+{
+    if (m_bFrameHeld) {
+        ReleaseFrame();
+        return;
+    }
+    KillTimer(kFrameTimer);
+    m_bFrameRunning = FALSE;
+}
+
+void CTickPaneWnd::ReleaseFrame()
+{
+    m_bFrameHeld = FALSE;
+    if (!m_rcHeld.IsRectEmpty()) {
+        InvalidateRect(&m_rcHeld, TRUE);
+        m_rcHeld.SetRectEmpty();
+    }
+    for (CTickChildWnd* pChild : m_pChild) {
+        if (pChild != NULL)
+            pChild->ReleaseHeldArea();
+    }
 }
 
 BOOL CTickPaneWnd::NamesPaneSymbol(const void* pRecord, const CString& strID, const CString& strReadID) const
@@ -114,6 +179,7 @@ LRESULT CTickPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     const int nKind = static_cast<int>(wParam);
     void* pRecord = reinterpret_cast<void*>(lParam);
     CTickModeData* pData = GetModeData(1);
+    CNotifyFrameScope frame(*this, m_nNotifyTracking == kNotNotifying);
     CNotifyTrackingScope tracking(m_nNotifyTracking);
     if (nKind == 1) {
         if (IsWindowVisible())

@@ -388,6 +388,10 @@ void CTickPaneWnd::OnSysColorChange()
 
 void CTickPaneWnd::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kFrameTimer) {
+        OnFrameTimer();
+        return;
+    }
     CMainFrame* pMain = GetMainFrameOf(this);
     if (m_bTimerPaused || pMain == NULL || !pMain->IsInActiveChildFrame(this))
         return;
@@ -418,6 +422,8 @@ void CTickPaneWnd::OnDestroy()
             pChild->DestroyWindow();
     }
     KillTimer(kRotateTimer);
+    KillTimer(kFrameTimer);
+    m_bFrameRunning = FALSE;
     if (::IsWindow(m_wndTab.GetSafeHwnd()))
         m_wndTab.DestroyWindow();
     m_keyPool.ClearPoolStockKey();

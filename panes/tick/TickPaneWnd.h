@@ -63,6 +63,13 @@ public:
     // IsSplitterTracking, asked once per quote notification and shared by
     // the sub-windows that notification reaches.
     BOOL IsTrackingForRedraw();
+    // Repaints from quotes are paced to one a frame: inside a notification,
+    // while a frame runs, a window's new area is held (TRUE) until the
+    // frame's end; the first notification after a quiet frame lets what it
+    // held go as it ends.
+    BOOL HoldForFrame();
+    // Lets the held areas go when no frame runs yet, and starts one.
+    void EndNotifyFrame();
     virtual CTickModeData* GetModeData(int nMode);
     virtual CDC* GetBufferDC(int cx, int cy, BOOL bFlag);
     virtual void ShowChildTools(int nValue);
@@ -151,10 +158,15 @@ protected:
     CStockKey* m_pStockKey = NULL;
 
 private:
+    static const UINT kFrameTimer = 3;
+
     void Reinitialise();
     void CacheTitleRect();
     // Invalidates, or only marks the pane while the page's splitter moves.
     void Repaint(const CRect* pRect);
+    void OnFrameTimer();
+    // Invalidates what the pane and its sub-windows hold.
+    void ReleaseFrame();
     BOOL IsShownSlot(int nSlot) const;
     void HideSlotWindow(int nSlot);
     void ShowSlotWindow(int nSlot);
@@ -196,4 +208,7 @@ private:
     BYTE m_bKindChosen = FALSE;
     // kNotNotifying outside a notification, kTrackingUnknown until it is asked.
     int m_nNotifyTracking = -2;
+    BOOL m_bFrameRunning = FALSE;
+    BOOL m_bFrameHeld = FALSE;
+    CRect m_rcHeld;
 };

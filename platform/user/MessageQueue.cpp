@@ -403,6 +403,7 @@ BOOL CThreadQueue::Peek(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UI
         }
     }
     ServeSentMessages();
+    m_foundNoPaint = false;
     const bool remove = (flags & PM_REMOVE) != 0;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -790,8 +791,10 @@ bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
             if (m_paintRound.empty()) {
                 m_paintRound = ZulWindowsToPaint(m_threadId);
                 std::reverse(m_paintRound.begin(), m_paintRound.end());
-                if (m_paintRound.empty())
+                if (m_paintRound.empty()) {
+                    m_foundNoPaint = true;
                     return false;
+                }
             }
             HWND next = m_paintRound.back();
             m_paintRound.pop_back();
@@ -927,7 +930,7 @@ void CThreadQueue::WaitSignal(DWORD milliseconds)
     m_lastLook = SteadyMicros();
 }
 
-bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAvailable)
+bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAvailable, bool paintsSought)
 {
     LONGLONG deadline = milliseconds == INFINITE ? -1 : SteadyMicros() + static_cast<LONGLONG>(milliseconds) * 1000;
     for (;;) {
@@ -935,8 +938,8 @@ bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAv
             std::lock_guard<std::mutex> lock(m_lock);
             if (!m_sent.empty())
                 return true;
-        } else {
-            ServeSentMessages();
+        } else if (ServeSentMessages()) {
+            paintsSought = false;
         }
         DWORD queued;
         DWORD news;
@@ -945,12 +948,16 @@ bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAv
             queued = QueuedBits();
             news = m_newBits;
         }
-        if (ZulNextWindowToPaint(m_threadId) != NULL)
-            queued |= QS_PAINT;
         MSG hover{};
         if (TakeHover(&hover))
             Post(hover);
-        if ((inputAvailable ? queued | news : news | (queued & (QS_TIMER | QS_PAINT))) & wakeMask)
+        DWORD ready = (inputAvailable ? queued | news : news | (queued & QS_TIMER)) & wakeMask;
+        // The windows are searched only when nothing else ends the wait: a
+        // busy feed wakes this loop for every post.
+        if (ready == 0 && (wakeMask & QS_PAINT) != 0 && !paintsSought && ZulNextWindowToPaint(m_threadId) != NULL)
+            ready = QS_PAINT;
+        paintsSought = false;
+        if (ready != 0)
             return true;
         DWORD left = INFINITE;
         if (deadline >= 0) {

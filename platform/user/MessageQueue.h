@@ -64,8 +64,12 @@ public:
     BOOL Peek(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT flags);
     // Waits until something in WAKEMASK arrives (new since the last look
     // unless INPUTAVAILABLE) or MILLISECONDS pass; serves sends meanwhile.
-    // False on timeout.
-    bool WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAvailable);
+    // False on timeout. PAINTSSOUGHT: the look just before found no window
+    // to paint and nothing has run since, so the first look here does not
+    // search the windows again.
+    bool WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAvailable, bool paintsSought = false);
+    // Whether the last Peek searched the thread's windows and found none to paint.
+    bool FoundNoPaint() const { return m_foundNoPaint; }
     // Waits for OBJECTS or the queue; MsgWaitForMultipleObjectsEx's result.
     DWORD WaitForObjectsOrInput(DWORD count, const HANDLE* handles, DWORD milliseconds, DWORD wakeMask,
         DWORD flags);
@@ -138,6 +142,7 @@ private:
     std::vector<CTimer> m_timers;
     // The windows still to paint in this round, the next at the back.
     std::vector<HWND> m_paintRound;
+    bool m_foundNoPaint = false;
     UINT_PTR m_nextThreadTimer = 1;
     bool m_quit = false;
     int m_quitCode = 0;

@@ -364,7 +364,7 @@ BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
     }
     CThreadQueue* queue = ZulCurrentQueue();
     while (!queue->Peek(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE))
-        queue->WaitForInput(QS_ALLINPUT, INFINITE, false);
+        queue->WaitForInput(QS_ALLINPUT, INFINITE, false, queue->FoundNoPaint());
     return lpMsg->message == WM_QUIT ? FALSE : TRUE;
 }
 

@@ -9,6 +9,7 @@
 // so this bounds the post-to-paint time from above); main_cores, the window
 // thread's CPU time over the run's wall time; shown, the ticks whose board
 // showed them; board_paints_per_s, how often the twenty boards painted.
+// The floor runs the same market with the records fetched but sent nowhere.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -96,13 +97,14 @@ void CTimedBoardWnd::DrawContent(CDC* pDC)
 // What the program's feed manager does with 0x464: fetch the record and send
 // it to the quote hub.
 CStockMgr* g_pHub = nullptr;
+BOOL g_bToHub = TRUE;
 LRESULT CALLBACK FeedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != ZN_WM_NOTIFY)
         return DefWindowProc(hwnd, message, wParam, lParam);
     alignas(int) BYTE record[ZN_NOTIFY_SIZE];
     int nKind = -1;
-    if (ZNGetNotify(lParam, record, &nKind) && g_pHub != nullptr)
+    if (ZNGetNotify(lParam, record, &nKind) && g_pHub != nullptr && g_bToHub)
         g_pHub->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
     return 0;
 }
@@ -114,6 +116,8 @@ struct CRoad {
         if (!StartSimMarketHubAtNewHome(folder, m_hubParent, m_hub))
             return FALSE;
         g_pHub = &m_hub;
+        // The language pack gives the titles their kind names, as in the program.
+        AfxSetResourceHandle(::LoadLibrary("muVersion"));
         WNDCLASS wc {};
         wc.lpfnWndProc = FeedProc;
         wc.lpszClassName = "ZulTickRoadFeed";
@@ -266,5 +270,18 @@ void BM_TwentyPanesAtRate(benchmark::State& state)
         pRoad->Run(state, static_cast<double>(state.range(0)));
 }
 BENCHMARK(BM_TwentyPanesAtRate)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Last: the panes' keys miss the ticks it puts in.
+void BM_FloorFetchOnlyAtRate(benchmark::State& state)
+{
+    CRoad* pRoad = GetRoad(state);
+    if (pRoad == nullptr)
+        return;
+    g_bToHub = FALSE;
+    for (auto _ : state)
+        pRoad->Run(state, static_cast<double>(state.range(0)));
+    g_bToHub = TRUE;
+}
+BENCHMARK(BM_FloorFetchOnlyAtRate)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -58,6 +58,8 @@ TEST_F(TickChartWndNotifyTest, ATradeRepaintsOnlyItsStripGrownByHalfTheLineWidth
     // The first trade finds the trading state unknown and repaints the panel.
     Trade(pKey, "2330.TW", 10 * 3600 + 1, 0);
     PumpUntilIdle();
+    // The pane's frames run out, so the next trade's strip is not held for one.
+    EndFrames();
     CMessageSpy spy(pChart->GetSafeHwnd());
     Trade(pKey, "2330.TW", 10 * 3600 + 2, 0);
     PumpAllButPaints();

@@ -122,6 +122,23 @@ protected:
         return m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(pRecord));
     }
 
+    // A frame's time passes and its timer is handled; paints stay to be read.
+    void PassFrame()
+    {
+        AdvanceClock(50);
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, WM_TIMER, WM_TIMER, PM_REMOVE))
+            ::DispatchMessage(&msg);
+    }
+
+    // The pane's repaints are paced to frames: after two quiet ones the next
+    // record's areas are invalidated as it is handled, not held.
+    void EndFrames()
+    {
+        PassFrame();
+        PassFrame();
+    }
+
     HMODULE m_hPack = nullptr;
     HWND m_hParent = nullptr;
     CTickPaneWnd* m_pPane = nullptr;

@@ -61,6 +61,7 @@ TEST_F(TickPaneNotifyTest, SymbolRecordsRepaintTheTitleOnlyForThePanesSymbolAndL
         {"the minutes", 5, "2330.TW", {3, 50}, TRUE},
     };
     for (const Case& c : kCases) {
+        EndFrames();
         m_pTick->ValidateRect(NULL);
         const int nBefore = m_pTick->GetBoard()->m_nNotified;
         ZNSymbolNotify record = SymbolRecord(c.pszCode, c.lists);
@@ -70,6 +71,38 @@ TEST_F(TickPaneNotifyTest, SymbolRecordsRepaintTheTitleOnlyForThePanesSymbolAndL
         EXPECT_EQ(m_pTick->GetBoard()->m_nNotified, nBefore + 1) << c.pszWhat;
         EXPECT_EQ(m_pTick->GetBoard()->m_bLastRelevant, nAnswer != 0) << c.pszWhat;
     }
+}
+
+TEST_F(TickPaneNotifyTest, RecordsWithinAFrameRepaintOnceAtItsEnd)
+{
+    const HWND hBoard = m_pTick->GetBoard()->GetSafeHwnd();
+    auto validate = [&] {
+        m_pTick->ValidateRect(NULL);
+        ::ValidateRect(hBoard, NULL);
+    };
+    auto boardInvalid = [&] {
+        CRect rc;
+        return ::GetUpdateRect(hBoard, &rc, FALSE);
+    };
+    const ZNSymbolNotify record = SymbolRecord("2330.TW", {1});
+    EndFrames();
+    validate();
+    Notify(5, &record);
+    EXPECT_TRUE(TitleInvalid()) << "the first record after quiet frames";
+    EXPECT_TRUE(boardInvalid());
+    validate();
+    Notify(5, &record);
+    Notify(4, &record);
+    EXPECT_FALSE(TitleInvalid()) << "held for the frame";
+    EXPECT_FALSE(boardInvalid());
+    PassFrame();
+    EXPECT_TRUE(TitleInvalid()) << "the frame's end";
+    EXPECT_TRUE(boardInvalid());
+    validate();
+    PassFrame();
+    EXPECT_FALSE(TitleInvalid()) << "nothing held, nothing repainted";
+    Notify(5, &record);
+    EXPECT_TRUE(TitleInvalid()) << "a quiet frame ends the pacing";
 }
 
 TEST_F(TickPaneNotifyTest, ARecordNamingMoreListsThanItHoldsIsRefused)
