@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CTableWndBase, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETCURSOR()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 BOOL CTableWndBase::Create(CWnd* pParent, const RECT& rect, UINT nID)
@@ -545,6 +546,7 @@ void CTableWndBase::OnLButtonDown(UINT, CPoint point)
         m_nDragColumn = nBorder;
         SetCapture();
         ::SetCursor(::LoadCursor(NULL, IDC_SIZEWE));
+        Notify(TABLE_NOTIFY_COLUMNDRAG, -1, nBorder, 1);
         return;
     }
     const int nHeader = HeaderCellAt(point.x, point.y);
@@ -573,6 +575,7 @@ void CTableWndBase::OnLButtonUp(UINT, CPoint point)
         ReleaseCapture();
         if (const CTableColumn* pColumn = GetColumn(m_nDragColumn))
             Notify(TABLE_NOTIFY_COLUMNWIDTH, -1, m_nDragColumn, std::max(pColumn->nWidth, kMinColumnWidth));
+        Notify(TABLE_NOTIFY_COLUMNDRAG, -1, m_nDragColumn, 0);
         m_nDragColumn = -1;
         return;
     }
@@ -604,4 +607,13 @@ BOOL CTableWndBase::OnSetCursor(CWnd*, UINT, UINT)
     const BOOL bBorder = m_nResizeState != 0 || BorderAt(point.x, point.y) >= 0;
     ::SetCursor(::LoadCursor(NULL, bBorder ? IDC_SIZEWE : IDC_ARROW));
     return TRUE;
+}
+
+void CTableWndBase::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_nResizeState == 0 || pWnd == this)
+        return;
+    m_nResizeState = 0;
+    Notify(TABLE_NOTIFY_COLUMNDRAG, -1, m_nDragColumn, 0);
+    m_nDragColumn = -1;
 }

@@ -12,6 +12,8 @@
 #define TABLE_MAX_COLUMNS 200
 // WM_NOTIFY codes to the parent.
 #define TABLE_NOTIFY_HEADERCLICK 8063
+// A column border drag starts (nWidth 1) or ends (0), nCol the column.
+#define TABLE_NOTIFY_COLUMNDRAG 8064
 #define TABLE_NOTIFY_CELLCLICK 8065
 #define TABLE_NOTIFY_COLUMNWIDTH 8066
 #define TABLE_NOTIFY_HEADERDBLCLK 8067
@@ -119,6 +121,8 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // A drag whose capture went elsewhere ends there.
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
     DECLARE_MESSAGE_MAP()
 
     std::vector<CTableColumn> m_columns;

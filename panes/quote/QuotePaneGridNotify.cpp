@@ -23,6 +23,10 @@ BOOL CQuotePaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         SortByField(nField, TRUE);
         break;
     }
+    case TABLE_NOTIFY_COLUMNDRAG:
+        m_bColumnDrag = pInfo->nWidth != 0 ? 1 : 0;
+        pData->m_bAutoColumnWidth = 0;
+        break;
     case TABLE_NOTIFY_CELLCLICK:
         OnCellClick(nGrid, pInfo->nRow);
         break;

@@ -36,12 +36,8 @@ void EnableByPosition(CMenu* pMenu, int nPos, BOOL bEnable)
 
 void CQuotePaneWnd::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    if (GetQuoteModeData() == NULL)
+    if (GetQuoteModeData() == NULL || m_bColumnDrag != 0)
         return;
-    for (auto& pGrid : m_grids) {
-        if (pGrid->IsResizingColumn())
-            return;
-    }
     CMainFrame* pMain = GetMainFrameOf(this);
     CPaneActivateGuard guard(this);
     CMenu menu;

@@ -4,6 +4,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
+#include "panes/quote/QuotePaneSignalSink.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
@@ -18,7 +19,6 @@ namespace {
 // Tick list 1 holds the trades.
 constexpr int kTradeList = 1;
 // The message kind of the signal messages.
-constexpr short kSignalMessageKind = 8;
 
 BOOL IsSymbolRecordKind(int nKind)
 {
@@ -129,7 +129,7 @@ void CQuotePaneWnd::OnListChange(const void* pRecord)
 void CQuotePaneWnd::OnMessageData(const void* pRecord)
 {
     const auto* pMessage = static_cast<const ZNMsgData*>(pRecord);
-    if (pMessage->m_nKind != kSignalMessageKind || m_spSignalData == NULL)
+    if (pMessage->m_nKind != QUOTE_SIGNAL_MESSAGE_KIND || m_spSignalData == NULL)
         return;
     const BOOL bAll = std::strcmp(pMessage->m_szText, "0") == 0 && m_spSignalData->IsAllChanged();
     const std::set<CString> changed = bAll ? std::set<CString>() : m_spSignalData->TakeChangedSymbols();
@@ -370,6 +370,8 @@ void CQuotePaneWnd::SetPaneActive(BOOL bActive)
 
 void CQuotePaneWnd::StopFeed()
 {
+    if (ShowsMessageField())
+        StopMessages();
     if (m_dwQuoteList != 0)
         m_keyPool.UpdateQuoteListWithData(m_dwQuoteList, "", TRUE, FALSE);
     m_mapShownSymbols.RemoveAll();
@@ -382,4 +384,6 @@ void CQuotePaneWnd::ResumeFeed()
         return;
     SubscribeRows(pData->m_nScreenStart, !m_bDayStartSeen);
     m_bDayStartSeen = 0;
+    if (ShowsMessageField())
+        StartMessages();
 }

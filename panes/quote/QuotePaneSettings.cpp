@@ -133,6 +133,10 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         || pCur->m_nShowCursor != old.m_nShowCursor || m_spSignalData != NULL)
         bRepaint = TRUE;
     if (pCur->m_nShowMessageField != old.m_nShowMessageField) {
+        if (pCur->m_nShowMessageField != 0)
+            StartMessages();
+        else
+            StopMessages();
         ApplyGridSettings();
         MeasureAllColumns(FALSE);
         bRelayout = bRepaint = TRUE;

@@ -21,12 +21,8 @@ constexpr int kFittedGroups = 3;
 
 BOOL CQuotePaneWnd::CanRunTimers()
 {
-    if (GetQuoteModeData() == NULL || m_title.GetColumnCount() == 0 || IsTimerPaused())
+    if (GetQuoteModeData() == NULL || m_bColumnDrag != 0 || m_title.GetColumnCount() == 0 || IsTimerPaused())
         return FALSE;
-    for (auto& pGrid : m_grids) {
-        if (pGrid->IsResizingColumn())
-            return FALSE;
-    }
     // Outside a main window there is no other page to be in.
     CMainFrame* pMain = GetMainFrameOf(this);
     return pMain == NULL || pMain->IsInActiveChildFrame(this);

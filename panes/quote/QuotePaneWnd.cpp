@@ -9,6 +9,8 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/quote/BackProcProgressDlg.h"
 #include "panes/quote/QuoteModeData.h"
+#include "panes/quote/QuotePaneSignalSink.h"
+#include "panes/signal/QuotePaneSignalDataMgr.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
@@ -30,6 +32,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_ZUL_CALCFIELDSREADY, OnCalcFieldsReady)
     ON_MESSAGE(WM_PANE_LIST, OnPaneListText)
     ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
+    ON_MESSAGE(WM_SIGNAL_DATA_CHANGED, OnMessageFieldChange)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(QUOTE_DELETE_COLUMN_ID, OnDeleteColumn)
@@ -80,6 +83,9 @@ void CQuotePaneWnd::OnDestroy()
 {
     if (m_pProgressDlg != NULL && m_pProgressDlg->GetSafeHwnd() != NULL)
         m_pProgressDlg->DestroyWindow();
+    StopMessages();
+    if (m_spSignalSink != NULL)
+        m_spSignalSink->Detach();
     for (UINT_PTR nTimer : {QUOTE_TIMER_CYCLE, QUOTE_TIMER_TITLE, QUOTE_TIMER_WIDTHS, QUOTE_TIMER_BKCUE, QUOTE_TIMER_SIGNALCUE})
         KillTimer(nTimer);
     StopFeed();
@@ -106,6 +112,7 @@ void CQuotePaneWnd::InitialUpdate()
         m_nSortField = pData->m_nSortColumn;
         m_nSortOrder = pData->m_nAscending;
         CreateGrids();
+        CreateSignalData();
     }
     m_bShowSubTitle = static_cast<BYTE>(pData->m_nShowSubTitle != 0 ? 1 : 0);
     LoadTitle();
@@ -124,9 +131,62 @@ void CQuotePaneWnd::InitialUpdate()
         SetTimer(QUOTE_TIMER_SIGNALCUE, QUOTE_CUE_CHECK_MS, NULL);
     else
         KillTimer(QUOTE_TIMER_SIGNALCUE);
+    if (ShowsMessageField())
+        StartMessages();
+    else
+        StopMessages();
     RestartCycleTimer();
     RestartTitleTimer();
     CPaneWnd::InitialUpdate();
+}
+
+void CQuotePaneWnd::CreateSignalData()
+{
+    if (m_spSignalData != NULL)
+        return;
+    try {
+        m_spSignalSink = std::make_shared<CQuotePaneSignalSink>(this);
+        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>(
+            m_spSignalSink, [this](const CString& strSymbol) { return IsSymbolListed(strSymbol); });
+    } catch (const std::bad_alloc&) {
+        m_spSignalSink.reset();
+        m_spSignalData.reset();
+    }
+}
+
+BOOL CQuotePaneWnd::ShowsMessageField()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    return pData != NULL && pData->m_nShowMessageField != 0;
+}
+
+void CQuotePaneWnd::StartMessages()
+{
+    SetTimer(QUOTE_TIMER_MESSAGE, QUOTE_MESSAGE_PERIOD_MS, NULL);
+    if (m_spSignalData != NULL)
+        m_spSignalData->Start();
+}
+
+void CQuotePaneWnd::StopMessages()
+{
+    KillTimer(QUOTE_TIMER_MESSAGE);
+    if (m_spSignalData != NULL)
+        m_spSignalData->Stop();
+}
+
+LRESULT CQuotePaneWnd::OnMessageFieldChange(WPARAM, LPARAM)
+{
+    if (!ShowsMessageField())
+        return 0;
+    for (int i = 0; i < static_cast<int>(m_grids.size()); ++i) {
+        CQuoteGridWnd* pGrid = m_grids[static_cast<size_t>(i)].get();
+        for (int j = 0; j < pGrid->RowFromY(0); ++j) {
+            const int nRow = pGrid->GetTopRow() + j;
+            if (nRow >= 0 && nRow < m_nRowCount && m_rows[static_cast<size_t>(nRow)].IsSymbolRow())
+                RedrawFieldCells(i, j, QUOTE_SIGNAL_FIELD);
+        }
+    }
+    return 0;
 }
 
 void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
@@ -143,6 +203,10 @@ void CQuotePaneWnd::OnTimer(UINT_PTR nIDEvent)
         OnCycleTimer();
     else if (nIDEvent == QUOTE_TIMER_TITLE)
         ShowNextTitleGroup();
+    else if (nIDEvent == QUOTE_TIMER_MESSAGE) {
+        if (ShowsMessageField() && m_spSignalData != NULL)
+            m_spSignalData->Refresh();
+    }
     else
         CPaneWnd::OnTimer(nIDEvent);
 }

@@ -25,6 +25,7 @@ class CColorSet;
 class CMUTitleMgr;
 class CQuoteModeData;
 class CQuotePaneSignalDataMgr;
+class CQuotePaneSignalSink;
 class CStockList;
 
 #define QUOTE_GRID_ID_BASE 8050
@@ -37,6 +38,9 @@ class CStockList;
 #define QUOTE_TIMER_BKCUE 5
 #define QUOTE_TIMER_SIGNALCUE 6
 #define QUOTE_CUE_CHECK_MS 3000
+// The signal messages are refreshed while the message column shows.
+#define QUOTE_TIMER_MESSAGE 7
+#define QUOTE_MESSAGE_PERIOD_MS 15000
 #define QUOTE_TIMER_CYCLE 8060
 #define QUOTE_TIMER_TITLE 8061
 #define QUOTE_CYCLE_BUTTON_ID 8057
@@ -107,6 +111,7 @@ public:
     static int GetBackProcState() { return s_nBackProcState; }
     // The server's back-processing job a sort waits for; 0 for none.
     int GetBackProcJob() const { return m_nBackProcJob; }
+    BOOL IsColumnDragging() const { return m_bColumnDrag != 0; }
     CBackProcProgressDlg* GetProgressDlg() const { return m_pProgressDlg.get(); }
 
     // What the grids read.
@@ -276,6 +281,8 @@ private:
     int m_nSortField = -1;
     int m_nSortOrder = 0;
     int m_nBackProcJob = 0;
+    // A tile's column border is being dragged (its notification 8064).
+    BYTE m_bColumnDrag = 0;
     // The field the rows were last sorted by, for a cancelled job.
     int m_nLastSortField = -1;
     std::unique_ptr<CBackProcProgressDlg> m_pProgressDlg;
@@ -322,14 +329,24 @@ public:
     BOOL GetSyncAssignCursor(HCURSOR* pCursor) override;
     void* GetAlertInspector() override;
     void SetSignalData(std::shared_ptr<CQuotePaneSignalDataMgr> pData) { m_spSignalData = std::move(pData); }
+    CQuotePaneSignalDataMgr* GetSignalData() const { return m_spSignalData.get(); }
     const CString& GetRelatedListText() const { return m_strRelatedSymbols; }
 
 protected:
     // Message 0x602 with a text: the sort order of another pane of the page.
     afx_msg LRESULT OnPaneListText(WPARAM wParam, LPARAM lParam);
+    // Message 0x65A: the signal messages changed; the message column is drawn again.
+    afx_msg LRESULT OnMessageFieldChange(WPARAM wParam, LPARAM lParam);
 
 private:
+    void CreateSignalData();
+    BOOL ShowsMessageField();
+    // Timer 7 and the signal data run while the message column shows.
+    void StartMessages();
+    void StopMessages();
+
     std::shared_ptr<CQuotePaneSignalDataMgr> m_spSignalData;
+    std::shared_ptr<CQuotePaneSignalSink> m_spSignalSink;
 
     // Column widths that follow the texts, and settings handed in from outside.
 public:

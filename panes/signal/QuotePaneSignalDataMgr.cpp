@@ -1,5 +1,75 @@
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 
+#include "panes/quote/QuotePaneSignalSink.h"
+
+#include <utility>
+
+CQuotePaneSignalDataMgr::CQuotePaneSignalDataMgr(std::shared_ptr<CQuotePaneSignalSink> pSink, CMembershipTest isListed)
+    : m_pSink(std::move(pSink)), m_isListed(std::move(isListed))
+{
+}
+
+void CQuotePaneSignalDataMgr::Start()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bRunning = TRUE;
+    }
+    if (m_pSink != NULL)
+        m_pSink->RegisterMsgData(0);
+}
+
+void CQuotePaneSignalDataMgr::Stop()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_bRunning = FALSE;
+}
+
+BOOL CQuotePaneSignalDataMgr::IsRunning() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_bRunning;
+}
+
+void CQuotePaneSignalDataMgr::Reload()
+{
+    MarkAllChanged();
+    NotifyChanged();
+}
+
+void CQuotePaneSignalDataMgr::Refresh()
+{
+    BOOL bChanged = FALSE;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_bRunning || !m_isListed)
+            return;
+        for (auto it = m_mapSignals.begin(); it != m_mapSignals.end();) {
+            if (m_isListed(it->first)) {
+                ++it;
+                continue;
+            }
+            m_changedSymbols.insert(it->first);
+            it = m_mapSignals.erase(it);
+            bChanged = TRUE;
+        }
+    }
+    if (bChanged)
+        NotifyChanged();
+}
+
+BOOL CQuotePaneSignalDataMgr::HasSignal(const CString& strSymbol) const
+{
+    CString strText;
+    return GetSignalText(strSymbol, strText);
+}
+
+void CQuotePaneSignalDataMgr::NotifyChanged()
+{
+    if (m_pSink != NULL)
+        m_pSink->SignalDataChanged();
+}
+
 void CQuotePaneSignalDataMgr::SetSignalText(const CString& strSymbol, const CString& strText)
 {
     std::lock_guard<std::mutex> guard(m_lock);

@@ -6,12 +6,33 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
+class CQuotePaneSignalSink;
+
 class CQuotePaneSignalDataMgr {
 public:
+    // Whether the pane lists a symbol; asked from any thread.
+    using CMembershipTest = std::function<BOOL(const CString&)>;
+
+    CQuotePaneSignalDataMgr() = default;
+    CQuotePaneSignalDataMgr(std::shared_ptr<CQuotePaneSignalSink> pSink, CMembershipTest isListed);
+
+    // Registers for the server's messages; the refreshes run until Stop.
+    void Start();
+    void Stop();
+    BOOL IsRunning() const;
+    // Every message counts as changed, and the pane hears of it.
+    void Reload();
+    // The messages of symbols the pane no longer lists go; the pane hears
+    // of a change. Nothing while stopped.
+    void Refresh();
+    BOOL HasSignal(const CString& strSymbol) const;
+
     // An empty text removes the symbol's message.
     void SetSignalText(const CString& strSymbol, const CString& strText);
     // FALSE when the symbol has no message or an empty one.
@@ -25,7 +46,12 @@ public:
     std::set<CString> TakeChangedSymbols();
 
 private:
+    void NotifyChanged();
+
+    std::shared_ptr<CQuotePaneSignalSink> m_pSink;
+    CMembershipTest m_isListed;
     mutable std::mutex m_lock;
+    BOOL m_bRunning = FALSE;
     std::map<CString, CString> m_mapSignals;
     std::set<CString> m_changedSymbols;
     BOOL m_bAllChanged = FALSE;

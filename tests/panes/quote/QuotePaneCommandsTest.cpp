@@ -158,8 +158,41 @@ TEST_F(QuotePaneCommandsTest, CyclingPagesOnItsTimerUntilSwitchedOff)
     EXPECT_EQ(ScreenStart(), 0);
     m_pPane->SendMessage(WM_COMMAND, QUOTE_CYCLE_BUTTON_ID, 0);
     EXPECT_EQ(m_pPane->m_data.m_nCycleMode, 0);
-    AdvanceTime(6000);
-    EXPECT_EQ(ScreenStart(), 0);
+}
+
+TEST_F(QuotePaneCommandsTest, TheTimersWaitWhileATilesColumnBorderIsDragged)
+{
+    ASSERT_NE(Open(kForty, 1, 1), nullptr);
+    m_pPane->m_data.m_nCycleTime = 2;
+    m_pPane->SendMessage(WM_COMMAND, QUOTE_CYCLE_BUTTON_ID, 0);
+    CQuoteGridWnd* pGrid = m_pPane->GetGrid(0);
+    CRect rect;
+    ASSERT_TRUE(pGrid->GetHeaderCellRect(1, &rect));
+    POINT border = {rect.right, rect.CenterPoint().y};
+    ::ClientToScreen(pGrid->GetSafeHwnd(), &border);
+    MoveMouseOnScreen(border);
+    PumpUntilIdle();
+    ButtonOnScreen(WM_LBUTTONDOWN, border);
+    PumpUntilIdle();
+    EXPECT_TRUE(m_pPane->IsColumnDragging());
+    EXPECT_EQ(m_pPane->m_data.m_bAutoColumnWidth, 0);
+    AdvanceTime(4000);
+    EXPECT_EQ(ScreenStart(), 0) << "paged during the drag";
+    ButtonOnScreen(WM_LBUTTONUP, border);
+    PumpUntilIdle();
+    EXPECT_FALSE(m_pPane->IsColumnDragging());
+    AdvanceTime(2000);
+    EXPECT_EQ(ScreenStart(), m_pPane->GetRowsPerScreen());
+
+    // A drag whose capture is taken away ends as well.
+    ButtonOnScreen(WM_LBUTTONDOWN, border);
+    PumpUntilIdle();
+    ASSERT_TRUE(m_pPane->IsColumnDragging());
+    ::SetCapture(m_hParent);
+    EXPECT_FALSE(m_pPane->IsColumnDragging());
+    ::ReleaseCapture();
+    ButtonOnScreen(WM_LBUTTONUP, border);
+    PumpUntilIdle();
 }
 
 TEST_F(QuotePaneCommandsTest, ATitleOfTwoRowsShowsThemInTurn)

@@ -243,6 +243,38 @@ TEST_F(QuotePaneRefreshTest, TheSignalColumnShowsTheSymbolsMessage)
     EXPECT_FALSE(m_pPane->GetSignalCueText("2317.TW", strText, &nColor));
 }
 
+TEST_F(QuotePaneRefreshTest, ShownMessagesOfSymbolsNoLongerListedGoOnTheMessageTimer)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CQuotePaneSignalDataMgr* pSignals = m_pPane->GetSignalData();
+    ASSERT_NE(pSignals, nullptr);
+    EXPECT_FALSE(pSignals->IsRunning()) << "without the message column";
+    m_pPane->m_data.m_nShowMessageField = 1;
+    m_pPane->InitialUpdate();
+    EXPECT_TRUE(pSignals->IsRunning());
+    pSignals->SetSignalText("2330.TW", "Breakout");
+    pSignals->SetSignalText("2454.TW", "Gone");
+    pSignals->TakeChangedSymbols();
+    AdvanceTime(QUOTE_MESSAGE_PERIOD_MS);
+    EXPECT_TRUE(pSignals->HasSignal("2330.TW"));
+    EXPECT_FALSE(pSignals->HasSignal("2454.TW"));
+    // The change reaches the pane, which draws the message column again.
+    pSignals->SetSignalText("2308.TW", "Gone");
+    PumpUntilIdle();
+    HWND hGrid = m_pPane->GetGrid(0)->GetSafeHwnd();
+    Mark(hGrid);
+    m_pPane->SendMessage(WM_TIMER, QUOTE_TIMER_MESSAGE, 0);
+    PumpUntilIdle();
+    const std::vector<std::string> redrawn = Redrawn(hGrid, 4, 7);
+    for (const std::string& row : redrawn)
+        EXPECT_EQ(row, "......x");
+
+    m_pPane->SetPaneActive(FALSE);
+    EXPECT_FALSE(pSignals->IsRunning());
+    m_pPane->SetPaneActive(TRUE);
+    EXPECT_TRUE(pSignals->IsRunning());
+}
+
 TEST_F(QuotePaneRefreshTest, TilesAreNumberedByTheTileOrder)
 {
     ASSERT_NE(Open(kForty, 2, 3), nullptr);
