@@ -117,6 +117,37 @@ TEST_F(KChartPaneSheetTest, SettingsCommandsShowTheirPagesOnRestoredAreas)
     }
 }
 
+// What the sheet's pages edit reaches the pane on OK: a K-line kind keeps the
+// chart window, the O/X kind takes its own.
+TEST_F(KChartPaneSheetTest, TheSheetsEditsReachThePaneOnOk)
+{
+    const struct {
+        int nRadio;
+        int nType;
+        BOOL bSameWindow;
+    } cases[] = {{1168, 2, TRUE}, {1169, 3, FALSE}};
+    for (const auto& c : cases) {
+        CTestKChartPane* pPane = Open(FREQ_DAY);
+        ASSERT_NE(pPane, nullptr);
+        CTABaseWnd* pBefore = pPane->GetChartWnd();
+        RunDialog([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+            [&](HWND hSheet) {
+                SheetOf(hSheet)->SetActivePage(1);
+                Click(hSheet, c.nRadio);
+                Click(hSheet, 1167);
+                Press(hSheet, IDOK);
+            });
+        EXPECT_EQ(pPane->m_data.GetChartTypeOf(FREQ_DAY), c.nType) << c.nRadio;
+        EXPECT_EQ(pPane->m_data.GetCurrentCoord(), 2) << c.nRadio;
+        if (c.bSameWindow)
+            EXPECT_EQ(pPane->GetChartWnd(), pBefore) << c.nRadio;
+        else
+            EXPECT_EQ(dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd()), nullptr) << c.nRadio;
+        pPane->DestroyWindow();
+        m_pPane = nullptr;
+    }
+}
+
 TEST_F(KChartPaneSheetTest, AnotherModalDialogKeepsTheSheetShut)
 {
     CTestKChartPane* pPane = Open(FREQ_DAY);
