@@ -101,8 +101,8 @@ public:
     // A keyboard move by bars and pixels; the tool then follows new bars
     // exactly when the point sits on the newest bar and the window shows it.
     BOOL MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels);
-    // The newest bar's close, date and time key on the main area; FALSE for
-    // another area or without bars.
+    // The newest bar's date and time key with its close on the main area, or
+    // the area's indicator's first line; FALSE without bars or a value.
     BOOL GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pValue, int* pDate, int* pTime);
     // A new tick: an anchored tool of this window moves to the newest bar.
     void FollowNewestBar();

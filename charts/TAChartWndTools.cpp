@@ -3,6 +3,8 @@
 #include "app/util/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
+#include "charts/indicators/TAIndicator.h"
+#include "charts/indicators/TAValueRecord.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/tools/ToolDataFile.h"
@@ -93,10 +95,18 @@ BOOL CTAChartWnd::GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pV
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
     const MUHistData* pBars = pMain ? pMain->GetBars() : NULL;
     const int nEnd = pMain ? pMain->GetCount() + pMain->GetExtra() : 0;
-    if (pData == NULL || nArea != 0 || pBars == NULL || nEnd <= 0)
+    if (pData == NULL || nArea < 0 || pBars == NULL || nEnd <= 0)
         return FALSE;
     const MUHistData& bar = pBars[nEnd - 1];
-    *pValue = bar.lClose;
+    if (nArea == 0) {
+        *pValue = bar.lClose;
+    } else {
+        CTAIndicator* pIndicator = m_pTAObj->GetSubChartIndicator(nArea - 1);
+        CTAValueRecord* pRecord = pIndicator != NULL ? pIndicator->GetRecord(nEnd - 1) : NULL;
+        if (pRecord == NULL || pRecord->GetValue(0) == TA_EMPTY_VALUE)
+            return FALSE;
+        *pValue = pRecord->GetValue(0);
+    }
     *pDate = bar.lDate;
     *pTime = m_pTAObj->GetBarTimeKey(GetStockKey(), pBars, nEnd - 1);
     return TRUE;

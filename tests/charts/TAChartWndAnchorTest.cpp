@@ -2,6 +2,8 @@
 
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
+#include "charts/indicators/TAIndicator.h"
+#include "charts/indicators/TAValueRecord.h"
 #include "charts/tools/InspectorTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
@@ -79,6 +81,21 @@ TEST_F(TAChartWndAnchorTest, DrawingModePutsTheToolOnTheNewestBar)
     POINT pt = {0, 0};
     ASSERT_TRUE(m_pChart->ToolPointToPoint(0, &newest, &pt));
     EXPECT_EQ(Inspector()->GetCrossLinePoint(), CPoint(pt));
+
+    // A sub-chart's point is its indicator's newest value on the same bar.
+    CTAObj* pObj = m_pChart->GetTAObj();
+    ASSERT_GT(pObj->GetSubChartIndicatorCount(), 0);
+    double dValue = 0;
+    int nDate = 0;
+    int nTime = 0;
+    ASSERT_TRUE(m_pChart->GetAreaToolPoint(m_pPane->GetKChartModeData(), 1, &dValue, &nDate, &nTime));
+    EXPECT_EQ(nDate, newest.nDate);
+    CTAValueRecord* pRecord = pObj->GetSubChartIndicator(0)->GetRecord(pObj->GetLookBack() + newest.nPos);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(dValue, pRecord->GetValue(0));
+    EXPECT_NE(dValue, TA_EMPTY_VALUE);
+    EXPECT_FALSE(m_pChart->GetAreaToolPoint(m_pPane->GetKChartModeData(), pObj->GetSubChartIndicatorCount() + 1,
+        &dValue, &nDate, &nTime));
 
     // The pixel maps back to the same bar.
     CToolPoint back;
