@@ -412,7 +412,8 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         args.nItem = pRow->nIndex;
         args.pKey = pKey;
         args.rcText = rcText;
-        args.pFont = pFont;
+        // Already selected: the cell and its price mark draw in the DC's font.
+        args.pFont = NULL;
         args.rcFill = rcFill;
         args.nCol = nCol;
         args.nRow = nRow;

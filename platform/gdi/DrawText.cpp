@@ -230,10 +230,18 @@ int DrawTextEx(HDC hdc, LPTSTR text, int count, LPRECT rect, UINT format, LPDRAW
 
     UINT ellipsis = format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS);
     bool modified = false;
+    // A lone line that fits is drawn as it was measured.
+    std::optional<CTextLine> measured;
     if (ellipsis && !(format & DT_CALCRECT)) {
         for (QString& line : lines) {
-            if (Width(layout, line) <= boxWidth)
+            if (lines.size() == 1 && !((format & DT_EXPANDTABS) && line.contains(QLatin1Char('\t')))) {
+                measured.emplace(*dc, layout.font, line);
+                if (measured->Width() <= boxWidth)
+                    continue;
+                measured.reset();
+            } else if (Width(layout, line) <= boxWidth) {
                 continue;
+            }
             if (format & DT_PATH_ELLIPSIS)
                 line = PathEllipsis(layout, line, boxWidth);
             else if (format & DT_WORD_ELLIPSIS)
@@ -291,7 +299,10 @@ int DrawTextEx(HDC hdc, LPTSTR text, int count, LPRECT rect, UINT format, LPDRAW
             if (tabbed) {
                 width = Width(layout, line);
             } else {
-                shaped.emplace(*dc, drawn, line);
+                if (measured)
+                    shaped.emplace(std::move(*measured));
+                else
+                    shaped.emplace(*dc, drawn, line);
                 width = shaped->Width();
             }
             int x = box.left;

@@ -3,7 +3,6 @@
 #include "platform/core/PixelBitmap.h"
 #include "platform/gdi/GdiBitmap.h"
 
-#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -15,15 +14,14 @@ struct GdiTable {
     std::unordered_map<UINT_PTR, std::shared_ptr<CGdiRecord>> objects;
     // Even values only, so that no handle is mistaken for a small integer.
     UINT_PTR next = 0x10000;
-    // Counts removals, so that what a thread found before one is looked up again.
-    std::atomic<std::uint64_t> removals{0};
 };
 
 // The objects a thread found last: drawing asks for the same DC, pen and brush
 // call after call, and the table's lock and lookup cost more than the drawing.
+// An object is added once and its handle never given again, so an entry holds
+// while its object is not removed.
 struct RecentObject {
     UINT_PTR handle = 0;
-    std::uint64_t removals = 0;
     std::weak_ptr<CGdiRecord> object;
 };
 const size_t kRecentObjects = 8;
@@ -88,8 +86,9 @@ std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
     GdiTable& table = Table();
     UINT_PTR value = reinterpret_cast<UINT_PTR>(handle);
     RecentObject* recent = RecentSlot(value);
-    if (recent && recent->handle == value && recent->removals == table.removals.load(std::memory_order_acquire)) {
-        if (std::shared_ptr<CGdiRecord> object = recent->object.lock())
+    if (recent && recent->handle == value) {
+        std::shared_ptr<CGdiRecord> object = recent->object.lock();
+        if (object && !object->m_removed.load(std::memory_order_acquire))
             return object;
     }
     std::lock_guard<std::mutex> guard(table.lock);
@@ -97,7 +96,6 @@ std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
     if (found != table.objects.end()) {
         if (recent) {
             recent->handle = value;
-            recent->removals = table.removals.load(std::memory_order_relaxed);
             recent->object = found->second;
         }
         return found->second;
@@ -121,7 +119,7 @@ bool ZulRemoveGdiObject(HGDIOBJ handle)
         return false;
     removed = std::move(found->second);
     table.objects.erase(found);
-    table.removals.fetch_add(1, std::memory_order_release);
+    removed->m_removed.store(true, std::memory_order_release);
     return true;
 }
 

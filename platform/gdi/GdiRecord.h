@@ -23,9 +23,12 @@ public:
 private:
     friend HGDIOBJ ZulAddGdiObject(std::shared_ptr<CGdiRecord> object, bool stock);
     friend std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle);
+    friend bool ZulRemoveGdiObject(HGDIOBJ handle);
     DWORD m_type;
     HGDIOBJ m_handle = nullptr;
     bool m_stock = false;
+    // Out of the table: what a thread found before is not found again.
+    std::atomic<bool> m_removed{false};
 };
 
 // Gives the object a new handle, never used before.

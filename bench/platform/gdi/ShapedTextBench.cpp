@@ -1,6 +1,8 @@
 // The shaped-text cache as a repaint uses it: the texts of a quote row found
-// again in the font they were shaped in, beside hashing the same texts.
+// again in the font they were shaped in, beside hashing the same texts; and a
+// tick's new numbers, shaped or laid out from their font's glyphs.
 #include "platform/gdi/GuiApplication.h"
+#include "platform/gdi/NumberGlyphs.h"
 #include "platform/gdi/ShapedText.h"
 
 #include <QFont>
@@ -44,5 +46,47 @@ void BM_FloorHashRow(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * texts.size());
 }
 BENCHMARK(BM_FloorHashRow);
+
+// A tick's numbers: prices and volumes that were not drawn before.
+QStringList NewNumbers()
+{
+    QStringList texts;
+    for (int i = 0; i < 1000; ++i)
+        texts << QString::number(61200 + i * 5) << QString::number(1825400 + i * 37) << QString::number(i % 200 - 100);
+    return texts;
+}
+
+QFont RowFont()
+{
+    QFont font("Sans");
+    font.setPixelSize(13);
+    return font;
+}
+
+// Each iteration measures the next new number.
+template <class Measure>
+void EachNewNumber(benchmark::State& state, Measure measure)
+{
+    ZulEnsureGuiApplication();
+    const QFont font = RowFont();
+    const QStringList texts = NewNumbers();
+    qsizetype n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(measure(font, texts[n]));
+        n = (n + 1) % texts.size();
+    }
+}
+
+void BM_ShapeNewNumber(benchmark::State& state)
+{
+    EachNewNumber(state, [](const QFont& font, const QString& text) { return CShapedText(font, text).Pixels(); });
+}
+BENCHMARK(BM_ShapeNewNumber);
+
+void BM_NumberFromGlyphs(benchmark::State& state)
+{
+    EachNewNumber(state, [](const QFont& font, const QString& text) { return CNumberGlyphs::Find(font)->Width(text); });
+}
+BENCHMARK(BM_NumberFromGlyphs);
 
 } // namespace
