@@ -103,14 +103,26 @@ void CPaneWnd::DrawBackground(CDC*) {}
 
 void CPaneWnd::DrawForeground(CDC*) {}
 
-void CPaneWnd::DrawPane(CDC* pDC)
+COLORREF CPaneWnd::GetPaneColor(int nIndex, COLORREF crDefault)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    return pColors != NULL ? pColors->GetColor(nIndex) : crDefault;
+}
+
+void CPaneWnd::FillPane(CDC* pDC)
 {
     CRect rc;
     GetClientRect(&rc);
-    CColorSet* pColors = GetColorSetOf(this);
-    pDC->FillSolidRect(&rc, pColors != NULL ? pColors->GetColor(kPaneFillColor) : RGB(0, 0, 0));
+    pDC->FillSolidRect(&rc, GetPaneColor(kPaneFillColor, RGB(0, 0, 0)));
     pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(pColors != NULL ? pColors->GetColor(1) : RGB(192, 192, 192));
+    pDC->SetTextColor(GetPaneColor(1, RGB(192, 192, 192)));
+}
+
+void CPaneWnd::DrawPane(CDC* pDC)
+{
+    FillPane(pDC);
+    CRect rc;
+    GetClientRect(&rc);
     pDC->DrawText(GetPaneTitle(TRUE), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 

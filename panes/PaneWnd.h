@@ -108,6 +108,10 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // The colour set's colour nIndex, crDefault outside a main window.
+    COLORREF GetPaneColor(int nIndex, COLORREF crDefault);
+    // The client area in the pane colour, text in the text colour over it.
+    void FillPane(CDC* pDC);
     // A frame that does not rotate its tabs on a page set that does not
     // rotate its pages: menus and clicks are the user's.
     BOOL IsInteractive();

@@ -78,6 +78,8 @@ public:
     void DrawPane(CDC* pDC) override;
     // The pane as shown, its tiles at their places times nScale.
     int Print(CDC* pDC, int nScale) override;
+    // The scroll bar at its place.
+    void PrintControls(CDC* pDC, int nScale);
     void SetPaneActive(BOOL bActive) override;
     CObject* GetActiveSymbolList() override;
     CString GetPaneTitle(BOOL bFull) override;

@@ -243,6 +243,7 @@ TEST_F(QuotePaneListEditTest, TheButtonsShowTheirPicturesAndANameIsFoundWithoutT
             if (!bSeen)
                 missing.push_back(picture.nID);
         }
+        SaveWindowPng(hDlg, "panes/list-edit");
         HWND hEntered = ::GetDlgItem(hDlg, IDC_LIST_EDIT_ENTERED);
         ::SetWindowText(hEntered, "廣達");
         ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDC_LIST_EDIT_ADD, BN_CLICKED),

@@ -202,19 +202,23 @@ TEST_F(QuotePaneWndTest, APrintedPaneShowsItsTilesAsTheScreenDoes)
     m_pPane->PrintAt(&dc, 1, 0, CRect(0, 0, 600, 300), 0, 0);
     int nCompared = 0;
     int nDiffering = 0;
-    for (int nGrid = 0; nGrid < 2; ++nGrid) {
-        CQuoteGridWnd* pGrid = m_pPane->GetGrid(nGrid);
+    // The tiles and the scroll bar.
+    std::vector<HWND> children = {m_pPane->GetGrid(0)->GetSafeHwnd(), m_pPane->GetGrid(1)->GetSafeHwnd(),
+        ::GetDlgItem(m_pPane->GetSafeHwnd(), QUOTE_SCROLLBAR_ID)};
+    for (HWND hChild : children) {
+        ASSERT_TRUE(::IsWindowVisible(hChild));
         CRect rect;
-        pGrid->GetWindowRect(&rect);
+        ::GetWindowRect(hChild, &rect);
         m_pPane->ScreenToClient(&rect);
-        HDC hGrid = ::GetDC(pGrid->GetSafeHwnd());
+        ASSERT_GT(rect.Width(), 0);
+        HDC hDC = ::GetDC(hChild);
         for (int y = 0; y < rect.Height(); y += 5) {
             for (int x = 0; x < rect.Width(); x += 5) {
                 ++nCompared;
-                nDiffering += ::GetPixel(hGrid, x, y) != dc.GetPixel(rect.left + x, rect.top + y);
+                nDiffering += ::GetPixel(hDC, x, y) != dc.GetPixel(rect.left + x, rect.top + y);
             }
         }
-        ::ReleaseDC(pGrid->GetSafeHwnd(), hGrid);
+        ::ReleaseDC(hChild, hDC);
     }
     dc.SelectObject(pOld);
     EXPECT_GT(nCompared, 1000);
