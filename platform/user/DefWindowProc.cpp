@@ -48,8 +48,10 @@ bool SetText(HWND hwnd, LPCTSTR text)
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         record->m_text = text != nullptr && !IS_INTRESOURCE(text) ? CString(text) : CString();
         topLevel = record->m_parent == ZulDesktopRecord();
-        if ((record->m_style & WS_CAPTION) == WS_CAPTION)
+        if ((record->m_style & WS_CAPTION) == WS_CAPTION) {
             record->m_ncPaint = true;
+            ZulNotePaintChange();
+        }
     }
     if (topLevel) {
         if (CBackend* backend = ZulBackend())

@@ -789,10 +789,16 @@ bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
         // windows that are invalidated again and again cannot starve the later ones.
         while (target == NULL) {
             if (m_paintRound.empty()) {
+                if (!MayHavePaint()) {
+                    m_foundNoPaint = true;
+                    return false;
+                }
+                const ULONGLONG changes = ZulPaintChanges();
                 m_paintRound = ZulWindowsToPaint(m_threadId);
                 std::reverse(m_paintRound.begin(), m_paintRound.end());
                 if (m_paintRound.empty()) {
                     m_foundNoPaint = true;
+                    m_noPaintSince = changes;
                     return false;
                 }
             }
@@ -811,6 +817,11 @@ bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
         return false;
     *msg = MSG{target, WM_PAINT, 0, 0, GetTickCount(), CInputRouter::CursorPos()};
     return true;
+}
+
+bool CThreadQueue::MayHavePaint() const
+{
+    return ZulPaintChanges() != m_noPaintSince;
 }
 
 bool CThreadQueue::TakeTimer(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
@@ -954,8 +965,13 @@ bool CThreadQueue::WaitForInput(DWORD wakeMask, DWORD milliseconds, bool inputAv
         DWORD ready = (inputAvailable ? queued | news : news | (queued & QS_TIMER)) & wakeMask;
         // The windows are searched only when nothing else ends the wait: a
         // busy feed wakes this loop for every post.
-        if (ready == 0 && (wakeMask & QS_PAINT) != 0 && !paintsSought && ZulNextWindowToPaint(m_threadId) != NULL)
-            ready = QS_PAINT;
+        if (ready == 0 && (wakeMask & QS_PAINT) != 0 && !paintsSought && MayHavePaint()) {
+            const ULONGLONG changes = ZulPaintChanges();
+            if (ZulNextWindowToPaint(m_threadId) != NULL)
+                ready = QS_PAINT;
+            else
+                m_noPaintSince = changes;
+        }
         paintsSought = false;
         if (ready != 0)
             return true;

@@ -121,6 +121,8 @@ private:
     bool TakeInput(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
     bool TakeTimer(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
     bool TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
+    // False while nothing has changed since a search found no window to paint.
+    bool MayHavePaint() const;
     bool TakeHover(LPMSG msg);
     bool Cook(const CInputEvent& event, LPMSG msg);
     bool CookMouse(const CInputEvent& event, LPMSG msg);
@@ -143,6 +145,8 @@ private:
     // The windows still to paint in this round, the next at the back.
     std::vector<HWND> m_paintRound;
     bool m_foundNoPaint = false;
+    // ZulPaintChanges when a search last found nothing to paint.
+    ULONGLONG m_noPaintSince = 0;
     UINT_PTR m_nextThreadTimer = 1;
     bool m_quit = false;
     int m_quitCode = 0;

@@ -173,6 +173,7 @@ void AddUpdate(CWindowRecord* record, const QRegion& region, bool erase, bool ch
     if (!clipped.isEmpty()) {
         *record->m_update += clipped;
         record->m_erase = record->m_erase || erase;
+        ZulNotePaintChange();
         woken.insert(record->m_threadId);
     }
     if (!children)
@@ -334,11 +335,13 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
             AddUpdate(record.get(), region, (flags & RDW_ERASE) != 0, children, woken);
             if ((flags & RDW_FRAME) != 0) {
                 record->m_ncPaint = true;
+                ZulNotePaintChange();
                 woken.insert(record->m_threadId);
             }
         }
         if ((flags & RDW_INTERNALPAINT) != 0) {
             record->m_internalPaint = true;
+            ZulNotePaintChange();
             woken.insert(record->m_threadId);
         }
         if ((flags & RDW_VALIDATE) != 0)
@@ -577,6 +580,7 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
         }
         QRegion pending = *record->m_update & scroll;
         *record->m_update = (*record->m_update - pending) + (pending.translated(dx, dy) & clip);
+        ZulNotePaintChange();
         if (scrollChildren) {
             for (auto& child : record->m_children)
                 if (child->m_alive && (prcScroll == nullptr || scroll.intersects(ToQRect(child->m_rcWindow))))

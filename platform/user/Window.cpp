@@ -446,6 +446,7 @@ LONG_PTR SetStyle(const std::shared_ptr<CWindowRecord>& record, int nIndex, LONG
             old = record->m_style;
             record->m_style = style.styleNew;
             visibilityChanged = ((old ^ style.styleNew) & WS_VISIBLE) != 0;
+            ZulNotePaintChange();
         } else {
             old = record->m_exStyle;
             record->m_exStyle = style.styleNew;

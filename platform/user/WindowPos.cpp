@@ -310,8 +310,10 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
             auto keep = ZulUnlinkWindow(record.get());
             ZulLinkWindow(parent, keep, after);
         }
-        if ((pos.flags & SWP_SHOWWINDOW) != 0)
+        if ((pos.flags & SWP_SHOWWINDOW) != 0) {
             record->m_style |= WS_VISIBLE;
+            ZulNotePaintChange();
+        }
         if ((pos.flags & SWP_HIDEWINDOW) != 0)
             record->m_style &= ~static_cast<DWORD>(WS_VISIBLE);
     }
@@ -337,6 +339,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                 true, true);
             std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
             record->m_ncPaint = true;
+            ZulNotePaintChange();
         } else if (sizeChanged) {
             int oldCx = oldClientInParent.right - oldClientInParent.left;
             int oldCy = oldClientInParent.bottom - oldClientInParent.top;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegion>
 
+#include <atomic>
 #include <unordered_map>
 
 namespace {
@@ -15,6 +16,8 @@ std::unordered_map<ULONG_PTR, std::shared_ptr<CWindowRecord>>& Table()
     static std::unordered_map<ULONG_PTR, std::shared_ptr<CWindowRecord>> table;
     return table;
 }
+
+std::atomic<ULONGLONG> g_paintChanges {1};
 
 // Even values from well above the pseudo handles (HWND_TOPMOST, HWND_BROADCAST, ...).
 ULONG_PTR g_nextHandle = 0x10010;
@@ -131,6 +134,16 @@ std::vector<HWND> ZulWindowsOfThread(DWORD threadId)
     CollectThreadWindows(ZulDesktopRecord(), threadId, out);
     CollectThreadWindows(ZulMessageRootRecord(), threadId, out);
     return out;
+}
+
+void ZulNotePaintChange()
+{
+    ++g_paintChanges;
+}
+
+ULONGLONG ZulPaintChanges()
+{
+    return g_paintChanges.load();
 }
 
 HWND ZulNextWindowToPaint(DWORD threadId)

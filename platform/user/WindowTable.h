@@ -21,6 +21,13 @@ CWindowRecord* ZulMessageRootRecord();
 // The live windows of a thread, parents before children.
 std::vector<HWND> ZulWindowsOfThread(DWORD threadId);
 
+// Counts the changes that may give a window something to paint or show
+// one that has: more to update, a frame or internal paint asked for, a
+// window shown or linked into the tree. A thread that found nothing to
+// paint searches again only once the count has moved.
+void ZulNotePaintChange();
+ULONGLONG ZulPaintChanges();
+
 // A window of the thread with something to paint, parents before children; NULL when none.
 HWND ZulNextWindowToPaint(DWORD threadId);
 // Every window of the thread with something to paint, in the order ZulNextWindowToPaint

@@ -64,9 +64,7 @@ void CollectDescendants(const CWindowRecord* record, std::vector<HWND>& out)
     }
 }
 
-} // namespace
-
-void ZulLinkWindow(CWindowRecord* parent, const std::shared_ptr<CWindowRecord>& child, HWND insertAfter)
+void InsertChild(CWindowRecord* parent, const std::shared_ptr<CWindowRecord>& child, HWND insertAfter)
 {
     auto& list = parent->m_children;
     child->m_parent = parent;
@@ -105,6 +103,14 @@ void ZulLinkWindow(CWindowRecord* parent, const std::shared_ptr<CWindowRecord>& 
         }
     }
     list.insert(bandEnd, child);
+}
+
+} // namespace
+
+void ZulLinkWindow(CWindowRecord* parent, const std::shared_ptr<CWindowRecord>& child, HWND insertAfter)
+{
+    InsertChild(parent, child, insertAfter);
+    ZulNotePaintChange();
 }
 
 std::shared_ptr<CWindowRecord> ZulUnlinkWindow(CWindowRecord* child)

@@ -271,7 +271,8 @@ void BM_TwentyPanesAtRate(benchmark::State& state)
 }
 BENCHMARK(BM_TwentyPanesAtRate)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Last: the panes' keys miss the ticks it puts in.
+// Registered last: the records it drops never reach the panes' keys, so a
+// road run after it would start from stale volumes.
 void BM_FloorFetchOnlyAtRate(benchmark::State& state)
 {
     CRoad* pRoad = GetRoad(state);

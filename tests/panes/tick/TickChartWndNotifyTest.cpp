@@ -77,4 +77,32 @@ TEST_F(TickChartWndNotifyTest, ATradeRepaintsOnlyItsStripGrownByHalfTheLineWidth
     EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcStrip, FALSE));
 }
 
+TEST_F(TickChartWndNotifyTest, ATradeHeldForTheFrameIsWorkedOutAndRepaintedAtItsEnd)
+{
+    CTableTickChart* pChart = OpenTableChart("2330.TW", CRect(0, 0, 800, 500));
+    ASSERT_NE(pChart, nullptr);
+    PumpUntilIdle();
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    Trade(pKey, "2330.TW", 10 * 3600 + 1, 0);
+    PumpUntilIdle();
+    EndFrames();
+    // The first trade after quiet frames repaints at once and starts a
+    // frame; the next holds its strip, and the one after leaves its work to
+    // the frame's end.
+    Trade(pKey, "2330.TW", 10 * 3600 + 2, 0);
+    ::ValidateRect(pChart->GetSafeHwnd(), NULL);
+    Trade(pKey, "2330.TW", 10 * 3600 + 3, 0);
+    Trade(pKey, "2330.TW", 10 * 3600 + 605, 0);
+    CRect rcStrip;
+    EXPECT_FALSE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcStrip, FALSE));
+    PassFrame();
+    ASSERT_TRUE(::GetUpdateRect(pChart->GetSafeHwnd(), &rcStrip, FALSE));
+    CRect rcPlot;
+    ASSERT_TRUE(pChart->GetPlotRect(NULL, &rcPlot));
+    const int x = pChart->TimeToX(rcPlot.left + 10, rcPlot.top, rcPlot.right, rcPlot.bottom, 10 * 3600 + 600, FALSE);
+    EXPECT_LE(rcStrip.left, x);
+    EXPECT_GT(rcStrip.right, x);
+}
+
 } // namespace
