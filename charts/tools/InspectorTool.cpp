@@ -25,8 +25,7 @@ void DrawLines(CDC* pDC, const CRect& rc, CPoint pt, COLORREF cr)
 
 } // namespace
 
-CInspectorTool::CInspectorTool(BOOL bHostSwitch)
-    : m_ptParked(kNoPixel, kNoPixel), m_ptCrossLine(kNoPixel, kNoPixel), m_bHostSwitch(bHostSwitch ? 1 : 0)
+CInspectorTool::CInspectorTool() : m_ptParked(kNoPixel, kNoPixel), m_ptCrossLine(kNoPixel, kNoPixel)
 {
     m_nSubChart = 0;
 }
@@ -58,10 +57,8 @@ BOOL CInspectorTool::IsToolWnd(CWnd* pWnd)
     return GetInspectWnd() != NULL && GetInspectWnd() == pWnd;
 }
 
-void CInspectorTool::OnCancelMode(CWnd*)
-{
-    m_bSuspended = 1;
-}
+// A cancelled drag leaves the line where it is, still inspecting.
+void CInspectorTool::OnCancelMode(CWnd*) {}
 
 void CInspectorTool::Activate(BOOL bActive)
 {
@@ -75,10 +72,7 @@ void CInspectorTool::Activate(BOOL bActive)
 
 void CInspectorTool::AttachWnd(CWnd* pHost, BOOL bAttach)
 {
-    if (!bAttach)
-        return;
-    m_bSuspended = 0;
-    if (GetInspectWnd() != NULL && GetInspectWnd() != pHost)
+    if (bAttach && GetInspectWnd() != NULL && GetInspectWnd() != pHost)
         HideInspector();
 }
 
@@ -172,7 +166,6 @@ void CInspectorTool::DrawTracking(CWnd* pWnd, CDC* pDC, BOOL bErase)
     CToolPaneBase* pHost = GetHost(pWnd);
     if (pHost == NULL || pDC == NULL || !IsAttached(pWnd))
         return;
-    m_bSuspended = bErase ? 1 : 0;
     if (bErase)
         EraseLine(pHost, pDC);
     else

@@ -10,7 +10,7 @@ class CToolPaneBase;
 
 class CInspectorTool : public CBaseTool {
 public:
-    explicit CInspectorTool(BOOL bHostSwitch);
+    CInspectorTool();
 
     UINT GetToolStyle() override { return 0x3007; }
     int GetToolID() override { return 13; }
@@ -55,5 +55,4 @@ private:
     BOOL m_bRedrawPending = FALSE;
     CPoint m_ptParked;
     CPoint m_ptCrossLine;
-    BYTE m_bHostSwitch;
 };

@@ -5,8 +5,6 @@
 
 #include "platform/mfc.h"
 
-#include <climits>
-
 class CToolMgr;
 
 class CTool {
@@ -41,11 +39,8 @@ public:
     void SetMgr(CToolMgr* pMgr) { m_pMgr = pMgr; }
     CWnd* GetActiveWnd() const;
     void SetActiveWnd(CWnd* pWnd);
-    void SetSubChart(int nSubChart) { m_nSubChart = nSubChart; }
 
 protected:
     CToolMgr* m_pMgr = NULL;
     int m_nSubChart = -1;
-    int m_nFreq = INT_MIN;
-    BYTE m_bSuspended = 0;
 };

@@ -18,7 +18,7 @@ BOOL CToolMgr::Init(CWnd* pFrame)
     m_hActiveWnd = NULL;
     m_mapTools.clear();
     m_mapTools[0] = std::make_shared<CModifyTool>();
-    m_mapTools[kInspectorTool] = std::make_shared<CInspectorTool>(TRUE);
+    m_mapTools[kInspectorTool] = std::make_shared<CInspectorTool>();
     for (auto& [nID, spTool] : m_mapTools) {
         spTool->SetMgr(this);
         if (!spTool->Init())

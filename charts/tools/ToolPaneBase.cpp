@@ -1,5 +1,6 @@
 #include "charts/tools/ToolPaneBase.h"
 
+#include "charts/tools/Tool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "panes/PaneWnd.h"
@@ -33,8 +34,19 @@ BOOL CToolPaneBase::SelectTool(int nToolID)
     CToolMgr* pMgr = GetToolMgr();
     if (pMgr == NULL)
         return FALSE;
-    pMgr->SelectTool(nToolID);
-    return TRUE;
+    const std::shared_ptr<CTool> spTool = nToolID == -1 ? pMgr->GetCurrentTool() : pMgr->GetTool(nToolID);
+    return spTool != NULL && IsInActivePane(this)
+        && AcceptsToolStyle(spTool->GetToolStyle(), static_cast<UINT>(GetWndType()));
+}
+
+BOOL CToolPaneBase::AcceptsToolStyle(UINT nStyle, UINT nWndType)
+{
+    const UINT nFamily = nStyle & 0x3400;
+    BOOL bOk = TRUE;
+    for (const UINT nBit : {0x1000u, 0x2000u, 0x400u})
+        if (bOk && nFamily == nBit)
+            bOk = (nWndType & nBit) != 0;
+    return bOk && ((nStyle & 0xFF) & (nWndType & 0xFF)) == (nWndType & 0xFF);
 }
 
 void CToolPaneBase::AttachTool()

@@ -24,7 +24,12 @@ public:
     virtual int HitTestSubChart(CPoint point);
     virtual void SetToolOption(int nValue);
     virtual void ActivateForTool(BOOL bActive);
+    // TRUE when this window, in the active pane, takes the tool (-1: the
+    // current one); FALSE without a manager or such a tool.
     virtual BOOL SelectTool(int nToolID);
+    // A tool's window-kind bits all cover the window's kind, and a tool of
+    // one family goes only into windows of that family.
+    static BOOL AcceptsToolStyle(UINT nStyle, UINT nWndType);
     virtual CWnd* GetOwnerPane();
     // Leaving drawing-tool mode.
     virtual void OnDrawToolDisabled() {}

@@ -223,4 +223,39 @@ TEST_F(InspectorToolTest, TheModifyToolAndAWindowWithoutAManagerDrawNothing)
     plain.DestroyWindow();
 }
 
+TEST(ToolPaneBase, ToolsGoIntoTheWindowKindsTheirStyleNames)
+{
+    const struct {
+        UINT nStyle;
+        UINT nWndType;
+        BOOL bTakes;
+    } cases[] = {
+        {0x3006, 0x3002, TRUE}, // a drawing tool on a K-line chart
+        {0x3006, 0x1006, TRUE}, // and on the point-and-figure chart
+        {0x3006, 0x1001, FALSE}, // but not on a tick chart
+        {0x3006, 0x1008, FALSE}, // nor a tick sub-window
+        {0x3006, 0x410, FALSE}, // nor the multi-chart window
+        {0x3006, 0, TRUE},
+        {0x3007, 0x1001, TRUE}, // the inspector on a tick chart
+        {0x3007, 0x1008, FALSE},
+        {0x3417, 0x410, TRUE}, // the modify tool everywhere but tick sub-windows
+        {0x3417, 0x1008, FALSE},
+        {0x1001, 0x2001, FALSE}, // one family's tool outside its family
+        {0x1001, 0x1001, TRUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CToolPaneBase::AcceptsToolStyle(c.nStyle, c.nWndType), c.bTakes) << std::hex << c.nStyle << " "
+                                                                                   << c.nWndType;
+}
+
+TEST_F(InspectorToolTest, AWindowTakesAToolOnlyInTheActivePane)
+{
+    EXPECT_FALSE(m_pHost->SelectTool(kInspector)) << "without the focus";
+    m_pHost->SetFocus();
+    EXPECT_TRUE(m_pHost->SelectTool(kInspector));
+    EXPECT_TRUE(m_pHost->SelectTool(-1)) << "the modify tool, current";
+    EXPECT_FALSE(m_pHost->SelectTool(5)) << "no such tool";
+    EXPECT_EQ(m_pMgr->GetCurrentToolID(), 0) << "asking chooses nothing";
+}
+
 } // namespace
