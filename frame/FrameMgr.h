@@ -16,6 +16,7 @@
 #include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
+#include "trade/quicktrade/QuickTradeWnd.h"
 
 #include <memory>
 #include <set>
@@ -266,6 +267,13 @@ public:
     void RefreshOrderDlg(CWnd* pFrame);
     // NULL until the order window is first shown.
     CMiniOrderDlg* GetOrderDlg() const { return m_pOrderDlg.get(); }
+    // A trade service's login (state 2) or logout (0) reaches the dialog
+    // bar, the quick-trade windows and the order window, which hide; other
+    // states change nothing.
+    void SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID);
+    // The manager keeps the window until it goes with the manager.
+    void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
+    CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
 
 protected:
     // The order window by pNear (the first main window when NULL), made
@@ -390,6 +398,7 @@ private:
     CTradeSvcCache* m_pTradeSvcCache;
     CFrameDialogBar* m_pDialogBar;
     std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
+    std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;

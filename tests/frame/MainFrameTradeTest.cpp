@@ -15,6 +15,7 @@
 #include "panes/reports/TradeReportPane.h"
 #include "platform/kit/XTPReportRecord.h"
 #include "platform/kit/XTPReportRows.h"
+#include "quotedata/StockMgr.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
@@ -271,6 +272,23 @@ TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService
     EXPECT_EQ(pPage->GetLoadedOrder()->GetQuantity(), 3);
     DealMgr()->GetTradeSetting()->SetBTWhere(0);
     GetMgrZn()->SetConnState(0);
+}
+
+TEST_F(MainFrameTradeTest, TheLoginServersTradeLoginRecordReachesItsServicesPane)
+{
+    CMainFrame* pFrame = Open();
+    CTradePane* pFirst = OrderPane(pFrame, 0);
+    CTradePane* pSecond = OrderPane(pFrame, 1);
+    ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+    for (const int nConnected : {1, 0}) {
+        SCOPED_TRACE(nConnected);
+        BYTE record[64] = {};
+        memcpy(record, "SIM2", 4);
+        memcpy(record + 32, &nConnected, sizeof(nConnected));
+        pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_TSLOGIN, reinterpret_cast<LPARAM>(record));
+        EXPECT_EQ(pSecond->GetTradeBar()->GetActiveTradeDlg()->IsLoggedIn() != FALSE, nConnected != 0);
+        EXPECT_FALSE(pFirst->GetTradeBar()->GetActiveTradeDlg()->IsLoggedIn());
+    }
 }
 
 TEST_F(MainFrameTradeTest, WebTradePanesShowTheirServicesWebAddressWhileLoggedIn)
