@@ -22,6 +22,7 @@
 #include "panes/PaneWnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
+#include "servers/MgrAlert.h"
 #include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
 #include "trade/MutView.h"
@@ -346,6 +347,27 @@ TEST_F(MainFrameTradeTest, AnOrderInTheTradeWorkspaceOpensItsGroupAtTheTabItsRec
         EXPECT_EQ(view.GetTradeBar()->GetActiveTradeDlg()->GetLoadedOrder()->GetRecord(), c.nRecord);
         pFrame->SetTradeView(nullptr);
     }
+    GetMgrZn()->SetConnState(0);
+}
+
+// An alert's order is a ticket made from a symbol: it opens at the tab of
+// record 1, as the symbol box's tickets do.
+TEST_F(MainFrameTradeTest, AnAlertsOrderOpensItsGroupAtTheTicketsTab)
+{
+    CMainFrame* pFrame = Open();
+    ASSERT_TRUE(pFrame->ActivateChild(2, FALSE, FALSE));
+    GetMgrZn()->SetConnState(2);
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    auto* pOrder = new COrder;
+    CMgrAlert::FillAlertOrder(*pOrder, 1, 0, '0', 612.5, 0);
+    pOrder->SetSymbol("2330.TW");
+    EXPECT_EQ(pFrame->SendMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(ORDERTICKET_FROM_ALERT),
+                  reinterpret_cast<LPARAM>(pOrder)),
+        1);
+    EXPECT_EQ(view.GetGroupDocIndex(), 0);
+    EXPECT_EQ(view.GetActiveTab(), 1);
+    pFrame->SetTradeView(nullptr);
     GetMgrZn()->SetConnState(0);
 }
 
