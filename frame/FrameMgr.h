@@ -273,6 +273,7 @@ public:
     void SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID);
     // The manager keeps the window until it goes with the manager.
     void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
+    int GetQuickTradeWndCount() const { return static_cast<int>(m_arrQuickTradeWnds.size()); }
     CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
 
 protected:
@@ -306,6 +307,8 @@ protected:
     afx_msg void OnTimeChange();
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTrayMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuickTradeSettings(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuickTradeClosed(WPARAM wParam, LPARAM lParam);
     afx_msg void OnAppHelp(UINT nID);
     afx_msg void OnAppRun(UINT nID);
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);

@@ -11,6 +11,8 @@
 #include "panes/reports/ActReportCommand.h"
 #include "servers/MgrZK2.h"
 
+#include <algorithm>
+
 namespace {
 const CMULog s_log;
 const int kLogInfo = 64;
@@ -118,4 +120,24 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
             m_pOrderDlg->ShowWindow(SW_HIDE);
         m_pOrderDlg->SetLoginState(pszTSID, bLoggedIn);
     }
+}
+
+LRESULT CFrameMgr::OnQuickTradeSettings(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+// The window is matched by its address only: one the manager does not hold
+// may already be gone.
+LRESULT CFrameMgr::OnQuickTradeClosed(WPARAM wParam, LPARAM)
+{
+    auto it = std::find_if(m_arrQuickTradeWnds.begin(), m_arrQuickTradeWnds.end(),
+        [wParam](const std::unique_ptr<CQuickTradeWnd>& pWnd) { return reinterpret_cast<WPARAM>(pWnd.get()) == wParam; });
+    if (it == m_arrQuickTradeWnds.end())
+        return 1;
+    std::unique_ptr<CQuickTradeWnd> pWnd = std::move(*it);
+    m_arrQuickTradeWnds.erase(it);
+    if (pWnd->GetSafeHwnd() != NULL)
+        pWnd->DestroyWindow();
+    return 1;
 }

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,29 @@ TEST_F(FrameMgrOrdersTest, ALoginChangeReachesTheTradeWindowsAndHidesThem)
         EXPECT_EQ(pQuick->GetTSID(), c.pszShownTSID);
         EXPECT_EQ(pDlg->GetTSID(), c.pszShownTSID);
     }
+}
+
+TEST_F(FrameMgrOrdersTest, AClosingQuickTradeWindowIsDestroyedAndDeleted)
+{
+    std::vector<HWND> windows;
+    std::vector<CQuickTradeWnd*> objects;
+    for (int i = 0; i < 2; ++i) {
+        auto pWnd = std::make_unique<CQuickTradeWnd>();
+        ASSERT_TRUE(pWnd->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 50, 50, m_hWndMgr, NULL));
+        windows.push_back(pWnd->GetSafeHwnd());
+        objects.push_back(pWnd.get());
+        m_pMgr->AddQuickTradeWnd(std::move(pWnd));
+    }
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADESETTINGS, reinterpret_cast<WPARAM>(objects[0])), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeWndCount(), 2);
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(objects[0])), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeWndCount(), 1);
+    EXPECT_FALSE(::IsWindow(windows[0]));
+    EXPECT_TRUE(::IsWindow(windows[1]));
+    // A window the manager no longer holds, or never held, changes nothing.
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(objects[0])), 1);
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, 0), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeWndCount(), 1);
 }
 
 TEST_F(FrameMgrOrdersTest, TheOrderNoticeIsOwnedByTheWindowThatAsked)

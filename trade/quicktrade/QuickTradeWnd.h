@@ -4,6 +4,11 @@
 
 #include "platform/mfc.h"
 
+// To the frame manager, wParam the window: its trade-bar settings changed
+// (nothing to do there), and it is closing (the manager deletes it).
+#define WM_ZUL_QUICKTRADESETTINGS 0x5D6
+#define WM_ZUL_QUICKTRADECLOSED 0x5D7
+
 class CQuickTradeWnd : public CWnd {
 public:
     CQuickTradeWnd() = default;
