@@ -16,6 +16,7 @@
 #include "panes/reports/ActReportNotifier.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
+#include "trade/quicktrade/QuickTradeWnd.h"
 
 #include <memory>
 #include <set>
@@ -275,6 +276,14 @@ public:
     void RefreshOrderDlg(CWnd* pFrame);
     // NULL until the order window is first shown.
     CMiniOrderDlg* GetOrderDlg() const { return m_pOrderDlg.get(); }
+    // A trade service's login (state 2) or logout (0) reaches the dialog
+    // bar, the quick-trade windows and the order window, which hide; other
+    // states change nothing.
+    void SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID);
+    // The manager keeps the window until it goes with the manager.
+    void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
+    int GetQuickTradeWndCount() const { return static_cast<int>(m_arrQuickTradeWnds.size()); }
+    CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
 
 protected:
     // The order window by pNear (the first main window when NULL), made
@@ -307,6 +316,8 @@ protected:
     afx_msg void OnTimeChange();
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTrayMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuickTradeSettings(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuickTradeClosed(WPARAM wParam, LPARAM lParam);
     afx_msg void OnAppHelp(UINT nID);
     afx_msg void OnAppRun(UINT nID);
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
@@ -408,6 +419,7 @@ private:
     CTradeSvcCache* m_pTradeSvcCache;
     CFrameDialogBar* m_pDialogBar;
     std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
+    std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;

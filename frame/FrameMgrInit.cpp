@@ -212,6 +212,11 @@ BOOL CFrameMgr::InitTradeSide()
     if (pDealMgr == NULL || !pDealMgr->Init(this, 0, "", 1))
         return FALSE;
     pDealMgr->SetParam(DealMgrParam {kDealMgrParamType, 0});
+    // The trade panes' kind is the installation's: 1 web trade windows, else order bars.
+    if (CmuApp* pApp = GetMuApp()) {
+        const UINT nType = ::GetPrivateProfileInt("App", "TradeBarType", MUT_TRADEBAR_ORDER, pApp->GetMuIniPath());
+        pDealMgr->SetTradeBarType(nType == MUT_TRADEBAR_WEB ? MUT_TRADEBAR_WEB : MUT_TRADEBAR_ORDER);
+    }
     CStockMgr2* pStockMgr2 = StockMgr();
     if (pStockMgr2 == NULL)
         return FALSE;

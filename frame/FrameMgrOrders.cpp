@@ -1,5 +1,5 @@
 // The frame manager's order services: an order's report view, the mini
-// order window, and the trade windows' order notices.
+// order window, the trade windows' order notices and their login states.
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
@@ -7,13 +7,17 @@
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
+#include "pages/windows/FrameDialogBar.h"
 #include "panes/reports/ActReportCommand.h"
 #include "servers/MgrZK2.h"
+
+#include <algorithm>
 
 namespace {
 const CMULog s_log;
 const int kLogInfo = 64;
 const UINT kOrderNoticeText = 41302;
+const int kLoggedIn = 2;
 }
 
 BOOL CFrameMgr::OpenOrderReport(COrder* pOrder)
@@ -95,5 +99,45 @@ LRESULT CFrameMgr::OnOrdersFailed(WPARAM wParam, LPARAM lParam)
         return 1;
     for (INT_PTR i = 0; i < pOrders->GetSize(); ++i)
         NotifyActReportFailed(static_cast<COrder*>(pOrders->GetAt(i)));
+    return 1;
+}
+
+void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
+{
+    if (nState != 0 && nState != kLoggedIn)
+        return;
+    const BOOL bLoggedIn = nState == kLoggedIn;
+    if (m_pDialogBar != NULL)
+        m_pDialogBar->SetLoginState(bLoggedIn, pszTSID);
+    for (const auto& pWnd : m_arrQuickTradeWnds) {
+        if (pWnd->GetSafeHwnd() != NULL)
+            pWnd->ShowWindow(SW_HIDE);
+        pWnd->SetLoginState(pszTSID, bLoggedIn);
+    }
+    CQuickTradeWnd::SetAnyLoggedIn(bLoggedIn);
+    if (m_pOrderDlg != NULL) {
+        if (m_pOrderDlg->GetSafeHwnd() != NULL)
+            m_pOrderDlg->ShowWindow(SW_HIDE);
+        m_pOrderDlg->SetLoginState(pszTSID, bLoggedIn);
+    }
+}
+
+LRESULT CFrameMgr::OnQuickTradeSettings(WPARAM, LPARAM)
+{
+    return 1;
+}
+
+// The window is matched by its address only: one the manager does not hold
+// may already be gone.
+LRESULT CFrameMgr::OnQuickTradeClosed(WPARAM wParam, LPARAM)
+{
+    auto it = std::find_if(m_arrQuickTradeWnds.begin(), m_arrQuickTradeWnds.end(),
+        [wParam](const std::unique_ptr<CQuickTradeWnd>& pWnd) { return reinterpret_cast<WPARAM>(pWnd.get()) == wParam; });
+    if (it == m_arrQuickTradeWnds.end())
+        return 1;
+    std::unique_ptr<CQuickTradeWnd> pWnd = std::move(*it);
+    m_arrQuickTradeWnds.erase(it);
+    if (pWnd->GetSafeHwnd() != NULL)
+        pWnd->DestroyWindow();
     return 1;
 }

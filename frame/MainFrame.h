@@ -234,6 +234,9 @@ public:
     // Takes the order and deletes it on every path; TRUE when a trade bar or the
     // order pane took it.
     BOOL LoadOrderIntoTradeBar(COrder* pOrder);
+    // The login server's record of a trade service's login or logout: its
+    // service id, then at byte 32 its logged-in flag.
+    void OnTradeServiceLogin(const BYTE* pRecord);
     // The frame manager's order window takes a copy of the order; TRUE.
     BOOL ForwardOrderToFrameMgr(COrder* pOrder);
     void SetTradePaneManager(CTradePaneManager* pManager);

@@ -110,6 +110,8 @@ LRESULT CMainFrame::OnMessageServerNotify(WPARAM wParam, LPARAM lParam)
 LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
 {
     const auto* pRecord = reinterpret_cast<const BYTE*>(lParam);
+    if (wParam == MUS_NOTIFY_TSLOGIN && pRecord != NULL)
+        OnTradeServiceLogin(pRecord);
     if (wParam != MUS_NOTIFY_COMMAND || pRecord == NULL)
         return 0;
     int nCommand = 0;

@@ -28,6 +28,7 @@
 #include "trade/workspace/TradePane.h"
 #include "trade/workspace/TradePaneManager.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -38,6 +39,9 @@ const int kFirstGroupDoc = 500;
 const int kLastGroupDoc = 514;
 const UINT kShowTradeTab = 6469;
 const UINT kTradeCommand11069 = 11069;
+// The login server's trade login record: the service id, then its flag.
+const size_t kLoginRecordTSIDSize = 32;
+const int kTradeLoggedIn = 2;
 const UINT kSendOrder = 7125;
 const UINT kNavigatorCollapse = 741;
 const char* const kBarSections[] = {"OrderBarProp", "ReportBarProp", "ReportBarTradeModeProp"};
@@ -340,6 +344,19 @@ LRESULT CMainFrame::OnTradeLoggedOut(WPARAM, LPARAM lParam)
     m_pTradePaneManager->ApplyAccountState(pszTSID, 0, 1);
     DealMgr()->UpdateAccount(pszTSID);
     return 1;
+}
+
+void CMainFrame::OnTradeServiceLogin(const BYTE* pRecord)
+{
+    const CString strTSID(reinterpret_cast<const char*>(pRecord),
+        static_cast<int>(strnlen(reinterpret_cast<const char*>(pRecord), kLoginRecordTSIDSize)));
+    int nConnected = 0;
+    memcpy(&nConnected, pRecord + kLoginRecordTSIDSize, sizeof(nConnected));
+    const int nState = nConnected != 0 ? kTradeLoggedIn : 0;
+    if (m_pTradePaneManager != NULL)
+        m_pTradePaneManager->ApplyAccountState(strTSID, nState, 0);
+    if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        pFrameMgr->SetTradeWindowsLoginState(nState, strTSID);
 }
 
 LRESULT CMainFrame::OnTradeLoggedIn(WPARAM, LPARAM lParam)

@@ -89,7 +89,7 @@ void CMgrAlert::FillAlertOrder(COrder& order, int nSymbolType, int nSubType, cha
     order.SetOrderType(0);
     order.SetOrderType2(0);
     order.SetTimeInForce('R');
-    order.SetFlag(1);
+    order.SetRecord(1);
     if (dPrice == ALERT_MARKET_PRICE) {
         order.SetPriceType(4);
         if (nSymbolType == 6 || nSymbolType == 9)

@@ -126,6 +126,7 @@ void CDealMgr::Term()
     m_states.clear();
     m_nActService = -1;
     m_nMsgState = 0;
+    m_nTradeBarType = MUT_TRADEBAR_ORDER;
 }
 
 BOOL CDealMgr::SetParam(const DealMgrParam& param)

@@ -92,10 +92,8 @@ public:
     void SetTimeInForce(char cTimeInForce) { m_cTimeInForce = cTimeInForce; }
     int GetCondition() const { return m_nCondition; }
     void SetCondition(int nCondition) { m_nCondition = nCondition; }
-    int GetFlag() const { return m_nFlag; }
-    void SetFlag(int nFlag) { m_nFlag = nFlag; }
     // The record number: the tab of its group document an order opens at in
-    // the trade view (1 for the tickets a symbol makes).
+    // the trade view (1 for the tickets a symbol or an alert makes).
     int GetRecord() const { return m_nRecord; }
     void SetRecord(int nRecord) { m_nRecord = nRecord; }
 
@@ -218,7 +216,6 @@ private:
     int m_nOrderType2 = 0;
     int m_nPriceDecimals = -1;
     char m_cTimeInForce = 'R';
-    int m_nFlag = 0;
     int m_nRecord = 0;
     int m_nQuantity = 0;
     int m_nVolUnit = 0;

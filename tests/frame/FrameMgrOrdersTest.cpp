@@ -5,11 +5,13 @@
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "pages/windows/FrameDialogBar.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/MgrZK2.h"
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
+#include "trade/quicktrade/QuickTradeWnd.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +122,64 @@ TEST_F(FrameMgrOrdersTest, AnOrderFillsTheOrderWindowAtItsTradeTypeForAKnownServ
         ASSERT_NE(pDlg->GetOrder(), nullptr);
         EXPECT_EQ(pDlg->GetOrder()->GetQuantity(), 2);
     }
+}
+
+TEST_F(FrameMgrOrdersTest, ALoginChangeReachesTheTradeWindowsAndHidesThem)
+{
+    auto pOwned = std::make_unique<CQuickTradeWnd>();
+    ASSERT_TRUE(pOwned->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, m_hWndMgr, NULL));
+    CQuickTradeWnd* pQuick = pOwned.get();
+    m_pMgr->AddQuickTradeWnd(std::move(pOwned));
+    ASSERT_TRUE(m_pMgr->ShowOrderDlg(Near()));
+    CMiniOrderDlg* pDlg = m_pMgr->GetOrderDlg();
+    CFrameDialogBar* pBar = m_pMgr->GetDialogBar();
+    ASSERT_NE(pBar, nullptr);
+
+    struct Case {
+        int nState;
+        const char* pszTSID;
+        BOOL bLoggedIn;
+        const char* pszShownTSID;
+    } const cases[] = {{2, "SIM1", TRUE, "SIM1"}, {1, "SIM2", TRUE, "SIM1"}, {0, "SIM2", FALSE, "SIM2"},
+        {5, "SIM1", FALSE, "SIM2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nState);
+        pQuick->ShowWindow(SW_SHOW);
+        pDlg->ShowWindow(SW_SHOW);
+        m_pMgr->SetTradeWindowsLoginState(c.nState, c.pszTSID);
+        const BOOL bChanged = c.nState == 0 || c.nState == 2;
+        EXPECT_EQ(pQuick->IsWindowVisible() != FALSE, !bChanged);
+        EXPECT_EQ(pDlg->IsWindowVisible() != FALSE, !bChanged);
+        EXPECT_EQ(pBar->IsLoggedIn(), c.bLoggedIn);
+        EXPECT_EQ(pQuick->IsLoggedIn(), c.bLoggedIn);
+        EXPECT_EQ(CQuickTradeWnd::IsAnyLoggedIn(), c.bLoggedIn);
+        EXPECT_EQ(pDlg->IsLoggedIn(), c.bLoggedIn);
+        EXPECT_EQ(pQuick->GetTSID(), c.pszShownTSID);
+        EXPECT_EQ(pDlg->GetTSID(), c.pszShownTSID);
+    }
+}
+
+TEST_F(FrameMgrOrdersTest, AClosingQuickTradeWindowIsDestroyedAndDeleted)
+{
+    std::vector<HWND> windows;
+    std::vector<CQuickTradeWnd*> objects;
+    for (int i = 0; i < 2; ++i) {
+        auto pWnd = std::make_unique<CQuickTradeWnd>();
+        ASSERT_TRUE(pWnd->CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 50, 50, m_hWndMgr, NULL));
+        windows.push_back(pWnd->GetSafeHwnd());
+        objects.push_back(pWnd.get());
+        m_pMgr->AddQuickTradeWnd(std::move(pWnd));
+    }
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADESETTINGS, reinterpret_cast<WPARAM>(objects[0])), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeWndCount(), 2);
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(objects[0])), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeWndCount(), 1);
+    EXPECT_FALSE(::IsWindow(windows[0]));
+    EXPECT_TRUE(::IsWindow(windows[1]));
+    // A window the manager no longer holds, or never held, changes nothing.
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, reinterpret_cast<WPARAM>(objects[0])), 1);
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_QUICKTRADECLOSED, 0), 1);
+    EXPECT_EQ(m_pMgr->GetQuickTradeWndCount(), 1);
 }
 
 TEST_F(FrameMgrOrdersTest, TheOrderNoticeIsOwnedByTheWindowThatAsked)

@@ -15,12 +15,14 @@
 #include "panes/reports/TradeReportPane.h"
 #include "platform/kit/XTPReportRecord.h"
 #include "platform/kit/XTPReportRows.h"
+#include "quotedata/StockMgr.h"
 #include "pages/layout/PageSet.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneWnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/muStock/StockKey.h"
+#include "servers/MgrAlert.h"
 #include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
 #include "trade/MutView.h"
@@ -273,6 +275,23 @@ TEST_F(MainFrameTradeTest, AnOrderPaneMakesItsContentAndItsPageFollowsTheService
     GetMgrZn()->SetConnState(0);
 }
 
+TEST_F(MainFrameTradeTest, TheLoginServersTradeLoginRecordReachesItsServicesPane)
+{
+    CMainFrame* pFrame = Open();
+    CTradePane* pFirst = OrderPane(pFrame, 0);
+    CTradePane* pSecond = OrderPane(pFrame, 1);
+    ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+    for (const int nConnected : {1, 0}) {
+        SCOPED_TRACE(nConnected);
+        BYTE record[64] = {};
+        memcpy(record, "SIM2", 4);
+        memcpy(record + 32, &nConnected, sizeof(nConnected));
+        pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_TSLOGIN, reinterpret_cast<LPARAM>(record));
+        EXPECT_EQ(pSecond->GetTradeBar()->GetActiveTradeDlg()->IsLoggedIn() != FALSE, nConnected != 0);
+        EXPECT_FALSE(pFirst->GetTradeBar()->GetActiveTradeDlg()->IsLoggedIn());
+    }
+}
+
 TEST_F(MainFrameTradeTest, WebTradePanesShowTheirServicesWebAddressWhileLoggedIn)
 {
     DealMgr()->SetTradeBarType(MUT_TRADEBAR_WEB);
@@ -328,6 +347,27 @@ TEST_F(MainFrameTradeTest, AnOrderInTheTradeWorkspaceOpensItsGroupAtTheTabItsRec
         EXPECT_EQ(view.GetTradeBar()->GetActiveTradeDlg()->GetLoadedOrder()->GetRecord(), c.nRecord);
         pFrame->SetTradeView(nullptr);
     }
+    GetMgrZn()->SetConnState(0);
+}
+
+// An alert's order is a ticket made from a symbol: it opens at the tab of
+// record 1, as the symbol box's tickets do.
+TEST_F(MainFrameTradeTest, AnAlertsOrderOpensItsGroupAtTheTicketsTab)
+{
+    CMainFrame* pFrame = Open();
+    ASSERT_TRUE(pFrame->ActivateChild(2, FALSE, FALSE));
+    GetMgrZn()->SetConnState(2);
+    CMutView view;
+    pFrame->SetTradeView(&view);
+    auto* pOrder = new COrder;
+    CMgrAlert::FillAlertOrder(*pOrder, 1, 0, '0', 612.5, 0);
+    pOrder->SetSymbol("2330.TW");
+    EXPECT_EQ(pFrame->SendMessage(WM_ZUL_ORDERTICKET, static_cast<WPARAM>(ORDERTICKET_FROM_ALERT),
+                  reinterpret_cast<LPARAM>(pOrder)),
+        1);
+    EXPECT_EQ(view.GetGroupDocIndex(), 0);
+    EXPECT_EQ(view.GetActiveTab(), 1);
+    pFrame->SetTradeView(nullptr);
     GetMgrZn()->SetConnState(0);
 }
 

@@ -39,7 +39,7 @@ TEST(MgrAlertTest, AnAlertOrderTakesItsKindFromTheSymbolAndAMarketPriceFromTheAl
         EXPECT_EQ(order.GetTimeInForce(), c.timeInForce) << c.name;
         EXPECT_EQ(order.GetPrice(), c.orderPrice) << c.name;
         EXPECT_EQ(order.GetSide(), c.orderSide) << c.name;
-        EXPECT_EQ(order.GetFlag(), 1) << c.name;
+        EXPECT_EQ(order.GetRecord(), 1) << c.name;
     }
 }
 
