@@ -191,3 +191,18 @@ TEST_F(FrameMgrMiniModeTest, KeysReachTheMiniWindowThenThePlugInsThenTheFrame)
         m_pMgr->SetDisplayMode(0);
     }
 }
+
+// Mini mode ends a running page rotation with its timer; the normal mode
+// does not start it again, and stopping twice is harmless.
+TEST_F(FrameMgrMiniModeTest, MiniModeStopsAPageRotation)
+{
+    m_pFrame->RunPageRotation();
+    ASSERT_TRUE(m_pFrame->IsPageRotationRunning());
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
+    EXPECT_FALSE(::KillTimer(m_pFrame->GetSafeHwnd(), 3)) << "the rotation's timer is gone";
+    m_pMgr->SetDisplayMode(0);
+    EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
+    m_pFrame->StopPageRotation();
+    EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
+}
