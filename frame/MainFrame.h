@@ -186,6 +186,9 @@ public:
     // The menu bar shows exactly while bar slot 11 is hidden.
     void UpdateMenuBarVisibility();
     void LoadSettings();
+    // The system parameters changed: faces, accelerators, the mini-mode hot
+    // keys and the window's settings are read again and the windows told.
+    void ApplySystemParams();
     void SaveSettings();
     void SaveLastUrls();
     void SaveDispMode();
