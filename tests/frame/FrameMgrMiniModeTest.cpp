@@ -206,3 +206,22 @@ TEST_F(FrameMgrMiniModeTest, MiniModeStopsAPageRotation)
     m_pFrame->StopPageRotation();
     EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
 }
+
+// A second launch in mini or hidden mode opens its window and brings back
+// the normal mode: the hidden windows show again and the mini window goes.
+TEST_F(FrameMgrMiniModeTest, ASecondLaunchReturnsToTheNormalMode)
+{
+    for (int nMode : {1, 2}) {
+        m_pMgr->SetDisplayMode(nMode);
+        ASSERT_FALSE(m_pFrame->IsWindowVisible());
+        EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_NEWMAINFRAME), 1);
+        EXPECT_EQ(m_pMgr->GetDisplayMode(), 0) << nMode;
+        EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr) << nMode;
+        EXPECT_TRUE(m_pFrame->IsWindowVisible()) << nMode;
+        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
+        // Without the application the window does not leave the list itself.
+        CMainFrame* pNew = m_pMgr->GetMainFrameAt(1);
+        m_pMgr->RemoveMainFrame(pNew);
+        pNew->DestroyWindow();
+    }
+}
