@@ -786,7 +786,12 @@ BOOL CFrameMgr::OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct)
 
 LRESULT CFrameMgr::OnNewMainFrame(WPARAM wParam, LPARAM lParam)
 {
-    return CreateMainWindows(1, NULL);
+    if (!CreateMainWindows(1, NULL))
+        return 0;
+    // A second launch brings back the windows that mini or hidden mode hid.
+    if (m_nDisplayMode != 0)
+        SetDisplayMode(0);
+    return 1;
 }
 
 // The token is a secret: it is kept for the login and never logged.

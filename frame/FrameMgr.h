@@ -188,6 +188,12 @@ public:
     CHostApp* GetHostApp() const { return m_pHostApp; }
     CPluginRegistry* GetPluginRegistry() const { return m_pPluginRegistry; }
     CPluginSite* GetPluginSite() const { return m_pPluginSite; }
+    // The loaded plug-in libraries see the message in turn; TRUE once one
+    // took it.
+    BOOL PluginsPreTranslateMessage(MSG* pMsg);
+    // The alert history, the mini-mode window entered from the normal mode
+    // and the plug-ins come before the frame's own accelerators.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CCommStatusDlg* GetCommStatusDlg() const { return m_pCommStatusDlg; }
     CHistScheduleDlg* GetHistScheduleDlg() const { return m_pHistScheduleDlg; }
     CWnd* GetInvisibleChild() const { return m_pInvisibleChild; }

@@ -74,6 +74,25 @@ void CFrameMgr::SetDisplayMode(int nMode)
         ShowHotKeyShortcuts();
 }
 
+BOOL CFrameMgr::PreTranslateMessage(MSG* pMsg)
+{
+    CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr();
+    if (pAlert != NULL && pAlert->AlertHistPreTranslateMessage(pMsg))
+        return TRUE;
+    // Only a mini mode entered from the normal mode has the keys.
+    if (m_pMiniWindow != NULL && m_pMiniWindow->GetHwnd() != NULL && m_nDisplayMode == 1 && m_nPrevDisplayMode == 0
+        && m_pMiniWindow->PreTranslateMessage(pMsg))
+        return TRUE;
+    if (PluginsPreTranslateMessage(pMsg))
+        return TRUE;
+    return CXTPFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CFrameMgr::PluginsPreTranslateMessage(MSG* pMsg)
+{
+    return m_pPluginRegistry != NULL && m_pPluginRegistry->PreTranslateMessage(pMsg);
+}
+
 void CFrameMgr::ShowAlertMessages(BOOL bShow)
 {
     if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())

@@ -186,6 +186,9 @@ public:
     // The menu bar shows exactly while bar slot 11 is hidden.
     void UpdateMenuBarVisibility();
     void LoadSettings();
+    // The system parameters changed: faces, accelerators, the mini-mode hot
+    // keys and the window's settings are read again and the windows told.
+    void ApplySystemParams();
     void SaveSettings();
     void SaveLastUrls();
     void SaveDispMode();
@@ -622,11 +625,13 @@ public:
     // status bar, the page bars and the open trade panes; TRUE brings back
     // what was shown.
     void ShowBarsForPreview(BOOL bRestore);
-    // The timed page steps (timer 3, every 500 ms) from the first step on.
-    void StartPageSteps();
-    BOOL IsPageStepPending() const { return m_nPageStep != -1; }
-    // A key or a right click on a page ends the steps that wait.
-    void CancelPendingPageStep();
+    // The page rotation from its first page on (timer 3, a step every
+    // 500 ms): what the rotation command does once its list is confirmed.
+    void RunPageRotation();
+    BOOL IsPageRotationRunning() const { return m_nAutoPlayIndex != -1; }
+    // Ends a running rotation; a second call does nothing. The user working
+    // with a page ends it, and so does hiding the window.
+    void StopPageRotation();
     void ClearTradePageState();
     // 0x60D, a symbol for the panes that follow the trade bar: to the active
     // page view.
@@ -636,8 +641,11 @@ private:
     // 1 when the pane was open before the preview, 0 when not, -1 outside it.
     int m_nPreviewOrderPane = -1;
     int m_nPreviewReportPane = -1;
-    int m_nPageStep = -1;
-    int m_nPageStepCountdown = 0;
+    // The next page of the rotation, -1 while none runs.
+    int m_nAutoPlayIndex = -1;
+    UINT_PTR m_nAutoPlayTimer = 0;
+    // Seconds left on the page shown; -1 once the rotation stopped.
+    double m_dCountdown = -1.0;
     int m_nTradePageState = 0;
     CString m_strTradePageText[2];
 };

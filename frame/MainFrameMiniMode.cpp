@@ -22,6 +22,7 @@ void CMainFrame::SetWindowsActive(BOOL bActive)
 
 void CMainFrame::EndPageViewDialog()
 {
+    StopPageRotation();
     CmuView* pView = GetActivePageView();
     if (CPageViewWnd* pPage = pView != NULL ? pView->GetPageViewWnd() : NULL)
         pPage->CloseSyncDialog();

@@ -5,8 +5,6 @@
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
-const UINT_PTR kPageStepTimer = 3;
-const UINT kPageStepMs = 500;
 const UINT kBigIcon = 2;
 // WM_SETICON's wParam for the large icon.
 const WPARAM kIconBig = 1;
@@ -50,22 +48,6 @@ void CMainFrame::ShowBarsForPreview(BOOL bRestore)
     m_nPreviewReportPane = -1;
     if (CWinApp* pApp = AfxGetApp())
         SendMessage(WM_SETICON, kIconBig, reinterpret_cast<LPARAM>(pApp->LoadIcon(kBigIcon)));
-}
-
-void CMainFrame::StartPageSteps()
-{
-    m_nPageStep = 0;
-    m_nPageStepCountdown = 0;
-    SetTimer(kPageStepTimer, kPageStepMs, NULL);
-}
-
-void CMainFrame::CancelPendingPageStep()
-{
-    if (m_nPageStep == -1)
-        return;
-    KillTimer(kPageStepTimer);
-    m_nPageStep = -1;
-    m_nPageStepCountdown = 0;
 }
 
 void CMainFrame::ClearTradePageState()

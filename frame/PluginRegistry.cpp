@@ -1,5 +1,11 @@
 #include "frame/PluginRegistry.h"
 
+#include "platform/kernel/Module.h"
+
+namespace {
+typedef int (*PluginPreTranslateFn)(MSG* pMsg);
+}
+
 std::vector<IKWPlugin*> CPluginRegistry::GetRunningPlugins() const
 {
     std::vector<IKWPlugin*> plugins;
@@ -10,3 +16,16 @@ std::vector<IKWPlugin*> CPluginRegistry::GetRunningPlugins() const
 }
 
 void CPluginRegistry::ResetPluginsOfFrame(CMainFrame*) {}
+
+BOOL CPluginRegistry::PreTranslateMessage(MSG* pMsg) const
+{
+    for (const auto& [strFile, entry] : m_entries) {
+        // A NULL module would name the program itself.
+        if (entry.m_hModule == NULL)
+            continue;
+        auto pfn = reinterpret_cast<PluginPreTranslateFn>(::GetProcAddress(entry.m_hModule, "KWPluginPreTranslateMessage"));
+        if (pfn != NULL && pfn(pMsg) != 0)
+            return TRUE;
+    }
+    return FALSE;
+}

@@ -4,6 +4,7 @@
 
 #include "frame/PluginEntry.h"
 #include "platform/core/String.h"
+#include "platform/user/Messages.h"
 
 #include <map>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // The plug-ins not finished, in the order of their file names.
     std::vector<IKWPlugin*> GetRunningPlugins() const;
     void ResetPluginsOfFrame(CMainFrame* pFrame);
+    // Every loaded library that exports the message hook sees the message,
+    // its plug-in finished or not; TRUE once one took it.
+    BOOL PreTranslateMessage(MSG* pMsg) const;
 
 private:
     std::map<CString, CPluginEntry> m_entries;

@@ -491,9 +491,13 @@ void CStockMgr::OnServerNotice(const BYTE* pRecord)
         if (m_pTitleMgr != NULL)
             m_pTitleMgr->Update();
         break;
-    case 12:
+    case 12: {
         GetSysParam()->Reload();
+        CFrameMgr* pFrame = GetFrameMgr();
+        for (int i = 0; pFrame != NULL && i < pFrame->GetMainFrameCount(); ++i)
+            pFrame->GetMainFrameAt(i)->ApplySystemParams();
         break;
+    }
     case 13:
         GetPageNumberTable()->Load();
         break;

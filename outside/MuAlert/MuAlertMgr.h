@@ -60,6 +60,9 @@ public:
     BOOL AddAlertHistDlg(IKWApp* pApp);
     BOOL RemoveAlertHistDlg(IKWApp* pApp);
     int GetAlertHistHostCount() const { return static_cast<int>(m_histHosts.size()); }
+    // The history dialog's keys before the host's: the library shows no
+    // history window yet, so it takes none.
+    BOOL AlertHistPreTranslateMessage(MSG*) { return FALSE; }
 
     // The write lock of the alert data, held for a scope. Re-entrant on its
     // thread, so that a window called while it is held may take it again.

@@ -88,7 +88,18 @@ public:
             DestroyWindow();
         delete this;
     }
-    BOOL PreTranslateMessage(MSG*) override { return FALSE; }
+    // Its own keys reach it untranslated: no frame's accelerator acts on
+    // them.
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (m_hWnd == NULL || pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+            return FALSE;
+        if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
+            return FALSE;
+        ::TranslateMessage(pMsg);
+        ::DispatchMessage(pMsg);
+        return TRUE;
+    }
     void Restore(int) override
     {
         if (m_hWnd == NULL)

@@ -26,6 +26,7 @@ public:
     virtual void Show(BOOL bShow) = 0;
     // The window goes; the object is freed with it.
     virtual void Destroy() = 0;
+    // TRUE when the key was its own and it took it.
     virtual BOOL PreTranslateMessage(MSG* pMsg) = 0;
     // Back from being minimised or hidden, in front.
     virtual void Restore(int nHow) = 0;

@@ -139,17 +139,17 @@ void CChildViewWnd::OnSetFocus(CWnd*)
     SetFocus();
 }
 
-void CChildViewWnd::CancelPageStepOn(const MSG* pMsg)
+void CChildViewWnd::StopPageRotationOn(const MSG* pMsg)
 {
     if ((pMsg->message != WM_KEYDOWN && pMsg->message != WM_RBUTTONDOWN) || pMsg->wParam == VK_F6)
         return;
     if (CMainFrame* pMain = GetMainFrameOf(this))
-        pMain->CancelPendingPageStep();
+        pMain->StopPageRotation();
 }
 
 BOOL CChildViewWnd::PreTranslateMessage(MSG* pMsg)
 {
-    CancelPageStepOn(pMsg);
+    StopPageRotationOn(pMsg);
     if (pMsg->message == WM_KEYDOWN) {
         CSysParam* pParam = GetSysParam();
         if (pParam != NULL && pParam->GetKeyBoardType() == 1 && OnHotKey(static_cast<UINT>(pMsg->wParam)))

@@ -60,9 +60,9 @@ public:
     void SetDeferredUpdate(BOOL bDeferred) { m_bDeferredUpdate = bDeferred; }
 
 protected:
-    // The user's key or right click stops the main window's timed page
-    // steps; F6 does not.
-    void CancelPageStepOn(const MSG* pMsg);
+    // The user's key or right click stops the main window's page rotation;
+    // F6 does not.
+    void StopPageRotationOn(const MSG* pMsg);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Content windows are made by class and go with their windows.
     void PostNcDestroy() override { delete this; }

@@ -715,7 +715,7 @@ BOOL CPageViewWnd::OnDocumentClose()
 
 BOOL CPageViewWnd::PreTranslateMessage(MSG* pMsg)
 {
-    CancelPageStepOn(pMsg);
+    StopPageRotationOn(pMsg);
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_OEM_2) {
         OpenPaneMenu();
         return TRUE;

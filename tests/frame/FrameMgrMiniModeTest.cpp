@@ -9,11 +9,25 @@
 #include "frame/PluginRegistry.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/miniKWApp/miniKWApp.h"
+#include "platform/kernel/Module.h"
 #include "tests/frame/FrameMgrDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+// The message hook of a plug-in library, the test program standing in for it.
+namespace {
+int s_nPluginKeys = 0;
+int s_nPluginAnswer = 0;
+} // namespace
+
+extern "C" int KWPluginPreTranslateMessage(MSG*)
+{
+    ++s_nPluginKeys;
+    return s_nPluginAnswer;
+}
 
 namespace {
 
@@ -139,4 +153,75 @@ TEST_F(FrameMgrMiniModeTest, PlugInsAndAlertMessagesFollowTheDisplayMode)
         EXPECT_EQ(unready.m_strCalls, s.unready) << s.mode;
     }
     EXPECT_EQ(finished.m_strCalls, "--");
+}
+
+// A key goes to the mini-mode window entered from the normal mode when it is
+// the window's own, then to the plug-in libraries, then to the frame.
+TEST_F(FrameMgrMiniModeTest, KeysReachTheMiniWindowThenThePlugInsThenTheFrame)
+{
+    // Its plug-in finished, a library still sees the keys; one not loaded
+    // never does.
+    m_pMgr->GetPluginRegistry()->Insert("k.dll", {::GetModuleHandle(NULL), NULL, m_pFrame});
+    m_pMgr->GetPluginRegistry()->Insert("n.dll", {NULL, NULL, m_pFrame});
+    struct Case {
+        std::vector<int> modes;
+        bool toMini;
+        int answer;
+        BOOL taken;
+        int pluginKeys;
+    } const cases[] = {
+        {{0}, false, 1, TRUE, 1},
+        {{0}, false, 0, FALSE, 1},
+        {{1}, true, 1, TRUE, 0},
+        {{1}, false, 1, TRUE, 1},
+        // Mini mode entered from the hidden mode leaves the keys alone.
+        {{2, 1}, true, 0, FALSE, 1},
+    };
+    for (const Case& c : cases) {
+        for (int nMode : c.modes)
+            m_pMgr->SetDisplayMode(nMode);
+        IMiniWindow* pMini = m_pMgr->GetMiniWindow();
+        HWND hTarget = c.toMini ? (pMini != nullptr ? pMini->GetHwnd() : NULL) : m_pFrame->GetSafeHwnd();
+        ASSERT_NE(hTarget, nullptr);
+        s_nPluginKeys = 0;
+        s_nPluginAnswer = c.answer;
+        MSG msg = {hTarget, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+        EXPECT_EQ(m_pMgr->PreTranslateMessage(&msg), c.taken) << c.modes.back() << c.toMini;
+        EXPECT_EQ(s_nPluginKeys, c.pluginKeys) << c.modes.back() << c.toMini;
+        m_pMgr->SetDisplayMode(0);
+    }
+}
+
+// Mini mode ends a running page rotation with its timer; the normal mode
+// does not start it again, and stopping twice is harmless.
+TEST_F(FrameMgrMiniModeTest, MiniModeStopsAPageRotation)
+{
+    m_pFrame->RunPageRotation();
+    ASSERT_TRUE(m_pFrame->IsPageRotationRunning());
+    m_pMgr->SetDisplayMode(1);
+    EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
+    EXPECT_FALSE(::KillTimer(m_pFrame->GetSafeHwnd(), 3)) << "the rotation's timer is gone";
+    m_pMgr->SetDisplayMode(0);
+    EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
+    m_pFrame->StopPageRotation();
+    EXPECT_FALSE(m_pFrame->IsPageRotationRunning());
+}
+
+// A second launch in mini or hidden mode opens its window and brings back
+// the normal mode: the hidden windows show again and the mini window goes.
+TEST_F(FrameMgrMiniModeTest, ASecondLaunchReturnsToTheNormalMode)
+{
+    for (int nMode : {1, 2}) {
+        m_pMgr->SetDisplayMode(nMode);
+        ASSERT_FALSE(m_pFrame->IsWindowVisible());
+        EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_NEWMAINFRAME), 1);
+        EXPECT_EQ(m_pMgr->GetDisplayMode(), 0) << nMode;
+        EXPECT_EQ(m_pMgr->GetMiniWindow(), nullptr) << nMode;
+        EXPECT_TRUE(m_pFrame->IsWindowVisible()) << nMode;
+        ASSERT_EQ(m_pMgr->GetMainFrameCount(), 2);
+        // Without the application the window does not leave the list itself.
+        CMainFrame* pNew = m_pMgr->GetMainFrameAt(1);
+        m_pMgr->RemoveMainFrame(pNew);
+        pNew->DestroyWindow();
+    }
 }

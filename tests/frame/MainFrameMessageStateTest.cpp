@@ -8,6 +8,9 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "frame/FrameMgr.h"
+#include "frame/MiniHotKeyFile.h"
+#include "app/AppPaths.h"
+#include "outside/miniKWApp/miniKWApp.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/app/LoadedApp.h"
@@ -124,4 +127,14 @@ TEST_F(MainFrameMessageStateTest, TheModeCommandsSwitchTheDisplayMode)
     MUSSetConnState(0);
 }
 
-
+// A change of the system parameters makes the frame manager read its hot keys
+// from the user's file again.
+TEST_F(MainFrameMessageStateTest, ChangedSystemParametersReloadTheMiniModeHotKeys)
+{
+    CFrameMgr* pMgr = GetFrameMgr();
+    const CString strFile = GetMiniHotKeyFile(GetAppPaths()->GetUserSubFolder(FALSE));
+    ASSERT_TRUE(SetHotkey(1, 0x79, strFile, true));
+    ASSERT_NE(pMgr->GetMiniHotKey(1), 0x79);
+    m_pFrame->ApplySystemParams();
+    EXPECT_EQ(pMgr->GetMiniHotKey(1), 0x79);
+}

@@ -294,7 +294,7 @@ TEST_F(MuViewSlotTest, APagePreviewsWithTheZoomStepsAndEndsBackOnThePage)
     m_app.m_pMainWnd = NULL;
 }
 
-TEST_F(MuViewSlotTest, KeysAndRightClicksOnAPageEndTheTimedPageStepsButF6Does)
+TEST_F(MuViewSlotTest, KeysAndRightClicksOnAPageStopThePageRotationButF6AndLeftClicksDoNot)
 {
     CmuView* pView = Open("page://");
     ASSERT_NE(pView, nullptr);
@@ -313,11 +313,11 @@ TEST_F(MuViewSlotTest, KeysAndRightClicksOnAPageEndTheTimedPageStepsButF6Does)
         {WM_LBUTTONDOWN, 0, TRUE},
     };
     for (const Case& c : cases) {
-        m_pFrame->StartPageSteps();
+        m_pFrame->RunPageRotation();
         MSG msg = {pPage->GetSafeHwnd(), c.message, c.wParam, 0, 0, {0, 0}};
         pPage->PreTranslateMessage(&msg);
-        EXPECT_EQ(m_pFrame->IsPageStepPending(), c.bPending) << c.message << "/" << c.wParam;
-        m_pFrame->CancelPendingPageStep();
+        EXPECT_EQ(m_pFrame->IsPageRotationRunning(), c.bPending) << c.message << "/" << c.wParam;
+        m_pFrame->StopPageRotation();
     }
 }
 

@@ -1,0 +1,29 @@
+// The main window follows a change of the system parameters.
+#include "frame/MainFrame.h"
+
+#include "app/muApp.h"
+#include "app/util/FontMgr2.h"
+#include "app/util/SysParam.h"
+#include "frame/FrameMgr.h"
+
+namespace {
+const UINT kMsgColorSetChanged = 0x604;
+const UINT kMsgRefreshOther = 0x609;
+} // namespace
+
+void CMainFrame::ApplySystemParams()
+{
+    CString strTextFace;
+    CString strDigitFace;
+    GetSysParam()->GetFonts(strTextFace, strDigitFace);
+    if (!strTextFace.IsEmpty())
+        GetFontMgr2()->SetTextFace(strTextFace);
+    if (!strDigitFace.IsEmpty())
+        GetFontMgr2()->SetDigitFace(strDigitFace);
+    ReloadAccelerators();
+    if (CFrameMgr* pFrameMgr = GetFrameMgr())
+        pFrameMgr->ReloadHotkeys();
+    LoadSettings();
+    SendMessageToDescendants(kMsgColorSetChanged, 0, 0, TRUE, TRUE);
+    SendMessageToDescendants(kMsgRefreshOther, 0, 0, TRUE, TRUE);
+}
