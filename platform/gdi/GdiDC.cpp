@@ -415,5 +415,5 @@ std::shared_ptr<CGdiDC> ZulFindDC(HDC hdc)
     std::shared_ptr<CGdiRecord> object = ZulFindGdiObject(hdc);
     if (!object || (object->Type() != OBJ_DC && object->Type() != OBJ_MEMDC))
         return nullptr;
-    return std::static_pointer_cast<CGdiDC>(object);
+    return std::static_pointer_cast<CGdiDC>(std::move(object));
 }
