@@ -36,16 +36,21 @@ CString MeasuredMark(const CPriceMarkArgs& a, BOOL bEod, BOOL bDelay, BOOL bClos
     return a.nFieldKind != kTradeSideKind || !IsFlagged(a.nFlag) ? "s" : "*";
 }
 
+// Its rows as opaque empty text runs under one background colour: a fill each
+// without setting the colour back and forth.
 void DrawTriangle(CDC* pDC, const CRect& rect, COLORREF cr, BOOL bUp)
 {
     const int nHalf = std::max(rect.Width() / 2, 1);
     const int nHeight = std::min(nHalf + 1, std::max(rect.Height(), 1));
     const int yTop = rect.top + (rect.Height() - nHeight) / 2;
+    const COLORREF crOld = pDC->SetBkColor(cr);
     for (int i = 0; i < nHeight; ++i) {
         const int nRow = bUp ? i : nHeight - 1 - i;
         const int nSpan = nHalf * i / std::max(nHeight - 1, 1);
-        pDC->FillSolidRect(rect.left + nHalf - nSpan, yTop + nRow, 2 * nSpan + 1, 1, cr);
+        const CRect rcRow(rect.left + nHalf - nSpan, yTop + nRow, rect.left + nHalf + nSpan + 1, yTop + nRow + 1);
+        ::ExtTextOut(pDC->GetSafeHdc(), 0, 0, ETO_OPAQUE, &rcRow, NULL, 0, NULL);
     }
+    pDC->SetBkColor(crOld);
 }
 
 } // namespace
@@ -93,7 +98,9 @@ CRect DrawPriceMark(const CPriceMarkArgs& a)
     } else if (a.nState == '2') {
         text("!", a.crWarning);
     } else if (a.nState != '5' && a.nState != '9' && a.nComparePrice > 0) {
-        const int nDigit = pDC->GetTextExtent("8").cy;
+        TEXTMETRIC tm {};
+        pDC->GetTextMetrics(&tm);
+        const int nDigit = tm.tmHeight;
         CRect rcArrow(rcMark.left, rcMark.top + (rcMark.Height() - nDigit) / 2, rcMark.right,
             rcMark.top + (rcMark.Height() + nDigit) / 2);
         if (a.nPrice == a.nComparePrice)

@@ -272,11 +272,6 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                     && m_cells.CalcSymbolFields(pKey, nIndex, c, nField))
                     m_changedColumns.push_back(c);
             }
-            pGrid->RedrawCells(j, m_changedColumns);
-            if (m_cells.GetTextCache()->IsTextGrown()) {
-                m_bTextGrew = 1;
-                m_bWidthCheck = 1;
-            }
             // A row listed twice takes its cue and K-bar once; every row shows them.
             if (!bOnce) {
                 UpdateCellCues(nIndex, pKey, pData, bChanged);
@@ -284,11 +279,19 @@ void CQuotePaneWnd::RefreshRow(int nIndex, CStockKey* pKey)
                 bOnce = TRUE;
             }
             if (pData != NULL && pData->m_nBkCue != 0 && bChanged)
-                RedrawFieldCells(nGrid, j, 2);
+                GetFieldColumns(2, m_changedColumns);
             if (pData != NULL && pData->m_nSignalCue != 0)
-                RedrawFieldCells(nGrid, j, 48);
+                GetFieldColumns(48, m_changedColumns);
             if (bKBarChanged)
-                RedrawFieldCells(nGrid, j, QUOTE_KBAR_FIELD);
+                GetFieldColumns(QUOTE_KBAR_FIELD, m_changedColumns);
+            // One client DC for all of the row's changed cells, each drawn once.
+            std::sort(m_changedColumns.begin(), m_changedColumns.end());
+            m_changedColumns.erase(std::unique(m_changedColumns.begin(), m_changedColumns.end()), m_changedColumns.end());
+            pGrid->RedrawCells(j, m_changedColumns);
+            if (m_cells.GetTextCache()->IsTextGrown()) {
+                m_bTextGrew = 1;
+                m_bWidthCheck = 1;
+            }
         }
         if (bFound && !IsPageSplitterTracking())
             break;

@@ -1,23 +1,50 @@
 #include "platform/gdi/GdiDC.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <vector>
 
 // One painter per image, shared by every DC drawing into it (a window's DCs
 // share its backing image); it is set up again when another DC uses it.
+// A window's backing image is drawn through an image of our own over its
+// pixels, so that the painter can outlive the window's DCs: a quote grid opens
+// a DC for each cell it redraws, and setting up a painter costs more than the
+// cell. Such a painter is kept until it is stale: the window's image was
+// replaced, resized or shared with a copy, which must keep the pixels it had.
 class CImagePainter {
 public:
-    explicit CImagePainter(QImage* image) : m_image(image)
+    CImagePainter(QImage* image, bool kept) : m_image(image), m_kept(kept)
     {
-        m_painter.begin(image);
+        QPaintDevice* device = image;
+        if (kept) {
+            // As a painter would, the image first parts from any copy of it.
+            m_pixels = QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(), image->format());
+            m_pixels.setDotsPerMeterX(image->dotsPerMeterX());
+            m_pixels.setDotsPerMeterY(image->dotsPerMeterY());
+            m_pixels.setDevicePixelRatio(image->devicePixelRatio());
+            device = &m_pixels;
+        }
+        m_painter.begin(device);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setRenderHint(QPainter::TextAntialiasing, false);
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
     ~CImagePainter();
 
+    // IMAGE is the live image the painter was made for.
+    bool Stale(const QImage& image) const
+    {
+        return m_kept
+            && (!image.isDetached() || image.constBits() != m_pixels.constBits() || image.size() != m_pixels.size()
+                || image.bytesPerLine() != m_pixels.bytesPerLine() || image.format() != m_pixels.format());
+    }
+
     QImage* m_image;
+    bool m_kept;
+    QImage m_pixels;
     QPainter m_painter;
     HGDIOBJ m_owner = nullptr;
     unsigned m_stamp = 0;
@@ -28,6 +55,9 @@ public:
 
 namespace {
 
+// Window painters kept beyond their DCs, the oldest let go first.
+const size_t kKeptPainters = 8;
+
 std::mutex g_paintersLock;
 std::map<QImage*, std::weak_ptr<CImagePainter>>& Painters()
 {
@@ -35,14 +65,39 @@ std::map<QImage*, std::weak_ptr<CImagePainter>>& Painters()
     return *painters;
 }
 
-std::shared_ptr<CImagePainter> AcquirePainter(QImage* image)
+// Never destroyed: at exit the painters are left as they are.
+std::deque<std::shared_ptr<CImagePainter>>& KeptPainters()
 {
+    static auto* kept = new std::deque<std::shared_ptr<CImagePainter>>;
+    return *kept;
+}
+
+std::shared_ptr<CImagePainter> AcquirePainter(QImage* image, bool keep)
+{
+    // Let go after the lock, which their destructors take.
+    std::vector<std::shared_ptr<CImagePainter>> released;
     std::lock_guard<std::mutex> guard(g_paintersLock);
     std::weak_ptr<CImagePainter>& slot = Painters()[image];
     std::shared_ptr<CImagePainter> painter = slot.lock();
+    std::deque<std::shared_ptr<CImagePainter>>& kept = KeptPainters();
+    if (painter && painter->Stale(*image)) {
+        auto found = std::find(kept.begin(), kept.end(), painter);
+        if (found != kept.end()) {
+            released.push_back(std::move(*found));
+            kept.erase(found);
+        }
+        released.push_back(std::move(painter));
+    }
     if (!painter) {
-        painter = std::make_shared<CImagePainter>(image);
+        painter = std::make_shared<CImagePainter>(image, keep);
         slot = painter;
+        if (keep) {
+            kept.push_back(painter);
+            if (kept.size() > kKeptPainters) {
+                released.push_back(std::move(kept.front()));
+                kept.pop_front();
+            }
+        }
     }
     return painter;
 }
@@ -229,8 +284,10 @@ QPainter* CGdiDC::Painter()
 {
     if (!m_target || m_target->isNull())
         return nullptr;
+    if (m_painter && m_painter->Stale(*m_target))
+        m_painter.reset();
     if (!m_painter)
-        m_painter = AcquirePainter(m_target);
+        m_painter = AcquirePainter(m_target, !m_memory && m_hwnd != nullptr);
     UpdateClip();
     QPainter* painter = &m_painter->m_painter;
     if (m_painter->m_owner != Handle() || m_painter->m_stamp != m_clipStamp) {
@@ -358,5 +415,5 @@ std::shared_ptr<CGdiDC> ZulFindDC(HDC hdc)
     std::shared_ptr<CGdiRecord> object = ZulFindGdiObject(hdc);
     if (!object || (object->Type() != OBJ_DC && object->Type() != OBJ_MEMDC))
         return nullptr;
-    return std::static_pointer_cast<CGdiDC>(object);
+    return std::static_pointer_cast<CGdiDC>(std::move(object));
 }

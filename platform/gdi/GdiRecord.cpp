@@ -24,7 +24,7 @@ struct RecentObject {
     UINT_PTR handle = 0;
     std::weak_ptr<CGdiRecord> object;
 };
-const size_t kRecentObjects = 8;
+const size_t kRecentObjects = 16;
 
 // Objects deleted while a thread ends, or by static destructors after the main
 // thread's own have run, find no cache and go to the table.

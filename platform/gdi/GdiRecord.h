@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 class CGdiRecord {
 public:
@@ -46,5 +47,5 @@ std::shared_ptr<T> ZulFindGdiObjectOf(HGDIOBJ handle, DWORD type)
     std::shared_ptr<CGdiRecord> object = ZulFindGdiObject(handle);
     if (!object || object->Type() != type)
         return nullptr;
-    return std::static_pointer_cast<T>(object);
+    return std::static_pointer_cast<T>(std::move(object));
 }

@@ -16,6 +16,7 @@
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/muTitle/MUTitleMgr.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
 
 #include "bench/PumpPending.h"
@@ -42,7 +43,8 @@ constexpr int kPanes = 20;
 constexpr int kRowsPerPane = 10;
 constexpr double kSeconds = 2.0;
 constexpr char kTitle[] = "1;2;48;78;79;80;7;8;9;52;51;253";
-const LONGLONG kStart = SimUtcMillis(20240614, 10 * 3600000LL);
+constexpr LONG kDate = 20240614;
+const LONGLONG kStart = SimUtcMillis(kDate, 10 * 3600000LL);
 const UINT kStopMessage = WM_USER + 1;
 
 // The end of the road: which ticks each record carried, by the symbol's
@@ -101,16 +103,24 @@ LRESULT CALLBACK EndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// The market's stocks and ETFs, then its indices and its futures and option
+// contracts of the day, so that the road's rows need no symbol twice.
 std::vector<CString> ListedCodes()
 {
     CSimUniverse universe;
     std::vector<CString> codes;
     if (!universe.LoadDefault())
         return codes;
-    for (const CSimInstrument& instrument : universe.m_instruments) {
-        if ((instrument.m_nKind == SIM_KIND_STOCK || instrument.m_nKind == SIM_KIND_ETF)
-            && ZNSimFindSymbol(instrument.m_strCode) >= 0)
-            codes.push_back(instrument.m_strCode);
+    const CSimMarket market(universe, 7, kDate);
+    for (const bool bShares : {true, false}) {
+        for (int s = 0; s < market.GetCount(); ++s) {
+            const CSimInstrument& instrument = market.GetInstrument(s);
+            const bool bShare = instrument.m_nKind == SIM_KIND_STOCK || instrument.m_nKind == SIM_KIND_ETF;
+            const bool bContract = instrument.m_nKind == SIM_KIND_INDEX || instrument.m_nKind == SIM_KIND_FUTURE
+                || instrument.m_nKind == SIM_KIND_OPTION;
+            if ((bShares ? bShare : bContract) && ZNSimFindSymbol(instrument.m_strCode) >= 0)
+                codes.push_back(instrument.m_strCode);
+        }
     }
     return codes;
 }
@@ -133,6 +143,8 @@ public:
         m_codes = ListedCodes();
         if (m_codes.empty())
             return Fail(state);
+        // Ticks go only to symbols that a row shows.
+        m_codes.resize(std::min<size_t>(m_codes.size(), kPanes * kRowsPerPane));
         m_hub.GetTitleMgr()->AddNewTitle("T_ROAD", "road", 0, kTitle);
         m_parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 400, NULL, NULL);
         for (int p = 0; p < kPanes; ++p) {
