@@ -74,11 +74,56 @@ protected:
     }
 };
 
-TEST_F(KChartPaneSheetTest, TheCaptionIsTheModesName)
+TEST_F(KChartPaneSheetTest, TheCaptionNamesTheMode)
 {
     CKChartModeSheet sheet(nullptr, 1);
-    EXPECT_STREQ(sheet.m_psh.pszCaption, LoadResString(36011));
-    EXPECT_STRNE(sheet.m_psh.pszCaption, "");
+    EXPECT_STREQ(sheet.m_psh.pszCaption, "技術分析設定");
+}
+
+// The default buttons sit in the tab row's right end, and the tabs grow to
+// their height whether they are shown or not, with the pages and OK below.
+TEST_F(KChartPaneSheetTest, TheTabRowTakesTheDefaultButtons)
+{
+    int nButtonHeight = 0;
+    for (BOOL bButtons : {TRUE, FALSE}) {
+        CKChartModeData copy = DailySettings();
+        RunDialog([&] { return CKChartModeSheet::EditSettings(nullptr, 1, bButtons, copy); },
+            [&](HWND hSheet) {
+                CKChartModeSheet* pSheet = SheetOf(hSheet);
+                CTabCtrl* pTab = pSheet->GetTabControl();
+                CRect rcTab;
+                CRect rcItem;
+                CRect rcOK;
+                CRect rcPage;
+                pTab->GetWindowRect(&rcTab);
+                pTab->GetItemRect(0, &rcItem);
+                ::GetWindowRect(::GetDlgItem(hSheet, IDOK), &rcOK);
+                ::GetWindowRect(Page(hSheet), &rcPage);
+                HWND hSave = ::GetDlgItem(hSheet, MODESHEET_SAVE_DEFAULT);
+                HWND hRestore = ::GetDlgItem(hSheet, MODESHEET_RESTORE_DEFAULTS);
+                if (bButtons) {
+                    ASSERT_NE(hSave, nullptr);
+                    ASSERT_NE(hRestore, nullptr);
+                    CRect rcSave;
+                    CRect rcRestore;
+                    ::GetWindowRect(hSave, &rcSave);
+                    ::GetWindowRect(hRestore, &rcRestore);
+                    EXPECT_EQ(rcSave.right, rcTab.right);
+                    EXPECT_EQ(rcSave.top, rcTab.top);
+                    EXPECT_EQ(rcRestore.right, rcSave.left - 6);
+                    nButtonHeight = rcSave.Height();
+                    ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                    SaveWindowPng(hSheet, "charts/kline-settings-buttons");
+                } else {
+                    EXPECT_EQ(hSave, nullptr);
+                }
+                EXPECT_GE(rcItem.Height(), nButtonHeight) << bButtons;
+                EXPECT_GE(rcPage.top, rcTab.top + rcItem.bottom) << bButtons;
+                EXPECT_GE(rcOK.top, rcTab.bottom) << bButtons;
+                Press(hSheet, IDCANCEL);
+            });
+    }
+    EXPECT_GT(nButtonHeight, 0);
 }
 
 // The settings command shows all four pages, the settings button the last
