@@ -359,6 +359,8 @@ TEST_F(KChartPaneSheetTest, TheOverlayPageEditsEachFrequencyApart)
         [&](HWND hSheet) {
             SheetOf(hSheet)->SetActivePage(2);
             HWND hPage = Page(hSheet);
+            ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            SaveWindowPng(hSheet, "charts/kline-overlay");
             auto choose = [&](int nID, int nItem) {
                 ::SendMessage(::GetDlgItem(hPage, nID), CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
                 ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE),
