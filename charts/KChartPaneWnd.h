@@ -138,6 +138,7 @@ protected:
     afx_msg void OnChartCommand(UINT nID);
     afx_msg void OnSettingsSheet();
     afx_msg void OnSettingsButton();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
@@ -166,6 +167,9 @@ private:
     void LoadShortcutCodeMap();
     // Under the modal guard, with the areas put back to normal first.
     void OpenSettingsSheet();
+    // The chart area under a screen point for the menu: 0 the main chart, n
+    // the n-th shown sub-chart, -1 none (the sixth slot counts as none).
+    int FindMenuArea(CPoint ptScreen);
     void OnLoginSettingChange(const BYTE* pRecord);
     void LayoutInspectPanel(CRect& rc);
     void LayoutControls(const CRect& rc);

@@ -1,7 +1,12 @@
 #include "modesettings/KChartOverlayPage.h"
 
+#include "app/FrequencyIter.h"
+#include "app/MucMgr.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
+#include "outside/muUtil/FrequencyUtility.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,9 +18,22 @@ constexpr int kMAChannel = 1188;
 constexpr int kBBand = 1189;
 constexpr int kSAR = 1190;
 constexpr int kCDP = 1191;
+constexpr int kFrequency = 1242;
+constexpr int kFirstCalc = 1243;
+constexpr int kFirstBasis = 1249;
+constexpr UINT kFirstCalcText = 44090;
+constexpr UINT kFirstBasisText = 44093;
+constexpr int kCalcTypes = 3;
+constexpr int kBasisTypes = 6;
 constexpr int kMinPeriod = 1;
 constexpr int kMaxPeriod = 720;
+constexpr int kNoFrequency = 18;
 constexpr std::array<int, 6> kDefaultPeriods = {{5, 10, 20, 30, 60, 240}};
+
+size_t Slot(int i)
+{
+    return static_cast<size_t>(i);
+}
 
 } // namespace
 
@@ -24,51 +42,190 @@ CKChartOverlayPage::CKChartOverlayPage() : CKChartSheetPage(kTemplate, 2) {}
 void CKChartOverlayPage::DoDataExchange(CDataExchange* pDX)
 {
     CKChartSheetPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kFrequency, m_comboFreq);
     for (int i = 0; i < 6; ++i) {
-        const auto n = static_cast<size_t>(i);
-        DDX_SpinBox(pDX, kFirstPeriod + i, m_spinMA[n], kMinPeriod, kMaxPeriod, 0, m_nMA[n]);
-        DDV_MinMaxSpinBox(pDX, kFirstPeriod + i, m_spinMA[n], kMinPeriod, kMaxPeriod, 0, m_nMA[n]);
+        DDX_Control(pDX, kFirstCalc + i, m_comboCalc[Slot(i)]);
+        DDX_Control(pDX, kFirstBasis + i, m_comboBasis[Slot(i)]);
+        DDX_SpinBox(pDX, kFirstPeriod + i, m_spinMA[Slot(i)], kMinPeriod, kMaxPeriod, 0, m_nMA[Slot(i)]);
+        // A hidden average keeps whatever its box holds.
+        if (IsChecked(kFirstMACheck + i))
+            DDV_MinMaxSpinBox(pDX, kFirstPeriod + i, m_spinMA[Slot(i)], kMinPeriod, kMaxPeriod, 0, m_nMA[Slot(i)]);
+    }
+}
+
+int CKChartOverlayPage::GetSelectedFrequency() const
+{
+    const int nItem = m_comboFreq.GetCurSel();
+    return nItem >= 0 ? static_cast<int>(m_comboFreq.GetItemData(nItem)) : kNoFrequency;
+}
+
+void CKChartOverlayPage::SelectFrequency(int nFreq)
+{
+    // Type 1 is never offered: settings of type 1 show type 2.
+    const int nShown = nFreq == 1 ? 2 : nFreq;
+    for (int i = 0; i < m_comboFreq.GetCount(); ++i) {
+        if (static_cast<int>(m_comboFreq.GetItemData(i)) == nShown) {
+            m_comboFreq.SetCurSel(i);
+            return;
+        }
     }
 }
 
 void CKChartOverlayPage::LoadData()
 {
     CKChartModeData* pData = GetKChartModeData();
-    const MainChartParam* pMain = pData != NULL ? pData->LookupMainChartParam(pData->GetFreq()) : NULL;
-    if (pMain == NULL)
+    if (pData == NULL)
         return;
+    UpdateData(FALSE);
+    m_records.clear();
+    m_comboFreq.ResetContent();
+    for (CFrequencyIter it = CFrequencyIter::Begin(); it != CFrequencyIter::End(); ++it) {
+        m_records[*it] = Record();
+        if (*it == 1)
+            continue;
+        const int nItem = m_comboFreq.AddString(CFrequencyUtility::GetDlgString(*it));
+        m_comboFreq.SetItemData(nItem, static_cast<DWORD_PTR>(*it));
+    }
+    SelectFrequency(pData->GetFreq());
+    LoadRecords();
+    ShowRecord();
+}
+
+void CKChartOverlayPage::LoadRecords()
+{
+    CKChartModeData* pData = GetKChartModeData();
+    for (auto& [nFreq, record] : m_records) {
+        const MainChartParam* pMain = pData->LookupMainChartParam(nFreq);
+        if (pMain == NULL)
+            continue;
+        for (int i = 0; i < 6; ++i) {
+            const int nPeriod = pMain->GetMAPeriod(i);
+            // A stored period outside the limits shows the average's default.
+            record.nPeriod[Slot(i)] = nPeriod >= kMinPeriod && nPeriod <= kMaxPeriod ? nPeriod : kDefaultPeriods[Slot(i)];
+            record.bShown[Slot(i)] = pMain->IsMAShown(i) ? 1 : 0;
+            record.nCalc[Slot(i)] = pMain->GetMACalcType(i);
+            record.nBasis[Slot(i)] = pMain->GetMABasisType(i);
+        }
+        record.bAlligator = pMain->IsAlligatorOn() ? 1 : 0;
+        record.bChannel = pMain->IsMAChannelOn() ? 1 : 0;
+        record.bBBand = pMain->IsBBandOn() ? 1 : 0;
+        record.bSAR = pMain->IsSAROn() ? 1 : 0;
+        record.bCDP = pMain->IsCDPOn() ? 1 : 0;
+    }
+    m_nShownFreq = GetSelectedFrequency();
+}
+
+void CKChartOverlayPage::ShowRecord()
+{
+    const Record& record = m_records[GetSelectedFrequency()];
     for (int i = 0; i < 6; ++i) {
-        const int nPeriod = pMain->GetMAPeriod(i);
-        // A stored period outside the limits shows the average's default.
-        m_nMA[static_cast<size_t>(i)]
-            = nPeriod >= kMinPeriod && nPeriod <= kMaxPeriod ? nPeriod : kDefaultPeriods[static_cast<size_t>(i)];
-        SetCheck(kFirstMACheck + i, pMain->IsMAShown(i));
+        SetCheck(kFirstMACheck + i, record.bShown[Slot(i)]);
+        m_nMA[Slot(i)] = record.nPeriod[Slot(i)];
+        CComboBox& calc = m_comboCalc[Slot(i)];
+        calc.ResetContent();
+        for (int n = 0; n < kCalcTypes; ++n)
+            calc.AddString(LoadResString(kFirstCalcText + static_cast<UINT>(n)));
+        calc.SetCurSel(record.nCalc[Slot(i)]);
+        CComboBox& basis = m_comboBasis[Slot(i)];
+        basis.ResetContent();
+        for (int n = 0; n < kBasisTypes; ++n)
+            basis.AddString(LoadResString(kFirstBasisText + static_cast<UINT>(n)));
+        basis.SetCurSel(record.nBasis[Slot(i)]);
     }
     UpdateData(FALSE);
-    SetCheck(kAlligator, pMain->IsAlligatorOn());
-    SetCheck(kMAChannel, pMain->IsMAChannelOn());
-    SetCheck(kBBand, pMain->IsBBandOn());
-    SetCheck(kSAR, pMain->IsSAROn());
-    SetCheck(kCDP, pMain->IsCDPOn());
+    SetCheck(kAlligator, record.bAlligator);
+    SetCheck(kMAChannel, record.bChannel);
+    SetCheck(kBBand, record.bBBand);
+    SetCheck(kSAR, record.bSAR);
+    SetCheck(kCDP, record.bCDP);
     LoadPageCheck();
+}
+
+void CKChartOverlayPage::StoreControls(int nFreq)
+{
+    Record& record = m_records[nFreq];
+    for (int i = 0; i < 6; ++i) {
+        record.nPeriod[Slot(i)] = m_nMA[Slot(i)];
+        record.bShown[Slot(i)] = IsChecked(kFirstMACheck + i);
+        record.nCalc[Slot(i)] = std::max(0, m_comboCalc[Slot(i)].GetCurSel());
+        record.nBasis[Slot(i)] = std::max(0, m_comboBasis[Slot(i)].GetCurSel());
+    }
+    record.bAlligator = IsChecked(kAlligator);
+    record.bChannel = IsChecked(kMAChannel);
+    record.bBBand = IsChecked(kBBand);
+    record.bSAR = IsChecked(kSAR);
+    record.bCDP = IsChecked(kCDP);
+}
+
+void CKChartOverlayPage::OnFrequencyChange()
+{
+    const int nFreq = GetSelectedFrequency();
+    if (nFreq == m_nShownFreq)
+        return;
+    // An out-of-range period keeps the frequency it was typed for.
+    if (!UpdateData(TRUE)) {
+        SelectFrequency(m_nShownFreq);
+        return;
+    }
+    StoreControls(m_nShownFreq);
+    ShowRecord();
+    m_nShownFreq = nFreq;
+}
+
+BOOL CKChartOverlayPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == kFrequency && HIWORD(wParam) == CBN_SELCHANGE) {
+        OnFrequencyChange();
+        return TRUE;
+    }
+    return CKChartSheetPage::OnCommand(wParam, lParam);
+}
+
+BOOL CKChartOverlayPage::OnSetActive()
+{
+    // A frequency chosen on another page is the one shown here.
+    if (CKChartModeData* pData = GetKChartModeData()) {
+        SelectFrequency(pData->GetFreq());
+        m_nShownFreq = GetSelectedFrequency();
+        ShowRecord();
+    }
+    return CKChartSheetPage::OnSetActive();
+}
+
+BOOL CKChartOverlayPage::OnKillActive()
+{
+    if (!UpdateData(TRUE))
+        return FALSE;
+    StoreControls(m_nShownFreq);
+    return CKChartSheetPage::OnKillActive();
 }
 
 BOOL CKChartOverlayPage::SaveData()
 {
     CKChartModeData* pData = GetKChartModeData();
-    MainChartParam* pMain = pData != NULL ? pData->LookupMainChartParam(pData->GetFreq()) : NULL;
-    if (pMain == NULL)
+    if (pData == NULL)
         return TRUE;
     if (!UpdateData(TRUE))
         return FALSE;
-    for (int i = 0; i < 6; ++i) {
-        pMain->SetMAPeriod(i, m_nMA[static_cast<size_t>(i)]);
-        pMain->SetMAShown(i, IsChecked(kFirstMACheck + i));
+    StoreControls(m_nShownFreq);
+    for (const auto& [nFreq, record] : m_records) {
+        MainChartParam* pMain = pData->LookupMainChartParam(nFreq);
+        if (pMain == NULL)
+            continue;
+        for (int i = 0; i < 6; ++i) {
+            pMain->SetMAShown(i, record.bShown[Slot(i)]);
+            // A hidden average keeps its stored period, type and basis.
+            if (!pMain->IsMAShown(i))
+                continue;
+            pMain->SetMAPeriod(i, record.nPeriod[Slot(i)]);
+            pMain->SetMACalcType(i, record.nCalc[Slot(i)]);
+            pMain->SetMABasisType(i, record.nBasis[Slot(i)]);
+        }
+        pMain->SetAlligatorOn(record.bAlligator);
+        pMain->SetMAChannelOn(record.bChannel);
+        pMain->SetBBandOn(record.bBBand);
+        pMain->SetSAROn(record.bSAR);
+        pMain->SetCDPOn(record.bCDP);
     }
-    pMain->SetAlligatorOn(IsChecked(kAlligator));
-    pMain->SetMAChannelOn(IsChecked(kMAChannel));
-    pMain->SetBBandOn(IsChecked(kBBand));
-    pMain->SetSAROn(IsChecked(kSAR));
-    pMain->SetCDPOn(IsChecked(kCDP));
     return TRUE;
 }

@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CModePropertySheet, CPropertySheet)
 namespace {
 
 constexpr UINT kFirstModeName = 36001;
+constexpr UINT kCaptionFormat = 36043;
 constexpr UINT kOKText = 36041;
 constexpr UINT kCancelText = 36042;
 constexpr UINT kDefaultsQuestion = 36044;
@@ -32,9 +33,13 @@ END_MESSAGE_MAP()
 CModePropertySheet::CModePropertySheet(const CString& strInstance, CWnd* pParent, int nMode)
     : m_strInstance(strInstance)
 {
-    CString strCaption;
+    CString strName;
     if (nMode >= 0 && nMode <= 16)
-        strCaption.LoadString(kFirstModeName + static_cast<UINT>(nMode));
+        strName.LoadString(kFirstModeName + static_cast<UINT>(nMode));
+    CString strFormat;
+    strFormat.LoadString(kCaptionFormat);
+    CString strCaption;
+    strCaption.Format(strFormat, static_cast<LPCTSTR>(strName));
     Construct(strCaption, pParent);
     InitSingleInstance(strInstance);
 }
@@ -190,7 +195,7 @@ CSize CModePropertySheet::GetDefaultButtonSize()
 void CModePropertySheet::CreateDefaultButtons()
 {
     CTabCtrl* pTab = GetTabControl();
-    if (pTab == NULL || !m_bShowDefaultButtons)
+    if (pTab == NULL)
         return;
     const CSize size = GetDefaultButtonSize();
     CRect rcTab;
@@ -199,13 +204,54 @@ void CModePropertySheet::CreateDefaultButtons()
     const CRect rcSave(rcTab.right - size.cx, rcTab.top, rcTab.right, rcTab.top + size.cy);
     const CRect rcRestore(rcSave.left - kButtonGap - size.cx, rcTab.top, rcSave.left - kButtonGap, rcTab.top + size.cy);
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-    if (!m_btnRestoreDefaults.Create(m_strRestoreDefaults, dwStyle, rcRestore, this, MODESHEET_RESTORE_DEFAULTS)
-        || !m_btnSaveAsDefault.Create(m_strSaveAsDefault, dwStyle, rcSave, this, MODESHEET_SAVE_DEFAULT))
+    if (m_bShowDefaultButtons) {
+        if (!m_btnRestoreDefaults.Create(m_strRestoreDefaults, dwStyle, rcRestore, this, MODESHEET_RESTORE_DEFAULTS)
+            || !m_btnSaveAsDefault.Create(m_strSaveAsDefault, dwStyle, rcSave, this, MODESHEET_SAVE_DEFAULT))
+            return;
+        m_btnRestoreDefaults.SetFont(GetFont());
+        m_btnSaveAsDefault.SetFont(GetFont());
+        m_btnRestoreDefaults.SetBitmap(kButtonBitmap, 16, 16, 0, RGB(192, 192, 192));
+        m_btnSaveAsDefault.SetBitmap(kButtonBitmap, 16, 16, 1, RGB(192, 192, 192));
+        m_btnRestoreDefaults.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
+        m_btnSaveAsDefault.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
+    }
+    GrowTabRow(pTab, size.cy);
+}
+
+void CModePropertySheet::GrowTabRow(CTabCtrl* pTab, int nButtonHeight)
+{
+    CRect rcItem;
+    if (pTab->GetItemCount() == 0 || !pTab->GetItemRect(0, &rcItem))
         return;
-    m_btnRestoreDefaults.SetFont(GetFont());
-    m_btnSaveAsDefault.SetFont(GetFont());
-    m_btnRestoreDefaults.SetBitmap(kButtonBitmap, 16, 16, 0, RGB(192, 192, 192));
-    m_btnSaveAsDefault.SetBitmap(kButtonBitmap, 16, 16, 1, RGB(192, 192, 192));
-    m_btnRestoreDefaults.SetStyle(MUUI_ICONBUTTON_FACE, TRUE);
-    m_btnSaveAsDefault.SetStyle(MUUI_ICONBUTTON_FACE, TRUE);
+    const int nExtra = nButtonHeight - rcItem.Height();
+    if (nExtra <= 0)
+        return;
+    pTab->SetItemSize(CSize(rcItem.Width(), rcItem.Height() + nExtra));
+    GrowChild(pTab, nExtra);
+    OffsetChild(GetActivePage(), nExtra);
+    OffsetChild(GetDlgItem(IDOK), nExtra);
+    OffsetChild(GetDlgItem(IDCANCEL), nExtra);
+    CRect rcSheet;
+    GetWindowRect(&rcSheet);
+    SetWindowPos(NULL, 0, 0, rcSheet.Width(), rcSheet.Height() + nExtra, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterWindow();
+}
+
+void CModePropertySheet::GrowChild(CWnd* pChild, int nExtra)
+{
+    if (pChild == NULL)
+        return;
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    pChild->SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height() + nExtra, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CModePropertySheet::OffsetChild(CWnd* pChild, int nExtra)
+{
+    if (pChild == NULL || pChild->GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    pChild->SetWindowPos(NULL, rc.left, rc.top + nExtra, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

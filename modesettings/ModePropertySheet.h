@@ -57,6 +57,11 @@ private:
     void RemoveButton(int nID);
     void CreateDefaultButtons();
     CSize GetDefaultButtonSize();
+    // Tabs as tall as the default buttons, the pages and buttons below moved
+    // down, the sheet grown to match.
+    void GrowTabRow(CTabCtrl* pTab, int nButtonHeight);
+    static void GrowChild(CWnd* pChild, int nExtra);
+    void OffsetChild(CWnd* pChild, int nExtra);
 
     CString m_strInstance;
     std::unique_ptr<CSingleInstance> m_pSingleInstance;

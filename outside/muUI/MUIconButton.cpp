@@ -1,9 +1,13 @@
 #include "outside/muUI/MUIconButton.h"
 
 #include "outside/muUI/ButtonFace.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/ImageList.h"
+#include "platform/gdi/SysColors.h"
 #include "platform/mfc/Bitmap.h"
 #include "platform/mfc/DC.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMUIconButton, CXTButton)
 
@@ -15,6 +19,8 @@ namespace {
 
 // The light grey the library's image strips are keyed on.
 const COLORREF kStripMask = RGB(192, 192, 192);
+// Pixels between the picture and the text after it.
+const int kTextGap = 4;
 
 BOOL LoadStrip(CImageList& images, UINT nBitmapID, int cx, int cy, COLORREF crMask)
 {
@@ -101,8 +107,29 @@ void CMUIconButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         DrawIcon(pDC, rect, m_active);
     else if (m_normal.hIcon != nullptr)
         DrawIcon(pDC, rect, m_normal);
+    else if (m_nStyle == MUUI_ICONBUTTON_TEXT)
+        DrawImageAndText(pDC, rect, (lpDrawItemStruct->itemState & ODS_DISABLED) != 0);
     else
         DrawImage(pDC, rect, m_images, m_nImage, m_szImage);
+}
+
+void CMUIconButton::DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled)
+{
+    CString strText;
+    GetWindowText(strText);
+    CFont* pOldFont = pDC->SelectObject(GetFont());
+    const CSize szText = pDC->GetTextExtent(strText);
+    const BOOL bImage = m_images.m_hImageList != nullptr && m_nImage >= 0;
+    const int nImageWidth = bImage ? m_szImage.cx + kTextGap : 0;
+    const int nLeft = rect.left + std::max(0, (rect.Width() - nImageWidth - szText.cx) / 2);
+    if (bImage)
+        DrawImage(pDC, CRect(nLeft, rect.top, nLeft + m_szImage.cx, rect.bottom), m_images, m_nImage, m_szImage);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(::GetSysColor(bDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    pDC->TextOut(nLeft + nImageWidth, rect.top + (rect.Height() - szText.cy) / 2, strText);
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
 }
 
 void CMUIconButton::Printing(CDC* pDC, UINT nBitmapID, int cx, int cy, int nIndex)

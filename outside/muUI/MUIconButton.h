@@ -5,9 +5,11 @@
 #include "platform/kit/XTButton.h"
 #include "platform/mfc/ImageList.h"
 
-// The look SetStyle gives: the kit's face, or flat with an edge only under
-// the mouse and while pressed.
+// The look SetStyle gives: the kit's face, the face with the button's text
+// beside the picture, or flat with an edge only under the mouse and while
+// pressed.
 #define MUUI_ICONBUTTON_FACE 0
+#define MUUI_ICONBUTTON_TEXT 1
 #define MUUI_ICONBUTTON_FLAT 2
 
 class CMUIconButton : public CXTButton {
@@ -46,6 +48,8 @@ private:
     void DrawFace(CDC* pDC, const CRect& rect, BOOL bDown, BOOL bHot) const;
     static void DrawIcon(CDC* pDC, const CRect& rect, const Icon& icon);
     static void DrawImage(CDC* pDC, const CRect& rect, CImageList& images, int nIndex, CSize size);
+    // The picture and the text after it, the pair centred in RECT.
+    void DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled);
 
     int m_nStyle = MUUI_ICONBUTTON_FACE;
     CImageList m_images;

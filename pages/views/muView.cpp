@@ -152,6 +152,13 @@ BOOL CmuView::PreCreateWindow(CREATESTRUCT& cs)
     return CView::PreCreateWindow(cs);
 }
 
+BOOL CmuView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return HasContent() && m_pContentWnd->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CmuView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();

@@ -53,6 +53,9 @@ public:
     CPageViewWnd* GetPageViewWnd() const;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The view first, then its content window, so that a page's active pane
+    // takes the main window's commands.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

@@ -50,7 +50,7 @@ DWORD Style(HWND hwnd)
 int RowHeight(HWND hwnd, const TabState& state)
 {
     if (state.fixedSize.cy > 0)
-        return state.fixedSize.cy;
+        return state.fixedSize.cy + kSelectedLift;
     HDC hdc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(hdc, ZulControlFont(state.font));
     TEXTMETRIC tm = {};

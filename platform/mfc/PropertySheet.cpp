@@ -214,9 +214,17 @@ bool CPropertySheet::ShowPage(int nPage, int nDirection)
             page->m_bModified = false;
             if (!page->CreateChildFromTemplate(this))
                 return false;
+            // In the tab control's display area as it is now: a sheet may have
+            // grown its tab row since the first page was placed.
+            CRect rcPage = m_rcPage;
+            if (!IsWizard() && m_tab.m_hWnd != nullptr) {
+                m_tab.GetWindowRect(&rcPage);
+                ScreenToClient(&rcPage);
+                m_tab.AdjustRect(FALSE, &rcPage);
+            }
             // Right after the tab control, so that Tab goes from the page's controls to the buttons.
-            ::SetWindowPos(page->m_hWnd, m_tab.m_hWnd != nullptr ? m_tab.m_hWnd : HWND_TOP, m_rcPage.left,
-                m_rcPage.top, m_rcPage.Width(), m_rcPage.Height(), SWP_NOACTIVATE);
+            ::SetWindowPos(page->m_hWnd, m_tab.m_hWnd != nullptr ? m_tab.m_hWnd : HWND_TOP, rcPage.left, rcPage.top,
+                rcPage.Width(), rcPage.Height(), SWP_NOACTIVATE);
         }
         if (NotifyPage(page, PSN_SETACTIVE) != -1) {
             CPropertyPage* previous = GetActivePage();

@@ -1,5 +1,7 @@
 #include "modesettings/KChartModeSheet.h"
 
+#include "charts/settings/MainChartParam.h"
+
 #include "app/GlobalServices.h"
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
@@ -74,11 +76,56 @@ protected:
     }
 };
 
-TEST_F(KChartPaneSheetTest, TheCaptionIsTheModesName)
+TEST_F(KChartPaneSheetTest, TheCaptionNamesTheMode)
 {
     CKChartModeSheet sheet(nullptr, 1);
-    EXPECT_STREQ(sheet.m_psh.pszCaption, LoadResString(36011));
-    EXPECT_STRNE(sheet.m_psh.pszCaption, "");
+    EXPECT_STREQ(sheet.m_psh.pszCaption, "技術分析設定");
+}
+
+// The default buttons sit in the tab row's right end, and the tabs grow to
+// their height whether they are shown or not, with the pages and OK below.
+TEST_F(KChartPaneSheetTest, TheTabRowTakesTheDefaultButtons)
+{
+    int nButtonHeight = 0;
+    for (BOOL bButtons : {TRUE, FALSE}) {
+        CKChartModeData copy = DailySettings();
+        RunDialog([&] { return CKChartModeSheet::EditSettings(nullptr, 1, bButtons, copy); },
+            [&](HWND hSheet) {
+                CKChartModeSheet* pSheet = SheetOf(hSheet);
+                CTabCtrl* pTab = pSheet->GetTabControl();
+                CRect rcTab;
+                CRect rcItem;
+                CRect rcOK;
+                CRect rcPage;
+                pTab->GetWindowRect(&rcTab);
+                pTab->GetItemRect(0, &rcItem);
+                ::GetWindowRect(::GetDlgItem(hSheet, IDOK), &rcOK);
+                ::GetWindowRect(Page(hSheet), &rcPage);
+                HWND hSave = ::GetDlgItem(hSheet, MODESHEET_SAVE_DEFAULT);
+                HWND hRestore = ::GetDlgItem(hSheet, MODESHEET_RESTORE_DEFAULTS);
+                if (bButtons) {
+                    ASSERT_NE(hSave, nullptr);
+                    ASSERT_NE(hRestore, nullptr);
+                    CRect rcSave;
+                    CRect rcRestore;
+                    ::GetWindowRect(hSave, &rcSave);
+                    ::GetWindowRect(hRestore, &rcRestore);
+                    EXPECT_EQ(rcSave.right, rcTab.right);
+                    EXPECT_EQ(rcSave.top, rcTab.top);
+                    EXPECT_EQ(rcRestore.right, rcSave.left - 6);
+                    nButtonHeight = rcSave.Height();
+                    ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                    SaveWindowPng(hSheet, "charts/kline-settings-buttons");
+                } else {
+                    EXPECT_EQ(hSave, nullptr);
+                }
+                EXPECT_GE(rcItem.Height(), nButtonHeight) << bButtons;
+                EXPECT_GE(rcPage.top, rcTab.top + rcItem.bottom) << bButtons;
+                EXPECT_GE(rcOK.top, rcTab.bottom) << bButtons;
+                Press(hSheet, IDCANCEL);
+            });
+    }
+    EXPECT_GT(nButtonHeight, 0);
 }
 
 // The settings command shows all four pages, the settings button the last
@@ -293,6 +340,60 @@ TEST_F(KChartPaneSheetTest, PageLettersSkipMissingPagesAndTheButtonsCanBeLeftOut
         });
     EXPECT_FALSE(bButtons);
     EXPECT_EQ(active, (std::vector<int> {1, 1, 1, 0}));
+}
+
+// The overlay page keeps each frequency's averages apart: a type and a basis
+// chosen for the daily bars stay with them, a wrong period keeps its
+// frequency shown, and OK writes every frequency's record.
+TEST_F(KChartPaneSheetTest, TheOverlayPageEditsEachFrequencyApart)
+{
+    CKChartModeData copy = DailySettings();
+    ASSERT_NE(copy.LookupMainChartParam(FREQ_WEEK), nullptr);
+    copy.LookupMainChartParam(FREQ_DAY)->SetMAShown(0, TRUE);
+    copy.LookupMainChartParam(FREQ_WEEK)->SetMAShown(0, TRUE);
+    copy.LookupMainChartParam(FREQ_WEEK)->SetMACalcType(0, 2);
+    int nWeekCalc = -1;
+    int nShownAfterBadPeriod = -1;
+    int nWeekItem = -2;
+    RunDialog([&] { return CKChartModeSheet::EditSettings(nullptr, 1, FALSE, copy); },
+        [&](HWND hSheet) {
+            SheetOf(hSheet)->SetActivePage(2);
+            HWND hPage = Page(hSheet);
+            ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            SaveWindowPng(hSheet, "charts/kline-overlay");
+            auto choose = [&](int nID, int nItem) {
+                ::SendMessage(::GetDlgItem(hPage, nID), CB_SETCURSEL, static_cast<WPARAM>(nItem), 0);
+                ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(::GetDlgItem(hPage, nID)));
+            };
+            auto frequencyItem = [&](int nFreq) {
+                const int nCount = static_cast<int>(::SendMessage(::GetDlgItem(hPage, 1242), CB_GETCOUNT, 0, 0));
+                for (int i = 0; i < nCount; ++i)
+                    if (static_cast<int>(::SendMessage(::GetDlgItem(hPage, 1242), CB_GETITEMDATA, i, 0)) == nFreq)
+                        return i;
+                return -1;
+            };
+            EXPECT_EQ(::SendMessage(::GetDlgItem(hPage, 1242), CB_GETCURSEL, 0, 0), frequencyItem(FREQ_DAY));
+            choose(1243, 1);
+            choose(1249, 2);
+            nWeekItem = frequencyItem(FREQ_WEEK);
+            choose(1242, nWeekItem);
+            nWeekCalc = static_cast<int>(::SendMessage(::GetDlgItem(hPage, 1243), CB_GETCURSEL, 0, 0));
+            ::SetWindowText(::GetDlgItem(hPage, 1121), "0");
+            choose(1242, frequencyItem(FREQ_DAY));
+            nShownAfterBadPeriod = static_cast<int>(::SendMessage(::GetDlgItem(hPage, 1242), CB_GETCURSEL, 0, 0));
+            ::SetWindowText(::GetDlgItem(hPage, 1121), "7");
+            Press(hSheet, IDOK);
+        });
+    EXPECT_EQ(nWeekCalc, 2);
+    EXPECT_EQ(nShownAfterBadPeriod, nWeekItem);
+    const MainChartParam* pDay = copy.LookupMainChartParam(FREQ_DAY);
+    const MainChartParam* pWeek = copy.LookupMainChartParam(FREQ_WEEK);
+    EXPECT_EQ(pDay->GetMACalcType(0), 1);
+    EXPECT_EQ(pDay->GetMABasisType(0), 2);
+    EXPECT_EQ(pWeek->GetMACalcType(0), 2);
+    EXPECT_EQ(pWeek->GetMAPeriod(0), 7);
+    EXPECT_FALSE(m_boxes.empty());
 }
 
 // A newer K-line sheet cancels the one already open; a sheet of another

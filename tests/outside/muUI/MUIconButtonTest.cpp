@@ -48,3 +48,31 @@ TEST_F(MUIconButtonTest, TakesTheFocusOnlyWhenAskedAndDrawsFlatWithoutAnEdge)
     edit.DestroyWindow();
     parent.DestroyWindow();
 }
+
+// With the text style the button writes its text beside its picture; the
+// plain face keeps to the picture.
+TEST_F(MUIconButtonTest, TheTextStyleWritesTheLabel)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 60),
+        nullptr, 0));
+    const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
+    CMUIconButton plain;
+    CMUIconButton labelled;
+    ASSERT_TRUE(plain.Create("WWW", style, CRect(0, 0, 90, 24), &parent, 1101));
+    ASSERT_TRUE(labelled.Create("WWW", style, CRect(100, 0, 190, 24), &parent, 1102));
+    labelled.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
+    PumpUntilIdle();
+    auto countText = [](HWND hWnd) {
+        int n = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 90; ++x)
+                n += ZulWindowPixel(hWnd, x, y) == ::GetSysColor(COLOR_BTNTEXT) ? 1 : 0;
+        return n;
+    };
+    const int nPlain = countText(plain.m_hWnd);
+    EXPECT_GT(countText(labelled.m_hWnd), nPlain + 10);
+    plain.DestroyWindow();
+    labelled.DestroyWindow();
+    parent.DestroyWindow();
+}

@@ -182,6 +182,20 @@ TEST_F(MuViewSlotTest, APageShowsAndHidesItsPanesWithItsContent)
     EXPECT_TRUE(::IsWindowVisible(pPage->GetActivePaneFrame()->GetSafeHwnd()));
 }
 
+TEST_F(MuViewSlotTest, TheMainWindowsCommandsReachThePagesActivePane)
+{
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    auto* pPage = dynamic_cast<CPageViewWnd*>(pView->GetContentWnd());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetActivePaneFrame(), nullptr);
+    CPaneWnd* pPane = pPage->GetActivePaneFrame()->GetActivePaneWnd();
+    ASSERT_NE(pPane, nullptr);
+    AFX_CMDHANDLERINFO info = {};
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6477, static_cast<int>(CN_COMMAND), nullptr, &info));
+    EXPECT_EQ(info.pTarget, pPane);
+}
+
 TEST_F(MuViewSlotTest, NavigationModulesShowTheirModuleAndOnlyModuleFifteenTakesSymbols)
 {
     CmuView* pView = Open("module://15?1200,3;ABC");
