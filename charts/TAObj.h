@@ -512,6 +512,22 @@ private:
 
     std::vector<std::shared_ptr<MarkInfo>> m_arMarks;
     std::vector<LabelPos> m_arPriceLabelPos;
+    // What the price labels were last walked from, and the range they gave:
+    // a tick that leaves all of it as it was keeps the labels.
+    struct PriceLabelMemo {
+        BOOL bKept = FALSE;
+        CStockKey* pKey = NULL;
+        CModeData* pModeData = NULL;
+        CRect rcChart;
+        double dHigh = 0.0;
+        double dLow = 0.0;
+        BOOL bLog = FALSE;
+        int nDecimals = 0;
+        int nSymbolType = 0;
+        double dOutHigh = 0.0;
+        double dOutLow = 0.0;
+    };
+    PriceLabelMemo m_priceLabelMemo;
     std::vector<LabelPos> m_arTimeLabelPos;
     std::vector<int> m_arGridX;
     std::vector<CString> m_arGridText;
