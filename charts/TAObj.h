@@ -9,6 +9,7 @@
 #include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -529,6 +530,22 @@ private:
     };
     PriceLabelMemo m_priceLabelMemo;
     std::vector<LabelPos> m_arTimeLabelPos;
+    // What the time labels were last walked from: per bar its dates, its
+    // time and whether it has prices, and the layout around them.
+    struct TimeLabelMemo {
+        BOOL bKept = FALSE;
+        const MUHistData* pBars = NULL;
+        CFontRef* pFont = NULL;
+        CRect rcPlot;
+        int nFirst = 0;
+        int nLastSlot = 0;
+        int nRightLimit = 0;
+        int nLevel = 0;
+        int nDigitWidth = 0;
+        std::vector<std::array<int, 4>> arBars;
+        std::vector<LabelPos> arLabels;
+    };
+    TimeLabelMemo m_timeLabelMemo;
     std::vector<int> m_arGridX;
     std::vector<CString> m_arGridText;
     std::vector<CRect> m_arGridRect;
