@@ -9,6 +9,7 @@
 #include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -535,7 +536,39 @@ private:
 
     std::vector<std::shared_ptr<MarkInfo>> m_arMarks;
     std::vector<LabelPos> m_arPriceLabelPos;
+    // What the price labels were last walked from, and the range they gave:
+    // a tick that leaves all of it as it was keeps the labels.
+    struct PriceLabelMemo {
+        BOOL bKept = FALSE;
+        CStockKey* pKey = NULL;
+        CModeData* pModeData = NULL;
+        CRect rcChart;
+        double dHigh = 0.0;
+        double dLow = 0.0;
+        BOOL bLog = FALSE;
+        int nDecimals = 0;
+        int nSymbolType = 0;
+        double dOutHigh = 0.0;
+        double dOutLow = 0.0;
+    };
+    PriceLabelMemo m_priceLabelMemo;
     std::vector<LabelPos> m_arTimeLabelPos;
+    // What the time labels were last walked from: per bar its dates, its
+    // time and whether it has prices, and the layout around them.
+    struct TimeLabelMemo {
+        BOOL bKept = FALSE;
+        const MUHistData* pBars = NULL;
+        CFontRef* pFont = NULL;
+        CRect rcPlot;
+        int nFirst = 0;
+        int nLastSlot = 0;
+        int nRightLimit = 0;
+        int nLevel = 0;
+        int nDigitWidth = 0;
+        std::vector<std::array<int, 4>> arBars;
+        std::vector<LabelPos> arLabels;
+    };
+    TimeLabelMemo m_timeLabelMemo;
     std::vector<int> m_arGridX;
     std::vector<CString> m_arGridText;
     std::vector<CRect> m_arGridRect;

@@ -125,7 +125,28 @@ void CTAObj::CalcMainChartHighLow(CStockKey* pKey, CModeData* pModeData, CRect r
     m_arValueLow[0] = m_arSavedLow[0];
     double h = m_arValueHigh[0];
     double l = m_arValueLow[0];
-    CalcPriceLabels(pKey, pModeData, rcChart, &h, &l, bLabelRoom, bLog);
+    PriceLabelMemo& memo = m_priceLabelMemo;
+    const int nDecimals = pKey->GetDecimalPt();
+    const int nSymbolType = pKey->GetSymbolType();
+    if (!bReset && memo.bKept && memo.pKey == pKey && memo.pModeData == pModeData && memo.rcChart == rcChart
+        && memo.dHigh == h && memo.dLow == l && memo.bLog == bLog && memo.nDecimals == nDecimals
+        && memo.nSymbolType == nSymbolType) {
+        h = memo.dOutHigh;
+        l = memo.dOutLow;
+    } else {
+        memo.pKey = pKey;
+        memo.pModeData = pModeData;
+        memo.rcChart = rcChart;
+        memo.dHigh = h;
+        memo.dLow = l;
+        memo.bLog = bLog;
+        memo.nDecimals = nDecimals;
+        memo.nSymbolType = nSymbolType;
+        CalcPriceLabels(pKey, pModeData, rcChart, &h, &l, bLabelRoom, bLog);
+        memo.dOutHigh = h;
+        memo.dOutLow = l;
+        memo.bKept = TRUE;
+    }
     if (h <= 0 || l <= 0) {
         h = m_arSavedHigh[0];
         l = m_arSavedLow[0];

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -248,6 +250,25 @@ BOOL CTAObj::CalcTimeLabels(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRe
     const int nLastSlot = nFirst + pMain->GetStart() - 1;
     const int nEnd = std::min(nLastSlot + 1, pMain->GetCapacity());
     const int g = pDC != NULL ? pDC->GetTextExtent("9").cx : (pFont != NULL ? pFont->CalcTextSizeCached(pDC, "9").cx : 0);
+    TimeLabelMemo& memo = m_timeLabelMemo;
+    std::vector<std::array<int, 4>> arBars;
+    try {
+        arBars.reserve(static_cast<size_t>(std::max(0, nEnd - nFirst)));
+        for (int i = nFirst; i < nEnd; ++i) {
+            const MUHistData& bar = pBars[i];
+            const BOOL bPriced = bar.lOpen != 0 && bar.lHigh != 0 && bar.lLow != 0 && bar.lClose != 0;
+            arBars.push_back({bar.lDate, bar.lTradeDate, bar.lTime, bPriced});
+        }
+        if (memo.bKept && memo.pBars == pBars && memo.pFont == pFont && memo.rcPlot == rcPlot
+            && memo.nFirst == nFirst && memo.nLastSlot == nLastSlot && memo.nRightLimit == nRightLimit
+            && memo.nLevel == nLevel && memo.nDigitWidth == g && memo.arBars == arBars) {
+            m_arTimeLabelPos = memo.arLabels;
+            return TRUE;
+        }
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
+    memo.bKept = FALSE;
     int nLastDate = -1;
     int nLastTime = -1;
     int nPlacedX = 0;
@@ -319,9 +340,20 @@ BOOL CTAObj::CalcTimeLabels(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRe
             nPlacedX = x;
             nPlacedWidth = nWidth;
         }
+        memo.arLabels = m_arTimeLabelPos;
     } catch (const std::bad_alloc&) {
         return FALSE;
     }
+    memo.arBars = std::move(arBars);
+    memo.pBars = pBars;
+    memo.pFont = pFont;
+    memo.rcPlot = rcPlot;
+    memo.nFirst = nFirst;
+    memo.nLastSlot = nLastSlot;
+    memo.nRightLimit = nRightLimit;
+    memo.nLevel = nLevel;
+    memo.nDigitWidth = g;
+    memo.bKept = TRUE;
     return TRUE;
 }
 

@@ -9,6 +9,8 @@
 #include "charts/indicators/TAValueSeries.h"
 #include "platform/mfc.h"
 
+#include <vector>
+
 class CFontRef;
 class CModeData;
 class CStockAttr;
@@ -157,6 +159,23 @@ protected:
     CStringArray m_arTitleName;
     CStringArray m_arTitleValue;
     CArray<CRect, const CRect&> m_arTitleRect;
+    // What one title entry was last measured from: a tick that leaves the
+    // value and its format as they were keeps the text and the width.
+    struct TitleEntryMemo {
+        BOOL bKept = FALSE;
+        double dValue = 0.0;
+        double dMax = 0.0;
+        CStockAttr* pAttr = NULL;
+        CFontRef* pDigit = NULL;
+        CFontRef* pText = NULL;
+        int nFrequency = 0;
+        int nDecimals = 0;
+        int nSymbolType = 0;
+        CString strName;
+        CString strValue;
+        int nWidth = 0;
+    };
+    std::vector<TitleEntryMemo> m_arTitleMemo;
     CArray<double, double> m_arLineMax;
     CArray<double, double> m_arLineMin;
     CTAValueSeries m_values;

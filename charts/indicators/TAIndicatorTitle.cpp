@@ -72,10 +72,12 @@ void CTAIndicator::CalcTitleRect(CStockAttr* pAttr, CDC* pDC, CModeData* pModeDa
     const CTitleFonts fonts = TitleFonts(pModeData);
     const int G = CachedWidth(fonts.pDigitRef, pDC, "9");
     const BOOL bHasValues = GetRecordCount() > 0 && nBar >= 0 && nBar < GetRecordCount();
-    const CString strMissing = CStrUtil::LoadResourceString(IDS_NO_VALUE);
+    CString strMissing;
     const UINT nID = GetID();
     int x = nLeft;
     const int nLines = std::min(GetLineCount(), m_nLineCount);
+    if (m_arTitleMemo.size() < static_cast<size_t>(nLines))
+        m_arTitleMemo.resize(static_cast<size_t>(nLines));
     for (int i = 0; i < nLines; ++i) {
         if (nID == 2001 && GetParam(i) == 0)
             continue;
@@ -84,18 +86,37 @@ void CTAIndicator::CalcTitleRect(CStockAttr* pAttr, CDC* pDC, CModeData* pModeDa
         const CTAValueRecord* pRecord = bHasValues ? GetRecord(nBar) : NULL;
         if (pRecord != NULL && !(IsDatedID(nID) && pRecord->GetDate() == 0))
             dValue = pRecord->GetValue(static_cast<UINT>(i));
-        FormatValue(pAttr, nFrequency, &m_arTitleValue[i], dValue, i, nDecimals, TRUE);
-        CString strUnit;
-        GetValueUnit(pAttr, nFrequency, m_dMax, i, &strUnit);
-        const int F = std::max(CachedWidth(fonts.pDigitRef, pDC, m_arTitleName[i]),
-                               CachedWidth(fonts.pTextRef, pDC, m_arTitleName[i]));
-        const int V = std::max(PlainWidth(fonts.pDigitRef, pDC, m_arTitleValue[i]),
-                               PlainWidth(fonts.pTextRef, pDC, m_arTitleValue[i]));
-        int right;
-        if (m_arTitleValue[i] != strMissing)
-            right = x + F + V + G + G / 2 + 2 * (G / 4) + CachedWidth(fonts.pDigitRef, pDC, strUnit);
-        else
-            right = x + F + V + 2 * (G / 2);
+        TitleEntryMemo& memo = m_arTitleMemo[static_cast<size_t>(i)];
+        const BOOL bSame = memo.bKept && memo.dValue == dValue && memo.dMax == m_dMax && memo.pAttr == pAttr
+            && memo.pDigit == fonts.pDigitRef && memo.pText == fonts.pTextRef && memo.nFrequency == nFrequency
+            && memo.nDecimals == nDecimals && memo.nSymbolType == nSymbolType && memo.strName == m_arTitleName[i];
+        if (!bSame) {
+            FormatValue(pAttr, nFrequency, &memo.strValue, dValue, i, nDecimals, TRUE);
+            CString strUnit;
+            GetValueUnit(pAttr, nFrequency, m_dMax, i, &strUnit);
+            const int F = std::max(CachedWidth(fonts.pDigitRef, pDC, m_arTitleName[i]),
+                                   CachedWidth(fonts.pTextRef, pDC, m_arTitleName[i]));
+            const int V = std::max(PlainWidth(fonts.pDigitRef, pDC, memo.strValue),
+                                   PlainWidth(fonts.pTextRef, pDC, memo.strValue));
+            if (strMissing.IsEmpty())
+                strMissing = CStrUtil::LoadResourceString(IDS_NO_VALUE);
+            if (memo.strValue != strMissing)
+                memo.nWidth = F + V + G + G / 2 + 2 * (G / 4) + CachedWidth(fonts.pDigitRef, pDC, strUnit);
+            else
+                memo.nWidth = F + V + 2 * (G / 2);
+            memo.bKept = TRUE;
+            memo.dValue = dValue;
+            memo.dMax = m_dMax;
+            memo.pAttr = pAttr;
+            memo.pDigit = fonts.pDigitRef;
+            memo.pText = fonts.pTextRef;
+            memo.nFrequency = nFrequency;
+            memo.nDecimals = nDecimals;
+            memo.nSymbolType = nSymbolType;
+            memo.strName = m_arTitleName[i];
+        }
+        m_arTitleValue[i] = memo.strValue;
+        const int right = x + memo.nWidth;
         m_arTitleRect[i].SetRect(x, nTop, right, nBottom);
         if (pUnion != NULL) {
             if (pUnion->IsRectEmpty())

@@ -2,6 +2,7 @@
 
 #include "app/util/FontRef.h"
 #include "charts/indicators/TAIndicator.h"
+#include "charts/indicators/TAValueRecord.h"
 #include "charts/settings/MainChartParam.h"
 #include "tests/charts/ChartDrawFixture.h"
 
@@ -148,4 +149,24 @@ TEST_F(TAObjTitleTest, AChannelFirstKeepsRowOneAndTheAveragesFollowIt)
     EXPECT_EQ(Entry(1).top, 2);
     EXPECT_GT(Entry(1).left, Entry(0).left);
     EXPECT_EQ(Entry(2).left, Entry(1).right + 2 * m_nine.cx);
+}
+
+TEST_F(TAObjTitleTest, ANewValueAtTheLastBarRemeasuresItsEntry)
+{
+    AddAverages(2);
+    SetBars(FlatBars({100, 101, 102}), 10);
+    const std::shared_ptr<CTADataSeries> pMain = m_chart.GetMainDataSet();
+    ASSERT_TRUE(m_chart.SetIndicatorBars(pMain->GetBars(), pMain->GetCapacity()));
+    const int nLast = pMain->GetLength() - 1;
+    ASSERT_TRUE(m_chart.CalcMainChartTA(&m_key, 0, nLast));
+    Layout();
+    CTAIndicator* pAverage = m_chart.GetMainChartIndicator(0);
+    ASSERT_NE(pAverage->GetRecord(nLast), nullptr);
+    const CRect rcBefore = Entry(0);
+    const CRect rcNext = Entry(1);
+    pAverage->GetRecord(nLast)->SetValue(123456789.0, 0);
+    CRect rcOut(0, 0, 0, 0);
+    m_chart.CalcMainChartTATitle(&m_dc, &m_key, &m_settings, &m_rcChart, 2, 1, &rcOut);
+    EXPECT_GT(Entry(0).Width(), rcBefore.Width());
+    EXPECT_EQ(Entry(1).left - rcNext.left, Entry(0).right - rcBefore.right) << "the next entry moves along";
 }

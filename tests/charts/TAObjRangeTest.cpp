@@ -115,6 +115,22 @@ TEST_F(TAObjRangeTest, TicksInsideTheStoredRangeKeepIt)
     EXPECT_DOUBLE_EQ(m_chart.GetSavedLow(), 102.0);
 }
 
+TEST_F(TAObjRangeTest, ATickLeavingTheRangeKeepsTheLabelsAndAWiderOneRedoesThem)
+{
+    SetBars(SpanBars(100, 110, 5), 10);
+    CalcMain();
+    const auto before = m_chart.GetPriceLabels();
+    CalcMain(FALSE);
+    EXPECT_DOUBLE_EQ(m_dHigh, 111.0);
+    EXPECT_DOUBLE_EQ(m_dLow, 99.0);
+    EXPECT_EQ(m_chart.GetPriceLabels(), before);
+    SetBars(SpanBars(100, 150, 5), 10);
+    CalcMain(FALSE);
+    EXPECT_GT(m_dHigh, 150.0);
+    ASSERT_FALSE(m_chart.GetPriceLabels().empty());
+    EXPECT_GT(LabelValue(0), 111);
+}
+
 TEST_F(TAObjRangeTest, AFlatBarGetsOneTickEachSide)
 {
     SetBars(chartdraw::FlatBars({100}), 10);
