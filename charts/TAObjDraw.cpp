@@ -59,10 +59,17 @@ void CTAObj::ClearTimeGrid()
 
 void CTAObj::DrawTimeGridLines(CDC* pDC, CRect rcPlot) const
 {
+    // A column repaint clips to a few pixels: the lines beside it draw nothing.
+    CRect rcClip(0, 0, 0, 0);
+    const int nClip = ::GetClipBox(pDC->GetSafeHdc(), &rcClip);
+    if (nClip == NULLREGION)
+        return;
     const COLORREF crFore = GetColor(COLOR_GRID_FORE);
     const COLORREF crBack = GetColor(COLOR_GRID_BACK);
-    for (const int x : m_arGridX)
-        DrawPatternLine(pDC, x, rcPlot.top + 1, x, rcPlot.bottom, GRID_PATTERN, crFore, crBack);
+    for (const int x : m_arGridX) {
+        if (nClip == ERROR || (x >= rcClip.left && x < rcClip.right))
+            DrawPatternLine(pDC, x, rcPlot.top + 1, x, rcPlot.bottom, GRID_PATTERN, crFore, crBack);
+    }
 }
 
 void CTAObj::DrawMainChart(CDC* pDC, CStockKey* pKey, CModeData* pModeData, CRect rcChart, CRect rcAxis,
