@@ -74,6 +74,7 @@ int CTickChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CTickChildWnd::OnPaint()
 {
     CPaintDC dc(this);
+    m_bNameOnly = FALSE;
     DrawBackground(&dc);
     DrawContent(&dc);
     DrawForeground(&dc);
@@ -129,8 +130,13 @@ void CTickChildWnd::OnSymbolChange()
 
 void CTickChildWnd::OnZNDataNotify(int, void*, BOOL bRedraw)
 {
-    if (bRedraw)
+    if (bRedraw && !m_bNameOnly)
         InvalidateOrDefer();
+}
+
+void CTickChildWnd::MarkNameOnly()
+{
+    m_bNameOnly = TRUE;
 }
 
 void CTickChildWnd::OnChangeFontSize()

@@ -75,6 +75,8 @@ public:
     virtual BOOL IsClickable();
     virtual void EnableDrawTool(BOOL bEnable);
     virtual CTickModeData* GetModeData();
+    // Its last paint showed only its kind's name, which no quote changes.
+    void MarkNameOnly();
 
     CStockKey* GetStockKey();
     CColorSet* GetColorSet() const { return m_pColorSet; }
@@ -157,6 +159,7 @@ protected:
     CRect m_rcHeld;
     BOOL m_bHeldWhole = FALSE;
     BOOL m_bFrameWork = FALSE;
+    BOOL m_bNameOnly = FALSE;
     CWnd* m_pCastOwner = NULL;
     CTickPaneWnd* m_pCastPane = NULL;
     CColorSet* m_pColorSet = NULL;

@@ -16,4 +16,5 @@ void DrawTickKindPlaceholder(CTickChildWnd* pWnd, CDC* pDC, int nKind)
     pDC->DrawText(LoadResString(TICK_KIND_NAME_BASE + static_cast<UINT>(nKind)), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetTextColor(crOld);
     pDC->SetBkMode(nOldMode);
+    pWnd->MarkNameOnly();
 }

@@ -1,4 +1,5 @@
 #include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickNewsWnd.h"
 
 #include "app/util/ColorSet.h"
 #include "tests/frame/LanguagePackDesktop.h"
@@ -109,6 +110,32 @@ TEST_F(TickChildDrawTest, AnEmptyRatioBarShowsOnlyItsBackground)
     Bar(0, 0, 0);
     EXPECT_EQ(m_dc.GetPixel(0, 0), m_colors.GetColor(301));
     EXPECT_EQ(m_dc.GetPixel(50, 10), m_colors.GetColor(302));
+}
+
+// A kind shown only by its name has nothing a quote changes: data leaves it
+// alone once it has painted, while a window that draws data repaints.
+TEST_F(TickChildDrawTest, QuotesRepaintOnlyWindowsThatShowData)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, NULL, NULL));
+    auto* pName = new CTickNewsWnd;
+    auto* pData = new CMinuteChild;
+    ASSERT_TRUE(pName->CreateSubWnd(&parent, 0));
+    ASSERT_TRUE(pData->CreateSubWnd(&parent, 1));
+    pName->MoveWindow(0, 0, 100, 50);
+    pData->MoveWindow(100, 0, 100, 50);
+    PumpUntilIdle();
+
+    pName->OnZNDataNotify(5, nullptr, TRUE);
+    pData->OnZNDataNotify(5, nullptr, TRUE);
+    EXPECT_FALSE(::GetUpdateRect(pName->GetSafeHwnd(), NULL, FALSE));
+    EXPECT_TRUE(::GetUpdateRect(pData->GetSafeHwnd(), NULL, FALSE));
+
+    pName->DestroyWindow();
+    pData->DestroyWindow();
+    delete pName;
+    delete pData;
+    parent.DestroyWindow();
 }
 
 } // namespace
