@@ -86,6 +86,7 @@ public:
     virtual void DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, int nFrequency, int nLeft, int nTop,
                            int nRight, int nBottom, int nBar, int nDecimals, int nSymbolType);
     const CRect& GetTitleEntryRect(int nLine) const { return m_arTitleRect[nLine]; }
+    const CString& GetTitleName(int nLine) const { return m_arTitleName[nLine]; }
 
     // Services for the chart.
     void SetBarCount(int n) { m_nBarCount = n; }
@@ -191,6 +192,12 @@ protected:
         int nSymbolType = 0;
         CString strName;
         CString strValue;
+        // A line's name reads only fixed parameters, the symbol type and
+        // the language pack: formatted again when one of the last two moves.
+        BOOL bNamed = FALSE;
+        int nNameSymbolType = 0;
+        HINSTANCE hNamePack = NULL;
+        CString strLineName;
         int nWidth = 0;
     };
     std::vector<TitleEntryMemo> m_arTitleMemo;
