@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -80,11 +79,9 @@ int CTAIndicator::GetMaxParam()
     return nMax;
 }
 
-BOOL CTAIndicator::IsValidValue(double dValue, int nLine)
+CTAIndicator::ValueFloor CTAIndicator::GetValueFloor(int nLine)
 {
-    // Only the exact pattern of the empty value: a computed value that merely
-    // comes close is still a value.
-    return std::memcmp(&dValue, &TA_EMPTY_VALUE, sizeof(double)) != 0;
+    return FLOOR_NONE;
 }
 
 BOOL CTAIndicator::AllowNegativeScale(CStockAttr* pAttr)

@@ -9,6 +9,8 @@
 #include "charts/indicators/TAValueSeries.h"
 #include "platform/mfc.h"
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 class CFontRef;
@@ -45,7 +47,23 @@ public:
                            int nDecimals, int nFrequency, BOOL bOddSteps);
     virtual int GetMaxParam();
     virtual void Draw(TA_DRAW_PARAM param);
-    virtual BOOL IsValidValue(double dValue, int nLine);
+    // What a line's values must be, beyond not empty, to be drawn, scaled
+    // and shown; asked once a line, so a scan tests its values inline.
+    enum ValueFloor { FLOOR_NONE, FLOOR_NOT_NEGATIVE, FLOOR_POSITIVE };
+    virtual ValueFloor GetValueFloor(int nLine);
+    BOOL IsValidValue(double dValue, int nLine) { return PassesFloor(dValue, GetValueFloor(nLine)); }
+    static BOOL PassesFloor(double dValue, ValueFloor floor)
+    {
+        // Only the exact pattern of the empty value: a computed value that
+        // merely comes close is still a value.
+        if (std::bit_cast<std::uint64_t>(dValue) == std::bit_cast<std::uint64_t>(TA_EMPTY_VALUE))
+            return FALSE;
+        if (floor == FLOOR_NOT_NEGATIVE)
+            return dValue >= 0.0;
+        if (floor == FLOOR_POSITIVE)
+            return dValue > 0.0;
+        return TRUE;
+    }
     virtual BOOL AllowNegativeScale(CStockAttr* pAttr);
     virtual void GetRange(double* pMax, double* pMin, CDC* pDC, CFont* pFont, CRect rcArea);
     virtual void GetValueUnit(CStockAttr* pAttr, int nFrequency, double dValue, int nLine, CString* pOut);
@@ -68,6 +86,7 @@ public:
     virtual void DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, int nFrequency, int nLeft, int nTop,
                            int nRight, int nBottom, int nBar, int nDecimals, int nSymbolType);
     const CRect& GetTitleEntryRect(int nLine) const { return m_arTitleRect[nLine]; }
+    const CString& GetTitleName(int nLine) const { return m_arTitleName[nLine]; }
 
     // Services for the chart.
     void SetBarCount(int n) { m_nBarCount = n; }
@@ -173,6 +192,12 @@ protected:
         int nSymbolType = 0;
         CString strName;
         CString strValue;
+        // A line's name reads only fixed parameters, the symbol type and
+        // the language pack: formatted again when one of the last two moves.
+        BOOL bNamed = FALSE;
+        int nNameSymbolType = 0;
+        HINSTANCE hNamePack = NULL;
+        CString strLineName;
         int nWidth = 0;
     };
     std::vector<TitleEntryMemo> m_arTitleMemo;

@@ -109,21 +109,30 @@ void CTAIndicator::GetRangeMinus100To0(int nFirst, int nLast, int nLine, double*
 
 void CTAIndicator::GetLineRange(int nFirst, int nLast, int nLine, double* pMax, double* pMin)
 {
-    for (int i = std::max(nFirst, 0); i <= nLast; ++i) {
-        if (i >= m_values.GetSize())
-            break;
-        const CTAValueRecord* pRecord = m_values.GetAt(i);
-        if (pRecord == NULL)
+    const ValueFloor floor = GetValueFloor(nLine);
+    const int nEnd = std::min({nLast + 1, m_values.GetSize(), m_nBarCount});
+    const auto n = static_cast<UINT>(nLine);
+    // Block by block through the line's column: a record per value costs a
+    // lookup each, and a tick scans every shown bar of every line.
+    for (int i = std::max(nFirst, 0); i < nEnd;) {
+        size_t nSlot = 0;
+        const CTAValueColumns& columns = m_values.ColumnsAt(i, nSlot);
+        const size_t nStop = nSlot + std::min(columns.m_nCapacity - nSlot, static_cast<size_t>(nEnd - i));
+        i += static_cast<int>(nStop - nSlot);
+        const double* pLine = n < CTAValueColumns::FIRST_LINES ? &columns.First(n, 0) : columns.MoreLine(n);
+        if (pLine == NULL)
             continue;
-        if (i >= m_nBarCount)
-            break;
-        const double v = pRecord->GetValue(static_cast<UINT>(nLine));
-        if (!IsValidValue(v, nLine))
-            continue;
-        if (v >= *pMax)
-            *pMax = v;
-        if (v <= *pMin)
-            *pMin = v;
+        for (size_t s = nSlot; s < nStop; ++s) {
+            if (!columns.m_pUsed[s] || n >= columns.m_pCount[s])
+                continue;
+            const double v = pLine[s];
+            if (!PassesFloor(v, floor))
+                continue;
+            if (v >= *pMax)
+                *pMax = v;
+            if (v <= *pMin)
+                *pMin = v;
+        }
     }
 }
 

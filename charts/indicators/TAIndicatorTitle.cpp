@@ -76,17 +76,24 @@ void CTAIndicator::CalcTitleRect(CStockAttr* pAttr, CDC* pDC, CModeData* pModeDa
     const UINT nID = GetID();
     int x = nLeft;
     const int nLines = std::min(GetLineCount(), m_nLineCount);
+    const HINSTANCE hPack = AfxGetResourceHandle();
     if (m_arTitleMemo.size() < static_cast<size_t>(nLines))
         m_arTitleMemo.resize(static_cast<size_t>(nLines));
     for (int i = 0; i < nLines; ++i) {
         if (nID == 2001 && GetParam(i) == 0)
             continue;
-        m_arTitleName[i] = GetLineName(i, nSymbolType, 0, FALSE);
+        TitleEntryMemo& memo = m_arTitleMemo[static_cast<size_t>(i)];
+        if (!memo.bNamed || memo.nNameSymbolType != nSymbolType || memo.hNamePack != hPack) {
+            memo.strLineName = GetLineName(i, nSymbolType, 0, FALSE);
+            memo.bNamed = TRUE;
+            memo.nNameSymbolType = nSymbolType;
+            memo.hNamePack = hPack;
+        }
+        m_arTitleName[i] = memo.strLineName;
         double dValue = TA_EMPTY_VALUE;
         const CTAValueRecord* pRecord = bHasValues ? GetRecord(nBar) : NULL;
         if (pRecord != NULL && !(IsDatedID(nID) && pRecord->GetDate() == 0))
             dValue = pRecord->GetValue(static_cast<UINT>(i));
-        TitleEntryMemo& memo = m_arTitleMemo[static_cast<size_t>(i)];
         const BOOL bSame = memo.bKept && memo.dValue == dValue && memo.dMax == m_dMax && memo.pAttr == pAttr
             && memo.pDigit == fonts.pDigitRef && memo.pText == fonts.pTextRef && memo.nFrequency == nFrequency
             && memo.nDecimals == nDecimals && memo.nSymbolType == nSymbolType && memo.strName == m_arTitleName[i];

@@ -151,6 +151,24 @@ TEST_F(TAObjTitleTest, AChannelFirstKeepsRowOneAndTheAveragesFollowIt)
     EXPECT_EQ(Entry(2).left, Entry(1).right + 2 * m_nine.cx);
 }
 
+// The names are kept between layouts, but not across a change of language.
+TEST_F(TAObjTitleTest, AnotherLanguagePackRenamesTheEntries)
+{
+    AddChannel();
+    Layout();
+    const CString strTW = m_chart.GetMainChartIndicator(0)->GetTitleName(0);
+    HMODULE hCN = ::LoadLibrary("muVersionTWCN");
+    ASSERT_NE(hCN, nullptr);
+    AfxSetResourceHandle(hCN);
+    CRect rcOut(0, 0, 0, 0);
+    m_chart.CalcMainChartTATitle(&m_dc, &m_key, &m_settings, &m_rcChart, 2, 1, &rcOut);
+    const CString strCN = m_chart.GetMainChartIndicator(0)->GetTitleName(0);
+    AfxSetResourceHandle(m_hPack);
+    ::FreeLibrary(hCN);
+    EXPECT_EQ(strTW.Find("上軌"), 0) << strTW.GetString();
+    EXPECT_EQ(strCN.Find("上轨"), 0) << strCN.GetString();
+}
+
 TEST_F(TAObjTitleTest, ANewValueAtTheLastBarRemeasuresItsEntry)
 {
     AddAverages(2);

@@ -61,9 +61,9 @@ void CTAIndBBand::Draw(TA_DRAW_PARAM param)
         DrawOverlayLine(param, nLine, GetLineColor(nLine));
 }
 
-BOOL CTAIndBBand::IsValidValue(double dValue, int nLine)
+CTAIndicator::ValueFloor CTAIndBBand::GetValueFloor(int nLine)
 {
-    return CTAIndicator::IsValidValue(dValue, nLine) && dValue > 0.0;
+    return FLOOR_POSITIVE;
 }
 
 COLORREF CTAIndBBand::GetLineColor(int nLine)

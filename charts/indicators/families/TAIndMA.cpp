@@ -70,9 +70,9 @@ void CTAIndMA::Draw(TA_DRAW_PARAM param)
     DrawOverlayLine(param, 0, GetLineColor(0));
 }
 
-BOOL CTAIndMA::IsValidValue(double dValue, int nLine)
+CTAIndicator::ValueFloor CTAIndMA::GetValueFloor(int nLine)
 {
-    return CTAIndicator::IsValidValue(dValue, nLine) && dValue >= 0.0;
+    return FLOOR_NOT_NEGATIVE;
 }
 
 COLORREF CTAIndMA::GetLineColor(int nLine)

@@ -16,7 +16,7 @@ public:
     int GetMaxParam() override;
     void Draw(TA_DRAW_PARAM param) override;
     // An average of 0 is a value: only the empty value and negatives are not.
-    BOOL IsValidValue(double dValue, int nLine) override;
+    ValueFloor GetValueFloor(int nLine) override;
     COLORREF GetLineColor(int nLine) override;
     CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
     int GetPlotStyle() override;

@@ -60,9 +60,9 @@ void CTAIndMAChannel::Draw(TA_DRAW_PARAM param)
         DrawOverlayLine(param, nLine, GetLineColor(nLine));
 }
 
-BOOL CTAIndMAChannel::IsValidValue(double dValue, int nLine)
+CTAIndicator::ValueFloor CTAIndMAChannel::GetValueFloor(int nLine)
 {
-    return CTAIndicator::IsValidValue(dValue, nLine) && dValue > 0.0;
+    return FLOOR_POSITIVE;
 }
 
 COLORREF CTAIndMAChannel::GetLineColor(int nLine)

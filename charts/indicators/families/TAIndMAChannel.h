@@ -16,7 +16,7 @@ public:
     int GetMaxParam() override;
     void Draw(TA_DRAW_PARAM param) override;
     // A band of 0 or below is no price: not drawn.
-    BOOL IsValidValue(double dValue, int nLine) override;
+    ValueFloor GetValueFloor(int nLine) override;
     COLORREF GetLineColor(int nLine) override;
     CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
     int GetLineCount() override;

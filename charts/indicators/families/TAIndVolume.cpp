@@ -153,9 +153,9 @@ void CTAIndVolume::Draw(TA_DRAW_PARAM param)
     }
 }
 
-BOOL CTAIndVolume::IsValidValue(double dValue, int nLine)
+CTAIndicator::ValueFloor CTAIndVolume::GetValueFloor(int nLine)
 {
-    return CTAIndicator::IsValidValue(dValue, nLine) && dValue >= 0.0;
+    return FLOOR_NOT_NEGATIVE;
 }
 
 COLORREF CTAIndVolume::GetLineColor(int nLine)

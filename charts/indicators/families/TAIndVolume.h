@@ -15,7 +15,7 @@ public:
                      int nRecordWidth) override;
     void Draw(TA_DRAW_PARAM param) override;
     // A volume of 0 is a value: only the empty value and negatives are not.
-    BOOL IsValidValue(double dValue, int nLine) override;
+    ValueFloor GetValueFloor(int nLine) override;
     COLORREF GetLineColor(int nLine) override;
     CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
     int GetPlotStyle() override;

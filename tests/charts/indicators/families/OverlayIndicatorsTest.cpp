@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,43 @@ TEST(OverlayIndicatorsTest, NamesColoursAndValidValues)
     EXPECT_EQ(bands->GetLineColor(1), 239u);
     EXPECT_EQ(bands->GetLineColor(0), 240u);
     EXPECT_EQ(bands->GetLineColor(2), 241u);
+}
+
+// The high and low of a line leave out what the indicator does not draw: an
+// average keeps 0, a band drops it; both drop negatives and the empty value.
+// Three hundred bars span two blocks of records.
+TEST(OverlayIndicatorsTest, LineRangesSkipWhatIsNotDrawn)
+{
+    struct Case {
+        OverlayCase indicator;
+        double dMin;
+    } cases[] = {
+        {{3006, {1, 0, 0, 0}}, 0.0},
+        {{3008, {1, 3, 3, 2}}, 5.0},
+    };
+    CTestColorSet colors;
+    CTAObj chart;
+    chart.SetColorSet(&colors);
+    CTABarSeries bars;
+    FillCloses(bars, std::vector<LONG>(300, 100));
+    for (const Case& c : cases) {
+        std::shared_ptr<CTAIndicator> indicator = Make(chart, c.indicator);
+        ASSERT_TRUE(CalcFull(*indicator, bars)) << c.indicator.nID;
+        for (int i = 0; i < 300; ++i)
+            indicator->GetRecord(i)->SetValue(5.0, 0);
+        const std::pair<int, double> values[] = {{0, 10.0}, {1, -5.0}, {2, TA_EMPTY_VALUE}, {3, 0.0}, {299, 20.0}};
+        for (const auto& [i, v] : values)
+            indicator->GetRecord(i)->SetValue(v, 0);
+        auto range = [&](int nFirst, int nLast) {
+            double dMax = TA_RANGE_UNSET_MAX;
+            double dMin = TA_RANGE_UNSET_MIN;
+            indicator->GetLineRange(nFirst, nLast, 0, &dMax, &dMin);
+            return std::make_pair(dMax, dMin);
+        };
+        EXPECT_EQ(range(0, 299), std::make_pair(20.0, c.dMin)) << c.indicator.nID;
+        EXPECT_EQ(range(4, 298), std::make_pair(5.0, 5.0)) << c.indicator.nID;
+        EXPECT_EQ(range(0, 500).first, 20.0) << "past the bars";
+    }
 }
 
 class OverlayDrawTest : public CHeadlessDesktop {
