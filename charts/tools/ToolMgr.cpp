@@ -1,6 +1,6 @@
 #include "charts/tools/ToolMgr.h"
 
-#include "charts/tools/InspectorTool.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ModifyTool.h"
 
 namespace {

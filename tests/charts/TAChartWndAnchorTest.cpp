@@ -4,7 +4,7 @@
 #include "charts/ToolPoint.h"
 #include "charts/indicators/TAIndicator.h"
 #include "charts/indicators/TAValueRecord.h"
-#include "charts/tools/InspectorTool.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"

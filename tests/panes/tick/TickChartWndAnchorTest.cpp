@@ -1,7 +1,7 @@
 #include "tests/panes/tick/TickChartWindowDesktop.h"
 
 #include "charts/ToolPoint.h"
-#include "charts/tools/InspectorTool.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"

@@ -1,4 +1,4 @@
-#include "charts/tools/InspectorTool.h"
+#include "charts/tools/ExamineTool.h"
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"

@@ -1,6 +1,6 @@
 #include "app/util/ColorSet.h"
 #include "charts/ToolPoint.h"
-#include "charts/tools/InspectorTool.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ModifyTool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
@@ -67,7 +67,7 @@ protected:
     void PostNcDestroy() override { delete this; }
 };
 
-class InspectorToolTest : public CMainFrameFixture {
+class ExamineToolTest : public CMainFrameFixture {
 protected:
     void SetUp() override
     {
@@ -107,7 +107,7 @@ protected:
     CGridHost* m_pHost = nullptr;
 };
 
-TEST_F(InspectorToolTest, TheManagerHoldsOneToolPerIdAndSwitchesBetweenThem)
+TEST_F(ExamineToolTest, TheManagerHoldsOneToolPerIdAndSwitchesBetweenThem)
 {
     EXPECT_EQ(m_pMgr->GetCurrentToolID(), 0);
     ASSERT_NE(dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get()), nullptr);
@@ -126,7 +126,7 @@ TEST_F(InspectorToolTest, TheManagerHoldsOneToolPerIdAndSwitchesBetweenThem)
     EXPECT_EQ(m_pMgr->GetCurrentTool(), m_pMgr->GetTool(0)) << "only the inspector is chosen from outside";
 }
 
-TEST_F(InspectorToolTest, OneWindowAtATimeTakesTheToolUntilItLetsGo)
+TEST_F(ExamineToolTest, OneWindowAtATimeTakesTheToolUntilItLetsGo)
 {
     m_pMgr->SetCurrentTool(kInspector);
     CGridHost* pOther = NewHost();
@@ -147,7 +147,7 @@ TEST_F(InspectorToolTest, OneWindowAtATimeTakesTheToolUntilItLetsGo)
     EXPECT_EQ(m_pMgr->GetActiveWnd(), m_pHost);
 }
 
-TEST_F(InspectorToolTest, TheCrossLineFollowsTheChartsMovesAndLeavesNothingBehind)
+TEST_F(ExamineToolTest, TheCrossLineFollowsTheChartsMovesAndLeavesNothingBehind)
 {
     m_pMgr->SetCurrentTool(kInspector);
     m_pHost->AttachTool();
@@ -175,7 +175,7 @@ TEST_F(InspectorToolTest, TheCrossLineFollowsTheChartsMovesAndLeavesNothingBehin
         EXPECT_EQ(At(m_pHost, 20, y), kBack) << y;
 }
 
-TEST_F(InspectorToolTest, APaintDrawsTheLineOverTheFreshChart)
+TEST_F(ExamineToolTest, APaintDrawsTheLineOverTheFreshChart)
 {
     m_pMgr->SetCurrentTool(kInspector);
     m_pHost->AttachTool();
@@ -191,7 +191,7 @@ TEST_F(InspectorToolTest, APaintDrawsTheLineOverTheFreshChart)
     EXPECT_FALSE(LineAt(pOther, 30, 30));
 }
 
-TEST_F(InspectorToolTest, HoldingThePixelWhileTheChartScrollsInspectsWhatComesUnder)
+TEST_F(ExamineToolTest, HoldingThePixelWhileTheChartScrollsInspectsWhatComesUnder)
 {
     m_pMgr->SetCurrentTool(kInspector);
     m_pHost->AttachTool();
@@ -205,7 +205,7 @@ TEST_F(InspectorToolTest, HoldingThePixelWhileTheChartScrollsInspectsWhatComesUn
     EXPECT_TRUE(LineAt(m_pHost, 50, 40));
 }
 
-TEST_F(InspectorToolTest, TheModifyToolAndAWindowWithoutAManagerDrawNothing)
+TEST_F(ExamineToolTest, TheModifyToolAndAWindowWithoutAManagerDrawNothing)
 {
     MoveTo(50, 3);
     EXPECT_FALSE(LineAt(m_pHost, 40, 50));
@@ -248,7 +248,7 @@ TEST(ToolPaneBase, ToolsGoIntoTheWindowKindsTheirStyleNames)
                                                                                    << c.nWndType;
 }
 
-TEST_F(InspectorToolTest, AWindowTakesAToolOnlyInTheActivePane)
+TEST_F(ExamineToolTest, AWindowTakesAToolOnlyInTheActivePane)
 {
     EXPECT_FALSE(m_pHost->SelectTool(kInspector)) << "without the focus";
     m_pHost->SetFocus();
