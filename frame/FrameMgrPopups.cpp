@@ -23,6 +23,7 @@
 #include "servers/MgrZK2.h"
 #include "servers/UpdateMgr.h"
 #include "trade/RUVServiceInfo.h"
+#include "trade/WebLink.h"
 
 #include <cstdlib>
 #include <vector>
@@ -122,14 +123,6 @@ CXTPPopupItem* AddIconItem(CXTPPopupControl& popup, CRect rect, UINT nIcon, int 
     if (nID != 0)
         pItem->SetID(nID);
     return pItem;
-}
-
-// Only web addresses reach the browser from a server's notice.
-BOOL IsWebAddress(const CString& strUrl)
-{
-    CString strLower = strUrl;
-    strLower.MakeLower();
-    return strLower.Left(7) == "http://" || strLower.Left(8) == "https://";
 }
 
 // The sequence number of kind-2 link data "text,N"; 0 when there is none.
@@ -318,7 +311,7 @@ void CFrameMgr::OnSystemPopupClick(CXTPPopupItem* pItem)
         GetAppSettings()->GetSetSysMsgSeq(static_cast<int>(nSequence));
         CString strUrl = m_PopupInfo.m_strLinkParam;
         strUrl.Replace("@TSID", GetMgrZK()->GetServiceID(0));
-        if (IsWebAddress(strUrl))
+        if (IsWebLink(strUrl))
             OpenUrlInDefaultBrowser(strUrl);
         else
             s_log(kLogPopup).Write("CFrameMgr::OnPopupNotify - not a web address: %s", (LPCTSTR)strUrl);

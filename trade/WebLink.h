@@ -1,4 +1,4 @@
-// Whether an address from a service's settings may go to a browser.
+// Whether an address from a service's settings or a server's notice may go to a browser.
 #pragma once
 
 #include "platform/afx.h"
