@@ -19,6 +19,8 @@ class CToolMgr;
 #define PANE_MODE_TEXT_BASE 36001
 #define PANE_MENU 8475
 #define PANE_OPTIONS_COMMAND 6131
+// Asks a pane to fetch its data anew.
+#define WM_MU_REFRESH 0x605
 
 class CPaneWnd : public CWnd {
     DECLARE_DYNCREATE(CPaneWnd)

@@ -588,6 +588,11 @@ int CStockKey::OnOtherKeyZNSDataNotify(int, int)
 BOOL CStockKey::UpdateQuote()
 {
     m_bQuoteUpdated = FALSE;
+    // A key holding a quote is kept current by its records; asking again
+    // would only bring the same quote back as one more record, whose
+    // handlers ask again.
+    if (m_bQuoteValid)
+        return TRUE;
     CString id;
     return GetID(id, 0) > 0 && muStockRequestData(id, 0);
 }

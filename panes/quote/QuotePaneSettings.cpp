@@ -4,6 +4,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/PaneItem.h"
 #include "panes/quote/QuoteModeData.h"
+#include "panes/signal/QuotePaneSignalDataMgr.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ BOOL CQuotePaneWnd::ApplySettings(CQuoteModeData* pCur, CQuoteModeData* pNew)
         }
         bRelayout = bRepaint = TRUE;
     }
+    if (m_spSignalData != NULL)
+        m_spSignalData->ApplyModeData(pNew);
     if (pCur->m_nShowUpDownSymbol != old.m_nShowUpDownSymbol || pCur->m_nShowSuttle != old.m_nShowSuttle
         || pCur->m_nShowCursor != old.m_nShowCursor || m_spSignalData != NULL)
         bRepaint = TRUE;

@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CQuotePaneWnd, CPaneWnd)
     ON_MESSAGE(WM_PANE_LIST, OnPaneListText)
     ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
     ON_MESSAGE(WM_SIGNAL_DATA_CHANGED, OnMessageFieldChange)
+    ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
     ON_WM_TIMER()
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(QUOTE_DELETE_COLUMN_ID, OnDeleteColumn)
@@ -146,8 +147,8 @@ void CQuotePaneWnd::CreateSignalData()
         return;
     try {
         m_spSignalSink = std::make_shared<CQuotePaneSignalSink>(this);
-        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>(
-            m_spSignalSink, [this](const CString& strSymbol) { return IsSymbolListed(strSymbol); });
+        m_spSignalData = std::make_shared<CQuotePaneSignalDataMgr>(m_spSignalSink, GetQuoteModeData(),
+            [this](const CString& strSymbol) { return IsSymbolListed(strSymbol); });
     } catch (const std::bad_alloc&) {
         m_spSignalSink.reset();
         m_spSignalData.reset();

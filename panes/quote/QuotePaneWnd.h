@@ -339,6 +339,7 @@ protected:
     afx_msg LRESULT OnPaneListText(WPARAM wParam, LPARAM lParam);
     // Message 0x65A: the signal messages changed; the message column is drawn again.
     afx_msg LRESULT OnMessageFieldChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
 
 private:
     void CreateSignalData();

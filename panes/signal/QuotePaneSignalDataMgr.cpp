@@ -1,12 +1,39 @@
 #include "panes/signal/QuotePaneSignalDataMgr.h"
 
+#include "panes/quote/QuoteModeData.h"
 #include "panes/quote/QuotePaneSignalSink.h"
 
 #include <utility>
 
-CQuotePaneSignalDataMgr::CQuotePaneSignalDataMgr(std::shared_ptr<CQuotePaneSignalSink> pSink, CMembershipTest isListed)
+CQuotePaneSignalDataMgr::CQuotePaneSignalDataMgr() = default;
+
+CQuotePaneSignalDataMgr::CQuotePaneSignalDataMgr(std::shared_ptr<CQuotePaneSignalSink> pSink,
+    const CQuoteModeData* pSettings, CMembershipTest isListed)
     : m_pSink(std::move(pSink)), m_isListed(std::move(isListed))
 {
+    ApplyModeData(pSettings);
+}
+
+CQuotePaneSignalDataMgr::~CQuotePaneSignalDataMgr() = default;
+
+BOOL CQuotePaneSignalDataMgr::ApplyModeData(const CQuoteModeData* pSettings)
+{
+    if (pSettings == NULL)
+        return FALSE;
+    auto pCopy = std::make_unique<CQuoteModeData>();
+    pCopy->CopyFrom(pSettings);
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_pSettings = std::move(pCopy);
+    return TRUE;
+}
+
+BOOL CQuotePaneSignalDataMgr::GetModeData(CQuoteModeData* pOut) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_pSettings == NULL || pOut == NULL)
+        return FALSE;
+    pOut->CopyFrom(m_pSettings.get());
+    return TRUE;
 }
 
 void CQuotePaneSignalDataMgr::Start()

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 
+class CQuoteModeData;
 class CQuotePaneSignalSink;
 
 class CQuotePaneSignalDataMgr {
@@ -19,8 +20,16 @@ public:
     // Whether the pane lists a symbol; asked from any thread.
     using CMembershipTest = std::function<BOOL(const CString&)>;
 
-    CQuotePaneSignalDataMgr() = default;
-    CQuotePaneSignalDataMgr(std::shared_ptr<CQuotePaneSignalSink> pSink, CMembershipTest isListed);
+    CQuotePaneSignalDataMgr();
+    // Keeps a copy of the pane's settings.
+    CQuotePaneSignalDataMgr(std::shared_ptr<CQuotePaneSignalSink> pSink, const CQuoteModeData* pSettings,
+        CMembershipTest isListed);
+    ~CQuotePaneSignalDataMgr();
+
+    // The pane's new settings replace the copy; FALSE without settings.
+    BOOL ApplyModeData(const CQuoteModeData* pSettings);
+    // A copy of the settings it holds; FALSE when it was given none.
+    BOOL GetModeData(CQuoteModeData* pOut) const;
 
     // Registers for the server's messages; the refreshes run until Stop.
     void Start();
@@ -51,6 +60,7 @@ private:
     std::shared_ptr<CQuotePaneSignalSink> m_pSink;
     CMembershipTest m_isListed;
     mutable std::mutex m_lock;
+    std::unique_ptr<CQuoteModeData> m_pSettings;
     BOOL m_bRunning = FALSE;
     std::map<CString, CString> m_mapSignals;
     std::set<CString> m_changedSymbols;

@@ -200,6 +200,24 @@ TEST_F(StockkeyPoolMgrTest, QuoteListsReplaceTheirCodesAndKeepSharedKeys)
 
 namespace {
 
+// Panes ask for a key's quote on each of its records; were every ask answered
+// with another record, a shown symbol would keep the main thread busy forever.
+TEST_F(StockkeyPoolMgrTest, AskingForTheQuoteAKeyHoldsBringsNoRecordBack)
+{
+    CStockkeyPoolMgr pool(0);
+    pool.Init("Asks");
+    ASSERT_NE(pool.AddQuoteListWithData("2330.TW", TRUE, FALSE, TRUE), 0u);
+    CStockKey* key = pool.GetPoolStockKey("2330.TW");
+    ASSERT_NE(key, nullptr);
+    Deliver(&pool);
+    ASSERT_TRUE(key->IsQuoteValid());
+    EXPECT_TRUE(key->UpdateQuote());
+    EXPECT_TRUE(Deliver(&pool).empty());
+    // Data asked for outright still comes.
+    EXPECT_TRUE(key->UpdateData(0));
+    EXPECT_EQ(Deliver(&pool), std::vector<std::string> {"2330.TW"});
+}
+
 struct CFetched {
     int m_nKind;
     std::string m_strCode;

@@ -28,6 +28,20 @@ protected:
     }
 
     int ScreenStart() const { return m_pPane->m_data.m_nScreenStart; }
+
+    // Presses the right border of a tile's header cell 1; returns where, on screen.
+    POINT PressColumnBorder(CQuoteGridWnd* pGrid)
+    {
+        CRect rect;
+        EXPECT_TRUE(pGrid->GetHeaderCellRect(1, &rect));
+        POINT border = {rect.right, rect.CenterPoint().y};
+        ::ClientToScreen(pGrid->GetSafeHwnd(), &border);
+        MoveMouseOnScreen(border);
+        PumpUntilIdle();
+        ButtonOnScreen(WM_LBUTTONDOWN, border);
+        PumpUntilIdle();
+        return border;
+    }
 };
 
 std::vector<MUTitleField> Columns(std::initializer_list<int> fields)
@@ -165,15 +179,7 @@ TEST_F(QuotePaneCommandsTest, TheTimersWaitWhileATilesColumnBorderIsDragged)
     ASSERT_NE(Open(kForty, 1, 1), nullptr);
     m_pPane->m_data.m_nCycleTime = 2;
     m_pPane->SendMessage(WM_COMMAND, QUOTE_CYCLE_BUTTON_ID, 0);
-    CQuoteGridWnd* pGrid = m_pPane->GetGrid(0);
-    CRect rect;
-    ASSERT_TRUE(pGrid->GetHeaderCellRect(1, &rect));
-    POINT border = {rect.right, rect.CenterPoint().y};
-    ::ClientToScreen(pGrid->GetSafeHwnd(), &border);
-    MoveMouseOnScreen(border);
-    PumpUntilIdle();
-    ButtonOnScreen(WM_LBUTTONDOWN, border);
-    PumpUntilIdle();
+    const POINT border = PressColumnBorder(m_pPane->GetGrid(0));
     EXPECT_TRUE(m_pPane->IsColumnDragging());
     EXPECT_EQ(m_pPane->m_data.m_bAutoColumnWidth, 0);
     AdvanceTime(4000);
@@ -193,6 +199,21 @@ TEST_F(QuotePaneCommandsTest, TheTimersWaitWhileATilesColumnBorderIsDragged)
     ::ReleaseCapture();
     ButtonOnScreen(WM_LBUTTONUP, border);
     PumpUntilIdle();
+}
+
+TEST_F(QuotePaneCommandsTest, EveryTileKnowsWhileOneTilesColumnBorderIsDragged)
+{
+    ASSERT_NE(Open(kForty, 1, 2), nullptr);
+    CQuoteGridWnd* pFirst = m_pPane->GetGrid(0);
+    CQuoteGridWnd* pSecond = m_pPane->GetGrid(1);
+    ASSERT_NE(pSecond, nullptr);
+    const POINT border = PressColumnBorder(pSecond);
+    EXPECT_TRUE(pFirst->IsResizingColumn());
+    EXPECT_TRUE(pSecond->IsResizingColumn());
+    ButtonOnScreen(WM_LBUTTONUP, border);
+    PumpUntilIdle();
+    EXPECT_FALSE(pFirst->IsResizingColumn());
+    EXPECT_FALSE(pSecond->IsResizingColumn());
 }
 
 TEST_F(QuotePaneCommandsTest, ATitleOfTwoRowsShowsThemInTurn)

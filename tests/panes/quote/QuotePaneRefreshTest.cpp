@@ -329,3 +329,27 @@ TEST_F(QuotePaneRefreshTest, TilesAreNumberedByTheTileOrder)
     EXPECT_EQ(m_pPane->GetFocusGrid(), 3);
     EXPECT_EQ(m_pPane->GetCurRow(), 4 * nPerTile - 1);
 }
+
+TEST_F(QuotePaneRefreshTest, ARefreshMessageDropsCuesAndReloadsTheMessages)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    m_pPane->m_data.m_nShowMessageField = 1;
+    m_pPane->InitialUpdate();
+    m_pPane->m_data.m_nBkCue = 1;
+    m_pPane->m_data.m_nSignalCue = 1;
+    TradeAgainstOpen("2317.TW", 1000);
+    ASSERT_FALSE(m_pPane->GetBkCueMap().empty());
+    ASSERT_FALSE(m_pPane->GetSignalCueMap().empty());
+    CQuotePaneSignalDataMgr* pSignals = m_pPane->GetSignalData();
+    ASSERT_NE(pSignals, nullptr);
+    pSignals->ClearAllChanged();
+
+    EXPECT_EQ(m_pPane->SendMessage(WM_MU_REFRESH, 0, 0), 0);
+    EXPECT_TRUE(m_pPane->GetBkCueMap().empty());
+    EXPECT_TRUE(m_pPane->GetSignalCueMap().empty());
+    EXPECT_TRUE(m_pPane->GetKBarMap().empty());
+    EXPECT_TRUE(pSignals->IsAllChanged());
+    // The next trade cues again.
+    TradeAgainstOpen("2317.TW", 2000);
+    EXPECT_FALSE(m_pPane->GetBkCueMap().empty());
+}

@@ -191,6 +191,27 @@ TEST_F(QuotePaneSettingsTest, EqualSettingsChangeNothing)
     EXPECT_EQ(m_pPane->m_data.m_nScreenStart, nStart);
 }
 
+TEST_F(QuotePaneSettingsTest, TheSignalDataKeepsItsOwnCopyOfTheSettings)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    CQuotePaneSignalDataMgr* pSignals = m_pPane->GetSignalData();
+    ASSERT_NE(pSignals, nullptr);
+    CQuoteModeData held;
+    ASSERT_TRUE(pSignals->GetModeData(&held));
+    EXPECT_EQ(held.m_strTitleListID, "T_TEST");
+    EXPECT_EQ(held.m_nShowMessageField, 0);
+    auto pNew = Copy();
+    pNew->m_nShowMessageField = 1;
+    EXPECT_TRUE(m_pPane->ApplySettings(&m_pPane->m_data, pNew.get()));
+    ASSERT_TRUE(pSignals->GetModeData(&held));
+    EXPECT_EQ(held.m_nShowMessageField, 1);
+    m_pPane->m_data.m_nShowMessageField = 0;
+    ASSERT_TRUE(pSignals->GetModeData(&held));
+    EXPECT_EQ(held.m_nShowMessageField, 1) << "a copy, not the pane's settings";
+    EXPECT_FALSE(pSignals->ApplyModeData(nullptr));
+    EXPECT_FALSE(CQuotePaneSignalDataMgr().GetModeData(&held));
+}
+
 TEST_F(QuotePaneSettingsTest, MessageDataRepaintsTheRowsOfChangedMessages)
 {
     ASSERT_NE(Open(kTwice, 1, 1), nullptr);
