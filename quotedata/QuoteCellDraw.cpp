@@ -62,7 +62,8 @@ CRect PlacePriceMark(const CQuoteCellArgs& args, const CString& strText, CRect r
         return rcText;
     CPriceMarkArgs mark;
     mark.pDC = args.pDC;
-    mark.pFont = args.pFont;
+    // The cell's font is selected already.
+    mark.pFont = NULL;
     mark.rect = rcText;
     mark.nState = pKey->GetField(5);
     mark.nFlag = pKey->GetField(12);

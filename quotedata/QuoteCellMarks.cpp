@@ -36,21 +36,18 @@ CString MeasuredMark(const CPriceMarkArgs& a, BOOL bEod, BOOL bDelay, BOOL bClos
     return a.nFieldKind != kTradeSideKind || !IsFlagged(a.nFlag) ? "s" : "*";
 }
 
-// Its rows as opaque empty text runs under one background colour: a fill each
-// without setting the colour back and forth.
+// A fill for each of its rows.
 void DrawTriangle(CDC* pDC, const CRect& rect, COLORREF cr, BOOL bUp)
 {
     const int nHalf = std::max(rect.Width() / 2, 1);
     const int nHeight = std::min(nHalf + 1, std::max(rect.Height(), 1));
     const int yTop = rect.top + (rect.Height() - nHeight) / 2;
-    const COLORREF crOld = pDC->SetBkColor(cr);
     for (int i = 0; i < nHeight; ++i) {
         const int nRow = bUp ? i : nHeight - 1 - i;
         const int nSpan = nHalf * i / std::max(nHeight - 1, 1);
         const CRect rcRow(rect.left + nHalf - nSpan, yTop + nRow, rect.left + nHalf + nSpan + 1, yTop + nRow + 1);
-        ::ExtTextOut(pDC->GetSafeHdc(), 0, 0, ETO_OPAQUE, &rcRow, NULL, 0, NULL);
+        pDC->FillSolidRect(&rcRow, cr);
     }
-    pDC->SetBkColor(crOld);
 }
 
 } // namespace
@@ -74,11 +71,12 @@ CRect DrawPriceMark(const CPriceMarkArgs& a)
         return a.rect;
     }
     rc.right = rcMark.left;
-    const COLORREF crOldText = pDC->GetTextColor();
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    // The arrow is filled, so only a letter's mark needs the text state.
     auto text = [&](LPCTSTR lpszMark, COLORREF cr) {
-        pDC->SetTextColor(cr);
+        const COLORREF crOldText = pDC->SetTextColor(cr);
+        const int nOldMode = pDC->SetBkMode(TRANSPARENT);
         pDC->DrawText(lpszMark, &rcMark, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        pDC->SetBkMode(nOldMode);
         pDC->SetTextColor(crOldText);
     };
     const BOOL bSimulated = a.nState == '6' || a.nState == '3';
@@ -110,7 +108,6 @@ CRect DrawPriceMark(const CPriceMarkArgs& a)
     } else if (a.bMarkFlag && (a.nState == '5' || a.nState == '9')) {
         text("#", a.crStar);
     }
-    pDC->SetBkMode(nOldMode);
     if (pOld != NULL)
         pDC->SelectObject(pOld);
     return rc;

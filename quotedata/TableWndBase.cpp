@@ -346,13 +346,13 @@ BOOL CTableWndBase::GetRowRect(int nRow, CRect* pRect) const
 
 BOOL CTableWndBase::GetCellRect(int nRow, int nCol, CRect* pRect) const
 {
-    CRect rcRow;
-    if (!GetRowRect(nRow, &rcRow) || !IsColumnVisible(nCol)) {
+    if (nRow < 0 || nRow >= RowFromY(0) || !IsColumnVisible(nCol)) {
         pRect->SetRectEmpty();
         return FALSE;
     }
     const CRect& rcColumn = m_columns[static_cast<size_t>(nCol)].rect;
-    pRect->SetRect(rcColumn.left, rcRow.top, rcColumn.right, rcRow.bottom);
+    const int y = GetHeaderHeight() + nRow * GetRowHeight();
+    pRect->SetRect(rcColumn.left, y, rcColumn.right, y + GetRowHeight());
     return TRUE;
 }
 

@@ -309,10 +309,18 @@ void CQuoteGridWnd::LookUpKeys(const CQuoteRow& row)
 {
     m_pRowKey = NULL;
     m_pSpotKey = NULL;
-    if (!row.IsSymbolRow() || row.strSymbol.IsEmpty())
-        return;
-    m_pRowKey = m_pSource->GetRowKey(row.strSymbol);
-    m_pSpotKey = m_pSource->GetSpotKey(row.strSymbol);
+    m_bSpotKeyKnown = FALSE;
+    if (row.IsSymbolRow() && !row.strSymbol.IsEmpty())
+        m_pRowKey = m_pSource->GetRowKey(row.strSymbol);
+}
+
+CStockKey* CQuoteGridWnd::SpotKey(const CQuoteRow& row)
+{
+    if (!m_bSpotKeyKnown) {
+        m_pSpotKey = m_pRowKey != NULL ? m_pSource->GetSpotKey(row.strSymbol) : NULL;
+        m_bSpotKeyKnown = TRUE;
+    }
+    return m_pSpotKey;
 }
 
 void CQuoteGridWnd::DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC)
@@ -397,8 +405,9 @@ void CQuoteGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
             }
             rcText.left += nMarker;
         }
-        CStockKey* pKey = InFields(nField, std::begin(kSpotValueFields), std::end(kSpotValueFields)) ? m_pSpotKey
-                                                                                                     : m_pRowKey;
+        CStockKey* pKey = InFields(nField, std::begin(kSpotValueFields), std::end(kSpotValueFields))
+            ? SpotKey(*pRow)
+            : m_pRowKey;
         if (IsQuoteSymbolField(nField) && pKey != NULL)
             DrawStateBadge(pRow->strSymbol, nCol, pKey, &rcText, pDC);
         if (nField == 2)
@@ -530,7 +539,7 @@ void CQuoteGridWnd::DrawHoverUnderline(int nRow, int nCol, const CQuoteRow& row,
     if (m_nHoverColumn != nCol && GetColumnField(m_nHoverColumn) != nField)
         return;
     CString strSymbol = row.strSymbol;
-    if (nField == QUOTE_SPOT_FIELD && m_pSpotKey != NULL)
+    if (nField == QUOTE_SPOT_FIELD && SpotKey(row) != NULL)
         m_pSpotKey->GetID(strSymbol, 0);
     if (m_pSource->GetSymbolKind(strSymbol) == 0)
         return;

@@ -151,6 +151,8 @@ private:
     // The row conditions of drawing; the row entry, or NULL.
     const CQuoteRow* DrawableRow(int nRow) const;
     void LookUpKeys(const CQuoteRow& row);
+    // The row's spot key, looked up when a column first asks for it.
+    CStockKey* SpotKey(const CQuoteRow& row);
     void DrawGridLines(int nRow, const CRect& rcRow, CDC* pDC);
     void DrawGroupTitle(int nRow, const CQuoteRow& row, CRect rcText, CDC* pDC);
     void DrawSignalCell(const CQuoteRow& row, CRect rcText, CDC* pDC);
@@ -186,6 +188,7 @@ private:
     int m_nRowMapCount = 0;
     CStockKey* m_pRowKey = NULL;
     CStockKey* m_pSpotKey = NULL;
+    BOOL m_bSpotKeyKnown = FALSE;
     std::unique_ptr<char[]> m_pTipText;
     std::unique_ptr<WCHAR[]> m_pTipTextW;
     int m_nSelectedRow = -1;

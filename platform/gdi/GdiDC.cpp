@@ -47,7 +47,9 @@ public:
     QImage m_pixels;
     QPainter m_painter;
     HGDIOBJ m_owner = nullptr;
+    // 0 while the painter's clip is not one a DC gave it.
     unsigned m_stamp = 0;
+    QRegion m_clip;
     // The font last given to the painter; setting one is costly, so only changes are.
     HGDIOBJ m_font = nullptr;
     int m_fontPixels = 0;
@@ -154,6 +156,27 @@ void Swap(std::shared_ptr<T>& slot, std::shared_ptr<T> object)
 }
 
 } // namespace
+
+void CGdiDC::ResetState()
+{
+    m_saved.clear();
+    SetPen(ZulDefaultPen());
+    SetBrush(ZulDefaultBrush());
+    SetFont(ZulDefaultFont());
+    GdiDCState fresh;
+    fresh.pen = std::move(m_state.pen);
+    fresh.brush = std::move(m_state.brush);
+    fresh.font = std::move(m_state.font);
+    m_state = std::move(fresh);
+    ClipChanged();
+}
+
+void CGdiDC::SetSurface(POINT origin, const QRegion& clip)
+{
+    m_origin = origin;
+    m_surfaceClip = clip;
+    ClipChanged();
+}
 
 void CGdiDC::SetPen(std::shared_ptr<CGdiPen> pen) { Swap(m_state.pen, std::move(pen)); }
 void CGdiDC::SetBrush(std::shared_ptr<CGdiBrush> brush) { Swap(m_state.brush, std::move(brush)); }
@@ -291,7 +314,11 @@ QPainter* CGdiDC::Painter()
     UpdateClip();
     QPainter* painter = &m_painter->m_painter;
     if (m_painter->m_owner != Handle() || m_painter->m_stamp != m_clipStamp) {
-        painter->setClipRegion(m_clip);
+        // A window's next DC mostly clips as its last one did.
+        if (m_painter->m_stamp == 0 || m_painter->m_clip != m_clip) {
+            painter->setClipRegion(m_clip);
+            m_painter->m_clip = m_clip;
+        }
         m_painter->m_owner = Handle();
         m_painter->m_stamp = m_clipStamp;
     }

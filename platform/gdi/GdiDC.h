@@ -64,6 +64,10 @@ public:
     void SetFont(std::shared_ptr<CGdiFont> font);
     bool SetBitmap(std::shared_ptr<CGdiBitmap> bitmap);
     void RestoreState(GdiDCState state);
+    // The state of a new DC: default objects and values, nothing saved.
+    void ResetState();
+    // Another place on the same image: at ORIGIN, clipped to CLIP.
+    void SetSurface(POINT origin, const QRegion& clip);
 
     // Logical to image coordinates (device coordinates plus the surface origin).
     QPoint ToImage(int x, int y) const;

@@ -14,6 +14,10 @@ namespace {
 struct StockObjects {
     HGDIOBJ handles[DC_PEN + 1] = {};
     std::shared_ptr<CGdiBitmap> bitmap;
+    // A new DC's objects; stock objects are never removed, so they are held here.
+    std::shared_ptr<CGdiPen> pen;
+    std::shared_ptr<CGdiBrush> brush;
+    std::shared_ptr<CGdiFont> font;
 };
 
 std::shared_ptr<CGdiBrush> MakeSolidBrush(COLORREF color)
@@ -87,22 +91,19 @@ const StockObjects& Stock()
         made->bitmap->m_image.fill(0xFF000000u);
         made->bitmap->m_bitsPerPixel = 1;
         ZulAddGdiObject(made->bitmap, true);
+        made->pen = ZulFindGdiObjectOf<CGdiPen>(h[BLACK_PEN], OBJ_PEN);
+        made->brush = ZulFindGdiObjectOf<CGdiBrush>(h[WHITE_BRUSH], OBJ_BRUSH);
+        made->font = ZulFindGdiObjectOf<CGdiFont>(h[SYSTEM_FONT], OBJ_FONT);
         return made;
     }();
     return *stock;
 }
 
-template <class T>
-std::shared_ptr<T> StockOf(int index, DWORD type)
-{
-    return ZulFindGdiObjectOf<T>(Stock().handles[index], type);
-}
-
 } // namespace
 
-std::shared_ptr<CGdiPen> ZulDefaultPen() { return StockOf<CGdiPen>(BLACK_PEN, OBJ_PEN); }
-std::shared_ptr<CGdiBrush> ZulDefaultBrush() { return StockOf<CGdiBrush>(WHITE_BRUSH, OBJ_BRUSH); }
-std::shared_ptr<CGdiFont> ZulDefaultFont() { return StockOf<CGdiFont>(SYSTEM_FONT, OBJ_FONT); }
+std::shared_ptr<CGdiPen> ZulDefaultPen() { return Stock().pen; }
+std::shared_ptr<CGdiBrush> ZulDefaultBrush() { return Stock().brush; }
+std::shared_ptr<CGdiFont> ZulDefaultFont() { return Stock().font; }
 std::shared_ptr<CGdiBitmap> ZulDefaultBitmap() { return Stock().bitmap; }
 
 HGDIOBJ GetStockObject(int object)

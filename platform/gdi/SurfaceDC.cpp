@@ -3,6 +3,10 @@
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiRegion.h"
 #include "platform/gdi/GuiApplication.h"
+#include "platform/kernel/Error.h"
+
+#include <QColor>
+#include <QPainter>
 
 HDC ZulCreateSurfaceDC(QImage* image, POINT origin, const QRegion& clip, HWND hwnd)
 {
@@ -10,6 +14,18 @@ HDC ZulCreateSurfaceDC(QImage* image, POINT origin, const QRegion& clip, HWND hw
         return nullptr;
     ZulEnsureGuiApplication();
     return static_cast<HDC>(ZulAddGdiObject(std::make_shared<CGdiDC>(false, image, origin, &clip, hwnd)));
+}
+
+BOOL ZulFillSolidRect(HDC hdc, const RECT* rect, COLORREF color)
+{
+    std::shared_ptr<CGdiDC> dc = ZulFindDC(hdc);
+    if (!dc) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (QPainter* painter = rect ? dc->Painter() : nullptr)
+        painter->fillRect(dc->ToImageRect(*rect), QColor::fromRgb(dc->Rgb(color)));
+    return TRUE;
 }
 
 void ZulDeleteSurfaceDC(HDC hdc)

@@ -13,6 +13,9 @@ HDC ZulCreateSurfaceDC(QImage* image, POINT origin, const QRegion& clip, HWND hw
 void ZulDeleteSurfaceDC(HDC hdc);
 // The window a surface DC was made for; NULL for memory DCs and unknown handles.
 HWND ZulWindowFromDC(HDC hdc);
+// What an opaque empty text run under COLOR paints, with the DC's background
+// colour left as it is: one look-up of the DC instead of three.
+BOOL ZulFillSolidRect(HDC hdc, const RECT* rect, COLORREF color);
 
 // An empty region for an unknown handle.
 QRegion ZulRegionOf(HRGN hrgn);

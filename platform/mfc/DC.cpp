@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Printers.h"
 #include "platform/gdi/Regions.h"
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/mfc/Bitmap.h"
 #include "platform/mfc/Brush.h"
 #include "platform/mfc/Font.h"
@@ -191,10 +192,8 @@ void CDC::DrawFocusRect(LPCRECT lpRect) { ::DrawFocusRect(m_hDC, lpRect); }
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
-    // As MFC does it: an opaque empty text run paints the background colour.
-    COLORREF old = ::SetBkColor(m_hDC, clr);
-    ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
-    ::SetBkColor(m_hDC, old);
+    // An opaque empty text run in the colour, the background colour kept.
+    ZulFillSolidRect(m_hDC, lpRect, clr);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)

@@ -1,5 +1,6 @@
 #include "platform/user/Paint.h"
 
+#include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Regions.h"
 #include "platform/gdi/SurfaceDC.h"
@@ -50,6 +51,7 @@ void SignalFirstPaint(const CWindowRecord* record)
 struct CWindowDC {
     HWND top;
     QRect bounds;
+    HWND window;
 };
 
 std::map<HDC, CWindowDC>& OpenDCs()
@@ -90,7 +92,8 @@ QRect WindowRectInImage(const CWindowRecord* record)
         record->m_rcWindow.bottom - record->m_rcWindow.top);
 }
 
-QRegion ClipAboveSiblings(const CWindowRecord* record)
+// Only siblings that overlap BOUNDS: the rest change nothing there.
+QRegion ClipAboveSiblings(const CWindowRecord* record, const QRect& bounds)
 {
     QRegion covered;
     if (record->m_parent == nullptr || record->m_parent->m_root)
@@ -98,8 +101,11 @@ QRegion ClipAboveSiblings(const CWindowRecord* record)
     for (auto& sibling : record->m_parent->m_children) {
         if (sibling.get() == record)
             break;
-        if (sibling->m_alive && (sibling->m_style & WS_VISIBLE) != 0)
-            covered += WindowRectInImage(sibling.get());
+        if (!sibling->m_alive || (sibling->m_style & WS_VISIBLE) == 0)
+            continue;
+        const QRect rect = WindowRectInImage(sibling.get());
+        if (rect.intersects(bounds))
+            covered += rect;
     }
     return covered;
 }
@@ -112,11 +118,11 @@ QRegion VisibleRegion(const CWindowRecord* record, bool window, bool clipChildre
     QRegion visible = window ? QRegion(WindowRectInImage(record))
                              : QRegion(QRect(ClientOrigin(record), ClientBounds(record).size()));
     if (clipSiblings)
-        visible -= ClipAboveSiblings(record);
+        visible -= ClipAboveSiblings(record, visible.boundingRect());
     for (const CWindowRecord* r = record->m_parent; r != nullptr && !r->m_root; r = r->m_parent) {
         visible &= QRect(ClientOrigin(r), ClientBounds(r).size());
         if ((r->m_style & WS_CLIPSIBLINGS) != 0)
-            visible -= ClipAboveSiblings(r);
+            visible -= ClipAboveSiblings(r, visible.boundingRect());
     }
     if (clipChildren) {
         for (auto& child : record->m_children)
@@ -132,6 +138,24 @@ QImage& NoSurface()
     return image;
 }
 
+// The window's spare DC, its state reset when it was released, placed as a
+// new one would be; as Windows hands out the DCs of its cache: redrawing a
+// cell costs less than making a DC for it.
+HDC ReopenSpareDC(CWindowRecord* record, QImage* image, const QRegion& clip, QPoint origin)
+{
+    HDC hdc = record->m_spareDC;
+    record->m_spareDC = nullptr;
+    std::shared_ptr<CGdiDC> dc = ZulFindDC(hdc);
+    if (!dc)
+        return nullptr;
+    if (dc->Target() != image) {
+        ZulDeleteSurfaceDC(hdc);
+        return nullptr;
+    }
+    dc->SetSurface({origin.x(), origin.y()}, clip);
+    return hdc;
+}
+
 HDC OpenDC(CWindowRecord* record, const QRegion& clip, QPoint origin)
 {
     CWindowRecord* top = record->TopLevel();
@@ -141,15 +165,35 @@ HDC OpenDC(CWindowRecord* record, const QRegion& clip, QPoint origin)
         image = &NoSurface();
         effective = QRegion();
     }
-    HDC hdc = ZulCreateSurfaceDC(image, {origin.x(), origin.y()}, effective, record->m_hwnd);
+    HDC hdc = record->m_spareDC != nullptr ? ReopenSpareDC(record, image, effective, origin) : nullptr;
+    if (hdc == nullptr)
+        hdc = ZulCreateSurfaceDC(image, {origin.x(), origin.y()}, effective, record->m_hwnd);
     if (hdc != nullptr)
-        OpenDCs()[hdc] = {top->m_hwnd, effective.boundingRect()};
+        OpenDCs()[hdc] = {top->m_hwnd, effective.boundingRect(), record->m_hwnd};
     return hdc;
+}
+
+// Kept as the window's spare when it has none and lives; FALSE otherwise.
+bool KeepAsSpare(HDC hdc, HWND window)
+{
+    std::shared_ptr<CWindowRecord> record = window != nullptr ? ZulFindWindowRecord(window) : nullptr;
+    if (record == nullptr || !record->IsAlive() || record->m_spareDC != nullptr)
+        return false;
+    std::shared_ptr<CGdiDC> dc = ZulFindDC(hdc);
+    if (!dc)
+        return false;
+    // Released as Windows releases a common DC: its objects deselected, so
+    // that they can be deleted; the painter, and the image it holds, let go.
+    dc->ReleasePainter();
+    dc->ResetState();
+    record->m_spareDC = hdc;
+    return true;
 }
 
 void CloseDC(HDC hdc)
 {
     CWindowDC dc;
+    bool kept = false;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         auto it = OpenDCs().find(hdc);
@@ -157,8 +201,10 @@ void CloseDC(HDC hdc)
             return;
         dc = it->second;
         OpenDCs().erase(it);
+        kept = KeepAsSpare(hdc, dc.window);
     }
-    ZulDeleteSurfaceDC(hdc);
+    if (!kept)
+        ZulDeleteSurfaceDC(hdc);
     if (!dc.bounds.isEmpty() && ZulFindWindowRecord(dc.top) != nullptr) {
         if (CBackend* backend = ZulBackend())
             backend->Present(dc.top, ToRect(dc.bounds));
@@ -488,7 +534,7 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags)
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         HDC hdc = ZulCreateSurfaceDC(&NoSurface(), {0, 0}, QRegion(), nullptr);
         if (hdc != nullptr)
-            OpenDCs()[hdc] = {nullptr, QRect()};
+            OpenDCs()[hdc] = {nullptr, QRect(), nullptr};
         return hdc;
     }
     record = ZulCheckWindow(hWnd);

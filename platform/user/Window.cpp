@@ -1,5 +1,6 @@
 #include "platform/user/Window.h"
 
+#include "platform/gdi/SurfaceDC.h"
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 #include "platform/user/Backend.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,8 @@ void FreeWindow(const std::shared_ptr<CWindowRecord>& record)
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         record->m_alive = false;
         ZulReleaseInputState(record.get());
+        if (record->m_spareDC != nullptr)
+            ZulDeleteSurfaceDC(std::exchange(record->m_spareDC, nullptr));
     }
     ZulKillTimersOf(hwnd);
     if (CThreadQueue* queue = ZulQueueOfThread(record->m_threadId, false))

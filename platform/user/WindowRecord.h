@@ -85,6 +85,8 @@ public:
     bool m_internalPaint = false;
     // Only top-level windows have one.
     std::unique_ptr<QImage> m_image;
+    // The window's DC released last, given out again by the next GetDC.
+    HDC m_spareDC = nullptr;
     bool m_surfaceShown = false;
     // SetLayeredWindowAttributes' values.
     COLORREF m_layeredKey = 0;

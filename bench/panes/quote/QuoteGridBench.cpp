@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr int kRows = 40;
@@ -90,6 +92,37 @@ void BM_RedrawQuoteCell(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RedrawQuoteCell)->Unit(benchmark::kMicrosecond);
+
+// A cell redrawn 480 times against one floor table, in turns, so that both
+// meet the machine as it is at that moment; the ratio is the cell against
+// its share of the floor.
+void BM_RedrawQuoteCellAgainstFloor(benchmark::State& state)
+{
+    CGridFixture* pFixture = CGridFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    using Clock = std::chrono::steady_clock;
+    CClientDC dc(pFixture->m_pGrid);
+    scenes::CQuoteTable table;
+    scenes::CQuoteTableTools tools(dc.GetSafeHdc());
+    constexpr int kCells = kRows * kColumns;
+    Clock::duration floor {};
+    Clock::duration cells {};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        scenes::DrawTableWithDrawText(dc.GetSafeHdc(), tools, table);
+        const Clock::time_point drawn = Clock::now();
+        for (int i = 0; i < kCells; ++i)
+            pFixture->m_pGrid->RedrawCell(i % kRows, 2);
+        cells += Clock::now() - drawn;
+        floor += drawn - start;
+    }
+    const double dRuns = static_cast<double>(state.iterations()) * kCells;
+    state.counters["cell_us"] = std::chrono::duration<double, std::micro>(cells).count() / dRuns;
+    state.counters["share_us"] = std::chrono::duration<double, std::micro>(floor).count() / dRuns;
+    state.counters["ratio"] = floor.count() > 0 ? static_cast<double>(cells.count()) / static_cast<double>(floor.count()) : 0;
+}
+BENCHMARK(BM_RedrawQuoteCellAgainstFloor)->Unit(benchmark::kMillisecond);
 
 void BM_PaintWholeTile(benchmark::State& state)
 {

@@ -1,7 +1,7 @@
 // A quote pane's share of a notification: a tick for a symbol it does not
 // list, sent to the pane, and a trade for its first row, sent through the hub
-// so that the row's changed cells are drawn; against the floor of a send to a
-// window that only answers.
+// so that the row's changed cells are drawn, and the same with nothing drawn;
+// against the floor of a send to a window that only answers.
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "tests/panes/quote/TradeRecord.h"
 
@@ -74,5 +74,26 @@ void BM_TradeForAVisibleRowThroughHub(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TradeForAVisibleRowThroughHub);
+
+// The same trades with the tiles hidden: the pane works out and marks the
+// row's changed cells, and draws none.
+void BM_TradeForAVisibleRowWithoutDrawing(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    auto showTiles = [pFixture](int nShow) {
+        for (int nGrid = 0; CQuoteGridWnd* pGrid = pFixture->m_pPane->GetGrid(nGrid); ++nGrid)
+            pGrid->ShowWindow(nShow);
+    };
+    showTiles(SW_HIDE);
+    int nPrice = 700000;
+    for (auto _ : state) {
+        ZNSymbolNotify record = zultest::TradeRecord("2330.TW", ++nPrice);
+        pFixture->m_hub.SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+    }
+    showTiles(SW_SHOWNA);
+}
+BENCHMARK(BM_TradeForAVisibleRowWithoutDrawing);
 
 } // namespace

@@ -3,7 +3,8 @@
 // (the argument, ticks a second) to the simulated market. A feed window takes
 // the library's posts and hands each record to the hub, as the program's
 // feed manager does; a window the hub tells last of each record stands for
-// the end of the road: by then every pane has redrawn its changed cells.
+// the end of the road: by then every pane has redrawn its changed cells. The
+// floor hands each record straight to that window, past the hub and panes.
 // Counters: p50_ms and p99_ms (tick put in to the record's last redraw),
 // main_cores (CPU time of the main thread over the run's wall time),
 // delivered and undelivered (ticks whose record arrived, or not), records
@@ -20,6 +21,7 @@
 #include "outside/simmarket/SimUniverse.h"
 
 #include "bench/PumpPending.h"
+#include "bench/RoadFloor.h"
 #include "bench/SimTradeTick.h"
 #include "bench/ThreadCpuSeconds.h"
 #include "bench/panes/quote/BenchQuotePane.h"
@@ -83,6 +85,8 @@ struct CRoadEnd {
 
 CRoadEnd* g_pEnd = nullptr;
 HWND g_hHub = nullptr;
+HWND g_hEnd = nullptr;
+BOOL g_bToHub = TRUE;
 
 LRESULT CALLBACK FeedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -90,8 +94,9 @@ LRESULT CALLBACK FeedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, message, wParam, lParam);
     alignas(int) BYTE record[ZN_NOTIFY_SIZE] = {};
     int nKind = ZNS_Invalid;
-    if (ZNGetNotify(lParam, record, &nKind) && nKind != ZNS_Invalid && g_hHub != nullptr)
-        SendMessage(g_hHub, WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+    const HWND hTo = g_bToHub ? g_hHub : g_hEnd;
+    if (ZNGetNotify(lParam, record, &nKind) && nKind != ZNS_Invalid && hTo != nullptr)
+        SendMessage(hTo, WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
     return 0;
 }
 
@@ -167,6 +172,7 @@ public:
         wc.lpszClassName = "ZulQuoteRoadEnd";
         RegisterClass(&wc);
         m_hEnd = CreateWindowEx(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        g_hEnd = m_hEnd;
         // Registered after the panes, so told last.
         if (m_hEnd == nullptr || !m_hub.AddNotifyWnd(m_hEnd))
             return Fail(state);
@@ -225,6 +231,10 @@ public:
         const double dMainCpu = ThreadCpuSeconds() - dCpu;
         bDone = true;
         market.join();
+        // A run that ended on its last record leaves the market's stop behind,
+        // which would end the next run at once.
+        while (PeekMessage(&msg, nullptr, kStopMessage, kStopMessage, PM_REMOVE)) {
+        }
         DropPendingRecords();
         g_pEnd = nullptr;
         std::vector<double>& latencies = m_end.m_latencies;
@@ -318,18 +328,34 @@ private:
     CRoadEnd m_end;
 };
 
-void BM_QuoteRoad(benchmark::State& state)
+// Kept to the end of the process: the window system is gone before static
+// destructors would run.
+CRoad* GetRoad(benchmark::State& state)
 {
-    // Kept to the end of the process: the window system is gone before
-    // static destructors would run.
     static CRoad* pRoad = new CRoad;
     static const BOOL bStarted = pRoad->Start(state);
-    if (!bStarted)
+    if (!bStarted && !state.error_occurred())
+        state.SkipWithError("the road did not start");
+    return bStarted ? pRoad : nullptr;
+}
+
+void BM_QuoteRoad(benchmark::State& state)
+{
+    CRoad* pRoad = GetRoad(state);
+    if (pRoad == nullptr)
         return;
     for (auto _ : state)
         pRoad->Run(state, static_cast<double>(state.range(0)));
 }
 
 BENCHMARK(BM_QuoteRoad)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Registered last: the records it hands past the hub never reach the panes.
+void BM_FloorPastTheHub(benchmark::State& state)
+{
+    RunRoadFloor(state, GetRoad(state), g_bToHub);
+}
+
+BENCHMARK(BM_FloorPastTheHub)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

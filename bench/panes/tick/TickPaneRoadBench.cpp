@@ -24,6 +24,7 @@
 #include "quotedata/StockMgr.h"
 
 #include "bench/PumpPending.h"
+#include "bench/RoadFloor.h"
 #include "bench/SimMarketHub.h"
 #include "bench/ThreadCpuSeconds.h"
 
@@ -275,13 +276,7 @@ BENCHMARK(BM_TwentyPanesAtRate)->Arg(10000)->Iterations(1)->Unit(benchmark::kMil
 // road run after it would start from stale volumes.
 void BM_FloorFetchOnlyAtRate(benchmark::State& state)
 {
-    CRoad* pRoad = GetRoad(state);
-    if (pRoad == nullptr)
-        return;
-    g_bToHub = FALSE;
-    for (auto _ : state)
-        pRoad->Run(state, static_cast<double>(state.range(0)));
-    g_bToHub = TRUE;
+    RunRoadFloor(state, GetRoad(state), g_bToHub);
 }
 BENCHMARK(BM_FloorFetchOnlyAtRate)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,8 @@
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Regions.h"
+#include "platform/kernel/Process.h"
 #include "platform/kernel/Thread.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/user/Messages.h"
@@ -78,6 +80,16 @@ protected:
         return CreateWindowEx(0, "ZulPaintTest", "", WS_CHILD | WS_VISIBLE | style, rc.left, rc.top,
             rc.right - rc.left, rc.bottom - rc.top, parent, nullptr, nullptr, nullptr);
     }
+    // Fills all it can of HDC red, then releases it; ReleaseDC's answer.
+    static int FillRedAndRelease(HWND window, HDC hdc)
+    {
+        HBRUSH red = CreateSolidBrush(kRed);
+        RECT big = {-50, -50, 500, 500};
+        FillRect(hdc, &big, red);
+        const int nReleased = ReleaseDC(window, hdc);
+        DeleteObject(red);
+        return nReleased;
+    }
     HBRUSH m_white = nullptr;
     HWND m_top = nullptr;
 };
@@ -153,16 +165,44 @@ TEST_F(PaintTest, ClientDcDrawsAnyTimeWithinTheWindow)
     HWND child = Child(0, {20, 20, 60, 60}, m_top);
     HDC hdc = GetDC(child);
     ASSERT_NE(hdc, nullptr);
-    HBRUSH red = CreateSolidBrush(kRed);
-    RECT big = {-50, -50, 500, 500};
-    FillRect(hdc, &big, red);
-    EXPECT_EQ(ReleaseDC(child, hdc), 1);
-    DeleteObject(red);
+    EXPECT_EQ(FillRedAndRelease(child, hdc), 1);
     EXPECT_EQ(ZulWindowPixel(m_top, 20, 20), kRed);
     EXPECT_EQ(ZulWindowPixel(m_top, 59, 59), kRed);
     EXPECT_EQ(ZulWindowPixel(m_top, 60, 60), kWhite);
     EXPECT_EQ(ZulWindowPixel(m_top, 19, 30), kWhite);
     EXPECT_EQ(ReleaseDC(child, hdc), 0);
+}
+
+// A window's released DC is handed out again, as Windows hands out its cached
+// ones: each time it must be as a new DC would be.
+TEST_F(PaintTest, ADcGivenOutAgainStartsAsANewOneWhereTheWindowIsNow)
+{
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    HWND child = Child(0, {20, 20, 60, 60}, m_top);
+    HDC hdc = GetDC(child);
+    HPEN pen = CreatePen(PS_SOLID, 3, kRed);
+    SelectObject(hdc, pen);
+    SetTextColor(hdc, kRed);
+    SetBkMode(hdc, TRANSPARENT);
+    SaveDC(hdc);
+    IntersectClipRect(hdc, 0, 0, 1, 1);
+    EXPECT_EQ(ReleaseDC(child, hdc), 1);
+    EXPECT_TRUE(DeleteObject(pen)) << "still selected into the released DC";
+
+    MoveWindow(child, 100, 20, 40, 40, FALSE);
+    HDC again = GetDC(child);
+    EXPECT_EQ(GetCurrentObject(again, OBJ_PEN), GetStockObject(BLACK_PEN));
+    EXPECT_EQ(GetTextColor(again), RGB(0, 0, 0));
+    EXPECT_EQ(GetBkMode(again), OPAQUE);
+    EXPECT_EQ(RestoreDC(again, -1), FALSE);
+    EXPECT_EQ(FillRedAndRelease(child, again), 1);
+    EXPECT_EQ(ZulWindowPixel(m_top, 100, 20), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 139, 59), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 30, 30), kWhite) << "drawn where the window was";
+    EXPECT_EQ(ZulWindowPixel(m_top, 140, 30), kWhite);
+
+    DestroyWindow(child);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before) << "the window's DC outlived it";
 }
 
 // GetDC keeps to the window's clip styles; GetDCEx clips only as asked, so a
