@@ -332,26 +332,35 @@ int CTableWndBase::RowFromY(int y) const
     return std::max(0, (y - GetHeaderHeight()) / nRowHeight);
 }
 
+BOOL CTableWndBase::RowTop(int nRow, int* pTop) const
+{
+    if (nRow < 0 || nRow >= RowFromY(0))
+        return FALSE;
+    *pTop = GetHeaderHeight() + nRow * GetRowHeight();
+    return TRUE;
+}
+
 BOOL CTableWndBase::GetRowRect(int nRow, CRect* pRect) const
 {
     pRect->SetRectEmpty();
-    if (nRow < 0 || nRow >= RowFromY(0))
+    int y = 0;
+    if (!RowTop(nRow, &y))
         return FALSE;
     CRect rcClient;
     GetClientRect(&rcClient);
-    const int y = GetHeaderHeight() + nRow * GetRowHeight();
     pRect->SetRect(0, y, rcClient.right, y + GetRowHeight());
     return TRUE;
 }
 
+// The column's own rectangle gives the sides, so the client's is not asked for.
 BOOL CTableWndBase::GetCellRect(int nRow, int nCol, CRect* pRect) const
 {
-    if (nRow < 0 || nRow >= RowFromY(0) || !IsColumnVisible(nCol)) {
+    int y = 0;
+    if (!RowTop(nRow, &y) || !IsColumnVisible(nCol)) {
         pRect->SetRectEmpty();
         return FALSE;
     }
     const CRect& rcColumn = m_columns[static_cast<size_t>(nCol)].rect;
-    const int y = GetHeaderHeight() + nRow * GetRowHeight();
     pRect->SetRect(rcColumn.left, y, rcColumn.right, y + GetRowHeight());
     return TRUE;
 }

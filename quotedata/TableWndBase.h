@@ -128,6 +128,9 @@ protected:
     std::vector<CTableColumn> m_columns;
 
 private:
+    // Whether the row fits on screen; its top y when it does.
+    BOOL RowTop(int nRow, int* pTop) const;
+
     int m_nFirstScrolled = 2;
     int m_nFixed = 2;
     int m_nLastClickedHeader = -1;

@@ -2,7 +2,6 @@
 
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
-#include "quotedata/StockList.h"
 
 LRESULT CQuotePaneWnd::OnRefresh(WPARAM, LPARAM)
 {

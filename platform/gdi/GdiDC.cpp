@@ -49,6 +49,7 @@ public:
     HGDIOBJ m_owner = nullptr;
     // 0 while the painter's clip is not one a DC gave it.
     unsigned m_stamp = 0;
+    // The clip a DC gave it last.
     QRegion m_clip;
     // The font last given to the painter; setting one is costly, so only changes are.
     HGDIOBJ m_font = nullptr;

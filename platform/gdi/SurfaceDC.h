@@ -1,5 +1,6 @@
 // The window system's way into drawing: DCs over a top-level window's backing
-// image, and regions as Qt regions. Internal to platform_ui.
+// image, and regions as Qt regions; and the class library's solid fill.
+// Internal to platform_ui.
 #pragma once
 
 #include "platform/core/Types.h"

@@ -11,6 +11,7 @@
 #include "panes/PaneItem.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tests/frame/MainFrameParent.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,8 @@ protected:
     void SetUp() override
     {
         CKChartPaneFixture::SetUp();
-        auto* pFrame = new CMainFrame;
-        ASSERT_TRUE(pFrame->CreateMain(0, "Main"));
-        ::DestroyWindow(m_hParent);
-        m_hParent = pFrame->GetSafeHwnd();
+        CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+        ASSERT_NE(pFrame, nullptr);
         m_pMgr = pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
         auto* pPane = new CToolItemPane;

@@ -9,6 +9,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "platform/kit.h"
 #include "platform/user/ModalResponder.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/outside/muKWSymbolAlertMgr/AlertedSymbols.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,8 @@ protected:
         m_hPack = ::LoadLibrary("muVersion");
         ASSERT_NE(m_hPack, nullptr);
         AfxSetResourceHandle(m_hPack);
-        auto* pFrame = new CMainFrame;
-        ASSERT_TRUE(pFrame->CreateMain(0, "Main"));
-        pFrame->ShowWindow(SW_SHOW);
-        // The frame deletes itself when TearDown destroys the parent.
-        ::DestroyWindow(m_hParent);
-        m_hParent = pFrame->GetSafeHwnd();
-        m_pFrame = pFrame;
+        m_pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+        ASSERT_NE(m_pFrame, nullptr);
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "platform/user/WindowTable.h"
+#include "tests/frame/MainFrameParent.h"
 
 namespace {
 
@@ -23,10 +24,8 @@ protected:
     void SetUp() override
     {
         CTickChartWindowDesktop::SetUp();
-        auto* pFrame = new CMainFrame;
-        ASSERT_TRUE(pFrame->CreateMain(0, "Main"));
-        ::DestroyWindow(m_hParent);
-        m_hParent = pFrame->GetSafeHwnd();
+        CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, FALSE);
+        ASSERT_NE(pFrame, nullptr);
         m_pMgr = pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
         m_pChart = OpenTableChart();

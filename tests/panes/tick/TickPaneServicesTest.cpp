@@ -6,6 +6,7 @@
 #include "panes/tick/TickKWnd.h"
 #include "platform/gdi/Printers.h"
 #include "platform/test/TempFolder.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <string>
@@ -81,12 +82,8 @@ protected:
     void SetUp() override
     {
         CTickPaneDesktop::SetUp();
-        auto* pFrame = new CMainFrame;
-        ASSERT_TRUE(pFrame->CreateMain(0, "Main"));
-        pFrame->ShowWindow(SW_SHOW);
-        // The frame deletes itself when TearDown destroys the parent.
-        ::DestroyWindow(m_hParent);
-        m_hParent = pFrame->GetSafeHwnd();
+        CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+        ASSERT_NE(pFrame, nullptr);
         m_pColors = pFrame->GetColorSet();
         ASSERT_NE(m_pColors, nullptr);
     }
