@@ -313,7 +313,7 @@ int DrawTextEx(HDC hdc, LPTSTR text, int count, LPRECT rect, UINT format, LPDRAW
             // Clipping costs; a line wholly inside the rectangle needs none.
             bool inside = x >= rect->left && x + width <= rect->right && y >= rect->top && y + lineHeight <= rect->bottom;
             if (!inside && !clipped && !(format & DT_NOCLIP)) {
-                painter->setClipRect(dc->ToImageRect(*rect), Qt::IntersectClip);
+                dc->NarrowPainterClip(dc->ToImageRect(*rect));
                 clipped = true;
             }
             if (dc->State().bkMode == OPAQUE && width > 0)

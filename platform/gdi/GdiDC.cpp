@@ -1,5 +1,7 @@
 #include "platform/gdi/GdiDC.h"
 
+#include "platform/gdi/DirectPixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -338,10 +340,41 @@ void CGdiDC::SetPainterFont(const QFont& font)
     m_painter->m_fontPixels = font.pixelSize();
 }
 
+void CGdiDC::NarrowPainterClip(const QRect& rect)
+{
+    if (!m_painter)
+        return;
+    m_painter->m_painter.setClipRect(rect, Qt::IntersectClip);
+    m_narrowed = m_narrowed ? *m_narrowed & rect : rect;
+}
+
 void CGdiDC::RestorePainterClip()
 {
+    m_narrowed.reset();
     if (m_painter)
         m_painter->m_stamp = 0;
+}
+
+bool CGdiDC::DirectPixels(CDirectPixels* pixels)
+{
+    if (!m_painter || !m_target || m_target->devicePixelRatio() != 1.0)
+        return false;
+    const QImage::Format format = m_target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QPainter& painter = m_painter->m_painter;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0
+        || !painter.worldTransform().isIdentity())
+        return false;
+    UpdateClip();
+    // The painter writes these same pixels: a kept one through its own image
+    // over them, any other into the target it was begun on.
+    pixels->bits = reinterpret_cast<quint32*>(const_cast<uchar*>(m_target->constBits()));
+    pixels->stride = m_target->bytesPerLine() / 4;
+    pixels->clip = &m_clipRects;
+    pixels->limit = m_narrowed ? *m_narrowed & m_target->rect() : m_target->rect();
+    return true;
 }
 
 void CGdiDC::ReleasePainter()

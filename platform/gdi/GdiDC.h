@@ -17,6 +17,7 @@
 #include <vector>
 
 class CImagePainter;
+struct CDirectPixels;
 
 struct GdiDCState {
     std::shared_ptr<CGdiPen> pen;
@@ -94,8 +95,15 @@ public:
     void ReleasePainter();
     // Gives the painter FONT (the selected font at the DC's scale) unless it has it.
     void SetPainterFont(const QFont& font);
+    // Narrows the painter's clip to RECT (image coordinates) for one call, which
+    // ends with RestorePainterClip.
+    void NarrowPainterClip(const QRect& rect);
     // After a call narrowed the painter's clip for itself: the next Painter() resets it.
     void RestorePainterClip();
+    // The target's pixels, for a call whose painter (from Painter()) would only
+    // write solid ink: 32-bit pixels, no transform and drawing over. False
+    // when the painter must draw.
+    bool DirectPixels(CDirectPixels* pixels);
 
     // The pen, brush, colours as drawn now (DC_PEN / DC_BRUSH resolved).
     COLORREF PenColor() const;
@@ -123,6 +131,7 @@ private:
     unsigned m_clipBuilt = 0;
     QRegion m_clip;
     std::vector<QRect> m_clipRects;
+    std::optional<QRect> m_narrowed;
 };
 
 std::shared_ptr<CGdiDC> ZulFindDC(HDC hdc);

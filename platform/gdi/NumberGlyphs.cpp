@@ -1,5 +1,7 @@
 #include "platform/gdi/NumberGlyphs.h"
 
+#include "platform/gdi/InkMask.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
@@ -45,6 +47,9 @@ int ToUnits(double pixels)
 }
 
 } // namespace
+
+CNumberGlyphs::CNumberGlyphs() = default;
+CNumberGlyphs::~CNumberGlyphs() = default;
 
 int CNumberGlyphs::IndexOf(QChar ch)
 {
@@ -163,6 +168,53 @@ void CNumberGlyphs::Draw(QPainter* painter, double x, double y, const QString& t
     run.setRawFont(m_raw);
     run.setRawData(glyphs.data(), positions.data(), n);
     painter->drawGlyphRun(QPointF(x, y), run);
+}
+
+const CInkMask* CNumberGlyphs::Mask(int index, int fraction) const
+{
+    auto& masks = m_masks[static_cast<size_t>(index)];
+    for (const auto& mask : masks)
+        if (mask.first == fraction)
+            return mask.second.get();
+    const quint32 glyph = m_glyph[static_cast<size_t>(index)];
+    const int em = static_cast<int>(std::ceil(m_raw.pixelSize()));
+    const int margin = 2 * em + 4;
+    std::unique_ptr<CInkMask> mask = CInkMask::Capture(QSize(2 * margin + em, 2 * margin), margin, fraction % 64,
+        fraction / 64, [this, glyph](QPainter& painter, QPointF at) {
+            QGlyphRun run;
+            run.setRawFont(m_raw);
+            run.setGlyphIndexes({glyph});
+            run.setPositions({at});
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        });
+    if (!mask) {
+        m_shaded = true;
+        return nullptr;
+    }
+    masks.emplace_back(fraction, std::move(mask));
+    return masks.back().second.get();
+}
+
+bool CNumberGlyphs::Fill(const CDirectPixels& pixels, double x, double y, const QString& text, QRgb ink) const
+{
+    if (m_shaded)
+        return false;
+    std::array<const CInkMask*, kMaxLength> masks;
+    std::array<QPoint, kMaxLength> points;
+    const auto n = static_cast<size_t>(text.size());
+    int pen = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int index = IndexOf(text[static_cast<qsizetype>(i)]);
+        const CInkPoint point = CInkPoint::At(x + pen / 64.0, y + m_ascent);
+        masks[i] = Mask(index, point.Fraction());
+        if (masks[i] == nullptr)
+            return false;
+        points[i] = point.whole;
+        pen += m_advance[static_cast<size_t>(index)];
+    }
+    for (size_t i = 0; i < n; ++i)
+        masks[i]->Fill(pixels, points[i], ink);
+    return true;
 }
 
 double CNumberGlyphs::CursorToX(const QString& text, int index) const

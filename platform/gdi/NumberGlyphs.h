@@ -5,18 +5,27 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <QRgb>
 #include <QString>
 
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
+class CInkMask;
 class QPainter;
+struct CDirectPixels;
 
 class CNumberGlyphs {
 public:
     // Texts longer than this are shaped as usual.
     static const int kMaxLength = 32;
+
+    CNumberGlyphs();
+    ~CNumberGlyphs();
 
     // This thread's glyphs for FONT; null when the font has no single glyph of
     // its own for each character, or draws decorations. Like shaped texts, they
@@ -29,6 +38,9 @@ public:
     // TEXT, which Width accepted, with its layout's top-left at (x, y), in the
     // painter's pen; as a shaped layout of it would draw it.
     void Draw(QPainter* painter, double x, double y, const QString& text) const;
+    // What Draw would draw, in INK, written into PIXELS; false, with nothing
+    // written, when the font draws its glyphs in shades.
+    bool Fill(const CDirectPixels& pixels, double x, double y, const QString& text, QRgb ink) const;
     // The x of character INDEX's left edge in TEXT, in pixels.
     double CursorToX(const QString& text, int index) const;
     // The line's ascent in pixels.
@@ -39,6 +51,8 @@ private:
     // The index of CH among the characters, or -1.
     static int IndexOf(QChar ch);
     bool Build(const QFont& font);
+    // Character INDEX's glyph with its baseline's left end at FRACTION (CInkPoint's key).
+    const CInkMask* Mask(int index, int fraction) const;
 
     QRawFont m_raw;
     std::array<quint32, kCount> m_glyph {};
@@ -47,4 +61,7 @@ private:
     // Pairs (first * kCount + second) whose shaping is not their advances' sum.
     std::bitset<kCount * kCount> m_shapedApart;
     double m_ascent = 0;
+    // Captured as they are first drawn; once one shows shades, none are used.
+    mutable std::array<std::vector<std::pair<int, std::unique_ptr<CInkMask>>>, kCount> m_masks;
+    mutable bool m_shaded = false;
 };

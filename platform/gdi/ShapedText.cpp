@@ -1,5 +1,7 @@
 #include "platform/gdi/ShapedText.h"
 
+#include "platform/gdi/InkMask.h"
+
 #include <QCache>
 
 #include <cmath>
@@ -70,6 +72,27 @@ CShapedText::CShapedText(const QFont& font, const QString& text) : m_layout(text
     m_line.setPosition(QPointF(0, 0));
     m_layout.endLayout();
     m_pixels = static_cast<int>(std::ceil(m_line.naturalTextWidth() - 1e-6));
+}
+
+CShapedText::~CShapedText() = default;
+
+const CInkMask* CShapedText::Mask(int fraction) const
+{
+    if (m_shaded || m_layout.text().isEmpty())
+        return nullptr;
+    for (const auto& mask : m_masks)
+        if (mask.first == fraction)
+            return mask.second.get();
+    const int height = static_cast<int>(std::ceil(m_line.height()));
+    const int margin = 2 * height + 4;
+    std::unique_ptr<CInkMask> mask = CInkMask::Capture(QSize(2 * margin + m_pixels, 2 * margin + height), margin,
+        fraction % 64, fraction / 64, [this](QPainter& painter, QPointF at) { m_layout.draw(&painter, at); });
+    if (!mask) {
+        m_shaded = true;
+        return nullptr;
+    }
+    m_masks.emplace_back(fraction, std::move(mask));
+    return m_masks.back().second.get();
 }
 
 std::shared_ptr<const CShapedText> CShapedText::Find(const QFont& font, const QString& text)

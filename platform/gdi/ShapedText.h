@@ -7,10 +7,15 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+class CInkMask;
 
 class CShapedText {
 public:
     CShapedText(const QFont& font, const QString& text);
+    ~CShapedText();
     CShapedText(const CShapedText&) = delete;
     CShapedText& operator=(const CShapedText&) = delete;
 
@@ -18,6 +23,9 @@ public:
     const QTextLine& Line() const { return m_line; }
     // The natural width in pixels, rounded up.
     int Pixels() const { return m_pixels; }
+    // What Layout().draw paints at a point whose fractions are FRACTION
+    // (CInkPoint's key); null when the line's glyphs are drawn in shades.
+    const CInkMask* Mask(int fraction) const;
 
     // TEXT in FONT from this thread's cache, shaped now when it is not there. Qt's
     // font engines belong to a thread, so each thread keeps its own and a result
@@ -31,4 +39,7 @@ private:
     QTextLayout m_layout;
     QTextLine m_line;
     int m_pixels = 0;
+    // Captured as the line is first drawn at each fraction.
+    mutable std::vector<std::pair<int, std::unique_ptr<CInkMask>>> m_masks;
+    mutable bool m_shaded = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/gdi/SurfaceDC.h"
 
+#include "platform/gdi/DirectPixels.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiRegion.h"
 #include "platform/gdi/GuiApplication.h"
@@ -23,7 +24,13 @@ BOOL ZulFillSolidRect(HDC hdc, const RECT* rect, COLORREF color)
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    if (QPainter* painter = rect ? dc->Painter() : nullptr)
+    QPainter* painter = rect ? dc->Painter() : nullptr;
+    if (!painter)
+        return TRUE;
+    CDirectPixels pixels;
+    if (dc->DirectPixels(&pixels))
+        pixels.FillRect(dc->ToImageRect(*rect), dc->Rgb(color));
+    else
         painter->fillRect(dc->ToImageRect(*rect), QColor::fromRgb(dc->Rgb(color)));
     return TRUE;
 }

@@ -1,8 +1,10 @@
 #include "platform/gdi/Text.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DirectPixels.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/GuiApplication.h"
+#include "platform/gdi/InkMask.h"
 #include "platform/gdi/TextRender.h"
 #include "platform/kernel/Error.h"
 
@@ -93,20 +95,42 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
     QPoint at = m_dc.ToImage(x, y);
     const CGdiFont& logical = *m_dc.State().font;
     int ascent = static_cast<int>(std::lround(logical.m_metrics.tmAscent * (m_dc.IsScaled() ? std::fabs(m_dc.ScaleY()) : 1.0)));
-    m_dc.SetPainterFont(m_font);
-    QRgb ink = m_dc.Rgb(m_dc.State().textColor);
-    if (painter->pen().color().rgb() != ink || painter->pen().style() != Qt::SolidLine)
-        painter->setPen(QColor::fromRgb(ink));
-    if (m_number != nullptr) {
-        m_number->Draw(painter, at.x(), at.y() + ascent - m_number->Ascent(), m_text);
-    } else if (!DrawShaped(painter, at, ascent)) {
-        return;
+    const QRgb ink = m_dc.Rgb(m_dc.State().textColor);
+    CDirectPixels pixels;
+    const bool direct = m_dc.DirectPixels(&pixels) && Fill(pixels, at, ascent, ink);
+    if (!direct) {
+        m_dc.SetPainterFont(m_font);
+        if (painter->pen().color().rgb() != ink || painter->pen().style() != Qt::SolidLine)
+            painter->setPen(QColor::fromRgb(ink));
+        if (m_number != nullptr)
+            m_number->Draw(painter, at.x(), at.y() + ascent - m_number->Ascent(), m_text);
+        else if (!DrawShaped(painter, at, ascent))
+            return;
     }
     if (underline >= 0 && underline < m_text.size()) {
         int left = at.x() + static_cast<int>(CursorToX(underline));
         int right = at.x() + static_cast<int>(CursorToX(underline + 1));
-        painter->fillRect(QRect(left, at.y() + ascent + 1, std::max(1, right - left), 1), painter->pen().color());
+        const QRect line(left, at.y() + ascent + 1, std::max(1, right - left), 1);
+        if (direct)
+            pixels.FillRect(line, ink);
+        else
+            painter->fillRect(line, QColor::fromRgb(ink));
     }
+}
+
+bool CTextLine::Fill(const CDirectPixels& pixels, QPoint at, int ascent, QRgb ink) const
+{
+    if (m_number != nullptr)
+        return m_number->Fill(pixels, at.x(), at.y() + ascent - m_number->Ascent(), m_text, ink);
+    if (m_dc.State().font->m_logFont.lfEscapement != 0 || m_dc.State().charExtra != 0)
+        return false;
+    const double top = ascent - m_shaped->Line().ascent();
+    const CInkPoint point = CInkPoint::At(at.x(), at.y() + top);
+    const CInkMask* mask = m_shaped->Mask(point.Fraction());
+    if (mask == nullptr)
+        return false;
+    mask->Fill(pixels, point.whole, ink);
+    return true;
 }
 
 double CTextLine::CursorToX(int index) const
@@ -240,7 +264,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
 
     bool clipped = rect && (options & ETO_CLIPPED);
     if (clipped)
-        painter->setClipRect(dc->ToImageRect(*rect), Qt::IntersectClip);
+        dc->NarrowPainterClip(dc->ToImageRect(*rect));
     if (state.bkMode == OPAQUE)
         painter->fillRect(dc->ToImageRect(left, top, left + width, top + tm.tmHeight), QColor::fromRgb(dc->Rgb(state.bkColor)));
     if (dx) {

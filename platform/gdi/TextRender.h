@@ -28,6 +28,9 @@ private:
     double CursorToX(int index) const;
     // FALSE when the text was drawn rotated, with nothing to underline.
     bool DrawShaped(QPainter* painter, QPoint at, int ascent);
+    // The text written straight into PIXELS, as the painter would draw it;
+    // false, with nothing written, when it must be drawn.
+    bool Fill(const CDirectPixels& pixels, QPoint at, int ascent, QRgb ink) const;
 
     CGdiDC& m_dc;
     const QFont& m_font;
