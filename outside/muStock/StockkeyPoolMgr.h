@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class CStockkeyStore;
 
@@ -49,7 +50,13 @@ private:
     CStockkeyStore* m_pStore = nullptr;
     std::set<std::string> m_keys;
     std::map<DWORD, std::set<std::string>> m_lists;
-    // How many times the keys and the lists hold each code.
-    std::map<std::string, int, std::less<>> m_held;
+    // Looked up by a record's code, not copied into a string.
+    struct CCodeHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view code) const { return std::hash<std::string_view>()(code); }
+    };
+    // How many times the keys and the lists hold each code; every record of
+    // every pane asks it.
+    std::unordered_map<std::string, int, CCodeHash, std::equal_to<>> m_held;
     DWORD m_nNextList = 1;
 };

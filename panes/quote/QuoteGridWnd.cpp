@@ -484,12 +484,10 @@ void CQuoteGridWnd::DrawKBarCell(int nItem, CRect* pCell, CDC* pDC, BOOL bNoFall
     auto yOf = [&](long nValue) {
         return rcBar.bottom - 1 - static_cast<int>((nValue - nLow) * (rcBar.Height() - 1) / nSpan);
     };
-    CPen pen(PS_SOLID, 1, crOutline);
-    CPen* pOld = pDC->SelectObject(&pen);
+    // The wick: a one-pixel line from the high down to the low, filled rather
+    // than drawn with a pen made for it.
     const int xMid = rcBar.left + rcBar.Width() / 2;
-    pDC->MoveTo(xMid, yOf(nHigh));
-    pDC->LineTo(xMid, yOf(nLow) + 1);
-    pDC->SelectObject(pOld);
+    pDC->FillSolidRect(xMid, yOf(nHigh), 1, yOf(nLow) + 1 - yOf(nHigh), crOutline);
     CRect rcBody(rcBar.left, std::min(yOf(nOpen), yOf(nLast)), rcBar.right, std::max(yOf(nOpen), yOf(nLast)) + 1);
     // A flat body is a line in its own colour.
     if (rcBody.Height() > 2)

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+bool CDirectPixels::Holds(const QRect& rect) const
+{
+    if (!limit.contains(rect))
+        return false;
+    for (const QRect& part : *clip)
+        if (part.contains(rect))
+            return true;
+    return false;
+}
+
 void CDirectPixels::FillRect(const QRect& rect, QRgb ink) const
 {
     const QRect limited = rect & limit;

@@ -17,6 +17,8 @@ struct CDirectPixels {
     // Within the image, and within what a text call narrowed the clip to.
     QRect limit;
 
+    // RECT lies wholly where writes may go.
+    bool Holds(const QRect& rect) const;
     void FillRect(const QRect& rect, QRgb ink) const;
     // Row Y from LEFT up to, not including, RIGHT.
     void FillRow(int y, int left, int right, QRgb ink) const;

@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiRecord.h"
 
 #include "platform/core/PixelBitmap.h"
+#include "platform/core/RecentRecords.h"
 #include "platform/gdi/GdiBitmap.h"
 
 #include <cstring>
@@ -16,33 +17,8 @@ struct GdiTable {
     UINT_PTR next = 0x10000;
 };
 
-// The objects a thread found last: drawing asks for the same DC, pen and brush
-// call after call, and the table's lock and lookup cost more than the drawing.
-// An object is added once and its handle never given again, so an entry holds
-// while its object is not removed.
-struct RecentObject {
-    UINT_PTR handle = 0;
-    std::weak_ptr<CGdiRecord> object;
-};
-const size_t kRecentObjects = 16;
-
-// Objects deleted while a thread ends, or by static destructors after the main
-// thread's own have run, find no cache and go to the table.
-thread_local bool t_recentGone = false;
-
-struct RecentObjects {
-    RecentObject entries[kRecentObjects];
-    ~RecentObjects() { t_recentGone = true; }
-};
-thread_local RecentObjects t_recent;
-
-RecentObject* RecentSlot(UINT_PTR handle)
-{
-    if (t_recentGone)
-        return nullptr;
-    // Handles step by four.
-    return &t_recent.entries[(handle >> 2) % kRecentObjects];
-}
+// Handles step by four.
+using RecentObjects = CRecentRecords<CGdiRecord, 16, 4>;
 
 GdiTable& Table()
 {
@@ -85,9 +61,9 @@ std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
         return nullptr;
     GdiTable& table = Table();
     UINT_PTR value = reinterpret_cast<UINT_PTR>(handle);
-    RecentObject* recent = RecentSlot(value);
+    RecentObjects::CEntry* recent = RecentObjects::Slot(value);
     if (recent && recent->handle == value) {
-        std::shared_ptr<CGdiRecord> object = recent->object.lock();
+        std::shared_ptr<CGdiRecord> object = recent->record.lock();
         if (object && !object->m_removed.load(std::memory_order_acquire))
             return object;
     }
@@ -96,7 +72,7 @@ std::shared_ptr<CGdiRecord> ZulFindGdiObject(HGDIOBJ handle)
     if (found != table.objects.end()) {
         if (recent) {
             recent->handle = value;
-            recent->object = found->second;
+            recent->record = found->second;
         }
         return found->second;
     }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 
 std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int fy,
     const std::function<void(QPainter&, QPointF)>& draw)
@@ -37,6 +39,7 @@ std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int 
             if (y == 0 || y == height - 1 || left == 0 || x == width)
                 return nullptr;
             mask->m_runs.push_back(Run{y - margin, left - margin, x - margin});
+            mask->m_bounds |= QRect(left - margin, y - margin, x - left, 1);
         }
     }
     return mask;
@@ -44,6 +47,15 @@ std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int 
 
 void CInkMask::Fill(const CDirectPixels& pixels, QPoint at, QRgb ink) const
 {
+    if (m_runs.empty())
+        return;
+    // Mostly the whole glyph is in view, and its runs need no clipping.
+    if (pixels.Holds(m_bounds.translated(at))) {
+        quint32* origin = pixels.bits + at.y() * pixels.stride + at.x();
+        for (const Run& run : m_runs)
+            std::fill(origin + run.y * pixels.stride + run.left, origin + run.y * pixels.stride + run.right, ink);
+        return;
+    }
     for (const Run& run : m_runs)
         pixels.FillRow(at.y() + run.y, at.x() + run.left, at.x() + run.right, ink);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
@@ -34,6 +35,8 @@ private:
         int right;
     };
     std::vector<Run> m_runs;
+    // The runs' bounds, from the origin.
+    QRect m_bounds;
 };
 
 // A whole-pixel position and its fraction in 1/64 pixels, as Qt rounds the

@@ -1,5 +1,6 @@
 #include "platform/user/WindowTable.h"
 
+#include "platform/core/RecentRecords.h"
 #include "platform/kernel/Error.h"
 #include "platform/kernel/Thread.h"
 
@@ -16,6 +17,9 @@ std::unordered_map<ULONG_PTR, std::shared_ptr<CWindowRecord>>& Table()
     static std::unordered_map<ULONG_PTR, std::shared_ptr<CWindowRecord>> table;
     return table;
 }
+
+// Handles step by two; a pane page's hub tells some dozens of windows of each record.
+using RecentWindows = CRecentRecords<CWindowRecord, 64, 2>;
 
 std::atomic<ULONGLONG> g_paintChanges {1};
 
@@ -98,10 +102,22 @@ CWindowRecord* ZulMessageRootRecord()
 
 std::shared_ptr<CWindowRecord> ZulFindWindowRecord(HWND hwnd)
 {
+    const auto value = reinterpret_cast<ULONG_PTR>(hwnd);
+    // A window is marked dead before its record leaves the table.
+    RecentWindows::CEntry* recent = RecentWindows::Slot(value);
+    if (recent != nullptr && recent->handle == value) {
+        std::shared_ptr<CWindowRecord> record = recent->record.lock();
+        if (record != nullptr && record->IsAlive())
+            return record;
+    }
     std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-    auto it = Table().find(reinterpret_cast<ULONG_PTR>(hwnd));
+    auto it = Table().find(value);
     if (it == Table().end() || !it->second->m_alive)
         return nullptr;
+    if (recent != nullptr) {
+        recent->handle = value;
+        recent->record = it->second;
+    }
     return it->second;
 }
 
