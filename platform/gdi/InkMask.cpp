@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 
 std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int fy,
@@ -38,10 +40,15 @@ std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int 
                 return nullptr;
             if (y == 0 || y == height - 1 || left == 0 || x == width)
                 return nullptr;
-            mask->m_runs.push_back(Run{y - margin, left - margin, x - margin});
+            const int far = std::max({std::abs(y - margin), std::abs(left - margin), std::abs(x - margin)});
+            if (far > std::numeric_limits<qint16>::max())
+                return nullptr;
+            mask->m_runs.push_back(Run{static_cast<qint16>(y - margin), static_cast<qint16>(left - margin),
+                static_cast<qint16>(x - margin)});
             mask->m_bounds |= QRect(left - margin, y - margin, x - left, 1);
         }
     }
+    mask->m_runs.shrink_to_fit();
     return mask;
 }
 

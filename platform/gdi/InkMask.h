@@ -21,7 +21,8 @@ public:
     // What DRAW paints with a white pen when handed the point (margin, margin)
     // plus (fx, fy) / 64 pixels, on a clear image of SIZE; pixels are kept from
     // the integer point (margin, margin). Null when it paints any shade (an
-    // antialiased font) or reaches the image's edge (SIZE was too small).
+    // antialiased font), reaches the image's edge (SIZE was too small) or is
+    // too large to keep.
     static std::unique_ptr<CInkMask> Capture(QSize size, int margin, int fx, int fy,
         const std::function<void(QPainter&, QPointF)>& draw);
 
@@ -29,10 +30,11 @@ public:
     void Fill(const CDirectPixels& pixels, QPoint at, QRgb ink) const;
 
 private:
+    // Small, so that the masks of a screenful of names stay in the cache.
     struct Run {
-        int y;
-        int left;
-        int right;
+        qint16 y;
+        qint16 left;
+        qint16 right;
     };
     std::vector<Run> m_runs;
     // The runs' bounds, from the origin.
