@@ -6,13 +6,14 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
-
 
 std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int fy,
     const std::function<void(QPainter&, QPointF)>& draw)
 {
+    const int most = std::numeric_limits<qint16>::max();
+    if (size.width() > most || size.height() > most)
+        return nullptr;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -39,9 +40,6 @@ std::unique_ptr<CInkMask> CInkMask::Capture(QSize size, int margin, int fx, int 
             if (x == left || (x < width && row[x] != 0))
                 return nullptr;
             if (y == 0 || y == height - 1 || left == 0 || x == width)
-                return nullptr;
-            const int far = std::max({std::abs(y - margin), std::abs(left - margin), std::abs(x - margin)});
-            if (far > std::numeric_limits<qint16>::max())
                 return nullptr;
             mask->m_runs.push_back(Run{static_cast<qint16>(y - margin), static_cast<qint16>(left - margin),
                 static_cast<qint16>(x - margin)});

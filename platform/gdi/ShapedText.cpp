@@ -5,6 +5,7 @@
 #include <QCache>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,8 +84,11 @@ const CInkMask* CShapedText::Mask(int fraction) const
     for (const auto& mask : m_masks)
         if (mask.first == fraction)
             return mask.second.get();
+    // Capturing costs several drawings: a text drawn only once is not worth it.
+    if (!std::exchange(m_drawnOnce, true))
+        return nullptr;
     const int height = static_cast<int>(std::ceil(m_line.height()));
-    const int margin = 2 * height + 4;
+    const int margin = height + 4;
     std::unique_ptr<CInkMask> mask = CInkMask::Capture(QSize(2 * margin + m_pixels, 2 * margin + height), margin,
         fraction % 64, fraction / 64, [this](QPainter& painter, QPointF at) { m_layout.draw(&painter, at); });
     if (!mask) {

@@ -24,7 +24,8 @@ public:
     // The natural width in pixels, rounded up.
     int Pixels() const { return m_pixels; }
     // What Layout().draw paints at a point whose fractions are FRACTION
-    // (CInkPoint's key); null when the line's glyphs are drawn in shades.
+    // (CInkPoint's key); null when the line's glyphs are drawn in shades, and
+    // the first time it is asked for.
     const CInkMask* Mask(int fraction) const;
 
     // TEXT in FONT from this thread's cache, shaped now when it is not there. Qt's
@@ -39,7 +40,8 @@ private:
     QTextLayout m_layout;
     QTextLine m_line;
     int m_pixels = 0;
-    // Captured as the line is first drawn at each fraction.
+    // Captured as the line is drawn again, at each fraction.
     mutable std::vector<std::pair<int, std::unique_ptr<CInkMask>>> m_masks;
+    mutable bool m_drawnOnce = false;
     mutable bool m_shaded = false;
 };

@@ -1,6 +1,6 @@
 // Text written straight into pixels gives what the painter draws: at whole and
 // fractional points, within a clip of several rectangles and a narrowed one,
-// and not at all for fonts drawn in shades.
+// and not at all for fonts drawn in shades or a line drawn the first time.
 #include "platform/gdi/DirectPixels.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/gdi/InkMask.h"
@@ -94,8 +94,10 @@ TEST_F(InkMaskTest, NumbersAndShapedTextFillWhatThePainterDraws)
         ASSERT_NE(glyphs, nullptr);
         for (const char* raw : texts) {
             const QString text = QString::fromUtf8(raw);
-            const auto shaped = CShapedText::Find(font, text);
+            const CShapedText shaped(font, text);
             const bool number = glyphs->Width(text) >= 0;
+            // A line is captured only once it is drawn again.
+            EXPECT_EQ(shaped.Mask(0), nullptr);
             for (const QPointF& at : points) {
                 const std::vector<Clip> clips = Clips();
                 for (const Clip& clip : clips) {
@@ -107,9 +109,9 @@ TEST_F(InkMaskTest, NumbersAndShapedTextFillWhatThePainterDraws)
                         expected = Painted(clip, [&](QPainter& painter) { glyphs->Draw(&painter, at.x(), at.y(), text); });
                         ASSERT_TRUE(glyphs->Fill(direct.pixels, at.x(), at.y(), text, kInk));
                     } else {
-                        expected = Painted(clip, [&](QPainter& painter) { shaped->Layout().draw(&painter, at); });
+                        expected = Painted(clip, [&](QPainter& painter) { shaped.Layout().draw(&painter, at); });
                         const CInkPoint point = CInkPoint::At(at.x(), at.y());
-                        const CInkMask* mask = shaped->Mask(point.Fraction());
+                        const CInkMask* mask = shaped.Mask(point.Fraction());
                         ASSERT_NE(mask, nullptr);
                         mask->Fill(direct.pixels, point.whole, kInk);
                     }
@@ -131,7 +133,9 @@ TEST_F(InkMaskTest, AFontDrawnInShadesIsLeftToThePainter)
     ASSERT_NE(glyphs, nullptr);
     CDirect direct(Clips().front());
     EXPECT_FALSE(glyphs->Fill(direct.pixels, 3, 4, QStringLiteral("612.00"), kInk));
-    EXPECT_EQ(CShapedText::Find(font, QStringLiteral("台積電"))->Mask(0), nullptr);
+    const CShapedText shaped(font, QStringLiteral("台積電"));
+    EXPECT_EQ(shaped.Mask(0), nullptr);
+    EXPECT_EQ(shaped.Mask(0), nullptr);
     EXPECT_EQ(direct.image, Paper());
 }
 
