@@ -317,7 +317,7 @@ int DrawTextEx(HDC hdc, LPTSTR text, int count, LPRECT rect, UINT format, LPDRAW
                 clipped = true;
             }
             if (dc->State().bkMode == OPAQUE && width > 0)
-                painter->fillRect(dc->ToImageRect(x, y, x + width, y + tm.tmHeight), QColor::fromRgb(dc->Rgb(dc->State().bkColor)));
+                dc->FillSolid(dc->ToImageRect(x, y, x + width, y + tm.tmHeight), dc->Rgb(dc->State().bkColor));
             int mark = underline >= offset && underline < offset + line.size() ? underline - offset : -1;
             if (tabbed)
                 DrawTabbedLine(layout, painter, x, y, line, mark);

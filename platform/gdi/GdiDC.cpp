@@ -377,6 +377,15 @@ bool CGdiDC::DirectPixels(CDirectPixels* pixels)
     return true;
 }
 
+void CGdiDC::FillSolid(const QRect& rect, QRgb rgb)
+{
+    CDirectPixels pixels;
+    if (DirectPixels(&pixels))
+        pixels.FillRect(rect, rgb);
+    else if (m_painter)
+        m_painter->m_painter.fillRect(rect, QColor::fromRgb(rgb));
+}
+
 void CGdiDC::ReleasePainter()
 {
     m_painter.reset();

@@ -104,6 +104,8 @@ public:
     // write solid ink: 32-bit pixels, no transform and drawing over. False
     // when the painter must draw.
     bool DirectPixels(CDirectPixels* pixels);
+    // RECT (image coordinates) filled with RGB, within the painter's clip; after Painter().
+    void FillSolid(const QRect& rect, QRgb rgb);
 
     // The pen, brush, colours as drawn now (DC_PEN / DC_BRUSH resolved).
     COLORREF PenColor() const;

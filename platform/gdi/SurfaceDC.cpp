@@ -1,13 +1,10 @@
 #include "platform/gdi/SurfaceDC.h"
 
-#include "platform/gdi/DirectPixels.h"
 #include "platform/gdi/GdiDC.h"
 #include "platform/gdi/GdiRegion.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/Error.h"
 
-#include <QColor>
-#include <QPainter>
 
 HDC ZulCreateSurfaceDC(QImage* image, POINT origin, const QRegion& clip, HWND hwnd)
 {
@@ -24,14 +21,8 @@ BOOL ZulFillSolidRect(HDC hdc, const RECT* rect, COLORREF color)
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    QPainter* painter = rect ? dc->Painter() : nullptr;
-    if (!painter)
-        return TRUE;
-    CDirectPixels pixels;
-    if (dc->DirectPixels(&pixels))
-        pixels.FillRect(dc->ToImageRect(*rect), dc->Rgb(color));
-    else
-        painter->fillRect(dc->ToImageRect(*rect), QColor::fromRgb(dc->Rgb(color)));
+    if (rect && dc->Painter())
+        dc->FillSolid(dc->ToImageRect(*rect), dc->Rgb(color));
     return TRUE;
 }
 

@@ -110,11 +110,7 @@ void CTextLine::Draw(QPainter* painter, int x, int y, int underline)
     if (underline >= 0 && underline < m_text.size()) {
         int left = at.x() + static_cast<int>(CursorToX(underline));
         int right = at.x() + static_cast<int>(CursorToX(underline + 1));
-        const QRect line(left, at.y() + ascent + 1, std::max(1, right - left), 1);
-        if (direct)
-            pixels.FillRect(line, ink);
-        else
-            painter->fillRect(line, QColor::fromRgb(ink));
+        m_dc.FillSolid(QRect(left, at.y() + ascent + 1, std::max(1, right - left), 1), ink);
     }
 }
 
@@ -225,7 +221,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
         return TRUE;
     GdiDCState& state = dc->State();
     if (rect && (options & ETO_OPAQUE))
-        painter->fillRect(dc->ToImageRect(*rect), QColor::fromRgb(dc->Rgb(state.bkColor)));
+        dc->FillSolid(dc->ToImageRect(*rect), dc->Rgb(state.bkColor));
     int bytes = text ? static_cast<int>(count) : 0;
     if (bytes == 0)
         return TRUE;
@@ -266,7 +262,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
     if (clipped)
         dc->NarrowPainterClip(dc->ToImageRect(*rect));
     if (state.bkMode == OPAQUE)
-        painter->fillRect(dc->ToImageRect(left, top, left + width, top + tm.tmHeight), QColor::fromRgb(dc->Rgb(state.bkColor)));
+        dc->FillSolid(dc->ToImageRect(left, top, left + width, top + tm.tmHeight), dc->Rgb(state.bkColor));
     if (dx) {
         int pen = left;
         for (const Character& character : characters) {
