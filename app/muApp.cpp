@@ -360,6 +360,9 @@ void CmuApp::LoadLanguageResources(int nLang)
         m_strLangCode = "TW";
         break;
     }
+    // The message boxes' own buttons speak the pack's language, not the desktop's.
+    ULONG nLanguages = 0;
+    ::SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, m_strLangCode == "CN" ? u"0804\0" : u"0404\0", &nLanguages);
     m_hLangModule = hModule;
     if (hModule != NULL)
         AfxSetResourceHandle(hModule);

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/Error.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,9 @@ const LocaleTable kTables[] = {
 
 // 0 until the thread sets one: then it follows the user's locale.
 thread_local LCID t_threadLocale = 0;
+// 0 until set: then the process's, else the user's language.
+thread_local LANGID t_threadUILanguage = 0;
+std::atomic<LANGID> g_processUILanguage{0};
 
 bool Starts(const std::string& text, const char* prefix)
 {
@@ -152,6 +156,61 @@ BOOL SetThreadLocale(LCID Locale)
     }
     t_threadLocale = table->lcid;
     return TRUE;
+}
+
+LANGID GetUserDefaultUILanguage()
+{
+    return static_cast<LANGID>(FromLanguage());
+}
+
+BOOL SetProcessPreferredUILanguages(DWORD dwFlags, LPCWSTR pwszLanguagesBuffer, ULONG* pulNumLanguages)
+{
+    if (dwFlags != MUI_LANGUAGE_ID) {
+        std::fprintf(stderr, "SetProcessPreferredUILanguages: only MUI_LANGUAGE_ID lists are taken\n");
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    // An empty or missing list drops the process's own language. Only the
+    // first id counts: the system's texts come in no other.
+    LANGID first = 0;
+    ULONG count = 0;
+    for (LPCWSTR item = pwszLanguagesBuffer; item != nullptr && *item != 0; ++count) {
+        unsigned value = 0;
+        int digits = 0;
+        for (; *item != 0; ++item, ++digits) {
+            const char16_t c = *item;
+            const int digit = c >= u'0' && c <= u'9' ? c - u'0'
+                : c >= u'a' && c <= u'f'             ? c - u'a' + 10
+                : c >= u'A' && c <= u'F'             ? c - u'A' + 10
+                                                     : -1;
+            if (digit < 0 || digits >= 4) {
+                SetLastError(ERROR_INVALID_PARAMETER);
+                return FALSE;
+            }
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        ++item;
+        if (count == 0)
+            first = static_cast<LANGID>(value);
+    }
+    g_processUILanguage = first;
+    if (pulNumLanguages != nullptr)
+        *pulNumLanguages = count;
+    return TRUE;
+}
+
+LANGID GetThreadUILanguage()
+{
+    if (t_threadUILanguage != 0)
+        return t_threadUILanguage;
+    const LANGID process = g_processUILanguage;
+    return process != 0 ? process : GetUserDefaultUILanguage();
+}
+
+LANGID SetThreadUILanguage(LANGID LangId)
+{
+    t_threadUILanguage = LangId;
+    return GetThreadUILanguage();
 }
 
 int GetLocaleInfo(LCID Locale, LCTYPE LCType, LPTSTR lpLCData, int cchData)

@@ -80,6 +80,17 @@ LANGID GetSystemDefaultLangID();
 LCID GetThreadLocale();
 BOOL SetThreadLocale(LCID Locale);
 
+// The language of the system's own texts (the standard buttons' labels). The
+// user's comes from the desktop; a process may prefer one of its own (with
+// MUI_LANGUAGE_ID, a list of hexadecimal ids, each ended by a NUL, and a
+// second NUL after the last), and a thread one of its own again (0 drops it).
+#define MUI_LANGUAGE_ID 0x4
+#define MUI_LANGUAGE_NAME 0x8
+LANGID GetUserDefaultUILanguage();
+BOOL SetProcessPreferredUILanguages(DWORD dwFlags, LPCWSTR pwszLanguagesBuffer, ULONG* pulNumLanguages);
+LANGID GetThreadUILanguage();
+LANGID SetThreadUILanguage(LANGID LangId);
+
 // Win32's buffer rules: the length with the NUL, the size needed when
 // cchData is 0, and 0 with ERROR_INSUFFICIENT_BUFFER when it is too small.
 // With LOCALE_RETURN_NUMBER a numeric item comes back as one DWORD.

@@ -1,10 +1,8 @@
 #include "platform/user/StandardLabels.h"
 
+#include "platform/kernel/Locale.h"
 #include "platform/user/MessageBox.h"
 #include "platform/user/Window.h"
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -18,10 +16,12 @@ constexpr int kWizardFinish = 0x3025;
 
 const char* ZulStandardLabel(int id)
 {
-    const char* lang = std::getenv("LANG");
-    std::string language = lang != nullptr ? lang : "";
-    bool traditional = language.rfind("zh_TW", 0) == 0 || language.rfind("zh_HK", 0) == 0;
-    bool simplified = !traditional && language.rfind("zh", 0) == 0;
+    // Chinese of Taiwan, Hong Kong and Macao is written in Traditional characters.
+    const LANGID language = GetThreadUILanguage();
+    const bool chinese = (language & 0x3FF) == 0x04;
+    const int sublanguage = language >> 10;
+    const bool traditional = chinese && (sublanguage == 1 || sublanguage == 3 || sublanguage == 5);
+    const bool simplified = chinese && !traditional;
     switch (id) {
     case IDOK:
         return traditional ? "確定" : simplified ? "确定" : "OK";

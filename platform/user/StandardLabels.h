@@ -1,5 +1,5 @@
-// The labels of the standard buttons in the desktop's language, as Windows
-// shows them: the message box answers (IDOK ... IDCONTINUE), IDHELP and the
+// The labels of the standard buttons in the thread's UI language
+// (GetThreadUILanguage), as Windows shows them: the message box answers (IDOK ... IDCONTINUE), IDHELP and the
 // property sheet's Apply, Back, Next and Finish, the system menu's commands
 // (SC_RESTORE ... SC_CLOSE). Empty for other ids.
 #pragma once

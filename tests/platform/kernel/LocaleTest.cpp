@@ -133,3 +133,34 @@ TEST_F(LocaleTest, ThreadLocaleIsPerThread)
 }
 
 } // namespace
+
+TEST_F(LocaleTest, UILanguageIsTheThreadsThenTheProcesssThenTheUsers)
+{
+    setenv("LANG", "en_US.UTF-8", 1);
+    ASSERT_TRUE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, nullptr, nullptr));
+    EXPECT_EQ(GetThreadUILanguage(), 1033);
+
+    ULONG count = 0;
+    ASSERT_TRUE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, u"0804\0" u"0404\0", &count));
+    EXPECT_EQ(count, 2u);
+    LANGID seenByOther = 0;
+    std::thread other([&seenByOther] { seenByOther = GetThreadUILanguage(); });
+    other.join();
+    EXPECT_EQ(seenByOther, 0x0804);
+
+    EXPECT_EQ(SetThreadUILanguage(0x0404), 0x0404);
+    EXPECT_EQ(GetThreadUILanguage(), 0x0404);
+    EXPECT_EQ(SetThreadUILanguage(0), 0x0804);
+
+    const LPCWSTR refused[] = {u"4x04\0", u"12345\0"};
+    for (LPCWSTR list : refused) {
+        SetLastError(0);
+        EXPECT_FALSE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, list, nullptr));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    }
+    EXPECT_FALSE(SetProcessPreferredUILanguages(MUI_LANGUAGE_NAME, u"zh-TW\0", nullptr));
+    EXPECT_EQ(GetThreadUILanguage(), 0x0804);
+    ASSERT_TRUE(SetProcessPreferredUILanguages(MUI_LANGUAGE_ID, u"\0", &count));
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(GetThreadUILanguage(), 1033);
+}
