@@ -168,6 +168,8 @@ public:
 protected:
     // The entry most classes give: the name of string nNameID in colour 21.
     int WriteTitleItem(TA_TITLE_ITEM** ppCursor, UINT nNameID);
+    // The line name most classes give: string nTextID followed by nParam.
+    static CString NameWithParam(UINT nTextID, int nParam);
     // calc over the whole series.
     BOOL CalcSeries(TACalcFunction calc, CTABarSeries* pBars, int nBars);
     // A tick: calc over the changed bars at the end, [m_nBarCount - nChanged

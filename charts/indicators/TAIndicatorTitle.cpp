@@ -112,6 +112,13 @@ int CTAIndicator::WriteTitleItem(TA_TITLE_ITEM** ppCursor, UINT nNameID)
     return 1;
 }
 
+CString CTAIndicator::NameWithParam(UINT nTextID, int nParam)
+{
+    CString strName;
+    strName.Format("%s%d", CStrUtil::LoadResourceString(nTextID).GetString(), nParam);
+    return strName;
+}
+
 int CTAIndicator::GetDataItems(CStockAttr* pAttr, int nBar, int nDecimals, int nFrequency, TA_TITLE_ITEM** ppCursor,
                                BOOL bBrief)
 {

@@ -2,7 +2,9 @@
 // definitions are the same, a plain transcription of each meets the
 // tolerances here; the bar each comparison starts at is where a seed or a
 // warm-up no longer shows.
+#include "charts/indicators/families/MACDCalc.h"
 #include "charts/indicators/families/OverlayCalc.h"
+#include "charts/indicators/families/RSIStochasticCalc.h"
 
 #include "BarFixture.h"
 #include "PriceWalk.h"
@@ -72,4 +74,54 @@ TEST_F(TALibAgreementTest, BollingerBandsAgree)
     ExpectAgrees(values, 0, want[0], 19, 1e-6, "upper band");
     ExpectAgrees(values, 1, want[1], 19, 1e-9, "average");
     ExpectAgrees(values, 2, want[2], 19, 1e-6, "lower band");
+}
+
+// The seed close(p - 1)/400 has decayed below the tolerance by 30 periods.
+TEST_F(TALibAgreementTest, RSIAgreesOnceTheSeedDecays)
+{
+    const int n = walk.Size();
+    Params(params, {6, 12, 0});
+    PrepareAll(bars, values);
+    ASSERT_TRUE(CalcRSI(&bars, &values, params));
+    for (const auto& [nLine, nPeriod] : {std::pair<UINT, int>{0, 6}, {1, 12}}) {
+        ExpectAgrees(values, nLine, RunTALib(n, [&](int* b, int* c, double* o, double*, double*) {
+            return TA_RSI(0, n - 1, walk.close.data(), nPeriod, b, c, o);
+        })[0], 30 * nPeriod, 1e-9, "RSI " + std::to_string(nPeriod));
+    }
+}
+
+// K and D are averages of weight 1/3, TA-Lib's exponential average of 5.
+TEST_F(TALibAgreementTest, StochasticsAgree)
+{
+    const int n = walk.Size();
+    const double* pHigh = walk.high.data();
+    const double* pLow = walk.low.data();
+    const double* pClose = walk.close.data();
+    Run(CalcKD, {9, 0, 0});
+    const auto slow = RunTALib(n, [&](int* b, int* c, double* k, double* d, double*) {
+        return TA_STOCH(0, n - 1, pHigh, pLow, pClose, 9, 5, TA_MAType_EMA, 5, TA_MAType_EMA, b, c, k, d);
+    });
+    ExpectAgrees(values, 0, slow[0], 100, 1e-9, "K");
+    ExpectAgrees(values, 1, slow[1], 100, 1e-9, "D");
+
+    Run(CalcRSVK, {9, 0, 0});
+    const auto fast = RunTALib(n, [&](int* b, int* c, double* k, double* d, double*) {
+        return TA_STOCHF(0, n - 1, pHigh, pLow, pClose, 9, 1, TA_MAType_SMA, b, c, k, d);
+    });
+    ExpectAgrees(values, 0, fast[0], 8, 1e-9, "RSV");
+}
+
+TEST_F(TALibAgreementTest, MACDOfTheWeightedPriceAgrees)
+{
+    const int n = walk.Size();
+    std::vector<double> weighted(static_cast<size_t>(n));
+    for (size_t i = 0; i < weighted.size(); ++i)
+        weighted[i] = (walk.high[i] + walk.low[i] + 2 * walk.close[i]) / 4;
+    Run(CalcMACD, {12, 26, 9});
+    const auto want = RunTALib(n, [&](int* b, int* c, double* dif, double* signal, double* osc) {
+        return TA_MACD(0, n - 1, weighted.data(), 12, 26, 9, b, c, dif, signal, osc);
+    });
+    ExpectAgrees(values, 0, want[0], 500, 1e-9, "DIF");
+    ExpectAgrees(values, 1, want[1], 500, 1e-9, "signal");
+    ExpectAgrees(values, 2, want[2], 500, 1e-9, "oscillator");
 }
