@@ -5,6 +5,7 @@
 #include "charts/indicators/TAIndicator.h"
 
 #include "../BarFixture.h"
+#include "ChartPasses.h"
 #include "../PriceWalk.h"
 
 #include <gtest/gtest.h>
@@ -56,23 +57,6 @@ std::shared_ptr<CTAIndicator> Make(CTAObj& chart, const IdCase& c)
     return Make(chart, c, c.p0, c.p1, c.p2);
 }
 
-BOOL CalcFull(CTAIndicator& indicator, CTABarSeries& bars)
-{
-    const int n = bars.GetSize();
-    indicator.SetBarCount(n);
-    indicator.ClearValues();
-    return indicator.PrepareValues(&bars, 0, n) && indicator.Calc(nullptr, &bars, n, n - 1, 0);
-}
-
-// What the chart does on a tick that changed the last nChanged + 1 bars.
-BOOL CalcTick(CTAIndicator& indicator, CTABarSeries& bars, int nChanged)
-{
-    const int n = bars.GetSize();
-    indicator.SetBarCount(n);
-    return indicator.PrepareValues(&bars, std::max(n - nChanged - 1, 0), n) &&
-        indicator.CalcInstant(nullptr, &bars, n, n - 1, nChanged, 0);
-}
-
 // Every line of every record, as doubles compare: the same bits or both NaN.
 void ExpectSameRecords(CTAIndicator& got, CTAIndicator& want, const std::string& what)
 {
@@ -89,18 +73,18 @@ void ExpectSameRecords(CTAIndicator& got, CTAIndicator& want, const std::string&
     EXPECT_EQ(nOff, 0) << what;
 }
 
-// The shown values: none before the line's first bar, from it on within the
-// line's range.
-void ExpectShownValues(CTAIndicator& indicator, const IdCase& c, int nBars)
+// The shown values of bars [nFrom, nEnd): none before the line's first bar,
+// from it on within the line's range, widened dScale times.
+void ExpectShownValues(CTAIndicator& indicator, const IdCase& c, int nFrom, int nEnd, double dScale = 1.0)
 {
     for (int k = 0; k < c.nShown; ++k) {
-        for (int i = 0; i < nBars; ++i) {
+        for (int i = nFrom; i < nEnd; ++i) {
             const double v = indicator.GetRecord(i)->GetValue(static_cast<UINT>(k));
-            if (i < c.nFirstValue[k]) {
+            if (i < c.nFirstValue[k])
                 EXPECT_EQ(v, E) << Name(c) << " line " << k << " bar " << i;
-            } else {
-                EXPECT_TRUE(v >= c.dLow && v <= c.dHigh) << Name(c) << " line " << k << " bar " << i << ": " << v;
-            }
+            else
+                EXPECT_TRUE(std::isfinite(v) && v >= c.dLow * dScale && v <= c.dHigh * dScale)
+                    << Name(c) << " line " << k << " bar " << i << ": " << v;
         }
     }
 }
@@ -129,7 +113,7 @@ TEST(PriceIndicatorsTest, DefaultsShapeAndValuesAfterTheWarmUp)
         EXPECT_EQ(pIndicator->GetLineCount(), c.nShown) << Name(c);
         EXPECT_EQ(pIndicator->GetMaxParam(), c.nMaxParam) << Name(c);
         ASSERT_TRUE(CalcFull(*pIndicator, bars)) << Name(c);
-        ExpectShownValues(*pIndicator, c, walk.Size());
+        ExpectShownValues(*pIndicator, c, 0, walk.Size());
     }
 }
 
@@ -217,11 +201,7 @@ TEST(PriceIndicatorsTest, ShortOddAndExtremeSeries)
         ASSERT_TRUE(CalcFull(*pGap, bars)) << Name(c);
         for (UINT k = 0; k < 4; ++k)
             EXPECT_EQ(pGap->GetRecord(100)->GetValue(k), E) << Name(c) << " line " << k;
-        for (int i = 101; i < 200; ++i)
-            for (int k = 0; k < c.nShown; ++k) {
-                const double v = pGap->GetRecord(i)->GetValue(static_cast<UINT>(k));
-                EXPECT_TRUE(v >= c.dLow && v <= c.dHigh) << Name(c) << " line " << k << " bar " << i << ": " << v;
-            }
+        ExpectShownValues(*pGap, c, 101, 200);
 
         // The largest prices stay in range.
         std::vector<LONG> closes;
@@ -232,12 +212,7 @@ TEST(PriceIndicatorsTest, ShortOddAndExtremeSeries)
             bars.GetAt(i)->SetHigh(INT_MAX);
         const std::shared_ptr<CTAIndicator> pLarge = Make(chart, c);
         ASSERT_TRUE(CalcFull(*pLarge, bars)) << Name(c);
-        for (int k = 0; k < c.nShown; ++k)
-            for (int i = c.nFirstValue[k]; i < 60; ++i) {
-                const double v = pLarge->GetRecord(i)->GetValue(static_cast<UINT>(k));
-                EXPECT_TRUE(std::isfinite(v) && v >= c.dLow * 1e4 && v <= c.dHigh * 1e4)
-                    << Name(c) << " line " << k << " bar " << i << ": " << v;
-            }
+        ExpectShownValues(*pLarge, c, 0, 60, 1e4);
     }
 }
 

@@ -11,11 +11,6 @@ namespace {
 
 const double E = TA_EMPTY_VALUE;
 
-double At(const CTAValueSeries& values, int nBar, UINT nLine)
-{
-    return values.GetAt(nBar)->GetValue(nLine);
-}
-
 // Bars whose high, low and close are all the same price.
 void FillFlat(CTABarSeries& bars, int n, LONG lPrice)
 {
@@ -40,7 +35,7 @@ TEST(RSIStochasticCalcTest, RSIFromItsSeedAndAfterAGap)
     ASSERT_TRUE(CalcRSI(&bars, &values, params));
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(values.GetAt(i)->GetValueCount(), 4u);
-        EXPECT_EQ(At(values, i, 0), E);
+        EXPECT_EQ(ValueAt(values, i, 0), E);
     }
 
     // Closes that only rise: U grows and D decays from close(p - 1)/400.
@@ -50,17 +45,17 @@ TEST(RSIStochasticCalcTest, RSIFromItsSeedAndAfterAGap)
     FillCloses(bars, rising);
     PrepareAll(bars, values);
     ASSERT_TRUE(CalcRSI(&bars, &values, params));
-    EXPECT_EQ(At(values, 0, 3), 1050 / 400.0);
-    EXPECT_EQ(At(values, 0, 5), 1050 / 400.0);
-    EXPECT_EQ(At(values, 0, 4), 1110 / 400.0);
+    EXPECT_EQ(ValueAt(values, 0, 3), 1050 / 400.0);
+    EXPECT_EQ(ValueAt(values, 0, 5), 1050 / 400.0);
+    EXPECT_EQ(ValueAt(values, 0, 4), 1110 / 400.0);
     for (int d = 1; d < 40; ++d) {
-        EXPECT_GT(At(values, d, 3), At(values, d - 1, 3)) << d;
-        EXPECT_LT(At(values, d, 5), At(values, d - 1, 5)) << d;
+        EXPECT_GT(ValueAt(values, d, 3), ValueAt(values, d - 1, 3)) << d;
+        EXPECT_LT(ValueAt(values, d, 5), ValueAt(values, d - 1, 5)) << d;
         if (d < 6) {
-            EXPECT_EQ(At(values, d, 0), E) << d;
+            EXPECT_EQ(ValueAt(values, d, 0), E) << d;
         } else {
-            EXPECT_GT(At(values, d, 0), 50.0) << d;
-            EXPECT_LT(At(values, d, 0), 100.0) << d;
+            EXPECT_GT(ValueAt(values, d, 0), 50.0) << d;
+            EXPECT_LT(ValueAt(values, d, 0), 100.0) << d;
         }
     }
 
@@ -69,8 +64,8 @@ TEST(RSIStochasticCalcTest, RSIFromItsSeedAndAfterAGap)
     PrepareAll(bars, values);
     ASSERT_TRUE(CalcRSI(&bars, &values, params));
     for (int d = 12; d < 40; ++d) {
-        EXPECT_DOUBLE_EQ(At(values, d, 0), 50.0) << d;
-        EXPECT_DOUBLE_EQ(At(values, d, 1), 50.0) << d;
+        EXPECT_DOUBLE_EQ(ValueAt(values, d, 0), 50.0) << d;
+        EXPECT_DOUBLE_EQ(ValueAt(values, d, 1), 50.0) << d;
     }
 
     // An undated bar keeps its record; the averages start again from 0.
@@ -79,11 +74,11 @@ TEST(RSIStochasticCalcTest, RSIFromItsSeedAndAfterAGap)
     PrepareAll(bars, values);
     ASSERT_TRUE(CalcRSI(&bars, &values, params));
     for (UINT k = 0; k < 4; ++k)
-        EXPECT_EQ(At(values, 20, k), E) << k;
-    EXPECT_DOUBLE_EQ(At(values, 21, 3), 10.0 / 6);
-    EXPECT_DOUBLE_EQ(At(values, 21, 4), 10.0 / 12);
-    EXPECT_EQ(At(values, 21, 5), 0.0);
-    EXPECT_DOUBLE_EQ(At(values, 21, 0), 100.0);
+        EXPECT_EQ(ValueAt(values, 20, k), E) << k;
+    EXPECT_DOUBLE_EQ(ValueAt(values, 21, 3), 10.0 / 6);
+    EXPECT_DOUBLE_EQ(ValueAt(values, 21, 4), 10.0 / 12);
+    EXPECT_EQ(ValueAt(values, 21, 5), 0.0);
+    EXPECT_DOUBLE_EQ(ValueAt(values, 21, 0), 100.0);
 
     // Failures: no bars, a period of 0, a missing bar that a change reads.
     CTABarSeries none;
@@ -111,27 +106,27 @@ TEST(RSIStochasticCalcTest, StochasticWarmUpFlatWindowsAndJ)
     PrepareAll(bars, values);
     ASSERT_TRUE(CalcKD(&bars, &values, params, 30, 0, 30));
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(At(values, i, 0), E) << i;
-        EXPECT_EQ(At(values, i, 1), E) << i;
+        EXPECT_EQ(ValueAt(values, i, 0), E) << i;
+        EXPECT_EQ(ValueAt(values, i, 1), E) << i;
     }
-    EXPECT_EQ(At(values, 7, 0), 50.0);
-    EXPECT_EQ(At(values, 7, 1), 50.0);
+    EXPECT_EQ(ValueAt(values, 7, 0), 50.0);
+    EXPECT_EQ(ValueAt(values, 7, 1), 50.0);
     double dLow = 1e9, dHigh = 0;
     for (int b = 0; b <= 8; ++b) {
         dLow = std::min<double>(dLow, closes[b] - 3);
         dHigh = std::max<double>(dHigh, closes[b] + 2);
     }
     const double RSV = (closes[8] - dLow) / (dHigh - dLow) * 100.0;
-    EXPECT_DOUBLE_EQ(At(values, 8, 0), (100.0 + RSV) / 3);
-    EXPECT_DOUBLE_EQ(At(values, 8, 1), (100.0 + At(values, 8, 0)) / 3);
+    EXPECT_DOUBLE_EQ(ValueAt(values, 8, 0), (100.0 + RSV) / 3);
+    EXPECT_DOUBLE_EQ(ValueAt(values, 8, 1), (100.0 + ValueAt(values, 8, 0)) / 3);
 
     // The raw value and K: the raw value of bar 8 as above.
     PrepareAll(bars, values);
     ASSERT_TRUE(CalcRSVK(&bars, &values, params, 30, 0, 30));
-    EXPECT_EQ(At(values, 6, 0), E);
-    EXPECT_EQ(At(values, 7, 0), 50.0);
-    EXPECT_DOUBLE_EQ(At(values, 8, 0), RSV);
-    EXPECT_DOUBLE_EQ(At(values, 8, 1), (100.0 + RSV) / 3);
+    EXPECT_EQ(ValueAt(values, 6, 0), E);
+    EXPECT_EQ(ValueAt(values, 7, 0), 50.0);
+    EXPECT_DOUBLE_EQ(ValueAt(values, 8, 0), RSV);
+    EXPECT_DOUBLE_EQ(ValueAt(values, 8, 1), (100.0 + RSV) / 3);
 
     // J by its form; any other form leaves it empty.
     for (const int nForm : {1, 2, 3}) {
@@ -139,9 +134,9 @@ TEST(RSIStochasticCalcTest, StochasticWarmUpFlatWindowsAndJ)
         PrepareAll(bars, values);
         ASSERT_TRUE(CalcKDJ(&bars, &values, params, 30, 0, 30));
         for (int i = 7; i < 30; ++i) {
-            const double K = At(values, i, 0), D = At(values, i, 1);
+            const double K = ValueAt(values, i, 0), D = ValueAt(values, i, 1);
             const double J = nForm == 1 ? 3 * K - 2 * D : (nForm == 2 ? 3 * D - 2 * K : E);
-            EXPECT_EQ(At(values, i, 2), J) << nForm << " bar " << i;
+            EXPECT_EQ(ValueAt(values, i, 2), J) << nForm << " bar " << i;
         }
     }
 
@@ -151,8 +146,8 @@ TEST(RSIStochasticCalcTest, StochasticWarmUpFlatWindowsAndJ)
     PrepareAll(bars, values);
     ASSERT_TRUE(CalcRSVK(&bars, &values, params, 20, 0, 20));
     for (int i = 7; i < 20; ++i) {
-        EXPECT_EQ(At(values, i, 0), 50.0) << i;
-        EXPECT_EQ(At(values, i, 1), 50.0) << i;
+        EXPECT_EQ(ValueAt(values, i, 0), 50.0) << i;
+        EXPECT_EQ(ValueAt(values, i, 1), 50.0) << i;
     }
 
     // Only an empty series or a period below 1 fails.
@@ -185,7 +180,7 @@ TEST(RSIStochasticCalcTest, LongWindowsMatchAPlainSearch)
             const double H = CalcHighest(&bars, i - n + 1, i + 1, 1);
             const double L = CalcLowest(&bars, i - n + 1, i + 1, 2);
             const double want = H == L ? 50.0 : (closes[static_cast<size_t>(i)] - L) / (H - L) * 100.0;
-            ASSERT_EQ(At(values, i, 0), want) << n << " bar " << i;
+            ASSERT_EQ(ValueAt(values, i, 0), want) << n << " bar " << i;
         }
     }
 }
