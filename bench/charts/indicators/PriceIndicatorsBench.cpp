@@ -9,6 +9,8 @@
 
 #include <ta_func.h>
 
+#include "SeriesCache.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,11 +43,7 @@ struct Series {
 
 Series& SeriesOf(int nBars)
 {
-    static std::map<int, std::unique_ptr<Series>> series;
-    std::unique_ptr<Series>& pSeries = series[nBars];
-    if (pSeries == nullptr)
-        pSeries = std::make_unique<Series>(nBars);
-    return *pSeries;
+    return CachedSeries<Series>(nBars);
 }
 
 void PerBar(benchmark::State& state, int nBars)
