@@ -59,6 +59,20 @@ BOOL CTAIndicator::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, 
     return Calc(pKey, pBars, nBars, nLast, nRecordWidth);
 }
 
+BOOL CTAIndicator::CalcSeries(TACalcFunction calc, CTABarSeries* pBars, int nBars)
+{
+    return pBars != NULL && calc(pBars, &m_values, m_info.m_arParam, nBars, 0, pBars->GetSize());
+}
+
+BOOL CTAIndicator::CalcChangedBars(TACalcFunction calc, CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast,
+                                   int nChanged, int nRecordWidth)
+{
+    if (pBars != NULL && nChanged >= 0 && nChanged < m_nBarCount &&
+        calc(pBars, &m_values, m_info.m_arParam, nBars, m_nBarCount - nChanged - 1, m_nBarCount))
+        return TRUE;
+    return CTAIndicator::CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth);
+}
+
 BOOL CTAIndicator::CalcRows(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nFirst, int nEnd, int nRecordWidth)
 {
     return FALSE;

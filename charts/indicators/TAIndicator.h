@@ -6,6 +6,7 @@
 #include "charts/indicators/TABarSeries.h"
 #include "charts/indicators/TADrawParam.h"
 #include "charts/indicators/TAIndicatorInfo.h"
+#include "charts/indicators/TATitleItem.h"
 #include "charts/indicators/TAValueSeries.h"
 #include "platform/mfc.h"
 
@@ -23,6 +24,11 @@ class CTAObj;
 // The sentinels of a scale or a line range that nothing has set yet.
 constexpr double TA_RANGE_UNSET_MAX = -1000000000.0;
 constexpr double TA_RANGE_UNSET_MIN = 1000000000.0;
+
+// A calculation over bars [nFirst, nEnd) of a series, the records before
+// nFirst kept as they stand; nBars is not read.
+typedef BOOL (*TACalcFunction)(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam,
+                               int nBars, int nFirst, int nEnd);
 
 class CTAIndicator {
 public:
@@ -45,11 +51,16 @@ public:
     // Scale.
     virtual void CalcScale(CStockAttr* pAttr, double* pMax, double* pMin, double* pStep, CRect rc, int nLabelHeight,
                            int nDecimals, int nFrequency, BOOL bOddSteps);
+    // The indicator's own entry of the data window; none in the base.
+    virtual int GetTitleItems(TA_TITLE_ITEM** ppCursor);
+    // One entry per shown line for bar nBar (-1: none); 0 without pAttr or a cursor.
+    virtual int GetDataItems(CStockAttr* pAttr, int nBar, int nDecimals, int nFrequency, TA_TITLE_ITEM** ppCursor,
+                             BOOL bBrief);
     virtual int GetMaxParam();
     virtual void Draw(TA_DRAW_PARAM param);
     // What a line's values must be, beyond not empty, to be drawn, scaled
     // and shown; asked once a line, so a scan tests its values inline.
-    enum ValueFloor { FLOOR_NONE, FLOOR_NOT_NEGATIVE, FLOOR_POSITIVE };
+    enum ValueFloor { FLOOR_NONE, FLOOR_NOT_NEGATIVE, FLOOR_POSITIVE, FLOOR_PERCENT };
     virtual ValueFloor GetValueFloor(int nLine);
     BOOL IsValidValue(double dValue, int nLine) { return PassesFloor(dValue, GetValueFloor(nLine)); }
     static BOOL PassesFloor(double dValue, ValueFloor floor)
@@ -62,6 +73,8 @@ public:
             return dValue >= 0.0;
         if (floor == FLOOR_POSITIVE)
             return dValue > 0.0;
+        if (floor == FLOOR_PERCENT)
+            return dValue >= 0.0 && dValue <= 100.0;
         return TRUE;
     }
     virtual BOOL AllowNegativeScale(CStockAttr* pAttr);
@@ -153,6 +166,18 @@ public:
     static BOOL IsDrawableBar(CTADataSeries* pBarData, int nBar);
 
 protected:
+    // The entry most classes give: the name of string nNameID in colour 21.
+    int WriteTitleItem(TA_TITLE_ITEM** ppCursor, UINT nNameID);
+    // The line name most classes give: string nTextID followed by nParam.
+    static CString NameWithParam(UINT nTextID, int nParam);
+    // calc over the whole series.
+    BOOL CalcSeries(TACalcFunction calc, CTABarSeries* pBars, int nBars);
+    // A tick: calc over the changed bars at the end, [m_nBarCount - nChanged
+    // - 1, m_nBarCount); the base's full calculation when they reach past the
+    // first bar or calc fails.
+    BOOL CalcChangedBars(TACalcFunction calc, CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast,
+                         int nChanged, int nRecordWidth);
+
     // Scale rounding: a raw step up to 1, 2 or 5 times a power of ten.
     double RoundStep(double dStep, BOOL bGeneral) const;
     // The walk of the general scales: label count, centring, decimals, labels.

@@ -1,8 +1,12 @@
 #include "charts/indicators/TAIndicatorFactory.h"
 
 #include "charts/indicators/families/TAIndBBand.h"
+#include "charts/indicators/families/TAIndKD.h"
+#include "charts/indicators/families/TAIndKDJ.h"
 #include "charts/indicators/families/TAIndMA.h"
+#include "charts/indicators/families/TAIndMACD.h"
 #include "charts/indicators/families/TAIndMAChannel.h"
+#include "charts/indicators/families/TAIndRSI.h"
 #include "charts/indicators/families/TAIndVolume.h"
 #include "outside/muUtil/MuLogMgr.h"
 
@@ -92,10 +96,10 @@ constexpr FactoryRow FACTORY[] = {
     {212, "CTAIndDataSeries212", NULL},
     {213, "CTAIndDataSeries213", NULL},
     {214, "CTAIndNegatedValue", NULL},
-    {1001, "CTAIndRSI", NULL},
-    {1002, "CTAIndKD", NULL},
-    {1003, "CTAIndKD", NULL},
-    {1004, "CTAIndMACD", NULL},
+    {1001, "CTAIndRSI", Create<CTAIndRSI>},
+    {1002, "CTAIndKD", Create<CTAIndKD>},
+    {1003, "CTAIndKD", Create<CTAIndKD>},
+    {1004, "CTAIndMACD", Create<CTAIndMACD>},
     {1005, "CTAIndAR", NULL},
     {1006, "CTAIndBR", NULL},
     {1007, "CTAIndBIAS", NULL},
@@ -121,7 +125,7 @@ constexpr FactoryRow FACTORY[] = {
     {1027, "CTAIndVHF", NULL},
     {1028, "CTAIndYearWAD", NULL},
     {1029, "CTAIndMAChange", NULL},
-    {1030, "CTAIndKDJ", NULL},
+    {1030, "CTAIndKDJ", Create<CTAIndKDJ>},
     {1031, "CTAIndThreeLineBreak", NULL},
     {2001, "CTAIndVolume", Create<CTAIndVolume>},
     {2002, "CTAIndOBV", NULL},

@@ -1,9 +1,11 @@
-// The title line of an indicator: per shown line its name, its value at the
-// chart's bar, a rise or fall mark and the value's unit.
+// The title line of an indicator and its data-window entries: per shown line
+// its name, its value at the chart's bar, a rise or fall mark and the value's
+// unit.
 #include "charts/indicators/TAIndicator.h"
 
 #include "app/util/FontRef.h"
 #include "app/util/FontSelectGuard.h"
+#include "outside/muStock/StockAttr.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/ModeData.h"
 #include "quotedata/DrawPrimitives.h"
@@ -14,6 +16,10 @@
 namespace {
 
 constexpr UINT IDS_NO_VALUE = 41169;
+constexpr UINT IDS_NO_DATA = 39128;
+constexpr UINT IDS_UNIT_1E8 = 41062;
+constexpr UINT IDS_UNIT_1E12 = 41115;
+constexpr int COLOR_TEXT = 21;
 constexpr UINT DT_TITLE = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 constexpr int SHADOW_COLOR = 41;
 
@@ -56,7 +62,104 @@ int PlainWidth(CFontRef* pFont, CDC* pDC, const CString& str)
     return pFont != NULL ? pFont->DoCalcTextSize(pDC, str).cx : 0;
 }
 
+// The number a value text shows, its unit suffix read back: amounts are
+// shown with K and M, and large ones in units of 10^10 and 10^12.
+double ReadBack(const CString& strValue)
+{
+    const char* pszText = strValue.GetString();
+    char* pszEnd = NULL;
+    const double dNumber = std::strtod(pszText, &pszEnd);
+    CString strSuffix(pszEnd);
+    strSuffix.Trim();
+    if (strSuffix.IsEmpty())
+        return dNumber;
+    if (strSuffix == "K")
+        return dNumber * 1e3;
+    if (strSuffix == "M")
+        return dNumber * 1e6;
+    if (strSuffix == "HM" || strSuffix == CStrUtil::LoadResourceString(IDS_UNIT_1E8))
+        return dNumber * 1e10;
+    if (strSuffix == "MM" || strSuffix == CStrUtil::LoadResourceString(IDS_UNIT_1E12))
+        return dNumber * 1e12;
+    return dNumber;
+}
+
+// How the current value's text compares with the previous one's, as read:
+// 1 above, -1 below, 0 when both read the same.
+int CompareTexts(const CString& strNow, const CString& strThen)
+{
+    const double dNow = ReadBack(strNow);
+    const double dThen = ReadBack(strThen);
+    return dNow > dThen ? 1 : (dNow < dThen ? -1 : 0);
+}
+
 } // namespace
+
+int CTAIndicator::GetTitleItems(TA_TITLE_ITEM** ppCursor)
+{
+    return 0;
+}
+
+int CTAIndicator::WriteTitleItem(TA_TITLE_ITEM** ppCursor, UINT nNameID)
+{
+    if (ppCursor == NULL || *ppCursor == NULL)
+        return 0;
+    TA_TITLE_ITEM& item = **ppCursor;
+    item.strText = CStrUtil::LoadResourceString(nNameID);
+    item.strValue.Empty();
+    item.crColor = GetColor(COLOR_TEXT);
+    ++*ppCursor;
+    return 1;
+}
+
+CString CTAIndicator::NameWithParam(UINT nTextID, int nParam)
+{
+    CString strName;
+    strName.Format("%s%d", CStrUtil::LoadResourceString(nTextID).GetString(), nParam);
+    return strName;
+}
+
+int CTAIndicator::GetDataItems(CStockAttr* pAttr, int nBar, int nDecimals, int nFrequency, TA_TITLE_ITEM** ppCursor,
+                               BOOL bBrief)
+{
+    if (pAttr == NULL || ppCursor == NULL || *ppCursor == NULL)
+        return 0;
+    const BOOL bHasValues = GetRecordCount() > 0 && nBar >= 0 && nBar < GetRecordCount();
+    const int nSymbolType = pAttr->GetSymbolType();
+    const CString strMissing = CStrUtil::LoadResourceString(IDS_NO_VALUE);
+    const CString strNoData = CStrUtil::LoadResourceString(IDS_NO_DATA);
+    const CTAValueRecord* pNow = bHasValues ? GetRecord(nBar) : NULL;
+    const CTAValueRecord* pBefore = bHasValues && nBar > 0 ? GetRecord(nBar - 1) : NULL;
+    const int nLines = GetLineCount();
+    for (int i = 0; i < nLines; ++i) {
+        TA_TITLE_ITEM& item = *(*ppCursor)++;
+        item.strText = GetLineName(i, nSymbolType, nBar, bBrief);
+        const UINT nLine = static_cast<UINT>(i);
+        const double dNow = pNow != NULL ? pNow->GetValue(nLine) : TA_EMPTY_VALUE;
+        item.strValue.Empty();
+        if (bHasValues && pNow == NULL)
+            item.strValue = strMissing;
+        else
+            FormatValue(pAttr, nFrequency, &item.strValue, dNow, i, nDecimals, TRUE);
+        if (item.strValue != strMissing && item.strValue != strNoData) {
+            CString strUnit;
+            GetValueUnit(pAttr, nFrequency, m_dMax, i, &strUnit);
+            item.strValue += strUnit;
+        }
+        item.crColor = GetLineColor(i);
+        item.strMark.Empty();
+        const double dThen = pBefore != NULL ? pBefore->GetValue(nLine) : TA_EMPTY_VALUE;
+        if (dNow == TA_EMPTY_VALUE || dThen == TA_EMPTY_VALUE)
+            continue;
+        CString strNow;
+        CString strThen;
+        FormatValue(pAttr, nFrequency, &strNow, dNow, i, nDecimals, TRUE);
+        FormatValue(pAttr, nFrequency, &strThen, dThen, i, nDecimals, TRUE);
+        const int nMove = CompareTexts(strNow, strThen);
+        item.strMark = nMove > 0 ? "U" : (nMove < 0 ? "D" : "N");
+    }
+    return nLines;
+}
 
 void CTAIndicator::CalcTitleRect(CStockAttr* pAttr, CDC* pDC, CModeData* pModeData, int nFrequency, int nLeft,
                                  int nTop, int, int nBottom, int nBar, int nDecimals, int nSymbolType,
@@ -157,7 +260,6 @@ void CTAIndicator::DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, 
     const CString strMissing = CStrUtil::LoadResourceString(IDS_NO_VALUE);
     const COLORREF crShade = GetColor(SHADOW_COLOR);
     const UINT nID = GetID();
-    BOOL bMarks = TRUE;
 
     auto draw = [&](const CString& str, int x, const CRect& rcEntry, COLORREF cr, BOOL bTextFont) {
         CFont* pFont = bTextFont && fonts.pText != NULL ? fonts.pText : fonts.pDigit;
@@ -197,27 +299,22 @@ void CTAIndicator::DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, 
         const CString& strValue = m_arTitleValue[m];
         draw(strValue, x, rcEntry, crLine, !IsFormulaText(strValue));
         x += widthOf(strValue, FALSE) + G / 4;
+        // Each line decides its own mark: a missing value on one line says
+        // nothing of the next.
         const BOOL bMissing = strValue == strMissing;
-        if (bMissing)
-            bMarks = FALSE;
         const CTAValueRecord* pNow = bHasValues ? GetRecord(nBar) : NULL;
-        if (bMarks && bHasValues && nBar != 0 && IsValidValue(dCurrent, m) &&
-            !(IsDatedID(nID) && (pNow == NULL || pNow->GetDate() == 0))) {
-            if (dPrevious != TA_EMPTY_VALUE) {
-                const double dNow = std::atof(strValue.GetString());
-                const double dThen = std::atof(strPrevious.GetString());
-                if (dNow > dThen) {
-                    DrawUpDownArrow(pDC, TRUE, GetColor(28), x, rcEntry.top, G, nDigitHeight, rcEntry.Height());
-                } else if (dNow < dThen) {
-                    DrawUpDownArrow(pDC, FALSE, GetColor(29), x, rcEntry.top, G, nDigitHeight, rcEntry.Height());
-                } else {
-                    CRect rc(x, rcEntry.top, rcEntry.right, rcEntry.bottom);
-                    pDC->SetTextColor(GetColor(21));
-                    pDC->DrawText("=", &rc, DT_VCENTER);
-                }
+        if (!bMissing && bHasValues && nBar != 0 && IsValidValue(dCurrent, m) &&
+            !(IsDatedID(nID) && (pNow == NULL || pNow->GetDate() == 0)) && dPrevious != TA_EMPTY_VALUE) {
+            const int nMove = CompareTexts(strValue, strPrevious);
+            if (nMove > 0) {
+                DrawUpDownArrow(pDC, TRUE, GetColor(28), x, rcEntry.top, G, nDigitHeight, rcEntry.Height());
+            } else if (nMove < 0) {
+                DrawUpDownArrow(pDC, FALSE, GetColor(29), x, rcEntry.top, G, nDigitHeight, rcEntry.Height());
+            } else {
+                CRect rc(x, rcEntry.top, rcEntry.right, rcEntry.bottom);
+                pDC->SetTextColor(GetColor(COLOR_TEXT));
+                pDC->DrawText("=", &rc, DT_VCENTER);
             }
-        } else {
-            bMarks = FALSE;
         }
         if (!bMissing) {
             x += G / 4 + G;
