@@ -101,6 +101,14 @@ CString LoginInfo(int nItem)
 }
 }
 
+namespace {
+// An icon pane holds its text and its icon.
+void FitIconPane(CXTPStatusBarPane* pPane)
+{
+    pPane->SetWidth(pPane->GetBestFit() + kIconSize + 2);
+}
+} // namespace
+
 IMPLEMENT_DYNAMIC(CMainStatusBar, CXTPStatusBar)
 
 BEGIN_MESSAGE_MAP(CMainStatusBar, CXTPStatusBar)
@@ -109,6 +117,7 @@ BEGIN_MESSAGE_MAP(CMainStatusBar, CXTPStatusBar)
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_NOTIFY(TCN_SELCHANGE, ID_STATUS_TABS, OnTabSelChange)
     ON_MESSAGE(WM_ZUL_STATUSNOTICE, OnNoticeMessage)
     ON_COMMAND(ID_STATUS_REPORTLIST, OnReportButton)
@@ -152,7 +161,7 @@ BOOL CMainStatusBar::Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nI
     SetPaneIcon(m_pIcons, ID_STATUS_CONNECT, kIconOn, xtpImageChecked);
     if (IsBrokerEdition() && !AddMessageServerPane())
         return FALSE;
-    SetPaneWidth(CommandToIndex(ID_STATUS_CLOCK), GetTextWidth(" 88:88:88 "));
+    MeasureTextPanes();
     if (!m_wndNotice.Create(nullptr, WS_CHILD, CRect(0, 0, 0, 0), this, 0)) {
         s_log(MULOG_LEVEL_ERROR).Write("CMainStatusBar::Create() - the notice marker cannot be created");
         return FALSE;
@@ -162,6 +171,25 @@ BOOL CMainStatusBar::Create(CWnd* pParent, int nPageTabs, DWORD dwStyle, UINT nI
     return TRUE;
 }
 
+void CMainStatusBar::MeasureTextPanes()
+{
+    for (UINT nID : {ID_STATUS_LOGIN, ID_STATUS_CONNECT, ID_STATUS_MSGSERVER})
+        if (CXTPStatusBarPane* pPane = FindPane(nID))
+            FitIconPane(pPane);
+    if (CXTPStatusBarPane* pReport = FindPane(ID_STATUS_REPORTLIST))
+        pReport->SetWidth(GetTextWidth("國國國國 "));
+    int nClock = CommandToIndex(ID_STATUS_CLOCK);
+    if (nClock >= 0)
+        SetPaneWidth(nClock, GetTextWidth(" 88:88:88 "));
+}
+
+LRESULT CMainStatusBar::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = CXTPStatusBar::OnSetFont(wParam, lParam);
+    MeasureTextPanes();
+    return lResult;
+}
+
 BOOL CMainStatusBar::SetUpIconPane(UINT nID, UINT nTextID, UINT nTipID)
 {
     CXTPStatusBarPane* pPane = FindPane(nID);
@@ -169,7 +197,7 @@ BOOL CMainStatusBar::SetUpIconPane(UINT nID, UINT nTextID, UINT nTipID)
         return FALSE;
     pPane->SetText(LoadResString(nTextID));
     pPane->SetIconIndex(static_cast<int>(nID));
-    pPane->SetWidth(pPane->GetBestFit() + kIconSize + 2);
+    FitIconPane(pPane);
     pPane->SetStyle(pPane->GetStyle() | SBPS_DISABLED);
     if (nTipID != 0)
         pPane->SetTooltip(LoadResString(nTipID));
@@ -743,7 +771,7 @@ BOOL CMainStatusBar::CreateTradePaneToggle(CTradePaneManager* pMgr)
             CRect(0, 0, 0, 0), this, ID_STATUS_REPORTLIST))
         return FALSE;
     m_btnReport.SetFont(pFont);
-    pReport->SetWidth(GetTextWidth("國國國國 "));
+    MeasureTextPanes();
     pReport->SetStyle(pReport->GetStyle() | SBPS_NOBORDERS);
     return AddControl(&m_btnReport, ID_STATUS_REPORTLIST, FALSE);
 }

@@ -96,6 +96,8 @@ protected:
     // Tab 0 unless a page tab is current.
     void SelectFirstTabUnlessPage();
     BOOL SetUpIconPane(UINT nID, UINT nTextID, UINT nTipID);
+    // The panes as wide as their texts in the bar's font, measured again when it changes.
+    void MeasureTextPanes();
     // Pane 5076 from a map of CMsgConn by name.
     void ShowMessageServers(const CMapStringToPtr& conns, CString* pTipOut, int* pStateOut);
     void ShowNotice(const CString& strText);
@@ -112,6 +114,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg void OnTabSelChange(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnNoticeMessage(WPARAM wParam, LPARAM lParam);

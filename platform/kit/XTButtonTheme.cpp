@@ -58,6 +58,12 @@ void CXTButtonTheme::DrawItem(LPDRAWITEMSTRUCT lpDIS, CXTButton* pButton)
 
     CRect rcContent = rcItem;
     rcContent.DeflateRect(pButton->GetBorderGap(), pButton->GetBorderGap());
+    // A single line keeps the gap at the sides only: in a low button the gap
+    // above and below would cut its characters.
+    if ((pButton->GetStyle() & BS_MULTILINE) == 0 && (pButton->GetXButtonStyle() & BS_XT_TWOROWS) == 0) {
+        rcContent.top = rcItem.top + 1;
+        rcContent.bottom = rcItem.bottom - 1;
+    }
     // The classic faces sink their content with the button; the flat ones only change colour.
     if (IsDown(nState, pButton) && (pButton->GetXButtonStyle() & BS_XT_THEMED) == 0)
         rcContent.OffsetRect(1, 1);

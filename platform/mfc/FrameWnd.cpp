@@ -294,10 +294,11 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
         return;
     pBar->SetWindowPos(nullptr, 0, 0, 0, 0,
         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-    // A floating bar's mini frame shows while one of its bars does.
+    // A floating bar's mini frame shows while one of its bars does, whichever
+    // frame is asked: the bar's kit asks the mini frame itself.
     if (pBar->IsFloating()) {
-        CFrameWnd* pMiniFrame = pBar->GetDockingFrame();
-        if (pMiniFrame != nullptr && pMiniFrame != this) {
+        auto* pMiniFrame = DYNAMIC_DOWNCAST(CMiniDockFrameWnd, pBar->GetDockingFrame());
+        if (pMiniFrame != nullptr) {
             if (bShow) {
                 pMiniFrame->RecalcLayout();
                 pMiniFrame->ShowWindow(SW_SHOWNA);

@@ -251,6 +251,29 @@ TEST_F(MainStatusBarTest, TheClockShowsTheServerTimeOrWithoutOneTheLocalTime)
     EXPECT_EQ(m_pBar->GetPaneText(nClock), CTime::GetCurrentTime().Format(" %H:%M:%S "));
 }
 
+// The frame gives the bar its font after the bar made its panes: the panes
+// sized by their texts are measured again in it, and their texts fit.
+TEST_F(MainStatusBarTest, TextPanesFitTheirTextsInTheFontGivenLater)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(140, "Noto Sans CJK TC"));
+    m_pBar->SetFont(&font);
+    m_pBar->UpdateClock(CTime(2026, 12, 18, 20, 58, 48).GetTime());
+    CClientDC dc(m_pBar.get());
+    CFont* pOld = dc.SelectObject(&font);
+    for (UINT nID : {ID_STATUS_CLOCK, ID_STATUS_LOGIN, ID_STATUS_CONNECT}) {
+        SCOPED_TRACE(nID);
+        const int nIndex = m_pBar->CommandToIndex(nID);
+        CXTPStatusBarPane* pPane = m_pBar->GetPane(nIndex);
+        ASSERT_NE(pPane, nullptr);
+        const CRect rcMargins = pPane->GetMargins();
+        const int cxIcon = nID == ID_STATUS_CLOCK ? 0 : 16 + 2;
+        EXPECT_GE(m_pBar->GetPaneWidth(nIndex) - rcMargins.left - rcMargins.right + 2 * 3,
+            dc.GetTextExtent(m_pBar->GetPaneText(nIndex)).cx + cxIcon);
+    }
+    dc.SelectObject(pOld);
+}
+
 TEST_F(MainStatusBarTest, ConnectionTypesSetTheLoginAndQuotePanes)
 {
     CXTPStatusBarPane* pLogin = m_pBar->FindPane(ID_STATUS_LOGIN);

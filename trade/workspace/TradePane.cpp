@@ -11,6 +11,13 @@ IMPLEMENT_DYNCREATE(CTradePane, CXTPDockingPane)
 namespace {
 // What a web trade window shows before a login and after a logout.
 const char kBlankPage[] = "about:blank";
+
+// The order bar's holder fills what its bar leaves uncovered: a pane laid out
+// anew would otherwise show whatever was drawn there before.
+LPCTSTR BarHolderClass()
+{
+    return AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
+}
 } // namespace
 
 CTradePane::CTradePane() : m_nKind(TRADEPANE_KIND_BAR), m_pDialog(nullptr) {}
@@ -36,7 +43,7 @@ BOOL CTradePane::CreateContent(CWnd* pParent, BOOL bKeep)
         pContent = &m_webTrade;
     } else {
         if (m_wndBar.GetSafeHwnd() == nullptr
-            && !m_wndBar.Create(nullptr, nullptr, WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pParent,
+            && !m_wndBar.Create(BarHolderClass(), nullptr, WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pParent,
                 static_cast<UINT>(GetID())))
             return FALSE;
         pContent = &m_wndBar;

@@ -1,5 +1,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 
+#include "platform/test/desktop/Artifacts.h"
+
 #include "platform/core/Clock.h"
 #include "platform/mfc/WinThread.h"
 #include "platform/user/AppActivation.h"
@@ -14,7 +16,6 @@
 #include <QImage>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -174,14 +175,7 @@ void CHeadlessDesktop::CommitComposition(HWND hwnd, const std::string& utf8)
 
 std::string CHeadlessDesktop::SaveWindowPng(HWND hwnd, const std::string& name)
 {
-    std::filesystem::path folder = std::filesystem::current_path();
-    while (!folder.empty() && !std::filesystem::exists(folder / "CMakeCache.txt") && folder != folder.root_path())
-        folder = folder.parent_path();
-    folder /= "test-artifacts";
-    std::filesystem::path file = folder / (name + ".png");
-    // A name may hold a folder of its own under test-artifacts.
-    std::filesystem::create_directories(file.parent_path());
-    std::string path = file.string();
+    std::string path = zultest::ArtifactFile(name + ".png");
     ZulWindowImage(hwnd).save(QString::fromStdString(path), "PNG");
     return path;
 }

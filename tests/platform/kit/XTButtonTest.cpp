@@ -187,6 +187,53 @@ TEST_F(XTButtonTest, AThemeOfItsOwnOrTheDefaultOneDrawsTheFace)
     dlg.DestroyWindow();
 }
 
+// A button barely taller than its font, as in a status bar, shows its whole
+// caption: the border gap keeps the text off the sides, not off the top and
+// bottom. The text's rows are those of the same caption drawn unclipped.
+TEST_F(XTButtonTest, ALowButtonShowsItsCaptionWhole)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(120, "Noto Sans CJK TC"));
+    CWnd sheet;
+    ASSERT_TRUE(sheet.CreateEx(0, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_BTNFACE)), "Low",
+        WS_POPUP | WS_VISIBLE, 0, 0, 200, 40, nullptr, nullptr));
+    CXTButton button;
+    ASSERT_TRUE(button.Create("國國", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 27), &sheet, 100));
+    button.SetFont(&font);
+    button.Invalidate();
+    PumpUntilIdle();
+    // The rows holding dark pixels, in the button and on a bitmap of its size.
+    auto darkRows = [](auto pixel, int cx, int cy) {
+        std::vector<int> rows;
+        for (int y = 0; y < cy; ++y)
+            for (int x = 5; x < cx - 5; ++x)
+                if (GetRValue(pixel(x, y)) < 96 && GetGValue(pixel(x, y)) < 96) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    };
+    CClientDC dc(&button);
+    std::vector<int> shown = darkRows([&](int x, int y) { return dc.GetPixel(x, y); }, 100, 17);
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&dc));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 100, 17));
+    CBitmap* pOldBitmap = mem.SelectObject(&bitmap);
+    mem.FillSolidRect(0, 0, 100, 17, RGB(255, 255, 255));
+    CFont* pOldFont = mem.SelectObject(&font);
+    CRect rc(0, 0, 100, 17);
+    mem.DrawText("國國", &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    std::vector<int> whole = darkRows([&](int x, int y) { return mem.GetPixel(x, y); }, 100, 17);
+    mem.SelectObject(pOldFont);
+    mem.SelectObject(pOldBitmap);
+    ASSERT_FALSE(whole.empty());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.front(), whole.front() + 1);
+    EXPECT_GE(shown.back(), whole.back() - 1);
+    sheet.DestroyWindow();
+}
+
 TEST_F(XTButtonTest, PictureOfTheStylesInEveryState)
 {
     const DWORD styles[] = {0, BS_XT_SEMIFLAT, BS_XT_THEMED | BS_XT_SHOWFOCUS};

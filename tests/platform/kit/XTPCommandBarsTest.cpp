@@ -541,6 +541,25 @@ TEST_F(XTPCommandBarsTest, ABarsIconAndButtonSizesSetItsRowAndItDocksOnlyWhereIt
     EXPECT_EQ(pBar->GetPosition(), xtpBarBottom);
 }
 
+// A bar made floating and then hidden leaves no empty top-level window on
+// the desktop; shown again, its frame comes back with it.
+TEST_F(XTPCommandBarsTest, AHiddenFloatingBarTakesItsFrameAlong)
+{
+    CXTPToolBar* pBar = Bars()->Add("Floating", xtpBarFloating);
+    ASSERT_NE(pBar, nullptr);
+    CFrameWnd* pMiniFrame = pBar->GetDockingFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    ASSERT_NE(pMiniFrame, m_pFrame);
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+    pBar->SetVisible(FALSE);
+    PumpUntilIdle();
+    EXPECT_FALSE(pBar->IsVisible());
+    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
+    pBar->SetVisible(TRUE);
+    PumpUntilIdle();
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+}
+
 TEST_F(XTPCommandBarsTest, ANarrowRowLeavesOutWhatDoesNotFitAndItsExpandButtonListsIt)
 {
     CXTPToolBar* pBar = AddLongBar(12);
