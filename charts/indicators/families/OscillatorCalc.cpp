@@ -85,9 +85,9 @@ BOOL CalcCCI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         p[k] = PeriodParam(arParam, k);
         m = std::max(m, p[k]);
     }
-    const int nFrom = std::max(std::min(nFirst, nEnd) - (2 * m - 1), 0);
     CTABarFields bars;
-    bars.Gather(pBars, nFrom, nEnd);
+    bars.GatherBack(pBars, nFirst, nEnd, 2 * m - 1);
+    const int nFrom = bars.nFrom;
     std::vector<long long> arHLC(bars.date.size(), 0);
     for (int i = nFrom; i < nEnd; ++i) {
         if (bars.Exists(i) && bars.HasDate(i))

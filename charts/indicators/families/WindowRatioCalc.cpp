@@ -113,7 +113,7 @@ BOOL WindowStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nLargest, i
 {
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
-    nFrom = std::max(std::min(nFirst, nEnd) - nLargest + 1, 0);
+    nFrom = std::max(std::min(nFirst, nEnd) - std::max(nLargest - 1, 0), 0);
     return TRUE;
 }
 
