@@ -7,6 +7,7 @@
 #include "charts/MemDCCache.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/MainFrame.h"
 #include "html/SymbolBadgeStyle.h"
@@ -14,6 +15,7 @@
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
+#include "panes/tick/TADataSeries.h"
 #include "tools/AlertExamineFrame.h"
 #include "tools/ExamineWnd.h"
 
@@ -30,7 +32,6 @@ int FontHeight(CDC* pDC, CFont* pFont)
     return static_cast<int>(tm.tmHeight);
 }
 
-constexpr int EXAMINE_TOOL_ID = 13;
 
 void FrameArea(CDC* pDC, const CRect& rc, COLORREF cr)
 {
@@ -264,19 +265,45 @@ void CTAChartWnd::RefreshInspector()
     if (pPane == NULL || (!pPane->IsInspectPanelOn() && IsFrequencyAllowed()))
         return;
     CInspectWnd* pPanel = pPane->GetInspectWnd();
-    CToolMgr* pMgr = GetToolMgr();
-    // The examine tool fills the panel itself.
-    if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()) || pMgr == NULL
-        || pMgr->GetCurrentToolID() == EXAMINE_TOOL_ID)
+    if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()))
         return;
     CStockKey* pKey = GetStockKey();
     const MUHistData* pBars = pPane->GetQuoteBars();
     if (pKey == NULL || pBars == NULL) {
-        pPanel->ClearValues();
+        pPanel->ClearRows();
         pPanel->Invalidate(FALSE);
         return;
     }
-    pPanel->ShowValues(PanelValues(pKey, pBars[2]));
+    // The bar at the examine tool's line, or the newest one.
+    MUHistData bar = pBars[2];
+    CToolPoint cursor;
+    cursor.nDate = bar.lDate;
+    cursor.nTime = bar.lTime;
+    CToolMgr* pMgr = GetToolMgr();
+    const std::shared_ptr<CTool> pTool = pMgr != NULL ? pMgr->GetCurrentTool() : nullptr;
+    const CInspectorTool* pInspector = dynamic_cast<const CInspectorTool*>(pTool.get());
+    const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    const MUHistData* pChartBars = pMain ? pMain->GetBars() : NULL;
+    if (pChartBars != NULL && pMain->GetLength() > 0) {
+        const MUHistData* pAt = &pChartBars[pMain->GetLength() - 1];
+        if (pInspector != NULL && pInspector->GetInspectedDate() >= 0) {
+            const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), pInspector->GetInspectedDate(),
+                                               pInspector->GetInspectedIndex(), pChartBars, pMain->GetLength());
+            pAt = i >= 0 ? &pChartBars[i] : NULL;
+        }
+        if (pAt != NULL) {
+            bar = *pAt;
+            cursor.nDate = bar.lDate;
+            cursor.nTime = bar.lTime;
+        }
+    }
+    CColorSet* pColors = GetChartColorSet();
+    const COLORREF crText = pColors != NULL ? pColors->GetColor(21) : RGB(255, 255, 255);
+    CInspectRowGroups groups(1);
+    for (const auto& [strLabel, strValue] : PanelValues(pKey, bar))
+        groups.front().push_back({strLabel, strValue, crText, CString()});
+    m_pTAObj->GetSubChartRowGroups(pKey, cursor, groups);
+    pPanel->ShowRows(groups);
 }
 
 std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)

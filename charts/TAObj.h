@@ -6,8 +6,10 @@
 
 #include "charts/ToolPoint.h"
 #include "charts/indicators/TABarSeries.h"
+#include "charts/indicators/TATitleItem.h"
 #include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
+#include "tools/InspectRow.h"
 
 #include <array>
 #include <functional>
@@ -429,6 +431,15 @@ public:
     // the bars shown.
     BOOL CalcToolLabels(CStockKey* pKey, int nChart, CRect rcChart, UINT nGap, const CToolPoint& point, BOOL bLog,
         CString* pValue, CString* pTime, CPoint* pAt);
+
+    // The data-window rows of the indicators at the cursor's bar. Flat: each
+    // overlay's and sub-chart's line entries, and after the cursor's
+    // sub-chart (nSubChart 1 for the first) the row of the cursor's value;
+    // appended to rows, their number returned.
+    int GetIndicatorRows(CStockKey* pKey, int nSubChart, const CToolPoint& cursor, std::vector<TA_TITLE_ITEM>& rows);
+    // Grouped: one group a sub-chart, its title entry and its lines, at most
+    // ten rows; appended to groups, the rows' number returned.
+    int GetSubChartRowGroups(CStockKey* pKey, const CToolPoint& cursor, CInspectRowGroups& groups);
 
     // Look-up by date and time; time boundaries.
     static int FindBarIndex(int nFrequency, int nDate, int nTime, const MUHistData* pBars, int nCount);

@@ -1,11 +1,12 @@
 // The data side panel of a chart pane: the values of the bar under
 // the examine tool, area by area: the areas the chart hands it framed, and
-// the values of one bar as rows of label and value in the first area.
+// the rows of one bar, group under group: its own rows, then each
+// sub-chart's title and lines with their colours and marks.
 #pragma once
 
 #include "platform/mfc.h"
+#include "tools/InspectRow.h"
 
-#include <utility>
 #include <vector>
 
 #define INSPECT_WND_ID 9096
@@ -18,10 +19,10 @@ public:
     void SetAreas(BOOL bMainChart, const std::vector<CRect>& areas);
     const std::vector<CRect>& GetAreas() const { return m_areas; }
     BOOL HasMainChart() const { return m_bMainChart; }
-    // Rows of label and value; an empty list clears them.
-    void ShowValues(const std::vector<std::pair<CString, CString>>& values);
-    const std::vector<std::pair<CString, CString>>& GetValues() const { return m_values; }
-    void ClearValues() { m_values.clear(); }
+    // An empty list clears them.
+    void ShowRows(const CInspectRowGroups& groups);
+    const CInspectRowGroups& GetRows() const { return m_groups; }
+    void ClearRows() { m_groups.clear(); }
     void Print(CDC* pDC, int nScale);
 
 protected:
@@ -34,5 +35,5 @@ private:
 
     std::vector<CRect> m_areas;
     BOOL m_bMainChart = TRUE;
-    std::vector<std::pair<CString, CString>> m_values;
+    CInspectRowGroups m_groups;
 };

@@ -5,7 +5,6 @@
 
 #include "charts/indicators/TACalc.h"
 
-#include <array>
 
 // Bars [nFirst, nEnd) of a checked stretch in runs that share a block:
 // run(i, nTo, nSlot, bars, values) for bars [i, nTo), bar i at slot nSlot of
@@ -35,12 +34,15 @@ struct CTALineColumns {
     }
 
     // What SetValue of each line leaves: the record holds at least N lines.
-    void Set(size_t nSlot, const std::array<double, N>& arValue) const
+    // One store a line, unrolled: no array of the values is made.
+    template <class... Values>
+    void Set(size_t nSlot, Values... values) const
     {
+        static_assert(sizeof...(Values) == N);
         if (pCount[nSlot] < N)
             pCount[nSlot] = N;
-        for (UINT k = 0; k < N; ++k)
-            pLine[k][nSlot] = arValue[k];
+        UINT k = 0;
+        ((pLine[k++][nSlot] = values), ...);
     }
 
     UINT* pCount;

@@ -39,7 +39,8 @@ TEST_F(TAObjInstantTest, ThroughADayTheWindowAndOverlaysEqualAFreshLoad)
         ChartWindow window;
         Load(live, m_key, window, 100);
         ASSERT_EQ(live.GetMainChartIndicatorCount(), 4);
-        ASSERT_EQ(live.GetSubChartIndicatorCount(), 1);
+        // The average and the default MACD and KD.
+        ASSERT_EQ(live.GetSubChartIndicatorCount(), 3);
         for (int nSeconds : steps) {
             SCOPED_TRACE(nSeconds);
             Advance(nSeconds);

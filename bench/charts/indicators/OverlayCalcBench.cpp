@@ -3,6 +3,8 @@
 // of doubles. The value series is prepared once, outside the timing.
 #include "charts/indicators/families/OverlayCalc.h"
 
+#include "SeriesCache.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,11 +62,7 @@ struct Series {
 
 Series& SeriesOf(int nBars)
 {
-    static std::map<int, std::unique_ptr<Series>> series;
-    std::unique_ptr<Series>& pSeries = series[nBars];
-    if (pSeries == nullptr)
-        pSeries = std::make_unique<Series>(nBars);
-    return *pSeries;
+    return CachedSeries<Series>(nBars);
 }
 
 using Calc = decltype(&CalcMA);

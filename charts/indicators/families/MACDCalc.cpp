@@ -43,25 +43,32 @@ BOOL CalcMACD(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, in
     ForEachBlockRun(pBars, pValues, nFirst, nEnd,
                     [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars, CTAValueColumns& values) {
                         const CTALineColumns<MACD_LINES> lines(values);
+                        // The state in locals of the run, which no store of a line can reach.
+                        bool bRun = bRunning;
+                        double F = dFast, S = dSlow, G = dSignal;
                         for (; i < nTo; ++i, ++nSlot) {
                             if (!IsUsableSlot(bars, nSlot))
                                 continue;
                             const double P = SlotPrice(bars, nSlot, PRICE_WEIGHTED);
                             double dDif = 0.0;
-                            if (bRunning) {
-                                dFast += (P - dFast) * kFast;
-                                dSlow += (P - dSlow) * kSlow;
-                                dDif = dFast - dSlow;
-                                dSignal += (dDif - dSignal) * kSignal;
+                            if (bRun) {
+                                F += (P - F) * kFast;
+                                S += (P - S) * kSlow;
+                                dDif = F - S;
+                                G += (dDif - G) * kSignal;
                             } else {
-                                dFast = dSlow = P;
-                                dSignal = 0.0;
-                                bRunning = true;
+                                F = S = P;
+                                G = 0.0;
+                                bRun = true;
                             }
                             const bool bShown = i >= nShown;
-                            lines.Set(nSlot, {bShown ? dDif : TA_EMPTY_VALUE, bShown ? dSignal : TA_EMPTY_VALUE,
-                                              bShown ? dDif - dSignal : TA_EMPTY_VALUE, dFast, dSlow, dSignal});
+                            lines.Set(nSlot, bShown ? dDif : TA_EMPTY_VALUE, bShown ? G : TA_EMPTY_VALUE,
+                                      bShown ? dDif - G : TA_EMPTY_VALUE, F, S, G);
                         }
+                        bRunning = bRun;
+                        dFast = F;
+                        dSlow = S;
+                        dSignal = G;
                     });
     return TRUE;
 }

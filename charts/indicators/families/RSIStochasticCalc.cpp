@@ -52,6 +52,8 @@ BOOL RunRSI(CTABarSeries* pBars, CTAValueSeries* pValues, int p0, int p1, int nF
                         const LONG* pClose = bars.Column(CTABarColumns::CLOSE);
                         const unsigned char* pUsed = bars.m_pUsed;
                         double U0 = state.U0, U1 = state.U1, D0 = state.D0, D1 = state.D1;
+                        bool bLastHeld = bPrevHeld;
+                        double dLastClose = dPrevClose;
                         for (; i < nTo; ++i, ++nSlot) {
                             const bool bHeld = pUsed[nSlot] != 0;
                             const double dClose = pClose[nSlot];
@@ -66,11 +68,11 @@ BOOL RunRSI(CTABarSeries* pBars, CTAValueSeries* pValues, int p0, int p1, int nF
                                     U0 = D0 = pBars->GetAt(p0 - 1)->GetClose() / 400.0;
                                     U1 = D1 = pBars->GetAt(p1 - 1)->GetClose() / 400.0;
                                 } else {
-                                    if (!bPrevHeld) {
+                                    if (!bLastHeld) {
                                         bResult = FALSE;
                                         break;
                                     }
-                                    const double c = dClose - dPrevClose;
+                                    const double c = dClose - dLastClose;
                                     const double dUp = std::max(c, 0.0);
                                     const double dDown = std::max(-c, 0.0);
                                     U0 += (dUp - U0) * r0;
@@ -78,12 +80,14 @@ BOOL RunRSI(CTABarSeries* pBars, CTAValueSeries* pValues, int p0, int p1, int nF
                                     D0 += (dDown - D0) * r0;
                                     D1 += (dDown - D1) * r1;
                                 }
-                                lines.Set(nSlot, {RSIOf(U0, D0, i, p0), RSIOf(U1, D1, i, p1), TA_EMPTY_VALUE, U0, U1,
-                                                  D0, D1});
+                                lines.Set(nSlot, RSIOf(U0, D0, i, p0), RSIOf(U1, D1, i, p1), TA_EMPTY_VALUE, U0, U1,
+                                          D0, D1);
                             }
-                            bPrevHeld = bHeld;
-                            dPrevClose = dClose;
+                            bLastHeld = bHeld;
+                            dLastClose = dClose;
                         }
+                        bPrevHeld = bLastHeld;
+                        dPrevClose = dLastClose;
                         state = {U0, U1, D0, D1};
                     });
     return bResult;

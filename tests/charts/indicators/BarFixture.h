@@ -38,3 +38,8 @@ inline std::vector<double> Line(const CTAValueSeries& values, UINT nLine)
         line.push_back(values.GetAt(i)->GetValue(nLine));
     return line;
 }
+
+inline double ValueAt(const CTAValueSeries& values, int nBar, UINT nLine)
+{
+    return values.GetAt(nBar)->GetValue(nLine);
+}

@@ -6,6 +6,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 
 #include "../BarFixture.h"
+#include "ChartPasses.h"
 
 #include <gtest/gtest.h>
 
@@ -29,25 +30,6 @@ const OverlayCase OVERLAYS[] = {
 std::shared_ptr<CTAIndicator> Make(CTAObj& chart, const OverlayCase& c)
 {
     return chart.CreateIndicator4(c.nID, 1, c.p[0], c.p[1], c.p[2], c.p[3], "");
-}
-
-// The chart's full pass for one indicator.
-BOOL CalcFull(CTAIndicator& indicator, CTABarSeries& bars)
-{
-    const int n = bars.GetSize();
-    indicator.SetBarCount(n);
-    indicator.ClearValues();
-    return indicator.PrepareValues(&bars, 0, n) && indicator.Calc(nullptr, &bars, n, n - 1, 0);
-}
-
-// The chart's tick pass, falling back to the full pass as the chart does.
-BOOL CalcTick(CTAIndicator& indicator, CTABarSeries& bars, int nChanged)
-{
-    const int n = bars.GetSize();
-    indicator.SetBarCount(n);
-    if (!indicator.PrepareValues(&bars, n - nChanged - 1, n))
-        return CalcFull(indicator, bars);
-    return indicator.CalcInstant(nullptr, &bars, n, n - 1, nChanged, 0);
 }
 
 void SetBar(CTABarSeries& bars, int i, LONG lDate, LONG lClose)

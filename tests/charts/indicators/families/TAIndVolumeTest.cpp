@@ -4,6 +4,7 @@
 #include "charts/indicators/TAValueRecord.h"
 
 #include "../BarFixture.h"
+#include "ChartPasses.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ void FillVolumes(CTABarSeries& bars, int n)
 std::shared_ptr<CTAIndicator> MakeVolume(CTAObj& chart, int p0, int p1)
 {
     return chart.CreateIndicator(2001, 1, p0, p1, 2, "");
-}
-
-BOOL CalcFull(CTAIndicator& indicator, CTABarSeries& bars)
-{
-    const int n = bars.GetSize();
-    indicator.SetBarCount(n);
-    indicator.ClearValues();
-    return indicator.PrepareValues(&bars, 0, n) && indicator.Calc(nullptr, &bars, n, n - 1, 0);
 }
 
 double Value(CTAIndicator& indicator, int nBar, UINT nLine)

@@ -1,0 +1,132 @@
+// The side panel lists, under the bar's rows, each sub-chart's title entry
+// and its lines at the bar the panel shows.
+#include "charts/KChartPaneWnd.h"
+
+#include "charts/TAChartWnd.h"
+#include "charts/TAObj.h"
+#include "charts/indicators/TAIndicator.h"
+#include "charts/settings/KChartModeData.h"
+#include "charts/settings/SubChartParam.h"
+#include "outside/muUtil/FrequencyUtility.h"
+#include "outside/muUtil/StrUtil.h"
+#include "tests/charts/KChartPaneFixture.h"
+#include "panes/tick/TADataSeries.h"
+#include "tools/ExamineWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KChartPaneInspectorTest : public CKChartPaneFixture {
+protected:
+    CTestKChartPane* OpenWithPanel()
+    {
+        CTestKChartPane* pPane = Open(FREQ_DAY);
+        if (pPane == nullptr)
+            return nullptr;
+        pPane->m_data.SetFixedShowInspectWnd(TRUE);
+        pPane->SendMessage(WM_KCHART_RELAYOUT);
+        pPane->GetChartWnd()->UpdateWindow();
+        PumpUntilIdle();
+        return pPane;
+    }
+    // The group whose first row is the title of string nTitleID; NULL for none.
+    static const std::vector<CInspectRow>* GroupOf(const CInspectRowGroups& groups, UINT nTitleID)
+    {
+        for (const std::vector<CInspectRow>& group : groups)
+            if (!group.empty() && group.front().strLabel == CStrUtil::LoadResourceString(nTitleID))
+                return &group;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(KChartPaneInspectorTest, SubChartRowsFollowTheBarsRows)
+{
+    CTestKChartPane* pPane = OpenWithPanel();
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    const CInspectRowGroups& groups = pPane->GetInspectWnd()->GetRows();
+    ASSERT_EQ(groups.size(), 1u + static_cast<size_t>(pChart->GetTAObj()->GetSubChartIndicatorCount()));
+    EXPECT_FALSE(groups.front().empty());
+
+    const std::vector<CInspectRow>* pMACD = GroupOf(groups, 44104);
+    ASSERT_NE(pMACD, nullptr);
+    ASSERT_EQ(pMACD->size(), 4u);
+    const CString strMissing = CStrUtil::LoadResourceString(41169);
+    CTAIndicator* pIndicator = nullptr;
+    for (int i = 0; i < pChart->GetTAObj()->GetSubChartIndicatorCount(); ++i)
+        if (pChart->GetTAObj()->GetSubChartIndicator(i)->GetID() == 1004)
+            pIndicator = pChart->GetTAObj()->GetSubChartIndicator(i);
+    ASSERT_NE(pIndicator, nullptr);
+    for (size_t k = 1; k < 4; ++k) {
+        EXPECT_EQ((*pMACD)[k].strLabel, pIndicator->GetLineName(static_cast<int>(k - 1), 1, 0, FALSE));
+        EXPECT_NE((*pMACD)[k].strValue, strMissing) << k;
+        EXPECT_EQ((*pMACD)[k].crColor, pIndicator->GetLineColor(static_cast<int>(k - 1))) << k;
+        EXPECT_FALSE((*pMACD)[k].strMark.IsEmpty()) << k;
+    }
+    const std::vector<CInspectRow>* pKD = GroupOf(groups, 44102);
+    ASSERT_NE(pKD, nullptr);
+    EXPECT_EQ(pKD->size(), 3u);
+    SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane-subcharts");
+}
+
+TEST_F(KChartPaneInspectorTest, ARemovedSubChartLeavesNoRows)
+{
+    CTestKChartPane* pPane = OpenWithPanel();
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(GroupOf(pPane->GetInspectWnd()->GetRows(), 44104), nullptr);
+    CKChartModeData copy(pPane->m_data);
+    for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot) {
+        SubChartParam* pParam = copy.GetSubChartParam(FREQ_DAY, nSlot);
+        if (pParam->GetIndicatorID(1) == 1004)
+            pParam->SetShown(FALSE);
+    }
+    ASSERT_TRUE(pPane->ApplyKChartSettings(&pPane->m_data, &copy));
+    pPane->GetChartWnd()->Invalidate(FALSE);
+    pPane->GetChartWnd()->UpdateWindow();
+    PumpUntilIdle();
+    EXPECT_EQ(GroupOf(pPane->GetInspectWnd()->GetRows(), 44104), nullptr);
+    EXPECT_NE(GroupOf(pPane->GetInspectWnd()->GetRows(), 44102), nullptr);
+}
+
+// The flat rows: every indicator's lines, and the cursor's value after the
+// lines of the sub-chart it is on.
+TEST_F(KChartPaneInspectorTest, FlatRowsEndTheCursorsSubChartWithItsValue)
+{
+    CTestKChartPane* pPane = OpenWithPanel();
+    ASSERT_NE(pPane, nullptr);
+    auto* pChart = dynamic_cast<CTAChartWnd*>(pPane->GetChartWnd());
+    ASSERT_NE(pChart, nullptr);
+    CTAObj* pObj = pChart->GetTAObj();
+    const std::shared_ptr<CTADataSeries> pMain = pObj->GetMainDataSet();
+    ASSERT_TRUE(pMain);
+    const MUHistData& newest = pMain->GetBars()[pMain->GetLength() - 1];
+    CToolPoint cursor;
+    cursor.nDate = newest.lDate;
+    cursor.nTime = newest.lTime;
+    cursor.dValue = 0.0;
+    int nLines = 0;
+    int nMACD = 0;
+    for (int i = 0; i < pObj->GetMainChartIndicatorCount(); ++i)
+        nLines += pObj->GetMainChartIndicator(i)->GetLineCount();
+    for (int i = 0; i < pObj->GetSubChartIndicatorCount(); ++i) {
+        nLines += pObj->GetSubChartIndicator(i)->GetLineCount();
+        if (pObj->GetSubChartIndicator(i)->GetID() == 1004)
+            nMACD = i + 1;
+    }
+    ASSERT_GT(nMACD, 0);
+    std::vector<TA_TITLE_ITEM> rows;
+    EXPECT_EQ(pObj->GetIndicatorRows(pChart->GetStockKey(), nMACD, cursor, rows), nLines + 1);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(nLines + 1));
+    int nAfter = 0;
+    for (int i = 0; i < pObj->GetMainChartIndicatorCount(); ++i)
+        nAfter += pObj->GetMainChartIndicator(i)->GetLineCount();
+    for (int i = 0; i < nMACD; ++i)
+        nAfter += pObj->GetSubChartIndicator(i)->GetLineCount();
+    EXPECT_EQ(rows[static_cast<size_t>(nAfter)].strText, CStrUtil::LoadResourceString(39018));
+    EXPECT_EQ(rows[static_cast<size_t>(nAfter)].strValue, "0.00");
+    EXPECT_EQ(pObj->GetIndicatorRows(nullptr, nMACD, cursor, rows), 0);
+}
