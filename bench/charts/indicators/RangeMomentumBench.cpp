@@ -10,13 +10,13 @@
 #include "charts/indicators/families/TrueRangeCalc.h"
 #include "charts/indicators/families/WindowRatioCalc.h"
 
+#include "SeriesCache.h"
+
 #include <ta_func.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -53,11 +53,7 @@ struct Walk {
 
 Walk& WalkOf(int nBars)
 {
-    static std::map<int, std::unique_ptr<Walk>> walks;
-    std::unique_ptr<Walk>& pWalk = walks[nBars];
-    if (!pWalk)
-        pWalk = std::make_unique<Walk>(nBars);
-    return *pWalk;
+    return CachedSeries<Walk>(nBars);
 }
 
 void PerBar(benchmark::State& state, int nBars)

@@ -73,7 +73,7 @@ void RunSteps(CTABarSeries* pBars, CTAValueSeries* pValues, int n, int nFirst, i
                     DX = -DX;
             }
             s.A = s.A + (DX - s.A) / n;
-            lines.Set(nSlot, {pDI, mDI, s.A, s.A, s.pDM, s.mDM, s.TR});
+            lines.Set(nSlot, pDI, mDI, s.A, s.A, double(s.pDM), double(s.mDM), double(s.TR));
         }
     });
     state = s;

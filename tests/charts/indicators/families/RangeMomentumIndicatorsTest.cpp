@@ -4,6 +4,7 @@
 #include "charts/TAObj.h"
 #include "charts/indicators/TAIndicator.h"
 
+#include "ChartPasses.h"
 #include "../BarFixture.h"
 #include "../PriceWalk.h"
 
@@ -58,23 +59,6 @@ protected:
     {
         return chart.CreateIndicator(c.nID, 1, c.p[0], c.p[1], c.p[2], "");
     }
-    // The chart's full pass.
-    static BOOL Full(CTAIndicator& indicator, CTABarSeries& bars)
-    {
-        const int n = bars.GetSize();
-        indicator.SetBarCount(n);
-        indicator.ClearValues();
-        return indicator.PrepareValues(&bars, 0, n) && indicator.Calc(nullptr, &bars, n, n - 1, 0);
-    }
-    // The chart's tick pass over the last nChanged + 1 bars.
-    static BOOL Tick(CTAIndicator& indicator, CTABarSeries& bars, int nChanged)
-    {
-        const int n = bars.GetSize();
-        indicator.SetBarCount(n);
-        if (!indicator.PrepareValues(&bars, std::max(n - nChanged - 1, 0), n))
-            return FALSE;
-        return indicator.CalcInstant(nullptr, &bars, n, n - 1, nChanged, 0);
-    }
     // Every line of every record of a the same double as of b.
     static void ExpectSame(CTAIndicator& a, CTAIndicator& b, const std::string& what)
     {
@@ -116,7 +100,7 @@ TEST_F(RangeMomentumIndicatorsTest, DefaultsAndAFullCalculation)
         ASSERT_TRUE(indicator) << Name(c);
         EXPECT_EQ(indicator->GetMaxParam(), c.nMaxParam) << Name(c);
         EXPECT_EQ(indicator->GetLineCount(), c.nLines) << Name(c);
-        ASSERT_TRUE(Full(*indicator, bars)) << Name(c);
+        ASSERT_TRUE(CalcFull(*indicator, bars)) << Name(c);
         for (int i = 0; i < c.nWarm; ++i)
             EXPECT_EQ(indicator->GetRecord(i)->GetValue(0), E) << Name(c) << " bar " << i;
         for (int i = c.nWarm; i < 600; ++i)
@@ -147,7 +131,7 @@ TEST_F(RangeMomentumIndicatorsTest, TicksEqualAFullCalculation)
         for (const IndicatorCase& c : CASES) {
             const std::string what = Name(c) + (bUndated ? " undated bar" : "");
             std::shared_ptr<CTAIndicator> tick = Make(c);
-            ASSERT_TRUE(Full(*tick, bars)) << what;
+            ASSERT_TRUE(CalcFull(*tick, bars)) << what;
             CTABarSeries work;
             walk.Fill(work);
             if (bUndated)
@@ -165,9 +149,9 @@ TEST_F(RangeMomentumIndicatorsTest, TicksEqualAFullCalculation)
                     pLast->SetHigh(pLast->GetHigh() + 60);
                     nChanged = nStep == 2 ? n : 0;
                 }
-                ASSERT_TRUE(Tick(*tick, work, nChanged)) << what << " step " << nStep;
+                ASSERT_TRUE(CalcTick(*tick, work, nChanged)) << what << " step " << nStep;
                 std::shared_ptr<CTAIndicator> full = Make(c);
-                ASSERT_TRUE(Full(*full, work)) << what;
+                ASSERT_TRUE(CalcFull(*full, work)) << what;
                 ExpectSame(*tick, *full, what + " step " + std::to_string(nStep));
             }
             ExpectSane(*tick, 1e9, what);
@@ -197,15 +181,15 @@ TEST_F(RangeMomentumIndicatorsTest, MovedRowsEqualANewCalculation)
     }
     for (const IndicatorCase& c : CASES) {
         std::shared_ptr<CTAIndicator> moved = Make(c);
-        ASSERT_TRUE(Full(*moved, before)) << Name(c);
+        ASSERT_TRUE(CalcFull(*moved, before)) << Name(c);
         moved->SetBarCount(300);
         const BOOL bMoved = moved->ShiftValues(nullptr, &after, 300, 5, 0);
         EXPECT_EQ(bMoved != FALSE, c.bMoves) << Name(c);
         if (!bMoved)
             continue;
-        ASSERT_TRUE(Tick(*moved, after, 5)) << Name(c);
+        ASSERT_TRUE(CalcTick(*moved, after, 5)) << Name(c);
         std::shared_ptr<CTAIndicator> fresh = Make(c);
-        ASSERT_TRUE(Full(*fresh, after)) << Name(c);
+        ASSERT_TRUE(CalcFull(*fresh, after)) << Name(c);
         ExpectSame(*moved, *fresh, Name(c) + " moved");
     }
 }
@@ -220,7 +204,7 @@ TEST_F(RangeMomentumIndicatorsTest, DegenerateParametersAndSeries)
         const CPriceWalk walk(60, 3);
         CTABarSeries bars;
         walk.Fill(bars);
-        EXPECT_EQ(Full(*zero, bars) == FALSE, c.bZeroFails) << Name(c);
+        EXPECT_EQ(CalcFull(*zero, bars) == FALSE, c.bZeroFails) << Name(c);
         // The accumulations have no period, and the ratio's first bar is not one.
         if (!c.bZeroFails && c.nID != 1018 && c.nID != 1019 && c.nID != 1028) {
             for (int i = 0; i < 60; ++i)
@@ -230,15 +214,15 @@ TEST_F(RangeMomentumIndicatorsTest, DegenerateParametersAndSeries)
         std::shared_ptr<CTAIndicator> indicator = Make(c);
         CTABarSeries shortBars;
         FillCloses(shortBars, {100, 104, 101});
-        ASSERT_TRUE(Full(*indicator, shortBars)) << Name(c);
+        ASSERT_TRUE(CalcFull(*indicator, shortBars)) << Name(c);
         ExpectSane(*indicator, 1e9, Name(c) + " short");
         if (c.nWarm > 3) {
             for (int i = 0; i < 3; ++i)
                 EXPECT_EQ(indicator->GetRecord(i)->GetValue(0), E) << Name(c) << " short bar " << i;
         }
         FillCloses(shortBars, {100});
-        ASSERT_TRUE(Full(*indicator, shortBars)) << Name(c) << " one bar";
-        EXPECT_TRUE(Tick(*indicator, shortBars, 0)) << Name(c) << " one bar";
+        ASSERT_TRUE(CalcFull(*indicator, shortBars)) << Name(c) << " one bar";
+        EXPECT_TRUE(CalcTick(*indicator, shortBars, 0)) << Name(c) << " one bar";
 
         CTABarSeries largest;
         largest.SetSize(80);
@@ -247,7 +231,7 @@ TEST_F(RangeMomentumIndicatorsTest, DegenerateParametersAndSeries)
             largest.SetAt(i, new CTABar(20000101 + i, 0, INT_MAX - 10, INT_MAX, i % 2 ? 1 : INT_MAX - 20, lClose,
                                         1e9));
         }
-        ASSERT_TRUE(Full(*indicator, largest)) << Name(c) << " largest";
+        ASSERT_TRUE(CalcFull(*indicator, largest)) << Name(c) << " largest";
         ExpectSane(*indicator, 1e15, Name(c) + " largest");
     }
     CTABarSeries none;
