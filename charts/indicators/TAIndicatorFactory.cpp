@@ -1,13 +1,36 @@
 #include "charts/indicators/TAIndicatorFactory.h"
 
+#include "charts/indicators/families/TAIndADOsc.h"
+#include "charts/indicators/families/TAIndAR.h"
+#include "charts/indicators/families/TAIndATR.h"
+#include "charts/indicators/families/TAIndAcceleration.h"
 #include "charts/indicators/families/TAIndBBand.h"
+#include "charts/indicators/families/TAIndBIAS.h"
+#include "charts/indicators/families/TAIndBR.h"
+#include "charts/indicators/families/TAIndCCI.h"
+#include "charts/indicators/families/TAIndDMI.h"
+#include "charts/indicators/families/TAIndDMIOsc.h"
+#include "charts/indicators/families/TAIndDPO.h"
+#include "charts/indicators/families/TAIndHighToTrueRange.h"
 #include "charts/indicators/families/TAIndKD.h"
 #include "charts/indicators/families/TAIndKDJ.h"
 #include "charts/indicators/families/TAIndMA.h"
 #include "charts/indicators/families/TAIndMACD.h"
+#include "charts/indicators/families/TAIndMAChange.h"
 #include "charts/indicators/families/TAIndMAChannel.h"
+#include "charts/indicators/families/TAIndMTM.h"
+#include "charts/indicators/families/TAIndMassIndex.h"
+#include "charts/indicators/families/TAIndOSC.h"
+#include "charts/indicators/families/TAIndPSY.h"
+#include "charts/indicators/families/TAIndPriceRatio.h"
+#include "charts/indicators/families/TAIndROC.h"
 #include "charts/indicators/families/TAIndRSI.h"
+#include "charts/indicators/families/TAIndTRIX.h"
+#include "charts/indicators/families/TAIndVHF.h"
 #include "charts/indicators/families/TAIndVolume.h"
+#include "charts/indicators/families/TAIndWAD.h"
+#include "charts/indicators/families/TAIndWR.h"
+#include "charts/indicators/families/TAIndYearWAD.h"
 #include "outside/muUtil/MuLogMgr.h"
 
 namespace {
@@ -100,31 +123,31 @@ constexpr FactoryRow FACTORY[] = {
     {1002, "CTAIndKD", Create<CTAIndKD>},
     {1003, "CTAIndKD", Create<CTAIndKD>},
     {1004, "CTAIndMACD", Create<CTAIndMACD>},
-    {1005, "CTAIndAR", NULL},
-    {1006, "CTAIndBR", NULL},
-    {1007, "CTAIndBIAS", NULL},
-    {1008, "CTAIndBIAS", NULL},
-    {1009, "CTAIndOSC", NULL},
-    {1010, "CTAIndMTM", NULL},
-    {1011, "CTAIndAcceleration", NULL},
-    {1012, "CTAIndWR", NULL},
-    {1013, "CTAIndDMI", NULL},
-    {1014, "CTAIndDMIOsc", NULL},
-    {1015, "CTAIndPSY", NULL},
-    {1016, "CTAIndCCI", NULL},
-    {1017, "CTAIndADOsc", NULL},
-    {1018, "CTAIndWAD", NULL},
-    {1019, "CTAIndHighToTrueRange", NULL},
+    {1005, "CTAIndAR", Create<CTAIndAR>},
+    {1006, "CTAIndBR", Create<CTAIndBR>},
+    {1007, "CTAIndBIAS", Create<CTAIndBIAS>},
+    {1008, "CTAIndBIAS", Create<CTAIndBIAS>},
+    {1009, "CTAIndOSC", Create<CTAIndOSC>},
+    {1010, "CTAIndMTM", Create<CTAIndMTM>},
+    {1011, "CTAIndAcceleration", Create<CTAIndAcceleration>},
+    {1012, "CTAIndWR", Create<CTAIndWR>},
+    {1013, "CTAIndDMI", Create<CTAIndDMI>},
+    {1014, "CTAIndDMIOsc", Create<CTAIndDMIOsc>},
+    {1015, "CTAIndPSY", Create<CTAIndPSY>},
+    {1016, "CTAIndCCI", Create<CTAIndCCI>},
+    {1017, "CTAIndADOsc", Create<CTAIndADOsc>},
+    {1018, "CTAIndWAD", Create<CTAIndWAD>},
+    {1019, "CTAIndHighToTrueRange", Create<CTAIndHighToTrueRange>},
     {1020, "CTAIndTower", NULL},
-    {1021, "CTAIndATR", NULL},
-    {1022, "CTAIndDPO", NULL},
-    {1023, "CTAIndMassIndex", NULL},
-    {1024, "CTAIndPriceRatio", NULL},
-    {1025, "CTAIndROC", NULL},
-    {1026, "CTAIndTRIX", NULL},
-    {1027, "CTAIndVHF", NULL},
-    {1028, "CTAIndYearWAD", NULL},
-    {1029, "CTAIndMAChange", NULL},
+    {1021, "CTAIndATR", Create<CTAIndATR>},
+    {1022, "CTAIndDPO", Create<CTAIndDPO>},
+    {1023, "CTAIndMassIndex", Create<CTAIndMassIndex>},
+    {1024, "CTAIndPriceRatio", Create<CTAIndPriceRatio>},
+    {1025, "CTAIndROC", Create<CTAIndROC>},
+    {1026, "CTAIndTRIX", Create<CTAIndTRIX>},
+    {1027, "CTAIndVHF", Create<CTAIndVHF>},
+    {1028, "CTAIndYearWAD", Create<CTAIndYearWAD>},
+    {1029, "CTAIndMAChange", Create<CTAIndMAChange>},
     {1030, "CTAIndKDJ", Create<CTAIndKDJ>},
     {1031, "CTAIndThreeLineBreak", NULL},
     {2001, "CTAIndVolume", Create<CTAIndVolume>},
