@@ -6,8 +6,10 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muUtil/AttrSetHelper.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "pages/layout/PageSet.h"
 #include "panes/PaneItem.h"
 #include "panes/reports/MatchReportModeData.h"
 #include "platform/kernel/AppPaths.h"
@@ -172,6 +174,30 @@ BOOL CAppPaths::LoadXmlResource(CXmlDoc& doc, LPCTSTR lpszName)
     return doc.LoadBuffer(pData, dwSize);
 }
 
+namespace {
+// The unit def.xml was written in before it carried its version.
+const int kOldDefaultItemVersion = 100;
+}
+
+BOOL CAppPaths::ReadDefaultPaneItem(IAttrSet* pRoot, CPaneItem& item)
+{
+    if (pRoot == NULL)
+        return FALSE;
+    int nVersion = kOldDefaultItemVersion;
+    CAttrSetHelper(pRoot).GetOptionalAttr("Version", nVersion, kOldDefaultItemVersion);
+    if (nVersion < kOldDefaultItemVersion || nVersion > PAGESET_VERSION) {
+        s_log(MULOG_LEVEL_ERROR).Write("CAppPaths::ReadDefaultPaneItem() - def.xml of version %d is not read",
+            nVersion);
+        return FALSE;
+    }
+    return item.LoadAllModes(pRoot, nVersion);
+}
+
+BOOL CAppPaths::WriteDefaultPaneItem(IAttrSet* pRoot, CPaneItem& item)
+{
+    return pRoot != NULL && pRoot->SetAttr("Version", PAGESET_VERSION) && item.SaveAllModes(pRoot, PAGESET_VERSION);
+}
+
 BOOL CAppPaths::LoadDefaultPaneItem()
 {
     CXmlDoc doc;
@@ -179,7 +205,7 @@ BOOL CAppPaths::LoadDefaultPaneItem()
     CPaneItem item;
     if (LoadXmlFile(doc, GetDataFolder() + "\\def.xml")) {
         IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), FALSE);
-        bLoaded = pSet != NULL && item.LoadAllModes(pSet, 100);
+        bLoaded = ReadDefaultPaneItem(pSet, item);
         if (pSet != NULL)
             pSet->Release();
     }
@@ -227,7 +253,7 @@ BOOL CAppPaths::SaveDefaultPaneItem()
     if (!doc.LoadString("<Page/>"))
         return FALSE;
     IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
-    BOOL bWritten = pSet != NULL && GetDefaultPaneItem()->SaveAllModes(pSet, 100);
+    BOOL bWritten = WriteDefaultPaneItem(pSet, *GetDefaultPaneItem());
     if (pSet != NULL)
         pSet->Release();
     if (!bWritten) {

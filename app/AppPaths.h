@@ -5,6 +5,8 @@
 #include "platform/mfc.h"
 
 class CXmlDoc;
+class CPaneItem;
+class IAttrSet;
 class CColorSet;
 class CMatchReportModeData;
 
@@ -48,6 +50,10 @@ public:
     BOOL LoadDefaultColorSet(CColorSet* pColorSet);
     BOOL LoadDefaultPaneItem();
     BOOL SaveDefaultPaneItem();
+    // def.xml's root "Page": the default item's "Param" and modes, written at
+    // the version its "Version" gives; a file without one is of version 100.
+    static BOOL ReadDefaultPaneItem(IAttrSet* pRoot, CPaneItem& item);
+    static BOOL WriteDefaultPaneItem(IAttrSet* pRoot, CPaneItem& item);
     BOOL LoadMatchReport(CMatchReportModeData* pSettings, CString& strName, CStringArray& accounts);
     BOOL SaveMatchReport(CMatchReportModeData* pSettings, CStringArray& accounts);
 

@@ -179,7 +179,12 @@ BOOL CKChartModeData::SaveBlocks(IAttrSet* pSet, int nVersion) const
         const MainChartParam* pRefMain = reference.LookupMainChartParam(nFreq);
         if (pMain == NULL || pRefMain == NULL)
             continue;
-        if (*pMain != *pRefMain) {
+        // The sub blocks of a frequency are read only under its main block's
+        // element, so it is written, empty if need be, whenever one of them is.
+        BOOL bSubChanged = FALSE;
+        for (int nSlot = 0; nSlot < SUB_CHART_COUNT && !bSubChanged; ++nSlot)
+            bSubChanged = *LookupSubChartParam(nFreq, nSlot) != *reference.LookupSubChartParam(nFreq, nSlot);
+        if (*pMain != *pRefMain || bSubChanged) {
             const CChildSet child(pSet->GetChild(ChildName("Main", nFreq)));
             if (child.Get() != NULL && !pMain->Save(child.Get(), nVersion, *pRefMain))
                 return FALSE;

@@ -35,17 +35,39 @@ void ReadFlag(const CAttrSetHelper& helper, LPCTSTR lpszName, bool& bValue, bool
     helper.GetOptionalAttr(lpszName, bValue, bDefault);
 }
 
-// Old documents kept the band widths in whole deviations. Only the values the
-// document holds are scaled: the defaults are in hundredths already.
-void ScaleOldBandWidths(const CAttrSetHelper& helper, int (&arBBand)[4])
+// Band widths are kept in hundredths of a deviation, within the limits of the
+// settings page; documents up to version 107 kept whole deviations.
+constexpr int OLD_BAND_VERSION = 107;
+constexpr int BAND_SCALE[4] = {1, 100, 100, 1};
+constexpr long long BAND_WIDTH_MIN = 1;
+constexpr long long BAND_WIDTH_MAX = 1000;
+
+void ReadBandParams(const CAttrSetHelper& helper, UINT nVersion, int (&arBBand)[4], const int (&def)[4])
 {
-    static constexpr int SCALE[4] = {1, 100, 100, 1};
-    static constexpr int NOT_READ[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
-    int arRead[4];
-    ReadList(helper, "BBand", arRead, NOT_READ, 3);
-    for (int i = 0; i < 4; ++i) {
-        if (arRead[i] != INT_MIN)
-            arBBand[i] = arRead[i] * SCALE[i];
+    ReadList(helper, "BBand", arBBand, def, 3);
+    long long arValue[4];
+    std::copy(std::begin(arBBand), std::end(arBBand), arValue);
+    if (nVersion <= static_cast<UINT>(OLD_BAND_VERSION)) {
+        // Only the values the document holds are scaled: the defaults are in
+        // hundredths already.
+        static constexpr int NOT_READ[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+        int arRead[4];
+        ReadList(helper, "BBand", arRead, NOT_READ, 3);
+        for (int i = 0; i < 4; ++i) {
+            if (arRead[i] != INT_MIN)
+                arValue[i] = static_cast<long long>(arRead[i]) * BAND_SCALE[i];
+        }
+    }
+    for (int i = 1; i <= 2; ++i) {
+        if (arValue[i] >= BAND_WIDTH_MIN && arValue[i] <= BAND_WIDTH_MAX) {
+            arBBand[i] = static_cast<int>(arValue[i]);
+            continue;
+        }
+        CString strText;
+        strText.Format("band width %d of %lld is outside %lld to %lld: the default %d is used", i, arValue[i],
+            BAND_WIDTH_MIN, BAND_WIDTH_MAX, def[i]);
+        CMuLogMgr::WriteLog("MainChartParam", "Load", strText);
+        arBBand[i] = def[i];
     }
 }
 
@@ -213,9 +235,7 @@ BOOL MainChartParam::Load(IAttrSet* pSet, UINT nVersion, const MainChartParam& d
         ReadFlag(helper, "bMAChnnel", m_bMAChannel, def.m_bMAChannel);
         ReadList(helper, "MAChannel", m_arMAChannel, def.m_arMAChannel, 3);
         ReadFlag(helper, "bBBand", m_bBBand, def.m_bBBand);
-        ReadList(helper, "BBand", m_arBBand, def.m_arBBand, 3);
-        if (nVersion <= 107)
-            ScaleOldBandWidths(helper, m_arBBand);
+        ReadBandParams(helper, nVersion, m_arBBand, def.m_arBBand);
         ReadFlag(helper, "bSAR", m_bSAR, def.m_bSAR);
         ReadList(helper, "SAR", m_arSAR, def.m_arSAR);
         ReadFlag(helper, "CDP", m_bCDP, def.m_bCDP);
@@ -276,8 +296,15 @@ void WriteIfChanged(CAttrSetHelper& helper, LPCTSTR lpszName, const T& value, co
 
 } // namespace
 
-BOOL MainChartParam::Save(IAttrSet* pSet, int, const MainChartParam& def) const
+BOOL MainChartParam::Save(IAttrSet* pSet, int nVersion, const MainChartParam& def) const
 {
+    // An old document is written in its own unit, so that it reads back the same.
+    int arBBand[4];
+    for (int i = 0; i < 4; ++i) {
+        arBBand[i] = nVersion <= OLD_BAND_VERSION
+            ? static_cast<int>((static_cast<long long>(m_arBBand[i]) + BAND_SCALE[i] / 2) / BAND_SCALE[i])
+            : m_arBBand[i];
+    }
     CAttrSetHelper helper(pSet);
     try {
         WriteIfChanged(helper, "Type", m_nChartType, def.m_nChartType);
@@ -289,7 +316,8 @@ BOOL MainChartParam::Save(IAttrSet* pSet, int, const MainChartParam& def) const
         WriteIfChanged(helper, "bMAChnnel", m_bMAChannel, def.m_bMAChannel);
         WriteListIfChanged(helper, "MAChannel", m_arMAChannel, def.m_arMAChannel);
         WriteIfChanged(helper, "bBBand", m_bBBand, def.m_bBBand);
-        WriteListIfChanged(helper, "BBand", m_arBBand, def.m_arBBand);
+        if (!std::equal(m_arBBand, m_arBBand + 4, def.m_arBBand))
+            helper.SetAttr("BBand", arBBand, 4);
         WriteIfChanged(helper, "bSAR", m_bSAR, def.m_bSAR);
         WriteListIfChanged(helper, "SAR", m_arSAR, def.m_arSAR);
         WriteIfChanged(helper, "CDP", m_bCDP, def.m_bCDP);

@@ -456,9 +456,12 @@ BOOL CmuDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
     muResetErrCode();
     if (!OnSaveDocument(strPath)) {
         CWnd* pMain = GetMainWnd();
+        const CString strReason = muGetErrString();
+        // At an unattended exit no one sees a box: the log is all there is.
+        s_log(MULOG_LEVEL_ERROR).Write("CmuDoc::DoSave() %s not saved: %s", strPath.GetString(), strReason.GetString());
         if (!IsUnattendedExit())
             muShowMessage(pMain != NULL ? pMain->GetSafeHwnd() : NULL, kMsgSaveFailed, MB_OK, strPath.GetString(),
-                (LPCTSTR)muGetErrString());
+                strReason.GetString());
         if (bAsked)
             m_pPageSet->SetSystemPage(bOldSystem);
         return FALSE;
@@ -476,8 +479,13 @@ BOOL CmuDoc::DoFileSave()
 BOOL CmuDoc::SavePageDocumentToSQLite(const CString& strName)
 {
     CString strText;
-    if (!IsPageAddress() || !WritePageDocument(strText))
+    if (!IsPageAddress())
         return FALSE;
+    if (!WritePageDocument(strText)) {
+        s_log(MULOG_LEVEL_ERROR).Write("CmuDoc::SavePageDocumentToSQLite() %s not saved: %s", strName.GetString(),
+            muGetErrString().GetString());
+        return FALSE;
+    }
     CTempPageStore& store = CTempPageStore::Instance();
     CMemFile file;
     CString strErr;
@@ -567,8 +575,9 @@ BOOL CmuDoc::SaveModified()
         }
         if (m_nModifiedLevel == 0)
             return TRUE;
+        // A save that fails at the unattended exit is logged and the exit goes on.
         if (m_nModifiedLevel == 1)
-            return DoFileSave();
+            return DoFileSave() || IsUnattendedExit();
         bAsk = TRUE;
     } else if (!m_pPageSet->AreAllPagesBlank()) {
         bAsk = TRUE;

@@ -4,10 +4,12 @@
 #include "outside/muSymbol/ListID.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muUI/Area.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
 #include "pages/layout/AttrSetPtr.h"
+#include "pages/layout/PageSet.h"
 #include "panes/PaneItem.h"
 #include "quotedata/StockMgr.h"
 
@@ -17,6 +19,8 @@
 #include <string>
 
 namespace {
+
+const CMULog s_log;
 
 std::unique_ptr<CPaneEntry> NewEntry(CPaneItem* pItem)
 {
@@ -92,10 +96,7 @@ void CPageLayout::LoadSymbolLists(IAttrSet* pPage)
 {
     CMUSymbolListMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL;
     std::set<std::string> seen;
-    for (int n = 0;; n++) {
-        CAttrSetPtr pList = GetIndexedChild(pPage, "SymbolList", n);
-        if (!pList)
-            break;
+    for (const auto& [n, pList] : GetIndexedRun(pPage, "SymbolList")) {
         CString strText;
         CAttrSetHelper(pList.get()).GetOptionalAttr("ListID", strText, "");
         CListID id;
@@ -115,10 +116,7 @@ void CPageLayout::LoadTitleLists(IAttrSet* pPage)
 {
     CMUTitleMgr* pMgr = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
     std::set<std::string> seen;
-    for (int n = 0;; n++) {
-        CAttrSetPtr pTitle = GetIndexedChild(pPage, "TitleList", n);
-        if (!pTitle)
-            break;
+    for (const auto& [n, pTitle] : GetIndexedRun(pPage, "TitleList")) {
         CAttrSetHelper helper(pTitle.get());
         CString strID;
         CString strName;
@@ -169,6 +167,11 @@ BOOL CPageLayout::LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr
     helper.GetOptionalAttr("RotateTime", nRotateTime, 3);
     helper.GetOptionalAttr("ShowModeTB", nShowModeTB, 0);
     helper.GetOptionalAttr("PRIndex", nPRIndex, -1);
+    if (nModeNo < 0 || nModeNo > PAGESET_MAX_ITEMS) {
+        s_log(MULOG_LEVEL_ERROR).Write("CPageLayout::LoadPaneRecord() - ModeNo %d is outside 0 to %d", nModeNo,
+            PAGESET_MAX_ITEMS);
+        return FALSE;
+    }
     if (nActive == -1)
         return TRUE;
     auto pEntry = std::make_unique<CPaneEntry>();
@@ -181,29 +184,44 @@ BOOL CPageLayout::LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr
     pEntry->m_nPRIndex = nPRIndex;
     pEntry->m_bShowTab = nModeNo >= 2 || nShowTab == 1;
     pEntry->m_pItems = new CPaneItemArray;
-    for (int j = 0; j < nModeNo; j++) {
-        CAttrSetPtr pModes = GetIndexedChild(pPane, "Modes", j);
-        if (!pModes)
-            continue;
+    for (const auto& [nIndex, pModes] : GetIndexedChildren(pPane, "Modes", nModeNo)) {
         auto pItem = std::make_unique<CPaneItem>();
         if (pItem->LoadActiveMode(pModes.get(), nVersion))
             pEntry->m_pItems->Add(pItem.release());
     }
     if (pEntry->m_pItems->GetSize() == 0)
         return TRUE;
-    if (pEntry->m_nActive >= pEntry->m_pItems->GetSize())
+    if (pEntry->m_nActive < 0 || pEntry->m_nActive >= pEntry->m_pItems->GetSize())
         pEntry->m_nActive = 0;
     pResult = std::move(pEntry);
     return TRUE;
 }
 
-BOOL CPageLayout::LoadPane(IAttrSet* pPane, int i, int& nVersion)
+// A pane that holds no tab is left out and the later panes move up, so that
+// the page saves as it was read.
+BOOL CPageLayout::LoadPanes(IAttrSet* pPage, int& nVersion)
 {
-    std::unique_ptr<CPaneEntry> pEntry;
-    if (!LoadPaneRecord(pPane, nVersion, pEntry))
+    const int nPaneNo = m_nPaneNo;
+    const int nActive = m_nActive;
+    const CIndexedChildren panes = GetIndexedChildren(pPage, "Pane", nPaneNo);
+    if (static_cast<int>(panes.size()) != nPaneNo)
         return FALSE;
-    m_Panes[i] = pEntry.release();
-    return TRUE;
+    m_nPaneNo = 0;
+    m_nActive = 0;
+    for (const auto& [nIndex, pPane] : panes) {
+        std::unique_ptr<CPaneEntry> pEntry;
+        if (!LoadPaneRecord(pPane.get(), nVersion, pEntry))
+            return FALSE;
+        if (pEntry == NULL) {
+            s_log(MULOG_LEVEL_ERROR).Write("CPageLayout::Load() - pane %d of page \"%s\" holds no tab and is left out",
+                nIndex, m_strName.GetString());
+            continue;
+        }
+        if (nIndex == nActive)
+            m_nActive = m_nPaneNo;
+        m_Panes[m_nPaneNo++] = pEntry.release();
+    }
+    return m_nPaneNo > 0;
 }
 
 BOOL CPageLayout::Load(IAttrSet* pPage, BOOL /*bSystem*/, int nVersion)
@@ -221,11 +239,8 @@ BOOL CPageLayout::Load(IAttrSet* pPage, BOOL /*bSystem*/, int nVersion)
             return FALSE;
         LoadSymbolLists(pPage);
         LoadTitleLists(pPage);
-        for (int i = 0; i < m_nPaneNo; i++) {
-            CAttrSetPtr pPane = GetIndexedChild(pPage, "Pane", i);
-            if (!pPane || !LoadPane(pPane.get(), i, nVersion))
-                return FALSE;
-        }
+        if (!LoadPanes(pPage, nVersion))
+            return FALSE;
     } catch (CAttrSetException* e) {
         e->Delete();
         return FALSE;

@@ -46,7 +46,8 @@ public:
     // The area's size and panes, each pane one new item over its rectangle.
     void FromArea(const CArea& area);
     // One pane's record, as a page holds it under "Pane"; an empty pane
-    // leaves pEntry empty and still reads.
+    // leaves pEntry empty and still reads, a ModeNo beyond what a page
+    // document holds does not.
     static BOOL LoadPaneRecord(IAttrSet* pPane, int& nVersion, std::unique_ptr<CPaneEntry>& pEntry);
     static BOOL SavePaneRecord(IAttrSet* pPane, const CPaneEntry* pEntry);
 
@@ -84,7 +85,7 @@ private:
     BOOL LoadParam(IAttrSet* pPage);
     void LoadSymbolLists(IAttrSet* pPage);
     void LoadTitleLists(IAttrSet* pPage);
-    BOOL LoadPane(IAttrSet* pPane, int i, int& nVersion);
+    BOOL LoadPanes(IAttrSet* pPage, int& nVersion);
     BOOL SavePane(IAttrSet* pPage, int i);
     // Hands each tab in slot order its own numbered child of pPage.
     template <class WRITE>

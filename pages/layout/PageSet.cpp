@@ -1,6 +1,7 @@
 #include "pages/layout/PageSet.h"
 
 #include "app/muApp.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muUtil/AttrSetException.h"
 #include "outside/muUtil/AttrSetHelper.h"
@@ -12,6 +13,10 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+
+namespace {
+const CMULog s_log;
+}
 
 CPageSet::CPageSet(const CPageSet& other)
     : m_nPageNo(other.m_nPageNo), m_nActive(other.m_nActive), m_bSystem(other.m_bSystem),
@@ -76,15 +81,8 @@ BOOL CPageSet::Load(IAttrSet* pRoot, BOOL bSystem)
             m_Pages.push_back(pPage.release());
             m_nPageNo = 1;
             m_nActive = 0;
-        } else {
-            for (int i = 0; i < m_nPageNo; i++) {
-                CAttrSetPtr pChild = GetIndexedChild(pRoot, "Pages", i);
-                if (!pChild)
-                    continue;
-                auto pPage = std::make_unique<CPageLayout>();
-                pPage->Load(pChild.get(), bSystem, nVersion);
-                m_Pages.push_back(pPage.release());
-            }
+        } else if (!LoadPages(pRoot, bSystem, nVersion)) {
+            return FALSE;
         }
     } catch (CAttrSetException* e) {
         e->Delete();
@@ -93,6 +91,34 @@ BOOL CPageSet::Load(IAttrSet* pRoot, BOOL bSystem)
     if (bSystem)
         m_bSystem = TRUE;
     return TRUE;
+}
+
+// Only the pages that load are kept, numbered in order, so that the set saves
+// as it was read; what is left out is logged.
+BOOL CPageSet::LoadPages(IAttrSet* pRoot, BOOL bSystem, int nVersion)
+{
+    if (m_nPageNo < 0 || m_nPageNo > PAGESET_MAX_ITEMS) {
+        s_log(MULOG_LEVEL_ERROR).Write("CPageSet::Load() - PageNo %d is outside 0 to %d", m_nPageNo,
+            PAGESET_MAX_ITEMS);
+        return FALSE;
+    }
+    const int nPageNo = m_nPageNo;
+    const int nActive = m_nActive;
+    m_nActive = 0;
+    for (const auto& [nIndex, pChild] : GetIndexedChildren(pRoot, "Pages", nPageNo)) {
+        auto pPage = std::make_unique<CPageLayout>();
+        if (!pPage->Load(pChild.get(), bSystem, nVersion)) {
+            s_log(MULOG_LEVEL_ERROR).Write("CPageSet::Load() - page %d does not load and is left out", nIndex);
+            continue;
+        }
+        if (nIndex == nActive)
+            m_nActive = GetPageCount();
+        m_Pages.push_back(pPage.release());
+    }
+    m_nPageNo = GetPageCount();
+    if (m_nPageNo < nPageNo || m_nPageNo == 0)
+        s_log(MULOG_LEVEL_ERROR).Write("CPageSet::Load() - %d of %d pages read", m_nPageNo, nPageNo);
+    return m_nPageNo > 0;
 }
 
 BOOL CPageSet::Save(IAttrSet* pRoot)

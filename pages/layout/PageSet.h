@@ -62,6 +62,8 @@ public:
     void SetSyncSymbolText(LPCTSTR pszSymbol) { m_strSyncSymbol = pszSymbol; }
 
 private:
+    BOOL LoadPages(IAttrSet* pRoot, BOOL bSystem, int nVersion);
+
     int m_nPageNo = 0;
     int m_nActive = 0;
     BOOL m_bSystem = FALSE;

@@ -154,6 +154,11 @@ TEST_F(AppPathsTest, TheDefaultPaneItemComesWholeFromItsFileOrFresh)
          "<Mode Index=\"9\" Init=\"1\"/></Page>",
             TRUE, 4, 2},
         {"<Page><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"9\" Init=\"1\"/></Page>", FALSE, 0, 0},
+        {"<Page Version=\"109\"><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\" Init=\"1\"/>"
+         "</Page>",
+            TRUE, 4, 1},
+        {"<Page Version=\"110\"><Param Rect=\"0,0,0,0\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\"/></Page>",
+            FALSE, 0, 0},
     };
     for (const auto& c : cases) {
         CFile file;

@@ -15,6 +15,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
+// fontconfig keeps its caches for the life of the process, as in the tests.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -1,12 +1,19 @@
 #include "charts/settings/KChartModeData.h"
 
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
 #include "app/util/SysParam.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "panes/ModeDataClassTable.h"
+#include "panes/PaneItem.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -201,6 +208,21 @@ TEST(KChartModeDataTest, OnlyBlocksThatDifferFromTheDefaultsAreWritten)
     data.GetMainChartParam(8)->SetMAPeriod(2, 21);
     EXPECT_EQ(SaveToXml(data), std::string("<Mode Index=\"10\" Init=\"0\" ") + kPlain +
                                    "><Main7 MA=\"5,10,21,60,120,240\"/></Mode>");
+}
+
+// A frequency's sub blocks are read only under its main block's element.
+TEST(KChartModeDataTest, SubBlocksUnderADefaultMainBlockReadBack)
+{
+    CKChartModeData data;
+    data.SetInitFlag(0);
+    data.GetSubChartParam(8, 4)->SetIndicatorID(1, 1016);
+    const std::string strXml = SaveToXml(data);
+    EXPECT_EQ(strXml, std::string("<Mode Index=\"10\" Init=\"0\" ") + kPlain
+            + "><Main7/><Sub7 Index=\"4\" ID=\"1000,1016\"/></Mode>");
+    CKChartModeData again;
+    ASSERT_TRUE(LoadFromXml(again, strXml));
+    EXPECT_EQ(again.GetSubChartParam(8, 4)->GetIndicatorID(1), 1016);
+    EXPECT_EQ(SaveToXml(again), strXml);
 }
 
 // Missing blocks of old documents take the document's own template; newer
@@ -432,4 +454,34 @@ TEST(KChartModeDataTest, ParametersOfferedForASlot)
     EXPECT_EQ(nLabel, 0);
     ASSERT_TRUE(data.GetIndicatorParams(2, 0, 1004, &p1, &p2, &p3, strText, &nLabel));
     EXPECT_EQ(p1, 18);
+}
+
+// def.xml is read at the version it was written at: its band widths stay as
+// they are however often the default item is saved.
+TEST(KChartModeDataTest, TheDefaultItemKeepsItsBandWidthsThroughEverySave)
+{
+    zultest::CTempFolder root;
+    CAppPaths paths;
+    paths.SetRootFolder(ZulWindowsPath(root.Path()));
+    std::filesystem::create_directories(ZulNativePath(paths.GetDataFolder()));
+    const std::string file = ZulNativePath(paths.GetDataFolder() + "\\def.xml");
+    // A file of before the version was written: widths in whole deviations.
+    std::ofstream(file) << "<Page><Param Rect=\"0,0,0,0\" Mode=\"10\" SyncID=\"-1\"/><Mode Index=\"10\" "
+                           "Init=\"1\"><Main bBBand=\"1\" BBand=\"20,3,2,1\"/></Mode></Page>";
+    std::string first;
+    for (int nRound = 0; nRound < 4; ++nRound) {
+        ASSERT_TRUE(paths.LoadDefaultPaneItem()) << nRound;
+        auto* pData = dynamic_cast<CKChartModeData*>(GetDefaultPaneItem()->GetModeData(10));
+        ASSERT_NE(pData, nullptr);
+        const MainChartParam* pMain = pData->GetMainChartParam(8);
+        ASSERT_NE(pMain, nullptr);
+        EXPECT_EQ(pMain->GetBBandParam(1), 300) << nRound;
+        EXPECT_EQ(pMain->GetBBandParam(2), 200) << nRound;
+        ASSERT_TRUE(paths.SaveDefaultPaneItem());
+        const std::string saved = zultest::ReadAll(file);
+        if (nRound == 0)
+            first = saved;
+        EXPECT_EQ(saved, first) << nRound;
+    }
+    EXPECT_NE(first.find("<Page Version=\"109\">"), std::string::npos) << first;
 }

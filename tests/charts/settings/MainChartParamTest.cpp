@@ -1,7 +1,11 @@
 #include "charts/settings/MainChartParam.h"
 
+#include "outside/MULog/MULog.h"
+#include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,18 @@ MainChartParam LoadMain(LPCTSTR lpszXml, UINT nVersion, BOOL* pResult = nullptr)
     if (pResult != nullptr)
         *pResult = bResult;
     return param;
+}
+
+// The block saved at a version into an empty "Main" element.
+std::string SaveMain(const MainChartParam& param, int nVersion)
+{
+    CXmlDoc doc;
+    EXPECT_TRUE(doc.LoadString("<Main/>"));
+    IAttrSet* pSet = CXmlAttrSet::Create(doc.GetRoot(), TRUE);
+    EXPECT_TRUE(param.Save(pSet, nVersion, MainChartParam()));
+    std::string xml = static_cast<LPCTSTR>(CXmlAttrSet::RawXmlOf(pSet));
+    pSet->Release();
+    return xml;
 }
 
 } // namespace
@@ -110,6 +126,52 @@ TEST(MainChartParamTest, UnreadableBandsOfAnOldDocumentKeepTheDefaults)
     EXPECT_EQ(param.GetBBandParam(2), 200);
     MainChartParam missing;
     EXPECT_FALSE(missing.Load(nullptr, 110, MainChartParam()));
+}
+
+// Each save of a block read at an old version must read back the same, or
+// the widths grow a hundredfold every time.
+TEST(MainChartParamTest, BandsSavedAtTheirVersionReadBackTheSame)
+{
+    for (int nVersion : {100, 107, 108, 109}) {
+        MainChartParam param = LoadMain("<Main bBBand=\"1\" BBand=\"21,3,4,2\"/>", nVersion);
+        const MainChartParam first = param;
+        for (int nRound = 0; nRound < 4; ++nRound)
+            param = LoadMain(SaveMain(param, nVersion).c_str(), nVersion);
+        EXPECT_EQ(param, first) << nVersion;
+        EXPECT_EQ(param.GetBBandParam(1), nVersion <= 107 ? 300 : 3) << nVersion;
+    }
+    EXPECT_EQ(SaveMain(LoadMain("<Main BBand=\"20,250,150,1\"/>", 109), 107), "<Main BBand=\"20,3,2,1\"/>");
+}
+
+TEST(MainChartParamTest, WidthsBeyondTheLimitsFallBackToTheDefaultAndAreLogged)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(ZulWindowsPath(logs.Path()), 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+    ASSERT_TRUE(CMuLogMgr::Init(MULOG_CHANNEL_TS));
+    const struct {
+        const char* pszBand;
+        UINT nVersion;
+        int nUpper;
+        int nLower;
+    } cases[] = {
+        {"20,1000,1,1", 109, 1000, 1},
+        {"20,1001,0,1", 109, 200, 200},
+        {"20,10,11,1", 107, 1000, 200},
+        {"20,250000000,-3,1", 100, 200, 200},
+        {"20,2147483647,-2147483647,1", 107, 200, 200},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<Main BBand=\"") + c.pszBand + "\"/>";
+        const MainChartParam param = LoadMain(xml.c_str(), c.nVersion);
+        EXPECT_EQ(param.GetBBandParam(1), c.nUpper) << c.pszBand << " " << c.nVersion;
+        EXPECT_EQ(param.GetBBandParam(2), c.nLower) << c.pszBand << " " << c.nVersion;
+    }
+    const std::string log = zultest::ReadAll(CMULog::GetFilePath(MULOG_CHANNEL_TS).GetString());
+    MULogFini();
+    EXPECT_NE(log.find("band width 1 of 1001 is outside 1 to 1000: the default 200 is used"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("band width 1 of 25000000000 is outside"), std::string::npos) << log;
+    EXPECT_NE(log.find("band width 2 of -214748364700 is outside"), std::string::npos) << log;
 }
 
 TEST(MainChartParamTest, CompareSymbolCountsOnlyForTheCompareType)

@@ -7,6 +7,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "app/util/TempPageStore.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUtil/XmlAttrSet.h"
@@ -15,6 +16,7 @@
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
 #include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 #include "panes/PaneItem.h"
 #include "tools/PageArea.h"
 #include "tests/app/LoadedApp.h"
@@ -425,6 +427,20 @@ protected:
         m_app.reset();
         CHeadlessDesktop::TearDown();
     }
+    // The page file opened in the first main window and changed at that level.
+    CmuDoc* OpenChanged(const std::string& path, int nLevel)
+    {
+        std::ofstream(path) << PageXml(7);
+        if (!m_app->InitFrameMgr(0) || !GetFrameMgr()->CreateMainWindows(0, NULL))
+            return nullptr;
+        CMainFrame* pFrame = GetFrameMgr()->GetMainFrameAt(0);
+        if (pFrame == nullptr)
+            return nullptr;
+        auto* pDoc = dynamic_cast<CmuDoc*>(pFrame->OpenPage(("page://" + path).c_str(), 0));
+        if (pDoc != nullptr)
+            pDoc->SetModifiedLevel(nLevel, FALSE, FALSE);
+        return pDoc;
+    }
     void WaitForTheEnd()
     {
         for (int i = 0; i < 500 && GetFrameMgr() != NULL; ++i) {
@@ -447,15 +463,9 @@ TEST_F(MuDocExitTest, TheUnattendedExitSavesLevelOneAndAsksNothing)
     const std::string path = ZulNativePath(GetAppPaths()->GetConfigFolder() + "\\exit.mup");
     for (int nLevel : {1, 2}) {
         SCOPED_TRACE(nLevel);
-        std::ofstream(path) << PageXml(7);
-        ASSERT_TRUE(m_app->InitFrameMgr(0));
-        ASSERT_TRUE(GetFrameMgr()->CreateMainWindows(0, NULL));
-        CMainFrame* pFrame = GetFrameMgr()->GetMainFrameAt(0);
-        ASSERT_NE(pFrame, nullptr);
-        auto* pDoc = dynamic_cast<CmuDoc*>(pFrame->OpenPage(("page://" + path).c_str(), 0));
+        CmuDoc* pDoc = OpenChanged(path, nLevel);
         ASSERT_NE(pDoc, nullptr) << muGetErrCode();
         pDoc->GetPageSet()->SetRotateTimer(8);
-        pDoc->SetModifiedLevel(nLevel, FALSE, FALSE);
         m_nBoxes = 0;
         GetFrameMgr()->ExitUnattended();
         WaitForTheEnd();
@@ -463,4 +473,27 @@ TEST_F(MuDocExitTest, TheUnattendedExitSavesLevelOneAndAsksNothing)
         EXPECT_EQ(m_nBoxes, 0);
         EXPECT_EQ(ReadFile(path).find("RotateTimer=\"8\"") != std::string::npos, nLevel == 1);
     }
+}
+
+// No box is shown at an unattended exit: a save that fails there leaves a
+// log line with the file and the reason.
+TEST_F(MuDocExitTest, ASaveThatFailsAtTheUnattendedExitIsLogged)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(ZulWindowsPath(logs.Path()), 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+    const std::string path = ZulNativePath(GetAppPaths()->GetConfigFolder() + "\\unsaved.mup");
+    ASSERT_NE(OpenChanged(path, 1), nullptr) << muGetErrCode();
+    // A folder where the file was: no save can open it.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    m_nBoxes = 0;
+    GetFrameMgr()->ExitUnattended();
+    WaitForTheEnd();
+    ASSERT_EQ(GetFrameMgr(), nullptr);
+    EXPECT_EQ(m_nBoxes, 0);
+    const std::string log = ReadFile(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString());
+    MULogFini();
+    const size_t at = log.find("unsaved.mup not saved: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log[at + std::string("unsaved.mup not saved: ").size()], '\n') << log;
 }

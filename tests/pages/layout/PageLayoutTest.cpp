@@ -74,6 +74,8 @@ TEST(PageLayout, TheParamDecidesWhetherAPageLoads)
     }
 }
 
+// The pane under test comes first, a pane of mode 4 after it; a pane left out
+// (tabs -1) lets the second move up.
 TEST(PageLayout, PanesKeepTheTabsThatLoad)
 {
     const struct {
@@ -84,6 +86,7 @@ TEST(PageLayout, PanesKeepTheTabsThatLoad)
     } cases[] = {
         {"ModeNo=\"3\" Active=\"1\"><Modes Index=\"0\">T</Modes><Modes Index=\"2\">T</Modes>", 2, 1, TRUE},
         {"ModeNo=\"2\" Active=\"5\"><Modes Index=\"0\">T</Modes><Modes Index=\"1\">T</Modes>", 2, 0, TRUE},
+        {"ModeNo=\"2\" Active=\"-3\"><Modes Index=\"0\">T</Modes><Modes Index=\"1\">T</Modes>", 2, 0, TRUE},
         {"ModeNo=\"1\" Active=\"0\"><Modes Index=\"0\">T</Modes>", 1, 0, FALSE},
         {"ModeNo=\"1\" Active=\"0\" ShowTab=\"1\"><Modes Index=\"0\">T</Modes>", 1, 0, TRUE},
         {"ModeNo=\"2\" Active=\"0\" ShowTab=\"0\"><Modes Index=\"0\">T</Modes><Modes Index=\"1\">T</Modes>", 2, 0, TRUE},
@@ -95,14 +98,31 @@ TEST(PageLayout, PanesKeepTheTabsThatLoad)
         std::string pane = c.pane;
         for (size_t at; (at = pane.find(">T<")) != std::string::npos || (at = pane.find(">T")) != std::string::npos;)
             pane.replace(at, 2, ">" + Tab(2));
+        const std::string second = "<Pane Index=\"1\" ModeNo=\"1\" Active=\"0\"><Modes Index=\"0\">" + Tab(4)
+            + "</Modes></Pane>";
         CLoaded loaded;
-        LoadPage(loaded, Page("Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"", "<Pane Index=\"0\" " + pane + "</Pane>"));
+        LoadPage(loaded,
+            Page("Size=\"1000,1000\" Active=\"1\" PaneNo=\"2\"", "<Pane Index=\"0\" " + pane + "</Pane>" + second));
         ASSERT_TRUE(loaded.bLoaded) << c.pane;
+        if (c.tabs == -1) {
+            EXPECT_EQ(1, loaded.page.GetPaneNo()) << c.pane;
+            EXPECT_EQ(0, loaded.page.GetActive()) << c.pane;
+            EXPECT_EQ(4, loaded.page.GetActiveItem(0)->GetMode()) << c.pane;
+            EXPECT_EQ(NULL, loaded.page.GetEntry(1)) << c.pane;
+            continue;
+        }
+        EXPECT_EQ(2, loaded.page.GetPaneNo()) << c.pane;
+        EXPECT_EQ(1, loaded.page.GetActive()) << c.pane;
         CPaneItemArray* pTabs = loaded.page.GetTabs(0);
-        EXPECT_EQ(c.tabs, pTabs != NULL ? static_cast<int>(pTabs->GetSize()) : -1) << c.pane;
+        ASSERT_NE(nullptr, pTabs) << c.pane;
+        EXPECT_EQ(c.tabs, static_cast<int>(pTabs->GetSize())) << c.pane;
         EXPECT_EQ(c.active, loaded.page.GetActiveTab(0)) << c.pane;
         EXPECT_EQ(c.showTab, loaded.page.IsShowTab(0)) << c.pane;
     }
+    // A page whose every pane is left out has nothing to show or save.
+    CLoaded empty;
+    LoadPage(empty, Page("Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"", "<Pane Index=\"0\" ModeNo=\"1\"/>"));
+    EXPECT_FALSE(empty.bLoaded);
 }
 
 TEST(PageLayout, AShowTabInAVersion104PageMakesIt105)

@@ -1,6 +1,7 @@
 #include "pages/layout/PageSet.h"
 
 #include "app/muApp.h"
+#include "outside/MULog/MULog.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muRcFile/muRcFile.h"
 #include "outside/muUI/Area.h"
@@ -98,7 +99,7 @@ TEST_F(PageSetTest, TheHeaderDecidesWhetherADocumentOpens)
         int pageNo;
     } cases[] = {
         {Document("Version=\"102\"", kPage), FALSE, TRUE, 1, 1},
-        {Document("Version=\"102\" PageNo=\"3\" Active=\"0\"", Pages({0, 2})), FALSE, TRUE, 2, 3},
+        {Document("Version=\"102\" PageNo=\"3\" Active=\"0\"", Pages({0, 2})), FALSE, TRUE, 2, 2},
         {Document("Version=\"99\" PageNo=\"1\"", Pages({0})), FALSE, FALSE, 0, 0},
         {Document("Version=\"110\" PageNo=\"1\"", Pages({0}), "="), FALSE, FALSE, 0, 0},
         {Document("PageNo=\"1\"", Pages({0})), FALSE, FALSE, 0, 0},
@@ -118,6 +119,81 @@ TEST_F(PageSetTest, TheHeaderDecidesWhetherADocumentOpens)
         EXPECT_EQ(c.pageNo, set.GetPageNo()) << c.xml;
         EXPECT_EQ(c.system, set.IsSystemPage()) << c.xml;
         EXPECT_EQ(NULL, set.GetPage(c.pageNo));
+    }
+}
+
+// What opens must save and open again the same: pages and panes that did not
+// load are left out and the rest renumbered, with a log line for each.
+TEST_F(PageSetTest, WhatOpensSavesAndOpensAgainTheSame)
+{
+    const std::string badPage = "<Pages Index=\"1\"><Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"0\"/></Pages>";
+    const std::string holePane = "<Pages Index=\"0\"><Param Size=\"1000,1000\" Active=\"2\" PaneNo=\"3\" "
+                                 "Name=\"holes\"/><Pane Index=\"0\" ModeNo=\"1\" Active=\"-1\"/>"
+                                 "<Pane Index=\"1\" ModeNo=\"1\" Active=\"0\"/>"
+                                 "<Pane Index=\"2\" ModeNo=\"1\" Active=\"0\"><Modes Index=\"0\">"
+                                 "<Param Rect=\"0,0,10,10\" Mode=\"4\" SyncID=\"-1\"/></Modes></Pane></Pages>";
+    const struct {
+        std::string xml;
+        int pages;
+        int active;
+        int panes;
+        const char* logged;
+    } cases[] = {
+        {Document("Version=\"102\" PageNo=\"3\" Active=\"2\"", Pages({0, 2})), 2, 1, 1, "2 of 3 pages read"},
+        {Document("Version=\"102\" PageNo=\"3\" Active=\"1\"", Pages({0}) + badPage + Pages({2})), 2, 0, 1,
+            "page 1 does not load and is left out"},
+        {Document("Version=\"102\" PageNo=\"1\" Active=\"0\"", holePane), 1, 0, 1,
+            "pane 1 of page \"holes\" holds no tab and is left out"},
+    };
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(ZulWindowsPath(logs.Path()), 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+    for (const auto& c : cases) {
+        CPageSet set;
+        ASSERT_TRUE(LoadSet(set, c.xml)) << c.xml;
+        EXPECT_EQ(c.pages, set.GetPageNo()) << c.xml;
+        EXPECT_EQ(c.pages, set.GetPageCount()) << c.xml;
+        EXPECT_EQ(c.active, set.GetActive()) << c.xml;
+        EXPECT_EQ(c.panes, set.GetPage(0)->GetPaneNo()) << c.xml;
+        EXPECT_EQ(0, set.GetPage(0)->GetActive()) << c.xml;
+        BOOL bSaved = FALSE;
+        const CString strSaved = SaveSet(set, &bSaved);
+        ASSERT_TRUE(bSaved) << c.xml;
+        CPageSet reloaded;
+        ASSERT_TRUE(LoadSet(reloaded, std::string(strSaved))) << strSaved;
+        EXPECT_EQ(strSaved, SaveSet(reloaded));
+        const std::string log = zultest::ReadAll(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString());
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    }
+    MULogFini();
+}
+
+// Counts beyond what a page document can hold are refused at once.
+TEST_F(PageSetTest, CountsBeyondTheLimitsAreRefused)
+{
+    const std::string pane = "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"/>"
+                             "<Pane Index=\"0\" ModeNo=\"%s\" Active=\"0\"><Modes Index=\"0\">"
+                             "<Param Rect=\"0,0,10,10\" Mode=\"4\" SyncID=\"-1\"/></Modes></Pane>";
+    auto withModeNo = [&](const char* pszModeNo) {
+        std::string text = pane;
+        text.replace(text.find("%s"), 2, pszModeNo);
+        return "<Pages Index=\"0\">" + text + "</Pages>";
+    };
+    const struct {
+        std::string xml;
+        BOOL loads;
+    } cases[] = {
+        {Document("Version=\"102\" PageNo=\"2000000000\"", Pages({0})), FALSE},
+        {Document("Version=\"102\" PageNo=\"65\"", Pages({0})), FALSE},
+        {Document("Version=\"102\" PageNo=\"-2\"", Pages({0})), FALSE},
+        {Document("Version=\"102\" PageNo=\"64\"", Pages({0})), TRUE},
+        {Document("Version=\"102\" PageNo=\"1\"", withModeNo("2000000000")), FALSE},
+        {Document("Version=\"102\" PageNo=\"1\"", withModeNo("65")), FALSE},
+        {Document("Version=\"102\" PageNo=\"1\"", withModeNo("64")), TRUE},
+        {Document("Version=\"102\" PageNo=\"0\"", ""), FALSE},
+    };
+    for (const auto& c : cases) {
+        CPageSet set;
+        EXPECT_EQ(c.loads, LoadSet(set, c.xml)) << c.xml;
     }
 }
 
