@@ -65,7 +65,7 @@ TEST_F(FutOrderRoundTrip, OrderPostsTheFormAndCompletesTheRecord)
     std::vector<std::string> fields { "u0", "u1", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "t0", "t1", "ca0", "ca1",
         "ca2", "ca3", "ca5", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12" };
     EXPECT_EQ(request.FieldNames(), fields);
-    EXPECT_EQ(request.strPassword, "pw1234"); // sent at the default password level 0
+    EXPECT_TRUE(request.PasswordIs("pw1234")); // sent at the default password level 0
     EXPECT_TRUE(request.bTokenValid);
     EXPECT_EQ(request.Field("ca1"), "c1");
     EXPECT_EQ(request.Field("p2"), "TXFA4");

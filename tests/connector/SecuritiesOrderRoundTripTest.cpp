@@ -46,7 +46,7 @@ TEST_F(SecuritiesOrderRoundTrip, OrderPostsTheFormAndReturnsTheResult)
     EXPECT_EQ(request.Field("p3"), "MB");
     EXPECT_EQ(request.Field("p8"), kBig5Name);
     EXPECT_NE(request.strRawBody.find("p8=%A5x%BFn"), std::string::npos) << request.strRawBody;
-    EXPECT_EQ(request.strPassword, "pw1234");
+    EXPECT_TRUE(request.PasswordIs("pw1234"));
     EXPECT_TRUE(request.bTokenValid);
     EXPECT_TRUE(InOrder(request.HeaderNames(), { "Accept-Encoding", "Content-Type", "Content-Length" }));
     EXPECT_EQ(request.Header("Accept-Encoding"), "gzip");
