@@ -276,6 +276,55 @@ TEST_F(BrokerSimTest, DecipheresPasswordAndChecksToken)
     EXPECT_FALSE(m_sim.GetLastRequest().bTokenValid);
 }
 
+TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
+{
+    // Cells: 1 trade type, 4 symbol, 5 quantity (lots), 6 price type, 7 price, 8 name.
+    const std::vector<std::string> cells { "A1", "0", "0", "B", "2330", "2", "0", "550", "name" };
+    struct {
+        std::vector<std::pair<int, std::string>> changes;
+        const char* answer;
+    } cases[] = {
+        { {}, "<Row OrderNo=" },
+        { { { 5, "0" } }, "<Error Code='E23'" },
+        { { { 5, "-2" } }, "<Error Code='E23'" },
+        { { { 5, "2147484" } }, "<Error Code='E24'" },
+        { { { 1, "1" }, { 5, "2147483647" } }, "<Row OrderNo=" },
+        { { { 7, "-5" } }, "<Error Code='E25'" },
+        { { { 7, "nan" } }, "<Error Code='E25'" },
+        { { { 7, "" } }, "<Error Code='E25'" },
+        { { { 7, "0" } }, "<Error Code='E25'" },
+        { { { 6, "4" }, { 7, "0" } }, "<Row OrderNo=" },
+        { { { 4, "" } }, "<Error Code='E22'" },
+        { { { 4, std::string(20, '2') } }, "<Error Code='E22'" },
+        { { { 4, "\xFF\xFE" } }, "<Error Code='E22'" },
+        { { { 7, "5|50" } }, "<Error Code='E21'" },
+        { { { 8, "A&B" } }, "<Error Code='E21'" },
+        { { { 8, "\xA4\x7C" } }, "<Row OrderNo=" },
+    };
+    size_t nTaken = 0;
+    for (const auto& c : cases) {
+        std::vector<std::string> row = cells;
+        for (const auto& change : c.changes)
+            row[change.first] = change.second;
+        std::string form = "u0=A1";
+        for (size_t i = 0; i < row.size(); ++i)
+            form += "&p" + std::to_string(i) + "=" + UrlEncoded(row[i]);
+        std::string answer = Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", form))));
+        EXPECT_NE(answer.find(c.answer), std::string::npos) << form << ": " << answer;
+        if (std::string(c.answer) == "<Row OrderNo=")
+            ++nTaken;
+    }
+    EXPECT_EQ(m_sim.GetDeskOrders("A1").size(), nTaken);
+
+    // A batch refuses the row, and takes the others.
+    std::string answer = Inflate(BodyOf(RawExchange(m_sim.GetPort(),
+        Post("/ts/eMultiOrder.aspx", "p0=2&p1=" + UrlEncoded("B2|x|0|0|B|2330|2|0|550") + "&p2="
+                + UrlEncoded("B2|x|0|0|B|2330|0|0|550")))));
+    EXPECT_NE(answer.find("<Row OrderNo='S"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Row ErrCode='E23'"), std::string::npos) << answer;
+    EXPECT_EQ(m_sim.GetDeskOrders("B2").size(), 1u);
+}
+
 TEST_F(BrokerSimTest, Faults)
 {
     CBrokerSimReply full = CBrokerSimReply::Xml("<Result><Data></Data></Result>");

@@ -147,8 +147,9 @@ int Help()
                "  --help              print this and exit\n"
                "\n"
                "The securities and futures order pages without --reply are answered by an\n"
-               "order desk: orders numbered and kept per account, changes and cancels of\n"
-               "kept orders; nothing fills.\n",
+               "order desk: orders numbered and kept per account, orders no brokerage\n"
+               "takes refused with its own codes (E21 to E25), changes and cancels of kept\n"
+               "orders; nothing fills.\n",
         stdout);
     return 0;
 }
