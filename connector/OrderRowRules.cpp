@@ -33,15 +33,26 @@ MirrorResult* COrderRowRules::MirrorOf(CTradeResult* pResult)
     return pResult != NULL ? pResult->GetMirror() : NULL;
 }
 
+BOOL COrderRowRules::CountsLots(const CString& tradeType)
+{
+    return IsNumber(tradeType, 0) || IsNumber(tradeType, 2);
+}
+
+int COrderRowRules::SharesPerUnit(const CXMLParser& parser, const CString& tradeType, const CString& symbol)
+{
+    if (!CountsLots(tradeType))
+        return 1;
+    int nFound = 0;
+    int nLot = parser.GetLotSize(symbol, &nFound);
+    return nLot > 0 ? nLot : kDefaultLot;
+}
+
 CString COrderRowRules::Shares(const CXMLParser& parser, const CString& cell, const CMirrorOrderStateRecord& record)
 {
-    if (!IsNumber(record.m_strTT, 0) && !IsNumber(record.m_strTT, 2))
+    if (!CountsLots(record.m_strTT))
         return cell;
-    int nFound = 0;
-    int nLot = parser.GetLotSize(record.m_strStockID, &nFound);
-    if (nLot <= 0)
-        nLot = kDefaultLot;
-    return CXMLParser::QuantityText(static_cast<long long>(CXMLParser::ReadQuantity(cell)) * nLot);
+    return CXMLParser::QuantityText(static_cast<long long>(CXMLParser::ReadQuantity(cell))
+        * SharesPerUnit(parser, record.m_strTT, record.m_strStockID));
 }
 
 CString COrderRowRules::PreOrder(const CString& type, const CString& preOrder)

@@ -83,6 +83,11 @@ public:
         return dynamic_cast<TRecord*>(static_cast<CMirrorRecord*>(pMirror->m_records[nRow]));
     }
 
+    // Trade types 0 and 2 count the quantity in lots.
+    static BOOL CountsLots(const CString& tradeType);
+    // The shares in one unit of a quantity cell: the symbol's trading unit
+    // where the trade type counts lots, else 1.
+    static int SharesPerUnit(const CXMLParser& parser, const CString& tradeType, const CString& symbol);
     // The cell in shares: for trade types 0 and 2 the cell counts lots of the
     // record's symbol; any other trade type keeps the cell as it is.
     static CString Shares(const CXMLParser& parser, const CString& cell, const CMirrorOrderStateRecord& record);

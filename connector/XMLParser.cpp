@@ -115,6 +115,18 @@ void CXMLParser::FailRequestId(CTradeResult* pResult, UINT nStringId) const
     FailRequest(pResult, LoadConnectorString(nStringId));
 }
 
+BOOL CXMLParser::CheckRows(const TSParamRows* pRows, INT_PTR nCount, CTradeResult* pResult) const
+{
+    for (INT_PTR i = 0; i < nCount; ++i) {
+        CString refusal = RefuseRow(pRows->GetRow(i));
+        if (!refusal.IsEmpty()) {
+            FailRequest(pResult, refusal);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 BOOL CXMLParser::BuildParams(int nPwdLevel, const TSAccountList* pAccounts, const TSCertificate* pCertificate,
     TSParamRows* pRows, CTradeResult* pResult, BOOL bNoStamp, CString& strBody)
 {
@@ -129,6 +141,8 @@ BOOL CXMLParser::BuildParams(int nPwdLevel, const TSAccountList* pAccounts, cons
     if (UsesCASign() && pCertificate != NULL && !pCertificate->m_strCa1.IsEmpty())
         form.AddCertificateFields(*pCertificate);
     INT_PTR nRows = pRows != NULL ? pRows->GetSize() : 0;
+    if (!CheckRows(pRows, SendsRowList() ? nRows : nRows == 1 ? 1 : 0, pResult))
+        return FALSE;
     if (SendsRowList()) {
         form.AddIntField("p0", static_cast<int>(nRows));
         for (INT_PTR i = 0; i < nRows; ++i) {
@@ -171,6 +185,8 @@ BOOL CXMLParser::PrepareBlocks(int nPwdLevel, LPCTSTR lpszServer, const TSAccoun
             TSBlock* pBlock = pBlocks->Lookup(i);
             if (pBlock == NULL)
                 continue;
+            if (!CheckRows(&pBlock->m_rows, pBlock->m_rows.GetSize(), pResult))
+                return FALSE;
             SetRowExtras(&pBlock->m_extras);
             if (pResult != NULL)
                 pResult->AddMirrorBlock();
@@ -204,6 +220,8 @@ BOOL CXMLParser::PrepareBlocks(int nPwdLevel, LPCTSTR lpszServer, const TSAccoun
         CString result = "<Result>" + CString(data.GetText(), data.GetLength()) + "</Result>";
         form.AddField("p0", result, TRUE);
     } else if (pRows != NULL && pRows->GetSize() == 1) {
+        if (!CheckRows(pRows, 1, pResult))
+            return FALSE;
         SelectRow(0);
         CStringArray& row = pRows->GetRow(0);
         ConvertRow(row, pAccounts, pResult);
@@ -266,6 +284,11 @@ BOOL CXMLParser::IsTrade() const
 BOOL CXMLParser::IsReplyLogged() const
 {
     return TRUE;
+}
+
+CString CXMLParser::RefuseRow(const CStringArray&) const
+{
+    return CString();
 }
 
 void CXMLParser::ConvertRow(CStringArray&, const TSAccountList*, CTradeResult*) {}

@@ -62,6 +62,9 @@ public:
     virtual BOOL GetEncodeFlag() const;
     virtual BOOL IsTrade() const;
     virtual BOOL IsReplyLogged() const;
+    // Why no brokerage would take the row; empty when it may be sent.
+    // Every row is asked before the first is converted.
+    virtual CString RefuseRow(const CStringArray& row) const;
     // Rewrites the row in place before it is sent.
     virtual void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult);
     virtual void ResetReply();
@@ -134,6 +137,8 @@ protected:
     BOOL AddAccounts(CBrokerFormBuilder& form, int nPwdLevel, const TSAccountList* pAccounts, BOOL bStamp) const;
     // Fails the request with a clear text before anything is sent.
     void FailRequest(CTradeResult* pResult, LPCTSTR lpszText) const;
+    // FALSE, with the request failed, when RefuseRow refuses one of the rows.
+    BOOL CheckRows(const TSParamRows* pRows, INT_PTR nCount, CTradeResult* pResult) const;
     void FailRequestId(CTradeResult* pResult, UINT nStringId) const;
 
     CString m_strErrCode;

@@ -1,5 +1,6 @@
 #include "connector/XMLParser_MultiOrder.h"
 
+#include "connector/NewOrderCheck.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 #include "connector/TradeResult.h"
@@ -18,6 +19,8 @@ const FieldMapEntry kFieldMap[] = {
     { "", 0, -1, -1 },
 };
 
+const NewOrderCells kNewOrderCells = { 2, 5, -1, 6, 7, 8 };
+
 } // namespace
 
 CString CXMLParser_MultiOrder::GetPage() const
@@ -33,6 +36,11 @@ CString CXMLParser_MultiOrder::GetApiName() const
 BOOL CXMLParser_MultiOrder::WantsPassword(int nPwdLevel) const
 {
     return nPwdLevel == 0 || nPwdLevel == 1;
+}
+
+CString CXMLParser_MultiOrder::RefuseRow(const CStringArray& row) const
+{
+    return CNewOrderCheck::Refusal(*this, row, kNewOrderCells);
 }
 
 void CXMLParser_MultiOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)

@@ -1,5 +1,6 @@
 #include "connector/XMLParser_Order.h"
 
+#include "connector/NewOrderCheck.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 #include "connector/TradeResult.h"
@@ -17,6 +18,8 @@ const FieldMapEntry kFieldMap[] = {
     { "", 0, -1, -1 },
 };
 
+const NewOrderCells kNewOrderCells = { 1, 4, -1, 5, 6, 7 };
+
 } // namespace
 
 CString CXMLParser_Order::GetPage() const
@@ -32,6 +35,11 @@ CString CXMLParser_Order::GetApiName() const
 BOOL CXMLParser_Order::WantsPassword(int nPwdLevel) const
 {
     return nPwdLevel == 0 || nPwdLevel == 1;
+}
+
+CString CXMLParser_Order::RefuseRow(const CStringArray& row) const
+{
+    return CNewOrderCheck::Refusal(*this, row, kNewOrderCells);
 }
 
 void CXMLParser_Order::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)

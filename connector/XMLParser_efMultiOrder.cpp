@@ -1,6 +1,7 @@
 #include "connector/XMLParser_efMultiOrder.h"
 
 #include "connector/FutOrderRowRules.h"
+#include "connector/NewOrderCheck.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 
@@ -23,6 +24,8 @@ const FieldMapEntry kFieldMap[] = {
 const int kAccountCell = 0;
 const int kFirstCell = 2;
 
+const NewOrderCells kNewOrderCells = { -1, 3, 10, 7, 5, 6 };
+
 } // namespace
 
 CString CXMLParser_efMultiOrder::GetPage() const
@@ -38,6 +41,11 @@ CString CXMLParser_efMultiOrder::GetApiName() const
 BOOL CXMLParser_efMultiOrder::WantsPassword(int nPwdLevel) const
 {
     return nPwdLevel == 0 || nPwdLevel == 1;
+}
+
+CString CXMLParser_efMultiOrder::RefuseRow(const CStringArray& row) const
+{
+    return CNewOrderCheck::Refusal(*this, row, kNewOrderCells);
 }
 
 void CXMLParser_efMultiOrder::ConvertRow(CStringArray& row, const TSAccountList*, CTradeResult* pResult)

@@ -18,6 +18,7 @@ public:
     BOOL SendsRowList() const override { return TRUE; }
     BOOL UsesCASign() const override { return TRUE; }
     BOOL IsTrade() const override { return TRUE; }
+    CString RefuseRow(const CStringArray& row) const override;
     void ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult) override;
     BOOL IsXmlReply() const override { return TRUE; }
     BOOL ParseData(pugi::xml_node result, CTradeResult* pResult) override;

@@ -1,6 +1,7 @@
 #include "connector/XMLParser_efOrder.h"
 
 #include "connector/FutOrderRowRules.h"
+#include "connector/NewOrderCheck.h"
 #include "connector/OrderRowRules.h"
 #include "connector/RecordBuilder.h"
 
@@ -20,6 +21,8 @@ const FieldMapEntry kFieldMap[] = {
 const int kFirstCell = 1;
 const int kClientIdCell = 12;
 
+const NewOrderCells kNewOrderCells = { -1, 2, 9, 6, 4, 5 };
+
 } // namespace
 
 CString CXMLParser_efOrder::GetPage() const
@@ -35,6 +38,11 @@ CString CXMLParser_efOrder::GetApiName() const
 BOOL CXMLParser_efOrder::WantsPassword(int nPwdLevel) const
 {
     return nPwdLevel == 0 || nPwdLevel == 1;
+}
+
+CString CXMLParser_efOrder::RefuseRow(const CStringArray& row) const
+{
+    return CNewOrderCheck::Refusal(*this, row, kNewOrderCells);
 }
 
 void CXMLParser_efOrder::ConvertRow(CStringArray& row, const TSAccountList* pAccounts, CTradeResult* pResult)

@@ -15,10 +15,16 @@ CZKConnector::~CZKConnector()
     Unload();
 }
 
-BOOL CZKConnector::Load(LPCTSTR lpszLibrary)
+BOOL CZKConnector::Load(const std::vector<CString>& paths)
 {
     Unload();
-    m_hModule = LoadLibrary(lpszLibrary);
+    CString library;
+    for (const CString& path : paths) {
+        library = path;
+        if ((m_hModule = LoadLibrary(path)) != NULL)
+            break;
+    }
+    LPCTSTR lpszLibrary = library;
     if (m_hModule == NULL) {
         s_log(MULOG_LEVEL_ERROR).Write("CZKConnector::Load() %s does not load", lpszLibrary);
         return FALSE;

@@ -7,6 +7,8 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <vector>
+
 class CZKConnector {
 public:
     CZKConnector() = default;
@@ -14,9 +16,10 @@ public:
     CZKConnector(const CZKConnector&) = delete;
     CZKConnector& operator=(const CZKConnector&) = delete;
 
-    // FALSE with the last error set when the library does not load, has no
-    // GetTSObject or hands out no object.
-    BOOL Load(LPCTSTR lpszLibrary);
+    // The first of the paths that loads; FALSE with the last error set when
+    // none loads, or the one that does has no GetTSObject or hands out no
+    // object.
+    BOOL Load(const std::vector<CString>& paths);
     void Unload();
 
     ITSGateway* GetGateway() const { return m_pGateway; }

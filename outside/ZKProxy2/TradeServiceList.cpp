@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
+#include "platform/kernel/Module.h"
 #include "platform/kernel/PrivateProfile.h"
 
 namespace {
@@ -56,6 +57,16 @@ CString CZKTradeService::GetValue(LPCTSTR lpszKey) const
 {
     auto it = m_values.find(CString(lpszKey));
     return it == m_values.end() ? CString() : it->second;
+}
+
+std::vector<CString> CZKTradeService::GetLibraryPaths() const
+{
+    std::string folder = ZulProgramFolder();
+    std::vector<CString> paths { CString((folder + "/").c_str()) + m_strLibrary };
+    size_t parent = folder.rfind('/');
+    if (parent != std::string::npos)
+        paths.push_back(CString((folder.substr(0, parent) + "/lib/").c_str()) + m_strLibrary);
+    return paths;
 }
 
 const CZKTradeService* CZKTradeServiceList::Get(int nIndex) const

@@ -16,6 +16,11 @@ struct CZKTradeService {
     std::map<CString, CString> m_values;
 
     CString GetValue(LPCTSTR lpszKey) const;
+    // Where the library may be, in search order: the program's folder and
+    // lib/ beside it. A bare name never reaches the loader's own search (the
+    // system's folders, LD_LIBRARY_PATH), which would run any library of
+    // that name.
+    std::vector<CString> GetLibraryPaths() const;
 };
 
 class CZKTradeServiceList {

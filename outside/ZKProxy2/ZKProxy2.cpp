@@ -189,7 +189,7 @@ ITSGateway* ZKPGetTSGateway(int nIndex)
     std::unique_ptr<CZKConnector>& connector = state.m_connectors[nIndex];
     if (!connector) {
         auto loaded = std::make_unique<CZKConnector>();
-        if (!loaded->Load(pService->m_strLibrary))
+        if (!loaded->Load(pService->GetLibraryPaths()))
             return NULL;
         loaded->GetGateway()->SetLotSizeProvider(state.m_pLotSize);
         connector = std::move(loaded);

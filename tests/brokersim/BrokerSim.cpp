@@ -81,7 +81,7 @@ void ClockKey(int* pDate, int* pIndex)
 
 } // namespace
 
-CBrokerSim::CBrokerSim() = default;
+CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits) : m_limits(limits), m_front(limits) {}
 
 CBrokerSim::~CBrokerSim()
 {
@@ -176,7 +176,7 @@ std::vector<CBrokerSimOrderDesk::Order> CBrokerSim::GetDeskOrders(const std::str
 std::vector<CBrokerSimRequest> CBrokerSim::GetRequests() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_requests;
+    return std::vector<CBrokerSimRequest>(m_requests.begin(), m_requests.end());
 }
 
 size_t CBrokerSim::GetRequestCount() const
@@ -201,6 +201,25 @@ void CBrokerSim::ClearRequests()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_requests.clear();
+    m_nRecordBytes = 0;
+}
+
+void CBrokerSim::Record(const CBrokerSimRequest& request)
+{
+    m_requests.push_back(request);
+    if (BrokerSimRequestBytes(request) > m_limits.nHistoryBytes) {
+        CBrokerSimRequest& kept = m_requests.back();
+        kept.strRawBody = std::string();
+        kept.strBody = std::string();
+        kept.form = BrokerSimPairs();
+        kept.bBodiesDropped = true;
+    }
+    m_nRecordBytes += BrokerSimRequestBytes(m_requests.back());
+    while (m_requests.size() > 1
+        && (m_requests.size() > m_limits.nHistoryRequests || m_nRecordBytes > m_limits.nHistoryBytes)) {
+        m_nRecordBytes -= BrokerSimRequestBytes(m_requests.front());
+        m_requests.pop_front();
+    }
 }
 
 int CBrokerSim::ReserveDeadPort()
@@ -234,7 +253,12 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         std::lock_guard<std::mutex> lock(m_mutex);
         request.nSeq = m_nNextSeq++;
         Decode(&request);
-        m_requests.push_back(request);
+        Record(request);
+        // The pages answer from the fields and headers; the bodies stay with the front.
+        CBrokerSimRequest& inFlight = m_inFlight[request.nSeq];
+        inFlight = request;
+        inFlight.strRawBody = std::string();
+        inFlight.strBody = std::string();
     }
     m_arrived.notify_all();
 
@@ -244,9 +268,10 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
     httplib::Headers headers { { kSeqHeader, std::to_string(request.nSeq) } };
     httplib::Result result = request.strMethod == "GET"
         ? client.Get(request.strPath, headers)
-        : client.Post(request.strPath, headers, request.strRawBody, "application/octet-stream");
+        : client.Post(request.strPath, headers, std::string(), "application/octet-stream");
 
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_inFlight.erase(request.nSeq);
     auto found = m_wires.find(request.nSeq);
     if (found != m_wires.end()) {
         CBrokerSimWire wire = std::move(found->second);
@@ -271,17 +296,12 @@ void CBrokerSim::Serve(const httplib::Request& req, httplib::Response& res)
     CBrokerSimReply reply;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        bool bFound = false;
-        for (auto it = m_requests.rbegin(); it != m_requests.rend() && !bFound; ++it) {
-            if (it->nSeq == nSeq) {
-                request = *it;
-                bFound = true;
-            }
-        }
-        if (!bFound) {
+        auto found = m_inFlight.find(nSeq);
+        if (found == m_inFlight.end()) {
             res.status = 400;
             return;
         }
+        request = found->second;
         reply = PickReply(request);
     }
     CBrokerSimWire wire = Render(request, reply);
@@ -339,7 +359,16 @@ void CBrokerSim::Decode(CBrokerSimRequest* pRequest) const
     if (!m_strPasswordGuid.empty() && pRequest->HasField("u4")
         && CBrokerSimCrypto::DeriveKeyText(m_strPasswordGuid, &passwordKey)
         && CBrokerSimCrypto::Unbase64(pRequest->Field("u4"), &cipher))
-        pRequest->strPassword = CBrokerSimCrypto::DecryptRaw(passwordKey, cipher);
+        pRequest->strPasswordDigest = CBrokerSimCrypto::PasswordDigest(CBrokerSimCrypto::DecryptRaw(passwordKey, cipher));
+    if (pRequest->HasField("u4")) {
+        const char kMasked[] = "***";
+        for (auto& field : pRequest->form)
+            if (field.first == "u4")
+                field.second = kMasked;
+        pRequest->strBody = BrokerSimReplaceField(pRequest->strBody, "u4", kMasked);
+        if (!pRequest->bEncrypted)
+            pRequest->strRawBody = pRequest->strBody;
+    }
     if (!m_strTokenSalt.empty() && pRequest->HasField("t1")) {
         std::string expected
             = CBrokerSimCrypto::Sha1Base64(pRequest->Field("u0") + pRequest->Field("t0") + m_strTokenSalt).substr(0, 16);

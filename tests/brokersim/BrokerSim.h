@@ -1,6 +1,6 @@
 // The brokerage test service: the connector's web trading pages on
-// 127.0.0.1, with scripted replies per page, a record of every request, gzip
-// and M1 both ways, faults and TLS. Tests run it in-process; build/bin/brokersim
+// 127.0.0.1, with scripted replies per page, a record of the latest requests,
+// gzip and M1 both ways, faults and TLS. Tests run it in-process; build/bin/brokersim
 // runs it by hand.
 //
 // The listening side (CBrokerSimFront) keeps each request's raw bytes; the
@@ -10,6 +10,7 @@
 
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimFront.h"
+#include "tests/brokersim/BrokerSimLimits.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 #include "tests/brokersim/BrokerSimReply.h"
 #include "tests/brokersim/BrokerSimRequest.h"
@@ -34,7 +35,7 @@ class CBrokerSim {
 public:
     enum Tls { TlsOff, TlsTrusted, TlsSelfSigned };
 
-    CBrokerSim();
+    explicit CBrokerSim(const CBrokerSimLimits& limits = CBrokerSimLimits());
     ~CBrokerSim();
     CBrokerSim(const CBrokerSim&) = delete;
     CBrokerSim& operator=(const CBrokerSim&) = delete;
@@ -65,6 +66,7 @@ public:
     // The orders the desk keeps for an account.
     std::vector<CBrokerSimOrderDesk::Order> GetDeskOrders(const std::string& account) const;
 
+    // The record: the latest requests within the limits, oldest first.
     std::vector<CBrokerSimRequest> GetRequests() const;
     size_t GetRequestCount() const;
     // The last request; an empty one when none came.
@@ -83,8 +85,11 @@ private:
     void Serve(const httplib::Request& req, httplib::Response& res);
     CBrokerSimReply PickReply(const CBrokerSimRequest& request);
     void Decode(CBrokerSimRequest* pRequest) const;
+    // Adds to the record and drops its oldest requests beyond the limits.
+    void Record(const CBrokerSimRequest& request);
     CBrokerSimWire Render(const CBrokerSimRequest& request, const CBrokerSimReply& reply) const;
 
+    const CBrokerSimLimits m_limits;
     CBrokerSimFront m_front;
     CBrokerSimTls m_tls;
     CBrokerSimCrypto m_crypto;
@@ -97,7 +102,10 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
     int m_nNextSeq = 1;
-    std::vector<CBrokerSimRequest> m_requests;
+    std::deque<CBrokerSimRequest> m_requests;
+    size_t m_nRecordBytes = 0;
+    // The requests the page server is answering, by sequence number.
+    std::map<int, CBrokerSimRequest> m_inFlight;
     std::map<int, CBrokerSimWire> m_wires;
     std::map<std::string, CBrokerSimReply> m_standing;
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;

@@ -4,10 +4,12 @@
 #include <nettle/base64.h>
 #include <nettle/md5.h>
 #include <nettle/sha1.h>
+#include <nettle/sha2.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -75,6 +77,24 @@ std::string CBrokerSimCrypto::Sha1Base64(const std::string& text)
     sha1_update(&sha, text.size(), reinterpret_cast<const uint8_t*>(text.data()));
     uint8_t digest[SHA1_DIGEST_SIZE];
     sha1_digest(&sha, sizeof(digest), digest);
+    return Base64(std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
+}
+
+std::string CBrokerSimCrypto::PasswordDigest(const std::string& password)
+{
+    static const std::string salt = [] {
+        std::random_device device;
+        std::string bytes;
+        for (int i = 0; i < 16; ++i)
+            bytes += static_cast<char>(device() & 0xFF);
+        return bytes;
+    }();
+    std::string text = salt + password;
+    sha256_ctx sha;
+    sha256_init(&sha);
+    sha256_update(&sha, text.size(), reinterpret_cast<const uint8_t*>(text.data()));
+    uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&sha, sizeof(digest), digest);
     return Base64(std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
 }
 

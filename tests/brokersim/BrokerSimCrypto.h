@@ -23,6 +23,9 @@ public:
     static std::string Base64(const std::string& bytes);
     static bool Unbase64(const std::string& text, std::string* pBytes);
     static std::string Sha1Base64(const std::string& text);
+    // SHA-256 of a salt drawn once per process and the password: equal for
+    // equal passwords while the service runs, without keeping the password.
+    static std::string PasswordDigest(const std::string& password);
 
     // Two rounds of RC4 and Base64 over the seed, reversed, cut to 16 characters.
     static bool DeriveKeyText(const std::string& seed, std::string* pKey);

@@ -9,14 +9,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
+#include <system_error>
 
 namespace {
 
-const size_t kMaxHead = 64 * 1024;
-const size_t kMaxBody = 256 * 1024 * 1024;
+// Chunk-size lines are short; a longer one belongs to no chunked body.
+const size_t kMaxChunkLine = 1024;
+// What the service still reads, and drops, after an answer that refuses.
+const size_t kMaxDrain = 1024 * 1024;
+const int kDrainMs = 1000;
 
 std::string Trim(const std::string& text)
 {
@@ -27,14 +33,44 @@ std::string Trim(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
+// The whole text as a number of that base: no sign, no blank, nothing after
+// it, and false when it does not fit.
+bool ParseSize(const std::string& text, int nBase, size_t* pValue)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    std::from_chars_result parsed = std::from_chars(begin, end, *pValue, nBase);
+    return begin != end && parsed.ec == std::errc() && parsed.ptr == end;
+}
+
+std::string StatusAnswer(int nStatus, const char* pszReason)
+{
+    return "HTTP/1.1 " + std::to_string(nStatus) + " " + pszReason
+        + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
 struct CBrokerSimFront::Connection {
+    enum Status { StatusOk, StatusEnd, StatusTooLong };
+
     int nSocket = -1;
     SSL* pSsl = nullptr;
     std::thread thread;
     std::atomic<bool> bDone { false };
+    // Steady-clock milliseconds after which reading is cut; 0 for none.
+    std::atomic<int64_t> nDeadlineMs { 0 };
+    std::atomic<bool> bTimedOut { false };
+    bool bRefused = false; // an answer that refuses went out
     std::string strPending; // bytes read past the current request
+
+    void SetDeadline(int nMs) { nDeadlineMs = nMs > 0 ? NowMs() + nMs : 0; }
 
     ssize_t Read(char* buffer, size_t size)
     {
@@ -69,31 +105,74 @@ struct CBrokerSimFront::Connection {
         return true;
     }
 
-    bool ReadLine(std::string* pLine)
+    // A line of at most nMax bytes with its CRLF.
+    Status ReadLine(std::string* pLine, size_t nMax)
     {
         size_t end;
         while ((end = strPending.find("\r\n")) == std::string::npos) {
-            if (strPending.size() > kMaxHead || !Fill())
-                return false;
+            if (strPending.size() >= nMax)
+                return StatusTooLong;
+            if (!Fill())
+                return StatusEnd;
         }
-        *pLine = strPending.substr(0, end);
+        if (end + 2 > nMax)
+            return StatusTooLong;
+        pLine->assign(strPending, 0, end);
         strPending.erase(0, end + 2);
+        return StatusOk;
+    }
+
+    // Straight into pBytes: a big body is not held twice.
+    bool ReadBytes(size_t count, std::string* pBytes)
+    {
+        size_t taken = std::min(count, strPending.size());
+        pBytes->append(strPending, 0, taken);
+        strPending.erase(0, taken);
+        count -= taken;
+        char buffer[16384];
+        while (count > 0) {
+            ssize_t n = Read(buffer, std::min(count, sizeof(buffer)));
+            if (n <= 0)
+                return false;
+            pBytes->append(buffer, static_cast<size_t>(n));
+            count -= static_cast<size_t>(n);
+        }
         return true;
     }
 
-    bool ReadBytes(size_t count, std::string* pBytes)
+    // Always false, for the reader that gives up with it.
+    bool Refuse(int nStatus, const char* pszReason)
     {
-        while (strPending.size() < count) {
-            if (!Fill())
-                return false;
-        }
-        pBytes->append(strPending, 0, count);
-        strPending.erase(0, count);
-        return true;
+        std::string answer = StatusAnswer(nStatus, pszReason);
+        Write(answer.data(), answer.size());
+        bRefused = true;
+        return false;
+    }
+
+    // An end cut by the deadline is answered 408, a line too long nTooLong.
+    bool Fail(Status status, int nTooLong, const char* pszTooLong)
+    {
+        if (status == StatusTooLong)
+            return Refuse(nTooLong, pszTooLong);
+        if (bTimedOut)
+            return Refuse(408, "Request Timeout");
+        return false;
+    }
+
+    // Reads and drops what the peer still sends after a refusal: closing on
+    // unread bytes would reset the connection and could take the answer with it.
+    void Drain()
+    {
+        shutdown(nSocket, SHUT_WR);
+        SetDeadline(kDrainMs);
+        char buffer[16384];
+        ssize_t n;
+        for (size_t total = 0; total < kMaxDrain && (n = recv(nSocket, buffer, sizeof(buffer), 0)) > 0;)
+            total += static_cast<size_t>(n);
     }
 };
 
-CBrokerSimFront::CBrokerSimFront() = default;
+CBrokerSimFront::CBrokerSimFront(const CBrokerSimLimits& limits) : m_limits(limits) {}
 
 CBrokerSimFront::~CBrokerSimFront()
 {
@@ -125,6 +204,7 @@ bool CBrokerSimFront::Start(SSL_CTX* pTls, Handler handler, int nPort)
     m_nPort = ntohs(address.sin_port);
     m_bStopping = false;
     m_acceptThread = std::thread([this] { AcceptLoop(); });
+    m_watchThread = std::thread([this] { WatchDeadlines(); });
     return true;
 }
 
@@ -136,11 +216,13 @@ void CBrokerSimFront::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStopping = true;
         for (auto& connection : m_connections)
-            shutdown(connection->nSocket, SHUT_RDWR);
+            if (connection->nSocket >= 0)
+                shutdown(connection->nSocket, SHUT_RDWR);
     }
     m_stopped.notify_all();
     shutdown(m_nListen, SHUT_RDWR);
     m_acceptThread.join();
+    m_watchThread.join();
     close(m_nListen);
     m_nListen = -1;
     for (auto& connection : m_connections)
@@ -153,6 +235,12 @@ void CBrokerSimFront::AcceptLoop()
     for (;;) {
         int nSocket = accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
         if (nSocket < 0) {
+            // Out of descriptors or memory: the waiting connections stay queued a while.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                if (!Pause(50))
+                    return;
+                continue;
+            }
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_bStopping)
                 return;
@@ -166,11 +254,46 @@ void CBrokerSimFront::AcceptLoop()
             close(nSocket);
             return;
         }
+        if (m_connections.size() >= static_cast<size_t>(std::max(1, m_limits.nMaxConnections))) {
+            RefuseConnection(nSocket);
+            continue;
+        }
         auto connection = std::make_unique<Connection>();
         connection->nSocket = nSocket;
         Connection* pConnection = connection.get();
         m_connections.push_back(std::move(connection));
-        pConnection->thread = std::thread([this, pConnection] { Serve(pConnection); });
+        try {
+            pConnection->thread = std::thread([this, pConnection] { Serve(pConnection); });
+        } catch (const std::system_error&) {
+            m_connections.pop_back();
+            RefuseConnection(nSocket);
+        }
+    }
+}
+
+void CBrokerSimFront::RefuseConnection(int nSocket)
+{
+    // A TLS client could not read a plain answer; it sees the close.
+    if (m_pTls == nullptr) {
+        std::string answer = StatusAnswer(503, "Service Unavailable");
+        send(nSocket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        shutdown(nSocket, SHUT_WR);
+    }
+    close(nSocket);
+}
+
+void CBrokerSimFront::WatchDeadlines()
+{
+    int nTickMs = std::clamp(std::min(m_limits.nHeadTimeoutMs, m_limits.nBodyTimeoutMs) / 4, 1, 250);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopped.wait_for(lock, std::chrono::milliseconds(nTickMs), [this] { return m_bStopping; })) {
+        int64_t now = NowMs();
+        for (auto& connection : m_connections) {
+            int64_t deadline = connection->nDeadlineMs;
+            // Only the reading side: the service still answers 408.
+            if (deadline != 0 && now >= deadline && connection->nSocket >= 0 && !connection->bTimedOut.exchange(true))
+                shutdown(connection->nSocket, SHUT_RD);
+        }
     }
 }
 
@@ -196,6 +319,7 @@ void CBrokerSimFront::Serve(Connection* pConnection)
 {
     bool bOpen = true;
     if (m_pTls != nullptr) {
+        pConnection->SetDeadline(m_limits.nHeadTimeoutMs);
         pConnection->pSsl = SSL_new(m_pTls);
         SSL_set_fd(pConnection->pSsl, pConnection->nSocket);
         bOpen = SSL_accept(pConnection->pSsl) == 1;
@@ -203,59 +327,9 @@ void CBrokerSimFront::Serve(Connection* pConnection)
     while (bOpen) {
         CBrokerSimRequest request;
         request.bTls = m_pTls != nullptr;
-        std::string line;
-        if (!pConnection->ReadLine(&line))
+        if (!ReadRequest(pConnection, &request))
             break;
-        size_t first = line.find(' ');
-        size_t last = line.rfind(' ');
-        if (first == std::string::npos || last == first)
-            break;
-        request.strMethod = line.substr(0, first);
-        request.strPath = line.substr(first + 1, last - first - 1);
-        request.strVersion = line.substr(last + 1);
-        size_t query = request.strPath.find('?');
-        std::string path = request.strPath.substr(0, query);
-        request.strPage = path.substr(path.rfind('/') + 1);
-
-        bool bHeadOk = true;
-        while ((bHeadOk = pConnection->ReadLine(&line)) && !line.empty()) {
-            size_t colon = line.find(':');
-            if (colon == std::string::npos || colon == 0) {
-                bHeadOk = false;
-                break;
-            }
-            request.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
-        }
-        if (!bHeadOk)
-            break;
-        if (strcasecmp(request.Header("Expect").c_str(), "100-continue") == 0)
-            pConnection->Write("HTTP/1.1 100 Continue\r\n\r\n", 25);
-
-        bool bBodyOk = true;
-        if (strcasecmp(request.Header("Transfer-Encoding").c_str(), "chunked") == 0) {
-            for (;;) {
-                if (!pConnection->ReadLine(&line)) {
-                    bBodyOk = false;
-                    break;
-                }
-                size_t size = std::strtoul(line.c_str(), nullptr, 16);
-                if (size == 0) {
-                    bBodyOk = pConnection->ReadLine(&line);
-                    break;
-                }
-                if (request.strRawBody.size() + size > kMaxBody || !pConnection->ReadBytes(size, &request.strRawBody)
-                    || !pConnection->ReadLine(&line)) {
-                    bBodyOk = false;
-                    break;
-                }
-            }
-        } else if (request.HasHeader("Content-Length")) {
-            size_t size = std::strtoul(request.Header("Content-Length").c_str(), nullptr, 10);
-            bBodyOk = size <= kMaxBody && pConnection->ReadBytes(size, &request.strRawBody);
-        }
-        if (!bBodyOk)
-            break;
-
+        pConnection->SetDeadline(0);
         CBrokerSimWire wire = m_handler(request);
         if (!WriteWire(pConnection, wire) || wire.fault != CBrokerSimReply::FaultNone
             || strcasecmp(request.Header("Connection").c_str(), "close") == 0 || request.strVersion == "HTTP/1.0")
@@ -265,6 +339,8 @@ void CBrokerSimFront::Serve(Connection* pConnection)
         SSL_shutdown(pConnection->pSsl);
         SSL_free(pConnection->pSsl);
         pConnection->pSsl = nullptr;
+    } else if (pConnection->bRefused) {
+        pConnection->Drain();
     }
     {
         // Stop shuts the socket down under the lock; it must not be closed under it.
@@ -273,6 +349,90 @@ void CBrokerSimFront::Serve(Connection* pConnection)
         pConnection->nSocket = -1;
     }
     pConnection->bDone = true;
+}
+
+bool CBrokerSimFront::ReadRequest(Connection* pConnection, CBrokerSimRequest* pRequest)
+{
+    pConnection->SetDeadline(m_limits.nHeadTimeoutMs);
+    size_t nLeft = m_limits.nMaxHead;
+    std::string line;
+    Connection::Status status = pConnection->ReadLine(&line, nLeft);
+    // A connection kept open that no request came on closes without a word:
+    // a client sending its next one just then must not take an answer for it.
+    if (status == Connection::StatusEnd && pConnection->strPending.empty())
+        return false;
+    if (status != Connection::StatusOk)
+        return pConnection->Fail(status, 431, "Request Header Fields Too Large");
+    nLeft -= line.size() + 2;
+    size_t first = line.find(' ');
+    size_t last = line.rfind(' ');
+    if (first == std::string::npos || last == first)
+        return pConnection->Refuse(400, "Bad Request");
+    pRequest->strMethod = line.substr(0, first);
+    pRequest->strPath = line.substr(first + 1, last - first - 1);
+    pRequest->strVersion = line.substr(last + 1);
+    size_t query = pRequest->strPath.find('?');
+    std::string path = pRequest->strPath.substr(0, query);
+    pRequest->strPage = path.substr(path.rfind('/') + 1);
+
+    for (;;) {
+        status = pConnection->ReadLine(&line, nLeft);
+        if (status != Connection::StatusOk)
+            return pConnection->Fail(status, 431, "Request Header Fields Too Large");
+        nLeft -= line.size() + 2;
+        if (line.empty())
+            break;
+        size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0)
+            return pConnection->Refuse(400, "Bad Request");
+        pRequest->headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    }
+    if (strcasecmp(pRequest->Header("Expect").c_str(), "100-continue") == 0)
+        pConnection->Write("HTTP/1.1 100 Continue\r\n\r\n", 25);
+    return ReadBody(pConnection, pRequest);
+}
+
+bool CBrokerSimFront::ReadBody(Connection* pConnection, CBrokerSimRequest* pRequest)
+{
+    pConnection->SetDeadline(m_limits.nBodyTimeoutMs);
+    std::string& body = pRequest->strRawBody;
+    if (strcasecmp(pRequest->Header("Transfer-Encoding").c_str(), "chunked") == 0) {
+        std::string line;
+        for (;;) {
+            Connection::Status status = pConnection->ReadLine(&line, kMaxChunkLine);
+            if (status != Connection::StatusOk)
+                return pConnection->Fail(status, 400, "Bad Request");
+            size_t size = 0;
+            if (!ParseSize(Trim(line.substr(0, line.find(';'))), 16, &size))
+                return pConnection->Refuse(400, "Bad Request");
+            if (size == 0)
+                break;
+            // Subtracted, not added: a size near the top of size_t must not wrap past the limit.
+            if (size > m_limits.nMaxBody - body.size())
+                return pConnection->Refuse(413, "Payload Too Large");
+            if (!pConnection->ReadBytes(size, &body))
+                return pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
+            status = pConnection->ReadLine(&line, 2);
+            if (status != Connection::StatusOk)
+                return pConnection->Fail(status, 400, "Bad Request");
+        }
+        size_t nLeft = m_limits.nMaxHead;
+        do {
+            Connection::Status status = pConnection->ReadLine(&line, nLeft);
+            if (status != Connection::StatusOk)
+                return pConnection->Fail(status, 431, "Request Header Fields Too Large");
+            nLeft -= line.size() + 2;
+        } while (!line.empty());
+        return true;
+    }
+    if (!pRequest->HasHeader("Content-Length"))
+        return true;
+    size_t size = 0;
+    if (!ParseSize(pRequest->Header("Content-Length"), 10, &size))
+        return pConnection->Refuse(400, "Bad Request");
+    if (size > m_limits.nMaxBody)
+        return pConnection->Refuse(413, "Payload Too Large");
+    return pConnection->ReadBytes(size, &body) || pConnection->Fail(Connection::StatusEnd, 400, "Bad Request");
 }
 
 bool CBrokerSimFront::Pause(int nMs)

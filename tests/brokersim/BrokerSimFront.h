@@ -1,8 +1,11 @@
 // The service's listening side: accepts on 127.0.0.1, speaks TLS when given a
 // context, reads each request as raw bytes (so header spelling and order are
-// kept) and writes the answer, suffering the answer's fault on the way.
+// kept) and writes the answer, suffering the answer's fault on the way. It
+// holds to its limits: so many connections, so long a head and body, so much
+// time for each.
 #pragma once
 
+#include "tests/brokersim/BrokerSimLimits.h"
 #include "tests/brokersim/BrokerSimReply.h"
 #include "tests/brokersim/BrokerSimRequest.h"
 
@@ -30,7 +33,7 @@ class CBrokerSimFront {
 public:
     typedef std::function<CBrokerSimWire(CBrokerSimRequest&)> Handler;
 
-    CBrokerSimFront();
+    explicit CBrokerSimFront(const CBrokerSimLimits& limits);
     ~CBrokerSimFront();
     CBrokerSimFront(const CBrokerSimFront&) = delete;
     CBrokerSimFront& operator=(const CBrokerSimFront&) = delete;
@@ -44,17 +47,27 @@ private:
     struct Connection;
 
     void AcceptLoop();
+    // Answers a connection no thread serves, and closes it.
+    void RefuseConnection(int nSocket);
+    // Cuts the reading of connections past their deadline, until Stop.
+    void WatchDeadlines();
     void Serve(Connection* pConnection);
+    // Reads one request; false, after any answer the failure gets, when the
+    // connection must close.
+    bool ReadRequest(Connection* pConnection, CBrokerSimRequest* pRequest);
+    bool ReadBody(Connection* pConnection, CBrokerSimRequest* pRequest);
     bool WriteWire(Connection* pConnection, const CBrokerSimWire& wire);
     // Waits nMs (until Stop when 0); false when the service stops first.
     bool Pause(int nMs);
     void ReapFinished();
 
+    const CBrokerSimLimits m_limits;
     SSL_CTX* m_pTls = nullptr;
     Handler m_handler;
     int m_nListen = -1;
     int m_nPort = 0;
     std::thread m_acceptThread;
+    std::thread m_watchThread;
     std::mutex m_mutex;
     std::condition_variable m_stopped;
     bool m_bStopping = false;

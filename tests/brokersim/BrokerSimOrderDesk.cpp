@@ -1,6 +1,12 @@
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 
+#include <iconv.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sstream>
 
@@ -96,20 +102,107 @@ struct BrokerSimOrderLayout {
     int nQuantity; // new orders: the quantity; changes: the new current quantity
     int nOID;
     int nOrderNo;
+    int nTradeType; // securities: 0 and 2 count the quantity in lots of 1000
+    int nPriceType;
+    int nSymbol2;
 };
 
 namespace {
 
 const BrokerSimOrderLayout kLayouts[] = {
-    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1 },
-    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1 },
-    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3 },
-    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3 },
-    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1 },
-    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1 },
-    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, -1, 9, 4, 5 },
-    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5 },
+    { "efOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'F', 2, 3, 5, 6, -1, -1, -1, 4, 9 },
+    { "efMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'F', 3, 4, 6, 7, -1, -1, -1, 5, 10 },
+    { "efModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'F', -1, -1, -1, 6, 2, 3, -1, -1, -1 },
+    { "efMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'F', -1, -1, -1, -1, 2, 3, -1, -1, -1 },
+    { "eOrder.aspx", BrokerSimOrderLayout::KindNew, false, 'S', 4, 3, 7, 5, -1, -1, 1, 6, -1 },
+    { "eMultiOrder.aspx", BrokerSimOrderLayout::KindNew, true, 'S', 5, 4, 8, 6, -1, -1, 2, 7, -1 },
+    { "eModifyOrder.aspx", BrokerSimOrderLayout::KindChange, false, 'S', -1, -1, -1, 9, 4, 5, -1, -1, -1 },
+    { "eMultiCancelOrder.aspx", BrokerSimOrderLayout::KindCancel, true, 'S', -1, -1, -1, -1, 4, 5, -1, -1, -1 },
 };
+
+// What the service answers a new order it will not take.
+struct BrokerSimRefusal {
+    const char* code;
+    const char* message;
+};
+
+const BrokerSimRefusal kBadCell = { "E21", "cell holds a separator" };
+const BrokerSimRefusal kBadSymbol = { "E22", "no such symbol" };
+const BrokerSimRefusal kBadQuantity = { "E23", "bad quantity" };
+const BrokerSimRefusal kQuantityTooLarge = { "E24", "quantity over the limit" };
+const BrokerSimRefusal kBadPrice = { "E25", "bad price" };
+
+// The symbols the service knows are short Big5 texts.
+const size_t kMaxSymbol = 19;
+
+// False for bytes that are no Big5 text.
+bool Big5ToUtf8(const std::string& text, std::string* pUtf8)
+{
+    iconv_t handle = iconv_open("UTF-8", "BIG5");
+    if (handle == reinterpret_cast<iconv_t>(-1))
+        return false;
+    std::string in = text;
+    char* pIn = in.data();
+    size_t inLeft = in.size();
+    bool bValid = true;
+    pUtf8->clear();
+    while (bValid && inLeft > 0) {
+        char out[256];
+        char* pOut = out;
+        size_t outLeft = sizeof(out);
+        bValid = iconv(handle, &pIn, &inLeft, &pOut, &outLeft) != static_cast<size_t>(-1) || errno == E2BIG;
+        pUtf8->append(out, sizeof(out) - outLeft);
+    }
+    iconv_close(handle);
+    return bValid;
+}
+
+bool IsSymbol(const std::string& text)
+{
+    std::string utf8;
+    return !text.empty() && text.size() <= kMaxSymbol && Big5ToUtf8(text, &utf8);
+}
+
+// Read as Big5 characters where the cell is Big5, so that a second byte of
+// the same value is no separator.
+bool HoldsSeparator(const std::string& cell)
+{
+    std::string utf8;
+    return (Big5ToUtf8(cell, &utf8) ? utf8 : cell).find_first_of("|&") != std::string::npos;
+}
+
+// A plain decimal: digits, at most one point between digits.
+bool IsDecimal(const std::string& text)
+{
+    size_t point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string("0") : text.substr(point + 1);
+    return IsNumber(whole) && IsNumber(fraction);
+}
+
+const BrokerSimRefusal* RefusalOf(const BrokerSimOrderLayout& layout, const std::vector<std::string>& cells)
+{
+    for (const std::string& cell : cells)
+        if (HoldsSeparator(cell))
+            return &kBadCell;
+    std::string symbol2 = Cell(cells, layout.nSymbol2);
+    if (!IsSymbol(Cell(cells, layout.nSymbol)) || (!symbol2.empty() && !IsSymbol(symbol2)))
+        return &kBadSymbol;
+    std::string quantity = Cell(cells, layout.nQuantity);
+    if (!IsNumber(quantity) || quantity.find_first_not_of('0') == std::string::npos)
+        return &kBadQuantity;
+    std::string tradeType = Cell(cells, layout.nTradeType);
+    long long nUnit = tradeType == "0" || tradeType == "2" ? 1000 : 1;
+    if (quantity.size() - quantity.find_first_not_of('0') > 10 || std::strtoll(quantity.c_str(), nullptr, 10) * nUnit > INT_MAX)
+        return &kQuantityTooLarge;
+    std::string price = Cell(cells, layout.nPrice);
+    double dPrice = IsDecimal(price) ? std::strtod(price.c_str(), nullptr) : -1;
+    std::string priceType = Cell(cells, layout.nPriceType);
+    bool bNamedPrice = IsNumber(priceType) && std::strtol(priceType.c_str(), nullptr, 10) != 0;
+    if (!std::isfinite(dPrice) || dPrice < 0 || (dPrice == 0 && !bNamedPrice))
+        return &kBadPrice;
+    return nullptr;
+}
 
 const BrokerSimOrderLayout* LayoutOf(const std::string& page)
 {
@@ -150,13 +243,21 @@ std::string CBrokerSimOrderDesk::Answer(const CBrokerSimRequest& request)
             cells.push_back(request.Field("p" + std::to_string(i)));
         rows.push_back(cells);
     }
+    std::string head = "<?xml version='1.0' encoding='big5' ?><Result" + Attribute("ServerTime", Now("%Y%m%d%H%M%S")) + ">";
     std::string data;
     for (const auto& cells : rows) {
         std::string account = layout.bBatch ? Cell(cells, 0) : request.Field("u0");
-        data += layout.kind == BrokerSimOrderLayout::KindNew ? NewOrder(layout, account, cells) : ChangeOrder(layout, account, cells);
+        const BrokerSimRefusal* pRefusal = layout.kind == BrokerSimOrderLayout::KindNew ? RefusalOf(layout, cells) : nullptr;
+        if (pRefusal != nullptr && !layout.bBatch)
+            return head + "<Error" + Attribute("Code", pRefusal->code) + Attribute("Msg", pRefusal->message) + " /></Result>";
+        if (pRefusal != nullptr)
+            data += "<Row" + Attribute("ErrCode", pRefusal->code) + Attribute("ErrMsg", pRefusal->message) + " />";
+        else if (layout.kind == BrokerSimOrderLayout::KindNew)
+            data += NewOrder(layout, account, cells);
+        else
+            data += ChangeOrder(layout, account, cells);
     }
-    return "<?xml version='1.0' encoding='big5' ?><Result" + Attribute("ServerTime", Now("%Y%m%d%H%M%S")) + "><Data>"
-        + data + "</Data></Result>";
+    return head + "<Data>" + data + "</Data></Result>";
 }
 
 std::string CBrokerSimOrderDesk::NewOrder(const BrokerSimOrderLayout& layout, const std::string& account,

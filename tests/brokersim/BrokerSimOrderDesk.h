@@ -1,7 +1,10 @@
 // CBrokerSimOrderDesk: what the test service's futures and securities order
 // pages answer when no reply is scripted. New orders are numbered and kept
-// per account; a change or cancellation of a kept order answers its row, one
-// of an order the desk does not hold is a row error. Nothing fills.
+// per account; one no brokerage takes (a bad quantity, price or symbol, a
+// cell holding a separator) is refused with the service's own code, as an
+// Error of a single order's result or a row error of a batch. A change or
+// cancellation of a kept order answers its row, one of an order the desk
+// does not hold is a row error. Nothing fills.
 #pragma once
 
 #include "tests/brokersim/BrokerSimRequest.h"

@@ -1,5 +1,7 @@
 #include "tests/brokersim/BrokerSimRequest.h"
 
+#include "tests/brokersim/BrokerSimCrypto.h"
+
 #include <strings.h>
 
 namespace {
@@ -65,6 +67,11 @@ std::vector<std::string> CBrokerSimRequest::FieldNames() const
     return names;
 }
 
+bool CBrokerSimRequest::PasswordIs(const std::string& password) const
+{
+    return !strPasswordDigest.empty() && strPasswordDigest == CBrokerSimCrypto::PasswordDigest(password);
+}
+
 std::string BrokerSimUrlDecode(const std::string& text)
 {
     std::string out;
@@ -82,9 +89,12 @@ std::string BrokerSimUrlDecode(const std::string& text)
     return out;
 }
 
-BrokerSimPairs BrokerSimParseForm(const std::string& body)
+namespace {
+
+// Each non-empty item of "a=b&c=d" with its undecoded name and value, and itself.
+template <class Visit>
+void ForEachItem(const std::string& body, Visit visit)
 {
-    BrokerSimPairs form;
     size_t start = 0;
     while (start <= body.size() && !body.empty()) {
         size_t end = body.find('&', start);
@@ -93,12 +103,41 @@ BrokerSimPairs BrokerSimParseForm(const std::string& body)
         std::string item = body.substr(start, end - start);
         if (!item.empty()) {
             size_t equals = item.find('=');
-            if (equals == std::string::npos)
-                form.emplace_back(BrokerSimUrlDecode(item), std::string());
-            else
-                form.emplace_back(BrokerSimUrlDecode(item.substr(0, equals)), BrokerSimUrlDecode(item.substr(equals + 1)));
+            visit(item.substr(0, equals), equals == std::string::npos ? std::string() : item.substr(equals + 1), item);
         }
         start = end + 1;
     }
+}
+
+} // namespace
+
+BrokerSimPairs BrokerSimParseForm(const std::string& body)
+{
+    BrokerSimPairs form;
+    ForEachItem(body, [&](const std::string& name, const std::string& value, const std::string&) {
+        form.emplace_back(BrokerSimUrlDecode(name), BrokerSimUrlDecode(value));
+    });
     return form;
+}
+
+std::string BrokerSimReplaceField(const std::string& body, const std::string& name, const std::string& value)
+{
+    std::string out;
+    ForEachItem(body, [&](const std::string& itemName, const std::string&, const std::string& item) {
+        if (!out.empty())
+            out += '&';
+        out += BrokerSimUrlDecode(itemName) == name ? itemName + "=" + value : item;
+    });
+    return out;
+}
+
+size_t BrokerSimRequestBytes(const CBrokerSimRequest& request)
+{
+    size_t bytes = sizeof(request) + request.strMethod.size() + request.strPath.size() + request.strPage.size()
+        + request.strVersion.size() + request.strRawBody.size() + request.strBody.size()
+        + request.strPasswordDigest.size();
+    for (const BrokerSimPairs* pPairs : { &request.headers, &request.form })
+        for (const auto& pair : *pPairs)
+            bytes += sizeof(pair) + pair.first.size() + pair.second.size();
+    return bytes;
 }

@@ -20,8 +20,14 @@ struct CBrokerSimRequest {
     BrokerSimPairs form;    // strBody split and url-decoded, in order
     bool bEncrypted = false;
     bool bDecryptFailed = false;
-    std::string strPassword; // u4 deciphered, when the password key is set
+    // A salted digest of u4 deciphered, when the password key is set; no
+    // password is kept, and u4 itself reads "***" in the body and the form.
+    std::string strPasswordDigest;
     bool bTokenValid = false; // t1 checks out against u0, t0 and the salt
+    bool bBodiesDropped = false; // too big for the record, which keeps the rest
+
+    // Whether u4 deciphered to this password.
+    bool PasswordIs(const std::string& password) const;
 
     // First header of that name, ignoring case; empty when none.
     std::string Header(const std::string& name) const;
@@ -35,4 +41,8 @@ struct CBrokerSimRequest {
 
 // "a=b&c=d" with '+' and %XX decoded (either case of hex digit).
 BrokerSimPairs BrokerSimParseForm(const std::string& body);
+// The form text with the value of every field of that name replaced.
+std::string BrokerSimReplaceField(const std::string& body, const std::string& name, const std::string& value);
+// What the request holds in memory, near enough to bound a record of them.
+size_t BrokerSimRequestBytes(const CBrokerSimRequest& request);
 std::string BrokerSimUrlDecode(const std::string& text);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -24,29 +25,72 @@ std::vector<std::string> DummyKeyLines()
     return lines;
 }
 
-// Sends raw bytes and reads until the service closes or nTimeoutMs passes
-// without a byte; *pClosed tells which.
-std::string RawExchange(int nPort, const std::string& bytes, int nTimeoutMs = 3000, bool* pClosed = nullptr)
+int Connect(int nPort)
 {
     int nSocket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(nPort));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        close(nSocket);
+        return -1;
+    }
+    return nSocket;
+}
+
+// Reads until the service closes or nTimeoutMs passes without a byte;
+// *pClosed tells which.
+std::string ReadAll(int nSocket, int nTimeoutMs, bool* pClosed = nullptr)
+{
     timeval timeout { nTimeoutMs / 1000, (nTimeoutMs % 1000) * 1000 };
     setsockopt(nSocket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
     std::string reply;
-    if (connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        send(nSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        char buffer[4096];
-        ssize_t n;
-        while ((n = recv(nSocket, buffer, sizeof(buffer), 0)) > 0)
-            reply.append(buffer, static_cast<size_t>(n));
-        if (pClosed != nullptr)
-            *pClosed = n == 0;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = recv(nSocket, buffer, sizeof(buffer), 0)) > 0)
+        reply.append(buffer, static_cast<size_t>(n));
+    if (pClosed != nullptr)
+        *pClosed = n == 0;
+    return reply;
+}
+
+void SendAll(int nSocket, const std::string& bytes)
+{
+    for (size_t sent = 0; sent < bytes.size();) {
+        ssize_t n = send(nSocket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        sent += static_cast<size_t>(n);
     }
+}
+
+// Sends raw bytes and reads the answer as ReadAll does.
+std::string RawExchange(int nPort, const std::string& bytes, int nTimeoutMs = 3000, bool* pClosed = nullptr)
+{
+    int nSocket = Connect(nPort);
+    if (nSocket < 0)
+        return std::string();
+    SendAll(nSocket, bytes);
+    std::string reply = ReadAll(nSocket, nTimeoutMs, pClosed);
     close(nSocket);
     return reply;
+}
+
+std::string UrlEncoded(const std::string& text)
+{
+    std::string out;
+    char hex[4];
+    for (unsigned char c : text) {
+        std::snprintf(hex, sizeof(hex), "%%%02X", c);
+        out += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
+    }
+    return out;
+}
+
+std::string StatusOf(const std::string& reply)
+{
+    return reply.substr(0, 12);
 }
 
 std::string Post(const std::string& path, const std::string& body, const std::string& extraHeaders = std::string())
@@ -219,23 +263,66 @@ TEST_F(BrokerSimTest, DecipheresPasswordAndChecksToken)
     ASSERT_TRUE(CBrokerSimCrypto::DeriveKeyText(guid, &passwordKey));
     std::string u4 = CBrokerSimCrypto::Base64(CBrokerSimCrypto::EncryptRaw(passwordKey, "secret"));
     std::string t1 = CBrokerSimCrypto::Sha1Base64("A1" "202304200930" + salt).substr(0, 16);
-    auto encode = [](const std::string& text) {
-        std::string out;
-        char hex[4];
-        for (unsigned char c : text) {
-            std::snprintf(hex, sizeof(hex), "%%%02X", c);
-            out += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
-        }
-        return out;
-    };
     RawExchange(m_sim.GetPort(),
-        Post("/ts/eOrder.aspx", "u0=A1&u4=" + encode(u4) + "&t0=202304200930&t1=" + encode(t1)));
+        Post("/ts/eOrder.aspx", "u0=A1&u4=" + UrlEncoded(u4) + "&t0=202304200930&t1=" + UrlEncoded(t1)));
     CBrokerSimRequest request = m_sim.GetLastRequest();
-    EXPECT_EQ(request.strPassword, "secret");
+    EXPECT_TRUE(request.PasswordIs("secret"));
+    EXPECT_FALSE(request.PasswordIs("Secret"));
+    EXPECT_EQ(request.Field("u4"), "***");
+    EXPECT_EQ(request.strRawBody.find(UrlEncoded(u4)), std::string::npos);
     EXPECT_TRUE(request.bTokenValid);
 
-    RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", "u0=A2&t0=202304200930&t1=" + encode(t1)));
+    RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", "u0=A2&t0=202304200930&t1=" + UrlEncoded(t1)));
     EXPECT_FALSE(m_sim.GetLastRequest().bTokenValid);
+}
+
+TEST_F(BrokerSimTest, TheDeskRefusesOrdersNoBrokerageTakes)
+{
+    // Cells: 1 trade type, 4 symbol, 5 quantity (lots), 6 price type, 7 price, 8 name.
+    const std::vector<std::string> cells { "A1", "0", "0", "B", "2330", "2", "0", "550", "name" };
+    struct {
+        std::vector<std::pair<int, std::string>> changes;
+        const char* answer;
+    } cases[] = {
+        { {}, "<Row OrderNo=" },
+        { { { 5, "0" } }, "<Error Code='E23'" },
+        { { { 5, "-2" } }, "<Error Code='E23'" },
+        { { { 5, "2147484" } }, "<Error Code='E24'" },
+        { { { 1, "1" }, { 5, "2147483647" } }, "<Row OrderNo=" },
+        { { { 7, "-5" } }, "<Error Code='E25'" },
+        { { { 7, "nan" } }, "<Error Code='E25'" },
+        { { { 7, "" } }, "<Error Code='E25'" },
+        { { { 7, "0" } }, "<Error Code='E25'" },
+        { { { 6, "4" }, { 7, "0" } }, "<Row OrderNo=" },
+        { { { 4, "" } }, "<Error Code='E22'" },
+        { { { 4, std::string(20, '2') } }, "<Error Code='E22'" },
+        { { { 4, "\xFF\xFE" } }, "<Error Code='E22'" },
+        { { { 7, "5|50" } }, "<Error Code='E21'" },
+        { { { 8, "A&B" } }, "<Error Code='E21'" },
+        { { { 8, "\xA4\x7C" } }, "<Row OrderNo=" },
+    };
+    size_t nTaken = 0;
+    for (const auto& c : cases) {
+        std::vector<std::string> row = cells;
+        for (const auto& change : c.changes)
+            row[change.first] = change.second;
+        std::string form = "u0=A1";
+        for (size_t i = 0; i < row.size(); ++i)
+            form += "&p" + std::to_string(i) + "=" + UrlEncoded(row[i]);
+        std::string answer = Inflate(BodyOf(RawExchange(m_sim.GetPort(), Post("/ts/eOrder.aspx", form))));
+        EXPECT_NE(answer.find(c.answer), std::string::npos) << form << ": " << answer;
+        if (std::string(c.answer) == "<Row OrderNo=")
+            ++nTaken;
+    }
+    EXPECT_EQ(m_sim.GetDeskOrders("A1").size(), nTaken);
+
+    // A batch refuses the row, and takes the others.
+    std::string answer = Inflate(BodyOf(RawExchange(m_sim.GetPort(),
+        Post("/ts/eMultiOrder.aspx", "p0=2&p1=" + UrlEncoded("B2|x|0|0|B|2330|2|0|550") + "&p2="
+                + UrlEncoded("B2|x|0|0|B|2330|0|0|550")))));
+    EXPECT_NE(answer.find("<Row OrderNo='S"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Row ErrCode='E23'"), std::string::npos) << answer;
+    EXPECT_EQ(m_sim.GetDeskOrders("B2").size(), 1u);
 }
 
 TEST_F(BrokerSimTest, Faults)
@@ -338,4 +425,146 @@ TEST(BrokerSimServiceTest, TlsWithTheThrowAwayCa)
             EXPECT_EQ(sim.GetRequestCount(), 0u);
         }
     }
+}
+
+namespace {
+
+std::string Chunked(const std::string& chunks)
+{
+    return "POST /ts/check.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+        + chunks;
+}
+
+// check.aspx answers, once the connections refused or cut before are gone.
+bool Answers(int nPort)
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))) == "HTTP/1.1 200")
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(BrokerSimLimitsTest, HoldsItsLimitsAndAnswersAfterThem)
+{
+    CBrokerSimLimits limits;
+    limits.nMaxConnections = 2;
+    limits.nHeadTimeoutMs = 1500;
+    limits.nHistoryRequests = 4;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    const int nPort = sim.GetPort();
+
+    // A chunk size near the top of size_t must not wrap past the body limit.
+    EXPECT_EQ(StatusOf(RawExchange(nPort, Chunked("1\r\nx\r\nffffffffffffffff\r\nyyyy"))), "HTTP/1.1 413");
+    EXPECT_TRUE(Answers(nPort));
+
+    // 64 KB for the whole head, however its lines are cut.
+    std::string header(40 * 1024, 'h');
+    EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", "", "X-A: " + header + "\r\nX-B: " + header + "\r\n"))),
+        "HTTP/1.1 431");
+    EXPECT_TRUE(Answers(nPort));
+
+    // Two slow clients hold both connections: the next is turned away, and
+    // they are cut at their head's deadline.
+    int slow[2];
+    for (int& nSocket : slow) {
+        nSocket = Connect(nPort);
+        ASSERT_GE(nSocket, 0);
+        SendAll(nSocket, "POST /ts/check.aspx HTTP/1.1\r\nHo");
+    }
+    EXPECT_EQ(StatusOf(RawExchange(nPort, Post("/ts/check.aspx", ""))), "HTTP/1.1 503");
+    for (int nSocket : slow) {
+        bool bClosed = false;
+        EXPECT_EQ(StatusOf(ReadAll(nSocket, 20000, &bClosed)), "HTTP/1.1 408");
+        EXPECT_TRUE(bClosed);
+        close(nSocket);
+    }
+    EXPECT_TRUE(Answers(nPort));
+
+    // The record keeps the latest requests only.
+    for (int i = 0; i < 6; ++i)
+        RawExchange(nPort, Post("/ts/check.aspx", "n=" + std::to_string(i)));
+    std::vector<CBrokerSimRequest> requests = sim.GetRequests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests.front().Field("n"), "2");
+    EXPECT_EQ(requests.back().Field("n"), "5");
+    EXPECT_TRUE(Answers(nPort));
+}
+
+TEST(BrokerSimLimitsTest, BodySizesThatAreNoNumberOrTooBigAreRefused)
+{
+    CBrokerSimLimits limits;
+    limits.nMaxBody = 64;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    auto withLength = [](const char* length) {
+        return std::string("POST /ts/check.aspx HTTP/1.1\r\nContent-Length: ") + length + "\r\nConnection: close\r\n\r\n";
+    };
+    struct {
+        std::string bytes;
+        const char* status;
+    } cases[] = {
+        { Chunked("3;name=value\r\nabc\r\n2\r\nde\r\n0\r\n\r\n"), "HTTP/1.1 200" },
+        { Chunked("zz\r\n"), "HTTP/1.1 400" },
+        { Chunked("\r\n"), "HTTP/1.1 400" },
+        { Chunked("-1\r\n"), "HTTP/1.1 400" },
+        { Chunked("0x1\r\nx\r\n"), "HTTP/1.1 400" },
+        { Chunked("1ffffffffffffffff\r\n"), "HTTP/1.1 400" },
+        { Chunked("3\r\nabcX\r\n"), "HTTP/1.1 400" },
+        { Chunked("41\r\n" + std::string(65, 'x') + "\r\n0\r\n\r\n"), "HTTP/1.1 413" },
+        { Chunked("40\r\n" + std::string(64, 'x') + "\r\n1\r\nx\r\n0\r\n\r\n"), "HTTP/1.1 413" },
+        { withLength("abc"), "HTTP/1.1 400" },
+        { withLength("-1"), "HTTP/1.1 400" },
+        { withLength("18446744073709551616"), "HTTP/1.1 400" },
+        { withLength("65"), "HTTP/1.1 413" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StatusOf(RawExchange(sim.GetPort(), c.bytes)), c.status) << c.bytes;
+    ASSERT_EQ(sim.GetRequestCount(), 1u);
+    EXPECT_EQ(sim.GetLastRequest().strRawBody, "abcde");
+}
+
+TEST(BrokerSimLimitsTest, ABodyHasItsDeadline)
+{
+    CBrokerSimLimits limits;
+    limits.nBodyTimeoutMs = 200;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    int nSocket = Connect(sim.GetPort());
+    ASSERT_GE(nSocket, 0);
+    SendAll(nSocket, "POST /ts/check.aspx HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+    bool bClosed = false;
+    EXPECT_EQ(StatusOf(ReadAll(nSocket, 20000, &bClosed)), "HTTP/1.1 408");
+    EXPECT_TRUE(bClosed);
+    close(nSocket);
+    EXPECT_EQ(sim.GetRequestCount(), 0u);
+}
+
+TEST(BrokerSimLimitsTest, TheRecordIsBoundedInBytesAndKeepsTheNewest)
+{
+    CBrokerSimLimits limits;
+    limits.nHistoryBytes = 16 * 1024;
+    CBrokerSim sim(limits);
+    ASSERT_TRUE(sim.Start());
+    for (int i = 0; i < 6; ++i)
+        RawExchange(sim.GetPort(), Post("/ts/check.aspx", "n=" + std::to_string(i) + "&x=" + std::string(4000, 'x')));
+    std::vector<CBrokerSimRequest> requests = sim.GetRequests();
+    size_t nBytes = 0;
+    for (const auto& request : requests)
+        nBytes += BrokerSimRequestBytes(request);
+    EXPECT_LE(nBytes, limits.nHistoryBytes);
+    ASSERT_GE(requests.size(), 1u);
+    EXPECT_LT(requests.size(), 6u);
+    EXPECT_EQ(requests.back().Field("n"), "5");
+
+    // One request bigger than the record is kept without its bodies.
+    RawExchange(sim.GetPort(), Post("/ts/check.aspx", "n=6&x=" + std::string(20000, 'x')));
+    CBrokerSimRequest newest = sim.GetLastRequest();
+    EXPECT_TRUE(newest.bBodiesDropped);
+    EXPECT_EQ(newest.strRawBody, "");
+    EXPECT_EQ(newest.strPage, "check.aspx");
 }

@@ -13,6 +13,8 @@
 #include <random>
 #include <sstream>
 
+#include <pugixml.hpp>
+
 namespace {
 
 bool ReadPrivateLines(const char* path, std::vector<std::string>* pLines)
@@ -113,8 +115,34 @@ bool LoadConnectorKeys(const char* path, CConnectorKeys* pKeys)
     return true;
 }
 
-const char kUsage[] = "usage: brokersim [--port N] [--tls] [--ca FILE] [--keys FILE] [--secrets FILE]\n"
-                      "                 [--tskor-keys FILE] [--reply PAGE=FILE]...\n";
+// The port of the address the connector's settings post orders to: its
+// StockServerForTrade, else its StockServer, "http://127.0.0.1:PORT/..."
+// (https with TLS); -1 when the file names no such address.
+int PortOfSettings(const char* path, bool bTls)
+{
+    pugi::xml_document document;
+    if (!document.load_file(path))
+        return -1;
+    pugi::xml_node settings = document.child("TSInitData");
+    std::string address = settings.child_value("StockServerForTrade");
+    if (address.empty())
+        address = settings.child_value("StockServer");
+    std::string prefix = bTls ? "https://" : "http://";
+    size_t colon = prefix.size() + std::strlen("127.0.0.1");
+    if (address.compare(0, colon + 1, prefix + "127.0.0.1:") != 0)
+        return -1;
+    char* pEnd = nullptr;
+    long port = std::strtol(address.c_str() + colon + 1, &pEnd, 10);
+    if (pEnd == address.c_str() + colon + 1 || (*pEnd != '/' && *pEnd != '\0') || port <= 0 || port > 65535)
+        return -1;
+    return static_cast<int>(port);
+}
+
+// The exit status when the port cannot be had, which scripts/run tells apart.
+const int kExitCannotListen = 3;
+
+const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
+                      "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n";
 
 int Usage()
 {
@@ -132,6 +160,11 @@ int Help()
                "(http://127.0.0.1:PORT/ts/, https with --tls) and runs until SIGINT or SIGTERM.\n"
                "\n"
                "  --port N            listen on 127.0.0.1:N; 0, the default, takes a free port\n"
+               "  --settings FILE     listen on the port of the address that the connector's\n"
+               "                      settings FILE (Config/SimBroker.xml) post orders to:\n"
+               "                      StockServerForTrade, else StockServer, which must be\n"
+               "                      http://127.0.0.1:PORT/ (https with --tls)\n"
+               "  --print-port        print the port it would listen on and exit\n"
                "  --tls               serve HTTPS, signed by a certificate authority made for\n"
                "                      this run\n"
                "  --ca FILE           with --tls: write that CA's certificate (PEM) to FILE,\n"
@@ -146,9 +179,13 @@ int Help()
                "                      may be given again for other pages\n"
                "  --help              print this and exit\n"
                "\n"
+               "It ends with status 3 when it cannot listen on the port, 2 for a bad\n"
+               "option and 1 for any other failure.\n"
+               "\n"
                "The securities and futures order pages without --reply are answered by an\n"
-               "order desk: orders numbered and kept per account, changes and cancels of\n"
-               "kept orders; nothing fills.\n",
+               "order desk: orders numbered and kept per account, orders no brokerage\n"
+               "takes refused with its own codes (E21 to E25), changes and cancels of kept\n"
+               "orders; nothing fills.\n",
         stdout);
     return 0;
 }
@@ -160,6 +197,8 @@ int main(int argc, char** argv)
     CBrokerSim sim;
     bool bTls = false;
     int nPort = 0;
+    const char* settingsPath = nullptr;
+    bool bPrintPort = false;
     const char* caPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         bool bHasValue = i + 1 < argc;
@@ -171,6 +210,10 @@ int main(int argc, char** argv)
             if (*pEnd != '\0' || value < 0 || value > 65535)
                 return Usage();
             nPort = static_cast<int>(value);
+        } else if (std::strcmp(argv[i], "--settings") == 0 && bHasValue) {
+            settingsPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--print-port") == 0) {
+            bPrintPort = true;
         } else if (std::strcmp(argv[i], "--tskor-keys") == 0 && bHasValue) {
             CConnectorKeys keys;
             if (!LoadConnectorKeys(argv[++i], &keys))
@@ -205,6 +248,16 @@ int main(int argc, char** argv)
         }
     }
 
+    if (settingsPath != nullptr && (nPort = PortOfSettings(settingsPath, bTls)) < 0) {
+        std::fprintf(stderr, "brokersim: %s names no %s://127.0.0.1:PORT/ address for the service\n", settingsPath,
+            bTls ? "https" : "http");
+        return 1;
+    }
+    if (bPrintPort) {
+        std::printf("%d\n", nPort);
+        return 0;
+    }
+
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -212,8 +265,8 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     if (!sim.Start(bTls ? CBrokerSim::TlsTrusted : CBrokerSim::TlsOff, nPort)) {
-        std::fprintf(stderr, "brokersim: cannot start on port %d\n", nPort);
-        return 1;
+        std::fprintf(stderr, "brokersim: cannot listen on 127.0.0.1:%d; another program may hold the port\n", nPort);
+        return kExitCannotListen;
     }
     if (caPath != nullptr && bTls && !sim.WriteCaPem(caPath)) {
         std::fprintf(stderr, "brokersim: cannot write %s\n", caPath);

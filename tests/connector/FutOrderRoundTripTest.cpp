@@ -1,5 +1,7 @@
 // The futures order requests as the proxy drives them, against the brokerage
 // test service.
+#include "connector/NewOrderCheck.h"
+#include "connector/XmlUtil.h"
 #include "outside/ZKProxy2/include/FutOrderRecord.h"
 #include "tests/connector/ConnectorRoundTrip.h"
 
@@ -65,7 +67,7 @@ TEST_F(FutOrderRoundTrip, OrderPostsTheFormAndCompletesTheRecord)
     std::vector<std::string> fields { "u0", "u1", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "t0", "t1", "ca0", "ca1",
         "ca2", "ca3", "ca5", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10", "p11", "p12" };
     EXPECT_EQ(request.FieldNames(), fields);
-    EXPECT_EQ(request.strPassword, "pw1234"); // sent at the default password level 0
+    EXPECT_TRUE(request.PasswordIs("pw1234")); // sent at the default password level 0
     EXPECT_TRUE(request.bTokenValid);
     EXPECT_EQ(request.Field("ca1"), "c1");
     EXPECT_EQ(request.Field("p2"), "TXFA4");
@@ -281,4 +283,40 @@ TEST_F(FutOrderRoundTrip, TradeAddressPasswordLevelAndSocketOrders)
     EXPECT_EQ(socket.m_strDecodedBody.Find("t0="), -1);
     EXPECT_EQ(mirror.m_records.GetSize(), 1);
     delete[] socket.m_pData; // the proxy's to free
+}
+
+// Cells of a single order: 2 contract, 4 price type, 5 price, 6 contracts, 9 second leg;
+// of a batch row one place further right.
+TEST_F(FutOrderRoundTrip, OrdersNoBrokerageTakesAreRefusedBeforeTheyAreSent)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    struct {
+        int nSubCmd;
+        std::initializer_list<const char*> row;
+        const char* refusal; // NULL: sent and taken
+    } cases[] = {
+        { 1, { "9801234", "F", "TXFA4", "2", "1", "18000", "0", "0", "1", "", "", "", "C1" }, NEW_ORDER_TEXT_QUANTITY },
+        { 1, { "9801234", "F", "TXFA4", "2", "1", "18000", "2147483648", "0", "1", "", "", "", "C1" },
+            NEW_ORDER_TEXT_QUANTITY_TOO_LARGE },
+        { 1, { "9801234", "F", "TXFA4", "2", "0", "0", "3", "0", "1", "", "", "", "C1" }, NEW_ORDER_TEXT_PRICE },
+        { 1, { "9801234", "F", "TXFA4", "2", "4", "0", "3", "0", "2", "", "", "", "C1" }, NULL },
+        { 1, { "9801234", "F", "", "2", "1", "18000", "3", "0", "1", "", "", "", "C1" }, NEW_ORDER_TEXT_NO_SYMBOL },
+        { 1, { "9801234", "F", "TXFA4", "2", "1", "18000", "3", "0", "1", "MX\xFF", "5", "", "C1" },
+            NEW_ORDER_TEXT_SYMBOL_NOT_BIG5 },
+        { 10, { "9801234", "", "F", "TXFA4", "2", "1", "18000", "-3", "0", "1" }, NEW_ORDER_TEXT_QUANTITY },
+        { 10, { "9801234", "", "F", "TXFA4", "2", "1", "18000", "1", "0", "1" }, NULL },
+    };
+    for (const auto& c : cases) {
+        size_t nSent = m_sim.GetRequestCount();
+        CString result;
+        int nAnswer = Send(c.nSubCmd, { c.row }, result);
+        if (c.refusal == NULL) {
+            EXPECT_EQ(nAnswer, 1) << result.GetString();
+            EXPECT_EQ(m_sim.GetRequestCount(), nSent + 1);
+            continue;
+        }
+        EXPECT_EQ(nAnswer, 0) << c.refusal;
+        EXPECT_NE(result.Find(CString("<Desc>") + XmlEscapedCopy(c.refusal) + "</Desc>"), -1) << result.GetString();
+        EXPECT_EQ(m_sim.GetRequestCount(), nSent) << c.refusal;
+    }
 }

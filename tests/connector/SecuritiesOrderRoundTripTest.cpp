@@ -1,4 +1,7 @@
 // The securities order road as the proxy drives it.
+#include "connector/NewOrderCheck.h"
+#include "connector/XMLParser.h"
+#include "connector/XmlUtil.h"
 #include "outside/ZKProxy2/include/MirrorOrderStateRecord.h"
 #include "tests/connector/ConnectorRoundTrip.h"
 
@@ -13,7 +16,9 @@ class SecuritiesOrderRoundTrip : public conntest::CConnectorRoundTrip {
 protected:
     SecuritiesOrderRoundTrip() : CConnectorRoundTrip(1) {}
 
-    int Order(int nMarket, int nSubCmd, CString& result, MirrorResult* pMirror = nullptr)
+    // changes: cells of the order row replaced, by index.
+    int Order(int nMarket, int nSubCmd, CString& result, MirrorResult* pMirror = nullptr,
+        const std::vector<std::pair<int, std::string>>& changes = {})
     {
         TSAccountList accounts;
         accounts.Add(Account());
@@ -22,6 +27,8 @@ protected:
         CStringArray& row = rows.AddRow();
         for (const char* cell : { "9801234", "0", "0", "3", "2330", "2", "1", "550", kBig5Name, "CID7" })
             row.Add(cell);
+        for (const auto& change : changes)
+            row[change.first] = change.second.c_str();
         return m_pGateway->Request(nMarket, nSubCmd, &accounts, &certificate, &rows, nullptr, &result, pMirror);
     }
 };
@@ -46,7 +53,7 @@ TEST_F(SecuritiesOrderRoundTrip, OrderPostsTheFormAndReturnsTheResult)
     EXPECT_EQ(request.Field("p3"), "MB");
     EXPECT_EQ(request.Field("p8"), kBig5Name);
     EXPECT_NE(request.strRawBody.find("p8=%A5x%BFn"), std::string::npos) << request.strRawBody;
-    EXPECT_EQ(request.strPassword, "pw1234");
+    EXPECT_TRUE(request.PasswordIs("pw1234"));
     EXPECT_TRUE(request.bTokenValid);
     EXPECT_TRUE(InOrder(request.HeaderNames(), { "Accept-Encoding", "Content-Type", "Content-Length" }));
     EXPECT_EQ(request.Header("Accept-Encoding"), "gzip");
@@ -147,4 +154,62 @@ TEST_F(SecuritiesOrderRoundTrip, TlsIsVerified)
     EXPECT_EQ(Order(2, 1, result), 0);
     EXPECT_NE(result.Find("(E001)"), -1) << result.GetString();
     EXPECT_EQ(untrusted.GetRequestCount(), 0u);
+}
+
+// Cells of the row: 1 trade type, 4 symbol, 5 quantity, 6 price type, 7 price, 8 name.
+TEST_F(SecuritiesOrderRoundTrip, OrdersNoBrokerageTakesAreRefusedBeforeTheyAreSent)
+{
+    StartService(CBrokerSim::TlsOff, 0);
+    struct {
+        std::vector<std::pair<int, std::string>> changes;
+        const char* refusal; // NULL: sent and taken
+    } cases[] = {
+        { { { 5, "-1" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "0" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "000" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "abc" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "1.5" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "+2" } }, NEW_ORDER_TEXT_QUANTITY },
+        { { { 5, "99999999999" } }, NEW_ORDER_TEXT_QUANTITY_TOO_LARGE },
+        { { { 5, "2147484" } }, NEW_ORDER_TEXT_QUANTITY_TOO_LARGE }, // lots of 1000 shares beyond int
+        { { { 1, "1" }, { 5, "2147483647" } }, NULL },               // shares, at the top of int
+        { { { 7, "-5" } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, "1e309" } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, "1e2" } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, "nan" } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, "inf" } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, "" } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, "5." } }, NEW_ORDER_TEXT_PRICE },
+        { { { 7, std::string(400, '9') } }, NEW_ORDER_TEXT_PRICE },
+        { { { 6, "0" }, { 7, "0" } }, NEW_ORDER_TEXT_PRICE },        // a limit order needs its price
+        { { { 6, "4" }, { 7, "0" } }, NULL },                        // the market price has none
+        { { { 7, "550.25" } }, NULL },
+        { { { 7, "5|50" } }, XMLPARSER_TEXT_SEPARATOR_IN_CELL },
+        { { { 8, "A&B" } }, NEW_ORDER_TEXT_FIELD_SEPARATOR },
+        { { { 8, "\xA4\x7C" } }, NULL },                             // a Big5 character ending in '|'
+        { { { 4, "" } }, NEW_ORDER_TEXT_NO_SYMBOL },
+        { { { 4, std::string(10000, '2') } }, NEW_ORDER_TEXT_SYMBOL_TOO_LONG },
+        { { { 4, std::string(NEW_ORDER_SYMBOL_WIDTH, '2') } }, NULL },
+        { { { 4, "\xFF\xFE" } }, NEW_ORDER_TEXT_SYMBOL_NOT_BIG5 },
+        { { { 4, "2330\xA4" } }, NEW_ORDER_TEXT_SYMBOL_NOT_BIG5 },   // a lead byte without its second
+    };
+    for (const auto& c : cases) {
+        size_t nSent = m_sim.GetRequestCount();
+        MirrorResult mirror;
+        CString result;
+        int nAnswer = Order(2, 1, result, &mirror, c.changes);
+        std::string label = c.changes.back().second.substr(0, 40);
+        if (c.refusal == NULL) {
+            EXPECT_EQ(nAnswer, 1) << label << result.GetString();
+            EXPECT_EQ(m_sim.GetRequestCount(), nSent + 1) << label;
+            continue;
+        }
+        EXPECT_EQ(nAnswer, 0) << label;
+        EXPECT_NE(result.Find("<Result Code='8000'>"), -1) << label << result.GetString();
+        EXPECT_NE(result.Find(CString("<Desc>") + XmlEscapedCopy(c.refusal) + "</Desc>"), -1)
+            << label << result.GetString();
+        EXPECT_EQ(m_sim.GetRequestCount(), nSent) << label;
+        EXPECT_EQ(mirror.m_records.GetSize(), 0) << label;
+    }
 }

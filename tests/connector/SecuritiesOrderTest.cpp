@@ -1,3 +1,4 @@
+#include "connector/NewOrderCheck.h"
 #include "connector/TradeResult.h"
 #include "connector/XMLParser_ModifyOrder.h"
 #include "connector/XMLParser_MultiCancelOrder.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 
 namespace {
 
@@ -104,10 +104,10 @@ TEST(SecuritiesOrder, OrderFormOrderAndTradeTypeFive)
     TSAccountList accounts;
     OneAccount(accounts);
     TSParamRows rows;
-    AddRow(rows, { "9801234", "5", "0", "1", "2330", "2", "1", "55 0", "", "", "PB", "PT", "1" });
+    AddRow(rows, { "9801234", "5", "0", "1", "2330", "2", "1", "55.5", "TSMC Ltd", "", "PB", "PT", "1" });
     EXPECT_STREQ(Form(order, &accounts, rows, result),
         "u0=9801234&u1=A123456789&u3=9A95&u5=&u6=5&u7=0&u8=&u9="
-        "&p0=9801234&p1=5&p2=0&p3=B&p4=2330&p5=2&p6=1&p7=55+0&p8=&p9=&p10=PB&p11=PT&p12=F");
+        "&p0=9801234&p1=5&p2=0&p3=B&p4=2330&p5=2&p6=1&p7=55%2E5&p8=TSMC+Ltd&p9=&p10=PB&p11=PT&p12=F");
     CMirrorOrderStateRecord& record = Record(mirror, 0);
     EXPECT_STREQ(record.m_strPayType, "PT");
     EXPECT_STREQ(record.m_strPromoteBroker, "PB");
@@ -183,10 +183,10 @@ TEST(SecuritiesOrder, BatchRowsAndPartialFailure)
     result.SetMirror(&mirror);
     TSParamRows rows;
     for (const char* symbol : { "2330", "2317", "2454" })
-        AddRow(rows, { "9801234", "", "0", "0", "1", symbol, "2", "1" });
+        AddRow(rows, { "9801234", "", "0", "0", "1", symbol, "2", "1", "550" });
     EXPECT_STREQ(Form(batch, NULL, rows, result),
-        "p0=3&p1=9801234%7C%7C0%7C0%7CB%7C2330%7C2%7C1&p2=9801234%7C%7C0%7C0%7CB%7C2317%7C2%7C1"
-        "&p3=9801234%7C%7C0%7C0%7CB%7C2454%7C2%7C1");
+        "p0=3&p1=9801234%7C%7C0%7C0%7CB%7C2330%7C2%7C1%7C550&p2=9801234%7C%7C0%7C0%7CB%7C2317%7C2%7C1%7C550"
+        "&p3=9801234%7C%7C0%7C0%7CB%7C2454%7C2%7C1%7C550");
     ASSERT_EQ(mirror.m_records.GetSize(), 3);
 
     EXPECT_TRUE(batch.ParseReply(ReplyOf("<Row OrderNo='A0001' TDate='20230420' OID='1' Mode='0' />"
@@ -227,7 +227,7 @@ TEST(SecuritiesOrder, ReplyRowRules)
         CTradeResult result;
         result.SetMirror(&mirror);
         TSParamRows rows;
-        AddRow(rows, { "9801234", "0", "0", "1", "2330", "1" });
+        AddRow(rows, { "9801234", "0", "0", "1", "2330", "1", "0", "550" });
         Form(order, NULL, rows, result);
         ASSERT_TRUE(
             order.ParseReply(ReplyOf((CString("<Row OrderNo='B1' ") + c.attributes + " />").GetString()), &result));
@@ -259,7 +259,7 @@ TEST(SecuritiesOrder, ModeOneQuantitiesAndTimes)
         CTradeResult result;
         result.SetMirror(&mirror);
         TSParamRows rows;
-        AddRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
+        AddRow(rows, { "9801234", "0", "0", "1", "2330", "5", "0", "550" });
         Form(order, NULL, rows, result);
         CString reply;
         reply.Format(row, t.created);
@@ -281,7 +281,7 @@ TEST(SecuritiesOrder, ModeOneQuantitiesAndTimes)
     CTradeResult result;
     result.SetMirror(&mirror);
     TSParamRows rows;
-    AddRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
+    AddRow(rows, { "9801234", "", "0", "0", "1", "2330", "5", "0", "550" });
     Form(batch, NULL, rows, result);
     CString reply;
     reply.Format(row, "20230420 093045123");
@@ -409,9 +409,9 @@ TEST(SecuritiesOrder, QuantitiesBeyondIntRefuseTheReply)
         result.SetMirror(&mirror);
         TSParamRows rows;
         if (c.batch)
-            AddRow(rows, { "9801234", "", "0", "0", "1", "2330", "5" });
+            AddRow(rows, { "9801234", "", "0", "0", "1", "2330", "5", "0", "550" });
         else
-            AddRow(rows, { "9801234", "0", "0", "1", "2330", "5" });
+            AddRow(rows, { "9801234", "0", "0", "1", "2330", "5", "0", "550" });
         Form(*endpoint, NULL, rows, result);
         CString reply = ReplyOf((CString("<Row OrderNo='Q1' Mode='1' ") + c.attributes + " />").GetString());
         EXPECT_EQ(endpoint->ParseReply(reply, &result), c.remain != NULL) << c.attributes;
@@ -430,7 +430,8 @@ TEST(SecuritiesOrder, QuantitiesBeyondIntRefuseTheReply)
     }
 }
 
-// Lots in shares beyond int: the order is refused before anything is sent.
+// Lots in shares beyond int: the order is refused, and says why, before
+// anything is sent or mirrored.
 TEST(SecuritiesOrder, SharesBeyondIntRefuseTheRequest)
 {
     CXMLParser_Order order;
@@ -438,10 +439,13 @@ TEST(SecuritiesOrder, SharesBeyondIntRefuseTheRequest)
     CTradeResult result;
     result.SetMirror(&mirror);
     TSParamRows rows;
-    AddRow(rows, { "9801234", "0", "0", "1", "2330", "3000000" });
+    AddRow(rows, { "9801234", "0", "0", "1", "2330", "3000000", "0", "550" });
     CString body;
-    EXPECT_THROW(order.BuildParams(2, NULL, NULL, &rows, &result, TRUE, body), std::out_of_range);
+    EXPECT_FALSE(order.BuildParams(2, NULL, NULL, &rows, &result, TRUE, body));
     EXPECT_TRUE(body.IsEmpty());
+    EXPECT_EQ(result.GetCode(), XMLPARSER_ERROR_REQUEST);
+    EXPECT_STREQ(result.GetDesc(), NEW_ORDER_TEXT_QUANTITY_TOO_LARGE);
+    EXPECT_EQ(mirror.m_records.GetSize(), 0);
 }
 
 TEST(SecuritiesOrder, RecordKeys)

@@ -1,21 +1,47 @@
 #!/bin/sh
 # scripts/run over a stand-in terminal: the brokerage test service answers
-# while the terminal runs, its key file is the owner's alone, and it is gone
-# once the terminal has ended.
+# at the address the connector's settings name while the terminal runs, its
+# key file is the owner's alone, and it is gone once the terminal has ended.
+# With the port held by another program, a clear error comes first and the
+# terminal still starts.
 set -eu
 sim="$1"
 run="$2"
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+holder=""
+trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$dir"' EXIT
 port=$((40000 + $$ % 20000))
-mkdir -p "$dir/build/bin"
+mkdir -p "$dir/build/bin" "$dir/home/Config"
 ln -s "$sim" "$dir/build/bin/brokersim"
-cat > "$dir/build/bin/zulKOR" <<EOF
+# The program folder's copy of the settings decides the port for both sides.
+cat > "$dir/home/Config/SimBroker.xml" <<EOF2
+<TSInitData>
+    <StockServer>http://127.0.0.1:$port/ts/</StockServer>
+    <Encrypt>0</Encrypt>
+</TSInitData>
+EOF2
+# The stand-in posts where the connector would: the address in those settings.
+cat > "$dir/build/bin/zulKOR" <<EOF2
 #!/bin/sh
-curl -fs "http://127.0.0.1:$port/ts/check.aspx" > "$dir/answered"
-EOF
+address=\$(sed -n 's:.*<StockServer>\(.*\)</StockServer>.*:\1:p' "$dir/home/Config/SimBroker.xml")
+touch "$dir/started"
+curl -fs "\${address}check.aspx" > "$dir/answered"
+EOF2
 chmod +x "$dir/build/bin/zulKOR"
-ZUL_HOME="$dir/home" ZUL_BROKERSIM_PORT=$port DISPLAY=:0 "$run" "$dir/build"
+ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build"
 grep -q "<Result" "$dir/answered"
 test "$(stat -c %a "$dir/home/Config/tsKOR.keys")" = 600
 ! curl -fs -o /dev/null "http://127.0.0.1:$port/ts/check.aspx"
+
+# A TLS service holds the port: it is no service the terminal can use.
+rm -f "$dir/started" "$dir/answered"
+"$sim" --tls --port "$port" > /dev/null &
+holder=$!
+for _ in $(seq 1 100); do
+    ! curl -ks -o /dev/null "https://127.0.0.1:$port/ts/check.aspx" || break
+    sleep 0.1
+done
+ZUL_HOME="$dir/home" DISPLAY=:0 "$run" "$dir/build" 2> "$dir/errors" || true
+grep -q "cannot listen on port $port" "$dir/errors"
+grep -q "another port in $dir/home/Config/SimBroker.xml" "$dir/errors"
+test -f "$dir/started"

@@ -2,6 +2,8 @@
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/kernel/Module.h"
+#include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,36 @@ TEST_F(ZKProxy2Test, ConnectorLoadsThroughGetTSObject)
 
     EXPECT_EQ(ZKPGetTSGateway(1), nullptr);
     EXPECT_TRUE(ZKPFini());
+}
+
+// Exit status 1 when the list's one service gives a trading-system object.
+ZUL_TEST_CHILD(LoadsTheListedConnector)
+{
+    ZKPInit(NULL, "ZKProxy2", 1);
+    int nLoaded = ZKPGetTSGateway(0) != nullptr ? 1 : 0;
+    ZKPFini();
+    return nLoaded;
+}
+
+// A connector of that name on the loader's search path (LD_LIBRARY_PATH, read
+// when a process starts) must not load: only the program's folders count.
+TEST_F(ZKProxy2Test, ABareLibraryNameLoadsOnlyFromTheProgramsFolders)
+{
+    WriteList("[TradeService]\nCount=1\n[TS0]\nID=ELSEWHERE\nLibrary=zulElsewhere\n");
+    std::string searched = m_home->Path() + "/searched";
+    std::filesystem::create_directories(searched);
+    std::string folder = ZulProgramFolder();
+    std::filesystem::copy_file(folder.substr(0, folder.rfind('/')) + "/lib/libtsKOR.so", searched + "/libzulElsewhere.so");
+
+    const char* pszOld = getenv("LD_LIBRARY_PATH");
+    std::string old = pszOld != nullptr ? pszOld : "";
+    setenv("LD_LIBRARY_PATH", searched.c_str(), 1);
+    pid_t child = zultest::SpawnChild("LoadsTheListedConnector");
+    if (pszOld != nullptr)
+        setenv("LD_LIBRARY_PATH", old.c_str(), 1);
+    else
+        unsetenv("LD_LIBRARY_PATH");
+    EXPECT_EQ(zultest::WaitChild(child), 0);
 }
 
 TEST_F(ZKProxy2Test, MessageSubscriptionsCountReferences)

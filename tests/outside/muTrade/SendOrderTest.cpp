@@ -234,7 +234,7 @@ TEST_F(SendOrderTest, LoggedInAccountOrdersThroughTheConnector)
     EXPECT_EQ(request.strPage, "eOrder.aspx");
     EXPECT_EQ(request.Field("u0"), "9801234");
     EXPECT_EQ(request.Field("u3"), "9A95");
-    EXPECT_EQ(request.strPassword, "pw1234");
+    EXPECT_TRUE(request.PasswordIs("pw1234"));
     EXPECT_EQ(request.Field("p3"), "B");
     EXPECT_EQ(request.Field("p4"), "2330");
     EXPECT_EQ(request.Field("p5"), "2");

@@ -1,0 +1,16 @@
+// What the brokerage test service takes before it refuses. The defaults
+// keep a service that runs for days beside the terminal small; a test sets
+// small values to reach each limit at once.
+#pragma once
+
+#include <cstddef>
+
+struct CBrokerSimLimits {
+    size_t nMaxHead = 64 * 1024;         // request line and headers together; beyond them 431
+    size_t nMaxBody = 256 * 1024 * 1024; // beyond it 413
+    int nMaxConnections = 64;            // those beyond get 503 and are closed
+    int nHeadTimeoutMs = 10 * 1000;      // a whole head, from the moment the service waits for it
+    int nBodyTimeoutMs = 60 * 1000;      // a whole body
+    size_t nHistoryRequests = 1000;      // the record keeps the last requests up to either bound;
+    size_t nHistoryBytes = 16 * 1024 * 1024; // the newest is always kept
+};
