@@ -285,10 +285,10 @@ bool CIniFile::SetString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszValue
         Line& line = m_lines[entry];
         if (line.value == lpszValue)
             return false;
+        // The line keeps its own end, unless a bare LF would take the value's last CR.
         std::string eol = line.eol;
-        line = NewLine((line.name + "=" + lpszValue).Str());
-        if (eol.empty())
-            line.eol.clear();
+        line = Parse((line.name + "=" + lpszValue).Str());
+        line.eol = eol == "\n" && !line.text.empty() && line.text.back() == '\r' ? "\r\n" : eol;
         return true;
     }
     std::string text = std::string(lpszKey) + "=" + lpszValue;

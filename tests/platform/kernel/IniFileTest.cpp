@@ -229,6 +229,10 @@ TEST_F(IniFileTest, AFileSavedUnchangedKeepsItsBytes)
     EXPECT_TRUE(WritePrivateProfileString("T", "y", "2", file.c_str()));
     EXPECT_EQ(zultest::ReadAll(file), "[S]\nKey=v\r\n[T]\nx=1\ny=2\n");
 
+    // A changed line keeps its own end.
+    EXPECT_TRUE(WritePrivateProfileString("S", "Key", "w", file.c_str()));
+    EXPECT_EQ(zultest::ReadAll(file), "[S]\nKey=w\r\n[T]\nx=1\ny=2\n");
+
     // A value written with a CR at its end reads back with it, save after save.
     EXPECT_TRUE(WritePrivateProfileString("S", "Cr", "v\r", file.c_str()));
     for (int i = 0; i < 3; ++i)
