@@ -16,6 +16,7 @@
 #include "frame/MonitorList.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/ZKProxy2/ZKObj.h"
@@ -594,7 +595,8 @@ BOOL CmuApp::InitInstance()
     std::vector<CString> loggable = CCmdLineParser::LoggableArguments(argv);
     CString strArgs;
     for (size_t i = 0; i < argv.size(); ++i) {
-        s_log(MULOG_LEVEL_TRACE).Write("argv[%d] : %s", static_cast<int>(i), loggable[i]);
+        s_log(MULOG_LEVEL_TRACE).Write("argv[%d] : %s", static_cast<int>(i),
+            MULogTyped(loggable[i], MULOG_RECORD_MAX));
         if (i > 0)
             strArgs += CString(argv[i].c_str()) + ",";
     }

@@ -5,6 +5,7 @@
 #include "connector/ServerClock.h"
 #include "connector/UrlCoding.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/Zpak2/Zpak2.h"
 #include "platform/kernel/TickCount.h"
 
@@ -179,7 +180,7 @@ BOOL CBrokerTransport::Send(CBrokerCall& call) const
     if (bFailed)
         call.SetFailure(failure, client.GetSystemError(), client.GetStatus());
     s_log(MULOG_LEVEL_TRACE).Write("TimeCost: %d ms, URL: %s?%s", call.m_nDuration, call.m_strURL.GetString(),
-        LogForm(call.m_strBody).GetString());
+        MULogTyped(LogForm(call.m_strBody), MULOG_RECORD_MAX));
     client.Close();
     return !bFailed;
 }

@@ -13,6 +13,7 @@
 #include "connector/XmlUtil.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 
 #include "platform/kernel/AppPaths.h"
 
@@ -294,9 +295,9 @@ void CTradeGateway::LogCall(const CBrokerCall& call, const CTradeResult& result,
         result.GetCode(), result.GetErrCode(), result.GetDesc());
     const CMULog log = s_requestLog(bFailed ? MULOG_LEVEL_ERROR : MULOG_LEVEL_TRACE);
     if (bWithReply)
-        log.Write("%s Reply=[%s]", line, call.m_strReply);
+        log.Write("%s Reply=[%s]", MULogTyped(line, MULOG_RECORD_MAX), MULogTyped(call.m_strReply, 0));
     else
-        log.Write("%s", line);
+        log.Write("%s", MULogTyped(line, MULOG_RECORD_MAX));
 }
 
 void CTradeGateway::Finish(const CTradeResult& result, CString* pResult)

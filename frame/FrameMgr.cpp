@@ -15,6 +15,7 @@
 #include "html/AppSettings.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/QVHOOK/QVHOOK.h"
 #include "outside/muTrade/DealMgr.h"
@@ -289,7 +290,7 @@ void CFrameMgr::RunPostWindowStep()
 {
     if (HasPendingCommand())
         s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::RunPostWindowStep() - start-up command %s",
-            (LPCTSTR)m_pendingCmd.strCommand);
+            MULogTyped(m_pendingCmd.strCommand, MULOG_RECORD_MAX));
 }
 
 BOOL CFrameMgr::ParseShellCmd(const CString& strArgs)

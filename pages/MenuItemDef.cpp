@@ -1,10 +1,13 @@
 #include "pages/MenuItemDef.h"
 
+#include "outside/MULog/MULog.h"
 #include "outside/muUtil/XmlUtil.h"
 
 #include <pugixml.hpp>
 
 namespace {
+
+const CMULog s_log;
 
 BOOL IsDigits(const CString& str)
 {
@@ -62,9 +65,18 @@ void CMenuItemDef::InsertChild(int nIndex, std::unique_ptr<CMenuItemDef> pChild)
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(nAt), std::move(pChild));
 }
 
+void CMenuItemDef::BuildMenuItems(const pugi::xml_node& node)
+{
+    BOOL bCut = FALSE;
+    BuildMenuItems(node, 1, bCut);
+    if (bCut)
+        s_log(MULOG_LEVEL_ERROR).Write("CMenuItemDef::BuildMenuItems() - popups nested deeper than %d are dropped",
+            kMaxMenuDepth);
+}
+
 // A separator keeps the position of its element among the node's children,
 // so that dropped elements before it leave their slots.
-void CMenuItemDef::BuildMenuItems(const pugi::xml_node& node)
+void CMenuItemDef::BuildMenuItems(const pugi::xml_node& node, int nDepth, BOOL& bCut)
 {
     int nPos = -1;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -76,7 +88,11 @@ void CMenuItemDef::BuildMenuItems(const pugi::xml_node& node)
         auto pEntry = std::make_unique<CMenuItemDef>();
         pEntry->SetAttr("Text", strText);
         if (strName == "PopupMenu") {
-            pEntry->BuildMenuItems(child);
+            if (nDepth >= kMaxMenuDepth) {
+                bCut = TRUE;
+                continue;
+            }
+            pEntry->BuildMenuItems(child, nDepth + 1, bCut);
             AddChild(std::move(pEntry));
             continue;
         }

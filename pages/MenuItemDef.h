@@ -33,9 +33,16 @@ public:
     void InsertChild(int nIndex, std::unique_ptr<CMenuItemDef> pChild);
 
     // Reads the PopupMenu and MenuItem children of node into this entry.
+    // Popups nest kMaxMenuDepth deep at most: deeper ones are dropped, with
+    // one log line.
     void BuildMenuItems(const pugi::xml_node& node);
 
+    static constexpr int kMaxMenuDepth = 64;
+
 private:
+    // nDepth: the nesting of node's children; bCut is set when a popup was dropped.
+    void BuildMenuItems(const pugi::xml_node& node, int nDepth, BOOL& bCut);
+
     CMapStringToString m_attrs;
     std::vector<std::unique_ptr<CMenuItemDef>> m_children;
 };

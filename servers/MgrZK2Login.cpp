@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "servers/MgrMsg.h"
@@ -235,7 +236,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
         s_log(MULOG_LEVEL_ERROR).Write("CMgrZK::HandleConnResult() Relogin different UID account.");
         return fail(__LINE__);
     }
-    s_log(MULOG_LEVEL_TRACE).Write("Trade UID: %s", strTradeID);
+    s_log(MULOG_LEVEL_TRACE).Write("Trade UID: %s", MULogTyped(strTradeID));
     GetSetLoginID(nIndex, strTradeID);
     int nAccounts = pLogin->GetAccountCount();
     BOOL bTestAccount = pLogin->IsTestAccount();
@@ -248,7 +249,7 @@ BOOL CMgrZK2::HandleConnResult(int nIndex, ITSResultLogin* pLogin, BOOL, CWnd* p
     }
     RUVUidInfo* pIdentity = GetRUVUidList()->AddIfMissing(GetServiceID(nIndex));
     if (pIdentity->GetUIDCount() == 0) {
-        s_log(MULOG_LEVEL_TRACE).Write("Primary UID: %s", strTradeID);
+        s_log(MULOG_LEVEL_TRACE).Write("Primary UID: %s", MULogTyped(strTradeID));
         pIdentity->m_strMainUID = strTradeID;
         pIdentity->m_strCurUID = strTradeID;
     }

@@ -17,3 +17,8 @@
 
 // What a redacted value shows instead of the secret.
 #define MULOG_REDACTED "***"
+
+// Characters of user-typed text a log line keeps (MULogTyped), and of a
+// request or reply record that carries such text.
+#define MULOG_TYPED_MAX 64
+#define MULOG_RECORD_MAX 4096

@@ -1,6 +1,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/MUSProxy/MUSUserStore.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
@@ -187,7 +188,7 @@ int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress, LPC
     }
     CString strUser = pszID != NULL ? pszID : "";
     CString strAddress = pszAddress != NULL ? pszAddress : "";
-    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s at %s", strUser, strAddress);
+    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s at %s", MULogTyped(strUser), MULogTyped(strAddress));
 
     // The login service runs on this machine only; a backup elsewhere never answers.
     BOOL bLocal = strAddress == "127.0.0.1" || strAddress.CompareNoCase("localhost") == 0;
@@ -205,7 +206,7 @@ int MUSLogin(HWND hWnd, LPCSTR pszID, LPCSTR pszPassword, LPCSTR pszAddress, LPC
     }
     if (nCode == MUS_LOGIN_OK)
         AskClientInfo();
-    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s answered %d", strUser, nCode);
+    s_log(MULOG_LEVEL_TRACE).Write("MUSLogin() user %s answered %d", MULogTyped(strUser), nCode);
     return PostMessage(hWnd, MUS_WM_NOTIFY, MUS_NOTIFY_LOGIN, nCode) ? 1 : 0;
 }
 
@@ -249,7 +250,7 @@ int MUSChangePwd(LPCSTR pszNewPassword, int)
     }
     CMUSUserStore store;
     BOOL bChanged = store.ChangePassword(strUser, pszNewPassword);
-    s_log(MULOG_LEVEL_TRACE).Write("MUSChangePwd() user %s %s", strUser, bChanged ? "changed" : "failed");
+    s_log(MULOG_LEVEL_TRACE).Write("MUSChangePwd() user %s %s", MULogTyped(strUser), bChanged ? "changed" : "failed");
     return bChanged ? 1 : 0;
 }
 

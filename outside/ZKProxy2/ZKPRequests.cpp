@@ -3,6 +3,7 @@
 // the trade identities in CZKTradeUserStore); certificate checks and named
 // queries go to the service's connector.
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/ZKProxy2/ZKMsgChannel.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -150,10 +151,10 @@ CZKTSResult* Login(CZKTSRequest& request, const ZKP_LOGIN_INFO& info)
         return pResult;
     }
     if (outcome == CZKTradeUserStore::Refused) {
-        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Login() %s: login of %s refused", tsid, account);
+        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Login() %s: login of %s refused", tsid, MULogTyped(account));
         login->SetRefused(ZKP_LOGIN_REFUSED, s_szRefusedCode, s_szRefusedDesc);
     } else {
-        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Login() %s: %s logged in", tsid, account);
+        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Login() %s: %s logged in", tsid, MULogTyped(account));
         login->SetIdentity(account, NewAuthKey(), static_cast<long long>(CTime::GetCurrentTime().GetTime()));
         for (const CZKTradeAccount& entry : accounts) {
             ZKP_ACCOUNT_INFO record;
@@ -183,11 +184,11 @@ CZKTSResult* ChangePwd(CZKTSRequest& request, const ZKP_CHANGEPWD_INFO& info)
     CTSPtr<ITSResultChangePwd> change;
     switch (outcome) {
     case CZKTradeUserStore::Accepted:
-        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_ChangePwd() %s: password of %s changed", tsid, id);
+        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_ChangePwd() %s: password of %s changed", tsid, MULogTyped(id));
         change = CTSPtr<ITSResultChangePwd>::Adopt(new CZKTSResultChangePwd(0, "", ""));
         break;
     case CZKTradeUserStore::Refused:
-        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_ChangePwd() %s: change for %s refused", tsid, id);
+        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_ChangePwd() %s: change for %s refused", tsid, MULogTyped(id));
         change = CTSPtr<ITSResultChangePwd>::Adopt(
             new CZKTSResultChangePwd(ZKP_LOGIN_REFUSED, s_szRefusedCode, s_szRefusedDesc));
         break;
@@ -412,7 +413,8 @@ int ZKPRequest_Logout(ITSObject* pObject, ITSRequest** ppRequest, ZKP_LOGOUT_INF
         return 0;
     CString account = ZKPGetText(pInfo->szAccount, sizeof pInfo->szAccount);
     CZKTSRequest* pRequest = new CZKTSRequest(ZKP_REQ_LOGOUT, pImpl, [account](CZKTSRequest& request) {
-        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Logout() %s: %s logged out", request.GetObject()->GetTSID(), account);
+        s_log(MULOG_LEVEL_TRACE).Write("ZKPRequest_Logout() %s: %s logged out", request.GetObject()->GetTSID(),
+            MULogTyped(account));
         return new CZKTSResult(ZKP_REQ_LOGOUT, 0);
     });
     return HandOut(pRequest, ppRequest);

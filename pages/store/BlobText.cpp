@@ -46,6 +46,9 @@ int EncodeBlobText(const BYTE* pIn, int n, BYTE* pOut)
 
 int DecodeBlobText(const BYTE* pIn, BYTE* pOut)
 {
+    // An empty text has no offset byte: its terminator ends it.
+    if (*pIn == 0)
+        return 0;
     int e = *pIn++;
     int i = 0;
     int c;

@@ -67,9 +67,8 @@ BOOL CSqlCloth::CreateTable()
     if (!m_pConnection)
         return FALSE;
     try {
-        if (m_pConnection->HasTable(kTable))
-            return TRUE;
-        m_pConnection->ExecUpdate("CREATE TABLE tn_string_data(id char(128), FileContent blob);");
+        // One statement: another process may create the table at the same time.
+        m_pConnection->ExecUpdate("CREATE TABLE IF NOT EXISTS tn_string_data(id char(128), FileContent blob);");
         return TRUE;
     } catch (const CppSQLite3Exception&) {
         return FALSE;

@@ -131,22 +131,42 @@ void CIniFile::LoadText(const std::string& bytes)
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        std::string eol;
+        if (end != std::string::npos) {
+            eol = "\n";
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+                eol = "\r\n";
+            }
+        }
         m_lines.push_back(Parse(line));
+        m_lines.back().eol = eol;
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
 }
 
+const char* CIniFile::EndFor(const std::string& text) const
+{
+    return m_crlf || (!text.empty() && text.back() == '\r') ? "\r\n" : "\n";
+}
+
+CIniFile::Line CIniFile::NewLine(const std::string& text) const
+{
+    Line line = Parse(text);
+    line.eol = EndFor(text);
+    return line;
+}
+
 std::string CIniFile::GetText() const
 {
     std::string text = m_bom ? kBom : "";
-    const char* eol = m_crlf ? "\r\n" : "\n";
-    for (const Line& line : m_lines) {
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
         text += line.text;
-        text += eol;
+        // A last line without an end gets one when lines follow it now.
+        text += line.eol.empty() && i + 1 < m_lines.size() ? EndFor(line.text) : line.eol;
     }
     return text;
 }
@@ -265,7 +285,10 @@ bool CIniFile::SetString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszValue
         Line& line = m_lines[entry];
         if (line.value == lpszValue)
             return false;
+        // The line keeps its own end, unless a bare LF would take the value's last CR.
+        std::string eol = line.eol;
         line = Parse((line.name + "=" + lpszValue).Str());
+        line.eol = eol == "\n" && !line.text.empty() && line.text.back() == '\r' ? "\r\n" : eol;
         return true;
     }
     std::string text = std::string(lpszKey) + "=" + lpszValue;
@@ -275,15 +298,15 @@ bool CIniFile::SetString(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszValue
         std::string title = "[";
         title += lpszSection;
         title += ']';
-        m_lines.push_back(Parse(title));
-        m_lines.push_back(Parse(text));
+        m_lines.push_back(NewLine(title));
+        m_lines.push_back(NewLine(text));
         return true;
     }
     // After the section's last entry, before the blank lines that set it off from the next.
     size_t at = SectionEnd(header);
     while (at > header + 1 && Trim(m_lines[at - 1].text).empty())
         --at;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Parse(text));
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), NewLine(text));
     return true;
 }
 
@@ -313,19 +336,19 @@ bool CIniFile::ReplaceSection(LPCTSTR lpszSection, const std::vector<CString>& l
         return false;
     size_t header = FindSection(lpszSection);
     // Appended piece by piece: GCC 12 at -O3 warns falsely on "[" + name + "]".
-    std::string headerText;
+    Line headerLine;
     if (header == npos)
-        headerText.append("[").append(lpszSection).append("]");
+        headerLine = NewLine(std::string("[").append(lpszSection).append("]"));
     else
-        headerText = m_lines[header].text;
+        headerLine = m_lines[header];
     size_t at = m_lines.size();
     if (header != npos) {
         at = header;
         DeleteSection(lpszSection);
     }
-    std::vector<Line> section{Parse(headerText)};
+    std::vector<Line> section{headerLine};
     for (const CString& line : lines)
-        section.push_back(Parse(line.Str()));
+        section.push_back(NewLine(line.Str()));
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), section.begin(), section.end());
     return true;
 }

@@ -3,7 +3,8 @@
 // keys wins, ';' starts a comment, lines without '=' are not entries. Text is
 // held as UTF-8; a file that is not UTF-8 is read in the legacy code page
 // (950, or 936 for the CN language). Saving writes UTF-8 and keeps the other
-// lines, comments and order as they were.
+// lines, comments, order and line ends as they were: a UTF-8 file loaded and
+// saved unchanged keeps its bytes.
 #pragma once
 
 #include "platform/core/String.h"
@@ -50,12 +51,19 @@ private:
     enum class Kind { Other, Section, Entry };
     struct Line {
         std::string text;
+        // The line's own end as read ("\r\n", "\n", or none at the end of
+        // the file), so that a file saved unchanged keeps its bytes.
+        std::string eol;
         Kind kind = Kind::Other;
         CString name;
         CString value;
     };
 
     static Line Parse(const std::string& text);
+    // The end of a line made here: as the file's first line ends, or CR LF
+    // for a text that ends in CR itself, so that reading keeps its CR.
+    const char* EndFor(const std::string& text) const;
+    Line NewLine(const std::string& text) const;
     // The index after the last line of the section whose header is at HEADER.
     size_t SectionEnd(size_t header) const;
     size_t FindSection(LPCTSTR lpszSection, size_t from = 0) const;

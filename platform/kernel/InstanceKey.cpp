@@ -13,10 +13,15 @@ std::string ZulInstanceKey()
         root = real;
         std::free(real);
     }
+    return ZulDigestKey(root);
+}
+
+std::string ZulDigestKey(const std::string& text)
+{
     struct sha256_ctx ctx;
     uint8_t digest[SHA256_DIGEST_SIZE];
     sha256_init(&ctx);
-    sha256_update(&ctx, root.size(), reinterpret_cast<const uint8_t*>(root.data()));
+    sha256_update(&ctx, text.size(), reinterpret_cast<const uint8_t*>(text.data()));
     sha256_digest(&ctx, sizeof digest, digest);
     constexpr size_t kKeyBytes = 8;
     char hex[BASE16_ENCODE_LENGTH(kKeyBytes)];

@@ -8,3 +8,5 @@
 // 16 hex digits of a SHA-256 of the writable root's real path, so that one
 // folder reached through a symlink is still one program.
 std::string ZulInstanceKey();
+// 16 hex digits of a SHA-256 of the text.
+std::string ZulDigestKey(const std::string& text);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -226,14 +227,40 @@ bool IsSocketName(const char* name, const std::string& key, DWORD* pid)
     return true;
 }
 
+std::string ShortFolder()
+{
+    return "/tmp/zulKOR-" + std::to_string(geteuid());
+}
+
+struct CSocketPlace {
+    std::string folder;
+    std::string key;
+};
+
+// The folder and key of the sockets by the environment of now. Where the
+// longest name (a pid of ten digits) would not fit a socket address, the
+// short folder holds them under a key of the folder and program both, so
+// that instances of other runtime folders stay apart there too.
+CSocketPlace SocketPlace()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string folder = runtime && *runtime ? std::string(runtime) + "/zulKOR" : ShortFolder();
+    std::string key = ZulInstanceKey();
+    size_t longest = folder.size() + 1 + key.size() + 1 + 10 + std::strlen(kSocketSuffix);
+    if (longest < sizeof(sockaddr_un::sun_path))
+        return {folder, key};
+    static std::atomic<bool> s_told{false};
+    if (!s_told.exchange(true))
+        std::fprintf(stderr, "instance channel: socket names under %s would be too long; they go to %s\n",
+            folder.c_str(), ShortFolder().c_str());
+    return {ShortFolder(), ZulDigestKey(folder + "\n" + key)};
+}
+
 } // namespace
 
 std::string CInstanceChannel::FolderPath()
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime)
-        return std::string(runtime) + "/zulKOR";
-    return "/tmp/zulKOR-" + std::to_string(geteuid());
+    return SocketPlace().folder;
 }
 
 bool CInstanceChannel::PrepareFolder(const std::string& path)
@@ -323,20 +350,22 @@ ULONGLONG CInstanceChannel::InstanceId()
 
 std::string CInstanceChannel::SocketPathOf(DWORD pid)
 {
-    return FolderPath() + "/" + ZulInstanceKey() + "-" + std::to_string(pid) + kSocketSuffix;
+    CSocketPlace place = SocketPlace();
+    return place.folder + "/" + place.key + "-" + std::to_string(pid) + kSocketSuffix;
 }
 
 std::vector<CInstanceChannel::CPeer> CInstanceChannel::Peers()
 {
     std::vector<std::pair<long long, CPeer>> found;
-    std::string folder = FolderPath();
+    CSocketPlace place = SocketPlace();
+    const std::string& folder = place.folder;
     if (!PrepareFolder(folder))
         return {};
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return {};
     DWORD self = static_cast<DWORD>(getpid());
-    std::string key = ZulInstanceKey();
+    const std::string& key = place.key;
     while (dirent* entry = readdir(dir)) {
         DWORD pid = 0;
         if (!IsSocketName(entry->d_name, key, &pid) || pid == self)

@@ -23,7 +23,8 @@ public:
     };
 
     // $XDG_RUNTIME_DIR/zulKOR, or /tmp/zulKOR-<uid> where the runtime folder
-    // is not set (as for root on some systems).
+    // is not set (as for root on some systems) or so long that a socket's
+    // name would not fit its address (said once on stderr).
     static std::string FolderPath();
     // Makes the folder 0700, or accepts an existing one only when it is a real
     // folder (not a symlink) owned by this user; a looser mode is tightened.

@@ -296,7 +296,7 @@ TEST_F(SecondStartTest, SigtermClosesTheProgramInOrder)
     EXPECT_NE(logs.find("MU App: ExitInstance"), std::string::npos);
 
     struct stat info = {};
-    std::string socketFolder = std::string(getenv("XDG_RUNTIME_DIR")) + "/zulKOR";
+    std::string socketFolder = socket.substr(0, socket.rfind('/'));
     ASSERT_EQ(stat(socketFolder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

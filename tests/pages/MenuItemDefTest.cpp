@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <string>
+
 namespace {
 
 TEST(MenuItemDef, EntriesFollowTheElementRules)
@@ -53,6 +55,32 @@ TEST(MenuItemDef, EntriesFollowTheElementRules)
     ASSERT_EQ(pP->GetChildCount(), 1);
     EXPECT_TRUE(pP->GetChild(0)->GetAttr("Url", str));
     EXPECT_EQ(str, "page://d");
+}
+
+// Each level a popup and an item; the popups beyond the bound are dropped,
+// the items above them kept.
+TEST(MenuItemDef, PopupsNestNoDeeperThanTheBound)
+{
+    const int nLevels = 100000;
+    std::string xml = "<Menu>";
+    for (int i = 0; i < nLevels; ++i)
+        xml += "<MenuItem Text=\"I\" Url=\"page://i\"/><PopupMenu Text=\"P\">";
+    for (int i = 0; i < nLevels; ++i)
+        xml += "</PopupMenu>";
+    xml += "</Menu>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    CTopMenuDef menu;
+    menu.BuildMenuItems(doc.document_element());
+
+    int nDepth = 0;
+    for (const CMenuItemDef* pLevel = &menu; pLevel != nullptr; ++nDepth) {
+        ASSERT_GE(pLevel->GetChildCount(), 1);
+        CString str;
+        EXPECT_TRUE(pLevel->GetChild(0)->GetAttr("Url", str));
+        pLevel = pLevel->GetChildCount() > 1 ? pLevel->GetChild(1) : nullptr;
+    }
+    EXPECT_EQ(nDepth, CMenuItemDef::kMaxMenuDepth);
 }
 
 } // namespace

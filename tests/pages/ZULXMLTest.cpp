@@ -214,6 +214,37 @@ TEST(PageMapTest, SpecialPagesAreNamedAfterTheStoreMarker)
 
 // The install's document answers every item the program asks for, on the
 // simulated HTML server, and its first symbol page takes part in the map.
+// Menu n is the first Menu whose ID reads exactly n, in any TopMenu list;
+// the menus run from 0 to the first number missing.
+TEST_F(ZULXMLTest, TopMenusRunFromZeroToTheFirstMissingID)
+{
+    WriteConfig(R"(<Configuration>
+  <TopMenu>
+    <Menu ID="1" name="second"><MenuItem Text="b" Url="page://b"/></Menu>
+    <Item ID="0" name="no menu"/>
+    <Menu ID="01" name="no number as written"/>
+    <Menu ID="0" name="first"/>
+    <Menu ID="0" name="first again"/>
+    <Menu ID=" 2" name="no number as written"/>
+  </TopMenu>
+  <TopMenu><Menu ID="2" name="third"/><Menu ID="4" name="after a gap"/></TopMenu>
+</Configuration>)");
+    CZULXML* pXml = GetZULXML();
+    ASSERT_TRUE(pXml->Load());
+    ASSERT_EQ(pXml->GetTopMenuCount(), 3);
+    const char* const names[] = {"first", "second", "third"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pXml->GetTopMenu(i)->m_strName, names[i]);
+        EXPECT_EQ(pXml->GetTopMenu(i)->m_nIndex, i);
+    }
+    EXPECT_EQ(pXml->GetTopMenu(1)->GetChildCount(), 1);
+    EXPECT_EQ(pXml->GetTopMenu(3), nullptr);
+
+    WriteConfig("<Other><TopMenu><Menu ID=\"0\" name=\"x\"/></TopMenu></Other>");
+    ASSERT_TRUE(pXml->Load());
+    EXPECT_EQ(pXml->GetTopMenuCount(), 0);
+}
+
 TEST_F(ZULXMLTest, TheShippedDocumentIsFoundInTheInstall)
 {
     CString shipped = ZulFindInstallFileWindows("ZULKOR.XML");

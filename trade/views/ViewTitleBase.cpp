@@ -1,6 +1,7 @@
 #include "trade/views/ViewTitleBase.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/MULog/MULogText.h"
 #include "outside/muTrade/Order.h"
 
 IMPLEMENT_DYNCREATE(CViewTitleBase, CViewBase)
@@ -28,6 +29,6 @@ BOOL CViewTitleBase::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam != 0 || static_cast<int>(LOWORD(wParam)) != GetDlgCtrlID())
         return CViewBase::OnCommand(wParam, lParam);
     m_strQueriedSymbol = m_strQuerySymbol;
-    s_log(kLogInfo).Write("CViewTitleBase::OnCommand() - query %s", (LPCTSTR)m_strQueriedSymbol);
+    s_log(kLogInfo).Write("CViewTitleBase::OnCommand() - query %s", MULogTyped(m_strQueriedSymbol));
     return TRUE;
 }

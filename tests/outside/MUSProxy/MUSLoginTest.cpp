@@ -194,6 +194,25 @@ TEST_F(MUSLoginTest, NoPasswordReachesTheLog)
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 }
 
+// A typed ID neither starts a line of its own nor makes one long.
+TEST_F(MUSLoginTest, TypedIdsStayInOneShortLogLine)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    Login("alice", "s3cret-pw");
+    Login("alice\n2026-01-02 09:00:00 MUSLogin() user admin", "nope");
+    Login(std::string(100000, 'z').c_str(), "nope");
+    MULogFini();
+
+    std::string all = LogText(logs.Path());
+    EXPECT_NE(all.find("user alice\\n2026-01-02 09:00:00 MUSLogin() user admin at"), std::string::npos) << all;
+    EXPECT_EQ(all.find("\n2026-01-02 09:00:00 MUSLogin() user admin"), std::string::npos) << all;
+    EXPECT_NE(all.find("user " + std::string(64, 'z') + "… at"), std::string::npos);
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+}
+
 TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
 {
     ASSERT_EQ(Login("alice", "s3cret-pw"), MUS_LOGIN_OK);

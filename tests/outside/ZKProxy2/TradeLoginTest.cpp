@@ -224,6 +224,22 @@ TEST_F(TradeLoginTest, NoPasswordReachesTheLog)
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 }
 
+// A typed account cannot start a log line of its own.
+TEST_F(TradeLoginTest, TypedAccountsCannotForgeALogLine)
+{
+    zultest::CTempFolder logs;
+    ASSERT_TRUE(MULogInit(logs.Path().c_str(), 0, 0xFFFFFFFF, FALSE, FALSE, 7));
+    CTSPtr<ITSObject> object = Object();
+    ASSERT_TRUE(object);
+    Login(object.Get(), "9801234", "s3cret-pw");
+    Login(object.Get(), "98\nKOR: 9801234 logged in", "wr0ng-pw");
+    MULogFini();
+
+    std::string all = logs.AllText();
+    EXPECT_NE(all.find(" 98\\nKOR: 9801234 logged in"), std::string::npos) << all;
+    EXPECT_EQ(all.find("\nKOR: 9801234 logged in"), std::string::npos) << all;
+}
+
 // A count the store never writes is damage, not work: atoi would have made
 // 99999999999 into 1,215,752,191 iterations.
 TEST(TradeUserStore, DamagedEntriesFailTheLoginAndAreKept)

@@ -93,3 +93,15 @@ TEST(BlobText, TheBlobSwitchesFormsOnDemand)
     ASSERT_EQ(3, back.GetBinaryLength());
     EXPECT_EQ(0, std::memcmp(bytes, back.GetBinary(), 3));
 }
+
+// The terminator of an empty text is no offset byte: nothing after it is read.
+TEST(BlobText, AnEmptyTextDecodesToNothing)
+{
+    const BYTE text[] = {0, 'a', 'b', 0};
+    BYTE out[4] = {};
+    EXPECT_EQ(0, DecodeBlobText(text, out));
+
+    CppSQLite3Blob blob;
+    blob.SetEncoded(text);
+    EXPECT_EQ(0, blob.GetBinaryLength());
+}

@@ -4,6 +4,9 @@
 #include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
 
 namespace {
 
@@ -130,4 +133,65 @@ TEST_F(SqlClothTest, WithoutADatabaseOrTableTheStoreSaysWhich)
     EXPECT_FALSE(bare.LoadFile("a", &file, strErr));
     EXPECT_STREQ("sqlcloth err : table not exists", strErr);
     EXPECT_TRUE(bare.Close());
+}
+
+// A content stored as an empty text, not as the "x" the store writes for no
+// bytes, holds nothing: the id's next row answers.
+TEST_F(SqlClothTest, AnEmptyStoredTextIsSkipped)
+{
+    {
+        CppSQLite3Connection db;
+        db.Open(m_folder.File("t.db").c_str());
+        db.ExecUpdate("insert into tn_string_data (id, FileContent) values ('blank', '')");
+    }
+    BOOL bFound = TRUE;
+    Read(m_store, "blank", &bFound);
+    EXPECT_FALSE(bFound);
+    ASSERT_TRUE(Write(m_store, "blank", "after", TRUE));
+    EXPECT_EQ("after", Read(m_store, "blank"));
+}
+
+namespace {
+
+// Plays a second process that creates the table the moment this one compiles
+// its own create, after any look it took before.
+std::string g_strRaceFile;
+bool g_bRaced = false;
+
+int CreateTheTableFirst(void*, int nAction, const char* pszTable, const char*, const char*, const char*)
+{
+    if (nAction == SQLITE_CREATE_TABLE && !g_bRaced && pszTable != nullptr
+        && std::strcmp(pszTable, "tn_string_data") == 0) {
+        g_bRaced = true;
+        sqlite3* pOther = nullptr;
+        sqlite3_open(g_strRaceFile.c_str(), &pOther);
+        sqlite3_exec(pOther, "CREATE TABLE tn_string_data(id char(128), FileContent blob);", nullptr, nullptr,
+            nullptr);
+        sqlite3_close(pOther);
+    }
+    return SQLITE_OK;
+}
+
+int WatchCreates(sqlite3* pDB, char**, const sqlite3_api_routines*)
+{
+    sqlite3_set_authorizer(pDB, CreateTheTableFirst, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+TEST(SqlClothRace, ATableAnotherProcessCreatesMeanwhileServes)
+{
+    zultest::CTempFolder folder;
+    g_strRaceFile = folder.File("race.db");
+    g_bRaced = false;
+    auto pWatch = reinterpret_cast<void (*)()>(WatchCreates);
+    ASSERT_EQ(sqlite3_auto_extension(pWatch), SQLITE_OK);
+    CSqlCloth store;
+    BOOL bCreated = store.Open(folder.Path().c_str(), "race.db") && store.CreateTable();
+    sqlite3_cancel_auto_extension(pWatch);
+    EXPECT_TRUE(g_bRaced);
+    EXPECT_TRUE(bCreated);
+    ASSERT_TRUE(Write(store, "p", "page", TRUE));
+    EXPECT_EQ("page", Read(store, "p"));
 }

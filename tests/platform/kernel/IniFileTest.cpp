@@ -199,6 +199,51 @@ TEST_F(IniFileTest, WritesUtf8AndKeepsTheRestOfTheFile)
     EXPECT_EQ(WithCrlf("; 價格 settings\n[Server]\na=1\nb=2\n[Colors]\n[Added]\nA=1\n"), zultest::ReadAll(file));
 }
 
+// Line ends are the file's own, line by line: a CR before a line's LF in a
+// file of LF lines, or a CR that ends a value, is never lost or added.
+TEST_F(IniFileTest, AFileSavedUnchangedKeepsItsBytes)
+{
+    const std::string files[] = {
+        "[S]\nKey=v\r\nNext=1\n",
+        "[S]\r\nKey=v\r\r\n",
+        "[S]\r\nA=1\nB=2\r\n",
+        "[S]\nA=1",
+        "[S]\nA=1\r",
+        "\xEF\xBB\xBF[S]\r\nName\r=x\r\n;\r\r\r\n\n\n",
+        "",
+    };
+    for (const std::string& bytes : files) {
+        std::string file = m_folder.File("same.ini");
+        WriteFile(file, bytes);
+        CIniFile ini;
+        ASSERT_TRUE(ini.Load(file.c_str()));
+        EXPECT_EQ(ini.GetText(), bytes);
+        ASSERT_TRUE(ini.Save());
+        EXPECT_EQ(zultest::ReadAll(file), bytes);
+    }
+
+    // An edit elsewhere leaves the other lines' bytes; a new line ends as the
+    // first line does, one after a line that had no end gives it one.
+    std::string file = m_folder.File("edit.ini");
+    WriteFile(file, "[S]\nKey=v\r\n[T]\nx=1");
+    EXPECT_TRUE(WritePrivateProfileString("T", "y", "2", file.c_str()));
+    EXPECT_EQ(zultest::ReadAll(file), "[S]\nKey=v\r\n[T]\nx=1\ny=2\n");
+
+    // A changed line keeps its own end.
+    EXPECT_TRUE(WritePrivateProfileString("S", "Key", "w", file.c_str()));
+    EXPECT_EQ(zultest::ReadAll(file), "[S]\nKey=w\r\n[T]\nx=1\ny=2\n");
+
+    // A value written with a CR at its end reads back with it, save after save.
+    EXPECT_TRUE(WritePrivateProfileString("S", "Cr", "v\r", file.c_str()));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(WritePrivateProfileString("T", "x", std::to_string(i).c_str(), file.c_str()));
+    CIniFile ini;
+    ASSERT_TRUE(ini.Load(file.c_str()));
+    CString value;
+    EXPECT_TRUE(ini.GetString("S", "Cr", value));
+    EXPECT_EQ(value, "v\r");
+}
+
 TEST_F(IniFileTest, FilesWithoutFolderLiveInTheWritableRoot)
 {
     setenv("ZUL_HOME", m_folder.File("home").c_str(), 1);

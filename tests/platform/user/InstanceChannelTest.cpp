@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -311,6 +312,25 @@ TEST(InstanceChannelTest, PeerOfAnotherUserIsRefused)
         EXPECT_EQ(zultest::WaitChild(child), 0);
     }
     close(listener);
+}
+
+// A runtime folder too long for a socket's name sends the sockets to the
+// short folder, under a name of that folder too: two such folders stay apart.
+TEST(InstanceChannelTest, ALongRuntimeFolderUsesTheShortFolder)
+{
+    const std::string runtime = RuntimePath();
+    const std::string shortFolder = "/tmp/zulKOR-" + std::to_string(geteuid());
+    std::vector<std::string> sockets;
+    for (char fill : {'a', 'b'}) {
+        setenv("XDG_RUNTIME_DIR", (runtime + "/" + std::string(100, fill)).c_str(), 1);
+        EXPECT_EQ(CInstanceChannel::FolderPath(), shortFolder);
+        sockets.push_back(CInstanceChannel::SocketPathOf(4194304));
+        EXPECT_EQ(sockets.back().rfind(shortFolder + "/", 0), 0u) << sockets.back();
+        EXPECT_LT(sockets.back().size(), sizeof(sockaddr_un::sun_path));
+    }
+    EXPECT_NE(sockets[0], sockets[1]);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_EQ(CInstanceChannel::FolderPath(), runtime + "/zulKOR");
 }
 
 TEST(InstanceChannelTest, FolderMustBeOwnRealFolder)
