@@ -246,6 +246,8 @@ void CTabBarWnd::SetTabText(int nTab, const CString& strText)
     if (nTab >= 0 && nTab < GetTabCount() && m_texts[nTab] != strText) {
         m_texts[nTab] = strText;
         m_bStale = TRUE;
+        if (m_hWnd != NULL)
+            Invalidate();
     }
 }
 

@@ -27,7 +27,8 @@ namespace {
 constexpr quint32 kControlR = 0xffe4;
 constexpr quint32 kAltR = 0xffea;
 
-// A window manager's moves and sizes come in bursts: they are told once quiet.
+// A window manager's moves and sizes come in bursts: they are told at most
+// this often, so that a drag is followed while it goes on.
 constexpr int kSettleMilliseconds = 30;
 // How long a geometry asked of the platform may go unanswered before the
 // platform's own is taken as its refusal.
@@ -98,8 +99,12 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
         painter.end();
         m_pixels = pixels;
     }
+    // The answer to a geometry we reported is late news when the platform
+    // has moved on (a drag still going): the newer geometry follows.
+    bool reported = area == m_reported;
+    m_reported = QRect();
     bool platformMaximized = (windowState() & Qt::WindowMaximized) != 0;
-    if (maximized && platformMaximized) {
+    if ((maximized && platformMaximized) || reported) {
         if (area != geometry())
             GeometryChanged();
     } else if (!area.isEmpty() && area != geometry()) {
@@ -115,7 +120,8 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
 
 void CSurfaceWindow::GeometryChanged()
 {
-    m_settle.start(kSettleMilliseconds);
+    if (!m_settle.isActive())
+        m_settle.start(kSettleMilliseconds);
 }
 
 void CSurfaceWindow::ReportGeometry()
@@ -141,6 +147,7 @@ void CSurfaceWindow::ReportGeometry()
         return;
     }
     m_requests.clear();
+    m_reported = now;
     CInputRouter::Place(m_hwnd, RECT{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()});
 }
 

@@ -48,8 +48,8 @@ private:
     void StateChanged(Qt::WindowStates before, Qt::WindowStates now);
     void ApplyVisibility();
     void ExposureChanged();
-    // The platform's geometry changes reach the window system once they
-    // settle, except the answers to our own requests.
+    // The platform's geometry changes reach the window system a moment after
+    // the first of a burst, except the answers to our own requests.
     void GeometryChanged();
     void ReportGeometry();
 
@@ -63,5 +63,7 @@ private:
     // Geometries asked of the platform and not yet seen, oldest first.
     std::vector<QRect> m_requests;
     QElapsedTimer m_lastRequest;
+    // The platform's geometry last told to the window system, until placed.
+    QRect m_reported;
     QTimer m_settle;
 };

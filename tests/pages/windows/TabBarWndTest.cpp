@@ -1,6 +1,7 @@
 #include "pages/windows/TabBarWnd.h"
 
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/test/desktop/StalePixels.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,19 @@ TEST_F(TabBarWndTest, ThePrefixLeavesTheInactiveTabsAtTheNextLayout)
     TOOLINFO info = {};
     ASSERT_EQ(pBar->OnToolHitTest(CPoint(x + 1, 8), &info), TABBAR_TIP_STEP + x + 1);
     EXPECT_EQ(CRect(info.rect).Width(), Widths(pBar, {"Page Two"})[0]);
+}
+
+// A K-line tab once kept the caption of its previous symbol until something
+// else repainted the bar.
+TEST_F(TabBarWndTest, ANewTabTextIsShownAtTheNextPaint)
+{
+    CTabBarWnd* pBar = Make(FALSE, {"鴻海 技術分析", "分時走勢"}, 600, 0);
+    ASSERT_NE(pBar, nullptr);
+    pBar->UpdateWindow();
+    pBar->SetTabText(0, "台積電 技術分析");
+    PumpUntilIdle();
+    EXPECT_EQ(zultest::StalePixels(pBar->GetSafeHwnd(), "tabbar/new-text"), "");
+    EXPECT_EQ(pBar->GetDisplayText(0), "台積電 技術分析");
 }
 
 // The bar keeps its own copy of the font it is given and measures by it.

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -890,6 +891,30 @@ TEST_F(QtUnderWindowManager, ResizedByTheWindowManager)
     std::vector<UINT> order = m_spy->Only({WM_SIZE, WM_PAINT});
     auto size = std::find(order.begin(), order.end(), WM_SIZE);
     EXPECT_NE(std::find(size, order.end(), WM_PAINT), order.end()) << "repainted after the new size";
+}
+
+// A dragged edge sizes the window more often than the settle time: the
+// window follows while the drag goes on, not only once it stops.
+TEST_F(QtUnderWindowManager, ADraggedEdgeIsFollowedWhileTheDragGoesOn)
+{
+    std::string drag = "xdotool";
+    for (int i = 1; i <= 60; ++i)
+        drag += " windowsize " + Id() + " " + std::to_string(400 + 4 * i) + " " + std::to_string(300 + 3 * i)
+            + " sleep 0.01";
+    std::atomic<bool> dragging{true};
+    std::thread edge([&] {
+        Tool(drag);
+        dragging = false;
+    });
+    bool followed = false;
+    PumpUntil([&] {
+        followed = dragging && Sized(SIZE_RESTORED, -1, -1);
+        return followed || !dragging;
+    });
+    edge.join();
+    EXPECT_TRUE(followed) << "no WM_SIZE until the drag stopped";
+    EXPECT_TRUE(PumpUntil([&] { return Sized(SIZE_RESTORED, 640 - 16, 480 - 16 - 23) && Settled(); }))
+        << Surface()->geometry().width() << "x" << Surface()->geometry().height();
 }
 
 TEST_F(QtUnderWindowManager, AWindowThatRefusesASizeKeepsItsOwn)
