@@ -121,26 +121,6 @@ BOOL CalcMassIndex(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
     return bResult;
 }
 
-BOOL CalcArrayEMA(const CArray<double, double>& arIn, CArray<double, double>& arOut, int n)
-{
-    const INT_PTR nCount = arIn.GetSize();
-    if (nCount == 0 || n < 1)
-        return FALSE;
-    const INT_PTR nBase = arOut.GetSize();
-    arOut.SetSize(nBase + nCount);
-    const double* pIn = arIn.GetData();
-    double* pOut = arOut.GetData() + nBase;
-    const double dKeep = n - 1;
-    const double dDivisor = n + 1;
-    double y = pIn[0];
-    pOut[0] = y;
-    for (INT_PTR i = 1; i < nCount; ++i) {
-        y = (dKeep * y + 2.0 * pIn[i]) / dDivisor;
-        pOut[i] = y;
-    }
-    return TRUE;
-}
-
 BOOL CalcTRIX(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd)
 {
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
@@ -152,9 +132,9 @@ BOOL CalcTRIX(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, in
     const size_t nStretch = static_cast<size_t>(std::max(nEnd - nFirst, 0));
     std::vector<double> T[2] = {std::vector<double>(nStretch, TA_EMPTY_VALUE),
                                 std::vector<double>(nStretch, TA_EMPTY_VALUE)};
-    // Both periods' three averages in one walk, each step as CalcArrayEMA
-    // takes it: the six recursions overlap, where six passes would each wait
-    // on one division a bar.
+    // Both periods' three exponential averages (factor 2 / (n + 1), seeded
+    // with the first close) in one walk: the six recursions overlap, where
+    // six passes would each wait on one division a bar.
     struct Triple {
         int n;
         double dKeep, dDivisor, E1, E2, E3;
