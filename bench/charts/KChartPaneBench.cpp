@@ -1,8 +1,9 @@
 // The K-line pane over the simulated market, daily bars of 2330.TW in a
-// 1280 x 800 pane with the default averages: a tick through the chart
-// window, the repaint of the newest column, a full paint, a fresh load, and
-// another symbol's notification through the pane; against the floor of a
-// send to a window that only answers.
+// 1280 x 800 pane with four averages and the volume, MACD and KD sub-charts:
+// a tick through the chart window (and with the sub-charts hidden), the
+// repaint of the newest column, a full paint, a fresh load, and another
+// symbol's notification through the pane; against the floor of a send to a
+// window that only answers.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/util/ColorSet.h"
@@ -10,6 +11,8 @@
 #include "charts/TAChartWnd.h"
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/settings/MainChartParam.h"
+#include "charts/settings/SubChartParam.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUtil/FrequencyUtility.h"
 
@@ -57,6 +60,10 @@ struct CPaneFixture {
         m_pPane->m_data.CheckSymbol("2330.TW", TRUE, FALSE);
         m_pPane->m_data.SetFreq(FREQ_DAY);
         m_pPane->m_data.Validate();
+        // Four averages over the default volume, MACD and KD sub-charts.
+        MainChartParam* pMain = m_pPane->m_data.GetMainChartParam(FREQ_DAY);
+        for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
+            pMain->SetMAShown(i, i < 4);
         // Six-pixel bars: 200 of them in the chart.
         m_pPane->m_data.DecreaseBarWidth();
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 800), &m_parent, 1))
@@ -120,9 +127,39 @@ void BM_DoUpdateTick(benchmark::State& state)
     for (auto _ : state)
         pFixture->m_pChart->DoUpdateTick();
     ::ValidateRect(pFixture->m_pChart->GetSafeHwnd(), NULL);
+    CTAObj* pObj = pFixture->m_pChart->GetTAObj();
     state.counters["shown"] = pFixture->m_pChart->GetVisibleBars();
+    state.counters["averages"] = pObj->GetMainChartIndicatorCount();
+    state.counters["sub_charts"] = pObj->GetSubChartIndicatorCount();
 }
 BENCHMARK(BM_DoUpdateTick);
+
+// The same tick with every sub-chart hidden: what the sub-charts' indicators
+// add to it. The sub-charts come back afterwards.
+void BM_DoUpdateTickSubChartsHidden(benchmark::State& state)
+{
+    CPaneFixture* pFixture = CPaneFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CKChartModeData& data = pFixture->m_pPane->m_data;
+    const CKChartModeData shown(data);
+    CKChartModeData hidden(data);
+    for (int nSlot = 0; nSlot <= CKChartModeData::EXTRA_SLOT; ++nSlot)
+        hidden.GetSubChartParam(FREQ_DAY, nSlot)->SetShown(FALSE);
+    if (!pFixture->m_pPane->ApplyKChartSettings(&data, &hidden)) {
+        state.SkipWithError("the sub-charts stayed");
+        return;
+    }
+    PumpPending();
+    for (auto _ : state)
+        pFixture->m_pChart->DoUpdateTick();
+    ::ValidateRect(pFixture->m_pChart->GetSafeHwnd(), NULL);
+    state.counters["sub_charts"] = pFixture->m_pChart->GetTAObj()->GetSubChartIndicatorCount();
+    CKChartModeData restore(shown);
+    pFixture->m_pPane->ApplyKChartSettings(&data, &restore);
+    PumpPending();
+}
+BENCHMARK(BM_DoUpdateTickSubChartsHidden);
 
 void BM_RepaintNewestColumn(benchmark::State& state)
 {

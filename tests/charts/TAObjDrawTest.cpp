@@ -1,7 +1,9 @@
 #include "charts/TAObj.h"
 
 #include "charts/indicators/TAIndicator.h"
+#include "charts/settings/KChartModeData.h"
 #include "charts/settings/MainChartParam.h"
+#include "charts/settings/SubChartParam.h"
 #include "panes/tick/TADataSeries.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/charts/ChartDrawFixture.h"
@@ -73,9 +75,9 @@ protected:
         m_chart.DrawMainChart(pDC, &m_key, &m_settings, m_rcMain, m_rcAxis, rcPaint, TRUE, TRUE, nChartType, 2,
             m_nFirst, m_nLast, FRAME, m_settings.GetFont(1), nLineWidth, FALSE, TRUE, TRUE, TRUE);
     }
-    void PaintWindow(const char* pszName)
+    // Colours of a light theme, so a picture reads like the terminal's.
+    void UseLightColors()
     {
-        // Colours of a light theme, so the picture reads like the terminal's.
         const COLORREF arLines[] = {RGB(230, 140, 0), RGB(200, 0, 200), RGB(0, 140, 200), RGB(120, 120, 0),
             RGB(0, 160, 120), RGB(160, 80, 40)};
         for (int i = 0; i < 24; ++i)
@@ -83,23 +85,34 @@ protected:
         m_colors.Set(41, PAPER);
         m_colors.Set(20, PAPER);
         m_colors.Set(73, RGB(200, 200, 200));
-        const int cx = m_rcAxis.right + 1;
-        const int cy = m_rcSub.bottom + 30;
+    }
+    // A window of cx by cy on paper, painted by paint(pDC, its rectangle) and
+    // saved as NAME.png.
+    template <class PaintCall>
+    void PaintOnScreen(const char* pszName, int cx, int cy, PaintCall paint)
+    {
+        UseLightColors();
         HWND hwnd = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, cx, cy);
         ASSERT_NE(hwnd, nullptr);
         HDC hdc = ::GetDC(hwnd);
         CDC* pDC = CDC::FromHandle(hdc);
         pDC->FillSolidRect(0, 0, cx, cy, PAPER);
-        const CRect rcAll(0, 0, cx, cy);
-        Paint(pDC, rcAll);
-        m_chart.DrawSubChart(pDC, &m_key, &m_settings, m_rcSub, CRect(m_rcAxis.left, m_rcSub.top, m_rcAxis.right,
-            m_rcSub.bottom), rcAll, TRUE, TRUE, 2, 2001, 0, m_nFirst, m_nLast, FRAME, 1, TRUE);
-        m_chart.DrawTimeAxis(pDC, m_rcSub.left, m_rcSub.bottom, m_rcSub.right, cy, 2, m_nFirst, m_nLast, DOWN,
-            m_settings.GetSmallerFont(1));
+        paint(pDC, CRect(0, 0, cx, cy));
         ::ReleaseDC(hwnd, hdc);
         const std::string strPath = SaveWindowPng(hwnd, pszName);
         EXPECT_TRUE(std::filesystem::exists(strPath)) << strPath;
         ::DestroyWindow(hwnd);
+    }
+    void PaintWindow(const char* pszName)
+    {
+        const int cy = m_rcSub.bottom + 30;
+        PaintOnScreen(pszName, m_rcAxis.right + 1, cy, [&](CDC* pDC, const CRect& rcAll) {
+            Paint(pDC, rcAll);
+            m_chart.DrawSubChart(pDC, &m_key, &m_settings, m_rcSub, CRect(m_rcAxis.left, m_rcSub.top,
+                m_rcAxis.right, m_rcSub.bottom), rcAll, TRUE, TRUE, 2, 2001, 0, m_nFirst, m_nLast, FRAME, 1, TRUE);
+            m_chart.DrawTimeAxis(pDC, m_rcSub.left, m_rcSub.bottom, m_rcSub.right, cy, 2, m_nFirst, m_nLast, DOWN,
+                m_settings.GetSmallerFont(1));
+        });
     }
 
     int m_nFirst = 0;
@@ -258,4 +271,55 @@ TEST_F(TAObjDrawTest, TwoDaysOfMinutesOnScreen)
     LoadBars(FREQ_MIN1, 540, 540);
     AddOverlays({5, 20}, FALSE);
     PaintWindow("charts/kline-min1");
+}
+
+// Each price indicator of the factory on 300 daily bars, in a tile of its own
+// with its scale and title line, as the chart window draws a sub-chart.
+TEST_F(TAObjDrawTest, EveryPriceIndicatorOnScreen)
+{
+    // Two pixels a bar fill the plot.
+    constexpr int COLUMNS = 2;
+    constexpr int TILE_CX = 680;
+    constexpr int TILE_CY = 170;
+    constexpr int AXIS_CX = 66;
+    std::vector<int> ids;
+    for (int nID = 1001; nID <= 1030; ++nID) {
+        if (m_chart.CreateIndicator(static_cast<UINT>(nID), 1, 0, 0, 0, ""))
+            ids.push_back(nID);
+    }
+    ASSERT_EQ(ids.size(), 29u);
+    LoadBars(FREQ_DAY, 400, 300);
+    ASSERT_EQ(m_chart.GetBarCount(), 400) << "bars of history";
+    m_settings.SetFontSize(12);
+    const int nRows = (static_cast<int>(ids.size()) + COLUMNS - 1) / COLUMNS;
+    CKChartModeData defaults;
+    PaintOnScreen("charts/indicators/price-indicators", COLUMNS * TILE_CX, nRows * TILE_CY,
+        [&](CDC* pDC, const CRect& rcAll) {
+            for (size_t i = 0; i < ids.size(); ++i) {
+                const int x = static_cast<int>(i % COLUMNS) * TILE_CX;
+                const int y = static_cast<int>(i / COLUMNS) * TILE_CY;
+                const CRect rcTile(x + 2, y + 2, x + TILE_CX - AXIS_CX, y + TILE_CY - 2);
+                const CRect rcAxis(rcTile.right, rcTile.top, x + TILE_CX - 2, rcTile.bottom);
+                SubChartParam sub;
+                sub.SetShown(TRUE);
+                sub.SetIndicatorID(1, ids[i]);
+                defaults.ApplyIndicatorDefaults(FREQ_DAY, &sub);
+                m_chart.ClearIndicators();
+                ASSERT_TRUE(m_chart.AddSubChartIndicator(&m_key, &sub));
+                ASSERT_EQ(m_chart.GetSubChartIndicatorCount(), 1) << ids[i];
+                const std::shared_ptr<CTADataSeries> pMain = m_chart.GetMainDataSet();
+                ASSERT_TRUE(m_chart.SetIndicatorBars(pMain->GetBars(), pMain->GetCapacity()));
+                EXPECT_TRUE(m_chart.CalcSubChartTA(&m_key, m_nFirst, m_nLast)) << ids[i];
+                double dHigh = -1000000000.0, dLow = 1000000000.0;
+                int nLabels = 0;
+                m_chart.CalcSubChartHighLow(pDC, &m_key, &m_settings, 1, rcTile, m_key.GetDecimalPt(), &dHigh,
+                    &dLow, &nLabels);
+                EXPECT_LT(dLow, dHigh) << ids[i];
+                CRect rcTitle;
+                m_chart.CalcSubChartTATitleRect(pDC, &m_key, &m_settings, rcTile, 1, m_key.GetDecimalPt(),
+                    m_key.GetSymbolType(), &rcTitle);
+                m_chart.DrawSubChart(pDC, &m_key, &m_settings, rcTile, rcAxis, rcAll, TRUE, TRUE, 2, ids[i], 0,
+                    m_nFirst, m_nLast, FRAME, 1, TRUE);
+            }
+        });
 }

@@ -5,13 +5,10 @@
 // timing.
 #include "charts/indicators/families/MACDCalc.h"
 #include "charts/indicators/families/RSIStochasticCalc.h"
-#include "tests/charts/indicators/PriceWalk.h"
 
 #include <ta_func.h>
 
-#include "SeriesCache.h"
-
-#include <benchmark/benchmark.h>
+#include "CalcBench.h"
 
 #include <algorithm>
 #include <array>
@@ -46,21 +43,6 @@ Series& SeriesOf(int nBars)
     return CachedSeries<Series>(nBars);
 }
 
-void PerBar(benchmark::State& state, int nBars)
-{
-    state.counters["per_bar"] = benchmark::Counter(
-        static_cast<double>(nBars), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-CArray<int, int>& ParamsOf(std::initializer_list<int> list)
-{
-    static CArray<int, int> params;
-    params.RemoveAll();
-    for (int p : list)
-        params.Add(p);
-    return params;
-}
-
 void BM_CalcRSI(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -88,25 +70,9 @@ void BM_CalcRSVK(benchmark::State& state) { RunCalc<CalcRSVK>(state, {9, 0, 0});
 void BM_CalcMACD(benchmark::State& state) { RunCalc<CalcMACD>(state, {12, 26, 9}); }
 
 // The floors: the same recursions over flat arrays, the same lines written.
-template <size_t LINES, class Body>
-void RunFloor(benchmark::State& state, Body body)
-{
-    const int n = static_cast<int>(state.range(0));
-    Series& s = SeriesOf(n);
-    std::array<std::vector<double>, LINES> out;
-    for (std::vector<double>& line : out)
-        line.resize(static_cast<size_t>(n));
-    for (auto _ : state) {
-        body(s, out);
-        benchmark::DoNotOptimize(out[0].data());
-        benchmark::ClobberMemory();
-    }
-    PerBar(state, n);
-}
-
 void BM_FloorRSI(benchmark::State& state)
 {
-    RunFloor<7>(state, [](const Series& s, std::array<std::vector<double>, 7>& out) {
+    RunFloor<Series, 7>(state, [](const Series& s, std::array<std::vector<double>, 7>& out) {
         const std::vector<double>& c = s.walk.close;
         double U0 = c[5] / 400, D0 = U0, U1 = c[11] / 400, D1 = U1;
         for (size_t d = 1; d < c.size(); ++d) {
@@ -158,12 +124,12 @@ void FloorKD(const Series& s, std::array<std::vector<double>, 4>& out)
     }
 }
 
-void BM_FloorKD(benchmark::State& state) { RunFloor<4>(state, FloorKD<9>); }
-void BM_FloorKD200(benchmark::State& state) { RunFloor<4>(state, FloorKD<200>); }
+void BM_FloorKD(benchmark::State& state) { RunFloor<Series, 4>(state, FloorKD<9>); }
+void BM_FloorKD200(benchmark::State& state) { RunFloor<Series, 4>(state, FloorKD<200>); }
 
 void BM_FloorMACD(benchmark::State& state)
 {
-    RunFloor<6>(state, [](const Series& s, std::array<std::vector<double>, 6>& out) {
+    RunFloor<Series, 6>(state, [](const Series& s, std::array<std::vector<double>, 6>& out) {
         const std::vector<double>& h = s.walk.high;
         const std::vector<double>& l = s.walk.low;
         const std::vector<double>& c = s.walk.close;

@@ -10,7 +10,7 @@
 #include "charts/indicators/families/TrueRangeCalc.h"
 #include "charts/indicators/families/WindowRatioCalc.h"
 
-#include "SeriesCache.h"
+#include "CalcBench.h"
 
 #include <ta_func.h>
 
@@ -54,13 +54,6 @@ struct Walk {
 Walk& WalkOf(int nBars)
 {
     return CachedSeries<Walk>(nBars);
-}
-
-void PerBar(benchmark::State& state, int nBars)
-{
-    state.counters["per_bar"] = benchmark::Counter(static_cast<double>(nBars),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
 }
 
 using WholeCalc = BOOL (*)(CTABarSeries*, CTAValueSeries*, const CArray<int, int>&);

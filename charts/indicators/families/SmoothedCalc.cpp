@@ -121,26 +121,6 @@ BOOL CalcMassIndex(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
     return bResult;
 }
 
-BOOL CalcArrayEMA(const CArray<double, double>& arIn, CArray<double, double>& arOut, int n)
-{
-    const INT_PTR nCount = arIn.GetSize();
-    if (nCount == 0 || n < 1)
-        return FALSE;
-    const INT_PTR nBase = arOut.GetSize();
-    arOut.SetSize(nBase + nCount);
-    const double* pIn = arIn.GetData();
-    double* pOut = arOut.GetData() + nBase;
-    const double dKeep = n - 1;
-    const double dDivisor = n + 1;
-    double y = pIn[0];
-    pOut[0] = y;
-    for (INT_PTR i = 1; i < nCount; ++i) {
-        y = (dKeep * y + 2.0 * pIn[i]) / dDivisor;
-        pOut[i] = y;
-    }
-    return TRUE;
-}
-
 BOOL CalcTRIX(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd)
 {
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
@@ -152,22 +132,31 @@ BOOL CalcTRIX(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, in
     const size_t nStretch = static_cast<size_t>(std::max(nEnd - nFirst, 0));
     std::vector<double> T[2] = {std::vector<double>(nStretch, TA_EMPTY_VALUE),
                                 std::vector<double>(nStretch, TA_EMPTY_VALUE)};
-    CArray<double, double> E1, E2, E3;
+    // Both periods' three exponential averages (factor 2 / (n + 1), seeded
+    // with the first close) in one walk: the six recursions overlap, where
+    // six passes would each wait on one division a bar.
+    struct Triple {
+        int n;
+        double dKeep, dDivisor, E1, E2, E3;
+    };
+    Triple triples[2];
+    const double* pC = C.GetData();
     for (int k = 0; k < 2; ++k) {
         const int n = PeriodParam(arParam, k);
-        if (n < 1)
-            continue;
-        E1.RemoveAll();
-        E2.RemoveAll();
-        E3.RemoveAll();
-        if (!CalcArrayEMA(C, E1, n) || !CalcArrayEMA(E1, E2, n) || !CalcArrayEMA(E2, E3, n))
-            return FALSE;
-        const double* pE3 = E3.GetData();
-        for (int i = std::max(nFirst, n); i < nEnd; ++i) {
+        triples[k] = {n, static_cast<double>(n - 1), static_cast<double>(n + 1), pC[0], pC[0], pC[0]};
+    }
+    for (int i = 1; i < nEnd; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            Triple& t = triples[k];
+            if (t.n < 1)
+                continue;
+            const double dBefore = t.E3;
+            t.E1 = (t.dKeep * t.E1 + 2.0 * pC[i]) / t.dDivisor;
+            t.E2 = (t.dKeep * t.E2 + 2.0 * t.E1) / t.dDivisor;
+            t.E3 = (t.dKeep * t.E3 + 2.0 * t.E2) / t.dDivisor;
             // A triple average of 0 has no percent change.
-            const double dBefore = pE3[i - 1];
-            if (dBefore != 0.0)
-                T[k][static_cast<size_t>(i - nFirst)] = (pE3[i] - dBefore) / dBefore * 100.0;
+            if (i >= std::max(nFirst, t.n) && dBefore != 0.0)
+                T[k][static_cast<size_t>(i - nFirst)] = (t.E3 - dBefore) / dBefore * 100.0;
         }
     }
     ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns&, CTAValueColumns& columns) {

@@ -13,9 +13,6 @@ BOOL CalcMassIndex(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
 // Lines 0 and 1: the percent change of the triple exponential average of
 // the close over p0 and p1 bars. The averages always run over every bar.
 BOOL CalcTRIX(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd);
-// The exponential average of in with the factor 2 / (n + 1), seeded with
-// in[0], into the emptied out. FALSE for an empty in.
-BOOL CalcArrayEMA(const CArray<double, double>& arIn, CArray<double, double>& arOut, int n);
 // Line nLine of records [nFirst, nEnd), and out, the absolute change of x
 // from the element before, cut to an integer; 0 at element 0. x is indexed
 // by bar. FALSE for an empty x.

@@ -183,8 +183,9 @@ BOOL CalcWR(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>
         highest.emplace_back(p[k]);
         lowest.emplace_back(p[k]);
     }
-    for (int i = nFrom; i < nFirst; ++i) {
-        for (int k = 0; k < 3; ++k) {
+    // Each window takes only the bars before the stretch that it still holds.
+    for (int k = 0; k < 3; ++k) {
+        for (int i = std::max(nFrom, nFirst - p[k] + 1); i < nFirst; ++i) {
             highest[k].Push(i, bars.High(i));
             lowest[k].Push(i, bars.Low(i));
         }
