@@ -561,17 +561,13 @@ BOOL CMainFrame::OpenAddress(LPCTSTR lpszAddress)
 
 // The key is the exchange's identifier as the login server names it, then
 // the symbol's type and sub-type.
-BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
+BOOL CMainFrame::GetSymbolMapKey(const CString& strSymbol, CString& strKey)
 {
-    CString strSymbol = strSymbolText;
-    int nBar = strSymbol.Find('|');
-    if (nBar >= 0)
-        strSymbol = strSymbol.Left(nBar);
+    strKey.Empty();
     CStockMgr* pStockMgr = g_pStockMgr;
     long lExch = 0;
     long lType = 0;
     long lSubType = 0;
-    CString strKey;
     if (pStockMgr != NULL && pStockMgr->LookUpSymbolValue(112, strSymbol, "", lExch)
         && pStockMgr->LookUpSymbolValue(110, strSymbol, "", lType)
         && pStockMgr->LookUpSymbolValue(111, strSymbol, "", lSubType)) {
@@ -583,6 +579,18 @@ BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
         if (szExchID[0] != '\0')
             strKey.Format("%s,%d,%d", szExchID, static_cast<int>(lType), static_cast<int>(lSubType));
     }
+    return TRUE;
+}
+
+BOOL CMainFrame::GetSymbolMapPage(const CString& strSymbolText, CString& strUrl)
+{
+    CString strSymbol = strSymbolText;
+    int nBar = strSymbol.Find('|');
+    if (nBar >= 0)
+        strSymbol = strSymbol.Left(nBar);
+    CString strKey;
+    if (!GetSymbolMapKey(strSymbol, strKey))
+        return FALSE;
     strUrl = strKey.IsEmpty() ? CString() : GetZULXML()->GetSymbolPageMap()->GetMapPage(strKey);
     CmuApp* pApp = GetMuApp();
     if (!strUrl.IsEmpty() && pApp != NULL)

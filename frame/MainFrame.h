@@ -89,6 +89,10 @@ public:
     // The page this window maps the symbol to (the configuration's symbol
     // page map), expanded for the symbol; FALSE when it maps none.
     BOOL GetSymbolMapPage(const CString& strSymbolText, CString& strUrl);
+    // The symbol page map's key of a symbol (its exchange, type and sub-type);
+    // empty for a symbol the hub does not know; FALSE when the login server
+    // cannot name the exchange.
+    static BOOL GetSymbolMapKey(const CString& strSymbol, CString& strKey);
     BOOL IsBorderlessFullScreen() const { return m_nDispMode == 2; }
     // Pane frames of a sync group draw its colour around them.
     BOOL IsShowSync() const { return m_bShowSync; }

@@ -69,6 +69,36 @@ CString CPageMap::GetMapPage(const CString& strKey) const
     return m_map.Lookup(strKey, strPage) ? strPage : CString();
 }
 
+namespace {
+
+CString PageOf(const CString& strAddress)
+{
+    CString strPage = strAddress;
+    const int nQuery = strPage.Find('?');
+    if (nQuery >= 0)
+        strPage = strPage.Left(nQuery);
+    strPage.Trim(' ');
+    return strPage;
+}
+
+} // namespace
+
+void CPageMap::GetPageKeys(const CString& strAddress, CStringArray& keys) const
+{
+    keys.RemoveAll();
+    const CString strPage = PageOf(strAddress);
+    if (strPage.IsEmpty())
+        return;
+    POSITION pos = m_map.GetStartPosition();
+    while (pos != NULL) {
+        CString strKey;
+        CString strMapped;
+        m_map.GetNextAssoc(pos, strKey, strMapped);
+        if (PageOf(strMapped).CompareNoCase(strPage) == 0)
+            keys.Add(strKey);
+    }
+}
+
 BOOL CPageMap::IsSpecialPage(const CString& strAddress) const
 {
     static const char kMarker[] = "[ZUL.RCFILE]\\";

@@ -19,6 +19,9 @@ public:
     // The page address (macros unexpanded) for "exchange,type,sub-type"; empty
     // when the key is not mapped.
     CString GetMapPage(const CString& strKey) const;
+    // The keys mapped to the page of an address (the part before '?', without
+    // case): the kinds of symbol the page is for.
+    void GetPageKeys(const CString& strAddress, CStringArray& keys) const;
     // Whether the address names, after "[ZUL.RCFILE]\", one of the pages
     // that take part in the map.
     BOOL IsSpecialPage(const CString& strAddress) const;

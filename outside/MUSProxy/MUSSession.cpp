@@ -1,5 +1,7 @@
 #include "outside/MUSProxy/MUSSession.h"
 
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Time.h"
 #include "platform/kernel/TickCount.h"
 #include "platform/user/Messages.h"
@@ -21,6 +23,20 @@ CString MakeKey()
     for (BYTE b : bytes)
         key.AppendFormat("%02x", b);
     return key;
+}
+
+// The server's clock: once a market runs, the market's, in its local time as
+// the quote server tells it; the wall clock before.
+CString ServerTimeText()
+{
+    LONGLONG nNow = 0;
+    if (!SimGetMarketNow(&nNow))
+        return CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S");
+    const LONGLONG nSeconds = SimLocalMillisOfDay(nNow) / 1000;
+    CString strText;
+    strText.Format("%08ld-%02lld%02lld%02lld", static_cast<long>(SimLocalDate(nNow)), nSeconds / 3600,
+                   nSeconds / 60 % 60, nSeconds % 60);
+    return strText;
 }
 
 }
@@ -50,7 +66,7 @@ void CMUSSession::StartSession(const CString& strUser)
     m_values[LIF_KEYTIME] = strNow;
     m_values[LIF_AUTOLOGOUTTIME] = "";
     // The server's login time: what later server broadcasts are compared with.
-    m_values[LIF_SERVERTIME] = CTime::GetCurrentTime().Format("%Y%m%d-%H%M%S");
+    m_values[LIF_SERVERTIME] = ServerTimeText();
     m_values[LIF_USER] = strUser;
     SetGroup(MUS_SIM_GROUP_ID);
 }

@@ -16,6 +16,7 @@ public:
     // The shipped universe, read once.
     BOOL LoadUniverse(std::string* pError);
     void SetSeed(ULONGLONG nSeed) { m_nSeed = nSeed; }
+    const CSimUniverse& Universe() const { return m_universe; }
 
     // Opens the market for NOW's date unless it is open; the feed starts at NOW.
     void Connect(LONGLONG nNow);

@@ -4,6 +4,8 @@
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimClockSetting.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Thread.h"
 
 #include <algorithm>
@@ -47,7 +49,8 @@ BOOL CZNServer::Init()
         s_log(MULOG_LEVEL_ERROR).Write("CZNServer::Init() - no simulated market: %s", error.c_str());
         return FALSE;
     }
-    m_clock.SetDefault();
+    if (!m_clock.IsSet())
+        ChooseClock();
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_bStop = FALSE;
@@ -60,6 +63,21 @@ BOOL CZNServer::Init()
     }
     m_bInit = TRUE;
     return TRUE;
+}
+
+void CZNServer::ChooseClock()
+{
+    CSimClockSetting setting;
+    const CString strIni = ZulFindInstallFileWindows("mu.ini");
+    if (!setting.Read(strIni))
+        s_log(MULOG_LEVEL_ERROR)
+            .Write("CZNServer::Init() - [SimMarket] of %s holds a value that does not parse; its default holds",
+                strIni.GetString());
+    LONGLONG nStart = 0;
+    double dSpeed = 1;
+    // The market keeps the hours of its first instrument.
+    setting.Choose(CSimClock().Now(), m_feed.Universe().m_instruments.front().m_sessions, &nStart, &dSpeed);
+    m_clock.Configure(nStart, dSpeed);
 }
 
 void CZNServer::Fini()

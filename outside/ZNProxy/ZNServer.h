@@ -61,6 +61,8 @@ private:
     CZNServer();
     ~CZNServer();
 
+    // Without a clock configured, mu.ini's [SimMarket] setting chooses one.
+    void ChooseClock();
     void Run();
     void Step(std::unique_lock<std::mutex>& lock);
     // An event of the feed, or one put in, to the part it is for.

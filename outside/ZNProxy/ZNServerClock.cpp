@@ -2,6 +2,7 @@
 
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 
 void CZNServerClock::Configure(LONGLONG nStartUtcMillis, double dSpeed)
 {
@@ -9,18 +10,15 @@ void CZNServerClock::Configure(LONGLONG nStartUtcMillis, double dSpeed)
         m_pClock = std::make_unique<CSimClock>();
     else
         m_pClock = std::make_unique<CSimClock>(nStartUtcMillis, dSpeed, 0);
-}
-
-void CZNServerClock::SetDefault()
-{
-    if (!m_pClock)
-        m_pClock = std::make_unique<CSimClock>();
+    SimPublishMarketClock(*m_pClock);
 }
 
 void CZNServerClock::Advance(LONGLONG nMillis)
 {
-    if (m_pClock)
+    if (m_pClock) {
         m_pClock->Advance(nMillis);
+        SimPublishMarketClock(*m_pClock);
+    }
 }
 
 LONGLONG CZNServerClock::Now() const

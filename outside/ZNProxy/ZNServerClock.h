@@ -11,8 +11,6 @@ public:
     BOOL IsSet() const { return m_pClock != nullptr; }
     // START 0: the wall clock; else a virtual one from START at SPEED.
     void Configure(LONGLONG nStartUtcMillis, double dSpeed);
-    // The wall clock, unless one is configured.
-    void SetDefault();
     void Advance(LONGLONG nMillis);
     // UTC milliseconds; 0 before a clock is set.
     LONGLONG Now() const;

@@ -54,14 +54,7 @@ BOOL ZNApplySimAddress(LPCSTR pszAddress)
             seed = value;
         } else if (name == "speed" && value >= 0) {
             speed = value;
-        } else if (name == "start" && text.size() == 12) {
-            const LONG date = atol(text.substr(0, 8).c_str());
-            const int hour = atoi(text.substr(8, 2).c_str());
-            const int minute = atoi(text.substr(10, 2).c_str());
-            if (date < 19700101 || hour > 23 || minute > 59)
-                return FALSE;
-            start = SimUtcMillis(date, (hour * 60LL + minute) * 60000);
-        } else {
+        } else if (name != "start" || !SimParseLocalMinute(text.c_str(), &start)) {
             return FALSE;
         }
     }

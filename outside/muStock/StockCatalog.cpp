@@ -128,6 +128,7 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
         CopyText(attr.m_szUnderlying, sizeof(attr.m_szUnderlying), market.GetInstrument(instrument.m_nUnderlying).m_strCode);
     entry.m_bands = instrument.m_ticks;
     entry.m_nLimitPercent = instrument.m_nLimitPercent;
+    entry.m_dShares = instrument.m_dShares;
     entry.m_sessions = instrument.m_sessions;
     entry.m_tags = instrument.m_tags;
     if (!instrument.m_strProduct.IsEmpty())

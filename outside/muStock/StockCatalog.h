@@ -30,6 +30,8 @@ public:
         BaseAttr m_attr;
         std::vector<CSimTickBand> m_bands;
         int m_nLimitPercent = 0;
+        // Shares outstanding, millions (0: none listed).
+        double m_dShares = 0;
         std::vector<CSimSession> m_sessions;
         // The universe's tags (index memberships, boards); futures and options
         // carry their product.

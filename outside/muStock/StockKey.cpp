@@ -46,7 +46,8 @@ BOOL IsPriceField(int field)
     return (field >= MU_FIELD_REF && field <= MU_FIELD_LIMITDOWN) ||
         (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
         (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
-        (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST;
+        (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST
+        || field == MU_FIELD_AVERAGE;
 }
 
 BOOL IsMinuteListPrice(int nList, int nField)
@@ -99,6 +100,14 @@ BOOL IsCodeEnd(const char* pszRest, int nLength)
             return FALSE;
     }
     return TRUE;
+}
+
+// Seconds after midnight as the clock shows them.
+CString TimeText(int nSeconds)
+{
+    CString strText;
+    strText.Format("%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    return strText;
 }
 
 uint64_t ListBit(int nList)
@@ -225,6 +234,10 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
         strText.Format("%04d/%02d/%02d", m_nDate / 10000, m_nDate / 100 % 100, m_nDate % 100);
     } else if (IsCharField(nFieldID)) {
         strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
+    } else if (nFieldID == MU_FIELD_TIME) {
+        strText = TimeText(value);
+    } else if (nFieldID == MU_FIELD_ASKSIDESHARE) {
+        strText = FixedPointText(value, 2, 2) + "%";
     } else if (nFieldID == MU_FIELD_CHANGEPCT) {
         // Hundredths: exactly the digits "%.2f" of value / 100.0 gives.
         strText = FixedPointText(value, 2, 2);
@@ -245,17 +258,18 @@ double CStockKey::GetDoubleFieldString(int nFieldID, CString& strText) const
         return static_cast<double>(MU_NOVALUE);
     if (IsPriceField(nFieldID))
         return static_cast<double>(value) / GetScale();
-    if (nFieldID == MU_FIELD_CHANGEPCT)
+    if (nFieldID == MU_FIELD_CHANGEPCT || nFieldID == MU_FIELD_ASKSIDESHARE)
         return value / 100.0;
     return value;
 }
 
 BOOL CStockKey::GetStockValue(double& dValue) const
 {
+    // The market value: the last price times the shares outstanding.
     int last = GetField(MU_FIELD_LAST);
-    if (last == MU_NOVALUE)
+    if (last == MU_NOVALUE || m_dShares <= 0)
         return FALSE;
-    dValue = static_cast<double>(last) / GetScale();
+    dValue = static_cast<double>(last) / GetScale() * m_dShares * 1e6;
     return TRUE;
 }
 
@@ -440,6 +454,12 @@ void CStockKey::FetchTicks()
     SetField(MU_FIELD_PREVLAST, m_ticks.size() > 1 ? m_ticks[m_ticks.size() - 2].m_nPrice : MU_NOVALUE);
     SetField(MU_FIELD_BIDSIDEVOL, m_nBidSide);
     SetField(MU_FIELD_ASKSIDEVOL, m_nAskSide);
+    // The day's average price, over the trades so far.
+    const BOOL bTraded = !m_minutes.empty() && m_minutes.back().m_dDayVolume > 0;
+    SetField(MU_FIELD_AVERAGE, bTraded
+        ? static_cast<int>(std::lround(m_minutes.back().m_dDayAmount / m_minutes.back().m_dDayVolume)) : MU_NOVALUE);
+    const long long nSides = static_cast<long long>(m_nBidSide) + m_nAskSide;
+    SetField(MU_FIELD_ASKSIDESHARE, nSides > 0 ? static_cast<int>(m_nAskSide * 10000LL / nSides) : MU_NOVALUE);
 }
 
 void CStockKey::Derive()
@@ -749,6 +769,8 @@ int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& 
         strText = "--";
     else if (IsCharField(nFieldID))
         strText = CString(static_cast<char>(value));
+    else if (nFieldID == MU_FIELD_TIME)
+        strText = TimeText(value);
     else if (IsPriceField(nFieldID) || IsMinuteListPrice(nList, nFieldID))
         strText = FormatPrice(value);
     else

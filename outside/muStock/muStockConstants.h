@@ -49,6 +49,8 @@ const int MU_FIELD_SIDE = 53;
 const int MU_FIELD_CHANGE = 78;
 // Hundredths of a percent.
 const int MU_FIELD_CHANGEPCT = 79;
+// The ask side's share of the day's side volumes, hundredths of a percent.
+const int MU_FIELD_ASKSIDESHARE = 80;
 const int MU_FIELD_PREVLAST = 82;
 const int MU_FIELD_MULTIPLIER = 128;
 const int MU_FIELD_QUOTERIGHT = 714;

@@ -1,5 +1,8 @@
 #include "outside/simmarket/SimCalendar.h"
 
+#include <cstring>
+#include <string>
+
 // Howard Hinnant's civil-calendar algorithms.
 LONG SimDayNumber(LONG date)
 {
@@ -95,4 +98,20 @@ LONGLONG SimLocalMillisOfDay(LONGLONG utcMillis)
     const LONGLONG local = utcMillis + SIM_LOCAL_OFFSET_MS;
     const LONGLONG rest = local % 86400000LL;
     return rest < 0 ? rest + 86400000LL : rest;
+}
+
+BOOL SimParseLocalMinute(const char* pszText, LONGLONG* pUtcMillis)
+{
+    if (pszText == nullptr || strlen(pszText) != 12 || strspn(pszText, "0123456789") != 12)
+        return FALSE;
+    const std::string text(pszText);
+    const LONG date = std::stol(text.substr(0, 8));
+    const int hour = std::stoi(text.substr(8, 2));
+    const int minute = std::stoi(text.substr(10, 2));
+    const int month = date / 100 % 100;
+    const int day = date % 100;
+    if (date < 19700101 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59)
+        return FALSE;
+    *pUtcMillis = SimUtcMillis(date, (hour * 60LL + minute) * 60000);
+    return TRUE;
 }

@@ -30,3 +30,6 @@ LONGLONG SimUtcMillis(LONG date, LONGLONG localMillis);
 // The local date and milliseconds after midnight of a UTC instant.
 LONG SimLocalDate(LONGLONG utcMillis);
 LONGLONG SimLocalMillisOfDay(LONGLONG utcMillis);
+// A local minute written yyyymmddhhmm to UTC milliseconds; FALSE for a text
+// that is not one.
+BOOL SimParseLocalMinute(const char* pszText, LONGLONG* pUtcMillis);

@@ -1060,7 +1060,7 @@ void CPageViewWnd::ResetOrphanedSyncGroups()
 
 void CPageViewWnd::ApplyAddressParams(CString& strQuery)
 {
-    if (m_pPageSet == NULL || strQuery.IsEmpty())
+    if (m_pPageSet == NULL)
         return;
     CString strValue;
     int nPage = 0;
@@ -1095,17 +1095,26 @@ void CPageViewWnd::ApplyAddressParams(CString& strQuery)
     }
     // What the first piece taken out left in front of the symbol.
     strQuery.TrimLeft(';');
+    CStringArray kinds;
+    GetPageKinds(kinds);
+    const int nSymbolBar = strPageSymbol.Find('|');
+    if (nSymbolBar >= 0)
+        strPageSymbol = strPageSymbol.Left(nSymbolBar);
     CPageLayout* pActive = m_pPageSet->GetActivePage();
-    if (pActive != NULL && pActive->GetInherit() && !strPageSymbol.IsEmpty()) {
-        const int nBar = strPageSymbol.Find('|');
-        if (nBar >= 0)
-            strPageSymbol = strPageSymbol.Left(nBar);
+    // A page carries over only a symbol of its own kind.
+    if (pActive != NULL && pActive->GetInherit() && !strPageSymbol.IsEmpty() && IsOfPageKind(kinds, strPageSymbol)) {
         const int nQueryBar = strQuery.Find('|');
         if (nQueryBar < 0)
             strQuery = strQuery.IsEmpty() ? strPageSymbol : strPageSymbol + "|" + strQuery;
         else
             strQuery = strPageSymbol + strQuery.Mid(nQueryBar);
     }
+    // Without a symbol, a page of a kind opens on its own one, else on the
+    // first listed symbol of its kind.
+    if ((strQuery.IsEmpty() || strQuery[0] == '|') && kinds.GetSize() > 0 && GetOwnPageSymbol().IsEmpty())
+        strQuery = GetFirstSymbolOfKind(kinds) + strQuery;
+    if (strQuery.IsEmpty())
+        return;
     for (int j = 0; j < m_pPageSet->GetPageCount(); ++j) {
         if (m_pPageSet->IsSyncSymbol() || j == m_pPageSet->GetActive())
             ApplyQueryToPage(j, strQuery);

@@ -178,6 +178,13 @@ protected:
     // The member list of an index symbol (its extended attribute 10); empty
     // for any other symbol.
     virtual CString GetComponentList(const CString& strSymbol) const;
+    // The kinds of symbol the document's page is for, as the symbol page map
+    // keys them; none for a page that is no symbol's.
+    virtual void GetPageKinds(CStringArray& kinds) const;
+    // A symbol's kind in those keys; empty when it cannot be told.
+    virtual CString GetSymbolKind(const CString& strSymbol) const;
+    // Every symbol the quote side lists, in its order.
+    virtual void GetListedSymbols(CStringArray& symbols) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -256,6 +263,12 @@ private:
     // The query handed to the panes of page nPage; the panes that are not
     // built yet keep its symbol for their first show.
     void ApplyQueryToPage(int nPage, const CString& strQuery);
+    // A symbol of no kind told fits every page.
+    BOOL IsOfPageKind(const CStringArray& kinds, const CString& strSymbol) const;
+    // The first listed symbol of the kinds; empty for none.
+    CString GetFirstSymbolOfKind(const CStringArray& kinds) const;
+    // The symbol the active pane of the active page keeps in its settings.
+    CString GetOwnPageSymbol() const;
     BOOL IsPageDocument() const;
     // The pasted pane in the active pane's place as the choice (0 to 3)
     // says; FALSE when nothing was pasted.

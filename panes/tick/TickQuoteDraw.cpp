@@ -100,6 +100,14 @@ void CTickQuoteWnd::DrawPlainRows(CDC* pDC, CRect rc, const int* pFields, int nC
     }
 }
 
+void CTickQuoteWnd::GetBarTexts(CString* pLeft, CString* pRight)
+{
+    CTickModeData* pData = GetModeData();
+    if (pData != NULL)
+        DrawQuoteRatioBar(NULL, m_pBoardColorSet, CRect(), GetStockKey(), pData->GetFont(1), pLeft, pRight,
+                          GetBarValues());
+}
+
 void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
 {
     CStockKey* pKey = GetStockKey();
@@ -112,8 +120,8 @@ void CTickQuoteWnd::DrawBar(CDC* pDC, CRect rcBar)
     CFont* pDigit = pData->GetFont(1);
     CString strLeft;
     CString strRight;
+    GetBarTexts(&strLeft, &strRight);
     CArray<int, int>* pBarValues = GetBarValues();
-    DrawQuoteRatioBar(pDC, m_pBoardColorSet, CRect(), pKey, pDigit, &strLeft, &strRight, pBarValues);
     const int d = GetTextWidthCached(pDC, 1, "0", FALSE);
     const int v = std::max(GetTextWidthCached(pDC, 1, strLeft, FALSE), GetTextWidthCached(pDC, 1, strRight, FALSE));
     CString strSide1;

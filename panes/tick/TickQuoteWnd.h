@@ -88,6 +88,10 @@ public:
 
     // The first value drawn at pt by the last paint: (true, its field), else (false, 1).
     std::pair<bool, int> HitTestField(CPoint pt) const;
+    // Every value the last paint drew, with its field.
+    const std::vector<std::pair<CRect, int>>& GetFieldAreas() const { return m_arrFieldArea; }
+    // The ratio bar's two shares, as it draws them.
+    void GetBarTexts(CString* pLeft, CString* pRight);
     int GetMarketMode() const { return m_nMarketMode; }
     CMUTwoStateBtn* GetModeButton(int nID) const;
     const CTickQuoteCells& GetCells() const { return m_cells; }

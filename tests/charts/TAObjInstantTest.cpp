@@ -68,6 +68,46 @@ TEST_F(TAObjInstantTest, ThroughADayTheWindowAndOverlaysEqualAFreshLoad)
     }
 }
 
+// A daily chart loaded before the open shows Friday last; the day's first
+// trade adds today's bar, as a fresh load would have it.
+TEST_F(TAObjInstantTest, ADailyChartOpenAcrossTheOpenGainsTodaysBar)
+{
+    Connect(kMonday, 8, 58);
+    CFreqModeData settings(FREQ_DAY);
+    CTAObj live;
+    live.SetModeData(&settings);
+    ChartWindow window;
+    Load(live, m_key, window, 100);
+    const int nBars = live.GetBarCount();
+    ASSERT_GT(nBars, 0);
+    auto newest = [&live]() { return live.GetMainDataSet()->GetBars()[live.GetMainDataSet()->GetLength() - 1]; };
+    ASSERT_TRUE(live.GetMainDataSet());
+    EXPECT_EQ(newest().lDate, 20240614);
+    // A minute before the open nothing trades; the open's trades bring today.
+    for (const int nSeconds : {60, 120}) {
+        Advance(nSeconds);
+        const int nNew = live.InstantDataUpdate(&m_key, FALSE);
+        EXPECT_EQ(nNew, nSeconds == 60 ? 0 : 1) << nSeconds;
+        const ChartWindow want = RightEnd(live, 100);
+        if (nNew > 0) {
+            ASSERT_TRUE(live.UpdateDataByInstant(&m_key, nNew, want.nScreen, want.nShown, WindowOf(live).nLookBack));
+        }
+    }
+    ASSERT_GT(m_key.GetTickCurrentIndex(MU_TICKLIST_TRADES), 0);
+    EXPECT_EQ(live.GetBarCount(), nBars + 1);
+    EXPECT_EQ(newest().lDate, kMonday);
+    EXPECT_EQ(newest().lOpen, m_key.GetField(MU_FIELD_OPEN));
+    EXPECT_EQ(newest().dVolume, m_key.GetField(MU_FIELD_TOTALVOL));
+    live.SetBarsRebuilt(FALSE);
+    Calc(live, m_key, WindowOf(live));
+    CTAObj fresh;
+    fresh.SetModeData(&settings);
+    ChartWindow same = WindowOf(live);
+    Load(fresh, m_key, same);
+    ExpectSameChart(live, fresh);
+    live.SetModeData(nullptr);
+}
+
 // New trades fill the free slots at the right until the window is full, and
 // a resized window is realigned on today's bars.
 TEST_F(TAObjInstantTest, NewTicksFillTheFreeSlotsFirst)

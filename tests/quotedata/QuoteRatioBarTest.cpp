@@ -43,12 +43,18 @@ TEST_F(QuoteRatioBarTest, TheDaysSidesThenTheLastFifteenMinutes)
         EXPECT_LE(values[2], values[0]) << pszCode;
         EXPECT_LE(values[3], values[1]) << pszCode;
 
-        // Without the ratio field both shares read zero.
+        // The ask side's share of the day's side volumes at the right, the rest at the left.
         CString strLeft = "x";
         CString strRight = "x";
         DrawQuoteRatioBar(nullptr, nullptr, CRect(), &key, &font, &strLeft, &strRight, &values);
-        EXPECT_EQ(strLeft, "0.00%");
-        EXPECT_EQ(strRight, "0.00%");
+        const long long nBid = key.GetField(MU_FIELD_BIDSIDEVOL);
+        const long long nAsk = key.GetField(MU_FIELD_ASKSIDEVOL);
+        ASSERT_GT(nBid + nAsk, 0) << pszCode;
+        CString strShare;
+        strShare.Format("%.2f%%", static_cast<double>(nAsk * 10000 / (nBid + nAsk)) / 100);
+        EXPECT_EQ(strRight, strShare) << pszCode;
+        strShare.Format("%.2f%%", 100 - static_cast<double>(nAsk * 10000 / (nBid + nAsk)) / 100);
+        EXPECT_EQ(strLeft, strShare) << pszCode;
     }
 
     CStockKey idle;

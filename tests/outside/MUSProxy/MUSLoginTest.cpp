@@ -2,6 +2,9 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSUserStore.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
+#include "platform/core/Time.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/MessageSpy.h"
@@ -248,6 +251,23 @@ TEST_F(MUSLoginTest, LoginValuesPointTheQuoteSideAtTheSimulatedMarket)
     MUSLogout(NULL);
     EXPECT_FALSE(MUSGetLoginInfo(LIF_EXCH, szValue, sizeof szValue - 1));
     EXPECT_FALSE(MUSGetZNSInfo(zns));
+}
+
+// The server's time is the wall clock's until a market runs, then the
+// market's, in the market's local time.
+TEST_F(MUSLoginTest, TheServersTimeIsTheMarketsOnceOneRuns)
+{
+    char szTime[64] = {};
+    const CString strBefore = CTime::GetCurrentTime().Format("%Y%m%d-%H%M");
+    ASSERT_EQ(Login("tess", "t1me-pw"), MUS_LOGIN_OK);
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_SERVERTIME, szTime, sizeof szTime - 1));
+    EXPECT_EQ(CString(szTime).Left(13), strBefore);
+    MUSLogout(NULL);
+
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20240614, (9 * 3600 + 30 * 60 + 5) * 1000LL), 0, 0));
+    ASSERT_EQ(Login("tess", "t1me-pw"), MUS_LOGIN_OK);
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_SERVERTIME, szTime, sizeof szTime - 1));
+    EXPECT_STREQ(szTime, "20240614-093005");
 }
 
 TEST_F(MUSLoginTest, OnlyThisMachineServesLogins)

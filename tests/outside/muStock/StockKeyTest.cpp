@@ -144,6 +144,12 @@ TEST(StockKey, NotificationsUpdateOnlyTheirSymbolsChangedFields)
     EXPECT_EQ(text, "1.00%");
     key->GetFieldString(MU_FIELD_HIGH, text, 0);
     EXPECT_EQ(text, "--");
+    // Times read as the clock shows them; the market value is the price times the shares outstanding.
+    key->GetFieldString(MU_FIELD_TIME, text, 0);
+    EXPECT_EQ(text, "09:30:15");
+    double dValue = 0;
+    ASSERT_TRUE(key->GetStockValue(dValue));
+    EXPECT_DOUBLE_EQ(dValue, 1010.0 * 25930e6);
 
     // A new day drops yesterday's values.
     ZNSymbolNotify nextDay = Record("2330.TW", {{ZNF_REF, 101000}});
@@ -183,9 +189,11 @@ TEST(StockKey, IndexPricesAreKeptInTenThousandths)
     ZNSymbolNotify change = Record("TSE.TW", {{ZNF_PRICE, 2345678}});
     index->OnZNSDataNotify(ZNS_SymbolChange, &change);
     EXPECT_EQ(index->GetField(MU_FIELD_LAST), 234567800);
+    CString text;
+    EXPECT_DOUBLE_EQ(index->GetDoubleFieldString(MU_FIELD_LAST, text), 23456.78);
+    // An index lists no shares of its own, so it has no market value.
     double value = 0;
-    ASSERT_TRUE(index->GetStockValue(value));
-    EXPECT_DOUBLE_EQ(value, 23456.78);
+    EXPECT_FALSE(index->GetStockValue(value));
 }
 
 TEST(StockKey, QuoteDataRoundTripsAndRejectsShortBlocks)

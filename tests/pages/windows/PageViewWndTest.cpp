@@ -95,6 +95,17 @@ protected:
         return pView;
     }
 
+    // The view over the page set, its panes not built, given an address's
+    // query: what the query keeps.
+    CString ApplyQuery(CPageViewWnd* pView, const char* pszQuery)
+    {
+        pView->SetPageSet(&m_pageSet);
+        CString strQuery = pszQuery;
+        EXPECT_TRUE(pView->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
+        pView->ApplyAddressParams(strQuery);
+        return strQuery;
+    }
+
     void SendSymbol(CPageViewWnd* pView, LPCTSTR pszSymbol)
     {
         pView->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(pszSymbol), 0);
@@ -350,16 +361,78 @@ TEST_F(PageViewWndTest, AddressParametersChooseThePageTabAndSymbol)
             AddPage(pPage);
         }
         auto* pView = new CPageViewWnd;
-        pView->SetPageSet(&m_pageSet);
-        ASSERT_TRUE(pView->Create(NULL, NULL, WS_CHILD, CRect(0, 0, 640, 400), CWnd::FromHandle(m_hParent), 1));
-        CString strQuery = c.query;
-        pView->ApplyAddressParams(strQuery);
+        const CString strQuery = ApplyQuery(pView, c.query);
         EXPECT_EQ(m_pageSet.GetActive(), c.nActivePage) << c.query;
         EXPECT_EQ(pView->GetCurrentPage(), c.nActivePage) << c.query;
         CPageLayout* pShown = m_pageSet.GetPage(c.nActivePage);
         EXPECT_EQ(pShown->GetActiveTab(0), c.nAssignedTab) << c.query;
         EXPECT_EQ(strQuery, c.left) << c.query;
         EXPECT_EQ(pShown->GetPaneText(1), c.paneText) << c.query;
+        pView->DestroyWindow();
+    }
+}
+
+// A page for indices over a symbol table of a stock and two indices.
+class CIndexKindPageView : public CPageViewWnd {
+protected:
+    void GetPageKinds(CStringArray& kinds) const override
+    {
+        kinds.RemoveAll();
+        kinds.Add("1,2,0");
+        kinds.Add("4,2,0");
+    }
+    CString GetSymbolKind(const CString& strSymbol) const override
+    {
+        return strSymbol == "2330.TW" ? CString("1,1,0") : strSymbol.Right(3) == ".TW" ? CString("1,2,0") : CString();
+    }
+    void GetListedSymbols(CStringArray& symbols) const override
+    {
+        symbols.RemoveAll();
+        for (const char* pszSymbol : {"2330.TW", "TSE.TW", "TW50.TW"})
+            symbols.Add(pszSymbol);
+    }
+};
+
+// Settings that keep a symbol of their own.
+class COwnSymbolData : public CModeData {
+public:
+    BOOL GetSymbolID(CString* pOut) override
+    {
+        *pOut = "TW50.TW";
+        return TRUE;
+    }
+};
+
+TEST_F(PageViewWndTest, APageOfAKindOpensOnASymbolOfIt)
+{
+    struct Case {
+        const char* query;
+        BOOL bOwnSymbol;
+        const char* left;
+        const char* paneText;
+    };
+    const Case cases[] = {
+        // The stock the last page showed is no index: the first listed index.
+        {";PG,2330.TW|台積電", FALSE, "TSE.TW", "TSE.TW"},
+        {"", FALSE, "TSE.TW", "TSE.TW"},
+        {";PG,TW50.TW", FALSE, "TW50.TW", "TW50.TW"},
+        // A symbol the table cannot tell is taken as it comes.
+        {";PG,9999.XX", FALSE, "9999.XX", "9999.XX"},
+        // A symbol of the address's own is not the page's to change.
+        {"2330.TW", FALSE, "2330.TW", "2330.TW"},
+        // The page's own symbol stays.
+        {";PG,2330.TW", TRUE, "", ""},
+    };
+    for (const Case& c : cases) {
+        m_pageSet.Clear(TRUE);
+        CPageLayout* pPage = MakePage("P", kTwoPanes);
+        pPage->SetInherit(TRUE);
+        if (c.bOwnSymbol)
+            pPage->GetActiveItem(0)->AddModeData(new COwnSymbolData, 1);
+        AddPage(pPage);
+        auto* pView = new CIndexKindPageView;
+        EXPECT_EQ(ApplyQuery(pView, c.query), c.left) << c.query;
+        EXPECT_EQ(m_pageSet.GetPage(0)->GetPaneText(1), c.paneText) << c.query;
         pView->DestroyWindow();
     }
 }

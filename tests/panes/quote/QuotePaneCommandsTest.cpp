@@ -123,12 +123,12 @@ TEST_F(QuotePaneCommandsTest, FieldCommandsEditTheSharedTitleOnlyAfterAColumnMen
 
     // A system title takes the edit and stays a system title.
     m_pPane->m_data.m_strTitleListID = "SYS_INDEX";
-    ASSERT_EQ(TitleFields("SYS_INDEX"), "2;48;78;80;18;47");
+    ASSERT_EQ(TitleFields("SYS_INDEX"), "2;48;78;79;52;47");
     m_pPane->SendMessage(WM_COMMAND, QUOTE_DELETE_COLUMN_ID, 0);
     std::unique_ptr<CMUTitle> pSystem(m_hub.GetTitleMgr()->GetTitle("SYS_INDEX"));
     ASSERT_NE(pSystem, nullptr);
     EXPECT_TRUE(pSystem->IsSystemTitle());
-    EXPECT_EQ(TitleFields("SYS_INDEX"), "2;78;80;18;47");
+    EXPECT_EQ(TitleFields("SYS_INDEX"), "2;78;79;52;47");
 }
 
 TEST_F(QuotePaneCommandsTest, TheWheelPagesByWholeNotchesOnlyWhenRowsOverflow)

@@ -25,7 +25,7 @@ protected:
         GetFontMgr2()->Init();
         m_hFeed = zultest::CreatePlainWindow();
         ASSERT_NE(m_hFeed, nullptr);
-        ZNSimConfigure(7, SimUtcMillis(20240614, 10 * 3600000LL), 0);
+        ZNSimConfigure(7, m_nMarketStart, 0);
         ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
         ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1") && ZNSInit(m_hFeed, 1, "ZUL", "1", 3) && ZNRTConnect(&info));
         ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(m_hub.Init());
         g_pStockMgr = &m_hub;
         // The book fills once the session has run a while.
-        ZNSimAdvance(60000);
+        ZNSimAdvance(m_nRunIn);
         Deliver();
     }
     void TearDown() override
@@ -95,6 +95,9 @@ protected:
         return pBoard;
     }
 
+    // Where the stopped clock starts, and how far it runs before a test.
+    LONGLONG m_nMarketStart = SimUtcMillis(20240614, 10 * 3600000LL);
+    LONGLONG m_nRunIn = 60000;
     HWND m_hFeed = NULL;
     CWnd m_hubParent;
     CStockMgr m_hub;

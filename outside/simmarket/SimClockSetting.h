@@ -1,0 +1,33 @@
+// Where the market's clock starts and how fast it runs: the [SimMarket]
+// section of mu.ini.
+//   Clock=session  (the default) the wall clock while the market is in
+//                  session; started outside a session, the open of the latest
+//                  trading day, so that the market moves at any hour.
+//   Clock=wall     the wall clock.
+//   Start=yyyymmddhhmm  (Taipei time) the clock starts there, whatever Clock says.
+//   Speed=n        virtual seconds a real one (1 by default; 0 stands still).
+#pragma once
+
+#include "outside/simmarket/SimInstrument.h"
+#include "platform/core/String.h"
+
+#include <vector>
+
+class CSimClockSetting {
+public:
+    // The section of an INI file; a missing file or section keeps the
+    // defaults. FALSE when a value does not parse (and is not taken).
+    BOOL Read(LPCTSTR pszIni);
+    // From texts as the file holds them; empty texts keep their default.
+    BOOL Parse(const CString& strClock, const CString& strStart, const CString& strSpeed);
+
+    // For a market whose hours are SESSIONS, started at NOW (UTC
+    // milliseconds): the clock's start (0: the wall clock) and its speed.
+    void Choose(LONGLONG nNow, const std::vector<CSimSession>& sessions, LONGLONG* pStart, double* pSpeed) const;
+
+private:
+    BOOL m_bWall = FALSE;
+    // UTC milliseconds; 0: none given.
+    LONGLONG m_nStart = 0;
+    double m_dSpeed = 1;
+};

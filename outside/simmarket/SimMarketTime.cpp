@@ -1,0 +1,34 @@
+#include "outside/simmarket/SimMarketTime.h"
+
+#include <mutex>
+#include <optional>
+
+namespace {
+
+struct CPublished {
+    std::mutex m_lock;
+    std::optional<CSimClock> m_clock;
+};
+
+CPublished& Published()
+{
+    static CPublished published;
+    return published;
+}
+
+} // namespace
+
+void SimPublishMarketClock(const CSimClock& clock)
+{
+    std::lock_guard<std::mutex> guard(Published().m_lock);
+    Published().m_clock = clock;
+}
+
+BOOL SimGetMarketNow(LONGLONG* pUtcMillis)
+{
+    std::lock_guard<std::mutex> guard(Published().m_lock);
+    if (!Published().m_clock)
+        return FALSE;
+    *pUtcMillis = Published().m_clock->Now();
+    return TRUE;
+}

@@ -1,0 +1,11 @@
+// The simulated market's time for the other servers of the process: the
+// quote server publishes the clock its market runs on, and the login server
+// reads its time from there, so that every server tells the same time.
+#pragma once
+
+#include "outside/simmarket/SimClock.h"
+
+// A copy of CLOCK is kept; a later call replaces it.
+void SimPublishMarketClock(const CSimClock& clock);
+// The published clock's time, UTC milliseconds; FALSE before one is published.
+BOOL SimGetMarketNow(LONGLONG* pUtcMillis);

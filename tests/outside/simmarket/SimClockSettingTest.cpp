@@ -1,0 +1,95 @@
+#include "outside/simmarket/SimClockSetting.h"
+
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/test/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// Taipei time on a date.
+LONGLONG At(LONG nDate, int nHour, int nMinute)
+{
+    return SimUtcMillis(nDate, (nHour * 60LL + nMinute) * 60000);
+}
+
+// The stock market's hours.
+const std::vector<CSimSession> kHours = {{9 * 60, 13 * 60 + 30}};
+
+TEST(SimClockSetting, EachSettingStartsTheClockWhereItSays)
+{
+    // 2024-06-17 is a Monday, 06-14 the Friday before it.
+    const struct {
+        const char* pszCase;
+        const char* pszClock;
+        const char* pszStart;
+        const char* pszSpeed;
+        LONGLONG nNow;
+        LONGLONG nStart;
+        double dSpeed;
+    } cases[] = {
+        {"in session", "", "", "", At(20240617, 10, 0), 0, 1},
+        {"the evening", "", "", "", At(20240617, 20, 0), At(20240617, 9, 0), 1},
+        {"just at the close", "session", "", "", At(20240617, 13, 30), At(20240617, 9, 0), 1},
+        {"before the open", "session", "", "", At(20240617, 8, 50), At(20240614, 9, 0), 1},
+        {"a Saturday", "session", "", "", At(20240615, 11, 0), At(20240614, 9, 0), 1},
+        {"New Year's Day", "session", "", "", At(20250101, 10, 0), At(20241231, 9, 0), 1},
+        {"faster in the evening", "session", "", "60", At(20240617, 20, 0), At(20240617, 9, 0), 60},
+        {"faster in session", "session", "", "2", At(20240617, 10, 0), At(20240617, 10, 0), 2},
+        {"the wall in the evening", "wall", "", "5", At(20240617, 20, 0), 0, 1},
+        {"a start of its own", "wall", "202406140930", "0", At(20240617, 20, 0), At(20240614, 9, 30), 0},
+    };
+    for (const auto& c : cases) {
+        CSimClockSetting setting;
+        EXPECT_TRUE(setting.Parse(c.pszClock, c.pszStart, c.pszSpeed)) << c.pszCase;
+        LONGLONG nStart = -1;
+        double dSpeed = -1;
+        setting.Choose(c.nNow, kHours, &nStart, &dSpeed);
+        EXPECT_EQ(nStart, c.nStart) << c.pszCase;
+        EXPECT_EQ(dSpeed, c.dSpeed) << c.pszCase;
+    }
+}
+
+TEST(SimClockSetting, AValueThatDoesNotParseKeepsItsDefault)
+{
+    const struct {
+        const char* pszClock;
+        const char* pszStart;
+        const char* pszSpeed;
+    } cases[] = {
+        {"sometimes", "", ""}, {"", "2024", ""}, {"", "202406142561", ""}, {"", "202413010900", ""},
+        {"", "", "-1"}, {"", "", "fast"},
+    };
+    for (const auto& c : cases) {
+        CSimClockSetting setting;
+        EXPECT_FALSE(setting.Parse(c.pszClock, c.pszStart, c.pszSpeed)) << c.pszClock << c.pszStart << c.pszSpeed;
+        LONGLONG nStart = -1;
+        double dSpeed = -1;
+        setting.Choose(At(20240617, 20, 0), kHours, &nStart, &dSpeed);
+        EXPECT_EQ(nStart, At(20240617, 9, 0));
+        EXPECT_EQ(dSpeed, 1);
+    }
+}
+
+TEST(SimClockSetting, ReadsItsSectionOfTheFile)
+{
+    zultest::CTempFolder folder;
+    const std::string path = folder.File("mu.ini");
+    std::ofstream(path) << "[App]\nClock=wall\n[SimMarket]\n; a comment\nStart = 202406140930 \nSpeed=0\n";
+    CSimClockSetting setting;
+    ASSERT_TRUE(setting.Read(path.c_str()));
+    LONGLONG nStart = -1;
+    double dSpeed = -1;
+    setting.Choose(At(20240617, 20, 0), kHours, &nStart, &dSpeed);
+    EXPECT_EQ(nStart, At(20240614, 9, 30));
+    EXPECT_EQ(dSpeed, 0);
+
+    CSimClockSetting missing;
+    EXPECT_TRUE(missing.Read(folder.File("none.ini").c_str()));
+    missing.Choose(At(20240617, 10, 0), kHours, &nStart, &dSpeed);
+    EXPECT_EQ(nStart, 0);
+}
+
+} // namespace
