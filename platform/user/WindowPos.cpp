@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <vector>
 
 namespace {
 
@@ -100,7 +101,10 @@ void MaximizedRect(HWND hwnd, RECT& rect)
         info.ptMaxPosition.y + info.ptMaxSize.y};
 }
 
-HWND DeepestChildAt(CWindowRecord* record, POINT screenPt)
+// Every window under the point that could take it, in the order Windows asks
+// them: deepest first, then the siblings beneath, then the parent. A disabled
+// child is asked itself but not looked into.
+void WindowsAt(CWindowRecord* record, POINT screenPt, std::vector<HWND>* out)
 {
     for (auto& child : record->m_children) {
         if (!child->m_alive || (child->m_style & WS_VISIBLE) == 0)
@@ -109,10 +113,11 @@ HWND DeepestChildAt(CWindowRecord* record, POINT screenPt)
         if (!PtInRect(&rc, screenPt))
             continue;
         if ((child->m_style & WS_DISABLED) != 0)
-            return child->m_hwnd;
-        return DeepestChildAt(child.get(), screenPt);
+            out->push_back(child->m_hwnd);
+        else
+            WindowsAt(child.get(), screenPt, out);
     }
-    return record->m_hwnd;
+    out->push_back(record->m_hwnd);
 }
 
 // Owned popups follow their owner's minimizing and restoring, through WM_SHOWWINDOW.
@@ -621,7 +626,7 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints)
 
 HWND WindowFromPoint(POINT Point)
 {
-    HWND hit = nullptr;
+    std::vector<HWND> candidates;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         for (auto& top : ZulDesktopRecord()->m_children) {
@@ -629,24 +634,26 @@ HWND WindowFromPoint(POINT Point)
                 continue;
             RECT rc = top->ScreenRect();
             if (PtInRect(&rc, Point)) {
-                hit = DeepestChildAt(top.get(), Point);
+                WindowsAt(top.get(), Point, &candidates);
                 break;
             }
         }
     }
-    // Transparent windows (disabled children answer HTTRANSPARENT too) pass the point to the parent.
-    while (hit != nullptr) {
+    // A transparent window (a group box, a tab control's display area, a
+    // disabled child) lets the window beneath it take the point.
+    for (HWND hit : candidates) {
         auto record = ZulFindWindowRecord(hit);
-        if (record == nullptr || !record->IsChildStyle())
-            break;
+        if (record == nullptr)
+            continue;
+        if (!record->IsChildStyle())
+            return hit;
         if (record->m_threadId == GetCurrentThreadId()
             && SendMessage(hit, WM_NCHITTEST, 0, MAKELPARAM(Point.x, Point.y)) != HTTRANSPARENT)
-            break;
+            return hit;
         if (record->m_threadId != GetCurrentThreadId() && (record->m_style & WS_DISABLED) == 0)
-            break;
-        hit = GetParent(hit);
+            return hit;
     }
-    return hit;
+    return nullptr;
 }
 
 HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags)

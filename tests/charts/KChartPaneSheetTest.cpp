@@ -9,6 +9,9 @@
 #include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "platform/res/DialogTemplate.h"
+#include "platform/test/desktop/StalePixels.h"
+#include "platform/test/desktop/WindowText.h"
 #include "tests/charts/KChartPaneFixture.h"
 
 #include <gtest/gtest.h>
@@ -417,3 +420,67 @@ TEST_F(KChartPaneSheetTest, ANewerSheetOfTheModeCancelsTheOpenOne)
 }
 
 } // namespace
+
+
+// The mouse reaches every control of the shown page where its template puts
+// it, though the page lies beneath the tab control; a click on a check box
+// turns it over and shows at once.
+TEST_F(KChartPaneSheetTest, TheMouseReachesTheControlsOfTheShownPage)
+{
+    CKChartModeData copy = DailySettings();
+    const ZUL_DIALOGTEMPLATE* pTemplate = ZulFindDialogTemplate(AfxGetResourceHandle(), MAKEINTRESOURCE(318));
+    ASSERT_NE(pTemplate, nullptr);
+    RunDialog([&] { return CKChartModeSheet::EditSettings(nullptr, 1, TRUE, copy); },
+        [&](HWND hSheet) {
+            // Every page made once, the general page shown again.
+            for (int nPage : {3, 2, 1, 0})
+                SheetOf(hSheet)->SetActivePage(nPage);
+            HWND hPage = Page(hSheet);
+            auto pump = [] {
+                MSG msg;
+                while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    ::TranslateMessage(&msg);
+                    ::DispatchMessage(&msg);
+                }
+            };
+            pump();
+            for (const ZUL_DIALOGITEMTEMPLATE& item : pTemplate->items) {
+                RECT rc = {item.x, item.y, item.x + item.cx, item.y + item.cy};
+                static_cast<CDialog*>(SheetOf(hSheet)->GetActivePage())->MapDialogRect(&rc);
+                // Left of the middle: a combo box's template height is its drop-down's.
+                POINT pt = {rc.left + 4, rc.top + 4};
+                ::ClientToScreen(hPage, &pt);
+                POINT ptPage = pt;
+                ::ScreenToClient(hPage, &ptPage);
+                HWND hControl = ::ChildWindowFromPointEx(hPage, ptPage, CWP_SKIPINVISIBLE);
+                EXPECT_EQ(::GetDlgCtrlID(hControl), item.nId) << item.strText.GetString();
+                if (!item.strText.IsEmpty()) {
+                    EXPECT_EQ(zultest::WindowText(hControl), item.strText.GetString()) << item.nId;
+                }
+                // Labels and disabled controls let the page take the mouse.
+                char szClass[32] = {};
+                ::GetClassName(hControl, szClass, sizeof szClass);
+                const bool bTakesMouse = ::IsWindowEnabled(hControl) && std::string(szClass) != "Static";
+                EXPECT_EQ(::WindowFromPoint(pt), bTakesMouse ? hControl : hPage) << item.nId;
+            }
+            for (int nID : {1182, 1181, 1183, 1184, 1185, 1195}) {
+                HWND hBox = ::GetDlgItem(hPage, nID);
+                const LRESULT nBefore = ::SendMessage(hBox, BM_GETCHECK, 0, 0);
+                RECT rc;
+                ::GetWindowRect(hBox, &rc);
+                const POINT pt = {rc.left + 6, (rc.top + rc.bottom) / 2};
+                MoveMouseOnScreen(pt);
+                ButtonOnScreen(WM_LBUTTONDOWN, pt);
+                ButtonOnScreen(WM_LBUTTONUP, pt);
+                pump();
+                EXPECT_EQ(::SendMessage(hBox, BM_GETCHECK, 0, 0), nBefore == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED)
+                    << nID;
+                EXPECT_EQ(zultest::StalePixels(hBox, "charts/kline-settings-check-" + std::to_string(nID)), "") << nID;
+            }
+            CKChartModeData* pCopy = SheetOf(hSheet)->GetKChartModeData();
+            EXPECT_EQ(pCopy->GetShowGrid(), copy.GetShowGrid() ? 0 : 1);
+            EXPECT_EQ(pCopy->GetShowHighLowPrice(), copy.GetShowHighLowPrice() ? 0 : 1);
+            EXPECT_EQ(pCopy->GetSymbolRotate(), copy.GetSymbolRotate() ? 0 : 1);
+            Press(hSheet, IDCANCEL);
+        });
+}
