@@ -6,6 +6,13 @@
 
 CmuApp theApp;
 
+// Under the leak checker: fontconfig keeps its caches for the life of the
+// process and libdbus its read buffer on Qt's bus thread; neither is ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -37,12 +37,12 @@ const CIdField* FindId(int nKind)
 void CTradeLoginSettings::Load()
 {
     CAppRegConfig* pReg = GetUserRegConfig();
+    m_bRemAcc = pReg->LoadInt(kSection, "TradeRemAcc", 0) != 0;
     for (const CIdField& field : s_ids)
-        m_values.*field.pValue = pReg->LoadString(kSection, field.pszName, "");
-    m_values.strSerial = pReg->LoadString(kSection, "LoginSerial", "");
+        m_values.*field.pValue = m_bRemAcc ? pReg->LoadString(kSection, field.pszName, "") : CString();
+    m_values.strSerial = m_bRemAcc ? pReg->LoadString(kSection, "LoginSerial", "") : CString();
     m_values.strBranch = pReg->LoadString(kSection, "TradeBID", "");
     m_values.nMethod = pReg->LoadInt(kSection, "TradeMethod", 0);
-    m_bRemAcc = pReg->LoadInt(kSection, "TradeRemAcc", 0) != 0;
     m_bFutOptContinue = pReg->LoadInt(kSection, "TradeFutOptContinue", 0) != 0;
     m_bKeepPass = pReg->LoadInt(kSection, "TradeKeepPass", 0) != 0;
     m_bKeepFutOptPass = pReg->LoadInt(kSection, "TradeKeepFutOptPass", 0) != 0;
@@ -57,9 +57,10 @@ void CTradeLoginSettings::Load()
 void CTradeLoginSettings::Save() const
 {
     CAppRegConfig* pReg = GetUserRegConfig();
+    // The ids outlive the session only while the account is remembered.
     for (const CIdField& field : s_ids)
-        pReg->SaveString(kSection, field.pszName, m_values.*field.pValue);
-    pReg->SaveString(kSection, "LoginSerial", m_values.strSerial);
+        pReg->SaveString(kSection, field.pszName, m_bRemAcc ? m_values.*field.pValue : CString());
+    pReg->SaveString(kSection, "LoginSerial", m_bRemAcc ? m_values.strSerial : CString());
     pReg->SaveString(kSection, "TradeBID", m_values.strBranch);
     pReg->SaveInt(kSection, "TradeMethod", m_values.nMethod);
     pReg->SaveInt(kSection, "TradeRemAcc", m_bRemAcc ? 1 : 0);

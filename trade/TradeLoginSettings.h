@@ -1,7 +1,9 @@
 // The values of the last trade login the login dialogs read and write: the
 // login id of each kind, its suffix, the branch, the chosen kind, the
 // remember options and the trade passwords. The registry keeps all but the
-// passwords; those go to the secrets file only while their keep flag is on.
+// passwords, and the ids and their suffix only while the account is
+// remembered; the passwords go to the secrets file only while their keep
+// flag is on.
 #pragma once
 
 #include "platform/afx.h"

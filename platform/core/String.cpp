@@ -420,16 +420,27 @@ CString CString::Tokenize(LPCTSTR tokens, int& start) const
 
 // The text is built in a buffer of the thread, since an argument may be
 // this string's own text; a string formatted again and again then keeps its
-// own buffer and allocates nothing.
+// own buffer and allocates nothing. Once the thread's objects are destroyed
+// (the main thread's go before the static destructors that may still format)
+// the caller's own buffer takes its place.
 namespace {
 
 const size_t kScratchKeep = 64 * 1024;
 
-std::string& FormatScratch()
+thread_local bool t_scratchGone = false;
+
+struct CScratch {
+    std::string text;
+    ~CScratch() { t_scratchGone = true; }
+};
+
+std::string& FormatScratch(std::string& own)
 {
-    thread_local std::string scratch;
-    scratch.clear();
-    return scratch;
+    if (t_scratchGone)
+        return own;
+    thread_local CScratch scratch;
+    scratch.text.clear();
+    return scratch.text;
 }
 
 void TrimScratch(std::string& scratch)
@@ -444,7 +455,8 @@ void TrimScratch(std::string& scratch)
 
 void CString::FormatV(LPCTSTR format, va_list args)
 {
-    std::string& scratch = FormatScratch();
+    std::string own;
+    std::string& scratch = FormatScratch(own);
     AppendFormatted(scratch, format, args);
     m_str.assign(scratch);
     TrimScratch(scratch);
@@ -452,7 +464,8 @@ void CString::FormatV(LPCTSTR format, va_list args)
 
 void CString::AppendFormatV(LPCTSTR format, va_list args)
 {
-    std::string& scratch = FormatScratch();
+    std::string own;
+    std::string& scratch = FormatScratch(own);
     scratch.assign(m_str);
     AppendFormatted(scratch, format, args);
     m_str.assign(scratch);

@@ -1,10 +1,14 @@
 #include "platform/mfc/ModalWindowRun.h"
 
 #include "platform/mfc/Wnd.h"
+#include "platform/user/Window.h"
 #include "platform/user/ModalLoop.h"
 
+// A child window owns nothing: its top-level window is the owner that is
+// held while the dialog runs, as Win32 makes it the owner of the popup.
 CModalWindowRun::CModalWindowRun(HWND hOwner)
-    : m_hOwner(hOwner), m_bDisabled(hOwner != nullptr && ::IsWindowEnabled(hOwner))
+    : m_hOwner(hOwner != nullptr ? ::GetAncestor(hOwner, GA_ROOT) : nullptr),
+      m_bDisabled(m_hOwner != nullptr && ::IsWindowEnabled(m_hOwner))
 {
     if (m_bDisabled)
         ::EnableWindow(m_hOwner, FALSE);

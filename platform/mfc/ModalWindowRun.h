@@ -10,7 +10,7 @@ class CWnd;
 
 class CModalWindowRun {
 public:
-    // Disables OWNER (may be NULL) when it is enabled.
+    // Disables the top-level window of OWNER (may be NULL) when it is enabled.
     explicit CModalWindowRun(HWND hOwner);
     // Gives the owner back when the window could not be built.
     ~CModalWindowRun();

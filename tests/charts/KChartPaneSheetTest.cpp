@@ -6,6 +6,7 @@
 #include "outside/muCommon/muCommon.h"
 #include "panes/PaneItem.h"
 
+#include "app/AppPaths.h"
 #include "app/MucMgr.h"
 #include "app/util/ModalGuard.h"
 #include "outside/muUtil/FrequencyUtility.h"
@@ -13,14 +14,20 @@
 #include "platform/test/desktop/StalePixels.h"
 #include "platform/test/desktop/WindowText.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tests/frame/MainFrameParent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 using Pages = std::array<int, 4>;
+
+// The main window's timer that updates its bars while a dialog is open.
+const UINT_PTR kOpenDialogsTick = 2;
 
 Pages PagesOf(const CKChartModeSheet& sheet)
 {
@@ -417,6 +424,42 @@ TEST_F(KChartPaneSheetTest, ANewerSheetOfTheModeCancelsTheOpenOne)
             });
         EXPECT_EQ(nResult, c.nResult) << c.pszOther;
     }
+}
+
+// The sheet holds the main window while it is open, so the window's tick
+// for open dialogs leaves its bars alone; OK and Cancel both give it back.
+TEST_F(KChartPaneSheetTest, TheMainWindowAndItsBarsComeBackAsTheyWereAfterTheSheet)
+{
+    const CString strSavedRoot = GetAppPaths()->GetRootFolder();
+    GetAppPaths()->SetRootFolder(ZulWritableRootWindows());
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(Open(FREQ_DAY), nullptr);
+    auto barStates = [&] {
+        std::vector<BOOL> states;
+        CXTPCommandBars* pBars = pFrame->GetCommandBars();
+        for (int i = 0; pBars != nullptr && i < pBars->GetCount(); ++i)
+            for (int j = 0; j < pBars->GetAt(i)->GetControlCount(); ++j)
+                states.push_back(pBars->GetAt(i)->GetControl(j)->GetEnabled());
+        return states;
+    };
+    const std::vector<BOOL> before = barStates();
+    ASSERT_NE(std::count(before.begin(), before.end(), TRUE), 0);
+    for (int nButton : {IDOK, IDCANCEL}) {
+        BOOL bFrameEnabled = TRUE;
+        RunDialog([&] { return m_pPane->SendMessage(WM_COMMAND, 6115); },
+            [&](HWND hSheet) {
+                bFrameEnabled = pFrame->IsWindowEnabled();
+                pFrame->SendMessage(WM_TIMER, kOpenDialogsTick);
+                Press(hSheet, nButton);
+            });
+        EXPECT_FALSE(bFrameEnabled) << nButton;
+        EXPECT_TRUE(pFrame->IsWindowEnabled()) << nButton;
+        EXPECT_EQ(CModalGuard::GetModalCount(), 0) << nButton;
+        EXPECT_EQ(barStates(), before) << nButton;
+    }
+    EXPECT_EQ(m_nDialogs, 2);
+    GetAppPaths()->SetRootFolder(strSavedRoot);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ const int kBranch = 6532;
 const int kPassword = 6534;
 const int kStatus = 6535;
 const int kKindLabel = 1141;
+const int kRemember = 1181;
 const int kKeepPassword = 1183;
 const int kSimulation = 1185;
 const UINT kLoginServerMsg = 0x46E;
@@ -119,40 +120,53 @@ protected:
     CTSPtr<CTestConfig> m_pConfig;
 };
 
-TEST_F(LoginTrade2DlgTest, OneKindHidesTheRadiosAndADashedIdIsSavedSplitAndShownWholeAgain)
+TEST_F(LoginTrade2DlgTest, OneKindHidesTheRadiosAndADashedIdIsSavedSplitAndShownWholeAgainOnlyWhenRemembered)
 {
     GetAppSettings()->GetSetName("quote-user");
     GetAppSettings()->GetSetPassword("quote-pw");
-    CTestLoginDlg first(&m_owner);
-    EXPECT_EQ(Run(first, {[&](HWND hDlg) {
-        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kRadioKind1)));
-        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kKindLabel)));
-        SaveWindowPng(hDlg, "trade/login-trade");
-        SetItemText(hDlg, kEditKind1, "A123456789-02");
-        SetItemText(hDlg, kPassword, "secret-pw");
-        Command(hDlg, IDOK);
-    }}),
-        IDOK);
-    EXPECT_EQ(first.m_nCalls, 1);
-    EXPECT_STREQ(first.m_sent.strPID, "A123456789");
-    EXPECT_STREQ(first.m_sent.strSerial, "-02");
-    EXPECT_STREQ(first.m_sent.strPassword, "secret-pw");
-    EXPECT_EQ(GetMgrZK()->TradeConnState(0), 2);
-    EXPECT_STREQ(GetAppSettings()->GetSetName(), "quote-user");
-    EXPECT_STREQ(GetAppSettings()->GetSetPassword(), "quote-pw");
-    // Without the keep flag the trade password stays in memory only.
-    EXPECT_STREQ(CSecretStore::Fetch("TradePWD"), "");
-    EXPECT_STREQ(Setting("TradePWD"), "");
+    // Remembered first, so that the second round shows a cleared box dropping a kept id.
+    for (BOOL bRemember : {TRUE, FALSE}) {
+        SCOPED_TRACE(bRemember ? "remembered" : "not remembered");
+        GetMgrZK()->TradeConnState(0, 0, TRUE);
+        CTestLoginDlg first(&m_owner);
+        EXPECT_EQ(Run(first, {[&](HWND hDlg) {
+            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kRadioKind1)));
+            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hDlg, kKindLabel)));
+            SaveWindowPng(hDlg, "trade/login-trade");
+            SetItemText(hDlg, kEditKind1, "A123456789-02");
+            SetItemText(hDlg, kPassword, "secret-pw");
+            Check(hDlg, kRemember, bRemember);
+            Command(hDlg, IDOK);
+        }}),
+            IDOK);
+        EXPECT_EQ(first.m_nCalls, 1);
+        EXPECT_STREQ(first.m_sent.strPID, "A123456789");
+        EXPECT_STREQ(first.m_sent.strSerial, "-02");
+        EXPECT_STREQ(first.m_sent.strPassword, "secret-pw");
+        EXPECT_EQ(GetMgrZK()->TradeConnState(0), 2);
+        EXPECT_STREQ(GetAppSettings()->GetSetName(), "quote-user");
+        EXPECT_STREQ(GetAppSettings()->GetSetPassword(), "quote-pw");
+        // Without the keep flag the trade password stays in memory only.
+        EXPECT_STREQ(CSecretStore::Fetch("TradePWD"), "");
+        EXPECT_STREQ(Setting("TradePWD"), "");
+        EXPECT_STREQ(Setting("TradePID"), bRemember ? "A123456789" : "");
+        EXPECT_STREQ(Setting("LoginSerial"), bRemember ? "-02" : "");
 
-    GetMgrZK()->TradeConnState(0, 0, TRUE);
-    GetMgrZK()->GetLoginSettings().Load();
-    CTestLoginDlg again(&m_owner);
-    CString strShown;
-    Run(again, {[&](HWND hDlg) {
-        strShown = ItemText(hDlg, kEditKind1);
-        Command(hDlg, IDCANCEL);
-    }});
-    EXPECT_STREQ(strShown, "A123456789-02");
+        // The next start.
+        GetMgrZK()->TradeConnState(0, 0, TRUE);
+        GetMgrZK()->GetLoginSettings() = CTradeLoginSettings();
+        GetMgrZK()->GetLoginSettings().Load();
+        CTestLoginDlg again(&m_owner);
+        CString strShown;
+        BOOL bShownRemembered = !bRemember;
+        Run(again, {[&](HWND hDlg) {
+            strShown = ItemText(hDlg, kEditKind1);
+            bShownRemembered = IsChecked(hDlg, kRemember);
+            Command(hDlg, IDCANCEL);
+        }});
+        EXPECT_STREQ(strShown, bRemember ? "A123456789-02" : "");
+        EXPECT_EQ(bShownRemembered, bRemember);
+    }
 }
 
 TEST_F(LoginTrade2DlgTest, AKeptPasswordGoesToTheSecretsFileOnlyAndComesBackIntoTheEdit)

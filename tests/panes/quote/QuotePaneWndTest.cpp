@@ -163,6 +163,9 @@ TEST_F(QuotePaneWndTest, MembershipIsAskedFromAnotherThreadWhileTheListIsReplace
             ++nAnswers;
         }
     });
+    // The list is replaced only once the reader is reading.
+    while (nAnswers == 0)
+        std::this_thread::yield();
     for (int i = 0; i < 20; ++i) {
         CListID id;
         id.SetData(5, i % 2 == 0 ? "2317.TW" : kTwice, 0);
@@ -171,7 +174,6 @@ TEST_F(QuotePaneWndTest, MembershipIsAskedFromAnotherThreadWhileTheListIsReplace
     }
     bStop = true;
     reader.join();
-    EXPECT_GT(nAnswers.load(), 0);
     EXPECT_TRUE(m_pPane->IsSymbolListed("2317.TW"));
     EXPECT_FALSE(m_pPane->IsSymbolListed("2331.TW"));
 }

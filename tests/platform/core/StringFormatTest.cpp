@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -185,4 +186,23 @@ TEST(StringFormat, LongOutputAndFormatV)
     EXPECT_EQ(Fmt("%1000.0f", 1.0).GetLength(), 1000);
 
     EXPECT_EQ(FmtV("%ld-%I64d-%s", static_cast<LONG>(-2), static_cast<LONGLONG>(1) << 40, "end"), "-2-1099511627776-end");
+}
+
+// The main thread's objects are destroyed before the static destructors,
+// which may still format: a late object of a thread stands for them.
+TEST(StringFormat, FormatsAfterTheThreadsOwnObjectsAreGone)
+{
+    CString late;
+    std::thread([&late] {
+        struct CLate {
+            CString* pText;
+            ~CLate() { pText->Format("%s %d", "late", 7); }
+        };
+        // Made before the thread's format buffer, so destroyed after it;
+        // a long text leaves the buffer on the heap.
+        thread_local CLate last{&late};
+        (void)last;
+        EXPECT_EQ(Fmt("%s", CString('x', 100)).GetLength(), 100);
+    }).join();
+    EXPECT_STREQ(late, "late 7");
 }

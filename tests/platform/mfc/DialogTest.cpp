@@ -5,6 +5,7 @@
 #include "platform/controls/ButtonControl.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 #include "platform/user/Input.h"
 #include "platform/user/ModalResponder.h"
@@ -40,7 +41,7 @@ END
 
 class COrderDialog : public CDialog {
 public:
-    COrderDialog() : CDialog(100) {}
+    explicit COrderDialog(CWnd* pParent = nullptr) : CDialog(100, pParent) {}
     CString m_name = "TXF";
     int m_qty = 5;
     int m_side = 1;
@@ -167,6 +168,34 @@ TEST_F(DialogTest, ResponderAnswersAModalDialog)
     EXPECT_EQ(dlg.DoModal(), 42);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+// Win32 makes a child's top-level window the owner of the popup: that window
+// is held while the dialog runs and given back on every way out.
+TEST_F(DialogTest, AChildParentHoldsItsTopLevelWindowUntilTheDialogEnds)
+{
+    HWND hTop = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND hChild = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, hTop, nullptr, nullptr,
+        nullptr);
+    ASSERT_NE(hChild, nullptr);
+    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+        BOOL bTopEnabled = TRUE;
+        BOOL bChildEnabled = FALSE;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+            bTopEnabled = ::IsWindowEnabled(hTop);
+            bChildEnabled = ::IsWindowEnabled(hChild);
+            EXPECT_EQ(request.owner, hTop);
+            PressKey(request.hwnd, key);
+            return false;
+        });
+        COrderDialog dlg(CWnd::FromHandle(hChild));
+        EXPECT_EQ(dlg.DoModal(), key == VK_RETURN ? IDOK : IDCANCEL);
+        EXPECT_FALSE(bTopEnabled) << key;
+        EXPECT_TRUE(bChildEnabled) << key;
+        EXPECT_TRUE(::IsWindowEnabled(hTop)) << key;
+        EXPECT_TRUE(::IsWindowEnabled(hChild)) << key;
+    }
+    ::DestroyWindow(hTop);
 }
 
 TEST_F(DialogTest, EnterSavesDataAndEscapeCancels)
