@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -274,11 +273,18 @@ protected:
     {
         const std::string shell = Xdotool({"getwindowgeometry", "--shell", window});
         CArea rect;
-        const std::regex field("(X|Y|WIDTH|HEIGHT)=(-?[0-9]+)");
-        for (std::sregex_iterator it(shell.begin(), shell.end(), field), end; it != end; ++it) {
-            const int value = std::stoi((*it)[2]);
-            const std::string name = (*it)[1];
-            (name == "X" ? rect.x : name == "Y" ? rect.y : name == "WIDTH" ? rect.width : rect.height) = value;
+        // Lines of NAME=value.
+        std::istringstream lines(shell);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            const std::string name = line.substr(0, equals);
+            int* field = name == "X" ? &rect.x : name == "Y" ? &rect.y : name == "WIDTH" ? &rect.width
+                : name == "HEIGHT"                                         ? &rect.height
+                                                                           : nullptr;
+            if (field != nullptr)
+                *field = std::stoi(line.substr(equals + 1));
         }
         return rect;
     }
