@@ -32,6 +32,10 @@ TEST_F(ColorSetResourceTest, BothPacksCarryAllSixStyles)
             // background must show on it.
             for (int nIndex : {1, 21, 22, 70, 73, 74, 91})
                 EXPECT_NE(set.GetColor(nIndex), set.GetColor(20)) << nStyle << " colour " << nIndex;
+            // Overlay and indicator lines with their title texts, up to the
+            // fourth line of a sub-chart.
+            for (int nIndex = 216; nIndex <= 227; ++nIndex)
+                EXPECT_NE(set.GetColor(nIndex), set.GetColor(20)) << nStyle << " colour " << nIndex;
             EXPECT_FALSE(set.GetBlock370().IsEmpty()) << nStyle;
             EXPECT_FALSE(set.GetBlock382().IsEmpty()) << nStyle;
         }
