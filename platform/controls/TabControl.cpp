@@ -41,6 +41,7 @@ struct TabState {
 
 // The raised selected tab overlaps the display area's frame by this much.
 constexpr int kSelectedLift = 2;
+constexpr int kFrameEdge = 2;
 
 DWORD Style(HWND hwnd)
 {
@@ -132,6 +133,17 @@ LRESULT Notify(HWND hwnd, UINT code)
     return ZulNotifyParentOf(hwnd, code, &header);
 }
 
+// Only the row of tabs and the frame's top edge show the items, the selection
+// and the focus: the display area is left alone, for a property sheet's page
+// lies there beneath the control and would be painted over.
+void InvalidateTabs(HWND hwnd, const TabState& state)
+{
+    RECT row;
+    GetClientRect(hwnd, &row);
+    row.bottom = std::min(row.bottom, static_cast<LONG>(RowHeight(hwnd, state) + kFrameEdge));
+    InvalidateRect(hwnd, &row, TRUE);
+}
+
 // A change the user makes: the parent may refuse it in TCN_SELCHANGING.
 void SelectByUser(HWND hwnd, TabState* state, int index)
 {
@@ -144,7 +156,7 @@ void SelectByUser(HWND hwnd, TabState* state, int index)
         return;
     state->selected = index;
     state->focused = index;
-    InvalidateRect(hwnd, nullptr, TRUE);
+    InvalidateTabs(hwnd, *state);
     Notify(hwnd, TCN_SELCHANGE);
 }
 
@@ -252,7 +264,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return 0;
     case WM_NCHITTEST: {
         // Off the tabs the point belongs to what lies in the display area: a
@@ -302,7 +314,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
             ++state->selected;
         else if (state->selected < 0)
             state->selected = 0;
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return at;
     }
     case TCM_DELETEITEM:
@@ -313,13 +325,13 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
             state->selected = -1;
         else if (state->selected > static_cast<int>(wParam))
             --state->selected;
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return TRUE;
     case TCM_DELETEALLITEMS:
         state->items.clear();
         state->selected = -1;
         state->focused = -1;
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return TRUE;
     case TCM_GETITEM:
         return valid(wParam) && lParam != 0
@@ -329,7 +341,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
         if (!valid(wParam) || lParam == 0)
             return FALSE;
         ReadItem(reinterpret_cast<const TCITEM*>(lParam), &state->items[wParam]);
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return TRUE;
     case TCM_GETCURSEL:
         return state->selected;
@@ -340,7 +352,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
             return -1;
         state->selected = static_cast<int>(wParam);
         state->focused = state->selected;
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return previous;
     }
     case TCM_GETCURFOCUS:
@@ -372,7 +384,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
     case TCM_SETIMAGELIST: {
         HIMAGELIST old = state->images;
         state->images = reinterpret_cast<HIMAGELIST>(lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return reinterpret_cast<LRESULT>(old);
     }
     case TCM_GETIMAGELIST:
@@ -395,7 +407,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
     case TCM_DESELECTALL:
         for (TabItem& item : state->items)
             item.state &= ~static_cast<DWORD>(TCIS_BUTTONPRESSED);
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return 0;
     case TCM_HIGHLIGHTITEM:
         if (!valid(wParam))
@@ -404,7 +416,7 @@ LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, TabState
             state->items[wParam].state |= TCIS_HIGHLIGHTED;
         else
             state->items[wParam].state &= ~static_cast<DWORD>(TCIS_HIGHLIGHTED);
-        InvalidateRect(hwnd, nullptr, TRUE);
+        InvalidateTabs(hwnd, *state);
         return TRUE;
     case TCM_SETEXTENDEDSTYLE: {
         DWORD old = state->exStyle;

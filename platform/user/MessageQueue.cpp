@@ -437,7 +437,7 @@ BOOL CThreadQueue::Peek(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UI
     if (!ok && InRange(WM_MOUSEHOVER, filterMin, filterMax))
         ok = TakeHover(&found) && filter.Matches(found.hwnd);
     if (!ok)
-        ok = TakePaint(&found, hwnd, filterMin, filterMax);
+        ok = TakePaint(&found, hwnd, filterMin, filterMax, remove);
     if (!ok)
         ok = TakeTimer(&found, hwnd, filterMin, filterMax, remove);
     if (!ok)
@@ -777,7 +777,7 @@ void CThreadQueue::SetKeyState(const BYTE* state)
     std::copy(state, state + 256, m_keyState);
 }
 
-bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax)
+bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
 {
     if (!InRange(WM_PAINT, filterMin, filterMax) || hwnd == reinterpret_cast<HWND>(-1))
         return false;
@@ -809,7 +809,9 @@ bool CThreadQueue::TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMa
             // A parent invalidated during the round paints before its children,
             // or it would cover what they have just drawn.
             target = ZulTopAncestorToPaint(next, m_threadId);
-            if (target != next)
+            // A look without removing keeps the window its turn, or every
+            // peek before a get would skip one window of the round.
+            if (target != next || !remove)
                 m_paintRound.push_back(next);
         }
     }

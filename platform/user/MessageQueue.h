@@ -120,7 +120,7 @@ private:
     bool TakePosted(LPMSG msg, const CWindowFilter& filter, UINT filterMin, UINT filterMax, bool remove);
     bool TakeInput(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
     bool TakeTimer(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
-    bool TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
+    bool TakePaint(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remove);
     // False while nothing has changed since a search found no window to paint.
     bool MayHavePaint() const;
     bool TakeHover(LPMSG msg);

@@ -161,7 +161,6 @@ TEST_F(KChartPaneSheetTest, SettingsCommandsShowTheirPagesOnRestoredAreas)
                 nTabs = pSheet->GetTabControl()->GetItemCount();
                 bValid = pSheet->GetKChartModeData()->LookupSubChartParam(FREQ_DAY, 1)->GetState() == 1;
                 if (c.nID == 6115) {
-                    ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                     SaveWindowPng(hSheet, "charts/kline-settings");
                 }
                 Press(hSheet, IDCANCEL);

@@ -361,6 +361,24 @@ TEST_F(PropertySheetTest, TabControlNotifiesOnlyTheUsersChanges)
     EXPECT_GT(display.top, 0);
     tab.AdjustRect(TRUE, &display);
     EXPECT_EQ(display, CRect(0, 0, 300, 100));
+
+    // Selection and focus show in the row of tabs only: a page beneath the
+    // display area keeps what it drew.
+    CRect page(0, 0, 300, 100);
+    tab.AdjustRect(FALSE, &page);
+    page.DeflateRect(2, 2);
+    for (int nStep = 0; nStep < 3; ++nStep) {
+        tab.ValidateRect(NULL);
+        if (nStep == 0)
+            tab.SetCurSel(1);
+        else if (nStep == 1)
+            ::SetFocus(host);
+        else
+            tab.InsertItem(2, "Three");
+        CRect update;
+        ASSERT_TRUE(::GetUpdateRect(tab.m_hWnd, &update, FALSE)) << nStep;
+        EXPECT_LE(update.bottom, page.top) << nStep;
+    }
     tab.DestroyWindow();
     ::DestroyWindow(host);
 }

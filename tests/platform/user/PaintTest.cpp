@@ -327,4 +327,25 @@ TEST_F(PaintTest, AParentInvalidatedDuringARoundPaintsBeforeItsWaitingChildren)
     EXPECT_EQ(painted[2], second);
 }
 
+// A modal loop looks at the queue before it takes a message: the look must not
+// use up a window's turn, or the round paints every other window and the rest
+// wait for the next one, after their siblings have painted over them.
+TEST_F(PaintTest, ALookWithoutRemovingKeepsTheRoundInZOrder)
+{
+    HWND first = Child(0, {0, 0, 50, 50}, m_top);
+    HWND second = Child(0, {60, 0, 110, 50}, m_top);
+    HWND third = Child(0, {120, 0, 170, 50}, m_top);
+    PumpUntilIdle();
+    for (HWND hwnd : {first, second, third})
+        InvalidateRect(hwnd, nullptr, FALSE);
+    std::vector<HWND> painted;
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessage(&msg);
+        if (msg.message == WM_PAINT)
+            painted.push_back(msg.hwnd);
+    }
+    EXPECT_EQ(painted, (std::vector<HWND>{first, second, third}));
+}
+
 } // namespace
