@@ -356,8 +356,11 @@ int CmuView::PaperOrientation(CPrintInfo* pInfo)
 // A zoomed pane prints alone; the dialog's choice is the next print mode.
 BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    if (pInfo->m_bPreview)
+    // The view previews as the one page it is.
+    if (pInfo->m_bPreview) {
+        pInfo->SetMaxPage(1);
         return DoPreparePrinting(pInfo);
+    }
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(0xFFFF);
     DWORD dwFlags = pInfo->m_pPD->m_pd.Flags;
