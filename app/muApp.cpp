@@ -28,6 +28,7 @@
 #include "outside/muUtil/FileVersion.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/SingleInstance.h"
+#include "outside/muUI/SettingsTransfer.h"
 #include "outside/muUtil/StrUtil.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
@@ -746,9 +747,9 @@ int CmuApp::ExitInstance()
     CMucMgr* pMucMgr = GetMucMgr();
     pMucMgr->CloseSplash();
     pMucMgr->RunPendingSetup();
+    // Files that were in use at the import are replaced now that every window is gone.
     if (m_bImportPending)
-        s_log(MULOG_LEVEL_TRACE).Write("CmuApp::ExitInstance() - settings import from %s is applied again",
-            m_strImportSource);
+        ShowImportFiles(NULL, m_strImportSource, "", s_strAppId);
     g_pThreadPool->Uninit();
     ZulSetExitCall(NULL);
     delete g_pStockMgr;
@@ -801,9 +802,18 @@ BOOL CmuApp::UpdateAppInitState()
     return bResult;
 }
 
-BOOL CmuApp::SetDefaultPrinterOrientation(short nOrientation)
+BOOL CmuApp::SetPrinterOrientation(short nOrientation)
 {
-    return FALSE;
+    PRINTDLG pd = {};
+    pd.lStructSize = sizeof(pd);
+    if (!GetPrinterDeviceDefaults(&pd) || pd.hDevMode == NULL)
+        return FALSE;
+    auto* pMode = static_cast<LPDEVMODE>(::GlobalLock(pd.hDevMode));
+    if (pMode == NULL)
+        return FALSE;
+    pMode->dmOrientation = nOrientation == DMORIENT_LANDSCAPE ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    ::GlobalUnlock(pd.hDevMode);
+    return TRUE;
 }
 
 void CmuApp::SetMainThreadPriority(int nPriority)

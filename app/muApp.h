@@ -84,7 +84,8 @@ public:
     CString GetPendingUpdateImage() const { return m_strPendingUpdateImage; }
     void SetPendingUpdateImage(const CString& strPath) { m_strPendingUpdateImage = strPath; }
 
-    BOOL SetDefaultPrinterOrientation(short nOrientation);
+    // 1 portrait, 2 landscape, in the default printer settings; FALSE without them.
+    BOOL SetPrinterOrientation(short nOrientation);
     void SetMainThreadPriority(int nPriority);
     void EnsureInternetOnline();
     void LogSystemInfo();

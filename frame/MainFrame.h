@@ -41,6 +41,7 @@ class CTradePane;
 class CTradePaneManager;
 class CTradeReportPane;
 class CXTPDockingPane;
+class ISSFile;
 
 // The window class of main windows; its 4 extra bytes hold the frame index.
 #define ZUL_MAINWND_CLASS "ZULMainWnd"
@@ -585,6 +586,50 @@ private:
     std::atomic<BOOL> m_bLayoutMenuBuilt = FALSE;
     CStringList m_groupKeys;
     int m_nActivePaneMode = 0;
+
+public:
+    // Page lists (".muo"), page links (".mul") and symbol-list files (".dsl").
+    BOOL PackPageList(CString strListPath, const CStringArray* pFiles);
+    BOOL UnpackPageList(CString strListPath, CString strDestFolder);
+    BOOL WritePageLink(CString strTarget, CString strLinkName, int nKind);
+    // The first free name of X.mup, X(1).mup up to X(100).mup; empty when
+    // every one is taken.
+    static CString MakeUniqueFileName(CString strPath);
+    BOOL PackSymbolLists(CString strFolder, CString strName, const CStringArray* pNames);
+    BOOL UnpackSymbolLists(CString strPath);
+    // Entries of a section file, named by a group word and a key run together.
+    static void WriteListInt(ISSFile* pFile, LPCTSTR lpszGroup, LPCTSTR lpszKey, int nValue);
+    static int ReadListInt(ISSFile* pFile, LPCTSTR lpszGroup, LPCTSTR lpszKey, int nDefault);
+    static void WriteListString(ISSFile* pFile, LPCTSTR lpszGroup, LPCTSTR lpszKey, LPCTSTR lpszText);
+    static CString ReadListString(ISSFile* pFile, LPCTSTR lpszGroup, LPCTSTR lpszKey, LPCTSTR lpszDefault);
+    static void WriteListBytes(ISSFile* pFile, LPCTSTR lpszGroup, LPCTSTR lpszKey, const void* pData, DWORD nSize);
+    // A new buffer of the entry's bytes and one zero byte, the caller's to
+    // delete[]; NULL without data.
+    static BYTE* ReadListBytes(ISSFile* pFile, LPCTSTR lpszGroup, LPCTSTR lpszKey, DWORD* pnSize);
+
+    // The transfer commands: TRUE when the user confirmed the dialog.
+    BOOL ExportPageList();
+    BOOL ImportPageList();
+    BOOL ExportSymbolLists();
+    BOOL ImportSymbolLists();
+    void ExpandPageFolders(CStringArray& arrPaths);
+    BOOL CollectPageFiles(CString strFolder, CStringArray* pOut, int nFlags);
+
+protected:
+    afx_msg void OnExportPageList();
+    afx_msg void OnImportPageList();
+    afx_msg void OnExportSymbolLists();
+    afx_msg void OnImportSymbolLists();
+    afx_msg void OnExportSettings();
+    afx_msg void OnImportSettings();
+
+private:
+    // What the command says: the text of nID when it has one.
+    void ShowTransferResult(UINT nID);
+    CString m_strPageListExportFolder;
+    CString m_strLayoutImportFolder;
+    CString m_strSymbolListExportFolder;
+    CString m_strSymbolListImportFolder;
 
 public:
     // Symbol and page entry: the symbol box's text opens a symbol, a page

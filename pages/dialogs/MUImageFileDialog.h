@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/mfc.h"
+#include "platform/mfc/Button.h"
 
 class CMUImageFileDialog : public CFileDialog {
     DECLARE_DYNAMIC(CMUImageFileDialog)
@@ -12,8 +13,32 @@ public:
 
     int GetFormat() const { return m_nFormat; }
 
+    // The file-type list gives way to the two radios of what to capture.
+    BOOL AddFormatButtons();
+    // The list and the buttons make room for the radios.
+    void WidenForButtons();
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL OnFileNameOK() override;
+    afx_msg void OnFormat(UINT nID);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // Hands the radios' clicks on the system dialog's frame to the dialog.
+    class CForwardWnd : public CWnd {
+    public:
+        CWnd* m_pTarget = NULL;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    };
+
     int m_nFormat;
+    CButton m_radios[2];
+    CFont m_font;
+    CForwardWnd m_forward;
 };
 
 // TRUE when the last characters of strPath, lower-cased, are strExt (given

@@ -54,20 +54,6 @@ BOOL CMUPrintDialog::OnInitDialog()
     return bResult;
 }
 
-void CMUPrintDialog::SetDefaultOrientation(int nOrientation)
-{
-    CWinApp* pApp = AfxGetApp();
-    PRINTDLG pd = {};
-    pd.lStructSize = sizeof(pd);
-    if (pApp == NULL || !pApp->GetPrinterDeviceDefaults(&pd) || pd.hDevMode == NULL)
-        return;
-    auto* pMode = static_cast<LPDEVMODE>(::GlobalLock(pd.hDevMode));
-    if (pMode == NULL)
-        return;
-    pMode->dmOrientation = static_cast<short>(nOrientation == kLandscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
-    ::GlobalUnlock(pd.hDevMode);
-}
-
 void CMUPrintDialog::OnPortrait()
 {
     m_nOrientation = kPortrait;

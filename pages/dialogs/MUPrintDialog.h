@@ -16,9 +16,6 @@ public:
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
 
-    // The orientation of the application's default printer settings.
-    static void SetDefaultOrientation(int nOrientation);
-
     // 1 portrait, 2 landscape.
     int m_nOrientation;
     BOOL m_bShowDialog;

@@ -196,6 +196,10 @@ void CMUPreviewView::OnPrintSetup()
     auto* pView = dynamic_cast<CmuView*>(m_pPrintView);
     if (pView == NULL || !pView->RunPreviewPrintSetup(this))
         return;
+    if (pView->PrintNewsPane(TRUE)) {
+        PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+        return;
+    }
     OnPreviewClose();
     pView->PostMessage(WM_COMMAND, kCmdPreview, 0);
 }

@@ -204,7 +204,12 @@ void CmuView::OnDraw(CDC* pDC)
     DrawBackground(pDC, 1, 0, 0);
 }
 
-BOOL CmuView::IsPageWithZoomedPane() const
+BOOL CmuView::PrintNewsPane(BOOL)
+{
+    return FALSE;
+}
+
+BOOL CmuView::IsContentZoomed() const
 {
     auto* pPage = dynamic_cast<CPageViewWnd*>(m_pContentWnd);
     CPageSplitWnd* pSplit = pPage != NULL ? pPage->GetCurrentSplit() : NULL;
@@ -214,7 +219,7 @@ BOOL CmuView::IsPageWithZoomedPane() const
 void CmuView::DrawBackground(CDC* pDC, int nScale, int x, int y)
 {
     CmuDoc* pDoc = GetPageDoc();
-    if (pDoc == NULL || !pDoc->IsPageAddress() || (nScale != 1 && IsPageWithZoomedPane()))
+    if (pDoc == NULL || !pDoc->IsPageAddress() || (nScale != 1 && IsContentZoomed()))
         return;
     CColorSet* pColors = GetColorSetOf(this);
     BOOL bTabBar = ContentMargin() > 0;
@@ -336,6 +341,12 @@ DWORD CmuView::PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModu
     return dwFlags;
 }
 
+DWORD CmuView::ApplyPrintFlags(DWORD dwFlags) const
+{
+    CmuDoc* pDoc = GetPageDoc();
+    return PrintDialogFlags(dwFlags, m_nPrintMode, pDoc != NULL && pDoc->IsPageAddress(), pDoc != NULL && pDoc->IsModule());
+}
+
 int CmuView::PaperOrientation(CPrintInfo* pInfo)
 {
     LPDEVMODE pMode = pInfo != NULL && pInfo->m_pPD != NULL ? pInfo->m_pPD->GetDevMode() : NULL;
@@ -345,22 +356,22 @@ int CmuView::PaperOrientation(CPrintInfo* pInfo)
 // A zoomed pane prints alone; the dialog's choice is the next print mode.
 BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    if (pInfo->m_bPreview)
+    // The view previews as the one page it is.
+    if (pInfo->m_bPreview) {
+        pInfo->SetMaxPage(1);
         return DoPreparePrinting(pInfo);
-    CmuDoc* pDoc = GetPageDoc();
-    BOOL bPage = pDoc != NULL && pDoc->IsPageAddress();
-    BOOL bModule = pDoc != NULL && pDoc->IsModule();
+    }
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(0xFFFF);
     DWORD dwFlags = pInfo->m_pPD->m_pd.Flags;
     dwFlags &= ~static_cast<DWORD>(PD_NOSELECTION);
     dwFlags |= PD_HIDEPRINTTOFILE | PD_NONETWORKBUTTON;
-    BOOL bZoomed = IsPageWithZoomedPane();
+    BOOL bZoomed = IsContentZoomed();
     if (bZoomed) {
         m_nPrintMode = 3;
         dwFlags |= PD_NOPAGENUMS;
     }
-    dwFlags = PrintDialogFlags(dwFlags, m_nPrintMode, bPage, bModule);
+    dwFlags = ApplyPrintFlags(dwFlags);
     CMUPrintDialog* pDlg = NewPrintDialog(pInfo, TRUE, dwFlags);
     pDlg->m_bEnableAll = !bZoomed;
     SetPaneChoice(pDlg);
@@ -370,6 +381,8 @@ BOOL CmuView::OnPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     }
     TakePrintChoice(*pDlg);
+    if (PrintNewsPane(FALSE))
+        return FALSE;
     // The choice is made: the preparation takes the printer without asking again.
     NewPrintDialog(pInfo, FALSE, pDlg->m_pd.Flags);
     return DoPreparePrinting(pInfo);
@@ -407,7 +420,8 @@ void CmuView::SetPaneChoice(CMUPrintDialog* pDlg) const
 
 void CmuView::TakePrintChoice(const CMUPrintDialog& dlg)
 {
-    CMUPrintDialog::SetDefaultOrientation(dlg.m_nOrientation);
+    if (CmuApp* pApp = GetMuApp())
+        pApp->SetPrinterOrientation(static_cast<short>(dlg.m_nOrientation));
     m_nPrintMode = dlg.PrintSelection() ? 3 : dlg.PrintRange() ? 2 : 1;
 }
 
@@ -415,13 +429,11 @@ BOOL CmuView::RunPreviewPrintSetup(CWnd* pOwner)
 {
     CMUPrintDialog dlg(FALSE, TRUE, PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE, pOwner);
     UsePrintTemplate(&dlg);
-    if (IsPageWithZoomedPane()) {
+    if (IsContentZoomed()) {
         m_nPrintMode = 3;
         dlg.m_bEnableAll = FALSE;
     }
-    CmuDoc* pDoc = GetPageDoc();
-    dlg.m_pd.Flags = PrintDialogFlags(dlg.m_pd.Flags, m_nPrintMode, pDoc != NULL && pDoc->IsPageAddress(),
-        pDoc != NULL && pDoc->IsModule());
+    dlg.m_pd.Flags = ApplyPrintFlags(dlg.m_pd.Flags);
     SetPaneChoice(&dlg);
     CWinApp* pApp = AfxGetApp();
     if ((pApp != NULL ? pApp->DoPrintDialog(&dlg) : dlg.DoModal()) != IDOK)

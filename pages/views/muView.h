@@ -33,6 +33,15 @@ public:
     // active pane): pages and modules choose no page numbers, modules no
     // selection either.
     static DWORD PrintDialogFlags(DWORD dwFlags, int nMode, BOOL bPage, BOOL bModule);
+    // The view's print mode and document kind applied to dwFlags.
+    DWORD ApplyPrintFlags(DWORD dwFlags) const;
+    // A news pane prints no selection in another orientation.
+    void SetPaneChoice(CMUPrintDialog* pDlg) const;
+    // The page view has a zoomed pane, which prints alone.
+    BOOL IsContentZoomed() const;
+    // A news pane that prints or previews itself takes the job over: TRUE
+    // when it did. News panes have no print of their own yet.
+    BOOL PrintNewsPane(BOOL bPreview);
 
     // A symbol typed in the main window, offered to the content: TRUE when
     // the content takes it. A page asks its active pane when bAsk; of the
@@ -86,15 +95,12 @@ private:
     BOOL CanPrintNow();
     // Modules whose content prints or previews nothing.
     BOOL PrintsNothing(BOOL bPreview) const;
-    BOOL IsPageWithZoomedPane() const;
     // The device mode's paper orientation; 0 without one.
     static int PaperOrientation(CPrintInfo* pInfo);
     // A print dialog on the orientation template replaces the print information's.
     CMUPrintDialog* NewPrintDialog(CPrintInfo* pInfo, BOOL bShow, DWORD dwFlags);
     // The dialog on the orientation template, one page of 1 to 65535 chosen.
     static void UsePrintTemplate(CMUPrintDialog* pDlg);
-    // A news pane prints no selection in another orientation.
-    void SetPaneChoice(CMUPrintDialog* pDlg) const;
     // The chosen orientation becomes the printers' default, the chosen range
     // the print mode.
     void TakePrintChoice(const CMUPrintDialog& dlg);

@@ -152,6 +152,18 @@ public:
     // The split windows' other notifications mean nothing to the view.
     void OnSplitNotify(int, int, int) override {}
     virtual void DrawSeparator(CDC* pDC);
+
+    // Printing (pages/windows/PageViewPrint.cpp): kind 3 the active pane,
+    // any other the whole page, the active pane alone while zoomed. nMode 1
+    // or 2 (the paper's orientation) centres the print below a top margin.
+    void Print(CDC* pDC, int nKind, int nMode, CPrintInfo* pInfo) override;
+    void PrintPage(CDC* pDC, int nMode, int nPage, int nPages);
+    void PrintActivePane(CDC* pDC, int nMode, int nPage, int nPages, BOOL bPreview);
+    // The main window's title and "page n of m"; the date and time.
+    void PrintHeader(CDC* pDC, CRect rc, int nPage, int nPages);
+    void PrintFooter(CDC* pDC, CRect rc);
+    // The footer's time: hours counted 0 to 11, no AM or PM.
+    static CString FooterText(const SYSTEMTIME& time);
     // Before a split: where the active pane is, so that a new pane inside it
     // becomes active afterwards.
     void RememberActiveFrameRect();
@@ -281,6 +293,8 @@ private:
 
     CPageSet* m_pPageSet = NULL;
     std::vector<CPageSplitWnd*> m_SplitWnds;
+    // Only for a print job or a preview (nPages not 0).
+    void PrintHeaderFooter(CDC* pDC, int cx, int cy, int nPage, int nPages);
     CPaneFrame* m_pActiveFrame = NULL;
     CRect m_rcActiveFrame;
     CRect m_rcTabBar;

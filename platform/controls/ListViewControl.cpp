@@ -31,6 +31,7 @@ namespace {
 
 constexpr UINT kHeaderId = 0;
 constexpr int kCellMargin = 6;
+constexpr int kCheckBoxSize = 13;
 
 struct ListColumn {
     std::string text;
@@ -71,6 +72,11 @@ private:
     UINT StateOf(int item) const;
     // A change of state that the parent may refuse; TRUE when it happened.
     BOOL ChangeState(int item, UINT state, UINT mask);
+    // Check boxes are state image 1 (clear) and 2 (checked) of column 0.
+    bool HasCheckBoxes() const { return (m_exStyle & LVS_EX_CHECKBOXES) != 0 && !OwnerData(); }
+    bool IsChecked(int item) const;
+    void ToggleCheck(int item);
+    RECT CheckBoxRect(int item) const;
     void SelectOnly(int item);
     void ClearSelection(int except);
 
@@ -193,6 +199,23 @@ UINT CListView::StateOf(int item) const
     if (item == m_ownerFocus)
         state |= LVIS_FOCUSED;
     return state;
+}
+
+bool CListView::IsChecked(int item) const
+{
+    return (StateOf(item) & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+}
+
+void CListView::ToggleCheck(int item)
+{
+    ChangeState(item, INDEXTOSTATEIMAGEMASK(IsChecked(item) ? 1 : 2), LVIS_STATEIMAGEMASK);
+}
+
+RECT CListView::CheckBoxRect(int item) const
+{
+    RECT cell = CellRect(item, 0);
+    const int top = (cell.top + cell.bottom - kCheckBoxSize) / 2;
+    return RECT{cell.left + 2, top, cell.left + 2 + kCheckBoxSize, top + kCheckBoxSize};
 }
 
 BOOL CListView::ChangeState(int item, UINT state, UINT mask)
@@ -492,6 +515,11 @@ void CListView::PaintRow(HDC hdc, int item, const RECT& update, bool notifyItems
             DeleteObject(brush);
         }
         RECT text = cell;
+        if (column == 0 && HasCheckBoxes()) {
+            RECT box = CheckBoxRect(item);
+            ZulDrawCheckBox(hdc, box, IsChecked(item) ? 1 : 0, GetSysColorBrush(COLOR_WINDOW));
+            text.left = box.right;
+        }
         if (column == 0 && !OwnerData() && m_images[LVSIL_SMALL] != nullptr) {
             int image = m_items[static_cast<size_t>(item)].image;
             int cx = 0, cy = 0;
@@ -837,6 +865,9 @@ void CListView::OnButtonDown(UINT message, POINT pt, WPARAM keys)
             ClearSelection(-1);
         return;
     }
+    RECT box = CheckBoxRect(item);
+    if (message == WM_LBUTTONDOWN && HasCheckBoxes() && PtInRect(&box, pt))
+        ToggleCheck(item);
     const bool toggle = (keys & MK_CONTROL) != 0 && !SingleSelection() && message == WM_LBUTTONDOWN;
     const bool range = (keys & MK_SHIFT) != 0 && !SingleSelection() && m_selectionMark >= 0;
     if (toggle) {
@@ -913,6 +944,8 @@ void CListView::OnKey(UINT vk)
         target = focused + CountPerPage();
         break;
     case VK_SPACE:
+        if (focused >= 0 && HasCheckBoxes())
+            ToggleCheck(focused);
         if (focused >= 0)
             ChangeState(focused, LVIS_SELECTED, LVIS_SELECTED);
         return;

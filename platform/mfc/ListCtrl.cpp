@@ -196,6 +196,16 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     return static_cast<BOOL>(::SendMessage(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), Ptr(&item)));
 }
 
+BOOL CListCtrl::GetCheck(int nItem) const
+{
+    return (GetItemState(nItem, LVIS_STATEIMAGEMASK) >> 12) == 2;
+}
+
+BOOL CListCtrl::SetCheck(int nItem, BOOL bCheck)
+{
+    return SetItemState(nItem, INDEXTOSTATEIMAGEMASK(bCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
 int CListCtrl::GetNextItem(int nItem, int nFlags) const
 {
     return static_cast<int>(::SendMessage(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), MAKELPARAM(nFlags, 0)));

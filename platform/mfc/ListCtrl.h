@@ -45,6 +45,9 @@ public:
     BOOL SetItemData(int nItem, DWORD_PTR dwData);
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
+    // The check box of an item under LVS_EX_CHECKBOXES.
+    BOOL GetCheck(int nItem) const;
+    BOOL SetCheck(int nItem, BOOL bCheck = TRUE);
     int GetNextItem(int nItem, int nFlags) const;
     POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& pos) const;

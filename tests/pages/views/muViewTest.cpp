@@ -422,3 +422,26 @@ TEST_F(MuViewSlotTest, ANewsPaneKeepsTheOrientationForASelectionPrint)
     EXPECT_EQ(enabled, (std::vector<BOOL>{TRUE, FALSE}));
     m_app.m_pMainWnd = NULL;
 }
+
+TEST_F(MuViewSlotTest, ThePreviewShowsThePagesPanesWithAHeaderAndAFooter)
+{
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        ADD_FAILURE() << request.text.GetString();
+        *pResult = IDCANCEL;
+        return true;
+    });
+    CmuView* pView = Open("page://");
+    ASSERT_NE(pView, nullptr);
+    m_app.m_pMainWnd = m_pFrame;
+    m_pFrame->SetWindowPos(NULL, 0, 0, 1024, 720, SWP_NOZORDER);
+    PumpUntilIdle();
+    EXPECT_TRUE(pView->OnCmdMsg(6007, CN_COMMAND, NULL, NULL));
+    auto* pPreview = dynamic_cast<CMUPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    pPreview->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpUntilIdle();
+    SaveWindowPng(m_pFrame->GetSafeHwnd(), "pages/print-preview");
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    PumpUntilIdle();
+    m_app.m_pMainWnd = NULL;
+}

@@ -276,3 +276,33 @@ TEST_F(ListCtrlTest, InfoTipsAskTheParentWithTheCutTextAndShowItsAnswer)
     EXPECT_FALSE(IsWindow(tip));
     list.DestroyWindow();
 }
+
+TEST_F(ListCtrlTest, CheckBoxesToggleByAClickOnTheBoxOrSpaceAndTellTheParent)
+{
+    CListCtrl list;
+    MakeReport(list);
+    list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    for (int i = 0; i < 3; ++i)
+        list.InsertItem(i, "x");
+    EXPECT_FALSE(list.GetCheck(0));
+    EXPECT_TRUE(list.SetCheck(2));
+    EXPECT_TRUE(list.GetCheck(2));
+    PumpUntilIdle();
+    m_host.m_changes.clear();
+    CRect rc;
+    list.GetItemRect(1, &rc, LVIR_BOUNDS);
+    Click(list.m_hWnd, rc.left + 8, rc.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_TRUE(list.GetCheck(1));
+    ASSERT_FALSE(m_host.m_changes.empty());
+    EXPECT_EQ(m_host.m_changes.front().uNewState & LVIS_STATEIMAGEMASK, static_cast<UINT>(INDEXTOSTATEIMAGEMASK(2)));
+    // Beside the box a click only selects.
+    list.GetItemRect(0, &rc, LVIR_BOUNDS);
+    Click(list.m_hWnd, rc.left + 60, rc.CenterPoint().y);
+    PumpUntilIdle();
+    EXPECT_FALSE(list.GetCheck(0));
+    PressKey(list.m_hWnd, VK_SPACE);
+    PumpUntilIdle();
+    EXPECT_TRUE(list.GetCheck(0));
+    list.DestroyWindow();
+}
