@@ -38,7 +38,8 @@ void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
     const int open = quote.m_values[ZNF_OPEN];
     const int high = quote.m_values[ZNF_HIGH];
     const int low = quote.m_values[ZNF_LOW];
-    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume);
+    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume, quote.m_values[ZNF_BID1],
+        quote.m_values[ZNF_ASK1]);
     DWORD mask = ZNFieldBit(ZNF_PRICE) | ZNFieldBit(ZNF_VOLUME) | ZNFieldBit(ZNF_TOTALVOLUME)
         | ZNFieldBit(ZNF_TICKCOUNT) | ZNFieldBit(ZNF_TIME);
     if (open != quote.m_values[ZNF_OPEN])
@@ -67,11 +68,12 @@ void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
     }
     if (mask != 0) {
         quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
-        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE);
+        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE, ZN_TICKLIST_DEPTH);
     }
 }
 
-void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal)
+void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal,
+    int nBid, int nAsk)
 {
     const int price = ZNClamp(nPrice);
     int* values = quote.m_values;
@@ -92,13 +94,13 @@ void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LON
     tick.m_nPrice = price;
     tick.m_nVolume = values[ZNF_VOLUME];
     tick.m_nTotalVolume = values[ZNF_TOTALVOLUME];
-    tick.m_nBid = values[ZNF_BID1];
-    tick.m_nAsk = values[ZNF_ASK1];
+    tick.m_nBid = nBid;
+    tick.m_nAsk = nAsk;
     quote.m_ticks.push_back(tick);
     values[ZNF_TICKCOUNT] = static_cast<int>(quote.m_ticks.size());
 }
 
-void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick)
+void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList)
 {
     if (!m_notifier.HasWindow() || !m_subscriptions.IsSubscribed(nSymbol))
         return;
@@ -113,17 +115,21 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     update.m_nFirstTick = nFirstTick;
     for (int field = 0; field < ZNF_COUNT; ++field)
         update.m_nValues[field] = (dwMask & ZNFieldBit(field)) ? quote.m_values[field] : ZN_NOVALUE;
-    if (nKind == ZNS_SymbolTick) {
+    if (nKind == ZNS_SymbolTick && nList == 0) {
         // A trade grows the trade list and the minutes folded from it.
         ZNAddList(update, ZN_TICKLIST_TRADES);
         if (ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_INDEX || ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_FX)
             ZNAddList(update, ZN_TICKLIST_TOTALS);
         ZNAddList(update, ZN_TICKLIST_MINUTES);
     } else if (nKind == ZNS_SymbolTickListChange) {
-        update.m_rebuilt.m_nList = ZN_TICKLIST_TRADES;
+        update.m_rebuilt.m_nList = static_cast<short>(nList != 0 ? nList : ZN_TICKLIST_TRADES);
         update.m_rebuilt.m_nFirst = nFirstTick;
-        update.m_rebuilt.m_nCount = static_cast<int>(quote.m_ticks.size());
+        const auto list = quote.m_lists.find(nList);
+        update.m_rebuilt.m_nCount = static_cast<int>(nList == 0 ? quote.m_ticks.size()
+            : list != quote.m_lists.end() ? list->second.size() : 0);
     }
+    if (nList != 0 && nKind != ZNS_SymbolTickListChange)
+        ZNAddList(update, nList);
     m_notifier.PostSymbol(nKind, update);
 }
 
@@ -132,6 +138,7 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
     CQuote& quote = m_quotes[nSymbol];
     const BOOL bHadTicks = !quote.m_ticks.empty();
     quote.m_ticks.clear();
+    quote.m_lists.clear();
     std::fill(std::begin(quote.m_values), std::end(quote.m_values), ZN_NOVALUE);
     CSimMarket& market = m_feed.Market();
     const CSimInstrument& instrument = market.GetInstrument(nSymbol);
@@ -149,11 +156,19 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
         quote.m_values[ZNF_LIMITUP] = ZNClamp(day->m_nLimitUp);
         quote.m_values[ZNF_LIMITDOWN] = day->m_nLimitDown == 0 ? ZN_NOVALUE : ZNClamp(day->m_nLimitDown);
         LONGLONG total = 0;
+        LONGLONG last = 0;
+        BOOL bAtAsk = TRUE;
         for (const CSimTick& tick : day->m_ticks) {
             if (tick.m_nTime >= nFrom)
                 break;
             total += tick.m_nVolume;
-            ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total);
+            if (tick.m_nPrice != last)
+                bAtAsk = tick.m_nPrice > last;
+            last = tick.m_nPrice;
+            const BOOL bBook = instrument.m_nKind != SIM_KIND_INDEX;
+            const int nBid = !bBook ? ZN_NOVALUE : ZNClamp(bAtAsk ? instrument.StepTicks(tick.m_nPrice, -1) : tick.m_nPrice);
+            const int nAsk = !bBook ? ZN_NOVALUE : ZNClamp(bAtAsk ? tick.m_nPrice : instrument.StepTicks(tick.m_nPrice, 1));
+            ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
         }
     }
     if (bNotify) {
