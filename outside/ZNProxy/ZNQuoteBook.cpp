@@ -38,8 +38,11 @@ void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
     const int open = quote.m_values[ZNF_OPEN];
     const int high = quote.m_values[ZNF_HIGH];
     const int low = quote.m_values[ZNF_LOW];
-    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume, quote.m_values[ZNF_BID1],
-        quote.m_values[ZNF_ASK1]);
+    int nBid = quote.m_values[ZNF_BID1];
+    int nAsk = quote.m_values[ZNF_ASK1];
+    if (nBid == ZN_NOVALUE && nAsk == ZN_NOVALUE)
+        QuoteByTickRule(m_feed.Market().GetInstrument(nSymbol), quote, event.m_nPrice, &nBid, &nAsk);
+    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume, nBid, nAsk);
     DWORD mask = ZNFieldBit(ZNF_PRICE) | ZNFieldBit(ZNF_VOLUME) | ZNFieldBit(ZNF_TOTALVOLUME)
         | ZNFieldBit(ZNF_TICKCOUNT) | ZNFieldBit(ZNF_TIME);
     if (open != quote.m_values[ZNF_OPEN])
@@ -70,6 +73,23 @@ void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
         quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
         NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE, ZN_TICKLIST_DEPTH);
     }
+}
+
+void CZNQuoteBook::QuoteByTickRule(const CSimInstrument& instrument, const CQuote& quote, LONGLONG nPrice, int* pnBid,
+    int* pnAsk)
+{
+    if (instrument.m_nKind == SIM_KIND_INDEX)
+        return;
+    // A rise took the offer, a fall the bid; an unchanged price the side the trade before it took.
+    BOOL bAtAsk = TRUE;
+    for (auto it = quote.m_ticks.rbegin(); it != quote.m_ticks.rend(); ++it) {
+        if (it->m_nPrice != nPrice) {
+            bAtAsk = nPrice > it->m_nPrice;
+            break;
+        }
+    }
+    *pnBid = ZNClamp(bAtAsk ? instrument.StepTicks(nPrice, -1) : nPrice);
+    *pnAsk = ZNClamp(bAtAsk ? nPrice : instrument.StepTicks(nPrice, 1));
 }
 
 void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal,
@@ -156,18 +176,13 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
         quote.m_values[ZNF_LIMITUP] = ZNClamp(day->m_nLimitUp);
         quote.m_values[ZNF_LIMITDOWN] = day->m_nLimitDown == 0 ? ZN_NOVALUE : ZNClamp(day->m_nLimitDown);
         LONGLONG total = 0;
-        LONGLONG last = 0;
-        BOOL bAtAsk = TRUE;
         for (const CSimTick& tick : day->m_ticks) {
             if (tick.m_nTime >= nFrom)
                 break;
             total += tick.m_nVolume;
-            if (tick.m_nPrice != last)
-                bAtAsk = tick.m_nPrice > last;
-            last = tick.m_nPrice;
-            const BOOL bBook = instrument.m_nKind != SIM_KIND_INDEX;
-            const int nBid = !bBook ? ZN_NOVALUE : ZNClamp(bAtAsk ? instrument.StepTicks(tick.m_nPrice, -1) : tick.m_nPrice);
-            const int nAsk = !bBook ? ZN_NOVALUE : ZNClamp(bAtAsk ? tick.m_nPrice : instrument.StepTicks(tick.m_nPrice, 1));
+            int nBid = ZN_NOVALUE;
+            int nAsk = ZN_NOVALUE;
+            QuoteByTickRule(instrument, quote, tick.m_nPrice, &nBid, &nAsk);
             ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
         }
     }

@@ -52,6 +52,9 @@ private:
     void HandleBook(int nSymbol, const CSimEvent& event);
     CQuote& Started(int nSymbol);
     void StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify);
+    // What the book was at a trade when the day is replayed without it.
+    static void QuoteByTickRule(const CSimInstrument& instrument, const CQuote& quote, LONGLONG nPrice, int* pnBid,
+        int* pnAsk);
     // The trade's bid and ask are the book's at the time; a day replayed
     // without its book takes them by the tick rule.
     void ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal, int nBid, int nAsk);

@@ -626,6 +626,10 @@ BOOL CStockKey::UpdateQuote()
 
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
+    // A list held and current is kept so by its records: asking again would
+    // only bring one more record, whose handlers ask again.
+    if (m_bQuoteValid && IsTickSubscribed(nList) && GetTickCurrentIndex(nList) > 0)
+        return TRUE;
     m_nTickUpdated &= ~ListBit(nList);
     m_nTickSubscribed |= ListBit(nList);
     CString id;
