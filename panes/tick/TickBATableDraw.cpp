@@ -165,15 +165,33 @@ static BOOL BordersOff(CTickBATableWnd* pWnd)
     return pWnd->GetModeData() != NULL && IsBorderlessFullScreenOf(pWnd);
 }
 
-void CTickBATableWnd::DrawStockTables(CDC* pDC, CRect rc)
+CRect CTickBATableWnd::MeasureTables(CDC* pDC, CRect rc, int nLevels, BOOL bDetail, BOOL bBars)
 {
     std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
-    CalcBestQuoteWidths(pDC, 5);
-    CalcTSEStockItemX2(pDC);
+    std::fill(std::begin(m_anColWidth2), std::end(m_anColWidth2), 0);
+    if (nLevels > 0)
+        CalcBestQuoteWidths(pDC, nLevels);
+    if (bDetail)
+        CalcTSEStockItemX2(pDC);
+    if (bBars)
+        CalcBarColumnWidths();
     SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
     m_wndVScroll.GetScrollInfo(&si, SIF_ALL);
-    if (si.nMax != 0 && m_bNeedScroll && !BordersOff(this))
+    // The book in depth keeps the scroll bar's strip free.
+    if (bDetail && si.nMax != 0 && m_bNeedScroll && !BordersOff(this))
         rc.right -= 18;
+    return rc;
+}
+
+BOOL CTickBATableWnd::BarsFit(long long nMax)
+{
+    m_bDrewBars = m_anColWidth2[1] >= kMinBar && m_anColWidth2[4] >= kMinBar && nMax >= 1;
+    return m_bDrewBars;
+}
+
+void CTickBATableWnd::DrawStockTables(CDC* pDC, CRect rc)
+{
+    rc = MeasureTables(pDC, rc, 5, TRUE, FALSE);
     int nGap = 0;
     const int nUniform = CalcColumnGap(rc, nGap);
     const int nBottom = DrawBestQuoteRows(pDC, rc, nGap, nUniform, 5);
@@ -183,36 +201,21 @@ void CTickBATableWnd::DrawStockTables(CDC* pDC, CRect rc)
 void CTickBATableWnd::DrawStockTablesWithBars(CDC* pDC, CRect rc)
 {
     const CRect rcWhole = rc;
-    std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
-    std::fill(std::begin(m_anColWidth2), std::end(m_anColWidth2), 0);
-    CalcBestQuoteWidths(pDC, 5);
-    CalcTSEStockItemX2(pDC);
-    CalcBarColumnWidths();
-    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
-    m_wndVScroll.GetScrollInfo(&si, SIF_ALL);
-    if (si.nMax != 0 && m_bNeedScroll && !BordersOff(this))
-        rc.right -= 18;
+    rc = MeasureTables(pDC, rc, 5, TRUE, TRUE);
     int nGap = 5;
     const int nUniform = FitBarColumns(rc, nGap);
     const long long nMax = std::max(GetMaxBestQuoteVolume(), GetMaxOrderDetailVolume());
-    if (m_anColWidth2[1] < kMinBar || m_anColWidth2[4] < kMinBar || nMax < 1) {
-        m_bDrewBars = FALSE;
+    if (!BarsFit(nMax)) {
         DrawStockTables(pDC, rcWhole);
         return;
     }
-    m_bDrewBars = TRUE;
     const int nBottom = DrawBestQuoteRowsWithBars(pDC, rc, nGap, nUniform, nMax, 5);
     DrawOrderDetailRowsWithBars(pDC, CRect(rc.left, nBottom + 5, rc.right, rc.bottom), nGap, nUniform, nMax);
 }
 
 void CTickBATableWnd::DrawOrderDetailOnly(CDC* pDC, CRect rc)
 {
-    std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
-    CalcTSEStockItemX2(pDC);
-    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
-    m_wndVScroll.GetScrollInfo(&si, SIF_ALL);
-    if (si.nMax != 0 && m_bNeedScroll && !BordersOff(this))
-        rc.right -= 18;
+    rc = MeasureTables(pDC, rc, 0, TRUE, FALSE);
     int nGap = 0;
     const int nUniform = CalcColumnGap(rc, nGap);
     DrawOrderDetailRows(pDC, rc, nGap, nUniform);
@@ -221,30 +224,20 @@ void CTickBATableWnd::DrawOrderDetailOnly(CDC* pDC, CRect rc)
 void CTickBATableWnd::DrawOrderDetailOnlyWithBars(CDC* pDC, CRect rc)
 {
     const CRect rcWhole = rc;
-    std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
-    std::fill(std::begin(m_anColWidth2), std::end(m_anColWidth2), 0);
-    CalcTSEStockItemX2(pDC);
-    CalcBarColumnWidths();
-    SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
-    m_wndVScroll.GetScrollInfo(&si, SIF_ALL);
-    if (si.nMax != 0 && m_bNeedScroll && !BordersOff(this))
-        rc.right -= 18;
+    rc = MeasureTables(pDC, rc, 0, TRUE, TRUE);
     int nGap = 5;
     const int nUniform = FitBarColumns(rc, nGap);
     const long long nMax = GetMaxOrderDetailVolume();
-    if (m_anColWidth2[1] < kMinBar || m_anColWidth2[4] < kMinBar || nMax < 1) {
-        m_bDrewBars = FALSE;
+    if (!BarsFit(nMax)) {
         DrawOrderDetailOnly(pDC, rcWhole);
         return;
     }
-    m_bDrewBars = TRUE;
     DrawOrderDetailRowsWithBars(pDC, rc, nGap, nUniform, nMax);
 }
 
 int CTickBATableWnd::DrawBestQuotes(CDC* pDC, CRect rc, int nLevels)
 {
-    std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
-    CalcBestQuoteWidths(pDC, nLevels);
+    rc = MeasureTables(pDC, rc, nLevels, FALSE, FALSE);
     int nGap = 0;
     const int nUniform = CalcColumnGap(rc, nGap);
     return DrawBestQuoteRows(pDC, rc, nGap, nUniform, nLevels);
@@ -252,19 +245,14 @@ int CTickBATableWnd::DrawBestQuotes(CDC* pDC, CRect rc, int nLevels)
 
 void CTickBATableWnd::DrawBestQuotesWithBars(CDC* pDC, CRect rc, int nLevels)
 {
-    std::fill(std::begin(m_anColWidth), std::end(m_anColWidth), 0);
-    std::fill(std::begin(m_anColWidth2), std::end(m_anColWidth2), 0);
-    CalcBestQuoteWidths(pDC, nLevels);
-    CalcBarColumnWidths();
+    rc = MeasureTables(pDC, rc, nLevels, FALSE, TRUE);
     int nGap = 5;
     const int nUniform = FitBarColumns(rc, nGap);
     const long long nMax = GetMaxBestQuoteVolume();
-    if (m_anColWidth2[1] < kMinBar || m_anColWidth2[4] < kMinBar || nMax < 1) {
-        m_bDrewBars = FALSE;
+    if (!BarsFit(nMax)) {
         DrawBestQuotes(pDC, rc, nLevels);
         return;
     }
-    m_bDrewBars = TRUE;
     DrawBestQuoteRowsWithBars(pDC, rc, nGap, nUniform, nMax, nLevels);
 }
 

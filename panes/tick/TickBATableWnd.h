@@ -100,6 +100,12 @@ protected:
     void RequestSeries(CStockKey* pKey);
     void LoadBySymbolType(CStockKey* pKey);
     int GetBestQuoteLevels(CStockKey* pKey);
+    // Clears the widths and measures the tables to draw in rc: the best
+    // levels (nLevels, 0 none), the book in depth, the bar columns; the part
+    // of rc they take.
+    CRect MeasureTables(CDC* pDC, CRect rc, int nLevels, BOOL bDetail, BOOL bBars);
+    // The bar columns are wide enough and some volume is shown.
+    BOOL BarsFit(long long nMax);
     void Repaint();
     CString QuantityText(CStockKey* pKey, long long nValue);
     void DrawTableText(CDC* pDC, CRect rc, CRect rcClip, CString strText, int nTextColor, int nBackColor, BOOL bDigits,
