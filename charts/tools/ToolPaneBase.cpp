@@ -22,7 +22,7 @@ int CToolPaneBase::HitTestSubChart(CPoint)
     return -1;
 }
 
-void CToolPaneBase::SetToolOption(int) {}
+void CToolPaneBase::SyncToDeal(int) {}
 
 void CToolPaneBase::ActivateForTool(BOOL bActive)
 {

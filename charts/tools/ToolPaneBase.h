@@ -22,7 +22,8 @@ public:
     virtual int GetWndType();
     // -1: the point lies in no sub-chart.
     virtual int HitTestSubChart(CPoint point);
-    virtual void SetToolOption(int nValue);
+    // A tick pane's chart moved its inspector to a trade: a sub-window brings it into view.
+    virtual void SyncToDeal(int nDeal);
     virtual void ActivateForTool(BOOL bActive);
     // TRUE when this window, in the active pane, takes the tool (-1: the
     // current one); FALSE without a manager or such a tool.

@@ -271,6 +271,33 @@ BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount)
     return TRUE;
 }
 
+BOOL ZNGetTickList(LPCSTR pszCode, int nList, ZNListRow** ppRows, int* pnCount)
+{
+    if (ppRows == nullptr || pnCount == nullptr)
+        return FALSE;
+    *ppRows = nullptr;
+    *pnCount = 0;
+    CZNServer& server = CZNServer::Get();
+    std::vector<ZNListRow> rows;
+    {
+        auto lock = server.Lock();
+        if (!server.Book().GetList(server.Symbols().FindSymbol(pszCode), nList, rows))
+            return FALSE;
+    }
+    char* block = nullptr;
+    if (!ZNHandOut(rows, &block, pnCount))
+        return FALSE;
+    *ppRows = reinterpret_cast<ZNListRow*>(block);
+    return TRUE;
+}
+
+BOOL ZNUpdateTickList(LPCSTR pszCode, int nList, BOOL bWhole)
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Book().NotifyList(server.Symbols().FindSymbol(pszCode), nList, bWhole);
+}
+
 BOOL ZNGetHistory(LPCSTR pszCode, int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward,
     BOOL bInclusive, ZNHistBar** ppBars, int* pnCount)
 {

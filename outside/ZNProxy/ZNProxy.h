@@ -92,6 +92,12 @@ BOOL ZNFindSymbol2(LPCSTR pszText, LPCSTR pszExch, char** ppRecords, int* pnCoun
 // else those whose code begins with it.
 BOOL ZNEX2KWID2(int nExch, LPCSTR pszText, char** ppRecords, int* pnCount);
 BOOL ZNGetTicks(LPCSTR pszCode, int nFirst, ZNTick** ppTicks, int* pnCount);
+// The rows of a numbered tick list other than the trades (ZNFreeBuffer frees
+// them); FALSE for a code not listed.
+BOOL ZNGetTickList(LPCSTR pszCode, int nList, ZNListRow** ppRows, int* pnCount);
+// Asks for a numbered list: a kind-5 record naming it answers, or, for a list
+// replaced whole (bWhole), a kind-6 record of it.
+BOOL ZNUpdateTickList(LPCSTR pszCode, int nList, BOOL bWhole);
 // History before the market's current day, oldest first: up to nCount bars
 // of a kind (ZN_HIST_*) before (bBackward) or after an anchor, the anchor bar
 // itself only when bInclusive. The anchor is a day (kind 8), a day and hhmmss

@@ -182,6 +182,18 @@ const int ZN_TICKLIST_MAX = 25;
 const int ZN_TICKLIST_TRADES = 1;
 const int ZN_TICKLIST_TOTALS = 5;
 const int ZN_TICKLIST_MINUTES = 50;
+// The order book in depth: ZN_DEPTH_LEVELS rows a side, the bids first.
+const int ZN_TICKLIST_DEPTH = 3;
+const int ZN_DEPTH_LEVELS = 10;
+
+// A row of a numbered tick list other than the trades: its fields and their
+// values, a text field's up to four characters packed from the low byte up.
+const int ZN_LISTROW_FIELDS = 8;
+struct ZNListRow {
+    int m_nCount;
+    short m_nFields[ZN_LISTROW_FIELDS];
+    int m_nValues[ZN_LISTROW_FIELDS];
+};
 
 // Kinds 4 (quote change) and 5 (ticks), from byte 20: the tick lists that
 // changed. No list named is a change of the quote alone.

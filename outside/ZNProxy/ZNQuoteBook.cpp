@@ -38,7 +38,11 @@ void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
     const int open = quote.m_values[ZNF_OPEN];
     const int high = quote.m_values[ZNF_HIGH];
     const int low = quote.m_values[ZNF_LOW];
-    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume);
+    int nBid = quote.m_values[ZNF_BID1];
+    int nAsk = quote.m_values[ZNF_ASK1];
+    if (nBid == ZN_NOVALUE && nAsk == ZN_NOVALUE)
+        QuoteByTickRule(m_feed.Market().GetInstrument(nSymbol), quote, event.m_nPrice, &nBid, &nAsk);
+    ApplyTick(quote, event.m_nTime, event.m_nPrice, event.m_nVolume, event.m_nTotalVolume, nBid, nAsk);
     DWORD mask = ZNFieldBit(ZNF_PRICE) | ZNFieldBit(ZNF_VOLUME) | ZNFieldBit(ZNF_TOTALVOLUME)
         | ZNFieldBit(ZNF_TICKCOUNT) | ZNFieldBit(ZNF_TIME);
     if (open != quote.m_values[ZNF_OPEN])
@@ -67,11 +71,29 @@ void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
     }
     if (mask != 0) {
         quote.m_values[ZNF_TIME] = ZNHhmmss(event.m_nTime);
-        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE);
+        NotifySymbol(ZNS_SymbolChange, nSymbol, mask | ZNFieldBit(ZNF_TIME), ZN_NOVALUE, ZN_TICKLIST_DEPTH);
     }
 }
 
-void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal)
+void CZNQuoteBook::QuoteByTickRule(const CSimInstrument& instrument, const CQuote& quote, LONGLONG nPrice, int* pnBid,
+    int* pnAsk)
+{
+    if (instrument.m_nKind == SIM_KIND_INDEX)
+        return;
+    // A rise took the offer, a fall the bid; an unchanged price the side the trade before it took.
+    BOOL bAtAsk = TRUE;
+    for (auto it = quote.m_ticks.rbegin(); it != quote.m_ticks.rend(); ++it) {
+        if (it->m_nPrice != nPrice) {
+            bAtAsk = nPrice > it->m_nPrice;
+            break;
+        }
+    }
+    *pnBid = ZNClamp(bAtAsk ? instrument.StepTicks(nPrice, -1) : nPrice);
+    *pnAsk = ZNClamp(bAtAsk ? nPrice : instrument.StepTicks(nPrice, 1));
+}
+
+void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal,
+    int nBid, int nAsk)
 {
     const int price = ZNClamp(nPrice);
     int* values = quote.m_values;
@@ -92,13 +114,13 @@ void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LON
     tick.m_nPrice = price;
     tick.m_nVolume = values[ZNF_VOLUME];
     tick.m_nTotalVolume = values[ZNF_TOTALVOLUME];
-    tick.m_nBid = values[ZNF_BID1];
-    tick.m_nAsk = values[ZNF_ASK1];
+    tick.m_nBid = nBid;
+    tick.m_nAsk = nAsk;
     quote.m_ticks.push_back(tick);
     values[ZNF_TICKCOUNT] = static_cast<int>(quote.m_ticks.size());
 }
 
-void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick)
+void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList)
 {
     if (!m_notifier.HasWindow() || !m_subscriptions.IsSubscribed(nSymbol))
         return;
@@ -113,17 +135,21 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     update.m_nFirstTick = nFirstTick;
     for (int field = 0; field < ZNF_COUNT; ++field)
         update.m_nValues[field] = (dwMask & ZNFieldBit(field)) ? quote.m_values[field] : ZN_NOVALUE;
-    if (nKind == ZNS_SymbolTick) {
+    if (nKind == ZNS_SymbolTick && nList == 0) {
         // A trade grows the trade list and the minutes folded from it.
         ZNAddList(update, ZN_TICKLIST_TRADES);
         if (ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_INDEX || ZNSymbolTypeOf(instrument) == ZN_SYMTYPE_FX)
             ZNAddList(update, ZN_TICKLIST_TOTALS);
         ZNAddList(update, ZN_TICKLIST_MINUTES);
     } else if (nKind == ZNS_SymbolTickListChange) {
-        update.m_rebuilt.m_nList = ZN_TICKLIST_TRADES;
+        update.m_rebuilt.m_nList = static_cast<short>(nList != 0 ? nList : ZN_TICKLIST_TRADES);
         update.m_rebuilt.m_nFirst = nFirstTick;
-        update.m_rebuilt.m_nCount = static_cast<int>(quote.m_ticks.size());
+        const auto list = quote.m_lists.find(nList);
+        update.m_rebuilt.m_nCount = static_cast<int>(nList == 0 ? quote.m_ticks.size()
+            : list != quote.m_lists.end() ? list->second.size() : 0);
     }
+    if (nList != 0 && nKind != ZNS_SymbolTickListChange)
+        ZNAddList(update, nList);
     m_notifier.PostSymbol(nKind, update);
 }
 
@@ -132,6 +158,7 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
     CQuote& quote = m_quotes[nSymbol];
     const BOOL bHadTicks = !quote.m_ticks.empty();
     quote.m_ticks.clear();
+    quote.m_lists.clear();
     std::fill(std::begin(quote.m_values), std::end(quote.m_values), ZN_NOVALUE);
     CSimMarket& market = m_feed.Market();
     const CSimInstrument& instrument = market.GetInstrument(nSymbol);
@@ -153,7 +180,10 @@ void CZNQuoteBook::StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotif
             if (tick.m_nTime >= nFrom)
                 break;
             total += tick.m_nVolume;
-            ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total);
+            int nBid = ZN_NOVALUE;
+            int nAsk = ZN_NOVALUE;
+            QuoteByTickRule(instrument, quote, tick.m_nPrice, &nBid, &nAsk);
+            ApplyTick(quote, tick.m_nTime, tick.m_nPrice, tick.m_nVolume, total, nBid, nAsk);
         }
     }
     if (bNotify) {

@@ -9,6 +9,7 @@
 #include "outside/ZNProxy/ZNServerClock.h"
 #include "outside/ZNProxy/ZNSubscriptions.h"
 
+#include <map>
 #include <vector>
 
 class CZNQuoteBook {
@@ -29,20 +30,36 @@ public:
     // A quote nothing has started yet starts with today's ticks up to now.
     BOOL GetQuoteValues(int nSymbol, int* pValues, int* pnDate);
     BOOL GetTicks(int nSymbol, int nFirst, std::vector<ZNTick>& ticks);
+    // A numbered list: the depth from the book, any other as it was scripted.
+    BOOL GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows);
+    BOOL SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole);
+    // Tells a subscribed symbol's list: kind 5 naming it, or kind 6 (bWhole).
+    BOOL NotifyList(int nSymbol, int nList, BOOL bWhole);
 
 private:
     struct CQuote {
         LONG m_nDate = 0;
         int m_values[ZNF_COUNT];
         std::vector<ZNTick> m_ticks;
+        std::map<int, std::vector<ZNListRow>> m_lists;
     };
+
+    // The book's ten levels a side: the five it holds, then five more along
+    // the price grid within the limits, with volumes drawn from the prices.
+    void GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
 
     void HandleTick(int nSymbol, const CSimEvent& event);
     void HandleBook(int nSymbol, const CSimEvent& event);
     CQuote& Started(int nSymbol);
     void StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify);
-    void ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal);
-    void NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick);
+    // What the book was at a trade when the day is replayed without it.
+    static void QuoteByTickRule(const CSimInstrument& instrument, const CQuote& quote, LONGLONG nPrice, int* pnBid,
+        int* pnAsk);
+    // The trade's bid and ask are the book's at the time; a day replayed
+    // without its book takes them by the tick rule.
+    void ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal, int nBid, int nAsk);
+    // NLIST, when not 0, is a list the record names besides the kind's own.
+    void NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList = 0);
 
     CZNMarketFeed& m_feed;
     const CZNSubscriptions& m_subscriptions;

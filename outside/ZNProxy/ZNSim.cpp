@@ -43,6 +43,16 @@ int ZNSimFindSymbol(LPCSTR pszCode)
     return server.Symbols().FindSymbol(pszCode);
 }
 
+BOOL ZNSimSetTickList(LPCSTR pszCode, int nList, const ZNListRow* pRows, int nCount, BOOL bWhole)
+{
+    if (nCount < 0 || (nCount > 0 && pRows == nullptr))
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.Book().SetList(server.Symbols().FindSymbol(pszCode), nList,
+        std::vector<ZNListRow>(pRows, pRows + nCount), bWhole);
+}
+
 int ZNSimGetPendingCount()
 {
     return CZNServer::Get().Notifier().GetPendingCount();

@@ -3,6 +3,7 @@
 // virtual clock, put events in and wait for the library's thread.
 #pragma once
 
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/simmarket/SimTypes.h"
 #include "platform/core/Types.h"
 
@@ -20,6 +21,9 @@ void ZNSimAdvance(LONGLONG nMillis);
 void ZNSimInjectEvent(const CSimEvent& event);
 // Delivers a message event to the registered callbacks on the library's thread.
 void ZNSimPostMsgEvent(int nType, const void* pData, int nLen);
+// A scripted numbered list of a symbol: its rows now, told as by
+// ZNUpdateTickList. The market fills no list but the depth (3) itself.
+BOOL ZNSimSetTickList(LPCSTR pszCode, int nList, const ZNListRow* pRows, int nCount, BOOL bWhole);
 // Waits until the library's thread has handled what was put in before.
 void ZNSimSync();
 // The market's symbol index of a code; -1 when not listed or not connected.

@@ -126,6 +126,7 @@ void CStockKey::Reset()
     std::fill(m_fields.begin(), m_fields.end(), MU_NOVALUE);
     m_ticks.clear();
     m_minutes.clear();
+    m_lists.clear();
     m_nBidSide = 0;
     m_nAskSide = 0;
     m_bQuoteValid = FALSE;
@@ -304,6 +305,7 @@ void CStockKey::ApplyValues(const int* pValues, DWORD dwMask)
     if (dwMask != 0)
         m_bQuoteUpdated = TRUE;
     Derive();
+    SumDepth();
 }
 
 BOOL CStockKey::HasTotalsList() const
@@ -428,6 +430,8 @@ void CStockKey::FetchTicks()
         entry.m_nPrice = tick.m_nPrice == ZN_NOVALUE ? MU_NOVALUE : tick.m_nPrice * m_nFactor;
         entry.m_nVolume = tick.m_nVolume;
         entry.m_nTotal = tick.m_nTotalVolume;
+        entry.m_nBid = tick.m_nBid == ZN_NOVALUE ? MU_NOVALUE : tick.m_nBid * m_nFactor;
+        entry.m_nAsk = tick.m_nAsk == ZN_NOVALUE ? MU_NOVALUE : tick.m_nAsk * m_nFactor;
         if (tick.m_nAsk != ZN_NOVALUE && tick.m_nPrice >= tick.m_nAsk)
             entry.m_nSide = '2';
         else if (tick.m_nBid != ZN_NOVALUE && tick.m_nPrice <= tick.m_nBid)
@@ -568,6 +572,7 @@ int CStockKey::OnZNSDataNotify(int nKind, const void* pRecord)
         LoadSnapshot();
         return 1;
     }
+    FetchNamedLists(nKind, *record);
     const BOOL moreTicks = (record->m_dwMask & ZNFieldBit(ZNF_TICKCOUNT)) != 0 &&
         record->m_nValues[ZNF_TICKCOUNT] > static_cast<int>(m_ticks.size());
     if (nKind == ZNS_SymbolTickListChange || moreTicks)
@@ -597,6 +602,8 @@ BOOL CStockKey::LoadSnapshot()
         SetDate(attr.m_nDate);
     ApplyValues(values, attr.m_dwMask);
     FetchTicks();
+    for (auto& list : m_lists)
+        FetchList(list.first);
     return TRUE;
 }
 
@@ -619,16 +626,38 @@ BOOL CStockKey::UpdateQuote()
 
 BOOL CStockKey::UpdateTick(int nList, int, int)
 {
+    // A list held and current is kept so by its records: asking again would
+    // only bring one more record, whose handlers ask again.
+    if (m_bQuoteValid && IsTickSubscribed(nList) && GetTickCurrentIndex(nList) > 0)
+        return TRUE;
     m_nTickUpdated &= ~ListBit(nList);
     m_nTickSubscribed |= ListBit(nList);
     CString id;
-    return GetID(id, 0) > 0 && muStockRequestData(id, nList);
+    if (GetID(id, 0) <= 0)
+        return FALSE;
+    if (IsNumberedList(nList)) {
+        m_lists.emplace(nList, std::vector<ZNListRow>());
+        return ZNUpdateTickList(id, nList, FALSE);
+    }
+    return muStockRequestData(id, nList);
+}
+
+BOOL CStockKey::UpdateNotsequenceTick(int nList)
+{
+    m_nTickUpdated &= ~ListBit(nList);
+    m_nTickSubscribed |= ListBit(nList);
+    CString id;
+    if (GetID(id, 0) <= 0 || !IsNumberedList(nList))
+        return FALSE;
+    m_lists.emplace(nList, std::vector<ZNListRow>());
+    return ZNUpdateTickList(id, nList, TRUE);
 }
 
 BOOL CStockKey::RemoveTickID(int nList)
 {
     const BOOL bHeld = IsTickSubscribed(nList);
     m_nTickSubscribed &= ~ListBit(nList);
+    m_lists.erase(nList);
     return bHeld;
 }
 
@@ -685,6 +714,7 @@ BOOL CStockKey::fnDupCopy(const CStockKey* pSrc)
     m_fields = pSrc->m_fields;
     m_ticks = pSrc->m_ticks;
     m_minutes = pSrc->m_minutes;
+    m_lists = pSrc->m_lists;
     m_nDate = pSrc->m_nDate;
     m_nBidSide = pSrc->m_nBidSide;
     m_nAskSide = pSrc->m_nAskSide;
@@ -708,18 +738,23 @@ int CStockKey::GetTickCurrentIndex(int nList) const
         || (nList == MU_TICKLIST_AVERAGE && HasAverageList())
         || ((nList == MU_TICKLIST_ODDPRICE || nList == MU_TICKLIST_ODDDIF) && HasOddLots()))
         return static_cast<int>(m_minutes.size());
-    return 0;
+    const auto list = m_lists.find(nList);
+    return list != m_lists.end() ? static_cast<int>(list->second.size()) : 0;
 }
 
 int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
 {
     if (nIndex < 0 || nIndex >= GetTickCurrentIndex(nList))
         return MU_NOVALUE;
+    if (IsNumberedList(nList))
+        return GetListField(nList, nIndex, nFieldID);
     if (nList == MU_TICKLIST_TRADES) {
         const CTick& tick = m_ticks[static_cast<size_t>(nIndex)];
         switch (nFieldID) {
         case MU_FIELD_TIME: return tick.m_nTime;
         case MU_FIELD_LAST: return tick.m_nPrice;
+        case MU_FIELD_BID: return tick.m_nBid;
+        case MU_FIELD_ASK: return tick.m_nAsk;
         case MU_FIELD_TICKVOL: return tick.m_nVolume;
         case MU_FIELD_SIDE: return tick.m_nSide;
         case MU_FIELD_TOTALVOL: return tick.m_nTotal;
@@ -764,6 +799,8 @@ int CStockKey::GetTickField(int nList, int nIndex, int nFieldID) const
 
 int CStockKey::GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int) const
 {
+    if (IsNumberedList(nList))
+        return GetListFieldString(nList, nIndex, nFieldID, strText);
     int value = GetTickField(nList, nIndex, nFieldID);
     if (value == MU_NOVALUE)
         strText = "--";
@@ -1061,4 +1098,129 @@ void CStockKey::FreeSymbolTypeInfo() {}
 void CStockKey::FreeExchInfo()
 {
     CStockCatalog::Instance().Free();
+}
+
+BOOL CStockKey::IsNumberedList(int nList)
+{
+    switch (nList) {
+    case MU_TICKLIST_TRADES:
+    case MU_TICKLIST_TOTALS:
+    case MU_TICKLIST_MINUTES:
+    case MU_TICKLIST_MINTICKS:
+    case MU_TICKLIST_AVERAGE:
+    case MU_TICKLIST_ODDPRICE:
+    case MU_TICKLIST_ODDDIF:
+        return FALSE;
+    default:
+        return nList > 0 && nList < 64;
+    }
+}
+
+void CStockKey::FetchList(int nList)
+{
+    CString id;
+    ZNListRow* rows = nullptr;
+    int count = 0;
+    if (GetID(id, 0) <= 0 || !ZNGetTickList(id, nList, &rows, &count))
+        return;
+    std::vector<ZNListRow> fetched(rows, rows + count);
+    ZNFreeBuffer(rows);
+    std::vector<ZNListRow>& held = m_lists[nList];
+    const BOOL bSame = held.size() == fetched.size()
+        && (fetched.empty() || memcmp(held.data(), fetched.data(), fetched.size() * sizeof(ZNListRow)) == 0);
+    if (bSame)
+        return;
+    held.swap(fetched);
+    m_nTickUpdated |= ListBit(nList);
+    if (nList == ZN_TICKLIST_DEPTH)
+        SumDepth();
+}
+
+void CStockKey::FetchNamedLists(int nKind, const ZNSymbolNotify& record)
+{
+    if (nKind == ZNS_SymbolTickListChange) {
+        if (m_lists.count(record.m_rebuilt.m_nList) != 0)
+            FetchList(record.m_rebuilt.m_nList);
+        return;
+    }
+    if (nKind != ZNS_SymbolChange && nKind != ZNS_SymbolTick)
+        return;
+    for (int i = 0; i < record.m_lists.m_nCount; ++i) {
+        if (m_lists.count(record.m_lists.m_nLists[i]) != 0)
+            FetchList(record.m_lists.m_nLists[i]);
+    }
+}
+
+void CStockKey::SumDepth()
+{
+    long long sums[2] = {0, 0};
+    BOOL bAny[2] = {FALSE, FALSE};
+    const auto depth = m_lists.find(ZN_TICKLIST_DEPTH);
+    if (depth != m_lists.end() && !depth->second.empty()) {
+        for (int i = 0; i < static_cast<int>(depth->second.size()); ++i) {
+            const int side = GetListField(ZN_TICKLIST_DEPTH, i, MU_FIELD_BOOKSIDE) == '1' ? 1 : 0;
+            const int volume = GetListField(ZN_TICKLIST_DEPTH, i, MU_FIELD_TICKVOL);
+            if (volume != MU_NOVALUE) {
+                sums[side] += volume;
+                bAny[side] = TRUE;
+            }
+        }
+    } else {
+        for (int level = 0; level < MU_BOOK_LEVELS; ++level) {
+            const int volumes[2] = {GetField(MU_FIELD_BIDVOL1 + level), GetField(MU_FIELD_ASKVOL1 + level)};
+            for (int side = 0; side < 2; ++side) {
+                if (volumes[side] != MU_NOVALUE) {
+                    sums[side] += volumes[side];
+                    bAny[side] = TRUE;
+                }
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        const long long sum = std::min<long long>(sums[side], 0x7fffffff);
+        SetField(MU_FIELD_BIDSUM + side, bAny[side] ? static_cast<int>(sum) : MU_NOVALUE);
+    }
+}
+
+int CStockKey::GetListField(int nList, int nIndex, int nFieldID) const
+{
+    const auto list = m_lists.find(nList);
+    if (list == m_lists.end() || nIndex < 0 || nIndex >= static_cast<int>(list->second.size()))
+        return MU_NOVALUE;
+    const ZNListRow& row = list->second[static_cast<size_t>(nIndex)];
+    for (int i = 0; i < row.m_nCount && i < ZN_LISTROW_FIELDS; ++i) {
+        if (row.m_nFields[i] != nFieldID)
+            continue;
+        const int value = row.m_nValues[i];
+        return value != ZN_NOVALUE && (nFieldID == MU_FIELD_LAST || nFieldID == MU_FIELD_BID || nFieldID == MU_FIELD_ASK)
+            ? value * m_nFactor : value;
+    }
+    return MU_NOVALUE;
+}
+
+int CStockKey::GetListFieldString(int nList, int nIndex, int nFieldID, CString& strText) const
+{
+    const int value = GetListField(nList, nIndex, nFieldID);
+    if (nFieldID == MU_FIELD_TICKMARK) {
+        // Up to four characters, packed from the low byte up.
+        strText.Empty();
+        for (int shift = 0; value != MU_NOVALUE && shift < 32; shift += 8) {
+            const char c = static_cast<char>((static_cast<unsigned>(value) >> shift) & 0xff);
+            if (c == '\0')
+                break;
+            strText += c;
+        }
+        return value;
+    }
+    if (value == MU_NOVALUE)
+        strText = "--";
+    else if (nFieldID == MU_FIELD_SIDE || nFieldID == MU_FIELD_BOOKSIDE)
+        strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
+    else if (nFieldID == MU_FIELD_TIME)
+        strText = TimeText(value);
+    else if (IsPriceField(nFieldID))
+        strText = FormatPrice(value);
+    else
+        strText.Format("%d", value);
+    return value;
 }

@@ -9,6 +9,7 @@
 #include "platform/core/StringArray.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,12 @@ public:
 
     // Requests to the quote server; answers arrive as notifications.
     BOOL UpdateQuote();
+    // Lists 1, 5, 50, 51, 55, 60 and 62 the key folds from the trades; any
+    // other number is a list the quote server keeps as rows of fields (3 the
+    // book in depth), fetched when a record names it.
     BOOL UpdateTick(int nList, int nFrom, int nCount);
+    // A list the quote server replaces whole; a kind-6 record answers.
+    BOOL UpdateNotsequenceTick(int nList);
     // Drops a tick list that UpdateTick asked for; FALSE when it was not asked for.
     BOOL RemoveTickID(int nList);
     BOOL IsTickSubscribed(int nList) const;
@@ -141,6 +147,8 @@ private:
         int m_nVolume = MU_NOVALUE;
         int m_nSide = MU_NOVALUE;
         int m_nTotal = MU_NOVALUE;
+        int m_nBid = MU_NOVALUE;
+        int m_nAsk = MU_NOVALUE;
     };
     // One minute of trades, and the day's totals at its end.
     struct CMinute {
@@ -175,11 +183,20 @@ private:
     int GetMinuteListField(int nList, const CMinute& bar, int nFieldID) const;
     int OddLotPrice(const CMinute& bar) const;
     BOOL IsMyRecord(const void* pRecord) const;
+    static BOOL IsNumberedList(int nList);
+    void FetchList(int nList);
+    // The numbered lists a record names (all of them for a full one).
+    void FetchNamedLists(int nKind, const ZNSymbolNotify& record);
+    // Fields 106 and 107, the two sides' volumes of the book in depth.
+    void SumDepth();
+    int GetListField(int nList, int nIndex, int nFieldID) const;
+    int GetListFieldString(int nList, int nIndex, int nFieldID, CString& strText) const;
     CString StoreKey() const;
 
     std::vector<int> m_fields;
     std::vector<CTick> m_ticks;
     std::vector<CMinute> m_minutes;
+    std::map<int, std::vector<ZNListRow>> m_lists;
     std::unique_ptr<CStockKey> m_pInnerKey;
     int m_nDate = 0;
     int m_nBidSide = 0;

@@ -52,6 +52,16 @@ const int MU_FIELD_CHANGEPCT = 79;
 // The ask side's share of the day's side volumes, hundredths of a percent.
 const int MU_FIELD_ASKSIDESHARE = 80;
 const int MU_FIELD_PREVLAST = 82;
+// The book in depth (list 3): the side of a row, '0' the bids, '1' the asks;
+// fields 106 and 107 the volumes of the two sides.
+const int MU_FIELD_BOOKSIDE = 71;
+const int MU_FIELD_BIDSUM = 106;
+const int MU_FIELD_ASKSUM = 107;
+// A numbered list's entry: a short mark text, a position in the trades and,
+// in list 52, the 1-based trade it stands for.
+const int MU_FIELD_TICKMARK = 197;
+const int MU_FIELD_TICKPOS = 198;
+const int MU_FIELD_TICKLINK = 874;
 const int MU_FIELD_MULTIPLIER = 128;
 const int MU_FIELD_QUOTERIGHT = 714;
 // Fields are numbered 1 .. MU_FIELD_MAX.
@@ -66,6 +76,7 @@ const int MU_FIELD_MAX = 900;
 const int MU_TICKLIST_TRADES = ZN_TICKLIST_TRADES;
 const int MU_TICKLIST_TOTALS = ZN_TICKLIST_TOTALS;
 const int MU_TICKLIST_MINUTES = ZN_TICKLIST_MINUTES;
+const int MU_TICKLIST_DEPTH = ZN_TICKLIST_DEPTH;
 
 // Symbol types (CStockAttr::GetSymbolType): the quote library's numbers.
 const int MU_TYPE_STOCK = ZN_SYMTYPE_STOCK;

@@ -88,8 +88,15 @@ BOOL CFlatScrollbar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 {
     if (lpScrollInfo == nullptr)
         return FALSE;
-    m_values.Apply(*lpScrollInfo);
-    m_nSetMask |= lpScrollInfo->fMask & (SIF_RANGE | SIF_PAGE | SIF_POS);
+    if ((lpScrollInfo->fMask & (SIF_RANGE | SIF_PAGE | SIF_POS)) == 0) {
+        // Information of nothing clears the bar: no range, page or position, as never set.
+        m_values.min = m_values.max = m_values.pos = m_values.trackPos = 0;
+        m_values.page = 0;
+        m_nSetMask = 0;
+    } else {
+        m_values.Apply(*lpScrollInfo);
+        m_nSetMask |= lpScrollInfo->fMask & (SIF_RANGE | SIF_PAGE | SIF_POS);
+    }
     if (bRedraw && m_hWnd != nullptr)
         Invalidate(FALSE);
     return TRUE;

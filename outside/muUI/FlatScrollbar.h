@@ -22,6 +22,7 @@ public:
     // FALSE, with fMask 0, while nothing was ever set.
     BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
     BOOL GetScrollInfo(SCROLLINFO& info, UINT nMask = SIF_ALL) const { return GetScrollInfo(&info, nMask); }
+    // Information with none of range, page and position clears the bar.
     BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
     BOOL SetScrollInfo(SCROLLINFO& info, BOOL bRedraw = TRUE) { return SetScrollInfo(&info, bRedraw); }
     // The previous position.

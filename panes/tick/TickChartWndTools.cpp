@@ -484,7 +484,7 @@ void CTickChartWnd::EnableDrawTool(BOOL bEnable)
         CToolMgr* pMgr = GetToolMgr();
         CTickPaneWnd* pPane = GetTickPaneOf(NULL);
         if (pMgr != NULL && pPane != NULL && pMgr->GetCurrentToolID() == kDataTool)
-            pPane->ShowChildTools(m_toolPoint.nTime);
+            pPane->SyncDealToChildren(m_toolPoint.nTime);
     }
     SetToolAnchor(bEnable);
 }

@@ -154,11 +154,11 @@ BOOL CTickPaneWnd::IsToolChildActive(CToolPaneBase* pChild)
     return pChild != NULL && CToolPaneBase::IsInActivePane(pChild);
 }
 
-void CTickPaneWnd::ShowChildTools(int nValue)
+void CTickPaneWnd::SyncDealToChildren(int nValue)
 {
     for (int nSlot = 0; nSlot < TICK_LAYOUT_SLOTS; ++nSlot) {
         if (IsShownSlot(nSlot) && m_nLayoutChild[nSlot] != kChartKindIndex)
-            GetChild(m_nLayoutChild[nSlot])->SetToolOption(nValue);
+            GetChild(m_nLayoutChild[nSlot])->SyncToDeal(nValue);
     }
 }
 

@@ -71,7 +71,7 @@ public:
     void EndNotifyFrame();
     virtual CTickModeData* GetModeData(int nMode);
     virtual CDC* GetBufferDC(int cx, int cy, BOOL bFlag);
-    virtual void ShowChildTools(int nValue);
+    virtual void SyncDealToChildren(int nValue);
     virtual void SetPageModified(int nLevel);
     virtual void DrawLayout(CDC* pDC, int nLayout);
     virtual CRuntimeClass* GetChildClass(int nIndex);

@@ -1,13 +1,13 @@
-// Kind 42 of the tick pane's sub-windows: the simulated time and sales. Until it is drawn in
-// full it shows its name.
+// Kind 42 of the tick pane's sub-windows: the simulated trades of a stock,
+// listed as the time and sales lists its deals, from their own series.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickTSWnd.h"
 
 #define TICK_KIND_TICKSTOCKSIMULATE 42
 
-class CTickStockSimulate : public CTickChildWnd {
+class CTickStockSimulate : public CTickTSWnd {
     DECLARE_DYNCREATE(CTickStockSimulate)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickStockSimulate();
 };

@@ -140,8 +140,9 @@ TEST_F(ZNNotifyTest, SubscribedUpdatesCarryTheFieldsThatChanged)
     EXPECT_EQ(book.m_nValues[ZNF_ASK1], 100500);
     EXPECT_EQ(book.m_nValues[ZNF_ASKVOL1], 30);
     EXPECT_EQ(book.m_nValues[ZNF_PRICE], ZN_NOVALUE);
-    // A book change names no tick list; a trade names the trade list.
-    EXPECT_EQ(book.m_lists.m_nCount, 0);
+    // A book change names the book in depth; a trade names the trade list.
+    ASSERT_EQ(book.m_lists.m_nCount, 1);
+    EXPECT_EQ(book.m_lists.m_nLists[0], ZN_TICKLIST_DEPTH);
 
     ZNSymbolNotify tick = FetchSymbol(posts[1]);
     EXPECT_EQ(tick.m_nDate, kDay);

@@ -275,9 +275,9 @@ TEST_F(StockkeyPoolMgrTest, RecordsNameTheListsThatGrewAndReachOnlyTheirCodesKey
         const char* m_pszCode;
         std::vector<int> m_lists;
     } const expected[] = {
-        // A book change grows no list; a trade grows the trades and the
-        // minutes, and for an index the minute totals too.
-        {ZNS_SymbolChange, "2330.TW", {}},
+        // A book change renews the book in depth; a trade grows the trades
+        // and the minutes, and for an index the minute totals too.
+        {ZNS_SymbolChange, "2330.TW", {MU_TICKLIST_DEPTH}},
         {ZNS_SymbolTick, "2330.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES}},
         {ZNS_SymbolTick, "TSE.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_TOTALS, MU_TICKLIST_MINUTES}},
         {ZNS_SymbolTick, "2317.TW", {MU_TICKLIST_TRADES, MU_TICKLIST_MINUTES}},

@@ -1,6 +1,6 @@
-// A tick pane for the quote board alone: it holds the symbol's key, its own
+// A tick pane for one sub-window alone (a quote board, a list): it holds the symbol's key, its own
 // settings and buffer, and hands the quote notifications it is sent to its
-// key and then to the board.
+// key and then to the sub-window.
 #pragma once
 
 #include "charts/MemDCCache.h"
@@ -30,7 +30,7 @@ public:
 
     CTickModeData m_data;
     CMemDCCache m_buffer;
-    CTickQuoteWnd* m_pBoard = NULL;
+    CTickChildWnd* m_pBoard = NULL;
     BOOL m_bTracking = FALSE;
     int m_nNotified = 0;
 

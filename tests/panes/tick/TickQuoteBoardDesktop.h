@@ -102,5 +102,5 @@ protected:
     CWnd m_hubParent;
     CStockMgr m_hub;
     CBoardTestPane* m_pPane = NULL;
-    std::unique_ptr<CTickQuoteWnd> m_pBoard;
+    std::unique_ptr<CTickChildWnd> m_pBoard;
 };

@@ -169,14 +169,21 @@ TEST_F(TickQuoteFiguresTest, TheTableAndTheBoardShowWhatTheMarketSent)
         {48, Price(nPrice)}, {78, Price(nChange)}, {79, strChangePct}, {8, Price(nPrice)}, {9, Price(nPrice)},
         {77, Price(nPrice)}, {225, "--"}, {14, "0"}, {96, "--"}, {47, "09:00:40"}, {51, Number(kVolume)},
         {52, Number(kVolume)}, {13, "100"}, {6, Price(nRef)}, {7, Price(nPrice)}, {158, strValue + String(41463)},
-        {15, Number(kVolume)}, {206, "--"}, {106, "0"}, {107, "0"},
+        {15, Number(kVolume)}, {206, "--"},
     };
+    // The two sides' totals of the book: its five levels while the depth is not asked for.
+    int nBidSum = 0;
+    int nAskSum = 0;
     for (int i = 0; i < 5; ++i) {
         board[17 + i] = Price(Bid(nRef, i));
         board[22 + i] = Number(BidVolume(i));
         board[27 + i] = Price(Ask(nRef, i));
         board[32 + i] = Number(AskVolume(i));
+        nBidSum += BidVolume(i);
+        nAskSum += AskVolume(i);
     }
+    board[106] = Number(nBidSum);
+    board[107] = Number(nAskSum);
     pBoard->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     std::set<int> drawn;
     for (const auto& [rect, nField] : pBoard->GetFieldAreas()) {

@@ -1,0 +1,105 @@
+#include "outside/ZNProxy/ZNQuoteBook.h"
+
+#include "outside/ZNProxy/ZNRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+const short kFieldPrice = 48;
+const short kFieldVolume = 51;
+const short kFieldSide = 71;
+
+ZNListRow DepthRow(int nPrice, int nVolume, char cSide)
+{
+    ZNListRow row = {};
+    row.m_nCount = 3;
+    row.m_nFields[0] = kFieldPrice;
+    row.m_nFields[1] = kFieldVolume;
+    row.m_nFields[2] = kFieldSide;
+    row.m_nValues[0] = nPrice;
+    row.m_nValues[1] = nVolume;
+    row.m_nValues[2] = cSide;
+    return row;
+}
+
+// A level's volume beyond the five the book holds: the same book gives the
+// same volumes.
+int DrawnVolume(int nSymbol, int nPrice, int nLevel, int nScale)
+{
+    unsigned long long x = (static_cast<unsigned long long>(nSymbol) << 40) ^ (static_cast<unsigned>(nPrice) * 2654435761ULL)
+        ^ static_cast<unsigned long long>(nLevel) * 0x9E3779B97F4A7C15ULL;
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDULL;
+    x ^= x >> 33;
+    return 1 + static_cast<int>(x % static_cast<unsigned long long>(std::max(2, nScale)));
+}
+
+} // namespace
+
+void CZNQuoteBook::GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const
+{
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    const int* values = quote.m_values;
+    const int up = values[ZNF_LIMITUP];
+    const int down = values[ZNF_LIMITDOWN];
+    for (int side = 0; side < 2; ++side) {
+        const int firstPrice = side == 0 ? ZNF_BID1 : ZNF_ASK1;
+        const int firstVolume = side == 0 ? ZNF_BIDVOL1 : ZNF_ASKVOL1;
+        const char cSide = side == 0 ? '0' : '1';
+        int price = ZN_NOVALUE;
+        int scale = 0;
+        int level = 0;
+        for (; level < ZN_BOOK_LEVELS; ++level) {
+            const int p = values[firstPrice + level];
+            const int v = values[firstVolume + level];
+            if (p == ZN_NOVALUE || p == 0 || v == ZN_NOVALUE)
+                break;
+            rows.push_back(DepthRow(p, v, cSide));
+            price = p;
+            scale = std::max(scale, v);
+        }
+        if (level < ZN_BOOK_LEVELS)
+            continue;
+        for (; level < ZN_DEPTH_LEVELS; ++level) {
+            const LONGLONG next = instrument.StepTicks(price, side == 0 ? -1 : 1);
+            if (next <= 0 || next == price || (up != ZN_NOVALUE && next > up) || (down != ZN_NOVALUE && next < down))
+                break;
+            price = ZNClamp(next);
+            rows.push_back(DepthRow(price, DrawnVolume(nSymbol, price, level, scale), cSide));
+        }
+    }
+}
+
+BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
+{
+    if (!IsListed(nSymbol))
+        return FALSE;
+    const CQuote& quote = Started(nSymbol);
+    rows.clear();
+    if (nList == ZN_TICKLIST_DEPTH) {
+        GetDepth(nSymbol, quote, rows);
+        return TRUE;
+    }
+    const auto list = quote.m_lists.find(nList);
+    if (list != quote.m_lists.end())
+        rows = list->second;
+    return TRUE;
+}
+
+BOOL CZNQuoteBook::SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole)
+{
+    if (!IsListed(nSymbol) || nList == ZN_TICKLIST_TRADES || nList == ZN_TICKLIST_DEPTH)
+        return FALSE;
+    Started(nSymbol).m_lists[nList] = std::move(rows);
+    return NotifyList(nSymbol, nList, bWhole);
+}
+
+BOOL CZNQuoteBook::NotifyList(int nSymbol, int nList, BOOL bWhole)
+{
+    if (!IsListed(nSymbol))
+        return FALSE;
+    Started(nSymbol);
+    NotifySymbol(bWhole ? ZNS_SymbolTickListChange : ZNS_SymbolTick, nSymbol, 0, ZN_NOVALUE, nList);
+    return TRUE;
+}

@@ -1,0 +1,171 @@
+#include "panes/tick/TickTSColumns.h"
+
+#include "outside/muStock/StockKey.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kTitleTime = 39003;
+const int kTitleIndex = 39004;
+const int kTitleDeal = 39001;
+const int kTitleBid = 39007;
+const int kTitleAsk = 39008;
+const int kTitleVolume = 39005;
+const int kTitleTotal = 39006;
+const int kTitleText = 39017;
+const int kOverflowText = 39123;
+const int kNoPriceText = 39128;
+const int kMarketPriceText = 40700;
+
+const int s_anLayouts[TS_LAYOUT_COUNT][TS_MAX_COLUMNS] = {
+    {47, 49, 50, 48, 51, 52, 0},
+    {47, 48, 51, 52, 0, 0, 0},
+    {47, 48, 0, 0, 0, 0, 0},
+    {47, 49, 50, 99, 0, 0, 0},
+    {47, 49, 50, 51, 52, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0},
+};
+const int s_anCounts[TS_LAYOUT_COUNT] = {6, 4, 2, 4, 5, 0};
+
+BOOL IsIndexLikeType(int nType)
+{
+    return nType == 2 || nType == 3 || nType == 4 || nType == 11 || nType == 15;
+}
+
+BOOL IsDirectMark(const CString& strMark)
+{
+    return strMark == "D" || strMark == "M" || strMark == "P";
+}
+
+} // namespace
+
+int CTickTSColumns::GetLayoutOfSymbolType(int nSymbolType)
+{
+    switch (nSymbolType) {
+    case 1: case 6: case 9: case 12: case 13: case 16: case 18: case 27:
+        return 0;
+    case 2: case 3: case 4: case 11: case 15: case 26:
+        return 1;
+    case 7: case 10: case 14: case 19:
+        return 2;
+    case 17:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+const int* CTickTSColumns::GetLayoutFields(int nLayout)
+{
+    return s_anLayouts[nLayout >= 0 && nLayout < TS_LAYOUT_COUNT ? nLayout : TS_LAYOUT_COUNT - 1];
+}
+
+int CTickTSColumns::GetLayoutColumnCount(int nLayout)
+{
+    return nLayout >= 0 && nLayout < TS_LAYOUT_COUNT ? s_anCounts[nLayout] : 0;
+}
+
+CString CTickTSColumns::GetColumnTitle(int nField, CStockAttr* pAttr)
+{
+    int nID = 0;
+    switch (nField) {
+    case 47: nID = kTitleTime; break;
+    case 48:
+        if (pAttr == NULL)
+            return CString();
+        nID = IsIndexLikeType(pAttr->GetSymbolType()) ? kTitleIndex : kTitleDeal;
+        break;
+    case 49: nID = kTitleBid; break;
+    case 50: nID = kTitleAsk; break;
+    case 51: nID = kTitleVolume; break;
+    case 52: nID = kTitleTotal; break;
+    case 99: nID = kTitleText; break;
+    default: return CString();
+    }
+    CString strTitle;
+    strTitle.LoadString(nID);
+    return strTitle;
+}
+
+int CTickTSColumns::GetColumnGap(int nWidth, const int* pnWidths, int nColumns)
+{
+    if (nColumns <= 1)
+        return 0;
+    int nSum = 0;
+    for (int i = 0; i < TS_MAX_COLUMNS; ++i)
+        nSum += pnWidths[i];
+    return std::clamp((nWidth - nSum) / (nColumns - 1), 10, 70);
+}
+
+BOOL CTickTSColumns::FitText(CDC* pDC, CString& strText, const CRect& rc, BOOL bDigits)
+{
+    if (pDC == NULL || strText.IsEmpty())
+        return FALSE;
+    const int nText = pDC->GetTextExtent(strText).cx;
+    if (nText <= rc.Width())
+        return TRUE;
+    const int nProbe = pDC->GetTextExtent(bDigits ? "9..." : "國...").cx;
+    if (rc.Width() < std::min(nProbe, nText)) {
+        strText.LoadString(kOverflowText);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CTickTSColumns::GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText,
+    int* pnBack)
+{
+    *pnBack = TS_COLOR_BACK;
+    *pnText = TS_COLOR_EVEN;
+    if (bMarketMark && nValue == TS_MARKET_PRICE) {
+        pText->LoadString(kMarketPriceText);
+        return;
+    }
+    if (!bMarketMark && (nValue == 0 || nValue == MU_NOVALUE)) {
+        pText->LoadString(kNoPriceText);
+        return;
+    }
+    if (pKey == NULL)
+        return;
+    if (nValue == pKey->GetField(MU_FIELD_LIMITUP)) {
+        *pnBack = TS_COLOR_LIMITUP_BACK;
+        *pnText = TS_COLOR_LIMITUP_TEXT;
+        return;
+    }
+    if (nValue == pKey->GetField(MU_FIELD_LIMITDOWN)) {
+        *pnBack = TS_COLOR_LIMITDOWN_BACK;
+        *pnText = TS_COLOR_LIMITDOWN_TEXT;
+        return;
+    }
+    const int nRef = pKey->GetField(MU_FIELD_REF);
+    if (nRef == 0 || nRef == MU_NOVALUE || nValue == nRef)
+        return;
+    *pnText = nValue > nRef ? TS_COLOR_UP : TS_COLOR_DOWN;
+}
+
+BOOL CTickTSColumns::IsPriceMovedVolumeType(int nSymbolType)
+{
+    return IsIndexLikeType(nSymbolType) || nSymbolType == 17;
+}
+
+int CTickTSColumns::GetVolumeColor(int nSymbolType, int nPrice, int nPrevPrice, int nSide)
+{
+    if (IsPriceMovedVolumeType(nSymbolType))
+        return nPrice > nPrevPrice ? TS_COLOR_UP : nPrice < nPrevPrice ? TS_COLOR_DOWN : TS_COLOR_EVEN;
+    return nSide == '1' ? TS_COLOR_DOWN : nSide == '2' ? TS_COLOR_UP : TS_COLOR_EVEN;
+}
+
+int CTickTSColumns::GetVolumeUnit(CStockKey* pKey, int nField, const CString& strMark)
+{
+    if (pKey == NULL)
+        return 1;
+    if (nField == MU_FIELD_TICKVOL && pKey->GetSubType() == 2 && IsDirectMark(strMark))
+        return 1;
+    return pKey->GetField(MU_FIELD_MULTIPLIER);
+}
+
+int CTickTSColumns::GetPriceOption(CStockKey* pKey, int nField, const CString& strMark)
+{
+    return pKey != NULL && nField == MU_FIELD_LAST && pKey->GetSubType() == 2 && strMark == "P" ? 3 : 0;
+}

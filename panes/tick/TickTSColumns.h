@@ -1,0 +1,55 @@
+// What the two time-and-sales lists share: the six column layouts by symbol
+// type and their titles, the fitting of a text to its cell, the colours of
+// prices and volumes, and the unit and price-text option of a marked trade.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CStockAttr;
+class CStockKey;
+
+#define TS_LAYOUT_COUNT 6
+#define TS_MAX_COLUMNS 7
+#define TS_MARKET_PRICE 999999999
+
+// Colour-set slots of the lists.
+#define TS_COLOR_BACK 20
+#define TS_COLOR_MARK 21
+#define TS_COLOR_EVEN 27
+#define TS_COLOR_UP 28
+#define TS_COLOR_DOWN 29
+#define TS_COLOR_LIMITUP_BACK 31
+#define TS_COLOR_LIMITDOWN_BACK 33
+#define TS_COLOR_TITLE 92
+#define TS_COLOR_LIMITUP_TEXT 347
+#define TS_COLOR_LIMITDOWN_TEXT 348
+
+class CTickTSColumns {
+public:
+    static int GetLayoutOfSymbolType(int nSymbolType);
+    // The fields of a layout's columns, left to right, 0 after the last.
+    static const int* GetLayoutFields(int nLayout);
+    static int GetLayoutColumnCount(int nLayout);
+    // Empty for a field no column shows; the price column's title is empty without a symbol.
+    static CString GetColumnTitle(int nField, CStockAttr* pAttr);
+    // Space between columns: what the widths leave of nWidth, 10 to 70.
+    static int GetColumnGap(int nWidth, const int* pnWidths, int nColumns);
+    // TRUE when the text fits rc or will do cut with an ellipsis; FALSE when
+    // even a digit or a character and the dots would not, the text then the
+    // overflow string.
+    static BOOL FitText(CDC* pDC, CString& strText, const CRect& rc, BOOL bDigits);
+    // The colour slots of a price cell: limit prices on their own
+    // backgrounds, else up, down or even against the reference. No price
+    // shows the no-price string; with bMarketMark a market-price bid or ask
+    // shows its marker.
+    static void GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText, int* pnBack);
+    // The colour slot of a trade's volume: for index-like types by its price
+    // against the trade before, for others by its side.
+    static int GetVolumeColor(int nSymbolType, int nPrice, int nPrevPrice, int nSide);
+    static BOOL IsPriceMovedVolumeType(int nSymbolType);
+    // The lot size, but 1 for the volume of a trade of sub type 2 marked
+    // "D", "M" or "P".
+    static int GetVolumeUnit(CStockKey* pKey, int nField, const CString& strMark);
+    // 3 for the price of a trade of sub type 2 marked "P", else 0.
+    static int GetPriceOption(CStockKey* pKey, int nField, const CString& strMark);
+};
