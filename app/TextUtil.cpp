@@ -77,3 +77,17 @@ CString EscapeMenuAmpersands(const CString& strText)
     }
     return strOut;
 }
+
+CString FillPattern(const CString& strPattern, std::initializer_list<CString> args)
+{
+    CString strOut;
+    const CString* pArg = args.begin();
+    int nStart = 0;
+    for (int nAt = strPattern.Find("%s"); nAt >= 0; nAt = strPattern.Find("%s", nStart)) {
+        strOut += strPattern.Mid(nStart, nAt - nStart);
+        if (pArg != args.end())
+            strOut += *pArg++;
+        nStart = nAt + 2;
+    }
+    return strOut + strPattern.Mid(nStart);
+}

@@ -41,6 +41,7 @@ const UINT kAppTitle = 0xE000;
 const UINT kMsgCreateFailed = 35021;
 const UINT kErrStartFailed = 35001;
 const UINT kRestoreLastPages = 6013;
+const int kHomeMap = 1700;
 const UINT_PTR kTimer250 = 2;
 const UINT kTimer250Ms = 250;
 const int kRecentPages = 8;
@@ -290,9 +291,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         s_log(MULOG_LEVEL_ERROR).Write("CMainFrame::OnCreate() - the warning mark cannot be created");
     m_nTimer250 = SetTimer(kTimer250, kTimer250Ms, NULL);
     CSysParam* pParam = GetSysParam();
-    if (pParam == NULL || !pParam->GetUseLastPage())
-        m_bLastPagesRestored = TRUE;
-    PostMessage(WM_COMMAND, kRestoreLastPages);
+    RequestLastPages();
     m_pStarCodes = std::make_unique<CShortcutCodeMap>();
     m_pStarCodes->Load(kStarCodeKind, pParam != NULL ? pParam->GetKeyBoardType() : 0);
     if (!CreateHtmlCtrls()) {
@@ -541,11 +540,19 @@ BOOL CMainFrame::GetActivePageInfo(CString& strAddress, CString& strTitle, CStri
     return TRUE;
 }
 
-// The home list comes with the frame manager's menu data; without it both stay empty.
-void CMainFrame::GetDefaultHomePage(int, CString& strAddress, CString& strTitle)
+// Item nSlot of the configuration's home map, its first item for a slot past
+// the end; both empty without the map.
+void CMainFrame::GetDefaultHomePage(int nSlot, CString& strAddress, CString& strTitle)
 {
     strAddress.Empty();
     strTitle.Empty();
+    CMenuSet* pSet = GetZULXML()->GetMenuSet(kHomeMap);
+    CMenuMap map;
+    if (pSet == NULL || !pSet->GetMap(kHomeMap, map) || map.GetCount() == 0)
+        return;
+    const CMenuNode& node = map.m_nodes[nSlot >= 0 && nSlot < map.GetCount() ? static_cast<size_t>(nSlot) : 0];
+    strAddress = node.m_strUrl;
+    strTitle = node.m_strName;
 }
 
 void CMainFrame::OnIdleStep(LONG)

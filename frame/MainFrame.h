@@ -204,6 +204,11 @@ public:
     void UpdateConnectionStatus(int nState, LPCTSTR pszService);
     // Title then address of each saved page with an address.
     BOOL ReadLastPages(CStringArray& arrPairs);
+    // Asks for the saved pages (6013), which come back once the login is
+    // done; with "UseLastPage" off nothing comes back.
+    void RequestLastPages();
+    // Login-server notification 20.
+    void OnAppInitDone();
     CLastPagesDlg* GetLastPagesDlg() const { return m_pLastPagesDlg.get(); }
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }

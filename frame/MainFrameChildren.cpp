@@ -4,6 +4,7 @@
 #include "app/util/ColorSet.h"
 #include "app/util/SysParam.h"
 #include "pages/document/muDoc.h"
+#include "pages/ZULXML.h"
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"
 
@@ -158,7 +159,7 @@ void CMainFrame::SwitchChildWorkspace(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
 void CMainFrame::EnsureActiveChildPage(BOOL bUsePending)
 {
     CmuDoc* pDoc = GetActivePageDocument();
-    if (pDoc == NULL || !pDoc->IsBlankPage())
+    if (pDoc == NULL || !pDoc->IsEmptySlot())
         return;
     int nID = GetActiveChildID();
     if (nID == 0)
@@ -180,20 +181,21 @@ BOOL CMainFrame::OpenChildHome(int nID, BOOL bUsePending)
     } else {
         strAddress = GetChildHomeUrl(0);
     }
-    if (!strAddress.IsEmpty() && OpenPage(strAddress, 0) != NULL)
+    // Without a home the workspace keeps its empty view.
+    if (strAddress.IsEmpty())
+        return FALSE;
+    if (OpenPage(strAddress, 0) != NULL)
         return TRUE;
     return OpenPage(BuildPageAddress(PAGEURL_PAGE, CString()), 0) != NULL;
 }
 
-// Children 3 to 5 open home addresses 0 to 2 of the menu's home list.
+// Children 3 to 5 open the trade workspaces' home addresses 0 to 2.
 BOOL CMainFrame::OpenMenuHome(int nID)
 {
     if (nID < 3 || nID > 5)
         return FALSE;
     CString strAddress;
-    CString strTitle;
-    GetDefaultHomePage(nID - 3, strAddress, strTitle);
-    if (strAddress.IsEmpty())
+    if (!GetZULXML()->GetHtmlMoneyMenus()->GetHomeUrl(nID - 3, strAddress) || strAddress.IsEmpty())
         return FALSE;
     if (CmuApp* pApp = GetMuApp())
         strAddress = pApp->ExpandMacros(strAddress);

@@ -359,19 +359,22 @@ BOOL CMainFrame::OpenSymbol(const CString& strSymbolID, BOOL bNewWindow)
     }
 }
 
+// Kind 1 is the first symbol page (the first custom page, else Urls item 0),
+// kind 0 the second.
 BOOL CMainFrame::OpenNamedPage(LPCTSTR pszSymbol, int nKind, int)
 {
     CString strSymbol = pszSymbol != NULL ? pszSymbol : "";
     CmuApp* pApp = GetMuApp();
     if (strSymbol.IsEmpty() || pApp == NULL)
         return FALSE;
+    const int nWhich = nKind == 1 ? 0 : 1;
     for (;;) {
-        CString strUrl = pApp->GetCustomSymbolPageUrl(nKind, strSymbol);
+        CString strUrl = pApp->GetSymbolInfoPageUrl(nWhich, strSymbol);
         if (strUrl.IsEmpty())
             return FALSE;
         if (OpenUrl(strUrl, kFlagQuiet))
             return TRUE;
-        CString strDefault = pApp->GetSymbolPageUrl(nKind, strSymbol);
+        CString strDefault = pApp->GetSymbolPageUrl(nWhich, strSymbol);
         if (strDefault.IsEmpty())
             return FALSE;
         if (strDefault.CompareNoCase(strUrl) == 0) {
@@ -381,10 +384,10 @@ BOOL CMainFrame::OpenNamedPage(LPCTSTR pszSymbol, int nKind, int)
         }
         if (muShowMessage(m_hWnd, nKind == 1 ? kAskCustomPage1 : kAskCustomPage0, MB_YESNO | MB_ICONQUESTION) == IDNO)
             return TRUE;
-        if (nKind == 1)
-            GetSysParam()->SetCustomPage1("");
-        else
+        if (nWhich == 0)
             GetSysParam()->SetCustomPage0("");
+        else
+            GetSysParam()->SetCustomPage1("");
         GetSysParam()->Save();
     }
 }

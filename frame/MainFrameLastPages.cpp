@@ -12,6 +12,7 @@ const UINT_PTR kLastPagesTimer = 4;
 const UINT kLastPagesRetryMs = 1000;
 const UINT kUntitledPage = 61443;
 const UINT kDeferredSteps = 0x5B1;
+const UINT kRestoreLastPages = 6013;
 }
 
 BOOL CMainFrame::ReadLastPages(CStringArray& arrPairs)
@@ -24,6 +25,14 @@ BOOL CMainFrame::ReadLastPages(CStringArray& arrPairs)
         arrPairs.Add(strAddress);
     }
     return arrPairs.GetSize() > 0;
+}
+
+void CMainFrame::RequestLastPages()
+{
+    CSysParam* pParam = GetSysParam();
+    if (pParam == NULL || !pParam->GetUseLastPage())
+        m_bLastPagesRestored = TRUE;
+    PostMessage(WM_COMMAND, kRestoreLastPages);
 }
 
 // The saved pages come back once the window can take them; while a modal

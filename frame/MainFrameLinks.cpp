@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/MucMgr.h"
+#include "app/TextUtil.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StaticKey.h"
@@ -240,10 +241,7 @@ void CMainFrame::OnSymbolInfoLink()
     if (strInfo.IsEmpty() || pXml == NULL || !pXml->GetUrlItem(kSymbolInfoLink, strFormat))
         return;
     strInfo.Replace('.', ',');
-    int nAt = strFormat.Find("%s");
-    if (nAt >= 0)
-        strFormat = strFormat.Left(nAt) + strInfo + strFormat.Mid(nAt + 2);
-    OpenUrl(strFormat, 0);
+    OpenUrl(FillPattern(strFormat, {strInfo}), 0);
 }
 
 void CMainFrame::OpenExpandedAddress(LPCTSTR pszText)

@@ -18,6 +18,7 @@
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTrade/DealMgr.h"
 #include "pages/MenuItemDef.h"
+#include "pages/PageNumberTable.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
 #include "panes/news/NewsProviderList.h"
@@ -62,16 +63,6 @@ BOOL IsTradePageCode(int nCode)
 {
     static const int kCodes[] = {891, 893, 895, 981, 983, 985};
     return std::find(std::begin(kCodes), std::end(kCodes), nCode) != std::end(kCodes);
-}
-
-// A pattern's one "%s" replaced; the pattern is configuration text, never a format.
-CString FormatPattern(const CString& strPattern, const CString& strArg)
-{
-    CString str = strPattern;
-    int nAt = str.Find("%s");
-    if (nAt >= 0)
-        str = str.Left(nAt) + strArg + str.Mid(nAt + 2);
-    return str;
 }
 
 CString NodeAttr(const CMenuItemDef* pNode, LPCTSTR lpszName)
@@ -174,9 +165,13 @@ BOOL CMainFrame::BuildMenu(CMenuCmdPool* pPool, const CMenuItemDef* pNode, CMenu
         } else if (nExtType == 2) {
             if (!BuildNewsMenu(pPool, pMenu, strUrl))
                 continue;
+            if (CMenuSet* pNews = GetZULXML()->GetMenuSet(CMenuSet::kNewsMap))
+                pNews->SetText(strUrl);
         } else {
             int nCode = NodeIntAttr(pChild, "Code");
             if ((nCode >= 0 && nCode < 500) || (bTrading && IsTradePageCode(nCode))) {
+                // The table keeps the program's numbers only.
+                GetPageNumberTable()->SetSystemPage(nCode, strUrl, strDesc.IsEmpty() ? strCaption : strDesc);
                 CString strSuffix;
                 strSuffix.Format(" [%02d]", nCode);
                 strCaption += strSuffix;
@@ -231,7 +226,7 @@ BOOL CMainFrame::BuildGroupMenu(CMenuCmdPool* pPool, CMenu* pMenu, int nType, co
         CString strTooltip = info.m_szName;
         if (!strGroupName.IsEmpty())
             strTooltip.Format("%s - %s", static_cast<LPCTSTR>(strGroupName), info.m_szName);
-        AppendMenuCommand(pPool, pMenu, FormatPattern(strPattern, strKey), info.m_szName, strTooltip, static_cast<DWORD>(-1));
+        AppendMenuCommand(pPool, pMenu, FillPattern(strPattern, {strKey}), info.m_szName, strTooltip, static_cast<DWORD>(-1));
         bAdded = TRUE;
     }
     return bAdded;
@@ -249,18 +244,18 @@ BOOL CMainFrame::BuildNewsMenu(CMenuCmdPool* pPool, CMenu* pMenu, const CString&
     CString strAll = LoadResString(kNewsAllSources);
     BOOL bAdded = FALSE;
     if (pProviders->GetProviderCount() == 1) {
-        AppendMenuCommand(pPool, pMenu, FormatPattern(strPattern, strAll), strAllCaption,
-            FormatPattern(strTipFormat, strAllCaption), static_cast<DWORD>(-1));
+        AppendMenuCommand(pPool, pMenu, FillPattern(strPattern, {strAll}), strAllCaption,
+            FillPattern(strTipFormat, {strAllCaption}), static_cast<DWORD>(-1));
         bAdded = TRUE;
     } else {
         CMenu sources;
         sources.CreatePopupMenu();
-        AppendMenuCommand(pPool, &sources, FormatPattern(strPattern, strAll), strAllCaption,
-            FormatPattern(strTipFormat, strAllCaption), static_cast<DWORD>(-1));
+        AppendMenuCommand(pPool, &sources, FillPattern(strPattern, {strAll}), strAllCaption,
+            FillPattern(strTipFormat, {strAllCaption}), static_cast<DWORD>(-1));
         for (int i = 0; i < pProviders->GetProviderCount(); ++i) {
             CString strName = pProviders->GetProviderName(i);
-            AppendMenuCommand(pPool, &sources, FormatPattern(strPattern, pProviders->GetProviderCode(i)), strName,
-                FormatPattern(strTipFormat, strName), static_cast<DWORD>(-1));
+            AppendMenuCommand(pPool, &sources, FillPattern(strPattern, {pProviders->GetProviderCode(i)}), strName,
+                FillPattern(strTipFormat, {strName}), static_cast<DWORD>(-1));
         }
         if (sources.GetMenuItemCount() > 0) {
             pMenu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sources.Detach()), LoadResString(kNewsSourcesCaption));
@@ -276,6 +271,7 @@ void CMainFrame::RebuildMenus()
 {
     m_cmdRangeMenu.Clear();
     m_cmdRangeMenu2.Clear();
+    GetPageNumberTable()->ClearSystemPages();
     BuildMainMenus();
     CXTPCommandBar* pMenuBar = m_pCommandBars != NULL ? m_pCommandBars->GetMenuBar() : NULL;
     if (pMenuBar != NULL)

@@ -82,7 +82,7 @@ BOOL CMainFrame::ParseCommandUrl(const CString& strUrl, int* pnCommand)
     if (CPluginLauncher::LaunchPlugin(strUrl.Mid(nQuery), TRUE))
         return TRUE;
     int nCmd = 0;
-    if (!CZULXML::LookupCommand(strName, &nCmd))
+    if (!GetZULXML()->GetMenuMapID(strName, &nCmd))
         return FALSE;
     if (pnCommand != NULL)
         *pnCommand = nCmd;
@@ -343,11 +343,10 @@ BOOL CMainFrame::GetTradeModuleUrl(int, CString& strUrl)
     int nEnd = strFlag.Find('<');
     if (nEnd >= 0)
         strFlag = strFlag.Left(nEnd);
-    CXmlDoc doc;
-    CMenuSet modules;
+    const int nModule = strFlag == "0" ? kTradeModuleNewPwd : kTradeModule;
+    CMenuSet* pSet = GetZULXML()->GetMenuSet(nModule);
     CMenuMap entry;
-    if (!GetAppPaths()->LoadMainConfigXml(doc) || !modules.LoadModules(doc)
-        || !modules.GetMap(strFlag == "0" ? kTradeModuleNewPwd : kTradeModule, entry) || entry.GetCount() == 0)
+    if (pSet == NULL || !pSet->GetMap(nModule, entry) || entry.GetCount() == 0)
         return FALSE;
     strUrl = entry.m_nodes.front().m_strUrl;
     return TRUE;

@@ -7,6 +7,7 @@
 #include "frame/FrameMgr.h"
 #include "frame/KWPaneManager.h"
 #include "frame/MUToolBar.h"
+#include "pages/ZULXML.h"
 #include "pages/document/muDoc.h"
 #include "trade/MutView.h"
 
@@ -182,9 +183,13 @@ void CMainFrame::SaveLastUrls()
     CString strTitle;
     CMDIChildWnd* pChild = FindChildFrame(0);
     auto* pDoc = pChild != NULL ? dynamic_cast<CmuDoc*>(pChild->GetActiveDocument()) : NULL;
-    if (pDoc != NULL && !pDoc->IsSystemPage() && !pDoc->IsBlankPage()) {
-        strAddress = pDoc->GetAddress();
-        strTitle = pDoc->GetTitle();
+    const CString strHome = GetZULXML()->GetHomeDoc()->GetAddress();
+    if (pDoc != NULL && !pDoc->IsSystemPage() && !pDoc->IsEmptySlot()) {
+        // The home page comes back by itself: it is not remembered.
+        if (strHome.IsEmpty() || pDoc->GetAddress().CompareNoCase(strHome) != 0) {
+            strAddress = pDoc->GetAddress();
+            strTitle = pDoc->GetTitle();
+        }
     } else {
         auto it = m_mapPendingPages.find(0);
         if (it != m_mapPendingPages.end()) {

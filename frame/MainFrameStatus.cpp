@@ -21,6 +21,8 @@ const int kStatusBarMinHeight = 22;
 const UINT kNoticePeriod = 300;
 const UINT kNoticeString = 43784;
 const int kConnStateCommand = 18;
+const int kAppInitCommand = 20;
+const int kLoggedInState = 2;
 const LPARAM kMsgServersLost = 205;
 const UINT kMsgServersLostText = 38986;
 const int kMessageLog = 1;
@@ -116,6 +118,10 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     int nCommand = 0;
     memcpy(&nCommand, pRecord + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
+    if (nCommand == kAppInitCommand) {
+        OnAppInitDone();
+        return 0;
+    }
     if (nCommand != kConnStateCommand)
         return 0;
     CString strText(reinterpret_cast<const char*>(pRecord + MUS_NOTIFY_CMD_TEXT_OFFSET),
@@ -126,7 +132,22 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     if (sscanf(strText, "%d %63s", &nState, szService) < 1)
         return 0;
     UpdateConnectionStatus(nState, szService);
+    // The store of the pages is made at login: before the start-up is done
+    // the active workspace keeps its page.
+    CmuApp* pApp = GetMuApp();
+    if (nState == kLoggedInState && pApp != NULL && pApp->IsAppInitDone())
+        EnsureActiveChildPage(TRUE);
     return 0;
+}
+
+// The start-up is done: the app reads its state anew, and the last pages or
+// the home page open.
+void CMainFrame::OnAppInitDone()
+{
+    if (CmuApp* pApp = GetMuApp())
+        pApp->UpdateAppInitState();
+    RequestLastPages();
+    EnsureActiveChildPage(TRUE);
 }
 
 // A showing notice goes before the system's own command runs.

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/muUtil/XmlUtil.h"
+#include "pages/ZULXML.h"
 
 #include <pugixml.hpp>
 
@@ -103,7 +104,10 @@ void CMenuItemDef::BuildMenuItems(const pugi::xml_node& node, int nDepth, BOOL& 
             continue;
         }
         CString strUrl;
-        if (!CXmlUtil::GetAttr(child, "Url", strUrl) || strUrl.Find("://") <= 0)
+        if (!CXmlUtil::GetAttr(child, "Url", strUrl))
+            continue;
+        GetZULXML()->ApplyReplaceMenu(strUrl);
+        if (strUrl.Find("://") <= 0)
             continue;
         pEntry->SetAttr("Url", strUrl);
         pEntry->SetAttr("Desc", CXmlUtil::GetAttr(child, "Desc"));

@@ -1,12 +1,18 @@
 #include "pages/PageNumberTable.h"
 
+#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
-#include "outside/muUtil/XMLHelper.h"
+#include "outside/muUtil/XmlDoc.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/PathMap.h"
 
 #include <pugixml.hpp>
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,18 +50,18 @@ BOOL CPageNumberTable::SetFolderAndLoad(const CString& strFolder)
 
 BOOL CPageNumberTable::Load()
 {
-    for (int n = kFirstUser; n < kCount; ++n) {
-        m_strUrl[n].Empty();
-        m_strName[n].Empty();
-    }
-    pugi::xml_document doc;
-    if (!CXMLHelper::ParseXMLFile(m_strFolder + "\\PageNo.xml", doc))
+    ClearUserPages();
+    CXmlDoc doc;
+    if (!GetAppPaths()->LoadXmlFile(doc, FilePath()))
         return FALSE;
-    for (pugi::xml_node page : doc.child("Configuration").children("Page")) {
+    for (pugi::xpath_node found : doc.SelectNodes("/Configuration/Page")) {
+        pugi::xml_node page = found.node();
+        // The whole number counts: 66036 is no user number.
         const char* pszID = page.attribute("ID").value();
         char* pEnd = NULL;
+        errno = 0;
         long nID = strtol(pszID, &pEnd, 10);
-        if (pEnd == pszID || !IsUserNumber(static_cast<int>(nID)))
+        if (pEnd == pszID || *pEnd != '\0' || errno != 0 || nID < kFirstUser || nID >= kCount)
             continue;
         m_strUrl[nID] = page.attribute("URL").value();
         m_strName[nID] = DisplayNameOf(m_strUrl[nID]);
@@ -105,18 +111,9 @@ BOOL CPageNumberTable::Save() const
         strText += strLine;
     }
     strText += "</Configuration>\n";
-    CFile file;
-    if (!file.Open(m_strFolder + "\\PageNo.xml", CFile::modeCreate | CFile::modeWrite))
-        return FALSE;
-    try {
-        file.Write(strText.GetString(), static_cast<UINT>(strText.GetLength()));
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        return FALSE;
-    }
-    return TRUE;
+    CAtomicFile file;
+    return file.Create(ZulNativePath(FilePath())) && file.Write(strText.GetString(), static_cast<SIZE_T>(strText.GetLength()))
+        && file.Commit();
 }
 
 int CPageNumberTable::FindFreeUserNumber() const
@@ -151,4 +148,60 @@ void CPageNumberTable::ClearMenuPages()
             m_strMenuName[n].Empty();
         }
     }
+}
+
+void CPageNumberTable::ClearSystemPages()
+{
+    for (int n = 0; n < kFirstUser; ++n) {
+        m_strUrl[n].Empty();
+        m_strName[n].Empty();
+    }
+}
+
+void CPageNumberTable::ClearUserPages()
+{
+    for (int n = kFirstUser; n < kCount; ++n) {
+        m_strUrl[n].Empty();
+        m_strName[n].Empty();
+    }
+}
+
+void CPageNumberTable::RegisterModuleCode(int nCode, const CString& strUrl, const CString& strName)
+{
+    if (nCode >= 0 && nCode < kCount)
+        GetPageNumberTable()->SetMenuPage(nCode, strUrl, strName);
+}
+
+// The new text goes to a temporary that replaces the file only when whole.
+void CPageNumberTable::ReplaceInFile(const CString& strOld, const CString& strNew, const CString& strFolder)
+{
+    if (strOld.IsEmpty() || strNew.IsEmpty())
+        return;
+    m_strFolder = strFolder;
+    const CString strPath = FilePath();
+    CStdioFile in;
+    if (!in.Open(strPath, CFile::modeRead | CFile::typeText))
+        return;
+    std::vector<CString> lines;
+    try {
+        CString strLine;
+        while (in.ReadString(strLine)) {
+            strLine.Trim();
+            strLine.Replace(strOld, strNew);
+            lines.push_back(strLine);
+        }
+        in.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        in.Abort();
+        return;
+    }
+    CString strText;
+    for (const CString& strLine : lines)
+        strText += strLine + "\n";
+    ::SetFileAttributes(strPath, FILE_ATTRIBUTE_NORMAL);
+    CAtomicFile out;
+    if (!out.Create(ZulNativePath(strPath)) || !out.Write(strText.GetString(), static_cast<SIZE_T>(strText.GetLength()))
+        || !out.Commit())
+        ::MessageBox(NULL, "Can not write to " + strPath, "Can not write file!", MB_OK);
 }

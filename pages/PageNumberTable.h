@@ -11,7 +11,7 @@ public:
     // Takes the folder, then loads from it.
     BOOL SetFolderAndLoad(const CString& strFolder);
     // Empties the user's numbers, then reads PageNo.xml; FALSE when the file
-    // cannot be parsed.
+    // cannot be parsed, which is then set aside so that a save keeps it.
     BOOL Load();
     CString GetFolder() const { return m_strFolder; }
     static BOOL IsUserNumber(int n) { return n >= kFirstUser && n < kCount; }
@@ -22,7 +22,8 @@ public:
     // The number's own entry, else the menus' one; FALSE, both texts empty,
     // for a number without a page.
     BOOL GetEntry(int n, CString& strUrl, CString& strName) const;
-    // Writes the user's numbers, 500 to 999, to PageNo.xml.
+    // Writes the user's numbers, 500 to 999, to PageNo.xml, through a
+    // temporary file: a failed save leaves the old file whole.
     BOOL Save() const;
     // The lowest user number without a page; -1 when all have one.
     int FindFreeUserNumber() const;
@@ -34,8 +35,21 @@ public:
     void SetMenuPage(int n, const CString& strUrl, const CString& strName);
     // The menus' entries of 0 to 499 and of the reserved numbers.
     void ClearMenuPages();
+    // The program's numbers 0 to 499, and the user's 500 to 999.
+    void ClearSystemPages();
+    void ClearUserPages();
+    // Takes strFolder, and rewrites its PageNo.xml with every strOld in each
+    // trimmed line made strNew; nothing when either text is empty or the
+    // file is missing. A failed write is told in a message box and leaves
+    // the file as it was.
+    void ReplaceInFile(const CString& strOld, const CString& strNew, const CString& strFolder);
+    // A configuration entry's Code: 0 to 999 names the address in the menus'
+    // layer of the program's table; other codes are not registered.
+    static void RegisterModuleCode(int nCode, const CString& strUrl, const CString& strName);
 
 private:
+    CString FilePath() const { return m_strFolder + "\\PageNo.xml"; }
+
     static const int kFirstUser = 500;
     static const int kCount = 1000;
 

@@ -2,13 +2,19 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "outside/muUtil/XmlUtil.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
+#include "pages/PageNumberTable.h"
 #include "pages/PageUrl.h"
 #include "quotedata/StockMgr.h"
 
+#include <cstdlib>
+
 namespace {
+const UINT kFavoriteTitle = 43791;
+
 // The path of an address ("scheme://path?query"); empty when it does not parse.
 CString PathOf(const CString& strUrl)
 {
@@ -30,25 +36,90 @@ CZULXML::~CZULXML()
     Release();
 }
 
+// Load and Reload share the tables a reload refreshes.
+void CZULXML::LoadTables(CXmlDoc& doc)
+{
+    LoadTopMenus(doc);
+    LoadUrls(doc);
+    LoadSymbolTickModes(doc);
+    LoadHomeDoc(doc);
+    m_moduleSet.LoadModules(doc);
+    m_salesSet.Load(doc);
+}
+
 BOOL CZULXML::Load()
 {
     CXmlDoc doc;
     if (!GetAppPaths()->LoadMainConfigXml(doc))
         return FALSE;
-    m_descriptions.RemoveAll();
-    m_urlDescriptions.RemoveAll();
-    LoadTopMenus(doc);
-    LoadUrls(doc);
+    GetPageNumberTable()->ClearMenuPages();
+    BuildMenuMapTable();
+    LoadTables(doc);
+    LoadMenuSet(CMenuSet::kFirstFavoriteMap, CString());
     LoadPageMaps(doc);
     return TRUE;
 }
 
+BOOL CZULXML::Reload()
+{
+    CXmlDoc doc;
+    if (!GetAppPaths()->LoadMainConfigXml(doc))
+        return FALSE;
+    LoadTables(doc);
+    return TRUE;
+}
+
+void CZULXML::Clear()
+{
+    m_menuMapIDs.clear();
+    m_replaceMenu.RemoveAll();
+}
+
 void CZULXML::Release()
 {
+    m_replaceMenu.RemoveAll();
     m_descriptions.RemoveAll();
     m_urlDescriptions.RemoveAll();
     m_pageMap.Clear();
     m_topMenus.clear();
+    m_tickModes.Clear();
+    m_homeDoc = CHomeDoc();
+    for (CMenuSet* pSet : {static_cast<CMenuSet*>(&m_moduleSet), static_cast<CMenuSet*>(&m_salesSet), &m_newsSet,
+             &m_favoriteSet}) {
+        pSet->RemoveAll();
+        pSet->SetText(CString());
+    }
+    m_groupDocs.RemoveAll();
+    m_htmlMoneyMenus.Clear();
+    m_tradeViewSets.RemoveAll();
+}
+
+void CZULXML::BuildMenuMapTable()
+{
+    static const struct {
+        const char* pszName;
+        int nCmd;
+    } kCommands[] = {
+        {"sz_MAP_Favorite_Main", 6432}, {"sz_Map_SymbolMgr", 6410}, {"sz_Map_TitleMgr", 6411},
+        {"sz_Map_SymbolColor", 6419}, {"sz_Map_FieldColor", 6420}, {"sz_Map_AlertSet", 6412},
+        {"sz_Map_AlertHist", 6413}, {"sz_Map_Notice", 6414}, {"sz_Map_NetWork", 6415}, {"sz_Map_SysUser", 6416},
+        {"sz_Map_SysColor1", 6401}, {"sz_Map_SysColor2", 6402}, {"sz_Map_SysColor3", 6403},
+        {"sz_Map_SysColor4", 6404}, {"sz_Map_SysColor5", 6405}, {"sz_Map_SysColor6", 6406},
+        {"sz_MAP_Report_Main", 6470}, {"sz_MAP_Plugin", 9450}, {"sz_Map_NewsEmbed", 26078},
+    };
+    m_menuMapIDs.clear();
+    for (const auto& command : kCommands)
+        m_menuMapIDs[command.pszName] = command.nCmd;
+}
+
+BOOL CZULXML::GetMenuMapID(const CString& strName, int* pID) const
+{
+    auto it = strName.IsEmpty() ? m_menuMapIDs.end() : m_menuMapIDs.find(strName);
+    if (it == m_menuMapIDs.end())
+        return FALSE;
+    if (pID != NULL)
+        *pID = it->second;
+    return TRUE;
 }
 
 BOOL CZULXML::LoadUrls(CXmlDoc& doc)
@@ -69,9 +140,83 @@ BOOL CZULXML::LoadUrls(CXmlDoc& doc)
     return TRUE;
 }
 
+// The user's menu key may name a branch of its own.
+BOOL CZULXML::LoadSymbolTickModes(CXmlDoc& doc)
+{
+    CString strPath = "/Configuration/SymbolTickMode";
+    const CString strKey = GetUserMenuKey();
+    if (!strKey.IsEmpty()) {
+        const CString strUser = "//" + strKey + "/SymbolTickMode";
+        if (doc.SelectSingleNode(strUser).first_child())
+            strPath = strUser;
+    }
+    return m_tickModes.Load(doc, strPath);
+}
+
+BOOL CZULXML::LoadHomeDoc(CXmlDoc& doc)
+{
+    return m_homeDoc.Load(doc, this);
+}
+
 BOOL CZULXML::LoadPageMaps(CXmlDoc& doc)
 {
     return m_pageMap.Load(&doc);
+}
+
+CMenuSet* CZULXML::GetMenuSet(int nID)
+{
+    if (nID >= 1500 && nID <= 1506)
+        return &m_salesSet;
+    if ((nID >= 0 && nID < CMenuSet::kFirstFavoriteMap) || nID == CMenuSet::kCombinedMap)
+        return &m_moduleSet;
+    if (nID >= CMenuSet::kFirstFavoriteMap && nID < CMenuSet::kNewsMap)
+        return &m_favoriteSet;
+    if (nID >= CMenuSet::kNewsMap && nID < 6000)
+        return &m_newsSet;
+    return NULL;
+}
+
+BOOL CZULXML::LoadMenuSet(int nID, const CString& strArg)
+{
+    if (nID >= 0 && nID < CMenuSet::kFirstFavoriteMap) {
+        CXmlDoc doc;
+        if (!GetAppPaths()->LoadMainConfigXml(doc))
+            return FALSE;
+        return nID >= 1500 && nID <= 1505 ? m_salesSet.Load(doc) : m_moduleSet.LoadModules(doc);
+    }
+    if (nID >= CMenuSet::kFirstFavoriteMap && nID < CMenuSet::kNewsMap) {
+        m_favoriteSet.SetText(LoadResString(kFavoriteTitle));
+        return m_favoriteSet.LoadFolderTree(GetAppPaths()->GetFavoriteFolder(), nID);
+    }
+    if (nID >= CMenuSet::kNewsMap && nID < 6000) {
+        m_newsSet.SetText(strArg);
+        return m_newsSet.LoadNews(strArg);
+    }
+    return FALSE;
+}
+
+// Callers may hold a reader of their own: the program's sales maps answer.
+BOOL CZULXML::GetSalesLinkedCodes(CUIntArray* pCodes, int nMapID)
+{
+    CSalesMenuSet& sales = GetZULXML()->m_salesSet;
+    CMenuMap map;
+    if (pCodes == NULL || !sales.GetMap(nMapID, map) || map.GetCount() == 0)
+        return FALSE;
+    for (const CMenuNode& node : map.m_nodes) {
+        if (node.m_strUrl.IsEmpty())
+            continue;
+        CPageUrl url;
+        const BOOL bParsed = url.Parse(node.m_strUrl);
+        CMenuMap linked;
+        if (!sales.GetMap(bParsed ? atoi(url.GetQuery()) : 0, linked))
+            continue;
+        for (const CMenuNode& code : linked.m_nodes) {
+            CPageUrl codeUrl;
+            if (!code.m_strUrl.IsEmpty())
+                pCodes->Add(static_cast<UINT>(codeUrl.Parse(code.m_strUrl) ? atoi(codeUrl.GetPath()) : 0));
+        }
+    }
+    return TRUE;
 }
 
 BOOL CZULXML::GetUrlItem(int nType, CString& strUrl)
@@ -111,31 +256,6 @@ BOOL CZULXML::GetUrlTitle(const CString& strAddress, CString& strDesc) const
         return TRUE;
     int nSemi = strKey.Find(';');
     return m_descriptions.Lookup(nSemi >= 0 ? strKey.Left(nSemi) : CString(), strDesc);
-}
-
-BOOL CZULXML::LookupCommand(const CString& strName, int* pnCmd)
-{
-    static const struct {
-        const char* pszName;
-        int nCmd;
-    } kCommands[] = {
-        {"sz_MAP_Favorite_Main", 6432}, {"sz_Map_SymbolMgr", 6410}, {"sz_Map_TitleMgr", 6411},
-        {"sz_Map_SymbolColor", 6419}, {"sz_Map_FieldColor", 6420}, {"sz_Map_AlertSet", 6412},
-        {"sz_Map_AlertHist", 6413}, {"sz_Map_Notice", 6414}, {"sz_Map_NetWork", 6415}, {"sz_Map_SysUser", 6416},
-        {"sz_Map_SysColor1", 6401}, {"sz_Map_SysColor2", 6402}, {"sz_Map_SysColor3", 6403},
-        {"sz_Map_SysColor4", 6404}, {"sz_Map_SysColor5", 6405}, {"sz_Map_SysColor6", 6406},
-        {"sz_MAP_Report_Main", 6470}, {"sz_MAP_Plugin", 9450}, {"sz_Map_NewsEmbed", 26078},
-    };
-    if (strName.IsEmpty())
-        return FALSE;
-    for (const auto& command : kCommands) {
-        if (strName == command.pszName) {
-            if (pnCmd != NULL)
-                *pnCmd = command.nCmd;
-            return TRUE;
-        }
-    }
-    return FALSE;
 }
 
 int CZULXML::GetSymbolUrlType(const CString& strSymbol, int nKind, int nSubType, int nFlag) const

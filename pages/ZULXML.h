@@ -1,12 +1,21 @@
 // The reader of the program's configuration document (root "Configuration"):
-// the address items of its Urls list, the descriptions of known addresses
-// and the symbol page map. One instance lives for the whole program.
+// its menus and menu sets, the address items of its Urls list, the
+// descriptions of known addresses, the address rewrites, the home document,
+// the tick modes per symbol type, the trade view records and the symbol page
+// map. One instance lives for the whole program.
 #pragma once
 
+#include "pages/GroupDocTable.h"
+#include "pages/HomeDoc.h"
+#include "pages/HtmlMoneyMenus.h"
 #include "pages/MenuItemDef.h"
+#include "pages/MenuSet.h"
 #include "pages/PageMap.h"
+#include "pages/SymbolTickModeTable.h"
+#include "pages/TradeViewSetTable.h"
 #include "platform/afx.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,12 +23,18 @@ class CXmlDoc;
 
 class CZULXML {
 public:
-    CZULXML() = default;
+    // The command names are known from the start.
+    CZULXML() { BuildMenuMapTable(); }
     ~CZULXML();
 
     // FALSE, and the tables as they were, when the document does not load.
     BOOL Load();
-    // Empties the tables that Load fills.
+    // Load again, keeping the page numbers, the favourites and the page maps.
+    BOOL Reload();
+    void OnReloadRequest() { Reload(); }
+    // The command names and the address rewrites go.
+    void Clear();
+    // Empties every table but the command names.
     void Release();
 
     // The Url of the document's "//Urls/Item[@Type='nType']", the document
@@ -31,8 +46,26 @@ public:
     // The description of an address; a page number after ";PG," and
     // further ";" parts do not count.
     BOOL GetUrlTitle(const CString& strAddress, CString& strDesc) const;
+    // Every text of the rewrite table in strUrl made its address; FALSE when
+    // there is nothing to rewrite with.
+    BOOL ApplyReplaceMenu(CString& strUrl) const;
 
     CPageMap* GetSymbolPageMap() { return &m_pageMap; }
+    CSymbolTickModeTable* GetSymbolTickModes() { return &m_tickModes; }
+    CHomeDoc* GetHomeDoc() { return &m_homeDoc; }
+    CHtmlMoneyMenus* GetHtmlMoneyMenus() { return &m_htmlMoneyMenus; }
+    CGroupDocTable* GetGroupDocs() { return &m_groupDocs; }
+    CTradeViewSetTable* GetTradeViewSets() { return &m_tradeViewSets; }
+
+    // The set that holds a map number: 1500 to 1506 the sales set, 0 to
+    // 1999 and 7000 the module set, 2000 to 4999 the favourites, 5000 to
+    // 5999 the news; NULL for any other.
+    CMenuSet* GetMenuSet(int nID);
+    // Rebuilds the set of a number; strArg is the news set's address template.
+    BOOL LoadMenuSet(int nID, const CString& strArg);
+    // The page numbers (the paths) of the nodes of the sales maps that the
+    // nodes of map nMapID link to (by their queries), in order.
+    BOOL GetSalesLinkedCodes(CUIntArray* pCodes, int nMapID);
 
     // The Urls item type of the page that serves a symbol: nKind (0 or 1)
     // refined by the symbol table's kind (field 112) and sub-type (field 110,
@@ -42,12 +75,15 @@ public:
 
     // The command of a name that "command://" addresses carry; FALSE for an
     // empty name or one the table lacks.
-    static BOOL LookupCommand(const CString& strName, int* pnCmd);
+    BOOL GetMenuMapID(const CString& strName, int* pID) const;
 
     // The top menus "/Configuration/TopMenu/Menu[@ID='n']" for n from 0 up
-    // to the first missing one; NULL out of range.
+    // to the first missing one, then those of the user's own menu document;
+    // NULL out of range.
     int GetTopMenuCount() const { return static_cast<int>(m_topMenus.size()); }
     CTopMenuDef* GetTopMenu(int nIndex) const;
+    // NULL when it cannot be made.
+    static CMenuItemDef* NewMenuItem(LPCTSTR lpszText, LPCTSTR lpszUrl, LPCTSTR lpszDesc);
 
     // The menu of a symbol by its type and sub-type: the symbol's quote and
     // information addresses first (and its members' address for types 3, 4
@@ -57,16 +93,38 @@ public:
     // configuration has none for the type. The caller owns it.
     CTopMenuDef* BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR lpszSymbol);
 
+    // The user's menu key ("FullMenuKey"); empty unless it is a plain
+    // element name, since it becomes a step of an XPath.
+    static CString GetUserMenuKey();
+
 private:
+    void LoadTables(CXmlDoc& doc);
+    void BuildMenuMapTable();
     BOOL LoadUrls(CXmlDoc& doc);
     BOOL LoadPageMaps(CXmlDoc& doc);
     void LoadTopMenus(CXmlDoc& doc);
+    void ReadTopMenus(const CXmlDoc& doc, const CString& strRoot, BOOL bStopAtGap, int nIndex);
+    BOOL LoadUserTopMenus();
+    void LoadReplaceMenu();
+    BOOL LoadSymbolTickModes(CXmlDoc& doc);
+    BOOL LoadHomeDoc(CXmlDoc& doc);
 
     // Addresses described by the items, menus and home document (table A),
     // and by the Urls list alone (table B).
     CMapStringToString m_descriptions;
     CMapStringToString m_urlDescriptions;
+    CSymbolTickModeTable m_tickModes;
+    CHomeDoc m_homeDoc;
+    CMenuSet m_moduleSet;
+    CSalesMenuSet m_salesSet;
+    CMenuSet m_newsSet;
+    CMenuSet m_favoriteSet;
+    CGroupDocTable m_groupDocs;
     CPageMap m_pageMap;
+    CHtmlMoneyMenus m_htmlMoneyMenus;
+    CTradeViewSetTable m_tradeViewSets;
+    std::map<CString, int> m_menuMapIDs;
+    CMapStringToString m_replaceMenu;
     std::vector<std::unique_ptr<CTopMenuDef>> m_topMenus;
 };
 

@@ -3,7 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
-#include "outside/MUSProxy/MUSObj.h"
+#include "app/TextUtil.h"
 #include "outside/muStock/StaticKey.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "quotedata/StockMgr.h"
@@ -28,36 +28,13 @@ void AddUrlEntry(CZULXML* pXml, CTopMenuDef* pMenu, int nType, UINT nCaption, LP
     CString strUrl;
     if (strCaption.IsEmpty() || !pXml->GetUrlItem(nType, strUrl) || strUrl.IsEmpty())
         return;
-    if (pszArg != NULL) {
-        // Placed by hand: the address is configuration text, never a format.
-        const int nAt = strUrl.Find("%s");
-        if (nAt >= 0)
-            strUrl = strUrl.Left(nAt) + pszArg + strUrl.Mid(nAt + 2);
-    }
+    if (pszArg != NULL)
+        strUrl = FillPattern(strUrl, {pszArg});
     auto pItem = std::make_unique<CMenuItemDef>();
     pItem->SetAttr("Text", strCaption);
     pItem->SetAttr("Url", strUrl);
     pItem->SetAttr("Desc", strCaption);
     pMenu->AddChild(std::move(pItem));
-}
-
-// The user's menu key; empty unless it is a plain element name, since it
-// becomes a step of an XPath.
-CString UserMenuKey()
-{
-    char szKey[1024] = {};
-    if (!MUSGetUserExtraValue("", "FullMenuKey", szKey, sizeof(szKey)))
-        return CString();
-    CString strKey = szKey;
-    strKey.Trim();
-    for (int i = 0; i < strKey.GetLength(); ++i) {
-        const char ch = strKey[i];
-        const BOOL bLetter = isalpha(static_cast<unsigned char>(ch)) || ch == '_';
-        const BOOL bOther = isdigit(static_cast<unsigned char>(ch)) || ch == '-' || ch == '.';
-        if (!bLetter && !(i > 0 && bOther))
-            return CString();
-    }
-    return strKey;
 }
 
 } // namespace
@@ -80,7 +57,7 @@ CTopMenuDef* CZULXML::BuildSymbolMenu(int nSymbolType, int nSubType, LPCTSTR lps
     CString strBoth, strType;
     strBoth.Format(kBoth, "/Configuration", nSymbolType, nSubType);
     strType.Format(kType, "/Configuration", nSymbolType);
-    const CString strKey = bAuthorized ? UserMenuKey() : CString();
+    const CString strKey = bAuthorized ? CZULXML::GetUserMenuKey() : CString();
     if (!strKey.IsEmpty()) {
         const CString strRoot = "//" + strKey;
         CString strProbe;

@@ -3,6 +3,7 @@
 #include "platform/core/File.h"
 #include "platform/core/PathMap.h"
 #include "platform/core/UIntArray.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 
 #include <sqlite3.h>
@@ -234,6 +235,17 @@ BOOL WriteRows(CDatabase& db, CStatement& change, bool bNeedRow, const CString& 
     return Succeed();
 }
 
+// Commits what ok says went well, else rolls it all back.
+BOOL EndTransaction(CDatabase& db, bool ok)
+{
+    if (!ok || !db.Exec("COMMIT")) {
+        CString error = db.Error();
+        db.Exec("ROLLBACK");
+        return Fail(ERROR_WRITE_FAULT, error);
+    }
+    return TRUE;
+}
+
 struct ContainerRow {
     sqlite3_int64 id;
     std::string lang;
@@ -289,12 +301,33 @@ BOOL StoreRows(CDatabase& db, const std::vector<ContainerRow>& rows)
         ok = upsert.Step() == SQLITE_DONE;
         upsert.Reset();
     }
-    if (!ok || !db.Exec("COMMIT")) {
-        CString error = db.Error();
-        db.Exec("ROLLBACK");
-        return Fail(ERROR_WRITE_FAULT, error);
+    return EndTransaction(db, ok);
+}
+
+// The program's template rows the store lacks, by number or by name, join
+// it; rows already there, and the user's copies in them, stay as they are.
+BOOL AddMissingTemplateRows(const std::string& dbPath)
+{
+    const std::string templatePath = ZulFindInstallFile(MURC_TEMPLATE_FILENAME);
+    std::vector<ContainerRow> rows;
+    if (templatePath.empty() || !ReadContainer(templatePath, rows))
+        return FALSE;
+    CDatabase db;
+    if (!db.Open(dbPath, SQLITE_OPEN_READWRITE) || !db.Exec("BEGIN IMMEDIATE"))
+        return Fail(ERROR_WRITE_FAULT, db.Error());
+    CStatement insert(db.Handle(), "INSERT OR IGNORE INTO SysFile(ID, Lang, Name, Flags, SysData, RWData)"
+                                   " VALUES(?1, ?2, ?3, ?4, ?5, NULL)");
+    bool ok = insert.IsValid();
+    for (size_t i = 0; ok && i < rows.size(); ++i) {
+        insert.Bind(1, rows[i].id);
+        insert.Bind(2, rows[i].lang);
+        insert.Bind(3, rows[i].name);
+        insert.Bind(4, rows[i].flags);
+        insert.BindBlob(5, rows[i].sysData);
+        ok = insert.Step() == SQLITE_DONE;
+        insert.Reset();
     }
-    return TRUE;
+    return EndTransaction(db, ok);
 }
 
 } // namespace
@@ -326,6 +359,9 @@ BOOL muRCFileInit(LPCTSTR lpszLangCode)
         if (probe.Step() != SQLITE_ROW)
             return Fail(ERROR_INVALID_DATA, "the system-file store is damaged: " + db.Error());
     }
+    // A store that cannot take the new rows still serves the ones it has.
+    if (Exists(s.dbPath))
+        AddMissingTemplateRows(s.dbPath);
     std::lock_guard<std::mutex> hold(g_lock);
     g_bInit = TRUE;
     g_strLastError.Empty();

@@ -18,6 +18,8 @@ class CUIntArray;
 #define MURC_DB_PREFIX "MuSysFileSQLite"
 #define MURC_DB_FORMAT "%s%s.db"
 #define MURC_CONTAINER_FILENAME "muSysFile.dll"
+// The program's own container of the shipped system files, in the install.
+#define MURC_TEMPLATE_FILENAME "muCommon.dll"
 
 // Flags of a system file: the user keeps a copy of it that start-up compares
 // with the shipped version.
@@ -36,6 +38,8 @@ class CUIntArray;
 void muRCSetPath(LPCTSTR lpszDataFolder);
 // FALSE when no folder is set or the database there cannot be read. The
 // database is not created here: it first appears when something is written.
+// An existing database takes the program's template rows it lacks, so that
+// system files shipped later reach users whose store was made earlier.
 BOOL muRCFileInit(LPCTSTR lpszLangCode);
 // TRUE when pages come from the store: it is initialised and its database exists.
 BOOL muRcIsLoadFromRC();

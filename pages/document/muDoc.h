@@ -30,6 +30,9 @@ public:
     // A page whose page set came from the store of system pages.
     BOOL IsSystemPage() const;
     BOOL IsModule() const { return m_url.GetKind() == PAGEURL_MODULE; }
+    // The blank page, or the empty view of module 0 a new workspace shows:
+    // nothing of the user's.
+    BOOL IsEmptySlot() const { return IsBlankPage() || (IsModule() && m_nModuleID == 0); }
     CPageUrl GetPageUrl() const override { return m_url; }
     void SetPageUrl(const CPageUrl& url) override { m_url = url; }
     CString GetUrlQuery() const { return m_url.GetQuery(); }

@@ -1,5 +1,6 @@
 #include "app/GlobalServices.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "pages/ZULXML.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "tests/frame/SymbolSearchFixture.h"
@@ -156,10 +157,11 @@ TEST_F(MainFrameLinksTest, TheTradeModuleAddressComesFromItsModuleEntry)
     strName.MakeUpper();
     const std::string strPath = ZulNativePath(GetAppPaths()->GetRootFolder()) + "/"
         + strName.GetString();
-    std::ofstream(strPath) << R"(<Configuration><Module>
+    std::ofstream(strPath) << R"(<Configuration><SalesMenu><DefaultVersion>
   <Map ID="1500" Name="Trade" Col="2"><Node Name="Home" Url="page://TradeHome"/></Map>
   <Map ID="1505" Name="Password" Col="2"><Node Name="Change" Url="page://ChangePwd"/></Map>
-</Module></Configuration>)";
+</DefaultVersion></SalesMenu></Configuration>)";
+    ASSERT_TRUE(GetZULXML()->Load());
     struct {
         const char* pszChangePwd;
         const char* pszUrl;
@@ -175,4 +177,5 @@ TEST_F(MainFrameLinksTest, TheTradeModuleAddressComesFromItsModuleEntry)
     }
     MUSSetUserInfo(24, "", "");
     std::remove(strPath.c_str());
+    GetZULXML()->Release();
 }

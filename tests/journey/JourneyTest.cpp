@@ -341,12 +341,12 @@ protected:
         Save("02-logged-in");
     }
 
-    // 系統功能 ▸ 個股報價 on the simple tool bar.
+    // 報價功能 ▸ 個股報價 on the simple tool bar.
     void OpenQuotePage()
     {
-        Click(81, 46);
-        Save("03-system-menu");
-        Click(88, 72);
+        Click(151, 46);
+        Save("03-quote-menu");
+        Click(158, 72);
         ASSERT_FALSE(WaitForWindow("個股報價", 60s).empty()) << "the quote page did not open";
         LookAtTheQuotePage();
     }
@@ -420,6 +420,39 @@ protected:
         EXPECT_GT(keys, 0) << file;
     }
 
+    // Whether a part of the screen holds both a rising (red) and a falling
+    // (green) colour, as candles and board figures are drawn.
+    static bool HasUpAndDown(const QImage& image)
+    {
+        int nUp = 0;
+        int nDown = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                nUp += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                nDown += c.green() > 150 && c.red() < 90 && c.blue() < 120;
+            }
+        }
+        return nUp > 20 && nDown > 20;
+    }
+
+    // Rows of a grid striped in two backgrounds: the colour left of the
+    // names changes at least eight times down the column.
+    static bool HasStripedRows(const QImage& column)
+    {
+        int nChanges = 0;
+        for (int y = 1; y < column.height(); ++y)
+            nChanges += column.pixelColor(0, y) != column.pixelColor(0, y - 1);
+        return nChanges >= 8;
+    }
+
+    void SaveE2E(const std::string& name) const
+    {
+        const fs::path folder = fs::path(kArtifacts).parent_path() / "e2e";
+        fs::create_directories(folder);
+        Screen().save(QString::fromStdString((folder / (name + ".png")).string()), "PNG");
+    }
+
     fs::path m_artifacts;
     fs::path m_scratch;
     CVirtualScreen m_screen;
@@ -434,6 +467,32 @@ TEST_F(Journey, ClosingAfterTheKLineSettingsEndsCleanly)
     LogIn();
     OpenQuotePage();
     OpenAndCloseTheKLineSettings("Return");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
+// After the login the home page shows the TW50 table; a code typed on the
+// table opens that symbol's quote page, with its board and candles.
+TEST_F(Journey, TheHomePageAndATypedSymbol)
+{
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    // The table's left edge, below its header.
+    const bool bHome = WaitUntil([&] { return HasStripedRows(Part(44, 120, 1, 600)); }, 60s);
+    std::this_thread::sleep_for(3s);
+    SaveE2E("home-page");
+    ASSERT_TRUE(bHome) << "no striped table on the home page";
+    Click(100, 150);
+    Type("2330");
+    Key("Return");
+    ASSERT_FALSE(WaitForWindow("個股報價", 30s).empty()) << "the typed symbol opened no quote page";
+    const auto symbolDrawn = [&] {
+        return HasUpAndDown(Part(40, 70, 740, 400)) && HasUpAndDown(Part(790, 500, 470, 230));
+    };
+    const bool bSymbol = WaitUntil(symbolDrawn, 60s);
+    SaveE2E("typed-symbol");
+    EXPECT_TRUE(bSymbol) << "no board or candles on the symbol's page";
     CloseTheWindow();
     ExpectACleanEnd();
 }

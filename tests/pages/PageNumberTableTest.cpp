@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -73,4 +74,59 @@ TEST(PageNumberTable, TheFreeNumberIsTheLowestUserNumberWithoutAPage)
     for (int n = 500; n <= 999; ++n)
         table.SetEntry(n, "C:\\P.mup");
     EXPECT_EQ(table.FindFreeUserNumber(), -1);
+}
+
+// Only the whole number 500 to 999 is a user number; a file that does not
+// parse is set aside, so that the next save does not lose it.
+TEST(PageNumberTable, LoadTakesWholeUserNumbersAndSetsADamagedFileAside)
+{
+    zultest::CTempFolder folder;
+    std::ofstream(folder.File("PageNo.xml")) << "<Configuration><Page ID='66036' URL='a.mup'/>"
+                                                "<Page ID='499' URL='b.mup'/><Page ID='500' URL='c.mup'/>"
+                                                "<Page ID='999' URL='d.mup'/><Page ID='1000' URL='e.mup'/>"
+                                                "<Page ID='501x' URL='f.mup'/></Configuration>";
+    CPageNumberTable table;
+    ASSERT_TRUE(table.SetFolderAndLoad(FolderOf(folder)));
+    for (int n : {499, 501, 1000})
+        EXPECT_FALSE(table.HasEntry(n)) << n;
+    EXPECT_TRUE(table.HasEntry(500));
+    EXPECT_TRUE(table.HasEntry(999));
+    EXPECT_EQ(table.FindFreeUserNumber(), 501);
+
+    std::ofstream(folder.File("PageNo.xml")) << "<Configuration><Page";
+    EXPECT_FALSE(table.Load());
+    EXPECT_FALSE(table.HasEntry(500));
+    int nAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        nAside += entry.path().filename().string().rfind("PageNo.xml.", 0) == 0;
+    EXPECT_EQ(nAside, 1);
+
+    table.SetSystemPage(3, "page://x", "x");
+    table.SetEntry(600, "y.mup");
+    table.ClearSystemPages();
+    EXPECT_FALSE(table.HasEntry(3));
+    EXPECT_TRUE(table.HasEntry(600));
+    table.ClearUserPages();
+    EXPECT_FALSE(table.HasEntry(600));
+}
+
+TEST(PageNumberTable, ReplaceInFileRewritesEveryLineAndNothingWithoutAFile)
+{
+    zultest::CTempFolder folder;
+    CPageNumberTable table;
+    table.ReplaceInFile("Shared", "Mine", FolderOf(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("PageNo.xml")));
+    table.SetEntry(500, "C:\\Shared\\A.mup");
+    table.SetEntry(501, "C:\\Shared\\B.mup");
+    ASSERT_TRUE(table.Save());
+    std::ofstream(folder.File("PageNo.xml"), std::ios::app) << "  <!-- Shared -->";
+    table.ReplaceInFile("Shared", "Mine", FolderOf(folder));
+    const std::string text = ReadAll(folder.File("PageNo.xml"));
+    EXPECT_EQ(text.find("Shared"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n<!-- Mine -->\n"), std::string::npos) << "a last line without its end is trimmed too";
+    CPageNumberTable read;
+    ASSERT_TRUE(read.SetFolderAndLoad(FolderOf(folder)));
+    CString strUrl, strName;
+    ASSERT_TRUE(read.GetEntry(501, strUrl, strName));
+    EXPECT_EQ(strUrl, "C:\\Mine\\B.mup");
 }

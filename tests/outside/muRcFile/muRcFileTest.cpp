@@ -3,6 +3,7 @@
 #include "platform/core/MemFile.h"
 #include "platform/core/PathMap.h"
 #include "platform/core/UIntArray.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kernel/Error.h"
 #include "platform/test/TempFolder.h"
 
@@ -185,4 +186,31 @@ TEST_F(MuRcFile, ADamagedDatabaseFailsInitialisation)
     EXPECT_FALSE(muRcIsLoadFromRC());
     muRCSetPath(NULL);
     EXPECT_FALSE(muRCFileInit("TW"));
+}
+
+// A store made by an earlier program takes the files shipped since, and
+// keeps every row and user copy it already has.
+TEST_F(MuRcFile, InitialisationAddsTheTemplatesNewRowsOnly)
+{
+    Migrate();
+    CString error, text;
+    ASSERT_TRUE(Save("Home.xml", "mine", error)) << error.GetString();
+    const std::string templatePath = ZulWritableRoot() + "/" MURC_TEMPLATE_FILENAME;
+    WriteContainer(templatePath,
+                   "INSERT INTO SysFile VALUES(2240, '', 'Home.xml', 1, 'newer home', NULL);"
+                   "INSERT INTO SysFile VALUES(2241, 'TW', 'Renamed.xml', 1, 'renamed', NULL);"
+                   "INSERT INTO SysFile VALUES(2290, 'TW', 'quote.XML', 1, 'same name', NULL);"
+                   "INSERT INTO SysFile VALUES(2250, '', 'New.xml', 1, 'new page', 'not a user copy');");
+    ASSERT_TRUE(muRCFileInit("TW"));
+    std::filesystem::remove(templatePath);
+
+    EXPECT_EQ(Load("New.xml"), "new page");
+    EXPECT_FALSE(muRcLoadRWFile("New.xml", text)) << "a template never brings a user copy";
+    EXPECT_EQ(Load("Home.xml"), "mine");
+    EXPECT_TRUE(muRcLoadSysFile(2240, text));
+    EXPECT_EQ(text, "<Page FileDate=\"5\"/>");
+    EXPECT_EQ(Load("Quote.xml"), "tw quote");
+    EXPECT_EQ(Load("Renamed.xml"), Err(ERROR_FILE_NOT_FOUND));
+    CString name;
+    EXPECT_FALSE(muRcMapIDToFileName(2290, name)) << "a name the store has keeps its own row";
 }
