@@ -50,7 +50,8 @@ BOOL CTempPageStore::OpenDb()
     if (!m_pStore)
         return FALSE;
     ClearReadOnly(GetDbPath());
-    return m_pStore->Open(GetAppPaths()->GetConfigFolder(), GetDbName());
+    // Deleted at every start, so nothing in it needs to outlive a crash.
+    return m_pStore->Open(GetAppPaths()->GetConfigFolder(), GetDbName()) && m_pStore->SetScratch();
 }
 
 BOOL CTempPageStore::CreateTable()
