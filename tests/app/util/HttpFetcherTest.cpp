@@ -159,6 +159,31 @@ TEST(HttpFetcherRateTest, TheRateGivesTheChunkInterval)
     }
 }
 
+TEST_F(HttpFetcherTest, AGeneralRequestKeepsTheAnswerInMemory)
+{
+    std::string payload = Payload(25000);
+    std::string url = m_server.Serve("page.bin", payload);
+    CHttpClient client;
+    EXPECT_EQ(client.Request(url.c_str(), "", ""), 0) << "no open handle";
+    ASSERT_TRUE(client.Open());
+    client.SetRequestHeader("Range", "bytes=0-");
+    client.SetRequestHeader("Range", "bytes=24000-");
+    client.SetRequestHeader("", "ignored");
+    EXPECT_EQ(client.Request(url.c_str(), "", ""), 206);
+    EXPECT_EQ(m_server.Ranges().back(), "bytes=24000-");
+    ASSERT_EQ(client.GetDataLength(), 1000);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(client.GetData()), 1000), payload.substr(24000));
+    EXPECT_EQ(client.GetResponseHeader("content-range"), "bytes 24000-24999/25000");
+    EXPECT_EQ(client.GetResponseHeader("X-None"), "");
+
+    client.RemoveRequestHeader("Range");
+    EXPECT_EQ(client.Request(m_server.Url("missing").c_str(), "", ""), 404);
+    EXPECT_EQ(client.Request("ftp://127.0.0.1/files/page.bin", "", ""), 0);
+    client.ResetResponse();
+    EXPECT_EQ(client.GetStatusCode(), 0);
+    EXPECT_EQ(client.GetData(), nullptr);
+}
+
 TEST_F(HttpFetcherTest, AVerifiedFileIsInstalledStampedAndThenFoundCurrent)
 {
     std::string payload = Payload(100000);
