@@ -189,11 +189,10 @@ void* CHttpClient::PrepareGet(
     if (!m_strCAFile.IsEmpty())
         curl_easy_setopt(pCurl, CURLOPT_CAINFO, m_strCAFile.GetString());
     curl_easy_setopt(pCurl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_dwConnectMs));
-    m_strUser = lpszUser != NULL ? lpszUser : "";
-    m_strPassword = lpszPassword != NULL ? lpszPassword : "";
-    if (!m_strUser.IsEmpty()) {
-        curl_easy_setopt(pCurl, CURLOPT_USERNAME, m_strUser.GetString());
-        curl_easy_setopt(pCurl, CURLOPT_PASSWORD, m_strPassword.GetString());
+    // curl keeps its own copies of these texts.
+    if (lpszUser != NULL && *lpszUser != '\0') {
+        curl_easy_setopt(pCurl, CURLOPT_USERNAME, lpszUser);
+        curl_easy_setopt(pCurl, CURLOPT_PASSWORD, lpszPassword != NULL ? lpszPassword : "");
     }
     curl_easy_setopt(pCurl, CURLOPT_HEADERFUNCTION, &CHttpClient::OnHeader);
     curl_easy_setopt(pCurl, CURLOPT_HEADERDATA, this);

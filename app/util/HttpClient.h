@@ -70,6 +70,4 @@ private:
     std::vector<BYTE> m_body;
     CString m_strCAFile;
     DWORD m_dwConnectMs;
-    CString m_strUser;
-    CString m_strPassword;
 };
