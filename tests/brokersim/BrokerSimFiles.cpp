@@ -85,7 +85,7 @@ CBrokerSimWire CBrokerSimFiles::Answer(const CBrokerSimRequest& request)
     if (name.empty() || name[0] == '.' || name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
         return Status(404, "Not Found");
     std::string path = m_folder + "/" + name;
-    struct stat info;
+    struct stat info {};
     std::ifstream file(path, std::ios::binary);
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !file)
         return Status(404, "Not Found");
