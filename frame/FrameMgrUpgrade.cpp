@@ -102,7 +102,7 @@ BOOL CFrameMgr::UpgradeInfoFromXml(LPCTSTR lpszXml)
             if (strLang.IsEmpty() || strVer.IsEmpty() || strUrl.IsEmpty() || !IsOfferTaken(strVer, pEntry->GetVersion()))
                 continue;
             pEntry->DiscardDownload();
-            pEntry->SetOffer(strVer, strLang, strUrl);
+            pEntry->SetOffer(strVer, strLang, strUrl, version.attribute("Sha256").as_string(""));
         }
     }
     PostVersionInfo(TRUE);
