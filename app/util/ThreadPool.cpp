@@ -159,8 +159,7 @@ BOOL CThreadPool::AddTask(const PoolTask* pTask)
 
     if (!m_queueLock.Lock()) {
         if (m_syncLock.Lock()) {
-            m_records[i] = TaskRecord{};
-            m_slotFlags[i] = i;
+            FreeRecord(i);
             m_syncLock.Unlock();
         }
         return FALSE;
@@ -204,29 +203,40 @@ void CThreadPool::WorkerLoop()
 
 void CThreadPool::RunQueuedTasks()
 {
+    // The record just run is freed under the same lock that reads the next,
+    // and the last one once the queue is empty.
+    const UINT kNone = 0xFFFFFFFF;
+    UINT nDone = kNone;
     for (;;) {
-        if (!m_queueLock.Lock())
-            return;
-        if (m_queue.empty()) {
+        UINT nRecord = kNone;
+        if (m_queueLock.Lock()) {
+            if (!m_queue.empty()) {
+                nRecord = m_queue.front();
+                m_queue.pop_front();
+            }
             m_queueLock.Unlock();
-            return;
         }
-        UINT nRecord = m_queue.front();
-        m_queue.pop_front();
-        m_queueLock.Unlock();
+        if (nRecord == kNone && nDone == kNone)
+            return;
         if (!m_syncLock.Lock())
             return;
-        PoolTask task = m_records[nRecord].task;
+        if (nDone != kNone)
+            FreeRecord(nDone);
+        PoolTask task = nRecord != kNone ? m_records[nRecord].task : PoolTask{};
         m_syncLock.Unlock();
+        if (nRecord == kNone)
+            return;
         if (task.pfnProc != NULL)
             task.pfnProc(task.nArg, task.pArg);
-        if (!m_syncLock.Lock())
-            return;
-        // Cleared before it is free, so no AddTask fills it meanwhile.
-        m_records[nRecord] = TaskRecord{};
-        m_slotFlags[nRecord] = nRecord;
-        m_syncLock.Unlock();
+        nDone = nRecord;
     }
+}
+
+// Cleared before it is free, so no AddTask fills it meanwhile.
+void CThreadPool::FreeRecord(UINT nRecord)
+{
+    m_records[nRecord] = TaskRecord{};
+    m_slotFlags[nRecord] = nRecord;
 }
 
 BOOL CThreadPool::CheckExitRequest()

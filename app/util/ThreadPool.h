@@ -61,6 +61,8 @@ private:
     void WorkerLoop();
     // Until the queue is empty, in the order the tasks came.
     void RunQueuedTasks();
+    // Under the sync lock.
+    void FreeRecord(UINT nRecord);
     void StartThreads(UINT n);
     // New records are zeroed and free; existing ones stay where they are.
     void GrowTaskTables(UINT nCapacity);
