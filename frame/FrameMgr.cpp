@@ -357,8 +357,8 @@ void CFrameMgr::RefreshClocks(BOOL bCheckExpiry)
 {
     if (m_pServerClock == NULL)
         return;
-    m_pServerClock->Refresh(bCheckExpiry);
-    time_t tServer = m_pServerClock->GetTime(TRUE);
+    // Between syncs the shown time runs on at the server's offset.
+    time_t tServer = m_pServerClock->GetTime(bCheckExpiry);
     PushClock(tServer);
     if (bCheckExpiry)
         CheckExpiry(tServer);

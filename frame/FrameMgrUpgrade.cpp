@@ -28,7 +28,7 @@ const UINT kIdUpgradeFirst = 6623;
 BOOL IsOfferTaken(const CString& strOffer, const CString& strInstalled)
 {
     BOOL bSame = FALSE;
-    return IsNewerVersion(strOffer, strInstalled, &bSame) || bSame;
+    return CompareVersion(strOffer, strInstalled, &bSame) || bSame;
 }
 }
 
@@ -47,7 +47,7 @@ BOOL CFrameMgr::UpgradeInfoUpdate()
             bAny = TRUE;
             strLastOffer = strVersion;
             BOOL bSame = FALSE;
-            if (IsNewerVersion(strVersion, pEntry->GetVersion(), &bSame) || bSame) {
+            if (CompareVersion(strVersion, pEntry->GetVersion(), &bSame) || bSame) {
                 bNewer = bNewer || !bSame;
                 pEntry->DiscardDownload();
                 pEntry->SetOffer(strVersion, strLang, strUrl);
@@ -102,7 +102,7 @@ BOOL CFrameMgr::UpgradeInfoFromXml(LPCTSTR lpszXml)
             if (strLang.IsEmpty() || strVer.IsEmpty() || strUrl.IsEmpty() || !IsOfferTaken(strVer, pEntry->GetVersion()))
                 continue;
             pEntry->DiscardDownload();
-            pEntry->SetOffer(strVer, strLang, strUrl);
+            pEntry->SetOffer(strVer, strLang, strUrl, version.attribute("Sha256").as_string(""));
         }
     }
     PostVersionInfo(TRUE);

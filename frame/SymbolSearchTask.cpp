@@ -20,10 +20,10 @@ struct CPoolHold {
     std::shared_ptr<CSymbolSearchTask> pTask;
 };
 
-void RunPooled(void* pParam)
+BOOL RunPooled(int nKind, void* pParam)
 {
     std::unique_ptr<CPoolHold> pHold(static_cast<CPoolHold*>(pParam));
-    RunSymbolSearchTask(POOL_TASK_SYMBOL_SEARCH, pHold->pTask.get());
+    return RunSymbolSearchTask(nKind, pHold->pTask.get());
 }
 }
 
@@ -130,7 +130,7 @@ BOOL CSymbolSearchTask::Queue(const std::shared_ptr<CSymbolSearchTask>& pTask)
     if (pTask == NULL || g_pThreadPool == NULL)
         return FALSE;
     auto* pHold = new CPoolHold{pTask};
-    PoolTask task = {RunPooled, pHold};
+    PoolTask task = {POOL_TASK_SYMBOL_SEARCH, RunPooled, pHold};
     if (g_pThreadPool->AddTask(&task))
         return TRUE;
     delete pHold;

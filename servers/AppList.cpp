@@ -197,12 +197,11 @@ BOOL CAppList::TakePackage(const CString& strPath)
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyNone))
         return FALSE;
     ULONGLONG nLength = file.GetLength();
-    PACKAGEHEADER header;
-    std::memset(&header, 0, sizeof header);
+    UpgradeInfo header;
     UINT nRead = file.Read(&header, sizeof header);
     file.Close();
     header.szAppID[sizeof header.szAppID - 1] = '\0';
-    CAppRecord* pRecord = nRead == sizeof header && std::memcmp(header.magic, PACKAGE_MAGIC, sizeof header.magic) == 0
+    CAppRecord* pRecord = nRead == sizeof header && header.HasMagic()
         ? FindByID(header.szAppID)
         : NULL;
     if (pRecord == NULL || nLength != static_cast<ULONGLONG>(header.dwLength) + PACKAGE_HEADER_SIZE) {
@@ -226,7 +225,7 @@ BOOL CAppList::TakeSetupProgram(const CString& strPath, const CString& strName)
     CAppRecord* pRecord = FindByID(szAppID);
     CFileStatus status;
     if (pRecord == NULL || !CFile::GetStatus(strPath, status) || status.m_size == 0
-        || !IsNewerVersion(szVersion, ProgramVersion(), NULL))
+        || !CompareVersion(szVersion, ProgramVersion(), NULL))
         return FALSE;
     pRecord->SetPackageInfo(szVersion, szTag, strPath);
     CString strTime = status.m_mtime.Format("%Y%m%d%H%M%S");
@@ -249,7 +248,7 @@ BOOL CAppList::GetPendingSetup(CString& strPath, BOOL bReset)
         if (pRecord->m_nUpdate <= 0 || pRecord->m_header.dwState != PACKAGE_STATE_SETUP)
             continue;
         if (bReset)
-            ResetPackageHeader(pRecord->m_header);
+            pRecord->m_header.Init();
         else
             strPath = pRecord->GetPackagePath();
         return TRUE;

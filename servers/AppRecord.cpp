@@ -26,13 +26,7 @@ CString FieldText(const char* pField, size_t nSize)
 }
 }
 
-void ResetPackageHeader(PACKAGEHEADER& header)
-{
-    std::memset(&header, 0, sizeof header);
-    std::memcpy(header.magic, PACKAGE_MAGIC, sizeof header.magic);
-}
-
-BOOL BuildPackagePath(const PACKAGEHEADER& header, CString& strPath)
+BOOL BuildPackagePath(const UpgradeInfo& header, CString& strPath)
 {
     CString strFolder = GetAppPath(NULL) + "\\Download";
     if (!IsDirectory(strFolder) && !::CreateDirectory(strFolder, NULL))
@@ -50,7 +44,7 @@ BOOL BuildPackagePath(const PACKAGEHEADER& header, CString& strPath)
 
 CAppRecord::CAppRecord() : m_nKey(0), m_nUpdate(1), m_bExists(FALSE), m_strHelpFile("KW2005.chm")
 {
-    ResetPackageHeader(m_header);
+    m_header.Init();
 }
 
 CAppRecord::~CAppRecord()
@@ -100,5 +94,5 @@ void CAppRecord::RemovePackage()
         if (BuildPackagePath(m_header, strPath))
             ::DeleteFile(strPath + ".qv!");
     }
-    ResetPackageHeader(m_header);
+    m_header.Init();
 }

@@ -3,49 +3,13 @@
 // folder.
 #pragma once
 
+#include "app/util/UpgradeInfo.h"
 #include "platform/afx.h"
 
-#include <cstddef>
-
-#define PACKAGE_HEADER_SIZE 576
-#define PACKAGE_MAGIC "QUORVEX!"
-
-// What the header says the application's update is, in memory only.
-enum {
-    PACKAGE_STATE_NONE = 0,
-    PACKAGE_STATE_COMPLETE = 1,
-    PACKAGE_STATE_SETUP = 2,
-};
-
-// The first bytes of every ".qv!" file, written by the downloader; the
-// payload follows. Texts are NUL-terminated except the magic.
-struct PACKAGEHEADER {
-    DWORD dwLength;
-    DWORD dwLength2;
-    char szFileTime[16];
-    char szAppID[12];
-    char szVersion[8];
-    char szTag[8];
-    char szPath[512];
-    char magic[8];
-    DWORD dwState;
-};
-static_assert(offsetof(PACKAGEHEADER, dwLength2) == 4);
-static_assert(offsetof(PACKAGEHEADER, szFileTime) == 8);
-static_assert(offsetof(PACKAGEHEADER, szAppID) == 24);
-static_assert(offsetof(PACKAGEHEADER, szVersion) == 36);
-static_assert(offsetof(PACKAGEHEADER, szTag) == 44);
-static_assert(offsetof(PACKAGEHEADER, szPath) == 52);
-static_assert(offsetof(PACKAGEHEADER, magic) == 564);
-static_assert(offsetof(PACKAGEHEADER, dwState) == 572);
-static_assert(sizeof(PACKAGEHEADER) == PACKAGE_HEADER_SIZE);
-
-// All zero but the magic.
-void ResetPackageHeader(PACKAGEHEADER& header);
 // The package's name in the program's Download folder (made when missing):
 // "<id>_<tag>_<version>_" and the setup name of the header's path; FALSE
 // when the folder cannot be made.
-BOOL BuildPackagePath(const PACKAGEHEADER& header, CString& strPath);
+BOOL BuildPackagePath(const UpgradeInfo& header, CString& strPath);
 
 // A version and a date the application had before.
 struct APPHISTORY {
@@ -89,7 +53,7 @@ public:
     CString m_strAppID;
     CString m_strLang;
     CString m_strCfgFile;
-    PACKAGEHEADER m_header;
+    UpgradeInfo m_header;
     CString m_strHelpFile;
 
 private:

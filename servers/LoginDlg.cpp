@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/LogText.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "html/AppSettings.h"
@@ -203,16 +204,7 @@ void CLoginDlg::EnableLoginControls(BOOL bEnable)
 
 void CLoginDlg::AddLog(const CString& strText)
 {
-    AppendTimedLine(m_edtLog, strText);
-}
-
-void CLoginDlg::AppendTimedLine(CEdit& edit, const CString& strText)
-{
-    CString strLine;
-    strLine.Format("%s %s\r\n", (LPCTSTR)CTime::GetCurrentTime().Format("%H:%M:%S"), (LPCTSTR)strText);
-    int nEnd = edit.GetWindowTextLength();
-    edit.SetSel(nEnd, nEnd);
-    edit.ReplaceSel(strLine);
+    AppendLogLine(&m_edtLog, strText);
 }
 
 void CLoginDlg::OnOK()

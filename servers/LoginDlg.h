@@ -20,7 +20,6 @@ public:
     // login server's address preset; IDOK stores them.
     static void RunConnectionSettings(CWnd* pParent);
     // "hh:mm:ss text" and a line break at the end of a log edit.
-    static void AppendTimedLine(CEdit& edit, const CString& strText);
 
 protected:
     BOOL OnInitDialog() override;

@@ -7,11 +7,11 @@
 #include "servers/MgrZn.h"
 #include "servers/RefreshPageDlg.h"
 
-void CLoginRefresher::Stop()
+BOOL CLoginRefresher::Stop()
 {
     SetStopFlag(TRUE);
     ZNRefreshAbort();
-    CRefresher::Stop();
+    return CRefresher::Stop();
 }
 
 void CLoginRefresher::Run()

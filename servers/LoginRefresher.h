@@ -7,6 +7,6 @@
 class CLoginRefresher : public CRefresher {
 public:
     // The server's abort as well, so that a call in progress returns.
-    void Stop() override;
+    BOOL Stop() override;
     void Run() override;
 };

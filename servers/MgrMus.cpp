@@ -171,7 +171,7 @@ BOOL CMgrMus::GetModuleVersion(CString strModule, CString& strVersion, CString& 
         if (pItem->m_strName != strModule)
             continue;
         for (const CUpEntry& entry : pItem->m_entries) {
-            if (entry.m_strAddress.IsEmpty() || !IsNewerVersion(entry.m_strTime, strBest, NULL))
+            if (entry.m_strAddress.IsEmpty() || !CompareVersion(entry.m_strTime, strBest, NULL))
                 continue;
             strBest = entry.m_strTime;
             strVersion = entry.m_strTime;

@@ -9,6 +9,7 @@
 #include "app/MucMgr.h"
 #include "app/SymbolExch.h"
 #include "app/muApp.h"
+#include "app/util/DateTimeText.h"
 #include "frame/FrameMgr.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
@@ -35,28 +36,16 @@ const UINT WM_ZN_ALERTEVENT = 0x467;
 const UINT WM_ZN_TEXTMESSAGE = 0x479;
 const UINT_PTR kReloginTimer = 1;
 const UINT_PTR kLogoutTimer = 2;
-const int kFrameTimeLength = 15;
 const int kLevelMessage = 16;
 const LONGLONG kInstanceMessageDays = 5;
 const char kSystemSource[] = "QVXMSG";
 const int kMsgPopupStyle = 2;
 const UINT kMsgPopupCommand = 6541;
 
-// Date (8 characters) first, then the time from position 9; texts shorter
-// than a frame time never count as later.
-BOOL IsFrameTimeLater(const CString& strA, const CString& strB, BOOL* pbLater)
-{
-    if (strA.GetLength() < kFrameTimeLength || strB.GetLength() < kFrameTimeLength)
-        return FALSE;
-    int nDate = strA.Left(8).Compare(strB.Left(8));
-    *pbLater = nDate > 0 || (nDate == 0 && strA.Mid(9, 6).Compare(strB.Mid(9, 6)) > 0);
-    return TRUE;
-}
-
 BOOL IsLaterThan(const CString& strA, const CString& strB)
 {
     BOOL bLater = FALSE;
-    return IsFrameTimeLater(strA, strB, &bLater) && bLater;
+    return CompareDateTimeText(strA, strB, &bLater) && bLater;
 }
 
 CString LoginTime()

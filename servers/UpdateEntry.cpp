@@ -29,8 +29,10 @@ void CUpdateEntry::SetDownload(int nLevel, LPCTSTR lpszFile)
     m_strPackagePath = Utf8LeftBytes(lpszFile != nullptr ? lpszFile : "", kPathBytes - 1);
 }
 
-void CUpdateEntry::SetOffer(const CString& strVersion, const CString& strLang, const CString& strUrl)
+void CUpdateEntry::SetOffer(
+    const CString& strVersion, const CString& strLang, const CString& strUrl, const CString& strSha256)
 {
+    m_strOfferSha256 = strSha256;
     m_strPackageName = Utf8LeftBytes(m_strName, kNameBytes - 1);
     m_strOfferVersion = Utf8LeftBytes(strVersion, kVersionBytes - 1);
     m_strOfferLang = Utf8LeftBytes(strLang, kLangBytes - 1);
@@ -54,6 +56,7 @@ void CUpdateEntry::ResetPackage()
     m_nLevel = 0;
     m_strPackageName.Empty();
     m_strOfferVersion.Empty();
+    m_strOfferSha256.Empty();
     m_strOfferLang.Empty();
     m_strPackagePath.Empty();
 }

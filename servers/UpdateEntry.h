@@ -18,8 +18,12 @@ public:
     // (with ".qv!") at level 1.
     void SetDownload(int nLevel, LPCTSTR lpszFile);
 
-    // The package names the entry and the offer, cut to the package's widths.
-    void SetOffer(const CString& strVersion, const CString& strLang, const CString& strUrl);
+    // The package names the entry and the offer, cut to the package's widths;
+    // the payload's SHA-256, when the offer names one, is what the download
+    // is checked against.
+    void SetOffer(const CString& strVersion, const CString& strLang, const CString& strUrl,
+        const CString& strSha256 = CString());
+    const CString& GetOfferSha256() const { return m_strOfferSha256; }
     const CString& GetOfferVersion() const { return m_strOfferVersion; }
     const CString& GetOfferLang() const { return m_strOfferLang; }
     // The offer's address, or the setup file once downloaded.
@@ -36,6 +40,7 @@ private:
     int m_nLevel = 0;
     CString m_strPackageName;
     CString m_strOfferVersion;
+    CString m_strOfferSha256;
     CString m_strOfferLang;
     CString m_strPackagePath;
 };

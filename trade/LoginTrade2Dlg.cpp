@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/LogText.h"
 #include "app/util/NavigateInExplorer.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
@@ -346,7 +347,7 @@ void CLoginTrade2Dlg::ReadSimulationMode()
 
 void CLoginTrade2Dlg::AppendStatus(const CString& strText)
 {
-    CLoginDlg::AppendTimedLine(m_edtStatus, strText);
+    AppendLogLine(&m_edtStatus, strText);
 }
 
 void CLoginTrade2Dlg::SetLoginIdle(BOOL bIdle)

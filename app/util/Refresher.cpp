@@ -1,13 +1,15 @@
 #include "app/util/Refresher.h"
 
-#include "outside/MULog/MULog.h"
+#include "app/util/JoinThread.h"
 
 namespace {
-const CMULog s_log;
 const DWORD kStopWaitMs = 15000;
 }
 
-CRefresher::CRefresher() : m_hNotify(NULL), m_hThread(NULL), m_bStop(FALSE) {}
+CRefresher::CRefresher() : m_hNotify(NULL), m_hThread(NULL)
+{
+    m_stop.SetValue(0);
+}
 
 CRefresher::~CRefresher()
 {
@@ -25,11 +27,11 @@ BOOL CRefresher::Start(CWnd* pNotify)
     return m_hThread != NULL;
 }
 
-void CRefresher::Stop()
+BOOL CRefresher::Stop()
 {
     SetStopFlag(TRUE);
     Join(kStopWaitMs);
-    Post(0, 0);
+    return ::PostMessage(m_hNotify, WM_REFRESH_PROGRESS, 0, 0);
 }
 
 void CRefresher::Run()
@@ -39,32 +41,22 @@ void CRefresher::Run()
 
 BOOL CRefresher::IsStopRequested()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_bStop;
+    return m_stop.GetValue() != 0;
 }
 
 void CRefresher::SetStopFlag(BOOL bStop)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_bStop = bStop;
+    m_stop.SetValue(bStop ? 1 : 0);
 }
 
-void CRefresher::Post(WPARAM wParam, LPARAM lParam)
+BOOL CRefresher::Post(WPARAM wParam, LPARAM lParam)
 {
-    if (m_hNotify != NULL)
-        ::PostMessage(m_hNotify, WM_REFRESH_PROGRESS, wParam, lParam);
+    return m_hNotify != NULL && ::PostMessage(m_hNotify, WM_REFRESH_PROGRESS, wParam, lParam);
 }
 
 void CRefresher::Join(DWORD dwMs)
 {
-    if (m_hThread == NULL)
-        return;
-    if (::WaitForSingleObject(m_hThread, dwMs) != WAIT_OBJECT_0) {
-        s_log(MULOG_LEVEL_ERROR).Write("CRefresher - the refresh thread did not end in %u ms", dwMs);
-        ::WaitForSingleObject(m_hThread, INFINITE);
-    }
-    ::CloseHandle(m_hThread);
-    m_hThread = NULL;
+    JoinThread(m_hThread, dwMs, "CRefresher - the refresh thread did not end in %u ms");
 }
 
 DWORD WINAPI CRefresher::ThreadProc(LPVOID pParam)

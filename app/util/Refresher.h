@@ -2,9 +2,8 @@
 // with 0x5A7: wParam 1 done, 0 failed or stopped, 2 a step.
 #pragma once
 
+#include "app/util/LockedValue.h"
 #include "platform/mfc.h"
-
-#include <mutex>
 
 #define WM_REFRESH_PROGRESS 0x5A7
 
@@ -18,13 +17,14 @@ public:
 
     // Remembers the window and starts the thread; FALSE when it cannot start.
     virtual BOOL Start(CWnd* pNotify);
-    // Sets the stop flag and waits for the thread, then reports 0.
-    virtual void Stop();
+    // Sets the stop flag and joins the thread (a late one is logged and
+    // waited for), then reports 0; the result is that of the post.
+    virtual BOOL Stop();
     // On the thread; reports 1.
     virtual void Run();
 
     BOOL IsStopRequested();
-    void Post(WPARAM wParam, LPARAM lParam);
+    BOOL Post(WPARAM wParam, LPARAM lParam);
 
 protected:
     void SetStopFlag(BOOL bStop);
@@ -36,6 +36,5 @@ private:
 
     HWND m_hNotify;
     HANDLE m_hThread;
-    std::mutex m_lock;
-    int m_bStop;
+    CLockedValue m_stop;
 };

@@ -4,32 +4,55 @@
 
 namespace {
 const time_t kResyncSeconds = 300;
+
+time_t Now()
+{
+    return CTime::GetCurrentTime().GetTime();
+}
 }
 
-void CServerClock::Refresh(BOOL bForce)
+void CServerClock::Reset()
 {
-    time_t tNow = CTime::GetCurrentTime().GetTime();
-    // A local clock set back makes the last synchronisation lie ahead: resynchronise.
-    BOOL bFresh = m_tLastSync == 0 || (tNow >= m_tLastSync && tNow - m_tLastSync < kResyncSeconds);
-    if (!bForce && m_tServer != 0 && bFresh) {
-        m_tServer += tNow - m_tLocal;
-        m_tLocal = tNow;
-        return;
-    }
+    m_tLocal = 0;
+    m_tOffset = 0;
+    m_tServer = 0;
+    m_tLastSync = 0;
+}
+
+void CServerClock::Sync()
+{
+    m_tLocal = Now();
     int nDate = ZNGetServerDate();
     int nTime = ZNGetServerTime();
-    m_tLocal = tNow;
-    m_tLastSync = tNow;
-    if (nDate <= 0 || nTime < 0) {
+    if (nTime < 0 || nDate <= 0) {
         m_tServer = 0;
-        return;
+    } else {
+        m_tServer = CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100,
+            nTime % 100)
+                        .GetTime();
+        m_tOffset = m_tServer - m_tLocal;
     }
-    m_tServer = CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, nTime / 10000, nTime / 100 % 100, nTime % 100)
-                    .GetTime();
+    m_tLastSync = m_tLocal;
 }
 
-time_t CServerClock::GetTime(BOOL bRefresh)
+void CServerClock::Update(BOOL bForce)
 {
-    Refresh(bRefresh);
-    return m_tServer != 0 ? m_tServer : CTime::GetCurrentTime().GetTime();
+    if (bForce || m_tLocal == 0) {
+        Sync();
+        return;
+    }
+    m_tLocal = Now();
+    // A local clock set back puts the last sync ahead of now: read again.
+    if (m_tLastSync <= 0 || (m_tLocal >= m_tLastSync && m_tLocal - m_tLastSync < kResyncSeconds)) {
+        if (m_tServer != 0)
+            m_tServer = m_tLocal + m_tOffset;
+        return;
+    }
+    Sync();
+}
+
+time_t CServerClock::GetTime(BOOL bForce)
+{
+    Update(bForce);
+    return m_tServer != 0 ? m_tServer : Now();
 }

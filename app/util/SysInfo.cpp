@@ -1,16 +1,48 @@
 #include "app/util/SysInfo.h"
 
+#include "platform/win32.h"
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <strings.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
+
+namespace {
+const DWORD kReadChunk = 128;
+const size_t kCommandChars = 1024;
+
+BOOL IsHostArgument(LPCSTR lpszHost)
+{
+    if (lpszHost == NULL || *lpszHost == '\0' || *lpszHost == '-')
+        return FALSE;
+    for (const char* p = lpszHost; *p != '\0'; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (!std::isalnum(c) && c != '.' && c != '-' && c != ':')
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL RunOnHost(LPCSTR lpszFormat, LPCSTR lpszHost, BYTE** ppOutput, int* pnLength)
+{
+    if (!IsHostArgument(lpszHost))
+        return FALSE;
+    char szCommand[kCommandChars];
+    int nLength = std::snprintf(szCommand, sizeof szCommand, lpszFormat, lpszHost);
+    if (nLength < 0 || static_cast<size_t>(nLength) >= sizeof szCommand)
+        return FALSE;
+    return RunConsoleCommand(szCommand, ppOutput, pnLength);
+}
+}
 
 BOOL GetLocalIpList(char* pBuffer, int nSize)
 {
@@ -58,4 +90,66 @@ void FindProcessIds(LPCSTR lpszName, std::vector<DWORD>& ids)
             ids.push_back(static_cast<DWORD>(nPid));
     }
     closedir(pDir);
+}
+
+BOOL RunConsoleCommand(LPSTR lpszCommandLine, BYTE** ppOutput, int* pnLength)
+{
+    if (lpszCommandLine == NULL || *lpszCommandLine == '\0' || ppOutput == NULL || pnLength == NULL)
+        return FALSE;
+    *ppOutput = NULL;
+    *pnLength = 0;
+    SECURITY_ATTRIBUTES sa = {sizeof sa, NULL, TRUE};
+    HANDLE hRead = NULL;
+    HANDLE hWrite = NULL;
+    if (!::CreatePipe(&hRead, &hWrite, &sa, 0))
+        return FALSE;
+    STARTUPINFO si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    si.wShowWindow = SW_HIDE;
+    si.hStdOutput = hWrite;
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcess(NULL, lpszCommandLine, NULL, NULL, TRUE, NORMAL_PRIORITY_CLASS, NULL, NULL, &si, &pi)) {
+        ::CloseHandle(hRead);
+        ::CloseHandle(hWrite);
+        return FALSE;
+    }
+    ::CloseHandle(hWrite);
+    std::vector<BYTE> output;
+    BYTE chunk[kReadChunk];
+    DWORD dwRead = 0;
+    while (::ReadFile(hRead, chunk, sizeof chunk, &dwRead, NULL) || ::GetLastError() == ERROR_MORE_DATA)
+        output.insert(output.end(), chunk, chunk + dwRead);
+    ::WaitForSingleObject(pi.hProcess, INFINITE);
+    ::CloseHandle(pi.hProcess);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(hRead);
+    if (!output.empty()) {
+        *ppOutput = new BYTE[output.size()];
+        std::memcpy(*ppOutput, output.data(), output.size());
+        *pnLength = static_cast<int>(output.size());
+    }
+    return TRUE;
+}
+
+BOOL RunPing(LPCSTR lpszHost, BYTE** ppOutput, int* pnLength)
+{
+    return RunOnHost("ping -c 4 -n %s", lpszHost, ppOutput, pnLength);
+}
+
+BOOL RunTraceRoute(LPCSTR lpszHost, BYTE** ppOutput, int* pnLength)
+{
+    return RunOnHost("traceroute -m 15 -n %s", lpszHost, ppOutput, pnLength);
+}
+
+BOOL ForceForegroundWindow(HWND hWnd)
+{
+    if (hWnd == NULL)
+        return FALSE;
+    if ((::GetWindowLong(hWnd, GWL_STYLE) & WS_MINIMIZE) != 0) {
+        ::ShowWindow(hWnd, SW_SHOWMAXIMIZED);
+        ::UpdateWindow(hWnd);
+    }
+    // Another thread's window comes forward here without joining its input.
+    return ::SetForegroundWindow(hWnd);
 }

@@ -1,6 +1,6 @@
 #include "app/util/VersionUtil.h"
 
-BOOL IsNewerVersion(CString strA, CString strB, BOOL* pbEqual)
+BOOL CompareVersion(CString strA, CString strB, BOOL* pbEqual)
 {
     strA.Replace(".", "0");
     strB.Replace(".", "0");

@@ -5,4 +5,4 @@
 
 // Dots count as "0" and the texts compare as texts; pbEqual, when given,
 // tells whether they are the same.
-BOOL IsNewerVersion(CString strA, CString strB, BOOL* pbEqual);
+BOOL CompareVersion(CString strA, CString strB, BOOL* pbEqual);

@@ -2,15 +2,13 @@
 // beside a floor: the same bytes through SQLite as a plain blob, and one
 // plain pass over the text.
 #include "app/AppPaths.h"
-#include "app/GlobalServices.h"
 #include "app/util/TempPageStore.h"
+#include "bench/ScratchHome.h"
 #include "pages/layout/PageCheckSum.h"
 #include "pages/store/CppSQLite3Connection.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -31,28 +29,17 @@ CString MakePageText()
 }
 
 struct CStoreFixture {
-    CStoreFixture() : m_strPage(MakePageText())
+    CStoreFixture() : m_home("zul-pagebench"), m_strPage(MakePageText())
     {
-        char folder[] = "/tmp/zul-pagebench-XXXXXX";
-        if (mkdtemp(folder) == nullptr)
+        if (!m_home.IsReady())
             return;
-        m_folder = folder;
-        setenv("ZUL_HOME", folder, 1);
-        GetAppPaths()->Init(NULL);
-        ::CreateDirectory(GetAppPaths()->GetConfigFolder(), NULL);
         m_file.Write(static_cast<LPCTSTR>(m_strPage), static_cast<UINT>(m_strPage.GetLength()));
         CString strErr;
         m_bReady = CTempPageStore::Instance().InsertFile("bench", &m_file, strErr);
     }
 
     // Only the folder goes: the store closes its file when it is destroyed.
-    ~CStoreFixture()
-    {
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder);
-    }
-
-    std::string m_folder;
+    CScratchHome m_home;
     CString m_strPage;
     CMemFile m_file;
     BOOL m_bReady = FALSE;

@@ -75,6 +75,7 @@ enum LoginInfoFlag {
     LIF_GROUPID = 29,
     LIF_GROUPNAME = 30,
     LIF_GROUPOTHERS = 31,
+    LIF_GROUPOTHERNAMES = 32,
 };
 
 // Exchanges every account of the simulated market is entitled to: all of

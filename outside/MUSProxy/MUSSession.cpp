@@ -79,6 +79,7 @@ BOOL CMUSSession::SetGroup(const CString& strGroup)
     m_values[LIF_GROUPID] = strGroup;
     m_values[LIF_GROUPNAME] = bFirst ? MUS_SIM_GROUP_NAME : MUS_SIM_GROUP2_NAME;
     m_values[LIF_GROUPOTHERS] = bFirst ? MUS_SIM_GROUP2_ID : MUS_SIM_GROUP_ID;
+    m_values[LIF_GROUPOTHERNAMES] = bFirst ? MUS_SIM_GROUP2_NAME : MUS_SIM_GROUP_NAME;
     return TRUE;
 }
 

@@ -62,6 +62,19 @@ BOOL CSqlCloth::Close()
     return TRUE;
 }
 
+BOOL CSqlCloth::SetScratch()
+{
+    if (!m_pConnection)
+        return FALSE;
+    try {
+        m_pConnection->ExecUpdate("PRAGMA synchronous=OFF;");
+        m_pConnection->ExecQuery("PRAGMA journal_mode=MEMORY;");
+        return TRUE;
+    } catch (const CppSQLite3Exception&) {
+        return FALSE;
+    }
+}
+
 BOOL CSqlCloth::CreateTable()
 {
     if (!m_pConnection)
@@ -69,6 +82,8 @@ BOOL CSqlCloth::CreateTable()
     try {
         // One statement: another process may create the table at the same time.
         m_pConnection->ExecUpdate("CREATE TABLE IF NOT EXISTS tn_string_data(id char(128), FileContent blob);");
+        // Loads find their row by the trimmed id without reading every row.
+        m_pConnection->ExecUpdate("CREATE INDEX IF NOT EXISTS tn_string_data_tid ON tn_string_data(trim(id));");
         return TRUE;
     } catch (const CppSQLite3Exception&) {
         return FALSE;

@@ -21,6 +21,9 @@ public:
     // Throws CppSQLite3Exception when SQLite refuses; the database stays open.
     BOOL Close();
     BOOL CreateTable();
+    // For a database nobody keeps past the run: no waiting on the disk at
+    // each write. FALSE when nothing is open.
+    BOOL SetScratch();
     BOOL IsOpen() const { return m_pConnection != nullptr; }
 
     // Empties, fills and rewinds pFile with the first non-empty content whose

@@ -247,6 +247,14 @@ void PASCAL CFile::Remove(LPCTSTR lpszFileName)
         ThrowForPath(errno, native, lpszFileName);
 }
 
+void PASCAL CFile::SetStatus(LPCTSTR lpszFileName, const CFileStatus& status)
+{
+    std::string native = AbsoluteNativePath(lpszFileName);
+    timespec times[2] = {{status.m_atime.GetTime(), 0}, {status.m_mtime.GetTime(), 0}};
+    if (utimensat(AT_FDCWD, native.c_str(), times, 0) != 0)
+        ThrowForPath(errno, native, lpszFileName);
+}
+
 ULONGLONG CFile::SeekToEnd()
 {
     return Seek(0, end);

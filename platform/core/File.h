@@ -85,6 +85,9 @@ public:
     static void PASCAL Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName);
     static void PASCAL Remove(LPCTSTR lpszFileName);
     static BOOL PASCAL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
+    // Sets the file's access and modification times; the rest of the
+    // status is not written here.
+    static void PASCAL SetStatus(LPCTSTR lpszFileName, const CFileStatus& status);
 
     ULONGLONG SeekToEnd();
     void SeekToBegin();

@@ -17,6 +17,18 @@ namespace {
 
 const char kSeqHeader[] = "X-Brokersim-Seq";
 
+// share/brokersim/files of the install the program runs from.
+std::string DefaultFilesFolder()
+{
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0)
+        return "share/brokersim/files";
+    std::string folder(path, static_cast<size_t>(length));
+    folder.erase(folder.rfind('/'));
+    return folder + "/../share/brokersim/files";
+}
+
 const char* Reason(int nStatus)
 {
     switch (nStatus) {
@@ -81,7 +93,10 @@ void ClockKey(int* pDate, int* pIndex)
 
 } // namespace
 
-CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits) : m_limits(limits), m_front(limits) {}
+CBrokerSim::CBrokerSim(const CBrokerSimLimits& limits)
+    : m_limits(limits), m_front(limits), m_files(DefaultFilesFolder())
+{
+}
 
 CBrokerSim::~CBrokerSim()
 {
@@ -261,6 +276,8 @@ CBrokerSimWire CBrokerSim::Exchange(CBrokerSimRequest& request)
         inFlight.strBody = std::string();
     }
     m_arrived.notify_all();
+    if (CBrokerSimFiles::IsFileRequest(request))
+        return m_files.Answer(request);
 
     httplib::Client client("127.0.0.1", m_nServerPort);
     client.set_keep_alive(false);

@@ -1,7 +1,8 @@
 // The brokerage test service: the connector's web trading pages on
 // 127.0.0.1, with scripted replies per page, a record of the latest requests,
-// gzip and M1 both ways, faults and TLS. Tests run it in-process; build/bin/brokersim
-// runs it by hand.
+// gzip and M1 both ways, faults and TLS, and the files the terminal's
+// downloader fetches. Tests run it in-process; build/bin/brokersim runs it by
+// hand.
 //
 // The listening side (CBrokerSimFront) keeps each request's raw bytes; the
 // pages themselves are served by a cpp-httplib server behind it, which the
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "tests/brokersim/BrokerSimCrypto.h"
+#include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
 #include "tests/brokersim/BrokerSimLimits.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
@@ -58,6 +60,10 @@ public:
     void SetReply(const std::string& page, const CBrokerSimReply& reply);
     void QueueReply(const std::string& page, const CBrokerSimReply& reply);
     void ClearReplies();
+
+    // GET /files/<name>, from share/brokersim/files beside the program
+    // unless a folder is set.
+    CBrokerSimFiles& Files() { return m_files; }
 
     // Key material shared with the connector (dummy values in tests).
     void SetKeyLines(const std::vector<std::string>& lines);
@@ -110,4 +116,5 @@ private:
     std::map<std::string, CBrokerSimReply> m_standing;
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
     CBrokerSimOrderDesk m_desk;
+    CBrokerSimFiles m_files;
 };

@@ -466,6 +466,12 @@ bool CBrokerSimFront::WriteWire(Connection* pConnection, const CBrokerSimWire& w
                 return false;
         }
         return true;
+    case CBrokerSimReply::FaultPauseMidBody: {
+        size_t sent = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : wire.strBody.size() / 2;
+        sent = wire.strHead.size() + std::min(sent, wire.strBody.size());
+        return pConnection->Write(all.data(), sent) && Pause(wire.nFaultMs)
+            && pConnection->Write(all.data() + sent, all.size() - sent);
+    }
     case CBrokerSimReply::FaultShortBody: {
         size_t withheld = wire.nFaultBytes >= 0 ? static_cast<size_t>(wire.nFaultBytes) : wire.strBody.size() / 2;
         withheld = std::max<size_t>(1, std::min(withheld, wire.strBody.size()));

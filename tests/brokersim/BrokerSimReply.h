@@ -15,6 +15,8 @@ struct CBrokerSimReply {
         FaultStall,         // wait nFaultMs (until the service stops when 0), then answer
         FaultTrickle,       // one byte every nFaultMs
         FaultShortBody,     // the full Content-Length, nFaultBytes fewer bytes (half when -1), close
+        FaultPauseMidBody,  // the head and nFaultBytes of the body (half when -1), nFaultMs (until the
+                            // service stops when 0) of silence, then the rest
     };
 
     int nStatus = 200;

@@ -142,7 +142,8 @@ int PortOfSettings(const char* path, bool bTls)
 const int kExitCannotListen = 3;
 
 const char kUsage[] = "usage: brokersim [--port N | --settings FILE] [--print-port] [--tls] [--ca FILE]\n"
-                      "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n";
+                      "                 [--keys FILE] [--secrets FILE] [--tskor-keys FILE] [--reply PAGE=FILE]...\n"
+                      "                 [--files FOLDER]\n";
 
 int Usage()
 {
@@ -177,6 +178,8 @@ int Help()
                "                      random keys, readable by its owner only\n"
                "  --reply PAGE=FILE   answer PAGE (\"eOrder.aspx\") with the Big5 text of FILE;\n"
                "                      may be given again for other pages\n"
+               "  --files FOLDER      serve GET /files/NAME from FOLDER (with byte ranges);\n"
+               "                      by default share/brokersim/files of the install\n"
                "  --help              print this and exit\n"
                "\n"
                "It ends with status 3 when it cannot listen on the port, 2 for a bad\n"
@@ -220,6 +223,8 @@ int main(int argc, char** argv)
                 return 1;
             sim.SetKeyLines(keys.lines);
             sim.SetAccountSecrets(keys.strPasswordKey, keys.strCheckSalt);
+        } else if (std::strcmp(argv[i], "--files") == 0 && bHasValue) {
+            sim.Files().SetFolder(argv[++i]);
         } else if (std::strcmp(argv[i], "--tls") == 0) {
             bTls = true;
         } else if (std::strcmp(argv[i], "--ca") == 0 && bHasValue) {

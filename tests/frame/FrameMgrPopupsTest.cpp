@@ -307,7 +307,8 @@ TEST_F(FrameMgrPopupsTest, TradeLoginOffersUpdateTheWantedModulesAndTheInstallLi
         const char* offer;
         const char* taken;
     } const cases[] = {
-        {"ModA", "1.2.9", 1, "<ModA><Version Lang=\"TW\" Ver=\"1.3.0\" Url=\"http://u/a\"/></ModA>", "1.3.0"},
+        {"ModA", "1.2.9", 1, "<ModA><Version Lang=\"TW\" Ver=\"1.3.0\" Url=\"http://u/a\" Sha256=\"ab12\"/></ModA>",
+            "1.3.0"},
         {"ModB", "1.2.9", 1, "<ModB><Version Lang=\"TW\" Ver=\"1.2.9\" Url=\"http://u/b\"/></ModB>", "1.2.9"},
         {"ModC", "1.2.9", 1, "<ModC><Version Lang=\"TW\" Ver=\"1.2.10\" Url=\"http://u/c\"/></ModC>", ""},
         {"ModD", "1.2.9", 0, "<ModD><Version Lang=\"TW\" Ver=\"2.0\" Url=\"http://u/d\"/></ModD>", ""},
@@ -336,6 +337,7 @@ TEST_F(FrameMgrPopupsTest, TradeLoginOffersUpdateTheWantedModulesAndTheInstallLi
     EXPECT_TRUE(m_pMgr->UpgradeInfoFromXml("not xml"));
     for (const Case& c : cases)
         EXPECT_EQ(pUpdates->FindEntry(c.name)->GetOfferVersion(), c.taken) << c.name;
+    EXPECT_EQ(pUpdates->FindEntry("ModA")->GetOfferSha256(), "ab12") << "the download is checked against it";
 
     // The install link: a setup file that is gone empties its package.
     CmuApp app;

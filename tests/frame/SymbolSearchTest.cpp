@@ -40,9 +40,10 @@ std::vector<CString> VectorOf(const CStringArray& arr)
     return v;
 }
 
-void SetFlag(void* pParam)
+BOOL SetFlag(int, void* pParam)
 {
     static_cast<std::atomic<bool>*>(pParam)->store(true);
+    return TRUE;
 }
 
 } // namespace
@@ -75,7 +76,7 @@ protected:
     void WaitForPool()
     {
         std::atomic<bool> bDone(false);
-        PoolTask task = {SetFlag, &bDone};
+        PoolTask task = {0, SetFlag, &bDone};
         ASSERT_TRUE(g_pThreadPool->AddTask(&task));
         for (int i = 0; i < 500 && !bDone; ++i)
             ::Sleep(10);

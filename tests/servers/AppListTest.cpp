@@ -70,8 +70,7 @@ protected:
     void MakePackage(const std::string& strName, const char* pszAppID, DWORD dwPayload, size_t nFileBytes,
         const char* pszMagic = PACKAGE_MAGIC)
     {
-        PACKAGEHEADER header;
-        ResetPackageHeader(header);
+        UpgradeInfo header;
         std::memcpy(header.magic, pszMagic, sizeof header.magic);
         header.dwLength = dwPayload;
         std::strcpy(header.szAppID, pszAppID);
@@ -233,8 +232,7 @@ TEST_F(AppListTest, RemovingAPackageDeletesItsFileAndResetsTheHeader)
     list.FindByID("BETA")->RemovePackage();
     EXPECT_FALSE(InDownloads("alpha_TW_2.0_MuSetup.exe.qv!"));
     EXPECT_FALSE(InDownloads("BETA_CN_99.9_new.exe"));
-    PACKAGEHEADER empty;
-    ResetPackageHeader(empty);
+    UpgradeInfo empty;
     EXPECT_EQ(std::memcmp(&list.FindByID("ALPHA")->m_header, &empty, sizeof empty), 0);
     EXPECT_EQ(std::memcmp(&list.FindByID("BETA")->m_header, &empty, sizeof empty), 0);
     // Nothing left to delete is no fault.

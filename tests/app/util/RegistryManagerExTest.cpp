@@ -1,3 +1,4 @@
+#include "app/util/EnumSectionValues.h"
 #include "app/util/RegistryManagerEx.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
@@ -47,4 +48,30 @@ TEST_F(RegistryManagerExTest, WritersMakeTheSectionAndReadersFindWhatTheyWrote)
     EXPECT_EQ(ERROR_SUCCESS,
         RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Mega Securities\\zulKOR\\HelpPath", 0, KEY_READ, &hKey));
     RegCloseKey(hKey);
+}
+
+TEST_F(RegistryManagerExTest, EnumSectionValuesReadsASectionIntoAMap)
+{
+    {
+        CRegistryManagerEx writer(HKEY_CURRENT_USER, KEY_WRITE);
+        writer.SetRegistryKey("Mega Securities", "zulKOR");
+        ASSERT_TRUE(writer.WriteProfileString("HelpPath", "A", "1"));
+        ASSERT_TRUE(writer.WriteProfileString("HelpPath", "B", "x"));
+    }
+    CRegistryManagerEx reader(HKEY_CURRENT_USER, KEY_READ);
+    reader.SetRegistryKey("Mega Securities", "zulKOR");
+    CMapStringToString map;
+    EXPECT_EQ(EnumSectionValues(&reader, "HelpPath", &map), 2);
+    EXPECT_EQ(map.GetCount(), 2);
+    CString strValue;
+    EXPECT_TRUE(map.Lookup("A", strValue));
+    EXPECT_EQ(strValue, "1");
+    EXPECT_TRUE(map.Lookup("B", strValue));
+    EXPECT_EQ(strValue, "x");
+    EXPECT_EQ(EnumSectionValues(&reader, "HelpPath", nullptr), 2);
+
+    CMapStringToString untouched;
+    untouched.SetAt("kept", "1");
+    EXPECT_LE(EnumSectionValues(&reader, "Missing", &untouched), 0);
+    EXPECT_EQ(untouched.GetCount(), 1);
 }

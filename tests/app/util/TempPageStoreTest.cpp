@@ -77,3 +77,44 @@ TEST_F(TempPageStoreTest, UpdateReplacesAndDeleteRemoves)
     ReadBack("p", &bFound);
     EXPECT_FALSE(bFound);
 }
+
+TEST_F(TempPageStoreTest, AReadOnlyFileLeftBehindIsStillDeleted)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    CMemFile file;
+    file.Write("x", 1);
+    CString strErr;
+    ASSERT_TRUE(store.InsertFile("p", &file, strErr));
+    ASSERT_TRUE(store.CloseDb());
+    EXPECT_TRUE(store.NeedsReopening());
+    ASSERT_TRUE(::SetFileAttributes(store.GetDbPath(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(store.DeleteDb());
+    EXPECT_FALSE(store.DbExists());
+    EXPECT_FALSE(store.IsOpened());
+}
+
+// An opening that fails is tried again at every data call; meanwhile the
+// caller's error text and memory file stay as they were.
+TEST_F(TempPageStoreTest, AStoreThatCannotOpenFailsQuietlyAndRecoversLater)
+{
+    CTempPageStore& store = CTempPageStore::Instance();
+    ASSERT_TRUE(::RemoveDirectory(GetAppPaths()->GetConfigFolder()));
+    CMemFile file;
+    file.Write("kept", 4);
+    CString strErr = "before";
+    EXPECT_FALSE(store.LoadFile("p", &file, strErr));
+    EXPECT_EQ(strErr, "before");
+    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_TRUE(store.NeedsReopening());
+    EXPECT_FALSE(store.InsertFile("p", &file, strErr));
+
+    ASSERT_TRUE(::CreateDirectory(GetAppPaths()->GetConfigFolder(), NULL));
+    EXPECT_TRUE(store.InsertFile("p", &file, strErr));
+    EXPECT_FALSE(store.NeedsReopening());
+    EXPECT_TRUE(store.IsOpened() && store.IsTableReady());
+
+    CMemFile missing;
+    missing.Write("as it was", 9);
+    EXPECT_FALSE(store.LoadFile("never stored", &missing, strErr));
+    EXPECT_EQ(missing.GetLength(), 9u);
+}

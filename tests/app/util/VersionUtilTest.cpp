@@ -21,13 +21,16 @@ TEST(VersionUtilTest, VersionsCompareAsTextsWithDotsAsZeros)
         {"1.0", "100", FALSE, TRUE},
         {"3.2", "3.2", FALSE, TRUE},
         {"0.1", "", TRUE, FALSE},
+        {"2.0.1", "2.0.1", FALSE, TRUE},
+        {"2.0.2", "2.0.1", TRUE, FALSE},
+        {"5.1.2", "5.1.10", TRUE, FALSE},
     };
     for (const Case& c : cases) {
         BOOL bEqual = -1;
-        EXPECT_EQ(IsNewerVersion(c.a, c.b, &bEqual), c.newer) << c.a << " " << c.b;
+        EXPECT_EQ(CompareVersion(c.a, c.b, &bEqual), c.newer) << c.a << " " << c.b;
         EXPECT_EQ(bEqual, c.equal) << c.a << " " << c.b;
     }
-    EXPECT_TRUE(IsNewerVersion("9", "1", NULL));
+    EXPECT_TRUE(CompareVersion("9", "1", NULL));
 }
 
 } // namespace

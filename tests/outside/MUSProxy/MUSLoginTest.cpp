@@ -316,6 +316,9 @@ TEST_F(MUSLoginTest, ServerGroupsSwapAndComeBack)
     EXPECT_EQ(group(), MUS_SIM_GROUP_ID);
     ASSERT_TRUE(MUSServerGroupNext(NULL));
     EXPECT_EQ(group(), MUS_SIM_GROUP2_ID);
+    char szOthers[64] = {};
+    ASSERT_TRUE(MUSGetLoginInfo(LIF_GROUPOTHERNAMES, szOthers, sizeof szOthers));
+    EXPECT_STREQ(szOthers, MUS_SIM_GROUP_NAME);
     ASSERT_TRUE(MUSGetZNSInfo(zns));
     EXPECT_STREQ(reinterpret_cast<char*>(zns) + MUS_ZNS_RT_OFFSET, MUS_SIM_ZNS_ADDRESS);
     ASSERT_TRUE(MUSServerGroupNext(NULL));
