@@ -639,6 +639,7 @@ public:
 
 protected:
     afx_msg void OnNewPageCommand();
+    afx_msg void OnUpdatePageCommand(CCmdUI* pCmdUI);
     afx_msg LRESULT OnNewPageFromMode(WPARAM wParam, LPARAM lParam);
     afx_msg void OnOpenPageCommand();
     afx_msg void OnReopenAsCopy();

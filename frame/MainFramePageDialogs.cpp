@@ -101,6 +101,12 @@ void CMainFrame::OnNewPageCommand()
         RefreshBarSymbolLists();
 }
 
+// Refused pages commands show as such (the trade tabs, the simple edition).
+void CMainFrame::OnUpdatePageCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsTradeCommandEnabled(pCmdUI->m_nID, this, GetFrameMgr()));
+}
+
 // The pane-mode source of the new-page dialog: a blank page whose pane
 // takes the mode.
 LRESULT CMainFrame::OnNewPageFromMode(WPARAM wParam, LPARAM)
@@ -110,7 +116,7 @@ LRESULT CMainFrame::OnNewPageFromMode(WPARAM wParam, LPARAM)
         return 0;
     if (OpenPageWithLayout(NEWPAGEDLG_BLANK_NAME, FALSE) == NULL)
         return 0;
-    SendMessage(WM_COMMAND, static_cast<WPARAM>(kFirstModeCommand + nMode));
+    OnCmdMsg(static_cast<UINT>(kFirstModeCommand + nMode), CN_COMMAND, NULL, NULL);
     RefreshBarSymbolLists();
     return 1;
 }

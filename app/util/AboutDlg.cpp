@@ -69,11 +69,12 @@ BOOL CAboutDlg::OnInitDialog()
         pIcon->SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(AfxGetApp()->LoadIcon(kAppIcon)), 0);
     FillItem(kNames, Texts(arr, {strCompany, strTitle}));
     if (pApp != NULL) {
-        FillItem(kVersion, Texts(arr, {pApp->GetVersionText(), pApp->GetLangLabel()}));
+        FillItem(kVersion, Texts(arr, {pApp->GetVersionText(), pApp->GetLangText()}));
         FillItem(kFurther, Texts(arr, {pApp->GetFullVersion(), strCompany}));
     }
     SetDlgItemText(kNoticeEdit, LoadResString(kNotice));
-    return TRUE;
+    GotoDlgCtrl(GetDlgItem(IDOK));
+    return FALSE;
 }
 
 void CAboutDlg::OnShowWindow(BOOL bShow, UINT nStatus)
