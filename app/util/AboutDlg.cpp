@@ -65,8 +65,9 @@ BOOL CAboutDlg::OnInitDialog()
     GetWindowText(strCaption);
     if (!strCaption.IsEmpty())
         SetWindowText(FillPattern(strCaption, Texts(arr, {strTitle})));
-    if (CWnd* pIcon = GetDlgItem(kIcon))
-        pIcon->SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(AfxGetApp()->LoadIcon(kAppIcon)), 0);
+    CWinApp* pWinApp = AfxGetApp();
+    if (CWnd* pIcon = GetDlgItem(kIcon); pIcon != NULL && pWinApp != NULL)
+        pIcon->SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(pWinApp->LoadIcon(kAppIcon)), 0);
     FillItem(kNames, Texts(arr, {strCompany, strTitle}));
     if (pApp != NULL) {
         FillItem(kVersion, Texts(arr, {pApp->GetVersionText(), pApp->GetLangText()}));

@@ -39,5 +39,5 @@ void CAddFavoriteDlg::InitName()
 {
     if (!m_strInitialName.IsEmpty())
         SetDlgItemText(SAVEPAGEDLG_NAME, m_strInitialName);
-    m_list.SetFocus();
+    List().SetFocus();
 }

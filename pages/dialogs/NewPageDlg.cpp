@@ -22,7 +22,7 @@ BEGIN_MESSAGE_MAP(CNewPageDlg, CPageFileDlg)
     ON_BN_CLICKED(NEWPAGEDLG_BLANK, OnBlank)
 END_MESSAGE_MAP()
 
-CNewPageDlg::CNewPageDlg(CWnd* pParent) : CPageFileDlg(NEWPAGEDLG_IDD, pParent, m_layouts, 0) {}
+CNewPageDlg::CNewPageDlg(CWnd* pParent) : CPageFileDlg(NEWPAGEDLG_IDD, pParent, 0) {}
 
 CSize& CNewPageDlg::RememberedSize()
 {
@@ -49,12 +49,12 @@ BOOL CNewPageDlg::OnInitDialog()
     for (int i = 0; i < 3; ++i)
         SetUpSourceButton(m_sources[i], NEWPAGEDLG_SOURCE_MODES + static_cast<UINT>(i), i);
     CPageFileDlg::OnInitDialog();
-    const int nLast = s_strLastName.IsEmpty() ? -1 : m_list.GetSpecifiedIndex(s_strLastName);
+    const int nLast = s_strLastName.IsEmpty() ? -1 : List().GetSpecifiedIndex(s_strLastName);
     if (nLast >= 0)
-        m_list.SelectItem(nLast);
+        List().SelectItem(nLast);
     else
         s_strLastName.Empty();
-    m_list.SetFocus();
+    List().SetFocus();
     return FALSE;
 }
 
@@ -123,7 +123,7 @@ BOOL CNewPageDlg::NextSource()
 void CNewPageDlg::OnOK()
 {
     MUFOLDER_ITEMINFO info;
-    if (!m_list.GetCurSelInfo(info))
+    if (!List().GetCurSelInfo(info))
         return;
     if (s_nSource == 0) {
         CWnd* pParent = GetParent();

@@ -31,6 +31,7 @@ protected:
     BOOL OnInitDialog() override;
     BOOL NextSource() override;
     void OnOK() override;
+    CMUFolderListCtrl& List() override { return m_layouts; }
     void FillList() override;
     void UpdateButtons() override;
     CSize& RememberedSize() override;

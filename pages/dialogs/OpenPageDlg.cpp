@@ -22,7 +22,7 @@ BEGIN_MESSAGE_MAP(COpenPageDlg, CPageFileDlg)
 END_MESSAGE_MAP()
 
 COpenPageDlg::COpenPageDlg(CWnd* pParent, BOOL bPageFolderOnly)
-    : CPageFileDlg(OPENPAGEDLG_IDD, pParent, m_files, OPENPAGEDLG_DISPLAY), m_bPageFolderOnly(bPageFolderOnly)
+    : CPageFileDlg(OPENPAGEDLG_IDD, pParent, OPENPAGEDLG_DISPLAY), m_bPageFolderOnly(bPageFolderOnly)
 {
 }
 
@@ -69,7 +69,7 @@ BOOL COpenPageDlg::OnInitDialog()
         EnableItem(OPENPAGEDLG_SOURCE_RECENT, FALSE);
         EnableItem(OPENPAGEDLG_SOURCE_FAVORITE, FALSE);
     }
-    m_list.SetFocus();
+    List().SetFocus();
     return FALSE;
 }
 

@@ -26,6 +26,7 @@ protected:
     BOOL OnInitDialog() override;
     BOOL NextSource() override;
     void OnOK() override;
+    CMUFolderListCtrl& List() override { return m_files; }
     void FillList() override;
     void UpdateButtons() override;
     CSize& RememberedSize() override;

@@ -17,7 +17,7 @@ BEGIN_MESSAGE_MAP(COrganizeFavoritesDlg, CPageFileDlg)
 END_MESSAGE_MAP()
 
 COrganizeFavoritesDlg::COrganizeFavoritesDlg(CWnd* pParent)
-    : CPageFileDlg(ORGANIZEFAVORITESDLG_IDD, pParent, m_favorites, ORGANIZEFAVORITESDLG_DISPLAY)
+    : CPageFileDlg(ORGANIZEFAVORITESDLG_IDD, pParent, ORGANIZEFAVORITESDLG_DISPLAY)
 {
 }
 

@@ -14,6 +14,7 @@ public:
 
 protected:
     void OnOK() override;
+    CMUFolderListCtrl& List() override { return m_favorites; }
     void FillList() override;
     void UpdateButtons() override;
     CSize& RememberedSize() override;

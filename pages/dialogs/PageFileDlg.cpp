@@ -19,8 +19,8 @@ BEGIN_MESSAGE_MAP(CPageFileDlg, CXTResizeDialog)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CPageFileDlg::CPageFileDlg(UINT nIDTemplate, CWnd* pParent, CMUFolderListCtrl& list, UINT nDisplayButton)
-    : CXTResizeDialog(nIDTemplate, pParent), m_list(list), m_nDisplayButton(nDisplayButton)
+CPageFileDlg::CPageFileDlg(UINT nIDTemplate, CWnd* pParent, UINT nDisplayButton)
+    : CXTResizeDialog(nIDTemplate, pParent), m_nDisplayButton(nDisplayButton)
 {
 }
 
@@ -44,14 +44,14 @@ int CPageFileDlg::DispStyleOf(int nStored)
 BOOL CPageFileDlg::OnInitDialog()
 {
     CXTResizeDialog::OnInitDialog();
-    m_list.SubclassDlgItem(PAGEFILEDLG_LIST, this);
-    m_list.SetNotifyProc(ListNotify, this);
+    List().SubclassDlgItem(PAGEFILEDLG_LIST, this);
+    List().SetNotifyProc(ListNotify, this);
     for (size_t i = 0; i < std::size(kTools); ++i)
         if (m_tools[i].SubclassDlgItem(kTools[i], this))
             m_tools[i].SetBitmap(PAGEFILEDLG_TOOLICONS, kToolIcon, kToolIcon, static_cast<int>(i), kIconMask);
     if (m_nDisplayButton != 0 && m_display.SubclassDlgItem(m_nDisplayButton, this)) {
         m_display.SetBitmap(PAGEFILEDLG_TOOLICONS, kToolIcon, kToolIcon, 4, kIconMask);
-        m_list.SetDispStyle(DispStyleOf(GetStoredStyle()));
+        List().SetDispStyle(DispStyleOf(GetStoredStyle()));
     }
     SetResizeRules();
     CSize& size = RememberedSize();
@@ -97,19 +97,19 @@ BOOL CPageFileDlg::PreTranslateMessage(MSG* pMsg)
     return CXTResizeDialog::PreTranslateMessage(pMsg);
 }
 
-BOOL CPageFileDlg::IsFolderSelected() const
+BOOL CPageFileDlg::IsFolderSelected()
 {
     MUFOLDER_ITEMINFO info;
-    return m_list.GetCurSelInfo(info) && info.bFolder;
+    return List().GetCurSelInfo(info) && info.bFolder;
 }
 
 BOOL CPageFileDlg::EnterSelectedFolder()
 {
     MUFOLDER_ITEMINFO info;
-    if (!m_list.GetCurSelInfo(info) || !info.bFolder)
+    if (!List().GetCurSelInfo(info) || !info.bFolder)
         return FALSE;
-    m_list.MoveTo(info.strPath);
-    m_list.SetFocus();
+    List().MoveTo(info.strPath);
+    List().SetFocus();
     return TRUE;
 }
 
@@ -137,25 +137,25 @@ void CPageFileDlg::CheckSourceButtons(UINT nFirst, UINT nLast, UINT nChecked)
 
 void CPageFileDlg::OnMoveUp()
 {
-    m_list.MoveUp();
+    List().MoveUp();
     UpdateButtons();
 }
 
 void CPageFileDlg::OnDeleteItem()
 {
-    m_list.DoDeleteItem(m_list.GetSelectedIndex());
+    List().DoDeleteItem(List().GetSelectedIndex());
     UpdateButtons();
 }
 
 void CPageFileDlg::OnNewFolder()
 {
-    m_list.DoUINewFolder(CString());
+    List().DoUINewFolder(CString());
     UpdateButtons();
 }
 
 void CPageFileDlg::OnRenameItem()
 {
-    m_list.DoUIRenameItem(m_list.GetSelectedIndex());
+    List().DoUIRenameItem(List().GetSelectedIndex());
     UpdateButtons();
 }
 
@@ -177,7 +177,7 @@ void CPageFileDlg::OnDisplayMenu()
         return;
     const int nStyle = nChosen == PAGEFILEDLG_STYLE_DETAIL ? 1 : 0;
     SetStoredStyle(nStyle);
-    m_list.SetDispStyle(DispStyleOf(nStyle));
+    List().SetDispStyle(DispStyleOf(nStyle));
 }
 
 BOOL CPageFileDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -193,10 +193,10 @@ BOOL CPageFileDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 void CPageFileDlg::OnPaint()
 {
     CPaintDC dc(this);
-    if (m_list.m_hWnd == NULL)
+    if (List().m_hWnd == NULL)
         return;
     CRect rect;
-    m_list.GetWindowRect(&rect);
+    List().GetWindowRect(&rect);
     ScreenToClient(&rect);
     rect.InflateRect(1, 1);
     dc.Draw3dRect(rect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));

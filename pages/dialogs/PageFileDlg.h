@@ -32,7 +32,7 @@ public:
 
 protected:
     // nDisplayButton 0 for a dialog without the display button.
-    CPageFileDlg(UINT nIDTemplate, CWnd* pParent, CMUFolderListCtrl& list, UINT nDisplayButton);
+    CPageFileDlg(UINT nIDTemplate, CWnd* pParent, UINT nDisplayButton);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -40,6 +40,8 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // FALSE for a dialog of one source.
     virtual BOOL NextSource() { return FALSE; }
+    // The dialog's folder list.
+    virtual CMUFolderListCtrl& List() = 0;
     // The list of the current source.
     virtual void FillList() = 0;
     virtual void UpdateButtons() = 0;
@@ -52,8 +54,8 @@ protected:
 
     // OK while a folder is selected enters it: TRUE when it did.
     BOOL EnterSelectedFolder();
-    BOOL HasSelection() const { return m_list.GetSelectedIndex() >= 0; }
-    BOOL IsFolderSelected() const;
+    BOOL HasSelection() { return List().GetSelectedIndex() >= 0; }
+    BOOL IsFolderSelected();
     void EnableItem(UINT nID, BOOL bEnable);
     // Source buttons: the 32 x 32 icon nIcon of the source bitmap, with its text.
     void SetUpSourceButton(CMUIconButton& button, UINT nID, int nIcon);
@@ -69,8 +71,6 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
-
-    CMUFolderListCtrl& m_list;
 
 private:
     static LRESULT ListNotify(CMUFolderListCtrl* pList, int nCode, LPARAM lData, void* pUser);

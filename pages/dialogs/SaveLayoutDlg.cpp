@@ -12,7 +12,7 @@ const int kLayoutSourceIcon = 1;
 } // namespace
 
 CSaveLayoutDlg::CSaveLayoutDlg(CWnd* pParent)
-    : CSavePageDlg(SAVELAYOUTDLG_IDD, pParent, CString(), m_layouts, 0)
+    : CSavePageDlg(SAVELAYOUTDLG_IDD, pParent, CString(), 0)
 {
 }
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    CMUFolderListCtrl& List() override { return m_layouts; }
     void FillList() override;
     void UpdateButtons() override;
     CSize& RememberedSize() override;

@@ -55,14 +55,8 @@ CSavePageDlg::CSavePageDlg(CWnd* pParent, const CString& strInitialName)
 {
 }
 
-CSavePageDlg::CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName, CMUFolderListCtrl& list,
-    UINT nDisplayButton)
-    : CPageFileDlg(nIDTemplate, pParent, list, nDisplayButton), m_strInitialName(strInitialName)
-{
-}
-
 CSavePageDlg::CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName, UINT nDisplayButton)
-    : CSavePageDlg(nIDTemplate, pParent, strInitialName, m_pages, nDisplayButton)
+    : CPageFileDlg(nIDTemplate, pParent, nDisplayButton), m_strInitialName(strInitialName)
 {
 }
 
@@ -131,9 +125,9 @@ void CSavePageDlg::SetResizeRules()
 
 void CSavePageDlg::FillList()
 {
-    m_list.SetOp(kAllOps);
-    m_list.SetSortStyle(MUFOLDER_SORT_NAME);
-    m_list.Show(GetListRoot(), GetListStart(), GetExtension(), TRUE, FileTitleOf(m_strInitialName));
+    List().SetOp(kAllOps);
+    List().SetSortStyle(MUFOLDER_SORT_NAME);
+    List().Show(GetListRoot(), GetListStart(), GetExtension(), TRUE, FileTitleOf(m_strInitialName));
 }
 
 void CSavePageDlg::InitName()
@@ -183,7 +177,7 @@ void CSavePageDlg::UpdateButtons()
 {
     const BOOL bSelected = HasSelection();
     const BOOL bFolder = IsFolderSelected();
-    EnableItem(PAGEFILEDLG_UP, m_list.CanMoveUp());
+    EnableItem(PAGEFILEDLG_UP, List().CanMoveUp());
     EnableItem(PAGEFILEDLG_NEWFOLDER, TRUE);
     EnableItem(PAGEFILEDLG_DELETE, bSelected);
     EnableItem(PAGEFILEDLG_RENAME, bSelected);
@@ -197,7 +191,7 @@ void CSavePageDlg::UpdateButtons()
 LRESULT CSavePageDlg::OnListNotify(int nCode, LPARAM lData)
 {
     MUFOLDER_ITEMINFO info;
-    if (nCode == MUFOLDER_NOTIFY_SELECT && m_list.GetCurSelInfo(info) && !info.bFolder)
+    if (nCode == MUFOLDER_NOTIFY_SELECT && List().GetCurSelInfo(info) && !info.bFolder)
         SetDlgItemText(SAVEPAGEDLG_NAME, info.strName);
     return CPageFileDlg::OnListNotify(nCode, lData);
 }
@@ -269,7 +263,7 @@ void CSavePageDlg::OnOK()
         FocusName();
         return;
     }
-    const CString strFolder = m_list.GetCurrentFolderName();
+    const CString strFolder = List().GetCurrentFolderName();
     const CString strPath = strFolder + "\\" + strName + "." + GetExtension();
     OnNameTaken(strFolder);
     if (FileExists(strPath)

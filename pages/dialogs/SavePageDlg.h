@@ -35,10 +35,8 @@ public:
     static BOOL AskPageFileName(CWnd* pParent, CString& strName, int* pbSystem);
 
 protected:
-    CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName, CMUFolderListCtrl& list,
-        UINT nDisplayButton);
-    // A dialog of another template over a folder list of its own kind.
     CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName, UINT nDisplayButton);
+    CMUFolderListCtrl& List() override { return m_pages; }
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
