@@ -6,9 +6,11 @@
 #include "app/util/SysParam.h"
 #include "app/util/TempPageStore.h"
 #include "frame/FrameMgr.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "pages/dialogs/NewPageDlg.h"
 #include "pages/dialogs/OpenPageDlg.h"
 #include "pages/document/muDoc.h"
+#include "pages/layout/PageSet.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
@@ -53,6 +55,7 @@ protected:
     }
     void TearDown() override
     {
+        MUSSetConnState(0);
         if (::IsWindow(m_hWndFrame))
             ::DestroyWindow(m_hWndFrame);
         PumpUntilIdle();
@@ -105,4 +108,35 @@ TEST_F(MainFramePageDialogsTest, OpenPageOpensTheChosenFile)
     CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_STREQ(pDoc->GetTitle(), "Chosen");
+}
+
+TEST_F(MainFramePageDialogsTest, ASystemPageReopenedAsACopyIsTheUsersFromThenOn)
+{
+    const std::string strPath = std::string(getenv("ZUL_HOME")) + "/System.mup";
+    std::string strPage = kPage;
+    strPage.replace(strPage.find("PageNo="), 0, "System=\"1\" ");
+    std::ofstream(strPath) << strPage;
+    struct CState : CCmdUI {
+        void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+        int nEnabled = -1;
+    };
+    const auto enabled = [&](UINT nID) {
+        CState state;
+        state.m_nID = nID;
+        state.DoUpdate(m_pFrame, FALSE);
+        return state.nEnabled;
+    };
+    ASSERT_NE(m_pFrame->OpenPage(("page://" + strPath).c_str(), 0), nullptr);
+    // The window answers for its commands once the login server is up.
+    MUSSetConnState(1);
+    CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
+    ASSERT_TRUE(pDoc != nullptr && pDoc->GetPageSet() != nullptr);
+    ASSERT_TRUE(pDoc->GetPageSet()->IsSystemPage());
+    EXPECT_EQ(enabled(6117), 0) << "a system page is copied only where system pages may be edited";
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6117, CN_COMMAND, NULL, NULL));
+    CmuDoc* pCopy = m_pFrame->GetActivePageDocument();
+    ASSERT_TRUE(pCopy != nullptr && pCopy->GetPageSet() != nullptr);
+    EXPECT_FALSE(pCopy->GetPageSet()->IsSystemPage());
+    EXPECT_FALSE(pCopy->GetPageSet()->IsSystemSave());
+    EXPECT_EQ(pCopy->GetPageSet()->GetPageCount(), 1);
 }
