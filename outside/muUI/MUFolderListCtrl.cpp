@@ -13,6 +13,13 @@ namespace {
 const int kListRowHeight = 18;
 const int kPictureRowHeight = 52;
 const int kMarkSize = 16;
+const int kMinColumn = 40;
+
+// The one column fills the list beside its vertical scroll bar.
+int ColumnWidth(int cxClient)
+{
+    return std::max(cxClient - ::GetSystemMetrics(SM_CXVSCROLL), kMinColumn);
+}
 
 std::filesystem::path NativeOf(const CString& strPath)
 {
@@ -130,7 +137,7 @@ void CMUFolderListCtrl::FillColumn()
     CRect rect;
     GetClientRect(&rect);
     InsertColumn(0, m_nDisp == MUFOLDER_DISP_DETAIL ? LoadText(MUUI_IDS_NAMECOLUMN) : CString(), LVCFMT_LEFT,
-        std::max(rect.Width(), 40));
+        ColumnWidth(rect.Width()));
 }
 
 void CMUFolderListCtrl::ApplyRowHeight()
@@ -151,7 +158,7 @@ void CMUFolderListCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CListCtrl::OnSize(nType, cx, cy);
     if (cx > 0)
-        SetColumnWidth(0, std::max(cx, 40));
+        SetColumnWidth(0, ColumnWidth(cx));
 }
 
 BOOL CMUFolderListCtrl::IsPathUnder(const CString& strPath, const CString& strRoot)
@@ -242,6 +249,7 @@ void CMUFolderListCtrl::Refresh(int nFocus)
 {
     m_bFilling = TRUE;
     DeleteAllItems();
+    m_items.clear();
     if (!m_strFolder.IsEmpty()) {
         ReadFolder();
         SortItems();

@@ -87,10 +87,19 @@ TEST(NewPageDlg, ListsThePaneModesTheEditionOffers)
 
 TEST_F(PageFileDlgsTest, NewPageOfAPaneModeLeavesTheModeToTheMainWindow)
 {
-    CNewPageDlg::SetSource(0);
+    // From the layout files back to the pane modes: the modes alone are listed.
+    Write(GetAppPaths()->GetLayoutFolder() + "\\Grid." + CSaveLayoutDlg::GetLayoutExtension());
+    CNewPageDlg::SetSource(1);
     CNewPageDlg dlg(&m_parent);
     std::vector<std::string> modes;
+    BOOL bSwitched = FALSE;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        if (!bSwitched) {
+            bSwitched = TRUE;
+            ::PostMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(NEWPAGEDLG_SOURCE_MODES, BN_CLICKED),
+                reinterpret_cast<LPARAM>(::GetDlgItem(request.hwnd, NEWPAGEDLG_SOURCE_MODES)));
+            return false;
+        }
         SaveWindowPng(request.hwnd, "pages/new-page-dlg");
         CMUFolderListCtrl* pList = ListOf(request.hwnd);
         EXPECT_NE(pList, nullptr);
