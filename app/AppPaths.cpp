@@ -10,6 +10,7 @@
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/layout/PageSet.h"
+#include "pages/store/RcBlob.h"
 #include "panes/PaneItem.h"
 #include "panes/reports/MatchReportModeData.h"
 #include "platform/kernel/AppPaths.h"
@@ -160,18 +161,12 @@ BOOL CAppPaths::LoadXmlFile(CXmlDoc& doc, LPCTSTR lpszPath)
 
 BOOL CAppPaths::LoadXmlResource(CXmlDoc& doc, LPCTSTR lpszName)
 {
-    HMODULE hModule = AfxGetResourceHandle();
-    HRSRC hRes = ::FindResource(hModule, lpszName, RT_RCDATA);
-    if (hRes == NULL)
+    CMemFile file;
+    if (!RcReadToMemFile(AfxGetResourceHandle(), lpszName, file))
         return FALSE;
-    HGLOBAL hData = ::LoadResource(hModule, hRes);
-    DWORD dwSize = ::SizeofResource(hModule, hRes);
-    const void* pData = hData != NULL ? ::LockResource(hData) : NULL;
-    if (pData == NULL || dwSize == 0) {
-        _muSetErrCode(20003, 0, 0);
-        return FALSE;
-    }
-    return doc.LoadBuffer(pData, dwSize);
+    const UINT nSize = static_cast<UINT>(file.GetLength());
+    // The file only lends the module's bytes.
+    return doc.LoadBuffer(file.Detach(), nSize);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "pages/ZULXML.h"
+#include "pages/dialogs/NewPageDlg.h"
 #include "pages/document/PageDocTemplate.h"
 #include "pages/document/muDoc.h"
 #include "pages/views/muView.h"
@@ -129,6 +130,17 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6498, OnImportSettings)
     ON_UPDATE_COMMAND_UI(6226, OnUpdateShowEazyBar)
     ON_COMMAND_RANGE(57616, 57631, OnRecentPage)
+    ON_COMMAND(6001, OnNewPageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(6001, 6002, OnUpdatePageCommand)
+    ON_MESSAGE(WM_NEWPAGE_FROM_MODE, OnNewPageFromMode)
+    ON_COMMAND(6002, OnOpenPageCommand)
+    ON_COMMAND(6117, OnReopenAsCopy)
+    ON_UPDATE_COMMAND_UI(6117, OnUpdateReopenAsCopy)
+    ON_COMMAND(6122, OnResetSystemPages)
+    ON_UPDATE_COMMAND_UI(6122, OnUpdateResetSystemPages)
+    ON_COMMAND(57664, OnAboutCommand)
+    ON_COMMAND(6430, OnAddFavoriteCommand)
+    ON_COMMAND(6431, OnPageManagerCommand)
     ON_NOTIFY_RANGE(CBN_XTP_EXECUTE, 7200, 7499, OnTradeMenuExecute)
     ON_UPDATE_COMMAND_UI_RANGE(7200, 7499, OnUpdateTradeMenu)
     ON_UPDATE_COMMAND_UI_RANGE(6911, 6913, OnUpdateTradeMenu)

@@ -675,6 +675,32 @@ private:
     CString m_strLinkParam;
 
 public:
+    // The page dialogs, each TRUE only on OK and, but for the last two,
+    // refused while another modal dialog is open: a layout name (and
+    // whether it is a built-in one), a page to open, a page file name to
+    // save (and whether it is a system page), a layout file name, a
+    // favourite's file for a page title, and the favourites to tidy.
+    BOOL ChooseNewPageLayout(CString& strName, BOOL* pbFromStore);
+    BOOL ChooseOpenPage(CString& strUrl);
+    BOOL ChooseSavePage(CString& strName, int* pnKind);
+    BOOL ChoosePageName(CString& strName);
+    BOOL EditPageText(CString& strOut, const CString& strIn);
+    BOOL ShowPageManager();
+
+protected:
+    afx_msg void OnNewPageCommand();
+    afx_msg void OnUpdatePageCommand(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnNewPageFromMode(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnOpenPageCommand();
+    afx_msg void OnReopenAsCopy();
+    afx_msg void OnUpdateReopenAsCopy(CCmdUI* pCmdUI);
+    afx_msg void OnResetSystemPages();
+    afx_msg void OnUpdateResetSystemPages(CCmdUI* pCmdUI);
+    afx_msg void OnAboutCommand();
+    afx_msg void OnAddFavoriteCommand();
+    afx_msg void OnPageManagerCommand();
+
+public:
     // Print preview takes the whole window: FALSE hides the menu bar, the
     // status bar, the page bars and the open trade panes; TRUE brings back
     // what was shown.

@@ -658,14 +658,16 @@ void CMainFrame::OnRecentPage(UINT nID)
         if (nModule >= 8 && nModule <= 15) {
             SendMessage(WM_COMMAND, kTradeModuleTab);
             m_pRecentPages->Remove(strItem);
-            OpenAddress(strStored);
+            OpenUrl(strStored, 0);
             return;
         }
     }
-    if (OpenPage(strItem, 0) == NULL)
+    if (OpenPage(strItem, 0) == NULL) {
         m_pRecentPages->Remove(strItem);
-    else
-        m_pRecentPages->Add(strItem);
+        return;
+    }
+    m_pRecentPages->Add(strItem);
+    RefreshBarSymbolLists();
 }
 
 void CMainFrame::FillPaneModePopup(CXTPCommandBar* pPopup, int nMode)

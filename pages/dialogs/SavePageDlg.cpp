@@ -2,10 +2,12 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muUtil/CheckFileName.h"
 #include "pages/PageNumberTable.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/PathMap.h"
@@ -16,21 +18,19 @@ namespace {
 const UINT kMsgBadName = 35071;
 const UINT kMsgFileExists = 35072;
 const UINT kMsgNumberTaken = 43507;
+const UINT kEnterFolder = 43700;
+const UINT kSavePage = 43701;
+const int kFirstUserNumber = 500;
 const int kLastUserNumber = 999;
 // The login server hears that the user's page numbers changed.
 const int kNumbersChanged = 13;
 const int kMaxName = 260;
 const char kPageExtension[] = "mup";
 const char kBadNameChars[] = "/\\<>:\"|.";
+const UINT kAllOps = 0xFF;
 
 // Where a page was saved last, for the rest of the run.
 CString s_strLastFolder;
-
-BOOL IsUnder(const CString& strPath, const CString& strRoot)
-{
-    return !strRoot.IsEmpty() && strPath.GetLength() >= strRoot.GetLength()
-        && strPath.Left(strRoot.GetLength()).CompareNoCase(strRoot) == 0;
-}
 
 BOOL FileExists(const CString& strPath)
 {
@@ -45,23 +45,40 @@ CString FileTitleOf(const CString& strPath)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CSavePageDlg, CXTResizeDialog)
+BEGIN_MESSAGE_MAP(CSavePageDlg, CPageFileDlg)
     ON_BN_CLICKED(SAVEPAGEDLG_NUMBERED, OnNumberedClicked)
+    ON_EN_CHANGE(SAVEPAGEDLG_NAME, OnNameChanged)
 END_MESSAGE_MAP()
 
 CSavePageDlg::CSavePageDlg(CWnd* pParent, const CString& strInitialName)
-    : CSavePageDlg(SAVEPAGEDLG_IDD, pParent, strInitialName)
+    : CSavePageDlg(SAVEPAGEDLG_IDD, pParent, strInitialName, SAVEPAGEDLG_DISPLAY)
 {
 }
 
-CSavePageDlg::CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName)
-    : CXTResizeDialog(nIDTemplate, pParent), m_strInitialName(strInitialName)
+CSavePageDlg::CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName, UINT nDisplayButton)
+    : CPageFileDlg(nIDTemplate, pParent, nDisplayButton), m_strInitialName(strInitialName)
 {
 }
 
-CString CSavePageDlg::GetExtension() const
+CSize& CSavePageDlg::RememberedSize()
+{
+    static CSize s_size;
+    return s_size;
+}
+
+CString CSavePageDlg::GetPageExtension()
 {
     return kPageExtension;
+}
+
+CString CSavePageDlg::GetListRoot() const
+{
+    return GetAppPaths()->GetPageFolder();
+}
+
+UINT CSavePageDlg::GetSaveCaption() const
+{
+    return kSavePage;
 }
 
 void CSavePageDlg::OnNameTaken(const CString& strFolder)
@@ -77,13 +94,14 @@ BOOL CSavePageDlg::IsValidListName(const CString& strName)
 CString CSavePageDlg::GetStartFolder()
 {
     CString strRoot = GetAppPaths()->GetPageFolder();
-    if (s_strLastFolder.IsEmpty() || !IsUnder(s_strLastFolder, strRoot))
+    if (s_strLastFolder.IsEmpty() || !CMUFolderListCtrl::IsPathUnder(s_strLastFolder, strRoot))
         s_strLastFolder = strRoot;
     return s_strLastFolder;
 }
 
 BOOL CSavePageDlg::AskPageFileName(CWnd* pParent, CString& strName, int* pbSystem)
 {
+    CModalGuard guard;
     if (!CModalGuard::CanShowModal(pParent))
         return FALSE;
     CSavePageDlg dlg(pParent, strName);
@@ -95,6 +113,92 @@ BOOL CSavePageDlg::AskPageFileName(CWnd* pParent, CString& strName, int* pbSyste
     if (pbSystem != NULL)
         *pbSystem = dlg.IsSystemPage();
     return TRUE;
+}
+
+void CSavePageDlg::SetResizeRules()
+{
+    CPageFileDlg::SetResizeRules();
+    for (UINT nID : {SAVEPAGEDLG_NAME, SAVEPAGEDLG_SYSTEM, SAVEPAGEDLG_NUMBERED, SAVEPAGEDLG_NUMBER})
+        if (GetDlgItem(static_cast<int>(nID)) != NULL)
+            SetResize(nID, XT_ANCHOR_BOTTOMLEFT, nID == SAVEPAGEDLG_NAME ? XT_ANCHOR_BOTTOMRIGHT : XT_ANCHOR_BOTTOMLEFT);
+}
+
+void CSavePageDlg::FillList()
+{
+    List().SetOp(kAllOps);
+    List().SetSortStyle(MUFOLDER_SORT_NAME);
+    List().Show(GetListRoot(), GetListStart(), GetExtension(), TRUE, FileTitleOf(m_strInitialName));
+}
+
+void CSavePageDlg::InitName()
+{
+    CWnd* pName = GetDlgItem(SAVEPAGEDLG_NAME);
+    if (pName == NULL)
+        return;
+    pName->SendMessage(EM_LIMITTEXT, kMaxName);
+    if (FileExists(m_strInitialName)) {
+        pName->SetWindowText(FileTitleOf(m_strInitialName));
+        pName->SendMessage(EM_SETSEL, 0, -1);
+    }
+    pName->SetFocus();
+}
+
+BOOL CSavePageDlg::OnInitDialog()
+{
+    CPageFileDlg::OnInitDialog();
+    if (m_number.SubclassDlgItem(SAVEPAGEDLG_NUMBER, this)) {
+        m_number.SetRange(kFirstUserNumber, kLastUserNumber);
+        const int nFree = GetPageNumberTable()->FindFreeUserNumber();
+        m_number.SetValue(nFree >= 0 ? nFree : kLastUserNumber);
+        CheckDlgButton(SAVEPAGEDLG_NUMBERED, BST_UNCHECKED);
+        OnNumberedClicked();
+    }
+    CmuApp* pApp = GetMuApp();
+    CWnd* pSystem = GetDlgItem(SAVEPAGEDLG_SYSTEM);
+    if (pSystem != NULL && (pApp == NULL || !pApp->IsEditSystemPage()))
+        pSystem->DestroyWindow();
+    else if (pSystem != NULL)
+        CheckDlgButton(SAVEPAGEDLG_SYSTEM, m_bSystemPage ? BST_CHECKED : BST_UNCHECKED);
+    InitName();
+    UpdateButtons();
+    return FALSE;
+}
+
+BOOL CSavePageDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (IsEnterOK() && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        OnOK();
+        return TRUE;
+    }
+    return CPageFileDlg::PreTranslateMessage(pMsg);
+}
+
+void CSavePageDlg::UpdateButtons()
+{
+    const BOOL bSelected = HasSelection();
+    const BOOL bFolder = IsFolderSelected();
+    EnableItem(PAGEFILEDLG_UP, List().CanMoveUp());
+    EnableItem(PAGEFILEDLG_NEWFOLDER, TRUE);
+    EnableItem(PAGEFILEDLG_DELETE, bSelected);
+    EnableItem(PAGEFILEDLG_RENAME, bSelected);
+    if (const UINT nCaption = bFolder ? kEnterFolder : GetSaveCaption())
+        SetDlgItemText(IDOK, LoadResString(nCaption));
+    CString strName;
+    GetDlgItemText(SAVEPAGEDLG_NAME, strName);
+    EnableItem(IDOK, bFolder || !strName.IsEmpty());
+}
+
+LRESULT CSavePageDlg::OnListNotify(int nCode, LPARAM lData)
+{
+    MUFOLDER_ITEMINFO info;
+    if (nCode == MUFOLDER_NOTIFY_SELECT && List().GetCurSelInfo(info) && !info.bFolder)
+        SetDlgItemText(SAVEPAGEDLG_NAME, info.strName);
+    return CPageFileDlg::OnListNotify(nCode, lData);
+}
+
+void CSavePageDlg::OnNameChanged()
+{
+    UpdateButtons();
 }
 
 void CSavePageDlg::OnNumberedClicked()
@@ -134,60 +238,41 @@ BOOL CSavePageDlg::AssignPageNumber(const CString& strPath)
     return TRUE;
 }
 
-BOOL CSavePageDlg::OnInitDialog()
+void CSavePageDlg::FocusName()
 {
-    CXTResizeDialog::OnInitDialog();
-    SetResize(IDOK, XT_ANCHOR_BOTTOMRIGHT, XT_ANCHOR_BOTTOMRIGHT);
-    SetResize(IDCANCEL, XT_ANCHOR_BOTTOMRIGHT, XT_ANCHOR_BOTTOMRIGHT);
-    CWnd* pName = GetDlgItem(SAVEPAGEDLG_NAME);
-    if (pName != NULL) {
-        pName->SendMessage(EM_LIMITTEXT, kMaxName);
-        if (FileExists(m_strInitialName)) {
-            pName->SetWindowText(FileTitleOf(m_strInitialName));
-            pName->SendMessage(EM_SETSEL, 0, -1);
-        }
+    if (CWnd* pName = GetDlgItem(SAVEPAGEDLG_NAME)) {
         pName->SetFocus();
+        pName->SendMessage(EM_SETSEL, 0, -1);
     }
-    if (GetDlgItem(SAVEPAGEDLG_NUMBER) != NULL) {
-        const int nFree = GetPageNumberTable()->FindFreeUserNumber();
-        SetDlgItemInt(SAVEPAGEDLG_NUMBER, static_cast<UINT>(nFree >= 0 ? nFree : kLastUserNumber), FALSE);
-        CheckDlgButton(SAVEPAGEDLG_NUMBERED, BST_UNCHECKED);
-        OnNumberedClicked();
-    }
-    CmuApp* pApp = GetMuApp();
-    CWnd* pSystem = GetDlgItem(SAVEPAGEDLG_SYSTEM);
-    if (pSystem != NULL && (pApp == NULL || !pApp->IsEditSystemPage()))
-        pSystem->DestroyWindow();
-    else if (pSystem != NULL)
-        CheckDlgButton(SAVEPAGEDLG_SYSTEM, m_bSystemPage ? BST_CHECKED : BST_UNCHECKED);
-    return FALSE;
 }
 
 // Every failed check keeps the dialog open on the name.
 void CSavePageDlg::OnOK()
 {
+    if (EnterSelectedFolder())
+        return;
     CString strName;
     GetDlgItemText(SAVEPAGEDLG_NAME, strName);
     strName.Trim();
-    CWnd* pName = GetDlgItem(SAVEPAGEDLG_NAME);
-    if (!IsValidListName(strName)) {
-        muShowMessage(m_hWnd, kMsgBadName, MB_OK | MB_ICONEXCLAMATION);
-        if (pName != NULL) {
-            pName->SetFocus();
-            pName->SendMessage(EM_SETSEL, 0, -1);
-        }
+    if (!CCheckFileName::IsValidName(strName, m_hWnd)) {
+        FocusName();
         return;
     }
-    CString strFolder = GetSaveFolder();
-    CString strPath = strFolder + "\\" + strName + "." + GetExtension();
+    if (!IsValidListName(strName)) {
+        muShowMessage(m_hWnd, kMsgBadName, MB_OK | MB_ICONEXCLAMATION);
+        FocusName();
+        return;
+    }
+    const CString strFolder = List().GetCurrentFolderName();
+    const CString strPath = strFolder + "\\" + strName + "." + GetExtension();
+    OnNameTaken(strFolder);
     if (FileExists(strPath)
         && muShowMessage(m_hWnd, kMsgFileExists, MB_YESNO | MB_ICONEXCLAMATION, (LPCTSTR)strName) != IDYES)
         return;
     if (!AssignPageNumber(strPath))
         return;
-    OnNameTaken(strFolder);
     m_strPath = strPath;
     if (GetDlgItem(SAVEPAGEDLG_SYSTEM) != NULL)
         m_bSystemPage = IsDlgButtonChecked(SAVEPAGEDLG_SYSTEM) == BST_CHECKED;
-    CXTResizeDialog::OnOK();
+    CPageFileDlg::OnOK();
 }

@@ -1,17 +1,22 @@
-// The dialog that names a page file to save: a name in the page folder the
-// user saved in last, optionally a user page number for it and, where system
-// pages may be edited, whether the file is saved as a system page.
+// The dialog that names a page file to save: a name in a folder of the page
+// folder (the one the user saved in last), optionally a user page number for
+// it and, where system pages may be edited, whether the file is saved as a
+// system page.
 #pragma once
 
-#include "platform/kit/XTResizeDialog.h"
+#include "outside/muUI/MUSpinBox.h"
+#include "pages/dialogs/PageFileDlg.h"
 
 #define SAVEPAGEDLG_IDD 203
-#define SAVEPAGEDLG_NAME 1121
+#define SAVEPAGEDLG_NAME PAGEFILEDLG_NAME
 #define SAVEPAGEDLG_SYSTEM 1182
 #define SAVEPAGEDLG_NUMBERED 1181
 #define SAVEPAGEDLG_NUMBER 1122
+#define SAVEPAGEDLG_DISPLAY 1106
+// The extension of link files, a text of the resource module.
+#define SAVEPAGEDLG_LINKEXT 43695
 
-class CSavePageDlg : public CXTResizeDialog {
+class CSavePageDlg : public CPageFileDlg {
 public:
     CSavePageDlg(CWnd* pParent, const CString& strInitialName);
 
@@ -24,27 +29,46 @@ public:
     static BOOL IsValidListName(const CString& strName);
     // The folder the next dialog starts in.
     static CString GetStartFolder();
+    static CString GetPageExtension();
     // The page save dialog with strName preset: on OK the path and whether
     // it is a system page; FALSE on cancel or while another dialog is open.
     static BOOL AskPageFileName(CWnd* pParent, CString& strName, int* pbSystem);
 
 protected:
-    CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName);
+    CSavePageDlg(UINT nIDTemplate, CWnd* pParent, const CString& strInitialName, UINT nDisplayButton);
+    CMUFolderListCtrl& List() override { return m_pages; }
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
-    // Where the named file goes, its extension, and what a save remembers.
-    virtual CString GetSaveFolder() const { return GetStartFolder(); }
-    virtual CString GetExtension() const;
+    void FillList() override;
+    void UpdateButtons() override;
+    LRESULT OnListNotify(int nCode, LPARAM lData) override;
+    CSize& RememberedSize() override;
+    void SetResizeRules() override;
+    // Where the list starts, the extension of the named file, the OK
+    // caption for a file, what a save remembers, and how the dialog opens.
+    virtual CString GetListRoot() const;
+    virtual CString GetListStart() const { return GetStartFolder(); }
+    virtual CString GetExtension() const { return GetPageExtension(); }
+    virtual UINT GetSaveCaption() const;
     virtual void OnNameTaken(const CString& strFolder);
+    virtual void InitName();
+    // Enter anywhere is OK.
+    virtual BOOL IsEnterOK() const { return TRUE; }
     afx_msg void OnNumberedClicked();
+    afx_msg void OnNameChanged();
     DECLARE_MESSAGE_MAP()
+
+    CString m_strInitialName;
 
 private:
     // A checked page number must lie in 500 to 999; a taken one is given
     // to the path only when the user says so. FALSE keeps the dialog open.
     BOOL AssignPageNumber(const CString& strPath);
+    void FocusName();
 
-    CString m_strInitialName;
+    CMUFolderListCtrl m_pages;
+    CMUSpinBox m_number;
     CString m_strPath;
     BOOL m_bSystemPage = FALSE;
 };

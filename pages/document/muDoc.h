@@ -87,8 +87,8 @@ public:
     static BOOL LoadLayoutFile(const CString& strPath, CPageArea& area);
     static BOOL LoadLayoutFromRc(const CString& strName, CPageArea& area);
     // The layout drawn into the rectangle; FALSE when it does not load.
-    BOOL DrawLayoutFile(const CString& strPath, HDC hDC, int x, int y, int cx, int cy);
-    BOOL DrawLayoutFromRc(const CString& strName, HDC hDC, int x, int y, int cx, int cy);
+    static BOOL DrawLayoutFile(const CString& strPath, HDC hDC, int x, int y, int cx, int cy);
+    static BOOL DrawLayoutFromRc(const CString& strName, HDC hDC, int x, int y, int cx, int cy);
     // What the next new page is built from: the main window's new-page
     // command fills it from the chosen layout and clears it after the open.
     static CPageArea& GetNewPageArea();

@@ -109,6 +109,16 @@ const CResourceEntry* CResourceModule::FindExact(
     return it == byName->second.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> CResourceModule::Names(const std::string& type) const
+{
+    std::vector<std::string> names;
+    auto byType = m_entries.find(type);
+    if (byType != m_entries.end())
+        for (const auto& byName : byType->second)
+            names.push_back(byName.first);
+    return names;
+}
+
 BOOL CResourceModule::AddString(WORD wLanguage, UINT nId, const CString& text)
 {
     return m_strings[wLanguage].emplace(nId, text).second ? TRUE : FALSE;

@@ -51,6 +51,8 @@ public:
     // Only the exact language.
     const CResourceEntry* FindExact(const std::string& type, const std::string& name, WORD wLanguage) const;
     const ZUL_VERSIONRECORD* Version() const { return m_version ? &*m_version : nullptr; }
+    // The name keys of TYPE, in key order.
+    std::vector<std::string> Names(const std::string& type) const;
 
     // For the parser.
     BOOL AddString(WORD wLanguage, UINT nId, const CString& text);

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <strings.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,34 +45,63 @@ std::shared_ptr<const CResourceModule> ReadPack(const std::string& folder, const
     return module;
 }
 
+// A language pack by its library name, or a folder of resource files by its
+// path: the key its loads share, the folder and the module's file name.
+struct CPackName {
+    std::string key;
+    std::string folder;
+    std::string path;
+};
+
+BOOL PackNameOf(LPCTSTR name, CPackName& pack)
+{
+    if (LPCTSTR packFolder = ZulResourcePackOf(name)) {
+        pack.key = packFolder;
+        pack.folder = ZulResourceFolder() + "/" + packFolder;
+        std::string file(name);
+        size_t slash = file.find_last_of("/\\");
+        file = slash == std::string::npos ? file : file.substr(slash + 1);
+        if (file.size() < 4 || strcasecmp(file.c_str() + file.size() - 4, ".dll") != 0)
+            file += ".dll";
+        pack.path = pack.folder + "/" + file;
+        return TRUE;
+    }
+    if (name == nullptr || *name == '\0')
+        return FALSE;
+    std::string folder = ZulNativePath(name);
+    struct stat info = {};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return FALSE;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    pack.key = "folder:" + folder;
+    pack.folder = folder;
+    pack.path = folder;
+    return TRUE;
+}
+
 // Packs are named after their pack folder, so two loads of one pack share a handle.
 HMODULE LoadPack(LPCTSTR name)
 {
-    LPCTSTR pack = ZulResourcePackOf(name);
-    if (pack == nullptr)
+    CPackName pack;
+    if (!PackNameOf(name, pack))
         return nullptr;
     CModuleTable& table = Table();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (auto& entry : table.byHandle)
-        if (entry.second->pack == pack) {
+        if (entry.second->pack == pack.key) {
             ++entry.second->refs;
             return entry.first;
         }
-    std::string folder = ZulResourceFolder() + "/" + pack;
-    std::shared_ptr<const CResourceModule> module = ReadPack(folder, "LoadLibrary");
+    std::shared_ptr<const CResourceModule> module = ReadPack(pack.folder, "LoadLibrary");
     if (!module) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
     auto loaded = std::make_unique<CLoadedModule>();
     loaded->module = module;
-    loaded->pack = pack;
-    std::string file(name);
-    size_t slash = file.find_last_of("/\\");
-    file = slash == std::string::npos ? file : file.substr(slash + 1);
-    if (file.size() < 4 || strcasecmp(file.c_str() + file.size() - 4, ".dll") != 0)
-        file += ".dll";
-    loaded->path = folder + "/" + file;
+    loaded->pack = pack.key;
+    loaded->path = pack.path;
     loaded->refs = 1;
     HMODULE handle = reinterpret_cast<HMODULE>(loaded.get());
     table.byHandle.emplace(handle, std::move(loaded));
@@ -80,13 +110,13 @@ HMODULE LoadPack(LPCTSTR name)
 
 HMODULE FindPack(LPCTSTR name)
 {
-    LPCTSTR pack = ZulResourcePackOf(name);
-    if (pack == nullptr)
+    CPackName pack;
+    if (!PackNameOf(name, pack))
         return nullptr;
     CModuleTable& table = Table();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (auto& entry : table.byHandle)
-        if (entry.second->pack == pack)
+        if (entry.second->pack == pack.key)
             return entry.first;
     return nullptr;
 }

@@ -408,7 +408,7 @@ TEST_F(MainFrameMenusTest, ARecentLinkToATradeModuleOpensItAndLeavesTheList)
     m_pFrame->GetRecentPages()->Add(strLink);
     // Routed past the filter that holds commands back while the login is offline.
     EXPECT_TRUE(m_pFrame->OnCmdMsg(57616, CN_COMMAND, nullptr, nullptr));
-    EXPECT_EQ(m_pFrame->GetLastAddress(), "module://12");
+    EXPECT_EQ(m_pFrame->GetActiveChildID(), 1) << "the trade module's tab";
     EXPECT_EQ(m_pFrame->GetRecentPages()->GetCount(), 0);
 }
 

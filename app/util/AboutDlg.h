@@ -1,0 +1,24 @@
+// The about box: the application's name, version, language and company,
+// its icon and a notice. Its template's texts are patterns whose "%s"
+// marks take those texts in order.
+#pragma once
+
+#include "platform/mfc.h"
+
+#define ABOUTDLG_IDD 356
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+
+    // Each "%s" of the pattern takes the next text; the pattern is never a format.
+    static CString FillPattern(const CString& strPattern, const CStringArray& arrTexts);
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillItem(int nID, const CStringArray& arrTexts);
+};

@@ -1,0 +1,142 @@
+#include "frame/MainFrame.h"
+
+#include "app/AppPaths.h"
+#include "app/GlobalServices.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "app/util/TempPageStore.h"
+#include "frame/FrameMgr.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "pages/dialogs/NewPageDlg.h"
+#include "pages/dialogs/OpenPageDlg.h"
+#include "pages/document/muDoc.h"
+#include "pages/layout/PageSet.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/desktop/PostedMessages.h"
+#include "platform/user/ModalResponder.h"
+#include "tests/frame/LanguagePackDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char kPage[] = "<Page Version=\"102\" PageNo=\"1\" Active=\"0\"><Pages Index=\"0\">"
+                     "<Param Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"/><Pane Index=\"0\" ModeNo=\"1\" Active=\"0\">"
+                     "<Modes Index=\"0\"><Param Rect=\"0,0,1000,1000\" Mode=\"4\" SyncID=\"-1\"/><Mode Index=\"4\"/>"
+                     "</Modes></Pane></Pages></Page>";
+
+// One main window over the user's folders under the test's home.
+class MainFramePageDialogsTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        CmuApp::InstallWindowCalls();
+        m_app.SetRegistryKey("ZulMainFramePageDialogsTest");
+        GetSysParam()->SetUseLastPage(FALSE);
+        GetAppPaths()->Init(NULL);
+        GetAppPaths()->SetUserFolderName("");
+        std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetConfigFolder()));
+        CTempPageStore::Instance().DeleteDb();
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->CreateMain(0, NULL));
+        m_hWndFrame = m_pFrame->GetSafeHwnd();
+        PumpUntilIdle();
+        zultest::TakePosted(m_hWndFrame, WM_COMMAND);
+        ASSERT_TRUE(m_pFrame->ActivateChild(0, FALSE, FALSE));
+    }
+    void TearDown() override
+    {
+        MUSSetConnState(0);
+        if (::IsWindow(m_hWndFrame))
+            ::DestroyWindow(m_hWndFrame);
+        PumpUntilIdle();
+        CLanguagePackDesktop::TearDown();
+    }
+    int ActivePaneMode()
+    {
+        CmuView* pView = m_pFrame->GetActivePageView();
+        CPageViewWnd* pPage = pView != nullptr ? pView->GetPageViewWnd() : nullptr;
+        CPaneFrame* pPane = pPage != nullptr ? pPage->GetActivePaneFrame() : nullptr;
+        return pPane != nullptr && pPane->GetActiveItem() != nullptr ? pPane->GetActiveItem()->GetMode() : -1;
+    }
+
+    CmuApp m_app;
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hWndFrame = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfThatMode)
+{
+    for (int nMode : {10, 1}) {
+        EXPECT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, static_cast<WPARAM>(nMode)), 1);
+        PumpUntilIdle();
+        EXPECT_EQ(ActivePaneMode(), nMode);
+    }
+    EXPECT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 17), 0) << "no such mode";
+}
+
+TEST_F(MainFramePageDialogsTest, OpenPageOpensTheChosenFile)
+{
+    const CString strPath = GetAppPaths()->GetPageFolder() + "\\Chosen.mup";
+    std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));
+    std::ofstream(ZulNativePath(strPath)) << kPage;
+    COpenPageDlg::SetSource(1);
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
+        ++nDialogs;
+        auto* pList = dynamic_cast<CMUFolderListCtrl*>(
+            CWnd::FromHandlePermanent(::GetDlgItem(request.hwnd, PAGEFILEDLG_LIST)));
+        EXPECT_TRUE(pList != nullptr && pList->SelectItem(pList->GetSpecifiedIndex("Chosen")));
+        ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    // As the menu gives it once the login server is up.
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6002, CN_COMMAND, NULL, NULL));
+    PumpUntilIdle();
+    EXPECT_EQ(nDialogs, 1);
+    CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_STREQ(pDoc->GetTitle(), "Chosen");
+}
+
+TEST_F(MainFramePageDialogsTest, ASystemPageReopenedAsACopyIsTheUsersFromThenOn)
+{
+    const std::string strPath = std::string(getenv("ZUL_HOME")) + "/System.mup";
+    std::string strPage = kPage;
+    strPage.replace(strPage.find("PageNo="), 0, "System=\"1\" ");
+    std::ofstream(strPath) << strPage;
+    struct CState : CCmdUI {
+        void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+        int nEnabled = -1;
+    };
+    const auto enabled = [&](UINT nID) {
+        CState state;
+        state.m_nID = nID;
+        state.DoUpdate(m_pFrame, FALSE);
+        return state.nEnabled;
+    };
+    ASSERT_NE(m_pFrame->OpenPage(("page://" + strPath).c_str(), 0), nullptr);
+    // The window answers for its commands once the login server is up.
+    MUSSetConnState(1);
+    CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
+    ASSERT_TRUE(pDoc != nullptr && pDoc->GetPageSet() != nullptr);
+    ASSERT_TRUE(pDoc->GetPageSet()->IsSystemPage());
+    EXPECT_EQ(enabled(6117), 0) << "a system page is copied only where system pages may be edited";
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6117, CN_COMMAND, NULL, NULL));
+    CmuDoc* pCopy = m_pFrame->GetActivePageDocument();
+    ASSERT_TRUE(pCopy != nullptr && pCopy->GetPageSet() != nullptr);
+    EXPECT_FALSE(pCopy->GetPageSet()->IsSystemPage());
+    EXPECT_FALSE(pCopy->GetPageSet()->IsSystemSave());
+    EXPECT_EQ(pCopy->GetPageSet()->GetPageCount(), 1);
+}
