@@ -1,6 +1,7 @@
 #include "app/util/AboutDlg.h"
 
 #include "app/MucMgr.h"
+#include "app/TextUtil.h"
 #include "app/muApp.h"
 
 namespace {
@@ -12,14 +13,6 @@ const int kNames = 1141;
 const int kVersion = 1142;
 const int kFurther = 1143;
 const int kNoticeEdit = 1121;
-
-CStringArray& Texts(CStringArray& arr, std::initializer_list<CString> texts)
-{
-    arr.RemoveAll();
-    for (const CString& str : texts)
-        arr.Add(str);
-    return arr;
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
@@ -28,30 +21,13 @@ END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(ABOUTDLG_IDD, NULL) {}
 
-CString CAboutDlg::FillPattern(const CString& strPattern, const CStringArray& arrTexts)
-{
-    CString strOut;
-    int nNext = 0;
-    for (int i = 0; i < strPattern.GetLength(); ++i) {
-        if (strPattern[i] == '%' && i + 1 < strPattern.GetLength() && strPattern[i + 1] == 's') {
-            if (nNext < arrTexts.GetSize())
-                strOut += arrTexts[nNext];
-            ++nNext;
-            ++i;
-        } else {
-            strOut += strPattern[i];
-        }
-    }
-    return strOut;
-}
-
 // A control whose template text is empty keeps it.
-void CAboutDlg::FillItem(int nID, const CStringArray& arrTexts)
+void CAboutDlg::FillItem(int nID, std::initializer_list<CString> texts)
 {
     CString strPattern;
     GetDlgItemText(nID, strPattern);
     if (!strPattern.IsEmpty())
-        SetDlgItemText(nID, FillPattern(strPattern, arrTexts));
+        SetDlgItemText(nID, FillPattern(strPattern, texts));
 }
 
 BOOL CAboutDlg::OnInitDialog()
@@ -60,18 +36,17 @@ BOOL CAboutDlg::OnInitDialog()
     CmuApp* pApp = GetMuApp();
     const CString strTitle = LoadResString(kAppTitle);
     const CString strCompany = pApp != NULL ? pApp->GetRegCompanyName() : CString();
-    CStringArray arr;
     CString strCaption;
     GetWindowText(strCaption);
     if (!strCaption.IsEmpty())
-        SetWindowText(FillPattern(strCaption, Texts(arr, {strTitle})));
+        SetWindowText(FillPattern(strCaption, {strTitle}));
     CWinApp* pWinApp = AfxGetApp();
     if (CWnd* pIcon = GetDlgItem(kIcon); pIcon != NULL && pWinApp != NULL)
         pIcon->SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(pWinApp->LoadIcon(kAppIcon)), 0);
-    FillItem(kNames, Texts(arr, {strCompany, strTitle}));
+    FillItem(kNames, {strCompany, strTitle});
     if (pApp != NULL) {
-        FillItem(kVersion, Texts(arr, {pApp->GetVersionText(), pApp->GetLangText()}));
-        FillItem(kFurther, Texts(arr, {pApp->GetFullVersion(), strCompany}));
+        FillItem(kVersion, {pApp->GetVersionText(), pApp->GetLangText()});
+        FillItem(kFurther, {pApp->GetFullVersion(), strCompany});
     }
     SetDlgItemText(kNoticeEdit, LoadResString(kNotice));
     GotoDlgCtrl(GetDlgItem(IDOK));

@@ -5,14 +5,13 @@
 
 #include "platform/mfc.h"
 
+#include <initializer_list>
+
 #define ABOUTDLG_IDD 356
 
 class CAboutDlg : public CDialog {
 public:
     CAboutDlg();
-
-    // Each "%s" of the pattern takes the next text; the pattern is never a format.
-    static CString FillPattern(const CString& strPattern, const CStringArray& arrTexts);
 
 protected:
     BOOL OnInitDialog() override;
@@ -20,5 +19,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillItem(int nID, const CStringArray& arrTexts);
+    void FillItem(int nID, std::initializer_list<CString> texts);
 };

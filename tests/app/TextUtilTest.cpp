@@ -65,3 +65,20 @@ TEST(TextUtil, MenuTextsAndPlainWords)
     EXPECT_FALSE(IsPlainSingleByteWord("a b"));
     EXPECT_FALSE(IsPlainSingleByteWord("台積電"));
 }
+
+TEST(TextUtil, PatternsTakeTheirTextsInOrderAndAreNeverFormats)
+{
+    struct Case {
+        const char* pszPattern;
+        const char* pszFilled;
+    } const cases[] = {
+        {"%s %s", "祖爾 1.0.0.1"},
+        {"版本 %s", "版本 祖爾"},
+        {"%s/%s/%s", "祖爾/1.0.0.1/"},
+        {"%d%% %n %s", "%d%% %n 祖爾"},
+        {"100%", "100%"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(FillPattern(c.pszPattern, {"祖爾", "1.0.0.1"}), c.pszFilled) << c.pszPattern;
+}
