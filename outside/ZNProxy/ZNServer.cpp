@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/ZNProxy/ZNSectors.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimClockSetting.h"
 #include "platform/kernel/AppPaths.h"
@@ -273,6 +274,9 @@ BOOL CZNServer::Connect()
         m_nToday = SimLocalDate(now);
         m_book.Reset(m_feed.Market().GetCount());
         m_subscriptions.Reset(m_feed.Market().GetCount());
+        // The money-flow table is the market's: read it anew.
+        const short nMoneyFlow = ZN_INFO_MONEYFLOW;
+        m_notifier.Post(ZNS_InfoDataChange, &nMoneyFlow, sizeof(nMoneyFlow));
     }
     ZNSystemStatus status{ZNS_STATUS_CONNECTING};
     m_notifier.Post(ZNS_SystemStatus, &status, sizeof(status));
