@@ -77,17 +77,14 @@ double PreviousShare(CSimMarket& market, int nSymbol, const std::vector<int>& ba
 
 } // namespace
 
-BOOL ZNGetMoneyFlow(std::vector<ZNMoneyFlowRow>& rows)
+BOOL ZNGetMoneyFlow(std::vector<CSimSectorRow>& rows)
 {
     rows.clear();
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     if (!server.Feed().IsOpen())
         return FALSE;
-    for (const CSimSectorRow& row : server.Feed().Market().GetUniverse().m_sectors) {
-        rows.push_back({row.m_strGroupName, row.m_strGroupID, row.m_strSubgroupFlag, row.m_strSubgroupName,
-            row.m_strSubgroupID, row.m_strCode, row.m_strName});
-    }
+    rows = server.Feed().Market().GetUniverse().m_sectors;
     return !rows.empty();
 }
 

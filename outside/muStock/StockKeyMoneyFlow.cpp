@@ -25,10 +25,10 @@ double ShareOf(const CStockKey& key, int nFieldID)
 
 void MuFillMoneyFlowTable(CPtrArray& rows)
 {
-    std::vector<ZNMoneyFlowRow> flow;
+    std::vector<CSimSectorRow> flow;
     if (!ZNGetMoneyFlow(flow))
         return;
-    for (const ZNMoneyFlowRow& row : flow) {
+    for (const CSimSectorRow& row : flow) {
         auto* pRow = new CStringArray;
         for (const CString* pText : {&row.m_strGroupName, &row.m_strGroupID, &row.m_strSubgroupFlag,
                  &row.m_strSubgroupName, &row.m_strSubgroupID, &row.m_strCode, &row.m_strName})

@@ -38,6 +38,17 @@ BOOL IsMissingRatio(int nValue)
     return nValue == INT_MIN || nValue < -kRatioLimit || nValue > kRatioLimit;
 }
 
+// Field 78 in hundredths of the price unit, whatever the key's scale, so
+// that the floor of -100000 is a change of 1000 units.
+int ChangeValueOf(CStockKey& key, CString& strText)
+{
+    const int nValue = key.GetFieldString(MU_FIELD_CHANGE, strText, 1);
+    const int nScale = key.GetScale();
+    if (nValue == INT_MIN || nScale <= 100)
+        return nValue;
+    return static_cast<int>(static_cast<LONGLONG>(nValue) * 100 / nScale);
+}
+
 } // namespace
 
 void CSectorGridRow::Clear()
@@ -214,7 +225,7 @@ void CSectorStockGrid::ReadRowTexts(CStockKey* pKey, CSectorGridRow& row) const
     else
         row.strText48 = "--";
     if (bValid) {
-        row.nValue78 = pKey->GetFieldString(MU_FIELD_CHANGE, row.strText78, 1);
+        row.nValue78 = ChangeValueOf(*pKey, row.strText78);
         if (IsMissingChange(row.nValue78))
             row.strText78 = "--";
         else if (row.nValue78 == 0)
@@ -391,7 +402,7 @@ void CSectorStockGrid::ComputeMaxChangeLength()
         if (pKey == NULL || !pKey->IsQuoteValid())
             continue;
         CString strText;
-        const int v = pKey->GetFieldString(MU_FIELD_CHANGE, strText, 1);
+        const int v = ChangeValueOf(*pKey, strText);
         if (!IsMissingChange(v))
             m_nMaxChangeLength = std::max(m_nMaxChangeLength, strText.GetLength());
     }
