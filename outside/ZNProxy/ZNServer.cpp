@@ -274,9 +274,6 @@ BOOL CZNServer::Connect()
         m_nToday = SimLocalDate(now);
         m_book.Reset(m_feed.Market().GetCount());
         m_subscriptions.Reset(m_feed.Market().GetCount());
-        // The money-flow table is the market's: read it anew.
-        const short nMoneyFlow = ZN_INFO_MONEYFLOW;
-        m_notifier.Post(ZNS_InfoDataChange, &nMoneyFlow, sizeof(nMoneyFlow));
     }
     ZNSystemStatus status{ZNS_STATUS_CONNECTING};
     m_notifier.Post(ZNS_SystemStatus, &status, sizeof(status));
@@ -285,6 +282,11 @@ BOOL CZNServer::Connect()
     const LONGLONG server = m_clock.ServerTime(now);
     ZNServerTime time{SimLocalDate(server), ZNHhmmss(server)};
     m_notifier.Post(ZNS_ServerTime, &time, sizeof(time));
+    if (bOpening) {
+        // The money-flow table is the market's: read it anew.
+        const short nMoneyFlow = ZN_INFO_MONEYFLOW;
+        m_notifier.Post(ZNS_InfoDataChange, &nMoneyFlow, sizeof(nMoneyFlow));
+    }
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "app/GlobalServices.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
+#include "outside/muStock/StockKey.h"
 #include "outside/muStock/StockkeyPoolMgr.h"
 #include "panes/sector/SectorModeData.h"
 #include "panes/sector/SectorPaneWnd.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,28 @@ protected:
     {
         ZNSimAdvance(nMillis);
         PumpUntilIdle();
+    }
+
+    // A quote of the reference and the last in the library's units (hundredths
+    // of a point for an index), handed to the key as its record would be;
+    // the change and its ratio follow.
+    static void SetQuote(CStockKey* pKey, int nRef, int nLast, int nVolume = -1)
+    {
+        ZNSymbolNotify record;
+        memset(&record, 0, sizeof(record));
+        CString strID;
+        pKey->GetID(strID, 0);
+        strncpy(record.m_szCode, strID, sizeof(record.m_szCode) - 1);
+        for (int& nValue : record.m_nValues)
+            nValue = ZN_NOVALUE;
+        record.m_dwMask = ZNFieldBit(ZNF_REF) | ZNFieldBit(ZNF_PRICE);
+        record.m_nValues[ZNF_REF] = nRef;
+        record.m_nValues[ZNF_PRICE] = nLast;
+        if (nVolume >= 0) {
+            record.m_dwMask |= ZNFieldBit(ZNF_TOTALVOLUME);
+            record.m_nValues[ZNF_TOTALVOLUME] = nVolume;
+        }
+        pKey->OnZNSDataNotify(ZNS_SymbolChange, &record);
     }
 
     static CString Symbols(CSectorPaneWnd* pPane)
