@@ -88,12 +88,11 @@ BOOL ZNGetMoneyFlow(std::vector<CSimSectorRow>& rows)
     return !rows.empty();
 }
 
-BOOL ZNGetVolumeShare(LPCSTR pszCode, double* pdToday, double* pdPrevious)
+BOOL ZNGetVolumeShare(LPCSTR pszCode, BOOL bToday, double* pdShare)
 {
-    if (pszCode == nullptr || pdToday == nullptr || pdPrevious == nullptr)
+    if (pszCode == nullptr || pdShare == nullptr)
         return FALSE;
-    *pdToday = -1;
-    *pdPrevious = -1;
+    *pdShare = -1;
     CZNServer& server = CZNServer::Get();
     std::shared_ptr<CSimMarket> pMarket;
     std::vector<int> bases;
@@ -106,25 +105,28 @@ BOOL ZNGetVolumeShare(LPCSTR pszCode, double* pdToday, double* pdPrevious)
         nSymbol = server.Symbols().FindSymbol(pszCode);
         if (nSymbol < 0 || !server.Book().IsListed(nSymbol))
             return FALSE;
-        pMarket = server.Feed().SharedMarket();
-        bases = BaseSymbolsOf(server.Symbols(), pMarket->GetInstrument(nSymbol).m_strExchange);
+        bases = BaseSymbolsOf(server.Symbols(), server.Feed().Market().GetInstrument(nSymbol).m_strExchange);
         if (bases.empty())
             return FALSE;
-        int values[ZNF_COUNT];
-        int nDate = 0;
-        if (!server.Book().GetQuoteValues(nSymbol, values, &nDate))
-            return FALSE;
-        const int nVolume = values[ZNF_TOTALVOLUME];
-        double dBase = 0;
-        for (int nBase : bases) {
-            int baseValues[ZNF_COUNT];
-            if (server.Book().GetQuoteValues(nBase, baseValues, &nDate) && baseValues[ZNF_TOTALVOLUME] != ZN_NOVALUE)
-                dBase += baseValues[ZNF_TOTALVOLUME];
+        if (bToday) {
+            int values[ZNF_COUNT];
+            int nDate = 0;
+            if (!server.Book().GetQuoteValues(nSymbol, values, &nDate) || values[ZNF_TOTALVOLUME] == ZN_NOVALUE)
+                return FALSE;
+            const int nVolume = values[ZNF_TOTALVOLUME];
+            double dBase = 0;
+            for (int nBase : bases) {
+                if (server.Book().GetQuoteValues(nBase, values, &nDate) && values[ZNF_TOTALVOLUME] != ZN_NOVALUE)
+                    dBase += values[ZNF_TOTALVOLUME];
+            }
+            if (dBase <= 0)
+                return FALSE;
+            *pdShare = 100.0 * nVolume / dBase;
+            return TRUE;
         }
-        if (nVolume != ZN_NOVALUE && dBase > 0)
-            *pdToday = 100.0 * nVolume / dBase;
+        pMarket = server.Feed().SharedMarket();
         nToday = SimLocalDate(server.Clock().Now());
     }
-    *pdPrevious = PreviousShare(*pMarket, nSymbol, bases, SimPrevTradingDay(nToday));
-    return *pdToday >= 0 || *pdPrevious >= 0;
+    *pdShare = PreviousShare(*pMarket, nSymbol, bases, SimPrevTradingDay(nToday));
+    return *pdShare >= 0;
 }

@@ -13,7 +13,7 @@ const short ZN_INFO_MONEYFLOW = 26;
 
 // FALSE before the market is open or when it lists no groups.
 BOOL ZNGetMoneyFlow(std::vector<CSimSectorRow>& rows);
-// Today's share in percent and the day before's as a fraction; FALSE for a
-// code the market does not list, outside the markets with a base, or while
-// a base volume is 0. A share that is missing is negative.
-BOOL ZNGetVolumeShare(LPCSTR pszCode, double* pdToday, double* pdPrevious);
+// Today's share in percent (bToday) or the day before's as a fraction;
+// FALSE for a code the market does not list, outside the markets with a
+// base, or while a base volume is 0.
+BOOL ZNGetVolumeShare(LPCSTR pszCode, BOOL bToday, double* pdShare);

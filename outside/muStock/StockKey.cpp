@@ -238,8 +238,7 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
     } else if (IsCharField(nFieldID)) {
         strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
     } else if (nFieldID == MU_FIELD_TIME) {
-        // Mode 1: hours and minutes only.
-        strText = nMode == 1 ? TimeText(value).Left(5) : TimeText(value);
+        strText = TimeText(value);
     } else if (nFieldID == MU_FIELD_ASKSIDESHARE) {
         strText = FixedPointText(value, 2, 2) + "%";
     } else if (nFieldID == MU_FIELD_CHANGEPCT) {

@@ -4,6 +4,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -14,11 +15,16 @@ double ShareOf(const CStockKey& key, int nFieldID)
     CString strID;
     if (key.GetID(strID, 0) <= 0)
         return -1;
-    double dToday = -1;
-    double dPrevious = -1;
-    if (!ZNGetVolumeShare(strID, &dToday, &dPrevious))
-        return -1;
-    return nFieldID == MU_FIELD_VOLUMESHARE ? dToday : dPrevious;
+    double dShare = -1;
+    return ZNGetVolumeShare(strID, nFieldID == MU_FIELD_VOLUMESHARE, &dShare) ? dShare : -1;
+}
+
+// A fixed-point text; every share of every row is formatted, so not through printf.
+CString FixedText(double d, int nDecimals)
+{
+    char buffer[48];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), d, std::chars_format::fixed, nDecimals);
+    return CString(buffer, static_cast<int>(result.ptr - buffer));
 }
 
 } // namespace
@@ -50,10 +56,10 @@ int MuVolumeShareFieldString(const CStockKey& key, int nFieldID, CString& strTex
         return MU_NOVALUE;
     }
     if (nFieldID == MU_FIELD_VOLUMESHARE) {
-        strText.Format("%.2f", dShare);
+        strText = FixedText(dShare, 2);
         return static_cast<int>(std::lround(dShare * 100));
     }
-    strText.Format("%.6f", dShare);
+    strText = FixedText(dShare, 6);
     return static_cast<int>(std::lround(dShare * 1000000));
 }
 
@@ -64,6 +70,6 @@ double MuVolumeShareDouble(const CStockKey& key, int nFieldID, CString& strText)
         strText = "--";
         return static_cast<double>(MU_NOVALUE);
     }
-    strText.Format(nFieldID == MU_FIELD_VOLUMESHARE ? "%.2f" : "%.6f", dShare);
+    strText = FixedText(dShare, nFieldID == MU_FIELD_VOLUMESHARE ? 2 : 6);
     return dShare;
 }

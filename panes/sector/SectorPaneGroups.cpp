@@ -67,6 +67,7 @@ void CSectorPaneWnd::MigrateLegacyGroupID()
 BOOL CSectorPaneWnd::BuildSectorList()
 {
     m_arrSymbols.RemoveAll();
+    m_listKeys.clear();
     if (m_pSectorList != NULL)
         m_pSectorList->Release();
     m_pSectorList = NULL;
@@ -108,6 +109,7 @@ BOOL CSectorPaneWnd::BuildSectorList()
         return FALSE;
     }
     m_pSectorList->BuildTable();
+    BuildListKeys();
     m_strFirstSubExchange.Empty();
     for (int i = 0; i < m_pSectorList->GetCount() && i < m_arrSymbols.GetSize(); ++i) {
         CStockKey* pKey = m_memberPool.GetPoolStockKey(m_arrSymbols[i]);

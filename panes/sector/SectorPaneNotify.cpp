@@ -66,6 +66,8 @@ LRESULT CSectorPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             m_bRebuildPending = TRUE;
         }
     }
+    // An explicit list of codes reloads as it stands: only a pane without
+    // one builds anew.
     BOOL bReload = nKind == ZNS_GropTypeChange || nKind == ZNS_GroupChange;
     if (nKind == kKindInfoChange) {
         if (pRecord == NULL) {
@@ -81,7 +83,7 @@ LRESULT CSectorPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     if (bReload) {
         if (!bVisible) {
             m_bRebuildPending = TRUE;
-        } else if (m_pSectorList == NULL || m_pSectorList->OnDataNotify(nKind, pRecord, NULL, NULL) == 0) {
+        } else if (m_pSectorList == NULL) {
             BuildSectorList();
             SetupBaseIndices();
             BuildRows();
@@ -99,9 +101,8 @@ LRESULT CSectorPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         m_memberPool.DoZNSDataNotify(nKind, pRecord);
         if (nResult != 0) {
             const int nListIndex = static_cast<int>(nResult >> 16);
-            CString strSymbol;
-            m_pSectorList->GetSymbolStr(nListIndex, strSymbol, FALSE);
-            CStockKey* pKey = m_memberPool.GetPoolStockKey(strSymbol);
+            CStockKey* pKey = nListIndex >= 0 && nListIndex < static_cast<int>(m_listKeys.size())
+                ? m_listKeys[static_cast<size_t>(nListIndex)] : NULL;
             if (IsNoticeForSymbol(nKind, pRecord, pKey)) {
                 if (nKind == kKindQuote)
                     pKey->UpdateQuote();
@@ -238,6 +239,8 @@ void CSectorPaneWnd::SetPaneActive(BOOL bActive)
             KillTimer(SECTOR_ROTATE_TIMER);
         m_basePool.ClearPoolStockKey();
         m_pBaseKeys[0] = m_pBaseKeys[1] = NULL;
+        // The pool lets the members' keys go with the list.
+        m_listKeys.clear();
         if (m_dwQuoteList != 0)
             m_memberPool.UpdateQuoteListWithData(m_dwQuoteList, "", TRUE, FALSE);
     }

@@ -51,11 +51,21 @@ int CSectorPaneWnd::FindRowOfListIndex(int nListIndex) const
 CStockKey* CSectorPaneWnd::GetRowStockKey(int nRow) const
 {
     const int nIndex = GetRowListIndex(nRow);
-    if (m_pSectorList == NULL || nIndex < 0 || nIndex >= m_pSectorList->GetCount())
+    if (m_pSectorList == NULL || nIndex < 0 || nIndex >= static_cast<int>(m_listKeys.size()))
         return NULL;
-    CString strSymbol;
-    m_pSectorList->GetSymbolStr(nIndex, strSymbol, FALSE);
-    return m_memberPool.GetPoolStockKey(strSymbol);
+    return m_listKeys[static_cast<size_t>(nIndex)];
+}
+
+void CSectorPaneWnd::BuildListKeys()
+{
+    m_listKeys.clear();
+    if (m_pSectorList == NULL)
+        return;
+    for (int i = 0; i < m_pSectorList->GetCount(); ++i) {
+        CString strSymbol;
+        m_pSectorList->GetSymbolStr(i, strSymbol, FALSE);
+        m_listKeys.push_back(m_memberPool.GetPoolStockKey(strSymbol));
+    }
 }
 
 CStockKey* CSectorPaneWnd::GetBaseIndexKey(int i) const

@@ -153,6 +153,7 @@ private:
     void OnBaseNotice(int nKind);
     BOOL IsNoticeForSymbol(int nKind, const void* pRecord, CStockKey* pKey) const;
     void FreeRows() { m_rows.clear(); }
+    void BuildListKeys();
     void TrackSymbolMenu(CWnd* pWnd, CPoint ptScreen, int nRow, CObject* pList, UINT nFlags);
 
     CSectorStockGrid m_grid;
@@ -170,6 +171,8 @@ private:
     CSectorGroupTables m_groups;
     CStringArray m_arrSymbols;
     CStringArray m_arrDisplayNames;
+    // The member pool's key of each list entry, while the pool holds them.
+    std::vector<CStockKey*> m_listKeys;
     int m_nSortColumn = -1;
     int m_nColumnResize = 0;
     CString m_strTitle;

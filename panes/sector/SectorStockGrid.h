@@ -171,6 +171,8 @@ private:
     void OnPageCycle();
     void AfterKey(int nListIndexBefore);
 
+    // The pane that made the grid; it outlives its child.
+    CSectorPaneWnd* m_pPane = nullptr;
     CFlatScrollbar m_scrollBar;
     CMUTwoStateBtn m_btnCycle;
     CToolTipCtrl m_toolTip;

@@ -554,6 +554,9 @@ BOOL CSectorStockGrid::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ::SetCursor(::LoadCursor(NULL, IDC_HAND));
         return TRUE;
     }
+    // The columns fit themselves: no border is dragged.
+    if (BorderAt(pt.x, pt.y) >= 0)
+        return CWnd::OnSetCursor(pWnd, nHitTest, message);
     return CTableWndBase::OnSetCursor(pWnd, nHitTest, message);
 }
 
@@ -564,7 +567,8 @@ void CSectorStockGrid::OnLButtonDown(UINT nFlags, CPoint point)
     int nCol = -1;
     CRect rcCell;
     if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell)) {
-        CTableWndBase::OnLButtonDown(nFlags, point);
+        if (BorderAt(point.x, point.y) < 0)
+            CTableWndBase::OnLButtonDown(nFlags, point);
         return;
     }
     if (!m_bHovering && nCol != kBarColumn)

@@ -71,7 +71,7 @@ CSectorStockGrid::~CSectorStockGrid()
 
 CSectorPaneWnd* CSectorStockGrid::GetPane() const
 {
-    return dynamic_cast<CSectorPaneWnd*>(GetParent());
+    return m_hWnd != NULL ? m_pPane : NULL;
 }
 
 CSectorModeData* CSectorStockGrid::GetModeData() const
@@ -116,6 +116,7 @@ BOOL CSectorStockGrid::IsFullScreen() const
 
 int CSectorStockGrid::Create(CWnd* pParent, const RECT& rect, UINT nID)
 {
+    m_pPane = dynamic_cast<CSectorPaneWnd*>(pParent);
     if (!CTableWndBase::Create(pParent, rect, nID))
         return -1;
     CColorSet* pColors = GetColorSet();
@@ -218,7 +219,11 @@ int CSectorStockGrid::GetTextHeight()
 void CSectorStockGrid::ReadRowTexts(CStockKey* pKey, CSectorGridRow& row) const
 {
     row.strName = pKey->GetName();
-    pKey->GetFieldString(MU_FIELD_TIME, row.strText47, GetBaseIndexKey(0) != NULL ? 1 : 0);
+    const BOOL bBase = GetBaseIndexKey(0) != NULL;
+    pKey->GetFieldString(MU_FIELD_TIME, row.strText47, bBase ? 1 : 0);
+    // Beside a market's base the minute is enough, as the column's sample says.
+    if (bBase && row.strText47.GetLength() > 5 && row.strText47[2] == ':')
+        row.strText47 = row.strText47.Left(5);
     const BOOL bValid = pKey->IsQuoteValid();
     if (bValid && pKey->GetField(MU_FIELD_LAST) > 0)
         pKey->GetFieldString(MU_FIELD_LAST, row.strText48, 0);

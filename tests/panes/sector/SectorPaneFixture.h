@@ -127,6 +127,15 @@ protected:
         pKey->OnZNSDataNotify(ZNS_SymbolChange, &record);
     }
 
+    // A child's place in the pane.
+    static CRect ChildRect(CWnd* pPane, CWnd& child)
+    {
+        CRect rc;
+        child.GetWindowRect(rc);
+        pPane->ScreenToClient(rc);
+        return rc;
+    }
+
     static CString Symbols(CSectorPaneWnd* pPane)
     {
         CString strAll;

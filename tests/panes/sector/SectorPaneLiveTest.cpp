@@ -81,12 +81,7 @@ TEST_F(SectorPaneLiveTest, TheLayoutSharesTheHeightAsTheSettingsSay)
 {
     CTestSectorPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
-    const auto rectOf = [pPane](CWnd& child) {
-        CRect rc;
-        child.GetWindowRect(rc);
-        pPane->ScreenToClient(rc);
-        return rc;
-    };
+    const auto rectOf = [pPane](CWnd& child) { return ChildRect(pPane, child); };
     const int nTitle = pPane->GetTitleHeight();
     const int h = SectorFont::TextSize(NULL, pPane->m_data.GetLargerFont(0), "國").cy;
     EXPECT_EQ(nTitle, h + h / 2);
@@ -110,12 +105,7 @@ TEST_F(SectorPaneLiveTest, TheSettingsMoveThePaneToAnotherGroupAndLayout)
 {
     CTestSectorPane* pPane = Open();
     ASSERT_NE(pPane, nullptr);
-    const auto rectOf = [pPane](CWnd& child) {
-        CRect rc;
-        child.GetWindowRect(rc);
-        pPane->ScreenToClient(rc);
-        return rc;
-    };
+    const auto rectOf = [pPane](CWnd& child) { return ChildRect(pPane, child); };
     pPane->OnHeaderClick(2);
     CSectorModeData changed;
     changed.CopyFrom(&pPane->m_data);
