@@ -13,11 +13,11 @@
 
 #include "bench/panes/quote/BenchQuotePane.h"
 #include "bench/platform/gdi/Scenes.h"
+#include "tests/panes/quote/TradeRecord.h"
+#include "tests/panes/sector/MoneyFlowGroup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -27,29 +27,6 @@ public:
     void BroadcastSectorSymbol(const CString&, int) override {}
     CSectorModeData m_data;
 };
-
-// The money-flow table's first group made COUNT members long, taken round
-// the market's listed sector members.
-void GrowFirstGroup(int nCount)
-{
-    auto* pRows = const_cast<CPtrArray*>(CStockKey::GetInfoArray(MU_INFO_MONEYFLOW));
-    if (pRows == nullptr || pRows->IsEmpty())
-        return;
-    std::vector<CString> codes;
-    for (INT_PTR i = 0; i < pRows->GetSize(); ++i)
-        codes.push_back(static_cast<CStringArray*>(pRows->GetAt(i))->GetAt(5));
-    for (INT_PTR i = 0; i < pRows->GetSize(); ++i)
-        delete static_cast<CStringArray*>(pRows->GetAt(i));
-    pRows->RemoveAll();
-    for (int i = 0; i < nCount; ++i) {
-        auto* pRow = new CStringArray;
-        for (LPCTSTR pszText : {"台股", "1", "1", "上市類股", "1"})
-            pRow->Add(pszText);
-        pRow->Add(codes[static_cast<size_t>(i) % codes.size()]);
-        pRow->Add("M");
-        pRows->Add(pRow);
-    }
-}
 
 struct CSectorFixture : CBenchPaneHost {
     CSectorFixture()
@@ -61,7 +38,7 @@ struct CSectorFixture : CBenchPaneHost {
         if (!Start(scenes::CQuoteTable::kWidth + 16, scenes::CQuoteTable::kHeight + 120, setup))
             return;
         m_pSector = Open(800, 600);
-        GrowFirstGroup(100);
+        zultest::UseOneMoneyFlowGroup(100);
         m_pHundred = Open(800, 600);
         m_bReady = m_pSector != nullptr && m_pHundred != nullptr && m_pSector->GetSectorCount() == 7
             && m_pHundred->GetSectorCount() == 100;
@@ -105,12 +82,7 @@ void BM_SectorMemberTrade(benchmark::State& state)
     CString strID;
     pKey->GetID(strID, 0);
     const int nBase = pKey->GetField(MU_FIELD_LAST) / (pKey->GetScale() / 100);
-    ZNSymbolNotify record;
-    memset(&record, 0, sizeof(record));
-    strncpy(record.m_szCode, strID, sizeof(record.m_szCode) - 1);
-    record.m_lists.m_nCount = 1;
-    record.m_lists.m_nLists[0] = 1;
-    record.m_dwMask = ZNFieldBit(ZNF_PRICE);
+    ZNSymbolNotify record = zultest::TradeRecord(strID, nBase);
     int n = 0;
     for (auto _ : state) {
         record.m_nValues[ZNF_PRICE] = nBase + (++n % 2 == 0 ? 5 : -5);

@@ -4,7 +4,7 @@
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStockConstants.h"
 #include "panes/sector/SectorFontMetrics.h"
-#include "tests/panes/quote/TradeRecord.h"
+#include "tests/panes/sector/MoneyFlowGroup.h"
 
 #include <climits>
 
@@ -14,28 +14,6 @@ protected:
     {
         CSectorPaneFixture::TearDown();
         CStockKey::FreeInfoData();
-    }
-
-    // The money-flow table replaced by one group of COUNT members taken
-    // round the listed stocks.
-    static void UseBigGroup(int nCount)
-    {
-        auto* pRows = const_cast<CPtrArray*>(CStockKey::GetInfoArray(MU_INFO_MONEYFLOW));
-        ASSERT_NE(pRows, nullptr);
-        std::vector<CString> codes;
-        for (INT_PTR i = 0; i < pRows->GetSize(); ++i)
-            codes.push_back(static_cast<CStringArray*>(pRows->GetAt(i))->GetAt(5));
-        for (INT_PTR i = 0; i < pRows->GetSize(); ++i)
-            delete static_cast<CStringArray*>(pRows->GetAt(i));
-        pRows->RemoveAll();
-        for (int i = 0; i < nCount; ++i) {
-            auto* pRow = new CStringArray;
-            for (LPCTSTR pszText : {"大", "1", "1", "全部", "1"})
-                pRow->Add(pszText);
-            pRow->Add(codes[static_cast<size_t>(i) % codes.size()]);
-            pRow->Add("M");
-            pRows->Add(pRow);
-        }
     }
 
     static CString VisibleColumns(CSectorStockGrid& grid)
@@ -167,7 +145,7 @@ TEST_F(SectorStockGridTest, FlashesMarkCellsOnlyOfRowsThatExist)
 
 TEST_F(SectorStockGridTest, AGroupOfMoreThanAHundredHasBarsForTheFirstHundredOnly)
 {
-    UseBigGroup(150);
+    ASSERT_TRUE(zultest::UseOneMoneyFlowGroup(150));
     CTestSectorPane* pPane = Open("1", "1,1", 800, 600, 1, 3);
     ASSERT_NE(pPane, nullptr);
     ASSERT_EQ(pPane->GetSectorCount(), 150);
