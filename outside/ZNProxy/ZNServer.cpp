@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/ZNProxy/ZNSectors.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimClockSetting.h"
 #include "platform/kernel/AppPaths.h"
@@ -281,6 +282,11 @@ BOOL CZNServer::Connect()
     const LONGLONG server = m_clock.ServerTime(now);
     ZNServerTime time{SimLocalDate(server), ZNHhmmss(server)};
     m_notifier.Post(ZNS_ServerTime, &time, sizeof(time));
+    if (bOpening) {
+        // The money-flow table is the market's: read it anew.
+        const short nMoneyFlow = ZN_INFO_MONEYFLOW;
+        m_notifier.Post(ZNS_InfoDataChange, &nMoneyFlow, sizeof(nMoneyFlow));
+    }
     return TRUE;
 }
 

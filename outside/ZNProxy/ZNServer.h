@@ -54,6 +54,7 @@ public:
     CZNSubscriptions& Subscriptions() { return m_subscriptions; }
     CZNQuoteBook& Book() { return m_book; }
     CZNSymbols& Symbols() { return m_symbols; }
+    const CZNMarketFeed& Feed() const { return m_feed; }
     CZNStockNews& StockNews() { return m_stockNews; }
     CZNProviderNews& ProviderNews() { return m_providerNews; }
 

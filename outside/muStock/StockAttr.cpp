@@ -146,7 +146,14 @@ int CStockAttr::GetSpotID(CString& strID, int) const
 
 int CStockAttr::GetSubExchange(CString& strExch) const
 {
-    strExch = CStockCatalog::GetExchName(GetExchID());
+    // The two Taiwan stock markets by their one-letter codes.
+    const int nExch = GetExchID();
+    if (nExch == ZN_EXCH_TWSE)
+        strExch = "T";
+    else if (nExch == ZN_EXCH_TPEX)
+        strExch = "O";
+    else
+        strExch = CStockCatalog::GetExchName(nExch);
     return strExch.GetLength();
 }
 

@@ -2,6 +2,7 @@
 
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muStock/StockDataStore.h"
+#include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -220,6 +221,8 @@ void CStockKey::SetDate(int nDate)
 
 int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
 {
+    if (MuIsVolumeShareField(nFieldID))
+        return MuVolumeShareFieldString(*this, nFieldID, strText);
     // The symbol's own texts: its code and name.
     if ((nFieldID == MU_FIELD_ID || nFieldID == MU_FIELD_NAME) && HasAttr()) {
         if (nFieldID == MU_FIELD_ID)
@@ -254,6 +257,8 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
 
 double CStockKey::GetDoubleFieldString(int nFieldID, CString& strText) const
 {
+    if (MuIsVolumeShareField(nFieldID))
+        return MuVolumeShareDouble(*this, nFieldID, strText);
     int value = GetFieldString(nFieldID, strText, 0);
     if (value == MU_NOVALUE)
         return static_cast<double>(MU_NOVALUE);
@@ -1065,6 +1070,14 @@ BOOL CStockKey::SetInfoData(int nType)
 const CPtrArray* CStockKey::GetInfoArray(int nType)
 {
     auto& tables = InfoTables();
+    if (nType == MU_INFO_MONEYFLOW) {
+        // The market's own table, read when first asked for after a change.
+        std::unique_ptr<CPtrArray>& table = tables[nType];
+        if (!table)
+            table = std::make_unique<CPtrArray>();
+        if (table->IsEmpty())
+            MuFillMoneyFlowTable(*table);
+    }
     auto found = tables.find(nType);
     return found == tables.end() ? nullptr : found->second.get();
 }

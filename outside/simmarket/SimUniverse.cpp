@@ -123,6 +123,41 @@ BOOL ReadProduct(CReader& reader, const Json::Value& item, BOOL option, CSimProd
     return reader.Ticks(item["ticks"], out.m_ticks) && reader.Sessions(item["sessions"], out.m_sessions);
 }
 
+void AddSectorMembers(CReader& reader, const Json::Value& members, CSimSectorRow row, const std::map<std::string, int>& byCode,
+    std::vector<CSimSectorRow>& out)
+{
+    for (const Json::Value& member : members) {
+        row.m_strCode = Text(member[0]);
+        row.m_strName = Text(member[1]);
+        if (!byCode.count(std::string(row.m_strCode)))
+            reader.Fail("unknown sector member " + std::string(row.m_strCode));
+        out.push_back(row);
+    }
+}
+
+// Groups with "subgroups" list them in order; a group with "members" alone
+// has none.
+void ReadSectors(CReader& reader, const Json::Value& groups, const std::map<std::string, int>& byCode,
+    std::vector<CSimSectorRow>& out)
+{
+    for (const Json::Value& group : groups) {
+        CSimSectorRow row;
+        row.m_strGroupName = Text(group["name"]);
+        row.m_strGroupID = Text(group["id"]);
+        if (!group.isMember("subgroups")) {
+            row.m_strSubgroupFlag = "0";
+            AddSectorMembers(reader, group["members"], row, byCode, out);
+            continue;
+        }
+        row.m_strSubgroupFlag = "1";
+        for (const Json::Value& subgroup : group["subgroups"]) {
+            row.m_strSubgroupName = Text(subgroup["name"]);
+            row.m_strSubgroupID = Text(subgroup["id"]);
+            AddSectorMembers(reader, subgroup["members"], row, byCode, out);
+        }
+    }
+}
+
 } // namespace
 
 BOOL CSimUniverse::Load(const std::string& path, std::string* error)
@@ -139,6 +174,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
     CReader reader(root);
     std::vector<CSimInstrument> instruments;
     std::vector<CSimProduct> products;
+    std::vector<CSimSectorRow> sectors;
     BOOL ok = TRUE;
     try {
         for (const Json::Value& item : root["instruments"]) {
@@ -185,6 +221,8 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
             if (instrument.m_members.empty())
                 ok = ok && reader.Fail("no members for " + std::string(instrument.m_strCode));
         }
+        ReadSectors(reader, root["sectors"], byCode, sectors);
+        ok = ok && reader.m_error.empty();
         for (const CSimProduct& product : products) {
             if (!byCode.count(std::string(product.m_strUnderlying)))
                 ok = ok && reader.Fail("unknown underlying " + std::string(product.m_strUnderlying));
@@ -209,6 +247,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
     }
     m_instruments = std::move(instruments);
     m_products = std::move(products);
+    m_sectors = std::move(sectors);
     return TRUE;
 }
 

@@ -29,6 +29,19 @@ struct CSimProduct {
     double m_dVolatility = 0.2;
 };
 
+// One member of a money-flow sector group, as the quote library's
+// information table 26 lists it: a group without subgroups has flag "0" and
+// empty subgroup texts.
+struct CSimSectorRow {
+    CString m_strGroupName;
+    CString m_strGroupID;
+    CString m_strSubgroupFlag;
+    CString m_strSubgroupName;
+    CString m_strSubgroupID;
+    CString m_strCode;
+    CString m_strName;
+};
+
 class CSimUniverse {
 public:
     // Reads a universe file; FALSE with a reason in *error when it is not one.
@@ -40,6 +53,8 @@ public:
     LONG m_nAnchor = 20100104;
     std::vector<CSimInstrument> m_instruments;
     std::vector<CSimProduct> m_products;
+    // The sector groups in table order.
+    std::vector<CSimSectorRow> m_sectors;
     int m_nNewsPerDay = 0;
     int m_nNewsFirst = 0;
     int m_nNewsLast = 0;

@@ -1,0 +1,163 @@
+#include "tests/panes/sector/SectorPaneFixture.h"
+
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockKeyMoneyFlow.h"
+#include "outside/muStock/muStockConstants.h"
+#include "panes/sector/SectorFontMetrics.h"
+#include "tests/panes/sector/MoneyFlowGroup.h"
+
+#include <climits>
+
+class SectorStockGridTest : public CSectorPaneFixture {
+protected:
+    void TearDown() override
+    {
+        CSectorPaneFixture::TearDown();
+        CStockKey::FreeInfoData();
+    }
+
+    static CString VisibleColumns(CSectorStockGrid& grid)
+    {
+        CString strShown;
+        for (int i = 0; i < grid.GetColumnCount(); ++i) {
+            if (grid.GetColumn(i)->bShown)
+                strShown += static_cast<char>('0' + i);
+        }
+        return strShown;
+    }
+};
+
+TEST_F(SectorStockGridTest, RowTextsShowMissingAndZeroValuesAsTheGridMeansThem)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    CStockKey* pKey = pPane->GetRowStockKey(0);
+    // Ratios in hundredths of a percent of a reference of 100.00.
+    struct Case {
+        int nLast;
+        const char* pszChange;
+        BOOL bRatioShown;
+    } cases[] = {{10000, "0.00", TRUE}, {11000, "10.00", TRUE}, {11001, "10.01", FALSE}, {8999, "-10.01", FALSE}};
+    for (const Case& c : cases) {
+        SetQuote(pKey, 10000, c.nLast);
+        grid.UpdateRowTexts(0);
+        const CSectorGridRow* pRow = grid.GetRowRecord(0);
+        EXPECT_EQ(pRow->strText78, c.pszChange) << c.nLast;
+        EXPECT_EQ(pRow->strText79 != "--", c.bRatioShown) << c.nLast;
+    }
+    EXPECT_TRUE(grid.IsRowUnchanged(pKey, 0));
+    SetQuote(pKey, 10000, 10000, pKey->GetField(MU_FIELD_TOTALVOL) + 1);
+    EXPECT_FALSE(grid.IsRowUnchanged(pKey, 0));
+    EXPECT_TRUE(grid.IsRowUnchanged(pKey, 99));
+}
+
+TEST_F(SectorStockGridTest, NarrowGridsDropColumnsInTheirOrder)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    EXPECT_EQ(VisibleColumns(grid), "012345678");
+    std::vector<CString> seen;
+    for (int cx = 800; cx >= 60; cx -= 10) {
+        pPane->RecalcLayout(cx, 600);
+        const CString strShown = VisibleColumns(grid);
+        if (seen.empty() || seen.back() != strShown)
+            seen.push_back(strShown);
+    }
+    const std::vector<CString> want = {"012345678", "02345678", "0245678", "025678", "02678", "0267", "026", "02", "0"};
+    EXPECT_EQ(seen, want);
+}
+
+TEST_F(SectorStockGridTest, TheNameColumnSampleDependsOnTheRowCount)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    CClientDC dc(&grid);
+    CFont* pFont = pPane->m_data.GetFont(0);
+    const int nMarker = SectorFont::TextSize(&dc, pFont, ">>").cx;
+    grid.SetRowCount(8);
+    EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國(8)").cx + nMarker);
+    grid.SetRowCount(19);
+    EXPECT_EQ(grid.MeasureColumnSample(&dc, 0), SectorFont::TextSize(&dc, pFont, "國國國國國國").cx + nMarker);
+}
+
+TEST_F(SectorStockGridTest, PagingKeysStopAtTheEndsAndTheSelectionSurvivesASort)
+{
+    CTestSectorPane* pPane = Open("1", "1,1", 800, 150, 1);
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    const int nFit = grid.RowsThatFit();
+    ASSERT_GT(nFit, 0);
+    ASSERT_LT(nFit, 7);
+    grid.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+    grid.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+    grid.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(grid.GetSelectedRow(), 6);
+    EXPECT_EQ(grid.GetTopRow(), 7 - nFit);
+    EXPECT_EQ(pPane->m_data.GetActiveSymbolID(0), "TSE28.TW");
+    grid.SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    grid.SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    grid.SendMessage(WM_KEYDOWN, VK_PRIOR, 0);
+    EXPECT_EQ(grid.GetSelectedRow(), 0);
+    const size_t nBefore = pPane->m_broadcasts.size();
+    grid.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(grid.GetSelectedRow(), 0);
+    ASSERT_EQ(pPane->m_broadcasts.size(), nBefore + 1);
+    EXPECT_EQ(pPane->m_broadcasts.back(), "TSE01.TW/0");
+    // The chosen sector stays chosen whatever row a sort puts it in.
+    grid.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    grid.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    CString strChosen;
+    pPane->GetRowSymbol(grid.GetSelectedRow(), strChosen);
+    pPane->OnHeaderClick(4);
+    grid.RelocateSelection();
+    CString strAfter;
+    pPane->GetRowSymbol(grid.GetSelectedRow(), strAfter);
+    EXPECT_EQ(strAfter, strChosen);
+    EXPECT_TRUE(grid.IsSelectionVisible());
+}
+
+TEST_F(SectorStockGridTest, AForgottenSymbolSelectsTheFirstEntry)
+{
+    CTestSectorPane* pPane = Open();
+    ASSERT_NE(pPane, nullptr);
+    pPane->GetGrid().RestoreSelection("NOPE.TW");
+    EXPECT_EQ(pPane->GetGrid().GetSelectedRow(), 0);
+    EXPECT_EQ(pPane->m_data.GetActiveSymbolID(0), "TSE01.TW");
+    pPane->GetGrid().RestoreSelection("tse27.tw");
+    EXPECT_EQ(pPane->GetGrid().GetSelectedRow(), 5);
+}
+
+TEST_F(SectorStockGridTest, FlashesMarkCellsOnlyOfRowsThatExist)
+{
+    CTestSectorPane* pPane = Open("1", "1,1", 800, 150, 2);
+    ASSERT_NE(pPane, nullptr);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    grid.SetTopRow(2);
+    EXPECT_TRUE(grid.FlashCells(0, -1));
+    EXPECT_TRUE(grid.GetRowRecord(0)->marks[5].bActive);
+    EXPECT_FALSE(grid.FlashCells(6, -1));
+    EXPECT_FALSE(grid.FlashCells(1, 10));
+    EXPECT_FALSE(grid.FlashCells(99, 0));
+}
+
+TEST_F(SectorStockGridTest, AGroupOfMoreThanAHundredHasBarsForTheFirstHundredOnly)
+{
+    ASSERT_TRUE(zultest::UseOneMoneyFlowGroup(150));
+    CTestSectorPane* pPane = Open("1", "1,1", 800, 600, 1, 3);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_EQ(pPane->GetSectorCount(), 150);
+    CSectorStockGrid& grid = pPane->GetGrid();
+    EXPECT_EQ(grid.GetRowCount(), 150);
+    grid.UpdateAll(TRUE);
+    EXPECT_EQ(grid.GetBarValue(120), 0.0);
+    pPane->GetSummary().Recalc();
+    pPane->GetSummary().Invalidate();
+    pPane->GetSummary().UpdateWindow();
+    pPane->OnHeaderClick(9);
+    pPane->Invalidate();
+    pPane->UpdateWindow();
+    EXPECT_EQ(grid.GetColumnCount(), 10);
+}
