@@ -10,11 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +197,21 @@ TEST(GroupDocTable, ViewsDefaultsAndReplacement)
     EXPECT_NE(sets.Find(1), nullptr);
 }
 
+// The names that follow each occurrence of a prefix, up to the first
+// character that is no letter, digit or underscore.
+std::vector<std::string> NamesAfter(const std::string& text, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        size_t end = at + prefix.size();
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        if (end > at + prefix.size())
+            names.push_back(text.substr(at + prefix.size(), end - at - prefix.size()));
+    }
+    return names;
+}
+
 // Every address of the shipped menus is a page the store holds or a known
 // command, and every page has a description.
 TEST_F(ZULXMLSetsTest, TheShippedMenusNameStoredPagesAndKnownCommands)
@@ -203,20 +219,15 @@ TEST_F(ZULXMLSetsTest, TheShippedMenusNameStoredPagesAndKnownCommands)
     const std::string shipped = ZulFindInstallFile("ZULKOR.XML");
     std::ifstream in(shipped);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex command("command://([A-Za-z_0-9]+)");
-    int nCommands = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), command); it != std::sregex_iterator(); ++it) {
-        EXPECT_TRUE(GetZULXML()->GetMenuMapID((*it)[1].str().c_str(), NULL)) << (*it)[1].str();
-        ++nCommands;
-    }
-    EXPECT_GT(nCommands, 0);
+    const std::vector<std::string> commands = NamesAfter(text, "command://");
+    for (const std::string& name : commands)
+        EXPECT_TRUE(GetZULXML()->GetMenuMapID(name.c_str(), NULL)) << name;
+    EXPECT_FALSE(commands.empty());
     std::filesystem::copy_file(shipped, m_config, std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(GetZULXML()->Load());
-    const std::regex page(R"(page://\[ZUL\.RCFILE\]\\([A-Za-z]+))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), page); it != std::sregex_iterator(); ++it) {
+    for (const std::string& name : NamesAfter(text, "page://[ZUL.RCFILE]\\")) {
         CString strDesc;
-        EXPECT_TRUE(GetZULXML()->GetUrlTitle(CString("[ZUL.RCFILE]\\") + (*it)[1].str().c_str(), strDesc))
-            << (*it)[1].str();
+        EXPECT_TRUE(GetZULXML()->GetUrlTitle(CString("[ZUL.RCFILE]\\") + name.c_str(), strDesc)) << name;
     }
     CMenuMap home;
     ASSERT_TRUE(GetZULXML()->GetMenuSet(1700)->GetMap(1700, home));
