@@ -86,6 +86,8 @@ ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int, int)
 {
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
+    if (!server.Feed().IsOpen())
+        return pszCodes != nullptr ? server.Subscriptions().AddPending(pszCodes) : 0;
     return server.Subscriptions().Add(server.Symbols().ParseCodes(pszCodes));
 }
 
@@ -93,6 +95,8 @@ BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int, int)
 {
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
+    if (!server.Feed().IsOpen())
+        return pszCodes != nullptr && server.Subscriptions().UpdatePending(hQuote, pszCodes);
     return server.Subscriptions().Update(hQuote, server.Symbols().ParseCodes(pszCodes));
 }
 

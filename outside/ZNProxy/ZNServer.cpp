@@ -231,23 +231,26 @@ void CZNServer::StartHistoryDay(LONG nToday)
     m_nToday = nToday;
     if (!bNotify || !m_notifier.HasWindow())
         return;
-    const CSimMarket& market = m_feed.Market();
-    for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
-        if (!m_subscriptions.IsSubscribed(symbol))
-            continue;
-        const CSimInstrument& instrument = market.GetInstrument(symbol);
-        ZNSymbolNotify record;
-        memset(&record, 0, sizeof(record));
-        ZNCopyText(record.m_szCode, sizeof(record.m_szCode), instrument.m_strCode);
-        record.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
-        record.m_nDate = nToday;
-        record.m_nFirstTick = ZN_NOVALUE;
-        for (int& value : record.m_nValues)
-            value = ZN_NOVALUE;
-        for (const int kind : {ZN_HIST_TICKS, ZN_HIST_MINUTES, ZN_HIST_DAYS}) {
-            record.m_nFrequency = static_cast<short>(kind);
-            m_notifier.Post(ZNS_HistDataChange, &record, sizeof(record));
-        }
+    for (int symbol = 0; symbol < m_feed.Market().GetCount(); ++symbol) {
+        if (m_subscriptions.IsSubscribed(symbol))
+            PostHistoryChange(symbol, nToday);
+    }
+}
+
+void CZNServer::PostHistoryChange(int nSymbol, LONG nToday)
+{
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    ZNSymbolNotify record;
+    memset(&record, 0, sizeof(record));
+    ZNCopyText(record.m_szCode, sizeof(record.m_szCode), instrument.m_strCode);
+    record.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
+    record.m_nDate = nToday;
+    record.m_nFirstTick = ZN_NOVALUE;
+    for (int& value : record.m_nValues)
+        value = ZN_NOVALUE;
+    for (const int kind : {ZN_HIST_TICKS, ZN_HIST_MINUTES, ZN_HIST_DAYS}) {
+        record.m_nFrequency = static_cast<short>(kind);
+        m_notifier.Post(ZNS_HistDataChange, &record, sizeof(record));
     }
 }
 
@@ -270,10 +273,13 @@ BOOL CZNServer::Connect()
     const LONGLONG now = m_clock.Now();
     const BOOL bOpening = !m_feed.IsOpen();
     m_feed.Connect(now);
+    std::vector<int> resolved;
     if (bOpening) {
         m_nToday = SimLocalDate(now);
         m_book.Reset(m_feed.Market().GetCount());
         m_subscriptions.Reset(m_feed.Market().GetCount());
+        resolved = m_subscriptions.ResolvePending(
+            [this](const std::string& codes) { return m_symbols.ParseCodes(codes.c_str()); });
     }
     ZNSystemStatus status{ZNS_STATUS_CONNECTING};
     m_notifier.Post(ZNS_SystemStatus, &status, sizeof(status));
@@ -282,6 +288,10 @@ BOOL CZNServer::Connect()
     const LONGLONG server = m_clock.ServerTime(now);
     ZNServerTime time{SimLocalDate(server), ZNHhmmss(server)};
     m_notifier.Post(ZNS_ServerTime, &time, sizeof(time));
+    // Requests made before the market opened get their quotes and history now.
+    m_book.Resend(resolved);
+    for (int symbol : resolved)
+        PostHistoryChange(symbol, m_nToday);
     if (bOpening) {
         // The money-flow table is the market's: read it anew.
         const short nMoneyFlow = ZN_INFO_MONEYFLOW;

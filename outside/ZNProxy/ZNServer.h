@@ -71,6 +71,8 @@ private:
     // Once the market's date moves past a trading day, that day is history:
     // kind 10 for each history kind of every subscribed code.
     void StartHistoryDay(LONG nToday);
+    // Tells the holders of a symbol that its tick, minute and day history changed.
+    void PostHistoryChange(int nSymbol, LONG nToday);
 
     BOOL m_bInit = FALSE;
     CZNServerClock m_clock;

@@ -4,7 +4,9 @@
 
 #include "outside/ZNProxy/ZNProxy.h"
 
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class CZNSubscriptions {
@@ -22,11 +24,20 @@ public:
     BOOL Remove(ZNHANDLE hQuote);
     BOOL IsSubscribed(int nSymbol) const;
 
+    // Before the market opens no code is listed yet: the codes wait under
+    // their handle, as a client keeps its requests until it is connected.
+    ZNHANDLE AddPending(const std::string& codes);
+    BOOL UpdatePending(ZNHANDLE hQuote, const std::string& codes);
+    // When the market opens: the waiting codes become subscriptions; the
+    // symbols they list.
+    std::vector<int> ResolvePending(const std::function<std::vector<int>(const std::string&)>& parse);
+
 private:
     // The listed symbols, each once.
     static std::vector<int> Listed(std::vector<int> symbols);
 
     std::vector<int> m_subscribers;
     std::map<ZNHANDLE, std::vector<int>> m_subscriptions;
+    std::map<ZNHANDLE, std::string> m_pending;
     ZNHANDLE m_nLastQuote = 0;
 };

@@ -205,6 +205,37 @@ TEST_F(ZNNotifyTest, UnsubscribedSymbolsSendNothing)
     EXPECT_EQ(ZNAddQuote("NOSUCH.TW", 1, 1), 0u);
 }
 
+// A page opened at login asks for its quotes before the market opens: the
+// request waits, and the opening sends the quotes and history it asked for.
+TEST_F(ZNNotifyTest, QuotesAskedForBeforeTheMarketOpensArriveWhenItOpens)
+{
+    ZNSFini();
+    ZNFini();
+    ZNSimConfigure(7, At(9, 30), 0);
+    ASSERT_TRUE(ZNInit(nullptr, "", "ZN", "1"));
+    ASSERT_TRUE(ZNSInit(m_hWnd, 1, "ZUL", "1", 3));
+    const ZNHANDLE hQuote = ZNAddQuote("2330.TW", 1, 1);
+    ASSERT_NE(hQuote, 0u);
+    EXPECT_TRUE(ZNUpdateQuote(hQuote, "2330.TW,2317.TW", 1, 1));
+    EXPECT_EQ(ZNAddQuote(" , ", 1, 1), 0u);
+    ZNConnectionInfo info {"sim:", "sim:", 0, 0, 0, 30, "ZUL", 0, ""};
+    ASSERT_TRUE(ZNRTConnect(&info));
+    int nQuotes = 0;
+    int nHistory = 0;
+    for (const CPost& post : Drain()) {
+        if (post.m_nKind == ZNS_SymbolChange) {
+            const ZNSymbolNotify notify = FetchSymbol(post);
+            EXPECT_TRUE(notify.m_dwMask & ZNFieldBit(ZNF_REF)) << notify.m_szCode;
+            ++nQuotes;
+        } else if (post.m_nKind == ZNS_HistDataChange) {
+            ++nHistory;
+        }
+    }
+    EXPECT_GE(nQuotes, 2);
+    EXPECT_EQ(nHistory, 6);
+    EXPECT_TRUE(ZNRemoveQuote(hQuote, 1, 1));
+}
+
 TEST_F(ZNNotifyTest, UpdateDataSendsTheWholeQuoteOfSubscribedCodes)
 {
     Drain();
