@@ -6,6 +6,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeBar.h"
 #include "platform/core/Clock.h"
+#include "platform/mfc.h"
 
 #include <gtest/gtest.h>
 
