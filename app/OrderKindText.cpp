@@ -88,7 +88,8 @@ CString FormatStockOrderText(const COrder* pOrder, UINT nFlags)
     if (pOrder == NULL)
         return CString();
     CString strText;
-    const BOOL bTimeInForce = (nFlags & kFlagTimeInForce) != 0 && !DealMgr()->IsTradeSimType(1) && !DealMgr()->IsTradeSimType(2);
+    const BOOL bSimulated = DealMgr()->IsTradeSimType(1) || DealMgr()->IsTradeSimType(2);
+    const BOOL bTimeInForce = (nFlags & kFlagTimeInForce) != 0 && !bSimulated;
     if (pOrder->GetOrderKind() == 16) {
         // A day trade is one text, whatever the other flags say.
         if (nFlags & kFlagKind)

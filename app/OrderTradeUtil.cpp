@@ -116,7 +116,9 @@ BOOL SetupTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMod
     if (pBar == NULL || pDealMgr == NULL)
         return FALSE;
     pBar->SetupMarketInfo(pDealMgr, lpszTSID);
-    CRuntimeClass* pClass = lpszLayoutClass != NULL && *lpszLayoutClass != '\0' ? CRuntimeClass::FromName(lpszLayoutClass) : NULL;
+    CRuntimeClass* pClass = NULL;
+    if (lpszLayoutClass != NULL && *lpszLayoutClass != '\0')
+        pClass = CRuntimeClass::FromName(lpszLayoutClass);
     if (pClass != NULL) {
         try {
             CObject* pObject = pClass->CreateObject();

@@ -14,8 +14,10 @@ CProgressCtrlEx::CProgressCtrlEx(int nBlocks, int nPos)
 {
 }
 
+// A thread still running would read the control after it went.
 CProgressCtrlEx::~CProgressCtrlEx()
 {
+    StopAnimation();
     ReleaseOffscreen();
 }
 

@@ -45,8 +45,8 @@ BOOL CSplashWnd::LoadPicture()
         hPicture = static_cast<HBITMAP>(::LoadImage(NULL, m_strFile, IMAGE_BITMAP, 0, 0,
             LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
     else if (hPicture == NULL)
-        hPicture = static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(m_nResourceID), IMAGE_BITMAP,
-            0, 0, LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
+        hPicture = static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(m_nResourceID),
+            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_DEFAULTSIZE));
     if (hPicture == NULL)
         return FALSE;
     m_bitmap.Attach(hPicture);
@@ -118,7 +118,10 @@ int CSplashWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CenterWindow();
+    // The middle of the screen: the owner is hidden.
+    const int x = (::GetSystemMetrics(SM_CXSCREEN) - m_nWidth) / 2;
+    const int y = (::GetSystemMetrics(SM_CYSCREEN) - m_nHeight) / 2;
+    SetWindowPos(NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_bProgress) {
         CreateProgress();
         SetTimer(kTimerTimeout, kTimeoutMs, NULL);

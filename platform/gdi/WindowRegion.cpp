@@ -1,11 +1,16 @@
 #include "platform/gdi/WindowRegion.h"
 
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/GdiRecord.h"
+#include "platform/gdi/GdiRegion.h"
 #include "platform/gdi/Regions.h"
+#include "platform/user/Backend.h"
 #include "platform/user/Paint.h"
 #include "platform/user/Window.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 #include <mutex>
 
 namespace {
@@ -41,6 +46,13 @@ int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw)
         if (hRgn != NULL)
             s_regions[hWnd] = hRgn;
     }
+    // The desktop cuts the window to the region.
+    std::vector<RECT> rects;
+    if (std::shared_ptr<CGdiRegion> region = ZulFindGdiObjectOf<CGdiRegion>(hRgn, OBJ_REGION))
+        for (const QRect& rect : region->m_region)
+            rects.push_back({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
+    if (ZulBackend() != nullptr)
+        ZulBackend()->SetSurfaceShape(hWnd, rects);
     if (bRedraw)
         ::InvalidateRect(hWnd, NULL, TRUE);
     return 1;

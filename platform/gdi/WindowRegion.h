@@ -1,7 +1,5 @@
-// A window's region: the part of a top-level window that belongs to it. The
-// window keeps a copy of the region; on this desktop it is kept and reported,
-// as the colour key of a layered window is, and the window stays rectangular
-// on screen.
+// A window's region: the part of a top-level window that belongs to it; the
+// desktop shows only that part of the window.
 #pragma once
 
 #include "platform/core/Types.h"
