@@ -2,6 +2,7 @@
 
 #include "app/MucMgr.h"
 #include "outside/MULog/MULog.h"
+#include "platform/kit.h"
 #include "platform/kernel/CommandLine.h"
 
 #include <ifaddrs.h>
@@ -9,6 +10,8 @@
 #include <netpacket/packet.h>
 
 #include <cctype>
+#include <cstring>
+#include <strings.h>
 #include <mutex>
 #include <utility>
 #include <sys/socket.h>
@@ -165,4 +168,65 @@ BOOL IsValidFileName(LPCTSTR lpszName)
     if (strName.IsEmpty() || strName.GetLength() > 259)
         return FALSE;
     return strName.FindOneOf("/\\<>:\"|.") < 0;
+}
+
+int ShellFileOperation(const CString& strFrom, const CString& strTo, UINT nOperation)
+{
+    if (strFrom.IsEmpty() || strTo.IsEmpty())
+        return 0;
+    // Each list ends in two zero characters.
+    std::string from(strFrom.GetString(), static_cast<size_t>(strFrom.GetLength()));
+    std::string to(strTo.GetString(), static_cast<size_t>(strTo.GetLength()));
+    from.append(2, '\0');
+    to.append(2, '\0');
+    SHFILEOPSTRUCT op = {};
+    op.wFunc = nOperation;
+    op.pFrom = from.c_str();
+    op.pTo = to.c_str();
+    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR;
+    return ::SHFileOperation(&op);
+}
+
+CString ReadFileToString(CFile* pFile)
+{
+    CString strText;
+    if (pFile == NULL)
+        return strText;
+    try {
+        ULONGLONG nLength = pFile->GetLength();
+        ULONGLONG nPosition = pFile->GetPosition();
+        if (nLength <= nPosition)
+            return strText;
+        char szChunk[4096];
+        UINT nRead = 0;
+        while ((nRead = pFile->Read(szChunk, sizeof(szChunk))) > 0)
+            strText.Append(szChunk, static_cast<int>(nRead));
+    } catch (CFileException* pError) {
+        pError->Delete();
+    }
+    return strText;
+}
+
+BOOL GetUserProfileDword(const CString& strEntry, DWORD* pValue, const CString& strSection)
+{
+    CXTRegistryManager registry(HKEY_CURRENT_USER);
+    return registry.GetProfileDword(strSection, strEntry, pValue);
+}
+
+BOOL WriteUserProfileDword(const CString& strEntry, DWORD dwValue, const CString& strSection)
+{
+    CXTRegistryManager registry(HKEY_CURRENT_USER);
+    return registry.WriteProfileDword(strSection, strEntry, &dwValue);
+}
+
+int GetWindowsVersionKind()
+{
+    return 2;
+}
+
+BOOL StartsWithNoCase(LPCTSTR lpszPrefix, LPCTSTR lpszText)
+{
+    if (lpszPrefix == NULL || lpszText == NULL)
+        return FALSE;
+    return strncasecmp(lpszText, lpszPrefix, strlen(lpszPrefix)) == 0;
 }

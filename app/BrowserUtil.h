@@ -27,3 +27,18 @@ BOOL IsValidUrl(LPCTSTR lpszUrl);
 int GetMacAddressList(CStringArray& addresses, BOOL bWithDescription);
 // A bare name: no extension, no path or reserved characters.
 BOOL IsValidFileName(LPCTSTR lpszName);
+
+// The shell's file operation (FO_COPY, FO_MOVE, FO_DELETE, FO_RENAME),
+// silent, without confirmations, making missing folders. 0 on success, and
+// 0 without doing anything when either text is empty.
+int ShellFileOperation(const CString& strFrom, const CString& strTo, UINT nOperation);
+// The rest of an open file from its current position, as text; what was read
+// before a read failure.
+CString ReadFileToString(CFile* pFile);
+// A DWORD of the section under the application's key of the current user.
+BOOL GetUserProfileDword(const CString& strEntry, DWORD* pValue, const CString& strSection);
+BOOL WriteUserProfileDword(const CString& strEntry, DWORD dwValue, const CString& strSection);
+// 1 for a major version 5 system, 0 for 6, 2 for any other: 2 here.
+int GetWindowsVersionKind();
+// Whether the text, upper-cased, begins with the upper-cased prefix.
+BOOL StartsWithNoCase(LPCTSTR lpszPrefix, LPCTSTR lpszText);

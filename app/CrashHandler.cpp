@@ -1,5 +1,8 @@
 #include "app/CrashHandler.h"
 
+#include "app/CallStackWalker.h"
+#include "app/CrashLine.h"
+#include "app/UnhandledExceptionWalker.h"
 #include "platform/core/PathMap.h"
 
 #define UNW_LOCAL_ONLY
@@ -9,216 +12,210 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <ucontext.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
-// Everything the handler needs is prepared beforehand: it may not allocate.
+// Everything the filters need is prepared beforehand: they may not allocate.
 char s_szFolder[1024] = "";
 char s_szPrefix[64] = "";
-long s_lUtcOffset = 0;
+std::atomic<bool> s_bReportFilter {false};
 std::atomic<bool> s_bInstalled {false};
 std::atomic_flag s_writing = ATOMIC_FLAG_INIT;
-const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-const size_t kAltStackSize = 256 * 1024;
-const int kMaxFrames = 64;
+LPTOP_LEVEL_EXCEPTION_FILTER s_pfnBeforeReport = NULL;
+LPTOP_LEVEL_EXCEPTION_FILTER s_pfnBeforeCallStack = NULL;
+const int kOpenFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
 
-// A line built in a fixed buffer.
-struct CLine {
-    char sz[512];
-    size_t n = 0;
-    void Add(const char* psz)
-    {
-        while (psz != nullptr && *psz != '\0' && n < sizeof(sz) - 1)
-            sz[n++] = *psz++;
+const char* CodeName(DWORD dwCode)
+{
+    switch (dwCode) {
+    case 0x80000001: return "GUARD_PAGE";
+    case 0x80000002: return "DATATYPE_MISALIGNMENT";
+    case 0x80000003: return "BREAKPOINT";
+    case 0x80000004: return "SINGLE_STEP";
+    case 0xC0000005: return "ACCESS_VIOLATION";
+    case 0xC0000006: return "IN_PAGE_ERROR";
+    case 0xC0000008: return "INVALID_HANDLE";
+    case 0xC000001D: return "ILLEGAL_INSTRUCTION";
+    case 0xC0000025: return "NONCONTINUABLE_EXCEPTION";
+    case 0xC0000026: return "INVALID_DISPOSITION";
+    case 0xC000008C: return "ARRAY_BOUNDS_EXCEEDED";
+    case 0xC000008D: return "FLT_DENORMAL_OPERAND";
+    case 0xC000008E: return "FLT_DIVIDE_BY_ZERO";
+    case 0xC000008F: return "FLT_INEXACT_RESULT";
+    case 0xC0000090: return "FLT_INVALID_OPERATION";
+    case 0xC0000091: return "FLT_OVERFLOW";
+    case 0xC0000092: return "FLT_STACK_CHECK";
+    case 0xC0000093: return "FLT_UNDERFLOW";
+    case 0xC0000094: return "INT_DIVIDE_BY_ZERO";
+    case 0xC0000095: return "INT_OVERFLOW";
+    case 0xC0000096: return "PRIV_INSTRUCTION";
+    case 0xC00000FD: return "STACK_OVERFLOW";
+    case EXCEPTION_ABORT: return "ABORT";
+    default: return "UNKNOWN_EXCEPTION";
     }
-    void Hex(unsigned long long v, int nDigits)
-    {
-        char buf[17];
-        for (int i = nDigits - 1; i >= 0; --i, v >>= 4)
-            buf[i] = "0123456789ABCDEF"[v & 0xF];
-        buf[nDigits] = '\0';
-        Add(buf);
-    }
-    void Dec(unsigned long v, int nWidth)
-    {
-        char buf[24];
-        int i = 23;
-        buf[i] = '\0';
-        do {
-            buf[--i] = static_cast<char>('0' + v % 10);
-            v /= 10;
-            --nWidth;
-        } while (v != 0 && i > 0);
-        while (nWidth-- > 0 && i > 0)
-            buf[--i] = '0';
-        Add(buf + i);
-    }
-    void Flush(int fd)
-    {
-        Add("\r\n");
-        ssize_t nDone = 0;
-        while (nDone < static_cast<ssize_t>(n)) {
-            ssize_t nWritten = ::write(fd, sz + nDone, n - nDone);
-            if (nWritten <= 0)
-                break;
-            nDone += nWritten;
+}
+
+// The folder and every missing parent, 0700; FALSE when the folder itself is
+// not ours to write into.
+BOOL MakeReportFolder()
+{
+    char szPath[sizeof(s_szFolder)];
+    size_t n = std::strlen(s_szFolder);
+    std::memcpy(szPath, s_szFolder, n + 1);
+    while (n > 1 && szPath[n - 1] == '/')
+        szPath[--n] = '\0';
+    for (size_t i = 1; i < n; ++i)
+        if (szPath[i] == '/') {
+            szPath[i] = '\0';
+            ::mkdir(szPath, 0700);
+            szPath[i] = '/';
         }
-        n = 0;
+    return MakeCrashFolder(szPath);
+}
+
+void BuildPath(CCrashLine& path, const char* pszExtension, bool bWithTime)
+{
+    const CCrashTime now = CrashLocalTime();
+    path.Add(s_szFolder);
+    path.Add(s_szPrefix);
+    path.Dec(static_cast<unsigned long long>(now.nYear), 4);
+    path.Dec(now.nMonth, 2);
+    path.Dec(now.nDay, 2);
+    if (bWithTime) {
+        path.Add("-");
+        path.Dec(now.nHour, 2);
+        path.Dec(now.nMinute, 2);
+        path.Dec(now.nSecond, 2);
     }
-};
-
-// Civil date of a day count since 1970 (Howard Hinnant's algorithm).
-void CivilFromDays(long z, int& y, unsigned& m, unsigned& d)
-{
-    z += 719468;
-    long era = (z >= 0 ? z : z - 146096) / 146097;
-    unsigned doe = static_cast<unsigned>(z - era * 146097);
-    unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long yy = static_cast<long>(yoe) + era * 400;
-    unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<int>(yy + (m <= 2 ? 1 : 0));
+    path.Add(pszExtension);
 }
 
-const char* CodeName(int nSignal, int nCode, unsigned& uCode)
+void WriteCodeLine(int fd, const EXCEPTION_RECORD& record)
 {
-    switch (nSignal) {
-    case SIGSEGV: uCode = 0xC0000005; return "ACCESS_VIOLATION";
-    case SIGBUS: uCode = 0x80000002; return "DATATYPE_MISALIGNMENT";
-    case SIGILL: uCode = 0xC000001D; return "ILLEGAL_INSTRUCTION";
-    case SIGFPE:
-        switch (nCode) {
-        case FPE_INTDIV: uCode = 0xC0000094; return "INT_DIVIDE_BY_ZERO";
-        case FPE_INTOVF: uCode = 0xC0000095; return "INT_OVERFLOW";
-        case FPE_FLTDIV: uCode = 0xC000008E; return "FLT_DIVIDE_BY_ZERO";
-        case FPE_FLTOVF: uCode = 0xC0000091; return "FLT_OVERFLOW";
-        case FPE_FLTUND: uCode = 0xC0000093; return "FLT_UNDERFLOW";
-        case FPE_FLTRES: uCode = 0xC000008F; return "FLT_INEXACT_RESULT";
-        default: uCode = 0xC0000090; return "FLT_INVALID_OPERATION";
-        }
-    case SIGABRT: uCode = 0x40000015; return "ABORT";
-    default: uCode = 0; return "SIGNAL";
-    }
+    CCrashLine line;
+    line.Add("Exception code: ");
+    line.Hex(record.ExceptionCode, 8);
+    line.Add(" ");
+    line.Add(CodeName(record.ExceptionCode));
+    line.Add(" (signal ");
+    line.Dec(static_cast<unsigned long long>(record.Signal), 1);
+    line.Add(")");
+    line.Flush(fd);
 }
 
-int HexDigits(unsigned long long v)
+void WriteRegisters(int fd, const CONTEXT& c)
 {
-    int n = 1;
-    while ((v >>= 4) != 0)
-        ++n;
-    return n;
-}
-
-void BuildReportPath(char* pszPath, size_t nSize)
-{
-    time_t now = ::time(nullptr) + s_lUtcOffset;
-    int y;
-    unsigned m, d;
-    CivilFromDays(static_cast<long>(now / 86400), y, m, d);
-    CLine line;
-    line.Add(s_szFolder);
-    line.Add(s_szPrefix);
-    line.Dec(static_cast<unsigned long>(y), 4);
-    line.Dec(m, 2);
-    line.Dec(d, 2);
-    line.Add(".rpt");
-    size_t n = line.n < nSize - 1 ? line.n : nSize - 1;
-    std::memcpy(pszPath, line.sz, n);
-    pszPath[n] = '\0';
-}
-
-void WriteRegisters(int fd, const void* pContext)
-{
-#if defined(__x86_64__)
-    if (pContext == nullptr)
-        return;
-    const auto* pUc = static_cast<const ucontext_t*>(pContext);
-    const greg_t* r = pUc->uc_mcontext.gregs;
     const struct {
         const char* name;
-        int index;
-    } regs[] = {{"RAX:", REG_RAX}, {"RBX:", REG_RBX}, {"RCX:", REG_RCX}, {"RDX:", REG_RDX}, {"RSI:", REG_RSI},
-        {"RDI:", REG_RDI}, {"RIP:", REG_RIP}, {"RSP:", REG_RSP}, {"RBP:", REG_RBP}, {"Flags:", REG_EFL}};
-    CLine line;
+        ULONGLONG value;
+    } regs[] = {{"RAX:", c.Rax}, {"RBX:", c.Rbx}, {"RCX:", c.Rcx}, {"RDX:", c.Rdx}, {"RSI:", c.Rsi}, {"RDI:", c.Rdi},
+        {"RIP:", c.Rip}, {"RSP:", c.Rsp}, {"RBP:", c.Rbp}, {"Flags:", c.EFlags}};
+    CCrashLine line;
     for (const auto& reg : regs) {
         line.Add(reg.name);
-        line.Hex(static_cast<unsigned long long>(r[reg.index]), 16);
+        line.Hex(reg.value, 16);
         line.Flush(fd);
     }
-#else
-    (void)fd;
-    (void)pContext;
-#endif
 }
 
-// One line a frame: code address, frame address, then the symbol with its
-// displacement when the symbol tables name it. With the signal's context the
-// walk starts at the faulting instruction; without one, here. Local unwinding
-// reads only memory already mapped, so it is safe on the signal's stack.
-void WriteCallStack(int fd, const void* pContext)
+// The signal, the registers and the module map; the memory is the core
+// file's.
+void WriteDump(const EXCEPTION_POINTERS& pointers)
 {
-    unw_context_t context;
-    unw_cursor_t cursor;
-    bool bReady = false;
-#if defined(__x86_64__)
-    // Here the unwinder's context is the signal's ucontext_t.
-    if (pContext != nullptr) {
-        std::memcpy(&context, pContext, sizeof(context));
-        bReady = ::unw_init_local2(&cursor, &context, UNW_INIT_SIGNAL_FRAME) == 0;
-    }
-#endif
-    if (!bReady && (::unw_getcontext(&context) != 0 || ::unw_init_local(&cursor, &context) != 0))
+    CCrashLine path;
+    BuildPath(path, ".dmp", true);
+    int fd = ::open(path.Text(), kOpenFlags | O_TRUNC, 0600);
+    if (fd < 0)
         return;
-    CLine line;
-    char szName[256];
-    for (int nFrame = 0; nFrame < kMaxFrames; ++nFrame) {
-        unw_word_t ip = 0;
-        unw_word_t sp = 0;
-        if (::unw_get_reg(&cursor, UNW_REG_IP, &ip) != 0 || ip == 0)
-            break;
-        ::unw_get_reg(&cursor, UNW_REG_SP, &sp);
-        line.Hex(ip, 16);
-        line.Add("  ");
-        line.Hex(sp, 16);
-        line.Add("  ");
-        unw_word_t offset = 0;
-        if (::unw_get_proc_name(&cursor, szName, sizeof(szName), &offset) == 0) {
-            line.Add(szName);
-            line.Add("+");
-            line.Hex(offset, HexDigits(offset));
-        }
-        line.Flush(fd);
-        if (::unw_step(&cursor) <= 0)
-            break;
+    WriteCodeLine(fd, *pointers.ExceptionRecord);
+    CCrashLine line;
+    line.Add("Fault address: ");
+    line.Hex(reinterpret_cast<ULONGLONG>(pointers.ExceptionRecord->ExceptionAddress), 16);
+    line.Flush(fd);
+    line.Add("Registers:");
+    line.Flush(fd);
+    WriteRegisters(fd, *pointers.ContextRecord);
+    line.Add("Modules:");
+    line.Flush(fd);
+    int maps = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps >= 0) {
+        char szChunk[1024];
+        ssize_t nRead = 0;
+        while ((nRead = ::read(maps, szChunk, sizeof(szChunk))) > 0)
+            if (::write(fd, szChunk, static_cast<size_t>(nRead)) != nRead)
+                break;
+        ::close(maps);
     }
+    ::close(fd);
 }
 
-void CrashSignalHandler(int nSignal, siginfo_t* pInfo, void* pContext)
+// The report's call stack: one line a frame, code address, frame address,
+// then the symbol with its displacement when the symbol tables name it.
+class CReportStackWriter : public CCallStackWalker {
+public:
+    explicit CReportStackWriter(int fd) : CCallStackWalker(OptionSymbols, NULL, 0, NULL), m_fd(fd) {}
+
+protected:
+    void ReportSymbolInit(LPCSTR, DWORD, LPCSTR) override {}
+    void ReportModule(LPCSTR, LPCSTR, ULONGLONG, DWORD, DWORD, LPCSTR, LPCSTR, ULONGLONG) override {}
+    void ReportError(LPCSTR, DWORD, ULONGLONG) override {}
+    void ReportFrame(EntryType type, CallstackEntry& entry) override
+    {
+        if (type == LastEntry || entry.offset == 0 || ++m_nFrames > kReportFrames)
+            return;
+        CCrashLine line;
+        line.Hex(entry.offset, 16);
+        line.Add("  ");
+        line.Hex(entry.frameOffset, 16);
+        line.Add("  ");
+        if (entry.name[0] != '\0') {
+            line.Add(entry.name);
+            line.Add("+");
+            line.Hex(entry.offsetFromSymbol, CrashHexDigits(entry.offsetFromSymbol));
+        }
+        line.Flush(m_fd);
+    }
+
+private:
+    static const int kReportFrames = 64;
+    int m_fd;
+    int m_nFrames = 0;
+};
+
+LONG WINAPI CrashReportFilter(PEXCEPTION_POINTERS pExceptionInfo)
 {
-    int nSavedErrno = errno;
-    WriteCrashReport("ExceptionLogger", nSignal, pInfo, pContext);
-    errno = nSavedErrno;
-    // The default action ends the process (with its core file) once the
-    // signal is raised again on return.
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(nSignal, &action, nullptr);
-    if (nSignal == SIGABRT || (pInfo != nullptr && pInfo->si_code <= 0))
-        ::raise(nSignal);
+    WriteCrashReport("ExceptionLogger", pExceptionInfo);
+    return s_pfnBeforeReport != NULL ? s_pfnBeforeReport(pExceptionInfo) : EXCEPTION_CONTINUE_SEARCH;
+}
+
+LONG WINAPI CallStackFilter(PEXCEPTION_POINTERS pExceptionInfo)
+{
+    const EXCEPTION_RECORD* pRecord = pExceptionInfo != NULL ? pExceptionInfo->ExceptionRecord : NULL;
+    CUnhandledExceptionWalker walker(CCallStackWalker::OptionsAll, static_cast<DWORD>(::getpid()),
+        ::GetCurrentProcess());
+    walker.WalkStack(::GetCurrentThread(), pExceptionInfo != NULL ? pExceptionInfo->ContextRecord : NULL);
+    if (s_pfnBeforeCallStack != NULL)
+        s_pfnBeforeCallStack(pExceptionInfo);
+    // The fatal-exit text: no box can be shown from here.
+    CCrashLine text;
+    text.Add("*** Unhandled Exception! See console output for more infos!\n   ExpCode: 0x");
+    text.Hex(pRecord != NULL ? pRecord->ExceptionCode : 0, 8);
+    text.Add("\n   ExpFlags: ");
+    text.Dec(pRecord != NULL ? pRecord->ExceptionFlags : 0, 1);
+    text.Add("\n   ExpAddress: 0x");
+    text.Hex(pRecord != NULL ? reinterpret_cast<ULONGLONG>(pRecord->ExceptionAddress) : 0, 8);
+    text.Add("\n   Please report!\n");
+    walker.WriteText(text.Text());
+    text.Write(STDERR_FILENO);
+    return EXCEPTION_CONTINUE_SEARCH;
 }
 
 // A call-stack line: "address  frame  name+displacement". Other lines, and
@@ -275,13 +272,42 @@ bool DemangleReport(const std::string& path)
     return true;
 }
 
-void MakeFolders(const std::string& path)
+
+// Before start-up names the folder, reports go to the LOG folder of the
+// program's data folder.
+void SetDefaultReportFolder()
 {
-    for (size_t i = 1; i < path.size(); ++i)
-        if (path[i] == '/')
-            ::mkdir(path.substr(0, i).c_str(), 0700);
-    ::mkdir(path.c_str(), 0700);
+    std::string root;
+    if (const char* pszHome = std::getenv("ZUL_HOME"); pszHome != nullptr && *pszHome != '\0') {
+        root = pszHome;
+    } else {
+        const char* pszData = std::getenv("XDG_DATA_HOME");
+        const char* pszUser = std::getenv("HOME");
+        if (pszData != nullptr && *pszData != '\0')
+            root = pszData;
+        else
+            root = std::string(pszUser != nullptr ? pszUser : "") + "/.local/share";
+        root += "/zulKOR";
+    }
+    root += "/LOG/";
+    if (root.size() < sizeof(s_szFolder))
+        std::memcpy(s_szFolder, root.c_str(), root.size() + 1);
 }
+
+// The crash-report filter is in place before anything else runs.
+const struct CReportFilterAtStart {
+    CReportFilterAtStart() { InstallCrashReportFilter(); }
+} s_reportFilterAtStart;
+}
+
+void InstallCrashReportFilter()
+{
+    if (s_bReportFilter.exchange(true))
+        return;
+    CrashTakeUtcOffset();
+    if (s_szFolder[0] == '\0')
+        SetDefaultReportFolder();
+    s_pfnBeforeReport = ::SetUnhandledExceptionFilter(CrashReportFilter);
 }
 
 void SetCrashReportFolder(LPCTSTR lpszFolder)
@@ -291,10 +317,10 @@ void SetCrashReportFolder(LPCTSTR lpszFolder)
     std::string native = ZulNativePath(strFolder);
     while (native.size() > 1 && native.back() == '/')
         native.pop_back();
-    MakeFolders(native);
     native += '/';
     if (native.size() < sizeof(s_szFolder)) {
         std::memcpy(s_szFolder, native.c_str(), native.size() + 1);
+        MakeReportFolder();
     }
 }
 
@@ -305,36 +331,25 @@ void SetCrashReportPrefix(LPCTSTR lpszPrefix)
 
 CString GetCrashReportPath()
 {
-    char szPath[1200];
-    BuildReportPath(szPath, sizeof(szPath));
-    return ZulWindowsPath(szPath);
+    CCrashLine path;
+    BuildPath(path, ".rpt", false);
+    return ZulWindowsPath(path.Text());
 }
 
 BOOL InstallCrashHandler()
 {
     if (s_bInstalled.exchange(true))
         return TRUE;
-    time_t now = ::time(nullptr);
-    struct tm local = {};
-    ::localtime_r(&now, &local);
-    s_lUtcOffset = local.tm_gmtoff;
-    // The first walk sets up the unwinder's caches; the handler must not be the one.
+    InstallCrashReportFilter();
+    CrashTakeUtcOffset();
+    // The first walk sets up the unwinder's caches; a filter must not be the one.
     unw_context_t context;
     unw_cursor_t cursor;
     if (::unw_getcontext(&context) == 0 && ::unw_init_local(&cursor, &context) == 0)
         while (::unw_step(&cursor) > 0) {
         }
-    static char* s_pAltStack = new char[kAltStackSize];
-    stack_t altStack = {};
-    altStack.ss_sp = s_pAltStack;
-    altStack.ss_size = kAltStackSize;
-    ::sigaltstack(&altStack, nullptr);
-    struct sigaction action = {};
-    action.sa_sigaction = CrashSignalHandler;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    for (int nSignal : kSignals)
-        ::sigaction(nSignal, &action, nullptr);
+    s_pfnBeforeCallStack = ::SetUnhandledExceptionFilter(CallStackFilter);
+    ZulLockExceptionFilter();
     return TRUE;
 }
 
@@ -361,56 +376,60 @@ BOOL IsCrashHandlerInstalled()
     return s_bInstalled.load() ? TRUE : FALSE;
 }
 
-BOOL WriteCrashReport(LPCTSTR lpszReporter, int nSignal, const siginfo_t* pInfo, const void* pContext)
+BOOL WriteCrashReport(LPCTSTR lpszReporter, PEXCEPTION_POINTERS pExceptionInfo)
 {
+    if (pExceptionInfo == NULL || pExceptionInfo->ExceptionRecord == NULL || pExceptionInfo->ContextRecord == NULL)
+        return TRUE;
+    // One report at a time; a second fault meanwhile leaves the first's.
     if (s_writing.test_and_set())
         return TRUE;
-    char szPath[1200];
-    BuildReportPath(szPath, sizeof(szPath));
-    int fd = ::open(szPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (!MakeReportFolder()) {
+        s_writing.clear();
+        return TRUE;
+    }
+    WriteDump(*pExceptionInfo);
+    CCrashLine path;
+    BuildPath(path, ".rpt", false);
+    int fd = ::open(path.Text(), kOpenFlags | O_APPEND, 0600);
     if (fd < 0) {
         s_writing.clear();
         return TRUE;
     }
-    CLine line;
+    const EXCEPTION_RECORD& record = *pExceptionInfo->ExceptionRecord;
+    CCrashLine line;
     for (int i = 0; i < 72; ++i)
         line.Add("-");
     line.Flush(fd);
-    time_t now = ::time(nullptr) + s_lUtcOffset;
-    long nSecond = static_cast<long>(now % 86400);
+    const CCrashTime now = CrashLocalTime();
     line.Add("[");
-    line.Dec(static_cast<unsigned long>(nSecond / 3600), 2);
-    line.Add(":");
-    line.Dec(static_cast<unsigned long>(nSecond / 60 % 60), 2);
-    line.Add(":");
-    line.Dec(static_cast<unsigned long>(nSecond % 60), 2);
+    line.Clock(now);
     line.Add("] Exception from [");
     line.Add(lpszReporter != NULL && *lpszReporter != '\0' ? lpszReporter : "?");
     line.Add("]");
     line.Flush(fd);
-    unsigned uCode = 0;
-    const char* pszName = CodeName(nSignal, pInfo != nullptr ? pInfo->si_code : 0, uCode);
-    line.Add("Exception code: ");
-    line.Hex(uCode, 8);
-    line.Add(" ");
-    line.Add(pszName);
-    line.Add(" (signal ");
-    line.Dec(static_cast<unsigned long>(nSignal), 1);
-    line.Add(")");
-    line.Flush(fd);
+    WriteCodeLine(fd, record);
+    const ULONGLONG ullAddress = reinterpret_cast<ULONGLONG>(record.ExceptionAddress);
     line.Add("Fault address:  ");
-    line.Hex(reinterpret_cast<unsigned long long>(pInfo != nullptr ? pInfo->si_addr : nullptr), 16);
+    line.Hex(ullAddress, 16);
+    ULONGLONG ullBase = 0;
+    const char* pszImage = nullptr;
+    if (CCallStackWalker::FindImageOf(ullAddress, ullBase, pszImage)) {
+        line.Add(" 01:");
+        line.Hex(ullAddress - ullBase, 8);
+        line.Add(" ");
+        line.Add(pszImage);
+    }
     line.Flush(fd);
     line.Flush(fd);
     line.Add("Registers:");
     line.Flush(fd);
-    WriteRegisters(fd, pContext);
+    WriteRegisters(fd, *pExceptionInfo->ContextRecord);
     line.Flush(fd);
     line.Add("Call stack:");
     line.Flush(fd);
     line.Add("Address           Frame             Function            SourceFile");
     line.Flush(fd);
-    WriteCallStack(fd, pContext);
+    CReportStackWriter(fd).WalkStack(::GetCurrentThread(), pExceptionInfo->ContextRecord);
     line.Flush(fd);
     ::close(fd);
     s_writing.clear();

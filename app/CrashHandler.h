@@ -1,22 +1,29 @@
-// Crash handling: on a fatal signal a report (the signal, the fault address,
-// the registers and the call stack) is appended to the day's ".rpt" file of
-// the report folder, written with nothing but async-signal-safe calls on an
-// alternate stack; then the signal ends the process as it would have, so the
-// system leaves its core file where Windows wrote a mini-dump.
+// Crash handling. Two filters of the process's unhandled exceptions leave
+// what a crash leaves: the crash-report filter, in place from static
+// initialisation, writes the day's ".rpt" report (the exception, the fault
+// address, the registers and the call stack) and a ".dmp" (the signal, the
+// registers and the module map; the core file holds the memory); the
+// call-stack filter, installed at start-up before it, logs the walked stack
+// under the working folder's LOG and writes the fatal-exit text. Both write
+// with async-signal-safe calls only; files are 0600, folders 0700, and
+// links are not followed.
 #pragma once
 
 #include "platform/afx.h"
+#include "platform/win32.h"
 
-#include <csignal>
-
-// The report folder ("\LOG\" of the program's folder at start-up), created
-// with every missing parent, and the name prefix ("mu").
+// Once per process; the static-initialisation object runs it.
+void InstallCrashReportFilter();
+// The report folder ("\LOG\" of the program's folder at start-up, the data
+// folder's LOG before), created with every missing parent, and the name
+// prefix ("mu").
 void SetCrashReportFolder(LPCTSTR lpszFolder);
 void SetCrashReportPrefix(LPCTSTR lpszPrefix);
 // The report file of today: folder, prefix, "%Y%m%d", ".rpt".
 CString GetCrashReportPath();
 
-// Once per process: the handlers of the fatal signals on their own stack.
+// Start-up's first step, once per process: the call-stack filter in front of
+// the crash-report filter, then no one can replace them.
 BOOL InstallCrashHandler();
 BOOL IsCrashHandlerInstalled();
 
@@ -25,5 +32,5 @@ BOOL IsCrashHandlerInstalled();
 // The number of reports rewritten.
 int DemangleCrashReports();
 
-// Appends one report for the signal; async-signal-safe. Always TRUE.
-BOOL WriteCrashReport(LPCTSTR lpszReporter, int nSignal, const siginfo_t* pInfo, const void* pContext);
+// Appends one report for the exception and writes its dump. Always TRUE.
+BOOL WriteCrashReport(LPCTSTR lpszReporter, PEXCEPTION_POINTERS pExceptionInfo);

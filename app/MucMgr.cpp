@@ -43,15 +43,14 @@ void ShowModuleFailure()
     ShowTopMessageStr(strText, NULL, MB_SYSTEMMODAL | MB_ICONHAND);
 }
 
-// The closing splash has shown for its time-out: it goes away while the
-// shut-down goes on.
-void SplashWatchdog(CWinThread* pThread)
+// The closing splash has shown for its time-out, on the splash thread: the
+// splash ends while the shut-down goes on.
+int SplashWatchdog()
 {
-    auto* pSplash = static_cast<CSplashThread*>(pThread);
     std::vector<DWORD> pids;
     FindProcessIds(GetProgramBaseName() + ".exe", pids);
-    if (pSplash->GetSplashWindow() != NULL)
-        ::DestroyWindow(pSplash->GetSplashWindow());
+    ::PostQuitMessage(0);
+    return 0;
 }
 }
 
@@ -231,20 +230,18 @@ void CMucMgr::ShowSplash(BOOL bClosing, BOOL bUnused)
     // The window system starts on the first thread that makes a window
     // class; that must be the main thread, not the splash thread.
     ZulEnsureWindowSystem();
-    m_pSplash = new CSplashThread;
-    if (!m_pSplash->CreateThread(CREATE_SUSPENDED)) {
-        delete m_pSplash;
-        m_pSplash = NULL;
+    m_pSplash = static_cast<CSplashThread*>(
+        AfxBeginThread(RUNTIME_CLASS(CSplashThread), THREAD_PRIORITY_ABOVE_NORMAL, 0, CREATE_SUSPENDED));
+    if (m_pSplash == NULL)
         return;
-    }
-    m_pSplash->SetThreadPriority(THREAD_PRIORITY_ABOVE_NORMAL);
     m_pSplash->LoadBitmapResource(bClosing ? 99 : 98, RGB(255, 0, 255));
     m_pSplash->SetTextColor(bClosing ? RGB(157, 10, 14) : RGB(255, 255, 255));
     m_pSplash->ShowProgress(bClosing);
     m_pSplash->SetTimeoutCallback(bClosing ? SplashWatchdog : NULL);
     m_pSplash->SetMinimizeAfter(bClosing ? 5 : 0);
     m_pSplash->SetText(strText);
-    m_pSplash->SetTextRect(rcText);
+    m_pSplash->SetTextRect(rcText.left, rcText.top, rcText.right, rcText.bottom);
+    m_pSplash->m_bAutoDelete = FALSE;
     m_pSplash->ResumeThread();
 }
 

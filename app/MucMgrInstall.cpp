@@ -326,11 +326,8 @@ BOOL CMucMgr::CheckComponent()
     pugi::xml_document doc;
     if (doc.load_string("<Check/>"))
         return TRUE;
-    CString strFormat;
-    if (!strFormat.LoadString(38970))
-        strFormat = "A required component is missing (%s: %s).";
     CString strText;
-    strText.Format(strFormat, "C001", "MSXML2 error");
+    strText.Format(LoadResString(38970), "C001", "MSXML2 error");
     ShowMessageStr(NULL, strText, 0);
     s_log(MULOG_LEVEL_ERROR).Write("CMucMgr::CheckComponent() : Create MSXML2 fail(C001)");
     return FALSE;

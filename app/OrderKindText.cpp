@@ -1,97 +1,149 @@
 #include "app/OrderKindText.h"
 
 #include "app/MucMgr.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 
 namespace {
-const UINT kOffsetOpen = 50355;
-const UINT kOffsetClose = 50356;
-const UINT kOffsetDayTrade = 50361;
-const UINT kSideBuy = 37201;
-const UINT kSideSell = 37202;
-const UINT kMarginBuy = 37204;
-const UINT kShortSell = 37205;
-const UINT kDayTradeSell = 48008;
-const UINT kDayTradeBuy = 48009;
-const UINT kConditionFok = 37282;
-const UINT kConditionIoc = 37283;
-const UINT kConditionRod = 37279;
+const UINT kFlagKind = 1;
+const UINT kFlagSide = 2;
+const UINT kFlagType = 4;
+const UINT kFlagTimeInForce = 8;
 
-CString SideText(TCHAR chSide)
+CString TextOf(UINT nID)
 {
-    if (chSide == 'B')
-        return LoadResString(kSideBuy);
-    if (chSide == 'S')
-        return LoadResString(kSideSell);
-    return CString();
+    return nID != 0 ? LoadResString(nID) : CString();
 }
 
+UINT StockSideID(TCHAR chSide)
+{
+    return chSide == 'B' ? 37201 : chSide == 'S' ? 37202 : 0;
 }
 
-CString FormatOrderCondition(char cCondition)
+UINT FutOptSideID(TCHAR chSide)
 {
-    switch (cCondition) {
-    case 'F':
-        return LoadResString(kConditionFok);
-    case 'I':
-        return LoadResString(kConditionIoc);
-    case 'R':
-        return LoadResString(kConditionRod);
-    default:
-        return CString();
+    return chSide == 'B' ? 37143 : chSide == 'S' ? 37144 : 0;
+}
+
+UINT StockTypeID(int nType)
+{
+    switch (nType) {
+    case 1: return 38086;
+    case 2: return 37147;
+    case 9: return 37207;
+    case 11: return 38085;
+    default: return 0;
     }
 }
 
-CString FormatOrderKind(const COrder* pOrder, TCHAR chSide, UINT nParts)
+UINT FutOptTypeID(const COrder& order)
+{
+    const int nType = order.GetOrderType();
+    switch (nType) {
+    case 1: return 38082;
+    case 2: return 37147;
+    case 9: return 37199;
+    case 11: return 38080;
+    default: return nType >= 100 && nType <= 199 && order.GetOrderType2() == 5 ? 51030 : 0;
+    }
+}
+
+CString TypePart(UINT nID)
+{
+    return nID != 0 ? "(" + LoadResString(nID) + ")" : CString();
+}
+
+// The side and the type of a futures or options order after its kind text.
+CString FutOptText(const COrder& order, UINT nKindID, UINT nFlags)
+{
+    CString strText;
+    if (nFlags & kFlagKind)
+        strText += TextOf(nKindID);
+    if (nFlags & kFlagSide)
+        strText += TextOf(FutOptSideID(order.GetSide()));
+    if (nFlags & kFlagType)
+        strText += TypePart(FutOptTypeID(order));
+    return strText;
+}
+}
+
+CString GetOrderKindName(int nKind)
+{
+    static const UINT kNames[] = {37276, 37277, 37278, 37369};
+    return nKind >= 0 && nKind < 4 ? LoadResString(kNames[nKind]) : CString();
+}
+
+CString GetTimeInForceName(char cTimeInForce)
+{
+    switch (cTimeInForce) {
+    case 'F': return LoadResString(37282);
+    case 'I': return LoadResString(37283);
+    case 'R': return LoadResString(37279);
+    default: return CString();
+    }
+}
+
+CString FormatStockOrderText(const COrder* pOrder, UINT nFlags)
 {
     if (pOrder == NULL)
         return CString();
     CString strText;
-    if (nParts & 1) {
-        switch (pOrder->GetCondition()) {
-        case 0:
-            strText += LoadResString(kOffsetOpen);
-            break;
-        case 1:
-            strText += LoadResString(kOffsetClose);
-            break;
-        case 3:
-            strText += LoadResString(kOffsetDayTrade);
-            break;
-        default:
-            break;
-        }
+    const BOOL bSimulated = DealMgr()->IsTradeSimType(1) || DealMgr()->IsTradeSimType(2);
+    const BOOL bTimeInForce = (nFlags & kFlagTimeInForce) != 0 && !bSimulated;
+    if (pOrder->GetOrderKind() == 16) {
+        // A day trade is one text, whatever the other flags say.
+        if (nFlags & kFlagKind)
+            strText = LoadResString(pOrder->GetSide() == 'S' ? 48008 : 48009);
+    } else {
+        if (nFlags & kFlagKind)
+            strText += TextOf(pOrder->GetOrderKind() == 5 ? 37204 : pOrder->GetOrderKind() == 6 ? 37205 : 0);
+        if (nFlags & kFlagSide)
+            strText += TextOf(StockSideID(pOrder->GetSide()));
+        if (nFlags & kFlagType)
+            strText += TypePart(StockTypeID(pOrder->GetOrderType()));
     }
-    if (nParts & 2)
-        strText += SideText(chSide);
-    if (nParts & 4)
-        strText += FormatOrderCondition(pOrder->GetTimeInForce());
+    if (bTimeInForce)
+        strText += GetTimeInForceName(pOrder->GetTimeInForce());
     return strText;
 }
 
-CString FormatStockOrderKind(const COrder* pOrder, UINT nParts)
+CString FormatFutOptOrderText(const COrder* pOrder, UINT nFlags)
+{
+    if (pOrder == NULL)
+        return CString();
+    const int nKind = pOrder->GetOrderKind();
+    if (nKind == 16)
+        return LoadResString(48009) + LoadResString(48008);
+    return FutOptText(*pOrder, nKind == 5 ? 48005 : nKind == 6 ? 48006 : 48000, nFlags);
+}
+
+CString FormatFutOptOrderTextEx(const COrder* pOrder, UINT nFlags)
+{
+    if (pOrder == NULL)
+        return CString();
+    const int nKind = pOrder->GetOrderKind();
+    if (nKind == 16)
+        return LoadResString(48010);
+    UINT nKindID = 48000;
+    if (nKind == 1 || nKind == 3 || nKind == 5)
+        nKindID = 48005;
+    else if (nKind == 2 || nKind == 4 || nKind == 6)
+        nKindID = 48006;
+    return FutOptText(*pOrder, nKindID, nFlags);
+}
+
+CString FormatOrderConditionText(const COrder* pOrder, TCHAR chSide, UINT nFlags)
 {
     if (pOrder == NULL)
         return CString();
     CString strText;
-    if (nParts & 1) {
-        switch (pOrder->GetOrderKind()) {
-        case 5:
-            strText += LoadResString(kMarginBuy);
-            break;
-        case 6:
-            strText += LoadResString(kShortSell);
-            break;
-        case 16:
-            strText += LoadResString(pOrder->m_cSide == 'S' ? kDayTradeSell : kDayTradeBuy);
-            break;
-        default:
-            break;
-        }
+    if (nFlags & kFlagKind) {
+        const int nCondition = pOrder->GetCondition();
+        strText += TextOf(nCondition == 0 ? 50355 : nCondition == 1 ? 50356 : nCondition == 3 ? 50361 : 0);
     }
-    if (nParts & 2)
-        strText += SideText(pOrder->m_cSide);
-    if (nParts & 4)
-        strText += FormatOrderCondition(pOrder->GetTimeInForce());
+    if (nFlags & kFlagSide)
+        strText += TextOf(StockSideID(chSide));
+    if (nFlags & kFlagTimeInForce)
+        strText += GetTimeInForceName(pOrder->GetTimeInForce());
     return strText;
 }

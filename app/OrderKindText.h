@@ -1,16 +1,23 @@
-// The order-kind texts of an order as the report notices show them: the
-// offset, the side and the condition, each chosen by a bit of nParts.
+// The texts that describe an order as the order views, confirmations and
+// report notices show them. Each assembles the parts its caller's flags
+// choose, in this order and without separators: 1 the kind, 2 the side,
+// 4 the type in parentheses, 8 the time in force. Empty without an order.
 #pragma once
 
 #include "platform/afx.h"
 
 class COrder;
 
-// The condition's text: 'F', 'I', 'R'; empty for any other.
-CString FormatOrderCondition(char cCondition);
-// Bit 1 the offset (kinds 0, 1, 3), bit 2 the side of chSide, bit 4 the
-// condition ('F', 'I', 'R'), in that order; empty for NULL.
-CString FormatOrderKind(const COrder* pOrder, TCHAR chSide, UINT nParts);
-// Bit 1 the credit kind (5 and 6, and 16 by side), bit 2 the order's side,
-// bit 4 the condition; cash orders have no kind text. Empty for NULL.
-CString FormatStockOrderKind(const COrder* pOrder, UINT nParts);
+// Kind 0 to 3 of a futures or options order; empty for another.
+CString GetOrderKindName(int nKind);
+// 'F', 'I', 'R'; empty for any other.
+CString GetTimeInForceName(char cTimeInForce);
+// Credit kinds 5 and 6, a day trade (16) as one text; the time in force
+// only outside simulated trading.
+CString FormatStockOrderText(const COrder* pOrder, UINT nFlags);
+CString FormatFutOptOrderText(const COrder* pOrder, UINT nFlags);
+// Kinds 1, 3, 5 open and 2, 4, 6 close.
+CString FormatFutOptOrderTextEx(const COrder* pOrder, UINT nFlags);
+// The offset condition (0 open, 1 close, 3 day trade), the side given and
+// the time in force; flag 4 has no part here.
+CString FormatOrderConditionText(const COrder* pOrder, TCHAR chSide, UINT nFlags);

@@ -1,131 +1,147 @@
 #include "app/SplashThread.h"
 
+#include "app/ProgressCtrlEx.h"
+
+IMPLEMENT_DYNCREATE(CSplashThread, CWinThread)
+
 namespace {
-const char kSplashClass[] = "ZulSplashWnd";
-const UINT_PTR kTimerTick = 1;
-const int kTimeoutSeconds = 60;
-const int kWidth = 400;
-const int kHeight = 300;
+// A splash that cannot be made is not waited for past this.
+const DWORD kCreateWaitMs = 10000;
 }
 
-CSplashThread::CSplashThread()
-    : m_nBitmapID(0), m_crTransparent(RGB(255, 0, 255)), m_crText(RGB(255, 255, 255)), m_bShowProgress(FALSE),
-      m_pfnTimeout(NULL), m_nMinimizeAfter(0), m_hSplash(NULL), m_dwShownAt(0), m_evCreated(FALSE, TRUE)
+CSplashThread::CSplashThread() {}
+
+CSplashThread::~CSplashThread()
 {
-    m_bAutoDelete = FALSE;
+    delete m_pSplashWnd;
 }
 
-CSplashThread::~CSplashThread() {}
-
-BOOL CSplashThread::LoadBitmapResource(UINT nID, COLORREF crTransparent)
+CSplashWnd* CSplashThread::CreateSplashWnd()
 {
-    m_nBitmapID = nID;
-    m_crTransparent = crTransparent;
-    return TRUE;
+    return new CSplashWnd;
+}
+
+CSplashWnd* CSplashThread::GetSplashWnd()
+{
+    if (m_pSplashWnd == NULL)
+        m_pSplashWnd = CreateSplashWnd();
+    return m_pSplashWnd;
 }
 
 BOOL CSplashThread::InitInstance()
 {
-    WNDCLASS wc = {};
-    wc.lpfnWndProc = SplashWndProc;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.lpszClassName = kSplashClass;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    ::RegisterClass(&wc);
-    int cx = ::GetSystemMetrics(SM_CXSCREEN);
-    int cy = ::GetSystemMetrics(SM_CYSCREEN);
-    m_hSplash = ::CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kSplashClass, "", WS_POPUP,
-        (cx - kWidth) / 2, (cy - kHeight) / 2, kWidth, kHeight, NULL, NULL, wc.hInstance, this);
-    m_evCreated.SetEvent();
-    if (m_hSplash == NULL)
+    CSplashWnd* pWnd = GetSplashWnd();
+    if (!pWnd->Create()) {
+        m_bCreateFailed.store(true);
         return FALSE;
-    m_dwShownAt = ::GetTickCount();
-    ::ShowWindow(m_hSplash, SW_SHOWNOACTIVATE);
-    ::SetTimer(m_hSplash, kTimerTick, 1000, NULL);
+    }
+    m_pMainWnd = pWnd;
+    m_hSplash.store(pWnd->GetSafeHwnd());
     return TRUE;
 }
 
 int CSplashThread::ExitInstance()
 {
-    if (m_hSplash != NULL && ::IsWindow(m_hSplash))
-        ::DestroyWindow(m_hSplash);
-    m_hSplash = NULL;
+    m_hSplash.store(NULL);
+    if (m_pSplashWnd != NULL && m_pSplashWnd->GetSafeHwnd() != NULL)
+        m_pSplashWnd->DestroyWindow();
     return CWinThread::ExitInstance();
 }
 
 void CSplashThread::CloseSplash()
 {
-    ::WaitForSingleObject(m_evCreated, 10000);
-    if (m_hSplash != NULL && ::IsWindow(m_hSplash))
-        ::SendMessage(m_hSplash, WM_CLOSE, 0, 0);
-    else
-        PostThreadMessage(WM_QUIT, 0, 0);
+    const DWORD dwStart = ::GetTickCount();
+    while (m_hSplash.load() == NULL && !m_bCreateFailed.load()) {
+        if (::WaitForSingleObject(m_hThread, 10) == WAIT_OBJECT_0 || ::GetTickCount() - dwStart > kCreateWaitMs)
+            return;
+    }
+    HWND hSplash = m_hSplash.load();
+    if (hSplash == NULL || !::IsWindow(hSplash))
+        return;
+    m_pSplashWnd->m_bCloseAllowed = TRUE;
+    ::SendMessage(hSplash, WM_CLOSE, 0, 0);
+    m_hSplash.store(NULL);
 }
 
-void CSplashThread::Paint(HWND hWnd)
+void CSplashThread::SetBitmapFile(const CString& strPath, COLORREF crKey)
 {
-    PAINTSTRUCT ps;
-    HDC hdc = ::BeginPaint(hWnd, &ps);
-    RECT rcClient;
-    ::GetClientRect(hWnd, &rcClient);
-    HBRUSH hBack = ::CreateSolidBrush(RGB(16, 40, 80));
-    ::FillRect(hdc, &rcClient, hBack);
-    ::DeleteObject(hBack);
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetTextColor(hdc, m_crText);
-    RECT rcText = m_rcText;
-    ::DrawText(hdc, m_strText, -1, &rcText, DT_LEFT | DT_WORDBREAK);
-    if (m_bShowProgress) {
-        DWORD dwElapsed = (::GetTickCount() - m_dwShownAt) / 1000;
-        RECT rcBar = {rcText.left, rcText.bottom + 8, rcText.right, rcText.bottom + 18};
-        ::FrameRect(hdc, &rcBar, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-        int nBlocks = static_cast<int>(dwElapsed % 10) + 1;
-        rcBar.right = rcBar.left + (rcBar.right - rcBar.left) * nBlocks / 10;
-        ::FillRect(hdc, &rcBar, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    }
-    ::EndPaint(hWnd, &ps);
+    CSplashWnd* pWnd = GetSplashWnd();
+    pWnd->m_bFromFile = TRUE;
+    pWnd->m_strFile = strPath;
+    pWnd->m_crKey = crKey;
 }
 
-LRESULT CALLBACK CSplashThread::SplashWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+void CSplashThread::SetBitmapResource(UINT nID, COLORREF crKey)
 {
-    auto* pThis = reinterpret_cast<CSplashThread*>(::GetWindowLongPtr(hWnd, GWLP_USERDATA));
-    switch (message) {
-    case WM_NCCREATE: {
-        auto* pCreate = reinterpret_cast<CREATESTRUCT*>(lParam);
-        ::SetWindowLongPtr(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreate->lpCreateParams));
-        break;
-    }
-    case WM_PAINT:
-        if (pThis != NULL) {
-            pThis->Paint(hWnd);
-            return 0;
-        }
-        break;
-    case WM_TIMER:
-        if (pThis != NULL && wParam == kTimerTick) {
-            DWORD dwSeconds = (::GetTickCount() - pThis->m_dwShownAt) / 1000;
-            if (pThis->m_nMinimizeAfter > 0 && dwSeconds >= static_cast<DWORD>(pThis->m_nMinimizeAfter))
-                ::ShowWindow(hWnd, SW_MINIMIZE);
-            if (pThis->m_bShowProgress)
-                ::InvalidateRect(hWnd, NULL, FALSE);
-            if (pThis->m_pfnTimeout != NULL && dwSeconds >= static_cast<DWORD>(kTimeoutSeconds)) {
-                ::KillTimer(hWnd, kTimerTick);
-                pThis->m_pfnTimeout(pThis);
-            }
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        ::DestroyWindow(hWnd);
-        return 0;
-    case WM_DESTROY:
-        ::KillTimer(hWnd, kTimerTick);
-        if (pThis != NULL)
-            pThis->m_hSplash = NULL;
-        ::PostQuitMessage(0);
-        return 0;
-    default:
-        break;
-    }
-    return ::DefWindowProc(hWnd, message, wParam, lParam);
+    CSplashWnd* pWnd = GetSplashWnd();
+    pWnd->m_bFromFile = FALSE;
+    pWnd->m_nResourceID = nID;
+    pWnd->m_crKey = crKey;
+}
+
+BOOL CSplashThread::LoadBitmapResource(UINT nID, COLORREF crKey)
+{
+    CSplashWnd* pWnd = GetSplashWnd();
+    pWnd->m_hBitmap = ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(nID));
+    pWnd->m_crKey = crKey;
+    return pWnd->m_hBitmap != NULL;
+}
+
+void CSplashThread::SetIcon(UINT nIconID)
+{
+    GetSplashWnd()->m_hIcon = AfxGetApp() != NULL ? AfxGetApp()->LoadIcon(nIconID) : NULL;
+}
+
+void CSplashThread::SetIcon(LPCTSTR lpszIconName)
+{
+    GetSplashWnd()->m_hIcon = ::LoadIcon(AfxGetResourceHandle(), lpszIconName);
+}
+
+void CSplashThread::SetIcon(HICON hIcon)
+{
+    GetSplashWnd()->m_hIcon = hIcon;
+}
+
+void CSplashThread::InvalidateText(const CRect& rect)
+{
+    HWND hSplash = m_hSplash.load();
+    if (hSplash != NULL)
+        ::InvalidateRect(hSplash, &rect, TRUE);
+}
+
+void CSplashThread::SetText(const CString& strText)
+{
+    CSplashWnd* pWnd = GetSplashWnd();
+    pWnd->m_strText = strText;
+    InvalidateText(pWnd->m_rcText);
+}
+
+void CSplashThread::SetTextRect(int nLeft, int nTop, int nRight, int nBottom)
+{
+    CSplashWnd* pWnd = GetSplashWnd();
+    InvalidateText(pWnd->m_rcText);
+    pWnd->m_rcText.SetRect(nLeft, nTop, nRight, nBottom);
+    InvalidateText(pWnd->m_rcText);
+}
+
+void CSplashThread::SetTextColor(COLORREF crText)
+{
+    CSplashWnd* pWnd = GetSplashWnd();
+    pWnd->m_crText = crText;
+    InvalidateText(pWnd->m_rcText);
+}
+
+void CSplashThread::ShowProgress(BOOL bShow)
+{
+    GetSplashWnd()->m_bProgress = bShow;
+}
+
+void CSplashThread::SetTimeoutCallback(SPLASHTIMEOUTPROC pfnTimeout)
+{
+    GetSplashWnd()->m_pfnTimeout = pfnTimeout;
+}
+
+void CSplashThread::SetMinimizeAfter(int nSeconds)
+{
+    GetSplashWnd()->m_nMinimizeAfter = nSeconds;
 }

@@ -1,46 +1,51 @@
-// The splash screen on a thread of its own: the start-up form, and the
-// closing form with its progress bar, time-out and minimise delay.
+// CSplashThread: the splash screen on a user-interface thread of its own, so
+// that it paints and animates while the main thread starts or shuts down.
+// The caller creates it suspended, sets it up, then resumes it.
 #pragma once
 
+#include "app/SplashWnd.h"
 #include "platform/mfc.h"
 
-typedef void (*SPLASHTIMEOUTPROC)(CWinThread* pThread);
+#include <atomic>
 
 class CSplashThread : public CWinThread {
+    DECLARE_DYNCREATE(CSplashThread)
+
 public:
     CSplashThread();
     ~CSplashThread() override;
 
     BOOL InitInstance() override;
+    // A splash ended by its timeout still has its window: it goes with the thread.
     int ExitInstance() override;
+    virtual CSplashWnd* CreateSplashWnd();
 
-    BOOL LoadBitmapResource(UINT nID, COLORREF crTransparent);
-    void SetTextColor(COLORREF crText) { m_crText = crText; }
-    void ShowProgress(BOOL bShow) { m_bShowProgress = bShow; }
-    void SetTimeoutCallback(SPLASHTIMEOUTPROC pfnTimeout) { m_pfnTimeout = pfnTimeout; }
-    void SetMinimizeAfter(int nSeconds) { m_nMinimizeAfter = nSeconds; }
-    void SetText(const CString& strText) { m_strText = strText; }
-    void SetTextRect(const CRect& rect) { m_rcText = rect; }
-
-    // Waits until the window exists, then closes it.
+    // Waits until the splash window exists, then closes it.
     void CloseSplash();
-    HWND GetSplashWindow() const { return m_hSplash; }
-    const CString& GetText() const { return m_strText; }
-    BOOL IsProgressShown() const { return m_bShowProgress; }
+
+    void SetBitmapFile(const CString& strPath, COLORREF crKey);
+    void SetBitmapResource(UINT nID, COLORREF crKey);
+    // Loads the bitmap at once from the current resource module.
+    BOOL LoadBitmapResource(UINT nID, COLORREF crKey);
+    void SetIcon(UINT nIconID);
+    void SetIcon(LPCTSTR lpszIconName);
+    void SetIcon(HICON hIcon);
+    // Once the window exists, the text rectangle is repainted.
+    void SetText(const CString& strText);
+    void SetTextRect(int nLeft, int nTop, int nRight, int nBottom);
+    void SetTextColor(COLORREF crText);
+    void ShowProgress(BOOL bShow);
+    void SetTimeoutCallback(SPLASHTIMEOUTPROC pfnTimeout);
+    void SetMinimizeAfter(int nSeconds);
+
+    CSplashWnd* GetSplashWnd();
+    // NULL until the splash thread made the window, and after it went.
+    HWND GetSplashWindow() const { return m_hSplash.load(); }
 
 private:
-    static LRESULT CALLBACK SplashWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint(HWND hWnd);
+    void InvalidateText(const CRect& rect);
 
-    UINT m_nBitmapID;
-    COLORREF m_crTransparent;
-    COLORREF m_crText;
-    BOOL m_bShowProgress;
-    SPLASHTIMEOUTPROC m_pfnTimeout;
-    int m_nMinimizeAfter;
-    CString m_strText;
-    CRect m_rcText;
-    HWND m_hSplash;
-    DWORD m_dwShownAt;
-    CEvent m_evCreated;
+    CSplashWnd* m_pSplashWnd = NULL;
+    std::atomic<HWND> m_hSplash {NULL};
+    std::atomic<bool> m_bCreateFailed {false};
 };

@@ -313,7 +313,7 @@ CString CmuApp::GetFrameMgrClassName()
     return s_strFrameMgrClass;
 }
 
-CString CmuApp::GetMuIniPath() const
+CString CmuApp::GetMuIniPath()
 {
     CString strRoot = ZulWritableRootWindows();
     CString strLocal = strRoot + "\\mu.ini";

@@ -99,7 +99,7 @@ public:
     CString GetHtmlKey();
     BOOL BuildPageHeaders(LPCTSTR lpszUrl, CString& strHeaders);
     int IsQuoteAPIOn();
-    CString GetMuIniPath() const;
+    static CString GetMuIniPath();
 
     // Placeholders of stored paths and addresses.
     CString ExpandMacros(LPCTSTR lpszText, LPCTSTR lpszSymbol = NULL);

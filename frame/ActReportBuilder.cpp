@@ -209,7 +209,7 @@ void BuildStockReport(const COrder& order, CActReportContent& content, BOOL bUni
         strQty = FormatOf(kQtyStock, order.m_nOrderQty, (LPCTSTR)strUnit, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
         break;
     }
-    const CString strKind = FormatStockOrderKind(&order, bUnitReport ? 7 : 15);
+    const CString strKind = FormatStockOrderText(&order, 11);
     const CString strSymbol
         = SymbolOr(COrderUtil::FormatSymbolString(order.m_strSymbol, order.m_strSymbolSuffix, 1), order.m_strSymbol);
     content.m_strHead = Headline(order, branch, kHeadNew);
@@ -241,7 +241,7 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
             strQty = FormatOf(kQtyFutOptChange, order.m_nChangeQty, order.m_nOrderQty);
         break;
     case EBranch::PriceChange:
-        strQty = FormatOf(kQtyFutOptPrice, (LPCTSTR)FormatOrderCondition(order.GetTimeInForce()), (LPCTSTR)strPrice,
+        strQty = FormatOf(kQtyFutOptPrice, (LPCTSTR)GetTimeInForceName(order.GetTimeInForce()), (LPCTSTR)strPrice,
             (LPCTSTR)strPriceUnit);
         break;
     case EBranch::Fill:
@@ -254,13 +254,13 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
     CString strKind;
     CString strSymbol;
     if (bTwoLegs) {
-        strKind = FormatOrderKind(&order, order.m_cSide2, 7);
+        strKind = FormatOrderConditionText(&order, order.m_cSide2, 11);
         COrder::MergeOptFutID(
             strSymbol, NULL, order.m_nDealType, order.m_strSymbol, order.m_cSide1, order.m_strSymbol2, order.m_cSide2);
         if (strSymbol.IsEmpty())
             strSymbol.Format("%s-%s", (LPCTSTR)order.m_strSymbol, (LPCTSTR)order.m_strSymbol2);
     } else {
-        strKind = FormatOrderKind(&order, order.m_cSide, branch == EBranch::PriceChange ? 3 : 7);
+        strKind = FormatOrderConditionText(&order, order.m_cSide, branch == EBranch::PriceChange ? 3 : 11);
         strSymbol = SymbolOr(
             COrderUtil::FormatSymbolString(order.m_strSymbol, order.m_strSymbolSuffix, 0), order.m_strSymbol);
     }

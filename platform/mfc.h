@@ -47,6 +47,9 @@
 // The check list box.
 #include "platform/mfc/CheckListBox.h"
 
+// The static control.
+#include "platform/mfc/Static.h"
+
 // The list view and its header.
 #include "platform/mfc/HeaderCtrl.h"
 #include "platform/mfc/ListCtrl.h"

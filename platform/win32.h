@@ -6,12 +6,14 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/FindFile.h"
+#include "platform/core/ShellFileOperation.h"
 #include "platform/core/RectFunctions.h"
 #include "platform/core/TimeFunctions.h"
 
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"
 #include "platform/kernel/Error.h"
+#include "platform/kernel/ExceptionFilter.h"
 #include "platform/kernel/FileVersionInfo.h"
 #include "platform/kernel/KernelObject.h"
 #include "platform/kernel/Module.h"
@@ -60,6 +62,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/ImageList.h"
 #include "platform/gdi/Regions.h"
+#include "platform/gdi/WindowRegion.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/Text.h"
 

@@ -1,5 +1,6 @@
 #include "trade/MutView.h"
 
+#include "app/TradeLayoutKeys.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
@@ -24,7 +25,7 @@ BOOL CMutView::SetGroupDoc(int nGroup)
     if (nGroup < 0 || nGroup >= MUTVIEW_NO_GROUP)
         return FALSE;
     if (nGroup != m_nGroup)
-        m_nTab = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc).attribute("InitView").as_int(0);
+        m_nTab = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc).attribute(KEY_InitView).as_int(0);
     m_nGroup = nGroup;
     ShowTabView();
     return TRUE;
@@ -40,14 +41,14 @@ CString CMutView::GetTitle() const
 {
     if (m_nGroup >= MUTVIEW_NO_GROUP)
         return CString();
-    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute("Description").as_string("");
+    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute(KEY_Description).as_string("");
 }
 
 CString CMutView::TabViewClass() const
 {
     CString strSection;
-    strSection.Format("View-%d", m_nTab);
-    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).child(strSection).attribute("Class").as_string("");
+    strSection.Format("%s%d", KEY_ViewPrefix, m_nTab);
+    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).child(strSection).attribute(KEY_Class).as_string("");
 }
 
 void CMutView::ShowTabView()

@@ -12,8 +12,8 @@ BOOL CTradeLayout::LoadText(const char* pszXml)
 
 pugi::xml_node CTradeLayout::FindGroupDoc(int nDocID) const
 {
-    for (pugi::xml_node doc : GetGroupDocs().children("GroupDoc"))
-        if (doc.attribute("ID").as_int(-1) == nDocID)
+    for (pugi::xml_node doc : GetGroupDocs().children(KEY_GroupDoc))
+        if (doc.attribute(KEY_ID).as_int(-1) == nDocID)
             return doc;
     return pugi::xml_node();
 }

@@ -4,6 +4,7 @@
 // children, and its view points ("QueryView", ...) read "x,y".
 #pragma once
 
+#include "app/TradeLayoutKeys.h"
 #include "platform/afx.h"
 
 #include <pugixml.hpp>
@@ -14,7 +15,7 @@ public:
     BOOL LoadText(const char* pszXml);
     void Clear() { m_doc.reset(); }
     // An empty node without a layout.
-    pugi::xml_node GetGroupDocs() const { return m_doc.child("GroupDocs"); }
+    pugi::xml_node GetGroupDocs() const { return m_doc.child(KEY_GroupDocs); }
     // The "GroupDoc" whose "ID" is nDocID; empty when there is none.
     pugi::xml_node FindGroupDoc(int nDocID) const;
 

@@ -11,3 +11,27 @@ BOOL CTradeBar::ChangeTrade(int nTradeType, LPCTSTR lpszTSID)
     }
     return TRUE;
 }
+
+BOOL CTradeBar::SetupMarketInfo(CDealMgr* pDealMgr, LPCTSTR lpszTSID)
+{
+    if (pDealMgr == NULL)
+        return FALSE;
+    m_pDealMgr = pDealMgr;
+    m_strTSID = lpszTSID != NULL ? lpszTSID : "";
+    return TRUE;
+}
+
+void CTradeBar::SetLayoutHandler(CTradeBarLayout* pLayout, LPCTSTR lpszTSID)
+{
+    m_pLayout.reset(pLayout);
+    if (lpszTSID != NULL)
+        m_strTSID = lpszTSID;
+}
+
+BOOL CTradeBar::TradeBarCreate(CWnd* pParent)
+{
+    if (pParent == NULL)
+        return FALSE;
+    m_pParent = pParent;
+    return TRUE;
+}

@@ -51,6 +51,9 @@ public:
     virtual void ResetInputMethod() {}
     // A layered window's opacity: 255 opaque, 0 invisible.
     virtual void SetSurfaceOpacity(HWND, BYTE /*alpha*/) {}
+    // A shaped window: only the rectangles (window coordinates) show; none
+    // for the whole window again.
+    virtual void SetSurfaceShape(HWND, const std::vector<RECT>& /*rects*/) {}
 
     // Main thread: runs pending events, then waits up to MILLISECONDS
     // (INFINITE allowed) for more or for Wake; returns after running them.

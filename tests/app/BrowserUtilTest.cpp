@@ -1,7 +1,10 @@
 #include "app/BrowserUtil.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,3 +84,31 @@ TEST(MacAddressTest, EveryAdapterOrOneErrorEntry)
 }
 
 } // namespace
+
+TEST(ShellFileOperationTest, CopiesMovesAndDeletesWithoutAsking)
+{
+    zultest::CTempFolder folder;
+    const std::string root = folder.Path();
+    std::ofstream(root + "/muRW.dll") << "pages";
+    const CString strRoot = ZulWindowsPath(root);
+    // The copy makes the missing folder; an empty text does nothing.
+    EXPECT_EQ(ShellFileOperation(strRoot + "\\muRW.dll", strRoot + "\\User\\muSysFile.dll", FO_COPY), 0);
+    EXPECT_EQ(zultest::ReadAll(root + "/User/muSysFile.dll"), "pages");
+    EXPECT_EQ(ShellFileOperation("", strRoot + "\\x", FO_COPY), 0);
+    EXPECT_EQ(ShellFileOperation(strRoot + "\\muRW.dll", strRoot + "\\User", FO_MOVE), 0);
+    EXPECT_EQ(zultest::ReadAll(root + "/User/muRW.dll"), "pages");
+    EXPECT_NE(ShellFileOperation(strRoot + "\\missing.dll", strRoot + "\\User", FO_COPY), 0);
+    EXPECT_EQ(ShellFileOperation(strRoot + "\\User\\*.dll", strRoot, FO_DELETE), 0);
+    EXPECT_FALSE(::GetFileAttributes(strRoot + "\\User\\muRW.dll") != INVALID_FILE_ATTRIBUTES);
+
+    std::ofstream(root + "/text.txt") << "0123456789";
+    CFile file;
+    ASSERT_TRUE(file.Open(strRoot + "\\text.txt", CFile::modeRead));
+    file.Seek(4, CFile::begin);
+    EXPECT_STREQ(ReadFileToString(&file), "456789");
+    EXPECT_STREQ(ReadFileToString(&file), "");
+
+    EXPECT_TRUE(StartsWithNoCase("http", "HTTPS://a"));
+    EXPECT_FALSE(StartsWithNoCase("https", "http://a"));
+    EXPECT_EQ(GetWindowsVersionKind(), 2);
+}

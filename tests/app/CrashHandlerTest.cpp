@@ -7,20 +7,157 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+LONG WINAPI LibraryFilter(PEXCEPTION_POINTERS)
+{
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void ArmIn(const std::string& folder)
+{
+    ::chdir(folder.c_str());
+    SetCrashReportFolder((folder + "/LOG/").c_str());
+    SetCrashReportPrefix("mu");
+    InstallCrashHandler();
+}
+
+// Never reached: the recursion runs out of stack first.
+volatile int s_nDepthLimit = -1;
+
+// Deep enough to run out of stack, and not folded into a loop.
+__attribute__((noinline)) int Recurse(int n)
+{
+    if (n == s_nDepthLimit)
+        return 0;
+    volatile char pad[4096];
+    pad[0] = static_cast<char>(n);
+    return Recurse(n + 1) + pad[0];
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The files of a folder whose names end so.
+std::vector<std::string> FilesEnding(const std::string& folder, const std::string& ending)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (struct dirent* entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+                names.push_back(folder + "/" + name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+}
 
 ZUL_TEST_CHILD(crasher)
 {
-    SetCrashReportFolder((args.at(0) + "/LOG/").c_str());
-    SetCrashReportPrefix("mu");
-    InstallCrashHandler();
+    ArmIn(args.at(0));
+    std::raise(SIGSEGV);
+    return 0;
+}
+
+ZUL_TEST_CHILD(divider)
+{
+    ArmIn(args.at(0));
+#if defined(__x86_64__)
+    // A real integer division by zero, outside the language's rules.
+    int nZero = 0;
+    int nResult = 1;
+    asm volatile("cltd\n\tidivl %1" : "+a"(nResult) : "r"(nZero) : "edx");
+    return nResult;
+#else
+    std::raise(SIGFPE);
+    return 0;
+#endif
+}
+
+ZUL_TEST_CHILD(overflow)
+{
+    ArmIn(args.at(0));
+    return Recurse(0);
+}
+
+// A library that sets its own filter after start-up gets NULL and changes nothing.
+ZUL_TEST_CHILD(filterlocked)
+{
+    ArmIn(args.at(0));
+    if (::SetUnhandledExceptionFilter(LibraryFilter) != NULL)
+        return 3;
+    if (::SetUnhandledExceptionFilter(NULL) != NULL)
+        return 4;
     std::raise(SIGSEGV);
     return 0;
 }
 
 namespace {
+
+TEST(CrashHandlerTest, EachFaultLeavesItsReportDumpAndCallStackLog)
+{
+    const struct {
+        const char* child;
+        const char* code;
+    } cases[] = {{"divider", "Exception code: C0000094 INT_DIVIDE_BY_ZERO"},
+        {"overflow", "Exception code: C00000FD STACK_OVERFLOW"},
+        {"filterlocked", "Exception code: C0000005 ACCESS_VIOLATION"}};
+    for (const auto& c : cases) {
+        zultest::CTempFolder folder;
+        pid_t pid = zultest::SpawnChild(c.child, {folder.Path()});
+        int nExit = zultest::WaitChild(pid);
+        EXPECT_GT(nExit, 128) << c.child;
+        std::vector<std::string> reports = FilesEnding(folder.Path() + "/LOG", ".rpt");
+        ASSERT_EQ(reports.size(), 1u) << c.child;
+        std::string report = ReadText(reports[0]);
+        EXPECT_NE(report.find(c.code), std::string::npos) << c.child << "\n" << report;
+        std::vector<std::string> dumps = FilesEnding(folder.Path() + "/LOG", ".dmp");
+        ASSERT_EQ(dumps.size(), 1u) << c.child;
+        std::string dump = ReadText(dumps[0]);
+        EXPECT_NE(dump.find("Modules:"), std::string::npos) << c.child;
+        std::vector<std::string> logs = FilesEnding(folder.Path() + "/LOG/unhanded_exception_logs", ".log");
+        ASSERT_EQ(logs.size(), 1u) << c.child;
+        std::string log = ReadText(logs[0]);
+        EXPECT_NE(log.find("*** Unhandled Exception!"), std::string::npos) << c.child;
+        EXPECT_NE(log.find("SymInit: Symbol-SearchPath:"), std::string::npos) << c.child;
+        for (const std::string& path : {reports[0], dumps[0], logs[0]}) {
+            struct stat info = {};
+            ASSERT_EQ(::stat(path.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+        }
+        struct stat info = {};
+        ASSERT_EQ(::stat((folder.Path() + "/LOG").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+}
+
+TEST(CrashHandlerTest, TwoCrashesOfADayShareOneReport)
+{
+    zultest::CTempFolder folder;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(zultest::WaitChild(zultest::SpawnChild("crasher", {folder.Path()})), 128 + SIGSEGV);
+    std::vector<std::string> reports = FilesEnding(folder.Path() + "/LOG", ".rpt");
+    ASSERT_EQ(reports.size(), 1u);
+    std::string report = ReadText(reports[0]);
+    const std::string rule(72, '-');
+    size_t nFirst = report.find(rule);
+    ASSERT_EQ(nFirst, 0u);
+    EXPECT_NE(report.find(rule, nFirst + rule.size()), std::string::npos);
+}
 
 TEST(CrashHandlerTest, AFatalSignalLeavesAReportAndEndsTheProcess)
 {

@@ -7,3 +7,8 @@ void CQuickTradeWnd::SetLoginState(LPCTSTR lpszTSID, BOOL bLoggedIn)
     m_strTSID = lpszTSID != NULL ? lpszTSID : "";
     m_bLoggedIn = bLoggedIn;
 }
+
+CQuickTradeWnd::~CQuickTradeWnd()
+{
+    m_agents.NotifyHostDestroyed(this);
+}

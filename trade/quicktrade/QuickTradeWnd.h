@@ -2,7 +2,10 @@
 // tells it of each trade service's login and logout.
 #pragma once
 
+#include "app/AgentList.h"
 #include "platform/mfc.h"
+
+class CMuAgent;
 
 // To the frame manager, wParam the window: its trade-bar settings changed
 // (nothing to do there), and it is closing (the manager deletes it).
@@ -12,6 +15,8 @@
 class CQuickTradeWnd : public CWnd {
 public:
     CQuickTradeWnd() = default;
+    // The agents handed out learn here that their host is gone.
+    ~CQuickTradeWnd() override;
 
     // The login (TRUE) or logout of a trade service.
     virtual void SetLoginState(LPCTSTR lpszTSID, BOOL bLoggedIn);
@@ -22,8 +27,13 @@ public:
     static void SetAnyLoggedIn(BOOL bLoggedIn) { s_bAnyLoggedIn = bLoggedIn; }
     static BOOL IsAnyLoggedIn() { return s_bAnyLoggedIn; }
 
+    // The agents bound to this window, as its children got them.
+    CAgentList& GetAgentList() { return m_agents; }
+    BOOL RemoveAgent(CMuAgent* pAgent) { return m_agents.Remove(pAgent); }
+
 private:
     CString m_strTSID;
     BOOL m_bLoggedIn = FALSE;
+    CAgentList m_agents;
     static BOOL s_bAnyLoggedIn;
 };

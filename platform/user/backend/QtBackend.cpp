@@ -1,5 +1,7 @@
 #include "platform/user/backend/QtBackend.h"
 
+#include <QRegion>
+
 #include "platform/kernel/Thread.h"
 #include "platform/user/AppActivation.h"
 #include "platform/user/Cursor.h"
@@ -307,6 +309,17 @@ void CQtBackend::SetSurfaceOpacity(HWND hwnd, BYTE alpha)
     Run([this, hwnd, alpha] {
         if (CSurfaceWindow* window = Find(hwnd))
             window->setOpacity(alpha / 255.0);
+    });
+}
+
+void CQtBackend::SetSurfaceShape(HWND hwnd, const std::vector<RECT>& rects)
+{
+    QRegion shape;
+    for (const RECT& rect : rects)
+        shape += QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    Run([this, hwnd, shape] {
+        if (CSurfaceWindow* window = Find(hwnd))
+            window->setMask(shape);
     });
 }
 

@@ -33,6 +33,7 @@ public:
     void ShowSurface(HWND hwnd, bool show) override;
     void SetSurfaceTitle(HWND hwnd, LPCTSTR title) override;
     void SetSurfaceOpacity(HWND hwnd, BYTE alpha) override;
+    void SetSurfaceShape(HWND hwnd, const std::vector<RECT>& rects) override;
     void ActivateSurface(HWND hwnd) override;
     void StackSurfaces(const std::vector<HWND>& topFirst) override;
     void Present(HWND hwnd, const RECT& rect) override;

@@ -1,0 +1,3 @@
+#include "outside/muTrade/TradeBarLayout.h"
+
+IMPLEMENT_DYNCREATE(CTradeBarLayout, CObject)

@@ -1,0 +1,15 @@
+#include "outside/muUtil/UrlEncoder.h"
+
+#include <curl/curl.h>
+
+CString CUrlEncoder::Encode(const CString& strText)
+{
+    if (strText.IsEmpty())
+        return CString();
+    char* pszEncoded = ::curl_easy_escape(nullptr, strText.GetString(), strText.GetLength());
+    if (pszEncoded == nullptr)
+        return CString();
+    CString strEncoded(pszEncoded);
+    ::curl_free(pszEncoded);
+    return strEncoded;
+}

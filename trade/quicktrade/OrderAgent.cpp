@@ -1,0 +1,3 @@
+#include "trade/quicktrade/OrderAgent.h"
+
+IMPLEMENT_DYNCREATE(COrderAgent, CQuickTradeAgent)

@@ -1,0 +1,14 @@
+// COrderAgent: kind 2, the agent through which a child window reaches the
+// new queries of its quick-trade window's orders.
+#pragma once
+
+#include "trade/quicktrade/QuickTradeAgent.h"
+
+class COrderAgent : public CQuickTradeAgent {
+    DECLARE_DYNCREATE(COrderAgent)
+
+public:
+    explicit COrderAgent(CQuickTradeWnd* pOwner = NULL) : CQuickTradeAgent(pOwner) {}
+
+    int GetKind() override { return 2; }
+};

@@ -1,0 +1,3 @@
+#include "trade/quicktrade/SymbolAgent.h"
+
+IMPLEMENT_DYNCREATE(CSymbolAgent, CQuickTradeAgent)

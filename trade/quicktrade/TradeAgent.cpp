@@ -1,0 +1,3 @@
+#include "trade/quicktrade/TradeAgent.h"
+
+IMPLEMENT_DYNCREATE(CTradeAgent, CQuickTradeAgent)
