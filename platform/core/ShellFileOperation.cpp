@@ -37,8 +37,9 @@ bool Expand(const std::string& source, std::vector<fs::path>& paths)
         paths.push_back(native);
         return true;
     }
+    // "*.*" is every entry, as "*" (the first character of it).
     if (pattern == "*.*")
-        pattern = "*";
+        pattern.resize(1);
     fs::path folder = native.parent_path().empty() ? fs::path(".") : native.parent_path();
     std::error_code ec;
     size_t nBefore = paths.size();
