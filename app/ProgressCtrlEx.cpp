@@ -187,9 +187,9 @@ UINT CProgressCtrlEx::AnimationThreadProc(LPVOID pParam)
 void CProgressCtrlEx::ReleaseOffscreen()
 {
     if (m_dcOffscreen.GetSafeHdc() != NULL) {
-        if (m_pOldBitmap != NULL)
-            m_dcOffscreen.SelectObject(m_pOldBitmap);
-        m_pOldBitmap = NULL;
+        if (m_hOldBitmap != NULL)
+            ::SelectObject(m_dcOffscreen.GetSafeHdc(), m_hOldBitmap);
+        m_hOldBitmap = NULL;
         m_dcOffscreen.DeleteDC();
     }
     m_bmpOffscreen.DeleteObject();
@@ -204,7 +204,7 @@ void CProgressCtrlEx::OnPaint()
     if (m_dcOffscreen.GetSafeHdc() == NULL) {
         m_dcOffscreen.CreateCompatibleDC(&dc);
         m_bmpOffscreen.CreateCompatibleBitmap(&dc, m_rcControl.Width(), m_rcControl.Height());
-        m_pOldBitmap = m_dcOffscreen.SelectObject(&m_bmpOffscreen);
+        m_hOldBitmap = ::SelectObject(m_dcOffscreen.GetSafeHdc(), m_bmpOffscreen.GetSafeHandle());
     }
     DrawBackground(&m_dcOffscreen, m_rcControl);
     DrawBlocks(&m_dcOffscreen);

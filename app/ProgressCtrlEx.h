@@ -120,5 +120,6 @@ private:
     COLORREF m_crHighlightBorder = RGB(0, 0, 255);
     CDC m_dcOffscreen;
     CBitmap m_bmpOffscreen;
-    CBitmap* m_pOldBitmap = NULL;
+    // A handle: the wrapper SelectObject gives is temporary and goes at idle.
+    HGDIOBJ m_hOldBitmap = NULL;
 };

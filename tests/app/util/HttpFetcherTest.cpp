@@ -449,7 +449,9 @@ TEST_F(HttpDownloadThreadTest, AStoppedWorkerKeepsItsFileAndReportsNothing)
         server.m_files.SetFault(CBrokerSimReply::FaultTrickle, -1, 5);
         ASSERT_TRUE(download.Start());
         EXPECT_TRUE(download.IsRunning());
-        ::Sleep(800);
+        // Stopped mid-body: once some of the body has come, however busy the machine.
+        for (int i = 0; i < 1000 && zultest::ReadAll(target + ".qv!").size() <= sizeof(UpgradeInfo); ++i)
+            ::Sleep(10);
         download.Stop();
         EXPECT_FALSE(download.IsRunning());
     }
