@@ -9,7 +9,7 @@
 #include "charts/indicators/TATitleItem.h"
 #include "outside/muStock/muStockConstants.h"
 #include "platform/mfc.h"
-#include "tools/InspectRow.h"
+#include "tools/ExamineRow.h"
 
 #include <array>
 #include <functional>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/mfc.h"
-#include "tools/InspectRow.h"
+#include "tools/ExamineRow.h"
 
 #include <vector>
 

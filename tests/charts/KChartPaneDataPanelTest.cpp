@@ -17,7 +17,7 @@
 
 namespace {
 
-class KChartPaneInspectorTest : public CKChartPaneFixture {
+class KChartPaneDataPanelTest : public CKChartPaneFixture {
 protected:
     CTestKChartPane* OpenWithPanel()
     {
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(KChartPaneInspectorTest, SubChartRowsFollowTheBarsRows)
+TEST_F(KChartPaneDataPanelTest, SubChartRowsFollowTheBarsRows)
 {
     CTestKChartPane* pPane = OpenWithPanel();
     ASSERT_NE(pPane, nullptr);
@@ -73,7 +73,7 @@ TEST_F(KChartPaneInspectorTest, SubChartRowsFollowTheBarsRows)
     SaveWindowPng(pPane->GetSafeHwnd(), "charts/kline-pane-subcharts");
 }
 
-TEST_F(KChartPaneInspectorTest, ARemovedSubChartLeavesNoRows)
+TEST_F(KChartPaneDataPanelTest, ARemovedSubChartLeavesNoRows)
 {
     CTestKChartPane* pPane = OpenWithPanel();
     ASSERT_NE(pPane, nullptr);
@@ -94,7 +94,7 @@ TEST_F(KChartPaneInspectorTest, ARemovedSubChartLeavesNoRows)
 
 // The flat rows: every indicator's lines, and the cursor's value after the
 // lines of the sub-chart it is on.
-TEST_F(KChartPaneInspectorTest, FlatRowsEndTheCursorsSubChartWithItsValue)
+TEST_F(KChartPaneDataPanelTest, FlatRowsEndTheCursorsSubChartWithItsValue)
 {
     CTestKChartPane* pPane = OpenWithPanel();
     ASSERT_NE(pPane, nullptr);
