@@ -4,6 +4,7 @@
 
 #include "app/CmdLineParser.h"
 #include "app/RegTreeCopy.h"
+#include "app/util/RegistryKey.h"
 #include "app/muApp.h"
 #include "platform/kernel/AppPaths.h"
 #include "outside/MULog/MULog.h"
@@ -48,24 +49,19 @@ void SetAppKey()
 
 CString ReadRegString(HKEY hRoot, const CString& strPath, LPCTSTR lpszName)
 {
-    HKEY hKey = NULL;
-    if (::RegOpenKeyEx(hRoot, strPath, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return CString();
+    CRegistryKey key(hRoot, strPath, KEY_READ);
     char szValue[1024] = {};
     DWORD cbValue = sizeof(szValue) - 1;
     DWORD dwType = 0;
-    LSTATUS status = ::RegQueryValueEx(hKey, lpszName, NULL, &dwType, reinterpret_cast<LPBYTE>(szValue), &cbValue);
-    ::RegCloseKey(hKey);
-    return status == ERROR_SUCCESS && dwType == REG_SZ ? CString(szValue) : CString();
+    if (!key.QueryValue(lpszName, reinterpret_cast<LPBYTE>(szValue), &cbValue, &dwType) || dwType != REG_SZ)
+        return CString();
+    return CString(szValue);
 }
 
 void WriteRegValue(HKEY hRoot, const CString& strPath, LPCTSTR lpszName, DWORD dwType, const BYTE* pData, DWORD cbData)
 {
-    HKEY hKey = NULL;
-    if (::RegCreateKeyEx(hRoot, strPath, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL) != ERROR_SUCCESS)
-        return;
-    ::RegSetValueEx(hKey, lpszName, 0, dwType, pData, cbData);
-    ::RegCloseKey(hKey);
+    CRegistryKey key(hRoot, strPath, KEY_ALL_ACCESS, TRUE);
+    key.SetValue(lpszName, pData, cbData, dwType);
 }
 
 void WriteRegString(HKEY hRoot, const CString& strPath, LPCTSTR lpszName, const CString& strValue)
@@ -81,14 +77,8 @@ void WriteRegDword(HKEY hRoot, const CString& strPath, LPCTSTR lpszName, DWORD d
 
 BOOL KeyHasContent(HKEY hRoot, const CString& strPath)
 {
-    HKEY hKey = NULL;
-    if (::RegOpenKeyEx(hRoot, strPath, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return FALSE;
-    DWORD nSubKeys = 0;
-    DWORD nValues = 0;
-    ::RegQueryInfoKey(hKey, NULL, NULL, NULL, &nSubKeys, NULL, NULL, &nValues, NULL, NULL, NULL, NULL);
-    ::RegCloseKey(hKey);
-    return nSubKeys > 0 || nValues > 0;
+    CRegistryKey key(hRoot, strPath, KEY_READ);
+    return key.IsOpen() && (key.GetSubKeyCount() > 0 || key.GetValueCount() > 0);
 }
 
 // Non-empty tokens only, so positions count what is there.
@@ -255,13 +245,9 @@ BOOL CMucMgr::ProcessMaintenanceCommands(CCmdLineParser& parser)
             if (pApp != NULL) {
                 CString strKey = "SOFTWARE\\" + CompanyProduct();
                 s_log(MULOG_LEVEL_TRACE).Write("Clean LM registry key: %s", strKey.GetString());
-                HKEY hCompany = NULL;
-                if (::RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\" + pApp->GetRegCompanyName(), 0, KEY_ALL_ACCESS,
-                        &hCompany)
-                    == ERROR_SUCCESS) {
-                    DeleteRegTree(hCompany, pApp->GetRegProductName());
-                    ::RegCloseKey(hCompany);
-                }
+                CRegistryKey product(HKEY_LOCAL_MACHINE, strKey);
+                if (product.IsOpen())
+                    product.DeleteKey(TRUE);
             }
         } else if (is("SetMus") || is("SetUser") || is("GetUser") || is("GetMus")) {
             RunServerCommand(strName, strValue);
@@ -336,51 +322,34 @@ BOOL CMucMgr::CheckComponent()
 BOOL CMucMgr::CommitStagedRegistry()
 {
     CString strStaging = "SOFTWARE\\" + CompanyProduct() + "\\MUC";
-    HKEY hStaging = NULL;
-    if (::RegOpenKeyEx(HKEY_LOCAL_MACHINE, strStaging, 0, KEY_READ, &hStaging) != ERROR_SUCCESS)
+    CRegistryKey staging(HKEY_LOCAL_MACHINE, strStaging, KEY_ALL_ACCESS);
+    if (!staging.IsOpen() || staging.GetSubKeyCount() == 0)
         return TRUE;
-    DWORD nSubKeys = 0;
-    ::RegQueryInfoKey(hStaging, NULL, NULL, NULL, &nSubKeys, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-    if (nSubKeys == 0) {
-        ::RegCloseKey(hStaging);
-        return TRUE;
-    }
     CString strTarget = "SOFTWARE\\" + CompanyProduct() + "\\" + CmuApp::GetAppId();
     char szKey[261] = {};
     for (DWORD i = 0;; ++i) {
         DWORD cchKey = sizeof(szKey) - 1;
-        if (::RegEnumKeyEx(hStaging, i, szKey, &cchKey, NULL, NULL, NULL, NULL) != ERROR_SUCCESS)
+        if (!staging.EnumKey(i, szKey, &cchKey))
             break;
-        HKEY hSource = NULL;
-        if (::RegOpenKeyEx(hStaging, szKey, 0, KEY_READ, &hSource) != ERROR_SUCCESS)
+        CRegistryKey source(staging.GetHandle(), szKey, KEY_READ);
+        if (!source.IsOpen())
             continue;
-        HKEY hDest = NULL;
-        if (::RegCreateKeyEx(HKEY_LOCAL_MACHINE, strTarget + "\\" + szKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hDest,
-                NULL)
-            == ERROR_SUCCESS) {
-            for (DWORD v = 0;; ++v) {
-                char szName[261] = {};
-                DWORD cchName = sizeof(szName) - 1;
-                BYTE data[512] = {};
-                DWORD cbData = sizeof(data);
-                DWORD dwType = 0;
-                LSTATUS status = ::RegEnumValue(hSource, v, szName, &cchName, NULL, &dwType, data, &cbData);
-                if (status == ERROR_NO_MORE_ITEMS)
-                    break;
-                if (status == ERROR_SUCCESS)
-                    ::RegSetValueEx(hDest, szName, 0, dwType, data, cbData);
-            }
-            ::RegCloseKey(hDest);
+        CRegistryKey dest(HKEY_LOCAL_MACHINE, strTarget + "\\" + szKey, KEY_ALL_ACCESS, TRUE);
+        if (!dest.IsOpen())
+            continue;
+        for (DWORD v = 0;; ++v) {
+            char szName[261] = {};
+            DWORD cchName = sizeof(szName) - 1;
+            BYTE data[512] = {};
+            DWORD cbData = sizeof(data);
+            DWORD dwType = 0;
+            if (source.EnumValue(v, szName, &cchName, &dwType, data, &cbData))
+                dest.SetValue(szName, data, cbData, dwType);
+            else if (source.GetLastError() == ERROR_NO_MORE_ITEMS)
+                break;
         }
-        ::RegCloseKey(hSource);
     }
-    ::RegCloseKey(hStaging);
-    HKEY hProduct = NULL;
-    if (::RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\" + CompanyProduct(), 0, KEY_ALL_ACCESS, &hProduct)
-        == ERROR_SUCCESS) {
-        DeleteRegTree(hProduct, "MUC");
-        ::RegCloseKey(hProduct);
-    }
+    staging.DeleteKey(TRUE);
     s_log(MULOG_LEVEL_TRACE).Write("MUC registry copy/delete finish\n");
     return TRUE;
 }
@@ -472,24 +441,15 @@ BOOL CMucMgr::AddPreviousVersionToHistory()
             return FALSE;
         strText += (strText.IsEmpty() ? "" : ",") + strValue;
     }
-    HKEY hUser = NULL;
-    if (::RegOpenKeyEx(HKEY_CURRENT_USER, strRecord, 0, KEY_READ, &hUser) == ERROR_SUCCESS) {
-        ::RegCloseKey(hUser);
+    if (CRegistryKey(HKEY_CURRENT_USER, strRecord, KEY_READ).IsOpen())
         return FALSE;
-    }
-    HKEY hHistory = NULL;
-    if (::RegCreateKeyEx(HKEY_LOCAL_MACHINE, strRecord + "\\History", 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hHistory,
-            NULL)
-        != ERROR_SUCCESS)
+    CRegistryKey history(HKEY_LOCAL_MACHINE, strRecord + "\\History", KEY_ALL_ACCESS, TRUE);
+    if (!history.IsOpen())
         return FALSE;
-    DWORD nValues = 0;
-    ::RegQueryInfoKey(hHistory, NULL, NULL, NULL, NULL, NULL, NULL, &nValues, NULL, NULL, NULL, NULL);
     CString strName;
-    strName.Format("Hist%d", static_cast<int>(nValues));
-    LSTATUS status = ::RegSetValueEx(hHistory, strName, 0, REG_SZ, reinterpret_cast<const BYTE*>(strText.GetString()),
-        static_cast<DWORD>(strText.GetLength() + 1));
-    ::RegCloseKey(hHistory);
-    return status == ERROR_SUCCESS;
+    strName.Format("Hist%d", std::max(history.GetValueCount(), 0));
+    return history.SetValue(strName, reinterpret_cast<const BYTE*>(strText.GetString()),
+        static_cast<DWORD>(strText.GetLength() + 1), REG_SZ);
 }
 
 void CMucMgr::SetApPath()
@@ -525,15 +485,13 @@ void CMucMgr::UpdateSystemPages()
 
 void CMucMgr::TransferOldUserLists()
 {
-    HKEY hKey = NULL;
-    if (::RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quendrel", 0,
-            KEY_READ, &hKey)
-        != ERROR_SUCCESS)
+    CRegistryKey uninstall(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quendrel",
+        KEY_READ);
+    if (!uninstall.IsOpen())
         return;
     char szUninstall[129] = {};
     DWORD cbUninstall = sizeof(szUninstall) - 1;
-    ::RegQueryValueEx(hKey, "UninstallString", NULL, NULL, reinterpret_cast<LPBYTE>(szUninstall), &cbUninstall);
-    ::RegCloseKey(hKey);
+    uninstall.QueryValue("UninstallString", reinterpret_cast<LPBYTE>(szUninstall), &cbUninstall);
     CString strUninstall = szUninstall;
     strUninstall.TrimRight();
     CString strUpper = strUninstall;
@@ -582,8 +540,8 @@ void CMucMgr::TransferOldUserLists()
 
 void CMucMgr::ExportLoginServers()
 {
-    HKEY hKey = NULL;
-    if (::RegOpenKeyEx(HKEY_LOCAL_MACHINE, AppKeyPath("Mus"), 0, KEY_ALL_ACCESS, &hKey) != ERROR_SUCCESS)
+    CRegistryKey mus(HKEY_LOCAL_MACHINE, AppKeyPath("Mus"), KEY_READ);
+    if (!mus.IsOpen())
         return;
     CString strAttributes;
     std::vector<BYTE> data(65536);
@@ -593,11 +551,11 @@ void CMucMgr::ExportLoginServers()
         DWORD cbData = static_cast<DWORD>(data.size() - 1);
         DWORD dwType = 0;
         std::fill(data.begin(), data.end(), 0);
-        LSTATUS status = ::RegEnumValue(hKey, i, szName, &cchName, NULL, &dwType, data.data(), &cbData);
-        if (status == ERROR_NO_MORE_ITEMS)
-            break;
-        if (status != ERROR_SUCCESS)
+        if (!mus.EnumValue(i, szName, &cchName, &dwType, data.data(), &cbData)) {
+            if (mus.GetLastError() == ERROR_NO_MORE_ITEMS)
+                break;
             continue;
+        }
         CString strItem;
         if (dwType == REG_SZ) {
             CString strData = reinterpret_cast<const char*>(data.data());
@@ -613,7 +571,6 @@ void CMucMgr::ExportLoginServers()
         }
         strAttributes += strItem;
     }
-    ::RegCloseKey(hKey);
     if (strAttributes.IsEmpty())
         return;
     WriteTextFile(ZulWritableRootWindows() + "\\Login.xml", XmlHeader() + "<MusInfo " + strAttributes + "/>");

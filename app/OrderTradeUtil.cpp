@@ -7,6 +7,7 @@
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/TradeBar.h"
 #include "outside/muTrade/TradeBarLayout.h"
+#include "outside/muTrade/TradeBarStock.h"
 
 namespace {
 
@@ -143,6 +144,29 @@ BOOL SetupTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMod
     if (pDlg == NULL)
         return FALSE;
     pDlg->SetTSID(lpszTSID);
+    if (auto* pStock = dynamic_cast<CTradeBarStock*>(pDlg))
+        pStock->SetupOTSelection(pStock->GetCreditType(), 0);
+    return TRUE;
+}
+
+BOOL NormalizeOrderPrice(COrder* pOrder, const CTradeBarCtxBase* pWnd, BOOL* pbMarket)
+{
+    if (pbMarket != NULL)
+        *pbMarket = FALSE;
+    if (pOrder == NULL || pWnd == NULL)
+        return FALSE;
+    BOOL bMarket = FALSE;
+    int nMarket = pOrder->GetMarket();
+    if (nMarket != 3 && nMarket != 6 && pOrder->GetPrice() == 0.0) {
+        int nMode = pWnd->GetWndMode();
+        bMarket = nMode == 2 || nMode == 3;
+    }
+    if (pOrder->GetPrice() == MUT_NO_PRICE) {
+        bMarket = FALSE;
+        pOrder->SetPrice(0.0);
+    }
+    if (pbMarket != NULL)
+        *pbMarket = bMarket;
     return TRUE;
 }
 

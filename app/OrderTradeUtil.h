@@ -7,6 +7,7 @@
 
 class COrder;
 class CTradeBar;
+class CTradeBarCtxBase;
 class CWnd;
 
 // The shares beyond whole lots. The lot is the order's own unit; for order
@@ -30,6 +31,10 @@ BOOL IsTradeTypeSupported(int nTradeType);
 // one), the service's kinds and its mode, and is created on the parent.
 BOOL SetupTradeBar(LPCTSTR lpszTSID, CTradeBar* pBar, CWnd* pParent, int nBarMode, BOOL bQuote,
     LPCTSTR lpszLayoutClass);
+// *pbMarket: the order goes at the market, a price of 0 on a market-order
+// page (modes 2 and 3) outside markets 3 and 6; the no-value price becomes 0
+// and never counts as a market order. FALSE without order or page.
+BOOL NormalizeOrderPrice(COrder* pOrder, const CTradeBarCtxBase* pWnd, BOOL* pbMarket);
 // Today nMonths back, the day brought down to the month's last; FALSE when
 // no day of that month is left.
 BOOL GetDateMonthsBack(int nMonths, COleDateTime& date);

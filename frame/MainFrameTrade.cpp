@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/GlobalServices.h"
+#include "app/TradeLayoutKeys.h"
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"
@@ -401,10 +402,10 @@ BOOL CMainFrame::BuildGroupViewBar()
     const CPoint ptButton = ReadPoint(groups, "ButtonSize", 0);
     pBar->SetIconSize(CSize(ptIcon.x, ptIcon.y));
     pBar->SetButtonSize(CSize(ptButton.x, ptButton.y));
-    for (pugi::xml_node doc : groups.children("GroupDoc")) {
-        const int nID = doc.attribute("ID").as_int();
-        CString strDescription = doc.attribute("Description").as_string("");
-        CString strTips = doc.attribute("Tips").as_string("");
+    for (pugi::xml_node doc : groups.children(KEY_GroupDoc)) {
+        const int nID = doc.attribute(KEY_ID).as_int();
+        CString strDescription = doc.attribute(KEY_Description).as_string("");
+        CString strTips = doc.attribute(KEY_Tips).as_string("");
         CXTPControl* pControl = pBar->GetControls()->Add(xtpControlButton, nID);
         if (pControl == NULL)
             continue;
@@ -509,13 +510,13 @@ BOOL CMainFrame::SelectGroupDoc(int nGroup, int nTab, LPCSTR pszSubTab)
             CString strView;
             strView.Format("View-%d", nTab);
             pugi::xml_node view = doc.child(strView);
-            if (view && CString(view.attribute("Class").as_string("CViewBase")) == "CViewTabContainer") {
-                pugi::xml_attribute init = view.attribute("InitView");
-                (init ? init : view.append_attribute("InitView")).set_value(atoi(pszSubTab));
+            if (view && CString(view.attribute(KEY_Class).as_string("CViewBase")) == "CViewTabContainer") {
+                pugi::xml_attribute init = view.attribute(KEY_InitView);
+                (init ? init : view.append_attribute(KEY_InitView)).set_value(atoi(pszSubTab));
             }
         }
-        pugi::xml_attribute init = doc.attribute("InitView");
-        (init ? init : doc.append_attribute("InitView")).set_value(nTab);
+        pugi::xml_attribute init = doc.attribute(KEY_InitView);
+        (init ? init : doc.append_attribute(KEY_InitView)).set_value(nTab);
     }
     OnGroupDoc(static_cast<UINT>(nGroup + kFirstGroupDoc));
     m_pTradeView->SelectTab(nTab);
@@ -527,7 +528,10 @@ BOOL CMainFrame::SelectGroupDocView(int nGroup, int nViewKind)
     pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(nGroup + kFirstGroupDoc);
     if (!doc)
         return FALSE;
-    const char* pszPoint = nViewKind == 0 ? "QueryView" : nViewKind == 1 ? "MatchView" : nViewKind == 3 ? "PreOrderView" : "OrderView";
+    const char* pszPoint = nViewKind == 0 ? KEY_QueryView
+        : nViewKind == 1                    ? KEY_MatchView
+        : nViewKind == 3                    ? KEY_PreOrderView
+                                            : KEY_OrderView;
     CPoint point = ReadPoint(doc, pszPoint);
     return SelectGroupDoc(point.x - kFirstGroupDoc, point.y, "");
 }
@@ -589,7 +593,7 @@ BOOL CMainFrame::SwitchToChild(int nChildID, int nArg1, int nArg2)
         if (m_pTradeView != NULL && m_pTradeView->GetGroupDocIndex() >= MUTVIEW_NO_GROUP) {
             pugi::xml_node groups = GetTradeLayout()->GetGroupDocs();
             int nStart = m_config.LoadInt("Setting", "TradeViewInit",
-                static_cast<int>(groups.attribute("InitDoc").as_uint(0)) - kFirstGroupDoc);
+                static_cast<int>(groups.attribute(KEY_InitDoc).as_uint(0)) - kFirstGroupDoc);
             if ((static_cast<DWORD>(DealMgr()->GetAccountSupportTrade()) & GroupServiceBits(nStart)) == 0)
                 nStart = GetFirstVisibleGroup();
             if (nStart >= 0)
@@ -731,9 +735,9 @@ LRESULT CMainFrame::OnTradeCommand(WPARAM wParam, LPARAM lParam)
             return 1;
         int nTab = 0;
         if (pKind->nViewKind == 0)
-            nTab = ReadPoint(doc, "QueryView").y;
+            nTab = ReadPoint(doc, KEY_QueryView).y;
         else if (pKind->nViewKind == 1)
-            nTab = ReadPoint(doc, "MatchView").y;
+            nTab = ReadPoint(doc, KEY_MatchView).y;
         SwitchToChild(2, 1, 1);
         SelectGroupDoc(nDocID - kFirstGroupDoc, nTab, "");
         return 1;

@@ -33,5 +33,6 @@ BOOL CTradeBar::TradeBarCreate(CWnd* pParent)
     if (pParent == NULL)
         return FALSE;
     m_pParent = pParent;
+    m_dlg.SetWndMode(m_nBarMode);
     return TRUE;
 }

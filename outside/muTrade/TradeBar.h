@@ -4,6 +4,7 @@
 
 #include "outside/muTrade/TradeBarCtxBase.h"
 #include "outside/muTrade/TradeBarLayout.h"
+#include "outside/muTrade/TradeBarStock.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
@@ -49,7 +50,7 @@ public:
 private:
     int m_nTradeType = 0;
     CString m_strTSID;
-    CTradeBarCtxBase m_dlg;
+    CTradeBarStock m_dlg;
     CDealMgr* m_pDealMgr = NULL;
     std::unique_ptr<CTradeBarLayout> m_pLayout;
     int m_nSupportTrade = 0;

@@ -9,6 +9,8 @@
 
 class CTradeBarCtxBase {
 public:
+    virtual ~CTradeBarCtxBase() = default;
+
     void SetTSID(LPCTSTR lpszTSID) { m_strTSID = lpszTSID != NULL ? lpszTSID : ""; }
     const CString& GetTSID() const { return m_strTSID; }
 
@@ -28,6 +30,10 @@ public:
     // NULL before an order is loaded.
     const COrder* GetLoadedOrder() const { return m_bLoaded ? &m_order : NULL; }
 
+    // The mode of the bar the page shows in (2 and 3 take market orders).
+    virtual int GetWndMode() const { return m_nWndMode; }
+    void SetWndMode(int nMode) { m_nWndMode = nMode; }
+
 private:
     CString m_strTSID;
     int m_nAccountSupport = 0;
@@ -35,4 +41,5 @@ private:
     BOOL m_bLoggedIn = FALSE;
     COrder m_order;
     BOOL m_bLoaded = FALSE;
+    int m_nWndMode = 0;
 };

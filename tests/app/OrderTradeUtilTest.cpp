@@ -5,12 +5,14 @@
 #include "app/TradeLayoutKeys.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/TradeBar.h"
+#include "outside/muTrade/TradeBarStock.h"
 #include "platform/core/Clock.h"
 #include "platform/mfc.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -141,4 +143,63 @@ TEST(OrderTradeUtil, TheTradeBarIsSetUpForItsService)
     CTradeBar other;
     ASSERT_TRUE(SetupTradeBar("T1", &other, &parent, 1, FALSE, "CMuAgent"));
     EXPECT_EQ(other.GetLayoutHandler(), nullptr);
+}
+
+TEST(OrderTradeUtil, SetUpBarOffersTheOrderTypesOfItsCredit)
+{
+    CWnd parent;
+    struct {
+        int credit;
+        std::vector<int> choices;
+    } cases[] = {
+        { 0, { MUT_OT_CASH } },
+        { MUT_CREDIT_MARGIN, { MUT_OT_CASH, MUT_OT_MARGIN } },
+        { MUT_CREDIT_MARGIN | MUT_CREDIT_SHORT, { MUT_OT_CASH, MUT_OT_MARGIN, MUT_OT_SHORT } },
+    };
+    for (const auto& c : cases) {
+        CTradeBar bar;
+        auto* pStock = dynamic_cast<CTradeBarStock*>(bar.GetActiveTradeDlg());
+        ASSERT_NE(pStock, nullptr);
+        pStock->SetupOTSelection(c.credit, MUT_OT_SHORT);
+        ASSERT_TRUE(SetupTradeBar("T1", &bar, &parent, 2, FALSE, ""));
+        EXPECT_EQ(pStock->GetOrderTypeChoices(), c.choices) << c.credit;
+        EXPECT_EQ(pStock->GetSelectedOrderType(), MUT_OT_CASH) << c.credit;
+        EXPECT_EQ(pStock->GetWndMode(), 2);
+    }
+}
+
+TEST(OrderTradeUtil, OrderPriceOfZeroGoesAtTheMarketOnMarketOrderPages)
+{
+    struct {
+        int market;
+        double price;
+        int mode;
+        BOOL market_out;
+        double price_after;
+    } cases[] = {
+        { 1, 0.0, 2, TRUE, 0.0 },
+        { 1, 0.0, 3, TRUE, 0.0 },
+        { 1, 0.0, 1, FALSE, 0.0 },
+        { 1, 12.5, 2, FALSE, 12.5 },
+        { 3, 0.0, 2, FALSE, 0.0 },
+        { 6, 0.0, 3, FALSE, 0.0 },
+        { 1, MUT_NO_PRICE, 2, FALSE, 0.0 },
+    };
+    for (const auto& c : cases) {
+        COrder order;
+        order.SetMarket(c.market);
+        order.SetPrice(c.price);
+        CTradeBarCtxBase page;
+        page.SetWndMode(c.mode);
+        BOOL bMarket = -1;
+        ASSERT_TRUE(NormalizeOrderPrice(&order, &page, &bMarket));
+        EXPECT_EQ(bMarket, c.market_out) << c.market << " " << c.price << " " << c.mode;
+        EXPECT_EQ(order.GetPrice(), c.price_after);
+    }
+    BOOL bMarket = TRUE;
+    CTradeBarCtxBase page;
+    EXPECT_FALSE(NormalizeOrderPrice(NULL, &page, &bMarket));
+    EXPECT_FALSE(bMarket);
+    COrder order;
+    EXPECT_FALSE(NormalizeOrderPrice(&order, NULL, &bMarket));
 }
