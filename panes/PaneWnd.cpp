@@ -422,6 +422,16 @@ void CPaneWnd::BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup)
             strSymbol);
 }
 
+void CPaneWnd::BroadcastModeListID()
+{
+    CPageViewWnd* pView = GetPageViewOf(this);
+    CPaneItem* pItem = GetPaneItem();
+    CModeData* pData = GetActiveModeData();
+    CListID* pID = pData != NULL ? pData->GetListID(1) : NULL;
+    if (pView != NULL && pItem != NULL && pID != NULL)
+        pView->BroadcastListID(this, pItem->GetSyncID(), pID);
+}
+
 void CPaneWnd::PublishSymbolToPage(CString strSymbol)
 {
     CPaneFrame* pFrame = GetPaneFrameOf(this);

@@ -94,6 +94,9 @@ public:
     // The symbol to the page view, this pane as the sender.
     void BroadcastSymbol(const CString& strSymbol, BOOL bToSyncGroup);
     void PublishSymbolToPage(CString strSymbol);
+    // List 1 of the active mode's settings to the pane's synchronisation
+    // group; nothing for settings without one.
+    void BroadcastModeListID();
     // A stock the user picked: its ID to the page, and its link text (strText
     // in the stock's place when given) to the main window's symbol commands.
     void SelectStock(CStockAttr* pAttr, CObject* pList, int nUnused, CString strText);

@@ -2,6 +2,7 @@
 
 #include "outside/MULog/MULog.h"
 #include "outside/muStock/StockCatalog.h"
+#include "outside/muSymbol/SymbolAddDlg.h"
 #include "outside/muSymbol/SymbolSearchDlg.h"
 #include "platform/mfc.h"
 #include "platform/res/Resources.h"
@@ -662,6 +663,35 @@ BOOL CMUSymbolListMgr::DoSearchUI(HWND hParent, CString& strText, CString& strSy
         return FALSE;
     strSymbol = dlg.GetSymbol();
     return TRUE;
+}
+
+BOOL CMUSymbolListMgr::DoSymbolAddUI(
+    CMUSymbolListMgr* pMgr, CSymbolTableMgr*, HWND hParent, LPCTSTR pszSymbol, LPCTSTR pszListID)
+{
+    CMUSymbolListMgr& lists = pMgr != nullptr ? *pMgr : *this;
+    if (!IsValidCode(pszSymbol) || lists.GetMUSymbolListCount(MU_LIST_USER) == 0)
+        return FALSE;
+    if (ZulFindDialogTemplate(AfxGetResourceHandle(), MAKEINTRESOURCE(MU_IDD_SYMBOLADD)) == nullptr) {
+        s_log(MULOG_LEVEL_ERROR).Write("DoSymbolAddUI() no add dialog in the resources");
+        return FALSE;
+    }
+    CSymbolAddDlg dlg(lists, pszSymbol, pszListID != nullptr ? pszListID : "", CWnd::FromHandle(hParent));
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    return lists.AddToList(dlg.GetListID(), pszSymbol);
+}
+
+BOOL CMUSymbolListMgr::AddToList(const CString& strListID, LPCTSTR pszSymbol)
+{
+    CList* list = FindList(strListID, MU_LIST_USER);
+    if (list == nullptr || !IsValidCode(pszSymbol))
+        return FALSE;
+    for (const CString& item : list->m_items) {
+        if (item.CompareNoCase(pszSymbol) == 0)
+            return TRUE;
+    }
+    list->m_items.push_back(pszSymbol);
+    return SaveSymbolList();
 }
 
 BOOL CMUSymbolListMgr::DoSearchFinIndi(HWND, CString&, CString&)

@@ -95,6 +95,11 @@ public:
     // The search dialog, modal over hParent from strText: TRUE with the
     // symbol picked; strText keeps what was typed last.
     BOOL DoSearchUI(HWND hParent, CString& strText, CString& strSymbol);
+    // The add-to-list dialog over hParent for pszSymbol, pszListID preselected:
+    // TRUE once the symbol is in the list picked (it is not added twice) and
+    // the lists are saved. pMgr NULL: this manager's lists.
+    BOOL DoSymbolAddUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent, LPCTSTR pszSymbol,
+        LPCTSTR pszListID);
     // The editors and the information searches are not part of this stand-in.
     BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
@@ -116,6 +121,8 @@ private:
         std::vector<SymbolInfo> m_symbols;
     };
 
+    // The end of a kind-1 list, unless it holds the code already; saved.
+    BOOL AddToList(const CString& strListID, LPCTSTR pszSymbol);
     void LoadDefaults();
     BOOL LoadLists();
     void BuildGroups();

@@ -54,5 +54,9 @@ const int MU_LOOKUP_SPREADID = 1006;
 const int MU_IDD_SYMBOLSEARCH = 9701;
 const int MU_IDC_SEARCHTEXT = 1001;
 const int MU_IDC_SEARCHLIST = 1002;
+// The add-to-list dialog.
+const int MU_IDD_SYMBOLADD = 9702;
+const int MU_IDC_ADDSYMBOL = 1003;
+const int MU_IDC_ADDLIST = 1004;
 // The most matches the dialog lists.
 const int MU_SEARCH_MAXROWS = 200;

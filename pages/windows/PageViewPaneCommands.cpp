@@ -369,3 +369,9 @@ void CPageViewWnd::OnUpdateRotationSettings(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!IsSystemPage() && !IsLocked() && GetSplitCount() != 1);
 }
+
+void CPageViewWnd::FilterPaneMenu(CMenu* pMenu)
+{
+    if (pMenu != NULL && !IsSystemPage())
+        pMenu->RemoveMenu(6121, MF_BYCOMMAND);
+}

@@ -124,6 +124,8 @@ public:
     // The list to the active panes of sync group nSyncID on the shown page,
     // but pSender.
     void BroadcastListID(CWnd* pSender, int nSyncID, CListID* pID);
+    // Restoring the system page (6121) is offered only on a system page.
+    void FilterPaneMenu(CMenu* pMenu);
     // A pane's sort request, "SortColumn...-IDs:list": the sort goes with
     // the list as a symbol list for the page.
     void ApplySortColumn(const CString& strText);

@@ -20,8 +20,8 @@ const UINT kHeaderMenu = 8151;
 const UINT kPaneMenu = 8101;
 const UINT kInsertFieldText = 59290;
 const UINT kFirstInsertText = 59291;
-const UINT kSettingsCommand = 6118;
-const UINT kSettingsText = 40031;
+const UINT kAddToListCommand = 6118;
+const UINT kAddToListText = 40031;
 const UINT kEditListCommand = 8008;
 const UINT kEditListText = 40035;
 // The fields that name a symbol, offered together under the second insert item.
@@ -73,7 +73,7 @@ void CQuotePaneWnd::TrackSymbolMenu(int nRowIndex, CPoint ptMenu, int nField)
     SelectStock(pKey, m_pStockList, 0, strSpot);
     CPaneActivateGuard guard(this);
     if (CQuoteModeData* pData = GetQuoteModeData()) {
-        pMenu->AppendMenu(MF_STRING, kSettingsCommand, LoadResString(kSettingsText));
+        pMenu->AppendMenu(MF_STRING, kAddToListCommand, LoadResString(kAddToListText));
         if (pData->GetListID(0)->GetType() == 1)
             pMenu->AppendMenu(MF_STRING, kEditListCommand, LoadResString(kEditListText));
     }

@@ -6,10 +6,13 @@
 #include "app/util/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/SectorModeSheet.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneFrame.h"
 #include "panes/sector/SectorModeData.h"
 #include "platform/kit.h"
 #include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 
 #include <memory>
 
@@ -17,6 +20,7 @@ namespace {
 
 const UINT kCmdFontLarger = 6105;
 const UINT kCmdFontSmaller = 6106;
+const UINT kAddToListText = 40031;
 const int kMeasures = 3;
 
 } // namespace
@@ -284,6 +288,7 @@ BOOL CSectorPaneWnd::ApplySettings(CSectorModeData* pCur, CSectorModeData* pNew)
         m_summary.Recalc();
         m_grid.RestoreSelection(CString());
         SelectSectorRow(0);
+        BroadcastModeListID();
         if (old.GetGroupIdx() != pCur->GetGroupIdx())
             m_dynamic.Refresh(FALSE);
         RecalcLayoutToClient();
@@ -353,6 +358,8 @@ void CSectorPaneWnd::OnContextMenu(CWnd*, CPoint point)
     if (pPopup == NULL)
         return;
     m_bMenuOpen = TRUE;
+    if (CPageViewWnd* pView = GetPageViewOf(this))
+        pView->FilterPaneMenu(pPopup);
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
     if (CMainFrame* pMain = GetMainFrameOf(this))
@@ -383,7 +390,22 @@ void CSectorPaneWnd::TrackSymbolMenu(CWnd* pWnd, CPoint ptScreen, int nRow, CObj
     CString strID;
     pKey->GetID(strID, 0);
     SetMenuSymbol(strID);
+    pMenu->AppendMenu(MF_STRING, SECTOR_CMD_ADDTOLIST, LoadResString(kAddToListText));
     SelectStock(pKey, pList, 0, CString());
     CXTPCommandBars::TrackPopupMenu(pMenu.get(), nFlags, ptScreen.x, ptScreen.y, pMain);
     pMenu->DestroyMenu();
+}
+
+void CSectorPaneWnd::OnAddToSymbolList()
+{
+    CModalGuard guard;
+    CSectorModeData* pData = GetSectorModeData();
+    if (pData == NULL || g_pStockMgr == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr();
+    if (pLists == NULL)
+        return;
+    CListID* pID = pData->GetListID(1);
+    pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), m_strMenuSymbol,
+        pID != NULL ? static_cast<LPCTSTR>(pID->GetID()) : "");
 }

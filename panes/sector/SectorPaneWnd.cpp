@@ -60,6 +60,7 @@ BEGIN_MESSAGE_MAP(CSectorPaneWnd, CPaneWnd)
     ON_UPDATE_COMMAND_UI(kCmdSuttle, OnUpdateToggleSuttle)
     ON_CONTROL(MUUI_TCN_ROTATE, SECTOR_TAB_ID, OnTabRotateClick)
     ON_COMMAND(kCmdMainFrame, OnMainFrameCommand)
+    ON_COMMAND(SECTOR_CMD_ADDTOLIST, OnAddToSymbolList)
 END_MESSAGE_MAP()
 
 CSectorPaneWnd::CSectorPaneWnd() = default;

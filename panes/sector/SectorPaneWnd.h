@@ -24,6 +24,8 @@ class CStockList;
 #define SECTOR_SUMMARY_ID 8420
 #define SECTOR_TAB_ID 8426
 #define SECTOR_PANE_MENU 8422
+// Adds the symbol of the last symbol menu to a user list.
+#define SECTOR_CMD_ADDTOLIST 6120
 #define SECTOR_ROTATE_TIMER 4
 #define SECTOR_TAB_HEIGHT 18
 
@@ -132,6 +134,7 @@ protected:
     afx_msg void OnUpdateToggleSuttle(CCmdUI* pCmdUI);
     afx_msg void OnFontSize(UINT nID);
     afx_msg void OnMainFrameCommand();
+    afx_msg void OnAddToSymbolList();
     afx_msg LRESULT OnZNDataNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);

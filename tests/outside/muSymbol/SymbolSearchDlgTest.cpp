@@ -6,6 +6,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "platform/mfc.h"
 #include "platform/res/Resources.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -134,6 +135,60 @@ TEST_F(SymbolSearchDlgTest, SearchFollowsTheExchangeOrder)
         ASSERT_FALSE(codes.empty()) << c.m_pszText;
         EXPECT_STREQ(codes.front(), c.m_pszFirst);
     }
+}
+
+TEST_F(SymbolSearchDlgTest, AddingPutsTheSymbolOnceAtTheEndOfThePickedList)
+{
+    zultest::CTempFolder folder;
+    CMUSymbolListMgr lists;
+    ASSERT_TRUE(lists.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+    ASSERT_TRUE(lists.AddSymbolList("A", MU_LIST_USER, "甲", "2330.TW", FALSE));
+    ASSERT_TRUE(lists.AddSymbolList("B", MU_LIST_USER, "乙", "2317.TW", FALSE));
+    auto run = [&](LPCTSTR pszSymbol, LPCTSTR pszList, std::function<void(HWND)> step) {
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+            if (request.kind != ZUL_MODAL_DIALOG || !step) {
+                *result = IDABORT;
+                return true;
+            }
+            step(request.hwnd);
+            step = nullptr;
+            return false;
+        });
+        return lists.DoSymbolAddUI(nullptr, nullptr, m_hOwner, pszSymbol, pszList);
+    };
+    auto items = [&](LPCTSTR pszList) {
+        CString codes;
+        lists.GetSymbolListIDs(MU_LIST_USER, pszList, codes, nullptr);
+        return codes;
+    };
+    CString shown;
+    CString picked;
+    EXPECT_TRUE(run("2454.TW", "B", [&](HWND hDlg) {
+        char text[64] = {};
+        ::GetWindowText(::GetDlgItem(hDlg, MU_IDC_ADDSYMBOL), text, sizeof(text));
+        shown = text;
+        HWND hCombo = ::GetDlgItem(hDlg, MU_IDC_ADDLIST);
+        int sel = static_cast<int>(::SendMessage(hCombo, CB_GETCURSEL, 0, 0));
+        ::SendMessage(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(text));
+        picked = text;
+        PressKey(hDlg, VK_RETURN);
+    }));
+    EXPECT_STREQ(shown, "2454.TW");
+    EXPECT_STREQ(picked, "乙");
+    EXPECT_STREQ(items("B"), "2317.TW,2454.TW");
+    // A symbol the list holds is not added twice; Escape adds nothing.
+    EXPECT_TRUE(run("2317.tw", "B", [&](HWND hDlg) { PressKey(hDlg, VK_RETURN); }));
+    EXPECT_STREQ(items("B"), "2317.TW,2454.TW");
+    EXPECT_FALSE(run("2603.TW", "A", [&](HWND hDlg) { PressKey(hDlg, VK_ESCAPE); }));
+    EXPECT_STREQ(items("A"), "2330.TW");
+    EXPECT_FALSE(run("", "A", nullptr));
+
+    // The lists were saved: a new manager reads the addition.
+    CMUSymbolListMgr again;
+    ASSERT_TRUE(again.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+    CString codes;
+    again.GetSymbolListIDs(MU_LIST_USER, "B", codes, nullptr);
+    EXPECT_STREQ(codes, "2317.TW,2454.TW");
 }
 
 } // namespace

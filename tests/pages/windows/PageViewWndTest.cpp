@@ -217,6 +217,25 @@ TEST_F(PageViewWndTest, TitleCarriesTheModifiedMark)
     EXPECT_EQ(CChildFrame::BuildTitle("Quote", 2, "Tick"), "Quote**-Tick");
 }
 
+TEST_F(PageViewWndTest, RestoringTheSystemPageIsOfferedOnlyOnASystemPage)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    for (BOOL bSystem : {FALSE, TRUE}) {
+        m_pageSet.SetSystemPage(bSystem);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        menu.AppendMenu(MF_STRING, 6115, "settings");
+        menu.AppendMenu(MF_STRING, 6121, "restore");
+        pView->FilterPaneMenu(&menu);
+        EXPECT_EQ(menu.GetMenuItemCount(), bSystem ? 2 : 1);
+        EXPECT_EQ(menu.GetMenuItemID(0), 6115u);
+    }
+    pView->FilterPaneMenu(nullptr);
+    pView->DestroyWindow();
+}
+
 TEST_F(PageViewWndTest, SymbolReachesTheActivePaneAndItsSyncGroup)
 {
     AddPage(MakePage("One", {{CRect(1, 1, 133, 299), 1}, {CRect(135, 1, 266, 299), 1}, {CRect(268, 1, 399, 299), -1}}));
