@@ -151,6 +151,6 @@ protected:
     BOOL m_bActive = FALSE;
     // A reload that waits for the pane to be shown.
     BYTE m_bReloadPending = FALSE;
-    // Timers wait until the page view shows the pane.
-    BYTE m_bTimerPaused = TRUE;
+    // The page view pauses the timers of a page it hides.
+    BYTE m_bTimerPaused = FALSE;
 };

@@ -153,6 +153,29 @@ TEST_F(PageViewWndTest, OpensOnTheActivePageAndBuildsOthersOnFirstShow)
     EXPECT_EQ(pView->GetPaneFrame(0), pKept);
 }
 
+TEST_F(PageViewWndTest, PanesOfTheShownPageRunTheirTimersAndAHiddenPagesWait)
+{
+    AddPage(MakePage("One", kTwoPanes));
+    AddPage(MakePage("Two", {{CRect(1, 1, 399, 299), -1}}));
+    CPageViewWnd* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    auto paused = [&](int nFrame) {
+        CPaneWnd* pPane = pView->GetPaneFrame(nFrame)->GetActivePaneWnd();
+        return pPane != nullptr && pPane->IsTimerPaused();
+    };
+    ASSERT_NE(pView->GetPaneFrame(0)->GetActivePaneWnd(), nullptr);
+    CPaneWnd* pFirst = pView->GetPaneFrame(0)->GetActivePaneWnd();
+    EXPECT_FALSE(paused(0));
+    EXPECT_FALSE(paused(1));
+    pView->GetTabBar()->SelectTab(1, TRUE);
+    PumpUntilIdle();
+    EXPECT_TRUE(pFirst->IsTimerPaused());
+    EXPECT_FALSE(paused(0));
+    pView->GetTabBar()->SelectTab(0, TRUE);
+    PumpUntilIdle();
+    EXPECT_FALSE(pFirst->IsTimerPaused());
+}
+
 TEST_F(PageViewWndTest, SplitWindowStartsBesideTheTabBarOnlyWhenItShows)
 {
     AddPage(MakePage("One", kTwoPanes));

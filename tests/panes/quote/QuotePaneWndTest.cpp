@@ -226,3 +226,19 @@ TEST_F(QuotePaneWndTest, APrintedPaneShowsItsTilesAsTheScreenDoes)
     EXPECT_GT(nCompared, 1000);
     EXPECT_EQ(nDiffering, 0);
 }
+
+TEST_F(QuotePaneWndTest, AColumnWidensOnTheWidthTimerWhenATradeOutgrowsIt)
+{
+    ASSERT_NE(Open(kTwice, 1, 1), nullptr);
+    auto tick = [&] {
+        for (int i = 0; i < 3; ++i)
+            m_pPane->SendMessage(WM_TIMER, QUOTE_TIMER_WIDTHS, 0);
+    };
+    tick();
+    ASSERT_GT(m_pPane->m_data.m_arrColumnWidth.size(), 2u);
+    const UINT nBefore = m_pPane->m_data.m_arrColumnWidth[2];
+    // Ten thousand times the price: the last's text grows by four digits.
+    SendTrade("2317.TW", 100000000);
+    tick();
+    EXPECT_GT(m_pPane->m_data.m_arrColumnWidth[2], nBefore);
+}
