@@ -1,6 +1,6 @@
 // Loading a configuration of many top menus, beside the floor of parsing the
 // same document alone: the top menus are read in one pass, so both grow
-// linearly with the count.
+// linearly with the count. The shipped configuration beside its parse.
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "outside/muUtil/XmlDoc.h"
@@ -90,5 +90,30 @@ BENCHMARK(BM_ParseFloor)
     ->Range(256, 16384)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// The shipped configuration, under the name this program reads.
+void BM_LoadShippedConfig(benchmark::State& state)
+{
+    std::filesystem::copy_file(ZulShareFolder() + "/ZULKOR.XML", Fixture().m_path,
+        std::filesystem::copy_options::overwrite_existing);
+    for (auto _ : state) {
+        GetZULXML()->Load();
+        if (GetZULXML()->GetTopMenuCount() == 0)
+            state.SkipWithError("the shipped configuration has no menus");
+    }
+    GetZULXML()->Release();
+}
+BENCHMARK(BM_LoadShippedConfig)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseShippedConfigFloor(benchmark::State& state)
+{
+    const std::string strPath = ZulShareFolder() + "/ZULKOR.XML";
+    for (auto _ : state) {
+        CXmlDoc doc;
+        if (!doc.LoadFile(strPath.c_str()))
+            state.SkipWithError("no shipped configuration");
+    }
+}
+BENCHMARK(BM_ParseShippedConfigFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
