@@ -1,0 +1,35 @@
+#include "trade/viewbase/ReportRecordItemProdID.h"
+
+#include "outside/muTrade/Order.h"
+#include "platform/core/CodePage.h"
+#include "trade/records/StockTradeRec.h"
+
+IMPLEMENT_DYNAMIC(CReportRecordItemProdID, CMutBaseRecItemText)
+
+namespace {
+
+int Sign(int n)
+{
+    return n < 0 ? -1 : n > 0 ? 1 : 0;
+}
+
+}
+
+CReportRecordItemProdID::CReportRecordItemProdID(const CString& strText, const CString& strProdID)
+    : CMutBaseRecItemText(strText), m_strProdID(strProdID)
+{
+}
+
+int CReportRecordItemProdID::Compare(CXTPReportColumn* pColumn, CXTPReportRecordItem* pItem)
+{
+    BOOL bDecided = FALSE;
+    int nResult = CompareWithTotalRow(pColumn, pItem, bDecided);
+    if (bDecided)
+        return nResult;
+    COrder* pMine = CStockTradeRec::OrderOfItem(this);
+    COrder* pOther = CStockTradeRec::OrderOfItem(pItem);
+    if (pMine != NULL && pOther != NULL)
+        return Sign(ZulCompareBig5(pMine->m_strSymbol, pOther->m_strSymbol));
+    auto* pProd = dynamic_cast<CReportRecordItemProdID*>(pItem);
+    return Sign(ZulCompareBig5(m_strProdID, pProd != NULL ? pProd->m_strProdID.GetString() : ""));
+}
