@@ -1,6 +1,7 @@
 #include "trade/viewbase/MutInplaceEdit.h"
 
 #include "platform/controls/DialogCodes.h"
+#include "trade/viewbase/MutReportCtrl.h"
 
 IMPLEMENT_DYNAMIC(CMutInplaceEdit, CXTPReportInplaceEdit)
 
@@ -8,6 +9,7 @@ BEGIN_MESSAGE_MAP(CMutInplaceEdit, CXTPReportInplaceEdit)
 ON_WM_CHAR()
 ON_WM_GETDLGCODE()
 ON_WM_KILLFOCUS()
+ON_CONTROL_REFLECT(EN_CHANGE, OnEditUpdate)
 END_MESSAGE_MAP()
 
 void CMutInplaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -54,4 +56,12 @@ void CMutInplaceEdit::OnKillFocus(CWnd* pNewWnd)
         return;
     }
     CXTPReportInplaceEdit::OnKillFocus(pNewWnd);
+}
+
+void CMutInplaceEdit::OnEditUpdate()
+{
+    CXTPReportInplaceEdit::OnEditChange();
+    auto* pGrid = dynamic_cast<CMutReportCtrl*>(m_pControl);
+    if (pGrid != nullptr && IsWindowVisible())
+        pGrid->ValidateInplaceEdit();
 }

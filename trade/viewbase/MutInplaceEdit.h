@@ -19,6 +19,7 @@ protected:
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnEditUpdate();
 
     DECLARE_MESSAGE_MAP()
 };

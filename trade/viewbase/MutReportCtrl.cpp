@@ -413,6 +413,13 @@ void CMutReportCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         RedrawControl();
 }
 
+void CMutReportCtrl::ValidateInplaceEdit()
+{
+    XTP_REPORTRECORDITEM_ARGS args;
+    if (GetEditArgs(args))
+        args.pItem->OnValidateEdit(&args);
+}
+
 LRESULT CMutReportCtrl::OnPickerValue(WPARAM wParam, LPARAM lParam)
 {
     auto* pEdit = dynamic_cast<CMutInplaceEdit*>(GetInplaceEdit());

@@ -68,6 +68,8 @@ public:
     void SetCustomBackground(BOOL bCustom) { m_bCustomBackground = bCustom; }
 
     CTableNumSpinCtrl* GetSpin() { return &m_wndSpin; }
+    // The edited item checks the in-place edit's text (at each change).
+    void ValidateInplaceEdit();
 
     void OnDraw(CDC* pDC) override;
     CXTPReportRow* CreateRow() override;
