@@ -1,5 +1,7 @@
 #include "trade/records/StockTradeRec.h"
 
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutPricePicker2.h"
@@ -120,20 +122,45 @@ int CStockTradeRec::GetRowIndexInParent(CXTPReportRow* pRow)
     return -1;
 }
 
-void CStockTradeRec::CalcItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics)
+void CStockTradeRec::ApplyRowColorMode(int nMode, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs,
+    XTP_REPORTRECORDITEM_METRICS* pMetrics, CColorSet* pColorSet)
 {
-    if (pMetrics == NULL)
-        return;
-    pMetrics->clrBackground = GetColor(14);
-    int nMode = RowColorMode(DealMgr()->GetActServiceTSID());
     if (nMode == 0) {
         pMetrics->clrBackground = GetSideColor();
     } else if (nMode == 1 && pDrawArgs != NULL && pDrawArgs->pRow != NULL) {
         CXTPReportRow* pRow = pDrawArgs->pRow->GetParentRow() != NULL ? pDrawArgs->pRow->GetParentRow() : pDrawArgs->pRow;
         int nIndex = GetRowIndexInParent(pRow);
-        if (nIndex != -1)
+        if (nIndex == -1)
+            return;
+        if (pColorSet != NULL)
+            pMetrics->clrBackground = pColorSet->GetColor(nIndex % 2 != 0 ? 58 : 59);
+        else
             pMetrics->clrBackground = GetRowBkColor(nIndex);
     }
+}
+
+void CStockTradeRec::CalcItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics)
+{
+    if (pMetrics == NULL)
+        return;
+    pMetrics->clrBackground = GetColor(14);
+    ApplyRowColorMode(RowColorMode(DealMgr()->GetActServiceTSID()), pDrawArgs, pMetrics, NULL);
+}
+
+void CStockTradeRec::CalcItemMetricsColorSet(
+    XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics)
+{
+    if (pMetrics == NULL)
+        return;
+    CColorSet* pColorSet = pDrawArgs != NULL && pDrawArgs->pControl != NULL ? GetColorSetOf(pDrawArgs->pControl) : NULL;
+    if (pColorSet == NULL) {
+        CalcItemMetrics(pDrawArgs, pMetrics);
+        return;
+    }
+    COLORREF clrText = pColorSet->GetColor(21);
+    pDrawArgs->pControl->GetPaintManager()->m_clrWindowText.SetCustomValue(clrText);
+    pMetrics->clrForeground = clrText;
+    ApplyRowColorMode(RowColorMode(DealMgr()->GetActServiceTSID()), pDrawArgs, pMetrics, pColorSet);
 }
 
 void CStockTradeRec::CalcItemMetricsVirtual(

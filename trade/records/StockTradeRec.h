@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 
+class CColorSet;
 class COrder;
 class CMutVolPicker;
 class CStockKey;
@@ -65,6 +66,7 @@ public:
     static std::unique_ptr<CStockKey> FindStockKey(const CString& strSymbol);
 
     void CalcItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+    void CalcItemMetricsColorSet(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
     void CalcItemMetricsVirtual(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
 
     int FillPickerData(CObject* pPicker) override;
@@ -73,6 +75,10 @@ public:
     int GetSpinFormat(void* pUserData, CTableNumSpinCtrl* pSpin, CString& strFormat) override;
 
 protected:
+    // The background of the row colour mode nMode (0 side, 1 alternating by
+    // the row's place, colour-set entries when pColorSet is given).
+    void ApplyRowColorMode(int nMode, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics,
+        CColorSet* pColorSet);
     double GetPriceSpinValue(int nSteps, double dValue);
     double GetVolumeSpinValue(int nSteps, double dValue);
 

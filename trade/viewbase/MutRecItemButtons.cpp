@@ -1,6 +1,7 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 
 #include "outside/muUtil/StrUtil.h"
+#include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 IMPLEMENT_DYNCREATE(CQuickRecItemButton, CMutBaseRecItem)
@@ -9,6 +10,20 @@ CRowCmdLinkArray::~CRowCmdLinkArray()
 {
     for (int i = 0; i < GetSize(); ++i)
         delete GetLink(i);
+}
+
+void SendPressedButtons(CXTPReportRecordItem* pItem, XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs, CRowCmdLinkArray* pLinks)
+{
+    for (int i = 0; i < pLinks->GetSize(); ++i) {
+        CRowCmdLink* pLink = pLinks->GetLink(i);
+        if (!pLink->m_bPressed || !pLink->IsShown())
+            continue;
+        pLink->m_bPressed = FALSE;
+        CPoint pt(static_cast<int>(pLink->m_nCmdID), 0);
+        if (pClickArgs->pControl->SendMessageToParent(pClickArgs->pRow, pItem, pClickArgs->pColumn, NM_ITEMBUTTONCLICK, &pt)
+            != 0)
+            break;
+    }
 }
 
 void DrawCellButtonFrame(CDC* pDC, const CRect& rc, BOOL bPressed)
@@ -88,20 +103,9 @@ void CMutRecItemButtons::OnMouseMove(UINT nFlags, CPoint point, CXTPReportContro
 
 BOOL CMutRecItemButtons::OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs)
 {
-    CRowCmdLinkArray* pLinks = GetLinks();
-    if (pClickArgs == NULL || pClickArgs->pControl == NULL || pLinks == NULL)
+    if (pClickArgs == NULL || pClickArgs->pControl == NULL || GetLinks() == NULL)
         return FALSE;
-    for (int i = 0; i < pLinks->GetSize(); ++i) {
-        CRowCmdLink* pLink = pLinks->GetLink(i);
-        if (!pLink->m_bPressed)
-            continue;
-        pLink->m_bPressed = FALSE;
-        CPoint pt(static_cast<int>(pLink->m_nCmdID), 0);
-        if (pClickArgs->pControl->SendMessageToParent(
-                pClickArgs->pRow, this, pClickArgs->pColumn, NM_ITEMBUTTONCLICK, &pt)
-            != 0)
-            break;
-    }
+    SendPressedButtons(this, pClickArgs, GetLinks());
     return TRUE;
 }
 
@@ -127,4 +131,26 @@ CString CQuickRecItemButton::GetButtonTooltip(CPoint point, CRect& rcItem) const
         }
     }
     return CString();
+}
+
+CMutRecItemImageButtons::CMutRecItemImageButtons(
+    CRowCmdLinkArray* pLinks, int nBitmapID, int nImageWidth, int nImageHeight, int nButtonWidth)
+    : CMutRecItemButtons(pLinks, nButtonWidth), m_nBitmapID(nBitmapID), m_nImageWidth(nImageWidth),
+      m_nImageHeight(nImageHeight)
+{
+}
+
+int CMutRecItemImageButtons::DrawButtonFace(
+    CXTPReportPaintManager*, CDC* pDC, CXTPReportControl*, int nLeft, int nTop, int nRight, int nBottom, int nImage)
+{
+    CMutRepImgMgr* pManager = GetSharedImageManager(m_nImageWidth == 16);
+    CXTPImageManagerIcon* pIcon = pManager->GetImage(static_cast<UINT>(nImage), m_nImageWidth);
+    int nWidth = 0;
+    if (pIcon != NULL && m_nImageWidth <= nRight - nLeft && m_nImageHeight <= nBottom - nTop) {
+        CPoint pt(nLeft + 1, nTop + (nBottom - nTop - m_nImageHeight) / 2);
+        pIcon->Draw(pDC, pt, CSize(m_nImageWidth, m_nImageHeight));
+        nWidth = m_nImageWidth + 1;
+    }
+    pManager->InternalRelease();
+    return nWidth;
 }

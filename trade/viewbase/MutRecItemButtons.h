@@ -10,6 +10,8 @@ class CRowCmdLink {
 public:
     CRowCmdLink(UINT nCmdID, int nImage, BOOL bFramed) : m_nCmdID(nCmdID), m_nImage(nImage), m_bFramed(bFramed) { }
     virtual ~CRowCmdLink() = default;
+    // Hidden entries take no room and do not react.
+    virtual BOOL IsShown() const { return TRUE; }
 
     UINT m_nCmdID;
     int m_nImage;
@@ -24,6 +26,10 @@ public:
     ~CRowCmdLinkArray();
     CRowCmdLink* GetLink(int nIndex) const { return static_cast<CRowCmdLink*>(GetAt(nIndex)); }
 };
+
+// Each pressed (and shown) entry is released and its command sent with the
+// point (command id, 0), up to the first the parent answers.
+void SendPressedButtons(CXTPReportRecordItem* pItem, XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs, CRowCmdLinkArray* pLinks);
 
 // The 3D frame of a cell button, sunken while pressed.
 void DrawCellButtonFrame(CDC* pDC, const CRect& rc, BOOL bPressed);
@@ -54,4 +60,20 @@ public:
     // The tip of the entry whose equal part of rcItem holds the point; the
     // rectangle narrows to that part.
     CString GetButtonTooltip(CPoint point, CRect& rcItem) const;
+};
+
+// A strip whose faces are images of the shared 16 by 16 or 32 by 16 list,
+// by image width; rows pass bitmap 74 with 32 by 16 images.
+class CMutRecItemImageButtons : public CMutRecItemButtons {
+public:
+    CMutRecItemImageButtons(CRowCmdLinkArray* pLinks, int nBitmapID, int nImageWidth, int nImageHeight, int nButtonWidth = 38);
+
+    // The image at left + 1, centred vertically, when it fits; its width + 1.
+    int DrawButtonFace(CXTPReportPaintManager* pPaintManager, CDC* pDC, CXTPReportControl* pControl, int nLeft, int nTop,
+        int nRight, int nBottom, int nImage) override;
+
+private:
+    int m_nBitmapID;
+    int m_nImageWidth;
+    int m_nImageHeight;
 };

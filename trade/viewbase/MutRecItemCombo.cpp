@@ -1,5 +1,7 @@
 #include "trade/viewbase/MutRecItemCombo.h"
 
+#include "outside/muTrade/BrokerInfoData.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muUtil/StrUtil.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -8,6 +10,7 @@
 
 IMPLEMENT_DYNAMIC(CMutRecItemCombo, CMutBaseRecItem)
 IMPLEMENT_DYNAMIC(CMutRecItemComboTT, CMutRecItemCombo)
+IMPLEMENT_DYNAMIC(CMutRecItemComboBroke, CMutRecItemCombo)
 
 namespace {
 
@@ -169,4 +172,62 @@ CString CMutRecItemComboCond::GetCaption(CXTPReportColumn* pColumn)
 {
     UINT nID = m_dwValue == 'R' ? 37279 : m_dwValue == 'F' ? 37282 : m_dwValue == 'I' ? 37283 : 0;
     return CaptionOf(pColumn, nID);
+}
+
+CMutRecItemComboBroke::CMutRecItemComboBroke(CString strText) : CMutRecItemCombo(static_cast<DWORD>(-1)), m_strText(strText)
+{
+    CXTPReportRecordItemEditOptions* pOptions = GetEditOptions(NULL);
+    pOptions->m_bAllowEdit = FALSE;
+    pOptions->m_bConstraintEdit = TRUE;
+    pOptions->AddComboButton();
+}
+
+CMutRecItemComboBroke::~CMutRecItemComboBroke()
+{
+    CXTPReportRecordItemConstraints* pChoices = GetEditOptions(NULL)->GetConstraints();
+    for (int i = 0; i < pChoices->GetCount(); ++i)
+        delete reinterpret_cast<CBrokerInfoData*>(pChoices->GetAt(i)->m_dwData);
+}
+
+void CMutRecItemComboBroke::AddBroker(CBrokerInfoData* pInfo)
+{
+    if (pInfo == NULL)
+        return;
+    GetEditOptions(NULL)->AddConstraint(
+        COrderUtil::ConvertBroker(pInfo->m_strText1, pInfo->m_strText2), reinterpret_cast<DWORD_PTR>(pInfo));
+}
+
+CXTPReportRecordItemConstraint* CMutRecItemComboBroke::FindCurrent() const
+{
+    return m_pEditOptions ? m_pEditOptions->FindConstraint(m_strText) : NULL;
+}
+
+CBrokerInfoData* CMutRecItemComboBroke::GetBrokerInfo() const
+{
+    CXTPReportRecordItemConstraint* pChoice = FindCurrent();
+    return pChoice != NULL ? reinterpret_cast<CBrokerInfoData*>(pChoice->m_dwData) : NULL;
+}
+
+CString CMutRecItemComboBroke::GetCaption(CXTPReportColumn*)
+{
+    CBrokerInfoData* pInfo = GetBrokerInfo();
+    return pInfo != NULL ? COrderUtil::ConvertBroker(pInfo->m_strText1, pInfo->m_strText2) : CString();
+}
+
+void CMutRecItemComboBroke::OnEditChanged(XTP_REPORTRECORDITEM_ARGS*, LPCTSTR szText)
+{
+    m_strText = szText != NULL ? szText : "";
+}
+
+void CMutRecItemComboBroke::OnConstraintChanged(XTP_REPORTRECORDITEM_ARGS*, CXTPReportRecordItemConstraint* pConstraint)
+{
+    if (pConstraint != NULL)
+        m_strText = pConstraint->m_strConstraint;
+}
+
+int CMutRecItemComboBroke::CalcWidth(CDC* pDC, CXTPReportColumn* pColumn, int nMinWidth, int)
+{
+    if (pDC == NULL || pColumn == NULL)
+        return 0;
+    return std::max(nMinWidth, 9 * static_cast<int>(pDC->GetTextExtent("國").cx) + 34);
 }

@@ -81,3 +81,29 @@ public:
     explicit CMutRecItemComboCond(DWORD dwValue);
     CString GetCaption(CXTPReportColumn* pColumn) override;
 };
+
+class CBrokerInfoData;
+
+// A broker branch chosen from the cell's own list, whose data are the
+// branches' CBrokerInfoData (owned by the cell).
+class CMutRecItemComboBroke : public CMutRecItemCombo {
+    DECLARE_DYNAMIC(CMutRecItemComboBroke)
+public:
+    explicit CMutRecItemComboBroke(CString strText);
+    ~CMutRecItemComboBroke() override;
+
+    CString GetCaption(CXTPReportColumn* pColumn) override;
+    void OnEditChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, LPCTSTR szText) override;
+    void OnConstraintChanged(XTP_REPORTRECORDITEM_ARGS* pItemArgs, CXTPReportRecordItemConstraint* pConstraint) override;
+    int CalcWidth(CDC* pDC, CXTPReportColumn* pColumn, int nMinWidth, int nChars) override;
+
+    // Adds a branch to the list; the cell takes pInfo.
+    void AddBroker(CBrokerInfoData* pInfo);
+    CBrokerInfoData* GetBrokerInfo() const;
+    CString GetText() const { return m_strText; }
+
+private:
+    CXTPReportRecordItemConstraint* FindCurrent() const;
+
+    CString m_strText;
+};

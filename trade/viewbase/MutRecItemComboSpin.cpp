@@ -20,6 +20,8 @@
 
 IMPLEMENT_DYNAMIC(CMutRecItemComboSpin, CMutRecItemCombo)
 IMPLEMENT_DYNAMIC(CMutRecItemComboSpinButton, CMutRecItemComboSpin)
+IMPLEMENT_DYNAMIC(CMutRecItemComboSpinButton2, CMutRecItemComboSpinButton)
+IMPLEMENT_DYNAMIC(CMutRecItemComboSpinRadio, CMutRecItemComboSpin)
 
 namespace {
 
@@ -297,38 +299,92 @@ CMutRecItemComboSpinButton::CMutRecItemComboSpinButton(double dValue, int nValue
 {
 }
 
-CString CMutRecItemComboSpinButton::GetCaption(CXTPReportColumn* pColumn)
+int CMutRecItemComboSpin::DrawSpinLeftOf(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, const CRect& rcRest)
+{
+    CRect rcItem = pDrawArgs->rcItem;
+    m_rcOptions = rcItem;
+    m_rcOptions.right = rcRest.right;
+    m_rcInplace = rcRest;
+    pDrawArgs->rcItem = rcRest;
+    int nWidth = CMutRecItemComboSpin::Draw(pDrawArgs);
+    pDrawArgs->rcItem = rcItem;
+    return nWidth;
+}
+
+BOOL CMutRecItemComboSpin::OptionClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs,
+    const std::function<COptionPlaces(CDC*, CXTPReportColumn*, CRect, CRect&)>& placeOf,
+    const std::function<BOOL(int, const CRect&, CPoint)>& choose)
+{
+    if (pClickArgs == NULL || pClickArgs->pControl == NULL || !m_bComboEditable)
+        return TRUE;
+    CXTPReportColumn* pColumn = pClickArgs->pColumn;
+    if (pColumn != NULL && pColumn->IsEditable() && pColumn->GetEditOptions()->GetConstraints()->GetCount() > 0) {
+        CClientDC dc(pClickArgs->pControl);
+        CFont* pOldFont = dc.SelectObject(pClickArgs->pControl->GetPaintManager()->GetTextFont());
+        CRect rcRest;
+        COptionPlaces options = placeOf(&dc, pColumn, pClickArgs->rcItem, rcRest);
+        dc.SelectObject(pOldFont);
+        for (const auto& option : options) {
+            if (!choose(option.first, option.second, pClickArgs->ptClient))
+                continue;
+            CPoint pt = pClickArgs->ptClient;
+            if (pClickArgs->pControl->SendMessageToParent(pClickArgs->pRow, this, pColumn, NM_ITEMCHOICECLICK, &pt) != 0) {
+                pClickArgs->pControl->RedrawControl();
+                return TRUE;
+            }
+            break;
+        }
+    }
+    return SpinClick(pClickArgs);
+}
+
+CString CMutRecItemComboSpin::OptionCaption(CXTPReportColumn* pColumn, int nOption, BOOL bShowMarket)
 {
     if (!m_bComboEditable)
         return CString();
-    switch (m_nOption) {
+    switch (nOption) {
     case 1:
         return CStrUtil::LoadResourceString(37226);
     case 2:
         return CStrUtil::LoadResourceString(37227);
     case 4:
-        return m_bFlag ? CStrUtil::LoadResourceString(37229) : CString();
+        return bShowMarket ? CStrUtil::LoadResourceString(37229) : CString();
     default:
         return CMutRecItemComboSpin::GetCaption(pColumn);
     }
 }
 
-std::vector<std::pair<int, CRect>> CMutRecItemComboSpinButton::PlaceButtons(
-    CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest)
+std::vector<std::pair<int, CRect>> CMutRecItemComboSpin::PlaceFromRight(CDC* pDC, CXTPReportColumn* pColumn,
+    const CRect& rcItem, const std::function<int(int)>& widthOf, int nGap, CRect& rcRest)
 {
-    std::vector<std::pair<int, CRect>> buttons;
-    rcRest = rcItem;
+    std::vector<std::pair<int, CRect>> options;
     CXTPReportRecordItemEditOptions* pOptions = pColumn != NULL ? pColumn->GetEditOptions() : NULL;
     CXTPReportRecordItemConstraints* pChoices = pOptions != NULL ? pOptions->GetConstraints() : NULL;
     int nRight = rcItem.right - 1;
     for (int i = pChoices != NULL ? pChoices->GetCount() - 1 : -1; i >= 0; --i) {
         CXTPReportRecordItemConstraint* pChoice = pChoices->GetAt(i);
-        int nWidth = std::max(m_nMinButtonWidth, static_cast<int>(pDC->GetTextExtent(pChoice->m_strConstraint).cx) + m_nButtonMargin);
-        CRect rcButton(nRight - nWidth, rcItem.top, nRight, rcItem.bottom - 1);
-        buttons.emplace_back(static_cast<int>(pChoice->m_dwData), rcButton);
-        nRight = rcButton.left;
+        int nWidth = widthOf(static_cast<int>(pDC->GetTextExtent(pChoice->m_strConstraint).cx));
+        CRect rcOption(nRight - nWidth, rcItem.top, nRight, rcItem.bottom);
+        options.emplace_back(static_cast<int>(pChoice->m_dwData), rcOption);
+        nRight = rcOption.left - nGap;
     }
+    rcRest = rcItem;
     rcRest.right = nRight;
+    return options;
+}
+
+CString CMutRecItemComboSpinButton::GetCaption(CXTPReportColumn* pColumn)
+{
+    return OptionCaption(pColumn, m_nOption, m_bFlag);
+}
+
+std::vector<std::pair<int, CRect>> CMutRecItemComboSpinButton::PlaceButtons(
+    CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest)
+{
+    CRect rcBand(rcItem.left, rcItem.top, rcItem.right, rcItem.bottom - 1);
+    std::vector<std::pair<int, CRect>> buttons = PlaceFromRight(pDC, pColumn, rcBand,
+        [this](int nText) { return std::max(m_nMinButtonWidth, nText + m_nButtonMargin); }, 0, rcRest);
+    rcRest.bottom = rcItem.bottom;
     return buttons;
 }
 
@@ -341,11 +397,9 @@ int CMutRecItemComboSpinButton::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
     CFont* pOldFont = pDC->SelectObject(pDrawArgs->pControl->GetPaintManager()->GetTextFont());
     CRect rcRest;
     std::vector<std::pair<int, CRect>> buttons = PlaceButtons(pDC, pDrawArgs->pColumn, rcItem, rcRest);
-    m_rcOptions = rcItem;
-    m_rcOptions.right = rcRest.right;
     pDC->SetBkMode(TRANSPARENT);
-    BOOL bActive = m_bComboEditable && m_bOptionsActive != 0;
     for (const auto& button : buttons) {
+        BOOL bActive = m_bComboEditable && IsOptionLive(button.first);
         CRect rc = button.second;
         BOOL bSelected = button.first == m_nOption;
         pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
@@ -366,7 +420,7 @@ int CMutRecItemComboSpinButton::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
         }
         int nColor = 8;
         if (bActive)
-            nColor = button.first == 1 ? 0 : button.first == 2 ? 1 : 13;
+            nColor = button.first == 1 ? 0 : button.first == 2 ? 1 : button.first == 3 && IsKindOf(RUNTIME_CLASS(CMutRecItemComboSpinButton2)) ? 26 : 13;
         pDC->SetTextColor(GetColor(nColor));
         CXTPReportRecordItemConstraint* pChoice = pDrawArgs->pColumn->GetEditOptions()->FindConstraint(
             static_cast<DWORD_PTR>(button.first));
@@ -374,39 +428,22 @@ int CMutRecItemComboSpinButton::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
             pDC->DrawText(pChoice->m_strConstraint, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     pDC->SelectObject(pOldFont);
-    m_rcInplace = rcRest;
-    pDrawArgs->rcItem = rcRest;
-    int nWidth = CMutRecItemComboSpin::Draw(pDrawArgs);
-    pDrawArgs->rcItem = rcItem;
-    return nWidth;
+    return DrawSpinLeftOf(pDrawArgs, rcRest);
 }
 
 BOOL CMutRecItemComboSpinButton::OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs)
 {
-    if (pClickArgs == NULL || pClickArgs->pControl == NULL || !m_bComboEditable)
-        return TRUE;
-    CXTPReportColumn* pColumn = pClickArgs->pColumn;
-    if (pColumn != NULL && pColumn->IsEditable() && pColumn->GetEditOptions()->GetConstraints()->GetCount() > 0) {
-        CClientDC dc(pClickArgs->pControl);
-        CFont* pOldFont = dc.SelectObject(pClickArgs->pControl->GetPaintManager()->GetTextFont());
-        CRect rcRest;
-        std::vector<std::pair<int, CRect>> buttons = PlaceButtons(&dc, pColumn, pClickArgs->rcItem, rcRest);
-        dc.SelectObject(pOldFont);
-        for (const auto& button : buttons) {
-            if (!button.second.PtInRect(pClickArgs->ptClient) || m_bOptionsActive == 0)
-                continue;
-            m_nOption = button.first;
-            CPoint pt = pClickArgs->ptClient;
-            if (pClickArgs->pControl->SendMessageToParent(
-                    pClickArgs->pRow, this, pColumn, NM_ITEMCHOICECLICK, &pt)
-                != 0) {
-                pClickArgs->pControl->RedrawControl();
-                return TRUE;
-            }
-            break;
-        }
-    }
-    return SpinClick(pClickArgs);
+    return OptionClick(
+        pClickArgs,
+        [this](CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest) {
+            return PlaceButtons(pDC, pColumn, rcItem, rcRest);
+        },
+        [this](int nOption, const CRect& rc, CPoint pt) {
+            if (!rc.PtInRect(pt) || !IsOptionLive(nOption))
+                return FALSE;
+            m_nOption = nOption;
+            return TRUE;
+        });
 }
 
 int CMutRecItemComboSpinButton::CalcWidth(CDC* pDC, CXTPReportColumn* pColumn, int nMinWidth, int nChars)
@@ -418,4 +455,103 @@ int CMutRecItemComboSpinButton::CalcWidth(CDC* pDC, CXTPReportColumn* pColumn, i
     for (int i = 0; i < pChoices->GetCount(); ++i)
         nWidth += static_cast<int>(pDC->GetTextExtent(pChoices->GetAt(i)->m_strConstraint).cx) + 6;
     return nWidth;
+}
+
+BOOL CMutRecItemComboSpinButton::IsOptionLive(int) const
+{
+    return m_bOptionsActive != 0;
+}
+
+CMutRecItemComboSpinButton2::CMutRecItemComboSpinButton2(double dValue, int nValueKind, int nOption, int nFlag)
+    : CMutRecItemComboSpinButton(dValue, nValueKind, nOption, nFlag)
+{
+}
+
+CString CMutRecItemComboSpinButton2::GetCaption(CXTPReportColumn* pColumn)
+{
+    if (m_bComboEditable && m_nOption == 3)
+        return CStrUtil::LoadResourceString(37228);
+    return CMutRecItemComboSpinButton::GetCaption(pColumn);
+}
+
+BOOL CMutRecItemComboSpinButton2::IsOptionEnabled(int nOption) const
+{
+    auto it = m_enabled.find(nOption);
+    return it == m_enabled.end() || it->second;
+}
+
+BOOL CMutRecItemComboSpinButton2::IsOptionLive(int nOption) const
+{
+    return CMutRecItemComboSpinButton::IsOptionLive(nOption) && IsOptionEnabled(nOption);
+}
+
+namespace {
+
+// The text colours of the radio options by option number.
+const int kRadioOptionColors[] = {5, 0, 1, 5, 5, 5};
+const int kOptionBox = 14;
+
+}
+
+CMutRecItemComboSpinRadio::CMutRecItemComboSpinRadio(double dValue, int nValueKind, int nOption, int nFlag)
+    : CMutRecItemComboSpin(dValue, nValueKind), m_nOption(nOption), m_bExclusive(nFlag != 0)
+{
+}
+
+CString CMutRecItemComboSpinRadio::GetCaption(CXTPReportColumn* pColumn)
+{
+    return OptionCaption(pColumn, m_nOption, m_bExclusive);
+}
+
+std::vector<std::pair<int, CRect>> CMutRecItemComboSpinRadio::PlaceOptions(
+    CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest)
+{
+    return PlaceFromRight(pDC, pColumn, rcItem, [](int nText) { return nText; }, kOptionBox + 1, rcRest);
+}
+
+int CMutRecItemComboSpinRadio::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
+{
+    if (pDrawArgs == NULL || pDrawArgs->pDC == NULL || pDrawArgs->pControl == NULL)
+        return 0;
+    CDC* pDC = pDrawArgs->pDC;
+    CRect rcItem = pDrawArgs->rcItem;
+    CFont* pOldFont = pDC->SelectObject(pDrawArgs->pControl->GetPaintManager()->GetTextFont());
+    CRect rcRest;
+    std::vector<std::pair<int, CRect>> options = PlaceOptions(pDC, pDrawArgs->pColumn, rcItem, rcRest);
+    CRect rcOptions(rcRest.right, rcItem.top, rcItem.right, rcItem.bottom);
+    pDC->FillSolidRect(&rcOptions, ::GetSysColor(COLOR_BTNFACE));
+    pDC->SetBkMode(TRANSPARENT);
+    BOOL bColumnEditable = pDrawArgs->pColumn != NULL && pDrawArgs->pColumn->IsEditable();
+    for (const auto& option : options) {
+        int nColor = option.first >= 0 && option.first <= 5 ? kRadioOptionColors[option.first] : kRadioOptionColors[0];
+        pDC->SetTextColor(bColumnEditable ? GetColor(nColor) : ::GetSysColor(COLOR_GRAYTEXT));
+        CRect rcText = option.second;
+        rcText.OffsetRect(0, 3);
+        CXTPReportRecordItemConstraint* pChoice = pDrawArgs->pColumn->GetEditOptions()->FindConstraint(
+            static_cast<DWORD_PTR>(option.first));
+        if (pChoice != NULL)
+            pDC->DrawText(pChoice->m_strConstraint, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+        CRect rcBox(option.second.left - kOptionBox, option.second.CenterPoint().y - kOptionBox / 2, option.second.left,
+            option.second.CenterPoint().y + kOptionBox / 2);
+        DrawCellRadioBox(pDC, rcBox, option.first == m_nOption, m_bComboEditable);
+    }
+    pDC->SelectObject(pOldFont);
+    return DrawSpinLeftOf(pDrawArgs, rcRest);
+}
+
+BOOL CMutRecItemComboSpinRadio::OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs)
+{
+    return OptionClick(
+        pClickArgs,
+        [this](CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest) {
+            return PlaceOptions(pDC, pColumn, rcItem, rcRest);
+        },
+        [this](int nOption, const CRect& rc, CPoint pt) {
+            // An option's box and caption, with the gap before the next.
+            CRect rcHit(rc.left - kOptionBox - 8, rc.top, rc.right, rc.bottom);
+            if (!rcHit.PtInRect(pt))
+                return FALSE;
+            m_nOption = m_bExclusive || m_nOption != nOption ? nOption : 0;
+            return TRUE;
+        });
 }

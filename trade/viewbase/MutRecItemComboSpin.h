@@ -5,6 +5,8 @@
 
 #include "trade/viewbase/MutRecItemCombo.h"
 
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,22 @@ protected:
     CString FormatNumber() const;
     // The click on the spin part: begin editing, focus the edit.
     BOOL SpinClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs);
+    // The caption of an option cell: options 1, 2 and 4 name their kind
+    // (4 only with bShowMarket), others show the number.
+    CString OptionCaption(CXTPReportColumn* pColumn, int nOption, BOOL bShowMarket);
+    // The column's options placed from the right edge leftwards, last first:
+    // each nWidthOf(text width) wide, nGap apart; the rest of rcItem left of them.
+    using COptionPlaces = std::vector<std::pair<int, CRect>>;
+    // The spin part drawn in rcRest, left of the options of rcItem.
+    int DrawSpinLeftOf(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, const CRect& rcRest);
+    // A click on the options as placed (placeOf); choose takes an option
+    // hit and says whether it chose: then NM_ITEMCHOICECLICK, and a non-zero
+    // answer ends the click; else the spin part takes the click.
+    BOOL OptionClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs,
+        const std::function<COptionPlaces(CDC*, CXTPReportColumn*, CRect, CRect&)>& placeOf,
+        const std::function<BOOL(int, const CRect&, CPoint)>& choose);
+    static std::vector<std::pair<int, CRect>> PlaceFromRight(CDC* pDC, CXTPReportColumn* pColumn, const CRect& rcItem,
+        const std::function<int(int)>& widthOf, int nGap, CRect& rcRest);
 
     BOOL m_bSpinEnabled = FALSE;
     double m_dValue;
@@ -98,9 +116,50 @@ protected:
     // left of them.
     std::vector<std::pair<int, CRect>> PlaceButtons(CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest);
 
+    // Whether option nOption takes clicks and shows active.
+    virtual BOOL IsOptionLive(int nOption) const;
+
     int m_nOption;
     BOOL m_bFlag;
     BYTE m_bOptionsActive = 1;
     int m_nMinButtonWidth = 19;
     int m_nButtonMargin = 6;
+};
+
+// The button variant whose options can be enabled one by one (never set:
+// enabled); option 3 names its kind too.
+class CMutRecItemComboSpinButton2 : public CMutRecItemComboSpinButton {
+    DECLARE_DYNAMIC(CMutRecItemComboSpinButton2)
+public:
+    CMutRecItemComboSpinButton2(double dValue, int nValueKind, int nOption, int nFlag);
+
+    CString GetCaption(CXTPReportColumn* pColumn) override;
+    void SetOptionEnabled(BOOL bEnabled, int nOption) { m_enabled[nOption] = bEnabled; }
+    BOOL IsOptionEnabled(int nOption) const;
+
+protected:
+    BOOL IsOptionLive(int nOption) const override;
+
+private:
+    std::map<int, BOOL> m_enabled;
+};
+
+// Price kinds as radio boxes (exclusive) or check boxes at the right.
+class CMutRecItemComboSpinRadio : public CMutRecItemComboSpin {
+    DECLARE_DYNAMIC(CMutRecItemComboSpinRadio)
+public:
+    CMutRecItemComboSpinRadio(double dValue, int nValueKind, int nOption, int nFlag);
+
+    int Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs) override;
+    BOOL OnClick(XTP_REPORTRECORDITEM_CLICKARGS* pClickArgs) override;
+    CString GetCaption(CXTPReportColumn* pColumn) override;
+    int GetOption() const { return m_nOption; }
+
+private:
+    // The options from the right, last constraint first: each option's
+    // caption rectangle (its box 14 pixels left of it); the rest left of them.
+    std::vector<std::pair<int, CRect>> PlaceOptions(CDC* pDC, CXTPReportColumn* pColumn, CRect rcItem, CRect& rcRest);
+
+    int m_nOption;
+    BOOL m_bExclusive;
 };

@@ -3,7 +3,11 @@
 #include "tests/trade/viewbase/ReportGridFixture.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutInplaceEdit.h"
+#include "outside/muTrade/BrokerInfoData.h"
 #include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/viewbase/MutRecItemButtonsEx.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
+#include "trade/viewbase/MutRecItemThemeButton.h"
 #include "trade/viewbase/MutRecItemCheck.h"
 #include "trade/viewbase/MutRecItemCheck2.h"
 #include "trade/viewbase/MutRecItemCombo.h"
@@ -226,7 +230,7 @@ TEST_F(CMutRecItemsTest, AButtonStripSendsThePressedButtonsCommandOnce)
     m_grid.Populate();
     ClickCell(0, kButtons, 50);
     ASSERT_EQ(m_owner.Codes(FALSE), std::vector<int> {NM_ITEMBUTTONCLICK});
-    EXPECT_EQ(m_owner.m_notices[0].pt, CPoint(6907, 0));
+    EXPECT_EQ(m_owner.Notice(NM_ITEMBUTTONCLICK).pt, CPoint(6907, 0));
     auto* pLinks = static_cast<CMutRecItemButtons*>(pRow->GetItem(kButtons))->GetLinks();
     EXPECT_EQ(pLinks->GetLink(0)->m_rcHit.Width(), 38);
     EXPECT_EQ(pLinks->GetLink(1)->m_rcHit.left - pLinks->GetLink(0)->m_rcHit.left, 38);
@@ -481,6 +485,86 @@ TEST_F(CMutRecItemsTest, ABasketGridDrawsItsCellsWithTheTotalsRowLast)
     m_grid.UpdateWindow();
     PumpUntilIdle();
     EXPECT_FALSE(SaveWindowPng(m_owner.GetSafeHwnd(), "trade/report-grid").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CMutRecItemsTest, HiddenEntriesTakeNoRoomAndASingleOneFillsTheCell)
+{
+    auto* pLinks = new CRowCmdLinkArray;
+    pLinks->Add(new CRowCmdLinkEx(6901, 1, TRUE, FALSE));
+    pLinks->Add(new CRowCmdLinkEx(6902, 2, TRUE, TRUE));
+    auto* pSingle = new CRowCmdLinkArray;
+    pSingle->Add(new CRowCmdLinkEx(6914, 6, TRUE, TRUE));
+    CStockTradeRec* pRow = AddOrderRow("2330.TW", 'B', 1000, 580);
+    AddOrderRow("2317.TW", 'B', 1000, 580);
+    auto* pStrip = new CMutRecItemButtonsEx(pLinks);
+    auto* pAlone = new CMutRecItemButtonsEx(pSingle);
+    pRow->AddItem(pStrip);
+    m_grid.GetRecords()->GetAt(1)->AddItem(pAlone);
+    m_grid.AddColumn(new CXTPReportColumn(kCount, "", 100));
+    m_grid.Populate();
+    ClickCell(0, kCount, 10);
+    EXPECT_EQ(m_owner.Notice(NM_ITEMBUTTONCLICK).pt, CPoint(6902, 0));
+    EXPECT_EQ(pStrip->GetLink(1)->m_rcHit.left, m_grid.GetColumns()->Find(kCount)->GetRect().left);
+    CellPoint(1, kCount);
+    EXPECT_EQ(pAlone->GetLink(0)->m_rcHit.Width(), 100);
+}
+
+TEST_F(CMutRecItemsTest, ViewKeptTextButtonsSendTheClickPoint)
+{
+    CStockTradeRec* pRow = AddOrderRow("2330.TW", 'B', 1000, 580);
+    auto* pLinks = new CRowCmdLinkArray;
+    pLinks->Add(new CRowCmdText(6903, "改", TRUE));
+    pLinks->Add(new CRowCmdText(6901, "刪", FALSE));
+    auto* pText = new CMutRecItemTextButtons2(pLinks);
+    pRow->AddItem(pText);
+    m_grid.AddColumn(new CXTPReportColumn(kCount, "", 80));
+    m_grid.GetColumns()->Find(kPrice)->SetVisible(FALSE);
+    m_grid.Populate();
+    ClickCell(0, kCount, 50);
+    ASSERT_EQ(m_owner.Codes(FALSE), std::vector<int> {NM_ITEMBUTTONCLICK});
+    EXPECT_EQ(m_owner.Notice(NM_ITEMBUTTONCLICK).pt.x, m_grid.GetColumns()->Find(kCount)->GetRect().left + 50);
+    // An entry not shown loses its caption.
+    EXPECT_TRUE(pText->GetEntry(1)->m_strCaption.IsEmpty());
+}
+
+TEST_F(CMutRecItemsTest, AThemeButtonSendsItsCommandWhenPressedAndReleased)
+{
+    CStockTradeRec* pRow = AddOrderRow("2330.TW", 'B', 1000, 580);
+    auto* pTheme = new CMutRecItemThemeButton("下單", 6907);
+    pRow->AddItem(pTheme);
+    m_grid.AddColumn(new CXTPReportColumn(kCount, "", 60));
+    m_grid.GetColumns()->Find(kPrice)->SetVisible(FALSE);
+    m_grid.Populate();
+    ClickCell(0, kCount);
+    ASSERT_EQ(m_owner.Codes(FALSE), std::vector<int> {NM_ITEMBUTTONCLICK});
+    EXPECT_EQ(m_owner.Notice(NM_ITEMBUTTONCLICK).pt, CPoint(6907, 0));
+    EXPECT_FALSE(pTheme->IsPressed());
+}
+
+TEST(ReportComboCells, BrokerCombosAndEnabledOptions)
+{
+    CMutRecItemComboBroke broker("9A9 Alpha");
+    broker.AddBroker(new CBrokerInfoData("9A8", "Beta"));
+    broker.AddBroker(new CBrokerInfoData("9A9", "Alpha"));
+    ASSERT_NE(broker.GetBrokerInfo(), nullptr);
+    EXPECT_STREQ(broker.GetBrokerInfo()->m_strText2, "Alpha");
+    EXPECT_STREQ(broker.GetCaption(nullptr), "9A9 Alpha");
+    broker.OnEditChanged(nullptr, "none");
+    EXPECT_EQ(broker.GetBrokerInfo(), nullptr);
+    EXPECT_STREQ(broker.GetCaption(nullptr), "");
+
+    CMutRecItemComboSpinButton2 price(10, MUT_SPIN_PRICE, 3, 1);
+    EXPECT_TRUE(price.IsOptionEnabled(2));
+    price.SetOptionEnabled(FALSE, 2);
+    EXPECT_FALSE(price.IsOptionEnabled(2));
+    CMutRecItemComboSpinRadio checks(10, MUT_SPIN_PRICE, 4, 0);
+    EXPECT_STREQ(checks.GetCaption(nullptr), "");
+    CMutRecItemComboSpinRadio radios(10.25, MUT_SPIN_PRICE, 0, 1);
+    EXPECT_STREQ(radios.GetCaption(nullptr), "10.25");
 }
 
 } // namespace

@@ -39,6 +39,15 @@ public:
         return codes;
     }
 
+    // The first notice of a code; a default one when none came.
+    CGridNotice Notice(int nCode) const
+    {
+        for (const CGridNotice& n : m_notices)
+            if (n.nCode == nCode)
+                return n;
+        return {0, -1, CPoint(-1, -1)};
+    }
+
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
