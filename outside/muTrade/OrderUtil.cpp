@@ -135,19 +135,45 @@ LONG COrderUtil::Double2Long(double dValue)
     return static_cast<LONG>(dWhole);
 }
 
+namespace {
+
+// A sign, digits and at most one point, with a digit somewhere: what the
+// rows show as a number. Exponents and words are not.
+BOOL IsPlainNumber(const CString& text)
+{
+    int i = 0;
+    int n = text.GetLength();
+    if (i < n && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    BOOL bDigit = FALSE;
+    BOOL bPoint = FALSE;
+    for (; i < n; ++i) {
+        char ch = text[i];
+        if (ch >= '0' && ch <= '9')
+            bDigit = TRUE;
+        else if (ch == '.' && !bPoint)
+            bPoint = TRUE;
+        else
+            return FALSE;
+    }
+    return bDigit;
+}
+
+}
+
 CString COrderUtil::ConvertNumber(const char* lpszNumber, int nDecimals)
 {
     CString text = lpszNumber != NULL ? lpszNumber : "";
     text.Trim();
-    char* pEnd = NULL;
-    double dValue = strtod(text, &pEnd);
-    if (text.IsEmpty() || pEnd == NULL || *pEnd != '\0' || !std::isfinite(dValue))
+    if (!IsPlainNumber(text))
         return lpszNumber != NULL ? lpszNumber : "";
     if (nDecimals >= 0) {
+        double dValue = strtod(text, NULL);
         text.Format("%.*f", std::min(nDecimals, 12), dValue);
-        if (text[0] == '-' && text.SpanIncluding("-0.").GetLength() == text.GetLength())
-            text = text.Mid(1);
     }
+    // A value that rounds to zero shows no sign.
+    if (text[0] == '-' && text.SpanIncluding("-0.").GetLength() == text.GetLength())
+        text = text.Mid(1);
     BOOL bNegative = text[0] == '-' || text[0] == '+';
     CString sign = bNegative ? text.Left(1) : CString();
     CString digits = bNegative ? text.Mid(1) : text;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CMutReportCtrl, CXTPReportControl)
 
@@ -195,6 +196,7 @@ std::vector<int> CMutReportCtrl::MeasureColumns(
         return {};
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(GetPaintManager()->GetHeaderFont());
+    m_pMeasureDC = &dc;
     std::vector<int> widths;
     int nTop = GetTopRowIndex();
     int nPage = std::max(GetPageRowCount(), 1);
@@ -204,29 +206,39 @@ std::vector<int> CMutReportCtrl::MeasureColumns(
             w += GetPaintManager()->DrawBitmap(NULL, this, CRect(), pColumn->GetIconID()).cx + 2;
         if (pColumn->HasSortTriangle())
             w += 27;
-        if (!bVirtual) {
-            for (int i = 0; i < pRecords->GetCount(); ++i)
-                CalcItemWidth(pColumn, pRecords->GetAt(i), &w);
-        } else {
-            int nFrom = std::max(0, nTop - nPage);
-            int nTo = std::min(pRecords->GetCount(), nTop + 2 * nPage);
-            for (int i = nFrom; i < nTo; ++i) {
-                CXTPReportRow* pRow = GetRows()->GetAt(i);
-                CString text = pFirst->GetColumnTextFor(GetParent(), pRow, pColumn->GetItemIndex());
-                if (!text.IsEmpty())
-                    w = std::max(w, static_cast<int>(dc.GetTextExtent(text).cx));
-            }
-        }
-        auto* pMutColumn = dynamic_cast<CMutReportCol*>(pColumn);
-        BOOL bResizable = pMutColumn != NULL ? pMutColumn->IsFitResizable() : pColumn->IsResizable();
-        if (!bResizable || w == 0)
-            w = std::max(w, pColumn->GetWidth());
-        if (bResizable) {
-            w += 6;
-            ++nResizable;
-        }
         widths.push_back(w);
     }
+    // Record by record, each record's cells read while it is at hand.
+    if (!bVirtual) {
+        for (int i = 0; i < pRecords->GetCount(); ++i) {
+            CXTPReportRecord* pRecord = pRecords->GetAt(i);
+            for (size_t c = 0; c < columns.size(); ++c)
+                CalcItemWidth(columns[c], pRecord, &widths[c]);
+        }
+    } else {
+        int nFrom = std::max(0, nTop - nPage);
+        int nTo = std::min(pRecords->GetCount(), nTop + 2 * nPage);
+        for (int i = nFrom; i < nTo; ++i) {
+            CXTPReportRow* pRow = GetRows()->GetAt(i);
+            for (size_t c = 0; c < columns.size(); ++c) {
+                CString text = pFirst->GetColumnTextFor(GetParent(), pRow, columns[c]->GetItemIndex());
+                if (!text.IsEmpty())
+                    widths[c] = std::max(widths[c], static_cast<int>(dc.GetTextExtent(text).cx));
+            }
+        }
+    }
+    for (size_t c = 0; c < columns.size(); ++c) {
+        CXTPReportColumn* pColumn = columns[c];
+        auto* pMutColumn = dynamic_cast<CMutReportCol*>(pColumn);
+        BOOL bResizable = pMutColumn != NULL ? pMutColumn->IsFitResizable() : pColumn->IsResizable();
+        if (!bResizable || widths[c] == 0)
+            widths[c] = std::max(widths[c], pColumn->GetWidth());
+        if (bResizable) {
+            widths[c] += 6;
+            ++nResizable;
+        }
+    }
+    m_pMeasureDC = nullptr;
     dc.SelectObject(pOldFont);
     return widths;
 }
@@ -238,19 +250,27 @@ void CMutReportCtrl::CalcItemWidth(CXTPReportColumn* pColumn, CXTPReportRecord* 
     CXTPReportRecordItem* pItem = pRecord->GetItem(pColumn);
     if (pItem == NULL)
         return;
-    CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(GetPaintManager()->GetHeaderFont());
+    // Outside a fit the cell is measured on a DC of its own.
+    std::unique_ptr<CClientDC> pOwnDC;
+    CFont* pOldFont = NULL;
+    CDC* pDC = m_pMeasureDC;
+    if (pDC == NULL) {
+        pOwnDC = std::make_unique<CClientDC>(this);
+        pOldFont = pOwnDC->SelectObject(GetPaintManager()->GetHeaderFont());
+        pDC = pOwnDC.get();
+    }
     CString caption = pItem->GetCaption(pColumn);
     CString text = caption.IsEmpty() ? CString() : COrderUtil::ConvertNumber(caption, -1);
-    int nText = text.IsEmpty() ? 0 : static_cast<int>(dc.GetTextExtent(text).cx);
+    int nText = text.IsEmpty() ? 0 : static_cast<int>(pDC->GetTextExtent(text).cx);
     if (auto* pCombo = dynamic_cast<CMutRecItemCombo*>(pItem)) {
-        int nWidth = pCombo->CalcWidth(&dc, pColumn, nText, 5);
+        int nWidth = pCombo->CalcWidth(pDC, pColumn, nText, 5);
         if (nWidth != 0)
             *pWidth = std::max(*pWidth, nWidth);
     } else {
         *pWidth = std::max(*pWidth, nText);
     }
-    dc.SelectObject(pOldFont);
+    if (pOwnDC)
+        pOwnDC->SelectObject(pOldFont);
 }
 
 void CMutReportCtrl::FitOnce(BOOL bSpread, const std::vector<std::pair<int, int>>& shrink, BOOL bSinglePair)

@@ -83,6 +83,8 @@ protected:
     std::vector<int> MeasureColumns(const std::vector<CXTPReportColumn*>& columns, BOOL bVirtual, int& nResizable);
     void FitOnce(BOOL bSpread, const std::vector<std::pair<int, int>>& shrink, BOOL bSinglePair);
     void FitColumns(BOOL bSpread, const std::vector<std::pair<int, int>>& shrink, BOOL bSinglePair);
+    // The DC a fit measures with, its header font selected; NULL between fits.
+    CDC* m_pMeasureDC = nullptr;
     // Every item of a row gets the hook's flag and point.
     void HookRowItems(CXTPReportRow* pRow, UINT nFlags, CPoint point);
 

@@ -2,6 +2,7 @@
 
 #include "outside/muTrade/OrderUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CReportRecordItemNumber, CMutBaseRecItemNumber)
@@ -32,6 +33,13 @@ CString CReportRecordItemNumber::GetCaption(CXTPReportColumn* pColumn)
 {
     if (m_bBlankWhenZero != 0 && GetValue() == 0.0)
         return CString();
-    CString caption = COrderUtil::ConvertNumber(CMutBaseRecItemNumber::GetCaption(pColumn), m_nDecimals);
+    CString caption;
+    if (m_strCaption.IsEmpty() && m_nDecimals >= 0) {
+        // The value rounded once, then grouped.
+        caption.Format("%.*f", std::min(m_nDecimals, 12), GetValue());
+        caption = COrderUtil::ConvertNumber(caption, -1);
+    } else {
+        caption = COrderUtil::ConvertNumber(CMutBaseRecItemNumber::GetCaption(pColumn), m_nDecimals);
+    }
     return m_strPrefix + caption + m_strSuffix;
 }

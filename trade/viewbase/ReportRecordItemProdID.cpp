@@ -13,6 +13,21 @@ int Sign(int n)
     return n < 0 ? -1 : n > 0 ? 1 : 0;
 }
 
+// Byte order up to the first byte that is not ASCII, Big5 order from there.
+int CompareSymbols(LPCTSTR a, LPCTSTR b)
+{
+    for (;; ++a, ++b) {
+        auto ca = static_cast<unsigned char>(*a);
+        auto cb = static_cast<unsigned char>(*b);
+        if (ca >= 0x80 || cb >= 0x80)
+            return Sign(ZulCompareBig5(a, b));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
+    }
+}
+
 }
 
 CReportRecordItemProdID::CReportRecordItemProdID(const CString& strText, const CString& strProdID)
@@ -29,7 +44,7 @@ int CReportRecordItemProdID::Compare(CXTPReportColumn* pColumn, CXTPReportRecord
     COrder* pMine = CStockTradeRec::OrderOfItem(this);
     COrder* pOther = CStockTradeRec::OrderOfItem(pItem);
     if (pMine != NULL && pOther != NULL)
-        return Sign(ZulCompareBig5(pMine->m_strSymbol, pOther->m_strSymbol));
+        return CompareSymbols(pMine->m_strSymbol, pOther->m_strSymbol);
     auto* pProd = dynamic_cast<CReportRecordItemProdID*>(pItem);
-    return Sign(ZulCompareBig5(m_strProdID, pProd != NULL ? pProd->m_strProdID.GetString() : ""));
+    return CompareSymbols(m_strProdID, pProd != NULL ? pProd->m_strProdID.GetString() : "");
 }
