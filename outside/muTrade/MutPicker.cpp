@@ -42,7 +42,7 @@ BOOL CMutPicker::PopupPicker(const CRect& rcButton, LPCTSTR lpszText)
     SetCurSel(nChosen != LB_ERR ? nChosen : 0);
     int nHeight = std::min(GetCount(), 10) * GetItemHeight(0) + 2;
     int nWidth = std::max(rcButton.Width() * 4, 96);
-    ::SetWindowPos(GetSafeHwnd(), HWND_TOPMOST, rcButton.right - nWidth, rcButton.bottom, nWidth, nHeight, SWP_SHOWWINDOW);
+    ::SetWindowPos(GetSafeHwnd(), HWND_TOPMOST, rcButton.right - nWidth, rcButton.bottom, nWidth, nHeight, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     SetFocus();
     return TRUE;
 }

@@ -50,8 +50,12 @@ void CMutInplaceEdit::OnKillFocus(CWnd* pNewWnd)
 {
     HWND hNew = pNewWnd != nullptr ? pNewWnd->GetSafeHwnd() : nullptr;
     CWnd* pGrid = m_pControl;
-    // The grid's own spin and list keep the edit open.
-    if (pGrid != nullptr && hNew != nullptr && (hNew == pGrid->GetSafeHwnd() || ::IsChild(pGrid->GetSafeHwnd(), hNew))) {
+    // The grid's own spin and list, and a column's picker shown for the
+    // edit (a window of its own, taking the focus), keep the edit open.
+    auto* pMutGrid = dynamic_cast<CMutReportCtrl*>(pGrid);
+    BOOL bPicker = pMutGrid != nullptr && pMutGrid->IsPickerShown();
+    if (pGrid != nullptr
+        && (bPicker || (hNew != nullptr && (hNew == pGrid->GetSafeHwnd() || ::IsChild(pGrid->GetSafeHwnd(), hNew))))) {
         CEdit::OnKillFocus(pNewWnd);
         return;
     }

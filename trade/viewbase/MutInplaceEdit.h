@@ -1,7 +1,7 @@
 // CMutInplaceEdit: the grids' in-place edit: numbers only (digits, one
 // point, '-'), at most m_nMaxDecimals decimals, the item told at each
 // change; the edit stays open while the focus moves to the grid's own
-// spin or list.
+// spin or list, or to a column's picker.
 #pragma once
 
 #include "platform/kit.h"

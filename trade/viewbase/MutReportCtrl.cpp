@@ -433,6 +433,17 @@ void CMutReportCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         RedrawControl();
 }
 
+BOOL CMutReportCtrl::IsPickerShown() const
+{
+    for (int i = 0; i < GetColumns()->GetCount(); ++i) {
+        auto* pColumn = dynamic_cast<CMutReportCol*>(GetColumns()->GetAt(i));
+        CMutPicker* pPicker = pColumn != NULL ? pColumn->GetPicker() : NULL;
+        if (pPicker != NULL && pPicker->GetSafeHwnd() != NULL && pPicker->IsWindowVisible())
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CMutReportCtrl::ValidateInplaceEdit()
 {
     XTP_REPORTRECORDITEM_ARGS args;

@@ -68,6 +68,8 @@ public:
     void SetCustomBackground(BOOL bCustom) { m_bCustomBackground = bCustom; }
 
     CTableNumSpinCtrl* GetSpin() { return &m_wndSpin; }
+    // A column's picker is on screen.
+    BOOL IsPickerShown() const;
     // The edited item checks the in-place edit's text (at each change).
     void ValidateInplaceEdit();
 

@@ -4,6 +4,7 @@
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutInplaceEdit.h"
 #include "outside/muTrade/BrokerInfoData.h"
+#include "outside/muTrade/MutVolPicker.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemButtonsEx.h"
 #include "trade/viewbase/MutRecItemTextButtons.h"
@@ -565,6 +566,35 @@ TEST(ReportComboCells, BrokerCombosAndEnabledOptions)
     EXPECT_STREQ(checks.GetCaption(nullptr), "");
     CMutRecItemComboSpinRadio radios(10.25, MUT_SPIN_PRICE, 0, 1);
     EXPECT_STREQ(radios.GetCaption(nullptr), "10.25");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CMutRecItemSpinTest, APickedVolumeReachesTheCellThroughTheSpin)
+{
+    CStockTradeRec* pRow = AddOrderRow("NONE.XX", 'B', 5000, 12.5);
+    m_grid.Populate();
+    auto* pColumn = dynamic_cast<CMutReportCol*>(m_grid.GetColumns()->Find(kVolume));
+    ASSERT_NE(pColumn, nullptr);
+    auto* pPicker = new CMutVolPicker;
+    pColumn->SetPicker(pPicker, FALSE);
+    Type(kVolume, "2");
+    std::vector<CXTPReportInplaceButton*> buttons = m_grid.GetInplaceButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    m_grid.OnInplaceButtonClick(buttons[0]);
+    ASSERT_TRUE(pPicker->GetSafeHwnd() != NULL && pPicker->IsWindowVisible());
+    // A symbol the market does not know counts in single units: 1 to 10.
+    EXPECT_EQ(pPicker->GetCount(), 10);
+    ASSERT_TRUE(pPicker->Pick(2));
+    PumpUntilIdle();
+    EXPECT_FALSE(pPicker->IsWindowVisible());
+    auto* pVolume = static_cast<CMutRecItemComboSpin*>(pRow->GetItem(kVolume));
+    EXPECT_DOUBLE_EQ(pVolume->GetNumber(), 3);
+    CString text;
+    m_grid.GetInplaceEdit()->GetWindowText(text);
+    EXPECT_STREQ(text, "3");
 }
 
 } // namespace
