@@ -32,20 +32,20 @@ constexpr int kRows = 5000;
 constexpr int kColumns = 14;
 
 const COLUMNDESC kBasket[kColumns] = {
-    {RUNTIME_CLASS(CMutRepColCheck), 0, 61000, 30, -1, true, 0, true, true, false},
-    {RUNTIME_CLASS(CMutReportCol), 1, 61011, 80, -1, false, 0, true, true, false},
-    {RUNTIME_CLASS(CMutReportCol), 2, 61002, 90, -1, true, 0, false, true, true},
-    {RUNTIME_CLASS(CMutRepColBS), 3, 61003, 110, -1, true, 0, true, true, false},
-    {RUNTIME_CLASS(CMutRepColOT), 4, 61004, 70, -1, true, 0, true, true, true},
-    {RUNTIME_CLASS(CMutRepColVol), 5, 61005, 90, -1, true, 2, true, true, false},
-    {RUNTIME_CLASS(CMutRepColPrice), 6, 61006, 250, -1, true, 2, true, true, false},
-    {RUNTIME_CLASS(CMutReportCol), 7, 61007, 70, -1, true, 2, false, true, true},
-    {RUNTIME_CLASS(CMutReportCol), 8, 61008, 70, -1, true, 2, false, true, true},
-    {RUNTIME_CLASS(CMutReportCol), 9, 61009, 70, -1, true, 0, false, true, true},
-    {RUNTIME_CLASS(CMutReportCol), 10, 61010, 70, -1, true, 0, false, true, true},
-    {RUNTIME_CLASS(CMutReportCol), 11, 61010, 70, -1, true, 0, false, true, true},
-    {RUNTIME_CLASS(CMutReportCol), 12, 61010, 70, -1, true, 0, false, true, true},
-    {RUNTIME_CLASS(CMutReportCol), 13, 61010, 70, -1, true, 0, false, true, true},
+    {RUNTIME_CLASS(CMutRepColCheck), 0, 39128, 30, -1, true, 0, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), 1, 39128, 80, -1, false, 0, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), 2, 39128, 90, -1, true, 0, false, true, true},
+    {RUNTIME_CLASS(CMutRepColBS), 3, 39128, 110, -1, true, 0, true, true, false},
+    {RUNTIME_CLASS(CMutRepColOT), 4, 39128, 70, -1, true, 0, true, true, true},
+    {RUNTIME_CLASS(CMutRepColVol), 5, 39128, 90, -1, true, 2, true, true, false},
+    {RUNTIME_CLASS(CMutRepColPrice), 6, 39128, 250, -1, true, 2, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), 7, 39128, 70, -1, true, 2, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), 8, 39128, 70, -1, true, 2, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), 9, 39128, 70, -1, true, 0, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), 10, 39128, 70, -1, true, 0, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), 11, 39128, 70, -1, true, 0, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), 12, 39128, 70, -1, true, 0, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), 13, 39128, 70, -1, true, 0, false, true, true},
 };
 
 std::string SymbolOf(int i)
@@ -64,6 +64,9 @@ public:
     explicit CBenchBasket(BOOL bProgramCells)
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The captions and choices come from the language pack, as in the program.
+        m_hPack = ::LoadLibrary("muVersion");
+        AfxSetResourceHandle(m_hPack);
         m_owner.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 620, nullptr, nullptr);
         m_grid.CreateReport(&m_owner, 6947, CRect(0, 0, 1400, 600), 74, WS_CHILD | WS_VISIBLE);
         if (bProgramCells) {
@@ -88,6 +91,9 @@ public:
         m_grid.DestroyWindow();
         m_owner.DestroyWindow();
         ReleaseSharedReportManagers();
+        AfxSetResourceHandle(NULL);
+        if (m_hPack != NULL)
+            ::FreeLibrary(m_hPack);
     }
     void Paint() { m_grid.OnDraw(&m_dc); }
     void PageDownAndPaint()
@@ -140,6 +146,7 @@ private:
         return pRecord;
     }
 
+    HMODULE m_hPack = NULL;
     std::vector<std::unique_ptr<COrder>> m_orders;
     CDC m_dc;
     CBitmap m_bitmap;
