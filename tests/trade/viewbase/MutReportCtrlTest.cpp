@@ -3,6 +3,8 @@
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutInplaceEdit.h"
 #include "outside/muTrade/MutVolPicker.h"
+#include "outside/muTrade/TradeColor.h"
+#include "trade/viewbase/MutRepPaintMgr.h"
 #include "trade/viewbase/MutReportCol.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +273,37 @@ TEST_F(CMutReportCtrlTest, VirtualFittingAsksForAboutThreeScreensOfRows)
     // Two passes at most, each a screen above the top row and two from it.
     EXPECT_LE(nAsked, 2 * 3 * nPage);
     EXPECT_GT(m_grid.GetColumns()->GetAt(0)->GetWidth(), 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CMutReportCtrlTest, GridsShareOneLookMadeOnFirstRequest)
+{
+    CMutRepImgMgr* pSmall = GetSharedImageManager(TRUE);
+    EXPECT_EQ(GetSharedImageManager(TRUE), pSmall);
+    CMutRepImgMgr* pWide = GetSharedImageManager(FALSE);
+    EXPECT_NE(pWide, pSmall);
+    for (int i = 0; i < 2; ++i)
+        pSmall->InternalRelease();
+    pWide->InternalRelease();
+    // The wide list holds bitmap 74's images by index.
+    EXPECT_NE(m_grid.GetImageManager()->GetImage(5, 32), nullptr);
+
+    CMutReportCtrl second;
+    ASSERT_TRUE(second.CreateReport(&m_owner, 2, CRect(0, 0, 100, 100), 76, WS_CHILD));
+    EXPECT_EQ(second.GetPaintManager(), m_grid.GetPaintManager());
+    EXPECT_NE(second.GetImageManager(), m_grid.GetImageManager());
+    auto* pPaint = dynamic_cast<CMutRepPaintMgr*>(m_grid.GetPaintManager());
+    ASSERT_NE(pPaint, nullptr);
+    EXPECT_EQ(pPaint->m_clrHeaderFrom, GetColor(21));
+    auto old = pPaint->SetHeaderColors(RGB(1, 2, 3), RGB(4, 5, 6));
+    EXPECT_EQ(old.first, GetColor(21));
+    EXPECT_EQ(pPaint->SetDividerColor(RGB(7, 8, 9)), GetColor(35));
+    pPaint->SetHeaderColors(old.first, old.second);
+    pPaint->SetDividerColor(GetColor(35));
+    second.DestroyWindow();
 }
 
 } // namespace
