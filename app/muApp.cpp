@@ -43,6 +43,7 @@
 #include "platform/res/Resources.h"
 #include "platform/user/ExitSignal.h"
 #include "quotedata/StockMgr.h"
+#include "trade/viewbase/MutRepImgMgr.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -744,6 +745,8 @@ int CmuApp::ExitInstance()
     if (m_pSymbolHistory != NULL)
         m_pSymbolHistory->Save();
     GetFontMgr2()->ClearCache();
+    // The report grids are gone with their windows; the shared look goes too.
+    ReleaseSharedReportManagers();
     CMucMgr* pMucMgr = GetMucMgr();
     pMucMgr->CloseSplash();
     pMucMgr->RunPendingSetup();

@@ -95,7 +95,7 @@ CString Headline(const COrder& order, EBranch branch, UINT nNewLabel)
         return Join(kHeadChange, strResult);
     case EBranch::Fill:
         return LoadResString(
-            order.m_nMatchQty == order.m_nOrderQty - order.m_nCancelQty ? kHeadFilled : kHeadPartFilled);
+            order.m_nMatchQty == order.m_nQty - order.m_nCancelQty ? kHeadFilled : kHeadPartFilled);
     case EBranch::Other:
         break;
     }
@@ -129,7 +129,7 @@ CString SourceText(const COrder& order, WORD nList)
 {
     CString strName;
     if (const RUVServiceInfo* pInfo = GetTSServiceInfo(order.m_strTSID))
-        pInfo->GetSourceName(nList, order.m_cSource, strName);
+        pInfo->GetSourceName(nList, order.m_chSource, strName);
     return strName;
 }
 
@@ -196,17 +196,17 @@ void BuildStockReport(const COrder& order, CActReportContent& content, BOOL bUni
     case EBranch::QtyChange:
         if (order.m_nChangeQty < 0 && !bUnitReport)
             strQty = FormatOf(kQtyStockChange, (LPCTSTR)LoadResString(kChangeDown), std::abs(order.m_nChangeQty),
-                (LPCTSTR)strUnit, order.m_nOrderQty, (LPCTSTR)strUnit);
+                (LPCTSTR)strUnit, order.m_nQty, (LPCTSTR)strUnit);
         else if (!bFailed)
             strQty = FormatOf(kQtyStockChange, (LPCTSTR)LoadResString(kChangeUp), order.m_nChangeQty,
-                (LPCTSTR)strUnit, order.m_nOrderQty, (LPCTSTR)strUnit);
+                (LPCTSTR)strUnit, order.m_nQty, (LPCTSTR)strUnit);
         break;
     case EBranch::Fill:
         strQty = FormatOf(
             kQtyStock, order.m_nMatchQty, (LPCTSTR)strUnit, (LPCTSTR)PriceText(order), (LPCTSTR)strPriceUnit);
         break;
     default:
-        strQty = FormatOf(kQtyStock, order.m_nOrderQty, (LPCTSTR)strUnit, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
+        strQty = FormatOf(kQtyStock, order.m_nQty, (LPCTSTR)strUnit, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
         break;
     }
     const CString strKind = FormatStockOrderText(&order, 11);
@@ -238,7 +238,7 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
         break;
     case EBranch::QtyChange:
         if (!bFailed)
-            strQty = FormatOf(kQtyFutOptChange, order.m_nChangeQty, order.m_nOrderQty);
+            strQty = FormatOf(kQtyFutOptChange, order.m_nChangeQty, order.m_nQty);
         break;
     case EBranch::PriceChange:
         strQty = FormatOf(kQtyFutOptPrice, (LPCTSTR)GetTimeInForceName(order.GetTimeInForce()), (LPCTSTR)strPrice,
@@ -248,7 +248,7 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
         strQty = FormatOf(kQtyFutOpt, order.m_nMatchQty, (LPCTSTR)PriceText(order), (LPCTSTR)LoadResString(kUnitFutOpt));
         break;
     default:
-        strQty = FormatOf(kQtyFutOpt, order.m_nOrderQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
+        strQty = FormatOf(kQtyFutOpt, order.m_nQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
         break;
     }
     CString strKind;
@@ -256,11 +256,11 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
     if (bTwoLegs) {
         strKind = FormatOrderConditionText(&order, order.m_cSide2, 11);
         COrder::MergeOptFutID(
-            strSymbol, NULL, order.m_nDealType, order.m_strSymbol, order.m_cSide1, order.m_strSymbol2, order.m_cSide2);
+            strSymbol, NULL, order.m_nDeal, order.m_strSymbol, order.m_cSide1, order.m_strSymbol2, order.m_cSide2);
         if (strSymbol.IsEmpty())
             strSymbol.Format("%s-%s", (LPCTSTR)order.m_strSymbol, (LPCTSTR)order.m_strSymbol2);
     } else {
-        strKind = FormatOrderConditionText(&order, order.m_cSide, branch == EBranch::PriceChange ? 3 : 11);
+        strKind = FormatOrderConditionText(&order, order.m_nBS, branch == EBranch::PriceChange ? 3 : 11);
         strSymbol = SymbolOr(
             COrderUtil::FormatSymbolString(order.m_strSymbol, order.m_strSymbolSuffix, 0), order.m_strSymbol);
     }
@@ -272,7 +272,7 @@ void BuildFutOptReport(const COrder& order, CActReportContent& content)
 
 CString SideText(const COrder& order)
 {
-    const UINT nSide = order.m_cSide == 'B' ? kSideBuy : order.m_cSide == 'S' ? kSideSell : kSideOther;
+    const UINT nSide = order.m_nBS == 'B' ? kSideBuy : order.m_nBS == 'S' ? kSideSell : kSideOther;
     const CString strSide = LoadResString(nSide);
     const CString strNote = LoadResString(order.m_nPriceType == 5 ? kSideNoteKind5 : kSideOther);
     if (strNote.IsEmpty())
@@ -295,16 +295,16 @@ void BuildType4ReportA(const COrder& order, CActReportContent& content)
     CString strQty;
     switch (branch) {
     case EBranch::Cancel:
-        strQty = FormatOf(kQty4ACancel, order.m_nOrderQty);
+        strQty = FormatOf(kQty4ACancel, order.m_nQty);
         break;
     case EBranch::QtyChange:
         strQty = FormatOf(kQty4AChange, order.m_nQty4, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
         break;
     case EBranch::Fill:
-        strQty = FormatOf(kQty4AFill, order.m_nOrderQty, (LPCTSTR)PriceText(order), (LPCTSTR)order.m_strPriceUnit);
+        strQty = FormatOf(kQty4AFill, order.m_nQty, (LPCTSTR)PriceText(order), (LPCTSTR)order.m_strPriceUnit);
         break;
     default:
-        strQty = FormatOf(kQty4ANew, order.m_nOrderQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
+        strQty = FormatOf(kQty4ANew, order.m_nQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
         break;
     }
     content.m_strHead = Headline(order, branch, kHeadNewOrOther);
@@ -328,14 +328,14 @@ void BuildType4ReportB(const COrder& order, CActReportContent& content)
     CString strNote;
     switch (branch) {
     case EBranch::New:
-        strQty = FormatOf(kQty4BNew, order.m_nOrderQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
+        strQty = FormatOf(kQty4BNew, order.m_nQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit);
         break;
     case EBranch::Other:
-        strQty = FormatOf(kQty4B, order.m_nOrderQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit, order.m_nCancelQty,
+        strQty = FormatOf(kQty4B, order.m_nQty, (LPCTSTR)strPrice, (LPCTSTR)strPriceUnit, order.m_nCancelQty,
             order.m_nMatchQty);
         break;
     default:
-        strQty = FormatOf(kQty4B, order.m_nOrderQty, "", "", order.m_nCancelQty, order.m_nMatchQty);
+        strQty = FormatOf(kQty4B, order.m_nQty, "", "", order.m_nCancelQty, order.m_nMatchQty);
         if (branch == EBranch::Cancel)
             strNote = LoadResString(IsFailed(order) ? kNote4BCancelFailed : kNote4BCancel);
         else if (branch == EBranch::QtyChange)
@@ -375,7 +375,7 @@ CString CActReportBuilder::TimeText(const COrder& order)
 BOOL CActReportBuilder::Build(const COrder& order, CActReportContent& content)
 {
     content.m_strTime = TimeText(order);
-    switch (order.m_nDealType) {
+    switch (order.m_nDeal) {
     case 0:
         BuildStockReport(order, content, FALSE);
         return TRUE;

@@ -406,7 +406,7 @@ BOOL CFrameMgr::IsActReportShown(COrder* pOrder)
     if ((nFlags & MUT_RPT_FAILED) == 0 && (nFlags & (MUT_RPT_NEW | MUT_RPT_LIKENEW)) != 0)
         return FALSE;
     if (const RUVServiceInfo* pInfo = GetTSServiceInfo(pOrder->m_strTSID)) {
-        const int nType = pOrder->m_nDealType;
+        const int nType = pOrder->m_nDeal;
         const int nGroup = nType == 0 || nType == 5 ? 1 : nType == 4 ? 3 : 2;
         if (pInfo->GetReportShowFlag(nGroup, pOrder->m_nStatusCode) <= 0)
             return FALSE;
@@ -503,7 +503,7 @@ BOOL CFrameMgr::ShowActWarnning(COrder* pOrder, BOOL bTall)
     }
     LOGFONT lfA = ArialFont(15);
     LOGFONT lfB = ArialFont(18);
-    const char cSide = pOrder->m_cSide;
+    const char cSide = pOrder->m_nBS;
     const COLORREF clrPanel = cSide == 'B' ? kRptPanelBuy : cSide == 'S' ? kRptPanelSell : kRptFrame;
     const COLORREF clrText = cSide == 'B' ? kRptTextBuy : cSide == 'S' ? kRptTextSell : kBlack;
 

@@ -44,6 +44,7 @@ void RUVServiceInfo::Clear()
     m_decimals.clear();
     m_sources.clear();
     m_reportShow.clear();
+    m_nRowColorMode = kRowColorUnread;
 }
 
 CString RUVServiceInfo::FormatPrice(double dPrice, int nFormat) const
@@ -101,4 +102,13 @@ RUVServiceInfo* GetTSServiceInfo(LPCTSTR lpszTSID)
 void ResetTSServiceInfo()
 {
     Services().clear();
+}
+
+int RUVServiceInfo::GetRowColorMode() const
+{
+    if (m_nRowColorMode == kRowColorUnread) {
+        TradeDefaultSetting setting;
+        m_nRowColorMode = DealMgr()->GetTradeDefaultSetting(m_strTSID, setting) ? setting.m_nValues[2] : -1;
+    }
+    return m_nRowColorMode;
 }

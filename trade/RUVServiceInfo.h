@@ -29,12 +29,20 @@ public:
     // 1 when the market group or the code is not listed.
     int GetReportShowFlag(int nGroup, int nCode) const;
     void SetReportShowFlag(int nGroup, int nCode, int nShow);
+    // How the service's report rows are coloured (its trade defaults' third
+    // value): 0 by side, 1 alternating with side-coloured text; -1 without
+    // defaults. Read once and kept until Clear.
+    int GetRowColorMode() const;
+    void SetRowColorMode(int nMode) { m_nRowColorMode = nMode; }
 
 private:
     CString m_strTSID;
     std::map<int, int> m_decimals;
     std::map<std::pair<WORD, TCHAR>, CString> m_sources;
     std::map<std::pair<int, int>, int> m_reportShow;
+    // kRowColorUnread until read.
+    mutable int m_nRowColorMode = kRowColorUnread;
+    static const int kRowColorUnread = -2;
 };
 
 // The information of service lpszTSID, made and loaded on first use; NULL

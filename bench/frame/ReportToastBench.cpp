@@ -32,8 +32,8 @@ struct CToastFixture {
         m_order.m_strOrderNo = "A0001";
         m_order.m_strSymbol = "2330";
         m_order.m_strSymbolSuffix = "TW";
-        m_order.m_cSide = 'B';
-        m_order.m_nOrderQty = 1000;
+        m_order.m_nBS = 'B';
+        m_order.m_nQty = 1000;
         m_order.m_nMatchQty = 400;
         m_order.m_dPrice = 580.5;
         PumpPending();

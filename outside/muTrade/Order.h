@@ -10,7 +10,32 @@
 #include <variant>
 
 class CMsgSymbol;
+class CStockKey;
+class CXTPPropExchange;
 class RUVServiceInfo;
+
+// The figures of the extension block.
+#define MUT_ORDER_EXT_INTS 24
+
+// m_dwFlags bits.
+#define MUT_OF_PARTCANCEL 0x2
+#define MUT_OF_STRATEGY 0x400
+// m_dwFlags2: what the order allows.
+#define MUT_OA_CANCEL 0x1
+#define MUT_OA_MODIFY 0x2
+#define MUT_OA_PRICE 0x4
+// m_dwEntryKind bits of a Hong Kong order's layout.
+#define MUT_EK_LOTS 0x2
+#define MUT_EK_AUCTION 0x4
+
+// IsValid's and CheckVolValid's codes (ORDER_CHECK_ERROR).
+#define ORDER_CHECK_OK 1
+#define ORDER_CHECK_NOSYMBOL 2
+#define ORDER_CHECK_SIDE 3
+#define ORDER_CHECK_VOLZERO 4
+#define ORDER_CHECK_VOLMAX 5
+#define ORDER_CHECK_PRICE 6
+#define ORDER_CHECK_ACCOUNT 7
 
 // The no-value mark of a price.
 #define MUT_NO_PRICE (-2147483648.0)
@@ -51,7 +76,7 @@ private:
 
 class COrder {
 public:
-    COrder() = default;
+    COrder();
 
     // Product kind (0 stocks, 5 and 10 futures, 6 options, 9, 100 to 199
     // foreign) and the code COrderUtil converts it to.
@@ -67,8 +92,8 @@ public:
     // combined one), side 'B' or 'S', order type and its second field.
     int GetOrderKind() const { return m_nOrderKind; }
     void SetOrderKind(int nKind) { m_nOrderKind = nKind; }
-    char GetSide() const { return m_cSide; }
-    void SetSide(char cSide) { m_cSide = cSide; }
+    char GetSide() const { return static_cast<char>(m_nBS); }
+    void SetSide(char cSide) { m_nBS = cSide; }
     int GetOrderType() const { return m_nOrderType; }
     void SetOrderType(int nType) { m_nOrderType = nType; }
     int GetOrderType2() const { return m_nOrderType2; }
@@ -88,18 +113,18 @@ public:
 
     // Time in force 'R', 'I' or 'F', and the trigger condition of a
     // conditional order (0, 1, 3).
-    char GetTimeInForce() const { return m_cTimeInForce; }
-    void SetTimeInForce(char cTimeInForce) { m_cTimeInForce = cTimeInForce; }
-    int GetCondition() const { return m_nCondition; }
-    void SetCondition(int nCondition) { m_nCondition = nCondition; }
+    char GetTimeInForce() const { return static_cast<char>(m_nCondition); }
+    void SetTimeInForce(char cTimeInForce) { m_nCondition = cTimeInForce; }
+    int GetCondition() const { return m_nTrigger; }
+    void SetCondition(int nCondition) { m_nTrigger = nCondition; }
     // The record number: the tab of its group document an order opens at in
     // the trade view (1 for the tickets a symbol or an alert makes).
     int GetRecord() const { return m_nRecord; }
     void SetRecord(int nRecord) { m_nRecord = nRecord; }
 
     // Quantity and the order's own lot size (0: the market's).
-    int GetQuantity() const { return m_nQuantity; }
-    void SetQuantity(int nQuantity) { m_nQuantity = nQuantity; }
+    int GetQuantity() const { return m_nQty; }
+    void SetQuantity(int nQuantity) { m_nQty = nQuantity; }
     int GetVolUnit() const;
     void SetVolUnit(int nUnit) { m_nVolUnit = nUnit; }
 
@@ -151,45 +176,134 @@ public:
     // contracts; empty for a deal without one.
     CString GetVolUnitTypeString() const;
 
-    // The report fields, as the report notifier fills them. Deal types
-    // (ZK_DEAL): 0 securities, 1 futures, 2 options, 3 option combination,
-    // 4 foreign securities, 5 securities of report kind 6, 6 futures spread.
-    int m_nDealType = 0;
+    // The symbol as the rows show it: the display form (else the symbol),
+    // nMode 1 with its market suffix, 0 the code alone; a two-leg order
+    // shows both legs joined by "/".
+    CString FormatSymbolString(int nMode) const;
+    // The order-type text: the credit word of m_nOrderType (strings 48000
+    // to 48006, 16 string 48009) when nCreditType allows credit, else
+    // empty for cash orders.
+    CString FormatOTString(int nCreditType, int nShowCash, int nReserved) const;
+    // The largest volume an order of the symbol may have, in the volume
+    // unit the rows show: 499 board lots or 999 odd shares on the Taiwan
+    // market, 1000 contracts, 1000000 shares elsewhere.
+    int GetMaxVol(CStockKey* pKey) const;
+    // 1 when the order may be sent, else an ORDER_CHECK_ERROR code.
+    int IsValid() const;
+    // ORDER_CHECK_OK when the volume is at least one unit and at most
+    // GetMaxVol; else the code of the failed bound.
+    int CheckVolValid(CStockKey* pKey) const;
+    // The holding's value at dPrice: volume times price, less the average
+    // cost for a sell; the amount into dValue. FALSE without a volume.
+    BOOL CalcHoldPrice(double dPrice, double& dValue) const;
+    // A Hong Kong market order's price: the key's best price for the side
+    // (the ask for a buy, the bid for a sell), put onto the exchange's
+    // spread table; dPrice is kept when the key has none. 1 when set.
+    int CalcPricePT4HK(CStockKey* pKey, double& dPrice, BOOL bBuy) const;
+    // A price put onto the Hong Kong spread table, rounded down.
+    static double FitPriceHK(double dPrice);
+    // Clears what a send's answer writes, so the order can go again.
+    void ResetNewOrderResData();
+    // Every field, by its member's name.
+    virtual void DoPropExchange(CXTPPropExchange* pPX);
+
+    virtual ~COrder() = default;
+    COrder(const COrder&) = default;
+    COrder& operator=(const COrder&) = default;
+
+    // The record's fields, in record order. Deal types (ZK_DEAL): 0 Taiwan
+    // securities, 1 futures, 2 options, 3 option combination, 4 Hong Kong
+    // securities, 5 foreign securities, 6 futures combination.
+    int m_nDeal = 0;
+    // ZK_TT.
+    int m_nTradeType = 0;
+    // 'B', 'S', else neither; the first leg's in combinations.
+    int m_nBS = '\0';
+    int m_nOrderType = 0;
+    // 0 limit; 1 to 5 the named price kinds.
+    int m_nPriceType = 0;
+    // Position effect 0 to 3; 4 none.
+    int m_nOpenClose = 4;
+    // 'R' ROD, 'I' IOC, 'F' FOK.
+    int m_nCondition = 'R';
+    // MUT_OF_* bits.
+    DWORD m_dwFlags = 0;
+    time_t m_tOrderDate = 0;
+    // Below 1 none; -1 shown "--".
+    time_t m_tTime2 = 0;
+    time_t m_tOrderTime = 0;
+    CTimeMs m_tmTime3;
+    double m_dPrice = 0.0;
+    // Orders: the symbol's current price; bank records: an amount.
+    double m_dPrice2 = 0.0;
+    double m_dMatchPrice = 0.0;
+    // -1 not set.
+    int m_nPriceDecimals = -1;
+    int m_nMatchDecimals = -1;
+    int m_nQty = 0;
+    int m_nMatchQty = 0;
+    int m_nCancelQty = 0;
+    int m_nChangeQty = 0;
+    int m_nQty2 = 0;
+    // MUT_OA_* actions the order allows.
+    DWORD m_dwFlags2 = 0;
+    // 1 success.
+    int m_nResult = 0;
+    CString m_strTSID;
+    CString m_strAccountText3;
+    CString m_strAccountName;
+    CString m_strBroker;
+    CString m_strBroker2;
+    CString m_strSymbol;
+    CString m_strSymbolDisp;
+    CString m_strSymbol2;
+    CString m_strSymbolDisp2;
+    CString m_strOrderSeq;
+    CString m_strOrderNo;
+    CString m_strMessage;
+    CString m_strSourceText;
+    char m_chSource = '\0';
+    CString m_strCurrencyName;
+    CString m_strMarketName;
+    CString m_strMarket;
+    int m_nMarketAttr = 0;
+    std::variant<std::monostate, double> m_vExtValue1;
+    std::variant<std::monostate, double> m_vExtValue2;
+    // Each import fills the figures its own way; 24 ints or 12 doubles.
+    union {
+        int m_anExt[MUT_ORDER_EXT_INTS];
+        double m_adExt[MUT_ORDER_EXT_INTS / 2];
+    };
+    int m_anOIAdjust[4] = {0, 0, 0, 0};
+    BOOL m_bSelected = FALSE;
+    // MUT_EK_* layout bits of a Hong Kong order.
+    DWORD m_dwEntryKind = 0;
+
+    // Fields of the report notifier.
     int m_nSubType = 0;
     char m_cOrderFlag = '\0';
     // MUT_RPT_* bits.
     int m_nReportFlags = 0;
-    time_t m_tOrderTime = 0;
     time_t m_tShowUntil = 0;
     time_t m_tTradeDate = 0;
     CTimeMs m_tmReport;
     CTimeMs m_tmReport2;
-    double m_dMatchPrice = 0.0;
     int m_nPriceFormat = 0;
     int m_nAccountType = 0;
-    int m_nOrderQty = 0;
-    int m_nMatchQty = 0;
-    int m_nCancelQty = 0;
-    int m_nChangeQty = 0;
     int m_nQty4 = 0;
     int m_nStatusCode = 0;
     CString m_strUID;
-    CString m_strAccountName;
     CString m_strNote;
     CString m_strSymbolName;
     CString m_strSymbolSuffix;
-    CString m_strSymbol2;
     CString m_strStatusName;
     CString m_strCmdTemplate;
     CString m_strDisplay2;
     CString m_strPriceUnit;
-    CString m_strCurrency;
     char m_cReportAttr = '\0';
-    char m_cSource = '\0';
     char m_cSide1 = '\0';
     char m_cSide2 = '\0';
     double m_dPrice1 = 0.0;
-    double m_dPrice2 = 0.0;
     // Chooses between the two displays of a report of deal 4.
     std::variant<std::monostate, bool, int, CString> m_vDisplay;
     CMsgSymbol* m_pMsgSymbol = NULL;
@@ -197,27 +311,15 @@ public:
     // The service's information; a copy of the order does not take it.
     CUncopiedPtr<RUVServiceInfo> m_pServiceInfo;
 
-    // Fields the report shares with the order ticket.
-    int m_nTradeType = 0;
-    int m_nOrderType = 0;
-    int m_nPriceType = 0;
-    int m_nCondition = 0;
-    char m_cSide = '\0';
-    double m_dPrice = 0.0;
-    CString m_strSymbol;
-    CString m_strTSID;
-    CString m_strOrderNo;
-
 private:
     int m_nProductKind = 0;
     char m_cProductCode = '\0';
     int m_nMarket = 0;
     int m_nOrderKind = 0;
     int m_nOrderType2 = 0;
-    int m_nPriceDecimals = -1;
-    char m_cTimeInForce = 'R';
+    // The trigger condition of a conditional order.
+    int m_nTrigger = 0;
     int m_nRecord = 0;
-    int m_nQuantity = 0;
     int m_nVolUnit = 0;
     CString m_strText1;
     CString m_strName;

@@ -1,6 +1,13 @@
 #include "outside/muTrade/OrderUtil.h"
 
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muUtil/StrUtil.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 int COrderUtil::Transform(int nProductKind)
 {
@@ -126,4 +133,146 @@ LONG COrderUtil::Double2Long(double dValue)
     if (!std::isfinite(dWhole) || dWhole < -2147483648.0 || dWhole > 2147483647.0)
         return 0;
     return static_cast<LONG>(dWhole);
+}
+
+namespace {
+
+// A sign, digits and at most one point, with a digit somewhere: what the
+// rows show as a number. Exponents and words are not.
+BOOL IsPlainNumber(const CString& text)
+{
+    int i = 0;
+    int n = text.GetLength();
+    if (i < n && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    BOOL bDigit = FALSE;
+    BOOL bPoint = FALSE;
+    for (; i < n; ++i) {
+        char ch = text[i];
+        if (ch >= '0' && ch <= '9')
+            bDigit = TRUE;
+        else if (ch == '.' && !bPoint)
+            bPoint = TRUE;
+        else
+            return FALSE;
+    }
+    return bDigit;
+}
+
+}
+
+CString COrderUtil::ConvertNumber(const char* lpszNumber, int nDecimals)
+{
+    CString text = lpszNumber != NULL ? lpszNumber : "";
+    text.Trim();
+    if (!IsPlainNumber(text))
+        return lpszNumber != NULL ? lpszNumber : "";
+    if (nDecimals >= 0) {
+        double dValue = strtod(text, NULL);
+        text.Format("%.*f", std::min(nDecimals, 12), dValue);
+    }
+    // A value that rounds to zero shows no sign.
+    if (text[0] == '-' && text.SpanIncluding("-0.").GetLength() == text.GetLength())
+        text = text.Mid(1);
+    BOOL bNegative = text[0] == '-' || text[0] == '+';
+    CString sign = bNegative ? text.Left(1) : CString();
+    CString digits = bNegative ? text.Mid(1) : text;
+    int nPoint = digits.Find('.');
+    CString whole = nPoint < 0 ? digits : digits.Left(nPoint);
+    CString rest = nPoint < 0 ? CString() : digits.Mid(nPoint);
+    CString grouped;
+    for (int i = 0; i < whole.GetLength(); ++i) {
+        if (i > 0 && (whole.GetLength() - i) % 3 == 0)
+            grouped += ',';
+        grouped += whole[i];
+    }
+    return (sign == "-" ? sign : CString()) + grouped + rest;
+}
+
+void COrderUtil::ConvertSymbol(const char* lpszSymbol, int nDeal, CString& strSymbol, CString& strDisp)
+{
+    CString symbol = lpszSymbol != NULL ? lpszSymbol : "";
+    symbol.Trim();
+    CString code;
+    CString suffix;
+    SplitSuffix(symbol, code, suffix);
+    strDisp = code;
+    if (!suffix.IsEmpty() || symbol.IsEmpty()) {
+        strSymbol = symbol;
+        return;
+    }
+    switch (nDeal) {
+    case 0:
+        strSymbol = code + ".TW";
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+        strSymbol = code + ".TF";
+        break;
+    case 4:
+        strSymbol = code + ".HK";
+        break;
+    default:
+        strSymbol = code;
+        break;
+    }
+}
+
+CString COrderUtil::ConvertBroker(CString strID, CString strName)
+{
+    strID.Trim();
+    strName.Trim();
+    if (strID.IsEmpty() || strName.IsEmpty())
+        return strID + strName;
+    return strID + " " + strName;
+}
+
+time_t COrderUtil::ConvertTime(int nDate, int nTime)
+{
+    if (nDate <= 0)
+        return 0;
+    struct tm tmLocal {};
+    tmLocal.tm_year = nDate / 10000 - 1900;
+    tmLocal.tm_mon = nDate / 100 % 100 - 1;
+    tmLocal.tm_mday = nDate % 100;
+    tmLocal.tm_hour = nTime / 10000;
+    tmLocal.tm_min = nTime / 100 % 100;
+    tmLocal.tm_sec = nTime % 100;
+    tmLocal.tm_isdst = -1;
+    time_t t = mktime(&tmLocal);
+    return t == static_cast<time_t>(-1) ? 0 : t;
+}
+
+double COrderUtil::GetFitPrice(CStockKey* pKey, int nBS)
+{
+    if (pKey == NULL || pKey->GetScale() <= 0)
+        return 0;
+    int nPrice = nBS == 'B' ? pKey->GetField(MU_FIELD_ASK1) : nBS == 'S' ? pKey->GetField(MU_FIELD_BID1) : 0;
+    if (nPrice <= 0 || nPrice == MU_NOVALUE)
+        nPrice = pKey->GetField(MU_FIELD_LAST);
+    if (nPrice <= 0 || nPrice == MU_NOVALUE)
+        return 0;
+    return static_cast<double>(nPrice) / pKey->GetScale();
+}
+
+CString COrderUtil::OrderCheckErrorString(int nCode, const CString& strSymbol, int)
+{
+    UINT nID = 59590;
+    switch (nCode) {
+    case ORDER_CHECK_SIDE:
+        nID = 37453;
+        break;
+    case ORDER_CHECK_VOLZERO:
+        nID = 37460;
+        break;
+    case ORDER_CHECK_PRICE:
+        nID = 37452;
+        break;
+    default:
+        break;
+    }
+    CString text = CStrUtil::LoadResourceString(nID);
+    return strSymbol.IsEmpty() ? text : strSymbol + " " + text;
 }

@@ -4,6 +4,10 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <ctime>
+
+class CStockKey;
+
 // Markets of an order, as the connector numbers them.
 #define MUT_MARKET_STOCK 2
 #define MUT_MARKET_FUTOPT 4
@@ -35,4 +39,23 @@ public:
     // A real price made an integer price, rounded half away from zero; 0
     // for a value that does not fit 32 bits.
     static LONG Double2Long(double dValue);
+
+    // A number text as shown: thousands separators in the whole part, and
+    // nDecimals decimals (rounded); -1 keeps the text's own. A text that is
+    // no number is given back as it is.
+    static CString ConvertNumber(const char* lpszNumber, int nDecimals);
+    // A server symbol as the terminal's symbol and its display form:
+    // "2330" of deal 0 gives "2330.TW" and "2330"; deals 1, 2, 3 and 6 take
+    // ".TF", 4 ".HK"; a symbol with a suffix keeps it.
+    static void ConvertSymbol(const char* lpszSymbol, int nDeal, CString& strSymbol, CString& strDisp);
+    // A broker's caption from its two texts: "id name", or the one given.
+    static CString ConvertBroker(CString strID, CString strName);
+    // The local time of nDate (yyyymmdd) and nTime (hhmmss); 0 for no date.
+    static time_t ConvertTime(int nDate, int nTime);
+    // The price an order of the side fills at: the best ask for a buy, the
+    // best bid for a sell, else the last price; 0 without a key or price.
+    static double GetFitPrice(CStockKey* pKey, int nBS);
+    // The text of an IsValid or CheckVolValid code (negative codes too),
+    // naming the symbol when given.
+    static CString OrderCheckErrorString(int nCode, const CString& strSymbol, int nTradeType);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CMUSymbolListMgr;
+class CStockKey;
 class CWnd;
 
 class CStockMgr2 {
@@ -30,6 +31,25 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
     const CString& GetAppID() const { return m_strAppID; }
     CMUSymbolListMgr* GetSymbolListMgr() const { return m_pListMgr; }
+
+    // Prices and units of a key, as the order rows step and show them.
+    // A fresh key of the symbol, which the caller deletes; with bWithData
+    // its quote is loaded. FALSE, *ppKey NULL, for an unknown symbol.
+    BOOL GetNewStockKey(LPCTSTR lpszSymbol, CStockKey** ppKey, BOOL bWithData, BOOL bWait) const;
+    // The current price (the last, else the reference) and its text;
+    // without one 0, the text lpszDefault.
+    static double GetPriceNow(CStockKey* pKey, CString* pText, LPCTSTR lpszDefault);
+    // What the key's integer prices are divided by; 1 without a key.
+    static int GetDecimalBase(CStockKey* pKey, int nFlag);
+    // The symbol's trading unit and whether volumes count in units (Taiwan
+    // board lots): TRUE when the symbol is known; the outputs keep their
+    // presets otherwise.
+    BOOL GetProdLotSize(LPCTSTR lpszSymbol, int* pnLotSize, int* pnUnitFlag) const;
+    // The grid price nearest an integer price; ties go up. The price itself
+    // without a key.
+    static int FindNearestPrice(int nPrice, CStockKey* pKey);
+    // The day's limits as integer prices; FALSE, leaving them, without.
+    static BOOL GetProdUpDowmLimit(CStockKey* pKey, int* pnUp, int* pnDown);
 
     // The option and futures products of the trade side.
     static CFutOptSymbolArray arrOption;

@@ -14,14 +14,14 @@ CString BuildActReportCommand(const COrder* pOrder)
         return strCommand;
     }
     if (pOrder->m_strCmdTemplate.IsEmpty()) {
-        strCommand.Format("%s:%s:%d:%d:%s:%d", "Q", (LPCTSTR)strTSID, pOrder->m_nDealType, pOrder->m_nTradeType,
+        strCommand.Format("%s:%s:%d:%d:%s:%d", "Q", (LPCTSTR)strTSID, pOrder->m_nDeal, pOrder->m_nTradeType,
             (LPCTSTR)pOrder->m_strUID, pOrder->m_nReportFlags);
         return strCommand;
     }
     CString strNumber;
     strCommand = pOrder->m_strCmdTemplate;
     strCommand.Replace("[TSID]", strTSID);
-    strNumber.Format("%d", pOrder->m_nDealType);
+    strNumber.Format("%d", pOrder->m_nDeal);
     strCommand.Replace("[TYPE]", strNumber);
     strNumber.Format("%d", pOrder->m_nTradeType);
     strCommand.Replace("[TT]", strNumber);

@@ -34,15 +34,15 @@ CString Res(UINT nID)
 COrder StockOrder(int nFlags)
 {
     COrder order;
-    order.m_nDealType = 0;
+    order.m_nDeal = 0;
     order.m_nReportFlags = nFlags;
     order.SetAccount("9801234");
     order.m_strTSID = "SIM1";
     order.m_strOrderNo = "A0001";
     order.m_strSymbol = "2330";
     order.m_strSymbolSuffix = "TW";
-    order.m_cSide = 'B';
-    order.m_nOrderQty = 1000;
+    order.m_nBS = 'B';
+    order.m_nQty = 1000;
     order.m_dPrice = 580.5;
     order.m_tmReport = CTimeMs(2026, 12, 18, 9, 30, 5, 120);
     return order;
@@ -51,10 +51,10 @@ COrder StockOrder(int nFlags)
 COrder FuturesOrder(int nFlags)
 {
     COrder order = StockOrder(nFlags);
-    order.m_nDealType = 1;
+    order.m_nDeal = 1;
     order.m_strSymbol = "FITX202701";
     order.m_strSymbolSuffix = "TF";
-    order.m_nOrderQty = 3;
+    order.m_nQty = 3;
     order.SetTimeInForce('R');
     return order;
 }
@@ -125,7 +125,7 @@ TEST_F(ActReportBuilderTest, HeadlinesAndQuantitiesFollowTheFirstMatchingFlag)
             Res(37254) + Res(37169), "\n" + strKind + " 2330.TW " + Fmt(58104, 1000, (LPCTSTR)strLots, (LPCTSTR)Res(37229), "")},
         {"a second display's new order ends with a line break", [] {
              COrder o = StockOrder(MUT_RPT_ORDER | MUT_RPT_NEW);
-             o.m_nDealType = 4;
+             o.m_nDeal = 4;
              o.m_vDisplay = false;
              o.m_strPriceUnit = "HKD";
              return o;
@@ -162,7 +162,7 @@ TEST_F(ActReportBuilderTest, LineBreaksTimeAndUnknownTypes)
     EXPECT_EQ(content.m_strLine2, "\n9801234");
 
     COrder unknown = StockOrder(MUT_RPT_FILL);
-    unknown.m_nDealType = 7;
+    unknown.m_nDeal = 7;
     unknown.m_tmReport = CTimeMs(2026, 12, 18, 13, 1, 2, 0);
     CActReportContent none;
     EXPECT_FALSE(CActReportBuilder::Build(unknown, none));
@@ -243,7 +243,7 @@ TEST_F(ActReportBuilderTest, PricesAndSourcesComeFromTheOrdersService)
         order.m_strTSID = c.tsid;
         order.m_nPriceFormat = c.nFormat;
         order.m_dPrice = c.dPrice;
-        order.m_cSource = c.cSource;
+        order.m_chSource = c.cSource;
         CActReportContent content;
         ASSERT_TRUE(CActReportBuilder::Build(order, content)) << c.name;
         EXPECT_EQ(content.m_strLine3, c.line3) << c.name;

@@ -449,8 +449,8 @@ COrder Report(char cSide, int nFlags, int nFilled)
     order.m_strSymbolSuffix = "TW";
     order.m_strUID = "u1";
     order.m_strTSID = "SIM1";
-    order.m_cSide = cSide;
-    order.m_nOrderQty = 1000;
+    order.m_nBS = cSide;
+    order.m_nQty = 1000;
     order.m_nMatchQty = nFilled;
     order.m_dPrice = 580.5;
     order.m_tmReport = CTimeMs(2026, 12, 18, 9, 30, 5, 120);
@@ -550,7 +550,7 @@ TEST_F(FrameMgrPopupsTest, TheFilterAndTheLoginValuesChooseWhatIsShown)
         m_pMgr->SetDisplayMode(f.nMode);
         COrder order = Report('B', MUT_RPT_FILL, 0);
         order.m_strTSID = "SIM1";
-        order.m_nDealType = f.nDealType;
+        order.m_nDeal = f.nDealType;
         order.m_nStatusCode = f.nCode;
         EXPECT_EQ(m_pMgr->IsActReportShown(&order), f.bShown) << f.nDealType << " " << f.nCode << " " << f.nMode;
     }
@@ -564,7 +564,7 @@ TEST_F(FrameMgrPopupsTest, TheFilterAndTheLoginValuesChooseWhatIsShown)
     m_pMgr->GetReportPopupAt(0)->Close();
 
     COrder unknown = Report('B', MUT_RPT_FILL, 0);
-    unknown.m_nDealType = 9;
+    unknown.m_nDeal = 9;
     m_pMgr->NotifyActReport(&unknown);
     EXPECT_EQ(m_pMgr->GetReportPopupCount(), 0);
     EXPECT_NE(Log().find("CFrameMgr::GetReportContent() fali!! "), std::string::npos);

@@ -131,7 +131,7 @@ TEST(OrderTest, VolumesNameTheirUnit)
     };
     for (const auto& c : cases) {
         COrder order;
-        order.m_nDealType = c.nDeal;
+        order.m_nDeal = c.nDeal;
         order.m_nTradeType = c.nTradeType;
         EXPECT_EQ(order.GetVolUnitType(), c.nUnitType) << c.nDeal;
         EXPECT_EQ(order.GetVolUnitTypeString(), c.pszUnit) << c.nDeal;

@@ -1,0 +1,234 @@
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/MutPricePicker2.h"
+#include "outside/muTrade/MutVolPicker.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TableNumSpinCtrl.h"
+#include "outside/muTrade/TradeColor.h"
+#include "outside/muStock/StockKey.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "tests/quotedata/SimulatedMarket.h"
+#include "trade/RUVServiceInfo.h"
+#include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+CStockTradeRec* OrderRow(COrder* pOrder)
+{
+    auto* pRow = new CStockTradeRec;
+    pRow->AddItem(new CXTPReportRecordItemText("x"));
+    pRow->SetOrder(pOrder);
+    return pRow;
+}
+
+// Service SIM1 of the trade list is the active one; its row colour mode is the test's.
+class StockTradeRecColorTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
+        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+        std::filesystem::create_directories(strConfig);
+        std::ofstream(strConfig + "/TradeService.ini") << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_TRUE(DealMgr()->SetActService(0));
+        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "rows", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &m_owner, 1));
+        m_grid.AddColumn(new CXTPReportColumn(0, "x", 100));
+        m_sell.m_nBS = 'S';
+        m_buy.m_nBS = 'B';
+        m_sell.m_strTSID = "SIM1";
+        m_grid.AddRecord(OrderRow(&m_buy));
+        CXTPReportRecord* pParent = m_grid.AddRecord(OrderRow(&m_sell));
+        pParent->GetChilds()->Add(OrderRow(&m_sell));
+        pParent->SetExpanded(TRUE);
+        m_grid.Populate();
+    }
+    void TearDown() override
+    {
+        m_grid.DestroyWindow();
+        m_owner.DestroyWindow();
+        ResetTSServiceInfo();
+        ZKPFini();
+        CHeadlessDesktop::TearDown();
+    }
+    COLORREF Background(int nRow)
+    {
+        XTP_REPORTRECORDITEM_DRAWARGS args;
+        args.pControl = &m_grid;
+        args.pRow = m_grid.GetRows()->GetAt(nRow);
+        XTP_REPORTRECORDITEM_METRICS metrics;
+        static_cast<CStockTradeRec*>(args.pRow->GetRecord())->GetItemMetrics(&args, &metrics);
+        return metrics.clrBackground;
+    }
+
+    CWnd m_owner;
+    CXTPReportControl m_grid;
+    COrder m_buy;
+    COrder m_sell;
+};
+
+TEST_F(StockTradeRecColorTest, RowsTakeTheColoursOfTheServicesMode)
+{
+    ASSERT_EQ(m_grid.GetRows()->GetCount(), 3);
+    struct {
+        int nMode;
+        int anBackground[3];
+        BOOL bSideText;
+    } cases[] = {
+        {0, {39, 40, 40}, FALSE},
+        {1, {46, 47, 47}, TRUE},
+        {5, {14, 14, 14}, FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nMode);
+        GetTSServiceInfo("SIM1")->SetRowColorMode(c.nMode);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Background(i), GetColor(c.anBackground[i])) << i;
+        CXTPReportRecordItemText cell("S");
+        CStockTradeRec::SetSideTextColor(&cell, &m_sell, FALSE);
+        EXPECT_EQ(cell.GetTextColor() == GetColor(1), c.bSideText);
+    }
+    // A row without an order keeps the default background.
+    GetTSServiceInfo("SIM1")->SetRowColorMode(0);
+    static_cast<CStockTradeRec*>(m_grid.GetRows()->GetAt(0)->GetRecord())->SetOrder(nullptr);
+    EXPECT_EQ(Background(0), GetColor(14));
+}
+
+TEST(StockTradeRecTest, SmallTexts)
+{
+    EXPECT_STREQ(CStockTradeRec::GetPriceFormat(-1), "%f");
+    EXPECT_STREQ(CStockTradeRec::GetPriceFormat(0), "%.0f");
+    EXPECT_STREQ(CStockTradeRec::GetPriceFormat(2), "%.2f");
+    CStockTradeRec row;
+    EXPECT_EQ(row.GetRowBkColor(-3), GetColor(47));
+    EXPECT_EQ(row.GetRowBkColor(4), GetColor(46));
+    EXPECT_EQ(CStockTradeRec::GetRowIndexInParent(nullptr), -1);
+    EXPECT_TRUE(CStockTradeRec::GetTradeTypeText(7).IsEmpty());
+}
+
+// Spin steps over the simulated market's keys.
+class StockTradeRecSpinTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ASSERT_TRUE(zultest::StartSimulatedMarket());
+        m_price.SetSpinKind(MUT_SPIN_PRICE);
+        m_volume.SetSpinKind(MUT_SPIN_VOLUME);
+    }
+    void TearDown() override
+    {
+        ZNFini();
+        CHeadlessDesktop::TearDown();
+    }
+    double Step(COrder& order, CTableNumSpinCtrl& spin, int nSteps, double dValue)
+    {
+        CStockTradeRec row;
+        row.SetOrder(&order);
+        return row.GetSpinValue(nullptr, nSteps, &spin, dValue);
+    }
+
+    CTableNumSpinCtrl m_price;
+    CTableNumSpinCtrl m_volume;
+};
+
+TEST_F(StockTradeRecSpinTest, VolumesStepByTheTradingUnit)
+{
+    COrder hk;
+    hk.m_nDeal = 4;
+    hk.m_strSymbol = "0939.HK";
+    COrder foreign;
+    foreign.m_nDeal = 5;
+    foreign.m_strSymbol = "ZZZZ.US";
+    COrder tw;
+    tw.m_nDeal = 0;
+    tw.m_nTradeType = 0;
+    tw.m_strSymbol = "2330.TW";
+    struct {
+        COrder* pOrder;
+        double dValue;
+        int nSteps;
+        double dResult;
+    } cases[] = {
+        {&hk, 2300, 1, 3000},
+        {&hk, 2300, -1, 1000},
+        {&hk, 2300, 0, 2000},
+        {&hk, 0, 1, 1000},
+        {&foreign, 1000, 1, 2000},
+        {&foreign, 1001, -1, 1000},
+        // Kept as it is: a thousand's step down from 1002 lands on the unit minimum.
+        {&foreign, 1002, -1, 1},
+        {&tw, 5, 1, 6},
+        {&tw, 5, -1, 4},
+        {&tw, 1, -1, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Step(*c.pOrder, m_volume, c.nSteps, c.dValue), c.dResult)
+            << c.pOrder->m_strSymbol << " " << c.dValue << " " << c.nSteps;
+}
+
+TEST_F(StockTradeRecSpinTest, PricesStepAlongTheTickTableWithinTheLimits)
+{
+    COrder tw;
+    tw.m_nDeal = 0;
+    tw.m_strSymbol = "2330.TW";
+    std::unique_ptr<CStockKey> pKey = CStockTradeRec::FindStockKey("2330.TW");
+    ASSERT_NE(pKey, nullptr);
+    int nUp = 0;
+    int nDown = 0;
+    ASSERT_TRUE(CStockMgr2::GetProdUpDowmLimit(pKey.get(), &nUp, &nDown));
+    double dBase = CStockMgr2::GetDecimalBase(pKey.get(), 0);
+    EXPECT_DOUBLE_EQ(Step(tw, m_price, 1, nUp / dBase), nUp / dBase);
+    EXPECT_DOUBLE_EQ(Step(tw, m_price, -1, nDown / dBase), nDown / dBase);
+    double dNow = CStockMgr2::GetPriceNow(pKey.get(), nullptr, "");
+    EXPECT_GT(dNow, 0);
+    EXPECT_DOUBLE_EQ(Step(tw, m_price, 1, 0), dNow);
+    double dNext = Step(tw, m_price, 1, dNow);
+    EXPECT_GT(dNext, dNow);
+    EXPECT_DOUBLE_EQ(Step(tw, m_price, -1, dNext), dNow);
+
+    COrder combination;
+    combination.m_nDeal = 3;
+    combination.m_nPriceDecimals = 2;
+    EXPECT_DOUBLE_EQ(Step(combination, m_price, -2, 1.5), 1.48);
+    EXPECT_DOUBLE_EQ(Step(combination, m_price, -200, 1.5), -0.5);
+
+    // Without a key the last decimal steps.
+    COrder unknown;
+    unknown.m_strSymbol = "NONE.XX";
+    unknown.m_nPriceDecimals = 1;
+    EXPECT_DOUBLE_EQ(Step(unknown, m_price, 3, 10.5), 10.8);
+}
+
+TEST_F(StockTradeRecSpinTest, ARowWithoutAnOrderGivesNothing)
+{
+    CStockTradeRec row;
+    EXPECT_EQ(row.GetSpinValue(nullptr, 1, &m_price, 10), 0);
+    CTableNumSpinCtrl other;
+    COrder order;
+    row.SetOrder(&order);
+    EXPECT_EQ(row.GetSpinValue(nullptr, 1, &other, 10), 0);
+    EXPECT_EQ(row.GetSpinValue(nullptr, 1, nullptr, 10), 0);
+    row.SetOrder(nullptr);
+    CMutPricePicker2 price;
+    CMutVolPicker volume;
+    EXPECT_EQ(row.FillPickerData(&price), 0);
+    EXPECT_EQ(row.FillPickerData(&volume), 0);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// CStockTradeRec: the base of every row of the report grids: one COrder
+// shown (not owned), the row's colours by the trade service's row colour
+// mode, the texts the grid measures virtual rows by, and the data behind
+// the row's pickers and spin boxes.
+#pragma once
+
+#include "outside/muTrade/PickerDataProvider.h"
+#include "outside/muTrade/SpinTableProvider.h"
+#include "platform/kit.h"
+
+#include <any>
+#include <climits>
+#include <memory>
+
+class CColorSet;
+class COrder;
+class CMutVolPicker;
+class CStockKey;
+class CTableNumSpinCtrl;
+class CViewTitleReport;
+class CTradeReportPane;
+class CQuickReportPane;
+
+class CStockTradeRec : public CXTPReportRecord, public CPickerDataProvider, public CSpinTableProvider {
+    DECLARE_DYNAMIC(CStockTradeRec)
+public:
+    CStockTradeRec() = default;
+    ~CStockTradeRec() override;
+
+    void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
+    virtual CString GetColumnText(CWnd* pParent, CXTPReportRow* pRow, int nItem);
+    virtual CString GetViewColumnText(CViewTitleReport* pView, CXTPReportRow* pRow, int nItem);
+    virtual CString GetTradeReportColumnText(CTradeReportPane* pPane, CXTPReportRow* pRow, int nItem);
+    virtual CString GetQuickReportColumnText(CQuickReportPane* pPane, CXTPReportRow* pRow, int nItem);
+    virtual COLORREF GetSideColor();
+    virtual COLORREF GetRowBkColor(int nRow);
+
+    // The text the grid measures a virtual row's cell by, for its parent.
+    CString GetColumnTextFor(CWnd* pParent, CXTPReportRow* pRow, int nItem);
+
+    CStockTradeRec* SetOrder(COrder* pOrder)
+    {
+        m_pOrder = pOrder;
+        return this;
+    }
+    COrder* GetOrder() { return m_pOrder; }
+    const COrder* GetOrder() const { return m_pOrder; }
+    void SetTag(int nTag) { m_nTag = nTag; }
+    int GetTag() const { return m_nTag; }
+    void SetUserData(const std::any& data) { m_anyData = data; }
+    std::any GetUserData() const { return m_anyData; }
+    void SetMarked(BOOL bMarked) { m_bMarked = bMarked ? 1 : 0; }
+    BOOL IsMarked() const { return m_bMarked; }
+    void SetMaxVolume(int nMax) { m_nMaxVolume = nMax; }
+    void SetPriceFixed(BOOL bFixed) { m_bPriceFixed = bFixed ? 1 : 0; }
+    BOOL IsPriceFixed() const { return m_bPriceFixed; }
+
+    static void SetSideTextColor(CXTPReportRecordItem* pItem, COrder* pOrder, BOOL bSecondLeg);
+    static void SetSideTextColorByTSID(CXTPReportRecordItem* pItem, CString strTSID, int nBS);
+    static CString GetPriceFormat(int nDecimals);
+    static CString GetTradeTypeText(int nTradeType);
+    static int GetRowIndexInParent(CXTPReportRow* pRow);
+    // The order of the row that holds the cell; NULL when there is none.
+    static COrder* OrderOfItem(CXTPReportRecordItem* pItem);
+    // A fresh key of a symbol, with its quote; NULL when the symbol has none.
+    static std::unique_ptr<CStockKey> FindStockKey(const CString& strSymbol);
+
+    void CalcItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+    void CalcItemMetricsColorSet(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+    void CalcItemMetricsVirtual(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics);
+
+    int FillPickerData(CObject* pPicker) override;
+    BOOL SetupVolumePicker(CMutVolPicker* pPicker);
+    double GetSpinValue(void* pUserData, int nSteps, CTableNumSpinCtrl* pSpin, double dValue) override;
+    int GetSpinFormat(void* pUserData, CTableNumSpinCtrl* pSpin, CString& strFormat) override;
+
+protected:
+    // The background of the row colour mode nMode (0 side, 1 alternating by
+    // the row's place, colour-set entries when pColorSet is given).
+    void ApplyRowColorMode(int nMode, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics,
+        CColorSet* pColorSet);
+    double GetPriceSpinValue(int nSteps, double dValue);
+    double GetVolumeSpinValue(int nSteps, double dValue);
+
+    COrder* m_pOrder = nullptr;
+    int m_nTag = 0;
+    std::any m_anyData;
+    BYTE m_bMarked = 0;
+    int m_nMaxVolume = INT_MAX;
+    BYTE m_bPriceFixed = 1;
+};
+
+// The text of a price kind when a price cell shows no number.
+CString GetOrderPriceTypeText(COrder* pOrder);
+CString GetPriceTypeText(int nTradeType, int nPriceType);
