@@ -169,7 +169,7 @@ TEST(TAObjTest, KLineSettingsGiveTheShownOverlaysAndFiveSubCharts)
     for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot)
         ShowSubChart(settings, nSlot, 3001 + nSlot, 10 * (nSlot + 1));
     // An id without a class leaves its sub-chart empty.
-    ShowSubChart(settings, 2, 1020, 14);
+    ShowSubChart(settings, 2, 999, 14);
     settings.GetSubChartParam(FREQ_WEEK, 3)->SetShown(FALSE);
     CTAObj chart;
     chart.SetModeData(&settings);
