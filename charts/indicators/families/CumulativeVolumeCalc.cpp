@@ -150,8 +150,10 @@ BOOL CalcOBV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         if (i == k)
             D = 0.0 - R;
     }
-    for (int i = 1; i < nEnd; ++i)
-        if (IsUsableBar(pBars->GetAt(i)))
+    // Bar 0 moves with the others: pinned at 0 it would show a step the
+    // volume never made.
+    for (int i = 0; i < nEnd; ++i)
+        if (i == 0 || IsUsableBar(pBars->GetAt(i)))
             pValues->SetValues(i, pValues->GetAt(i)->GetValue(0) + D, D, 0.0, E);
     return TRUE;
 }
@@ -164,7 +166,7 @@ BOOL CalcOBVInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<i
     if (nPrev < 0)
         return FALSE;
     double dPrev = pValues->GetAt(nPrev)->GetValue(0);
-    const double dOffset = nPrev > 0 ? pValues->GetAt(nPrev)->GetValue(1) : 0.0;
+    const double dOffset = pValues->GetAt(nPrev)->GetValue(1);
     const double D = dOffset == E ? 0.0 : dOffset;
     const int nClose = LastDatedBarBefore(pBars, nFirst);
     bool bHaveClose = nClose >= 0;

@@ -8,9 +8,9 @@
 
 #include "charts/indicators/TACalc.h"
 
-// On-balance volume over the whole series, shifted to pass through 0 at the
-// last bar before the right-most visible one whose index is a multiple of
-// parameter 0 (within the series).
+// On-balance volume over the whole series from 0 at bar 0, shifted as a
+// whole to pass through 0 at the last bar up to the right-most visible one
+// whose index is a multiple of parameter 0 (within the series).
 BOOL CalcOBV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam);
 // Continues bars [nFirst, nEnd) with the offset of the record before; FALSE
 // for nFirst 0.
