@@ -2,7 +2,9 @@
 
 #include "charts/indicators/families/VolumeWindow.h"
 
-#include <deque>
+#include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -25,58 +27,46 @@ double LastLineValue(const CTAValueSeries* pValues, int nBefore, UINT nLine)
     return E;
 }
 
-// The highest or lowest price of kind KIND over the usable bars of the last
-// n indices, as the window's end moves one bar at a time.
-template <UINT KIND, class Keep>
-class CWindowBest {
-public:
-    explicit CWindowBest(int n) : m_n(n) {}
-    // The best over bars [nEnd - n, nEnd), the bars up to nEnd - 1 pushed;
-    // E without a usable bar among them.
-    double Best(int nEnd) const
-    {
-        for (const auto& [i, v] : m_held)
-            if (i >= nEnd - m_n)
-                return v;
-        return E;
+// (highest high + lowest low) / 2 over the dated bars of the n indices that
+// end at each gathered bar (fewer at the gathered range's start), or E where
+// none is dated. The extremes come in blocks of n, from each block's prefix
+// and suffix: three steps a bar whatever n.
+std::vector<double> MidRanges(const CTABarFields& bars, int n)
+{
+    const size_t m = bars.date.size();
+    std::vector<double> mid(m, E);
+    if (n < 1 || m == 0)
+        return mid;
+    constexpr double NONE = std::numeric_limits<double>::infinity();
+    const size_t w = static_cast<size_t>(n);
+    std::vector<double> preHigh(m), preLow(m), sufHigh(m), sufLow(m);
+    // The place in its block of each bar, counted: no division a bar.
+    size_t nInBlock = 0;
+    for (size_t k = 0; k < m; ++k, nInBlock = nInBlock + 1 == w ? 0 : nInBlock + 1) {
+        const bool bDated = bars.date[k] > 0;
+        const double h = bDated ? static_cast<double>(bars.high[k]) : -NONE;
+        const double l = bDated ? static_cast<double>(bars.low[k]) : NONE;
+        preHigh[k] = nInBlock == 0 ? h : std::max(preHigh[k - 1], h);
+        preLow[k] = nInBlock == 0 ? l : std::min(preLow[k - 1], l);
+        sufHigh[k] = h;
+        sufLow[k] = l;
     }
-    void Push(const CTABarSeries* pBars, int i)
-    {
-        while (!m_held.empty() && m_held.front().first <= i - m_n)
-            m_held.pop_front();
-        if (!IsUsableBarAt(pBars, i))
-            return;
-        const double v = CalcBarPriceAt(pBars, i, KIND);
-        while (!m_held.empty() && !Keep()(m_held.back().second, v))
-            m_held.pop_back();
-        m_held.emplace_back(i, v);
+    nInBlock = (m - 1) % w;
+    for (size_t k = m - 1; k-- > 0;) {
+        nInBlock = nInBlock == 0 ? w - 1 : nInBlock - 1;
+        if (nInBlock != w - 1) {
+            sufHigh[k] = std::max(sufHigh[k], sufHigh[k + 1]);
+            sufLow[k] = std::min(sufLow[k], sufLow[k + 1]);
+        }
     }
-
-private:
-    int m_n;
-    std::deque<std::pair<int, double>> m_held;
-};
-
-// (highest high + lowest low) / 2 over the bars of the last n indices.
-class CMidRange {
-public:
-    explicit CMidRange(int n) : m_high(n), m_low(n) {}
-    void Push(const CTABarSeries* pBars, int i)
-    {
-        m_high.Push(pBars, i);
-        m_low.Push(pBars, i);
+    for (size_t k = 0; k < m; ++k) {
+        const double h = k + 1 < w ? preHigh[k] : std::max(sufHigh[k + 1 - w], preHigh[k]);
+        const double l = k + 1 < w ? preLow[k] : std::min(sufLow[k + 1 - w], preLow[k]);
+        if (h != -NONE && l != NONE)
+            mid[k] = (h + l) / 2.0;
     }
-    double Mid(int nEnd) const
-    {
-        const double h = m_high.Best(nEnd);
-        const double l = m_low.Best(nEnd);
-        return h == E || l == E ? E : (h + l) / 2.0;
-    }
-
-private:
-    CWindowBest<1, std::greater<double>> m_high;
-    CWindowBest<2, std::less<double>> m_low;
-};
+    return mid;
+}
 
 } // namespace
 
@@ -254,46 +244,52 @@ BOOL CalcIKH(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     const int P2 = PeriodParam(arParam, 2);
     const int nSize = pBars->GetSize();
     const int nLead = P1 - 1;
-    CMidRange conversion(P0);
-    CMidRange base(P1);
-    CMidRange spanB(P2);
-    // The windows reach back from the stretch's first bar.
+    // The windows reach back from the stretch's first bar, the lagging line
+    // forward past its last.
     const int nBack = std::max({P0, P1, P2 + nLead, 0});
-    for (int j = std::max(nFirst - nBack, 0); j < nFirst; ++j) {
-        conversion.Push(pBars, j);
-        base.Push(pBars, j);
-    }
-    for (int j = std::max(nFirst - nBack, 0); j < nFirst - nLead; ++j)
-        spanB.Push(pBars, j);
-    double w[5] = {E, E, E, E, E};
-    for (int i = nFirst; i < nEnd; ++i) {
-        conversion.Push(pBars, i);
-        base.Push(pBars, i);
-        if (i - nLead >= 0 && i - nLead < nSize)
-            spanB.Push(pBars, i - nLead);
-        if (!IsUsableBarAt(pBars, i))
-            continue;
-        w[0] = i < P0 - 1 || P0 < 1 ? E : conversion.Mid(i + 1);
-        w[1] = i < P1 - 1 || P1 < 1 ? E : base.Mid(i + 1);
-        const int nLag = i + nLead;
-        if (nLag >= 0 && nLag < nSize) {
-            const CTABar* pLag = pBars->GetAt(nLag);
-            if (!IsUsableBar(pLag))
+    const int nFrom = std::max(nFirst - nBack, 0);
+    const int nTo = std::min(nSize, nEnd + std::abs(nLead));
+    CTABarFields bars;
+    bars.Gather(pBars, std::min(nFrom, std::max(nFirst + std::min(nLead, 0), 0)), nTo);
+    const std::vector<double> arConversionMid = MidRanges(bars, P0);
+    const std::vector<double> arBaseMid = MidRanges(bars, P1);
+    const std::vector<double> arSpanBMid = MidRanges(bars, P2);
+    // Lines 0 and 1 of this stretch, for the leading span A nLead bars on.
+    const size_t nCount = static_cast<size_t>(std::max(nEnd - nFirst, 0));
+    std::vector<double> arConversion(nCount, E);
+    std::vector<double> arBase(nCount, E);
+    auto earlier = [&](int j, UINT nLine) {
+        if (j >= nFirst)
+            return nLine == 0 ? arConversion[static_cast<size_t>(j - nFirst)] : arBase[static_cast<size_t>(j - nFirst)];
+        return RecordLine(pValues, j, nLine);
+    };
+    ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int i, int nStop, size_t nSlot, const CTABarColumns&,
+                                                      CTAValueColumns& columns) {
+        const CTALineColumns<5> lines(columns);
+        for (; i < nStop; ++i, ++nSlot) {
+            if (!bars.Dated(i))
                 continue;
-            w[2] = pLag->GetClose();
-        } else {
-            w[2] = E;
+            const int nLag = i + nLead;
+            double dLag = E;
+            if (nLag >= 0 && nLag < nSize) {
+                if (!bars.Dated(nLag))
+                    continue;
+                dLag = static_cast<double>(bars.Close(nLag));
+            }
+            const double w0 = i < P0 - 1 || P0 < 1 ? E : arConversionMid[bars.Slot(i)];
+            const double w1 = i < P1 - 1 || P1 < 1 ? E : arBaseMid[bars.Slot(i)];
+            arConversion[static_cast<size_t>(i - nFirst)] = w0;
+            arBase[static_cast<size_t>(i - nFirst)] = w1;
+            double w3 = E;
+            if (i >= 2 * nLead && P1 >= 1) {
+                const double c = earlier(i - nLead, 0);
+                const double d = earlier(i - nLead, 1);
+                if (c != E && d != E)
+                    w3 = (c + d) / 2.0;
+            }
+            const double w4 = i < (P2 - 1) + nLead || P2 < 1 || P1 < 1 ? E : arSpanBMid[bars.Slot(i - nLead)];
+            lines.Set(nSlot, w0, w1, dLag, w3, w4);
         }
-        w[3] = E;
-        if (i >= 2 * nLead && P1 >= 1) {
-            const CTAValueRecord* pLead = pValues->GetAt(i - nLead);
-            const double c = pLead != NULL ? pLead->GetValue(0) : E;
-            const double d = pLead != NULL ? pLead->GetValue(1) : E;
-            if (c != E && d != E)
-                w[3] = (c + d) / 2.0;
-        }
-        w[4] = i < (P2 - 1) + nLead || P2 < 1 || P1 < 1 ? E : spanB.Mid(i - nLead + 1);
-        WriteLines(pValues, i, {w[0], w[1], w[2], w[3], w[4]});
-    }
+    });
     return TRUE;
 }

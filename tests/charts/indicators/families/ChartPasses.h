@@ -30,7 +30,7 @@ inline BOOL CalcTick(CTAIndicator& indicator, CTABarSeries& bars, int nChanged)
 }
 
 // Every line of every record of a is the same double as of b.
-inline void ExpectSameRecords(CTAIndicator& a, CTAIndicator& b, const std::string& what)
+inline void ExpectEveryLineSame(CTAIndicator& a, CTAIndicator& b, const std::string& what)
 {
     ASSERT_EQ(a.GetRecordCount(), b.GetRecordCount()) << what;
     for (int i = 0; i < b.GetRecordCount(); ++i) {

@@ -61,7 +61,7 @@ protected:
     }
     static void ExpectSame(CTAIndicator& a, CTAIndicator& b, const std::string& what)
     {
-        ExpectSameRecords(a, b, what);
+        ExpectEveryLineSame(a, b, what);
     }
     static void ExpectSane(CTAIndicator& indicator, double dLimit, const std::string& what)
     {
