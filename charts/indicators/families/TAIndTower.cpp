@@ -86,7 +86,7 @@ void CTAIndTower::CalcScale(CStockAttr* pAttr, double* pMax, double* pMin, doubl
 void CTAIndTower::CalcTickScale(CStockAttr* pAttr, double* pMax, double* pMin, CRect rc, int nLabelHeight,
                                 BOOL bUnitWhenFlat)
 {
-    if (pAttr == NULL || pMax == NULL || pMin == NULL)
+    if (pAttr == NULL || pMax == NULL || pMin == NULL || !std::isfinite(*pMax) || !std::isfinite(*pMin))
         return;
     const CStockKey* pKey = dynamic_cast<const CStockKey*>(pAttr);
     if (pKey != NULL && !pKey->IsQuoteValid())
@@ -134,13 +134,11 @@ void CTAIndTower::CalcTickScale(CStockAttr* pAttr, double* pMax, double* pMin, C
     const double dPixels = rc.Height() * dTick / (dMax - dMin);
     const double k = std::ceil((nLabelHeight + 4) / dPixels);
     double dStep = dTick * k;
-    if (nType == SYMBOL_FUTURES_INDEX) {
-        dStep = std::ceil(dStep);
-        while (std::fmod(dStep, 10.0) != 0.0)
-            dStep += 1.0;
-    }
-    if (!(dStep > 0) || !std::isfinite(dStep))
+    // A step beyond the range leaves no label between the ends.
+    if (!(dStep > 0) || !(dStep <= dMax - dMin))
         return;
+    if (nType == SYMBOL_FUTURES_INDEX)
+        dStep = std::ceil(dStep / 10.0) * 10.0;
     CString strTick;
     strTick.Format("%f", dTick / PowerOfTen(d));
     TrimTrailingZeros(&strTick);
