@@ -8,9 +8,36 @@ namespace {
 
 const double E = TA_EMPTY_VALUE;
 
-// How one running value goes: Skip(i) a usable bar that has no step
-// (the bar before is not usable), Seed(bar) the first value, Step(prev,
-// bar, bar before) the others.
+// One bar's prices, volume and whether it is dated, read from its columns.
+struct CVolumeBar {
+    long long o = 0;
+    long long h = 0;
+    long long l = 0;
+    long long c = 0;
+    double v = 0.0;
+    bool bDated = false;
+};
+
+inline CVolumeBar BarAt(const CTABarColumns& bars, size_t nSlot)
+{
+    return {bars.Column(CTABarColumns::OPEN)[nSlot], bars.Column(CTABarColumns::HIGH)[nSlot],
+            bars.Column(CTABarColumns::LOW)[nSlot],  bars.Column(CTABarColumns::CLOSE)[nSlot],
+            bars.m_pVolume[nSlot],                   bars.Column(CTABarColumns::DATE)[nSlot] > 0};
+}
+
+// Bar i, or no bar outside the series.
+CVolumeBar BarOf(const CTABarSeries* pBars, int i)
+{
+    if (i < 0 || i >= pBars->GetSize())
+        return {};
+    size_t nSlot;
+    const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+    return BarAt(bars, nSlot);
+}
+
+// How one running value goes: skip(bar before) a dated bar that has no step,
+// seed(bar) the first value, step(prev, bar, bar before) the others. The
+// bars are walked block by block over their columns.
 enum SeedRule { SEED_FROM_START, SEED_NEVER };
 
 template <class Skip, class Seed, class Step>
@@ -23,102 +50,114 @@ BOOL RunSum(CTABarSeries* pBars, CTAValueSeries* pValues, int nStart, SeedRule s
     const int nPrev = LastWrittenRecord(pValues, nFirst, nStart);
     bool bHave = nPrev >= 0;
     double dPrev = bHave ? pValues->GetAt(nPrev)->GetValue(0) : 0.0;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar))
-            continue;
-        double v;
-        if (!bHave) {
-            if (seed == SEED_NEVER)
-                return FALSE;
-            v = seedOf(*pBar);
-        } else {
-            const CTABar* pBefore = pBars->GetAt(i - 1);
-            if (skip(pBefore))
+    CVolumeBar before = BarOf(pBars, nFirst - 1);
+    bool bFailed = false;
+    ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars,
+                                                      CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo && !bFailed; ++i, ++nSlot) {
+            const CVolumeBar bar = BarAt(bars, nSlot);
+            const CVolumeBar last = before;
+            before = bar;
+            if (!bar.bDated)
                 continue;
-            v = step(dPrev, *pBar, pBefore);
+            double v;
+            if (!bHave) {
+                if (seed == SEED_NEVER) {
+                    bFailed = true;
+                    break;
+                }
+                v = seedOf(bar);
+            } else {
+                if (skip(last))
+                    continue;
+                v = step(dPrev, bar, last);
+            }
+            lines.Set(nSlot, v, E, E, E);
+            dPrev = v;
+            bHave = true;
         }
-        pValues->SetValues(i, v, E, E, E);
-        dPrev = v;
-        bHave = true;
-    }
-    return TRUE;
+    });
+    return !bFailed;
 }
 
-bool BeforeUnusable(const CTABar* pBefore)
-{
-    return !IsUsableBar(pBefore);
-}
+// Lambdas, not functions: the walk takes them as types and inlines them.
+const auto BeforeUnusable = [](const CVolumeBar& before) -> bool {
+    return !before.bDated;
+};
 
-bool NeverSkip(const CTABar*)
-{
+const auto NeverSkip = [](const CVolumeBar&) -> bool {
     return false;
-}
+};
 
-double ADFlow(const CTABar& bar)
-{
-    const long long h = bar.GetHigh();
-    const long long l = bar.GetLow();
-    const long long c = bar.GetClose();
-    if (h == l)
+const auto ADFlow = [](const CVolumeBar& bar) -> double {
+    if (bar.h == bar.l)
         return 0.0;
-    return bar.GetVolume() * static_cast<double>((c - l) - (h - c)) / static_cast<double>(h - l);
-}
+    return bar.v * static_cast<double>((bar.c - bar.l) - (bar.h - bar.c)) / static_cast<double>(bar.h - bar.l);
+};
 
-double IntradayFlow(const CTABar& bar)
-{
-    const long long h = bar.GetHigh();
-    const long long l = bar.GetLow();
-    if (h == l)
+const auto IntradayFlow = [](const CVolumeBar& bar) -> double {
+    if (bar.h == bar.l)
         return 0.0;
-    return bar.GetVolume() * static_cast<double>(static_cast<long long>(bar.GetClose()) - bar.GetOpen()) /
-           static_cast<double>(h - l);
-}
+    return bar.v * static_cast<double>(bar.c - bar.o) / static_cast<double>(bar.h - bar.l);
+};
 
-double ForceStep(double dPrev, const CTABar& bar, const CTABar* pBefore)
-{
-    return dPrev + bar.GetVolume() * static_cast<double>(static_cast<long long>(bar.GetClose()) - pBefore->GetClose());
-}
+const auto ForceStep = [](double dPrev, const CVolumeBar& bar, const CVolumeBar& before) -> double {
+    return dPrev + bar.v * static_cast<double>(bar.c - before.c);
+};
 
-double NVIStep(double dPrev, const CTABar& bar, const CTABar* pBefore)
-{
-    const double dCp = pBefore->GetClose();
-    if (dCp != 0.0 && pBefore->GetVolume() > bar.GetVolume())
-        return dPrev * ((bar.GetClose() - dCp) / dCp + 1.0);
+const auto NVIStep = [](double dPrev, const CVolumeBar& bar, const CVolumeBar& before) -> double {
+    const double dCp = static_cast<double>(before.c);
+    if (dCp != 0.0 && before.v > bar.v)
+        return dPrev * ((static_cast<double>(bar.c) - dCp) / dCp + 1.0);
     return dPrev;
-}
+};
 
-double PVIStep(double dPrev, const CTABar& bar, const CTABar* pBefore)
-{
-    const double dCp = pBefore->GetClose();
-    if (dCp != 0.0 && bar.GetVolume() > pBefore->GetVolume())
-        return dPrev * ((bar.GetClose() - dCp) / dCp + 1.0);
+const auto PVIStep = [](double dPrev, const CVolumeBar& bar, const CVolumeBar& before) -> double {
+    const double dCp = static_cast<double>(before.c);
+    if (dCp != 0.0 && bar.v > before.v)
+        return dPrev * ((static_cast<double>(bar.c) - dCp) / dCp + 1.0);
     return dPrev;
-}
+};
 
-double PVTStep(double dPrev, const CTABar& bar, const CTABar* pBefore)
-{
-    const double dCp = pBefore->GetClose();
+const auto PVTStep = [](double dPrev, const CVolumeBar& bar, const CVolumeBar& before) -> double {
+    const double dCp = static_cast<double>(before.c);
     if (dCp == 0.0)
         return dPrev;
-    return dPrev + (bar.GetClose() - dCp) / dCp * bar.GetVolume();
-}
+    return dPrev + (static_cast<double>(bar.c) - dCp) / dCp * bar.v;
+};
 
-// On-balance volume's step from the last usable close.
-double OBVStep(double dPrev, const CTABar& bar, LONG lCp)
+// On-balance volume's step from the last dated close.
+double OBVStep(double dPrev, const CVolumeBar& bar, long long nCp)
 {
-    if (bar.GetClose() > lCp)
-        return dPrev + bar.GetVolume();
-    if (bar.GetClose() < lCp)
-        return dPrev - bar.GetVolume();
+    if (bar.c > nCp)
+        return dPrev + bar.v;
+    if (bar.c < nCp)
+        return dPrev - bar.v;
     return dPrev;
 }
+
+const auto One = [](const CVolumeBar&) -> double {
+    return 1.0;
+};
+
+const auto Zero = [](const CVolumeBar&) -> double {
+    return 0.0;
+};
+
+const auto ADStep = [](double dPrev, const CVolumeBar& bar, const CVolumeBar&) -> double {
+    return dPrev + ADFlow(bar);
+};
+
+const auto FlowStep = [](double dPrev, const CVolumeBar& bar, const CVolumeBar&) -> double {
+    return dPrev + IntradayFlow(bar);
+};
 
 } // namespace
 
 BOOL CalcOBV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam)
 {
-    if (pBars == NULL || pValues == NULL || pBars->GetSize() == 0)
+    if (pBars == NULL || pValues == NULL || pBars->GetSize() == 0 || pValues->GetSize() == 0)
         return FALSE;
     const int n = pBars->GetSize();
     const int P = PeriodParam(arParam, 0);
@@ -131,30 +170,39 @@ BOOL CalcOBV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (P <= 0)
         c = nLowest;
     const int k = c - nLowest;
-    pValues->SetValues(0, 0.0, E, E, E);
     const int nEnd = std::min(n, pValues->GetSize());
     double R = 0.0;
     double D = 0.0;
-    const CTABar* pFirst = pBars->GetAt(0);
-    bool bHaveClose = IsUsableBar(pFirst);
-    LONG lCp = bHaveClose ? pFirst->GetClose() : 0;
-    for (int i = 1; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (IsUsableBar(pBar)) {
-            if (bHaveClose)
-                R = OBVStep(R, *pBar, lCp);
-            lCp = pBar->GetClose();
-            bHaveClose = true;
-            pValues->SetValues(i, R, E, E, E);
+    const CVolumeBar first = BarOf(pBars, 0);
+    bool bHaveClose = first.bDated;
+    long long nCp = first.c;
+    ForEachBlockRun(pBars, pValues, 0, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars,
+                                                 CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo; ++i, ++nSlot) {
+            const CVolumeBar bar = BarAt(bars, nSlot);
+            if (i == 0) {
+                lines.Set(nSlot, 0.0, E, E, E);
+            } else if (bar.bDated) {
+                if (bHaveClose)
+                    R = OBVStep(R, bar, nCp);
+                nCp = bar.c;
+                bHaveClose = true;
+                lines.Set(nSlot, R, E, E, E);
+            }
+            if (i == k && i > 0)
+                D = 0.0 - R;
         }
-        if (i == k)
-            D = 0.0 - R;
-    }
+    });
     // Bar 0 moves with the others: pinned at 0 it would show a step the
     // volume never made.
-    for (int i = 0; i < nEnd; ++i)
-        if (i == 0 || IsUsableBar(pBars->GetAt(i)))
-            pValues->SetValues(i, pValues->GetAt(i)->GetValue(0) + D, D, 0.0, E);
+    ForEachBlockRun(pBars, pValues, 0, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars,
+                                                 CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo; ++i, ++nSlot)
+            if (i == 0 || IsUsableSlot(bars, nSlot))
+                lines.Set(nSlot, lines.pLine0[nSlot] + D, D, 0.0, E);
+    });
     return TRUE;
 }
 
@@ -170,62 +218,71 @@ BOOL CalcOBVInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<i
     const double D = dOffset == E ? 0.0 : dOffset;
     const int nClose = LastDatedBarBefore(pBars, nFirst);
     bool bHaveClose = nClose >= 0;
-    LONG lCp = bHaveClose ? pBars->GetAt(nClose)->GetClose() : 0;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar))
-            continue;
-        if (bHaveClose)
-            dPrev = OBVStep(dPrev, *pBar, lCp);
-        lCp = pBar->GetClose();
-        bHaveClose = true;
-        pValues->SetValues(i, dPrev, D, 0.0, E);
-    }
+    long long nCp = BarOf(pBars, nClose).c;
+    ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars,
+                                                      CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo; ++i, ++nSlot) {
+            const CVolumeBar bar = BarAt(bars, nSlot);
+            if (!bar.bDated)
+                continue;
+            if (bHaveClose)
+                dPrev = OBVStep(dPrev, bar, nCp);
+            nCp = bar.c;
+            bHaveClose = true;
+            lines.Set(nSlot, dPrev, D, 0.0, E);
+        }
+    });
     return TRUE;
 }
 
 BOOL CalcAD(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nStart, int nFirst, int nEnd)
 {
-    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nFirst, nEnd, NeverSkip, ADFlow,
-                  [](double dPrev, const CTABar& bar, const CTABar*) { return dPrev + ADFlow(bar); });
+    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nFirst, nEnd, NeverSkip, ADFlow, ADStep);
 }
 
 BOOL CalcCumDataNet(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nFirst, int nEnd)
 {
-    auto net = [](const CTABar& bar) { return BarExtra(&bar, 0) - BarExtra(&bar, 1); };
-    return RunSum(pBars, pValues, 0, SEED_FROM_START, nFirst, nEnd, NeverSkip, net,
-                  [&](double dPrev, const CTABar& bar, const CTABar*) { return dPrev + net(bar); });
+    // The extras are no column: read bar by bar.
+    if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
+        return FALSE;
+    const int nPrev = LastWrittenRecord(pValues, nFirst, 0);
+    double dPrev = nPrev >= 0 ? pValues->GetAt(nPrev)->GetValue(0) : 0.0;
+    for (int i = nFirst; i < nEnd; ++i) {
+        const CTABar* pBar = pBars->GetAt(i);
+        if (!IsUsableBar(pBar))
+            continue;
+        dPrev += BarExtra(pBar, 0) - BarExtra(pBar, 1);
+        pValues->SetValues(i, dPrev, E, E, E);
+    }
+    return TRUE;
 }
 
 BOOL CalcForceSum(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nStart)
 {
     return RunSum(pBars, pValues, nStart, SEED_FROM_START, nStart, INT_MAX, BeforeUnusable,
-                  [](const CTABar& bar) { return bar.GetVolume() * bar.GetClose(); }, ForceStep);
+                  [](const CVolumeBar& bar) { return bar.v * static_cast<double>(bar.c); }, ForceStep);
 }
 
 BOOL CalcForceSumInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int, int nFirst,
                          int nEnd)
 {
-    return RunSum(pBars, pValues, 0, SEED_NEVER, nFirst, nEnd, BeforeUnusable, [](const CTABar&) { return 0.0; },
-                  ForceStep);
+    return RunSum(pBars, pValues, 0, SEED_NEVER, nFirst, nEnd, BeforeUnusable, Zero, ForceStep);
 }
 
 BOOL CalcNVI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nStart)
 {
-    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nStart, INT_MAX, BeforeUnusable,
-                  [](const CTABar&) { return 1.0; }, NVIStep);
+    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nStart, INT_MAX, BeforeUnusable, One, NVIStep);
 }
 
 BOOL CalcNVIInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int, int nFirst, int nEnd)
 {
-    return RunSum(pBars, pValues, 0, SEED_NEVER, nFirst, nEnd, BeforeUnusable, [](const CTABar&) { return 1.0; },
-                  NVIStep);
+    return RunSum(pBars, pValues, 0, SEED_NEVER, nFirst, nEnd, BeforeUnusable, One, NVIStep);
 }
 
 BOOL CalcPVI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nStart, int nFirst, int nEnd)
 {
-    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nFirst, nEnd, BeforeUnusable,
-                  [](const CTABar&) { return 1.0; }, PVIStep);
+    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nFirst, nEnd, BeforeUnusable, One, PVIStep);
 }
 
 BOOL CalcPVT(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nStart, int nFirst, int nEnd)
@@ -234,19 +291,16 @@ BOOL CalcPVT(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         for (int i = std::max({nFirst, nStart, 1}); i < nEnd && i < pValues->GetSize(); ++i)
             if (pValues->GetAt(i - 1) == NULL)
                 return FALSE;
-    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nFirst, nEnd, BeforeUnusable,
-                  [](const CTABar&) { return 0.0; }, PVTStep);
+    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nFirst, nEnd, BeforeUnusable, Zero, PVTStep);
 }
 
 BOOL CalcIntradayFlow(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int nStart)
 {
-    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nStart, INT_MAX, NeverSkip, IntradayFlow,
-                  [](double dPrev, const CTABar& bar, const CTABar*) { return dPrev + IntradayFlow(bar); });
+    return RunSum(pBars, pValues, nStart, SEED_FROM_START, nStart, INT_MAX, NeverSkip, IntradayFlow, FlowStep);
 }
 
 BOOL CalcIntradayFlowInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>&, int, int nFirst,
                              int nEnd)
 {
-    return RunSum(pBars, pValues, 0, SEED_NEVER, nFirst, nEnd, NeverSkip, IntradayFlow,
-                  [](double dPrev, const CTABar& bar, const CTABar*) { return dPrev + IntradayFlow(bar); });
+    return RunSum(pBars, pValues, 0, SEED_NEVER, nFirst, nEnd, NeverSkip, IntradayFlow, FlowStep);
 }
