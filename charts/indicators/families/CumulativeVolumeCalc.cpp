@@ -8,33 +8,6 @@ namespace {
 
 const double E = TA_EMPTY_VALUE;
 
-// One bar's prices, volume and whether it is dated, read from its columns.
-struct CVolumeBar {
-    long long o = 0;
-    long long h = 0;
-    long long l = 0;
-    long long c = 0;
-    double v = 0.0;
-    bool bDated = false;
-};
-
-inline CVolumeBar BarAt(const CTABarColumns& bars, size_t nSlot)
-{
-    return {bars.Column(CTABarColumns::OPEN)[nSlot], bars.Column(CTABarColumns::HIGH)[nSlot],
-            bars.Column(CTABarColumns::LOW)[nSlot],  bars.Column(CTABarColumns::CLOSE)[nSlot],
-            bars.m_pVolume[nSlot],                   bars.Column(CTABarColumns::DATE)[nSlot] > 0};
-}
-
-// Bar i, or no bar outside the series.
-CVolumeBar BarOf(const CTABarSeries* pBars, int i)
-{
-    if (i < 0 || i >= pBars->GetSize())
-        return {};
-    size_t nSlot;
-    const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-    return BarAt(bars, nSlot);
-}
-
 // How one running value goes: skip(bar before) a dated bar that has no step,
 // seed(bar) the first value, step(prev, bar, bar before) the others. The
 // bars are walked block by block over their columns.

@@ -133,20 +133,19 @@ BOOL CalcEMV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
 {
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
+    // Sized once: growing the array a bar at a time copies it again and again.
     CArray<double, double> arEM;
+    arEM.SetSize(std::max(nEnd - nFirst, 0));
     for (int i = nFirst; i < nEnd; ++i) {
+        double& EM = arEM[i - nFirst];
+        EM = E;
         const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar)) {
-            arEM.Add(E);
+        if (!IsUsableBar(pBar))
             continue;
-        }
-        double EM = E;
         if (i >= 1) {
             const CTABar* pBefore = pBars->GetAt(i - 1);
-            if (!IsUsableBar(pBefore)) {
-                arEM.Add(E);
+            if (!IsUsableBar(pBefore))
                 continue;
-            }
             const long long h = pBar->GetHigh();
             const long long l = pBar->GetLow();
             const double dMid = static_cast<double>(h + l) / 2.0;
@@ -155,7 +154,6 @@ BOOL CalcEMV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
             EM = pBar->GetVolume() == 0.0 ? 0.0 : (dMid - dMidBefore) * static_cast<double>(h - l) / pBar->GetVolume();
         }
         pValues->GetAt(i)->SetValue(EM, 0);
-        arEM.Add(EM);
     }
     return CalcLineSMA(arEM, 1, pValues, 1, PeriodParam(arParam, 0), nFirst, nEnd);
 }

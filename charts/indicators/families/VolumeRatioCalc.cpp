@@ -13,17 +13,18 @@ BOOL CalcMoneyFlowVolume(CTABarSeries* pBars, CTAValueSeries* pValues, const CAr
 {
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
-    for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar))
-            continue;
-        const long long h = pBar->GetHigh();
-        const long long l = pBar->GetLow();
-        const long long c = pBar->GetClose();
-        const double v =
-            h == l ? 0.0 : static_cast<double>((c - l) - (h - c)) / static_cast<double>(h - l) * pBar->GetVolume();
-        pValues->SetValues(i, v, E, E, E);
-    }
+    ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars,
+                                                      CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo; ++i, ++nSlot) {
+            const CVolumeBar b = BarAt(bars, nSlot);
+            if (!b.bDated)
+                continue;
+            const double v =
+                b.h == b.l ? 0.0 : static_cast<double>((b.c - b.l) - (b.h - b.c)) / static_cast<double>(b.h - b.l) * b.v;
+            lines.Set(nSlot, v, E, E, E);
+        }
+    });
     return TRUE;
 }
 
@@ -32,13 +33,15 @@ BOOL CalcVolumeToPrice(CTABarSeries* pBars, CTAValueSeries* pValues, const CArra
 {
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
-    for (int i = std::max(nFirst, PeriodParam(arParam, 0) - 1); i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        if (!IsUsableBar(pBar))
-            continue;
-        const double C = pBar->GetClose();
-        pValues->SetValues(i, C == 0.0 ? E : pBar->GetVolume() / C, E, E, E);
-    }
+    ForEachBlockRun(pBars, pValues, std::max(nFirst, PeriodParam(arParam, 0) - 1), nEnd,
+                    [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars, CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo; ++i, ++nSlot) {
+            const CVolumeBar b = BarAt(bars, nSlot);
+            if (b.bDated)
+                lines.Set(nSlot, b.c == 0 ? E : b.v / static_cast<double>(b.c), E, E, E);
+        }
+    });
     return TRUE;
 }
 
@@ -47,18 +50,21 @@ BOOL CalcVROC(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, in
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
     const int N = PeriodParam(arParam, 0);
-    for (int i = nFirst; i < nEnd; ++i) {
-        if (i < N || N <= 0) {
-            pValues->SetValues(i, E, E, E, E);
-            continue;
+    ForEachBlockRun(pBars, pValues, nFirst, nEnd, [&](int i, int nTo, size_t nSlot, const CTABarColumns& bars,
+                                                      CTAValueColumns& values) {
+        const CTAFirstLines lines = values.FirstLines();
+        for (; i < nTo; ++i, ++nSlot) {
+            if (i < N || N <= 0) {
+                lines.Set(nSlot, E, E, E, E);
+                continue;
+            }
+            const CVolumeBar b = BarAt(bars, nSlot);
+            const CVolumeBar back = BarOf(pBars, i - N);
+            if (!b.bDated || !back.bDated)
+                continue;
+            lines.Set(nSlot, back.v == 0.0 ? 0.0 : (b.v - back.v) / back.v * 100, E, E, E);
         }
-        const CTABar* pBar = pBars->GetAt(i);
-        const CTABar* pBack = pBars->GetAt(i - N);
-        if (!IsUsableBar(pBar) || !IsUsableBar(pBack))
-            continue;
-        const double Vn = pBack->GetVolume();
-        pValues->SetValues(i, Vn == 0.0 ? 0.0 : (pBar->GetVolume() - Vn) / Vn * 100, E, E, E);
-    }
+    });
     return TRUE;
 }
 

@@ -33,12 +33,21 @@ int FirstUsableBar(const CTABarSeries* pBars)
 
 void WriteLines(CTAValueSeries* pValues, int i, std::initializer_list<double> values)
 {
-    CTAValueRecord* pRecord = pValues->GetAt(i);
-    if (pRecord == NULL)
+    if (i < 0 || i >= pValues->GetSize())
         return;
+    size_t nSlot;
+    CTAValueColumns& columns = pValues->ColumnsAt(i, nSlot);
+    if (!columns.m_pUsed[nSlot])
+        return;
+    // Straight into the columns, every line from 0 on: no gap to fill.
     UINT k = 0;
-    for (double v : values)
-        pRecord->SetValue(v, k++);
+    for (double v : values) {
+        double* pLine = k < CTAValueColumns::FIRST_LINES ? &columns.First(k, 0) : columns.MoreLineToWrite(k);
+        pLine[nSlot] = v;
+        ++k;
+    }
+    if (columns.m_pCount[nSlot] < k)
+        columns.m_pCount[nSlot] = k;
 }
 
 double BarExtra(const CTABar* pBar, UINT k)

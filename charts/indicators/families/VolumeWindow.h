@@ -21,6 +21,33 @@ void WriteLines(CTAValueSeries* pValues, int i, std::initializer_list<double> va
 // Extra k of a bar; 0.0 when the bar holds no such extra.
 double BarExtra(const CTABar* pBar, UINT k);
 
+// One bar's prices, volume and whether it is dated, read from its columns.
+struct CVolumeBar {
+    long long o = 0;
+    long long h = 0;
+    long long l = 0;
+    long long c = 0;
+    double v = 0.0;
+    bool bDated = false;
+};
+
+inline CVolumeBar BarAt(const CTABarColumns& bars, size_t nSlot)
+{
+    return {bars.Column(CTABarColumns::OPEN)[nSlot], bars.Column(CTABarColumns::HIGH)[nSlot],
+            bars.Column(CTABarColumns::LOW)[nSlot],  bars.Column(CTABarColumns::CLOSE)[nSlot],
+            bars.m_pVolume[nSlot],                   bars.Column(CTABarColumns::DATE)[nSlot] > 0};
+}
+
+// Bar i, or no bar outside the series.
+inline CVolumeBar BarOf(const CTABarSeries* pBars, int i)
+{
+    if (i < 0 || i >= pBars->GetSize())
+        return {};
+    size_t nSlot;
+    const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
+    return BarAt(bars, nSlot);
+}
+
 // The simple average of the volume over the last d usable bars, for the
 // usable bars of [nFirst, nEnd) of a checked stretch: write(i, average,
 // sum), the average empty until d bars are in. The sum continues from line
