@@ -31,6 +31,28 @@
 #include "charts/indicators/families/TAIndWAD.h"
 #include "charts/indicators/families/TAIndWR.h"
 #include "charts/indicators/families/TAIndYearWAD.h"
+#include "charts/indicators/families/TAIndAD.h"
+#include "charts/indicators/families/TAIndAlligator.h"
+#include "charts/indicators/families/TAIndCDP.h"
+#include "charts/indicators/families/TAIndCumDataNet.h"
+#include "charts/indicators/families/TAIndDataBars.h"
+#include "charts/indicators/families/TAIndEMV.h"
+#include "charts/indicators/families/TAIndForceSum.h"
+#include "charts/indicators/families/TAIndIKH.h"
+#include "charts/indicators/families/TAIndIntradayFlow.h"
+#include "charts/indicators/families/TAIndMFI.h"
+#include "charts/indicators/families/TAIndMoneyFlowVolume.h"
+#include "charts/indicators/families/TAIndNVI.h"
+#include "charts/indicators/families/TAIndOBV.h"
+#include "charts/indicators/families/TAIndPVI.h"
+#include "charts/indicators/families/TAIndPVT.h"
+#include "charts/indicators/families/TAIndSAR.h"
+#include "charts/indicators/families/TAIndThreeLineBreak.h"
+#include "charts/indicators/families/TAIndTower.h"
+#include "charts/indicators/families/TAIndVR.h"
+#include "charts/indicators/families/TAIndVROC.h"
+#include "charts/indicators/families/TAIndVolumeDeviation.h"
+#include "charts/indicators/families/TAIndVolumeToPrice.h"
 #include "outside/muUtil/MuLogMgr.h"
 
 namespace {
@@ -138,7 +160,7 @@ constexpr FactoryRow FACTORY[] = {
     {1017, "CTAIndADOsc", Create<CTAIndADOsc>},
     {1018, "CTAIndWAD", Create<CTAIndWAD>},
     {1019, "CTAIndHighToTrueRange", Create<CTAIndHighToTrueRange>},
-    {1020, "CTAIndTower", NULL},
+    {1020, "CTAIndTower", Create<CTAIndTower>},
     {1021, "CTAIndATR", Create<CTAIndATR>},
     {1022, "CTAIndDPO", Create<CTAIndDPO>},
     {1023, "CTAIndMassIndex", Create<CTAIndMassIndex>},
@@ -149,36 +171,36 @@ constexpr FactoryRow FACTORY[] = {
     {1028, "CTAIndYearWAD", Create<CTAIndYearWAD>},
     {1029, "CTAIndMAChange", Create<CTAIndMAChange>},
     {1030, "CTAIndKDJ", Create<CTAIndKDJ>},
-    {1031, "CTAIndThreeLineBreak", NULL},
+    {1031, "CTAIndThreeLineBreak", Create<CTAIndThreeLineBreak>},
     {2001, "CTAIndVolume", Create<CTAIndVolume>},
-    {2002, "CTAIndOBV", NULL},
-    {2003, "CTAIndMoneyFlowVolume", NULL},
-    {2004, "CTAIndAD", NULL},
-    {2005, "CTAIndVR", NULL},
-    {2006, "CTAIndVolumeToPrice", NULL},
-    {2007, "CTAIndDataBars", NULL},
-    {2008, "CTAIndCumDataNet", NULL},
-    {2009, "CTAIndForceSum", NULL},
-    {2010, "CTAIndEMV", NULL},
-    {2011, "CTAIndMFI", NULL},
-    {2012, "CTAIndNVI", NULL},
-    {2013, "CTAIndPVI", NULL},
-    {2014, "CTAIndPVT", NULL},
-    {2015, "CTAIndIntradayFlow", NULL},
-    {2016, "CTAIndVROC", NULL},
-    {2017, "CTAIndVolumeDeviation", NULL},
+    {2002, "CTAIndOBV", Create<CTAIndOBV>},
+    {2003, "CTAIndMoneyFlowVolume", Create<CTAIndMoneyFlowVolume>},
+    {2004, "CTAIndAD", Create<CTAIndAD>},
+    {2005, "CTAIndVR", Create<CTAIndVR>},
+    {2006, "CTAIndVolumeToPrice", Create<CTAIndVolumeToPrice>},
+    {2007, "CTAIndDataBars", Create<CTAIndDataBars>},
+    {2008, "CTAIndCumDataNet", Create<CTAIndCumDataNet>},
+    {2009, "CTAIndForceSum", Create<CTAIndForceSum>},
+    {2010, "CTAIndEMV", Create<CTAIndEMV>},
+    {2011, "CTAIndMFI", Create<CTAIndMFI>},
+    {2012, "CTAIndNVI", Create<CTAIndNVI>},
+    {2013, "CTAIndPVI", Create<CTAIndPVI>},
+    {2014, "CTAIndPVT", Create<CTAIndPVT>},
+    {2015, "CTAIndIntradayFlow", Create<CTAIndIntradayFlow>},
+    {2016, "CTAIndVROC", Create<CTAIndVROC>},
+    {2017, "CTAIndVolumeDeviation", Create<CTAIndVolumeDeviation>},
     {3001, "CTAIndMA", Create<CTAIndMA>},
     {3002, "CTAIndMA", Create<CTAIndMA>},
     {3003, "CTAIndMA", Create<CTAIndMA>},
     {3004, "CTAIndMA", Create<CTAIndMA>},
     {3005, "CTAIndMA", Create<CTAIndMA>},
     {3006, "CTAIndMA", Create<CTAIndMA>},
-    {3007, "CTAIndAlligator", NULL},
+    {3007, "CTAIndAlligator", Create<CTAIndAlligator>},
     {3008, "CTAIndMAChannel", Create<CTAIndMAChannel>},
     {3009, "CTAIndBBand", Create<CTAIndBBand>},
-    {3010, "CTAIndSAR", NULL},
-    {3011, "CTAIndCDP", NULL},
-    {3012, "CTAIndIKH", NULL},
+    {3010, "CTAIndSAR", Create<CTAIndSAR>},
+    {3011, "CTAIndCDP", Create<CTAIndCDP>},
+    {3012, "CTAIndIKH", Create<CTAIndIKH>},
 };
 
 } // namespace

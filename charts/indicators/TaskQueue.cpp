@@ -1,65 +1,105 @@
 #include "charts/indicators/TaskQueue.h"
 
+#include <cstdio>
+#include <exception>
+
 CTaskQueue::~CTaskQueue()
 {
     Stop();
+    if (m_worker.joinable()) {
+        if (m_worker.get_id() == std::this_thread::get_id())
+            m_worker.detach();
+        else
+            m_worker.join();
+    }
 }
 
 void CTaskQueue::Start()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (m_worker.joinable())
+    std::lock_guard<std::mutex> control(m_control);
+    if (m_nRunning.load() != 0)
         return;
-    m_bStopping = false;
-    m_worker = std::thread(&CTaskQueue::Run, this);
+    // A worker that a task of its own stopped: it ends once that task returns.
+    if (m_worker.joinable()) {
+        if (m_worker.get_id() == std::this_thread::get_id())
+            m_worker.detach();
+        else
+            m_worker.join();
+    }
+    const unsigned nEpoch = m_nEpoch.fetch_add(1) + 1;
+    m_nRunning.store(1);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bOpen = true;
+    }
+    m_worker = std::thread(&CTaskQueue::Run, this, nEpoch);
 }
 
-bool CTaskQueue::Post(std::function<void()> task)
+void CTaskQueue::Post(std::function<void()> task)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (!m_worker.joinable() || m_bStopping)
-            return false;
         m_tasks.push_back(std::move(task));
     }
     m_ready.notify_one();
-    return true;
+}
+
+void CTaskQueue::Clear()
+{
+    std::lock_guard<std::mutex> control(m_control);
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        dropped.swap(m_tasks);
+    }
 }
 
 void CTaskQueue::Stop()
 {
-    std::thread worker;
+    std::lock_guard<std::mutex> control(m_control);
+    if (m_nRunning.load() == 0)
+        return;
+    m_nRunning.store(0);
     std::deque<std::function<void()>> dropped;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (!m_worker.joinable())
-            return;
-        m_bStopping = true;
         dropped.swap(m_tasks);
-        worker.swap(m_worker);
+        m_bOpen = false;
     }
+    m_ready.notify_all();
     dropped.clear();
-    m_ready.notify_one();
-    worker.join();
+    if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
+        m_worker.join();
 }
 
 bool CTaskQueue::IsRunning() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_worker.joinable() && !m_bStopping;
+    return m_nRunning.load() != 0;
 }
 
-void CTaskQueue::Run()
+std::function<void()> CTaskQueue::Take()
 {
     std::unique_lock<std::mutex> lock(m_lock);
-    for (;;) {
-        m_ready.wait(lock, [this] { return m_bStopping || !m_tasks.empty(); });
-        if (m_bStopping)
-            return;
-        std::function<void()> task = std::move(m_tasks.front());
-        m_tasks.pop_front();
-        lock.unlock();
-        task();
-        lock.lock();
+    m_ready.wait(lock, [this] { return !m_bOpen || !m_tasks.empty(); });
+    if (!m_bOpen)
+        return {};
+    std::function<void()> task = std::move(m_tasks.front());
+    m_tasks.pop_front();
+    return task;
+}
+
+void CTaskQueue::Run(unsigned nEpoch)
+{
+    while (m_nRunning.load() != 0 && m_nEpoch.load() == nEpoch) {
+        std::function<void()> task = Take();
+        if (!task)
+            continue;
+        try {
+            task();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "yz indicator %s exception\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "yz indicator unknown exception\n");
+        }
     }
 }

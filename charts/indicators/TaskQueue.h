@@ -1,6 +1,10 @@
-// One worker thread that runs posted tasks in the order they were posted.
+// One worker thread that runs posted tasks one at a time, in the order they
+// were posted. Tasks posted while the worker is stopped wait for the next
+// Start. An exception leaving a task is written to the standard error
+// stream and the worker goes on with the next task.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,24 +14,35 @@
 class CTaskQueue {
 public:
     CTaskQueue() = default;
+    // Stops the worker if the owner has not.
     ~CTaskQueue();
     CTaskQueue(const CTaskQueue&) = delete;
     CTaskQueue& operator=(const CTaskQueue&) = delete;
 
     // A second Start while running does nothing.
     void Start();
-    // FALSE (the task is dropped) when the worker is not running.
-    bool Post(std::function<void()> task);
-    // Lets the running task finish, drops the ones still waiting and joins.
+    // Any thread; an empty task is allowed and runs as nothing.
+    void Post(std::function<void()> task);
+    // Drops the tasks that have not started.
+    void Clear();
+    // Drops the waiting tasks and waits for the running one to end; called
+    // from a task, it returns at once and the worker ends after that task.
     void Stop();
     bool IsRunning() const;
 
 private:
-    void Run();
+    void Run(unsigned nEpoch);
+    std::function<void()> Take();
 
+    // Taken before m_lock, never by the worker.
+    std::mutex m_control;
     mutable std::mutex m_lock;
     std::condition_variable m_ready;
     std::deque<std::function<void()>> m_tasks;
+    bool m_bOpen = true;
+    std::atomic<int> m_nRunning{0};
+    // Which Start a worker belongs to: a worker a task stopped ends even when
+    // a later Start runs before it has seen the stop.
+    std::atomic<unsigned> m_nEpoch{0};
     std::thread m_worker;
-    bool m_bStopping = false;
 };

@@ -95,7 +95,7 @@ TEST(TAObjTest, BandsOfAnOldDocumentAreMadeInHundredths)
 }
 
 // Overlays without a class yet are left out of the list.
-TEST(TAObjTest, OverlaysWithoutAClassAreLeftOut)
+TEST(TAObjTest, TheTrendOverlaysFollowTheAverages)
 {
     MainChartParam settings;
     for (int i = 0; i < MainChartParam::MA_COUNT; ++i)
@@ -108,7 +108,7 @@ TEST(TAObjTest, OverlaysWithoutAClassAreLeftOut)
     CTAObj chart;
     CStockKey key;
     ASSERT_EQ(chart.AddMainChartIndicators(&key, &settings), TRUE);
-    EXPECT_EQ(MainIDs(chart), (std::vector<UINT>{3006}));
+    EXPECT_EQ(MainIDs(chart), (std::vector<UINT>{3006, 3007, 3010, 3011, 3012}));
     EXPECT_EQ(chart.GetMaxIndicatorParam(), 520);
     chart.RemoveMainChartIndicators();
     EXPECT_EQ(chart.GetMaxIndicatorParam(), 0);
@@ -169,7 +169,7 @@ TEST(TAObjTest, KLineSettingsGiveTheShownOverlaysAndFiveSubCharts)
     for (int nSlot = 0; nSlot < CKChartModeData::SUB_CHART_COUNT; ++nSlot)
         ShowSubChart(settings, nSlot, 3001 + nSlot, 10 * (nSlot + 1));
     // An id without a class leaves its sub-chart empty.
-    ShowSubChart(settings, 2, 1020, 14);
+    ShowSubChart(settings, 2, 999, 14);
     settings.GetSubChartParam(FREQ_WEEK, 3)->SetShown(FALSE);
     CTAObj chart;
     chart.SetModeData(&settings);

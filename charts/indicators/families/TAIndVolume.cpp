@@ -1,7 +1,5 @@
 #include "charts/indicators/families/TAIndVolume.h"
 
-#include "app/PositiveValue.h"
-#include "charts/indicators/TACalc.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TADataSeries.h"
 
@@ -13,63 +11,11 @@ constexpr UINT IDS_VOLUME = 44122;
 constexpr UINT IDS_MOVING_AVERAGE = 41172;
 constexpr int VOLUME_PLOT_STYLE = 8;
 constexpr int MIN_PLOT_HEIGHT = 30;
-constexpr UINT PRICE_VOLUME = 7;
 constexpr int COLOR_TEXT = 21;
 constexpr int COLOR_UP = 28;
 constexpr int COLOR_DOWN = 29;
 
-bool IsUsable(const CTABar* pBar)
-{
-    return pBar != NULL && IsPositiveValue(pBar->GetDate());
-}
-
-double VolumeOf(const CTABar* pBar)
-{
-    return CalcBarPrice(pBar, PRICE_VOLUME);
-}
-
 } // namespace
-
-BOOL CalcVolumeMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int, int nFirst,
-                  int nEnd)
-{
-    if (pBars == NULL || pValues == NULL || pBars->GetSize() == 0 || arParam.GetSize() < 3)
-        return FALSE;
-    nEnd = std::min({nEnd, pBars->GetSize(), pValues->GetSize()});
-    double arScratch[6] = {};
-    for (int r = std::max(nFirst, 0); r < nEnd; ++r) {
-        const CTABar* pBar = pBars->GetAt(r);
-        if (!IsUsable(pBar))
-            continue;
-        const double dVolume = VolumeOf(pBar);
-        const CTAValueRecord* pPrev = r > 0 ? pValues->GetAt(r - 1) : NULL;
-        for (int c = 0; c < 3; ++c) {
-            const int d = arParam[c];
-            if (d == 0)
-                continue;
-            const double dPrevSum = pPrev != NULL ? pPrev->GetValue(static_cast<UINT>(c + 3)) : 0.0;
-            double S;
-            if (r >= d) {
-                const CTABar* pOut = pBars->GetAt(r - d);
-                if (!IsUsable(pOut))
-                    continue;
-                S = dPrevSum - VolumeOf(pOut) + dVolume;
-            } else if (r > 0) {
-                S = dPrevSum + dVolume;
-            } else {
-                S = dVolume;
-            }
-            arScratch[c] = r >= d - 1 ? S / d : TA_EMPTY_VALUE;
-            arScratch[c + 3] = S;
-        }
-        CTAValueRecord* pRecord = pValues->GetAt(r);
-        if (pRecord == NULL)
-            continue;
-        for (UINT k = 0; k < 6; ++k)
-            pRecord->SetValue(arScratch[k], k);
-    }
-    return TRUE;
-}
 
 CTAIndVolume::CTAIndVolume(const CTAIndicatorInfo& info, CTAObj* pOwner) : CTAIndicator(info, pOwner)
 {
@@ -95,6 +41,29 @@ BOOL CTAIndVolume::CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, 
     return CTAIndicator::CalcInstant(pKey, pBars, nBars, nLast, nChanged, nRecordWidth);
 }
 
+int CTAIndVolume::GetTitleItems(TA_TITLE_ITEM** ppCursor)
+{
+    return WriteTitleItem(ppCursor, IDS_VOLUME);
+}
+
+int CTAIndVolume::GetDataItems(CStockAttr* pAttr, int nBar, int nDecimals, int nFrequency, TA_TITLE_ITEM** ppCursor,
+                               BOOL bBrief)
+{
+    if (ppCursor == NULL || *ppCursor == NULL)
+        return 0;
+    TA_TITLE_ITEM arLines[3];
+    TA_TITLE_ITEM* pLines = arLines;
+    const int nLines = std::min(CTAIndicator::GetDataItems(pAttr, nBar, nDecimals, nFrequency, &pLines, bBrief), 3);
+    int nWritten = 0;
+    for (int i = 0; i < nLines; ++i) {
+        if (GetParam(i) == 0)
+            continue;
+        *(*ppCursor)++ = arLines[i];
+        ++nWritten;
+    }
+    return nWritten;
+}
+
 void CTAIndVolume::Draw(TA_DRAW_PARAM param)
 {
     if (param.pDC == NULL)
@@ -110,8 +79,9 @@ void CTAIndVolume::Draw(TA_DRAW_PARAM param)
     const MUHistData* pHist = GetHistoryRecords(param.pBarData);
     if (m_nBarCount > GetRecordCount() || pHist == NULL)
         return;
+    const int nHeld = param.pBarData->GetCapacity();
     double dLargest = 0.0;
-    for (int i = param.nFirst; i <= param.nLast; ++i) {
+    for (int i = param.nFirst; i <= param.nLast && i < nHeld; ++i) {
         const CTAValueRecord* pRecord = GetRecord(i);
         if (pRecord == NULL)
             break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charts/indicators/TAIndicator.h"
+#include "charts/indicators/families/VolumeBarsCalc.h"
 
 class CTAIndVolume : public CTAIndicator {
 public:
@@ -13,6 +14,10 @@ public:
     BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
     BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
                      int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    // The base's entries of the lines whose period is not 0.
+    int GetDataItems(CStockAttr* pAttr, int nBar, int nDecimals, int nFrequency, TA_TITLE_ITEM** ppCursor,
+                     BOOL bBrief) override;
     void Draw(TA_DRAW_PARAM param) override;
     // A volume of 0 is a value: only the empty value and negatives are not.
     ValueFloor GetValueFloor(int nLine) override;
@@ -21,8 +26,3 @@ public:
     int GetPlotStyle() override;
 };
 
-// Lines 0 to 2 the volume and its averages over parameters 1 and 2 of bars
-// [nFirst, nEnd), lines 3 to 5 their running sums, carried on from the
-// record before nFirst.
-BOOL CalcVolumeMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nBars,
-                  int nFirst, int nEnd);

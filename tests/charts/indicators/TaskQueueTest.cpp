@@ -5,29 +5,42 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 namespace {
 
+// Waits until every task posted before it has run.
+void Drain(CTaskQueue& queue)
+{
+    std::promise<void> done;
+    queue.Post([&] { done.set_value(); });
+    done.get_future().wait();
+}
+
 TEST(TaskQueueTest, RunsTasksInOrderOnOneWorkerThread)
 {
     CTaskQueue queue;
-    EXPECT_FALSE(queue.Post([] {}));
-    queue.Start();
-    queue.Start();
     std::mutex lock;
     std::vector<int> order;
     std::vector<std::thread::id> threads;
-    std::promise<void> done;
-    for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(queue.Post([&, i] {
+    auto record = [&](int i) {
+        return [&, i] {
             std::lock_guard<std::mutex> guard(lock);
             order.push_back(i);
             threads.push_back(std::this_thread::get_id());
-        }));
-    queue.Post([&] { done.set_value(); });
-    done.get_future().wait();
+        };
+    };
+    // Posted before the worker exists: they wait for it, in order.
+    queue.Post(record(0));
+    queue.Post(record(1));
+    queue.Post({});
+    queue.Start();
+    queue.Start();
+    for (int i = 2; i < 5; ++i)
+        queue.Post(record(i));
+    Drain(queue);
     queue.Stop();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
     for (std::thread::id id : threads) {
@@ -39,11 +52,13 @@ TEST(TaskQueueTest, RunsTasksInOrderOnOneWorkerThread)
 TEST(TaskQueueTest, StopLetsTheRunningTaskEndAndDropsTheWaitingOnes)
 {
     CTaskQueue queue;
+    queue.Stop();
+    EXPECT_FALSE(queue.IsRunning());
     queue.Start();
     std::promise<void> started;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    std::atomic<int> ran {0};
+    std::atomic<int> ran{0};
     queue.Post([&] {
         started.set_value();
         released.wait();
@@ -60,7 +75,65 @@ TEST(TaskQueueTest, StopLetsTheRunningTaskEndAndDropsTheWaitingOnes)
     EXPECT_EQ(ran.load(), 1);
     EXPECT_EQ(owned.use_count(), 1) << "a dropped task's captures are freed";
     EXPECT_FALSE(queue.IsRunning());
-    EXPECT_FALSE(queue.Post([] {}));
+
+    // Posted after Stop: held for the next Start.
+    queue.Post([&] { ++ran; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ran.load(), 1);
+    queue.Start();
+    Drain(queue);
+    EXPECT_EQ(ran.load(), 2);
+}
+
+TEST(TaskQueueTest, AThrowingTaskIsReportedAndTheNextOneRuns)
+{
+    CTaskQueue queue;
+    queue.Start();
+    std::atomic<int> ran{0};
+    testing::internal::CaptureStderr();
+    queue.Post([] { throw std::runtime_error("bad record"); });
+    queue.Post([&] { ++ran; });
+    queue.Post([] { throw 7; });
+    queue.Post([&] { ++ran; });
+    Drain(queue);
+    const std::string strErr = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ran.load(), 2);
+    EXPECT_EQ(strErr, "yz indicator bad record exception\nyz indicator unknown exception\n");
+    EXPECT_TRUE(queue.IsRunning());
+    queue.Stop();
+}
+
+TEST(TaskQueueTest, StopFromATaskReturnsAndTheQueueStartsAgain)
+{
+    CTaskQueue queue;
+    queue.Start();
+    std::promise<void> stopped;
+    std::atomic<int> ran{0};
+    queue.Post([&] {
+        queue.Stop();
+        stopped.set_value();
+    });
+    queue.Post([&] { ++ran; });
+    ASSERT_EQ(stopped.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(queue.IsRunning());
+    queue.Start();
+    queue.Post([&] { ++ran; });
+    Drain(queue);
+    EXPECT_EQ(ran.load(), 1) << "the task waiting at the Stop was dropped";
+    queue.Stop();
+}
+
+TEST(TaskQueueTest, ClearDropsTheTasksThatHaveNotStarted)
+{
+    CTaskQueue queue;
+    std::atomic<int> ran{0};
+    queue.Post([&] { ++ran; });
+    queue.Post([&] { ++ran; });
+    queue.Clear();
+    queue.Start();
+    queue.Post([&] { ran += 10; });
+    Drain(queue);
+    EXPECT_EQ(ran.load(), 10);
 }
 
 } // namespace

@@ -59,32 +59,13 @@ protected:
     {
         return chart.CreateIndicator(c.nID, 1, c.p[0], c.p[1], c.p[2], "");
     }
-    // Every line of every record of a the same double as of b.
     static void ExpectSame(CTAIndicator& a, CTAIndicator& b, const std::string& what)
     {
-        ASSERT_EQ(a.GetRecordCount(), b.GetRecordCount()) << what;
-        for (int i = 0; i < b.GetRecordCount(); ++i) {
-            const CTAValueRecord* pA = a.GetRecord(i);
-            const CTAValueRecord* pB = b.GetRecord(i);
-            ASSERT_TRUE(pA && pB) << what;
-            const UINT nLines = std::max(pA->GetValueCount(), pB->GetValueCount());
-            for (UINT k = 0; k < nLines; ++k)
-                ASSERT_EQ(pA->GetValue(k), pB->GetValue(k)) << what << " bar " << i << " line " << k;
-        }
+        ExpectEveryLineSame(a, b, what);
     }
-    // No empty value taken as a number: every value is empty or of a sane size.
     static void ExpectSane(CTAIndicator& indicator, double dLimit, const std::string& what)
     {
-        for (int i = 0; i < indicator.GetRecordCount(); ++i) {
-            const CTAValueRecord* pRecord = indicator.GetRecord(i);
-            for (UINT k = 0; k < static_cast<UINT>(indicator.GetLineCount()); ++k) {
-                const double v = pRecord->GetValue(k);
-                if (v == E)
-                    continue;
-                ASSERT_TRUE(std::isfinite(v) && std::fabs(v) < dLimit) << what << " bar " << i << " line " << k << ": "
-                                                                       << v;
-            }
-        }
+        ExpectSaneValues(indicator, dLimit, what, indicator.GetLineCount());
     }
 
     CTAObj chart;

@@ -2,6 +2,7 @@
 
 #include "charts/TAObj.h"
 #include "charts/indicators/TAValueRecord.h"
+#include "outside/muStock/StockAttr.h"
 
 #include "../BarFixture.h"
 #include "ChartPasses.h"
@@ -88,6 +89,13 @@ TEST(TAIndVolumeTest, APeriodOfZeroLeavesItsLineOut)
     EXPECT_FALSE(pVolume->IsValidValue(TA_EMPTY_VALUE, 1));
     EXPECT_EQ(pVolume->GetPlotStyle(), 8);
     EXPECT_TRUE(pVolume->GetDataName().IsEmpty());
+    // The data window leaves the line of period 0 out.
+    CStockAttr attr;
+    TA_TITLE_ITEM items[3];
+    TA_TITLE_ITEM* pCursor = items;
+    EXPECT_EQ(pVolume->GetDataItems(&attr, 5, 2, 8, &pCursor, FALSE), 2);
+    EXPECT_EQ(pCursor, items + 2);
+    EXPECT_EQ(items[1].crColor, pVolume->GetLineColor(2));
     CTABarSeries none;
     EXPECT_FALSE(pVolume->Calc(nullptr, &none, 0, 0, 0));
 }
