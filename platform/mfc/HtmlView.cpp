@@ -26,6 +26,7 @@ IMPLEMENT_DYNCREATE(CHtmlView, CView)
 namespace {
 
 const UINT WM_ZUL_HTML_FETCHED = RegisterWindowMessage("ZulHtmlViewFetched");
+const UINT WM_ZUL_HTML_SCROLLBARS = RegisterWindowMessage("ZulHtmlViewScrollBars");
 const int kPageKind = 0;
 const int kResourceKind = 1;
 const int kLineStep = 40;
@@ -85,6 +86,7 @@ BEGIN_MESSAGE_MAP(CHtmlView, CView)
     ON_WM_MOUSEACTIVATE()
     ON_WM_GETDLGCODE()
     ON_REGISTERED_MESSAGE(WM_ZUL_HTML_FETCHED, OnFetchDone)
+    ON_REGISTERED_MESSAGE(WM_ZUL_HTML_SCROLLBARS, OnScrollBarsDue)
 END_MESSAGE_MAP()
 
 CHtmlView::CHtmlView()
@@ -180,7 +182,7 @@ BOOL CHtmlView::LoadHtml(const CString& strHtml, const CString& strBaseUrl)
     if (!strBaseUrl.IsEmpty())
         engine.m_strLocation = strBaseUrl;
     FetchResources();
-    UpdateScrollBars();
+    ScheduleScrollBars();
     if (m_hWnd != NULL)
         Invalidate(FALSE);
     return TRUE;
@@ -195,7 +197,7 @@ void CHtmlView::Relayout()
         GetClientRect(&client);
     engine.SetPage(engine.m_strSource, engine.m_bPlain, ToQ(GetDefaultStyleSheet()), client.Width());
     FetchResources();
-    UpdateScrollBars();
+    ScheduleScrollBars();
     ScrollTo(engine.m_nScrollX, nScrollY);
     if (m_hWnd != NULL)
         Invalidate(FALSE);
@@ -250,7 +252,7 @@ void CHtmlView::TakeAnswers()
         Relayout();
     } else if (bResources) {
         engine.m_doc.markContentsDirty(0, engine.m_doc.characterCount());
-        UpdateScrollBars();
+        ScheduleScrollBars();
         Invalidate(FALSE);
     }
 }
@@ -274,7 +276,7 @@ void CHtmlView::ShowAnswer(const CString& strUrl, const CString& strContentType,
         LoadHtml(CString(), strUrl);
         engine.SetPage(ToQ(strHtml), true, ToQ(GetDefaultStyleSheet()), engine.m_doc.textWidth() > 0
                 ? static_cast<int>(engine.m_doc.textWidth()) : -1);
-        UpdateScrollBars();
+        ScheduleScrollBars();
     } else {
         LoadHtml(strHtml, strUrl);
     }
@@ -310,7 +312,8 @@ void CHtmlView::FetchResources()
 void CHtmlView::Refresh()
 {
     CHtmlViewEngine& engine = *m_pEngine;
-    if (IsAboutBlank(engine.m_strLocation) || engine.m_nHistoryPos < 0) {
+    // A page given as text has no address to fetch again.
+    if (IsAboutBlank(engine.m_strLocation)) {
         Relayout();
         return;
     }
@@ -506,6 +509,21 @@ void CHtmlView::ScrollTo(int x, int y)
         SetScrollPos(SB_VERT, y, TRUE);
         Invalidate(FALSE);
     }
+}
+
+void CHtmlView::ScheduleScrollBars()
+{
+    if (m_hWnd == NULL || m_bScrollBarsDue)
+        return;
+    m_bScrollBarsDue = TRUE;
+    PostMessage(WM_ZUL_HTML_SCROLLBARS, 0, 0);
+}
+
+LRESULT CHtmlView::OnScrollBarsDue(WPARAM, LPARAM)
+{
+    m_bScrollBarsDue = FALSE;
+    UpdateScrollBars();
+    return 0;
 }
 
 void CHtmlView::UpdateScrollBars()

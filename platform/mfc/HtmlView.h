@@ -126,6 +126,7 @@ protected:
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg UINT OnGetDlgCode();
     afx_msg LRESULT OnFetchDone(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnScrollBarsDue(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -133,7 +134,11 @@ private:
     void TakeAnswers();
     void ShowAnswer(const CString& strUrl, const CString& strContentType, const std::string& body);
     void FetchResources();
+    // After a change of the page: the whole page is laid out only when the
+    // scroll bars are worked out, once the thread's messages come round.
+    void ScheduleScrollBars();
     CPoint ToDocument(CPoint point) const;
 
     std::unique_ptr<CHtmlViewEngine> m_pEngine;
+    BOOL m_bScrollBarsDue = FALSE;
 };

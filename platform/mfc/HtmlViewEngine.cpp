@@ -96,8 +96,8 @@ void CHtmlViewEngine::SetPage(const QString& strHtml, bool bPlain, const QString
 
 void CHtmlViewEngine::Layout(int nWidth)
 {
+    // The engine lays out as far as it draws; the scroll bars ask for the rest later.
     m_doc.setTextWidth(nWidth > 0 ? nWidth : -1);
-    (void)m_doc.size();
     // Images of a given size are asked for only when drawn: ask now, so that
     // they are fetched with the page.
     for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next())

@@ -24,7 +24,8 @@ std::string ArticlePage()
     std::string page = "<html><head><title>台積電法說會</title></head><body><h1>台積電第四季法說會重點</h1>";
     int n = 0;
     while (page.size() < 20 * 1024) {
-        page += "<h3>第" + std::to_string(++n) + "節 營運展望</h3><p>台積電表示，先進製程需求強勁，"
+        ++n;
+        page += "<h3>第" + std::to_string(n) + "節 營運展望</h3><p>台積電表示，先進製程需求強勁，"
                 "<b>3奈米</b>與<i>5奈米</i>產能利用率維持高檔，預估下季營收季增 5% 至 7%，毛利率 53% 至 55%。"
                 "<a href=\"http://127.0.0.1/news/" + std::to_string(n) + ".htm\">全文</a></p>"
                 "<table border=\"1\" cellspacing=\"0\"><tr><th>項目</th><th>本季</th><th>上季</th></tr>"
