@@ -209,3 +209,14 @@ TEST_F(HtmlViewWndTest, StyleSheetAndDataItemsFollowThePageCalls)
     pView->SendMessage(WM_MU_REFRESH, 0, 0);
     EXPECT_FALSE(pView->IsHtmlDataRegistered("QUOTE", "2330", "name,price"));
 }
+
+TEST_F(HtmlViewWndTest, TheSymbolInformationPageComesFromTheHtmlServer)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("symbol/info.htm?s=2330.TW"));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetTitle(), "2330.TW 台積電");
+    CString strBody;
+    pView->GetHtmlCtrl()->GetHtmlBody(strBody);
+    EXPECT_NE(strBody.Find("近20日"), -1);
+    SaveWindowPng(pView->GetHtmlCtrl()->GetSafeHwnd(), "html/symbol-info");
+}
