@@ -1,5 +1,6 @@
 #include "html/HtmlViewWnd.h"
 
+#include "app/BrowserUtil.h"
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(HtmlViewWnd, TheListSuffixGoesOnlyUpToItsListPart)
 {
@@ -219,4 +221,26 @@ TEST_F(HtmlViewWndTest, TheSymbolInformationPageComesFromTheHtmlServer)
     pView->GetHtmlCtrl()->GetHtmlBody(strBody);
     EXPECT_NE(strBody.Find("近20日"), -1);
     SaveWindowPng(pView->GetHtmlCtrl()->GetSafeHwnd(), "html/symbol-info");
+}
+
+TEST_F(HtmlViewWndTest, AnAnswerThatIsNoPageGoesToTheDesktopsBrowser)
+{
+    std::vector<std::vector<std::string>> launched;
+    SetBrowserLauncher([&launched](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return TRUE;
+    });
+    CBrokerSimReply pdf = Page("%PDF-1.4");
+    pdf.strContentType = "application/pdf";
+    m_host.SetReply("report.pdf", pdf);
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    pView->NavigateUrl(HostUrl("report.pdf").c_str(), FALSE, TRUE);
+    pView->GetHtmlCtrl()->WaitForDocComplete(5000);
+    SetBrowserLauncher(nullptr);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", HostUrl("report.pdf")}));
+    CString strBody;
+    pView->GetHtmlCtrl()->GetHtmlBody(strBody);
+    EXPECT_EQ(strBody, "page a");
 }
