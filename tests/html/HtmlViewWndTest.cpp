@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
+#include "html/HtmlMenuState.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muUI/MUHtmlCtrl.h"
@@ -243,4 +244,29 @@ TEST_F(HtmlViewWndTest, AnAnswerThatIsNoPageGoesToTheDesktopsBrowser)
     CString strBody;
     pView->GetHtmlCtrl()->GetHtmlBody(strBody);
     EXPECT_EQ(strBody, "page a");
+}
+
+TEST_F(HtmlViewWndTest, TheHelpMenuIsAskedForOncePerKey)
+{
+    CHtmlViewWnd* pView = Open(HostUrl("a.htm"));
+    ASSERT_NE(pView, nullptr);
+    CHtmlMenuState* pMenu = pView->GetHelpMenu();
+    ASSERT_NE(pMenu, nullptr);
+    pView->OnGetHtmlMenuData("menu", "2330");
+    EXPECT_EQ(pMenu->GetRequestA(), "menu");
+    EXPECT_EQ(pMenu->GetRequestB(), "2330");
+    EXPECT_FALSE(pView->IsHelpMenuShown());
+    pView->SetHelpMenuParams("SYM$2330");
+    // The same key again only shows the menu it has.
+    pView->OnGetHtmlMenuData("menu", "2330");
+    EXPECT_TRUE(pView->IsHelpMenuShown());
+    EXPECT_EQ(pMenu->GetParams(), "SYM$2330");
+    // "-1" asks for nothing and forgets the second text.
+    pView->OnGetHtmlMenuData("menu", "-1");
+    EXPECT_EQ(pMenu->GetRequestB(), "-1");
+    EXPECT_EQ(pMenu->GetRequestA(), "menu");
+    // Another key starts afresh.
+    pView->OnGetHtmlMenuData("other", "2317");
+    EXPECT_EQ(pMenu->GetParams(), "");
+    EXPECT_EQ(pMenu->GetRequestA(), "other");
 }
