@@ -782,6 +782,9 @@ void CHtmlView::OnLButtonUp(UINT, CPoint point)
     if (!engine.LinkAt(QPointF(doc.x, doc.y), &strHref, &strText))
         return;
     CString strUrl = FromQ(engine.m_doc.Resolve(QUrl(strHref)));
+    // A page from the network does not open the user's files.
+    if (strUrl.Left(5).CompareNoCase("file:") == 0 && !engine.m_doc.m_bLocalPage)
+        return;
     OnLinkClicked(strUrl, FromQ(strText));
 }
 

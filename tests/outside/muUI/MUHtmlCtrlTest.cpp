@@ -161,6 +161,15 @@ TEST_F(MUHtmlCtrlTest, AClickedLinkGoesToTheNoticeParentOrIsFollowed)
     // Clicking plain text goes nowhere.
     Click(m_html.m_hWnd, 200, 200);
     EXPECT_FALSE(m_html.GetBusy());
+
+    // A page from the network does not open the user's files.
+    m_sim.SetReply("local.htm",
+        Page("<html><body style='margin:0'><a href='file:///etc/hostname'>a local file</a></body></html>"));
+    m_html.Navigate(Url("local.htm").c_str());
+    ASSERT_TRUE(m_html.WaitForDocComplete(5000));
+    Click(m_html.m_hWnd, 14, 14);
+    EXPECT_FALSE(m_html.GetBusy());
+    EXPECT_EQ(m_html.GetLocationURL(), Url("local.htm").c_str());
 }
 
 TEST_F(MUHtmlCtrlTest, CopyPutsTheSelectionOnTheClipboard)
