@@ -303,6 +303,12 @@ void CHtmlViewWnd::InitialUpdate()
     NavigateWithHeaders(strSend, strHeaders);
 }
 
+void CHtmlViewWnd::Print(CDC* pDC, int, int, CPrintInfo*)
+{
+    if (m_pHtml != NULL && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->Printing(pDC, 1);
+}
+
 BOOL CHtmlViewWnd::GetActiveSymbolID(CString* pID)
 {
     if (pID != NULL)

@@ -30,6 +30,8 @@ public:
     CString GetSymbolID() const { return m_strSymbolID; }
 
     void InitialUpdate() override;
+    // The page as the window shows it, at the DC's scale.
+    void Print(CDC* pDC, int nMode, int nOrientation, CPrintInfo* pInfo) override;
     BOOL GetActiveSymbolID(CString* pID) override;
     void PostCommand(UINT nID) override { PostMessage(WM_COMMAND, nID, 0); }
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -270,3 +270,28 @@ TEST_F(HtmlViewWndTest, TheHelpMenuIsAskedForOncePerKey)
     EXPECT_EQ(pMenu->GetParams(), "");
     EXPECT_EQ(pMenu->GetRequestA(), "other");
 }
+
+TEST_F(HtmlViewWndTest, ThePagePrintsAtThePrintersScale)
+{
+    m_host.SetReply("block.htm", Page("<html><body style='margin:0'><table cellspacing='0' cellpadding='0'>"
+                                      "<tr><td bgcolor='#00ff00' width='100'>&nbsp;<br>&nbsp;</td></tr></table>"
+                                      "</body></html>"));
+    CHtmlViewWnd* pView = Open(HostUrl("block.htm"));
+    ASSERT_NE(pView, nullptr);
+    CClientDC screen(pView);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 400, 300));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 400, 300, RGB(255, 0, 0));
+    dc.SetMapMode(MM_ISOTROPIC);
+    dc.SetWindowExt(100, 100);
+    dc.SetViewportExt(200, 200);
+    pView->Print(&dc, 1, 0, nullptr);
+    dc.SetMapMode(MM_TEXT);
+    // Twice the page's size: the cell of 100 pixels reaches past x 100.
+    EXPECT_EQ(dc.GetPixel(180, 20), RGB(0, 255, 0));
+    EXPECT_EQ(dc.GetPixel(220, 20), RGB(255, 255, 255));
+    dc.SelectObject(pOld);
+}
