@@ -22,7 +22,9 @@ const CMULog s_log;
 std::mutex s_launcherMutex;
 BrowserLauncher s_launcher;
 
-BOOL LaunchDirect(const std::vector<std::string>& argv)
+} // namespace
+
+BOOL StartProgramDirect(const std::vector<std::string>& argv)
 {
     CString strCommand;
     for (const std::string& arg : argv) {
@@ -39,6 +41,8 @@ BOOL LaunchDirect(const std::vector<std::string>& argv)
     ::CloseHandle(pi.hProcess);
     return TRUE;
 }
+
+namespace {
 
 CString SchemeOf(const CString& strUrl)
 {
@@ -90,7 +94,7 @@ BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl)
         launcher = s_launcher;
     }
     std::vector<std::string> argv = {"xdg-open", strUrl.GetString()};
-    if (!(launcher ? launcher(argv) : LaunchDirect(argv)))
+    if (!(launcher ? launcher(argv) : StartProgramDirect(argv)))
         s_log(MULOG_LEVEL_ERROR).Write("OpenUrlInDefaultBrowser() - xdg-open could not be started");
     return TRUE;
 }

@@ -14,6 +14,10 @@ using BrowserLauncher = std::function<BOOL(const std::vector<std::string>& argv)
 // through a shell.
 void SetBrowserLauncher(BrowserLauncher launcher);
 
+// Starts the program of ARGV[0] (found on PATH) with the rest as its
+// arguments, each passed as it is: no shell reads them. TRUE when it started.
+BOOL StartProgramDirect(const std::vector<std::string>& argv);
+
 // Only http, https and file addresses are opened; the address reaches
 // xdg-open as its one argument. TRUE in every case, as callers expect.
 BOOL OpenUrlInDefaultBrowser(LPCTSTR lpszUrl);

@@ -314,6 +314,8 @@ public:
     int GetHtmlCtrlCount() const { return static_cast<int>(m_arrHtmlCtrls.size()); }
     // The control at the index of the active child ID; NULL without one.
     CMUHtmlCtrl* GetActiveHtmlCtrl();
+    // The window is closing: a lent control no longer comes back to it.
+    BOOL IsClosing() const { return m_bClosing; }
 
     // The navigator/help pane (6704) and its manager.
     CKWPaneManager* GetPaneManager() const { return m_pPaneManager.get(); }

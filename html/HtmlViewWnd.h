@@ -1,22 +1,167 @@
-// The content window of web addresses. It keeps the address it shows and
-// counts its navigations, by which the page view decides to reuse it.
+// The page view of web addresses. It borrows its main window's HTML control,
+// sends it to the document's address with the header block and cookies
+// that identify the user to the HTML server (and to no other host), keeps
+// the document's address, title and history in step with the page, answers
+// the page's calls (CHtmlExternal) and feeds it data items and live quotes.
 #pragma once
 
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muUI/HtmlExternal.h"
 #include "pages/views/ChildViewWnd.h"
 
-class CHtmlViewWnd : public CChildViewWnd {
+class CDownloadRunDlg;
+class CHtmlMenuState;
+class CMUHtmlCtrl;
+class CPageUrl;
+
+class CHtmlViewWnd : public CChildViewWnd, public CHtmlExternal {
     DECLARE_DYNCREATE(CHtmlViewWnd)
 public:
-    CHtmlViewWnd() = default;
+    CHtmlViewWnd();
+    ~CHtmlViewWnd() override;
 
-    void Navigate(LPCTSTR lpszUrl);
-    CString GetAddress() const { return m_strAddress; }
+    // The document's view reuses the window for another web address.
+    void Navigate(LPCTSTR lpszUrl) { NavigateUrl(lpszUrl != NULL ? lpszUrl : "", FALSE, FALSE); }
+    CString GetAddress() const { return m_strUrl; }
     int GetNavigateCount() const { return m_nNavigateCount; }
+    CMUHtmlCtrl* GetHtmlCtrl() const { return m_pHtml; }
+    CString GetPageUrl() const { return m_strPageUrl; }
+    CString GetTitle() const { return m_strTitle; }
+    CString GetSymbolID() const { return m_strSymbolID; }
 
-    // Shows the document's web address.
     void InitialUpdate() override;
+    // The page as the window shows it, at the DC's scale.
+    void Print(CDC* pDC, int nMode, int nOrientation, CPrintInfo* pInfo) override;
+    BOOL GetActiveSymbolID(CString* pID) override;
+    void PostCommand(UINT nID) override { PostMessage(WM_COMMAND, nID, 0); }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    virtual BOOL CanShowSymbol(const CString& strSymbol);
+    virtual void MoveHtmlCtrl(int cx, int cy);
+    virtual void SetSymbolListText(const CString& strText) {}
+    virtual void ShowSymbolPage(const CString& strSymbol);
+    virtual BOOL SetDocumentAddress(const CString& strUrl, BOOL bMatchScheme, BOOL bAddIfNew);
+
+    void NavigateUrl(CString strUrl, BOOL bMatchScheme, BOOL bAddIfNew);
+    void NavigateWithHeaders(const CString& strUrl, const CString& strHeaders);
+    // The header block; cookies set for the HTML server's host only, and the
+    // block empty for any other address. FALSE without the login's cookie
+    // or user key.
+    BOOL GetUserKey(CString& strUrl, CString& strHeaders);
+    static void StripListSuffix(CString& strUrl);
+    void FireEvent(const CString& strName, CStringArray& args);
+
+    void ApplyFontSetting(int nFontSize);
+    void UpdateStyleName();
+    CString GetStyleText() const { return m_strStyleText; }
+    CString GetStyleName() const { return m_strStyleName; }
+    BOOL IsStyleSheetOn() const { return m_bStyleSheet; }
+    void SetStyleSheetOn(BOOL bOn) { m_bStyleSheet = bOn; }
+
+    // Data feeds of the page.
+    void RemoveAllHtmlData();
+    void ResetHtmlData();
+    void InitKeyPools();
+    void ClearPagePool(BOOL bKeep);
+    void RefreshPageQuotes();
+    void OnQuoteNotify(int nKind, const void* pRecord);
+    int GetQuoteListHandle() const { return m_hQuoteList; }
+    void SetQuoteListHandle(int hList) { m_hQuoteList = hList; }
+    BOOL IsHtmlDataRegistered(const CString& strA, const CString& strB, const CString& strC) const;
+
+    // The page's help menu.
+    CHtmlMenuState* GetHelpMenu() const { return m_pHelpMenu; }
+    BOOL IsHelpMenuShown() const { return m_bHelpMenuShown; }
+    void RefreshHelpPane();
+    void ShowHelpSelection();
+    void ExecHelpCommand(const CString& strCmd);
+    void ExecSymbolCommand(const CString& strSymbol, const CString& strCmd);
+
+    void UpdateKeyboardFilter();
+    BOOL PrintPage();
+    BOOL PrintPreviewPage();
+
+    // CHtmlExternal.
+    void OnPageInfo(const CString& strUrl, const CString& strTitle) override;
+    void SetPageContext(const CString& strArea, const CString& strSymbolID, const CString& strMode) override;
+    void OnControlNotify(int, int) override {}
+    void OnDocumentComplete(const CString& strUrl) override;
+    void OnBeforeNavigate(const CString& strUrl, DWORD dwFlags, const CString& strTargetFrame, CByteArray& baPostData,
+        const CString& strHeaders, BOOL* pbCancel) override;
+    void GetHtmlData(const CString& strA, const CString& strB, const CString& strC, CString& strData) override;
+    void AddHtmlData(const CString& strA, const CString& strB, const CString& strC) override;
+    void RemoveHtmlData(const CString& strA, const CString& strB, const CString& strC) override;
+    void ClearHtmlData(const CString& strA, const CString& strB, const CString& strC) override;
+    void GetSystemValue(const CString& strName, const CString& strParam, const CString& strExtra,
+        CString& strValue) override;
+    void SetOption(const CString& strKind, const CString& strValue) override;
+    BOOL AddQuoteList(const CString& strSymbols) override;
+    BOOL AddPoolSymbol(const CString& strSymbol, const CString& strTickKinds) override;
+    void RemoveQuoteList() override;
+    void RemovePoolSymbol(const CString& strSymbol, const CString& strExtra) override;
+    BOOL GetQuoteFields(const CString& strSymbols, const CString& strFields, CString& strOut) override;
+    BOOL GetTickFields(const CString& strSymbol, const CString& strFields, const CString& strRange,
+        CString& strOut) override;
+    void OnGetHtmlMenuData(CString strA, CString strB) override;
+    void SetHelpMenuUrl(const CString& strUrl) override;
+    void SetHelpMenuParams(const CString& strPairs) override;
+    void SetHelpMenuSelection(const CString& strItem) override;
+
+    // The partner host, whose pages keep the browser's history: mu.ini's
+    // [Html] PartnerHost; none unless set.
+    static CString GetPartnerHost();
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSymbolChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQuoteData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnForeignContent(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCopy();
+    afx_msg void OnUpdateAlwaysOn(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlwaysOff(CCmdUI* pCmdUI);
+    afx_msg void OnStepSymbol(UINT nID);
+    afx_msg void OnUpdateStepSymbol(CCmdUI* pCmdUI);
+    afx_msg void OnSymbolPage(UINT nID);
+    DECLARE_MESSAGE_MAP()
 
 private:
-    CString m_strAddress;
+    // Every item's registration ends; with bClear its held data goes too.
+    void EndHtmlData(BOOL bClear);
+    static CString DataKey(const CString& strA, const CString& strB, const CString& strC);
+    void RecordDocumentAddress(const CString& strUrl, BOOL bTag, BOOL bIfNew);
+
+    CMUHtmlCtrl* m_pHtml = NULL;
+    HWND m_hHtmlWnd = NULL;
     int m_nNavigateCount = 0;
+    CString m_strUrl;
+    CString m_strPageUrl;
+    CString m_strTitle;
+    CString m_strArea;
+    CString m_strSymbolID;
+    CString m_strMode;
+    CString m_strPrevSymbol;
+    CString m_strNextSymbol;
+    CMapStringToString m_mapDataKind;
+    CMapStringToString m_mapDataItem;
+    CMapStringToString m_mapDataName;
+    CMapStringToString m_mapDataCache;
+    CString m_strStyleText;
+    int m_nFontSize = 0;
+    CString m_strStyleName;
+    BOOL m_bStyleSheet = FALSE;
+    CDownloadRunDlg* m_pDownloadDlg = NULL;
+    CStockkeyPoolMgr m_listPool;
+    CString m_strQuoteList;
+    int m_hQuoteList = 0;
+    CStockkeyPoolMgr m_symbolPool;
+    CMapStringToString m_mapPoolSymbols;
+    CHtmlMenuState* m_pHelpMenu = NULL;
+    BYTE m_bHelpMenuShown = 0;
 };

@@ -3,6 +3,8 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/MUSProxy/MUSUserStore.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/kernel/PrivateProfile.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 
@@ -454,10 +456,14 @@ BOOL MUSGetZNSInfo(BYTE* pRecord)
 
 BOOL MUSGetHtmlHost(char* pBuffer, int nSize)
 {
-    // The simulated market serves no pages: an empty host, logged in or not.
+    // The installation's page server, host and path ("127.0.0.1:47380/html"),
+    // once logged in.
     if (pBuffer == NULL || nSize <= 0)
         return FALSE;
     pBuffer[0] = '\0';
+    if (!MUSIsLogin())
+        return TRUE;
+    GetPrivateProfileString("Mus", "HtmlHost", "", pBuffer, static_cast<DWORD>(nSize), ZulFindInstallFileWindows("mu.ini"));
     return TRUE;
 }
 

@@ -120,9 +120,28 @@ int ZNUtil_gfnSplit(LPCSTR pszText, char cSeparator, CStringArray& parts, int nF
 // Spread rules (ZNUtil).
 BOOL ZNGetSpreadRule(ZNSpreadRule** ppRules, int* pnCount);
 
+// HTML data items, named by three texts (at most 19, 16 and 256
+// characters). An item of kind "QUOTE" is a symbol's quote: the second text
+// the symbol, the third the comma-separated fields ("name", "ref", "open",
+// "high", "low", "price", "change", "volume", "time"); its content
+// "field=value;" for each. A subscribed item's change comes as kind 39
+// (ZNHtmlDataNotify). Subscriptions are counted: each add needs its remove.
+BOOL ZNAddHtmlData(LPCSTR pszKind, LPCSTR pszItem, LPCSTR pszName, int nFlag);
+BOOL ZNRemoveHtmlData(LPCSTR pszKind, LPCSTR pszItem, LPCSTR pszName);
+// Drops what was last sent of the item, so that the next change is sent.
+BOOL ZNClearHtmlData(LPCSTR pszKind, LPCSTR pszItem, LPCSTR pszName);
+// The content, not zero-terminated; FALSE for an unknown kind or symbol.
+BOOL ZNGetHtmlData(LPCSTR pszKind, LPCSTR pszItem, LPCSTR pszName, char** ppData, int* pnLength, LPCSTR pszAppID);
+// The information page of a symbol of the market by its number in the
+// universe (from 1): an HTML text of its name, quote and last 20 daily bars.
+// TRUE with length 0 before the market opens.
+BOOL ZNGetInfoData(int nPage, char** ppData, int* pnLength);
+
 // News.
 BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount);
 BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount);
+// Every provider.
+BOOL ZNGetNewsProviderInfos(char** ppRecords, int* pnCount);
 // The article of a provider headline (a ZNNewsHeadline), by its provider,
 // date and serial, or by a day handle and the serial.
 BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength);

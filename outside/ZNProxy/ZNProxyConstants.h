@@ -546,3 +546,16 @@ struct ZNConnectionInfo {
 
 // Pending records nobody fetched expire after this many milliseconds.
 const DWORD ZN_NOTIFY_EXPIRY_MS = 10000;
+
+// Kind 39: an HTML data item changed; its three key texts.
+const int ZN_HTMLDATA_KIND_SIZE = 20;
+const int ZN_HTMLDATA_ITEM_SIZE = 17;
+const int ZN_HTMLDATA_NAME_SIZE = 257;
+struct ZNHtmlDataNotify {
+    char m_szKind[ZN_HTMLDATA_KIND_SIZE];
+    char m_szItem[ZN_HTMLDATA_ITEM_SIZE];
+    char m_szName[ZN_HTMLDATA_NAME_SIZE];
+};
+static_assert(offsetof(ZNHtmlDataNotify, m_szItem) == 20);
+static_assert(offsetof(ZNHtmlDataNotify, m_szName) == 37);
+static_assert(sizeof(ZNHtmlDataNotify) <= ZN_NOTIFY_SIZE);

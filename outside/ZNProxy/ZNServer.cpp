@@ -198,6 +198,8 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
             Dispatch(m_injected.front());
         m_injected.pop_front();
     }
+    if (m_feed.IsOpen())
+        m_htmlData.PostChanges(m_symbols, m_book, m_notifier);
     m_notifier.SetDeferring(FALSE);
     m_notifier.TakeDeferred(m_posts);
     if (!m_posts.empty()) {

@@ -7,6 +7,7 @@
 
 #include "outside/ZNProxy/ZNEvents.h"
 #include "outside/ZNProxy/ZNHistory.h"
+#include "outside/ZNProxy/ZNHtmlData.h"
 #include "outside/ZNProxy/ZNMarketFeed.h"
 #include "outside/ZNProxy/ZNNewsSource.h"
 #include "outside/ZNProxy/ZNNotifier.h"
@@ -57,6 +58,7 @@ public:
     const CZNMarketFeed& Feed() const { return m_feed; }
     CZNStockNews& StockNews() { return m_stockNews; }
     CZNProviderNews& ProviderNews() { return m_providerNews; }
+    CZNHtmlData& HtmlData() { return m_htmlData; }
 
 private:
     CZNServer();
@@ -85,6 +87,7 @@ private:
     CZNNewsSource m_newsSource;
     CZNStockNews m_stockNews;
     CZNProviderNews m_providerNews;
+    CZNHtmlData m_htmlData;
 
     std::mutex m_lock;
     std::condition_variable m_wake;

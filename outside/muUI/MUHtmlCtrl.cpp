@@ -1,20 +1,53 @@
 #include "outside/muUI/MUHtmlCtrl.h"
 
+#include "outside/MULog/MULog.h"
+#include "outside/muUI/HtmlExternal.h"
+#include "platform/kernel/TickCount.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WndClass.h"
+#include "platform/user/Messages.h"
 
-IMPLEMENT_DYNCREATE(CMUHtmlCtrl, CWnd)
+#include <curl/curl.h>
 
-BEGIN_MESSAGE_MAP(CMUHtmlCtrl, CWnd)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
+#include <chrono>
+#include <thread>
+
+IMPLEMENT_DYNCREATE(CMUHtmlCtrl, CHtmlView)
+
+BEGIN_MESSAGE_MAP(CMUHtmlCtrl, CHtmlView)
+    ON_MESSAGE(WM_MUHTML_RECALC_SCROLL, OnRecalcScroll)
 END_MESSAGE_MAP()
 
 namespace {
 
+const CMULog s_log;
+
 // The page backgrounds of the colour schemes, as the style sheets give them.
 const COLORREF kSchemeBack[] = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(16, 24, 48), RGB(40, 44, 52),
     RGB(240, 248, 240), RGB(250, 246, 236)};
+
+// The host of an http(s) address, lower case; empty for any other.
+CString HostOf(const CString& strUrl)
+{
+    CURLU* pUrl = curl_url();
+    CString strHost;
+    char* pHost = nullptr;
+    if (pUrl != nullptr && curl_url_set(pUrl, CURLUPART_URL, strUrl.GetString(), 0) == CURLUE_OK) {
+        char* pScheme = nullptr;
+        if (curl_url_get(pUrl, CURLUPART_SCHEME, &pScheme, 0) == CURLUE_OK) {
+            CString strScheme = pScheme;
+            curl_free(pScheme);
+            if ((strScheme.CompareNoCase("http") == 0 || strScheme.CompareNoCase("https") == 0)
+                && curl_url_get(pUrl, CURLUPART_HOST, &pHost, 0) == CURLUE_OK) {
+                strHost = pHost;
+                curl_free(pHost);
+                strHost.MakeLower();
+            }
+        }
+    }
+    curl_url_cleanup(pUrl);
+    return strHost;
+}
 
 } // namespace
 
@@ -26,61 +59,321 @@ CMUHtmlCtrl::~CMUHtmlCtrl()
         DestroyWindow();
 }
 
-BOOL CMUHtmlCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, int nMode, int nScheme, DWORD dwStyle)
+BOOL CMUHtmlCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, int nOption, int nScrollStyle, DWORD dwStyle,
+    LPVOID)
 {
-    m_nMode = nMode;
-    m_nScheme = nScheme;
-    return CWnd::CreateEx(0, AfxRegisterWndClass(0), nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
+    m_nOption = nOption;
+    m_nScrollStyle = nScrollStyle;
+    return CWnd::CreateEx(0, nullptr, nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
 }
 
 void CMUHtmlCtrl::SetScheme(int nScheme)
 {
-    m_nScheme = nScheme;
+    m_nScrollStyle = nScheme;
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
 }
 
-BOOL CMUHtmlCtrl::Navigate(LPCTSTR lpszURL, DWORD, LPCTSTR, LPCTSTR, LPVOID, DWORD)
+BOOL CMUHtmlCtrl::Set3DBorder(BOOL bBorder)
 {
-    if (lpszURL == nullptr)
+    if (m_hWnd == nullptr)
         return FALSE;
-    m_strURL = lpszURL;
+    ModifyStyleEx(bBorder ? 0 : WS_EX_CLIENTEDGE, bBorder ? WS_EX_CLIENTEDGE : 0, SWP_FRAMECHANGED);
     return TRUE;
 }
 
-BOOL CMUHtmlCtrl::SetHTML(LPCTSTR lpszHTML, BOOL bRedraw)
+BOOL CMUHtmlCtrl::SetContextMenu(BOOL bMenu)
 {
-    m_strHTML = lpszHTML != nullptr ? lpszHTML : "";
+    m_bContextMenu = bMenu;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetSelection(BOOL bSelection)
+{
+    m_bSelection = bSelection;
+    if (!bSelection)
+        ClearSelection();
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::UseHostUIHander(BOOL bUse)
+{
+    m_bHostUI = bUse;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetMenuFilter(DWORD dwFilter)
+{
+    m_dwMenuFilter = dwFilter;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetNoFocus(BOOL bNoFocus)
+{
+    m_bNoFocus = bNoFocus;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetNoKeyDown(BOOL bNoKeyDown)
+{
+    m_bNoKeyDown = bNoKeyDown;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetNoticeParent(BOOL bNotice)
+{
+    m_bNoticeParent = bNotice;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetbHandleLB(BOOL bHandle)
+{
+    m_bHandleLB = bHandle;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetbHandleLink(BOOL bHandle)
+{
+    m_bHandleLink = bHandle;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetbFilterKeyboard(int nKeyboardType)
+{
+    m_nFilterKeyboard = nKeyboardType;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetMustHaveScroll(BOOL bVert, BOOL bHorz)
+{
+    m_bMustVert = bVert;
+    m_bMustHorz = bHorz;
+    m_bNeedRecalcScroll = TRUE;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetScroll(BOOL bScroll)
+{
+    m_bScroll = bScroll;
+    m_bNeedRecalcScroll = TRUE;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetCustomScrollType(int nType)
+{
+    m_nCustomScrollType = nType;
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::SetScrollBarColor(int nStyle)
+{
+    SetScheme(nStyle);
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::Navigate(LPCTSTR lpszURL, DWORD dwFlags, LPCTSTR lpszTarget, LPCTSTR lpszHeaders,
+    LPVOID lpvPostData, DWORD dwPostDataLen)
+{
+    if (lpszURL == nullptr)
+        return FALSE;
+    CString strHeaders = lpszHeaders != nullptr ? lpszHeaders : "";
+    if (!strHeaders.IsEmpty()) {
+        m_strHeader = strHeaders;
+        m_strHeaderHost = HostOf(lpszURL);
+    }
+    CHtmlView::Navigate(lpszURL, dwFlags, lpszTarget, strHeaders, lpvPostData, dwPostDataLen);
+    return TRUE;
+}
+
+HRESULT CMUHtmlCtrl::SetHTML(LPCSTR lpszHTML, BOOL bRedraw, LPCSTR lpszBaseUrl)
+{
+    LoadHtml(lpszHTML != nullptr ? lpszHTML : "", lpszBaseUrl != nullptr ? lpszBaseUrl : "");
     if (bRedraw && m_hWnd != nullptr)
         Invalidate(FALSE);
+    return S_OK;
+}
+
+BOOL CMUHtmlCtrl::WaitForDocComplete(long nMs)
+{
+    DWORD dwStart = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        if (!GetBusy())
+            return TRUE;
+        if (static_cast<long>(GetTickCount() - dwStart) >= nMs)
+            return FALSE;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+BOOL CMUHtmlCtrl::GetHtmlBody(CString& strBody) const
+{
+    strBody = GetBodyText();
     return TRUE;
+}
+
+BOOL CMUHtmlCtrl::GetHtmltagContent(LPCTSTR lpszTag, CString& strContent) const
+{
+    if (lpszTag == nullptr)
+        return FALSE;
+    strContent = GetElementText(lpszTag);
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::GetHtmlDocWidth(long* pWidth) const
+{
+    if (pWidth == nullptr)
+        return FALSE;
+    *pWidth = GetDocWidth();
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::GetHtmlDocHeight(long* pHeight) const
+{
+    if (pHeight == nullptr)
+        return FALSE;
+    *pHeight = GetDocHeight();
+    return TRUE;
+}
+
+BOOL CMUHtmlCtrl::FireEvent(const CString& strName, CStringArray&)
+{
+    if (strName != "OnSetCSS")
+        return FALSE;
+    Relayout();
+    return TRUE;
+}
+
+void CMUHtmlCtrl::SetFocusToDocument()
+{
+    if (m_hWnd != nullptr && !m_bNoFocus && IsWindowVisible())
+        SetFocus();
+}
+
+void CMUHtmlCtrl::MoveScrollBar(int nX, int nY)
+{
+    ScrollTo(nX, nY);
+}
+
+void CMUHtmlCtrl::ClearScrollInfo()
+{
+    ScrollTo(0, 0);
+    m_bNeedRecalcScroll = TRUE;
+}
+
+HRESULT CMUHtmlCtrl::Printing(CDC* pDC, int nScale)
+{
+    if (pDC == nullptr || m_hWnd == nullptr)
+        return E_FAIL;
+    DrawPage(pDC, nScale);
+    return S_OK;
+}
+
+void CMUHtmlCtrl::ReturnHandler()
+{
+    m_pExternal = nullptr;
+    m_bNoticeParent = FALSE;
+    m_strHeader.Empty();
+    m_strHeaderHost.Empty();
+    ClearSelection();
 }
 
 COLORREF CMUHtmlCtrl::GetBackColor() const
 {
-    bool known = m_nScheme >= 0 && m_nScheme < static_cast<int>(sizeof kSchemeBack / sizeof kSchemeBack[0]);
-    return kSchemeBack[known ? m_nScheme : 0];
+    bool known = m_nScrollStyle >= 0 && m_nScrollStyle < static_cast<int>(sizeof kSchemeBack / sizeof kSchemeBack[0]);
+    return kSchemeBack[known ? m_nScrollStyle : 0];
 }
 
-void CMUHtmlCtrl::Printing(CDC* pDC, int nScale)
+BOOL CMUHtmlCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pDC == nullptr || m_hWnd == nullptr)
+    if (m_bNoKeyDown && pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd)
+        return TRUE;
+    return CHtmlView::PreTranslateMessage(pMsg);
+}
+
+void CMUHtmlCtrl::OnBeforeNavigate2(LPCTSTR lpszURL, DWORD nFlags, LPCTSTR lpszTargetFrameName,
+    CByteArray& baPostedData, LPCTSTR lpszHeaders, BOOL* pbCancel)
+{
+    if (m_pExternal != nullptr)
+        m_pExternal->OnBeforeNavigate(lpszURL, nFlags, lpszTargetFrameName, baPostedData, lpszHeaders, pbCancel);
+}
+
+void CMUHtmlCtrl::OnDocumentComplete(LPCTSTR lpszURL)
+{
+    if (m_pExternal == nullptr)
         return;
-    CRect client;
-    GetClientRect(&client);
-    int nTimes = nScale > 0 ? nScale : 1;
-    pDC->FillSolidRect(0, 0, client.Width() * nTimes, client.Height() * nTimes, GetBackColor());
+    // Pages report their address and title from their own scripts; the
+    // control reports them for pages that cannot.
+    CString strUrl = lpszURL;
+    if (strUrl.CompareNoCase("about:blank") != 0)
+        m_pExternal->OnPageInfo(strUrl, GetElementText("title"));
+    m_pExternal->OnDocumentComplete(strUrl);
 }
 
-BOOL CMUHtmlCtrl::OnEraseBkgnd(CDC*)
+void CMUHtmlCtrl::OnNavigateError(LPCTSTR lpszURL, long nStatus, LPCTSTR lpszReason)
 {
+    // Only the address's host: the rest may carry what the user typed.
+    s_log(MULOG_LEVEL_ERROR)
+        .Write("CMUHtmlCtrl::OnNavigateError() - host [%s] status %ld: %s", HostOf(lpszURL).GetString(), nStatus,
+            lpszReason != nullptr ? lpszReason : "");
+}
+
+void CMUHtmlCtrl::OnLinkClicked(LPCTSTR lpszURL, LPCTSTR lpszText)
+{
+    if (m_bNoticeParent) {
+        SendNotice(WM_MUHTML_LINK_CLICK, lpszText);
+        return;
+    }
+    CHtmlView::OnLinkClicked(lpszURL, lpszText);
+}
+
+void CMUHtmlCtrl::OnForeignContent(LPCTSTR lpszURL, LPCTSTR)
+{
+    CWnd* pParent = GetParent();
+    if (pParent != nullptr) {
+        CString strUrl = lpszURL;
+        pParent->SendMessage(WM_MUHTML_OTHER_NOTICE, reinterpret_cast<WPARAM>(strUrl.GetString()), 0);
+    }
+}
+
+CString CMUHtmlCtrl::GetDefaultStyleSheet()
+{
+    CString strStyle;
+    if (m_pExternal != nullptr)
+        m_pExternal->GetSystemValue("CSSTYPE", "", "", strStyle);
+    m_bStyled = !strStyle.IsEmpty();
+    return strStyle;
+}
+
+CString CMUHtmlCtrl::GetRequestHeaders(LPCTSTR lpszURL)
+{
+    if (m_strHeader.IsEmpty())
+        return CString();
+    CString strHost = HostOf(lpszURL);
+    if (strHost.IsEmpty())
+        return CString();
+    CString strDomain = m_strDomain;
+    strDomain.MakeLower();
+    BOOL bOwnHost = strHost == m_strHeaderHost || (!strDomain.IsEmpty() && strHost == strDomain);
+    return bOwnHost ? m_strHeader : CString();
+}
+
+LRESULT CMUHtmlCtrl::OnRecalcScroll(WPARAM, LPARAM)
+{
+    m_bNeedRecalcScroll = FALSE;
+    UpdateScrollBars();
+    return 0;
+}
+
+BOOL CMUHtmlCtrl::SendNotice(UINT nMessage, const CString& strText)
+{
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr)
+        return FALSE;
+    pParent->SendMessage(nMessage, reinterpret_cast<WPARAM>(strText.GetString()), 0);
     return TRUE;
-}
-
-void CMUHtmlCtrl::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, GetBackColor());
 }

@@ -347,6 +347,13 @@ CBrokerSimReply CBrokerSim::PickReply(const CBrokerSimRequest& request)
     }
     if (CBrokerSimOrderDesk::Serves(page))
         return CBrokerSimReply::Xml(m_desk.Answer(request));
+    if (CBrokerSimHtmlPages::Serves(request.strPath)) {
+        CBrokerSimReply reply;
+        reply.nStatus = m_htmlPages.Answer(request.strPath, m_desk, reply.strBody) ? 200 : 404;
+        reply.strContentType = "text/html; charset=utf-8";
+        reply.gzip = CBrokerSimReply::GzipNone;
+        return reply;
+    }
     CBrokerSimReply reply = CBrokerSimReply::Status(404);
     reply.strBody = "no such page: " + page;
     reply.strContentType = "text/plain";

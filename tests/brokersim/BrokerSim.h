@@ -12,6 +12,7 @@
 #include "tests/brokersim/BrokerSimCrypto.h"
 #include "tests/brokersim/BrokerSimFiles.h"
 #include "tests/brokersim/BrokerSimFront.h"
+#include "tests/brokersim/BrokerSimHtmlPages.h"
 #include "tests/brokersim/BrokerSimLimits.h"
 #include "tests/brokersim/BrokerSimOrderDesk.h"
 #include "tests/brokersim/BrokerSimReply.h"
@@ -117,4 +118,5 @@ private:
     std::map<std::string, std::deque<CBrokerSimReply>> m_queued;
     CBrokerSimOrderDesk m_desk;
     CBrokerSimFiles m_files;
+    CBrokerSimHtmlPages m_htmlPages;
 };

@@ -149,7 +149,8 @@ TEST_F(MuViewSlotTest, AWebWindowIsReusedUntilItsFiveHundredthNavigation)
     EXPECT_STREQ(pHtml->GetAddress(), "http://host/a");
     ASSERT_EQ(Open("http://host/b?q=1"), pView);
     EXPECT_EQ(pView->GetContentWnd(), pHtml);
-    EXPECT_EQ(pHtml->GetNavigateCount(), 2);
+    // The first address is the window's own; only the ones after it count.
+    EXPECT_EQ(pHtml->GetNavigateCount(), 1);
     EXPECT_STREQ(pHtml->GetAddress(), "http://host/b?q=1");
     while (pHtml->GetNavigateCount() < CmuView::kMaxHtmlReuse)
         pHtml->Navigate("http://host/x");
@@ -158,11 +159,11 @@ TEST_F(MuViewSlotTest, AWebWindowIsReusedUntilItsFiveHundredthNavigation)
     ASSERT_NE(Open("http://host/d"), nullptr);
     auto* pNew = dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd());
     ASSERT_NE(pNew, nullptr);
-    EXPECT_EQ(pNew->GetNavigateCount(), 1);
+    EXPECT_EQ(pNew->GetNavigateCount(), 0);
     EXPECT_STREQ(pNew->GetAddress(), "http://host/d");
     // A second web kind gets a window of its own.
     ASSERT_NE(Open("http2://host/e"), nullptr);
-    EXPECT_EQ(dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd())->GetNavigateCount(), 1);
+    EXPECT_EQ(dynamic_cast<CHtmlViewWnd*>(pView->GetContentWnd())->GetNavigateCount(), 0);
 }
 
 TEST_F(MuViewSlotTest, APageShowsAndHidesItsPanesWithItsContent)

@@ -1,0 +1,99 @@
+// A 20 KB article page laid out and painted at 800 x 600 by the HTML
+// control into a memory DC; its floor is the rich-text engine laying out the
+// same document and drawing it onto an image of that size.
+#include "outside/muUI/MUHtmlCtrl.h"
+
+#include "platform/mfc.h"
+#include "platform/user/WindowSystem.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Headings, paragraphs, a table, links: about 20 KB.
+std::string ArticlePage()
+{
+    std::string page = "<html><head><title>台積電法說會</title></head><body><h1>台積電第四季法說會重點</h1>";
+    int n = 0;
+    while (page.size() < 20 * 1024) {
+        ++n;
+        page += "<h3>第" + std::to_string(n) + "節 營運展望</h3><p>台積電表示，先進製程需求強勁，"
+                "<b>3奈米</b>與<i>5奈米</i>產能利用率維持高檔，預估下季營收季增 5% 至 7%，毛利率 53% 至 55%。"
+                "<a href=\"http://127.0.0.1/news/" + std::to_string(n) + ".htm\">全文</a></p>"
+                "<table border=\"1\" cellspacing=\"0\"><tr><th>項目</th><th>本季</th><th>上季</th></tr>"
+                "<tr><td>營收</td><td>6,259</td><td>5,467</td></tr><tr><td>毛利率</td><td>53.1%</td><td>51.8%</td></tr>"
+                "</table>";
+    }
+    return page + "</body></html>";
+}
+
+class CBenchSetup {
+public:
+    CBenchSetup()
+    {
+        char pattern[] = "/tmp/zul-bench-html-XXXXXX";
+        std::string folder = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        setenv("ZUL_HOME", folder.c_str(), 1);
+        ZulEnsureWindowSystem();
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
+        m_html.Create(CRect(0, 0, 800, 600), &m_parent, 1, 0, 0, WS_CHILD | WS_VISIBLE);
+        m_page = ArticlePage();
+    }
+
+    CWnd m_parent;
+    CMUHtmlCtrl m_html;
+    std::string m_page;
+};
+
+CBenchSetup& Setup()
+{
+    static CBenchSetup setup;
+    return setup;
+}
+
+void BM_HtmlPageLayoutAndPaint(benchmark::State& state)
+{
+    CBenchSetup& setup = Setup();
+    CClientDC screen(&setup.m_html);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 800, 600);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    for (auto _ : state) {
+        setup.m_html.SetHTML(setup.m_page.c_str(), FALSE);
+        setup.m_html.DrawPage(&dc, 1);
+    }
+    dc.SelectObject(pOld);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.m_page.size()));
+}
+BENCHMARK(BM_HtmlPageLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_TextDocumentDrawContents(benchmark::State& state)
+{
+    CBenchSetup& setup = Setup();
+    QImage image(800, 600, QImage::Format_RGB32);
+    QString html = QString::fromStdString(setup.m_page);
+    for (auto _ : state) {
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.setTextWidth(800);
+        QPainter painter(&image);
+        image.fill(Qt::white);
+        doc.drawContents(&painter, QRectF(0, 0, 800, 600));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * setup.m_page.size()));
+}
+BENCHMARK(BM_Floor_TextDocumentDrawContents)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "tests/brokersim/BrokerSimHtmlPages.h"
+
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
+#include "platform/core/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char kPrefix[] = "/html/";
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string QueryValue(const std::string& query, const std::string& name)
+{
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        std::string pair = query.substr(start, end - start);
+        if (pair.compare(0, name.size() + 1, name + "=") == 0)
+            return pair.substr(name.size() + 1);
+        start = end + 1;
+    }
+    return std::string();
+}
+
+std::string Price(LONGLONG value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value) / std::pow(10.0, decimals));
+    return text;
+}
+
+const char kHead[] = "<html><head><meta charset=\"utf-8\"><title>";
+const char kTable[] = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">";
+
+} // namespace
+
+CBrokerSimHtmlPages::CBrokerSimHtmlPages() = default;
+
+CBrokerSimHtmlPages::~CBrokerSimHtmlPages() = default;
+
+bool CBrokerSimHtmlPages::Serves(const std::string& path)
+{
+    return path.compare(0, sizeof kPrefix - 1, kPrefix) == 0;
+}
+
+bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderDesk& desk, std::string& page)
+{
+    size_t mark = path.find('?');
+    std::string file = path.substr(0, mark);
+    std::string query = mark == std::string::npos ? std::string() : path.substr(mark + 1);
+    // The terminal may send the symbol with its list after a "|".
+    std::string symbol = QueryValue(query, "s");
+    symbol = symbol.substr(0, std::min(symbol.find('|'), symbol.find("%7C")));
+    if (file == "/html/symbol/info.htm" && SymbolPage(symbol, page))
+        return true;
+    if (file == "/html/report/stock.htm") {
+        page = AccountPage("證券帳務", desk.GetOrders(QueryValue(query, "acc")));
+        return true;
+    }
+    if (file == "/html/report/future.htm") {
+        page = AccountPage("期貨帳務", desk.GetOrders(QueryValue(query, "acc")));
+        return true;
+    }
+    page = std::string(kHead) + "Not found</title></head><body><p>Not found</p></body></html>";
+    return false;
+}
+
+bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& page)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    if (!m_bLoaded) {
+        m_pUniverse = std::make_unique<CSimUniverse>();
+        if (!m_pUniverse->LoadDefault())
+            return false;
+        m_pMarket = std::make_unique<CSimMarket>(*m_pUniverse, 1, today);
+        m_bLoaded = true;
+    }
+    // "2330" is the market's "2330.TW".
+    int index = m_pMarket->Find(symbol.c_str());
+    if (index < 0)
+        index = m_pMarket->Find((symbol + ".TW").c_str());
+    if (index < 0)
+        return false;
+    const CSimInstrument& instrument = m_pMarket->GetInstrument(index);
+    std::vector<CSimBar> bars;
+    LONG from = today;
+    for (int i = 0; i < 30; ++i)
+        from = SimPrevTradingDay(from);
+    m_pMarket->GetDailyBars(index, from, SimPrevTradingDay(today), bars);
+    if (bars.size() > 20)
+        bars.erase(bars.begin(), bars.end() - 20);
+    std::string name = Escaped(instrument.m_strName.GetString());
+    std::string id = Escaped(instrument.m_strCode.GetString());
+    int decimals = instrument.m_nDecimals;
+    page = std::string(kHead) + id + " " + name + "</title></head><body><h2>" + name + " " + id + "</h2>";
+    if (!bars.empty()) {
+        const CSimBar& last = bars.back();
+        page += std::string("<p>收盤 <b>") + Price(last.m_nClose, decimals) + "</b> 漲跌 "
+            + Price(last.m_nClose - last.m_nRef, decimals) + " 成交量 " + std::to_string(last.m_nVolume) + "</p>";
+    }
+    page += std::string("<h3>近20日</h3>") + kTable
+        + "<tr><th>日期</th><th>開盤</th><th>最高</th><th>最低</th><th>收盤</th><th>成交量</th></tr>";
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it)
+        page += "<tr><td>" + std::to_string(it->m_nDate) + "</td><td>" + Price(it->m_nOpen, decimals) + "</td><td>"
+            + Price(it->m_nHigh, decimals) + "</td><td>" + Price(it->m_nLow, decimals) + "</td><td>"
+            + Price(it->m_nClose, decimals) + "</td><td>" + std::to_string(it->m_nVolume) + "</td></tr>";
+    page += "</table></body></html>";
+    return true;
+}
+
+std::string CBrokerSimHtmlPages::AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders)
+{
+    std::string page = std::string(kHead) + title + "</title></head><body><h2>" + title + "</h2>" + kTable
+        + "<tr><th>委託書號</th><th>商品</th><th>買賣</th><th>價格</th><th>委託量</th><th>有效量</th><th>狀態</th></tr>";
+    for (const auto& order : orders)
+        page += "<tr><td>" + Escaped(order.strOrderNo) + "</td><td>" + Escaped(order.strSymbol) + "</td><td>"
+            + Escaped(order.strSide) + "</td><td>" + Escaped(order.strPrice) + "</td><td>" + Escaped(order.strOriginal)
+            + "</td><td>" + Escaped(order.strCurrent) + "</td><td>" + Escaped(order.strState) + "</td></tr>";
+    if (orders.empty())
+        page += "<tr><td colspan=\"7\">無委託</td></tr>";
+    page += "</table></body></html>";
+    return page;
+}

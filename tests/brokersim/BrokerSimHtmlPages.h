@@ -1,0 +1,34 @@
+// The information pages the terminal's HTML server serves, under /html/:
+// a symbol's page from the simulated market (its name, its latest day and
+// the 20 daily bars before), and the account pages of the orders the order
+// desk holds.
+#pragma once
+
+#include "tests/brokersim/BrokerSimOrderDesk.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CSimMarket;
+class CSimUniverse;
+
+class CBrokerSimHtmlPages {
+public:
+    CBrokerSimHtmlPages();
+    ~CBrokerSimHtmlPages();
+
+    static bool Serves(const std::string& path);
+    // The page of PATH (with its query); false with a 404 text for an
+    // unknown page or symbol.
+    bool Answer(const std::string& path, const CBrokerSimOrderDesk& desk, std::string& page);
+
+private:
+    bool SymbolPage(const std::string& symbol, std::string& page);
+    static std::string AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders);
+
+    std::mutex m_mutex;
+    std::unique_ptr<CSimUniverse> m_pUniverse;
+    std::unique_ptr<CSimMarket> m_pMarket;
+    bool m_bLoaded = false;
+};

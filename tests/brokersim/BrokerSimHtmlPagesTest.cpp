@@ -1,0 +1,46 @@
+#include "tests/brokersim/BrokerSimHtmlPages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
+{
+    CBrokerSimHtmlPages pages;
+    CBrokerSimOrderDesk desk;
+    std::string page;
+    ASSERT_TRUE(pages.Answer("/html/symbol/info.htm?s=2330.TW|2:TWSE,TW50", desk, page));
+    EXPECT_NE(page.find("<title>2330.TW 台積電</title>"), std::string::npos);
+    EXPECT_NE(page.find("收盤"), std::string::npos);
+    // The header row and twenty days.
+    EXPECT_EQ(Count(page, "<tr>"), 21u);
+
+    struct {
+        const char* path;
+        bool found;
+        const char* text;
+    } const cases[] = {
+        {"/html/symbol/info.htm?s=NOSUCH", false, "Not found"},
+        {"/html/symbol/other.htm", false, "Not found"},
+        {"/html/report/stock.htm?acc=98001", true, "證券帳務"},
+        {"/html/report/future.htm?acc=98001", true, "無委託"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pages.Answer(c.path, desk, page), c.found) << c.path;
+        EXPECT_NE(page.find(c.text), std::string::npos) << c.path;
+    }
+    EXPECT_TRUE(CBrokerSimHtmlPages::Serves("/html/x"));
+    EXPECT_FALSE(CBrokerSimHtmlPages::Serves("/ts/x"));
+}
