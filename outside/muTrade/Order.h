@@ -30,6 +30,15 @@ class RUVServiceInfo;
 #define MUT_RPT_LIKENEW 0x800
 #define MUT_RPT_PRICECHANGE 0x1000
 
+// Status flags of a send (m_dwFlags): the service took the order, the
+// follow-up is the pre-order view, no trade date, set before the checks.
+#define MUT_ORDER_ACCEPTED 0x01
+#define MUT_ORDER_PREORDER 0x02
+#define MUT_ORDER_NOTDATE 0x08
+#define MUT_ORDER_CHECKING 0x10
+// What a working order allows (m_dwFlags2): bit 0 it may be cancelled.
+#define MUT_ORDER_CANCELABLE 0x01
+
 // A pointer that copies of its holder do not take over.
 template <class T>
 class CUncopiedPtr {
@@ -207,6 +216,10 @@ public:
     CString m_strSymbol;
     CString m_strTSID;
     CString m_strOrderNo;
+
+    // MUT_ORDER_* status flags and the actions the order allows.
+    DWORD m_dwFlags = 0;
+    DWORD m_dwFlags2 = 0;
 
 private:
     int m_nProductKind = 0;

@@ -6,10 +6,14 @@
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "platform/core/Clock.h"
 #include "platform/core/PtrArray.h"
+#include "platform/core/Time.h"
+#include "platform/mfc/Wnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
@@ -91,6 +95,15 @@ std::map<int, std::string> ReportFields(const std::string& text, bool bBody)
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
 
+// The boxes the trade manager shows.
+std::vector<std::string> g_boxes;
+
+int RecordBox(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    g_boxes.push_back(lpszText);
+    return IDOK;
+}
+
 class SendOrderTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -121,6 +134,8 @@ protected:
 
     void TearDown() override
     {
+        muSetWindowCalls(NULL);
+        g_boxes.clear();
         m_tracker.Fini();
         ZKPFini();
         m_sim.Stop();
@@ -196,6 +211,27 @@ protected:
         m_sim.SetReply("eOrder.aspx",
             CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
                                  "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+    }
+
+    static COrder FuturesOrder()
+    {
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount("F9801234");
+        order.SetOrderKind(5);
+        order.SetSide('S');
+        order.SetSymbol("TXF");
+        order.SetQuantity(3);
+        order.SetPrice(23150);
+        order.SetTimeInForce('F');
+        return order;
+    }
+
+    static void ShowBoxes()
+    {
+        MU_WINDOW_CALLS calls = { RecordBox, NULL, NULL };
+        muSetWindowCalls(&calls);
     }
 
     static BOOL Send(COrder& order, int* pnCount)
@@ -362,16 +398,7 @@ TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     EXPECT_EQ(DealMgr()->GetAccountSupportTrade(), MUT_SUPPORT_STOCK | MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS);
 
-    COrder order;
-    order.SetProductKind(5);
-    order.SetMarket(COrderUtil::Transform(5));
-    order.SetAccount("F9801234");
-    order.SetOrderKind(5);
-    order.SetSide('S');
-    order.SetSymbol("TXF");
-    order.SetQuantity(3);
-    order.SetPrice(23150);
-    order.SetTimeInForce('F');
+    COrder order = FuturesOrder();
     int nCount = -1;
     ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
     EXPECT_EQ(nCount, 1);
@@ -402,4 +429,95 @@ TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_FUTOPT);
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 4);
     EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE), kept[0].strOID.c_str());
+}
+
+TEST_F(SendOrderTest, FuturesOrderIsChangedAndCancelledOnTheDesk)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ShowBoxes();
+    COrder order = FuturesOrder();
+    int nOut = 0;
+    ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
+    EXPECT_EQ(nOut, 1);
+    EXPECT_EQ(order.m_dwFlags & MUT_ORDER_ACCEPTED, static_cast<DWORD>(MUT_ORDER_ACCEPTED));
+    EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, static_cast<DWORD>(MUT_ORDER_CANCELABLE));
+    ASSERT_EQ(order.GetOrderNo(), "F0001");
+
+    order.m_nOrderQty = 3;
+    order.SetQuantity(2);
+    ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
+    EXPECT_EQ(m_sim.GetLastRequest().strPage, "efModifyOrder.aspx");
+    std::vector<CBrokerSimOrderDesk::Order> kept = m_sim.GetDeskOrders("F9801234");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].strCurrent, "2");
+
+    ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_CANCEL, &nOut, NULL)) << order.GetReplyText().GetString();
+    EXPECT_EQ(nOut, 1);
+    EXPECT_EQ(m_sim.GetLastRequest().strPage, "efMultiCancelOrder.aspx");
+    EXPECT_EQ(m_sim.GetLastRequest().Field("p1").substr(0, 9), "F9801234|");
+    kept = m_sim.GetDeskOrders("F9801234");
+    EXPECT_EQ(kept[0].strState, "30");
+    EXPECT_EQ(kept[0].strCurrent, "0");
+    EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, 0u);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ShowBoxes();
+    // The desk holds no such order: its row error is the order's reply.
+    COrder unknown = FuturesOrder();
+    unknown.SetOrderNo("F0999");
+    COrder unnumbered = FuturesOrder();
+    CPtrArray orders;
+    orders.Add(&unknown);
+    orders.Add(&unnumbered);
+    int nOut = -1;
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, MUT_AUTH_CANCEL, &nOut, NULL));
+    EXPECT_EQ(nOut, 0);
+    EXPECT_EQ(unknown.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+    EXPECT_NE(unknown.GetReplyText().Find("E404"), -1) << unknown.GetReplyText().GetString();
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_NE(g_boxes[0].find("F0999"), std::string::npos) << g_boxes[0];
+    EXPECT_NE(g_boxes[0].find("no order number"), std::string::npos) << g_boxes[0];
+    EXPECT_EQ(m_sim.GetRequestCount(), 1u);
+
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, 3, &nOut, NULL));
+    EXPECT_EQ(g_boxes.size(), 1u);
+}
+
+TEST_F(SendOrderTest, TakenBasketTellsItsWindowThatTheAccountChanged)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    COrder order = FuturesOrder();
+    CPtrArray orders;
+    orders.Add(&order);
+    CWnd notify;
+    notify.Attach(m_hWnd);
+    int nOut = 0;
+    EXPECT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nOut, NULL, &notify, TRUE));
+    notify.Detach();
+    std::vector<MSG> posts = zultest::TakePosted(m_hWnd, MUT_WM_ACCOUNT_CHANGED);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].lParam, 2);
+}
+
+TEST_F(SendOrderTest, WeekendsHaveNoTradeDate)
+{
+    struct {
+        int nDay;
+        BOOL bDate;
+    } cases[] = { { 26, FALSE }, { 27, FALSE }, { 28, TRUE }, { 1, TRUE } };
+    for (const auto& c : cases) {
+        CProcessClock::SetWall(CTime(c.nDay == 1 ? 2027 : 2026, c.nDay == 1 ? 1 : 12, c.nDay, 10, 30, 0).GetTime() * 1000000LL);
+        COrder order;
+        EXPECT_EQ(DealMgr()->GetOrderTDate(&order), c.bDate) << c.nDay;
+        EXPECT_EQ((order.m_dwFlags & MUT_ORDER_NOTDATE) == 0, c.bDate) << c.nDay;
+        if (c.bDate) {
+            EXPECT_EQ(CTime(order.m_tTradeDate).GetHour(), 0);
+        }
+    }
+    CProcessClock::Reset();
+    EXPECT_FALSE(DealMgr()->GetOrderTDate(NULL));
 }
