@@ -6,7 +6,6 @@
 #include "outside/ZKProxy2/ZKObj.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
-#include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
@@ -14,21 +13,17 @@
 #include "platform/core/PtrArray.h"
 #include "platform/core/Time.h"
 #include "platform/mfc/Wnd.h"
-#include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/connector/ConnectorTestKeys.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,15 +90,6 @@ std::map<int, std::string> ReportFields(const std::string& text, bool bBody)
 
 const char kBig5Name[] = "\xA5\x78\xBF\x6E"; // 台積
 
-// The boxes the trade manager shows.
-std::vector<std::string> g_boxes;
-
-int RecordBox(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
-{
-    g_boxes.push_back(lpszText);
-    return IDOK;
-}
-
 class SendOrderTest : public CHeadlessDesktop {
 protected:
     void SetUp() override
@@ -111,83 +97,19 @@ protected:
         CHeadlessDesktop::SetUp();
         m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
-        m_home = std::make_unique<zultest::CTempFolder>();
-        setenv("ZUL_HOME", m_home->Path().c_str(), 1);
-        ZulResetAppPaths();
-        std::filesystem::create_directories(m_home->Path() + "/Config");
-        conntest::WriteKeys(m_home->File("Config/tsKOR.keys"));
-        ASSERT_TRUE(m_sim.Start());
-        std::vector<std::string> lines;
-        for (int i = 0; i < 32; ++i)
-            lines.push_back(conntest::KeyLine(i));
-        m_sim.SetKeyLines(lines);
-        m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
-        std::ofstream(m_home->File("Config/KOR.xml"))
-            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
-            << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
-        std::ofstream(m_home->File("Config/TradeService.ini"))
-            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n";
-        ASSERT_TRUE(ZKPInit(m_hWnd, "ZKProxy2", 1));
-        ASSERT_TRUE(DealMgr()->SetActService(0));
-        ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5C)), 1));
+        ASSERT_TRUE(m_session.Start(m_hWnd));
     }
 
     void TearDown() override
     {
-        muSetWindowCalls(NULL);
-        g_boxes.clear();
-        m_tracker.Fini();
-        ZKPFini();
-        m_sim.Stop();
-        m_home.reset();
-        unsetenv("ZUL_HOME");
-        ZulResetAppPaths();
+        m_session.Stop();
         DestroyWindow(m_hWnd);
         CHeadlessDesktop::TearDown();
     }
 
     std::vector<MSG> TradeNotices() { return zultest::TakePosted(m_hWnd, ZK_WM_NOTIFY); }
 
-    // What the trading manager does with a login: the request cycle, then
-    // the identity and the accounts, with the trade password, into the object.
-    int Login(const char* pszAccount, const char* pszPassword)
-    {
-        CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-        if (!object)
-            return -1;
-        ZKP_LOGIN_INFO info {};
-        info.nTradeOnly = 1;
-        ZKPPutText(info.szBranch, sizeof info.szBranch, "9A95");
-        ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
-        ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
-        CTSPtr<ITSRequest> request;
-        if (ZKPRequest_Login(object.Get(), &request, &info) == 0)
-            return -1;
-        info.nSimulation = DealMgr()->IsTradeSimType(2) ? 1 : 0;
-        ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
-        int nCode = -1;
-        CTSPtr<ITSResult> result;
-        CTSPtr<ITSResultLogin> login;
-        if (request->Call(&notify) < 0 || !m_tracker.Wait(request.Get(), 120, &nCode) || nCode != 0
-            || !request->GetResult(&result) || result->GetResultCode() != 0
-            || ZKPResult_Login(result.Get(), &login) == 0)
-            return -1;
-        if (login->GetLoginCode() != ZKP_LOGIN_OK)
-            return login->GetLoginCode();
-        ZKP_TRADE_LOGININFO identity {};
-        ZKPPutText(identity.szTradeID, sizeof identity.szTradeID, login->GetTradeID());
-        ZKPPutText(identity.szPassword, sizeof identity.szPassword, pszPassword);
-        object->SetLoginInfo(&identity);
-        object->ResetAccounts();
-        for (int i = 0; i < login->GetAccountCount(); ++i) {
-            ZKP_ACCOUNT_INFO account;
-            login->GetAccount(i, &account);
-            ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszPassword);
-            object->AddAccount(&account);
-        }
-        object->SetState(2);
-        return ZKP_LOGIN_OK;
-    }
+    int Login(const char* pszAccount, const char* pszPassword) { return m_session.Login(pszAccount, pszPassword); }
 
     static COrder StockOrder()
     {
@@ -228,12 +150,6 @@ protected:
         return order;
     }
 
-    static void ShowBoxes()
-    {
-        MU_WINDOW_CALLS calls = { RecordBox, NULL, NULL };
-        muSetWindowCalls(&calls);
-    }
-
     static BOOL Send(COrder& order, int* pnCount)
     {
         CPtrArray orders;
@@ -242,9 +158,8 @@ protected:
     }
 
     HWND m_hWnd = NULL;
-    std::unique_ptr<zultest::CTempFolder> m_home;
-    CBrokerSim m_sim;
-    CRequestTracker m_tracker;
+    CBrokerSimTradeSession m_session;
+    CBrokerSim& m_sim = m_session.Sim();
     // Outlives the proxy's message thread, which TearDown stops.
     CMsgEventLog m_events;
 };
@@ -434,7 +349,7 @@ TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
 TEST_F(SendOrderTest, FuturesOrderIsChangedAndCancelledOnTheDesk)
 {
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ShowBoxes();
+    CBrokerSimTradeSession::RecordBoxes();
     COrder order = FuturesOrder();
     int nOut = 0;
     ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
@@ -459,13 +374,13 @@ TEST_F(SendOrderTest, FuturesOrderIsChangedAndCancelledOnTheDesk)
     EXPECT_EQ(kept[0].strState, "30");
     EXPECT_EQ(kept[0].strCurrent, "0");
     EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, 0u);
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
 }
 
 TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
 {
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
-    ShowBoxes();
+    CBrokerSimTradeSession::RecordBoxes();
     // The desk holds no such order: its row error is the order's reply.
     COrder unknown = FuturesOrder();
     unknown.SetOrderNo("F0999");
@@ -478,13 +393,14 @@ TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
     EXPECT_EQ(nOut, 0);
     EXPECT_EQ(unknown.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
     EXPECT_NE(unknown.GetReplyText().Find("E404"), -1) << unknown.GetReplyText().GetString();
-    ASSERT_EQ(g_boxes.size(), 1u);
-    EXPECT_NE(g_boxes[0].find("F0999"), std::string::npos) << g_boxes[0];
-    EXPECT_NE(g_boxes[0].find("no order number"), std::string::npos) << g_boxes[0];
+    const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("F0999"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("no order number"), std::string::npos) << boxes[0];
     EXPECT_EQ(m_sim.GetRequestCount(), 1u);
 
     EXPECT_FALSE(DealMgr()->SendOrder(orders, 3, &nOut, NULL));
-    EXPECT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(SendOrderTest, TakenBasketTellsItsWindowThatTheAccountChanged)
