@@ -6,6 +6,9 @@
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
+#include "platform/core/Clock.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
 #include "platform/core/Time.h"
@@ -517,14 +520,18 @@ BOOL CDealMgr::GetOrderTDate(COrder* pOrder) const
 {
     if (pOrder == NULL)
         return FALSE;
-    CTime now = CTime::GetCurrentTime();
-    int nDay = now.GetDayOfWeek();
-    if (nDay == 1 || nDay == 7) {
+    // The simulated market's day where it runs, so that every server tells
+    // the same day; the day in Taipei otherwise.
+    LONGLONG nNowMillis = 0;
+    if (!SimGetMarketNow(&nNowMillis))
+        nNowMillis = CProcessClock::WallMicros() / 1000;
+    LONG nDate = SimLocalDate(nNowMillis);
+    if (!SimIsTradingDay(nDate)) {
         pOrder->m_dwFlags |= MUT_ORDER_NOTDATE;
         return FALSE;
     }
     pOrder->m_dwFlags &= ~static_cast<DWORD>(MUT_ORDER_NOTDATE);
-    pOrder->m_tTradeDate = CTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0).GetTime();
+    pOrder->m_tTradeDate = CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, 0, 0, 0).GetTime();
     return TRUE;
 }
 

@@ -129,8 +129,9 @@ public:
     // query again; bClear is the user's clear-after-send setting.
     BOOL SendOrder(
         const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner, CWnd* pNotifyWnd, BOOL bClear);
-    // The order's trade date, today's; MUT_ORDER_NOTDATE on a day without
-    // trading (Saturday, Sunday). FALSE for NULL or without a trade date.
+    // The order's trade date, today in Taipei (the simulated market's day
+    // where it runs); MUT_ORDER_NOTDATE on a day without trading (weekends,
+    // New Year's Day). FALSE for NULL or without a trade date.
     BOOL GetOrderTDate(COrder* pOrder) const;
 
     // The value lpszKey of a service's entry in the trade-service list;

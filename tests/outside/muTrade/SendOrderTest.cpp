@@ -9,6 +9,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/Time.h"
@@ -419,21 +420,23 @@ TEST_F(SendOrderTest, TakenBasketTellsItsWindowThatTheAccountChanged)
     EXPECT_EQ(posts[0].lParam, 2);
 }
 
-TEST_F(SendOrderTest, WeekendsHaveNoTradeDate)
+TEST_F(SendOrderTest, DaysWithoutTradingHaveNoTradeDate)
 {
     struct {
-        int nDay;
+        LONG nDate;
         BOOL bDate;
-    } cases[] = { { 26, FALSE }, { 27, FALSE }, { 28, TRUE }, { 1, TRUE } };
+    } cases[] = { { 20261226, FALSE }, { 20261227, FALSE }, { 20261228, TRUE }, { 20270101, FALSE }, { 20270104, TRUE } };
     for (const auto& c : cases) {
-        CProcessClock::SetWall(CTime(c.nDay == 1 ? 2027 : 2026, c.nDay == 1 ? 1 : 12, c.nDay, 10, 30, 0).GetTime() * 1000000LL);
+        // Late in the evening in Taipei, when it is the same day in UTC.
+        CProcessClock::SetWall(SimUtcMillis(c.nDate, 23 * 3600000LL) * 1000);
         COrder order;
-        EXPECT_EQ(DealMgr()->GetOrderTDate(&order), c.bDate) << c.nDay;
-        EXPECT_EQ((order.m_dwFlags & MUT_ORDER_NOTDATE) == 0, c.bDate) << c.nDay;
+        EXPECT_EQ(DealMgr()->GetOrderTDate(&order), c.bDate) << c.nDate;
+        EXPECT_EQ((order.m_dwFlags & MUT_ORDER_NOTDATE) == 0, c.bDate) << c.nDate;
         if (c.bDate) {
-            EXPECT_EQ(CTime(order.m_tTradeDate).GetHour(), 0);
+            CTime date(order.m_tTradeDate);
+            EXPECT_EQ(date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay(), c.nDate);
+            EXPECT_EQ(date.GetHour(), 0);
         }
     }
-    CProcessClock::Reset();
     EXPECT_FALSE(DealMgr()->GetOrderTDate(NULL));
 }

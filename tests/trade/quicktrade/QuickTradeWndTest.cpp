@@ -8,6 +8,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/Window.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
@@ -197,10 +198,66 @@ TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
     ZNSFini();
 }
 
+TEST_F(QuickTradeWndTest, ARequeryStartsPastTheFinishedOrdersAndAResetFromTheFirst)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
+    ASSERT_NE(pTrade, nullptr);
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17250));
+    AdvanceTime(1000);
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17240));
+    AdvanceTime(1000);
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17230));
+    ASSERT_EQ(m_pWnd->GetOrders().size(), 3u);
+    // The last two are finished: cancelled.
+    ASSERT_TRUE(pTrade->CancelAt(17240, 'B'));
+    ASSERT_TRUE(pTrade->CancelAt(17230, 'B'));
+    COrderAgent order(m_pWnd.get());
+    ASSERT_TRUE(order.Requery());
+    AdvanceTime(20);
+    EXPECT_EQ(m_pWnd->GetQueryStart(), m_pWnd->GetOrders()[1]->m_tOrderTime);
+    EXPECT_NE(m_pWnd->GetQueryStart(), m_pWnd->GetOrders()[0]->m_tOrderTime);
+    ASSERT_TRUE(order.ResetQuery());
+    EXPECT_EQ(m_pWnd->GetQueryStart(), 0);
+    AdvanceTime(20);
+
+    // Code 1 schedules the refresh steps, another code nothing.
+    HWND hWnd = m_pWnd->GetSafeHwnd();
+    EXPECT_TRUE(pTrade->Notify(0));
+    EXPECT_FALSE(::KillTimer(hWnd, 3));
+    EXPECT_TRUE(pTrade->Notify(1));
+    EXPECT_TRUE(::KillTimer(hWnd, 3));
+    EXPECT_TRUE(::KillTimer(hWnd, 4));
+}
+
+TEST_F(QuickTradeWndTest, NoOrderLeavesOnADayWithoutTrading)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    HINSTANCE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    // The market runs on a Saturday.
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20240615, 10 * 3600000LL), 0, 0));
+    EXPECT_FALSE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, 17250));
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+    EXPECT_TRUE(m_pWnd->GetOrders().empty());
+    const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "今日非交易日，委託無法送出。");
+    AfxSetResourceHandle(NULL);
+    ::FreeLibrary(hPack);
+}
+
 TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
 {
     CSymbolAgent* pSymbol = LadderAgent<CSymbolAgent>(3);
     ASSERT_NE(pSymbol, nullptr);
+    // The window's own record: a change there is not applied.
+    pSymbol->GetParam()->m_bDblClick = FALSE;
+    EXPECT_FALSE(m_pWnd->GetParam()->m_bDblClick);
+    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bDblClick);
     CQTSetting setting = *pSymbol->GetParam();
     EXPECT_EQ(setting.m_arrVolumes[7], 50);
     setting.m_arrVolumes[0] = 4;
