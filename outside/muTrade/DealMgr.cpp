@@ -34,10 +34,13 @@ const int s_nStockCancel = 12;
 const int s_nFutOptCancel = 11;
 
 // Fields of an order answer's record: the number; a cancellation's row
-// error code and text.
+// error code and text; a change's success flag ("1"), code and text.
 const int s_nOrderNoField = 1;
 const int s_nCancelErrCodeField = 1;
 const int s_nCancelErrTextField = 2;
+const int s_nModifySuccessField = 5;
+const int s_nModifyCodeField = 6;
+const int s_nModifyTextField = 7;
 
 CString SideNumber(char cSide)
 {
@@ -190,6 +193,25 @@ CString RefusalLine(const COrder& order)
     if (text.IsEmpty())
         text.Format("%d", order.GetReplyCode());
     return order.GetSymbol() + " " + order.GetOrderNo() + ": " + text + "\n";
+}
+
+CString Field(const CStringArray& fields, int nField)
+{
+    return nField < fields.GetSize() ? fields[nField] : CString();
+}
+
+// TRUE, with the row's code and text, when the service refused the row of
+// a cancellation or a change.
+BOOL RowRefusal(const CStringArray& fields, AUTH_OPTION nAuth, CString& strCode, CString& strText)
+{
+    if (nAuth == MUT_AUTH_CANCEL) {
+        strCode = Field(fields, s_nCancelErrCodeField);
+        strText = Field(fields, s_nCancelErrTextField);
+        return !strCode.IsEmpty();
+    }
+    strCode = Field(fields, s_nModifyCodeField);
+    strText = Field(fields, s_nModifyTextField);
+    return Field(fields, s_nModifySuccessField) != "1";
 }
 
 BOOL FindAccount(ITSObject* pObject, const CString& tradeID, ZKP_ACCOUNT_INFO& found)
@@ -497,22 +519,21 @@ BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
     }
     CStringArray fields;
     BOOL bRecord = result->GetRecord(0, fields);
-    if (nAuth == MUT_AUTH_CANCEL) {
-        // A multi-cancel page answers each row with its own error.
-        CString code = fields.GetSize() > s_nCancelErrCodeField ? fields[s_nCancelErrCodeField] : CString();
-        if (!bRecord || !code.IsEmpty()) {
-            CString text = fields.GetSize() > s_nCancelErrTextField ? fields[s_nCancelErrTextField] : CString();
-            order.SetReply(ZKP_ERROR_FAILED, text.IsEmpty() ? code : text + " (" + code + ")");
-            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() cancel of %s refused: %s", order.GetOrderNo(), code);
-            return FALSE;
-        }
-        order.m_dwFlags2 &= ~static_cast<DWORD>(MUT_ORDER_CANCELABLE);
+    if (nAuth == MUT_AUTH_NEW) {
+        if (bRecord && !Field(fields, s_nOrderNoField).IsEmpty())
+            order.SetOrderNo(fields[s_nOrderNoField]);
+        order.m_dwFlags2 |= MUT_ORDER_CANCELABLE;
         return TRUE;
     }
-    if (bRecord && fields.GetSize() > s_nOrderNoField && !fields[s_nOrderNoField].IsEmpty())
-        order.SetOrderNo(fields[s_nOrderNoField]);
-    if (nAuth == MUT_AUTH_NEW)
-        order.m_dwFlags2 |= MUT_ORDER_CANCELABLE;
+    // A cancellation's or change's page answers each row with its own code.
+    CString code, text;
+    if (!bRecord || RowRefusal(fields, nAuth, code, text)) {
+        order.SetReply(ZKP_ERROR_FAILED, text.IsEmpty() ? code : text + " (" + code + ")");
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() %d of %s refused: %s", nAuth, order.GetOrderNo(), code);
+        return FALSE;
+    }
+    if (nAuth == MUT_AUTH_CANCEL)
+        order.m_dwFlags2 &= ~static_cast<DWORD>(MUT_ORDER_CANCELABLE);
     return TRUE;
 }
 

@@ -25,6 +25,7 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -347,34 +348,48 @@ TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
     EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE), kept[0].strOID.c_str());
 }
 
-TEST_F(SendOrderTest, FuturesOrderIsChangedAndCancelledOnTheDesk)
+TEST_F(SendOrderTest, OrdersAreChangedAndCancelledOnTheDesk)
 {
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     CBrokerSimTradeSession::RecordBoxes();
-    COrder order = FuturesOrder();
-    int nOut = 0;
-    ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
-    EXPECT_EQ(nOut, 1);
-    EXPECT_EQ(order.m_dwFlags & MUT_ORDER_ACCEPTED, static_cast<DWORD>(MUT_ORDER_ACCEPTED));
-    EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, static_cast<DWORD>(MUT_ORDER_CANCELABLE));
-    ASSERT_EQ(order.GetOrderNo(), "F0001");
+    struct {
+        COrder order;
+        const char* pszAccount;
+        int nChangedTo;
+        const char* pszCurrent;
+        const char* pszModifyPage;
+        const char* pszCancelPage;
+    } cases[] = {
+        { FuturesOrder(), "F9801234", 2, "2", "efModifyOrder.aspx", "efMultiCancelOrder.aspx" },
+        // Board lots of 1000 shares.
+        { StockOrder(), "9801234", 1000, "1", "eModifyOrder.aspx", "eMultiCancelOrder.aspx" },
+    };
+    for (auto& c : cases) {
+        COrder& order = c.order;
+        int nOut = 0;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(nOut, 1);
+        EXPECT_EQ(order.m_dwFlags & MUT_ORDER_ACCEPTED, static_cast<DWORD>(MUT_ORDER_ACCEPTED));
+        EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, static_cast<DWORD>(MUT_ORDER_CANCELABLE));
+        ASSERT_FALSE(order.GetOrderNo().IsEmpty());
 
-    order.m_nOrderQty = 3;
-    order.SetQuantity(2);
-    ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
-    EXPECT_EQ(m_sim.GetLastRequest().strPage, "efModifyOrder.aspx");
-    std::vector<CBrokerSimOrderDesk::Order> kept = m_sim.GetDeskOrders("F9801234");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].strCurrent, "2");
+        order.m_nOrderQty = order.GetQuantity();
+        order.SetQuantity(c.nChangedTo);
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, c.pszModifyPage);
+        std::vector<CBrokerSimOrderDesk::Order> kept = m_sim.GetDeskOrders(c.pszAccount);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].strCurrent, c.pszCurrent) << c.pszModifyPage;
 
-    ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_CANCEL, &nOut, NULL)) << order.GetReplyText().GetString();
-    EXPECT_EQ(nOut, 1);
-    EXPECT_EQ(m_sim.GetLastRequest().strPage, "efMultiCancelOrder.aspx");
-    EXPECT_EQ(m_sim.GetLastRequest().Field("p1").substr(0, 9), "F9801234|");
-    kept = m_sim.GetDeskOrders("F9801234");
-    EXPECT_EQ(kept[0].strState, "30");
-    EXPECT_EQ(kept[0].strCurrent, "0");
-    EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, 0u);
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_CANCEL, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(nOut, 1);
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, c.pszCancelPage);
+        EXPECT_EQ(m_sim.GetLastRequest().Field("p1").substr(0, strlen(c.pszAccount) + 1), std::string(c.pszAccount) + "|");
+        kept = m_sim.GetDeskOrders(c.pszAccount);
+        EXPECT_EQ(kept[0].strState, "30");
+        EXPECT_EQ(kept[0].strCurrent, "0");
+        EXPECT_EQ(order.m_dwFlags2 & MUT_ORDER_CANCELABLE, 0u);
+    }
     EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
 }
 
@@ -402,6 +417,12 @@ TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
 
     EXPECT_FALSE(DealMgr()->SendOrder(orders, 3, &nOut, NULL));
     EXPECT_EQ(boxes.size(), 1u);
+
+    COrder change = FuturesOrder();
+    change.SetOrderNo("F0998");
+    EXPECT_FALSE(DealMgr()->SendOrder(&change, MUT_AUTH_MODIFY, &nOut, NULL)) << change.GetReplyText().GetString();
+    EXPECT_EQ(nOut, 0);
+    EXPECT_EQ(boxes.size(), 2u);
 }
 
 TEST_F(SendOrderTest, TakenBasketTellsItsWindowThatTheAccountChanged)
