@@ -65,6 +65,8 @@ public:
     BOOL ToggleOrderPanel();
 
     const CString& GetSymbol() const { return m_strSymbol; }
+    // The symbol's market kind: 1 futures, 2 options.
+    int GetDeal() const { return m_nDeal; }
     CQTLadderWnd* GetLadder() const { return m_pLadder.get(); }
     CQuickBarWnd* GetQuickBar() const { return m_pQuickBar.get(); }
     // The orders sent from this window that the service took.

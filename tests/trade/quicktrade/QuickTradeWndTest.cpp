@@ -74,6 +74,7 @@ TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
     EXPECT_EQ(m_pWnd->GetQuickBar()->GetPage(), QT_PAGE_FUTURES);
+    EXPECT_EQ(m_pWnd->GetDeal(), 1);
     CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
     ASSERT_NE(pTrade, nullptr);
 
