@@ -1,12 +1,19 @@
 #include "outside/muTrade/DealMgr.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/muCommon/muCommon.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
+#include "platform/core/Clock.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/StringArray.h"
+#include "platform/core/Time.h"
+#include "platform/mfc/Wnd.h"
+#include "platform/user/Window.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -21,6 +28,19 @@ std::atomic<HINSTANCE> s_hRcInstance { NULL };
 // The connector's new-order sub-command, in the securities market
 // (MUT_MARKET_STOCK) and the futures and options one (MUT_MARKET_FUTOPT).
 const int s_nNewOrder = 1;
+// Its change, and the multi-cancel pages of each market.
+const int s_nModifyOrder = 2;
+const int s_nStockCancel = 12;
+const int s_nFutOptCancel = 11;
+
+// Fields of an order answer's record: the number; a cancellation's row
+// error code and text; a change's success flag ("1"), code and text.
+const int s_nOrderNoField = 1;
+const int s_nCancelErrCodeField = 1;
+const int s_nCancelErrTextField = 2;
+const int s_nModifySuccessField = 5;
+const int s_nModifyCodeField = 6;
+const int s_nModifyTextField = 7;
 
 CString SideNumber(char cSide)
 {
@@ -48,19 +68,33 @@ CString OffsetNumber(int nOrderKind)
     return nOrderKind == 5 ? "0" : nOrderKind == 6 ? "1" : "2";
 }
 
-// The cells of a new securities order.
-void StockRow(const COrder& order, CStringArray& row)
+CString DateText(time_t tDate)
+{
+    return tDate > 0 ? CTime(tDate).Format("%Y%m%d") : CString();
+}
+
+CString Number(int nValue)
+{
+    CString text;
+    text.Format("%d", nValue);
+    return text;
+}
+
+// Volumes as a securities row counts them: in board lots for trade types 0
+// and 2.
+CString RowVolume(const COrder& order, int nShares)
 {
     int nUnit = order.GetVolUnit();
     BOOL bLots = order.GetTradeType() == 0 || order.GetTradeType() == 2;
-    CString quantity;
-    quantity.Format("%d", bLots && nUnit > 0 ? order.GetQuantity() / nUnit : order.GetQuantity());
-    CString tradeType, orderType, priceType;
-    tradeType.Format("%d", order.GetTradeType());
-    orderType.Format("%d", order.GetOrderType());
-    priceType.Format("%d", order.GetPriceType());
-    for (const CString& cell : { order.GetAccount(), tradeType, orderType, SideNumber(order.GetSide()),
-             order.GetSymbol(), quantity, priceType, PriceText(order.GetPrice()), order.GetName(),
+    return Number(bLots && nUnit > 0 ? nShares / nUnit : nShares);
+}
+
+// The cells of a new securities order.
+void StockRow(const COrder& order, CStringArray& row)
+{
+    for (const CString& cell : { order.GetAccount(), Number(order.GetTradeType()), Number(order.GetOrderType()),
+             SideNumber(order.GetSide()), order.GetSymbol(), RowVolume(order, order.GetQuantity()),
+             Number(order.GetPriceType()), PriceText(order.GetPrice()), order.GetName(),
              order.GetClientID(), CString(), CString(), TimeInForceNumber(order.GetTimeInForce()) })
         row.Add(cell);
 }
@@ -70,15 +104,114 @@ void StockRow(const COrder& order, CStringArray& row)
 // condition, the second leg and its side, an empty cell, the client id.
 void FutOptRow(const COrder& order, CStringArray& row)
 {
-    CString quantity, priceType;
-    quantity.Format("%d", order.GetQuantity());
-    priceType.Format("%d", order.GetPriceType());
     CString productType = order.GetProductKind() == 6 ? "1" : "0";
     for (const CString& cell : { order.GetAccount(), productType, order.GetSymbol(), SideNumber(order.GetSide()),
-             priceType, PriceText(order.GetPrice()), quantity, OffsetNumber(order.GetOrderKind()),
+             Number(order.GetPriceType()), PriceText(order.GetPrice()), Number(order.GetQuantity()), OffsetNumber(order.GetOrderKind()),
              TimeInForceNumber(order.GetTimeInForce()), order.m_strSymbol2, SideNumber(order.m_cSide2), CString(),
              order.GetClientID() })
         row.Add(cell);
+}
+
+// The cells of a securities cancellation: account, trade date, trade and
+// order types, the order's id and number, symbol, side, pre-order mark.
+void StockCancelRow(const COrder& order, CStringArray& row)
+{
+    for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), Number(order.GetTradeType()),
+             Number(order.GetOrderType()), CString(), order.GetOrderNo(), order.GetSymbol(),
+             SideNumber(order.GetSide()), CString() })
+        row.Add(cell);
+}
+
+// The cells of a securities change: the cancellation's first eight, the
+// original, new and filled volumes, two cells the service fills, the
+// price, its type and the condition.
+void StockModifyRow(const COrder& order, CStringArray& row)
+{
+    StockCancelRow(order, row);
+    row.SetSize(8);
+    for (const CString& cell : { RowVolume(order, order.m_nQty), RowVolume(order, order.m_nQty - order.m_nCancelQty),
+             RowVolume(order, order.m_nMatchQty), CString(), CString(), PriceText(order.GetPrice()),
+             Number(order.GetPriceType()), TimeInForceNumber(order.GetTimeInForce()) })
+        row.Add(cell);
+}
+
+// Futures and options: "F" futures, "O" options.
+CString ProductLetter(const COrder& order)
+{
+    return order.GetProductKind() == 6 ? "O" : "F";
+}
+
+// The cells of a futures or options cancellation: account, trade date, the
+// order's id and number, two cells the service fills, the product letter.
+void FutOptCancelRow(const COrder& order, CStringArray& row)
+{
+    for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), CString(), order.GetOrderNo(),
+             CString(), CString(), ProductLetter(order) })
+        row.Add(cell);
+}
+
+// The cells of a futures or options change: account, trade date, id,
+// number, original quantity, product letter, the new quantity, the filled
+// one, the order type.
+void FutOptModifyRow(const COrder& order, CStringArray& row)
+{
+    for (const CString& cell : { order.GetAccount(), DateText(order.m_tTradeDate), CString(), order.GetOrderNo(),
+             Number(order.m_nQty), ProductLetter(order), Number(order.m_nQty - order.m_nCancelQty), Number(order.m_nMatchQty),
+             Number(order.GetOrderType()) })
+        row.Add(cell);
+}
+
+// The row of an order and the connector's sub-command for it.
+int OrderRow(const COrder& order, int nMarket, AUTH_OPTION nAuth, CStringArray& row)
+{
+    BOOL bStock = nMarket == MUT_MARKET_STOCK;
+    if (nAuth == MUT_AUTH_CANCEL) {
+        if (bStock)
+            StockCancelRow(order, row);
+        else
+            FutOptCancelRow(order, row);
+        return bStock ? s_nStockCancel : s_nFutOptCancel;
+    }
+    if (nAuth == MUT_AUTH_MODIFY) {
+        if (bStock)
+            StockModifyRow(order, row);
+        else
+            FutOptModifyRow(order, row);
+        return s_nModifyOrder;
+    }
+    if (bStock)
+        StockRow(order, row);
+    else
+        FutOptRow(order, row);
+    return s_nNewOrder;
+}
+
+// One line of the refusals' box: the symbol and the service's text.
+CString RefusalLine(const COrder& order)
+{
+    CString text = order.GetReplyText();
+    if (text.IsEmpty())
+        text.Format("%d", order.GetReplyCode());
+    return order.GetSymbol() + " " + order.GetOrderNo() + ": " + text + "\n";
+}
+
+CString Field(const CStringArray& fields, int nField)
+{
+    return nField < fields.GetSize() ? fields[nField] : CString();
+}
+
+// TRUE, with the row's code and text, when the service refused the row of
+// a cancellation or a change.
+BOOL RowRefusal(const CStringArray& fields, AUTH_OPTION nAuth, CString& strCode, CString& strText)
+{
+    if (nAuth == MUT_AUTH_CANCEL) {
+        strCode = Field(fields, s_nCancelErrCodeField);
+        strText = Field(fields, s_nCancelErrTextField);
+        return !strCode.IsEmpty();
+    }
+    strCode = Field(fields, s_nModifyCodeField);
+    strText = Field(fields, s_nModifyTextField);
+    return Field(fields, s_nModifySuccessField) != "1";
 }
 
 BOOL FindAccount(ITSObject* pObject, const CString& tradeID, ZKP_ACCOUNT_INFO& found)
@@ -288,64 +421,139 @@ BOOL CDealMgr::BuildRequestAccInfo(
     return TRUE;
 }
 
-BOOL CDealMgr::SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd*)
+BOOL CDealMgr::SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner)
 {
-    if (pCount != NULL)
-        *pCount = 0;
-    if (nKind != 0) {
-        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() order kind %d not supported", nKind);
+    if (pOut != NULL)
+        *pOut = 0;
+    if (nAuth != MUT_AUTH_NEW && nAuth != MUT_AUTH_CANCEL && nAuth != MUT_AUTH_MODIFY) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() AUTH_OPTION %d not supported", nAuth);
         return FALSE;
     }
     BOOL bAll = !orders.IsEmpty();
+    int nTaken = 0;
+    CString refusals;
     for (INT_PTR i = 0; i < orders.GetSize(); ++i) {
         COrder* pOrder = static_cast<COrder*>(orders[i]);
-        int nMarket = pOrder == NULL ? 0 : COrderUtil::Transform(pOrder->GetProductKind());
-        if (nMarket != MUT_MARKET_STOCK && nMarket != MUT_MARKET_FUTOPT) {
-            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() order %d is no securities, futures or options order",
-                static_cast<int>(i));
+        if (pOrder == NULL) {
             bAll = FALSE;
             continue;
         }
-        CTSPtr<ITSObject> object = GetTSObject(pOrder->GetTSID());
-        ZKP_ACCOUNT_INFO account;
-        if (!object || !FindAccount(object.Get(), pOrder->GetAccount(), account)) {
-            pOrder->SetReply(ZKP_ERROR_FAILED, "The account is not logged in.");
+        pOrder->m_dwFlags &= ~static_cast<DWORD>(MUT_ORDER_ACCEPTED);
+        if (!SendOne(*pOrder, nAuth)) {
             bAll = FALSE;
+            refusals += RefusalLine(*pOrder);
             continue;
         }
-        if (pOrder->GetClientID().IsEmpty()) {
-            CString clientID;
-            clientID.Format("Z%07d", m_nNextClientID++);
-            pOrder->SetClientID(clientID);
-        }
-        CStringArray row;
-        if (nMarket == MUT_MARKET_STOCK)
-            StockRow(*pOrder, row);
-        else
-            FutOptRow(*pOrder, row);
-
-        CTSPtr<ITSRequest> request;
-        CTSPtr<ITSResult> result;
-        if (ZKPRequest_Order(object.Get(), &request, nMarket, s_nNewOrder, row) == 0
-            || request->SetAccountInfo(&account) < 0 || !HandleRequest(request.Get(), &result, 1, 0)) {
-            pOrder->SetReply(ZKP_ERROR_FAILED, "The order could not be sent.");
-            bAll = FALSE;
-            continue;
-        }
-        pOrder->SetReply(result->GetResultCode(), result->GetErrorText());
-        CStringArray fields;
-        if (result->GetRecord(0, fields) && fields.GetSize() > 1)
-            pOrder->SetOrderNo(fields[1]);
-        if (result->GetResultCode() != 0) {
-            s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() refused: %d %s", result->GetResultCode(),
-                result->GetErrorCode());
-            bAll = FALSE;
-            continue;
-        }
-        if (pCount != NULL)
-            ++*pCount;
+        pOrder->m_dwFlags |= MUT_ORDER_ACCEPTED;
+        ++nTaken;
     }
+    if (pOut != NULL)
+        *pOut = nTaken;
+    if (!refusals.IsEmpty())
+        muShowMessageStr(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL, refusals.TrimRight(), MB_OK | MB_ICONEXCLAMATION);
     return bAll;
+}
+
+BOOL CDealMgr::SendOrder(COrder* pOrder, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner)
+{
+    CPtrArray orders;
+    if (pOrder != NULL)
+        orders.Add(pOrder);
+    return SendOrder(orders, nAuth, pOut, pOwner);
+}
+
+BOOL CDealMgr::SendOrder(
+    const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner, CWnd* pNotifyWnd, BOOL bClear)
+{
+    int nTaken = 0;
+    BOOL bAll = SendOrder(orders, nAuth, &nTaken, pOwner);
+    if (pOut != NULL)
+        *pOut = nTaken;
+    s_log(MULOG_LEVEL_TRACE).Write("CDealMgr::SendOrder() basket of %d: %d taken, clear %d",
+        static_cast<int>(orders.GetSize()), nTaken, bClear);
+    if (nTaken > 0 && pNotifyWnd != NULL && pNotifyWnd->GetSafeHwnd() != NULL)
+        ::PostMessage(pNotifyWnd->GetSafeHwnd(), MUT_WM_ACCOUNT_CHANGED,
+            reinterpret_cast<WPARAM>(pOwner != NULL ? pOwner->GetSafeHwnd() : NULL), 2);
+    return bAll;
+}
+
+BOOL CDealMgr::SendOne(COrder& order, AUTH_OPTION nAuth)
+{
+    int nMarket = COrderUtil::Transform(order.GetProductKind());
+    if (nMarket != MUT_MARKET_STOCK && nMarket != MUT_MARKET_FUTOPT) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() product kind %d is no securities, futures or options",
+            order.GetProductKind());
+        order.SetReply(ZKP_ERROR_FAILED, "The order is no securities, futures or options order.");
+        return FALSE;
+    }
+    if (nAuth != MUT_AUTH_NEW && order.GetOrderNo().IsEmpty()) {
+        order.SetReply(ZKP_ERROR_FAILED, "The order has no order number.");
+        return FALSE;
+    }
+    CTSPtr<ITSObject> object = GetTSObject(order.GetTSID());
+    ZKP_ACCOUNT_INFO account;
+    if (!object || !FindAccount(object.Get(), order.GetAccount(), account)) {
+        order.SetReply(ZKP_ERROR_FAILED, "The account is not logged in.");
+        return FALSE;
+    }
+    if (nAuth == MUT_AUTH_NEW && order.GetClientID().IsEmpty()) {
+        CString clientID;
+        clientID.Format("Z%07d", m_nNextClientID++);
+        order.SetClientID(clientID);
+    }
+    CStringArray row;
+    int nSubCmd = OrderRow(order, nMarket, nAuth, row);
+
+    CTSPtr<ITSRequest> request;
+    CTSPtr<ITSResult> result;
+    if (ZKPRequest_Order(object.Get(), &request, nMarket, nSubCmd, row) == 0 || request->SetAccountInfo(&account) < 0
+        || !HandleRequest(request.Get(), &result, 1, 0)) {
+        order.SetReply(ZKP_ERROR_FAILED, "The order could not be sent.");
+        return FALSE;
+    }
+    order.SetReply(result->GetResultCode(), result->GetErrorText());
+    if (result->GetResultCode() != 0) {
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() refused: %d %s", result->GetResultCode(),
+            result->GetErrorCode());
+        return FALSE;
+    }
+    CStringArray fields;
+    BOOL bRecord = result->GetRecord(0, fields);
+    if (nAuth == MUT_AUTH_NEW) {
+        if (bRecord && !Field(fields, s_nOrderNoField).IsEmpty())
+            order.SetOrderNo(fields[s_nOrderNoField]);
+        order.m_dwFlags2 |= MUT_OA_CANCEL;
+        return TRUE;
+    }
+    // A cancellation's or change's page answers each row with its own code.
+    CString code, text;
+    if (!bRecord || RowRefusal(fields, nAuth, code, text)) {
+        order.SetReply(ZKP_ERROR_FAILED, text.IsEmpty() ? code : text + " (" + code + ")");
+        s_log(MULOG_LEVEL_ERROR).Write("CDealMgr::SendOrder() %d of %s refused: %s", nAuth, order.GetOrderNo(), code);
+        return FALSE;
+    }
+    if (nAuth == MUT_AUTH_CANCEL)
+        order.m_dwFlags2 &= ~static_cast<DWORD>(MUT_OA_CANCEL);
+    return TRUE;
+}
+
+BOOL CDealMgr::GetOrderTDate(COrder* pOrder) const
+{
+    if (pOrder == NULL)
+        return FALSE;
+    // The simulated market's day where it runs, so that every server tells
+    // the same day; the day in Taipei otherwise.
+    LONGLONG nNowMillis = 0;
+    if (!SimGetMarketNow(&nNowMillis))
+        nNowMillis = CProcessClock::WallMicros() / 1000;
+    LONG nDate = SimLocalDate(nNowMillis);
+    if (!SimIsTradingDay(nDate)) {
+        pOrder->m_dwFlags |= MUT_ORDER_NOTDATE;
+        return FALSE;
+    }
+    pOrder->m_dwFlags &= ~static_cast<DWORD>(MUT_ORDER_NOTDATE);
+    pOrder->m_tTradeDate = CTime(nDate / 10000, nDate / 100 % 100, nDate % 100, 0, 0, 0).GetTime();
+    return TRUE;
 }
 
 BOOL CDealMgr::GetServiceValue(LPCTSTR lpszTSID, LPCTSTR lpszKey, CString& strValue) const

@@ -18,8 +18,19 @@
 #include <map>
 #include <vector>
 
+class COrder;
 class CPtrArray;
 class CWnd;
+
+// What SendOrder does with its orders.
+typedef int AUTH_OPTION;
+#define MUT_AUTH_NEW 0
+#define MUT_AUTH_CANCEL 1
+#define MUT_AUTH_MODIFY 2
+
+// To a basket's window after a send: the accounts' data changed (wParam
+// the sender, lParam 2).
+#define MUT_WM_ACCOUNT_CHANGED 0x563
 
 // A service's default order settings: thirteen ints, the first the side.
 #define MUT_TDS_COUNT 13
@@ -104,12 +115,24 @@ public:
     // request kind character. FALSE without an object or record.
     BOOL BuildRequestAccInfo(ITSObject* pObject, ZKP_ACCOUNT_INFO* pInfo, LPCTSTR lpszTradeID, LPCTSTR lpszTradeKey,
         char cKind) const;
-    // Sends orders (COrder*) of kind nKind (0 new orders) on the calling
-    // thread, each for its service (the active one when it names none) and
-    // account; each order receives its reply. *pCount is the number
-    // accepted; TRUE when all were. New securities, futures and options
-    // orders only.
-    BOOL SendOrder(const CPtrArray& orders, int nKind, int* pCount, CWnd* pParent);
+    // Sends, cancels (MUT_AUTH_CANCEL, through the service's multi-cancel
+    // page) or changes (MUT_AUTH_MODIFY) securities, futures and options
+    // orders (COrder*) on the calling thread, each for its service (the
+    // active one when it names none) and account. Each order receives its
+    // reply and MUT_ORDER_ACCEPTED when the service took it; the refusals
+    // are shown in one box over pOwner. *pOut, the number taken, asks the
+    // caller for its follow-up when non-zero. TRUE when all were taken.
+    BOOL SendOrder(const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner);
+    BOOL SendOrder(COrder* pOrder, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner);
+    // A basket's send: when an order was taken, pNotifyWnd is told that the
+    // accounts' data changed (0x563, the owner and 2), so that its views
+    // query again; bClear is the user's clear-after-send setting.
+    BOOL SendOrder(
+        const CPtrArray& orders, AUTH_OPTION nAuth, int* pOut, CWnd* pOwner, CWnd* pNotifyWnd, BOOL bClear);
+    // The order's trade date, today in Taipei (the simulated market's day
+    // where it runs); MUT_ORDER_NOTDATE on a day without trading (weekends,
+    // New Year's Day). FALSE for NULL or without a trade date.
+    BOOL GetOrderTDate(COrder* pOrder) const;
 
     // The value lpszKey of a service's entry in the trade-service list;
     // FALSE, with an empty text, when the entry has none.
@@ -156,6 +179,9 @@ private:
     // between fields, blanks trimmed. FALSE for a service the proxy does
     // not offer.
     BOOL GetServiceEntries(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<std::vector<CString>>& entries) const;
+    // One order's request and reply; FALSE, with the reply's text in the
+    // order, when the service did not take it.
+    BOOL SendOne(COrder& order, AUTH_OPTION nAuth);
 
     CWnd* m_pFrame = NULL;
     std::map<int, int> m_params;

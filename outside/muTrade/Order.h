@@ -55,6 +55,11 @@ class RUVServiceInfo;
 #define MUT_RPT_LIKENEW 0x800
 #define MUT_RPT_PRICECHANGE 0x1000
 
+// Status bits of a send (m_dwFlags): the service took the order; it has no
+// trade date.
+#define MUT_ORDER_ACCEPTED 0x01
+#define MUT_ORDER_NOTDATE 0x08
+
 // A pointer that copies of its holder do not take over.
 template <class T>
 class CUncopiedPtr {

@@ -50,6 +50,8 @@ void CStockMgr2::Fini()
         m_hWnd = NULL;
     }
     m_notifyWnds.clear();
+    m_keyPool.ClearPoolStockKey();
+    m_keyHolds.clear();
     m_strAppID.Empty();
     m_pListMgr = NULL;
 }
@@ -63,6 +65,40 @@ void CStockMgr2::AddNotifyWnd(HWND hWnd)
 void CStockMgr2::RemoveNotifyWnd(HWND hWnd)
 {
     m_notifyWnds.erase(std::remove(m_notifyWnds.begin(), m_notifyWnds.end(), hWnd), m_notifyWnds.end());
+}
+
+BOOL CStockMgr2::AddPoolStockKey(LPCTSTR lpszSymbol, int)
+{
+    if (lpszSymbol == NULL || *lpszSymbol == '\0')
+        return FALSE;
+    auto held = m_keyHolds.find(lpszSymbol);
+    if (held != m_keyHolds.end()) {
+        ++held->second;
+        return TRUE;
+    }
+    // The quote hub's rounds feed every pool's keys, this one's too.
+    m_keyPool.Init("muTrade");
+    if (!m_keyPool.AddPoolStockKey(lpszSymbol, TRUE, TRUE, FALSE))
+        return FALSE;
+    m_keyHolds[lpszSymbol] = 1;
+    return TRUE;
+}
+
+CStockKey* CStockMgr2::GetPoolStockKey(LPCTSTR lpszSymbol) const
+{
+    return lpszSymbol != NULL && m_keyHolds.count(lpszSymbol) != 0 ? m_keyPool.GetPoolStockKey(lpszSymbol) : NULL;
+}
+
+BOOL CStockMgr2::DelPoolStockKey(LPCTSTR lpszSymbol)
+{
+    auto held = lpszSymbol != NULL ? m_keyHolds.find(lpszSymbol) : m_keyHolds.end();
+    if (held == m_keyHolds.end())
+        return FALSE;
+    if (--held->second == 0) {
+        m_keyPool.DelPoolStockKey(lpszSymbol);
+        m_keyHolds.erase(held);
+    }
+    return TRUE;
 }
 
 LRESULT CALLBACK CStockMgr2::WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -4,10 +4,12 @@
 // and lParam.
 #pragma once
 
+#include "outside/muStock/StockkeyPoolMgr.h"
 #include "outside/muTrade/FutOptSymbolArray.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <map>
 #include <vector>
 
 class CMUSymbolListMgr;
@@ -59,6 +61,16 @@ public:
     void AddNotifyWnd(HWND hWnd);
     void RemoveNotifyWnd(HWND hWnd);
 
+    // The stock keys the trade views share, counted: each add of a symbol
+    // holds its key once more, each delete lets go of one hold, and the last
+    // one drops the key. The quote hub's rounds keep the keys fresh. FALSE
+    // for a symbol the quote side does not know.
+    BOOL AddPoolStockKey(LPCTSTR lpszSymbol, int nFlag);
+    // NULL when the symbol is not pooled.
+    CStockKey* GetPoolStockKey(LPCTSTR lpszSymbol) const;
+    // FALSE for a symbol not pooled.
+    BOOL DelPoolStockKey(LPCTSTR lpszSymbol);
+
 private:
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT FanOut(UINT message, WPARAM wParam, LPARAM lParam);
@@ -67,6 +79,8 @@ private:
     CString m_strAppID;
     CMUSymbolListMgr* m_pListMgr = NULL;
     std::vector<HWND> m_notifyWnds;
+    CStockkeyPoolMgr m_keyPool;
+    std::map<CString, int> m_keyHolds;
 };
 
 // The one trade-side stock manager; never NULL.

@@ -1,3 +1,15 @@
 #include "trade/quicktrade/OrderAgent.h"
 
+#include "trade/quicktrade/QuickTradeWnd.h"
+
 IMPLEMENT_DYNCREATE(COrderAgent, CQuickTradeAgent)
+
+BOOL COrderAgent::Requery()
+{
+    return IsAttached() ? m_pOwner->Requery() : FALSE;
+}
+
+BOOL COrderAgent::ResetQuery()
+{
+    return IsAttached() ? m_pOwner->ResetQuery() : FALSE;
+}

@@ -11,4 +11,9 @@ public:
     explicit COrderAgent(CQuickTradeWnd* pOwner = NULL) : CQuickTradeAgent(pOwner) {}
 
     int GetKind() override { return 2; }
+
+    // The next order result moves the query start past the finished orders.
+    BOOL Requery();
+    // The queries start from the beginning again.
+    BOOL ResetQuery();
 };

@@ -4,6 +4,8 @@
 
 #include "trade/quicktrade/QuickTradeAgent.h"
 
+class CQTSetting;
+
 class CSymbolAgent : public CQuickTradeAgent {
     DECLARE_DYNCREATE(CSymbolAgent)
 
@@ -11,4 +13,13 @@ public:
     explicit CSymbolAgent(CQuickTradeWnd* pOwner = NULL) : CQuickTradeAgent(pOwner) {}
 
     int GetKind() override { return 3; }
+
+    // The window's own record, not a copy: a change there is not applied.
+    CQTSetting* GetParam();
+    // The window copies the record, applies it to its parts and tells the
+    // frame manager.
+    BOOL ApplyParam(CQTSetting* pSet);
+    // nDeal 1 futures, 2 options.
+    BOOL SetSymbol(const CString& strSymbol, int nDeal);
+    BOOL ToggleOrderPanel();
 };

@@ -9,22 +9,23 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
 #include "platform/core/PtrArray.h"
-#include "platform/kernel/AppPaths.h"
+#include "platform/core/Time.h"
+#include "platform/mfc/Wnd.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/Window.h"
-#include "tests/brokersim/BrokerSim.h"
-#include "tests/connector/ConnectorTestKeys.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
 
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -98,81 +99,19 @@ protected:
         CHeadlessDesktop::SetUp();
         m_hWnd = zultest::CreatePlainWindow();
         ASSERT_NE(m_hWnd, nullptr);
-        m_home = std::make_unique<zultest::CTempFolder>();
-        setenv("ZUL_HOME", m_home->Path().c_str(), 1);
-        ZulResetAppPaths();
-        std::filesystem::create_directories(m_home->Path() + "/Config");
-        conntest::WriteKeys(m_home->File("Config/tsKOR.keys"));
-        ASSERT_TRUE(m_sim.Start());
-        std::vector<std::string> lines;
-        for (int i = 0; i < 32; ++i)
-            lines.push_back(conntest::KeyLine(i));
-        m_sim.SetKeyLines(lines);
-        m_sim.SetAccountSecrets(conntest::PasswordKey(), conntest::CheckSalt());
-        std::ofstream(m_home->File("Config/KOR.xml"))
-            << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
-            << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
-        std::ofstream(m_home->File("Config/TradeService.ini"))
-            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n";
-        ASSERT_TRUE(ZKPInit(m_hWnd, "ZKProxy2", 1));
-        ASSERT_TRUE(DealMgr()->SetActService(0));
-        ASSERT_TRUE(m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5C)), 1));
+        ASSERT_TRUE(m_session.Start(m_hWnd));
     }
 
     void TearDown() override
     {
-        m_tracker.Fini();
-        ZKPFini();
-        m_sim.Stop();
-        m_home.reset();
-        unsetenv("ZUL_HOME");
-        ZulResetAppPaths();
+        m_session.Stop();
         DestroyWindow(m_hWnd);
         CHeadlessDesktop::TearDown();
     }
 
     std::vector<MSG> TradeNotices() { return zultest::TakePosted(m_hWnd, ZK_WM_NOTIFY); }
 
-    // What the trading manager does with a login: the request cycle, then
-    // the identity and the accounts, with the trade password, into the object.
-    int Login(const char* pszAccount, const char* pszPassword)
-    {
-        CTSPtr<ITSObject> object = DealMgr()->GetTSObject();
-        if (!object)
-            return -1;
-        ZKP_LOGIN_INFO info {};
-        info.nTradeOnly = 1;
-        ZKPPutText(info.szBranch, sizeof info.szBranch, "9A95");
-        ZKPPutText(info.szAccount, sizeof info.szAccount, pszAccount);
-        ZKPPutText(info.szPassword, sizeof info.szPassword, pszPassword);
-        CTSPtr<ITSRequest> request;
-        if (ZKPRequest_Login(object.Get(), &request, &info) == 0)
-            return -1;
-        info.nSimulation = DealMgr()->IsTradeSimType(2) ? 1 : 0;
-        ZKP_NOTIFYPARAM notify = m_tracker.GetNotifyParam();
-        int nCode = -1;
-        CTSPtr<ITSResult> result;
-        CTSPtr<ITSResultLogin> login;
-        if (request->Call(&notify) < 0 || !m_tracker.Wait(request.Get(), 120, &nCode) || nCode != 0
-            || !request->GetResult(&result) || result->GetResultCode() != 0
-            || ZKPResult_Login(result.Get(), &login) == 0)
-            return -1;
-        if (login->GetLoginCode() != ZKP_LOGIN_OK)
-            return login->GetLoginCode();
-        ZKP_TRADE_LOGININFO identity {};
-        ZKPPutText(identity.szTradeID, sizeof identity.szTradeID, login->GetTradeID());
-        ZKPPutText(identity.szPassword, sizeof identity.szPassword, pszPassword);
-        object->SetLoginInfo(&identity);
-        object->ResetAccounts();
-        for (int i = 0; i < login->GetAccountCount(); ++i) {
-            ZKP_ACCOUNT_INFO account;
-            login->GetAccount(i, &account);
-            ZKPPutText(account.data, ZKP_ACC_PASSWORD_OFFSET, ZKP_ACC_PASSWORD_SIZE, pszPassword);
-            object->AddAccount(&account);
-        }
-        object->SetState(2);
-        return ZKP_LOGIN_OK;
-    }
+    int Login(const char* pszAccount, const char* pszPassword) { return m_session.Login(pszAccount, pszPassword); }
 
     static COrder StockOrder()
     {
@@ -198,6 +137,21 @@ protected:
                                  "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
     }
 
+    static COrder FuturesOrder()
+    {
+        COrder order;
+        order.SetProductKind(5);
+        order.SetMarket(COrderUtil::Transform(5));
+        order.SetAccount("F9801234");
+        order.SetOrderKind(5);
+        order.SetSide('S');
+        order.SetSymbol("TXF");
+        order.SetQuantity(3);
+        order.SetPrice(23150);
+        order.SetTimeInForce('F');
+        return order;
+    }
+
     static BOOL Send(COrder& order, int* pnCount)
     {
         CPtrArray orders;
@@ -206,9 +160,8 @@ protected:
     }
 
     HWND m_hWnd = NULL;
-    std::unique_ptr<zultest::CTempFolder> m_home;
-    CBrokerSim m_sim;
-    CRequestTracker m_tracker;
+    CBrokerSimTradeSession m_session;
+    CBrokerSim& m_sim = m_session.Sim();
     // Outlives the proxy's message thread, which TearDown stops.
     CMsgEventLog m_events;
 };
@@ -362,16 +315,7 @@ TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
     ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     EXPECT_EQ(DealMgr()->GetAccountSupportTrade(), MUT_SUPPORT_STOCK | MUT_SUPPORT_FUTURES | MUT_SUPPORT_OPTIONS);
 
-    COrder order;
-    order.SetProductKind(5);
-    order.SetMarket(COrderUtil::Transform(5));
-    order.SetAccount("F9801234");
-    order.SetOrderKind(5);
-    order.SetSide('S');
-    order.SetSymbol("TXF");
-    order.SetQuantity(3);
-    order.SetPrice(23150);
-    order.SetTimeInForce('F');
+    COrder order = FuturesOrder();
     int nCount = -1;
     ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
     EXPECT_EQ(nCount, 1);
@@ -402,4 +346,117 @@ TEST_F(SendOrderTest, FuturesOrderOfTheFuturesAccountIsNumberedByTheDesk)
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ACCKIND_OFFSET), ZKP_ACCKIND_FUTOPT);
     EXPECT_EQ(ZKPGetInt(record, ZK_NOTIFY_ORDER_MARKETS_OFFSET), 4);
     EXPECT_EQ(ZKPGetText(record, ZK_NOTIFY_ORDER_IDS_OFFSET, ZK_NOTIFY_ORDER_ID_SIZE), kept[0].strOID.c_str());
+}
+
+TEST_F(SendOrderTest, OrdersAreChangedAndCancelledOnTheDesk)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    CBrokerSimTradeSession::RecordBoxes();
+    struct {
+        COrder order;
+        const char* pszAccount;
+        int nChangedTo;
+        const char* pszCurrent;
+        const char* pszModifyPage;
+        const char* pszCancelPage;
+    } cases[] = {
+        { FuturesOrder(), "F9801234", 2, "2", "efModifyOrder.aspx", "efMultiCancelOrder.aspx" },
+        // Board lots of 1000 shares.
+        { StockOrder(), "9801234", 1000, "1", "eModifyOrder.aspx", "eMultiCancelOrder.aspx" },
+    };
+    for (auto& c : cases) {
+        COrder& order = c.order;
+        int nOut = 0;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_NEW, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(nOut, 1);
+        EXPECT_EQ(order.m_dwFlags & MUT_ORDER_ACCEPTED, static_cast<DWORD>(MUT_ORDER_ACCEPTED));
+        EXPECT_EQ(order.m_dwFlags2 & MUT_OA_CANCEL, static_cast<DWORD>(MUT_OA_CANCEL));
+        ASSERT_FALSE(order.GetOrderNo().IsEmpty());
+
+        order.m_nCancelQty = order.GetQuantity() - c.nChangedTo;
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_MODIFY, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, c.pszModifyPage);
+        std::vector<CBrokerSimOrderDesk::Order> kept = m_sim.GetDeskOrders(c.pszAccount);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].strCurrent, c.pszCurrent) << c.pszModifyPage;
+
+        ASSERT_TRUE(DealMgr()->SendOrder(&order, MUT_AUTH_CANCEL, &nOut, NULL)) << order.GetReplyText().GetString();
+        EXPECT_EQ(nOut, 1);
+        EXPECT_EQ(m_sim.GetLastRequest().strPage, c.pszCancelPage);
+        EXPECT_EQ(m_sim.GetLastRequest().Field("p1").substr(0, strlen(c.pszAccount) + 1), std::string(c.pszAccount) + "|");
+        kept = m_sim.GetDeskOrders(c.pszAccount);
+        EXPECT_EQ(kept[0].strState, "30");
+        EXPECT_EQ(kept[0].strCurrent, "0");
+        EXPECT_EQ(order.m_dwFlags2 & MUT_OA_CANCEL, 0u);
+    }
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+TEST_F(SendOrderTest, RefusalsAreShownInOneBoxAndNothingIsTaken)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    CBrokerSimTradeSession::RecordBoxes();
+    // The desk holds no such order: its row error is the order's reply.
+    COrder unknown = FuturesOrder();
+    unknown.SetOrderNo("F0999");
+    COrder unnumbered = FuturesOrder();
+    CPtrArray orders;
+    orders.Add(&unknown);
+    orders.Add(&unnumbered);
+    int nOut = -1;
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, MUT_AUTH_CANCEL, &nOut, NULL));
+    EXPECT_EQ(nOut, 0);
+    EXPECT_EQ(unknown.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+    EXPECT_NE(unknown.GetReplyText().Find("E404"), -1) << unknown.GetReplyText().GetString();
+    const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("F0999"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("no order number"), std::string::npos) << boxes[0];
+    EXPECT_EQ(m_sim.GetRequestCount(), 1u);
+
+    EXPECT_FALSE(DealMgr()->SendOrder(orders, 3, &nOut, NULL));
+    EXPECT_EQ(boxes.size(), 1u);
+
+    COrder change = FuturesOrder();
+    change.SetOrderNo("F0998");
+    EXPECT_FALSE(DealMgr()->SendOrder(&change, MUT_AUTH_MODIFY, &nOut, NULL)) << change.GetReplyText().GetString();
+    EXPECT_EQ(nOut, 0);
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(SendOrderTest, TakenBasketTellsItsWindowThatTheAccountChanged)
+{
+    ASSERT_EQ(Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    COrder order = FuturesOrder();
+    CPtrArray orders;
+    orders.Add(&order);
+    CWnd notify;
+    notify.Attach(m_hWnd);
+    int nOut = 0;
+    EXPECT_TRUE(DealMgr()->SendOrder(orders, MUT_AUTH_NEW, &nOut, NULL, &notify, TRUE));
+    notify.Detach();
+    std::vector<MSG> posts = zultest::TakePosted(m_hWnd, MUT_WM_ACCOUNT_CHANGED);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].lParam, 2);
+}
+
+TEST_F(SendOrderTest, DaysWithoutTradingHaveNoTradeDate)
+{
+    struct {
+        LONG nDate;
+        BOOL bDate;
+    } cases[] = { { 20261226, FALSE }, { 20261227, FALSE }, { 20261228, TRUE }, { 20270101, FALSE }, { 20270104, TRUE } };
+    for (const auto& c : cases) {
+        // Late in the evening in Taipei, when it is the same day in UTC.
+        CProcessClock::SetWall(SimUtcMillis(c.nDate, 23 * 3600000LL) * 1000);
+        COrder order;
+        EXPECT_EQ(DealMgr()->GetOrderTDate(&order), c.bDate) << c.nDate;
+        EXPECT_EQ((order.m_dwFlags & MUT_ORDER_NOTDATE) == 0, c.bDate) << c.nDate;
+        if (c.bDate) {
+            CTime date(order.m_tTradeDate);
+            EXPECT_EQ(date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay(), c.nDate);
+            EXPECT_EQ(date.GetHour(), 0);
+        }
+    }
+    EXPECT_FALSE(DealMgr()->GetOrderTDate(NULL));
 }

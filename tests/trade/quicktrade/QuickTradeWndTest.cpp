@@ -1,0 +1,307 @@
+// The futures and options quick-trade window over the simulated market and
+// the brokerage test service: what its panes' agents send arrives at the
+// service's desk, cancels cancel there, quotes of its symbol reach the
+// ladder, and agents left over after the window went send nothing.
+#include "app/AppRegConfig.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/muTrade/Order.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/Window.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+#include "trade/quicktrade/OrderAgent.h"
+#include "trade/quicktrade/QTLadderWnd.h"
+#include "trade/quicktrade/QuickBarWnd.h"
+#include "trade/quicktrade/QuickTradeWnd.h"
+#include "trade/quicktrade/SymbolAgent.h"
+#include "trade/quicktrade/TradeAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kSymbol[] = "FITX202406.TF";
+const char kFutOptAccount[] = "F9801234";
+
+class QuickTradeWndTest : public CStockMgrOverMarketTest {
+protected:
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 600);
+        ASSERT_NE(m_hParent, nullptr);
+        ASSERT_TRUE(m_session.Start(m_hParent));
+        ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
+        CBrokerSimTradeSession::RecordBoxes();
+        m_parent.Attach(m_hParent);
+        m_pWnd = std::make_unique<CQuickTradeWnd>();
+        ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 300, 600), 1));
+    }
+
+    void TearDown() override
+    {
+        m_pWnd.reset();
+        m_parent.Detach();
+        m_session.Stop();
+        DestroyWindow(m_hParent);
+        CStockMgrOverMarketTest::TearDown();
+    }
+
+    template <class TAgent>
+    TAgent* LadderAgent(int nKind)
+    {
+        return dynamic_cast<TAgent*>(m_pWnd->GetLadder()->GetAgents().Get(nKind));
+    }
+
+    std::vector<CBrokerSimOrderDesk::Order> Desk() { return m_session.Sim().GetDeskOrders(kFutOptAccount); }
+
+    HWND m_hParent = NULL;
+    CWnd m_parent;
+    CBrokerSimTradeSession m_session;
+    std::unique_ptr<CQuickTradeWnd> m_pWnd;
+};
+
+TEST_F(QuickTradeWndTest, ALadderOrderReachesTheDeskAndItsCancelCancelsIt)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    EXPECT_EQ(m_pWnd->GetQuickBar()->GetPage(), QT_PAGE_FUTURES);
+    EXPECT_EQ(m_pWnd->GetDeal(), 1);
+    CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
+    ASSERT_NE(pTrade, nullptr);
+
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17250));
+    std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strSymbol, kSymbol);
+    EXPECT_EQ(desk[0].strSide, "B");
+    EXPECT_EQ(desk[0].strPrice, "17250");
+    EXPECT_EQ(desk[0].strOriginal, "1");
+    ASSERT_EQ(m_pWnd->GetOrders().size(), 1u);
+
+    // Nothing works at another price or on the other side.
+    EXPECT_FALSE(pTrade->CancelAt(17250, 'S'));
+    EXPECT_FALSE(pTrade->CancelAt(17251, 'B'));
+    ASSERT_TRUE(pTrade->CancelAt(17250, 'B'));
+    desk = Desk();
+    EXPECT_EQ(desk[0].strState, "30");
+    EXPECT_EQ(m_session.Sim().GetLastRequest().strPage, "efMultiCancelOrder.aspx");
+    EXPECT_FALSE(pTrade->CancelAt(17250, 'B'));
+
+    // A batch keeps its order; a market order is immediate or cancelled.
+    CArray<double, double> prices;
+    for (double dPrice : { 17240.0, 17230.0, 17220.0 })
+        prices.Add(dPrice);
+    ASSERT_TRUE(pTrade->SendOrders('S', 0, prices));
+    desk = Desk();
+    ASSERT_EQ(desk.size(), 4u);
+    EXPECT_EQ(desk[1].strPrice, "17240");
+    EXPECT_EQ(desk[3].strPrice, "17220");
+    ASSERT_TRUE(pTrade->SendOrder('S', 4, 0));
+    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p8"), "I");
+    ASSERT_TRUE(pTrade->CancelSide('S'));
+    for (const auto& order : Desk())
+        EXPECT_EQ(order.strState, "30") << order.strPrice;
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+TEST_F(QuickTradeWndTest, WithoutAFuturesAccountOrASymbolNothingLeaves)
+{
+    CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
+    ASSERT_NE(pTrade, nullptr);
+    // Not logged in: no account to fill in.
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    EXPECT_FALSE(pTrade->SendOrder('B', 0, 17250));
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    CArray<double, double> prices;
+    EXPECT_FALSE(pTrade->SendOrders('B', 0, prices));
+    for (int i = 0; i <= QT_MAX_BATCH; ++i)
+        prices.Add(17000 + i);
+    EXPECT_FALSE(pTrade->SendOrders('B', 0, prices));
+    EXPECT_FALSE(m_pWnd->SetSymbol("", 1));
+    EXPECT_FALSE(m_pWnd->SetSymbol("NOSUCH.TF", 1));
+    EXPECT_EQ(m_pWnd->GetSymbol(), kSymbol);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+}
+
+TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 4);
+    for (CAgentMap* pMap : { &m_pWnd->GetLadder()->GetAgents(), &m_pWnd->GetQuickBar()->GetAgents() }) {
+        EXPECT_NE(dynamic_cast<CTradeAgent*>(pMap->Get(1)), nullptr);
+        EXPECT_NE(dynamic_cast<CSymbolAgent*>(pMap->Get(3)), nullptr);
+    }
+    // The window has no order panel to toggle.
+    EXPECT_FALSE(m_pWnd->GetQuickBar()->SendMessage(WM_ZUL_QT_TOGGLEPANEL, 0, 0));
+
+    // Agents held by someone else outlive the window.
+    CTradeAgent trade(m_pWnd.get());
+    COrderAgent order(m_pWnd.get());
+    CSymbolAgent symbol(m_pWnd.get());
+    for (CMuAgent* pAgent : { static_cast<CMuAgent*>(&trade), static_cast<CMuAgent*>(&order), static_cast<CMuAgent*>(&symbol) })
+        m_pWnd->GetAgentList().Add(pAgent);
+    EXPECT_EQ(symbol.GetParam(), m_pWnd->GetParam());
+    EXPECT_TRUE(trade.Notify(0));
+    m_pWnd->DestroyWindow();
+    EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 0);
+    EXPECT_EQ(m_pWnd->GetLadder(), nullptr);
+
+    CArray<double, double> prices;
+    prices.Add(17250);
+    EXPECT_FALSE(trade.SendOrder('B', 0, 17250));
+    EXPECT_FALSE(trade.SendOrders('B', 0, prices));
+    EXPECT_FALSE(trade.CancelSide('B'));
+    EXPECT_FALSE(trade.Notify(1));
+    EXPECT_FALSE(order.Requery());
+    EXPECT_FALSE(order.ResetQuery());
+    EXPECT_EQ(symbol.GetParam(), nullptr);
+    EXPECT_FALSE(symbol.ApplyParam(m_pWnd->GetParam()));
+    EXPECT_FALSE(symbol.SetSymbol("FITX202407.TF", 1));
+    EXPECT_FALSE(symbol.ToggleOrderPanel());
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+}
+
+TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
+{
+    ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    CString before = m_pWnd->GetLadder()->GetLastPrice();
+    EXPECT_FALSE(before.IsEmpty());
+
+    CSimEvent tick;
+    tick.m_nKind = SIM_EVENT_TICK;
+    tick.m_nSymbol = ZNSimFindSymbol(kSymbol);
+    tick.m_nTime = SimUtcMillis(20240614, 10 * 3600000LL + 500);
+    tick.m_nPrice = 12345;
+    tick.m_nVolume = 3;
+    tick.m_nTotalVolume = 99999;
+    ASSERT_GE(tick.m_nSymbol, 0);
+    ZNSimInjectEvent(tick);
+    ZNSimSync();
+    MSG msg;
+    while (PeekMessage(&msg, m_hParent, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+        BYTE record[ZN_NOTIFY_SIZE];
+        int nKind = -1;
+        if (ZNGetNotify(msg.lParam, record, &nKind))
+            m_pStockMgr->SendNotifyWndMsg(WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(record));
+    }
+    EXPECT_EQ(m_pWnd->GetLadder()->GetLastPrice(), "12345") << before.GetString();
+    ZNSFini();
+}
+
+TEST_F(QuickTradeWndTest, ARequeryStartsPastTheFinishedOrdersAndAResetFromTheFirst)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    CTradeAgent* pTrade = LadderAgent<CTradeAgent>(1);
+    ASSERT_NE(pTrade, nullptr);
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17250));
+    AdvanceTime(1000);
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17240));
+    AdvanceTime(1000);
+    ASSERT_TRUE(pTrade->SendOrder('B', 0, 17230));
+    ASSERT_EQ(m_pWnd->GetOrders().size(), 3u);
+    // The last two are finished: cancelled.
+    ASSERT_TRUE(pTrade->CancelAt(17240, 'B'));
+    ASSERT_TRUE(pTrade->CancelAt(17230, 'B'));
+    COrderAgent order(m_pWnd.get());
+    ASSERT_TRUE(order.Requery());
+    AdvanceTime(20);
+    EXPECT_EQ(m_pWnd->GetQueryStart(), m_pWnd->GetOrders()[1]->m_tOrderTime);
+    EXPECT_NE(m_pWnd->GetQueryStart(), m_pWnd->GetOrders()[0]->m_tOrderTime);
+    ASSERT_TRUE(order.ResetQuery());
+    EXPECT_EQ(m_pWnd->GetQueryStart(), 0);
+    AdvanceTime(20);
+
+    // Code 1 schedules the refresh steps, another code nothing.
+    HWND hWnd = m_pWnd->GetSafeHwnd();
+    EXPECT_TRUE(pTrade->Notify(0));
+    EXPECT_FALSE(::KillTimer(hWnd, 3));
+    EXPECT_TRUE(pTrade->Notify(1));
+    EXPECT_TRUE(::KillTimer(hWnd, 3));
+    EXPECT_TRUE(::KillTimer(hWnd, 4));
+}
+
+TEST_F(QuickTradeWndTest, NoOrderLeavesOnADayWithoutTrading)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    HINSTANCE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    // The market runs on a Saturday.
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20240615, 10 * 3600000LL), 0, 0));
+    EXPECT_FALSE(LadderAgent<CTradeAgent>(1)->SendOrder('B', 0, 17250));
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+    EXPECT_TRUE(m_pWnd->GetOrders().empty());
+    const std::vector<std::string>& boxes = CBrokerSimTradeSession::Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "今日非交易日，委託無法送出。");
+    AfxSetResourceHandle(NULL);
+    ::FreeLibrary(hPack);
+}
+
+TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
+{
+    CSymbolAgent* pSymbol = LadderAgent<CSymbolAgent>(3);
+    ASSERT_NE(pSymbol, nullptr);
+    // The window's own record: a change there is not applied.
+    pSymbol->GetParam()->m_bDblClick = FALSE;
+    EXPECT_FALSE(m_pWnd->GetParam()->m_bDblClick);
+    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bDblClick);
+    CQTSetting setting = *pSymbol->GetParam();
+    EXPECT_EQ(setting.m_arrVolumes[7], 50);
+    setting.m_arrVolumes[0] = 4;
+    setting.m_bRightClick = TRUE;
+    setting.m_nLevelCount = 3;
+    ASSERT_TRUE(pSymbol->ApplyParam(&setting));
+    EXPECT_EQ(m_pWnd->GetQuickBar()->GetVolumes()[0], 4);
+    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bRightClick);
+    EXPECT_FALSE(m_pWnd->ApplyParam(NULL, FALSE));
+
+    CQTSetting loaded;
+    loaded.Load();
+    EXPECT_EQ(loaded.m_arrVolumes[0], 4);
+    EXPECT_EQ(loaded.m_nLevelCount, 3);
+    EXPECT_TRUE(loaded.m_bRightClick);
+
+    // A damaged text reads as the defaults; a missing lock entry as unlocked.
+    for (const char* pszText : { "1,2,3", "1,2,3,5,10,15,20,50,1,0,0,0,0,1", "4,2,3,5,10,15,20,x,1,0,0,0,1,1" }) {
+        GetUserRegConfig()->SaveString("Settings", "TradeBarSetting", pszText);
+        loaded.Load();
+        EXPECT_EQ(loaded.m_arrVolumes[0], 1) << pszText;
+        EXPECT_EQ(loaded.m_nLevelStep, 1) << pszText;
+    }
+    EXPECT_TRUE(CQTSetting().m_bLock);
+    EXPECT_FALSE(loaded.m_bLock);
+}
+
+TEST_F(QuickTradeWndTest, TheTradeSidesKeyPoolCountsItsHolds)
+{
+    CStockMgr2 mgr;
+    EXPECT_FALSE(mgr.AddPoolStockKey("NOSUCH.TF", 0));
+    EXPECT_FALSE(mgr.DelPoolStockKey(kSymbol));
+    ASSERT_TRUE(mgr.AddPoolStockKey(kSymbol, 0));
+    ASSERT_TRUE(mgr.AddPoolStockKey(kSymbol, 0));
+    CStockKey* pKey = mgr.GetPoolStockKey(kSymbol);
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_TRUE(pKey->IsQuoteValid());
+    EXPECT_TRUE(mgr.DelPoolStockKey(kSymbol));
+    EXPECT_EQ(mgr.GetPoolStockKey(kSymbol), pKey);
+    EXPECT_TRUE(mgr.DelPoolStockKey(kSymbol));
+    EXPECT_EQ(mgr.GetPoolStockKey(kSymbol), nullptr);
+    EXPECT_FALSE(mgr.DelPoolStockKey(kSymbol));
+    EXPECT_EQ(mgr.GetPoolStockKey(NULL), nullptr);
+}
+
+} // namespace

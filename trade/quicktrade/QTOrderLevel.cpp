@@ -1,0 +1,3 @@
+#include "trade/quicktrade/QTOrderLevel.h"
+
+CQTOrderLevel::~CQTOrderLevel() = default;
