@@ -3,7 +3,9 @@
 #include "outside/muUI/MUModeIcon.h"
 #include "outside/muUI/MUSpinBox.h"
 #include "outside/muUI/MuLineWidthComboBox.h"
+#include "outside/muUI/muSelectDate.h"
 
+#include "platform/controls/MonthCalControl.h"
 #include "platform/mfc.h"
 #include "platform/mfc/UserException.h"
 #include "platform/test/desktop/DialogRun.h"
@@ -186,5 +188,54 @@ TEST(MUIconButtonStyle, TheKitStylesPickTheLook)
         button.SetXButtonStyle(c.dwStyle, FALSE);
         EXPECT_EQ(button.GetStyle(), c.nLook) << c.dwStyle;
         EXPECT_EQ(button.GetXButtonStyle(), c.dwStyle);
+    }
+}
+
+namespace {
+
+class SelectDateTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+    }
+    void TearDown() override
+    {
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CHeadlessDesktop::TearDown();
+    }
+
+    HMODULE m_hPack = nullptr;
+};
+
+} // namespace
+
+// The picker opens on the given day; OK takes the day chosen at the time of
+// day given, Cancel changes nothing.
+TEST_F(SelectDateTest, OkTakesTheChosenDayAtTheGivenTime)
+{
+    for (int nButton : {IDCANCEL, IDOK}) {
+        CTime time(2026, 3, 10, 9, 30, 0);
+        SYSTEMTIME shown = {};
+        zultest::CDialogRun run;
+        const INT_PTR bChosen = run.Run([&] { return static_cast<INT_PTR>(muSelectDate(&time)); },
+            [&](HWND hDlg) {
+                HWND hCalendar = ::GetDlgItem(hDlg, 1001);
+                ::SendMessage(hCalendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown));
+                SYSTEMTIME day = {};
+                day.wYear = 2026;
+                day.wMonth = 3;
+                day.wDay = 21;
+                ::SendMessage(hCalendar, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&day));
+                ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(shown.wDay, 10) << nButton;
+        EXPECT_EQ(bChosen, nButton == IDOK) << nButton;
+        EXPECT_EQ(time.GetDay(), nButton == IDOK ? 21 : 10) << nButton;
+        EXPECT_EQ(time.GetHour() * 100 + time.GetMinute(), 930) << nButton;
     }
 }
