@@ -21,6 +21,7 @@ constexpr int kNewTitle = 1102;
 constexpr int kEditTitle = 1103;
 constexpr int kPreview = 1123;
 constexpr int kListName = 1121;
+constexpr int kChooseList = 1101;
 constexpr int kEditGroups = 1104;
 constexpr int kFontSize = 1245;
 constexpr int kTextFace = 1243;
@@ -320,6 +321,23 @@ void CQuoteDisplayPage::OnEditTitle()
     UpdateFieldPreview();
 }
 
+void CQuoteDisplayPage::OnChooseList()
+{
+    CQuoteModeData* pData = GetQuoteModeData();
+    CMUSymbolListMgr* pMgr = SymbolListMgr();
+    int nType = 0;
+    CString strID;
+    SplitListID(pData->GetListID(1), nType, strID);
+    if (pMgr == NULL
+        || !CMUSymbolListMgr::DoSelectUI(pMgr, g_pStockMgr->GetSymbolTableMgr(), m_hWnd, &nType, strID, 1, false))
+        return;
+    ShowListName(nType, strID);
+    EnableItem(kEditGroups, nType == 1);
+    CListID id;
+    id.SetData(nType, strID, 1);
+    pData->SetListID(id);
+}
+
 BOOL CQuoteDisplayPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     CQuoteModeData* pData = GetQuoteModeData();
@@ -343,6 +361,9 @@ BOOL CQuoteDisplayPage::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kEditTitle:
         OnEditTitle();
+        break;
+    case kChooseList:
+        OnChooseList();
         break;
     case kCycleMode:
         pData->m_nCycleMode = IsChecked(kCycleMode);

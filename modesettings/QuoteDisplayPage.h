@@ -37,6 +37,7 @@ private:
     void OnTitleChange();
     void OnNewTitle();
     void OnEditTitle();
+    void OnChooseList();
     void UpdateSortRadios();
 
     CComboBox m_comboTitle;

@@ -280,6 +280,8 @@ BOOL CTickLayoutPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnLayoutIcon(nID);
     } else if (nID == kSymbolButton) {
         OnSymbolButton();
+    } else if (nID == kListButton) {
+        OnListButton();
     } else if (nID == kShowTab) {
         EnableItem(kTabTop, IsChecked(kShowTab));
         EnableItem(kTabBottom, IsChecked(kShowTab));
@@ -295,6 +297,17 @@ BOOL CTickLayoutPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return CTickSheetPage::OnCommand(wParam, lParam);
     }
     return TRUE;
+}
+
+void CTickLayoutPage::OnListButton()
+{
+    int nType = m_listID.GetType();
+    CString strID = m_listID.GetID();
+    if (!CMUSymbolListMgr::DoSelectUI(SymbolListMgr(), g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL,
+            m_hWnd, &nType, strID, 0, false))
+        return;
+    m_listID.SetData(nType, strID, 1);
+    ShowListName();
 }
 
 BOOL CTickLayoutPage::PreTranslateMessage(MSG* pMsg)

@@ -42,6 +42,7 @@ private:
     BOOL ResolveSymbolText(const CString& strText);
     void OnSymbolButton();
     void OnSymbolKillFocus();
+    void OnListButton();
     void OnLayoutIcon(int nID);
 
     CString m_strSymbol;
