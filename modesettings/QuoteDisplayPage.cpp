@@ -125,8 +125,7 @@ BOOL CQuoteDisplayPage::OnInitDialog()
     m_btnEditTitle.SetBitmap(kButtonBitmap, 16, 16, 6, RGB(192, 192, 192));
     m_btnNewTitle.SetXButtonStyle(BS_XT_SHOWFOCUS, TRUE);
     m_btnEditTitle.SetXButtonStyle(BS_XT_SHOWFOCUS, TRUE);
-    if (CEdit* pPreview = static_cast<CEdit*>(GetDlgItem(kPreview)))
-        pPreview->SetReadOnly(TRUE);
+    SendDlgItemMessage(kPreview, EM_SETREADONLY, TRUE, 0);
     LoadData();
     return TRUE;
 }

@@ -24,7 +24,10 @@ protected:
         CHeadlessDesktop::SetUp();
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE,
             CRect(0, 0, 200, 120), nullptr, 0));
-        ASSERT_TRUE(m_edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &m_parent, kBox));
+        // A plain edit window, which each test's box takes over.
+        m_hEdit = ::CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, m_parent.m_hWnd,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBox)), NULL, NULL);
+        ASSERT_NE(m_hEdit, nullptr);
     }
     void TearDown() override
     {
@@ -48,7 +51,7 @@ protected:
 
     static const int kBox = 1121;
     CWnd m_parent;
-    CEdit m_edit;
+    HWND m_hEdit = NULL;
 };
 
 } // namespace
@@ -58,7 +61,7 @@ protected:
 TEST_F(MUSpinBoxTest, ShowsAndReadsItsNumberWithItsDecimals)
 {
     CMUSpinBox box;
-    ASSERT_TRUE(box.SubclassWindow(m_edit.Detach()));
+    ASSERT_TRUE(box.SubclassWindow(m_hEdit));
     box.SetDP(2);
     box.SetValue(1234);
     CString strText;
@@ -85,6 +88,7 @@ TEST_F(MUSpinBoxTest, ShowsAndReadsItsNumberWithItsDecimals)
     box.SetRange(5, 50);
     box.GetRange(nMin, nMax, nDecimals);
     EXPECT_EQ(nMin * 100 + nMax + nDecimals, 552);
+    box.DestroyWindow();
 }
 
 // Up and Down step the number, by the delta of a delta box, and keep to the
@@ -92,7 +96,7 @@ TEST_F(MUSpinBoxTest, ShowsAndReadsItsNumberWithItsDecimals)
 TEST_F(MUSpinBoxTest, TheArrowKeysStepWithinTheRange)
 {
     CDeltaSpinBox box;
-    ASSERT_TRUE(box.SubclassWindow(m_edit.Detach()));
+    ASSERT_TRUE(box.SubclassWindow(m_hEdit));
     box.SetRange(100, 999);
     box.SetDelta(50);
     box.SetUseInnerMinMax(TRUE);
@@ -104,6 +108,7 @@ TEST_F(MUSpinBoxTest, TheArrowKeysStepWithinTheRange)
     box.SetValue(120);
     box.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(box.GetValue(), 100);
+    box.DestroyWindow();
 }
 
 // The check refuses a value outside the range with a message, the box's own
@@ -111,7 +116,7 @@ TEST_F(MUSpinBoxTest, TheArrowKeysStepWithinTheRange)
 TEST_F(MUSpinBoxTest, TheCheckRefusesWhatIsOutsideTheRange)
 {
     CMUSpinBox box;
-    ASSERT_TRUE(box.SubclassWindow(m_edit.Detach()));
+    ASSERT_TRUE(box.SubclassWindow(m_hEdit));
     const struct {
         const char* pszText;
         BOOL bInner;
@@ -129,6 +134,7 @@ TEST_F(MUSpinBoxTest, TheCheckRefusesWhatIsOutsideTheRange)
         EXPECT_EQ(bPassed, c.bPasses) << c.pszText << c.bInner;
         EXPECT_EQ(run.m_boxes.size(), c.bPasses ? 0u : 1u) << c.pszText << c.bInner;
     }
+    box.DestroyWindow();
 }
 
 // A checked mode icon is drawn pressed; clicking it tells the parent.
