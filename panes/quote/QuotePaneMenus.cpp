@@ -114,6 +114,8 @@ CMenu* CQuotePaneWnd::BuildPaneMenu(CMenu& menu)
     CMenu* pPopup = menu.GetSubMenu(0);
     if (pPopup == NULL)
         return NULL;
+    pPopup->AppendMenu(MF_SEPARATOR);
+    pPopup->AppendMenu(MF_STRING | (IsPageLocked() ? MF_GRAYED : 0), QUOTE_SETTINGS_ID, LoadResString(kSettingsText));
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
     // The group items work only on a list with groups of its own.
@@ -123,8 +125,6 @@ CMenu* CQuotePaneWnd::BuildPaneMenu(CMenu& menu)
     EnableByPosition(pPopup, 1, bGroups);
     EnableByPosition(pPopup, 3, bGroups && m_bShowSubTitle);
     EnableByPosition(pPopup, 7, GetSymbolRowCount() > 0);
-    pPopup->AppendMenu(MF_SEPARATOR);
-    pPopup->AppendMenu(MF_STRING | (IsPageLocked() ? MF_GRAYED : 0), QUOTE_SETTINGS_ID, LoadResString(kSettingsText));
     return pPopup;
 }
 

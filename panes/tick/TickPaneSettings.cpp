@@ -17,10 +17,11 @@ const UINT kSettingsText = 40031;
 void CTickPaneWnd::CustomizeContextMenu(CMenu* pMenu)
 {
     CPaneWnd::CustomizeContextMenu(pMenu);
-    if (pMenu != NULL && GetModeData(1) != NULL) {
-        pMenu->AppendMenu(MF_SEPARATOR);
-        pMenu->AppendMenu(MF_STRING | (IsPageLocked() ? MF_GRAYED : 0), TICK_SETTINGS_ID, LoadResString(kSettingsText));
-    }
+    // Above the pane's options, the menu's last item.
+    const int nCount = pMenu != NULL ? static_cast<int>(pMenu->GetMenuItemCount()) : 0;
+    if (nCount > 0 && GetModeData(1) != NULL)
+        pMenu->InsertMenu(static_cast<UINT>(nCount - 1), MF_BYPOSITION | MF_STRING | (IsPageLocked() ? MF_GRAYED : 0),
+            TICK_SETTINGS_ID, LoadResString(kSettingsText));
 }
 
 void CTickPaneWnd::OnPaneSettings()

@@ -525,7 +525,7 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     OpenQuotePage();
     Click(200, 250, 3);
     Save("10-tick-menu");
-    Click(250, 605);
+    Click(250, 577);
     const std::string sheet = WaitForWindow("^走勢設定$", 30s);
     ASSERT_FALSE(sheet.empty()) << "the tick settings sheet did not open";
     Save("11-tick-sheet");
