@@ -90,11 +90,7 @@ void CKChartModeSheet::OnRestoreDefaults()
         return;
     m_ModeData = *pDefaults;
     m_ModeData.Validate();
-    for (int i = 0; i < GetPageCount(); ++i) {
-        CModePropertyPage* pPage = GetModePage(i);
-        if (pPage != NULL && pPage->IsInitialized())
-            pPage->LoadData();
-    }
+    ReloadShownPages();
 }
 
 BOOL CKChartModeSheet::OnSaveAsDefault()

@@ -20,8 +20,6 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void LoadPageCheck();
-    void SetCheck(int nID, int bOn) { CheckDlgButton(nID, bOn ? BST_CHECKED : BST_UNCHECKED); }
-    int IsChecked(int nID) const { return IsDlgButtonChecked(nID) == BST_CHECKED ? 1 : 0; }
 
 private:
     int m_nShowPan;

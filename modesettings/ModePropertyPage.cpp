@@ -29,3 +29,25 @@ void CModePropertyPage::OnDestroy()
     m_bInitialized = FALSE;
     CPropertyPage::OnDestroy();
 }
+
+void CModePropertyPage::EnableItem(int nID, BOOL bEnable)
+{
+    if (CWnd* pItem = GetDlgItem(nID))
+        pItem->EnableWindow(bEnable);
+}
+
+void CModePropertyPage::ShowItem(int nID, BOOL bShow)
+{
+    if (CWnd* pItem = GetDlgItem(nID))
+        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+CRect CModePropertyPage::GetItemRect(int nID) const
+{
+    CRect rect;
+    if (CWnd* pItem = GetDlgItem(nID)) {
+        pItem->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+    }
+    return rect;
+}

@@ -31,6 +31,13 @@ public:
     void OnOK() override {}
 
 protected:
+    void SetCheck(int nID, int bOn) { CheckDlgButton(nID, bOn ? BST_CHECKED : BST_UNCHECKED); }
+    int IsChecked(int nID) const { return IsDlgButtonChecked(nID) == BST_CHECKED ? 1 : 0; }
+    void EnableItem(int nID, BOOL bEnable);
+    void ShowItem(int nID, BOOL bShow);
+    // An item's window rectangle in the page's client coordinates; empty
+    // without the item.
+    CRect GetItemRect(int nID) const;
     afx_msg void OnDestroy();
     afx_msg void OnPageOK() { OnOK(); }
     DECLARE_MESSAGE_MAP()

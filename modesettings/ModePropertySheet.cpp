@@ -104,6 +104,15 @@ CModePropertyPage* CModePropertySheet::GetModePage(int nPage) const
     return dynamic_cast<CModePropertyPage*>(GetPage(nPage));
 }
 
+void CModePropertySheet::ReloadShownPages()
+{
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CModePropertyPage* pPage = GetModePage(i);
+        if (pPage != NULL && pPage->IsInitialized())
+            pPage->LoadData();
+    }
+}
+
 BOOL CModePropertySheet::ApplyAllPages()
 {
     for (int i = 0; i < GetPageCount(); ++i) {
@@ -212,8 +221,8 @@ void CModePropertySheet::CreateDefaultButtons()
         m_btnSaveAsDefault.SetFont(GetFont());
         m_btnRestoreDefaults.SetBitmap(kButtonBitmap, 16, 16, 0, RGB(192, 192, 192));
         m_btnSaveAsDefault.SetBitmap(kButtonBitmap, 16, 16, 1, RGB(192, 192, 192));
-        m_btnRestoreDefaults.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
-        m_btnSaveAsDefault.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
+        m_btnRestoreDefaults.SetXButtonStyle(BS_XT_FLAT, TRUE);
+        m_btnSaveAsDefault.SetXButtonStyle(BS_XT_FLAT, TRUE);
     }
     GrowTabRow(pTab, size.cy);
 }

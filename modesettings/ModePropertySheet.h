@@ -35,6 +35,8 @@ public:
     // Asks the question of string 36044 about button label nLabel.
     BOOL ConfirmDefaultsQuestion(UINT nLabel);
     CModePropertyPage* GetModePage(int nPage) const;
+    // LoadData of every shown page, in order: the working copy changed.
+    void ReloadShownPages();
 
     virtual void OnRestoreDefaults() {}
     virtual BOOL OnSaveAsDefault() { return FALSE; }

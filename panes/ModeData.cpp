@@ -11,7 +11,6 @@
 #include "outside/muUtil/AttrSetHelper.h"
 #include "quotedata/StockMgr.h"
 
-#include <array>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CModeData, CObject)
@@ -23,32 +22,6 @@ const CMULog s_log;
 // A stored value is outside input: the log gets one line of it, this long
 // at most.
 constexpr int kLoggedValueLength = 80;
-
-constexpr std::array<int, 15> kFontSizes = {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 30, 32};
-
-// One table step up or down from nSize, which need not be in the table; 0
-// when there is none.
-int StepFontSize(int nSize, BOOL bLarger)
-{
-    if (bLarger) {
-        for (int nEntry : kFontSizes) {
-            if (nEntry > nSize)
-                return nEntry;
-        }
-        return 0;
-    }
-    for (auto it = kFontSizes.rbegin(); it != kFontSizes.rend(); ++it) {
-        if (*it < nSize)
-            return *it;
-    }
-    return 0;
-}
-
-int DefaultFontSize()
-{
-    CSysParam* pParam = GetSysParam();
-    return pParam != NULL ? pParam->GetDefaultFontSize() : CFontMgr2::GetScreenFontSize();
-}
 
 CMUSymbolListMgr* SymbolListMgr()
 {
@@ -71,8 +44,7 @@ void SystemFaces(CString& strText, CString& strDigit)
 } // namespace
 
 CModeData::CModeData(const CModeData& other)
-    : CObject(), m_nFontSize(other.m_nFontSize), m_strTextFace(other.m_strTextFace),
-      m_strDigitFace(other.m_strDigitFace), m_bInit(other.m_bInit), m_bSystemFace(other.m_bSystemFace),
+    : CObject(), m_font(other.m_font), m_bInit(other.m_bInit), m_bSystemFace(other.m_bSystemFace),
       m_bUseUserFont(other.m_bUseUserFont), m_bUseUserList(other.m_bUseUserList),
       m_bUseUserSymbol(other.m_bUseUserSymbol), m_nMode(other.m_nMode), m_bSyncTradeBar(other.m_bSyncTradeBar)
 {
@@ -82,9 +54,7 @@ CModeData& CModeData::operator=(const CModeData& other)
 {
     if (this != &other) {
         CModeData copy(other);
-        std::swap(m_nFontSize, copy.m_nFontSize);
-        std::swap(m_strTextFace, copy.m_strTextFace);
-        std::swap(m_strDigitFace, copy.m_strDigitFace);
+        std::swap(m_font, copy.m_font);
         m_bInit = copy.m_bInit;
         m_bSystemFace = copy.m_bSystemFace;
         m_bUseUserFont = copy.m_bUseUserFont;
@@ -98,27 +68,31 @@ CModeData& CModeData::operator=(const CModeData& other)
 
 void CModeData::Validate()
 {
-    int nSize = m_nFontSize;
+    int nSize = m_font.GetFontSize();
     if (nSize == 0)
-        nSize = DefaultFontSize();
-    if (nSize < kFontSizes.front() || nSize > kFontSizes.back())
+        nSize = CFontSetting::GetDefaultFontSize();
+    if (nSize < CFontMgr2::GetMinFontSize() || nSize > CFontMgr2::GetMaxFontSize())
         nSize = CFontMgr2::GetScreenFontSize();
-    m_nFontSize = nSize;
+    m_font.SetFontSize(nSize);
     CString strText;
     CString strDigit;
     SystemFaces(strText, strDigit);
-    if (m_strTextFace.IsEmpty())
-        m_strTextFace = strText;
-    if (m_strDigitFace.IsEmpty())
-        m_strDigitFace = strDigit;
+    if (m_font.GetTextFace().IsEmpty())
+        m_font.SetTextFace(strText);
+    if (m_font.GetDigitFace().IsEmpty())
+        m_font.SetDigitFace(strDigit);
 }
 
 void CModeData::CopyFrom(const CModeData*) {}
 
 void CModeData::SetDefaults()
 {
-    m_nFontSize = DefaultFontSize();
-    SystemFaces(m_strTextFace, m_strDigitFace);
+    CString strText;
+    CString strDigit;
+    SystemFaces(strText, strDigit);
+    m_font.SetFontSize(CFontSetting::GetDefaultFontSize());
+    m_font.SetTextFace(strText);
+    m_font.SetDigitFace(strDigit);
 }
 
 void CModeData::SetParam(const CString& strParam, int)
@@ -196,9 +170,7 @@ BOOL CModeData::GetTitleListID(CString*)
 void CModeData::ClearNonUserSettings()
 {
     if (m_bUseUserFont == 0) {
-        m_nFontSize = 0;
-        m_strTextFace.Empty();
-        m_strDigitFace.Empty();
+        m_font = CFontSetting();
     }
     if (m_bUseUserSymbol == 0)
         CheckSymbol(CString(), TRUE, FALSE);
@@ -214,64 +186,6 @@ int CModeData::GetFreq()
 BOOL CModeData::IsSymbolLocked()
 {
     return FALSE;
-}
-
-CFont* CModeData::FontAt(int nType, int nSize) const
-{
-    CFontMgr2* pMgr = GetFontMgr2();
-    return pMgr != NULL && nSize > 0 ? pMgr->GetFont(nType, nSize) : NULL;
-}
-
-CFont* CModeData::GetFont(int nType) const
-{
-    return FontAt(nType, m_nFontSize);
-}
-
-CFont* CModeData::GetLargerFont(int nType) const
-{
-    const int nSize = StepFontSize(m_nFontSize, TRUE);
-    return FontAt(nType, nSize != 0 ? nSize : m_nFontSize);
-}
-
-CFont* CModeData::GetSmallerFont(int nType) const
-{
-    const int nSize = StepFontSize(m_nFontSize, FALSE);
-    return FontAt(nType, nSize != 0 ? nSize : m_nFontSize);
-}
-
-BOOL CModeData::EnlargeFont()
-{
-    const int nSize = StepFontSize(m_nFontSize, TRUE);
-    if (nSize == 0)
-        return FALSE;
-    m_nFontSize = nSize;
-    return TRUE;
-}
-
-BOOL CModeData::ShrinkFont()
-{
-    const int nSize = StepFontSize(m_nFontSize, FALSE);
-    if (nSize == 0)
-        return FALSE;
-    m_nFontSize = nSize;
-    return TRUE;
-}
-
-BOOL CModeData::ResetFontSize()
-{
-    const int nSize = DefaultFontSize();
-    if (nSize == m_nFontSize)
-        return FALSE;
-    m_nFontSize = nSize;
-    return TRUE;
-}
-
-void CModeData::OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const
-{
-    if (pCmdUI == NULL)
-        return;
-    const BOOL bLarger = pCmdUI->m_nID == 6105;
-    pCmdUI->Enable(StepFontSize(m_nFontSize, bLarger) != 0);
 }
 
 int CModeData::SetInitFlag(int bInit)
@@ -358,12 +272,12 @@ void CModeData::LogUnreadable(IAttrSet* pSet, const CAttrSetException* pExceptio
 
 void CModeData::WriteFontAttrs(CAttrSetHelper& helper) const
 {
-    if (m_bInit != 0 && m_nFontSize != 0)
-        helper.SetAttr("FontSize", m_nFontSize);
-    if (m_bInit != 0 && !m_strTextFace.IsEmpty())
-        helper.SetAttr("TextFontFace", static_cast<LPCTSTR>(m_strTextFace));
-    if (m_bInit != 0 && !m_strDigitFace.IsEmpty())
-        helper.SetAttr("DigitFontFace", static_cast<LPCTSTR>(m_strDigitFace));
+    if (m_bInit != 0 && m_font.GetFontSize() != 0)
+        helper.SetAttr("FontSize", m_font.GetFontSize());
+    if (m_bInit != 0 && !m_font.GetTextFace().IsEmpty())
+        helper.SetAttr("TextFontFace", static_cast<LPCTSTR>(m_font.GetTextFace()));
+    if (m_bInit != 0 && !m_font.GetDigitFace().IsEmpty())
+        helper.SetAttr("DigitFontFace", static_cast<LPCTSTR>(m_font.GetDigitFace()));
 }
 
 void CModeData::WriteSwitchAttrs(CAttrSetHelper& helper, CommonBlock nBlock) const
@@ -401,9 +315,15 @@ void CModeData::ReadCommon(const CAttrSetHelper& helper, CommonBlock nBlock, BOO
     CString strText;
     CString strDigit;
     SystemFaces(strText, strDigit);
-    readInt("FontSize", m_nFontSize);
-    helper.GetOptionalAttr("TextFontFace", m_strTextFace, strText);
-    helper.GetOptionalAttr("DigitFontFace", m_strDigitFace, strDigit);
+    int nSize = m_font.GetFontSize();
+    readInt("FontSize", nSize);
+    m_font.SetFontSize(nSize);
+    CString strTextFace = m_font.GetTextFace();
+    CString strDigitFace = m_font.GetDigitFace();
+    helper.GetOptionalAttr("TextFontFace", strTextFace, strText);
+    helper.GetOptionalAttr("DigitFontFace", strDigitFace, strDigit);
+    m_font.SetTextFace(strTextFace);
+    m_font.SetDigitFace(strDigitFace);
     if (nBlock == FONT_ONLY)
         return;
     readInt("UseUserFont", m_bUseUserFont);

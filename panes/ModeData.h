@@ -3,6 +3,7 @@
 // settings class derives from it; the pane item creates them by class name.
 #pragma once
 
+#include "app/util/FontSetting.h"
 #include "platform/afx.h"
 
 #include <functional>
@@ -10,8 +11,6 @@
 
 class CAttrSetException;
 class CAttrSetHelper;
-class CCmdUI;
-class CFont;
 class CListID;
 class CWnd;
 class IAttrSet;
@@ -49,20 +48,22 @@ public:
     virtual int GetFreq();
     virtual BOOL IsSymbolLocked();
 
-    int GetFontSize() const { return m_nFontSize; }
-    void SetFontSize(int nSize) { m_nFontSize = nSize; }
-    CString GetTextFontFace() const { return m_strTextFace; }
-    void SetTextFontFace(const CString& strFace) { m_strTextFace = strFace; }
-    CString GetDigitFontFace() const { return m_strDigitFace; }
-    void SetDigitFontFace(const CString& strFace) { m_strDigitFace = strFace; }
+    int GetFontSize() const { return m_font.GetFontSize(); }
+    void SetFontSize(int nSize) { m_font.SetFontSize(nSize); }
+    CString GetTextFontFace() const { return m_font.GetTextFace(); }
+    void SetTextFontFace(const CString& strFace) { m_font.SetTextFace(strFace); }
+    CString GetDigitFontFace() const { return m_font.GetDigitFace(); }
+    void SetDigitFontFace(const CString& strFace) { m_font.SetDigitFace(strFace); }
+    CFontSetting& GetFontSetting() { return m_font; }
+    const CFontSetting& GetFontSetting() const { return m_font; }
     // Type 0 text, 1 and 2 digits, at the chosen size or one table step off.
-    CFont* GetFont(int nType) const;
-    CFont* GetLargerFont(int nType) const;
-    CFont* GetSmallerFont(int nType) const;
-    BOOL EnlargeFont();
-    BOOL ShrinkFont();
-    BOOL ResetFontSize();
-    void OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const;
+    CFont* GetFont(int nType) const { return m_font.GetFont(nType); }
+    CFont* GetLargerFont(int nType) const { return m_font.GetLargerFont(nType); }
+    CFont* GetSmallerFont(int nType) const { return m_font.GetSmallerFont(nType); }
+    BOOL EnlargeFont() { return m_font.EnlargeFont(); }
+    BOOL ShrinkFont() { return m_font.ShrinkFont(); }
+    BOOL ResetFontSize() { return m_font.ResetFontSize(); }
+    void OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const { m_font.OnUpdateFontSizeCmd(pCmdUI); }
 
     int GetInitFlag() const { return m_bInit; }
     int SetInitFlag(int bInit);
@@ -123,11 +124,7 @@ private:
     BOOL ReadAttrs(IAttrSet* pSet, const std::function<void(const CAttrSetHelper&)>& read) const;
     void LogUnreadable(IAttrSet* pSet, const CAttrSetException* pException) const;
 
-    CFont* FontAt(int nType, int nSize) const;
-
-    int m_nFontSize = 0;
-    CString m_strTextFace;
-    CString m_strDigitFace;
+    CFontSetting m_font;
     int m_bInit = 0;
     int m_bSystemFace = 0;
     int m_bUseUserFont = 0;

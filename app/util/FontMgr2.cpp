@@ -43,6 +43,31 @@ void CFontMgr2::SetDigitFace(LPCSTR lpszFace)
         m_strDigitFace = lpszFace;
 }
 
+namespace {
+
+// The faces the desktop's font table offers, joined by ";".
+const UINT kInstalledFaces = 36029;
+
+} // namespace
+
+CMapStringToString& CFontMgr2::GetInstalledFaces()
+{
+    if (!m_bFacesRead) {
+        m_bFacesRead = TRUE;
+        CString strFaces;
+        strFaces.LoadString(kInstalledFaces);
+        for (const CString& strFace : {m_strTextFace, m_strDigitFace, m_strDefaultFace})
+            strFaces += ";" + strFace;
+        int nPos = 0;
+        for (CString strFace = strFaces.Tokenize(";", nPos); !strFace.IsEmpty(); strFace = strFaces.Tokenize(";", nPos)) {
+            strFace.Trim();
+            if (!strFace.IsEmpty() && strFace[0] != '@')
+                m_installedFaces.SetAt(strFace, strFace);
+        }
+    }
+    return m_installedFaces;
+}
+
 CFont* CFontMgr2::GetFont(int nType, int nSize)
 {
     auto key = std::make_pair(nType, nSize);

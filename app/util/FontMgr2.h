@@ -26,6 +26,10 @@ public:
     static int GetScreenFontSize();
     const CString& GetDigitFace() const { return m_strDigitFace; }
 
+    // The faces the desktop offers (string 36029 and the manager's own),
+    // name to name, without the vertical "@" faces; read at the first call.
+    CMapStringToString& GetInstalledFaces();
+
     // A shared font of type (0 text, 1 digits, 2 bold digits) and pixel size.
     CFont* GetFont(int nType, int nSize);
     void ClearCache();
@@ -35,6 +39,8 @@ private:
     CString m_strTextFace;
     CString m_strDigitFace;
     CString m_strDefaultFace;
+    CMapStringToString m_installedFaces;
+    BOOL m_bFacesRead = FALSE;
     int m_nTextBoldSize;
     int m_nDigitBoldSize;
     std::map<std::pair<int, int>, CFont*> m_cache;

@@ -100,6 +100,10 @@ public:
     // the lists are saved. pMgr NULL: this manager's lists.
     BOOL DoSymbolAddUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent, LPCTSTR pszSymbol,
         LPCTSTR pszListID);
+    // The list chooser, modal over hOwner from *pType and strID: TRUE with
+    // the list chosen (a user list, kind 1 or 6).
+    static BOOL DoSelectUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hOwner, int* pType,
+        CString& strID, int nOption, bool bFlag);
     // The editors and the information searches are not part of this stand-in.
     BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);

@@ -44,6 +44,18 @@ void CMUIconButton::SetStyle(int nStyle, BOOL bRedraw)
         Invalidate(FALSE);
 }
 
+DWORD CMUIconButton::SetXButtonStyle(DWORD dwxStyle, BOOL bRedraw)
+{
+    const DWORD dwOld = CXTButton::SetXButtonStyle(dwxStyle, FALSE);
+    if (dwxStyle == BS_XT_FLAT)
+        SetStyle(MUUI_ICONBUTTON_TEXT, bRedraw);
+    else if (dwxStyle == BS_XT_SEMIFLAT)
+        SetStyle(MUUI_ICONBUTTON_FLAT, bRedraw);
+    else
+        SetStyle(MUUI_ICONBUTTON_FACE, bRedraw);
+    return dwOld;
+}
+
 BOOL CMUIconButton::SetBitmap(UINT nBitmapID, int cx, int cy, int nIndex, COLORREF crMask)
 {
     m_szImage = CSize(cx, cy);

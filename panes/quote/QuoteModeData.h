@@ -47,6 +47,8 @@ public:
         m_nSortColumn = nColumn;
         m_nAscending = nAscending;
     }
+    BOOL GetShowCursor() const { return m_nShowCursor; }
+    void SetShowCursor(BOOL bShow) { m_nShowCursor = bShow; }
     CString GetTitleID() const { return m_strTitleListID; }
     void SetTitleID(const CString& strID) { m_strTitleListID = strID; }
     void SetAlertConditions(const std::vector<CQuoteAlertCondition>& conditions) { m_vecAlertCondition = conditions; }

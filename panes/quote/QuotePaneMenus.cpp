@@ -22,6 +22,7 @@ const UINT kInsertFieldText = 59290;
 const UINT kFirstInsertText = 59291;
 const UINT kAddToListCommand = 6118;
 const UINT kAddToListText = 40031;
+const UINT kSettingsText = 40034;
 const UINT kEditListCommand = 8008;
 const UINT kEditListText = 40035;
 // The fields that name a symbol, offered together under the second insert item.
@@ -114,6 +115,8 @@ CMenu* CQuotePaneWnd::BuildPaneMenu(CMenu& menu)
     CMenu* pPopup = menu.GetSubMenu(0);
     if (pPopup == NULL)
         return NULL;
+    pPopup->AppendMenu(MF_SEPARATOR);
+    pPopup->AppendMenu(MF_STRING | (IsPageLocked() ? MF_GRAYED : 0), QUOTE_SETTINGS_ID, LoadResString(kSettingsText));
     AppendOptionsMenuItem(pPopup);
     CustomizeContextMenu(pPopup);
     // The group items work only on a list with groups of its own.

@@ -51,6 +51,7 @@ class CStockList;
 #define QUOTE_SHOW_SUBTITLE_ID 8009
 #define QUOTE_PARTIAL_SORT_ID 8010
 #define QUOTE_EDIT_LIST_ID 8008
+#define QUOTE_SETTINGS_ID 6115
 #define QUOTE_EXPORT_ALL_ID 8034
 #define QUOTE_EXPORT_CURSOR_ID 8035
 // While the pane sizes its own columns, every third tick measures them.
@@ -412,6 +413,8 @@ public:
 
 protected:
     afx_msg void OnEditList();
+    // The settings sheet on a copy of the pane's settings; OK applies it.
+    afx_msg void OnPaneSettings();
     // The title's fields for the rows' symbols, or the cursor row's, go to
     // the quote server as a table the spreadsheet takes.
     afx_msg void OnExportToDDE(UINT nID);

@@ -3,6 +3,7 @@
 #include "outside/muUtil/AttrSet.h"
 #include "quotedata/StockMgr.h"
 
+#include <cstdlib>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CTickModeData, CModeData)
@@ -12,6 +13,8 @@ struct CTickModeAttr {
     LPCTSTR pszName;
     int CTickModeData::* pMember;
     int nDefault;
+    // Copied between the pane's settings and a sheet's copy.
+    bool bCopied = true;
 
     static const std::vector<CTickModeAttr>& All();
 };
@@ -42,6 +45,15 @@ const std::vector<CTickModeAttr>& CTickModeAttr::All()
     {"ShowAvgLine", &CTickModeData::m_bShowAvgLine, 1},
     {"OddPrice", &CTickModeData::m_bOddPrice, 0},
     {"OddPriceDif", &CTickModeData::m_bOddPriceDif, 0},
+    {"LockSymbol", &CTickModeData::m_bLockSymbol, 0},
+    {"CycleTime", &CTickModeData::m_nCycleTime, 5},
+    {"SymbolCycleTime", &CTickModeData::m_nSymbolCycleTime, 5},
+    {"ShowMOPrice", &CTickModeData::m_bShowMOPrice, 0},
+    {"UserSubMode", &CTickModeData::m_nUserSubMode, 0, false},
+    {"TickDerivedGridSortedCol", &CTickModeData::m_nDerivedSortedCol, -1, false},
+    {"TickDerivedGridSortedState", &CTickModeData::m_nDerivedSortedState, 0, false},
+    {"TickCompareGridSortedCol", &CTickModeData::m_nCompareSortedCol, -1, false},
+    {"TickCompareGridSortedState", &CTickModeData::m_nCompareSortedState, 0, false},
     };
     return attrs;
 }
@@ -52,12 +64,76 @@ constexpr LPCTSTR kTSEMarketAttr = "TSEMarket";
 constexpr int kTSEMarketDefault = 2;
 constexpr LPCTSTR kSymbolAttr = "SymbolID";
 constexpr LPCTSTR kWatchListAttr = "WatchListID";
+constexpr LPCTSTR kRotateAttr = "RotatePaneID";
+constexpr LPCTSTR kSelectRotateAttr = "SelectRotatePaneID";
+
+BOOL WriteKinds(IAttrSet* pSet, LPCTSTR lpszName, const std::vector<int>& kinds)
+{
+    CString strText;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        CString strKind;
+        strKind.Format(i == 0 ? "%d" : ",%d", kinds[i]);
+        strText += strKind;
+    }
+    return pSet->SetAttr(lpszName, strText);
+}
+
+// Each number of the list; what is no number is left out.
+BOOL ReadKinds(IAttrSet* pSet, LPCTSTR lpszName, std::vector<int>& kinds)
+{
+    kinds.clear();
+    CString strText;
+    if (!pSet->GetAttr(lpszName, strText))
+        return FALSE;
+    int nPos = 0;
+    CString strPart = strText.Tokenize(",", nPos);
+    while (!strPart.IsEmpty()) {
+        char* pEnd = nullptr;
+        const long nKind = std::strtol(strPart, &pEnd, 10);
+        if (pEnd != static_cast<LPCTSTR>(strPart) && *pEnd == '\0' && nKind > 0 && nKind < 1000)
+            kinds.push_back(static_cast<int>(nKind));
+        strPart = strText.Tokenize(",", nPos);
+    }
+    return TRUE;
+}
 
 } // namespace
 
 CTickModeData::CTickModeData()
 {
     SetMode(1);
+}
+
+CTickModeData& CTickModeData::operator=(const CTickModeData& other)
+{
+    if (this != &other) {
+        CModeData::operator=(other);
+        CopySettings(other);
+    }
+    return *this;
+}
+
+CTickModeData& CTickModeData::CopySettings(const CTickModeData& other)
+{
+    if (this == &other)
+        return *this;
+    for (const CTickModeAttr& attr : CTickModeAttr::All()) {
+        if (attr.bCopied)
+            this->*attr.pMember = other.*attr.pMember;
+    }
+    GetFontSetting() = other.GetFontSetting();
+    m_nLayoutOverride = other.m_nLayoutOverride;
+    m_nTSEMarket = other.m_nTSEMarket;
+    m_nBenchmarkSel = other.m_nBenchmarkSel;
+    m_arrRotatePaneID = other.m_arrRotatePaneID;
+    m_arrSelectRotatePaneID = other.m_arrSelectRotatePaneID;
+    m_strSymbol = other.m_strSymbol;
+    m_watchListID = other.m_watchListID;
+    m_benchmarks[0] = other.m_benchmarks[0];
+    m_benchmarks[1] = other.m_benchmarks[1];
+    m_loaded = other.m_loaded;
+    m_kept = other.m_kept;
+    return *this;
 }
 
 void CTickModeData::CopyFrom(const CModeData* pSrc)
@@ -82,6 +158,12 @@ BOOL CTickModeData::Save(IAttrSet* pSet, int)
         return FALSE;
     if ((m_watchListID.GetType() != 0 || !m_watchListID.GetID().IsEmpty() || m_loaded.count(kWatchListAttr) != 0)
         && !pSet->SetAttr(kWatchListAttr, m_watchListID.GetString()))
+        return FALSE;
+    if ((!m_arrRotatePaneID.empty() || m_loaded.count(kRotateAttr) != 0)
+        && !WriteKinds(pSet, kRotateAttr, m_arrRotatePaneID))
+        return FALSE;
+    if ((!m_arrSelectRotatePaneID.empty() || m_loaded.count(kSelectRotateAttr) != 0)
+        && !WriteKinds(pSet, kSelectRotateAttr, m_arrSelectRotatePaneID))
         return FALSE;
     return m_kept.WriteBack(pSet);
 }
@@ -110,7 +192,11 @@ BOOL CTickModeData::Load(IAttrSet* pSet, int)
         m_loaded.insert(kWatchListAttr);
         m_watchListID.FromString(text);
     }
-    read.insert(read.end(), {kTSEMarketAttr, kSymbolAttr, kWatchListAttr});
+    if (ReadKinds(pSet, kRotateAttr, m_arrRotatePaneID))
+        m_loaded.insert(kRotateAttr);
+    if (ReadKinds(pSet, kSelectRotateAttr, m_arrSelectRotatePaneID))
+        m_loaded.insert(kSelectRotateAttr);
+    read.insert(read.end(), {kTSEMarketAttr, kSymbolAttr, kWatchListAttr, kRotateAttr, kSelectRotateAttr});
     m_kept.Keep(pSet, read);
     return TRUE;
 }

@@ -10,13 +10,21 @@
 #include "panes/tick/CheckSymbolList.h"
 
 #include <set>
+#include <vector>
 
 class CTickModeData : public CModeData {
     DECLARE_DYNCREATE(CTickModeData)
 public:
     CTickModeData();
+    CTickModeData(const CTickModeData& other) = default;
+    // The base part, then CopySettings.
+    CTickModeData& operator=(const CTickModeData& other);
+    // The tick settings and the font choice; the sub-mode the user picked,
+    // the two grids' sort states and the rest of the base part stay.
+    CTickModeData& CopySettings(const CTickModeData& other);
 
     void CopyFrom(const CModeData* pSrc) override;
+    BOOL IsSymbolLocked() override { return m_bLockSymbol; }
     BOOL Save(IAttrSet* pSet, int nVersion) override;
     BOOL Load(IAttrSet* pSet, int nVersion) override;
     CListID* GetListID(int nWhich) override;
@@ -45,6 +53,31 @@ public:
     BOOL GetShowGroupInfo() const { return m_bShowGroupInfo; }
     void SetShowGroupInfo(int bShow) { m_bShowGroupInfo = bShow; }
     BOOL GetShowSymbolID() const { return m_bShowSymbolID; }
+    void SetShowSymbolID(int bShow) { m_bShowSymbolID = bShow; }
+    int GetLockSymbol() const { return m_bLockSymbol; }
+    void SetLockSymbol(int bLock) { m_bLockSymbol = bLock; }
+    int GetCycleTime() const { return m_nCycleTime; }
+    void SetCycleTime(int nSeconds) { m_nCycleTime = nSeconds; }
+    int GetSymbolCycleTime() const { return m_nSymbolCycleTime; }
+    void SetSymbolCycleTime(int nSeconds) { m_nSymbolCycleTime = nSeconds; }
+    int GetShowMOPrice() const { return m_bShowMOPrice; }
+    void SetShowMOPrice(int bShow) { m_bShowMOPrice = bShow; }
+    int GetUserSubMode() const { return m_nUserSubMode; }
+    void SetUserSubMode(int nMode) { m_nUserSubMode = nMode; }
+    // The sorted column and state of the derived and the compare grid.
+    int GetTickDerivedGridSortedCol() const { return m_nDerivedSortedCol; }
+    void SetTickDerivedGridSortedCol(int nCol) { m_nDerivedSortedCol = nCol; }
+    int GetTickDerivedGridSortedState() const { return m_nDerivedSortedState; }
+    void SetTickDerivedGridSortedState(int nState) { m_nDerivedSortedState = nState; }
+    int GetTickCompareGridSortedCol() const { return m_nCompareSortedCol; }
+    void SetTickCompareGridSortedCol(int nCol) { m_nCompareSortedCol = nCol; }
+    int GetTickCompareGridSortedState() const { return m_nCompareSortedState; }
+    void SetTickCompareGridSortedState(int nState) { m_nCompareSortedState = nState; }
+    // The kinds the free slot rotates through, in order, and those ticked.
+    const std::vector<int>& GetRotatePaneID() const { return m_arrRotatePaneID; }
+    void SetRotatePaneID(const std::vector<int>& kinds) { m_arrRotatePaneID = kinds; }
+    const std::vector<int>& GetSelectRotatePaneID() const { return m_arrSelectRotatePaneID; }
+    void SetSelectRotatePaneID(const std::vector<int>& kinds) { m_arrSelectRotatePaneID = kinds; }
     BOOL GetRotate() const { return m_bRotate; }
     void SetRotate(int bRotate) { m_bRotate = bRotate; }
     BOOL GetSymbolRotate() const { return m_bSymbolRotate; }
@@ -52,6 +85,7 @@ public:
     int GetYScale() const { return m_nYScale; }
     void SetYScale(int nScale) { m_nYScale = nScale; }
     int GetPercent() const { return m_nPercent; }
+    void SetPercent(int nPercent) { m_nPercent = nPercent; }
     BOOL GetShowBenchmark() const { return m_bShowBenchmark; }
     void SetShowBenchmark(BOOL bShow) { m_bShowBenchmark = bShow ? 1 : 0; }
     int GetBenchmarkSel() const { return m_nBenchmarkSel; }
@@ -120,6 +154,17 @@ private:
     int m_bOddPrice = 0;
     int m_bOddPriceDif = 0;
     int m_nYLabel = 1;
+    int m_bLockSymbol = 0;
+    int m_nCycleTime = 5;
+    int m_nSymbolCycleTime = 5;
+    int m_bShowMOPrice = 0;
+    int m_nUserSubMode = 0;
+    int m_nDerivedSortedCol = -1;
+    int m_nDerivedSortedState = 0;
+    int m_nCompareSortedCol = -1;
+    int m_nCompareSortedState = 0;
+    std::vector<int> m_arrRotatePaneID;
+    std::vector<int> m_arrSelectRotatePaneID;
     CString m_strSymbol;
     CListID m_watchListID;
     CCheckSymbolList m_benchmarks[2];

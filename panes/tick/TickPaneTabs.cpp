@@ -47,6 +47,16 @@ void CTickPaneWnd::RefreshTabs()
     const int nLayout = pData != NULL ? pData->GetLayout() : 0;
     CUIntArray listed;
     ParseKinds(kDefaultKinds, listed);
+    // The rotation the settings choose: the ticked kinds, else all of them.
+    if (pData != NULL) {
+        const std::vector<int>& chosen
+            = pData->GetSelectRotatePaneID().empty() ? pData->GetRotatePaneID() : pData->GetSelectRotatePaneID();
+        if (!chosen.empty()) {
+            listed.RemoveAll();
+            for (int nKind : chosen)
+                listed.Add(static_cast<UINT>(nKind));
+        }
+    }
     CUIntArray candidates;
     for (INT_PTR i = 0; i < listed.GetSize(); ++i) {
         const UINT nKind = listed[i];

@@ -17,6 +17,7 @@
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
+#include <algorithm>
 #include <new>
 
 IMPLEMENT_DYNCREATE(CTickPaneWnd, CPaneWnd)
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(CTickPaneWnd, CPaneWnd)
     ON_COMMAND_RANGE(TICK_SHOW_KIND_FIRST, TICK_SHOW_KIND_LAST, OnShowKind)
     ON_UPDATE_COMMAND_UI_RANGE(TICK_SHOW_KIND_FIRST, TICK_SHOW_KIND_LAST, OnUpdateShowKind)
     ON_CONTROL(MUUI_TCN_SELCHANGE, TICK_TAB_CTRL_ID, OnTabSelChange)
+    ON_COMMAND(TICK_SETTINGS_ID, OnPaneSettings)
 END_MESSAGE_MAP()
 
 namespace {
@@ -63,6 +65,22 @@ int StyleOf(CColorSet* pColors)
 }
 
 } // namespace
+
+void CTickPaneWnd::StartKindRotation()
+{
+    CTickModeData* pData = GetModeData(1);
+    if (pData != NULL)
+        SetTimer(kRotateTimer, static_cast<UINT>(std::max(3, pData->GetCycleTime())) * 1000, NULL);
+}
+
+void CTickPaneWnd::StartSymbolRotation()
+{
+    CTickModeData* pData = GetModeData(1);
+    if (pData != NULL && pData->GetSymbolRotate())
+        SetTimer(kSymbolStepTimer, static_cast<UINT>(std::max(3, pData->GetSymbolCycleTime())) * 1000, NULL);
+    else
+        KillTimer(kSymbolStepTimer);
+}
 
 CTickPaneWnd::CTickPaneWnd() : m_keyPool(0)
 {
@@ -219,10 +237,10 @@ void CTickPaneWnd::InitialUpdate()
         DrawLayout(&dc, pData->GetCurrentLayout());
         m_bRotateKinds = pData->GetRotate();
         if (m_bRotateKinds)
-            SetTimer(kRotateTimer, 5000, NULL);
+            StartKindRotation();
         m_bSymbolRotate = pData->GetSymbolRotate();
         if (m_bSymbolRotate)
-            SetTimer(kSymbolStepTimer, 5000, NULL);
+            StartSymbolRotation();
         m_wndTab.SetTabRotate(pData->GetRotate());
         pData->BindWatchListID();
     }

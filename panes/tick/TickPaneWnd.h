@@ -27,6 +27,7 @@ class CToolPaneBase;
 #define TICK_SHOW_KIND_LAST 7561
 #define TICK_HTML_SINK_ID 7544
 #define TICK_GROUP_ICON_ID 8987
+#define TICK_SETTINGS_ID 6115
 #define WM_DRAWTOOL_MODE 0x603
 #define WM_TICK_LOGIN_COMMAND 0x607
 #define WM_PAGE_FORCE_SYMBOL 0x608
@@ -53,6 +54,12 @@ public:
     void EnableDrawTool(BOOL bEnable) override;
     int Print(CDC* pDC, int nScale) override;
     void ApplyModeData(CModeData* pData) override;
+    // Takes what the sheet's copy changed into the pane's settings and lays
+    // out, refreshes and restarts what that touches; TRUE.
+    BOOL ApplyTickModeData(CTickModeData* pCur, CTickModeData* pNew);
+    // Kind and symbol rotation at the settings' periods.
+    void StartKindRotation();
+    void StartSymbolRotation();
     CString GetPaneTitle(BOOL bFull) override;
     BOOL GetActiveSymbolID(CString* pID) override;
     CObject* GetActiveSymbolList() override;
@@ -150,6 +157,8 @@ protected:
     afx_msg void OnUpdateShowKind(CCmdUI* pCmdUI);
     afx_msg void OnTabSelChange();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnPaneSettings();
+    void CustomizeContextMenu(CMenu* pMenu) override;
     DECLARE_MESSAGE_MAP()
 
     // The pane's symbol, held by its own key pool.

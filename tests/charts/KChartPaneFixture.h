@@ -8,6 +8,7 @@
 #include "charts/TAChartWnd.h"
 #include "charts/settings/KChartModeData.h"
 #include "platform/core/Clock.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
@@ -56,23 +57,7 @@ protected:
     // STEP acts on the dialog once; boxes are answered IDOK and kept.
     INT_PTR RunDialog(const std::function<INT_PTR()>& run, const std::function<void(HWND)>& step)
     {
-        BOOL bStepped = FALSE;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
-            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
-                m_boxes.push_back(request.text);
-                *result = IDOK;
-                return true;
-            }
-            if (request.kind != ZUL_MODAL_DIALOG || bStepped) {
-                *result = IDABORT;
-                return true;
-            }
-            bStepped = TRUE;
-            ++m_nDialogs;
-            step(request.hwnd);
-            return false;
-        });
-        return run();
+        return m_run.Run(run, step);
     }
 
     CTestKChartPane* Open(int nFreq)
@@ -119,8 +104,9 @@ protected:
         return rc.Width() * rc.Height() - CountUnlike(dc, rc, cr);
     }
 
-    std::vector<CString> m_boxes;
-    int m_nDialogs = 0;
+    zultest::CDialogRun m_run;
+    std::vector<CString>& m_boxes = m_run.m_boxes;
+    int& m_nDialogs = m_run.m_nDialogs;
     HMODULE m_hPack = NULL;
     CColorSet m_colors;
     HWND m_hParent = nullptr;

@@ -517,4 +517,25 @@ TEST_F(Journey, TheFirstHour)
     ExpectACleanEnd();
 }
 
+// The tick pane's 設定 on its context menu opens its sheet over the page.
+TEST_F(Journey, TheTickPanesSettingsSheet)
+{
+    StartProgram();
+    LogIn();
+    OpenQuotePage();
+    Click(200, 250, 3);
+    Save("10-tick-menu");
+    Click(250, 577);
+    const std::string sheet = WaitForWindow("^走勢設定$", 30s);
+    ASSERT_FALSE(sheet.empty()) << "the tick settings sheet did not open";
+    Save("11-tick-sheet");
+    Activate(sheet);
+    Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return WaitForWindow("^走勢設定$", 0ms).empty(); }, 20s)) << "OK left the sheet open";
+    std::this_thread::sleep_for(1s);
+    Save("12-after-the-tick-sheet");
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/mfc.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
@@ -189,6 +190,39 @@ TEST_F(SymbolSearchDlgTest, AddingPutsTheSymbolOnceAtTheEndOfThePickedList)
     CString codes;
     again.GetSymbolListIDs(MU_LIST_USER, "B", codes, nullptr);
     EXPECT_STREQ(codes, "2317.TW,2454.TW");
+// The chooser opens on the list given and answers the one chosen, of either
+// kind; Cancel leaves the list as it was.
+TEST_F(SymbolSearchDlgTest, TheListChooserAnswersTheListChosen)
+{
+    ASSERT_TRUE(m_lists.AddSymbolList("L1", 1, "自選一", "2330.TW", FALSE));
+    ASSERT_TRUE(m_lists.AddSymbolList("L2", 1, "自選二", "2317.TW", FALSE));
+    ASSERT_TRUE(m_lists.AddSymbolList("S1", 6, "策略", "2454.TW", FALSE));
+    for (int nButton : {IDCANCEL, IDOK}) {
+        int nType = 1;
+        CString strID = "L2";
+        int nShown = -1;
+        int nCount = 0;
+        zultest::CDialogRun run;
+        const INT_PTR bChosen = run.Run(
+            [&] {
+                return static_cast<INT_PTR>(CMUSymbolListMgr::DoSelectUI(&m_lists, m_lists.GetSymbolTableMgr(),
+                    m_hOwner, &nType, strID, 0, false));
+            },
+            [&](HWND hDlg) {
+                HWND hList = ::GetDlgItem(hDlg, 1001);
+                nShown = static_cast<int>(::SendMessage(hList, LB_GETCURSEL, 0, 0));
+                nCount = static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0));
+                ::SendMessage(hList, LB_SETCURSEL, static_cast<WPARAM>(nCount - 1), 0);
+                ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(nShown, nCount - 2) << nButton;
+        EXPECT_EQ(bChosen != 0, nButton == IDOK) << nButton;
+        EXPECT_EQ(nType, nButton == IDOK ? 6 : 1) << nButton;
+        EXPECT_EQ(strID, nButton == IDOK ? "S1" : "L2") << nButton;
+    }
+    int nType = 1;
+    CString strID;
+    EXPECT_FALSE(CMUSymbolListMgr::DoSelectUI(nullptr, nullptr, m_hOwner, &nType, strID, 0, false));
 }
 
 } // namespace

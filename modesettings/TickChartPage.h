@@ -1,0 +1,38 @@
+// Page 2 of the tick sheet: how the pane's tick chart is drawn: its kind,
+// scale and percentage band, labels, line colour and width, the volume part,
+// the benchmark and indicator marks, the average line and the odd-lot marks.
+#pragma once
+
+#include "modesettings/TickSheetPage.h"
+#include "outside/muUI/MUSpinBox.h"
+#include "outside/muUI/MuLineWidthComboBox.h"
+
+class CTickChartPage : public CTickSheetPage {
+public:
+    CTickChartPage();
+
+    BOOL OnInitDialog() override;
+    void LoadData() override;
+    BOOL SaveData() override;
+    void OnOK() override { SaveData(); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void CheckOne(const int* pIDs, int nCount, int nChecked);
+    void LoadOddLot(int nID, BOOL bOn);
+    // The volume box does not toggle itself: its scale and kind are kept
+    // while it is off and shown again when it comes back on.
+    void OnVolumeBox();
+    void EnableVolumeGroup(BOOL bEnable);
+
+    CMUSpinBox m_spinPercent;
+    CMuLineWidthComboBox m_comboLineWidth;
+    int m_nPercent = 3;
+    int m_nKeptVolumeScale = 1;
+    int m_bKeptVolumeKind = 0;
+};
