@@ -42,6 +42,8 @@ const std::vector<CTickModeAttr>& CTickModeAttr::All()
     {"ShowAvgLine", &CTickModeData::m_bShowAvgLine, 1},
     {"OddPrice", &CTickModeData::m_bOddPrice, 0},
     {"OddPriceDif", &CTickModeData::m_bOddPriceDif, 0},
+    {"BAMarket", &CTickModeData::m_nBAMarket, 1},
+    {"NoUpDown", &CTickModeData::m_bNoUpDown, 0},
     };
     return attrs;
 }

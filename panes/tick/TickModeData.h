@@ -89,6 +89,11 @@ public:
     BOOL GetOddPriceDif() const { return m_bOddPriceDif; }
     void SetOddPriceDif(BOOL bShow) { m_bOddPriceDif = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
+    // The bid/ask table's market (1 to 6) and its choice of values less their counterparts.
+    int GetBAMarket() const { return m_nBAMarket; }
+    void SetBAMarket(int nMarket) { m_nBAMarket = nMarket; }
+    BOOL GetNoUpDown() const { return m_bNoUpDown; }
+    void SetNoUpDown(BOOL bNoUpDown) { m_bNoUpDown = bNoUpDown ? 1 : 0; }
     // Binds "WatchListID" to the symbol-list manager.
     void BindWatchListID();
 
@@ -120,6 +125,8 @@ private:
     int m_bOddPrice = 0;
     int m_bOddPriceDif = 0;
     int m_nYLabel = 1;
+    int m_nBAMarket = 1;
+    int m_bNoUpDown = 0;
     CString m_strSymbol;
     CListID m_watchListID;
     CCheckSymbolList m_benchmarks[2];
