@@ -506,6 +506,12 @@ BOOL CTickChartWnd::InspectAt(CPoint point)
 
 void CTickChartWnd::MoveInspector(CTickPaneWnd* pPane, const CToolPoint& point)
 {
+    // The chart clicked in is the one inspected.
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && pMgr->GetActiveWnd() != this) {
+        pMgr->SetActiveWnd(this);
+        AttachTool();
+    }
     RepositionTool(TRUE, FALSE, point.dValue, point.nDate, point.nTime);
     FinishToolOperation(TRUE, FALSE);
     m_toolPoint = point;
