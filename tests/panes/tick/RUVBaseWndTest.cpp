@@ -180,9 +180,21 @@ TEST_F(RUVBaseWndTest, ASymbolWithoutExtraRowsListsItsTrades)
     const SCROLLINFO si = Info(pList);
     EXPECT_EQ(si.nMax, pList->GetRowCount() - 1);
     EXPECT_EQ(si.nPos + static_cast<int>(si.nPage) - 1, si.nMax);
-    CString strTitle;
-    strTitle.LoadString(39001);
-    EXPECT_EQ(pList->GetColumnTitle(MU_FIELD_LAST), strTitle);
+    // The price column's title: an index's for index-like types, a deal's for others.
+    CString strDeal;
+    CString strIndex;
+    strDeal.LoadString(39001);
+    strIndex.LoadString(39004);
+    EXPECT_EQ(pList->GetColumnTitle(MU_FIELD_LAST), strDeal);
+    for (int nType : {1, 2, 3, 4, 6, 11, 15, 16, 17}) {
+        BaseAttr attr = m_key.GetBaseAttr();
+        attr.m_nSymbolType = nType;
+        CStockAttr typed;
+        typed.SetAttr(attr);
+        const BOOL bIndex = nType == 2 || nType == 3 || nType == 4 || nType == 11 || nType == 15;
+        EXPECT_EQ(CTickTSColumns::GetColumnTitle(MU_FIELD_LAST, &typed), bIndex ? strIndex : strDeal) << nType;
+    }
+    EXPECT_TRUE(CTickTSColumns::GetColumnTitle(MU_FIELD_LAST, NULL).IsEmpty());
 }
 
 TEST_F(RUVBaseWndTest, TheScrollModel)
