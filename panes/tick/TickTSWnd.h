@@ -79,8 +79,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void OnTicksAdded(BOOL bUnused);
-    // At the end: the rows drawn move up by the new deals and only those are painted.
-    void ScrollInNewDeals(int nOldLast, int nOldPage);
     // 1 symbol change, 2 font size, 3 data, 4 size, 5 refresh.
     void UpdateScrollBar(int nReason);
     BOOL RecalcColumnWidths(BOOL bTitles, BOOL bValues);

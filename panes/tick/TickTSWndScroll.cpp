@@ -1,6 +1,5 @@
 #include "panes/tick/TickTSWnd.h"
 
-#include "app/QuoteFieldUtil.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
 
@@ -102,10 +101,8 @@ void CTickTSWnd::OnTicksAdded(BOOL)
         RelayoutToClient();
         if (IsRedrawDeferred())
             SetOwnerPaneDirty(TRUE);
-        else if (RecalcColumnWidths(TRUE, TRUE) || bWasEmpty)
+        else if (RecalcColumnWidths(TRUE, TRUE) || bWasEmpty || bAtEnd)
             Invalidate(TRUE);
-        else if (bAtEnd)
-            ScrollInNewDeals(nOldLast, static_cast<int>(si.nPage));
         return;
     }
     UpdateScrollBar(3);
@@ -115,32 +112,6 @@ void CTickTSWnd::OnTicksAdded(BOOL)
     }
     RecalcColumnWidths(TRUE, TRUE);
     Invalidate(TRUE);
-}
-
-void CTickTSWnd::ScrollInNewDeals(int nOldLast, int nOldPage)
-{
-    const int h = m_nRowHeight;
-    const int nAdded = m_nLastTick - nOldLast;
-    // A deal without a time takes no row: the rows no longer follow the deals one for one.
-    BOOL bAllTimed = TRUE;
-    for (int i = std::max(nOldLast - nOldPage + 1, 0); i <= m_nLastTick && bAllTimed; ++i)
-        bAllTimed = IsValidDaySeconds(GetTickField(i, MU_FIELD_TIME));
-    if (!bAllTimed || nAdded >= nOldPage - 1 || h <= 0) {
-        InvalidateRect(&m_rcList, TRUE);
-        return;
-    }
-    const CRect rcBand(m_rcList.left, m_rcList.top, m_rcList.right, m_rcList.top + nOldPage * h);
-    if (nAdded == 0) {
-        PaintNow(CRect(rcBand.left, rcBand.bottom - h, rcBand.right, rcBand.bottom));
-        return;
-    }
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    ScrollWindow(0, -nAdded * h, &rcClient, &rcBand);
-    // The strip the move uncovered is painted now, not again at the next paint.
-    const CRect rcStrip(rcBand.left, rcBand.bottom - nAdded * h, rcBand.right, rcBand.bottom);
-    PaintNow(rcStrip);
-    ValidateRect(&rcStrip);
 }
 
 void CTickTSWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
