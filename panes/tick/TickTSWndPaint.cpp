@@ -110,11 +110,26 @@ BOOL CTickTSWnd::CalcTitleWidths(std::vector<int>& widths)
 
 BOOL CTickTSWnd::CalcValueWidths(std::vector<int>& widths)
 {
-    widths.assign(TS_MAX_COLUMNS, 0);
-    CStockKey* pKey = GetStockKey();
     int nFirst = -1;
     int nLast = -1;
     GetVisibleRange(NeedScrollBar(), &nFirst, &nLast);
+    return CalcValueWidths(widths, nFirst, nLast);
+}
+
+BOOL CTickTSWnd::GrowColumnWidths(int nFirst, int nLast)
+{
+    std::vector<int> values;
+    if (!CalcValueWidths(values, nFirst, nLast))
+        return FALSE;
+    for (int c = 0; c < TS_MAX_COLUMNS; ++c)
+        m_anColumnWidth[static_cast<size_t>(c)] = std::max(m_anColumnWidth[static_cast<size_t>(c)], values[static_cast<size_t>(c)]);
+    return TRUE;
+}
+
+BOOL CTickTSWnd::CalcValueWidths(std::vector<int>& widths, int nFirst, int nLast)
+{
+    widths.assign(TS_MAX_COLUMNS, 0);
+    CStockKey* pKey = GetStockKey();
     if (pKey == NULL || nFirst < 0)
         return FALSE;
     CClientDC dc(this);

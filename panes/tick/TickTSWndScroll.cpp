@@ -99,10 +99,17 @@ void CTickTSWnd::OnTicksAdded(BOOL)
         const BOOL bWasEmpty = si.nPos == 0 && si.nPage == 0;
         UpdateScrollBar(3);
         RelayoutToClient();
-        if (IsRedrawDeferred())
+        // Scrolled back, the rows shown are the same; at the end only the new
+        // deals can widen a column.
+        if (IsRedrawDeferred()) {
             SetOwnerPaneDirty(TRUE);
-        else if (RecalcColumnWidths(TRUE, TRUE) || bWasEmpty || bAtEnd)
+        } else if (bWasEmpty) {
+            RecalcColumnWidths(TRUE, TRUE);
             Invalidate(TRUE);
+        } else if (bAtEnd) {
+            GrowColumnWidths(nOldLast + 1, m_nLastTick);
+            Invalidate(TRUE);
+        }
         return;
     }
     UpdateScrollBar(3);
