@@ -420,7 +420,10 @@ struct ZNBaseAttr {
     char m_szExchange[16];
     char m_szUnderlying[20];
     int m_nSubType;
-    char m_pad[ZN_BASEATTR_SIZE - 96 - 44 - 36 - 4];
+    // The annual volatility the market moves the symbol with, in hundredths
+    // of a percent.
+    int m_nVolatility;
+    char m_pad[ZN_BASEATTR_SIZE - 96 - 44 - 36 - 8];
 };
 static_assert(offsetof(ZNBaseAttr, m_nSymbolType) == 96);
 static_assert(offsetof(ZNBaseAttr, m_nSubType) == 176);

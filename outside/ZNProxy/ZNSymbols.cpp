@@ -4,6 +4,7 @@
 #include "outside/ZNProxy/ZNRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 CZNSymbols::CZNSymbols(const CZNMarketFeed& feed, CZNQuoteBook& book)
@@ -129,6 +130,7 @@ BOOL CZNSymbols::GetBaseAttr(int nSymbol, ZNBaseAttr& attr)
     attr.m_nStrike = ZNClamp(instrument.m_nStrike);
     attr.m_nCallPut = instrument.m_nKind == SIM_KIND_OPTION ? (instrument.m_bCall ? 1 : 2) : 0;
     attr.m_nExpiry = instrument.m_nExpiry;
+    attr.m_nVolatility = static_cast<int>(instrument.m_dVolatility * 10000 + 0.5);
     ZNCopyText(attr.m_szExchange, sizeof(attr.m_szExchange), instrument.m_strExchange);
     if (instrument.m_nUnderlying >= 0)
         ZNCopyText(attr.m_szUnderlying, sizeof(attr.m_szUnderlying), market.GetInstrument(instrument.m_nUnderlying).m_strCode);
@@ -289,5 +291,74 @@ void CZNSymbols::GetRelated(int nSymbol, int nRelation, std::vector<int>& relate
             if (market.GetInstrument(i).m_nUnderlying == nSymbol)
                 related.push_back(i);
         }
+    } else if (nRelation == 3) {
+        GetComparison(nSymbol, related);
+    } else if (nRelation == 4) {
+        GetDerivatives(nSymbol, related);
+    }
+}
+
+void CZNSymbols::GetComparison(int nSymbol, std::vector<int>& related) const
+{
+    const CSimMarket& market = m_feed.Market();
+    const CSimInstrument& instrument = market.GetInstrument(nSymbol);
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& other = market.GetInstrument(i);
+        if (i == nSymbol)
+            continue;
+        if (instrument.m_nKind == SIM_KIND_INDEX) {
+            if (other.m_nKind == SIM_KIND_INDEX && other.m_strExchange == instrument.m_strExchange)
+                related.push_back(i);
+        } else if (instrument.m_nKind == SIM_KIND_STOCK && !instrument.m_tags.empty()) {
+            if (other.m_nKind == SIM_KIND_STOCK
+                && std::find(other.m_tags.begin(), other.m_tags.end(), instrument.m_tags[0]) != other.m_tags.end())
+                related.push_back(i);
+        }
+    }
+}
+
+void CZNSymbols::GetDerivatives(int nSymbol, std::vector<int>& related) const
+{
+    const CSimMarket& market = m_feed.Market();
+    const CSimInstrument& index = market.GetInstrument(nSymbol);
+    if (index.m_nKind != SIM_KIND_INDEX)
+        return;
+    int values[ZNF_COUNT];
+    int date = 0;
+    LONGLONG level = index.m_nBase;
+    if (m_book.GetQuoteValues(nSymbol, values, &date)) {
+        if (values[ZNF_PRICE] != ZN_NOVALUE && values[ZNF_PRICE] > 0)
+            level = values[ZNF_PRICE];
+        else if (values[ZNF_REF] != ZN_NOVALUE && values[ZNF_REF] > 0)
+            level = values[ZNF_REF];
+    }
+    double scale = 1;
+    for (int d = 0; d < index.m_nDecimals; ++d)
+        scale *= 10;
+    // Its futures, then the nearest month's options at the strike nearest the index.
+    LONG nearestMonth = 0;
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& contract = market.GetInstrument(i);
+        if (contract.m_nUnderlying != nSymbol)
+            continue;
+        if (contract.m_nKind == SIM_KIND_FUTURE)
+            related.push_back(i);
+        else if (contract.m_nKind == SIM_KIND_OPTION && (nearestMonth == 0 || contract.m_nMonth < nearestMonth))
+            nearestMonth = contract.m_nMonth;
+    }
+    double bestGap = -1;
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& option = market.GetInstrument(i);
+        if (option.m_nUnderlying == nSymbol && option.m_nKind == SIM_KIND_OPTION && option.m_nMonth == nearestMonth) {
+            const double gap = std::fabs(static_cast<double>(option.m_nStrike) - static_cast<double>(level) / scale);
+            if (bestGap < 0 || gap < bestGap)
+                bestGap = gap;
+        }
+    }
+    for (int i = 0; i < market.GetCount(); ++i) {
+        const CSimInstrument& option = market.GetInstrument(i);
+        if (option.m_nUnderlying == nSymbol && option.m_nKind == SIM_KIND_OPTION && option.m_nMonth == nearestMonth
+            && std::fabs(static_cast<double>(option.m_nStrike) - static_cast<double>(level) / scale) == bestGap)
+            related.push_back(i);
     }
 }

@@ -26,11 +26,16 @@ public:
     void FindBySuffix(int nExch, LPCSTR pszText, std::vector<ZNSymbolInfo>& found) const;
     // The value text of an extended attribute kind; empty for none.
     CString GetExtendAttr(int nSymbol, int nKind) const;
-    // 0 the benchmark, 1 the members, 2 the contracts on the symbol.
+    // 0 the benchmark, 1 the members, 2 the contracts on the symbol, 3 the
+    // symbols to compare it with, 4 the derivatives a table lists for it.
     void GetRelated(int nSymbol, int nRelation, std::vector<int>& related) const;
 
 private:
     int SpreadRuleOf(const CSimInstrument& instrument) const;
+    // A stock: the stocks sharing its first tag; an index: its exchange's other indices.
+    void GetComparison(int nSymbol, std::vector<int>& related) const;
+    // An index: its futures and the nearest month's options nearest the money.
+    void GetDerivatives(int nSymbol, std::vector<int>& related) const;
     // The text trimmed; FALSE when it is empty or the market is not open.
     BOOL SearchText(LPCSTR pszText, CString& text) const;
     void Add(int nSymbol, std::vector<ZNSymbolInfo>& found) const;

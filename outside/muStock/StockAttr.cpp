@@ -157,6 +157,12 @@ int CStockAttr::GetSubExchange(CString& strExch) const
     return strExch.GetLength();
 }
 
+char CStockAttr::GetExChar() const
+{
+    CString strExch;
+    return GetSubExchange(strExch) > 0 ? strExch[0] : '\0';
+}
+
 int CStockAttr::FindSpread(int nPrice) const
 {
     if (m_bands.empty() || nPrice == MU_NOVALUE)

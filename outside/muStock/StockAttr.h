@@ -30,6 +30,9 @@ public:
     int GetName(CString& strName) const;
     int GetSpotID(CString& strID, int nFlag) const;
     int GetSubExchange(CString& strExch) const;
+    // 'T' the stock exchange, 'O' the over-the-counter market, else the
+    // first letter of the exchange's name.
+    char GetExChar() const;
     int GetDecimals() const;
     // Raw prices are in units of 10 to the minus this many: the decimals, 4
     // for symbol types 2 and 4, whose prices the library keeps in ten-thousandths.
@@ -42,6 +45,25 @@ public:
     int GetSpreadID() const;
     int GetHeaderSize() const { return MU_BASEATTR_SIZE; }
     virtual int GetTickCount() const { return 0; }
+
+    // What a key answers from its quote and lists. A bare attribute has
+    // neither: no rows, no values, and its requests do nothing.
+    virtual int GetTickCurrentIndex(int nList) const;
+    virtual int GetTickField(int nList, int nIndex, int nFieldID) const;
+    virtual int GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const;
+    virtual int GetField(int nFieldID) const;
+    virtual int GetFieldString(int nFieldID, CString& strText, int nMode = 0) const;
+    virtual BOOL UpdateTick(int nList, int nFrom, int nCount);
+    virtual BOOL UpdateQuote();
+    virtual BOOL UpdateData(int nKind);
+    // A given value of a field as that field's text ("--" for none); the value back.
+    int GetFieldString(int nFieldID, int nValue, CString& strText, int nMode) const;
+    // An option's strike and kind (1 call, 2 put, 0 none), a contract's last
+    // trading day (yyyymmdd), the market's volatility (hundredths of a percent).
+    int GetStrike() const { return m_attr.m_nStrike; }
+    int GetCallPut() const { return m_attr.m_nCallPut; }
+    int GetExpiry() const { return m_attr.m_nExpiry; }
+    int GetVolatility() const { return m_attr.m_nVolatility; }
 
     // The price step at a raw price (the step upward from it); 0 without a rule.
     int FindSpread(int nPrice) const;
@@ -103,6 +125,9 @@ protected:
     // VALUE / 10^SCALEDIGITS with DECIMALS (at least SCALEDIGITS, at most 9)
     // decimals, as "%.*f" writes it.
     static CString FixedPointText(long long value, int scaleDigits, int decimals);
+    static BOOL IsPriceField(int nFieldID);
+    static BOOL IsCharField(int nFieldID);
+    static CString TimeText(int nSeconds);
 
     struct CBand {
         int m_nUpper;

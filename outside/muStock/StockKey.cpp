@@ -42,25 +42,11 @@ void FreeRows(CPtrArray& rows)
     rows.RemoveAll();
 }
 
-BOOL IsPriceField(int field)
-{
-    return (field >= MU_FIELD_REF && field <= MU_FIELD_LIMITDOWN) ||
-        (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
-        (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
-        (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST
-        || field == MU_FIELD_AVERAGE;
-}
-
 BOOL IsMinuteListPrice(int nList, int nField)
 {
     return (nList == MU_TICKLIST_AVERAGE && nField == MU_FIELD_AVERAGE)
         || (nList == MU_TICKLIST_ODDPRICE && nField == MU_FIELD_ODDPRICE)
         || (nList == MU_TICKLIST_ODDDIF && nField == MU_FIELD_ODDDIF);
-}
-
-BOOL IsCharField(int field)
-{
-    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG || field == MU_FIELD_SIDE;
 }
 
 // The key's field of each quote server value; 0 for values kept elsewhere.
@@ -103,14 +89,6 @@ BOOL IsCodeEnd(const char* pszRest, int nLength)
     return TRUE;
 }
 
-// Seconds after midnight as the clock shows them.
-CString TimeText(int nSeconds)
-{
-    CString strText;
-    strText.Format("%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
-    return strText;
-}
-
 uint64_t ListBit(int nList)
 {
     return nList >= 0 && nList < 64 ? uint64_t(1) << nList : 0;
@@ -128,6 +106,7 @@ void CStockKey::Reset()
     m_ticks.clear();
     m_minutes.clear();
     m_lists.clear();
+    m_dbTables.clear();
     m_nBidSide = 0;
     m_nAskSide = 0;
     m_bQuoteValid = FALSE;
@@ -231,28 +210,12 @@ int CStockKey::GetFieldString(int nFieldID, CString& strText, int nMode) const
             strText = GetName();
         return 0;
     }
-    int value = GetField(nFieldID);
-    if (value == MU_NOVALUE) {
-        strText = "--";
-    } else if (nFieldID == MU_FIELD_DATE) {
+    const int value = GetField(nFieldID);
+    if (nFieldID == MU_FIELD_DATE && value != MU_NOVALUE) {
         strText.Format("%04d/%02d/%02d", m_nDate / 10000, m_nDate / 100 % 100, m_nDate % 100);
-    } else if (IsCharField(nFieldID)) {
-        strText = value > 0 && value < 128 ? CString(static_cast<char>(value)) : CString();
-    } else if (nFieldID == MU_FIELD_TIME) {
-        strText = TimeText(value);
-    } else if (nFieldID == MU_FIELD_ASKSIDESHARE) {
-        strText = FixedPointText(value, 2, 2) + "%";
-    } else if (nFieldID == MU_FIELD_CHANGEPCT) {
-        // Hundredths: exactly the digits "%.2f" of value / 100.0 gives.
-        strText = FixedPointText(value, 2, 2);
-        if (nMode == 1 || nMode == 2)
-            strText += '%';
-    } else if (IsPriceField(nFieldID)) {
-        strText = FormatPrice(value);
-    } else {
-        strText = FixedPointText(value, 0, 0);
+        return value;
     }
-    return value;
+    return CStockAttr::GetFieldString(nFieldID, value, strText, nMode);
 }
 
 double CStockKey::GetDoubleFieldString(int nFieldID, CString& strText) const
@@ -671,6 +634,11 @@ BOOL CStockKey::IsTickSubscribed(int nList) const
     return (m_nTickSubscribed & ListBit(nList)) != 0;
 }
 
+int CStockKey::ModifyHKTickID(int nList) const
+{
+    return nList == 9 && GetExchID() == ZN_EXCH_HKEX ? 29 : nList;
+}
+
 BOOL CStockKey::UpdateData(int nKind)
 {
     CString id;
@@ -1082,16 +1050,18 @@ const CPtrArray* CStockKey::GetInfoArray(int nType)
     return found == tables.end() ? nullptr : found->second.get();
 }
 
-BOOL CStockKey::GetInfoStringArray(int nType, LPCSTR pszCode, CStringArray& values, int, int)
+BOOL CStockKey::GetInfoStringArray(int nType, LPCSTR pszCode, const CStringArray** ppValues, LPCSTR, int)
 {
-    values.RemoveAll();
+    if (ppValues == nullptr)
+        return FALSE;
+    *ppValues = nullptr;
     const CPtrArray* rows = GetInfoArray(nType);
     if (rows == nullptr || pszCode == nullptr)
         return FALSE;
     for (INT_PTR i = 0; i < rows->GetSize(); i++) {
         const CStringArray* row = static_cast<const CStringArray*>(rows->GetAt(i));
         if (row->GetSize() > 2 && row->GetAt(2) == pszCode) {
-            values.Copy(*row);
+            *ppValues = row;
             return TRUE;
         }
     }

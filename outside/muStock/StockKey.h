@@ -32,9 +32,10 @@ public:
     BOOL IsQuoteValid() const { return m_bQuoteValid; }
     // The last notification, or quote data, changed a field; UpdateQuote clears it.
     BOOL IsQuoteUpdated() const { return m_bQuoteUpdated; }
-    int GetField(int nFieldID) const;
+    int GetField(int nFieldID) const override;
     // The raw value; its display text into strText (mode 1: percentages with "%").
-    int GetFieldString(int nFieldID, CString& strText, int nMode = 0) const;
+    using CStockAttr::GetFieldString;
+    int GetFieldString(int nFieldID, CString& strText, int nMode = 0) const override;
     double GetDoubleFieldString(int nFieldID, CString& strText) const;
     BOOL GetStockValue(double& dValue) const;
     static BOOL IsShowStockValueFieldAsVol(int nSymbolType);
@@ -67,17 +68,19 @@ public:
     BOOL LoadSnapshot();
 
     // Requests to the quote server; answers arrive as notifications.
-    BOOL UpdateQuote();
+    BOOL UpdateQuote() override;
     // Lists 1, 5, 50, 51, 55, 60 and 62 the key folds from the trades; any
     // other number is a list the quote server keeps as rows of fields (3 the
     // book in depth), fetched when a record names it.
-    BOOL UpdateTick(int nList, int nFrom, int nCount);
+    BOOL UpdateTick(int nList, int nFrom, int nCount) override;
     // A list the quote server replaces whole; a kind-6 record answers.
     BOOL UpdateNotsequenceTick(int nList);
     // Drops a tick list that UpdateTick asked for; FALSE when it was not asked for.
     BOOL RemoveTickID(int nList);
     BOOL IsTickSubscribed(int nList) const;
-    BOOL UpdateData(int nKind);
+    // A Hong Kong symbol keeps its broker queue (list 9) as list 29.
+    int ModifyHKTickID(int nList) const;
+    BOOL UpdateData(int nKind) override;
     BOOL ClearBuffer(int nMode);
 
     // A key of the symbol's spot (GetSpotID) kept inside this one; its quote
@@ -85,6 +88,27 @@ public:
     BOOL SetUpInnerValueStockKey(int nMode, LPCSTR pszServer);
     BOOL UpdateOtherQuote();
     CStockKey* GetRelatedStockKey() const { return m_pInnerKey.get(); }
+    // An option's or warrant's figures against its spot (the inner-value
+    // key): the intrinsic value, the spot less the strike (a future: its
+    // price less the spot), Black's price at the market's volatility, and
+    // the volatility that Black's price of the last trade implies (hundredths
+    // of a percent). Each "--" and the no-value mark without the figures.
+    int GetInnerValueString(CString& strText) const;
+    int GetBaseDifString(CString& strText) const;
+    int GetTheoryPriceString(CString& strText) const;
+    int GetOPTVolatilityString(CString& strText) const;
+    // The price step of an intrinsic value: the option's own.
+    int FindInnerValueSpread(int nValue) const;
+
+    // Tables fixed for the day, filled at once by UpdateDBData and kept under
+    // their type and key text. Type 35: item "1" the derivatives, item "2"
+    // the symbols to compare with. Block 15: an HTML body of the symbol's
+    // attributes.
+    BOOL UpdateDBData(int nType, LPCSTR pszKey);
+    int GetDBItemCount(int nType, LPCSTR pszKey) const;
+    const CStringArray* GetDBItemStringArrayAt(int nType, int nIndex, LPCSTR pszKey) const;
+    BOOL GetDBBlockData(int nType, CString& strBody, LPCSTR pszKey) const;
+    void ReleaseDBData(int nType, LPCSTR pszKey = "");
 
     // Values kept per symbol and per symbol type under a store name; written
     // to the data folder by fnUpdateStockFile and fnUpdateSymbolFile.
@@ -105,9 +129,9 @@ public:
 
     int GetTickCount() const override;
     // Rows of a tick list; the lists the market never fills have none.
-    int GetTickCurrentIndex(int nList) const;
-    int GetTickField(int nList, int nIndex, int nFieldID) const;
-    int GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const;
+    int GetTickCurrentIndex(int nList) const override;
+    int GetTickField(int nList, int nIndex, int nFieldID) const override;
+    int GetTickFieldString(int nList, int nIndex, int nFieldID, CString& strText, int nFlag = 0) const override;
     // The list grew or changed in the last notification; UpdateTick clears it.
     BOOL IsTickUpdated(int nList) const;
     BOOL IsDefaultTickUpdated() const { return IsTickUpdated(MU_TICKLIST_TRADES); }
@@ -131,7 +155,10 @@ public:
     static BOOL SetInfoData(int nType);
     // Rows of an information table (each a CStringArray*); NULL for a table never added.
     static const CPtrArray* GetInfoArray(int nType);
-    static BOOL GetInfoStringArray(int nType, LPCSTR pszCode, CStringArray& values, int nFrom, int nFlag);
+    // The row of an information table whose code is pszCode, left in the
+    // table (*ppValues); FALSE, *ppValues NULL, without one. The owner and
+    // the count are the caller's, kept for the library's own use.
+    static BOOL GetInfoStringArray(int nType, LPCSTR pszCode, const CStringArray** ppValues, LPCSTR pszOwner, int n);
     static void FreeInfoData();
     static void FreeTADataInfo();
     static void FreeSymbolTypeInfo();
@@ -198,6 +225,14 @@ private:
     std::vector<CMinute> m_minutes;
     std::map<int, std::vector<ZNListRow>> m_lists;
     std::unique_ptr<CStockKey> m_pInnerKey;
+    struct CDBTable {
+        std::vector<std::unique_ptr<CStringArray>> m_items;
+        CString m_strBlock;
+    };
+    void FillDerivatives(CDBTable& table);
+    void FillComparison(CDBTable& table);
+    CString AttributeBody() const;
+    std::map<std::pair<int, CString>, CDBTable> m_dbTables;
     int m_nDate = 0;
     int m_nBidSide = 0;
     int m_nAskSide = 0;

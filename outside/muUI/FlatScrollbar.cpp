@@ -205,6 +205,16 @@ void CFlatScrollbar::Notify(UINT nCode, int nPos)
             reinterpret_cast<LPARAM>(m_hWnd));
 }
 
+BOOL CFlatScrollbar::EnableScrollBar(UINT nArrowFlags)
+{
+    if (m_values.arrows == nArrowFlags)
+        return FALSE;
+    m_values.arrows = nArrowFlags;
+    if (GetSafeHwnd() != NULL)
+        Invalidate(FALSE);
+    return TRUE;
+}
+
 void CFlatScrollbar::OnLButtonDown(UINT, CPoint point)
 {
     if (m_values.disabled || m_pressed != ZulScrollPart::None)

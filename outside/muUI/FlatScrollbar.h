@@ -28,6 +28,9 @@ public:
     // The previous position.
     int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
     int GetScrollPos() const { return m_values.pos; }
+    // ESB_* flags: which arrows answer and draw live.
+    BOOL EnableScrollBar(UINT nArrowFlags);
+    UINT GetArrowFlags() const { return m_values.arrows; }
 
     void ColorSetChange(int nColorStyle);
     int GetColorStyle() const { return m_nColorStyle; }

@@ -44,12 +44,15 @@ void CBrokerQuoteItem::LoadNames(CStockKey* pKey, BOOL bFull)
 {
     if (pKey == NULL || m_strCode.IsEmpty())
         return;
-    CStringArray values;
-    if (!CStockKey::GetInfoStringArray(m_nInfoKind, m_strCode, values, 0, 0) || values.GetSize() == 0) {
+    const CStringArray* pValues = NULL;
+    CString strOwner;
+    pKey->GetID(strOwner, 0);
+    if (!CStockKey::GetInfoStringArray(m_nInfoKind, m_strCode, &pValues, strOwner, 4) || pValues->GetSize() == 0) {
         if (m_nInfoKind == kNamedQuotes)
             m_strName = m_strShortName = m_strCode;
         return;
     }
+    const CStringArray& values = *pValues;
     if (m_nInfoKind == kNamedQuotes) {
         if (values.GetSize() >= 2)
             m_strName = m_strShortName = values[1];

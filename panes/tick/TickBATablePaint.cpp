@@ -50,6 +50,10 @@ void CTickBATableWnd::DrawContent(CDC* pDC)
             else if (nLayout == 4 || nLayout == 5)
                 DrawOrderDetailOnlyWithBars(pDraw, rc);
         } else if (nType == 2) {
+            FillMarketBar(pDraw);
+            DrawMarketText(pDraw);
+            if (!m_rcMarketBar.IsRectEmpty())
+                rc.top = std::max(rc.top, m_rcMarketBar.bottom + 1);
             DrawMarketStats(pDraw, rc);
         } else if (nType == 11 || nType == 26) {
             DrawQuoteStats(pDraw, rc, TRUE);
@@ -131,7 +135,13 @@ void CTickBATableWnd::Print(CDC* pDC, int nScale)
         else if (nLayout == 4 || nLayout == 5)
             DrawOrderDetailOnlyWithBars(pDC, rc);
         break;
-    case 2: DrawMarketStats(pDC, rc); break;
+    case 2:
+        FillMarketBar(pDC);
+        DrawMarketText(pDC);
+        if (!m_rcMarketBar.IsRectEmpty())
+            rc.top = std::max(rc.top, m_rcMarketBar.bottom + 1);
+        DrawMarketStats(pDC, rc);
+        break;
     case 3: case 4: case 5: case 7: case 10: case 13: case 14: case 15: break;
     case 6: case 8: case 9: DrawQuoteStats(pDC, rc, FALSE); break;
     case 11: DrawQuoteStats(pDC, rc, TRUE); break;

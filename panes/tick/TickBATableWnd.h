@@ -7,15 +7,25 @@
 #pragma once
 
 #include "outside/muUI/FlatScrollbar.h"
+#include "outside/muUI/MUTwoStateBtn.h"
+#include "panes/tick/BrokerQuoteItem.h"
+#include "panes/tick/HKQueueData.h"
 #include "panes/tick/PriceVolumeArray.h"
 #include "panes/tick/TickChildWnd.h"
 
 #include <utility>
+#include <vector>
 
 class CStockAttr;
 
 #define TICK_KIND_TICKBATABLEWND 7
 #define BA_SCROLLBAR_ID 7609
+#define BA_MAX_BROKERS 20
+#define BA_MARKET_COUNT 6
+// The up/down radio pair and the six market buttons of an index's band.
+#define IDC_BA_NOUPDOWN 1101
+#define IDC_BA_UPDOWN 1102
+#define IDC_BA_MARKET1 1103
 
 class CTickBATableWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CTickBATableWnd)
@@ -36,6 +46,11 @@ public:
 
     void ResetData();
     BOOL CalcTSEStockValue(BOOL bUnused);
+    // The brokers' quotes, the first BA_MAX_BROKERS of each side.
+    BOOL LoadBrokerData();
+    BOOL LoadHKBrokerQueue();
+    void RequestInfoData(CStockKey* pKey);
+    BOOL HasMinuteBars();
     BOOL GetTickKinds(CUIntArray& kinds);
     // 1 new data, 2 a font change (keeps the position), 4 a resize.
     void UpdateScrollBar(int nReason);
@@ -81,12 +96,29 @@ public:
     // The two-block quote statistics table: nothing yet.
     void DrawQuoteStats(CDC* pDC, CRect rc, BOOL bFlag);
 
+    void LayoutControls();
+    void ApplyRadioFont();
+    void SyncMarketButtons();
+    void LayoutMarketButtons(CDC* pDC, const CRect& rc);
+    void LayoutMarketText(CDC* pDC, const CRect& rc);
+    void FillMarketBar(CDC* pDC);
+    void DrawMarketText(CDC* pDC);
+    void InitMarketButtonBitmaps();
+
     const CPriceVolumeArray& GetSide0() const { return m_arrSide0PV; }
     const CPriceVolumeArray& GetSide1() const { return m_arrSide1PV; }
     long long GetSide0Volume() const { return m_nSide0Volume; }
     long long GetSide1Volume() const { return m_nSide1Volume; }
     BOOL NeedsScroll() const { return m_bNeedScroll; }
     CFlatScrollbar* GetScrollBar() { return &m_wndVScroll; }
+    int GetBrokerCount(int nSide) const { return nSide == 0 ? m_nSide0Brokers : m_nSide1Brokers; }
+    const CBrokerQuoteItem& GetBroker(int nSide, int i) const { return nSide == 0 ? m_aSide0Brokers[i] : m_aSide1Brokers[i]; }
+    const std::vector<int>& GetSideVolumes() const { return m_arrSideVolumes; }
+    int GetBAMarket() const { return m_nBAMarket; }
+    BOOL IsNoUpDown() const { return m_bNoUpDown; }
+    CMUTwoStateBtn* GetMarketButton(int nMarket) { return &m_btnMarket[nMarket - 1]; }
+    CButton* GetRadio(BOOL bNoUpDown) { return bNoUpDown ? &m_btnNoUpDown : &m_btnUpDown; }
+    CRect GetMarketTextRect() const { return m_rcMarketText; }
     // The bar form was drawn by the last paint.
     BOOL DrewBars() const { return m_bDrewBars; }
 
@@ -95,7 +127,20 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnRadioClicked();
+    afx_msg void OnMarketButton1();
+    afx_msg void OnMarketButton2();
+    afx_msg void OnMarketButton3();
+    afx_msg void OnMarketButton4();
+    afx_msg void OnMarketButton5();
+    afx_msg void OnMarketButton6();
     DECLARE_MESSAGE_MAP()
+
+    void ChooseMarket(int nMarket);
+    void RebuildMinuteBars(CStockKey* pKey);
+    // Visible and total rows of the table's scroll bar.
+    void CountScrollRows(CDC* pDC, CStockKey* pKey, int* pnVisible, int* pnTotal);
 
     void RequestSeries(CStockKey* pKey);
     void LoadBySymbolType(CStockKey* pKey);
@@ -126,4 +171,20 @@ protected:
     int m_nBAMarket = 1;
     std::pair<int, int> m_lastFieldPair;
     BOOL m_bDrewBars = FALSE;
+    CBrokerQuoteItem m_aSide0Brokers[BA_MAX_BROKERS];
+    CBrokerQuoteItem m_aSide1Brokers[BA_MAX_BROKERS];
+    int m_nSide0Brokers = 0;
+    int m_nSide1Brokers = 0;
+    CHKQueueData m_brokerQueue;
+    CUIntArray m_arrQueueSide0;
+    CUIntArray m_arrQueueSide1;
+    CUIntArray m_arrQueueLines;
+    std::vector<int> m_arrSideVolumes;
+    CButton m_btnNoUpDown;
+    CButton m_btnUpDown;
+    CMUTwoStateBtn m_btnMarket[BA_MARKET_COUNT];
+    BYTE m_bNoUpDown = FALSE;
+    CRect m_rcMarketText;
+    CRect m_rcMarketBar;
+    CBrush m_brBack;
 };

@@ -58,8 +58,8 @@ void RedrawAnchors::SizeBench(int nKeys)
 
 CTickChartWnd::CTickChartWnd()
 {
-    m_arrSessionStart.RemoveAll();
-    m_arrSessionEnd.RemoveAll();
+    m_arrTradeStart.RemoveAll();
+    m_arrTradeEnd.RemoveAll();
     m_arrSecsTimes.RemoveAll();
     ResetDrawExtents();
     ResetLastValues();
@@ -243,7 +243,7 @@ void CTickChartWnd::OnChangeFontSize()
         if (IsTickByTick())
             ScrollAndLoadSecsTimes(pKey, NULL);
         m_redrawAnchors.Reset();
-        RecalcScales(NULL, pKey, FALSE);
+        RecalcScalesNoScroll(NULL, pKey);
     }
     Invalidate();
 }
@@ -315,11 +315,11 @@ void CTickChartWnd::OnSize(UINT nType, int cx, int cy)
     if (pKey == NULL)
         return;
     const int nFirst = m_nFirstShown;
-    int bMoved = FALSE;
     if (IsTickByTick())
-        ScrollAndLoadSecsTimes(pKey, &bMoved);
+        ScrollAndLoadSecsTimes(pKey, NULL);
     m_redrawAnchors.Reset();
-    RecalcScales(NULL, pKey, bMoved);
+    // The scroll was just worked out for the new width: the scales come first.
+    RecalcScalesScrollLast(NULL, pKey);
     if (nFirst == -1 && IsTickByTick())
         ScrollAndLoadSecsTimes(pKey, NULL);
 }
@@ -378,11 +378,11 @@ BOOL CTickChartWnd::ResetLastValues()
 
 void CTickChartWnd::SetSessions(const std::vector<std::pair<UINT, UINT>>& sessions)
 {
-    m_arrSessionStart.RemoveAll();
-    m_arrSessionEnd.RemoveAll();
+    m_arrTradeStart.RemoveAll();
+    m_arrTradeEnd.RemoveAll();
     for (const auto& session : sessions) {
-        m_arrSessionStart.Add(session.first);
-        m_arrSessionEnd.Add(session.second);
+        m_arrTradeStart.Add(session.first);
+        m_arrTradeEnd.Add(session.second);
     }
 }
 

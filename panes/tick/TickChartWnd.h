@@ -19,6 +19,7 @@
 class CFontRef;
 class CInfoRow;
 class CStockAttr;
+class CTickPaneWnd;
 class CToolArea;
 class CWinThread;
 
@@ -157,9 +158,9 @@ public:
     BOOL UpdateChartMode();
     virtual BOOL LoadTradeSessions(CStockKey* pKey, CTickModeData* pData);
     virtual int GetCloseExtension(CStockAttr* pAttr, CTickModeData* pData);
-    virtual BOOL GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pParam);
+    virtual BOOL GetYScaleType(CStockAttr* pAttr, int* pType, int* pParam);
     virtual int GetBasePrice(CStockAttr* pAttr, BOOL* pValid);
-    int GetSessionCount() const { return static_cast<int>(m_arrSessionStart.GetSize()); }
+    int GetSessionCount() const { return static_cast<int>(m_arrTradeStart.GetSize()); }
     void SetSessions(const std::vector<std::pair<UINT, UINT>>& sessions);
     BOOL HasVolume() const { return m_nVolumeMode != 0; }
     int GetVolumeMode() const { return m_nVolumeMode; }
@@ -217,6 +218,7 @@ public:
 
     // Price scale.
     virtual BOOL CalcPriceRange(int* pChanged);
+    int GetPriceRangeChanged(int* pChanged) { return CalcPriceRange(pChanged); }
     virtual BOOL CalcPriceRangeByData(CStockAttr* pKey, int nMode);
     virtual void PadPriceRange(CStockAttr* pKey, int* pMax, int* pMin);
     virtual BOOL GetDataPriceRange(CStockAttr* pKey, int* pMax, int* pMin);
@@ -228,6 +230,11 @@ public:
 
     // Recalculation and the region new trades repaint.
     virtual BOOL RecalcScales(CDC* pDC, CStockKey* pKey, BOOL bNewData);
+    // The scales alone, and the scales before the scrolling steps.
+    BOOL RecalcScalesNoScroll(CDC* pDC, CStockKey* pKey);
+    BOOL RecalcScalesScrollLast(CDC* pDC, CStockKey* pKey);
+    // The indicator the pane's settings show; 0 for none.
+    int GetSettingIndicatorID();
     BOOL CalcUpdateRect(CRect* pRect);
     // The repaint start of the last region: a tick or bucket index, -1 for the plot's left edge.
     int GetUpdateStart() const { return m_nUpdateStart; }
@@ -350,6 +357,12 @@ public:
     // and the tool follows new trades; FALSE without a key or a date.
     virtual BOOL AnchorToolToLastTick(BOOL bAttach);
     void EnableDrawTool(BOOL bEnable) override;
+    // The inspector moves to the deal under a point, or nSteps deals on; the
+    // pane's other sub-windows bring that deal into view. FALSE while
+    // another tool is current or nothing lies there.
+    BOOL InspectAt(CPoint point);
+    BOOL InspectStep(int nSteps);
+    void MoveInspector(CTickPaneWnd* pPane, const CToolPoint& point);
     void UpdateToolAnchor(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
     // New data: an anchored tool of this window moves to the last trade.
     void FollowLastTick();
@@ -638,8 +651,8 @@ protected:
     void DrawAxisLineLabel(CDC* pDC, CRect rcPrice, int y, COLORREF cr, CString strLabel);
 
     // Sessions, seconds after midnight, in trading order.
-    CUIntArray m_arrSessionStart;
-    CUIntArray m_arrSessionEnd;
+    CUIntArray m_arrTradeStart;
+    CUIntArray m_arrTradeEnd;
     std::set<int> m_setTrialTicks;
 
     int m_nMergeSecs = 5;

@@ -30,7 +30,7 @@ const int kSecondsPerHour = 3600;
 int CTickChartWnd::BuildTimeLabels(std::vector<TimeLabel>* pLabels)
 {
     pLabels->clear();
-    const int nSessions = static_cast<int>(std::min(m_arrSessionStart.GetSize(), m_arrSessionEnd.GetSize()));
+    const int nSessions = static_cast<int>(std::min(m_arrTradeStart.GetSize(), m_arrTradeEnd.GetSize()));
     const int nExt = GetCloseExtension(GetStockKey(), GetModeData());
     CString strHeld;
     int nPendingHour = 0;
@@ -39,8 +39,8 @@ int CTickChartWnd::BuildTimeLabels(std::vector<TimeLabel>* pLabels)
     auto add = [pLabels](int h, int m, const CString& text) { pLabels->push_back({h, m, text}); };
     for (int s = 0; s < nSessions; ++s) {
         const BOOL bLast = s == nSessions - 1;
-        const int nStart = static_cast<int>(m_arrSessionStart[s]);
-        const int nEnd = static_cast<int>(m_arrSessionEnd[s]) - (bLast ? nExt * 60 : 0);
+        const int nStart = static_cast<int>(m_arrTradeStart[s]);
+        const int nEnd = static_cast<int>(m_arrTradeEnd[s]) - (bLast ? nExt * 60 : 0);
         const int sh = nStart / kSecondsPerHour;
         const int sm = nStart / 60 % 60;
         const int eh = nEnd / kSecondsPerHour;

@@ -9,7 +9,7 @@ BOOL CTickChartWnd::GetPriceAxisKind(CStockKey* pKey, int* pKind, int* pRange)
 {
     int nType = 0;
     int nParam = 0;
-    if (pKey == NULL || !GetPriceScaleType(pKey, &nType, &nParam))
+    if (pKey == NULL || !GetYScaleType(pKey, &nType, &nParam))
         return FALSE;
     int nPercent = 0;
     IsPercentAxis(&nPercent);
@@ -121,7 +121,7 @@ BOOL CTickChartWnd::IsScaleTypeFree(CStockAttr* pAttr)
 {
     int nType = 0;
     int nParam = 0;
-    return pAttr != NULL && GetPriceScaleType(pAttr, &nType, &nParam) && nType == 4;
+    return pAttr != NULL && GetYScaleType(pAttr, &nType, &nParam) && nType == 4;
 }
 
 BOOL CTickChartWnd::AdjustFreeRange(CStockKey* pKey, int* pHigh, int* pLow, CRect* pRect)

@@ -43,7 +43,7 @@ int CTickChartWnd::ElapsedMs(const LARGE_INTEGER& start)
     return nPerMs > 0 ? static_cast<int>((now.QuadPart - start.QuadPart) / nPerMs) : 0;
 }
 
-BOOL CTickChartWnd::GetPriceScaleType(CStockAttr* pAttr, int* pType, int* pParam)
+BOOL CTickChartWnd::GetYScaleType(CStockAttr* pAttr, int* pType, int* pParam)
 {
     CTickModeData* pData = GetModeData();
     auto* pKey = dynamic_cast<CStockKey*>(pAttr);
@@ -148,7 +148,7 @@ BOOL CTickChartWnd::GetScaleState(CStockAttr* pAttr, int* pState, int* pType)
 {
     *pState = 0;
     int nParam = 0;
-    if (!GetPriceScaleType(pAttr, pType, &nParam))
+    if (!GetYScaleType(pAttr, pType, &nParam))
         return FALSE;
     BOOL bValid = FALSE;
     const long long base = GetBasePrice(pAttr, &bValid);
@@ -214,8 +214,8 @@ int CTickChartWnd::FindTimeWindowStart(CStockKey* pKey, int nSeries, int nCount,
     if (pKey == NULL || nCount == 0)
         return 0;
     long long nTotal = 0;
-    for (INT_PTR i = 0; i < m_arrSessionStart.GetSize() && i < m_arrSessionEnd.GetSize(); ++i)
-        nTotal += static_cast<long long>(m_arrSessionEnd[i]) - static_cast<long long>(m_arrSessionStart[i]);
+    for (INT_PTR i = 0; i < m_arrTradeStart.GetSize() && i < m_arrTradeEnd.GetSize(); ++i)
+        nTotal += static_cast<long long>(m_arrTradeEnd[i]) - static_cast<long long>(m_arrTradeStart[i]);
     const int t = nTime - nTime % 60;
     int nLower = t - static_cast<int>(nTotal * 0.001);
     nLower = nLower > 0 ? nLower - nLower % 60 : 0;

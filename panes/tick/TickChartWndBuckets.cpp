@@ -94,9 +94,9 @@ void CTickChartWnd::InitChartDrawSecs()
     if (nMaxRes <= 0)
         return;
     int nTotal = 0;
-    for (INT_PTR i = 0; i < m_arrSessionStart.GetSize() && i < m_arrSessionEnd.GetSize(); ++i)
-        if (m_arrSessionEnd[i] > m_arrSessionStart[i])
-            nTotal += static_cast<int>(m_arrSessionEnd[i] - m_arrSessionStart[i]);
+    for (INT_PTR i = 0; i < m_arrTradeStart.GetSize() && i < m_arrTradeEnd.GetSize(); ++i)
+        if (m_arrTradeEnd[i] > m_arrTradeStart[i])
+            nTotal += static_cast<int>(m_arrTradeEnd[i] - m_arrTradeStart[i]);
     if (nTotal == 0)
         return;
     m_nMergeSecs = ChooseMergeSecs(nTotal, nMaxRes);
@@ -126,13 +126,13 @@ BOOL CTickChartWnd::IsDrawSecs()
 
 BOOL CTickChartWnd::IsTradeSessionChanged(const CUIntArray& starts, const CUIntArray& ends)
 {
-    if (starts.GetSize() != m_arrSessionStart.GetSize() || ends.GetSize() != m_arrSessionEnd.GetSize())
+    if (starts.GetSize() != m_arrTradeStart.GetSize() || ends.GetSize() != m_arrTradeEnd.GetSize())
         return TRUE;
     for (INT_PTR i = 0; i < starts.GetSize(); ++i)
-        if (starts[i] != m_arrSessionStart[i])
+        if (starts[i] != m_arrTradeStart[i])
             return TRUE;
     for (INT_PTR i = 0; i < ends.GetSize(); ++i)
-        if (ends[i] != m_arrSessionEnd[i])
+        if (ends[i] != m_arrTradeEnd[i])
             return TRUE;
     return FALSE;
 }
@@ -224,7 +224,7 @@ int CTickChartWnd::CalcDrawSecs(int nStart, int nCount)
         if (!IsValidPointPrice(nType, nSubType, nPrice))
             continue;
         const int nTotal = NonNegative(GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TOTALVOL));
-        const int nBucket = TradeOffset(m_arrSessionStart, m_arrSessionEnd, nTime) / m_nMergeSecs;
+        const int nBucket = TradeOffset(m_arrTradeStart, m_arrTradeEnd, nTime) / m_nMergeSecs;
         if (nBucket >= static_cast<int>(m_arrDrawSecs.size()))
             continue;
         m_nDrawSecsCount = std::max(m_nDrawSecsCount, nBucket + 1);
@@ -266,8 +266,8 @@ void CTickChartWnd::StartDrawSecsThread()
     pData->m_nSubType = pKey->GetSubType();
     pData->m_pKey->fnDupCopy(pKey);
     pData->m_setSkip = m_setTrialTicks;
-    pData->m_arrStart.Copy(m_arrSessionStart);
-    pData->m_arrEnd.Copy(m_arrSessionEnd);
+    pData->m_arrStart.Copy(m_arrTradeStart);
+    pData->m_arrEnd.Copy(m_arrTradeEnd);
     pData->m_pWnd = this;
     CWinThread* pThread = BeginDrawSecsThread(pData);
     if (pThread == NULL) {

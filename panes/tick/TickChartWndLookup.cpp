@@ -125,8 +125,8 @@ BOOL CTickChartWnd::LimitRangeToSession(CStockKey* pKey, int* pLo, int* pHi, int
 {
     if (m_bTickStep || nSession < 0 || nSession >= GetSessionCount() || *pLo > *pHi)
         return FALSE;
-    const int nStart = static_cast<int>(m_arrSessionStart[nSession]);
-    const int nEnd = static_cast<int>(m_arrSessionEnd[nSession]);
+    const int nStart = static_cast<int>(m_arrTradeStart[nSession]);
+    const int nEnd = static_cast<int>(m_arrTradeEnd[nSession]);
     auto timeOf = [&](int i) { return GetTickField(pKey, m_nPointSeries, i, MU_FIELD_TIME); };
     auto inside = [&](int t) { return IsLookupTime(t) && t >= nStart && t < nEnd; };
     if (inside(timeOf(*pHi)))

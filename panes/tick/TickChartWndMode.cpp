@@ -122,8 +122,8 @@ BOOL CTickChartWnd::LoadTradeSessions(CStockKey* pKey, CTickModeData* pData)
 {
     if (pKey == NULL || pData == NULL)
         return FALSE;
-    m_arrSessionStart.RemoveAll();
-    m_arrSessionEnd.RemoveAll();
+    m_arrTradeStart.RemoveAll();
+    m_arrTradeEnd.RemoveAll();
     const int ext = GetCloseExtension(pKey, pData);
     for (int i = 0; i < 4; ++i) {
         const int v = pKey->GetTradeTime(i);
@@ -131,10 +131,10 @@ BOOL CTickChartWnd::LoadTradeSessions(CStockKey* pKey, CTickModeData* pData)
             break;
         const int open = v / 10000;
         const int close = v % 10000;
-        m_arrSessionStart.Add(static_cast<UINT>(open / 100 * 3600 + open % 100 * 60));
-        m_arrSessionEnd.Add(static_cast<UINT>((close / 100 * 60 + close % 100 + ext) * 60));
+        m_arrTradeStart.Add(static_cast<UINT>(open / 100 * 3600 + open % 100 * 60));
+        m_arrTradeEnd.Add(static_cast<UINT>((close / 100 * 60 + close % 100 + ext) * 60));
     }
-    const INT_PTR n = m_arrSessionStart.GetSize();
+    const INT_PTR n = m_arrTradeStart.GetSize();
     if (n > 0 && pData->GetShowBenchmark() && pData->GetBenchmarkSel() == 1) {
         // Absolute compare symbols of the same day widen the day to their trades.
         const CPtrArray& keys = m_arrBenchKeys[1];
@@ -147,12 +147,12 @@ BOOL CTickChartWnd::LoadTradeSessions(CStockKey* pKey, CTickModeData* pData)
             const int t0 = GetTickField(pBench, m_nPointSeries, 0, MU_FIELD_TIME);
             const int t1 = GetTickField(pBench, m_nPointSeries, nTicks - 1, MU_FIELD_TIME);
             if (valid(t0)) {
-                UINT& start = m_arrSessionStart[0] != 0 ? m_arrSessionStart[0] : m_arrSessionStart[n - 1];
+                UINT& start = m_arrTradeStart[0] != 0 ? m_arrTradeStart[0] : m_arrTradeStart[n - 1];
                 if (start != 0)
                     start = std::min(start, static_cast<UINT>(t0));
             }
             if (valid(t1)) {
-                UINT& end = m_arrSessionEnd[n - 1] != 0 ? m_arrSessionEnd[n - 1] : m_arrSessionEnd[0];
+                UINT& end = m_arrTradeEnd[n - 1] != 0 ? m_arrTradeEnd[n - 1] : m_arrTradeEnd[0];
                 if (end != 0)
                     end = std::max(end, static_cast<UINT>(t1));
             }
@@ -160,7 +160,7 @@ BOOL CTickChartWnd::LoadTradeSessions(CStockKey* pKey, CTickModeData* pData)
     }
     // Only the day's close is extended.
     for (INT_PTR i = 1; i < n; ++i)
-        m_arrSessionEnd[i - 1] -= static_cast<UINT>(ext * 60);
+        m_arrTradeEnd[i - 1] -= static_cast<UINT>(ext * 60);
     return TRUE;
 }
 

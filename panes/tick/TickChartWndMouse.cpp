@@ -34,15 +34,20 @@ BOOL JoinHits(POINT p, POINT q, const CRect& rcCell)
 void CTickChartWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CTickChildWnd::OnLButtonDown(nFlags, point);
+    InspectAt(point);
 }
 
 void CTickChartWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     CTickChildWnd::OnMouseMove(nFlags, point);
+    if ((nFlags & MK_LBUTTON) != 0)
+        InspectAt(point);
 }
 
 void CTickChartWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if ((nChar == VK_LEFT || nChar == VK_RIGHT) && InspectStep(nChar == VK_LEFT ? -1 : 1))
+        return;
     if (!ForwardKeyToPane(nChar))
         CTickChildWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }
@@ -138,9 +143,9 @@ BOOL CTickChartWnd::HitTestMinutes(CStockKey* pKey, const TickPriceMapping& map,
         --j;
     if (j < 0) {
         // The first trade joins the lead-in at the base price.
-        if (m_arrSessionStart.GetSize() == 0)
+        if (m_arrTradeStart.GetSize() == 0)
             return TRUE;
-        q.x = TimeToX(rc.left, rc.top, rc.right, rc.bottom, static_cast<int>(m_arrSessionStart[0]), FALSE);
+        q.x = TimeToX(rc.left, rc.top, rc.right, rc.bottom, static_cast<int>(m_arrTradeStart[0]), FALSE);
         q.y = map.ToY(map.nBase);
     }
     if (JoinHits(p, q, rcCell)) {

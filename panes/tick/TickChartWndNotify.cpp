@@ -251,8 +251,8 @@ BOOL CTickChartWnd::OnTradeTimeNotify(CStockKey* pKey, CRect* prcSecs, CRect* pr
     prcVol->SetRectEmpty();
     CUIntArray starts;
     CUIntArray ends;
-    starts.Copy(m_arrSessionStart);
-    ends.Copy(m_arrSessionEnd);
+    starts.Copy(m_arrTradeStart);
+    ends.Copy(m_arrTradeEnd);
     UpdateChartMode();
     const BOOL bBuckets = IsDrawSecs();
     BOOL bAll = FALSE;
@@ -355,8 +355,8 @@ BOOL CTickChartWnd::OnSessionChange(CStockKey* pKey, CRect* prc)
     ResetVolumeMax();
     CUIntArray starts;
     CUIntArray ends;
-    starts.Copy(m_arrSessionStart);
-    ends.Copy(m_arrSessionEnd);
+    starts.Copy(m_arrTradeStart);
+    ends.Copy(m_arrTradeEnd);
     UpdateChartMode();
     if (IsTradeSessionChanged(starts, ends))
         InitChartDrawSecs();
@@ -403,8 +403,8 @@ BOOL CTickChartWnd::OnBenchDataNotify(CStockKey* pBench, int nKind, void* pData,
     }
     CUIntArray starts;
     CUIntArray ends;
-    starts.Copy(m_arrSessionStart);
-    ends.Copy(m_arrSessionEnd);
+    starts.Copy(m_arrTradeStart);
+    ends.Copy(m_arrTradeEnd);
     if (nKind >= 4)
         UpdateChartMode();
     if (nKind == 6)

@@ -53,7 +53,7 @@ BOOL CTickChartWnd::CalcPriceRange(int* pChanged)
     ResetPriceRange();
     int nType = 0;
     int nParam = 0;
-    if (pKey == NULL || !GetPriceScaleType(pKey, &nType, &nParam))
+    if (pKey == NULL || !GetYScaleType(pKey, &nType, &nParam))
         return FALSE;
     BOOL bDone = FALSE;
     if (nType == 2) {

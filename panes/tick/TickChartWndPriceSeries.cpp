@@ -242,11 +242,11 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
     };
     auto qualifies = [&](const CBucketPrices& b) {
         return b.nTime != 0 && b.nTime != MU_NOVALUE && IsValidPointPrice(t, s, b.nClose)
-            && InSession(m_arrSessionStart, m_arrSessionEnd, b.nTime);
+            && InSession(m_arrTradeStart, m_arrTradeEnd, b.nTime);
     };
 
     // The lead-in: flat at the base price from the first session's start to the first trade.
-    int x0 = xOf(static_cast<int>(m_arrSessionStart[0]));
+    int x0 = xOf(static_cast<int>(m_arrTradeStart[0]));
     const int yBase = yOf(nBase);
     pDC->MoveTo(x0, yBase);
     if (nKind != 3) {
@@ -305,7 +305,7 @@ void CTickChartWnd::DrawLinePass(CDC* pDC, CStockKey* pKey, CRect rcUpper, CRect
         if (b.nTime == 0 || b.nTime == MU_NOVALUE)
             continue;
         if (!bInSession)
-            bInSession = InSession(m_arrSessionStart, m_arrSessionEnd, b.nTime);
+            bInSession = InSession(m_arrTradeStart, m_arrTradeEnd, b.nTime);
         if (!bInSession || !IsValidPointPrice(t, s, b.nClose))
             continue;
         const int x = xOf(b.nTime);

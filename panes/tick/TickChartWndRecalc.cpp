@@ -52,7 +52,12 @@ BOOL CTickChartWnd::RecalcScales(CDC* pDC, CStockKey* pKey, BOOL)
         CalcScrollFirst(pKey, 0, NULL);
         KeepLastVisible(pKey);
     }
-    CalcPriceRange(NULL);
+    return RecalcScalesNoScroll(pDC, pKey);
+}
+
+BOOL CTickChartWnd::RecalcScalesNoScroll(CDC* pDC, CStockKey*)
+{
+    GetPriceRangeChanged(NULL);
     // One DC measures every label.
     return WithMeasureDC(pDC, [&](CDC* pMeasure) {
         CalcPriceLabelsAndWidth(pMeasure);
@@ -63,6 +68,22 @@ BOOL CTickChartWnd::RecalcScales(CDC* pDC, CStockKey* pKey, BOOL)
         }
         return TRUE;
     });
+}
+
+BOOL CTickChartWnd::RecalcScalesScrollLast(CDC* pDC, CStockKey* pKey)
+{
+    RecalcScalesNoScroll(pDC, pKey);
+    if (m_bTickStep) {
+        CalcScrollFirst(pKey, 0, NULL);
+        KeepLastVisible(pKey);
+    }
+    return TRUE;
+}
+
+int CTickChartWnd::GetSettingIndicatorID()
+{
+    CTickModeData* pData = GetModeData();
+    return pData != NULL && pData->GetInd() >= 1 && pData->GetInd() <= 78 ? pData->GetInd() : 0;
 }
 
 namespace {

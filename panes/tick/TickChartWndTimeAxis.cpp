@@ -33,13 +33,13 @@ int CTickChartWnd::TimeToX(int left, int, int right, int, int nTime, BOOL bWrap)
 {
     CDuration d[4];
     long long nTotal = 0;
-    const int n = Durations(m_arrSessionStart, m_arrSessionEnd, d, &nTotal);
-    const INT_PTR nSessions = m_arrSessionStart.GetSize();
-    if (n == 0 || nSessions == 0 || m_arrSessionStart[0] == static_cast<UINT>(-1)
-        || m_arrSessionEnd[0] == static_cast<UINT>(-1))
+    const int n = Durations(m_arrTradeStart, m_arrTradeEnd, d, &nTotal);
+    const INT_PTR nSessions = m_arrTradeStart.GetSize();
+    if (n == 0 || nSessions == 0 || m_arrTradeStart[0] == static_cast<UINT>(-1)
+        || m_arrTradeEnd[0] == static_cast<UINT>(-1))
         return left;
-    auto start = [this](int i) { return static_cast<long long>(m_arrSessionStart[i]); };
-    auto end = [this](int i) { return static_cast<long long>(m_arrSessionEnd[i]); };
+    auto start = [this](int i) { return static_cast<long long>(m_arrTradeStart[i]); };
+    auto end = [this](int i) { return static_cast<long long>(m_arrTradeEnd[i]); };
     const long long t = nTime;
     long long nOffset = 0;
     if (nSessions == 1) {
@@ -102,24 +102,24 @@ UINT CTickChartWnd::XToTime(double x, int left, int, int right, int)
 {
     CDuration d[4];
     long long nTotal = 0;
-    const int n = Durations(m_arrSessionStart, m_arrSessionEnd, d, &nTotal);
+    const int n = Durations(m_arrTradeStart, m_arrTradeEnd, d, &nTotal);
     if (n == 0)
         return 0;
     if (x <= left)
-        return m_arrSessionStart[d[0].nSession];
+        return m_arrTradeStart[d[0].nSession];
     if (x >= right - 1)
-        return m_arrSessionEnd[d[n - 1].nSession];
+        return m_arrTradeEnd[d[n - 1].nSession];
     const double w = right - 1 - left;
     const long long nOffset = static_cast<long long>(std::floor((x - left) * static_cast<double>(nTotal) / w));
     if (nOffset <= d[0].nLength)
-        return static_cast<UINT>(m_arrSessionStart[d[0].nSession] + nOffset);
+        return static_cast<UINT>(m_arrTradeStart[d[0].nSession] + nOffset);
     long long nSum = 0;
     for (int k = 0; k < n; ++k) {
         if (nSum + d[k].nLength >= nOffset)
-            return static_cast<UINT>(m_arrSessionStart[d[k].nSession] + nOffset - nSum);
+            return static_cast<UINT>(m_arrTradeStart[d[k].nSession] + nOffset - nSum);
         nSum += d[k].nLength;
     }
-    return m_arrSessionEnd[d[n - 1].nSession];
+    return m_arrTradeEnd[d[n - 1].nSession];
 }
 
 int CTickChartWnd::GetSessionIndex(int nTime)
@@ -127,9 +127,9 @@ int CTickChartWnd::GetSessionIndex(int nTime)
     const int nCount = GetSessionCount();
     const UINT t = static_cast<UINT>(nTime);
     for (int i = 0; i < nCount; ++i)
-        if (m_arrSessionStart[i] <= t && t <= m_arrSessionEnd[i])
+        if (m_arrTradeStart[i] <= t && t <= m_arrTradeEnd[i])
             return i;
-    if (nCount > 0 && nTime >= 0 && t > m_arrSessionEnd[nCount - 1])
+    if (nCount > 0 && nTime >= 0 && t > m_arrTradeEnd[nCount - 1])
         return nCount - 1;
     return -1;
 }

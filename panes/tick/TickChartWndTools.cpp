@@ -1,6 +1,7 @@
 #include "panes/tick/TickChartWnd.h"
 
 #include "charts/ToolPoint.h"
+#include "charts/tools/ExamineTool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
@@ -487,6 +488,54 @@ void CTickChartWnd::EnableDrawTool(BOOL bEnable)
             pPane->SyncDealToChildren(m_toolPoint.nTime);
     }
     SetToolAnchor(bEnable);
+}
+
+BOOL CTickChartWnd::InspectAt(CPoint point)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    CTickPaneWnd* pPane = GetTickPaneOf(NULL);
+    if (pMgr == NULL || pPane == NULL || pMgr->GetCurrentToolID() != kDataTool)
+        return FALSE;
+    const int nSubChart = HitTestSubChart(point);
+    CToolPoint tool;
+    if (nSubChart < 0 || !PointToToolPoint(nSubChart, &point, &tool))
+        return FALSE;
+    MoveInspector(pPane, tool);
+    return TRUE;
+}
+
+void CTickChartWnd::MoveInspector(CTickPaneWnd* pPane, const CToolPoint& point)
+{
+    // The chart clicked in is the one inspected.
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && pMgr->GetActiveWnd() != this) {
+        pMgr->SetActiveWnd(this);
+        AttachTool();
+    }
+    RepositionTool(TRUE, FALSE, point.dValue, point.nDate, point.nTime);
+    FinishToolOperation(TRUE, FALSE);
+    m_toolPoint = point;
+    pPane->SyncDealToChildren(point.nTime);
+}
+
+BOOL CTickChartWnd::InspectStep(int nSteps)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    CTickPaneWnd* pPane = GetTickPaneOf(NULL);
+    if (pMgr == NULL || pPane == NULL || pMgr->GetCurrentToolID() != kDataTool)
+        return FALSE;
+    auto pInspector = std::dynamic_pointer_cast<CInspectorTool>(pMgr->GetCurrentTool());
+    if (pInspector == nullptr || pInspector->GetInspectedDate() < 0)
+        return FALSE;
+    CToolPoint from;
+    BOOL bExact = FALSE;
+    CToolPoint to;
+    if (!MakeToolPoint(0, pInspector->GetInspectedDate(), pInspector->GetInspectedIndex(),
+            pInspector->GetInspectedValue(), &from, &bExact)
+        || !MoveToolPoint(0, &from, &to, nSteps, 0, NULL, NULL))
+        return FALSE;
+    MoveInspector(pPane, to);
+    return TRUE;
 }
 
 void CTickChartWnd::UpdateToolAnchor(int nSubChart, int, int nDate, int nIndex, double)

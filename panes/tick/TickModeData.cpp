@@ -45,6 +45,8 @@ const std::vector<CTickModeAttr>& CTickModeAttr::All()
     {"ShowAvgLine", &CTickModeData::m_bShowAvgLine, 1},
     {"OddPrice", &CTickModeData::m_bOddPrice, 0},
     {"OddPriceDif", &CTickModeData::m_bOddPriceDif, 0},
+    {"BAMarket", &CTickModeData::m_nBAMarket, 1},
+    {"NoUpDown", &CTickModeData::m_bNoUpDown, 0},
     {"LockSymbol", &CTickModeData::m_bLockSymbol, 0},
     {"CycleTime", &CTickModeData::m_nCycleTime, 5},
     {"SymbolCycleTime", &CTickModeData::m_nSymbolCycleTime, 5},

@@ -123,6 +123,11 @@ public:
     BOOL GetOddPriceDif() const { return m_bOddPriceDif; }
     void SetOddPriceDif(BOOL bShow) { m_bOddPriceDif = bShow ? 1 : 0; }
     CTickModeData* SetTSEMarket(int nMode);
+    // The bid/ask table's market (1 to 6) and its choice of values less their counterparts.
+    int GetBAMarket() const { return m_nBAMarket; }
+    void SetBAMarket(int nMarket) { m_nBAMarket = nMarket; }
+    BOOL GetNoUpDown() const { return m_bNoUpDown; }
+    void SetNoUpDown(BOOL bNoUpDown) { m_bNoUpDown = bNoUpDown ? 1 : 0; }
     // Binds "WatchListID" to the symbol-list manager.
     void BindWatchListID();
 
@@ -154,6 +159,8 @@ private:
     int m_bOddPrice = 0;
     int m_bOddPriceDif = 0;
     int m_nYLabel = 1;
+    int m_nBAMarket = 1;
+    int m_bNoUpDown = 0;
     int m_bLockSymbol = 0;
     int m_nCycleTime = 5;
     int m_nSymbolCycleTime = 5;

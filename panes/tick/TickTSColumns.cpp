@@ -1,6 +1,10 @@
 #include "panes/tick/TickTSColumns.h"
 
+#include "app/util/ColorSet.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickChildWnd.h"
+
+#include <cstring>
 
 #include <algorithm>
 
@@ -39,6 +43,12 @@ BOOL IsDirectMark(const CString& strMark)
 }
 
 } // namespace
+
+void CTickTSColumns::CopyLayouts(int anFields[TS_LAYOUT_COUNT][TS_MAX_COLUMNS], int anCounts[TS_LAYOUT_COUNT])
+{
+    memcpy(anFields, s_anLayouts, sizeof(s_anLayouts));
+    memcpy(anCounts, s_anCounts, sizeof(s_anCounts));
+}
 
 int CTickTSColumns::GetLayoutOfSymbolType(int nSymbolType)
 {
@@ -113,6 +123,22 @@ BOOL CTickTSColumns::FitText(CDC* pDC, CString& strText, const CRect& rc, BOOL b
     return TRUE;
 }
 
+void CTickTSColumns::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, COLORREF crText,
+    COLORREF crBack, BOOL bFill, BOOL bDigits)
+{
+    CFont* pOld = pDC->SelectObject(pFont);
+    const COLORREF crOldText = pDC->SetTextColor(crText);
+    const COLORREF crOldBack = pDC->SetBkColor(crBack);
+    rc.right = std::min(rc.right, nClipRight);
+    if (bFill)
+        pDC->FillSolidRect(&rc, crBack);
+    FitText(pDC, strText, rc, bDigits);
+    pDC->DrawText(strText, &rc, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    pDC->SetBkColor(crOldBack);
+    pDC->SetTextColor(crOldText);
+    pDC->SelectObject(pOld);
+}
+
 void CTickTSColumns::GetPriceColors(CStockKey* pKey, int nValue, BOOL bMarketMark, CString* pText, int* pnText,
     int* pnBack)
 {
@@ -168,4 +194,49 @@ int CTickTSColumns::GetVolumeUnit(CStockKey* pKey, int nField, const CString& st
 int CTickTSColumns::GetPriceOption(CStockKey* pKey, int nField, const CString& strMark)
 {
     return pKey != NULL && nField == MU_FIELD_LAST && pKey->GetSubType() == 2 && strMark == "P" ? 3 : 0;
+}
+
+BOOL CTickTSColumns::ScrollCodeOfKey(UINT nChar, UINT* pnCode)
+{
+    switch (nChar) {
+    case VK_UP: *pnCode = SB_LINEUP; return TRUE;
+    case VK_DOWN: *pnCode = SB_LINEDOWN; return TRUE;
+    case VK_PRIOR: *pnCode = SB_PAGEUP; return TRUE;
+    case VK_NEXT: *pnCode = SB_PAGEDOWN; return TRUE;
+    default: return FALSE;
+    }
+}
+
+int CTickTSColumns::ScrolledPos(const SCROLLINFO& si, UINT nSBCode)
+{
+    const int nPage = static_cast<int>(si.nPage);
+    int nPos = si.nPos;
+    switch (nSBCode) {
+    case SB_LINEUP: nPos -= 1; break;
+    case SB_LINEDOWN: nPos += 1; break;
+    case SB_PAGEUP: nPos -= nPage - 1; break;
+    case SB_PAGEDOWN: nPos += nPage - 1; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: nPos = si.nTrackPos; break;
+    default: break;
+    }
+    return std::max(std::min(std::max(nPos, si.nMin), si.nMax - nPage + 1), si.nMin);
+}
+
+void CTickTSColumns::PaintBuffered(CTickChildWnd* pWnd, CDC* pDC, const CRect& rc,
+    const std::function<void(CDC*)>& draw)
+{
+    if (pDC == NULL || rc.IsRectEmpty())
+        return;
+    CDC* pBuffer = pWnd->GetBufferDC(rc.Width(), rc.Height(), FALSE);
+    CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
+    // The buffer holds rc from its own origin.
+    const CPoint ptOrigin = pBuffer != NULL ? pBuffer->SetViewportOrg(-rc.left, -rc.top) : CPoint();
+    if (CColorSet* pColors = pWnd->GetColorSet())
+        pDraw->FillSolidRect(&rc, pColors->GetColor(TS_COLOR_BACK));
+    draw(pDraw);
+    if (pBuffer != NULL) {
+        pBuffer->SetViewportOrg(ptOrigin.x, ptOrigin.y);
+        pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), pBuffer, 0, 0, SRCCOPY);
+    }
 }

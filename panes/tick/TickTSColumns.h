@@ -5,8 +5,11 @@
 
 #include "platform/mfc.h"
 
+#include <functional>
+
 class CStockAttr;
 class CStockKey;
+class CTickChildWnd;
 
 #define TS_LAYOUT_COUNT 6
 #define TS_MAX_COLUMNS 7
@@ -26,6 +29,8 @@ class CStockKey;
 
 class CTickTSColumns {
 public:
+    // The layouts' fields and counts into a list's own table.
+    static void CopyLayouts(int anFields[TS_LAYOUT_COUNT][TS_MAX_COLUMNS], int anCounts[TS_LAYOUT_COUNT]);
     static int GetLayoutOfSymbolType(int nSymbolType);
     // The fields of a layout's columns, left to right, 0 after the last.
     static const int* GetLayoutFields(int nLayout);
@@ -38,6 +43,10 @@ public:
     // even a digit or a character and the dots would not, the text then the
     // overflow string.
     static BOOL FitText(CDC* pDC, CString& strText, const CRect& rc, BOOL bDigits);
+    // A cell's text fitted and drawn right-aligned in pFont; the cell is
+    // filled first when its background is not the list's (bFill).
+    static void DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, COLORREF crText,
+        COLORREF crBack, BOOL bFill, BOOL bDigits);
     // The colour slots of a price cell: limit prices on their own
     // backgrounds, else up, down or even against the reference. No price
     // shows the no-price string; with bMarketMark a market-price bid or ask
@@ -52,4 +61,13 @@ public:
     static int GetVolumeUnit(CStockKey* pKey, int nField, const CString& strMark);
     // 3 for the price of a trade of sub type 2 marked "P", else 0.
     static int GetPriceOption(CStockKey* pKey, int nField, const CString& strMark);
+
+    // The scroll code of an arrow or page key; FALSE for another key.
+    static BOOL ScrollCodeOfKey(UINT nChar, UINT* pnCode);
+    // The position a scroll request moves to: lines by one, pages by a page
+    // less a row, within the range.
+    static int ScrolledPos(const SCROLLINFO& si, UINT nSBCode);
+    // Paints rc of a list through the pane's buffer, on the list's
+    // background; draw gets the DC to draw into, rc at the list's own place.
+    static void PaintBuffered(CTickChildWnd* pWnd, CDC* pDC, const CRect& rc, const std::function<void(CDC*)>& draw);
 };

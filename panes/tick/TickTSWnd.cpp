@@ -7,7 +7,6 @@
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickNotifyRecord.h"
 
-#include <cstring>
 
 IMPLEMENT_DYNCREATE(CTickTSWnd, CTickChildWnd)
 
@@ -32,10 +31,7 @@ BOOL IsSeries52SubType(int nSubType)
 
 CTickTSWnd::CTickTSWnd() : m_anColumnWidth(TS_MAX_COLUMNS, 0)
 {
-    for (int nLayout = 0; nLayout < TS_LAYOUT_COUNT; ++nLayout) {
-        memcpy(m_anColumnField[nLayout], CTickTSColumns::GetLayoutFields(nLayout), sizeof(m_anColumnField[nLayout]));
-        m_anColumnCount[nLayout] = CTickTSColumns::GetLayoutColumnCount(nLayout);
-    }
+    CTickTSColumns::CopyLayouts(m_anColumnField, m_anColumnCount);
 }
 
 CTickTSWnd::~CTickTSWnd() = default;

@@ -91,6 +91,9 @@ protected:
     void MeasureHeights();
     BOOL CalcTitleWidths(std::vector<int>& widths);
     BOOL CalcValueWidths(std::vector<int>& widths);
+    BOOL CalcValueWidths(std::vector<int>& widths, int nFirst, int nLast);
+    // The widths grown to hold deals nFirst to nLast; TRUE when one grew.
+    BOOL GrowColumnWidths(int nFirst, int nLast);
     void DrawList(CDC* pDC, const CRect& rcClip);
     void DrawHeader(CDC* pDC, CRect rcClip, CRect rcHeader, CRect rcList, int nColumns, const int* pnFields,
         int nFirst, int nLast, int nGap);

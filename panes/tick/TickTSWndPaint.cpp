@@ -13,7 +13,6 @@
 
 namespace {
 
-const UINT kCellFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 const int kSeries52 = 52;
 
 } // namespace
@@ -111,11 +110,26 @@ BOOL CTickTSWnd::CalcTitleWidths(std::vector<int>& widths)
 
 BOOL CTickTSWnd::CalcValueWidths(std::vector<int>& widths)
 {
-    widths.assign(TS_MAX_COLUMNS, 0);
-    CStockKey* pKey = GetStockKey();
     int nFirst = -1;
     int nLast = -1;
     GetVisibleRange(NeedScrollBar(), &nFirst, &nLast);
+    return CalcValueWidths(widths, nFirst, nLast);
+}
+
+BOOL CTickTSWnd::GrowColumnWidths(int nFirst, int nLast)
+{
+    std::vector<int> values;
+    if (!CalcValueWidths(values, nFirst, nLast))
+        return FALSE;
+    for (int c = 0; c < TS_MAX_COLUMNS; ++c)
+        m_anColumnWidth[static_cast<size_t>(c)] = std::max(m_anColumnWidth[static_cast<size_t>(c)], values[static_cast<size_t>(c)]);
+    return TRUE;
+}
+
+BOOL CTickTSWnd::CalcValueWidths(std::vector<int>& widths, int nFirst, int nLast)
+{
+    widths.assign(TS_MAX_COLUMNS, 0);
+    CStockKey* pKey = GetStockKey();
     if (pKey == NULL || nFirst < 0)
         return FALSE;
     CClientDC dc(this);
@@ -184,21 +198,11 @@ void CTickTSWnd::PaintNow(const CRect& rc)
 
 void CTickTSWnd::Paint(CDC* pDC, const CRect& rc)
 {
-    if (pDC == NULL || rc.IsRectEmpty())
-        return;
-    CDC* pBuffer = GetBufferDC(rc.Width(), rc.Height(), FALSE);
-    CDC* pDraw = pBuffer != NULL ? pBuffer : pDC;
-    // The buffer holds rc from its own origin.
-    const CPoint ptOrigin = pBuffer != NULL ? pBuffer->SetViewportOrg(-rc.left, -rc.top) : CPoint();
-    if (CColorSet* pColors = GetColorSet())
-        pDraw->FillSolidRect(&rc, pColors->GetColor(TS_COLOR_BACK));
-    CRect rcDraw;
-    if (IsPaneReady() && rcDraw.IntersectRect(&rc, &m_rcClient))
-        DrawList(pDraw, rcDraw);
-    if (pBuffer != NULL) {
-        pBuffer->SetViewportOrg(ptOrigin.x, ptOrigin.y);
-        pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), pBuffer, 0, 0, SRCCOPY);
-    }
+    CTickTSColumns::PaintBuffered(this, pDC, rc, [&](CDC* pDraw) {
+        CRect rcDraw;
+        if (IsPaneReady() && rcDraw.IntersectRect(&rc, &m_rcClient))
+            DrawList(pDraw, rcDraw);
+    });
 }
 
 void CTickTSWnd::DrawList(CDC* pDC, const CRect& rcClip)
@@ -250,17 +254,8 @@ void CTickTSWnd::DrawHeaderCell(CDC* pDC, CFont* pFont, CRect rc, int nField, in
 void CTickTSWnd::DrawCellText(CDC* pDC, CFont* pFont, CRect rc, int nClipRight, CString strText, int nTextColor,
     int nBackColor, BOOL bDigits)
 {
-    CFont* pOld = pDC->SelectObject(pFont);
-    const COLORREF crOldText = pDC->SetTextColor(GetSetColor(nTextColor));
-    const COLORREF crOldBack = pDC->SetBkColor(GetSetColor(nBackColor));
-    rc.right = std::min(rc.right, nClipRight);
-    if (nBackColor != TS_COLOR_BACK)
-        pDC->FillSolidRect(&rc, GetSetColor(nBackColor));
-    FitText(pDC, strText, rc, bDigits);
-    pDC->DrawText(strText, &rc, kCellFormat);
-    pDC->SetBkColor(crOldBack);
-    pDC->SetTextColor(crOldText);
-    pDC->SelectObject(pOld);
+    CTickTSColumns::DrawCellText(pDC, pFont, rc, nClipRight, strText, GetSetColor(nTextColor), GetSetColor(nBackColor),
+        nBackColor != TS_COLOR_BACK, bDigits);
 }
 
 void CTickTSWnd::DrawRows(CDC* pDC, CRect rcClip, CRect, CRect rcList, int nColumns, const int* pnFields, int nFirst,

@@ -99,10 +99,17 @@ void CTickTSWnd::OnTicksAdded(BOOL)
         const BOOL bWasEmpty = si.nPos == 0 && si.nPage == 0;
         UpdateScrollBar(3);
         RelayoutToClient();
-        if (IsRedrawDeferred())
+        // Scrolled back, the rows shown are the same; at the end only the new
+        // deals can widen a column.
+        if (IsRedrawDeferred()) {
             SetOwnerPaneDirty(TRUE);
-        else if (RecalcColumnWidths(TRUE, TRUE) || bWasEmpty || bAtEnd)
+        } else if (bWasEmpty) {
+            RecalcColumnWidths(TRUE, TRUE);
             Invalidate(TRUE);
+        } else if (bAtEnd) {
+            GrowColumnWidths(nOldLast + 1, m_nLastTick);
+            Invalidate(TRUE);
+        }
         return;
     }
     UpdateScrollBar(3);
@@ -120,19 +127,7 @@ void CTickTSWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
     m_wndScrollBar.GetScrollInfo(&si, SIF_ALL);
     if (si.fMask == 0)
         return;
-    const int nPage = static_cast<int>(si.nPage);
-    int nPos = si.nPos;
-    switch (nSBCode) {
-    case SB_LINEUP: nPos -= 1; break;
-    case SB_LINEDOWN: nPos += 1; break;
-    case SB_PAGEUP: nPos -= nPage - 1; break;
-    case SB_PAGEDOWN: nPos += nPage - 1; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: nPos = si.nTrackPos; break;
-    default: break;
-    }
-    nPos = std::min(std::max(nPos, si.nMin), si.nMax - nPage + 1);
-    nPos = std::max(nPos, si.nMin);
+    const int nPos = CTickTSColumns::ScrolledPos(si, nSBCode);
     if (nPos == si.nPos)
         return;
     m_wndScrollBar.SetScrollPos(nPos, TRUE);
@@ -145,14 +140,8 @@ void CTickTSWnd::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 void CTickTSWnd::OnKeyDown(UINT nChar, UINT, UINT)
 {
     UINT nCode = 0;
-    switch (nChar) {
-    case VK_UP: nCode = SB_LINEUP; break;
-    case VK_DOWN: nCode = SB_LINEDOWN; break;
-    case VK_PRIOR: nCode = SB_PAGEUP; break;
-    case VK_NEXT: nCode = SB_PAGEDOWN; break;
-    default: return;
-    }
-    SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, 0), reinterpret_cast<LPARAM>(m_wndScrollBar.GetSafeHwnd()));
+    if (CTickTSColumns::ScrollCodeOfKey(nChar, &nCode))
+        SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, 0), reinterpret_cast<LPARAM>(m_wndScrollBar.GetSafeHwnd()));
 }
 
 void CTickTSWnd::SyncToDeal(int nDeal)

@@ -1,4 +1,5 @@
-// Twenty tick panes (layout 4, one stock each) on the quote road while the
+// Twenty tick panes (layout 4, one stock each, the free slot showing the time
+// and sales or the bid/ask table) on the quote road while the
 // market trades at a steady rate (ticks a second, the argument) across their
 // symbols: a market thread puts each tick in when it is due, the quote
 // library's thread posts 0x464, and the window's thread fetches the record,
@@ -141,6 +142,8 @@ struct CRoad {
             pPane->m_nIndex = nPane;
             pPane->m_data.SetFontSize(12);
             pPane->m_data.SetLayout(4);
+            // The free slot: the time and sales in half the panes, the bid/ask table in the others.
+            pPane->m_data.SetSubchart(nPane % 2 == 0 ? 3 : 7);
             pPane->m_data.CheckSymbol(instrument.m_strCode, TRUE, FALSE);
             const CRect rc(CPoint((nPane % 5) * 320, (nPane / 5) * 250), CSize(320, 250));
             if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rc, &m_parent, 100 + nPane))

@@ -3,8 +3,6 @@
 // into the pane's buffer for TSE.TW (display type 3) and 2330.TW (type 4),
 // against the floor of the same captions and values written with plain
 // DrawText into the same buffer.
-#include "app/util/FontMgr2.h"
-#include "frame/MainFrame.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/tick/TickQuoteTexts.h"
@@ -12,14 +10,11 @@
 
 #include "tests/panes/tick/BoardTestPane.h"
 
-#include "bench/PumpPending.h"
-#include "bench/SimMarketHub.h"
+#include "bench/panes/tick/TickBenchProgram.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -68,27 +63,7 @@ public:
     }
 };
 
-// A scratch program folder, the language pack and the market, once per run.
-struct CBoardProgram {
-    CBoardProgram()
-    {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static char s_szHome[] = "/tmp/zul-tickboard-bench-XXXXXX";
-        if (mkdtemp(s_szHome) != nullptr) {
-            setenv("ZUL_HOME", s_szHome, 1);
-            std::atexit([] { std::filesystem::remove_all(s_szHome); });
-        }
-        AfxSetResourceHandle(::LoadLibrary("muVersion"));
-        GetFontMgr2()->Init();
-        m_pFrame = new CMainFrame;
-        if (!m_pFrame->CreateMain(0, "Bench") || !StartSimMarketHub(m_hubParent, m_hub))
-            return;
-        g_pStockMgr = &m_hub;
-        ZNSimAdvance(60000);
-        PumpPending();
-        m_bReady = true;
-    }
-
+struct CBoardProgram : CTickBenchProgram {
     // A board of one symbol in a pane of the main window.
     CBenchBoard* Open(const char* pszSymbol)
     {
@@ -108,10 +83,6 @@ struct CBoardProgram {
         return pBoard;
     }
 
-    bool m_bReady = false;
-    CMainFrame* m_pFrame = nullptr;
-    CWnd m_hubParent;
-    CStockMgr m_hub;
     std::vector<std::unique_ptr<CBenchBoard>> m_boards;
 };
 

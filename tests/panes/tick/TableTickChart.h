@@ -131,8 +131,8 @@ public:
     void SetTickStep(BOOL bTickStep) { m_bTickStep = bTickStep; }
     void SetUpdateStart(int nStart) { m_nUpdateStart = nStart; }
     CRect MarkLabel(int i) const { return m_rcMarkLabel[i]; }
-    UINT SessionStart(int i) const { return m_arrSessionStart[i]; }
-    UINT SessionEnd(int i) const { return m_arrSessionEnd[i]; }
+    UINT SessionStart(int i) const { return m_arrTradeStart[i]; }
+    UINT SessionEnd(int i) const { return m_arrTradeEnd[i]; }
 
     std::vector<CTestMinute> m_minutes;
     std::vector<CTestMinute> m_trades;

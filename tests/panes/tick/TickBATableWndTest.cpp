@@ -1,5 +1,6 @@
 #include "outside/muGraphic/Bar.h"
 #include "outside/muStock/StockKey.h"
+#include "panes/tick/TickModeData.h"
 #include "panes/tick/PriceVolumeArray.h"
 #include "panes/tick/TickBATableWnd.h"
 #include "tests/panes/tick/TickQuoteBoardDesktop.h"
@@ -23,6 +24,57 @@ protected:
         pTable->UpdateWindow();
         return pTable;
     }
+    // The pane's symbol as a key of the test's own of another type, which
+    // takes the records the market posts before the table does.
+    CTickBATableWnd* OpenOwnKey(CStockKey* pKey, int nType, int nWidth, int nHeight)
+    {
+        CTickBATableWnd* pTable = Open<CTickBATableWnd>("2330.TW", nWidth, nHeight);
+        if (pTable == nullptr)
+            return nullptr;
+        BaseAttr attr = m_pPane->GetStockKey()->GetBaseAttr();
+        attr.m_nSymbolType = nType;
+        attr.m_nSubType = 0;
+        EXPECT_TRUE(pKey->Setup("2330.TW", 0, &attr, "ZUL", 1, FALSE));
+        m_pPane->UseKey(pKey);
+        m_pOwnKey = pKey;
+        m_pPane->m_data.SetLayoutOverride(1);
+        pTable->OnSymbolChange();
+        DeliverToKey(m_pOwnKey);
+        return pTable;
+    }
+    // Broker quotes of list 9: code, lots, price, side.
+    static void ScriptBrokers(int nBids, int nAsks)
+    {
+        std::vector<ZNListRow> rows;
+        for (int i = 0; i < nBids + nAsks; ++i) {
+            ZNListRow row = {};
+            const short fields[] = {68, 69, 48, 71};
+            const int values[] = {1000 + i, 10 + i, 100000 + i * 50, i < nBids ? '0' : '1'};
+            row.m_nCount = 4;
+            for (int f = 0; f < 4; ++f) {
+                row.m_nFields[f] = fields[f];
+                row.m_nValues[f] = values[f];
+            }
+            rows.push_back(row);
+        }
+        ASSERT_TRUE(ZNSimSetTickList("2330.TW", 9, rows.data(), static_cast<int>(rows.size()), TRUE));
+    }
+    static SCROLLINFO Info(CTickBATableWnd* pTable)
+    {
+        SCROLLINFO si = {sizeof(si), SIF_ALL, 0, 0, 0, 0, 0};
+        pTable->GetScrollBar()->GetScrollInfo(&si, SIF_ALL);
+        return si;
+    }
+    static CRect ChildRect(CWnd* pParent, CWnd* pChild)
+    {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        pParent->ScreenToClient(&rc);
+        return rc;
+    }
+
+    CStockKey* m_pOwnKey = nullptr;
+
     static long long Sum(const CPriceVolumeArray& list)
     {
         long long nSum = 0;
@@ -132,4 +184,129 @@ TEST_F(TickBATableWndTest, HongKongShowsItsBestLevelsAndAnIndexNoTable)
     EXPECT_TRUE(pTable->IsSymbolSupported());
     EXPECT_FALSE(pTable->IsTableType());
     EXPECT_TRUE(pTable->DrewBars());
+}
+
+TEST_F(TickBATableWndTest, BrokerQuotesKeepTheFirstTwentyOfEachSide)
+{
+    CStockKey key;
+    ScriptBrokers(25, 3);
+    CTickBATableWnd* pTable = OpenOwnKey(&key, 27, 460, 120);
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_EQ(key.GetTickCurrentIndex(9), 28);
+    EXPECT_TRUE(pTable->IsTableType());
+    EXPECT_EQ(pTable->GetBrokerCount(0), BA_MAX_BROKERS);
+    EXPECT_EQ(pTable->GetBrokerCount(1), 3);
+    // Series order within a side; the lots as they stand for named quotes.
+    EXPECT_EQ(pTable->GetBroker(0, 0).GetCode(), "1000");
+    EXPECT_EQ(pTable->GetBroker(0, 19).GetCode(), "1019");
+    EXPECT_EQ(pTable->GetBroker(1, 0).GetCode(), "1025");
+    EXPECT_EQ(pTable->GetBroker(1, 2).GetVolume(), 37.0);
+    EXPECT_EQ(pTable->GetBroker(0, 1).GetPrice(), key.GetTickField(9, 1, MU_FIELD_LAST));
+    // Twenty rows do not fit 120 pixels: a live bar; with room they all fit
+    // and the bar stays, its arrows off.
+    EXPECT_TRUE(pTable->NeedsScroll());
+    EXPECT_EQ(Info(pTable).nMax, BA_MAX_BROKERS - 1);
+    EXPECT_EQ(pTable->GetScrollBar()->GetArrowFlags(), static_cast<UINT>(ESB_ENABLE_BOTH));
+    pTable->MoveWindow(0, 0, 460, 2000, TRUE);
+    EXPECT_FALSE(pTable->NeedsScroll());
+    EXPECT_TRUE(pTable->GetScrollBar()->IsWindowVisible());
+    EXPECT_EQ(pTable->GetScrollBar()->GetArrowFlags(), static_cast<UINT>(ESB_DISABLE_BOTH));
+
+    // The names arrive later: an info record of the type's kind reloads, another kind does not.
+    ScriptBrokers(2, 2);
+    key.UpdateNotsequenceTick(9);
+    DeliverToKey(m_pOwnKey);
+    ASSERT_EQ(key.GetTickCurrentIndex(9), 4);
+    EXPECT_EQ(pTable->GetBrokerCount(0), 2);
+    ScriptBrokers(1, 0);
+    key.UpdateNotsequenceTick(9);
+    ZNSimSync();
+    MSG msg;
+    while (::PeekMessage(&msg, m_hFeed, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+        alignas(int) BYTE record[ZN_NOTIFY_SIZE];
+        int nKind = -1;
+        if (ZNGetNotify(msg.lParam, record, &nKind))
+            key.OnZNSDataNotify(nKind, record);
+    }
+    short nInfoKind = 1;
+    pTable->OnZNDataNotify(11, &nInfoKind, FALSE);
+    EXPECT_EQ(pTable->GetBrokerCount(0), 2);
+    nInfoKind = 5;
+    pTable->OnZNDataNotify(11, &nInfoKind, FALSE);
+    EXPECT_EQ(pTable->GetBrokerCount(0), 1);
+    EXPECT_EQ(pTable->GetBrokerCount(1), 0);
+    m_pPane->UseKey(NULL);
+    pTable->OnSymbolChange();
+}
+
+TEST_F(TickBATableWndTest, EmergingQuotesWithoutAUnitAreLeftOut)
+{
+    CStockKey key;
+    ScriptBrokers(3, 3);
+    CTickBATableWnd* pTable = OpenOwnKey(&key, 12, 460, 300);
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_EQ(key.GetTickCurrentIndex(9), 6);
+    ASSERT_EQ(key.GetField(176), MU_NOVALUE);
+    EXPECT_EQ(pTable->GetBrokerCount(0), 0);
+    EXPECT_EQ(pTable->GetBrokerCount(1), 0);
+    m_pPane->UseKey(NULL);
+    pTable->OnSymbolChange();
+}
+
+TEST_F(TickBATableWndTest, AnIndexBandHoldsItsMarketsAndTheUpDownChoice)
+{
+    CTickBATableWnd* pTable = OpenTable("TSE.TW", 460, 300);
+    ASSERT_NE(pTable, nullptr);
+    // Four markets, the exchange's own (T: 1108, 44 wide), not the other one.
+    for (int nMarket = 1; nMarket <= 4; ++nMarket) {
+        CWnd* pButton = pTable->GetMarketButton(nMarket);
+        EXPECT_TRUE(pButton->IsWindowVisible()) << nMarket;
+        EXPECT_EQ(ChildRect(pTable, pButton).Size(), CSize(32, 16)) << nMarket;
+    }
+    EXPECT_FALSE(pTable->GetMarketButton(5)->IsWindowVisible());
+    EXPECT_TRUE(pTable->GetMarketButton(6)->IsWindowVisible());
+    EXPECT_EQ(ChildRect(pTable, pTable->GetMarketButton(6)).Width(), 44);
+    const CRect rcNoUpDown = ChildRect(pTable, pTable->GetRadio(TRUE));
+    const CRect rcUpDown = ChildRect(pTable, pTable->GetRadio(FALSE));
+    EXPECT_TRUE(pTable->GetRadio(TRUE)->IsWindowVisible());
+    EXPECT_LT(rcNoUpDown.right, rcUpDown.left);
+    EXPECT_GE(rcNoUpDown.left, 1 + 134);
+    EXPECT_EQ(rcUpDown.right, 459);
+    EXPECT_EQ(pTable->GetMarketTextRect().top, rcNoUpDown.bottom + 2);
+
+    // The radio pair is the pane's setting.
+    EXPECT_FALSE(pTable->IsNoUpDown());
+    pTable->GetRadio(TRUE)->SendMessage(BM_CLICK);
+    PumpUntilIdle();
+    EXPECT_TRUE(pTable->IsNoUpDown());
+    EXPECT_TRUE(m_pPane->m_data.GetNoUpDown());
+
+    // A market of the exchange follows the exchange; markets 1 to 4 are kept.
+    pTable->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BA_MARKET1 + 4, BN_CLICKED),
+        reinterpret_cast<LPARAM>(pTable->GetMarketButton(5)->GetSafeHwnd()));
+    EXPECT_EQ(m_pPane->m_data.GetBAMarket(), 5);
+    pTable->OnSymbolChange();
+    EXPECT_EQ(pTable->GetBAMarket(), 6);
+    EXPECT_EQ(m_pPane->m_data.GetBAMarket(), 6);
+    EXPECT_EQ(pTable->GetMarketButton(6)->GetCheck(), 1);
+    EXPECT_EQ(pTable->GetMarketButton(5)->GetCheck(), 0);
+    pTable->GetMarketButton(3)->SendMessage(BM_CLICK);
+    PumpUntilIdle();
+    pTable->OnSymbolChange();
+    EXPECT_EQ(pTable->GetBAMarket(), 3);
+}
+
+TEST_F(TickBATableWndTest, AStockHasNoBand)
+{
+    CTickBATableWnd* pTable = OpenTable("2330.TW", 460, 300);
+    ASSERT_NE(pTable, nullptr);
+    for (int nMarket = 1; nMarket <= BA_MARKET_COUNT; ++nMarket) {
+        EXPECT_FALSE(pTable->GetMarketButton(nMarket)->IsWindowVisible()) << nMarket;
+        EXPECT_TRUE(ChildRect(pTable, pTable->GetMarketButton(nMarket)).IsRectEmpty()) << nMarket;
+    }
+    EXPECT_FALSE(pTable->GetRadio(TRUE)->IsWindowVisible());
+    EXPECT_TRUE(pTable->GetMarketTextRect().IsRectEmpty());
+    // The day's side volumes and the last quarter hour's, from the trades.
+    ASSERT_EQ(pTable->GetSideVolumes().size(), 4u);
+    EXPECT_GE(pTable->GetSideVolumes()[0], pTable->GetSideVolumes()[2]);
 }

@@ -74,9 +74,10 @@ private:
 class CTickChartWindowDesktop : public CTickPaneDesktop {
 protected:
     // The chart of a pane showing a symbol (2330.TW: sessions 09:00 to 13:30).
+    template <class TPane = CTableChartPane>
     CTableTickChart* OpenTableChart(const char* pszSymbol = "2330.TW", CRect rc = CRect(0, 0, 600, 400))
     {
-        CTableChartPane* pPane = Open<CTableChartPane>(pszSymbol, 4, rc);
+        TPane* pPane = Open<TPane>(pszSymbol, 4, rc);
         auto* pChart = pPane != nullptr ? dynamic_cast<CTableTickChart*>(pPane->GetChild(0)) : nullptr;
         if (pChart != nullptr) {
             pChart->UseOwnColors();

@@ -18,6 +18,17 @@ CTestMinute Trade(int t, int nPrice)
     return CTestMinute {t, nPrice, nPrice, nPrice, nPrice, 1};
 }
 
+// A pane that records the deals its chart brings into view.
+class CDealSyncPane : public CTableChartPane {
+public:
+    void SyncDealToChildren(int nValue) override
+    {
+        m_deals.push_back(nValue);
+        CTableChartPane::SyncDealToChildren(nValue);
+    }
+    std::vector<int> m_deals;
+};
+
 // The table chart in a pane of a main window, which gives it a tool manager.
 class TickChartWndAnchorTest : public CTickChartWindowDesktop {
 protected:
@@ -28,7 +39,7 @@ protected:
         ASSERT_NE(pFrame, nullptr);
         m_pMgr = pFrame->GetToolMgr();
         ASSERT_NE(m_pMgr, nullptr);
-        m_pChart = OpenTableChart();
+        m_pChart = OpenTableChart<CDealSyncPane>();
         ASSERT_NE(m_pChart, nullptr);
         m_pChart->m_quote[MU_FIELD_REF] = 1000;
         m_pChart->m_quote[MU_FIELD_DATE] = kDate;
@@ -116,3 +127,25 @@ TEST_F(TickChartWndAnchorTest, NoDateOrNoTradeLeavesTheToolWhereItWas)
 }
 
 } // namespace
+
+TEST_F(TickChartWndAnchorTest, AClickADragOrAnArrowMovesTheInspectorAndBringsTheDealIntoTheLists)
+{
+    auto* pPane = dynamic_cast<CDealSyncPane*>(m_pChart->GetTickPaneOf(NULL));
+    ASSERT_NE(pPane, nullptr);
+    const CPoint pt = PixelOf(1, 990);
+    m_pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(pPane->m_deals, std::vector<int>({1}));
+    EXPECT_EQ(Inspector()->GetInspectedIndex(), 1);
+    const CPoint ptLast = PixelOf(2, 1020);
+    m_pChart->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ptLast.x, ptLast.y));
+    m_pChart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pPane->m_deals, std::vector<int>({1, 2}));
+    m_pChart->SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(pPane->m_deals, std::vector<int>({1, 2, 1}));
+    EXPECT_EQ(Inspector()->GetInspectedIndex(), 1);
+    // Another tool: clicks are its own.
+    m_pMgr->SetCurrentTool(5);
+    m_pChart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptLast.x, ptLast.y));
+    m_pChart->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptLast.x, ptLast.y));
+    EXPECT_EQ(pPane->m_deals.size(), 3u);
+}

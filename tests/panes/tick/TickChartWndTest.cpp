@@ -232,11 +232,11 @@ TEST_F(TickChartWndTest, PriceScaleKindsAndLabelFormats)
     int nType = 0;
     int nParam = 0;
     pChart->m_quote[MU_FIELD_LIMITUP] = 0;
-    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
+    ASSERT_TRUE(pChart->GetYScaleType(pKey, &nType, &nParam));
     EXPECT_EQ(nType, 3);
     EXPECT_EQ(pChart->GetPriceScaleCenter(pKey), 3);
     pChart->m_quote.erase(MU_FIELD_LIMITUP);
-    ASSERT_TRUE(pChart->GetPriceScaleType(pKey, &nType, &nParam));
+    ASSERT_TRUE(pChart->GetYScaleType(pKey, &nType, &nParam));
     EXPECT_EQ(nType, 2);
 
     // A step of one hundredth at 5.00 keeps both of the symbol's decimals.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class CTickQuoteBoardDesktop : public CMainFrameFixture {
@@ -57,16 +58,33 @@ protected:
     // quote feed's manager and the hub do.
     void Deliver()
     {
+        DeliverRecords([this](int nKind, BYTE* pRecord) {
+            if (m_pPane != NULL)
+                m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(pRecord));
+            muStockZNSDataNotify(m_hFeed, nKind, reinterpret_cast<LPARAM>(pRecord));
+        });
+    }
+
+    // The same for a key of the test's own in the pane: the key takes each
+    // record before the sub-window does.
+    void DeliverToKey(CStockKey* pKey)
+    {
+        DeliverRecords([this, pKey](int nKind, BYTE* pRecord) {
+            pKey->OnZNSDataNotify(nKind, pRecord);
+            if (m_pPane != NULL && m_pPane->m_pBoard != NULL)
+                m_pPane->m_pBoard->OnZNDataNotify(nKind, pRecord, FALSE);
+        });
+    }
+
+    void DeliverRecords(const std::function<void(int, BYTE*)>& send)
+    {
         ZNSimSync();
         MSG msg;
         while (::PeekMessage(&msg, m_hFeed, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
             alignas(int) BYTE record[ZN_NOTIFY_SIZE];
             int nKind = -1;
-            if (!ZNGetNotify(msg.lParam, record, &nKind))
-                continue;
-            if (m_pPane != NULL)
-                m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
-            muStockZNSDataNotify(m_hFeed, nKind, reinterpret_cast<LPARAM>(record));
+            if (ZNGetNotify(msg.lParam, record, &nKind))
+                send(nKind, record);
         }
         PumpUntilIdle();
     }

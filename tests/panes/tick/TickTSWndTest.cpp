@@ -199,3 +199,65 @@ TEST_F(TickTSWndTest, NoDealsNoRowsAndNoScrollBar)
     pList->SyncToDeal(3);
     EXPECT_EQ(Info(pList).fMask, 0u);
 }
+
+// A Hong Kong symbol's deals are found among list 52's entries of their time
+// by the entry linked to them; 200,000 entries in blocks of 2,000.
+TEST_F(TickTSWndTest, DealsAreFoundAmongList52sEntries)
+{
+    CStockKey probe;
+    ASSERT_TRUE(probe.Setup("2330.TW", 0, nullptr, "ZUL", 1, FALSE) && probe.LoadSnapshot());
+    const int nDeals = probe.GetTickCurrentIndex(MU_TICKLIST_TRADES);
+    ASSERT_GT(nDeals, 50);
+    const int nPerDeal = 200000 / nDeals + 1;
+    const int nMissing = nDeals / 2;
+    auto script = [&](int nEntries) {
+        std::vector<ZNListRow> rows;
+        for (int d = 0; d < nDeals && static_cast<int>(rows.size()) < nEntries; ++d) {
+            for (int k = 0; k < nPerDeal && static_cast<int>(rows.size()) < nEntries; ++k) {
+                ZNListRow row = {};
+                row.m_nCount = 2;
+                row.m_nFields[0] = MU_FIELD_TIME;
+                row.m_nValues[0] = probe.GetTickField(MU_TICKLIST_TRADES, d, MU_FIELD_TIME);
+                row.m_nFields[1] = MU_FIELD_TICKLINK;
+                // Links at every place in a group, so some fall on a block's first entry.
+                row.m_nValues[1] = k == (d * 7) % nPerDeal && d != nMissing ? d + 1 : 0;
+                rows.push_back(row);
+            }
+        }
+        ASSERT_TRUE(ZNSimSetTickList("2330.TW", 52, rows.data(), static_cast<int>(rows.size()), TRUE));
+    };
+    script(200000);
+    CTickTSWnd* pList = OpenList("2330.TW");
+    ASSERT_NE(pList, nullptr);
+    CStockKey key;
+    BaseAttr attr = m_pPane->GetStockKey()->GetBaseAttr();
+    attr.m_nSymbolType = 16;
+    attr.m_nSubType = 2;
+    ASSERT_TRUE(key.Setup("2330.TW", 0, &attr, "ZUL", 1, FALSE) && key.LoadSnapshot());
+    m_pPane->UseKey(&key);
+    pList->OnSymbolChange();
+    DeliverToKey(&key);
+    ASSERT_EQ(key.GetTickCurrentIndex(52), 200000);
+    ASSERT_EQ(pList->GetBlockTimes().size(), 100u);
+    int nAtBlockStart = 0;
+    for (int d = 0; d < nDeals; ++d) {
+        const int nRow = pList->DealToRow(d);
+        // The last deals' entries lie past the list's 200,000: not found.
+        if (d == nMissing || d * nPerDeal + (d * 7) % nPerDeal >= 200000) {
+            EXPECT_EQ(nRow, -1);
+            continue;
+        }
+        ASSERT_GE(nRow, 0) << d;
+        EXPECT_EQ(key.GetTickField(52, nRow, MU_FIELD_TICKLINK), d + 1) << d;
+        nAtBlockStart += nRow % 2000 == 0 ? 1 : 0;
+    }
+    // One entry: no block to search.
+    script(1);
+    key.UpdateNotsequenceTick(52);
+    DeliverToKey(&key);
+    ASSERT_EQ(key.GetTickCurrentIndex(52), 1);
+    EXPECT_EQ(pList->DealToRow(0), -1);
+    m_pPane->UseKey(NULL);
+    pList->OnSymbolChange();
+    RecordProperty("links at a block's first entry", nAtBlockStart);
+}

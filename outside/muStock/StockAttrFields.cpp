@@ -1,0 +1,89 @@
+#include "outside/muStock/StockAttr.h"
+
+// The quote and list operations a bare attribute answers with nothing, and
+// the text of a field's value, which needs only the attributes.
+
+int CStockAttr::GetTickCurrentIndex(int) const
+{
+    return 0;
+}
+
+int CStockAttr::GetTickField(int, int, int) const
+{
+    return MU_NOVALUE;
+}
+
+int CStockAttr::GetTickFieldString(int, int, int, CString& strText, int) const
+{
+    strText = "--";
+    return MU_NOVALUE;
+}
+
+int CStockAttr::GetField(int) const
+{
+    return MU_NOVALUE;
+}
+
+int CStockAttr::GetFieldString(int nFieldID, CString& strText, int nMode) const
+{
+    return GetFieldString(nFieldID, MU_NOVALUE, strText, nMode);
+}
+
+BOOL CStockAttr::UpdateTick(int, int, int)
+{
+    return FALSE;
+}
+
+BOOL CStockAttr::UpdateQuote()
+{
+    return FALSE;
+}
+
+BOOL CStockAttr::UpdateData(int)
+{
+    return FALSE;
+}
+
+BOOL CStockAttr::IsPriceField(int field)
+{
+    return (field >= MU_FIELD_REF && field <= MU_FIELD_LIMITDOWN) ||
+        (field >= MU_FIELD_BID1 && field < MU_FIELD_BID1 + MU_BOOK_LEVELS) ||
+        (field >= MU_FIELD_ASK1 && field < MU_FIELD_ASK1 + MU_BOOK_LEVELS) ||
+        (field >= MU_FIELD_LAST && field <= MU_FIELD_ASK) || field == MU_FIELD_CHANGE || field == MU_FIELD_PREVLAST
+        || field == MU_FIELD_AVERAGE;
+}
+
+BOOL CStockAttr::IsCharField(int field)
+{
+    return field == MU_FIELD_STATE || field == MU_FIELD_FLAG || field == MU_FIELD_SIDE;
+}
+
+CString CStockAttr::TimeText(int nSeconds)
+{
+    CString strText;
+    strText.Format("%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    return strText;
+}
+
+int CStockAttr::GetFieldString(int nFieldID, int nValue, CString& strText, int nMode) const
+{
+    if (nValue == MU_NOVALUE) {
+        strText = "--";
+    } else if (IsCharField(nFieldID)) {
+        strText = nValue > 0 && nValue < 128 ? CString(static_cast<char>(nValue)) : CString();
+    } else if (nFieldID == MU_FIELD_TIME) {
+        strText = TimeText(nValue);
+    } else if (nFieldID == MU_FIELD_ASKSIDESHARE) {
+        strText = FixedPointText(nValue, 2, 2) + "%";
+    } else if (nFieldID == MU_FIELD_CHANGEPCT) {
+        // Hundredths: exactly the digits "%.2f" of value / 100.0 gives.
+        strText = FixedPointText(nValue, 2, 2);
+        if (nMode == 1 || nMode == 2)
+            strText += '%';
+    } else if (IsPriceField(nFieldID)) {
+        strText = FormatPrice(nValue);
+    } else {
+        strText = FixedPointText(nValue, 0, 0);
+    }
+    return nValue;
+}

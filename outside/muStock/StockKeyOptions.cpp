@@ -1,0 +1,149 @@
+#include "outside/muStock/StockKey.h"
+
+#include "outside/ZNProxy/ZNProxyConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+// An option's or a future's figures against its spot, the key of its
+// underlying kept inside this one. Prices are in points here: a raw price
+// divided by its symbol's scale; a strike is kept in points.
+
+namespace {
+
+const int kCall = 1;
+const int kPut = 2;
+const double kMinVolatility = 0.0001;
+const double kMaxVolatility = 5.0;
+
+double NormalCdf(double x)
+{
+    return 0.5 * std::erfc(-x / std::sqrt(2.0));
+}
+
+// Black's price of a European option at zero rates.
+double BlackPrice(BOOL bCall, double dSpot, double dStrike, double dYears, double dVolatility)
+{
+    if (dYears <= 0 || dVolatility <= 0)
+        return bCall ? std::max(0.0, dSpot - dStrike) : std::max(0.0, dStrike - dSpot);
+    const double dSpread = dVolatility * std::sqrt(dYears);
+    const double d1 = (std::log(dSpot / dStrike) + dSpread * dSpread / 2) / dSpread;
+    const double d2 = d1 - dSpread;
+    if (bCall)
+        return dSpot * NormalCdf(d1) - dStrike * NormalCdf(d2);
+    return dStrike * NormalCdf(-d2) - dSpot * NormalCdf(-d1);
+}
+
+time_t DayOf(int nDate)
+{
+    struct tm day = {};
+    day.tm_year = nDate / 10000 - 1900;
+    day.tm_mon = nDate / 100 % 100 - 1;
+    day.tm_mday = nDate % 100;
+    day.tm_hour = 12;
+    return timegm(&day);
+}
+
+int NoValue(CString& strText)
+{
+    strText = "--";
+    return MU_NOVALUE;
+}
+
+// The spot in points, FALSE without one.
+BOOL SpotPoints(const CStockKey* pSpot, double* pdSpot)
+{
+    if (pSpot == nullptr || !pSpot->HasAttr())
+        return FALSE;
+    int nSpot = pSpot->GetField(MU_FIELD_LAST);
+    if (nSpot == MU_NOVALUE || nSpot <= 0)
+        nSpot = pSpot->GetField(MU_FIELD_REF);
+    if (nSpot == MU_NOVALUE || nSpot <= 0)
+        return FALSE;
+    *pdSpot = static_cast<double>(nSpot) / pSpot->GetScale();
+    return TRUE;
+}
+
+} // namespace
+
+int CStockKey::GetInnerValueString(CString& strText) const
+{
+    double dSpot = 0;
+    if ((GetCallPut() != kCall && GetCallPut() != kPut) || !SpotPoints(GetRelatedStockKey(), &dSpot))
+        return NoValue(strText);
+    const double dValue = GetCallPut() == kCall ? dSpot - GetStrike() : GetStrike() - dSpot;
+    const int nValue = FindInnerValueSpread(static_cast<int>(std::lround(std::max(0.0, dValue) * GetScale())));
+    strText = FormatPrice(nValue);
+    return nValue;
+}
+
+int CStockKey::GetBaseDifString(CString& strText) const
+{
+    double dSpot = 0;
+    if (!SpotPoints(GetRelatedStockKey(), &dSpot))
+        return NoValue(strText);
+    double dDif = 0;
+    if (GetCallPut() == kCall || GetCallPut() == kPut) {
+        dDif = dSpot - GetStrike();
+    } else if (GetSymbolType() == ZN_SYMTYPE_FUTURE) {
+        const int nLast = GetField(MU_FIELD_LAST);
+        if (nLast == MU_NOVALUE || nLast <= 0)
+            return NoValue(strText);
+        dDif = static_cast<double>(nLast) / GetScale() - dSpot;
+    } else {
+        return NoValue(strText);
+    }
+    const int nDif = static_cast<int>(std::lround(dDif * GetScale()));
+    strText = FormatPrice(nDif);
+    return nDif;
+}
+
+int CStockKey::GetTheoryPriceString(CString& strText) const
+{
+    double dSpot = 0;
+    const int nToday = GetTradingDate();
+    if ((GetCallPut() != kCall && GetCallPut() != kPut) || GetStrike() <= 0 || GetExpiry() <= 0 ||
+        nToday == MU_NOVALUE || !SpotPoints(GetRelatedStockKey(), &dSpot))
+        return NoValue(strText);
+    const double dYears = std::max(0.0, std::difftime(DayOf(GetExpiry()), DayOf(nToday)) / 86400.0) / 365.0;
+    const double dPrice =
+        BlackPrice(GetCallPut() == kCall, dSpot, GetStrike(), dYears, GetVolatility() / 10000.0);
+    const int nPrice = CheckLowerPrice(static_cast<int>(std::lround(dPrice * GetScale())));
+    strText = FormatPrice(nPrice);
+    return nPrice;
+}
+
+int CStockKey::GetOPTVolatilityString(CString& strText) const
+{
+    double dSpot = 0;
+    const int nToday = GetTradingDate();
+    const int nLast = GetField(MU_FIELD_LAST);
+    if ((GetCallPut() != kCall && GetCallPut() != kPut) || GetStrike() <= 0 || GetExpiry() <= 0 ||
+        nToday == MU_NOVALUE || nLast == MU_NOVALUE || nLast <= 0 || !SpotPoints(GetRelatedStockKey(), &dSpot))
+        return NoValue(strText);
+    const double dYears = std::difftime(DayOf(GetExpiry()), DayOf(nToday)) / 86400.0 / 365.0;
+    const BOOL bCall = GetCallPut() == kCall;
+    const double dTarget = static_cast<double>(nLast) / GetScale();
+    // A price below its value at no volatility or above it at the most implies none.
+    if (dYears <= 0 || dTarget < BlackPrice(bCall, dSpot, GetStrike(), dYears, kMinVolatility) ||
+        dTarget > BlackPrice(bCall, dSpot, GetStrike(), dYears, kMaxVolatility))
+        return NoValue(strText);
+    double dLow = kMinVolatility;
+    double dHigh = kMaxVolatility;
+    for (int i = 0; i < 60; ++i) {
+        const double dMid = (dLow + dHigh) / 2;
+        if (BlackPrice(bCall, dSpot, GetStrike(), dYears, dMid) < dTarget)
+            dLow = dMid;
+        else
+            dHigh = dMid;
+    }
+    const int nVolatility = static_cast<int>(std::lround((dLow + dHigh) / 2 * 10000));
+    strText.Format("%d.%02d%%", nVolatility / 100, nVolatility % 100);
+    return nVolatility;
+}
+
+int CStockKey::FindInnerValueSpread(int nValue) const
+{
+    return nValue > 0 ? CheckLowerPrice(nValue) : 0;
+}
