@@ -190,6 +190,8 @@ TEST_F(SymbolSearchDlgTest, AddingPutsTheSymbolOnceAtTheEndOfThePickedList)
     CString codes;
     again.GetSymbolListIDs(MU_LIST_USER, "B", codes, nullptr);
     EXPECT_STREQ(codes, "2317.TW,2454.TW");
+}
+
 // The chooser opens on the list given and answers the one chosen, of either
 // kind; Cancel leaves the list as it was.
 TEST_F(SymbolSearchDlgTest, TheListChooserAnswersTheListChosen)
