@@ -2,6 +2,7 @@
 
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muStock/StockDataStore.h"
+#include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -1070,13 +1071,15 @@ BOOL CStockKey::SetInfoData(int nType)
 const CPtrArray* CStockKey::GetInfoArray(int nType)
 {
     auto& tables = InfoTables();
-    if (nType == MU_INFO_MONEYFLOW) {
-        // The market's own table, read when first asked for after a change.
+    if (nType == MU_INFO_MONEYFLOW || MuIsInfoList(nType)) {
+        // The market's own tables, read when first asked for after a change.
         std::unique_ptr<CPtrArray>& table = tables[nType];
         if (!table)
             table = std::make_unique<CPtrArray>();
-        if (table->IsEmpty())
+        if (table->IsEmpty() && nType == MU_INFO_MONEYFLOW)
             MuFillMoneyFlowTable(*table);
+        else if (table->IsEmpty())
+            MuFillInfoList(nType, *table);
     }
     auto found = tables.find(nType);
     return found == tables.end() ? nullptr : found->second.get();
