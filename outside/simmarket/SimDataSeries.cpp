@@ -356,6 +356,7 @@ const std::vector<CSimDataSeries::CChipDay>& CSimDataSeries::Chips(int symbol, L
     std::vector<CSimBar> bars;
     const LONG from = state.m_nThrough == 0 ? m_market.GetAnchor() : SimAddDays(state.m_nThrough, 1);
     m_market.GetDailyBars(symbol, from, to, bars);
+    days.reserve(days.size() + bars.size());
     for (const CSimBar& bar : bars)
         days.push_back(ChipsOf(symbol, bar, state));
     state.m_nThrough = std::max(state.m_nThrough, to);
@@ -490,7 +491,7 @@ BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& tradi
     switch (nSeries) {
     case 24: value = SimIntrinsicValue(forward, input.m_dStrike, input.m_bCall); break;
     case 28: value = price - SimIntrinsicValue(forward, input.m_dStrike, input.m_bCall); break;
-    case 29: value = input.m_dVolatility * 100; break;
+    case 29: value = input.m_dVolatility; break;
     case 30: value = values.m_dDelta; break;
     case 31: value = values.m_dGamma; break;
     case 32: value = values.m_dThetaPerDay; break;
@@ -500,7 +501,7 @@ BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& tradi
     case 36: {
         // The desk's forecast: the product's volatility as the day's view moves it.
         CSimRandom random(Seed(contract.m_strProduct, date, 36));
-        value = contract.m_dVolatility * (0.85 + 0.3 * random.Uniform()) * 100;
+        value = contract.m_dVolatility * (0.85 + 0.3 * random.Uniform());
         break;
     }
     case 37: case 38: {
@@ -508,7 +509,7 @@ BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& tradi
         CSimOptionInput solve = input;
         const double implied = SimImpliedVolatility(solve, price, &sigma) ? sigma : 0;
         if (nSeries == 37) {
-            value = implied * 100;
+            value = implied;
             break;
         }
         double sum = implied;
@@ -518,7 +519,7 @@ BOOL CSimDataSeries::OptionRecord(int nSeries, int symbol, const CTrading& tradi
             sum += ImpliedOn(symbol, day);
             ++count;
         }
-        value = sum / count * 100;
+        value = sum / count;
         break;
     }
     case 39: case 40: {
@@ -642,16 +643,38 @@ BOOL CSimDataSeries::GetDays(int nSeries, int symbol, const char* pszName, LONG 
         keep(OpenInterest(symbol, to).m_days);
         return TRUE;
     }
+    // Days once made are kept; a request beyond them makes only the days it adds.
+    CKept& kept = m_kept[std::make_pair(nSeries, symbol)];
+    if (kept.m_nTo == 0) {
+        MakeDays(nSeries, symbol, from, to, kept.m_days);
+        kept.m_nFrom = from;
+        kept.m_nTo = to;
+    }
+    if (from < kept.m_nFrom) {
+        std::vector<CSimSeriesRecord> before;
+        MakeDays(nSeries, symbol, from, SimAddDays(kept.m_nFrom, -1), before);
+        kept.m_days.insert(kept.m_days.begin(), before.begin(), before.end());
+        kept.m_nFrom = from;
+    }
+    if (to > kept.m_nTo) {
+        MakeDays(nSeries, symbol, SimAddDays(kept.m_nTo, 1), to, kept.m_days);
+        kept.m_nTo = to;
+    }
+    keep(kept.m_days);
+    return TRUE;
+}
+
+void CSimDataSeries::MakeDays(int nSeries, int symbol, LONG from, LONG to, std::vector<CSimSeriesRecord>& out)
+{
     const CSimInstrument& instrument = m_market.GetInstrument(symbol);
     std::vector<CSimBar> bars;
     m_market.GetDailyBars(symbol, from, to, bars);
-    out.reserve(bars.size());
+    out.reserve(out.size() + bars.size());
     for (const CSimBar& bar : bars) {
         CSimSeriesRecord record;
         if (Intraday(nSeries, symbol, FromBar(instrument, bar), CloseOf(instrument, bar.m_nDate), record))
             out.push_back(record);
     }
-    return TRUE;
 }
 
 BOOL CSimDataSeries::GetDaySoFar(int nSeries, int symbol, const char* pszName, LONG date, LONGLONG utcMillis,

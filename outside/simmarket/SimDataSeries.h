@@ -4,7 +4,8 @@
 // symbol (or named entry), the date and the series: the running ones (balances,
 // holdings, open interest, the lists' figures) are summed from the anchor (or
 // a contract's listing) and kept, so any order of requests gives the same
-// records.
+// records. Volatilities are fractions of 1; shares are fractions or percent
+// as the quote library has them.
 #pragma once
 
 #include "outside/simmarket/SimMarket.h"
@@ -90,6 +91,12 @@ private:
         double m_dHolding[3] = {};
         LONG m_nThrough = 0;
     };
+    // Whole days of an intraday series kept as made: [m_nFrom, m_nTo].
+    struct CKept {
+        std::vector<CSimSeriesRecord> m_days;
+        LONG m_nFrom = 0;
+        LONG m_nTo = 0;
+    };
     struct CRunning {
         std::vector<CSimSeriesRecord> m_days;
         double m_dLevel = 0;
@@ -116,6 +123,8 @@ private:
     const CRunning& InfoFigure(const CSimInstrument& calendar, const CSimInfoEntry& entry, LONG to);
     const CSimInfoEntry* FindEntry(int nList, const char* pszCode) const;
 
+    // Whole days of an intraday series in [from, to] appended to out.
+    void MakeDays(int nSeries, int symbol, LONG from, LONG to, std::vector<CSimSeriesRecord>& out);
     // An intraday series from a day's (or minute's) trading.
     BOOL Intraday(int nSeries, int symbol, const CTrading& trading, LONGLONG utcMillis, CSimSeriesRecord& out);
     BOOL OptionRecord(int nSeries, int symbol, const CTrading& trading, LONGLONG utcMillis, CSimSeriesRecord& out);
@@ -131,6 +140,7 @@ private:
     std::map<int, CChipState> m_chipState;
     std::map<int, CRunning> m_openInterest;
     std::map<std::string, CRunning> m_infoFigures;
+    std::map<std::pair<int, int>, CKept> m_kept;
     // The mean daily volume of every stock, for the share of the market.
     double m_dMarketVolume = 0;
 };

@@ -112,91 +112,97 @@ double SeriesExtra(const CTABar& bar, UINT k)
     return k < bar.GetExtraCount() ? bar.GetExtra(k) : 0.0;
 }
 
-template <UINT K>
-void ExtraLines(const CTABar& bar, int, double* pLines)
+void ReadSeriesExtras(const CTABar& bar, double* pValues)
 {
-    pLines[0] = SeriesExtra(bar, K);
+    const UINT n = std::min<UINT>(bar.GetExtraCount(), 4);
+    for (UINT k = 0; k < n; ++k)
+        pValues[k] = bar.GetExtra(k);
+    for (UINT k = n; k < 4; ++k)
+        pValues[k] = 0.0;
+}
+
+template <UINT K>
+void ExtraLines(const double* e, int, double* pLines)
+{
+    pLines[0] = e[K];
     pLines[1] = pLines[2] = 0.0;
     pLines[3] = EMPTY;
 }
 
 template <UINT K>
-void NonZeroLines(const CTABar& bar, int, double* pLines)
+void NonZeroLines(const double* e, int, double* pLines)
 {
-    const double v = SeriesExtra(bar, K);
-    pLines[0] = v != 0.0 ? v : EMPTY;
+    pLines[0] = e[K] != 0.0 ? e[K] : EMPTY;
     pLines[1] = pLines[2] = 0.0;
     pLines[3] = EMPTY;
 }
 
-template void ExtraLines<0>(const CTABar&, int, double*);
-template void ExtraLines<1>(const CTABar&, int, double*);
-template void ExtraLines<2>(const CTABar&, int, double*);
-template void ExtraLines<3>(const CTABar&, int, double*);
-template void NonZeroLines<0>(const CTABar&, int, double*);
-template void NonZeroLines<2>(const CTABar&, int, double*);
+template void ExtraLines<0>(const double*, int, double*);
+template void ExtraLines<1>(const double*, int, double*);
+template void ExtraLines<2>(const double*, int, double*);
+template void ExtraLines<3>(const double*, int, double*);
+template void NonZeroLines<0>(const double*, int, double*);
+template void NonZeroLines<2>(const double*, int, double*);
 
-void PercentLines(const CTABar& bar, int i, double* pLines)
+void PercentLines(const double* e, int i, double* pLines)
 {
-    ExtraLines<0>(bar, i, pLines);
+    ExtraLines<0>(e, i, pLines);
     pLines[0] *= 100.0;
 }
 
-void TripleLines(const CTABar& bar, int, double* pLines)
+void TripleLines(const double* e, int, double* pLines)
 {
-    for (UINT k = 0; k < 3; ++k)
-        pLines[k] = SeriesExtra(bar, k);
+    pLines[0] = e[0];
+    pLines[1] = e[1];
+    pLines[2] = e[2];
     pLines[3] = EMPTY;
 }
 
-void PairNetLines(const CTABar& bar, int, double* pLines)
+void PairNetLines(const double* e, int, double* pLines)
 {
-    pLines[0] = SeriesExtra(bar, 0);
-    pLines[1] = SeriesExtra(bar, 1);
-    pLines[2] = pLines[0] - pLines[1];
+    pLines[0] = e[0];
+    pLines[1] = e[1];
+    pLines[2] = e[0] - e[1];
     pLines[3] = EMPTY;
 }
 
-void PairNetAfterFirstLines(const CTABar& bar, int i, double* pLines)
+void PairNetAfterFirstLines(const double* e, int i, double* pLines)
 {
-    PairNetLines(bar, i, pLines);
+    PairNetLines(e, i, pLines);
     if (i == 0)
         pLines[2] = 0.0;
 }
 
-void AbsNetLines(const CTABar& bar, int i, double* pLines)
+void AbsNetLines(const double* e, int i, double* pLines)
 {
-    ExtraLines<0>(bar, i, pLines);
+    ExtraLines<0>(e, i, pLines);
     // Whole units toward zero, in the double's own range rather than an int's.
-    pLines[0] = std::fabs(std::trunc(SeriesExtra(bar, 0) - SeriesExtra(bar, 1)));
+    pLines[0] = std::fabs(std::trunc(e[0] - e[1]));
 }
 
-void RatioLines(const CTABar& bar, int i, double* pLines)
+void RatioLines(const double* e, int i, double* pLines)
 {
-    ExtraLines<0>(bar, i, pLines);
-    const double a = SeriesExtra(bar, 0), b = SeriesExtra(bar, 1);
-    pLines[0] = a != 0.0 && b != 0.0 ? a / b * 100.0 : EMPTY;
+    ExtraLines<0>(e, i, pLines);
+    pLines[0] = e[0] != 0.0 && e[1] != 0.0 ? e[0] / e[1] * 100.0 : EMPTY;
 }
 
-void CrossRatioLines(const CTABar& bar, int, double* pLines)
+void CrossRatioLines(const double* e, int, double* pLines)
 {
-    const double a = SeriesExtra(bar, 0), b = SeriesExtra(bar, 1), c = SeriesExtra(bar, 2), d = SeriesExtra(bar, 3);
-    if (b == 0.0 || c == 0.0)
+    if (e[1] == 0.0 || e[2] == 0.0)
         pLines[0] = 1.0;
-    else if (IsEmpty(a) || IsEmpty(b) || IsEmpty(c) || IsEmpty(d))
+    else if (IsEmpty(e[0]) || IsEmpty(e[1]) || IsEmpty(e[2]) || IsEmpty(e[3]))
         pLines[0] = EMPTY;
     else
-        pLines[0] = (a / b) * (d / c);
+        pLines[0] = (e[0] / e[1]) * (e[3] / e[2]);
     pLines[1] = pLines[2] = pLines[3] = EMPTY;
 }
 
-void PairAverageLines(const CTABar& bar, int, double* pLines)
+void PairAverageLines(const double* e, int, double* pLines)
 {
-    const double a = SeriesExtra(bar, 0), b = SeriesExtra(bar, 1);
-    const double sum = a + b;
+    const double sum = e[0] + e[1];
     pLines[0] = sum / 2 * 100.0;
-    pLines[1] = a * 100.0;
-    pLines[2] = b * 100.0;
+    pLines[1] = e[0] * 100.0;
+    pLines[2] = e[1] * 100.0;
     pLines[3] = EMPTY;
 }
 
@@ -228,7 +234,9 @@ BOOL CalcBarLines(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, const
                 lines.At(k, i) = shape.arHole[k];
             continue;
         }
-        shape.pfnLines(*pBar, i, ar);
+        double e[4];
+        ReadSeriesExtras(*pBar, e);
+        shape.pfnLines(e, i, ar);
         for (int k = 0; k < 4; ++k)
             lines.At(k, i) = ar[k];
     }
@@ -341,34 +349,40 @@ BOOL CalcWindowSum(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, int 
     if (!HasBars(pBars, nBars) || pValues == NULL)
         return FALSE;
     Scratch lines(nBars, 0.0);
+    // Each bar's pair, 0.0 for a bar without data, which adds nothing to a window.
+    std::vector<double> in(2 * static_cast<size_t>(nBars), 0.0);
     int nFirst = -1;
+    double s0 = 0.0, s1 = 0.0;
     for (int i = 0; i < nBars; ++i) {
         const CTABar* pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         lines.At(3, i) = EMPTY;
-        if (pBar->GetDate() == 0) {
+        const bool bDated = pBar->GetDate() != 0;
+        if (bDated) {
+            double e[4];
+            ReadSeriesExtras(*pBar, e);
+            in[2 * static_cast<size_t>(i)] = e[0];
+            in[2 * static_cast<size_t>(i) + 1] = e[1];
+        }
+        // The window's sums move by the bar that comes and the one that goes;
+        // over whole-number values they are exactly the sums made afresh.
+        s0 += in[2 * static_cast<size_t>(i)];
+        s1 += in[2 * static_cast<size_t>(i) + 1];
+        if (nWindow >= 1 && i >= nWindow) {
+            s0 -= in[2 * static_cast<size_t>(i - nWindow)];
+            s1 -= in[2 * static_cast<size_t>(i - nWindow) + 1];
+        }
+        if (!bDated) {
             lines.At(0, i) = EMPTY;
             continue;
         }
         if (nFirst < 0)
             nFirst = i;
-        if (i < nWindow - 1 || nWindow < 1) {
+        if (nWindow < 1 || i < nWindow - 1)
             lines.At(0, i) = EMPTY;
-            continue;
-        }
-        double s0 = 0.0, s1 = 0.0;
-        for (int j = i - nWindow + 1; j <= i; ++j) {
-            const CTABar* pIn = pBars->GetAt(j);
-            if (pIn == NULL)
-                return FALSE;
-            // A bar without data adds nothing.
-            if (pIn->GetDate() == 0)
-                continue;
-            s0 += SeriesExtra(*pIn, 0);
-            s1 += SeriesExtra(*pIn, 1);
-        }
-        lines.At(0, i) = !bRatio ? s0 - s1 : s1 != 0.0 ? s0 / s1 : EMPTY;
+        else
+            lines.At(0, i) = !bRatio ? s0 - s1 : s1 != 0.0 ? s0 / s1 : EMPTY;
     }
     for (int i = std::max(0, nFirst), n = 0; i < nBars && n < nBlank - 1; ++i, ++n)
         lines.At(0, i) = EMPTY;

@@ -13,8 +13,11 @@
 // Value k of a bar's record; 0.0 past the values it carries.
 double SeriesExtra(const CTABar& bar, UINT k);
 
-// One bar's four lines from its own record, bar index i.
-typedef void (*TABarLinesFunction)(const CTABar& bar, int i, double* pLines);
+// A bar's four values, 0.0 past those its record carries.
+void ReadSeriesExtras(const CTABar& bar, double* pValues);
+
+// One bar's four lines from its record's four values, bar index i.
+typedef void (*TABarLinesFunction)(const double* pValues, int i, double* pLines);
 struct TABarLinesShape {
     TABarLinesFunction pfnLines;
     // The lines of a bar without data.
@@ -31,17 +34,17 @@ struct TABarLinesShape {
 // ratio of the pair in percent; the cross ratio of four; the pair's mean and
 // the pair, in percent.
 template <UINT K>
-void ExtraLines(const CTABar& bar, int i, double* pLines);
+void ExtraLines(const double* pValues, int i, double* pLines);
 template <UINT K>
-void NonZeroLines(const CTABar& bar, int i, double* pLines);
-void PercentLines(const CTABar& bar, int i, double* pLines);
-void TripleLines(const CTABar& bar, int i, double* pLines);
-void PairNetLines(const CTABar& bar, int i, double* pLines);
-void PairNetAfterFirstLines(const CTABar& bar, int i, double* pLines);
-void AbsNetLines(const CTABar& bar, int i, double* pLines);
-void RatioLines(const CTABar& bar, int i, double* pLines);
-void CrossRatioLines(const CTABar& bar, int i, double* pLines);
-void PairAverageLines(const CTABar& bar, int i, double* pLines);
+void NonZeroLines(const double* pValues, int i, double* pLines);
+void PercentLines(const double* pValues, int i, double* pLines);
+void TripleLines(const double* pValues, int i, double* pLines);
+void PairNetLines(const double* pValues, int i, double* pLines);
+void PairNetAfterFirstLines(const double* pValues, int i, double* pLines);
+void AbsNetLines(const double* pValues, int i, double* pLines);
+void RatioLines(const double* pValues, int i, double* pLines);
+void CrossRatioLines(const double* pValues, int i, double* pLines);
+void PairAverageLines(const double* pValues, int i, double* pLines);
 
 // The shapes of the one-bar classes: value and zeros (EMPTY, 0, 0, EMPTY for
 // a hole); lines all computed (all EMPTY for a hole).

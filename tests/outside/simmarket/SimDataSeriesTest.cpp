@@ -143,7 +143,7 @@ TEST(SimDataSeries, ContractsOptionsAndNamedEntries)
     const auto implied = Days(series, 37, option, 20240612, 20240612);
     const auto model = Days(series, 29, option, 20240612, 20240612);
     ASSERT_EQ(implied.size(), 1u);
-    EXPECT_NEAR(implied[0].m_dValue[0], model[0].m_dValue[0], 5.0);
+    EXPECT_NEAR(implied[0].m_dValue[0], model[0].m_dValue[0], 0.05);
     for (int n = 28; n <= 40; ++n)
         EXPECT_EQ(Days(series, n, option, 20240603, 20240612).size(), 8u) << n;
 
