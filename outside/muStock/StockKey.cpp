@@ -1071,15 +1071,18 @@ BOOL CStockKey::SetInfoData(int nType)
 const CPtrArray* CStockKey::GetInfoArray(int nType)
 {
     auto& tables = InfoTables();
-    if (nType == MU_INFO_MONEYFLOW || MuIsInfoList(nType)) {
-        // The market's own tables, read when first asked for after a change.
+    if (nType == MU_INFO_MONEYFLOW) {
+        // The market's own table, read when first asked for after a change.
         std::unique_ptr<CPtrArray>& table = tables[nType];
         if (!table)
             table = std::make_unique<CPtrArray>();
-        if (table->IsEmpty() && nType == MU_INFO_MONEYFLOW)
+        if (table->IsEmpty())
             MuFillMoneyFlowTable(*table);
-        else if (table->IsEmpty())
-            MuFillInfoList(nType, *table);
+    } else if (MuIsInfoList(nType)) {
+        // The lists the program asked for, once the market has them.
+        auto asked = tables.find(nType);
+        if (asked != tables.end() && asked->second->IsEmpty())
+            MuFillInfoList(nType, *asked->second);
     }
     auto found = tables.find(nType);
     return found == tables.end() ? nullptr : found->second.get();

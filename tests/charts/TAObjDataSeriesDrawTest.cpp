@@ -28,6 +28,9 @@ protected:
     {
         CChartDrawTest::SetUp();
         ConnectKey();
+        // The lists the named entries' names come from, as the program asks for them.
+        for (int nList : {8, 10, 11, 24})
+            CStockKey::AddInfoData(nList);
         ASSERT_TRUE(m_universe.LoadDefault());
         // The July contracts: a future and the call nearest its price.
         const CSimMarket market(m_universe, 7, kToday);
@@ -52,6 +55,13 @@ protected:
             }
         }
         ASSERT_FALSE(m_strOption.IsEmpty());
+    }
+
+    void TearDown() override
+    {
+        // The information lists the names were read from.
+        CStockKey::FreeInfoData();
+        CChartDrawTest::TearDown();
     }
 
     CStockKey& Key(const CString& strCode)

@@ -56,3 +56,9 @@ void CTAIndPairNet45::GetLineRange(int nFirst, int nLast, int nLine, double* pMa
             *pMin = dLow;
     }
 }
+
+BOOL CTAIndPairNet45::SticksOnOwnScale()
+{
+    // The difference reads against the two lines it is made of.
+    return TRUE;
+}

@@ -14,4 +14,5 @@ public:
     CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
     int GetPlotStyle() override;
     void GetLineRange(int nFirst, int nLast, int nLine, double* pMax, double* pMin) override;
+    BOOL SticksOnOwnScale() override;
 };

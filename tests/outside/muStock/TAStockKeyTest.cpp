@@ -460,7 +460,8 @@ TEST(TAStockKey, AnAfterCloseSeriesHasTodayOnlyOnceTheMarketClosed)
         EXPECT_EQ(kind, 4);
         EXPECT_EQ(static_cast<const TAData_4*>(records)[4].lDate, last) << hour;
         ::operator delete(records);
-        // The information lists come from the market.
+        // The information lists asked for come from the market.
+        CStockKey::AddInfoData(8);
         const CPtrArray* entries = CStockKey::GetInfoArray(8);
         ASSERT_NE(entries, nullptr);
         ASSERT_GT(entries->GetSize(), 0);

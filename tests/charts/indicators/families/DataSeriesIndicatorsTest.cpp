@@ -388,6 +388,8 @@ TEST_F(DataSeriesIndicatorsTest, NamedEntriesTakeTheirNamesFromTheirTables)
     EXPECT_EQ(chart.CreateIndicator(37, 1, 0, 0, 0, "NOSUCH.TW,1")->GetLineName(0, 1, 0, FALSE), "NOSUCH.TW");
     EXPECT_EQ(chart.CreateIndicator(37, 1, 0, 0, 0, "NOCOMMA")->GetLineName(0, 1, 0, FALSE), "");
     ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240617, 10 * 3600000LL)));
+    CStockKey::AddInfoData(8);
+    CStockKey::AddInfoData(24);
     const std::shared_ptr<CTAIndicator> p38 = chart.CreateIndicator(38, 1, 0, 0, 0, "M1B");
     EXPECT_EQ(p38->GetLineName(0, 1, 0, FALSE), "總經貨幣供給M1B");
     EXPECT_EQ(p38->GetLineName(0, 1, 0, TRUE), "#62901");
