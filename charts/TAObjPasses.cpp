@@ -146,13 +146,18 @@ BOOL CTAObj::CalcSubChartTAInstant(CStockKey* pKey, int nBegin, int nEnd, int nC
             bUnmoved = bUnmoved || nShift > 0;
             continue;
         }
+        // A tick passes over the data series that it does not move.
+        if (bTick && !CanCalcInstant(nID, pKey)) {
+            bUnmoved = bUnmoved || nShift > 0;
+            continue;
+        }
         const int nBuffer = pSet->GetCapacity();
         pIndicator->SetBarCount(pSet->GetLength());
         const BOOL bFilled = bSeries ? CopyDataSetToSeries(&m_barSeries, pIndicator, pSet->GetData(), nBuffer, nKind)
             : CopyBarsToSeries(&m_barSeries, m_arIndicatorBars);
         if (!bFilled)
             return FALSE;
-        const BOOL bInstant = bTick && !m_bSubRowsMoved && CanCalcInstant(nID, pKey);
+        const BOOL bInstant = bTick && !m_bSubRowsMoved;
         BOOL bFull = TRUE;
         // A data series' records stay where they are: only rows of the bars move.
         if (!CalcIndicator(pKey, *pIndicator, nBuffer, pSet->GetLength(), nEnd, nKind, nCount, bSeries ? 0 : nShift,

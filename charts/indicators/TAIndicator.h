@@ -88,6 +88,9 @@ public:
     virtual void GetRangePlusMinus100(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
     virtual void GetRangeMinus100To0(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
     virtual void GetLineRange(int nFirst, int nLast, int nLine, double* pMax, double* pMin);
+    // Plot style 13's sticks on the indicator's own scale rather than on one
+    // symmetric around 0 of their own.
+    virtual BOOL SticksOnOwnScale();
     virtual int GetPlotStyle();
     virtual void DrawEmptyScale(CDC* pDC, CRect rcArea, CFont* pFont);
     // The title line: each shown line's name, value at nBar, mark and unit.

@@ -91,8 +91,9 @@ void CTAIndicator::Draw(TA_DRAW_PARAM param)
     auto sticks = [&](int nLine) {
         if (nLine >= m_nLineCount)
             return;
-        double dTop, dBottom;
-        SymmetricScale(m_arLineMax[nLine], m_arLineMin[nLine], &dTop, &dBottom);
+        double dTop = dMax, dBottom = dMin;
+        if (!SticksOnOwnScale())
+            SymmetricScale(m_arLineMax[nLine], m_arLineMin[nLine], &dTop, &dBottom);
         DrawSticks(pDC, param.pBarData, nFirst, nLast, dTop, dBottom, rcPlot, param.nBarWidth, nLine);
     };
 
@@ -149,6 +150,11 @@ void CTAIndicator::Draw(TA_DRAW_PARAM param)
     default:
         break;
     }
+}
+
+BOOL CTAIndicator::SticksOnOwnScale()
+{
+    return FALSE;
 }
 
 BOOL CTAIndicator::HasValues(int nFirst, int nLast)

@@ -2,6 +2,7 @@
 
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muStock/StockDataStore.h"
+#include "outside/muStock/StockKeyInfoLists.h"
 #include "outside/muStock/StockKeyMoneyFlow.h"
 #include "outside/muStock/muStock.h"
 #include "outside/ZNProxy/ZNProxy.h"
@@ -1045,6 +1046,11 @@ const CPtrArray* CStockKey::GetInfoArray(int nType)
             table = std::make_unique<CPtrArray>();
         if (table->IsEmpty())
             MuFillMoneyFlowTable(*table);
+    } else if (MuIsInfoList(nType)) {
+        // The lists the program asked for, once the market has them.
+        auto asked = tables.find(nType);
+        if (asked != tables.end() && asked->second->IsEmpty())
+            MuFillInfoList(nType, *asked->second);
     }
     auto found = tables.find(nType);
     return found == tables.end() ? nullptr : found->second.get();

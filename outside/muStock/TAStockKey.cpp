@@ -2,7 +2,9 @@
 
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/TAPeriods.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimDataSeries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,47 +20,6 @@ const int kReadAtOnce = 1000;
 // The data series of the traded volume by side.
 const int kSideVolumeType = 11;
 
-BOOL IsPeriod(int nFreq)
-{
-    return nFreq == 9 || nFreq == 10 || (nFreq >= 15 && nFreq <= 17);
-}
-
-// The period a day falls in: weeks run Sunday to Saturday; months, quarters,
-// half-years and years by the calendar.
-LONG PeriodOf(int nFreq, int nDate)
-{
-    const int year = nDate / 10000;
-    const int month = nDate / 100 % 100;
-    switch (nFreq) {
-    case 9: return SimDayNumber(nDate) - SimWeekday(nDate);
-    case 10: return year * 12 + month - 1;
-    case 15: return year * 4 + (month - 1) / 3;
-    case 16: return year * 2 + (month - 1) / 6;
-    default: return year;
-    }
-}
-
-// The first minute of the span-minute bar that holds a minute, counted from
-// the start of its session.
-int BucketStart(const std::vector<CSimSession>& sessions, int nMinute, int nSpan)
-{
-    for (const CSimSession& session : sessions) {
-        if (nMinute >= session.m_nStart && nMinute < session.m_nEnd)
-            return session.m_nStart + (nMinute - session.m_nStart) / nSpan * nSpan;
-    }
-    return nMinute / nSpan * nSpan;
-}
-
-int MinuteOfHhmmss(int hhmmss)
-{
-    return hhmmss / 10000 * 60 + hhmmss / 100 % 100;
-}
-
-int HhmmssOfMinute(int minute)
-{
-    return minute / 60 * 10000 + minute % 60 * 100;
-}
-
 void Widen(MUHistData& into, const MUHistData& bar)
 {
     into.lHigh = std::max(into.lHigh, bar.lHigh);
@@ -73,7 +34,7 @@ void FoldMinutes(const std::vector<MUHistData>& minutes, const std::vector<CSimS
     std::vector<MUHistData>& bars)
 {
     for (const MUHistData& minute : minutes) {
-        const int time = HhmmssOfMinute(BucketStart(sessions, MinuteOfHhmmss(minute.lTime), nSpan));
+        const int time = MuHhmmssOfMinute(MuBucketStart(sessions, MuMinuteOfHhmmss(minute.lTime), nSpan));
         if (!bars.empty() && bars.back().lDate == minute.lDate && bars.back().lTime == time) {
             Widen(bars.back(), minute);
             continue;
@@ -90,7 +51,7 @@ void FoldDays(const std::vector<MUHistData>& days, int nFreq, std::vector<MUHist
 {
     LONG period = 0;
     for (const MUHistData& day : days) {
-        const LONG of = PeriodOf(nFreq, day.lDate);
+        const LONG of = MuPeriodOf(nFreq, day.lDate);
         if (!bars.empty() && of == period) {
             Widen(bars.back(), day);
             bars.back().lDate = day.lDate;
@@ -116,16 +77,6 @@ int Compare(int nKind, const MUHistData& bar, int nDate, int nTime, int nSeq)
     return bar.lSeq < nSeq ? -1 : 1;
 }
 
-template <class T>
-T* HandOut(const T* pFrom, size_t nCount)
-{
-    if (nCount == 0)
-        return nullptr;
-    T* block = static_cast<T*>(::operator new(nCount * sizeof(T), std::nothrow));
-    if (block != nullptr)
-        memcpy(block, pFrom, nCount * sizeof(T));
-    return block;
-}
 
 const std::vector<MUMinTick>& NoMinTicks()
 {
@@ -209,7 +160,7 @@ CTAStockKey::CHistory& CTAStockKey::History(int nFreq)
             history.m_nTotal = 0;
     } else if (GetMinuteSpan(nFreq) > 0) {
         FoldMinutes(Whole(kMinute), GetSessions(), GetMinuteSpan(nFreq), history.m_bars);
-    } else if (IsPeriod(nFreq)) {
+    } else if (MuIsPeriod(nFreq)) {
         FoldDays(Whole(kDay), nFreq, history.m_bars);
     }
     if (history.IsWhole()) {
@@ -277,7 +228,7 @@ MUHistData* CTAStockKey::GetNewKData(int nFreq, int nDate, int nTime, int nSeq, 
 {
     size_t first = 0, last = 0;
     Select(nFreq, nDate, nTime, nSeq, nCount, bBackward, bInclusive, first, last);
-    MUHistData* bars = HandOut(History(nFreq).m_bars.data() + first, last - first);
+    MUHistData* bars = MuHandOut(History(nFreq).m_bars.data() + first, last - first);
     nOut = bars != nullptr ? static_cast<int>(last - first) : 0;
     return bars;
 }
@@ -314,7 +265,7 @@ int CTAStockKey::GetNewTickData(int nDate, int nTime, int nCount, int, MUHistTic
         tick.lSeq = bars[i].lSeq;
         tick.lPrice = bars[i].lClose;
     }
-    *ppOut = HandOut(ticks.data(), ticks.size());
+    *ppOut = MuHandOut(ticks.data(), ticks.size());
     return *ppOut != nullptr ? static_cast<int>(ticks.size()) : 0;
 }
 
@@ -328,49 +279,15 @@ int CTAStockKey::GetHistAckDate(int nFreq)
     return History(nFreq).m_nLastDate;
 }
 
-BOOL CTAStockKey::IsTADataTypeSupported(int nType, int nFreq, int* pnKind) const
-{
-    const BOOL bSupported = nType == kSideVolumeType && nFreq == kDay;
-    if (pnKind != nullptr)
-        *pnKind = bSupported ? 2 : 0;
-    return bSupported;
-}
 
-int CTAStockKey::GetNewTAData(int nType, int nFreq, LPCSTR, int nDate, int nCount, void** ppOut, int* pnKind, int)
+
+
+int CTAStockKey::GetNewTAMinTickData(int nKind, int nTickID, const int* pFields, int nFields, int nFreq, void** ppOut)
 {
     if (ppOut != nullptr)
         *ppOut = nullptr;
-    if (!IsTADataTypeSupported(nType, nFreq, pnKind) || ppOut == nullptr || nCount <= 0)
-        return 0;
-    TAData_2 today = {};
-    if (!GetInstant_InOut(&today, kSideVolumeType) || (nDate > 0 && today.lDate > nDate))
-        return 0;
-    *ppOut = HandOut(&today, 1);
-    return *ppOut != nullptr ? 1 : 0;
-}
-
-BOOL CTAStockKey::GetInstant_InOut(TAData_2* pData, int nKind)
-{
-    // Every key is a CStockKey, which holds the quote.
-    const CStockKey* pKey = dynamic_cast<const CStockKey*>(this);
-    if (pData == nullptr || pKey == nullptr || nKind != kSideVolumeType || !pKey->IsQuoteValid())
-        return FALSE;
-    const int nDate = pKey->GetEndDate();
-    const int nOuter = pKey->GetField(MU_FIELD_ASKSIDEVOL);
-    const int nInner = pKey->GetField(MU_FIELD_BIDSIDEVOL);
-    if (nDate <= 0 || nOuter == MU_NOVALUE || nInner == MU_NOVALUE)
-        return FALSE;
-    pData->lDate = nDate;
-    pData->lReserved = 0;
-    pData->dValue[0] = nOuter;
-    pData->dValue[1] = nInner;
-    return TRUE;
-}
-
-int CTAStockKey::GetNewTAMinTickData(int, int nTickID, const int* pFields, int nFields, int nFreq, void** ppOut)
-{
-    if (ppOut != nullptr)
-        *ppOut = nullptr;
+    if (nKind != kSideVolumeType && CSimDataSeries::HasMinutes(nKind))
+        return GetSeriesMinutes(nKind, nFreq, ppOut);
     const CStockKey* pKey = dynamic_cast<const CStockKey*>(this);
     const int span = GetMinuteSpan(nFreq);
     if (ppOut == nullptr || pKey == nullptr || pFields == nullptr || nFields < 1 || nFields > 2 ||
@@ -383,7 +300,7 @@ int CTAStockKey::GetNewTAMinTickData(int, int nTickID, const int* pFields, int n
         const int nSecond = pKey->GetTickField(nTickID, i, MU_FIELD_TIME);
         if (nSecond == MU_NOVALUE)
             continue;
-        const int nStart = span == 0 ? nSecond : BucketStart(GetSessions(), nSecond / 60, span) * 60;
+        const int nStart = span == 0 ? nSecond : MuBucketStart(GetSessions(), nSecond / 60, span) * 60;
         if (span == 0 || records.empty() || records.back().lReserved != nStart)
             records.push_back(TAData_2{nDate, nStart, {0.0, 0.0}});
         TAData_2& record = records.back();
@@ -391,7 +308,7 @@ int CTAStockKey::GetNewTAMinTickData(int, int nTickID, const int* pFields, int n
         if (bSides) {
             const int nSide = pKey->GetTickField(nTickID, i, MU_FIELD_SIDE);
             if (nValue != MU_NOVALUE && (nSide == '1' || nSide == '2'))
-                record.dValue[nSide == '2' ? 0 : 1] += nValue;
+                record.dValue[nSide == '2' ? 1 : 0] += nValue;
             continue;
         }
         for (int j = 0; j < nFields; ++j) {
@@ -402,25 +319,17 @@ int CTAStockKey::GetNewTAMinTickData(int, int nTickID, const int* pFields, int n
     if (records.empty())
         return 0;
     if (nFields == 2) {
-        *ppOut = HandOut(records.data(), records.size());
+        *ppOut = MuHandOut(records.data(), records.size());
     } else {
         std::vector<TAData_1> single(records.size());
         for (size_t i = 0; i < records.size(); ++i)
             single[i] = TAData_1{records[i].lDate, records[i].lReserved, records[i].dValue[0]};
-        *ppOut = HandOut(single.data(), single.size());
+        *ppOut = MuHandOut(single.data(), single.size());
     }
     return *ppOut != nullptr ? static_cast<int>(records.size()) : 0;
 }
 
-BOOL CTAStockKey::AddTADataType(int, int, LPCSTR, void*)
-{
-    return FALSE;
-}
 
-BOOL CTAStockKey::RemoveTADataType(int, int, LPCSTR)
-{
-    return FALSE;
-}
 
 BOOL CTAStockKey::RemoveHistDataType(int nFreq)
 {
@@ -437,7 +346,7 @@ BOOL CTAStockKey::UpdateMinTickData(int nFreq)
     std::vector<MUMinTick>& folded = m_minTicks[nFreq];
     folded.clear();
     for (const MUMinTick& minute : minutes) {
-        const int start = BucketStart(GetSessions(), minute.lTime / 60, span) * 60;
+        const int start = MuBucketStart(GetSessions(), minute.lTime / 60, span) * 60;
         if (!folded.empty() && folded.back().lTime == start) {
             MUMinTick& bar = folded.back();
             bar.lHigh = std::max(bar.lHigh, minute.lHigh);

@@ -39,47 +39,56 @@ public:
     int GetHistAckDate(int nFreq);
     // History volumes are in display units already.
     int GetDBLotSize(int) const { return 1; }
-    // The simulated market pays no dividends. Of the data series it keeps the
-    // daily traded volume by side (type 11), of today only.
+    // The simulated market pays no dividends.
     BOOL IsAdjustDataAvailable() const { return FALSE; }
+    // The market's data series (see outside/simmarket/SimDataSeries.h): days
+    // and the periods folded from them (flows summed, balances, ratios and
+    // prices the period's last), and today's minutes of the series kept by
+    // the minute. *pnKind: the values a record holds, 1 to 4.
     BOOL IsTADataTypeSupported(int nType, int nFreq, int* pnKind) const;
+    // Up to nCount records ending at nDate (-1 or 0: the newest), oldest
+    // first, TAData_1 to TAData_4 by the value count; a minute's first second
+    // of the day in lReserved. The count; 0 with NULL for none.
     int GetNewTAData(int nType, int nFreq, LPCSTR pszName, int nDate, int nCount, void** ppOut, int* pnKind,
         int nFlag);
+    // TRUE for a supported type: the market makes what is asked for.
     virtual BOOL AddTADataType(int nType, int nFreq, LPCSTR pszName, void* pReserved);
     virtual BOOL RemoveTADataType(int nType, int nFreq, LPCSTR pszName);
     // The frequency's bars go; the next call reads them again.
     virtual BOOL RemoveHistDataType(int nFreq);
 
-    // The newest value of a data kind, into a data series' newest record;
-    // FALSE when the key has none. The simulated market gives the traded
-    // volume by side (outer first, then inner) and nothing else.
+    // Today's record of a data series as the quote stands, into a series'
+    // newest record; FALSE when the key has none yet. The volume by side
+    // (series 11, 12) comes inner first, then outer.
     BOOL GetInstant_InOut(TAData_2* pData, int nKind);
-    BOOL GetInstant_OpenBidAsk(TAData_2*, BOOL) { return FALSE; }
-    BOOL GetInstant_BidAsk(TAData_2*) { return FALSE; }
-    BOOL GetInstant_AvgBidAsk(TAData_2*) { return FALSE; }
-    BOOL GetInstant_AvgTrade(TAData_1*) { return FALSE; }
-    BOOL GetInstant_OI(TAData_1*) { return FALSE; }
-    BOOL GetInstant_BasDif(TAData_1*) { return FALSE; }
-    BOOL GetInstant_InnerValue(TAData_1*) { return FALSE; }
-    BOOL GetInstant_TimeValue(TAData_1*) { return FALSE; }
-    BOOL GetInstant_Volatility(TAData_1*) { return FALSE; }
-    BOOL GetInstant_Delta(TAData_1*) { return FALSE; }
-    BOOL GetInstant_Gamma(TAData_1*) { return FALSE; }
-    BOOL GetInstant_Theta(TAData_1*) { return FALSE; }
-    BOOL GetInstant_Vega(TAData_1*) { return FALSE; }
-    BOOL GetInstant_Rho(TAData_1*) { return FALSE; }
-    BOOL GetInstant_TheoryPrice(TAData_1*) { return FALSE; }
-    BOOL GetInstant_ProbVolatility(TAData_1*) { return FALSE; }
-    BOOL GetInstant_VolatilityImply(TAData_1*) { return FALSE; }
-    BOOL GetInstant_ProbVolatilityImply(TAData_1*) { return FALSE; }
-    BOOL GetInstant_RatioVol(TAData_1*) { return FALSE; }
-    BOOL GetInstant_OIPC(TAData_1*) { return FALSE; }
-    BOOL GetInstant_StockValue(TAData_1*) { return FALSE; }
+    BOOL GetInstant_OpenBidAsk(TAData_2* pData, BOOL bOpen);
+    BOOL GetInstant_BidAsk(TAData_2* pData);
+    BOOL GetInstant_AvgBidAsk(TAData_2* pData);
+    BOOL GetInstant_AvgTrade(TAData_1* pData);
+    BOOL GetInstant_OI(TAData_1* pData);
+    BOOL GetInstant_BasDif(TAData_1* pData);
+    BOOL GetInstant_InnerValue(TAData_1* pData);
+    BOOL GetInstant_TimeValue(TAData_1* pData);
+    BOOL GetInstant_Volatility(TAData_1* pData);
+    BOOL GetInstant_Delta(TAData_1* pData);
+    BOOL GetInstant_Gamma(TAData_1* pData);
+    BOOL GetInstant_Theta(TAData_1* pData);
+    BOOL GetInstant_Vega(TAData_1* pData);
+    BOOL GetInstant_Rho(TAData_1* pData);
+    BOOL GetInstant_TheoryPrice(TAData_1* pData);
+    BOOL GetInstant_ProbVolatility(TAData_1* pData);
+    BOOL GetInstant_VolatilityImply(TAData_1* pData);
+    BOOL GetInstant_ProbVolatilityImply(TAData_1* pData);
+    BOOL GetInstant_RatioVol(TAData_1* pData);
+    BOOL GetInstant_OIPC(TAData_1* pData);
+    BOOL GetInstant_StockValue(TAData_1* pData);
     // Today's records of tick list nTickID folded into the frequency's bars
     // (one a record for ticks): TAData_1 or TAData_2 by the field count, the
     // bar's first second of the day in lReserved. Each value is the bar's
     // last of its field, except that a side field (53) after a volume field
-    // splits the volumes summed over the bar: outer, then inner. *ppOut is
+    // splits the volumes summed over the bar: inner, then outer. The data
+    // series kept by the minute other than 11 come from the market's
+    // minutes of the series whatever the tick list. *ppOut is
     // the caller's; the count, 0 with NULL when none.
     int GetNewTAMinTickData(int nKind, int nTickID, const int* pFields, int nFields, int nFreq, void** ppOut);
 
@@ -99,6 +108,11 @@ protected:
     void ClearHistory();
 
 private:
+    // Today's minute records of a series folded into the frequency's bars.
+    int GetSeriesMinutes(int nType, int nFreq, void** ppOut) const;
+    BOOL GetInstantOne(int nType, TAData_1* pData) const;
+    BOOL GetInstantTwo(int nType, TAData_2* pData) const;
+
     // A frequency's newest bars, oldest first. The quote server's own kinds
     // are read from the newest back as far as requests reach, since older
     // days of derived symbols are costly to make; folded ones are whole.

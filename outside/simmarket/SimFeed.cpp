@@ -112,8 +112,7 @@ void CSimFeed::FillBook(int symbol, LONGLONG price, CSimEvent& event)
     m_lastPrice[symbol] = price;
     LONGLONG bid = atAsk ? instrument.StepTicks(price, -1) : price;
     LONGLONG ask = atAsk ? price : instrument.StepTicks(price, 1);
-    const ULONGLONG depth = static_cast<ULONGLONG>(
-        std::max<LONGLONG>(2, instrument.m_nDailyVolume / std::max(1, instrument.SessionMinutes()) / 4));
+    const ULONGLONG depth = static_cast<ULONGLONG>(instrument.BookDepth());
     for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
         if (bid >= down && bid <= up)
             event.m_bid[level] = {bid, 1 + static_cast<LONGLONG>(random.Below(depth))};

@@ -1,5 +1,6 @@
 #include "outside/simmarket/SimInstrument.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -95,4 +96,9 @@ int CSimInstrument::MinuteAt(int index) const
         index -= length;
     }
     return -1;
+}
+
+LONGLONG CSimInstrument::BookDepth() const
+{
+    return std::max<LONGLONG>(2, m_nDailyVolume / std::max(1, SessionMinutes()) / 4);
 }

@@ -80,6 +80,8 @@ public:
     // Local minute after midnight within a session.
     BOOL InSession(int minuteOfDay) const;
     int SessionMinutes() const;
+    // A book level holds 1 to this many units.
+    LONGLONG BookDepth() const;
     // The local minute of the n-th session minute.
     int MinuteAt(int index) const;
 };

@@ -1,6 +1,7 @@
 #include "outside/simmarket/SimMarket.h"
 
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimOption.h"
 #include "outside/simmarket/SimRandom.h"
 
 #include <algorithm>
@@ -84,11 +85,6 @@ void FoldTicks(LONG date, LONGLONG ref, const std::vector<CSimTick>& ticks, CSim
         daily.m_nClose = bar.m_nClose;
         daily.m_nVolume += bar.m_nVolume;
     }
-}
-
-double NormalCdf(double x)
-{
-    return 0.5 * std::erfc(-x / std::sqrt(2.0));
 }
 
 } // namespace
@@ -382,9 +378,8 @@ LONGLONG CSimMarket::ContractPrice(const CSimInstrument& contract, double forwar
     const double years = std::max(1e-6, static_cast<double>(SimUtcMillis(contract.m_nExpiry, 810 * 60000LL) - utcMillis) /
                                             (365.0 * 86400000.0));
     const double strike = static_cast<double>(contract.m_nStrike);
-    // A mild skew: lower strikes trade at higher volatility.
-    const double skew = std::min(2.0, std::max(0.5, 1.0 - 0.8 * std::log(strike / points)));
-    const double value = BlackPrice(points, strike, years, contract.m_dVolatility * skew, contract.m_bCall);
+    const double value =
+        BlackPrice(points, strike, years, SimSkewedVolatility(contract.m_dVolatility, strike, points), contract.m_bCall);
     return std::max(contract.TickAt(0), contract.RoundToGrid(value * scale));
 }
 
@@ -398,14 +393,13 @@ LONGLONG CSimMarket::ContractRef(const CSimInstrument& contract, LONG date)
 
 double CSimMarket::BlackPrice(double forward, double strike, double years, double volatility, BOOL call)
 {
-    if (years <= 0 || volatility <= 0 || forward <= 0 || strike <= 0)
-        return std::max(0.0, call ? forward - strike : strike - forward);
-    const double deviation = volatility * std::sqrt(years);
-    const double d1 = (std::log(forward / strike) + 0.5 * deviation * deviation) / deviation;
-    const double d2 = d1 - deviation;
-    if (call)
-        return forward * NormalCdf(d1) - strike * NormalCdf(d2);
-    return strike * NormalCdf(-d2) - forward * NormalCdf(-d1);
+    CSimOptionInput input;
+    input.m_dUnderlying = forward;
+    input.m_dStrike = strike;
+    input.m_dYears = years;
+    input.m_dVolatility = volatility;
+    input.m_bCall = call;
+    return SimOptionPrice(input);
 }
 
 void CSimMarket::BuildPrimary(int symbol, LONG date, CSimDay& day)

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -158,6 +159,23 @@ void ReadSectors(CReader& reader, const Json::Value& groups, const std::map<std:
     }
 }
 
+void ReadInfoLists(CReader& reader, const Json::Value& lists, std::vector<CSimInfoEntry>& out)
+{
+    for (const std::string& list : lists.getMemberNames()) {
+        for (const Json::Value& item : lists[list]) {
+            CSimInfoEntry entry;
+            entry.m_nList = std::atoi(list.c_str());
+            entry.m_strGroup = Text(item["group"]);
+            entry.m_strCode = Text(item["code"]);
+            entry.m_strName = Text(item["name"]);
+            entry.m_dBase = item.get("base", 100.0).asDouble();
+            if (entry.m_nList <= 0 || entry.m_strCode.IsEmpty() || !(entry.m_dBase > 0))
+                reader.Fail("bad information entry in list " + list);
+            out.push_back(entry);
+        }
+    }
+}
+
 } // namespace
 
 BOOL CSimUniverse::Load(const std::string& path, std::string* error)
@@ -175,6 +193,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
     std::vector<CSimInstrument> instruments;
     std::vector<CSimProduct> products;
     std::vector<CSimSectorRow> sectors;
+    std::vector<CSimInfoEntry> infoEntries;
     BOOL ok = TRUE;
     try {
         for (const Json::Value& item : root["instruments"]) {
@@ -222,6 +241,8 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
                 ok = ok && reader.Fail("no members for " + std::string(instrument.m_strCode));
         }
         ReadSectors(reader, root["sectors"], byCode, sectors);
+        if (root.isMember("infoLists"))
+            ReadInfoLists(reader, root["infoLists"], infoEntries);
         ok = ok && reader.m_error.empty();
         for (const CSimProduct& product : products) {
             if (!byCode.count(std::string(product.m_strUnderlying)))
@@ -248,6 +269,7 @@ BOOL CSimUniverse::Load(const std::string& path, std::string* error)
     m_instruments = std::move(instruments);
     m_products = std::move(products);
     m_sectors = std::move(sectors);
+    m_infoEntries = std::move(infoEntries);
     return TRUE;
 }
 

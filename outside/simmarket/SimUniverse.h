@@ -42,6 +42,16 @@ struct CSimSectorRow {
     CString m_strName;
 };
 
+// An entry of the information lists 8, 10, 11 and 24: a named daily figure
+// the market walks from m_dBase.
+struct CSimInfoEntry {
+    int m_nList = 0;
+    CString m_strGroup;
+    CString m_strCode;
+    CString m_strName;
+    double m_dBase = 100;
+};
+
 class CSimUniverse {
 public:
     // Reads a universe file; FALSE with a reason in *error when it is not one.
@@ -55,6 +65,8 @@ public:
     std::vector<CSimProduct> m_products;
     // The sector groups in table order.
     std::vector<CSimSectorRow> m_sectors;
+    // The information lists' entries, by list in file order.
+    std::vector<CSimInfoEntry> m_infoEntries;
     int m_nNewsPerDay = 0;
     int m_nNewsFirst = 0;
     int m_nNewsLast = 0;

@@ -12,11 +12,14 @@
 #include "panes/tick/TADataSeries.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "tests/charts/ChartFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace chartdraw {
@@ -106,6 +109,34 @@ protected:
         ASSERT_TRUE(m_key.IsQuoteValid());
     }
 
+    // Colours of a light theme, so a picture reads like the terminal's.
+    void UseLightColors()
+    {
+        const COLORREF arLines[] = {RGB(230, 140, 0), RGB(200, 0, 200), RGB(0, 140, 200), RGB(120, 120, 0),
+            RGB(0, 160, 120), RGB(160, 80, 40)};
+        for (int i = 0; i < 24; ++i)
+            m_colors.Set(216 + i, arLines[i % 6]);
+        m_colors.Set(41, PAPER);
+        m_colors.Set(20, PAPER);
+        m_colors.Set(73, RGB(200, 200, 200));
+    }
+    // A window of cx by cy on paper, painted by paint(pDC, its rectangle) and
+    // saved as NAME.png.
+    template <class PaintCall>
+    void PaintOnScreen(const char* pszName, int cx, int cy, PaintCall paint)
+    {
+        UseLightColors();
+        HWND hwnd = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, cx, cy);
+        ASSERT_NE(hwnd, nullptr);
+        HDC hdc = ::GetDC(hwnd);
+        CDC* pDC = CDC::FromHandle(hdc);
+        pDC->FillSolidRect(0, 0, cx, cy, PAPER);
+        paint(pDC, CRect(0, 0, cx, cy));
+        ::ReleaseDC(hwnd, hdc);
+        const std::string strPath = SaveWindowPng(hwnd, pszName);
+        EXPECT_TRUE(std::filesystem::exists(strPath)) << strPath;
+        ::DestroyWindow(hwnd);
+    }
     // The pixels of a row or column painted in cr.
     int CountInRow(int y, int x0, int x1, COLORREF cr)
     {

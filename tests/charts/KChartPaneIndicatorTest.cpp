@@ -412,7 +412,7 @@ TEST_F(KChartPaneParamTest, TheTitlesAndRowsFollowTheRecordsPlaceInTheCatalogue)
 }
 
 // The edit names the code; the parameter keeps it. An empty one starts as
-// the list's first code.
+// the list's first code: the market's lists come first.
 TEST_F(KChartPaneParamTest, ListCodesShowTheirNames)
 {
     CInfoListRows rows;
@@ -426,10 +426,11 @@ TEST_F(KChartPaneParamTest, ListCodesShowTheirNames)
         const char* pszShown;
         const char* pszKept;
     } cases[] = {
-        {38, "", "營收成長率", "F01"},
+        {38, "", "總經貨幣供給M1B", "M1B"},
+        {38, "F01", "營收成長率", "F01"},
         {39, "SI", "Undefined", "SI"},
-        {46, "", "芝加哥玉米", "ZC"},
-        {40, "", "", ""},
+        {46, "ZC", "芝加哥玉米", "ZC"},
+        {40, "", "美國十年公債殖利率", "US10Y"},
     };
     for (const auto& c : cases) {
         m_data.GetSubChartParam(FREQ_DAY, 0)->SetParam(c.pszParam);

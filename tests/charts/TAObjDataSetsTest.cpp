@@ -108,9 +108,13 @@ TEST(TAObjDataSetsTest, AnUnsupportedTypeSucceedsWithNothingAdded)
 {
     CStockKey key;
     CTAObj chart;
-    EXPECT_FALSE(chart.AddTADataSet(nullptr, 22, "TXO"));
-    EXPECT_TRUE(chart.AddTADataSet(&key, 22, "TXO"));
+    // Margin balances are kept by the day, not by the minute.
+    CFreqModeData settings(FREQ_MIN5);
+    chart.SetModeData(&settings);
+    EXPECT_FALSE(chart.AddTADataSet(nullptr, 1, ""));
+    EXPECT_TRUE(chart.AddTADataSet(&key, 1, ""));
     EXPECT_EQ(chart.GetDataSetCount(), 0);
+    chart.SetModeData(nullptr);
     EXPECT_TRUE(chart.UpdateDataSets(&key));
     EXPECT_FALSE(chart.UpdateDataSets(nullptr));
 }

@@ -206,8 +206,9 @@ TEST_F(TAObjPassesTest, SubChartsReadTheirOwnSeries)
     EXPECT_EQ(pBars->m_nFull, 2);
 }
 
-// While the key reports new trades or a new quote, the data-series
-// indicators are computed in full; the others only in their last rows.
+// While the key reports new trades or a new quote, a tick passes over the
+// data-series indicators that it does not move; the others compute their
+// last rows.
 TEST_F(TAObjPassesTest, ATickRecomputesOnlyWhatTheTradesChange)
 {
     LoadDaily(30);
@@ -224,16 +225,16 @@ TEST_F(TAObjPassesTest, ATickRecomputesOnlyWhatTheTradesChange)
     ASSERT_TRUE(m_chart.CalcSubChartTA(&m_key, 0, 29));
     ASSERT_TRUE(m_key.IsDefaultTickUpdated());
     ASSERT_TRUE(m_chart.CalcSubChartTAInstant(&m_key, 0, 29, 0));
-    const std::vector<int> wantFull = {2, 2, 1, 1, 1};
+    const std::vector<int> wantTicked = {0, 0, 1, 1, 1};
     for (size_t i = 0; i < probes.size(); ++i) {
-        EXPECT_EQ(probes[i]->m_nFull, wantFull[i]) << probes[i]->GetID();
-        EXPECT_EQ(probes[i]->m_nTicked, 2 - wantFull[i]) << probes[i]->GetID();
+        EXPECT_EQ(probes[i]->m_nFull, 1) << probes[i]->GetID();
+        EXPECT_EQ(probes[i]->m_nTicked, wantTicked[i]) << probes[i]->GetID();
     }
     m_key.UpdateTick(MU_TICKLIST_TRADES, 0, 0);
     m_key.UpdateQuote();
     ASSERT_TRUE(m_chart.CalcSubChartTAInstant(&m_key, 0, 29, 0));
-    for (const std::shared_ptr<CPassProbe>& pProbe : probes)
-        EXPECT_EQ(pProbe->m_nFull + pProbe->m_nTicked, 3) << pProbe->GetID();
+    for (size_t i = 0; i < probes.size(); ++i)
+        EXPECT_EQ(probes[i]->m_nFull + probes[i]->m_nTicked, 2 + wantTicked[i]) << probes[i]->GetID();
     EXPECT_EQ(probes[0]->m_nTicked, 1);
 }
 
@@ -336,8 +337,9 @@ TEST_F(TAObjPassesTest, RowsMovedWithTheWindowEqualAFullPass)
     live.SetModeData(nullptr);
 }
 
-// A daily chart's series of the traded volume by side: today's record from
-// the key's day so far, refreshed from its instant value after more trades.
+// A daily chart's series of the traded volume by side, inner first: the
+// market's earlier days and today's record from the key's day so far,
+// refreshed from its instant value after more trades.
 TEST_F(TAObjPassesTest, TheVolumeBySideSeriesFollowsTheTrades)
 {
     LoadDaily(30);
@@ -347,14 +349,15 @@ TEST_F(TAObjPassesTest, TheVolumeBySideSeriesFollowsTheTrades)
     ASSERT_EQ(pSet->GetLength(), 30);
     const auto Record = [&](int i) { return static_cast<const TAData_2*>(pSet->GetElement(i)); };
     EXPECT_EQ(Record(29)->lDate, kMonday);
-    EXPECT_EQ(Record(29)->dValue[0], m_key.GetField(MU_FIELD_ASKSIDEVOL));
-    EXPECT_EQ(Record(29)->dValue[1], m_key.GetField(MU_FIELD_BIDSIDEVOL));
-    EXPECT_EQ(Record(0)->dValue[0], 0.0) << "the market keeps no earlier days";
+    EXPECT_EQ(Record(29)->dValue[0], m_key.GetField(MU_FIELD_BIDSIDEVOL));
+    EXPECT_EQ(Record(29)->dValue[1], m_key.GetField(MU_FIELD_ASKSIDEVOL));
+    EXPECT_GT(Record(0)->dValue[0], 0.0) << "the market keeps the earlier days";
+    EXPECT_LT(Record(0)->lDate, kMonday);
     const double dOuter = Record(29)->dValue[0] + Record(29)->dValue[1];
     Advance(600);
     ASSERT_TRUE(m_chart.UpdateDataSets(&m_key));
-    EXPECT_EQ(Record(29)->dValue[0], m_key.GetField(MU_FIELD_ASKSIDEVOL));
-    EXPECT_EQ(Record(29)->dValue[1], m_key.GetField(MU_FIELD_BIDSIDEVOL));
+    EXPECT_EQ(Record(29)->dValue[0], m_key.GetField(MU_FIELD_BIDSIDEVOL));
+    EXPECT_EQ(Record(29)->dValue[1], m_key.GetField(MU_FIELD_ASKSIDEVOL));
     EXPECT_GT(Record(29)->dValue[0] + Record(29)->dValue[1], dOuter);
 }
 

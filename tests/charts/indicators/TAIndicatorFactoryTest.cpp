@@ -48,7 +48,7 @@ TEST(TAIndicatorFactoryTest, OverlaysComeWithTheTableDefaults)
 TEST(TAIndicatorFactoryTest, IdsWithoutAClassCreateNothing)
 {
     CTAObj chart;
-    for (UINT nID : {1u, 102u, 999u, 0u})
+    for (UINT nID : {999u, 0u})
         EXPECT_FALSE(chart.CreateIndicator(nID, 1, 0, 0, 0, "")) << nID;
     // Only the channel and the bands take a fourth parameter.
     std::shared_ptr<CTAIndicator> ma = chart.CreateIndicator4(3001, 1, 5, 0, 0, 9, "");

@@ -316,9 +316,10 @@ TEST_F(TAStockKeyTest, FrequencyKindsDatesSessionsAndPriceTexts)
     std::unique_ptr<CStockKey> key = MakeKey("2330.TW");
     EXPECT_EQ(key->GetDBLotSize(8), 1);
     EXPECT_EQ(key->GetField(MU_FIELD_MULTIPLIER), 1);
+    // A series of contracts: supported, and none for a stock.
     int kind = -1;
-    EXPECT_FALSE(key->IsTADataTypeSupported(22, 8, &kind));
-    EXPECT_EQ(kind, 0);
+    EXPECT_TRUE(key->IsTADataTypeSupported(22, 8, &kind));
+    EXPECT_EQ(kind, 1);
     void* data = &kind;
     EXPECT_EQ(key->GetNewTAData(22, 8, "", -1, 10, &data, &kind, 1), 0);
     EXPECT_EQ(data, nullptr);
@@ -381,22 +382,37 @@ TEST_F(TAStockKeyTest, TradedVolumeBySideAsInstantValueDailySeriesAndMinuteData)
     TAData_2 now = {};
     ASSERT_TRUE(key->GetInstant_InOut(&now, 11));
     EXPECT_EQ(now.lDate, kToday);
-    EXPECT_EQ(now.dValue[0], outer);
-    EXPECT_EQ(now.dValue[1], inner);
-    EXPECT_FALSE(key->GetInstant_InOut(&now, 12));
+    EXPECT_EQ(now.dValue[0], inner);
+    EXPECT_EQ(now.dValue[1], outer);
+    TAData_2 trades = {};
+    ASSERT_TRUE(key->GetInstant_InOut(&trades, 12));
+    EXPECT_GT(trades.dValue[0] + trades.dValue[1], 0);
     TAData_1 oi = {};
     EXPECT_FALSE(key->GetInstant_OI(&oi));
 
     int kind = -1;
     EXPECT_TRUE(key->IsTADataTypeSupported(11, 8, &kind));
     EXPECT_EQ(kind, 2);
-    EXPECT_FALSE(key->IsTADataTypeSupported(11, 2, &kind));
-    EXPECT_FALSE(key->IsTADataTypeSupported(17, 8, nullptr));
+    EXPECT_TRUE(key->IsTADataTypeSupported(11, 2, &kind));
+    EXPECT_FALSE(key->IsTADataTypeSupported(1, 2, &kind));
+    EXPECT_FALSE(key->IsTADataTypeSupported(99, 8, nullptr));
     void* records = nullptr;
-    ASSERT_EQ(key->GetNewTAData(11, 8, "", kToday, 100, &records, &kind, 1), 1);
-    EXPECT_EQ(std::memcmp(records, &now, sizeof(now)), 0);
+    ASSERT_EQ(key->GetNewTAData(11, 8, "", kToday, 100, &records, &kind, 1), 100);
+    // Today's record is the quote's volume by side so far.
+    EXPECT_EQ(std::memcmp(static_cast<TAData_2*>(records) + 99, &now, sizeof(now)), 0);
     ::operator delete(records);
-    EXPECT_EQ(key->GetNewTAData(11, 8, "", kToday - 1, 100, &records, &kind, 1), 0);
+    ASSERT_EQ(key->GetNewTAData(11, 8, "", kToday - 1, 100, &records, &kind, 1), 100);
+    const TAData_2* days = static_cast<const TAData_2*>(records);
+    EXPECT_EQ(days[99].lDate, 20240614);
+    const double weekInner = days[95].dValue[0] + days[96].dValue[0] + days[97].dValue[0] + days[98].dValue[0] +
+                             days[99].dValue[0];
+    ::operator delete(records);
+    ASSERT_EQ(key->GetNewTAData(11, 9, "", kToday - 1, 3, &records, &kind, 1), 3);
+    EXPECT_EQ(static_cast<const TAData_2*>(records)[2].lDate, 20240614);
+    EXPECT_EQ(static_cast<const TAData_2*>(records)[2].dValue[0], weekInner);
+    ::operator delete(records);
+    EXPECT_EQ(key->GetNewTAData(11, 8, "", kToday, 0, &records, &kind, 1), 0);
+    EXPECT_EQ(key->GetNewTAData(41, 8, "NOSUCH", -1, 10, &records, &kind, 1), 0);
     EXPECT_EQ(records, nullptr);
 
     // Fifteen-minute bars of the trades split by side add up to the day's totals.
@@ -408,20 +424,49 @@ TEST_F(TAStockKeyTest, TradedVolumeBySideAsInstantValueDailySeriesAndMinuteData)
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(bars[i].lDate, kToday);
         EXPECT_EQ(bars[i].lReserved, 9 * 3600 + i * 900);
-        sumOuter += bars[i].dValue[0];
-        sumInner += bars[i].dValue[1];
+        sumInner += bars[i].dValue[0];
+        sumOuter += bars[i].dValue[1];
     }
     EXPECT_EQ(sumOuter, outer);
+    EXPECT_EQ(sumInner, inner);
+    ::operator delete(records);
+    // The market's own minutes of the series agree.
+    ASSERT_EQ(key->GetNewTAData(11, 14, "", -1, 100, &records, &kind, 1), 4);
+    sumInner = 0;
+    for (int i = 0; i < 4; ++i)
+        sumInner += static_cast<const TAData_2*>(records)[i].dValue[0];
     EXPECT_EQ(sumInner, inner);
     ::operator delete(records);
 
     // One field: its last value a bar; ticks one record each.
     const int total[] = {MU_FIELD_TOTALVOL};
     const int ticks = key->GetTickCurrentIndex(MU_TICKLIST_TRADES);
-    ASSERT_EQ(key->GetNewTAMinTickData(23, MU_TICKLIST_TRADES, total, 1, 1, &records), ticks);
+    ASSERT_EQ(key->GetNewTAMinTickData(0, MU_TICKLIST_TRADES, total, 1, 1, &records), ticks);
     EXPECT_EQ(static_cast<const TAData_1*>(records)[ticks - 1].dValue,
         key->GetTickField(MU_TICKLIST_TRADES, ticks - 1, MU_FIELD_TOTALVOL));
     ::operator delete(records);
     EXPECT_EQ(key->GetNewTAMinTickData(11, MU_TICKLIST_TRADES, fields, 2, 8, &records), 0);
     EXPECT_EQ(records, nullptr);
+}
+
+TEST(TAStockKey, AnAfterCloseSeriesHasTodayOnlyOnceTheMarketClosed)
+{
+    for (const auto& [hour, last] : {std::pair{10, 20240614}, std::pair{14, 20240617}}) {
+        ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(kToday, hour * 3600000LL)));
+        std::unique_ptr<CStockKey> key = MakeKey("2330.TW");
+        void* records = nullptr;
+        int kind = 0;
+        ASSERT_EQ(key->GetNewTAData(1, 8, "", -1, 5, &records, &kind, 1), 5) << hour;
+        EXPECT_EQ(kind, 4);
+        EXPECT_EQ(static_cast<const TAData_4*>(records)[4].lDate, last) << hour;
+        ::operator delete(records);
+        // The information lists asked for come from the market.
+        CStockKey::AddInfoData(8);
+        const CPtrArray* entries = CStockKey::GetInfoArray(8);
+        ASSERT_NE(entries, nullptr);
+        ASSERT_GT(entries->GetSize(), 0);
+        EXPECT_EQ(static_cast<const CStringArray*>(entries->GetAt(0))->GetAt(2), "M1B");
+        CStockKey::FreeInfoData();
+        ZNFini();
+    }
 }

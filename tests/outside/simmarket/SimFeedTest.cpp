@@ -4,6 +4,7 @@
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimRecorder.h"
 #include "outside/simmarket/SimReplayer.h"
+#include "tests/outside/simmarket/ShippedUniverse.h"
 
 #include "platform/core/Clock.h"
 #include "platform/test/TempFolder.h"
@@ -17,20 +18,6 @@ namespace {
 const ULONGLONG kSeed = 77;
 const LONG kDay = 20240614;
 
-const CSimUniverse& Universe()
-{
-    static CSimUniverse universe;
-    static const bool loaded = [] {
-        std::string error;
-        if (universe.LoadDefault(&error))
-            return true;
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-    }();
-    (void)loaded;
-    return universe;
-}
-
 LONGLONG At(LONG date, int hour, int minute)
 {
     return SimUtcMillis(date, (hour * 60 + minute) * 60000LL);
@@ -40,7 +27,7 @@ LONGLONG At(LONG date, int hour, int minute)
 
 TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
 {
-    CSimMarket market(Universe(), kSeed, kDay);
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
     CSimFeed once(market, At(kDay, 8, 0));
     std::vector<CSimEvent> all;
     ASSERT_TRUE(once.Pull(At(kDay, 9, 30), all));
@@ -91,7 +78,7 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
 
 TEST(SimFeed, QuietOutsideSessionsAndOverWeekends)
 {
-    CSimMarket market(Universe(), kSeed, kDay);
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
     CSimFeed feed(market, At(20240615, 0, 0));
     std::vector<CSimEvent> events;
     feed.Pull(At(20240617, 8, 44), events);
@@ -102,7 +89,7 @@ TEST(SimFeed, QuietOutsideSessionsAndOverWeekends)
 TEST(SimReplayer, ReplayEqualsTheLiveStream)
 {
     zultest::CTempFolder folder;
-    CSimMarket market(Universe(), kSeed, kDay);
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
     CSimFeed feed(market, At(kDay, 8, 40));
     std::vector<CSimEvent> live;
     CSimRecorder recorder;

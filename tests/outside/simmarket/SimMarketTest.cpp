@@ -2,6 +2,7 @@
 #include "outside/simmarket/SimFeed.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimRandom.h"
+#include "tests/outside/simmarket/ShippedUniverse.h"
 
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
@@ -16,20 +17,6 @@ namespace {
 
 const ULONGLONG kSeed = 20240601;
 const LONG kToday = 20240614;
-
-const CSimUniverse& Universe()
-{
-    static CSimUniverse universe;
-    static const bool loaded = [] {
-        std::string error;
-        if (universe.LoadDefault(&error))
-            return true;
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-    }();
-    (void)loaded;
-    return universe;
-}
 
 // A digest of everything one symbol does on one day.
 ULONGLONG DayDigest(CSimMarket& market, int symbol, LONG date)
@@ -53,7 +40,7 @@ ULONGLONG DayDigest(CSimMarket& market, int symbol, LONG date)
 
 ULONGLONG MarketDigest(ULONGLONG seed)
 {
-    CSimMarket market(Universe(), seed, kToday);
+    CSimMarket market(ShippedUniverse(), seed, kToday);
     ULONGLONG digest = 0;
     for (int symbol = 0; symbol < market.GetCount(); ++symbol)
         digest = SimMix64(digest ^ DayDigest(market, symbol, kToday));
@@ -140,7 +127,7 @@ TEST(SimCalendar, DatesAndTradingDays)
 
 TEST(SimInstrument, TwseGridAndLimits)
 {
-    const CSimMarket market(Universe(), kSeed, kToday);
+    const CSimMarket market(ShippedUniverse(), kSeed, kToday);
     const CSimInstrument& stock = market.GetInstrument(market.Find("2330.TW"));
     struct {
         LONGLONG price, tick;
@@ -160,7 +147,7 @@ TEST(SimInstrument, TwseGridAndLimits)
 
 TEST(SimUniverse, ShippedContentsAndBadFiles)
 {
-    const CSimMarket market(Universe(), kSeed, kToday);
+    const CSimMarket market(ShippedUniverse(), kSeed, kToday);
     for (const char* code : {"2330.TW", "0050.TW", "TSE.TW", "OTC.TW", "TSE23.TW", "TSE28.TW", "TW50.TW", "TSEADV.TW",
                              "0700.HK", "HSI.HK", "000001.SH", "399001.SZ", "TWD.FX", "FITX202406.TF",
                              "FITX202407.TF", "FIMTX202406.TF"})
@@ -199,7 +186,7 @@ TEST(SimMarket, SameSeedSameMarketAcrossProcesses)
 // on the grid, within the limits and the sessions.
 TEST(SimMarket, EveryInstrumentsDayIsConsistent)
 {
-    CSimMarket market(Universe(), kSeed, kToday);
+    CSimMarket market(ShippedUniverse(), kSeed, kToday);
     for (const LONG date : {kToday, SimPrevTradingDay(kToday), 20230103}) {
         for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
             const CSimInstrument& instrument = market.GetInstrument(symbol);
@@ -269,7 +256,7 @@ TEST(SimMarket, EveryInstrumentsDayIsConsistent)
 // within the limits, and the walk stays near its base.
 TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
 {
-    CSimMarket market(Universe(), kSeed, kToday);
+    CSimMarket market(ShippedUniverse(), kSeed, kToday);
     const LONG later = SimAddDays(kToday, 10 * 365);
     for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
         const CSimInstrument& instrument = market.GetInstrument(symbol);
@@ -277,7 +264,7 @@ TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
             continue;
         SCOPED_TRACE(instrument.m_strCode.GetString());
         std::vector<CSimBar> bars;
-        ASSERT_TRUE(market.GetDailyBars(symbol, Universe().m_nAnchor, later, bars));
+        ASSERT_TRUE(market.GetDailyBars(symbol, ShippedUniverse().m_nAnchor, later, bars));
         EXPECT_GT(bars.size(), 24u * 250u);
         for (size_t i = 0; i < bars.size(); ++i) {
             const CSimBar& bar = bars[i];
@@ -303,7 +290,7 @@ TEST(SimMarket, YearsOfDailyBarsOnTradingDaysOnly)
 
 TEST(SimMarket, IndexFollowsItsMembers)
 {
-    CSimMarket market(Universe(), kSeed, kToday);
+    CSimMarket market(ShippedUniverse(), kSeed, kToday);
     const int index = market.Find("TSE.TW");
     const CSimInstrument& tse = market.GetInstrument(index);
     CSimBar bar;
@@ -358,7 +345,7 @@ TEST(SimMarket, SameBytesWhateverTheOrderOfAsking)
 
     std::string first;
     {
-        CSimMarket market(Universe(), kSeed, kToday);
+        CSimMarket market(ShippedUniverse(), kSeed, kToday);
         for (size_t i = 0; i < histories.size(); ++i)
             first += history(market, i);
         CSimFeed feed(market, dayStart);
@@ -368,7 +355,7 @@ TEST(SimMarket, SameBytesWhateverTheOrderOfAsking)
     }
     std::string second;
     {
-        CSimMarket market(Universe(), kSeed, kToday);
+        CSimMarket market(ShippedUniverse(), kSeed, kToday);
         CSimFeed feed(market, dayStart);
         std::vector<CSimEvent> events;
         feed.Pull(noon, events);

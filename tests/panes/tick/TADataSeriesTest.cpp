@@ -85,15 +85,16 @@ protected:
 TEST_F(TADataSeriesFeedTest, InstantValuesFillTheNewestRecordAndAFailedOneZeroesIt)
 {
     const TAData_2 init[2] = {{20240614, 0, {1.0, 2.0}}, {20240617, 0, {3.0, 4.0}}};
-    // Kind 11: the traded volume by side. 14 and 59 have no value in the
-    // market: their record's bytes are zeroed. 17 has no instant value.
+    // Kind 11: the traded volume by side, inner first. A stock has no open
+    // interest (22) and no time value (28): their record's bytes are zeroed.
+    // 17 has no instant value.
     struct {
         int nKind;
         TAData_2 expected;
     } const cases[] = {
-        {11, {20240617, 0, {double(m_key.GetField(MU_FIELD_ASKSIDEVOL)), double(m_key.GetField(MU_FIELD_BIDSIDEVOL))}}},
-        {14, {0, 0, {0.0, 0.0}}},
-        {59, {0, 0, {0.0, 4.0}}},
+        {11, {20240617, 0, {double(m_key.GetField(MU_FIELD_BIDSIDEVOL)), double(m_key.GetField(MU_FIELD_ASKSIDEVOL))}}},
+        {22, {0, 0, {0.0, 4.0}}},
+        {28, {0, 0, {0.0, 4.0}}},
         {17, init[1]},
     };
     for (const auto& c : cases) {
@@ -102,6 +103,11 @@ TEST_F(TADataSeriesFeedTest, InstantValuesFillTheNewestRecordAndAFailedOneZeroes
         EXPECT_EQ(std::memcmp(series.GetElement(1), &c.expected, sizeof(TAData_2)), 0) << c.nKind;
         EXPECT_EQ(std::memcmp(series.GetElement(0), &init[0], sizeof(TAData_2)), 0) << c.nKind;
     }
+    // The best bid and ask sizes as the day stands.
+    CTADataSeries best(14, "", 3, 0, 0, 2, init);
+    EXPECT_TRUE(best.UpdateInstant(&m_key));
+    EXPECT_EQ(static_cast<TAData_2*>(best.GetElement(1))->lDate, 20240617);
+    EXPECT_GT(static_cast<TAData_2*>(best.GetElement(1))->dValue[0], 0.0);
     // A record too small for the kind's value is left alone.
     CTADataSeries narrow(11, "", 2, 0, 0, 1, nullptr);
     EXPECT_TRUE(narrow.UpdateInstant(&m_key));

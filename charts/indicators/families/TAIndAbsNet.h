@@ -1,0 +1,14 @@
+// The whole size of the large-trade net (id 101).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndAbsNet : public CTAIndicator {
+public:
+    CTAIndAbsNet(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

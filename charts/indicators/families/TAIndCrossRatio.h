@@ -1,0 +1,14 @@
+// Foreign buying over selling against trusts' selling over buying (id 103).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndCrossRatio : public CTAIndicator {
+public:
+    CTAIndCrossRatio(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

@@ -1,0 +1,16 @@
+// An option's intrinsic value (id 33).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndDataCopy33 : public CTAIndicator {
+public:
+    CTAIndDataCopy33(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
+                     int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

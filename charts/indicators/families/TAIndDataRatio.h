@@ -1,0 +1,14 @@
+// Day-trade volume in percent of the volume (id 11).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndDataRatio : public CTAIndicator {
+public:
+    CTAIndDataRatio(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

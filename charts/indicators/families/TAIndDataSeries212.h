@@ -1,0 +1,14 @@
+// An option's put/call volume ratio (id 212).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndDataSeries212 : public CTAIndicator {
+public:
+    CTAIndDataSeries212(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

@@ -1,0 +1,15 @@
+// Book value a share (id 36).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndDataValue36 : public CTAIndicator {
+public:
+    CTAIndDataValue36(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+    BOOL AllowNegativeScale(CStockAttr* pAttr) override;
+};

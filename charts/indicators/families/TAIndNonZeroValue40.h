@@ -1,0 +1,14 @@
+// The figure of the entry of information list 11 its name text names (id 40).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndNonZeroValue40 : public CTAIndicator {
+public:
+    CTAIndNonZeroValue40(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

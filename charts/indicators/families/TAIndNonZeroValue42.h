@@ -1,0 +1,14 @@
+// Trusts' holding in percent of the shares (id 42).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndNonZeroValue42 : public CTAIndicator {
+public:
+    CTAIndNonZeroValue42(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

@@ -1,0 +1,14 @@
+// Dealers' holding in percent of the shares (id 43).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndNonZeroValue43 : public CTAIndicator {
+public:
+    CTAIndNonZeroValue43(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

@@ -1,0 +1,14 @@
+// Committed bid and ask lots and their difference (id 27).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndPairNet27 : public CTAIndicator {
+public:
+    CTAIndPairNet27(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

@@ -1,0 +1,14 @@
+// The second value of its series: the dividend yield (id 35).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndSecondValue : public CTAIndicator {
+public:
+    CTAIndSecondValue(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

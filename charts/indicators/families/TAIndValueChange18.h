@@ -1,0 +1,16 @@
+// The ask size at the open and its change (id 18).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndValueChange18 : public CTAIndicator {
+public:
+    CTAIndValueChange18(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    BOOL CalcInstant(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nChanged,
+                     int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

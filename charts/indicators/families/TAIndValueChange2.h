@@ -1,0 +1,14 @@
+// The short balance and its change (id 2).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndValueChange2 : public CTAIndicator {
+public:
+    CTAIndValueChange2(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+};

@@ -1,0 +1,15 @@
+// The institutions' net buying summed from the first bar of the year (id 12).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndYearSum12 : public CTAIndicator {
+public:
+    CTAIndYearSum12(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+    int GetMaxParam() override;
+};

@@ -1,0 +1,15 @@
+// Foreign net buying summed from the first bar of the year (an index), or their holding (id 5).
+#pragma once
+
+#include "charts/indicators/TAIndicator.h"
+
+class CTAIndYearSum5 : public CTAIndicator {
+public:
+    CTAIndYearSum5(const CTAIndicatorInfo& info, CTAObj* pOwner);
+
+    BOOL Calc(CStockKey* pKey, CTABarSeries* pBars, int nBars, int nLast, int nRecordWidth) override;
+    int GetTitleItems(TA_TITLE_ITEM** ppCursor) override;
+    CString GetLineName(int nLine, int nSymbolType, int nBar, BOOL bBrief) override;
+    int GetPlotStyle() override;
+    int GetMaxParam() override;
+};
