@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/util/Base64Text.h"
 #include "app/util/SecretStore.h"
+#include "html/SettingsText.h"
 
 #include <cstdlib>
 
@@ -13,9 +14,7 @@ const char kAuthPwd[] = "AuthPwd";
 
 CString LoadText(LPCTSTR lpszName)
 {
-    CString strText;
-    DecodeBase64Text(GetUserRegConfig()->LoadString(kSection, lpszName, ""), strText);
-    return strText;
+    return LoadSettingsText(lpszName);
 }
 
 void SaveText(LPCTSTR lpszName, const CString& strText)
