@@ -315,12 +315,18 @@ void CAppSettings::ExchangeRegistry(BOOL bLoad)
         return;
     }
     m_connection.ExchangeRegistry(FALSE);
+    // The file is written only when a secret changed: a save runs at every
+    // connection and at closing.
     CSecretStore secrets;
     secrets.Load();
-    secrets.Set(kPassword, m_nAutoPro == 1 || m_nAutoPro == 2 ? (LPCTSTR)m_strPassword : "");
-    if (!m_strKey.IsEmpty())
-        secrets.Set(kKey, m_strKey);
-    secrets.Save();
+    const CString strPassword = m_nAutoPro == 1 || m_nAutoPro == 2 ? m_strPassword : CString();
+    const BOOL bKeyChanged = !m_strKey.IsEmpty() && secrets.Get(kKey) != m_strKey;
+    if (secrets.Get(kPassword) != strPassword || bKeyChanged) {
+        secrets.Set(kPassword, strPassword);
+        if (!m_strKey.IsEmpty())
+            secrets.Set(kKey, m_strKey);
+        secrets.Save();
+    }
     SaveText("Name", m_strName);
     SaveText("AppID", m_strAppID);
     SaveText("ExchID", m_strExchID);

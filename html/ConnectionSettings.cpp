@@ -74,7 +74,8 @@ void CConnectionSettings::ExchangeRegistry(BOOL bLoad)
     SaveInt("ProxyPort", m_nProxyPort);
     SaveInt("AuthProxy", m_nAuthProxy);
     SaveText("AuthID", m_strAuthID);
-    CSecretStore::Store(kAuthPwd, m_strAuthPwd);
+    if (CSecretStore::Fetch(kAuthPwd) != m_strAuthPwd)
+        CSecretStore::Store(kAuthPwd, m_strAuthPwd);
     SaveInt("AutoRT", m_nAutoRT);
     SaveInt("NonAutoRTOption", m_nNonAutoRTOption);
 }
