@@ -19,4 +19,10 @@ public:
     CSize GetFloatingSize() const override { return m_sizeFloating; }
     void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
     BOOL OnFrameClose() override { return TRUE; }
+
+protected:
+    // Command 9593, also sent by the main window: the floating frame closes,
+    // which hides the bar.
+    afx_msg void OnCloseBar();
+    DECLARE_MESSAGE_MAP()
 };

@@ -155,4 +155,16 @@ TEST_F(MuDockFrameTest, TheBarsAnswerTheSizingProtocol)
     EXPECT_EQ(pNews->CalcDynamicLayout(50, 0), CSize(400, 300));
 }
 
+TEST_F(MuDockFrameTest, TheNewsBarsCloseCommandHidesIt)
+{
+    CNewsMessageBar* pNews = m_pFrame->GetNewsPopup();
+    m_pFrame->ShowBar(pNews, TRUE);
+    PumpUntilIdle();
+    ASSERT_TRUE(pNews->GetDockFrame()->IsWindowVisible());
+    pNews->SendMessage(WM_COMMAND, 9593);
+    PumpUntilIdle();
+    EXPECT_FALSE(pNews->IsWindowVisible());
+    EXPECT_FALSE(pNews->GetDockFrame()->IsWindowVisible());
+}
+
 } // namespace
