@@ -16,7 +16,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/StrUtil.h"
 #include "panes/tick/TADataSeries.h"
-#include "tools/AlertExamineFrame.h"
+#include "tools/AlertTextPane.h"
 #include "tools/ExamineWnd.h"
 
 namespace {
@@ -189,7 +189,7 @@ BOOL CTAChartWnd::DrawSymbolAlert(CDC* pDC)
     if (pMgr == NULL)
         return TRUE;
     CMainFrame* pMain = GetMainFrameOf(this);
-    CAlertInspectFrame* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    CAlertTextPane* pAlertFrame = pMain != NULL ? pMain->GetAlertInspector() : NULL;
     if (pAlertFrame == NULL || !::IsWindow(pAlertFrame->GetSafeHwnd()))
         return FALSE;
     const StepTimer timer(GetStockKey());

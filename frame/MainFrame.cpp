@@ -30,7 +30,7 @@
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
 #include "trade/TradeMessages.h"
-#include "tools/AlertExamineFrame.h"
+#include "tools/AlertTextPane.h"
 #include "trade/workspace/TradePaneManager.h"
 
 namespace {
@@ -56,6 +56,8 @@ const UINT kNewsPopupTitle = 44301;
 const UINT kNoticeTitle = 44302;
 const UINT kAlertInspectTitle = 44304;
 const UINT kInspectBarID = 0xE821;
+// The inspection panes lay their rows out in as many columns as fit.
+const int kInspectColumns = 0;
 const UINT kNewsPopupBarID = 0xE825;
 const UINT kNoticeBarID = 0xE826;
 const UINT kNewsBarID = 0xE827;
@@ -320,23 +322,23 @@ BOOL CMainFrame::CreateHelpers()
     m_pRecentPages = std::make_unique<CRecentList>();
     m_pRecentPages->SetMaxCount(kRecentPages);
     m_pRecentPages->LoadRecent(&m_config);
-    m_pNewsPopup = std::make_unique<CMuDockFrame>();
-    m_pAlertInspectFrame = std::make_unique<CAlertInspectFrame>();
+    m_pNewsPopup = std::make_unique<CNewsMessageBar>();
+    m_pAlertInspectPane = std::make_unique<CAlertTextPane>();
     m_pToolMgr = std::make_unique<CToolMgr>();
     return m_pToolMgr->Init(this);
 }
 
-// Docked at the bottom and hidden, all in the dock bars' shared font.
+// Hidden, floating or docked at the bottom, all in the bars' shared font.
 BOOL CMainFrame::CreateDockBars()
 {
     CFontMgr2* pFonts = GetFontMgr2();
     CFont* pFont = pFonts != NULL ? pFonts->GetFont(0, kDockFontSize) : NULL;
-    return m_wndInspectFrame.Create(this, kInspectTitle, kInspectBarID, pFont)
+    return m_wndInspectPane.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, pFont)
         && m_pNewsPopup->Create(this, kNewsPopupTitle, kNewsPopupBarID, pFont)
         && m_wndNoticeBar.Create(this, kNoticeTitle, kNoticeBarID, pFont)
         && m_wndNewsBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
         && m_wndMatchReportBar.Create(this, kNoticeTitle, kNewsBarID, pFont)
-        && m_pAlertInspectFrame->Create(this, kAlertInspectTitle, kAlertInspectBarID, pFont);
+        && m_pAlertInspectPane->Create(this, kAlertInspectTitle, kAlertInspectBarID, kInspectColumns, pFont);
 }
 
 // One control is lent to the pages' HTML views, in the colour scheme of the
@@ -381,7 +383,7 @@ void CMainFrame::HideNewsPopup()
 
 void CMainFrame::HideInspectBar()
 {
-    ShowBar(&m_wndInspectFrame, FALSE);
+    ShowBar(&m_wndInspectPane, FALSE);
 }
 
 void CMainFrame::OnToggleBottomNewsBar()
@@ -435,10 +437,10 @@ LRESULT CMainFrame::OnDockBarsChanged(WPARAM, LPARAM)
 
 void CMainFrame::HideAlertInspector()
 {
-    if (m_pAlertInspectFrame == NULL || m_pAlertInspectFrame->GetSafeHwnd() == NULL)
+    if (m_pAlertInspectPane == NULL || m_pAlertInspectPane->GetSafeHwnd() == NULL)
         return;
-    m_pAlertInspectFrame->SetShown(FALSE);
-    ShowBar(m_pAlertInspectFrame.get(), FALSE);
+    m_pAlertInspectPane->SetShown(FALSE);
+    ShowBar(m_pAlertInspectPane.get(), FALSE);
 }
 
 BOOL CMainFrame::LoadColorSets()
@@ -668,9 +670,9 @@ void CMainFrame::OnDestroy()
     if (m_pNewsPopup != NULL && m_pNewsPopup->GetSafeHwnd() != NULL)
         m_pNewsPopup->DestroyWindow();
     m_pNewsPopup.reset();
-    if (m_pAlertInspectFrame != NULL && m_pAlertInspectFrame->GetSafeHwnd() != NULL)
-        m_pAlertInspectFrame->DestroyWindow();
-    m_pAlertInspectFrame.reset();
+    if (m_pAlertInspectPane != NULL && m_pAlertInspectPane->GetSafeHwnd() != NULL)
+        m_pAlertInspectPane->DestroyWindow();
+    m_pAlertInspectPane.reset();
     CXTPMDIFrameWnd::OnDestroy();
     DestroyTradePanes();
     DestroyPaneManager();

@@ -6,9 +6,12 @@
 #include "app/AppRegConfig.h"
 #include "frame/MainStatusBar.h"
 #include "frame/WarningIndicator.h"
-#include "html/MuDockFrame.h"
+#include "html/MatchReportBarHost.h"
+#include "html/NewsBarHost.h"
+#include "html/NewsMessageBar.h"
+#include "html/NoticeBar.h"
 #include "outside/muUI/MUHtmlCtrl.h"
-#include "tools/ExamineFrame.h"
+#include "tools/TextPane.h"
 #include "pages/windows/MenuCmdPool.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
@@ -18,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-class CAlertInspectFrame;
+class CAlertTextPane;
 class CStockAttr;
 class CColorSet;
 class CFrameService;
@@ -294,12 +297,12 @@ public:
     CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
 
     // The dock bars below the page area.
-    CInspectFrame* GetInspectFrame() { return &m_wndInspectFrame; }
-    CAlertInspectFrame* GetAlertInspector() const { return m_pAlertInspectFrame.get(); }
-    CMuDockFrame* GetNewsPopup() const { return m_pNewsPopup.get(); }
-    CMuDockFrame* GetNoticeBar() { return &m_wndNoticeBar; }
-    CMuDockFrame* GetNewsBar() { return &m_wndNewsBar; }
-    CMuDockFrame* GetMatchReportBar() { return &m_wndMatchReportBar; }
+    CTextPane* GetInspectPane() { return &m_wndInspectPane; }
+    CAlertTextPane* GetAlertInspector() const { return m_pAlertInspectPane.get(); }
+    CNewsMessageBar* GetNewsPopup() const { return m_pNewsPopup.get(); }
+    CNoticeBar* GetNoticeBar() { return &m_wndNoticeBar; }
+    CNewsBarHost* GetNewsBar() { return &m_wndNewsBar; }
+    CMatchReportBarHost* GetMatchReportBar() { return &m_wndMatchReportBar; }
     void ShowBar(CControlBar* pBar, BOOL bShow);
     void HideNewsPopup();
     void HideInspectBar();
@@ -575,12 +578,12 @@ private:
     std::unique_ptr<CKWPaneManager> m_pPaneManager;
     std::unique_ptr<CFrameService> m_pPluginHost;
     std::unique_ptr<CLastPagesDlg> m_pLastPagesDlg;
-    CInspectFrame m_wndInspectFrame;
-    std::unique_ptr<CAlertInspectFrame> m_pAlertInspectFrame;
-    std::unique_ptr<CMuDockFrame> m_pNewsPopup;
-    CMuDockFrame m_wndNoticeBar;
-    CMuDockFrame m_wndNewsBar;
-    CMuDockFrame m_wndMatchReportBar;
+    CTextPane m_wndInspectPane;
+    std::unique_ptr<CAlertTextPane> m_pAlertInspectPane;
+    std::unique_ptr<CNewsMessageBar> m_pNewsPopup;
+    CNoticeBar m_wndNoticeBar;
+    CNewsBarHost m_wndNewsBar;
+    CMatchReportBarHost m_wndMatchReportBar;
     CMUHtmlCtrl m_htmlCtrl;
     std::vector<std::unique_ptr<CMUHtmlCtrl>> m_arrHtmlCtrls;
 

@@ -10,7 +10,7 @@ const UINT kNewsPopupState = 9593;
 
 void CMainFrame::SetWindowsActive(BOOL bActive)
 {
-    CMuDockFrame* pNews = GetNewsPopup();
+    CNewsMessageBar* pNews = GetNewsPopup();
     if (pNews != NULL && pNews->GetSafeHwnd() != NULL)
         pNews->SendMessage(WM_COMMAND, kNewsPopupState);
     if (bActive)

@@ -130,7 +130,7 @@ CDocument* CMainFrame::OpenPageWithLayout(LPCTSTR lpszName, BOOL bFromStore)
     CPageArea area;
     if (strName == kBlankLayout) {
         CPageLayout layout;
-        area.LoadFromLayout(&layout);
+        area.FromPageLayout(&layout);
     } else {
         const BOOL bRead = bFromStore ? CmuDoc::LoadLayoutFromRc(strName, area) : CmuDoc::LoadLayoutFile(strName, area);
         if (!bRead) {

@@ -4,18 +4,35 @@
 #include "app/GlobalServices.h"
 #include "app/util/Base64Text.h"
 #include "app/util/SecretStore.h"
+#include "app/muApp.h"
+#include "html/SettingsText.h"
+#include "outside/MUSProxy/MUSLoginResult.h"
 #include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "servers/MgrZK2.h"
 #include "servers/MgrZn.h"
+#include "trade/TradeLoginSettings.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 const char kSection[] = "Settings";
 const char kPassword[] = "Password";
 const char kKey[] = "Key";
-// The login values of the report notices.
-const int kLoginActReportAuto = 19;
-const int kLoginActReportWarn = 20;
+
+// The options the login server library keeps, with the registry value each
+// is mirrored to and its default there.
+const struct {
+    int nFlag;
+    const char* pszName;
+    int nDefault;
+} kReportOptions[] = {
+    {LIF_ACTREPORTAUTO, "ActReportAuto", 14},
+    {LIF_ACTREPORTWARN, "ActReportWarn", 3},
+    {LIF_ACTREPORTLIGHT, "ActReportLight", 1},
+    {LIF_ACTREPORTSOUND, "ActReportSound", 1},
+};
 
 CString GetSet(CString& strField, const CString& strNew)
 {
@@ -24,12 +41,32 @@ CString GetSet(CString& strField, const CString& strNew)
     return strField;
 }
 
-// A registry text: Base64 of the value.
+// A registry text: Base64 of the value; what does not decode changes nothing.
 void LoadText(LPCTSTR lpszName, CString& strField)
 {
-    CString strText;
-    if (DecodeBase64Text(GetUserRegConfig()->LoadString(kSection, lpszName, ""), strText) && !strText.IsEmpty())
+    CString strText = LoadSettingsText(lpszName);
+    if (!strText.IsEmpty())
         strField = strText;
+}
+
+// A text of a login-result field, never read past the field.
+CString RecordText(const char* pField, size_t nSize)
+{
+    return CString(pField, static_cast<int>(strnlen(pField, nSize)));
+}
+
+CTradeLoginSettings* TradeLogin()
+{
+    CMgrZK2* pMgr = GetMgrZK();
+    return pMgr != NULL ? &pMgr->GetLoginSettings() : NULL;
+}
+
+// The default password of the installation's automatic users.
+CString AutoUserPassword()
+{
+    char szValue[64] = {};
+    ::GetPrivateProfileString("Mus", "UserAutoPassword", "", szValue, sizeof(szValue), CmuApp::GetMuIniPath());
+    return szValue;
 }
 
 void SaveText(LPCTSTR lpszName, const CString& strField)
@@ -40,7 +77,7 @@ void SaveText(LPCTSTR lpszName, const CString& strField)
 }
 
 CAppSettings::CAppSettings()
-    : m_nSysMsgSeq(0), m_nAutoPro(0), m_nAppInitSent(0), m_nSysMsgSeq2(0), m_nRTDataMode(0),
+    : m_nSysMsgSeq(0), m_nPostLoginDone(0), m_nAutoPro(0), m_nAppInitSent(0), m_nSysMsgSeq2(0), m_nRTDataMode(0),
       m_nActReportStyle(2), m_bShowPopup(TRUE), m_bLoginRefreshed(FALSE), m_bTestAccount(FALSE), m_extraLoginValues(10)
 {
 }
@@ -66,6 +103,52 @@ CString CAppSettings::GetSetUserIDFull(CString strNew) { return GetSet(m_strUser
 CString CAppSettings::GetSetServerTime(CString strNew) { return GetSet(m_strServerTime, strNew); }
 CString CAppSettings::GetSetAutoLogoutTime(CString strNew) { return GetSet(m_strAutoLogoutTime, strNew); }
 CString CAppSettings::GetSetRTConnectParam(CString strNew) { return GetSet(m_strRTConnectParam, strNew); }
+CString CAppSettings::GetSetLaunchValue(CString strNew) { return GetSet(m_strLaunchValue, strNew); }
+CString CAppSettings::GetSetLaunchToken(CString strNew) { return GetSet(m_strLaunchToken, strNew); }
+
+CString CAppSettings::GetSetTradePID(CString strNew)
+{
+    CTradeLoginSettings* pTrade = TradeLogin();
+    return pTrade != NULL ? GetSet(pTrade->m_values.strPID, strNew) : CString();
+}
+
+CString CAppSettings::GetSetTradeFutOptPass(CString strNew)
+{
+    CTradeLoginSettings* pTrade = TradeLogin();
+    return pTrade != NULL ? GetSet(pTrade->m_strFutOptPass, strNew) : CString();
+}
+
+int CAppSettings::SetTradeMethod(int nNew)
+{
+    CTradeLoginSettings* pTrade = TradeLogin();
+    if (pTrade == NULL)
+        return 0;
+    if (nNew != 0)
+        pTrade->m_values.nMethod = nNew;
+    return pTrade->m_values.nMethod;
+}
+
+void CAppSettings::SetFromLoginResult(const MUS_LOGIN_RESULT* pRecord)
+{
+    if (pRecord == NULL)
+        return;
+    const MUS_LOGIN_RESULT_TEXTS& t = pRecord->texts;
+    GetSetExchID(RecordText(t.szExch, sizeof(t.szExch)));
+    GetSetNewsID(RecordText(t.szNews, sizeof(t.szNews)));
+    GetSetAppID(RecordText(t.szApp, sizeof(t.szApp)));
+    GetSetLastAuthTime(RecordText(t.szLastAuthTime, sizeof(t.szLastAuthTime)));
+    GetSetKey(RecordText(t.szKey, sizeof(t.szKey)));
+    GetSet(m_strDefExch, RecordText(t.szDefExch, sizeof(t.szDefExch)));
+    GetSetDefExchPush(RecordText(t.szDefExchPush, sizeof(t.szDefExchPush)));
+    const int nSeq = static_cast<int>(std::strtoul(RecordText(t.szSysMsgSeq, sizeof(t.szSysMsgSeq)), NULL, 10));
+    GetSetSysMsgSeq(nSeq);
+    GetSetSysMsgSeq2(nSeq);
+    GetSetUserIDFull(RecordText(t.szUserIDFull, sizeof(t.szUserIDFull)));
+    GetSetServerTime(RecordText(t.szServerTime, sizeof(t.szServerTime)));
+    GetSetAutoLogoutTime(RecordText(t.szAutoLogoutTime, sizeof(t.szAutoLogoutTime)));
+    GetSetRTConnectParam(RecordText(t.szRTConnectParam, sizeof(t.szRTConnectParam)));
+    SetExtraLoginValues(&pRecord->extra);
+}
 
 int CAppSettings::GetSetSysMsgSeq(int nNew)
 {
@@ -161,14 +244,34 @@ int CAppSettings::GetLoginInfoInt(int nFlag)
     return std::atoi(szValue);
 }
 
-int CAppSettings::GetActReportAuto()
+BOOL CAppSettings::SetLoginInfoInt(int nFlag, int nValue)
 {
-    return GetLoginInfoInt(kLoginActReportAuto);
+    CString strValue;
+    strValue.Format("%d", nValue);
+    return MUSSetLoginInfo(nFlag, strValue);
 }
 
-int CAppSettings::GetActReportWarn()
+int CAppSettings::GetAutoTrade() { return GetLoginInfoInt(LIF_AUTOTRADE); }
+BOOL CAppSettings::SetAutoTrade(int nValue) { return SetLoginInfoInt(LIF_AUTOTRADE, nValue); }
+int CAppSettings::GetActReportAuto() { return GetLoginInfoInt(LIF_ACTREPORTAUTO); }
+BOOL CAppSettings::SetActReportAuto(int nValue) { return SetLoginInfoInt(LIF_ACTREPORTAUTO, nValue); }
+int CAppSettings::GetActReportWarn() { return GetLoginInfoInt(LIF_ACTREPORTWARN); }
+BOOL CAppSettings::SetActReportWarn(int nValue) { return SetLoginInfoInt(LIF_ACTREPORTWARN, nValue); }
+int CAppSettings::GetActReportLight() { return GetLoginInfoInt(LIF_ACTREPORTLIGHT); }
+BOOL CAppSettings::SetActReportLight(int nValue) { return SetLoginInfoInt(LIF_ACTREPORTLIGHT, nValue); }
+int CAppSettings::GetActReportSound() { return GetLoginInfoInt(LIF_ACTREPORTSOUND); }
+BOOL CAppSettings::SetActReportSound(int nValue) { return SetLoginInfoInt(LIF_ACTREPORTSOUND, nValue); }
+
+void CAppSettings::ExchangeAutoTrade(BOOL bLoad)
 {
-    return GetLoginInfoInt(kLoginActReportWarn);
+    CAppRegConfig* pReg = GetUserRegConfig();
+    if (!bLoad) {
+        pReg->SaveInt(kSection, "AutoTrade", GetAutoTrade());
+        return;
+    }
+    const int nValue = pReg->LoadInt(kSection, "AutoTrade", -1);
+    if (nValue != -1)
+        SetAutoTrade(nValue);
 }
 
 // The password is kept on disk only for an automatic login; a save without
@@ -190,22 +293,40 @@ void CAppSettings::ExchangeRegistry(BOOL bLoad)
         LoadText("DefExch", m_strDefExch);
         LoadText("DefExchPush", m_strDefExchPush);
         LoadText("UserIDFull", m_strUserIDFull);
+        m_strPageUserID = m_strUserIDFull;
         int nSeq = pReg->LoadInt(kSection, "SysMsgSeq", -1);
         if (nSeq != -1)
             m_nSysMsgSeq = m_nSysMsgSeq2 = nSeq;
         m_nAutoPro = pReg->LoadInt(kSection, "AutoPro", 0) == 1 ? 1 : 0;
-        m_nActReportStyle = pReg->LoadInt(kSection, "ActReportStyle", 2);
+        CString strAutoUser = pReg->LoadString("Mus", "UserAuto", "");
+        strAutoUser.Trim();
+        if (!strAutoUser.IsEmpty()) {
+            m_strName = strAutoUser;
+            if (m_strPassword.IsEmpty())
+                m_strPassword = AutoUserPassword();
+            m_nAutoPro = 2;
+        }
         m_bShowPopup = pReg->LoadInt(kSection, "ShowPopup", 1) != 0;
+        for (const auto& option : kReportOptions)
+            SetLoginInfoInt(option.nFlag, pReg->LoadInt(kSection, option.pszName, option.nDefault));
+        m_nActReportStyle = pReg->LoadInt(kSection, "ActReportStyle", 2);
         UpdateRTDataMode();
+        ExchangeAutoTrade(TRUE);
         return;
     }
     m_connection.ExchangeRegistry(FALSE);
+    // The file is written only when a secret changed: a save runs at every
+    // connection and at closing.
     CSecretStore secrets;
     secrets.Load();
-    secrets.Set(kPassword, m_nAutoPro == 1 || m_nAutoPro == 2 ? (LPCTSTR)m_strPassword : "");
-    if (!m_strKey.IsEmpty())
-        secrets.Set(kKey, m_strKey);
-    secrets.Save();
+    const CString strPassword = m_nAutoPro == 1 || m_nAutoPro == 2 ? m_strPassword : CString();
+    const BOOL bKeyChanged = !m_strKey.IsEmpty() && secrets.Get(kKey) != m_strKey;
+    if (secrets.Get(kPassword) != strPassword || bKeyChanged) {
+        secrets.Set(kPassword, strPassword);
+        if (!m_strKey.IsEmpty())
+            secrets.Set(kKey, m_strKey);
+        secrets.Save();
+    }
     SaveText("Name", m_strName);
     SaveText("AppID", m_strAppID);
     SaveText("ExchID", m_strExchID);
@@ -216,6 +337,11 @@ void CAppSettings::ExchangeRegistry(BOOL bLoad)
     SaveText("UserIDFull", m_strUserIDFull);
     pReg->SaveInt(kSection, "SysMsgSeq", m_nSysMsgSeq);
     pReg->SaveInt(kSection, "AutoPro", m_nAutoPro == 1 ? 1 : 0);
+    pReg->SaveInt(kSection, "ShowPopup", m_bShowPopup ? 1 : 0);
+    for (const auto& option : kReportOptions)
+        pReg->SaveInt(kSection, option.pszName, GetLoginInfoInt(option.nFlag));
+    pReg->SaveInt(kSection, "ActReportStyle", m_nActReportStyle);
+    ExchangeAutoTrade(FALSE);
 }
 
 int CAppSettings::GetSetRTMsgSeq(LPCTSTR lpszSource, int nNew)

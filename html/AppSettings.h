@@ -7,6 +7,8 @@
 #include "html/ConnectionSettings.h"
 #include "platform/afx.h"
 
+struct MUS_LOGIN_RESULT;
+
 class CAppSettings {
 public:
     CAppSettings();
@@ -27,6 +29,17 @@ public:
     CString GetSetServerTime(CString strNew = CString());
     CString GetSetAutoLogoutTime(CString strNew = CString());
     CString GetSetRTConnectParam(CString strNew = CString());
+    // The trade login's account id and futures password, and the two values
+    // the brokerage launch command hands the web trade link.
+    CString GetSetTradePID(CString strNew = CString());
+    CString GetSetTradeFutOptPass(CString strNew = CString());
+    CString GetSetLaunchValue(CString strNew = CString());
+    CString GetSetLaunchToken(CString strNew = CString());
+    // A non-zero nNew becomes the trade login's method; the result is it.
+    int SetTradeMethod(int nNew);
+    // The full user id the main windows last loaded their pages for.
+    CString GetPageUserID() const { return m_strPageUserID; }
+    void SetPageUserID(const CString& strID) { m_strPageUserID = strID; }
     // The logout helpers forget who was logged in.
     void ClearName() { m_strName.Empty(); }
 
@@ -39,12 +52,26 @@ public:
 
     // Bit value 2: the report list instead of toasts.
     int GetActReportStyle() const { return m_nActReportStyle; }
+    void SetActReportStyle(int nStyle) { m_nActReportStyle = nStyle; }
     // "ShowPopup": the system popups are shown at all.
     BOOL GetShowPopup() const { return m_bShowPopup; }
-    // The login server's report notices (bit 2: shown at all) and the kinds
-    // it warns of (bit 1 order reports, bit 2 fill reports).
+    void SetShowPopup(BOOL bShow) { m_bShowPopup = bShow; }
+    // 0 until the login server's follow-up notice after a login.
+    int GetPostLoginDone() const { return m_nPostLoginDone; }
+    void SetPostLoginDone(int nDone) { m_nPostLoginDone = nDone; }
+    // The options the login server library keeps: automatic trading, the
+    // report notices (bit 2: shown at all), the kinds it warns of (bit 1
+    // order reports, bit 2 fill reports), flash and sound.
+    static int GetAutoTrade();
+    static BOOL SetAutoTrade(int nValue);
     static int GetActReportAuto();
+    static BOOL SetActReportAuto(int nValue);
     static int GetActReportWarn();
+    static BOOL SetActReportWarn(int nValue);
+    static int GetActReportLight();
+    static BOOL SetActReportLight(int nValue);
+    static int GetActReportSound();
+    static BOOL SetActReportSound(int nValue);
     // 0 normal login, 1 automatic login, 2 the installation's automatic user.
     int GetAutoPro() const { return m_nAutoPro; }
     void SetAutoPro(int nAutoPro) { m_nAutoPro = nAutoPro; }
@@ -73,6 +100,12 @@ public:
 
     // Numeric login value n of the login server; 0 when it has none.
     static int GetLoginInfoInt(int nFlag);
+    static BOOL SetLoginInfoInt(int nFlag, int nValue);
+
+    // The login values of a login result; empty texts change nothing.
+    void SetFromLoginResult(const MUS_LOGIN_RESULT* pRecord);
+    // "AutoTrade" to and from the login server library's option.
+    void ExchangeAutoTrade(BOOL bLoad);
 
     // The keys of the server messages shown, "RTMsgReaded" joined by ";".
     void ExchangeReadRTMessages(CStringList& list, BOOL bLoad);
@@ -96,7 +129,11 @@ private:
     CString m_strServerTime;
     CString m_strAutoLogoutTime;
     CString m_strRTConnectParam;
+    CString m_strPageUserID;
+    CString m_strLaunchValue;
+    CString m_strLaunchToken;
     int m_nSysMsgSeq;
+    int m_nPostLoginDone;
     int m_nAutoPro;
     int m_nAppInitSent;
     int m_nSysMsgSeq2;

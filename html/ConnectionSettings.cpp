@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/util/Base64Text.h"
 #include "app/util/SecretStore.h"
+#include "html/SettingsText.h"
 
 #include <cstdlib>
 
@@ -13,9 +14,7 @@ const char kAuthPwd[] = "AuthPwd";
 
 CString LoadText(LPCTSTR lpszName)
 {
-    CString strText;
-    DecodeBase64Text(GetUserRegConfig()->LoadString(kSection, lpszName, ""), strText);
-    return strText;
+    return LoadSettingsText(lpszName);
 }
 
 void SaveText(LPCTSTR lpszName, const CString& strText)
@@ -75,7 +74,8 @@ void CConnectionSettings::ExchangeRegistry(BOOL bLoad)
     SaveInt("ProxyPort", m_nProxyPort);
     SaveInt("AuthProxy", m_nAuthProxy);
     SaveText("AuthID", m_strAuthID);
-    CSecretStore::Store(kAuthPwd, m_strAuthPwd);
+    if (CSecretStore::Fetch(kAuthPwd) != m_strAuthPwd)
+        CSecretStore::Store(kAuthPwd, m_strAuthPwd);
     SaveInt("AutoRT", m_nAutoRT);
     SaveInt("NonAutoRTOption", m_nNonAutoRTOption);
 }

@@ -1,39 +1,53 @@
-// A dock bar of a main window that shows a page or text below the page area:
-// the notice bar, the news popup, the bottom news bar and the match report
-// bar. Each is made docked at the bottom and hidden, as wide as the
-// monitor's work area and a fifth of its height.
+// The floating frame of the news message bar and the notice bar: sized from
+// any border with a drag frame of its own, never smaller than 160 by 40
+// around the bar, and its close button hides the bar instead of destroying
+// anything.
 #pragma once
 
 #include "platform/mfc.h"
 
-class CMuDockFrame : public CControlBar {
-    DECLARE_DYNAMIC(CMuDockFrame)
+class CSizingDialogBar;
+
+#define MUDOCKFRAME_MIN_CX 160
+#define MUDOCKFRAME_MIN_CY 40
+
+class CMuDockFrame : public CMiniDockFrameWnd {
+    DECLARE_DYNCREATE(CMuDockFrame)
 public:
     CMuDockFrame();
     ~CMuDockFrame() override;
 
-    // nTitleID names the bar's caption string; pFont is shared, not owned.
-    virtual BOOL Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont);
-    CString GetTitle() const { return m_strTitle; }
-    CSize GetDockedSize() const { return m_sizeDocked; }
+    // Floats pBar for pFrame, allowed no docking side, in a frame of this
+    // class, hands the frame the bar and puts it, hidden, a tenth in and a
+    // quarter down the main window; NULL when the frame cannot be made.
+    static CMuDockFrame* FloatBar(CFrameWnd* pFrame, CControlBar* pBar);
 
-    // The notice bar's page and the cookie it is opened with.
-    void SetNotice(LPCTSTR lpszAddress, LPCTSTR lpszCookie);
-    CString GetNoticeAddress() const { return m_strNoticeAddress; }
-
-    // The news popup: busy while it shows a text of its own.
-    BOOL IsBusy() const { return m_bBusy; }
-    void ShowNewsText(LPCTSTR lpszText);
-    CString GetNewsText() const { return m_strNewsText; }
-
-    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // The bar floated in this frame, or NULL from the bar's WM_DESTROY.
+    void SetBar(CControlBar* pBar);
+    CControlBar* GetBar() const { return m_pBar; }
+    BOOL IsTracking() const { return m_bTracking; }
 
 protected:
-    CString m_strTitle;
-    CSize m_sizeDocked;
-    CString m_strNoticeAddress;
-    CString m_strNoticeCookie;
-    CString m_strNewsText;
-    BOOL m_bBusy;
+    void BeginResize(UINT nHitTest, CPoint point);
+    void TrackResize(CPoint point);
+    void EndResize();
+    void DrawResizeRect(const CRect& rect, BOOL bErase);
+    CSizingDialogBar* GetSizingBar() const;
+
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+    BOOL m_bTracking;
+    UINT m_nHitTest;
+    // The bar's part, which the limits apply to, and the whole window.
+    CRect m_rcContent;
+    CRect m_rcFrame;
+    CPoint m_ptLast;
+    CRect m_rcLastDrawn;
+    CSize m_sizeLastDrawn;
+    CControlBar* m_pBar;
 };

@@ -1,17 +1,15 @@
-// The dock bar that examines alerts: it remembers whether the user asked to see
-// it, apart from whether it is on screen now.
+// The mini frame the alert inspection pane floats in; closing it hides the
+// pane through its main window, never destroying anything.
 #pragma once
 
-#include "html/MuDockFrame.h"
+#include "platform/mfc.h"
 
-class CAlertInspectFrame : public CMuDockFrame {
-    DECLARE_DYNAMIC(CAlertInspectFrame)
+class CAlertInspectFrame : public CMiniDockFrameWnd {
+    DECLARE_DYNCREATE(CAlertInspectFrame)
 public:
     CAlertInspectFrame() = default;
 
-    BOOL IsShown() const { return m_bShown; }
-    void SetShown(BOOL bShown) { m_bShown = bShown; }
-
-private:
-    BOOL m_bShown = FALSE;
+protected:
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
 };

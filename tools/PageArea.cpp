@@ -11,11 +11,6 @@ namespace {
 const int kBar = 2;
 const int kBorder = 1;
 const int kMinSize = 1;
-
-int Scale(int nValue, int nTo, int nFrom)
-{
-    return static_cast<int>(static_cast<long long>(nValue) * nTo / nFrom);
-}
 } // namespace
 
 CPageArea::CPageArea()
@@ -25,20 +20,21 @@ CPageArea::CPageArea()
     SetMinSize(kMinSize);
 }
 
-void CPageArea::LoadFromLayout(CPageLayout* pLayout)
+void CPageArea::FromPageLayout(CPageLayout* pLayout)
 {
-    Clear();
-    if (pLayout == NULL)
+    if (pLayout == NULL) {
+        Clear();
         return;
+    }
     m_size = pLayout->GetSize();
     SetPaneCount(std::min(pLayout->GetPaneNo(), MUUI_MAX_PANES));
     for (int i = 0; i < m_nPaneCount; i++) {
-        CPaneItem* pItem = pLayout->GetActiveItem(i);
-        m_rcPane[i] = pItem != NULL ? pItem->GetRect() : CRect();
+        if (CPaneItem* pItem = pLayout->GetActiveItem(i))
+            m_rcPane[i] = pItem->GetRect();
     }
 }
 
-void CPageArea::SetSingle(int cx, int cy)
+void CPageArea::SetSinglePane(int cx, int cy)
 {
     InitSingle(cx, cy);
 }
@@ -61,13 +57,15 @@ BOOL CPageArea::Load(IAttrSet* pLayout)
         CAttrSetHelper param(pParam.get());
         param.GetAttr("Size", size);
         param.GetAttr("PaneNo", nPaneNo);
-        if (nPaneNo < 1 || nPaneNo > MUUI_MAX_PANES)
+        if (size.cx <= 0 || size.cy <= 0 || nPaneNo < 1 || nPaneNo > MUUI_MAX_PANES)
             return FALSE;
         for (int i = 0; i < nPaneNo; i++) {
             CAttrSetPtr pPane = GetIndexedChild(pLayout, "Pane", i);
             if (!pPane)
                 return FALSE;
             CAttrSetHelper(pPane.get()).GetAttr("Rect", m_rcPane[i]);
+            if (m_rcPane[i].IsRectEmpty())
+                return FALSE;
         }
         m_size = size;
         m_nPaneCount = nPaneNo;
@@ -105,19 +103,35 @@ BOOL CPageArea::Save(IAttrSet* pLayout) const
     return TRUE;
 }
 
-// Shadow-edged white panes on the window colour, as the folder list's
-// thumbnails show them.
-void CPageArea::Draw(CDC* pDC, int x, int y, int cx, int cy) const
+BOOL CPageArea::DrawPreview(CDC* pDC, CRect rect) const
 {
-    if (pDC == NULL || IsEmpty() || cx <= 0 || cy <= 0)
-        return;
-    pDC->FillSolidRect(x, y, cx, cy, ::GetSysColor(COLOR_BTNSHADOW));
+    pDC->FillSolidRect(rect, RGB(255, 255, 255));
+    CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    double dRight = 0;
+    double dBottom = 0;
+    for (int i = 0; i < m_nPaneCount; i++) {
+        dRight = std::max(dRight, static_cast<double>(m_rcPane[i].right));
+        dBottom = std::max(dBottom, static_cast<double>(m_rcPane[i].bottom));
+    }
+    if (dRight <= 0 || dBottom <= 0 || rect.Width() <= 0 || rect.Height() <= 0) {
+        pDC->SelectObject(pOldPen);
+        return TRUE;
+    }
+    const double sx = dRight / rect.Width();
+    const double sy = dBottom / rect.Height();
+    auto x = [&](int v) { return static_cast<int>(v / sx) + rect.left; };
+    auto y = [&](int v) { return static_cast<int>(v / sy) + rect.top; };
     for (int i = 0; i < m_nPaneCount; i++) {
         const CRect& rc = m_rcPane[i];
-        CRect rcDraw(x + Scale(rc.left, cx, m_size.cx), y + Scale(rc.top, cy, m_size.cy),
-            x + Scale(rc.right, cx, m_size.cx), y + Scale(rc.bottom, cy, m_size.cy));
-        rcDraw.DeflateRect(0, 0, 1, 1);
-        if (!rcDraw.IsRectEmpty())
-            pDC->FillSolidRect(&rcDraw, ::GetSysColor(COLOR_WINDOW));
+        const int nRight = rc.right == dRight ? rc.right - m_nBorder : rc.right + m_nBar;
+        const int nBottom = rc.bottom == dBottom ? rc.bottom - m_nBorder : rc.bottom + m_nBar;
+        pDC->MoveTo(x(nRight), y(rc.top));
+        pDC->LineTo(x(rc.left), y(rc.top));
+        pDC->LineTo(x(rc.left), y(nBottom));
+        pDC->LineTo(x(nRight), y(nBottom));
+        pDC->LineTo(x(nRight), y(rc.top));
     }
+    pDC->SelectObject(pOldPen);
+    return TRUE;
 }

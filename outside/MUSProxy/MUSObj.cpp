@@ -268,6 +268,13 @@ BOOL MUSVersionCheck()
     return TRUE;
 }
 
+namespace {
+bool IsProgramOption(int nFlag)
+{
+    return nFlag >= LIF_AUTOTRADE && nFlag <= LIF_ACTREPORTSOUND;
+}
+}
+
 BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize)
 {
     return MUSGetLoginInfo(nFlag, pBuffer, nSize, "");
@@ -280,6 +287,10 @@ BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey)
     pBuffer[0] = '\0';
     CMUSSession& session = CMUSSession::Get();
     std::lock_guard<std::mutex> guard(session.m_lock);
+    if (IsProgramOption(nFlag)) {
+        auto it = session.m_options.find(nFlag);
+        return it != session.m_options.end() && MUSCopyText(pBuffer, nSize, it->second);
+    }
     if (!session.m_bLogin)
         return FALSE;
     LPCSTR pszArg = pszKey != NULL ? pszKey : "";
@@ -299,6 +310,16 @@ BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey)
     if (it == session.m_values.end())
         return FALSE;
     return MUSCopyText(pBuffer, nSize, it->second);
+}
+
+BOOL MUSSetLoginInfo(int nFlag, LPCSTR pszValue)
+{
+    if (!IsProgramOption(nFlag) || pszValue == NULL)
+        return FALSE;
+    CMUSSession& session = CMUSSession::Get();
+    std::lock_guard<std::mutex> guard(session.m_lock);
+    session.m_options[nFlag] = pszValue;
+    return TRUE;
 }
 
 BOOL MUSGetLoginInfoAuth(int nFlag, BYTE** ppRecords, int* pnCount)

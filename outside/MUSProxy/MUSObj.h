@@ -42,6 +42,8 @@ BOOL MUSVersionCheck();
 BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize);
 BOOL MUSGetLoginInfo(int nFlag, char* pBuffer, int nSize, LPCSTR pszKey);
 BOOL MUSGetLoginInfoAuth(int nFlag, BYTE** ppRecords, int* pnCount);
+// Only the program's options (LIF_AUTOTRADE to LIF_ACTREPORTSOUND) are set.
+BOOL MUSSetLoginInfo(int nFlag, LPCSTR pszValue);
 
 BOOL MUSGetUserExtraValue(LPCSTR pszSection, LPCSTR pszName, char* pBuffer, int nSize);
 BOOL MUSGetTradeExtraValue(LPCSTR pszSection, LPCSTR pszName, char* pBuffer, int nSize);

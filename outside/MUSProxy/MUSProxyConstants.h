@@ -68,6 +68,12 @@ enum LoginInfoFlag {
     LIF_SERVERTIME = 13,
     LIF_AUTOLOGOUTTIME = 14,
     LIF_USER = 16,
+    // The program's own options, kept by the library across logins.
+    LIF_AUTOTRADE = 18,
+    LIF_ACTREPORTAUTO = 19,
+    LIF_ACTREPORTWARN = 20,
+    LIF_ACTREPORTLIGHT = 21,
+    LIF_ACTREPORTSOUND = 22,
     LIF_HELP = 23,
     LIF_KEYED = 24,
     LIF_DETECTTIME = 27,

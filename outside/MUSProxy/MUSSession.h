@@ -38,6 +38,8 @@ public:
     CString m_strLastError;
     CString m_strDefaultLogin;
     std::map<int, CString> m_values;
+    // LIF_AUTOTRADE to LIF_ACTREPORTSOUND: set by the program, logged in or not.
+    std::map<int, CString> m_options;
     std::map<CString, CString> m_userExtra;
     std::map<CString, CString> m_tradeExtra;
     std::map<CString, CString> m_extra;

@@ -24,12 +24,26 @@ COLORREF Shift(COLORREF colour, int delta)
     return RGB(part(GetRValue(colour)), part(GetGValue(colour)), part(GetBValue(colour)));
 }
 
+// The strip's colours over a background: light text on dark styles.
+struct CPalette {
+    explicit CPalette(COLORREF crBack)
+        : bDark(IsDark(crBack)), crText(bDark ? RGB(230, 230, 230) : RGB(0, 0, 0)),
+          crLine(bDark ? Shift(crBack, 80) : Shift(crBack, -80)), crChosen(bDark ? Shift(crBack, 48) : RGB(255, 255, 255))
+    {
+    }
+    bool bDark;
+    COLORREF crText;
+    COLORREF crLine;
+    COLORREF crChosen;
+};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMUTabCtrl, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CMUTabCtrl::CMUTabCtrl() : m_crBack(::GetSysColor(COLOR_BTNFACE))
@@ -46,7 +60,7 @@ BOOL CMUTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT 
 {
     if (!CWnd::CreateEx(0, AfxRegisterWndClass(0), nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID))
         return FALSE;
-    Measure();
+    RecalcLayout();
     return TRUE;
 }
 
@@ -58,7 +72,7 @@ int CMUTabCtrl::InsertTab(int nIndex, LPCTSTR lpszText, BOOL bRedraw)
     m_tabs.insert(m_tabs.begin() + nIndex, Tab{lpszText != nullptr ? lpszText : "", CString(), 0});
     if (m_nCurSel >= nIndex)
         ++m_nCurSel;
-    Measure();
+    RecalcLayout();
     if (bRedraw)
         Redraw();
     return nIndex;
@@ -68,6 +82,7 @@ void CMUTabCtrl::RemoveAllTabs()
 {
     m_tabs.clear();
     m_nCurSel = -1;
+    RecalcLayout();
     Redraw();
 }
 
@@ -126,15 +141,53 @@ CString CMUTabCtrl::GetToolTipText(int nIndex) const
     return m_tabs[nIndex].tip.IsEmpty() ? m_tabs[nIndex].text : m_tabs[nIndex].tip;
 }
 
-void CMUTabCtrl::Measure()
+void CMUTabCtrl::RecalcLayout()
 {
     if (m_hWnd == nullptr)
         return;
+    for (int i = 0; i < GetTabCount(); ++i)
+        m_tabs[static_cast<size_t>(i)].width = MeasureTab(i, i == m_nCurSel, m_tabs[static_cast<size_t>(i)].text);
+    m_bOverflow = FALSE;
+    m_nFirstVisible = 0;
+    m_nVisibleCount = GetTabCount();
+}
+
+int CMUTabCtrl::MeasureTab(int, BOOL, const CString& strText)
+{
     CClientDC dc(this);
     HGDIOBJ hOld = ::SelectObject(dc.m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-    for (Tab& tab : m_tabs)
-        tab.width = dc.GetTextExtent(tab.text).cx + kTextPad;
+    const int nWidth = dc.GetTextExtent(strText).cx + kTextPad;
     ::SelectObject(dc.m_hDC, hOld);
+    return nWidth;
+}
+
+int CMUTabCtrl::GetButtonAreaWidth()
+{
+    return GetRotationBtnRect().Width();
+}
+
+void CMUTabCtrl::GetTabListRect(LPRECT lpRect) const
+{
+    CRect client(0, 0, 0, 0);
+    if (m_hWnd != nullptr)
+        GetClientRect(&client);
+    const CRect button = GetRotationBtnRect();
+    if (!button.IsRectEmpty())
+        client.right = button.left;
+    *lpRect = client;
+}
+
+int CMUTabCtrl::HitTestTab(CPoint pt, LPRECT pRect)
+{
+    for (int i = 0; i < GetTabCount(); ++i) {
+        const CRect rect = GetTabRect(i);
+        if (rect.PtInRect(pt)) {
+            if (pRect != nullptr)
+                *pRect = rect;
+            return i;
+        }
+    }
+    return -1;
 }
 
 CRect CMUTabCtrl::GetTabRect(int nIndex) const
@@ -162,11 +215,14 @@ int CMUTabCtrl::HitTest(CPoint pt) const
 {
     if (GetRotationBtnRect().PtInRect(pt))
         return -1;
-    for (int i = 0; i < GetTabCount(); ++i) {
-        if (GetTabRect(i).PtInRect(pt))
-            return i;
-    }
-    return -1;
+    CRect rect;
+    return const_cast<CMUTabCtrl*>(this)->HitTestTab(pt, &rect);
+}
+
+void CMUTabCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    RecalcLayout();
 }
 
 void CMUTabCtrl::Notify(UINT nCode)
@@ -193,28 +249,13 @@ void CMUTabCtrl::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, m_crBack);
-    bool dark = IsDark(m_crBack);
-    COLORREF crText = dark ? RGB(230, 230, 230) : RGB(0, 0, 0);
-    COLORREF crLine = dark ? Shift(m_crBack, 80) : Shift(m_crBack, -80);
-    COLORREF crChosen = dark ? Shift(m_crBack, 48) : RGB(255, 255, 255);
-    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-    dc.SetBkMode(TRANSPARENT);
-    for (int i = 0; i < GetTabCount(); ++i) {
-        CRect tab = GetTabRect(i);
-        CRect face = tab;
-        // Hanging tabs open to the bottom edge, standing ones to the top.
-        if (m_nPicture == MUUI_TABS_TOP)
-            face.bottom += 1;
-        else if (m_nPicture == MUUI_TABS_BOTTOM)
-            face.top -= 1;
-        if (i == m_nCurSel)
-            dc.FillSolidRect(&tab, crChosen);
-        HBRUSH line = ::CreateSolidBrush(crLine);
-        dc.FrameRect(&face, line);
-        ::DeleteObject(line);
-        dc.SetTextColor(i == m_nCurSel && !dark ? RGB(0, 0, 0) : crText);
-        dc.DrawText(m_tabs[i].text, &tab, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
+    CRect list;
+    GetTabListRect(&list);
+    DrawTabs(&dc, list);
+    const CPalette palette(m_crBack);
+    const COLORREF crText = palette.crText;
+    const COLORREF crLine = palette.crLine;
+    const COLORREF crChosen = palette.crChosen;
     CRect button = GetRotationBtnRect();
     if (!button.IsRectEmpty()) {
         button.DeflateRect(2, 2);
@@ -236,6 +277,34 @@ void CMUTabCtrl::OnPaint()
         dc.LineTo(c.x + r + 3, c.y - 4);
         ::SelectObject(dc.m_hDC, hOldPen);
         ::DeleteObject(pen);
+    }
+}
+
+void CMUTabCtrl::DrawTabs(CDC* pDC, const CRect&)
+{
+    CDC& dc = *pDC;
+    const CPalette palette(m_crBack);
+    const bool dark = palette.bDark;
+    const COLORREF crText = palette.crText;
+    const COLORREF crLine = palette.crLine;
+    const COLORREF crChosen = palette.crChosen;
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    dc.SetBkMode(TRANSPARENT);
+    for (int i = 0; i < GetTabCount(); ++i) {
+        CRect tab = GetTabRect(i);
+        CRect face = tab;
+        // Hanging tabs open to the bottom edge, standing ones to the top.
+        if (m_nPicture == MUUI_TABS_TOP)
+            face.bottom += 1;
+        else if (m_nPicture == MUUI_TABS_BOTTOM)
+            face.top -= 1;
+        if (i == m_nCurSel)
+            dc.FillSolidRect(&tab, crChosen);
+        HBRUSH line = ::CreateSolidBrush(crLine);
+        dc.FrameRect(&face, line);
+        ::DeleteObject(line);
+        dc.SetTextColor(i == m_nCurSel && !dark ? RGB(0, 0, 0) : crText);
+        dc.DrawText(m_tabs[i].text, &tab, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     ::SelectObject(dc.m_hDC, hOld);
 }

@@ -54,8 +54,27 @@ public:
     // The tab under PT, or -1.
     int HitTest(CPoint pt) const;
 
+    // What a strip of another look replaces: the layout run whenever the
+    // tabs or the size change, a tab's width, the buttons' room at the right,
+    // the tabs' hit test and their painting.
+    virtual void RecalcLayout();
+    virtual int MeasureTab(int nIndex, BOOL bSelected, const CString& strText);
+    virtual int GetButtonAreaWidth();
+    virtual void GetTabListRect(LPRECT lpRect) const;
+    virtual int HitTestTab(CPoint pt, LPRECT pRect);
+    virtual void DrawTabs(CDC* pDC, const CRect& rect);
+
+    int GetTabWidth(int nIndex) const { return m_tabs[static_cast<size_t>(nIndex)].width; }
+    // TRUE while the tabs do not fit; then only the visible run is drawn.
+    BOOL IsOverflow() const { return m_bOverflow; }
+    int GetFirstVisible() const { return m_nFirstVisible; }
+    int GetVisibleCount() const { return m_nVisibleCount; }
+
 protected:
+    void SetTabWidth(int nIndex, int nWidth) { m_tabs[static_cast<size_t>(nIndex)].width = nWidth; }
+
     afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
@@ -66,7 +85,6 @@ private:
         CString tip;
         int width = 0;
     };
-    void Measure();
     void Notify(UINT nCode);
     void Redraw();
 
@@ -77,4 +95,9 @@ private:
     BOOL m_bRotate = FALSE;
     int m_nColorStyle = 0;
     COLORREF m_crBack;
+
+protected:
+    BOOL m_bOverflow = FALSE;
+    int m_nFirstVisible = 0;
+    int m_nVisibleCount = 0;
 };

@@ -331,7 +331,7 @@ BOOL CmuDoc::OnNewDocument()
     auto pPage = std::make_unique<CPageLayout>();
     CPageArea area(GetNewPageArea());
     if (area.IsEmpty())
-        area.SetSingle(kNewPageSize, kNewPageSize);
+        area.SetSinglePane(kNewPageSize, kNewPageSize);
     pPage->FromArea(area);
     auto pSet = std::make_unique<CPageSet>();
     if (!pSet->InsertPage(-1, pPage.get()))

@@ -33,8 +33,7 @@ BOOL DrawArea(const CPageArea& area, HDC hDC, int x, int y, int cx, int cy)
     CDC* pDC = CDC::FromHandle(hDC);
     if (pDC == NULL)
         return FALSE;
-    area.Draw(pDC, x, y, cx, cy);
-    return TRUE;
+    return area.DrawPreview(pDC, CRect(x, y, x + cx, y + cy));
 }
 } // namespace
 
@@ -52,7 +51,7 @@ BOOL CmuDoc::SaveLayoutFile(const CString& strPath)
         return FALSE;
     }
     CPageArea area;
-    area.LoadFromLayout(pPage);
+    area.FromPageLayout(pPage);
     CXmlDoc xml;
     CAttrSetPtr pRoot(xml.LoadString("<Layout/>") ? CXmlAttrSet::Create(xml.GetRoot(), TRUE) : NULL);
     if (pRoot == NULL || !area.Save(pRoot.get())) {

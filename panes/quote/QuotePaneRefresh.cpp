@@ -11,7 +11,7 @@
 #include "panes/PaneFrame.h"
 #include "panes/quote/QuoteModeData.h"
 #include "panes/signal/QuotePaneSignalDataMgr.h"
-#include "tools/AlertExamineFrame.h"
+#include "tools/AlertTextPane.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
@@ -657,6 +657,6 @@ BOOL CQuotePaneWnd::GetSyncAssignCursor(HCURSOR* pCursor)
 void* CQuotePaneWnd::GetAlertInspector()
 {
     CMainFrame* pMain = GetMainFrameOf(this);
-    CAlertInspectFrame* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
+    CAlertTextPane* pInspector = pMain != NULL ? pMain->GetAlertInspector() : NULL;
     return pInspector != NULL && pInspector->GetSafeHwnd() != NULL ? pInspector : NULL;
 }

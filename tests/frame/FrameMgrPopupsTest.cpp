@@ -74,8 +74,8 @@ protected:
     {
         CMUSSession& session = CMUSSession::Get();
         session.m_bLogin = TRUE;
-        session.m_values[19].Format("%d", nAuto);
-        session.m_values[20].Format("%d", nWarn);
+        CAppSettings::SetActReportAuto(nAuto);
+        CAppSettings::SetActReportWarn(nWarn);
     }
     static std::string Log() { return zultest::ReadAll(CMULog::GetFilePath(MULOG_CHANNEL_MU).GetString()); }
     static CXTPPopupItem* ItemWithID(CXTPPopupControl* pPopup, int nID)

@@ -27,7 +27,10 @@
 #include "platform/user/backend/HeadlessBackend.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
+#include "html/MuDockFrame.h"
 #include "tools/AlertExamineFrame.h"
+#include "tools/AlertTextPane.h"
+#include "tools/ExamineFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -444,19 +447,31 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
     EXPECT_EQ(pPane->m_bHideAllowed, 0);
     EXPECT_FALSE(pFrame->IsPaneShown(KWPANE_NAVIGATOR_ID));
 
+    // The inspection panes, the news article bar and the notice bar float
+    // in frames of their own; the two hosts dock at the bottom.
     struct {
         CControlBar* pBar;
         UINT nBarID;
-    } const bars[] = {{pFrame->GetInspectFrame(), 0xE821}, {pFrame->GetNewsPopup(), 0xE825},
-        {pFrame->GetNoticeBar(), 0xE826}, {pFrame->GetNewsBar(), 0xE827}, {pFrame->GetMatchReportBar(), 0xE827},
-        {pFrame->GetAlertInspector(), 0xE831}};
+        CRuntimeClass* pFrameClass;
+    } const bars[] = {{pFrame->GetInspectPane(), 0xE821, RUNTIME_CLASS(CInspectFrame)},
+        {pFrame->GetNewsPopup(), 0xE825, RUNTIME_CLASS(CMuDockFrame)},
+        {pFrame->GetNoticeBar(), 0xE826, RUNTIME_CLASS(CMuDockFrame)}, {pFrame->GetNewsBar(), 0xE827, nullptr},
+        {pFrame->GetMatchReportBar(), 0xE827, nullptr},
+        {pFrame->GetAlertInspector(), 0xE831, RUNTIME_CLASS(CAlertInspectFrame)}};
     for (const auto& bar : bars) {
         ASSERT_NE(bar.pBar, nullptr);
         ASSERT_NE(bar.pBar->GetSafeHwnd(), nullptr) << bar.nBarID;
         EXPECT_EQ(static_cast<UINT>(bar.pBar->GetDlgCtrlID()), bar.nBarID);
         EXPECT_FALSE(bar.pBar->IsWindowVisible()) << bar.nBarID;
         EXPECT_EQ(bar.pBar->m_pDockSite, pFrame);
-        EXPECT_EQ(bar.pBar->m_pDockBar->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
+        if (bar.pFrameClass == nullptr) {
+            EXPECT_EQ(bar.pBar->m_pDockBar->GetDlgCtrlID(), static_cast<int>(AFX_IDW_DOCKBAR_BOTTOM));
+            continue;
+        }
+        CFrameWnd* pFloat = bar.pBar->GetDockingFrame();
+        ASSERT_NE(pFloat, nullptr) << bar.nBarID;
+        EXPECT_TRUE(pFloat->IsKindOf(bar.pFrameClass)) << bar.nBarID;
+        EXPECT_FALSE(pFloat->IsWindowVisible()) << bar.nBarID;
     }
 
     EXPECT_EQ(pFrame->GetHtmlCtrl()->GetDlgCtrlID(), 9563);

@@ -4,6 +4,8 @@
 #include "app/util/Base64Text.h"
 #include "app/util/FileUtil.h"
 #include "app/util/SecretStore.h"
+#include "outside/MUSProxy/MUSLoginResult.h"
+#include "servers/MgrZn.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -122,4 +126,138 @@ TEST_F(AppSettingsTest, EmptyDefaultExchangesAreTheQuoteFeedsList)
     EXPECT_STREQ(settings.GetSetDefExch(), "3,7");
     EXPECT_STREQ(settings.GetSetDefExch("1"), "1");
     EXPECT_STREQ(settings.GetSetDefExch(), "1");
+}
+
+TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
+{
+    CAppSettings settings;
+    settings.ExchangeRegistry(TRUE);
+    CConnectionSettings cs;
+    settings.GetConnectionSettings(cs);
+    struct {
+        const char* pszWhat;
+        int nValue;
+        int nExpected;
+    } const values[] = {
+        {"ShowPopup", settings.GetShowPopup(), 1},
+        {"ActReportAuto", CAppSettings::GetActReportAuto(), 14},
+        {"ActReportWarn", CAppSettings::GetActReportWarn(), 3},
+        {"ActReportLight", CAppSettings::GetActReportLight(), 1},
+        {"ActReportSound", CAppSettings::GetActReportSound(), 1},
+        {"ActReportStyle", settings.GetActReportStyle(), 2},
+        {"AutoProxy", cs.m_nAutoProxy, 1},
+        {"AutoRT", cs.m_nAutoRT, 1},
+        {"RTDataMode", settings.GetRTDataMode(), 0},
+        {"AutoPro", settings.GetAutoPro(), 0},
+        {"SysMsgSeq", settings.GetSetSysMsgSeq(), 0},
+        {"PostLoginDone", settings.GetPostLoginDone(), 0},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(v.nValue, v.nExpected) << v.pszWhat;
+    for (CString strText : {settings.GetSetName(), settings.GetSetPassword(), settings.GetSetKey(),
+             settings.GetSetUserIDFull(), settings.GetPageUserID(), settings.GetSetLaunchToken()})
+        EXPECT_TRUE(strText.IsEmpty()) << strText;
+    CString strDefault;
+    GetMgrZn()->GetDefExchList(strDefault);
+    EXPECT_FALSE(strDefault.IsEmpty());
+    EXPECT_STREQ(settings.GetSetDefExch(), strDefault);
+
+    // Saved and loaded again, the options come back as they were changed.
+    CAppSettings::SetActReportWarn(1);
+    CAppSettings::SetAutoTrade(5);
+    settings.SetShowPopup(FALSE);
+    settings.ExchangeRegistry(FALSE);
+    CAppSettings::SetActReportWarn(3);
+    CAppSettings::SetAutoTrade(0);
+    CAppSettings again;
+    again.ExchangeRegistry(TRUE);
+    EXPECT_EQ(CAppSettings::GetActReportWarn(), 1);
+    EXPECT_EQ(CAppSettings::GetAutoTrade(), 5);
+    EXPECT_FALSE(again.GetShowPopup());
+}
+
+TEST_F(AppSettingsTest, TheInstallationsAutomaticUserIsNeverSavedAsSuch)
+{
+    GetUserRegConfig()->SaveString("Mus", "UserAuto", "  kiosk ");
+    CAppSettings settings;
+    settings.ExchangeRegistry(TRUE);
+    EXPECT_STREQ(settings.GetSetName(), "kiosk");
+    // No default password unless mu.ini names one.
+    EXPECT_STREQ(settings.GetSetPassword(), "");
+    EXPECT_EQ(settings.GetAutoPro(), 2);
+    settings.ExchangeRegistry(FALSE);
+    EXPECT_EQ(GetUserRegConfig()->LoadInt("Settings", "AutoPro", -1), 0);
+}
+
+TEST_F(AppSettingsTest, AStoredTextThatIsNotBase64LeavesTheFieldAsItWas)
+{
+    {
+        CAppSettings settings;
+        settings.GetSetName("alice");
+        settings.GetSetAppID("app-1");
+        settings.ExchangeRegistry(FALSE);
+    }
+    GetUserRegConfig()->SaveString("Settings", "Name", "abc");
+    GetUserRegConfig()->SaveString("Settings", "ProxyIP", "%%%%");
+    CAppSettings settings;
+    settings.GetSetName("bob");
+    CConnectionSettings cs;
+    cs.m_strProxyIP = "10.0.0.1";
+    settings.SetConnectionSettings(cs);
+    settings.ExchangeRegistry(TRUE);
+    EXPECT_STREQ(settings.GetSetName(), "bob");
+    EXPECT_STREQ(settings.GetSetAppID(), "app-1");
+    settings.GetConnectionSettings(cs);
+    EXPECT_STREQ(cs.m_strProxyIP, "10.0.0.1");
+}
+
+TEST_F(AppSettingsTest, ALoginResultFillsItsFieldsAndEmptyTextsKeepThem)
+{
+    auto pRecord = std::make_unique<MUS_LOGIN_RESULT>();
+    std::memset(&pRecord->texts, 0, sizeof(pRecord->texts));
+    MUS_LOGIN_RESULT_TEXTS& t = pRecord->texts;
+    std::strcpy(t.szExch, "1,2,3");
+    std::strcpy(t.szApp, "ZUL");
+    std::strcpy(t.szLastAuthTime, "20261228080000");
+    std::strcpy(t.szKey, "K-123");
+    std::strcpy(t.szDefExchPush, "2");
+    std::strcpy(t.szSysMsgSeq, "42");
+    std::strcpy(t.szUserIDFull, "alice@sim");
+    std::strcpy(t.szServerTime, "1700000000-0");
+    // A field without its terminator is read to its end and no further.
+    std::memset(t.szAutoLogoutTime, 'x', sizeof(t.szAutoLogoutTime));
+    std::strcpy(t.szRTConnectParam, "rt=1");
+    pRecord->extra.SetAt("RTVer", "3");
+    pRecord->extra.SetAt("Empty", "");
+
+    CAppSettings settings;
+    settings.GetSetNewsID("kept-news");
+    settings.GetSetDefExch("7");
+    settings.SetFromLoginResult(pRecord.get());
+    struct {
+        CString strValue;
+        const char* pszExpected;
+    } const fields[] = {
+        {settings.GetSetExchID(), "1,2,3"},
+        {settings.GetSetNewsID(), "kept-news"},
+        {settings.GetSetAppID(), "ZUL"},
+        {settings.GetSetLastAuthTime(), "20261228080000"},
+        {settings.GetSetKey(), "K-123"},
+        {settings.GetSetDefExch(), "7"},
+        {settings.GetSetDefExchPush(), "2"},
+        {settings.GetSetUserIDFull(), "alice@sim"},
+        {settings.GetSetServerTime(), "1700000000-0"},
+        {settings.GetSetRTConnectParam(), "rt=1"},
+    };
+    for (const auto& f : fields)
+        EXPECT_STREQ(f.strValue, f.pszExpected);
+    EXPECT_EQ(settings.GetSetAutoLogoutTime().GetLength(), static_cast<int>(sizeof(t.szAutoLogoutTime)));
+    EXPECT_EQ(settings.GetSetSysMsgSeq(), 42);
+    EXPECT_EQ(settings.GetSetSysMsgSeq2(), 42);
+    CMapStringToString extra;
+    settings.GetExtraLoginValues(&extra);
+    EXPECT_EQ(extra.GetCount(), 1);
+    CString strVer;
+    EXPECT_TRUE(extra.Lookup("RTVer", strVer));
+    EXPECT_STREQ(strVer, "3");
 }

@@ -245,7 +245,7 @@ TEST_F(MuDocTest, SavedPagesReopenEqualAndTwoSavesAreIdentical)
 TEST_F(MuDocTest, ANewPageTakesTheChosenLayoutAndItsLayoutFileReloads)
 {
     CPageArea& chosen = CmuDoc::GetNewPageArea();
-    chosen.SetSingle(1000, 600);
+    chosen.SetSinglePane(1000, 600);
     chosen.Split(0, MUUI_SPLIT_COLUMNS);
     CmuDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
