@@ -449,10 +449,12 @@ void CPaneFrame::SelectTab(int i, BOOL bForce)
     SetActiveIndex(i);
     RecalcLayout();
     // The page view runs the timers of the panes it shows: the chosen tab's
-    // now, the former one's no longer.
-    if (CPaneWnd* pFormer = nOld != i ? GetPaneWnd(nOld) : NULL) {
-        GetPaneWnd(i)->SetTimerPaused(pFormer->IsTimerPaused());
-        pFormer->SetTimerPaused(TRUE);
+    // as the former one's ran, the hidden tabs' not.
+    CPaneWnd* pFormer = nOld != i ? GetPaneWnd(nOld) : NULL;
+    const BOOL bPaused = (pFormer != NULL ? pFormer : GetPaneWnd(i))->IsTimerPaused();
+    for (int t = 0; t < GetPaneCount(); ++t) {
+        if (CPaneWnd* pTab = GetPaneWnd(t))
+            pTab->SetTimerPaused(t == i ? bPaused : TRUE);
     }
     for (int t = 0; t < GetPaneCount(); ++t) {
         CPaneWnd* pWnd = GetPaneWnd(t);

@@ -62,6 +62,7 @@ BOOL CPaneFrame::AddTab()
         return FALSE;
     }
     pWnd->ShowWindow(SW_HIDE);
+    pWnd->SetTimerPaused(TRUE);
     pEntry->m_pItems->InsertAt(nAt, pItem);
     m_items.insert(m_items.begin() + nAt, pItem);
     m_wnds.insert(m_wnds.begin() + nAt, pWnd);

@@ -87,10 +87,11 @@ protected:
         mkdir(s_resources->File("TW").c_str(), 0700);
         std::ofstream(s_resources->File("TW/colorsets.rc")) << "141 XML \"colorset.xml\"\n";
         std::ofstream(s_resources->File("TW/colorset.xml")) << kColorSetXml;
-        // A main window cannot be made without its bars.
+        // A main window cannot be made without its bars and their templates.
         std::string strShipped = ZulResourceFolder() + "/TW";
         std::filesystem::copy(strShipped + "/bars.rc", s_resources->File("TW/bars.rc"));
         std::filesystem::copy(strShipped + "/bars", s_resources->File("TW/bars"));
+        std::filesystem::copy(strShipped + "/dockbars.rc", s_resources->File("TW/dockbars.rc"));
         setenv("ZUL_RESOURCES", s_resources->Path().c_str(), 1);
     }
     static void TearDownTestSuite()
