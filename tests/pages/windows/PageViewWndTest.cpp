@@ -41,19 +41,19 @@
 namespace {
 
 // One pane of a test page: its rectangle in a 400 by 300 page and its sync group.
-struct PaneSpec {
+struct PaneShape {
     CRect rect;
     int nSyncID;
 };
 
-const std::vector<PaneSpec> kTwoPanes = {{CRect(1, 1, 199, 299), -1}, {CRect(201, 1, 399, 299), -1}};
+const std::vector<PaneShape> kTwoPanes = {{CRect(1, 1, 199, 299), -1}, {CRect(201, 1, 399, 299), -1}};
 
-CPageLayout* MakePage(const CString& strName, const std::vector<PaneSpec>& panes, int nActive = 0)
+CPageLayout* MakePage(const CString& strName, const std::vector<PaneShape>& panes, int nActive = 0)
 {
     auto* pPage = new CPageLayout;
     pPage->SetName(strName);
     pPage->SetSize(CSize(400, 300));
-    for (const PaneSpec& pane : panes) {
+    for (const PaneShape& pane : panes) {
         auto* pItem = new CPaneItem;
         pItem->SetRect(pane.rect);
         pItem->SetMode(1);
@@ -1355,7 +1355,7 @@ TEST_F(PageViewWndTest, ThePageTabMenuChoosesAPageOrSendsAPageCommand)
 
 namespace {
 
-const std::vector<PaneSpec> kThreePanes = {
+const std::vector<PaneShape> kThreePanes = {
     {CRect(1, 1, 132, 299), -1}, {CRect(134, 1, 265, 299), -1}, {CRect(267, 1, 399, 299), -1}};
 
 std::vector<int> FrameGroups(CPageViewWnd* pView)

@@ -272,7 +272,7 @@ TEST(ShellPathHelpers, WorkOnBackslashTexts)
 {
     struct Case {
         const char* path;
-        const char* removedSpec;
+        const char* afterRemove;
         const char* fileName;
         const char* extension;
         const char* withoutExtension;
@@ -291,7 +291,7 @@ TEST(ShellPathHelpers, WorkOnBackslashTexts)
         char buffer[MAX_PATH];
         std::strcpy(buffer, c.path);
         PathRemoveFileSpec(buffer);
-        EXPECT_STREQ(c.removedSpec, buffer) << c.path;
+        EXPECT_STREQ(c.afterRemove, buffer) << c.path;
         EXPECT_STREQ(c.fileName, PathFindFileName(c.path)) << c.path;
         EXPECT_STREQ(c.extension, PathFindExtension(c.path)) << c.path;
         std::strcpy(buffer, c.path);

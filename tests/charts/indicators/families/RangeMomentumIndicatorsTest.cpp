@@ -28,7 +28,7 @@ struct IndicatorCase {
     int nWarm;
     // Rows move with the bars' window instead of being computed again.
     bool bMoves;
-    // All parameters 0: the Part's FALSE, or empty lines.
+    // All parameters 0: the calculation's FALSE, or empty lines.
     bool bZeroFails;
 };
 
@@ -176,7 +176,7 @@ TEST_F(RangeMomentumIndicatorsTest, MovedRowsEqualANewCalculation)
 }
 
 // Periods of 0 from a stored page, a series shorter than the periods, one
-// bar, and the largest prices: no failure beyond the Part's own, nothing
+// bar, and the largest prices: no failure beyond the calculation's own, nothing
 // divided by 0, nothing out of range.
 TEST_F(RangeMomentumIndicatorsTest, DegenerateParametersAndSeries)
 {

@@ -221,7 +221,7 @@ TEST_F(TrendVolumeIndicatorsTest, MovedRowsEqualANewCalculation)
 }
 
 // Periods of 0 from a stored page, a series shorter than the periods, one
-// bar, and the largest prices: no failure beyond the Part's own, nothing
+// bar, and the largest prices: no failure beyond the calculation's own, nothing
 // divided by 0, nothing out of range.
 TEST_F(TrendVolumeIndicatorsTest, DegenerateParametersAndSeries)
 {

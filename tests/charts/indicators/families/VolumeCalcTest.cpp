@@ -15,17 +15,17 @@ namespace {
 
 const double E = TA_EMPTY_VALUE;
 
-struct BarSpec {
+struct BarValues {
     LONG o, h, l, c;
     double v;
 };
 
-void FillBars(CTABarSeries& bars, const std::vector<BarSpec>& specs)
+void FillBars(CTABarSeries& bars, const std::vector<BarValues>& rows)
 {
     bars.RemoveAll();
-    bars.SetSize(static_cast<int>(specs.size()));
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const BarSpec& b = specs[i];
+    bars.SetSize(static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BarValues& b = rows[i];
         bars.SetAt(static_cast<int>(i), new CTABar(20240101 + static_cast<LONG>(i), 0, b.o, b.h, b.l, b.c, b.v));
     }
 }
@@ -33,10 +33,10 @@ void FillBars(CTABarSeries& bars, const std::vector<BarSpec>& specs)
 // Bars of the given closes and volumes, high and low 2 around the close.
 void FillClosesVolumes(CTABarSeries& bars, const std::vector<LONG>& closes, const std::vector<double>& volumes)
 {
-    std::vector<BarSpec> specs;
+    std::vector<BarValues> rows;
     for (size_t i = 0; i < closes.size(); ++i)
-        specs.push_back({closes[i], closes[i] + 2, closes[i] - 2, closes[i], volumes[i]});
-    FillBars(bars, specs);
+        rows.push_back({closes[i], closes[i] + 2, closes[i] - 2, closes[i], volumes[i]});
+    FillBars(bars, rows);
 }
 
 class VolumeCalcTest : public ::testing::Test {
