@@ -27,7 +27,9 @@
 namespace {
 
 // A driver timing the start names a descriptor in ZUL_PAINT_SIGNAL_FD; the
-// first paint of a captioned top-level window writes one byte to it.
+// first paint of a shown, captioned top-level window that nobody owns (the
+// main window, not a floating bar's frame or a dialog over it) writes one
+// byte to it.
 void SignalFirstPaint(const CWindowRecord* record)
 {
     static const int fd = [] {
@@ -39,7 +41,9 @@ void SignalFirstPaint(const CWindowRecord* record)
         return;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
-        if (record->IsChildStyle() || (record->m_style & WS_CAPTION) != WS_CAPTION)
+        if (record->IsChildStyle() || (record->m_style & WS_CAPTION) != WS_CAPTION ||
+            (record->m_style & WS_VISIBLE) == 0 || record->m_owner != nullptr ||
+            (record->m_exStyle & WS_EX_TOOLWINDOW) != 0)
             return;
     }
     if (signalled.exchange(true))

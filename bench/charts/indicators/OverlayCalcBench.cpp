@@ -1,11 +1,13 @@
 // The overlay calculations over whole series of 10k, 100k and 1M bars, each
-// beside its floor: the same result computed by a plain loop over a flat array
-// of doubles. The value series is prepared once, outside the timing.
+// beside its anchor: TA-Lib's function of the same definition, else the
+// best plain loop over a flat array of doubles. The value series is prepared
+// once, outside the timing.
 #include "charts/indicators/families/OverlayCalc.h"
 
 #include "SeriesCache.h"
 
 #include <benchmark/benchmark.h>
+#include <ta_func.h>
 
 #include <algorithm>
 #include <cmath>
@@ -135,34 +137,47 @@ void FloorSMA(const std::vector<double>& in, std::vector<double>& out)
 void BM_FloorSMA(benchmark::State& state) { RunFloor(state, FloorSMA); }
 
 
-void BM_FloorEMA(benchmark::State& state)
+// TA-Lib's functions of the same definitions are the anchors of the averages
+// and bands whose best plain loop is not a window sum.
+template <class Call>
+void RunTALib(benchmark::State& state, Call call)
 {
-    RunFloor(state, [](const std::vector<double>& in, std::vector<double>& out) {
-        double sum = 0;
-        for (int i = 0; i < PERIOD; ++i) {
-            sum += in[i];
-            out[i] = TA_EMPTY_VALUE;
-        }
-        out[PERIOD - 1] = sum / PERIOD;
-        for (size_t i = PERIOD; i < in.size(); ++i)
-            out[i] = (out[i - 1] * (PERIOD - 1) + 2 * in[i]) / (PERIOD + 1);
+    const std::vector<double>& in = SeriesOf(static_cast<int>(state.range(0))).flat;
+    const int n = static_cast<int>(in.size());
+    std::vector<double> a(in.size()), b(in.size()), c(in.size());
+    int nBegin = 0, nCount = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(call(in.data(), n, &nBegin, &nCount, a.data(), b.data(), c.data()));
+        benchmark::ClobberMemory();
+    }
+    PerBar(state);
+}
+
+void BM_TALibSMA(benchmark::State& state)
+{
+    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double*, double*) {
+        return TA_SMA(0, n - 1, in, PERIOD, pB, pN, a);
     });
 }
 
-void BM_FloorWMA(benchmark::State& state)
+void BM_TALibEMA(benchmark::State& state)
 {
-    RunFloor(state, [](const std::vector<double>& in, std::vector<double>& out) {
-        const double weights = PERIOD * (PERIOD + 1) / 2;
-        for (size_t i = 0; i < in.size(); ++i) {
-            if (i + 1 < PERIOD) {
-                out[i] = TA_EMPTY_VALUE;
-                continue;
-            }
-            double sum = 0;
-            for (int w = 0; w < PERIOD; ++w)
-                sum += in[i + 1 - PERIOD + w] * (w + 1);
-            out[i] = sum / weights;
-        }
+    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double*, double*) {
+        return TA_EMA(0, n - 1, in, PERIOD, pB, pN, a);
+    });
+}
+
+void BM_TALibWMA(benchmark::State& state)
+{
+    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double*, double*) {
+        return TA_WMA(0, n - 1, in, PERIOD, pB, pN, a);
+    });
+}
+
+void BM_TALibBBANDS(benchmark::State& state)
+{
+    RunTALib(state, [](const double* in, int n, int* pB, int* pN, double* a, double* b, double* c) {
+        return TA_BBANDS(0, n - 1, in, PERIOD, 2.0, 2.0, TA_MAType_SMA, pB, pN, a, b, c);
     });
 }
 
@@ -207,18 +222,6 @@ void BM_FloorMAChannel(benchmark::State& state)
     RunBandFloor(state, [](const std::vector<double>&, size_t, double m, double& up, double& down) {
         up = (3.0 + 100.0) * m / 100.0;
         down = (100.0 - 3.0) * m / 100.0;
-    });
-}
-
-void BM_FloorBBand(benchmark::State& state)
-{
-    RunBandFloor(state, [](const std::vector<double>& in, size_t i, double m, double& up, double& down) {
-        double sq = 0;
-        for (size_t b = i + 1 - PERIOD; b <= i; ++b)
-            sq += (in[b] - m) * (in[b] - m);
-        const double d = std::sqrt(sq / PERIOD);
-        up = m + 2 * d;
-        down = m - 2 * d;
     });
 }
 
@@ -313,14 +316,15 @@ void Sizes(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(BM_CalcSMA)->Apply(Sizes);
 BENCHMARK(BM_FloorSMA)->Apply(Sizes);
+BENCHMARK(BM_TALibSMA)->Apply(Sizes);
 BENCHMARK(BM_CalcEMA)->Apply(Sizes);
-BENCHMARK(BM_FloorEMA)->Apply(Sizes);
+BENCHMARK(BM_TALibEMA)->Apply(Sizes);
 BENCHMARK(BM_CalcWMA)->Apply(Sizes);
-BENCHMARK(BM_FloorWMA)->Apply(Sizes);
+BENCHMARK(BM_TALibWMA)->Apply(Sizes);
 BENCHMARK(BM_CalcMAChannel)->Apply(Sizes);
 BENCHMARK(BM_FloorMAChannel)->Apply(Sizes);
 BENCHMARK(BM_CalcBBand)->Apply(Sizes);
-BENCHMARK(BM_FloorBBand)->Apply(Sizes);
+BENCHMARK(BM_TALibBBANDS)->Apply(Sizes);
 BENCHMARK(BM_CalcLineSMA)->Apply(Sizes);
 BENCHMARK(BM_FloorLineSMA)->Apply(Sizes);
 BENCHMARK(BM_CalcHighest)->Apply(Sizes);

@@ -4,25 +4,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr UINT PRICE_CLOSE = 0;
 
-// The prices of bars [nFrom, nEnd) in one flat array, so that the window
-// loops run over doubles and not over bar records.
-void GatherPrices(const CTABarSeries* pBars, int nFrom, int nEnd, UINT nKind, std::vector<double>& arPrice)
-{
-    arPrice.resize(static_cast<size_t>(std::max(nEnd - nFrom, 0)));
-    double* pPrice = arPrice.data();
-    for (int i = nFrom; i < nEnd;) {
-        size_t nSlot;
-        const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-        for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot)
-            pPrice[i - nFrom] = SlotPrice(bars, nSlot, nKind);
+// The last n prices a walk pushed, oldest first: the window of a run of
+// usable bars once n of them went in. It starts with the n bars before the
+// stretch, so that a run going on from there finds its window.
+class PriceRing {
+public:
+    PriceRing(const CTABarSeries* pBars, int nFirst, int n, UINT nKind) : m_arPrice(static_cast<size_t>(n)), m_n(n)
+    {
+        for (int b = std::max(nFirst - n, 0); b < nFirst; ++b)
+            Push(CalcBarPriceAt(pBars, b, nKind));
     }
-}
+    // Puts dPrice in; answers the price pushed n pushes before it.
+    double Push(double dPrice)
+    {
+        const double dOut = m_arPrice[static_cast<size_t>(m_nNext)];
+        m_arPrice[static_cast<size_t>(m_nNext)] = dPrice;
+        m_nNext = m_nNext + 1 == m_n ? 0 : m_nNext + 1;
+        return dOut;
+    }
+    // f(w, price) for the window, w 0 the oldest.
+    template <class F>
+    void ForEach(F f) const
+    {
+        for (int w = 0; w < m_n; ++w) {
+            const int nAt = m_nNext + w < m_n ? m_nNext + w : m_nNext + w - m_n;
+            f(w, m_arPrice[static_cast<size_t>(nAt)]);
+        }
+    }
+
+private:
+    std::vector<double> m_arPrice;
+    int m_n;
+    int m_nNext = 0;
+};
 
 // Bounds shared by the overlays: FALSE when there is nothing to compute.
 BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, int& nFirst, int& nEnd)
@@ -35,9 +56,10 @@ BOOL PrepareStretch(CTABarSeries* pBars, CTAValueSeries* pValues, int nPeriod, i
 }
 
 // Walks bars [nFirst, nEnd) block by block. A usable bar gives the state
-// step(i, nRun, dState, bars, lines, nSlot), nRun the length of the run of
-// usable bars before it, at most nLimit; an unusable bar ends the run. The
-// run and the state go by value, so that they stay in registers.
+// step(i, nRun, dState, bars, lines, values, nSlot), nRun the length of the
+// run of usable bars before it, at most nLimit; an unusable bar ends the run.
+// The run and the state go by value, so that they stay in registers; so may
+// what a mutable step keeps in itself.
 template <class Step>
 void RunUsableBars(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirst, int nEnd, int nRun, int nLimit,
                    double dState, Step step)
@@ -45,19 +67,45 @@ void RunUsableBars(const CTABarSeries* pBars, CTAValueSeries* pValues, int nFirs
     for (int i = nFirst; i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bars = pBars->ColumnsAt(i, nSlot);
-        const CTAFirstLines lines = pValues->ColumnsAt(i, nSlot).FirstLines();
+        CTAValueColumns& values = pValues->ColumnsAt(i, nSlot);
+        const CTAFirstLines lines = values.FirstLines();
         for (const int nTo = SlotRunEnd(bars, nSlot, i, nEnd); i < nTo; ++i, ++nSlot) {
             if (!IsUsableSlot(bars, nSlot)) {
                 nRun = 0;
                 continue;
             }
-            dState = step(i, nRun, dState, bars, lines, nSlot);
+            dState = step(i, nRun, dState, bars, lines, values, nSlot);
             nRun = std::min(nRun + 1, nLimit);
         }
     }
 }
 
 enum BandKind { BAND_CHANNEL, BAND_BOLLINGER };
+
+// The window sums that slide from bar to bar are summed again directly at
+// every bar whose index is a multiple of this, so that rounding cannot drift
+// over a long series; a tick and a whole pass resum at the same bars.
+constexpr int RESUM_BARS = 1024;
+
+// The squared deviations from M of the window's prices.
+inline double SquaredDeviations(const PriceRing& window, double M)
+{
+    double dSquares = 0.0;
+    window.ForEach([&](int, double dPrice) {
+        const double d = dPrice - M;
+        dSquares += d * d;
+    });
+    return dSquares;
+}
+
+// The same after dOut left the window and dIn came in, the mean going from
+// dOldMean to dMean: the change in the sum of squared deviations is exactly
+// (dIn - dOut)(dIn - dMean + dOut - dOldMean), and it stays of the
+// deviations' size, so no square of a price cancels another.
+inline double SlideSquaredDeviations(double dSquares, double dIn, double dOut, double dOldMean, double dMean)
+{
+    return std::max(dSquares + (dIn - dOut) * (dIn - dMean + dOut - dOldMean), 0.0);
+}
 
 // Band j of k a side around the average M: 0 to k-1 upper (outermost first),
 // k+1 to 2k lower. D is the deviation, for the Bollinger bands.
@@ -91,50 +139,66 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
                                       lines.Set(nSlot, bFull ? shape.Band<KIND>(0, M, 0.0) : TA_EMPTY_VALUE, M,
                                                 bFull ? shape.Band<KIND>(2, M, 0.0) : TA_EMPTY_VALUE, dSum);
                                   });
-        return;
+    } else {
+        PriceRing window(pBars, nFirst, n, PRICE_CLOSE);
+        const int nRun = CountUsableBars(pBars, nFirst, n);
+        // The sum carries on as the state: the same double as the stored one; so
+        // does the deviation's sum of squares, kept on the line after the sum.
+        const UINT nSquaresLine = nSumLine + 1;
+        const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
+        const double dStoredSquares =
+            KIND == BAND_BOLLINGER && nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(nSquaresLine) : 0.0;
+        // The deviation's factors of one band a side, as Band works them out.
+        const double dUpperFactor = shape.dUpper / 100.0, dLowerFactor = shape.dLower / 100.0;
+        const double dInverseN = 1.0 / n;
+        RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
+                      [=, window = std::move(window), dSquares = dStoredSquares,
+                       pSquaresOf = static_cast<CTAValueColumns*>(nullptr), pSquares = static_cast<double*>(nullptr)](
+                          int i, int nBefore, double dSum, const CTABarColumns& bars, const CTAFirstLines& lines,
+                          CTAValueColumns& values, size_t nSlot) mutable {
+                          const double dClose = SlotPrice(bars, nSlot, PRICE_CLOSE);
+                          const double dOut = window.Push(dClose);
+                          const double dLastSum = dSum;
+                          if (nBefore == 0)
+                              dSum = dClose;
+                          else if (nBefore < n)
+                              dSum = dSum + dClose;
+                          else
+                              dSum = dClose + (dSum - dOut);
+
+                          const bool bFull = std::min(nBefore + 1, n) == n;
+                          const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
+                          double D = 0.0;
+                          if (KIND == BAND_BOLLINGER && bFull) {
+                              dSquares = nBefore < n || i % RESUM_BARS == 0
+                                             ? SquaredDeviations(window, M)
+                                             : SlideSquaredDeviations(dSquares, dClose, dOut, dLastSum * dInverseN, M);
+                              D = std::sqrt(dSquares * dInverseN);
+                          }
+                          if constexpr (ONE_BAND) {
+                              lines.Set(nSlot, bFull ? M + dUpperFactor * D : TA_EMPTY_VALUE, M,
+                                        bFull ? M - dLowerFactor * D : TA_EMPTY_VALUE, dSum);
+                              if (bFull) {
+                                  if (pSquaresOf != &values) {
+                                      pSquaresOf = &values;
+                                      pSquares = values.MoreLineToWrite(nSquaresLine);
+                                  }
+                                  pSquares[nSlot] = dSquares;
+                                  values.m_pCount[nSlot] = std::max(values.m_pCount[nSlot], nSquaresLine + 1);
+                              }
+                          } else {
+                              CTAValueRecord* pRecord = pValues->ElementAt(i);
+                              for (int j = 0; j <= 2 * k; ++j) {
+                                  const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
+                                  pRecord->SetValue(dLine, static_cast<UINT>(j));
+                              }
+                              pRecord->SetValue(dSum, nSumLine);
+                              if constexpr (KIND == BAND_BOLLINGER)
+                                  pRecord->SetValue(dSquares, nSquaresLine);
+                          }
+                          return dSum;
+                      });
     }
-    const int nFrom = std::max(nFirst - n, 0);
-    std::vector<double> arClose;
-    GatherPrices(pBars, nFrom, nEnd, PRICE_CLOSE, arClose);
-    const double* pClose = arClose.data();
-    auto close = [pClose, nFrom](int i) { return pClose[i - nFrom]; };
-
-    const int nRun = CountUsableBars(pBars, nFirst, n);
-    // The sum carries on as the state: the same double as the stored one.
-    const double dStoredSum = nRun > 0 ? pValues->ElementAt(nFirst - 1)->GetValue(nSumLine) : 0.0;
-    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, dStoredSum,
-                  [=](int i, int nBefore, double dSum, const CTABarColumns&, const CTAFirstLines& lines, size_t nSlot) {
-                      if (nBefore == 0)
-                          dSum = close(i);
-                      else if (nBefore < n)
-                          dSum = dSum + close(i);
-                      else
-                          dSum = close(i) + (dSum - close(i - n));
-
-                      const bool bFull = std::min(nBefore + 1, n) == n;
-                      const double M = bFull ? dSum / n : TA_EMPTY_VALUE;
-                      double D = 0.0;
-                      if (KIND == BAND_BOLLINGER && bFull) {
-                          double dSquares = 0.0;
-                          for (int b = i - n + 1; b <= i; ++b) {
-                              const double d = close(b) - M;
-                              dSquares += d * d;
-                          }
-                          D = std::sqrt(dSquares / n);
-                      }
-                      if constexpr (ONE_BAND) {
-                          lines.Set(nSlot, bFull ? shape.Band<KIND>(0, M, D) : TA_EMPTY_VALUE, M,
-                                    bFull ? shape.Band<KIND>(2, M, D) : TA_EMPTY_VALUE, dSum);
-                      } else {
-                          CTAValueRecord* pRecord = pValues->ElementAt(i);
-                          for (int j = 0; j <= 2 * k; ++j) {
-                              const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
-                              pRecord->SetValue(dLine, static_cast<UINT>(j));
-                          }
-                          pRecord->SetValue(dSum, nSumLine);
-                      }
-                      return dSum;
-                  });
 }
 
 BOOL CalcBands(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>& arParam, int nFirst, int nEnd,
@@ -192,9 +256,11 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     int nRun = CountUsableBars(pBars, nFirst, nLimit);
     // The last average carries on in a local: the same double as the stored one.
     const double L = nRun >= n ? pValues->ElementAt(nFirst - 1)->GetValue(0) : TA_EMPTY_VALUE;
+    // (L (n - 1) + 2 P) / (n + 1) with the division taken out of the loop.
+    const double dKeep = (n - 1) / (n + 1.0), dTake = 2.0 / (n + 1.0);
     RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, nLimit, L,
                   [=](int i, int nBefore, double dLast, const CTABarColumns& bars, const CTAFirstLines& lines,
-                      size_t nSlot) {
+                      CTAValueColumns&, size_t nSlot) {
                       const int nLength = std::min(nBefore + 1, nLimit);
                       double dValue;
                       if (nLength < n) {
@@ -205,7 +271,7 @@ BOOL CalcEMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
                               dSum += CalcBarPriceAt(pBars, b, nKind);
                           dValue = dSum / n;
                       } else {
-                          dValue = (dLast * (n - 1) + 2.0 * SlotPrice(bars, nSlot, nKind)) / (n + 1);
+                          dValue = dLast * dKeep + SlotPrice(bars, nSlot, nKind) * dTake;
                       }
                       lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
                       return dValue;
@@ -223,23 +289,38 @@ BOOL CalcWMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (!PrepareStretch(pBars, pValues, n, nFirst, nEnd))
         return FALSE;
     // In 64 bits: n * (n + 1) overflows an int from n = 46341 on.
-    const double dWeights = static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
-    const int nFrom = std::max(nFirst - n + 1, 0);
-    std::vector<double> arPrice;
-    GatherPrices(pBars, nFrom, nEnd, nKind, arPrice);
-
-    const double* pPrice = arPrice.data();
-    RunUsableBars(pBars, pValues, nFirst, nEnd, CountUsableBars(pBars, nFirst, n), n, 0.0,
-                  [=](int i, int nBefore, double, const CTABarColumns&, const CTAFirstLines& lines, size_t nSlot) {
-                      double dValue = TA_EMPTY_VALUE;
-                      if (nBefore + 1 >= n) {
-                          const double* pWindow = pPrice + (i - n + 1 - nFrom);
-                          double dSum = 0.0;
-                          for (int w = 0; w < n; ++w)
-                              dSum += pWindow[w] * (w + 1);
-                          dValue = dSum / dWeights;
+    const double dInverseWeights = 1.0 / static_cast<double>(static_cast<long long>(n) * (n + 1) / 2);
+    PriceRing window(pBars, nFirst, n, nKind);
+    // The weighted sum slides with the plain one: one step drops every weight
+    // by one (less the plain sum) and adds the new price at weight n. Both
+    // carry on from lines 1 and 2 of the bar before, the same doubles.
+    const int nRun = CountUsableBars(pBars, nFirst, n);
+    double dStoredPlain = 0.0, dStoredWeighted = 0.0;
+    if (nRun >= n) {
+        dStoredPlain = pValues->ElementAt(nFirst - 1)->GetValue(1);
+        dStoredWeighted = pValues->ElementAt(nFirst - 1)->GetValue(2);
+    }
+    RunUsableBars(pBars, pValues, nFirst, nEnd, nRun, n, 0.0,
+                  [=, window = std::move(window), dPlain = dStoredPlain, dWeighted = dStoredWeighted](
+                      int i, int nBefore, double, const CTABarColumns& bars, const CTAFirstLines& lines,
+                      CTAValueColumns&, size_t nSlot) mutable {
+                      const double dPrice = SlotPrice(bars, nSlot, nKind);
+                      const double dOut = window.Push(dPrice);
+                      if (nBefore + 1 < n) {
+                          lines.Set(nSlot, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                          return 0.0;
                       }
-                      lines.Set(nSlot, dValue, TA_EMPTY_VALUE, TA_EMPTY_VALUE, TA_EMPTY_VALUE);
+                      if (nBefore < n || i % RESUM_BARS == 0) {
+                          dPlain = dWeighted = 0.0;
+                          window.ForEach([&](int w, double dIn) {
+                              dPlain += dIn;
+                              dWeighted += dIn * (w + 1);
+                          });
+                      } else {
+                          dWeighted = dWeighted - dPlain + n * dPrice;
+                          dPlain = dPlain + dPrice - dOut;
+                      }
+                      lines.Set(nSlot, dWeighted * dInverseWeights, dPlain, dWeighted, TA_EMPTY_VALUE);
                       return 0.0;
                   });
     return TRUE;

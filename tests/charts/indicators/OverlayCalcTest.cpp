@@ -21,23 +21,19 @@ struct Reference {
     std::vector<double> price;
     std::vector<bool> usable;
 
+    std::vector<int> runStart;
+
     explicit Reference(CTABarSeries& bars)
     {
         for (int i = 0; i < bars.GetSize(); ++i) {
             CTABar* pBar = bars.GetAt(i);
             usable.push_back(pBar != nullptr && pBar->GetDate() > 0);
             price.push_back(pBar != nullptr ? pBar->GetClose() : 0.0);
+            runStart.push_back(!usable.back() ? -1 : i > 0 && usable[i - 1] ? runStart[i - 1] : i);
         }
     }
     // Index of the first bar of the run that bar i ends, or -1.
-    int RunStart(int i) const
-    {
-        if (!usable[i])
-            return -1;
-        while (i > 0 && usable[i - 1])
-            --i;
-        return i;
-    }
+    int RunStart(int i) const { return runStart[i]; }
     std::vector<double> Sma(int n) const
     {
         std::vector<double> out(price.size(), E);
@@ -251,6 +247,55 @@ TEST(OverlayCalcTest, LongSeriesInStretchesMatchesOnePass)
         }
         ExpectNear(Line(whole, list.size() == 3 ? 0 : 1), ref.Sma(20), "average");
         for (UINT line = 0; line < 4; ++line)
+            ASSERT_EQ(Line(stretched, line), Line(whole, line)) << "line " << line;
+    }
+}
+
+// The weighted average and the bands slide their window sums from bar to bar:
+// over a million bars with gaps they must stay on the direct sums, and a
+// calculation in stretches must give the same doubles as one pass.
+TEST(OverlayCalcTest, AMillionBarsWithGapsStayOnTheDirectSums)
+{
+    const int nBars = 1000000;
+    CTABarSeries bars;
+    FillCloses(bars, Walk(nBars, 29, 60000));
+    for (int i = 4001; i < nBars; i += 99991) {
+        bars.GetAt(i)->SetDate(0);
+        bars.GetAt(i + 7)->SetDate(0);
+    }
+    const Reference ref(bars);
+    const int n = 20;
+    const std::vector<double> sma = ref.Sma(n), dev = ref.Deviation(n);
+    struct Case {
+        const char* name;
+        CalcFunction calc;
+        std::vector<int> params;
+        std::vector<std::vector<double>> lines;
+    };
+    const std::vector<Case> cases = {
+        {"ema", CalcMA, {n, 1, 0}, {ref.Ema(n)}},
+        {"wma", CalcMA, {n, 2, 0}, {ref.Wma(n)}},
+        {"bband", CalcBBand, {n, 200, 200, 1}, {Scale(sma, 1, 2.0, dev), sma, Scale(sma, 1, -2.0, dev)}},
+        {"bband two a side", CalcBBand, {n, 100, 300, 2},
+         {Scale(sma, 1, 2.0, dev), Scale(sma, 1, 1.0, dev), sma, Scale(sma, 1, -3.0, dev), Scale(sma, 1, -6.0, dev)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArray<int, int> params;
+        for (int p : c.params)
+            params.Add(p);
+        CTAValueSeries whole, stretched;
+        PrepareAll(bars, whole);
+        PrepareAll(bars, stretched);
+        ASSERT_TRUE(c.calc(&bars, &whole, params, nBars, 0, nBars));
+        for (UINT line = 0; line < c.lines.size(); ++line)
+            ExpectNear(Line(whole, line), c.lines[line], "line");
+        int nFirst = 0;
+        for (int nEnd : {1023, 1025, 300001, 504010, 777777, nBars}) {
+            ASSERT_TRUE(c.calc(&bars, &stretched, params, nBars, nFirst, nEnd));
+            nFirst = nEnd;
+        }
+        for (UINT line = 0; line < 7; ++line)
             ASSERT_EQ(Line(stretched, line), Line(whole, line)) << "line " << line;
     }
 }
