@@ -6,6 +6,13 @@
 
 IMPLEMENT_DYNAMIC(CSymbolGroupDlg, CDialog)
 
+namespace {
+
+// No row selected: unlike the head's row, names no codes.
+const int kNoGroup = CSymbolListGroups::kHead - 1;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CSymbolGroupDlg, CDialog)
     ON_LBN_SELCHANGE(MU_IDC_GROUPLIST, OnGroupChange)
     ON_BN_CLICKED(MU_IDC_GROUPADD, OnAdd)
@@ -39,7 +46,7 @@ BOOL CSymbolGroupDlg::OnInitDialog()
 int CSymbolGroupDlg::SelectedGroup() const
 {
     const int nRow = m_listGroups.GetCurSel();
-    return nRow < 0 ? LB_ERR : nRow - 1;
+    return nRow < 0 ? kNoGroup : nRow - 1;
 }
 
 CString CSymbolGroupDlg::NameText() const

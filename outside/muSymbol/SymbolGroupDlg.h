@@ -28,7 +28,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Row 0 of the group box is the ungrouped head.
+    // Row 0 of the group box is the ungrouped head (CSymbolListGroups::kHead).
     int SelectedGroup() const;
     CString NameText() const;
     void FillGroups(int nSelect);
