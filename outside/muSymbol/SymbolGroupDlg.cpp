@@ -39,7 +39,7 @@ void CSymbolGroupDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CSymbolGroupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    FillGroups(0);
+    FillGroups(CSymbolListGroups::kHead);
     return TRUE;
 }
 

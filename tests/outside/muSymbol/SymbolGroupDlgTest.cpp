@@ -60,9 +60,14 @@ TEST_F(SymbolGroupDlgTest, OkSavesTheEditedGroupsWithTheLists)
 {
     zultest::CDialogRun run;
     int nRows = 0;
+    int nSelected = -1;
+    int nShownSymbols = 0;
     EXPECT_TRUE(Edit(
         [&](HWND hDlg) {
+            // It opens on the ungrouped head and shows its symbols.
             nRows = static_cast<int>(::SendMessage(::GetDlgItem(hDlg, MU_IDC_GROUPLIST), LB_GETCOUNT, 0, 0));
+            nSelected = static_cast<int>(::SendMessage(::GetDlgItem(hDlg, MU_IDC_GROUPLIST), LB_GETCURSEL, 0, 0));
+            nShownSymbols = static_cast<int>(::SendMessage(::GetDlgItem(hDlg, MU_IDC_GROUPSYMBOLS), LB_GETCOUNT, 0, 0));
             ::SetWindowText(::GetDlgItem(hDlg, MU_IDC_GROUPNAME), "金融");
             Command(hDlg, MU_IDC_GROUPADD, BN_CLICKED);
             SelectGroupRow(hDlg, 1);
@@ -81,6 +86,8 @@ TEST_F(SymbolGroupDlgTest, OkSavesTheEditedGroupsWithTheLists)
         },
         run));
     EXPECT_EQ(nRows, 2);
+    EXPECT_EQ(nSelected, 0);
+    EXPECT_EQ(nShownSymbols, 1);
     EXPECT_EQ(run.m_boxes.size(), 1u);
     EXPECT_STREQ(Items(m_lists), "金融:,2330.TW,半導體:,2317.TW");
 
