@@ -21,5 +21,5 @@ typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* logFont, const TEXTMETRIC* me
 // One call of PROC per family (an ENUMLOGFONTEX behind LOGFONT), or only for
 // the family LOGFONT's face names (without case); a family whose name does not
 // fit a LOGFONT is left out. Stops when PROC answers 0; returns PROC's last
-// answer, 1 when it was never called. The charset and flags are not used.
+// answer, 1 when it was never called. LOGFONT's charset and FLAGS are not used.
 int EnumFontFamiliesEx(HDC hdc, LPLOGFONT logFont, FONTENUMPROC proc, LPARAM lParam, DWORD flags);
