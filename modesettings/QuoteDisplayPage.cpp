@@ -4,6 +4,7 @@
 #include "app/util/FontSizeCombo.h"
 #include "modesettings/FontFaceCombos.h"
 #include "modesettings/QuoteModeSheet.h"
+#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitle.h"
 #include "outside/muTitle/MUTitleMgr.h"
@@ -337,6 +338,20 @@ void CQuoteDisplayPage::OnChooseList()
     pData->SetListID(id);
 }
 
+void CQuoteDisplayPage::OnEditGroups()
+{
+    CMUSymbolListMgr* pMgr = SymbolListMgr();
+    CSymbolTableMgr* pTable = g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
+    int nType = 0;
+    CString strID;
+    SplitListID(GetQuoteModeData()->GetListID(1), nType, strID);
+    CSymbolList* pList = NULL;
+    if (pMgr == NULL || pTable == NULL || nType != 1 || !pMgr->GetSymbolList(strID, &pList, 1) || pList == NULL)
+        return;
+    if (CMUSymbolListMgr::DoGroupListUI(pMgr, pTable, pList, 0, this, 1))
+        MUSCall("", -1, 4, "");
+}
+
 BOOL CQuoteDisplayPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     CQuoteModeData* pData = GetQuoteModeData();
@@ -363,6 +378,9 @@ BOOL CQuoteDisplayPage::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kChooseList:
         OnChooseList();
+        break;
+    case kEditGroups:
+        OnEditGroups();
         break;
     case kCycleMode:
         pData->m_nCycleMode = IsChecked(kCycleMode);

@@ -38,6 +38,7 @@ private:
     void OnNewTitle();
     void OnEditTitle();
     void OnChooseList();
+    void OnEditGroups();
     void UpdateSortRadios();
 
     CComboBox m_comboTitle;

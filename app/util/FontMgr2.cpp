@@ -1,5 +1,7 @@
 #include "app/util/FontMgr2.h"
 
+#include "platform/gdi/FontFamilies.h"
+
 #include <cstring>
 
 CFontMgr2::CFontMgr2() : m_nTextBoldSize(18), m_nDigitBoldSize(10) {}
@@ -45,8 +47,12 @@ void CFontMgr2::SetDigitFace(LPCSTR lpszFace)
 
 namespace {
 
-// The faces the desktop's font table offers, joined by ";".
-const UINT kInstalledFaces = 36029;
+int CALLBACK AddFace(const LOGFONT* pFont, const TEXTMETRIC*, DWORD dwType, LPARAM lParam)
+{
+    if ((dwType & TRUETYPE_FONTTYPE) != 0 && pFont->lfFaceName[0] != '@')
+        reinterpret_cast<CMapStringToString*>(lParam)->SetAt(pFont->lfFaceName, pFont->lfFaceName);
+    return 1;
+}
 
 } // namespace
 
@@ -54,13 +60,14 @@ CMapStringToString& CFontMgr2::GetInstalledFaces()
 {
     if (!m_bFacesRead) {
         m_bFacesRead = TRUE;
-        CString strFaces;
-        strFaces.LoadString(kInstalledFaces);
-        for (const CString& strFace : {m_strTextFace, m_strDigitFace, m_strDefaultFace})
-            strFaces += ";" + strFace;
-        int nPos = 0;
-        for (CString strFace = strFaces.Tokenize(";", nPos); !strFace.IsEmpty(); strFace = strFaces.Tokenize(";", nPos)) {
-            strFace.Trim();
+        LOGFONT lf = {};
+        lf.lfCharSet = DEFAULT_CHARSET;
+        HDC hdc = ::GetDC(NULL);
+        ::EnumFontFamiliesEx(hdc, &lf, AddFace, reinterpret_cast<LPARAM>(&m_installedFaces), 0);
+        if (hdc != NULL)
+            ::ReleaseDC(NULL, hdc);
+        // The faces the settings name stay selectable.
+        for (const CString& strFace : {m_strTextFace, m_strDigitFace, m_strDefaultFace}) {
             if (!strFace.IsEmpty() && strFace[0] != '@')
                 m_installedFaces.SetAt(strFace, strFace);
         }

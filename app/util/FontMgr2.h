@@ -26,7 +26,7 @@ public:
     static int GetScreenFontSize();
     const CString& GetDigitFace() const { return m_strDigitFace; }
 
-    // The faces the desktop offers (string 36029 and the manager's own),
+    // The TrueType families the machine offers and the manager's own faces,
     // name to name, without the vertical "@" faces; read at the first call.
     CMapStringToString& GetInstalledFaces();
 

@@ -154,3 +154,16 @@ BOOL CZNHistory::Get(int nKind, int nDate, int nTime, int nSerial, int nCount, B
     }
     return TRUE;
 }
+
+BOOL CZNHistory::VisitDays(int nKind, const std::function<BOOL(const std::vector<ZNHistBar>&)>& visit) const
+{
+    if (!IsKind(nKind) || !m_pMarket)
+        return FALSE;
+    std::vector<ZNHistBar> bars;
+    for (LONG date : Days(nKind)) {
+        DayBars(nKind, date, bars);
+        if (!visit(bars))
+            return FALSE;
+    }
+    return TRUE;
+}

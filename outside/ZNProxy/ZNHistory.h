@@ -8,6 +8,7 @@
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/simmarket/SimMarket.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // As ZNGetHistory.
     BOOL Get(int nKind, int nDate, int nTime, int nSerial, int nCount, BOOL bBackward, BOOL bInclusive,
         std::vector<ZNHistBar>& bars) const;
+    // Hands the kind's bars to the visitor one day at a time, oldest first,
+    // while it answers TRUE; FALSE when it stopped the walk.
+    BOOL VisitDays(int nKind, const std::function<BOOL(const std::vector<ZNHistBar>&)>& visit) const;
 
 private:
     // The days that hold bars of the kind, oldest first.

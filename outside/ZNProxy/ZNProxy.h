@@ -68,6 +68,21 @@ BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn);
 int ZNBackProcAllItems(LPCSTR pszCodes);
 BOOL ZNBackProcAbort(int nJobID);
 
+// History download jobs (ZNObj): one item for each symbol of a symbol type
+// of an exchange (the sub-type text empty for all, else ZN_SUBTYPE_* or 0 as
+// a number), fetched in a chart frequency type's history (1 to 17). Nonzero
+// with a job of nCount items; 0 for an unknown frequency or sub type, or
+// before the market opens.
+int ZNNewBackHistObj(int nExch, int nType, int nEntry, int nFreq, const char* pszExtra, void** ppJob, int& nCount,
+    const char* pszSubType);
+// Fetches one item's whole history: nonzero when done, 0 to be tried again
+// later (and always, once the job is aborted).
+int ZNBackHistExec(void* pJob, int nItem);
+// Ends the job, named by what created it; 0 when it names another.
+int ZNReleaseBackHistObj(int nExch, int nType, int nEntry, int nFreq, const char* pszExtra, void* pJob);
+// From any thread: a running ZNBackHistExec returns before its next day.
+int ZNBackHistAbort(void* pJob);
+
 // Quote subscription: comma-separated codes.
 ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int nMode, int nFlag);
 BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int nMode, int nFlag);

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNSim.h"
 
 #include "outside/ZNProxy/ZNProxy.h"
+#include "outside/ZNProxy/ZNBackHistJob.h"
 #include "outside/ZNProxy/ZNRefreshHold.h"
 #include "outside/ZNProxy/ZNServer.h"
 
@@ -71,4 +72,14 @@ void ZNSimHoldRefresh(BOOL bHold)
 int ZNSimGetHeldRefreshCount()
 {
     return CZNRefreshHold::Get().GetWaiting();
+}
+
+void ZNSimHoldBackHist(BOOL bHold)
+{
+    CZNBackHistJob::SetHold(bHold);
+}
+
+int ZNSimGetHeldBackHistCount()
+{
+    return CZNBackHistJob::GetHeldCount();
 }

@@ -37,3 +37,8 @@ DWORD ZNSimGetThreadId();
 void ZNSimHoldRefresh(BOOL bHold);
 // Refresh calls waiting on the hold.
 int ZNSimGetHeldRefreshCount();
+// While held, a running ZNBackHistExec waits before each day; an abort of its
+// job answers it at once, and all go on when the hold ends.
+void ZNSimHoldBackHist(BOOL bHold);
+// Fetches waiting on the hold.
+int ZNSimGetHeldBackHistCount();

@@ -708,3 +708,17 @@ BOOL CMUSymbolListMgr::DoSearchOptionIndi(HWND, CString&, CString&)
 {
     return FALSE;
 }
+
+BOOL CMUSymbolListMgr::GetSymbolList(LPCTSTR pszListID, CSymbolList** ppList, int nType)
+{
+    if (ppList == nullptr)
+        return FALSE;
+    *ppList = nullptr;
+    if (pszListID == nullptr || FindList(pszListID, nType) == nullptr)
+        return FALSE;
+    std::unique_ptr<CSymbolList>& pList = m_listObjects[std::make_pair(nType, CString(pszListID))];
+    if (!pList)
+        pList = std::make_unique<CSymbolList>(nType, pszListID);
+    *ppList = pList.get();
+    return TRUE;
+}

@@ -4,15 +4,19 @@
 #pragma once
 
 #include "outside/muSymbol/ListID.h"
+#include "outside/muSymbol/SymbolList.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 
 #include "platform/core/UIntArray.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #define MU_SYMBOLLIST_FILE "SymbolList.xml"
+
+class CWnd;
 
 class CMUSymbolListMgr {
 public:
@@ -104,6 +108,12 @@ public:
     // the list chosen (a user list, kind 1 or 6).
     static BOOL DoSelectUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hOwner, int* pType,
         CString& strID, int nOption, bool bFlag);
+    // The list object of a user list (kind 1 or 6); FALSE when there is none.
+    BOOL GetSymbolList(LPCTSTR pszListID, CSymbolList** ppList, int nType);
+    // The group editor of a kind-1 list, modal over pParent: TRUE when OK
+    // changed the groups, which are then saved with the lists.
+    static BOOL DoGroupListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, CSymbolList* pList, int nFlag,
+        CWnd* pParent, int nOption);
     // The editors and the information searches are not part of this stand-in.
     BOOL DoSymbolListUI(CMUSymbolListMgr* pMgr, CSymbolTableMgr* pTable, HWND hParent);
     BOOL DoSearchFinIndi(HWND hParent, CString& strText, CString& strSymbol);
@@ -139,6 +149,7 @@ private:
     CString m_strFolder;
     std::unique_ptr<CSymbolTableMgr> m_pTable;
     std::vector<CList> m_lists;
+    std::map<std::pair<int, CString>, std::unique_ptr<CSymbolList>> m_listObjects;
     std::vector<std::unique_ptr<CGroup>> m_groups;
     std::vector<std::unique_ptr<CGroup>> m_specialGroups;
     CStringArray m_defaultExch;

@@ -58,5 +58,19 @@ const int MU_IDC_SEARCHLIST = 1002;
 const int MU_IDD_SYMBOLADD = 9702;
 const int MU_IDC_ADDSYMBOL = 1003;
 const int MU_IDC_ADDLIST = 1004;
+// The group editor of a user list and its strings.
+const int MU_IDD_SYMBOLGROUP = 9703;
+const int MU_IDC_GROUPLIST = 1001;
+const int MU_IDC_GROUPNAME = 1002;
+const int MU_IDC_GROUPADD = 1003;
+const int MU_IDC_GROUPRENAME = 1004;
+const int MU_IDC_GROUPDELETE = 1005;
+const int MU_IDC_GROUPUP = 1006;
+const int MU_IDC_GROUPDOWN = 1007;
+const int MU_IDC_GROUPSYMBOLS = 1008;
+const int MU_IDC_GROUPTARGET = 1009;
+const int MU_IDC_GROUPMOVESYMBOL = 1010;
+const int MU_IDS_UNGROUPED = 9710;
+const int MU_IDS_GROUPNAME_REFUSED = 9711;
 // The most matches the dialog lists.
 const int MU_SEARCH_MAXROWS = 200;

@@ -6,6 +6,7 @@
 #include "app/util/SecretStore.h"
 #include "outside/MUSProxy/MUSLoginResult.h"
 #include "servers/MgrZn.h"
+#include "trade/TradeLoginSettings.h"
 #include "platform/core/PathMap.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
@@ -134,6 +135,8 @@ TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
     settings.ExchangeRegistry(TRUE);
     CConnectionSettings cs;
     settings.GetConnectionSettings(cs);
+    CTradeLoginSettings login;
+    login.Load();
     struct {
         const char* pszWhat;
         int nValue;
@@ -151,6 +154,7 @@ TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
         {"AutoPro", settings.GetAutoPro(), 0},
         {"SysMsgSeq", settings.GetSetSysMsgSeq(), 0},
         {"PostLoginDone", settings.GetPostLoginDone(), 0},
+        {"TradeRemAcc", login.m_bRemAcc, 0},
     };
     for (const auto& v : values)
         EXPECT_EQ(v.nValue, v.nExpected) << v.pszWhat;
@@ -161,6 +165,14 @@ TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
     GetMgrZn()->GetDefExchList(strDefault);
     EXPECT_FALSE(strDefault.IsEmpty());
     EXPECT_STREQ(settings.GetSetDefExch(), strDefault);
+
+    // Until the user asks to remember the account, its ids stay out of the registry.
+    login.SetID(1, "A123456789");
+    login.Save();
+    CTradeLoginSettings reloaded;
+    reloaded.Load();
+    EXPECT_FALSE(reloaded.m_bRemAcc);
+    EXPECT_TRUE(reloaded.GetID(1).IsEmpty());
 
     // Saved and loaded again, the options come back as they were changed.
     CAppSettings::SetActReportWarn(1);

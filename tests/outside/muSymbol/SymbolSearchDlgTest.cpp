@@ -1,15 +1,12 @@
 #include "outside/muSymbol/SymbolSearchDlg.h"
 
-#include "outside/ZNProxy/ZNProxy.h"
-#include "outside/ZNProxy/ZNSim.h"
+#include "tests/outside/muSymbol/SymbolDialogFixture.h"
+
 #include "outside/muSymbol/MUSymbolListMgr.h"
-#include "outside/simmarket/SimCalendar.h"
 #include "platform/mfc.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/DialogRun.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
-#include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/ModalResponder.h"
 
 #include <filesystem>
@@ -19,26 +16,12 @@
 
 namespace {
 
-class SymbolSearchDlgTest : public CHeadlessDesktop {
+class SymbolSearchDlgTest : public CSymbolDialogFixture {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240614, 10 * 3600000LL)));
+        CSymbolDialogFixture::SetUp();
         ASSERT_TRUE(m_lists.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
-        m_hPack = ::LoadLibrary("muVersion");
-        ASSERT_NE(m_hPack, nullptr);
-        AfxSetResourceHandle(m_hPack);
-        m_hOwner = zultest::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    }
-    void TearDown() override
-    {
-        DestroyWindow(m_hOwner);
-        AfxSetResourceHandle(nullptr);
-        if (m_hPack != nullptr)
-            ::FreeLibrary(m_hPack);
-        ZNFini();
-        CHeadlessDesktop::TearDown();
     }
 
     // Runs the dialog over the owner; each step acts on it once, in turn.
@@ -65,8 +48,6 @@ protected:
     }
 
     CMUSymbolListMgr m_lists;
-    HMODULE m_hPack = nullptr;
-    HWND m_hOwner = nullptr;
 };
 
 TEST_F(SymbolSearchDlgTest, OkGivesThePickedMatchAndEscapeNothing)

@@ -1,9 +1,12 @@
 #include "modesettings/QuoteDisplayPage.h"
 #include "modesettings/QuoteModeSheet.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muSymbol/muSymbolConstants.h"
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "platform/mfc/PropertySheetCodes.h"
 #include "platform/test/desktop/DialogRun.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/panes/quote/QuotePaneFixture.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +167,46 @@ TEST_F(QuoteModeSheetTest, ThePanesSettingsCommandAppliesTheSheetOnOk)
         EXPECT_EQ(pPane->m_data.m_nColumn, nButton == IDOK ? 2 : 1) << nButton;
     }
     EXPECT_EQ(m_run.m_nDialogs, 2);
+}
+
+// On a user list, the page's group button opens the list's group editor; a
+// group added there is saved with the list.
+TEST_F(QuoteModeSheetTest, TheGroupButtonEditsTheGroupsOfTheChosenUserList)
+{
+    CTestQuotePane* pPane = Open("2330.TW", 1, 1);
+    ASSERT_NE(pPane, nullptr);
+    CMUSymbolListMgr* pLists = m_hub.GetSymbolListMgr();
+    ASSERT_TRUE(pLists->AddSymbolList("U_GROUPS", MU_LIST_USER, "分組", "2330.TW,2317.TW", FALSE));
+    CQuoteModeSheet sheet(pPane);
+    CQuoteModeData* pCopy = sheet.GetQuoteModeData();
+    pCopy->CopyFrom(&pPane->m_data);
+    CListID id;
+    id.SetData(MU_LIST_USER, "U_GROUPS", 1);
+    pCopy->SetListID(id);
+    BOOL bEnabled = FALSE;
+    int nDialogs = 0;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+        if (request.kind != ZUL_MODAL_DIALOG || ++nDialogs > 2) {
+            *pResult = IDABORT;
+            return true;
+        }
+        if (nDialogs == 2) {
+            ::SetWindowText(::GetDlgItem(request.hwnd, MU_IDC_GROUPNAME), "權值");
+            ::SendMessage(request.hwnd, WM_COMMAND, MAKEWPARAM(MU_IDC_GROUPADD, BN_CLICKED),
+                reinterpret_cast<LPARAM>(::GetDlgItem(request.hwnd, MU_IDC_GROUPADD)));
+            Press(request.hwnd, IDOK);
+            return false;
+        }
+        HWND hButton = ::GetDlgItem(Page(request.hwnd), 1104);
+        bEnabled = ::IsWindowEnabled(hButton);
+        ::SendMessage(Page(request.hwnd), WM_COMMAND, MAKEWPARAM(1104, BN_CLICKED), reinterpret_cast<LPARAM>(hButton));
+        Press(request.hwnd, IDCANCEL);
+        return false;
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(bEnabled);
+    EXPECT_EQ(nDialogs, 2);
+    CString strCodes;
+    pLists->GetSymbolListIDs(MU_LIST_USER, "U_GROUPS", strCodes, nullptr);
+    EXPECT_STREQ(strCodes, "2330.TW,2317.TW,權值:");
 }
