@@ -37,7 +37,7 @@ const CIdField* FindId(int nKind)
 void CTradeLoginSettings::Load()
 {
     CAppRegConfig* pReg = GetUserRegConfig();
-    m_bRemAcc = pReg->LoadInt(kSection, "TradeRemAcc", 0) != 0;
+    m_bRemAcc = pReg->LoadInt(kSection, "TradeRemAcc", 1) != 0;
     for (const CIdField& field : s_ids)
         m_values.*field.pValue = m_bRemAcc ? pReg->LoadString(kSection, field.pszName, "") : CString();
     m_values.strSerial = m_bRemAcc ? pReg->LoadString(kSection, "LoginSerial", "") : CString();

@@ -154,7 +154,7 @@ TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
         {"AutoPro", settings.GetAutoPro(), 0},
         {"SysMsgSeq", settings.GetSetSysMsgSeq(), 0},
         {"PostLoginDone", settings.GetPostLoginDone(), 0},
-        {"TradeRemAcc", login.m_bRemAcc, 0},
+        {"TradeRemAcc", login.m_bRemAcc, 1},
     };
     for (const auto& v : values)
         EXPECT_EQ(v.nValue, v.nExpected) << v.pszWhat;
@@ -166,8 +166,9 @@ TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
     EXPECT_FALSE(strDefault.IsEmpty());
     EXPECT_STREQ(settings.GetSetDefExch(), strDefault);
 
-    // Until the user asks to remember the account, its ids stay out of the registry.
+    // Once the user no longer asks to remember the account, its ids stay out of the registry.
     login.SetID(1, "A123456789");
+    login.m_bRemAcc = FALSE;
     login.Save();
     CTradeLoginSettings reloaded;
     reloaded.Load();
