@@ -16,6 +16,8 @@ const int kTickList2 = 2;
 const int kFreqFiveMinutes = 105;
 const int kFreqTicks = 115;
 const int kSymbolBytes = 20;
+// The lists a kind-4 or kind-5 record has room to name.
+const int kMaxNamedLists = 16;
 
 BOOL HasValue(int nValue)
 {
@@ -189,6 +191,7 @@ void CBidAskPaneWnd::RebuildStatSeries()
     m_vecStatSeries.clear();
     for (int i = 0; i < nCur; ++i)
         AddStatRecord(i);
+    m_nSeenCount = std::max(nCur, 0);
 }
 
 void CBidAskPaneWnd::AppendLatestStat()
@@ -198,6 +201,13 @@ void CBidAskPaneWnd::AppendLatestStat()
     const int nCur = GetCurrentIndex();
     if (nCur <= 0)
         return;
+    // A list that came whole, or grew by more than one entry, is read whole:
+    // only the newest entry would be taken otherwise.
+    if (nCur > m_nSeenCount + 1) {
+        RebuildStatSeries();
+        return;
+    }
+    m_nSeenCount = nCur;
     const int nTime = m_pStockKey->GetTickField(GetFirstTickList(), nCur - 1, kTimeField);
     if (m_vecStatSeries.empty() || nTime >= m_vecStatSeries.back().m_nValues[0])
         AddStatRecord(nCur - 1);
@@ -223,8 +233,12 @@ BOOL CBidAskPaneWnd::IsStatRecordForMe(int nKind, const void* pRecord)
     if (strID.CompareNoCase(szSymbol) != 0 && strReadID.CompareNoCase(szSymbol) != 0)
         return FALSE;
     const auto* pBytes = static_cast<const BYTE*>(pRecord);
+    // While list 2 stands in, the type's own list is watched too: its first
+    // entries must reach the pane even when list 2 stays still.
+    const auto isWatched = [this](UINT nType, int nNamed) {
+        return nNamed == GetTickListInForce(nType) || (m_bUseTickList2 && nNamed == GetTickListOfType(nType));
+    };
     for (INT_PTR i = 0; i < m_arrDataTypes.GetSize(); ++i) {
-        const int nList = GetTickListInForce(m_arrDataTypes[i]);
         if (nKind == 3)
             return TRUE;
         if (nKind == 4 || nKind == 5) {
@@ -232,16 +246,16 @@ BOOL CBidAskPaneWnd::IsStatRecordForMe(int nKind, const void* pRecord)
             std::memcpy(&nCount, pBytes + 20, sizeof(nCount));
             if (nCount == 0)
                 return TRUE;
-            for (int k = 0; k < nCount && k < 16; ++k) {
+            for (int k = 0; k < nCount && k < kMaxNamedLists; ++k) {
                 short nNamed = 0;
                 std::memcpy(&nNamed, pBytes + 24 + 2 * k, sizeof(nNamed));
-                if (nNamed == nList)
+                if (isWatched(m_arrDataTypes[i], nNamed))
                     return TRUE;
             }
         } else if (nKind == 6) {
             short nNamed = 0;
             std::memcpy(&nNamed, pBytes + 20, sizeof(nNamed));
-            if (nNamed == nList)
+            if (isWatched(m_arrDataTypes[i], nNamed))
                 return TRUE;
         }
     }

@@ -88,4 +88,6 @@ protected:
     CUIntArray m_arrDataTypes;
     std::vector<CBidAskStatRecord> m_vecStatSeries;
     BYTE m_bUseTickList2 = FALSE;
+    // The entries of the lists the series has read.
+    int m_nSeenCount = 0;
 };
