@@ -226,24 +226,40 @@ int CBidAskQuoteTable::TextWidth(CDC* pDC, CFont* pFont, const CString& strText)
     return cx;
 }
 
-int CBidAskQuoteTable::GetRowHeight()
+void CBidAskQuoteTable::MeasureFonts()
 {
     CBidAskModeData* pData = GetModeData();
     if (pData == NULL || GetSafeHwnd() == NULL)
-        return 1;
+        return;
     CClientDC dc(this);
-    return TextHeight(&dc, pData->GetFont(0), "國") + 2;
+    m_nFontHeight[0] = TextHeight(&dc, pData->GetFont(0), "國");
+    m_nFontHeight[1] = TextHeight(&dc, pData->GetFont(1), "0");
+    m_nFontHeight[2] = TextHeight(&dc, pData->GetFont(2), "0");
+}
+
+const CString& CBidAskQuoteTable::Text(UINT nID)
+{
+    auto it = m_texts.find(nID);
+    if (it == m_texts.end())
+        it = m_texts.emplace(nID, LoadText(nID)).first;
+    return it->second;
+}
+
+int CBidAskQuoteTable::GetRowHeight()
+{
+    if (m_nFontHeight[0] == 0)
+        MeasureFonts();
+    return m_nFontHeight[0] + 2;
 }
 
 int CBidAskQuoteTable::GetVisibleCount(int nHeight)
 {
-    CBidAskModeData* pData = GetModeData();
-    if (pData == NULL || GetSafeHwnd() == NULL)
+    if (GetModeData() == NULL || GetSafeHwnd() == NULL)
         return 0;
-    CClientDC dc(this);
-    const int nDigitHeight = TextHeight(&dc, pData->GetFont(2), "0");
-    const int nTextHeight = std::max(TextHeight(&dc, pData->GetFont(0), "國"), TextHeight(&dc, pData->GetFont(1), "0"));
-    const int nRows = (nHeight - nDigitHeight - nTextHeight - 4) / GetRowHeight();
+    if (m_nFontHeight[0] == 0)
+        MeasureFonts();
+    const int nRows =
+        (nHeight - m_nFontHeight[2] - std::max(m_nFontHeight[0], m_nFontHeight[1]) - 4) / GetRowHeight();
     return std::max(nRows, 0);
 }
 
@@ -286,6 +302,7 @@ void CBidAskQuoteTable::UpdateScrollBar(int nHeight)
 void CBidAskQuoteTable::Reload()
 {
     SetDataTypes();
+    MeasureFonts();
     SetAnchor(GetRowCount() - 1);
     CRect client;
     if (GetSafeHwnd() != NULL) {
@@ -314,6 +331,7 @@ void CBidAskQuoteTable::OnColorSetChange()
 
 void CBidAskQuoteTable::OnFontChange()
 {
+    MeasureFonts();
     CRect client;
     GetClientRect(&client);
     UpdateScrollBar(client.Height());
@@ -497,7 +515,7 @@ CString CBidAskQuoteTable::GetCellText(int nRow, int nCol, int* pValue)
         int v[3] = {};
         for (int i = 0; i < 3; ++i)
             GetCellText(nRow, nCol - 3 + i, &v[i]);
-        return LoadText(GetRelationText(v[0], v[1], v[2]));
+        return Text(GetRelationText(v[0], v[1], v[2]));
     }
     if (IsRatioColumn(nCol)) {
         int a = kNoValue;
@@ -550,7 +568,7 @@ void CBidAskQuoteTable::CalcColumnWidths(CDC* pDC, int nLines)
     CFont* pDigit = pData->GetFont(1);
     const CString strValueSample = GetDecimals() == 2 ? "-9999.99" : "-9999.999";
     const CString strTimeSample = "99:99:99";
-    const CString strTotal = LoadText(kTotalLabel);
+    const CString strTotal = Text(kTotalLabel);
     for (int c = 0; c < BIDASK_TABLE_COLUMNS; ++c)
         m_nColWidth[c] = 0;
     std::vector<int> rows;
@@ -566,9 +584,9 @@ void CBidAskQuoteTable::CalcColumnWidths(CDC* pDC, int nLines)
     }
     m_nColWidth[0] = std::max({m_nColWidth[0], TextWidth(pDC, pText, strTimeSample),
         TextWidth(pDC, pData->GetSmallerFont(0), strTotal), TextWidth(pDC, pDigit, strTimeSample)});
-    const int nValueMin = std::max(TextWidth(pDC, pDigit, strValueSample), TextWidth(pDC, pText, LoadText(40203)));
+    const int nValueMin = std::max(TextWidth(pDC, pDigit, strValueSample), TextWidth(pDC, pText, Text(40203)));
     const int nRelation =
-        std::max(TextWidth(pDC, pText, LoadText(kRelationTitle)), TextWidth(pDC, pText, LoadText(kRelationEqual)));
+        std::max(TextWidth(pDC, pText, Text(kRelationTitle)), TextWidth(pDC, pText, Text(kRelationEqual)));
     for (int c = 1; c < BIDASK_TABLE_COLUMNS; ++c)
         m_nColWidth[c] = IsRelationColumn(c) ? nRelation : std::max(m_nColWidth[c], nValueMin);
 }
@@ -606,7 +624,7 @@ void CBidAskQuoteTable::OnDrawHaeder(CDC* pDC)
     }
     const int nGap = nShown > 1 ? (client.Width() - nSum) / (nShown - 1) + kGap : 1 + kGap;
     CFont* pText = pData->GetFont(0);
-    const CString strTotal = LoadText(kTotalLabel);
+    const CString strTotal = Text(kTotalLabel);
     const int nHeaderHeight = TextHeight(pDC, pText, strTotal) * 110 / 100;
     const BOOL bDraw = TextHeight(pDC, pText, "國") < client.Height();
     CFont* pOld = pDC->SelectObject(pText);
@@ -627,7 +645,7 @@ void CBidAskQuoteTable::OnDrawHaeder(CDC* pDC)
             continue;
         }
         if (bDraw)
-            pDC->DrawText(LoadText(kColumnTitles[c]), &m_rcHeader[c],
+            pDC->DrawText(Text(kColumnTitles[c]), &m_rcHeader[c],
                 DT_SINGLELINE | DT_VCENTER | (c == 0 ? DT_LEFT : DT_RIGHT));
     }
     pDC->SelectObject(pOld);
@@ -636,9 +654,9 @@ void CBidAskQuoteTable::OnDrawHaeder(CDC* pDC)
 void CBidAskQuoteTable::DrawRelation(CDC* pDC, const CString& strText, const CRect& rect, CFont* pFont)
 {
     CFont* pOld = pDC->SelectObject(pFont);
-    const CString strRise = LoadText(kMarkRise);
-    const CString strFall = LoadText(kMarkFall);
-    const CString strDeal = LoadText(kMarkDeal);
+    const CString strRise = Text(kMarkRise);
+    const CString strFall = Text(kMarkFall);
+    const CString strDeal = Text(kMarkDeal);
     CString strRest = strText;
     CRect rc(rect);
     while (!strRest.IsEmpty()) {
@@ -680,7 +698,7 @@ void CBidAskQuoteTable::DrawCells(CDC* pDC, int nRow, const CRect& rcLine, BOOL 
         if (m_rcHeader[c].right > client.right)
             break;
         CRect rcCell(m_rcHeader[c].left, rcLine.top, m_rcHeader[c].right, rcLine.bottom);
-        const CString strText = bTotal && c == 0 ? LoadText(kTotalLabel) : GetCellText(nRow, c);
+        const CString strText = bTotal && c == 0 ? Text(kTotalLabel) : GetCellText(nRow, c);
         if (IsRelationColumn(c) && strText != "--") {
             DrawRelation(pDC, strText, rcCell, pText);
             continue;

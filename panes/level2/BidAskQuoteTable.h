@@ -7,6 +7,8 @@
 #include "pages/views/ChildPaneSplitWnd.h"
 #include "platform/core/UIntArray.h"
 
+#include <map>
+
 class CBidAskModeData;
 class CBidAskPaneWnd;
 class CBidAskSplitWnd;
@@ -62,6 +64,10 @@ protected:
     BOOL NeedsScroll(int nHeight);
     void UpdateScrollBar(int nHeight);
     void SetAnchor(int nRow);
+    // The three fonts' heights, measured again after a font change.
+    void MeasureFonts();
+    // A string of the language pack, loaded once.
+    const CString& Text(UINT nID);
     int TextHeight(CDC* pDC, CFont* pFont, LPCTSTR lpszText);
     int TextWidth(CDC* pDC, CFont* pFont, const CString& strText);
     void CalcColumnWidths(CDC* pDC, int nLines);
@@ -92,4 +98,6 @@ protected:
     BOOL m_bShowCol[BIDASK_TABLE_COLUMNS] = {};
     int m_nColWidth[BIDASK_TABLE_COLUMNS] = {};
     CUIntArray m_arrKinds;
+    int m_nFontHeight[3] = {};
+    std::map<UINT, CString> m_texts;
 };
