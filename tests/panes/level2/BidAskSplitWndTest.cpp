@@ -2,6 +2,10 @@
 
 #include "panes/PaneArea.h"
 #include "panes/level2/BidAskChart.h"
+#include "pages/windows/PageSplitWnd.h"
+#include "panes/PaneFrame.h"
+#include "tests/panes/ModeXml.h"
+#include "tests/panes/PaneDesktop.h"
 #include "tests/panes/level2/BidAskPaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +150,10 @@ TEST_F(BidAskSplitWndTest, ADividerDragKeepsThePixelHeightsAndTheLeastRowsOfEach
     EXPECT_EQ(nDown, PaneRect(pSplit, 1).Height());
     EXPECT_EQ(nTop + nDown, 396);
     EXPECT_LT(nTop, 160);
+    const std::string strSaved = SaveModeXml(m_pPane->m_data);
+    EXPECT_NE(strSaved.find("TopSize=\"" + std::to_string(nTop) + "\" DownSize=\"" + std::to_string(nDown)),
+        std::string::npos)
+        << strSaved;
 
     // Dragged to the top and to the bottom: three rows and seven rows stay.
     for (int y : {2, 398}) {
@@ -190,4 +198,43 @@ TEST_F(BidAskSplitWndTest, AChartWindowFreesItself)
     pChart->DestroyWindow();
     EXPECT_EQ(nFreed, 1);
     ::DestroyWindow(hParent);
+}
+
+namespace {
+
+class BidAskPageSplitTest : public CPaneDesktop {};
+
+} // namespace
+
+TEST_F(BidAskPageSplitTest, WhileThePagesDividerIsDraggedNotificationsOnlyMarkThePaneDirty)
+{
+    CPageLayout* pLayout = AddPage({CRect(1, 1, 199, 299), CRect(201, 1, 399, 299)}, 7);
+    for (int i = 0; i < 2; ++i) {
+        CModeData* pData = pLayout->GetActiveItem(i)->CreateModeData(7);
+        ASSERT_NE(pData, nullptr);
+        pData->SetFontSize(14);
+        pData->Validate();
+    }
+    ASSERT_NE(Open(), nullptr);
+    CPageSplitWnd* pPage = m_pView->GetCurrentSplit();
+    ASSERT_NE(pPage, nullptr);
+    auto* pFrame = dynamic_cast<CPaneFrame*>(pPage->GetPane(0));
+    ASSERT_NE(pFrame, nullptr);
+    auto* pPane = dynamic_cast<CBidAskPaneWnd*>(pFrame->GetActivePaneWnd());
+    ASSERT_NE(pPane, nullptr);
+    CBidAskSplitWnd* pSplit = pPane->GetSplitWnd();
+    ASSERT_EQ(pSplit->GetPaneCount(), 2);
+    pPane->UpdateWindow();
+    CRect rcLeft;
+    pFrame->GetWindowRect(&rcLeft);
+    pPage->ScreenToClient(&rcLeft);
+    pPage->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rcLeft.right, 100));
+    ASSERT_TRUE(m_pView->IsTracking());
+    pSplit->OnDataNotify(3);
+    EXPECT_TRUE(pPane->IsDirty());
+    EXPECT_FALSE(::GetUpdateRect(pSplit->GetPane(1)->GetSafeHwnd(), NULL, FALSE));
+    pPage->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rcLeft.right, 100));
+    pPane->RedrawIfDirty(FALSE);
+    EXPECT_FALSE(pPane->IsDirty());
+    EXPECT_TRUE(::GetUpdateRect(pSplit->GetPane(1)->GetSafeHwnd(), NULL, FALSE));
 }
