@@ -138,7 +138,7 @@ CStockKey* CBidAskQuoteTable::GetStockKey() const
 
 COLORREF CBidAskQuoteTable::Color(int nIndex) const
 {
-    CColorSet* pColors = GetColorSetOf(const_cast<CBidAskQuoteTable*>(this));
+    CColorSet* pColors = m_pColors != NULL ? m_pColors : GetColorSetOf(const_cast<CBidAskQuoteTable*>(this));
     return pColors != NULL ? pColors->GetColor(nIndex) : RGB(0, 0, 0);
 }
 
@@ -190,12 +190,6 @@ int CBidAskQuoteTable::GetRowCount() const
     return pPane != NULL ? pPane->GetStatCount() : 0;
 }
 
-int CBidAskQuoteTable::GetRawValue(int nRow, int nCol) const
-{
-    CBidAskPaneWnd* pPane = GetPane();
-    return pPane != NULL ? pPane->GetStatValue(nRow, nCol) : kNoValue;
-}
-
 int CBidAskQuoteTable::RowAtPosition(int nPos) const
 {
     const int nCount = GetRowCount();
@@ -220,14 +214,21 @@ int CBidAskQuoteTable::TextWidth(CDC* pDC, CFont* pFont, const CString& strText)
 {
     if (pFont == NULL || strText.IsEmpty())
         return 0;
+    std::string key(reinterpret_cast<const char*>(&pFont), sizeof(pFont));
+    key.append(strText.GetString(), static_cast<size_t>(strText.GetLength()));
+    auto it = m_widths.find(key);
+    if (it != m_widths.end())
+        return it->second;
     CFont* pOld = pDC->SelectObject(pFont);
     const int cx = pDC->GetTextExtent(strText).cx;
     pDC->SelectObject(pOld);
+    m_widths.emplace(std::move(key), cx);
     return cx;
 }
 
 void CBidAskQuoteTable::MeasureFonts()
 {
+    m_widths.clear();
     CBidAskModeData* pData = GetModeData();
     if (pData == NULL || GetSafeHwnd() == NULL)
         return;
@@ -475,72 +476,91 @@ UINT CBidAskQuoteTable::GetRelationText(int x, int y, int z)
     return 40239;
 }
 
-CString CBidAskQuoteTable::GetCellText(int nRow, int nCol, int* pValue)
+CBidAskQuoteTable::CCellContext CBidAskQuoteTable::MakeCellContext() const
 {
-    int nDummy = 0;
-    int& nValue = pValue != nullptr ? *pValue : nDummy;
-    nValue = kNoValue;
-    const int nTime = GetRawValue(nRow, 0);
+    CCellContext ctx;
+    ctx.pPane = GetPane();
+    ctx.pData = GetModeData();
+    ctx.nDecimals = GetDecimals();
+    if (CStockKey* pKey = GetStockKey()) {
+        CString strID;
+        pKey->GetID(strID, 0);
+        ctx.bWhole = strID == kWholeNumberSymbol;
+        const int nTrade = pKey->GetTradeTime(0);
+        if (nTrade != kNoValue)
+            ctx.nClose = (nTrade % 10000 / 100) * 3600 + (nTrade % 100) * 60;
+    }
+    return ctx;
+}
+
+int CBidAskQuoteTable::CellValue(const CCellContext& ctx, int nRow, int nCol) const
+{
+    const auto raw = [&ctx](int r, int c) { return ctx.pPane != NULL ? ctx.pPane->GetStatValue(r, c) : kNoValue; };
+    const int nTime = raw(nRow, 0);
+    if (nCol == 0)
+        return nTime;
+    if (IsRelationColumn(nCol))
+        return kNoValue;
+    if (IsRatioColumn(nCol))
+        return static_cast<int>(CellRatio(ctx, nRow, nCol) * (ctx.nDecimals == 2 ? 100 : 1000) + 0.5);
+    if (nTime == 0 || nTime == kNoValue)
+        return kNoValue;
+    int nValue = raw(nRow, nCol);
+    if (ctx.pData != NULL && ctx.pData->GetDataMode() == 1 && nRow > 0 && nValue != kNoValue) {
+        const int nPrev = raw(nRow - 1, nCol);
+        if (nPrev != kNoValue)
+            nValue -= nPrev;
+    }
+    return nValue;
+}
+
+double CBidAskQuoteTable::CellRatio(const CCellContext& ctx, int nRow, int nCol) const
+{
+    const int a = CellValue(ctx, nRow, nCol - 8);
+    const int b = CellValue(ctx, nRow, nCol - 4);
+    return IsInvalid(b) || b == 0 || a == kNoValue ? 0.0 : static_cast<double>(a) / b;
+}
+
+CString CBidAskQuoteTable::CellText(const CCellContext& ctx, int nRow, int nCol)
+{
     CString strText;
+    const int nTime = CellValue(ctx, nRow, 0);
     if (nCol == 0) {
-        nValue = nTime;
         const int t = nTime < 1 || nTime == kNoValue ? 0 : nTime;
         strText.Format("%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
         return strText;
     }
-    CBidAskModeData* pData = GetModeData();
-    CStockKey* pKey = GetStockKey();
-    CString strID;
-    if (pKey != NULL)
-        pKey->GetID(strID, 0);
-    const BOOL bWhole = strID == kWholeNumberSymbol;
-    const int nDecimals = GetDecimals();
-    const int nScale = nDecimals == 2 ? 100 : 1000;
-    const auto format = [&](double dValue) {
+    const auto format = [&ctx](double dValue) {
         CString str;
-        str.Format(nDecimals == 2 ? "%.2f" : "%.3f", dValue);
+        str.Format(ctx.nDecimals == 2 ? "%.2f" : "%.3f", dValue);
         if (str == "-0.00" || str == "-0.000")
             str = str.Mid(1);
         return str;
     };
     if (IsRelationColumn(nCol)) {
-        int nClose = -1;
-        if (pKey != NULL) {
-            const int nTrade = pKey->GetTradeTime(0);
-            if (nTrade != kNoValue)
-                nClose = (nTrade % 10000 / 100) * 3600 + (nTrade % 100) * 60;
-        }
-        if (nTime <= 0 || nTime == kNoValue || (nClose >= 0 && nTime == nClose + kAfterCloseSeconds))
+        if (nTime <= 0 || nTime == kNoValue || (ctx.nClose >= 0 && nTime == ctx.nClose + kAfterCloseSeconds))
             return "--";
-        int v[3] = {};
-        for (int i = 0; i < 3; ++i)
-            GetCellText(nRow, nCol - 3 + i, &v[i]);
-        return Text(GetRelationText(v[0], v[1], v[2]));
+        return Text(GetRelationText(CellValue(ctx, nRow, nCol - 3), CellValue(ctx, nRow, nCol - 2),
+            CellValue(ctx, nRow, nCol - 1)));
     }
-    if (IsRatioColumn(nCol)) {
-        int a = kNoValue;
-        int b = kNoValue;
-        GetCellText(nRow, nCol - 8, &a);
-        GetCellText(nRow, nCol - 4, &b);
-        const double dRatio = IsInvalid(b) || b == 0 || a == kNoValue ? 0.0 : static_cast<double>(a) / b;
-        nValue = static_cast<int>(dRatio * nScale + 0.5);
-        return format(dRatio);
-    }
-    if (nTime != 0 && nTime != kNoValue) {
-        nValue = GetRawValue(nRow, nCol);
-        if (pData != NULL && pData->GetDataMode() == 1 && nRow > 0 && nValue != kNoValue) {
-            const int nPrev = GetRawValue(nRow - 1, nCol);
-            if (nPrev != kNoValue)
-                nValue -= nPrev;
-        }
-    }
+    if (IsRatioColumn(nCol))
+        return format(CellRatio(ctx, nRow, nCol));
+    const int nValue = CellValue(ctx, nRow, nCol);
     if (nValue == kNoValue)
         return "--";
-    if (bWhole) {
+    if (ctx.bWhole) {
         strText.Format("%.0f", static_cast<double>(nValue));
         return strText;
     }
     return format(nValue / 100.0 / 100.0);
+}
+
+CString CBidAskQuoteTable::GetCellText(int nRow, int nCol, int* pValue)
+{
+    const CCellContext ctx = MakeCellContext();
+    if (pValue != nullptr)
+        *pValue = CellValue(ctx, nRow, nCol);
+    return CellText(ctx, nRow, nCol);
 }
 
 int CBidAskQuoteTable::GetLineRow(int j, int nLines)
@@ -571,6 +591,7 @@ void CBidAskQuoteTable::CalcColumnWidths(CDC* pDC, int nLines)
     const CString strTotal = Text(kTotalLabel);
     for (int c = 0; c < BIDASK_TABLE_COLUMNS; ++c)
         m_nColWidth[c] = 0;
+    const CCellContext ctx = MakeCellContext();
     std::vector<int> rows;
     for (int j = 0; j < nLines; ++j)
         rows.push_back(GetLineRow(j, nLines));
@@ -579,7 +600,7 @@ void CBidAskQuoteTable::CalcColumnWidths(CDC* pDC, int nLines)
     for (int nRow : rows) {
         for (int c = 0; c < BIDASK_TABLE_COLUMNS && nRow >= 0; ++c) {
             if (!IsRelationColumn(c))
-                m_nColWidth[c] = std::max(m_nColWidth[c], TextWidth(pDC, pDigit, GetCellText(nRow, c)));
+                m_nColWidth[c] = std::max(m_nColWidth[c], TextWidth(pDC, pDigit, CellText(ctx, nRow, c)));
         }
     }
     m_nColWidth[0] = std::max({m_nColWidth[0], TextWidth(pDC, pText, strTimeSample),
@@ -654,11 +675,12 @@ void CBidAskQuoteTable::OnDrawHaeder(CDC* pDC)
 void CBidAskQuoteTable::DrawRelation(CDC* pDC, const CString& strText, const CRect& rect, CFont* pFont)
 {
     CFont* pOld = pDC->SelectObject(pFont);
-    const CString strRise = Text(kMarkRise);
-    const CString strFall = Text(kMarkFall);
-    const CString strDeal = Text(kMarkDeal);
+    const CString& strRise = Text(kMarkRise);
+    const CString& strFall = Text(kMarkFall);
+    const CString& strDeal = Text(kMarkDeal);
+    const int y = rect.top + (rect.Height() - TextHeight(pDC, pFont, "國")) / 2;
     CString strRest = strText;
-    CRect rc(rect);
+    int x = rect.right;
     while (!strRest.IsEmpty()) {
         const CString strMark = TakeLastChar(strRest);
         if (strMark == strRise)
@@ -667,27 +689,24 @@ void CBidAskQuoteTable::DrawRelation(CDC* pDC, const CString& strText, const CRe
             pDC->SetTextColor(Color(kFallColor));
         else if (strMark == strDeal)
             pDC->SetTextColor(Color(kDealColor));
-        const int nMark = pDC->GetTextExtent(strMark).cx;
-        pDC->DrawText(strMark, &rc, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-        rc.right -= nMark;
+        x -= TextWidth(pDC, pFont, strMark);
+        pDC->TextOut(x, y, strMark);
         if (strRest.IsEmpty())
             break;
         const CString strSep = TakeLastChar(strRest);
-        const int nSep = pDC->GetTextExtent(strSep).cx;
         const COLORREF crMark = pDC->GetTextColor();
         pDC->SetTextColor(Color(kTextColor));
-        CRect rcSep(rc.right - nSep, rc.top, rc.right, rc.bottom);
-        pDC->DrawText(strSep, &rcSep, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        x -= TextWidth(pDC, pFont, strSep);
+        pDC->TextOut(x, y, strSep);
         pDC->SetTextColor(crMark);
-        rc.right -= nSep;
     }
     pDC->SetTextColor(Color(kTextColor));
     pDC->SelectObject(pOld);
 }
 
-void CBidAskQuoteTable::DrawCells(CDC* pDC, int nRow, const CRect& rcLine, BOOL bTotal)
+void CBidAskQuoteTable::DrawCells(CDC* pDC, const CCellContext& ctx, int nRow, const CRect& rcLine, BOOL bTotal)
 {
-    CBidAskModeData* pData = GetModeData();
+    CBidAskModeData* pData = ctx.pData;
     CRect client;
     GetClientRect(&client);
     CFont* pDigit = pData->GetSmallerFont(1);
@@ -698,7 +717,7 @@ void CBidAskQuoteTable::DrawCells(CDC* pDC, int nRow, const CRect& rcLine, BOOL 
         if (m_rcHeader[c].right > client.right)
             break;
         CRect rcCell(m_rcHeader[c].left, rcLine.top, m_rcHeader[c].right, rcLine.bottom);
-        const CString strText = bTotal && c == 0 ? Text(kTotalLabel) : GetCellText(nRow, c);
+        const CString strText = bTotal && c == 0 ? Text(kTotalLabel) : CellText(ctx, nRow, c);
         if (IsRelationColumn(c) && strText != "--") {
             DrawRelation(pDC, strText, rcCell, pText);
             continue;
@@ -710,15 +729,16 @@ void CBidAskQuoteTable::DrawCells(CDC* pDC, int nRow, const CRect& rcLine, BOOL 
     }
 }
 
-void CBidAskQuoteTable::OnDrawRow(CDC* pDC, int j, int nRow, const CRect& rcLine, const CRect& rcUpdate)
+void CBidAskQuoteTable::OnDrawRow(
+    CDC* pDC, const CCellContext& ctx, int j, int nRow, const CRect& rcLine, const CRect& rcUpdate)
 {
     pDC->FillSolidRect(&rcLine, Color(j % 2 == 1 ? kOddLineColor : kEvenLineColor));
     CRect rcMeet;
     if (rcMeet.IntersectRect(&rcLine, &rcUpdate))
-        DrawCells(pDC, nRow, rcLine, FALSE);
+        DrawCells(pDC, ctx, nRow, rcLine, FALSE);
 }
 
-void CBidAskQuoteTable::OnDrawTail(CDC* pDC, const CRect& rcUpdate)
+void CBidAskQuoteTable::OnDrawTail(CDC* pDC, const CCellContext& ctx, const CRect& rcUpdate)
 {
     CRect client;
     GetClientRect(&client);
@@ -730,14 +750,14 @@ void CBidAskQuoteTable::OnDrawTail(CDC* pDC, const CRect& rcUpdate)
             break;
         if (nRow == m_nLastDrawnRow && m_si.nPos + j > m_si.nMax)
             continue;
-        OnDrawRow(pDC, j, nRow, GetLineRect(j), rcUpdate);
+        OnDrawRow(pDC, ctx, j, nRow, GetLineRect(j), rcUpdate);
         m_nLastDrawnRow = nRow;
     }
     if (GetRowCount() > 0)
-        OnDrawTotalValue(pDC);
+        OnDrawTotalValue(pDC, ctx);
 }
 
-void CBidAskQuoteTable::OnDrawTotalValue(CDC* pDC)
+void CBidAskQuoteTable::OnDrawTotalValue(CDC* pDC, const CCellContext& ctx)
 {
     CRect client;
     GetClientRect(&client);
@@ -751,11 +771,13 @@ void CBidAskQuoteTable::OnDrawTotalValue(CDC* pDC)
     pDC->Draw3dRect(&rcBand, Color(kTotalFrameColor), RGB(0, 0, 0));
     CRect rcCells(rcBand);
     rcCells.DeflateRect(0, 1);
-    DrawCells(pDC, GetRowCount() - 1, rcCells, TRUE);
+    DrawCells(pDC, ctx, GetRowCount() - 1, rcCells, TRUE);
 }
 
 void CBidAskQuoteTable::DrawTable(CDC* pDC, const CRect& rcUpdate)
 {
+    // One look-up of the colour set for the whole paint.
+    m_pColors = GetColorSetOf(this);
     CRect client;
     GetClientRect(&client);
     pDC->FillSolidRect(&client, Color(kBackColor));
@@ -764,7 +786,8 @@ void CBidAskQuoteTable::DrawTable(CDC* pDC, const CRect& rcUpdate)
     CalcColumnWidths(pDC, nLines);
     OnDrawHaeder(pDC);
     if (nLines > 0)
-        OnDrawTail(pDC, rcUpdate);
+        OnDrawTail(pDC, MakeCellContext(), rcUpdate);
+    m_pColors = NULL;
 }
 
 void CBidAskQuoteTable::OnPaint()

@@ -8,6 +8,8 @@
 #include "platform/core/UIntArray.h"
 
 #include <map>
+#include <string>
+#include <unordered_map>
 
 class CBidAskModeData;
 class CBidAskPaneWnd;
@@ -54,11 +56,25 @@ public:
     int GetLineRow(int j, int nLines);
 
 protected:
+    // What every cell of one paint reads alike.
+    struct CCellContext {
+        CBidAskPaneWnd* pPane = nullptr;
+        CBidAskModeData* pData = nullptr;
+        int nDecimals = 2;
+        BOOL bWhole = FALSE;
+        // The session's close in seconds; -1 when unknown.
+        int nClose = -1;
+    };
+    CCellContext MakeCellContext() const;
+    // A cell's value for comparisons (relation cells have none).
+    int CellValue(const CCellContext& ctx, int nRow, int nCol) const;
+    double CellRatio(const CCellContext& ctx, int nRow, int nCol) const;
+    CString CellText(const CCellContext& ctx, int nRow, int nCol);
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CBidAskSplitWnd* GetSplitWnd() const;
     CBidAskPaneWnd* GetPane() const;
     int GetRowCount() const;
-    int GetRawValue(int nRow, int nCol) const;
     static int PositionOf(int nRow) { return nRow == 0 ? 1 : nRow; }
     int RowAtPosition(int nPos) const;
     BOOL NeedsScroll(int nHeight);
@@ -73,10 +89,10 @@ protected:
     void CalcColumnWidths(CDC* pDC, int nLines);
     void DrawTable(CDC* pDC, const CRect& rcUpdate);
     void OnDrawHaeder(CDC* pDC);
-    void OnDrawRow(CDC* pDC, int j, int nRow, const CRect& rcLine, const CRect& rcUpdate);
-    void OnDrawTail(CDC* pDC, const CRect& rcUpdate);
-    void OnDrawTotalValue(CDC* pDC);
-    void DrawCells(CDC* pDC, int nRow, const CRect& rcLine, BOOL bTotal);
+    void OnDrawRow(CDC* pDC, const CCellContext& ctx, int j, int nRow, const CRect& rcLine, const CRect& rcUpdate);
+    void OnDrawTail(CDC* pDC, const CCellContext& ctx, const CRect& rcUpdate);
+    void OnDrawTotalValue(CDC* pDC, const CCellContext& ctx);
+    void DrawCells(CDC* pDC, const CCellContext& ctx, int nRow, const CRect& rcLine, BOOL bTotal);
     void DrawRelation(CDC* pDC, const CString& strText, const CRect& rect, CFont* pFont);
     COLORREF Color(int nIndex) const;
 
@@ -100,4 +116,8 @@ protected:
     CUIntArray m_arrKinds;
     int m_nFontHeight[3] = {};
     std::map<UINT, CString> m_texts;
+    // Text widths by font and text: a repaint measures the rows it measured
+    // before.
+    std::unordered_map<std::string, int> m_widths;
+    CColorSet* m_pColors = nullptr;
 };

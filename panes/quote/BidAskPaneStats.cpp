@@ -105,8 +105,10 @@ void CBidAskPaneWnd::SubscribeSymbol()
     if (m_pStockKey == NULL)
         return;
     m_pStockKey->UpdateQuote();
+    // The types' own lists even while list 2 stands in: their first entries
+    // end the standing in.
     for (INT_PTR i = 0; i < m_arrDataTypes.GetSize(); ++i)
-        m_pStockKey->UpdateTick(GetTickListInForce(m_arrDataTypes[i]), 0, 0);
+        m_pStockKey->UpdateTick(GetTickListOfType(m_arrDataTypes[i]), 0, 0);
     m_pStockKey->UpdateTick(kTickList2, 0, 0);
 }
 

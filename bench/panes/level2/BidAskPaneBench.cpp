@@ -5,6 +5,7 @@
 // those rows' 13 texts.
 #include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStock.h"
 #include "panes/level2/BidAskModeData.h"
 #include "panes/level2/BidAskQuoteTable.h"
 #include "panes/quote/BidAskPaneWnd.h"
@@ -91,12 +92,15 @@ struct CBidAskProgram : CTickBenchProgram {
             PutDay(nList, nMinutes);
             Grow(nList);
         }
+        m_pPane->RebuildStatSeries();
         PumpPending();
     }
     void Grow(int nList)
     {
         ZNSymbolNotify record = GrownRecord(nList);
         m_pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
+        // The round of the record ends, as after the hub's windows.
+        muStockZNSDataNotify(m_pPane->GetSafeHwnd(), ZNS_SymbolTick, reinterpret_cast<LPARAM>(&record));
     }
 
     CBenchBidAskPane* m_pPane = nullptr;
@@ -153,6 +157,8 @@ void BM_NewMinuteToTableRows(benchmark::State& state)
     if (program.m_pPane == nullptr)
         return state.SkipWithError("no pane");
     program.LoadDay(0, {33}, kMinutes - 1);
+    if (program.m_pPane->GetStatCount() != kMinutes - 1)
+        return state.SkipWithError("the list was not read");
     CBidAskQuoteTable* pTable = program.m_pPane->GetSplitWnd()->GetTable();
     if (pTable == nullptr)
         return state.SkipWithError("no table");
