@@ -108,7 +108,10 @@ TEST_F(BidAskPaneWndTest, ListTwoStandsInUntilTheStatisticsListHasEntries)
     ASSERT_NE(Open(1, 1, 400, 300, 101), nullptr);
     EXPECT_TRUE(m_pPane->IsUsingTickList2());
     EXPECT_EQ(m_pPane->GetStatCount(), 3);
-    // List 2 stays still; list 33's own first entries switch the pane over.
+    // Subscribed again while list 2 stands in, the key still asks for list
+    // 33: its own first entries switch the pane over while list 2 stays still.
+    m_pPane->SubscribeSymbol();
+    Deliver();
     PutList(33, Minutes(5), FALSE);
     Deliver();
     EXPECT_FALSE(m_pPane->IsUsingTickList2());
