@@ -139,6 +139,8 @@ BOOL CMainFrame::ActivateChild(int nID, BOOL bRedrawAll, BOOL bNoFlicker)
     if (CMainStatusBar* pStatus = GetStatusBar())
         pStatus->SelectTabByID(nID);
     RefreshBarSymbolLists();
+    if (auto* pFrame = dynamic_cast<CChildFrame*>(pChild))
+        pFrame->ActivateViewFrame(TRUE);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include "pages/document/PageDocTemplate.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
+#include "trade/views/ViewBase.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
@@ -117,4 +118,10 @@ void CChildFrame::UpdateTitle(BOOL bWithMode)
             strMode.Empty();
     }
     SetWindowText(BuildTitle(pDoc->GetTitle(), pPage != NULL ? pPage->GetModifiedLevel() : 0, strMode));
+}
+
+void CChildFrame::ActivateViewFrame(BOOL bActive)
+{
+    if (auto* pView = dynamic_cast<CViewBase*>(GetActiveView()))
+        pView->OnFrameActivate(bActive);
 }

@@ -21,6 +21,8 @@ public:
     // active pane's mode name.
     void UpdateTitle(BOOL bWithMode);
     static CString BuildTitle(const CString& strTitle, int nModifiedLevel, const CString& strMode);
+    // After the main window switched page slots: an account view hears of it.
+    void ActivateViewFrame(BOOL bActive);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

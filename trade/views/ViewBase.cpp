@@ -3,3 +3,8 @@
 IMPLEMENT_DYNCREATE(CViewBase, CView)
 
 void CViewBase::OnDraw(CDC*) {}
+
+BOOL CViewBase::OnFrameActivate(BOOL)
+{
+    return TRUE;
+}

@@ -8,6 +8,9 @@ class CViewBase : public CView {
 public:
     CViewBase() = default;
 
+    // The page frame of the view was activated or left after a slot switch.
+    virtual BOOL OnFrameActivate(BOOL bActive);
+
 protected:
     void OnDraw(CDC* pDC) override;
 };
