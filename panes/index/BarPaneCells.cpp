@@ -5,6 +5,7 @@
 #include "app/util/FontSelectGuard.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/BarModeData.h"
+#include "panes/index/IndexPaneRecord.h"
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
@@ -664,10 +665,7 @@ void CBarPaneWnd::DrawRatioBar(CDC* pDC, CFontRef* pFont, CRect rcBar, const CUI
             n(a[0] + a[1]), n(a[2]), n(a[3] + a[4]), n(a[4]), sa[0], sa[1], sa[2], sa[3], sa[4], n(b[0]), n(b[0] + b[1]),
             n(b[2]), n(b[3] + b[4]), n(b[4]), sb[0], sb[1], sb[2], sb[3], sb[4]);
     }
-    // Cut to the record, never inside a character.
-    int nLength = std::min(strTip.GetLength(), BarCell::TIP_SIZE - 1);
-    while (nLength > 0 && nLength < strTip.GetLength() && (static_cast<unsigned char>(strTip[nLength]) & 0xC0) == 0x80)
-        --nLength;
+    const int nLength = CutTextLength(strTip, BarCell::TIP_SIZE - 1);
     memcpy(pCell->szTip, strTip.GetString(), static_cast<size_t>(nLength));
     pCell->szTip[nLength] = '\0';
 }

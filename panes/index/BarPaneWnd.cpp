@@ -15,6 +15,7 @@
 #include "pages/windows/PageViewWnd.h"
 #include "panes/BarModeData.h"
 #include "panes/PaneFrame.h"
+#include "panes/index/IndexPaneRecord.h"
 #include "platform/kit.h"
 #include "quotedata/StockMgr.h"
 
@@ -49,9 +50,6 @@ const LPCTSTR kIndexSymbols[CBarPaneWnd::SYMBOL_COUNT] = {
     "TSE.TW", "OTC.TW", "TSE23.TW", "TSE28.TW", "TW50.TW", "QVEI.TE"};
 const UINT kItemMenuCaption = 40157;
 const int kSymbolTextSize = 20;
-const int kListCountOffset = 20;
-const int kListsOffset = 24;
-const int kMaxRecordLists = 25;
 const int kTipMaxWidth = 500;
 const int kTipDelayMs = 1000;
 
@@ -68,24 +66,12 @@ BOOL Holds(const CUIntArray& codes, UINT nCode)
     return FALSE;
 }
 
-// The record's symbol, never read past its 20 bytes.
-CString RecordSymbol(const void* pRecord)
-{
-    const char* pszText = static_cast<const char*>(pRecord);
-    return CString(pszText, static_cast<int>(strnlen(pszText, kSymbolTextSize)));
-}
+
 
 CString KeyID(CStockKey* pKey, int nFlag)
 {
     CString strID;
     pKey->GetID(strID, nFlag);
-    return strID;
-}
-
-CString KeyReadID(CStockKey* pKey)
-{
-    CString strID;
-    pKey->GetReadID(strID, 0);
     return strID;
 }
 
@@ -279,36 +265,7 @@ void CBarPaneWnd::Rebuild()
 
 BOOL CBarPaneWnd::MatchesNotify(int nKind, const void* pRecord, int nTickList, CStockKey* pKey)
 {
-    if (pKey == NULL || pRecord == NULL)
-        return FALSE;
-    const CString strSymbol = RecordSymbol(pRecord);
-    if (strSymbol.CompareNoCase(KeyID(pKey, 0)) != 0 && strSymbol.CompareNoCase(KeyReadID(pKey)) != 0)
-        return FALSE;
-    const BYTE* pBytes = static_cast<const BYTE*>(pRecord);
-    if (nKind == 3)
-        return TRUE;
-    if (nKind == 4 || nKind == 5) {
-        int nCount = 0;
-        memcpy(&nCount, pBytes + kListCountOffset, sizeof nCount);
-        if (nCount == 0)
-            return TRUE;
-        // A count no record holds names nothing.
-        if (nCount < 0 || nCount > kMaxRecordLists)
-            return FALSE;
-        for (int i = 0; i < nCount; ++i) {
-            short nList = 0;
-            memcpy(&nList, pBytes + kListsOffset + i * sizeof(short), sizeof nList);
-            if (nList == nTickList)
-                return TRUE;
-        }
-        return FALSE;
-    }
-    if (nKind == 6) {
-        short nList = 0;
-        memcpy(&nList, pBytes + kListCountOffset, sizeof nList);
-        return nList == nTickList;
-    }
-    return FALSE;
+    return IndexRecordMatches(nKind, pRecord, pKey, nTickList, nTickList);
 }
 
 void CBarPaneWnd::InvalidateItemCells(int nSymbol, int nTickList)
