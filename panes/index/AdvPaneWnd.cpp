@@ -414,20 +414,27 @@ LRESULT CAdvPaneWnd::HandleStatNotify(int nKind, const void* pRecord)
             RebuildFromIndex(nID);
         Redraw();
     } else if (nKind == 4 && MatchesNotify(4, pRecord, s0, s1, m_pStockKeyStat)) {
-        RequestData(TRUE, TRUE);
-        if (m_nSlots <= m_nStatCount) {
-            ValidateSnapshots(nID);
-            DropSnapshots(nID, m_nSlots / 4);
-            BuildStatSeries();
-        }
-        AppendSnapshot(nID);
-        BuildIndexSeries(FALSE, TRUE);
-        RecalcScales();
-        if (IsIndexQuickMode())
-            RebuildFromIndex(nID);
+        TakeStatSnapshot();
         Redraw();
     }
     return nResult;
+}
+
+void CAdvPaneWnd::TakeStatSnapshot()
+{
+    const int nID = GetAdvID();
+    RequestData(TRUE, TRUE);
+    // A full window loses its oldest quarter.
+    if (m_nSlots <= m_nStatCount) {
+        ValidateSnapshots(nID);
+        DropSnapshots(nID, m_nSlots / 4);
+        BuildStatSeries();
+    }
+    AppendSnapshot(nID);
+    BuildIndexSeries(FALSE, TRUE);
+    RecalcScales();
+    if (IsIndexQuickMode())
+        RebuildFromIndex(nID);
 }
 
 LRESULT CAdvPaneWnd::OnRefresh(WPARAM, LPARAM)

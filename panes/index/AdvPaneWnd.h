@@ -66,6 +66,9 @@ public:
     static BOOL MatchesNotify(int nKind, const void* pRecord, int nList0, int nList1, CStockKey* pKey);
     LRESULT HandleIndexNotify(int nKind, const void* pRecord);
     LRESULT HandleStatNotify(int nKind, const void* pRecord);
+    // A new snapshot of the statistics key: into the cache, the series and
+    // the scales.
+    void TakeStatSnapshot();
 
     // Series and snapshot caches.
     void BuildIndexSeries(BOOL bIndex, BOOL bStat);
