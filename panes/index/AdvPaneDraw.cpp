@@ -634,7 +634,7 @@ void CAdvPaneWnd::DrawTitle(CDC* pDC, const CRect& rcTitle)
         const int n = m_pStockKeyIndex != nullptr ? m_pStockKeyIndex->GetTickCurrentIndex(i1) : 0;
         const int nPrice = n > 0 ? m_pStockKeyIndex->GetTickField(i1, n - 1, 48) : 0;
         if (nPrice > 0)
-            strValue1 = Fmt(pszFormat, nPrice / 100.0);
+            strValue1 = Fmt(pszFormat, nPrice / GetPriceDivisor());
     } else {
         if (m_pStockKeyStat != nullptr) {
             if (m_pStockKeyStat->GetTickCurrentIndex(s0) == 0 && m_pStockKeyStat->GetTickCurrentIndex(s1) == 0)

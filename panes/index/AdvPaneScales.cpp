@@ -45,8 +45,8 @@ void CAdvPaneWnd::InitRanges(int nID, BOOL bIndex, BOOL bStat)
         return;
     CStockKey* pKey = m_pStockKeyIndex;
     const int nField6 = pKey->GetField(6) == MU_NOVALUE ? 0 : pKey->GetField(6);
-    const double r6 = nField6 / 100.0;
-    const int R6 = nField6 / 100;
+    const double r6 = nField6 / GetPriceDivisor();
+    const int R6 = nField6 / GetPriceScale();
     const int nIndexCount = pKey->GetTickCurrentIndex(i0);
     const BOOL bNoIndex = nIndexCount == 0;
     auto last = [&](int nField) {
@@ -72,8 +72,8 @@ void CAdvPaneWnd::InitRanges(int nID, BOOL bIndex, BOOL bStat)
                 m_dStatMin = m_dStatRef - m_dStatRef * 0.0005;
                 m_dStatMax = m_dStatRef + m_dStatRef * 0.0005;
             } else {
-                m_dStatRef = last(48) / 100.0;
-                const int l = last(48) / 100;
+                m_dStatRef = last(48) / GetPriceDivisor();
+                const int l = last(48) / GetPriceScale();
                 m_dStatMin = l - l * 0.0003;
                 m_dStatMax = l + l * 0.0003;
             }
@@ -239,7 +239,7 @@ int CAdvPaneWnd::CalcIndexScale(int nHeight, int nWhich)
     long long o = 0;
     long long r = IsMainland(nID) ? 1 : (m_dIndexMax > 10000 ? 5 : 2);
     const int nRef = m_pStockKeyIndex != nullptr && IsKeyQuoteValid(m_pStockKeyIndex) && m_pStockKeyIndex->GetField(6) != MU_NOVALUE
-        ? m_pStockKeyIndex->GetField(6) / 100
+        ? m_pStockKeyIndex->GetField(6) / GetPriceScale()
         : 0;
     if (nWhich == 2) {
         if (IsMainland(nID)) {

@@ -69,7 +69,7 @@ double CAdvPaneWnd::IndexValue(int nID, int nSeries, int nList, int p)
     switch (nID) {
     case 1:
         if (nSeries == 0)
-            return field(48) == MU_NOVALUE ? MISSING : field(48) / 100.0;
+            return field(48) == MU_NOVALUE ? MISSING : field(48) / GetPriceDivisor();
         return field(52) != MU_NOVALUE && p > 0 ? field(51) / 10000.0 : MISSING;
     case 2: return nSeries == 0 ? Ratio(field(55), field(54)) : Ratio(field(15), field(14));
     case 3:
@@ -109,7 +109,7 @@ void CAdvPaneWnd::BuildIndexSeries(BOOL bIndex, BOOL bStat)
                     if (p >= static_cast<int>(m_arMinute.size()))
                         m_arMinute.resize(static_cast<size_t>(p) + 1);
                     AdvMinute& minute = m_arMinute[static_cast<size_t>(p)];
-                    const double dPrice = item.lClose / 100.0;
+                    const double dPrice = item.lClose / GetPriceDivisor();
                     minute.nTime = item.lTime;
                     if (l == 0) {
                         minute.dPrice = dPrice;
@@ -157,7 +157,7 @@ void CAdvPaneWnd::BuildIndexSeries(BOOL bIndex, BOOL bStat)
         }
     }
     if (m_dIndexMin == 0 && (nID == 1 || IsMainland(nID)) && m_pStockKeyIndex != nullptr) {
-        const int r = ZeroIfMissing(m_pStockKeyIndex->GetField(6)) / 100;
+        const int r = ZeroIfMissing(m_pStockKeyIndex->GetField(6)) / GetPriceScale();
         m_dIndexMin = r - r * 0.05;
     }
 }
@@ -182,7 +182,7 @@ void CAdvPaneWnd::AppendSnapshot(int nID)
     auto zeroRatio = [](double d) { return d == MISSING ? 0.0 : d; };
     switch (nID) {
     case 1:
-        record.dValue1 = ZeroIfMissing(field(11, 48)) / 100.0;
+        record.dValue1 = ZeroIfMissing(field(11, 48)) / GetPriceDivisor();
         record.dValue2 = ZeroIfMissing(field(11, 51));
         break;
     case 2:
@@ -406,7 +406,7 @@ double CAdvPaneWnd::GetMinuteChange(int i) const
         return 0;
     if (i == 0) {
         const int nRef = m_pStockKeyIndex != nullptr ? ZeroIfMissing(m_pStockKeyIndex->GetField(6)) : 0;
-        return m_arMinute[0].dPrice - nRef / 100.0;
+        return m_arMinute[0].dPrice - nRef / GetPriceDivisor();
     }
     return m_arMinute[static_cast<size_t>(i)].dPrice - m_arMinute[static_cast<size_t>(i) - 1].dPrice;
 }

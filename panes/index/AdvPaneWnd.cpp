@@ -164,6 +164,11 @@ int CAdvPaneWnd::GetKeyTradeTime(int nSession) const
     return m_pStockKeyIndex != nullptr ? m_pStockKeyIndex->GetTradeTime(nSession) : 0;
 }
 
+int CAdvPaneWnd::GetPriceScale() const
+{
+    return m_pStockKeyIndex != nullptr ? m_pStockKeyIndex->GetScale() : 100;
+}
+
 int CAdvPaneWnd::GetKeyQuoteDate(CStockKey* pKey) const
 {
     if (!IsKeyQuoteValid(pKey))

@@ -140,6 +140,10 @@ protected:
     virtual int GetMinuteRecords(int nList, std::vector<MUMinTick>& records);
     virtual BOOL IsKeyQuoteValid(CStockKey* pKey) const;
     virtual int GetKeyTradeTime(int nSession) const;
+    // The divisor of the index key's raw prices: its own scale; hundredths
+    // without a key.
+    virtual int GetPriceScale() const;
+    double GetPriceDivisor() const { return GetPriceScale(); }
     // The key's quote date (year, month, day), 0 without a valid quote.
     int GetKeyQuoteDate(CStockKey* pKey) const;
 

@@ -31,6 +31,8 @@ public:
         m_pStockKeyStat = &m_stat;
         return TRUE;
     }
+    // The scripted prices are in hundredths.
+    int GetPriceScale() const override { return 100; }
     BOOL IsKeyQuoteValid(CStockKey*) const override { return TRUE; }
     int GetKeyTradeTime(int nSession) const override { return nSession == 0 ? 9001330 : MU_NOVALUE; }
 

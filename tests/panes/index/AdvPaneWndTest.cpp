@@ -42,6 +42,8 @@ public:
         records = nList == 1 ? m_minutes : m_second;
         return static_cast<int>(records.size());
     }
+    // The scripted prices are in hundredths.
+    int GetPriceScale() const override { return 100; }
     BOOL IsKeyQuoteValid(CStockKey*) const override { return TRUE; }
     int GetKeyTradeTime(int nSession) const override
     {
@@ -339,4 +341,37 @@ TEST_F(AdvPaneWndTest, PaintsTheMainlandIndexWithAmountAndChangeBars)
     EXPECT_FALSE(pPane->GetIndexRect().IsRectEmpty());
     EXPECT_GT(pPane->GetBandPercent(), 0);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/adv-pane-11");
+}
+
+namespace {
+
+// A pane of the simulated market's keys over its own settings.
+class CMarketAdvPane : public CAdvPaneWnd {
+public:
+    CMarketAdvPane()
+    {
+        m_data.SetFontSize(14);
+        m_data.Validate();
+        m_data.SetType(2);
+    }
+    CAdvModeData* GetAdvModeData() override { return &m_data; }
+    CAdvModeData m_data;
+};
+
+class AdvPaneMarketTest : public CIndexPaneDesktop {};
+
+} // namespace
+
+TEST_F(AdvPaneMarketTest, TheIndexChartFollowsTheIndexDayAsTheMarketRuns)
+{
+    CMarketAdvPane* pPane = Open<CMarketAdvPane>(640, 400);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pPane->GetIndexKey(), nullptr);
+    const int nBefore = pPane->GetIndexCount();
+    EXPECT_GT(nBefore, 0);
+    ZNSimAdvance(5 * 60000);
+    Deliver();
+    EXPECT_GT(pPane->GetIndexCount(), nBefore) << "new trades of the index extend its series";
+    PaintPane(pPane);
+    EXPECT_FALSE(pPane->GetIndexRect().IsRectEmpty());
 }
