@@ -205,6 +205,26 @@ TEST_F(BarPaneWndTest, AListNotificationRepaintsOnlyTheCellsOfItsSymbolAndList)
     }
 }
 
+TEST_F(BarPaneWndTest, AHiddenPaneRebuildsOnlyWhenItIsShownAgain)
+{
+    CTestBarPane* pPane = Open<CTestBarPane>(500, 200);
+    ASSERT_NE(pPane, nullptr);
+    pPane->ShowWindow(SW_HIDE);
+    SetCodes(pPane->m_data.GetBarIDs(), {3, 103});
+    SetCodes(pPane->m_data.GetSelect(), {3, 103});
+    CNotifyRecord record("", 1, {});
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 1, record.Get());
+    EXPECT_TRUE(pPane->IsDirty());
+    EXPECT_EQ(pPane->GetKeyPool().GetPoolStockKey("OTC.TW"), nullptr) << "nothing rebuilt while hidden";
+    pPane->SetPaneActive(FALSE);
+    EXPECT_EQ(pPane->GetKeyPool().GetPoolStockKey("TSE.TW"), nullptr) << "an inactive pane holds no keys";
+    pPane->ShowWindow(SW_SHOW);
+    pPane->SetPaneActive(TRUE);
+    EXPECT_FALSE(pPane->IsDirty());
+    EXPECT_NE(pPane->GetKeyPool().GetPoolStockKey("OTC.TW"), nullptr);
+    EXPECT_EQ(pPane->GetCellCount(), 2);
+}
+
 TEST_F(BarPaneCellsTest, TitlesTakeALineOfTheirOwnWhenTheBarLeavesLessThanElevenCharacters)
 {
     SetCodes(m_pPane->m_data.GetBarIDs(), {3, 11});
