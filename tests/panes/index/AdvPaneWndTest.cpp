@@ -3,6 +3,8 @@
 #include "outside/muStock/muStockConstants.h"
 #include "panes/AdvModeData.h"
 #include "panes/index/AdvPaneWnd.h"
+#include "platform/mfc/PropertySheetCodes.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "tests/panes/index/IndexPaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +280,26 @@ TEST_F(AdvPaneWndTest, ScalesFallOnWholeStepsOfTheirGridLines)
     EXPECT_DOUBLE_EQ(pPane->m_dIndexMax, 3030.0);
     EXPECT_EQ(pPane->ChangeBarLength(0, 2970, 3030, CRect(0, 0, 100, 100)), -1);
     EXPECT_EQ(pPane->ChangeBarLength(1000, 2970, 3030, CRect(0, 0, 100, 100)), 50 - 1 - 1);
+}
+
+TEST_F(AdvPaneWndTest, TheSettingsSheetEditsACopyThatOkAppliesAndCancelDrops)
+{
+    CTestAdvPane* pPane = Open(1, 1);
+    zultest::CDialogRun run;
+    for (int nButton : {IDCANCEL, IDOK}) {
+        run.Run([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+            [&](HWND hSheet) {
+                HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                ::SendMessage(::GetDlgItem(hPage, 1001), CB_SETCURSEL, 10, 0);
+                ::SendMessage(::GetDlgItem(hPage, 1004), BM_CLICK, 0, 0);
+                ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        const BOOL bOK = nButton == IDOK;
+        EXPECT_EQ(pPane->m_data.GetAdvID(), bOK ? 11 : 1) << nButton;
+        EXPECT_EQ(pPane->m_data.GetType(), bOK ? 2 : 1) << nButton;
+    }
+    EXPECT_EQ(pPane->GetStatKey(), nullptr) << "the mainland chart has no statistics key";
+    EXPECT_EQ(pPane->GetPaneTitle(FALSE).Find(LoadResString(44015)), 0);
 }
 
 TEST_F(AdvPaneWndTest, AHiddenPaneOnlyMarksItselfDirtyUntilShown)

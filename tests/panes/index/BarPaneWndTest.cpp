@@ -2,6 +2,8 @@
 #include "app/util/FontRef.h"
 #include "panes/BarModeData.h"
 #include "panes/index/BarPaneWnd.h"
+#include "platform/mfc/PropertySheetCodes.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "tests/panes/index/IndexPaneDesktop.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +344,20 @@ TEST_F(BarPaneCellsTest, PaintsTwoAndFivePartBarsWithTheirTitles)
         EXPECT_FALSE(m_pPane->GetCell(n)->rcBar.IsRectEmpty()) << n;
     EXPECT_GE(Tip(m_pPane, 2).Find("0.00%"), 0) << "a symbol without data draws an empty bar";
     SaveWindowPng(m_pPane->GetSafeHwnd(), "panes/index-bar-pane");
+}
+
+TEST_F(BarPaneCellsTest, TheSettingsSheetEditsACopyThatOkAppliesAndCancelDrops)
+{
+    zultest::CDialogRun run;
+    for (int nButton : {IDCANCEL, IDOK}) {
+        run.Run([&] { return m_pPane->SendMessage(WM_COMMAND, 6115, 0); },
+            [&](HWND hSheet) {
+                HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                ::SendMessage(::GetDlgItem(hPage, 1001), BM_CLICK, 0, 0);
+                ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(m_pPane->m_data.GetShowTitle(), nButton == IDOK ? 0 : 1) << nButton;
+    }
 }
 
 TEST(BarPaneWndTicks, TradesAddToRisingOrFallingVolumeOnlyWhenThePriceMoved)
