@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -358,6 +359,36 @@ TEST_F(BarPaneCellsTest, TheSettingsSheetEditsACopyThatOkAppliesAndCancelDrops)
             });
         EXPECT_EQ(m_pPane->m_data.GetShowTitle(), nButton == IDOK ? 0 : 1) << nButton;
     }
+}
+
+TEST_F(BarPaneCellsTest, TheTipOfACellIsItsUtf8TextInEitherForm)
+{
+    m_key.SetList(2, {CScriptedKey::Row {{47, At(9, 0)}, {40, 500}, {42, 300}}});
+    const CString strTip = DrawOne(3);
+    ASSERT_FALSE(strTip.IsEmpty());
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    pState->m_pToolTip = new CToolTipCtrl;
+    ASSERT_TRUE(pState->m_pToolTip->Create(m_pPane));
+    TOOLTIPTEXTW wide = {};
+    wide.hdr.hwndFrom = pState->m_pToolTip->m_hWnd;
+    wide.hdr.idFrom = 0;
+    wide.hdr.code = TTN_NEEDTEXTW;
+    m_pPane->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&wide));
+    ASSERT_NE(wide.lpszText, nullptr);
+    std::vector<WCHAR> expected(static_cast<size_t>(strTip.GetLength()) + 1, 0);
+    ::MultiByteToWideChar(CP_UTF8, 0, strTip, -1, expected.data(), static_cast<int>(expected.size()));
+    EXPECT_EQ(std::u16string(wide.lpszText), std::u16string(expected.data())) << "read as UTF-8";
+    TOOLTIPTEXTA narrow = {};
+    narrow.hdr = wide.hdr;
+    narrow.hdr.code = TTN_NEEDTEXTA;
+    m_pPane->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&narrow));
+    ASSERT_NE(narrow.lpszText, nullptr);
+    EXPECT_STREQ(narrow.lpszText, strTip);
+    narrow.hdr.idFrom = 1;
+    narrow.lpszText = nullptr;
+    m_pPane->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&narrow));
+    EXPECT_EQ(narrow.lpszText, nullptr) << "no cell, no tip";
+    AfxTermThread();
 }
 
 TEST(BarPaneWndTicks, TradesAddToRisingOrFallingVolumeOnlyWhenThePriceMoved)
