@@ -302,6 +302,36 @@ TEST_F(AdvPaneWndTest, TheSettingsSheetEditsACopyThatOkAppliesAndCancelDrops)
     EXPECT_EQ(pPane->GetPaneTitle(FALSE).Find(LoadResString(44015)), 0);
 }
 
+TEST_F(AdvPaneWndTest, APrintCopiesThePaneAsItPaints)
+{
+    m_prepare = [](CTestAdvPane* pPane) { FillIndexDay(pPane->m_index, 60); };
+    CTestAdvPane* pPane = Open(1, 2, 101, 49);
+    CClientDC screen(pPane);
+    CDC painted;
+    CDC printed;
+    CBitmap paintedBitmap;
+    CBitmap printedBitmap;
+    painted.CreateCompatibleDC(&screen);
+    printed.CreateCompatibleDC(&screen);
+    paintedBitmap.CreateCompatibleBitmap(&screen, 101, 49);
+    printedBitmap.CreateCompatibleBitmap(&screen, 101, 49);
+    CBitmap* pOldPainted = painted.SelectObject(&paintedBitmap);
+    CBitmap* pOldPrinted = printed.SelectObject(&printedBitmap);
+    pPane->DrawPane(&painted);
+    pPane->Print(&printed, 100);
+    int nDiffering = 0;
+    int nDrawn = 0;
+    for (int y = 0; y < 49; ++y)
+        for (int x = 0; x < 101; ++x) {
+            nDiffering += painted.GetPixel(x, y) != printed.GetPixel(x, y) ? 1 : 0;
+            nDrawn += painted.GetPixel(x, y) != painted.GetPixel(0, 0) ? 1 : 0;
+        }
+    EXPECT_GT(nDrawn, 0);
+    EXPECT_EQ(nDiffering, 0) << "every tile, the narrow last column too";
+    painted.SelectObject(pOldPainted);
+    printed.SelectObject(pOldPrinted);
+}
+
 TEST_F(AdvPaneWndTest, AHiddenPaneOnlyMarksItselfDirtyUntilShown)
 {
     CTestAdvPane* pPane = Open(1, 1);
