@@ -180,6 +180,22 @@ TEST_F(BarPaneWndTest, MenuCommandsToggleItemsInBarIDOrderButNeverTheLast)
     EXPECT_EQ(pPane->m_data.GetShowTitle(), 1);
 }
 
+TEST_F(BarPaneWndTest, ACellReadsTheOrderBookListTheMarketTellsOf)
+{
+    CTestBarPane* pPane = Open<CTestBarPane>(500, 200);
+    ASSERT_NE(pPane, nullptr);
+    const ZNListRow rows[] = {MakeListRow(At(9, 0), {{40, 500}, {42, 300}}), MakeListRow(At(9, 16), {{40, 800}, {42, 420}})};
+    ASSERT_TRUE(ZNSimSetTickList("TSE.TW", 2, rows, 2, TRUE));
+    Deliver();
+    CStockKey* pKey = pPane->GetKeyPool().GetPoolStockKey("TSE.TW");
+    ASSERT_NE(pKey, nullptr);
+    ASSERT_EQ(pKey->GetTickCurrentIndex(2), 2);
+    PaintPane(pPane);
+    const CString strTip = Tip(pPane, 0);
+    EXPECT_GE(strTip.Find("現在 賣:420 買:800"), 0) << strTip.GetString();
+    EXPECT_GE(strTip.Find("15分變化 賣:120 買:300"), 0) << strTip.GetString();
+}
+
 TEST_F(BarPaneWndTest, AListNotificationRepaintsOnlyTheCellsOfItsSymbolAndList)
 {
     CTestBarPane* pPane = Open<CTestBarPane>(500, 300);
