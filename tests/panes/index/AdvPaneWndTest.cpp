@@ -427,3 +427,23 @@ TEST_F(AdvPaneMarketTest, TheIndexChartFollowsTheIndexDayAsTheMarketRuns)
     PaintPane(pPane);
     EXPECT_FALSE(pPane->GetIndexRect().IsRectEmpty());
 }
+
+TEST_F(AdvPaneMarketTest, TheMainlandChartTakesTheIndexMinutes)
+{
+    auto* pPane = new CMarketAdvPane;
+    pPane->m_data.SetAdvID(12);
+    ASSERT_TRUE(pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 400), m_pFrame, 0x7F00));
+    m_pPane = pPane;
+    m_hub.AddNotifyWnd(pPane->GetSafeHwnd());
+    pPane->InitialUpdate();
+    Deliver();
+    ASSERT_NE(pPane->GetIndexKey(), nullptr);
+    EXPECT_EQ(pPane->GetStatKey(), nullptr);
+    ZNSimAdvance(3 * 60000);
+    Deliver();
+    pPane->BuildIndexSeries(TRUE, FALSE);
+    ASSERT_FALSE(pPane->GetMinutes().empty());
+    const double dRef = static_cast<double>(pPane->GetIndexKey()->GetField(6)) / pPane->GetIndexKey()->GetScale();
+    EXPECT_NEAR(pPane->GetMinutes().back().dPrice, dRef, dRef * 0.1) << "prices in the index's own scale";
+    EXPECT_GT(pPane->GetMinutes().back().nTime, 0);
+}
