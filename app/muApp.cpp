@@ -1241,7 +1241,7 @@ CString GetFrameActServiceTSID(CWnd* pWnd)
 
 CWnd* GetThreadToolTip()
 {
-    return NULL;
+    return AfxGetModuleThreadState()->m_pToolTip;
 }
 
 int ShowMessageStr(CWnd* pOwner, LPCTSTR lpszText, UINT nType)
