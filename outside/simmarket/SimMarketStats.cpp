@@ -159,17 +159,21 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
     }
 }
 
-void CSimMarketStats::CatchUp(LONGLONG utcMillis)
+void CSimMarketStats::CatchUp(LONGLONG utcMillis, const CSimEvent* pStop)
 {
     // A minute at a time, so that a late start does not hold the whole morning's events.
     CSimFeed feed(m_market, SimUtcMillis(m_nDate, 0));
     std::vector<CSimEvent> events;
-    for (LONGLONG at = SimUtcMillis(m_nDate, 0); at < utcMillis;) {
-        const LONGLONG upTo = std::min(at + 60000, utcMillis) - 1;
+    const LONGLONG end = pStop != nullptr ? utcMillis + 1 : utcMillis;
+    for (LONGLONG at = SimUtcMillis(m_nDate, 0); at < end;) {
+        const LONGLONG upTo = std::min(at + 60000, end) - 1;
         events.clear();
         feed.Pull(upTo, events);
-        for (const CSimEvent& event : events)
+        for (const CSimEvent& event : events) {
+            if (pStop != nullptr && event.m_nTime == utcMillis && event == *pStop)
+                return;
             Add(event);
+        }
         at = upTo + 1;
     }
 }

@@ -65,8 +65,9 @@ public:
     CSimMarketStats& operator=(const CSimMarketStats&) = delete;
 
     LONG GetDate() const { return m_nDate; }
-    // On a new object: the day's stream from its start to before utcMillis, as Add takes it.
-    void CatchUp(LONGLONG utcMillis);
+    // On a new object: the day's stream from its start to before utcMillis,
+    // and at utcMillis the events before pStop, as Add takes them.
+    void CatchUp(LONGLONG utcMillis, const CSimEvent* pStop = nullptr);
     // An event of the day; others are ignored.
     void Add(const CSimEvent& event);
     // The list's records so far, oldest first; nullptr for a list the symbol lacks.
