@@ -91,7 +91,12 @@ BOOL CSimMarketStats::IsSnapshot(const CSimInstrument& instrument)
 }
 
 CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
-    : m_market(market), m_nDate(date), m_memberSlot(static_cast<size_t>(market.GetCount()), -1)
+    : m_market(market)
+    , m_nDate(date)
+    , m_memberSlot(static_cast<size_t>(market.GetCount()), -1)
+    , m_bySymbol(static_cast<size_t>(market.GetCount()), {-1, -1})
+    , m_nDayStart(SimUtcMillis(date, 0))
+    , m_nDayEnd(SimUtcMillis(SimAddDays(date, 1), 0))
 {
     for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
         const CSimInstrument& instrument = market.GetInstrument(symbol);
@@ -133,27 +138,27 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
             }
             m_members[static_cast<size_t>(memberSlot)].m_of.emplace_back(slot, mask);
         }
-        m_bySymbol[symbol] = {0, slot};
+        index.m_breadth[2] = static_cast<LONGLONG>(count);
+        m_bySymbol[static_cast<size_t>(symbol)] = {0, slot};
         m_indices.push_back(std::move(index));
     }
     for (int symbol = 0; symbol < market.GetCount(); ++symbol) {
         const CSimInstrument& instrument = market.GetInstrument(symbol);
         if (instrument.m_strCode == kSnapshotCode) {
             const int base = market.Find(kSnapshotIndex);
-            const auto found = m_bySymbol.find(base);
-            if (found == m_bySymbol.end())
+            if (base < 0 || m_bySymbol[static_cast<size_t>(base)].first != 0)
                 continue;
             CSnapshot snapshot;
             snapshot.m_nSymbol = symbol;
-            snapshot.m_nIndex = found->second.second;
-            m_bySymbol[symbol] = {1, static_cast<int>(m_snapshots.size())};
+            snapshot.m_nIndex = m_bySymbol[static_cast<size_t>(base)].second;
+            m_bySymbol[static_cast<size_t>(symbol)] = {1, static_cast<int>(m_snapshots.size())};
             m_snapshots.push_back(std::move(snapshot));
         } else if (IsOneOf(instrument.m_strCode, kSecondLineCodes)) {
             CSecondLine line{symbol, 0, 0, -1,
                 CSimRandom(SimSeed(market.GetSeed(), instrument.m_strCode.GetString(), date, SIM_PURPOSE_STATS)), {}};
             if (std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date))
                 line.m_nLast = day->m_daily.m_nRef;
-            m_bySymbol[symbol] = {2, static_cast<int>(m_lines.size())};
+            m_bySymbol[static_cast<size_t>(symbol)] = {2, static_cast<int>(m_lines.size())};
             m_lines.push_back(std::move(line));
         }
     }
@@ -181,7 +186,7 @@ void CSimMarketStats::CatchUp(LONGLONG utcMillis, const CSimEvent* pStop)
 void CSimMarketStats::Add(const CSimEvent& event)
 {
     if (event.m_nSymbol < 0 || event.m_nSymbol >= static_cast<int>(m_memberSlot.size())
-        || SimLocalDate(event.m_nTime) != m_nDate)
+        || event.m_nTime < m_nDayStart || event.m_nTime >= m_nDayEnd)
         return;
     switch (event.m_nKind) {
     case SIM_EVENT_TICK:
@@ -202,13 +207,11 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
 {
     const int slot = m_memberSlot[static_cast<size_t>(event.m_nSymbol)];
     if (slot < 0) {
-        const auto own = m_bySymbol.find(event.m_nSymbol);
-        if (own == m_bySymbol.end())
-            return;
-        if (own->second.first == 0)
-            m_indices[static_cast<size_t>(own->second.second)].m_nValue = event.m_nPrice;
-        else if (own->second.first == 2)
-            m_lines[static_cast<size_t>(own->second.second)].m_nLast = event.m_nPrice;
+        const auto [kind, place] = m_bySymbol[static_cast<size_t>(event.m_nSymbol)];
+        if (kind == 0)
+            m_indices[static_cast<size_t>(place)].m_nValue = event.m_nPrice;
+        else if (kind == 2)
+            m_lines[static_cast<size_t>(place)].m_nLast = event.m_nPrice;
         return;
     }
     CMember& member = m_members[static_cast<size_t>(slot)];
@@ -248,8 +251,19 @@ void CSimMarketStats::OnTick(const CSimEvent& event)
         else if (direction == 1)
             index.m_dTurnoverDown += amount;
     }
+    int before[5];
+    BreadthPart(member, before);
     member.m_nLast = price;
     member.m_bTraded = TRUE;
+    int after[5];
+    BreadthPart(member, after);
+    if (std::equal(before, before + 5, after))
+        return;
+    for (const auto& of : member.m_of) {
+        CIndex& index = m_indices[static_cast<size_t>(of.first)];
+        for (int k = 0; k < 5; ++k)
+            index.m_breadth[k] += after[k] - before[k];
+    }
 }
 
 LONGLONG CSimMarketStats::Orders(const CMember& member, LONGLONG volume) const
@@ -300,62 +314,61 @@ void CSimMarketStats::OnBook(const CSimEvent& event)
             }
         }
     }
+    LONGLONG before[3][4];
+    BookPart(member, before);
     std::copy(std::begin(event.m_bid), std::end(event.m_bid), member.m_bid);
     std::copy(std::begin(event.m_ask), std::end(event.m_ask), member.m_ask);
+    LONGLONG after[3][4];
+    BookPart(member, after);
+    for (const auto& of : member.m_of) {
+        CIndex& index = m_indices[static_cast<size_t>(of.first)];
+        for (int k = 0; k < 3; ++k) {
+            for (int j = 0; j < 4; ++j)
+                index.m_book[k][j] += after[k][j] - before[k][j];
+        }
+    }
 }
 
-void CSimMarketStats::BookSums(const CIndex& index, LONGLONG sums[3][4]) const
+void CSimMarketStats::BookPart(const CMember& member, LONGLONG sums[3][4]) const
 {
     for (int k = 0; k < 3; ++k)
         std::fill(sums[k], sums[k] + 4, 0);
-    for (int symbol : index.m_members) {
-        const CMember& member = m_members[static_cast<size_t>(m_memberSlot[static_cast<size_t>(symbol)])];
-        for (int side = 0; side < 2; ++side) {
-            const CSimBookLevel* levels = side == 0 ? member.m_bid : member.m_ask;
-            for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
-                if (levels[level].m_nPrice <= 0)
+    for (int side = 0; side < 2; ++side) {
+        const CSimBookLevel* levels = side == 0 ? member.m_bid : member.m_ask;
+        for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
+            if (levels[level].m_nPrice <= 0)
+                continue;
+            const LONGLONG volume = levels[level].m_nVolume;
+            const LONGLONG orders = Orders(member, volume);
+            for (int k = 0; k < 3; ++k) {
+                if ((k == 1 && level != 0) || (k == 2 && !IsLimit(member, levels[level].m_nPrice)))
                     continue;
-                const LONGLONG volume = levels[level].m_nVolume;
-                const LONGLONG orders = Orders(member, volume);
-                for (int k = 0; k < 3; ++k) {
-                    if (k == 1 && level != 0)
-                        continue;
-                    if (k == 2 && !IsLimit(member, levels[level].m_nPrice))
-                        continue;
-                    sums[k][side * 2] += volume;
-                    sums[k][side * 2 + 1] += orders;
-                }
+                sums[k][side * 2] += volume;
+                sums[k][side * 2 + 1] += orders;
             }
         }
     }
 }
 
-void CSimMarketStats::Breadth(const CIndex& index, LONGLONG counts[5]) const
+void CSimMarketStats::BreadthPart(const CMember& member, int counts[5])
 {
+    const LONGLONG last = member.m_nLast;
     std::fill(counts, counts + 5, 0);
-    for (int symbol : index.m_members) {
-        const CMember& member = m_members[static_cast<size_t>(m_memberSlot[static_cast<size_t>(symbol)])];
-        const LONGLONG last = member.m_nLast;
-        ++counts[last > member.m_nRef ? 0 : last < member.m_nRef ? 1 : 2];
-        if (member.m_bTraded && member.m_bLimits && last >= member.m_nLimitUp)
-            ++counts[3];
-        if (member.m_bTraded && member.m_bLimits && last <= member.m_nLimitDown)
-            ++counts[4];
-    }
+    counts[last > member.m_nRef ? 0 : last < member.m_nRef ? 1 : 2] = 1;
+    counts[3] = member.m_bTraded && member.m_bLimits && last >= member.m_nLimitUp;
+    counts[4] = member.m_bTraded && member.m_bLimits && last <= member.m_nLimitDown;
 }
 
 void CSimMarketStats::OnStats(const CSimEvent& event)
 {
-    const auto own = m_bySymbol.find(event.m_nSymbol);
-    if (own == m_bySymbol.end())
-        return;
-    const int seconds = static_cast<int>(SimLocalMillisOfDay(event.m_nTime) / 1000);
-    const size_t slot = static_cast<size_t>(own->second.second);
-    if (own->second.first == 0)
+    const auto [kind, place] = m_bySymbol[static_cast<size_t>(event.m_nSymbol)];
+    const int seconds = static_cast<int>((event.m_nTime - m_nDayStart) / 1000);
+    const size_t slot = static_cast<size_t>(place);
+    if (kind == 0)
         StampIndex(m_indices[slot], seconds);
-    else if (own->second.first == 1)
+    else if (kind == 1)
         StampSnapshot(m_snapshots[slot], seconds);
-    else
+    else if (kind == 2)
         StampSecondLine(m_lines[slot], seconds);
 }
 
@@ -375,14 +388,12 @@ void CSimMarketStats::StampIndex(CIndex& index, int nSeconds)
             PutMinute(index.m_lists[2], record);
     }
     PutMinute(index.m_lists[4], Record(minute, {{54, index.m_nAtBid}, {55, index.m_nAtAsk}}));
-    LONGLONG counts[5];
-    Breadth(index, counts);
+    const LONGLONG* counts = index.m_breadth;
     PutMinute(index.m_lists[6], Record(minute,
         {{56, counts[0]}, {57, counts[1]}, {58, counts[2]}, {59, counts[3]}, {60, counts[4]}}));
     const LONGLONG* by = index.m_nByDirection;
     PutMinute(index.m_lists[7], Record(minute, {{61, by[0]}, {62, by[1]}, {63, by[2]}, {64, by[3]}, {65, by[4]}}));
-    LONGLONG sums[3][4];
-    BookSums(index, sums);
+    const LONGLONG(&sums)[3][4] = index.m_book;
     const int bookLists[3] = {8, 19, 20};
     for (int k = 0; k < 3; ++k) {
         PutMinute(index.m_lists[bookLists[k]],
@@ -396,10 +407,8 @@ void CSimMarketStats::StampSnapshot(CSnapshot& snapshot, int nSeconds)
 {
     const CIndex& index = m_indices[static_cast<size_t>(snapshot.m_nIndex)];
     const LONGLONG deal = index.m_flows[0].m_nDealVolume;
-    LONGLONG counts[5];
-    Breadth(index, counts);
-    LONGLONG sums[3][4];
-    BookSums(index, sums);
+    const LONGLONG* counts = index.m_breadth;
+    const LONGLONG(&sums)[3][4] = index.m_book;
     const LONGLONG* by = index.m_nByDirection;
     auto put = [&](int nList, const CSimStatRecord& record) { snapshot.m_lists[nList].assign(1, record); };
     put(11, Record(nSeconds, {{48, index.m_nValue}, {51, deal - snapshot.m_nLastDeal}}));
@@ -427,17 +436,19 @@ void CSimMarketStats::StampSecondLine(CSecondLine& line, int nSeconds)
 
 const std::vector<CSimStatRecord>* CSimMarketStats::GetList(int symbol, int nList) const
 {
-    const auto own = m_bySymbol.find(symbol);
-    if (own == m_bySymbol.end())
+    if (symbol < 0 || symbol >= static_cast<int>(m_bySymbol.size()))
         return nullptr;
-    const size_t slot = static_cast<size_t>(own->second.second);
+    const auto [kind, place] = m_bySymbol[static_cast<size_t>(symbol)];
+    const size_t slot = static_cast<size_t>(place);
     const std::map<int, std::vector<CSimStatRecord>>* lists = nullptr;
-    if (own->second.first == 0)
+    if (kind == 0)
         lists = &m_indices[slot].m_lists;
-    else if (own->second.first == 1)
+    else if (kind == 1)
         lists = &m_snapshots[slot].m_lists;
-    else
+    else if (kind == 2)
         return nList == 11 ? &m_lines[slot].m_list : nullptr;
+    else
+        return nullptr;
     static const std::vector<CSimStatRecord> kEmpty;
     const auto list = lists->find(nList);
     if (list != lists->end())

@@ -90,6 +90,12 @@ private:
         LONGLONG m_nByDirection[5] = {};
         double m_dTurnoverUp = 0, m_dTurnoverDown = 0;
         LONGLONG m_nValue = 0;
+        // Kept as the members' books and prices change: the five-level,
+        // best-level and limit-price sums (bid volume and orders, ask volume
+        // and orders), and the members up, down, unchanged, at limit-up, at
+        // limit-down.
+        LONGLONG m_book[3][4] = {};
+        LONGLONG m_breadth[5] = {};
         std::map<int, std::vector<CSimStatRecord>> m_lists;
     };
     struct CMember {
@@ -127,10 +133,10 @@ private:
     void StampSecondLine(CSecondLine& line, int nSeconds);
     BOOL IsLimit(const CMember& member, LONGLONG price) const;
     LONGLONG Orders(const CMember& member, LONGLONG volume) const;
-    // The five-level, best-level and limit-price book sums of an index: volume, orders a side.
-    void BookSums(const CIndex& index, LONGLONG sums[3][4]) const;
-    // Members up, down, unchanged, at limit-up, at limit-down.
-    void Breadth(const CIndex& index, LONGLONG counts[5]) const;
+    // What a member's book adds to its indices' book sums.
+    void BookPart(const CMember& member, LONGLONG sums[3][4]) const;
+    // Where a member's price puts it among the breadth counts (1 for each it is in).
+    static void BreadthPart(const CMember& member, int counts[5]);
 
     CSimMarket& m_market;
     const LONG m_nDate;
@@ -140,6 +146,9 @@ private:
     std::vector<CMember> m_members;
     // Symbol to its place in m_members, -1 for none.
     std::vector<int> m_memberSlot;
-    // Symbol to its place in m_indices, m_snapshots or m_lines.
-    std::map<int, std::pair<int, int>> m_bySymbol;
+    // Symbol to (0, 1 or 2: m_indices, m_snapshots or m_lines; its place
+    // there), (-1, -1) for a symbol without statistics.
+    std::vector<std::pair<int, int>> m_bySymbol;
+    // The day's local midnight and the next, in UTC milliseconds.
+    LONGLONG m_nDayStart = 0, m_nDayEnd = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -183,4 +184,55 @@ TEST(SimMarketStats, SnapshotsAndTheMainlandSecondLine)
     }
     EXPECT_EQ(day.m_market.Find("QVEI.TE"), -1);
     EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("2330.TW"), 2), nullptr);
+}
+
+// The sums kept as books and prices change are those of the members' books and prices at the time.
+TEST(SimMarketStats, BookAndBreadthFiguresAreThoseOfTheMembersNow)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    CSimMarketStats stats(market, kDay);
+    const int tse = market.Find("TSE.TW");
+    const std::vector<int>& members = market.GetInstrument(tse).m_members;
+    std::map<int, CSimEvent> books;
+    std::map<int, LONGLONG> last;
+    CSimFeed feed(market, SimUtcMillis(kDay, 0));
+    std::vector<CSimEvent> events;
+    feed.Pull(At(kDay, 10, 0), events);
+    for (const CSimEvent& event : events) {
+        stats.Add(event);
+        if (event.m_nKind == SIM_EVENT_BOOK)
+            books[event.m_nSymbol] = event;
+        else if (event.m_nKind == SIM_EVENT_TICK)
+            last[event.m_nSymbol] = event.m_nPrice;
+    }
+    LONGLONG five[2] = {}, best[2] = {};
+    int up = 0, down = 0;
+    for (int member : members) {
+        const std::shared_ptr<const CSimDay> day = market.GetDay(member, kDay);
+        ASSERT_TRUE(day);
+        const auto price = last.find(member);
+        if (price != last.end()) {
+            up += price->second > day->m_daily.m_nRef;
+            down += price->second < day->m_daily.m_nRef;
+        }
+        const auto book = books.find(member);
+        if (book == books.end())
+            continue;
+        for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
+            five[0] += book->second.m_bid[level].m_nPrice > 0 ? book->second.m_bid[level].m_nVolume : 0;
+            five[1] += book->second.m_ask[level].m_nPrice > 0 ? book->second.m_ask[level].m_nVolume : 0;
+        }
+        best[0] += book->second.m_bid[0].m_nPrice > 0 ? book->second.m_bid[0].m_nVolume : 0;
+        best[1] += book->second.m_ask[0].m_nPrice > 0 ? book->second.m_ask[0].m_nVolume : 0;
+    }
+    ASSERT_GT(five[0], 0);
+    const CSimStatRecord& levels = stats.GetList(tse, 8)->back();
+    const CSimStatRecord& top = stats.GetList(tse, 19)->back();
+    EXPECT_EQ(levels.Get(47), 9 * 3600 + 59 * 60);
+    EXPECT_EQ(levels.Get(72), five[0]);
+    EXPECT_EQ(levels.Get(74), five[1]);
+    EXPECT_EQ(top.Get(72), best[0]);
+    EXPECT_EQ(top.Get(74), best[1]);
+    EXPECT_EQ(stats.GetList(tse, 6)->back().Get(56), up);
+    EXPECT_EQ(stats.GetList(tse, 6)->back().Get(57), down);
 }
