@@ -210,4 +210,14 @@ TEST(StockKeyLists, StatisticsListsAndMinuteRecordsOfTheMarket)
     EXPECT_EQ(mainland->GetNewMinTickData(11, 8, items, TRUE), 0);
     EXPECT_EQ(items, nullptr);
     ZNFini();
+
+    // On Saturday the lists are Friday's whole day.
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240615, 10 * 3600000LL)));
+    index = LiveKey("TSE.TW");
+    ASSERT_TRUE(index->UpdateTick(2, 0, 0));
+    told = ListRecord("TSE.TW", {2});
+    ASSERT_NE(index->OnZNSDataNotify(ZNS_SymbolTick, &told), 0);
+    ASSERT_EQ(index->GetTickCurrentIndex(2), 270);
+    EXPECT_EQ(index->GetTickField(2, 269, MU_FIELD_TIME), 13 * 3600 + 29 * 60);
+    ZNFini();
 }
