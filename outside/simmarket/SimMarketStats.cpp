@@ -103,7 +103,6 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
         if (!IsOneOf(instrument.m_strCode, kIndexCodes))
             continue;
         CIndex index;
-        index.m_nSymbol = symbol;
         index.m_members = instrument.m_members;
         if (std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date))
             index.m_nValue = day->m_daily.m_nRef;
@@ -149,12 +148,11 @@ CSimMarketStats::CSimMarketStats(CSimMarket& market, LONG date)
             if (base < 0 || m_bySymbol[static_cast<size_t>(base)].first != 0)
                 continue;
             CSnapshot snapshot;
-            snapshot.m_nSymbol = symbol;
             snapshot.m_nIndex = m_bySymbol[static_cast<size_t>(base)].second;
             m_bySymbol[static_cast<size_t>(symbol)] = {1, static_cast<int>(m_snapshots.size())};
             m_snapshots.push_back(std::move(snapshot));
         } else if (IsOneOf(instrument.m_strCode, kSecondLineCodes)) {
-            CSecondLine line{symbol, 0, 0, -1,
+            CSecondLine line{0, 0, -1,
                 CSimRandom(SimSeed(market.GetSeed(), instrument.m_strCode.GetString(), date, SIM_PURPOSE_STATS)), {}};
             if (std::shared_ptr<const CSimDay> day = market.GetDay(symbol, date))
                 line.m_nLast = day->m_daily.m_nRef;

@@ -82,7 +82,6 @@ private:
     };
     static const int kFlows = 6;
     struct CIndex {
-        int m_nSymbol = -1;
         std::vector<int> m_members;
         CFlow m_flows[kFlows];
         LONGLONG m_nAtBid = 0, m_nAtAsk = 0;
@@ -111,7 +110,6 @@ private:
         BOOL m_bTraded = FALSE;
     };
     struct CSecondLine {
-        int m_nSymbol = -1;
         LONGLONG m_nLast = 0;
         double m_dWalk = 0;
         LONG m_nMinute = -1;
@@ -119,7 +117,6 @@ private:
         std::vector<CSimStatRecord> m_list;
     };
     struct CSnapshot {
-        int m_nSymbol = -1;
         int m_nIndex = -1;
         LONGLONG m_nLastDeal = 0;
         std::map<int, std::vector<CSimStatRecord>> m_lists;
