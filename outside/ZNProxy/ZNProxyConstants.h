@@ -188,7 +188,7 @@ const int ZN_DEPTH_LEVELS = 10;
 
 // A row of a numbered tick list other than the trades: its fields and their
 // values, a text field's up to four characters packed from the low byte up.
-const int ZN_LISTROW_FIELDS = 8;
+const int ZN_LISTROW_FIELDS = 16;
 struct ZNListRow {
     int m_nCount;
     short m_nFields[ZN_LISTROW_FIELDS];

@@ -19,13 +19,21 @@ CZNQuoteBook::CZNQuoteBook(CZNMarketFeed& feed, const CZNSubscriptions& subscrip
 
 void CZNQuoteBook::Handle(const CSimEvent& event)
 {
-    if (event.m_nKind != SIM_EVENT_TICK && event.m_nKind != SIM_EVENT_BOOK)
+    if (event.m_nKind != SIM_EVENT_TICK && event.m_nKind != SIM_EVENT_BOOK && event.m_nKind != SIM_EVENT_STATS)
         return;
     const int symbol = event.m_nSymbol;
     const CQuote& quote = m_quotes[symbol];
     const LONG date = SimLocalDate(event.m_nTime);
     if (quote.m_nDate != date)
         StartDay(symbol, date, std::min(event.m_nTime, m_feed.GetHandledUpTo() + 1), quote.m_nDate != 0);
+    if (m_pStats && m_pStats->GetDate() == date)
+        m_pStats->Add(event);
+    else if (event.m_nKind == SIM_EVENT_STATS && m_subscriptions.IsSubscribed(symbol))
+        StatsOf(date, event.m_nTime, &event).Add(event);
+    if (event.m_nKind == SIM_EVENT_STATS) {
+        HandleStats(symbol, event);
+        return;
+    }
     if (event.m_nKind == SIM_EVENT_TICK)
         HandleTick(symbol, event);
     else
@@ -52,6 +60,26 @@ void CZNQuoteBook::HandleTick(int nSymbol, const CSimEvent& event)
     if (low != quote.m_values[ZNF_LOW])
         mask |= ZNFieldBit(ZNF_LOW);
     NotifySymbol(ZNS_SymbolTick, nSymbol, mask, quote.m_values[ZNF_TICKCOUNT] - 1);
+}
+
+void CZNQuoteBook::HandleStats(int nSymbol, const CSimEvent& event)
+{
+    ZNSymbolNotify update;
+    if (!m_pStats || m_pStats->GetDate() != SimLocalDate(event.m_nTime) || !BeginNotify(nSymbol, 0, ZN_NOVALUE, update))
+        return;
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
+    for (int nList : CSimMarketStats::ListsOf(instrument))
+        ZNAddList(update, nList);
+    m_notifier.PostSymbol(CSimMarketStats::IsSnapshot(instrument) ? ZNS_SymbolChange : ZNS_SymbolTick, update);
+}
+
+CSimMarketStats& CZNQuoteBook::StatsOf(LONG nDate, LONGLONG nBefore, const CSimEvent* pStop)
+{
+    if (!m_pStats || m_pStats->GetDate() != nDate) {
+        m_pStats = std::make_unique<CSimMarketStats>(m_feed.Market(), nDate);
+        m_pStats->CatchUp(nBefore, pStop);
+    }
+    return *m_pStats;
 }
 
 void CZNQuoteBook::HandleBook(int nSymbol, const CSimEvent& event)
@@ -120,12 +148,11 @@ void CZNQuoteBook::ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LON
     values[ZNF_TICKCOUNT] = static_cast<int>(quote.m_ticks.size());
 }
 
-void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList)
+BOOL CZNQuoteBook::BeginNotify(int nSymbol, DWORD dwMask, int nFirstTick, ZNSymbolNotify& update) const
 {
     if (!m_notifier.HasWindow() || !m_subscriptions.IsSubscribed(nSymbol))
-        return;
+        return FALSE;
     const CQuote& quote = m_quotes[nSymbol];
-    ZNSymbolNotify update;
     memset(&update, 0, sizeof(update));
     const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     update.m_nExchID = static_cast<short>(ZNExchangeNumber(instrument.m_strExchange));
@@ -135,6 +162,16 @@ void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirst
     update.m_nFirstTick = nFirstTick;
     for (int field = 0; field < ZNF_COUNT; ++field)
         update.m_nValues[field] = (dwMask & ZNFieldBit(field)) ? quote.m_values[field] : ZN_NOVALUE;
+    return TRUE;
+}
+
+void CZNQuoteBook::NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList)
+{
+    ZNSymbolNotify update;
+    if (!BeginNotify(nSymbol, dwMask, nFirstTick, update))
+        return;
+    const CQuote& quote = m_quotes[nSymbol];
+    const CSimInstrument& instrument = m_feed.Market().GetInstrument(nSymbol);
     if (nKind == ZNS_SymbolTick && nList == 0) {
         // A trade grows the trade list and the minutes folded from it.
         ZNAddList(update, ZN_TICKLIST_TRADES);

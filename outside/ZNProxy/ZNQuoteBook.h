@@ -1,15 +1,21 @@
 // Every symbol's live quote and tick list of the day, kept from the feed's
 // ticks and book changes. The quote feed's path: a tick or book change
 // (Handle) updates the symbol's quote, and a subscribed symbol's change goes
-// to the notifier as a ZNSymbolNotify of the fields it changed.
+// to the notifier as a ZNSymbolNotify of the fields it changed. The market's
+// statistics lists (outside/simmarket/SimMarketStats.h) are kept from the
+// first time one is asked for or one of their symbols is subscribed; each
+// statistics event tells them: kind 5 naming an index's lists, kind 4
+// naming TSEADV.TW's.
 #pragma once
 
 #include "outside/ZNProxy/ZNMarketFeed.h"
 #include "outside/ZNProxy/ZNNotifier.h"
 #include "outside/ZNProxy/ZNServerClock.h"
 #include "outside/ZNProxy/ZNSubscriptions.h"
+#include "outside/simmarket/SimMarketStats.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CZNQuoteBook {
@@ -18,11 +24,22 @@ public:
         const CZNServerClock& clock);
 
     // When the market opens: a quote for each of its symbols, none started.
-    void Reset(int nSymbols) { m_quotes.assign(nSymbols, CQuote()); }
-    void RemoveAll() { m_quotes.clear(); }
+    void Reset(int nSymbols)
+    {
+        m_quotes.assign(nSymbols, CQuote());
+        m_pStats.reset();
+    }
+    void RemoveAll()
+    {
+        m_quotes.clear();
+        m_pStats.reset();
+    }
+    // A feed started anew skips what came before it: the statistics are made
+    // again, caught up from the day's start, when next needed.
+    void OnFeedStart() { m_pStats.reset(); }
     BOOL IsListed(int nSymbol) const { return nSymbol >= 0 && nSymbol < static_cast<int>(m_quotes.size()); }
 
-    // A tick or a book change of a listed symbol; other events are not the book's.
+    // A tick, book change or statistics event of a listed symbol; other events are not the book's.
     void Handle(const CSimEvent& event);
     // Sends the subscribed ones among SYMBOLS again, every field that has a value.
     BOOL Resend(const std::vector<int>& symbols);
@@ -30,7 +47,8 @@ public:
     // A quote nothing has started yet starts with today's ticks up to now.
     BOOL GetQuoteValues(int nSymbol, int* pValues, int* pnDate);
     BOOL GetTicks(int nSymbol, int nFirst, std::vector<ZNTick>& ticks);
-    // A numbered list: the depth from the book, any other as it was scripted.
+    // A numbered list: the depth from the book, one scripted as it was, else
+    // the market's statistics list.
     BOOL GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows);
     BOOL SetList(int nSymbol, int nList, std::vector<ZNListRow> rows, BOOL bWhole);
     // Tells a subscribed symbol's list: kind 5 naming it, or kind 6 (bWhole).
@@ -49,6 +67,10 @@ private:
     void GetDepth(int nSymbol, const CQuote& quote, std::vector<ZNListRow>& rows) const;
 
     void HandleTick(int nSymbol, const CSimEvent& event);
+    void HandleStats(int nSymbol, const CSimEvent& event);
+    // The statistics of DATE, made and caught up to before the time (and
+    // before PSTOP among the events of that time) when not kept yet.
+    CSimMarketStats& StatsOf(LONG nDate, LONGLONG nBefore, const CSimEvent* pStop);
     void HandleBook(int nSymbol, const CSimEvent& event);
     CQuote& Started(int nSymbol);
     void StartDay(int nSymbol, LONG nDate, LONGLONG nFrom, BOOL bNotify);
@@ -60,10 +82,13 @@ private:
     void ApplyTick(CQuote& quote, LONGLONG nTime, LONGLONG nPrice, LONGLONG nVolume, LONGLONG nTotal, int nBid, int nAsk);
     // NLIST, when not 0, is a list the record names besides the kind's own.
     void NotifySymbol(int nKind, int nSymbol, DWORD dwMask, int nFirstTick, int nList = 0);
+    // The record's head for a subscribed symbol; FALSE when nothing is to be told.
+    BOOL BeginNotify(int nSymbol, DWORD dwMask, int nFirstTick, ZNSymbolNotify& update) const;
 
     CZNMarketFeed& m_feed;
     const CZNSubscriptions& m_subscriptions;
     CZNNotifier& m_notifier;
     const CZNServerClock& m_clock;
     std::vector<CQuote> m_quotes;
+    std::unique_ptr<CSimMarketStats> m_pStats;
 };

@@ -1,6 +1,7 @@
 #include "outside/ZNProxy/ZNQuoteBook.h"
 
 #include "outside/ZNProxy/ZNRecord.h"
+#include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
 
@@ -82,8 +83,28 @@ BOOL CZNQuoteBook::GetList(int nSymbol, int nList, std::vector<ZNListRow>& rows)
         return TRUE;
     }
     const auto list = quote.m_lists.find(nList);
-    if (list != quote.m_lists.end())
+    if (list != quote.m_lists.end()) {
         rows = list->second;
+        return TRUE;
+    }
+    const std::vector<int>& stats = CSimMarketStats::ListsOf(m_feed.Market().GetInstrument(nSymbol));
+    if (std::find(stats.begin(), stats.end(), nList) == stats.end())
+        return TRUE;
+    // A day without trading shows the last trading day's statistics as it closed.
+    LONG date = quote.m_nDate;
+    LONGLONG before = m_feed.FirstUnhandled(m_clock.Now());
+    if (!m_feed.Market().GetDay(nSymbol, date)) {
+        date = SimPrevTradingDay(date);
+        before = SimUtcMillis(SimAddDays(date, 1), 0);
+    }
+    const std::vector<CSimStatRecord>* records = StatsOf(date, before, nullptr).GetList(nSymbol, nList);
+    for (const CSimStatRecord& record : *records) {
+        ZNListRow row = {};
+        row.m_nCount = std::min(record.m_nCount, ZN_LISTROW_FIELDS);
+        std::copy(record.m_nFields, record.m_nFields + row.m_nCount, row.m_nFields);
+        std::copy(record.m_nValues, record.m_nValues + row.m_nCount, row.m_nValues);
+        rows.push_back(row);
+    }
     return TRUE;
 }
 

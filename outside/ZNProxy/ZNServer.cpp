@@ -275,6 +275,7 @@ BOOL CZNServer::Connect()
     const LONGLONG now = m_clock.Now();
     const BOOL bOpening = !m_feed.IsOpen();
     m_feed.Connect(now);
+    m_book.OnFeedStart();
     std::vector<int> resolved;
     if (bOpening) {
         m_nToday = SimLocalDate(now);

@@ -21,8 +21,9 @@ void ZNSimAdvance(LONGLONG nMillis);
 void ZNSimInjectEvent(const CSimEvent& event);
 // Delivers a message event to the registered callbacks on the library's thread.
 void ZNSimPostMsgEvent(int nType, const void* pData, int nLen);
-// A scripted numbered list of a symbol: its rows now, told as by
-// ZNUpdateTickList. The market fills no list but the depth (3) itself.
+// A scripted numbered list of a symbol other than its trades and depth: its
+// rows now, told as by ZNUpdateTickList. Until the symbol's next day it stands
+// in place of the market's statistics list of that number.
 BOOL ZNSimSetTickList(LPCSTR pszCode, int nList, const ZNListRow* pRows, int nCount, BOOL bWhole);
 // Waits until the library's thread has handled what was put in before.
 void ZNSimSync();

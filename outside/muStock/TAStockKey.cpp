@@ -336,17 +336,11 @@ BOOL CTAStockKey::RemoveHistDataType(int nFreq)
     return m_history.erase(nFreq) > 0;
 }
 
-BOOL CTAStockKey::UpdateMinTickData(int nFreq)
+void CTAStockKey::FoldMinTicks(const std::vector<MUMinTick>& minutes, int nSpan, std::vector<MUMinTick>& folded) const
 {
-    const int span = GetMinuteSpan(nFreq);
-    if (span == 0)
-        return FALSE;
-    std::vector<MUMinTick> minutes;
-    GetTodayMinutes(minutes);
-    std::vector<MUMinTick>& folded = m_minTicks[nFreq];
     folded.clear();
     for (const MUMinTick& minute : minutes) {
-        const int start = MuBucketStart(GetSessions(), minute.lTime / 60, span) * 60;
+        const int start = MuBucketStart(GetSessions(), minute.lTime / 60, nSpan) * 60;
         if (!folded.empty() && folded.back().lTime == start) {
             MUMinTick& bar = folded.back();
             bar.lHigh = std::max(bar.lHigh, minute.lHigh);
@@ -359,7 +353,46 @@ BOOL CTAStockKey::UpdateMinTickData(int nFreq)
         folded.back().lTime = start;
         folded.back().lSeq = static_cast<int>(folded.size()) - 1;
     }
+}
+
+BOOL CTAStockKey::UpdateMinTickData(int nFreq)
+{
+    const int span = GetMinuteSpan(nFreq);
+    if (span == 0)
+        return FALSE;
+    std::vector<MUMinTick> minutes;
+    GetTodayMinutes(minutes);
+    FoldMinTicks(minutes, span, m_minTicks[nFreq]);
     return TRUE;
+}
+
+int CTAStockKey::GetNewMinTickData(int nList, int nFreq, MUMinTick*& pItems, BOOL bNew)
+{
+    pItems = nullptr;
+    const int span = GetMinuteSpan(nFreq);
+    const CStockKey* pKey = dynamic_cast<const CStockKey*>(this);
+    if (span == 0 || pKey == nullptr)
+        return 0;
+    std::vector<MUMinTick> minutes;
+    if (nList == MU_TICKLIST_TRADES) {
+        GetTodayMinutes(minutes);
+    } else {
+        const int date = pKey->GetEndDate();
+        for (int i = 0; i < pKey->GetTickCurrentIndex(nList); ++i) {
+            const int time = pKey->GetTickField(nList, i, MU_FIELD_TIME);
+            const int price = pKey->GetTickField(nList, i, MU_FIELD_LAST);
+            if (time == MU_NOVALUE || price == MU_NOVALUE)
+                continue;
+            const int volume = pKey->GetTickField(nList, i, MU_FIELD_TICKVOL);
+            minutes.push_back({date, time, price, price, price, price, volume == MU_NOVALUE ? 0 : volume, 0});
+        }
+    }
+    std::vector<MUMinTick>& folded = m_listMinTicks[nList];
+    FoldMinTicks(minutes, span, folded);
+    if (folded.empty())
+        return 0;
+    pItems = bNew ? MuHandOut(folded.data(), folded.size()) : folded.data();
+    return pItems != nullptr ? static_cast<int>(folded.size()) : 0;
 }
 
 const std::vector<MUMinTick>& CTAStockKey::GetMinTickData(int nFreq) const
@@ -371,6 +404,7 @@ const std::vector<MUMinTick>& CTAStockKey::GetMinTickData(int nFreq) const
 void CTAStockKey::ClearMinTickCache()
 {
     m_minTicks.clear();
+    m_listMinTicks.clear();
 }
 
 void CTAStockKey::OnHistDataChange(int nKind)
@@ -387,4 +421,5 @@ void CTAStockKey::ClearHistory()
 {
     m_history.clear();
     m_minTicks.clear();
+    m_listMinTicks.clear();
 }

@@ -92,6 +92,11 @@ public:
     // the caller's; the count, 0 with NULL when none.
     int GetNewTAMinTickData(int nKind, int nTickID, const int* pFields, int nFields, int nFreq, void** ppOut);
 
+    // Today's records of a list folded into the minute frequency's bars: list
+    // 1's from the trades, a numbered list's from its records (time 47, price
+    // 48, volume 51). With bNew the array is the caller's; otherwise it is the
+    // key's until the next call for the list. The count; 0 with NULL for none.
+    int GetNewMinTickData(int nList, int nFreq, MUMinTick*& pItems, BOOL bNew);
     // Refolds today's minute records for a minute frequency; FALSE for others.
     BOOL UpdateMinTickData(int nFreq);
     // The records of the last update, valid until the next one or ClearMinTickCache.
@@ -112,6 +117,8 @@ private:
     int GetSeriesMinutes(int nType, int nFreq, void** ppOut) const;
     BOOL GetInstantOne(int nType, TAData_1* pData) const;
     BOOL GetInstantTwo(int nType, TAData_2* pData) const;
+    // One-minute records into bars of nSpan minutes within the sessions.
+    void FoldMinTicks(const std::vector<MUMinTick>& minutes, int nSpan, std::vector<MUMinTick>& folded) const;
 
     // A frequency's newest bars, oldest first. The quote server's own kinds
     // are read from the newest back as far as requests reach, since older
@@ -135,4 +142,6 @@ private:
 
     std::map<int, CHistory> m_history;
     std::map<int, std::vector<MUMinTick>> m_minTicks;
+    // GetNewMinTickData's records by list.
+    std::map<int, std::vector<MUMinTick>> m_listMinTicks;
 };

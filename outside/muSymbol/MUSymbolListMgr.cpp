@@ -31,6 +31,14 @@ const CTopGroup g_topGroups[] = {
     {ZN_EXCH_TWSE, "上市"}, {ZN_EXCH_TPEX, "上櫃"}, {ZN_EXCH_TAIFEX, "期貨選擇權"}, {ZN_EXCH_HKEX, "港股"},
 };
 
+struct CBidAskGroup {
+    LPCTSTR m_pszID;
+    LPCTSTR m_pszName;
+    LPCTSTR m_pszSymbol;
+};
+
+const CBidAskGroup g_bidAskGroups[] = {{"TSE", "上市委買賣", "TSE.TW"}, {"OTC", "上櫃委買賣", "OTC.TW"}};
+
 const char* const g_defaultCodes[] = {"2330.TW", "2317.TW", "2454.TW", "0050.TW", "TSE.TW"};
 
 void CopyText(char* target, size_t size, LPCTSTR text)
@@ -165,6 +173,7 @@ void CMUSymbolListMgr::BuildGroups()
 {
     m_groups.clear();
     m_specialGroups.clear();
+    m_bidAskGroups.clear();
     CStockCatalog& catalog = CStockCatalog::Instance();
     for (const CTopGroup& top : g_topGroups) {
         auto group = std::make_unique<CGroup>();
@@ -194,6 +203,24 @@ void CMUSymbolListMgr::BuildGroups()
         }
         m_groups.push_back(std::move(group));
     }
+    auto bidAsk = std::make_unique<CGroup>();
+    bidAsk->m_nKind = MU_GROUP_BIDASK;
+    bidAsk->m_strID = "BA";
+    bidAsk->m_strName = "委買委賣統計";
+    for (const CBidAskGroup& entry : g_bidAskGroups) {
+        const CStockCatalog::CEntry* found = catalog.Find(entry.m_pszSymbol);
+        if (found == nullptr)
+            continue;
+        auto sub = std::make_unique<CGroup>();
+        sub->m_nKind = MU_GROUP_BIDASK;
+        sub->m_strID = entry.m_pszID;
+        sub->m_strName = entry.m_pszName;
+        SymbolInfo info;
+        memcpy(&info, &found->m_attr.m_info, sizeof(info));
+        sub->m_symbols.push_back(info);
+        bidAsk->m_subs.push_back(std::move(sub));
+    }
+    m_bidAskGroups.push_back(std::move(bidAsk));
 }
 
 CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType)
@@ -453,6 +480,8 @@ const std::vector<std::unique_ptr<CMUSymbolListMgr::CGroup>>* CMUSymbolListMgr::
         return &m_groups;
     if (nKind == MU_GROUP_SPECIAL)
         return &m_specialGroups;
+    if (nKind == MU_GROUP_BIDASK)
+        return &m_bidAskGroups;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 // The user's symbol lists (kind 1, and kind 6), the symbol groups of the
-// directory (kind 1 by exchange and tag; kind 3 special groups) and the
+// directory (kind 1 by exchange and tag; kind 3 special groups; kind 4 the
+// bid/ask statistics groups, a sub-group for TSE.TW and one for OTC.TW) and the
 // default exchanges. Lists are kept in the data folder's SymbolList.xml.
 #pragma once
 
@@ -152,6 +153,7 @@ private:
     std::map<std::pair<int, CString>, std::unique_ptr<CSymbolList>> m_listObjects;
     std::vector<std::unique_ptr<CGroup>> m_groups;
     std::vector<std::unique_ptr<CGroup>> m_specialGroups;
+    std::vector<std::unique_ptr<CGroup>> m_bidAskGroups;
     CStringArray m_defaultExch;
     int m_nUseUserDefExch = 0;
     mutable std::mutex m_orderLock;

@@ -36,6 +36,9 @@ const int MU_LIST_TYPE6 = 6;
 // Group kinds.
 const int MU_GROUP_NORMAL = 1;
 const int MU_GROUP_SPECIAL = 3;
+// The bid/ask statistics groups: each sub-group's last symbol is the market
+// whose statistics it shows.
+const int MU_GROUP_BIDASK = 4;
 
 // Look-up kinds of CSymbolTableMgr. 112 reads as the exchange id through the
 // integer look-up and as the exchange's name through the text look-up.

@@ -2,6 +2,7 @@
 
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimMarketStats.h"
 
 #include <algorithm>
 
@@ -29,6 +30,13 @@ void CSimFeed::LoadDay(LONG date)
             m_items.push_back({day->m_ticks[i].m_nTime, SIM_EVENT_TICK, symbol, i});
         for (size_t i = 0; i < day->m_breadth.size(); ++i)
             m_items.push_back({day->m_breadth[i].first, SIM_EVENT_BREADTH, symbol, i});
+        const CSimInstrument& instrument = m_market.GetInstrument(symbol);
+        if (CSimMarketStats::IsStatSymbol(instrument)) {
+            for (const CSimSession& session : instrument.m_sessions) {
+                for (int second = session.m_nStart * 60 + 5; second <= session.m_nEnd * 60; second += 5)
+                    m_items.push_back({SimUtcMillis(date, second * 1000LL), SIM_EVENT_STATS, symbol, 0});
+            }
+        }
         m_lastPrice[symbol] = day->m_daily.m_nRef;
         m_days[symbol] = std::move(day);
     }
@@ -69,6 +77,10 @@ void CSimFeed::Emit(const CItem& item, std::vector<CSimEvent>& events)
     event.m_nTime = item.m_nTime;
     event.m_nKind = item.m_nKind;
     event.m_nSymbol = item.m_nSymbol;
+    if (item.m_nKind == SIM_EVENT_STATS) {
+        events.push_back(std::move(event));
+        return;
+    }
     if (item.m_nKind == SIM_EVENT_NEWS) {
         event.m_strText = m_news[item.m_nIndex].m_strHeadline;
         events.push_back(std::move(event));

@@ -23,6 +23,9 @@ enum SIM_EVENT {
     SIM_EVENT_BOOK,
     SIM_EVENT_NEWS,
     SIM_EVENT_BREADTH,
+    // Every 5 seconds of a statistics symbol's sessions: its statistics stand
+    // as of then (CSimMarketStats).
+    SIM_EVENT_STATS,
 };
 
 const int SIM_BOOK_LEVELS = 5;

@@ -1,10 +1,12 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "outside/simmarket/SimFeed.h"
 #include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimMarketStats.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -70,5 +72,66 @@ void BM_OpenMarket(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenMarket)->ArgName("years")->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+const LONG kDate = 20240603;
+
+CSimMarket& Market()
+{
+    static CSimMarket market(Universe(), 42, kDate);
+    return market;
+}
+
+// The stream's first trading hour, every instrument's events with the books and statistics events.
+const std::vector<CSimEvent>& FirstHour()
+{
+    static const std::vector<CSimEvent> events = [] {
+        std::vector<CSimEvent> pulled;
+        CSimFeed feed(Market(), SimUtcMillis(kDate, 0));
+        feed.Pull(SimUtcMillis(kDate, 10 * 3600000LL), pulled);
+        return pulled;
+    }();
+    return events;
+}
+
+// What the quote server adds to each event of the stream.
+void BM_StatsPerEvent(benchmark::State& state)
+{
+    const std::vector<CSimEvent>& events = FirstHour();
+    for (auto _ : state) {
+        CSimMarketStats stats(Market(), kDate);
+        for (const CSimEvent& event : events)
+            stats.Add(event);
+        benchmark::DoNotOptimize(stats.GetList(Market().Find("TSE.TW"), 2));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(events.size()));
+}
+BENCHMARK(BM_StatsPerEvent)->Unit(benchmark::kMillisecond);
+
+// Floor: the same events only read, each trade's volume summed by symbol.
+void BM_FloorReadEvents(benchmark::State& state)
+{
+    const std::vector<CSimEvent>& events = FirstHour();
+    std::vector<LONGLONG> volumes(static_cast<size_t>(Market().GetCount()));
+    for (auto _ : state) {
+        for (const CSimEvent& event : events) {
+            if (event.m_nKind == SIM_EVENT_TICK)
+                volumes[static_cast<size_t>(event.m_nSymbol)] += event.m_nVolume;
+        }
+        benchmark::DoNotOptimize(volumes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(events.size()));
+}
+BENCHMARK(BM_FloorReadEvents)->Unit(benchmark::kMillisecond);
+
+// A start at 13:30: the day caught up from its open, once.
+void BM_StatsCatchUpToClose(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CSimMarketStats stats(Market(), kDate);
+        stats.CatchUp(SimUtcMillis(kDate, (13 * 60 + 30) * 60000LL));
+        benchmark::DoNotOptimize(stats.GetList(Market().Find("TSE.TW"), 2));
+    }
+}
+BENCHMARK(BM_StatsCatchUpToClose)->Unit(benchmark::kMillisecond);
 
 } // namespace

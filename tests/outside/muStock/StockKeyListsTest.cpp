@@ -170,3 +170,54 @@ TEST(StockKeyLists, ScriptedListsArriveAsRowsOfFields)
     EXPECT_FALSE(ZNSimSetTickList("NONE.TW", 28, rows.data(), 2, TRUE));
     ZNFini();
 }
+
+// The market's statistics reach a key as numbered lists; the mainland indices'
+// minutes, of the trades and of the second line, come through GetNewMinTickData.
+TEST(StockKeyLists, StatisticsListsAndMinuteRecordsOfTheMarket)
+{
+    ASSERT_TRUE(ZNSimConnect(7, kMorning));
+    auto index = LiveKey("TSE.TW");
+    ASSERT_TRUE(index->UpdateTick(2, 0, 0));
+    ZNSymbolNotify told = ListRecord("TSE.TW", {2});
+    ASSERT_NE(index->OnZNSDataNotify(ZNS_SymbolTick, &told), 0);
+    // 09:00 to 09:59, every field of a record read back, none past the last.
+    const int count = index->GetTickCurrentIndex(2);
+    ASSERT_EQ(count, 60);
+    EXPECT_EQ(index->GetTickField(2, count - 1, MU_FIELD_TIME), 9 * 3600 + 59 * 60);
+    EXPECT_GT(index->GetTickField(2, count - 1, 40), index->GetTickField(2, 0, 40));
+    EXPECT_NE(index->GetTickField(2, count - 1, 354), MU_NOVALUE);
+    EXPECT_EQ(index->GetTickField(2, count, MU_FIELD_TIME), MU_NOVALUE);
+
+    auto mainland = LiveKey("000001.SH");
+    ASSERT_TRUE(mainland->UpdateTick(11, 0, 0));
+    told = ListRecord("000001.SH", {11});
+    ASSERT_NE(mainland->OnZNSDataNotify(ZNS_SymbolTick, &told), 0);
+    MUMinTick* items = nullptr;
+    ASSERT_EQ(mainland->GetNewMinTickData(11, 2, items, TRUE), 30);
+    EXPECT_EQ(items[0].lTime, 9 * 3600 + 30 * 60);
+    EXPECT_EQ(items[29].lTime, 9 * 3600 + 59 * 60);
+    EXPECT_EQ(items[29].lClose, mainland->GetTickField(11, 29, MU_FIELD_LAST));
+    ::operator delete(items);
+    ASSERT_EQ(mainland->GetNewMinTickData(11, 4, items, TRUE), 6);
+    EXPECT_EQ(items[1].lTime, 9 * 3600 + 35 * 60);
+    EXPECT_EQ(items[1].lClose, mainland->GetTickField(11, 9, MU_FIELD_LAST));
+    ::operator delete(items);
+    // The trades' minutes stay the key's.
+    const int minutes = mainland->GetNewMinTickData(MU_TICKLIST_TRADES, 2, items, FALSE);
+    ASSERT_GT(minutes, 0);
+    EXPECT_EQ(items[0].lTime, 9 * 3600 + 30 * 60);
+    EXPECT_EQ(items[minutes - 1].lClose, mainland->GetField(MU_FIELD_LAST));
+    EXPECT_EQ(mainland->GetNewMinTickData(11, 8, items, TRUE), 0);
+    EXPECT_EQ(items, nullptr);
+    ZNFini();
+
+    // On Saturday the lists are Friday's whole day.
+    ASSERT_TRUE(ZNSimConnect(7, SimUtcMillis(20240615, 10 * 3600000LL)));
+    index = LiveKey("TSE.TW");
+    ASSERT_TRUE(index->UpdateTick(2, 0, 0));
+    told = ListRecord("TSE.TW", {2});
+    ASSERT_NE(index->OnZNSDataNotify(ZNS_SymbolTick, &told), 0);
+    ASSERT_EQ(index->GetTickCurrentIndex(2), 270);
+    EXPECT_EQ(index->GetTickField(2, 269, MU_FIELD_TIME), 13 * 3600 + 29 * 60);
+    ZNFini();
+}

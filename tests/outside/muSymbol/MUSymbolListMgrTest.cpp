@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +132,33 @@ TEST(MUSymbolListMgr, GroupsByExchangeAndTag)
     ASSERT_TRUE(mgr.GetSymbolInfos(-1, -1, &records, &n));
     EXPECT_EQ(n, mgr.GetSymbolTableMgr()->GetCount());
     free(records);
+}
+
+// Walked as the bid/ask pane walks them: each sub-group's last symbol is its market.
+TEST(MUSymbolListMgr, BidAskGroupsEndWithTheirMarkets)
+{
+    CMUSymbolListMgr mgr;
+    ASSERT_TRUE(mgr.Init("", 0, 1, FALSE, nullptr, 0, FALSE));
+    std::vector<std::string> markets;
+    for (int g = 0; g < mgr.GetGroupCount(MU_GROUP_BIDASK, nullptr); ++g) {
+        GroupInfo top;
+        ASSERT_TRUE(mgr.GetGroupInfo(MU_GROUP_BIDASK, nullptr, g, &top));
+        EXPECT_EQ(top.m_nKind, MU_GROUP_BIDASK);
+        HANDLE hTop = nullptr;
+        ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_BIDASK, top.m_szID, &hTop, TRUE));
+        for (int s = 0; s < mgr.GetGroupCount(MU_GROUP_BIDASK, hTop); ++s) {
+            GroupInfo sub;
+            ASSERT_TRUE(mgr.GetGroupInfo(MU_GROUP_BIDASK, hTop, s, &sub));
+            HANDLE hSub = nullptr;
+            ASSERT_TRUE(mgr.GetGroupHandle(MU_GROUP_BIDASK, (std::string(top.m_szID) + "," + sub.m_szID).c_str(), &hSub, TRUE));
+            const int count = mgr.GetGroupSymbolCount(hSub);
+            ASSERT_GT(count, 0);
+            SymbolInfo last;
+            ASSERT_TRUE(mgr.GetGroupSymbolInfo(hSub, count - 1, &last));
+            markets.emplace_back(last.m_szCode);
+        }
+    }
+    EXPECT_EQ(markets, (std::vector<std::string>{"TSE.TW", "OTC.TW"}));
 }
 
 TEST(MUSymbolListMgr, IndexMemberGroupsAreGroupsOfTheLists)

@@ -40,7 +40,7 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
     stepped.Pull(At(kDay, 9, 30), pieces);
     EXPECT_EQ(pieces, all);
 
-    int kinds[5] = {};
+    int kinds[SIM_EVENT_STATS + 1] = {};
     for (size_t i = 0; i < all.size(); ++i) {
         ASSERT_LE(all[i].m_nTime, At(kDay, 9, 30));
         if (i > 0) {
@@ -67,6 +67,7 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
     EXPECT_GT(kinds[SIM_EVENT_BOOK], 0);
     EXPECT_GT(kinds[SIM_EVENT_BREADTH], 0);
     EXPECT_GT(kinds[SIM_EVENT_NEWS], 0);
+    EXPECT_GT(kinds[SIM_EVENT_STATS], 0);
 
     // Starting mid-morning gives the tail of the same stream.
     CSimFeed late(market, At(kDay, 9, 10));

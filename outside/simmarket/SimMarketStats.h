@@ -1,0 +1,151 @@
+// The market statistics the quote server computes from the members' trades
+// and books, as numbered lists of records (field 47 the time in seconds since
+// midnight). Fed the stream's events in order, so the same seed gives the same
+// lists; a trade or book change costs a few additions, the lists are written
+// only at the statistics events (SIM_EVENT_STATS, every 5 seconds).
+//
+// TSE.TW, OTC.TW, TSE23.TW, TSE28.TW and TW50.TW keep one record a session
+// minute (time: the minute's start), cumulative over the day unless said:
+//   2, 33 to 37, 63  40/41 bid volume/count and 42/43 ask volume/count of the
+//                    orders put in the books, 97/98 deal volume/count,
+//                    117 = 100 x 40 / 41, 118 = 100 x 42 / 43, 351 to 354 the
+//                    parts of 40 to 43 at the limit prices; over the members:
+//                    2 and 33 all, 34 the heavier half by index weight, 35 the
+//                    lighter half, 36 those at even places of the member list,
+//                    37 those at odd places, 63 the ten heaviest;
+//   4   54/55 volume traded at the bid / at the ask;
+//   6   now (not cumulative): 56 up (with limit-up), 57 down (with
+//       limit-down), 58 unchanged, 59 limit-up, 60 limit-down members;
+//   7   volume traded above the reference (61), below (62), at limit-up
+//       (63), at limit-down (64), at the reference (65);
+//   8, 19, 20  now: 72/74 bid/ask volume resting in the books, 73/75 their
+//       orders, over the five levels (8), the best level (19), the levels
+//       at the limit prices (20);
+//   26  165/166 turnover (NT$10,000) traded above / below the reference.
+// An order is a book level's growth; it counts one order for each started
+// BookDepth() / 8 units (at least one unit).
+//
+// TSEADV.TW holds one record (position 0) in each of lists 11 to 18 and 23,
+// renewed at every statistics event, time the event's: 11 (48 TSE.TW's
+// value, 51 the members' deal volume since the last renewal), 12 (54, 55),
+// 13 (14, 15: the same volumes at the bid and ask), 14 to 16 (72 to 75 of
+// lists 8, 19, 20), 17 (56, 57), 18 (61, 62), 23 (165, 166) of TSE.TW.
+//
+// 000001.SH and 399001.SZ keep list 11: one record a session minute (47,
+// 48): a second line, the index's value moved by a walk of its own seed.
+#pragma once
+
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimRandom.h"
+
+#include <map>
+#include <vector>
+
+struct CSimStatRecord {
+    static const int kFields = 16;
+    int m_nCount = 0;
+    short m_nFields[kFields] = {};
+    int m_nValues[kFields] = {};
+
+    // The value of a field; 0x80000000 when the record lacks it.
+    int Get(int nField) const;
+    bool operator==(const CSimStatRecord&) const = default;
+};
+
+class CSimMarketStats {
+public:
+    // The lists a symbol carries; none for a symbol without statistics.
+    static const std::vector<int>& ListsOf(const CSimInstrument& instrument);
+    static BOOL IsStatSymbol(const CSimInstrument& instrument) { return !ListsOf(instrument).empty(); }
+    // Whether the lists are one renewed record (TSEADV.TW) rather than minutes.
+    static BOOL IsSnapshot(const CSimInstrument& instrument);
+
+    CSimMarketStats(CSimMarket& market, LONG date);
+    CSimMarketStats(const CSimMarketStats&) = delete;
+    CSimMarketStats& operator=(const CSimMarketStats&) = delete;
+
+    LONG GetDate() const { return m_nDate; }
+    // On a new object: the day's stream from its start to before utcMillis,
+    // and at utcMillis the events before pStop, as Add takes them.
+    void CatchUp(LONGLONG utcMillis, const CSimEvent* pStop = nullptr);
+    // An event of the day; others are ignored.
+    void Add(const CSimEvent& event);
+    // The list's records so far, oldest first; nullptr for a list the symbol lacks.
+    const std::vector<CSimStatRecord>* GetList(int symbol, int nList) const;
+
+private:
+    // Orders put in and deals of one set of members.
+    struct CFlow {
+        LONGLONG m_nBidVolume = 0, m_nBidCount = 0, m_nAskVolume = 0, m_nAskCount = 0;
+        LONGLONG m_nDealVolume = 0, m_nDealCount = 0;
+        LONGLONG m_nLimitBidVolume = 0, m_nLimitBidCount = 0, m_nLimitAskVolume = 0, m_nLimitAskCount = 0;
+    };
+    static const int kFlows = 6;
+    struct CIndex {
+        std::vector<int> m_members;
+        CFlow m_flows[kFlows];
+        LONGLONG m_nAtBid = 0, m_nAtAsk = 0;
+        // Up, down, limit-up, limit-down, unchanged.
+        LONGLONG m_nByDirection[5] = {};
+        double m_dTurnoverUp = 0, m_dTurnoverDown = 0;
+        LONGLONG m_nValue = 0;
+        // Kept as the members' books and prices change: the five-level,
+        // best-level and limit-price sums (bid volume and orders, ask volume
+        // and orders), and the members up, down, unchanged, at limit-up, at
+        // limit-down.
+        LONGLONG m_book[3][4] = {};
+        LONGLONG m_breadth[5] = {};
+        std::map<int, std::vector<CSimStatRecord>> m_lists;
+    };
+    struct CMember {
+        LONGLONG m_nRef = 0, m_nLimitUp = 0, m_nLimitDown = 0;
+        BOOL m_bLimits = FALSE;
+        LONGLONG m_nLast = 0;
+        LONGLONG m_nOrderUnit = 1;
+        double m_dAmountScale = 0;
+        CSimBookLevel m_bid[SIM_BOOK_LEVELS];
+        CSimBookLevel m_ask[SIM_BOOK_LEVELS];
+        // (index, bit mask of its flows) for each index the member is in.
+        std::vector<std::pair<int, unsigned>> m_of;
+        BOOL m_bTraded = FALSE;
+    };
+    struct CSecondLine {
+        LONGLONG m_nLast = 0;
+        double m_dWalk = 0;
+        LONG m_nMinute = -1;
+        CSimRandom m_random;
+        std::vector<CSimStatRecord> m_list;
+    };
+    struct CSnapshot {
+        int m_nIndex = -1;
+        LONGLONG m_nLastDeal = 0;
+        std::map<int, std::vector<CSimStatRecord>> m_lists;
+    };
+
+    void OnTick(const CSimEvent& event);
+    void OnBook(const CSimEvent& event);
+    void OnStats(const CSimEvent& event);
+    void StampIndex(CIndex& index, int nSeconds);
+    void StampSnapshot(CSnapshot& snapshot, int nSeconds);
+    void StampSecondLine(CSecondLine& line, int nSeconds);
+    BOOL IsLimit(const CMember& member, LONGLONG price) const;
+    LONGLONG Orders(const CMember& member, LONGLONG volume) const;
+    // What a member's book adds to its indices' book sums.
+    void BookPart(const CMember& member, LONGLONG sums[3][4]) const;
+    // Where a member's price puts it among the breadth counts (1 for each it is in).
+    static void BreadthPart(const CMember& member, int counts[5]);
+
+    CSimMarket& m_market;
+    const LONG m_nDate;
+    std::vector<CIndex> m_indices;
+    std::vector<CSnapshot> m_snapshots;
+    std::vector<CSecondLine> m_lines;
+    std::vector<CMember> m_members;
+    // Symbol to its place in m_members, -1 for none.
+    std::vector<int> m_memberSlot;
+    // Symbol to (0, 1 or 2: m_indices, m_snapshots or m_lines; its place
+    // there), (-1, -1) for a symbol without statistics.
+    std::vector<std::pair<int, int>> m_bySymbol;
+    // The day's local midnight and the next, in UTC milliseconds.
+    LONGLONG m_nDayStart = 0, m_nDayEnd = 0;
+};

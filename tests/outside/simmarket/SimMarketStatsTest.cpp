@@ -1,0 +1,238 @@
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimFeed.h"
+#include "outside/simmarket/SimMarketStats.h"
+#include "tests/outside/simmarket/ShippedUniverse.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const ULONGLONG kSeed = 77;
+const LONG kDay = 20240614;
+const char* const kIndices[] = {"TSE.TW", "OTC.TW", "TSE23.TW", "TSE28.TW", "TW50.TW"};
+
+LONGLONG At(LONG date, int hour, int minute)
+{
+    return SimUtcMillis(date, (hour * 60 + minute) * 60000LL);
+}
+
+// One market and its whole day's statistics, made once for the program.
+struct CDay {
+    CSimMarket m_market{ShippedUniverse(), kSeed, kDay};
+    CSimMarketStats m_stats{m_market, kDay};
+    CDay() { m_stats.CatchUp(At(kDay, 23, 0)); }
+    const std::vector<CSimStatRecord>& List(const char* code, int nList) const
+    {
+        const std::vector<CSimStatRecord>* list = m_stats.GetList(m_market.Find(code), nList);
+        static const std::vector<CSimStatRecord> none;
+        return list != nullptr ? *list : none;
+    }
+};
+
+const CDay& WholeDay()
+{
+    static const std::unique_ptr<CDay> day = std::make_unique<CDay>();
+    return *day;
+}
+
+} // namespace
+
+TEST(SimMarketStats, IndicesKeepOneCumulativeRecordEverySessionMinute)
+{
+    const CDay& day = WholeDay();
+    for (const char* code : kIndices) {
+        SCOPED_TRACE(code);
+        const CSimInstrument& index = day.m_market.GetInstrument(day.m_market.Find(code));
+        for (int nList : CSimMarketStats::ListsOf(index)) {
+            SCOPED_TRACE(nList);
+            const std::vector<CSimStatRecord>& list = day.List(code, nList);
+            ASSERT_EQ(static_cast<int>(list.size()), index.SessionMinutes());
+            const BOOL bCumulative = nList != 6 && nList != 8 && nList != 19 && nList != 20;
+            for (size_t i = 0; i < list.size(); ++i) {
+                EXPECT_EQ(list[i].Get(47), index.MinuteAt(static_cast<int>(i)) * 60);
+                for (int f = 1; f < list[i].m_nCount; ++f)
+                    EXPECT_GE(list[i].m_nValues[f], 0);
+                if (!bCumulative || i == 0)
+                    continue;
+                for (int f = 1; f < list[i].m_nCount; ++f) {
+                    const int field = list[i].m_nFields[f];
+                    if (field != 117 && field != 118) {
+                        EXPECT_GE(list[i].m_nValues[f], list[i - 1].m_nValues[f]) << "field " << field;
+                    }
+                }
+            }
+        }
+        const std::vector<CSimStatRecord>& orders = day.List(code, 2);
+        EXPECT_GT(orders.back().Get(40), 0);
+        EXPECT_GT(orders.back().Get(97), 0);
+    }
+}
+
+TEST(SimMarketStats, PartsNeverExceedTheirWholes)
+{
+    const CDay& day = WholeDay();
+    for (const char* code : kIndices) {
+        SCOPED_TRACE(code);
+        const int members = static_cast<int>(day.m_market.GetInstrument(day.m_market.Find(code)).m_members.size());
+        const auto& all = day.List(code, 33);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const CSimStatRecord& r = all[i];
+            EXPECT_EQ(r, day.List(code, 2)[i]);
+            for (int f = 0; f < 4; ++f)
+                EXPECT_LE(r.Get(351 + f), r.Get(40 + f));
+            EXPECT_EQ(r.Get(117), r.Get(41) > 0 ? static_cast<int>(100LL * r.Get(40) / r.Get(41)) : 0);
+            EXPECT_EQ(r.Get(118), r.Get(43) > 0 ? static_cast<int>(100LL * r.Get(42) / r.Get(43)) : 0);
+            // The member subsets: two halves by weight, two by place, the ten heaviest.
+            for (int field : {40, 41, 42, 43, 97, 98, 351, 352, 353, 354}) {
+                EXPECT_EQ(day.List(code, 34)[i].Get(field) + day.List(code, 35)[i].Get(field), r.Get(field));
+                EXPECT_EQ(day.List(code, 36)[i].Get(field) + day.List(code, 37)[i].Get(field), r.Get(field));
+                EXPECT_LE(day.List(code, 63)[i].Get(field), r.Get(field));
+            }
+            const CSimStatRecord& sides = day.List(code, 4)[i];
+            EXPECT_LE(sides.Get(54) + sides.Get(55), r.Get(97));
+            const CSimStatRecord& breadth = day.List(code, 6)[i];
+            EXPECT_EQ(breadth.Get(56) + breadth.Get(57) + breadth.Get(58), members);
+            EXPECT_LE(breadth.Get(59), breadth.Get(56));
+            EXPECT_LE(breadth.Get(60), breadth.Get(57));
+            const CSimStatRecord& moves = day.List(code, 7)[i];
+            EXPECT_EQ(moves.Get(61) + moves.Get(62) + moves.Get(65), r.Get(97));
+            EXPECT_LE(moves.Get(63), moves.Get(61));
+            EXPECT_LE(moves.Get(64), moves.Get(62));
+            for (int field = 72; field <= 75; ++field) {
+                EXPECT_LE(day.List(code, 19)[i].Get(field), day.List(code, 8)[i].Get(field));
+                EXPECT_LE(day.List(code, 20)[i].Get(field), day.List(code, 8)[i].Get(field));
+            }
+            EXPECT_LE(day.List(code, 8)[i].Get(73), day.List(code, 8)[i].Get(72));
+        }
+    }
+}
+
+TEST(SimMarketStats, SameSeedSameListsFromAnyStart)
+{
+    const CDay& day = WholeDay();
+    // Caught up to mid-morning, then fed the live stream as the quote server is.
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    CSimMarketStats late(market, kDay);
+    late.CatchUp(At(kDay, 10, 17));
+    CSimFeed feed(market, At(kDay, 10, 17));
+    std::vector<CSimEvent> events;
+    for (int hour = 11; hour <= 23; hour += 4) {
+        events.clear();
+        feed.Pull(At(kDay, hour, 0), events);
+        for (const CSimEvent& event : events)
+            late.Add(event);
+    }
+    const int symbols[] = {market.Find("TSE.TW"), market.Find("TW50.TW"), market.Find("TSEADV.TW"),
+        market.Find("000001.SH")};
+    for (int symbol : symbols) {
+        for (int nList : CSimMarketStats::ListsOf(market.GetInstrument(symbol))) {
+            ASSERT_NE(late.GetList(symbol, nList), nullptr);
+            EXPECT_EQ(*late.GetList(symbol, nList), *day.m_stats.GetList(symbol, nList)) << symbol << " " << nList;
+        }
+    }
+    CSimMarket other(ShippedUniverse(), kSeed + 1, kDay);
+    CSimMarketStats otherStats(other, kDay);
+    otherStats.CatchUp(At(kDay, 9, 30));
+    EXPECT_NE(*otherStats.GetList(symbols[0], 2), std::vector<CSimStatRecord>(day.List("TSE.TW", 2).begin(),
+        day.List("TSE.TW", 2).begin() + static_cast<std::ptrdiff_t>(otherStats.GetList(symbols[0], 2)->size())));
+}
+
+TEST(SimMarketStats, SnapshotsAndTheMainlandSecondLine)
+{
+    const CDay& day = WholeDay();
+    const CSimStatRecord& index = day.List("TSE.TW", 33).back();
+    for (int nList : {11, 12, 13, 14, 15, 16, 17, 18, 23}) {
+        const auto& list = day.List("TSEADV.TW", nList);
+        ASSERT_EQ(list.size(), 1u) << nList;
+        EXPECT_EQ(list[0].Get(47), 13 * 3600 + 30 * 60);
+    }
+    EXPECT_GT(day.List("TSEADV.TW", 11)[0].Get(48), 0);
+    EXPECT_EQ(day.List("TSEADV.TW", 12)[0].Get(54), day.List("TSE.TW", 4).back().Get(54));
+    EXPECT_EQ(day.List("TSEADV.TW", 13)[0].Get(15), day.List("TSE.TW", 4).back().Get(55));
+    EXPECT_EQ(day.List("TSEADV.TW", 14)[0].Get(73), day.List("TSE.TW", 8).back().Get(73));
+    EXPECT_EQ(day.List("TSEADV.TW", 18)[0].Get(61), day.List("TSE.TW", 7).back().Get(61));
+    EXPECT_LE(day.List("TSEADV.TW", 11)[0].Get(51), index.Get(97));
+    // The snapshot is renewed every 5 seconds: its deal volume is that of the last 5.
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    CSimMarketStats stats(market, kDay);
+    const LONGLONG start = At(kDay, 10, 0) + 5001;
+    stats.CatchUp(start);
+    const int adv = market.Find("TSEADV.TW");
+    const int tse = market.Find("TSE.TW");
+    EXPECT_EQ(stats.GetList(adv, 11)->at(0).Get(47), 10 * 3600 + 5);
+    const int deal = stats.GetList(tse, 33)->back().Get(97);
+    CSimFeed feed(market, start);
+    std::vector<CSimEvent> events;
+    feed.Pull(start + 5000, events);
+    for (const CSimEvent& event : events)
+        stats.Add(event);
+    EXPECT_EQ(stats.GetList(adv, 11)->at(0).Get(47), 10 * 3600 + 10);
+    EXPECT_EQ(stats.GetList(adv, 11)->at(0).Get(51), stats.GetList(tse, 33)->back().Get(97) - deal);
+    EXPECT_GT(stats.GetList(tse, 33)->back().Get(97), deal);
+
+    for (const char* code : {"000001.SH", "399001.SZ"}) {
+        const CSimInstrument& mainland = day.m_market.GetInstrument(day.m_market.Find(code));
+        const auto& line = day.List(code, 11);
+        ASSERT_EQ(static_cast<int>(line.size()), mainland.SessionMinutes()) << code;
+        const std::shared_ptr<const CSimDay> own = const_cast<CSimMarket&>(day.m_market).GetDay(day.m_market.Find(code), kDay);
+        ASSERT_TRUE(own);
+        EXPECT_NEAR(line.back().Get(48), own->m_daily.m_nClose, own->m_daily.m_nClose * 0.05);
+        EXPECT_NE(line.back().Get(48), own->m_daily.m_nClose);
+    }
+    EXPECT_EQ(day.m_market.Find("QVEI.TE"), -1);
+    EXPECT_EQ(day.m_stats.GetList(day.m_market.Find("2330.TW"), 2), nullptr);
+}
+
+// The sums kept as books and prices change are those of the members' books and prices at the time.
+TEST(SimMarketStats, BookAndBreadthFiguresAreThoseOfTheMembersNow)
+{
+    CSimMarket market(ShippedUniverse(), kSeed, kDay);
+    CSimMarketStats stats(market, kDay);
+    const int tse = market.Find("TSE.TW");
+    const std::vector<int>& members = market.GetInstrument(tse).m_members;
+    std::map<int, CSimEvent> books;
+    std::map<int, LONGLONG> last;
+    CSimFeed feed(market, SimUtcMillis(kDay, 0));
+    std::vector<CSimEvent> events;
+    feed.Pull(At(kDay, 10, 0), events);
+    for (const CSimEvent& event : events) {
+        stats.Add(event);
+        if (event.m_nKind == SIM_EVENT_BOOK)
+            books[event.m_nSymbol] = event;
+        else if (event.m_nKind == SIM_EVENT_TICK)
+            last[event.m_nSymbol] = event.m_nPrice;
+    }
+    LONGLONG five[2] = {}, best[2] = {};
+    int up = 0, down = 0;
+    for (int member : members) {
+        const std::shared_ptr<const CSimDay> day = market.GetDay(member, kDay);
+        ASSERT_TRUE(day);
+        const auto price = last.find(member);
+        if (price != last.end()) {
+            up += price->second > day->m_daily.m_nRef;
+            down += price->second < day->m_daily.m_nRef;
+        }
+        const auto book = books.find(member);
+        if (book == books.end())
+            continue;
+        for (int level = 0; level < SIM_BOOK_LEVELS; ++level) {
+            five[0] += book->second.m_bid[level].m_nPrice > 0 ? book->second.m_bid[level].m_nVolume : 0;
+            five[1] += book->second.m_ask[level].m_nPrice > 0 ? book->second.m_ask[level].m_nVolume : 0;
+        }
+        best[0] += book->second.m_bid[0].m_nPrice > 0 ? book->second.m_bid[0].m_nVolume : 0;
+        best[1] += book->second.m_ask[0].m_nPrice > 0 ? book->second.m_ask[0].m_nVolume : 0;
+    }
+    ASSERT_GT(five[0], 0);
+    const CSimStatRecord& levels = stats.GetList(tse, 8)->back();
+    const CSimStatRecord& top = stats.GetList(tse, 19)->back();
+    EXPECT_EQ(levels.Get(47), 9 * 3600 + 59 * 60);
+    EXPECT_EQ(levels.Get(72), five[0]);
+    EXPECT_EQ(levels.Get(74), five[1]);
+    EXPECT_EQ(top.Get(72), best[0]);
+    EXPECT_EQ(top.Get(74), best[1]);
+    EXPECT_EQ(stats.GetList(tse, 6)->back().Get(56), up);
+    EXPECT_EQ(stats.GetList(tse, 6)->back().Get(57), down);
+}
