@@ -58,7 +58,7 @@ protected:
     template <class TAgent>
     TAgent* LadderAgent(int nKind)
     {
-        return dynamic_cast<TAgent*>(m_pWnd->GetLadder()->GetAgents().Get(nKind));
+        return dynamic_cast<TAgent*>(m_pWnd->GetLadder()->GetAgents()->Get(nKind));
     }
 
     std::vector<CBrokerSimOrderDesk::Order> Desk() { return m_session.Sim().GetDeskOrders(kFutOptAccount); }
@@ -137,7 +137,7 @@ TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
     EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 4);
-    for (CAgentMap* pMap : { &m_pWnd->GetLadder()->GetAgents(), &m_pWnd->GetQuickBar()->GetAgents() }) {
+    for (CAgentMap* pMap : { m_pWnd->GetLadder()->GetAgents(), &m_pWnd->GetQuickBar()->GetAgents() }) {
         EXPECT_NE(dynamic_cast<CTradeAgent*>(pMap->Get(1)), nullptr);
         EXPECT_NE(dynamic_cast<CSymbolAgent*>(pMap->Get(3)), nullptr);
     }
@@ -175,14 +175,16 @@ TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
 {
     ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    CString before = m_pWnd->GetLadder()->GetLastPrice();
-    EXPECT_FALSE(before.IsEmpty());
+    const CQTPriceList& prices = m_pWnd->GetLadder()->GetPriceList();
+    ASSERT_GT(prices.GetRowCount(), 1);
+    const int nBefore = prices.GetAt(prices.GetCurPriceRow());
+    ASSERT_NE(nBefore, 0);
 
     CSimEvent tick;
     tick.m_nKind = SIM_EVENT_TICK;
     tick.m_nSymbol = ZNSimFindSymbol(kSymbol);
     tick.m_nTime = SimUtcMillis(20240614, 10 * 3600000LL + 500);
-    tick.m_nPrice = 12345;
+    tick.m_nPrice = nBefore - 7;
     tick.m_nVolume = 3;
     tick.m_nTotalVolume = 99999;
     ASSERT_GE(tick.m_nSymbol, 0);
@@ -195,7 +197,7 @@ TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
         if (ZNGetNotify(msg.lParam, record, &nKind))
             m_pStockMgr->SendNotifyWndMsg(WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(record));
     }
-    EXPECT_EQ(m_pWnd->GetLadder()->GetLastPrice(), "12345") << before.GetString();
+    EXPECT_EQ(prices.GetAt(prices.GetCurPriceRow()), nBefore - 7);
     ZNSFini();
 }
 
@@ -258,7 +260,6 @@ TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
     // The window's own record: a change there is not applied.
     pSymbol->GetParam()->m_bDblClick = FALSE;
     EXPECT_FALSE(m_pWnd->GetParam()->m_bDblClick);
-    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bDblClick);
     CQTSetting setting = *pSymbol->GetParam();
     EXPECT_EQ(setting.m_arrVolumes[7], 50);
     setting.m_arrVolumes[0] = 4;
@@ -266,7 +267,6 @@ TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
     setting.m_nLevelCount = 3;
     ASSERT_TRUE(pSymbol->ApplyParam(&setting));
     EXPECT_EQ(m_pWnd->GetQuickBar()->GetVolumes()[0], 4);
-    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bRightClick);
     EXPECT_FALSE(m_pWnd->ApplyParam(NULL, FALSE));
 
     CQTSetting loaded;

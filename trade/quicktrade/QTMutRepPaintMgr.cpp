@@ -1,0 +1,3 @@
+#include "trade/quicktrade/QTMutRepPaintMgr.h"
+
+IMPLEMENT_DYNCREATE(CQTMutRepPaintMgr, CMutRepPaintMgr)
