@@ -97,8 +97,16 @@ BOOL CQTMutReportCtrl::CreateLadder(CWnd* pParent, UINT nID, const RECT& rc, int
         return FALSE;
     m_editPrice.SetFont(pFont);
     SetPaintManager(new CQTMutRepPaintMgr);
+    SetFooterRowHeight(m_nFooterRowHeight);
     ShowFooter(TRUE);
     return m_timer.Start(this, WM_QT_FLASHTICK, kFlashPeriod);
+}
+
+void CQTMutReportCtrl::SetFooterRowHeight(int nHeight)
+{
+    m_nFooterRowHeight = nHeight;
+    // Two footer rows from the first layout on, before the columns are laid out.
+    GetPaintManager()->m_nFooterHeight = 2 * nHeight;
 }
 
 void CQTMutReportCtrl::ClearMarks()
@@ -290,7 +298,7 @@ void CQTMutReportCtrl::DrawStretchedRows(CDC* pDC, CRect rcReport)
         if (i == k - 1 && k < nCount)
             rcRow.bottom = rcReport.bottom;
         pRow->Draw(pDC, rcRow, GetLeftOffset());
-        y = rcRow.bottom;
+        y = rcRow.bottom + nExtra;
         m_arrDrawnRows.push_back(i);
     }
 }

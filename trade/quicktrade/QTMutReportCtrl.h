@@ -65,7 +65,7 @@ public:
     void ClearMarks();
     // Rows per page from nStartRow down (bDown) or up.
     int GetPageRowCount(int nStartRow, BOOL bDown);
-    void SetFooterRowHeight(int nHeight) { m_nFooterRowHeight = nHeight; }
+    void SetFooterRowHeight(int nHeight);
     void SetScrollEnabled(BOOL bEnabled) { m_bScrollEnabled = bEnabled; }
     void SetDblClickMode(BOOL bDblClick) { m_bDblClickMode = bDblClick; }
     void SetRightClick(BOOL bRightClick) { m_bRightClick = bRightClick; }
