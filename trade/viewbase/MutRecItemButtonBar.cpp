@@ -9,6 +9,21 @@ namespace {
 const int kButtonWidth = 38;
 const COLORREF kGridLine = RGB(128, 128, 128);
 
+// The image centred in the button, from the wide list when the grid has
+// it, else from the small one.
+void DrawButtonImage(CDC* pDC, CXTPReportControl* pControl, const CRect& rc, int nImage)
+{
+    CXTPImageManager* pImages = pControl->GetImageManager();
+    for (int nWidth : {32, 16}) {
+        CXTPImageManagerIcon* pIcon = pImages != NULL ? pImages->GetImage(static_cast<UINT>(nImage), nWidth) : NULL;
+        if (pIcon == NULL)
+            continue;
+        const CSize size = pIcon->GetExtent();
+        pIcon->Draw(pDC, CPoint(rc.left + (rc.Width() - size.cx) / 2, rc.top + (rc.Height() - size.cy) / 2), xtpImageNormal);
+        return;
+    }
+}
+
 } // namespace
 
 CMutRecItemButtonBar::CMutRecItemButtonBar(CPtrArray* pButtons)
@@ -46,7 +61,7 @@ int CMutRecItemButtonBar::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
         if (pButton->m_bFramed)
             DrawCellButtonFrame(pDC, pButton->m_rc, pButton->m_bPressed);
         if (pButton->m_nImage != -1)
-            pPaintManager->DrawBitmap(pDC, pDrawArgs->pControl, pButton->m_rc, pButton->m_nImage);
+            DrawButtonImage(pDC, pDrawArgs->pControl, pButton->m_rc, pButton->m_nImage);
     }
     return 0;
 }
