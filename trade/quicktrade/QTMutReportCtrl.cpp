@@ -32,6 +32,7 @@ CMemDCCache& LadderDCCache()
 
 BEGIN_MESSAGE_MAP(CQTMutReportCtrl, CMutReportCtrl)
     ON_WM_PAINT()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -58,6 +59,12 @@ CQTMutReportCtrl::~CQTMutReportCtrl()
     m_timer.Stop();
     if (GetSafeHwnd() != NULL)
         DestroyWindow();
+}
+
+void CQTMutReportCtrl::OnDestroy()
+{
+    m_timer.Stop();
+    CMutReportCtrl::OnDestroy();
 }
 
 BOOL CQTMutReportCtrl::CreateLadder(CWnd* pParent, UINT nID, const RECT& rc, int nImageSet)
@@ -238,16 +245,19 @@ void CQTMutReportCtrl::OnDraw(CDC* pDC)
     CRect rcClient;
     GetClientRect(&rcClient);
     auto* pPaintManager = dynamic_cast<CMutRepPaintMgr*>(GetPaintManager());
-    if (pPaintManager != NULL)
-        pDC->FillSolidRect(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height() - m_rcFooterArea.Height(),
-            pPaintManager->GetControlBackColor(this));
+    // The rows cover the report area: only what they leave is filled.
+    if (pPaintManager != NULL) {
+        const COLORREF clrBack = pPaintManager->GetControlBackColor(this);
+        pDC->FillSolidRect(rcClient.left, rcClient.top, rcClient.Width(), m_rcReportArea.top - rcClient.top, clrBack);
+        m_clrRowGap = clrBack;
+    }
     auto* pHeader = dynamic_cast<CCustomReportHeader*>(GetReportHeader());
     if (pHeader != NULL) {
         if (IsHeaderVisible()) {
             CRect rcHeader = GetHeaderRect();
             rcHeader.left -= GetLeftOffset();
             rcHeader.right = rcHeader.left + pHeader->GetWidth();
-            pHeader->Draw(pDC, rcHeader, GetLeftOffset());
+            DrawHeader(pDC, pHeader, rcHeader);
         }
         if (IsGroupByVisible())
             pHeader->DrawGroupByControl(pDC, GetGroupByRect());
@@ -260,6 +270,29 @@ void CQTMutReportCtrl::OnDraw(CDC* pDC)
         pPaintManager->ResetColors();
 }
 
+void CQTMutReportCtrl::DrawHeader(CDC* pDC, CXTPReportHeader* pHeader, const CRect& rcHeader)
+{
+    std::vector<int> key = {rcHeader.left, rcHeader.top, rcHeader.right, rcHeader.bottom, GetLeftOffset()};
+    CXTPReportColumns* pColumns = GetColumns();
+    for (int i = 0; i < pColumns->GetCount(); ++i)
+        key.push_back(pColumns->GetAt(i)->IsVisible() ? pColumns->GetAt(i)->GetWidth() : -1);
+    const CRect rcVisible(std::max(static_cast<int>(rcHeader.left), 0), rcHeader.top, rcHeader.right, rcHeader.bottom);
+    if (rcVisible.Width() <= 0 || rcVisible.Height() <= 0)
+        return;
+    CDC* pImage = m_headerImage.GetMemDC(rcVisible.right, rcVisible.bottom, FALSE);
+    if (pImage == NULL) {
+        pHeader->Draw(pDC, rcHeader, GetLeftOffset());
+        return;
+    }
+    if (key != m_arrHeaderKey) {
+        // Drawn where it stands, so that the columns keep their places.
+        pHeader->Draw(pImage, rcHeader, GetLeftOffset());
+        m_arrHeaderKey = key;
+    }
+    pDC->BitBlt(rcVisible.left, rcVisible.top, rcVisible.Width(), rcVisible.Height(), pImage, rcVisible.left,
+        rcVisible.top, SRCCOPY);
+}
+
 void CQTMutReportCtrl::DrawStretchedRows(CDC* pDC, CRect rcReport)
 {
     m_arrDrawnRows.clear();
@@ -268,6 +301,7 @@ void CQTMutReportCtrl::DrawStretchedRows(CDC* pDC, CRect rcReport)
     const int nCount = pRows->GetCount();
     CXTPReportPaintManager* pPaintManager = GetPaintManager();
     if (nCount == 0) {
+        pDC->FillSolidRect(&rcReport, m_clrRowGap);
         CRect rcText = rcReport;
         rcText.OffsetRect(0, 5);
         CFont* pOldFont = pDC->SelectObject(pPaintManager->GetTextFont());
@@ -275,9 +309,15 @@ void CQTMutReportCtrl::DrawStretchedRows(CDC* pDC, CRect rcReport)
         pDC->DrawText(pPaintManager->m_strNoItems, &rcText, DT_CENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
         pDC->SelectObject(pOldFont);
     }
-    if (GetReportHeader() == NULL || GetColumns()->GetVisibleColumnsCount() == 0)
+    if (GetReportHeader() == NULL || GetColumns()->GetVisibleColumnsCount() == 0) {
+        if (nCount != 0)
+            pDC->FillSolidRect(&rcReport, m_clrRowGap);
         return;
+    }
     const int nWidth = GetReportHeader()->GetWidth();
+    if (rcReport.left + nWidth < rcReport.right)
+        pDC->FillSolidRect(rcReport.left + nWidth, rcReport.top, rcReport.right - rcReport.left - nWidth, rcReport.Height(),
+            m_clrRowGap);
     const int nTop = GetTopRowIndex();
     int y = rcReport.top;
     int k = nTop;
@@ -299,8 +339,12 @@ void CQTMutReportCtrl::DrawStretchedRows(CDC* pDC, CRect rcReport)
             rcRow.bottom = rcReport.bottom;
         pRow->Draw(pDC, rcRow, GetLeftOffset());
         y = rcRow.bottom + nExtra;
+        if (nExtra > 0)
+            pDC->FillSolidRect(rcReport.left, rcRow.bottom, nWidth, nExtra, m_clrRowGap);
         m_arrDrawnRows.push_back(i);
     }
+    if (y < rcReport.bottom)
+        pDC->FillSolidRect(rcReport.left, y, nWidth, rcReport.bottom - y, m_clrRowGap);
 }
 
 CXTPReportRow* CQTMutReportCtrl::HitTestDrawn(CPoint pt)

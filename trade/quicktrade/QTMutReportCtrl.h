@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/util/TimerThread.h"
+#include "charts/MemDCCache.h"
 #include "outside/muUI/FocusEdit.h"
 #include "platform/kit.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -101,6 +102,9 @@ protected:
     // The footer two rows high, its controls in their cells.
     void PlaceFooter();
     void DrawStretchedRows(CDC* pDC, CRect rcReport);
+    // The header from its last image while its place and columns are the
+    // same: its gradients cost more than all the cells.
+    void DrawHeader(CDC* pDC, CXTPReportHeader* pHeader, const CRect& rcHeader);
     void FlashCell(CXTPReportRecordItem* pItem, int nRow, int nColumn);
     void FlashLevels(int nRow, int nColumn);
     void HoverLevels(int nRow, int nColumn, CPoint pt);
@@ -118,6 +122,8 @@ protected:
     void EndInplaceEdit();
 
     afx_msg void OnPaint();
+    // The flash thread stops with the window.
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
@@ -162,5 +168,9 @@ protected:
     std::vector<int> m_arrDrawnRows;
     // The scroll bitmaps of buttons 25102 and 25103, at their cells' size.
     CBitmap m_bmpScroll[2];
-    CSize m_szScrollBitmap;
+    CMemDCCache m_headerImage;
+    // What shows between and below the rows.
+    COLORREF m_clrRowGap = RGB(255, 255, 255);
+    // What the header image shows: its place, offset and column widths.
+    std::vector<int> m_arrHeaderKey;
 };

@@ -327,4 +327,41 @@ TEST_F(QTMutReportCtrlTest, ATypedPriceIsAPlainDecimalNumber)
     EXPECT_EQ(m_parent.m_prices, std::vector<double>({12.5}));
 }
 
+TEST_F(QTMutReportCtrlTest, ARowStartsBlankWithItsLoneButtonCentredAndSelectionKeepsTheTextColours)
+{
+    m_grid.GetColumns()->GetAt(0)->SetWidth(60);
+    AddRows(3);
+    SetReportHeight(100);
+    CXTPReportRecord* pRecord = m_grid.GetRecords()->GetAt(0);
+    ASSERT_EQ(pRecord->GetItemCount(), 7);
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_NE(dynamic_cast<CQTReportItemText*>(pRecord->GetItem(i)), nullptr) << i;
+        EXPECT_EQ(pRecord->GetItem(i)->GetCaption(NULL), " ") << i;
+    }
+    // Only the order columns may flash and light.
+    EXPECT_TRUE(static_cast<CQTReportItemText*>(pRecord->GetItem(1))->CanFlash());
+    EXPECT_FALSE(static_cast<CQTReportItemText*>(pRecord->GetItem(2))->CanFlash());
+    EXPECT_FALSE(static_cast<CQTReportItemText*>(pRecord->GetItem(3))->IsHoverEnabled());
+    auto* pButtons = reinterpret_cast<CQTCellButtonArray*>(pRecord->GetItem(0)->GetItemData());
+    const CRect rcCell = m_grid.GetRows()->GetAt(0)->GetItemRect(pRecord->GetItem(0));
+    EXPECT_EQ(pButtons->GetAt(0)->m_rc.Width(), 38);
+    EXPECT_EQ(pButtons->GetAt(0)->m_rc.CenterPoint().x, rcCell.CenterPoint().x);
+    // The sell side's strip is empty: nothing to hit.
+    auto* pSells = reinterpret_cast<CQTCellButtonArray*>(pRecord->GetItem(6)->GetItemData());
+    EXPECT_EQ(pSells->GetSize(), 0);
+
+    // A selected row: the cell's own text colour on light green.
+    pRecord->GetItem(2)->SetTextColor(RGB(200, 0, 0));
+    CXTPReportRow* pRow = m_grid.GetRows()->GetAt(0);
+    XTP_REPORTRECORDITEM_DRAWARGS args;
+    args.pControl = &m_grid;
+    args.pRow = pRow;
+    args.pItem = pRecord->GetItem(2);
+    XTP_REPORTRECORDITEM_METRICS metrics;
+    pRecord->GetItemMetrics(&args, &metrics);
+    EXPECT_EQ(static_cast<COLORREF>(m_grid.GetPaintManager()->m_clrHighlightText), RGB(200, 0, 0));
+    EXPECT_EQ(static_cast<COLORREF>(m_grid.GetPaintManager()->m_clrHighlight), RGB(196, 223, 155));
+    EXPECT_EQ(metrics.clrForeground, RGB(200, 0, 0));
+}
+
 } // namespace

@@ -478,8 +478,13 @@ TEST_F(QuickTradeWndTest, AClosingWindowStopsItsFlashesAndTheirThread)
 {
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
     ApplyClicks(FALSE, FALSE);
-    ClickCell(PriceRow(), 2);
-    ClickCell(PriceRow() + 1, 4);
+    // Pressed on the clock the flashes are timed by, which stands still here.
+    for (int nRow : {PriceRow(), PriceRow() + 1}) {
+        const CPoint pt = CellPoint(nRow, 2);
+        Grid()->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(pt.x, pt.y));
+        Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    PumpUntilIdle();
     EXPECT_EQ(Grid()->GetFlashes().size(), 2u);
     EXPECT_TRUE(Grid()->IsFlashTimerRunning());
     HWND hGrid = Grid()->GetSafeHwnd();
