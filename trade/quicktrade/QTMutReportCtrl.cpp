@@ -190,16 +190,24 @@ void CQTMutReportCtrl::PlaceFooter()
             button.SetBitmap(size, static_cast<HBITMAP>(m_bmpScroll[i].GetSafeHandle()), FALSE);
     }
     for (int i = 0; i < 6; ++i)
-        if (m_btnFooter[i].GetSafeHwnd() != NULL)
-            m_btnFooter[i].MoveWindow(&m_rcFooterCell[i], TRUE);
+        MoveFooterControl(m_btnFooter[i], m_rcFooterCell[i]);
     const int nThird = m_rcFooterRow2.Width() / 3;
     CWnd* parts[3] = {&m_btnBuyAtPrice, &m_editPrice, &m_btnSellAtPrice};
-    for (int i = 0; i < 3; ++i) {
-        CRect rc(m_rcFooterRow2.left + i * nThird, m_rcFooterRow2.top, m_rcFooterRow2.left + (i + 1) * nThird,
-            m_rcFooterRow2.bottom);
-        if (parts[i]->GetSafeHwnd() != NULL)
-            parts[i]->MoveWindow(&rc, TRUE);
-    }
+    for (int i = 0; i < 3; ++i)
+        MoveFooterControl(*parts[i], CRect(m_rcFooterRow2.left + i * nThird, m_rcFooterRow2.top,
+                                         m_rcFooterRow2.left + (i + 1) * nThird, m_rcFooterRow2.bottom));
+}
+
+void CQTMutReportCtrl::MoveFooterControl(CWnd& wnd, const CRect& rc)
+{
+    if (wnd.GetSafeHwnd() == NULL)
+        return;
+    // Placed at every paint: a control already in place is not repainted.
+    CRect rcNow;
+    wnd.GetWindowRect(&rcNow);
+    ScreenToClient(&rcNow);
+    if (rcNow != rc)
+        wnd.MoveWindow(&rc, TRUE);
 }
 
 void CQTMutReportCtrl::OnSize(UINT nType, int cx, int cy)

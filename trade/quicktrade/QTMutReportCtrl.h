@@ -101,6 +101,7 @@ protected:
     BOOL LayoutFooter();
     // The footer two rows high, its controls in their cells.
     void PlaceFooter();
+    void MoveFooterControl(CWnd& wnd, const CRect& rc);
     void DrawStretchedRows(CDC* pDC, CRect rcReport);
     // The header from its last image while its place and columns are the
     // same: its gradients cost more than all the cells.

@@ -26,6 +26,7 @@ CQuickTradeRec::CQuickTradeRec(CQTCellButtonArray* pBuyButtons, CQTCellButtonArr
 
 CQuickTradeRec::CQuickTradeRec(
     CQTCellButtonArray* pBuyButtons, CQTCellButtonArray* pSellButtons, const QTTEXTLOOK* pLooks)
+    : m_clrDefaultBack(GetColor(kDefaultBackColor))
 {
     AddItem(new CMutRecItemButtonBar(pBuyButtons));
     for (int i = 0; i < 5; ++i) {
@@ -50,5 +51,5 @@ void CQuickTradeRec::GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XT
         pPaintManager->m_clrHighlight.SetCustomValue(kSelectedBack);
         pPaintManager->m_clrGridLine.SetCustomValue(kGridLine);
     }
-    pItemMetrics->clrBackground = GetColor(kDefaultBackColor);
+    pItemMetrics->clrBackground = m_clrDefaultBack;
 }

@@ -30,4 +30,8 @@ public:
 protected:
     // pLooks: items 1 to 5 in order.
     CQuickTradeRec(CQTCellButtonArray* pBuyButtons, CQTCellButtonArray* pSellButtons, const QTTEXTLOOK* pLooks);
+
+private:
+    // Colour 14, read once: every drawn cell asks for it.
+    COLORREF m_clrDefaultBack;
 };
