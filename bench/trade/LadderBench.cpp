@@ -93,6 +93,27 @@ void BM_LadderRefreshAfterQuote(benchmark::State& state)
 }
 BENCHMARK(BM_LadderRefreshAfterQuote)->Unit(benchmark::kMicrosecond);
 
+// The same without the paint each Refresh's update makes of the one before:
+// what Refresh itself costs.
+void BM_LadderRefreshWorkOnly(benchmark::State& state)
+{
+    CLadderFixture* pFixture = CLadderFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    CStockKey* pKey = pFixture->m_pool.GetPoolStockKey(kSymbol);
+    const int nBase = pKey->GetField(MU_FIELD_LAST) / std::max(pKey->GetScale() / 100, 1);
+    ZNSymbolNotify record = zultest::TradeRecord(kSymbol, nBase);
+    CQTMutReportCtrl* pGrid = pFixture->m_ladder.GetGrid();
+    int n = 0;
+    for (auto _ : state) {
+        record.m_nValues[ZNF_PRICE] = nBase + (++n % 2 == 0 ? 5 : -5);
+        pFixture->m_pool.DoZNSDataNotify(ZNS_SymbolTick, &record);
+        pFixture->m_ladder.Refresh();
+        pGrid->ValidateRect(NULL);
+    }
+}
+BENCHMARK(BM_LadderRefreshWorkOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_LadderPaintWhole(benchmark::State& state)
 {
     CLadderFixture* pFixture = CLadderFixture::Get(state);
