@@ -13,7 +13,8 @@ IMPLEMENT_DYNCREATE(CQTMutReportCtrl, CMutReportCtrl)
 
 namespace {
 
-const DWORD kLadderStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | 0x0115;
+// The footer's controls are clipped: a paint of the rows leaves them be.
+const DWORD kLadderStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_CLIPCHILDREN | 0x0115;
 const UINT kFooterCaptions[6] = {60510, 60511, 0, 0, 60512, 60513};
 const UINT kBuyAtPriceCaption = 60516;
 const UINT kSellAtPriceCaption = 60517;
