@@ -4,6 +4,8 @@
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
+#include <optional>
+
 namespace {
 
 const int kButtonWidth = 38;
@@ -44,11 +46,17 @@ int CMutRecItemButtonBar::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
     const CRect rcItem = pDrawArgs->rcItem;
     CXTPReportPaintManager* pPaintManager = pDrawArgs->pControl->GetPaintManager();
     pPaintManager->m_clrGridLine.SetCustomValue(kGridLine);
-    CCellClip clip(pDC, rcItem);
     pDC->FillSolidRect(&rcItem, ::GetSysColor(COLOR_BTNFACE));
     CQTCellButtonArray* pButtons = GetButtons();
     if (pButtons == NULL)
         return 0;
+    int nShown = 0;
+    for (int i = 0; i < pButtons->GetSize(); ++i)
+        nShown += pButtons->GetAt(i)->m_bShow ? 1 : 0;
+    // Clipped only when the buttons outgrow the cell.
+    std::optional<CCellClip> clip;
+    if (nShown * kButtonWidth > rcItem.Width())
+        clip.emplace(pDC, rcItem);
     int x = pButtons->GetSize() == 1 ? rcItem.left + (rcItem.Width() - kButtonWidth) / 2 : rcItem.left;
     for (int i = 0; i < pButtons->GetSize(); ++i) {
         CQTCellButton* pButton = pButtons->GetAt(i);

@@ -34,10 +34,13 @@ int CQTReportItemText::Draw(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs)
         return 0;
     CDC* pDC = pDrawArgs->pDC;
     CXTPReportPaintManager* pPaintManager = pDrawArgs->pControl->GetPaintManager();
+    // The record's metrics without the row's question to the grid's
+    // parent: a ladder answers none, and it asks for every cell drawn.
     XTP_REPORTRECORDITEM_METRICS metrics;
     metrics.strText = GetCaption(pDrawArgs->pColumn);
-    if (pDrawArgs->pRow != NULL)
-        pDrawArgs->pRow->GetItemMetrics(pDrawArgs, &metrics);
+    metrics.pFont = pPaintManager->GetTextFont();
+    if (GetRecord() != NULL)
+        GetRecord()->GetItemMetrics(pDrawArgs, &metrics);
     const BOOL bSelected = pDrawArgs->pRow != NULL && pDrawArgs->pRow->IsSelected()
         && pDrawArgs->pControl->HasFocusOrShowsSelection();
     COLORREF clrBack = bSelected ? static_cast<COLORREF>(pPaintManager->m_clrHighlight) : m_clrBack;
