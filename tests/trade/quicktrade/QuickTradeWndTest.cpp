@@ -429,6 +429,30 @@ TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
     EXPECT_EQ(Desk().back().strSide, "B");
 }
 
+TEST_F(QuickTradeWndTest, AMultiLevelClickSendsItsLevelsAsOneBatch)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    CQTSetting setting = *m_pWnd->GetParam();
+    setting.m_bDblClick = FALSE;
+    setting.m_bLock = FALSE;
+    setting.m_bMultiLevel = TRUE;
+    setting.m_nLevelStep = 2;
+    setting.m_nLevelCount = 3;
+    ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
+    Grid()->RedrawControl();
+    Grid()->UpdateWindow();
+    const int nRow = PriceRow();
+    ClickCell(nRow, 1);
+    const std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
+    ASSERT_EQ(desk.size(), 3u);
+    const CQTPriceList& prices = Ladder()->GetPriceList();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(desk[static_cast<size_t>(i)].strPrice, std::to_string(prices.GetAt(nRow + 2 * i))) << i;
+        EXPECT_EQ(desk[static_cast<size_t>(i)].strSide, "B") << i;
+    }
+}
+
 TEST_F(QuickTradeWndTest, WorkingOrdersShowOrderedAndFilledWithACancelButtonWhileTheyWork)
 {
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
