@@ -81,13 +81,15 @@ int CQuickTradeWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pQuickBar = std::make_unique<CQuickBarWnd>();
     if (!m_pLadder->Create(this, rect) || !m_pQuickBar->Create(this, rect))
         return -1;
-    CAgentMap* holders[] = { &m_pLadder->GetAgents(), &m_pQuickBar->GetAgents() };
-    for (CAgentMap* pHolder : holders) {
-        for (CMuAgent* pAgent : { static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this)) }) {
-            pHolder->Add(pAgent);
-            m_agents.Add(pAgent);
-        }
+    for (CMuAgent* pAgent : { static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this)) }) {
+        m_pLadder->AddAgent(pAgent);
+        m_agents.Add(pAgent);
     }
+    for (CMuAgent* pAgent : { static_cast<CMuAgent*>(new CTradeAgent(this)), static_cast<CMuAgent*>(new CSymbolAgent(this)) }) {
+        m_pQuickBar->GetAgents().Add(pAgent);
+        m_agents.Add(pAgent);
+    }
+    m_pLadder->SetKeyPool(&m_keyPool);
     m_pLadder->ApplySettings(&m_setting);
     m_pQuickBar->SetVolumes(m_setting.m_arrVolumes);
     // The hub's windows see a record before its keys' round ends: here the
@@ -232,6 +234,15 @@ BOOL CQuickTradeWnd::ResetQuery()
     return TRUE;
 }
 
+CPtrArray& CQuickTradeWnd::WorkingOrders()
+{
+    m_working.RemoveAll();
+    for (const auto& pOrder : m_orders)
+        if (pOrder->GetSymbol() == m_strSymbol)
+            m_working.Add(pOrder.get());
+    return m_working;
+}
+
 void CQuickTradeWnd::ScheduleRefresh()
 {
     if (GetSafeHwnd() == NULL)
@@ -261,7 +272,7 @@ void CQuickTradeWnd::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kOrdersStep && m_bRequery)
         MoveQueryStart();
     if (nIDEvent == kLadderStep && m_pLadder != NULL)
-        m_pLadder->Refresh();
+        m_pLadder->SetWorkingOrders(&WorkingOrders());
 }
 
 BOOL CQuickTradeWnd::ApplyParam(CQTSetting* pSet, BOOL bNotify)
@@ -300,7 +311,7 @@ BOOL CQuickTradeWnd::SetSymbol(const CString& strSymbol, int nDeal)
     m_nDeal = nDeal;
     m_setting.m_strLastSymbol = strSymbol;
     if (m_pLadder != NULL)
-        m_pLadder->SetSymbol(&m_keyPool, m_strSymbol);
+        m_pLadder->SetSymbol(m_strSymbol);
     if (m_pQuickBar != NULL)
         m_pQuickBar->SetSymbol(m_strSymbol, nDeal);
     ScheduleRefresh();

@@ -91,6 +91,8 @@ private:
     // With a requery asked: past the orders finished at the end.
     void MoveQueryStart();
     void ScheduleRefresh();
+    // The kept orders of the symbol, for the ladder.
+    CPtrArray& WorkingOrders();
 
     CString m_strTSID;
     BOOL m_bLoggedIn = FALSE;
@@ -102,6 +104,7 @@ private:
     CString m_strSymbol;
     int m_nDeal = 1;
     std::vector<std::unique_ptr<COrder>> m_orders;
+    CPtrArray m_working;
     BOOL m_bRequery = FALSE;
     // The order, fill and position queries' starts.
     long long m_anQueryPos[3] = {};

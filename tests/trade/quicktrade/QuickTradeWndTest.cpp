@@ -14,11 +14,14 @@
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 #include "trade/quicktrade/OrderAgent.h"
+#include "trade/quicktrade/QTCellButtonArray.h"
+#include "trade/quicktrade/QTMutReportCtrl.h"
 #include "trade/quicktrade/QTLadderWnd.h"
 #include "trade/quicktrade/QuickBarWnd.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"
+#include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,7 @@ protected:
     void TearDown() override
     {
         m_pWnd.reset();
+        ReleaseSharedReportManagers();
         m_parent.Detach();
         m_session.Stop();
         DestroyWindow(m_hParent);
@@ -58,10 +62,66 @@ protected:
     template <class TAgent>
     TAgent* LadderAgent(int nKind)
     {
-        return dynamic_cast<TAgent*>(m_pWnd->GetLadder()->GetAgents().Get(nKind));
+        return dynamic_cast<TAgent*>(m_pWnd->GetLadder()->GetAgents()->Get(nKind));
     }
 
     std::vector<CBrokerSimOrderDesk::Order> Desk() { return m_session.Sim().GetDeskOrders(kFutOptAccount); }
+
+    // What the feed has posted, through the hub to its windows.
+    void DeliverQuotes()
+    {
+        ZNSimSync();
+        MSG msg;
+        while (PeekMessage(&msg, m_hParent, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            BYTE record[ZN_NOTIFY_SIZE];
+            int nKind = -1;
+            if (ZNGetNotify(msg.lParam, record, &nKind))
+                m_pStockMgr->SendNotifyWndMsg(WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(record));
+        }
+    }
+    CQTLadderWnd* Ladder() { return m_pWnd->GetLadder(); }
+    CQTMutReportCtrl* Grid() { return m_pWnd->GetLadder()->GetGrid(); }
+    // Click and double-click settings, unlocked so that the grid scrolls.
+    void ApplyClicks(BOOL bDblClick, BOOL bRightClick, BOOL bLock = FALSE)
+    {
+        CQTSetting setting = *m_pWnd->GetParam();
+        setting.m_bDblClick = bDblClick;
+        setting.m_bRightClick = bRightClick;
+        setting.m_bLock = bLock;
+        ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
+        Grid()->RedrawControl();
+        Grid()->UpdateWindow();
+    }
+    CPoint CellPoint(int nRow, int nItem)
+    {
+        CRect rcRow = Grid()->GetRows()->GetAt(nRow)->GetRect();
+        return CPoint(Grid()->GetColumns()->Find(nItem)->GetRect().CenterPoint().x, rcRow.CenterPoint().y);
+    }
+    void ClickCell(int nRow, int nItem, UINT nDown = WM_LBUTTONDOWN)
+    {
+        CPoint pt = CellPoint(nRow, nItem);
+        Click(Grid()->m_hWnd, pt.x, pt.y, nDown);
+        PumpUntilIdle();
+        // Past the double-click time, so that the next click is a click.
+        AdvanceTime(1000);
+        Grid()->UpdateWindow();
+    }
+    CString CellText(int nRow, int nItem)
+    {
+        return Grid()->GetRows()->GetAt(nRow)->GetRecord()->GetItem(nItem)->GetCaption(NULL);
+    }
+    BOOL ButtonShown(int nRow, int nItem)
+    {
+        auto* pButtons = reinterpret_cast<CQTCellButtonArray*>(Grid()->GetRecords()->GetAt(nRow)->GetItem(nItem)->GetItemData());
+        return pButtons->GetAt(0)->m_bShow;
+    }
+    // A shown row with a price, a few below the top.
+    int PriceRow()
+    {
+        const int nRow = Grid()->GetTopRowIndex() + 3;
+        EXPECT_NE(Ladder()->GetPriceList().GetAt(nRow), 0);
+        return nRow;
+    }
 
     HWND m_hParent = NULL;
     CWnd m_parent;
@@ -137,7 +197,7 @@ TEST_F(QuickTradeWndTest, TheWindowsAgentsLeaveWithItAndDetachedOnesSendNothing)
     ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
     EXPECT_EQ(m_pWnd->GetAgentList().GetCount(), 4);
-    for (CAgentMap* pMap : { &m_pWnd->GetLadder()->GetAgents(), &m_pWnd->GetQuickBar()->GetAgents() }) {
+    for (CAgentMap* pMap : { m_pWnd->GetLadder()->GetAgents(), &m_pWnd->GetQuickBar()->GetAgents() }) {
         EXPECT_NE(dynamic_cast<CTradeAgent*>(pMap->Get(1)), nullptr);
         EXPECT_NE(dynamic_cast<CSymbolAgent*>(pMap->Get(3)), nullptr);
     }
@@ -175,27 +235,22 @@ TEST_F(QuickTradeWndTest, QuotesOfTheSymbolReachTheLadder)
 {
     ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
     ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
-    CString before = m_pWnd->GetLadder()->GetLastPrice();
-    EXPECT_FALSE(before.IsEmpty());
+    const CQTPriceList& prices = m_pWnd->GetLadder()->GetPriceList();
+    ASSERT_GT(prices.GetRowCount(), 1);
+    const int nBefore = prices.GetAt(prices.GetCurPriceRow());
+    ASSERT_NE(nBefore, 0);
 
     CSimEvent tick;
     tick.m_nKind = SIM_EVENT_TICK;
     tick.m_nSymbol = ZNSimFindSymbol(kSymbol);
     tick.m_nTime = SimUtcMillis(20240614, 10 * 3600000LL + 500);
-    tick.m_nPrice = 12345;
+    tick.m_nPrice = nBefore - 7;
     tick.m_nVolume = 3;
     tick.m_nTotalVolume = 99999;
     ASSERT_GE(tick.m_nSymbol, 0);
     ZNSimInjectEvent(tick);
-    ZNSimSync();
-    MSG msg;
-    while (PeekMessage(&msg, m_hParent, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
-        BYTE record[ZN_NOTIFY_SIZE];
-        int nKind = -1;
-        if (ZNGetNotify(msg.lParam, record, &nKind))
-            m_pStockMgr->SendNotifyWndMsg(WM_ZUL_QUOTEDATA, nKind, reinterpret_cast<LPARAM>(record));
-    }
-    EXPECT_EQ(m_pWnd->GetLadder()->GetLastPrice(), "12345") << before.GetString();
+    DeliverQuotes();
+    EXPECT_EQ(prices.GetAt(prices.GetCurPriceRow()), nBefore - 7);
     ZNSFini();
 }
 
@@ -258,7 +313,6 @@ TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
     // The window's own record: a change there is not applied.
     pSymbol->GetParam()->m_bDblClick = FALSE;
     EXPECT_FALSE(m_pWnd->GetParam()->m_bDblClick);
-    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bDblClick);
     CQTSetting setting = *pSymbol->GetParam();
     EXPECT_EQ(setting.m_arrVolumes[7], 50);
     setting.m_arrVolumes[0] = 4;
@@ -266,7 +320,6 @@ TEST_F(QuickTradeWndTest, SettingsGoToThePanesAndTheRegistry)
     setting.m_nLevelCount = 3;
     ASSERT_TRUE(pSymbol->ApplyParam(&setting));
     EXPECT_EQ(m_pWnd->GetQuickBar()->GetVolumes()[0], 4);
-    EXPECT_TRUE(m_pWnd->GetLadder()->GetSettings().m_bRightClick);
     EXPECT_FALSE(m_pWnd->ApplyParam(NULL, FALSE));
 
     CQTSetting loaded;
@@ -302,6 +355,233 @@ TEST_F(QuickTradeWndTest, TheTradeSidesKeyPoolCountsItsHolds)
     EXPECT_EQ(mgr.GetPoolStockKey(kSymbol), nullptr);
     EXPECT_FALSE(mgr.DelPoolStockKey(kSymbol));
     EXPECT_EQ(mgr.GetPoolStockKey(NULL), nullptr);
+}
+
+TEST_F(QuickTradeWndTest, ALadderClickSendsAFuturesOrderAndItsCancelButtonCancelsIt)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ApplyClicks(FALSE, FALSE);
+    const int nRow = PriceRow();
+    const int nPrice = Ladder()->GetPriceList().GetAt(nRow);
+    EXPECT_FALSE(ButtonShown(nRow, 0));
+
+    ClickCell(nRow, 1);
+    std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strSide, "B");
+    EXPECT_EQ(desk[0].strPrice, std::to_string(nPrice));
+    // The window's refresh steps show the order on its row.
+    EXPECT_EQ(CellText(nRow, 1), "1(0)");
+    EXPECT_TRUE(ButtonShown(nRow, 0));
+
+    ClickCell(nRow, 0);
+    desk = Desk();
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strState, "30");
+    EXPECT_EQ(CellText(nRow, 1), " ");
+    EXPECT_FALSE(ButtonShown(nRow, 0));
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty());
+}
+
+TEST_F(QuickTradeWndTest, ClicksActAsTheSettingsSayAndNeverOnTheTotalsRow)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ApplyClicks(TRUE, TRUE);
+    const int nRow = PriceRow();
+    const int nSummary = Ladder()->GetSummaryRow();
+    ASSERT_GT(nSummary, nRow);
+    EXPECT_TRUE(Grid()->IsSummaryRow(nSummary));
+    EXPECT_FALSE(Grid()->IsSummaryRow(nSummary - 1));
+
+    // Double-click mode: a click does nothing, a right click on a row
+    // without own sells nothing either.
+    ClickCell(nRow, 1);
+    ClickCell(nRow, 5, WM_RBUTTONDOWN);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+    CPoint pt = CellPoint(nRow, 5);
+    Click(Grid()->m_hWnd, pt.x, pt.y);
+    Click(Grid()->m_hWnd, pt.x, pt.y);
+    PumpUntilIdle();
+    AdvanceTime(1000);
+    std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].strSide, "S");
+    // A right double click cancels the sells at the price.
+    pt = CellPoint(nRow, 5);
+    Click(Grid()->m_hWnd, pt.x, pt.y, WM_RBUTTONDOWN);
+    Click(Grid()->m_hWnd, pt.x, pt.y, WM_RBUTTONDOWN);
+    PumpUntilIdle();
+    AdvanceTime(1000);
+    EXPECT_EQ(Desk()[0].strState, "30");
+
+    // The totals row takes no order, however clicked.
+    const size_t nRequests = m_session.Sim().GetRequestCount();
+    ApplyClicks(FALSE, TRUE);
+    ClickCell(Ladder()->GetSummaryRow(), 1);
+    ClickCell(Ladder()->GetSummaryRow(), 5);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), nRequests);
+    // Footer 25101: a buy at the market, immediate or cancelled.
+    Grid()->SendMessage(WM_COMMAND, QT_IDC_BUYMARKET, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(m_session.Sim().GetLastRequest().Field("p8"), "I");
+    EXPECT_EQ(Desk().back().strSide, "B");
+}
+
+TEST_F(QuickTradeWndTest, AMultiLevelClickSendsItsLevelsAsOneBatch)
+{
+    ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    CQTSetting setting = *m_pWnd->GetParam();
+    setting.m_bDblClick = FALSE;
+    setting.m_bLock = FALSE;
+    setting.m_bMultiLevel = TRUE;
+    setting.m_nLevelStep = 2;
+    setting.m_nLevelCount = 3;
+    ASSERT_TRUE(m_pWnd->ApplyParam(&setting, FALSE));
+    Grid()->RedrawControl();
+    Grid()->UpdateWindow();
+    const int nRow = PriceRow();
+    ClickCell(nRow, 1);
+    const std::vector<CBrokerSimOrderDesk::Order> desk = Desk();
+    ASSERT_EQ(desk.size(), 3u);
+    const CQTPriceList& prices = Ladder()->GetPriceList();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(desk[static_cast<size_t>(i)].strPrice, std::to_string(prices.GetAt(nRow + 2 * i))) << i;
+        EXPECT_EQ(desk[static_cast<size_t>(i)].strSide, "B") << i;
+    }
+}
+
+TEST_F(QuickTradeWndTest, WorkingOrdersShowOrderedAndFilledWithACancelButtonWhileTheyWork)
+{
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ApplyClicks(TRUE, FALSE);
+    const int nRow = PriceRow();
+    const double dPrice = Ladder()->GetPriceList().GetAt(nRow);
+    const struct {
+        int nQty;
+        int nMatch;
+        char cSide;
+        DWORD dwFlags2;
+    } kinds[] = {{3, 1, 'B', MUT_OA_CANCEL}, {2, 0, 'B', MUT_OA_CANCEL}, {4, 4, 'S', MUT_OA_CANCEL}, {9, 0, 'B', 0}};
+    std::vector<std::unique_ptr<COrder>> orders;
+    CPtrArray list;
+    for (const auto& kind : kinds) {
+        orders.push_back(std::make_unique<COrder>());
+        orders.back()->m_nQty = kind.nQty;
+        orders.back()->m_nMatchQty = kind.nMatch;
+        orders.back()->m_nBS = kind.cSide;
+        orders.back()->m_dwFlags2 = kind.dwFlags2;
+        orders.back()->m_dPrice = dPrice;
+        list.Add(orders.back().get());
+    }
+    ASSERT_TRUE(Ladder()->SetWorkingOrders(&list));
+    EXPECT_EQ(CellText(nRow, 1), "5(1)");
+    EXPECT_TRUE(ButtonShown(nRow, 0));
+    EXPECT_EQ(CellText(nRow, 5), "4(4)");
+    EXPECT_FALSE(ButtonShown(nRow, 6));
+    const int nSummary = Ladder()->GetSummaryRow();
+    EXPECT_EQ(CellText(nSummary, 1), "5(1)");
+    EXPECT_EQ(CellText(nSummary, 5), " ");
+    EXPECT_FALSE(ButtonShown(nSummary, 0));
+
+    orders[0]->m_nMatchQty = 3;
+    orders[1]->m_nMatchQty = 2;
+    CMapStringToPtr buys;
+    buys.SetAt("1", orders[0].get());
+    buys.SetAt("2", orders[1].get());
+    ASSERT_TRUE(Ladder()->UpdatePriceOrders(dPrice, 'B', &buys));
+    EXPECT_EQ(CellText(nRow, 1), "5(5)");
+    EXPECT_FALSE(ButtonShown(nRow, 0));
+    EXPECT_FALSE(Ladder()->UpdatePriceOrders(dPrice, 'X', &buys));
+    EXPECT_FALSE(Ladder()->SetWorkingOrders(NULL));
+}
+
+TEST_F(QuickTradeWndTest, AClosingWindowStopsItsFlashesAndTheirThread)
+{
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    ApplyClicks(FALSE, FALSE);
+    // Pressed on the clock the flashes are timed by, which stands still here.
+    for (int nRow : {PriceRow(), PriceRow() + 1}) {
+        const CPoint pt = CellPoint(nRow, 2);
+        Grid()->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(pt.x, pt.y));
+        Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    PumpUntilIdle();
+    EXPECT_EQ(Grid()->GetFlashes().size(), 2u);
+    EXPECT_TRUE(Grid()->IsFlashTimerRunning());
+    HWND hGrid = Grid()->GetSafeHwnd();
+    m_pWnd.reset();
+    PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(hGrid));
+}
+
+TEST_F(QuickTradeWndTest, TheNearMonthLadderAsAUserSeesIt)
+{
+    // The grids' shared images come from the pack from here on.
+    m_pWnd.reset();
+    ReleaseSharedReportManagers();
+    HINSTANCE hPack = ::LoadLibrary("muVersion");
+    ASSERT_NE(hPack, nullptr);
+    AfxSetResourceHandle(hPack);
+    m_parent.MoveWindow(0, 0, 400, 700);
+    m_pWnd = std::make_unique<CQuickTradeWnd>();
+    ASSERT_TRUE(m_pWnd->Create(&m_parent, CRect(0, 0, 400, 700), 1));
+    ASSERT_TRUE(ZNSInit(m_hParent, 1, "ZUL", "1", 3));
+    ASSERT_TRUE(m_pWnd->SetSymbol(kSymbol, 1));
+    // The book comes with the next book change.
+    ZNSimAdvance(60000);
+    DeliverQuotes();
+    // Locked: the best ask in the middle row, the best bid under it.
+    ApplyClicks(FALSE, FALSE, TRUE);
+    const CQTPriceList& prices = Ladder()->GetPriceList();
+    const int nMiddle = (prices.GetRowCount() - 1) / 2;
+    EXPECT_NE(CellText(nMiddle, 4).Trim(), "");
+    EXPECT_NE(CellText(nMiddle + 1, 2).Trim(), "");
+    const int nSummary = Ladder()->GetSummaryRow();
+    EXPECT_NE(CellText(nSummary, 2).Trim(), "");
+    EXPECT_NE(CellText(nSummary, 3).Trim(), "");
+
+    // A click flashes a buy cell (no order goes out: nobody is logged in),
+    // and the mouse rests on a sell cell.
+    const CPoint ptBid = CellPoint(nMiddle + 2, 1);
+    Grid()->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(ptBid.x, ptBid.y));
+    Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptBid.x, ptBid.y));
+    EXPECT_EQ(Grid()->GetFlashes().size(), 1u);
+    const CPoint ptAsk = CellPoint(nMiddle - 1, 5);
+    Grid()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptAsk.x, ptAsk.y));
+
+    // Own orders: 5 bought with 1 filled, 2 to sell.
+    std::vector<std::unique_ptr<COrder>> orders;
+    CPtrArray list;
+    const struct {
+        int nQty;
+        int nMatch;
+        char cSide;
+        int nRow;
+    } own[] = {{3, 1, 'B', nMiddle + 3}, {2, 0, 'B', nMiddle + 3}, {2, 0, 'S', nMiddle - 2}};
+    for (const auto& o : own) {
+        orders.push_back(std::make_unique<COrder>());
+        orders.back()->m_nQty = o.nQty;
+        orders.back()->m_nMatchQty = o.nMatch;
+        orders.back()->m_nBS = o.cSide;
+        orders.back()->m_dwFlags2 = MUT_OA_CANCEL;
+        orders.back()->m_dPrice = prices.GetAt(o.nRow);
+        list.Add(orders.back().get());
+    }
+    ASSERT_TRUE(Ladder()->SetWorkingOrders(&list));
+    EXPECT_EQ(CellText(nMiddle + 3, 1), "5(1)");
+    EXPECT_TRUE(ButtonShown(nMiddle + 3, 0));
+    EXPECT_EQ(CellText(nMiddle - 2, 5), "2(0)");
+    Grid()->GetPriceEdit().SetWindowText(CString(std::to_string(prices.GetAt(nMiddle)).c_str()));
+    Grid()->RedrawControl();
+    Grid()->UpdateWindow();
+    EXPECT_FALSE(SaveWindowPng(Ladder()->GetSafeHwnd(), "trade/ladder").empty());
+    m_pWnd.reset();
+    ZNSFini();
+    AfxSetResourceHandle(NULL);
+    ::FreeLibrary(hPack);
 }
 
 } // namespace
