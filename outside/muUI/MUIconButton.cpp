@@ -130,7 +130,10 @@ void CMUIconButton::DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled
     CString strText;
     GetWindowText(strText);
     CFont* pOldFont = pDC->SelectObject(GetFont());
-    const CSize szText = pDC->GetTextExtent(strText);
+    // A mnemonic's "&" underlines the letter after it rather than showing.
+    CRect textRect(0, 0, 0, 0);
+    pDC->DrawText(strText, textRect, DT_SINGLELINE | DT_CALCRECT);
+    const CSize szText = textRect.Size();
     const BOOL bImage = m_images.m_hImageList != nullptr && m_nImage >= 0;
     const int nImageWidth = bImage ? m_szImage.cx + kTextGap : 0;
     const int nLeft = rect.left + std::max(0, (rect.Width() - nImageWidth - szText.cx) / 2);
@@ -138,7 +141,8 @@ void CMUIconButton::DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled
         DrawImage(pDC, CRect(nLeft, rect.top, nLeft + m_szImage.cx, rect.bottom), m_images, m_nImage, m_szImage);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF crOld = pDC->SetTextColor(::GetSysColor(bDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    pDC->TextOut(nLeft + nImageWidth, rect.top + (rect.Height() - szText.cy) / 2, strText);
+    textRect.OffsetRect(nLeft + nImageWidth, rect.top + (rect.Height() - szText.cy) / 2);
+    pDC->DrawText(strText, textRect, DT_SINGLELINE | DT_NOCLIP);
     pDC->SetTextColor(crOld);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
