@@ -100,9 +100,7 @@ void CPageLayout::LoadSymbolLists(IAttrSet* pPage)
         CString strText;
         CAttrSetHelper(pList.get()).GetOptionalAttr("ListID", strText, "");
         CListID id;
-        // A list without its name (the short form "type:id") brings nothing,
-        // and must not empty the user's list of that id.
-        if (strText.IsEmpty() || !id.FromStringForList(strText) || id.GetName().IsEmpty())
+        if (strText.IsEmpty() || !id.FromStringForList(strText))
             continue;
         std::string key = static_cast<LPCTSTR>(id.GetString());
         if (seen.count(key) != 0)
