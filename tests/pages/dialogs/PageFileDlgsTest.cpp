@@ -352,3 +352,33 @@ TEST_F(PageFileDlgsTest, ExportSymbolListsMarksTheSystemListAndGivesTheCheckedKe
     EXPECT_STREQ(dlg.GetFileName(), "lists.dsl");
     EXPECT_STREQ(dlg.GetFolder(), Home());
 }
+
+// The page view's insert command asks with the page filter: links that name
+// no page are left out of the favourites.
+TEST_F(PageFileDlgsTest, TheOpenDialogsFilterTypeReachesItsList)
+{
+    const CString strFavorites = GetAppPaths()->GetFavoriteFolder();
+    const CString strLink = "." + LoadResString(SAVEPAGEDLG_LINKEXT);
+    std::filesystem::create_directories(ZulNativePath(strFavorites));
+    std::ofstream(ZulNativePath(strFavorites + "\\ToModule" + strLink))
+        << "<Link Version=\"100\"><Param Url=\"module://5?1\"/></Link>";
+    std::ofstream(ZulNativePath(strFavorites + "\\ToPage" + strLink))
+        << "<Link Version=\"100\"><Param Url=\"page://[ZUL.USER]\\Page\\a.mup\"/></Link>";
+    for (int nFilter : {MUFOLDER_FILTER_ALL, MUFOLDER_FILTER_PAGES}) {
+        COpenPageDlg::SetSource(2);
+        COpenPageDlg dlg(&m_parent, FALSE);
+        dlg.SetFilterType(nFilter);
+        std::vector<std::string> names;
+        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* pResult) {
+            MUFOLDER_ITEMINFO info;
+            for (int i = 0; ListOf(request.hwnd) != nullptr && ListOf(request.hwnd)->GetItemInfo(i, info); ++i)
+                names.push_back(info.strName.GetString());
+            *pResult = IDCANCEL;
+            return true;
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(names, nFilter == MUFOLDER_FILTER_ALL ? (std::vector<std::string>{"ToModule", "ToPage"})
+                                                        : (std::vector<std::string>{"ToPage"}))
+            << nFilter;
+    }
+}
