@@ -15,10 +15,12 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/user/WindowTable.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -273,6 +275,25 @@ TEST_F(PageFileDlgsTest, ExportPagesTakesSeveralEntriesOfASubFolderAndAsksForThe
         if (nStep++ == 0) {
             for (int nID : {PAGEFILEDLG_UP, PAGEFILEDLG_DELETE, PAGEFILEDLG_NEWFOLDER, PAGEFILEDLG_RENAME, IDOK})
                 EXPECT_FALSE(IsEnabled(request.hwnd, nID)) << nID;
+            // A disabled tool button washes its picture out.
+            const HWND hDelete = ::GetDlgItem(request.hwnd, PAGEFILEDLG_DELETE);
+            auto vividPixels = [hDelete]() {
+                ::RedrawWindow(hDelete, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+                CRect rect;
+                ::GetClientRect(hDelete, &rect);
+                int n = 0;
+                for (int y = 0; y < rect.Height(); ++y)
+                    for (int x = 0; x < rect.Width(); ++x) {
+                        const COLORREF cr = ZulWindowPixel(hDelete, x, y);
+                        n += std::max({GetRValue(cr), GetGValue(cr), GetBValue(cr)})
+                                - std::min({GetRValue(cr), GetGValue(cr), GetBValue(cr)}) > 150 ? 1 : 0;
+                    }
+                return n;
+            };
+            const int nDisabled = vividPixels();
+            ::EnableWindow(hDelete, TRUE);
+            EXPECT_GT(vividPixels(), nDisabled + 5);
+            ::EnableWindow(hDelete, FALSE);
             pList->SelectItem(IndexOf(pList, "Top"));
             for (UINT nKey : {VK_DELETE, VK_F2})
                 ::SendMessage(pList->m_hWnd, WM_KEYDOWN, nKey, 0);
