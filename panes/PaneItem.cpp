@@ -366,15 +366,16 @@ BOOL CPaneItem::SaveListID(IAttrSet* pSet, CMapStringToPtr* pSeen)
         else
             pID->SetNameAndList(pID->GetName(), pMgr);
     }
-    const CString strText = pID->GetString();
+    const CString strKey = pID->GetString();
     void* pFound = NULL;
-    if (pSeen->Lookup(strText, pFound))
+    if (pSeen->Lookup(strKey, pFound))
         return TRUE;
-    pSeen->SetAt(strText, NULL);
-    if (strText.IsEmpty())
+    pSeen->SetAt(strKey, NULL);
+    if (strKey.IsEmpty())
         return TRUE;
     try {
-        CAttrSetHelper(pSet).SetAttr("ListID", strText);
+        // With its name and codes, so that the page brings its list along.
+        CAttrSetHelper(pSet).SetAttr("ListID", pID->GetStringForList());
     } catch (CAttrSetException* e) {
         e->Delete();
         return FALSE;

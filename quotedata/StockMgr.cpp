@@ -745,6 +745,10 @@ BOOL CStockMgr::AddSymbolList(CListID* pID)
 {
     if (pID == NULL || pID->GetType() != 1 || m_pSymbolListMgr == NULL)
         return FALSE;
+    // An id alone (a page's short form "1:id") describes no list: it must not
+    // empty the user's list of that id.
+    if (pID->GetName().IsEmpty())
+        return m_pSymbolListMgr->CheckSymbolListExist(pID->GetID(), 1);
     return m_pSymbolListMgr->AddSymbolList(pID->GetID(), 1, pID->GetName(), pID->GetSymbolList(), TRUE);
 }
 

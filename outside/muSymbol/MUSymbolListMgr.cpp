@@ -110,7 +110,7 @@ BOOL CMUSymbolListMgr::Init(LPCTSTR pszFolder, int, int, BOOL, CStringArray* pNa
 void CMUSymbolListMgr::LoadDefaults()
 {
     m_lists.clear();
-    CList list{MU_LIST_USER, "L1", "自選股", {}};
+    CList list{MU_LIST_USER, "L1", "自選股", {}, TRUE};
     for (const char* code : g_defaultCodes)
         list.m_items.push_back(code);
     m_lists.push_back(list);
@@ -131,7 +131,7 @@ BOOL CMUSymbolListMgr::LoadLists()
     m_lists.clear();
     for (pugi::xml_node node : doc.child("SymbolLists").children("List")) {
         CList list{node.attribute("Type").as_int(MU_LIST_USER), node.attribute("ID").as_string(),
-                   node.attribute("Name").as_string(), {}};
+                   node.attribute("Name").as_string(), {}, node.attribute("System").as_bool()};
         if (list.m_strID.IsEmpty() || list.m_strID.GetLength() > 36 || FindList(list.m_strID, list.m_nType) != nullptr)
             continue;
         for (pugi::xml_node item : node.children("Item")) {
@@ -159,6 +159,8 @@ BOOL CMUSymbolListMgr::SaveSymbolList()
         node.append_attribute("Type") = list.m_nType;
         node.append_attribute("ID") = list.m_strID.GetString();
         node.append_attribute("Name") = list.m_strName.GetString();
+        if (list.m_bSystem)
+            node.append_attribute("System") = 1;
         for (const CString& item : list.m_items)
             node.append_child("Item").text() = item.GetString();
     }
@@ -258,6 +260,15 @@ BOOL CMUSymbolListMgr::GetMUSymbolListInfo(int nIndex, MUSymbolListInfo* pInfo, 
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL CMUSymbolListMgr::IsSystemList(const MUSymbolListInfo* pInfo, int nType) const
+{
+    if (pInfo == nullptr)
+        return FALSE;
+    const CString strID(pInfo->m_szID, static_cast<int>(strnlen(pInfo->m_szID, sizeof(pInfo->m_szID))));
+    const CList* list = FindList(strID, nType);
+    return list != nullptr && list->m_bSystem;
 }
 
 int CMUSymbolListMgr::GetMUSymbolCount(LPCTSTR pszListID, int nType) const
@@ -383,8 +394,10 @@ BOOL CMUSymbolListMgr::AddSymbolList(LPCTSTR pszListID, int nType, LPCTSTR pszNa
         if (IsValidCode(code))
             list.m_items.push_back(code);
     CList* existing = FindList(pszListID, nType);
-    if (existing != nullptr)
+    if (existing != nullptr) {
+        list.m_bSystem = existing->m_bSystem;
         *existing = list;
+    }
     else
         m_lists.push_back(list);
     return !bSave || SaveSymbolList();

@@ -33,6 +33,9 @@ public:
     // Lists. A list's items are codes, or header lines holding ':'.
     int GetMUSymbolListCount(int nType) const;
     BOOL GetMUSymbolListInfo(int nIndex, MUSymbolListInfo* pInfo, int nType) const;
+    // The list of the record's key is one the manager ships (the default
+    // list), not one the user made.
+    BOOL IsSystemList(const MUSymbolListInfo* pInfo, int nType) const;
     int GetMUSymbolCount(LPCTSTR pszListID, int nType) const;
     BOOL GetMUSymbolInfo(LPCTSTR pszListID, int nPos, SymbolInfo* pInfo, int nType) const;
     // The items joined by ","; each item into pItems when given.
@@ -127,6 +130,7 @@ private:
         CString m_strID;
         CString m_strName;
         std::vector<CString> m_items;
+        BOOL m_bSystem = FALSE;
     };
     struct CGroup {
         int m_nKind;

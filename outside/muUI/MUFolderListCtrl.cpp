@@ -1,10 +1,12 @@
 #include "outside/muUI/MUFolderListCtrl.h"
 
 #include "outside/muUtil/CheckFileName.h"
+#include "outside/muUtil/XmlDoc.h"
 #include "platform/core/PathMap.h"
 #include "platform/mfc.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +16,9 @@ const int kListRowHeight = 18;
 const int kPictureRowHeight = 52;
 const int kMarkSize = 16;
 const int kMinColumn = 40;
+const char kPageRoot[] = "Page";
+const char kLinkRoot[] = "Link";
+const char kPageScheme[] = "page://";
 
 // The one column fills the list beside its vertical scroll bar.
 int ColumnWidth(int cxClient)
@@ -99,7 +104,8 @@ CMUFolderListCtrl::~CMUFolderListCtrl() {}
 void CMUFolderListCtrl::PreSubclassWindow()
 {
     CListCtrl::PreSubclassWindow();
-    ModifyStyle(LVS_TYPEMASK | LVS_EDITLABELS, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER);
+    ModifyStyle(LVS_TYPEMASK | LVS_EDITLABELS | LVS_SINGLESEL,
+        LVS_REPORT | (m_bMulti ? 0 : LVS_SINGLESEL) | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     FillColumn();
     ApplyRowHeight();
@@ -128,6 +134,13 @@ void CMUFolderListCtrl::SetDispStyle(int nStyle)
     FillColumn();
     ApplyRowHeight();
     Invalidate();
+}
+
+void CMUFolderListCtrl::SetMultiStyle(BOOL bMulti)
+{
+    m_bMulti = bMulti;
+    if (m_hWnd != NULL)
+        ModifyStyle(bMulti ? LVS_SINGLESEL : 0, bMulti ? 0 : LVS_SINGLESEL);
 }
 
 void CMUFolderListCtrl::FillColumn()
@@ -210,10 +223,29 @@ void CMUFolderListCtrl::ReadFolder()
         if (item.info.bFolder ? !m_bSubFolders : !HasExtension(strFile, m_strFileType))
             continue;
         item.info.strPath = ChildPath(strFile.c_str());
+        if (!item.info.bFolder && !PassesFilter(item.info.strPath))
+            continue;
         item.info.strName = item.info.bFolder ? CString(strFile.c_str()) : FileTitleOf(strFile);
         item.nTime = std::filesystem::last_write_time(entry.path(), error).time_since_epoch().count();
         m_items.push_back(item);
     }
+}
+
+// The page filter reads the file: a page document passes, a link only when
+// the address it holds is a page's.
+BOOL CMUFolderListCtrl::PassesFilter(const CString& strPath) const
+{
+    if (m_nFilter != MUFOLDER_FILTER_PAGES)
+        return TRUE;
+    CXmlDoc file;
+    if (!file.LoadFile(strPath))
+        return FALSE;
+    const pugi::xml_node root = file.GetRoot();
+    if (strcmp(root.name(), kPageRoot) == 0)
+        return TRUE;
+    const CString strUrl = root.child("Param").attribute("Url").as_string();
+    return strcmp(root.name(), kLinkRoot) == 0
+        && strUrl.Left(static_cast<int>(sizeof(kPageScheme) - 1)).CompareNoCase(kPageScheme) == 0;
 }
 
 void CMUFolderListCtrl::SortItems()
@@ -278,6 +310,20 @@ int CMUFolderListCtrl::GetSelectedIndex() const
 BOOL CMUFolderListCtrl::GetCurSelInfo(MUFOLDER_ITEMINFO& info) const
 {
     return GetItemInfo(GetSelectedIndex(), info);
+}
+
+BOOL CMUFolderListCtrl::GetSelectedInfos(std::vector<MUFOLDER_ITEMINFO>& infos) const
+{
+    infos.clear();
+    if (m_hWnd == NULL)
+        return TRUE;
+    for (int nItem = GetNextItem(-1, LVNI_SELECTED); nItem >= 0; nItem = GetNextItem(nItem, LVNI_SELECTED)) {
+        MUFOLDER_ITEMINFO info;
+        if (!GetItemInfo(nItem, info))
+            return FALSE;
+        infos.push_back(info);
+    }
+    return TRUE;
 }
 
 int CMUFolderListCtrl::GetSpecifiedIndex(const CString& strName) const

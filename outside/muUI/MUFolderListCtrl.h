@@ -25,6 +25,11 @@
 #define MUFOLDER_DISP_PICTURE 3
 #define MUFOLDER_DISP_DETAIL 4
 
+// Filter types (SetFilterType): every file of the list's type, or only the
+// files pages can be read from: page documents and the links that name a page.
+#define MUFOLDER_FILTER_ALL 0
+#define MUFOLDER_FILTER_PAGES 1
+
 // Notification codes.
 #define MUFOLDER_NOTIFY_FOLDER 1   // another folder is shown
 #define MUFOLDER_NOTIFY_SELECT 2   // the selection changed
@@ -75,6 +80,11 @@ public:
     void SetSortStyle(int nStyle) { m_nSort = nStyle; }
     void SetDispStyle(int nStyle);
     int GetDispStyle() const { return m_nDisp; }
+    // Several items may be selected at once (Ctrl and Shift clicks).
+    void SetMultiStyle(BOOL bMulti);
+    // Takes effect at the next filling of the list.
+    void SetFilterType(int nType) { m_nFilter = nType; }
+    int GetFilterType() const { return m_nFilter; }
     // Images for the items in the picture style (the caller's), and an
     // item's image number; without them the control draws its own marks.
     void SetUserImageList(CImageList* pImages) { m_pUserImages = pImages; }
@@ -87,6 +97,8 @@ public:
     BOOL GetItemInfo(int nItem, MUFOLDER_ITEMINFO& info) const;
     // FALSE when nothing is selected.
     BOOL GetCurSelInfo(MUFOLDER_ITEMINFO& info) const;
+    // The selected items in list order; FALSE when one gives no information.
+    BOOL GetSelectedInfos(std::vector<MUFOLDER_ITEMINFO>& infos) const;
     int GetSelectedIndex() const;
     // The item the list shows under that name (case-insensitive); -1 for none.
     int GetSpecifiedIndex(const CString& strName) const;
@@ -134,6 +146,7 @@ private:
         LONGLONG nTime = 0;
     };
     void ReadFolder();
+    BOOL PassesFilter(const CString& strPath) const;
     void SortItems();
     void ApplyRowHeight();
     void DrawItemRow(CDC* pDC, int nItem, const CRect& rect, BOOL bSelected);
@@ -150,6 +163,8 @@ private:
     UINT m_nOp = 0;
     int m_nSort = MUFOLDER_SORT_NAME;
     int m_nDisp = MUFOLDER_DISP_LIST;
+    int m_nFilter = MUFOLDER_FILTER_ALL;
+    BOOL m_bMulti = FALSE;
     std::vector<CItem> m_items;
     CImageList* m_pUserImages = NULL;
     // Only sizes the rows; its images are never drawn.

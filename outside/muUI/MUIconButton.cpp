@@ -99,12 +99,16 @@ void CMUIconButton::DrawIcon(CDC* pDC, const CRect& rect, const Icon& icon)
         rect.top + (rect.Height() - icon.size.cy) / 2, icon.hIcon, icon.size.cx, icon.size.cy, 0, nullptr, DI_NORMAL);
 }
 
-void CMUIconButton::DrawImage(CDC* pDC, const CRect& rect, CImageList& images, int nIndex, CSize size)
+void CMUIconButton::DrawImage(CDC* pDC, const CRect& rect, CImageList& images, int nIndex, CSize size, BOOL bDisabled)
 {
     if (images.m_hImageList == nullptr || nIndex < 0)
         return;
     CPoint pt(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2);
-    images.Draw(pDC, nIndex, pt, ILD_TRANSPARENT);
+    if (bDisabled)
+        ::ImageList_DrawEx(images.m_hImageList, nIndex, pDC->m_hDC, pt.x, pt.y, 0, 0, CLR_NONE,
+            ::GetSysColor(COLOR_BTNFACE), ILD_TRANSPARENT | ILD_BLEND50);
+    else
+        images.Draw(pDC, nIndex, pt, ILD_TRANSPARENT);
 }
 
 void CMUIconButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -122,7 +126,7 @@ void CMUIconButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     else if (m_nStyle == MUUI_ICONBUTTON_TEXT)
         DrawImageAndText(pDC, rect, (lpDrawItemStruct->itemState & ODS_DISABLED) != 0);
     else
-        DrawImage(pDC, rect, m_images, m_nImage, m_szImage);
+        DrawImage(pDC, rect, m_images, m_nImage, m_szImage, (lpDrawItemStruct->itemState & ODS_DISABLED) != 0);
 }
 
 void CMUIconButton::DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled)
@@ -130,15 +134,20 @@ void CMUIconButton::DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled
     CString strText;
     GetWindowText(strText);
     CFont* pOldFont = pDC->SelectObject(GetFont());
-    const CSize szText = pDC->GetTextExtent(strText);
+    // A mnemonic's "&" underlines the letter after it rather than showing.
+    CRect textRect(0, 0, 0, 0);
+    pDC->DrawText(strText, textRect, DT_SINGLELINE | DT_CALCRECT);
+    const CSize szText = textRect.Size();
     const BOOL bImage = m_images.m_hImageList != nullptr && m_nImage >= 0;
     const int nImageWidth = bImage ? m_szImage.cx + kTextGap : 0;
     const int nLeft = rect.left + std::max(0, (rect.Width() - nImageWidth - szText.cx) / 2);
     if (bImage)
-        DrawImage(pDC, CRect(nLeft, rect.top, nLeft + m_szImage.cx, rect.bottom), m_images, m_nImage, m_szImage);
+        DrawImage(pDC, CRect(nLeft, rect.top, nLeft + m_szImage.cx, rect.bottom), m_images, m_nImage, m_szImage,
+            bDisabled);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF crOld = pDC->SetTextColor(::GetSysColor(bDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    pDC->TextOut(nLeft + nImageWidth, rect.top + (rect.Height() - szText.cy) / 2, strText);
+    textRect.OffsetRect(nLeft + nImageWidth, rect.top + (rect.Height() - szText.cy) / 2);
+    pDC->DrawText(strText, textRect, DT_SINGLELINE | DT_NOCLIP);
     pDC->SetTextColor(crOld);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);

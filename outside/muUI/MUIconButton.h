@@ -50,7 +50,9 @@ private:
     };
     void DrawFace(CDC* pDC, const CRect& rect, BOOL bDown, BOOL bHot) const;
     static void DrawIcon(CDC* pDC, const CRect& rect, const Icon& icon);
-    static void DrawImage(CDC* pDC, const CRect& rect, CImageList& images, int nIndex, CSize size);
+    // A disabled button's picture is washed out with the face colour.
+    static void DrawImage(CDC* pDC, const CRect& rect, CImageList& images, int nIndex, CSize size,
+        BOOL bDisabled = FALSE);
     // The picture and the text after it, the pair centred in RECT.
     void DrawImageAndText(CDC* pDC, const CRect& rect, BOOL bDisabled);
 

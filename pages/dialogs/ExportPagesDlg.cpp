@@ -4,6 +4,9 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/FileUtil.h"
+#include "pages/dialogs/SavePageDlg.h"
+
+#include <vector>
 
 int CExportPagesDlg::s_nSource = 0;
 CString CExportPagesDlg::s_strFolders[2];
@@ -11,24 +14,34 @@ CString CExportPagesDlg::s_strFolders[2];
 namespace {
 const UINT kTitleSaveAs = 47407;
 const char kFilter[] = "muo Files (*.muo)|*.muo||";
-const char* const kPatterns[2] = {"*.mup", "*.mul"};
+const UINT kAllOps = 0xFF;
+const int kPages = 0;
+const int kFavorites = 1;
+// The Page and Favorite icons of the source bitmap.
+const int kFirstIcon = 4;
 } // namespace
 
-BEGIN_MESSAGE_MAP(CExportPagesDlg, CXTResizeDialog)
-    ON_COMMAND_RANGE(EXPORTPAGESDLG_PAGES, EXPORTPAGESDLG_FAVORITES, OnSource)
-    ON_NOTIFY(LVN_ITEMCHANGED, EXPORTPAGESDLG_LIST, OnItemChanged)
+BEGIN_MESSAGE_MAP(CExportPagesDlg, CPageFileDlg)
+    ON_CONTROL_RANGE(BN_CLICKED, EXPORTPAGESDLG_PAGES, EXPORTPAGESDLG_FAVORITES, OnSource)
 END_MESSAGE_MAP()
 
 CExportPagesDlg::CExportPagesDlg(CWnd* pParent, const CString& strFolder)
-    : CXTResizeDialog(EXPORTPAGESDLG_IDD, pParent), m_strFolder(strFolder)
+    : CPageFileDlg(EXPORTPAGESDLG_IDD, pParent, EXPORTPAGESDLG_DISPLAY), m_strFolder(strFolder)
 {
     if (m_strFolder.IsEmpty())
         m_strFolder = GetAppPaths()->GetPageFolder();
+    m_bStoreStyle = FALSE;
+    m_files.SetMultiStyle(TRUE);
 }
 
 CString CExportPagesDlg::RootOf(int nSource)
 {
-    return nSource == 1 ? GetAppPaths()->GetFavoriteFolder() : GetAppPaths()->GetPageFolder();
+    return nSource == kFavorites ? GetAppPaths()->GetFavoriteFolder() : GetAppPaths()->GetPageFolder();
+}
+
+CString CExportPagesDlg::GetStartFolder(int nSource)
+{
+    return KeptFolderUnder(s_strFolders[nSource], RootOf(nSource));
 }
 
 BOOL CExportPagesDlg::CreateFolderChain(CString strFolder)
@@ -39,82 +52,66 @@ BOOL CExportPagesDlg::CreateFolderChain(CString strFolder)
 
 BOOL CExportPagesDlg::OnInitDialog()
 {
-    CXTResizeDialog::OnInitDialog();
-    if (s_nSource != 0 && s_nSource != 1) {
-        s_nSource = 0;
-        s_strFolders[0].Empty();
+    if (s_nSource != kPages && s_nSource != kFavorites) {
+        s_nSource = kPages;
+        s_strFolders[kPages].Empty();
     }
-    m_list.SubclassDlgItem(EXPORTPAGESDLG_LIST, this);
-    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    CRect rc;
-    m_list.GetClientRect(&rc);
-    m_list.InsertColumn(0, "", LVCFMT_LEFT, rc.Width());
-    SetResize(EXPORTPAGESDLG_LIST, XT_ANCHOR_TOPLEFT, XT_ANCHOR_BOTTOMRIGHT);
-    SetResize(IDOK, XT_ANCHOR_BOTTOMRIGHT, XT_ANCHOR_BOTTOMRIGHT);
-    SetResize(IDCANCEL, XT_ANCHOR_BOTTOMRIGHT, XT_ANCHOR_BOTTOMRIGHT);
-    ShowSource(s_nSource);
-    return TRUE;
+    for (int i = 0; i < 2; ++i)
+        SetUpSourceButton(m_sources[i], EXPORTPAGESDLG_PAGES + static_cast<UINT>(i), kFirstIcon + i);
+    CPageFileDlg::OnInitDialog();
+    List().SetFocus();
+    return FALSE;
 }
 
-// A folder outside its source's root falls back to the root.
-void CExportPagesDlg::ShowSource(int nSource)
+void CExportPagesDlg::FillList()
 {
+    CheckSourceButtons(
+        EXPORTPAGESDLG_PAGES, EXPORTPAGESDLG_FAVORITES, EXPORTPAGESDLG_PAGES + static_cast<UINT>(s_nSource));
+    m_files.SetOp(kAllOps);
+    m_files.SetSortStyle(MUFOLDER_SORT_NAME);
+    const CString strType =
+        s_nSource == kFavorites ? LoadResString(SAVEPAGEDLG_LINKEXT) : CSavePageDlg::GetPageExtension();
+    m_files.Show(RootOf(s_nSource), GetStartFolder(s_nSource), strType, TRUE, CString());
+}
+
+void CExportPagesDlg::UpdateButtons()
+{
+    EnableItem(PAGEFILEDLG_UP, m_files.CanMoveUp());
+    EnableItem(PAGEFILEDLG_DELETE, FALSE);
+    EnableItem(PAGEFILEDLG_NEWFOLDER, FALSE);
+    EnableItem(PAGEFILEDLG_RENAME, FALSE);
+    EnableItem(IDOK, m_files.GetSelectedCount() > 0);
+}
+
+LRESULT CExportPagesDlg::OnListNotify(int nCode, LPARAM)
+{
+    if (nCode != MUFOLDER_NOTIFY_DRAWITEM)
+        UpdateButtons();
+    return 0;
+}
+
+void CExportPagesDlg::SelectSource(int nSource)
+{
+    if (nSource == s_nSource)
+        return;
+    s_strFolders[s_nSource] = m_files.GetCurrentFolderName();
     s_nSource = nSource;
-    CheckRadioButton(EXPORTPAGESDLG_PAGES, EXPORTPAGESDLG_FAVORITES, EXPORTPAGESDLG_PAGES + nSource);
-    CString strRoot = RootOf(nSource);
-    CString strFolder = s_strFolders[nSource];
-    if (strFolder.IsEmpty() || strFolder.Left(strRoot.GetLength()).CompareNoCase(strRoot) != 0)
-        strFolder = strRoot;
-    s_strFolders[nSource] = strFolder;
-    m_list.DeleteAllItems();
-    m_arrShown.RemoveAll();
-    CFileFind finder;
-    BOOL bMore = finder.FindFile(strFolder + "\\*.*");
-    while (bMore) {
-        bMore = finder.FindNextFile();
-        if (finder.IsDots())
-            continue;
-        CString strName = finder.GetFileName();
-        CString strPattern = kPatterns[nSource];
-        if (!finder.IsDirectory() && strName.Right(4).CompareNoCase(strPattern.Mid(1)) != 0)
-            continue;
-        int nItem = m_list.InsertItem(m_list.GetItemCount(), finder.IsDirectory() ? "[" + strName + "]" : strName);
-        m_list.SetItemData(nItem, static_cast<DWORD_PTR>(m_arrShown.Add(finder.GetFilePath())));
-    }
-    UpdateOK();
-}
-
-void CExportPagesDlg::UpdateOK()
-{
-    if (CWnd* pOK = GetDlgItem(IDOK))
-        pOK->EnableWindow(m_list.GetSelectedCount() > 0);
+    FillList();
+    UpdateButtons();
 }
 
 void CExportPagesDlg::OnSource(UINT nID)
 {
-    ShowSource(static_cast<int>(nID - EXPORTPAGESDLG_PAGES));
-}
-
-void CExportPagesDlg::OnItemChanged(NMHDR*, LRESULT* pResult)
-{
-    UpdateOK();
-    *pResult = 0;
+    SelectSource(static_cast<int>(nID - EXPORTPAGESDLG_PAGES));
 }
 
 // The Save As step may be cancelled: the choice stays open.
 void CExportPagesDlg::OnOK()
 {
-    CStringArray chosen;
-    POSITION pos = m_list.GetFirstSelectedItemPosition();
-    while (pos != NULL) {
-        int nItem = m_list.GetNextSelectedItem(pos);
-        INT_PTR nShown = static_cast<INT_PTR>(m_list.GetItemData(nItem));
-        if (nShown < 0 || nShown >= m_arrShown.GetSize())
-            return;
-        chosen.Add(m_arrShown[nShown]);
-    }
-    if (chosen.GetSize() == 0)
+    std::vector<MUFOLDER_ITEMINFO> chosen;
+    if (!m_files.GetSelectedInfos(chosen) || chosen.empty())
         return;
+    s_strFolders[s_nSource] = m_files.GetCurrentFolderName();
     CreateFolderChain(m_strFolder);
     CFileDialog dlg(FALSE, NULL, "*.muo", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT, kFilter, this);
     CString strTitle = LoadResString(kTitleSaveAs);
@@ -126,6 +123,8 @@ void CExportPagesDlg::OnOK()
     int nSlash = strPath.ReverseFind('\\');
     m_strFolder = nSlash >= 0 ? strPath.Left(nSlash) : m_strFolder;
     m_strListPath = m_strFolder + "\\" + strPath.Mid(nSlash + 1);
-    m_arrPaths.Copy(chosen);
-    CXTResizeDialog::OnOK();
+    m_arrPaths.RemoveAll();
+    for (const MUFOLDER_ITEMINFO& info : chosen)
+        m_arrPaths.Add(info.strPath);
+    CPageFileDlg::OnOK();
 }

@@ -17,6 +17,14 @@ const UINT kTextNone = 59381;
 const char kFilter[] = "dsl Files (*.dsl)|*.dsl||";
 const int kButtonPadding = 26;
 const int kButtonGap = 6;
+const int kIconSize = 16;
+const COLORREF kIconMask = RGB(255, 0, 255);
+
+// A record's text field, zero-padded or filling the field.
+CString TextOf(const char* pszField, size_t nSize)
+{
+    return CString(pszField, static_cast<int>(strnlen(pszField, nSize)));
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CExportSymbolListsDlg, CXTResizeDialog)
@@ -25,8 +33,9 @@ BEGIN_MESSAGE_MAP(CExportSymbolListsDlg, CXTResizeDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, EXPORTSYMBOLLISTSDLG_LIST, OnItemChanged)
 END_MESSAGE_MAP()
 
-CExportSymbolListsDlg::CExportSymbolListsDlg(const CString& strFolder, CWnd* pParent)
-    : CXTResizeDialog(EXPORTSYMBOLLISTSDLG_IDD, pParent), m_strFolder(strFolder)
+CExportSymbolListsDlg::CExportSymbolListsDlg(const CString& strFolder, CWnd* pParent, CMUSymbolListMgr* pMgr)
+    : CXTResizeDialog(EXPORTSYMBOLLISTSDLG_IDD, pParent),
+      m_pMgr(pMgr != NULL || g_pStockMgr == NULL ? pMgr : g_pStockMgr->GetSymbolListMgr()), m_strFolder(strFolder)
 {
     if (m_strFolder.IsEmpty())
         m_strFolder = GetAppPaths()->GetDslFolder();
@@ -44,7 +53,7 @@ BOOL CExportSymbolListsDlg::OnInitDialog()
     SetResize(EXPORTSYMBOLLISTSDLG_LIST, XT_ANCHOR_TOPLEFT, XT_ANCHOR_BOTTOMRIGHT);
     SetResize(IDOK, XT_ANCHOR_BOTTOMRIGHT, XT_ANCHOR_BOTTOMRIGHT);
     SetResize(IDCANCEL, XT_ANCHOR_BOTTOMRIGHT, XT_ANCHOR_BOTTOMRIGHT);
-    FillList(g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL);
+    FillList();
     return TRUE;
 }
 
@@ -67,25 +76,43 @@ void CExportSymbolListsDlg::PlaceButtons()
     CRect rcAll(rc.left, rc.top, rc.left + cx, rc.bottom);
     CRect rcNone(rcAll.right + kButtonGap, rc.top, rcAll.right + kButtonGap + cx, rc.bottom);
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-    if (m_btnAll.Create(strAll, dwStyle, rcAll, this, EXPORTSYMBOLLISTSDLG_ALL))
-        m_btnAll.SetFont(GetFont());
-    if (m_btnNone.Create(strNone, dwStyle, rcNone, this, EXPORTSYMBOLLISTSDLG_NONE))
-        m_btnNone.SetFont(GetFont());
+    struct Button {
+        CMUIconButton& button;
+        const CString& strText;
+        const CRect& rc;
+        UINT nID;
+        UINT nBitmap;
+    } const buttons[] = {
+        {m_btnAll, strAll, rcAll, EXPORTSYMBOLLISTSDLG_ALL, EXPORTSYMBOLLISTSDLG_ALLICON},
+        {m_btnNone, strNone, rcNone, EXPORTSYMBOLLISTSDLG_NONE, EXPORTSYMBOLLISTSDLG_NONEICON},
+    };
+    for (const Button& b : buttons) {
+        if (!b.button.Create(b.strText, dwStyle, b.rc, this, b.nID))
+            continue;
+        b.button.SetFont(GetFont());
+        b.button.SetStyle(MUUI_ICONBUTTON_TEXT, FALSE);
+        b.button.SetBitmap(b.nBitmap, kIconSize, kIconSize, 0, kIconMask);
+    }
 }
 
-void CExportSymbolListsDlg::FillList(CMUSymbolListMgr* pMgr)
+void CExportSymbolListsDlg::FillList()
 {
     m_list.DeleteAllItems();
-    m_arrKeys.RemoveAll();
-    int nCount = pMgr != NULL ? pMgr->GetMUSymbolListCount(1) : 0;
+    m_records.clear();
+    const int nCount = m_pMgr != NULL ? m_pMgr->GetMUSymbolListCount(1) : 0;
     for (int i = 0; i < nCount; ++i) {
         MUSymbolListInfo info = {};
-        if (!pMgr->GetMUSymbolListInfo(i, &info, 1))
-            continue;
-        CString strName(info.m_szName, static_cast<int>(strnlen(info.m_szName, sizeof(info.m_szName))));
-        int nItem = m_list.InsertItem(m_list.GetItemCount(), strName);
-        CString strKey(info.m_szID, static_cast<int>(strnlen(info.m_szID, sizeof(info.m_szID))));
-        m_list.SetItemData(nItem, static_cast<DWORD_PTR>(m_arrKeys.Add(strKey)));
+        if (m_pMgr->GetMUSymbolListInfo(i, &info, 1))
+            m_records.push_back(info);
+    }
+    const CString strSystemMark = LoadResString(EXPORTSYMBOLLISTSDLG_SYSTEMMARK);
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        const MUSymbolListInfo& info = m_records[i];
+        CString strName = TextOf(info.m_szName, sizeof(info.m_szName));
+        if (m_pMgr->IsSystemList(&info, 1))
+            strName += strSystemMark;
+        const int nItem = m_list.InsertItem(m_list.GetItemCount(), strName);
+        m_list.SetItemData(nItem, static_cast<DWORD_PTR>(i));
     }
     UpdateOK();
 }
@@ -134,9 +161,9 @@ void CExportSymbolListsDlg::OnOK()
     if (dlg.DoModal() != IDOK)
         return;
     for (int i = 0; i < m_list.GetItemCount(); ++i) {
-        INT_PTR nKey = static_cast<INT_PTR>(m_list.GetItemData(i));
-        if (m_list.GetCheck(i) && nKey >= 0 && nKey < m_arrKeys.GetSize())
-            m_arrNames.Add(m_arrKeys[nKey]);
+        const size_t nRecord = static_cast<size_t>(m_list.GetItemData(i));
+        if (m_list.GetCheck(i) && nRecord < m_records.size())
+            m_arrNames.Add(TextOf(m_records[nRecord].m_szID, sizeof(m_records[nRecord].m_szID)));
     }
     CString strPath = dlg.GetPathName();
     int nSlash = strPath.ReverseFind('\\');

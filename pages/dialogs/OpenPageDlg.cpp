@@ -47,11 +47,7 @@ CString COpenPageDlg::RootOf(int nSource)
 
 CString COpenPageDlg::GetStartFolder(int nSource)
 {
-    const CString strRoot = RootOf(nSource);
-    CString& strFolder = s_strFolders[nSource];
-    if (strFolder.IsEmpty() || !CMUFolderListCtrl::IsPathUnder(strFolder, strRoot))
-        strFolder = strRoot;
-    return strFolder;
+    return KeptFolderUnder(s_strFolders[nSource], RootOf(nSource));
 }
 
 BOOL COpenPageDlg::OnInitDialog()
@@ -80,6 +76,7 @@ void COpenPageDlg::FillList()
     const BOOL bRecent = s_nSource == kRecent;
     m_files.SetOp(bRecent ? MUFOLDER_OP_DELETE : kAllOps);
     m_files.SetSortStyle(bRecent ? MUFOLDER_SORT_TIME : MUFOLDER_SORT_NAME);
+    m_files.SetFilterType(m_nFilterType);
     const CString strType = s_nSource == kPage ? CSavePageDlg::GetPageExtension() : LoadResString(SAVEPAGEDLG_LINKEXT);
     m_files.Show(RootOf(s_nSource), GetStartFolder(s_nSource), strType, !bRecent, CString());
 }

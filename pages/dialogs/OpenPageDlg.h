@@ -15,6 +15,9 @@ public:
     // bPageFolderOnly: only the page folder can be chosen.
     COpenPageDlg(CWnd* pParent, BOOL bPageFolderOnly);
 
+    // Before the dialog is shown: the folder list's filter type
+    // (MUFOLDER_FILTER_PAGES for files pages can be inserted from).
+    void SetFilterType(int nType) { m_nFilterType = nType; }
     CString GetPath() const { return m_strPath; }
     static int GetSource() { return s_nSource; }
     static void SetSource(int nSource) { s_nSource = nSource; }
@@ -42,5 +45,6 @@ private:
     BOOL m_bPageFolderOnly;
     CMUFolderListCtrl m_files;
     CMUIconButton m_sources[3];
+    int m_nFilterType = MUFOLDER_FILTER_ALL;
     CString m_strPath;
 };

@@ -41,6 +41,13 @@ int CPageFileDlg::DispStyleOf(int nStored)
     return nStored == 1 ? MUFOLDER_DISP_DETAIL : MUFOLDER_DISP_LIST;
 }
 
+CString CPageFileDlg::KeptFolderUnder(CString& strFolder, const CString& strRoot)
+{
+    if (strFolder.IsEmpty() || !CMUFolderListCtrl::IsPathUnder(strFolder, strRoot))
+        strFolder = strRoot;
+    return strFolder;
+}
+
 BOOL CPageFileDlg::OnInitDialog()
 {
     CXTResizeDialog::OnInitDialog();
@@ -176,7 +183,8 @@ void CPageFileDlg::OnDisplayMenu()
     if (nChosen != PAGEFILEDLG_STYLE_LIST && nChosen != PAGEFILEDLG_STYLE_DETAIL)
         return;
     const int nStyle = nChosen == PAGEFILEDLG_STYLE_DETAIL ? 1 : 0;
-    SetStoredStyle(nStyle);
+    if (m_bStoreStyle)
+        SetStoredStyle(nStyle);
     List().SetDispStyle(DispStyleOf(nStyle));
 }
 

@@ -29,6 +29,9 @@ public:
     static int GetStoredStyle();
     static void SetStoredStyle(int nStyle);
     static int DispStyleOf(int nStored);
+    // A source's remembered folder while it is still under the root, else
+    // the root, which is remembered from then on.
+    static CString KeptFolderUnder(CString& strFolder, const CString& strRoot);
 
 protected:
     // nDisplayButton 0 for a dialog without the display button.
@@ -65,12 +68,15 @@ protected:
     afx_msg void OnDeleteItem();
     afx_msg void OnNewFolder();
     afx_msg void OnRenameItem();
-    // The display-style menu below its button; the choice is stored.
+    // The display-style menu below its button; the choice is stored unless
+    // m_bStoreStyle is cleared.
     void OnDisplayMenu();
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
+
+    BOOL m_bStoreStyle = TRUE;
 
 private:
     static LRESULT ListNotify(CMUFolderListCtrl* pList, int nCode, LPARAM lData, void* pUser);

@@ -93,10 +93,7 @@ BOOL CSavePageDlg::IsValidListName(const CString& strName)
 
 CString CSavePageDlg::GetStartFolder()
 {
-    CString strRoot = GetAppPaths()->GetPageFolder();
-    if (s_strLastFolder.IsEmpty() || !CMUFolderListCtrl::IsPathUnder(s_strLastFolder, strRoot))
-        s_strLastFolder = strRoot;
-    return s_strLastFolder;
+    return KeptFolderUnder(s_strLastFolder, GetAppPaths()->GetPageFolder());
 }
 
 BOOL CSavePageDlg::AskPageFileName(CWnd* pParent, CString& strName, int* pbSystem)

@@ -112,6 +112,8 @@ BOOL CMUPreviewView::CreateButtons()
             || !m_buttons[i].Create(strCaption, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | BS_CHECKBOX, rc, m_pToolBar,
                 button.nID))
             return FALSE;
+        // The caption beside the picture, as the bar's own buttons had it.
+        m_buttons[i].SetStyle(MUUI_ICONBUTTON_TEXT, FALSE);
         if (pFont != NULL)
             m_buttons[i].SetFont(pFont);
         if (button.nImage >= 0)

@@ -14,6 +14,7 @@
 #include "outside/muUtil/XmlAttrSet.h"
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/ZULXML.h"
+#include "pages/dialogs/OpenPageDlg.h"
 #include "pages/document/muDoc.h"
 #include "pages/layout/PageLayout.h"
 #include "pages/layout/PageSet.h"
@@ -1341,9 +1342,10 @@ void CPageViewWnd::OnInsertPageFile()
     CModalGuard guard;
     if (GetSplitCount() >= kMaxPages || !CModalGuard::CanShowModal(this))
         return;
-    CFileDialog dlg(TRUE, "mup", NULL, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Pages (*.mup;*.mul)|*.mup;*.mul||", this);
+    COpenPageDlg dlg(this, FALSE);
+    dlg.SetFilterType(MUFOLDER_FILTER_PAGES);
     if (dlg.DoModal() == IDOK)
-        InsertPageFile(dlg.GetPathName());
+        InsertPageFile(dlg.GetPath());
 }
 
 BOOL CPageViewWnd::InsertPageFile(const CString& strPath)

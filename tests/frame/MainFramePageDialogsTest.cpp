@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,28 +87,54 @@ TEST_F(MainFramePageDialogsTest, APaneModeFromTheNewPageDialogBecomesANewPageOfT
     EXPECT_EQ(m_pFrame->SendMessage(WM_NEWPAGE_FROM_MODE, 17), 0) << "no such mode";
 }
 
-TEST_F(MainFramePageDialogsTest, OpenPageOpensTheChosenFile)
+// Every start is of version type 1, which refuses New and Open without a
+// dialog; type 0 (the trade login's choice) asks and opens what is chosen.
+TEST_F(MainFramePageDialogsTest, NewAndOpenAskOnlyInVersionTypeZeroAndOpenWhatIsChosen)
 {
     const CString strPath = GetAppPaths()->GetPageFolder() + "\\Chosen.mup";
     std::filesystem::create_directories(ZulNativePath(GetAppPaths()->GetPageFolder()));
     std::ofstream(ZulNativePath(strPath)) << kPage;
+    ASSERT_TRUE(m_app.InitFrameMgr(0));
+    CFrameMgr* pMgr = GetFrameMgr();
+    CNewPageDlg::SetSource(0);
     COpenPageDlg::SetSource(1);
-    int nDialogs = 0;
+    std::vector<UINT> dialogs;
     CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR*) {
-        ++nDialogs;
+        const BOOL bNew = ::GetDlgItem(request.hwnd, NEWPAGEDLG_SOURCE_MODES) != NULL
+            && ::GetDlgItem(request.hwnd, NEWPAGEDLG_BLANK) != NULL;
+        dialogs.push_back(bNew ? NEWPAGEDLG_IDD : OPENPAGEDLG_IDD);
         auto* pList = dynamic_cast<CMUFolderListCtrl*>(
             CWnd::FromHandlePermanent(::GetDlgItem(request.hwnd, PAGEFILEDLG_LIST)));
-        EXPECT_TRUE(pList != nullptr && pList->SelectItem(pList->GetSpecifiedIndex("Chosen")));
+        // A pane mode's item has its number as its path.
+        int nItem = -1;
+        MUFOLDER_ITEMINFO info;
+        for (int i = 0; pList != nullptr && nItem < 0 && pList->GetItemInfo(i, info); ++i)
+            nItem = (bNew ? info.strPath : info.strName) == (bNew ? "4" : "Chosen") ? i : -1;
+        EXPECT_TRUE(pList != nullptr && pList->SelectItem(nItem));
         ::SendMessage(request.hwnd, WM_COMMAND, IDOK, 0);
         return false;
     });
-    // As the menu gives it once the login server is up.
+    pMgr->SetVerType(1);
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6001, CN_COMMAND, NULL, NULL));
     EXPECT_TRUE(m_pFrame->OnCmdMsg(6002, CN_COMMAND, NULL, NULL));
     PumpUntilIdle();
-    EXPECT_EQ(nDialogs, 1);
+    EXPECT_TRUE(dialogs.empty());
+
+    pMgr->SetVerType(0);
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6001, CN_COMMAND, NULL, NULL));
+    PumpUntilIdle();
+    EXPECT_EQ(ActivePaneMode(), 4) << "the quote table's mode, chosen in the new-page dialog";
+    EXPECT_TRUE(m_pFrame->OnCmdMsg(6002, CN_COMMAND, NULL, NULL));
+    PumpUntilIdle();
+    EXPECT_EQ(dialogs, (std::vector<UINT>{NEWPAGEDLG_IDD, OPENPAGEDLG_IDD}));
     CmuDoc* pDoc = m_pFrame->GetActivePageDocument();
     ASSERT_NE(pDoc, nullptr);
     EXPECT_STREQ(pDoc->GetTitle(), "Chosen");
+    ::DestroyWindow(pMgr->GetSafeHwnd());
+    // The manager's end quits the program's loop; the next test has its own.
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
 }
 
 TEST_F(MainFramePageDialogsTest, ASystemPageReopenedAsACopyIsTheUsersFromThenOn)

@@ -99,7 +99,7 @@ TEST_F(PaneItemListTest, TwoTabsOfOneListWriteItOnce)
     EXPECT_FALSE(first.SaveListID(NULL, NULL));
     IAttrSet* pAll = CXmlAttrSet::Create(out.GetRoot(), FALSE);
     EXPECT_EQ(std::string(CXmlAttrSet::RawXmlOf(pAll)),
-        "<SymbolList><A ListID=\"" + std::string(CListID(6, "Mine").GetString()) + "\"/><B/><C/></SymbolList>");
+        "<SymbolList><A ListID=\"" + std::string(CListID(6, "Mine").GetStringForList()) + "\"/><B/><C/></SymbolList>");
     pAll->Release();
 }
 

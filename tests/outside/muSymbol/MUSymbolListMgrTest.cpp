@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -272,4 +273,28 @@ TEST(MUSymbolListMgr, ListIdTextsAndNamesBindToTheManagersLists)
         EXPECT_EQ(CMUSymbolListMgr::ReplaceSymbolListExchID(symbol, "TE", "TW"), c.m_bChanged) << c.m_pszSymbol;
         EXPECT_EQ(symbol, c.m_pszAfter);
     }
+}
+
+TEST(MUSymbolListMgr, TheShippedListStaysASystemListThroughSavesAndReplacements)
+{
+    zultest::CTempFolder folder;
+    auto isSystem = [](const CMUSymbolListMgr& mgr, const char* pszID) {
+        MUSymbolListInfo info = {};
+        strncpy(info.m_szID, pszID, sizeof(info.m_szID) - 1);
+        return mgr.IsSystemList(&info, MU_LIST_USER);
+    };
+    {
+        CMUSymbolListMgr mgr;
+        ASSERT_TRUE(mgr.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+        ASSERT_TRUE(mgr.AddSymbolList("MINE", MU_LIST_USER, "Mine", "2330.TW", FALSE));
+        ASSERT_TRUE(mgr.AddSymbolList("L1", MU_LIST_USER, "Imported", "2317.TW", TRUE));
+        EXPECT_TRUE(isSystem(mgr, "L1")) << "a list taken over by an import keeps its kind";
+        EXPECT_FALSE(isSystem(mgr, "MINE"));
+        EXPECT_FALSE(isSystem(mgr, "NONE"));
+        EXPECT_FALSE(mgr.IsSystemList(nullptr, MU_LIST_USER));
+    }
+    CMUSymbolListMgr again;
+    ASSERT_TRUE(again.Init(folder.Path().c_str(), 0, 1, FALSE, nullptr, 0, FALSE));
+    EXPECT_TRUE(isSystem(again, "L1"));
+    EXPECT_FALSE(isSystem(again, "MINE"));
 }

@@ -159,3 +159,51 @@ TEST_F(MUFolderListCtrlTest, RenamesDeletesAndMakesFoldersAsAskedAndTellsItsOwne
     EXPECT_FALSE(m_list.DoUINewFolder("Other")) << "an operation the mask leaves out";
     EXPECT_FALSE(m_list.DoUIRenameItem(0));
 }
+
+TEST_F(MUFolderListCtrlTest, ThePageFilterListsOnlyWhatPagesCanBeReadFrom)
+{
+    std::filesystem::create_directories(Native("Page/Links"));
+    const std::pair<const char*, const char*> files[] = {
+        {"Doc", "<Page Version=\"100\"/>"},
+        {"ToPage", "<Link Version=\"100\"><Param Url=\"PAGE://[ZUL.USER]\\Page\\a.mup\"/></Link>"},
+        {"ToModule", "<Link Version=\"100\"><Param Url=\"module://5?1\"/></Link>"},
+        {"ToWeb", "<Link Version=\"100\"><Param Url=\"http://host/page://\"/></Link>"},
+        {"NoUrl", "<Link Version=\"100\"/>"},
+        {"Broken", "<Link"},
+    };
+    for (const auto& [pszName, pszText] : files)
+        std::ofstream(Native(std::string("Page/Links/") + pszName + ".mul")) << pszText;
+    m_list.Show(m_strRoot, m_strRoot + "\\Links", "mul", TRUE, "");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Broken", "Doc", "NoUrl", "ToModule", "ToPage", "ToWeb"}));
+    m_list.SetFilterType(MUFOLDER_FILTER_PAGES);
+    m_list.Refresh(-1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Doc", "ToPage"}));
+}
+
+TEST_F(MUFolderListCtrlTest, TheMultipleStyleGivesEverySelectedItemInListOrder)
+{
+    auto ctrlClick = [this](int nItem) {
+        CRect rect;
+        m_list.GetItemRect(nItem, &rect, LVIR_BOUNDS);
+        const LPARAM lPoint = MAKELPARAM(rect.left + 30, rect.CenterPoint().y);
+        ::SendMessage(m_list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, lPoint);
+        ::SendMessage(m_list.m_hWnd, WM_LBUTTONUP, MK_CONTROL, lPoint);
+    };
+    auto selectedPaths = [this]() {
+        std::vector<MUFOLDER_ITEMINFO> infos;
+        EXPECT_TRUE(m_list.GetSelectedInfos(infos));
+        std::vector<std::string> paths;
+        for (const MUFOLDER_ITEMINFO& info : infos)
+            paths.push_back(info.strPath.GetString());
+        return paths;
+    };
+    m_list.SetMultiStyle(TRUE);
+    ctrlClick(0);
+    EXPECT_EQ(selectedPaths(),
+        (std::vector<std::string>{(m_strRoot + "\\Sub").GetString(), (m_strRoot + "\\Beta.mup").GetString()}));
+
+    m_list.SetMultiStyle(FALSE);
+    ctrlClick(1);
+    EXPECT_EQ(selectedPaths(), (std::vector<std::string>{(m_strRoot + "\\alpha.MUP").GetString()}))
+        << "a single-selection list keeps one";
+}

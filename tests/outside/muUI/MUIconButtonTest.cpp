@@ -49,30 +49,43 @@ TEST_F(MUIconButtonTest, TakesTheFocusOnlyWhenAskedAndDrawsFlatWithoutAnEdge)
     parent.DestroyWindow();
 }
 
-// With the text style the button writes its text beside its picture; the
-// plain face keeps to the picture.
+// With the text style the button writes its text beside its picture, an
+// "&" marking the mnemonic rather than showing; the plain face keeps to the
+// picture.
 TEST_F(MUIconButtonTest, TheTextStyleWritesTheLabel)
 {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 60),
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 60),
         nullptr, 0));
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
     CMUIconButton plain;
     CMUIconButton labelled;
+    CMUIconButton marked;
     ASSERT_TRUE(plain.Create("WWW", style, CRect(0, 0, 90, 24), &parent, 1101));
     ASSERT_TRUE(labelled.Create("WWW", style, CRect(100, 0, 190, 24), &parent, 1102));
+    ASSERT_TRUE(marked.Create("W&WW", style, CRect(200, 0, 290, 24), &parent, 1103));
     labelled.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
+    marked.SetStyle(MUUI_ICONBUTTON_TEXT, TRUE);
     PumpUntilIdle();
-    auto countText = [](HWND hWnd) {
+    int nFirstColumn = -1;
+    auto countText = [&nFirstColumn](HWND hWnd) {
         int n = 0;
-        for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 90; ++x)
-                n += ZulWindowPixel(hWnd, x, y) == ::GetSysColor(COLOR_BTNTEXT) ? 1 : 0;
+        nFirstColumn = -1;
+        for (int x = 0; x < 90; ++x)
+            for (int y = 0; y < 24; ++y)
+                if (ZulWindowPixel(hWnd, x, y) == ::GetSysColor(COLOR_BTNTEXT)) {
+                    ++n;
+                    nFirstColumn = nFirstColumn < 0 ? x : nFirstColumn;
+                }
         return n;
     };
     const int nPlain = countText(plain.m_hWnd);
     EXPECT_GT(countText(labelled.m_hWnd), nPlain + 10);
+    const int nLabelColumn = nFirstColumn;
+    countText(marked.m_hWnd);
+    EXPECT_EQ(nFirstColumn, nLabelColumn) << "W&WW is laid out as wide as WWW";
     plain.DestroyWindow();
     labelled.DestroyWindow();
+    marked.DestroyWindow();
     parent.DestroyWindow();
 }

@@ -224,16 +224,20 @@ TEST_F(PageLayoutListsTest, APageBringsItsSymbolListsAndTitles)
 {
     CMUSymbolListMgr* pLists = m_pStockMgr->GetSymbolListMgr();
     ASSERT_FALSE(pLists->CheckListAndNameExist("PG1", "Page list", TRUE));
+    ASSERT_TRUE(pLists->AddSymbolList("MINE", MU_LIST_USER, "Mine", "2330.TW", FALSE));
     CLoaded loaded;
     LoadPage(loaded, Page("Size=\"1000,1000\" Active=\"0\" PaneNo=\"1\"", Panes(1))
             .insert(std::string("<Pages Index=\"0\">").size(),
                 "<SymbolList Index=\"0\" ListID=\"1:PG1|Page list|2330,2317\"/>"
                 "<SymbolList Index=\"1\" ListID=\"1:PG1|Page list|2330,2317\"/>"
-                "<SymbolList Index=\"3\" ListID=\"1:PG3|Skipped|2330\"/>"
+                "<SymbolList Index=\"2\" ListID=\"1:MINE\"/>"
+                "<SymbolList Index=\"4\" ListID=\"1:PG3|Skipped|2330\"/>"
                 "<TitleList Index=\"0\" ID=\"PT1\" Name=\"Page title\" Value=\"1,2\"/>"));
     ASSERT_TRUE(loaded.bLoaded);
     EXPECT_TRUE(pLists->CheckListAndNameExist("PG1", "Page list", TRUE));
     EXPECT_FALSE(pLists->CheckListAndNameExist("PG3", "Skipped", TRUE));
+    EXPECT_TRUE(pLists->CheckListAndNameExist("MINE", "Mine", TRUE)) << "a list without its name leaves the user's";
+    EXPECT_EQ(pLists->GetMUSymbolCount("MINE", MU_LIST_USER), 1);
     std::unique_ptr<CMUTitle> pTitle(m_pStockMgr->GetTitleMgr()->GetTitle("PT1"));
     ASSERT_NE(nullptr, pTitle);
     EXPECT_STREQ("Page title", pTitle->GetName());

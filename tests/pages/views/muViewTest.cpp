@@ -15,7 +15,9 @@
 #include "panes/PaneFrame.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/mfc/PrintPreviewState.h"
 #include "platform/user/ModalResponder.h"
+#include "platform/user/WindowTable.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -442,6 +444,16 @@ TEST_F(MuViewSlotTest, ThePreviewShowsThePagesPanesWithAHeaderAndAFooter)
     pPreview->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpUntilIdle();
     SaveWindowPng(m_pFrame->GetSafeHwnd(), "pages/print-preview");
+    // The close button, which has no picture, writes its caption inside its edge.
+    const HWND hBar = ::GetDlgItem(m_pFrame->GetSafeHwnd(), AFX_IDW_PREVIEW_BAR);
+    const HWND hClose = ::GetDlgItem(hBar, AFX_ID_PREVIEW_CLOSE);
+    CRect rect;
+    ::GetClientRect(hClose, &rect);
+    int nInk = 0;
+    for (int y = 2; y < rect.Height() - 2; ++y)
+        for (int x = 2; x < rect.Width() - 2; ++x)
+            nInk += ZulWindowPixel(hClose, x, y) != ZulWindowPixel(hClose, 2, 2) ? 1 : 0;
+    EXPECT_GT(nInk, 20);
     pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
     PumpUntilIdle();
     m_app.m_pMainWnd = NULL;
