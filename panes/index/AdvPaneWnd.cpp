@@ -137,21 +137,12 @@ int CAdvPaneWnd::GetMinuteRecords(int nList, std::vector<MUMinTick>& records)
     records.clear();
     if (m_pStockKeyIndex == nullptr)
         return 0;
-    if (nList == MU_TICKLIST_TRADES) {
-        m_pStockKeyIndex->UpdateMinTickData(2);
-        records = m_pStockKeyIndex->GetMinTickData(2);
-        return static_cast<int>(records.size());
-    }
-    // A second line the quote server keeps as rows of time, price and volume.
-    const int nCount = m_pStockKeyIndex->GetTickCurrentIndex(nList);
-    for (int p = 0; p < nCount; ++p) {
-        MUMinTick record = {};
-        record.lTime = m_pStockKeyIndex->GetTickField(nList, p, 47);
-        record.lClose = m_pStockKeyIndex->GetTickField(nList, p, 48);
-        record.lVolume = m_pStockKeyIndex->GetTickField(nList, p, 51);
-        records.push_back(record);
-    }
-    return nCount;
+    // The key's own array for the list: copied before the next call replaces it.
+    MUMinTick* pItems = nullptr;
+    const int nCount = m_pStockKeyIndex->GetNewMinTickData(nList, 2, pItems, FALSE);
+    if (pItems != nullptr)
+        records.assign(pItems, pItems + nCount);
+    return static_cast<int>(records.size());
 }
 
 BOOL CAdvPaneWnd::IsKeyQuoteValid(CStockKey* pKey) const
