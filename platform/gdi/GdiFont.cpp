@@ -50,22 +50,13 @@ struct CInkExtent {
     int below = 0;
 };
 
-// How far the ideographs' ink reaches above and below the baseline in the
-// face that draws them, which for a Windows face not installed is a fallback
-// with a taller em box than the face's own table gives.
-CInkExtent IdeographInk(QFont font)
+// Above this height a pixel of hinting no longer matters, and drawing the
+// ideographs would take a large image.
+const int kDrawnUpTo = 128;
+
+// Drawn, not taken from the outlines: the hinted glyphs are what the cell must hold.
+CInkExtent DrawnInk(const QFont& font, const QFontMetrics& metrics)
 {
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    static std::mutex mutex;
-    static QHash<QString, CInkExtent> known;
-    const QString key = font.key();
-    std::lock_guard<std::mutex> lock(mutex);
-    auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    // Drawn, not taken from the outlines: the hinted glyphs are what the cell must hold.
-    const QFontMetrics metrics(font);
     const int baseline = 2 * metrics.height();
     QImage image(metrics.horizontalAdvance(kIdeographs) + metrics.height(), 4 * metrics.height(),
         QImage::Format_RGB32);
@@ -84,7 +75,31 @@ CInkExtent IdeographInk(QFont font)
             bottom = y;
         }
     }
-    const CInkExtent extent = bottom < 0 ? CInkExtent{} : CInkExtent{baseline - top, bottom + 1 - baseline};
+    return bottom < 0 ? CInkExtent{} : CInkExtent{baseline - top, bottom + 1 - baseline};
+}
+
+// How far the ideographs' ink reaches above and below the baseline in the
+// face that draws them, which for a Windows face not installed is a fallback
+// with a taller em box than the face's own table gives.
+CInkExtent IdeographInk(QFont font)
+{
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    static std::mutex mutex;
+    static QHash<QString, CInkExtent> known;
+    const QString key = font.key();
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
+    CInkExtent extent;
+    if (metrics.height() <= kDrawnUpTo) {
+        extent = DrawnInk(font, metrics);
+    } else {
+        const QRect ink = metrics.tightBoundingRect(kIdeographs);
+        extent = CInkExtent{std::max(0, -ink.top()), std::max(0, ink.bottom() + 1)};
+    }
     known.insert(key, extent);
     return extent;
 }

@@ -88,8 +88,8 @@ TEST(Text, TheCellHoldsTheIdeographsOfTheFaceDrawnInstead)
         "Segoe UI"};
     const std::string text = "國覽鴻盤";
     for (const char* face : faces) {
-        for (int height : {-11, -12, -13, -16, 12, 24}) {
-            CCanvas canvas(120, 60);
+        for (int height : {-11, -12, -13, -16, 12, 24, -200}) {
+            CCanvas canvas(height < -100 ? 900 : 120, height < -100 ? 300 : 60);
             CFontScope font(canvas.Dc(), Font(height, face));
             TEXTMETRIC tm{};
             ASSERT_TRUE(GetTextMetrics(canvas.Dc(), &tm));
