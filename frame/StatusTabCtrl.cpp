@@ -4,8 +4,11 @@
 #include "frame/StatusTabItem.h"
 #include "outside/muTrade/MutButtonTheme.h"
 
+#include <algorithm>
+
 namespace {
 const char kNotProvided[] = "本系統暫不提供此功能";
+const int kPaddingY = 3;
 }
 
 IMPLEMENT_DYNAMIC(CStatusTabCtrl, CXTPTabControl)
@@ -111,6 +114,37 @@ int CStatusTabCtrl::CalcStripWidth() const
         return 3;
     int nWidth = GetItem(nCount - 1)->GetRect().right - GetItem(0)->GetRect().left + 3 * nCount;
     return nCount == 1 ? nWidth + 7 : nWidth;
+}
+
+void CStatusTabCtrl::Reposition()
+{
+    FitPaddingToHeight();
+    CXTPTabControl::Reposition();
+}
+
+void CStatusTabCtrl::FitPaddingToHeight()
+{
+    if (m_hWnd == nullptr)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (rcClient.Height() <= 0)
+        return;
+    CClientDC dc(this);
+    int nText = 0;
+    for (CFont* pFont : {XTPPaintManager()->GetRegularFont(), XTPPaintManager()->GetRegularBoldFont()}) {
+        CFont* pOld = dc.SelectObject(pFont);
+        TEXTMETRIC tm = {};
+        dc.GetTextMetrics(&tm);
+        nText = std::max(nText, static_cast<int>(tm.tmHeight));
+        dc.SelectObject(pOld);
+    }
+    CXTPTabPaintManager* pPaint = GetPaintManager();
+    const CRect rcMargin = pPaint->GetHeaderMargin();
+    const int nRoom = rcClient.Height() - rcMargin.top - rcMargin.bottom - nText;
+    const CSize szPadding(pPaint->GetPadding().cx, std::clamp(nRoom / 2, 0, kPaddingY));
+    if (pPaint->GetPadding() != szPadding)
+        pPaint->SetPadding(szPadding);
 }
 
 void CStatusTabCtrl::OnLButtonDown(UINT nFlags, CPoint point)

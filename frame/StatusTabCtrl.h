@@ -44,8 +44,13 @@ public:
     int GetCurTabKind() const;
     // The width the strip needs on the bar.
     int CalcStripWidth() const;
+    void Reposition() override;
 
 protected:
+    // The bar's strip is lower than tabs of the full padding: the padding
+    // above and below the captions gives way, so that they are not cut.
+    void FitPaddingToHeight();
+
     // A tab that is not provided answers a click with a message and keeps
     // the selection.
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

@@ -5,10 +5,14 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -36,6 +40,68 @@ QFont::Weight QtWeight(LONG weight)
     if (weight < 850)
         return QFont::ExtraBold;
     return QFont::Black;
+}
+
+// Ideographs that fill the em box: the tallest glyphs of a CJK face.
+const QString kIdeographs = QStringLiteral("國覽鴻盤");
+
+struct CInkExtent {
+    int above = 0;
+    int below = 0;
+};
+
+// Above this height a pixel of hinting no longer matters, and drawing the
+// ideographs would take a large image.
+const int kDrawnUpTo = 128;
+
+// Drawn, not taken from the outlines: the hinted glyphs are what the cell must hold.
+CInkExtent DrawnInk(const QFont& font, const QFontMetrics& metrics)
+{
+    const int baseline = 2 * metrics.height();
+    QImage image(metrics.horizontalAdvance(kIdeographs) + metrics.height(), 4 * metrics.height(),
+        QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, baseline), kIdeographs);
+    painter.end();
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qRed(pixel) < 255; })) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return bottom < 0 ? CInkExtent{} : CInkExtent{baseline - top, bottom + 1 - baseline};
+}
+
+// How far the ideographs' ink reaches above and below the baseline in the
+// face that draws them, which for a Windows face not installed is a fallback
+// with a taller em box than the face's own table gives.
+CInkExtent IdeographInk(QFont font)
+{
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    static std::mutex mutex;
+    static QHash<QString, CInkExtent> known;
+    const QString key = font.key();
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const QFontMetrics metrics(font);
+    CInkExtent extent;
+    if (metrics.height() <= kDrawnUpTo) {
+        extent = DrawnInk(font, metrics);
+    } else {
+        const QRect ink = metrics.tightBoundingRect(kIdeographs);
+        extent = CInkExtent{std::max(0, -ink.top()), std::max(0, ink.bottom() + 1)};
+    }
+    known.insert(key, extent);
+    return extent;
 }
 
 } // namespace
@@ -86,6 +152,13 @@ CGdiFont::CGdiFont(const LOGFONT& logFont) : CGdiRecord(OBJ_FONT), m_logFont(log
     } else {
         tm.tmAscent = metrics.ascent();
         tm.tmDescent = metrics.descent();
+        tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    }
+    // As Windows' font linking does, the cell holds the glyphs of the linked face.
+    const CInkExtent linked = IdeographInk(m_font);
+    if (linked.above > tm.tmAscent || linked.below > tm.tmDescent) {
+        tm.tmAscent = std::max<LONG>(tm.tmAscent, linked.above);
+        tm.tmDescent = std::max<LONG>(tm.tmDescent, linked.below);
         tm.tmHeight = tm.tmAscent + tm.tmDescent;
     }
     tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - m_em);

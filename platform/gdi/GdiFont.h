@@ -15,5 +15,7 @@ public:
     QFont m_font;
     // The em height in pixels.
     int m_em = 0;
+    // The Windows face's cell, grown where the ideographs of the face drawn in
+    // its place reach out of it.
     TEXTMETRIC m_metrics{};
 };

@@ -391,12 +391,14 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     bool wasVisible;
     bool minimized;
     bool maximized;
+    bool restoreMaximized;
     bool child;
     {
         std::lock_guard<std::recursive_mutex> lock(ZulWindowMutex());
         wasVisible = (record->m_style & WS_VISIBLE) != 0;
         minimized = record->m_minimized;
         maximized = record->m_maximized;
+        restoreMaximized = record->m_restoreMaximized;
         child = record->IsChildStyle();
     }
     UINT flags = SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
@@ -429,8 +431,13 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         [[fallthrough]];
     case SW_SHOW:
         break;
-    case SW_SHOWNORMAL:
     case SW_RESTORE:
+        if (minimized && restoreMaximized) {
+            state = Maximize;
+            break;
+        }
+        [[fallthrough]];
+    case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
         if (minimized || maximized)
             state = Restore;
@@ -450,6 +457,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         if (!record->m_minimized && !record->m_maximized)
             record->m_rcNormal = record->m_rcWindow;
         record->m_style &= ~static_cast<DWORD>(WS_MINIMIZE | WS_MAXIMIZE);
+        record->m_restoreMaximized = state == Minimize && (record->m_maximized || record->m_restoreMaximized);
         record->m_minimized = state == Minimize;
         record->m_maximized = state == Maximize;
         if (state == Minimize) {

@@ -48,6 +48,8 @@ public:
     bool m_lastMessageSent = false;
     bool m_minimized = false;
     bool m_maximized = false;
+    // Minimized from maximized: a restore maximizes it again.
+    bool m_restoreMaximized = false;
     bool m_messageOnly = false;
     // Overlapped windows get their first WM_SIZE/WM_MOVE when first shown.
     bool m_needSize = false;

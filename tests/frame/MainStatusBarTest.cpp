@@ -379,6 +379,62 @@ TEST_F(MainStatusBarTest, TogglesLayOutTheEnabledButtons)
 }
 
 // A main window's own bar, as the window sets it up.
+// The rows of ink of TEXT in FONT, in a DC of its own with room all round.
+int InkRows(CFont* pFont, const CString& strText)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(200, 60, 1, 32, nullptr);
+    CBitmap* pOldBitmap = dc.SelectObject(&bitmap);
+    CFont* pOldFont = dc.SelectObject(pFont);
+    dc.FillSolidRect(0, 0, 200, 60, RGB(255, 255, 255));
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(10, 20, strText);
+    int nRows = 0;
+    for (int y = 0; y < 60; ++y) {
+        bool bInk = false;
+        for (int x = 0; x < 200 && !bInk; ++x)
+            bInk = dc.GetPixel(x, y) != RGB(255, 255, 255);
+        nRows += bInk ? 1 : 0;
+    }
+    dc.SelectObject(pOldFont);
+    dc.SelectObject(pOldBitmap);
+    return nRows;
+}
+
+// The strip is lower than tabs of the full padding: the selected tab's
+// caption keeps every row of its ink, in the font the main window gives.
+TEST_F(MainStatusBarTest, TheTabsCaptionsAreDrawnWhole)
+{
+    auto* pMain = new CMainFrame;
+    ASSERT_TRUE(pMain->CreateMain(0, "Main"));
+    pMain->ShowWindow(SW_SHOW);
+    pMain->RecalcLayout();
+    CStatusTabCtrl& tabs = pMain->GetStatusBar()->GetTabCtrl();
+    ASSERT_TRUE(tabs.GetItem(0)->IsSelected());
+    tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpUntilIdle();
+    CRect rcClient;
+    tabs.GetClientRect(&rcClient);
+    const CRect rcTab = tabs.GetItem(0)->GetRect();
+    EXPECT_GE(rcTab.top, rcClient.top);
+    EXPECT_LE(rcTab.bottom, rcClient.bottom);
+    CClientDC dc(&tabs);
+    const COLORREF clrFace = dc.GetPixel(rcTab.left + 2, rcTab.bottom - 2);
+    int nRows = 0;
+    for (int y = std::max(rcTab.top + 1, rcClient.top); y < rcTab.bottom - 1; ++y) {
+        bool bInk = false;
+        for (int x = rcTab.left + 1; x < rcTab.right - 1 && !bInk; ++x)
+            bInk = dc.GetPixel(x, y) != clrFace;
+        nRows += bInk ? 1 : 0;
+    }
+    EXPECT_EQ(nRows, InkRows(XTPPaintManager()->GetRegularBoldFont(), tabs.GetItem(0)->GetCaption()));
+    EXPECT_FALSE(SaveWindowPng(pMain->GetStatusBar()->m_hWnd, "status-tabs").empty());
+    pMain->DestroyWindow();
+}
+
 TEST_F(MainStatusBarTest, ScreenshotOfAMainWindowsBarWithANotice)
 {
     auto* pMain = new CMainFrame;

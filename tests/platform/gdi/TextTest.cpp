@@ -60,10 +60,12 @@ TEST(Text, FontHeightsFollowWindowsRules)
         int cell;
         int em;
     };
-    // Negative: the em is the height asked for; positive: the cell is.
+    // Negative: the em is the height asked for; positive: the cell is, before
+    // it grows to hold the ideographs of the face drawn in place of the CJK
+    // faces and of Courier New.
     const Case cases[] = {
-        {-16, "Arial", 18, 16}, {16, "Arial", 16, 14}, {-12, "新細明體", 12, 12}, {12, "新細明體", 12, 12},
-        {-20, "PMingLiU", 20, 20}, {-12, "微軟正黑體", 16, 12}, {-13, "Courier New", 15, 13}, {0, "Arial", 16, 14}};
+        {-16, "Arial", 18, 16}, {16, "Arial", 16, 14}, {-12, "新細明體", 13, 12}, {12, "新細明體", 13, 12},
+        {-20, "PMingLiU", 22, 20}, {-12, "微軟正黑體", 16, 12}, {-13, "Courier New", 16, 13}, {0, "Arial", 16, 14}};
     CCanvas canvas(8, 8);
     for (const Case& c : cases) {
         CFontScope font(canvas.Dc(), Font(c.height, c.face));
@@ -75,6 +77,29 @@ TEST(Text, FontHeightsFollowWindowsRules)
         char face[LF_FACESIZE] = {};
         GetTextFace(canvas.Dc(), LF_FACESIZE, face);
         EXPECT_STREQ(face, c.face);
+    }
+}
+
+// The CJK faces are not installed; the cell grows to hold the glyphs of the
+// face drawn instead, so that rows of one cell's height do not overlap.
+TEST(Text, TheCellHoldsTheIdeographsOfTheFaceDrawnInstead)
+{
+    const char* const faces[] = {"新細明體", "細明體", "PMingLiU", "標楷體", "微軟正黑體", "新宋体", "Arial", "Tahoma",
+        "Segoe UI"};
+    const std::string text = "國覽鴻盤";
+    for (const char* face : faces) {
+        for (int height : {-11, -12, -13, -16, 12, 24, -200}) {
+            CCanvas canvas(height < -100 ? 900 : 120, height < -100 ? 300 : 60);
+            CFontScope font(canvas.Dc(), Font(height, face));
+            TEXTMETRIC tm{};
+            ASSERT_TRUE(GetTextMetrics(canvas.Dc(), &tm));
+            SetBkMode(canvas.Dc(), TRANSPARENT);
+            TextOut(canvas.Dc(), 4, 10, text.c_str(), static_cast<int>(text.size()));
+            const RECT ink = canvas.InkBox(kWhite);
+            EXPECT_GE(ink.top, 10) << face << " " << height;
+            EXPECT_LE(ink.bottom, 10 + tm.tmHeight) << face << " " << height;
+            EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight) << face << " " << height;
+        }
     }
 }
 

@@ -87,4 +87,37 @@ TEST_F(WindowPosTest, AMoveAloneLeavesTheFrame)
     DestroyWindow(hwnd);
 }
 
+// A restore brings a window minimized from maximized back maximized; showing
+// it normal, or a restore of a window minimized from its normal size, does not.
+TEST_F(WindowPosTest, ARestoreBringsBackWhatTheMinimizeLeft)
+{
+    struct {
+        int nBefore;
+        int nBack;
+        bool bMaximized;
+    } const cases[] = {{SW_SHOWMAXIMIZED, SW_RESTORE, true}, {SW_SHOWMAXIMIZED, SW_SHOWNORMAL, false},
+        {SW_SHOWNORMAL, SW_RESTORE, false}};
+    for (const auto& c : cases) {
+        HWND hwnd = Create(300, 200);
+        RECT rcNormal = {};
+        GetWindowRect(hwnd, &rcNormal);
+        ShowWindow(hwnd, c.nBefore);
+        RECT rcBefore = {};
+        GetWindowRect(hwnd, &rcBefore);
+        ShowWindow(hwnd, SW_MINIMIZE);
+        ASSERT_TRUE(IsIconic(hwnd));
+        ShowWindow(hwnd, c.nBack);
+        EXPECT_FALSE(IsIconic(hwnd)) << c.nBefore << " " << c.nBack;
+        EXPECT_EQ(IsZoomed(hwnd) != FALSE, c.bMaximized) << c.nBefore << " " << c.nBack;
+        RECT rc = {};
+        GetWindowRect(hwnd, &rc);
+        EXPECT_TRUE(EqualRect(&rc, c.bMaximized ? &rcBefore : &rcNormal)) << c.nBefore << " " << c.nBack;
+        // Restored from maximized, it keeps the normal place it had.
+        ShowWindow(hwnd, SW_RESTORE);
+        GetWindowRect(hwnd, &rc);
+        EXPECT_TRUE(EqualRect(&rc, &rcNormal)) << c.nBefore << " " << c.nBack;
+        DestroyWindow(hwnd);
+    }
+}
+
 } // namespace

@@ -218,6 +218,10 @@ TEST_F(WindowTest, ShowWindowStates)
     ShowWindow(top, SW_MINIMIZE);
     EXPECT_TRUE(IsIconic(top));
     EXPECT_FALSE(IsZoomed(top));
+    // Minimized from maximized, a restore maximizes it again; the next one
+    // gives back its normal place.
+    ShowWindow(top, SW_RESTORE);
+    EXPECT_TRUE(IsZoomed(top));
     ShowWindow(top, SW_RESTORE);
     GetWindowRect(top, &rc);
     EXPECT_EQ(rc.left, 100);
