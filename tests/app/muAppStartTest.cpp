@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ namespace {
 const int kUserIdEdit = 6510;
 const int kPasswordEdit = 6511;
 const int kModalSteps = 1200;
+const UINT kEntryOpen = 5014;
+const char kHome[] = "page://[ZUL.RCFILE]\\Home";
+const char kSymbolQuote[] = "page://[ZUL.RCFILE]\\SymbolQuote";
+const char kBlank[] = "page://";
 
 struct CPaneShown {
     int nMode;
@@ -125,6 +130,11 @@ protected:
         CMainFrame* pFrame = MainFrame();
         return pFrame != nullptr ? pFrame->GetActivePageDocument() : nullptr;
     }
+    std::string ActiveAddress() const
+    {
+        CmuDoc* pDoc = ActiveDoc();
+        return pDoc != nullptr ? pDoc->GetAddress().GetString() : std::string();
+    }
     std::string ActiveTitle() const
     {
         CmuDoc* pDoc = ActiveDoc();
@@ -198,4 +208,58 @@ TEST_F(muAppStartTest, AfterTheStartUpTheHomePageShowsTheTableTheBoardAndTheCand
     for (const CPaneShown& pane : panes)
         EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
     SaveWindowPng(MainFrame()->GetSafeHwnd(), "app/start-home-page");
+}
+
+// What a code typed and entered opens, by the page and pane it is typed on,
+// the setting for symbols a pane does not take and the custom symbol page.
+TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    // Custom pages that do not open, as files of the page folder.
+    const CString strPageFolder = GetAppPaths()->GetPageFolder();
+    std::filesystem::create_directories(ZulNativePath(strPageFolder));
+    const CString strBroken = strPageFolder + "\\Broken.mup";
+    std::ofstream(ZulNativePath(strBroken)) << "not a page";
+    struct Case {
+        const char* pszPage;
+        int nPane;
+        int nInvalidIDType;
+        std::string strCustomPage;
+        const char* pszText;
+        const char* pszTitle;  // NULL: the page stays
+        const char* pszAddressPart;
+        size_t nBoxes;
+    } const cases[] = {
+        {kHome, 0, 1, "", "2317", "個股報價", "StockQuote?2317.TW", 0},
+        {kHome, 0, 1, "", "2", "指數報價", "IndexQuote", 0},
+        // The tick pane takes the symbol itself.
+        {kHome, 1, 0, "", "2317", nullptr, "Home", 0},
+        {kBlank, 0, 0, "", "2317", nullptr, "page://", 0},
+        {kBlank, 0, 1, "", "2317", "個股報價", "StockQuote?2317.TW", 0},
+        {kBlank, 0, 2, "", "2317", "網頁", "info.htm?s=2317.TW", 0},
+        {kSymbolQuote, 0, 1, "", "2317", "個股報價", "StockQuote?2317.TW", 0},
+        {kHome, 0, 1, "[ZUL.RCFILE]\\IndexQuote", "2317", "指數報價", "IndexQuote?2317.TW", 0},
+        // A custom page that does not open is given up, after asking, for the shipped one.
+        {kHome, 0, 1, (strPageFolder + "\\Gone.mup").GetString(), "2317", "個股報價",
+            "StockQuote?2317.TW", 1},
+        {kHome, 0, 1, strBroken.GetString(), "2317", "個股報價", "StockQuote?2317.TW", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string strCase = std::string(c.pszPage) + " pane " + std::to_string(c.nPane) + " type "
+            + std::to_string(c.nInvalidIDType) + " custom " + c.strCustomPage + " " + c.pszText;
+        MainFrame()->OpenPage(c.pszPage, 0);
+        PumpUntilIdle();
+        if (CPageViewWnd* pPage = ActivePage())
+            pPage->SetActivePane(c.nPane, FALSE);
+        GetSysParam()->SetInvalidIDType(c.nInvalidIDType);
+        GetSysParam()->SetCustomPage0(c.strCustomPage.c_str());
+        m_boxes.clear();
+        const std::string strBefore = ActiveTitle();
+        MainFrame()->HandleEntry(c.pszText, kEntryOpen);
+        PumpUntilIdle();
+        EXPECT_EQ(ActiveTitle(), c.pszTitle != nullptr ? c.pszTitle : strBefore) << strCase;
+        EXPECT_NE(ActiveAddress().find(c.pszAddressPart), std::string::npos) << strCase << ": " << ActiveAddress();
+        EXPECT_EQ(m_boxes.size(), c.nBoxes) << strCase << (m_boxes.empty() ? "" : ": " + m_boxes.front());
+    }
+    GetSysParam()->SetCustomPage0("");
 }
