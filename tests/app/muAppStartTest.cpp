@@ -29,8 +29,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -262,4 +265,35 @@ TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
         EXPECT_EQ(m_boxes.size(), c.nBoxes) << strCase << (m_boxes.empty() ? "" : ": " + m_boxes.front());
     }
     GetSysParam()->SetCustomPage0("");
+}
+
+// An install whose system-file store lacks the home page (a damaged or an
+// old template): the start-up still ends on a page of the workspace.
+TEST_F(muAppStartTest, WithoutAHomePageInTheStoreTheWorkspaceTakesABlankPage)
+{
+    namespace fs = std::filesystem;
+    const fs::path share = fs::path(ZulWritableRoot()) / "share";
+    fs::create_directories(share);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZulShareFolder()))
+        if (entry.path().filename() != "muCommon.dll")
+            fs::create_symlink(fs::canonical(entry.path()), share / entry.path().filename());
+    fs::copy_file(fs::path(ZulShareFolder()) / "muCommon.dll", share / "muCommon.dll");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((share / "muCommon.dll").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM SysFile WHERE Name = 'Home'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string resources = fs::canonical(fs::path(ZulShareFolder()) / ".." / "resources").string();
+    setenv("ZUL_SHARE", share.c_str(), 1);
+    setenv("ZUL_RESOURCES", resources.c_str(), 1);
+    ZulResetAppPaths();
+
+    ASSERT_TRUE(Start([this] { return m_app.IsAppInitDone() && ActiveDoc() != nullptr && !PanesShown().empty(); }))
+        << "active page: " << ActiveTitle() << ", " << FrameTitle();
+    EXPECT_EQ(ActiveAddress(), "page://");
+    // The user is told the home page did not open, and of nothing else.
+    ASSERT_FALSE(m_boxes.empty());
+    for (const std::string& box : m_boxes)
+        EXPECT_NE(box.find("[ZUL.RCFILE]\\Home"), std::string::npos) << box;
+    unsetenv("ZUL_SHARE");
+    unsetenv("ZUL_RESOURCES");
 }
