@@ -1,5 +1,7 @@
-// Packs the shipped system pages into the template container of the
-// system-file store: pack_syspages <container> (<id> <name> <file>)...
+// Packs the shipped system pages and built-in layouts into the template
+// container of the system-file store:
+// pack_syspages <container> (<id> <name> <file>)... [--read-only (<id> <name> <file>)...]
+// Entries after --read-only take no saved copy of the user's.
 // The container is written beside itself and renamed, so a failed pack
 // leaves the old one.
 #include <sqlite3.h>
@@ -17,6 +19,7 @@ const char kSchema[] = "CREATE TABLE SysFile(ID INTEGER, Lang TEXT, Name TEXT, F
                        " UNIQUE(ID, Lang), UNIQUE(Name COLLATE NOCASE, Lang))";
 // The user may keep a saved copy of every shipped page.
 const int kReadWrite = 1;
+const char kReadOnlyMark[] = "--read-only";
 
 bool ReadAll(const std::string& path, std::string& text)
 {
@@ -36,19 +39,30 @@ bool Pack(sqlite3* db, char** argv, int nFirst, int nArgs)
     if (sqlite3_prepare_v2(db, "INSERT INTO SysFile VALUES(?1, '', ?2, ?3, ?4, NULL)", -1, &insert, NULL) != SQLITE_OK)
         return false;
     bool ok = true;
-    for (int i = nFirst; ok && i + 2 < nArgs; i += 3) {
+    int nFlags = kReadWrite;
+    int i = nFirst;
+    while (ok && i < nArgs) {
+        if (std::string(argv[i]) == kReadOnlyMark) {
+            nFlags = 0;
+            ++i;
+            continue;
+        }
         std::string text;
-        if (!ReadAll(argv[i + 2], text) || text.empty()) {
+        if (i + 2 >= nArgs) {
+            std::cerr << "pack_syspages: an entry needs a number, a name and a file\n";
+            ok = false;
+        } else if (!ReadAll(argv[i + 2], text) || text.empty()) {
             std::cerr << "pack_syspages: cannot read " << argv[i + 2] << "\n";
             ok = false;
-            break;
+        } else {
+            sqlite3_bind_int(insert, 1, std::atoi(argv[i]));
+            sqlite3_bind_text(insert, 2, argv[i + 1], -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 3, nFlags);
+            sqlite3_bind_blob(insert, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(insert) == SQLITE_DONE;
+            sqlite3_reset(insert);
         }
-        sqlite3_bind_int(insert, 1, std::atoi(argv[i]));
-        sqlite3_bind_text(insert, 2, argv[i + 1], -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 3, kReadWrite);
-        sqlite3_bind_blob(insert, 4, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        ok = sqlite3_step(insert) == SQLITE_DONE;
-        sqlite3_reset(insert);
+        i += 3;
     }
     sqlite3_finalize(insert);
     return ok && sqlite3_exec(db, "COMMIT", NULL, NULL, NULL) == SQLITE_OK;
@@ -58,8 +72,8 @@ bool Pack(sqlite3* db, char** argv, int nFirst, int nArgs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5 || (argc - 2) % 3 != 0) {
-        std::cerr << "usage: pack_syspages <container> (<id> <name> <file>)...\n";
+    if (argc < 5) {
+        std::cerr << "usage: pack_syspages <container> (<id> <name> <file>)... [--read-only (<id> <name> <file>)...]\n";
         return 2;
     }
     const std::string target = argv[1];

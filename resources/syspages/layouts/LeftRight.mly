@@ -1,0 +1,6 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<Layout Version="100">
+  <Param Size="1000,1000" PaneNo="2"/>
+  <Pane Index="0" Rect="1,1,499,999"/>
+  <Pane Index="1" Rect="501,1,999,999"/>
+</Layout>

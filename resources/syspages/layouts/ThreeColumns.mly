@@ -1,0 +1,7 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<Layout Version="100">
+  <Param Size="1000,1000" PaneNo="3"/>
+  <Pane Index="0" Rect="1,1,332,999"/>
+  <Pane Index="1" Rect="334,1,665,999"/>
+  <Pane Index="2" Rect="667,1,999,999"/>
+</Layout>

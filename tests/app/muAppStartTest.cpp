@@ -1,0 +1,299 @@
+// The program started in this process as a newcomer starts it: a fresh
+// program folder, the login dialog answered by a person (the modal
+// responder), the simulated market behind the hub. What the main window shows
+// once the start-up is done (kind 20) is read from its objects.
+#include "app/muApp.h"
+
+#include "app/AppPaths.h"
+#include "app/AppRegConfig.h"
+#include "app/GlobalServices.h"
+#include "app/util/SysParam.h"
+#include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "charts/KChartPaneWnd.h"
+#include "panes/ModeData.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
+#include "panes/quote/QuotePaneWnd.h"
+#include "panes/tick/TickPaneWnd.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "pages/document/muDoc.h"
+#include "pages/views/muView.h"
+#include "pages/windows/PageViewWnd.h"
+#include "platform/core/PathMap.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/user/ModalResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kUserIdEdit = 6510;
+const int kPasswordEdit = 6511;
+const int kModalSteps = 1200;
+const UINT kEntryOpen = 5014;
+const char kHome[] = "page://[ZUL.RCFILE]\\Home";
+const char kSymbolQuote[] = "page://[ZUL.RCFILE]\\SymbolQuote";
+const char kBlank[] = "page://";
+
+struct CPaneShown {
+    int nMode;
+    std::string strSymbol;
+    CPaneWnd* pWnd;
+};
+
+class muAppStartTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        ZulResetAppPaths();
+        // The shipped configuration under the name this program reads.
+        CString strName = GetProgramBaseName() + ".XML";
+        strName.MakeUpper();
+        std::filesystem::copy_file(ZulShareFolder() + "/ZULKOR.XML", ZulWritableRoot() + "/" + strName.GetString());
+    }
+    void TearDown() override
+    {
+        if (m_bStarted) {
+            if (CFrameMgr* pMgr = m_app.GetFrameMgr())
+                pMgr->CloseAll();
+            PumpUntilIdle();
+            m_app.ExitInstance();
+        }
+        ZulSetModalResponder(nullptr);
+        CHeadlessDesktop::TearDown();
+        ZulResetAppPaths();
+    }
+
+    // Starts the program, logs in through its dialog and runs it until
+    // READY holds or a minute of its time has passed.
+    bool Start(const std::function<bool()>& ready)
+    {
+        // Each time a dialog's loop idles: boxes are answered, the login
+        // dialog is filled in once, and the clock moves on for the login and
+        // the first refresh, which wait on it.
+        ZulSetModalResponder([this](const CModalRequest& request, INT_PTR* pResult) {
+            if (request.kind == ZUL_MODAL_MESSAGEBOX) {
+                m_boxes.push_back(request.text.GetString());
+                *pResult = IDOK;
+                return true;
+            }
+            if (::GetDlgItem(request.hwnd, kUserIdEdit) != NULL && !m_bLoggedIn) {
+                m_bLoggedIn = true;
+                ::SetWindowText(::GetDlgItem(request.hwnd, kUserIdEdit), "newcomer");
+                ::SetWindowText(::GetDlgItem(request.hwnd, kPasswordEdit), "secret");
+                ::PostMessage(request.hwnd, WM_COMMAND, IDOK, 0);
+                return false;
+            }
+            if (++m_nModalSteps > kModalSteps) {
+                *pResult = 0;
+                return true;
+            }
+            AdvanceClock(100);
+            return false;
+        });
+        m_bStarted = m_app.InitInstance() != FALSE;
+        if (!m_bStarted)
+            return false;
+        for (int i = 0; i < 300 && !ready(); ++i) {
+            PumpUntilIdle();
+            AdvanceTime(100);
+        }
+        PumpUntilIdle();
+        return ready();
+    }
+
+    CMainFrame* MainFrame() const
+    {
+        CFrameMgr* pMgr = m_app.GetFrameMgr();
+        return pMgr != nullptr && pMgr->GetMainFrameCount() > 0 ? pMgr->GetMainFrameAt(0) : nullptr;
+    }
+    std::string FrameTitle() const
+    {
+        CString strTitle;
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->GetWindowText(strTitle);
+        return strTitle.GetString();
+    }
+    CmuDoc* ActiveDoc() const
+    {
+        CMainFrame* pFrame = MainFrame();
+        return pFrame != nullptr ? pFrame->GetActivePageDocument() : nullptr;
+    }
+    std::string ActiveAddress() const
+    {
+        CmuDoc* pDoc = ActiveDoc();
+        return pDoc != nullptr ? pDoc->GetAddress().GetString() : std::string();
+    }
+    std::string ActiveTitle() const
+    {
+        CmuDoc* pDoc = ActiveDoc();
+        return pDoc != nullptr ? pDoc->GetTitle().GetString() : std::string();
+    }
+    CPageViewWnd* ActivePage() const
+    {
+        CMainFrame* pFrame = MainFrame();
+        CmuView* pView = pFrame != nullptr ? pFrame->GetActivePageView() : nullptr;
+        return pView != nullptr ? pView->GetPageViewWnd() : nullptr;
+    }
+    std::vector<CPaneShown> PanesShown() const
+    {
+        std::vector<CPaneShown> panes;
+        CPageViewWnd* pPage = ActivePage();
+        for (int i = 0; pPage != nullptr && i < pPage->GetPaneFrameCount(); ++i) {
+            CPaneFrame* pFrame = pPage->GetPaneFrame(i);
+            CPaneItem* pItem = pFrame != nullptr ? pFrame->GetActiveItem() : nullptr;
+            CModeData* pData = pItem != nullptr ? pItem->GetActiveModeData() : nullptr;
+            CString strSymbol;
+            if (pData != nullptr)
+                pData->GetSymbolID(&strSymbol);
+            // The tick pane follows its sync group: its subscribed symbol.
+            auto* pTick = pFrame != nullptr ? dynamic_cast<CTickPaneWnd*>(pFrame->GetActivePaneWnd()) : nullptr;
+            if (strSymbol.IsEmpty() && pTick != nullptr && pTick->GetStockKey() != nullptr)
+                pTick->GetStockKey()->GetFieldString(MU_FIELD_ID, strSymbol);
+            panes.push_back({pItem != nullptr ? pItem->GetMode() : -1, strSymbol.GetString(),
+                pFrame != nullptr ? pFrame->GetActivePaneWnd() : nullptr});
+        }
+        return panes;
+    }
+    template <class TPane>
+    TPane* PaneOfMode(int nMode) const
+    {
+        for (const CPaneShown& pane : PanesShown())
+            if (pane.nMode == nMode)
+                return dynamic_cast<TPane*>(pane.pWnd);
+        return nullptr;
+    }
+    // The home page with the table's rows and the chart's bars.
+    bool IsHomeShown() const
+    {
+        auto* pTable = PaneOfMode<CQuotePaneWnd>(4);
+        auto* pChart = PaneOfMode<CKChartPaneWnd>(10);
+        int nBars = 0;
+        if (pChart != nullptr)
+            pChart->GetRecentHistory(&nBars);
+        return ActiveTitle() == "看盤" && pTable != nullptr && pTable->GetSymbolRowCount() > 0 && nBars > 0;
+    }
+
+    CmuApp m_app;
+    bool m_bStarted = false;
+    bool m_bLoggedIn = false;
+    int m_nModalSteps = 0;
+    std::vector<std::string> m_boxes;
+};
+
+} // namespace
+
+TEST_F(muAppStartTest, AfterTheStartUpTheHomePageShowsTheTableTheBoardAndTheCandles)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle() << ", " << FrameTitle();
+    EXPECT_TRUE(m_bLoggedIn);
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+    EXPECT_NE(FrameTitle().find("[已登入]"), std::string::npos) << FrameTitle();
+    const std::vector<CPaneShown> panes = PanesShown();
+    ASSERT_EQ(panes.size(), 3u);
+    EXPECT_EQ(panes[0].nMode, 4);
+    EXPECT_EQ(panes[1].nMode, 1);
+    EXPECT_EQ(panes[2].nMode, 10);
+    for (const CPaneShown& pane : panes)
+        EXPECT_EQ(pane.strSymbol, "2330.TW") << pane.nMode;
+    SaveWindowPng(MainFrame()->GetSafeHwnd(), "app/start-home-page");
+}
+
+// What a code typed and entered opens, by the page and pane it is typed on,
+// the setting for symbols a pane does not take and the custom symbol page.
+TEST_F(muAppStartTest, ATypedSymbolOpensThePageThePaneAndTheSettingsGiveIt)
+{
+    ASSERT_TRUE(Start([this] { return IsHomeShown(); })) << "active page: " << ActiveTitle();
+    // Custom pages that do not open, as files of the page folder.
+    const CString strPageFolder = GetAppPaths()->GetPageFolder();
+    std::filesystem::create_directories(ZulNativePath(strPageFolder));
+    const CString strBroken = strPageFolder + "\\Broken.mup";
+    std::ofstream(ZulNativePath(strBroken)) << "not a page";
+    struct Case {
+        const char* pszPage;
+        int nPane;
+        int nInvalidIDType;
+        std::string strCustomPage;
+        const char* pszText;
+        const char* pszTitle;  // NULL: the page stays
+        const char* pszAddressPart;
+        size_t nBoxes;
+    } const cases[] = {
+        {kHome, 0, 1, "", "2317", "個股報價", "StockQuote?2317.TW", 0},
+        {kHome, 0, 1, "", "2", "指數報價", "IndexQuote", 0},
+        // The tick pane takes the symbol itself.
+        {kHome, 1, 0, "", "2317", nullptr, "Home", 0},
+        {kBlank, 0, 0, "", "2317", nullptr, "page://", 0},
+        {kBlank, 0, 1, "", "2317", "個股報價", "StockQuote?2317.TW", 0},
+        {kBlank, 0, 2, "", "2317", "網頁", "info.htm?s=2317.TW", 0},
+        {kSymbolQuote, 0, 1, "", "2317", "個股報價", "StockQuote?2317.TW", 0},
+        {kHome, 0, 1, "[ZUL.RCFILE]\\IndexQuote", "2317", "指數報價", "IndexQuote?2317.TW", 0},
+        // A custom page that does not open is given up, after asking, for the shipped one.
+        {kHome, 0, 1, (strPageFolder + "\\Gone.mup").GetString(), "2317", "個股報價",
+            "StockQuote?2317.TW", 1},
+        {kHome, 0, 1, strBroken.GetString(), "2317", "個股報價", "StockQuote?2317.TW", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string strCase = std::string(c.pszPage) + " pane " + std::to_string(c.nPane) + " type "
+            + std::to_string(c.nInvalidIDType) + " custom " + c.strCustomPage + " " + c.pszText;
+        MainFrame()->OpenPage(c.pszPage, 0);
+        PumpUntilIdle();
+        if (CPageViewWnd* pPage = ActivePage())
+            pPage->SetActivePane(c.nPane, FALSE);
+        GetSysParam()->SetInvalidIDType(c.nInvalidIDType);
+        GetSysParam()->SetCustomPage0(c.strCustomPage.c_str());
+        m_boxes.clear();
+        const std::string strBefore = ActiveTitle();
+        MainFrame()->HandleEntry(c.pszText, kEntryOpen);
+        PumpUntilIdle();
+        EXPECT_EQ(ActiveTitle(), c.pszTitle != nullptr ? c.pszTitle : strBefore) << strCase;
+        EXPECT_NE(ActiveAddress().find(c.pszAddressPart), std::string::npos) << strCase << ": " << ActiveAddress();
+        EXPECT_EQ(m_boxes.size(), c.nBoxes) << strCase << (m_boxes.empty() ? "" : ": " + m_boxes.front());
+    }
+    GetSysParam()->SetCustomPage0("");
+}
+
+// An install whose system-file store lacks the home page (a damaged or an
+// old template): the start-up still ends on a page of the workspace.
+TEST_F(muAppStartTest, WithoutAHomePageInTheStoreTheWorkspaceTakesABlankPage)
+{
+    namespace fs = std::filesystem;
+    const fs::path share = fs::path(ZulWritableRoot()) / "share";
+    fs::create_directories(share);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZulShareFolder()))
+        if (entry.path().filename() != "muCommon.dll")
+            fs::create_symlink(fs::canonical(entry.path()), share / entry.path().filename());
+    fs::copy_file(fs::path(ZulShareFolder()) / "muCommon.dll", share / "muCommon.dll");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((share / "muCommon.dll").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM SysFile WHERE Name = 'Home'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string resources = fs::canonical(fs::path(ZulShareFolder()) / ".." / "resources").string();
+    setenv("ZUL_SHARE", share.c_str(), 1);
+    setenv("ZUL_RESOURCES", resources.c_str(), 1);
+    ZulResetAppPaths();
+
+    ASSERT_TRUE(Start([this] { return m_app.IsAppInitDone() && ActiveDoc() != nullptr && !PanesShown().empty(); }))
+        << "active page: " << ActiveTitle() << ", " << FrameTitle();
+    EXPECT_EQ(ActiveAddress(), "page://");
+    // The user is told the home page did not open, and of nothing else.
+    ASSERT_FALSE(m_boxes.empty());
+    for (const std::string& box : m_boxes)
+        EXPECT_NE(box.find("[ZUL.RCFILE]\\Home"), std::string::npos) << box;
+    unsetenv("ZUL_SHARE");
+    unsetenv("ZUL_RESOURCES");
+}
