@@ -16,6 +16,7 @@
 #include "trade/quicktrade/QTLadderWnd2.h"
 #include "trade/quicktrade/QTMutReportCtrl2.h"
 #include "trade/quicktrade/QuickTradeHandler.h"
+#include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/QTReportItemText.h"
 
@@ -236,6 +237,45 @@ TEST_F(QTLadderWnd2Test, OrdersCancelsAndTheUnlockGoThroughTheHandler)
     m_pLadder->OnCellAction(nRow, 1, FALSE, TRUE);
     m_pLadder->SendMessage(WM_QT_FOOTERCMD, QT_IDC_CANCELBUYS, 0);
     EXPECT_TRUE(m_handler.m_calls.empty());
+}
+
+TEST_F(QTLadderWnd2Test, AButtonUpNotesTheHeadersFirstSortColumn)
+{
+    Quote(110, 90, 100, 99.5, 100);
+    Show(FALSE);
+    auto* pHeader = dynamic_cast<CCustomReportHeader*>(Grid()->GetReportHeader());
+    ASSERT_NE(pHeader, nullptr);
+    const CPoint pt = Grid()->GetReportRectangle().CenterPoint();
+    for (BOOL bIncreasing : {FALSE, TRUE}) {
+        CXTPReportColumn* pColumn = Grid()->GetColumns()->GetAt(3);
+        Grid()->GetColumns()->GetSortOrder()->Clear();
+        Grid()->GetColumns()->GetSortOrder()->Add(pColumn, bIncreasing);
+        Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(pHeader->m_pRememberedSortColumn, pColumn);
+        EXPECT_EQ(pHeader->m_bRememberedIncreasing, bIncreasing);
+    }
+    Grid()->GetColumns()->GetSortOrder()->Clear();
+    Grid()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(pHeader->m_pRememberedSortColumn, nullptr);
+}
+
+TEST_F(QTLadderWnd2Test, ARightToLeftWindowDrawsRightToLeftText)
+{
+    Quote(110, 90, 100, 99.5, 100);
+    Show(FALSE);
+    CClientDC screen(Grid());
+    for (BOOL bRtl : {FALSE, TRUE}) {
+        if (bRtl)
+            Grid()->ModifyStyleEx(0, WS_EX_RTLREADING);
+        CDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 400, 640));
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        Grid()->OnDraw(&dc);
+        EXPECT_EQ((::GetTextAlign(dc.GetSafeHdc()) & TA_RTLREADING) != 0, bRtl);
+        dc.SelectObject(pOld);
+    }
 }
 
 TEST_F(QTLadderWnd2Test, ADisabledLadderIsGreyAndTheLockedLadderAsAUserSeesIt)
