@@ -118,8 +118,6 @@ CString LevelText(int nQty, int nMatchQty)
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(CQTLadderHost, CWnd)
-
 BEGIN_MESSAGE_MAP(CQTLadderHost, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()

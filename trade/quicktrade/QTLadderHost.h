@@ -25,7 +25,6 @@ struct XTP_REPORTRECORDITEM_DRAWARGS;
 #define QT_IDC_LADDERGRID 6950
 
 class CQTLadderHost : public CWnd {
-    DECLARE_DYNAMIC(CQTLadderHost)
 public:
     ~CQTLadderHost() override;
 

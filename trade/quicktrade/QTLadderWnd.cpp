@@ -19,6 +19,12 @@ END_MESSAGE_MAP()
 
 CQTLadderWnd::CQTLadderWnd() : CQTLadderHost(std::make_unique<CQTMutReportCtrl>()) { }
 
+CQTLadderWnd::~CQTLadderWnd()
+{
+    if (GetSafeHwnd() != NULL)
+        DestroyWindow();
+}
+
 std::unique_ptr<CQTLadderGrid> CQTLadderWnd::NewGrid() const
 {
     return std::make_unique<CQTMutReportCtrl>();

@@ -14,6 +14,8 @@ class CTradeAgent;
 class CQTLadderWnd : public CQTLadderHost {
 public:
     CQTLadderWnd();
+    // The window goes while the pane is whole: the agents leave their owner's list.
+    ~CQTLadderWnd() override;
 
     // One live agent a kind; FALSE for NULL or before the window exists.
     BOOL AddAgent(CMuAgent* pAgent);

@@ -14,6 +14,12 @@ const COLORREF kLimitDownColor = RGB(0, 255, 0);
 
 CQTLadderWnd2::CQTLadderWnd2() : CQTLadderHost(std::make_unique<CQTMutReportCtrl2>()) { }
 
+CQTLadderWnd2::~CQTLadderWnd2()
+{
+    if (GetSafeHwnd() != NULL)
+        DestroyWindow();
+}
+
 std::unique_ptr<CQTLadderGrid> CQTLadderWnd2::NewGrid() const
 {
     return std::make_unique<CQTMutReportCtrl2>();

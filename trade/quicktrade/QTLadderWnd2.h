@@ -12,6 +12,8 @@ class CQuickTradeHandler;
 class CQTLadderWnd2 : public CQTLadderHost {
 public:
     CQTLadderWnd2();
+    // The window goes while the pane is whole.
+    ~CQTLadderWnd2() override;
 
     // Not owned.
     void SetHandler(CQuickTradeHandler* pHandler) { m_pHandler = pHandler; }
