@@ -114,6 +114,7 @@ public:
     void AdjustScrollBars();
     void RedrawControl();
     void BeginUpdate() { ++m_nLockUpdateCount; }
+    BOOL IsUpdateLocked() const { return m_nLockUpdateCount > 0; }
     void EndUpdate();
     void SetChanged(BOOL bChanged = TRUE) { m_bChanged = bChanged; }
     CRect GetReportRectangle() const { return m_rcReportArea; }

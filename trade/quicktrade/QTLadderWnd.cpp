@@ -1,134 +1,23 @@
 #include "trade/quicktrade/QTLadderWnd.h"
 
 #include "app/MuAgent.h"
-#include "app/muApp.h"
-#include "outside/muStock/StockKey.h"
-#include "outside/muStock/StockkeyPoolMgr.h"
-#include "outside/muStock/muStockConstants.h"
-#include "outside/muTrade/Order.h"
-#include "outside/muTrade/StockMgr2.h"
-#include "outside/muTrade/TradeColor.h"
-#include "trade/quicktrade/QTCellButtonArray.h"
 #include "trade/quicktrade/QTMutReportCtrl.h"
 #include "trade/quicktrade/SymbolAgent.h"
 #include "trade/quicktrade/TradeAgent.h"
-#include "trade/records/QuickTradeRec.h"
-#include "trade/viewbase/MutReportCol.h"
-#include "trade/viewbase/QTReportItemText.h"
-
-#include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace {
 
-const int kLadderImageSet = 74;
-const UINT kOffGridQuestion = 60519;
 const int kTradeAgentKind = 1;
 const int kSymbolAgentKind = 3;
-// Price kinds: at the price, at the market.
-const int kLimitPrice = 0;
-const int kMarketPrice = 4;
-// Backgrounds of items 1 to 5 of a price row and of the summary row.
-const int kPriceRowColor = 55;
-const int kSummaryRowColor = 50;
-
-COLUMNDESC LadderColumn(int nItem, UINT nCaption, int nWidth)
-{
-    return {RUNTIME_CLASS(CMutReportCol), nItem, nCaption, nWidth, -1, false, DT_CENTER | DT_VCENTER, false, true, false};
-}
-
-const COLUMNDESC kColumns[QT_LADDER_COLUMNS] = {LadderColumn(0, 60500, 38), LadderColumn(1, 60501, 61),
-    LadderColumn(2, 60502, 61), LadderColumn(3, 60503, 61), LadderColumn(4, 60504, 61), LadderColumn(5, 60505, 61),
-    LadderColumn(6, 60506, 38)};
-
-// A quote field, 0 for none.
-int Field(CStockKey* pKey, int nField)
-{
-    const int nValue = pKey->GetField(nField);
-    return nValue == MU_NOVALUE ? 0 : nValue;
-}
-
-// The last deal, else the reference.
-int CurrentPrice(CStockKey* pKey)
-{
-    const int nLast = pKey->GetField(MU_FIELD_LAST);
-    if (nLast != 0 && nLast != INT_MAX && nLast != INT_MIN)
-        return nLast;
-    return Field(pKey, MU_FIELD_REF);
-}
-
-class CKeySteps : public CQTPriceSteps {
-public:
-    explicit CKeySteps(CStockKey* pKey) : m_pKey(pKey) { }
-    int StepDown(int p) const override
-    {
-        const int n = m_pKey->FindLowerPrice(p);
-        return n != p ? n : p - m_pKey->FindSpread(p - 1, NULL);
-    }
-    int StepUp(int p) const override
-    {
-        const int n = m_pKey->FindUpperPrice(p);
-        return n != p ? n : p + m_pKey->FindSpread(p + 1, NULL);
-    }
-    int StepDown1(int p) const override
-    {
-        const int n = m_pKey->FindLowerPrice1(p);
-        if (n != p)
-            return n;
-        return p - 1 <= 0 ? 0 : p - m_pKey->FindSpread(p - 1, NULL);
-    }
-    int StepUp1(int p) const override
-    {
-        const int n = m_pKey->FindUpperPrice1(p);
-        return n != p ? n : p + m_pKey->FindSpread(p + 1, NULL);
-    }
-
-private:
-    CStockKey* m_pKey;
-};
-
-CQTCellButtonArray* NewCancelButtons()
-{
-    auto* pButtons = new CQTCellButtonArray;
-    pButtons->Add(new CQTCellButton(QT_IDC_CANCELBUTTON, QT_IMAGE_CANCELBUTTON, TRUE, FALSE));
-    return pButtons;
-}
-
-CQTReportItemText* TextItem(CXTPReportRecord* pRecord, int nColumn)
-{
-    return dynamic_cast<CQTReportItemText*>(pRecord->GetItem(nColumn));
-}
-
-void SetText(CQTReportItemText* pItem, const CString& strText, int nColor)
-{
-    if (pItem == NULL)
-        return;
-    pItem->SetValue(strText);
-    pItem->SetCaption(strText);
-    pItem->SetBackColor(GetColor(nColor));
-}
-
-CString LevelText(int nQty, int nMatchQty)
-{
-    CString strText;
-    strText.Format("%d(%d)", nQty, nMatchQty);
-    return strText;
-}
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CQTLadderWnd, CWnd)
+BEGIN_MESSAGE_MAP(CQTLadderWnd, CQTLadderHost)
     ON_WM_CREATE()
     ON_WM_DESTROY()
-    ON_WM_SIZE()
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_QT_FOOTERCMD, OnFooterCommand)
-    ON_MESSAGE(WM_QT_SCROLLOVERFLOW, OnScrollOverflow)
-    ON_MESSAGE(WM_QT_PRICEORDER, OnPriceOrder)
 END_MESSAGE_MAP()
 
-CQTLadderWnd::CQTLadderWnd() : m_pCtrl(std::make_unique<CQTMutReportCtrl>()) { }
+CQTLadderWnd::CQTLadderWnd() : CQTLadderHost(std::make_unique<CQTMutReportCtrl>()) { }
 
 CQTLadderWnd::~CQTLadderWnd()
 {
@@ -136,24 +25,21 @@ CQTLadderWnd::~CQTLadderWnd()
         DestroyWindow();
 }
 
-BOOL CQTLadderWnd::Create(CWnd* pParent, const RECT& rect)
+std::unique_ptr<CQTLadderGrid> CQTLadderWnd::NewGrid() const
 {
-    return CWnd::Create(NULL, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, QT_IDC_LADDER);
+    return std::make_unique<CQTMutReportCtrl>();
+}
+
+CQTMutReportCtrl* CQTLadderWnd::GetGrid() const
+{
+    return static_cast<CQTMutReportCtrl*>(GetLadderGrid());
 }
 
 int CQTLadderWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
     if (m_pAgents == NULL)
         m_pAgents = std::make_unique<CAgentMap>();
-    if (m_pCtrl == NULL)
-        m_pCtrl = std::make_unique<CQTMutReportCtrl>();
-    if (!m_pCtrl->CreateLadder(this, QT_IDC_LADDERGRID, CRect(0, 0, 0, 0), kLadderImageSet))
-        return -1;
-    InitReportColumns(m_pCtrl.get(), kColumns, QT_LADDER_COLUMNS);
-    RebuildRows();
-    return 0;
+    return CQTLadderHost::OnCreate(lpCreateStruct);
 }
 
 void CQTLadderWnd::OnDestroy()
@@ -164,27 +50,7 @@ void CQTLadderWnd::OnDestroy()
         m_pAgents->DeleteAll();
         m_pAgents.reset();
     }
-    if (m_pCtrl != NULL && m_pCtrl->GetSafeHwnd() != NULL)
-        m_pCtrl->DestroyWindow();
-    m_pCtrl.reset();
-    ClearOrders();
-    m_pKeyPool = nullptr;
-    CWnd::OnDestroy();
-}
-
-void CQTLadderWnd::OnPaint()
-{
-    CPaintDC dc(this);
-}
-
-void CQTLadderWnd::OnSize(UINT nType, int cx, int cy)
-{
-    CWnd::OnSize(nType, cx, cy);
-    if (cx == 0 || cy == 0 || m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL)
-        return;
-    m_pCtrl->SetFooterRowHeight(m_nRowHeight);
-    m_pCtrl->MoveWindow(0, 0, cx, cy, TRUE);
-    ResetScroll();
+    CQTLadderHost::OnDestroy();
 }
 
 BOOL CQTLadderWnd::AddAgent(CMuAgent* pAgent)
@@ -192,320 +58,10 @@ BOOL CQTLadderWnd::AddAgent(CMuAgent* pAgent)
     return pAgent != NULL && m_pAgents != NULL && m_pAgents->Add(pAgent);
 }
 
-CStockKey* CQTLadderWnd::GetKey() const
+BOOL CQTLadderWnd::BuildPriceList(CQTPriceList& prices, const QTLADDERQUOTE& quote, const CQTPriceSteps& steps)
 {
-    return m_pKeyPool != NULL && !m_strSymbol.IsEmpty() ? m_pKeyPool->GetPoolStockKey(m_strSymbol) : NULL;
+    return prices.Build(quote, steps, GetLock());
 }
-
-int CQTLadderWnd::GetBase() const
-{
-    return CStockMgr2::GetDecimalBase(GetKey(), 0);
-}
-
-// Prices and rows ---------------------------------------------------------------------
-
-BOOL CQTLadderWnd::BuildPrices()
-{
-    CStockKey* pKey = GetKey();
-    if (pKey == NULL)
-        return FALSE;
-    QTLADDERQUOTE quote;
-    quote.nUp = Field(pKey, MU_FIELD_LIMITUP);
-    quote.nDown = Field(pKey, MU_FIELD_LIMITDOWN);
-    quote.nCurrent = CurrentPrice(pKey);
-    quote.nBid1 = Field(pKey, MU_FIELD_BID1);
-    quote.nAsk1 = Field(pKey, MU_FIELD_ASK1);
-    return m_prices.Build(quote, CKeySteps(pKey), m_bLock);
-}
-
-BOOL CQTLadderWnd::RebuildRows()
-{
-    if (m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL || GetKey() == NULL)
-        return FALSE;
-    const int nRows = m_prices.GetRowCount();
-    if (m_pCtrl->GetRecords()->GetCount() == nRows)
-        return TRUE;
-    m_pCtrl->ResetContent(FALSE);
-    m_pCtrl->ClearMarks();
-    for (int i = 0; i < nRows; ++i)
-        m_pCtrl->AddRecord(new CQuickTradeRec(NewCancelButtons(), NewCancelButtons()));
-    m_pCtrl->Populate();
-    CentreScroll();
-    return TRUE;
-}
-
-void CQTLadderWnd::SetTop(int nRow)
-{
-    m_pCtrl->SetTopRow(nRow);
-}
-
-void CQTLadderWnd::CentreScroll()
-{
-    if (m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL)
-        return;
-    SCROLLINFO si = {};
-    si.cbSize = sizeof(si);
-    si.fMask = SIF_ALL;
-    if (!m_pCtrl->GetScrollInfo(SB_VERT, &si))
-        return;
-    const int nSum = si.nMin + si.nMax - static_cast<int>(si.nPage);
-    const int nHalf = nSum >= 0 ? nSum / 2 : (nSum - 1) / 2;
-    SetTop(nHalf + 1);
-}
-
-void CQTLadderWnd::ResetScroll()
-{
-    if (m_pCtrl == NULL)
-        return;
-    if (m_bLock)
-        CentreScroll();
-    m_pCtrl->SetScrollEnabled(!m_bLock);
-}
-
-BOOL CQTLadderWnd::Refresh()
-{
-    if (m_pCtrl == NULL || m_pCtrl->GetSafeHwnd() == NULL)
-        return FALSE;
-    if (BuildPrices())
-        RebuildRows();
-    CStockKey* pKey = GetKey();
-    const int nRecords = m_pCtrl->GetRecords()->GetCount();
-    int nFirst = m_pCtrl->GetTopRowIndex();
-    const int n = m_pCtrl->GetPageRowCount(nFirst, TRUE);
-    if (pKey == NULL || n <= 0 || n > nRecords)
-        return FALSE;
-    int nLast = std::min(nFirst + n + 1, nRecords - 1);
-    if (m_bMultiLevel) {
-        const int nReach = (m_nLevelCount - 1) * m_nLevelStep;
-        nFirst = std::max(nFirst - nReach, 0);
-        nLast = std::min(nLast + nReach + 1, nRecords - 1);
-    }
-    for (int r = nFirst; r <= nLast; ++r)
-        UpdateRow(r, pKey);
-    UpdateSummaryRow();
-    if (m_bLock && m_bMultiLevel) {
-        CPoint pt;
-        ::GetCursorPos(&pt);
-        m_pCtrl->ScreenToClient(&pt);
-        m_pCtrl->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
-    }
-    m_pCtrl->UpdateWindow();
-    m_pCtrl->RedrawControl();
-    return TRUE;
-}
-
-void CQTLadderWnd::UpdateRow(int nRow, CStockKey* pKey)
-{
-    CXTPReportRecords* pRecords = m_pCtrl->GetRecords();
-    if (nRow < 0 || nRow >= m_prices.GetRowCount() || nRow >= pRecords->GetCount())
-        return;
-    auto* pRecord = dynamic_cast<CQuickTradeRec*>(pRecords->GetAt(nRow));
-    if (pRecord == NULL)
-        return;
-    const int p = m_prices.GetAt(nRow);
-    const double d = static_cast<double>(p) / GetBase();
-    const int C = CurrentPrice(pKey);
-    const CString strBlank(" ");
-    for (int nSide = 0; nSide < 2; ++nSide) {
-        const COrderLevels& levels = nSide == 0 ? m_mapBuy : m_mapSell;
-        auto it = p != 0 ? levels.find(d) : levels.end();
-        const CQTOrderLevel* pLevel = it != levels.end() ? it->second.get() : NULL;
-        auto* pButtons = reinterpret_cast<CQTCellButtonArray*>(pRecord->GetItem(nSide == 0 ? 0 : 6)->GetItemData());
-        if (pButtons != NULL && pButtons->GetSize() > 0)
-            pButtons->GetAt(0)->m_bShow = pLevel != NULL && pLevel->m_nMatchQty < pLevel->m_nQty;
-        SetText(TextItem(pRecord, nSide == 0 ? 1 : 5), pLevel != NULL ? LevelText(pLevel->m_nQty, pLevel->m_nMatchQty) : strBlank,
-            kPriceRowColor + (nSide == 0 ? 0 : 4));
-        CString strVolume = strBlank;
-        const int nPriceField = nSide == 0 ? MU_FIELD_BID1 : MU_FIELD_ASK1;
-        const int nVolumeField = nSide == 0 ? MU_FIELD_BIDVOL1 : MU_FIELD_ASKVOL1;
-        for (int k = 0; k < 5 && p != 0; ++k)
-            if (Field(pKey, nPriceField + k) == p)
-                strVolume.Format("%d", pKey->GetField(nVolumeField + k));
-        SetText(TextItem(pRecord, nSide == 0 ? 2 : 4), strVolume, kPriceRowColor + (nSide == 0 ? 1 : 3));
-    }
-    CQTReportItemText* pPrice = TextItem(pRecord, QT_PRICE_COLUMN);
-    if (pPrice != NULL) {
-        CString strPrice = strBlank;
-        if (p != 0)
-            pKey->GetPriceString(p, strPrice, 0);
-        SetText(pPrice, strPrice, kPriceRowColor + 2);
-        pPrice->SetMark(C != 0 && C == p ? m_bLock : FALSE);
-        pPrice->SetItemData(static_cast<DWORD_PTR>(static_cast<unsigned>(p)));
-    }
-}
-
-int CQTLadderWnd::GetSummaryRow()
-{
-    if (m_pCtrl == NULL)
-        return -1;
-    const int nRecords = m_pCtrl->GetRecords()->GetCount();
-    const int nTop = m_pCtrl->GetTopRowIndex();
-    const int n = m_pCtrl->GetPageRowCount(nTop, TRUE);
-    if (nRecords == 0 || n < 1 || n > nRecords)
-        return -1;
-    return std::min(nTop + n + 1, nRecords - 1);
-}
-
-BOOL CQTLadderWnd::IsSummaryRow(int nRow)
-{
-    return nRow >= 0 && nRow == GetSummaryRow();
-}
-
-void CQTLadderWnd::UpdateSummaryRow()
-{
-    CStockKey* pKey = GetKey();
-    const int nRow = GetSummaryRow();
-    if (pKey == NULL || nRow < 0)
-        return;
-    auto* pRecord = dynamic_cast<CQuickTradeRec*>(m_pCtrl->GetRecords()->GetAt(nRow));
-    if (pRecord == NULL)
-        return;
-    for (int nItem : {0, 6}) {
-        auto* pButtons = reinterpret_cast<CQTCellButtonArray*>(pRecord->GetItem(nItem)->GetItemData());
-        for (int i = 0; pButtons != NULL && i < pButtons->GetSize(); ++i)
-            pButtons->GetAt(i)->m_bShow = FALSE;
-    }
-    const CString strBlank(" ");
-    for (int nSide = 0; nSide < 2; ++nSide) {
-        int nQty = 0;
-        int nMatch = 0;
-        for (const auto& level : nSide == 0 ? m_mapBuy : m_mapSell) {
-            nQty += level.second->m_nQty;
-            nMatch += level.second->m_nMatchQty;
-        }
-        SetText(TextItem(pRecord, nSide == 0 ? 1 : 5), nQty > 0 && nMatch < nQty ? LevelText(nQty, nMatch) : strBlank,
-            kSummaryRowColor + (nSide == 0 ? 0 : 4));
-        const int nVolumeField = nSide == 0 ? MU_FIELD_BIDVOL1 : MU_FIELD_ASKVOL1;
-        int nVolume = 0;
-        for (int k = 0; k < 5; ++k)
-            nVolume += Field(pKey, nVolumeField + k);
-        CString strVolume = strBlank;
-        if (nVolume > 0)
-            strVolume.Format("%d", nVolume);
-        SetText(TextItem(pRecord, nSide == 0 ? 2 : 4), strVolume, kSummaryRowColor + (nSide == 0 ? 1 : 3));
-    }
-    CString strTime;
-    pKey->GetFieldString(MU_FIELD_TIME, strTime, 0);
-    CQTReportItemText* pPrice = TextItem(pRecord, QT_PRICE_COLUMN);
-    SetText(pPrice, strTime, kSummaryRowColor + 2);
-}
-
-// Working orders ------------------------------------------------------------------------
-
-void CQTLadderWnd::ClearOrders()
-{
-    m_mapBuy.clear();
-    m_mapSell.clear();
-}
-
-BOOL CQTLadderWnd::AddWorkingOrder(const COrder* pOrder)
-{
-    if (pOrder == NULL)
-        return FALSE;
-    if (pOrder->m_nQty == 0 || (pOrder->m_dwFlags2 & MUT_OA_CANCEL) == 0)
-        return TRUE;
-    if (pOrder->m_nBS != 'B' && pOrder->m_nBS != 'S')
-        return FALSE;
-    COrderLevels& levels = pOrder->m_nBS == 'B' ? m_mapBuy : m_mapSell;
-    std::unique_ptr<CQTOrderLevel>& pLevel = levels[pOrder->m_dPrice];
-    if (pLevel == NULL) {
-        pLevel = std::make_unique<CQTOrderLevel>();
-        pLevel->m_bBuy = pOrder->m_nBS == 'B';
-        pLevel->m_dPrice = pOrder->m_dPrice;
-    }
-    pLevel->m_nQty += pOrder->m_nQty;
-    pLevel->m_nMatchQty += pOrder->m_nMatchQty;
-    return TRUE;
-}
-
-BOOL CQTLadderWnd::SetWorkingOrders(CPtrArray* pOrders)
-{
-    if (pOrders == NULL)
-        return FALSE;
-    ClearOrders();
-    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i)
-        if (pOrders->GetAt(i) != NULL)
-            AddWorkingOrder(static_cast<const COrder*>(pOrders->GetAt(i)));
-    Refresh();
-    return TRUE;
-}
-
-BOOL CQTLadderWnd::UpdatePriceOrders(double dPrice, int nBS, CMapStringToPtr* pOrders)
-{
-    if (nBS != 'B' && nBS != 'S')
-        return FALSE;
-    (nBS == 'B' ? m_mapBuy : m_mapSell).erase(dPrice);
-    if (pOrders != NULL) {
-        POSITION pos = pOrders->GetStartPosition();
-        while (pos != NULL) {
-            CString strKey;
-            void* pValue = NULL;
-            pOrders->GetNextAssoc(pos, strKey, pValue);
-            const auto* pOrder = static_cast<const COrder*>(pValue);
-            if (pOrder != NULL && pOrder->m_dPrice == dPrice)
-                AddWorkingOrder(pOrder);
-        }
-    }
-    CStockKey* pKey = GetKey();
-    const int nBase = GetBase();
-    int nRow = -1;
-    for (int r = 0; r < m_prices.GetRowCount() && nRow < 0; ++r)
-        if (static_cast<double>(m_prices.GetAt(r)) / nBase == dPrice)
-            nRow = r;
-    if (nRow >= 0 && pKey != NULL && m_pCtrl != NULL && m_pCtrl->GetSafeHwnd() != NULL) {
-        UpdateRow(nRow, pKey);
-        UpdateSummaryRow();
-        m_pCtrl->RedrawControl();
-    }
-    return TRUE;
-}
-
-// Symbol and settings ---------------------------------------------------------------------
-
-BOOL CQTLadderWnd::SetSymbol(const CString& strSymbol)
-{
-    if (strSymbol.IsEmpty())
-        return FALSE;
-    m_strSymbol = strSymbol;
-    ClearOrders();
-    m_prices.Clear();
-    Refresh();
-    CentreScroll();
-    Refresh();
-    return TRUE;
-}
-
-BOOL CQTLadderWnd::ApplySettings(CQTSetting* pSet)
-{
-    if (pSet == NULL)
-        return FALSE;
-    m_bDblClick = pSet->m_bDblClick;
-    m_bRightClick = pSet->m_bRightClick;
-    m_nLevelCount = pSet->m_nLevelCount;
-    m_nLevelStep = pSet->m_nLevelStep;
-    m_bMultiLevel = pSet->m_bMultiLevel;
-    if (m_pCtrl != NULL) {
-        m_pCtrl->SetDblClickMode(m_bDblClick);
-        m_pCtrl->SetRightClick(m_bRightClick);
-        m_pCtrl->SetMultiLevel(m_bMultiLevel);
-        m_pCtrl->SetLevelCount(m_nLevelCount);
-        m_pCtrl->SetLevelStep(m_nLevelStep);
-    }
-    if (pSet->m_bLock == m_bLock)
-        return TRUE;
-    m_bLock = pSet->m_bLock;
-    ResetScroll();
-    m_prices.Clear();
-    Refresh();
-    if (!m_bLock && m_pCtrl != NULL && m_pCtrl->GetSafeHwnd() != NULL) {
-        const int nPage = m_pCtrl->GetPageRowCount(m_pCtrl->GetTopRowIndex(), TRUE);
-        SetTop(m_prices.GetCurPriceRow() - nPage / 2 + 1);
-        Refresh();
-    }
-    return TRUE;
-}
-
-// Actions ---------------------------------------------------------------------------------
 
 CTradeAgent* CQTLadderWnd::GetTradeAgent()
 {
@@ -513,110 +69,28 @@ CTradeAgent* CQTLadderWnd::GetTradeAgent()
     return pAgent != NULL && pAgent->IsAttached() ? pAgent : NULL;
 }
 
-BOOL CQTLadderWnd::SendOne(int nBS, int nPriceType, double dPrice)
+BOOL CQTLadderWnd::DoSendOrder(int nBS, int nPriceType, double dPrice)
 {
     CTradeAgent* pAgent = GetTradeAgent();
     return pAgent != NULL && pAgent->SendOrder(nBS, nPriceType, dPrice);
 }
 
-BOOL CQTLadderWnd::CancelAt(double dPrice, int nBS)
+BOOL CQTLadderWnd::DoSendOrders(int nBS, int nPriceType, const CArray<double, double>& prices)
 {
     CTradeAgent* pAgent = GetTradeAgent();
-    return pAgent != NULL && dPrice != 0.0 && pAgent->CancelAt(dPrice, nBS);
+    return pAgent != NULL && pAgent->SendOrders(nBS, nPriceType, prices);
 }
 
-BOOL CQTLadderWnd::OnCellAction(int nRow, int nColumn, BOOL bButton, BOOL bPrimary)
-{
-    if (nRow < 0 || nRow >= m_prices.GetRowCount() || nColumn < 0 || nColumn >= QT_LADDER_COLUMNS)
-        return FALSE;
-    const int p = m_prices.GetAt(nRow);
-    if (p == 0 || GetKey() == NULL)
-        return FALSE;
-    const int nBase = GetBase();
-    const double d = static_cast<double>(p) / nBase;
-    const BOOL bBuySide = nColumn <= 1;
-    const int nBS = bBuySide ? 'B' : 'S';
-    const COrderLevels& levels = bBuySide ? m_mapBuy : m_mapSell;
-    if (bButton && (nColumn == 0 || nColumn == 6)) {
-        if (levels.count(d) != 0)
-            CancelAt(d, nBS);
-    } else if (!bButton && (nColumn == 1 || nColumn == 5)) {
-        if (!bPrimary) {
-            if (levels.count(d) != 0)
-                CancelAt(d, nBS);
-        } else if (!m_bMultiLevel) {
-            SendOne(nBS, kLimitPrice, d);
-        } else {
-            const int nStep = bBuySide ? m_nLevelStep : -m_nLevelStep;
-            CArray<double, double> prices;
-            for (int i = 0, r = nRow; i < m_nLevelCount && r >= 0 && r < m_prices.GetRowCount(); ++i, r += nStep)
-                if (m_prices.GetAt(r) != 0)
-                    prices.Add(static_cast<double>(m_prices.GetAt(r)) / nBase);
-            CTradeAgent* pAgent = GetTradeAgent();
-            if (pAgent != NULL)
-                pAgent->SendOrders(nBS, kLimitPrice, prices);
-        }
-    }
-    return TRUE;
-}
-
-BOOL CQTLadderWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
-    if (pHeader == NULL || pHeader->idFrom != QT_IDC_LADDERGRID)
-        return CWnd::OnNotify(wParam, lParam, pResult);
-    const UINT nCode = pHeader->code;
-    if (nCode != NM_ITEMBUTTONCLICK && nCode != NM_CLICK && nCode != NM_DBLCLK && nCode != NM_RCLICK && nCode != NM_RDBLCLK)
-        return CWnd::OnNotify(wParam, lParam, pResult);
-    *pResult = 0;
-    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
-    if (pItem->pRow == NULL || pItem->pColumn == NULL)
-        return TRUE;
-    const int nRow = pItem->pRow->GetIndex();
-    const int nColumn = pItem->pColumn->GetIndex();
-    if (IsSummaryRow(nRow) || GetKey() == NULL)
-        return TRUE;
-    BOOL bActed = FALSE;
-    if (nCode == NM_ITEMBUTTONCLICK)
-        bActed = (nColumn == 0 || nColumn == 6) && OnCellAction(nRow, nColumn, TRUE, FALSE);
-    else if ((nCode == NM_CLICK && !m_bDblClick) || (nCode == NM_DBLCLK && m_bDblClick))
-        bActed = OnCellAction(nRow, nColumn, FALSE, TRUE);
-    else if (m_bRightClick && ((nCode == NM_RCLICK && !m_bDblClick) || (nCode == NM_RDBLCLK && m_bDblClick)))
-        bActed = OnCellAction(nRow, nColumn, FALSE, FALSE);
-    *pResult = bActed ? 1 : 0;
-    return TRUE;
-}
-
-LRESULT CQTLadderWnd::OnFooterCommand(WPARAM wParam, LPARAM)
+BOOL CQTLadderWnd::DoCancelAt(double dPrice, int nBS)
 {
     CTradeAgent* pAgent = GetTradeAgent();
-    switch (static_cast<UINT>(wParam)) {
-    case QT_IDC_CANCELBUYS:
-        if (pAgent != NULL)
-            pAgent->CancelSide('B');
-        break;
-    case QT_IDC_BUYMARKET:
-        if (GetKey() != NULL)
-            SendOne('B', kMarketPrice, 0.0);
-        break;
-    case QT_IDC_SCROLLUP:
-    case QT_IDC_SCROLLDOWN:
-        Unlock();
-        break;
-    case QT_IDC_SELLMARKET:
-        if (GetKey() != NULL)
-            SendOne('S', kMarketPrice, 0.0);
-        break;
-    case QT_IDC_CANCELSELLS:
-        if (pAgent != NULL)
-            pAgent->CancelSide('S');
-        break;
-    default:
-        break;
-    }
-    if (m_pCtrl != NULL)
-        m_pCtrl->RedrawControl();
-    return 1;
+    return pAgent != NULL && pAgent->CancelAt(dPrice, nBS);
+}
+
+BOOL CQTLadderWnd::DoCancelSide(int nBS)
+{
+    CTradeAgent* pAgent = GetTradeAgent();
+    return pAgent != NULL && pAgent->CancelSide(nBS);
 }
 
 void CQTLadderWnd::Unlock()
@@ -628,38 +102,4 @@ void CQTLadderWnd::Unlock()
     CQTSetting setting = *pOwn;
     setting.m_bLock = FALSE;
     pAgent->ApplyParam(&setting);
-}
-
-LRESULT CQTLadderWnd::OnScrollOverflow(WPARAM, LPARAM)
-{
-    Refresh();
-    return 1;
-}
-
-BOOL CQTLadderWnd::IsValidPrice(double dPrice)
-{
-    CStockKey* pKey = GetKey();
-    if (pKey == NULL)
-        return FALSE;
-    const int U = Field(pKey, MU_FIELD_LIMITUP);
-    const int D = Field(pKey, MU_FIELD_LIMITDOWN);
-    if (U == 0 || D == 0 || U < D)
-        return FALSE;
-    const double x = dPrice * GetBase();
-    if (x > U || x < D)
-        return FALSE;
-    const int d = static_cast<int>(x + 0.5);
-    return pKey->CheckUpperPrice(d) == d;
-}
-
-LRESULT CQTLadderWnd::OnPriceOrder(WPARAM wParam, LPARAM)
-{
-    std::unique_ptr<QTPRICEORDER> pOrder(reinterpret_cast<QTPRICEORDER*>(wParam));
-    if (pOrder == NULL)
-        return 0;
-    if (!IsValidPrice(pOrder->dPrice) && ShowMessageID(this, kOffGridQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return 0;
-    if (pOrder->nSide == 0 || pOrder->nSide == 1)
-        SendOne(pOrder->nSide == 0 ? 'B' : 'S', kLimitPrice, pOrder->dPrice);
-    return 1;
 }

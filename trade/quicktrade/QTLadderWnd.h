@@ -1,111 +1,46 @@
 // CQTLadderWnd: the price-ladder pane of the futures and options
-// quick-trade window, its child 6632. It builds one row per price between
-// the day's limits (or 101 around the current price), fills them from the
-// symbol's quote and the user's working orders, keeps the last whole row
-// as the totals, and turns clicks on the grid into orders and cancels
-// through the agents it holds (kinds 1 and 3).
+// quick-trade window. It reaches its owner through the agents it holds
+// (kinds 1 and 3), lays a locked ladder around the market and keeps the
+// scroll bar at its middle while locked.
 #pragma once
 
 #include "app/AgentMap.h"
-#include "platform/mfc.h"
-#include "trade/quicktrade/QTOrderLevel.h"
-#include "trade/quicktrade/QTPriceList.h"
-#include "trade/quicktrade/QTSetting.h"
-
-#include <map>
-#include <memory>
+#include "trade/quicktrade/QTLadderHost.h"
 
 class CMuAgent;
-class COrder;
 class CQTMutReportCtrl;
-class CStockKey;
-class CStockkeyPoolMgr;
 class CTradeAgent;
-class CXTPReportRecordItem;
-struct XTP_REPORTRECORDITEM_DRAWARGS;
 
-#define QT_IDC_LADDER 6632
-#define QT_IDC_LADDERGRID 6950
-
-class CQTLadderWnd : public CWnd {
+class CQTLadderWnd : public CQTLadderHost {
 public:
     CQTLadderWnd();
+    // The window goes while the pane is whole: the agents leave their owner's list.
     ~CQTLadderWnd() override;
-
-    BOOL Create(CWnd* pParent, const RECT& rect);
 
     // One live agent a kind; FALSE for NULL or before the window exists.
     BOOL AddAgent(CMuAgent* pAgent);
     CAgentMap* GetAgents() const { return m_pAgents.get(); }
-    // The owner's pool, which holds the symbol's key; not owned.
-    void SetKeyPool(CStockkeyPoolMgr* pPool) { m_pKeyPool = pPool; }
-    // A new symbol: no orders, a new price list, the middle of it shown.
-    BOOL SetSymbol(const CString& strSymbol);
-    // The window's orders (COrder*), summed by side and price.
-    BOOL SetWorkingOrders(CPtrArray* pOrders);
-    // One price of one side ('B' or 'S') again, from the orders given.
-    BOOL UpdatePriceOrders(double dPrice, int nBS, CMapStringToPtr* pOrders);
-    BOOL ApplySettings(CQTSetting* pSet);
-    // After a quote of the symbol, a scroll or a change: the shown rows.
-    BOOL Refresh();
-    // The last row the grid shows whole, which shows the totals.
-    BOOL IsSummaryRow(int nRow);
-    int GetSummaryRow();
-
-    // A click's meaning at a row and column: a button (bButton) cancels its
-    // side at the price; an order column orders (bPrimary) or cancels.
-    BOOL OnCellAction(int nRow, int nColumn, BOOL bButton, BOOL bPrimary);
-
-    CQTMutReportCtrl* GetGrid() const { return m_pCtrl.get(); }
-    const CString& GetSymbol() const { return m_strSymbol; }
-    const CQTPriceList& GetPriceList() const { return m_prices; }
-    BOOL GetLock() const { return m_bLock; }
+    BOOL ApplySettings(CQTSetting* pSet) { return CQTLadderHost::ApplySettings(pSet); }
+    CQTMutReportCtrl* GetGrid() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnPaint();
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    afx_msg LRESULT OnFooterCommand(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnScrollOverflow(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnPriceOrder(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
-    using COrderLevels = std::map<double, std::unique_ptr<CQTOrderLevel>>;
+    std::unique_ptr<CQTLadderGrid> NewGrid() const override;
+    BOOL BuildPriceList(CQTPriceList& prices, const QTLADDERQUOTE& quote, const CQTPriceSteps& steps) override;
+    BOOL DoSendOrder(int nBS, int nPriceType, double dPrice) override;
+    BOOL DoSendOrders(int nBS, int nPriceType, const CArray<double, double>& prices) override;
+    BOOL DoCancelAt(double dPrice, int nBS) override;
+    BOOL DoCancelSide(int nBS) override;
+    void Unlock() override;
+    BOOL CentresWhenLocked() const override { return TRUE; }
+    BOOL CentresAfterLock() const override { return FALSE; }
+    void CentreOnSymbol() override { CentreScroll(); }
 
-    CStockKey* GetKey() const;
-    // The key's price divisor.
-    int GetBase() const;
-    BOOL BuildPrices();
-    BOOL RebuildRows();
-    void UpdateRow(int nRow, CStockKey* pKey);
-    void UpdateSummaryRow();
-    BOOL AddWorkingOrder(const COrder* pOrder);
-    void ClearOrders();
-    void ResetScroll();
-    // The grid's top row at the middle of its scroll range.
-    void CentreScroll();
-    void SetTop(int nRow);
-    BOOL IsValidPrice(double dPrice);
-    void Unlock();
+private:
     CTradeAgent* GetTradeAgent();
-    BOOL SendOne(int nBS, int nPriceType, double dPrice);
-    BOOL CancelAt(double dPrice, int nBS);
 
     std::unique_ptr<CAgentMap> m_pAgents;
-    CStockkeyPoolMgr* m_pKeyPool = nullptr;
-    COrderLevels m_mapBuy;
-    COrderLevels m_mapSell;
-    std::unique_ptr<CQTMutReportCtrl> m_pCtrl;
-    CString m_strSymbol;
-    BOOL m_bDblClick = TRUE;
-    BOOL m_bRightClick = FALSE;
-    BOOL m_bLock = FALSE;
-    int m_nLevelStep = 0;
-    int m_nLevelCount = 0;
-    BOOL m_bMultiLevel = FALSE;
-    int m_nRowHeight = 22;
-    CQTPriceList m_prices;
 };

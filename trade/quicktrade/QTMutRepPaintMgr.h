@@ -1,18 +1,10 @@
-// CQTMutRepPaintMgr: the paint manager of one futures and options ladder,
-// the shared look of the report grids in an object of its own, so that the
-// ladder may set its footer height. Its solid grid lines are one-pixel
-// fills: a ladder repaints them at every quote.
+// CQTMutRepPaintMgr: the paint manager of one futures and options ladder.
 #pragma once
 
-#include "trade/viewbase/MutRepPaintMgr.h"
+#include "trade/quicktrade/QTLadderPaintMgr.h"
 
-class CQTMutRepPaintMgr : public CMutRepPaintMgr {
+class CQTMutRepPaintMgr : public CQTLadderPaintMgr {
     DECLARE_DYNCREATE(CQTMutRepPaintMgr)
 public:
     CQTMutRepPaintMgr() = default;
-
-    // Nothing: every cell of a ladder row fills its own background.
-    void FillRow(CDC* pDC, CXTPReportRow* pRow, CRect rcRow) override;
-    void DrawVerticalGrid(CDC* pDC, int x, int nTop, int nBottom) override;
-    void DrawHorizontalGrid(CDC* pDC, int nLeft, int y, int nRight) override;
 };

@@ -106,3 +106,27 @@ BOOL CQTPriceList::BuildDefault(const QTLADDERQUOTE& quote, const CQTPriceSteps&
         set(r, steps.StepDown1(m_arrPrices[static_cast<size_t>(r - 1)]));
     return TRUE;
 }
+
+BOOL CQTPriceList::BuildFixed(const QTLADDERQUOTE& quote, const CQTPriceSteps& steps)
+{
+    if (quote.nUp != 0 && quote.nDown != 0 && quote.nUp > quote.nDown)
+        return Build(quote, steps, FALSE);
+    const int C = quote.nCurrent;
+    const int nRows = 2 * kHalfRows + 1;
+    if (C <= 0 || C == INT_MAX) {
+        m_nCurPriceRow = 0;
+        m_arrPrices.assign(static_cast<size_t>(nRows), 0);
+        return TRUE;
+    }
+    // A list in place keeps its rows, the current price's row among them.
+    if (!m_arrPrices.empty() && m_arrPrices.front() != 0)
+        return FALSE;
+    m_arrPrices.assign(static_cast<size_t>(nRows), 0);
+    m_arrPrices[kHalfRows] = C;
+    m_nCurPriceRow = kHalfRows;
+    for (int r = kHalfRows - 1; r >= 0; --r)
+        m_arrPrices[static_cast<size_t>(r)] = steps.StepUp1(m_arrPrices[static_cast<size_t>(r + 1)]);
+    for (int r = kHalfRows + 1; r < 2 * kHalfRows; ++r)
+        m_arrPrices[static_cast<size_t>(r)] = steps.StepDown1(m_arrPrices[static_cast<size_t>(r - 1)]);
+    return TRUE;
+}

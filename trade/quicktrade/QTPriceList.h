@@ -37,6 +37,9 @@ public:
 
     // TRUE when the number of rows changed.
     BOOL Build(const QTLADDERQUOTE& quote, const CQTPriceSteps& steps, BOOL bLock);
+    // The stock ladder's list: never laid around the market; without limits
+    // the current price on row 50, 50 rows above it and 49 below.
+    BOOL BuildFixed(const QTLADDERQUOTE& quote, const CQTPriceSteps& steps);
     void Clear() { m_arrPrices.clear(); m_nCurPriceRow = 0; }
 
     const std::vector<int>& GetPrices() const { return m_arrPrices; }

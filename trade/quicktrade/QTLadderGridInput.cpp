@@ -1,6 +1,6 @@
 // The ladder's mouse, focus, footer and flash handlers.
 #include "app/muApp.h"
-#include "trade/quicktrade/QTMutReportCtrl.h"
+#include "trade/quicktrade/QTLadderGrid.h"
 #include "trade/viewbase/CustomReportHeader.h"
 #include "trade/viewbase/QTReportItemText.h"
 
@@ -21,7 +21,7 @@ CQTReportItemText* AsText(CXTPReportRecordItem* pItem)
 
 } // namespace
 
-BOOL CQTMutReportCtrl::ParsePrice(CString strText, double* pValue)
+BOOL CQTLadderGrid::ParsePrice(CString strText, double* pValue)
 {
     strText.Trim();
     if (strText.IsEmpty() || pValue == NULL)
@@ -51,19 +51,19 @@ BOOL CQTMutReportCtrl::ParsePrice(CString strText, double* pValue)
     return TRUE;
 }
 
-int CQTMutReportCtrl::LevelStep(int nColumn) const
+int CQTLadderGrid::LevelStep(int nColumn) const
 {
     return nColumn == 1 ? m_nLevelStep : -m_nLevelStep;
 }
 
-void CQTMutReportCtrl::FlashCell(CXTPReportRecordItem* pItem, int nRow, int nColumn)
+void CQTLadderGrid::FlashCell(CXTPReportRecordItem* pItem, int nRow, int nColumn)
 {
     m_arrFlash.push_back({pItem, nRow, nColumn, ::GetTickCount()});
     if (CQTReportItemText* pText = AsText(pItem))
         pText->SetFlash(TRUE);
 }
 
-void CQTMutReportCtrl::FlashLevels(int nRow, int nColumn)
+void CQTLadderGrid::FlashLevels(int nRow, int nColumn)
 {
     const int nStep = LevelStep(nColumn);
     const int nCount = GetRows()->GetCount();
@@ -79,7 +79,7 @@ void CQTMutReportCtrl::FlashLevels(int nRow, int nColumn)
     }
 }
 
-void CQTMutReportCtrl::HoverLevels(int nRow, int nColumn, CPoint pt)
+void CQTLadderGrid::HoverLevels(int nRow, int nColumn, CPoint pt)
 {
     ClearHoverLevels();
     if (IsSummaryRow(nRow))
@@ -88,8 +88,7 @@ void CQTMutReportCtrl::HoverLevels(int nRow, int nColumn, CPoint pt)
     const int nCount = GetRows()->GetCount();
     for (int i = 0; i < m_nLevelCount; ++i) {
         const int r = nRow + i * nStep;
-        // The levels stay within the rows drawn whole.
-        if (r < 0 || r >= nCount || r < GetTopRowIndex() || r > m_nLastFullRow)
+        if (r < 0 || r >= nCount || !MayHoverRow(r))
             break;
         CXTPReportRecord* pRecord = GetRows()->GetAt(r)->GetRecord();
         if (IsSummaryRow(r) || pRecord == NULL)
@@ -107,17 +106,18 @@ void CQTMutReportCtrl::HoverLevels(int nRow, int nColumn, CPoint pt)
     }
 }
 
-void CQTMutReportCtrl::ClearHoverLevels()
+void CQTLadderGrid::ClearHoverLevels()
 {
     for (CXTPReportRecordItem* pItem : m_arrHoverLevels) {
         pItem->OnMouseMove(QT_MOUSE_UNHOVER, CPoint(-1, -1), this);
-        if (CQTReportItemText* pText = AsText(pItem))
+        CQTReportItemText* pText = AsText(pItem);
+        if (pText != NULL && DrawsHoverAtOnce())
             pText->DrawHotFrame(this, CRect(), TRUE);
     }
     m_arrHoverLevels.clear();
 }
 
-LRESULT CQTMutReportCtrl::OnFlashTick(WPARAM, LPARAM)
+LRESULT CQTLadderGrid::OnFlashTick(WPARAM, LPARAM)
 {
     MSG msg;
     while (::PeekMessage(&msg, m_hWnd, WM_QT_FLASHTICK, WM_QT_FLASHTICK, PM_REMOVE)) {
@@ -141,7 +141,7 @@ LRESULT CQTMutReportCtrl::OnFlashTick(WPARAM, LPARAM)
 
 // Mouse ---------------------------------------------------------------------------
 
-void CQTMutReportCtrl::OnMouseMove(UINT nFlags, CPoint point)
+void CQTLadderGrid::OnMouseMove(UINT nFlags, CPoint point)
 {
     CWnd::OnMouseMove(nFlags, point);
     TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
@@ -156,36 +156,48 @@ void CQTMutReportCtrl::OnMouseMove(UINT nFlags, CPoint point)
             ClearHoverLevels();
         }
         m_pPrevHotItem = m_pHotItem = nullptr;
+        if (!DrawsHoverAtOnce())
+            RedrawControl();
         return;
     }
     CRect rcItem;
     CXTPReportColumn* pColumn = NULL;
     CXTPReportRecordItem* pItem = pRow->HitTest(point, &rcItem, &pColumn);
-    if (pItem == NULL || pColumn == NULL)
+    if (pItem == NULL || pColumn == NULL) {
+        if (!DrawsHoverAtOnce())
+            RedrawControl();
         return;
+    }
     m_pPrevHotItem = m_pHotItem;
     m_pHotItem = pItem;
     const BOOL bChanged = m_pPrevHotItem != m_pHotItem;
+    const BOOL bAtOnce = DrawsHoverAtOnce();
     if (!m_bMultiLevel) {
         if (m_pPrevHotItem != NULL && bChanged) {
             m_pPrevHotItem->OnMouseMove(QT_MOUSE_UNHOVER, point, this);
-            if (CQTReportItemText* pText = AsText(m_pPrevHotItem))
+            CQTReportItemText* pText = AsText(m_pPrevHotItem);
+            if (pText != NULL && bAtOnce)
                 pText->DrawHotFrame(this, CRect(), TRUE);
         }
         if (IsPriceRow(pRow->GetIndex()) && !IsSummaryRow(pRow->GetIndex())) {
             pItem->OnMouseMove(QT_MOUSE_HOVER, point, this);
-            if (CQTReportItemText* pText = AsText(pItem))
+            CQTReportItemText* pText = AsText(pItem);
+            if (pText != NULL && bAtOnce)
                 pText->DrawHotFrame(this, rcItem, FALSE);
         }
-    } else if (bChanged) {
+    } else if (bChanged || !bAtOnce) {
         HoverLevels(pRow->GetIndex(), pColumn->GetIndex(), point);
-        for (CXTPReportRecordItem* pLevel : m_arrHoverLevels)
-            if (CQTReportItemText* pText = AsText(pLevel))
+        for (CXTPReportRecordItem* pLevel : m_arrHoverLevels) {
+            CQTReportItemText* pText = AsText(pLevel);
+            if (pText != NULL && bAtOnce)
                 pText->DrawHotFrame(this, CRect(), FALSE);
+        }
     }
+    if (!bAtOnce)
+        RedrawControl();
 }
 
-void CQTMutReportCtrl::OnMouseLeave()
+void CQTLadderGrid::OnMouseLeave()
 {
     for (CXTPReportRecordItem* pItem : {m_pPrevHotItem, m_pHotItem})
         if (pItem != NULL)
@@ -195,26 +207,26 @@ void CQTMutReportCtrl::OnMouseLeave()
     CWnd::OnMouseLeave();
 }
 
-void CQTMutReportCtrl::OnKillFocus(CWnd* pNewWnd)
+void CQTLadderGrid::OnKillFocus(CWnd* pNewWnd)
 {
     CMutReportCtrl::OnKillFocus(pNewWnd);
     PostMessage(WM_MOUSEMOVE, 0, static_cast<LPARAM>(-1));
 }
 
-void CQTMutReportCtrl::EndInplaceEdit()
+void CQTLadderGrid::EndInplaceEdit()
 {
     if (IsEditMode())
         CloseInplaceEdit(TRUE);
 }
 
-void CQTMutReportCtrl::HookAllItems(CXTPReportRow* pRow, UINT nFlags, CPoint pt)
+void CQTLadderGrid::HookAllItems(CXTPReportRow* pRow, UINT nFlags, CPoint pt)
 {
     CXTPReportRecord* pRecord = pRow != NULL ? pRow->GetRecord() : NULL;
     for (int i = 0; pRecord != NULL && i < pRecord->GetItemCount(); ++i)
         pRecord->GetItem(i)->OnMouseMove(nFlags, pt, this);
 }
 
-CXTPReportRecordItem* CQTMutReportCtrl::TextCellAt(CPoint pt, CXTPReportRow** ppRow, CXTPReportColumn** ppColumn)
+CXTPReportRecordItem* CQTLadderGrid::TextCellAt(CPoint pt, CXTPReportRow** ppRow, CXTPReportColumn** ppColumn)
 {
     CXTPReportRow* pRow = HitTestDrawn(pt);
     CXTPReportColumn* pColumn = NULL;
@@ -226,7 +238,7 @@ CXTPReportRecordItem* CQTMutReportCtrl::TextCellAt(CPoint pt, CXTPReportRow** pp
     return pItem;
 }
 
-void CQTMutReportCtrl::NotifyParent(UINT nCode, CXTPReportRow* pRow, CXTPReportRecordItem* pItem,
+void CQTLadderGrid::NotifyParent(UINT nCode, CXTPReportRow* pRow, CXTPReportRecordItem* pItem,
     CXTPReportColumn* pColumn, CPoint pt, BOOL bScreen)
 {
     if (bScreen)
@@ -234,7 +246,7 @@ void CQTMutReportCtrl::NotifyParent(UINT nCode, CXTPReportRow* pRow, CXTPReportR
     SendMessageToParent(pRow, pItem, pColumn, nCode, &pt);
 }
 
-void CQTMutReportCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+void CQTLadderGrid::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CWnd::OnLButtonDown(nFlags, point);
     SetFocus();
@@ -254,13 +266,18 @@ void CQTMutReportCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     RedrawControl();
 }
 
-void CQTMutReportCtrl::OnLButtonUp(UINT nFlags, CPoint point)
+void CQTLadderGrid::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (GetSafeHwnd() == NULL)
         return;
-    if (dynamic_cast<CCustomReportHeader*>(GetReportHeader()) != NULL && IsHeaderVisible()
-        && GetHeaderRect().PtInRect(point) && GetReportHeader()->HitTest(point) != NULL)
-        SendNotifyMessage(static_cast<UINT>(-56));
+    if (auto* pHeader = dynamic_cast<CCustomReportHeader*>(GetReportHeader())) {
+        CXTPReportColumnOrder* pOrder = GetColumns()->GetSortOrder();
+        pHeader->m_pRememberedSortColumn = pOrder->GetCount() > 0 ? pOrder->GetAt(0) : nullptr;
+        if (pHeader->m_pRememberedSortColumn != nullptr)
+            pHeader->m_bRememberedIncreasing = pHeader->m_pRememberedSortColumn->IsSortedIncreasing() ? TRUE : FALSE;
+        if (IsHeaderVisible() && GetHeaderRect().PtInRect(point) && pHeader->HitTest(point) != NULL)
+            SendNotifyMessage(static_cast<UINT>(-56));
+    }
     CWnd::OnLButtonUp(nFlags, point);
     CXTPReportRow* pRow = HitTestDrawn(point);
     if (pRow != NULL) {
@@ -281,7 +298,7 @@ void CQTMutReportCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     RedrawControl();
 }
 
-void CQTMutReportCtrl::OnLButtonDblClk(UINT, CPoint point)
+void CQTLadderGrid::OnLButtonDblClk(UINT, CPoint point)
 {
     CXTPReportRow* pRow = NULL;
     CXTPReportColumn* pColumn = NULL;
@@ -305,7 +322,7 @@ void CQTMutReportCtrl::OnLButtonDblClk(UINT, CPoint point)
     RedrawControl();
 }
 
-void CQTMutReportCtrl::OnRButtonDown(UINT nFlags, CPoint point)
+void CQTLadderGrid::OnRButtonDown(UINT nFlags, CPoint point)
 {
     CWnd::OnRButtonDown(nFlags, point);
     SetFocus();
@@ -320,7 +337,7 @@ void CQTMutReportCtrl::OnRButtonDown(UINT nFlags, CPoint point)
         pItem->OnMouseMove(MUT_MOUSE_PRESSED, point, this);
 }
 
-void CQTMutReportCtrl::OnRButtonUp(UINT nFlags, CPoint point)
+void CQTLadderGrid::OnRButtonUp(UINT nFlags, CPoint point)
 {
     CWnd::OnRButtonUp(nFlags, point);
     if ((IsHeaderVisible() && GetHeaderRect().PtInRect(point)) || (IsGroupByVisible() && GetGroupByRect().PtInRect(point)))
@@ -351,7 +368,7 @@ void CQTMutReportCtrl::OnRButtonUp(UINT nFlags, CPoint point)
     NotifyParent(NM_RCLICK, pFocused, pItem, pColumn, pt, TRUE);
 }
 
-void CQTMutReportCtrl::OnRButtonDblClk(UINT nFlags, CPoint point)
+void CQTLadderGrid::OnRButtonDblClk(UINT nFlags, CPoint point)
 {
     CWnd::OnRButtonDblClk(nFlags, point);
     if (!m_rcReportArea.PtInRect(point))
@@ -371,7 +388,7 @@ void CQTMutReportCtrl::OnRButtonDblClk(UINT nFlags, CPoint point)
 
 // Footer --------------------------------------------------------------------------
 
-void CQTMutReportCtrl::OnFooterCommand(UINT nID)
+void CQTLadderGrid::OnFooterCommand(UINT nID)
 {
     const int t = GetTopRowIndex();
     if (nID == QT_IDC_SCROLLUP || nID == QT_IDC_SCROLLDOWN) {
@@ -384,17 +401,17 @@ void CQTMutReportCtrl::OnFooterCommand(UINT nID)
     PostToParent(WM_QT_FOOTERCMD, nID);
 }
 
-void CQTMutReportCtrl::OnBuyAtPrice()
+void CQTLadderGrid::OnBuyAtPrice()
 {
     OrderAtTypedPrice(0);
 }
 
-void CQTMutReportCtrl::OnSellAtPrice()
+void CQTLadderGrid::OnSellAtPrice()
 {
     OrderAtTypedPrice(1);
 }
 
-void CQTMutReportCtrl::OrderAtTypedPrice(int nSide)
+void CQTLadderGrid::OrderAtTypedPrice(int nSide)
 {
     if (m_editPrice.GetSafeHwnd() == NULL)
         return;
