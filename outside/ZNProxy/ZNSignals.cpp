@@ -1,5 +1,7 @@
 #include "outside/ZNProxy/ZNSignals.h"
 
+#include "outside/ZNProxy/ZNSignalSource.h"
+
 #include <chrono>
 
 static std::vector<CString> SplitIDs(LPCSTR pszIDs)
@@ -21,6 +23,11 @@ CZNSignals& CZNSignals::Get()
 {
     static CZNSignals s_signals;
     return s_signals;
+}
+
+CZNSignals::CZNSignals()
+    : m_source(ZNCollectSignals)
+{
 }
 
 CZNSignals::~CZNSignals()

@@ -20,6 +20,7 @@ public:
     using CSource = std::function<void(const CString& strAlertID, int& nFrom, std::vector<std::vector<char>>& msgs)>;
 
     static CZNSignals& Get();
+    CZNSignals();
     ~CZNSignals();
 
     BOOL AddCallBack(int nClass, ZNCALLBACKDATAPROC pfn);
