@@ -22,7 +22,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const int kDefaultWidths[SIGNAL_GRID_FIELDS] = {64, 110, 64, 70, 64, 64, 72, 240};
+const int kDefaultWidths[SIGNAL_GRID_FIELDS] = {76, 110, 72, 70, 72, 64, 80, 240};
 
 CSymbolTableMgr* SymbolTable()
 {
@@ -44,6 +44,25 @@ COLORREF CSignalGridWnd::Color(int nIndex, COLORREF crDefault)
 {
     CColorSet* pColors = GetColorSetOf(this);
     return pColors != NULL ? pColors->GetColor(nIndex) : crDefault;
+}
+
+CFont* CSignalGridWnd::FontOf(int nField)
+{
+    if (m_pSettings == NULL)
+        return NULL;
+    return m_pSettings->GetFont(nField == 1 || nField == 7 ? 0 : 1);
+}
+
+int CSignalGridWnd::GetTextHeight()
+{
+    CFont* pFont = FontOf(1);
+    if (pFont == NULL || GetSafeHwnd() == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nHeight = dc.GetTextExtent("國").cy;
+    dc.SelectObject(pOld);
+    return nHeight;
 }
 
 int CSignalGridWnd::FieldAt(int nCol) const
@@ -256,8 +275,11 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
     case 1:
         if (item.m_strName.IsEmpty())
             item.m_strName = GetSymbolDisplayNameEx(item.m_strSymbol, "", TRUE, FALSE);
+        if (item.m_strName.IsEmpty())
+            item.m_strName = item.m_strSymbol;
         strText = item.m_strName;
-        crText = GetSymbolColor2(item.m_strSymbol, GetColorSetOf(this));
+        crText = GetColorSetOf(this) != NULL ? GetSymbolColor2(item.m_strSymbol, GetColorSetOf(this))
+                                             : Color(25, RGB(255, 255, 0));
         if (m_pManager != nullptr)
             m_pManager->UpdateLongestName(strText);
         break;
@@ -336,7 +358,11 @@ void CSignalGridWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
     const UINT nFormat = nField == 0 || nField == 1 || nField == 7 ? 0x8024 : 0x8026;
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(Color(56, RGB(255, 255, 160)));
+    CFont* pFont = FontOf(1);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->DrawText(pColumn->strTitle, &fill, nFormat);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
 }
 
 void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
@@ -357,7 +383,11 @@ void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
         pDC->FillSolidRect(&rc, crBack);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(crText);
+    CFont* pFont = FontOf(nField);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->DrawText(text, &rc, nField >= 2 && nField <= 6 ? 0x8026 : 0x8024);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
 }
 
 void CSignalGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

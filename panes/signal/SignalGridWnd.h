@@ -46,6 +46,7 @@ protected:
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
     void DrawBackground(CDC* pDC, const RECT* pRect) override;
+    int GetTextHeight() override;
 
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -54,6 +55,8 @@ protected:
 
 private:
     COLORREF Color(int nIndex, COLORREF crDefault);
+    // The text face for the time, name and message, the digit face for the rest.
+    CFont* FontOf(int nField);
     void FillLimits(CSignalItem& item);
 
     CSignalUIDataManager* m_pManager = nullptr;

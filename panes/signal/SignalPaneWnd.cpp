@@ -56,8 +56,7 @@ void CSignalPaneWnd::InitialUpdate()
     CSignalModeData* pData = GetSignalModeData();
     if (pData == NULL)
         return;
-    pData->NormalizeAlertIDs();
-    pData->EnsureStartColumns();
+    pData->Validate();
     m_pEvents = std::make_shared<CSigalUIEventAdapter>(this);
     m_manager.SetEventAdapter(m_pEvents);
     ApplySettings();

@@ -21,7 +21,7 @@ class CSignalPaneWnd : public CPaneWnd {
 public:
     CSignalPaneWnd();
 
-    CSignalModeData* GetSignalModeData();
+    virtual CSignalModeData* GetSignalModeData();
     CSignalGridWnd& GetGrid() { return m_grid; }
     CSignalTabCtrl& GetTabs() { return m_tabs; }
     CSignalUIDataManager& GetDataManager() { return m_manager; }
