@@ -2,6 +2,8 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
+#include "modesettings/SignalModeSheet.h"
 #include "outside/muUI/MUTabCtrl.h"
 #include "panes/PaneItem.h"
 #include "panes/signal/SignalModeData.h"
@@ -16,6 +18,7 @@ BEGIN_MESSAGE_MAP(CSignalPaneWnd, CPaneWnd)
     ON_WM_ERASEBKGND()
     ON_WM_CHAR()
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
+    ON_COMMAND(SIGNAL_SETTINGS_COMMAND, OnSettings)
     ON_CONTROL(MUUI_TCN_SELCHANGE, SIGNAL_TAB_ID, OnTabSelChange)
     ON_CONTROL(MUUI_TCN_ROTATE, SIGNAL_TAB_ID, OnTabRotate)
     ON_MESSAGE(WM_SIGNAL_REDRAW, OnRedrawSignals)
@@ -207,6 +210,20 @@ LRESULT CSignalPaneWnd::OnChangedList(WPARAM, LPARAM)
     }
     m_grid.Reload();
     return 0;
+}
+
+void CSignalPaneWnd::OnSettings()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL || !pData->m_bShowDB || IsPageLocked())
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CSignalModeData copy;
+    copy.CopyFrom(pData);
+    if (CSignalModeSheet::EditSettings(this, copy))
+        ApplyModeData(&copy);
 }
 
 LRESULT CSignalPaneWnd::OnRefresh(WPARAM, LPARAM)

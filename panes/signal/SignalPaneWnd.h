@@ -13,6 +13,7 @@
 #define SIGNAL_MARQUEE_ID 9181
 #define SIGNAL_TAB_ID 9182
 #define SIGNAL_ROTATE_TIMER 4
+#define SIGNAL_SETTINGS_COMMAND 6115
 
 class CSignalModeData;
 
@@ -53,6 +54,7 @@ protected:
     afx_msg LRESULT OnRedrawSignals(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangedList(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSettings();
     DECLARE_MESSAGE_MAP()
 
 private:
