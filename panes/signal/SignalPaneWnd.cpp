@@ -46,6 +46,10 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_grid.Create(this, rcEmpty, SIGNAL_GRID_ID))
         return -1;
     m_grid.SetDataManager(&m_manager);
+    if (!m_marquee.Create(this, SIGNAL_MARQUEE_ID))
+        return -1;
+    m_marquee.SetDataManager(&m_manager);
+    m_marquee.SuspendScrolling(TRUE);
     if (!m_tabs.Create(WS_CHILD | WS_VISIBLE, rcEmpty, this, SIGNAL_TAB_ID))
         return -1;
     CColorSet* pColors = GetColorSetOf(this);
@@ -81,8 +85,39 @@ void CSignalPaneWnd::ApplySettings()
     CRect rc;
     GetClientRect(&rc);
     m_grid.SelectList(0);
+    m_marquee.ApplySpeed(pData->m_nSpeed);
     RecalcLayout(rc.Width(), rc.Height());
+    ShowModeWindows();
     Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::ShowModeWindows()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL || m_marquee.GetSafeHwnd() == NULL)
+        return;
+    if (pData->m_nType != 2) {
+        m_marquee.ShowWindow(SW_HIDE);
+        m_marquee.SuspendScrolling(TRUE);
+        m_grid.ShowWindow(SW_SHOW);
+        return;
+    }
+    if (!m_marquee.IsStarted()) {
+        m_marquee.SetStarted(TRUE);
+        m_marquee.SetRunState(1);
+    }
+    m_grid.ShowWindow(SW_HIDE);
+    m_tabs.ShowWindow(SW_HIDE);
+    m_marquee.Reload();
+    m_marquee.ShowWindow(SW_SHOW);
+    m_marquee.SuspendScrolling(FALSE);
+}
+
+void CSignalPaneWnd::OnShowView(BOOL bShow)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData != NULL && pData->m_nType == 2)
+        m_marquee.SuspendScrolling(!bShow);
 }
 
 void CSignalPaneWnd::RecalcLayout(int cx, int cy)
@@ -90,6 +125,10 @@ void CSignalPaneWnd::RecalcLayout(int cx, int cy)
     CSignalModeData* pData = GetSignalModeData();
     if (pData == NULL || m_grid.GetSafeHwnd() == NULL)
         return;
+    if (pData->m_nType == 2) {
+        m_marquee.MoveWindow(0, 0, cx, cy);
+        return;
+    }
     const BOOL bTabs = pData->m_bShowTab && m_tabs.GetTabCount() >= 2;
     if (bTabs) {
         m_grid.MoveWindow(0, 0, cx, cy - kTabHeight);
@@ -197,6 +236,7 @@ LRESULT CSignalPaneWnd::OnRedrawSignals(WPARAM, LPARAM)
     }
     Invalidate(FALSE);
     m_grid.Invalidate(FALSE);
+    m_marquee.Invalidate(FALSE);
     return 0;
 }
 
@@ -209,6 +249,8 @@ LRESULT CSignalPaneWnd::OnChangedList(WPARAM, LPARAM)
         m_pending.pop_front();
     }
     m_grid.Reload();
+    if (m_marquee.IsWindowVisible())
+        m_marquee.Reload();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "panes/PaneWnd.h"
+#include "panes/index/SignalMarqueeWnd.h"
 #include "panes/signal/SigalUIEventAdapter.h"
 #include "panes/signal/SignalGridWnd.h"
 #include "panes/signal/SignalTabCtrl.h"
@@ -25,6 +26,7 @@ public:
     virtual CSignalModeData* GetSignalModeData();
     CSignalGridWnd& GetGrid() { return m_grid; }
     CSignalTabCtrl& GetTabs() { return m_tabs; }
+    CSignalMarqueeWnd& GetMarquee() { return m_marquee; }
     CSignalUIDataManager& GetDataManager() { return m_manager; }
 
     // From the manager's worker: queued under the pane lock, handled on the main thread.
@@ -34,11 +36,14 @@ public:
     // The next tab, skipping tab 0 while rotating; wraps to tab 1.
     void RotateTab();
     void SelectTab(int nTab);
+    // The grid and tabs for type 1, the marquee for type 2.
+    void ShowModeWindows();
 
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
     BOOL CanOpenSettings(BOOL bHasModeData) override;
     void ApplyModeData(CModeData* pData) override;
+    void OnShowView(BOOL bShow) override;
     BOOL WantKeyMessage(MSG* pMsg) override;
     CString GetPaneTitle(BOOL bFull) override;
 
@@ -61,6 +66,7 @@ private:
     void ApplySettings();
 
     CSignalGridWnd m_grid;
+    CSignalMarqueeWnd m_marquee;
     CSignalTabCtrl m_tabs;
     CSignalUIDataManager m_manager;
     std::shared_ptr<CSigalUIEventAdapter> m_pEvents;

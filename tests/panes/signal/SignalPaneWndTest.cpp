@@ -38,9 +38,10 @@ protected:
         CStockMgrOverMarketTest::TearDown();
     }
 
-    CTestSignalPane* Open(std::vector<const char*> ids, int cy = 500)
+    CTestSignalPane* Open(std::vector<const char*> ids, int cy = 500, int nType = 1)
     {
         m_pPane = new CTestSignalPane;
+        m_pPane->m_data.m_nType = nType;
         m_pPane->m_data.m_alertIDs.RemoveAll();
         for (const char* id : ids)
             m_pPane->m_data.m_alertIDs.Add(id);
@@ -186,4 +187,22 @@ TEST_F(SignalPaneTest, CellsColourByReferenceAndLimitsAndShowTheVolumeProductOnl
     EXPECT_FALSE(text.IsEmpty());
     const CString tip = grid.GetTooltipText(0);
     EXPECT_NE(tip.Find("\r"), -1);
+}
+
+TEST_F(SignalPaneTest, TypeTwoShowsTheNewestSignalsOnTheMarquee)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"}, 24, 2);
+    ASSERT_NE(pPane, nullptr);
+    CSignalMarqueeWnd& marquee = pPane->GetMarquee();
+    EXPECT_TRUE(marquee.IsWindowVisible());
+    EXPECT_FALSE(pPane->GetGrid().IsWindowVisible());
+    const CMarqueeItemArray& row = marquee.GetRow(0);
+    ASSERT_GT(row.GetSize(), 0);
+    EXPECT_LE(row.GetSize(), 50);
+    auto* first = dynamic_cast<CSignalMarqueeItem*>(row[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetSignal(), pPane->GetDataManager().GetItem(0)) << "the newest signal leads";
+    for (int i = 0; i < 2000 && marquee.GetOffset() < 600; ++i)
+        marquee.SendMessage(WM_MARQUEE_TICK);
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-marquee");
 }
