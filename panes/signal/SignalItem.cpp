@@ -3,6 +3,7 @@
 #include "outside/muStock/StaticKey.h"
 #include "outside/muStock/muStockConstants.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -60,9 +61,10 @@ BOOL LookUpSignalAlertName(const CString& strAlertID, CString& strName)
 
 CString FormatSignalTime(int nSeconds)
 {
-    CString text;
-    text.Format("%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
-    return text;
+    // Every record of every message passes here, so no general formatter.
+    char text[32];
+    const int nLength = snprintf(text, sizeof(text), "%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
+    return CString(text, nLength);
 }
 
 const SignalCallBackRecord* GetSignalRecord(const SignalCallBackData& msg, int nIndex)
@@ -74,9 +76,12 @@ const SignalCallBackRecord* GetSignalRecord(const SignalCallBackData& msg, int n
 
 SignalItemPtr BuildSignalItem(const CSignalMessageHeader& header, const SignalCallBackRecord& record, uint32_t nSeq)
 {
-    SignalItemPtr item(new (std::nothrow) CSignalItem);
-    if (!item)
+    SignalItemPtr item;
+    try {
+        item = std::make_shared<CSignalItem>();
+    } catch (const std::bad_alloc&) {
         return item;
+    }
     item->m_strAlertName = header.strAlertName;
     item->m_strMarketName = header.strMarketName;
     item->m_strAlertID = header.strAlertID;
