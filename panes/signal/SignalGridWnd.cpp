@@ -13,6 +13,7 @@
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <optional>
 
 BEGIN_MESSAGE_MAP(CSignalGridWnd, CTableWndBase)
     ON_WM_KEYDOWN()
@@ -42,8 +43,9 @@ long LookUpValue(int nField, const CString& strSymbol, long nDefault)
 
 COLORREF CSignalGridWnd::Color(int nIndex, COLORREF crDefault)
 {
-    CColorSet* pColors = GetColorSetOf(this);
-    return pColors != NULL ? pColors->GetColor(nIndex) : crDefault;
+    if (m_pColors == NULL)
+        m_pColors = GetColorSetOf(this);
+    return m_pColors != NULL ? m_pColors->GetColor(nIndex) : crDefault;
 }
 
 CFont* CSignalGridWnd::FontOf(int nField)
@@ -266,8 +268,12 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
     const COLORREF crUp = Color(28, RGB(255, 64, 64));
     const COLORREF crDown = Color(29, RGB(0, 200, 0));
     auto byRef = [&](int nPrice) { return nPrice > item.m_nRefPrice ? crUp : nPrice < item.m_nRefPrice ? crDown : crFlat; };
-    CStockKey key;
-    auto keyReady = [&]() { return key.Setup(item.m_strSymbol, 0, nullptr, "", 1, FALSE); };
+    // A key only for a text not yet cached in the item.
+    std::optional<CStockKey> key;
+    auto keyReady = [&]() {
+        key.emplace();
+        return key->Setup(item.m_strSymbol, 0, nullptr, "", 1, FALSE);
+    };
     switch (FieldAt(nCol)) {
     case 0:
         strText = item.m_strTime;
@@ -278,14 +284,13 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
         if (item.m_strName.IsEmpty())
             item.m_strName = item.m_strSymbol;
         strText = item.m_strName;
-        crText = GetColorSetOf(this) != NULL ? GetSymbolColor2(item.m_strSymbol, GetColorSetOf(this))
-                                             : Color(25, RGB(255, 255, 0));
+        crText = m_pColors != NULL ? GetSymbolColor2(item.m_strSymbol, m_pColors) : Color(25, RGB(255, 255, 0));
         if (m_pManager != nullptr)
             m_pManager->UpdateLongestName(strText);
         break;
     case 2:
         if (item.m_strPrice.IsEmpty() && keyReady())
-            key.GetPriceString(item.m_nPrice, item.m_strPrice, 0);
+            key->GetPriceString(item.m_nPrice, item.m_strPrice, 0);
         strText = item.m_strPrice;
         FillLimits(item);
         if (item.m_nPrice == 0 || item.m_nRefPrice == 0) {
@@ -304,7 +309,7 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
         break;
     case 3:
         if (item.m_strChange.IsEmpty() && keyReady())
-            key.GetPriceChangeString(item.m_nPrice - item.m_nRefPrice, item.m_strChange);
+            key->GetPriceChangeString(item.m_nPrice - item.m_nRefPrice, item.m_strChange);
         strText = item.m_strChange;
         crText = byRef(item.m_nPrice);
         break;
@@ -315,7 +320,7 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
             break;
         }
         if (item.m_strChangeRatio.IsEmpty() && keyReady())
-            key.GetPriceChangeRatioString(item.m_nPrice, item.m_nRefPrice, item.m_strChangeRatio, 2);
+            key->GetPriceChangeRatioString(item.m_nPrice, item.m_nRefPrice, item.m_strChangeRatio, 2);
         strText = item.m_strChangeRatio;
         crText = byRef(item.m_nPrice);
         break;
@@ -341,6 +346,8 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
 
 void CSignalGridWnd::DrawBackground(CDC* pDC, const RECT* pRect)
 {
+    // Each paint starts here: it takes the colour set in use now.
+    m_pColors = GetColorSetOf(this);
     pDC->FillSolidRect(pRect, Color(20, RGB(0, 0, 0)));
 }
 

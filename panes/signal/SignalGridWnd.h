@@ -9,6 +9,7 @@
 
 #define SIGNAL_GRID_FIELDS 8
 
+class CColorSet;
 class CSignalModeData;
 
 class CSignalGridWnd : public CTableWndBase {
@@ -61,6 +62,7 @@ private:
 
     CSignalUIDataManager* m_pManager = nullptr;
     CSignalModeData* m_pSettings = nullptr;
+    CColorSet* m_pColors = nullptr;
     std::vector<int> m_fields;
     int m_nTab = 0;
     int m_nFirstRow = 0;
