@@ -1,6 +1,7 @@
 // Start-up, authorisation, connections and exchanges: the ZNObj side.
 #include "outside/ZNProxy/ZNRefreshHold.h"
 #include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNSignals.h"
 #include "outside/ZNProxy/ZNSimAddress.h"
 
 #include "outside/MULog/MULog.h"
@@ -59,6 +60,7 @@ void ZNFiniData()
 
 void ZNFini()
 {
+    CZNSignals::Get().Stop();
     CZNServer::Get().Fini();
     std::lock_guard<std::mutex> guard(State().m_lock);
     State().m_exchanges.clear();

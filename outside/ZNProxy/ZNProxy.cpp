@@ -3,6 +3,7 @@
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNSignals.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -112,10 +113,12 @@ BOOL ZNClearBuffer(LPCSTR pszCodes, int, LPCSTR)
     return pszCodes != nullptr;
 }
 
-BOOL ZNUpdateData(LPCSTR pszCodes, int, LPCSTR)
+BOOL ZNUpdateData(LPCSTR pszCodes, int nMode, LPCSTR)
 {
     if (pszCodes == nullptr)
         return FALSE;
+    if (nMode == 1)
+        return CZNSignals::Get().Resend(pszCodes);
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     return server.Book().Resend(server.Symbols().ParseCodes(pszCodes));

@@ -11,6 +11,9 @@
 // Subscription, symbol, stock-news handles; 0 is none.
 typedef DWORD_PTR ZNHANDLE;
 
+// Signal messages of notify class nClass; the message lives only during the call.
+typedef void (*ZNCALLBACKDATAPROC)(short nClass, const void* pMsg);
+
 // Message events (ZN_MSGEVENT types); the data lives only during the call.
 typedef void (*ZNMSGEVENTPROC)(int nType, const void* pData, int nLen);
 // Once a server second: wParam the date (yyyymmdd), lParam the time (hhmmss).
@@ -88,7 +91,15 @@ ZNHANDLE ZNAddQuote(LPCSTR pszCodes, int nMode, int nFlag);
 BOOL ZNUpdateQuote(ZNHANDLE hQuote, LPCSTR pszCodes, int nMode, int nFlag);
 BOOL ZNRemoveQuote(ZNHANDLE hQuote, int nMode, int nFlag);
 BOOL ZNClearBuffer(LPCSTR pszCodes, int nMode, LPCSTR pszExtra);
+// Mode 1: the comma-separated alert identifiers' signals are sent again from the day's start.
 BOOL ZNUpdateData(LPCSTR pszCodes, int nMode, LPCSTR pszExtra);
+
+// Signal streams (class 1): the callback gets every subscribed alert
+// identifier's day so far, then its live signals, on the library's signal thread.
+BOOL ZNAddCallBackDataEvent(int nClass, ZNCALLBACKDATAPROC pfn);
+BOOL ZNRemoveCallBackDataEvent(int nClass, ZNCALLBACKDATAPROC pfn);
+BOOL ZNAddCallBackData(int nClass, LPCSTR pszAlertIDs);
+BOOL ZNRemoveCallBackData(int nClass, LPCSTR pszAlertIDs);
 
 // Symbols and attributes.
 BOOL ZNGetExch(char** ppRecords, int* pnCount);

@@ -1,9 +1,28 @@
 #include "outside/muStock/StaticKey.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/simmarket/SimAlerts.h"
+
+#include <mutex>
+
+// The data server names its screening alerts like symbols: field 2 of an alert id.
+static BOOL FindAlertName(const CString& strID, CString& strName)
+{
+    static std::once_flag s_once;
+    static std::vector<CSimAlertRule> s_rules;
+    std::call_once(s_once, [] { SimLoadDefaultAlertRules(s_rules); });
+    for (const CSimAlertRule& rule : s_rules)
+        if (rule.m_strID == strID) {
+            strName = rule.m_strName;
+            return TRUE;
+        }
+    return FALSE;
+}
 
 int CStaticKey::GetFieldString(const CString& strSymbol, int nFieldID, CString& strText, int nMode)
 {
+    if (nFieldID == 2 && strSymbol.Left(2) == "AL" && FindAlertName(strSymbol, strText))
+        return 0;
     CStockKey key;
     if (!key.Setup(strSymbol, 0, nullptr, "", 1, FALSE)) {
         strText = "--";

@@ -1,0 +1,24 @@
+// One condition of a built-in volume alert: its market, kind, switch and
+// thresholds. The alert index is worked out from the alert ids, never stored.
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <vector>
+
+struct CSignalCondition {
+    int nMarket = 0;
+    int nKind = 2;
+    int bEnabled = 0;
+    std::vector<int> values;
+    int nAlertIndex = -1;
+
+    bool operator==(const CSignalCondition& other) const
+    {
+        return nMarket == other.nMarket && nKind == other.nKind && bEnabled == other.bEnabled && values == other.values;
+    }
+};
+
+// Every "%n" of the text (n from 1) becomes values[n - 1]; the highest number
+// first, so "%1" never eats the start of "%10".
+void FillSignalPlaceholders(const std::vector<int>& values, CString& strText);

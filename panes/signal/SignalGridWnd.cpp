@@ -1,0 +1,461 @@
+#include "panes/signal/SignalGridWnd.h"
+
+#include "app/SymbolInput.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/QuoteFieldColors.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muStock/muStockConstants.h"
+#include "outside/muSymbol/SymbolTableMgr.h"
+#include "panes/PaneWnd.h"
+#include "panes/signal/SignalModeData.h"
+#include "quotedata/QuoteFieldFormat.h"
+#include "quotedata/StockMgr.h"
+
+#include <algorithm>
+#include <optional>
+
+BEGIN_MESSAGE_MAP(CSignalGridWnd, CTableWndBase)
+    ON_WM_KEYDOWN()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kDefaultWidths[SIGNAL_GRID_FIELDS] = {76, 110, 72, 70, 72, 64, 80, 240};
+
+CSymbolTableMgr* SymbolTable()
+{
+    return g_pStockMgr != NULL ? g_pStockMgr->GetSymbolTableMgr() : NULL;
+}
+
+long LookUpValue(int nField, const CString& strSymbol, long nDefault)
+{
+    long value = 0;
+    CSymbolTableMgr* table = SymbolTable();
+    if (table != NULL && table->LookUpSymbolGetValue(nField, strSymbol, "", value) && value != MU_NOVALUE)
+        return value;
+    return nDefault;
+}
+
+} // namespace
+
+COLORREF CSignalGridWnd::Color(int nIndex, COLORREF crDefault)
+{
+    if (m_pColors == NULL)
+        m_pColors = GetColorSetOf(this);
+    return m_pColors != NULL ? m_pColors->GetColor(nIndex) : crDefault;
+}
+
+CFont* CSignalGridWnd::FontOf(int nField)
+{
+    if (m_pSettings == NULL)
+        return NULL;
+    return m_pSettings->GetFont(nField == 1 || nField == 7 ? 0 : 1);
+}
+
+int CSignalGridWnd::GetTextHeight()
+{
+    CFont* pFont = FontOf(1);
+    if (pFont == NULL || GetSafeHwnd() == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nHeight = dc.GetTextExtent("國").cy;
+    dc.SelectObject(pOld);
+    return nHeight;
+}
+
+int CSignalGridWnd::FieldAt(int nCol) const
+{
+    return nCol >= 0 && static_cast<size_t>(nCol) < m_fields.size() ? m_fields[static_cast<size_t>(nCol)] : -1;
+}
+
+void CSignalGridWnd::RecalcColumnsFromSettings()
+{
+    RemoveAllColumns();
+    m_fields.clear();
+    if (m_pSettings == NULL)
+        return;
+    const std::vector<UINT>* pWidths = NULL;
+    if (m_nTab >= 0 && static_cast<size_t>(m_nTab) < m_pSettings->m_columnWidths.size())
+        pWidths = &m_pSettings->m_columnWidths[static_cast<size_t>(m_nTab)];
+    // The message column shows the alert's name, which a tab of one alert id does not need.
+    const BOOL bAllTab = m_nTab == 0;
+    for (int nPos = 0; nPos < m_pSettings->m_fieldOrder.GetSize() && nPos < SIGNAL_GRID_FIELDS; ++nPos) {
+        const int nField = static_cast<int>(m_pSettings->m_fieldOrder[nPos]);
+        BOOL bShown = nPos < 2 || m_pSettings->IsPositionSelected(nPos) || (nField == 7 && bAllTab);
+        if (nField == 7 && !bAllTab)
+            bShown = FALSE;
+        int nWidth = kDefaultWidths[std::clamp(nField, 0, SIGNAL_GRID_FIELDS - 1)];
+        if (pWidths != NULL && pWidths->size() == SIGNAL_GRID_FIELDS && (*pWidths)[static_cast<size_t>(nPos)] > 0)
+            nWidth = static_cast<int>((*pWidths)[static_cast<size_t>(nPos)]);
+        CString title;
+        title.LoadString(static_cast<UINT>(42051 + nField));
+        AddColumn(title, nWidth, bShown);
+        m_fields.push_back(nField);
+    }
+    RecalcLayout();
+}
+
+int CSignalGridWnd::RecalcColumns()
+{
+    return CTableWndBase::RecalcColumns();
+}
+
+void CSignalGridWnd::SelectList(int nTab)
+{
+    m_nTab = nTab;
+    if (m_pManager != nullptr)
+        m_pManager->SelectList(nTab);
+    RecalcColumnsFromSettings();
+    Reload();
+}
+
+void CSignalGridWnd::Reload()
+{
+    m_nFirstRow = 0;
+    m_nPageKeyRow = 0;
+    m_nKnownRows = GetRowCount();
+    if (GetSafeHwnd() != NULL)
+        Invalidate(FALSE);
+}
+
+void CSignalGridWnd::AnchorAfterInsert()
+{
+    const int nRows = GetRowCount();
+    const int nAdded = nRows - m_nKnownRows;
+    m_nKnownRows = nRows;
+    if (nAdded > 0 && m_nFirstRow > 0) {
+        m_nFirstRow = std::min(m_nFirstRow + nAdded, std::max(nRows - GetVisibleRows(), 0));
+        m_nPageKeyRow = std::min(m_nPageKeyRow + nAdded, std::max(nRows - 1, 0));
+    }
+    if (GetSafeHwnd() != NULL)
+        Invalidate(FALSE);
+}
+
+int CSignalGridWnd::GetRowCount() const
+{
+    return m_pManager != nullptr ? m_pManager->GetItemCount() : 0;
+}
+
+int CSignalGridWnd::GetVisibleRows() const
+{
+    return GetSafeHwnd() != NULL ? RowFromY(0) : 0;
+}
+
+BOOL CSignalGridWnd::RowsOverflow() const
+{
+    return GetRowCount() > GetVisibleRows();
+}
+
+void CSignalGridWnd::ScrollRows(int nKind, int nPos)
+{
+    const int v = GetVisibleRows();
+    const int N = GetRowCount();
+    int& f = m_nFirstRow;
+    int& c = m_nPageKeyRow;
+    switch (nKind) {
+    case 1:
+    case 7:
+        if (f > 0)
+            --f;
+        break;
+    case 2:
+    case 8:
+        if (f + v < N)
+            ++f;
+        break;
+    case 3:
+        c = std::max(c - v, 0);
+        f = c;
+        break;
+    case 4: {
+        int b = c + v;
+        if (N - b < v) {
+            if (N < v) {
+                f = 0;
+                b = N - 1;
+            } else {
+                f = N - v;
+                b = std::min(b, N - 1);
+            }
+        } else {
+            f = b;
+        }
+        c = b;
+        break;
+    }
+    case 5:
+        f = std::max(f - v, 0);
+        break;
+    case 6:
+        if (N - f - v < v)
+            f = N < v ? 0 : N - v;
+        else
+            f += v;
+        break;
+    case 9:
+        if (nPos >= 0) {
+            int n = nPos > N ? N - c : nPos;
+            n = std::max(n, 0);
+            if (N > v)
+                n = std::min(n, N - v);
+            f = n;
+        }
+        break;
+    case 11:
+        f = 0;
+        break;
+    case 12:
+        if (N > 0)
+            f = N <= v ? 0 : N - v;
+        break;
+    default:
+        break;
+    }
+    if (GetSafeHwnd() != NULL)
+        Invalidate(FALSE);
+}
+
+SignalItemPtr CSignalGridWnd::ItemAt(int nRow) const
+{
+    return m_pManager != nullptr ? m_pManager->GetItem(nRow + m_nFirstRow) : nullptr;
+}
+
+void CSignalGridWnd::FillLimits(CSignalItem& item)
+{
+    if ((item.m_nLimitUp != 0 && item.m_nLimitDown != 0) || SymbolTable() == NULL || item.m_strSymbol.IsEmpty())
+        return;
+    if (LookUpValue(169, item.m_strSymbol, 0) != item.m_nTradeDate)
+        return;
+    item.m_nLimitUp = static_cast<int>(LookUpValue(170, item.m_strSymbol, 0));
+    item.m_nLimitDown = static_cast<int>(LookUpValue(171, item.m_strSymbol, 0));
+}
+
+CString CSignalGridWnd::GetVolumeText(CSignalItem& item, BOOL bTotal)
+{
+    CString& cache = bTotal ? item.m_strTotalVolume : item.m_strVolume;
+    const int nValue = bTotal ? item.m_nTotalVolume : item.m_nVolume;
+    if (!cache.IsEmpty() || nValue == -1 || item.m_strSymbol.IsEmpty())
+        return cache;
+    // The product is for the text only: the item is shared by every pane and reload.
+    const double dProduct = static_cast<double>(nValue) * static_cast<double>(LookUpValue(186, item.m_strSymbol, 1));
+    int nType = 0;
+    long nSubType = 0;
+    if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolInt(110, item.m_strSymbol, "", nType)
+        && g_pStockMgr->LookUpSymbolValue(111, item.m_strSymbol, "", nSubType))
+        FormatQuoteFieldValue(item.m_strSymbol, nType, static_cast<int>(nSubType), &cache, dProduct, bTotal ? 52 : 51,
+            0, 1, NULL, FALSE);
+    else
+        cache.Format("%.0f", dProduct);
+    return cache;
+}
+
+BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF& crText, COLORREF& crBack,
+    BOOL& bOpaque)
+{
+    strText.Empty();
+    bOpaque = FALSE;
+    crText = Color(21, RGB(220, 220, 220));
+    crBack = 0;
+    SignalItemPtr pItem = ItemAt(nRow);
+    if (!pItem)
+        return FALSE;
+    CSignalItem& item = *pItem;
+    const COLORREF crFlat = Color(27, RGB(230, 230, 230));
+    const COLORREF crUp = Color(28, RGB(255, 64, 64));
+    const COLORREF crDown = Color(29, RGB(0, 200, 0));
+    auto byRef = [&](int nPrice) { return nPrice > item.m_nRefPrice ? crUp : nPrice < item.m_nRefPrice ? crDown : crFlat; };
+    // A key only for a text not yet cached in the item.
+    std::optional<CStockKey> key;
+    auto keyReady = [&]() {
+        key.emplace();
+        return key->Setup(item.m_strSymbol, 0, nullptr, "", 1, FALSE);
+    };
+    switch (FieldAt(nCol)) {
+    case 0:
+        strText = item.m_strTime;
+        break;
+    case 1:
+        if (item.m_strName.IsEmpty())
+            item.m_strName = GetSymbolDisplayNameEx(item.m_strSymbol, "", TRUE, FALSE);
+        if (item.m_strName.IsEmpty())
+            item.m_strName = item.m_strSymbol;
+        strText = item.m_strName;
+        crText = m_pColors != NULL ? GetSymbolColor2(item.m_strSymbol, m_pColors) : Color(25, RGB(255, 255, 0));
+        if (m_pManager != nullptr)
+            m_pManager->UpdateLongestName(strText);
+        break;
+    case 2:
+        if (item.m_strPrice.IsEmpty() && keyReady())
+            key->GetPriceString(item.m_nPrice, item.m_strPrice, 0);
+        strText = item.m_strPrice;
+        FillLimits(item);
+        if (item.m_nPrice == 0 || item.m_nRefPrice == 0) {
+            crText = crFlat;
+        } else if (item.m_nLimitUp != 0 && item.m_nPrice == item.m_nLimitUp) {
+            bOpaque = TRUE;
+            crBack = crUp;
+            crText = Color(347, RGB(255, 255, 255));
+        } else if (item.m_nLimitDown != 0 && item.m_nPrice == item.m_nLimitDown) {
+            bOpaque = TRUE;
+            crBack = crDown;
+            crText = Color(348, RGB(255, 255, 255));
+        } else {
+            crText = byRef(item.m_nPrice);
+        }
+        break;
+    case 3:
+        if (item.m_strChange.IsEmpty() && keyReady())
+            key->GetPriceChangeString(item.m_nPrice - item.m_nRefPrice, item.m_strChange);
+        strText = item.m_strChange;
+        crText = byRef(item.m_nPrice);
+        break;
+    case 4:
+        if (item.m_nChangeRatio == static_cast<int>(0x80000000)) {
+            strText = "--";
+            crText = crFlat;
+            break;
+        }
+        if (item.m_strChangeRatio.IsEmpty() && keyReady())
+            key->GetPriceChangeRatioString(item.m_nPrice, item.m_nRefPrice, item.m_strChangeRatio, 2);
+        strText = item.m_strChangeRatio;
+        crText = byRef(item.m_nPrice);
+        break;
+    case 5:
+        strText = GetVolumeText(item, FALSE);
+        crText = item.m_nFlag == '1' ? crDown : item.m_nFlag == '2' ? crUp : crFlat;
+        break;
+    case 6:
+        strText = GetVolumeText(item, TRUE);
+        break;
+    case 7:
+        strText = item.m_strAlertName;
+        if (m_nTab == 0 && m_pManager != nullptr) {
+            m_pManager->FormatMessage(&item, strText);
+            strText.Format("%s(%s)", (LPCTSTR)CString(strText), (LPCTSTR)item.m_strMarketName);
+        }
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CSignalGridWnd::DrawBackground(CDC* pDC, const RECT* pRect)
+{
+    // Each paint starts here: it takes the colour set in use now.
+    m_pColors = GetColorSetOf(this);
+    pDC->FillSolidRect(pRect, Color(20, RGB(0, 0, 0)));
+}
+
+void CSignalGridWnd::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
+{
+    CRect fill = *pRect;
+    fill.DeflateRect(1, 1);
+    pDC->FillSolidRect(&fill, Color(50, RGB(48, 48, 48)));
+    pDC->Draw3dRect(pRect, Color(52, RGB(96, 96, 96)), Color(53, RGB(16, 16, 16)));
+    const CTableColumn* pColumn = GetColumn(nCol);
+    if (pColumn == NULL)
+        return;
+    fill.DeflateRect(3, 0);
+    const int nField = FieldAt(nCol);
+    const UINT nFormat = nField == 0 || nField == 1 || nField == 7 ? 0x8024 : 0x8026;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(Color(56, RGB(255, 255, 160)));
+    CFont* pFont = FontOf(1);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->DrawText(pColumn->strTitle, &fill, nFormat);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
+{
+    CString text;
+    COLORREF crText = 0;
+    COLORREF crBack = 0;
+    BOOL bOpaque = FALSE;
+    if (!GetCellText(nRow, nCol, text, crText, crBack, bOpaque))
+        return;
+    CRect rc = *pRect;
+    const int nField = FieldAt(nCol);
+    if (nField >= 2 && nField <= 6) {
+        rc.left += 1;
+        rc.right -= 2;
+    }
+    if (bOpaque)
+        pDC->FillSolidRect(&rc, crBack);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(crText);
+    CFont* pFont = FontOf(nField);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    pDC->DrawText(text, &rc, nField >= 2 && nField <= 6 ? 0x8026 : 0x8024);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
+}
+
+void CSignalGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (RowsOverflow()) {
+        const std::pair<UINT, int> keys[] = {
+            {VK_PRIOR, 3}, {VK_NEXT, 4}, {VK_END, 12}, {VK_HOME, 11}, {VK_UP, 1}, {VK_DOWN, 2}};
+        for (const auto& [nKey, nKind] : keys)
+            if (nChar == nKey)
+                ScrollRows(nKind);
+    }
+    CTableWndBase::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CSignalGridWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (RowsOverflow() && zDelta / 120 != 0)
+        ScrollRows(zDelta > 0 ? 5 : 6);
+    return TRUE;
+}
+
+void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    int nRow = -1;
+    int nCol = -1;
+    CRect cell;
+    if (HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1 && point.x > cell.left
+        && point.x < cell.right) {
+        SignalItemPtr pItem = ItemAt(nRow);
+        auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
+        if (pItem && pPane != NULL)
+            pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
+    }
+    CTableWndBase::OnLButtonDown(nFlags, point);
+}
+
+CString CSignalGridWnd::GetTooltipText(int nRow)
+{
+    CString tip;
+    SignalItemPtr pItem = ItemAt(nRow);
+    if (!pItem)
+        return tip;
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        const int nField = FieldAt(nCol);
+        if (pColumn == NULL || !pColumn->bShown || nField == 7)
+            continue;
+        CString text;
+        COLORREF crText = 0;
+        COLORREF crBack = 0;
+        BOOL bOpaque = FALSE;
+        GetCellText(nRow, nCol, text, crText, crBack, bOpaque);
+        CString title = pColumn->strTitle;
+        if (nField == 1 && text.Find('(') >= 0)
+            text = text.Left(text.Find('('));
+        if (nField == 4) {
+            title.Remove('%');
+            tip.AppendFormat("%s :  %s%%\r", (LPCTSTR)title, (LPCTSTR)text);
+        } else {
+            tip.AppendFormat("%s :  %s\r", (LPCTSTR)title, (LPCTSTR)text);
+        }
+    }
+    return tip;
+}

@@ -1,0 +1,71 @@
+// The signal pane's list: one row per signal of the shown list, newest on
+// top, in the columns the settings order and show. The first row stays put
+// while new signals push in above a scrolled view.
+#pragma once
+
+#include "quotedata/TableWndBase.h"
+
+#include "panes/signal/SignalUIDataManager.h"
+
+#define SIGNAL_GRID_FIELDS 8
+
+class CColorSet;
+class CSignalModeData;
+
+class CSignalGridWnd : public CTableWndBase {
+public:
+    void SetDataManager(CSignalUIDataManager* pManager) { m_pManager = pManager; }
+    void SetSettings(CSignalModeData* pSettings) { m_pSettings = pSettings; }
+
+    // Rebuilds the columns from the settings of the shown tab.
+    void RecalcColumnsFromSettings();
+    void SelectList(int nTab);
+    int GetShownTab() const { return m_nTab; }
+    // The first row back to the top, the rows counted again.
+    void Reload();
+    // Rows were inserted at the top: a scrolled view keeps showing the same signals.
+    void AnchorAfterInsert();
+
+    // Kinds 1-12 of the table: line, page-key, page, thumb, top and bottom.
+    void ScrollRows(int nKind, int nPos = 0);
+    int GetFirstRow() const { return m_nFirstRow; }
+    int GetPageKeyRow() const { return m_nPageKeyRow; }
+    int GetVisibleRows() const;
+    int GetRowCount() const;
+    BOOL RowsOverflow() const;
+    // The field shown at a column position; -1 past the columns.
+    int FieldAt(int nCol) const;
+    // The signal at a visible row; empty when none.
+    SignalItemPtr ItemAt(int nRow) const;
+    // A cell's text and colours as drawn; FALSE for an empty cell.
+    BOOL GetCellText(int nRow, int nCol, CString& strText, COLORREF& crText, COLORREF& crBack, BOOL& bOpaque);
+    CString GetTooltipText(int nRow);
+    CString GetVolumeText(CSignalItem& item, BOOL bTotal);
+
+protected:
+    int RecalcColumns() override;
+    void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
+    void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
+    void DrawBackground(CDC* pDC, const RECT* pRect) override;
+    int GetTextHeight() override;
+
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    COLORREF Color(int nIndex, COLORREF crDefault);
+    // The text face for the time, name and message, the digit face for the rest.
+    CFont* FontOf(int nField);
+    void FillLimits(CSignalItem& item);
+
+    CSignalUIDataManager* m_pManager = nullptr;
+    CSignalModeData* m_pSettings = nullptr;
+    CColorSet* m_pColors = nullptr;
+    std::vector<int> m_fields;
+    int m_nTab = 0;
+    int m_nFirstRow = 0;
+    int m_nPageKeyRow = 0;
+    int m_nKnownRows = 0;
+};

@@ -1,0 +1,76 @@
+#include "outside/simmarket/SimAlerts.h"
+
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimDay.h"
+#include "tests/outside/simmarket/ShippedUniverse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const LONG kDate = 20240614;
+
+const CSimAlertRule& Rule(const char* id)
+{
+    static std::vector<CSimAlertRule> rules;
+    if (rules.empty())
+        SimLoadDefaultAlertRules(rules);
+    for (const CSimAlertRule& rule : rules)
+        if (rule.m_strID == id)
+            return rule;
+    static CSimAlertRule none;
+    return none;
+}
+
+} // namespace
+
+TEST(SimAlerts, TheShippedRulesHoldTheBuiltInVolumeAlerts)
+{
+    for (const char* id : {"AL000134.TW", "AL000135.TW", "AL000057.HK", "AL000058.HK", "AL000064.SH", "AL000065.SH"})
+        EXPECT_EQ(Rule(id).m_nKind, 25) << id;
+    EXPECT_EQ(Rule("AL000001.TW").m_strRule, CString("dayHigh"));
+}
+
+TEST(SimAlerts, NewHighsAreNewHighsAndTheDayIsTheSameForTheSameSeed)
+{
+    CSimMarket market(ShippedUniverse(), 7, kDate);
+    const LONGLONG nUpTo = SimUtcMillis(kDate, 11 * 3600000LL);
+    std::vector<CSimAlertHit> hits;
+    SimBuildAlerts(market, Rule("AL000001.TW"), kDate, nUpTo, hits);
+    ASSERT_FALSE(hits.empty());
+    std::map<int, LONGLONG> highs;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const CSimAlertHit& hit = hits[i];
+        EXPECT_LE(hit.m_nTime, nUpTo);
+        if (i > 0) {
+            EXPECT_GE(hit.m_nTime, hits[i - 1].m_nTime);
+        }
+        auto high = highs.find(hit.m_nSymbol);
+        if (high != highs.end()) {
+            EXPECT_GT(hit.m_nPrice, high->second);
+        }
+        highs[hit.m_nSymbol] = hit.m_nPrice;
+        EXPECT_TRUE(market.GetInstrument(hit.m_nSymbol).m_strCode.Right(3) == ".TW");
+    }
+    CSimMarket again(ShippedUniverse(), 7, kDate);
+    std::vector<CSimAlertHit> second;
+    SimBuildAlerts(again, Rule("AL000001.TW"), kDate, nUpTo, second);
+    ASSERT_EQ(second.size(), hits.size());
+    for (size_t i = 0; i < hits.size(); ++i)
+        EXPECT_TRUE(second[i].m_nPrice == hits[i].m_nPrice && second[i].m_nSymbol == hits[i].m_nSymbol);
+}
+
+TEST(SimAlerts, LimitHitsAreAtTheLimitAndVolumeHitsFarAboveTheUsualTick)
+{
+    CSimMarket market(ShippedUniverse(), 7, kDate);
+    const LONGLONG nUpTo = SimUtcMillis(kDate, 14 * 3600000LL);
+    std::vector<CSimAlertHit> hits;
+    SimBuildAlerts(market, Rule("AL000003.TW"), kDate, nUpTo, hits);
+    for (const CSimAlertHit& hit : hits)
+        EXPECT_EQ(hit.m_nPrice, market.GetDay(hit.m_nSymbol, kDate)->m_nLimitUp);
+    SimBuildAlerts(market, Rule("AL000134.TW"), kDate, nUpTo, hits);
+    for (const CSimAlertHit& hit : hits) {
+        EXPECT_GE(hit.m_nVolume, 8 * hit.m_nBaseVolume);
+        EXPECT_GE(hit.m_nPrice, hit.m_nRef);
+    }
+}

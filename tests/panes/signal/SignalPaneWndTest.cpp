@@ -1,0 +1,208 @@
+#include "panes/signal/SignalPaneWnd.h"
+
+#include "outside/ZNProxy/ZNSignalMessage.h"
+#include "outside/ZNProxy/ZNSignals.h"
+#include "outside/ZNProxy/ZNSim.h"
+#include "panes/signal/SignalModeData.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CTestSignalPane : public CSignalPaneWnd {
+public:
+    CSignalModeData* GetSignalModeData() override { return &m_data; }
+    CSignalModeData m_data;
+};
+
+class SignalPaneTest : public CStockMgrOverMarketTest {
+protected:
+    void SetUp() override
+    {
+        CStockMgrOverMarketTest::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 900, 500);
+        ASSERT_NE(m_hParent, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
+            m_pPane->DestroyWindow();
+        DestroyWindow(m_hParent);
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CStockMgrOverMarketTest::TearDown();
+    }
+
+    CTestSignalPane* Open(std::vector<const char*> ids, int cy = 500, int nType = 1)
+    {
+        m_pPane = new CTestSignalPane;
+        m_pPane->m_data.m_nType = nType;
+        m_pPane->m_data.m_alertIDs.RemoveAll();
+        for (const char* id : ids)
+            m_pPane->m_data.m_alertIDs.Add(id);
+        if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, cy), CWnd::FromHandle(m_hParent), 1))
+            return nullptr;
+        m_pPane->InitialUpdate();
+        Settle();
+        return m_pPane;
+    }
+    // The proxy's signal thread's round, then the manager's worker, then the posted messages.
+    void Settle()
+    {
+        m_pPane->GetDataManager().WaitIdle();
+        CZNSignals::Get().Deliver();
+        m_pPane->GetDataManager().WaitIdle();
+        PumpUntilIdle();
+    }
+
+    HMODULE m_hPack = NULL;
+    HWND m_hParent = NULL;
+    CTestSignalPane* m_pPane = nullptr;
+};
+
+} // namespace
+
+TEST_F(SignalPaneTest, ShowsTheDaysAlertsNewestOnTopAndNewOnesPushInAboveAScrolledView)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW", "AL000003.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    const int nRows = grid.GetRowCount();
+    ASSERT_GT(nRows, 0);
+    for (int row = 1; row < nRows; ++row)
+        ASSERT_GE(grid.ItemAt(row - 1)->m_nTime, grid.ItemAt(row)->m_nTime) << row;
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-pane");
+
+    grid.ScrollRows(2);
+    const SignalItemPtr shown = grid.ItemAt(0);
+    ZNSimAdvance(30 * 60 * 1000);
+    Settle();
+    ASSERT_GT(grid.GetRowCount(), nRows);
+    EXPECT_EQ(grid.ItemAt(0), shown) << "the scrolled view stays put";
+    grid.ScrollRows(11);
+    EXPECT_GT(grid.ItemAt(0)->m_nTime, shown->m_nTime);
+}
+
+TEST_F(SignalPaneTest, TabsRotateSkippingTabZeroAndBackspaceAndSpaceStep)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalTabCtrl& tabs = pPane->GetTabs();
+    ASSERT_EQ(tabs.GetTabCount(), 3);
+    pPane->RotateTab();
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    pPane->RotateTab();
+    EXPECT_EQ(tabs.GetCurSel(), 2);
+    pPane->RotateTab();
+    EXPECT_EQ(tabs.GetCurSel(), 1) << "rotation skips the tab of all alerts";
+    pPane->SendMessage(WM_CHAR, VK_BACK);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    pPane->SendMessage(WM_CHAR, VK_BACK);
+    EXPECT_EQ(tabs.GetCurSel(), 2);
+    pPane->SendMessage(WM_CHAR, ' ');
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    EXPECT_EQ(pPane->GetGrid().GetShownTab(), 0);
+    CString tip;
+    EXPECT_TRUE(pPane->GetTabTip(1, tip));
+    EXPECT_STREQ(tip, "台股創當日新高(台股)");
+}
+
+TEST_F(SignalPaneTest, PagingKeepsToTheListsEnds)
+{
+    CTestSignalPane* pPane = Open({"AL000009.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    std::vector<ZNSignalRecord> records(25);
+    for (int i = 0; i < 25; ++i) {
+        records[static_cast<size_t>(i)].nTime = 36000 + i;
+        records[static_cast<size_t>(i)].pszSymbol = "2330.TW";
+    }
+    const std::vector<char> msg = ZNMakeSignalData(1, "AL000009", 20240614, 24, 0, records);
+    CSignalCallBackDataAdapter::Instance().DoSignalCallBack(reinterpret_cast<const SignalCallBackData*>(msg.data()));
+    Settle();
+    ASSERT_EQ(grid.GetRowCount(), 25);
+    const int nRowHeight = grid.GetRowHeight();
+    grid.MoveWindow(0, 0, 900, grid.GetHeaderHeight() + 10 * nRowHeight + nRowHeight / 2);
+    ASSERT_EQ(grid.GetVisibleRows(), 10);
+    std::vector<std::pair<int, int>> seen;
+    for (int i = 0; i < 3; ++i) {
+        grid.ScrollRows(4);
+        seen.emplace_back(grid.GetFirstRow(), grid.GetPageKeyRow());
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 10}, {15, 20}, {15, 24}}));
+    grid.ScrollRows(11);
+    EXPECT_EQ(grid.GetFirstRow(), 0);
+    grid.ScrollRows(12);
+    EXPECT_EQ(grid.GetFirstRow(), 15);
+    grid.ScrollRows(9, 40);
+    EXPECT_EQ(grid.GetFirstRow(), 1) << "a thumb past the end counts back from the page-key row";
+}
+
+TEST_F(SignalPaneTest, CellsColourByReferenceAndLimitsAndShowTheVolumeProductOnly)
+{
+    CTestSignalPane* pPane = Open({"AL000009.TW"});
+    ASSERT_NE(pPane, nullptr);
+    ZNSignalRecord up;
+    up.nTime = 36000;
+    up.nPrice = 110;
+    up.nRefPrice = 100;
+    up.nVolume = 3;
+    up.cFlag = '2';
+    up.pszSymbol = "2330.TW";
+    const std::vector<char> msg = ZNMakeSignalData(1, "AL000009", 20240614, 24, 0, {up});
+    CSignalCallBackDataAdapter::Instance().DoSignalCallBack(reinterpret_cast<const SignalCallBackData*>(msg.data()));
+    Settle();
+    CSignalGridWnd& grid = pPane->GetGrid();
+    SignalItemPtr item = grid.ItemAt(0);
+    ASSERT_TRUE(item);
+    int nPriceCol = -1;
+    int nVolumeCol = -1;
+    for (int col = 0; col < grid.GetColumnCount(); ++col) {
+        if (grid.FieldAt(col) == 2)
+            nPriceCol = col;
+        if (grid.FieldAt(col) == 5)
+            nVolumeCol = col;
+    }
+    CString text;
+    COLORREF crText = 0;
+    COLORREF crBack = 0;
+    BOOL bOpaque = FALSE;
+    item->m_nLimitUp = 120;
+    item->m_nLimitDown = 80;
+    grid.GetCellText(0, nPriceCol, text, crText, crBack, bOpaque);
+    EXPECT_FALSE(bOpaque);
+    const COLORREF crUp = crText;
+    item->m_nLimitUp = 110;
+    grid.GetCellText(0, nPriceCol, text, crText, crBack, bOpaque);
+    EXPECT_TRUE(bOpaque) << "at the limit the price cell is filled";
+    EXPECT_EQ(crBack, crUp);
+    grid.GetCellText(0, nVolumeCol, text, crText, crBack, bOpaque);
+    grid.GetCellText(0, nVolumeCol, text, crText, crBack, bOpaque);
+    EXPECT_EQ(item->m_nVolume, 3) << "the shared item keeps its volume";
+    EXPECT_FALSE(text.IsEmpty());
+    const CString tip = grid.GetTooltipText(0);
+    EXPECT_NE(tip.Find("\r"), -1);
+}
+
+TEST_F(SignalPaneTest, TypeTwoShowsTheNewestSignalsOnTheMarquee)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"}, 24, 2);
+    ASSERT_NE(pPane, nullptr);
+    CSignalMarqueeWnd& marquee = pPane->GetMarquee();
+    EXPECT_TRUE(marquee.IsWindowVisible());
+    EXPECT_FALSE(pPane->GetGrid().IsWindowVisible());
+    const CMarqueeItemArray& row = marquee.GetRow(0);
+    ASSERT_GT(row.GetSize(), 0);
+    EXPECT_LE(row.GetSize(), 50);
+    auto* first = dynamic_cast<CSignalMarqueeItem*>(row[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetSignal(), pPane->GetDataManager().GetItem(0)) << "the newest signal leads";
+    for (int i = 0; i < 2000 && marquee.GetOffset() < 600; ++i)
+        marquee.SendMessage(WM_MARQUEE_TICK);
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-marquee");
+}
