@@ -102,6 +102,10 @@ void CKChartPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     CToolMgr* pMgr = GetToolMgrOf(this);
+    // A drawing tool at work takes the keys of the pane: cursor moves, snaps, Space and Enter.
+    if (pMgr != NULL && pMgr->GetCurrentToolID() != 0 && m_pChartWnd != NULL
+        && m_pChartWnd->RelayToolKeyMessage(WM_KEYDOWN, nChar, nRepCnt, nFlags))
+        return;
     if (pMgr == NULL || pMgr->GetCurrentToolID() != 0) {
         CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
