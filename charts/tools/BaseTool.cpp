@@ -27,6 +27,14 @@ BOOL IsKeyDown(int nKey)
     return ::GetAsyncKeyState(nKey) < 0;
 }
 
+CPoint CursorIn(CWnd* pWnd)
+{
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    pWnd->ScreenToClient(&pt);
+    return pt;
+}
+
 // Saves the DC's state around one figure: clip region, raster mode, pen.
 class CSavedDC {
 public:
@@ -97,9 +105,7 @@ int CBaseTool::OnKeyMessage(CWnd* pWnd, UINT nMsg, UINT nChar, UINT nRepCnt, UIN
     if (pHost == NULL || GetToolID() == 0)
         return TOOL_NOTHANDLED;
     if (nMsg == WM_KEYDOWN || nMsg == WM_CHAR) {
-        CPoint pt;
-        ::GetCursorPos(&pt);
-        pHost->ScreenToClient(&pt);
+        CPoint pt = CursorIn(pHost);
         CToolPoint tp;
         if (!MapPoint(pHost, &pt, &tp, NULL, nMsg, nChar, nRepCnt, FALSE))
             return TOOL_NOTHANDLED;
@@ -136,9 +142,7 @@ BOOL CBaseTool::OnSetCursor(CWnd* pWnd, UINT, UINT)
     if (pHost == NULL)
         return TRUE;
     const int nID = GetToolID();
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    pHost->ScreenToClient(&pt);
+    const CPoint pt = CursorIn(pHost);
     CRect rcChart;
     BOOL bOk = pHost->GetChartRect(&rcChart, -1);
     if (!pHost->IsToolCapturing()) {
@@ -649,9 +653,7 @@ int CBaseTool::KeyOnePoint(CWnd* pWnd, UINT nMsg, UINT nChar, UINT nRepCnt, UINT
     if (!bPlaceKey)
         return CBaseTool::OnKeyMessage(pWnd, nMsg, nChar, nRepCnt, nFlags);
     if (pHost != NULL && pP != NULL && pDrawer != NULL && nMsg == WM_KEYDOWN && !pHost->IsToolCapturing()) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        pHost->ScreenToClient(&ptCursor);
+        const CPoint ptCursor = CursorIn(pHost);
         CPoint pt;
         if (TrackPoint(ptCursor.x, ptCursor.y, &pt, &m_rec.anchors[0], FALSE, FALSE, FALSE)) {
             *pP = pt;
@@ -747,9 +749,7 @@ int CBaseTool::KeyTwoPoints(CWnd* pWnd, UINT nMsg, UINT nChar, UINT nRepCnt, UIN
     pHost->GetSubChartScale(m_nSubChart, &area);
     auto band = [&](CDC* pDC) { pDrawer->DrawShape(pHost, &m_rec, pDC, pP1->x, pP1->y, pP2->x, pP2->y, &area.m_rcArea, TRUE); };
     if (nMsg == WM_KEYDOWN && (nChar == VK_SPACE || nChar == VK_RETURN)) {
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
-        pHost->ScreenToClient(&ptCursor);
+        const CPoint ptCursor = CursorIn(pHost);
         CPoint pt;
         if (!bCapturing) {
             if (!TrackPoint(ptCursor.x, ptCursor.y, &pt, &m_rec.anchors[0], FALSE, FALSE, FALSE))

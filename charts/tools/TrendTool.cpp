@@ -8,18 +8,6 @@ namespace {
 const int kColorLine = 261;
 }
 
-CTrendTool::CTrendTool()
-{
-    m_bShowGuides = 1;
-}
-
-BOOL CTrendTool::Init()
-{
-    CBaseTool::Init();
-    m_bShowGuides = 1;
-    return TRUE;
-}
-
 int CTrendTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y)
 {
     return PlaceTwoPoints(pHost, nMsg, nFlags, x, y, &m_ptStart, &m_ptEnd, this);
@@ -28,11 +16,6 @@ int CTrendTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y
 int CTrendTool::OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     return KeyTwoPoints(pHost, nMsg, nChar, nRepCnt, nFlags, &m_ptStart, &m_ptEnd, this);
-}
-
-void CTrendTool::EndDrag()
-{
-    ::ReleaseCapture();
 }
 
 BOOL CTrendTool::DrawLine(CDC* pDC, int x0, int y0, int x1, int y1, const CRect& rcClip, BOOL bXor)

@@ -2,22 +2,17 @@
 // the whole sub-chart area, not only between them.
 #pragma once
 
-#include "charts/tools/BaseTool.h"
+#include "charts/tools/GuidedTool.h"
 
-class CTrendTool : public CBaseTool {
+class CTrendTool : public CGuidedTool {
 public:
-    CTrendTool();
-
-    UINT GetToolStyle() override { return 0x3006; }
     int GetToolID() override { return 1; }
-    BOOL Init() override;
     int OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y) override;
     int OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void DrawTracking(CWnd* pHost, CDC* pDC, BOOL bErase) override;
     void DrawRecord(CWnd* pHost, CDC* pDC, CToolRecord* pRec, CRgn* pClip) override;
     BOOL HitTestRecord(CWnd* pHost, CPoint* pPt, CToolRecord* pRec, BOOL bAnyFreq, BOOL bFindFlag) override;
     BOOL AreAnchorsVisible(CWnd* pHost, BOOL bFirstOnly) override;
-    void EndDrag() override;
     BOOL DrawShape(CWnd* pHost, CToolRecord* pRec, CDC* pDC, int x1, int y1, int x2, int y2, CRect* pClip,
         BOOL bXor) override;
 

@@ -11,18 +11,6 @@ namespace {
 const int kColorLine = 262;
 }
 
-CVertTool::CVertTool()
-{
-    m_bShowGuides = 1;
-}
-
-BOOL CVertTool::Init()
-{
-    CBaseTool::Init();
-    m_bShowGuides = 1;
-    return TRUE;
-}
-
 int CVertTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y)
 {
     return PlaceOnePoint(pHost, nMsg, nFlags, x, y, &m_ptAnchor, this, 1);
@@ -31,11 +19,6 @@ int CVertTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y)
 int CVertTool::OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     return KeyOnePoint(pHost, nMsg, nChar, nRepCnt, nFlags, &m_ptAnchor, this, 1);
-}
-
-void CVertTool::EndDrag()
-{
-    ::ReleaseCapture();
 }
 
 BOOL CVertTool::DrawVertLine(CDC* pDC, int x, int, const CRect& rc, BOOL bXor)
@@ -69,20 +52,7 @@ BOOL CVertTool::DrawShape(CWnd* pHost, CToolRecord*, CDC* pDC, int x1, int y1, i
 
 void CVertTool::DrawTracking(CWnd* pWnd, CDC* pDC, BOOL bErase)
 {
-    CToolPaneBase* pHost = AsHost(pWnd);
-    if (pHost == NULL || pDC == NULL || !pHost->IsToolCapturing()) {
-        CBaseTool::DrawTracking(pWnd, pDC, bErase);
-        return;
-    }
-    m_bSuspended = bErase ? 1 : 0;
-    int nShown = 0;
-    if (!MapRecordPoint(pHost, &m_rec, &m_rec.anchors[0], &m_ptAnchor, &nShown, TRUE) || !nShown)
-        return;
-    if (ShowsGuides(pHost)) {
-        DrawGuidesAt(pHost, pDC, &m_ptAnchor);
-        ShowValueLabel(pHost, &m_rec, &m_rec.anchors[0], bErase || m_bSuspended);
-    }
-    DrawShape(pHost, &m_rec, pDC, m_ptAnchor.x, m_ptAnchor.y, 0, 0, NULL, TRUE);
+    DrawOnePointTracking(pWnd, pDC, bErase, &m_ptAnchor);
 }
 
 void CVertTool::DrawRecord(CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn*)
