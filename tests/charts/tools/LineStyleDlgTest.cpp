@@ -52,6 +52,8 @@ TEST_F(LineStyleDlgTest, ThePresetIsSelectedAndAPickComesBack)
                       nWidthSel = Selection(hDlg, CLineStyleDlg::IDC_WIDTH);
                       Pick(hDlg, CLineStyleDlg::IDC_STYLE, 0);
                       Pick(hDlg, CLineStyleDlg::IDC_WIDTH, 2);
+                      ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                      SaveWindowPng(hDlg, "charts/tools/line-dialogs");
                       Close(hDlg, IDOK);
                   }),
         IDOK);
