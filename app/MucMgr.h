@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/mfc.h"
+#include "charts/tools/ToolRecord.h"
 #include "html/AppSettings.h"
 #include "servers/MgrAlert.h"
 #include "servers/MgrDDE.h"
@@ -16,6 +17,7 @@
 #include "servers/MgrZnQuote.h"
 
 #include <deque>
+#include <vector>
 
 class CmuApp;
 class CFrameMgr;
@@ -92,6 +94,18 @@ public:
     CAppSettings* GetAppSettings() { return &m_settings; }
     CMuAlertMgr* GetAlertMgr() { return m_mgrAlert.getAlertMgr(); }
     CMusServerList* GetServerConfig() const { return m_pServerConfig; }
+
+    // A pane's tool-data text: "[" key "]" and the key's entries joined by
+    // "|", one record per key. They keep no state.
+    // Appends the key's records to the list; nothing when the key has none.
+    static void ParseToolData(const CString& strKey, const CString& strText, std::vector<CToolRecord>& list);
+    static CString FormatToolList(const std::vector<CToolRecord>& list);
+    // The text with the key's record replaced, appended, or removed for an
+    // empty body; unchanged for a key that cannot be stored.
+    static CString MergeToolData(const CString& strKey, const CString& strText, const CString& strBody);
+    static void ParseToolEntry(const CString& strEntry, CToolRecord* pRec);
+    // Empty for a record whose sub-chart name cannot be stored.
+    static CString FormatToolEntry(const CToolRecord& rec);
 
 private:
     static DWORD WINAPI ModuleThreadProc(LPVOID pParam);

@@ -102,6 +102,16 @@ void CKChartPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     CToolMgr* pMgr = GetToolMgrOf(this);
+    // A drawing tool at work takes the keys of the pane: cursor moves, snaps,
+    // Space and Enter, and Escape cancels the drawing under way.
+    if (pMgr != NULL && pMgr->GetCurrentToolID() != 0 && m_pChartWnd != NULL) {
+        if (nChar == VK_ESCAPE && m_pChartWnd->IsToolCapturing()) {
+            m_pChartWnd->SendMessage(WM_CANCELMODE);
+            return;
+        }
+        if (m_pChartWnd->RelayToolKeyMessage(WM_KEYDOWN, nChar, nRepCnt, nFlags))
+            return;
+    }
     if (pMgr == NULL || pMgr->GetCurrentToolID() != 0) {
         CPaneWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;

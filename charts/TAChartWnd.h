@@ -83,21 +83,35 @@ public:
 
     // The drawing tools' names of the areas: "2" the main one, "4" none, a
     // sub-chart its indicator, parameters and area index.
-    BOOL GetSubChartName(int nIndex, CString* pName);
+    BOOL GetSubChartName(int nIndex, CString* pName) override;
     // The area index of a name; 0 when no shown sub-chart matches.
     int FindSubChart(LPCSTR pszName);
+    int FindSubChart(LPCSTR pszName, BOOL) override { return FindSubChart(pszName); }
     static void StripAreaIndex(CString& strName);
+    void NormalizeSubChartName(CString* pName) override;
     // bByY: the y alone decides, and a point above or below the areas takes
     // the nearest. -1 for no area, or for one without a scale when asked.
     int HitTestSubChart(CPoint point, CToolArea* pScale, BOOL bByY);
+    int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly) override;
     BOOL GetSubChartScale(int nIndex, CToolArea* pScale) override;
+    BOOL FormatValue(int nSubChart, double dValue, CString* pText) override;
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+        BOOL* pAtTop, BOOL* pAtBottom) override;
+    BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
+    void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
+    void InvalidateTools(int nSubChart, LPCSTR pszName) override;
+    CFont* GetToolFont() override;
+    void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
+    // The placed tools of every shown area, at the end of a paint.
+    void DrawPlacedTools(CDC* pDC);
     void VisibleToBarIndex(int nPos, int* pBarIndex) const { *pBarIndex = m_nFirstBar + nPos; }
     // Tool points on the bars shown: a tool point's nTime is its bar's time
     // key, and a stored point is found again by date and time key.
     int GetDefaultSubChart() override { return 0; }
-    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
-    BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
-    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override;
+    BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint) override;
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override;
     // A keyboard move by bars and pixels; the tool then follows new bars
     // exactly when the point sits on the newest bar and the window shows it.
     BOOL MoveToolPoint(int nIndex, const CToolPoint* pFrom, CToolPoint* pTo, int nBars, int nPixels);

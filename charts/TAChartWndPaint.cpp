@@ -123,6 +123,7 @@ void CTAChartWnd::DrawChart(CDC* pDC, const CRect& rcPaint)
                                      : m_nSelectedArea;
     if (nSelected >= 0 && nSelected < AREA_COUNT)
         FrameArea(pDC, m_rcArea[static_cast<size_t>(nSelected)], pColors->GetColor(349));
+    DrawPlacedTools(pDC);
     DrawToolLast(pDC);
     RefreshInspector();
 }

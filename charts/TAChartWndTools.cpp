@@ -1,5 +1,6 @@
 #include "charts/TAChartWnd.h"
 
+#include "app/MucMgr.h"
 #include "app/util/ColorSet.h"
 #include "charts/TAObj.h"
 #include "charts/ToolPoint.h"
@@ -7,7 +8,6 @@
 #include "charts/indicators/TAValueRecord.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/KChartPaneWnd.h"
-#include "charts/tools/ToolDataFile.h"
 #include "charts/tools/ToolMgr.h"
 #include "panes/PaneItem.h"
 #include "panes/tick/TADataSeries.h"
@@ -112,7 +112,7 @@ BOOL CTAChartWnd::GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pV
     return TRUE;
 }
 
-BOOL CTAChartWnd::MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+BOOL CTAChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
     BOOL* pExact)
 {
     *pExact = FALSE;
@@ -130,7 +130,7 @@ BOOL CTAChartWnd::MakeToolPoint(int nSubChart, int nDate, int nIndex, double dVa
     return TRUE;
 }
 
-BOOL CTAChartWnd::ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+BOOL CTAChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
 {
     CToolArea area;
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
@@ -146,7 +146,7 @@ BOOL CTAChartWnd::ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT
     return bShown;
 }
 
-BOOL CTAChartWnd::PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
+BOOL CTAChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
 {
     CStockKey* pKey = GetStockKey();
     CToolArea area;
@@ -281,6 +281,7 @@ BOOL CTAChartWnd::GetSubChartScale(int nIndex, CToolArea* pScale)
         pScale->m_rcArea = rc;
         pScale->m_rcData = rc;
         pScale->m_rcData.right -= m_nReserveWidth;
+        pScale->m_nFrequency = GetEffectiveFrequency(GetStockKey(), GetModeData());
         pScale->m_bValid = TRUE;
     }
     return TRUE;
@@ -350,7 +351,7 @@ void CTAChartWnd::ReanchorTools(BOOL bNewBars)
     if (pItem == NULL || pKey == NULL || pData == NULL || pItem->GetToolCount() == 0)
         return;
     std::vector<CToolRecord> saved;
-    CToolDataFile::LoadTools(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
+    CMucMgr::ParseToolData(pItem->GetToolSymbol(), pItem->GetLoadedToolDataCommand(), saved);
     const int nFreq = GetEffectiveFrequency(pKey, pData);
     const int nBars = m_pTAObj->GetBarCount();
     const int nAdded = std::max(0, nBars - m_pTAObj->GetPreviousBarCount());

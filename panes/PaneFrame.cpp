@@ -1,4 +1,5 @@
 #include "panes/PaneFrame.h"
+#include "panes/PaneFrameToolCommands.h"
 
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
@@ -701,6 +702,8 @@ BOOL CPaneFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
+    if (IsDrawToolCommand(nID))
+        return RouteDrawToolCommand(this, nID, nCode, pExtra, pHandlerInfo);
     CPaneWnd* pWnd = GetActivePaneWnd();
     return pWnd != NULL && pWnd->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

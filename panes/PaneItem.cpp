@@ -1,6 +1,6 @@
 #include "panes/PaneItem.h"
 
-#include "charts/tools/ToolDataFile.h"
+#include "app/MucMgr.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
 #include "outside/muTitle/MUTitle.h"
@@ -118,7 +118,7 @@ void CPaneItem::SetToolSymbol(LPCSTR pszSymbol)
     if (pszSymbol == NULL || *pszSymbol == '\0')
         return;
     m_strToolSymbol = pszSymbol;
-    CToolDataFile::LoadTools(m_strToolSymbol, m_strToolDataCommand, m_tools);
+    CMucMgr::ParseToolData(m_strToolSymbol, m_strToolDataCommand, m_tools);
 }
 
 void CPaneItem::AddTool(const CToolRecord& tool)
@@ -158,8 +158,10 @@ void CPaneItem::ReplaceTool(int nIndex, const CToolRecord& tool)
 
 void CPaneItem::UpdateToolDataCommand()
 {
+    if (m_strToolSymbol.IsEmpty())
+        return;
     m_strToolDataCommand
-        = CToolDataFile::MakeCommand(m_strToolSymbol, m_strToolDataCommand, CToolDataFile::ListText(m_tools));
+        = CMucMgr::MergeToolData(m_strToolSymbol, m_strToolDataCommand, CMucMgr::FormatToolList(m_tools));
 }
 
 CModeData* CPaneItem::GetModeData(int nMode) const

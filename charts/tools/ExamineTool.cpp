@@ -146,7 +146,7 @@ void CInspectorTool::FinishOperation(CWnd* pWnd, BOOL bMove)
         // The line keeps its pixel and inspects what comes under it.
         CToolPoint point;
         const POINT ptParked = m_ptParked;
-        const BOOL bFound = m_ptParked.x != kNoPixel && pHost->PointToToolPoint(m_nSubChart, &ptParked, &point);
+        const BOOL bFound = m_ptParked.x != kNoPixel && pHost->PixelToToolPoint(m_nSubChart, &ptParked, &point);
         EraseLine(pHost, &dc);
         if (bFound) {
             m_nDate = point.nDate;
@@ -179,10 +179,10 @@ BOOL CInspectorTool::MapInspected(CToolPaneBase* pHost, CPoint* pPoint)
         return FALSE;
     CToolPoint point;
     BOOL bExact = FALSE;
-    if (!pHost->MakeToolPoint(m_nSubChart, m_nDate, m_nIndex, m_dValue, &point, &bExact))
+    if (!pHost->FindToolPoint(m_nSubChart, m_nDate, m_nIndex, m_dValue, &point, &bExact))
         return FALSE;
     POINT pt = {0, 0};
-    const BOOL bShown = pHost->ToolPointToPoint(m_nSubChart, &point, &pt);
+    const BOOL bShown = pHost->ToolPointToPixel(m_nSubChart, &point, &pt);
     *pPoint = pt;
     return bShown;
 }

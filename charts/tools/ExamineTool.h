@@ -15,6 +15,10 @@ public:
     UINT GetToolStyle() override { return 0x3007; }
     int GetToolID() override { return 13; }
     BOOL Init() override;
+    // The charts move the line themselves; relayed input is theirs.
+    int OnMouseMessage(CWnd*, UINT, UINT, int, int) override { return TOOL_NOTHANDLED; }
+    int OnKeyMessage(CWnd*, UINT, UINT, UINT, UINT) override { return TOOL_NOTHANDLED; }
+    BOOL OnSetCursor(CWnd*, UINT, UINT) override { return FALSE; }
     void OnCancelMode(CWnd* pHost) override;
     void DrawTracking(CWnd* pHost, CDC* pDC, BOOL bErase) override;
     void Activate(BOOL bActive) override;

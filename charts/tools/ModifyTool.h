@@ -1,5 +1,6 @@
-// Tool 0, current whenever no drawing tool is chosen. Selecting, moving and
-// deleting placed tools come with the placed tools themselves.
+// The modify tool, current whenever no drawing tool is chosen; the manager
+// holds a second, independent one under id 20. Selecting, moving and
+// deleting placed tools come with it later.
 #pragma once
 
 #include "charts/tools/BaseTool.h"

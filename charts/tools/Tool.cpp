@@ -17,3 +17,13 @@ void CTool::SetActiveWnd(CWnd* pWnd)
     if (m_pMgr != NULL)
         m_pMgr->SetActiveWnd(pWnd);
 }
+
+CWnd* CTool::GetMainFrame() const
+{
+    return m_pMgr != NULL ? m_pMgr->GetMainFrame() : NULL;
+}
+
+void CTool::ResetPoints()
+{
+    m_ptTrack = m_ptTrackPrev = CPoint(NO_PIXEL, NO_PIXEL);
+}

@@ -1,14 +1,37 @@
 #include "charts/tools/ToolPaneBase.h"
 
+#include "app/muApp.h"
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
+#include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 
 IMPLEMENT_DYNCREATE(CToolPaneBase, CWnd)
 
+BEGIN_MESSAGE_MAP(CToolPaneBase, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_RBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_SETCURSOR()
+    ON_WM_CANCELMODE()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_ZUL_ACTIVEPANECHANGE, OnActivePaneChanged)
+    ON_MESSAGE(WM_ZUL_TOOLLISTCHANGE, OnToolListChange)
+END_MESSAGE_MAP()
+
 CToolMgr* CToolPaneBase::GetToolMgr()
 {
+    if (CWnd* pOwner = GetOwnerPane())
+        if (CToolMgr* pMgr = CPaneWnd::GetToolMgrOf(pOwner))
+            return pMgr;
     return CPaneWnd::GetToolMgrOf(this);
 }
 
@@ -49,6 +72,13 @@ BOOL CToolPaneBase::AcceptsToolStyle(UINT nStyle, UINT nWndType)
     return bOk && ((nStyle & 0xFF) & (nWndType & 0xFF)) == (nWndType & 0xFF);
 }
 
+CPaneItem* CToolPaneBase::GetPaneItem()
+{
+    CWnd* pParent = GetParent();
+    auto* pPane = dynamic_cast<CPaneWnd*>(pParent);
+    return pPane != NULL ? pPane->GetPaneItem() : NULL;
+}
+
 void CToolPaneBase::AttachTool()
 {
     if (CToolMgr* pMgr = GetToolMgr())
@@ -62,6 +92,14 @@ void CToolPaneBase::ReleaseTool()
     if (GetSafeHwnd() != NULL && ::GetCapture() == GetSafeHwnd())
         ::ReleaseCapture();
     m_bToolCapturing = 0;
+}
+
+void CToolPaneBase::EnableToolWnd(BOOL bAttach)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    const std::shared_ptr<CTool> spTool = pMgr != NULL ? pMgr->GetCurrentTool() : NULL;
+    if (spTool != NULL && (spTool->GetToolStyle() & static_cast<UINT>(GetWndType())) != 0)
+        pMgr->SetToolWnd(this, bAttach);
 }
 
 void CToolPaneBase::RepositionTool(BOOL bMove, BOOL, double dValue, int nDate, int nIndex)
@@ -128,4 +166,188 @@ BOOL CToolPaneBase::IsInActivePane(CToolPaneBase* pHost)
             return TRUE;
     }
     return hFocus != NULL && ::IsChild(pHost->GetSafeHwnd(), hFocus);
+}
+
+void CToolPaneBase::BroadcastToolKey(LPCSTR pszKey)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    CWnd* pFrame = pMgr != NULL ? pMgr->GetMainFrame() : NULL;
+    if (pFrame != NULL && ::IsWindow(pFrame->GetSafeHwnd()))
+        pFrame->SendMessageToDescendants(WM_ZUL_TOOLLISTCHANGE, reinterpret_cast<WPARAM>(pszKey),
+            reinterpret_cast<LPARAM>(this), TRUE, TRUE);
+}
+
+BOOL CToolPaneBase::HandleToolResult(int nResult)
+{
+    switch (nResult) {
+    case TOOL_HANDLED:
+        return TRUE;
+    case TOOL_CAPTURE:
+        if (!m_bToolCapturing) {
+            SetCapture();
+            m_bToolCapturing = 1;
+        }
+        return TRUE;
+    case TOOL_RELEASE:
+        if (::GetCapture() == GetSafeHwnd())
+            ::ReleaseCapture();
+        m_bToolCapturing = 0;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CToolPaneBase::RelayToolMouseMessage(UINT nMsg, UINT nFlags, int x, int y)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return FALSE;
+    if (m_bToolCapturing || SelectTool(-1))
+        return HandleToolResult(pMgr->OnMouseMessage(this, nMsg, nFlags, x, y));
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    return FALSE;
+}
+
+BOOL CToolPaneBase::RelayMouseMove(UINT nFlags, int x, int y)
+{
+    if (RelayToolMouseMessage(WM_MOUSEMOVE, nFlags, x, y))
+        return TRUE;
+    Default();
+    return FALSE;
+}
+
+BOOL CToolPaneBase::RelayToolKeyMessage(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL || !pMgr->IsToolWnd(this))
+        return FALSE;
+    AttachTool();
+    if (SelectTool(-1) || m_bToolCapturing) {
+        if (HandleToolResult(pMgr->OnKeyMessage(this, nMsg, nChar, nRepCnt, nFlags)) || m_bToolCapturing)
+            return TRUE;
+    }
+    return pMgr->GetCurrentToolID() != 0 && (nChar == VK_SPACE || nChar == VK_RETURN || nChar == VK_BACK);
+}
+
+void CToolPaneBase::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    AttachTool();
+    if (!RelayToolMouseMessage(WM_LBUTTONDOWN, nFlags, point.x, point.y))
+        Default();
+}
+
+void CToolPaneBase::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    AttachTool();
+    if (!RelayToolMouseMessage(WM_LBUTTONDBLCLK, nFlags, point.x, point.y))
+        CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+void CToolPaneBase::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!RelayToolMouseMessage(WM_LBUTTONUP, nFlags, point.x, point.y))
+        Default();
+}
+
+void CToolPaneBase::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (!RelayToolMouseMessage(WM_RBUTTONDOWN, nFlags, point.x, point.y))
+        Default();
+}
+
+void CToolPaneBase::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    if (!RelayToolMouseMessage(WM_RBUTTONUP, nFlags, point.x, point.y))
+        Default();
+}
+
+void CToolPaneBase::OnRButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!RelayToolMouseMessage(WM_RBUTTONDBLCLK, nFlags, point.x, point.y))
+        Default();
+}
+
+void CToolPaneBase::OnMouseMove(UINT nFlags, CPoint point)
+{
+    RelayMouseMove(nFlags, point.x, point.y);
+}
+
+void CToolPaneBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return;
+    if (pMgr->IsToolWnd(this))
+        AttachTool();
+    if (!RelayToolKeyMessage(WM_KEYDOWN, nChar, nRepCnt, nFlags))
+        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CToolPaneBase::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!RelayToolKeyMessage(WM_KEYUP, nChar, nRepCnt, nFlags))
+        CWnd::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CToolPaneBase::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (RelayToolKeyMessage(WM_CHAR, nChar, nRepCnt, nFlags))
+        return;
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL || pMgr->GetCurrentToolID() == 0)
+        Default();
+}
+
+BOOL CToolPaneBase::OnSetCursor(CWnd*, UINT nHitTest, UINT message)
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL || !SelectTool(-1))
+        return FALSE;
+    return pMgr->OnSetCursor(this, nHitTest, message);
+}
+
+void CToolPaneBase::OnCancelMode()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr == NULL)
+        return;
+    pMgr->OnCancelMode(this);
+    if (::GetCapture() == GetSafeHwnd())
+        ::ReleaseCapture();
+    m_bToolCapturing = 0;
+}
+
+void CToolPaneBase::OnContextMenu(CWnd*, CPoint)
+{
+    if (!m_bToolCapturing)
+        Default();
+}
+
+LRESULT CToolPaneBase::OnActivePaneChanged(WPARAM, LPARAM lParam)
+{
+    auto* pPane = reinterpret_cast<CPaneWnd*>(lParam);
+    if (pPane != NULL && pPane->GetDrawToolWnd() == this)
+        OnActivePaneChange();
+    return 1;
+}
+
+void CToolPaneBase::OnActivePaneChange()
+{
+    CToolMgr* pMgr = GetToolMgr();
+    if (pMgr != NULL && pMgr->GetCurrentToolID() != 0 && !SelectTool(pMgr->GetCurrentToolID()))
+        pMgr->SetCurrentTool(0);
+}
+
+LRESULT CToolPaneBase::OnToolListChange(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam == reinterpret_cast<LPARAM>(this) || wParam == 0)
+        return 0;
+    CPaneItem* pItem = GetPaneItem();
+    const CString strKey = reinterpret_cast<LPCSTR>(wParam);
+    if (pItem != NULL && pItem->GetToolSymbol().CompareNoCase(strKey) == 0) {
+        pItem->SetToolSymbol(pItem->GetToolSymbol());
+        Invalidate(FALSE);
+    }
+    return 0;
 }

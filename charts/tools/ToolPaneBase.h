@@ -1,13 +1,24 @@
 // A window that can host the chart drawing tools: the tick pane's
 // sub-windows and the chart windows, drawn into by the tool manager of their
-// main window. A host that takes no tools keeps these answers.
+// main window. The tools ask it through the virtual host block; a host that
+// takes no tools keeps the base answers, that it has nothing to offer. Its
+// handlers relay mouse and key messages to the current tool and carry out
+// the tool's result on the mouse capture.
 #pragma once
 
+#include "charts/ToolPoint.h"
 #include "platform/mfc.h"
 
+class CPaneItem;
 class CToolArea;
 class CToolMgr;
-struct CToolPoint;
+struct CToolAnchor;
+struct CToolRecord;
+
+// The active pane changed: lParam the new active pane window.
+#define WM_ZUL_ACTIVEPANECHANGE 0x0606
+// The stored tools of a key changed: wParam the key text, lParam the sender.
+#define WM_ZUL_TOOLLISTCHANGE 0x0607
 
 class CToolPaneBase : public CWnd {
     DECLARE_DYNCREATE(CToolPaneBase)
@@ -20,45 +31,87 @@ public:
     CToolMgr* GetToolMgr();
     // 0x1008 marks a tick sub-window; 0 a plain host.
     virtual int GetWndType();
-    // -1: the point lies in no sub-chart.
-    virtual int HitTestSubChart(CPoint point);
-    // A tick pane's chart moved its inspector to a trade: a sub-window brings it into view.
-    virtual void SyncToDeal(int nDeal);
-    virtual void ActivateForTool(BOOL bActive);
-    // TRUE when this window, in the active pane, takes the tool (-1: the
-    // current one); FALSE without a manager or such a tool.
-    virtual BOOL SelectTool(int nToolID);
-    // A tool's window-kind bits all cover the window's kind, and a tool of
-    // one family goes only into windows of that family.
-    static BOOL AcceptsToolStyle(UINT nStyle, UINT nWndType);
-    virtual CWnd* GetOwnerPane();
-    // Leaving drawing-tool mode.
-    virtual void OnDrawToolDisabled() {}
     // nIndex -1 the whole chart, else one area; FALSE without one.
     virtual BOOL GetChartRect(CRect* pRect, int nIndex);
     virtual int GetSubChartCount() { return 0; }
+    // The name records store to find the sub-chart again.
+    virtual BOOL GetSubChartName(int nSubChart, CString* pName) { return FALSE; }
+    virtual int FindSubChart(LPCSTR pszName, BOOL bFlag) { return -1; }
     // The sub-chart a tool takes when its own is not found; -1 for none.
     virtual int GetDefaultSubChart() { return -1; }
-    // The sub-chart's rectangle and data span; FALSE when it has none.
+    // Puts a name into the form records compare in.
+    virtual void NormalizeSubChartName(CString* pName) {}
+    // -1: the point lies in no sub-chart.
+    virtual int HitTestSubChart(CPoint point);
+    // The same with the sub-chart's area; bYOnly: only the height counts.
+    virtual int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly) { return -1; }
+    // The sub-chart's rectangle, data span and frequency; FALSE when it has none.
     virtual BOOL GetSubChartScale(int nSubChart, CToolArea* pArea) { return FALSE; }
     // Between pixels and chart points; FALSE when the window has no such point.
-    virtual BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) { return FALSE; }
-    virtual BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint) { return FALSE; }
-    // A chart point from a stored date, data index and value.
-    virtual BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact)
+    virtual BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) { return FALSE; }
+    virtual BOOL FormatValue(int nSubChart, double dValue, CString* pText) { return FALSE; }
+    // With whether the point's bar is in the shown range.
+    virtual BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange)
     {
         return FALSE;
     }
+    virtual BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint) { return FALSE; }
+    // A chart point from a stored date, time and value, and whether it is shown.
+    virtual BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact)
+    {
+        return FALSE;
+    }
+    // A key move by dx bars and dy pixels; may cross into a neighbouring sub-chart.
+    virtual BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy,
+        int* pNewSubChart, BOOL* pAtTop, BOOL* pAtBottom)
+    {
+        return FALSE;
+    }
+    virtual BOOL MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAnchor* pAnchor, CPoint* pOut,
+        int* pInRange, BOOL bFlag)
+    {
+        return FALSE;
+    }
+    virtual BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag)
+    {
+        return FALSE;
+    }
+    // The status-bar text of a point.
+    virtual void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) {}
+    // The tools of a sub-chart changed.
+    virtual void InvalidateTools(int nSubChart, LPCSTR pszName) {}
+    // TRUE when this window, in the active pane, takes the tool (-1: the
+    // current one); FALSE without a manager or such a tool.
+    virtual BOOL SelectTool(int nToolID);
+    // The font of tool texts; NULL for none.
+    virtual CFont* GetToolFont() { return NULL; }
+    // The tools' value label; -1.0 with sub-chart -1 hides it.
+    virtual void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) {}
     // A tool reports one of its points: the window says whether it follows
     // the newest data. A window without data never does.
-    virtual void UpdateToolAnchor(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue)
+    virtual void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue)
     {
         SetToolAnchor(FALSE);
     }
+    // A tick pane's chart moved its inspector to a trade: a sub-window brings it into view.
+    virtual void SyncToDeal(int nDeal);
+    virtual int GetBarPitch() { return 1; }
+    virtual BOOL AcceptsCrossLine() { return FALSE; }
+    // The pane item that keeps the window's tools.
+    virtual CPaneItem* GetPaneItem();
+    virtual CWnd* GetOwnerPane();
+    virtual void ActivateForTool(BOOL bActive);
+    // Leaving drawing-tool mode.
+    virtual void OnDrawToolDisabled() {}
 
+    // A tool's window-kind bits all cover the window's kind, and a tool of
+    // one family goes only into windows of that family.
+    static BOOL AcceptsToolStyle(UINT nStyle, UINT nWndType);
     // The current tool works in this window from now on / no longer.
     void AttachTool();
     void ReleaseTool();
+    // This window becomes (or stops being) the one that takes drawing tools.
+    void EnableToolWnd(BOOL bAttach);
     // The current tool's reference point moves (bMove) to a value of a date
     // and data index, or stays at its pixel; bSecond is the chart's own.
     void RepositionTool(BOOL bMove, BOOL bSecond, double dValue, int nDate, int nIndex);
@@ -71,13 +124,39 @@ public:
     BOOL SetToolAnchor(BOOL bAnchor);
     BOOL HasToolAnchor() const { return m_bToolAnchor; }
     BOOL IsToolCapturing() const { return m_bToolCapturing; }
+    void SetToolCapturing(BOOL bCapturing) { m_bToolCapturing = bCapturing ? 1 : 0; }
     BOOL IsToolDrawingOff() const { return m_bToolDrawingOff; }
+    // Tells every window of the main window that the key's tools changed.
+    void BroadcastToolKey(LPCSTR pszKey);
+    BOOL RelayToolMouseMessage(UINT nMsg, UINT nFlags, int x, int y);
+    BOOL RelayMouseMove(UINT nFlags, int x, int y);
+    BOOL RelayToolKeyMessage(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL HandleToolResult(int nResult);
 
     BOOL IsToolActive() const { return m_bToolActive; }
     // The host lies in the active pane of its page.
     static BOOL IsInActivePane(CToolPaneBase* pHost);
 
 protected:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnCancelMode();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg LRESULT OnActivePaneChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolListChange(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    void OnActivePaneChange();
+
     BOOL m_bToolActive = FALSE;
     BYTE m_bToolCapturing = 0;
     // The tool's point is the newest data's: it follows new data.

@@ -1,6 +1,6 @@
 #include "outside/muUI/MuLineWidthComboBox.h"
 
-#include "platform/gdi/SysColors.h"
+#include "outside/muUI/LineItemDraw.h"
 #include "platform/mfc/DC.h"
 
 #include <algorithm>
@@ -17,19 +17,13 @@ const int kMargin = 4;
 
 void CMuLineWidthComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
-    CRect rect(lpDrawItemStruct->rcItem);
-    const BOOL bSelected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
-    pDC->FillSolidRect(rect, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    const int nItem = static_cast<int>(lpDrawItemStruct->itemID);
-    if (nItem < 0 || nItem >= GetCount())
+    CLineItem item;
+    if (!BeginLineItem(*this, lpDrawItemStruct, &item))
         return;
-    CString strText;
-    GetLBText(nItem, strText);
-    const int nWidth = std::clamp(std::atoi(strText), 1, kMaxWidth);
-    const COLORREF crLine = ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    const int nWidth = std::clamp(std::atoi(item.strText), 1, kMaxWidth);
+    const CRect& rect = item.rect;
     const int nTop = rect.top + (rect.Height() - nWidth) / 2;
-    pDC->FillSolidRect(CRect(rect.left + kMargin, nTop, rect.right - kMargin, nTop + nWidth), crLine);
+    item.pDC->FillSolidRect(CRect(rect.left + kMargin, nTop, rect.right - kMargin, nTop + nWidth), item.crLine);
 }
 
 void CMuLineWidthComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)

@@ -339,8 +339,8 @@ public:
     virtual BOOL GetSubChartDataRect(CRect rcSubChart, int nSubChart, CRect* pData, int* pFirst, int* pLast);
     int HitTestSubChart(CPoint point) override;
     int HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL bNearest);
-    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
-    BOOL ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool);
+    BOOL ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint);
     int GetNextSubChart(int nSubChart, BOOL bUp);
     // A keyboard move by nSteps data steps and nValueSteps price steps or
     // pixel rows (positive: right and up); TRUE when the point changed.
@@ -348,7 +348,7 @@ public:
         BOOL* pToNext, BOOL* pToPrev);
     // A point of a stored date, data index and value; TRUE when the index
     // needed no clamping, *pExact when the value lay inside too.
-    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact);
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact);
     BOOL IsPointInValueRange(const CToolPoint* pPoint, int nFrequency, int nSubChart);
     // The point's summary: symbol, time, price, volumes and the day's quote.
     BOOL FormatTimeLabel(int nSubChart, const CToolPoint* pPoint, CString* pText);
@@ -363,7 +363,7 @@ public:
     BOOL InspectAt(CPoint point);
     BOOL InspectStep(int nSteps);
     void MoveInspector(CTickPaneWnd* pPane, const CToolPoint& point);
-    void UpdateToolAnchor(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
+    void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
     // New data: an anchored tool of this window moves to the last trade.
     void FollowLastTick();
     // FALSE for delayed tick-by-tick data of exchange 7's type 16.

@@ -401,7 +401,7 @@ void CTickChartWnd::ShowToolValueLabels(POINT, int nSubChart, CToolPoint point, 
     POINT pt {};
     CString strValue;
     CString strTime;
-    if (pKey == NULL || !CalcClientLayout(NULL, r) || r[8].IsRectEmpty() || !ToolPointToPoint(nSubChart, &point, &pt)
+    if (pKey == NULL || !CalcClientLayout(NULL, r) || r[8].IsRectEmpty() || !ToolPointToPixel(nSubChart, &point, &pt)
         || !FormatCursorValue(nSubChart, pKey, point.dValue, point.nTime, &strValue, &strTime, FALSE))
         return;
     const COLORREF crText = GetSetColor(20);

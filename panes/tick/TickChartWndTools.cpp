@@ -165,7 +165,7 @@ int CTickChartWnd::HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL b
     return nFound;
 }
 
-BOOL CTickChartWnd::PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
+BOOL CTickChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)
 {
     CStockKey* pKey = GetStockKey();
     CToolArea area;
@@ -219,7 +219,7 @@ BOOL CTickChartWnd::PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPo
     return bInside;
 }
 
-BOOL CTickChartWnd::ToolPointToPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+BOOL CTickChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
 {
     CStockKey* pKey = GetStockKey();
     CToolArea area;
@@ -356,7 +356,7 @@ BOOL CTickChartWnd::MoveToolPoint(int nSubChart, const CToolPoint* pFrom, CToolP
     return !(*pTo == *pFrom);
 }
 
-BOOL CTickChartWnd::MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
+BOOL CTickChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool,
     BOOL* pExact)
 {
     *pExact = FALSE;
@@ -498,7 +498,7 @@ BOOL CTickChartWnd::InspectAt(CPoint point)
         return FALSE;
     const int nSubChart = HitTestSubChart(point);
     CToolPoint tool;
-    if (nSubChart < 0 || !PointToToolPoint(nSubChart, &point, &tool))
+    if (nSubChart < 0 || !PixelToToolPoint(nSubChart, &point, &tool))
         return FALSE;
     MoveInspector(pPane, tool);
     return TRUE;
@@ -530,7 +530,7 @@ BOOL CTickChartWnd::InspectStep(int nSteps)
     CToolPoint from;
     BOOL bExact = FALSE;
     CToolPoint to;
-    if (!MakeToolPoint(0, pInspector->GetInspectedDate(), pInspector->GetInspectedIndex(),
+    if (!FindToolPoint(0, pInspector->GetInspectedDate(), pInspector->GetInspectedIndex(),
             pInspector->GetInspectedValue(), &from, &bExact)
         || !MoveToolPoint(0, &from, &to, nSteps, 0, NULL, NULL))
         return FALSE;
@@ -538,7 +538,7 @@ BOOL CTickChartWnd::InspectStep(int nSteps)
     return TRUE;
 }
 
-void CTickChartWnd::UpdateToolAnchor(int nSubChart, int, int nDate, int nIndex, double)
+void CTickChartWnd::SetInspectorPoint(int nSubChart, int, int nDate, int nIndex, double)
 {
     SetToolAnchor(IsLastTickPoint(nSubChart, nDate, nIndex));
 }

@@ -61,7 +61,7 @@ protected:
         EXPECT_TRUE(m_pChart->GetAreaToolPoint(m_pPane->GetKChartModeData(), 0, &dValue, &nDate, &nTime));
         CToolPoint point;
         BOOL bExact = FALSE;
-        EXPECT_TRUE(m_pChart->MakeToolPoint(0, nDate, nTime, dValue, &point, &bExact));
+        EXPECT_TRUE(m_pChart->FindToolPoint(0, nDate, nTime, dValue, &point, &bExact));
         EXPECT_TRUE(bExact);
         return point;
     }
@@ -78,7 +78,7 @@ TEST_F(TAChartWndAnchorTest, DrawingModePutsTheToolOnTheNewestBar)
     EXPECT_EQ(Inspector()->GetInspectedDate(), newest.nDate);
     EXPECT_EQ(Inspector()->GetInspectedValue(), newest.nClose);
     POINT pt = {0, 0};
-    ASSERT_TRUE(m_pChart->ToolPointToPoint(0, &newest, &pt));
+    ASSERT_TRUE(m_pChart->ToolPointToPixel(0, &newest, &pt));
     EXPECT_EQ(Inspector()->GetCrossLinePoint(), CPoint(pt));
 
     // A sub-chart's point is its indicator's newest value on the same bar.
@@ -98,7 +98,7 @@ TEST_F(TAChartWndAnchorTest, DrawingModePutsTheToolOnTheNewestBar)
 
     // The pixel maps back to the same bar.
     CToolPoint back;
-    ASSERT_TRUE(m_pChart->PointToToolPoint(0, &pt, &back));
+    ASSERT_TRUE(m_pChart->PixelToToolPoint(0, &pt, &back));
     EXPECT_EQ(back.nPos, newest.nPos);
     EXPECT_EQ(back.nDate, newest.nDate);
     EXPECT_NEAR(back.dValue, newest.dValue, (m_pChart->GetTAObj()->GetValueHigh(0) - m_pChart->GetTAObj()->GetValueLow(0)) / 50);
@@ -173,7 +173,7 @@ TEST_F(TAChartWndAnchorTest, TheLabelsShowThePointsValueBesideThePricesAndItsDat
     EXPECT_EQ(time.GetText(), strDate);
 
     POINT pt = {0, 0};
-    ASSERT_TRUE(m_pChart->ToolPointToPoint(0, &newest, &pt));
+    ASSERT_TRUE(m_pChart->ToolPointToPixel(0, &newest, &pt));
     CRect rcValue;
     value.GetWindowRect(&rcValue);
     m_pChart->ScreenToClient(&rcValue);

@@ -434,7 +434,7 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
     ASSERT_NE(pFrame->GetRecentPages(), nullptr);
     EXPECT_EQ(pFrame->GetRecentPages()->GetMaxCount(), 8);
     ASSERT_NE(pFrame->GetToolMgr(), nullptr);
-    EXPECT_EQ(pFrame->GetToolMgr()->GetFrame(), pFrame);
+    EXPECT_EQ(pFrame->GetToolMgr()->GetMainFrame(), pFrame);
     ASSERT_NE(pFrame->GetStarCodes(), nullptr);
     UINT nIndex = 9;
     EXPECT_TRUE(pFrame->GetStarCodes()->Lookup("*4", &nIndex));

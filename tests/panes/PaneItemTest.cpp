@@ -113,9 +113,9 @@ TEST(PaneItem, ToolsAreKeptOnceAndComeBackThroughTheToolCommand)
     line.strSubChart = "1002,5,10,20,1";
     line.anchors[0] = {20240603, 0, 600.5, 12};
     line.anchors[1] = {20240610, 0, 612.25, 17};
-    line.text.strText = "a;b,c";
     CToolRecord box = line;
-    box.nToolID = 5;
+    box.nToolID = 19;
+    box.text.strText = "a;b,c|[x]";
     item.AddTool(line);
     item.AddTool(line);
     item.AddTool(box);
@@ -129,11 +129,17 @@ TEST(PaneItem, ToolsAreKeptOnceAndComeBackThroughTheToolCommand)
     EXPECT_EQ(copy.GetToolList(), item.GetToolList());
     copy.SetToolSymbol("2317.TW");
     EXPECT_EQ(copy.GetToolCount(), 0);
+    // Another symbol's tools join the text; this symbol's stay in it.
+    copy.AddTool(line);
+    copy.SetToolSymbol("2330.TW");
+    EXPECT_EQ(copy.GetToolList(), item.GetToolList());
+    copy.SetToolSymbol("2317.TW");
+    EXPECT_EQ(copy.GetToolCount(), 1);
 
     const int first[] = {0};
     EXPECT_EQ(item.RemoveTools(first, 1), 1);
     ASSERT_EQ(item.GetToolCount(), 1);
-    EXPECT_EQ(item.GetToolList()[0].nToolID, 5);
+    EXPECT_EQ(item.GetToolList()[0].nToolID, 19);
     item.AddTool(line);
     EXPECT_EQ(item.RemoveTools(NULL, 0), 2);
     EXPECT_EQ(item.GetToolCount(), 0);

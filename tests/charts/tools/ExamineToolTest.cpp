@@ -34,21 +34,21 @@ public:
         pArea->m_bValid = TRUE;
         return TRUE;
     }
-    BOOL PointToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override
+    BOOL PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool) override
     {
         pTool->nDate = m_nDate;
         pTool->nTime = (pPoint->x - 10) / 10;
         pTool->dValue = pPoint->y;
         return nSubChart == 0;
     }
-    BOOL MakeToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override
+    BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override
     {
         *pExact = TRUE;
         pTool->nTime = nIndex;
         pTool->dValue = dValue;
         return nSubChart == 0 && nDate == m_nDate && nIndex >= 0 && nIndex < 10;
     }
-    BOOL ToolPointToPoint(int, const CToolPoint* pTool, POINT* pPoint) override
+    BOOL ToolPointToPixel(int, const CToolPoint* pTool, POINT* pPoint) override
     {
         pPoint->x = 10 + 10 * pTool->nTime;
         pPoint->y = static_cast<int>(pTool->dValue);
@@ -113,12 +113,12 @@ TEST_F(ExamineToolTest, TheManagerHoldsOneToolPerIdAndSwitchesBetweenThem)
     ASSERT_NE(dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get()), nullptr);
     ASSERT_NE(Inspector(), nullptr);
     EXPECT_EQ(m_pMgr->GetTool(kInspector), m_pMgr->GetTool(kInspector));
-    EXPECT_EQ(m_pMgr->GetTool(5), nullptr);
+    EXPECT_EQ(m_pMgr->GetTool(21), nullptr);
 
     EXPECT_TRUE(m_pMgr->SetCurrentTool(kInspector));
     EXPECT_EQ(m_pMgr->GetCurrentToolID(), kInspector);
     // An id without a tool is kept, and answers as no tool.
-    EXPECT_TRUE(m_pMgr->SetCurrentTool(5));
+    EXPECT_TRUE(m_pMgr->SetCurrentTool(21));
     EXPECT_EQ(m_pMgr->GetCurrentTool(), nullptr);
     EXPECT_EQ(m_pMgr->GetCurrentToolID(), 0);
     EXPECT_EQ(m_pMgr->GetToolSubChart(m_pHost), -1);
@@ -218,7 +218,7 @@ TEST_F(ExamineToolTest, TheModifyToolAndAWindowWithoutAManagerDrawNothing)
     plain.FinishToolOperation(TRUE, FALSE);
     EXPECT_EQ(plain.GetToolSubChart(), -1);
     EXPECT_EQ(plain.SetToolAnchor(5), TRUE);
-    plain.UpdateToolAnchor(0, 0, 20240603, 1, 10);
+    plain.SetInspectorPoint(0, 0, 20240603, 1, 10);
     EXPECT_FALSE(plain.HasToolAnchor()) << "a window without data never follows it";
     plain.DestroyWindow();
 }
@@ -254,7 +254,7 @@ TEST_F(ExamineToolTest, AWindowTakesAToolOnlyInTheActivePane)
     m_pHost->SetFocus();
     EXPECT_TRUE(m_pHost->SelectTool(kInspector));
     EXPECT_TRUE(m_pHost->SelectTool(-1)) << "the modify tool, current";
-    EXPECT_FALSE(m_pHost->SelectTool(5)) << "no such tool";
+    EXPECT_FALSE(m_pHost->SelectTool(21)) << "no such tool";
     EXPECT_EQ(m_pMgr->GetCurrentToolID(), 0) << "asking chooses nothing";
 }
 

@@ -56,7 +56,7 @@ protected:
         point.nTime = nIndex;
         point.dValue = dPrice;
         POINT pt = {0, 0};
-        EXPECT_TRUE(m_pChart->ToolPointToPoint(0, &point, &pt));
+        EXPECT_TRUE(m_pChart->ToolPointToPixel(0, &point, &pt));
         return pt;
     }
 
@@ -82,14 +82,14 @@ TEST_F(TickChartWndAnchorTest, DrawingModeAnchorsTheToolAtTheLastTradeAndItFollo
     EXPECT_EQ(Inspector()->GetCrossLinePoint(), PixelOf(3, 1040));
 
     // A point the tool reports elsewhere stops the following.
-    m_pChart->UpdateToolAnchor(0, 0, kDate, 1, 990);
+    m_pChart->SetInspectorPoint(0, 0, kDate, 1, 990);
     EXPECT_FALSE(m_pChart->HasToolAnchor());
     m_pChart->AddTrade(11 * 3600 + 80, 1050, 1);
     m_pChart->FollowLastTick();
     EXPECT_EQ(Inspector()->GetInspectedIndex(), 3);
-    m_pChart->UpdateToolAnchor(0, 0, kDate, 5, 1050);
+    m_pChart->SetInspectorPoint(0, 0, kDate, 5, 1050);
     EXPECT_TRUE(m_pChart->HasToolAnchor());
-    m_pChart->UpdateToolAnchor(0, 0, kDate - 1, 5, 1050);
+    m_pChart->SetInspectorPoint(0, 0, kDate - 1, 5, 1050);
     EXPECT_FALSE(m_pChart->HasToolAnchor()) << "yesterday's last index is not today's";
 
     m_pChart->EnableDrawTool(FALSE);

@@ -56,14 +56,14 @@ TEST_F(TickChartWndToolsTest, APointOnAnyTradeComesBackToItsPixel)
     for (int i = 0; i < 4; ++i) {
         const POINT pt {XOfTrade(i, rc), rc.top + rc.Height() / 3};
         CToolPoint tool;
-        ASSERT_TRUE(m_pChart->PointToToolPoint(0, &pt, &tool)) << i;
+        ASSERT_TRUE(m_pChart->PixelToToolPoint(0, &pt, &tool)) << i;
         EXPECT_EQ(tool.nTime, i);
         EXPECT_EQ(tool.nPos, i);
         EXPECT_EQ(tool.nDate, kDate);
         EXPECT_GT(tool.dValue, 1000) << "a third of the way down a 900 to 1100 scale";
         EXPECT_EQ(tool.nClose, static_cast<int>(tool.dValue));
         POINT back {};
-        EXPECT_TRUE(m_pChart->ToolPointToPoint(0, &tool, &back)) << i;
+        EXPECT_TRUE(m_pChart->ToolPointToPixel(0, &tool, &back)) << i;
         EXPECT_NEAR(back.x, pt.x, 1) << i;
         EXPECT_NEAR(back.y, pt.y, 1) << i;
     }
@@ -75,22 +75,22 @@ TEST_F(TickChartWndToolsTest, PointsOutsideTheDayOrWithoutADateAreRefused)
     CToolPoint tool;
     // Below the price sub-chart: the price is held at the scale's bottom.
     POINT below {XOfTrade(1, rc), rc.bottom + 5};
-    EXPECT_FALSE(m_pChart->PointToToolPoint(0, &below, &tool));
+    EXPECT_FALSE(m_pChart->PixelToToolPoint(0, &below, &tool));
     EXPECT_NEAR(tool.dValue, 900, 1);
     // A price off the scale is drawn at its edge and reported as clamped.
     CToolPoint high = tool;
     high.dValue = 1500;
     POINT pt {};
-    EXPECT_FALSE(m_pChart->ToolPointToPoint(0, &high, &pt));
+    EXPECT_FALSE(m_pChart->ToolPointToPixel(0, &high, &pt));
     EXPECT_EQ(pt.y, rc.top);
     high.nTime = 99;
     high.dValue = 1000;
-    EXPECT_FALSE(m_pChart->ToolPointToPoint(0, &high, &pt)) << "past the last trade";
+    EXPECT_FALSE(m_pChart->ToolPointToPixel(0, &high, &pt)) << "past the last trade";
     EXPECT_NEAR(pt.x, XOfTrade(3, rc), 1);
     m_pChart->m_quote[MU_FIELD_DATE] = MU_NOVALUE;
     POINT inside {XOfTrade(1, rc), rc.top + 5};
-    EXPECT_FALSE(m_pChart->PointToToolPoint(0, &inside, &tool));
-    EXPECT_FALSE(m_pChart->PointToToolPoint(2, &inside, &tool)) << "no indicator series";
+    EXPECT_FALSE(m_pChart->PixelToToolPoint(0, &inside, &tool));
+    EXPECT_FALSE(m_pChart->PixelToToolPoint(2, &inside, &tool)) << "no indicator series";
 }
 
 TEST_F(TickChartWndToolsTest, SubChartsFollowEachOtherByWhatIsShown)
@@ -168,7 +168,7 @@ TEST_F(TickChartWndToolsTest, TheValueLabelsShowThePointAtTheAxesAndHide)
     const CRect rc = SubChart(0);
     const POINT pt {XOfTrade(1, rc), rc.top + rc.Height() / 2};
     CToolPoint tool;
-    ASSERT_TRUE(m_pChart->PointToToolPoint(0, &pt, &tool));
+    ASSERT_TRUE(m_pChart->PixelToToolPoint(0, &pt, &tool));
     m_pChart->ShowToolValueLabels(pt, 0, tool, 0, TRUE);
     EXPECT_EQ(m_pChart->GetLabelledPoint(), tool);
     ASSERT_TRUE(time.IsWindowVisible());
@@ -297,7 +297,7 @@ TEST_F(TickChartWndToolsTest, KeyboardMovesStepTradesPricesAndRows)
     m_pChart->SetIndicatorShown(TRUE);
     CToolPoint from;
     BOOL bExact = FALSE;
-    ASSERT_TRUE(m_pChart->MakeToolPoint(0, kDate, 0, 1000.25, &from, &bExact));
+    ASSERT_TRUE(m_pChart->FindToolPoint(0, kDate, 0, 1000.25, &from, &bExact));
     EXPECT_TRUE(bExact);
     EXPECT_EQ(from.nClose, 1010) << "the trade's own price";
     CToolPoint to;
@@ -317,7 +317,7 @@ TEST_F(TickChartWndToolsTest, KeyboardMovesStepTradesPricesAndRows)
     // Rows below the volume sub-chart go on to the indicator under it.
     const CRect rcVol = SubChart(1);
     CToolPoint row;
-    ASSERT_TRUE(m_pChart->MakeToolPoint(1, kDate, 3, rcVol.bottom - 2, &row, &bExact));
+    ASSERT_TRUE(m_pChart->FindToolPoint(1, kDate, 3, rcVol.bottom - 2, &row, &bExact));
     bNext = FALSE;
     ASSERT_TRUE(m_pChart->MoveToolPoint(1, &row, &to, 0, -5, &bNext, &bPrev));
     EXPECT_TRUE(bNext);
@@ -326,7 +326,7 @@ TEST_F(TickChartWndToolsTest, KeyboardMovesStepTradesPricesAndRows)
     bNext = FALSE;
     m_pChart->MoveToolPoint(1, &row, &to, 0, -5, &bNext, &bPrev);
     EXPECT_FALSE(bNext) << "nothing lies below";
-    EXPECT_FALSE(m_pChart->MakeToolPoint(0, kDate - 1, 0, 1000, &to, &bExact)) << "yesterday's point";
+    EXPECT_FALSE(m_pChart->FindToolPoint(0, kDate - 1, 0, 1000, &to, &bExact)) << "yesterday's point";
 }
 
 TEST_F(TickChartWndToolsTest, TheValueRangeHoldsTheLastTradeAndTheScale)

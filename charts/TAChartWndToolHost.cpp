@@ -1,0 +1,124 @@
+#include "charts/TAChartWnd.h"
+
+#include "charts/TAObj.h"
+#include "charts/settings/KChartModeData.h"
+#include "charts/tools/ToolRecord.h"
+#include "quotedata/ChartTools.h"
+
+#include <algorithm>
+
+// The chart's answers to the drawing tools that the built conversions do not
+// give already: names in their stored form, pixels with their in-range flag,
+// key moves, labels and the paint of the placed tools.
+
+void CTAChartWnd::NormalizeSubChartName(CString* pName)
+{
+    if (pName != NULL)
+        StripAreaIndex(*pName);
+}
+
+int CTAChartWnd::HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly)
+{
+    return pPt != NULL ? HitTestSubChart(CPoint(pPt->x, pPt->y), pArea, bYOnly) : -1;
+}
+
+BOOL CTAChartWnd::ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL, int* pInRange)
+{
+    if (pOut == NULL || pPt == NULL)
+        return FALSE;
+    POINT pt = {0, 0};
+    const BOOL bShown = ToolPointToPixel(nSubChart, pPt, &pt);
+    if (pInRange != NULL)
+        *pInRange = bShown;
+    *pOut = CPoint(pt.x, pt.y);
+    return bShown;
+}
+
+BOOL CTAChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
+    BOOL* pAtTop, BOOL* pAtBottom)
+{
+    if (pNewSubChart != NULL)
+        *pNewSubChart = nSubChart;
+    if (pAtTop != NULL)
+        *pAtTop = FALSE;
+    if (pAtBottom != NULL)
+        *pAtBottom = FALSE;
+    return pIn != NULL && pOut != NULL && MoveToolPoint(nSubChart, static_cast<const CToolPoint*>(pIn), pOut, dx, dy);
+}
+
+BOOL CTAChartWnd::SetAnchorBarIndex(int, CToolPoint* pPt, CToolAnchor* pAnchor, int, BOOL)
+{
+    if (pPt == NULL || pAnchor == NULL)
+        return FALSE;
+    VisibleToBarIndex(pPt->nPos, &pAnchor->nBarIndex);
+    return TRUE;
+}
+
+BOOL CTAChartWnd::FormatValue(int nSubChart, double dValue, CString* pText)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pText == NULL || pKey == NULL || !GetSubChartScale(nSubChart, &area))
+        return FALSE;
+    CToolPoint point;
+    point.dValue = dValue;
+    CString strTime;
+    CPoint pt;
+    if (!m_pTAObj->CalcToolLabels(pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), point,
+            m_pTAObj->IsLogScale(), pText, &strTime, &pt))
+        return FALSE;
+    return !pText->IsEmpty();
+}
+
+void CTAChartWnd::FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText)
+{
+    CStockKey* pKey = GetStockKey();
+    CToolArea area;
+    if (pPt == NULL || pText == NULL || pKey == NULL || !GetSubChartScale(nSubChart, &area))
+        return;
+    CString strValue;
+    CString strTime;
+    CPoint pt;
+    if (m_pTAObj->CalcToolLabels(pKey, nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), *pPt,
+            m_pTAObj->IsLogScale(), &strValue, &strTime, &pt))
+        *pText = strTime + "  " + strValue;
+}
+
+void CTAChartWnd::InvalidateTools(int, LPCSTR)
+{
+    Invalidate(FALSE);
+}
+
+CFont* CTAChartWnd::GetToolFont()
+{
+    CKChartModeData* pData = GetModeData();
+    return pData != NULL ? pData->GetSmallerFont(1) : NULL;
+}
+
+void CTAChartWnd::ShowValueMark(double, int nSubChart, CToolPoint pt, COLORREF, BOOL bShow)
+{
+    ToolLabelState state;
+    state.nArea = nSubChart;
+    state.bShow = bShow && nSubChart >= 0;
+    state.point = pt;
+    SetToolLabelPoint(state);
+}
+
+void CTAChartWnd::DrawPlacedTools(CDC* pDC)
+{
+    CStockKey* pKey = GetStockKey();
+    CKChartModeData* pData = GetModeData();
+    if (pDC == NULL || pKey == NULL || pData == NULL || GetPaneItem() == NULL)
+        return;
+    const int nFreq = GetEffectiveFrequency(pKey, pData);
+    const int nAreas = std::min<int>(m_nAreaCount, AREA_COUNT);
+    for (int i = 0; i < nAreas; ++i) {
+        CString strName;
+        if (!GetSubChartName(i, &strName))
+            continue;
+        DrawChartToolTypes17And18(this, pDC, nFreq, &strName, NULL);
+        DrawChartTools(this, pDC, nFreq, &strName, NULL);
+    }
+    const CString strMain = "2";
+    DrawMarkedChartTools(this, pDC, nFreq, &strMain, NULL);
+}

@@ -1,0 +1,17 @@
+// The drawing-tool commands 6231 to 6250 of a pane frame: tool id - 6231 for
+// the frame's shown pane.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CPaneFrame;
+
+inline BOOL IsDrawToolCommand(UINT nID)
+{
+    return nID >= 6231 && nID <= 6250;
+}
+
+// A command runs or its tool-bar state is given; TRUE as handled.
+BOOL RouteDrawToolCommand(CPaneFrame* pFrame, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+void OnDrawToolCommand(CPaneFrame* pFrame, UINT nID);
+void OnUpdateDrawToolCommand(CPaneFrame* pFrame, CCmdUI* pCmdUI);

@@ -1,0 +1,288 @@
+#include "app/util/ColorSet.h"
+#include "charts/ToolPoint.h"
+#include "charts/tools/ArrowTool.h"
+#include "charts/tools/BaseTool.h"
+#include "charts/tools/ModifyTool.h"
+#include "charts/tools/ToolArea.h"
+#include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolPaneBase.h"
+#include "panes/PaneItem.h"
+#include "tests/frame/MainFrameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const int kFirstDate = 20240601;
+
+// A K-line chart of one sub-chart "2" over (0, 0, 200, 100): bar n at
+// x = 10 + 10 n dated kFirstDate + n, a value v at y = 100 - v; every bar's
+// high is 90, its low 10 and its close 50.
+class CLineHost : public CToolPaneBase {
+public:
+    int GetWndType() override { return 0x3002; }
+    BOOL GetChartRect(CRect* pRect, int) override
+    {
+        pRect->SetRect(0, 0, 200, 100);
+        return TRUE;
+    }
+    int GetSubChartCount() override { return 1; }
+    BOOL GetSubChartName(int nSubChart, CString* pName) override
+    {
+        *pName = "2";
+        return nSubChart == 0;
+    }
+    int FindSubChart(LPCSTR pszName, BOOL) override { return CString(pszName) == "2" ? 0 : -1; }
+    int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL) override
+    {
+        if (!CRect(0, 0, 200, 100).PtInRect(*pPt))
+            return -1;
+        if (pArea != NULL)
+            GetSubChartScale(0, pArea);
+        return 0;
+    }
+    BOOL GetSubChartScale(int nSubChart, CToolArea* pArea) override
+    {
+        pArea->m_rcArea.SetRect(0, 0, 200, 100);
+        pArea->m_rcData = pArea->m_rcArea;
+        pArea->m_nFrequency = 8;
+        pArea->m_bValid = TRUE;
+        return nSubChart == 0;
+    }
+    BOOL PixelToToolPoint(int, const POINT* pPoint, CToolPoint* pTool) override
+    {
+        *pTool = CToolPoint();
+        pTool->nPos = (pPoint->x - 10) / 10;
+        pTool->nDate = kFirstDate + pTool->nPos;
+        pTool->dValue = 100 - pPoint->y;
+        pTool->nHigh = 90;
+        pTool->nLow = 10;
+        pTool->nClose = 50;
+        return pTool->nPos >= 0 && pTool->nPos < 19;
+    }
+    BOOL ToolPointToPixel(int, const CToolPoint* pTool, POINT* pPoint) override
+    {
+        pPoint->x = 10 + 10 * pTool->nPos;
+        pPoint->y = 100 - static_cast<int>(pTool->dValue);
+        return pTool->nPos >= 0 && pTool->nPos < 19;
+    }
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL, int* pInRange) override
+    {
+        POINT pt;
+        *pInRange = ToolPointToPixel(nSubChart, pPt, &pt);
+        *pOut = pt;
+        return TRUE;
+    }
+    BOOL FindToolPoint(int, int nDate, int, double dValue, CToolPoint* pTool, BOOL* pExact) override
+    {
+        pTool->nPos = nDate - kFirstDate;
+        pTool->nDate = nDate;
+        pTool->dValue = dValue;
+        *pExact = pTool->nPos >= 0 && pTool->nPos < 19;
+        return TRUE;
+    }
+    BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNew, BOOL*, BOOL*)
+        override
+    {
+        *pOut = *pIn;
+        pOut->nPos += dx;
+        pOut->nDate += dx;
+        pOut->dValue -= dy;
+        *pNew = nSubChart;
+        return TRUE;
+    }
+    BOOL SetAnchorBarIndex(int, CToolPoint* pPt, CToolAnchor* pAnchor, int, BOOL) override
+    {
+        pAnchor->nBarIndex = pPt->nPos;
+        return TRUE;
+    }
+    CPaneItem* GetPaneItem() override { return &m_item; }
+
+    CPaneItem m_item;
+
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+class ToolPlacementTest : public CMainFrameFixture {
+protected:
+    void SetUp() override
+    {
+        CMainFrameFixture::SetUp();
+        m_pMgr = m_pFrame->GetToolMgr();
+        ASSERT_NE(m_pMgr, nullptr);
+        m_pHost = new CLineHost;
+        ASSERT_TRUE(m_pHost->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), m_pFrame, 4712));
+        m_pHost->m_item.SetToolSymbol("2330.TW");
+        m_pHost->SetFocus();
+    }
+    void Send(UINT nMsg, int x, int y) { m_pHost->SendMessage(nMsg, 0, MAKELPARAM(x, y)); }
+    void Drag(CPoint from, CPoint to)
+    {
+        Send(WM_LBUTTONDOWN, from.x, from.y);
+        Send(WM_MOUSEMOVE, to.x, to.y);
+        Send(WM_LBUTTONUP, to.x, to.y);
+    }
+    void Key(UINT nMsg, UINT nChar) { m_pHost->SendMessage(nMsg, nChar, 0); }
+    const std::vector<CToolRecord>& Tools() const { return m_pHost->m_item.GetToolList(); }
+
+    CToolMgr* m_pMgr = nullptr;
+    CLineHost* m_pHost = nullptr;
+};
+
+} // namespace
+
+TEST_F(ToolPlacementTest, TheManagerMakesEveryToolOnceUnderItsId)
+{
+    for (int nID = 0; nID <= 20; ++nID) {
+        ASSERT_NE(m_pMgr->GetTool(nID), nullptr) << nID;
+        EXPECT_EQ(m_pMgr->GetTool(nID)->GetToolID(), nID == 20 ? 0 : nID);
+        EXPECT_EQ(m_pMgr->GetTool(nID)->GetToolStyle(), nID == 0 || nID == 20 ? 0x3417u : nID == 13 ? 0x3007u : 0x3006u)
+            << nID;
+    }
+    EXPECT_NE(m_pMgr->GetTool(20), m_pMgr->GetTool(0));
+    EXPECT_NE(dynamic_cast<CModifyTool*>(m_pMgr->GetTool(20).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CArrowTool*>(m_pMgr->GetTool(16).get()), nullptr);
+    EXPECT_EQ(m_pMgr->GetTool(21), nullptr);
+}
+
+TEST_F(ToolPlacementTest, ADragPlacesATrendLineOnTheBarsUnderItsEnds)
+{
+    m_pMgr->SetCurrentTool(1);
+    Send(WM_LBUTTONDOWN, 30, 40);
+    EXPECT_TRUE(m_pHost->IsToolCapturing());
+    EXPECT_EQ(::GetCapture(), m_pHost->GetSafeHwnd());
+    Send(WM_MOUSEMOVE, 70, 20);
+    Send(WM_LBUTTONUP, 70, 20);
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    ASSERT_EQ(Tools().size(), 1u);
+    const CToolRecord& rec = Tools()[0];
+    EXPECT_EQ(rec.nToolID, 1);
+    EXPECT_EQ(rec.strSubChart, "2");
+    EXPECT_EQ(rec.nFrequency, 8);
+    EXPECT_EQ(rec.bWholeChart, 0);
+    EXPECT_EQ(rec.anchors[0], (CToolAnchor{kFirstDate + 2, 0, 60, 2}));
+    EXPECT_EQ(rec.anchors[1], (CToolAnchor{kFirstDate + 6, 0, 80, 6}));
+    EXPECT_EQ(static_cast<COLORREF>(rec.style.crLine), m_pFrame->GetColorSet()->GetColor(261));
+    EXPECT_NE(m_pHost->m_item.GetToolDataCommand().Find("[2330.TW]1:2:8:0:"), -1) << "the pane's text keeps it";
+
+    Drag(CPoint(50, 50), CPoint(50, 50));
+    EXPECT_EQ(Tools().size(), 1u) << "press and release on one pixel store nothing";
+
+    Send(WM_LBUTTONDOWN, 30, 40);
+    Send(WM_MOUSEMOVE, 90, 30);
+    Key(WM_KEYUP, VK_ESCAPE);
+    EXPECT_FALSE(m_pHost->IsToolCapturing()) << "Escape cancels";
+    Send(WM_LBUTTONUP, 90, 30);
+    EXPECT_EQ(Tools().size(), 1u);
+}
+
+TEST_F(ToolPlacementTest, PageUpSnapsBothAnchorsOfAFreshLineToTheHigh)
+{
+    m_pMgr->SetCurrentTool(1);
+    ::SetCursorPos(30, 40);
+    Send(WM_LBUTTONDOWN, 30, 40);
+    Key(WM_KEYDOWN, VK_PRIOR);
+    const CToolRecord& rec = m_pMgr->GetTool(1)->GetRecord();
+    EXPECT_EQ(rec.anchors[0].dValue, 90);
+    EXPECT_EQ(rec.anchors[1].dValue, 90);
+    Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_EQ(rec.anchors[0].nDate, kFirstDate + 2) << "a move after the snap moves the second point only";
+    EXPECT_EQ(rec.anchors[1].nDate, kFirstDate + 3);
+    Key(WM_KEYDOWN, VK_RETURN);
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, kFirstDate + 3);
+}
+
+TEST_F(ToolPlacementTest, AHorizontalLineTwiceByMouseIsStoredOnceButByEnterTwice)
+{
+    m_pMgr->SetCurrentTool(3);
+    Drag(CPoint(30, 40), CPoint(30, 40));
+    Drag(CPoint(80, 40), CPoint(80, 40));
+    ASSERT_EQ(Tools().size(), 1u) << "the second is a duplicate";
+    EXPECT_EQ(Tools()[0].anchors[0].dValue, 60);
+    ::SetCursorPos(120, 40);
+    Key(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(Tools().size(), 2u);
+
+    m_pMgr->SetCurrentTool(2);
+    Drag(CPoint(30, 40), CPoint(30, 40));
+    Drag(CPoint(30, 70), CPoint(30, 70));
+    ASSERT_EQ(Tools().size(), 3u) << "a vertical line on the same bar is refused";
+    EXPECT_EQ(Tools()[2].bWholeChart, 1);
+}
+
+TEST_F(ToolPlacementTest, ResultCodesTakeTheCaptureOnceAndReleaseOnlyWhatIsHeld)
+{
+    EXPECT_FALSE(m_pHost->HandleToolResult(TOOL_NOTHANDLED));
+    EXPECT_FALSE(m_pHost->HandleToolResult(4));
+    EXPECT_TRUE(m_pHost->HandleToolResult(TOOL_CAPTURE));
+    EXPECT_TRUE(m_pHost->HandleToolResult(TOOL_CAPTURE));
+    EXPECT_EQ(::GetCapture(), m_pHost->GetSafeHwnd());
+    EXPECT_TRUE(m_pHost->HandleToolResult(TOOL_RELEASE));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+
+    m_pHost->SetToolCapturing(TRUE);
+    CWnd* pOther = m_pFrame;
+    pOther->SetCapture();
+    EXPECT_TRUE(m_pHost->HandleToolResult(TOOL_RELEASE));
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_EQ(::GetCapture(), pOther->GetSafeHwnd()) << "another window's capture stays";
+    ::ReleaseCapture();
+}
+
+TEST(ToolGeometry, LinesAreClippedAtTheRectangleAndHitWithinTwoPixels)
+{
+    struct Clip {
+        int x, y, dx, dy;
+        CRect expected;
+    };
+    const Clip clips[] = {
+        {50, 40, 10, 0, CRect(0, 40, 200, 40)},
+        {50, 40, 0, 7, CRect(50, 0, 50, 100)},
+        {50, 50, 10, 10, CRect(0, 0, 100, 100)},
+        {50, 50, 10, -10, CRect(0, 100, 100, 0)},
+        {100, 50, 100, 10, CRect(0, 40, 200, 60)},
+    };
+    for (const Clip& c : clips) {
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = c.x;
+        int y2 = c.y;
+        CBaseTool::ClipLineToRect(&x1, &y1, &x2, &y2, c.dx, c.dy, 0, 0, 200, 100);
+        EXPECT_EQ(CRect(x1, y1, x2, y2), c.expected) << c.x << "," << c.y << " " << c.dx << "," << c.dy;
+    }
+    struct Near {
+        int dx, dy, px, py;
+        BOOL bNear;
+    };
+    const Near nears[] = {
+        {0, 5, 2, 90, TRUE}, {0, 5, 3, 0, FALSE}, {5, 0, 90, -2, TRUE}, {5, 0, 90, 3, FALSE},
+        {10, 10, 40, 42, TRUE}, {10, 10, 40, 45, FALSE}, {10, 2, 50, 12, TRUE}, {10, 2, 50, 14, FALSE},
+        {2, -10, -10, 50, TRUE}, {2, -10, -14, 50, FALSE},
+    };
+    for (const Near& n : nears)
+        EXPECT_EQ(CBaseTool::IsNearLine(n.dx, n.dy, 0, 0, n.px, n.py), n.bNear)
+            << n.dx << "," << n.dy << " at " << n.px << "," << n.py;
+}
+
+TEST(ToolGeometry, SnapKeysWithoutControlAreThePageKeysAndBrackets)
+{
+    struct Case {
+        int nKind;
+        UINT nMsg;
+        UINT nChar;
+        BOOL bNeedCtrl;
+        BOOL bSnap;
+    };
+    const Case cases[] = {
+        {1, WM_KEYDOWN, VK_PRIOR, TRUE, TRUE}, {1, WM_CHAR, ']', TRUE, TRUE}, {1, WM_KEYDOWN, 'Q', TRUE, FALSE},
+        {1, WM_KEYDOWN, 'Q', FALSE, TRUE}, {2, WM_KEYDOWN, VK_NEXT, TRUE, TRUE}, {2, WM_KEYDOWN, VK_RIGHT, FALSE, FALSE},
+        {2, WM_CHAR, '\'', TRUE, TRUE}, {3, WM_CHAR, '[', TRUE, TRUE}, {3, WM_CHAR, 'w', FALSE, TRUE},
+        {4, WM_CHAR, '[', FALSE, FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CBaseTool::IsSnapKey(c.nKind, c.nMsg, c.nChar, c.bNeedCtrl), c.bSnap) << c.nKind << " " << c.nChar;
+}
