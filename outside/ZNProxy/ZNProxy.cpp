@@ -117,8 +117,10 @@ BOOL ZNUpdateData(LPCSTR pszCodes, int nMode, LPCSTR)
 {
     if (pszCodes == nullptr)
         return FALSE;
+    // Mode 1 serves the quote hub's codes and the signal panes' alert ids alike:
+    // each side resends what of the list it holds.
     if (nMode == 1)
-        return CZNSignals::Get().Resend(pszCodes);
+        CZNSignals::Get().Resend(pszCodes);
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     return server.Book().Resend(server.Symbols().ParseCodes(pszCodes));

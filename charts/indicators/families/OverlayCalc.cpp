@@ -178,13 +178,15 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
                           if constexpr (ONE_BAND) {
                               lines.Set(nSlot, bFull ? M + dUpperFactor * D : TA_EMPTY_VALUE, M,
                                         bFull ? M - dLowerFactor * D : TA_EMPTY_VALUE, dSum);
+                              // A bar without a whole window holds the four lines a fresh
+                              // calculation gives it, whatever it held before.
+                              values.m_pCount[nSlot] = bFull ? nSquaresLine + 1 : CTAValueColumns::FIRST_LINES;
                               if (bFull) {
                                   if (pSquaresOf != &values) {
                                       pSquaresOf = &values;
                                       pSquares = values.MoreLineToWrite(nSquaresLine);
                                   }
                                   pSquares[nSlot] = dSquares;
-                                  values.m_pCount[nSlot] = std::max(values.m_pCount[nSlot], nSquaresLine + 1);
                               }
                           } else {
                               CTAValueRecord* pRecord = pValues->ElementAt(i);
@@ -194,7 +196,7 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
                               }
                               pRecord->SetValue(dSum, nSumLine);
                               if constexpr (KIND == BAND_BOLLINGER)
-                                  pRecord->SetValue(dSquares, nSquaresLine);
+                                  pRecord->SetValue(bFull ? dSquares : TA_EMPTY_VALUE, nSquaresLine);
                           }
                           return dSum;
                       });

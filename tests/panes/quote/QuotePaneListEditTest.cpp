@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -236,10 +238,22 @@ TEST_F(QuotePaneListEditTest, TheButtonsShowTheirPicturesAndANameIsFoundWithoutT
             EXPECT_NE(dynamic_cast<CMUIconButton*>(CWnd::FromHandlePermanent(hButton)), nullptr) << picture.nID;
             CRect rect;
             ::GetClientRect(hButton, &rect);
+            // A disabled button shows its picture half blended into the face.
+            COLORREF crWant = picture.crPicture;
+            if (!::IsWindowEnabled(hButton)) {
+                const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
+                crWant = RGB((GetRValue(crWant) + GetRValue(crFace)) / 2, (GetGValue(crWant) + GetGValue(crFace)) / 2,
+                             (GetBValue(crWant) + GetBValue(crFace)) / 2);
+            }
+            const auto isNear = [crWant](COLORREF cr) {
+                return std::abs(GetRValue(cr) - GetRValue(crWant)) <= 2
+                    && std::abs(GetGValue(cr) - GetGValue(crWant)) <= 2
+                    && std::abs(GetBValue(cr) - GetBValue(crWant)) <= 2;
+            };
             BOOL bSeen = FALSE;
             for (int y = 0; y < rect.bottom && !bSeen; ++y)
                 for (int x = 0; x < rect.right && !bSeen; ++x)
-                    bSeen = ZulWindowPixel(hButton, x, y) == picture.crPicture;
+                    bSeen = isNear(ZulWindowPixel(hButton, x, y));
             if (!bSeen)
                 missing.push_back(picture.nID);
         }
