@@ -31,6 +31,14 @@ int FitGridCount(int n)
     return n >= 3 ? 3 : 1;
 }
 
+// The grid lines that fit a scale of nHeight pixels in the pane's first
+// font, two pixels apart; 0 without settings or font.
+int GridCountForFont(CAdvModeData* pData, int nHeight)
+{
+    CFontRef* pFont = pData != NULL ? CFontRef::FromFont(pData->GetFont(0)) : NULL;
+    return pFont != NULL ? FitGridCount(nHeight / (pFont->GetHeight() + 2)) : 0;
+}
+
 int Minutes(int nHHMM)
 {
     return nHHMM / 100 * 60 + nHHMM % 100;
@@ -161,10 +169,7 @@ void CAdvPaneWnd::SetDefaultRanges()
 int CAdvPaneWnd::CalcStatScale(int nHeight, int nWhich)
 {
     CAdvModeData* pData = GetAdvModeData();
-    CFontRef* pFont = pData != NULL ? CFontRef::FromFont(pData->GetFont(0)) : NULL;
-    if (pFont == NULL)
-        return 0;
-    const int n = FitGridCount(nHeight / (pFont->GetHeight() + 2));
+    const int n = GridCountForFont(pData, nHeight);
     if (n == 0)
         return 0;
     const long long half = (n - 1) / 2;
@@ -219,10 +224,7 @@ void CAdvPaneWnd::BalanceStatRange(int nBase)
 int CAdvPaneWnd::CalcIndexScale(int nHeight, int nWhich)
 {
     CAdvModeData* pData = GetAdvModeData();
-    CFontRef* pFont = pData != NULL ? CFontRef::FromFont(pData->GetFont(0)) : NULL;
-    if (pFont == NULL)
-        return 0;
-    const int n = FitGridCount(nHeight / (pFont->GetHeight() + 2));
+    const int n = GridCountForFont(pData, nHeight);
     if (n == 0)
         return 0;
     const long long half = (n - 1) / 2;
