@@ -232,6 +232,18 @@ void AddUpdate(CWindowRecord* record, const QRegion& region, bool erase, bool ch
         if (!child->m_alive)
             continue;
         QPoint offset(child->m_rcWindow.left + child->m_rcClient.left, child->m_rcWindow.top + child->m_rcClient.top);
+        // A border in the region is drawn again too, as Windows sends
+        // WM_NCPAINT to a child whose frame was exposed: a page shown again
+        // over what its parent painted meanwhile keeps its edits' borders.
+        const QRect window = ToQRect(child->m_rcWindow);
+        const QRect client(offset, QSize(child->m_rcClient.right - child->m_rcClient.left,
+                                       child->m_rcClient.bottom - child->m_rcClient.top));
+        if (window != client && !child->m_ncPaint && region.intersects(window)
+            && !(region & window).subtracted(QRegion(client)).isEmpty()) {
+            child->m_ncPaint = true;
+            ZulNotePaintChange();
+            woken.insert(child->m_threadId);
+        }
         QRegion inChild = region.translated(-offset);
         if (!(inChild & ClientBounds(child.get())).isEmpty() || !child->m_children.empty())
             AddUpdate(child.get(), inChild, erase, true, woken);

@@ -349,3 +349,30 @@ TEST_F(PaintTest, ALookWithoutRemovingKeepsTheRoundInZOrder)
 }
 
 } // namespace
+
+// A page shown again, after its parent painted over it, draws its children's
+// borders again, not only their clients: a property page's edits keep them.
+TEST_F(PaintTest, APageShownAgainDrawsItsChildrensBorders)
+{
+    HWND page = Child(0, {10, 10, 150, 80}, m_top);
+    HWND edit = Child(WS_BORDER, {10, 10, 60, 40}, page);
+    g_paintColour[m_top] = kWhite;
+    g_paintColour[page] = kBlue;
+    g_paintColour[edit] = kRed;
+    RedrawWindow(m_top, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpUntilIdle();
+    const COLORREF border = ZulWindowPixel(m_top, 20, 20);
+    ASSERT_NE(border, kBlue);
+    ASSERT_NE(border, kRed);
+    ASSERT_EQ(ZulWindowPixel(m_top, 21, 21), kRed);
+
+    ShowWindow(page, SW_HIDE);
+    PumpUntilIdle();
+    ASSERT_EQ(ZulWindowPixel(m_top, 20, 20), kWhite);
+    ShowWindow(page, SW_SHOW);
+    PumpUntilIdle();
+    EXPECT_EQ(ZulWindowPixel(m_top, 20, 20), border);
+    EXPECT_EQ(ZulWindowPixel(m_top, 21, 21), kRed);
+    EXPECT_EQ(ZulWindowPixel(m_top, 15, 15), kBlue);
+    (void)edit;
+}
