@@ -1,6 +1,7 @@
 #include "platform/user/ExitSignal.h"
 
 #include "platform/user/Messages.h"
+#include "platform/user/ModalLoop.h"
 #include "platform/user/Window.h"
 
 #include <atomic>
@@ -77,6 +78,14 @@ void Install()
 LRESULT CALLBACK ExitCallWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kRunExitCall) {
+        // Under a dialog or a menu the windows the exit takes away are still
+        // in use on the stack: the loops end first, and the call comes once
+        // they have handed back.
+        if (CModalLoop::AnyRunning()) {
+            CModalLoop::EndAll();
+            PostMessage(hwnd, kRunExitCall, 0, 0);
+            return 0;
+        }
         if (ZULEXITPROC call = g_call.load())
             call();
         return 0;

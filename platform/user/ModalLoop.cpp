@@ -1,11 +1,17 @@
 #include "platform/user/ModalLoop.h"
 
+#include "platform/user/MessageBox.h"
 #include "platform/user/Window.h"
 #include "platform/user/backend/HeadlessBackend.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+// This thread's running loops, innermost last.
+thread_local std::vector<CModalLoop*> t_running;
 
 // Without a display nobody can answer: a loop nobody answers would wait for ever.
 bool NobodyCanAnswer()
@@ -22,6 +28,12 @@ CModalLoop::CModalLoop(const CModalRequest& request, WPARAM msgf, bool notifyIdl
 
 INT_PTR CModalLoop::Run(const std::function<bool(MSG& msg)>& filter, INT_PTR quitResult)
 {
+    m_quitResult = quitResult;
+    t_running.push_back(this);
+    struct CLeave {
+        CModalLoop* loop;
+        ~CLeave() { t_running.erase(std::find(t_running.begin(), t_running.end(), loop)); }
+    } leave {this};
     bool idleSeen = false;
     while (!m_ended) {
         MSG msg;
@@ -66,4 +78,23 @@ void CModalLoop::End(INT_PTR result)
         return;
     m_ended = true;
     m_result = result;
+}
+
+bool CModalLoop::AnyRunning()
+{
+    return !t_running.empty();
+}
+
+void CModalLoop::EndAll()
+{
+    // Innermost first; a dialog is cancelled as its Cancel button would, so
+    // that it ends as its caller expects. What that runs may open loops of its
+    // own: the list is copied.
+    const std::vector<CModalLoop*> running(t_running.rbegin(), t_running.rend());
+    for (CModalLoop* loop : running) {
+        const HWND hwnd = loop->m_request.hwnd;
+        if (!loop->m_ended && loop->m_request.kind == ZUL_MODAL_DIALOG && hwnd != nullptr && IsWindow(hwnd))
+            SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        loop->End(loop->m_quitResult);
+    }
 }

@@ -23,6 +23,13 @@ public:
     INT_PTR Run(const std::function<bool(MSG& msg)>& filter, INT_PTR quitResult);
     void End(INT_PTR result);
     bool Ended() const { return m_ended; }
+
+    // Whether a loop runs on this thread.
+    static bool AnyRunning();
+    // Ends every loop of this thread, a dialog's as its Cancel button would,
+    // the others as a quit would, so that each hands back to its caller
+    // before the program goes away beneath it.
+    static void EndAll();
     bool Quit() const { return m_quit; }
     CModalRequest& Request() { return m_request; }
 
@@ -33,4 +40,5 @@ private:
     bool m_ended = false;
     bool m_quit = false;
     INT_PTR m_result = 0;
+    INT_PTR m_quitResult = 0;
 };

@@ -3,7 +3,10 @@
 #include "platform/kernel/Thread.h"
 #include "platform/test/ChildProcess.h"
 #include "platform/test/TempFolder.h"
+#include "platform/user/MessageBox.h"
 #include "platform/user/Messages.h"
+#include "platform/user/ModalLoop.h"
+#include "platform/user/ModalResponder.h"
 #include "platform/user/Window.h"
 
 #include <chrono>
@@ -32,12 +35,19 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
+constexpr int kCallUnderAModal = 44;
+constexpr int kModalNotEnded = 45;
+
 void OnExit()
 {
-    PostQuitMessage(GetCurrentThreadId() == g_mainThread ? kClosedByCall : kCallOffThread);
+    if (CModalLoop::AnyRunning())
+        PostQuitMessage(kCallUnderAModal);
+    else
+        PostQuitMessage(GetCurrentThreadId() == g_mainThread ? kClosedByCall : kCallOffThread);
 }
 
-// args: the ready file, then "window", "call" or "gone" (a main window that
+// args: the ready file, then "window", "call", "modal" (the call, with a
+// dialog's loop running when the signal comes) or "gone" (a main window that
 // was destroyed before the signal came).
 ZUL_TEST_CHILD(SignalledApp)
 {
@@ -54,11 +64,21 @@ ZUL_TEST_CHILD(SignalledApp)
         return 2;
     ZulSetMainWindow(hwnd);
     const std::string& mode = args.at(1);
-    if (mode == "call")
+    if (mode == "call" || mode == "modal")
         ZulSetExitCall(OnExit);
     if (mode == "gone")
         DestroyWindow(hwnd);
     std::ofstream(args.at(0)) << "ready";
+    if (mode == "modal") {
+        // Nobody answers the dialog: only the signal ends it.
+        CScopedModalResponder silent([](const CModalRequest&, INT_PTR*) { return false; });
+        CModalRequest request;
+        request.kind = ZUL_MODAL_DIALOG;
+        request.hwnd = hwnd;
+        CModalLoop loop(request, MSGF_DIALOGBOX, false);
+        if (loop.Run(nullptr, IDCANCEL) != IDCANCEL)
+            return kModalNotEnded;
+    }
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0) > 0)
         DispatchMessage(&msg);
@@ -93,6 +113,7 @@ TEST(ExitSignalTest, SignalClosesTheApplicationOnItsMainThread)
         {SIGHUP, "window", kClosedByWindow},
         {SIGTERM, "call", kClosedByCall},
         {SIGHUP, "call", kClosedByCall},
+        {SIGTERM, "modal", kClosedByCall},
         {SIGTERM, "gone", 128 + SIGTERM},
     };
     for (const Case& c : cases) {
