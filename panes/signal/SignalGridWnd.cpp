@@ -487,7 +487,8 @@ int CSignalGridWnd::MeasureColumn(int nField)
     if (nField == 7 && m_pManager != nullptr && !m_pManager->GetMessageSample().IsEmpty())
         text = m_pManager->GetMessageSample();
     const int nDigits = kSamples[nField].pszDigits != NULL ? TextWidth(dc, m_pSettings->GetFont(1), kSamples[nField].pszDigits) : 0;
-    return std::max(nDigits, TextWidth(dc, m_pSettings->GetFont(0), text));
+    // The sample fits inside the cell's margins and the value cells' narrowing.
+    return std::max(nDigits, TextWidth(dc, m_pSettings->GetFont(0), text)) + 2 * kCellMargin + 3;
 }
 
 std::vector<UINT> CSignalGridWnd::GetPositionWidths() const
