@@ -1,6 +1,7 @@
 #include "quotedata/QuoteCellMarks.h"
 
 #include "app/util/SysParam.h"
+#include "outside/muGraphic/DrawFunc.h"
 #include "outside/muUtil/ExchAuthUtil.h"
 
 #include <algorithm>
@@ -34,20 +35,6 @@ CString MeasuredMark(const CPriceMarkArgs& a, BOOL bEod, BOOL bDelay, BOOL bClos
     if (bClosed)
         return "c";
     return a.nFieldKind != kTradeSideKind || !IsFlagged(a.nFlag) ? "s" : "*";
-}
-
-// A fill for each of its rows.
-void DrawTriangle(CDC* pDC, const CRect& rect, COLORREF cr, BOOL bUp)
-{
-    const int nHalf = std::max(rect.Width() / 2, 1);
-    const int nHeight = std::min(nHalf + 1, std::max(rect.Height(), 1));
-    const int yTop = rect.top + (rect.Height() - nHeight) / 2;
-    for (int i = 0; i < nHeight; ++i) {
-        const int nRow = bUp ? i : nHeight - 1 - i;
-        const int nSpan = nHalf * i / std::max(nHeight - 1, 1);
-        const CRect rcRow(rect.left + nHalf - nSpan, yTop + nRow, rect.left + nHalf + nSpan + 1, yTop + nRow + 1);
-        pDC->FillSolidRect(&rcRow, cr);
-    }
 }
 
 } // namespace
@@ -104,7 +91,7 @@ CRect DrawPriceMark(const CPriceMarkArgs& a)
         if (a.nPrice == a.nComparePrice)
             pDC->FillSolidRect(rcArrow.left, rcArrow.CenterPoint().y, rcArrow.Width(), 1, a.crNormal);
         else
-            DrawTriangle(pDC, rcArrow, a.nPrice > a.nComparePrice ? a.crUp : a.crDown, a.nPrice > a.nComparePrice);
+            CDrawFunc::DrawTriangle(pDC, rcArrow, a.nPrice > a.nComparePrice ? a.crUp : a.crDown, a.nPrice > a.nComparePrice);
     } else if (a.bMarkFlag && (a.nState == '5' || a.nState == '9')) {
         text("#", a.crStar);
     }

@@ -5,6 +5,7 @@
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSignals.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -59,7 +60,17 @@ BOOL ZNAddMsgDataNotify(int nKind, int nValue)
 {
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
-    return server.Events().AddMsgDataNotify(nKind, nValue);
+    if (!server.Events().AddMsgDataNotify(nKind, nValue))
+        return FALSE;
+    // A signal window asks so that its view catches up in order with the
+    // data notifications already queued: one record answers it at once.
+    if (nKind == ZN_MSGDATA_SIGNAL) {
+        ZNMsgData record = {};
+        record.m_nKind = static_cast<short>(nKind);
+        std::snprintf(record.m_szText, sizeof(record.m_szText), "%d", nValue);
+        server.Notifier().Post(ZNS_ExchAlert, &record, sizeof(record));
+    }
+    return TRUE;
 }
 
 BOOL ZNIsMsgDataNotified(int nKind, int nValue)

@@ -59,7 +59,8 @@ BOOL ZNAddMsgEvent(ZNMSGEVENTPROC pfn);
 BOOL ZNRemoveMsgEvent(ZNMSGEVENTPROC pfn);
 BOOL ZNAddTimerEvent(ZNTIMEREVENTPROC pfn);
 // Asks for the message data of a kind: they come as kind-49 notifications
-// (ZNMsgData). The simulated market sends none yet.
+// (ZNMsgData). The simulated server answers kind 7 (the signal windows'
+// view correction) at once with one record of that kind and the value's text.
 BOOL ZNAddMsgDataNotify(int nKind, int nValue);
 BOOL ZNIsMsgDataNotified(int nKind, int nValue);
 BOOL ZNRemoveTimerEvent(ZNTIMEREVENTPROC pfn);

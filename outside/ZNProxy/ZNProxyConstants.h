@@ -150,6 +150,9 @@ struct ZNShortValue {
     short m_nValue;
 };
 
+// The message kind a signal window asks for (ZNAddMsgDataNotify).
+const int ZN_MSGDATA_SIGNAL = 7;
+
 // Kind 49: a message of the exchange, its kind at 0 and its text from 2.
 struct ZNMsgData {
     short m_nKind;

@@ -7,19 +7,10 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 
 namespace {
 
 const int kBlock = 200;
-
-const std::vector<CSimAlertRule>& Rules()
-{
-    static std::once_flag s_once;
-    static std::vector<CSimAlertRule> s_rules;
-    std::call_once(s_once, [] { SimLoadDefaultAlertRules(s_rules); });
-    return s_rules;
-}
 
 std::vector<char> MakeBlock(const CSimAlertRule& rule, CSimMarket& market, LONG nDate,
     const std::vector<CSimAlertHit>& hits, int nFirst, int nEnd)
@@ -51,9 +42,9 @@ std::vector<char> MakeBlock(const CSimAlertRule& rule, CSimMarket& market, LONG 
 void ZNCollectSignals(const CString& strAlertID, int& nFrom, std::vector<std::vector<char>>& msgs)
 {
     static std::map<CString, LONG> s_dates;
-    auto rule = std::find_if(Rules().begin(), Rules().end(),
+    auto rule = std::find_if(SimDefaultAlertRules().begin(), SimDefaultAlertRules().end(),
         [&](const CSimAlertRule& r) { return r.m_strID == strAlertID; });
-    if (rule == Rules().end())
+    if (rule == SimDefaultAlertRules().end())
         return;
     CZNServer& server = CZNServer::Get();
     std::shared_ptr<CSimMarket> market;

@@ -3,15 +3,10 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/simmarket/SimAlerts.h"
 
-#include <mutex>
-
 // The data server names its screening alerts like symbols: field 2 of an alert id.
 static BOOL FindAlertName(const CString& strID, CString& strName)
 {
-    static std::once_flag s_once;
-    static std::vector<CSimAlertRule> s_rules;
-    std::call_once(s_once, [] { SimLoadDefaultAlertRules(s_rules); });
-    for (const CSimAlertRule& rule : s_rules)
+    for (const CSimAlertRule& rule : SimDefaultAlertRules())
         if (rule.m_strID == strID) {
             strName = rule.m_strName;
             return TRUE;

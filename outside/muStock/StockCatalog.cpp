@@ -129,6 +129,7 @@ void CStockCatalog::Add(const CSimMarket& market, const CSimInstrument& instrume
     entry.m_bands = instrument.m_ticks;
     entry.m_nLimitPercent = instrument.m_nLimitPercent;
     entry.m_dShares = instrument.m_dShares;
+    entry.m_nDailyVolume = instrument.m_nDailyVolume;
     entry.m_sessions = instrument.m_sessions;
     entry.m_tags = instrument.m_tags;
     if (!instrument.m_strProduct.IsEmpty())

@@ -32,6 +32,8 @@ public:
         int m_nLimitPercent = 0;
         // Shares outstanding, millions (0: none listed).
         double m_dShares = 0;
+        // The usual volume of a day, in trading units.
+        LONGLONG m_nDailyVolume = 0;
         std::vector<CSimSession> m_sessions;
         // The universe's tags (index memberships, boards); futures and options
         // carry their product.

@@ -176,6 +176,7 @@ void CMUSymbolListMgr::BuildGroups()
     m_groups.clear();
     m_specialGroups.clear();
     m_bidAskGroups.clear();
+    m_alertGroups.clear();
     CStockCatalog& catalog = CStockCatalog::Instance();
     for (const CTopGroup& top : g_topGroups) {
         auto group = std::make_unique<CGroup>();
@@ -223,6 +224,7 @@ void CMUSymbolListMgr::BuildGroups()
         bidAsk->m_subs.push_back(std::move(sub));
     }
     m_bidAskGroups.push_back(std::move(bidAsk));
+    BuildAlertGroups();
 }
 
 CMUSymbolListMgr::CList* CMUSymbolListMgr::FindList(LPCTSTR pszListID, int nType)
@@ -495,6 +497,8 @@ const std::vector<std::unique_ptr<CMUSymbolListMgr::CGroup>>* CMUSymbolListMgr::
         return &m_specialGroups;
     if (nKind == MU_GROUP_BIDASK)
         return &m_bidAskGroups;
+    if (nKind == MU_GROUP_ALERT)
+        return &m_alertGroups;
     return nullptr;
 }
 

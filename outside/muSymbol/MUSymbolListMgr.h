@@ -76,6 +76,10 @@ public:
     CString GetGroupName(int nKind, LPCTSTR pszText) const;
     int GetGroupSymbolCount(HANDLE hGroup) const;
     BOOL GetGroupSymbolInfo(HANDLE hGroup, int nIndex, SymbolInfo* pInfo) const;
+    // The base attributes of a group's kind (MU_ATTR_ALERT: the alerts of a
+    // market, nGroup the market's number); the block is the caller's to
+    // free(). FALSE, with no block, when there are none.
+    BOOL GetBaseAttrs(int nGroup, int nType, ZNBaseAttr** ppAttrs, int* pnCount, int nFlag) const;
 
     // Default exchanges: names in the order the user set.
     void SetUseUserDefExch(int nUse) { m_nUseUserDefExch = nUse; }
@@ -145,6 +149,7 @@ private:
     void LoadDefaults();
     BOOL LoadLists();
     void BuildGroups();
+    void BuildAlertGroups();
     CList* FindList(LPCTSTR pszListID, int nType);
     const CList* FindList(LPCTSTR pszListID, int nType) const;
     const CGroup* FindGroup(int nKind, LPCTSTR pszText) const;
@@ -158,6 +163,7 @@ private:
     std::vector<std::unique_ptr<CGroup>> m_groups;
     std::vector<std::unique_ptr<CGroup>> m_specialGroups;
     std::vector<std::unique_ptr<CGroup>> m_bidAskGroups;
+    std::vector<std::unique_ptr<CGroup>> m_alertGroups;
     CStringArray m_defaultExch;
     int m_nUseUserDefExch = 0;
     mutable std::mutex m_orderLock;

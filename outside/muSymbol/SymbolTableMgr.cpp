@@ -1,5 +1,6 @@
 #include "outside/muSymbol/SymbolTableMgr.h"
 
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockAttr.h"
 #include "outside/muStock/StockCatalog.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -227,6 +228,8 @@ void CSymbolTableMgr::LookUpNames(const CStringArray& symbols, std::vector<CStri
 
 BOOL CSymbolTableMgr::LookUpSymbolGetValue(int nKind, CString strSymbol, CString strExtra, long& lValue) const
 {
+    if (nKind == MU_LOOKUP_LIMITDATE || nKind == MU_LOOKUP_LIMITUP || nKind == MU_LOOKUP_LIMITDOWN)
+        return LookUpDayLimit(nKind, strSymbol, strExtra, lValue);
     std::shared_lock<std::shared_mutex> lock(m_lock);
     const CSymbol* symbol = Find(strSymbol, strExtra);
     if (symbol == nullptr)
@@ -256,6 +259,50 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int nKind, CString strSymbol, CString
     default:
         return FALSE;
     }
+}
+
+BOOL CSymbolTableMgr::FindCode(const CString& strSymbol, const CString& strExtra, CString& strCode) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    const CSymbol* symbol = Find(strSymbol, strExtra);
+    if (symbol == nullptr)
+        return FALSE;
+    strCode = CodeOf(symbol->m_info);
+    return TRUE;
+}
+
+// The quote server's day: its date and the limits of its base attributes.
+BOOL CSymbolTableMgr::LookUpDayLimit(int nKind, const CString& strSymbol, const CString& strExtra, long& lValue) const
+{
+    CString code;
+    if (!FindCode(strSymbol, strExtra, code))
+        return FALSE;
+    char* pRecords = nullptr;
+    int nCount = 0;
+    if (!ZNGetBaseAttrs(code, &pRecords, &nCount, FALSE) || pRecords == nullptr || nCount < 1) {
+        ZNFreeBuffer(pRecords);
+        return FALSE;
+    }
+    ZNBaseAttr attr;
+    memcpy(&attr, pRecords, sizeof(attr));
+    ZNFreeBuffer(pRecords);
+    if (nKind == MU_LOOKUP_LIMITDATE)
+        lValue = ZNGetServerDate();
+    else
+        lValue = nKind == MU_LOOKUP_LIMITUP ? attr.m_nLimitUp : attr.m_nLimitDown;
+    return TRUE;
+}
+
+BOOL CSymbolTableMgr::LookUpSymbolGetExAttr(int nKind, CString strSymbol, CString strExtra, long& lValue) const
+{
+    CString code;
+    if (nKind != MU_EXATTR_AVGVOLUME || !FindCode(strSymbol, strExtra, code))
+        return FALSE;
+    const CStockCatalog::CEntry* pEntry = CStockCatalog::Instance().Find(code);
+    if (pEntry == nullptr || pEntry->m_nDailyVolume <= 0)
+        return FALSE;
+    lValue = static_cast<long>(pEntry->m_nDailyVolume);
+    return TRUE;
 }
 
 BOOL CSymbolTableMgr::LookUpSymbolGetInt(int nKind, CString strSymbol, CString strExtra, int& nValue) const

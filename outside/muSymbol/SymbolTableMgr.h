@@ -31,8 +31,11 @@ public:
 
     // Texts by look-up kind (1 id, 2 name, 109 board, 112 exchange name, 186 trade unit).
     BOOL LookUpSymbolGetString(int nKind, CString strSymbol, CString strExtra, CString& strValue) const;
-    // Numbers by look-up kind (110, 111, 112, 172, 186, 1005, 1006).
+    // Numbers by look-up kind (110, 111, 112, 169, 170, 171, 172, 186, 1005,
+    // 1006); a day's limit the quote server does not give reads as MU_NOVALUE.
     BOOL LookUpSymbolGetValue(int nKind, CString strSymbol, CString strExtra, long& lValue) const;
+    // Extra attributes by kind (178).
+    BOOL LookUpSymbolGetExAttr(int nKind, CString strSymbol, CString strExtra, long& lValue) const;
     BOOL LookUpSymbolGetInt(int nKind, CString strSymbol, CString strExtra, int& nValue) const;
     BOOL LookUpNameGetSymbolID(CString strName, CString& strID) const;
     // Names of whole symbols ("2330.TW") under one hold of the table, in
@@ -75,6 +78,9 @@ private:
     };
 
     const CSymbol* Find(const CString& symbol, const CString& extra) const;
+    // The whole code ("2330.TW") of a symbol the table lists.
+    BOOL FindCode(const CString& strSymbol, const CString& strExtra, CString& strCode) const;
+    BOOL LookUpDayLimit(int nKind, const CString& strSymbol, const CString& strExtra, long& lValue) const;
     BOOL IsDefault(int nExchID) const;
     void InitAuthorized();
     void Put(const CSymbol& symbol);

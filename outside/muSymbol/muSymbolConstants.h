@@ -39,6 +39,16 @@ const int MU_GROUP_SPECIAL = 3;
 // The bid/ask statistics groups: each sub-group's last symbol is the market
 // whose statistics it shows.
 const int MU_GROUP_BIDASK = 4;
+// The alert groups, one a market that raises alerts (1 Taiwan, 7 Hong Kong,
+// 8 mainland), named with strings 47343 to 47345; the group's id is the
+// market's number.
+const int MU_GROUP_ALERT = 12;
+
+// Base attributes of type 21: one alert a record, in the base-attribute
+// layout with the market as the exchange, the alert id as the code (byte 2)
+// and its name; the 16-bit direction at byte 93 is 0 up, 1 down.
+const int MU_ATTR_ALERT = 21;
+const int MU_ALERT_DIRECTION_OFFSET = 93;
 
 // Look-up kinds of CSymbolTableMgr. 112 reads as the exchange id through the
 // integer look-up and as the exchange's name through the text look-up.
@@ -52,6 +62,14 @@ const int MU_LOOKUP_LISTGROUP = 172;
 const int MU_LOOKUP_TRADEUNIT = 186;
 const int MU_LOOKUP_PRICESCALE = 1005;
 const int MU_LOOKUP_SPREADID = 1006;
+// The day's price limits: the date they are for (yyyymmdd), the limit up and
+// the limit down, in the symbol's scaled prices.
+const int MU_LOOKUP_LIMITDATE = 169;
+const int MU_LOOKUP_LIMITUP = 170;
+const int MU_LOOKUP_LIMITDOWN = 171;
+// Extra attribute (LookUpSymbolGetExAttr): the symbol's average daily volume
+// in trading units.
+const int MU_EXATTR_AVGVOLUME = 178;
 
 // The symbol search dialog: its template in the language packs and its controls.
 const int MU_IDD_SYMBOLSEARCH = 9701;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 
 namespace {
 
@@ -126,6 +127,14 @@ BOOL SimLoadDefaultAlertRules(std::vector<CSimAlertRule>& rules)
 {
     const std::string path = ZulFindInstallFile("simmarket/universe.json");
     return !path.empty() && SimLoadAlertRules(path, rules);
+}
+
+const std::vector<CSimAlertRule>& SimDefaultAlertRules()
+{
+    static std::once_flag s_once;
+    static std::vector<CSimAlertRule> s_rules;
+    std::call_once(s_once, [] { SimLoadDefaultAlertRules(s_rules); });
+    return s_rules;
 }
 
 void SimBuildAlerts(CSimMarket& market, const CSimAlertRule& rule, LONG nDate, LONGLONG nUpTo,

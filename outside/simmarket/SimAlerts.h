@@ -36,6 +36,8 @@ struct CSimAlertHit {
 // The "alerts" of the universe file; FALSE when it has none.
 BOOL SimLoadAlertRules(const std::string& path, std::vector<CSimAlertRule>& rules, std::string* error = nullptr);
 BOOL SimLoadDefaultAlertRules(std::vector<CSimAlertRule>& rules);
+// The installed universe's rules, read once for the process (empty when unreadable).
+const std::vector<CSimAlertRule>& SimDefaultAlertRules();
 // The rule's hits of the day up to nUpTo (UTC milliseconds), oldest first.
 void SimBuildAlerts(CSimMarket& market, const CSimAlertRule& rule, LONG nDate, LONGLONG nUpTo,
     std::vector<CSimAlertHit>& hits);

@@ -28,9 +28,7 @@ void CSigalUIEventAdapter::RequestDataNotify()
 {
     if (m_pPane == NULL)
         return;
-    ZNAddMsgDataNotify(7, 0);
-    // The simulated feed answers no message-data notification, so the pane is told directly.
-    Post(WM_SIGNAL_REDRAW);
+    ZNAddMsgDataNotify(ZN_MSGDATA_SIGNAL, 0);
 }
 
 void CSigalUIEventAdapter::Redraw()

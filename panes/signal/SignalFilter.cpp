@@ -34,7 +34,11 @@ CSignalSymbolLookup CSignalSymbolLookup::SymbolTable()
     };
     lookup.securityType = TableValue(111);
     lookup.unit = TableValue(186);
-    lookup.averageVolume = TableValue(178);
+    lookup.averageVolume = [](const CString& symbol, long& value) {
+        CSymbolTableMgr* table = ::SymbolTable();
+        return table != NULL && table->LookUpSymbolGetExAttr(MU_EXATTR_AVGVOLUME, symbol, "", value)
+            && value != MU_NOVALUE;
+    };
     return lookup;
 }
 

@@ -4,10 +4,12 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/QuoteFieldColors.h"
+#include "outside/muGraphic/DrawFunc.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
 #include "panes/PaneWnd.h"
+#include "panes/signal/SignalAlertTables.h"
 #include "panes/signal/SignalModeData.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/StockMgr.h"
@@ -19,11 +21,36 @@ BEGIN_MESSAGE_MAP(CSignalGridWnd, CTableWndBase)
     ON_WM_KEYDOWN()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEWHEEL()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
 
 const int kDefaultWidths[SIGNAL_GRID_FIELDS] = {76, 110, 72, 70, 72, 64, 80, 240};
+// The hover underline goes once the cursor has left the name for this long.
+const UINT_PTR kHoverTimer = 3;
+const UINT kHoverMillis = 500;
+
+// The sizing samples of each field: the digit font's, then the text font's.
+struct CColumnSample {
+    LPCTSTR pszDigits;
+    LPCTSTR pszText;
+};
+const CColumnSample kSamples[SIGNAL_GRID_FIELDS] = {{"99:99:990", NULL}, {NULL, "股票名.(8888)"},
+    {"0000.00", "成交..."}, {"88+88.88", "漲跌..."}, {"-00.000", "漲幅%..."}, {"9999.", "單量..."},
+    {"999999.", "總量..."}, {NULL, "訊息訊息"}};
+
+int TextWidth(CDC& dc, CFont* pFont, const CString& strText)
+{
+    if (pFont == NULL || strText.IsEmpty())
+        return 0;
+    CFont* pOld = dc.SelectObject(pFont);
+    const int nWidth = dc.GetTextExtent(strText).cx;
+    dc.SelectObject(pOld);
+    return nWidth;
+}
 
 CSymbolTableMgr* SymbolTable()
 {
@@ -88,7 +115,8 @@ void CSignalGridWnd::RecalcColumnsFromSettings()
         BOOL bShown = nPos < 2 || m_pSettings->IsPositionSelected(nPos) || (nField == 7 && bAllTab);
         if (nField == 7 && !bAllTab)
             bShown = FALSE;
-        int nWidth = kDefaultWidths[std::clamp(nField, 0, SIGNAL_GRID_FIELDS - 1)];
+        const int nMeasured = MeasureColumn(nField);
+        int nWidth = nMeasured > 0 ? nMeasured : kDefaultWidths[std::clamp(nField, 0, SIGNAL_GRID_FIELDS - 1)];
         if (pWidths != NULL && pWidths->size() == SIGNAL_GRID_FIELDS && (*pWidths)[static_cast<size_t>(nPos)] > 0)
             nWidth = static_cast<int>((*pWidths)[static_cast<size_t>(nPos)]);
         CString title;
@@ -133,6 +161,8 @@ void CSignalGridWnd::AnchorAfterInsert()
     }
     if (GetSafeHwnd() != NULL)
         Invalidate(FALSE);
+    if (m_onScrolled)
+        m_onScrolled();
 }
 
 int CSignalGridWnd::GetRowCount() const
@@ -148,6 +178,21 @@ int CSignalGridWnd::GetVisibleRows() const
 BOOL CSignalGridWnd::RowsOverflow() const
 {
     return GetRowCount() > GetVisibleRows();
+}
+
+BOOL CSignalGridWnd::ColumnsOverflow() const
+{
+    if (GetSafeHwnd() == NULL)
+        return FALSE;
+    int nWidth = 0;
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn != NULL && pColumn->bShown)
+            nWidth += pColumn->nWidth;
+    }
+    CRect rc;
+    GetClientRect(&rc);
+    return nWidth > rc.Width();
 }
 
 void CSignalGridWnd::ScrollRows(int nKind, int nPos)
@@ -217,6 +262,8 @@ void CSignalGridWnd::ScrollRows(int nKind, int nPos)
     }
     if (GetSafeHwnd() != NULL)
         Invalidate(FALSE);
+    if (m_onScrolled)
+        m_onScrolled();
 }
 
 SignalItemPtr CSignalGridWnd::ItemAt(int nRow) const
@@ -279,10 +326,7 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
         strText = item.m_strTime;
         break;
     case 1:
-        if (item.m_strName.IsEmpty())
-            item.m_strName = GetSymbolDisplayNameEx(item.m_strSymbol, "", TRUE, FALSE);
-        if (item.m_strName.IsEmpty())
-            item.m_strName = item.m_strSymbol;
+        FillName(item);
         strText = item.m_strName;
         crText = m_pColors != NULL ? GetSymbolColor2(item.m_strSymbol, m_pColors) : Color(25, RGB(255, 255, 0));
         if (m_pManager != nullptr)
@@ -337,6 +381,8 @@ BOOL CSignalGridWnd::GetCellText(int nRow, int nCol, CString& strText, COLORREF&
             m_pManager->FormatMessage(&item, strText);
             strText.Format("%s(%s)", (LPCTSTR)CString(strText), (LPCTSTR)item.m_strMarketName);
         }
+        if (m_pAlertTables != nullptr)
+            crText = Color(m_pAlertTables->GetMessageColorIndex(item.m_strAlertID), crText);
         break;
     default:
         return FALSE;
@@ -378,7 +424,7 @@ void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     COLORREF crText = 0;
     COLORREF crBack = 0;
     BOOL bOpaque = FALSE;
-    if (!GetCellText(nRow, nCol, text, crText, crBack, bOpaque))
+    if (pDC == NULL || !GetCellText(nRow, nCol, text, crText, crBack, bOpaque))
         return;
     CRect rc = *pRect;
     const int nField = FieldAt(nCol);
@@ -388,13 +434,173 @@ void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     }
     if (bOpaque)
         pDC->FillSolidRect(&rc, crBack);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(crText);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(crText);
     CFont* pFont = FontOf(nField);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    pDC->DrawText(text, &rc, nField >= 2 && nField <= 6 ? 0x8026 : 0x8024);
+    // Too narrow for one letter and the ellipsis: the ellipsis alone.
+    CFont* pTextFont = FontOf(1);
+    CFont* pMeasured = pTextFont != NULL ? pDC->SelectObject(pTextFont) : NULL;
+    const BOOL bNarrow = !text.IsEmpty() && rc.Width() < pDC->GetTextExtent("國...").cx;
+    if (pMeasured != NULL)
+        pDC->SelectObject(pMeasured);
+    pDC->DrawText(bNarrow ? CString("...") : text, &rc, nField >= 2 && nField <= 6 ? 0x8026 : 0x8024);
+    if (nField == 3 && !bNarrow) {
+        SignalItemPtr pItem = ItemAt(nRow);
+        if (pItem && pItem->m_nPrice != pItem->m_nRefPrice && pItem->m_nPrice != 0 && pItem->m_nRefPrice != 0)
+            CDrawFunc::DrawTriangle(pDC, GetTriangleRect(pDC, rc, text), crText, pItem->m_nPrice > pItem->m_nRefPrice);
+    }
+    if (nField == 1 && nRow == m_nHoverRow) {
+        const int nRight = std::min<int>(rc.left + pDC->GetTextExtent(text).cx, rc.right);
+        pDC->FillSolidRect(CRect(rc.left, rc.bottom - 2, nRight, rc.bottom - 1), crText);
+    }
     if (pOld != NULL)
         pDC->SelectObject(pOld);
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+}
+
+CRect CSignalGridWnd::GetTriangleRect(CDC* pDC, const CRect& cell, const CString& strChange)
+{
+    CFont* pDigits = FontOf(3);
+    if (pDC == NULL || pDigits == NULL)
+        return CRect();
+    CFont* pOld = pDC->SelectObject(pDigits);
+    const int nDigitHeight = pDC->GetTextExtent("8").cy;
+    CRect rc;
+    rc.left = cell.right - pDC->GetTextExtent(strChange + "88").cx;
+    rc.top = cell.top + nDigitHeight / 4;
+    rc.bottom = rc.top + nDigitHeight * 3 / 5;
+    rc.right = rc.left + pDC->GetTextExtent("W").cx;
+    pDC->SelectObject(pOld);
+    return rc;
+}
+
+int CSignalGridWnd::MeasureColumn(int nField)
+{
+    if (m_pSettings == NULL || nField < 0 || nField >= SIGNAL_GRID_FIELDS || GetSafeHwnd() == NULL)
+        return 0;
+    CClientDC dc(this);
+    CString text = kSamples[nField].pszText != NULL ? kSamples[nField].pszText : "";
+    if (nField == 1 && m_pManager != nullptr && !m_pManager->GetLongestName().IsEmpty())
+        text = m_pManager->GetLongestName();
+    if (nField == 7 && m_pManager != nullptr && !m_pManager->GetMessageSample().IsEmpty())
+        text = m_pManager->GetMessageSample();
+    const int nDigits = kSamples[nField].pszDigits != NULL ? TextWidth(dc, m_pSettings->GetFont(1), kSamples[nField].pszDigits) : 0;
+    // The sample fits inside the cell's margins and the value cells' narrowing.
+    return std::max(nDigits, TextWidth(dc, m_pSettings->GetFont(0), text)) + 2 * kCellMargin + 3;
+}
+
+std::vector<UINT> CSignalGridWnd::GetPositionWidths() const
+{
+    std::vector<UINT> widths(SIGNAL_GRID_FIELDS, 0);
+    for (int nCol = 0; nCol < GetColumnCount() && nCol < SIGNAL_GRID_FIELDS; ++nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn != NULL && pColumn->bShown)
+            widths[static_cast<size_t>(nCol)] = static_cast<UINT>(std::max(pColumn->nWidth, 0));
+    }
+    return widths;
+}
+
+void CSignalGridWnd::FitColumn(int nPos)
+{
+    if (m_pSettings == NULL || nPos < 0 || nPos >= SIGNAL_GRID_FIELDS || nPos >= GetColumnCount())
+        return;
+    std::vector<UINT> measured(SIGNAL_GRID_FIELDS, 0);
+    for (int nCol = 0; nCol < GetColumnCount() && nCol < SIGNAL_GRID_FIELDS; ++nCol) {
+        const CTableColumn* pColumn = GetColumn(nCol);
+        if (pColumn != NULL && pColumn->bShown)
+            measured[static_cast<size_t>(nCol)] = static_cast<UINT>(MeasureColumn(FieldAt(nCol)));
+    }
+    std::vector<UINT> widths = measured;
+    if (m_nTab >= 0 && static_cast<size_t>(m_nTab) < m_pSettings->m_columnWidths.size()
+        && m_pSettings->m_columnWidths[static_cast<size_t>(m_nTab)].size() == SIGNAL_GRID_FIELDS) {
+        widths = m_pSettings->m_columnWidths[static_cast<size_t>(m_nTab)];
+        widths[static_cast<size_t>(nPos)] = measured[static_cast<size_t>(nPos)];
+    }
+    m_pSettings->SetColumnWidths(m_nTab, widths);
+    RecalcColumnsFromSettings();
+}
+
+BOOL CSignalGridWnd::IsOverName(int nRow, const CRect& cell, CPoint point)
+{
+    SignalItemPtr pItem = ItemAt(nRow);
+    CFont* pFont = FontOf(1);
+    if (m_pManager == nullptr || m_pSettings == NULL || !pItem || pFont == NULL || GetSafeHwnd() == NULL)
+        return FALSE;
+    FillName(*pItem);
+    CClientDC dc(this);
+    CRect name = cell;
+    name.right = std::min<int>(cell.left + TextWidth(dc, pFont, pItem->m_strName), cell.right);
+    return name.PtInRect(point);
+}
+
+void CSignalGridWnd::FillName(CSignalItem& item)
+{
+    if (item.m_strName.IsEmpty())
+        item.m_strName = GetSymbolDisplayNameEx(item.m_strSymbol, "", TRUE, TRUE);
+    if (item.m_strName.IsEmpty())
+        item.m_strName = item.m_strSymbol;
+}
+
+void CSignalGridWnd::InvalidateNameCell(int nRow)
+{
+    for (int nCol = 0; nCol < GetColumnCount(); ++nCol) {
+        CRect cell;
+        if (FieldAt(nCol) == 1 && GetCellRect(nRow, nCol, &cell))
+            InvalidateRect(&cell, FALSE);
+    }
+}
+
+void CSignalGridWnd::SetHoverRow(int nRow)
+{
+    if (nRow == m_nHoverRow)
+        return;
+    if (m_nHoverRow >= 0)
+        InvalidateNameCell(m_nHoverRow);
+    m_nHoverRow = nRow;
+    KillTimer(kHoverTimer);
+    if (nRow >= 0) {
+        InvalidateNameCell(nRow);
+        SetTimer(kHoverTimer, kHoverMillis, NULL);
+    }
+    UpdateWindow();
+}
+
+void CSignalGridWnd::UpdateHover(CPoint point)
+{
+    int nRow = -1;
+    int nCol = -1;
+    CRect cell;
+    const BOOL bOnName = HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1
+        && point.x > cell.left && point.x < cell.right && IsOverName(nRow, cell, point);
+    SetHoverRow(bOnName ? nRow : -1);
+}
+
+void CSignalGridWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), 1};
+    ::TrackMouseEvent(&track);
+    UpdateHover(point);
+    CTableWndBase::OnMouseMove(nFlags, point);
+}
+
+LRESULT CSignalGridWnd::OnMouseLeave(WPARAM, LPARAM)
+{
+    SetHoverRow(-1);
+    return 0;
+}
+
+void CSignalGridWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kHoverTimer) {
+        CTableWndBase::OnTimer(nIDEvent);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    UpdateHover(point);
 }
 
 void CSignalGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -411,6 +617,7 @@ void CSignalGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CSignalGridWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 {
+    // One page a turn, whatever the number of notches.
     if (RowsOverflow() && zDelta / 120 != 0)
         ScrollRows(zDelta > 0 ? 5 : 6);
     return TRUE;
@@ -422,7 +629,7 @@ void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
     int nCol = -1;
     CRect cell;
     if (HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1 && point.x > cell.left
-        && point.x < cell.right) {
+        && point.x < cell.right && IsOverName(nRow, cell, point)) {
         SignalItemPtr pItem = ItemAt(nRow);
         auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
         if (pItem && pPane != NULL)

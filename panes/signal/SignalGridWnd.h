@@ -7,15 +7,23 @@
 
 #include "panes/signal/SignalUIDataManager.h"
 
+#include <functional>
+
 #define SIGNAL_GRID_FIELDS 8
 
 class CColorSet;
+class CSignalAlertTables;
 class CSignalModeData;
 
 class CSignalGridWnd : public CTableWndBase {
 public:
     void SetDataManager(CSignalUIDataManager* pManager) { m_pManager = pManager; }
     void SetSettings(CSignalModeData* pSettings) { m_pSettings = pSettings; }
+    void SetAlertTables(const CSignalAlertTables* pTables) { m_pAlertTables = pTables; }
+    // Called after the first row moved, so the pane's scroll bar follows.
+    void SetScrolledHandler(std::function<void()> onScrolled) { m_onScrolled = std::move(onScrolled); }
+    // The shown columns are wider than the grid.
+    BOOL ColumnsOverflow() const;
 
     // Rebuilds the columns from the settings of the shown tab.
     void RecalcColumnsFromSettings();
@@ -42,6 +50,21 @@ public:
     CString GetTooltipText(int nRow);
     CString GetVolumeText(CSignalItem& item, BOOL bTotal);
 
+    // The width of a field's sizing samples in its font; 0 without settings.
+    int MeasureColumn(int nField);
+    // The column at a position takes its measured width into the shown
+    // tab's saved widths (all eight measured when the tab has none).
+    void FitColumn(int nPos);
+    // The widths of the eight positions as laid out now, hidden ones 0.
+    std::vector<UINT> GetPositionWidths() const;
+    // The point lies on the row's name: in the name cell, no further right than its text.
+    BOOL IsOverName(int nRow, const CRect& cell, CPoint point);
+    int GetHoverRow() const { return m_nHoverRow; }
+    // The hover row from a point in client coordinates; the changed cells repaint.
+    void UpdateHover(CPoint point);
+    // The change column's triangle, left of the text with two digits' room.
+    CRect GetTriangleRect(CDC* pDC, const CRect& cell, const CString& strChange);
+
 protected:
     int RecalcColumns() override;
     void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
@@ -52,6 +75,9 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -59,13 +85,19 @@ private:
     // The text face for the time, name and message, the digit face for the rest.
     CFont* FontOf(int nField);
     void FillLimits(CSignalItem& item);
+    void FillName(CSignalItem& item);
+    void InvalidateNameCell(int nRow);
+    void SetHoverRow(int nRow);
 
     CSignalUIDataManager* m_pManager = nullptr;
     CSignalModeData* m_pSettings = nullptr;
+    const CSignalAlertTables* m_pAlertTables = nullptr;
     CColorSet* m_pColors = nullptr;
     std::vector<int> m_fields;
     int m_nTab = 0;
     int m_nFirstRow = 0;
     int m_nPageKeyRow = 0;
     int m_nKnownRows = 0;
+    int m_nHoverRow = -1;
+    std::function<void()> m_onScrolled;
 };

@@ -1,6 +1,8 @@
 #include "panes/signal/SignalModeData.h"
 
 #include "outside/muUtil/AttrSetHelper.h"
+#include "panes/signal/SignalAlertTables.h"
+#include "quotedata/StockMgr.h"
 
 #include <cstdlib>
 
@@ -71,7 +73,9 @@ std::vector<UINT> ReadList(const CAttrSetHelper& helper, LPCTSTR pszName)
 CSignalModeData::CSignalModeData()
 {
     SetMode(MODE);
-    m_alertIDs.Add("AL000001.TW");
+    const CString strDefault =
+        g_pStockMgr != NULL ? CSignalAlertTables::FindDefaultAlertID(g_pStockMgr->GetSymbolListMgr()) : CString();
+    m_alertIDs.Add(strDefault.IsEmpty() ? CString("AL000001.TW") : strDefault);
     m_alertSelectIDs.Copy(m_alertIDs);
     FillSequence(m_fieldOrder, 0, 7);
     FillSequence(m_shownFields, 2, 6);

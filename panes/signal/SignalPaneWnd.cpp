@@ -3,10 +3,15 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/ModalGuard.h"
+#include "frame/MainFrame.h"
 #include "modesettings/SignalModeSheet.h"
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "outside/muUI/MUTabCtrl.h"
+#include "platform/kit/XTPCommandBars.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
 #include "panes/signal/SignalModeData.h"
+#include "quotedata/StockMgr.h"
 
 IMPLEMENT_DYNCREATE(CSignalPaneWnd, CPaneWnd)
 
@@ -23,11 +28,24 @@ BEGIN_MESSAGE_MAP(CSignalPaneWnd, CPaneWnd)
     ON_CONTROL(MUUI_TCN_ROTATE, SIGNAL_TAB_ID, OnTabRotate)
     ON_MESSAGE(WM_SIGNAL_REDRAW, OnRedrawSignals)
     ON_MESSAGE(WM_SIGNAL_LIST_CHANGED, OnChangedList)
+    ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND_RANGE(SIGNAL_FONT_FIRST, SIGNAL_FONT_LAST, OnFontCommand)
+    ON_COMMAND_RANGE(SIGNAL_SPEED_FIRST, SIGNAL_SPEED_LAST, OnSpeedCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(SIGNAL_SPEED_FIRST, SIGNAL_SPEED_LAST, OnUpdateSpeedCommand)
+    ON_COMMAND(SIGNAL_DEFAULT_WIDTHS, OnDefaultWidths)
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_COMMAND(SIGNAL_TOP_ID, OnTop)
 END_MESSAGE_MAP()
 
 namespace {
 
 const int kTabHeight = 18;
+const int kSideWidth = 16;
+// The top button's picture: image 9 of bitmap 57, 16 by 16, grey transparent.
+const UINT kTopBitmap = 57;
+const int kTopImage = 9;
 
 } // namespace
 
@@ -53,6 +71,14 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_tabs.Create(WS_CHILD | WS_VISIBLE, rcEmpty, this, SIGNAL_TAB_ID))
         return -1;
     CColorSet* pColors = GetColorSetOf(this);
+    if (!m_scroll.Create(NULL, NULL, WS_CHILD | SBS_VERT, rcEmpty, this, SIGNAL_SCROLL_ID, 0,
+            pColors != NULL ? pColors->GetStyle() : 0))
+        return -1;
+    if (!m_top.Create("", WS_CHILD | BS_CENTER, rcEmpty, this, SIGNAL_TOP_ID))
+        return -1;
+    m_top.SetBitmap(kTopBitmap, 16, 16, kTopImage, RGB(0xC0, 0xC0, 0xC0));
+    m_top.SetStyle(MUUI_ICONBUTTON_FLAT, TRUE);
+    m_grid.SetScrolledHandler([this] { UpdateScrollBar(); });
     m_tabs.SetBKColor(pColors != NULL ? pColors->GetStyle() : 0, GetPaneColor(20, RGB(0, 0, 0)));
     return 0;
 }
@@ -67,6 +93,8 @@ void CSignalPaneWnd::InitialUpdate()
     m_pEvents = std::make_shared<CSigalUIEventAdapter>(this);
     m_manager.SetEventAdapter(m_pEvents);
     ApplySettings();
+    m_alertTables.Load(g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL);
+    m_grid.SetAlertTables(&m_alertTables);
 }
 
 void CSignalPaneWnd::ApplySettings()
@@ -130,14 +158,105 @@ void CSignalPaneWnd::RecalcLayout(int cx, int cy)
         return;
     }
     const BOOL bTabs = pData->m_bShowTab && m_tabs.GetTabCount() >= 2;
-    if (bTabs) {
-        m_grid.MoveWindow(0, 0, cx, cy - kTabHeight);
+    const int nGridHeight = bTabs ? cy - kTabHeight : cy;
+    m_grid.MoveWindow(0, 0, cx, nGridHeight);
+    // Room for the scroll bar once the rows no longer fit.
+    if (m_grid.RowsOverflow())
+        m_grid.MoveWindow(0, 0, cx - kSideWidth, nGridHeight);
+    if (bTabs)
         m_tabs.MoveWindow(0, cy - kTabHeight, cx, kTabHeight);
-    } else {
-        m_grid.MoveWindow(0, 0, cx, cy);
+    else
         m_tabs.MoveWindow(0, 0, 0, 0);
-    }
     m_tabs.ShowWindow(bTabs ? SW_SHOW : SW_HIDE);
+    LayoutSideControls(cx);
+}
+
+void CSignalPaneWnd::RelayoutClient()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    RecalcLayout(rc.Width(), rc.Height());
+}
+
+void CSignalPaneWnd::LayoutSideControls(int cx)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (m_scroll.GetSafeHwnd() == NULL || m_top.GetSafeHwnd() == NULL)
+        return;
+    CRect rcGrid;
+    m_grid.GetWindowRect(&rcGrid);
+    ScreenToClient(&rcGrid);
+    const int h = m_grid.GetHeaderHeight();
+    if (pData == NULL || pData->m_nType == 2 || !m_grid.RowsOverflow() || IsBorderlessFullScreenOf(this)) {
+        m_top.ShowWindow(SW_HIDE);
+        m_top.MoveWindow(0, 0, 0, 0);
+        m_scroll.ShowWindow(SW_HIDE);
+        m_scroll.MoveWindow(0, 0, 0, 0);
+        return;
+    }
+    const int x = cx - kSideWidth;
+    m_top.MoveWindow(x, rcGrid.top, kSideWidth, h);
+    m_scroll.MoveWindow(x, rcGrid.top + h, kSideWidth, std::max(rcGrid.Height() - h, 0));
+    m_top.ShowWindow(SW_SHOW);
+    m_scroll.ShowWindow(SW_SHOW);
+    UpdateScrollBar();
+}
+
+void CSignalPaneWnd::UpdateScrollBar()
+{
+    if (m_scroll.GetSafeHwnd() == NULL)
+        return;
+    const int n = m_manager.GetItemCount();
+    const int v = m_grid.GetVisibleRows();
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMin = 0;
+    info.nMax = std::max(n - 1, 0);
+    info.nPage = static_cast<UINT>(std::max(v, 0));
+    info.nPos = m_grid.GetFirstRow();
+    if (info.nMax >= static_cast<int>(info.nPage) && info.nMax + 1 < info.nPos + static_cast<int>(info.nPage))
+        info.nPos = info.nMax - static_cast<int>(info.nPage) + 1;
+    m_scroll.SetScrollInfo(&info, TRUE);
+}
+
+void CSignalPaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    if (!m_grid.RowsOverflow())
+        return;
+    switch (nSBCode) {
+    case SB_LINEUP:
+        m_grid.ScrollRows(7);
+        break;
+    case SB_LINEDOWN:
+        m_grid.ScrollRows(8);
+        break;
+    case SB_PAGEUP:
+        m_grid.ScrollRows(5);
+        break;
+    case SB_PAGEDOWN:
+        m_grid.ScrollRows(6);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        m_grid.ScrollRows(9, static_cast<int>(nPos));
+        break;
+    default:
+        UpdateScrollBar();
+        break;
+    }
+}
+
+BOOL CSignalPaneWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (m_grid.RowsOverflow() && zDelta / 120 != 0)
+        m_grid.ScrollRows(zDelta > 0 ? 5 : 6);
+    return TRUE;
+}
+
+void CSignalPaneWnd::OnTop()
+{
+    m_grid.ScrollRows(11);
 }
 
 void CSignalPaneWnd::OnSize(UINT nType, int cx, int cy)
@@ -230,13 +349,24 @@ void CSignalPaneWnd::QueueChangedList(const CString& strAlertID)
 
 LRESULT CSignalPaneWnd::OnRedrawSignals(WPARAM, LPARAM)
 {
-    if (m_manager.IsRowInserted()) {
-        m_manager.SetRowInserted(FALSE);
-        m_grid.AnchorAfterInsert();
-    }
     Invalidate(FALSE);
     m_grid.Invalidate(FALSE);
     m_marquee.Invalidate(FALSE);
+    return 0;
+}
+
+LRESULT CSignalPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const ZNMsgData*>(lParam);
+    if (!IsReady() || static_cast<int>(wParam) != ZNS_ExchAlert || pMessage == NULL
+        || pMessage->m_nKind != ZN_MSGDATA_SIGNAL)
+        return 0;
+    // Rows went in at the top: a scrolled view keeps showing the same signals.
+    if (m_manager.IsRowInserted()) {
+        m_manager.SetRowInserted(FALSE);
+        m_grid.AnchorAfterInsert();
+        RelayoutClient();
+    }
     return 0;
 }
 
@@ -249,6 +379,7 @@ LRESULT CSignalPaneWnd::OnChangedList(WPARAM, LPARAM)
         m_pending.pop_front();
     }
     m_grid.Reload();
+    RelayoutClient();
     if (m_marquee.IsWindowVisible())
         m_marquee.Reload();
     return 0;
@@ -314,4 +445,162 @@ CString CSignalPaneWnd::GetPaneTitle(BOOL)
     if (pItem != NULL)
         title.LoadString(static_cast<UINT>(PANE_MODE_TEXT_BASE + pItem->GetMode()));
     return title;
+}
+
+void CSignalPaneWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    ShowPaneMenu(point);
+}
+
+void CSignalPaneWnd::ShowPaneMenu(CPoint point)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    if (GetSignalModeData() == NULL || pMain == NULL || !IsInteractive())
+        return;
+    ActivateFrame();
+    CMenu menu;
+    if (!menu.LoadMenu(SIGNAL_PANE_MENU))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    if (pPopup == NULL)
+        return;
+    const BOOL bHold = m_marquee.SetHold(TRUE);
+    m_bBusy = TRUE;
+    if (CPageViewWnd* pView = GetPageViewOf(this))
+        pView->FilterPaneMenu(pPopup);
+    AppendOptionsMenuItem(pPopup);
+    CustomizeContextMenu(pPopup);
+    CXTPCommandBars::TrackPopupMenu(pPopup, 0, point.x, point.y, pMain);
+    m_bBusy = FALSE;
+    m_marquee.SetHold(bHold);
+}
+
+void CSignalPaneWnd::OnFontCommand(UINT nID)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL)
+        return;
+    const BOOL bChanged = nID == SIGNAL_FONT_FIRST ? pData->EnlargeFont()
+        : nID == SIGNAL_FONT_FIRST + 1            ? pData->ShrinkFont()
+                                                  : pData->ResetFontSize();
+    if (!bChanged)
+        return;
+    SetPageModified(2);
+    RelayoutForFont();
+}
+
+void CSignalPaneWnd::RelayoutForFont()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL)
+        return;
+    pData->m_columnWidths.assign(static_cast<size_t>(pData->GetTabCount()), std::vector<UINT>());
+    m_tabs.SetTabFont(pData->GetFont(0), TRUE);
+    m_grid.SetRowHeight(0);
+    m_grid.RecalcColumnsFromSettings();
+    m_marquee.RemeasureLines();
+    RelayoutClient();
+    Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::OnSpeedCommand(UINT nID)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    const int nSpeed = static_cast<int>(nID - SIGNAL_SPEED_FIRST) + 1;
+    if (pData == NULL || pData->m_nSpeed == nSpeed)
+        return;
+    pData->m_nSpeed = nSpeed;
+    m_marquee.ApplySpeed(nSpeed);
+    SetPageModified(2);
+}
+
+void CSignalPaneWnd::OnUpdateSpeedCommand(CCmdUI* pCmdUI)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    const BOOL bMarquee = pData != NULL && pData->m_nType != 1;
+    pCmdUI->Enable(bMarquee);
+    pCmdUI->SetCheck(bMarquee && pData->m_nSpeed == static_cast<int>(pCmdUI->m_nID - SIGNAL_SPEED_FIRST) + 1);
+}
+
+void CSignalPaneWnd::OnDefaultWidths()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL)
+        return;
+    pData->SetColumnWidths(m_grid.GetShownTab(), {});
+    m_grid.RecalcColumnsFromSettings();
+    RelayoutClient();
+    Invalidate(FALSE);
+    SetPageModified(2);
+}
+
+void CSignalPaneWnd::StoreColumnWidths()
+{
+    if (CSignalModeData* pData = GetSignalModeData())
+        pData->SetColumnWidths(m_grid.GetShownTab(), m_grid.GetPositionWidths());
+}
+
+void CSignalPaneWnd::AfterColumnWidths()
+{
+    m_grid.RecalcColumnsFromSettings();
+    RelayoutClient();
+    Invalidate(FALSE);
+    m_grid.Invalidate(FALSE);
+    SetPageModified(2);
+}
+
+BOOL CSignalPaneWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pInfo = reinterpret_cast<const NMTABLECELL*>(lParam);
+    if (pInfo != NULL && pInfo->hdr.idFrom == SIGNAL_GRID_ID && GetSignalModeData() != NULL) {
+        switch (pInfo->hdr.code) {
+        case TABLE_NOTIFY_COLUMNDRAG:
+            m_grid.SetResizeState(pInfo->nWidth);
+            return TRUE;
+        case TABLE_NOTIFY_COLUMNWIDTH:
+            m_grid.SetColumnWidth(pInfo->nCol, pInfo->nWidth, FALSE);
+            StoreColumnWidths();
+            AfterColumnWidths();
+            return TRUE;
+        case TABLE_NOTIFY_HEADERDBLCLK:
+            m_grid.FitColumn(pInfo->nCol);
+            AfterColumnWidths();
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    return CPaneWnd::OnNotify(wParam, lParam, pResult);
+}
+
+int CSignalPaneWnd::Print(CDC* pDC, int nScale)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pDC == NULL || pData == NULL)
+        return 0;
+    DrawPane(pDC);
+    // Each child draws at its place in the pane, the viewport moved there and back.
+    auto printAt = [&](CWnd& child, const std::function<void()>& draw) {
+        if (child.GetSafeHwnd() == NULL || !child.IsWindowVisible())
+            return;
+        CRect rc;
+        child.GetWindowRect(&rc);
+        ScreenToClient(&rc);
+        const CPoint old = pDC->SetViewportOrg(nScale * rc.left, nScale * rc.top);
+        draw();
+        pDC->SetViewportOrg(old.x, old.y);
+    };
+    if (pData->m_nType == 2) {
+        printAt(m_marquee, [&] { m_marquee.Print(pDC); });
+        return 0;
+    }
+    printAt(m_grid, [&] { m_grid.DrawTable(pDC); });
+    if (pData->m_bShowTab)
+        printAt(m_tabs, [&] { m_tabs.Print(pDC, nScale); });
+    return 0;
+}
+
+void CSignalPaneWnd::PrintAt(CDC* pDC, int nScale, int, CRect, int, int)
+{
+    Print(pDC, nScale);
 }

@@ -500,15 +500,31 @@ TEST_F(ZNNotifyTest, MessageEventsArriveOnTheLibraryThread)
     EXPECT_NE(g_eventThreads[0], GetCurrentThreadId());
 }
 
-TEST_F(ZNNotifyTest, MessageDataAskedForIsKeptUntilTheLibraryEnds)
+TEST_F(ZNNotifyTest, MessageDataAskedForIsKeptUntilTheLibraryEndsAndTheSignalKindIsAnsweredAtOnce)
 {
+    Drain();
     EXPECT_FALSE(ZNIsMsgDataNotified(8, 3));
     ASSERT_TRUE(ZNAddMsgDataNotify(8, 3));
     ASSERT_TRUE(ZNAddMsgDataNotify(8, 3));
     EXPECT_TRUE(ZNIsMsgDataNotified(8, 3));
     EXPECT_FALSE(ZNIsMsgDataNotified(8, 4));
+    EXPECT_TRUE(Drain().empty()) << "other kinds come when the server has messages";
+
     // Kind 49 records: the message kind at 0, its text from 2.
     static_assert(offsetof(ZNMsgData, m_szText) == 2);
+    ASSERT_TRUE(ZNAddMsgDataNotify(ZN_MSGDATA_SIGNAL, 0));
+    ASSERT_TRUE(ZNAddMsgDataNotify(ZN_MSGDATA_SIGNAL, 0));
+    const std::vector<CPost> posts = Drain();
+    ASSERT_EQ(posts.size(), 2u) << "one record for each request";
+    for (const CPost& post : posts) {
+        EXPECT_EQ(post.m_nKind, ZNS_ExchAlert);
+        ZNMsgData record = {};
+        int kind = -1;
+        ASSERT_TRUE(ZNGetNotify(post.m_hNotify, &record, &kind));
+        EXPECT_EQ(kind, ZNS_ExchAlert);
+        EXPECT_EQ(record.m_nKind, ZN_MSGDATA_SIGNAL);
+        EXPECT_STREQ(record.m_szText, "0");
+    }
 }
 
 } // namespace

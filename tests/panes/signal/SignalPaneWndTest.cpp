@@ -27,11 +27,15 @@ protected:
         AfxSetResourceHandle(m_hPack);
         m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 900, 500);
         ASSERT_NE(m_hParent, nullptr);
+        m_hFeed = zultest::CreatePlainWindow();
+        ASSERT_TRUE(m_hFeed != nullptr && ZNSInit(m_hFeed, 1, "ZUL", "1", 3));
     }
     void TearDown() override
     {
         if (m_pPane != nullptr && ::IsWindow(m_pPane->GetSafeHwnd()))
             m_pPane->DestroyWindow();
+        ZNSFini();
+        DestroyWindow(m_hFeed);
         DestroyWindow(m_hParent);
         AfxSetResourceHandle(NULL);
         ::FreeLibrary(m_hPack);
@@ -51,17 +55,26 @@ protected:
         Settle();
         return m_pPane;
     }
-    // The proxy's signal thread's round, then the manager's worker, then the posted messages.
+    // The proxy's signal thread's round, then the manager's worker, then the
+    // server's records as the hub sends them on, then the posted messages.
     void Settle()
     {
         m_pPane->GetDataManager().WaitIdle();
         CZNSignals::Get().Deliver();
         m_pPane->GetDataManager().WaitIdle();
+        MSG msg;
+        while (::PeekMessage(&msg, m_hFeed, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
+            alignas(int) BYTE record[ZN_NOTIFY_SIZE];
+            int nKind = -1;
+            if (ZNGetNotify(msg.lParam, record, &nKind))
+                m_pPane->SendMessage(WM_ZUL_QUOTEDATA, static_cast<WPARAM>(nKind), reinterpret_cast<LPARAM>(record));
+        }
         PumpUntilIdle();
     }
 
     HMODULE m_hPack = NULL;
     HWND m_hParent = NULL;
+    HWND m_hFeed = NULL;
     CTestSignalPane* m_pPane = nullptr;
 };
 
@@ -133,6 +146,7 @@ TEST_F(SignalPaneTest, PagingKeepsToTheListsEnds)
     for (int i = 0; i < 3; ++i) {
         grid.ScrollRows(4);
         seen.emplace_back(grid.GetFirstRow(), grid.GetPageKeyRow());
+        EXPECT_EQ(pPane->GetScrollBar().GetScrollPos(), grid.GetFirstRow()) << "the pane's bar follows";
     }
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 10}, {15, 20}, {15, 24}}));
     grid.ScrollRows(11);
@@ -205,4 +219,44 @@ TEST_F(SignalPaneTest, TypeTwoShowsTheNewestSignalsOnTheMarquee)
     for (int i = 0; i < 2000 && marquee.GetOffset() < 600; ++i)
         marquee.SendMessage(WM_MARQUEE_TICK);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-marquee");
+}
+
+TEST_F(SignalPaneTest, MessagesTakeTheirAlertsDirectionAndANameUnderlinesOnlyUnderTheMouse)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"});
+    ASSERT_NE(pPane, nullptr);
+    const struct {
+        const char* id;
+        int colour;
+    } directions[] = {{"AL000001.TW", 28}, {"AL000002.TW", 29}, {"AL000135.TW", 29}, {"AL000057.HK", 28},
+        {"AL999999.TW", 27}};
+    for (const auto& d : directions)
+        EXPECT_EQ(pPane->GetAlertTables().GetMessageColorIndex(d.id), d.colour) << d.id;
+
+    CSignalGridWnd& grid = pPane->GetGrid();
+    ASSERT_GT(grid.GetRowCount(), 0);
+    CSignalModeData& data = pPane->m_data;
+    data.SetColumnWidths(0, {60, 300, 60, 60, 60, 60, 60, 200});
+    grid.RecalcColumnsFromSettings();
+    int nNameCol = -1;
+    for (int col = 0; col < grid.GetColumnCount(); ++col)
+        if (grid.FieldAt(col) == 1)
+            nNameCol = col;
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(0, nNameCol, &cell));
+    const CPoint onName(cell.left + 3, cell.CenterPoint().y);
+    grid.UpdateHover(onName);
+    EXPECT_EQ(grid.GetHoverRow(), 0);
+    grid.UpdateHover(CPoint(cell.right - 2, cell.CenterPoint().y));
+    EXPECT_EQ(grid.GetHoverRow(), -1) << "right of the name's text";
+    grid.UpdateHover(onName);
+    grid.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(grid.GetHoverRow(), -1);
+
+    // A double click on the name's title fits that column and keeps the others' widths.
+    grid.FitColumn(nNameCol);
+    ASSERT_EQ(data.m_columnWidths[0].size(), 8u);
+    EXPECT_EQ(data.m_columnWidths[0][static_cast<size_t>(nNameCol)], static_cast<UINT>(grid.MeasureColumn(1)));
+    EXPECT_LT(data.m_columnWidths[0][static_cast<size_t>(nNameCol)], 300u);
+    EXPECT_EQ(data.m_columnWidths[0][7], 200u);
 }

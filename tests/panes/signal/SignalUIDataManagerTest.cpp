@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -143,6 +144,29 @@ TEST_F(ManagerTest, LateBatchesAreSortedOnlyBeyondTenSecondsAndTheMarqueeFollows
     EXPECT_EQ(manager.GetNextMarqueeItem()->m_nTime, 92);
     EXPECT_EQ(manager.GetNextMarqueeItem()->m_nTime, 81);
     EXPECT_EQ(manager.GetNextMarqueeItem()->m_nTime, 102);
+}
+
+TEST_F(ManagerTest, TheMarqueeGoesThroughTheFiftyNewestOrTheWholeShorterListAndStartsAgain)
+{
+    struct {
+        int count;
+        int shown;
+        uint32_t date;
+    } const cases[] = {{3, 3, 20260105}, {50, 50, 20260106}, {60, 50, 20260107}};
+    Apply({"AL000001.TW", "AL000002.TW"});
+    for (const auto& c : cases) {
+        // Each case a new day, so the list holds only its own signals.
+        Send(Block("AL000001", 0, c.count, 1000, c.date));
+        ASSERT_EQ(manager.GetItemCount(), c.count);
+        // Wherever the last case left it, the marquee comes round to the newest.
+        std::vector<SignalItemPtr> seen;
+        for (int i = 0; i < 50 + 2 * c.shown; ++i)
+            seen.push_back(manager.GetNextMarqueeItem());
+        const auto newest = std::find(seen.begin(), seen.end(), manager.GetItem(0));
+        ASSERT_LE(newest - seen.begin(), 50) << c.count;
+        for (int k = 0; k <= c.shown; ++k)
+            ASSERT_EQ(newest[k], manager.GetItem(k % c.shown)) << c.count << " step " << k;
+    }
 }
 
 TEST_F(ManagerTest, ANewDayEmptiesTheListAndSunriseTellsThePane)
