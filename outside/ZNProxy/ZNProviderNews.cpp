@@ -364,6 +364,13 @@ void CZNProviderNews::Flush(LONGLONG nNow)
     m_nLastFlush = nNow;
     const BOOL bNewDay = m_nLastDate != 0 && today != m_nLastDate;
     m_nLastDate = today;
+    // Clients that asked before the market opened had no days: the list is
+    // told as changed once it has them.
+    if (!m_bAnnouncedOpen && m_source.IsOpen() && m_notifier.HasWindow()) {
+        m_bAnnouncedOpen = TRUE;
+        char szAll[sizeof(ZNNewsProvider::m_szCode)] = {};
+        m_notifier.Post(ZNS_NewsProviderChange, szAll, sizeof(szAll));
+    }
     if (!m_notifier.HasWindow() || m_subscribers.empty()) {
         m_gathered.clear();
         return;

@@ -41,8 +41,9 @@ public:
 
     // A headline of the feed; the notifications wait for Flush.
     void Handle(const CSimEvent& event);
-    // After each pull: kind 17 when the day changed, 18 or 19 for what
-    // Handle gathered, 20 for the revisions that fell due.
+    // After each pull: kind 16 once the market is open, 17 when the day
+    // changed, 18 or 19 for what Handle gathered, 20 for the revisions that
+    // fell due.
     void Flush(LONGLONG nNow);
 
 private:
@@ -73,6 +74,7 @@ private:
     LONG m_nGatheredDate = 0;
     LONG m_nLastDate = 0;
     LONGLONG m_nLastFlush = 0;
+    BOOL m_bAnnouncedOpen = FALSE;
     // The revisions of the day Flush checks, due time and provider and
     // serial, once the day's headlines are known.
     LONG m_nRevisionDate = 0;

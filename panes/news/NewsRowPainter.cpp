@@ -9,7 +9,6 @@ namespace {
 const COLORREF kStripeBack = RGB(24, 24, 40);
 const COLORREF kSelectedBack = RGB(0, 64, 128);
 const COLORREF kMarkerText = RGB(255, 200, 0);
-const int kMarkerWidth = 18;
 
 CString TimeColumn(const CNewsItem& item)
 {
@@ -51,6 +50,7 @@ void CNewsRowPainter::Draw(CDC* pDC, const CRect& rcClient) const
         return;
     pDC->SetBkMode(TRANSPARENT);
     const CSize sizeTime = pDC->GetTextExtent("MM/DD 00:00 ");
+    const int nMarkerWidth = pDC->GetTextExtent(">> ").cx + 2;
     for (int i = nTop, y = rcClient.top; i < pList->GetCount() && y < rcClient.bottom; ++i, y += nRowHeight) {
         const CNewsItem* pItem = pList->GetItem(i);
         const CRect rcRow(rcClient.left, y, rcClient.right, y + nRowHeight);
@@ -59,7 +59,7 @@ void CNewsRowPainter::Draw(CDC* pDC, const CRect& rcClient) const
         else if (pItem->m_nStripe != 0)
             pDC->FillSolidRect(rcRow, kStripeBack);
         pDC->SetTextColor(kMarkerText);
-        CRect rcMarker(rcClient.left + 2, y, rcClient.left + kMarkerWidth, y + nRowHeight);
+        CRect rcMarker(rcClient.left + 2, y, rcClient.left + nMarkerWidth, y + nRowHeight);
         pDC->DrawText(">>", rcMarker, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         pDC->SetTextColor(crText);
         CRect rcTime(rcMarker.right, y, rcMarker.right + sizeTime.cx, y + nRowHeight);
