@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "html/NewsMessageBar.h"
+#include "panes/news/NewsBarWnd.h"
 #include "panes/news/NewsCage.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsModeData.h"
@@ -128,6 +129,46 @@ TEST_F(NewsPaneWndTest, ANewHeadlineLeavesAScrolledListWhereItWas)
     EXPECT_EQ(pPane->InsertNotified(&notify), 1);
     EXPECT_EQ(pPane->GetTop(), 4);
     EXPECT_EQ(pList->GetItem(pPane->GetTop())->GetTitle(), strShown);
+}
+
+TEST_F(NewsPaneWndTest, TheNewsBarKeepsTheTenNewestOfItsProviders)
+{
+    CNewsBarWnd bar;
+    ASSERT_TRUE(bar.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 60), CWnd::FromHandle(m_hParent), 9230));
+    EXPECT_EQ(bar.GetNewsList(), nullptr);
+    bar.Reload();
+    ASSERT_NE(bar.GetNewsList(), nullptr);
+    ASSERT_GT(m_hub.GetNewsCage()->GetHeadlineCount(), 10);
+    EXPECT_EQ(bar.GetNewsList()->GetCount(), CNewsBarWnd::MAX_HEADLINES);
+    EXPECT_EQ(bar.GetHeightForRows(0), 3 * bar.GetRowHeight());
+    EXPECT_EQ(bar.GetHeightForRows(5), 5 * bar.GetRowHeight());
+
+    CNewsBarModeData settings;
+    settings.SetFilterProvider(1);
+    CStringArray codes;
+    codes.Add("CNA");
+    settings.SetProviders(codes);
+    bar.SetSettings(&settings);
+    bar.ReloadList();
+    ASSERT_GT(bar.GetNewsList()->GetCount(), 0);
+    for (int i = 0; i < bar.GetNewsList()->GetCount(); ++i)
+        EXPECT_EQ(bar.GetNewsList()->GetItem(i)->GetProvider(), "CNA");
+
+    // Another provider's news leaves the bar as it is.
+    const CNewsItem* pOther = NULL;
+    for (int i = 0; i < m_hub.GetNewsCage()->GetHeadlineCount() && pOther == NULL; ++i)
+        if (m_hub.GetNewsCage()->GetHeadline(i)->GetProvider() == "SIM")
+            pOther = m_hub.GetNewsCage()->GetHeadline(i);
+    ASSERT_NE(pOther, nullptr);
+    NewsNotifyRecord notify;
+    memset(&notify, 0, sizeof(notify));
+    memcpy(notify.m_szProvider, pOther->m_headline.m_szProvider, sizeof(notify.m_szProvider));
+    memcpy(notify.m_szDate, pOther->m_headline.m_szDate, sizeof(notify.m_szDate));
+    notify.m_nStart = pOther->GetSerial();
+    const CString strFirst = bar.GetNewsList()->GetItem(0)->GetTitle();
+    bar.SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&notify));
+    EXPECT_EQ(bar.GetNewsList()->GetItem(0)->GetTitle(), strFirst);
+    bar.DestroyWindow();
 }
 
 TEST(NewsMessageBar, ServerTextsStayTextAndTheArticleIsNotExpanded)
