@@ -4,15 +4,30 @@
 
 #include "pages/windows/SizingDialogBar.h"
 
+#include <memory>
+
+class CMatchReportBarWnd;
+
 class CMatchReportBarHost : public CSizingDialogBar {
 public:
     CMatchReportBarHost();
     ~CMatchReportBarHost() override;
 
     // Docked and hidden; the main window passes title 44302 and bar 59431.
+    // The hosted report bar has id 9232.
     BOOL Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont);
+    CMatchReportBarWnd* GetReportBarWnd() const { return m_pReportBar.get(); }
 
     CSize GetFloatingSize() const override { return m_sizeFloating; }
     void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
     BOOL OnFrameClose() override { return TRUE; }
+
+protected:
+    void LayoutControls(int cx, int cy) override;
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<CMatchReportBarWnd> m_pReportBar;
 };

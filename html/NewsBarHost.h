@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/windows/SizingDialogBar.h"
+#include "panes/news/NewsBarWnd.h"
 
 class CNewsBarHost : public CSizingDialogBar {
 public:
@@ -10,9 +11,23 @@ public:
     ~CNewsBarHost() override;
 
     // Docked and hidden; the main window passes title 44302 and bar 59431.
+    // The hosted news bar has id 9230.
     BOOL Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont);
+    // Fills the news bar and sizes the host for its rows.
+    void ShowNewsBar();
+    CNewsBarWnd* GetNewsBarWnd() { return &m_wndNews; }
 
     CSize GetFloatingSize() const override { return m_sizeFloating; }
     void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
     BOOL OnFrameClose() override { return TRUE; }
+
+protected:
+    void LayoutControls(int cx, int cy) override;
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CNewsBarWnd m_wndNews;
+    BOOL m_bShown = FALSE;
 };

@@ -1,10 +1,74 @@
 #include "html/NewsMessageBar.h"
 
 #include "html/MuDockFrame.h"
+#include "outside/muUI/MUHtmlCtrl.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "panes/news/NewsHtml.h"
+#include "panes/news/NewsList.h"
+#include "quotedata/StockMgr.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
+
 const UINT kCloseCommand = 9593;
-}
+const UINT kHtmlID = 9594;
+const int kMargin = 2;
+const WPARAM kArticleRevised = 20;
+
+// The article view of the bar: it follows the hub's notifications and
+// reloads the article it shows when the server revises it.
+class CNewsArticleHtml : public CMUHtmlCtrl {
+public:
+    void SetArticle(const NewsHeadline& headline, const CString& strTitle, const CString& strSymbols)
+    {
+        m_headline = headline;
+        m_strTitle = strTitle;
+        m_strSymbols = strSymbols;
+        m_bShown = TRUE;
+    }
+    // The page of the article as the server gives it now; FALSE without one.
+    BOOL Reload(CString& strPage)
+    {
+        char* pText = NULL;
+        int nLength = 0;
+        if (!m_bShown || g_pStockMgr == NULL || !g_pStockMgr->GetNewsDetail(&m_headline, &pText, &nLength))
+            return FALSE;
+        CString strBody(pText != NULL ? pText : "", pText != NULL ? nLength : 0);
+        ZNFreeBuffer(pText);
+        strBody.Trim();
+        strPage = CNewsMessageBar::BuildPage(m_strTitle, m_strSymbols, strBody);
+        SetHTML(strPage);
+        return TRUE;
+    }
+    CString* m_pPage = NULL;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CREATE && g_pStockMgr != NULL)
+            g_pStockMgr->AddNotifyWnd(m_hWnd);
+        else if (message == WM_DESTROY && g_pStockMgr != NULL)
+            g_pStockMgr->RemoveNotifyWnd(m_hWnd);
+        else if (message == WM_ZUL_QUOTEDATA && wParam == kArticleRevised && lParam != 0 && m_pPage != NULL) {
+            const NewsNotifyRecord* pNotify = reinterpret_cast<const NewsNotifyRecord*>(lParam);
+            if (m_bShown && strncmp(pNotify->m_szProvider, m_headline.m_szProvider, sizeof(pNotify->m_szProvider)) == 0
+                && strncmp(pNotify->m_szDate, m_headline.m_szDate, sizeof(pNotify->m_szDate)) == 0
+                && pNotify->m_nStart == m_headline.m_nSerial)
+                Reload(*m_pPage);
+        }
+        return CMUHtmlCtrl::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    NewsHeadline m_headline {};
+    CString m_strTitle;
+    CString m_strSymbols;
+    BOOL m_bShown = FALSE;
+};
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CNewsMessageBar, CSizingDialogBar)
     ON_COMMAND(kCloseCommand, OnCloseBar)
@@ -16,7 +80,52 @@ CNewsMessageBar::~CNewsMessageBar() {}
 
 BOOL CNewsMessageBar::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont)
 {
-    return CreateFloatingBar(pFrame, nTitleID, nBarID, pFont, CSize(4, 2), CSize(5, 3));
+    if (!CreateFloatingBar(pFrame, nTitleID, nBarID, pFont, CSize(4, 2), CSize(5, 3)))
+        return FALSE;
+    auto pArticle = std::make_unique<CNewsArticleHtml>();
+    pArticle->m_pPage = &m_strPage;
+    m_pHtml = std::move(pArticle);
+    if (!m_pHtml->Create(CRect(0, 0, 0, 0), this, kHtmlID, 0, 0, WS_CHILD | WS_VISIBLE)) {
+        m_pHtml.reset();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CString CNewsMessageBar::BuildPage(const CString& strTitle, const CString& strSymbols, const CString& strBody)
+{
+    CString strLinks;
+    int nStart = 0;
+    while (nStart < strSymbols.GetLength()) {
+        int nEnd = strSymbols.Find(',', nStart);
+        if (nEnd < 0)
+            nEnd = strSymbols.GetLength();
+        const CString strSymbol = NewsHtmlEscape(strSymbols.Mid(nStart, nEnd - nStart));
+        if (!strSymbol.IsEmpty())
+            strLinks += "<A href=\"zulsymbol:" + strSymbol + "\">" + strSymbol + "</A> ";
+        nStart = nEnd + 1;
+    }
+    CString strPage = "<html><head><style>BODY{FONT-SIZE:14px;LINE-HEIGHT:140%;}</style></head><body><B>"
+        + NewsHtmlEscape(strTitle) + "</B><BR>";
+    if (!strLinks.IsEmpty())
+        strPage += "<DIV>" + strLinks + "</DIV>";
+    return strPage + strBody + "</body></html>";
+}
+
+BOOL CNewsMessageBar::ShowNews(CNewsList* pList, int nIndex)
+{
+    const CNewsItem* pItem = pList != NULL ? pList->GetItem(nIndex) : NULL;
+    if (pItem == NULL || m_pHtml == NULL)
+        return FALSE;
+    auto* pArticle = static_cast<CNewsArticleHtml*>(m_pHtml.get());
+    pArticle->SetArticle(pItem->m_headline, pItem->GetTitle(), pItem->m_strSymbols);
+    return pArticle->Reload(m_strPage);
+}
+
+void CNewsMessageBar::LayoutControls(int cx, int cy)
+{
+    if (m_pHtml != NULL && m_pHtml->GetSafeHwnd() != NULL)
+        m_pHtml->MoveWindow(kMargin, kMargin, std::max(0, cx - 2 * kMargin), std::max(0, cy - 2 * kMargin));
 }
 
 CSize CNewsMessageBar::CalcDynamicLayout(int nLength, DWORD dwMode)

@@ -1,9 +1,15 @@
 // The floating news article bar of a main window, in a CMuDockFrame that
 // never docks; its size is the floating size whatever length the frame
-// offers.
+// offers. It shows one headline's article under a line of links to the
+// headline's symbols.
 #pragma once
 
 #include "pages/windows/SizingDialogBar.h"
+
+#include <memory>
+
+class CMUHtmlCtrl;
+class CNewsList;
 
 class CNewsMessageBar : public CSizingDialogBar {
 public:
@@ -15,14 +21,28 @@ public:
     // The save dialog is open: headlines reaching the main window wait.
     BOOL IsSaving() const { return FALSE; }
 
+    // The article of the list's headline; FALSE when the server gives none.
+    BOOL ShowNews(CNewsList* pList, int nIndex);
+    const CString& GetPage() const { return m_strPage; }
+    CMUHtmlCtrl* GetHtmlCtrl() const { return m_pHtml.get(); }
+
+    // The page of an article: the symbols' link line over the server's text,
+    // which is put in as it stands, never expanded.
+    static CString BuildPage(const CString& strTitle, const CString& strSymbols, const CString& strBody);
+
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     CSize GetFloatingSize() const override { return m_sizeFloating; }
     void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
     BOOL OnFrameClose() override { return TRUE; }
 
 protected:
+    void LayoutControls(int cx, int cy) override;
     // Command 9593, also sent by the main window: the floating frame closes,
     // which hides the bar.
     afx_msg void OnCloseBar();
     DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<CMUHtmlCtrl> m_pHtml;
+    CString m_strPage;
 };

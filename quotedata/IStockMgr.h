@@ -5,7 +5,7 @@
 
 #include "platform/afx.h"
 
-class CNewsTitleList;
+class CNewsList;
 class CNewsProviderList;
 class CColorSet;
 class CStockKey;
@@ -18,7 +18,7 @@ class CTitleSet;
 
 class IStockMgr {
 public:
-    virtual CNewsTitleList* CreateNewsTitleList() = 0;
+    virtual BOOL CreateNewsTitleListObj(CNewsList** ppList) = 0;
     virtual CNewsProviderList* CreateNewsProviderList() = 0;
     virtual CColorSet* GetColorSet() = 0;
     virtual BOOL AddNotifyWnd(HWND hWnd) = 0;
@@ -42,8 +42,8 @@ public:
     virtual BOOL CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet) = 0;
     virtual BOOL CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet) = 0;
     virtual BOOL GetListFirstSymbol(CString& strSymbol, CListID* pID) = 0;
-    virtual void ClearNewsDetailCache() = 0;
-    virtual void RemoveNewsDetailCache(LPCSTR pszKey) = 0;
+    virtual void ClearNewsHeadlines() = 0;
+    virtual void RemoveNewsProviderHeadlines(LPCSTR pszProvider) = 0;
 
 protected:
     ~IStockMgr() = default;

@@ -29,8 +29,8 @@
 #include "pages/PageNumberTable.h"
 #include "pages/ZULXML.h"
 #include "panes/news/NewsCage.h"
+#include "panes/news/NewsList.h"
 #include "panes/news/NewsProviderList.h"
-#include "panes/news/NewsTitleList.h"
 #include "quotedata/GroupList.h"
 #include "quotedata/StockList.h"
 #include "quotedata/TickGroupList.h"
@@ -135,8 +135,8 @@ BOOL CStockMgr::Init()
     CStockKey::SetTADataInfo();
     for (int nType : kInfoTypes)
         CStockKey::AddInfoData(nType);
-    m_pNewsCage->LoadCategories();
-    m_pNewsCage->LoadProviders(NULL);
+    m_pNewsCage->ReloadCategories();
+    m_pNewsCage->ReloadProviders(NULL);
     // The alert manager makes its own key now that the tables are loaded.
     if (CMgrAlert* pAlert = GetMgrAlert())
         pAlert->GetNewStockKey();
@@ -297,7 +297,7 @@ LRESULT CStockMgr::OnQuoteDataNotify(WPARAM wParam, LPARAM lParam)
     case 12:
         if (pTable != NULL)
             pTable->RebuildSymbolTable("", -1);
-        if (m_pNewsCage == NULL || !m_pNewsCage->OnDataNotify(nKind, pRecord))
+        if (m_pNewsCage == NULL || !m_pNewsCage->OnNewsNotify(static_cast<UINT>(nKind), const_cast<void*>(pRecord)))
             return 0;
         break;
     case 13:
@@ -319,7 +319,7 @@ LRESULT CStockMgr::OnQuoteDataNotify(WPARAM wParam, LPARAM lParam)
     case 18:
     case 19:
     case 23:
-        if (m_pNewsCage == NULL || !m_pNewsCage->OnDataNotify(nKind, pRecord))
+        if (m_pNewsCage == NULL || !m_pNewsCage->OnNewsNotify(static_cast<UINT>(nKind), const_cast<void*>(pRecord)))
             return 0;
         break;
     case 38:
@@ -866,36 +866,56 @@ BOOL CStockMgr::CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet)
     return CreateTitleSet([&](CTitleSet& set) { return set.SelectByIndex(nIndex); }, ppSet);
 }
 
-CNewsTitleList* CStockMgr::CreateNewsTitleList()
+BOOL CStockMgr::CreateNewsTitleListObj(CNewsList** ppList)
 {
-    if (m_pNewsCage == NULL)
-        return NULL;
-    CNewsTitleList* pList = new (std::nothrow) CNewsTitleList;
-    if (pList != NULL)
-        pList->Attach(m_pNewsCage);
-    return pList;
+    if (m_pNewsCage == NULL || ppList == NULL)
+        return FALSE;
+    CNewsList* pList = new (std::nothrow) CNewsList;
+    if (pList == NULL)
+        return FALSE;
+    pList->Attach(m_pNewsCage);
+    *ppList = pList;
+    return TRUE;
 }
 
 CNewsProviderList* CStockMgr::CreateNewsProviderList()
 {
-    if (m_pNewsCage == NULL)
-        return NULL;
     std::unique_ptr<CNewsProviderList> pList(new (std::nothrow) CNewsProviderList);
-    if (pList == NULL || !m_pNewsCage->GetNewsProviders(pList.get()))
+    if (pList == NULL || !GetNewsProviders(pList.get()))
         return NULL;
     return pList.release();
 }
 
-void CStockMgr::ClearNewsDetailCache()
+BOOL CStockMgr::GetNewsProviders(CNewsProviderList* pList)
 {
-    if (m_pNewsCage != NULL)
-        m_pNewsCage->ClearDetailCache();
+    return m_pNewsCage != NULL && m_pNewsCage->FillProviderList(pList);
 }
 
-void CStockMgr::RemoveNewsDetailCache(LPCSTR pszKey)
+BOOL CStockMgr::GetNewsDetail(const ZNNewsHeadline* pHeadline, char** ppText, int* pnLength)
+{
+    return m_pNewsCage != NULL && m_pNewsCage->GetNewsDetail(pHeadline, ppText, pnLength);
+}
+
+BOOL CStockMgr::GetLatestNewsDate(CString& str)
+{
+    return m_pNewsCage != NULL && m_pNewsCage->GetLatestNewsDate(str);
+}
+
+BOOL CStockMgr::GetEarliestNewsDate(CString& str)
+{
+    return m_pNewsCage != NULL && m_pNewsCage->GetEarliestNewsDate(str);
+}
+
+void CStockMgr::ClearNewsHeadlines()
 {
     if (m_pNewsCage != NULL)
-        m_pNewsCage->RemoveDetailCache(pszKey);
+        m_pNewsCage->ClearHeadlines();
+}
+
+void CStockMgr::RemoveNewsProviderHeadlines(LPCSTR pszProvider)
+{
+    if (m_pNewsCage != NULL)
+        m_pNewsCage->RemoveProviderHeadlines(pszProvider);
 }
 
 BOOL IsExcludedFieldID(int nFieldID)

@@ -28,6 +28,7 @@ class AutoPlayMgr;
 class CStockAttr;
 class CMsgSymbol;
 class CNewsCage;
+struct ZNNewsHeadline;
 
 class CStockMgr : public CWnd, public IStockMgr {
 public:
@@ -43,7 +44,8 @@ public:
 
     virtual BOOL CreateListByNumber(int nNumber, CStockList** ppList, int nFlag);
 
-    CNewsTitleList* CreateNewsTitleList() override;
+    // A new headline list bound to the news cage; FALSE without a cage.
+    BOOL CreateNewsTitleListObj(CNewsList** ppList) override;
     CNewsProviderList* CreateNewsProviderList() override;
     CColorSet* GetColorSet() override { return m_pColorSet; }
     BOOL AddNotifyWnd(HWND hWnd) override;
@@ -69,8 +71,13 @@ public:
     BOOL CreateTitleSetByID(CString& strTitleID, CTitleSet** ppSet) override;
     BOOL CreateTitleSetByIndex(int nIndex, CTitleSet** ppSet) override;
     BOOL GetListFirstSymbol(CString& strSymbol, CListID* pID) override;
-    void ClearNewsDetailCache() override;
-    void RemoveNewsDetailCache(LPCSTR pszKey) override;
+    void ClearNewsHeadlines() override;
+    void RemoveNewsProviderHeadlines(LPCSTR pszProvider) override;
+    // The news cage's entitled providers and categories, articles and news days.
+    BOOL GetNewsProviders(CNewsProviderList* pList);
+    BOOL GetNewsDetail(const ZNNewsHeadline* pHeadline, char** ppText, int* pnLength);
+    BOOL GetLatestNewsDate(CString& str);
+    BOOL GetEarliestNewsDate(CString& str);
     // The code of the symbol's first benchmark on the quote server; FALSE
     // leaves strBench as it was.
     BOOL GetBenchmarkSymbol(CString strCode, CString& strBench);

@@ -334,9 +334,9 @@ BOOL MUSGetLoginInfoAuth(int nFlag, BYTE** ppRecords, int* pnCount)
         std::lock_guard<std::mutex> guard(session.m_lock);
         if (!session.m_bLogin)
             return FALSE;
-        if (nFlag != LIF_EXCH)
+        if (nFlag != LIF_EXCH && nFlag != LIF_NEWS)
             return TRUE;
-        strList = session.m_values[LIF_EXCH];
+        strList = session.m_values[nFlag];
     }
     std::vector<CString> ids;
     int nStart = 0;

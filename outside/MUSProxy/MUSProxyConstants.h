@@ -87,6 +87,8 @@ enum LoginInfoFlag {
 // Exchanges every account of the simulated market is entitled to: all of
 // the quote side's exchange numbers (ZN_EXCH), Taiwan's stock exchange first.
 #define MUS_SIM_EXCH_AUTH "1,2,3,4,5,6,7"
+// Two of the simulated data server's three news providers.
+#define MUS_SIM_NEWS_AUTH "SIM,CNA"
 // The quote side's address: the simulated market.
 #define MUS_SIM_ZNS_ADDRESS "sim:"
 // The server groups, both of them the simulated market; the first is the default.

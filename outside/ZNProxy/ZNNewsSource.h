@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNProxy.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CZNNewsSource {
@@ -25,7 +26,10 @@ public:
     int AppearedCount(const std::vector<CSimNews>& day) const;
     LONGLONG GetHandledUpTo() const { return m_feed.GetHandledUpTo(); }
     const CString& CodeOf(int nSymbol) const { return m_feed.Market().GetInstrument(nSymbol).m_strCode; }
+    const CString& NameOf(int nSymbol) const { return m_feed.Market().GetInstrument(nSymbol).m_strName; }
     std::string Article(const CSimNews& item, LONG nDate) const;
+    // The symbol's closes (date, price text) of the n trading days before nDate, oldest first.
+    std::vector<std::pair<LONG, std::string>> LastCloses(int nSymbol, LONG nDate, int n) const;
 
 private:
     const CZNMarketFeed& m_feed;

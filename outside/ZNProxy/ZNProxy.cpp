@@ -434,23 +434,15 @@ BOOL HandOutText(const std::string& text, char** ppText, int* pnLength)
 
 BOOL ZNGetNewsCategoryInfos(char** ppRecords, int* pnCount)
 {
-    ZNNewsCategory category;
-    memset(&category, 0, sizeof(category));
-    strcpy(category.m_szCode, ZN_NEWS_CATEGORY);
-    strcpy(category.m_szName, "台股新聞");
-    return ZNHandOut(std::vector<ZNNewsCategory> { category }, ppRecords, pnCount);
+    return ZNHandOut(CZNProviderNews::Categories(), ppRecords, pnCount);
 }
 
 BOOL ZNGetNewsProviderInfos(LPCSTR pszName, char** ppRecords, int* pnCount)
 {
     std::vector<ZNNewsProvider> providers;
-    if (pszName == nullptr || *pszName == '\0' || strcasecmp(pszName, ZN_NEWS_PROVIDER) == 0) {
-        ZNNewsProvider provider;
-        memset(&provider, 0, sizeof(provider));
-        strcpy(provider.m_szCode, ZN_NEWS_PROVIDER);
-        strcpy(provider.m_szName, "模擬市場新聞");
-        providers.push_back(provider);
-    }
+    for (const ZNNewsProvider& provider : CZNProviderNews::Providers())
+        if (pszName == nullptr || *pszName == '\0' || strcasecmp(pszName, provider.m_szCode) == 0)
+            providers.push_back(provider);
     return ZNHandOut(providers, ppRecords, pnCount);
 }
 
@@ -462,15 +454,17 @@ BOOL ZNGetNewsDetail(const void* pHeader, char** ppText, int* pnLength)
     *pnLength = 0;
     ZNNewsHeadline headline;
     memcpy(&headline, pHeader, sizeof(headline));
+    char szProvider[sizeof(headline.m_szProvider) + 1] = {};
+    memcpy(szProvider, headline.m_szProvider, sizeof(headline.m_szProvider));
     char szDate[sizeof(headline.m_szDate) + 1] = {};
     memcpy(szDate, headline.m_szDate, sizeof(headline.m_szDate));
-    if (strncmp(headline.m_szProvider, ZN_NEWS_PROVIDER, sizeof(headline.m_szProvider)) != 0 || strlen(szDate) != 8)
+    if (strlen(szDate) != 8)
         return FALSE;
     std::string text;
     {
         CZNServer& server = CZNServer::Get();
         auto lock = server.Lock();
-        if (!server.ProviderNews().GetDetail(atol(szDate), headline.m_nSerial, text))
+        if (!server.ProviderNews().GetDetail(szProvider, atol(szDate), headline.m_nSerial, text))
             return FALSE;
     }
     return HandOutText(text, ppText, pnLength);
@@ -486,8 +480,10 @@ BOOL ZNGetNewsDetail(ZNHANDLE hDay, int nSerial, char** ppText, int* pnLength, L
     {
         CZNServer& server = CZNServer::Get();
         auto lock = server.Lock();
-        const LONG date = server.ProviderNews().GetDayDate(hDay);
-        if (date == 0 || !server.ProviderNews().GetDetail(date, nSerial, text))
+        std::string strProvider;
+        LONG date = 0;
+        if (!server.ProviderNews().GetDay(hDay, strProvider, date)
+            || !server.ProviderNews().GetDetail(strProvider.c_str(), date, nSerial, text))
             return FALSE;
     }
     return HandOutText(text, ppText, pnLength);
@@ -507,15 +503,24 @@ BOOL ZNRemoveNews(LPCSTR pszProvider)
     return server.ProviderNews().Remove(pszProvider);
 }
 
+int ZNGetNewsSubscriberCount(LPCSTR pszProvider)
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.ProviderNews().GetSubscriberCount(pszProvider);
+}
+
 BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)
 {
-    if (pProvider == nullptr || strncmp(static_cast<const ZNNewsProvider*>(pProvider)->m_szCode, ZN_NEWS_PROVIDER, 5) != 0)
+    if (pProvider == nullptr)
         return FALSE;
+    char szCode[sizeof(ZNNewsProvider::m_szCode) + 1] = {};
+    memcpy(szCode, static_cast<const ZNNewsProvider*>(pProvider)->m_szCode, sizeof(ZNNewsProvider::m_szCode));
     std::vector<ZNNewsDay> days;
     {
         CZNServer& server = CZNServer::Get();
         auto lock = server.Lock();
-        if (!server.ProviderNews().GetDays(days))
+        if (!server.ProviderNews().GetDays(szCode, days))
             return FALSE;
     }
     return ZNHandOut(days, ppRecords, pnCount);
@@ -523,11 +528,13 @@ BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)
 
 ZNHANDLE ZNGetNewsSymbol(const void* pDay, LPCSTR pszDate)
 {
-    if (pDay == nullptr || strncmp(static_cast<const ZNNewsDay*>(pDay)->m_szProvider, ZN_NEWS_PROVIDER, 5) != 0)
+    if (pDay == nullptr)
         return 0;
+    char szCode[sizeof(ZNNewsDay::m_szProvider) + 1] = {};
+    memcpy(szCode, static_cast<const ZNNewsDay*>(pDay)->m_szProvider, sizeof(ZNNewsDay::m_szProvider));
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
-    return server.ProviderNews().OpenDay(pszDate);
+    return server.ProviderNews().OpenDay(szCode, pszDate);
 }
 
 void ZNReleaseNewsSymbol(ZNHANDLE hDay)
@@ -551,6 +558,38 @@ int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPC
     if (nFilled > 0)
         memcpy(pRecords, headlines.data(), nFilled * sizeof(ZNNewsHeadline));
     return nFilled;
+}
+
+const char* ZNGetNewsTags(DWORD hTags)
+{
+    if (hTags == 0)
+        return nullptr;
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.ProviderNews().GetTags(hTags);
+}
+
+void ZNFreeNewsBlocks(void* pHeadline)
+{
+    if (pHeadline == nullptr)
+        return;
+    ZNNewsHeadline* pRecord = static_cast<ZNNewsHeadline*>(pHeadline);
+    if (pRecord->m_hTags != 0) {
+        CZNServer& server = CZNServer::Get();
+        auto lock = server.Lock();
+        server.ProviderNews().FreeTags(pRecord->m_hTags);
+    }
+    pRecord->m_hTags = 0;
+    pRecord->m_nTagCount = 0;
+    pRecord->m_hBlock = 0;
+    pRecord->m_nBlockLength = 0;
+}
+
+int ZNGetNewsTagArrayCount()
+{
+    CZNServer& server = CZNServer::Get();
+    auto lock = server.Lock();
+    return server.ProviderNews().GetTagArrayCount();
 }
 
 ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey)

@@ -182,6 +182,14 @@ void ZNReleaseNewsSymbol(ZNHANDLE hDay);
 // Fills up to nCount ZNNewsHeadline records from serial nStart on; the
 // number filled.
 int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPCSTR pszAppID);
+// A headline's tag array (m_nTagCount entries of 19 blank-padded bytes) by
+// the handle the record carries; it lives until ZNFreeNewsBlocks frees the
+// record's blocks, which also zeroes their fields.
+const char* ZNGetNewsTags(DWORD hTags);
+void ZNFreeNewsBlocks(void* pHeadline);
+// For checks: the tag arrays not yet freed, and a provider's subscriptions.
+int ZNGetNewsTagArrayCount();
+int ZNGetNewsSubscriberCount(LPCSTR pszProvider);
 ZNHANDLE ZNGetStockNewsSymbol(LPCSTR pszKey1, LPCSTR pszKey2, int nKey);
 void ZNReleaseStockNewsSymbol(ZNHANDLE hNews);
 BOOL ZNClearStockNewsHeadline(ZNHANDLE hNews, int nFlag);

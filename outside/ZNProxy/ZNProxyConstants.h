@@ -369,9 +369,10 @@ struct ZNNewsNotify {
 };
 static_assert(offsetof(ZNNewsNotify, m_nStart) == 16);
 
-// The simulated market's one news provider and its category.
+// The simulated market's first news provider (the stock news's too) and its
+// first top category.
 #define ZN_NEWS_PROVIDER "SIM"
-#define ZN_NEWS_CATEGORY "TW"
+#define ZN_NEWS_CATEGORY "TWS"
 
 // Kind 30.
 struct ZNRelogin {

@@ -193,6 +193,7 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
     }
     if (m_feed.IsOpen())
         StartHistoryDay(SimLocalDate(now));
+    m_providerNews.Flush(now);
     while (!m_injected.empty()) {
         if (m_feed.IsOpen())
             Dispatch(m_injected.front());

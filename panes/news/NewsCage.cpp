@@ -1,34 +1,152 @@
 #include "panes/news/NewsCage.h"
 
+#include "app/muApp.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/news/NewsProviderList.h"
+#include "panes/news/muNewsProviderInfo.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <new>
+
+#include <strings.h>
+
+IMPLEMENT_DYNCREATE(CNewsCage, CObject)
 
 namespace {
 
-std::string FieldText(const char* psz, size_t nSize)
+const int kEntitlementKind = 1;
+
+BOOL FormatNewsDate(long nDate, CString& str)
 {
-    return std::string(psz, strnlen(psz, nSize));
+    str.Empty();
+    if (nDate <= 0)
+        return FALSE;
+    str.Format("%08ld", nDate);
+    return TRUE;
 }
 
+CString NotifiedText(const char* psz, size_t nSize)
+{
+    return NewsFieldText(psz, nSize);
 }
+
+} // namespace
 
 CNewsCage::CNewsCage() = default;
 
-CNewsCage::~CNewsCage() = default;
+CNewsCage::~CNewsCage()
+{
+    RemoveProviders(NULL);
+    FreeCategories();
+}
 
-BOOL CNewsCage::LoadCategories()
+BOOL CNewsCage::OnNewsNotify(UINT nKind, void* pData)
+{
+    switch (nKind) {
+    case 12:
+        ReloadProviders(NULL);
+        return TRUE;
+    case 16:
+        ReloadProviders(pData != NULL ? static_cast<LPCSTR>(pData) : NULL);
+        return TRUE;
+    case 17: {
+        if (pData == NULL)
+            return FALSE;
+        const NewsNotifyRecord* pNotify = static_cast<const NewsNotifyRecord*>(pData);
+        CmuNewsProviderInfo* pEntry = FindProvider(NotifiedText(pNotify->m_szProvider, sizeof(pNotify->m_szProvider)));
+        if (pEntry == NULL) {
+            ReloadProviders(NULL);
+            return TRUE;
+        }
+        const NewsProviderRecord record = *pEntry->GetProviderRecord();
+        if (!pEntry->Setup(&record, &m_store))
+            ReloadProviders(NULL);
+        return TRUE;
+    }
+    case 18:
+    case 19:
+        if (pData == NULL)
+            return FALSE;
+        return FetchNotified(static_cast<const NewsNotifyRecord*>(pData), nKind == 18 ? 1 : -1);
+    case 23:
+        ReloadCategories();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CNewsCage::FetchNotified(const NewsNotifyRecord* pNotify, int nCount)
+{
+    CmuNewsProviderInfo* pEntry = FindProvider(NotifiedText(pNotify->m_szProvider, sizeof(pNotify->m_szProvider)));
+    if (pEntry == NULL) {
+        ReloadProviders(NULL);
+        return TRUE;
+    }
+    const int nDay = pEntry->FindDay(NotifiedText(pNotify->m_szDate, sizeof(pNotify->m_szDate)));
+    if (nDay >= 0)
+        pEntry->FetchHeadlines(nDay, pNotify->m_nStart, nCount > 0 ? nCount : pNotify->m_nCount);
+    return TRUE;
+}
+
+void CNewsCage::ReloadProviders(LPCSTR pszProvider)
 {
     char* pRecords = NULL;
     int nCount = 0;
-    m_categories.clear();
+    if (!ZNGetNewsProviderInfos(static_cast<LPCSTR>(NULL), &pRecords, &nCount))
+        return;
+    if (pRecords == NULL || nCount <= 0) {
+        ZNFreeBuffer(pRecords);
+        return;
+    }
+    const NewsProviderRecord* pNew = reinterpret_cast<const NewsProviderRecord*>(pRecords);
+    BOOL bSame = GetProviderCount() == nCount;
+    for (int i = 0; bSame && i < nCount; ++i)
+        bSame = m_providers[static_cast<size_t>(i)] != NULL
+            && m_providers[static_cast<size_t>(i)]->GetCode() == NewsFieldText(pNew[i].m_szCode, sizeof(pNew[i].m_szCode));
+    try {
+        if (bSame && pszProvider != NULL) {
+            RemoveProviders(pszProvider);
+        } else {
+            RemoveProviders(NULL);
+            m_providers.assign(static_cast<size_t>(nCount), NULL);
+        }
+    } catch (const std::bad_alloc&) {
+        ZNFreeBuffer(pRecords);
+        return;
+    }
+    for (int i = 0; i < nCount; ++i) {
+        if (m_providers[static_cast<size_t>(i)] != NULL)
+            continue;
+        CmuNewsProviderInfo* pEntry = new (std::nothrow) CmuNewsProviderInfo;
+        if (pEntry == NULL)
+            break;
+        if (!pEntry->Setup(&pNew[i], &m_store)) {
+            delete pEntry;
+            break;
+        }
+        m_providers[static_cast<size_t>(i)] = pEntry;
+    }
+    ZNFreeBuffer(pRecords);
+}
+
+BOOL CNewsCage::ReloadCategories()
+{
+    char* pRecords = NULL;
+    int nCount = 0;
     if (!ZNGetNewsCategoryInfos(&pRecords, &nCount))
         return FALSE;
-    const ZNNewsCategory* pCategories = reinterpret_cast<const ZNNewsCategory*>(pRecords);
-    for (int i = 0; i < nCount; ++i)
-        m_categories.push_back(FieldText(pCategories[i].m_szCode, sizeof(pCategories[i].m_szCode)));
+    try {
+        const NewsCategoryRecord* pNew = reinterpret_cast<const NewsCategoryRecord*>(pRecords);
+        m_categories.assign(pNew, pNew + (pRecords != NULL && nCount > 0 ? nCount : 0));
+    } catch (const std::bad_alloc&) {
+        ZNFreeBuffer(pRecords);
+        return FALSE;
+    }
     ZNFreeBuffer(pRecords);
     return TRUE;
 }
@@ -38,125 +156,152 @@ void CNewsCage::FreeCategories()
     m_categories.clear();
 }
 
-BOOL CNewsCage::LoadProviders(LPCSTR pszName)
+void CNewsCage::RemoveProviders(LPCSTR pszProvider)
 {
-    char* pRecords = NULL;
-    int nCount = 0;
-    if (!ZNGetNewsProviderInfos(pszName, &pRecords, &nCount))
-        return FALSE;
-    RemoveProviders(pszName);
-    const ZNNewsProvider* pProviders = reinterpret_cast<const ZNNewsProvider*>(pRecords);
-    for (int i = 0; i < nCount; ++i) {
-        std::string strCode = FieldText(pProviders[i].m_szCode, sizeof(pProviders[i].m_szCode));
-        if (HasProvider(strCode.c_str()))
-            continue;
-        m_providers.push_back(strCode);
-        m_providerNames.push_back(FieldText(pProviders[i].m_szName, sizeof(pProviders[i].m_szName)));
-    }
-    ZNFreeBuffer(pRecords);
-    return TRUE;
-}
-
-void CNewsCage::RemoveProviders(LPCSTR pszName)
-{
-    if (pszName == NULL) {
+    if (pszProvider == NULL) {
+        m_store.RemoveAll();
+        for (CmuNewsProviderInfo* pEntry : m_providers)
+            delete pEntry;
         m_providers.clear();
-        m_providerNames.clear();
         return;
     }
-    for (size_t i = 0; i < m_providers.size(); ++i)
-        if (m_providers[i] == pszName) {
-            m_providers.erase(m_providers.begin() + static_cast<std::ptrdiff_t>(i));
-            m_providerNames.erase(m_providerNames.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
+    for (CmuNewsProviderInfo*& pEntry : m_providers)
+        if (pEntry != NULL && pEntry->GetCode() == pszProvider) {
+            delete pEntry;
+            pEntry = NULL;
         }
 }
 
-BOOL CNewsCage::HasProvider(const char* pszCode) const
+BOOL CNewsCage::GetCategory(int i, NewsCategoryRecord* p) const
 {
-    for (const std::string& strCode : m_providers)
-        if (strCode == pszCode)
-            return TRUE;
-    return FALSE;
-}
-
-BOOL CNewsCage::OnDataNotify(int nKind, const void* pRecord)
-{
-    switch (nKind) {
-    case 12:
-        LoadProviders(NULL);
-        return TRUE;
-    case 23:
-        LoadCategories();
-        return TRUE;
-    case 16:
-        // The record names the provider as the other news records do.
-        if (pRecord == NULL)
-            LoadProviders(NULL);
-        else
-            LoadProviders(FieldText(static_cast<const char*>(pRecord), sizeof(ZNNewsNotify::m_szProvider)).c_str());
-        return TRUE;
-    case 17:
-    case 18:
-    case 19: {
-        if (pRecord == NULL)
-            return FALSE;
-        const ZNNewsNotify* pNotify = static_cast<const ZNNewsNotify*>(pRecord);
-        if (!HasProvider(FieldText(pNotify->m_szProvider, sizeof(pNotify->m_szProvider)).c_str()))
-            LoadProviders(NULL);
-        return TRUE;
-    }
-    default:
+    if (p == NULL || i < 0 || i >= GetCategoryCount())
         return FALSE;
-    }
-}
-
-BOOL CNewsCage::GetNewsProviders(CNewsProviderList* pList) const
-{
-    if (pList == NULL)
-        return FALSE;
-    pList->RemoveAll();
-    for (size_t i = 0; i < m_providers.size(); ++i)
-        pList->AddProvider(m_providers[i].c_str(), m_providerNames[i].c_str());
-    for (const std::string& strCategory : m_categories)
-        pList->AddCategory(strCategory.c_str());
+    *p = m_categories[static_cast<size_t>(i)];
     return TRUE;
 }
 
-BOOL CNewsCage::GetNewsDetail(const void* pHeader, char** ppBuffer, int* pnLength)
+BOOL CNewsCage::GetProvider(int i, NewsProviderRecord* p) const
 {
-    return pHeader != NULL && ZNGetNewsDetail(pHeader, ppBuffer, pnLength);
+    CmuNewsProviderInfo* pEntry = NULL;
+    if (p == NULL || !GetProviderAt(i, &pEntry))
+        return FALSE;
+    *p = *pEntry->GetProviderRecord();
+    return TRUE;
 }
 
-void CNewsCage::AddNews(LPCSTR pszProvider)
+BOOL CNewsCage::GetProviderAt(int i, CmuNewsProviderInfo** pp) const
 {
-    if (pszProvider == NULL || *pszProvider == '\0') {
-        for (const std::string& strCode : m_providers)
-            AddNews(strCode.c_str());
-        return;
-    }
-    if (m_refs[pszProvider]++ == 0)
-        ZNAddNews(pszProvider);
+    if (pp == NULL || i < 0 || i >= GetProviderCount() || m_providers[static_cast<size_t>(i)] == NULL)
+        return FALSE;
+    *pp = m_providers[static_cast<size_t>(i)];
+    return TRUE;
 }
 
-void CNewsCage::RemoveNews(LPCSTR pszProvider)
+CmuNewsProviderInfo* CNewsCage::FindProvider(LPCSTR pszCode) const
 {
-    if (pszProvider == NULL || *pszProvider == '\0') {
-        for (const std::string& strCode : m_providers)
-            RemoveNews(strCode.c_str());
-        return;
+    if (pszCode == NULL || *pszCode == '\0')
+        return NULL;
+    for (CmuNewsProviderInfo* pEntry : m_providers)
+        if (pEntry != NULL && pEntry->GetCode() == pszCode)
+            return pEntry;
+    return NULL;
+}
+
+BOOL CNewsCage::FillProviderList(CNewsProviderList* pList) const
+{
+    if (pList == NULL)
+        return FALSE;
+    std::vector<NewsProviderRecord> all;
+    for (int i = 0; i < GetProviderCount(); ++i) {
+        NewsProviderRecord record;
+        if (GetProvider(i, &record))
+            all.push_back(record);
     }
-    auto it = m_refs.find(pszProvider);
-    if (it == m_refs.end())
-        return;
-    if (--it->second == 0) {
-        m_refs.erase(it);
-        ZNRemoveNews(pszProvider);
+    BYTE* pAuth = NULL;
+    int nAuth = 0;
+    if (!MUSGetLoginInfoAuth(kEntitlementKind, &pAuth, &nAuth))
+        nAuth = 0;
+    std::vector<NewsProviderRecord> entitled;
+    for (const NewsProviderRecord& record : all) {
+        const CString strCode = NewsFieldText(record.m_szCode, sizeof(record.m_szCode));
+        for (int k = 0; pAuth != NULL && k < nAuth; ++k) {
+            const char* pEntry = reinterpret_cast<const char*>(pAuth + static_cast<size_t>(k) * MUS_AUTH_RECORD_SIZE);
+            int nValid = 0;
+            memcpy(&nValid, pEntry + MUS_AUTH_VALID_OFFSET, sizeof(nValid));
+            if (nValid != 0 && strcasecmp(NewsFieldText(pEntry, MUS_AUTH_ID_SIZE), strCode) == 0) {
+                entitled.push_back(record);
+                break;
+            }
+        }
+    }
+    delete[] pAuth;
+    pList->SetData(entitled.empty() ? all : entitled, m_categories);
+    return TRUE;
+}
+
+BOOL CNewsCage::GetNewsDetail(const NewsHeadline* p, char** ppText, int* pnLength) const
+{
+    if (p == NULL || ppText == NULL || pnLength == NULL)
+        return FALSE;
+    CmuNewsProviderInfo* pEntry = FindProvider(NewsFieldText(p->m_szProvider, sizeof(p->m_szProvider)));
+    if (pEntry == NULL)
+        return FALSE;
+    const ZNHANDLE hDay = pEntry->GetDayHandle(pEntry->FindDay(NewsFieldText(p->m_szDate, sizeof(p->m_szDate))));
+    return hDay != 0 && ZNGetNewsDetail(hDay, p->m_nSerial, ppText, pnLength, CmuApp::GetAppId());
+}
+
+int CNewsCage::FindHeadline(LPCSTR pszProvider, LPCSTR pszDate, int nSerial) const
+{
+    if (pszProvider == NULL || pszDate == NULL)
+        return -1;
+    const long nDay = atol(pszDate);
+    if (NewsTimeFromText(pszDate, "000000") == 0)
+        return -1;
+    for (int i = 0; i < m_store.GetCount(); ++i) {
+        const CNewsItem* pItem = m_store.GetAt(i);
+        const long nItemDay = atol(pItem->GetDate());
+        if (nItemDay < nDay)
+            break;
+        if (nItemDay == nDay && pItem->GetSerial() == nSerial && pItem->GetProvider() == pszProvider)
+            return i;
+    }
+    return -1;
+}
+
+void CNewsCage::ChooseNewsDates(long& nEarliest, long& nLatest) const
+{
+    nEarliest = 0;
+    nLatest = 0;
+    for (CmuNewsProviderInfo* pEntry : m_providers) {
+        if (pEntry == NULL || pEntry->GetDayCount() == 0)
+            continue;
+        long nLow = 0;
+        long nHigh = 0;
+        for (int d = 0; d < pEntry->GetDayCount(); ++d) {
+            const NewsDayRecord* pDay = pEntry->GetDay(d);
+            const long nDate = atol(NewsFieldText(pDay->m_szDate, sizeof(pDay->m_szDate)));
+            nLow = d == 0 ? nDate : std::min(nLow, nDate);
+            nHigh = d == 0 ? nDate : std::max(nHigh, nDate);
+        }
+        if (nHigh > nLatest || (nHigh == nLatest && nLow > nEarliest)) {
+            nLatest = nHigh;
+            nEarliest = nLow;
+        }
     }
 }
 
-int CNewsCage::GetNewsRef(LPCSTR pszProvider) const
+BOOL CNewsCage::GetLatestNewsDate(CString& str) const
 {
-    auto it = pszProvider != NULL ? m_refs.find(pszProvider) : m_refs.end();
-    return it != m_refs.end() ? it->second : 0;
+    long nEarliest = 0;
+    long nLatest = 0;
+    ChooseNewsDates(nEarliest, nLatest);
+    return FormatNewsDate(nLatest, str);
+}
+
+BOOL CNewsCage::GetEarliestNewsDate(CString& str) const
+{
+    long nEarliest = 0;
+    long nLatest = 0;
+    ChooseNewsDates(nEarliest, nLatest);
+    return FormatNewsDate(nEarliest, str);
 }

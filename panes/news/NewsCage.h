@@ -1,51 +1,62 @@
-// The news provider registry the quote hub owns: the providers and news
-// categories of the quote server and the news subscriptions. It decides which
-// news notifications the hub passes on.
+// The one place the terminal keeps its news: the data server's categories,
+// one entry per provider (which subscribes it and loads its days), and every
+// headline received so far in one ordered store. The quote hub owns it and
+// hands it the news notifications.
 #pragma once
 
+#include "panes/news/NewsHeadlineStore.h"
+#include "panes/news/NewsRecords.h"
 #include "platform/afx.h"
 
-#include <map>
-#include <string>
 #include <vector>
 
-struct ZNNewsProvider;
-struct ZNNewsCategory;
+class CmuNewsProviderInfo;
 class CNewsProviderList;
 
-class CNewsCage {
+class CNewsCage : public CObject {
+    DECLARE_DYNCREATE(CNewsCage)
 public:
     CNewsCage();
-    ~CNewsCage();
     CNewsCage(const CNewsCage&) = delete;
     CNewsCage& operator=(const CNewsCage&) = delete;
+    ~CNewsCage() override;
 
-    BOOL LoadCategories();
+    // FALSE: the hub passes the notification no further.
+    virtual BOOL OnNewsNotify(UINT nKind, void* pData);
+
+    // pszProvider names the one provider to rebuild when the server's list is
+    // as before; NULL rebuilds all.
+    void ReloadProviders(LPCSTR pszProvider);
+    BOOL ReloadCategories();
     void FreeCategories();
-    // pszName NULL: every provider.
-    BOOL LoadProviders(LPCSTR pszName);
-    // pszName NULL: every provider and the article cache.
-    void RemoveProviders(LPCSTR pszName);
-    // TRUE when the hub is to pass the notification on.
-    BOOL OnDataNotify(int nKind, const void* pRecord);
+    // NULL: every provider and the whole store.
+    void RemoveProviders(LPCSTR pszProvider);
 
-    BOOL GetNewsProviders(CNewsProviderList* pList) const;
-    BOOL GetNewsDetail(const void* pHeader, char** ppBuffer, int* pnLength);
-    void AddNews(LPCSTR pszProvider);
-    void RemoveNews(LPCSTR pszProvider);
-    // Articles are fetched on every request, so no cache holds them yet.
-    void ClearDetailCache() {}
-    void RemoveDetailCache(LPCSTR pszKey) {}
-
-    int GetProviderCount() const { return static_cast<int>(m_providers.size()); }
     int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
-    int GetNewsRef(LPCSTR pszProvider) const;
+    BOOL GetCategory(int i, NewsCategoryRecord* p) const;
+    int GetProviderCount() const { return static_cast<int>(m_providers.size()); }
+    BOOL GetProvider(int i, NewsProviderRecord* p) const;
+    BOOL GetProviderAt(int i, CmuNewsProviderInfo** pp) const;
+    CmuNewsProviderInfo* FindProvider(LPCSTR pszCode) const;
+    // The providers the user is entitled to (all when none is) and every category.
+    BOOL FillProviderList(CNewsProviderList* pList) const;
+    BOOL GetNewsDetail(const NewsHeadline* p, char** ppText, int* pnLength) const;
+
+    int GetHeadlineCount() const { return m_store.GetCount(); }
+    CNewsItem* GetHeadline(int i) const { return m_store.GetAt(i); }
+    int FindHeadline(LPCSTR pszProvider, LPCSTR pszDate, int nSerial) const;
+    BOOL GetLatestNewsDate(CString& str) const;
+    BOOL GetEarliestNewsDate(CString& str) const;
+    void ClearHeadlines() { m_store.RemoveAll(); }
+    void RemoveProviderHeadlines(LPCSTR pszCode) { m_store.RemoveProvider(pszCode); }
 
 private:
-    BOOL HasProvider(const char* pszCode) const;
+    // nCount -1: the notification's own count.
+    BOOL FetchNotified(const NewsNotifyRecord* pNotify, int nCount);
+    // The chosen provider's earliest and latest day (0 when none).
+    void ChooseNewsDates(long& nEarliest, long& nLatest) const;
 
-    std::vector<std::string> m_providers;
-    std::vector<std::string> m_providerNames;
-    std::vector<std::string> m_categories;
-    std::map<std::string, int> m_refs;
+    std::vector<NewsCategoryRecord> m_categories;
+    std::vector<CmuNewsProviderInfo*> m_providers;
+    CNewsHeadlineStore m_store;
 };

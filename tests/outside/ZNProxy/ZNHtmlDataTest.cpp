@@ -124,6 +124,6 @@ TEST_F(ZNHtmlDataTest, AnInformationPageShowsTheSymbolAndItsDays)
     char* pRecords = nullptr;
     int nCount = 0;
     ASSERT_TRUE(ZNGetNewsProviderInfos(&pRecords, &nCount));
-    EXPECT_EQ(nCount, 1);
+    EXPECT_EQ(nCount, 3);
     ZNFreeBuffer(pRecords);
 }

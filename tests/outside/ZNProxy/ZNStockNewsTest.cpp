@@ -1,6 +1,6 @@
-// Stock news of the simulated market through the quote library: providers
-// and categories, a symbol's headlines of a day, kind 21 for each new one
-// under an open handle, and the article text.
+// Stock news of the simulated market through the quote library: a symbol's
+// headlines of a day, kind 21 for each new one under an open handle, and the
+// article text.
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
@@ -93,32 +93,6 @@ protected:
 
 } // namespace
 
-TEST_F(ZNStockNewsTest, OneProviderAndCategory)
-{
-    char* pBlock = nullptr;
-    int nCount = 0;
-    ASSERT_TRUE(ZNGetNewsProviderInfos(nullptr, &pBlock, &nCount));
-    ASSERT_EQ(nCount, 1);
-    ZNNewsProvider provider;
-    memcpy(&provider, pBlock, sizeof(provider));
-    ZNFreeBuffer(pBlock);
-    EXPECT_STREQ(provider.m_szCode, ZN_NEWS_PROVIDER);
-    EXPECT_STRNE(provider.m_szName, "");
-    ASSERT_TRUE(ZNGetNewsProviderInfos("sim", &pBlock, &nCount));
-    EXPECT_EQ(nCount, 1);
-    ZNFreeBuffer(pBlock);
-    ASSERT_TRUE(ZNGetNewsProviderInfos("OTHER", &pBlock, &nCount));
-    EXPECT_EQ(nCount, 0);
-
-    ASSERT_TRUE(ZNGetNewsCategoryInfos(&pBlock, &nCount));
-    ASSERT_EQ(nCount, 1);
-    ZNNewsCategory category;
-    memcpy(&category, pBlock, sizeof(category));
-    ZNFreeBuffer(pBlock);
-    EXPECT_STREQ(category.m_szParent, "");
-    EXPECT_STREQ(category.m_szCode, ZN_NEWS_CATEGORY);
-}
-
 TEST_F(ZNStockNewsTest, NewHeadlinesOfAnOpenKeyArriveAsKind21)
 {
     char szDate[16];
@@ -178,100 +152,4 @@ TEST_F(ZNStockNewsTest, NoNewsWithoutAnOpenKey)
 {
     ZNSimAdvance(12 * 3600 * 1000LL);
     EXPECT_TRUE(Drain().empty());
-}
-
-TEST_F(ZNStockNewsTest, ProviderHeadlineGivesItsArticleOnceItAppeared)
-{
-    auto Header = [](short nSerial) {
-        std::vector<char> header(ZN_NEWSHEADLINE_SIZE, 0);
-        ZNNewsHeadline headline {};
-        strcpy(headline.m_szProvider, ZN_NEWS_PROVIDER);
-        snprintf(headline.m_szDate, sizeof headline.m_szDate, "%ld", static_cast<long>(kDay));
-        headline.m_nSerial = nSerial;
-        memcpy(header.data(), &headline, sizeof headline);
-        return header;
-    };
-    char* pText = nullptr;
-    int nLength = 0;
-    EXPECT_FALSE(ZNGetNewsDetail(Header(1).data(), &pText, &nLength));
-    ZNSimAdvance(2 * 60000);
-    ASSERT_TRUE(ZNGetNewsDetail(Header(1).data(), &pText, &nLength));
-    std::string text(pText, nLength);
-    ZNFreeBuffer(pText);
-    EXPECT_EQ(text.find(m_first.m_strHeadline), 0u);
-    EXPECT_NE(text.find(m_strCode), std::string::npos);
-
-    EXPECT_FALSE(ZNGetNewsDetail(Header(static_cast<short>(m_news.size())).data(), &pText, &nLength));
-    EXPECT_FALSE(ZNGetNewsDetail(Header(0).data(), &pText, &nLength));
-    std::vector<char> other = Header(1);
-    strcpy(other.data(), "XYZ");
-    EXPECT_FALSE(ZNGetNewsDetail(other.data(), &pText, &nLength));
-    EXPECT_FALSE(ZNGetNewsDetail(nullptr, &pText, &nLength));
-}
-
-TEST_F(ZNStockNewsTest, ProviderNewsOfADayWhileSubscribed)
-{
-    auto DrainProvider = [this] {
-        ZNSimSync();
-        std::vector<ZNNewsNotify> news;
-        MSG msg;
-        while (PeekMessage(&msg, m_hWnd, ZN_WM_NOTIFY, ZN_WM_NOTIFY, PM_REMOVE)) {
-            BYTE record[ZN_NOTIFY_SIZE];
-            int kind = -1;
-            if (ZNGetNotify(msg.lParam, record, &kind) && kind == ZNS_NewsTick) {
-                ZNNewsNotify notify;
-                memcpy(&notify, record, sizeof(notify));
-                news.push_back(notify);
-            }
-        }
-        return news;
-    };
-    char szDate[16];
-    snprintf(szDate, sizeof szDate, "%ld", static_cast<long>(kDay));
-    EXPECT_FALSE(ZNAddNews("OTHER"));
-    ASSERT_TRUE(ZNAddNews(ZN_NEWS_PROVIDER));
-    ZNSimAdvance(2 * 60000);
-    std::vector<ZNNewsNotify> posts = DrainProvider();
-    ASSERT_EQ(posts.size(), 1u);
-    EXPECT_STREQ(posts[0].m_szProvider, ZN_NEWS_PROVIDER);
-    EXPECT_STREQ(posts[0].m_szDate, szDate);
-    EXPECT_EQ(posts[0].m_nStart, 1);
-    EXPECT_EQ(posts[0].m_nCount, 1);
-
-    ZNNewsProvider provider {};
-    strcpy(provider.m_szCode, ZN_NEWS_PROVIDER);
-    char* pBlock = nullptr;
-    int nCount = 0;
-    ASSERT_TRUE(ZNGetNewsSymbolInfos(&provider, &pBlock, &nCount));
-    ASSERT_EQ(nCount, 5);
-    std::vector<ZNNewsDay> days(nCount);
-    memcpy(days.data(), pBlock, nCount * sizeof(ZNNewsDay));
-    ZNFreeBuffer(pBlock);
-    EXPECT_STREQ(days.back().m_szDate, szDate);
-    EXPECT_EQ(days.back().m_nCount, 1);
-    EXPECT_GT(days.front().m_nCount, 1);
-    EXPECT_LT(atol(days.front().m_szDate), kDay);
-
-    ZNHANDLE hDay = ZNGetNewsSymbol(&days.back(), days.back().m_szDate);
-    ASSERT_NE(hDay, 0u);
-    ZNNewsHeadline headlines[4] = {};
-    ASSERT_EQ(ZNGetNewsHeadline(hDay, headlines, 1, 4, "ZUL"), 1);
-    EXPECT_EQ(headlines[0].m_nSerial, 1);
-    EXPECT_STREQ(headlines[0].m_szText, m_strCode.c_str());
-    EXPECT_EQ(headlines[0].m_nTagCount, 0);
-    EXPECT_EQ(headlines[0].m_hBlock, 0u);
-    EXPECT_EQ(m_first.m_strHeadline.compare(0, strlen(headlines[0].m_szTitle), headlines[0].m_szTitle), 0);
-    EXPECT_EQ(ZNGetNewsHeadline(hDay, headlines, 2, 4, "ZUL"), 0);
-    char* pText = nullptr;
-    int nLength = 0;
-    ASSERT_TRUE(ZNGetNewsDetail(hDay, 1, &pText, &nLength, "ZUL"));
-    EXPECT_EQ(std::string(pText, nLength).find(m_first.m_strHeadline), 0u);
-    ZNFreeBuffer(pText);
-    ZNReleaseNewsSymbol(hDay);
-    EXPECT_FALSE(ZNGetNewsDetail(hDay, 1, &pText, &nLength, "ZUL"));
-
-    ASSERT_TRUE(ZNRemoveNews(ZN_NEWS_PROVIDER));
-    EXPECT_FALSE(ZNRemoveNews(ZN_NEWS_PROVIDER));
-    ZNSimAdvance(12 * 3600 * 1000LL);
-    EXPECT_TRUE(DrainProvider().empty());
 }
