@@ -332,7 +332,8 @@ BOOL CMainFrame::CreateHelpers()
 BOOL CMainFrame::CreateDockBars()
 {
     CFontMgr2* pFonts = GetFontMgr2();
-    CFont* pFont = pFonts != NULL ? pFonts->GetFont(0, kDockFontSize) : NULL;
+    CFontRef* pRef = NULL;
+    CFont* pFont = pFonts != NULL && pFonts->GetTypedFontRef(0, kDockFontSize, &pRef) ? pRef->GetFont() : NULL;
     return m_wndInspectPane.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, pFont)
         && m_pNewsPopup->Create(this, kNewsPopupTitle, kNewsPopupBarID, pFont)
         && m_wndNoticeBar.Create(this, kNoticeTitle, kNoticeBarID, pFont)
