@@ -1,6 +1,5 @@
 #include "pages/controls/ColorListCtrl.h"
 
-#include "outside/muUI/MyXTColorPopup.h"
 #include "outside/muUI/MyXTColorPopup2.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
@@ -105,12 +104,6 @@ void CColorListCtrl::ResetEditCell()
     m_nSelectedRow = -1;
 }
 
-void CColorListCtrl::RememberEditCell(int nRow, int nCol)
-{
-    m_nEditRow = nRow;
-    m_nEditCol = nCol;
-}
-
 CString CColorListCtrl::ColorToText(COLORREF clr)
 {
     CString str;
@@ -174,16 +167,22 @@ BOOL CColorListCtrl::ShowColorPopup(int nRow, int nCol)
     CRect rect = GetCellRect(nRow, nCol);
     rect.DeflateRect(1, 1);
     ClientToScreen(&rect);
-    COLORREF clrCurrent = 0;
+    COLORREF clrCurrent = CLC_NOCOLOR;
     GetItemColor(nRow, nCol, &clrCurrent);
-    auto* pPopup = new CMyXTColorPopup(TRUE, 0);
+    CMyXTColorPopup* pPopup = NewColorPopup();
     if (!pPopup->Create(rect, this, nCount, pColors, clrCurrent, clrDefault)) {
         delete pPopup;
         return FALSE;
     }
-    RememberEditCell(nRow, nCol);
+    m_nEditRow = nRow;
+    m_nEditCol = nCol;
     pPopup->SetFocus();
     return TRUE;
+}
+
+CMyXTColorPopup* CColorListCtrl::NewColorPopup()
+{
+    return new CMyXTColorPopup(TRUE, 0);
 }
 
 void CColorListCtrl::NotifyParent(UINT nCode)

@@ -8,6 +8,8 @@
 #include "platform/mfc.h"
 #include "platform/mfc/ListCtrl.h"
 
+class CMyXTColorPopup;
+
 enum : UINT {
     CLC_COLORCHOSEN = 10028,
     CLC_POPUPCLOSED = 10029,
@@ -47,7 +49,8 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PreSubclassWindow() override;
-    void RememberEditCell(int nRow, int nCol);
+    // A self-deleting popup for ShowColorPopup.
+    virtual CMyXTColorPopup* NewColorPopup();
 
     afx_msg void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
