@@ -704,6 +704,7 @@ protected:
     afx_msg void OnAboutCommand();
     afx_msg void OnFieldColors();
     afx_msg void OnSymbolColors();
+    afx_msg void OnAdapterAddresses();
     afx_msg void OnAddFavoriteCommand();
     afx_msg void OnPageManagerCommand();
 

@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/muApp.h"
+#include "app/util/AdapterAddressDlg.h"
 #include "app/util/ColorSet.h"
 #include "app/util/FieldColorDlg.h"
 #include "app/util/ModalGuard.h"
@@ -153,4 +154,13 @@ void CMainFrame::OnSymbolColors()
     pParams->SetSymbolColorList(WriteColors(rows));
     pParams->Save();
     RefreshAllColorSets(FALSE);
+}
+
+void CMainFrame::OnAdapterAddresses()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CAdapterAddressDlg dlg(this);
+    dlg.DoModal();
 }
