@@ -14,6 +14,7 @@
 #include "outside/ZKProxy2/ZKTSResultLogin.h"
 #include "outside/ZKProxy2/ZKTradeUserStore.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Time.h"
@@ -85,12 +86,20 @@ int32_t LocalMidnight(LONG date)
     return static_cast<int32_t>(SimUtcMillis(date, 0) / 1000);
 }
 
+// The simulated market's time where it runs, so that the trading side tells
+// the day and time the quotes tell; the wall clock otherwise. UTC milliseconds.
+LONGLONG MarketNowMillis()
+{
+    LONGLONG nNow = 0;
+    return SimGetMarketNow(&nNow) ? nNow : CProcessClock::WallMicros() / 1000;
+}
+
 // The dates of the simulated market's calendar, one trade type and one
 // account type per account kind: today on a trading day, else the last
 // trading day, rolling over at the next trading day's midnight.
 void AddTradeDates(CZKTSResultLogin& login, const std::vector<CZKTradeAccount>& accounts)
 {
-    LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
+    LONG today = SimLocalDate(MarketNowMillis());
     LONG date = SimIsTradingDay(today) ? today : SimPrevTradingDay(today);
     LONG next = SimNextTradingDay(date);
     std::set<int> kinds;
@@ -335,7 +344,13 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     AppendItem(text, ZKM_REPORT_HDR_MSGKEY, msgKey);
     AppendItem(text, ZKM_REPORT_HDR_KIND, kind);
     text += ZKM_REPORT_PARTS;
-    CTime now = CTime::GetCurrentTime();
+    const LONGLONG nNow = MarketNowMillis();
+    const LONGLONG nSecond = SimLocalMillisOfDay(nNow) / 1000;
+    CString date;
+    date.Format("%08ld", static_cast<long>(SimLocalDate(nNow)));
+    CString time;
+    time.Format("%02d%02d%02d", static_cast<int>(nSecond / 3600), static_cast<int>(nSecond / 60 % 60),
+        static_cast<int>(nSecond % 60));
     CString sideNumber = RowCell(row, s_nRowSide);
     CString side = sideNumber == "1" ? "B" : sideNumber == "2" ? "S" : "";
     AppendItem(text, s_nRptStatus, s_szAccepted);
@@ -348,8 +363,8 @@ CString StockReport(const ZKP_ACCOUNT_INFO& account, const CStringArray& row, LP
     AppendItem(text, s_nRptPrice, RowCell(row, s_nRowPrice));
     AppendItem(text, s_nRptQuantity, RowCell(row, s_nRowQuantity));
     AppendItem(text, s_nRptQuantity2, RowCell(row, s_nRowQuantity));
-    AppendItem(text, s_nRptDate, now.Format("%Y%m%d"));
-    AppendItem(text, s_nRptTime, now.Format("%H%M%S"));
+    AppendItem(text, s_nRptDate, date);
+    AppendItem(text, s_nRptTime, time);
     AppendItem(text, s_nRptSource, "0");
     return text;
 }

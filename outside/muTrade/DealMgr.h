@@ -133,6 +133,9 @@ public:
     // where it runs); MUT_ORDER_NOTDATE on a day without trading (weekends,
     // New Year's Day). FALSE for NULL or without a trade date.
     BOOL GetOrderTDate(COrder* pOrder) const;
+    // The views call it before another view takes over; the manager's own
+    // requests run to their answer on the calling thread, so none waits.
+    void CancelRequest() {}
 
     // The value lpszKey of a service's entry in the trade-service list;
     // FALSE, with an empty text, when the entry has none.

@@ -66,10 +66,88 @@ std::string SubtreeHigh(const std::string& key)
     return key.empty() ? std::string("\xff") : key + "]";
 }
 
+} // namespace
+
+// The store's statements by their text (each call site's literal), kept
+// prepared between calls. One still in use, by a call within a call, is not
+// handed out twice: that use prepares its own.
+class CRegistryStatements {
+public:
+    explicit CRegistryStatements(sqlite3* db) : m_db(db) {}
+    ~CRegistryStatements()
+    {
+        for (const Entry& entry : m_entries)
+            sqlite3_finalize(entry.stmt);
+    }
+    CRegistryStatements(const CRegistryStatements&) = delete;
+    CRegistryStatements& operator=(const CRegistryStatements&) = delete;
+
+    sqlite3_stmt* Take(const char* sql, int* rc)
+    {
+        for (Entry& entry : m_entries) {
+            if (entry.sql == sql && !entry.busy) {
+                entry.busy = true;
+                *rc = SQLITE_OK;
+                return entry.stmt;
+            }
+        }
+        sqlite3_stmt* stmt = nullptr;
+        *rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        if (*rc == SQLITE_OK && stmt != nullptr && !Holds(sql))
+            m_entries.push_back({sql, stmt, true});
+        return stmt;
+    }
+
+    void Give(const char* sql, sqlite3_stmt* stmt)
+    {
+        for (Entry& entry : m_entries) {
+            if (entry.sql == sql && entry.stmt == stmt) {
+                sqlite3_reset(stmt);
+                sqlite3_clear_bindings(stmt);
+                entry.busy = false;
+                return;
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+
+private:
+    struct Entry {
+        const char* sql;
+        sqlite3_stmt* stmt;
+        bool busy;
+    };
+
+    bool Holds(const char* sql) const
+    {
+        for (const Entry& entry : m_entries)
+            if (entry.sql == sql)
+                return true;
+        return false;
+    }
+
+    sqlite3* m_db;
+    std::vector<Entry> m_entries;
+};
+
+namespace {
+
 class CStatement {
 public:
+    // One use, finalised at the end.
     CStatement(sqlite3* db, const char* sql) : m_rc(sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr)) {}
-    ~CStatement() { sqlite3_finalize(m_stmt); }
+    // The store's kept statement of SQL, given back at the end.
+    CStatement(CRegistryStatements& statements, const char* sql)
+        : m_statements(&statements), m_sql(sql), m_stmt(statements.Take(sql, &m_rc))
+    {
+    }
+    ~CStatement()
+    {
+        if (m_statements != nullptr && m_stmt != nullptr)
+            m_statements->Give(m_sql, m_stmt);
+        else
+            sqlite3_finalize(m_stmt);
+    }
     CStatement(const CStatement&) = delete;
     CStatement& operator=(const CStatement&) = delete;
 
@@ -113,8 +191,10 @@ private:
             m_rc = rc;
     }
 
+    CRegistryStatements* m_statements = nullptr;
+    const char* m_sql = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
-    int m_rc;
+    int m_rc = SQLITE_OK;
     int m_index = 0;
 };
 
@@ -249,12 +329,14 @@ std::shared_ptr<CRegistryStore> CRegistryStore::Open(const std::string& file, bo
 }
 
 CRegistryStore::CRegistryStore(const std::string& file, sqlite3* db, bool readOnly)
-    : m_file(file), m_db(db), m_readOnly(readOnly)
+    : m_file(file), m_db(db), m_statements(std::make_unique<CRegistryStatements>(db)), m_readOnly(readOnly)
 {
 }
 
 CRegistryStore::~CRegistryStore()
 {
+    // A database with statements still prepared does not close.
+    m_statements.reset();
     sqlite3_close(m_db);
 }
 
@@ -274,7 +356,7 @@ bool CRegistryStore::FindLocked(const std::string& path, Key* key)
     key->serial = 0;
     if (path.empty())
         return true;
-    CStatement query(m_db, "SELECT serial FROM keys WHERE path = ?");
+    CStatement query(*m_statements, "SELECT serial FROM keys WHERE path = ?");
     query.Bind(path);
     if (!query.Step())
         return false;
@@ -328,7 +410,7 @@ LONG CRegistryStore::Touch(const std::string& key)
 {
     if (key.empty())
         return ERROR_SUCCESS;
-    CStatement update(m_db, "UPDATE keys SET written = ? WHERE path = ?");
+    CStatement update(*m_statements, "UPDATE keys SET written = ? WHERE path = ?");
     update.Bind(static_cast<sqlite3_int64>(NowFileTime())).Bind(key);
     update.Step();
     return update.Result();
@@ -353,7 +435,7 @@ LONG CRegistryStore::CreateKey(const Key& key, const std::vector<std::string>& c
     for (const std::string& component : components) {
         std::string parent = path;
         path = Join(path, Fold(component));
-        CStatement insert(m_db, "INSERT OR IGNORE INTO keys(path, parent, name, written, serial)"
+        CStatement insert(*m_statements, "INSERT OR IGNORE INTO keys(path, parent, name, written, serial)"
                                 " VALUES(?, ?, ?, ?, random())");
         insert.Bind(path).Bind(parent).Bind(component).Bind(static_cast<sqlite3_int64>(NowFileTime()));
         insert.Step();
@@ -392,17 +474,17 @@ LONG CRegistryStore::DeleteKey(const std::string& path, bool recursive, bool kee
         return ERROR_FILE_NOT_FOUND;
     }
     if (!recursive) {
-        CStatement children(m_db, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
+        CStatement children(*m_statements, "SELECT 1 FROM keys WHERE parent = ? LIMIT 1");
         children.Bind(path);
         if (children.Step()) {
             Rollback();
             return ERROR_ACCESS_DENIED;
         }
     }
-    CStatement values(m_db, "DELETE FROM vals WHERE (key >= ? AND key < ?) OR key = ?");
+    CStatement values(*m_statements, "DELETE FROM vals WHERE (key >= ? AND key < ?) OR key = ?");
     values.Bind(SubtreeLow(path)).Bind(SubtreeHigh(path)).Bind(path);
     values.Step();
-    CStatement keys(m_db, "DELETE FROM keys WHERE (path >= ? AND path < ?) OR (path = ? AND ? = 0)");
+    CStatement keys(*m_statements, "DELETE FROM keys WHERE (path >= ? AND path < ?) OR (path = ? AND ? = 0)");
     keys.Bind(SubtreeLow(path)).Bind(SubtreeHigh(path)).Bind(path).Bind(sqlite3_int64(keep ? 1 : 0));
     keys.Step();
     error = values.Result() != ERROR_SUCCESS ? values.Result() : keys.Result();
@@ -430,7 +512,7 @@ LONG CRegistryStore::SetValue(const Key& key, const std::string& name, DWORD typ
         return ERROR_KEY_DELETED;
     }
     // A value renamed only in case keeps its first spelling, as Windows does.
-    CStatement insert(m_db,
+    CStatement insert(*m_statements,
                       "INSERT INTO vals(key, folded, name, type, data) VALUES(?, ?, ?, ?, ?)"
                       " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
     insert.Bind(key.path).Bind(Fold(name)).Bind(name).Bind(static_cast<sqlite3_int64>(type)).BindBlob(data);
@@ -448,7 +530,7 @@ LONG CRegistryStore::SetValue(const Key& key, const std::string& name, DWORD typ
 LONG CRegistryStore::GetValue(const Key& key, const std::string& name, DWORD* type, std::string* data)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    CStatement query(m_db, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
+    CStatement query(*m_statements, "SELECT type, data FROM vals WHERE key = ? AND folded = ?");
     query.Bind(key.path).Bind(Fold(name));
     if (query.Step()) {
         *type = static_cast<DWORD>(query.Int(0));
@@ -472,7 +554,7 @@ LONG CRegistryStore::DeleteValue(const Key& key, const std::string& name)
         Rollback();
         return ERROR_KEY_DELETED;
     }
-    CStatement erase(m_db, "DELETE FROM vals WHERE key = ? AND folded = ?");
+    CStatement erase(*m_statements, "DELETE FROM vals WHERE key = ? AND folded = ?");
     erase.Bind(key.path).Bind(Fold(name));
     erase.Step();
     error = erase.Result();
@@ -490,7 +572,7 @@ LONG CRegistryStore::DeleteValue(const Key& key, const std::string& name)
 LONG CRegistryStore::EnumKey(const Key& key, DWORD index, std::string* name, ULONGLONG* lastWrite)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    CStatement query(m_db, "SELECT name, written FROM keys WHERE parent = ? ORDER BY path LIMIT 1 OFFSET ?");
+    CStatement query(*m_statements, "SELECT name, written FROM keys WHERE parent = ? ORDER BY path LIMIT 1 OFFSET ?");
     query.Bind(key.path).Bind(static_cast<sqlite3_int64>(index));
     if (query.Step()) {
         *name = query.Text(0);
@@ -506,7 +588,7 @@ LONG CRegistryStore::EnumValue(const Key& key, DWORD index, std::string* name, D
                                std::string* data)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    CStatement query(m_db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY folded LIMIT 1 OFFSET ?");
+    CStatement query(*m_statements, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY folded LIMIT 1 OFFSET ?");
     query.Bind(key.path).Bind(static_cast<sqlite3_int64>(index));
     if (query.Step()) {
         *name = query.Text(0);
@@ -525,13 +607,13 @@ LONG CRegistryStore::QueryInfo(const Key& key, KeyInfo* info)
     if (!KeyExistsLocked(key))
         return ERROR_KEY_DELETED;
     *info = KeyInfo();
-    CStatement keys(m_db, "SELECT count(*), coalesce(max(length(CAST(name AS BLOB))), 0) FROM keys WHERE parent = ?");
+    CStatement keys(*m_statements, "SELECT count(*), coalesce(max(length(CAST(name AS BLOB))), 0) FROM keys WHERE parent = ?");
     keys.Bind(key.path);
     if (keys.Step()) {
         info->subKeys = static_cast<DWORD>(keys.Int(0));
         info->maxSubKeyLen = static_cast<DWORD>(keys.Int(1));
     }
-    CStatement values(m_db,
+    CStatement values(*m_statements,
                       "SELECT count(*), coalesce(max(length(CAST(name AS BLOB))), 0),"
                       " coalesce(max(length(data)), 0) FROM vals WHERE key = ?");
     values.Bind(key.path);
@@ -541,7 +623,7 @@ LONG CRegistryStore::QueryInfo(const Key& key, KeyInfo* info)
         info->maxValueLen = static_cast<DWORD>(values.Int(2));
     }
     if (!key.path.empty()) {
-        CStatement written(m_db, "SELECT written FROM keys WHERE path = ?");
+        CStatement written(*m_statements, "SELECT written FROM keys WHERE path = ?");
         written.Bind(key.path);
         if (written.Step())
             info->lastWrite = static_cast<ULONGLONG>(written.Int(0));

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct sqlite3;
+class CRegistryStatements;
 
 class CRegistryStore {
 public:
@@ -76,6 +77,8 @@ private:
     std::mutex m_lock;
     std::string m_file;
     sqlite3* m_db;
+    // Prepared once each: a look-up costs its step, not a parse.
+    std::unique_ptr<CRegistryStatements> m_statements;
     bool m_readOnly;
     bool m_damaged = false;
     std::string m_setAside;

@@ -2,8 +2,15 @@
 // openbox, driven by xdotool's keys and clicks, the screen kept as PNGs under
 // test-artifacts/journey/. Skipped only where Xvfb, openbox, xdotool or
 // wmctrl is missing. Places are given in the main window's pixels at the screen's size.
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimFeed.h"
+#include "outside/simmarket/SimMarket.h"
+#include "outside/simmarket/SimUniverse.h"
+
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -11,7 +18,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -37,6 +46,7 @@ using namespace std::chrono_literals;
 
 const char kProgram[] = ZUL_JOURNEY_PROGRAM;
 const char kArtifacts[] = ZUL_JOURNEY_ARTIFACTS;
+const char kShare[] = ZUL_JOURNEY_SHARE;
 const char kScreenSize[] = "1280x900x24";
 // What the program's own environment may not take from the test's.
 const char* const kDropped[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "ZUL_HOME", "XDG_RUNTIME_DIR",
@@ -131,6 +141,161 @@ std::string ReadFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Where the journey's market stands still: a Monday at 09:30, Taipei time.
+const LONG kStandingDate = 20241216;
+const int kStandingMinute = 9 * 60 + 30;
+
+// What the program's market, seed 1 as the shipped address gives, has traded
+// of CODE by the standing time: the texts its quote cells should read.
+struct CTradedSoFar {
+    std::string price;
+    std::string bid;
+    std::string ask;
+    std::string lastVolume;
+    std::string totalVolume;
+    std::string time;
+};
+
+CTradedSoFar TradedSoFar(const char* code)
+{
+    CTradedSoFar traded;
+    CSimUniverse universe;
+    std::string error;
+    if (!universe.LoadDefault(&error)) {
+        ADD_FAILURE() << error;
+        return traded;
+    }
+    CSimMarket market(universe, 1, kStandingDate);
+    const int nSymbol = market.Find(code);
+    const std::shared_ptr<const CSimDay> day = nSymbol >= 0 ? market.GetDay(nSymbol, kStandingDate) : nullptr;
+    if (day == nullptr) {
+        ADD_FAILURE() << code << " does not trade on " << kStandingDate;
+        return traded;
+    }
+    const LONGLONG nNow = SimUtcMillis(kStandingDate, kStandingMinute * 60000LL);
+    LONGLONG nTotal = 0;
+    const CSimTick* pLast = nullptr;
+    for (const CSimTick& tick : day->m_ticks) {
+        if (tick.m_nTime > nNow)
+            break;
+        nTotal += tick.m_nVolume;
+        pLast = &tick;
+    }
+    if (pLast == nullptr) {
+        ADD_FAILURE() << code << " has not traded by the standing time";
+        return traded;
+    }
+    const int nDecimals = market.GetInstrument(nSymbol).m_nDecimals;
+    const auto price = [&](LONGLONG nRaw) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", nDecimals, static_cast<double>(nRaw) / std::pow(10.0, nDecimals));
+        return std::string(text);
+    };
+    traded.price = price(pLast->m_nPrice);
+    // The book as it stands then, as the feed gives it to one who starts there.
+    CSimFeed feed(market, nNow);
+    std::vector<CSimEvent> events;
+    feed.Pull(nNow, events);
+    for (const CSimEvent& event : events)
+        if (event.m_nKind == SIM_EVENT_BOOK && event.m_nSymbol == nSymbol) {
+            traded.bid = price(event.m_bid[0].m_nPrice);
+            traded.ask = price(event.m_ask[0].m_nPrice);
+        }
+    char text[64];
+    traded.lastVolume = std::to_string(pLast->m_nVolume);
+    traded.totalVolume = std::to_string(nTotal);
+    const LONGLONG nSecond = SimLocalMillisOfDay(pLast->m_nTime) / 1000;
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(nSecond / 3600),
+        static_cast<int>(nSecond / 60 % 60), static_cast<int>(nSecond % 60));
+    traded.time = text;
+    return traded;
+}
+
+// The pixels TEXT covers in FONT, drawn without antialiasing as the program
+// draws, cut to its ink.
+struct CTextInk {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> ink;
+};
+
+CTextInk InkOf(const QString& text, QFont font)
+{
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    QImage canvas(font.pixelSize() * (text.size() + 2), font.pixelSize() * 3, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPointF(font.pixelSize(), font.pixelSize() * 2), text);
+    }
+    int left = canvas.width();
+    int top = canvas.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) != qRgb(0, 0, 0)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    CTextInk mask;
+    if (right < 0)
+        return mask;
+    mask.width = right - left + 1;
+    mask.height = bottom - top + 1;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            mask.ink.push_back(canvas.pixel(x, y) != qRgb(0, 0, 0));
+    return mask;
+}
+
+// Whether IMAGE holds MASK in one solid colour with none of that colour
+// around it inside the mask's box.
+bool Holds(const QImage& image, const CTextInk& mask)
+{
+    if (mask.width == 0 || mask.width > image.width() || mask.height > image.height())
+        return false;
+    std::size_t first = 0;
+    while (!mask.ink[first])
+        ++first;
+    const int firstX = static_cast<int>(first) % mask.width;
+    const int firstY = static_cast<int>(first) / mask.width;
+    for (int y = 0; y + mask.height <= image.height(); ++y) {
+        for (int x = 0; x + mask.width <= image.width(); ++x) {
+            const QRgb colour = image.pixel(x + firstX, y + firstY);
+            bool bSame = true;
+            for (int my = 0; bSame && my < mask.height; ++my)
+                for (int mx = 0; bSame && mx < mask.width; ++mx)
+                    bSame = (image.pixel(x + mx, y + my) == colour) == mask.ink[my * mask.width + mx];
+            if (bSame)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether IMAGE shows TEXT in the figures' face (Arial, as the font manager
+// gives) at one of the sizes and weights a quote cell takes.
+bool ShowsFigure(const QImage& image, const std::string& text)
+{
+    for (int nPixels = 8; nPixels <= 24; ++nPixels) {
+        for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(nPixels);
+            font.setWeight(weight);
+            if (Holds(image, InkOf(QString::fromStdString(text), font)))
+                return true;
+        }
+    }
+    return false;
 }
 
 struct CArea {
@@ -296,6 +461,23 @@ protected:
             std::to_string(button)});
         std::this_thread::sleep_for(800ms);
     }
+    // A click that opens a menu, and the wait until it shows. On a loaded
+    // machine the page that opens after the login may still hold the bars
+    // disabled when the click comes, and a person clicks again.
+    void OpenMenu(int x, int y, int button = 1) const
+    {
+        const auto shown = [&] {
+            const std::string windows = Xdotool({"search", "--onlyvisible", "--pid", std::to_string(m_program)});
+            return std::count(windows.begin(), windows.end(), '\n') + (windows.empty() ? 0 : 1);
+        };
+        const long nBefore = shown();
+        bool bShown = false;
+        for (int nTry = 0; nTry < 3 && !bShown; ++nTry) {
+            Click(x, y, button);
+            bShown = WaitUntil([&] { return shown() > nBefore; }, 10s);
+        }
+        EXPECT_TRUE(bShown) << "no menu opened at " << x << "," << y;
+    }
     void Key(const std::string& key) const { Xdotool({"key", key}); }
     void Type(const std::string& text) const { Xdotool({"type", "--delay", "40", text}); }
     void Activate(const std::string& window) const { Xdotool({"windowactivate", "--sync", window}); }
@@ -312,6 +494,27 @@ protected:
     }
 
     std::string Home() const { return (m_scratch / "home").string(); }
+
+    // The shipped mu.ini in the home, its market started at the standing time
+    // and kept there.
+    void StandTheMarketStill() const
+    {
+        std::istringstream shipped(ReadFile(fs::path(kShare) / "mu.ini"));
+        std::ofstream ini(fs::path(Home()) / "mu.ini", std::ios::binary);
+        bool bMarket = false;
+        for (std::string line; std::getline(shipped, line);) {
+            if (!line.empty() && line[0] == '[')
+                bMarket = line.rfind("[SimMarket]", 0) == 0;
+            char start[32];
+            std::snprintf(start, sizeof start, "Start=%ld%02d%02d", static_cast<long>(kStandingDate),
+                kStandingMinute / 60, kStandingMinute % 60);
+            if (bMarket && line.rfind("Start=", 0) == 0)
+                line = start;
+            else if (bMarket && line.rfind("Speed=", 0) == 0)
+                line = "Speed=0";
+            ini << line << "\n";
+        }
+    }
 
     void StartProgram()
     {
@@ -344,7 +547,7 @@ protected:
     // 報價功能 ▸ 個股報價 on the simple tool bar.
     void OpenQuotePage()
     {
-        Click(151, 46);
+        OpenMenu(151, 46);
         Save("03-quote-menu");
         Click(158, 72);
         ASSERT_FALSE(WaitForWindow("個股報價", 60s).empty()) << "the quote page did not open";
@@ -362,7 +565,7 @@ protected:
     // The K-line chart's settings sheet from its context menu, closed with KEY.
     void OpenAndCloseTheKLineSettings(const std::string& key)
     {
-        Click(950, 300, 3);
+        OpenMenu(950, 300, 3);
         Save("05-chart-menu");
         Click(1020, 473);
         const std::string sheet = WaitForWindow("^技術分析設定$", 30s);
@@ -497,6 +700,38 @@ TEST_F(Journey, TheHomePageAndATypedSymbol)
     ExpectACleanEnd();
 }
 
+// With the market standing still, the home page's table and the quote page's
+// board read what the market has traded of 2330 by then.
+TEST_F(Journey, TheFiguresAreTheMarkets)
+{
+    StandTheMarketStill();
+    const CTradedSoFar traded = TradedSoFar("2330.TW");
+    ASSERT_FALSE(traded.price.empty());
+    ASSERT_FALSE(traded.bid.empty());
+    StartProgram();
+    LogIn();
+    ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
+    // The table's first row is 2330's.
+    const auto row = [&] { return Part(40, 114, 610, 27); };
+    const std::vector<std::string> rowFigures = {traded.price, traded.bid, traded.ask, traded.totalVolume};
+    const auto rowShows = [&] {
+        const QImage image = row();
+        return std::all_of(rowFigures.begin(), rowFigures.end(),
+            [&](const std::string& figure) { return ShowsFigure(image, figure); });
+    };
+    const bool bRow = WaitUntil(rowShows, 30s);
+    Save("13-home-figures");
+    EXPECT_TRUE(bRow) << "the table's row of 2330 does not read " << traded.price << ", " << traded.bid << ", "
+                      << traded.ask << " and " << traded.totalVolume;
+    OpenQuotePage();
+    // The board's rows from 成交 to 總量.
+    const QImage board = Part(340, 68, 312, 68);
+    for (const std::string& figure : {traded.price, traded.lastVolume, traded.totalVolume, traded.time})
+        EXPECT_TRUE(ShowsFigure(board, figure)) << "the board does not read " << figure;
+    CloseTheWindow();
+    ExpectACleanEnd();
+}
+
 TEST_F(Journey, TheFirstHour)
 {
     StartProgram();
@@ -523,7 +758,7 @@ TEST_F(Journey, TheTickPanesSettingsSheet)
     StartProgram();
     LogIn();
     OpenQuotePage();
-    Click(200, 250, 3);
+    OpenMenu(200, 250, 3);
     Save("10-tick-menu");
     Click(250, 577);
     const std::string sheet = WaitForWindow("^走勢設定$", 30s);

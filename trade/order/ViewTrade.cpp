@@ -4,18 +4,18 @@
 
 IMPLEMENT_DYNCREATE(CViewTrade, CViewBase)
 
-BOOL CViewTrade::SetTradeType(int nTradeType)
+void CViewTrade::SetTradeType(int nTradeType)
 {
-    if (nTradeType < 0)
-        return FALSE;
-    m_nTradeType = nTradeType;
-    return TRUE;
+    if (nTradeType >= 0)
+        CViewBase::SetTradeType(nTradeType);
 }
 
 BOOL CViewTrade::LoadOrder(COrder* pOrder)
 {
-    if (pOrder == nullptr || !SetTradeType(CTradeUtility::TransTTToTradeType(pOrder->GetTradeType())))
+    const int nTradeType = pOrder != nullptr ? CTradeUtility::TransTTToTradeType(pOrder->GetTradeType()) : -1;
+    if (nTradeType < 0)
         return FALSE;
+    SetTradeType(nTradeType);
     m_order = *pOrder;
     m_bLoaded = TRUE;
     return TRUE;

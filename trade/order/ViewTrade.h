@@ -10,16 +10,14 @@ class CViewTrade : public CViewBase {
 public:
     CViewTrade() = default;
 
-    // FALSE, changing nothing, for a negative trade type.
-    BOOL SetTradeType(int nTradeType);
-    int GetTradeType() const { return m_nTradeType; }
+    // A negative trade type changes nothing.
+    void SetTradeType(int nTradeType) override;
     // Switches to the order's trade type and keeps a copy of the order.
     BOOL LoadOrder(COrder* pOrder);
     // NULL before an order is loaded.
     const COrder* GetLoadedOrder() const { return m_bLoaded ? &m_order : nullptr; }
 
 private:
-    int m_nTradeType = 0;
     COrder m_order;
     BOOL m_bLoaded = FALSE;
 };

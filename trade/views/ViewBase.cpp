@@ -8,3 +8,12 @@ BOOL CViewBase::OnFrameActivate(BOOL)
 {
     return TRUE;
 }
+
+void CViewBase::SetTradeType(int nTradeType)
+{
+    m_nTradeType = nTradeType;
+}
+
+void CViewBase::ExchangeLayout(CXTPPropExchange*) {}
+
+void CViewBase::OnTradeConnChanged(LPCTSTR, BOOL) {}

@@ -10,6 +10,7 @@
 #include "outside/muTrade/Order.h"
 #include "outside/muTrade/OrderUtil.h"
 #include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PtrArray.h"
 #include "platform/core/Time.h"
@@ -270,9 +271,12 @@ TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
     EXPECT_EQ(ZKPGetInt(state, 276), 100);
 
     AcceptOrders();
+    // The report tells the market's time, which stands elsewhere than the wall clock.
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20241216, (9 * 3600 + 30 * 60 + 5) * 1000LL), 0, 1000));
     COrder order = StockOrder();
     int nCount = -1;
     ASSERT_TRUE(Send(order, &nCount)) << order.GetReplyText().GetString();
+    SimPublishMarketClock(CSimClock());
 
     EXPECT_EQ(TradeNotices().size(), 1u);
 
@@ -302,6 +306,8 @@ TEST_F(SendOrderTest, TakenOrderIsReportedOnTheAccountsMessageChannel)
     EXPECT_EQ(body[18], "550.5");
     EXPECT_EQ(body[22], "2");
     EXPECT_EQ(body[35], "0");
+    EXPECT_EQ(body[30], "20241216");
+    EXPECT_EQ(body[31], "093005");
 
     ZKPFini();
     MULogFini();

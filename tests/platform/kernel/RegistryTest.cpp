@@ -468,3 +468,36 @@ TEST_F(RegistryTest, KilledWriterLeavesOldOrNewValue)
         }
     }
 }
+
+// Its statements stay prepared between calls: a look-up after a change, or
+// after another store on the same file changed it, reads the change, and the
+// store still closes its file.
+TEST_F(RegistryTest, KeptStatementsReadEachChange)
+{
+    const std::string file = m_folder.File("kept/HKCU.db");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    auto store = CRegistryStore::Open(file, true);
+    auto other = CRegistryStore::Open(file, true);
+    CRegistryStore::Key key;
+    bool created = false;
+    ASSERT_EQ(ERROR_SUCCESS, store->CreateKey(CRegistryStore::Key(), {"Software", "Kept"}, &key, &created));
+    DWORD type = 0;
+    std::string data;
+    for (const std::string value : {"one", "two", "three"}) {
+        ASSERT_EQ(ERROR_SUCCESS, store->SetValue(key, "Name", REG_SZ, value));
+        ASSERT_EQ(ERROR_SUCCESS, store->GetValue(key, "name", &type, &data));
+        EXPECT_EQ(data, value);
+        CRegistryStore::Key seen;
+        ASSERT_TRUE(other->Find(key.path, &seen));
+        ASSERT_EQ(ERROR_SUCCESS, other->GetValue(seen, "NAME", &type, &data));
+        EXPECT_EQ(data, value);
+    }
+    ASSERT_EQ(ERROR_SUCCESS, other->SetValue(key, "Name", REG_SZ, "four"));
+    ASSERT_EQ(ERROR_SUCCESS, store->GetValue(key, "Name", &type, &data));
+    EXPECT_EQ(data, "four");
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, store->GetValue(key, "Missing", &type, &data));
+    store.reset();
+    other.reset();
+    // Closed: no journal is left beside the file.
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+}
