@@ -13,6 +13,7 @@ public:
     CString GetProviderCode(int nIndex) const { return m_arCode[nIndex]; }
     CString GetProviderName(int nIndex) const { return m_arName[nIndex]; }
     int GetCategoryCount() const { return static_cast<int>(m_arCategory.GetSize()); }
+    CString GetCategoryCode(int nIndex) const { return m_arCategory[nIndex]; }
 
 private:
     CStringArray m_arCode;
