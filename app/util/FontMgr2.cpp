@@ -13,6 +13,7 @@ const CMULog s_log;
 const size_t kMaxCachedFonts = 50;
 const int kFaceBytes = LF_FACESIZE - 1;
 const int kLogLevelCache = 256;
+const char kFallbackFace[] = "微軟正黑體";
 int s_nCacheGeneration = 0;
 
 int CALLBACK AddFace(const LOGFONT* pFont, const TEXTMETRIC*, DWORD dwType, LPARAM lParam)
@@ -48,7 +49,7 @@ void CFontMgr2::ChooseDefaultFace()
     CString strFace;
     m_strDefaultFace = !m_strTextFace.IsEmpty() && m_installedFaces.Lookup(m_strTextFace, strFace)
         ? m_strTextFace
-        : CString("微軟正黑體");
+        : CString(kFallbackFace);
 }
 
 int CFontMgr2::GetScreenFontSize()
@@ -152,6 +153,9 @@ void CFontMgr2::ResolveType(int& nType, CString& strFace, int& nSize, BOOL& bBol
         nType = 0;
     if (strFace.IsEmpty())
         strFace = nType == 0 ? m_strTextFace : m_strDigitFace;
+    // Before Init has named the faces, windows still get a font.
+    if (strFace.IsEmpty())
+        strFace = !m_strDefaultFace.IsEmpty() ? m_strDefaultFace : CString(kFallbackFace);
     if (nSize < 1)
         nSize = GetScreenFontSize();
     bBold = nType == 2 || (nType == 0 && nSize >= m_nTextBoldSize) || (nType == 1 && nSize >= m_nDigitBoldSize);
