@@ -141,6 +141,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6122, OnResetSystemPages)
     ON_UPDATE_COMMAND_UI(6122, OnUpdateResetSystemPages)
     ON_COMMAND(57664, OnAboutCommand)
+    ON_COMMAND(6420, OnFieldColors)
+    ON_COMMAND(6419, OnSymbolColors)
+    ON_COMMAND(25178, OnAdapterAddresses)
     ON_COMMAND(6430, OnAddFavoriteCommand)
     ON_COMMAND(6431, OnPageManagerCommand)
     ON_NOTIFY_RANGE(CBN_XTP_EXECUTE, 7200, 7499, OnTradeMenuExecute)
@@ -332,7 +335,8 @@ BOOL CMainFrame::CreateHelpers()
 BOOL CMainFrame::CreateDockBars()
 {
     CFontMgr2* pFonts = GetFontMgr2();
-    CFont* pFont = pFonts != NULL ? pFonts->GetFont(0, kDockFontSize) : NULL;
+    CFontRef* pRef = NULL;
+    CFont* pFont = pFonts != NULL && pFonts->GetTypedFontRef(0, kDockFontSize, &pRef) ? pRef->GetFont() : NULL;
     return m_wndInspectPane.Create(this, kInspectTitle, kInspectBarID, kInspectColumns, pFont)
         && m_pNewsPopup->Create(this, kNewsPopupTitle, kNewsPopupBarID, pFont)
         && m_wndNoticeBar.Create(this, kNoticeTitle, kNoticeBarID, pFont)

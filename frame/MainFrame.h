@@ -702,6 +702,9 @@ protected:
     afx_msg void OnResetSystemPages();
     afx_msg void OnUpdateResetSystemPages(CCmdUI* pCmdUI);
     afx_msg void OnAboutCommand();
+    afx_msg void OnFieldColors();
+    afx_msg void OnSymbolColors();
+    afx_msg void OnAdapterAddresses();
     afx_msg void OnAddFavoriteCommand();
     afx_msg void OnPageManagerCommand();
 

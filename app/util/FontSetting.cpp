@@ -1,14 +1,22 @@
 #include "app/util/FontSetting.h"
 
 #include "app/util/FontMgr2.h"
+#include "app/util/FontRef.h"
 #include "app/util/SysParam.h"
 
 namespace {
 
-CFont* FontAt(int nType, int nSize)
+const int kLargerSlots = 3;
+const int kSmallerSlots = 6;
+
+BOOL IsSlotType(int nType)
 {
-    CFontMgr2* pMgr = GetFontMgr2();
-    return pMgr != NULL && nSize > 0 ? pMgr->GetFont(nType, nSize) : NULL;
+    return nType >= 0 && nType <= 2;
+}
+
+CFont* DrawingFont(CFontRef* pFont)
+{
+    return pFont != nullptr ? pFont->GetFont() : nullptr;
 }
 
 } // namespace
@@ -17,23 +25,6 @@ const std::array<int, 15>& CFontSetting::GetSizeTable()
 {
     static const std::array<int, 15> sizes = {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 30, 32};
     return sizes;
-}
-
-int CFontSetting::StepFontSize(int nSize, BOOL bLarger)
-{
-    const std::array<int, 15>& sizes = GetSizeTable();
-    if (bLarger) {
-        for (int nEntry : sizes) {
-            if (nEntry > nSize)
-                return nEntry;
-        }
-        return 0;
-    }
-    for (auto it = sizes.rbegin(); it != sizes.rend(); ++it) {
-        if (*it < nSize)
-            return *it;
-    }
-    return 0;
 }
 
 int CFontSetting::GetDefaultFontSize()
@@ -57,10 +48,20 @@ BOOL CFontSetting::ResetFontSize()
     return TRUE;
 }
 
+BOOL CFontSetting::CanEnlargeFont() const
+{
+    return CFontMgr2::CanStepFontSize(m_nSize, TRUE);
+}
+
+BOOL CFontSetting::CanShrinkFont() const
+{
+    return CFontMgr2::CanStepFontSize(m_nSize, FALSE);
+}
+
 BOOL CFontSetting::EnlargeFont()
 {
-    const int nSize = StepFontSize(m_nSize, TRUE);
-    if (nSize == 0)
+    const int nSize = CFontMgr2::NextFontSize(m_nSize, TRUE);
+    if (nSize <= 0 || nSize == m_nSize)
         return FALSE;
     m_nSize = nSize;
     return TRUE;
@@ -68,33 +69,103 @@ BOOL CFontSetting::EnlargeFont()
 
 BOOL CFontSetting::ShrinkFont()
 {
-    const int nSize = StepFontSize(m_nSize, FALSE);
-    if (nSize == 0)
+    const int nSize = CFontMgr2::NextFontSize(m_nSize, FALSE);
+    if (nSize <= 0 || nSize == m_nSize)
         return FALSE;
     m_nSize = nSize;
     return TRUE;
 }
 
+CString CFontSetting::FaceOf(int nType, BOOL bSystemFace) const
+{
+    CString strFace;
+    if (nType == 0) {
+        if (bSystemFace)
+            strFace = GetFontMgr2()->GetDefaultFace();
+        else
+            strFace = m_strTextFace;
+    } else if (nType == 1 || nType == 2) {
+        if (bSystemFace)
+            strFace.LoadString(36022);
+        else
+            strFace = m_strDigitFace;
+    }
+    return strFace;
+}
+
+CFontRef* CFontSetting::GetFontOfSize(int nSize, int nType, int nSlot, BOOL bSystemFace) const
+{
+    const CString strFace = FaceOf(nType, bSystemFace);
+    CFontSlot* pSlot = IsSlotType(nType) ? &m_slots[static_cast<size_t>(nSlot + nType)] : nullptr;
+    if (pSlot != nullptr) {
+        if (CFontRef* pHeld = pSlot->Match(nType, strFace, nSize))
+            return pHeld;
+    }
+    CFontRef* pFont = nullptr;
+    if (!GetFontMgr2()->GetFontRef(nType, strFace, nSize, &pFont))
+        return nullptr;
+    if (pSlot != nullptr)
+        pSlot->Hold(nType, strFace, nSize, pFont);
+    return pFont;
+}
+
+CFontRef* CFontSetting::NewFontOfSize(int nSize, int nType, BOOL bSystemFace) const
+{
+    CFontRef* pFont = nullptr;
+    return GetFontMgr2()->CreateFontRef(nType, FaceOf(nType, bSystemFace), nSize, &pFont) ? pFont : nullptr;
+}
+
+CFontRef* CFontSetting::GetFont(int nType, BOOL bSystemFace) const
+{
+    return GetFontOfSize(m_nSize, nType, 0, bSystemFace);
+}
+
+CFontRef* CFontSetting::GetFontUncached(int nType, BOOL bSystemFace) const
+{
+    return NewFontOfSize(m_nSize, nType, bSystemFace);
+}
+
+CFontRef* CFontSetting::GetLargerFont(int nSteps, int nType, BOOL bSystemFace) const
+{
+    return GetFontOfSize(CFontMgr2::StepFontSize(m_nSize, nSteps), nType, kLargerSlots, bSystemFace);
+}
+
+CFontRef* CFontSetting::GetSmallerFont(int nSteps, int nType, BOOL bSystemFace) const
+{
+    return GetFontOfSize(CFontMgr2::StepFontSize(m_nSize, -nSteps), nType, kSmallerSlots, bSystemFace);
+}
+
+CFontRef* CFontSetting::GetLargerFontUncached(int nSteps, int nType, BOOL bSystemFace) const
+{
+    return NewFontOfSize(CFontMgr2::StepFontSize(m_nSize, nSteps), nType, bSystemFace);
+}
+
+CFontRef* CFontSetting::GetSmallerFontUncached(int nSteps, int nType, BOOL bSystemFace) const
+{
+    return NewFontOfSize(CFontMgr2::StepFontSize(m_nSize, -nSteps), nType, bSystemFace);
+}
+
 CFont* CFontSetting::GetFont(int nType) const
 {
-    return FontAt(nType, m_nSize);
+    return m_nSize > 0 ? DrawingFont(GetFont(nType, FALSE)) : nullptr;
 }
 
 CFont* CFontSetting::GetLargerFont(int nType) const
 {
-    const int nSize = StepFontSize(m_nSize, TRUE);
-    return FontAt(nType, nSize != 0 ? nSize : m_nSize);
+    return m_nSize > 0 ? DrawingFont(GetLargerFont(1, nType, FALSE)) : nullptr;
 }
 
 CFont* CFontSetting::GetSmallerFont(int nType) const
 {
-    const int nSize = StepFontSize(m_nSize, FALSE);
-    return FontAt(nType, nSize != 0 ? nSize : m_nSize);
+    return m_nSize > 0 ? DrawingFont(GetSmallerFont(1, nType, FALSE)) : nullptr;
 }
 
 void CFontSetting::OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const
 {
     if (pCmdUI == NULL)
         return;
-    pCmdUI->Enable(pCmdUI->m_nID == 6105 ? CanEnlargeFont() : CanShrinkFont());
+    if (pCmdUI->m_nID == 6105)
+        pCmdUI->Enable(CanEnlargeFont());
+    else if (pCmdUI->m_nID == 6106)
+        pCmdUI->Enable(CanShrinkFont());
 }

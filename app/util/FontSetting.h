@@ -1,19 +1,25 @@
-// One window's font choice: a size from the size table (points, 0 for none
-// yet), a text face and a digit face (empty: the font manager's), and the
-// fonts of that choice one table step larger or smaller.
+// One window's font choice: a size from the size table (0 for none yet), a
+// text face and a digit face (empty: the font manager's), and nine slots
+// holding the fonts last handed out: types 0-2 at the size, one step or more
+// larger, and smaller.
 #pragma once
 
+#include "app/util/FontSlot.h"
 #include "platform/mfc.h"
 
 #include <array>
 
+class CFontRef;
+
 class CFontSetting {
 public:
+    CFontSetting() = default;
+    CFontSetting(const CFontSetting& other) = default;
+    CFontSetting& operator=(const CFontSetting& other) = default;
+    virtual ~CFontSetting() = default;
+
     // The sizes a choice may take, smallest first.
     static const std::array<int, 15>& GetSizeTable();
-    // One table step up or down from nSize, which need not be in the table;
-    // 0 when there is none.
-    static int StepFontSize(int nSize, BOOL bLarger);
     // The system parameters' default size, the screen's without them.
     static int GetDefaultFontSize();
 
@@ -26,13 +32,24 @@ public:
 
     // TRUE when the size changed.
     BOOL ResetFontSize();
-    BOOL CanEnlargeFont() const { return StepFontSize(m_nSize, TRUE) != 0; }
-    BOOL CanShrinkFont() const { return StepFontSize(m_nSize, FALSE) != 0; }
+    // A size not in the table can be neither enlarged nor shrunk.
+    BOOL CanEnlargeFont() const;
+    BOOL CanShrinkFont() const;
     BOOL EnlargeFont();
     BOOL ShrinkFont();
 
-    // Type 0 text, 1 and 2 digits, at the size or one table step off (the
-    // size itself at the table's ends); NULL without a size.
+    // Type 0 text, 1 and 2 digits; with bSystemFace the manager's default
+    // faces rather than the setting's. A size not in the table steps to the
+    // screen's size.
+    CFontRef* GetFont(int nType, BOOL bSystemFace) const;
+    CFontRef* GetFontUncached(int nType, BOOL bSystemFace) const;
+    CFontRef* GetLargerFont(int nSteps, int nType, BOOL bSystemFace) const;
+    CFontRef* GetSmallerFont(int nSteps, int nType, BOOL bSystemFace) const;
+    // New fonts the caller deletes.
+    CFontRef* GetLargerFontUncached(int nSteps, int nType, BOOL bSystemFace) const;
+    CFontRef* GetSmallerFontUncached(int nSteps, int nType, BOOL bSystemFace) const;
+
+    // The drawing fonts of the setting's own faces: at the size and one step off.
     CFont* GetFont(int nType) const;
     CFont* GetLargerFont(int nType) const;
     CFont* GetSmallerFont(int nType) const;
@@ -40,7 +57,13 @@ public:
     void OnUpdateFontSizeCmd(CCmdUI* pCmdUI) const;
 
 private:
+    CString FaceOf(int nType, BOOL bSystemFace) const;
+    CFontRef* GetFontOfSize(int nSize, int nType, int nSlot, BOOL bSystemFace) const;
+    CFontRef* NewFontOfSize(int nSize, int nType, BOOL bSystemFace) const;
+
     int m_nSize = 0;
     CString m_strTextFace;
     CString m_strDigitFace;
+    // A cache of fonts, refilled from const getters.
+    mutable std::array<CFontSlot, 9> m_slots;
 };

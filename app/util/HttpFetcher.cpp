@@ -5,7 +5,6 @@
 #include "outside/MULog/MULog.h"
 
 #include <curl/curl.h>
-#include <nettle/sha2.h>
 
 #include <algorithm>
 #include <chrono>
@@ -266,7 +265,7 @@ size_t CHttpFetcher::OnFileBody(char* pData, size_t nSize, size_t nCount, void* 
         pThis->m_nResult = -1;
         return 0;
     }
-    sha256_update(&pThis->m_sha, nBytes, reinterpret_cast<const uint8_t*>(pData));
+    Sha256Update(&pThis->m_sha, pData, nBytes);
     pThis->m_dwReceived += static_cast<DWORD>(nBytes);
     pThis->m_dwPosition += static_cast<DWORD>(nBytes);
     pThis->Post(3, static_cast<LPARAM>(pThis->m_dwPosition));
@@ -318,7 +317,7 @@ void CHttpFetcher::FinishHeader()
 // The bytes already in a resumed file count first.
 BOOL CHttpFetcher::HashExisting()
 {
-    sha256_init(&m_sha);
+    Sha256Init(&m_sha);
     if (!m_bResumed)
         return TRUE;
     CFile file;
@@ -329,7 +328,7 @@ BOOL CHttpFetcher::HashExisting()
             file.Seek(PACKAGE_HEADER_SIZE, CFile::begin);
         std::vector<BYTE> block(kCopyBlock);
         for (UINT n; (n = file.Read(block.data(), kCopyBlock)) > 0;)
-            sha256_update(&m_sha, n, block.data());
+            Sha256Update(&m_sha, block.data(), n);
     } catch (CFileException* e) {
         e->Delete();
         return FALSE;
@@ -342,7 +341,7 @@ BOOL CHttpFetcher::DigestMatches()
     CString strExpected = m_strExpectedDigest;
     strExpected.MakeLower();
     uint8_t digest[SHA256_DIGEST_SIZE];
-    sha256_digest(&m_sha, sizeof digest, digest);
+    Sha256Final(&m_sha, digest);
     CString strActual;
     for (uint8_t b : digest)
         strActual.AppendFormat("%02x", b);

@@ -8,9 +8,9 @@
 
 #include "app/util/HttpClient.h"
 #include "app/util/LockedValue.h"
+#include "app/util/Sha256.h"
 #include "app/util/UpgradeInfo.h"
 
-#include <nettle/sha2.h>
 
 #include <chrono>
 
@@ -104,5 +104,5 @@ private:
     DWORD m_dwInstallRetryMs;
     long long m_llLastReceived;
     std::chrono::steady_clock::time_point m_lastByte;
-    sha256_ctx m_sha;
+    SHA256_CONTEXT m_sha;
 };

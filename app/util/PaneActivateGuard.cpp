@@ -6,8 +6,26 @@
 
 CPaneActivateGuard::CPaneActivateGuard(CWnd* pPane)
 {
-    CPaneFrame* pFrame = CPaneWnd::GetPaneFrameOf(pPane);
+    if (pPane != nullptr)
+        Attach(pPane);
+}
+
+CPaneActivateGuard::~CPaneActivateGuard()
+{
+    if (m_pView != nullptr)
+        m_pView->OnPaneMenuDone();
+}
+
+BOOL CPaneActivateGuard::Attach(CWnd* pPane)
+{
+    if (pPane == nullptr)
+        return FALSE;
     CPageViewWnd* pView = CPaneWnd::GetPageViewOf(pPane);
-    if (pFrame != NULL && pView != NULL && pView->GetActivePaneFrame() != pFrame)
+    if (pView == nullptr)
+        return FALSE;
+    m_pView = pView;
+    CPaneFrame* pFrame = CPaneWnd::GetPaneFrameOf(pPane);
+    if (pFrame != nullptr && pView->GetActivePaneFrame() != pFrame)
         pView->ActivatePaneFrame(pFrame);
+    return TRUE;
 }

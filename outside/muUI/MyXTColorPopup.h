@@ -21,8 +21,8 @@ public:
     ~CMyXTColorPopup() override;
 
     // Shown just below rcScreen (above it when the screen ends first).
-    BOOL Create(const CRect& rcScreen, CWnd* pParent, int nColors, const COLORREF* pColors, COLORREF clrCurrent,
-        COLORREF clrDefault);
+    virtual BOOL Create(const CRect& rcScreen, CWnd* pParent, int nColors, const COLORREF* pColors,
+        COLORREF clrCurrent, COLORREF clrDefault);
 
     int GetCellCount() const;
     COLORREF GetCellColor(int nCell) const;

@@ -10,7 +10,7 @@ public:
     CMyXTColorPopup2(BOOL bAutoDelete, DWORD dwPopup);
 
     BOOL Create(const CRect& rcScreen, CWnd* pParent, int nColors, const COLORREF* pColors, COLORREF clrCurrent,
-        COLORREF clrDefault);
+        COLORREF clrDefault) override;
 
     // The two halves of a code's swatch; FALSE for an ordinary colour.
     static BOOL GetRuleCodeColors(COLORREF clr, COLORREF* pFirst, COLORREF* pSecond);

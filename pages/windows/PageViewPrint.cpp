@@ -14,6 +14,13 @@
 #include "servers/MsgWnd.h"
 
 namespace {
+
+CFont* LargestTextFont()
+{
+    CFontRef* pFont = GetFontMgr2()->GetLargestTextFont();
+    return pFont != NULL ? pFont->GetFont() : NULL;
+}
+
 CPoint ViewportOrg(CDC* pDC)
 {
     CPoint pt;
@@ -130,7 +137,7 @@ void CPageViewWnd::PrintHeaderFooter(CDC* pDC, int cx, int cy, int nPage, int nP
 void CPageViewWnd::PrintHeader(CDC* pDC, CRect rc, int nPage, int nPages)
 {
     CColorSet* pColors = GetColorSetOf(this);
-    CFont* pOldFont = pDC->SelectObject(GetFontMgr2()->GetFont(0, CFontMgr2::GetMaxFontSize()));
+    CFont* pOldFont = pDC->SelectObject(LargestTextFont());
     COLORREF crOldBack = pDC->SetBkColor(RGB(255, 255, 255));
     pDC->SetTextColor(pColors != NULL ? pColors->GetColor(kColorHeader) : RGB(0, 0, 0));
     CString strTitle;
@@ -147,7 +154,7 @@ void CPageViewWnd::PrintHeader(CDC* pDC, CRect rc, int nPage, int nPages)
 void CPageViewWnd::PrintFooter(CDC* pDC, CRect rc)
 {
     CColorSet* pColors = GetColorSetOf(this);
-    CFont* pOldFont = pDC->SelectObject(GetFontMgr2()->GetFont(0, CFontMgr2::GetMaxFontSize()));
+    CFont* pOldFont = pDC->SelectObject(LargestTextFont());
     COLORREF crOldBack = pDC->SetBkColor(RGB(255, 255, 255));
     pDC->SetTextColor(pColors != NULL ? pColors->GetColor(kColorHeader) : RGB(0, 0, 0));
     SYSTEMTIME now = {};

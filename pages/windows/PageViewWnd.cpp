@@ -584,6 +584,8 @@ BOOL CPageViewWnd::SetActivePane(int i, BOOL bQuiet)
     return TRUE;
 }
 
+void CPageViewWnd::OnPaneMenuDone() {}
+
 BOOL CPageViewWnd::ActivatePaneFrame(CWnd* pFrame)
 {
     CPageSplitWnd* pSplit = GetCurrentSplit();

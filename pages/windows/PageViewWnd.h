@@ -66,6 +66,8 @@ public:
     BOOL IsZoomed() const;
 
     BOOL ActivatePaneFrame(CWnd* pFrame);
+    // A pane's context menu or short action has ended.
+    void OnPaneMenuDone();
     void OnPaneFrameDestroyed(CWnd* pFrame);
     BOOL SetActivePane(int i, BOOL bQuiet);
 

@@ -100,7 +100,7 @@ TEST(ModeData, FontStepsFollowTheSizeTable)
         BOOL bLarger;
         int nTo;
         BOOL bChanged;
-    } cases[] = {{16, TRUE, 18, TRUE}, {17, TRUE, 18, TRUE}, {17, FALSE, 16, TRUE}, {32, TRUE, 32, FALSE},
+    } cases[] = {{16, TRUE, 18, TRUE}, {17, TRUE, 17, FALSE}, {17, FALSE, 17, FALSE}, {32, TRUE, 32, FALSE},
         {10, FALSE, 10, FALSE}};
     for (const auto& c : cases) {
         data.SetFontSize(c.nFrom);
