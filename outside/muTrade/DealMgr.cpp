@@ -15,6 +15,7 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/user/Window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -608,6 +609,46 @@ BOOL CDealMgr::GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals
             decimals[atoi(fields[0])] = atoi(fields[1]);
     }
     return TRUE;
+}
+
+BOOL CDealMgr::FindFooterEntry(LPCTSTR lpszTSID, int nViewID, int& nHeight, CString& strAddress) const
+{
+    std::vector<std::vector<CString>> entries;
+    if (nViewID == 0 || !GetServiceEntries(lpszTSID, "Footers", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() < 3 || fields[0].IsEmpty() || atoi(fields[0]) != nViewID)
+            continue;
+        nHeight = atoi(fields[1]);
+        strAddress = fields[2];
+        for (size_t i = 3; i < fields.size(); ++i)
+            strAddress += ":" + fields[i];
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CDealMgr::GetFooter(LPCTSTR lpszTSID, int nViewID, CString& strUrl, CString& strHtml) const
+{
+    strUrl.Empty();
+    strHtml.Empty();
+    int nHeight = 0;
+    CString strAddress;
+    if (!FindFooterEntry(lpszTSID, nViewID, nHeight, strAddress))
+        return FALSE;
+    if (strAddress.Left(1) == "<")
+        strHtml = strAddress;
+    else
+        strUrl = strAddress;
+    return TRUE;
+}
+
+int CDealMgr::GetFooterHeight(int nViewID) const
+{
+    int nHeight = 0;
+    CString strAddress;
+    const CString strTSID = GetActServiceTSID();
+    return FindFooterEntry(strTSID, nViewID, nHeight, strAddress) ? std::max(0, nHeight) : 0;
 }
 
 BOOL CDealMgr::GetServiceEntries(

@@ -150,6 +150,13 @@ public:
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;
+    // The footer strip of a view id in a service's account views, from its
+    // list entry's "Footers" ("view:height:address;..."): an address that
+    // begins with '<' is the strip's HTML text, any other a page to show.
+    // FALSE when the service lists no footer for that view.
+    BOOL GetFooter(LPCTSTR lpszTSID, int nViewID, CString& strUrl, CString& strHtml) const;
+    // The height of that footer in the active service; 0 without one.
+    int GetFooterHeight(int nViewID) const;
     // What carries the order panes: MUT_TRADEBAR_ORDER order bars, or
     // MUT_TRADEBAR_WEB the services' web trade pages.
     int GetTradeBarType() const { return m_nTradeBarType; }
@@ -182,6 +189,8 @@ private:
     // between fields, blanks trimmed. FALSE for a service the proxy does
     // not offer.
     BOOL GetServiceEntries(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<std::vector<CString>>& entries) const;
+    // The "Footers" entry of a view id: its fields, the address rejoined.
+    BOOL FindFooterEntry(LPCTSTR lpszTSID, int nViewID, int& nHeight, CString& strAddress) const;
     // One order's request and reply; FALSE, with the reply's text in the
     // order, when the service did not take it.
     BOOL SendOne(COrder& order, AUTH_OPTION nAuth);

@@ -1,4 +1,4 @@
-#include "trade/order/ViewTradeM.h"
+#include "trade/views/ViewTradeM.h"
 
 IMPLEMENT_DYNCREATE(CViewTradeM, CViewBase)
 

@@ -2,7 +2,7 @@
 // on the view's own control command, posted to itself.
 #pragma once
 
-#include "trade/views/ViewBase.h"
+#include "trade/viewbase/ViewBase.h"
 
 class COrder;
 

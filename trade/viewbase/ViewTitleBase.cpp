@@ -1,4 +1,4 @@
-#include "trade/views/ViewTitleBase.h"
+#include "trade/viewbase/ViewTitleBase.h"
 
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"

@@ -1,4 +1,4 @@
-#include "trade/order/ViewTrade.h"
+#include "trade/views/ViewTrade.h"
 
 #include "outside/muTrade/TradeUtility.h"
 
