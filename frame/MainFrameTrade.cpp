@@ -764,7 +764,7 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
         if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
             pTrade->LoadOrder(pOrder.get());
         else if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
-            pQuery->SetQueryOrder(pOrder.get());
+            pQuery->SelectOrderAccount(pOrder.get());
     }
     m_pTradeView->SetBusy(FALSE);
     return 1;

@@ -1,34 +1,337 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
+#include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
+#include "outside/muUtil/MuLogMgr.h"
+
+#include <cctype>
 
 IMPLEMENT_DYNCREATE(CViewTitleBase, CViewBase)
+
+BEGIN_MESSAGE_MAP(CViewTitleBase, CViewBase)
+    ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_SHOWWINDOW()
+    ON_WM_DESTROY()
+    ON_MESSAGE(VIEWTITLE_WM_NOTICE, OnRequestNotice)
+    ON_MESSAGE(VIEWTITLE_WM_REQUEST_DONE, OnRequestDone)
+END_MESSAGE_MAP()
 
 namespace {
 const CMULog s_log;
 const int kLogInfo = 64;
+const char kModule[] = "CViewTitleBase";
+const char kQuerySection[] = "Query";
+const UINT kTimeCaption = 37459;
+const UINT kNoResult = 37490;
+const UINT kCodeLabel = 37438;
+const UINT kMessageLabel = 37439;
+const UINT kTimedOut = 60081;
+// "yyyymmdd hhmmss".
+const int kResultTimeLength = 15;
+
+BOOL IsResultTime(const CString& strTime)
+{
+    if (strTime.GetLength() != kResultTimeLength)
+        return FALSE;
+    for (int i = 0; i < kResultTimeLength; ++i)
+        if (i != 8 && !isdigit(static_cast<unsigned char>(strTime[i])))
+            return FALSE;
+    return TRUE;
+}
+
+CString LoadText(UINT nID)
+{
+    CString strText;
+    strText.LoadString(nID);
+    return strText;
+}
+}
+
+CViewTitleBase::CViewTitleBase() = default;
+
+CViewTitleBase::CViewTitleBase(UINT nIDTemplate) : CViewBase(nIDTemplate) {}
+
+CViewTitleBase::~CViewTitleBase() = default;
+
+int CViewTitleBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CViewBase::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_strTimeCaption = LoadText(kTimeCaption);
+    return 0;
 }
 
 void CViewTitleBase::SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun)
 {
     m_strQuerySymbol = pszSymbol != nullptr ? pszSymbol : "";
     if (bRun && m_hWnd != nullptr)
-        PostMessage(WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID()), 0);
+        PostMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
 }
 
-void CViewTitleBase::SetQueryOrder(COrder* pOrder)
+BOOL CViewTitleBase::SelectAccountAndQuery(LPCTSTR, BOOL bQuery)
 {
-    if (pOrder != nullptr)
-        SetQuerySymbol(pOrder->GetSymbol(), TRUE);
+    if (bQuery && m_hWnd != nullptr)
+        PostMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+    return TRUE;
+}
+
+BOOL CViewTitleBase::SelectOrderAccount(COrder* pOrder)
+{
+    if (pOrder == nullptr)
+        return FALSE;
+    m_strQuerySymbol = pOrder->GetSymbol();
+    return SelectAccountAndQuery(pOrder->GetAccount(), TRUE);
 }
 
 BOOL CViewTitleBase::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (lParam != 0 || static_cast<int>(LOWORD(wParam)) != GetDlgCtrlID())
+    if (lParam != 0 || LOWORD(wParam) != VIEWTITLE_QUERY_ID || HIWORD(wParam) != BN_CLICKED)
         return CViewBase::OnCommand(wParam, lParam);
     m_strQueriedSymbol = m_strQuerySymbol;
     s_log(kLogInfo).Write("CViewTitleBase::OnCommand() - query %s", MULogTyped(m_strQueriedSymbol));
     return TRUE;
+}
+
+void CViewTitleBase::EnableControls(BOOL) {}
+
+BOOL CViewTitleBase::MakeRequest()
+{
+    return FALSE;
+}
+
+BOOL CViewTitleBase::HandleResult(ITSResult*)
+{
+    return FALSE;
+}
+
+BOOL CViewTitleBase::UpdateLayout()
+{
+    return FALSE;
+}
+
+BOOL CViewTitleBase::SaveResultState(ITSResult*)
+{
+    return TRUE;
+}
+
+BOOL CViewTitleBase::RestoreResultState()
+{
+    return TRUE;
+}
+
+void CViewTitleBase::Requery() {}
+
+CViewTitleBase::RequestKey CViewTitleBase::KeyOf(const CTSPtr<ITSRequest>& request)
+{
+    return RequestKey(request->GetKind(), 0);
+}
+
+void CViewTitleBase::AddPendingRequest(const CTSPtr<ITSRequest>& request)
+{
+    if (request)
+        m_mapPending[KeyOf(request)] = request;
+}
+
+void CViewTitleBase::RemovePendingRequest(const CTSPtr<ITSRequest>& request)
+{
+    if (request)
+        m_mapPending.erase(KeyOf(request));
+}
+
+BOOL CViewTitleBase::SetRequestNotify(const CTSPtr<ITSRequest>& request)
+{
+    if (!request || m_hWnd == NULL)
+        return FALSE;
+    const LPARAM nNotice = m_nNextNotice++;
+    m_notices[nNotice] = KeyOf(request);
+    const ZKP_NOTIFYPARAM notify = {m_hWnd, VIEWTITLE_WM_NOTICE, nNotice};
+    if (request->SetNotify(notify.hWnd, notify.uMsg, notify.lParam) < 0 || request->Call(&notify) < 0) {
+        m_notices.erase(nNotice);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CViewTitleBase::SendQuery()
+{
+    if (m_bUserQuery)
+        CMuLogMgr::WriteProcStart(kQuerySection);
+    EnableControls(FALSE);
+    ClearPendingRequests();
+    if (MakeRequest()) {
+        SetTimer(VIEWTITLE_TIMER_QUERY, VIEWTITLE_QUERY_TIMEOUT, nullptr);
+        return TRUE;
+    }
+    EnableControls(TRUE);
+    if (m_bUserQuery) {
+        CMuLogMgr::WriteLog(kModule, "CHECK_REQUSET", "Make Request Fail");
+        CMuLogMgr::WriteProcEnd(kQuerySection);
+    }
+    return FALSE;
+}
+
+LRESULT CViewTitleBase::OnRequestNotice(WPARAM, LPARAM lParam)
+{
+    auto notice = m_notices.find(lParam);
+    if (notice == m_notices.end())
+        return 1;
+    const RequestKey key = notice->second;
+    m_notices.erase(notice);
+    auto pending = m_mapPending.find(key);
+    if (pending == m_mapPending.end() || !pending->second)
+        return 1;
+    KillTimer(VIEWTITLE_TIMER_QUERY);
+    PostMessage(VIEWTITLE_WM_REQUEST_DONE, static_cast<WPARAM>(key.first), static_cast<LPARAM>(key.second));
+    return 1;
+}
+
+BOOL CViewTitleBase::CanShowMessage() const
+{
+    CWnd* pFrame = GetTopLevelParent();
+    return pFrame != nullptr && pFrame->IsWindowEnabled();
+}
+
+void CViewTitleBase::ShowResultError(ITSResult* pResult)
+{
+    const CString strCode = pResult->GetErrorCode();
+    const CString strMessage = pResult->GetErrorText();
+    CString strText;
+    if (!DealMgr()->XferErrorCode(strCode, strText))
+        strText.Format("%s:%s\n%s:%s", (LPCTSTR)LoadText(kCodeLabel), (LPCTSTR)strCode,
+            (LPCTSTR)LoadText(kMessageLabel), (LPCTSTR)strMessage);
+    if (CanShowMessage())
+        ShowMessageStr(this, strText, MB_ICONHAND);
+    CString strLog;
+    strLog.Format("Code:%s CodeMsg:%s", (LPCTSTR)strCode, (LPCTSTR)strMessage);
+    CMuLogMgr::WriteLog(kModule, "CHECK_RESULT", strLog);
+}
+
+LRESULT CViewTitleBase::OnRequestDone(WPARAM wParam, LPARAM lParam)
+{
+    const RequestKey key(static_cast<int>(wParam), static_cast<int>(lParam));
+    CTSPtr<ITSRequest> request;
+    auto pending = m_mapPending.find(key);
+    if (pending != m_mapPending.end())
+        request = pending->second;
+    if (request) {
+        CTSPtr<ITSResult> result;
+        if (!request->GetResult(&result) || !result) {
+            const CString strText = LoadText(kNoResult);
+            if (CanShowMessage())
+                ShowMessageStr(this, strText, MB_ICONHAND);
+            CMuLogMgr::WriteLog(kModule, "CHECK_RESULT", strText);
+        } else if (result->GetResultCode() == 0) {
+            DispatchResult(result.Get());
+            SaveResultState(result.Get());
+        } else {
+            ShowResultError(result.Get());
+        }
+    }
+    if (m_bUserQuery)
+        CMuLogMgr::WriteProcEnd(kQuerySection);
+    SetUserQuery(FALSE);
+    RemovePendingRequest(request);
+    EnableControls(TRUE);
+    if (m_bRequeryPending) {
+        m_bRequeryPending = false;
+        if (m_bAutoQuery)
+            PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+        else
+            Requery();
+    }
+    return 1;
+}
+
+BOOL CViewTitleBase::DispatchResult(ITSResult* pResult)
+{
+    const BOOL bHandled = HandleResult(pResult);
+    UpdateLayout();
+    return bHandled;
+}
+
+void CViewTitleBase::CancelRequest()
+{
+    for (auto& entry : m_mapPending)
+        if (entry.second)
+            entry.second->Cancel();
+    ClearPendingRequests();
+    if (m_bUserQuery) {
+        CMuLogMgr::WriteLog(kModule, "CANCEL_REQUEST", "User Cancel Request");
+        CMuLogMgr::WriteProcEnd(kQuerySection);
+    }
+}
+
+void CViewTitleBase::StopQuery()
+{
+    SetUserQuery(FALSE);
+    CancelRequest();
+    if (m_hWnd != NULL)
+        KillTimer(VIEWTITLE_TIMER_QUERY);
+    EnableControls(TRUE);
+}
+
+void CViewTitleBase::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != VIEWTITLE_TIMER_QUERY) {
+        CViewBase::OnTimer(nIDEvent);
+        return;
+    }
+    ShowMessageID(this, kTimedOut, MB_OK);
+    StopQuery();
+}
+
+void CViewTitleBase::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CViewBase::OnShowWindow(bShow, nStatus);
+    if (!bShow && nStatus == 0)
+        StopQuery();
+}
+
+void CViewTitleBase::OnDestroy()
+{
+    StopQuery();
+    m_notices.clear();
+    CViewBase::OnDestroy();
+}
+
+void CViewTitleBase::OnTradeConnChanged(LPCTSTR, BOOL bConnected)
+{
+    if (!bConnected) {
+        DealMgr()->CancelRequest();
+        StopQuery();
+        m_bInitialized = false;
+    }
+}
+
+CString CViewTitleBase::FormatQueryTime(LPCTSTR pszTime)
+{
+    CString strTime = pszTime != nullptr ? pszTime : "";
+    if (strTime.IsEmpty())
+        return CTime::GetCurrentTime().Format("%Y/%m/%d %H:%M:%S");
+    if (!IsResultTime(strTime))
+        return strTime;
+    strTime.Insert(4, '/');
+    strTime.Insert(7, '/');
+    strTime.Insert(13, ':');
+    strTime.Insert(16, ':');
+    return strTime;
+}
+
+void CViewTitleBase::SetTitleWithTime(LPCTSTR pszTime)
+{
+    m_strTimeText.Format("%s [%s]", (LPCTSTR)m_strTimeCaption, (LPCTSTR)FormatQueryTime(pszTime));
+    CWnd* pLabel = m_hWnd != NULL ? GetDlgItem(VIEWTITLE_TIME_ID) : nullptr;
+    if (pLabel == nullptr)
+        return;
+    pLabel->SetWindowText(m_strTimeText);
+    CClientDC dc(this);
+    const CSize size = dc.GetTextExtent(m_strTimeText);
+    CRect rc;
+    pLabel->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    pLabel->MoveWindow(rc.left, rc.top, size.cx, rc.Height());
 }

@@ -1,28 +1,113 @@
-// An account view with a title row that queries one symbol: the query runs
-// on the view's own control command, posted to itself.
+// The base of the account views that query the trading server: a title
+// line, a query button and the request cycle. A derived view starts its
+// requests in MakeRequest; their completion notices come back as window
+// messages, each result is checked, errors are shown and logged, and good
+// results go to HandleResult. Each notice record stays the view's own: a
+// notice acts only on a record the view holds, and the view frees what is
+// left when it goes.
 #pragma once
 
+#include "outside/ZKProxy2/TSRequest.h"
 #include "trade/viewbase/ViewBase.h"
 
+#include <map>
+#include <utility>
+
 class COrder;
+
+#define VIEWTITLE_TITLE_ID 666
+#define VIEWTITLE_ACCOUNT_ID 667
+#define VIEWTITLE_TIME_ID 668
+#define VIEWTITLE_COMBO_ID 670
+#define VIEWTITLE_QUERY_ID 743
+// Posted by the proxy when a request is done; lParam names its notice record.
+#define VIEWTITLE_WM_NOTICE 0x539
+// Posted to itself for a finished request: wParam and lParam its type codes.
+#define VIEWTITLE_WM_REQUEST_DONE 0x590
+// Query again (0, 0), or another view's account data changed (sender, 2).
+#define VIEWTITLE_WM_ACCOUNT_CHANGED 0x563
+#define VIEWTITLE_TIMER_QUERY 1
+#define VIEWTITLE_QUERY_TIMEOUT 60000
 
 class CViewTitleBase : public CViewBase {
     DECLARE_DYNCREATE(CViewTitleBase)
 public:
-    CViewTitleBase() = default;
+    CViewTitleBase();
+    explicit CViewTitleBase(UINT nIDTemplate);
+    ~CViewTitleBase() override;
 
-    // bRun posts the query command; without a window nothing runs.
+    // bRun posts a click of the query button; without a window nothing runs.
     void SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun);
-    // The order's symbol, queried at once.
-    void SetQueryOrder(COrder* pOrder);
     const CString& GetQuerySymbol() const { return m_strQuerySymbol; }
     // The symbol of the last query that ran; empty before the first.
     const CString& GetQueriedSymbol() const { return m_strQueriedSymbol; }
 
+    virtual BOOL SelectAccountAndQuery(LPCTSTR pszAccount, BOOL bQuery);
+    // The order's symbol and account, queried at once; FALSE for NULL.
+    virtual BOOL SelectOrderAccount(COrder* pOrder);
+    virtual void EnableControls(BOOL bEnable);
+    virtual BOOL MakeRequest();
+    virtual BOOL HandleResult(ITSResult* pResult);
+    virtual void CancelRequest();
+    virtual BOOL UpdateLayout();
+    virtual BOOL SaveResultState(ITSResult* pResult);
+    virtual BOOL RestoreResultState();
+    virtual void Requery();
+
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+
+    BOOL SendQuery();
+    void AddPendingRequest(const CTSPtr<ITSRequest>& request);
+    void RemovePendingRequest(const CTSPtr<ITSRequest>& request);
+    // The requests are released, not cancelled.
+    void ClearPendingRequests() { m_mapPending.clear(); }
+    int GetPendingCount() const { return static_cast<int>(m_mapPending.size()); }
+    // Starts the request with a completion notice to this view; FALSE for
+    // NULL or when the request refuses, its record then freed at once.
+    BOOL SetRequestNotify(const CTSPtr<ITSRequest>& request);
+    int GetNoticeRecordCount() const { return static_cast<int>(m_notices.size()); }
+    BOOL DispatchResult(ITSResult* pResult);
+    void StopQuery();
+    void SetUserQuery(BOOL bUser) { m_bUserQuery = bUser; }
+    BOOL IsUserQuery() const { return m_bUserQuery; }
+    void SetRequeryPending(BOOL bPending) { m_bRequeryPending = bPending != FALSE; }
+    BOOL IsRequeryPending() const { return m_bRequeryPending; }
+
+    // The query-time label's text: a result's time of the form
+    // "yyyymmdd hhmmss" with slashes and colons, any other text as given,
+    // and the current local time for an empty one.
+    void SetTitleWithTime(LPCTSTR pszTime);
+    const CString& GetTimeText() const { return m_strTimeText; }
+    static CString FormatQueryTime(LPCTSTR pszTime);
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnRequestNotice(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    CString m_strTitle;
+    CString m_strTimeCaption;
+    BOOL m_bUserQuery = FALSE;
+
 private:
+    typedef std::pair<int, int> RequestKey;
+    static RequestKey KeyOf(const CTSPtr<ITSRequest>& request);
+    // Messages only while the frame takes input: none over a modal dialog.
+    BOOL CanShowMessage() const;
+    void ShowResultError(ITSResult* pResult);
+
+    std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;
+    // The notice records handed to the proxy, by the number it posts back.
+    std::map<LPARAM, RequestKey> m_notices;
+    LPARAM m_nNextNotice = 1;
+    bool m_bRequeryPending = false;
     CString m_strQuerySymbol;
     CString m_strQueriedSymbol;
+    CString m_strTimeText;
 };
