@@ -585,6 +585,26 @@ BOOL CDealMgr::GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector
     return TRUE;
 }
 
+BOOL CDealMgr::GetViewSetting(LPCTSTR lpszTSID, std::map<int, CViewSettingInfo>& settings) const
+{
+    settings.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "ViewSettings", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.empty() || fields[0].IsEmpty())
+            continue;
+        CViewSettingInfo& info = settings[atoi(fields[0])];
+        for (size_t i = 1; i < fields.size() && i < 6; ++i) {
+            if (i % 2 == 1)
+                info.m_nValues[i] = fields[i].IsEmpty() ? -1 : atoi(fields[i]);
+            else
+                info.m_strTexts[i] = fields[i];
+        }
+    }
+    return TRUE;
+}
+
 BOOL CDealMgr::GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const
 {
     sources.clear();

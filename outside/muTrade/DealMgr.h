@@ -52,6 +52,13 @@ struct DealMgrParam {
 
 // One report code of a service's report kind (a market group): whether its
 // reports show (GetReportShowFlag's value) and its name.
+// The limits a service sets on one account view (by view id): values 1, 3
+// and 5 and texts 2 and 4, each value -1 where the service sets none.
+struct CViewSettingInfo {
+    int m_nValues[6] = {-1, -1, -1, -1, -1, -1};
+    CString m_strTexts[6];
+};
+
 struct CActReportInfo {
     int m_nCode = 0;
     int m_nValue = 0;
@@ -144,6 +151,9 @@ public:
     // "ActReports" ("kind:code:value[:name];..."). FALSE for a service the
     // proxy does not offer.
     BOOL GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector<CActReportInfo>>& reports) const;
+    // A service's account-view limits by view id, from its list entry's
+    // "ViewSettings" ("view:v1:t2:v3:t4:v5;...", an empty field for none).
+    BOOL GetViewSetting(LPCTSTR lpszTSID, std::map<int, CViewSettingInfo>& settings) const;
     // A service's order sources by source kind, code to name, from
     // "Sources" ("kind:code:name;...").
     BOOL GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const;

@@ -1,11 +1,13 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
+#include "app/OrderTradeUtil.h"
 #include "app/muApp.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/MuLogMgr.h"
+#include "trade/RUVServiceInfo.h"
 
 #include <cctype>
 
@@ -18,6 +20,8 @@ BEGIN_MESSAGE_MAP(CViewTitleBase, CViewBase)
     ON_WM_DESTROY()
     ON_MESSAGE(VIEWTITLE_WM_NOTICE, OnRequestNotice)
     ON_MESSAGE(VIEWTITLE_WM_REQUEST_DONE, OnRequestDone)
+    ON_NOTIFY(DTN_DROPDOWN, VIEWTITLE_START_DATE_ID, OnDateDropDown)
+    ON_NOTIFY(DTN_DROPDOWN, VIEWTITLE_END_DATE_ID, OnDateDropDown)
 END_MESSAGE_MAP()
 
 namespace {
@@ -30,6 +34,14 @@ const UINT kNoResult = 37490;
 const UINT kCodeLabel = 37438;
 const UINT kMessageLabel = 37439;
 const UINT kTimedOut = 60081;
+const UINT kStartAfterEnd = 37458;
+const UINT kStartTooEarly = 37489;
+const UINT kRangeTooLong = 38967;
+const int kEarliestMonths = 1;
+const int kRefreshSeconds = 3;
+const int kLongestMonths = 5;
+const double kDaysPerMonth = 30.0;
+const double kSecondsPerDay = 86400.0;
 // "yyyymmdd hhmmss".
 const int kResultTimeLength = 15;
 
@@ -63,6 +75,14 @@ int CViewTitleBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_strTimeCaption = LoadText(kTimeCaption);
     return 0;
+}
+
+void CViewTitleBase::OnInitialUpdate()
+{
+    CViewBase::OnInitialUpdate();
+    if (CWnd* pTitle = GetDlgItem(VIEWTITLE_TITLE_ID))
+        pTitle->SetWindowText(m_strTitle);
+    InitDateRange();
 }
 
 void CViewTitleBase::SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun)
@@ -334,4 +354,128 @@ void CViewTitleBase::SetTitleWithTime(LPCTSTR pszTime)
     pLabel->GetWindowRect(&rc);
     ScreenToClient(&rc);
     pLabel->MoveWindow(rc.left, rc.top, size.cx, rc.Height());
+}
+
+int CViewTitleBase::GetViewLimit(int nValue) const
+{
+    const RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
+    return pInfo != nullptr ? pInfo->GetViewSetting(m_nViewID, nValue) : -1;
+}
+
+int CViewTitleBase::GetRefreshInterval() const
+{
+    return GetViewLimit(kRefreshSeconds);
+}
+
+CString CViewTitleBase::GetViewSettingText4() const
+{
+    const RUVServiceInfo* pInfo = GetTSServiceInfo(DealMgr()->GetActServiceTSID());
+    return pInfo != nullptr ? pInfo->GetViewSettingText(m_nViewID, 4) : CString();
+}
+
+CDateTimeCtrl* CViewTitleBase::DatePicker(BOOL bStart) const
+{
+    if (m_hWnd == NULL)
+        return nullptr;
+    return dynamic_cast<CDateTimeCtrl*>(GetDlgItem(bStart ? VIEWTITLE_START_DATE_ID : VIEWTITLE_END_DATE_ID));
+}
+
+void CViewTitleBase::GetQueryTime(BOOL bStart, SYSTEMTIME* pTime) const
+{
+    if (CDateTimeCtrl* pPicker = DatePicker(bStart))
+        pPicker->GetTime(pTime);
+}
+
+SYSTEMTIME CViewTitleBase::GetQuerySystemTime(BOOL bStart) const
+{
+    SYSTEMTIME time {};
+    GetQueryTime(bStart, &time);
+    return time;
+}
+
+int CViewTitleBase::GetQueryDate(BOOL bStart) const
+{
+    if (DatePicker(bStart) == nullptr)
+        return 0;
+    const SYSTEMTIME time = GetQuerySystemTime(bStart);
+    return time.wYear * 10000 + time.wMonth * 100 + time.wDay;
+}
+
+BOOL CViewTitleBase::SetQueryDate(BOOL bStart, const SYSTEMTIME* pTime)
+{
+    CDateTimeCtrl* pPicker = DatePicker(bStart);
+    if (pPicker == nullptr || pTime == nullptr)
+        return FALSE;
+    SYSTEMTIME time = *pTime;
+    return pPicker->SetTime(&time);
+}
+
+void CViewTitleBase::InitDateRange()
+{
+    const int nMonths = GetViewLimit(kEarliestMonths);
+    COleDateTime earliest;
+    if (nMonths == -1 || !GetDateMonthsBack(nMonths, earliest))
+        return;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    for (BOOL bStart : {TRUE, FALSE})
+        if (CDateTimeCtrl* pPicker = DatePicker(bStart))
+            pPicker->SetRange(&earliest, &now);
+}
+
+void CViewTitleBase::OnDateDropDown(NMHDR*, LRESULT* pResult)
+{
+    InitDateRange();
+    *pResult = 0;
+}
+
+BOOL CViewTitleBase::CheckEarliestDate(const COleDateTime& start)
+{
+    const int nMonths = GetViewLimit(kEarliestMonths);
+    COleDateTime earliest;
+    if (nMonths == -1 || !GetDateMonthsBack(nMonths, earliest))
+        return TRUE;
+    if (start >= earliest)
+        return TRUE;
+    CString strText;
+    strText.Format(kStartTooEarly, nMonths);
+    ShowMessageStr(this, strText, MB_ICONHAND);
+    return FALSE;
+}
+
+BOOL CViewTitleBase::CheckMaxSpan(const COleDateTime& start, const COleDateTime& end)
+{
+    const int nMonths = GetViewLimit(kLongestMonths);
+    // Whole days would let a range of 30 days and some hours pass.
+    if (nMonths == -1 || (end - start).GetTotalSeconds() / kSecondsPerDay <= nMonths * kDaysPerMonth)
+        return TRUE;
+    CString strText;
+    strText.Format(kRangeTooLong, nMonths);
+    ShowMessageStr(this, strText, MB_ICONHAND);
+    return FALSE;
+}
+
+BOOL CViewTitleBase::ValidateQueryDateRange(BOOL bCheckEarliest, BOOL bCheckSpan)
+{
+    if (DatePicker(TRUE) == nullptr || DatePicker(FALSE) == nullptr)
+        return FALSE;
+    const COleDateTime start(GetQuerySystemTime(TRUE));
+    const COleDateTime end(GetQuerySystemTime(FALSE));
+    if (start > end) {
+        ShowMessageID(this, kStartAfterEnd, MB_ICONHAND);
+        return FALSE;
+    }
+    if (bCheckEarliest && !CheckEarliestDate(start))
+        return FALSE;
+    return !bCheckSpan || CheckMaxSpan(start, end);
+}
+
+BOOL CViewTitleBase::ValidateQueryStart()
+{
+    if (DatePicker(TRUE) == nullptr || DatePicker(FALSE) == nullptr)
+        return FALSE;
+    if (GetQueryDate(FALSE) < GetQueryDate(TRUE)) {
+        ShowMessageID(this, kStartAfterEnd, MB_ICONHAND);
+        return FALSE;
+    }
+    return CheckEarliestDate(COleDateTime(GetQuerySystemTime(TRUE)));
 }

@@ -20,6 +20,8 @@ class COrder;
 #define VIEWTITLE_TIME_ID 668
 #define VIEWTITLE_COMBO_ID 670
 #define VIEWTITLE_QUERY_ID 743
+#define VIEWTITLE_START_DATE_ID 1271
+#define VIEWTITLE_END_DATE_ID 1272
 // Posted by the proxy when a request is done; lParam names its notice record.
 #define VIEWTITLE_WM_NOTICE 0x539
 // Posted to itself for a finished request: wParam and lParam its type codes.
@@ -55,6 +57,7 @@ public:
     virtual void Requery();
 
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    void OnInitialUpdate() override;
 
     BOOL SendQuery();
     void AddPendingRequest(const CTSPtr<ITSRequest>& request);
@@ -80,6 +83,25 @@ public:
     const CString& GetTimeText() const { return m_strTimeText; }
     static CString FormatQueryTime(LPCTSTR pszTime);
 
+    // The start (1271) or end (1272) picker's date as yyyymmdd; 0 without it.
+    int GetQueryDate(BOOL bStart) const;
+    void GetQueryTime(BOOL bStart, SYSTEMTIME* pTime) const;
+    SYSTEMTIME GetQuerySystemTime(BOOL bStart) const;
+    BOOL SetQueryDate(BOOL bStart, const SYSTEMTIME* pTime);
+    // Both pickers reach back no further than the service lets this view.
+    virtual void InitDateRange();
+    // The check before a query: start not after end (to the second), not
+    // before the earliest start, the range no longer than allowed.
+    BOOL ValidateQueryDateRange(BOOL bCheckEarliest, BOOL bCheckSpan);
+    // The same on whole days, without the span.
+    BOOL ValidateQueryStart();
+    BOOL CheckEarliestDate(const COleDateTime& start);
+    // A month of the limit counts as 30 days.
+    BOOL CheckMaxSpan(const COleDateTime& start, const COleDateTime& end);
+    // -1 without a limit.
+    int GetRefreshInterval() const;
+    CString GetViewSettingText4() const;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -89,6 +111,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnRequestNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDateDropDown(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     CString m_strTitle;
@@ -101,6 +124,9 @@ private:
     // Messages only while the frame takes input: none over a modal dialog.
     BOOL CanShowMessage() const;
     void ShowResultError(ITSResult* pResult);
+    // Value nValue of this view's limits in the active service; -1 for none.
+    int GetViewLimit(int nValue) const;
+    CDateTimeCtrl* DatePicker(BOOL bStart) const;
 
     std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;
     // The notice records handed to the proxy, by the number it posts back.

@@ -1,11 +1,17 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muUtil/MuLogMgr.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Time.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "trade/RUVServiceInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +305,99 @@ TEST(ViewTitleBaseTimeTest, OnlyAResultsTimeIsReformatted)
     EXPECT_EQ(CViewTitleBase::FormatQueryTime("20261228 10150"), "20261228 10150");
     EXPECT_EQ(CViewTitleBase::FormatQueryTime("2026-12-28 1015"), "2026-12-28 1015");
     EXPECT_EQ(CViewTitleBase::FormatQueryTime("").GetLength(), 19);
+}
+
+// The service lets view 12 reach three months back over a range of one month.
+class ViewTitleBaseDateTest : public ViewTitleBaseTest {
+protected:
+    void SetUp() override
+    {
+        ViewTitleBaseTest::SetUp();
+        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+        std::filesystem::create_directories(strConfig);
+        ZulResetAppPaths();
+        std::ofstream(strConfig + "/TradeService.ini")
+            << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nViewSettings=12:3::::1\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_TRUE(DealMgr()->SetActService(0));
+        ResetTSServiceInfo();
+        m_pView->m_nViewID = 12;
+        ASSERT_TRUE(m_start.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 24), m_pView, VIEWTITLE_START_DATE_ID));
+        ASSERT_TRUE(m_end.Create(WS_CHILD | WS_VISIBLE, CRect(130, 0, 250, 24), m_pView, VIEWTITLE_END_DATE_ID));
+    }
+    void TearDown() override
+    {
+        ResetTSServiceInfo();
+        ZKPFini();
+        ViewTitleBaseTest::TearDown();
+    }
+    void Today(int nYear, int nMonth, int nDay)
+    {
+        CProcessClock::SetWall(static_cast<LONGLONG>(CTime(nYear, nMonth, nDay, 12, 0, 0).GetTime()) * 1000000);
+    }
+    void SetRange(const COleDateTime& start, const COleDateTime& end)
+    {
+        SYSTEMTIME st {};
+        start.GetAsSystemTime(st);
+        ASSERT_TRUE(m_pView->SetQueryDate(TRUE, &st));
+        end.GetAsSystemTime(st);
+        ASSERT_TRUE(m_pView->SetQueryDate(FALSE, &st));
+    }
+
+    CDateTimeCtrl m_start;
+    CDateTimeCtrl m_end;
+};
+
+TEST_F(ViewTitleBaseDateTest, TheEarliestStartIsTheSameDayMonthsBackOrTheMonthsLast)
+{
+    struct Case {
+        int nMonth;
+        int nDay;
+        int nEarliest;
+    };
+    const Case cases[] = {{5, 31, 20260228}, {7, 30, 20260430}, {3, 31, 20251231}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nEarliest);
+        Today(2026, c.nMonth, c.nDay);
+        const int nYear = c.nEarliest / 10000;
+        const int nMonth = c.nEarliest / 100 % 100;
+        const int nDay = c.nEarliest % 100;
+        g_boxes.clear();
+        EXPECT_TRUE(m_pView->CheckEarliestDate(COleDateTime(nYear, nMonth, nDay, 0, 0, 0)));
+        EXPECT_FALSE(m_pView->CheckEarliestDate(COleDateTime(nYear, nMonth, nDay, 0, 0, 0) - COleDateTimeSpan(1, 0, 0, 0)));
+        ASSERT_EQ(g_boxes.size(), 1u);
+        EXPECT_NE(g_boxes[0].find("3"), std::string::npos) << "the message names the months";
+    }
+}
+
+TEST_F(ViewTitleBaseDateTest, ARangeOfThirtyDaysPassesAndAnHourMoreFails)
+{
+    Today(2026, 5, 31);
+    const COleDateTime start(2026, 4, 1, 9, 0, 0);
+    EXPECT_TRUE(m_pView->CheckMaxSpan(start, start + COleDateTimeSpan(30, 0, 0, 0)));
+    EXPECT_FALSE(m_pView->CheckMaxSpan(start, start + COleDateTimeSpan(30, 1, 0, 0)));
+
+    SetRange(start, start + COleDateTimeSpan(30, 0, 0, 0));
+    EXPECT_EQ(m_pView->GetQueryDate(TRUE), 20260401);
+    EXPECT_EQ(m_pView->GetQueryDate(FALSE), 20260501);
+    g_boxes.clear();
+    EXPECT_TRUE(m_pView->ValidateQueryDateRange(TRUE, TRUE));
+    EXPECT_TRUE(g_boxes.empty());
+
+    // One day, the start later in it than the end.
+    SetRange(COleDateTime(2026, 5, 4, 15, 0, 0), COleDateTime(2026, 5, 4, 9, 0, 0));
+    EXPECT_FALSE(m_pView->ValidateQueryDateRange(TRUE, TRUE));
+    EXPECT_TRUE(m_pView->ValidateQueryStart());
+    EXPECT_EQ(g_boxes.size(), 1u);
+}
+
+TEST_F(ViewTitleBaseTest, WithoutPickersOrLimitsNothingIsHeldBack)
+{
+    EXPECT_EQ(m_pView->GetQueryDate(TRUE), 0);
+    EXPECT_FALSE(m_pView->ValidateQueryDateRange(TRUE, TRUE));
+    EXPECT_TRUE(m_pView->CheckEarliestDate(COleDateTime(1990, 1, 1, 0, 0, 0)));
+    EXPECT_TRUE(m_pView->CheckMaxSpan(COleDateTime(1990, 1, 1, 0, 0, 0), COleDateTime(2026, 1, 1, 0, 0, 0)));
+    EXPECT_EQ(m_pView->GetRefreshInterval(), -1);
 }
 
 }
