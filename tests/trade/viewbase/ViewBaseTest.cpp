@@ -134,6 +134,21 @@ TEST_F(ViewBaseTest, LaysTheFooterTheListAndTheMainWindowOutFromTheBottom)
     }
 }
 
+TEST_F(ViewBaseTest, APictureShowsTheMainWindowTheListAndTheFooter)
+{
+    m_pView->UseFooter(36);
+    m_pView->SetFooterHTML("<body style='background:#fff3c4'><b>Footer</b> from the broker</body>");
+    const COLUMNDESC desc[] = {{RUNTIME_CLASS(CMutReportCol), 0, 39128, 200, -1, true, 0, false, true, true}};
+    ASSERT_TRUE(InitReportColumns(m_pMain.get(), desc, 1));
+    m_pMain->Populate();
+    AddRows(5);
+    CRect rcArea(0, 0, 400, 300);
+    m_pView->RecalcLayout(&rcArea, m_pMain.get(), m_pList.get(), 300, m_pView->GetFooterWnd());
+    PumpUntilIdle();
+    const std::string strPath = SaveWindowPng(m_host.m_hWnd, "trade/account-view");
+    EXPECT_FALSE(strPath.empty());
+}
+
 TEST_F(ViewBaseTest, ExcludeFooterTakesTheStripOnlyWhenThereIsOne)
 {
     CRect rc(0, 0, 400, 300);
