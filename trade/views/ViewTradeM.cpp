@@ -1,6 +1,22 @@
 #include "trade/views/ViewTradeM.h"
 
+#include "frame/FrameMgr.h"
+#include "outside/muTrade/OrderUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 IMPLEMENT_DYNCREATE(CViewTradeM, CViewBase)
+
+namespace {
+const int kSharesPerLot = 1000;
+const int kMostLotsFromShares = 499;
+const int kShareTradeType = 1;
+const int kHongKongKind = 4;
+const int kNotWholeError = -12;
+const int kAnyTradeType = 999;
+}
 
 BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
 {
@@ -9,5 +25,49 @@ BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
     for (INT_PTR i = 0; i < pOrders->GetSize(); ++i)
         if (const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i)))
             m_orders.push_back(*pOrder);
+    return TRUE;
+}
+
+int CViewTradeM::GetQuantityUnit(const COrder& order)
+{
+    return order.m_nDeal == kHongKongKind || order.GetTradeType() == kShareTradeType ? 1 : kSharesPerLot;
+}
+
+int CViewTradeM::GetShownQuantity(int nIndex) const
+{
+    const COrder& order = GetOrderAt(nIndex);
+    return order.GetQuantity() / GetQuantityUnit(order);
+}
+
+BOOL CViewTradeM::ChangeOrderTradeType(int nIndex, int nTradeType)
+{
+    if (nIndex < 0 || nIndex >= GetOrderCount())
+        return FALSE;
+    COrder& order = m_orders[static_cast<size_t>(nIndex)];
+    const int nOld = order.GetTradeType();
+    if (nOld != nTradeType) {
+        if (nOld == kShareTradeType && (nTradeType == 0 || nTradeType == 2))
+            order.SetQuantity(std::min(order.GetQuantity(), kMostLotsFromShares) * kSharesPerLot);
+        else if ((nOld == 0 || nOld == 2) && nTradeType == kShareTradeType)
+            order.SetQuantity(order.GetQuantity() / kSharesPerLot);
+    }
+    order.SetTradeType(nTradeType);
+    return TRUE;
+}
+
+BOOL CViewTradeM::EditOrderQuantity(int nIndex, const CString& strText)
+{
+    if (nIndex < 0 || nIndex >= GetOrderCount())
+        return FALSE;
+    COrder& order = m_orders[static_cast<size_t>(nIndex)];
+    char* pEnd = nullptr;
+    const double dValue = std::strtod(strText, &pEnd);
+    const bool bNumber = pEnd != strText.GetString() && *pEnd == '\0';
+    // Checked before multiplying: v × 1000 overflows above 2,147,483.
+    if (!bNumber || dValue != std::floor(dValue) || dValue < 0 || dValue > order.GetMaxVol(nullptr)) {
+        ShowTopMessageStr(COrderUtil::OrderCheckErrorString(kNotWholeError, "", kAnyTradeType), this, MB_OK);
+        return FALSE;
+    }
+    order.SetQuantity(static_cast<int>(dValue) * GetQuantityUnit(order));
     return TRUE;
 }

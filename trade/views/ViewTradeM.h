@@ -16,6 +16,18 @@ public:
     int GetOrderCount() const { return static_cast<int>(m_orders.size()); }
     const COrder& GetOrderAt(int nIndex) const { return m_orders[static_cast<size_t>(nIndex)]; }
 
+    // Shares for trade type 1 or market kind 4, else lots of 1000.
+    static int GetQuantityUnit(const COrder& order);
+    // The number the quantity cell shows.
+    int GetShownQuantity(int nIndex) const;
+    // A row's new trade type: the shown number keeps its value in the new
+    // unit, at most 499 when shares become lots. FALSE for no such row.
+    BOOL ChangeOrderTradeType(int nIndex, int nTradeType);
+    // The typed quantity of a row. A number that is not whole, or above the
+    // order's largest volume, is refused with the text of error -12 and the
+    // volume kept.
+    BOOL EditOrderQuantity(int nIndex, const CString& strText);
+
 private:
     std::vector<COrder> m_orders;
 };
