@@ -1,7 +1,10 @@
 #include "trade/views/ViewTradeM.h"
 
+#include "app/util/FileUtil.h"
+#include "platform/kernel/AppPaths.h"
 #include "frame/FrameMgr.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "platform/kit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,10 @@ const int kShareTradeType = 1;
 const int kHongKongKind = 4;
 const int kNotWholeError = -12;
 const int kAnyTradeType = 999;
+const char kOrdersSection[] = "Orders";
+const char kOrderSection[] = "Order";
+const char kUserFolder[] = "User";
+const char kBucketFolder[] = "OrderBucket";
 }
 
 BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
@@ -70,4 +77,65 @@ BOOL CViewTradeM::EditOrderQuantity(int nIndex, const CString& strText)
     }
     order.SetQuantity(static_cast<int>(dValue) * GetQuantityUnit(order));
     return TRUE;
+}
+
+BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)
+{
+    if (pPX == nullptr)
+        return FALSE;
+    CXTPPropExchangeSection orders(pPX, kOrdersSection);
+    CXTPPropExchangeEnumeratorPtr pEnum(orders->GetEnumerator(kOrderSection));
+    if (pPX->IsStoring()) {
+        POSITION pos = pEnum->GetPosition(static_cast<DWORD>(m_orders.size()));
+        for (COrder& order : m_orders) {
+            if (pos == NULL)
+                break;
+            CXTPPropExchangeSection item(pEnum->GetNext(pos));
+            order.DoPropExchange(item);
+        }
+        return TRUE;
+    }
+    std::vector<COrder> loaded;
+    POSITION pos = pEnum->GetPosition();
+    while (pos != NULL) {
+        CXTPPropExchangeSection item(pEnum->GetNext(pos));
+        loaded.emplace_back().DoPropExchange(item);
+    }
+    m_orders.insert(m_orders.end(), loaded.begin(), loaded.end());
+    return TRUE;
+}
+
+CString CViewTradeM::GetBasketFolder()
+{
+    CString strUser;
+    strUser.Format("%s\\%s", (LPCTSTR)ZulWritableRootWindows(), kUserFolder);
+    CString strFolder;
+    strFolder.Format("%s\\%s", (LPCTSTR)strUser, kBucketFolder);
+    for (const CString& strPath : {strUser, strFolder})
+        if (!IsDirectory(strPath) && !CreateDirectory(strPath, nullptr))
+            return CString();
+    return strFolder + "\\";
+}
+
+BOOL CViewTradeM::LoadBasketFile(LPCTSTR lpszPath)
+{
+    CXTPPropExchangeXMLNode px(TRUE, pugi::xml_node(), BASKET_FILE_ROOT);
+    if (!px.LoadFromFile(lpszPath) || !px.OnBeforeExchange())
+        return FALSE;
+    std::vector<COrder> kept;
+    kept.swap(m_orders);
+    if (!ExchangeOrders(&px)) {
+        m_orders.swap(kept);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CViewTradeM::SaveBasketFile(LPCTSTR lpszPath)
+{
+    CXTPPropExchangeXMLNode px(FALSE, pugi::xml_node(), BASKET_FILE_ROOT);
+    px.OnBeforeExchange();
+    ExchangeOrders(&px);
+    px.SetCompactMode(FALSE);
+    return px.SaveToFile(lpszPath, TRUE);
 }

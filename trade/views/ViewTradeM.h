@@ -6,6 +6,10 @@
 
 #include <vector>
 
+class CXTPPropExchange;
+
+#define BASKET_FILE_ROOT "QvxOrdersFile"
+
 class CViewTradeM : public CViewBase {
     DECLARE_DYNCREATE(CViewTradeM)
 public:
@@ -27,6 +31,17 @@ public:
     // order's largest volume, is refused with the text of error -12 and the
     // volume kept.
     BOOL EditOrderQuantity(int nIndex, const CString& strText);
+
+    // The rows' orders in section "Orders", one "Order" each.
+    BOOL ExchangeOrders(CXTPPropExchange* pPX);
+    // "User\OrderBucket\" of the program folder, made when missing; empty
+    // when it cannot be made.
+    static CString GetBasketFolder();
+    // The file is read and its root checked before any row goes: a file
+    // that cannot be read, or is no basket file, keeps the rows (FALSE).
+    BOOL LoadBasketFile(LPCTSTR lpszPath);
+    // UTF-8 with a UTF-8 declaration.
+    BOOL SaveBasketFile(LPCTSTR lpszPath);
 
 private:
     std::vector<COrder> m_orders;

@@ -1,10 +1,13 @@
 #include "trade/views/ViewTradeM.h"
 
 #include "outside/muCommon/muCommon.h"
+#include "platform/core/PathMap.h"
+#include "platform/kernel/AppPaths.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ protected:
     void SetUp() override
     {
         CLanguagePackDesktop::SetUp();
+        // Each test has a home of its own.
+        ZulResetAppPaths();
         g_boxes.clear();
         MU_WINDOW_CALLS calls = {RecordBox, nullptr, nullptr};
         muSetWindowCalls(&calls);
@@ -92,6 +97,49 @@ TEST_F(ViewTradeMTest, ATypedQuantityIsTakenOnlyWhenWholeAndWithinTheLargestVolu
         EXPECT_EQ(m_pView->GetOrderAt(nRow).GetQuantity(), c.nQuantity);
         EXPECT_EQ(g_boxes.size(), c.bTaken ? 0u : 1u);
     }
+}
+
+TEST_F(ViewTradeMTest, ABasketFileRoundTripsAndAForeignOrUnreadableOneKeepsTheRows)
+{
+    const CString strFolder = CViewTradeM::GetBasketFolder();
+    ASSERT_FALSE(strFolder.IsEmpty());
+    AddRow(0, 2000);
+    AddRow(1, 300);
+    const CString strPath = strFolder + "two.xml";
+    ASSERT_TRUE(m_pView->SaveBasketFile(strPath));
+    std::ifstream in(ZulNativePath(strPath));
+    std::string strFirst;
+    std::getline(in, strFirst);
+    EXPECT_NE(strFirst.find("UTF-8"), std::string::npos) << "the declaration matches the bytes";
+
+    auto* pOther = new CViewTradeM;
+    ASSERT_TRUE(pOther->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &m_host, 0xE901));
+    ASSERT_TRUE(pOther->LoadBasketFile(strPath));
+    ASSERT_EQ(pOther->GetOrderCount(), 2);
+    EXPECT_EQ(pOther->GetOrderAt(0).GetQuantity(), 2000);
+    EXPECT_EQ(pOther->GetOrderAt(1).GetTradeType(), 1);
+    EXPECT_EQ(pOther->GetOrderAt(1).GetSymbol(), "2330");
+
+    struct Case {
+        const char* name;
+        const char* text;
+        BOOL bLoaded;
+        int nRows;
+    };
+    const Case cases[] = {
+        {"not XML", "no basket here", FALSE, 2},
+        {"another root", "<?xml version=\"1.0\"?><Layout><Orders><Order Symbol=\"1101\"/></Orders></Layout>", FALSE, 2},
+        {"declared big5", "<?xml version=\"1.0\" encoding=\"big5\"?><QvxOrdersFile><Orders><Order><Symbol>1101</Symbol></Order></Orders></QvxOrdersFile>", TRUE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CString strCase = strFolder + "case.xml";
+        std::ofstream(ZulNativePath(strCase)) << c.text;
+        EXPECT_EQ(pOther->LoadBasketFile(strCase), c.bLoaded);
+        EXPECT_EQ(pOther->GetOrderCount(), c.nRows);
+    }
+    EXPECT_FALSE(pOther->LoadBasketFile(strFolder + "missing.xml"));
+    EXPECT_EQ(pOther->GetOrderCount(), 1);
 }
 
 }
