@@ -762,7 +762,7 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
         pOrder.reset();
     if (pOrder != NULL) {
         if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
-            pTrade->LoadOrder(pOrder.get());
+            pTrade->ShowOrder(pOrder.get());
         else if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
             pQuery->SelectOrderAccount(pOrder.get());
     }

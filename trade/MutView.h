@@ -30,6 +30,10 @@ public:
     void SelectTab(int nTab);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
     BOOL IsBusy() const { return m_bBusy; }
+    // While non-zero the account views start no query of their own when
+    // the connection comes up.
+    int GetAutoQueryBlock() const { return m_nAutoQueryBlock; }
+    void SetAutoQueryBlock(int nBlock) { m_nAutoQueryBlock = nBlock; }
     void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
     // A group document ID and tab the trade panes asked to come back to;
     // -1 for none.
@@ -61,6 +65,7 @@ private:
     int m_nShownTab = -1;
     CTradeBar m_tradeBar;
     BOOL m_bBusy = FALSE;
+    int m_nAutoQueryBlock = 0;
     int m_nRememberedDocID = -1;
     int m_nRememberedTab = -1;
 };

@@ -237,6 +237,10 @@ CString ServiceID(int nIndex)
 }
 
 CTradeColor CDealMgr::oColor;
+CString CDealMgr::strAccLastTradeID;
+CString CDealMgr::strAccLastTradeIDFutOpt;
+CString CDealMgr::strViewAccLastTradeID;
+CString CDealMgr::strViewAccLastTradeIDFutOpt;
 
 CDealMgr::CDealMgr()
     : m_stockUnits("股", "張")
@@ -406,6 +410,17 @@ BOOL CDealMgr::HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int, in
         return FALSE;
     }
     return TRUE;
+}
+
+CTradeServiceMut* CDealMgr::GetTradeService(LPCTSTR lpszTSID)
+{
+    if (lpszTSID == NULL || ZKPFindTS(lpszTSID) < 0)
+        return NULL;
+    std::unique_ptr<CTradeServiceMut>& pService = m_services[lpszTSID];
+    if (pService == nullptr)
+        pService = std::make_unique<CTradeServiceMut>(lpszTSID);
+    pService->Load(GetTSObject(lpszTSID).Get());
+    return pService.get();
 }
 
 BOOL CDealMgr::BuildRequestAccInfo(

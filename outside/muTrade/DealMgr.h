@@ -10,12 +10,14 @@
 #include "outside/ZKProxy2/include/LotSizeProvider.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/TradePriceSetting.h"
+#include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muTrade/TradeUnitConverter.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <vector>
 
 class COrder;
@@ -91,6 +93,12 @@ public:
 
     // The trade screens' colours, fed from the language pack.
     static CTradeColor oColor;
+    // The account last chosen in a trade window, and in an account view,
+    // for securities and for futures and options.
+    static CString strAccLastTradeID;
+    static CString strAccLastTradeIDFutOpt;
+    static CString strViewAccLastTradeID;
+    static CString strViewAccLastTradeIDFutOpt;
 
     // FALSE when the proxy offers no service nIndex.
     BOOL SetActService(int nIndex);
@@ -114,6 +122,9 @@ public:
     // The trading-system object of a service (NULL or empty: the active
     // one); empty when there is none.
     CTSPtr<ITSObject> GetTSObject(LPCTSTR lpszTSID = NULL) const;
+    // A service's logged-in accounts, read anew from its trading-system
+    // object; NULL for a service the proxy does not offer.
+    CTradeServiceMut* GetTradeService(LPCTSTR lpszTSID);
     // Sends the request and waits for its answer on this thread; FALSE when
     // it cannot be sent or gives no answer. The answer's code is the caller's.
     BOOL HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int nSync, int nShowError) const;
@@ -215,6 +226,7 @@ private:
     int m_nTradeBarType = 0;
     std::atomic<int> m_nNextClientID { 1 };
     std::map<CString, int> m_states;
+    std::map<CString, std::unique_ptr<CTradeServiceMut>> m_services;
     CString m_strSettingFolder;
 };
 

@@ -7,6 +7,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/Order.h"
 #include "outside/muUtil/MuLogMgr.h"
+#include "trade/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
 #include <cctype>
@@ -22,6 +23,7 @@ BEGIN_MESSAGE_MAP(CViewTitleBase, CViewBase)
     ON_MESSAGE(VIEWTITLE_WM_REQUEST_DONE, OnRequestDone)
     ON_NOTIFY(DTN_DROPDOWN, VIEWTITLE_START_DATE_ID, OnDateDropDown)
     ON_NOTIFY(DTN_DROPDOWN, VIEWTITLE_END_DATE_ID, OnDateDropDown)
+    ON_CBN_SELCHANGE(VIEWTITLE_COMBO_ID, OnAccountChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,6 +44,11 @@ const int kRefreshSeconds = 3;
 const int kLongestMonths = 5;
 const double kDaysPerMonth = 30.0;
 const double kSecondsPerDay = 86400.0;
+const UINT kAllAccounts = 47265;
+const UINT kNotConnected = 37449;
+const UINT kNoAccounts = 37450;
+const UINT kChooseAccount = 37451;
+const int kFutOptAccount = 2;
 // "yyyymmdd hhmmss".
 const int kResultTimeLength = 15;
 
@@ -63,7 +70,7 @@ CString LoadText(UINT nID)
 }
 }
 
-CViewTitleBase::CViewTitleBase() = default;
+CViewTitleBase::CViewTitleBase() : CViewBase(VIEWTITLE_TEMPLATE_ID) {}
 
 CViewTitleBase::CViewTitleBase(UINT nIDTemplate) : CViewBase(nIDTemplate) {}
 
@@ -92,9 +99,10 @@ void CViewTitleBase::SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun)
         PostMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
 }
 
-BOOL CViewTitleBase::SelectAccountAndQuery(LPCTSTR, BOOL bQuery)
+BOOL CViewTitleBase::SelectAccountAndQuery(LPCTSTR pszAccount, BOOL bQuery)
 {
-    if (bQuery && m_hWnd != nullptr)
+    SelectAccountByID(pszAccount != nullptr ? pszAccount : "", FALSE);
+    if (bQuery && m_hWnd != nullptr && GetDlgItem(VIEWTITLE_QUERY_ID) != nullptr)
         PostMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
     return TRUE;
 }
@@ -318,13 +326,184 @@ void CViewTitleBase::OnDestroy()
     CViewBase::OnDestroy();
 }
 
-void CViewTitleBase::OnTradeConnChanged(LPCTSTR, BOOL bConnected)
+void CViewTitleBase::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
 {
     if (!bConnected) {
         DealMgr()->CancelRequest();
         StopQuery();
         m_bInitialized = false;
     }
+    CComboBox* pCombo = GetAccountCombo();
+    if (pCombo == nullptr)
+        return;
+    const int nSel = pCombo->GetCurSel();
+    const BOOL bAllWasSelected = nSel >= 0 && pCombo->GetItemDataPtr(nSel) == nullptr;
+    pCombo->ResetContent();
+    m_accounts.clear();
+    if (!bConnected) {
+        pCombo->SetCurSel(-1);
+        SetLabelText(VIEWTITLE_ACCOUNT_ID, "");
+        SetLabelText(VIEWTITLE_TIME_ID, "");
+        ClearContent();
+        return;
+    }
+    const int nLastType = FillAccounts(pszTSID, bAllWasSelected);
+    auto* pMutView = dynamic_cast<CMutView*>(GetOwner());
+    if (!m_bAutoQuery || GetDlgItem(VIEWTITLE_QUERY_ID) == nullptr || nLastType < 0
+        || (pMutView != nullptr && pMutView->GetAutoQueryBlock() != 0))
+        return;
+    if (nLastType >= 1 && nLastType <= 4)
+        PostMessage(VIEWTITLE_WM_ACCOUNT_CHANGED, 0, 0);
+    else
+        PostMessage(WM_COMMAND, MAKEWPARAM(VIEWTITLE_QUERY_ID, BN_CLICKED), 0);
+}
+
+CComboBox* CViewTitleBase::GetAccountCombo() const
+{
+    if (m_cbAccount.m_hWnd == NULL && m_hWnd != NULL && ::GetDlgItem(m_hWnd, VIEWTITLE_COMBO_ID) != NULL)
+        m_cbAccount.SubclassDlgItem(VIEWTITLE_COMBO_ID, const_cast<CViewTitleBase*>(this));
+    return m_cbAccount.m_hWnd != NULL ? &m_cbAccount : nullptr;
+}
+
+int CViewTitleBase::FillAccounts(LPCTSTR pszTSID, BOOL bAllWasSelected)
+{
+    CComboBox* pCombo = GetAccountCombo();
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(pszTSID);
+    if (pService == nullptr)
+        return -1;
+    for (const TSAccountRecord& account : pService->GetAccounts())
+        if (AcceptAccount(&account))
+            m_accounts.push_back(account);
+    if (m_accounts.empty())
+        return -1;
+    for (TSAccountRecord& account : m_accounts)
+        pCombo->SetItemDataPtr(pCombo->AddString(account.GetDisplayName()), &account);
+    if (HasAllAccountsEntry() && pCombo->GetCount() > 1)
+        pCombo->SetItemDataPtr(pCombo->InsertString(0, LoadText(kAllAccounts)), nullptr);
+    pCombo->SetCurSel(0);
+    SetAccountIndex(0, FALSE);
+    const int nLastType = m_accounts.back().m_nType;
+    const CString strLast = GetLastAccountID(nLastType);
+    if (!bAllWasSelected && !strLast.IsEmpty() && RestoreLastAccount())
+        SelectAccountByID(strLast, FALSE);
+    return nLastType;
+}
+
+void CViewTitleBase::SetLabelText(UINT nID, const CString& strText)
+{
+    if (nID == VIEWTITLE_ACCOUNT_ID)
+        m_strAccountText = strText;
+    CWnd* pLabel = m_hWnd != NULL ? GetDlgItem(nID) : nullptr;
+    if (pLabel == nullptr)
+        return;
+    pLabel->SetWindowText(strText);
+    pLabel->UpdateWindow();
+    CRect rc;
+    pLabel->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    InvalidateRect(&rc);
+    UpdateWindow();
+}
+
+BOOL CViewTitleBase::HasAllAccountsEntry()
+{
+    return FALSE;
+}
+
+BOOL CViewTitleBase::RestoreLastAccount()
+{
+    return TRUE;
+}
+
+BOOL CViewTitleBase::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr;
+}
+
+BOOL CViewTitleBase::SetAccountIndex(int nIndex, BOOL bShowText)
+{
+    CComboBox* pCombo = GetAccountCombo();
+    const BOOL bValid = pCombo != nullptr && nIndex >= 0 && nIndex < pCombo->GetCount()
+        && (pCombo->GetItemDataPtr(nIndex) != nullptr || (nIndex == 0 && HasAllAccountsEntry()));
+    if (!bValid) {
+        if (m_bUserQuery)
+            ShowAccountError();
+        return FALSE;
+    }
+    if (bShowText) {
+        if (const auto* pAccount = static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(nIndex)))
+            SetLabelText(VIEWTITLE_ACCOUNT_ID, pAccount->GetDisplayName());
+        SetLabelText(VIEWTITLE_TIME_ID, "");
+    }
+    return TRUE;
+}
+
+BOOL CViewTitleBase::SelectAccountByID(CString strAccount, BOOL bShowText)
+{
+    CComboBox* pCombo = GetAccountCombo();
+    if (pCombo == nullptr || strAccount.IsEmpty())
+        return FALSE;
+    for (int i = 0; i < pCombo->GetCount(); ++i) {
+        const auto* pAccount = static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(i));
+        if (pAccount != nullptr && pAccount->m_strID.CompareNoCase(strAccount) == 0) {
+            pCombo->SetCurSel(i);
+            return SetAccountIndex(i, bShowText);
+        }
+    }
+    return FALSE;
+}
+
+void CViewTitleBase::OnAccountChange()
+{
+    CComboBox* pCombo = GetAccountCombo();
+    const int nSel = pCombo->GetCurSel();
+    SetAccountIndex(nSel, FALSE);
+    if (const auto* pAccount = nSel >= 0 ? static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(nSel)) : nullptr)
+        CDealMgr::strAccLastTradeID = pAccount->m_strID;
+}
+
+const TSAccountRecord* CViewTitleBase::GetCurAccountData() const
+{
+    CComboBox* pCombo = GetAccountCombo();
+    const int nSel = pCombo != nullptr ? pCombo->GetCurSel() : -1;
+    return nSel >= 0 ? static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(nSel)) : nullptr;
+}
+
+const TSAccountRecord* CViewTitleBase::FindAccountByID(const CString& strAccount) const
+{
+    CComboBox* pCombo = GetAccountCombo();
+    for (int i = 0; pCombo != nullptr && i < pCombo->GetCount(); ++i) {
+        const auto* pAccount = static_cast<const TSAccountRecord*>(pCombo->GetItemDataPtr(i));
+        if (pAccount != nullptr && pAccount->m_strID == strAccount)
+            return pAccount;
+    }
+    return nullptr;
+}
+
+CString CViewTitleBase::GetAccountDisplayName(const CString& strAccount) const
+{
+    const TSAccountRecord* pAccount = FindAccountByID(strAccount);
+    return pAccount != nullptr ? pAccount->GetDisplayName() : CString();
+}
+
+CString CViewTitleBase::GetLastAccountID(int nAccountType)
+{
+    return nAccountType == kFutOptAccount ? CDealMgr::strViewAccLastTradeIDFutOpt : CDealMgr::strViewAccLastTradeID;
+}
+
+void CViewTitleBase::ShowAccountError()
+{
+    CDealMgr* pMgr = DealMgr();
+    const int nState = pMgr->TradeConnState(pMgr->GetActService());
+    CComboBox* pCombo = GetAccountCombo();
+    UINT nID = kChooseAccount;
+    if (nState != 2 && nState != 3)
+        nID = kNotConnected;
+    else if (pCombo == nullptr || pCombo->GetCount() == 0)
+        nID = kNoAccounts;
+    ShowMessageID(this, nID, MB_OK);
+    if (pCombo != nullptr)
+        pCombo->SetFocus();
 }
 
 CString CViewTitleBase::FormatQueryTime(LPCTSTR pszTime)

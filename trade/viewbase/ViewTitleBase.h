@@ -8,13 +8,18 @@
 #pragma once
 
 #include "outside/ZKProxy2/TSRequest.h"
+#include "outside/muTrade/TradeServiceMut.h"
+#include "platform/mfc/ComboBox.h"
 #include "trade/viewbase/ViewBase.h"
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class COrder;
 
+// The title line, the account choice and the query button.
+#define VIEWTITLE_TEMPLATE_ID 401
 #define VIEWTITLE_TITLE_ID 666
 #define VIEWTITLE_ACCOUNT_ID 667
 #define VIEWTITLE_TIME_ID 668
@@ -44,9 +49,19 @@ public:
     // The symbol of the last query that ran; empty before the first.
     const CString& GetQueriedSymbol() const { return m_strQueriedSymbol; }
 
+    // Selects the account (no label text) and, with bQuery, clicks the
+    // query button.
     virtual BOOL SelectAccountAndQuery(LPCTSTR pszAccount, BOOL bQuery);
     // The order's symbol and account, queried at once; FALSE for NULL.
     virtual BOOL SelectOrderAccount(COrder* pOrder);
+    // The first entry whose account id matches, ignoring case.
+    virtual BOOL SelectAccountByID(CString strAccount, BOOL bShowText);
+    // Takes entry nIndex as the account to use; the selection stays. During
+    // a user query a refusal tells why.
+    virtual BOOL SetAccountIndex(int nIndex, BOOL bShowText);
+    virtual BOOL HasAllAccountsEntry();
+    virtual BOOL RestoreLastAccount();
+    virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
     virtual void EnableControls(BOOL bEnable);
     virtual BOOL MakeRequest();
     virtual BOOL HandleResult(ITSResult* pResult);
@@ -58,6 +73,17 @@ public:
 
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;
+
+    // NULL without a selection and for the all-accounts entry.
+    const TSAccountRecord* GetCurAccountData() const;
+    // Exact matches only.
+    const TSAccountRecord* FindAccountByID(const CString& strAccount) const;
+    CString GetAccountDisplayName(const CString& strAccount) const;
+    static CString GetLastAccountID(int nAccountType);
+    void ShowAccountError();
+    const CString& GetAccountText() const { return m_strAccountText; }
+    // The template's account choice (670); NULL without one.
+    CComboBox* GetAccountCombo() const;
 
     BOOL SendQuery();
     void AddPendingRequest(const CTSPtr<ITSRequest>& request);
@@ -112,6 +138,7 @@ protected:
     afx_msg LRESULT OnRequestNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDateDropDown(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnAccountChange();
     DECLARE_MESSAGE_MAP()
 
     CString m_strTitle;
@@ -127,6 +154,11 @@ private:
     // Value nValue of this view's limits in the active service; -1 for none.
     int GetViewLimit(int nValue) const;
     CDateTimeCtrl* DatePicker(BOOL bStart) const;
+    // The accepted accounts of the service, the all-accounts entry first
+    // when the view has one and there are two or more; the type of the last
+    // account added, -1 with none.
+    int FillAccounts(LPCTSTR pszTSID, BOOL bAllWasSelected);
+    void SetLabelText(UINT nID, const CString& strText);
 
     std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;
     // The notice records handed to the proxy, by the number it posts back.
@@ -136,4 +168,8 @@ private:
     CString m_strQuerySymbol;
     CString m_strQueriedSymbol;
     CString m_strTimeText;
+    CString m_strAccountText;
+    mutable CComboBox m_cbAccount;
+    // The combo box's item data points into this copy.
+    std::vector<TSAccountRecord> m_accounts;
 };

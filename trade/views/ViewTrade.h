@@ -13,7 +13,7 @@ public:
     // A negative trade type changes nothing.
     void SetTradeType(int nTradeType) override;
     // Switches to the order's trade type and keeps a copy of the order.
-    BOOL LoadOrder(COrder* pOrder);
+    BOOL ShowOrder(COrder* pOrder);
     // NULL before an order is loaded.
     const COrder* GetLoadedOrder() const { return m_bLoaded ? &m_order : nullptr; }
 

@@ -1,6 +1,7 @@
 #include "trade/viewbase/ViewTitleBase.h"
 
 #include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muTrade/DealMgr.h"
@@ -11,6 +12,7 @@
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "trade/MutView.h"
 #include "trade/RUVServiceInfo.h"
 
 #include <gtest/gtest.h>
@@ -123,12 +125,15 @@ public:
         return TRUE;
     }
     void EnableControls(BOOL bEnable) override { m_bEnabled = bEnable; }
+    BOOL HasAllAccountsEntry() override { return m_bAllAccounts; }
+    void AutoQuery() { m_bAutoQuery = true; }
     void Requery() override { ++m_nRequeries; }
 
     std::deque<CTSPtr<CFakeRequest>> m_next;
     int m_nResults = 0;
     int m_nRequeries = 0;
     BOOL m_bEnabled = TRUE;
+    BOOL m_bAllAccounts = FALSE;
 };
 
 class ViewTitleBaseTest : public CLanguagePackDesktop {
@@ -398,6 +403,131 @@ TEST_F(ViewTitleBaseTest, WithoutPickersOrLimitsNothingIsHeldBack)
     EXPECT_TRUE(m_pView->CheckEarliestDate(COleDateTime(1990, 1, 1, 0, 0, 0)));
     EXPECT_TRUE(m_pView->CheckMaxSpan(COleDateTime(1990, 1, 1, 0, 0, 0), COleDateTime(2026, 1, 1, 0, 0, 0)));
     EXPECT_EQ(m_pView->GetRefreshInterval(), -1);
+}
+
+// The service's accounts in a combo box, with a query button.
+class ViewTitleBaseAccountTest : public ViewTitleBaseDateTest {
+protected:
+    void SetUp() override
+    {
+        ViewTitleBaseDateTest::SetUp();
+        m_pCombo = m_pView->GetAccountCombo();
+        ASSERT_NE(m_pCombo, nullptr) << "the template has the account choice";
+        ASSERT_NE(m_pView->GetDlgItem(VIEWTITLE_QUERY_ID), nullptr);
+        CDealMgr::strViewAccLastTradeID.Empty();
+        CDealMgr::strViewAccLastTradeIDFutOpt.Empty();
+    }
+    void TearDown() override
+    {
+        if (m_object)
+            m_object->ResetAccounts();
+        ViewTitleBaseDateTest::TearDown();
+    }
+    void AddAccount(int nType, const char* pszID, const char* pszText)
+    {
+        if (!m_object)
+            m_object = DealMgr()->GetTSObject("SIM1");
+        ASSERT_TRUE(m_object);
+        ZKP_ACCOUNT_INFO info {};
+        ZKPPutInt(info.data, ZKP_ACC_KIND_OFFSET, nType);
+        ZKPPutText(info.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, pszID);
+        ZKPPutText(info.data, ZKP_ACC_TEXT_OFFSET, ZKP_ACC_TEXT_SIZE, pszText);
+        ASSERT_TRUE(m_object->AddAccount(&info));
+    }
+    std::vector<std::string> Entries()
+    {
+        std::vector<std::string> entries;
+        for (int i = 0; i < m_pCombo->GetCount(); ++i) {
+            CString strText;
+            m_pCombo->GetLBText(i, strText);
+            entries.push_back(std::string(strText));
+        }
+        return entries;
+    }
+    // Whether the view asked itself to query once the messages ran.
+    std::string QueryPosted()
+    {
+        MSG msg;
+        if (::PeekMessage(&msg, m_pView->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
+            return "requery";
+        if (::PeekMessage(&msg, m_pView->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE) && LOWORD(msg.wParam) == VIEWTITLE_QUERY_ID)
+            return "click";
+        return "none";
+    }
+
+    CComboBox* m_pCombo = nullptr;
+    CTSPtr<ITSObject> m_object;
+};
+
+TEST_F(ViewTitleBaseAccountTest, TheAllAccountsEntryComesOnlyWithTwoAccountsAndSurvivesAReconnect)
+{
+    m_pView->m_bAllAccounts = TRUE;
+    AddAccount(1, "A1", "Stock one");
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    EXPECT_EQ(Entries(), (std::vector<std::string> {"Stock one"})) << "one account, no all-accounts entry";
+
+    AddAccount(1, "A2", "Stock two");
+    CDealMgr::strViewAccLastTradeID = "A2";
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    ASSERT_EQ(Entries().size(), 3u);
+    EXPECT_EQ(m_pCombo->GetCurSel(), 2) << "the last account used comes back";
+    m_pCombo->SetCurSel(0);
+    EXPECT_EQ(m_pView->GetCurAccountData(), nullptr);
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    EXPECT_EQ(m_pCombo->GetCurSel(), 0) << "all accounts stays chosen over the last account";
+
+    m_pView->OnTradeConnChanged("SIM1", FALSE);
+    EXPECT_EQ(m_pCombo->GetCount(), 0);
+}
+
+TEST_F(ViewTitleBaseAccountTest, SelectingIgnoresCaseAndFindingDoesNot)
+{
+    AddAccount(1, "Ab1", "Stock");
+    AddAccount(2, "F9", "Futures");
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    EXPECT_TRUE(m_pView->SelectAccountByID("aB1", TRUE));
+    EXPECT_EQ(m_pView->GetCurAccountData()->m_strID, "Ab1");
+    EXPECT_EQ(m_pView->GetAccountText(), "Stock");
+    EXPECT_EQ(m_pView->FindAccountByID("aB1"), nullptr);
+    EXPECT_EQ(m_pView->GetAccountDisplayName("F9"), "Futures");
+    EXPECT_FALSE(m_pView->SelectAccountByID("", TRUE));
+    EXPECT_FALSE(m_pView->SelectAccountByID("none", TRUE));
+
+    g_boxes.clear();
+    EXPECT_FALSE(m_pView->SetAccountIndex(-1, FALSE));
+    EXPECT_TRUE(g_boxes.empty()) << "a silent query tells nothing";
+    m_pView->SetUserQuery(TRUE);
+    EXPECT_FALSE(m_pView->SetAccountIndex(-1, FALSE));
+    ASSERT_EQ(g_boxes.size(), 1u);
+    CString strNotConnected;
+    strNotConnected.LoadString(37449);
+    EXPECT_EQ(g_boxes[0], std::string(strNotConnected));
+    EXPECT_EQ(::GetFocus(), m_pCombo->m_hWnd);
+}
+
+TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)
+{
+    struct Case {
+        int nType;
+        BOOL bBlocked;
+        const char* posted;
+    };
+    const Case cases[] = {{0, FALSE, "click"}, {2, FALSE, "requery"}, {5, FALSE, "click"}, {2, TRUE, "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nType);
+        auto* pMutView = new CMutView;
+        ASSERT_TRUE(pMutView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &m_host, 0x5000));
+        pMutView->SetAutoQueryBlock(c.bBlocked);
+        m_pView->SetOwner(pMutView);
+        m_pView->AutoQuery();
+        m_object = CTSPtr<ITSObject>();
+        DealMgr()->GetTSObject("SIM1")->ResetAccounts();
+        AddAccount(c.nType, "X1", "Any");
+        m_pView->OnTradeConnChanged("SIM1", TRUE);
+        EXPECT_EQ(QueryPosted(), c.posted);
+        m_pView->SetOwner(nullptr);
+        pMutView->DestroyWindow();
+    }
 }
 
 }
