@@ -6,6 +6,7 @@
 
 #include "outside/muTrade/TradeBar.h"
 #include "platform/mfc.h"
+#include "trade/ViewStateStore.h"
 
 // The group index of a view that shows no group.
 #define MUTVIEW_NO_GROUP 13
@@ -34,6 +35,8 @@ public:
     // the connection comes up.
     int GetAutoQueryBlock() const { return m_nAutoQueryBlock; }
     void SetAutoQueryBlock(int nBlock) { m_nAutoQueryBlock = nBlock; }
+    // The result snapshots of its account views; emptied on a disconnect.
+    CViewStateStore* GetViewStates() { return &m_viewStates; }
     void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
     // A group document ID and tab the trade panes asked to come back to;
     // -1 for none.
@@ -66,6 +69,7 @@ private:
     CTradeBar m_tradeBar;
     BOOL m_bBusy = FALSE;
     int m_nAutoQueryBlock = 0;
+    CViewStateStore m_viewStates;
     int m_nRememberedDocID = -1;
     int m_nRememberedTab = -1;
 };

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include "platform/kit.h"
+#include "trade/MutView.h"
+#include "trade/TradeBookWnd.h"
+#include "trade/ViewStateStore.h"
 #include "trade/viewbase/MutReportCtrl.h"
 
 IMPLEMENT_DYNCREATE(CViewBase, CFormView)
@@ -286,4 +289,40 @@ void CViewBase::OnReportHeaderClick(NMHDR* pNMHDR, LRESULT*)
         return;
     m_bCheckAll = !m_bCheckAll;
     pReport->CheckAllItems(m_bCheckAll, nCheck);
+}
+
+CViewStateStore* CViewBase::FindHostStates() const
+{
+    CWnd* pOwner = GetOwner();
+    CWnd* pOwnersOwner = pOwner != nullptr ? pOwner->GetOwner() : nullptr;
+    if (auto* pView = dynamic_cast<CMutView*>(pOwner))
+        return pView->GetViewStates();
+    if (auto* pView = dynamic_cast<CMutView*>(pOwnersOwner))
+        return pView->GetViewStates();
+    if (auto* pBook = dynamic_cast<CTradeBookWnd*>(pOwnersOwner))
+        return pBook->GetViewStates();
+    return nullptr;
+}
+
+CViewState* CViewBase::FindViewState(const CString& strName, BOOL bFindOnly)
+{
+    CViewStateStore* pStore = FindHostStates();
+    if (pStore == nullptr)
+        return nullptr;
+    const std::vector<CViewState*> found = pStore->FindAll(strName);
+    if (bFindOnly)
+        return found.size() == 1 ? found.front() : nullptr;
+    CViewState* pState = !found.empty() ? found.front() : pStore->Add(CViewState::MakeKey(strName, 0, 0));
+    pState->Reset();
+    return pState;
+}
+
+CViewState* CViewBase::CreateViewState(const CString& strName, int nNumber1, int nNumber2)
+{
+    CViewStateStore* pStore = FindHostStates();
+    if (pStore == nullptr)
+        return nullptr;
+    CViewState* pState = pStore->Add(CViewState::MakeKey(strName, nNumber1, nNumber2));
+    pState->Reset();
+    return pState;
 }

@@ -8,6 +8,8 @@
 #include "platform/mfc.h"
 
 class CListCtrl;
+class CViewState;
+class CViewStateStore;
 class CXTPPropExchange;
 struct XTP_NM_REPORTRECORDITEM;
 
@@ -59,6 +61,14 @@ public:
     CHtmlMessageWnd* GetFooterWnd() { return &m_wndFooter; }
     BOOL IsCheckAll() const { return m_bCheckAll; }
 
+    // With bFindOnly, the one snapshot of that name in the host's store
+    // (NULL unless there is exactly one); otherwise the first one, made
+    // when there is none, and reset. NULL without a host.
+    CViewState* FindViewState(const CString& strName, BOOL bFindOnly);
+    // The snapshot of the name and two numbers, made when missing, reset;
+    // only a trade view or a trade book hosts these.
+    CViewState* CreateViewState(const CString& strName, int nNumber1, int nNumber2);
+
     // Set by the host before the window is made.
     BOOL m_bShowTitle = TRUE;
     int m_nViewID = 0;
@@ -67,6 +77,9 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // The store of the trade view (owner or owner's owner) or of the trade
+    // book (owner's owner) hosting the view; NULL for any other host.
+    CViewStateStore* FindHostStates() const;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

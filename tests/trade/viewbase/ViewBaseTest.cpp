@@ -1,6 +1,8 @@
 #include "trade/viewbase/ViewBase.h"
 
 #include "tests/frame/LanguagePackDesktop.h"
+#include "trade/MutView.h"
+#include "trade/ViewStateStore.h"
 #include "trade/viewbase/MutRecItemCheck.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/MutReportCol.h"
@@ -201,6 +203,28 @@ TEST_F(ViewBaseTest, TheCheckAllToggleAnswersOnlyTheCheckColumnsHeader)
     EXPECT_TRUE(pRecord->GetItem(0)->IsChecked());
     m_pView->OnReportHeaderClick(nullptr, &nResult);
     EXPECT_TRUE(m_pView->IsCheckAll());
+}
+
+TEST_F(ViewBaseTest, SnapshotsLiveInTheTradeViewThatHostsTheView)
+{
+    EXPECT_EQ(m_pView->FindViewState("CViewQuery", FALSE), nullptr) << "a plain window hosts no snapshots";
+    EXPECT_EQ(m_pView->CreateViewState("CViewQuery", 1, 2), nullptr);
+
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &m_host, 0x5000));
+    m_pView->SetOwner(pTradeView);
+    CViewState* pSaved = m_pView->FindViewState("CViewQuery", FALSE);
+    ASSERT_NE(pSaved, nullptr);
+    pSaved->m_strAccount = "A1";
+    EXPECT_EQ(m_pView->FindViewState("CViewQuery", TRUE), pSaved);
+    EXPECT_EQ(m_pView->FindViewState("CViewQuery", TRUE)->m_strAccount, "A1") << "finding keeps what was saved";
+    EXPECT_EQ(m_pView->FindViewState("CViewQuery", FALSE)->m_strAccount, "") << "saving starts afresh";
+
+    ASSERT_NE(m_pView->CreateViewState("CViewQuery", 1, 2), nullptr);
+    EXPECT_EQ(pTradeView->GetViewStates()->GetCount(), 2);
+    EXPECT_EQ(m_pView->FindViewState("CViewQuery", TRUE), nullptr) << "two snapshots of one name restore nothing";
+    m_pView->SetOwner(nullptr);
+    pTradeView->DestroyWindow();
 }
 
 }
