@@ -8,6 +8,8 @@
 #include "platform/mfc.h"
 #include "trade/ViewStateStore.h"
 
+#include <pugixml.hpp>
+
 // The group index of a view that shows no group.
 #define MUTVIEW_NO_GROUP 13
 
@@ -58,6 +60,7 @@ protected:
 private:
     // The active tab's view, made anew when the group or the tab changes.
     void ShowTabView();
+    pugi::xml_node TabViewSection() const;
     CString TabViewClass() const;
 
     int m_nGroup = MUTVIEW_NO_GROUP;
