@@ -21,9 +21,9 @@
 #include "panes/option/strategy/ViewStrategyDeal.h"
 #include "panes/reports/TradeReportPane.h"
 #include "trade/MutView.h"
-#include "trade/order/ViewTrade.h"
-#include "trade/order/ViewTradeM.h"
-#include "trade/views/ViewTitleBase.h"
+#include "trade/views/ViewTrade.h"
+#include "trade/views/ViewTradeM.h"
+#include "trade/viewbase/ViewTitleBase.h"
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/workspace/TradePane.h"
@@ -762,9 +762,9 @@ LRESULT CMainFrame::OnTradeOrder(WPARAM wParam, LPARAM lParam)
         pOrder.reset();
     if (pOrder != NULL) {
         if (auto* pTrade = ActiveViewAs<CViewTrade>(m_pTradeView))
-            pTrade->LoadOrder(pOrder.get());
+            pTrade->ShowOrder(pOrder.get());
         else if (auto* pQuery = ActiveViewAs<CViewTitleBase>(m_pTradeView))
-            pQuery->SetQueryOrder(pOrder.get());
+            pQuery->SelectOrderAccount(pOrder.get());
     }
     m_pTradeView->SetBusy(FALSE);
     return 1;

@@ -5,6 +5,7 @@
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "trade/TradeLayout.h"
+#include "trade/viewbase/ViewBase.h"
 
 IMPLEMENT_DYNCREATE(CMutView, CView)
 
@@ -44,11 +45,16 @@ CString CMutView::GetTitle() const
     return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute(KEY_Description).as_string("");
 }
 
-CString CMutView::TabViewClass() const
+pugi::xml_node CMutView::TabViewSection() const
 {
     CString strSection;
     strSection.Format("%s%d", KEY_ViewPrefix, m_nTab);
-    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).child(strSection).attribute(KEY_Class).as_string("");
+    return GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).child(strSection);
+}
+
+CString CMutView::TabViewClass() const
+{
+    return TabViewSection().attribute(KEY_Class).as_string("");
 }
 
 void CMutView::ShowTabView()
@@ -70,11 +76,25 @@ void CMutView::ShowTabView()
     auto* pView = static_cast<CWnd*>(pClass->CreateObject());
     if (pView == NULL)
         return;
+    pugi::xml_node section = TabViewSection();
+    auto* pAccountView = dynamic_cast<CViewBase*>(pView);
+    if (pAccountView != NULL) {
+        pAccountView->SetOwner(this);
+        pAccountView->m_nViewID = section.attribute(KEY_Footer).as_int(0);
+        pAccountView->m_bShowTitle = section.attribute(KEY_NoTitle).as_int(0) != 1;
+    }
     CRect rcClient;
     GetClientRect(&rcClient);
     // A view that fails in its creation goes with its window.
-    if (pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rcClient, this, kTabViewID))
-        m_hActiveWnd = pView->GetSafeHwnd();
+    if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rcClient, this, kTabViewID))
+        return;
+    m_hActiveWnd = pView->GetSafeHwnd();
+    if (pAccountView != NULL) {
+        pAccountView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
+        pAccountView->SendMessage(WM_INITIALUPDATE);
+    }
+    // Account views are made hidden.
+    pView->ShowWindow(SW_SHOW);
 }
 
 void CMutView::OnDraw(CDC*) {}

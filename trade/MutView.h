@@ -6,6 +6,9 @@
 
 #include "outside/muTrade/TradeBar.h"
 #include "platform/mfc.h"
+#include "trade/ViewStateStore.h"
+
+#include <pugixml.hpp>
 
 // The group index of a view that shows no group.
 #define MUTVIEW_NO_GROUP 13
@@ -30,6 +33,12 @@ public:
     void SelectTab(int nTab);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
     BOOL IsBusy() const { return m_bBusy; }
+    // While non-zero the account views start no query of their own when
+    // the connection comes up.
+    int GetAutoQueryBlock() const { return m_nAutoQueryBlock; }
+    void SetAutoQueryBlock(int nBlock) { m_nAutoQueryBlock = nBlock; }
+    // The result snapshots of its account views; emptied on a disconnect.
+    CViewStateStore* GetViewStates() { return &m_viewStates; }
     void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
     // A group document ID and tab the trade panes asked to come back to;
     // -1 for none.
@@ -51,6 +60,7 @@ protected:
 private:
     // The active tab's view, made anew when the group or the tab changes.
     void ShowTabView();
+    pugi::xml_node TabViewSection() const;
     CString TabViewClass() const;
 
     int m_nGroup = MUTVIEW_NO_GROUP;
@@ -61,6 +71,8 @@ private:
     int m_nShownTab = -1;
     CTradeBar m_tradeBar;
     BOOL m_bBusy = FALSE;
+    int m_nAutoQueryBlock = 0;
+    CViewStateStore m_viewStates;
     int m_nRememberedDocID = -1;
     int m_nRememberedTab = -1;
 };

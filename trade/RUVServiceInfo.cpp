@@ -24,7 +24,7 @@ BOOL RUVServiceInfo::Load()
     std::map<int, int> decimals;
     const CDealMgr* pDealMgr = DealMgr();
     if (!pDealMgr->GetActReportInfoList(m_strTSID, reports) || !pDealMgr->GetSourceList(m_strTSID, sources)
-        || !pDealMgr->GetPriceFormatList(m_strTSID, decimals))
+        || !pDealMgr->GetPriceFormatList(m_strTSID, decimals) || !pDealMgr->GetViewSetting(m_strTSID, m_viewSettings))
         return FALSE;
     for (const auto& [nGroup, infos] : reports)
         for (const CActReportInfo& info : infos)
@@ -44,6 +44,7 @@ void RUVServiceInfo::Clear()
     m_decimals.clear();
     m_sources.clear();
     m_reportShow.clear();
+    m_viewSettings.clear();
     m_nRowColorMode = kRowColorUnread;
 }
 
@@ -111,4 +112,26 @@ int RUVServiceInfo::GetRowColorMode() const
         m_nRowColorMode = DealMgr()->GetTradeDefaultSetting(m_strTSID, setting) ? setting.m_nValues[2] : -1;
     }
     return m_nRowColorMode;
+}
+
+int RUVServiceInfo::GetViewSetting(int nViewID, int nValue) const
+{
+    auto found = m_viewSettings.find(nViewID);
+    if (found == m_viewSettings.end() || nValue < 1 || nValue > 5)
+        return -1;
+    return found->second.m_nValues[nValue];
+}
+
+CString RUVServiceInfo::GetViewSettingText(int nViewID, int nText) const
+{
+    auto found = m_viewSettings.find(nViewID);
+    if (found == m_viewSettings.end() || nText < 1 || nText > 5)
+        return CString();
+    return found->second.m_strTexts[nText];
+}
+
+void RUVServiceInfo::SetViewSetting(int nViewID, int nValue, int nSetting)
+{
+    if (nValue >= 1 && nValue <= 5)
+        m_viewSettings[nViewID].m_nValues[nValue] = nSetting;
 }

@@ -5,6 +5,7 @@
 // decimals.
 #pragma once
 
+#include "outside/muTrade/DealMgr.h"
 #include "platform/afx.h"
 
 #include <map>
@@ -34,12 +35,18 @@ public:
     // defaults. Read once and kept until Clear.
     int GetRowColorMode() const;
     void SetRowColorMode(int nMode) { m_nRowColorMode = nMode; }
+    // Value 1, 3 or 5 of an account view's limits; -1 where none is set.
+    int GetViewSetting(int nViewID, int nValue) const;
+    // Text 2 or 4; empty where none is set.
+    CString GetViewSettingText(int nViewID, int nText) const;
+    void SetViewSetting(int nViewID, int nValue, int nSetting);
 
 private:
     CString m_strTSID;
     std::map<int, int> m_decimals;
     std::map<std::pair<WORD, TCHAR>, CString> m_sources;
     std::map<std::pair<int, int>, int> m_reportShow;
+    std::map<int, CViewSettingInfo> m_viewSettings;
     // kRowColorUnread until read.
     mutable int m_nRowColorMode = kRowColorUnread;
     static const int kRowColorUnread = -2;

@@ -4,7 +4,7 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "pages/ZULXML.h"
-#include "trade/views/ViewBase.h"
+#include "trade/viewbase/ViewBase.h"
 
 IMPLEMENT_DYNCREATE(CTradeBookWnd, CWnd)
 

@@ -10,7 +10,7 @@ namespace {
 const CMULog s_log;
 
 const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink",
-    "WebTrade", "ActReports", "Sources", "PriceFormats" };
+    "WebTrade", "ActReports", "Sources", "PriceFormats", "Footers", "ViewSettings" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

@@ -15,6 +15,7 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/user/Window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -236,6 +237,10 @@ CString ServiceID(int nIndex)
 }
 
 CTradeColor CDealMgr::oColor;
+CString CDealMgr::strAccLastTradeID;
+CString CDealMgr::strAccLastTradeIDFutOpt;
+CString CDealMgr::strViewAccLastTradeID;
+CString CDealMgr::strViewAccLastTradeIDFutOpt;
 
 CDealMgr::CDealMgr()
     : m_stockUnits("股", "張")
@@ -405,6 +410,17 @@ BOOL CDealMgr::HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int, in
         return FALSE;
     }
     return TRUE;
+}
+
+CTradeServiceMut* CDealMgr::GetTradeService(LPCTSTR lpszTSID)
+{
+    if (lpszTSID == NULL || ZKPFindTS(lpszTSID) < 0)
+        return NULL;
+    std::unique_ptr<CTradeServiceMut>& pService = m_services[lpszTSID];
+    if (pService == nullptr)
+        pService = std::make_unique<CTradeServiceMut>(lpszTSID);
+    pService->Load(GetTSObject(lpszTSID).Get());
+    return pService.get();
 }
 
 BOOL CDealMgr::BuildRequestAccInfo(
@@ -584,6 +600,26 @@ BOOL CDealMgr::GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector
     return TRUE;
 }
 
+BOOL CDealMgr::GetViewSetting(LPCTSTR lpszTSID, std::map<int, CViewSettingInfo>& settings) const
+{
+    settings.clear();
+    std::vector<std::vector<CString>> entries;
+    if (!GetServiceEntries(lpszTSID, "ViewSettings", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.empty() || fields[0].IsEmpty())
+            continue;
+        CViewSettingInfo& info = settings[atoi(fields[0])];
+        for (size_t i = 1; i < fields.size() && i < 6; ++i) {
+            if (i % 2 == 1)
+                info.m_nValues[i] = fields[i].IsEmpty() ? -1 : atoi(fields[i]);
+            else
+                info.m_strTexts[i] = fields[i];
+        }
+    }
+    return TRUE;
+}
+
 BOOL CDealMgr::GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const
 {
     sources.clear();
@@ -608,6 +644,46 @@ BOOL CDealMgr::GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals
             decimals[atoi(fields[0])] = atoi(fields[1]);
     }
     return TRUE;
+}
+
+BOOL CDealMgr::FindFooterEntry(LPCTSTR lpszTSID, int nViewID, int& nHeight, CString& strAddress) const
+{
+    std::vector<std::vector<CString>> entries;
+    if (nViewID == 0 || !GetServiceEntries(lpszTSID, "Footers", entries))
+        return FALSE;
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() < 3 || fields[0].IsEmpty() || atoi(fields[0]) != nViewID)
+            continue;
+        nHeight = atoi(fields[1]);
+        strAddress = fields[2];
+        for (size_t i = 3; i < fields.size(); ++i)
+            strAddress += ":" + fields[i];
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CDealMgr::GetFooter(LPCTSTR lpszTSID, int nViewID, CString& strUrl, CString& strHtml) const
+{
+    strUrl.Empty();
+    strHtml.Empty();
+    int nHeight = 0;
+    CString strAddress;
+    if (!FindFooterEntry(lpszTSID, nViewID, nHeight, strAddress))
+        return FALSE;
+    if (strAddress.Left(1) == "<")
+        strHtml = strAddress;
+    else
+        strUrl = strAddress;
+    return TRUE;
+}
+
+int CDealMgr::GetFooterHeight(int nViewID) const
+{
+    int nHeight = 0;
+    CString strAddress;
+    const CString strTSID = GetActServiceTSID();
+    return FindFooterEntry(strTSID, nViewID, nHeight, strAddress) ? std::max(0, nHeight) : 0;
 }
 
 BOOL CDealMgr::GetServiceEntries(

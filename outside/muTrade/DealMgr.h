@@ -10,12 +10,14 @@
 #include "outside/ZKProxy2/include/LotSizeProvider.h"
 #include "outside/muTrade/TradeColor.h"
 #include "outside/muTrade/TradePriceSetting.h"
+#include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muTrade/TradeUnitConverter.h"
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <vector>
 
 class COrder;
@@ -52,6 +54,13 @@ struct DealMgrParam {
 
 // One report code of a service's report kind (a market group): whether its
 // reports show (GetReportShowFlag's value) and its name.
+// The limits a service sets on one account view (by view id): values 1, 3
+// and 5 and texts 2 and 4, each value -1 where the service sets none.
+struct CViewSettingInfo {
+    int m_nValues[6] = {-1, -1, -1, -1, -1, -1};
+    CString m_strTexts[6];
+};
+
 struct CActReportInfo {
     int m_nCode = 0;
     int m_nValue = 0;
@@ -84,6 +93,12 @@ public:
 
     // The trade screens' colours, fed from the language pack.
     static CTradeColor oColor;
+    // The account last chosen in a trade window, and in an account view,
+    // for securities and for futures and options.
+    static CString strAccLastTradeID;
+    static CString strAccLastTradeIDFutOpt;
+    static CString strViewAccLastTradeID;
+    static CString strViewAccLastTradeIDFutOpt;
 
     // FALSE when the proxy offers no service nIndex.
     BOOL SetActService(int nIndex);
@@ -107,6 +122,9 @@ public:
     // The trading-system object of a service (NULL or empty: the active
     // one); empty when there is none.
     CTSPtr<ITSObject> GetTSObject(LPCTSTR lpszTSID = NULL) const;
+    // A service's logged-in accounts, read anew from its trading-system
+    // object; NULL for a service the proxy does not offer.
+    CTradeServiceMut* GetTradeService(LPCTSTR lpszTSID);
     // Sends the request and waits for its answer on this thread; FALSE when
     // it cannot be sent or gives no answer. The answer's code is the caller's.
     BOOL HandleRequest(ITSRequest* pRequest, ITSResult** ppResult, int nSync, int nShowError) const;
@@ -144,12 +162,22 @@ public:
     // "ActReports" ("kind:code:value[:name];..."). FALSE for a service the
     // proxy does not offer.
     BOOL GetActReportInfoList(LPCTSTR lpszTSID, std::map<WORD, std::vector<CActReportInfo>>& reports) const;
+    // A service's account-view limits by view id, from its list entry's
+    // "ViewSettings" ("view:v1:t2:v3:t4:v5;...", an empty field for none).
+    BOOL GetViewSetting(LPCTSTR lpszTSID, std::map<int, CViewSettingInfo>& settings) const;
     // A service's order sources by source kind, code to name, from
     // "Sources" ("kind:code:name;...").
     BOOL GetSourceList(LPCTSTR lpszTSID, std::map<WORD, std::map<CString, CString>>& sources) const;
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;
+    // The footer strip of a view id in a service's account views, from its
+    // list entry's "Footers" ("view:height:address;..."): an address that
+    // begins with '<' is the strip's HTML text, any other a page to show.
+    // FALSE when the service lists no footer for that view.
+    BOOL GetFooter(LPCTSTR lpszTSID, int nViewID, CString& strUrl, CString& strHtml) const;
+    // The height of that footer in the active service; 0 without one.
+    int GetFooterHeight(int nViewID) const;
     // What carries the order panes: MUT_TRADEBAR_ORDER order bars, or
     // MUT_TRADEBAR_WEB the services' web trade pages.
     int GetTradeBarType() const { return m_nTradeBarType; }
@@ -182,6 +210,8 @@ private:
     // between fields, blanks trimmed. FALSE for a service the proxy does
     // not offer.
     BOOL GetServiceEntries(LPCTSTR lpszTSID, LPCTSTR lpszKey, std::vector<std::vector<CString>>& entries) const;
+    // The "Footers" entry of a view id: its fields, the address rejoined.
+    BOOL FindFooterEntry(LPCTSTR lpszTSID, int nViewID, int& nHeight, CString& strAddress) const;
     // One order's request and reply; FALSE, with the reply's text in the
     // order, when the service did not take it.
     BOOL SendOne(COrder& order, AUTH_OPTION nAuth);
@@ -196,6 +226,7 @@ private:
     int m_nTradeBarType = 0;
     std::atomic<int> m_nNextClientID { 1 };
     std::map<CString, int> m_states;
+    std::map<CString, std::unique_ptr<CTradeServiceMut>> m_services;
     CString m_strSettingFolder;
 };
 

@@ -138,7 +138,10 @@ public:
     const CString& GetText1() const { return m_strText1; }
     void SetText1(LPCTSTR lpszText) { m_strText1 = lpszText; }
     const CString& GetSymbol() const { return m_strSymbol; }
+    // The second leg's symbol; empty for a single order.
+    const CString& GetSymbol2() const { return m_strSymbol2; }
     void SetSymbol(LPCTSTR lpszSymbol) { m_strSymbol = lpszSymbol; }
+    void SetSymbol2(LPCTSTR lpszSymbol) { m_strSymbol2 = lpszSymbol; }
     const CString& GetName() const { return m_strName; }
     void SetName(LPCTSTR lpszName) { m_strName = lpszName; }
     const CString& GetOptID() const { return m_strOptID; }

@@ -4,7 +4,7 @@
 #include "pages/document/PageDocTemplate.h"
 #include "pages/views/muView.h"
 #include "pages/windows/PageViewWnd.h"
-#include "trade/views/ViewBase.h"
+#include "trade/viewbase/ViewBase.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 

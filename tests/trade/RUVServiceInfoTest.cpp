@@ -1,6 +1,7 @@
 #include "trade/RUVServiceInfo.h"
 
 #include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
 #include "platform/test/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ protected:
                "[TS0]\nID=SIM1\nName=Broker one\n"
                "ActReports=1:7:0:Cancelled; 1:7:5 ;2:8:-1;;x\nSources=1:W:Web;2:W:App;1:AB:Two letters;1::None\n"
                "PriceFormats=3:1;4:12;5:0\n"
+               "ViewSettings=12:3:last:60::1;14:::::;x:1\n"
+               "Footers=12:40:https://broker.example/f?a=1;14:20:<b>Hi</b>\n"
                "[TS1]\nID=SIM2\nName=Broker two\n";
         ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
         ResetTSServiceInfo();
@@ -58,6 +61,28 @@ TEST_F(RUVServiceInfoTest, TakesTheReportSettingsOfTheServicesListEntry)
     EXPECT_EQ(pInfo->FormatPrice(12.34, 3), "12.3");
     EXPECT_EQ(pInfo->FormatPrice(12.6, 5), "13");
     EXPECT_EQ(pInfo->FormatPrice(12.34567, 4), "12.3457");
+}
+
+TEST_F(RUVServiceInfoTest, TakesTheViewLimitsAndFootersOfTheServicesListEntry)
+{
+    RUVServiceInfo* pInfo = GetTSServiceInfo("SIM1");
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->GetViewSetting(12, 1), 3);
+    EXPECT_EQ(pInfo->GetViewSettingText(12, 2), "last");
+    EXPECT_EQ(pInfo->GetViewSetting(12, 3), 60);
+    EXPECT_EQ(pInfo->GetViewSetting(12, 5), 1);
+    EXPECT_EQ(pInfo->GetViewSetting(14, 1), -1) << "an empty field sets nothing";
+    EXPECT_EQ(pInfo->GetViewSetting(13, 1), -1);
+
+    CString strUrl;
+    CString strHtml;
+    ASSERT_TRUE(DealMgr()->GetFooter("SIM1", 12, strUrl, strHtml));
+    EXPECT_EQ(strUrl, "https://broker.example/f?a=1") << "the address keeps its colons";
+    EXPECT_EQ(strHtml, "");
+    ASSERT_TRUE(DealMgr()->GetFooter("SIM1", 14, strUrl, strHtml));
+    EXPECT_EQ(strHtml, "<b>Hi</b>");
+    EXPECT_FALSE(DealMgr()->GetFooter("SIM1", 13, strUrl, strHtml));
+    EXPECT_FALSE(DealMgr()->GetFooter("SIM2", 12, strUrl, strHtml));
 }
 
 TEST_F(RUVServiceInfoTest, AServiceWithoutSettingsOrNotListedHasTheDefaults)

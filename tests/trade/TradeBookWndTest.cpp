@@ -1,8 +1,8 @@
 #include "trade/TradeBookWnd.h"
 
 #include "pages/ZULXML.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
-#include "trade/views/ViewBase.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "trade/viewbase/ViewBase.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,11 @@ CString BookXml(BOOL bPreCreate)
     return strXml;
 }
 
-class TradeBookWndTest : public CHeadlessDesktop {
+class TradeBookWndTest : public CLanguagePackDesktop {
 protected:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
+        CLanguagePackDesktop::SetUp();
         ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr));
     }
     void TearDown() override
@@ -51,7 +51,7 @@ protected:
         if (m_host.m_hWnd != NULL)
             m_host.DestroyWindow();
         GetZULXML()->GetGroupDocs()->RemoveAll();
-        CHeadlessDesktop::TearDown();
+        CLanguagePackDesktop::TearDown();
     }
     CTradeBookWnd* Open(BOOL bPreCreate)
     {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "outside/muTrade/Order.h"
-#include "trade/views/ViewBase.h"
+#include "trade/viewbase/ViewBase.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "trade/order/ViewTrade.h"
+#include "trade/views/ViewTrade.h"
 
 #include "outside/muTrade/TradeUtility.h"
 
@@ -10,7 +10,7 @@ void CViewTrade::SetTradeType(int nTradeType)
         CViewBase::SetTradeType(nTradeType);
 }
 
-BOOL CViewTrade::LoadOrder(COrder* pOrder)
+BOOL CViewTrade::ShowOrder(COrder* pOrder)
 {
     const int nTradeType = pOrder != nullptr ? CTradeUtility::TransTTToTradeType(pOrder->GetTradeType()) : -1;
     if (nTradeType < 0)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "outside/muTrade/Order.h"
-#include "trade/views/ViewBase.h"
+#include "trade/viewbase/ViewBase.h"
 
 class CViewTrade : public CViewBase {
     DECLARE_DYNCREATE(CViewTrade)
@@ -13,7 +13,7 @@ public:
     // A negative trade type changes nothing.
     void SetTradeType(int nTradeType) override;
     // Switches to the order's trade type and keeps a copy of the order.
-    BOOL LoadOrder(COrder* pOrder);
+    BOOL ShowOrder(COrder* pOrder);
     // NULL before an order is loaded.
     const COrder* GetLoadedOrder() const { return m_bLoaded ? &m_order : nullptr; }
 

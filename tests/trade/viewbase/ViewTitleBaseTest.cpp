@@ -1,0 +1,533 @@
+#include "trade/viewbase/ViewTitleBase.h"
+
+#include "outside/MULog/MULog.h"
+#include "outside/ZKProxy2/ZKRecordText.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muCommon/muCommon.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Time.h"
+#include "platform/kernel/AppPaths.h"
+#include "platform/core/PathMap.h"
+#include "platform/test/TempFolder.h"
+#include "tests/frame/LanguagePackDesktop.h"
+#include "trade/MutView.h"
+#include "trade/RUVServiceInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_boxes;
+
+int RecordBox(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    g_boxes.push_back(lpszText);
+    return IDOK;
+}
+
+class CFakeResult : public CTSRefCounted<ITSResult> {
+public:
+    explicit CFakeResult(int nCode) : m_nCode(nCode) {}
+    void GetKind(int* pnKind, int* pnSubKind) override { *pnKind = *pnSubKind = 0; }
+    int GetResultCode() override { return m_nCode; }
+    CString GetErrorCode() override { return m_nCode == 0 ? "" : "E42"; }
+    CString GetErrorText() override { return m_nCode == 0 ? "" : "no such account"; }
+    CString GetTime() override { return "20261228 101500"; }
+    CString GetData() override { return ""; }
+    CString GetRawText() override { return ""; }
+    int GetRecordCount() override { return 0; }
+    BOOL GetRecord(int, CStringArray&) override { return FALSE; }
+
+private:
+    int m_nCode;
+};
+
+// A request the test completes by hand, as the proxy's worker would.
+class CFakeRequest : public CTSRefCounted<ITSRequest> {
+public:
+    CFakeRequest(int nKind, BOOL bRefuse) : m_nKind(nKind), m_bRefuse(bRefuse) {}
+    int GetKind() override { return m_nKind; }
+    int SetAccountInfo(const ZKP_ACCOUNT_INFO*) override { return 0; }
+    int AddAccount(const ZKP_ACCOUNT_INFO*) override { return 0; }
+    int SetNotify(HWND hWnd, UINT uMsg, LPARAM lParam) override
+    {
+        m_notify = {hWnd, uMsg, lParam};
+        return 0;
+    }
+    int Call(const ZKP_NOTIFYPARAM*) override { return m_bRefuse ? -1 : 0; }
+    int Call(const ZKP_CALLINFO*) override { return -1; }
+    int CallNoWait() override { return -1; }
+    int CallSync() override { return -1; }
+    int Cancel() override
+    {
+        ++m_nCancels;
+        return 0;
+    }
+    BOOL IsPending() override { return !m_result; }
+    BOOL GetResult(ITSResult** ppResult) override
+    {
+        if (!m_result)
+            return FALSE;
+        m_result->AddRef();
+        *ppResult = m_result.Get();
+        return TRUE;
+    }
+    void SetInitSignString(LPCSTR) override {}
+    int Sign(ICAPlugin*, LPCSTR, LPCSTR, LPCSTR) override { return -1; }
+    CString GetErrorText() override { return ""; }
+    int GetErrorNumber() override { return 0; }
+
+    // nCode -1 answers without a result.
+    void Complete(int nCode)
+    {
+        if (nCode >= 0)
+            m_result = CTSPtr<ITSResult>::Adopt(new CFakeResult(nCode));
+        ::PostMessage(m_notify.hWnd, m_notify.uMsg, 0, m_notify.lParam);
+    }
+    void PostNoticeAgain() { ::PostMessage(m_notify.hWnd, m_notify.uMsg, 0, m_notify.lParam); }
+
+    int m_nCancels = 0;
+
+private:
+    int m_nKind;
+    BOOL m_bRefuse;
+    ZKP_NOTIFYPARAM m_notify {};
+    CTSPtr<ITSResult> m_result;
+};
+
+// Starts the requests the test lines up, and records what the cycle does.
+class CQueryProbeView : public CViewTitleBase {
+public:
+    BOOL MakeRequest() override
+    {
+        if (m_next.empty())
+            return FALSE;
+        CTSPtr<CFakeRequest> request = m_next.front();
+        m_next.pop_front();
+        CTSPtr<ITSRequest> started(request.Get());
+        if (!SetRequestNotify(started))
+            return FALSE;
+        AddPendingRequest(started);
+        return TRUE;
+    }
+    BOOL HandleResult(ITSResult* pResult) override
+    {
+        ++m_nResults;
+        SetTitleWithTime(pResult->GetTime());
+        return TRUE;
+    }
+    void EnableControls(BOOL bEnable) override { m_bEnabled = bEnable; }
+    BOOL HasAllAccountsEntry() override { return m_bAllAccounts; }
+    void AutoQuery() { m_bAutoQuery = true; }
+    void Requery() override { ++m_nRequeries; }
+
+    std::deque<CTSPtr<CFakeRequest>> m_next;
+    int m_nResults = 0;
+    int m_nRequeries = 0;
+    BOOL m_bEnabled = TRUE;
+    BOOL m_bAllAccounts = FALSE;
+};
+
+class ViewTitleBaseTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        const CString strFolder = ZulWindowsPath(m_logs.Path());
+        ASSERT_TRUE(MULogInit(strFolder, 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+        ASSERT_TRUE(CMULog::storage(strFolder, MULOG_CHANNEL_TS, "Mu", TRUE, FALSE));
+        ASSERT_TRUE(CMuLogMgr::Init(MULOG_CHANNEL_TS));
+        g_boxes.clear();
+        MU_WINDOW_CALLS calls = {RecordBox, nullptr, nullptr};
+        muSetWindowCalls(&calls);
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+        m_pView = new CQueryProbeView;
+        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 0xE900));
+    }
+    void TearDown() override
+    {
+        if (m_host.m_hWnd != NULL)
+            m_host.DestroyWindow();
+        muSetWindowCalls(nullptr);
+        MULogFini();
+        CLanguagePackDesktop::TearDown();
+    }
+    CTSPtr<CFakeRequest> LineUp(int nKind, BOOL bRefuse = FALSE)
+    {
+        CTSPtr<CFakeRequest> request = CTSPtr<CFakeRequest>::Adopt(new CFakeRequest(nKind, bRefuse));
+        m_pView->m_next.push_back(request);
+        return request;
+    }
+    // The log's entries of the view's module, without time and level.
+    std::vector<std::string> ViewLog() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(m_logs.Path())) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                const size_t nAt = line.find("CViewTitleBase - ");
+                if (nAt != std::string::npos)
+                    lines.push_back(line.substr(nAt + 17));
+            }
+        }
+        return lines;
+    }
+
+    zultest::CTempFolder m_logs;
+    CWnd m_host;
+    CQueryProbeView* m_pView = nullptr;
+};
+
+TEST_F(ViewTitleBaseTest, AGoodResultReachesTheViewAndEndsTheQuery)
+{
+    CTSPtr<CFakeRequest> request = LineUp(7);
+    m_pView->SetUserQuery(TRUE);
+    ASSERT_TRUE(m_pView->SendQuery());
+    EXPECT_FALSE(m_pView->m_bEnabled);
+    EXPECT_EQ(m_pView->GetPendingCount(), 1);
+    request->Complete(0);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pView->m_nResults, 1);
+    EXPECT_TRUE(m_pView->m_bEnabled);
+    EXPECT_FALSE(m_pView->IsUserQuery());
+    EXPECT_EQ(m_pView->GetPendingCount(), 0);
+    EXPECT_EQ(m_pView->GetNoticeRecordCount(), 0);
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_NE(m_pView->GetTimeText().Find("[2026/12/28 10:15:00]"), -1);
+
+    // The same notice again finds no record and does nothing.
+    request->PostNoticeAgain();
+    PumpUntilIdle();
+    EXPECT_EQ(m_pView->m_nResults, 1);
+}
+
+TEST_F(ViewTitleBaseTest, AResultAfterTheTimeOutIsDropped)
+{
+    CTSPtr<CFakeRequest> request = LineUp(7);
+    ASSERT_TRUE(m_pView->SendQuery());
+    AdvanceTime(VIEWTITLE_QUERY_TIMEOUT);
+    ASSERT_EQ(g_boxes.size(), 1u) << "the time-out is told";
+    EXPECT_EQ(request->m_nCancels, 1);
+    EXPECT_TRUE(m_pView->m_bEnabled);
+    request->Complete(0);
+    PumpUntilIdle();
+    EXPECT_EQ(m_pView->m_nResults, 0);
+    EXPECT_EQ(g_boxes.size(), 1u);
+}
+
+TEST_F(ViewTitleBaseTest, AFailedStartIsLoggedOnceForAUserQueryOnly)
+{
+    EXPECT_FALSE(m_pView->SendQuery());
+    EXPECT_TRUE(ViewLog().empty()) << "a silent query writes nothing";
+    m_pView->SetUserQuery(TRUE);
+    EXPECT_FALSE(m_pView->SendQuery());
+    EXPECT_EQ(ViewLog(), (std::vector<std::string> {"[CHECK_REQUSET] Make Request Fail"}));
+    EXPECT_TRUE(m_pView->m_bEnabled);
+    EXPECT_TRUE(m_pView->IsUserQuery()) << "the flag stays as it was";
+
+    // A request that refuses its notice keeps no record.
+    LineUp(7, TRUE);
+    EXPECT_FALSE(m_pView->SendQuery());
+    EXPECT_EQ(m_pView->GetNoticeRecordCount(), 0);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(ViewTitleBaseTest, ErrorsAreToldAndLoggedButNoBoxShowsOverAModalDialog)
+{
+    struct Case {
+        const char* name;
+        int nCode;
+        BOOL bModal;
+        size_t nBoxes;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"no result", -1, FALSE, 1, "[CHECK_RESULT] "},
+        {"an error code", 5, FALSE, 1, "[CHECK_RESULT] Code:E42 CodeMsg:no such account"},
+        {"an error code under a modal dialog", 5, TRUE, 0, "[CHECK_RESULT] Code:E42 CodeMsg:no such account"},
+    };
+    size_t nLines = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_boxes.clear();
+        CTSPtr<CFakeRequest> request = LineUp(7);
+        m_pView->SetUserQuery(TRUE);
+        ASSERT_TRUE(m_pView->SendQuery());
+        m_host.EnableWindow(!c.bModal);
+        request->Complete(c.nCode);
+        PumpUntilIdle();
+        m_host.EnableWindow(TRUE);
+        EXPECT_EQ(g_boxes.size(), c.nBoxes);
+        if (c.nBoxes > 0 && c.nCode > 0) {
+            EXPECT_NE(g_boxes[0].find("E42"), std::string::npos);
+        }
+        const std::vector<std::string> log = ViewLog();
+        ASSERT_EQ(log.size(), nLines + 1);
+        EXPECT_EQ(log.back().substr(0, strlen(c.log)), c.log);
+        nLines = log.size();
+        EXPECT_EQ(m_pView->m_nResults, 0);
+        EXPECT_TRUE(m_pView->m_bEnabled);
+    }
+}
+
+TEST_F(ViewTitleBaseTest, ADoneNoticeOfAnUnknownKeyStillEndsTheQuery)
+{
+    m_pView->SetUserQuery(TRUE);
+    m_pView->EnableControls(FALSE);
+    m_pView->SetRequeryPending(TRUE);
+    m_pView->SendMessage(VIEWTITLE_WM_REQUEST_DONE, 99, 0);
+    EXPECT_FALSE(m_pView->IsUserQuery());
+    EXPECT_TRUE(m_pView->m_bEnabled);
+    EXPECT_FALSE(m_pView->IsRequeryPending());
+    EXPECT_EQ(m_pView->m_nRequeries, 1) << "a view that does not auto-query queries again itself";
+}
+
+TEST_F(ViewTitleBaseTest, AViewDestroyedWhileARequestIsPendingIgnoresItsLateNotice)
+{
+    CTSPtr<CFakeRequest> request = LineUp(7);
+    m_pView->SetUserQuery(TRUE);
+    ASSERT_TRUE(m_pView->SendQuery());
+    m_pView->DestroyWindow();
+    m_pView = nullptr;
+    EXPECT_EQ(request->m_nCancels, 1);
+    request->Complete(0);
+    PumpUntilIdle();
+    const std::vector<std::string> log = ViewLog();
+    EXPECT_TRUE(log.empty()) << "closing is no user cancel";
+}
+
+TEST(ViewTitleBaseTimeTest, OnlyAResultsTimeIsReformatted)
+{
+    EXPECT_EQ(CViewTitleBase::FormatQueryTime("20261228 101500"), "2026/12/28 10:15:00");
+    EXPECT_EQ(CViewTitleBase::FormatQueryTime("20261228 10150"), "20261228 10150");
+    EXPECT_EQ(CViewTitleBase::FormatQueryTime("2026-12-28 1015"), "2026-12-28 1015");
+    EXPECT_EQ(CViewTitleBase::FormatQueryTime("").GetLength(), 19);
+}
+
+// The service lets view 12 reach three months back over a range of one month.
+class ViewTitleBaseDateTest : public ViewTitleBaseTest {
+protected:
+    void SetUp() override
+    {
+        ViewTitleBaseTest::SetUp();
+        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+        std::filesystem::create_directories(strConfig);
+        ZulResetAppPaths();
+        std::ofstream(strConfig + "/TradeService.ini")
+            << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nViewSettings=12:3::::1\n";
+        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+        ASSERT_TRUE(DealMgr()->SetActService(0));
+        ResetTSServiceInfo();
+        m_pView->m_nViewID = 12;
+        ASSERT_TRUE(m_start.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 24), m_pView, VIEWTITLE_START_DATE_ID));
+        ASSERT_TRUE(m_end.Create(WS_CHILD | WS_VISIBLE, CRect(130, 0, 250, 24), m_pView, VIEWTITLE_END_DATE_ID));
+    }
+    void TearDown() override
+    {
+        ResetTSServiceInfo();
+        ZKPFini();
+        ViewTitleBaseTest::TearDown();
+    }
+    void Today(int nYear, int nMonth, int nDay)
+    {
+        CProcessClock::SetWall(static_cast<LONGLONG>(CTime(nYear, nMonth, nDay, 12, 0, 0).GetTime()) * 1000000);
+    }
+    void SetRange(const COleDateTime& start, const COleDateTime& end)
+    {
+        SYSTEMTIME st {};
+        start.GetAsSystemTime(st);
+        ASSERT_TRUE(m_pView->SetQueryDate(TRUE, &st));
+        end.GetAsSystemTime(st);
+        ASSERT_TRUE(m_pView->SetQueryDate(FALSE, &st));
+    }
+
+    CDateTimeCtrl m_start;
+    CDateTimeCtrl m_end;
+};
+
+TEST_F(ViewTitleBaseDateTest, TheEarliestStartIsTheSameDayMonthsBackOrTheMonthsLast)
+{
+    struct Case {
+        int nMonth;
+        int nDay;
+        int nEarliest;
+    };
+    const Case cases[] = {{5, 31, 20260228}, {7, 30, 20260430}, {3, 31, 20251231}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nEarliest);
+        Today(2026, c.nMonth, c.nDay);
+        const int nYear = c.nEarliest / 10000;
+        const int nMonth = c.nEarliest / 100 % 100;
+        const int nDay = c.nEarliest % 100;
+        g_boxes.clear();
+        EXPECT_TRUE(m_pView->CheckEarliestDate(COleDateTime(nYear, nMonth, nDay, 0, 0, 0)));
+        EXPECT_FALSE(m_pView->CheckEarliestDate(COleDateTime(nYear, nMonth, nDay, 0, 0, 0) - COleDateTimeSpan(1, 0, 0, 0)));
+        ASSERT_EQ(g_boxes.size(), 1u);
+        EXPECT_NE(g_boxes[0].find("3"), std::string::npos) << "the message names the months";
+    }
+}
+
+TEST_F(ViewTitleBaseDateTest, ARangeOfThirtyDaysPassesAndAnHourMoreFails)
+{
+    Today(2026, 5, 31);
+    const COleDateTime start(2026, 4, 1, 9, 0, 0);
+    EXPECT_TRUE(m_pView->CheckMaxSpan(start, start + COleDateTimeSpan(30, 0, 0, 0)));
+    EXPECT_FALSE(m_pView->CheckMaxSpan(start, start + COleDateTimeSpan(30, 1, 0, 0)));
+
+    SetRange(start, start + COleDateTimeSpan(30, 0, 0, 0));
+    EXPECT_EQ(m_pView->GetQueryDate(TRUE), 20260401);
+    EXPECT_EQ(m_pView->GetQueryDate(FALSE), 20260501);
+    g_boxes.clear();
+    EXPECT_TRUE(m_pView->ValidateQueryDateRange(TRUE, TRUE));
+    EXPECT_TRUE(g_boxes.empty());
+
+    // One day, the start later in it than the end.
+    SetRange(COleDateTime(2026, 5, 4, 15, 0, 0), COleDateTime(2026, 5, 4, 9, 0, 0));
+    EXPECT_FALSE(m_pView->ValidateQueryDateRange(TRUE, TRUE));
+    EXPECT_TRUE(m_pView->ValidateQueryStart());
+    EXPECT_EQ(g_boxes.size(), 1u);
+}
+
+TEST_F(ViewTitleBaseTest, WithoutPickersOrLimitsNothingIsHeldBack)
+{
+    EXPECT_EQ(m_pView->GetQueryDate(TRUE), 0);
+    EXPECT_FALSE(m_pView->ValidateQueryDateRange(TRUE, TRUE));
+    EXPECT_TRUE(m_pView->CheckEarliestDate(COleDateTime(1990, 1, 1, 0, 0, 0)));
+    EXPECT_TRUE(m_pView->CheckMaxSpan(COleDateTime(1990, 1, 1, 0, 0, 0), COleDateTime(2026, 1, 1, 0, 0, 0)));
+    EXPECT_EQ(m_pView->GetRefreshInterval(), -1);
+}
+
+// The service's accounts in a combo box, with a query button.
+class ViewTitleBaseAccountTest : public ViewTitleBaseDateTest {
+protected:
+    void SetUp() override
+    {
+        ViewTitleBaseDateTest::SetUp();
+        m_pCombo = m_pView->GetAccountCombo();
+        ASSERT_NE(m_pCombo, nullptr) << "the template has the account choice";
+        ASSERT_NE(m_pView->GetDlgItem(VIEWTITLE_QUERY_ID), nullptr);
+        CDealMgr::strViewAccLastTradeID.Empty();
+        CDealMgr::strViewAccLastTradeIDFutOpt.Empty();
+    }
+    void TearDown() override
+    {
+        if (m_object)
+            m_object->ResetAccounts();
+        ViewTitleBaseDateTest::TearDown();
+    }
+    void AddAccount(int nType, const char* pszID, const char* pszText)
+    {
+        if (!m_object)
+            m_object = DealMgr()->GetTSObject("SIM1");
+        ASSERT_TRUE(m_object);
+        ZKP_ACCOUNT_INFO info {};
+        ZKPPutInt(info.data, ZKP_ACC_KIND_OFFSET, nType);
+        ZKPPutText(info.data, ZKP_ACC_TRADEID_OFFSET, ZKP_ACC_TRADEID_SIZE, pszID);
+        ZKPPutText(info.data, ZKP_ACC_TEXT_OFFSET, ZKP_ACC_TEXT_SIZE, pszText);
+        ASSERT_TRUE(m_object->AddAccount(&info));
+    }
+    std::vector<std::string> Entries()
+    {
+        std::vector<std::string> entries;
+        for (int i = 0; i < m_pCombo->GetCount(); ++i) {
+            CString strText;
+            m_pCombo->GetLBText(i, strText);
+            entries.push_back(std::string(strText));
+        }
+        return entries;
+    }
+    // Whether the view asked itself to query once the messages ran.
+    std::string QueryPosted()
+    {
+        MSG msg;
+        if (::PeekMessage(&msg, m_pView->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
+            return "requery";
+        if (::PeekMessage(&msg, m_pView->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE) && LOWORD(msg.wParam) == VIEWTITLE_QUERY_ID)
+            return "click";
+        return "none";
+    }
+
+    CComboBox* m_pCombo = nullptr;
+    CTSPtr<ITSObject> m_object;
+};
+
+TEST_F(ViewTitleBaseAccountTest, TheAllAccountsEntryComesOnlyWithTwoAccountsAndSurvivesAReconnect)
+{
+    m_pView->m_bAllAccounts = TRUE;
+    AddAccount(1, "A1", "Stock one");
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    EXPECT_EQ(Entries(), (std::vector<std::string> {"Stock one"})) << "one account, no all-accounts entry";
+
+    AddAccount(1, "A2", "Stock two");
+    CDealMgr::strViewAccLastTradeID = "A2";
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    ASSERT_EQ(Entries().size(), 3u);
+    EXPECT_EQ(m_pCombo->GetCurSel(), 2) << "the last account used comes back";
+    m_pCombo->SetCurSel(0);
+    EXPECT_EQ(m_pView->GetCurAccountData(), nullptr);
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    EXPECT_EQ(m_pCombo->GetCurSel(), 0) << "all accounts stays chosen over the last account";
+
+    m_pView->OnTradeConnChanged("SIM1", FALSE);
+    EXPECT_EQ(m_pCombo->GetCount(), 0);
+}
+
+TEST_F(ViewTitleBaseAccountTest, SelectingIgnoresCaseAndFindingDoesNot)
+{
+    AddAccount(1, "Ab1", "Stock");
+    AddAccount(2, "F9", "Futures");
+    m_pView->OnTradeConnChanged("SIM1", TRUE);
+    EXPECT_TRUE(m_pView->SelectAccountByID("aB1", TRUE));
+    EXPECT_EQ(m_pView->GetCurAccountData()->m_strID, "Ab1");
+    EXPECT_EQ(m_pView->GetAccountText(), "Stock");
+    EXPECT_EQ(m_pView->FindAccountByID("aB1"), nullptr);
+    EXPECT_EQ(m_pView->GetAccountDisplayName("F9"), "Futures");
+    EXPECT_FALSE(m_pView->SelectAccountByID("", TRUE));
+    EXPECT_FALSE(m_pView->SelectAccountByID("none", TRUE));
+
+    g_boxes.clear();
+    EXPECT_FALSE(m_pView->SetAccountIndex(-1, FALSE));
+    EXPECT_TRUE(g_boxes.empty()) << "a silent query tells nothing";
+    m_pView->SetUserQuery(TRUE);
+    EXPECT_FALSE(m_pView->SetAccountIndex(-1, FALSE));
+    ASSERT_EQ(g_boxes.size(), 1u);
+    CString strNotConnected;
+    strNotConnected.LoadString(37449);
+    EXPECT_EQ(g_boxes[0], std::string(strNotConnected));
+    EXPECT_EQ(::GetFocus(), m_pCombo->m_hWnd);
+}
+
+TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)
+{
+    struct Case {
+        int nType;
+        BOOL bBlocked;
+        const char* posted;
+    };
+    const Case cases[] = {{0, FALSE, "click"}, {2, FALSE, "requery"}, {5, FALSE, "click"}, {2, TRUE, "none"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nType);
+        auto* pMutView = new CMutView;
+        ASSERT_TRUE(pMutView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &m_host, 0x5000));
+        pMutView->SetAutoQueryBlock(c.bBlocked);
+        m_pView->SetOwner(pMutView);
+        m_pView->AutoQuery();
+        m_object = CTSPtr<ITSObject>();
+        DealMgr()->GetTSObject("SIM1")->ResetAccounts();
+        AddAccount(c.nType, "X1", "Any");
+        m_pView->OnTradeConnChanged("SIM1", TRUE);
+        EXPECT_EQ(QueryPosted(), c.posted);
+        m_pView->SetOwner(nullptr);
+        pMutView->DestroyWindow();
+    }
+}
+
+}

@@ -1,0 +1,175 @@
+// The base of the account views that query the trading server: a title
+// line, a query button and the request cycle. A derived view starts its
+// requests in MakeRequest; their completion notices come back as window
+// messages, each result is checked, errors are shown and logged, and good
+// results go to HandleResult. Each notice record stays the view's own: a
+// notice acts only on a record the view holds, and the view frees what is
+// left when it goes.
+#pragma once
+
+#include "outside/ZKProxy2/TSRequest.h"
+#include "outside/muTrade/TradeServiceMut.h"
+#include "platform/mfc/ComboBox.h"
+#include "trade/viewbase/ViewBase.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class COrder;
+
+// The title line, the account choice and the query button.
+#define VIEWTITLE_TEMPLATE_ID 401
+#define VIEWTITLE_TITLE_ID 666
+#define VIEWTITLE_ACCOUNT_ID 667
+#define VIEWTITLE_TIME_ID 668
+#define VIEWTITLE_COMBO_ID 670
+#define VIEWTITLE_QUERY_ID 743
+#define VIEWTITLE_START_DATE_ID 1271
+#define VIEWTITLE_END_DATE_ID 1272
+// Posted by the proxy when a request is done; lParam names its notice record.
+#define VIEWTITLE_WM_NOTICE 0x539
+// Posted to itself for a finished request: wParam and lParam its type codes.
+#define VIEWTITLE_WM_REQUEST_DONE 0x590
+// Query again (0, 0), or another view's account data changed (sender, 2).
+#define VIEWTITLE_WM_ACCOUNT_CHANGED 0x563
+#define VIEWTITLE_TIMER_QUERY 1
+#define VIEWTITLE_QUERY_TIMEOUT 60000
+
+class CViewTitleBase : public CViewBase {
+    DECLARE_DYNCREATE(CViewTitleBase)
+public:
+    CViewTitleBase();
+    explicit CViewTitleBase(UINT nIDTemplate);
+    ~CViewTitleBase() override;
+
+    // bRun posts a click of the query button; without a window nothing runs.
+    void SetQuerySymbol(LPCSTR pszSymbol, BOOL bRun);
+    const CString& GetQuerySymbol() const { return m_strQuerySymbol; }
+    // The symbol of the last query that ran; empty before the first.
+    const CString& GetQueriedSymbol() const { return m_strQueriedSymbol; }
+
+    // Selects the account (no label text) and, with bQuery, clicks the
+    // query button.
+    virtual BOOL SelectAccountAndQuery(LPCTSTR pszAccount, BOOL bQuery);
+    // The order's symbol and account, queried at once; FALSE for NULL.
+    virtual BOOL SelectOrderAccount(COrder* pOrder);
+    // The first entry whose account id matches, ignoring case.
+    virtual BOOL SelectAccountByID(CString strAccount, BOOL bShowText);
+    // Takes entry nIndex as the account to use; the selection stays. During
+    // a user query a refusal tells why.
+    virtual BOOL SetAccountIndex(int nIndex, BOOL bShowText);
+    virtual BOOL HasAllAccountsEntry();
+    virtual BOOL RestoreLastAccount();
+    virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
+    virtual void EnableControls(BOOL bEnable);
+    virtual BOOL MakeRequest();
+    virtual BOOL HandleResult(ITSResult* pResult);
+    virtual void CancelRequest();
+    virtual BOOL UpdateLayout();
+    virtual BOOL SaveResultState(ITSResult* pResult);
+    virtual BOOL RestoreResultState();
+    virtual void Requery();
+
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    void OnInitialUpdate() override;
+
+    // NULL without a selection and for the all-accounts entry.
+    const TSAccountRecord* GetCurAccountData() const;
+    // Exact matches only.
+    const TSAccountRecord* FindAccountByID(const CString& strAccount) const;
+    CString GetAccountDisplayName(const CString& strAccount) const;
+    static CString GetLastAccountID(int nAccountType);
+    void ShowAccountError();
+    const CString& GetAccountText() const { return m_strAccountText; }
+    // The template's account choice (670); NULL without one.
+    CComboBox* GetAccountCombo() const;
+
+    BOOL SendQuery();
+    void AddPendingRequest(const CTSPtr<ITSRequest>& request);
+    void RemovePendingRequest(const CTSPtr<ITSRequest>& request);
+    // The requests are released, not cancelled.
+    void ClearPendingRequests() { m_mapPending.clear(); }
+    int GetPendingCount() const { return static_cast<int>(m_mapPending.size()); }
+    // Starts the request with a completion notice to this view; FALSE for
+    // NULL or when the request refuses, its record then freed at once.
+    BOOL SetRequestNotify(const CTSPtr<ITSRequest>& request);
+    int GetNoticeRecordCount() const { return static_cast<int>(m_notices.size()); }
+    BOOL DispatchResult(ITSResult* pResult);
+    void StopQuery();
+    void SetUserQuery(BOOL bUser) { m_bUserQuery = bUser; }
+    BOOL IsUserQuery() const { return m_bUserQuery; }
+    void SetRequeryPending(BOOL bPending) { m_bRequeryPending = bPending != FALSE; }
+    BOOL IsRequeryPending() const { return m_bRequeryPending; }
+
+    // The query-time label's text: a result's time of the form
+    // "yyyymmdd hhmmss" with slashes and colons, any other text as given,
+    // and the current local time for an empty one.
+    void SetTitleWithTime(LPCTSTR pszTime);
+    const CString& GetTimeText() const { return m_strTimeText; }
+    static CString FormatQueryTime(LPCTSTR pszTime);
+
+    // The start (1271) or end (1272) picker's date as yyyymmdd; 0 without it.
+    int GetQueryDate(BOOL bStart) const;
+    void GetQueryTime(BOOL bStart, SYSTEMTIME* pTime) const;
+    SYSTEMTIME GetQuerySystemTime(BOOL bStart) const;
+    BOOL SetQueryDate(BOOL bStart, const SYSTEMTIME* pTime);
+    // Both pickers reach back no further than the service lets this view.
+    virtual void InitDateRange();
+    // The check before a query: start not after end (to the second), not
+    // before the earliest start, the range no longer than allowed.
+    BOOL ValidateQueryDateRange(BOOL bCheckEarliest, BOOL bCheckSpan);
+    // The same on whole days, without the span.
+    BOOL ValidateQueryStart();
+    BOOL CheckEarliestDate(const COleDateTime& start);
+    // A month of the limit counts as 30 days.
+    BOOL CheckMaxSpan(const COleDateTime& start, const COleDateTime& end);
+    // -1 without a limit.
+    int GetRefreshInterval() const;
+    CString GetViewSettingText4() const;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnRequestNotice(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRequestDone(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDateDropDown(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnAccountChange();
+    DECLARE_MESSAGE_MAP()
+
+    CString m_strTitle;
+    CString m_strTimeCaption;
+    BOOL m_bUserQuery = FALSE;
+
+private:
+    typedef std::pair<int, int> RequestKey;
+    static RequestKey KeyOf(const CTSPtr<ITSRequest>& request);
+    // Messages only while the frame takes input: none over a modal dialog.
+    BOOL CanShowMessage() const;
+    void ShowResultError(ITSResult* pResult);
+    // Value nValue of this view's limits in the active service; -1 for none.
+    int GetViewLimit(int nValue) const;
+    CDateTimeCtrl* DatePicker(BOOL bStart) const;
+    // The accepted accounts of the service, the all-accounts entry first
+    // when the view has one and there are two or more; the type of the last
+    // account added, -1 with none.
+    int FillAccounts(LPCTSTR pszTSID, BOOL bAllWasSelected);
+    void SetLabelText(UINT nID, const CString& strText);
+
+    std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;
+    // The notice records handed to the proxy, by the number it posts back.
+    std::map<LPARAM, RequestKey> m_notices;
+    LPARAM m_nNextNotice = 1;
+    bool m_bRequeryPending = false;
+    CString m_strQuerySymbol;
+    CString m_strQueriedSymbol;
+    CString m_strTimeText;
+    CString m_strAccountText;
+    mutable CComboBox m_cbAccount;
+    // The combo box's item data points into this copy.
+    std::vector<TSAccountRecord> m_accounts;
+};
