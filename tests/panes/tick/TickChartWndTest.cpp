@@ -37,8 +37,6 @@ TEST_F(TickChartWndTest, SessionsEndWithTheCloseExtensionOfTheSymbolsType)
     for (const auto& c : cases) {
         CTableTickChart* pChart = OpenTableChart(c.pszSymbol);
         ASSERT_NE(pChart, nullptr) << c.pszSymbol;
-        // A shown benchmark would bring the index's sessions.
-        static_cast<CTestTickPane*>(m_pPane)->m_data.SetShowBenchmark(FALSE);
         ASSERT_TRUE(pChart->UpdateChartMode());
         ASSERT_EQ(pChart->GetSessionCount(), 1) << c.pszSymbol;
         EXPECT_EQ(pChart->SessionStart(0), 9u * 3600) << c.pszSymbol;
