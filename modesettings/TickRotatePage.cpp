@@ -90,16 +90,21 @@ void CTickRotatePage::LoadData()
         return;
     FillAvailableKinds();
     m_listRotate.ResetContent();
-    for (int nKind : pData->GetRotatePaneID()) {
+    const CUIntArray& rotated = *pData->GetRotatePaneIDs();
+    for (INT_PTR k = 0; k < rotated.GetSize(); ++k) {
+        const int nKind = static_cast<int>(rotated[k]);
         const int nItem = m_listRotate.AddString(KindText(nKind));
         m_listRotate.SetItemData(nItem, static_cast<DWORD_PTR>(nKind));
     }
     m_listRotate.SetCurSel(m_listRotate.GetCount() - 1);
     UpdateArrows(m_listRotate.GetCurSel());
-    const std::vector<int>& selected = pData->GetSelectRotatePaneID();
+    const CUIntArray& selected = *pData->GetSelectRotatePaneIDs();
     for (int i = 0; i < m_listRotate.GetCount(); ++i) {
-        const int nKind = static_cast<int>(m_listRotate.GetItemData(i));
-        m_listRotate.SetCheck(i, std::find(selected.begin(), selected.end(), nKind) != selected.end());
+        const UINT nKind = static_cast<UINT>(m_listRotate.GetItemData(i));
+        BOOL bChecked = FALSE;
+        for (INT_PTR k = 0; k < selected.GetSize() && !bChecked; ++k)
+            bChecked = selected[k] == nKind;
+        m_listRotate.SetCheck(i, bChecked);
     }
     RemoveChosenKinds();
     m_listAvailable.SetCurSel(0);
@@ -254,15 +259,15 @@ BOOL CTickRotatePage::SaveData()
     CTickModeData* pData = GetTickModeData();
     if (pData == NULL)
         return TRUE;
-    std::vector<int> kinds;
-    std::vector<int> selected;
+    CUIntArray kinds;
+    CUIntArray selected;
     for (int i = 0; i < m_listRotate.GetCount(); ++i) {
-        const int nKind = static_cast<int>(m_listRotate.GetItemData(i));
-        kinds.push_back(nKind);
+        const UINT nKind = static_cast<UINT>(m_listRotate.GetItemData(i));
+        kinds.Add(nKind);
         if (m_listRotate.GetCheck(i) != 0)
-            selected.push_back(nKind);
+            selected.Add(nKind);
     }
-    pData->SetRotatePaneID(kinds);
-    pData->SetSelectRotatePaneID(selected);
+    pData->SetRotatePaneIDs(kinds);
+    pData->SetSelectRotatePaneIDs(selected);
     return TRUE;
 }

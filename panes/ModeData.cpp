@@ -363,6 +363,22 @@ BOOL CModeData::UpdateListID(CListID* pID, int nWhich)
     return TRUE;
 }
 
+CListID* CModeData::RefreshListIDOf(CListID* pID, int nWhich)
+{
+    if (pID->GetType() == 5)
+        pID->SetData(5, pID->GetID(), 1);
+    else
+        UpdateListID(pID, nWhich);
+    return pID;
+}
+
+CListID CModeData::ReappliedListID(const CListID& id)
+{
+    CListID copy = id;
+    copy.SetData(id.GetType(), id.GetID(), id.GetFlag());
+    return copy;
+}
+
 int CModeData::CheckListID(CListID* pID)
 {
     return g_pStockMgr != NULL && pID != NULL ? g_pStockMgr->AddSymbolList(pID) : 0;

@@ -84,6 +84,11 @@ public:
     BOOL LoadBase(IAttrSet* pSet, int nVersion);
     // The quote hub's check of a list identifier, and its adding of one.
     BOOL UpdateListID(CListID* pID, int nWhich);
+    // A watch list (type 5) set again as it is, any other checked by the
+    // hub; returns pID.
+    CListID* RefreshListIDOf(CListID* pID, int nWhich);
+    // The identifier with its own type and text applied again.
+    static CListID ReappliedListID(const CListID& id);
     int CheckListID(CListID* pID);
     // Binds the identifier to the symbol-list manager by its name, or to the
     // manager's default without one.

@@ -278,18 +278,12 @@ BOOL CQuoteModeData::Load(IAttrSet* pSet, int)
 
 CListID* CQuoteModeData::GetListID(int nWhich)
 {
-    if (m_ListID.GetType() == 5)
-        m_ListID.SetData(5, m_ListID.GetID(), 1);
-    else
-        UpdateListID(&m_ListID, nWhich);
-    return &m_ListID;
+    return RefreshListIDOf(&m_ListID, nWhich);
 }
 
 void CQuoteModeData::SetListID(const CListID& id)
 {
-    CListID copy = id;
-    copy.SetData(id.GetType(), id.GetID(), id.GetFlag());
-    m_ListID = copy;
+    m_ListID = ReappliedListID(id);
 }
 
 BOOL CQuoteModeData::GetSymbolID(CString* pOut)

@@ -95,7 +95,8 @@ void CTickPaneWnd::ApplyLayout(UINT nLayout)
     CTickModeData* pData = GetModeData(1);
     if (pData == NULL)
         return;
-    const int nKind = ResolveSubchart(pData->GetSubchart(), static_cast<int>(nLayout));
+    const int nKind
+        = FindKind(pData->GetSubchart()) >= 0 ? pData->GetSubchart() : GetDefaultSubchart(static_cast<int>(nLayout));
     switch (nLayout) {
     case 1:
         m_nLayoutChild[0] = nKind - 1;
@@ -117,7 +118,7 @@ void CTickPaneWnd::ApplyLayout(UINT nLayout)
     for (int nSlot = 0; nSlot < TICK_LAYOUT_SLOTS; ++nSlot)
         ShowSlotWindow(nSlot);
     if (::IsWindow(m_wndTab.GetSafeHwnd()))
-        m_wndTab.ShowWindow(pData->GetShowTab() && m_wndTab.HasSeveralTabs() ? SW_SHOW : SW_HIDE);
+        m_wndTab.ShowWindow(pData->GetShowTab() && m_wndTab.HasTabs() ? SW_SHOW : SW_HIDE);
 }
 
 void CTickPaneWnd::SplitExtent(int nStart, int nEnd, int nExtent, int nFirst, int nSecond, int nGap, int nShare,
@@ -171,7 +172,7 @@ void CTickPaneWnd::ApplyTitle(CRect& rc, int nTitleHeight)
 BOOL CTickPaneWnd::IsTabStripPlaced()
 {
     CTickModeData* pData = GetModeData(1);
-    return pData != NULL && pData->GetShowTab() && m_wndTab.HasSeveralTabs() && !IsBorderlessFullScreenOf(this);
+    return pData != NULL && pData->GetShowTab() && m_wndTab.HasTabs() && !IsBorderlessFullScreenOf(this);
 }
 
 BOOL CTickPaneWnd::PlaceTabStrip(CRect& rcFrom, CRect& rcTab)
@@ -195,7 +196,7 @@ void CTickPaneWnd::ShowTabStripAsSet()
     CTickModeData* pData = GetModeData(1);
     if (!::IsWindow(m_wndTab.GetSafeHwnd()) || pData == NULL)
         return;
-    const BOOL bShow = !IsBorderlessFullScreenOf(this) && pData->GetShowTab() && m_wndTab.HasSeveralTabs();
+    const BOOL bShow = !IsBorderlessFullScreenOf(this) && pData->GetShowTab() && m_wndTab.HasTabs();
     m_wndTab.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
@@ -392,7 +393,7 @@ BOOL CTickPaneWnd::SetSubchartKind(int nKind)
         InvalidateRect(&rcTitle);
     }
     if (::IsWindow(m_wndTab.GetSafeHwnd()))
-        m_wndTab.SelectCurrent();
+        m_wndTab.SelectCurrentKind();
     SetPageModified(1);
     m_bKindChosen = TRUE;
     if (GetPaneFrameOf(this) != NULL)
@@ -400,7 +401,7 @@ BOOL CTickPaneWnd::SetSubchartKind(int nKind)
     return TRUE;
 }
 
-void CTickPaneWnd::ShowKindInFreeSlot(int nKind)
+void CTickPaneWnd::ShowSubchart(int nKind)
 {
     CTickModeData* pData = GetModeData(1);
     if (pData == NULL)
@@ -421,7 +422,7 @@ void CTickPaneWnd::ShowKindInFreeSlot(int nKind)
         InvalidateRect(&rcTitle);
     }
     if (::IsWindow(m_wndTab.GetSafeHwnd()))
-        m_wndTab.SelectCurrent();
+        m_wndTab.SelectCurrentKind();
 }
 
 CString CTickPaneWnd::GetSubWindowTitle()
@@ -430,7 +431,7 @@ CString CTickPaneWnd::GetSubWindowTitle()
     if (pData == NULL)
         return CString();
     const int nTab = ::IsWindow(m_wndTab.GetSafeHwnd()) ? m_wndTab.GetCurSel() : -1;
-    const int nKind = nTab >= 0 ? m_wndTab.GetKindOfTab(nTab) : pData->GetSubchart();
+    const int nKind = nTab >= 0 ? m_wndTab.GetKindAt(nTab) : pData->GetSubchart();
     return nKind >= 1 && nKind <= TICK_KIND_COUNT ? LoadResString(TICK_KIND_NAME_BASE + static_cast<UINT>(nKind))
                                                    : CString();
 }
@@ -450,7 +451,7 @@ void CTickPaneWnd::OnUpdateShowKind(CCmdUI* pCmdUI)
     if (nLayout == 1 && !m_bKindChosen)
         pCmdUI->SetCheck(0);
     else
-        pCmdUI->SetCheck(nKind == m_wndTab.GetCurKind() ? 1 : 0);
+        pCmdUI->SetCheck(nKind == m_wndTab.GetCurrentKind() ? 1 : 0);
     const BOOL bChartFixed = static_cast<int>(pCmdUI->m_nID) == kChartCommand && nLayout >= 2 && nLayout <= 5;
     const BOOL bBoardFixed = static_cast<int>(pCmdUI->m_nID) == kBoardCommand && (nLayout == 4 || nLayout == 5);
     if (bChartFixed || bBoardFixed)

@@ -104,7 +104,8 @@ BOOL CTickPaneWnd::ApplyTickModeData(CTickModeData* pCur, CTickModeData* pNew)
         LoadGroupInfo();
     m_wndTab.SetTabBitmap(pCur->GetTabAlignType() == 1 ? MUUI_TABS_TOP : MUUI_TABS_BOTTOM);
     RefreshTabs();
-    SetSubchartKind(ResolveSubchart(pCur->GetSubchart(), pCur->GetCurrentLayout()));
+    const int nKind = pCur->GetSubchart();
+    SetSubchartKind(FindKind(nKind) >= 0 ? nKind : GetDefaultSubchart(pCur->GetCurrentLayout()));
     ApplyLayout(static_cast<UINT>(pCur->GetCurrentLayout()));
     CClientDC dc(this);
     DrawLayout(&dc, pCur->GetCurrentLayout());

@@ -49,13 +49,9 @@ void CTickPaneWnd::RefreshTabs()
     ParseKinds(kDefaultKinds, listed);
     // The rotation the settings choose: the ticked kinds, else all of them.
     if (pData != NULL) {
-        const std::vector<int>& chosen
-            = pData->GetSelectRotatePaneID().empty() ? pData->GetRotatePaneID() : pData->GetSelectRotatePaneID();
-        if (!chosen.empty()) {
-            listed.RemoveAll();
-            for (int nKind : chosen)
-                listed.Add(static_cast<UINT>(nKind));
-        }
+        const CUIntArray& chosen = *pData->GetActiveRotatePaneIDs();
+        if (chosen.GetSize() > 0)
+            listed.Copy(chosen);
     }
     CUIntArray candidates;
     for (INT_PTR i = 0; i < listed.GetSize(); ++i) {
@@ -82,20 +78,30 @@ void CTickPaneWnd::RefreshTabs()
             m_arrPaneKinds.Add(static_cast<UINT>(nKind));
     }
     if (::IsWindow(m_wndTab.GetSafeHwnd())) {
-        m_wndTab.Rebuild();
-        const BOOL bShow = pData != NULL && pData->GetShowTab() && m_wndTab.HasSeveralTabs();
+        m_wndTab.Refresh();
+        const BOOL bShow = pData != NULL && pData->GetShowTab() && m_wndTab.HasTabs();
         m_wndTab.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     }
     m_arrRotateKinds.Copy(m_arrPaneKinds);
 }
 
-int CTickPaneWnd::ResolveSubchart(int nKind, int nLayout)
+int CTickPaneWnd::GetKindAt(int i) const
 {
-    for (INT_PTR i = 0; i < m_arrPaneKinds.GetSize(); ++i) {
+    return i >= 0 && i < GetKindCount() ? static_cast<int>(m_arrPaneKinds[i]) : i;
+}
+
+int CTickPaneWnd::FindKind(int nKind) const
+{
+    for (int i = 0; i < GetKindCount(); ++i) {
         if (static_cast<int>(m_arrPaneKinds[i]) == nKind)
-            return nKind;
+            return i;
     }
-    if (m_arrPaneKinds.GetSize() > 0 && m_arrPaneKinds[0] != 0)
+    return -1;
+}
+
+int CTickPaneWnd::GetDefaultSubchart(int nLayout) const
+{
+    if (GetKindCount() > 0 && m_arrPaneKinds[0] != 0)
         return static_cast<int>(m_arrPaneKinds[0]);
     return DefaultKindOf(nLayout);
 }
@@ -117,9 +123,10 @@ void CTickPaneWnd::InvalidateTabStrip()
 
 void CTickPaneWnd::OnTabSelChange()
 {
-    const int nKind = m_wndTab.GetKindOfTab(m_wndTab.GetCurSel());
-    if (nKind == 0)
+    const int nTab = m_wndTab.GetCurSel();
+    if (nTab < 0 || nTab >= m_wndTab.GetKindCount())
         return;
+    const int nKind = m_wndTab.GetKindAt(nTab);
     m_bKindChosen = TRUE;
     SetSubchartKind(nKind);
 }

@@ -8,7 +8,7 @@
 #include "outside/muUI/MUIconButton.h"
 #include "panes/PaneWnd.h"
 #include "panes/tick/TickHtmlSink.h"
-#include "panes/tick/TickPaneTabCtrl.h"
+#include "panes/tick/TickTabCtrl.h"
 
 #include <map>
 #include <memory>
@@ -99,7 +99,8 @@ public:
     int GetTitleHeight(CDC* pDC);
     static int GetFreeSlot(CTickModeData* pData);
     BOOL SetSubchartKind(int nKind);
-    void ShowKindInFreeSlot(int nKind);
+    // Kind nKind in the current layout's sub-chart place, the settings kept.
+    void ShowSubchart(int nKind);
     CString GetSubWindowTitle();
     CRect GetCachedTitleRect() const { return m_rcTitle; }
     // Two windows sharing nStart to nEnd along one axis, measured as nExtent,
@@ -109,12 +110,17 @@ public:
     BOOL IsKindChosen() const { return m_bKindChosen; }
 
     // Tabs, entitlement and rotation.
-    const CUIntArray& GetPaneKinds() const { return m_arrPaneKinds; }
+    int GetKindCount() const { return static_cast<int>(m_arrPaneKinds.GetSize()); }
+    // i itself when out of range.
+    int GetKindAt(int i) const;
+    // -1 when the kind is not offered.
+    int FindKind(int nKind) const;
+    // The first offered kind, else the layout's own.
+    int GetDefaultSubchart(int nLayout) const;
     void RefreshTabs();
-    int ResolveSubchart(int nKind, int nLayout);
     void ClearTabMark(BOOL bRedraw);
     void InvalidateTabStrip();
-    CTickPaneTabCtrl* GetTabCtrl() { return &m_wndTab; }
+    CTickTabCtrl* GetTabCtrl() { return &m_wndTab; }
 
     // Symbol and list changes.
     BOOL ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bReload);
@@ -190,7 +196,7 @@ private:
     void ReleaseSymbolList();
     BOOL NamesPaneSymbol(const void* pRecord, const CString& strID, const CString& strReadID) const;
 
-    CTickPaneTabCtrl m_wndTab;
+    CTickTabCtrl m_wndTab;
     CUIntArray m_arrPaneKinds;
     CUIntArray m_arrRotateKinds;
     int m_nLayoutChild[TICK_LAYOUT_SLOTS];

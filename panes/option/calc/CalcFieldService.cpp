@@ -1,6 +1,7 @@
 #include "panes/option/calc/CalcFieldService.h"
 
 #include "outside/muStock/StockKey.h"
+#include "outside/muStock/StockkeyPoolMgr.h"
 #include "platform/afx.h"
 
 void CCalcFieldService::SetGroupCount(int nCount)
@@ -16,6 +17,71 @@ CCalcCell* CCalcFieldService::CellAt(int nItem, int nCol)
     if (static_cast<size_t>(nCol) >= cells.size())
         cells.resize(static_cast<size_t>(nCol) + 1);
     return &cells[static_cast<size_t>(nCol)];
+}
+
+namespace {
+
+// A field the quote data has no value of for these lists.
+constexpr int kNoValueField = 121;
+
+} // namespace
+
+BOOL CCalcFieldService::BuildRows(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols,
+    const CUIntArray& fields, const CUIntArray& rowKeys)
+{
+    m_pPool = pPool;
+    m_arrFields.Copy(fields);
+    m_rowSymbols.clear();
+    for (INT_PTR i = 0; i < rowKeys.GetSize(); ++i) {
+        const size_t nAt = rowKeys[i];
+        m_rowSymbols.push_back(nAt < symbols.size() ? symbols[nAt] : CString());
+    }
+    SetGroupCount(static_cast<int>(m_rowSymbols.size()));
+    if (pPool == NULL)
+        return FALSE;
+    CalcSymbolFields();
+    return TRUE;
+}
+
+BOOL CCalcFieldService::CalcSymbolFields()
+{
+    BOOL bChanged = FALSE;
+    for (int i = 0; i < static_cast<int>(m_rowSymbols.size()); ++i)
+        bChanged = CalcSymbolFields(i) || bChanged;
+    return bChanged;
+}
+
+BOOL CCalcFieldService::CalcSymbolFields(int nItem)
+{
+    if (m_pPool == NULL || nItem < 0 || nItem >= static_cast<int>(m_rowSymbols.size()))
+        return FALSE;
+    CStockKey* pKey = m_pPool->GetPoolStockKey(m_rowSymbols[static_cast<size_t>(nItem)]);
+    BOOL bChanged = FALSE;
+    for (INT_PTR c = 0; c < m_arrFields.GetSize(); ++c) {
+        const int nField = static_cast<int>(m_arrFields[c]);
+        bChanged = CalcSymbolFields(nField == kNoValueField ? NULL : pKey, nItem, static_cast<int>(c), nField)
+            || bChanged;
+    }
+    return bChanged;
+}
+
+double CCalcFieldService::GetFieldValue(int nItem, int nField, CString& strText) const
+{
+    strText.Empty();
+    if (nItem < 0 || nItem >= static_cast<int>(m_rowSymbols.size()))
+        return 0.0;
+    for (INT_PTR c = 0; c < m_arrFields.GetSize(); ++c) {
+        if (static_cast<int>(m_arrFields[c]) == nField) {
+            if (const CString* pText = GetFieldText(nItem, static_cast<int>(c)))
+                strText = *pText;
+            break;
+        }
+    }
+    CStockKey* pKey = m_pPool != NULL ? m_pPool->GetPoolStockKey(m_rowSymbols[static_cast<size_t>(nItem)]) : NULL;
+    if (pKey == NULL || nField == kNoValueField)
+        return 0.0;
+    CString strRaw;
+    return pKey->GetDoubleFieldString(nField, strRaw);
 }
 
 BOOL CCalcFieldService::CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, int nField)

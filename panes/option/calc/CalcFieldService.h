@@ -5,12 +5,13 @@
 #pragma once
 
 #include "panes/option/calc/FieldTextCache.h"
-#include "platform/core/String.h"
+#include "platform/afx.h"
 #include "platform/core/Types.h"
 
 #include <vector>
 
 class CStockKey;
+class CStockkeyPoolMgr;
 
 struct CCalcCell {
     CString strText;
@@ -27,6 +28,17 @@ public:
     void SetGroupCount(int nCount);
     int GetGroupCount() const { return static_cast<int>(m_rows.size()); }
 
+    // One row per entry of rowKeys (an index into symbols), one cell per
+    // field, formatted from the pool's keys; FALSE without a pool.
+    BOOL BuildRows(CStockkeyPoolMgr* pPool, const std::vector<CString>& symbols, const CUIntArray& fields,
+        const CUIntArray& rowKeys);
+    // Every row built formatted again; TRUE when a cell changed.
+    BOOL CalcSymbolFields();
+    // Row nItem of the rows built again; TRUE when a cell changed.
+    BOOL CalcSymbolFields(int nItem);
+    // The value of a field of a row built, and its cell's text; the
+    // no-value mark as -2147483648.0.
+    double GetFieldValue(int nItem, int nField, CString& strText) const;
     // Formats the field of the key into the cell of the item's column and
     // marks it changed, with the time, when the text differs; TRUE then.
     BOOL CalcSymbolFields(CStockKey* pKey, int nItem, int nCol, int nField);
@@ -47,5 +59,8 @@ private:
     void RecordLongestText(int nField, const CString& strText);
 
     std::vector<std::vector<CCalcCell>> m_rows;
+    CStockkeyPoolMgr* m_pPool = NULL;
+    std::vector<CString> m_rowSymbols;
+    CUIntArray m_arrFields;
     CFieldTextCache m_textCache;
 };

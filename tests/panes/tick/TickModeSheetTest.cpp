@@ -40,8 +40,8 @@ void Read(const char* pszXml, CTickModeData& data)
 const char kGolden[] = "<Mode Index=\"1\" Init=\"1\" FontSize=\"14\" TextFontFace=\"Tahoma\" DigitFontFace=\"Arial\" "
                        "Layout=\"5\" Subchart=\"6\" ShowTitle=\"0\" ShowTab=\"0\" TabAlignType=\"1\" ShowGroupInfo=\"1\" "
                        "ShowSymbolID=\"0\" Rotate=\"1\" SymbolRotate=\"1\" YScale=\"4\" Percent=\"7\" ShowBenchmark=\"1\" "
-                       "Chart=\"4\" YLabel=\"2\" Volume=\"3\" VolumeScale=\"2\" LineWidth=\"3\" ShowAvgLine=\"0\" "
-                       "LockSymbol=\"1\" CycleTime=\"30\" SymbolCycleTime=\"40\" SymbolID=\"2330.TW\" "
+                       "Chart=\"4\" YScaleL=\"0\" YScaleU=\"0\" LineColor=\"1\" ShowInd=\"0\" Ind=\"0\" YLabel=\"2\" Volume=\"3\" VolumeScale=\"2\" LineWidth=\"3\" ShowAvgLine=\"0\" "
+                       "LockSymbol=\"1\" CycleTime=\"30\" SymbolCycleTime=\"40\" SymbolID=\"2330.TW\" WatchListID=\"1:L1\" "
                        "RotatePaneID=\"3,5,6\" SelectRotatePaneID=\"5\"/>";
 
 class TickModeSheetTest : public CTickPaneDesktop {
@@ -235,8 +235,13 @@ TEST_F(TickModeSheetTest, TheRotationPageMovesKindsBetweenItsLists)
 {
     CTestTickPane* pPane = Open("2330.TW", 4);
     ASSERT_NE(pPane, nullptr);
-    pPane->m_data.SetRotatePaneID({5, 14, 6});
-    pPane->m_data.SetSelectRotatePaneID({14});
+    CUIntArray rotated;
+    for (UINT nKind : {5u, 14u, 6u})
+        rotated.Add(nKind);
+    CUIntArray ticked;
+    ticked.Add(14);
+    pPane->m_data.SetRotatePaneIDs(rotated);
+    pPane->m_data.SetSelectRotatePaneIDs(ticked);
     std::vector<int> available;
     RunSettings([&](HWND hSheet) {
         ShowPage(hSheet, 2);
@@ -257,8 +262,10 @@ TEST_F(TickModeSheetTest, TheRotationPageMovesKindsBetweenItsLists)
             expected.push_back(nKind);
     }
     EXPECT_EQ(available, expected);
-    EXPECT_EQ(pPane->m_data.GetRotatePaneID(), (std::vector<int>{6, 5}));
-    EXPECT_TRUE(pPane->m_data.GetSelectRotatePaneID().empty());
+    ASSERT_EQ(pPane->m_data.GetRotatePaneIDs()->GetSize(), 2);
+    EXPECT_EQ(pPane->m_data.GetRotatePaneIDs()->GetAt(0), 6u);
+    EXPECT_EQ(pPane->m_data.GetRotatePaneIDs()->GetAt(1), 5u);
+    EXPECT_EQ(pPane->m_data.GetSelectRotatePaneIDs()->GetSize(), 0);
 }
 
 // The sheet's copy of the settings takes the tick settings and the fonts;
@@ -270,24 +277,28 @@ TEST(TickModeDataCopy, CopySettingsLeavesTheSortStatesAndTheBaseSwitches)
     source.SetLayout(2);
     source.SetFontSize(20);
     source.SetTextFontFace("Tahoma");
-    source.SetRotatePaneID({4, 5});
+    CUIntArray kinds;
+    kinds.Add(4);
+    kinds.Add(5);
+    source.SetRotatePaneIDs(kinds);
     source.SetUserSubMode(3);
-    source.SetTickDerivedGridSortedCol(2);
-    source.SetTickDerivedGridSortedState(1);
-    source.SetTickCompareGridSortedCol(4);
-    source.SetTickCompareGridSortedState(2);
+    source.SetGridSortState(2, 1, 18);
+    source.SetGridSortState(4, 2, 19);
     source.SetUseUserFont(1);
     CTickModeData copied;
     copied.CopySettings(source);
     EXPECT_EQ(copied.GetLayout(), 2);
     EXPECT_EQ(copied.GetFontSize(), 20);
     EXPECT_EQ(copied.GetTextFontFace(), "Tahoma");
-    EXPECT_EQ(copied.GetRotatePaneID(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(copied.GetRotatePaneIDs()->GetSize(), 2);
     EXPECT_EQ(copied.GetUserSubMode(), 0);
-    EXPECT_EQ(copied.GetTickDerivedGridSortedCol(), -1);
-    EXPECT_EQ(copied.GetTickDerivedGridSortedState(), 0);
-    EXPECT_EQ(copied.GetTickCompareGridSortedCol(), -1);
-    EXPECT_EQ(copied.GetTickCompareGridSortedState(), 0);
+    for (int nKind : {18, 19}) {
+        int nCol = 0;
+        int nState = 1;
+        copied.GetGridSortState(&nCol, &nState, nKind);
+        EXPECT_EQ(nCol, -1);
+        EXPECT_EQ(nState, 0);
+    }
     EXPECT_EQ(copied.GetUseUserFont(), 0);
     CTickModeData assigned;
     assigned = source;

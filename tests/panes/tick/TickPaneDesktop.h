@@ -88,6 +88,8 @@ protected:
         auto* pPane = new TPane;
         m_pPane = pPane;
         pPane->m_data.SetFontSize(12);
+        // A new pane overlays a benchmark; these panes show their own symbol alone.
+        pPane->m_data.SetShowBenchmark(FALSE);
         pPane->m_data.CheckSymbol(pszSymbol, TRUE, FALSE);
         pPane->m_data.SetLayout(nLayout);
         if (!pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rc, CWnd::FromHandle(m_hParent), 1))

@@ -50,7 +50,7 @@ TEST_F(TickPaneLayoutTest, APaneLowerThanTitleAndTabsShowsNoWindow)
 {
     CTestTickPane* pPane = Open("2330.TW", 2, CRect(0, 0, 600, 20));
     ASSERT_NE(pPane, nullptr);
-    ASSERT_TRUE(pPane->GetTabCtrl()->HasSeveralTabs());
+    ASSERT_TRUE(pPane->GetTabCtrl()->HasTabs());
     EXPECT_TRUE(RectInPane(pPane, 0).IsRectEmpty());
     EXPECT_TRUE(RectInPane(pPane, 1).IsRectEmpty());
 }
@@ -104,7 +104,7 @@ TEST_F(TickPaneLayoutTest, AChosenKindTakesTheFreeSlotAndIsSaved)
     EXPECT_EQ(pPane->m_data.GetSubchart(), 9);
     EXPECT_EQ(pPane->GetLayoutChild(2), 8);
     EXPECT_EQ(RectInPane(pPane, 2), rcFree);
-    pPane->ShowKindInFreeSlot(6);
+    pPane->ShowSubchart(6);
     EXPECT_EQ(pPane->GetLayoutChild(2), 5);
     EXPECT_EQ(pPane->m_data.GetSubchart(), 9);
 }

@@ -51,7 +51,7 @@ TEST_F(TickPaneServicesTest, InLayoutThreeTheToolsGoToTheChartUnderTheCursor)
     ASSERT_NE(pPane, nullptr);
     pPane->InitialUpdate();
     // The free slot shows the mini K-line chart beside the tick chart.
-    pPane->ShowKindInFreeSlot(8);
+    pPane->ShowSubchart(8);
     auto* pChart = dynamic_cast<CPointedChartWnd*>(pPane->GetChild(0));
     auto* pKChart = dynamic_cast<CPointedKWnd*>(pPane->GetChild(7));
     ASSERT_NE(pChart, nullptr);

@@ -1,0 +1,151 @@
+// A grid of symbols by rows and quote fields by columns: the list of the
+// tick pane's related-derivatives and comparison sub-windows. Its owner
+// gives it the columns, the symbols, a stock-key pool and the computed-field
+// service, and owns the scrolling; the grid sorts by a clicked column in a
+// descending, ascending, unsorted cycle kept in the tick settings, paints
+// the rows, follows the mouse over names and fades change highlights on the
+// frame manager's heartbeat.
+#pragma once
+
+#include "frame/TimerSink.h"
+#include "quotedata/TableWndBase.h"
+
+#include <memory>
+#include <vector>
+
+class CCalcFieldService;
+class CColorSet;
+class CModeData;
+class CStockKey;
+class CStockkeyPoolMgr;
+
+// The parent scrolls the selected row into view: NMTABLECELL, nRow the
+// selected position.
+#define QUOTEGRID_NOTIFY_SCROLL 7580
+#define QUOTEGRID_MAX_COLUMNS 8
+
+struct CQuoteGridRow {
+    int nDataIndex = 0;
+    int nFields[QUOTEGRID_MAX_COLUMNS] = {};
+    double dValues[QUOTEGRID_MAX_COLUMNS] = {};
+    CString strTexts[QUOTEGRID_MAX_COLUMNS];
+};
+
+// Orders rows by a column: direction 1 descending, 2 ascending, by value or
+// (bNumeric FALSE) by text in byte order; any other direction data order.
+class CQuoteGridRowLess {
+public:
+    CQuoteGridRowLess(int nCol, BOOL bNumeric, int nDir) : m_nCol(nCol), m_bNumeric(bNumeric), m_nDir(nDir) {}
+    bool operator()(const CQuoteGridRow& a, const CQuoteGridRow& b) const;
+
+private:
+    int m_nCol;
+    BOOL m_bNumeric;
+    int m_nDir;
+};
+
+class CQuoteFieldGrid : public CTableWndBase, public ITimerSink {
+public:
+    CQuoteFieldGrid();
+    ~CQuoteFieldGrid() override;
+
+    // 0, or -1 when the window could not be made.
+    int Create(CWnd* pParent, const RECT& rect, UINT nID, int nColumns);
+    void SetColumnField(int nCol, int nField);
+    int GetColumnField(int nCol) const;
+    // Titles 40401 + i for set 1, 40421 + i for set 2.
+    virtual BOOL AddColumns(const CUIntArray& arWidths, int nTitleSet);
+    BOOL SetRowCount(int nCount);
+    int GetRowCount() const { return m_nRowCount; }
+    void SetSymbols(const std::vector<CString>& symbols) { m_symbols = symbols; }
+    const std::vector<CString>& GetSymbols() const { return m_symbols; }
+    void SetStockKeyPool(CStockkeyPoolMgr* pPool) { m_pPool = pPool; }
+    // Drops the rows; bRefresh builds and sorts them again.
+    void SetDataSource(CCalcFieldService* pService, int nKind, BOOL bRefresh);
+    void StoreColumnWidth(int nCol, int nWidth);
+
+    int GetCurSel() const { return m_nCurSel; }
+    BOOL SetCurSel(int nRow);
+    // FALSE when the selection would leave the view: the owner scrolls.
+    BOOL SelectPrevRow();
+    BOOL SelectNextRow();
+    int GetSelectedDataIndex() const { return m_nSelDataIndex; }
+    int GetSelectedPosition() const { return m_nSelPosition; }
+    // The data index shown at an absolute position.
+    int GetRowDataIndex(int nRow) const;
+    int FindColumnOfField(int nField) const;
+    CModeData* GetModeData() const;
+    int GetRowsInView() const { return RowFromY(0); }
+
+    virtual int GetTopRow() const { return m_nTopRow; }
+    virtual BOOL SetTopRow(int nTop);
+    virtual BOOL EnableHeartbeat(BOOL bOn);
+    virtual void SortByHeaderClick();
+    virtual void RefreshRows();
+    virtual void BuildRows();
+    virtual void ResetSortStates();
+    virtual void SaveSortState(int nKind);
+    virtual void LoadSortState(int* pCol, int* pState, int nKind);
+    virtual void SetSortState(int nCol, int nState);
+    int GetSortColumn() const { return m_nSortCol; }
+    int GetSortState() const { return m_nSortState; }
+    // Fields 48 and 158 sort by their text's number, 121 not below 0.
+    static BOOL AdjustFieldValue(int nField, double* pValue, const CString& strText);
+
+    // The heartbeat: the marks whose time has passed go, their rows repainted.
+    void OnTimerTick() override;
+    // Every mark of the rows in view goes, without a repaint.
+    void ClearViewHighlights();
+    // Repaints a row whose cells changed; FALSE when none did or it is not in view.
+    BOOL RedrawChangedRow(int nDataIndex);
+
+protected:
+    int RecalcColumns() override;
+    void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
+    void DrawBackground(CDC* pDC, const RECT* pRect) override;
+    // The header's text: "國" in the pane's text font.
+    int GetTextHeight() override;
+    void DrawRowCells(int nRow, CRect* pRowRect, CDC* pDC) override;
+    void DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC) override;
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void CycleSortState();
+    // By the sort column and state, the selection kept on its symbol.
+    void SortRows();
+    void RestoreSelection();
+    BOOL IsSelectionInView() const;
+    void ScrollToSelection();
+    // The data index at top row + nRow into the selection, when there is one.
+    void TakeSelectedDataIndex(int nRow);
+    CStockKey* KeyOfDataIndex(int nDataIndex) const;
+    CColorSet* GetColors() const;
+    // Whether the point lies on a drawn symbol name; its absolute row.
+    BOOL IsOnSymbolLink(CPoint pt, int* pRow) const;
+    // Clears the marks of the rows in view whose time is before tNow (all
+    // with 0); the rows that had one go into pChanged.
+    BOOL ClearMarks(LONGLONG tNow, CRect* pChanged);
+
+    int m_nRowCount = 0;
+    int m_nTopRow = 0;
+    int m_nCurSel = 0;
+    int m_nSelDataIndex = 0;
+    int m_nSelPosition = 0;
+    int m_nHoverRow = -1;
+    int m_nDataColumns = 0;
+    CUIntArray m_arrFields;
+    std::vector<CString> m_symbols;
+    CCalcFieldService* m_pService = NULL;
+    std::vector<CQuoteGridRow> m_rows;
+    int m_nSortCol = -1;
+    int m_nKind = 0;
+    int m_nSortState = 0;
+    int m_nColumnStates[QUOTEGRID_MAX_COLUMNS] = {};
+    CStockkeyPoolMgr* m_pPool = NULL;
+};

@@ -1,0 +1,76 @@
+#include "panes/tick/TickNoToolChildWnd.h"
+
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "panes/index/TickHKWnd.h"
+#include "panes/tick/TickPaneWnd.h"
+
+IMPLEMENT_DYNCREATE(CTickNoToolChildWnd, CTickChildWnd)
+
+BEGIN_MESSAGE_MAP(CTickNoToolChildWnd, CTickChildWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(WM_ZUL_TOOLLISTCHANGE, OnToolDataChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kFrameColor = 70;
+
+// A Hong Kong page nested in a tick pane answers for the outer pane.
+CWnd* ToolTargetOf(CTickPaneWnd* pPane)
+{
+    CWnd* pWnd = pPane->GetParent();
+    if (dynamic_cast<CTickHKWnd*>(pWnd) != NULL)
+        pWnd = pWnd->GetParent();
+    auto* pOuter = dynamic_cast<CTickPaneWnd*>(pWnd);
+    if (pOuter != NULL && ::IsWindow(pOuter->GetSafeHwnd()))
+        return pOuter;
+    return pPane;
+}
+
+} // namespace
+
+void CTickNoToolChildWnd::OnCycleTimer() {}
+
+void CTickNoToolChildWnd::OnTickTimer() {}
+
+CTickPaneWnd* CTickNoToolChildWnd::GetParentTickPane()
+{
+    return GetTickPaneOf(NULL);
+}
+
+void CTickNoToolChildWnd::OnLButtonDown(UINT, CPoint)
+{
+    if (CTickPaneWnd* pPane = GetTickPaneOf(NULL)) {
+        auto* pTarget = static_cast<CPaneWnd*>(ToolTargetOf(pPane));
+        if (auto* pTool = dynamic_cast<CToolPaneBase*>(pTarget->GetDrawToolWnd())) {
+            pTool->ReleaseTool();
+            pTool->Invalidate(FALSE);
+            pTool->UpdateWindow();
+        }
+    }
+    Default();
+}
+
+LRESULT CTickNoToolChildWnd::OnToolDataChanged(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+void CTickNoToolChildWnd::DrawTabFrame(CDC* pDC, const CRect* pRect)
+{
+    CColorSet* pColors = GetColorSetOf(this);
+    if (pDC == NULL || pRect == NULL || pColors == NULL)
+        return;
+    const COLORREF crFrame = pColors->GetColor(kFrameColor);
+    CPen penWide(PS_SOLID, 2, crFrame);
+    CPen penThin(PS_SOLID, 1, crFrame);
+    CPen* pOld = pDC->SelectObject(&penWide);
+    pDC->MoveTo(pRect->left, pRect->bottom);
+    pDC->LineTo(pRect->left, pRect->top);
+    pDC->SelectObject(&penThin);
+    pDC->LineTo(pRect->right, pRect->top);
+    pDC->SelectObject(&penWide);
+    pDC->LineTo(pRect->right, pRect->bottom);
+    pDC->SelectObject(pOld);
+}

@@ -1,0 +1,34 @@
+// The base of the tick sub-windows that never take drawing tools: a click
+// ends the enclosing pane's tool instead of starting one, the tool data
+// broadcast is ignored, and the Hong Kong page's cycle and tick timers have
+// their hooks.
+#pragma once
+
+#include "panes/tick/TickChildWnd.h"
+
+class CTickNoToolChildWnd : public CTickChildWnd {
+    DECLARE_DYNCREATE(CTickNoToolChildWnd)
+public:
+    CTickNoToolChildWnd() = default;
+    ~CTickNoToolChildWnd() override = default;
+
+    // Every 5 s from the Hong Kong page, on the windows of its slow cycle.
+    virtual void OnCycleTimer();
+    // Every 500 ms from the Hong Kong page, on the windows of its fast tick.
+    virtual void OnTickTimer();
+    virtual CTickPaneWnd* GetParentTickPane();
+
+    // A frame open at the bottom around pRect, in the colour set's slot 70.
+    void DrawTabFrame(CDC* pDC, const CRect* pRect);
+
+    int GetFullRedraw() const { return m_bFullRedraw; }
+    void SetFullRedraw(int bFull) { m_bFullRedraw = bFull; }
+
+protected:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnToolDataChanged(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // Set when the whole content must be drawn again; a full draw clears it.
+    int m_bFullRedraw = 0;
+};

@@ -1,0 +1,499 @@
+#include "panes/tick/TickQuoteListWnd.h"
+
+#include "app/KeyPoolName.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "outside/muStock/StockKey.h"
+#include "panes/ModeData.h"
+#include "panes/tick/TickModeData.h"
+#include "panes/tick/TickNotifyRecord.h"
+#include "panes/tick/TickPaneWnd.h"
+
+#include <algorithm>
+#include <numeric>
+
+IMPLEMENT_DYNAMIC(CTickQuoteListWnd, CTickChildWnd)
+
+BEGIN_MESSAGE_MAP(CTickQuoteListWnd, CTickChildWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_KEYDOWN()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kRelatedTable = 35;
+constexpr int kScrollWidth = 16;
+constexpr int kLeastSubscribed = 20;
+constexpr short kWheelNotch = 120;
+
+} // namespace
+
+CTickQuoteListWnd::CTickQuoteListWnd() = default;
+
+CTickQuoteListWnd::~CTickQuoteListWnd()
+{
+    Unsubscribe();
+}
+
+BOOL CTickQuoteListWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CTickChildWnd::PreCreateWindow(cs);
+}
+
+int CTickQuoteListWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CTickChildWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (m_grid.Create(this, CRect(), TICK_QUOTE_GRID_ID, static_cast<int>(GetFields().size())) != 0)
+        return -1;
+    if (!m_wndScrollBar.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, TICK_QUOTE_SCROLL_ID))
+        return -1;
+    if (CColorSet* pColors = GetColorSetOf(this))
+        m_wndScrollBar.ColorSetChange(pColors->GetStyle());
+    m_wndScrollBar.ShowWindow(SW_HIDE);
+    return 0;
+}
+
+void CTickQuoteListWnd::CalcSubscribedRange(int nCount, int nInView, int nTop, int* pStart, int* pEnd)
+{
+    int nStart = 0;
+    if (nTop != 0 && nTop >= nInView)
+        nStart = nTop + nInView < nCount ? nTop - nInView : std::max(nTop - 2 * nInView, 0);
+    int nEnd = 0;
+    if (nInView != 0 && 3 * nInView >= kLeastSubscribed) {
+        if (nTop + 2 * nInView >= nCount)
+            nEnd = nCount;
+        else
+            nEnd = nStart == 0 ? 3 * nInView : nTop + 2 * nInView;
+    } else {
+        nEnd = nCount >= kLeastSubscribed ? nStart + kLeastSubscribed : nCount;
+    }
+    *pStart = nStart;
+    *pEnd = std::min(nEnd, nCount);
+}
+
+void CTickQuoteListWnd::FitColumnWidths(std::vector<int>& widths, int nAvailable, const std::vector<int>& dropOrder)
+{
+    int nSum = std::accumulate(widths.begin(), widths.end(), 0);
+    for (size_t i = 0; i < dropOrder.size() && nSum > nAvailable; ++i) {
+        const size_t nAt = static_cast<size_t>(dropOrder[i]);
+        if (nAt < widths.size()) {
+            nSum -= widths[nAt];
+            widths[nAt] = 0;
+        }
+    }
+    const int nShown = static_cast<int>(std::count_if(widths.begin(), widths.end(), [](int w) { return w > 0; }));
+    if (nShown == 0 || nSum >= nAvailable)
+        return;
+    const int nEach = (nAvailable - nSum) / nShown;
+    int nLast = -1;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        if (widths[i] > 0) {
+            widths[i] += nEach;
+            nLast = static_cast<int>(i);
+        }
+    }
+    widths[static_cast<size_t>(nLast)] += nAvailable - std::accumulate(widths.begin(), widths.end(), 0);
+}
+
+void CTickQuoteListWnd::LoadList()
+{
+    m_symbols.clear();
+    m_mapRows.clear();
+    CStockKey* pKey = GetStockKey();
+    if (pKey != NULL) {
+        pKey->UpdateDBData(kRelatedTable, "");
+        const int nItems = pKey->GetDBItemCount(kRelatedTable, "");
+        for (int i = 0; i < nItems; ++i) {
+            const CStringArray* pItem = pKey->GetDBItemStringArrayAt(kRelatedTable, i, "");
+            if (pItem != NULL && pItem->GetSize() > 0 && pItem->GetAt(0).CompareNoCase(GetItemTag()) == 0)
+                m_symbols = ReadSymbols(pItem->GetAt(pItem->GetSize() - 1));
+        }
+    }
+    for (int i = 0; i < Count(); ++i)
+        m_mapRows[m_symbols[static_cast<size_t>(i)]] = i;
+}
+
+void CTickQuoteListWnd::SetUpGrid()
+{
+    if (m_grid.GetColumnCount() == 0) {
+        CUIntArray widths;
+        widths.SetSize(static_cast<INT_PTR>(GetFields().size()));
+        m_grid.AddColumns(widths, GetTitleSet());
+    }
+    for (size_t i = 0; i < GetFields().size(); ++i)
+        m_grid.SetColumnField(static_cast<int>(i), GetFields()[i]);
+    if (CModeData* pData = GetModeData()) {
+        CClientDC dc(this);
+        CFont* pOld = dc.SelectObject(pData->GetFont(0));
+        m_grid.SetRowHeight(dc.GetTextExtent("國").cy);
+        dc.SelectObject(pOld);
+    }
+    m_grid.ResetSortStates();
+    m_grid.SetSortState(-1, 0);
+    m_grid.SetSymbols(m_symbols);
+    m_grid.SetRowCount(Count());
+    m_grid.SetStockKeyPool(&m_pool);
+    m_grid.SetCurSel(0);
+    m_nTopRow = 0;
+    m_nSelected = 0;
+    m_grid.SetTopRow(0);
+    Subscribe(FALSE);
+    CUIntArray fields;
+    CUIntArray rows;
+    for (int nField : GetFields())
+        fields.Add(static_cast<UINT>(nField));
+    for (int i = 0; i < Count(); ++i)
+        rows.Add(static_cast<UINT>(i));
+    m_service.BuildRows(&m_pool, m_symbols, fields, rows);
+    m_grid.SetDataSource(Count() > 0 ? &m_service : NULL, GetGridKind(), TRUE);
+}
+
+void CTickQuoteListWnd::Reload()
+{
+    m_service.Clear();
+    LoadList();
+    SetUpGrid();
+    CRect rc;
+    GetClientRect(&rc);
+    Resize(rc.Width(), rc.Height());
+    Invalidate();
+}
+
+void CTickQuoteListWnd::Subscribe(BOOL bAll)
+{
+    int nStart = 0;
+    int nEnd = Count();
+    if (!bAll)
+        CalcSubscribedRange(Count(), RowsInView(), m_nTopRow, &nStart, &nEnd);
+    CString strCodes;
+    for (int p = nStart; p < nEnd; ++p) {
+        const int nRow = bAll ? p : m_grid.GetRowDataIndex(p);
+        if (nRow < 0 || nRow >= Count())
+            continue;
+        if (!strCodes.IsEmpty())
+            strCodes += ',';
+        strCodes += m_symbols[static_cast<size_t>(nRow)];
+    }
+    if (strCodes.IsEmpty()) {
+        Unsubscribe();
+        return;
+    }
+    if (strCodes == m_strSubscribed && m_dwQuoteList != 0)
+        return;
+    m_strSubscribed = strCodes;
+    if (m_dwQuoteList == 0)
+        m_dwQuoteList = m_pool.AddQuoteListWithData(strCodes, TRUE, TRUE, TRUE);
+    else
+        m_pool.UpdateQuoteListWithData(m_dwQuoteList, strCodes, TRUE, TRUE);
+    m_grid.SetStockKeyPool(&m_pool);
+    if (m_service.CalcSymbolFields())
+        m_grid.ClearViewHighlights();
+}
+
+void CTickQuoteListWnd::Unsubscribe()
+{
+    if (m_dwQuoteList != 0)
+        m_pool.RemoveQuoteListWithData(m_dwQuoteList);
+    m_dwQuoteList = 0;
+    m_strSubscribed.Empty();
+}
+
+void CTickQuoteListWnd::Resize(int cx, int cy)
+{
+    if (m_grid.GetSafeHwnd() == NULL || cx <= 0 || cy <= 0)
+        return;
+    const int nTopBefore = m_nTopRow;
+    m_grid.MoveWindow(0, 0, cx, cy, FALSE);
+    const int nInView = RowsInView();
+    m_nTopRow = std::max(std::min(m_nTopRow, Count() - nInView), 0);
+    m_bScrollNeeded = Count() > 0 && nInView > 0 && nInView < Count();
+    if (m_bScrollNeeded) {
+        const int nGrid = IsBorderlessFullScreenOf(this) ? cx : cx - kScrollWidth;
+        m_grid.MoveWindow(0, 0, nGrid, cy, TRUE);
+        m_wndScrollBar.MoveWindow(cx - kScrollWidth, 0, kScrollWidth, cy, TRUE);
+        m_wndScrollBar.ShowWindow(SW_SHOWNA);
+        SCROLLINFO info = {sizeof(SCROLLINFO), SIF_ALL, 0, Count() - 1, static_cast<UINT>(nInView), m_nTopRow, 0};
+        m_wndScrollBar.SetScrollInfo(&info, TRUE);
+    } else {
+        m_nTopRow = 0;
+        m_grid.MoveWindow(0, 0, cx, cy, TRUE);
+        m_wndScrollBar.ShowWindow(SW_HIDE);
+    }
+    FitColumns();
+    if (m_nTopRow != nTopBefore || m_dwQuoteList != 0)
+        Subscribe(FALSE);
+    SyncGrid();
+}
+
+void CTickQuoteListWnd::FitColumns()
+{
+    CModeData* pData = GetModeData();
+    if (pData == NULL || m_grid.GetColumnCount() == 0)
+        return;
+    CClientDC dc(&m_grid);
+    CFont* pOld = dc.SelectObject(pData->GetFont(0));
+    const int nWide = dc.GetTextExtent("國").cx;
+    std::vector<int> widths;
+    for (int c = 0; c < m_grid.GetColumnCount(); ++c) {
+        const CTableColumn* pColumn = m_grid.GetColumn(c);
+        const int nField = m_grid.GetColumnField(c);
+        dc.SelectObject(pData->GetFont(0));
+        int nWidth = dc.GetTextExtent(pColumn->strTitle).cx + nWide * 8 / 10;
+        dc.SelectObject(pData->GetFont(nField == 2 ? 0 : 1));
+        nWidth = std::max(nWidth, 2 * dc.GetTextExtent("0").cx);
+        for (int r = 0; r < Count(); ++r) {
+            const CString* pText = m_service.GetFieldText(r, c);
+            if (pText != NULL)
+                nWidth = std::max(nWidth, dc.GetTextExtent(*pText).cx + 2 * CTableWndBase::kCellMargin);
+        }
+        if (c == 0)
+            nWidth += dc.GetTextExtent(">>").cx;
+        widths.push_back(nWidth);
+    }
+    dc.SelectObject(pOld);
+    CRect rcGrid;
+    m_grid.GetClientRect(&rcGrid);
+    FitColumnWidths(widths, rcGrid.Width(), GetDropOrder());
+    for (size_t c = 0; c < widths.size(); ++c)
+        m_grid.StoreColumnWidth(static_cast<int>(c), widths[c]);
+    m_grid.RecalcLayout();
+    m_grid.Invalidate();
+}
+
+void CTickQuoteListWnd::SyncGrid()
+{
+    if (m_grid.GetTopRow() != m_nTopRow)
+        m_grid.SetTopRow(m_nTopRow);
+    m_nSelected = std::max(std::min(m_nSelected, Count() - 1), 0);
+    if (m_grid.GetCurSel() != m_nSelected - m_nTopRow)
+        m_grid.SetCurSel(m_nSelected - m_nTopRow);
+}
+
+void CTickQuoteListWnd::ScrollTo(int nTop)
+{
+    if (nTop < 0) {
+        m_nTopRow = 0;
+        return;
+    }
+    m_nTopRow = std::min(nTop, std::max(Count() - RowsInView(), 0));
+    SyncGrid();
+    m_wndScrollBar.SetScrollPos(m_nTopRow, TRUE);
+    Subscribe(FALSE);
+    m_grid.Invalidate();
+}
+
+void CTickQuoteListWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    if (Count() == 0)
+        return;
+    const int nInView = RowsInView();
+    const int nLast = std::max(Count() - nInView, 0);
+    switch (nSBCode) {
+    case SB_LINEUP:
+        ScrollTo(m_nTopRow - 1);
+        break;
+    case SB_LINEDOWN:
+        ScrollTo(std::min(m_nTopRow + 1, nLast));
+        break;
+    case SB_PAGEUP:
+        ScrollTo(std::max(m_nTopRow - nInView, 0));
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(std::min(m_nTopRow + nInView, nLast));
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        ScrollTo(static_cast<int>(nPos));
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CTickQuoteListWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    if (m_bScrollNeeded && zDelta != 0 && zDelta % kWheelNotch == 0)
+        OnVScroll(zDelta > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0, NULL);
+    return TRUE;
+}
+
+void CTickQuoteListWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (GetModeData() == NULL || Count() == 0) {
+        CTickChildWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    const int nInView = std::max(RowsInView(), 1);
+    switch (nChar) {
+    case VK_PRIOR:
+    case VK_NEXT:
+        m_nSelected = std::clamp(m_nSelected + (nChar == VK_NEXT ? nInView : -nInView), 0, Count() - 1);
+        ScrollTo(m_nSelected);
+        break;
+    case VK_UP:
+        if (!m_grid.SelectPrevRow())
+            ScrollTo(m_nTopRow - 1);
+        m_nSelected = std::max(m_nSelected - 1, 0);
+        break;
+    case VK_DOWN:
+        if (!m_grid.SelectNextRow())
+            ScrollTo(m_nTopRow + 1);
+        m_nSelected = std::min(m_nSelected + 1, Count() - 1);
+        break;
+    case VK_RETURN:
+        break;
+    default:
+        CTickChildWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    SyncGrid();
+    HandSelectedSymbol(nChar == VK_RETURN);
+}
+
+void CTickQuoteListWnd::HandSelectedSymbol(BOOL)
+{
+    const int nDataIndex = m_grid.GetRowDataIndex(m_nSelected);
+    CTickPaneWnd* pPane = GetTickPaneOf(NULL);
+    if (pPane == NULL || nDataIndex < 0 || nDataIndex >= Count() || IsBorderlessFullScreenOf(this))
+        return;
+    const CString strSymbol = m_symbols[static_cast<size_t>(nDataIndex)];
+    pPane->SendSymbolToPage(&strSymbol, FALSE, TRUE);
+}
+
+BOOL CTickQuoteListWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pInfo = reinterpret_cast<const NMTABLECELL*>(lParam);
+    if (pInfo != NULL && pInfo->hdr.hwndFrom == m_grid.GetSafeHwnd()) {
+        switch (pInfo->hdr.code) {
+        case QUOTEGRID_NOTIFY_SCROLL:
+            m_nSelected = pInfo->nRow;
+            break;
+        case TABLE_NOTIFY_HEADERCLICK:
+            if (m_strSubscribed.IsEmpty() || std::count(m_strSubscribed.GetString(),
+                    m_strSubscribed.GetString() + m_strSubscribed.GetLength(), ',') + 1 < Count())
+                Subscribe(TRUE);
+            m_grid.SortByHeaderClick();
+            m_nSelected = m_grid.GetSelectedPosition();
+            break;
+        case TABLE_NOTIFY_CELLCLICK:
+            if (pInfo->nRow >= 0 && m_nTopRow + pInfo->nRow < Count()) {
+                m_nSelected = m_nTopRow + pInfo->nRow;
+                SyncGrid();
+                HandSelectedSymbol(FALSE);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return CTickChildWnd::OnNotify(wParam, lParam, pResult);
+}
+
+void CTickQuoteListWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CTickChildWnd::OnSize(nType, cx, cy);
+    Resize(cx, cy);
+}
+
+void CTickQuoteListWnd::OnSymbolChange()
+{
+    Unsubscribe();
+    if (m_bShown)
+        Reload();
+}
+
+void CTickQuoteListWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
+{
+    if (!m_bShown) {
+        if (nKind != 0)
+            m_bDirty = TRUE;
+        return;
+    }
+    if (nKind == 1 || nKind == 2 || nKind == 8 || nKind == 13 || nKind == 14) {
+        Reload();
+        return;
+    }
+    if (nKind < 3 || nKind > 6 || pData == NULL)
+        return;
+    if (nKind == 3 && bRedraw) {
+        Reload();
+        return;
+    }
+    m_pool.DoZNSDataNotify(nKind, pData);
+    const CTickNotifyRecord record(nKind, pData);
+    const auto found = m_mapRows.find(record.GetSymbol());
+    if (found == m_mapRows.end() || !m_service.CalcSymbolFields(found->second))
+        return;
+    if (IsRedrawDeferred())
+        SetOwnerPaneDirty(TRUE);
+    else
+        m_grid.RedrawChangedRow(found->second);
+}
+
+void CTickQuoteListWnd::OnChangeFontSize()
+{
+    SetUpGrid();
+    CRect rc;
+    GetClientRect(&rc);
+    Resize(rc.Width(), rc.Height());
+    m_grid.Invalidate();
+}
+
+void CTickQuoteListWnd::OnColorSetChange()
+{
+    CTickChildWnd::OnColorSetChange();
+    if (CColorSet* pColors = GetColorSetOf(this))
+        m_wndScrollBar.ColorSetChange(pColors->GetStyle());
+    m_grid.Invalidate();
+    Invalidate();
+}
+
+void CTickQuoteListWnd::OnWindowStatus(BOOL bShown)
+{
+    m_bShown = bShown;
+    if (!bShown) {
+        Unsubscribe();
+        m_nTopRow = 0;
+        m_nSelected = 0;
+        return;
+    }
+    m_pool.Init(ZUL_KEYPOOL_NAME);
+    m_bDirty = FALSE;
+    Reload();
+}
+
+void CTickQuoteListWnd::SetWindowStatus(BOOL bShown)
+{
+    CTickChildWnd::SetWindowStatus(bShown);
+    if (bShown && m_bDirty) {
+        m_bDirty = FALSE;
+        Reload();
+    } else if (!bShown) {
+        Unsubscribe();
+    }
+}
+
+void CTickQuoteListWnd::OnRefresh()
+{
+    if (m_bShown)
+        Reload();
+}
+
+void CTickQuoteListWnd::Print(CDC* pDC, int nScale)
+{
+    if (pDC == NULL || m_grid.GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    m_grid.GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    CPoint ptOld;
+    ::GetViewportOrgEx(pDC->GetSafeHdc(), &ptOld);
+    pDC->SetViewportOrg(ptOld.x + rc.left * nScale, ptOld.y + rc.top * nScale);
+    m_grid.DrawTable(pDC);
+    pDC->SetViewportOrg(ptOld.x, ptOld.y);
+}

@@ -1,0 +1,95 @@
+// What the tick pane's related-derivatives and comparison sub-windows share:
+// the symbols of the pane symbol's related table (type 35) listed in a quote
+// field grid with live quotes, subscribed a few screens around the rows in
+// view, scrolled by their bar, the wheel and the keys, and handed to the
+// page by a click on a name or Enter.
+#pragma once
+
+#include "outside/muStock/StockkeyPoolMgr.h"
+#include "outside/muUI/FlatScrollbar.h"
+#include "panes/option/calc/CalcFieldService.h"
+#include "panes/tick/QuoteFieldGrid.h"
+#include "panes/tick/TickChildWnd.h"
+
+#include <map>
+#include <vector>
+
+#define TICK_QUOTE_GRID_ID 5566
+#define TICK_QUOTE_SCROLL_ID 9109
+
+class CTickQuoteListWnd : public CTickChildWnd {
+    DECLARE_DYNAMIC(CTickQuoteListWnd)
+public:
+    CTickQuoteListWnd();
+    ~CTickQuoteListWnd() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnSymbolChange() override;
+    void OnZNDataNotify(int nKind, void* pData, BOOL bRedraw) override;
+    void OnChangeFontSize() override;
+    void OnColorSetChange() override;
+    void OnWindowStatus(BOOL bShown) override;
+    void SetWindowStatus(BOOL bShown) override;
+    void OnRefresh() override;
+    void Print(CDC* pDC, int nScale) override;
+
+    // The positions subscribed for nCount symbols, nInView whole rows and
+    // the top row nTop: [*pStart, *pEnd).
+    static void CalcSubscribedRange(int nCount, int nInView, int nTop, int* pStart, int* pEnd);
+    // Widths shrunk to nAvailable by dropping the columns of the order one by
+    // one, then spread so that they fill it exactly.
+    static void FitColumnWidths(std::vector<int>& widths, int nAvailable, const std::vector<int>& dropOrder);
+
+    CQuoteFieldGrid* GetGrid() { return &m_grid; }
+    CStockkeyPoolMgr* GetKeyPool() { return &m_pool; }
+    const std::vector<CString>& GetSymbols() const { return m_symbols; }
+    const CString& GetSubscription() const { return m_strSubscribed; }
+    int GetTopRow() const { return m_nTopRow; }
+    int GetSelectedRow() const { return m_nSelected; }
+
+protected:
+    // What the two lists differ in.
+    virtual LPCTSTR GetItemTag() const = 0;
+    virtual const std::vector<int>& GetFields() const = 0;
+    virtual const std::vector<int>& GetDropOrder() const = 0;
+    virtual int GetTitleSet() const = 0;
+    virtual int GetGridKind() const = 0;
+    // The symbols of a matching item's last text.
+    virtual std::vector<CString> ReadSymbols(const CString& strList) const = 0;
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LoadList();
+    void SetUpGrid();
+    void Reload();
+    void Subscribe(BOOL bAll);
+    void Unsubscribe();
+    void Resize(int cx, int cy);
+    void FitColumns();
+    void SyncGrid();
+    void ScrollTo(int nTop);
+    void HandSelectedSymbol(BOOL bEnter);
+    int RowsInView() { return m_grid.GetRowsInView(); }
+    int Count() const { return static_cast<int>(m_symbols.size()); }
+
+    CQuoteFieldGrid m_grid;
+    CFlatScrollbar m_wndScrollBar;
+    CStockkeyPoolMgr m_pool;
+    CCalcFieldService m_service;
+    std::vector<CString> m_symbols;
+    std::map<CString, int> m_mapRows;
+    CString m_strSubscribed;
+    DWORD m_dwQuoteList = 0;
+    int m_nTopRow = 0;
+    int m_nSelected = 0;
+    BOOL m_bShown = FALSE;
+    BOOL m_bDirty = FALSE;
+    BOOL m_bScrollNeeded = FALSE;
+};

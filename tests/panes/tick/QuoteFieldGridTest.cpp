@@ -1,0 +1,139 @@
+#include "panes/tick/QuoteFieldGrid.h"
+
+#include "panes/option/calc/CalcFieldService.h"
+#include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A grid of seven named columns over twenty symbols without keys.
+class QuoteFieldGridTest : public CHeadlessDesktop {
+protected:
+    void SetUp() override
+    {
+        CHeadlessDesktop::SetUp();
+        m_hParent = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 400, 200);
+        ASSERT_NE(m_hParent, nullptr);
+        ASSERT_EQ(m_grid.Create(CWnd::FromHandle(m_hParent), CRect(0, 0, 400, 200), 5566, 7), 0);
+        CUIntArray widths;
+        CUIntArray fields;
+        for (int i = 0; i < 7; ++i) {
+            widths.Add(i == 3 ? 0 : 50);
+            fields.Add(static_cast<UINT>(i == 0 ? 2 : 47 + i));
+            m_grid.SetColumnField(i, static_cast<int>(fields[i]));
+        }
+        m_grid.AddColumns(widths, 0);
+        m_grid.SetRowHeight(16);
+        std::vector<CString> symbols;
+        CUIntArray rows;
+        for (int i = 0; i < 20; ++i) {
+            CString strSymbol;
+            strSymbol.Format("S%02d.TW", i);
+            symbols.push_back(strSymbol);
+            rows.Add(static_cast<UINT>(i));
+        }
+        m_service.BuildRows(NULL, symbols, fields, rows);
+        m_grid.SetSymbols(symbols);
+        m_grid.SetRowCount(20);
+        m_grid.SetDataSource(&m_service, 18, TRUE);
+        m_grid.RecalcLayout();
+    }
+    void TearDown() override
+    {
+        m_grid.DestroyWindow();
+        DestroyWindow(m_hParent);
+        CHeadlessDesktop::TearDown();
+    }
+
+    HWND m_hParent = nullptr;
+    CQuoteFieldGrid m_grid;
+    CCalcFieldService m_service;
+};
+
+TEST_F(QuoteFieldGridTest, EveryColumnIsFixedAndAZeroWidthOneIsNeitherShownNorHit)
+{
+    EXPECT_EQ(m_grid.GetFixedColumns(), 7);
+    EXPECT_FALSE(m_grid.IsColumnVisible(3));
+    EXPECT_TRUE(m_grid.IsColumnVisible(4));
+    const CRect rcNext = m_grid.GetColumnRect(4);
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    ASSERT_TRUE(m_grid.HitTestCell(rcNext.left, 40, &nRow, &nCol, &rcCell));
+    EXPECT_EQ(nCol, 4);
+    EXPECT_EQ(m_grid.FindColumnOfField(2), 0);
+    EXPECT_EQ(m_grid.FindColumnOfField(99), -1);
+}
+
+TEST_F(QuoteFieldGridTest, TheSelectionStepsAndHandsItsEdgesToTheOwner)
+{
+    m_grid.SetCurSel(-1);
+    EXPECT_TRUE(m_grid.SelectNextRow());
+    EXPECT_EQ(m_grid.GetCurSel(), 0);
+    m_grid.SetTopRow(3);
+    m_grid.SetCurSel(0);
+    EXPECT_FALSE(m_grid.SelectPrevRow());
+    EXPECT_EQ(m_grid.GetCurSel(), 0);
+    EXPECT_EQ(m_grid.GetSelectedDataIndex(), 2);
+    const int nLast = m_grid.GetRowsInView() - 1;
+    m_grid.SetCurSel(nLast);
+    EXPECT_FALSE(m_grid.SelectNextRow());
+    EXPECT_EQ(m_grid.GetCurSel(), nLast);
+    EXPECT_EQ(m_grid.GetSelectedDataIndex(), 3 + nLast + 1);
+    // Positions past the rows read nothing.
+    m_grid.SetTopRow(19);
+    EXPECT_TRUE(m_grid.SetCurSel(40));
+    EXPECT_EQ(m_grid.GetRowDataIndex(40), -1);
+}
+
+TEST_F(QuoteFieldGridTest, TheHeartbeatClearsOnlyTheMarksThatAreDue)
+{
+    const LONGLONG tNow = CTime::GetCurrentTime().GetTime();
+    ASSERT_TRUE(m_service.CalcSymbolFields(NULL, 1, 1, 48));
+    ASSERT_TRUE(m_service.CalcSymbolFields(NULL, 2, 1, 48));
+    std::vector<CCalcCell>* pDue = m_service.GetCells(1);
+    std::vector<CCalcCell>* pFresh = m_service.GetCells(2);
+    ASSERT_NE(pDue, nullptr);
+    ASSERT_NE(pFresh, nullptr);
+    ASSERT_GT(pDue->size(), 1u);
+    ASSERT_GT(pFresh->size(), 1u);
+    (*pDue)[1].bChanged = TRUE;
+    (*pDue)[1].tChanged = tNow - 2;
+    (*pFresh)[1].bChanged = TRUE;
+    (*pFresh)[1].tChanged = tNow + 60;
+    m_grid.OnTimerTick();
+    EXPECT_FALSE((*pDue)[1].bChanged);
+    EXPECT_TRUE((*pFresh)[1].bChanged);
+    EXPECT_TRUE(m_grid.RedrawChangedRow(2));
+    EXPECT_FALSE(m_grid.RedrawChangedRow(1));
+    m_grid.ClearViewHighlights();
+    EXPECT_FALSE((*pFresh)[1].bChanged);
+}
+
+TEST(QuoteGridRowLessTest, RowsOrderByValueTextOrData)
+{
+    CQuoteGridRow a;
+    CQuoteGridRow b;
+    a.nDataIndex = 0;
+    b.nDataIndex = 1;
+    a.dValues[1] = 5;
+    b.dValues[1] = 7;
+    a.strTexts[0] = "B";
+    b.strTexts[0] = "A";
+    EXPECT_TRUE(CQuoteGridRowLess(1, TRUE, 1)(b, a));
+    EXPECT_FALSE(CQuoteGridRowLess(1, TRUE, 1)(a, b));
+    EXPECT_TRUE(CQuoteGridRowLess(1, TRUE, 2)(a, b));
+    EXPECT_TRUE(CQuoteGridRowLess(0, FALSE, 2)(b, a));
+    EXPECT_TRUE(CQuoteGridRowLess(0, FALSE, 1)(a, b));
+    EXPECT_TRUE(CQuoteGridRowLess(0, FALSE, 0)(a, b));
+    EXPECT_FALSE(CQuoteGridRowLess(-1, TRUE, 1)(a, b));
+    a.dValues[1] = 7;
+    EXPECT_FALSE(CQuoteGridRowLess(1, TRUE, 1)(a, b));
+    EXPECT_FALSE(CQuoteGridRowLess(1, TRUE, 1)(b, a));
+}
+
+} // namespace

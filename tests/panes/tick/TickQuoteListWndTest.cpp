@@ -1,0 +1,217 @@
+#include "panes/tick/TickCompareWnd.h"
+#include "panes/tick/TickDerivedWnd.h"
+
+#include "outside/ZNProxy/ZNSim.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "tests/panes/tick/TickPaneDesktop.h"
+
+#include <vector>
+
+// The two lists with the colours of a main window, which a pane outside a
+// frame has not.
+template <class TList>
+class CColoredList : public TList {
+public:
+    void UseOwnColors()
+    {
+        m_colors.SelectStyle(0);
+        this->m_pColorSet = &m_colors;
+    }
+
+private:
+    CColorSet m_colors;
+};
+
+class CColoredDerivedWnd : public CColoredList<CTickDerivedWnd> {
+    DECLARE_DYNCREATE(CColoredDerivedWnd)
+};
+IMPLEMENT_DYNCREATE(CColoredDerivedWnd, CTickDerivedWnd)
+
+class CColoredCompareWnd : public CColoredList<CTickCompareWnd> {
+    DECLARE_DYNCREATE(CColoredCompareWnd)
+};
+IMPLEMENT_DYNCREATE(CColoredCompareWnd, CTickCompareWnd)
+
+class CListTestPane : public CTestTickPane {
+public:
+    CRuntimeClass* GetChildClass(int nKind) override
+    {
+        if (nKind == 18)
+            return RUNTIME_CLASS(CColoredDerivedWnd);
+        if (nKind == 19)
+            return RUNTIME_CLASS(CColoredCompareWnd);
+        return CTestTickPane::GetChildClass(nKind);
+    }
+};
+
+namespace {
+
+class TickQuoteListWndTest : public CTickPaneDesktop {
+protected:
+    // A one-window pane whose tabs offer the two lists, showing nKind.
+    CTestTickPane* OpenList(const char* pszSymbol, int nKind)
+    {
+        CTestTickPane* pPane = Create<CListTestPane>("TSE.TW", 1, CRect(0, 0, 640, 360));
+        if (pPane == nullptr)
+            return nullptr;
+        CUIntArray kinds;
+        kinds.Add(18);
+        kinds.Add(19);
+        pPane->m_data.SetRotatePaneIDs(kinds);
+        pPane->m_data.SetSubchart(nKind);
+        pPane->m_data.CheckSymbol(pszSymbol, TRUE, FALSE);
+        pPane->InitialUpdate();
+        if (auto* pDerived = dynamic_cast<CColoredDerivedWnd*>(pPane->GetChild(17)))
+            pDerived->UseOwnColors();
+        if (auto* pCompare = dynamic_cast<CColoredCompareWnd*>(pPane->GetChild(18)))
+            pCompare->UseOwnColors();
+        PumpUntilIdle();
+        return pPane;
+    }
+    CTickQuoteListWnd* ListOf(CTestTickPane* pPane, int nKind)
+    {
+        return dynamic_cast<CTickQuoteListWnd*>(pPane->GetChild(nKind - 1));
+    }
+    void SavePng(CWnd* pWnd, const char* pszName)
+    {
+        ::RedrawWindow(pWnd->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        SaveWindowPng(pWnd->GetSafeHwnd(), pszName);
+    }
+    // A trade of the list's symbol nRow a step up, and the hub's notice of it.
+    void Trade(CTickQuoteListWnd* pList, int nRow)
+    {
+        const CString strCode = pList->GetSymbols()[static_cast<size_t>(nRow)];
+        CStockKey* pKey = pList->GetKeyPool()->GetPoolStockKey(strCode);
+        ASSERT_NE(pKey, nullptr);
+        CSimEvent event;
+        event.m_nKind = SIM_EVENT_TICK;
+        event.m_nSymbol = ZNSimFindSymbol(strCode);
+        event.m_nTime = SimUtcMillis(20240614, 36030 * 1000LL);
+        event.m_nPrice = pKey->GetField(MU_FIELD_LAST) + 5 * pKey->GetPriceFactor();
+        event.m_nVolume = 3;
+        event.m_nTotalVolume = pKey->GetField(MU_FIELD_TOTALVOL) + 3;
+        ZNSimInjectEvent(event);
+        ZNSimSync();
+        pKey->LoadSnapshot();
+        const ZNSymbolNotify record = SymbolRecord(strCode, {1, 50});
+        Notify(5, &record);
+        PumpUntilIdle();
+    }
+    void ClickHeader(CQuoteFieldGrid* pGrid, int nCol)
+    {
+        CRect rc;
+        ASSERT_TRUE(pGrid->GetHeaderCellRect(nCol, &rc));
+        const LPARAM at = MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y);
+        pGrid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        pGrid->SendMessage(WM_LBUTTONUP, 0, at);
+    }
+};
+
+TEST_F(TickQuoteListWndTest, AnIndexListsItsDerivativesWithTheirQuotes)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 18);
+    ASSERT_NE(pList, nullptr);
+    ASSERT_FALSE(pList->GetSymbols().empty());
+    CQuoteFieldGrid* pGrid = pList->GetGrid();
+    EXPECT_EQ(pGrid->GetColumnCount(), 8);
+    EXPECT_EQ(pGrid->GetFixedColumns(), 8);
+    EXPECT_EQ(pGrid->GetRowCount(), static_cast<int>(pList->GetSymbols().size()));
+    EXPECT_FALSE(pList->GetSubscription().IsEmpty());
+    EXPECT_TRUE(pGrid->IsWindowVisible());
+}
+
+TEST_F(TickQuoteListWndTest, AHeaderSortsDescendingThenAscendingThenNot)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CQuoteFieldGrid* pGrid = ListOf(pPane, 18)->GetGrid();
+    ASSERT_GT(pGrid->GetRowCount(), 1);
+    const int nCount = pGrid->GetRowCount();
+    const auto order = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < nCount; ++i)
+            rows.push_back(pGrid->GetRowDataIndex(i));
+        return rows;
+    };
+    std::vector<int> dataOrder(static_cast<size_t>(nCount));
+    for (int i = 0; i < nCount; ++i)
+        dataOrder[static_cast<size_t>(i)] = i;
+    int nCol = 0;
+    int nState = 0;
+    for (int nExpected : {1, 2, 0}) {
+        ClickHeader(pGrid, 0);
+        EXPECT_EQ(pGrid->GetSortColumn(), 0);
+        EXPECT_EQ(pGrid->GetSortState(), nExpected);
+        pPane->m_data.GetGridSortState(&nCol, &nState, 18);
+        EXPECT_EQ(nCol, 0);
+        EXPECT_EQ(nState, nExpected);
+        if (nExpected == 1) {
+            Trade(ListOf(pPane, 18), 0);
+            SavePng(pPane, "panes/tick-derived-grid");
+        }
+    }
+    EXPECT_EQ(order(), dataOrder);
+    ClickHeader(pGrid, 1);
+    EXPECT_EQ(pGrid->GetSortState(), 1);
+}
+
+TEST_F(TickQuoteListWndTest, AStockIsComparedWithItsTagPeers)
+{
+    CTestTickPane* pPane = OpenList("2330.TW", 19);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 19);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_FALSE(pList->GetSymbols().empty());
+    EXPECT_EQ(pList->GetGrid()->GetColumnCount(), 7);
+    SavePng(pPane, "panes/tick-compare-grid");
+}
+
+TEST(TickQuoteListRange, TheRowsSubscribedAroundTheView)
+{
+    struct Case {
+        int nCount;
+        int nInView;
+        int nTop;
+        int nStart;
+        int nEnd;
+    } cases[] = {
+        {50, 10, 0, 0, 30},
+        {50, 10, 15, 5, 35},
+        {50, 10, 40, 20, 50},
+        {50, 4, 0, 0, 20},
+        {50, 4, 30, 26, 46},
+        {8, 10, 0, 0, 8},
+        {0, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int nStart = -1;
+        int nEnd = -1;
+        CTickQuoteListWnd::CalcSubscribedRange(c.nCount, c.nInView, c.nTop, &nStart, &nEnd);
+        EXPECT_EQ(nStart, c.nStart) << c.nCount << " " << c.nInView << " " << c.nTop;
+        EXPECT_EQ(nEnd, c.nEnd) << c.nCount << " " << c.nInView << " " << c.nTop;
+    }
+}
+
+TEST(TickQuoteListWidths, ColumnsDropInTheirOrderThenFillTheWidth)
+{
+    const std::vector<int> order = {7, 2, 5, 6, 4, 3};
+    std::vector<int> widths = {60, 50, 40, 40, 40, 40, 40, 40};
+    CTickQuoteListWnd::FitColumnWidths(widths, 260, order);
+    EXPECT_EQ(widths[7], 0);
+    EXPECT_EQ(widths[2], 0);
+    EXPECT_EQ(widths[5], 0);
+    EXPECT_GT(widths[0], 60);
+    EXPECT_GT(widths[6], 0);
+    int nSum = 0;
+    for (int w : widths)
+        nSum += w;
+    EXPECT_EQ(nSum, 260);
+    std::vector<int> narrow = {60, 50, 40, 40, 40, 40, 40, 40};
+    CTickQuoteListWnd::FitColumnWidths(narrow, 50, order);
+    EXPECT_GT(narrow[0], 0);
+    EXPECT_GT(narrow[1], 0);
+}
+
+} // namespace
