@@ -42,17 +42,17 @@ CNewsBarSetDlg::CNewsBarSetDlg(CWnd* pParent) : CDialog(NEWSBARSETDLG_IDD, pPare
 NewsProviderRecord CNewsBarSetDlg::MakeProvider(LPCSTR pszCode, LPCSTR pszName)
 {
     NewsProviderRecord record;
-    CopyField(record.szCode, pszCode);
-    CopyField(record.szName, pszName);
+    CopyField(record.m_szCode, pszCode);
+    CopyField(record.m_szName, pszName);
     return record;
 }
 
 NewsCategoryRecord CNewsBarSetDlg::MakeCategory(LPCSTR pszParent, LPCSTR pszCode, LPCSTR pszName)
 {
     NewsCategoryRecord record;
-    CopyField(record.szParent, pszParent);
-    CopyField(record.szCode, pszCode);
-    CopyField(record.szName, pszName);
+    CopyField(record.m_szParent, pszParent);
+    CopyField(record.m_szCode, pszCode);
+    CopyField(record.m_szName, pszName);
     return record;
 }
 
@@ -141,7 +141,7 @@ void CNewsBarSetDlg::FillProviders()
 {
     m_providerTree.DeleteAllItems();
     for (size_t i = 0; i < m_providers.size(); ++i) {
-        HTREEITEM hItem = m_providerTree.InsertItem(m_providers[i].szName, 0, 0);
+        HTREEITEM hItem = m_providerTree.InsertItem(m_providers[i].m_szName, 0, 0);
         m_providerTree.SetItemData(hItem, i);
         m_providerTree.EnsureVisible(hItem);
     }
@@ -154,9 +154,9 @@ void CNewsBarSetDlg::FillCategories()
     m_categoryTree.DeleteAllItems();
     std::vector<HTREEITEM> tops;
     for (size_t i = 0; i < m_categories.size(); ++i) {
-        if (m_categories[i].szParent[0] != '\0')
+        if (m_categories[i].m_szParent[0] != '\0')
             continue;
-        HTREEITEM hItem = m_categoryTree.InsertItem(m_categories[i].szName, 0, 0);
+        HTREEITEM hItem = m_categoryTree.InsertItem(m_categories[i].m_szName, 0, 0);
         m_categoryTree.SetItemData(hItem, i);
         tops.push_back(hItem);
     }
@@ -166,13 +166,13 @@ void CNewsBarSetDlg::FillCategories()
     BOOL bPastEnd = FALSE;
     for (size_t i = 0; i < m_categories.size(); ++i) {
         const NewsCategoryRecord& record = m_categories[i];
-        if (record.szParent[0] == '\0')
+        if (record.m_szParent[0] == '\0')
             continue;
         while (!bPastEnd && nTop < tops.size()
-            && std::strcmp(m_categories[m_categoryTree.GetItemData(tops[nTop])].szCode, record.szParent) != 0)
+            && std::strcmp(m_categories[m_categoryTree.GetItemData(tops[nTop])].m_szCode, record.m_szParent) != 0)
             ++nTop;
         bPastEnd = nTop >= tops.size();
-        HTREEITEM hItem = m_categoryTree.InsertItem(record.szName, 0, 0, bPastEnd ? TVI_ROOT : tops[nTop]);
+        HTREEITEM hItem = m_categoryTree.InsertItem(record.m_szName, 0, 0, bPastEnd ? TVI_ROOT : tops[nTop]);
         m_categoryTree.SetItemData(hItem, i);
     }
     for (HTREEITEM hTop : tops)
@@ -196,8 +196,8 @@ CString CNewsBarSetDlg::CodeOf(CCheckTreeCtrl& tree, HTREEITEM hItem) const
 {
     const size_t i = tree.GetItemData(hItem);
     if (&tree == &m_providerTree)
-        return i < m_providers.size() ? CString(m_providers[i].szCode) : CString();
-    return i < m_categories.size() ? CString(m_categories[i].szCode) : CString();
+        return i < m_providers.size() ? CString(m_providers[i].m_szCode) : CString();
+    return i < m_categories.size() ? CString(m_categories[i].m_szCode) : CString();
 }
 
 HTREEITEM CNewsBarSetDlg::FindItem(CCheckTreeCtrl& tree, LPCSTR pszCode)

@@ -4,6 +4,7 @@
 
 #include "panes/news/CheckTreeCtrl.h"
 #include "panes/news/NewsBarModeData.h"
+#include "panes/news/NewsRecords.h"
 #include "platform/mfc.h"
 #include "platform/mfc/Button.h"
 #include "platform/mfc/ComboBox.h"
@@ -11,18 +12,6 @@
 #include <vector>
 
 #define NEWSBARSETDLG_IDD 334
-
-struct NewsProviderRecord {
-    char szCode[5];
-    char szName[49];
-};
-
-// A top category has an empty parent code.
-struct NewsCategoryRecord {
-    char szParent[13];
-    char szCode[13];
-    char szName[54];
-};
 
 class CNewsBarSetDlg : public CDialog {
 public:
