@@ -3,6 +3,7 @@
 #include "charts/tools/ArrowTool.h"
 #include "charts/tools/BaseTool.h"
 #include "charts/tools/ModifyTool.h"
+#include "charts/tools/RateBlockTool.h"
 #include "platform/mfc/Menu.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
@@ -168,6 +169,13 @@ TEST_F(ToolPlacementTest, TheManagerMakesEveryToolOnceUnderItsId)
     EXPECT_NE(dynamic_cast<CModifyTool*>(m_pMgr->GetTool(20).get()), nullptr);
     EXPECT_NE(dynamic_cast<CArrowTool*>(m_pMgr->GetTool(16).get()), nullptr);
     EXPECT_EQ(m_pMgr->GetTool(21), nullptr);
+}
+
+TEST_F(ToolPlacementTest, EveryToolHasItsCursorInEachColourScheme)
+{
+    for (const UINT nBase : {101u, 12030u, 12060u})
+        for (UINT nTool = 1; nTool <= 20; ++nTool)
+            EXPECT_NE(::LoadCursor(m_hPack, MAKEINTRESOURCE(nBase + nTool - 1)), nullptr) << nBase << " " << nTool;
 }
 
 TEST_F(ToolPlacementTest, ADragPlacesATrendLineOnTheBarsUnderItsEnds)
@@ -364,6 +372,46 @@ TEST_F(ToolPlacementTest, ALineIsHitOnItsSegmentAndATrendLineBeyondItsAnchors)
         CPoint pt = c.pt;
         EXPECT_EQ(m_pMgr->GetTool(rec.nToolID)->HitTestRecord(m_pHost, &pt, &rec, FALSE, TRUE), c.bHit)
             << rec.nToolID << " at " << c.pt.x << "," << c.pt.y;
+    }
+}
+
+TEST(ToolGeometry, SpeedResistanceRaysStartLeftAndStopAtTheAreasEdges)
+{
+    const CRect area(0, 0, 200, 100);
+    CPoint start;
+    CPoint ends[CRateBlockTool::RAY_COUNT];
+    ASSERT_EQ(CRateBlockTool::CalcRayEnds(90, 20, 30, 40, area, &start, ends), 3);
+    EXPECT_EQ(start, CPoint(30, 40)) << "the left anchor, whichever came first";
+    EXPECT_EQ(ends[0], CPoint(150, 0)) << "through the right anchor up to the top";
+    EXPECT_EQ(ends[1], CPoint(200, 2)) << "past the right edge: ends there";
+    EXPECT_EQ(ends[2], CPoint(200, 21));
+    ASSERT_EQ(CRateBlockTool::CalcRayEnds(30, 20, 90, 50, area, &start, ends), 3);
+    EXPECT_EQ(ends[0], CPoint(190, 100)) << "downwards to the bottom";
+    ASSERT_EQ(CRateBlockTool::CalcRayEnds(30, 40, 90, 40, area, &start, ends), 1);
+    EXPECT_EQ(ends[0], CPoint(200, 40)) << "one level ray";
+    EXPECT_EQ(CRateBlockTool::CalcRayEnds(30, 40, 30, 20, area, &start, ends), 0);
+}
+
+TEST_F(ToolPlacementTest, ARateBlockIsHitOnItsRaysOnly)
+{
+    m_pMgr->SetCurrentTool(10);
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    Drag(CPoint(50, 70), CPoint(50, 90));
+    ASSERT_EQ(Tools().size(), 2u);
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crLine), m_pFrame->GetColorSet()->GetColor(270));
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(120, 10), TRUE}, {0, CPoint(120, 20), TRUE}, {0, CPoint(120, 30), TRUE},
+        {0, CPoint(120, 25), FALSE}, {0, CPoint(20, 45), FALSE}, {1, CPoint(50, 80), FALSE},
+    };
+    for (const auto& c : cases) {
+        CToolRecord rec = Tools()[static_cast<size_t>(c.nRecord)];
+        CPoint pt = c.pt;
+        EXPECT_EQ(m_pMgr->GetTool(10)->HitTestRecord(m_pHost, &pt, &rec, FALSE, TRUE), c.bHit)
+            << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
     }
 }
 
