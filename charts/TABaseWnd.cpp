@@ -106,6 +106,12 @@ CColorSet* CTABaseWnd::GetChartColorSet()
     return pPane != NULL ? pPane->GetChartColorSet() : GetColorSetOf(this);
 }
 
+int CTABaseWnd::GetKLineBarWidth()
+{
+    CKChartModeData* pData = GetModeData();
+    return pData != NULL ? pData->GetBarWidth() : 0;
+}
+
 CStockKey* CTABaseWnd::GetStockKey()
 {
     CKChartPaneWnd* pPane = GetKChartPane();

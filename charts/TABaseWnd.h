@@ -63,6 +63,7 @@ public:
     CKChartModeData* GetModeData();
     CColorSet* GetChartColorSet();
     CStockKey* GetStockKey();
+    int GetKLineBarWidth() override;
     // 8 without a hub, key or settings; tick charts of the compare and
     // three-line-break types chart days; adjusted bars without adjusted data
     // the plain ones; ticks of the exchange-7 type-16 symbols days.

@@ -88,8 +88,14 @@ void CFigureTool::DrawRecord(CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn*)
     CToolArea area;
     if (!FindRecordArea(pHost, pRec, TRUE, &area))
         return;
+    DrawStoredFigure(pHost, pDC, pRec, p0.x, p0.y, p1.x, p1.y, area.m_rcArea);
+}
+
+void CFigureTool::DrawStoredFigure(CToolPaneBase*, CDC* pDC, CToolRecord* pRec, int x1, int y1, int x2, int y2,
+    const CRect& rcArea)
+{
     CToolPen pen(pDC, pRec->style);
-    DrawFigure(pDC, p0.x, p0.y, p1.x, p1.y, area.m_rcArea, FALSE);
+    DrawFigure(pDC, x1, y1, x2, y2, rcArea, FALSE);
 }
 
 BOOL CFigureTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL bAnyFreq, BOOL bFindFlag)

@@ -25,6 +25,9 @@ protected:
     // The point is known to lie in rcArea.
     virtual BOOL HitTestFigure(CToolPaneBase* pHost, CPoint pt, int x1, int y1, int x2, int y2,
         const CRect& rcArea) = 0;
+    // A stored record in copy mode: the figure in the record's pen.
+    virtual void DrawStoredFigure(CToolPaneBase* pHost, CDC* pDC, CToolRecord* pRec, int x1, int y1, int x2, int y2,
+        const CRect& rcArea);
 
 private:
     CPoint m_ptStart = CPoint(NO_PIXEL, NO_PIXEL);

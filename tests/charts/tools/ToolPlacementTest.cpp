@@ -139,6 +139,12 @@ protected:
         return pHost;
     }
     static BOOL IsInvalid(CWnd* pWnd) { return ::GetUpdateRect(pWnd->GetSafeHwnd(), NULL, FALSE); }
+    // The stored record's own tool tests the point.
+    BOOL Hits(int nRecord, CPoint pt)
+    {
+        CToolRecord rec = Tools()[static_cast<size_t>(nRecord)];
+        return m_pMgr->GetTool(rec.nToolID)->HitTestRecord(m_pHost, &pt, &rec, FALSE, TRUE);
+    }
 
     CToolMgr* m_pMgr = nullptr;
     CLineHost* m_pHost = nullptr;
@@ -367,12 +373,8 @@ TEST_F(ToolPlacementTest, ALineIsHitOnItsSegmentAndATrendLineBeyondItsAnchors)
         {0, CPoint(60, 30), TRUE}, {0, CPoint(60, 32), FALSE}, {0, CPoint(150, 10), FALSE}, {0, CPoint(31, 39), TRUE},
         {1, CPoint(60, 70), TRUE}, {1, CPoint(150, 40), TRUE}, {1, CPoint(60, 74), FALSE},
     };
-    for (const auto& c : cases) {
-        CToolRecord rec = Tools()[static_cast<size_t>(c.nTool)];
-        CPoint pt = c.pt;
-        EXPECT_EQ(m_pMgr->GetTool(rec.nToolID)->HitTestRecord(m_pHost, &pt, &rec, FALSE, TRUE), c.bHit)
-            << rec.nToolID << " at " << c.pt.x << "," << c.pt.y;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nTool, c.pt), c.bHit) << c.nTool << " at " << c.pt.x << "," << c.pt.y;
 }
 
 TEST(ToolGeometry, SpeedResistanceRaysStartLeftAndStopAtTheAreasEdges)
@@ -407,12 +409,67 @@ TEST_F(ToolPlacementTest, ARateBlockIsHitOnItsRaysOnly)
         {0, CPoint(120, 10), TRUE}, {0, CPoint(120, 20), TRUE}, {0, CPoint(120, 30), TRUE},
         {0, CPoint(120, 25), FALSE}, {0, CPoint(20, 45), FALSE}, {1, CPoint(50, 80), FALSE},
     };
-    for (const auto& c : cases) {
-        CToolRecord rec = Tools()[static_cast<size_t>(c.nRecord)];
-        CPoint pt = c.pt;
-        EXPECT_EQ(m_pMgr->GetTool(10)->HitTestRecord(m_pHost, &pt, &rec, FALSE, TRUE), c.bHit)
-            << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(ToolPlacementTest, RectanglesAndEllipsesAreHitAnywhereInsideTheirFill)
+{
+    m_pMgr->SetCurrentTool(17);
+    Drag(CPoint(30, 20), CPoint(90, 60));
+    m_pMgr->SetCurrentTool(18);
+    Drag(CPoint(110, 20), CPoint(190, 80));
+    ASSERT_EQ(Tools().size(), 2u);
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crLine), pColors->GetColor(280));
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crFill), pColors->GetColor(284));
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[1].style.crFill), pColors->GetColor(283));
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(60, 40), TRUE}, {0, CPoint(31, 21), TRUE}, {0, CPoint(90, 40), FALSE}, {0, CPoint(100, 40), FALSE},
+        {1, CPoint(150, 50), TRUE}, {1, CPoint(112, 22), FALSE} /* the box's corner, outside the ellipse */,
+        {1, CPoint(150, 21), TRUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(ToolPlacementTest, AnArrowIsPlacedByAClickHitInsideItsOutlineAndHasNoMenu)
+{
+    m_pMgr->SetCurrentTool(15);
+    Drag(CPoint(50, 40), CPoint(50, 40));
+    m_pMgr->SetCurrentTool(16);
+    Drag(CPoint(80, 40), CPoint(80, 40));
+    ASSERT_EQ(Tools().size(), 2u);
+    EXPECT_EQ(CArrowTool::GetArrowSize(m_pHost), 2) << "a host without K-line settings";
+    EXPECT_EQ(dynamic_cast<CArrowTool*>(m_pMgr->GetTool(16).get())->GetColor(m_pHost, 261),
+        m_pFrame->GetColorSet()->GetColor(279));
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(50, 37), TRUE}, {0, CPoint(50, 41), TRUE}, {0, CPoint(50, 45), FALSE}, {0, CPoint(53, 40), FALSE},
+        {1, CPoint(80, 43), TRUE}, {1, CPoint(80, 36), FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+    int nMenus = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
+        ++nMenus;
+        *result = 0;
+        return true;
+    });
+    Send(WM_RBUTTONUP, 50, 39);
+    EXPECT_EQ(pModify->GetSelection(), 0) << "selected";
+    EXPECT_EQ(nMenus, 0) << "without a menu";
 }
 
 TEST_F(ToolPlacementTest, ResultCodesTakeTheCaptureOnceAndReleaseOnlyWhatIsHeld)
