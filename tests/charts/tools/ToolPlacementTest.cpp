@@ -177,11 +177,17 @@ TEST_F(ToolPlacementTest, TheManagerMakesEveryToolOnceUnderItsId)
     EXPECT_EQ(m_pMgr->GetTool(21), nullptr);
 }
 
-TEST_F(ToolPlacementTest, EveryToolHasItsCursorInEachColourScheme)
+TEST_F(ToolPlacementTest, EveryToolHasItsCursorInEachColourSchemeOfBothPacks)
 {
-    for (const UINT nBase : {101u, 12030u, 12060u})
-        for (UINT nTool = 1; nTool <= 20; ++nTool)
-            EXPECT_NE(::LoadCursor(m_hPack, MAKEINTRESOURCE(nBase + nTool - 1)), nullptr) << nBase << " " << nTool;
+    for (const char* pszPack : {"muVersion", "muVersionTWCN"}) {
+        HMODULE hPack = ::LoadLibrary(pszPack);
+        ASSERT_NE(hPack, nullptr) << pszPack;
+        for (const UINT nBase : {101u, 12030u, 12060u})
+            for (UINT nTool = 1; nTool <= 20; ++nTool)
+                EXPECT_NE(::LoadCursor(hPack, MAKEINTRESOURCE(nBase + nTool - 1)), nullptr)
+                    << pszPack << " " << nBase << " " << nTool;
+        ::FreeLibrary(hPack);
+    }
 }
 
 TEST_F(ToolPlacementTest, ADragPlacesATrendLineOnTheBarsUnderItsEnds)
