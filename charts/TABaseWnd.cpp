@@ -2,22 +2,81 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "app/util/ModalGuard.h"
 #include "charts/KChartPaneWnd.h"
 #include "charts/settings/KChartModeData.h"
+#include "charts/tools/LineStyleDlg.h"
+#include "charts/tools/ModifyTool.h"
+#include "charts/tools/ToolColorDlg.h"
+#include "charts/tools/ToolMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muUtil/FrequencyUtility.h"
 #include "outside/muUtil/StrUtil.h"
 #include "quotedata/StockMgr.h"
 
+#include <functional>
+
 IMPLEMENT_DYNCREATE(CTABaseWnd, CToolPaneBase)
 
 BEGIN_MESSAGE_MAP(CTABaseWnd, CToolPaneBase)
     ON_WM_CREATE()
+    ON_COMMAND(CTABaseWnd::ID_TOOL_COLOR, OnToolColor)
+    ON_COMMAND(CTABaseWnd::ID_TOOL_LINESTYLE, OnToolLineStyle)
 END_MESSAGE_MAP()
+
+namespace {
+
+// With the modify tool current and no other modal dialog open, edit runs on
+// the selected drawing's style; TRUE from it writes the style back.
+void EditSelectedStyle(CToolPaneBase* pWnd, const std::function<BOOL(CModifyTool*, CToolLineStyle&, int)>& edit)
+{
+    CToolMgr* pMgr = pWnd->GetToolMgr();
+    if (pMgr == NULL || pMgr->GetCurrentToolID() != 0)
+        return;
+    const std::shared_ptr<CTool> spTool = pMgr->GetCurrentTool();
+    auto* pTool = dynamic_cast<CModifyTool*>(spTool.get());
+    if (pTool == NULL)
+        return;
+    CModalGuard guard;
+    CToolLineStyle style;
+    int nToolID = 0;
+    if (!CModalGuard::CanShowModal(pWnd) || !pTool->GetSelectedStyle(pWnd, &style, &nToolID))
+        return;
+    if (edit(pTool, style, nToolID))
+        pTool->SetSelectedStyle(pWnd, style);
+}
+
+} // namespace
 
 int CTABaseWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     return CToolPaneBase::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+}
+
+void CTABaseWnd::OnToolColor()
+{
+    EditSelectedStyle(this, [this](CModifyTool* pTool, CToolLineStyle& style, int nToolID) {
+        CToolColorDlg dlg(this);
+        dlg.SetColors(style);
+        dlg.SetDefaultColors(pTool->GetDefaultLineColor(this, nToolID), pTool->GetDefaultFillColor(this, nToolID));
+        dlg.EnableFillColor(nToolID == 17 || nToolID == 18);
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        dlg.GetColors(style);
+        return TRUE;
+    });
+}
+
+void CTABaseWnd::OnToolLineStyle()
+{
+    EditSelectedStyle(this, [this](CModifyTool*, CToolLineStyle& style, int) {
+        CLineStyleDlg dlg(this);
+        dlg.SetLineStyle(style);
+        if (dlg.DoModal() != IDOK)
+            return FALSE;
+        dlg.GetLineStyle(style);
+        return TRUE;
+    });
 }
 
 BOOL CTABaseWnd::SelectTool(int nToolID)
@@ -45,6 +104,12 @@ CColorSet* CTABaseWnd::GetChartColorSet()
 {
     CKChartPaneWnd* pPane = GetKChartPane();
     return pPane != NULL ? pPane->GetChartColorSet() : GetColorSetOf(this);
+}
+
+int CTABaseWnd::GetKLineBarWidth()
+{
+    CKChartModeData* pData = GetModeData();
+    return pData != NULL ? pData->GetBarWidth() : 0;
 }
 
 CStockKey* CTABaseWnd::GetStockKey()

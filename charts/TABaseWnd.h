@@ -14,6 +14,10 @@ class CStockKey;
 class CTABaseWnd : public CToolPaneBase {
     DECLARE_DYNCREATE(CTABaseWnd)
 public:
+    // The commands of a selected drawing's menu.
+    static constexpr UINT ID_TOOL_COLOR = 25153;
+    static constexpr UINT ID_TOOL_LINESTYLE = 25154;
+
     CTABaseWnd() = default;
 
     BOOL SelectTool(int nToolID) override;
@@ -59,6 +63,7 @@ public:
     CKChartModeData* GetModeData();
     CColorSet* GetChartColorSet();
     CStockKey* GetStockKey();
+    int GetKLineBarWidth() override;
     // 8 without a hub, key or settings; tick charts of the compare and
     // three-line-break types chart days; adjusted bars without adjusted data
     // the plain ones; ticks of the exchange-7 type-16 symbols days.
@@ -73,6 +78,9 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override { return CWnd::PreCreateWindow(cs); }
     void PostNcDestroy() override { delete this; }
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The selected drawing's colours and line style, while the modify tool is current.
+    afx_msg void OnToolColor();
+    afx_msg void OnToolLineStyle();
     DECLARE_MESSAGE_MAP()
 
     BYTE m_bInitPending = FALSE;

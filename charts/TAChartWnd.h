@@ -96,6 +96,8 @@ public:
     BOOL GetSubChartScale(int nIndex, CToolArea* pScale) override;
     BOOL FormatValue(int nSubChart, double dValue, CString* pText) override;
     BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL bTracking, int* pInRange) override;
+    BOOL MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAnchor* pAnchor, CPoint* pOut, int* pInRange,
+        BOOL bFlag) override;
     BOOL MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,
         BOOL* pAtTop, BOOL* pAtBottom) override;
     BOOL SetAnchorBarIndex(int nSubChart, CToolPoint* pPt, CToolAnchor* pAnchor, int nUnused, BOOL bFlag) override;
@@ -229,6 +231,8 @@ protected:
     CRect m_rcLastBar;
 
 private:
+    // The pixel of a tool point whether its bar is shown or not (*pShown).
+    BOOL MapToolPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint, BOOL* pShown);
     int GetBarStep();
     BOOL IsNewsShown();
     void RefitAfterSize(CStockKey* pKey, CKChartModeData* pData, int cx);

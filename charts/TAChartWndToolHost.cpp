@@ -22,16 +22,41 @@ int CTAChartWnd::HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL bYOnly
     return pPt != NULL ? HitTestSubChart(CPoint(pPt->x, pPt->y), pArea, bYOnly) : -1;
 }
 
+// A point whose bar is not shown still maps: the flag tells, and the caller
+// places it past the edge (MapOffscreenPoint).
 BOOL CTAChartWnd::ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL, int* pInRange)
 {
-    if (pOut == NULL || pPt == NULL)
-        return FALSE;
     POINT pt = {0, 0};
-    const BOOL bShown = ToolPointToPixel(nSubChart, pPt, &pt);
+    BOOL bShown = FALSE;
+    if (pOut == NULL || pPt == NULL || !MapToolPoint(nSubChart, pPt, &pt, &bShown))
+        return FALSE;
     if (pInRange != NULL)
         *pInRange = bShown;
     *pOut = CPoint(pt.x, pt.y);
-    return bShown;
+    return TRUE;
+}
+
+// The bar pitch carries an anchor's bar past the shown ones; its value keeps its height.
+BOOL CTAChartWnd::MapOffscreenPoint(int nSubChart, CToolRecord* pRec, CToolAnchor* pAnchor, CPoint* pOut, int*,
+    BOOL)
+{
+    CToolArea area;
+    CToolPoint tp;
+    BOOL bExact = FALSE;
+    if (pRec == NULL || pAnchor == NULL || pOut == NULL || !GetSubChartScale(nSubChart, &area)
+        || !FindToolPoint(nSubChart, pAnchor->nDate, pAnchor->nTime, pAnchor->dValue, &tp, &bExact))
+        return FALSE;
+    POINT pt = {0, 0};
+    BOOL bShown = FALSE;
+    if (!MapToolPoint(nSubChart, &tp, &pt, &bShown))
+        return FALSE;
+    int nFirst = 0;
+    int nLast = 0;
+    m_pTAObj->GetWindowRange(&nFirst, &nLast);
+    const CRect rcPlot = CTAObj::CalcPlotRect(area.m_rcArea, static_cast<UINT>(m_nReserveWidth));
+    pOut->x = CTAObj::IndexToX(rcPlot, m_pTAObj->GetLookBack() + tp.nPos, nFirst, nLast);
+    pOut->y = pt.y;
+    return TRUE;
 }
 
 BOOL CTAChartWnd::MoveToolPoint(int nSubChart, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart,

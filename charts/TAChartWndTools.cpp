@@ -130,20 +130,27 @@ BOOL CTAChartWnd::FindToolPoint(int nSubChart, int nDate, int nIndex, double dVa
     return TRUE;
 }
 
-BOOL CTAChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+BOOL CTAChartWnd::MapToolPoint(int nSubChart, const CToolPoint* pTool, POINT* pPoint, BOOL* pShown)
 {
     CToolArea area;
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
+    *pShown = FALSE;
     if (!pMain || !GetSubChartScale(nSubChart, &area))
         return FALSE;
     POINT pt = {0, kNoPixel};
     if (!m_pTAObj->AnchorToPoint(nSubChart, area.m_rcArea, static_cast<UINT>(m_nReserveWidth), &pt, pTool,
             m_pTAObj->IsLogScale()))
         return FALSE;
-    const BOOL bShown = pTool->nPos >= 0 && pTool->nPos < pMain->GetExtra() && pt.y != kNoPixel;
+    *pShown = pTool->nPos >= 0 && pTool->nPos < pMain->GetExtra() && pt.y != kNoPixel;
     pPoint->x = pt.x;
     pPoint->y = pt.y != kNoPixel ? pt.y : area.m_rcArea.top;
-    return bShown;
+    return TRUE;
+}
+
+BOOL CTAChartWnd::ToolPointToPixel(int nSubChart, const CToolPoint* pTool, POINT* pPoint)
+{
+    BOOL bShown = FALSE;
+    return MapToolPoint(nSubChart, pTool, pPoint, &bShown) && bShown;
 }
 
 BOOL CTAChartWnd::PixelToToolPoint(int nSubChart, const POINT* pPoint, CToolPoint* pTool)

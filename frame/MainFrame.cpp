@@ -26,6 +26,7 @@
 #include "pages/views/muView.h"
 #include "pages/windows/ChildFrame.h"
 #include "pages/windows/PageViewWnd.h"
+#include "panes/PaneWnd.h"
 #include "panes/reports/TradeReportPane.h"
 #include "quotedata/StockMgr.h"
 #include "servers/MgrAlert.h"
@@ -46,6 +47,8 @@ const int kHomeMap = 1700;
 const UINT_PTR kTimer250 = 2;
 const UINT kTimer250Ms = 250;
 const int kRecentPages = 8;
+const UINT kDrawToolModeMessage = 0x603;
+const int kInspectorTool = 13;
 const int kStarCodeKind = 2;
 const UINT kHtmlCtrlID = 9563;
 const UINT kPoolCtrlID = 1;
@@ -388,6 +391,19 @@ void CMainFrame::HideNewsPopup()
 void CMainFrame::HideInspectBar()
 {
     ShowBar(&m_wndInspectPane, FALSE);
+}
+
+void CMainFrame::HideInspectFrame(int)
+{
+    if (m_wndInspectPane.GetSafeHwnd() == NULL || !m_wndInspectPane.IsWindowVisible())
+        return;
+    CmuView* pView = GetActivePageView();
+    CPageViewWnd* pPages = pView != NULL ? pView->GetPageViewWnd() : NULL;
+    auto* pPane = pPages != NULL ? dynamic_cast<CPaneWnd*>(pPages->GetActivePaneWnd()) : NULL;
+    CWnd* pDraw = pPane != NULL ? pPane->GetDrawToolWnd() : NULL;
+    if (pDraw != NULL && ::IsWindow(pDraw->GetSafeHwnd()))
+        pDraw->SendMessage(kDrawToolModeMessage, kInspectorTool, 0);
+    HideInspectBar();
 }
 
 void CMainFrame::OnToggleBottomNewsBar()

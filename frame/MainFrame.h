@@ -306,6 +306,9 @@ public:
     void ShowBar(CControlBar* pBar, BOOL bShow);
     void HideNewsPopup();
     void HideInspectBar();
+    // The inspector's pane leaves tool 13 before the bar goes; nArg tells
+    // who asks (0 a pane change, 1 the tool or pane going) and hides alike.
+    void HideInspectFrame(int nArg);
     void HideAlertInspector();
     BOOL IsBottomNewsBarOn() const { return m_bShowBottomNewsBar; }
     BOOL IsMatchReportBarOn() const { return m_bShowMatchReportBar; }

@@ -5,6 +5,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolPaneBase.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muSymbol/ListID.h"
@@ -762,9 +763,14 @@ void CPaneFrame::OnDestroy()
     StartRotation(FALSE);
     for (CPaneWnd* pWnd : m_wnds) {
         CWnd* pDrawWnd = pWnd != NULL ? pWnd->GetDrawToolWnd() : NULL;
-        if (pDrawWnd != NULL && ::IsWindow(pDrawWnd->GetSafeHwnd()))
-            pDrawWnd->SendMessage(WM_CANCELMODE);
+        if (pDrawWnd == NULL || !::IsWindow(pDrawWnd->GetSafeHwnd()))
+            continue;
+        pDrawWnd->SendMessage(WM_CANCELMODE);
+        if (auto* pHost = dynamic_cast<CToolPaneBase*>(pDrawWnd))
+            pHost->EnableToolWnd(FALSE);
     }
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->HideInspectFrame(1);
     if (CPageViewWnd* pView = GetPageViewWnd())
         pView->OnPaneFrameDestroyed(this);
     if (m_pTabBar != NULL && m_pTabBar->m_hWnd != NULL)

@@ -7,11 +7,15 @@
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
+#include "frame/MainFrame.h"
 #include "panes/PaneItem.h"
 
 namespace {
 
 const UINT kFirstToolCommand = 6231;
+const UINT kLastToolCommand = 6250;
+const UINT kFirstToolButton = 6227;
+const UINT kLastToolButton = 6229;
 const int kInspectorTool = 13;
 const UINT kShowInspectorMessage = 0x603;
 
@@ -29,6 +33,33 @@ CToolPaneBase* DrawToolWndOf(CPaneWnd* pWnd)
     return pWnd != NULL ? dynamic_cast<CToolPaneBase*>(pWnd->GetDrawToolWnd()) : NULL;
 }
 
+BOOL IsToolButton(UINT nID)
+{
+    return nID >= kFirstToolButton && nID <= kLastToolButton;
+}
+
+// The tool command a last-used tool button shows; 0 when it shows none.
+UINT ShownToolCommand(CPaneFrame* pFrame, UINT nButton)
+{
+    CMainFrame* pMain = GetMainFrameOf(pFrame);
+    const int nIcon = pMain != NULL ? pMain->GetToolBarIconId(nButton) : -1;
+    return nIcon >= static_cast<int>(kFirstToolCommand) && nIcon <= static_cast<int>(kLastToolCommand)
+        ? static_cast<UINT>(nIcon)
+        : 0;
+}
+
+BOOL AcceptsTool(CPaneFrame* pFrame, int nTool)
+{
+    CToolPaneBase* pDraw = DrawToolWndOf(pFrame->GetActivePaneWnd());
+    return CPaneWnd::GetToolMgrOf(pFrame) != NULL && pDraw != NULL && (nTool == 0 || pDraw->SelectTool(nTool));
+}
+
+void HideInspectorOf(CPaneFrame* pFrame)
+{
+    if (CMainFrame* pMain = GetMainFrameOf(pFrame))
+        pMain->HideInspectFrame(1);
+}
+
 } // namespace
 
 BOOL RouteDrawToolCommand(CPaneFrame* pFrame, UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -40,8 +71,12 @@ BOOL RouteDrawToolCommand(CPaneFrame* pFrame, UINT nID, int nCode, void* pExtra,
     }
     if (nCode != static_cast<int>(CN_COMMAND))
         return FALSE;
-    if (pHandlerInfo == NULL)
+    if (pHandlerInfo != NULL)
+        return TRUE;
+    if (!IsToolButton(nID))
         OnDrawToolCommand(pFrame, nID);
+    else if (const UINT nShown = ShownToolCommand(pFrame, nID))
+        pFrame->PostMessage(WM_COMMAND, nShown);
     return TRUE;
 }
 
@@ -54,6 +89,7 @@ void OnDrawToolCommand(CPaneFrame* pFrame, UINT nID)
         return;
     // A second press of the current tool turns it off.
     if (nTool != 0 && pMgr->GetCurrentToolID() == nTool) {
+        HideInspectorOf(pFrame);
         pMgr->SetCurrentTool(0);
         ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
         return;
@@ -69,13 +105,19 @@ void OnDrawToolCommand(CPaneFrame* pFrame, UINT nID)
     SetToolCursor(pWnd, nID);
     if (nTool == kInspectorTool && bAccepted)
         pWnd->SendMessage(kShowInspectorMessage, kInspectorTool, 1);
+    // The button whose menu holds the tool shows it from now on.
+    if (CMainFrame* pMain = GetMainFrameOf(pFrame))
+        for (UINT nButton = kFirstToolButton; nButton <= kLastToolButton; ++nButton)
+            pMain->UpdatePopupPrompt(nID, nButton);
 }
 
 void OnUpdateDrawToolCommand(CPaneFrame* pFrame, CCmdUI* pCmdUI)
 {
-    const int nTool = static_cast<int>(pCmdUI->m_nID) - kFirstToolCommand;
+    UINT nCommand = pCmdUI->m_nID;
+    if (IsToolButton(nCommand))
+        nCommand = ShownToolCommand(pFrame, nCommand);
+    const int nTool = static_cast<int>(nCommand) - kFirstToolCommand;
     CToolMgr* pMgr = CPaneWnd::GetToolMgrOf(pFrame);
-    CToolPaneBase* pDraw = DrawToolWndOf(pFrame->GetActivePaneWnd());
-    pCmdUI->SetCheck(pMgr != NULL && pMgr->GetCurrentToolID() == nTool);
-    pCmdUI->Enable(pMgr != NULL && pDraw != NULL && (nTool == 0 || pDraw->SelectTool(nTool)));
+    pCmdUI->SetCheck(nCommand != 0 && pMgr != NULL && pMgr->GetCurrentToolID() == nTool);
+    pCmdUI->Enable(nCommand != 0 && AcceptsTool(pFrame, nTool));
 }

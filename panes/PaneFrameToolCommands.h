@@ -1,5 +1,6 @@
-// The drawing-tool commands 6231 to 6250 of a pane frame: tool id - 6231 for
-// the frame's shown pane.
+// The drawing-tool commands 6231 to 6250 of a pane frame (tool id - 6231 for
+// the frame's shown pane) and the tool bar's last-used tool buttons 6227 to
+// 6229, which give the tool command whose icon they show.
 #pragma once
 
 #include "platform/mfc.h"
@@ -8,7 +9,7 @@ class CPaneFrame;
 
 inline BOOL IsDrawToolCommand(UINT nID)
 {
-    return nID >= 6231 && nID <= 6250;
+    return (nID >= 6231 && nID <= 6250) || (nID >= 6227 && nID <= 6229);
 }
 
 // A command runs or its tool-bar state is given; TRUE as handled.

@@ -4,6 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolPaneBase.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockAttr.h"
@@ -181,8 +182,17 @@ void CPaneWnd::EnableDrawTool(BOOL bEnable)
     CToolMgr* pMgr = GetToolMgrOf(this);
     if (pDrawWnd == NULL || !::IsWindow(pDrawWnd->GetSafeHwnd()) || pMgr == NULL)
         return;
+    if (!bEnable) {
+        if (pMgr->GetCurrentToolID() != kDataTool) {
+            if (auto* pHost = dynamic_cast<CToolPaneBase*>(pDrawWnd))
+                pHost->ReleaseTool();
+        } else if (CMainFrame* pMain = GetMainFrameOf(this)) {
+            pMain->HideInspectFrame(1);
+        }
+        return;
+    }
     // The data tool follows the shown pane; other tools stay with their chart.
-    if (!bEnable || pMgr->GetCurrentToolID() != kDataTool)
+    if (pMgr->GetCurrentToolID() != kDataTool)
         return;
     pMgr->SelectTool(kDataTool);
     if (CMainFrame* pMain = GetMainFrameOf(this))

@@ -18,6 +18,7 @@
 #include "platform/kit/XTButton.h"
 #include "platform/kit/XTButtonTheme.h"
 #include "platform/kit/XTCheckListBox.h"
+#include "platform/kit/XTColorPicker.h"
 #include "platform/kit/XTFlatComboBox.h"
 #include "platform/kit/XTFlatEdit.h"
 #include "platform/kit/XTResize.h"

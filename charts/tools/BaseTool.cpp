@@ -895,6 +895,31 @@ void CBaseTool::ClipLineToRect(int* px1, int* py1, int* px2, int* py2, int dx, i
     *py2 = y2;
 }
 
+BOOL CBaseTool::FindRecordArea(CToolPaneBase* pHost, const CToolRecord* pRec, BOOL bFindFlag, CToolArea* pArea)
+{
+    const int nSubChart = pHost->FindSubChart(pRec->strSubChart, bFindFlag);
+    return nSubChart >= 0 && pHost->GetSubChartScale(nSubChart, pArea);
+}
+
+BOOL CBaseTool::MakeLineBand(CDC*, int x1, int y1, int x2, int y2, CRgn* pRgn)
+{
+    if (pRgn == NULL || pRgn->GetSafeHandle() != NULL)
+        return FALSE;
+    POINT band[4];
+    if (std::abs(y2 - y1) < std::abs(x2 - x1)) {
+        band[0] = {x1 - 1, y1 - 1};
+        band[1] = {x1 - 1, y1 + 1};
+        band[2] = {x2 + 1, y2 + 1};
+        band[3] = {x2 + 1, y2 - 1};
+    } else {
+        band[0] = {x1 - 1, y1 + 1};
+        band[1] = {x1 + 1, y1 + 1};
+        band[2] = {x2 + 1, y2 - 1};
+        band[3] = {x2 - 1, y2 - 1};
+    }
+    return pRgn->CreatePolygonRgn(band, 4, ALTERNATE);
+}
+
 BOOL CBaseTool::DrawRay(CDC* pDC, int dx, int dy, int x, int y, CRect rc)
 {
     if (pDC == NULL || rc.IsRectEmpty())

@@ -78,6 +78,11 @@ public:
     static void ClipLineToRect(int* px1, int* py1, int* px2, int* py2, int dx, int dy, int left, int top, int right,
         int bottom);
     static BOOL DrawRay(CDC* pDC, int dx, int dy, int x, int y, CRect rc);
+    // The area of the record's sub-chart; FALSE when the host has none.
+    static BOOL FindRecordArea(CToolPaneBase* pHost, const CToolRecord* pRec, BOOL bFindFlag, CToolArea* pArea);
+    // The one-pixel band around a segment into an empty region; its ends
+    // depend on the order of the points.
+    static BOOL MakeLineBand(CDC* pDC, int x1, int y1, int x2, int y2, CRgn* pRgn);
     // Within 2 pixels of the line through (x0, y0) with direction (dx, dy).
     static BOOL IsNearLine(int dx, int dy, int x0, int y0, int px, int py);
     // a * b / c rounded half away from zero; -1 for c 0.

@@ -104,8 +104,7 @@ void CHorzTool::DrawRecord(CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn*)
     if (pHost == NULL || pDC == NULL || pRec == NULL
         || !MapRecordPoint(pHost, pRec, &pRec->anchors[0], &pt, &nShown, TRUE) || !nShown)
         return;
-    const int nSubChart = pHost->FindSubChart(pRec->strSubChart, TRUE);
-    if (nSubChart < 0 || !pHost->GetSubChartScale(nSubChart, &area))
+    if (!FindRecordArea(pHost, pRec, TRUE, &area))
         return;
     CToolPen pen(pDC, pRec->style);
     DrawHorzLine(pHost, pRec, pDC, pt.x, pt.y, area.m_rcArea, static_cast<COLORREF>(pRec->style.crLine), FALSE);
@@ -117,8 +116,7 @@ BOOL CHorzTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL b
     if (pHost == NULL || pPt == NULL || pRec == NULL)
         return FALSE;
     CToolArea area;
-    const int nSubChart = pHost->FindSubChart(pRec->strSubChart, bFindFlag);
-    if (nSubChart < 0 || !pHost->GetSubChartScale(nSubChart, &area))
+    if (!FindRecordArea(pHost, pRec, bFindFlag, &area))
         return FALSE;
     if (!(pPt->x == -1 && pPt->y == -1)) {
         if (!bAnyFreq && pRec->nFrequency != area.m_nFrequency)

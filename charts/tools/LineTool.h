@@ -1,11 +1,14 @@
-// Tool 12, a plain segment between two anchors.
+// Tool 12, a plain segment between two anchors: never carried to the area's
+// edges, and hit only in the one-pixel band around it.
 #pragma once
 
-#include "charts/tools/BaseTool.h"
+#include "charts/tools/FigureTool.h"
 
-class CLineTool : public CBaseTool {
+class CLineTool : public CFigureTool {
 public:
-    UINT GetToolStyle() override { return 0x3006; }
     int GetToolID() override { return 12; }
-    BOOL Init() override { return TRUE; }
+
+protected:
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor) override;
+    BOOL HitTestFigure(CToolPaneBase* pHost, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea) override;
 };

@@ -20,6 +20,7 @@
 #include "charts/tools/TrendTool.h"
 #include "charts/tools/VertTool.h"
 #include "charts/tools/ToolPaneBase.h"
+#include "frame/MainFrame.h"
 
 #include <cstdio>
 
@@ -181,6 +182,9 @@ void CToolMgr::DetachWnd(CWnd* pWnd)
     m_hActiveWnd = NULL;
     if (::IsWindow(pWnd->GetSafeHwnd()) && ::GetCapture() == pWnd->GetSafeHwnd())
         spTool->EndDrag();
+    if (m_nCurToolID == kInspectorTool)
+        if (auto* pMain = dynamic_cast<CMainFrame*>(m_pFrame))
+            pMain->HideInspectFrame(0);
 }
 
 void CToolMgr::DrawToolRecord(int nToolID, CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn* pClip)

@@ -96,6 +96,9 @@ public:
     // A tick pane's chart moved its inspector to a trade: a sub-window brings it into view.
     virtual void SyncToDeal(int nDeal);
     virtual int GetBarPitch() { return 1; }
+    // The bar width of the pane's K-line settings, which sizes the arrow
+    // marks; 0 without such settings.
+    virtual int GetKLineBarWidth() { return 0; }
     virtual BOOL AcceptsCrossLine() { return FALSE; }
     // The pane item that keeps the window's tools.
     virtual CPaneItem* GetPaneItem();

@@ -1,23 +1,5 @@
 #include "charts/tools/TrendTool.h"
 
-#include "charts/tools/ToolArea.h"
-#include "charts/tools/ToolPaneBase.h"
-#include "charts/tools/ToolPen.h"
-
-namespace {
-const int kColorLine = 261;
-}
-
-int CTrendTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y)
-{
-    return PlaceTwoPoints(pHost, nMsg, nFlags, x, y, &m_ptStart, &m_ptEnd, this);
-}
-
-int CTrendTool::OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    return KeyTwoPoints(pHost, nMsg, nChar, nRepCnt, nFlags, &m_ptStart, &m_ptEnd, this);
-}
-
 BOOL CTrendTool::DrawLine(CDC* pDC, int x0, int y0, int x1, int y1, const CRect& rcClip, BOOL bXor)
 {
     if (pDC == NULL || rcClip.IsRectEmpty())
@@ -37,115 +19,12 @@ BOOL CTrendTool::DrawLine(CDC* pDC, int x0, int y0, int x1, int y1, const CRect&
     return TRUE;
 }
 
-BOOL CTrendTool::DrawShape(CWnd* pHost, CToolRecord*, CDC* pDC, int x1, int y1, int x2, int y2, CRect* pClip,
-    BOOL bXor)
+BOOL CTrendTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor)
 {
-    if (pClip == NULL || (bXor && x1 == x2 && y1 == y2))
-        return FALSE;
-    if (!bXor)
-        return DrawLine(pDC, x1, y1, x2, y2, *pClip, FALSE);
-    CPen pen(PS_SOLID, 1, GetColor(pHost, kColorLine));
-    CPen* pOld = pDC->SelectObject(&pen);
-    DrawLine(pDC, x1, y1, x2, y2, *pClip, TRUE);
-    pDC->SelectObject(pOld);
-    return TRUE;
+    return DrawLine(pDC, x1, y1, x2, y2, rcArea, bXor);
 }
 
-void CTrendTool::DrawTracking(CWnd* pWnd, CDC* pDC, BOOL bErase)
+BOOL CTrendTool::HitTestFigure(CToolPaneBase*, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
 {
-    CToolPaneBase* pHost = AsHost(pWnd);
-    if (pHost == NULL || pDC == NULL || !pHost->IsToolCapturing()) {
-        CBaseTool::DrawTracking(pWnd, pDC, bErase);
-        return;
-    }
-    m_bSuspended = bErase ? 1 : 0;
-    int nStartShown = 0;
-    int nEndShown = 0;
-    CPoint ptQ;
-    if (!MapRecordPoint(pHost, &m_rec, &m_rec.anchors[0], &m_ptStart, &nStartShown, TRUE)
-        || !MapRecordPoint(pHost, &m_rec, &m_rec.anchors[1], &ptQ, &nEndShown, TRUE))
-        return;
-    if (ptQ != m_ptEnd) {
-        // The chart moved under the cursor: the end follows the cursor.
-        CPoint pt;
-        ::GetCursorPos(&pt);
-        pHost->ScreenToClient(&pt);
-        CToolPoint tp;
-        if (MapPoint(pHost, &pt, &tp, NULL, 0, 0, 0, FALSE)) {
-            m_rec.anchors[1].nDate = tp.nDate;
-            m_rec.anchors[1].nTime = tp.nTime;
-            m_rec.anchors[1].dValue = tp.dValue;
-        }
-    }
-    if (!MapRecordPoint(pHost, &m_rec, &m_rec.anchors[1], &m_ptEnd, &nEndShown, TRUE))
-        return;
-    if (!nStartShown || !nEndShown) {
-        ShowValueLabel(pHost, &m_rec, &m_rec.anchors[1], TRUE);
-        return;
-    }
-    if (ShowsGuides(pHost)) {
-        DrawGuidesAt(pHost, pDC, &m_ptEnd);
-        ShowValueLabel(pHost, &m_rec, &m_rec.anchors[1], bErase || m_bSuspended);
-    }
-    CToolArea area;
-    pHost->GetSubChartScale(m_nSubChart, &area);
-    DrawShape(pHost, &m_rec, pDC, m_ptStart.x, m_ptStart.y, m_ptEnd.x, m_ptEnd.y, &area.m_rcArea, TRUE);
-}
-
-void CTrendTool::DrawRecord(CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn*)
-{
-    CToolPaneBase* pHost = AsHost(pWnd);
-    if (pHost == NULL || pDC == NULL || pRec == NULL)
-        return;
-    CPoint p0;
-    CPoint p1;
-    int nShown0 = 0;
-    int nShown1 = 0;
-    if (!MapRecordPoint(pHost, pRec, &pRec->anchors[0], &p0, &nShown0, FALSE)
-        || !MapRecordPoint(pHost, pRec, &pRec->anchors[1], &p1, &nShown1, FALSE) || !nShown0 || !nShown1)
-        return;
-    CToolArea area;
-    const int nSubChart = pHost->FindSubChart(pRec->strSubChart, TRUE);
-    if (nSubChart < 0 || !pHost->GetSubChartScale(nSubChart, &area))
-        return;
-    CToolPen pen(pDC, pRec->style);
-    DrawLine(pDC, p0.x, p0.y, p1.x, p1.y, area.m_rcArea, FALSE);
-}
-
-BOOL CTrendTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL bAnyFreq, BOOL bFindFlag)
-{
-    CToolPaneBase* pHost = AsHost(pWnd);
-    if (pHost == NULL || pPt == NULL || pRec == NULL)
-        return FALSE;
-    CToolArea area;
-    const int nSubChart = pHost->FindSubChart(pRec->strSubChart, bFindFlag);
-    if (nSubChart < 0 || !pHost->GetSubChartScale(nSubChart, &area))
-        return FALSE;
-    const BOOL bAll = pPt->x == -1 && pPt->y == -1;
-    if (!bAll) {
-        if (!bAnyFreq && pRec->nFrequency != area.m_nFrequency)
-            return FALSE;
-        CPoint p0;
-        CPoint p1;
-        int nShown0 = 0;
-        int nShown1 = 0;
-        if (!MapRecordPoint(pHost, pRec, &pRec->anchors[0], &p0, &nShown0, FALSE)
-            || !MapRecordPoint(pHost, pRec, &pRec->anchors[1], &p1, &nShown1, FALSE) || (!nShown0 && !nShown1))
-            return FALSE;
-        if (area.m_rcArea.IsRectEmpty() || !area.m_rcArea.PtInRect(*pPt)
-            || !IsNearLine(p1.x - p0.x, p1.y - p0.y, p1.x, p1.y, pPt->x, pPt->y))
-            return FALSE;
-    }
-    if (pRec->nFrequency == area.m_nFrequency)
-        RedrawRecord(pHost, pRec, &area.m_rcArea, FALSE);
-    return TRUE;
-}
-
-BOOL CTrendTool::AreAnchorsVisible(CWnd* pHost, BOOL bFirstOnly)
-{
-    CPoint pt;
-    int nShown = 0;
-    if (!MapRecordPoint(pHost, &m_rec, &m_rec.anchors[0], &pt, &nShown, TRUE) || !nShown)
-        return FALSE;
-    return bFirstOnly || (MapRecordPoint(pHost, &m_rec, &m_rec.anchors[1], &pt, &nShown, TRUE) && nShown);
+    return IsNearLine(x2 - x1, y2 - y1, x2, y2, pt.x, pt.y);
 }

@@ -75,9 +75,8 @@ BOOL CVertTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL b
     if (pHost == NULL || pPt == NULL || pRec == NULL)
         return FALSE;
     CToolArea area;
-    const int nSubChart = pHost->FindSubChart(pRec->strSubChart, bFindFlag);
     CRect rcChart;
-    if (nSubChart < 0 || !pHost->GetSubChartScale(nSubChart, &area) || !pHost->GetChartRect(&rcChart, -1))
+    if (!FindRecordArea(pHost, pRec, bFindFlag, &area) || !pHost->GetChartRect(&rcChart, -1))
         return FALSE;
     const BOOL bAll = pPt->x == -1 && pPt->y == -1;
     if (!bAll) {

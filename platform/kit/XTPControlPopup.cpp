@@ -93,13 +93,13 @@ void CXTPControlPopup::OnClick(BOOL bKeyboard, CPoint pt)
     m_pParent->SetPopuped(GetIndex(), TRUE);
 }
 
+// The bar hands the release to the control it pressed, clearing its pressed
+// state first.
 void CXTPControlPopup::OnLButtonUp(CPoint point)
 {
-    if (!m_bPressed)
-        return;
     m_bPressed = FALSE;
     RedrawParent();
-    if (m_rcControl.PtInRect(point))
+    if (m_controlType == xtpControlSplitButtonPopup && m_rcControl.PtInRect(point))
         OnExecute();
 }
 

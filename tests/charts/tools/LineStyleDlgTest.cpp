@@ -1,6 +1,6 @@
 #include "charts/tools/LineStyleDlg.h"
 
-#include "platform/user/ModalResponder.h"
+#include "tests/charts/tools/DialogStep.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,7 @@ protected:
     {
         CLineStyleDlg dlg(NULL);
         dlg.SetLineStyle(*pStyle);
-        BOOL bDone = FALSE;
-        CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
-            if (request.kind != ZUL_MODAL_DIALOG || bDone) {
-                *result = IDABORT;
-                return true;
-            }
-            bDone = TRUE;
-            step(request.hwnd);
-            return false;
-        });
-        const INT_PTR nResult = dlg.DoModal();
+        const INT_PTR nResult = RunDialogStep(dlg, step);
         dlg.GetLineStyle(*pStyle);
         return nResult;
     }

@@ -3,10 +3,14 @@
 #include "charts/tools/ArrowTool.h"
 #include "charts/tools/BaseTool.h"
 #include "charts/tools/ModifyTool.h"
+#include "charts/tools/RateBlockTool.h"
+#include "platform/mfc/Menu.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "panes/PaneItem.h"
+#include "platform/user/InputRouter.h"
+#include "platform/user/ModalResponder.h"
 #include "tests/frame/MainFrameFixture.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +130,35 @@ protected:
     void Key(UINT nMsg, UINT nChar) { m_pHost->SendMessage(nMsg, nChar, 0); }
     const std::vector<CToolRecord>& Tools() const { return m_pHost->m_item.GetToolList(); }
 
+    CLineHost* NewHost(LPCSTR pszKey)
+    {
+        auto* pHost = new CLineHost;
+        if (!pHost->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), m_pFrame, 4713))
+            return nullptr;
+        pHost->m_item.SetToolSymbol(pszKey);
+        return pHost;
+    }
+    static BOOL IsInvalid(CWnd* pWnd) { return ::GetUpdateRect(pWnd->GetSafeHwnd(), NULL, FALSE); }
+    // The stored record's own tool tests the point.
+    BOOL Hits(int nRecord, CPoint pt)
+    {
+        CToolRecord rec = Tools()[static_cast<size_t>(nRecord)];
+        return m_pMgr->GetTool(rec.nToolID)->HitTestRecord(m_pHost, &pt, &rec, FALSE, TRUE);
+    }
+
     CToolMgr* m_pMgr = nullptr;
     CLineHost* m_pHost = nullptr;
+};
+
+// A key held through the press and release (the manager probes it; no
+// message of it reaches a window).
+class CHeldKey {
+public:
+    explicit CHeldKey(UINT vk) : m_vk(vk) { CInputRouter::Key(NULL, m_vk, true); }
+    ~CHeldKey() { CInputRouter::Key(NULL, m_vk, false); }
+
+private:
+    UINT m_vk;
 };
 
 } // namespace
@@ -144,6 +175,19 @@ TEST_F(ToolPlacementTest, TheManagerMakesEveryToolOnceUnderItsId)
     EXPECT_NE(dynamic_cast<CModifyTool*>(m_pMgr->GetTool(20).get()), nullptr);
     EXPECT_NE(dynamic_cast<CArrowTool*>(m_pMgr->GetTool(16).get()), nullptr);
     EXPECT_EQ(m_pMgr->GetTool(21), nullptr);
+}
+
+TEST_F(ToolPlacementTest, EveryToolHasItsCursorInEachColourSchemeOfBothPacks)
+{
+    for (const char* pszPack : {"muVersion", "muVersionTWCN"}) {
+        HMODULE hPack = ::LoadLibrary(pszPack);
+        ASSERT_NE(hPack, nullptr) << pszPack;
+        for (const UINT nBase : {101u, 12030u, 12060u})
+            for (UINT nTool = 1; nTool <= 20; ++nTool)
+                EXPECT_NE(::LoadCursor(hPack, MAKEINTRESOURCE(nBase + nTool - 1)), nullptr)
+                    << pszPack << " " << nBase << " " << nTool;
+        ::FreeLibrary(hPack);
+    }
 }
 
 TEST_F(ToolPlacementTest, ADragPlacesATrendLineOnTheBarsUnderItsEnds)
@@ -195,6 +239,59 @@ TEST_F(ToolPlacementTest, PageUpSnapsBothAnchorsOfAFreshLineToTheHigh)
     EXPECT_EQ(Tools()[0].anchors[1].nDate, kFirstDate + 3);
 }
 
+TEST_F(ToolPlacementTest, AKeyHeldDownAtTheButtonsSnapsThePointsOnlyWhileHeld)
+{
+    m_pMgr->SetCurrentTool(1);
+    {
+        CHeldKey pageUp(VK_PRIOR);
+        Drag(CPoint(30, 40), CPoint(70, 20));
+    }
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].anchors[0].dValue, 90) << "PageUp held at the press: the high";
+    EXPECT_EQ(Tools()[0].anchors[1].dValue, 80) << "the release keeps the point the drag reached";
+    EXPECT_EQ(m_pMgr->GetTool(1)->GetHeldKey(), 0) << "cleared after the message";
+    {
+        CHeldKey s('S');
+        CHeldKey pageDown(VK_NEXT);
+        Drag(CPoint(30, 70), CPoint(90, 20));
+    }
+    ASSERT_EQ(Tools().size(), 2u);
+    EXPECT_EQ(Tools()[1].anchors[0].dValue, 10) << "PageDown is probed before S: the low";
+    Drag(CPoint(30, 40), CPoint(110, 20));
+    ASSERT_EQ(Tools().size(), 3u);
+    EXPECT_EQ(Tools()[2].anchors[0].dValue, 60) << "released: the point as pressed";
+    EXPECT_EQ(Tools()[2].anchors[1].dValue, 80);
+}
+
+TEST_F(ToolPlacementTest, AChangedToolKeyRepaintsTheOtherWindowsOfThatKeyOnly)
+{
+    m_pHost->m_item.SetToolSymbol("2330.TW");
+    CLineHost* pSame = NewHost("2330.tw");
+    CLineHost* pOther = NewHost("2317.TW");
+    ASSERT_NE(pSame, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    CToolRecord rec;
+    rec.nToolID = 3;
+    rec.strSubChart = "2";
+    rec.nFrequency = 8;
+    rec.anchors[0] = CToolAnchor{kFirstDate + 2, 0, 60, 2};
+    pSame->m_item.AddTool(rec);
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pHost), static_cast<CWnd*>(pSame), static_cast<CWnd*>(pOther)})
+        pWnd->ValidateRect(NULL);
+
+    m_pHost->BroadcastToolKey("2330.TW");
+    EXPECT_FALSE(IsInvalid(m_pHost)) << "the sender does not reload";
+    EXPECT_TRUE(IsInvalid(pSame)) << "a key in another case is the same key";
+    EXPECT_FALSE(IsInvalid(pOther));
+    EXPECT_EQ(pSame->m_item.GetToolCount(), 1) << "reloaded from its own text";
+
+    pSame->ValidateRect(NULL);
+    pSame->SendMessage(WM_ZUL_TOOLLISTCHANGE, 0, reinterpret_cast<LPARAM>(m_pHost));
+    EXPECT_FALSE(IsInvalid(pSame)) << "no key, nothing to reload";
+    pSame->DestroyWindow();
+    pOther->DestroyWindow();
+}
+
 TEST_F(ToolPlacementTest, AHorizontalLineTwiceByMouseIsStoredOnceButByEnterTwice)
 {
     m_pMgr->SetCurrentTool(3);
@@ -211,6 +308,174 @@ TEST_F(ToolPlacementTest, AHorizontalLineTwiceByMouseIsStoredOnceButByEnterTwice
     Drag(CPoint(30, 70), CPoint(30, 70));
     ASSERT_EQ(Tools().size(), 3u) << "a vertical line on the same bar is refused";
     EXPECT_EQ(Tools()[2].bWholeChart, 1);
+}
+
+TEST_F(ToolPlacementTest, TheModifyToolSelectsTheLaterToolAndOffersItsMenu)
+{
+    m_pMgr->SetCurrentTool(1);
+    Drag(CPoint(30, 40), CPoint(90, 40));
+    m_pMgr->SetCurrentTool(3);
+    Drag(CPoint(60, 40), CPoint(60, 40));
+    ASSERT_EQ(Tools().size(), 2u);
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+
+    std::vector<CString> menus;
+    CScopedModalResponder responder([&](const CModalRequest& request, INT_PTR* result) {
+        CMenu* pMenu = CMenu::FromHandle(request.menu);
+        CString strItems;
+        for (int i = 0; pMenu != NULL && i < static_cast<int>(pMenu->GetMenuItemCount()); ++i)
+            strItems.AppendFormat("%u ", pMenu->GetMenuItemID(i));
+        menus.push_back(strItems);
+        *result = 0;
+        return true;
+    });
+    Send(WM_RBUTTONUP, 45, 40);
+    EXPECT_EQ(pModify->GetSelection(), 1) << "the horizontal line, placed later, lies over the trend line";
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_STREQ(menus[0], "25153 25154 ");
+    CToolLineStyle style;
+    int nToolID = -1;
+    ASSERT_TRUE(pModify->GetSelectedStyle(m_pHost, &style, &nToolID));
+    EXPECT_EQ(nToolID, 3);
+    style.nWidth = 4;
+    const CString strBefore = m_pHost->m_item.GetToolDataCommand();
+    EXPECT_TRUE(pModify->SetSelectedStyle(m_pHost, style));
+    EXPECT_EQ(Tools()[1].style.nWidth, 4);
+    EXPECT_NE(m_pHost->m_item.GetToolDataCommand(), strBefore) << "the pane's text follows";
+
+    Send(WM_RBUTTONUP, 190, 95);
+    EXPECT_EQ(pModify->GetSelection(), -1) << "empty space clears the selection";
+    EXPECT_FALSE(pModify->GetSelectedStyle(m_pHost, &style, &nToolID));
+
+    Send(WM_LBUTTONDOWN, 45, 40);
+    Key(WM_KEYDOWN, VK_DELETE);
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].nToolID, 1) << "Delete removed the selected horizontal line";
+    Key(WM_KEYDOWN, VK_DELETE);
+    EXPECT_EQ(Tools().size(), 1u) << "nothing selected, nothing removed";
+
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    EXPECT_EQ(pModify->GetDefaultLineColor(m_pHost, 1), pColors->GetColor(261));
+    EXPECT_EQ(pModify->GetDefaultFillColor(m_pHost, 17), pColors->GetColor(284));
+    EXPECT_EQ(pModify->GetDefaultFillColor(m_pHost, 1), static_cast<COLORREF>(-1));
+}
+
+TEST_F(ToolPlacementTest, ALineIsHitOnItsSegmentAndATrendLineBeyondItsAnchors)
+{
+    m_pMgr->SetCurrentTool(12);
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(1);
+    Drag(CPoint(30, 80), CPoint(90, 60));
+    ASSERT_EQ(Tools().size(), 2u);
+    EXPECT_EQ(Tools()[0].nToolID, 12);
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crLine), m_pFrame->GetColorSet()->GetColor(272));
+    const struct {
+        int nTool;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(60, 30), TRUE}, {0, CPoint(60, 32), FALSE}, {0, CPoint(150, 10), FALSE}, {0, CPoint(31, 39), TRUE},
+        {1, CPoint(60, 70), TRUE}, {1, CPoint(150, 40), TRUE}, {1, CPoint(60, 74), FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nTool, c.pt), c.bHit) << c.nTool << " at " << c.pt.x << "," << c.pt.y;
+}
+
+TEST(ToolGeometry, SpeedResistanceRaysStartLeftAndStopAtTheAreasEdges)
+{
+    const CRect area(0, 0, 200, 100);
+    CPoint start;
+    CPoint ends[CRateBlockTool::RAY_COUNT];
+    ASSERT_EQ(CRateBlockTool::CalcRayEnds(90, 20, 30, 40, area, &start, ends), 3);
+    EXPECT_EQ(start, CPoint(30, 40)) << "the left anchor, whichever came first";
+    EXPECT_EQ(ends[0], CPoint(150, 0)) << "through the right anchor up to the top";
+    EXPECT_EQ(ends[1], CPoint(200, 2)) << "past the right edge: ends there";
+    EXPECT_EQ(ends[2], CPoint(200, 21));
+    ASSERT_EQ(CRateBlockTool::CalcRayEnds(30, 20, 90, 50, area, &start, ends), 3);
+    EXPECT_EQ(ends[0], CPoint(190, 100)) << "downwards to the bottom";
+    ASSERT_EQ(CRateBlockTool::CalcRayEnds(30, 40, 90, 40, area, &start, ends), 1);
+    EXPECT_EQ(ends[0], CPoint(200, 40)) << "one level ray";
+    EXPECT_EQ(CRateBlockTool::CalcRayEnds(30, 40, 30, 20, area, &start, ends), 0);
+}
+
+TEST_F(ToolPlacementTest, ARateBlockIsHitOnItsRaysOnly)
+{
+    m_pMgr->SetCurrentTool(10);
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    Drag(CPoint(50, 70), CPoint(50, 90));
+    ASSERT_EQ(Tools().size(), 2u);
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crLine), m_pFrame->GetColorSet()->GetColor(270));
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(120, 10), TRUE}, {0, CPoint(120, 20), TRUE}, {0, CPoint(120, 30), TRUE},
+        {0, CPoint(120, 25), FALSE}, {0, CPoint(20, 45), FALSE}, {1, CPoint(50, 80), FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(ToolPlacementTest, RectanglesAndEllipsesAreHitAnywhereInsideTheirFill)
+{
+    m_pMgr->SetCurrentTool(17);
+    Drag(CPoint(30, 20), CPoint(90, 60));
+    m_pMgr->SetCurrentTool(18);
+    Drag(CPoint(110, 20), CPoint(190, 80));
+    ASSERT_EQ(Tools().size(), 2u);
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crLine), pColors->GetColor(280));
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[0].style.crFill), pColors->GetColor(284));
+    EXPECT_EQ(static_cast<COLORREF>(Tools()[1].style.crFill), pColors->GetColor(283));
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(60, 40), TRUE}, {0, CPoint(31, 21), TRUE}, {0, CPoint(90, 40), FALSE}, {0, CPoint(100, 40), FALSE},
+        {1, CPoint(150, 50), TRUE}, {1, CPoint(112, 22), FALSE} /* the box's corner, outside the ellipse */,
+        {1, CPoint(150, 21), TRUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(ToolPlacementTest, AnArrowIsPlacedByAClickHitInsideItsOutlineAndHasNoMenu)
+{
+    m_pMgr->SetCurrentTool(15);
+    Drag(CPoint(50, 40), CPoint(50, 40));
+    m_pMgr->SetCurrentTool(16);
+    Drag(CPoint(80, 40), CPoint(80, 40));
+    ASSERT_EQ(Tools().size(), 2u);
+    EXPECT_EQ(CArrowTool::GetArrowSize(m_pHost), 2) << "a host without K-line settings";
+    EXPECT_EQ(dynamic_cast<CArrowTool*>(m_pMgr->GetTool(16).get())->GetColor(m_pHost, 261),
+        m_pFrame->GetColorSet()->GetColor(279));
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(50, 37), TRUE}, {0, CPoint(50, 41), TRUE}, {0, CPoint(50, 45), FALSE}, {0, CPoint(53, 40), FALSE},
+        {1, CPoint(80, 43), TRUE}, {1, CPoint(80, 36), FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+    int nMenus = 0;
+    CScopedModalResponder responder([&](const CModalRequest&, INT_PTR* result) {
+        ++nMenus;
+        *result = 0;
+        return true;
+    });
+    Send(WM_RBUTTONUP, 50, 39);
+    EXPECT_EQ(pModify->GetSelection(), 0) << "selected";
+    EXPECT_EQ(nMenus, 0) << "without a menu";
 }
 
 TEST_F(ToolPlacementTest, ResultCodesTakeTheCaptureOnceAndReleaseOnlyWhatIsHeld)

@@ -513,6 +513,30 @@ TEST_F(XTPCommandBarsTest, AButtonRunsOnceOnItsReleaseOverIt)
     EXPECT_FALSE(pButton->GetPressed());
 }
 
+// A split button's face is a button: its release runs the command, and no
+// menu opens.
+TEST_F(XTPCommandBarsTest, ASplitButtonsFaceRunsItsCommand)
+{
+    m_pFrame->m_onCreateControl = [](XTP_COMMANDBARS_CREATECONTROL* pCreate) -> LRESULT {
+        if (pCreate->nID != ID_CHART)
+            return FALSE;
+        pCreate->controlType = xtpControlSplitButtonPopup;
+        return TRUE;
+    };
+    CXTPToolBar* pBar = Bars()->Add("Standard", xtpBarTop);
+    ASSERT_TRUE(pBar->LoadToolBar(IDR_STANDARD));
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    static_cast<CXTPControlPopup*>(pBar->GetControl(1))->SetCommandBar(menu.GetSubMenu(0));
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    m_pFrame->m_log.clear();
+    ClickControl(pBar->GetControl(1), 20);
+    EXPECT_EQ(m_pFrame->m_log, std::vector<std::string>{"command " + std::to_string(ID_CHART)});
+    EXPECT_FALSE(pBar->GetControl(1)->GetPressed());
+    EXPECT_FALSE(CXTPCommandBarsTracker::Get()->IsTracking());
+}
+
 TEST_F(XTPCommandBarsTest, ABarsIconAndButtonSizesSetItsRowAndItDocksOnlyWhereItMay)
 {
     CXTPToolBar* pBar = AddLongBar(3);
