@@ -459,6 +459,7 @@ protected:
     afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
     // The login server's notifications the quote hub hands on (0x46E).
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    void RunPendingShellCommand(int nState);
     // The message servers' notifications the quote hub hands on (0x478).
     afx_msg LRESULT OnMessageServerNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChildWorkspace(UINT nID);

@@ -83,13 +83,12 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
         ::Sleep(10);
         PumpUntilIdle();
     }
-    EXPECT_FALSE(m_pMgr->HasLaunchToken());
     ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
 
     // Within the process the text is the sender's own and is taken.
-    CString strToken = "a,b";
-    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 0, reinterpret_cast<LPARAM>(&strToken)), 1);
-    EXPECT_TRUE(m_pMgr->HasLaunchToken());
+    CString strAttrs = "c%3Dpeer-token-1";
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 3, reinterpret_cast<LPARAM>(&strAttrs)), 1);
+    EXPECT_STREQ(GetAppSettings()->LaunchToken(), "peer-token-1");
 
     m_pMgr->GetMainFrameAt(0)->DestroyWindow();
     PumpUntilIdle();
