@@ -259,7 +259,7 @@ BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
     if (!m_frames.empty()) {
         ReattachMiniWindow(pFrame);
         if (m_pPluginRegistry != NULL && m_pPluginRegistry->GetCount() > 0)
-            m_pPluginRegistry->ResetPluginsOfFrame(pFrame);
+            m_pPluginRegistry->ResetPluginsOfFrame(pFrame, m_pHostApp);
         return TRUE;
     }
     if (MUSApCount(CmuApp::GetAppId()) <= 1) {
@@ -691,6 +691,8 @@ void CFrameMgr::OnDestroy()
         pApp->WriteProfileInt("Settings", "VerType", m_nVerType);
     MucTerm(GetMuApp(), this);
     QVRemoveHook();
+    if (m_pPluginRegistry != NULL)
+        m_pPluginRegistry->UnloadAll(m_pPluginSite);
     delete m_pPluginSite;
     m_pPluginSite = NULL;
     delete m_pPluginRegistry;

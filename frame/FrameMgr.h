@@ -186,6 +186,9 @@ public:
     CHostApp* GetHostApp() const { return m_pHostApp; }
     CPluginRegistry* GetPluginRegistry() const { return m_pPluginRegistry; }
     CPluginSite* GetPluginSite() const { return m_pPluginSite; }
+    // A plug-in that asked to be finished ends; its library stays loaded
+    // for a later start.
+    void FinishPlugin(IKWPlugin* pPlugin);
     // The loaded plug-in libraries see the message in turn; TRUE once one
     // took it.
     BOOL PluginsPreTranslateMessage(MSG* pMsg);

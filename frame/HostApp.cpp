@@ -2,6 +2,13 @@
 
 CHostApp::CHostApp() : m_pOwner(NULL) {}
 
+void CHostApp::SetOwner(CFrameMgr* pOwner)
+{
+    m_pOwner = pOwner;
+    if (m_pTradeService == nullptr)
+        m_pTradeService = std::make_unique<CPluginTradeService>();
+}
+
 int CHostApp::GetLoginState()
 {
     return 2;
@@ -82,7 +89,7 @@ void* CHostApp::GetService(int)
 
 IKWTradeService* CHostApp::GetTradeService()
 {
-    return NULL;
+    return m_pTradeService.get();
 }
 
 int CHostApp::Reserved19()

@@ -1,9 +1,12 @@
-// The frame manager's application service. The plug-ins and services that
-// would answer its calls are not part of this program yet: every operation
-// gives its failure value, and no service is offered.
+// The frame manager's application service, handed to the plug-ins and the
+// alert libraries. Its trade service answers; the other operations give
+// their failure values.
 #pragma once
 
 #include "frame/KWApp.h"
+#include "frame/PluginTradeService.h"
+
+#include <memory>
 
 class CFrameMgr;
 
@@ -11,7 +14,8 @@ class CHostApp : public IKWApp {
 public:
     CHostApp();
 
-    void SetOwner(CFrameMgr* pOwner) { m_pOwner = pOwner; }
+    // The trade service comes with the owner.
+    void SetOwner(CFrameMgr* pOwner);
     CFrameMgr* GetOwner() const { return m_pOwner; }
 
     // 2: no main window to report a login.
@@ -38,4 +42,5 @@ public:
 
 private:
     CFrameMgr* m_pOwner;
+    std::unique_ptr<CPluginTradeService> m_pTradeService;
 };

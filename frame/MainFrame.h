@@ -174,6 +174,13 @@ public:
     static BOOL ResolvePagePath(LPSTR pszOut, LPCSTR pszIn);
     void ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl);
     BOOL RunStrategyStore();
+    // The query of a "command://" address ("?" and the plug-in id) starts
+    // its plug-in; FALSE for an empty query, TRUE otherwise.
+    BOOL LaunchPlugin(const CString& strQuery, BOOL bShow);
+    // The library strFile of the program's own Plugin folder, loaded once
+    // and started; a second start shows it again when it is ready. Failures
+    // end quietly: always TRUE.
+    BOOL LoadPlugin(const CString& strFile, BOOL bShow);
     // ";PG," and the active page's symbol after the address's "?".
     BOOL AppendPageParam(CString& strUrl);
     // -1: every child.

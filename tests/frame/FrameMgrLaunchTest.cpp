@@ -1,20 +1,15 @@
 #include "frame/FrameMgr.h"
 #include "app/GlobalServices.h"
-#include "app/MucMgr.h"
-#include "app/muApp.h"
 #include "frame/MainFrame.h"
-#include "frame/MonitorList.h"
 #include "frame/ShellCmdAction.h"
 #include "frame/ShellCmdData.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/UrlEncoder.h"
-#include "platform/test/desktop/HeadlessDesktop.h"
 #include "quotedata/StockMgr.h"
+#include "tests/frame/StartedFrameMgr.h"
 #include "platform/test/desktop/MessageSpy.h"
-#include "platform/user/ModalResponder.h"
-#include "tests/app/LoadedApp.h"
 #include "trade/LoginTradeWebDlg.h"
 
 #include <gtest/gtest.h>
@@ -68,18 +63,11 @@ TEST(ShellCommandTest, AnActionNeedsItsGroupItsIdAWindowAndASymbol)
         EXPECT_FALSE(CShellCmdAction::Instance()->Run(pCmd, NULL));
 }
 
-class FrameMgrLaunchTest : public CHeadlessDesktop {
+class FrameMgrLaunchTest : public CStartedFrameMgr {
 public:
     void SetUp() override
     {
-        CHeadlessDesktop::SetUp();
-        m_app = zultest::MakeLoadedApp();
-        m_app->SetAppRegistryKey("");
-        CmuApp::InstallWindowCalls();
-        GetMonitorList()->Enumerate();
-        ASSERT_TRUE(m_app->InitFrameMgr(0));
-        m_pMgr = GetFrameMgr();
-        ASSERT_NE(m_pMgr, nullptr);
+        CStartedFrameMgr::SetUp();
         ClearPendingShellCmd();
         SetServerConnState(0);
     }
@@ -87,21 +75,7 @@ public:
     {
         SetServerConnState(0);
         ClearPendingShellCmd();
-        {
-            CScopedModalResponder yes([](const CModalRequest&, INT_PTR* result) {
-                *result = IDYES;
-                return true;
-            });
-            m_pMgr->ExitUnattended();
-            for (int i = 0; i < 500 && GetFrameMgr() != NULL; ++i)
-                PumpUntilIdle();
-        }
-        GetMucMgr()->CloseSplash();
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        m_app.reset();
-        CHeadlessDesktop::TearDown();
+        CStartedFrameMgr::TearDown();
     }
 
     // As another program sends it: exactly the text's bytes, no zero.
@@ -132,8 +106,6 @@ public:
         pFrame->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record));
     }
 
-    std::unique_ptr<CmuApp> m_app;
-    CFrameMgr* m_pMgr = nullptr;
     std::vector<CString> m_boxes;
 };
 
