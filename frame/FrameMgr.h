@@ -69,6 +69,8 @@ class ITimerSink;
 #define ID_ZUL_APPRUN_FIRST 1900
 #define ID_ZUL_APPRUN_LAST 1909
 #define ID_ZUL_PROGRAMHELP 1934
+// The futures password-change page of the active trade service.
+#define ID_ZUL_FUTPASSWORD 1936
 
 // The last server warning, as decimal texts.
 struct WARNINGRECORD {
@@ -238,6 +240,13 @@ public:
     // user may refuse. FALSE for a file that is not there.
     BOOL UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent);
 
+    // Two digits from the login server: whether reports pop up by themselves
+    // and whether they sound; any other text changes nothing.
+    void ApplyActReportSettings(CString strDigits);
+    // The login server's new password, kept as the settings' password and
+    // login secret; an empty one changes nothing.
+    void ApplyNewPassword(CString strPassword);
+
     WARNINGRECORD* GetWarningRecord() { return &m_warning; }
     // The last warning's popup; warnings of type 4 have a popup of their own.
     BOOL ShowWarningPopup();
@@ -326,6 +335,8 @@ protected:
     afx_msg void OnAppRun(UINT nID);
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
     afx_msg void OnProgramHelp();
+    afx_msg void OnFutPasswordPage();
+    afx_msg void OnUpdateConnectedCommand(CCmdUI* pCmdUI);
     afx_msg void OnTradeLogin(UINT nID);
     afx_msg void OnTradeLogout(UINT nID);
     afx_msg void OnUpdateTradeLogin(CCmdUI* pCmdUI);
@@ -450,6 +461,8 @@ private:
     std::unique_ptr<CWinActReportDlg> m_pActReportDlg;
 };
 
+// An http or https address with something after the scheme.
+BOOL IsWebAddress(const CString& strUrl);
 // Restores a minimised window maximised and makes it the foreground window.
 BOOL BringWindowToFront(CWnd* pWnd);
 // The program's message box with MB_TOPMOST; owner the window or else the

@@ -94,6 +94,15 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
     PumpUntilIdle();
 }
 
+// Addresses from servers open in the browser only as web addresses.
+TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreWebAddresses)
+{
+    for (const char* pszUrl : {"http://broker.test/pwd", "HTTPS://broker.test/"})
+        EXPECT_TRUE(IsWebAddress(pszUrl)) << pszUrl;
+    for (const char* pszUrl : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x", "", "broker.test"})
+        EXPECT_FALSE(IsWebAddress(pszUrl)) << pszUrl;
+}
+
 // The prompt of a login refused as too old shows the login server's text,
 // or the program's own when the server gave none.
 TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
@@ -580,6 +589,27 @@ TEST_F(FrameMgrAppTest, ALoginPastItsExpiryIsLoggedOutWithThePopup)
     pMgr->ClosePopup();
     GetAppSettings()->GetSetAutoLogoutTime("99991231-235959");
     SetServerConnState(0);
+}
+
+// The login server's two digits set both report choices, in the settings
+// and the registry; any other text leaves both.
+TEST_F(FrameMgrAppTest, ActivityReportSettingsTakeExactlyTwoDigits)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    struct Case {
+        const char* digits;
+        int nAuto;
+        int nSound;
+    };
+    CAppSettings::SetActReportAuto(0);
+    CAppSettings::SetActReportSound(1);
+    for (const Case& c : {Case {"10", 1, 0}, Case {"1", 1, 0}, Case {"101", 1, 0}, Case {"x1", 1, 0}, Case {"01", 0, 1}}) {
+        pMgr->ApplyActReportSettings(c.digits);
+        EXPECT_EQ(CAppSettings::GetActReportAuto(), c.nAuto) << c.digits;
+        EXPECT_EQ(CAppSettings::GetActReportSound(), c.nSound) << c.digits;
+        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Settings", "ActReportAuto", -1)), c.nAuto) << c.digits;
+        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Settings", "ActReportSound", -1)), c.nSound) << c.digits;
+    }
 }
 
 } // namespace

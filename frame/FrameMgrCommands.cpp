@@ -1,0 +1,68 @@
+// Commands and settings that the login server and the trade side hand the
+// frame manager.
+#include "frame/FrameMgr.h"
+
+#include "app/GlobalServices.h"
+#include "app/util/NavigateInExplorer.h"
+#include "html/AppSettings.h"
+#include "outside/MUSProxy/MUSObj.h"
+#include "outside/muTrade/DealMgr.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+const int kFutPasswordPage = 10007;
+const char kSettings[] = "Settings";
+} // namespace
+
+BOOL IsWebAddress(const CString& strUrl)
+{
+    CString strLower = strUrl;
+    strLower.MakeLower();
+    for (const char* pszScheme : {"http://", "https://"}) {
+        const int nLength = static_cast<int>(strlen(pszScheme));
+        if (strLower.Left(nLength) == pszScheme && strLower.GetLength() > nLength)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// The address comes from the trade side's server: only a web address opens.
+void CFrameMgr::OnFutPasswordPage()
+{
+    CString strUrl;
+    if (!DealMgr()->GetHtmlTextMessage(DealMgr()->GetActServiceTSID(), kFutPasswordPage, strUrl) || !IsWebAddress(strUrl))
+        return;
+    NavigateInExplorer(strUrl, CString(), CString(), CString());
+}
+
+void CFrameMgr::OnUpdateConnectedCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsServerConnected());
+}
+
+void CFrameMgr::ApplyActReportSettings(CString strDigits)
+{
+    if (strDigits.GetLength() != 2 || !isdigit(static_cast<unsigned char>(strDigits[0]))
+        || !isdigit(static_cast<unsigned char>(strDigits[1])))
+        return;
+    const int nAuto = strDigits[0] - '0';
+    const int nSound = strDigits[1] - '0';
+    CAppSettings::SetActReportAuto(nAuto);
+    CAppSettings::SetActReportSound(nSound);
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->WriteProfileInt(kSettings, "ActReportAuto", nAuto);
+        pApp->WriteProfileInt(kSettings, "ActReportSound", nSound);
+    }
+}
+
+void CFrameMgr::ApplyNewPassword(CString strPassword)
+{
+    CAppSettings* pSettings = GetAppSettings();
+    if (strPassword.IsEmpty() || pSettings == NULL)
+        return;
+    MUSChangePwd(strPassword, 0);
+    pSettings->GetSetPassword(strPassword);
+    pSettings->LoginSecret(strPassword);
+}
