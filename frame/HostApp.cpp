@@ -82,9 +82,14 @@ BOOL CHostApp::RemoveListener(IKWAppListener*)
     return FALSE;
 }
 
-void* CHostApp::GetService(int)
+void* CHostApp::GetService(int nID)
 {
-    return NULL;
+    const int kSettingService = 20;
+    if (nID != kSettingService)
+        return NULL;
+    if (m_pSettingService == nullptr)
+        m_pSettingService = std::make_unique<CHostSettingService>();
+    return static_cast<IHostSettingService*>(m_pSettingService.get());
 }
 
 IKWTradeService* CHostApp::GetTradeService()

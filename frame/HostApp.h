@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/KWApp.h"
+#include "frame/HostSettingService.h"
 #include "frame/PluginTradeService.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ public:
     BOOL CanShowModal() override;
     BOOL AddListener(IKWAppListener* pListener) override;
     BOOL RemoveListener(IKWAppListener* pListener) override;
+    // 20: the alert modules' settings; no other service yet.
     void* GetService(int nID) override;
     IKWTradeService* GetTradeService() override;
     int Reserved19() override;
@@ -43,4 +45,6 @@ public:
 private:
     CFrameMgr* m_pOwner;
     std::unique_ptr<CPluginTradeService> m_pTradeService;
+    // Made on the first request for service 20.
+    std::unique_ptr<CHostSettingService> m_pSettingService;
 };

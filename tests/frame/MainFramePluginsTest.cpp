@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 #include "frame/FrameMgr.h"
+#include "frame/HostApp.h"
 #include "frame/KWPlugin.h"
 #include "frame/PluginRegistry.h"
 #include "frame/PluginTradeService.h"
@@ -139,6 +140,27 @@ TEST_F(MainFramePluginsTest, OnlyTheProgramsOwnPluginFolderIsSearched)
     EXPECT_FALSE(m_pFrame->LaunchPlugin("", TRUE));
     EXPECT_EQ(m_pMgr->GetPluginRegistry()->GetCount(), 0);
     EXPECT_EQ(PluginWindow(), nullptr);
+}
+
+// Service 20 is made once; its one property is the alert history window's.
+TEST_F(MainFramePluginsTest, TheSettingServiceKeepsTheAlertHistoryChoice)
+{
+    CHostApp* pApp = m_pMgr->GetHostApp();
+    ASSERT_NE(pApp, nullptr);
+    auto* pService = static_cast<IHostSettingService*>(pApp->GetService(20));
+    ASSERT_NE(pService, nullptr);
+    EXPECT_EQ(pApp->GetService(20), pService);
+    EXPECT_EQ(pApp->GetService(19), nullptr);
+    EXPECT_TRUE(pService->SetProperty("m_bShowAlertHistDlg", 5));
+    EXPECT_STREQ(pService->GetProperty("m_bShowAlertHistDlg"), "TRUE");
+    EXPECT_TRUE(pService->SetProperty("m_bShowAlertHistDlg", 0));
+    EXPECT_STREQ(pService->GetProperty("m_bShowAlertHistDlg"), "FALSE");
+    EXPECT_STREQ(pService->GetProperty("m_bshowalerthistdlg"), "");
+    EXPECT_FALSE(pService->SetProperty("m_bshowalerthistdlg", 1));
+    EXPECT_STREQ(pService->GetProperty("m_bShowAlertHistDlg"), "FALSE");
+    EXPECT_FALSE(pService->GetAppValue("APPID").IsEmpty());
+    EXPECT_STREQ(pService->GetAppValue(""), "");
+    EXPECT_STREQ(pService->GetAppValue("NoSuchKey"), "");
 }
 
 } // namespace
