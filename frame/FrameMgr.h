@@ -69,6 +69,8 @@ class ITimerSink;
 #define ID_ZUL_APPRUN_FIRST 1900
 #define ID_ZUL_APPRUN_LAST 1909
 #define ID_ZUL_PROGRAMHELP 1934
+// The login server logged this login out from elsewhere.
+#define WM_ZUL_OFFLINELOGOUT 0x5AF
 // The futures password-change page of the active trade service.
 #define ID_ZUL_FUTPASSWORD 1936
 
@@ -336,6 +338,7 @@ protected:
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
     afx_msg void OnProgramHelp();
     afx_msg void OnFutPasswordPage();
+    afx_msg LRESULT OnOfflineLogout(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateConnectedCommand(CCmdUI* pCmdUI);
     afx_msg void OnTradeLogin(UINT nID);
     afx_msg void OnTradeLogout(UINT nID);

@@ -4,7 +4,9 @@
 
 #include "app/GlobalServices.h"
 #include "app/util/NavigateInExplorer.h"
+#include "app/MucMgr.h"
 #include "html/AppSettings.h"
+#include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muTrade/DealMgr.h"
 
@@ -12,6 +14,9 @@
 #include <cstring>
 
 namespace {
+const CMULog s_log;
+const int kLogServerMessage = 16;
+const UINT kOfflineText = 37224;
 const int kFutPasswordPage = 10007;
 const char kSettings[] = "Settings";
 } // namespace
@@ -65,4 +70,15 @@ void CFrameMgr::ApplyNewPassword(CString strPassword)
     MUSChangePwd(strPassword, 0);
     pSettings->GetSetPassword(strPassword);
     pSettings->LoginSecret(strPassword);
+}
+
+// The login server took the login away (another place logged in with it).
+LRESULT CFrameMgr::OnOfflineLogout(WPARAM, LPARAM)
+{
+    s_log(kLogServerMessage).Write("Do Offline logout\n");
+    CString strText = LoadResString(kOfflineText);
+    if (IsServerConnected())
+        LogoutServer(1);
+    ShowPopupLogout(strText);
+    return 1;
 }

@@ -612,4 +612,21 @@ TEST_F(FrameMgrAppTest, ActivityReportSettingsTakeExactlyTwoDigits)
     }
 }
 
+// Logged out from elsewhere: the login ends and the logout popup says why.
+TEST_F(FrameMgrAppTest, AnOfflineNoticeLogsOutWithThePopup)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    SetServerConnState(2);
+    EXPECT_EQ(pMgr->SendMessage(WM_ZUL_OFFLINELOGOUT), 1);
+    EXPECT_EQ(GetServerConnState(), 0);
+    ASSERT_FALSE(pMgr->IsPopupClosed());
+    CWnd* pBox = pMgr->GetPopup()->GetDlgItem(1);
+    ASSERT_NE(pBox, nullptr);
+    CString strText;
+    pBox->GetWindowText(strText);
+    EXPECT_EQ(strText, LoadResString(37224));
+    pMgr->ClosePopup();
+}
+
 } // namespace
