@@ -32,27 +32,28 @@ BOOL SplitPair(const std::string& strText, int* pnFirst, int* pnSecond)
 int IntegerOf(double dValue) { return static_cast<int>(dValue); }
 } // namespace
 
-double GetJsonNumber(Json::Value json, const std::string& strKey)
+double GetJsonNumber(const Json::Value& json, const std::string& strKey)
 {
-    if (!json.isObject() || !json.isMember(strKey) || !json[strKey].isNumeric())
-        return kJsonNoNumber;
-    return json[strKey].asDouble();
+    const Json::Value* pMember = json.isObject() ? json.find(strKey.data(), strKey.data() + strKey.size()) : nullptr;
+    return pMember != nullptr && pMember->isNumeric() ? pMember->asDouble() : kJsonNoNumber;
 }
 
-std::string GetJsonString(Json::Value json, const std::string& strKey)
+std::string GetJsonString(const Json::Value& json, const std::string& strKey)
 {
-    if (!json.isObject() || !json.isMember(strKey) || !json[strKey].isString())
-        return std::string();
-    return json[strKey].asString();
+    const Json::Value* pMember = json.isObject() ? json.find(strKey.data(), strKey.data() + strKey.size()) : nullptr;
+    return pMember != nullptr && pMember->isString() ? pMember->asString() : std::string();
 }
 
 std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJson)
 {
     auto pRecord = std::make_shared<CStrategyAlertRec>();
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
+    // One reader a thread: making one costs more than the parse.
+    thread_local const std::unique_ptr<Json::CharReader> pReader = [] {
+        Json::CharReaderBuilder builder;
+        builder["allowComments"] = true;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
     if (!pReader->parse(strJson.data(), strJson.data() + strJson.size(), &root, nullptr) || !root.isObject())
         return pRecord;
     pRecord->m_strSymbol = GetJsonString(root, "Symbol").c_str();
@@ -76,7 +77,7 @@ std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJs
     else if (nBSType == 2)
         pRecord->m_strBSType = LoadResString(kSellText);
     const double dWS = GetJsonNumber(root, "WS");
-    if (root.isMember("WS") && root["WS"].isNumeric())
+    if (dWS != kJsonNoNumber)
         pRecord->m_strWS = LoadResString(dWS != 0 ? kWSText : kNoWSText);
     pRecord->m_nWS = IntegerOf(dWS);
     int nTriggerMs = 0;

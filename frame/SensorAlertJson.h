@@ -16,6 +16,6 @@ constexpr double kJsonNoNumber = -2147483648.0;
 // JSON.
 std::shared_ptr<CStrategyAlertRec> ParseSensorAlertJson(const std::string& strJson);
 // kJsonNoNumber unless the member is numeric.
-double GetJsonNumber(Json::Value json, const std::string& strKey);
+double GetJsonNumber(const Json::Value& json, const std::string& strKey);
 // "" unless the member is a string.
-std::string GetJsonString(Json::Value json, const std::string& strKey);
+std::string GetJsonString(const Json::Value& json, const std::string& strKey);

@@ -1,6 +1,7 @@
 // A full sensor alert read into its record, beside jsoncpp parsing the same
 // text alone (the floor: the reader adds only the member look-ups).
 #include "frame/SensorAlertJson.h"
+#include "platform/mfc.h"
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
@@ -15,8 +16,16 @@ const std::string kAlert = R"({"Symbol":"2330.TW","SensorID":"S-17","Time":"2024
 "Uplimit":665.5,"Downlimit":544.5,"Msg":"breakout","BSType":3,"WS":3.7,"TriggerTime_ms":"20240614-34215999",
 "GIndex":4})";
 
+// The buy/sell and WS texts come from the language pack, as in the program.
+void UseLanguagePack()
+{
+    static HMODULE s_hPack = ::LoadLibrary("muVersion");
+    AfxSetResourceHandle(s_hPack);
+}
+
 void BM_ParseSensorAlertJson(benchmark::State& state)
 {
+    UseLanguagePack();
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseSensorAlertJson(kAlert));
 }
@@ -26,8 +35,8 @@ void BM_JsonCppParseAlone(benchmark::State& state)
 {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
+    std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
     for (auto _ : state) {
-        std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
         Json::Value root;
         benchmark::DoNotOptimize(pReader->parse(kAlert.data(), kAlert.data() + kAlert.size(), &root, nullptr));
     }

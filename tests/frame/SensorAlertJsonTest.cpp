@@ -33,7 +33,9 @@ TEST_F(SensorAlertJsonTest, AFullAlertFillsEveryField)
     for (size_t i = 0; i < std::size(values); ++i)
         EXPECT_DOUBLE_EQ(values[i], expected[i]) << i;
     EXPECT_STREQ(p->m_strMsg, "breakout");
+    EXPECT_FALSE(p->m_strBSType.IsEmpty());
     EXPECT_EQ(p->m_strBSType, LoadResString(64132));
+    EXPECT_FALSE(p->m_strWS.IsEmpty());
     EXPECT_EQ(p->m_strWS, LoadResString(63007));
     EXPECT_EQ(p->m_nWS, 3);
     EXPECT_EQ(p->m_nTriggerDate, 20240614);
