@@ -464,8 +464,6 @@ private:
     std::unique_ptr<CWinActReportDlg> m_pActReportDlg;
 };
 
-// An http or https address with something after the scheme.
-BOOL IsWebAddress(const CString& strUrl);
 // Restores a minimised window maximised and makes it the foreground window.
 BOOL BringWindowToFront(CWnd* pWnd);
 // The program's message box with MB_TOPMOST; owner the window or else the

@@ -9,9 +9,9 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muTrade/DealMgr.h"
+#include "trade/WebLink.h"
 
 #include <cctype>
-#include <cstring>
 
 namespace {
 const CMULog s_log;
@@ -21,23 +21,11 @@ const int kFutPasswordPage = 10007;
 const char kSettings[] = "Settings";
 } // namespace
 
-BOOL IsWebAddress(const CString& strUrl)
-{
-    CString strLower = strUrl;
-    strLower.MakeLower();
-    for (const char* pszScheme : {"http://", "https://"}) {
-        const int nLength = static_cast<int>(strlen(pszScheme));
-        if (strLower.Left(nLength) == pszScheme && strLower.GetLength() > nLength)
-            return TRUE;
-    }
-    return FALSE;
-}
-
 // The address comes from the trade side's server: only a web address opens.
 void CFrameMgr::OnFutPasswordPage()
 {
     CString strUrl;
-    if (!DealMgr()->GetHtmlTextMessage(DealMgr()->GetActServiceTSID(), kFutPasswordPage, strUrl) || !IsWebAddress(strUrl))
+    if (!DealMgr()->GetHtmlTextMessage(DealMgr()->GetActServiceTSID(), kFutPasswordPage, strUrl) || !IsWebLink(strUrl))
         return;
     NavigateInExplorer(strUrl, CString(), CString(), CString());
 }

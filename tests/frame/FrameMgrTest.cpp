@@ -94,15 +94,6 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
     PumpUntilIdle();
 }
 
-// Addresses from servers open in the browser only as web addresses.
-TEST(WebAddressTest, OnlyHttpAndHttpsAddressesAreWebAddresses)
-{
-    for (const char* pszUrl : {"http://broker.test/pwd", "HTTPS://broker.test/"})
-        EXPECT_TRUE(IsWebAddress(pszUrl)) << pszUrl;
-    for (const char* pszUrl : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x", "", "broker.test"})
-        EXPECT_FALSE(IsWebAddress(pszUrl)) << pszUrl;
-}
-
 // The prompt of a login refused as too old shows the login server's text,
 // or the program's own when the server gave none.
 TEST_F(FrameMgrTest, AForcedUpgradeAsksWithTheLoginServersTextOrTheProgramsOwn)
