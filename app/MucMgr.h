@@ -92,6 +92,10 @@ public:
     CMgrVEX* GetMgrVEX() { return &m_mgrVEX; }
     CMgrZnQuote* GetMgrZnQuote() { return &m_mgrZnQuote; }
     CAppSettings* GetAppSettings() { return &m_settings; }
+    // The brokerage program's last login command, whole; it carries the
+    // login's secrets, so it is never logged.
+    void SetLaunchText(const CString& strText) { m_strLaunchText = strText; }
+    const CString& GetLaunchText() const { return m_strLaunchText; }
     CMuAlertMgr* GetAlertMgr() { return m_mgrAlert.getAlertMgr(); }
     CMusServerList* GetServerConfig() const { return m_pServerConfig; }
 
@@ -132,6 +136,7 @@ private:
     BOOL m_bInitResult;
     CSplashThread* m_pSplash;
     CMusServerList* m_pServerConfig;
+    CString m_strLaunchText;
 };
 
 BOOL MucInitPre(CmuApp* pApp, CFrameMgr* pFrameMgr);

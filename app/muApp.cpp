@@ -15,6 +15,8 @@
 #include "frame/FrameMgr.h"
 #include "frame/MonitorList.h"
 #include "frame/MainFrame.h"
+#include "frame/SecondLaunch.h"
+#include "frame/ShellCmdData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -65,8 +67,6 @@ CStringArray s_modeNames;
 // Makes the instance name unique among programs; the application id follows.
 const char kInstanceGuid[] = "6F1D3C52-8B0E-4A7E-9C1B-2D5E7A9F0C34";
 // How long a second start waits for the running instance's manager window.
-const DWORD kRunningWaitMs = 2000;
-const DWORD kRunningPollMs = 20;
 
 int s_nStartupFailure = 0;
 
@@ -497,31 +497,10 @@ BOOL CmuApp::WriteAppListRecord()
 
 BOOL CmuApp::ForwardToRunningInstance(const CString& strArgs, BOOL bHasArgs)
 {
-    // The first instance holds the name from early in its start-up; its
-    // manager window comes a moment later.
-    HWND hRunning = ::FindWindow(s_strFrameMgrClass, NULL);
-    for (DWORD i = 0; hRunning == NULL && i < kRunningWaitMs / kRunningPollMs; ++i) {
-        ::Sleep(kRunningPollMs);
-        hRunning = ::FindWindow(s_strFrameMgrClass, NULL);
-    }
-    if (hRunning == NULL)
-        s_log(MULOG_LEVEL_ERROR).Write("CmuApp::ForwardToRunningInstance() - no manager window of the running instance");
-    CWnd* pRunning = CWnd::FromHandle(hRunning);
-    if (!bHasArgs) {
-        s_log(MULOG_LEVEL_TRACE).Write("MU another instance running");
-        if (pRunning != NULL)
-            ::PostMessage(pRunning->GetSafeHwnd(), WM_ZUL_NEWMAINFRAME, 0, 0);
-        return pRunning != NULL;
-    }
-    if (pRunning == NULL)
-        return FALSE;
-    CString strData = "ShellCmd:" + strArgs;
-    COPYDATASTRUCT cds = {};
-    cds.dwData = 0;
-    cds.cbData = static_cast<DWORD>(strData.GetLength());
-    cds.lpData = const_cast<char*>(strData.GetString());
-    ::SendMessage(pRunning->GetSafeHwnd(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
-    return TRUE;
+    if (bHasArgs)
+        return SendShellCommand(strArgs);
+    s_log(MULOG_LEVEL_TRACE).Write("MU another instance running");
+    return ActivateRunningInstance();
 }
 
 void CmuApp::ReadIniSettings()
@@ -609,8 +588,9 @@ BOOL CmuApp::InitInstance()
     }
 
     m_pFrameMgr = new CFrameMgr;
-    if (bHasArgs)
-        m_pFrameMgr->ParseShellCmd(strArgs);
+    CShellCmdData startCmd;
+    if (bHasArgs && ParseShellCommand(strArgs, &startCmd))
+        SetPendingShellCmd(startCmd);
 
     CMucMgr* pMucMgr = GetMucMgr();
     if (pMucMgr->ProcessMaintenanceCommands()) {
@@ -658,7 +638,6 @@ BOOL CmuApp::InitInstance()
         return FALSE;
     }
     m_pFrameMgr->ShowDialogBar();
-    m_pFrameMgr->RunPostWindowStep();
     EnsureInternetOnline();
     if (!damagedStore.empty()) {
         s_log(MULOG_LEVEL_ERROR).Write("CmuApp::InitInstance() - damaged settings store set aside as %s",

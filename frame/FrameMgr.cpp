@@ -48,7 +48,6 @@ const UINT kExitQuestion = 37181;
 const UINT kExitLastQuestion = 37182;
 const UINT kTooManyWindows = 35006;
 const UINT kExpiredText = 37210;
-const char kShellCmdPrefix[] = "ShellCmd:";
 const UINT kAppTitle = 0xE000;
 
 // What m_pBusyObj holds while a command of the manager runs without an object.
@@ -112,14 +111,6 @@ BOOL CALLBACK FindEnabledVisible(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
-BOOL IsKnownShellCommand(const CString& strCommand)
-{
-    static const char* const kCommands[] = {"tick", "k", "baseinfo", "news", "page", "quote"};
-    for (const char* pszCommand : kCommands)
-        if (strCommand == pszCommand)
-            return TRUE;
-    return FALSE;
-}
 }
 
 IMPLEMENT_DYNCREATE(CFrameMgr, CXTPFrameWnd)
@@ -131,7 +122,8 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_WM_TIMER()
     ON_WM_COPYDATA()
     ON_MESSAGE(WM_ZUL_NEWMAINFRAME, OnNewMainFrame)
-    ON_MESSAGE(WM_ZUL_LAUNCHCMD, OnLaunchCmd)
+    ON_MESSAGE(WM_ZUL_LAUNCHCMD, OnLaunchCommand)
+    ON_MESSAGE(WM_ZUL_SHELLCMD, OnShellCommand)
     ON_COMMAND(ID_ZUL_LOGIN, OnLoginCommand)
     ON_COMMAND(ID_ZUL_CHANGEPWD, OnChangePwdCommand)
     ON_COMMAND(ID_ZUL_EXIT, OnExitCommand)
@@ -145,6 +137,9 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
         ID_TRADE_LOGOUT_FIRST, ID_TRADE_LOGOUT_FIRST + ID_TRADE_MENU_SERVICES - 1, OnUpdateTradeLogout)
     ON_COMMAND(ID_ZUL_PROGRAMHELP, OnProgramHelp)
     ON_UPDATE_COMMAND_UI(ID_ZUL_PROGRAMHELP, OnUpdateProgramHelp)
+    ON_COMMAND(ID_ZUL_FUTPASSWORD, OnFutPasswordPage)
+    ON_MESSAGE(WM_ZUL_OFFLINELOGOUT, OnOfflineLogout)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_FUTPASSWORD, OnUpdateConnectedCommand)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
     ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     ON_MESSAGE(WM_ZUL_MAINFRAMECLOSED, OnMainFrameClosed)
@@ -267,7 +262,7 @@ BOOL CFrameMgr::RemoveMainFrame(CMainFrame* pFrame)
     if (!m_frames.empty()) {
         ReattachMiniWindow(pFrame);
         if (m_pPluginRegistry != NULL && m_pPluginRegistry->GetCount() > 0)
-            m_pPluginRegistry->ResetPluginsOfFrame(pFrame);
+            m_pPluginRegistry->ResetPluginsOfFrame(pFrame, m_pHostApp);
         return TRUE;
     }
     if (MUSApCount(CmuApp::GetAppId()) <= 1) {
@@ -284,39 +279,6 @@ CMainFrame* CFrameMgr::GetMainFrameAt(int nIndex) const
     if (nIndex < 0 || nIndex >= static_cast<int>(m_frames.size()))
         return NULL;
     return m_frames[nIndex];
-}
-
-void CFrameMgr::RunPostWindowStep()
-{
-    if (HasPendingCommand())
-        s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::RunPostWindowStep() - start-up command %s",
-            MULogTyped(m_pendingCmd.strCommand, MULOG_RECORD_MAX));
-}
-
-BOOL CFrameMgr::ParseShellCmd(const CString& strArgs)
-{
-    CStringArray items;
-    int nStart = 0;
-    for (;;) {
-        int nComma = strArgs.Find(',', nStart);
-        if (nComma < 0) {
-            items.Add(strArgs.Mid(nStart));
-            break;
-        }
-        items.Add(strArgs.Mid(nStart, nComma - nStart));
-        nStart = nComma + 1;
-    }
-    if (items.GetSize() <= 2)
-        return FALSE;
-    CString strCommand = items[1];
-    strCommand.MakeLower();
-    if (!IsKnownShellCommand(strCommand))
-        return FALSE;
-    m_pendingCmd.strCommand = strCommand;
-    m_pendingCmd.args.RemoveAll();
-    for (INT_PTR i = 2; i < items.GetSize(); ++i)
-        m_pendingCmd.args.Add(items[i]);
-    return TRUE;
 }
 
 BOOL CFrameMgr::LoadAppList(BOOL bReload)
@@ -732,6 +694,8 @@ void CFrameMgr::OnDestroy()
         pApp->WriteProfileInt("Settings", "VerType", m_nVerType);
     MucTerm(GetMuApp(), this);
     QVRemoveHook();
+    if (m_pPluginRegistry != NULL)
+        m_pPluginRegistry->UnloadAll(m_pPluginSite);
     delete m_pPluginSite;
     m_pPluginSite = NULL;
     delete m_pPluginRegistry;
@@ -770,21 +734,6 @@ void CFrameMgr::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
-BOOL CFrameMgr::OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct)
-{
-    if (pCopyDataStruct == NULL || pCopyDataStruct->lpData == NULL)
-        return FALSE;
-    CString strText(static_cast<const char*>(pCopyDataStruct->lpData), static_cast<int>(pCopyDataStruct->cbData));
-    if (strText.Left(static_cast<int>(sizeof(kShellCmdPrefix) - 1)) != kShellCmdPrefix)
-        return FALSE;
-    m_strLastShellText = strText.Mid(static_cast<int>(sizeof(kShellCmdPrefix) - 1));
-    if (ParseShellCmd(m_strLastShellText))
-        RunPostWindowStep();
-    if (CMainFrame* pFrame = GetMainFrameAt(0))
-        pFrame->SetForegroundWindow();
-    return TRUE;
-}
-
 LRESULT CFrameMgr::OnNewMainFrame(WPARAM wParam, LPARAM lParam)
 {
     if (!CreateMainWindows(1, NULL))
@@ -792,16 +741,6 @@ LRESULT CFrameMgr::OnNewMainFrame(WPARAM wParam, LPARAM lParam)
     // A second launch brings back the windows that mini or hidden mode hid.
     if (m_nDisplayMode != 0)
         SetDisplayMode(0);
-    return 1;
-}
-
-// The token is a secret: it is kept for the login and never logged.
-LRESULT CFrameMgr::OnLaunchCmd(WPARAM wParam, LPARAM lParam)
-{
-    const auto* pToken = reinterpret_cast<const CString*>(lParam);
-    if (pToken == NULL || IsServerConnected())
-        return 0;
-    m_strLaunchToken = *pToken;
     return 1;
 }
 

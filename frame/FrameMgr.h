@@ -24,6 +24,7 @@
 
 class CActReportPopup;
 class CAppList;
+class CShellCmdData;
 class CCommLogDlg;
 class CCommStatusDlg;
 class CFrameDialogBar;
@@ -49,7 +50,11 @@ class ITimerSink;
 #define ID_ZUL_LOGIN 1940
 // The login server's password change.
 #define ID_ZUL_CHANGEPWD 1927
+// A brokerage launch command: wParam the kind 0 to 5, lParam the sender's
+// CString of URL-encoded login attributes.
 #define WM_ZUL_LAUNCHCMD 0x5B6
+// A shell command the manager posts itself: wParam a heap CString it frees.
+#define WM_ZUL_SHELLCMD 0x5BB
 // A main window finished closing, or refused to.
 #define WM_ZUL_MAINFRAMECLOSED 0x5B5
 // The quote server's clock: wParam yyyymmdd, lParam hhmmss.
@@ -64,18 +69,16 @@ class ITimerSink;
 #define ID_ZUL_APPRUN_FIRST 1900
 #define ID_ZUL_APPRUN_LAST 1909
 #define ID_ZUL_PROGRAMHELP 1934
+// The login server logged this login out from elsewhere.
+#define WM_ZUL_OFFLINELOGOUT 0x5AF
+// The futures password-change page of the active trade service.
+#define ID_ZUL_FUTPASSWORD 1936
 
 // The last server warning, as decimal texts.
 struct WARNINGRECORD {
     CString strType;
     CString strParam;
     CString strFlag;
-};
-
-// A shell command of a second start: "ShellCmd:" + comma-joined arguments.
-struct SHELLCMD {
-    CString strCommand;
-    CStringArray args;
 };
 
 class CFrameMgr : public CXTPFrameWnd, public IMiniHotKeyHost {
@@ -91,7 +94,6 @@ public:
     BOOL CreateMainWindows(int nMode, CWnd* pSource);
     // The number of main windows open when the program last ended; 0 no cap.
     void SetLastOpenedCap(int nCount) { m_nLastOpenedCap = nCount; }
-    void RunPostWindowStep();
     // TRUE once all main windows are closing or the manager itself is.
     BOOL IsClosing() const { return m_bClosingAll || m_bExiting; }
     BOOL IsClosingAll() const { return m_bClosingAll; }
@@ -133,9 +135,9 @@ public:
     // IMiniHotKeyHost
     BOOL SetHotkey(int nWhich, int nVKey) override;
 
-    BOOL ParseShellCmd(const CString& strArgs);
-    const SHELLCMD& GetPendingCommand() const { return m_pendingCmd; }
-    BOOL HasPendingCommand() const { return !m_pendingCmd.strCommand.IsEmpty(); }
+    // In the main window with the active caption, else the first with a
+    // window; FALSE without one or when the command does nothing.
+    BOOL RunShellCommand(CShellCmdData* pCmd);
 
     // The maker's applications from the registry's AppList, emptied first.
     BOOL LoadAppList(BOOL bReload);
@@ -188,6 +190,9 @@ public:
     CHostApp* GetHostApp() const { return m_pHostApp; }
     CPluginRegistry* GetPluginRegistry() const { return m_pPluginRegistry; }
     CPluginSite* GetPluginSite() const { return m_pPluginSite; }
+    // A plug-in that asked to be finished ends; its library stays loaded
+    // for a later start.
+    void FinishPlugin(IKWPlugin* pPlugin);
     // The loaded plug-in libraries see the message in turn; TRUE once one
     // took it.
     BOOL PluginsPreTranslateMessage(MSG* pMsg);
@@ -236,10 +241,13 @@ public:
     // Keeps the setup file for the exit, which it starts; with bAsk the
     // user may refuse. FALSE for a file that is not there.
     BOOL UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent);
-    // The last launch token handed over (message 0x5B6).
-    BOOL HasLaunchToken() const { return !m_strLaunchToken.IsEmpty(); }
-    // The text of the last "ShellCmd:" a second start sent.
-    const CString& GetLastShellText() const { return m_strLastShellText; }
+
+    // Two digits from the login server: whether reports pop up by themselves
+    // and whether they sound; any other text changes nothing.
+    void ApplyActReportSettings(CString strDigits);
+    // The login server's new password, kept as the settings' password and
+    // login secret; an empty one changes nothing.
+    void ApplyNewPassword(CString strPassword);
 
     WARNINGRECORD* GetWarningRecord() { return &m_warning; }
     // The last warning's popup; warnings of type 4 have a popup of their own.
@@ -313,7 +321,8 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnNewMainFrame(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnLaunchCmd(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShellCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLaunchCommand(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLoginCommand();
     afx_msg void OnChangePwdCommand();
     afx_msg void OnExitCommand();
@@ -328,6 +337,9 @@ protected:
     afx_msg void OnAppRun(UINT nID);
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
     afx_msg void OnProgramHelp();
+    afx_msg void OnFutPasswordPage();
+    afx_msg LRESULT OnOfflineLogout(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUpdateConnectedCommand(CCmdUI* pCmdUI);
     afx_msg void OnTradeLogin(UINT nID);
     afx_msg void OnTradeLogout(UINT nID);
     afx_msg void OnUpdateTradeLogin(CCmdUI* pCmdUI);
@@ -339,6 +351,15 @@ protected:
 
 private:
     void OnHeartbeat();
+    // The steps of a text another program sends, in turn; TRUE once one
+    // took the text.
+    BOOL TakeLaunchCommand(const CString& strText);
+    BOOL TakeShellCommand(const CString& strText);
+    BOOL TakeSymbolText(const CString& strText);
+    // Launch kind 5 connected: a reload only for another token, or the same
+    // token with another key.
+    void RunRelogin(const CString& strAttrs);
+    void RunReload(const CString& strAttrs, int nKind);
     // An upgrade notice window waiting for version information is told
     // (0x46E, 5) whether any came.
     void PostVersionInfo(BOOL bAny);
@@ -405,11 +426,8 @@ private:
     CPopupInfo m_WarnInfo;
     CPtrList m_listReportPopups;
     CPtrList m_listDataPopups;
-    SHELLCMD m_pendingCmd;
     std::unique_ptr<CAppList> m_pAppList;
     CObject* m_pBusyObj;
-    CString m_strLaunchToken;
-    CString m_strLastShellText;
     CFrameNotifyIcons m_icons;
     CCommLog m_commLog;
     CXTPCommandBar* m_pMenuPopupBar;

@@ -9,6 +9,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MiniHotKeyFile.h"
 #include "frame/PluginRegistry.h"
+#include "frame/PluginSite.h"
 #include "html/WinActReportDlg.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MuAlert/MuAlertMgr.h"
@@ -262,4 +263,10 @@ BOOL CFrameMgr::ShowMiniWindow(BOOL bShow)
     }
     m_pMiniWindow->Show(TRUE);
     return TRUE;
+}
+
+void CFrameMgr::FinishPlugin(IKWPlugin* pPlugin)
+{
+    if (m_pPluginRegistry != NULL)
+        m_pPluginRegistry->Finish(pPlugin, m_pPluginSite);
 }

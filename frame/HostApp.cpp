@@ -2,6 +2,13 @@
 
 CHostApp::CHostApp() : m_pOwner(NULL) {}
 
+void CHostApp::SetOwner(CFrameMgr* pOwner)
+{
+    m_pOwner = pOwner;
+    if (m_pTradeService == nullptr)
+        m_pTradeService = std::make_unique<CPluginTradeService>();
+}
+
 int CHostApp::GetLoginState()
 {
     return 2;
@@ -75,14 +82,19 @@ BOOL CHostApp::RemoveListener(IKWAppListener*)
     return FALSE;
 }
 
-void* CHostApp::GetService(int)
+void* CHostApp::GetService(int nID)
 {
-    return NULL;
+    const int kSettingService = 20;
+    if (nID != kSettingService)
+        return NULL;
+    if (m_pSettingService == nullptr)
+        m_pSettingService = std::make_unique<CHostSettingService>();
+    return static_cast<IHostSettingService*>(m_pSettingService.get());
 }
 
 IKWTradeService* CHostApp::GetTradeService()
 {
-    return NULL;
+    return m_pTradeService.get();
 }
 
 int CHostApp::Reserved19()

@@ -1,9 +1,13 @@
-// The frame manager's application service. The plug-ins and services that
-// would answer its calls are not part of this program yet: every operation
-// gives its failure value, and no service is offered.
+// The frame manager's application service, handed to the plug-ins and the
+// alert libraries. Its trade service answers; the other operations give
+// their failure values.
 #pragma once
 
 #include "frame/KWApp.h"
+#include "frame/HostSettingService.h"
+#include "frame/PluginTradeService.h"
+
+#include <memory>
 
 class CFrameMgr;
 
@@ -11,7 +15,8 @@ class CHostApp : public IKWApp {
 public:
     CHostApp();
 
-    void SetOwner(CFrameMgr* pOwner) { m_pOwner = pOwner; }
+    // The trade service comes with the owner.
+    void SetOwner(CFrameMgr* pOwner);
     CFrameMgr* GetOwner() const { return m_pOwner; }
 
     // 2: no main window to report a login.
@@ -32,10 +37,14 @@ public:
     BOOL CanShowModal() override;
     BOOL AddListener(IKWAppListener* pListener) override;
     BOOL RemoveListener(IKWAppListener* pListener) override;
+    // 20: the alert modules' settings; no other service yet.
     void* GetService(int nID) override;
     IKWTradeService* GetTradeService() override;
     int Reserved19() override;
 
 private:
     CFrameMgr* m_pOwner;
+    std::unique_ptr<CPluginTradeService> m_pTradeService;
+    // Made on the first request for service 20.
+    std::unique_ptr<CHostSettingService> m_pSettingService;
 };

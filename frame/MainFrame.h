@@ -174,6 +174,13 @@ public:
     static BOOL ResolvePagePath(LPSTR pszOut, LPCSTR pszIn);
     void ShowPageError(UINT nIDMessage, LPCTSTR lpszUrl);
     BOOL RunStrategyStore();
+    // The query of a "command://" address ("?" and the plug-in id) starts
+    // its plug-in; FALSE for an empty query, TRUE otherwise.
+    BOOL LaunchPlugin(const CString& strQuery, BOOL bShow);
+    // The library strFile of the program's own Plugin folder, loaded once
+    // and started; a second start shows it again when it is ready. Failures
+    // end quietly: always TRUE.
+    BOOL LoadPlugin(const CString& strFile, BOOL bShow);
     // ";PG," and the active page's symbol after the address's "?".
     BOOL AppendPageParam(CString& strUrl);
     // -1: every child.
@@ -462,6 +469,7 @@ protected:
     afx_msg LRESULT OnDockBarsChanged(WPARAM wParam, LPARAM lParam);
     // The login server's notifications the quote hub hands on (0x46E).
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    void RunPendingShellCommand(int nState);
     // The message servers' notifications the quote hub hands on (0x478).
     afx_msg LRESULT OnMessageServerNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChildWorkspace(UINT nID);

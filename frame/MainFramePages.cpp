@@ -7,7 +7,6 @@
 #include "app/util/NavigateInExplorer.h"
 #include "app/util/RecentList.h"
 #include "frame/KWPaneManager.h"
-#include "frame/PluginLauncher.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/MUSProxy/MUSProxy.h"
@@ -79,7 +78,7 @@ BOOL CMainFrame::ParseCommandUrl(const CString& strUrl, int* pnCommand)
         RunStrategyStore();
         return TRUE;
     }
-    if (CPluginLauncher::LaunchPlugin(strUrl.Mid(nQuery), TRUE))
+    if (LaunchPlugin(strUrl.Mid(nQuery), TRUE))
         return TRUE;
     int nCmd = 0;
     if (!GetZULXML()->GetMenuMapID(strName, &nCmd))

@@ -3,6 +3,7 @@
 #include "app/GlobalServices.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/ShellCmdData.h"
 #include "app/MucMgr.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZKProxy2/ZKProxy2Constants.h"
@@ -137,6 +138,7 @@ LRESULT CMainFrame::OnLoginNotify(WPARAM wParam, LPARAM lParam)
     CmuApp* pApp = GetMuApp();
     if (nState == kLoggedInState && pApp != NULL && pApp->IsAppInitDone())
         EnsureActiveChildPage(TRUE);
+    RunPendingShellCommand(nState);
     return 0;
 }
 
@@ -177,4 +179,19 @@ void CMainFrame::OnUpdateTradePaneToggle(CCmdUI* pCmdUI)
 {
     if (m_wndStatusBar.GetSafeHwnd() != NULL)
         m_wndStatusBar.OnUpdateTradePaneToggle(pCmdUI);
+}
+
+// The command a second start handed over while logged out waits for the
+// login; a logout drops it.
+void CMainFrame::RunPendingShellCommand(int nState)
+{
+    if (nState == kLoggedInState) {
+        CShellCmdData cmd = GetPendingShellCmd();
+        ClearPendingShellCmd();
+        CFrameMgr* pFrameMgr = GetFrameMgr();
+        if (cmd.m_nType == 1 && pFrameMgr != NULL)
+            pFrameMgr->RunShellCommand(&cmd);
+    } else if (nState == 0) {
+        ClearPendingShellCmd();
+    }
 }

@@ -1,9 +1,25 @@
 #include "frame/PluginRegistry.h"
 
+#include "frame/KWPlugin.h"
 #include "platform/kernel/Module.h"
 
 namespace {
 typedef int (*PluginPreTranslateFn)(MSG* pMsg);
+typedef void (*PluginFiniFn)(IKWPlugin* pPlugin);
+typedef void (*PluginResetFn)(IKWPlugin* pPlugin, IKWApp* pApp);
+
+template <class Fn>
+Fn FindExport(HMODULE hModule, LPCSTR pszName)
+{
+    // A NULL module would name the program itself.
+    return hModule != NULL ? reinterpret_cast<Fn>(::GetProcAddress(hModule, pszName)) : NULL;
+}
+} // namespace
+
+CPluginEntry* CPluginRegistry::Find(const CString& strFile)
+{
+    auto it = m_entries.find(strFile);
+    return it != m_entries.end() ? &it->second : NULL;
 }
 
 std::vector<IKWPlugin*> CPluginRegistry::GetRunningPlugins() const
@@ -15,15 +31,53 @@ std::vector<IKWPlugin*> CPluginRegistry::GetRunningPlugins() const
     return plugins;
 }
 
-void CPluginRegistry::ResetPluginsOfFrame(CMainFrame*) {}
+void CPluginRegistry::ResetPluginsOfFrame(CMainFrame* pFrame, IKWApp* pApp)
+{
+    for (auto& [strFile, entry] : m_entries) {
+        if (entry.m_pOwner != pFrame || entry.m_pPlugin == NULL)
+            continue;
+        if (auto pfnReset = FindExport<PluginResetFn>(entry.m_hModule, "KWPluginReset"))
+            pfnReset(entry.m_pPlugin, pApp);
+    }
+}
+
+void CPluginRegistry::FinishEntry(CPluginEntry& entry, IKWPluginSite* pSite)
+{
+    IKWPlugin* pPlugin = entry.m_pPlugin;
+    entry.m_pPlugin = NULL;
+    pPlugin->ReleaseSite(pSite);
+    if (auto pfnFini = FindExport<PluginFiniFn>(entry.m_hModule, "KWPluginFini"))
+        pfnFini(pPlugin);
+}
+
+BOOL CPluginRegistry::Finish(IKWPlugin* pPlugin, IKWPluginSite* pSite)
+{
+    if (pPlugin == NULL)
+        return FALSE;
+    for (auto& [strFile, entry] : m_entries) {
+        if (entry.m_pPlugin == pPlugin) {
+            FinishEntry(entry, pSite);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CPluginRegistry::UnloadAll(IKWPluginSite* pSite)
+{
+    for (auto& [strFile, entry] : m_entries) {
+        if (entry.m_pPlugin != NULL)
+            FinishEntry(entry, pSite);
+        if (entry.m_hModule != NULL && entry.m_hModule != ::GetModuleHandle(NULL))
+            ::FreeLibrary(entry.m_hModule);
+    }
+    m_entries.clear();
+}
 
 BOOL CPluginRegistry::PreTranslateMessage(MSG* pMsg) const
 {
     for (const auto& [strFile, entry] : m_entries) {
-        // A NULL module would name the program itself.
-        if (entry.m_hModule == NULL)
-            continue;
-        auto pfn = reinterpret_cast<PluginPreTranslateFn>(::GetProcAddress(entry.m_hModule, "KWPluginPreTranslateMessage"));
+        auto pfn = FindExport<PluginPreTranslateFn>(entry.m_hModule, "KWPluginPreTranslateMessage");
         if (pfn != NULL && pfn(pMsg) != 0)
             return TRUE;
     }

@@ -1,5 +1,6 @@
-// The plug-ins the frame manager has loaded, by library file name. No
-// plug-in library ships with the program and the launcher takes none yet.
+// The plug-ins the frame manager has loaded, by library file name. A library
+// stays loaded until the frame manager goes; its plug-in may be finished and
+// started again from it.
 #pragma once
 
 #include "frame/PluginEntry.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 class CMainFrame;
+class IKWApp;
+class IKWPluginSite;
 
 class CPluginRegistry {
 public:
@@ -17,13 +20,23 @@ public:
     // The entry of a library loaded and initialised; an entry of that name
     // is replaced.
     void Insert(const CString& strFile, const CPluginEntry& entry) { m_entries[strFile] = entry; }
+    // NULL for a library not loaded.
+    CPluginEntry* Find(const CString& strFile);
     // The plug-ins not finished, in the order of their file names.
     std::vector<IKWPlugin*> GetRunningPlugins() const;
-    void ResetPluginsOfFrame(CMainFrame* pFrame);
+    // The running plug-ins that pFrame started hear of its closing.
+    void ResetPluginsOfFrame(CMainFrame* pFrame, IKWApp* pApp);
+    // The library's end call for the plug-in, which the entry then forgets;
+    // FALSE for a plug-in of no entry.
+    BOOL Finish(IKWPlugin* pPlugin, IKWPluginSite* pSite);
+    // Every plug-in finished, every library freed, the registry emptied.
+    void UnloadAll(IKWPluginSite* pSite);
     // Every loaded library that exports the message hook sees the message,
     // its plug-in finished or not; TRUE once one took it.
     BOOL PreTranslateMessage(MSG* pMsg) const;
 
 private:
+    static void FinishEntry(CPluginEntry& entry, IKWPluginSite* pSite);
+
     std::map<CString, CPluginEntry> m_entries;
 };

@@ -1,8 +1,17 @@
 #include "frame/PluginSite.h"
 
+#include "frame/FrameMgr.h"
+
+namespace {
+const int kFinishMe = 2;
+}
+
 CPluginSite::CPluginSite(CFrameMgr* pOwner) : m_pOwner(pOwner) {}
 
 void CPluginSite::Reserved(int, int) {}
 
-// No plug-in is ever loaded: none can ask to be finished.
-void CPluginSite::Notify(IKWPlugin*, int) {}
+void CPluginSite::Notify(IKWPlugin* pPlugin, int nCode)
+{
+    if (nCode == kFinishMe && pPlugin != NULL && m_pOwner != NULL)
+        m_pOwner->FinishPlugin(pPlugin);
+}

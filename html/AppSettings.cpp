@@ -104,7 +104,11 @@ CString CAppSettings::GetSetServerTime(CString strNew) { return GetSet(m_strServ
 CString CAppSettings::GetSetAutoLogoutTime(CString strNew) { return GetSet(m_strAutoLogoutTime, strNew); }
 CString CAppSettings::GetSetRTConnectParam(CString strNew) { return GetSet(m_strRTConnectParam, strNew); }
 CString CAppSettings::GetSetLaunchValue(CString strNew) { return GetSet(m_strLaunchValue, strNew); }
-CString CAppSettings::GetSetLaunchToken(CString strNew) { return GetSet(m_strLaunchToken, strNew); }
+CString CAppSettings::LaunchUser(CString strNew) { return GetSet(m_strLaunchUser, strNew); }
+CString CAppSettings::LoginSecret(CString strNew) { return GetSet(m_strLoginSecret, strNew); }
+CString CAppSettings::LoginCode(CString strNew) { return GetSet(m_strLoginCode, strNew); }
+CString CAppSettings::LaunchKey(CString strNew) { return GetSet(m_strLaunchKey, strNew); }
+CString CAppSettings::LaunchToken(CString strNew) { return GetSet(m_strLaunchToken, strNew); }
 
 CString CAppSettings::GetSetTradePID(CString strNew)
 {

@@ -34,7 +34,15 @@ public:
     CString GetSetTradePID(CString strNew = CString());
     CString GetSetTradeFutOptPass(CString strNew = CString());
     CString GetSetLaunchValue(CString strNew = CString());
-    CString GetSetLaunchToken(CString strNew = CString());
+    // The login values a brokerage launch hands over, held for this run only
+    // and never written; a non-empty strNew replaces the value first.
+    CString LaunchUser(CString strNew = CString());
+    CString LoginSecret(CString strNew = CString());
+    CString LoginCode(CString strNew = CString());
+    CString LaunchKey(CString strNew = CString());
+    CString LaunchToken(CString strNew = CString());
+    void SetLaunched(BOOL bLaunched) { m_bLaunched = bLaunched; }
+    BOOL IsLaunched() const { return m_bLaunched; }
     // A non-zero nNew becomes the trade login's method; the result is it.
     int SetTradeMethod(int nNew);
     // The full user id the main windows last loaded their pages for.
@@ -132,6 +140,11 @@ private:
     CString m_strPageUserID;
     CString m_strLaunchValue;
     CString m_strLaunchToken;
+    CString m_strLaunchUser;
+    CString m_strLoginSecret;
+    CString m_strLoginCode;
+    CString m_strLaunchKey;
+    BOOL m_bLaunched = FALSE;
     int m_nSysMsgSeq;
     int m_nPostLoginDone;
     int m_nAutoPro;

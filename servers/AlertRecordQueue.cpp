@@ -1,6 +1,6 @@
 #include "servers/AlertRecordQueue.h"
 
-void CAlertRecordQueue::Push(std::unique_ptr<CSensorAlertRecord> pRecord)
+void CAlertRecordQueue::Push(std::shared_ptr<CStrategyAlertRec> pRecord)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -9,11 +9,11 @@ void CAlertRecordQueue::Push(std::unique_ptr<CSensorAlertRecord> pRecord)
     m_ready.notify_one();
 }
 
-std::unique_ptr<CSensorAlertRecord> CAlertRecordQueue::Pop()
+std::shared_ptr<CStrategyAlertRec> CAlertRecordQueue::Pop()
 {
     std::unique_lock<std::mutex> guard(m_lock);
     m_ready.wait(guard, [this] { return !m_records.empty(); });
-    std::unique_ptr<CSensorAlertRecord> pRecord = std::move(m_records.front());
+    std::shared_ptr<CStrategyAlertRec> pRecord = std::move(m_records.front());
     m_records.pop_front();
     return pRecord;
 }

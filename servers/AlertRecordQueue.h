@@ -2,7 +2,7 @@
 // main thread: push appends and wakes, pop waits for the oldest.
 #pragma once
 
-#include "frame/SensorAlertRecord.h"
+#include "panes/signal/StrategyAlertRec.h"
 
 #include <condition_variable>
 #include <deque>
@@ -11,12 +11,12 @@
 
 class CAlertRecordQueue {
 public:
-    void Push(std::unique_ptr<CSensorAlertRecord> pRecord);
-    std::unique_ptr<CSensorAlertRecord> Pop();
+    void Push(std::shared_ptr<CStrategyAlertRec> pRecord);
+    std::shared_ptr<CStrategyAlertRec> Pop();
     int GetCount() const;
 
 private:
     mutable std::mutex m_lock;
     std::condition_variable m_ready;
-    std::deque<std::unique_ptr<CSensorAlertRecord>> m_records;
+    std::deque<std::shared_ptr<CStrategyAlertRec>> m_records;
 };

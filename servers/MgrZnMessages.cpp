@@ -11,6 +11,7 @@
 #include "app/muApp.h"
 #include "app/util/DateTimeText.h"
 #include "frame/FrameMgr.h"
+#include "frame/SensorAlertJson.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -199,10 +200,11 @@ void CMgrZn::DecodeAlertRecord(const char* pData, int nLen)
     CString strText(pData + nHeader, static_cast<int>(strnlen(pData + nHeader, static_cast<size_t>(nLen - nHeader))));
     if (strID.IsEmpty() || strText.IsEmpty())
         return;
-    std::unique_ptr<CSensorAlertRecord> pRecord = ParseSensorAlert(strText);
-    if (pRecord == NULL || !IsExchangeAuthorized(GetSymbolExch(pRecord->m_strSymbol)))
+    std::shared_ptr<CStrategyAlertRec> pRecord = ParseSensorAlertJson(std::string(strText.GetString(), strText.GetLength()));
+    pRecord->m_strSensorID = strID;
+    pRecord->m_strSymbol.Trim();
+    if (pRecord->m_strSymbol.IsEmpty() || !IsExchangeAuthorized(GetSymbolExch(pRecord->m_strSymbol)))
         return;
-    pRecord->m_strID = strID;
     m_queAlert.Push(std::move(pRecord));
     ::PostMessage(GetSafeHwnd(), WM_ZN_ALERTRECORD, kAlertRecordReady, 0);
 }
@@ -222,10 +224,9 @@ LRESULT CMgrZn::OnAlertRecordReady(WPARAM wParam, LPARAM)
     IKWSymbolAlertDataHandle* pHandle = GetIKWSymbolAlertDataHandle();
     if (wParam != kAlertRecordReady || pHandle == NULL)
         return 1;
-    std::unique_ptr<CSensorAlertRecord> pRecord = m_queAlert.Pop();
-    pRecord->m_strName = pHandle->GetAlertName(pRecord->m_strID);
-    if (pHandle->AddAlertRecord(pRecord.get()))
-        pRecord.release();
+    std::shared_ptr<CStrategyAlertRec> pRecord = m_queAlert.Pop();
+    pRecord->m_strName = pHandle->GetAlertName(pRecord->m_strSensorID);
+    pHandle->AddAlertRecord(pRecord);
     return 1;
 }
 

@@ -8,15 +8,17 @@
 #include "platform/core/String.h"
 #include "platform/core/Types.h"
 
+#include <memory>
+
 class CMuAlertMgr;
-// A sensor alert record of the quote server (the quote-feed manager's).
-class CSensorAlertRecord;
+// A strategy alert of the quote server, shared with the signal machinery.
+class CStrategyAlertRec;
 
 // The data handle, in slot order as the callers reach it.
 class IKWSymbolAlertDataHandle {
 public:
     // 0: an alert record from the quote server; TRUE when kept.
-    virtual BOOL AddAlertRecord(CSensorAlertRecord* pRecord) = 0;
+    virtual BOOL AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord) = 0;
     // 1
     virtual int GetAlertCount() = 0;
     // 2

@@ -5,7 +5,7 @@ void CKWSymbolAlertStore::Logout()
     m_nMessages = 0;
 }
 
-BOOL CKWSymbolAlertStore::AddAlertRecord(CSensorAlertRecord*)
+BOOL CKWSymbolAlertStore::AddAlertRecord(std::shared_ptr<CStrategyAlertRec>)
 {
     return FALSE;
 }

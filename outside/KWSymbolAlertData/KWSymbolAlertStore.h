@@ -16,7 +16,7 @@ public:
     CMuAlertMgr* GetAlertMgr() const { return m_pAlertMgr; }
     void Logout();
 
-    BOOL AddAlertRecord(CSensorAlertRecord* pRecord) override;
+    BOOL AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord) override;
     int GetAlertCount() override { return 0; }
     void RemoveAllAlerts() override { }
     void ResetDaily() override { ++m_nResets; }

@@ -13,3 +13,16 @@ CString CUrlEncoder::Encode(const CString& strText)
     ::curl_free(pszEncoded);
     return strEncoded;
 }
+
+CString CUrlEncoder::Decode(const CString& strText)
+{
+    if (strText.IsEmpty())
+        return CString();
+    int nLength = 0;
+    char* pszDecoded = ::curl_easy_unescape(nullptr, strText.GetString(), strText.GetLength(), &nLength);
+    if (pszDecoded == nullptr)
+        return CString();
+    CString strDecoded(pszDecoded);
+    ::curl_free(pszDecoded);
+    return strDecoded;
+}

@@ -250,13 +250,13 @@ TEST_F(SecondStartTest, TwoProgramFoldersRunSideBySideAndTheSameFolderHandsOver)
     EXPECT_NE(hOther, nullptr);
     EXPECT_TRUE(IsRunning(other));
 
-    EXPECT_EQ(RunWhilePumping(zultest::SpawnChild("terminal", {"x", "quote", "2330"})), 0);
+    EXPECT_EQ(RunWhilePumping(zultest::SpawnChild("terminal", {"x", "tick", "2330"})), 0);
     EXPECT_TRUE(IsRunning(first));
     for (pid_t pid : {first, other}) {
         kill(pid, SIGTERM);
         EXPECT_EQ(RunWhilePumping(pid), 0);
     }
-    const std::string kHandedOver = "start-up command quote";
+    const std::string kHandedOver = "shell action 9 waits for the login";
     EXPECT_NE(ReadLogs().find(kHandedOver), std::string::npos);
     EXPECT_EQ(ReadLogs(otherHome.Path()).find(kHandedOver), std::string::npos);
 }
@@ -271,12 +271,12 @@ TEST_F(SecondStartTest, APeerCannotHandTheManagerAnAddress)
     SetLastError(0);
     EXPECT_EQ(::SendMessage(hRemote, kLaunch, 0, static_cast<LPARAM>(0x4141414141ll)), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-    std::string strText = "ShellCmd:x,quote,2330,";
+    std::string strText = "ShellCmd:x,k,2330,";
     COPYDATASTRUCT cds = {0, static_cast<DWORD>(strText.size()), strText.data()};
-    EXPECT_EQ(::SendMessage(hRemote, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds)), TRUE);
+    EXPECT_EQ(::SendMessage(hRemote, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds)), FALSE);
     kill(pid, SIGTERM);
     EXPECT_EQ(RunWhilePumping(pid), 0);
-    EXPECT_NE(ReadLogs().find("start-up command quote"), std::string::npos);
+    EXPECT_NE(ReadLogs().find("shell action 10 waits for the login"), std::string::npos);
 }
 
 // The desktop's log-out ends the program through its close path.

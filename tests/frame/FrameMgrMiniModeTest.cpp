@@ -153,6 +153,10 @@ TEST_F(FrameMgrMiniModeTest, PlugInsAndAlertMessagesFollowTheDisplayMode)
         EXPECT_EQ(unready.m_strCalls, s.unready) << s.mode;
     }
     EXPECT_EQ(finished.m_strCalls, "--");
+    // Finished, they leave the registry's running list before they go.
+    for (CFakePlugin* pPlugin : {&shown, &hidden, &unready})
+        m_pMgr->FinishPlugin(pPlugin);
+    EXPECT_TRUE(pRegistry->GetRunningPlugins().empty());
 }
 
 // A key goes to the mini-mode window entered from the normal mode when it is

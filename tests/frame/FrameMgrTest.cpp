@@ -83,13 +83,12 @@ TEST_F(FrameMgrTest, AnotherInstanceReachesOnlyTheMessagesThatCarryNoAddress)
         ::Sleep(10);
         PumpUntilIdle();
     }
-    EXPECT_FALSE(m_pMgr->HasLaunchToken());
     ASSERT_EQ(m_pMgr->GetMainFrameCount(), 1);
 
     // Within the process the text is the sender's own and is taken.
-    CString strToken = "a,b";
-    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 0, reinterpret_cast<LPARAM>(&strToken)), 1);
-    EXPECT_TRUE(m_pMgr->HasLaunchToken());
+    CString strAttrs = "c%3Dpeer-token-1";
+    EXPECT_EQ(m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 3, reinterpret_cast<LPARAM>(&strAttrs)), 1);
+    EXPECT_STREQ(GetAppSettings()->LaunchToken(), "peer-token-1");
 
     m_pMgr->GetMainFrameAt(0)->DestroyWindow();
     PumpUntilIdle();
@@ -581,6 +580,44 @@ TEST_F(FrameMgrAppTest, ALoginPastItsExpiryIsLoggedOutWithThePopup)
     pMgr->ClosePopup();
     GetAppSettings()->GetSetAutoLogoutTime("99991231-235959");
     SetServerConnState(0);
+}
+
+// The login server's two digits set both report choices, in the settings
+// and the registry; any other text leaves both.
+TEST_F(FrameMgrAppTest, ActivityReportSettingsTakeExactlyTwoDigits)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    struct Case {
+        const char* digits;
+        int nAuto;
+        int nSound;
+    };
+    CAppSettings::SetActReportAuto(0);
+    CAppSettings::SetActReportSound(1);
+    for (const Case& c : {Case {"10", 1, 0}, Case {"1", 1, 0}, Case {"101", 1, 0}, Case {"x1", 1, 0}, Case {"01", 0, 1}}) {
+        pMgr->ApplyActReportSettings(c.digits);
+        EXPECT_EQ(CAppSettings::GetActReportAuto(), c.nAuto) << c.digits;
+        EXPECT_EQ(CAppSettings::GetActReportSound(), c.nSound) << c.digits;
+        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Settings", "ActReportAuto", -1)), c.nAuto) << c.digits;
+        EXPECT_EQ(static_cast<int>(AfxGetApp()->GetProfileInt("Settings", "ActReportSound", -1)), c.nSound) << c.digits;
+    }
+}
+
+// Logged out from elsewhere: the login ends and the logout popup says why.
+TEST_F(FrameMgrAppTest, AnOfflineNoticeLogsOutWithThePopup)
+{
+    CFrameMgr* pMgr = StartManager(0);
+    ASSERT_TRUE(pMgr->CreateMainWindows(0, NULL));
+    SetServerConnState(2);
+    EXPECT_EQ(pMgr->SendMessage(WM_ZUL_OFFLINELOGOUT), 1);
+    EXPECT_EQ(GetServerConnState(), 0);
+    ASSERT_FALSE(pMgr->IsPopupClosed());
+    CWnd* pBox = pMgr->GetPopup()->GetDlgItem(1);
+    ASSERT_NE(pBox, nullptr);
+    CString strText;
+    pBox->GetWindowText(strText);
+    EXPECT_EQ(strText, LoadResString(37224));
+    pMgr->ClosePopup();
 }
 
 } // namespace

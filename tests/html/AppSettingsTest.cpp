@@ -159,7 +159,7 @@ TEST_F(AppSettingsTest, AFirstStartHasTheDefaults)
     for (const auto& v : values)
         EXPECT_EQ(v.nValue, v.nExpected) << v.pszWhat;
     for (CString strText : {settings.GetSetName(), settings.GetSetPassword(), settings.GetSetKey(),
-             settings.GetSetUserIDFull(), settings.GetPageUserID(), settings.GetSetLaunchToken()})
+             settings.GetSetUserIDFull(), settings.GetPageUserID(), settings.LaunchToken()})
         EXPECT_TRUE(strText.IsEmpty()) << strText;
     CString strDefault;
     GetMgrZn()->GetDefExchList(strDefault);

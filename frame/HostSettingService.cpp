@@ -1,0 +1,31 @@
+#include "frame/HostSettingService.h"
+
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+
+namespace {
+const char kShowAlertHist[] = "m_bShowAlertHistDlg";
+}
+
+CString CHostSettingService::GetAppValue(CString strKey)
+{
+    CmuApp* pApp = GetMuApp();
+    return pApp != NULL && !strKey.IsEmpty() ? pApp->GetAppValue(strKey) : CString();
+}
+
+CString CHostSettingService::GetProperty(CString strName)
+{
+    CSysParam* pParam = GetSysParam();
+    if (strName != kShowAlertHist || pParam == NULL)
+        return CString();
+    return pParam->GetAlertHistDlgShow() ? "TRUE" : "FALSE";
+}
+
+BOOL CHostSettingService::SetProperty(CString strName, int nValue)
+{
+    CSysParam* pParam = GetSysParam();
+    if (strName != kShowAlertHist || pParam == NULL)
+        return FALSE;
+    pParam->SetAlertHistDlgShow(nValue);
+    return TRUE;
+}

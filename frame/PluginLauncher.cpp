@@ -1,3 +1,0 @@
-#include "frame/PluginLauncher.h"
-
-BOOL CPluginLauncher::LaunchPlugin(const CString&, BOOL) { return FALSE; }
