@@ -56,7 +56,9 @@ BOOL CMainFrame::LaunchPlugin(const CString& strQuery, BOOL bShow)
         return FALSE;
     CString strID = strQuery;
     strID.TrimLeft('?');
-    return LoadPlugin(PluginFileOf(strID), bShow);
+    // A query that names no plug-in is the command's own: the address goes on to the menu map.
+    const CString strFile = PluginFileOf(strID);
+    return !strFile.IsEmpty() && LoadPlugin(strFile, bShow);
 }
 
 BOOL CMainFrame::LoadPlugin(const CString& strFile, BOOL bShow)

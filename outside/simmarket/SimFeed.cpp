@@ -50,18 +50,10 @@ void CSimFeed::LoadDay(LONG date)
         m_items.begin());
     // Books and running volumes of the skipped part still advance.
     std::vector<CSimEvent> skipped;
-    std::vector<CSimEvent> books(static_cast<size_t>(count));
     for (size_t i = 0; i < m_nNext; ++i) {
         skipped.clear();
         Emit(m_items[i], skipped);
-        for (CSimEvent& event : skipped)
-            if (event.m_nKind == SIM_EVENT_BOOK)
-                books[static_cast<size_t>(event.m_nSymbol)] = std::move(event);
     }
-    m_standing.clear();
-    for (CSimEvent& book : books)
-        if (book.m_nKind == SIM_EVENT_BOOK)
-            m_standing.push_back(std::move(book));
 }
 
 BOOL CSimFeed::Pull(LONGLONG upTo, std::vector<CSimEvent>& events)
@@ -71,8 +63,6 @@ BOOL CSimFeed::Pull(LONGLONG upTo, std::vector<CSimEvent>& events)
         const LONGLONG dayEnd = SimUtcMillis(SimAddDays(date, 1), 0) - 1;
         if (date != m_nLoaded)
             LoadDay(date);
-        events.insert(events.end(), std::make_move_iterator(m_standing.begin()), std::make_move_iterator(m_standing.end()));
-        m_standing.clear();
         const LONGLONG until = std::min(upTo, dayEnd);
         while (m_nNext < m_items.size() && m_items[m_nNext].m_nTime <= until)
             Emit(m_items[m_nNext++], events);

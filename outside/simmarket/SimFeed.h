@@ -14,8 +14,7 @@ class CSimMarket;
 
 class CSimFeed : public ISimEventSource {
 public:
-    // Starts with the book each symbol stands at at FROM (UTC milliseconds),
-    // as one who subscribes then is given it, then the events from FROM.
+    // Starts with the events at FROM (UTC milliseconds).
     CSimFeed(CSimMarket& market, LONGLONG fromUtcMillis);
 
     BOOL Pull(LONGLONG upTo, std::vector<CSimEvent>& events) override;
@@ -43,6 +42,4 @@ private:
     std::vector<CSimRandom> m_books;
     std::vector<LONGLONG> m_lastPrice;
     std::vector<LONGLONG> m_totalVolume;
-    // The books the day's part before the start left, still to be pulled.
-    std::vector<CSimEvent> m_standing;
 };

@@ -4,6 +4,7 @@
 #include "panes/signal/SignalAlertTables.h"
 #include "quotedata/StockMgr.h"
 
+#include <cctype>
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CSignalModeData, CModeData)
@@ -20,6 +21,20 @@ const CBuiltInSignalAlert* FindBuiltInSignalAlert(const CString& strAlertID)
 }
 
 namespace {
+
+// An alert's column widths are kept under an attribute named after it: only
+// an id that can name an XML attribute has them kept.
+bool NamesAnAttribute(const CString& strAlertID)
+{
+    if (strAlertID.IsEmpty() || !std::isalpha(static_cast<unsigned char>(strAlertID[0])))
+        return false;
+    for (int i = 0; i < strAlertID.GetLength(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(strAlertID[i]);
+        if (!std::isalnum(ch) && ch != '.' && ch != '_' && ch != '-')
+            return false;
+    }
+    return true;
+}
 
 LPCTSTR const kSlotNames[CSignalModeData::SLOT_COUNT] = {
     "ShanghaiA", "ShanghaiB", "ShenzhenA", "ShenzhenB", "HK", "TWC"};
@@ -297,7 +312,8 @@ BOOL CSignalModeData::Save(IAttrSet* pSet, int)
             WriteList(helper, "ColumnWidth", m_columnWidths[0]);
         if (m_columnWidths.size() > 1 && m_alertIDs.GetSize() > 1)
             for (size_t i = 1; i < m_columnWidths.size() && static_cast<int>(i) <= m_alertIDs.GetSize(); ++i)
-                WriteList(helper, m_alertIDs[static_cast<int>(i) - 1] + "ColumnWidth", m_columnWidths[i]);
+                if (NamesAnAttribute(m_alertIDs[static_cast<int>(i) - 1]))
+                    WriteList(helper, m_alertIDs[static_cast<int>(i) - 1] + "ColumnWidth", m_columnWidths[i]);
         helper.SetAttr("StartColumn", m_startColumns);
         helper.SetAttr("ShowDB", m_bShowDB);
         WriteSwitchAttrs(helper, FONT_AND_SWITCHES);
@@ -348,7 +364,9 @@ BOOL CSignalModeData::Load(IAttrSet* pSet, int)
         read.m_columnWidths.assign(1, ReadList(helper, "ColumnWidth"));
         if (read.m_alertIDs.GetSize() >= 2)
             for (int i = 0; i < read.m_alertIDs.GetSize(); ++i)
-                read.m_columnWidths.push_back(ReadList(helper, read.m_alertIDs[i] + "ColumnWidth"));
+                read.m_columnWidths.push_back(NamesAnAttribute(read.m_alertIDs[i])
+                        ? ReadList(helper, read.m_alertIDs[i] + "ColumnWidth")
+                        : std::vector<UINT>());
         CUIntArray defaults;
         for (UINT nColumn : read.GetDefaultStartColumns())
             defaults.Add(nColumn);

@@ -156,8 +156,9 @@ TEST_F(TAObjTimeAxisTest, ABarPricedSinceTheLastWalkIsLabelledAnew)
         bars.push_back(Minute(m < 50 ? 20240617 : 20240618, 90000 + m * 100));
     bars[50].lOpen = 0;
     SetBars(bars, 60);
-    const CRect rcChart(0, 0, 602, 100);
-    ASSERT_TRUE(m_chart.CalcTimeLabels(&m_dc, nullptr, &m_settings, rcChart, 602, 0, TRUE));
+    // Wide enough that the day-change label clears the one before it.
+    const CRect rcChart(0, 0, 1202, 100);
+    ASSERT_TRUE(m_chart.CalcTimeLabels(&m_dc, nullptr, &m_settings, rcChart, 1202, 0, TRUE));
     auto texts = [this] {
         std::vector<std::string> out;
         for (const CTAObj::LabelPos& label : m_chart.GetTimeLabels())
@@ -166,12 +167,12 @@ TEST_F(TAObjTimeAxisTest, ABarPricedSinceTheLastWalkIsLabelledAnew)
     };
     const std::vector<std::string> before = texts();
     EXPECT_EQ(std::find(before.begin(), before.end(), "6/18  09:50"), before.end());
-    ASSERT_TRUE(m_chart.CalcTimeLabels(&m_dc, nullptr, &m_settings, rcChart, 602, 0, FALSE));
+    ASSERT_TRUE(m_chart.CalcTimeLabels(&m_dc, nullptr, &m_settings, rcChart, 1202, 0, FALSE));
     EXPECT_EQ(texts(), before);
 
     // Priced in place, as a tick does.
     m_chart.GetMainDataSet()->GetBars()[50].lOpen = 10;
-    ASSERT_TRUE(m_chart.CalcTimeLabels(&m_dc, nullptr, &m_settings, rcChart, 602, 0, FALSE));
+    ASSERT_TRUE(m_chart.CalcTimeLabels(&m_dc, nullptr, &m_settings, rcChart, 1202, 0, FALSE));
     const std::vector<std::string> after = texts();
     EXPECT_NE(std::find(after.begin(), after.end(), "6/18  09:50"), after.end());
 }

@@ -3,7 +3,6 @@
 // test-artifacts/journey/. Skipped only where Xvfb, openbox, xdotool or
 // wmctrl is missing. Places are given in the main window's pixels at the screen's size.
 #include "outside/simmarket/SimCalendar.h"
-#include "outside/simmarket/SimFeed.h"
 #include "outside/simmarket/SimMarket.h"
 #include "outside/simmarket/SimUniverse.h"
 
@@ -151,8 +150,6 @@ const int kStandingMinute = 9 * 60 + 30;
 // of CODE by the standing time: the texts its quote cells should read.
 struct CTradedSoFar {
     std::string price;
-    std::string bid;
-    std::string ask;
     std::string lastVolume;
     std::string totalVolume;
     std::string time;
@@ -188,22 +185,9 @@ CTradedSoFar TradedSoFar(const char* code)
         return traded;
     }
     const int nDecimals = market.GetInstrument(nSymbol).m_nDecimals;
-    const auto price = [&](LONGLONG nRaw) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*f", nDecimals, static_cast<double>(nRaw) / std::pow(10.0, nDecimals));
-        return std::string(text);
-    };
-    traded.price = price(pLast->m_nPrice);
-    // The book as it stands then, as the feed gives it to one who starts there.
-    CSimFeed feed(market, nNow);
-    std::vector<CSimEvent> events;
-    feed.Pull(nNow, events);
-    for (const CSimEvent& event : events)
-        if (event.m_nKind == SIM_EVENT_BOOK && event.m_nSymbol == nSymbol) {
-            traded.bid = price(event.m_bid[0].m_nPrice);
-            traded.ask = price(event.m_ask[0].m_nPrice);
-        }
     char text[64];
+    std::snprintf(text, sizeof text, "%.*f", nDecimals, static_cast<double>(pLast->m_nPrice) / std::pow(10.0, nDecimals));
+    traded.price = text;
     traded.lastVolume = std::to_string(pLast->m_nVolume);
     traded.totalVolume = std::to_string(nTotal);
     const LONGLONG nSecond = SimLocalMillisOfDay(pLast->m_nTime) / 1000;
@@ -707,22 +691,15 @@ TEST_F(Journey, TheFiguresAreTheMarkets)
     StandTheMarketStill();
     const CTradedSoFar traded = TradedSoFar("2330.TW");
     ASSERT_FALSE(traded.price.empty());
-    ASSERT_FALSE(traded.bid.empty());
     StartProgram();
     LogIn();
     ASSERT_FALSE(WaitForWindow("看盤", 60s).empty()) << "the home page did not open";
     // The table's first row is 2330's.
     const auto row = [&] { return Part(40, 114, 610, 27); };
-    const std::vector<std::string> rowFigures = {traded.price, traded.bid, traded.ask, traded.totalVolume};
-    const auto rowShows = [&] {
-        const QImage image = row();
-        return std::all_of(rowFigures.begin(), rowFigures.end(),
-            [&](const std::string& figure) { return ShowsFigure(image, figure); });
-    };
-    const bool bRow = WaitUntil(rowShows, 30s);
+    const bool bRow
+        = WaitUntil([&] { return ShowsFigure(row(), traded.price) && ShowsFigure(row(), traded.totalVolume); }, 30s);
     Save("13-home-figures");
-    EXPECT_TRUE(bRow) << "the table's row of 2330 does not read " << traded.price << ", " << traded.bid << ", "
-                      << traded.ask << " and " << traded.totalVolume;
+    EXPECT_TRUE(bRow) << "the table's row of 2330 does not read " << traded.price << " and " << traded.totalVolume;
     OpenQuotePage();
     // The board's rows from 成交 to 總量.
     const QImage board = Part(340, 68, 312, 68);

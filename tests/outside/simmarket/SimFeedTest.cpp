@@ -11,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <map>
 
 namespace {
 
@@ -42,15 +40,10 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
     stepped.Pull(At(kDay, 9, 30), pieces);
     EXPECT_EQ(pieces, all);
 
-    // Each symbol's book as it stood at the start comes first, then the events from the start on.
-    const auto started = [](LONGLONG at) { return [at](const CSimEvent& event) { return event.m_nTime >= at; }; };
-    const size_t nFirst = static_cast<size_t>(std::find_if(all.begin(), all.end(), started(At(kDay, 8, 0))) - all.begin());
-    for (size_t i = 0; i < nFirst; ++i)
-        ASSERT_EQ(all[i].m_nKind, SIM_EVENT_BOOK);
     int kinds[SIM_EVENT_STATS + 1] = {};
-    for (size_t i = nFirst; i < all.size(); ++i) {
+    for (size_t i = 0; i < all.size(); ++i) {
         ASSERT_LE(all[i].m_nTime, At(kDay, 9, 30));
-        if (i > nFirst) {
+        if (i > 0) {
             ASSERT_LE(all[i - 1].m_nTime, all[i].m_nTime);
         }
         ++kinds[all[i].m_nKind];
@@ -76,22 +69,12 @@ TEST(SimFeed, TimeOrderedAndIndependentOfPullSteps)
     EXPECT_GT(kinds[SIM_EVENT_NEWS], 0);
     EXPECT_GT(kinds[SIM_EVENT_STATS], 0);
 
-    // Starting mid-morning gives the books as they stood then, in symbol
-    // order, and the tail of the same stream.
+    // Starting mid-morning gives the tail of the same stream.
     CSimFeed late(market, At(kDay, 9, 10));
     std::vector<CSimEvent> tail;
     late.Pull(At(kDay, 9, 30), tail);
-    std::map<int, CSimEvent> stood;
-    for (const CSimEvent& event : all)
-        if (event.m_nKind == SIM_EVENT_BOOK && event.m_nTime < At(kDay, 9, 10))
-            stood[event.m_nSymbol] = event;
-    std::vector<CSimEvent> books;
-    for (const auto& entry : stood)
-        books.push_back(entry.second);
-    const auto lateFirst = std::find_if(tail.begin(), tail.end(), started(At(kDay, 9, 10)));
-    EXPECT_EQ(std::vector<CSimEvent>(tail.begin(), lateFirst), books);
-    ASSERT_NE(lateFirst, tail.end());
-    EXPECT_TRUE(std::equal(lateFirst, tail.end(), all.end() - (tail.end() - lateFirst)));
+    ASSERT_FALSE(tail.empty());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), all.end() - static_cast<std::ptrdiff_t>(tail.size())));
 }
 
 TEST(SimFeed, QuietOutsideSessionsAndOverWeekends)

@@ -9,13 +9,11 @@ protected:
     // The axis font's height of "00:00", as the layout measures it.
     static CSize TimeLabel(CTestTickChart* pChart)
     {
+        // As the chart measures: a face's internal leading is not part of its line.
         CClientDC dc(pChart);
         CFont* pFont = NULL;
         EXPECT_TRUE(pChart->GetChartFont(&pFont, FALSE));
-        CFont* pOld = dc.SelectObject(pFont);
-        const CSize size = dc.GetTextExtent(CString("00:00"));
-        dc.SelectObject(pOld);
-        return size;
+        return CTickChartWnd::MeasureChartText(&dc, pFont, "00:00");
     }
     // A client height that leaves nPlot rows of plot.
     static int ClientHeightFor(int nPlot, int h) { return 2 + h + 2 * (h / 2 + 3) + nPlot; }

@@ -261,8 +261,8 @@ TEST_F(TickChartScalesTest, VolumeLabelsByScaleAndAxis)
         {1, 1, {0, 3000, 6000, 9000}},
         {0, 1, {1, 10, 100, 1000}},
         {1, 2, {0, 9876, 0, 0}},
-        // Too low a panel for 10 % and 40 % of the range between the ends.
-        {0, 2, {0, 9876, 0, 0}},
+        // The panel holds 10 % of the range between the ends, not 40 %.
+        {0, 2, {0, 987, 9876, 0}},
     };
     for (const auto& c : cases) {
         m_pChartPane->m_data.SetVolumeScale(c.nScale);
