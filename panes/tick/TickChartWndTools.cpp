@@ -131,9 +131,13 @@ int CTickChartWnd::HitTestSubChart(CPoint point)
 
 int CTickChartWnd::HitTestSubChart(const POINT* pPoint, CToolArea* pArea, BOOL bNearest)
 {
+    // A tool that asks only which sub-chart gives no area.
+    CToolArea unused;
+    if (pArea == NULL)
+        pArea = &unused;
     CRect r[9];
     pArea->m_bValid = TRUE;
-    if (GetSafeHwnd() == NULL || !CalcClientLayout(NULL, r))
+    if (pPoint == NULL || GetSafeHwnd() == NULL || !CalcClientLayout(NULL, r))
         return -1;
     const CRect& rcChart = r[0];
     const CRect rcSub[3] = {r[1], r[3], r[6]};

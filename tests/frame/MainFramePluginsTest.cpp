@@ -136,7 +136,8 @@ TEST_F(MainFramePluginsTest, OnlyTheProgramsOwnPluginFolderIsSearched)
     ASSERT_EQ(chdir(here.Path().c_str()), 0);
     EXPECT_TRUE(m_pFrame->LoadPlugin("muStray.dll", TRUE));
     EXPECT_EQ(chdir(szWas), 0);
-    EXPECT_TRUE(m_pFrame->LaunchPlugin("?OTHERTRADE", TRUE));
+    // A query that names no plug-in is left to the address's command.
+    EXPECT_FALSE(m_pFrame->LaunchPlugin("?OTHERTRADE", TRUE));
     EXPECT_FALSE(m_pFrame->LaunchPlugin("", TRUE));
     EXPECT_EQ(m_pMgr->GetPluginRegistry()->GetCount(), 0);
     EXPECT_EQ(PluginWindow(), nullptr);
