@@ -77,6 +77,12 @@ void RUVServiceInfo::SetSourceName(WORD nKind, TCHAR chCode, LPCTSTR lpszName)
     m_sources[{nKind, chCode}] = lpszName != nullptr ? lpszName : "";
 }
 
+int RUVServiceInfo::GetActReportMask(int nAccountType, int nCategory) const
+{
+    auto it = m_reportShow.find({nAccountType, nCategory});
+    return it != m_reportShow.end() ? it->second : 0;
+}
+
 int RUVServiceInfo::GetReportShowFlag(int nGroup, int nCode) const
 {
     auto it = m_reportShow.find({nGroup, nCode});

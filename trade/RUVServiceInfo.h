@@ -30,6 +30,9 @@ public:
     // 1 when the market group or the code is not listed.
     int GetReportShowFlag(int nGroup, int nCode) const;
     void SetReportShowFlag(int nGroup, int nCode, int nShow);
+    // The interest mask of report category nCategory for an account type
+    // (the report kind of the service's list); 0 when either is not listed.
+    int GetActReportMask(int nAccountType, int nCategory) const;
     // How the service's report rows are coloured (its trade defaults' third
     // value): 0 by side, 1 alternating with side-coloured text; -1 without
     // defaults. Read once and kept until Clear.

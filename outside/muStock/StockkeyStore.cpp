@@ -6,10 +6,13 @@
 
 namespace {
 
+// Never destroyed: pools held by static objects (the trade side's stock
+// manager) release their store at exit, after function statics made later
+// than them would be gone.
 std::map<std::string, std::unique_ptr<CStockkeyStore>>& Stores()
 {
-    static std::map<std::string, std::unique_ptr<CStockkeyStore>> stores;
-    return stores;
+    static auto* stores = new std::map<std::string, std::unique_ptr<CStockkeyStore>>;
+    return *stores;
 }
 
 } // namespace

@@ -14,9 +14,17 @@ public:
     void SetStockBarType(int nType) { m_nStockBarType = nType; }
     int GetBTWhere() const { return m_nBTWhere; }
     void SetBTWhere(int nWhere) { m_nBTWhere = nWhere; }
+    // What a basket clears after its send, for securities and for futures
+    // and options: bit 0x1 or 0x400 clears.
+    int GetSTOCKClearType() const { return m_nStockClearType; }
+    void SetSTOCKClearType(int nType) { m_nStockClearType = nType; }
+    int GetFUTOPTClearType() const { return m_nFutOptClearType; }
+    void SetFUTOPTClearType(int nType) { m_nFutOptClearType = nType; }
 
 private:
     BOOL m_bPriceToOrder = FALSE;
     int m_nStockBarType = 0;
     int m_nBTWhere = 0;
+    int m_nStockClearType = 0;
+    int m_nFutOptClearType = 0;
 };

@@ -423,11 +423,15 @@ TEST_F(MainFrameTradeTest, TradeCommandsOpenTheirGroupDocumentAtTheirView)
     pFrame->SetTradeView(nullptr);
 }
 
+// Orders of an account, which the multi-order view takes as they are.
 CPtrArray* TwoOrders()
 {
     auto* pOrders = new CPtrArray;
-    pOrders->Add(new COrder);
-    pOrders->Add(new COrder);
+    for (int i = 0; i < 2; ++i) {
+        auto* pOrder = new COrder;
+        pOrder->SetAccount("9801234");
+        pOrders->Add(pOrder);
+    }
     return pOrders;
 }
 

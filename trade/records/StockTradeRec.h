@@ -20,12 +20,23 @@ class CTableNumSpinCtrl;
 class CViewTitleReport;
 class CTradeReportPane;
 class CQuickReportPane;
+class CRowCmdLinkArray;
+class CMutRecItemComboSpin;
 
 class CStockTradeRec : public CXTPReportRecord, public CPickerDataProvider, public CSpinTableProvider {
     DECLARE_DYNAMIC(CStockTradeRec)
 public:
     CStockTradeRec() = default;
+    // The order-entry row of a basket: its cells by the order's market
+    // kind, the row's check and its two button strips, which the row's
+    // cells take. The row shows pOrder; the view deletes it. No cells for
+    // a NULL order.
+    CStockTradeRec(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder, CRowCmdLinkArray* pButtons2);
     ~CStockTradeRec() override;
+
+    // Futures and options entry; strategy legs take the fixed one.
+    void AddFutOptOrderCells(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder, CRowCmdLinkArray* pButtons2);
+    void AddFutOptFixedOrderCells(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder);
 
     void GetItemMetrics(XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pItemMetrics) override;
     virtual CString GetColumnText(CWnd* pParent, CXTPReportRow* pRow, int nItem);
@@ -75,6 +86,12 @@ public:
     int GetSpinFormat(void* pUserData, CTableNumSpinCtrl* pSpin, CString& strFormat) override;
 
 protected:
+    void AddStockOrderCells(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder, CRowCmdLinkArray* pButtons2);
+    void AddForeignOrderCells(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder, CRowCmdLinkArray* pButtons2);
+    void AddHKOrderTypeCells(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder, CRowCmdLinkArray* pButtons2);
+    void AddHKMarketCells(BOOL bChecked, CRowCmdLinkArray* pButtons, COrder* pOrder, CRowCmdLinkArray* pButtons2);
+    CMutRecItemComboSpin* AddItemPrice(CMutRecItemComboSpin* pPrice);
+
     // The background of the row colour mode nMode (0 side, 1 alternating by
     // the row's place, colour-set entries when pColorSet is given).
     void ApplyRowColorMode(int nMode, XTP_REPORTRECORDITEM_DRAWARGS* pDrawArgs, XTP_REPORTRECORDITEM_METRICS* pMetrics,

@@ -70,6 +70,10 @@ public:
     virtual BOOL SaveResultState(ITSResult* pResult);
     virtual BOOL RestoreResultState();
     virtual void Requery();
+    // What a trade notice asks of the view; each posts a silent query again.
+    virtual BOOL OnAccountNotify();
+    virtual BOOL OnOrderNotify(const void* pNotice);
+    virtual BOOL OnMatchNotify(const void* pNotice);
 
     void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
     void OnInitialUpdate() override;
@@ -106,6 +110,15 @@ public:
     // "yyyymmdd hhmmss" with slashes and colons, any other text as given,
     // and the current local time for an empty one.
     void SetTitleWithTime(LPCTSTR pszTime);
+
+    // A trade notice (0x496: kind, its record) for this view: ignored
+    // unless the view is its trade view's current tab, the notice is of
+    // the active service and, by kind, of one of the view's accounts and of
+    // the view's interest (nMask); then OnAccountNotify, OnOrderNotify or
+    // OnMatchNotify. Always 0.
+    LRESULT OnTradeNotify(int nKind, const void* pNotice, int nMask);
+    // Without an account choice every account is the view's.
+    BOOL IsViewAccount(int nType, const CString& strAccount) const;
     const CString& GetTimeText() const { return m_strTimeText; }
     static CString FormatQueryTime(LPCTSTR pszTime);
 

@@ -9,6 +9,7 @@ class CViewTrade : public CViewBase {
     DECLARE_DYNCREATE(CViewTrade)
 public:
     CViewTrade() = default;
+    explicit CViewTrade(UINT nIDTemplate) : CViewBase(nIDTemplate) { }
 
     // A negative trade type changes nothing.
     void SetTradeType(int nTradeType) override;

@@ -1,82 +1,1011 @@
 #include "trade/views/ViewTradeM.h"
 
+#include "app/TradeLayoutKeys.h"
+#include "app/muApp.h"
 #include "app/util/FileUtil.h"
-#include "platform/kernel/AppPaths.h"
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/MutPricePicker2.h"
+#include "outside/muTrade/MutVolPicker.h"
 #include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muTrade/TradeColor.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/StrUtil.h"
+#include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
+#include "trade/MutView.h"
+#include "trade/TradeLayout.h"
+#include "trade/TradeMessages.h"
+#include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemBS.h"
+#include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutReportCol.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <memory>
 
-IMPLEMENT_DYNCREATE(CViewTradeM, CViewBase)
+IMPLEMENT_DYNCREATE(CViewTradeM, CViewTrade)
+
+BEGIN_MESSAGE_MAP(CViewTradeM, CViewTrade)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
 
 namespace {
+
 const int kSharesPerLot = 1000;
 const int kMostLotsFromShares = 499;
 const int kShareTradeType = 1;
-const int kHongKongKind = 4;
+const int kFixedPriceTradeType = 2;
 const int kNotWholeError = -12;
 const int kAnyTradeType = 999;
+const int kStockAccountKind = 1;
+const int kHongKongAccountKind = 3;
+const int kFollowUpPreOrder = 0x2;
+const int kCheckFlags = 16;
+const DWORD kReportStyle = 0x50810115;
+const UINT kRowBitmap = 74;
+const int kButtonStyle = 0x1010;
+const int kGradientTop = 6;
+const int kGradientBottom = 4;
+const int kClearBits = 0x400 | 0x1;
 const char kOrdersSection[] = "Orders";
 const char kOrderSection[] = "Order";
+const char kUserUISection[] = "UserUI";
+const char kKeepOrder[] = "KeepOrder";
 const char kUserFolder[] = "User";
 const char kBucketFolder[] = "OrderBucket";
+const char kLogModule[] = "CViewTradeM";
+const char kBasketFilter[] = "Orders Data(*.xml)|*.xml||";
+
+const COLUMNDESC kColumns[] = {
+    {RUNTIME_CLASS(CMutRepColCheck), BASKET_COL_CHECK, 37500, 36, 0, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_DELETE, 37508, 38, -1, false, 1, false, true, false},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_ACCOUNT, 37502, 170, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutRepColOT), BASKET_COL_TRADETYPE, 37517, 80, -1, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutRepColOT), BASKET_COL_ORDERTYPE, 37503, 80, -1, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutRepColBS), BASKET_COL_SIDE, 37504, 100, -1, true, 1, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_TEXT1, 37510, 96, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_SYMBOL, 37505, 180, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_QUOTE, 37519, 64, -1, true, 2, false, true, true},
+    {RUNTIME_CLASS(CMutRepColVol), BASKET_COL_QUANTITY, 37506, 96, 10, true, 2, true, true, false},
+    {RUNTIME_CLASS(CMutRepColPrice), BASKET_COL_PRICE, 37520, 204, 10, true, 2, true, true, false},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_TEXT2, 37511, 64, -1, true, 1, false, true, true},
+    {RUNTIME_CLASS(CMutRepColCheck), BASKET_COL_CHECK2, 37516, 80, -1, true, 1, true, true, true},
+    {RUNTIME_CLASS(CMutReportCol), BASKET_COL_SEND, 37518, 38, -1, false, 1, false, true, false},
+};
+
+// The controls that move down under the trade bar.
+const UINT kMovedControls[] = {BASKET_SELECTALL_ID, BASKET_UNSELECTALL_ID, BASKET_LIMITPRICE_ID, BASKET_SEND_ID,
+    BASKET_DELETE_ID, BASKET_KEEPORDER_ID, BASKET_PLACEHOLDER_ID};
+const UINT kButtons[] = {BASKET_SELECTALL_ID, BASKET_UNSELECTALL_ID, BASKET_LIMITPRICE_ID, BASKET_SEND_ID,
+    BASKET_DELETE_ID, BASKET_LOAD_ID, BASKET_SAVE_ID};
+
+CRowCmdLinkArray* OneButton(UINT nCommand, int nImage)
+{
+    auto* pLinks = new CRowCmdLinkArray;
+    pLinks->Add(new CRowCmdLink(nCommand, nImage, TRUE));
+    return pLinks;
+}
+
+COrder* OrderOf(CXTPReportRecord* pRecord)
+{
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
+    return pRow != nullptr ? pRow->GetOrder() : nullptr;
+}
+
+// The price a limit order of the side starts at: the pooled key's fitting
+// price, 0 without a key.
+double FitPrice(const COrder& order)
+{
+    CStockKey* pKey = StockMgr()->GetPoolStockKey(order.m_strSymbol);
+    return pKey != nullptr ? COrderUtil::GetFitPrice(pKey, order.m_nBS) : 0;
+}
+
+// A price of 0 is wanted only where the price type names the price.
+BOOL LacksPrice(const COrder& order)
+{
+    if (order.m_dPrice != 0)
+        return FALSE;
+    switch (order.m_nDeal) {
+    case 5:
+        return TRUE;
+    case 0:
+        return order.m_nPriceType == 0 && order.m_nTradeType != kFixedPriceTradeType;
+    case 1:
+    case 2:
+        return order.m_nPriceType == 0;
+    case 3:
+        return order.m_nBS == order.m_anExt[5] && order.m_nPriceType == 0;
+    default:
+        return FALSE;
+    }
+}
+
+// The account of kind nKind of the active service for an order without
+// one: its number, name and second text.
+BOOL AssignOrderAccount(int nKind, COrder* pOrder)
+{
+    if (pOrder == nullptr)
+        return FALSE;
+    if (!pOrder->GetAccount().IsEmpty())
+        return TRUE;
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(strTSID);
+    if (pService == nullptr)
+        return FALSE;
+    for (const TSAccountRecord& account : pService->GetAccounts()) {
+        if (account.m_nType != nKind)
+            continue;
+        pOrder->SetTSID(strTSID);
+        pOrder->SetAccount(account.m_strID);
+        pOrder->m_strAccountName = account.GetDisplayName();
+        pOrder->m_strAccountText3 = account.m_strName;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL IsKnownSymbol(const CString& strSymbol)
+{
+    CStockKey* pKey = nullptr;
+    if (strSymbol.IsEmpty() || !StockMgr()->GetNewStockKey(strSymbol, &pKey, FALSE, FALSE))
+        return FALSE;
+    delete pKey;
+    return TRUE;
+}
+
+// An order of the basket's own market: the account kind that carries it,
+// 0 for another market.
+int AccountKindFor(int nDealType, int nDeal)
+{
+    if (nDealType == 0 && nDeal == 0)
+        return kStockAccountKind;
+    if (nDealType == 1 && (nDeal == 1 || nDeal == 2 || nDeal == 3 || nDeal == 6))
+        return 2;
+    if (nDealType == 4 && nDeal == 4)
+        return kHongKongAccountKind;
+    if (nDealType == 5 && nDeal == 5)
+        return kStockAccountKind;
+    return 0;
+}
+
+}
+
+CViewTradeM::CViewTradeM() : CViewTrade(BASKET_TEMPLATE_ID) { }
+
+CViewTradeM::CViewTradeM(UINT nIDTemplate) : CViewTrade(nIDTemplate) { }
+
+CViewTradeM::~CViewTradeM()
+{
+    RemoveAllRows();
+}
+
+int CViewTradeM::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CViewBase::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    for (UINT nID : kButtons)
+        if (CWnd* pButton = GetDlgItem(nID))
+            pButton->ModifyStyle(0, kButtonStyle, 0);
+    if (!m_wndReport.CreateReport(this, BASKET_GRID_ID, CRect(0, 0, 0, 0), kRowBitmap, kReportStyle) || !BuildColumns())
+        return -1;
+    m_wndReport.SetFocus();
+    StockMgr()->AddNotifyWnd(m_hWnd);
+    return 0;
+}
+
+void CViewTradeM::OnDestroy()
+{
+    StockMgr()->RemoveNotifyWnd(m_hWnd);
+    RemoveAllRows();
+    if (m_wndReport.GetSafeHwnd() != nullptr)
+        m_wndReport.DestroyWindow();
+    CViewTrade::OnDestroy();
+}
+
+BOOL CViewTradeM::BuildColumns()
+{
+    for (const COLUMNDESC& desc : kColumns) {
+        std::unique_ptr<CObject> pObject(desc.pColumnClass->CreateObject());
+        auto* pColumn = dynamic_cast<CMutReportCol*>(pObject.get());
+        if (pColumn == nullptr)
+            return FALSE;
+        pObject.release();
+        pColumn->InitColumn(desc.nItemIndex, CStrUtil::LoadResourceString(desc.nCaptionID), desc.nWidth, FALSE,
+            desc.nIconID, desc.bSortable, desc.nAlignment, desc.bEditable, desc.bVisible, desc.bResizable);
+        if (desc.nItemIndex == BASKET_COL_QUANTITY) {
+            auto* pPicker = new CMutVolPicker;
+            pPicker->SetNotifyWnd(&m_wndReport);
+            pColumn->SetPicker(pPicker, FALSE);
+        } else if (desc.nItemIndex == BASKET_COL_PRICE) {
+            auto* pPicker = new CMutPricePicker2;
+            pPicker->SetNotifyWnd(&m_wndReport);
+            pColumn->SetPicker(pPicker, FALSE);
+        } else if (desc.nItemIndex == BASKET_COL_ORDERTYPE) {
+            FillOrderTypeList(pColumn, 0);
+        } else if (desc.nItemIndex == BASKET_COL_TRADETYPE) {
+            FillTradeTypeList(pColumn);
+        }
+        m_wndReport.GetColumns()->Add(pColumn);
+    }
+    return TRUE;
+}
+
+void CViewTradeM::FillTradeTypeList(CXTPReportColumn* pColumn)
+{
+    if (pColumn == nullptr)
+        return;
+    CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
+    pOptions->GetConstraints()->RemoveAll();
+    pOptions->AddConstraint(CStrUtil::LoadResourceString(37145), 0);
+    pOptions->AddConstraint(CStrUtil::LoadResourceString(37147), 2);
+    pOptions->AddConstraint(CStrUtil::LoadResourceString(37146), 1);
+}
+
+void CViewTradeM::FillOrderTypeList(CXTPReportColumn* pColumn, int nCredit)
+{
+    if (pColumn == nullptr)
+        return;
+    CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
+    pOptions->GetConstraints()->RemoveAll();
+    pOptions->AddConstraint(CStrUtil::LoadResourceString(48000), 0);
+    // Margin accounts (credit type 2) trade on credit; the others open and close.
+    const std::vector<int> types = nCredit == 0 ? std::vector<int>() : nCredit == 2 ? std::vector<int>{1, 2, 3, 4}
+                                                                                    : std::vector<int>{5, 6};
+    for (int nType : types)
+        pOptions->AddConstraint(CStrUtil::LoadResourceString(static_cast<UINT>(48000 + nType)), static_cast<DWORD_PTR>(nType));
+}
+
+void CViewTradeM::RefillOrderTypeColumn(int nCredit)
+{
+    FillOrderTypeList(m_wndReport.GetColumns()->Find(BASKET_COL_ORDERTYPE), nCredit);
+}
+
+void CViewTradeM::OnInitialUpdate()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    ExcludeFooter(&rc);
+    if (rc.IsRectEmpty())
+        return;
+    CViewTrade::OnInitialUpdate();
+    if (CWnd* pPlace = GetDlgItem(BASKET_PLACEHOLDER_ID)) {
+        LayoutButtons(0, 0);
+        CRect rcPlace;
+        pPlace->GetWindowRect(&rcPlace);
+        ScreenToClient(&rcPlace);
+        pPlace->DestroyWindow();
+        GetClientRect(&rc);
+        ExcludeFooter(&rc);
+        m_wndReport.MoveWindow(0, rcPlace.top, rc.Width(), std::max(rc.bottom - static_cast<int>(rcPlace.top), 0));
+    }
+    FitColumns(-1, 10);
+    ArrangeButtons();
+}
+
+void CViewTradeM::LayoutButtons(int dx, int dy)
+{
+    CWnd* pLimit = GetDlgItem(BASKET_LIMITPRICE_ID);
+    CRect rcLimit;
+    const BOOL bShift = pLimit != nullptr && !pLimit->IsWindowEnabled();
+    if (pLimit != nullptr) {
+        pLimit->GetWindowRect(&rcLimit);
+        ScreenToClient(&rcLimit);
+    }
+    for (UINT nID : kMovedControls) {
+        CWnd* pControl = GetDlgItem(nID);
+        if (pControl == nullptr)
+            continue;
+        CRect rcControl;
+        pControl->GetWindowRect(&rcControl);
+        ScreenToClient(&rcControl);
+        int nLeft = rcControl.left + dx;
+        if (bShift && rcControl.left > rcLimit.left)
+            nLeft -= rcLimit.Width();
+        pControl->SetWindowPos(nullptr, nLeft, rcControl.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CViewTradeM::OnSize(UINT nType, int cx, int cy)
+{
+    CViewBase::OnSize(nType, cx, cy);
+    if (m_wndReport.GetSafeHwnd() == nullptr)
+        return;
+    CRect rcGrid;
+    m_wndReport.GetWindowRect(&rcGrid);
+    ScreenToClient(&rcGrid);
+    CRect rc;
+    GetClientRect(&rc);
+    ExcludeFooter(&rc);
+    m_wndReport.MoveWindow(rcGrid.left, rcGrid.top, rc.Width(), std::max(rc.bottom - static_cast<int>(rcGrid.top), 0));
+}
+
+LRESULT CViewTradeM::PaintBuffered()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    ExcludeFooter(&rc);
+    CXTPBufferDC buffer(dc.GetSafeHdc(), rc);
+    CXTPDrawHelpers::GradientFill(&buffer, &rc, GetColor(kGradientTop), GetColor(kGradientBottom), FALSE);
+    return DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(buffer.GetSafeHdc()), 0);
+}
+
+void CViewTradeM::SetTradeType(int nTradeType)
+{
+    CViewTrade::SetTradeType(nTradeType);
+    if (m_wndReport.GetSafeHwnd() == nullptr)
+        return;
+    std::vector<std::pair<int, BOOL>> columns;
+    if (nTradeType == kFixedPriceTradeType) {
+        columns.emplace_back(BASKET_COL_PRICE, FALSE);
+        if (CWnd* pLimit = GetDlgItem(BASKET_LIMITPRICE_ID)) {
+            pLimit->ShowWindow(SW_HIDE);
+            pLimit->EnableWindow(FALSE);
+        }
+    }
+    columns.emplace_back(BASKET_COL_TEXT1, FALSE);
+    columns.emplace_back(BASKET_COL_TEXT2, FALSE);
+    columns.emplace_back(BASKET_COL_CHECK2, FALSE);
+    ApplyColumnVisibility(columns);
+    m_wndReport.RedrawControl();
+}
+
+BOOL CViewTradeM::ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& columns)
+{
+    for (const auto& [nItem, bVisible] : columns) {
+        CXTPReportColumn* pColumn = m_wndReport.GetColumns()->Find(nItem);
+        if (pColumn == nullptr)
+            return FALSE;
+        pColumn->SetVisible(bVisible);
+    }
+    return TRUE;
+}
+
+BOOL CViewTradeM::AcceptAccount(const TSAccountRecord* pAccount)
+{
+    return pAccount != nullptr && (pAccount->m_nType == 0 || pAccount->m_nType == 1 || pAccount->m_nType == 4);
+}
+
+void CViewTradeM::ShowAccountColumn(LPCTSTR pszTSID)
+{
+    CXTPReportColumn* pColumn = m_wndReport.GetColumns()->Find(BASKET_COL_ACCOUNT);
+    if (pColumn == nullptr)
+        return;
+    int nAccepted = 0;
+    if (CTradeServiceMut* pService = DealMgr()->GetTradeService(pszTSID))
+        for (const TSAccountRecord& account : pService->GetAccounts())
+            nAccepted += AcceptAccount(&account) ? 1 : 0;
+    pColumn->SetVisible(nAccepted > 1);
+}
+
+void CViewTradeM::OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected)
+{
+    for (UINT nID : {BASKET_LOAD_ID, BASKET_SAVE_ID})
+        if (CWnd* pButton = GetDlgItem(nID))
+            pButton->EnableWindow(bConnected);
+    if (!bConnected && m_hWnd != nullptr) {
+        RemoveAllRows();
+        FitColumns(-1, 10);
+        m_wndReport.Populate();
+    }
+    ShowAccountColumn(pszTSID);
+    CViewTrade::OnTradeConnChanged(pszTSID, bConnected);
+}
+
+int CViewTradeM::GetQuantityUnit(const COrder& order)
+{
+    // As the row shows it: lots only for board-lot securities.
+    return order.m_nDeal == 0 && order.m_nTradeType != kShareTradeType && order.m_nTradeType != 11 ? kSharesPerLot : 1;
+}
+
+std::vector<CString> CViewTradeM::PooledSymbols(const COrder& order)
+{
+    if (order.m_nTradeType == 8)
+        return {order.m_strSymbol, order.m_strSymbol2};
+    if (order.m_nTradeType == 10) {
+        CString strProdID;
+        COrderUtil::MakeFutureMProdID(order.m_strSymbol, order.m_strSymbol2, strProdID);
+        return {strProdID};
+    }
+    return {order.m_strSymbol};
+}
+
+BOOL CViewTradeM::AddOrderRow(COrder* pOrder)
+{
+    std::unique_ptr<COrder> pOwned(pOrder);
+    if (pOrder == nullptr || m_wndReport.GetRecords() == nullptr)
+        return FALSE;
+    if (pOrder->m_nCondition == ' ')
+        pOrder->m_nCondition = 'R';
+    auto* pRow = new CStockTradeRec(pOrder->m_bSelected, OneButton(BASKET_CMD_DELETEROW, 5), pOrder,
+        OneButton(BASKET_CMD_SENDROW, 7));
+    pOwned.release();
+    m_wndReport.SetRecordAt(pRow, TRUE, 0);
+    for (const CString& strSymbol : PooledSymbols(*pOrder))
+        if (!strSymbol.IsEmpty() && StockMgr()->AddPoolStockKey(strSymbol, 0))
+            UpdateQuoteFor(strSymbol);
+    m_wndReport.Populate();
+    FitColumns(BASKET_COL_SYMBOL, 60);
+    return TRUE;
 }
 
 BOOL CViewTradeM::AddOrders(const CPtrArray* pOrders)
 {
     if (pOrders == nullptr)
         return FALSE;
-    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i)
-        if (const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i)))
-            m_orders.push_back(*pOrder);
-    return TRUE;
-}
-
-int CViewTradeM::GetQuantityUnit(const COrder& order)
-{
-    return order.m_nDeal == kHongKongKind || order.GetTradeType() == kShareTradeType ? 1 : kSharesPerLot;
-}
-
-int CViewTradeM::GetShownQuantity(int nIndex) const
-{
-    const COrder& order = GetOrderAt(nIndex);
-    return order.GetQuantity() / GetQuantityUnit(order);
-}
-
-BOOL CViewTradeM::ChangeOrderTradeType(int nIndex, int nTradeType)
-{
-    if (nIndex < 0 || nIndex >= GetOrderCount())
-        return FALSE;
-    COrder& order = m_orders[static_cast<size_t>(nIndex)];
-    const int nOld = order.GetTradeType();
-    if (nOld != nTradeType) {
-        if (nOld == kShareTradeType && (nTradeType == 0 || nTradeType == 2))
-            order.SetQuantity(std::min(order.GetQuantity(), kMostLotsFromShares) * kSharesPerLot);
-        else if ((nOld == 0 || nOld == 2) && nTradeType == kShareTradeType)
-            order.SetQuantity(order.GetQuantity() / kSharesPerLot);
+    for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
+        const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i));
+        if (pOrder == nullptr)
+            continue;
+        auto pCopy = std::make_unique<COrder>(*pOrder);
+        if (!AssignOrderAccount(kStockAccountKind, pCopy.get()))
+            return FALSE;
+        pCopy->m_bSelected = TRUE;
+        if (!AddOrderRow(pCopy.release()))
+            return FALSE;
     }
-    order.SetTradeType(nTradeType);
+    m_wndReport.Populate();
     return TRUE;
 }
 
-BOOL CViewTradeM::EditOrderQuantity(int nIndex, const CString& strText)
+BOOL CViewTradeM::RemoveRow(CXTPReportRecord* pRecord)
 {
-    if (nIndex < 0 || nIndex >= GetOrderCount())
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
+    if (pRow == nullptr)
         return FALSE;
-    COrder& order = m_orders[static_cast<size_t>(nIndex)];
-    char* pEnd = nullptr;
-    const double dValue = std::strtod(strText, &pEnd);
-    const bool bNumber = pEnd != strText.GetString() && *pEnd == '\0';
+    if (COrder* pOrder = pRow->GetOrder()) {
+        for (const CString& strSymbol : PooledSymbols(*pOrder))
+            if (!strSymbol.IsEmpty())
+                StockMgr()->DelPoolStockKey(strSymbol);
+        delete pOrder;
+        pRow->SetOrder(nullptr);
+    }
+    return m_wndReport.GetRecords()->RemoveRecord(pRecord);
+}
+
+BOOL CViewTradeM::RemoveAllRows()
+{
+    CXTPReportRecords* pRecords = m_wndReport.GetRecords();
+    if (pRecords == nullptr)
+        return FALSE;
+    while (pRecords->GetCount() > 0)
+        if (!RemoveRow(pRecords->GetAt(pRecords->GetCount() - 1)))
+            pRecords->RemoveAt(pRecords->GetCount() - 1);
+    if (m_wndReport.GetSafeHwnd() != nullptr)
+        m_wndReport.Populate();
+    return m_wndReport.GetSafeHwnd() != nullptr;
+}
+
+int CViewTradeM::GetOrderCount() const
+{
+    return m_wndReport.GetRecords() != nullptr ? m_wndReport.GetRecords()->GetCount() : 0;
+}
+
+CXTPReportRecord* CViewTradeM::GetRecordAt(int nRow) const
+{
+    return nRow >= 0 && nRow < GetOrderCount() ? m_wndReport.GetRecords()->GetAt(nRow) : nullptr;
+}
+
+COrder* CViewTradeM::GetOrderAt(int nRow) const
+{
+    return OrderOf(GetRecordAt(nRow));
+}
+
+BOOL CViewTradeM::IsKeepOrders() const
+{
+    return m_hWnd != nullptr && IsDlgButtonChecked(BASKET_KEEPORDER_ID) == BST_CHECKED;
+}
+
+void CViewTradeM::SetKeepOrders(BOOL bKeep)
+{
+    if (m_hWnd != nullptr)
+        CheckDlgButton(BASKET_KEEPORDER_ID, bKeep ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CViewTradeM::FitColumns(int nPreferred, int nMinimum)
+{
+    if (m_wndReport.GetSafeHwnd() != nullptr)
+        m_wndReport.AdjustColumnWidths(FALSE, std::make_pair(nPreferred, nMinimum));
+}
+
+BOOL CViewTradeM::UpdateQuoteFor(LPCTSTR pszSymbol)
+{
+    BOOL bUpdated = FALSE;
+    return UpdateQuoteColumn(pszSymbol, m_nQuoteColumn, &m_wndReport, &bUpdated);
+}
+
+BOOL CViewTradeM::UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl* pReport, BOOL* pUpdated)
+{
+    if (pReport == nullptr || pszSymbol == nullptr || *pszSymbol == '\0' || nItem < 0)
+        return FALSE;
+    CStockKey* pKey = StockMgr()->GetPoolStockKey(pszSymbol);
+    if (pKey == nullptr)
+        return FALSE;
+    pKey->UpdateQuote();
+    CString strText;
+    const double dPrice = CStockMgr2::GetPriceNow(pKey, &strText, "");
+    CXTPReportRecords* pRecords = pReport->GetRecords();
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        CXTPReportRecord* pRecord = pRecords->GetAt(i);
+        COrder* pOrder = OrderOf(pRecord);
+        auto* pCell = dynamic_cast<CXTPReportRecordItemNumber*>(pRecord->GetItem(nItem));
+        if (pOrder == nullptr || pCell == nullptr)
+            continue;
+        if (pOrder->m_nTradeType == 8 || pOrder->m_nTradeType == 10) {
+            if (!UpdateLegQuote(pKey, pRecord))
+                continue;
+        } else {
+            if (pOrder->m_strSymbol != pszSymbol)
+                continue;
+            pCell->SetCaption(strText);
+            pCell->SetValue(dPrice);
+        }
+        pOrder->m_dPrice2 = pCell->GetValue();
+        if (pUpdated != nullptr)
+            *pUpdated = TRUE;
+    }
+    pReport->RedrawControl();
+    return TRUE;
+}
+
+void CViewTradeM::SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy)
+{
+    COrder* pOrder = OrderOf(pRecord);
+    auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr);
+    if (pOrder == nullptr || pCell == nullptr)
+        return;
+    const int nKind = bBuy ? 1 : 2;
+    pCell->SetOption(nKind);
+    pOrder->m_nPriceType = nKind;
+    if (StockMgr()->GetPoolStockKey(pOrder->m_strSymbol) != nullptr) {
+        pOrder->m_dPrice = 0;
+        pCell->SetCaption("");
+        pCell->SetNumber(0);
+    }
+}
+
+void CViewTradeM::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = OrderOf(pRecord);
+    if (pOrder == nullptr)
+        return;
+    switch (nItem) {
+    case BASKET_COL_ORDERTYPE:
+        if (auto* pCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(nItem)))
+            pOrder->m_nOrderType = static_cast<int>(pCell->GetValue());
+        break;
+    case BASKET_COL_TRADETYPE:
+        OnTradeTypeChanged(pRecord, *pOrder);
+        break;
+    case BASKET_COL_QUANTITY:
+        OnQuantityEdited(pRecord, *pOrder);
+        break;
+    case BASKET_COL_PRICE:
+        if (auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem))) {
+            pCell->SetOption(0);
+            pOrder->m_nPriceType = 0;
+            pOrder->m_dPrice = pCell->GetNumber();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewTradeM::OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order)
+{
+    auto* pTypeCell = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(BASKET_COL_TRADETYPE));
+    if (pTypeCell == nullptr)
+        return;
+    const int nNew = static_cast<int>(pTypeCell->GetValue());
+    const int nOld = order.m_nTradeType;
+    if (nNew != nOld) {
+        if (nOld == kShareTradeType && (nNew == 0 || nNew == kFixedPriceTradeType))
+            order.m_nQty = std::min(order.m_nQty, kMostLotsFromShares) * kSharesPerLot;
+        else if ((nOld == 0 || nOld == kFixedPriceTradeType) && nNew == kShareTradeType)
+            order.m_nQty /= kSharesPerLot;
+    }
+    order.m_nTradeType = nNew;
+    if (auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(BASKET_COL_QUANTITY)))
+        pQuantity->SetNumber(order.m_nQty / GetQuantityUnit(order));
+    if (auto* pOrderType = dynamic_cast<CMutRecItemCombo*>(pRecord->GetItem(BASKET_COL_ORDERTYPE))) {
+        pOrderType->SetEditable(nNew != kShareTradeType);
+        if (nNew == kShareTradeType) {
+            pOrderType->SetValue(0);
+            order.m_nOrderType = 0;
+        }
+    }
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(BASKET_COL_PRICE));
+    if (pPrice == nullptr)
+        return;
+    pPrice->SetEditable(nNew != kFixedPriceTradeType);
+    if (nNew == kFixedPriceTradeType) {
+        pPrice->SetOption(0);
+        order.m_nPriceType = 0;
+    }
+    order.m_dPrice = order.m_nPriceType != 0 || !pPrice->IsComboEditable() ? 0 : FitPrice(order);
+    pPrice->SetNumber(order.m_dPrice);
+}
+
+void CViewTradeM::OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order)
+{
+    auto* pCell = dynamic_cast<CMutRecItemComboSpin*>(pRecord->GetItem(BASKET_COL_QUANTITY));
+    if (pCell == nullptr)
+        return;
+    const int nUnit = GetQuantityUnit(order);
+    const double dValue = pCell->GetNumber();
     // Checked before multiplying: v × 1000 overflows above 2,147,483.
-    if (!bNumber || dValue != std::floor(dValue) || dValue < 0 || dValue > order.GetMaxVol(nullptr)) {
+    if (dValue != std::floor(dValue) || dValue < 0 || dValue > order.GetMaxVol(nullptr)) {
         ShowTopMessageStr(COrderUtil::OrderCheckErrorString(kNotWholeError, "", kAnyTradeType), this, MB_OK);
+        pCell->SetNumber(order.m_nQty / nUnit);
+        return;
+    }
+    order.m_nQty = static_cast<int>(dValue) * nUnit;
+}
+
+LRESULT CViewTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = OrderOf(pRecord);
+    if (pOrder == nullptr)
+        return 0;
+    if (nItem == BASKET_COL_SIDE) {
+        auto* pSide = dynamic_cast<CMutRecItemBS*>(pRecord->GetItem(nItem));
+        pOrder->m_nBS = pSide != nullptr && pSide->GetSelected() == 1 ? 'S' : 'B';
+        return 1;
+    }
+    if (nItem != BASKET_COL_PRICE)
+        return 0;
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem));
+    if (pPrice == nullptr)
+        return 0;
+    if (pPrice->GetOption() == 0) {
+        pOrder->m_nPriceType = 0;
+        pOrder->m_dPrice = FitPrice(*pOrder);
+        pPrice->SetNumber(pOrder->m_dPrice);
+        return 0;
+    }
+    SetPriceType(pRecord, nItem, pPrice->GetOption() == 1);
+    return 1;
+}
+
+void CViewTradeM::OnGridClick(CXTPReportRecord* pRecord, int nItem)
+{
+    COrder* pOrder = OrderOf(pRecord);
+    if (pOrder != nullptr && nItem == BASKET_COL_CHECK)
+        pOrder->m_bSelected = pRecord->GetItem(BASKET_COL_CHECK)->IsChecked();
+}
+
+void CViewTradeM::OnGridKey(UINT nKey)
+{
+    CXTPReportRow* pRow = m_wndReport.GetFocusedRow();
+    CXTPReportRecord* pRecord = pRow != nullptr ? pRow->GetRecord() : nullptr;
+    if (pRecord == nullptr)
+        return;
+    if (nKey == VK_SPACE) {
+        m_wndReport.ToggleItemCheck(pRecord, BASKET_COL_CHECK);
+        OnGridClick(pRecord, BASKET_COL_CHECK);
+        m_wndReport.Populate();
+    } else if (nKey == VK_DELETE) {
+        RemoveRow(pRecord);
+        FitColumns(-1, 10);
+        m_wndReport.Populate();
+    }
+}
+
+void CViewTradeM::OnRowButton(CXTPReportRecord* pRecord, UINT nCommand)
+{
+    if (nCommand == BASKET_CMD_DELETEROW) {
+        if (ShowMessageStr(this, CStrUtil::LoadResourceString(37463), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            RemoveRow(pRecord);
+            m_wndReport.Populate();
+        }
+    } else if (nCommand == BASKET_CMD_SENDROW) {
+        SendRowOrder(pRecord);
+    }
+}
+
+UINT CViewTradeM::CheckOrder(COrder& order, CString& strTag)
+{
+    DealMgr()->GetOrderTDate(&order);
+    struct Check {
+        bool bFails;
+        UINT nMessage;
+        const char* pszTag;
+    };
+    const Check checks[] = {
+        {(order.m_dwFlags & MUT_ORDER_NOTDATE) != 0, 37021, "CHECK_STOP"},
+        {order.m_nBS != 'B' && order.m_nBS != 'S', 37453, "CHECK_BS"},
+        {LacksPrice(order) != FALSE, 37452, "CHECK_PRICE"},
+        {order.m_nQty == 0, 37460, "CHECK_VOL"},
+        {order.CheckVolValid(nullptr) != ORDER_CHECK_OK, 59590, "CHECK_VOL"},
+        {order.m_nDeal == 5 && order.m_nQty >= kSharesPerLot && order.m_nQty % kSharesPerLot != 0, 59590, "CHECK_ZERO"},
+    };
+    for (const Check& check : checks) {
+        if (check.bFails) {
+            strTag = check.pszTag;
+            return check.nMessage;
+        }
+    }
+    return 0;
+}
+
+void CViewTradeM::ReportCheck(UINT nMessage, LPCTSTR pszTag, CXTPReportRecord* pRecord)
+{
+    const CString strText = CStrUtil::LoadResourceString(nMessage);
+    CMuLogMgr::WriteLog(kLogModule, pszTag, strText);
+    if (pRecord != nullptr && CString(pszTag) != "CHECK_STOP") {
+        m_wndReport.FocusRecordRow(pRecord);
+        m_wndReport.SetFocus();
+    }
+    ShowTopMessageStr(strText, this, MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CViewTradeM::SendCheckedOrders()
+{
+    CXTPReportRecords* pRecords = m_wndReport.GetRecords();
+    if (pRecords == nullptr || pRecords->GetCount() == 0) {
+        const CString strText = CStrUtil::LoadResourceString(37462);
+        CMuLogMgr::WriteLog(kLogModule, "CHECK_SEL", strText);
+        ShowMessageStr(this, strText, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    order.SetQuantity(static_cast<int>(dValue) * GetQuantityUnit(order));
+    std::vector<CStockTradeRec*> rows;
+    for (int i = 0; i < pRecords->GetCount(); ++i) {
+        auto* pRow = dynamic_cast<CStockTradeRec*>(pRecords->GetAt(i));
+        CXTPReportRecordItem* pCheck = pRow != nullptr ? pRow->GetItem(BASKET_COL_CHECK) : nullptr;
+        if (pCheck != nullptr && pCheck->IsChecked() && pRow->GetOrder() != nullptr)
+            rows.push_back(pRow);
+    }
+    if (rows.empty()) {
+        ReportCheck(37462, "CHECK_SEL", nullptr);
+        return FALSE;
+    }
+    for (CStockTradeRec* pRow : rows) {
+        pRow->GetOrder()->m_dwFlags = kCheckFlags;
+        CString strTag;
+        if (UINT nMessage = CheckOrder(*pRow->GetOrder(), strTag)) {
+            ReportCheck(nMessage, strTag, pRow);
+            return FALSE;
+        }
+    }
+    BOOL bSent = FALSE;
+    if (!SendRows(rows, bSent))
+        return FALSE;
+    for (CStockTradeRec* pRow : rows)
+        SettleRow(pRow);
+    FitColumns(-1, 10);
+    m_wndReport.Populate();
     return TRUE;
+}
+
+BOOL CViewTradeM::SendRowOrder(CXTPReportRecord* pRecord)
+{
+    auto* pRow = dynamic_cast<CStockTradeRec*>(pRecord);
+    COrder* pOrder = pRow != nullptr ? pRow->GetOrder() : nullptr;
+    if (pOrder == nullptr)
+        return FALSE;
+    pOrder->m_dwFlags = kCheckFlags;
+    CString strTag;
+    if (UINT nMessage = CheckOrder(*pOrder, strTag)) {
+        ShowTopMessageStr(CStrUtil::LoadResourceString(nMessage), this, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    BOOL bSent = FALSE;
+    if (!SendRows({pRow}, bSent))
+        return FALSE;
+    SettleRow(pRow);
+    FitColumns(-1, 10);
+    m_wndReport.Populate();
+    return bSent;
+}
+
+BOOL CViewTradeM::SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent)
+{
+    CPtrArray copies;
+    BOOL bClear = FALSE;
+    const CTradePriceSetting* pSetting = DealMgr()->GetTradeSetting();
+    for (CStockTradeRec* pRow : rows) {
+        const COrder& order = *pRow->GetOrder();
+        copies.Add(new COrder(order));
+        const BOOL bStock = order.m_nDeal == 0 || order.m_nDeal == 5;
+        const int nClear = bStock ? pSetting->GetSTOCKClearType() : pSetting->GetFUTOPTClearType();
+        bClear = bClear || (nClear & kClearBits) != 0;
+    }
+    int nFollowUp = 0;
+    bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameOf(this), GetFrameMgr(), bClear);
+    // Rows may have gone while the send's boxes were up.
+    BOOL bAnyRow = FALSE;
+    CXTPReportRecords* pRecords = m_wndReport.GetRecords();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::unique_ptr<COrder> pCopy(static_cast<COrder*>(copies[static_cast<INT_PTR>(i)]));
+        if (pRecords->IndexOf(rows[i]) < 0 || rows[i]->GetOrder() == nullptr)
+            continue;
+        *rows[i]->GetOrder() = *pCopy;
+        bAnyRow = TRUE;
+    }
+    if (!bAnyRow)
+        return FALSE;
+    if (bSent && nFollowUp != 0)
+        PostFollowUp(*rows.front()->GetOrder());
+    return TRUE;
+}
+
+void CViewTradeM::PostFollowUp(const COrder& order)
+{
+    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
+    CWnd* pMain = GetMainFrameOf(this);
+    if (pTradeView == nullptr || pMain == nullptr)
+        return;
+    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(pTradeView->GetGroupDocIndex() + 500);
+    const char* pszRef = (order.m_dwFlags & kFollowUpPreOrder) != 0 ? KEY_PreOrderView : KEY_QueryView;
+    const CString strRef = doc.attribute(pszRef).as_string("");
+    const int nComma = strRef.Find(',');
+    if (nComma < 0)
+        return;
+    const int nDocID = atoi(strRef.Left(nComma));
+    const int nView = atoi(strRef.Mid(nComma + 1));
+    auto* pCopy = new COrder(order);
+    if (!pMain->PostMessage(WM_ZUL_TRADEORDER, MAKELONG(nDocID - 500, nView), reinterpret_cast<LPARAM>(pCopy)))
+        delete pCopy;
+}
+
+void CViewTradeM::SettleRow(CXTPReportRecord* pRecord)
+{
+    COrder* pOrder = OrderOf(pRecord);
+    if (pOrder == nullptr)
+        return;
+    if (!IsKeepOrders() && (pOrder->m_dwFlags & MUT_ORDER_ACCEPTED) != 0)
+        RemoveRow(pRecord);
+    else
+        pOrder->ResetNewOrderResData();
+}
+
+void CViewTradeM::SetAllChecks(BOOL bCheck)
+{
+    for (int i = 0; i < GetOrderCount(); ++i)
+        if (COrder* pOrder = GetOrderAt(i))
+            pOrder->m_bSelected = bCheck;
+    m_wndReport.CheckAllItems(bCheck, BASKET_COL_CHECK);
+    m_wndReport.RedrawControl();
+}
+
+void CViewTradeM::DeleteCheckedRows()
+{
+    if (m_wndReport.FindFirstChecked(BASKET_COL_CHECK) == nullptr) {
+        ShowTopMessageStr(CStrUtil::LoadResourceString(37462), this, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (ShowMessageStr(this, CStrUtil::LoadResourceString(37463), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    while (CXTPReportRecord* pRecord = m_wndReport.FindFirstChecked(BASKET_COL_CHECK))
+        if (!RemoveRow(pRecord))
+            break;
+    FitColumns(-1, 10);
+    m_wndReport.Populate();
+}
+
+BOOL CViewTradeM::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) != BN_CLICKED)
+        return CViewTrade::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case BASKET_SELECTALL_ID:
+    case BASKET_UNSELECTALL_ID:
+        SetAllChecks(LOWORD(wParam) == BASKET_SELECTALL_ID);
+        return TRUE;
+    case BASKET_LIMITPRICE_ID:
+        for (int i = 0; i < GetOrderCount(); ++i)
+            if (COrder* pOrder = GetOrderAt(i); pOrder != nullptr && pOrder->m_nTradeType != kFixedPriceTradeType)
+                SetPriceType(GetRecordAt(i), BASKET_COL_PRICE, pOrder->m_nBS == 'B');
+        m_wndReport.Populate();
+        return TRUE;
+    case BASKET_SEND_ID:
+        SendCheckedOrders();
+        return TRUE;
+    case BASKET_DELETE_ID:
+        DeleteCheckedRows();
+        return TRUE;
+    case BASKET_LOAD_ID:
+        LoadFromDialog();
+        return TRUE;
+    case BASKET_SAVE_ID:
+        SaveFromDialog();
+        return TRUE;
+    default:
+        return CViewTrade::OnCommand(wParam, lParam);
+    }
+}
+
+BOOL CViewTradeM::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (pHeader == nullptr || pHeader->idFrom != BASKET_GRID_ID)
+        return CViewTrade::OnNotify(wParam, lParam, pResult);
+    const int nCode = static_cast<int>(pHeader->code);
+    if (nCode == static_cast<int>(NM_KEYDOWN)) {
+        OnGridKey(reinterpret_cast<NMKEY*>(lParam)->nVKey);
+        return CViewTrade::OnNotify(wParam, lParam, pResult);
+    }
+    const bool bItemNotice = nCode == static_cast<int>(NM_CLICK) || nCode == NM_ITEMBUTTONCLICK
+        || nCode == NM_ITEMCHOICECLICK || nCode == XTP_NM_REPORT_VALUECHANGED || nCode == XTP_NM_REPORT_SORTORDERCHANGED;
+    if (!bItemNotice)
+        return CViewTrade::OnNotify(wParam, lParam, pResult);
+    auto* pItem = reinterpret_cast<XTP_NM_REPORTRECORDITEM*>(lParam);
+    CXTPReportRecord* pRecord = pItem->pRow != nullptr ? pItem->pRow->GetRecord() : nullptr;
+    const int nItem = pItem->pColumn != nullptr ? pItem->pColumn->GetItemIndex() : -1;
+    if (nCode == static_cast<int>(NM_CLICK)) {
+        OnReportHeaderClick(pHeader, pResult);
+        if (pRecord != nullptr && nItem >= 0)
+            OnGridClick(pRecord, nItem);
+    } else if (nCode == NM_ITEMBUTTONCLICK) {
+        if (pRecord != nullptr)
+            OnRowButton(pRecord, static_cast<UINT>(pItem->pt.x));
+        *pResult = 1;
+    } else if (nCode == NM_ITEMCHOICECLICK) {
+        *pResult = pRecord != nullptr ? OnCellChoice(pRecord, nItem) : 0;
+    } else if (nCode == XTP_NM_REPORT_VALUECHANGED) {
+        if (pRecord != nullptr && nItem >= 0)
+            OnCellValueChanged(pRecord, nItem);
+    } else {
+        FitColumns(-1, 10);
+    }
+    return TRUE;
+}
+
+LRESULT CViewTradeM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ZUL_TRADECOMMAND)
+        return OnTradeCommand(wParam, lParam);
+    if (message == BASKET_WM_QUOTE) {
+        const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
+        if (GetOrderCount() > 0 && wParam >= 3 && wParam <= 5 && pszSymbol != nullptr && *pszSymbol != '\0')
+            UpdateQuoteFor(pszSymbol);
+        return 1;
+    }
+    return CViewTrade::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CViewTradeM::OnTradeCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int nCommand = static_cast<int>(wParam);
+    auto add = [this](const COrder* pOrder) {
+        auto pCopy = std::make_unique<COrder>(*pOrder);
+        const int nKind = pCopy->m_nDeal == 4 ? kHongKongAccountKind : kStockAccountKind;
+        if (!AssignOrderAccount(nKind, pCopy.get()))
+            return FALSE;
+        pCopy->m_bSelected = TRUE;
+        return AddOrderRow(pCopy.release());
+    };
+    if (nCommand == BASKET_TRADECMD_ADD) {
+        const auto* pOrder = reinterpret_cast<const COrder*>(lParam);
+        if (pOrder == nullptr || !add(pOrder))
+            return 0;
+        m_wndReport.GetColumns()->ResetSortOrder();
+        m_wndReport.Populate();
+        FitColumns(-1, 10);
+        return 1;
+    }
+    if (nCommand == BASKET_TRADECMD_ADDLIST) {
+        const auto* pOrders = reinterpret_cast<const CPtrArray*>(lParam);
+        if (pOrders == nullptr)
+            return 0;
+        for (INT_PTR i = 0; i < pOrders->GetSize(); ++i)
+            if (const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i)))
+                add(pOrder);
+        m_wndReport.GetColumns()->ResetSortOrder();
+        m_wndReport.Populate();
+        FitColumns(-1, 10);
+        return 1;
+    }
+    return 0;
 }
 
 BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)
@@ -84,25 +1013,73 @@ BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)
     if (pPX == nullptr)
         return FALSE;
     CXTPPropExchangeSection orders(pPX, kOrdersSection);
-    CXTPPropExchangeEnumeratorPtr pEnum(orders->GetEnumerator(kOrderSection));
     if (pPX->IsStoring()) {
-        POSITION pos = pEnum->GetPosition(static_cast<DWORD>(m_orders.size()));
-        for (COrder& order : m_orders) {
-            if (pos == NULL)
-                break;
+        orders->EmptySection();
+        CXTPPropExchangeEnumeratorPtr pEnum(orders->GetEnumerator(kOrderSection));
+        POSITION pos = pEnum->GetPosition(static_cast<DWORD>(GetOrderCount()));
+        for (int i = 0; i < GetOrderCount() && pos != NULL; ++i) {
+            COrder* pOrder = GetOrderAt(i);
+            CXTPReportRecordItem* pCheck = GetRecordAt(i)->GetItem(BASKET_COL_CHECK);
+            if (pOrder == nullptr)
+                continue;
+            if (pCheck != nullptr)
+                pOrder->m_bSelected = pCheck->IsChecked();
             CXTPPropExchangeSection item(pEnum->GetNext(pos));
-            order.DoPropExchange(item);
+            pOrder->DoPropExchange(item);
         }
         return TRUE;
     }
-    std::vector<COrder> loaded;
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(strTSID);
+    if (pService == nullptr || pService->GetAccounts().empty())
+        return TRUE;
+    const int nDealType = 0;
+    CXTPPropExchangeEnumeratorPtr pEnum(orders->GetEnumerator(kOrderSection));
     POSITION pos = pEnum->GetPosition();
     while (pos != NULL) {
         CXTPPropExchangeSection item(pEnum->GetNext(pos));
-        loaded.emplace_back().DoPropExchange(item);
+        auto pOrder = std::make_unique<COrder>();
+        pOrder->DoPropExchange(item);
+        const int nKind = AccountKindFor(nDealType, pOrder->m_nDeal);
+        const BOOL bTwoLeg = pOrder->m_nDeal == 3 || pOrder->m_nDeal == 6;
+        if (nKind == 0 || !IsKnownSymbol(pOrder->m_strSymbol) || (bTwoLeg && !IsKnownSymbol(pOrder->m_strSymbol2)))
+            continue;
+        const auto& accounts = pService->GetAccounts();
+        auto it = std::find_if(accounts.begin(), accounts.end(), [&](const TSAccountRecord& account) {
+            return account.m_nType == nKind && account.GetDisplayName() == pOrder->m_strAccountName;
+        });
+        if (it == accounts.end())
+            continue;
+        pOrder->SetTSID(strTSID);
+        pOrder->SetAccount(it->m_strID);
+        pOrder->m_strAccountName = it->GetDisplayName();
+        pOrder->m_strAccountText3 = it->m_strName;
+        if (bTwoLeg)
+            pOrder->m_nBS = pOrder->m_anExt[5];
+        AddOrderRow(pOrder.release());
     }
-    m_orders.insert(m_orders.end(), loaded.begin(), loaded.end());
+    FitColumns(-1, 10);
+    m_wndReport.Populate();
     return TRUE;
+}
+
+void CViewTradeM::ExchangeLayout(CXTPPropExchange* pPX)
+{
+    CViewTrade::ExchangeLayout(pPX);
+    if (pPX == nullptr)
+        return;
+    if (GetDlgItem(BASKET_KEEPORDER_ID) != nullptr) {
+        CXTPPropExchangeSection ui(pPX, kUserUISection);
+        if (pPX->IsStoring())
+            ui->EmptySection();
+        DWORD dwKeep = IsKeepOrders() ? 1 : 0;
+        PX_DWord(ui, kKeepOrder, dwKeep, 0);
+        if (!pPX->IsStoring())
+            SetKeepOrders(dwKeep != 0);
+    }
+    if (!pPX->IsStoring())
+        RemoveAllRows();
+    ExchangeOrders(pPX);
 }
 
 CString CViewTradeM::GetBasketFolder()
@@ -117,18 +1094,46 @@ CString CViewTradeM::GetBasketFolder()
     return strFolder + "\\";
 }
 
+BOOL CViewTradeM::ChooseBasketFile(CString& strPath, BOOL bOpen)
+{
+    strPath.Empty();
+    const CString strFolder = GetBasketFolder();
+    if (strFolder.IsEmpty())
+        return FALSE;
+    CFileDialog dlg(bOpen, "*.xml", nullptr,
+        OFN_EXPLORER | OFN_NOREADONLYRETURN | OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT, kBasketFilter, this);
+    dlg.m_ofn.lpstrInitialDir = strFolder;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    strPath = dlg.GetPathName();
+    return !strPath.IsEmpty();
+}
+
+void CViewTradeM::LoadFromDialog()
+{
+    CString strPath;
+    if (ChooseBasketFile(strPath, TRUE)) {
+        CWaitCursor wait;
+        LoadBasketFile(strPath);
+    }
+}
+
+void CViewTradeM::SaveFromDialog()
+{
+    CString strPath;
+    if (ChooseBasketFile(strPath, FALSE)) {
+        CWaitCursor wait;
+        SaveBasketFile(strPath);
+    }
+}
+
 BOOL CViewTradeM::LoadBasketFile(LPCTSTR lpszPath)
 {
     CXTPPropExchangeXMLNode px(TRUE, pugi::xml_node(), BASKET_FILE_ROOT);
     if (!px.LoadFromFile(lpszPath) || !px.OnBeforeExchange())
         return FALSE;
-    std::vector<COrder> kept;
-    kept.swap(m_orders);
-    if (!ExchangeOrders(&px)) {
-        m_orders.swap(kept);
-        return FALSE;
-    }
-    return TRUE;
+    RemoveAllRows();
+    return ExchangeOrders(&px);
 }
 
 BOOL CViewTradeM::SaveBasketFile(LPCTSTR lpszPath)

@@ -1,48 +1,181 @@
-// The multi-order view: a grid of orders sent together.
+// The order basket: orders collected as rows of a grid, edited in place,
+// kept in the workspace layout and in basket files, and sent together.
+// The rows show their orders; the view owns the orders and deletes each
+// with its row.
 #pragma once
 
 #include "outside/muTrade/Order.h"
-#include "trade/viewbase/ViewBase.h"
+#include "outside/muTrade/TradeServiceMut.h"
+#include "trade/viewbase/MutReportCtrl.h"
+#include "trade/views/ViewTrade.h"
 
+#include <utility>
 #include <vector>
 
+class CStockKey;
+class CStockTradeRec;
 class CXTPPropExchange;
 
 #define BASKET_FILE_ROOT "QvxOrdersFile"
+#define BASKET_TEMPLATE_ID 402
+#define BASKET_KEEPORDER_ID 730
+#define BASKET_PLACEHOLDER_ID 665
+#define BASKET_GRID_ID 6947
+#define BASKET_SELECTALL_ID 750
+#define BASKET_UNSELECTALL_ID 751
+#define BASKET_LIMITPRICE_ID 752
+#define BASKET_SEND_ID 753
+#define BASKET_DELETE_ID 754
+#define BASKET_LOAD_ID 758
+#define BASKET_SAVE_ID 759
+// Row buttons.
+#define BASKET_CMD_DELETEROW 6905
+#define BASKET_CMD_SENDROW 6907
+// View commands (0x537): add one order, add a list of orders.
+#define BASKET_TRADECMD_ADD (-2)
+#define BASKET_TRADECMD_ADDLIST (-14)
+// The stock manager's quote notice: wParam kind, lParam the symbol.
+#define BASKET_WM_QUOTE 0x464
 
-class CViewTradeM : public CViewBase {
+// Item indices of the grid's columns.
+enum {
+    BASKET_COL_CHECK = 0,
+    BASKET_COL_DELETE = 1,
+    BASKET_COL_ACCOUNT = 2,
+    BASKET_COL_TRADETYPE = 3,
+    BASKET_COL_ORDERTYPE = 4,
+    BASKET_COL_SIDE = 5,
+    BASKET_COL_TEXT1 = 6,
+    BASKET_COL_SYMBOL = 7,
+    BASKET_COL_QUOTE = 8,
+    BASKET_COL_QUANTITY = 9,
+    BASKET_COL_PRICE = 10,
+    BASKET_COL_TEXT2 = 11,
+    BASKET_COL_CHECK2 = 12,
+    BASKET_COL_SEND = 13,
+};
+
+class CViewTradeM : public CViewTrade {
     DECLARE_DYNCREATE(CViewTradeM)
 public:
-    CViewTradeM() = default;
+    CViewTradeM();
+    explicit CViewTradeM(UINT nIDTemplate);
+    ~CViewTradeM() override;
 
-    // Appends copies of the list's orders; the caller keeps the list.
-    BOOL AddOrders(const CPtrArray* pOrders);
-    int GetOrderCount() const { return static_cast<int>(m_orders.size()); }
-    const COrder& GetOrderAt(int nIndex) const { return m_orders[static_cast<size_t>(nIndex)]; }
+    void OnInitialUpdate() override;
+    void SetTradeType(int nTradeType) override;
+    void ExchangeLayout(CXTPPropExchange* pPX) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    LRESULT PaintBuffered() override;
+    int GetCheckColumn() override { return BASKET_COL_CHECK; }
 
-    // Shares for trade type 1 or market kind 4, else lots of 1000.
-    static int GetQuantityUnit(const COrder& order);
-    // The number the quantity cell shows.
-    int GetShownQuantity(int nIndex) const;
-    // A row's new trade type: the shown number keeps its value in the new
-    // unit, at most 499 when shares become lots. FALSE for no such row.
-    BOOL ChangeOrderTradeType(int nIndex, int nTradeType);
-    // The typed quantity of a row. A number that is not whole, or above the
-    // order's largest volume, is refused with the text of error -12 and the
-    // volume kept.
-    BOOL EditOrderQuantity(int nIndex, const CString& strText);
+    // Copies of the list's orders, each with an account of kind 1 and
+    // checked; the first that fails ends the walk. The caller keeps the list.
+    virtual BOOL AddOrders(const CPtrArray* pOrders);
+    // The view takes pOrder; the row goes first and its symbol's quote is
+    // pooled and shown.
+    virtual BOOL AddOrderRow(COrder* pOrder);
+    virtual void ArrangeButtons() { }
+    // Securities accounts (types 0, 1 and 4).
+    virtual BOOL AcceptAccount(const TSAccountRecord* pAccount);
+    virtual BOOL UpdateLegQuote(CStockKey*, CXTPReportRecord*) { return TRUE; }
+    virtual BOOL BuildColumns();
 
-    // The rows' orders in section "Orders", one "Order" each.
+    BOOL RemoveAllRows();
+    BOOL RemoveRow(CXTPReportRecord* pRecord);
+    void FillTradeTypeList(CXTPReportColumn* pColumn);
+    void FillOrderTypeList(CXTPReportColumn* pColumn, int nCredit);
+    void RefillOrderTypeColumn(int nCredit);
+    // Price type 1 for a buy, else 2, on the row's order and price cell;
+    // a pooled symbol's price is then 0.
+    void SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy);
+    void ShowAccountColumn(LPCTSTR pszTSID);
+    // The first missing column ends the walk.
+    BOOL ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& columns);
+    BOOL UpdateQuoteFor(LPCTSTR pszSymbol);
+    BOOL UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl* pReport, BOOL* pUpdated);
+
+    // The checks run in order and stop at the first failure, which is
+    // shown, logged and (but for a day without trading) focused; then the
+    // checked rows' copies go to the trade manager together, the results
+    // come back into the rows, and accepted rows leave unless the keep-orders
+    // box is checked.
+    BOOL SendCheckedOrders();
+    // A row's send button: the same checks, then that row alone.
+    BOOL SendRowOrder(CXTPReportRecord* pRecord);
+    // The value of a cell changed (the grid's -57): the row's order follows.
+    void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);
+    // A choice of a cell (NM_ITEMCHOICECLICK); 1 when the view took it.
+    LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem);
+    // 0x537: -2 adds one order, -14 a list; the sender keeps lParam.
+    LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
+
+    // The rows' orders in section "Orders", one "Order" each; loading keeps
+    // only the orders of the basket's market whose account name and symbol
+    // the current service and the quote service know.
     BOOL ExchangeOrders(CXTPPropExchange* pPX);
-    // "User\OrderBucket\" of the program folder, made when missing; empty
+    // "User\OrderBucket\" of the writable root, made when missing; empty
     // when it cannot be made.
     static CString GetBasketFolder();
+    // The file dialog in the basket folder; FALSE, with an empty path, when
+    // cancelled or without a folder.
+    BOOL ChooseBasketFile(CString& strPath, BOOL bOpen);
     // The file is read and its root checked before any row goes: a file
     // that cannot be read, or is no basket file, keeps the rows (FALSE).
     BOOL LoadBasketFile(LPCTSTR lpszPath);
     // UTF-8 with a UTF-8 declaration.
     BOOL SaveBasketFile(LPCTSTR lpszPath);
 
+    CMutReportCtrl* GetReport() { return &m_wndReport; }
+    int GetOrderCount() const;
+    // Row nRow's order in grid order; NULL past the last.
+    COrder* GetOrderAt(int nRow) const;
+    CXTPReportRecord* GetRecordAt(int nRow) const;
+    BOOL IsKeepOrders() const;
+    void SetKeepOrders(BOOL bKeep);
+
+    // Shares for trade type 1 or market kind 4, else lots of 1000.
+    static int GetQuantityUnit(const COrder& order);
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+    CMutReportCtrl m_wndReport;
+    int m_nQuoteColumn = BASKET_COL_QUOTE;
+
 private:
-    std::vector<COrder> m_orders;
+    // The quote keys a row holds: both legs of trade type 8, the spread of
+    // trade type 10, else the symbol.
+    static std::vector<CString> PooledSymbols(const COrder& order);
+    // The first failing check's message id and log tag; 0 when all pass.
+    static UINT CheckOrder(COrder& order, CString& strTag);
+    // The message box, the log line and the focused row of a failed check.
+    void ReportCheck(UINT nMessage, LPCTSTR pszTag, CXTPReportRecord* pRecord);
+    // Sends copies of the rows' orders together, copies the results back
+    // into the rows and posts the follow-up of the first; FALSE when the
+    // grid lost every row meanwhile.
+    BOOL SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent);
+    // 0x55F to the main window with a copy of the order, for the query
+    // view of the trade view's group (its pre-order view for status bit 1).
+    void PostFollowUp(const COrder& order);
+    // The row leaves when accepted and not kept; else its results reset.
+    void SettleRow(CXTPReportRecord* pRecord);
+    void LayoutButtons(int dx, int dy);
+    void FitColumns(int nPreferred, int nMinimum);
+    void OnGridClick(CXTPReportRecord* pRecord, int nItem);
+    void OnGridKey(UINT nKey);
+    void OnRowButton(CXTPReportRecord* pRecord, UINT nCommand);
+    void OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order);
+    void OnQuantityEdited(CXTPReportRecord* pRecord, COrder& order);
+    void DeleteCheckedRows();
+    void SetAllChecks(BOOL bCheck);
+    void LoadFromDialog();
+    void SaveFromDialog();
 };

@@ -14,6 +14,7 @@
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/MutView.h"
 #include "trade/RUVServiceInfo.h"
+#include "trade/TradeLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -322,7 +323,7 @@ protected:
         std::filesystem::create_directories(strConfig);
         ZulResetAppPaths();
         std::ofstream(strConfig + "/TradeService.ini")
-            << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nViewSettings=12:3::::1\n";
+            << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\nViewSettings=12:3::::1\nActReports=1:7:4\n";
         ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
         ASSERT_TRUE(DealMgr()->SetActService(0));
         ResetTSServiceInfo();
@@ -528,6 +529,93 @@ TEST_F(ViewTitleBaseAccountTest, AnAutoQueryViewQueriesByTheLastAccountsType)
         m_pView->SetOwner(nullptr);
         pMutView->DestroyWindow();
     }
+}
+
+TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServiceAndAccounts)
+{
+    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs><GroupDoc ID=\"500\"><View-0 Class=\"CViewTitleBase\"/>"
+                                           "</GroupDoc></GroupDocs>"));
+    auto* pMutView = new CMutView;
+    ASSERT_TRUE(pMutView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 400, 300), &m_host, 0x5000));
+    ASSERT_TRUE(pMutView->SetGroupDoc(0));
+    auto* pTab = dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pMutView->GetActiveWnd()));
+    ASSERT_NE(pTab, nullptr);
+    AddAccount(1, "A1", "Stock one");
+    AddAccount(2, "F1", "Futures one");
+    pTab->OnTradeConnChanged("SIM1", TRUE);
+    MSG msg;
+    while (::PeekMessage(&msg, pTab->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE)) {
+    }
+
+    struct Case {
+        const char* name;
+        int nKind;
+        const char* pszTSID;
+        const char* pszAccount;
+        int nType;
+        int nAt72;
+        int nAt76;
+        int nAt116;
+        int nMask;
+        bool bQueries;
+    };
+    const Case cases[] = {
+        {"another service", 2, "SIM2", "A1", 1, 0, 0, 0, 1, false},
+        {"account closed", 0, "SIM1", "", 0, 300, 0, 0, 0, true},
+        {"account changed, no flag", 0, "SIM1", "", 0, 100, 0, 0, 0, false},
+        {"account changed", 0, "SIM1", "", 0, 100, 1, 0, 0, true},
+        {"a report of no account", 1, "SIM1", "", 0, 0, 0, 0, 0, true},
+        {"a report the view cares for", 1, "SIM1", "A1", 1, '0' | '7' << 8, 0, 0, 4, true},
+        {"a report of another category", 1, "SIM1", "A1", 1, '0' | '7' << 8, 0, 0, 2, false},
+        {"a report of another account", 1, "SIM1", "B9", 1, '0' | '7' << 8, 0, 0, 4, false},
+        {"kind 2 of the chosen account", 2, "SIM1", "A1", 1, 0, 0, 0, 0, true},
+        {"kind 2 of an account not chosen", 2, "SIM1", "F1", 2, 0, 0, 0, 0, false},
+        {"kind 3 of another type", 3, "SIM1", "A1", 2, 0, 0, 0, 0, false},
+        {"orders, with interest", 4, "SIM1", "A1", 1, 0, 0, 0, 1, true},
+        {"orders, without interest", 4, "SIM1", "A1", 1, 0, 0, 0, 0, false},
+        {"a match", 5, "SIM1", "A1", 1, 0, 0, 0, 1, true},
+        {"an event asking a query", 6, "SIM1", "", 0, 0, 0, 3, 0, true},
+        {"another event", 6, "SIM1", "", 0, 0, 0, 2, 0, false},
+        {"an unknown kind", 7, "SIM1", "A1", 1, 0, 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+        ZKPPutText(record, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, c.pszTSID);
+        ZKPPutText(record, ZK_NOTIFY_ACCOUNT_OFFSET, ZK_NOTIFY_ACCOUNT_SIZE, c.pszAccount);
+        ZKPPutInt(record, ZK_NOTIFY_ACCKIND_OFFSET, c.nType);
+        ZKPPutInt(record, 72, c.nAt72);
+        ZKPPutInt(record, 76, c.nAt76);
+        ZKPPutInt(record, 116, c.nAt116);
+        EXPECT_EQ(pTab->OnTradeNotify(c.nKind, record, c.nMask), 0);
+        EXPECT_EQ(::PeekMessage(&msg, pTab->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE)
+                != FALSE,
+            c.bQueries);
+    }
+
+    // Without a chosen account the entries are scanned up to the first of
+    // another type than the notice's.
+    pTab->GetAccountCombo()->SetCurSel(-1);
+    EXPECT_TRUE(pTab->IsViewAccount(1, "A1"));
+    EXPECT_FALSE(pTab->IsViewAccount(2, "F1"));
+    EXPECT_FALSE(pTab->IsViewAccount(1, "B9"));
+
+    EXPECT_EQ(pTab->OnTradeNotify(2, nullptr, 0), 0);
+    EXPECT_TRUE(::PeekMessage(&msg, pTab->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
+        << "a notice without a record";
+    m_pView->OnTradeNotify(2, nullptr, 0);
+    EXPECT_FALSE(::PeekMessage(&msg, m_pView->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
+        << "a view that is no trade view's current tab";
+    pTab->OnTradeConnChanged("SIM1", FALSE);
+    BYTE record[ZK_NOTIFY_RECORD_SIZE] = {};
+    ZKPPutText(record, ZK_NOTIFY_TSID_OFFSET, ZK_NOTIFY_TSID_SIZE, "SIM1");
+    pTab->OnTradeNotify(6, record, 0);
+    ZKPPutInt(record, 116, 3);
+    pTab->OnTradeNotify(6, record, 0);
+    EXPECT_FALSE(::PeekMessage(&msg, pTab->m_hWnd, VIEWTITLE_WM_ACCOUNT_CHANGED, VIEWTITLE_WM_ACCOUNT_CHANGED, PM_REMOVE))
+        << "an empty account choice";
+    pMutView->DestroyWindow();
+    GetTradeLayout()->Clear();
 }
 
 }

@@ -1,124 +1,292 @@
+// The order basket over the simulated market and the brokerage test
+// service: cell edits follow the rows' orders, the send checks stop at the
+// first failure, checked rows reach the service's desk, and basket files
+// keep only what the current service can send.
 #include "trade/views/ViewTradeM.h"
 
-#include "outside/muCommon/muCommon.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "outside/muUtil/MuLogMgr.h"
+#include "outside/muUtil/StrUtil.h"
 #include "platform/core/PathMap.h"
-#include "platform/kernel/AppPaths.h"
-#include "tests/frame/LanguagePackDesktop.h"
+#include "platform/test/TempFolder.h"
+#include "platform/test/desktop/PlainWindow.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "tests/quotedata/StockMgrOverMarket.h"
+#include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> g_boxes;
+const char kSymbol[] = "2330.TW";
+const char kAccount[] = "9801234";
 
-int RecordBox(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
-{
-    g_boxes.push_back(lpszText);
-    return IDOK;
-}
-
-class ViewTradeMTest : public CLanguagePackDesktop {
+class ViewTradeMTest : public CStockMgrOverMarketTest {
 protected:
     void SetUp() override
     {
-        CLanguagePackDesktop::SetUp();
-        // Each test has a home of its own.
-        ZulResetAppPaths();
-        g_boxes.clear();
-        MU_WINDOW_CALLS calls = {RecordBox, nullptr, nullptr};
-        muSetWindowCalls(&calls);
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+        CStockMgrOverMarketTest::SetUp();
+        m_hPack = ::LoadLibrary("muVersion");
+        ASSERT_NE(m_hPack, nullptr);
+        AfxSetResourceHandle(m_hPack);
+        m_hHost = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1100, 420);
+        ASSERT_NE(m_hHost, nullptr);
+        ASSERT_TRUE(m_session.Start(m_hHost));
+        const CString strLogs = ZulWindowsPath(m_logs.Path());
+        ASSERT_TRUE(MULogInit(strLogs, 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
+        ASSERT_TRUE(CMULog::storage(strLogs, MULOG_CHANNEL_TS, "Mu", TRUE, FALSE));
+        ASSERT_TRUE(CMuLogMgr::Init(MULOG_CHANNEL_TS));
+        CBrokerSimTradeSession::RecordBoxes();
+        m_host.Attach(m_hHost);
         m_pView = new CViewTradeM;
-        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 0xE900));
+        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1100, 420), &m_host, 0xE900));
+        m_pView->SetTradeType(0);
+        m_pView->OnInitialUpdate();
+        m_pView->ShowWindow(SW_SHOW);
     }
     void TearDown() override
     {
-        m_host.DestroyWindow();
-        muSetWindowCalls(nullptr);
-        CLanguagePackDesktop::TearDown();
-    }
-    // One securities row of the trade type and volume.
-    void AddRow(int nTradeType, int nQuantity)
-    {
-        COrder order;
-        order.SetSymbol("2330");
-        order.SetTradeType(nTradeType);
-        order.SetQuantity(nQuantity);
-        CPtrArray orders;
-        orders.Add(&order);
-        ASSERT_TRUE(m_pView->AddOrders(&orders));
+        m_host.Detach();
+        DestroyWindow(m_hHost);
+        ReleaseSharedReportManagers();
+        MULogFini();
+        m_session.Stop();
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+        CStockMgrOverMarketTest::TearDown();
     }
 
+    static COrder StockOrder(int nTradeType, int nQuantity, char cSide = 'B', double dPrice = 550)
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetProductCode(COrderUtil::Convert(COrderUtil::Transform(0)));
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount(kAccount);
+        order.m_strAccountName = kAccount;
+        order.SetSymbol(kSymbol);
+        order.SetSide(cSide);
+        order.SetTradeType(nTradeType);
+        order.SetQuantity(nQuantity);
+        order.SetPrice(dPrice);
+        return order;
+    }
+    // The row goes first: row 0 is the one added last.
+    CXTPReportRecord* AddRow(const COrder& order, BOOL bChecked = TRUE)
+    {
+        auto* pOrder = new COrder(order);
+        pOrder->m_bSelected = bChecked;
+        EXPECT_TRUE(m_pView->AddOrderRow(pOrder));
+        return m_pView->GetRecordAt(0);
+    }
+    std::vector<std::string>& Boxes() { return CBrokerSimTradeSession::Boxes(); }
+    // The basket's log entries, without time and level.
+    std::vector<std::string> BasketLog() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(m_logs.Path())) {
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                const size_t nAt = line.find("CViewTradeM - ");
+                if (nAt != std::string::npos)
+                    lines.push_back(line.substr(nAt + 14));
+            }
+        }
+        return lines;
+    }
+    std::string Text(UINT nID) const { return std::string(CStrUtil::LoadResourceString(nID)); }
+
+    HMODULE m_hPack = nullptr;
+    HWND m_hHost = NULL;
     CWnd m_host;
+    zultest::CTempFolder m_logs;
+    CBrokerSimTradeSession m_session;
     CViewTradeM* m_pView = nullptr;
 };
 
-TEST_F(ViewTradeMTest, ATradeTypeChangeKeepsTheShownNumberInTheNewUnit)
-{
-    AddRow(1, 600);
-    ASSERT_TRUE(m_pView->ChangeOrderTradeType(0, 0));
-    EXPECT_EQ(m_pView->GetShownQuantity(0), 499) << "shares become at most 499 lots";
-    EXPECT_EQ(m_pView->GetOrderAt(0).GetQuantity(), 499000);
-    ASSERT_TRUE(m_pView->ChangeOrderTradeType(0, 1));
-    EXPECT_EQ(m_pView->GetOrderAt(0).GetQuantity(), 499);
-    ASSERT_TRUE(m_pView->ChangeOrderTradeType(0, 2));
-    EXPECT_EQ(m_pView->GetOrderAt(0).GetQuantity(), 499000);
-    EXPECT_FALSE(m_pView->ChangeOrderTradeType(1, 0));
-}
-
-TEST_F(ViewTradeMTest, ATypedQuantityIsTakenOnlyWhenWholeAndWithinTheLargestVolume)
+TEST_F(ViewTradeMTest, CellEditsChangeTheRowsOrderAsItsUnitsSay)
 {
     struct Case {
+        const char* name;
         int nTradeType;
-        const char* pszTyped;
-        BOOL bTaken;
         int nQuantity;
+        int nNewTradeType;
+        double dTyped;
+        int nShown;
+        int nStored;
+        size_t nBoxes;
     };
     const Case cases[] = {
-        {0, "3", TRUE, 3000},
-        {0, "2.5", FALSE, 5000},
-        {0, "abc", FALSE, 5000},
-        {0, "499", TRUE, 499000},
-        {0, "500", FALSE, 5000},
-        {0, "2147484", FALSE, 5000},
-        {1, "999", TRUE, 999},
-        {1, "1000", FALSE, 5000},
+        {"600 shares become at most 499 lots", 1, 600, 0, -1, 499, 499000, 0},
+        {"lots become shares", 0, 499000, 1, -1, 499, 499, 0},
+        {"fixed-price lots from shares", 1, 300, 2, -1, 300, 300000, 0},
+        {"a whole number of lots", 0, 5000, -1, 3, 3, 3000, 0},
+        {"2.5 lots are refused", 0, 5000, -1, 2.5, 5, 5000, 1},
+        {"more lots than an order may hold", 0, 5000, -1, 500, 5, 5000, 1},
+        {"a number whose shares overflow", 0, 5000, -1, 2147484, 5, 5000, 1},
+        {"odd shares up to 999", 1, 100, -1, 999, 999, 999, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszTyped);
-        AddRow(c.nTradeType, 5000);
-        const int nRow = m_pView->GetOrderCount() - 1;
-        g_boxes.clear();
-        EXPECT_EQ(m_pView->EditOrderQuantity(nRow, c.pszTyped), c.bTaken);
-        EXPECT_EQ(m_pView->GetOrderAt(nRow).GetQuantity(), c.nQuantity);
-        EXPECT_EQ(g_boxes.size(), c.bTaken ? 0u : 1u);
+        SCOPED_TRACE(c.name);
+        Boxes().clear();
+        CXTPReportRecord* pRecord = AddRow(StockOrder(c.nTradeType, c.nQuantity));
+        COrder* pOrder = m_pView->GetOrderAt(0);
+        auto* pQuantity = static_cast<CMutRecItemComboSpin*>(pRecord->GetItem(BASKET_COL_QUANTITY));
+        if (c.nNewTradeType >= 0) {
+            static_cast<CMutRecItemCombo*>(pRecord->GetItem(BASKET_COL_TRADETYPE))->SetValue(c.nNewTradeType);
+            m_pView->OnCellValueChanged(pRecord, BASKET_COL_TRADETYPE);
+            EXPECT_EQ(pOrder->m_nTradeType, c.nNewTradeType);
+        } else {
+            pQuantity->SetNumber(c.dTyped);
+            m_pView->OnCellValueChanged(pRecord, BASKET_COL_QUANTITY);
+        }
+        EXPECT_EQ(pQuantity->GetNumber(), c.nShown);
+        EXPECT_EQ(pOrder->m_nQty, c.nStored);
+        ASSERT_EQ(Boxes().size(), c.nBoxes);
+        if (c.nBoxes > 0) {
+            EXPECT_EQ(Boxes()[0], std::string(COrderUtil::OrderCheckErrorString(-12, "", 999)));
+        }
     }
 }
 
-TEST_F(ViewTradeMTest, ABasketFileRoundTripsAndAForeignOrUnreadableOneKeepsTheRows)
+TEST_F(ViewTradeMTest, TheSendChecksStopAtTheFirstFailureWithItsMessageLogLineAndRow)
 {
+    EXPECT_FALSE(m_pView->SendCheckedOrders());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], Text(37462)) << "an empty basket";
+
+    COrder fixedPrice = StockOrder(2, 1000, 'B', 0);
+    COrder noSide = StockOrder(0, 1000, 'N');
+    COrder noPrice = StockOrder(0, 1000, 'B', 0);
+    COrder noVolume = StockOrder(0, 0);
+    COrder tooMany = StockOrder(0, 500000);
+    COrder foreign = StockOrder(0, 1500);
+    foreign.m_nDeal = 5;
+    struct Case {
+        const char* name;
+        COrder order;
+        UINT nMessage;
+        const char* pszTag;
+    };
+    const Case cases[] = {
+        {"no side", noSide, 37453, "CHECK_BS"},
+        {"a limit order without a price", noPrice, 37452, "CHECK_PRICE"},
+        {"a fixed-price order needs no price, but a volume", StockOrder(2, 0, 'B', 0), 37460, "CHECK_VOL"},
+        {"more lots than allowed", tooMany, 59590, "CHECK_VOL"},
+        {"1500 shares of the foreign market", foreign, 59590, "CHECK_ZERO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pView->RemoveAllRows();
+        AddRow(StockOrder(0, 1000), FALSE);
+        CXTPReportRecord* pFailing = AddRow(c.order);
+        AddRow(fixedPrice);
+        const size_t nLines = BasketLog().size();
+        Boxes().clear();
+        EXPECT_FALSE(m_pView->SendCheckedOrders());
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0], Text(c.nMessage));
+        const std::vector<std::string> log = BasketLog();
+        ASSERT_EQ(log.size(), nLines + 1);
+        EXPECT_EQ(log.back(), std::string("[") + c.pszTag + "] " + Text(c.nMessage));
+        ASSERT_NE(m_pView->GetReport()->GetFocusedRow(), nullptr);
+        EXPECT_EQ(m_pView->GetReport()->GetFocusedRow()->GetRecord(), pFailing);
+        EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u) << "nothing leaves";
+    }
+
+    m_pView->RemoveAllRows();
+    AddRow(StockOrder(0, 1000), FALSE);
+    Boxes().clear();
+    EXPECT_FALSE(m_pView->SendCheckedOrders());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0], Text(37462)) << "no row checked";
+    EXPECT_EQ(BasketLog().back(), "[CHECK_SEL] " + Text(37462));
+
+    for (int nShares : {500, 2000}) {
+        SCOPED_TRACE(nShares);
+        m_pView->RemoveAllRows();
+        foreign.m_nQty = nShares;
+        AddRow(foreign);
+        const size_t nLines = BasketLog().size();
+        m_pView->SendCheckedOrders();
+        EXPECT_EQ(BasketLog().size(), nLines) << "the checks pass";
+    }
+}
+
+TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    AddRow(StockOrder(0, 1000, 'B', 550));
+    AddRow(StockOrder(0, 3000, 'S', 551));
+    AddRow(StockOrder(0, 2000), FALSE);
+
+    EXPECT_TRUE(m_pView->SendCheckedOrders());
+    std::vector<CBrokerSimOrderDesk::Order> desk = m_session.Sim().GetDeskOrders(kAccount);
+    ASSERT_EQ(desk.size(), 2u);
+    ASSERT_EQ(m_pView->GetOrderCount(), 1) << "the accepted rows left";
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nQty, 2000);
+
+    m_pView->SetKeepOrders(TRUE);
+    AddRow(StockOrder(0, 4000, 'B', 552));
+    EXPECT_TRUE(m_pView->SendCheckedOrders());
+    EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), 3u);
+    ASSERT_EQ(m_pView->GetOrderCount(), 2) << "kept";
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nQty, 4000);
+    EXPECT_TRUE(m_pView->GetOrderAt(0)->m_strOrderNo.IsEmpty()) << "its results reset";
+    EXPECT_NE(m_pView->GetOrderAt(0)->m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+
+    auto* pPrice = m_pView->GetRecordAt(0)->GetItem(BASKET_COL_QUOTE);
+    EXPECT_FALSE(pPrice->GetCaption(nullptr).IsEmpty()) << "the row shows the live price";
+    m_pView->GetReport()->Populate();
+    m_pView->GetReport()->RedrawControl();
+    m_pView->UpdateWindow();
+    EXPECT_FALSE(SaveWindowPng(m_pView->GetSafeHwnd(), "trade/basket").empty());
+}
+
+TEST_F(ViewTradeMTest, ABasketFileKeepsOnlyTheOrdersTheServiceCanSendAndABadOneKeepsTheRows)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
     const CString strFolder = CViewTradeM::GetBasketFolder();
     ASSERT_FALSE(strFolder.IsEmpty());
-    AddRow(0, 2000);
-    AddRow(1, 300);
-    const CString strPath = strFolder + "two.xml";
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    ASSERT_NE(pService, nullptr);
+    CString strName;
+    for (const TSAccountRecord& account : pService->GetAccounts())
+        if (account.m_nType == 1)
+            strName = account.GetDisplayName();
+    ASSERT_FALSE(strName.IsEmpty());
+
+    COrder mine = StockOrder(0, 2000);
+    mine.m_strAccountName = strName;
+    COrder other = StockOrder(1, 300);
+    other.m_strAccountName = "Someone else";
+    COrder unknown = mine;
+    unknown.SetSymbol("NOSUCH.TW");
+    COrder futures = mine;
+    futures.m_nDeal = 1;
+    for (const COrder& order : {futures, unknown, other, mine})
+        AddRow(order);
+    const CString strPath = strFolder + "four.xml";
     ASSERT_TRUE(m_pView->SaveBasketFile(strPath));
     std::ifstream in(ZulNativePath(strPath));
     std::string strFirst;
     std::getline(in, strFirst);
     EXPECT_NE(strFirst.find("UTF-8"), std::string::npos) << "the declaration matches the bytes";
 
-    auto* pOther = new CViewTradeM;
-    ASSERT_TRUE(pOther->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &m_host, 0xE901));
-    ASSERT_TRUE(pOther->LoadBasketFile(strPath));
-    ASSERT_EQ(pOther->GetOrderCount(), 2);
-    EXPECT_EQ(pOther->GetOrderAt(0).GetQuantity(), 2000);
-    EXPECT_EQ(pOther->GetOrderAt(1).GetTradeType(), 1);
-    EXPECT_EQ(pOther->GetOrderAt(1).GetSymbol(), "2330");
+    ASSERT_TRUE(m_pView->LoadBasketFile(strPath));
+    ASSERT_EQ(m_pView->GetOrderCount(), 1) << "another account, symbol or market is dropped";
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nQty, 2000);
+    EXPECT_EQ(m_pView->GetOrderAt(0)->GetAccount(), kAccount);
 
     struct Case {
         const char* name;
@@ -126,20 +294,23 @@ TEST_F(ViewTradeMTest, ABasketFileRoundTripsAndAForeignOrUnreadableOneKeepsTheRo
         BOOL bLoaded;
         int nRows;
     };
+    const std::string big5 = "<?xml version=\"1.0\" encoding=\"big5\"?><QvxOrdersFile><Orders><Order><Symbol>"
+        + std::string(kSymbol) + "</Symbol><AccountName>" + std::string(strName)
+        + "</AccountName></Order></Orders></QvxOrdersFile>";
     const Case cases[] = {
-        {"not XML", "no basket here", FALSE, 2},
-        {"another root", "<?xml version=\"1.0\"?><Layout><Orders><Order Symbol=\"1101\"/></Orders></Layout>", FALSE, 2},
-        {"declared big5", "<?xml version=\"1.0\" encoding=\"big5\"?><QvxOrdersFile><Orders><Order><Symbol>1101</Symbol></Order></Orders></QvxOrdersFile>", TRUE, 1},
+        {"not XML", "no basket here", FALSE, 1},
+        {"another root", "<?xml version=\"1.0\"?><Layout><Orders><Order/></Orders></Layout>", FALSE, 1},
+        {"declared big5", big5.c_str(), TRUE, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CString strCase = strFolder + "case.xml";
         std::ofstream(ZulNativePath(strCase)) << c.text;
-        EXPECT_EQ(pOther->LoadBasketFile(strCase), c.bLoaded);
-        EXPECT_EQ(pOther->GetOrderCount(), c.nRows);
+        EXPECT_EQ(m_pView->LoadBasketFile(strCase), c.bLoaded);
+        EXPECT_EQ(m_pView->GetOrderCount(), c.nRows);
     }
-    EXPECT_FALSE(pOther->LoadBasketFile(strFolder + "missing.xml"));
-    EXPECT_EQ(pOther->GetOrderCount(), 1);
+    EXPECT_FALSE(m_pView->LoadBasketFile(strFolder + "missing.xml"));
+    EXPECT_EQ(m_pView->GetOrderCount(), 1);
 }
 
 }
