@@ -49,6 +49,8 @@ const int kStockAccountKind = 1;
 const int kHongKongAccountKind = 3;
 const int kFollowUpPreOrder = 0x2;
 const int kCheckFlags = 16;
+// The check result of a symbol the quote service does not know.
+const int kUnknownSymbolCheck = -2;
 const DWORD kReportStyle = 0x50810115;
 const UINT kRowBitmap = 74;
 const int kButtonStyle = 0x1010;
@@ -821,21 +823,23 @@ BOOL CViewTradeM::SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent
     }
     int nFollowUp = 0;
     bSent = DealMgr()->SendOrder(copies, MUT_AUTH_NEW, &nFollowUp, GetMainFrameOf(this), GetFrameMgr(), bClear);
+    if (bSent && nFollowUp != 0)
+        PostFollowUp(*static_cast<COrder*>(copies[0]));
     // Rows may have gone while the send's boxes were up.
     BOOL bAnyRow = FALSE;
-    CXTPReportRecords* pRecords = m_wndReport.GetRecords();
     for (size_t i = 0; i < rows.size(); ++i) {
         std::unique_ptr<COrder> pCopy(static_cast<COrder*>(copies[static_cast<INT_PTR>(i)]));
-        if (pRecords->IndexOf(rows[i]) < 0 || rows[i]->GetOrder() == nullptr)
+        if (!HasRecord(rows[i]) || rows[i]->GetOrder() == nullptr)
             continue;
         *rows[i]->GetOrder() = *pCopy;
         bAnyRow = TRUE;
     }
-    if (!bAnyRow)
-        return FALSE;
-    if (bSent && nFollowUp != 0)
-        PostFollowUp(*rows.front()->GetOrder());
-    return TRUE;
+    return bAnyRow;
+}
+
+BOOL CViewTradeM::HasRecord(const CXTPReportRecord* pRecord) const
+{
+    return pRecord != nullptr && m_wndReport.GetRecords()->IndexOf(pRecord) >= 0;
 }
 
 void CViewTradeM::PostFollowUp(const COrder& order)
@@ -859,7 +863,7 @@ void CViewTradeM::PostFollowUp(const COrder& order)
 
 void CViewTradeM::SettleRow(CXTPReportRecord* pRecord)
 {
-    COrder* pOrder = OrderOf(pRecord);
+    COrder* pOrder = HasRecord(pRecord) ? OrderOf(pRecord) : nullptr;
     if (pOrder == nullptr)
         return;
     if (!IsKeepOrders() && (pOrder->m_dwFlags & MUT_ORDER_ACCEPTED) != 0)
@@ -973,39 +977,56 @@ LRESULT CViewTradeM::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CViewTrade::WindowProc(message, wParam, lParam);
 }
 
+BOOL CViewTradeM::PrepareStockOrder(COrder* pOrder)
+{
+    if (pOrder == nullptr)
+        return FALSE;
+    if (!AssignOrderAccount(pOrder->m_nDeal == 4 ? kHongKongAccountKind : kStockAccountKind, pOrder))
+        return FALSE;
+    pOrder->m_dwFlags = kCheckFlags;
+    DealMgr()->GetOrderTDate(pOrder);
+    const int nCheck = IsKnownSymbol(pOrder->m_strSymbol) ? pOrder->IsValid() : kUnknownSymbolCheck;
+    if (nCheck != ORDER_CHECK_OK) {
+        CString strAsk;
+        strAsk.Format("%s\n\n%s", (LPCTSTR)COrderUtil::OrderCheckErrorString(nCheck, pOrder->m_strSymbol, kAnyTradeType),
+            (LPCTSTR)CStrUtil::LoadResourceString(37464));
+        if (ShowMessageStr(this, strAsk, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 LRESULT CViewTradeM::OnTradeCommand(WPARAM wParam, LPARAM lParam)
 {
     const int nCommand = static_cast<int>(wParam);
+    // 1 added, 0 refused by the checks, -1 the row could not be made.
     auto add = [this](const COrder* pOrder) {
         auto pCopy = std::make_unique<COrder>(*pOrder);
-        const int nKind = pCopy->m_nDeal == 4 ? kHongKongAccountKind : kStockAccountKind;
-        if (!AssignOrderAccount(nKind, pCopy.get()))
-            return FALSE;
+        if (!PrepareStockOrder(pCopy.get()))
+            return 0;
         pCopy->m_bSelected = TRUE;
-        return AddOrderRow(pCopy.release());
+        return AddOrderRow(pCopy.release()) ? 1 : -1;
     };
     if (nCommand == BASKET_TRADECMD_ADD) {
         const auto* pOrder = reinterpret_cast<const COrder*>(lParam);
-        if (pOrder == nullptr || !add(pOrder))
+        if (pOrder == nullptr || add(pOrder) != 1)
             return 0;
-        m_wndReport.GetColumns()->ResetSortOrder();
-        m_wndReport.Populate();
-        FitColumns(-1, 10);
-        return 1;
-    }
-    if (nCommand == BASKET_TRADECMD_ADDLIST) {
+    } else if (nCommand == BASKET_TRADECMD_ADDLIST) {
         const auto* pOrders = reinterpret_cast<const CPtrArray*>(lParam);
         if (pOrders == nullptr)
             return 0;
-        for (INT_PTR i = 0; i < pOrders->GetSize(); ++i)
-            if (const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i)))
-                add(pOrder);
-        m_wndReport.GetColumns()->ResetSortOrder();
-        m_wndReport.Populate();
-        FitColumns(-1, 10);
-        return 1;
+        for (INT_PTR i = 0; i < pOrders->GetSize(); ++i) {
+            const auto* pOrder = static_cast<const COrder*>(pOrders->GetAt(i));
+            if (pOrder != nullptr && add(pOrder) < 0)
+                return 0;
+        }
+    } else {
+        return 0;
     }
-    return 0;
+    m_wndReport.GetColumns()->ResetSortOrder();
+    m_wndReport.Populate();
+    FitColumns(-1, 10);
+    return 1;
 }
 
 BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)

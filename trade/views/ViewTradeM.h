@@ -107,6 +107,9 @@ public:
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);
     // A choice of a cell (NM_ITEMCHOICECLICK); 1 when the view took it.
     LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem);
+    // An order for a row: an account of its market, its trade date, and a
+    // question when it would not pass the order checks; FALSE when refused.
+    BOOL PrepareStockOrder(COrder* pOrder);
     // 0x537: -2 adds one order, -14 a list; the sender keeps lParam.
     LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
 
@@ -158,13 +161,15 @@ private:
     static UINT CheckOrder(COrder& order, CString& strTag);
     // The message box, the log line and the focused row of a failed check.
     void ReportCheck(UINT nMessage, LPCTSTR pszTag, CXTPReportRecord* pRecord);
-    // Sends copies of the rows' orders together, copies the results back
-    // into the rows and posts the follow-up of the first; FALSE when the
-    // grid lost every row meanwhile.
+    // Sends copies of the rows' orders together, posts the follow-up of
+    // the first, and copies the results back into the rows still there;
+    // FALSE when the grid lost every row meanwhile.
     BOOL SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent);
     // 0x55F to the main window with a copy of the order, for the query
     // view of the trade view's group (its pre-order view for status bit 1).
     void PostFollowUp(const COrder& order);
+    // Whether the record is still one of the grid's; it is not touched.
+    BOOL HasRecord(const CXTPReportRecord* pRecord) const;
     // The row leaves when accepted and not kept; else its results reset.
     void SettleRow(CXTPReportRecord* pRecord);
     void LayoutButtons(int dx, int dy);

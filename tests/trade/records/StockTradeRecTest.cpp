@@ -14,6 +14,7 @@
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,76 @@ TEST(StockTradeRecTest, SmallTexts)
     EXPECT_EQ(row.GetRowBkColor(4), GetColor(46));
     EXPECT_EQ(CStockTradeRec::GetRowIndexInParent(nullptr), -1);
     EXPECT_TRUE(CStockTradeRec::GetTradeTypeText(7).IsEmpty());
+}
+
+TEST(StockTradeRecTest, AnOrderEntryRowLaysOutTheCellsOfItsMarket)
+{
+    struct Case {
+        const char* name;
+        int nDeal;
+        int nTradeType;
+        DWORD dwFlags;
+        DWORD dwEntryKind;
+        int nQty;
+        int nCells;
+        int nQtyCell;
+        double dShown;
+        int nFixedCell;
+    };
+    const Case cases[] = {
+        {"board lots", 0, 0, 0, 0, 3000, 14, 9, 3, -1},
+        {"odd shares cannot change their order type", 0, 1, 0, 0, 300, 14, 9, 300, 4},
+        {"a fixed price cannot change", 0, 2, 0, 0, 2000, 14, 9, 2, 10},
+        {"futures", 1, 5, 0, 0, 3, 11, 6, 3, -1},
+        {"an option combination", 3, 8, 0, 0, 2, 11, 6, 2, -1},
+        {"a strategy leg", 2, 6, 0x400, 0, 1, 10, 6, 1, 4},
+        {"foreign shares", 5, 9, 0, 0, 1500, 12, 8, 1500, 3},
+        {"Hong Kong by lots", 4, 0, 0, 0x2, 400, 10, 7, 400, -1},
+        {"Hong Kong by market", 4, 0, 0, 0x4, 400, 10, 7, 400, -1},
+        {"Hong Kong as securities", 4, 0, 0, 0, 400, 14, 9, 400, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        COrder order;
+        order.m_nDeal = c.nDeal;
+        order.m_nTradeType = c.nTradeType;
+        order.m_dwFlags = c.dwFlags;
+        order.m_dwEntryKind = c.dwEntryKind;
+        order.m_nQty = c.nQty;
+        order.m_nBS = 'B';
+        order.m_nCondition = 'R';
+        auto* pDelete = new CRowCmdLinkArray;
+        pDelete->Add(new CRowCmdLink(6905, 5, TRUE));
+        CStockTradeRec row(TRUE, pDelete, &order, new CRowCmdLinkArray);
+        ASSERT_EQ(row.GetItemCount(), c.nCells);
+        EXPECT_EQ(row.GetOrder(), &order);
+        EXPECT_TRUE(row.GetItem(0)->IsChecked());
+        auto* pButtons = dynamic_cast<CMutRecItemButtons*>(row.GetItem(1));
+        ASSERT_NE(pButtons, nullptr);
+        EXPECT_EQ(pButtons->GetLinks()->GetLink(0)->m_nCmdID, 6905u);
+        auto* pQuantity = dynamic_cast<CMutRecItemComboSpin*>(row.GetItem(c.nQtyCell));
+        ASSERT_NE(pQuantity, nullptr);
+        EXPECT_EQ(pQuantity->GetNumber(), c.dShown);
+        if (c.nFixedCell >= 0) {
+            auto* pCombo = dynamic_cast<CMutRecItemCombo*>(row.GetItem(c.nFixedCell));
+            EXPECT_FALSE(pCombo != nullptr ? pCombo->IsComboEditable() : row.GetItem(c.nFixedCell)->IsEditable());
+        }
+    }
+
+    COrder combination;
+    combination.m_nDeal = 3;
+    combination.m_nTradeType = 8;
+    CStockTradeRec row(FALSE, nullptr, &combination, nullptr);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpin*>(row.GetItem(7));
+    ASSERT_NE(pPrice, nullptr);
+    EXPECT_FALSE(pPrice->IsListEnabled()) << "no picker for an option combination";
+    CXTPReportRecordItemConstraints* pConditions = row.GetItem(9)->GetEditOptions(nullptr)->GetConstraints();
+    ASSERT_EQ(pConditions->GetCount(), 2);
+    EXPECT_EQ(pConditions->GetAt(0)->m_dwData, static_cast<DWORD_PTR>('I'));
+
+    CStockTradeRec empty(TRUE, new CRowCmdLinkArray, nullptr, new CRowCmdLinkArray);
+    EXPECT_EQ(empty.GetItemCount(), 0);
+    EXPECT_EQ(empty.GetOrder(), nullptr);
 }
 
 // Spin steps over the simulated market's keys.

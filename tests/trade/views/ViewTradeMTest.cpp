@@ -15,6 +15,7 @@
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
+#include "trade/TradeMessages.h"
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
 #include "trade/viewbase/MutRepImgMgr.h"
@@ -251,6 +252,30 @@ TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
     m_pView->GetReport()->RedrawControl();
     m_pView->UpdateWindow();
     EXPECT_FALSE(SaveWindowPng(m_pView->GetSafeHwnd(), "trade/basket").empty());
+}
+
+TEST_F(ViewTradeMTest, TheBarsOrderBecomesACheckedRowOfTheServicesAccount)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    COrder fromBar = StockOrder(0, 1000);
+    fromBar.SetAccount("");
+    fromBar.m_strAccountName.Empty();
+    EXPECT_EQ(m_pView->SendMessage(WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(BASKET_TRADECMD_ADD),
+                  reinterpret_cast<LPARAM>(&fromBar)),
+        1);
+    ASSERT_EQ(m_pView->GetOrderCount(), 1);
+    EXPECT_EQ(m_pView->GetOrderAt(0)->GetAccount(), kAccount);
+    EXPECT_TRUE(m_pView->GetRecordAt(0)->GetItem(BASKET_COL_CHECK)->IsChecked());
+    EXPECT_TRUE(fromBar.GetAccount().IsEmpty()) << "the sender's order is not changed";
+
+    COrder unknown = StockOrder(0, 1000);
+    unknown.SetSymbol("NOSUCH.TW");
+    Boxes().clear();
+    EXPECT_EQ(m_pView->SendMessage(WM_ZUL_TRADECOMMAND, static_cast<WPARAM>(BASKET_TRADECMD_ADD),
+                  reinterpret_cast<LPARAM>(&unknown)),
+        0);
+    EXPECT_EQ(Boxes().size(), 1u) << "asked, and not answered yes";
+    EXPECT_EQ(m_pView->GetOrderCount(), 1);
 }
 
 TEST_F(ViewTradeMTest, ABasketFileKeepsOnlyTheOrdersTheServiceCanSendAndABadOneKeepsTheRows)

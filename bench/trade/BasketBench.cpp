@@ -1,0 +1,176 @@
+// The order basket over the simulated market and the brokerage test service
+// on loopback: 100 checked rows sent together (per order, beside the
+// connector's own round trip, BM_OrderRoundTrip of the connector
+// benchmarks, and one order of the same basket alone), and a quote of a
+// symbol shown in 20 of 1,000 rows with the redraw, beside the repaint of
+// the same page alone.
+#include "bench/SimMarketHub.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/muTrade/StockMgr2.h"
+#include "platform/mfc.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
+#include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/MutRecItemButtons.h"
+#include "trade/views/ViewTradeM.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char kSymbol[] = "2330.TW";
+const char kOtherSymbol[] = "2317.TW";
+const char kAccount[] = "9801234";
+const int kSentRows = 100;
+const int kQuoteRows = 1000;
+const int kQuotedRows = 20;
+
+COrder StockOrder(const char* pszSymbol)
+{
+    COrder order;
+    order.SetProductKind(0);
+    order.SetProductCode(COrderUtil::Convert(COrderUtil::Transform(0)));
+    order.SetMarket(COrderUtil::Transform(0));
+    order.SetAccount(kAccount);
+    order.m_strAccountName = kAccount;
+    order.SetSymbol(pszSymbol);
+    order.SetSide('B');
+    order.SetQuantity(1000);
+    order.SetPrice(550);
+    order.m_bSelected = TRUE;
+    return order;
+}
+
+class CBasketFixture {
+public:
+    CBasketFixture()
+    {
+        m_hPack = ::LoadLibrary("muVersion");
+        AfxSetResourceHandle(m_hPack);
+        if (!m_notices.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr)
+            || !m_session.Start(m_notices.m_hWnd) || !StartSimMarketHub(m_hidden, m_hub))
+            return;
+        g_pStockMgr = &m_hub;
+        if (m_session.Login(kAccount, "pw1234") != ZKP_LOGIN_OK)
+            return;
+        CBrokerSimTradeSession::RecordBoxes();
+        m_parent.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_POPUP | WS_VISIBLE, 0, 0, 1100, 600, nullptr, nullptr);
+        m_pView = new CViewTradeM;
+        if (!m_pView->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 600), &m_parent, 0xE900))
+            return;
+        m_pView->SetTradeType(0);
+        m_pView->OnInitialUpdate();
+        m_pView->ShowWindow(SW_SHOW);
+        m_bReady = TRUE;
+    }
+    // Kept to the end of the process: the window system is gone before
+    // static destructors would run.
+    static CBasketFixture* Get(benchmark::State& state)
+    {
+        static CBasketFixture* pFixture = new CBasketFixture;
+        if (pFixture->m_bReady)
+            return pFixture;
+        state.SkipWithError("the basket did not start over the market and the brokerage");
+        return nullptr;
+    }
+    // The rows go straight into the grid, as AddOrderRow makes them, without
+    // its width fitting after each.
+    void FillRows(int nCount, int nQuoted)
+    {
+        m_pView->RemoveAllRows();
+        for (int i = 0; i < nCount; ++i) {
+            auto* pOrder = new COrder(StockOrder(i < nQuoted ? kSymbol : kOtherSymbol));
+            auto* pRow = new CStockTradeRec(TRUE, new CRowCmdLinkArray, pOrder, new CRowCmdLinkArray);
+            m_pView->GetReport()->SetRecordAt(pRow, TRUE, -1);
+            StockMgr()->AddPoolStockKey(pOrder->m_strSymbol, 0);
+        }
+        m_pView->GetReport()->Populate();
+    }
+
+    HMODULE m_hPack = nullptr;
+    CWnd m_notices;
+    CBrokerSimTradeSession m_session;
+    CWnd m_hidden;
+    CStockMgr m_hub;
+    CWnd m_parent;
+    CViewTradeM* m_pView = nullptr;
+    BOOL m_bReady = FALSE;
+};
+
+// nRows checked rows of the symbol sent together, anew each time.
+void RunSend(benchmark::State& state, int nRows)
+{
+    CBasketFixture* pFixture = CBasketFixture::Get(state);
+    if (pFixture == nullptr)
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pFixture->FillRows(nRows, nRows);
+        pFixture->m_session.Sim().ClearRequests();
+        state.ResumeTiming();
+        if (!pFixture->m_pView->SendCheckedOrders() || pFixture->m_pView->GetOrderCount() != 0) {
+            state.SkipWithError("the rows were not all taken");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * nRows);
+}
+
+void BM_BasketSend100Rows(benchmark::State& state)
+{
+    RunSend(state, kSentRows);
+}
+BENCHMARK(BM_BasketSend100Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Floor: one row of the same basket at a time.
+void BM_BasketSendOneRow(benchmark::State& state)
+{
+    RunSend(state, 1);
+}
+BENCHMARK(BM_BasketSendOneRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 1,000 rows, 20 of them of the symbol, painted once; NULL without the basket.
+CBasketFixture* QuotePage(benchmark::State& state)
+{
+    CBasketFixture* pFixture = CBasketFixture::Get(state);
+    if (pFixture == nullptr)
+        return nullptr;
+    pFixture->FillRows(kQuoteRows, kQuotedRows);
+    pFixture->m_pView->GetReport()->UpdateWindow();
+    return pFixture;
+}
+
+void BM_BasketUpdateQuoteFor(benchmark::State& state)
+{
+    if (CBasketFixture* pFixture = QuotePage(state)) {
+        for (auto _ : state) {
+            pFixture->m_pView->UpdateQuoteFor(kSymbol);
+            pFixture->m_pView->GetReport()->UpdateWindow();
+        }
+    }
+}
+BENCHMARK(BM_BasketUpdateQuoteFor)->Unit(benchmark::kMicrosecond);
+
+// The update without the paint it asks for.
+void BM_BasketUpdateQuoteWorkOnly(benchmark::State& state)
+{
+    if (CBasketFixture* pFixture = QuotePage(state)) {
+        for (auto _ : state)
+            pFixture->m_pView->UpdateQuoteFor(kSymbol);
+        pFixture->m_pView->GetReport()->UpdateWindow();
+    }
+}
+BENCHMARK(BM_BasketUpdateQuoteWorkOnly)->Unit(benchmark::kMicrosecond);
+
+// Floor: the same page repainted alone.
+void BM_BasketRepaintFloor(benchmark::State& state)
+{
+    if (CBasketFixture* pFixture = QuotePage(state)) {
+        for (auto _ : state) {
+            pFixture->m_pView->GetReport()->RedrawControl();
+            pFixture->m_pView->GetReport()->UpdateWindow();
+        }
+    }
+}
+BENCHMARK(BM_BasketRepaintFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
