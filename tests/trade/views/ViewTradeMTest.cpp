@@ -254,6 +254,51 @@ TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
     EXPECT_FALSE(SaveWindowPng(m_pView->GetSafeHwnd(), "trade/basket").empty());
 }
 
+int AnswerYes(HWND, LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    CBrokerSimTradeSession::Boxes().push_back(lpszText);
+    return IDYES;
+}
+
+TEST_F(ViewTradeMTest, TheButtonsActOnTheCheckedRowsAndARowsSendButtonSendsItAlone)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    MU_WINDOW_CALLS calls = {AnswerYes, nullptr, nullptr};
+    muSetWindowCalls(&calls);
+    AddRow(StockOrder(0, 1000, 'B'));
+    AddRow(StockOrder(0, 2000, 'S'));
+    CXTPReportRecord* pThird = AddRow(StockOrder(1, 300, 'B'));
+    auto click = [this](UINT nID) { m_pView->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); };
+    auto checks = [this] {
+        std::string marks;
+        for (int i = 0; i < m_pView->GetOrderCount(); ++i)
+            marks += m_pView->GetRecordAt(i)->GetItem(BASKET_COL_CHECK)->IsChecked() ? 'x' : '.';
+        return marks;
+    };
+    click(BASKET_UNSELECTALL_ID);
+    EXPECT_EQ(checks(), "...");
+    EXPECT_FALSE(m_pView->GetOrderAt(0)->m_bSelected);
+    click(BASKET_SELECTALL_ID);
+    EXPECT_EQ(checks(), "xxx");
+
+    click(BASKET_LIMITPRICE_ID);
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nPriceType, 1) << "a buy at the day's high";
+    EXPECT_EQ(m_pView->GetOrderAt(1)->m_nPriceType, 2) << "a sell at the day's low";
+    EXPECT_EQ(m_pView->GetOrderAt(1)->m_dPrice, 0);
+
+    ASSERT_TRUE(m_pView->SendRowOrder(pThird));
+    EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), 1u);
+    ASSERT_EQ(m_pView->GetOrderCount(), 2) << "the sent row left";
+
+    m_pView->GetRecordAt(1)->GetItem(BASKET_COL_CHECK)->SetChecked(FALSE);
+    Boxes().clear();
+    click(BASKET_DELETE_ID);
+    EXPECT_EQ(Boxes(), std::vector<std::string> {Text(37463)});
+    ASSERT_EQ(m_pView->GetOrderCount(), 1) << "only the checked row went";
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nQty, 1000);
+    EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), 1u);
+}
+
 TEST_F(ViewTradeMTest, TheBarsOrderBecomesACheckedRowOfTheServicesAccount)
 {
     ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
