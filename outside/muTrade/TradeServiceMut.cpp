@@ -19,7 +19,16 @@ BOOL CTradeServiceMut::Load(ITSObject* pObject)
         record.m_strKey = ZKPGetText(info.data, ZKP_ACC_TRADEKEY_OFFSET, ZKP_ACC_TRADEKEY_SIZE);
         record.m_strName = ZKPGetText(info.data, ZKP_ACC_NAME_OFFSET, ZKP_ACC_NAME_SIZE);
         record.m_strText = ZKPGetText(info.data, ZKP_ACC_TEXT_OFFSET, ZKP_ACC_TEXT_SIZE);
+        record.m_nCredit = ZKPGetInt(info.data, ZKP_ACC_CREDIT_OFFSET);
         m_accounts.push_back(record);
     }
     return TRUE;
+}
+
+int CTradeServiceMut::AccCreditType(LPCTSTR lpszAccount) const
+{
+    for (const TSAccountRecord& account : m_accounts)
+        if (lpszAccount != nullptr && account.m_strID == lpszAccount)
+            return account.m_nCredit;
+    return 0;
 }

@@ -18,6 +18,8 @@ struct TSAccountRecord {
     CString m_strKey;
     CString m_strName;
     CString m_strText;
+    // The account's credit type: 0 cash only, 2 margin trading.
+    int m_nCredit = 0;
 
     // The shown text; the account name where the service gives none.
     CString GetDisplayName() const { return m_strText.IsEmpty() ? m_strName : m_strText; }
@@ -31,6 +33,8 @@ public:
     // The object's accounts anew; FALSE, with none, without an object.
     BOOL Load(ITSObject* pObject);
     const std::vector<TSAccountRecord>& GetAccounts() const { return m_accounts; }
+    // The credit type of an account of the service; 0 for one it lacks.
+    int AccCreditType(LPCTSTR lpszAccount) const;
 
 private:
     CString m_strTSID;

@@ -681,8 +681,14 @@ LRESULT CViewTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
 void CViewTradeM::OnGridClick(CXTPReportRecord* pRecord, int nItem)
 {
     COrder* pOrder = OrderOf(pRecord);
-    if (pOrder != nullptr && nItem == BASKET_COL_CHECK)
+    if (pOrder == nullptr)
+        return;
+    if (nItem == BASKET_COL_CHECK) {
         pOrder->m_bSelected = pRecord->GetItem(BASKET_COL_CHECK)->IsChecked();
+    } else if (nItem == BASKET_COL_ORDERTYPE) {
+        CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+        RefillOrderTypeColumn(pService != nullptr ? pService->AccCreditType(pOrder->GetAccount()) : 0);
+    }
 }
 
 void CViewTradeM::OnGridKey(UINT nKey)
