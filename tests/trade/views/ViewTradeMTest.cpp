@@ -383,4 +383,31 @@ TEST_F(ViewTradeMTest, ABasketFileKeepsOnlyTheOrdersTheServiceCanSendAndABadOneK
     EXPECT_EQ(m_pView->GetOrderCount(), 1);
 }
 
+TEST_F(ViewTradeMTest, TheWorkspaceLayoutKeepsTheKeepOrdersBoxAndTheRows)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    ASSERT_NE(pService, nullptr);
+    COrder order = StockOrder(0, 3000);
+    for (const TSAccountRecord& account : pService->GetAccounts())
+        if (account.m_nType == 1)
+            order.m_strAccountName = account.GetDisplayName();
+    AddRow(order);
+    m_pView->SetKeepOrders(TRUE);
+    CXTPPropExchangeXMLNode store(FALSE, pugi::xml_node(), "Layout");
+    store.OnBeforeExchange();
+    m_pView->ExchangeLayout(&store);
+
+    auto* pOther = new CViewTradeM;
+    ASSERT_TRUE(pOther->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 600, 300), &m_host, 0xE901));
+    CXTPPropExchangeXMLNode load(TRUE, pugi::xml_node(), "Layout");
+    ASSERT_TRUE(load.LoadFromString(store.GetXML()));
+    load.OnBeforeExchange();
+    pOther->ExchangeLayout(&load);
+    EXPECT_TRUE(pOther->IsKeepOrders());
+    ASSERT_EQ(pOther->GetOrderCount(), 1);
+    EXPECT_EQ(pOther->GetOrderAt(0)->m_nQty, 3000);
+    pOther->DestroyWindow();
+}
+
 }
