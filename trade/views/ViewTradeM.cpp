@@ -53,7 +53,6 @@ const int kCheckFlags = 16;
 const int kUnknownSymbolCheck = -2;
 const DWORD kReportStyle = 0x50810115;
 const UINT kRowBitmap = 74;
-const int kButtonStyle = 0x1010;
 const int kGradientTop = 6;
 const int kGradientBottom = 4;
 const int kClearBits = 0x400 | 0x1;
@@ -86,8 +85,6 @@ const COLUMNDESC kColumns[] = {
 // The controls that move down under the trade bar.
 const UINT kMovedControls[] = {BASKET_SELECTALL_ID, BASKET_UNSELECTALL_ID, BASKET_LIMITPRICE_ID, BASKET_SEND_ID,
     BASKET_DELETE_ID, BASKET_KEEPORDER_ID, BASKET_PLACEHOLDER_ID};
-const UINT kButtons[] = {BASKET_SELECTALL_ID, BASKET_UNSELECTALL_ID, BASKET_LIMITPRICE_ID, BASKET_SEND_ID,
-    BASKET_DELETE_ID, BASKET_LOAD_ID, BASKET_SAVE_ID};
 
 CRowCmdLinkArray* OneButton(UINT nCommand, int nImage)
 {
@@ -193,9 +190,6 @@ int CViewTradeM::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CViewBase::OnCreate(lpCreateStruct) == -1)
         return -1;
-    for (UINT nID : kButtons)
-        if (CWnd* pButton = GetDlgItem(nID))
-            pButton->ModifyStyle(0, kButtonStyle, 0);
     if (!m_wndReport.CreateReport(this, BASKET_GRID_ID, CRect(0, 0, 0, 0), kRowBitmap, kReportStyle) || !BuildColumns())
         return -1;
     m_wndReport.SetFocus();
@@ -1060,6 +1054,7 @@ BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)
     CTradeServiceMut* pService = DealMgr()->GetTradeService(strTSID);
     if (pService == nullptr || pService->GetAccounts().empty())
         return TRUE;
+    // This basket's bar trades securities.
     const int nDealType = 0;
     CXTPPropExchangeEnumeratorPtr pEnum(orders->GetEnumerator(kOrderSection));
     POSITION pos = pEnum->GetPosition();

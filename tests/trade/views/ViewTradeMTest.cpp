@@ -407,6 +407,8 @@ TEST_F(ViewTradeMTest, TheWorkspaceLayoutKeepsTheKeepOrdersBoxAndTheRows)
     EXPECT_TRUE(pOther->IsKeepOrders());
     ASSERT_EQ(pOther->GetOrderCount(), 1);
     EXPECT_EQ(pOther->GetOrderAt(0)->m_nQty, 3000);
+    pOther->OnTradeConnChanged(DealMgr()->GetActServiceTSID(), FALSE);
+    EXPECT_EQ(pOther->GetOrderCount(), 0) << "a disconnection empties the basket";
     pOther->DestroyWindow();
 }
 
