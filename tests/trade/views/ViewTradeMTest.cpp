@@ -246,6 +246,8 @@ TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
     EXPECT_TRUE(m_pView->GetOrderAt(0)->m_strOrderNo.IsEmpty()) << "its results reset";
     EXPECT_NE(m_pView->GetOrderAt(0)->m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
 
+    m_pView->OnTradeConnChanged(DealMgr()->GetActServiceTSID(), TRUE);
+    EXPECT_TRUE(m_pView->GetDlgItem(BASKET_SAVE_ID)->IsWindowEnabled());
     auto* pPrice = m_pView->GetRecordAt(0)->GetItem(BASKET_COL_QUOTE);
     EXPECT_FALSE(pPrice->GetCaption(nullptr).IsEmpty()) << "the row shows the live price";
     m_pView->GetReport()->Populate();
