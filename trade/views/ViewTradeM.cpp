@@ -794,10 +794,26 @@ BOOL CViewTradeM::SendRowOrder(CXTPReportRecord* pRecord)
     COrder* pOrder = pRow != nullptr ? pRow->GetOrder() : nullptr;
     if (pOrder == nullptr)
         return FALSE;
-    pOrder->m_dwFlags = kCheckFlags;
-    CString strTag;
-    if (UINT nMessage = CheckOrder(*pOrder, strTag)) {
+    const COrder& order = *pOrder;
+    const BOOL bNoMarketPrice = order.m_nDeal == 4 && order.m_nOrderType == 12 && order.m_nPriceType != 4
+        && order.m_dPrice == 0;
+    UINT nMessage = 0;
+    if (order.m_nBS != 'B' && order.m_nBS != 'S')
+        nMessage = 37453;
+    else if (order.m_nQty == 0)
+        nMessage = 37460;
+    else if (order.CheckVolValid(nullptr) != ORDER_CHECK_OK)
+        nMessage = 59590;
+    else if (LacksPrice(order) || bNoMarketPrice)
+        nMessage = 37452;
+    if (nMessage != 0) {
         ShowTopMessageStr(CStrUtil::LoadResourceString(nMessage), this, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    pOrder->m_dwFlags = kCheckFlags;
+    DealMgr()->GetOrderTDate(pOrder);
+    if ((pOrder->m_dwFlags & MUT_ORDER_NOTDATE) != 0) {
+        ShowMessageStr(this, CStrUtil::LoadResourceString(37021), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     BOOL bSent = FALSE;

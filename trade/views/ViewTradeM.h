@@ -101,7 +101,8 @@ public:
     // come back into the rows, and accepted rows leave unless the keep-orders
     // box is checked.
     BOOL SendCheckedOrders();
-    // A row's send button: the same checks, then that row alone.
+    // A row's send button: side, volume and price checked, a day without
+    // trading refused, then that row alone.
     BOOL SendRowOrder(CXTPReportRecord* pRecord);
     // The value of a cell changed (the grid's -57): the row's order follows.
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);

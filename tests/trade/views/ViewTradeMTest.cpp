@@ -292,6 +292,13 @@ TEST_F(ViewTradeMTest, TheButtonsActOnTheCheckedRowsAndARowsSendButtonSendsItAlo
     EXPECT_EQ(m_session.Sim().GetDeskOrders(kAccount).size(), 1u);
     ASSERT_EQ(m_pView->GetOrderCount(), 2) << "the sent row left";
 
+    // A row's own button checks the volume before the price.
+    CXTPReportRecord* pEmpty = AddRow(StockOrder(0, 0, 'B', 0), FALSE);
+    Boxes().clear();
+    EXPECT_FALSE(m_pView->SendRowOrder(pEmpty));
+    EXPECT_EQ(Boxes(), std::vector<std::string> {Text(37460)});
+    m_pView->RemoveRow(pEmpty);
+
     m_pView->GetRecordAt(1)->GetItem(BASKET_COL_CHECK)->SetChecked(FALSE);
     Boxes().clear();
     click(BASKET_DELETE_ID);
