@@ -10,6 +10,8 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/MuLogMgr.h"
 #include "outside/muUtil/StrUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "outside/simmarket/SimMarketTime.h"
 #include "platform/core/PathMap.h"
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/PlainWindow.h"
@@ -222,6 +224,20 @@ TEST_F(ViewTradeMTest, TheSendChecksStopAtTheFirstFailureWithItsMessageLogLineAn
         m_pView->SendCheckedOrders();
         EXPECT_EQ(BasketLog().size(), nLines) << "the checks pass";
     }
+}
+
+TEST_F(ViewTradeMTest, OnADayWithoutTradingNothingLeavesAndNoRowIsFocused)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    AddRow(StockOrder(0, 1000));
+    // The market runs on a Saturday.
+    SimPublishMarketClock(CSimClock(SimUtcMillis(20240615, 10 * 3600000LL), 0, 0));
+    EXPECT_FALSE(m_pView->SendCheckedOrders());
+    EXPECT_EQ(Boxes(), std::vector<std::string> {Text(37021)});
+    EXPECT_EQ(BasketLog().back(), "[CHECK_STOP] " + Text(37021));
+    EXPECT_EQ(m_pView->GetReport()->GetFocusedRow(), nullptr);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 0u);
+    EXPECT_EQ(m_pView->GetOrderCount(), 1);
 }
 
 TEST_F(ViewTradeMTest, CheckedRowsReachTheDeskAndAcceptedOnesLeaveUnlessKept)
