@@ -12,6 +12,7 @@
 #include "trade/viewbase/MutRecItemCheck.h"
 #include "trade/viewbase/MutRecItemComboOT.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
 #include "trade/viewbase/ReportRecordItemProdID.h"
 
 namespace {
@@ -21,6 +22,8 @@ const int kOpenCloseDayTrade = 3;
 // The fifth default value: futures take a day-trade box instead of the
 // position-effect choice.
 const int kDayTradeBoxValue = 4;
+// A strategy leg's button, its caption the text of the same number.
+const UINT kAdjustCommand = 6952;
 
 CXTPReportRecordItem* Text(const CString& strText)
 {
@@ -186,7 +189,9 @@ void CStockTradeRec::AddFutOptFixedOrderCells(BOOL bChecked, CRowCmdLinkArray* p
     AddItem(Buttons(pButtons));
     AddItem(Side(order, FALSE));
     AddItem(new CReportRecordItemProdID(order.FormatSymbolString(0), ""));
-    AddItem(Fixed(Text(CStrUtil::LoadResourceString(6952))));
+    auto* pAdjust = new CRowCmdLinkArray;
+    pAdjust->Add(new CRowCmdText(kAdjustCommand, CStrUtil::LoadResourceString(kAdjustCommand), TRUE));
+    AddItem(new CMutRecItemTextButtons(pAdjust));
     AddItem(new CXTPReportRecordItemNumber(order.m_dPrice2));
     AddItem(new CMutRecItemComboSpin(order.m_nQty, MUT_SPIN_VOLUME));
     AddItem(Price(new CMutRecItemComboSpinButton(order.m_dPrice, MUT_SPIN_PRICE, order.m_nPriceType, TRUE)));

@@ -16,6 +16,7 @@
 #include "trade/records/StockTradeRec.h"
 #include "trade/viewbase/MutRecItemButtons.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutRecItemTextButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(StockTradeRecTest, AnOrderEntryRowLaysOutTheCellsOfItsMarket)
         {"a fixed price cannot change", 0, 2, 0, 0, 2000, 14, 9, 2, 10},
         {"futures", 1, 5, 0, 0, 3, 11, 6, 3, -1},
         {"an option combination", 3, 8, 0, 0, 2, 11, 6, 2, -1},
-        {"a strategy leg", 2, 6, 0x400, 0, 1, 10, 6, 1, 4},
+        {"a strategy leg", 2, 6, 0x400, 0, 1, 10, 6, 1, 8},
         {"foreign shares", 5, 9, 0, 0, 1500, 12, 8, 1500, 3},
         {"Hong Kong by lots", 4, 0, 0, 0x2, 400, 10, 7, 400, -1},
         {"Hong Kong by market", 4, 0, 0, 0x4, 400, 10, 7, 400, -1},
@@ -186,6 +187,14 @@ TEST(StockTradeRecTest, AnOrderEntryRowLaysOutTheCellsOfItsMarket)
     CXTPReportRecordItemConstraints* pConditions = row.GetItem(9)->GetEditOptions(nullptr)->GetConstraints();
     ASSERT_EQ(pConditions->GetCount(), 2);
     EXPECT_EQ(pConditions->GetAt(0)->m_dwData, static_cast<DWORD_PTR>('I'));
+
+    COrder leg;
+    leg.m_nDeal = 2;
+    leg.m_dwFlags = 0x400;
+    CStockTradeRec legRow(TRUE, nullptr, &leg, nullptr);
+    auto* pAdjust = dynamic_cast<CMutRecItemTextButtons*>(legRow.GetItem(4));
+    ASSERT_NE(pAdjust, nullptr);
+    EXPECT_EQ(pAdjust->GetEntry(0)->m_nCmdID, 6952u) << "a strategy leg's adjust button";
 
     CStockTradeRec empty(TRUE, new CRowCmdLinkArray, nullptr, new CRowCmdLinkArray);
     EXPECT_EQ(empty.GetItemCount(), 0);
