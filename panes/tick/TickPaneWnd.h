@@ -126,6 +126,11 @@ public:
     BOOL ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bReload);
     void StepSymbol(UINT nCmd, BOOL bBroadcast);
     void SendSymbolToPage(const CString* pSymbol, BOOL bToMainWindow, BOOL bToSyncGroup);
+    // A symbol picked in a sub-window: a double click opens it in the main
+    // window, a click with bLink goes to the page and the pane's link group.
+    void SelectChildSymbol(const CString& strSymbol, BOOL bDblClick, BOOL bLink);
+    // The pane's frame becomes the selected frame of its page.
+    void SelectInPageView() { ActivateFrame(); }
 
     // Keys, groups and title.
     BOOL OnSubWndChar(UINT nChar);
