@@ -174,6 +174,7 @@ BOOL CQuoteFieldGrid::IsSelectionInView() const
 
 void CQuoteFieldGrid::ScrollToSelection()
 {
+    ClearAlertMarks();
     const int nInView = GetRowsInView();
     const int nPos = m_nSelPosition;
     int nTop = m_nTopRow;
