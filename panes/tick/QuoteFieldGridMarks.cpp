@@ -169,10 +169,13 @@ BOOL CQuoteFieldGrid::RedrawChangedRow(int nDataIndex)
     if (!bChanged)
         return FALSE;
     for (int nRow = 0; nRow < GetRowsInView(); ++nRow) {
-        if (GetRowDataIndex(m_nTopRow + nRow) == nDataIndex) {
-            InvalidateRow(nRow, FALSE);
-            return TRUE;
-        }
+        CRect rcRow;
+        if (GetRowDataIndex(m_nTopRow + nRow) != nDataIndex || m_hWnd == NULL || !GetRowRect(nRow, &rcRow))
+            continue;
+        // Drawn at once: the owner calls it right after the row's quote changed.
+        CClientDC dc(this);
+        DrawRowCells(nRow, &rcRow, &dc);
+        return TRUE;
     }
     return FALSE;
 }
