@@ -11,7 +11,7 @@ BEGIN_MESSAGE_MAP(CTickHtmlSinkBaseWnd, CTickChildWnd)
     ON_WM_SIZE()
     ON_WM_VSCROLL()
     ON_WM_KEYDOWN()
-    ON_MESSAGE(WM_TICKHTML_CTRL_NOTIFY, OnCtrlNotify)
+    ON_MESSAGE(WM_MUHTML_USER_ACTION, OnCtrlNotify)
 END_MESSAGE_MAP()
 
 BOOL CTickHtmlSinkBaseWnd::HasSinkWindow() const

@@ -8,9 +8,6 @@
 
 class CTickHtmlSink;
 
-// The view's control tells its parent of a click.
-#define WM_TICKHTML_CTRL_NOTIFY 0x52E
-
 class CTickHtmlSinkBaseWnd : public CTickChildWnd {
     DECLARE_DYNCREATE(CTickHtmlSinkBaseWnd)
 public:
