@@ -36,6 +36,7 @@
 #include "outside/muUtil/XmlDoc.h"
 #include "pages/PageUrl.h"
 #include "pages/ZULXML.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 #include "platform/gdi/GuiApplication.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kernel/CommandLine.h"

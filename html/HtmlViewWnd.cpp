@@ -138,27 +138,6 @@ void SplitComma(const CString& strText, CStringArray& parts)
     }
 }
 
-// The style sheet pages lay out with, from the colour set's style.
-CString StyleTemplate(int nStyle)
-{
-    static const struct {
-        LPCSTR back;
-        LPCSTR text;
-        LPCSTR link;
-    } kStyles[] = {{"#ffffff", "#000000", "#0000ee"}, {"#000000", "#e0e0e0", "#80c0ff"},
-        {"#101830", "#e0e8ff", "#80c0ff"}, {"#282c34", "#dcdfe4", "#61afef"}, {"#f0f8f0", "#102010", "#006030"},
-        {"#faf6ec", "#202020", "#804000"}};
-    int nCount = static_cast<int>(sizeof kStyles / sizeof kStyles[0]);
-    const auto& style = kStyles[nStyle >= 0 && nStyle < nCount ? nStyle : 0];
-    CString strText;
-    strText.Format("body { background-color: %s; color: %s; font-size: [FONTSIZE_NORMAL]px; }\n"
-                   "a { color: %s; }\nh1 { font-size: [FONTSIZE_LARGE]px; }\nsmall { font-size: [FONTSIZE_SMALL]px; }\n"
-                   ".xsmall { font-size: [FONTSIZE_XSMALL]px; }\n.xxsmall { font-size: [FONTSIZE_XXSMALL]px; }\n"
-                   ".xxxsmall { font-size: [FONTSIZE_XXXSMALL]px; }\n",
-        style.back, style.text, style.link);
-    return strText;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CHtmlViewWnd, CChildViewWnd)
@@ -510,7 +489,7 @@ void CHtmlViewWnd::ApplyFontSetting(int nFontSize)
         int steps;
     } const kSizes[] = {{"[FONTSIZE_SMALL]", -1}, {"[FONTSIZE_NORMAL]", 0}, {"[FONTSIZE_LARGE]", 1},
         {"[FONTSIZE_XSMALL]", -2}, {"[FONTSIZE_XXSMALL]", -3}, {"[FONTSIZE_XXXSMALL]", -4}};
-    CString strText = StyleTemplate(pColors->GetStyle());
+    CString strText = pColors->GetPageStyleSheet();
     for (const auto& size : kSizes) {
         CString strSize;
         strSize.Format("%d", std::max(6, nBase + 2 * size.steps));
@@ -679,11 +658,22 @@ void CHtmlViewWnd::OnPageInfo(const CString& strUrl, const CString& strTitle)
     RefreshHelpPane();
 }
 
-void CHtmlViewWnd::SetPageContext(const CString& strArea, const CString& strSymbolID, const CString& strMode)
+void CHtmlViewWnd::SetPageKeys(const CString& strArea, const CString& strSymbolID, const CString& strMode)
 {
     m_strArea = strArea;
     m_strSymbolID = strSymbolID;
     m_strMode = strMode;
+}
+
+void CHtmlViewWnd::SetPageAddress(const CString& strUrl, const CString& strTitle)
+{
+    m_strPageUrl = strUrl;
+    m_strTitle = strTitle;
+}
+
+void CHtmlViewWnd::SetPageContext(const CString& strArea, const CString& strSymbolID, const CString& strMode)
+{
+    SetPageKeys(strArea, strSymbolID, strMode);
     m_strPrevSymbol.Empty();
     m_strNextSymbol.Empty();
 }

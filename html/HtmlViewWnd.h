@@ -113,6 +113,15 @@ public:
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // For a view that makes its own control instead of borrowing the main window's.
+    void SetHtmlCtrl(CMUHtmlCtrl* pHtml) { m_pHtml = pHtml; }
+    void SetAddress(const CString& strUrl) { m_strUrl = strUrl; }
+    CString GetArea() const { return m_strArea; }
+    CString GetMode() const { return m_strMode; }
+    // The three page keys, the symbol steps kept.
+    void SetPageKeys(const CString& strArea, const CString& strSymbolID, const CString& strMode);
+    void SetPageAddress(const CString& strUrl, const CString& strTitle);
+    void RecordDocumentAddress(const CString& strUrl, BOOL bTag, BOOL bIfNew);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -135,7 +144,6 @@ private:
     // Every item's registration ends; with bClear its held data goes too.
     void EndHtmlData(BOOL bClear);
     static CString DataKey(const CString& strA, const CString& strB, const CString& strC);
-    void RecordDocumentAddress(const CString& strUrl, BOOL bTag, BOOL bIfNew);
 
     CMUHtmlCtrl* m_pHtml = NULL;
     HWND m_hHtmlWnd = NULL;

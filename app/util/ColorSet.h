@@ -29,6 +29,10 @@ public:
     COLORREF GetColor(int nIndex) override;
     COLORREF GetStyleColor(int nIndex, int nStyle);
     int GetStyle() override;
+    // The style sheet of HTML pages in the style's colours, its font sizes
+    // left as the marks "[FONTSIZE_NORMAL]", "[FONTSIZE_SMALL]", "[FONTSIZE_LARGE]"
+    // and the smaller "[FONTSIZE_XSMALL]" to "[FONTSIZE_XXXSMALL]".
+    CString GetPageStyleSheet();
     int GetStoredStyle() const { return m_nStyle; }
     const CString& GetBlock370() const { return m_strBlock370; }
     const CString& GetBlock382() const { return m_strBlock382; }

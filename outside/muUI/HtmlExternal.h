@@ -30,6 +30,9 @@ public:
     virtual void GetSystemValue(const CString& strName, const CString& strParam, const CString& strExtra,
         CString& strValue) = 0;
     virtual void SetOption(const CString& strKind, const CString& strValue) = 0;
+    // A setting the page keeps with its host between loads; none by default.
+    virtual void SetNamedValue(const CString&, const CString&) {}
+    virtual void GetNamedValue(const CString&, CString&) {}
 
     // Live quotes of the page.
     virtual BOOL AddQuoteList(const CString& strSymbols) = 0;

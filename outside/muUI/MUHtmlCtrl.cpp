@@ -292,6 +292,8 @@ BOOL CMUHtmlCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (m_bNoKeyDown && pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd)
         return TRUE;
+    if (m_bNoticeParent && pMsg != nullptr && pMsg->message == WM_LBUTTONDOWN && pMsg->hwnd == m_hWnd)
+        SendNotice(WM_MUHTML_USER_ACTION, CString());
     return CHtmlView::PreTranslateMessage(pMsg);
 }
 

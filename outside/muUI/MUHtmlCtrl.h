@@ -2,7 +2,8 @@
 // calls and the browser's events reach the program through its
 // CHtmlExternal; the page lays out with the style sheet that object gives as
 // "CSSTYPE". With a notice parent, a clicked link is told to the parent
-// (0x52F with its text) instead of followed. An answer that is not a page
+// (0x52F with its text) instead of followed, and a press of the left button
+// in the control as 0x52E before the page sees it. An answer that is not a page
 // is told to the parent as 0x531 with its address, whatever the notices.
 #pragma once
 
@@ -53,6 +54,7 @@ public:
     BOOL SetCustomScrollType(int nType);
     BOOL SetScrollBarColor(int nStyle);
     DWORD GetMenuFilter() const { return m_dwMenuFilter; }
+    BOOL GetNoFocus() const { return m_bNoFocus; }
     int GetFilterKeyboard() const { return m_nFilterKeyboard; }
     BOOL IsNoticeParent() const { return m_bNoticeParent; }
     BOOL IsScroll() const { return m_bScroll; }

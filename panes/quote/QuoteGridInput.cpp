@@ -5,6 +5,7 @@
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
+#include "pages/windows/ToolTipText.h"
 #include "panes/option/calc/CalcFieldService.h"
 #include "panes/quote/QuoteTitle.h"
 #include "quotedata/QuoteCellDraw.h"
@@ -554,20 +555,7 @@ BOOL CQuoteGridWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     } else if (!GetBadgeTip(static_cast<int>(nID - kRowToolBase - m_nRowMapCount), &strTip)) {
         return FALSE;
     }
-    const BOOL bWide = pNMHDR->code == TTN_NEEDTEXTW;
-    if (bWide) {
-        auto* pTip = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        const int nChars = ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, NULL, 0);
-        m_pTipTextW.reset(new WCHAR[static_cast<size_t>(std::max(nChars, 1))]());
-        ::MultiByteToWideChar(CP_ACP, 0, strTip, -1, m_pTipTextW.get(), nChars);
-        pTip->lpszText = m_pTipTextW.get();
-    } else {
-        auto* pTip = reinterpret_cast<TOOLTIPTEXTA*>(pNMHDR);
-        const size_t nLength = static_cast<size_t>(strTip.GetLength());
-        m_pTipText.reset(new char[nLength + 1]);
-        memcpy(m_pTipText.get(), strTip.GetString(), nLength + 1);
-        pTip->lpszText = m_pTipText.get();
-    }
+    FillLongToolTipText(pNMHDR, strTip, m_pTipText, m_pTipTextW);
     *pResult = 0;
     ::SetWindowPos(pNMHDR->hwndFrom, HWND_TOP, 0, 0, 0, 0,
         SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

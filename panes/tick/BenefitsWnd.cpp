@@ -1,8 +1,3 @@
 #include "panes/tick/BenefitsWnd.h"
 
-IMPLEMENT_DYNCREATE(CBenefitsWnd, CTickChildWnd)
-
-void CBenefitsWnd::DrawContent(CDC* pDC)
-{
-    DrawTickKindPlaceholder(this, pDC, TICK_KIND_BENEFITSWND);
-}
+IMPLEMENT_DYNCREATE(CBenefitsWnd, CTickHtmlSinkBaseWnd)

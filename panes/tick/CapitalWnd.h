@@ -1,13 +1,14 @@
-// Kind 24 of the tick pane's sub-windows: the capital page. Until it is drawn in
-// full it shows its name.
+// Kind 24 of the tick pane's sub-windows: the capital page, shown by the
+// tick pane's HTML view as page 13.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_CAPITALWND 24
+#define TICK_PAGE_CAPITALWND 13
 
-class CCapitalWnd : public CTickChildWnd {
+class CCapitalWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CCapitalWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CCapitalWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_CAPITALWND) {}
 };

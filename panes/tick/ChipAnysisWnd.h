@@ -1,13 +1,14 @@
-// Kind 35 of the tick pane's sub-windows: the chip analysis page. Until it is drawn in
-// full it shows its name.
+// Kind 35 of the tick pane's sub-windows: the chip analysis page, shown by the
+// tick pane's HTML view as page 21.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_CHIPANYSISWND 35
+#define TICK_PAGE_CHIPANYSISWND 21
 
-class CChipAnysisWnd : public CTickChildWnd {
+class CChipAnysisWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CChipAnysisWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CChipAnysisWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_CHIPANYSISWND) {}
 };

@@ -1,13 +1,14 @@
-// Kind 41 of the tick pane's sub-windows: the web information page. Until it is drawn in
-// full it shows its name.
+// Kind 41 of the tick pane's sub-windows: the web information page, shown by the
+// tick pane's HTML view as page 55.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_PANE1NETWND 41
+#define TICK_PAGE_PANE1NETWND 55
 
-class CPane1NetWnd : public CTickChildWnd {
+class CPane1NetWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CPane1NetWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CPane1NetWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_PANE1NETWND) {}
 };

@@ -1,8 +1,3 @@
 #include "panes/tick/ProfitEstimateWnd.h"
 
-IMPLEMENT_DYNCREATE(CProfitEstimateWnd, CTickChildWnd)
-
-void CProfitEstimateWnd::DrawContent(CDC* pDC)
-{
-    DrawTickKindPlaceholder(this, pDC, TICK_KIND_PROFITESTIMATEWND);
-}
+IMPLEMENT_DYNCREATE(CProfitEstimateWnd, CTickHtmlSinkBaseWnd)

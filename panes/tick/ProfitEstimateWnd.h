@@ -1,13 +1,14 @@
-// Kind 33 of the tick pane's sub-windows: the profit estimate page. Until it is drawn in
-// full it shows its name.
+// Kind 33 of the tick pane's sub-windows: the profit estimate page, shown by the
+// tick pane's HTML view as page 20.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_PROFITESTIMATEWND 33
+#define TICK_PAGE_PROFITESTIMATEWND 20
 
-class CProfitEstimateWnd : public CTickChildWnd {
+class CProfitEstimateWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CProfitEstimateWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CProfitEstimateWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_PROFITESTIMATEWND) {}
 };

@@ -15,6 +15,13 @@ BEGIN_MESSAGE_MAP(CQuoteFieldGrid, CTableWndBase)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSEWHEEL()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETCURSOR()
+    ON_WM_CONTEXTMENU()
+    ON_WM_TIMER()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipNeedText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipNeedText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,6 +46,7 @@ int CQuoteFieldGrid::Create(CWnd* pParent, const RECT& rect, UINT nID, int nColu
     m_arrFields.SetSize(m_nDataColumns);
     SetFixedColumnCount(m_nDataColumns);
     ScrollToColumn(m_nDataColumns + 1);
+    EnableToolTips(TRUE);
     EnableHeartbeat(TRUE);
     return 0;
 }
@@ -152,13 +160,13 @@ int CQuoteFieldGrid::FindColumnOfField(int nField) const
 
 CModeData* CQuoteFieldGrid::GetModeData() const
 {
-    auto* pOwner = dynamic_cast<CTickChildWnd*>(GetParent());
-    CTickPaneWnd* pPane = pOwner != NULL ? pOwner->GetTickPaneOf(NULL) : NULL;
+    CTickPaneWnd* pPane = GetHostPane();
     return pPane != NULL ? pPane->GetModeData(1) : NULL;
 }
 
 BOOL CQuoteFieldGrid::SetTopRow(int nTop)
 {
+    HideAlertMarks();
     m_nTopRow = nTop;
     ClearViewHighlights();
     if (m_hWnd != NULL) {
@@ -197,6 +205,7 @@ void CQuoteFieldGrid::OnSize(UINT nType, int cx, int cy)
 void CQuoteFieldGrid::OnDestroy()
 {
     EnableHeartbeat(FALSE);
+    ClearAlertMarks();
     CTableWndBase::OnDestroy();
 }
 

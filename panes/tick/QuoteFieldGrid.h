@@ -11,6 +11,8 @@
 #include "quotedata/TableWndBase.h"
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 class CCalcFieldService;
@@ -18,6 +20,7 @@ class CColorSet;
 class CModeData;
 class CStockKey;
 class CStockkeyPoolMgr;
+class CTickPaneWnd;
 
 // The parent scrolls the selected row into view: NMTABLECELL, nRow the
 // selected position.
@@ -99,6 +102,22 @@ public:
     // Repaints a row whose cells changed; FALSE when none did or it is not in view.
     BOOL RedrawChangedRow(int nDataIndex);
 
+    // A cell's field to the trade pane; with bQueryOnly only whether it takes it.
+    BOOL SendCellToTradePane(int nDataIndex, int nCol, BOOL bQueryOnly);
+    // The row tip: the symbol's main quote fields, one labelled line each.
+    void BuildRowTipText(CStockKey* pKey, CString* pText, int nToolID);
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+
+    // Alert marks: a square at the right end of each name cell, offered to
+    // the symbol alert manager.
+    BOOL DrawAlertMark(const CString& strID, const CRect* pRect, CDC* pDC, int nReserved);
+    BOOL IsAlertMarkRegistered(const CString& strID) const;
+    BOOL IsAlertMarkMoved(const CString& strID, const CRect& rect) const;
+    void SetAlertMarkRect(const CString& strID, const CRect& rect);
+    void HideAlertMarks();
+    void ClearAlertMarks();
+    virtual BOOL IsAlertMarkEnabled() { return TRUE; }
+
 protected:
     int RecalcColumns() override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
@@ -113,6 +132,12 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -125,6 +150,11 @@ private:
     // The data index at top row + nRow into the selection, when there is one.
     void TakeSelectedDataIndex(int nRow);
     CStockKey* KeyOfDataIndex(int nDataIndex) const;
+    CString SymbolOfDataIndex(int nDataIndex) const;
+    CTickPaneWnd* GetHostPane() const;
+    void SetAlertMarkFont();
+    // The symbol under a click on a name, for the pane; FALSE elsewhere.
+    BOOL TakeLinkSymbol(CPoint pt, CString* pSymbol);
     CColorSet* GetColors() const;
     // Whether the point lies on a drawn symbol name; its absolute row.
     BOOL IsOnSymbolLink(CPoint pt, int* pRow) const;
@@ -148,4 +178,8 @@ private:
     int m_nSortState = 0;
     int m_nColumnStates[QUOTEGRID_MAX_COLUMNS] = {};
     CStockkeyPoolMgr* m_pPool = NULL;
+    std::unique_ptr<char[]> m_pTipText;
+    std::unique_ptr<WCHAR[]> m_pTipTextW;
+    std::vector<std::pair<CString, CRect>> m_alertMarks;
+    std::set<CString> m_alertSymbols;
 };

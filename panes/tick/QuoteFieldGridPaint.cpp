@@ -154,6 +154,8 @@ void CQuoteFieldGrid::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
             GetQuoteCellText(args, &strIgnored, &crName);
             pDC->FillSolidRect(rcInner.left, rcInner.bottom - 2, pDC->GetTextExtent(strDrawn).cx, 1, crName);
         }
+        if (nField == 2 && IsAlertMarkEnabled())
+            DrawAlertMark(m_symbols[static_cast<size_t>(nDataIndex)], pRect, pDC, 0);
     }
     pDC->SetBkMode(OPAQUE);
     if (pOldFont != NULL)

@@ -54,17 +54,23 @@ void CQuoteFieldGrid::BuildRows()
         return;
     if (static_cast<int>(m_rows.size()) != nCount)
         m_rows.assign(static_cast<size_t>(nCount), CQuoteGridRow());
+    // Only the sort column is compared: its value is the one worth reading
+    // from the key.
+    const int nValueCol = m_nSortCol >= 0 && m_nSortCol < nColumns ? m_nSortCol : -1;
     for (int i = 0; i < nCount; ++i) {
         CQuoteGridRow& row = m_rows[static_cast<size_t>(i)];
         row.nDataIndex = i;
         for (int j = 0; j < nColumns; ++j) {
             const int nField = static_cast<int>(m_arrFields[j]);
-            CString strText;
-            double dValue = m_pService->GetFieldValue(i, nField, strText);
-            AdjustFieldValue(nField, &dValue, strText);
             row.nFields[j] = nField;
-            row.dValues[j] = dValue;
-            row.strTexts[j] = strText;
+            row.dValues[j] = 0.0;
+            if (j == nValueCol) {
+                row.dValues[j] = m_pService->GetFieldValue(i, nField, row.strTexts[j]);
+                AdjustFieldValue(nField, &row.dValues[j], row.strTexts[j]);
+            } else {
+                const CString* pText = m_pService->GetFieldText(i, j);
+                row.strTexts[j] = pText != NULL ? *pText : CString();
+            }
         }
     }
 }
@@ -174,6 +180,7 @@ BOOL CQuoteFieldGrid::IsSelectionInView() const
 
 void CQuoteFieldGrid::ScrollToSelection()
 {
+    ClearAlertMarks();
     const int nInView = GetRowsInView();
     const int nPos = m_nSelPosition;
     int nTop = m_nTopRow;

@@ -1,13 +1,14 @@
-// Kind 25 of the tick pane's sub-windows: the price performance page. Until it is drawn in
-// full it shows its name.
+// Kind 25 of the tick pane's sub-windows: the price performance page, shown by the
+// tick pane's HTML view as page 14.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_STOCKPRICEWND 25
+#define TICK_PAGE_STOCKPRICEWND 14
 
-class CStockPriceWnd : public CTickChildWnd {
+class CStockPriceWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CStockPriceWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CStockPriceWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_STOCKPRICEWND) {}
 };

@@ -1,13 +1,14 @@
-// Kind 22 of the tick pane's sub-windows: the basic information page. Until it is drawn in
-// full it shows its name.
+// Kind 22 of the tick pane's sub-windows: the basic information page, shown by the
+// tick pane's HTML view as page 11.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKBASICINFOWND 22
+#define TICK_PAGE_TICKBASICINFOWND 11
 
-class CTickBasicInfoWnd : public CTickChildWnd {
+class CTickBasicInfoWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickBasicInfoWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickBasicInfoWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKBASICINFOWND) {}
 };

@@ -1,8 +1,3 @@
 #include "panes/tick/TickCalendarWnd.h"
 
-IMPLEMENT_DYNCREATE(CTickCalendarWnd, CTickChildWnd)
-
-void CTickCalendarWnd::DrawContent(CDC* pDC)
-{
-    DrawTickKindPlaceholder(this, pDC, TICK_KIND_TICKCALENDARWND);
-}
+IMPLEMENT_DYNCREATE(CTickCalendarWnd, CTickHtmlSinkBaseWnd)

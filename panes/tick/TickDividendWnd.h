@@ -1,13 +1,14 @@
-// Kind 36 of the tick pane's sub-windows: the ex-dividend page. Until it is drawn in
-// full it shows its name.
+// Kind 36 of the tick pane's sub-windows: the ex-dividend page, shown by the
+// tick pane's HTML view as page 40.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKDIVIDENDWND 36
+#define TICK_PAGE_TICKDIVIDENDWND 40
 
-class CTickDividendWnd : public CTickChildWnd {
+class CTickDividendWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickDividendWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickDividendWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKDIVIDENDWND) {}
 };

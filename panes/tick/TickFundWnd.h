@@ -1,13 +1,14 @@
-// Kind 20 of the tick pane's sub-windows: the fund page. Until it is drawn in
-// full it shows its name.
+// Kind 20 of the tick pane's sub-windows: the fund page, shown by the
+// tick pane's HTML view as page 10.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKFUNDWND 20
+#define TICK_PAGE_TICKFUNDWND 10
 
-class CTickFundWnd : public CTickChildWnd {
+class CTickFundWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickFundWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickFundWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKFUNDWND) {}
 };

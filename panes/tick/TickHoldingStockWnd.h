@@ -1,13 +1,14 @@
-// Kind 29 of the tick pane's sub-windows: the holdings page. Until it is drawn in
-// full it shows its name.
+// Kind 29 of the tick pane's sub-windows: the holdings page, shown by the
+// tick pane's HTML view as page 39.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKHOLDINGSTOCKWND 29
+#define TICK_PAGE_TICKHOLDINGSTOCKWND 39
 
-class CTickHoldingStockWnd : public CTickChildWnd {
+class CTickHoldingStockWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickHoldingStockWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickHoldingStockWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKHOLDINGSTOCKWND) {}
 };

@@ -1,13 +1,14 @@
-// Kind 14 of the tick pane's sub-windows: the revenue page. Until it is drawn in
-// full it shows its name.
+// Kind 14 of the tick pane's sub-windows: the revenue page, shown by the
+// tick pane's HTML view as page 41.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKINCOMEWND 14
+#define TICK_PAGE_TICKINCOMEWND 41
 
-class CTickIncomeWnd : public CTickChildWnd {
+class CTickIncomeWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickIncomeWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickIncomeWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKINCOMEWND) {}
 };

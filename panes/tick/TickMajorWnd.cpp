@@ -1,8 +1,3 @@
 #include "panes/tick/TickMajorWnd.h"
 
-IMPLEMENT_DYNCREATE(CTickMajorWnd, CTickChildWnd)
-
-void CTickMajorWnd::DrawContent(CDC* pDC)
-{
-    DrawTickKindPlaceholder(this, pDC, TICK_KIND_TICKMAJORWND);
-}
+IMPLEMENT_DYNCREATE(CTickMajorWnd, CTickHtmlSinkBaseWnd)

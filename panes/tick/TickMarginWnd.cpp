@@ -1,8 +1,3 @@
 #include "panes/tick/TickMarginWnd.h"
 
-IMPLEMENT_DYNCREATE(CTickMarginWnd, CTickChildWnd)
-
-void CTickMarginWnd::DrawContent(CDC* pDC)
-{
-    DrawTickKindPlaceholder(this, pDC, TICK_KIND_TICKMARGINWND);
-}
+IMPLEMENT_DYNCREATE(CTickMarginWnd, CTickHtmlSinkBaseWnd)

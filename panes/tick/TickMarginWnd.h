@@ -1,13 +1,14 @@
-// Kind 11 of the tick pane's sub-windows: the margin trading page. Until it is drawn in
-// full it shows its name.
+// Kind 11 of the tick pane's sub-windows: the margin trading page, shown by the
+// tick pane's HTML view as page 4.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKMARGINWND 11
+#define TICK_PAGE_TICKMARGINWND 4
 
-class CTickMarginWnd : public CTickChildWnd {
+class CTickMarginWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickMarginWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickMarginWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKMARGINWND) {}
 };

@@ -1,9 +1,12 @@
 #include "panes/tick/TickPaneWnd.h"
 
+#include "app/util/ModalGuard.h"
 #include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "panes/tick/CheckSymbolList.h"
 #include "panes/tick/TickModeData.h"
 #include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 
 void CTickPaneWnd::LoadBenchmark(CTickModeData* pData, CStockKey*, BOOL)
 {
@@ -37,4 +40,13 @@ void CTickPaneWnd::StepSymbol(UINT nCmd, BOOL bBroadcast)
     m_pSymbolList->GetSymbolStr(nNext, strNext, FALSE);
     if (ChangeSymbol(strNext, TRUE, TRUE) && bBroadcast)
         SendSymbolToPage(&strNext, FALSE, TRUE);
+}
+
+void CTickPaneWnd::OnAddToSymbolList()
+{
+    CModalGuard guard;
+    if (m_strMenuSymbol.IsEmpty() || g_pStockMgr == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    if (CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr())
+        pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), m_strMenuSymbol, "");
 }

@@ -379,21 +379,10 @@ BOOL CTickPaneWnd::SetSubchartKind(int nKind)
         return FALSE;
     if (nKind == pData->GetSubchart())
         return TRUE;
-    const int nSlot = GetFreeSlot(pData);
-    if (!IsShownSlot(nSlot))
+    if (!IsShownSlot(GetFreeSlot(pData)))
         return FALSE;
-    HideSlotWindow(nSlot);
     pData->SetSubchart(nKind);
-    m_nLayoutChild[nSlot] = nKind - 1;
-    ShowSlotWindow(nSlot);
-    CClientDC dc(this);
-    DrawLayout(&dc, pData->GetCurrentLayout());
-    if (pData->GetCurrentLayout() == 1) {
-        const CRect rcTitle = GetTitleRect(1, FALSE);
-        InvalidateRect(&rcTitle);
-    }
-    if (::IsWindow(m_wndTab.GetSafeHwnd()))
-        m_wndTab.SelectCurrentKind();
+    ShowSubchart(nKind);
     SetPageModified(1);
     m_bKindChosen = TRUE;
     if (GetPaneFrameOf(this) != NULL)
@@ -417,12 +406,11 @@ void CTickPaneWnd::ShowSubchart(int nKind)
     ShowSlotWindow(nSlot);
     CClientDC dc(this);
     DrawLayout(&dc, nLayout);
-    if (nLayout == 1) {
-        const CRect rcTitle = GetTitleRect(1, FALSE);
-        InvalidateRect(&rcTitle);
-    }
     if (::IsWindow(m_wndTab.GetSafeHwnd()))
         m_wndTab.SelectCurrentKind();
+    // The title names the kind shown, in every layout.
+    const CRect rcTitle = GetTitleRect(nLayout, FALSE);
+    InvalidateRect(&rcTitle);
 }
 
 CString CTickPaneWnd::GetSubWindowTitle()

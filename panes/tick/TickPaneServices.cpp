@@ -247,6 +247,20 @@ void CTickPaneWnd::SendSymbolToPage(const CString* pSymbol, BOOL bToMainWindow, 
     BroadcastSymbol(*pSymbol, !bToMainWindow && bToSyncGroup);
 }
 
+void CTickPaneWnd::SelectChildSymbol(const CString& strSymbol, BOOL bDblClick, BOOL bLink)
+{
+    if (strSymbol.IsEmpty())
+        return;
+    if (!bDblClick) {
+        BroadcastSymbol(strSymbol, bLink);
+        return;
+    }
+    CMainFrame* pMain = GetMainFrameOf(this);
+    // No tone generator here: the warning sound stands for the beep.
+    if (pMain == NULL || !pMain->OpenSymbol(strSymbol, FALSE))
+        ::MessageBeep(MB_ICONWARNING);
+}
+
 void CTickPaneWnd::ActivatePaneForMenu(CWnd* pPane)
 {
     if (auto* pTick = dynamic_cast<CPaneWnd*>(pPane))

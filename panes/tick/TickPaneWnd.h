@@ -28,6 +28,7 @@ class CToolPaneBase;
 #define TICK_HTML_SINK_ID 7544
 #define TICK_GROUP_ICON_ID 8987
 #define TICK_SETTINGS_ID 6115
+#define TICK_ADD_TO_LIST_ID 6118
 #define WM_DRAWTOOL_MODE 0x603
 #define WM_TICK_LOGIN_COMMAND 0x607
 #define WM_PAGE_FORCE_SYMBOL 0x608
@@ -126,6 +127,14 @@ public:
     BOOL ChangeSymbol(const CString& strSymbol, BOOL bForce, BOOL bReload);
     void StepSymbol(UINT nCmd, BOOL bBroadcast);
     void SendSymbolToPage(const CString* pSymbol, BOOL bToMainWindow, BOOL bToSyncGroup);
+    // A symbol picked in a sub-window: a double click opens it in the main
+    // window, a click with bLink goes to the page and the pane's link group.
+    void SelectChildSymbol(const CString& strSymbol, BOOL bDblClick, BOOL bLink);
+    // The pane's frame becomes the selected frame of its page.
+    void SelectInPageView() { ActivateFrame(); }
+    // The symbol the next context-menu command works on (6118: add to a list).
+    void SetMenuSymbol(const CString& strSymbol) { m_strMenuSymbol = strSymbol; }
+    CString GetMenuSymbol() const { return m_strMenuSymbol; }
 
     // Keys, groups and title.
     BOOL OnSubWndChar(UINT nChar);
@@ -164,6 +173,7 @@ protected:
     afx_msg void OnTabSelChange();
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnPaneSettings();
+    afx_msg void OnAddToSymbolList();
     void CustomizeContextMenu(CMenu* pMenu) override;
     DECLARE_MESSAGE_MAP()
 

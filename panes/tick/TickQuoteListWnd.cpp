@@ -3,13 +3,16 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
+#include "panes/quote/BackProcProgressDlg.h"
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickNotifyRecord.h"
 #include "panes/tick/TickPaneWnd.h"
 
 #include <algorithm>
+#include <new>
 #include <numeric>
 
 IMPLEMENT_DYNAMIC(CTickQuoteListWnd, CTickChildWnd)
@@ -20,6 +23,8 @@ BEGIN_MESSAGE_MAP(CTickQuoteListWnd, CTickChildWnd)
     ON_WM_KEYDOWN()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
 END_MESSAGE_MAP()
 
 namespace {
@@ -28,6 +33,13 @@ constexpr int kRelatedTable = 35;
 constexpr int kScrollWidth = 16;
 constexpr int kLeastSubscribed = 20;
 constexpr short kWheelNotch = 120;
+// Timer 1 refits the columns to new texts; timer 11 follows a scroll with
+// the subscription once the scrolling rests.
+constexpr UINT_PTR kLayoutTimer = 1;
+constexpr UINT kLayoutPeriod = 3000;
+constexpr int kLayoutTicks = 3;
+constexpr UINT_PTR kScrollTimer = 11;
+constexpr UINT kScrollDelay = 50;
 
 } // namespace
 
@@ -35,6 +47,7 @@ CTickQuoteListWnd::CTickQuoteListWnd() = default;
 
 CTickQuoteListWnd::~CTickQuoteListWnd()
 {
+    AbortBackProc();
     Unsubscribe();
 }
 
@@ -55,6 +68,10 @@ int CTickQuoteListWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CColorSet* pColors = GetColorSetOf(this))
         m_wndScrollBar.ColorSetChange(pColors->GetStyle());
     m_wndScrollBar.ShowWindow(SW_HIDE);
+    m_pProgressDlg.reset(new (std::nothrow) CBackProcProgressDlg(this));
+    m_bRefreshWanted = TRUE;
+    m_nTickCount = 2;
+    SetTimer(kLayoutTimer, kLayoutPeriod, NULL);
     return 0;
 }
 
@@ -283,8 +300,7 @@ void CTickQuoteListWnd::ScrollTo(int nTop)
     m_nTopRow = std::min(nTop, std::max(Count() - RowsInView(), 0));
     SyncGrid();
     m_wndScrollBar.SetScrollPos(m_nTopRow, TRUE);
-    Subscribe(FALSE);
-    m_grid.Invalidate();
+    SetTimer(kScrollTimer, kScrollDelay, NULL);
 }
 
 void CTickQuoteListWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
@@ -361,8 +377,93 @@ void CTickQuoteListWnd::HandSelectedSymbol(BOOL)
     CTickPaneWnd* pPane = GetTickPaneOf(NULL);
     if (pPane == NULL || nDataIndex < 0 || nDataIndex >= Count() || IsBorderlessFullScreenOf(this))
         return;
-    const CString strSymbol = m_symbols[static_cast<size_t>(nDataIndex)];
-    pPane->SendSymbolToPage(&strSymbol, FALSE, TRUE);
+    pPane->SelectChildSymbol(m_symbols[static_cast<size_t>(nDataIndex)], FALSE, TRUE);
+}
+
+BOOL CTickQuoteListWnd::IsAllSubscribed() const
+{
+    const int nListed = m_strSubscribed.IsEmpty() ? 0
+        : static_cast<int>(std::count(m_strSubscribed.GetString(), m_strSubscribed.GetString() + m_strSubscribed.GetLength(), ',')) + 1;
+    return nListed >= Count();
+}
+
+void CTickQuoteListWnd::SortAllRows()
+{
+    if (IsAllSubscribed())
+        return;
+    AbortBackProc();
+    if (Count() == 0)
+        return;
+    CString strCodes;
+    for (const CString& strSymbol : m_symbols)
+        strCodes += (strCodes.IsEmpty() ? "" : ",") + strSymbol;
+    m_nBackProcJob = ZNBackProcAllItems(strCodes);
+    // A server that has every item already answers at once.
+    if (m_nBackProcJob == 0) {
+        Subscribe(TRUE);
+        m_grid.RefreshRows();
+        m_nSelected = m_grid.GetSelectedPosition();
+    }
+}
+
+void CTickQuoteListWnd::AbortBackProc()
+{
+    if (m_nBackProcJob != 0)
+        ZNBackProcAbort(m_nBackProcJob);
+    m_nBackProcJob = 0;
+    if (m_pProgressDlg != NULL)
+        m_pProgressDlg->Close();
+}
+
+void CTickQuoteListWnd::OnBackProcStatus(const void* pRecord)
+{
+    const auto* pStatus = static_cast<const ZNBackProcStatus*>(pRecord);
+    if (pStatus == NULL || m_nBackProcJob == 0 || pStatus->m_nJobID != m_nBackProcJob)
+        return;
+    if (!pStatus->m_bFinished) {
+        if (m_pProgressDlg != NULL) {
+            m_pProgressDlg->SetTotal(pStatus->m_nTotal);
+            if (!m_pProgressDlg->IsShown())
+                m_pProgressDlg->Show();
+            m_pProgressDlg->SetDone(pStatus->m_nDone);
+        }
+        return;
+    }
+    m_nBackProcJob = 0;
+    if (m_pProgressDlg != NULL)
+        m_pProgressDlg->Close();
+    Subscribe(TRUE);
+    m_grid.RefreshRows();
+    m_nSelected = m_grid.GetSelectedPosition();
+}
+
+LRESULT CTickQuoteListWnd::OnBackProcReply(WPARAM wParam, LPARAM)
+{
+    if (wParam == BACKPROC_REPLY_CANCELLED)
+        AbortBackProc();
+    return 0;
+}
+
+void CTickQuoteListWnd::OnLayoutTick()
+{
+    if (++m_nTickCount % kLayoutTicks != 0 || !m_bRefreshWanted)
+        return;
+    m_bRefreshWanted = FALSE;
+    FitColumns();
+    m_grid.Invalidate(FALSE);
+}
+
+void CTickQuoteListWnd::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kLayoutTimer) {
+        OnLayoutTick();
+    } else if (nIDEvent == kScrollTimer) {
+        KillTimer(kScrollTimer);
+        if (m_dwQuoteList != 0)
+            Subscribe(FALSE);
+        m_grid.Invalidate();
+    }
+    CTickChildWnd::OnTimer(nIDEvent);
 }
 
 BOOL CTickQuoteListWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -374,17 +475,14 @@ BOOL CTickQuoteListWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
             m_nSelected = pInfo->nRow;
             break;
         case TABLE_NOTIFY_HEADERCLICK:
-            if (m_strSubscribed.IsEmpty() || std::count(m_strSubscribed.GetString(),
-                    m_strSubscribed.GetString() + m_strSubscribed.GetLength(), ',') + 1 < Count())
-                Subscribe(TRUE);
             m_grid.SortByHeaderClick();
             m_nSelected = m_grid.GetSelectedPosition();
+            SortAllRows();
             break;
         case TABLE_NOTIFY_CELLCLICK:
             if (pInfo->nRow >= 0 && m_nTopRow + pInfo->nRow < Count()) {
                 m_nSelected = m_nTopRow + pInfo->nRow;
                 SyncGrid();
-                HandSelectedSymbol(FALSE);
             }
             break;
         default:
@@ -409,6 +507,10 @@ void CTickQuoteListWnd::OnSymbolChange()
 
 void CTickQuoteListWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
 {
+    if (nKind == ZNS_BackProcStatus) {
+        OnBackProcStatus(pData);
+        return;
+    }
     if (!m_bShown) {
         if (nKind != 0)
             m_bDirty = TRUE;
@@ -429,6 +531,7 @@ void CTickQuoteListWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     const auto found = m_mapRows.find(record.GetSymbol());
     if (found == m_mapRows.end() || !m_service.CalcSymbolFields(found->second))
         return;
+    m_bRefreshWanted = TRUE;
     if (IsRedrawDeferred())
         SetOwnerPaneDirty(TRUE);
     else
@@ -457,6 +560,11 @@ void CTickQuoteListWnd::OnWindowStatus(BOOL bShown)
 {
     m_bShown = bShown;
     if (!bShown) {
+        if (m_hWnd != NULL) {
+            KillTimer(kScrollTimer);
+            KillTimer(kLayoutTimer);
+        }
+        AbortBackProc();
         Unsubscribe();
         m_nTopRow = 0;
         m_nSelected = 0;
@@ -465,6 +573,9 @@ void CTickQuoteListWnd::OnWindowStatus(BOOL bShown)
     m_pool.Init(ZUL_KEYPOOL_NAME);
     m_bDirty = FALSE;
     Reload();
+    m_bRefreshWanted = TRUE;
+    m_nTickCount = 2;
+    SetTimer(kLayoutTimer, kLayoutPeriod, NULL);
 }
 
 void CTickQuoteListWnd::SetWindowStatus(BOOL bShown)

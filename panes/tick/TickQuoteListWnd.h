@@ -12,7 +12,10 @@
 #include "panes/tick/TickChildWnd.h"
 
 #include <map>
+#include <memory>
 #include <vector>
+
+class CBackProcProgressDlg;
 
 #define TICK_QUOTE_GRID_ID 5566
 #define TICK_QUOTE_SCROLL_ID 9109
@@ -46,6 +49,7 @@ public:
     const CString& GetSubscription() const { return m_strSubscribed; }
     int GetTopRow() const { return m_nTopRow; }
     int GetSelectedRow() const { return m_nSelected; }
+    int GetBackProcJob() const { return m_nBackProcJob; }
 
 protected:
     // What the two lists differ in.
@@ -63,6 +67,8 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnBackProcReply(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -76,6 +82,14 @@ private:
     void SyncGrid();
     void ScrollTo(int nTop);
     void HandSelectedSymbol(BOOL bEnter);
+    // A header click: the grid sorts what it has; with only part of the list
+    // subscribed the server loads every item in the background first, and
+    // the rows sort again once they are in.
+    void SortAllRows();
+    void OnBackProcStatus(const void* pRecord);
+    void AbortBackProc();
+    void OnLayoutTick();
+    BOOL IsAllSubscribed() const;
     int RowsInView() { return m_grid.GetRowsInView(); }
     int Count() const { return static_cast<int>(m_symbols.size()); }
 
@@ -92,4 +106,8 @@ private:
     BOOL m_bShown = FALSE;
     BOOL m_bDirty = FALSE;
     BOOL m_bScrollNeeded = FALSE;
+    BOOL m_bRefreshWanted = FALSE;
+    int m_nTickCount = 0;
+    int m_nBackProcJob = 0;
+    std::unique_ptr<CBackProcProgressDlg> m_pProgressDlg;
 };

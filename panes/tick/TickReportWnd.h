@@ -1,13 +1,14 @@
-// Kind 16 of the tick pane's sub-windows: the financial report page. Until it is drawn in
-// full it shows its name.
+// Kind 16 of the tick pane's sub-windows: the financial report page, shown by the
+// tick pane's HTML view as page 7.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_TICKREPORTWND 16
+#define TICK_PAGE_TICKREPORTWND 7
 
-class CTickReportWnd : public CTickChildWnd {
+class CTickReportWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CTickReportWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CTickReportWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_TICKREPORTWND) {}
 };

@@ -1,13 +1,14 @@
-// Kind 32 of the tick pane's sub-windows: the value analysis page. Until it is drawn in
-// full it shows its name.
+// Kind 32 of the tick pane's sub-windows: the value analysis page, shown by the
+// tick pane's HTML view as page 19.
 #pragma once
 
-#include "panes/tick/TickChildWnd.h"
+#include "panes/tick/TickHtmlSinkBaseWnd.h"
 
 #define TICK_KIND_VALUEANYSISWND 32
+#define TICK_PAGE_VALUEANYSISWND 19
 
-class CValueAnysisWnd : public CTickChildWnd {
+class CValueAnysisWnd : public CTickHtmlSinkBaseWnd {
     DECLARE_DYNCREATE(CValueAnysisWnd)
 public:
-    void DrawContent(CDC* pDC) override;
+    CValueAnysisWnd() : CTickHtmlSinkBaseWnd(TICK_PAGE_VALUEANYSISWND) {}
 };

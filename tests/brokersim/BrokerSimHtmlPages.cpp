@@ -75,6 +75,9 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
     symbol = symbol.substr(0, std::min(symbol.find('|'), symbol.find("%7C")));
     if (file == "/html/symbol/info.htm" && SymbolPage(symbol, page))
         return true;
+    const char* caption = file == "/html/tick/page.htm" ? TickPageCaption(QueryValue(query, "p")) : nullptr;
+    if (caption != nullptr && SymbolPage(symbol, page, caption))
+        return true;
     if (file == "/html/report/stock.htm") {
         page = AccountPage("證券帳務", desk.GetOrders(QueryValue(query, "acc")));
         return true;
@@ -87,7 +90,23 @@ bool CBrokerSimHtmlPages::Answer(const std::string& path, const CBrokerSimOrderD
     return false;
 }
 
-bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& page)
+const char* CBrokerSimHtmlPages::TickPageCaption(const std::string& number)
+{
+    static const struct {
+        const char* number;
+        const char* caption;
+    } kPages[] = {{"3", "法人動態"}, {"4", "融資融券"}, {"5", "大股東"}, {"7", "財務報表"}, {"8", "行事曆"},
+        {"10", "基金"}, {"11", "基本資料"}, {"12", "股利政策"}, {"13", "股本形成"}, {"14", "股價表現"},
+        {"18", "評等機構"}, {"19", "價值分析"}, {"20", "獲利預估"}, {"21", "籌碼分析"}, {"39", "持股"},
+        {"40", "除權息"}, {"41", "營收"}, {"55", "網頁資訊"}};
+    for (const auto& entry : kPages) {
+        if (number == entry.number)
+            return entry.caption;
+    }
+    return nullptr;
+}
+
+bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& page, const char* caption)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     LONG today = SimLocalDate(CProcessClock::WallMicros() / 1000);
@@ -115,7 +134,8 @@ bool CBrokerSimHtmlPages::SymbolPage(const std::string& symbol, std::string& pag
     std::string name = Escaped(instrument.m_strName.GetString());
     std::string id = Escaped(instrument.m_strCode.GetString());
     int decimals = instrument.m_nDecimals;
-    page = std::string(kHead) + id + " " + name + "</title></head><body><h2>" + name + " " + id + "</h2>";
+    std::string heading = caption != nullptr ? std::string(caption) + " " + name : name;
+    page = std::string(kHead) + id + " " + heading + "</title></head><body><h2>" + heading + " " + id + "</h2>";
     if (!bars.empty()) {
         const CSimBar& last = bars.back();
         page += std::string("<p>收盤 <b>") + Price(last.m_nClose, decimals) + "</b> 漲跌 "

@@ -1,7 +1,8 @@
 // The information pages the terminal's HTML server serves, under /html/:
 // a symbol's page from the simulated market (its name, its latest day and
-// the 20 daily bars before), and the account pages of the orders the order
-// desk holds.
+// the 20 daily bars before), the same under the caption of a tick pane's
+// information page, and the account pages of the orders the order desk
+// holds.
 #pragma once
 
 #include "tests/brokersim/BrokerSimOrderDesk.h"
@@ -24,7 +25,10 @@ public:
     bool Answer(const std::string& path, const CBrokerSimOrderDesk& desk, std::string& page);
 
 private:
-    bool SymbolPage(const std::string& symbol, std::string& page);
+    // CAPTION, when given, heads the page in place of the symbol's name.
+    bool SymbolPage(const std::string& symbol, std::string& page, const char* caption = nullptr);
+    // The caption of a tick information page number; null for an unknown one.
+    static const char* TickPageCaption(const std::string& number);
     static std::string AccountPage(const char* title, const std::vector<CBrokerSimOrderDesk::Order>& orders);
 
     std::mutex m_mutex;

@@ -34,6 +34,10 @@ TEST(BrokerSimHtmlPages, ASymbolPageShowsItsNameAndTwentyDays)
     } const cases[] = {
         {"/html/symbol/info.htm?s=NOSUCH", false, "Not found"},
         {"/html/symbol/other.htm", false, "Not found"},
+        {"/html/tick/page.htm?p=11&t=2&st=0&s=2330.TW", true, "<h2>基本資料 台積電 2330.TW</h2>"},
+        {"/html/tick/page.htm?p=40&t=-1&st=-1&s=TSE.TW", true, "除權息"},
+        {"/html/tick/page.htm?p=99&t=2&st=0&s=2330.TW", false, "Not found"},
+        {"/html/tick/page.htm?p=11&t=2&st=0&s=NOSUCH", false, "Not found"},
         {"/html/report/stock.htm?acc=98001", true, "證券帳務"},
         {"/html/report/future.htm?acc=98001", true, "無委託"},
     };

@@ -137,3 +137,20 @@ TEST(QuoteGridRowLessTest, RowsOrderByValueTextOrData)
 }
 
 } // namespace
+
+TEST_F(QuoteFieldGridTest, RowTipsComeFromTheNameColumnOnly)
+{
+    CRect rcName;
+    CRect rcOther;
+    ASSERT_TRUE(m_grid.GetCellRect(2, 0, &rcName));
+    ASSERT_TRUE(m_grid.GetCellRect(2, 1, &rcOther));
+    TOOLINFO info = {};
+    EXPECT_EQ(m_grid.OnToolHitTest(rcName.CenterPoint(), &info), 102);
+    EXPECT_EQ(info.uId, 102u);
+    EXPECT_EQ(CRect(info.rect), rcName);
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACK);
+    EXPECT_EQ(m_grid.OnToolHitTest(rcOther.CenterPoint(), NULL), -1);
+    EXPECT_EQ(m_grid.OnToolHitTest(CPoint(rcName.left + 2, 2), NULL), -1) << "the header";
+    m_grid.SetSymbols({});
+    EXPECT_EQ(m_grid.OnToolHitTest(rcName.CenterPoint(), NULL), -1);
+}

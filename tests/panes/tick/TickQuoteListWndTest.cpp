@@ -5,6 +5,7 @@
 #include "outside/simmarket/SimCalendar.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
+#include <algorithm>
 #include <vector>
 
 // The two lists with the colours of a main window, which a pane outside a
@@ -155,6 +156,36 @@ TEST_F(TickQuoteListWndTest, AHeaderSortsDescendingThenAscendingThenNot)
     EXPECT_EQ(order(), dataOrder);
     ClickHeader(pGrid, 1);
     EXPECT_EQ(pGrid->GetSortState(), 1);
+}
+
+TEST_F(TickQuoteListWndTest, ASortOfAPartlySubscribedListWaitsForEveryItem)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 18);
+    const auto listed = [&] {
+        const CString& strList = pList->GetSubscription();
+        return strList.IsEmpty() ? 0 : static_cast<int>(std::count(strList.GetString(), strList.GetString() + strList.GetLength(), ',')) + 1;
+    };
+    const int nCount = static_cast<int>(pList->GetSymbols().size());
+    ASSERT_LT(listed(), nCount) << "the view subscribes only the rows around it";
+    ClickHeader(pList->GetGrid(), 4);
+    const int nJob = pList->GetBackProcJob();
+    if (nJob != 0) {
+        EXPECT_LT(listed(), nCount);
+        ZNBackProcStatus status = {nCount, nCount / 2, nJob + 1, TRUE};
+        pList->OnZNDataNotify(ZNS_BackProcStatus, &status, FALSE);
+        EXPECT_LT(listed(), nCount) << "another job's end is not this list's";
+        status.m_nJobID = nJob;
+        pList->OnZNDataNotify(ZNS_BackProcStatus, &status, FALSE);
+    }
+    EXPECT_EQ(pList->GetBackProcJob(), 0);
+    EXPECT_EQ(listed(), nCount);
+    EXPECT_EQ(pList->GetGrid()->GetSortState(), 1);
+    // Every item subscribed, the next click only sorts again.
+    ClickHeader(pList->GetGrid(), 4);
+    EXPECT_EQ(pList->GetBackProcJob(), 0);
+    EXPECT_EQ(pList->GetGrid()->GetSortState(), 2);
 }
 
 TEST_F(TickQuoteListWndTest, AStockIsComparedWithItsTagPeers)
