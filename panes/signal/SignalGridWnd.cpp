@@ -287,16 +287,14 @@ CString CSignalGridWnd::GetVolumeText(CSignalItem& item, BOOL bTotal)
     const int nValue = bTotal ? item.m_nTotalVolume : item.m_nVolume;
     if (!cache.IsEmpty() || nValue == -1 || item.m_strSymbol.IsEmpty())
         return cache;
-    // The product is for the text only: the item is shared by every pane and reload.
-    const double dProduct = static_cast<double>(nValue) * static_cast<double>(LookUpValue(186, item.m_strSymbol, 1));
+    // In lots, as the quote and tick panes show a trade; the trade unit (value
+    // 186) only turns lots into shares for the volume alerts' thresholds.
     int nType = 0;
     long nSubType = 0;
     if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolInt(110, item.m_strSymbol, "", nType)
         && g_pStockMgr->LookUpSymbolValue(111, item.m_strSymbol, "", nSubType))
-        FormatQuoteFieldValue(item.m_strSymbol, nType, static_cast<int>(nSubType), &cache, dProduct, bTotal ? 52 : 51,
-            0, 1, NULL, FALSE);
-    else
-        cache.Format("%.0f", dProduct);
+        FormatQuoteFieldValue(item.m_strSymbol, nType, static_cast<int>(nSubType), &cache, static_cast<double>(nValue),
+            bTotal ? 52 : 51, 0, 1, NULL, FALSE);
     return cache;
 }
 
