@@ -479,16 +479,19 @@ LRESULT CSignalPaneWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
 void CSignalPaneWnd::SetPaneActive(BOOL bActive)
 {
     CPaneWnd::SetPaneActive(bActive);
-    m_manager.SetActive(bActive);
+    if (bActive && m_bReloadPending) {
+        m_bReloadPending = FALSE;
+        InitialUpdate();
+        return;
+    }
     if (!bActive) {
         std::lock_guard<std::mutex> lock(m_lock);
         m_pending.clear();
-        return;
     }
-    if (m_bReloadPending) {
-        m_bReloadPending = FALSE;
-        InitialUpdate();
-    }
+    m_manager.SetActive(bActive);
+    Invalidate(FALSE);
+    m_grid.Invalidate(FALSE);
+    m_marquee.Invalidate(FALSE);
 }
 
 BOOL CSignalPaneWnd::PreTranslateMessage(MSG* pMsg)
@@ -993,6 +996,13 @@ int CSignalPaneWnd::Print(CDC* pDC, int nScale)
         printAt(m_marquee, [&] { m_marquee.Print(pDC); });
         return 0;
     }
+    for (CSignalArrowButton* pButton : {&m_left, &m_right}) {
+        CRect rc;
+        pButton->GetClientRect(&rc);
+        printAt(*pButton, [&] { pButton->Draw(pDC, rc, pButton->IsWindowEnabled(), FALSE); });
+    }
+    printAt(m_top, [&] { m_top.Printing(pDC, kTopBitmap, 16, 16, kTopImage); });
+    printAt(m_scroll, [&] { m_scroll.Printing(pDC); });
     printAt(m_grid, [&] { m_grid.DrawTable(pDC); });
     if (pData->m_bShowTab)
         printAt(m_tabs, [&] { m_tabs.Print(pDC, nScale); });

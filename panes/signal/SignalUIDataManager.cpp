@@ -447,6 +447,9 @@ void CSignalUIDataManager::SetRowInserted(BOOL bInserted)
 
 void CSignalUIDataManager::SetActive(BOOL bActive)
 {
+    // Each activation marks the shown alert id active once more at the adapter, so only a change counts.
+    if (m_bActive == bActive)
+        return;
     m_bActive = bActive;
     if (bActive) {
         {
