@@ -87,11 +87,16 @@ int CSignalGridWnd::GetTextHeight()
     CFont* pFont = FontOf(1);
     if (pFont == NULL || GetSafeHwnd() == NULL)
         return 0;
-    CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(pFont);
-    const int nHeight = dc.GetTextExtent("國").cy;
-    dc.SelectObject(pOld);
-    return nHeight;
+    // Asked for every row and header placed: measured once per text font.
+    if (pFont != m_pMeasuredFont) {
+        CClientDC dc(this);
+        CFont* pOld = dc.SelectObject(pFont);
+        m_nTextHeight = dc.GetTextExtent("國").cy;
+        m_nNarrowWidth = dc.GetTextExtent("國...").cx;
+        dc.SelectObject(pOld);
+        m_pMeasuredFont = pFont;
+    }
+    return m_nTextHeight;
 }
 
 int CSignalGridWnd::FieldAt(int nCol) const
@@ -437,11 +442,8 @@ void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     CFont* pFont = FontOf(nField);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     // Too narrow for one letter and the ellipsis: the ellipsis alone.
-    CFont* pTextFont = FontOf(1);
-    CFont* pMeasured = pTextFont != NULL ? pDC->SelectObject(pTextFont) : NULL;
-    const BOOL bNarrow = !text.IsEmpty() && rc.Width() < pDC->GetTextExtent("國...").cx;
-    if (pMeasured != NULL)
-        pDC->SelectObject(pMeasured);
+    GetTextHeight();
+    const BOOL bNarrow = !text.IsEmpty() && rc.Width() < m_nNarrowWidth;
     pDC->DrawText(bNarrow ? CString("...") : text, &rc, nField >= 2 && nField <= 6 ? 0x8026 : 0x8024);
     if (nField == 3 && !bNarrow) {
         SignalItemPtr pItem = ItemAt(nRow);

@@ -18,7 +18,13 @@ class CSignalModeData;
 class CSignalGridWnd : public CTableWndBase {
 public:
     void SetDataManager(CSignalUIDataManager* pManager) { m_pManager = pManager; }
-    void SetSettings(CSignalModeData* pSettings) { m_pSettings = pSettings; }
+    void SetSettings(CSignalModeData* pSettings)
+    {
+        m_pSettings = pSettings;
+        ResetTextMetrics();
+    }
+    // The fonts may have changed: the letter sizes are measured again at the next use.
+    void ResetTextMetrics() { m_pMeasuredFont = nullptr; }
     void SetAlertTables(const CSignalAlertTables* pTables) { m_pAlertTables = pTables; }
     // Called after the first row moved, so the pane's scroll bar follows.
     void SetScrolledHandler(std::function<void()> onScrolled) { m_onScrolled = std::move(onScrolled); }
@@ -99,5 +105,9 @@ private:
     int m_nPageKeyRow = 0;
     int m_nKnownRows = 0;
     int m_nHoverRow = -1;
+    // The text font's letter height and the width of "國...", for the font measured last.
+    CFont* m_pMeasuredFont = nullptr;
+    int m_nTextHeight = 0;
+    int m_nNarrowWidth = 0;
     std::function<void()> m_onScrolled;
 };

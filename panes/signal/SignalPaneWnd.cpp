@@ -898,6 +898,7 @@ void CSignalPaneWnd::RelayoutForFont()
         return;
     pData->m_columnWidths.assign(static_cast<size_t>(pData->GetTabCount()), std::vector<UINT>());
     m_tabs.SetTabFont(pData->GetFont(0), TRUE);
+    m_grid.ResetTextMetrics();
     m_grid.SetRowHeight(0);
     m_grid.RecalcColumnsFromSettings();
     m_marquee.RemeasureLines();
