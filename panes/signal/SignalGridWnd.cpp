@@ -11,6 +11,7 @@
 #include "panes/PaneWnd.h"
 #include "panes/signal/SignalAlertTables.h"
 #include "panes/signal/SignalModeData.h"
+#include "panes/signal/SignalPaneWnd.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/StockMgr.h"
 
@@ -20,6 +21,7 @@
 BEGIN_MESSAGE_MAP(CSignalGridWnd, CTableWndBase)
     ON_WM_KEYDOWN()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEWHEEL()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
@@ -570,10 +572,8 @@ void CSignalGridWnd::SetHoverRow(int nRow)
 void CSignalGridWnd::UpdateHover(CPoint point)
 {
     int nRow = -1;
-    int nCol = -1;
     CRect cell;
-    const BOOL bOnName = HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1
-        && point.x > cell.left && point.x < cell.right && IsOverName(nRow, cell, point);
+    const BOOL bOnName = HitName(point, nRow, cell);
     SetHoverRow(bOnName ? nRow : -1);
 }
 
@@ -623,19 +623,37 @@ BOOL CSignalGridWnd::OnMouseWheel(UINT, short zDelta, CPoint)
     return TRUE;
 }
 
+BOOL CSignalGridWnd::HitName(CPoint point, int& nRow, CRect& cell)
+{
+    int nCol = -1;
+    return HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1 && point.x > cell.left
+        && point.x < cell.right && IsOverName(nRow, cell, point);
+}
+
 void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     int nRow = -1;
-    int nCol = -1;
     CRect cell;
-    if (HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1 && point.x > cell.left
-        && point.x < cell.right && IsOverName(nRow, cell, point)) {
+    if (HitName(point, nRow, cell)) {
         SignalItemPtr pItem = ItemAt(nRow);
         auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
         if (pItem && pPane != NULL)
             pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
     }
     CTableWndBase::OnLButtonDown(nFlags, point);
+}
+
+void CSignalGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    int nRow = -1;
+    CRect cell;
+    if (HitName(point, nRow, cell)) {
+        SignalItemPtr pItem = ItemAt(nRow);
+        auto* pPane = dynamic_cast<CSignalPaneWnd*>(GetParent());
+        if (pItem && pPane != NULL)
+            pPane->OpenSymbolLink(pItem->m_strSymbol);
+    }
+    CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 
 CString CSignalGridWnd::GetTooltipText(int nRow)

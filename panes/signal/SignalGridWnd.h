@@ -65,6 +65,8 @@ public:
     std::vector<UINT> GetPositionWidths() const;
     // The point lies on the row's name: in the name cell, no further right than its text.
     BOOL IsOverName(int nRow, const CRect& cell, CPoint point);
+    // A point strictly inside the name column and over a row's name: that row and its cell.
+    BOOL HitName(CPoint point, int& nRow, CRect& cell);
     int GetHoverRow() const { return m_nHoverRow; }
     // The hover row from a point in client coordinates; the changed cells repaint.
     void UpdateHover(CPoint point);
@@ -80,6 +82,7 @@ protected:
 
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);

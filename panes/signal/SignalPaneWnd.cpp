@@ -64,6 +64,8 @@ const UINT kRightTip = 40032;
 const UINT kAddToListText = 40031;
 // The login server's notice that the alert lists changed (kind at byte 72).
 const int kAlertsChangedCommand = 25;
+// The main window's link that opens a symbol's own page.
+const int kSymbolPageLink = 51;
 // Symbol-menu commands after which the marquee stays held.
 const UINT kHoldingCommands[] = {SIGNAL_ADD_TO_LIST, 6729, 6730};
 
@@ -690,6 +692,12 @@ void CSignalPaneWnd::OnAddToList()
         pData->m_watchList.GetID());
 }
 
+void CSignalPaneWnd::OpenSymbolLink(const CString& strSymbol)
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostLinkCommand(kSymbolPageLink, strSymbol);
+}
+
 void CSignalPaneWnd::OnEditLists()
 {
     if (CMainFrame* pMain = GetMainFrameOf(this))
@@ -839,10 +847,8 @@ void CSignalPaneWnd::OnContextMenu(CWnd* pWnd, CPoint point)
         CPoint ptGrid = point;
         m_grid.ScreenToClient(&ptGrid);
         int nRow = -1;
-        int nCol = -1;
         CRect cell;
-        if (m_grid.HitTestCell(ptGrid.x, ptGrid.y, &nRow, &nCol, &cell) && m_grid.FieldAt(nCol) == 1
-            && m_grid.IsOverName(nRow, cell, ptGrid)) {
+        if (m_grid.HitName(ptGrid, nRow, cell)) {
             if (SignalItemPtr pItem = m_grid.ItemAt(nRow)) {
                 CPoint corner(cell.left, cell.bottom);
                 m_grid.ClientToScreen(&corner);

@@ -86,6 +86,8 @@ public:
     // The main window's menu for a symbol, with "add to a list", at a screen point.
     void ShowSymbolMenu(const CString& strSymbol, CPoint point);
     const CString& GetMenuSymbol() const { return m_strMenuSymbol; }
+    // A double click on a name: the main window opens the symbol's page.
+    void OpenSymbolLink(const CString& strSymbol);
 
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
