@@ -630,29 +630,26 @@ BOOL CSignalGridWnd::HitName(CPoint point, int& nRow, CRect& cell)
         && point.x < cell.right && IsOverName(nRow, cell, point);
 }
 
-void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
+SignalItemPtr CSignalGridWnd::ItemOnName(CPoint point)
 {
     int nRow = -1;
     CRect cell;
-    if (HitName(point, nRow, cell)) {
-        SignalItemPtr pItem = ItemAt(nRow);
-        auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
-        if (pItem && pPane != NULL)
-            pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
-    }
+    return HitName(point, nRow, cell) ? ItemAt(nRow) : nullptr;
+}
+
+void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
+    if (SignalItemPtr pItem = ItemOnName(point); pItem && pPane != NULL)
+        pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
     CTableWndBase::OnLButtonDown(nFlags, point);
 }
 
 void CSignalGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    int nRow = -1;
-    CRect cell;
-    if (HitName(point, nRow, cell)) {
-        SignalItemPtr pItem = ItemAt(nRow);
-        auto* pPane = dynamic_cast<CSignalPaneWnd*>(GetParent());
-        if (pItem && pPane != NULL)
-            pPane->OpenSymbolLink(pItem->m_strSymbol);
-    }
+    auto* pPane = dynamic_cast<CSignalPaneWnd*>(GetParent());
+    if (SignalItemPtr pItem = ItemOnName(point); pItem && pPane != NULL)
+        pPane->OpenSymbolLink(pItem->m_strSymbol);
     CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 

@@ -67,6 +67,8 @@ public:
     BOOL IsOverName(int nRow, const CRect& cell, CPoint point);
     // A point strictly inside the name column and over a row's name: that row and its cell.
     BOOL HitName(CPoint point, int& nRow, CRect& cell);
+    // The signal whose name lies under the point; empty elsewhere.
+    SignalItemPtr ItemOnName(CPoint point);
     int GetHoverRow() const { return m_nHoverRow; }
     // The hover row from a point in client coordinates; the changed cells repaint.
     void UpdateHover(CPoint point);
