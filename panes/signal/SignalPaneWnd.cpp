@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CSignalPaneWnd, CPaneWnd)
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(SIGNAL_TOP_ID, OnTop)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+    ON_MESSAGE(WM_PANE_LIST, OnSymbolListChange)
     ON_COMMAND(SIGNAL_ADD_TO_LIST, OnAddToList)
     ON_COMMAND(SIGNAL_EDIT_LISTS, OnEditLists)
     ON_COMMAND_RANGE(SIGNAL_ARROW_LEFT, SIGNAL_ARROW_RIGHT, OnColumnScroll)
@@ -474,6 +475,25 @@ LRESULT CSignalPaneWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
         return 0;
     m_grid.Reload();
     m_marquee.Reload();
+    m_manager.ApplyModeData(pData);
+    return 0;
+}
+
+LRESULT CSignalPaneWnd::OnSymbolListChange(WPARAM wParam, LPARAM)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    auto* pID = reinterpret_cast<CListID*>(wParam);
+    if (pData == NULL || !pData->m_bSymbolList || pID == NULL || pID->GetType() == 3)
+        return 0;
+    if (*pID == pData->m_watchList)
+        return 0;
+    pData->m_watchList = *pID;
+    pData->BindListID(&pData->m_watchList);
+    RebuildTabs(TRUE);
+    RelayoutClient();
+    ShowModeWindows();
+    Invalidate(FALSE);
+    SetPageModified(1);
     m_manager.ApplyModeData(pData);
     return 0;
 }

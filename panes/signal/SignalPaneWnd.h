@@ -132,6 +132,8 @@ protected:
     afx_msg void OnAddToList();
     afx_msg void OnEditLists();
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    // The page's symbol list, followed when the settings say so.
+    afx_msg LRESULT OnSymbolListChange(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 

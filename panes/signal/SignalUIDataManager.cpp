@@ -75,6 +75,7 @@ BOOL CSignalUIDataManager::ApplyModeData(const CSignalModeData* pSettings)
         std::unique_lock<std::shared_mutex> lock(m_settingsLock);
         m_pSettings = std::make_unique<CSignalModeData>();
         m_pSettings->CopyFrom(pSettings);
+        m_filter.BuildSymbolFilter(*m_pSettings);
     }
     return RebuildLists();
 }

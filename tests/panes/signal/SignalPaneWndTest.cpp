@@ -4,12 +4,15 @@
 #include "outside/ZNProxy/ZNSignals.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/signal/SignalModeData.h"
 #include "quotedata/StockList.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -387,4 +390,32 @@ TEST_F(SignalPaneTest, TheLoginServersAlertNoticeReloadsTheList)
         pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
         EXPECT_EQ(grid.GetFirstRow(), notice.nFirstRow) << notice.nCommand;
     }
+}
+
+TEST_F(SignalPaneTest, FollowingThePagesListShowsOnlyItsSymbolsSignals)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    ASSERT_GT(grid.GetRowCount(), 0);
+    std::set<CString> shown;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        shown.insert(pPane->GetDataManager().GetItem(row)->m_strSymbol);
+    ASSERT_GE(shown.size(), 2u);
+    const CString kept = *shown.begin();
+
+    CListID special;
+    special.SetData(3, "1", 0);
+    pPane->m_data.m_bSymbolList = 1;
+    pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&special));
+    EXPECT_NE(pPane->m_data.m_watchList.GetType(), 3) << "a special list is not followed";
+
+    CListID list;
+    list.SetData(5, kept, 0);
+    pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&list));
+    Settle();
+    EXPECT_EQ(pPane->m_data.m_watchList, list);
+    ASSERT_GT(grid.GetRowCount(), 0);
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        ASSERT_STREQ(pPane->GetDataManager().GetItem(row)->m_strSymbol, kept) << row;
 }
