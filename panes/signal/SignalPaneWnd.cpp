@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CSignalPaneWnd, CPaneWnd)
     ON_COMMAND(SIGNAL_TOP_ID, OnTop)
     ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
     ON_MESSAGE(WM_PANE_LIST, OnSymbolListChange)
+    ON_MESSAGE(WM_PAGE_COLORSET, OnColorSetChange)
     ON_COMMAND(SIGNAL_ADD_TO_LIST, OnAddToList)
     ON_COMMAND(SIGNAL_EDIT_LISTS, OnEditLists)
     ON_COMMAND_RANGE(SIGNAL_ARROW_LEFT, SIGNAL_ARROW_RIGHT, OnColumnScroll)
@@ -496,6 +497,32 @@ LRESULT CSignalPaneWnd::OnSymbolListChange(WPARAM wParam, LPARAM)
     SetPageModified(1);
     m_manager.ApplyModeData(pData);
     return 0;
+}
+
+LRESULT CSignalPaneWnd::OnColorSetChange(WPARAM, LPARAM)
+{
+    if (!IsReady())
+        return 0;
+    CColorSet* pColors = GetColorSetOf(this);
+    const int nStyle = pColors != NULL ? pColors->GetStyle() : 0;
+    Invalidate(FALSE);
+    m_grid.Invalidate(FALSE);
+    m_marquee.Invalidate(FALSE);
+    m_scroll.ColorSetChange(nStyle);
+    if (m_tabs.GetSafeHwnd() != NULL) {
+        m_tabs.SetBKColor(nStyle, GetPaneColor(20, RGB(0, 0, 0)));
+        m_tabs.Invalidate(FALSE);
+    }
+    m_left.Invalidate(FALSE);
+    m_right.Invalidate(FALSE);
+    return 0;
+}
+
+void CSignalPaneWnd::RedrawIfDirty(BOOL bForce)
+{
+    m_marquee.SetHold(bForce);
+    if (!bForce)
+        m_marquee.Invalidate(FALSE);
 }
 
 void CSignalPaneWnd::SetPaneActive(BOOL bActive)

@@ -96,6 +96,8 @@ public:
     void OnShowView(BOOL bShow) override;
     BOOL WantKeyMessage(MSG* pMsg) override;
     void SetPaneActive(BOOL bActive) override;
+    // The page holds the marquee while it redraws itself.
+    void RedrawIfDirty(BOOL bForce) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     CString GetPaneTitle(BOOL bFull) override;
     int Print(CDC* pDC, int nScale) override;
@@ -132,6 +134,7 @@ protected:
     afx_msg void OnAddToList();
     afx_msg void OnEditLists();
     afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
     // The page's symbol list, followed when the settings say so.
     afx_msg LRESULT OnSymbolListChange(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
