@@ -1,10 +1,12 @@
-// The sequence numbers a signal list holds, to drop duplicates: a sorted
-// vector, since numbers mostly come in rising order and leave from the
-// oldest, where a tree paid an allocation and a rebalance for each.
+// The sequence numbers a signal list holds, to drop duplicates, sorted in a
+// deque: numbers mostly come in rising order, history blocks go in at the
+// front and the oldest leave first, where a tree paid an allocation and a
+// rebalance for each.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class CSignalSeqSet {
@@ -18,5 +20,5 @@ public:
     size_t Size() const { return m_seqs.size(); }
 
 private:
-    std::vector<uint32_t> m_seqs;
+    std::deque<uint32_t> m_seqs;
 };
