@@ -3,6 +3,7 @@
 #include "outside/ZNProxy/ZNExchanges.h"
 #include "outside/ZNProxy/ZNRecord.h"
 #include "outside/ZNProxy/ZNServer.h"
+#include "outside/ZNProxy/ZNSignalSource.h"
 #include "outside/ZNProxy/ZNSignals.h"
 
 #include <cstdio>
@@ -156,6 +157,8 @@ BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount)
                 infos.push_back(info);
         }
     }
+    // The screening alerts are named like symbols, so a list of them loads too.
+    ZNAppendAlertInfos(pszCodes, infos);
     // Codes the market does not list are left out, so callers see a short count.
     return !infos.empty() && ZNHandOut(infos, ppRecords, pnCount);
 }

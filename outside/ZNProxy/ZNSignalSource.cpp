@@ -6,6 +6,7 @@
 #include "outside/simmarket/SimCalendar.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -79,4 +80,26 @@ void ZNCollectSignals(const CString& strAlertID, int& nFrom, std::vector<std::ve
             msgs.push_back(MakeBlock(*rule, *market, nDate, hits, nFirst, std::min(nFirst + kBlock, nCount)));
     }
     nFrom = nCount;
+}
+
+void ZNAppendAlertInfos(LPCSTR pszCodes, std::vector<ZNSymbolInfo>& infos)
+{
+    if (pszCodes == nullptr)
+        return;
+    const CString codes(pszCodes);
+    int nStart = 0;
+    for (CString code = codes.Tokenize(",", nStart); nStart >= 0; code = codes.Tokenize(",", nStart)) {
+        code.Trim();
+        for (const CSimAlertRule& rule : SimDefaultAlertRules()) {
+            if (code.IsEmpty() || rule.m_strID != code)
+                continue;
+            ZNSymbolInfo info = {};
+            info.m_nExchID = static_cast<short>(rule.m_nMarket);
+            info.m_nType = ZN_ALERT_RECORD_TYPE;
+            strncpy(info.m_szCode, rule.m_strID, sizeof(info.m_szCode) - 1);
+            strncpy(info.m_szName, rule.m_strName, sizeof(info.m_szName) - 1);
+            infos.push_back(info);
+            break;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // file over the market's ticks of the day.
 #pragma once
 
+#include "outside/ZNProxy/ZNProxyConstants.h"
 #include "platform/core/String.h"
 
 #include <vector>
@@ -10,3 +11,10 @@
 // so far in blocks of 200, newest block first, then only what is new; a
 // start-of-day message when the market's day moves on.
 void ZNCollectSignals(const CString& strAlertID, int& nFrom, std::vector<std::vector<char>>& msgs);
+
+// The record type of a screening alert listed among the symbols.
+const short ZN_ALERT_RECORD_TYPE = 21;
+
+// The alert ids among comma-separated codes, listed as the server lists its
+// symbols: market, id, name and record type 21.
+void ZNAppendAlertInfos(LPCSTR pszCodes, std::vector<ZNSymbolInfo>& infos);

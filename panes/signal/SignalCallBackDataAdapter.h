@@ -5,6 +5,8 @@
 
 #include "panes/signal/SignalDataStore.h"
 
+#include <set>
+
 #include <functional>
 
 class ISignalDataListener {

@@ -101,7 +101,7 @@ BOOL CSignalDataSet::TakeRecords(const SignalCallBackData& msg, const CSignalMes
         if (!record)
             break;
         const uint32_t nSeq = msg.nFirstSeq + static_cast<uint32_t>(i);
-        if (!m_seqs.insert(nSeq).second)
+        if (!m_seqs.Insert(nSeq))
             continue;
         SignalItemPtr item = BuildSignalItem(header, *record, nSeq);
         if (!item)
@@ -118,9 +118,12 @@ void CSignalDataSet::TrimMain(size_t nAbove)
     if (!m_pMain || m_pMain->size() <= nAbove)
         return;
     const auto cut = m_pMain->begin() + static_cast<std::ptrdiff_t>(m_pMain->size() - KEEP);
+    std::vector<uint32_t> gone;
+    gone.reserve(static_cast<size_t>(cut - m_pMain->begin()));
     for (auto it = m_pMain->begin(); it != cut; ++it)
         if (*it)
-            m_seqs.erase(static_cast<uint32_t>((*it)->m_nSeq));
+            gone.push_back(static_cast<uint32_t>((*it)->m_nSeq));
+    m_seqs.EraseAll(std::move(gone));
     m_pMain->erase(m_pMain->begin(), cut);
 }
 
@@ -213,7 +216,7 @@ void CSignalDataSet::Reset()
             m_pMain->clear();
         if (m_pStaging)
             m_pStaging->clear();
-        m_seqs.clear();
+        m_seqs.Clear();
     }
     std::lock_guard<std::mutex> lock(m_nameLock);
     m_names.clear();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "panes/signal/SignalItem.h"
+#include "panes/signal/SignalSeqSet.h"
 
 #include <mutex>
-#include <set>
 
 class CSignalDataSet {
 public:
@@ -40,7 +40,7 @@ private:
     int m_nState = 0;
     SignalItemVectorPtr m_pMain;
     SignalItemVectorPtr m_pStaging;
-    std::set<uint32_t> m_seqs;
+    CSignalSeqSet m_seqs;
     std::mutex m_nameLock;
     std::map<CString, CString> m_names;
     CSignalMarketTexts m_marketTexts;

@@ -2,6 +2,7 @@
 
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muSymbol/SymbolTableMgr.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 
 namespace {
@@ -53,6 +54,22 @@ void CSignalFilter::SetSymbolFilter(const std::vector<CString>& symbols)
     m_symbols.clear();
     for (CString symbol : symbols)
         m_symbols.insert(symbol.MakeUpper());
+}
+
+void CSignalFilter::BuildSymbolFilter(CSignalModeData& settings)
+{
+    CListID* pID = settings.GetListID(1);
+    CStockList* pList = NULL;
+    if (pID == NULL || g_pStockMgr == NULL || !g_pStockMgr->CreateStockList(pID, &pList, 1) || pList == NULL)
+        return;
+    std::vector<CString> symbols;
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        CString symbol;
+        pList->GetSymbolStr(i, symbol, FALSE);
+        symbols.push_back(symbol);
+    }
+    pList->Release();
+    SetSymbolFilter(symbols);
 }
 
 BOOL CSignalFilter::PassesExchange(const CSignalModeData& settings, const CSignalItem& item) const

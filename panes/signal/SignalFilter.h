@@ -32,6 +32,8 @@ public:
     void FilterItems(const CSignalModeData& settings, const SignalItemVector& in, SignalItemVector& out);
     BOOL GetThreshold(const CSignalModeData& settings, int nMarket, int nKind, double& dThreshold) const;
     void SetSymbolFilter(const std::vector<CString>& symbols);
+    // The symbols of the settings' watch list, as the quote hub lists it; kept as it was when the list cannot be made.
+    void BuildSymbolFilter(CSignalModeData& settings);
     // Fills the built-in alerts' message placeholders from their condition.
     static void FormatMessage(const CSignalModeData& settings, const CSignalItem* pItem, CString& strText);
 

@@ -11,6 +11,7 @@
 #include "panes/PaneWnd.h"
 #include "panes/signal/SignalAlertTables.h"
 #include "panes/signal/SignalModeData.h"
+#include "panes/signal/SignalPaneWnd.h"
 #include "quotedata/QuoteFieldFormat.h"
 #include "quotedata/StockMgr.h"
 
@@ -20,6 +21,7 @@
 BEGIN_MESSAGE_MAP(CSignalGridWnd, CTableWndBase)
     ON_WM_KEYDOWN()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEWHEEL()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
@@ -87,11 +89,16 @@ int CSignalGridWnd::GetTextHeight()
     CFont* pFont = FontOf(1);
     if (pFont == NULL || GetSafeHwnd() == NULL)
         return 0;
-    CClientDC dc(this);
-    CFont* pOld = dc.SelectObject(pFont);
-    const int nHeight = dc.GetTextExtent("國").cy;
-    dc.SelectObject(pOld);
-    return nHeight;
+    // Asked for every row and header placed: measured once per text font.
+    if (pFont != m_pMeasuredFont) {
+        CClientDC dc(this);
+        CFont* pOld = dc.SelectObject(pFont);
+        m_nTextHeight = dc.GetTextExtent("國").cy;
+        m_nNarrowWidth = dc.GetTextExtent("國...").cx;
+        dc.SelectObject(pOld);
+        m_pMeasuredFont = pFont;
+    }
+    return m_nTextHeight;
 }
 
 int CSignalGridWnd::FieldAt(int nCol) const
@@ -287,16 +294,14 @@ CString CSignalGridWnd::GetVolumeText(CSignalItem& item, BOOL bTotal)
     const int nValue = bTotal ? item.m_nTotalVolume : item.m_nVolume;
     if (!cache.IsEmpty() || nValue == -1 || item.m_strSymbol.IsEmpty())
         return cache;
-    // The product is for the text only: the item is shared by every pane and reload.
-    const double dProduct = static_cast<double>(nValue) * static_cast<double>(LookUpValue(186, item.m_strSymbol, 1));
+    // In lots, as the quote and tick panes show a trade; the trade unit (value
+    // 186) only turns lots into shares for the volume alerts' thresholds.
     int nType = 0;
     long nSubType = 0;
     if (g_pStockMgr != NULL && g_pStockMgr->LookUpSymbolInt(110, item.m_strSymbol, "", nType)
         && g_pStockMgr->LookUpSymbolValue(111, item.m_strSymbol, "", nSubType))
-        FormatQuoteFieldValue(item.m_strSymbol, nType, static_cast<int>(nSubType), &cache, dProduct, bTotal ? 52 : 51,
-            0, 1, NULL, FALSE);
-    else
-        cache.Format("%.0f", dProduct);
+        FormatQuoteFieldValue(item.m_strSymbol, nType, static_cast<int>(nSubType), &cache, static_cast<double>(nValue),
+            bTotal ? 52 : 51, 0, 1, NULL, FALSE);
     return cache;
 }
 
@@ -439,11 +444,8 @@ void CSignalGridWnd::DrawCell(int nRow, int nCol, CRect* pRect, CDC* pDC)
     CFont* pFont = FontOf(nField);
     CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     // Too narrow for one letter and the ellipsis: the ellipsis alone.
-    CFont* pTextFont = FontOf(1);
-    CFont* pMeasured = pTextFont != NULL ? pDC->SelectObject(pTextFont) : NULL;
-    const BOOL bNarrow = !text.IsEmpty() && rc.Width() < pDC->GetTextExtent("國...").cx;
-    if (pMeasured != NULL)
-        pDC->SelectObject(pMeasured);
+    GetTextHeight();
+    const BOOL bNarrow = !text.IsEmpty() && rc.Width() < m_nNarrowWidth;
     pDC->DrawText(bNarrow ? CString("...") : text, &rc, nField >= 2 && nField <= 6 ? 0x8026 : 0x8024);
     if (nField == 3 && !bNarrow) {
         SignalItemPtr pItem = ItemAt(nRow);
@@ -570,10 +572,8 @@ void CSignalGridWnd::SetHoverRow(int nRow)
 void CSignalGridWnd::UpdateHover(CPoint point)
 {
     int nRow = -1;
-    int nCol = -1;
     CRect cell;
-    const BOOL bOnName = HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1
-        && point.x > cell.left && point.x < cell.right && IsOverName(nRow, cell, point);
+    const BOOL bOnName = HitName(point, nRow, cell);
     SetHoverRow(bOnName ? nRow : -1);
 }
 
@@ -623,19 +623,34 @@ BOOL CSignalGridWnd::OnMouseWheel(UINT, short zDelta, CPoint)
     return TRUE;
 }
 
-void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
+BOOL CSignalGridWnd::HitName(CPoint point, int& nRow, CRect& cell)
+{
+    int nCol = -1;
+    return HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1 && point.x > cell.left
+        && point.x < cell.right && IsOverName(nRow, cell, point);
+}
+
+SignalItemPtr CSignalGridWnd::ItemOnName(CPoint point)
 {
     int nRow = -1;
-    int nCol = -1;
     CRect cell;
-    if (HitTestCell(point.x, point.y, &nRow, &nCol, &cell) && FieldAt(nCol) == 1 && point.x > cell.left
-        && point.x < cell.right && IsOverName(nRow, cell, point)) {
-        SignalItemPtr pItem = ItemAt(nRow);
-        auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
-        if (pItem && pPane != NULL)
-            pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
-    }
+    return HitName(point, nRow, cell) ? ItemAt(nRow) : nullptr;
+}
+
+void CSignalGridWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    auto* pPane = dynamic_cast<CPaneWnd*>(GetParent());
+    if (SignalItemPtr pItem = ItemOnName(point); pItem && pPane != NULL)
+        pPane->BroadcastSymbol(pItem->m_strSymbol, TRUE);
     CTableWndBase::OnLButtonDown(nFlags, point);
+}
+
+void CSignalGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    auto* pPane = dynamic_cast<CSignalPaneWnd*>(GetParent());
+    if (SignalItemPtr pItem = ItemOnName(point); pItem && pPane != NULL)
+        pPane->OpenSymbolLink(pItem->m_strSymbol);
+    CTableWndBase::OnLButtonDblClk(nFlags, point);
 }
 
 CString CSignalGridWnd::GetTooltipText(int nRow)

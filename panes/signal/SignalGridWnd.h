@@ -18,7 +18,13 @@ class CSignalModeData;
 class CSignalGridWnd : public CTableWndBase {
 public:
     void SetDataManager(CSignalUIDataManager* pManager) { m_pManager = pManager; }
-    void SetSettings(CSignalModeData* pSettings) { m_pSettings = pSettings; }
+    void SetSettings(CSignalModeData* pSettings)
+    {
+        m_pSettings = pSettings;
+        ResetTextMetrics();
+    }
+    // The fonts may have changed: the letter sizes are measured again at the next use.
+    void ResetTextMetrics() { m_pMeasuredFont = nullptr; }
     void SetAlertTables(const CSignalAlertTables* pTables) { m_pAlertTables = pTables; }
     // Called after the first row moved, so the pane's scroll bar follows.
     void SetScrolledHandler(std::function<void()> onScrolled) { m_onScrolled = std::move(onScrolled); }
@@ -59,6 +65,10 @@ public:
     std::vector<UINT> GetPositionWidths() const;
     // The point lies on the row's name: in the name cell, no further right than its text.
     BOOL IsOverName(int nRow, const CRect& cell, CPoint point);
+    // A point strictly inside the name column and over a row's name: that row and its cell.
+    BOOL HitName(CPoint point, int& nRow, CRect& cell);
+    // The signal whose name lies under the point; empty elsewhere.
+    SignalItemPtr ItemOnName(CPoint point);
     int GetHoverRow() const { return m_nHoverRow; }
     // The hover row from a point in client coordinates; the changed cells repaint.
     void UpdateHover(CPoint point);
@@ -74,6 +84,7 @@ protected:
 
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
@@ -99,5 +110,9 @@ private:
     int m_nPageKeyRow = 0;
     int m_nKnownRows = 0;
     int m_nHoverRow = -1;
+    // The text font's letter height and the width of "國...", for the font measured last.
+    CFont* m_pMeasuredFont = nullptr;
+    int m_nTextHeight = 0;
+    int m_nNarrowWidth = 0;
     std::function<void()> m_onScrolled;
 };

@@ -61,7 +61,18 @@ BOOL LookUpSignalAlertName(const CString& strAlertID, CString& strName)
 
 CString FormatSignalTime(int nSeconds)
 {
-    // Every record of every message passes here, so no general formatter.
+    // Every record of every message passes here: the usual day's times by hand.
+    if (nSeconds >= 0 && nSeconds < 100 * 3600) {
+        const int parts[3] = {nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60};
+        char text[8] = {};
+        for (int i = 0; i < 3; ++i) {
+            text[3 * i] = static_cast<char>('0' + parts[i] / 10);
+            text[3 * i + 1] = static_cast<char>('0' + parts[i] % 10);
+            if (i < 2)
+                text[3 * i + 2] = ':';
+        }
+        return CString(text, 8);
+    }
     char text[32];
     const int nLength = snprintf(text, sizeof(text), "%02d:%02d:%02d", nSeconds / 3600, nSeconds / 60 % 60, nSeconds % 60);
     return CString(text, nLength);

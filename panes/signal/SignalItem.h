@@ -89,7 +89,8 @@ public:
     int16_t m_nMarket = 0;
     int m_nExtra[8] = {};
     CString m_strExtra[8];
-    std::vector<std::array<unsigned char, 16>> m_values = std::vector<std::array<unsigned char, 16>>(3);
+    // Three 16-byte values held in the item, so that building one allocates once.
+    std::array<std::array<unsigned char, 16>, 3> m_values = {};
 };
 
 using SignalItemPtr = std::shared_ptr<CSignalItem>;

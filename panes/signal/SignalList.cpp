@@ -16,7 +16,7 @@ void CSignalList::CreateItems()
         m_pItems = std::make_shared<SignalItemVector>();
 }
 
-std::set<int>* CSignalList::SeqsOf(int nKind)
+CSignalSeqSet* CSignalList::SeqsOf(int nKind)
 {
     if (nKind == SIGNAL_KIND_PRICE)
         return &m_seqs24;
@@ -36,9 +36,16 @@ void CSignalList::TrimLocked(size_t nAbove)
     if (!m_pItems || m_pItems->size() <= nAbove)
         return;
     const auto cut = m_pItems->begin() + static_cast<std::ptrdiff_t>(m_pItems->size() - CSignalDataSet::KEEP);
-    for (auto it = m_pItems->begin(); it != cut; ++it)
-        if (std::set<int>* seqs = SeqsOf((*it)->m_nKind))
-            seqs->erase((*it)->m_nSeq);
+    std::vector<uint32_t> gone24;
+    std::vector<uint32_t> gone25;
+    for (auto it = m_pItems->begin(); it != cut; ++it) {
+        if ((*it)->m_nKind == SIGNAL_KIND_PRICE)
+            gone24.push_back(static_cast<uint32_t>((*it)->m_nSeq));
+        else if ((*it)->m_nKind == SIGNAL_KIND_VOLUME)
+            gone25.push_back(static_cast<uint32_t>((*it)->m_nSeq));
+    }
+    m_seqs24.EraseAll(std::move(gone24));
+    m_seqs25.EraseAll(std::move(gone25));
     m_pItems->erase(m_pItems->begin(), cut);
 }
 
@@ -52,8 +59,8 @@ BOOL CSignalList::Replace(const SignalItemVector& items)
     } else {
         auto fresh = std::make_shared<SignalItemVector>();
         for (const SignalItemPtr& item : items) {
-            std::set<int>* seqs = item ? SeqsOf(item->m_nKind) : nullptr;
-            if (seqs && seqs->insert(item->m_nSeq).second)
+            CSignalSeqSet* seqs = item ? SeqsOf(item->m_nKind) : nullptr;
+            if (seqs && seqs->Insert(static_cast<uint32_t>(item->m_nSeq)))
                 fresh->push_back(item);
         }
         if (m_pItems)
@@ -87,8 +94,8 @@ BOOL CSignalList::Append(const SignalItemVector& items, SignalItemVector& added,
             return FALSE;
         if (items.front()->m_nTradeDate > last->m_nTradeDate) {
             m_pItems->clear();
-            m_seqs24.clear();
-            m_seqs25.clear();
+            m_seqs24.Clear();
+            m_seqs25.Clear();
         } else {
             if (!m_bKeepAll && m_pItems->size() >= CSignalDataSet::KEEP && items.back()->m_nTime <= first->m_nTime)
                 return FALSE;
@@ -99,8 +106,8 @@ BOOL CSignalList::Append(const SignalItemVector& items, SignalItemVector& added,
         if (!item)
             continue;
         if (!IsAll()) {
-            std::set<int>* seqs = SeqsOf(item->m_nKind);
-            if (!seqs || !seqs->insert(item->m_nSeq).second)
+            CSignalSeqSet* seqs = SeqsOf(item->m_nKind);
+            if (!seqs || !seqs->Insert(static_cast<uint32_t>(item->m_nSeq)))
                 continue;
         }
         added.push_back(item);
@@ -143,8 +150,8 @@ void CSignalList::Clear()
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_pItems)
         m_pItems->clear();
-    m_seqs24.clear();
-    m_seqs25.clear();
+    m_seqs24.Clear();
+    m_seqs25.Clear();
 }
 
 void CSignalList::SetKeepAll(BOOL bKeepAll)

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "panes/signal/SignalItem.h"
+#include "panes/signal/SignalSeqSet.h"
 
 #include <mutex>
-#include <set>
 
 class CSignalList {
 public:
@@ -27,15 +27,15 @@ public:
     void Trim();
 
 private:
-    std::set<int>* SeqsOf(int nKind);
+    CSignalSeqSet* SeqsOf(int nKind);
     void TrimLocked(size_t nAbove);
     void SortLocked();
 
     CString m_strName;
     mutable std::mutex m_lock;
     SignalItemVectorPtr m_pItems;
-    std::set<int> m_seqs24;
-    std::set<int> m_seqs25;
+    CSignalSeqSet m_seqs24;
+    CSignalSeqSet m_seqs25;
     BOOL m_bKeepAll = FALSE;
 };
 

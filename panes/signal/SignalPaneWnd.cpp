@@ -5,13 +5,21 @@
 #include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/SignalModeSheet.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxyConstants.h"
+#include "outside/muStock/StockKey.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUI/MUTabCtrl.h"
 #include "platform/kit/XTPCommandBars.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
 #include "panes/signal/SignalModeData.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CSignalPaneWnd, CPaneWnd)
 
@@ -37,6 +45,12 @@ BEGIN_MESSAGE_MAP(CSignalPaneWnd, CPaneWnd)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(SIGNAL_TOP_ID, OnTop)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginNotify)
+    ON_MESSAGE(WM_PANE_LIST, OnSymbolListChange)
+    ON_MESSAGE(WM_PAGE_COLORSET, OnColorSetChange)
+    ON_COMMAND(SIGNAL_ADD_TO_LIST, OnAddToList)
+    ON_COMMAND(SIGNAL_EDIT_LISTS, OnEditLists)
+    ON_COMMAND_RANGE(SIGNAL_ARROW_LEFT, SIGNAL_ARROW_RIGHT, OnColumnScroll)
 END_MESSAGE_MAP()
 
 namespace {
@@ -46,10 +60,25 @@ const int kSideWidth = 16;
 // The top button's picture: image 9 of bitmap 57, 16 by 16, grey transparent.
 const UINT kTopBitmap = 57;
 const int kTopImage = 9;
+const UINT kTopTip = 47332;
+const UINT kLeftTip = 40033;
+const UINT kRightTip = 40032;
+const UINT kAddToListText = 40031;
+// The login server's notice that the alert lists changed (kind at byte 72).
+const int kAlertsChangedCommand = 25;
+// The main window's link that opens a symbol's own page.
+const int kSymbolPageLink = 51;
+// Symbol-menu commands after which the marquee stays held.
+const UINT kHoldingCommands[] = {SIGNAL_ADD_TO_LIST, 6729, 6730};
 
 } // namespace
 
 CSignalPaneWnd::CSignalPaneWnd() = default;
+
+CSignalPaneWnd::~CSignalPaneWnd()
+{
+    ReleaseAlertList();
+}
 
 CSignalModeData* CSignalPaneWnd::GetSignalModeData()
 {
@@ -78,6 +107,13 @@ int CSignalPaneWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_top.SetBitmap(kTopBitmap, 16, 16, kTopImage, RGB(0xC0, 0xC0, 0xC0));
     m_top.SetStyle(MUUI_ICONBUTTON_FLAT, TRUE);
+    if (!m_left.Create(rcEmpty, this, SIGNAL_ARROW_LEFT) || !m_right.Create(rcEmpty, this, SIGNAL_ARROW_RIGHT))
+        return -1;
+    if (m_tips.Create(this)) {
+        m_tips.AddTool(&m_top, kTopTip);
+        m_tips.AddTool(&m_left, kLeftTip);
+        m_tips.AddTool(&m_right, kRightTip);
+    }
     m_grid.SetScrolledHandler([this] { UpdateScrollBar(); });
     m_tabs.SetBKColor(pColors != NULL ? pColors->GetStyle() : 0, GetPaneColor(20, RGB(0, 0, 0)));
     return 0;
@@ -90,8 +126,10 @@ void CSignalPaneWnd::InitialUpdate()
     if (pData == NULL)
         return;
     pData->Validate();
+    pData->NormalizeAlertIDs();
     m_pEvents = std::make_shared<CSigalUIEventAdapter>(this);
     m_manager.SetEventAdapter(m_pEvents);
+    CreateAlertSymbolList();
     ApplySettings();
     m_alertTables.Load(g_pStockMgr != NULL ? g_pStockMgr->GetSymbolListMgr() : NULL);
     m_grid.SetAlertTables(&m_alertTables);
@@ -115,6 +153,8 @@ void CSignalPaneWnd::ApplySettings()
     m_grid.SelectList(0);
     m_marquee.ApplySpeed(pData->m_nSpeed);
     RecalcLayout(rc.Width(), rc.Height());
+    ApplyStartColumn();
+    UpdateColumnArrows();
     ShowModeWindows();
     Invalidate(FALSE);
 }
@@ -155,14 +195,16 @@ void CSignalPaneWnd::RecalcLayout(int cx, int cy)
         return;
     if (pData->m_nType == 2) {
         m_marquee.MoveWindow(0, 0, cx, cy);
+        LayoutSideControls(cx);
         return;
     }
-    const BOOL bTabs = pData->m_bShowTab && m_tabs.GetTabCount() >= 2;
-    const int nGridHeight = bTabs ? cy - kTabHeight : cy;
-    m_grid.MoveWindow(0, 0, cx, nGridHeight);
-    // Room for the scroll bar once the rows no longer fit.
-    if (m_grid.RowsOverflow())
-        m_grid.MoveWindow(0, 0, cx - kSideWidth, nGridHeight);
+    const int t = GetTitleHeight();
+    const BOOL bTabs = pData->m_bShowTab && m_tabs.GetTabCount() >= 2 && !IsBorderlessFullScreenOf(this);
+    const int nGridHeight = std::max((bTabs ? cy - kTabHeight : cy) - t, 0);
+    m_grid.MoveWindow(0, t, cx, nGridHeight);
+    // Room at the right for the scroll bar or the column buttons once either is needed.
+    if (m_grid.RowsOverflow() || m_grid.ColumnsOverflow())
+        m_grid.MoveWindow(0, t, std::max(cx - kSideWidth, 0), nGridHeight);
     if (bTabs)
         m_tabs.MoveWindow(0, cy - kTabHeight, cx, kTabHeight);
     else
@@ -181,22 +223,41 @@ void CSignalPaneWnd::RelayoutClient()
 void CSignalPaneWnd::LayoutSideControls(int cx)
 {
     CSignalModeData* pData = GetSignalModeData();
-    if (m_scroll.GetSafeHwnd() == NULL || m_top.GetSafeHwnd() == NULL)
+    if (m_scroll.GetSafeHwnd() == NULL || m_top.GetSafeHwnd() == NULL || m_left.GetSafeHwnd() == NULL)
         return;
+    auto hide = [](CWnd& wnd) {
+        wnd.ShowWindow(SW_HIDE);
+        wnd.MoveWindow(0, 0, 0, 0);
+    };
+    if (pData == NULL || pData->m_nType == 2) {
+        for (CWnd* pWnd : {static_cast<CWnd*>(&m_left), static_cast<CWnd*>(&m_right), static_cast<CWnd*>(&m_top),
+                 static_cast<CWnd*>(&m_scroll)})
+            hide(*pWnd);
+        return;
+    }
     CRect rcGrid;
     m_grid.GetWindowRect(&rcGrid);
     ScreenToClient(&rcGrid);
     const int h = m_grid.GetHeaderHeight();
-    if (pData == NULL || pData->m_nType == 2 || !m_grid.RowsOverflow() || IsBorderlessFullScreenOf(this)) {
-        m_top.ShowWindow(SW_HIDE);
-        m_top.MoveWindow(0, 0, 0, 0);
-        m_scroll.ShowWindow(SW_HIDE);
-        m_scroll.MoveWindow(0, 0, 0, 0);
+    const int x = cx - kSideWidth;
+    int a = 0;
+    if (m_grid.ColumnsOverflow()) {
+        m_left.MoveWindow(x, rcGrid.top, kSideWidth, h / 2);
+        m_right.MoveWindow(x, rcGrid.top + h / 2, kSideWidth, h - h / 2);
+        m_left.ShowWindow(SW_SHOW);
+        m_right.ShowWindow(SW_SHOW);
+        a = h;
+    } else {
+        hide(m_left);
+        hide(m_right);
+    }
+    if (!m_grid.RowsOverflow() || IsBorderlessFullScreenOf(this)) {
+        hide(m_top);
+        hide(m_scroll);
         return;
     }
-    const int x = cx - kSideWidth;
-    m_top.MoveWindow(x, rcGrid.top, kSideWidth, h);
-    m_scroll.MoveWindow(x, rcGrid.top + h, kSideWidth, std::max(rcGrid.Height() - h, 0));
+    m_top.MoveWindow(x, rcGrid.top + a, kSideWidth, h);
+    m_scroll.MoveWindow(x, rcGrid.top + h + a, kSideWidth, std::max(rcGrid.Height() - h - a, 0));
     m_top.ShowWindow(SW_SHOW);
     m_scroll.ShowWindow(SW_SHOW);
     UpdateScrollBar();
@@ -262,8 +323,14 @@ void CSignalPaneWnd::OnTop()
 void CSignalPaneWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && IsReady())
-        RecalcLayout(cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || !IsReady() || GetSignalModeData() == NULL)
+        return;
+    RecalcLayout(cx, cy);
+    if (!m_grid.ColumnsOverflow()) {
+        m_grid.SetColumnMode(1);
+        ApplyStartColumn();
+    }
+    UpdateColumnArrows();
 }
 
 void CSignalPaneWnd::OnDestroy()
@@ -279,7 +346,7 @@ void CSignalPaneWnd::SelectTab(int nTab)
         return;
     if (m_tabs.GetCurSel() != nTab)
         m_tabs.SetCurSel(nTab, FALSE);
-    m_grid.SelectList(nTab);
+    OnTabSelChange();
 }
 
 void CSignalPaneWnd::RotateTab()
@@ -324,6 +391,11 @@ BOOL CSignalPaneWnd::WantKeyMessage(MSG* pMsg)
 void CSignalPaneWnd::OnTabSelChange()
 {
     m_grid.SelectList(m_tabs.GetCurSel());
+    m_grid.SetColumnMode(1);
+    ApplyStartColumn();
+    RelayoutClient();
+    UpdateColumnArrows();
+    Invalidate(FALSE);
 }
 
 void CSignalPaneWnd::OnTabRotate()
@@ -357,9 +429,20 @@ LRESULT CSignalPaneWnd::OnRedrawSignals(WPARAM, LPARAM)
 
 LRESULT CSignalPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 {
+    if (!IsReady())
+        return 0;
+    if (static_cast<int>(wParam) == ZNS_ExchChange) {
+        // A symbol table was rebuilt: a hidden pane redoes this when it is shown again.
+        if (!IsWindowVisible()) {
+            m_bReloadPending = TRUE;
+            return 0;
+        }
+        ReloadAll();
+        return 0;
+    }
     const auto* pMessage = reinterpret_cast<const ZNMsgData*>(lParam);
-    if (!IsReady() || static_cast<int>(wParam) != ZNS_ExchAlert || pMessage == NULL
-        || pMessage->m_nKind != ZN_MSGDATA_SIGNAL)
+    if (static_cast<int>(wParam) != ZNS_ExchAlert || pMessage == NULL || pMessage->m_nKind != ZN_MSGDATA_SIGNAL
+        || m_pAlertList == NULL)
         return 0;
     // Rows went in at the top: a scrolled view keeps showing the same signals.
     if (m_manager.IsRowInserted()) {
@@ -368,6 +451,304 @@ LRESULT CSignalPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
         RelayoutClient();
     }
     return 0;
+}
+
+void CSignalPaneWnd::ReloadAll()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL)
+        return;
+    RebuildTabs(TRUE);
+    RelayoutClient();
+    ShowModeWindows();
+    Invalidate(FALSE);
+    m_manager.ApplyModeData(pData);
+}
+
+LRESULT CSignalPaneWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (!IsReady() || pData == NULL || wParam != MUS_NOTIFY_COMMAND || lParam == 0)
+        return 0;
+    int nCommand = 0;
+    memcpy(&nCommand, reinterpret_cast<const BYTE*>(lParam) + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
+    if (nCommand != kAlertsChangedCommand)
+        return 0;
+    m_grid.Reload();
+    m_marquee.Reload();
+    m_manager.ApplyModeData(pData);
+    return 0;
+}
+
+LRESULT CSignalPaneWnd::OnSymbolListChange(WPARAM wParam, LPARAM)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    auto* pID = reinterpret_cast<CListID*>(wParam);
+    if (pData == NULL || !pData->m_bSymbolList || pID == NULL || pID->GetType() == 3)
+        return 0;
+    if (*pID == pData->m_watchList)
+        return 0;
+    pData->m_watchList = *pID;
+    pData->BindListID(&pData->m_watchList);
+    RebuildTabs(TRUE);
+    RelayoutClient();
+    ShowModeWindows();
+    Invalidate(FALSE);
+    SetPageModified(1);
+    m_manager.ApplyModeData(pData);
+    return 0;
+}
+
+LRESULT CSignalPaneWnd::OnColorSetChange(WPARAM, LPARAM)
+{
+    if (!IsReady())
+        return 0;
+    CColorSet* pColors = GetColorSetOf(this);
+    const int nStyle = pColors != NULL ? pColors->GetStyle() : 0;
+    Invalidate(FALSE);
+    m_grid.Invalidate(FALSE);
+    m_marquee.Invalidate(FALSE);
+    m_scroll.ColorSetChange(nStyle);
+    if (m_tabs.GetSafeHwnd() != NULL) {
+        m_tabs.SetBKColor(nStyle, GetPaneColor(20, RGB(0, 0, 0)));
+        m_tabs.Invalidate(FALSE);
+    }
+    m_left.Invalidate(FALSE);
+    m_right.Invalidate(FALSE);
+    return 0;
+}
+
+void CSignalPaneWnd::RedrawIfDirty(BOOL bForce)
+{
+    m_marquee.SetHold(bForce);
+    if (!bForce)
+        m_marquee.Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::SetPaneActive(BOOL bActive)
+{
+    CPaneWnd::SetPaneActive(bActive);
+    if (bActive && m_bReloadPending) {
+        m_bReloadPending = FALSE;
+        InitialUpdate();
+        return;
+    }
+    if (!bActive) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_pending.clear();
+    }
+    m_manager.SetActive(bActive);
+    Invalidate(FALSE);
+    m_grid.Invalidate(FALSE);
+    m_marquee.Invalidate(FALSE);
+}
+
+BOOL CSignalPaneWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_tips.GetSafeHwnd() != NULL && pMsg != NULL && pMsg->message >= WM_MOUSEFIRST
+        && pMsg->message <= WM_MOUSELAST)
+        m_tips.RelayEvent(pMsg);
+    return CPaneWnd::PreTranslateMessage(pMsg);
+}
+
+CString CSignalPaneWnd::GetAlertIDText()
+{
+    std::vector<CString> ids;
+    if (CSignalModeData* pData = GetSignalModeData())
+        for (int i = 0; i < pData->m_alertIDs.GetSize(); ++i)
+            ids.push_back(pData->m_alertIDs[i]);
+    return JoinSignalAlertIDs(ids);
+}
+
+void CSignalPaneWnd::ReleaseAlertList()
+{
+    if (m_pAlertList != NULL)
+        m_pAlertList->Release();
+    m_pAlertList = NULL;
+}
+
+void CSignalPaneWnd::CreateAlertSymbolList()
+{
+    ReleaseAlertList();
+    CListID id;
+    id.SetData(5, GetAlertIDText(), 0);
+    CStockList* pList = NULL;
+    if (g_pStockMgr == NULL || !g_pStockMgr->CreateStockList(&id, &pList, 1) || pList == NULL)
+        return;
+    m_pAlertList = pList;
+    m_pAlertList->BuildTable();
+}
+
+void CSignalPaneWnd::RebuildTabs(BOOL bReload)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL)
+        return;
+    CreateAlertSymbolList();
+    const int nSelected = m_tabs.GetCurSel();
+    m_tabs.Rebuild(this, pData->m_alertIDs.GetSize());
+    if (nSelected > 0 && nSelected < m_tabs.GetTabCount())
+        m_tabs.SetCurSel(nSelected, FALSE);
+    m_tabs.UpdateWindow();
+    m_grid.SelectList(std::max(m_tabs.GetCurSel(), 0));
+    if (bReload) {
+        m_grid.Reload();
+        m_marquee.Reload();
+    }
+}
+
+void CSignalPaneWnd::SetStartColumn(int nColumn)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    const int nTab = m_grid.GetShownTab();
+    if (pData == NULL || nTab < 0)
+        return;
+    while (pData->m_startColumns.GetSize() <= nTab)
+        pData->m_startColumns.Add(2);
+    pData->m_startColumns[nTab] = static_cast<UINT>(nColumn);
+}
+
+void CSignalPaneWnd::ApplyStartColumn()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL)
+        return;
+    const int nTab = m_grid.GetShownTab();
+    if (m_grid.ColumnsOverflow()) {
+        if (nTab >= 0 && nTab < pData->m_startColumns.GetSize())
+            m_grid.ScrollToColumn(static_cast<int>(pData->m_startColumns[nTab]));
+        return;
+    }
+    const std::vector<UINT> defaults = pData->GetDefaultStartColumns();
+    if (defaults.empty())
+        return;
+    const size_t nEntry = nTab > 0 && static_cast<size_t>(nTab) < defaults.size() ? static_cast<size_t>(nTab) : 0;
+    m_grid.ScrollToColumn(static_cast<int>(defaults[nEntry]));
+    SetStartColumn(static_cast<int>(defaults[nEntry]));
+}
+
+void CSignalPaneWnd::UpdateColumnArrows()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    if (m_left.GetSafeHwnd() == NULL || pData == NULL)
+        return;
+    if (pData->m_nType == 2) {
+        for (CSignalArrowButton* pButton : {&m_left, &m_right}) {
+            pButton->ShowWindow(SW_HIDE);
+            pButton->MoveWindow(0, 0, 0, 0);
+        }
+        return;
+    }
+    const int nCount = m_grid.GetColumnCount();
+    const int f = m_grid.GetFixedColumns();
+    const int c = m_grid.GetFirstScrolledColumn();
+    CRect rcClient;
+    m_grid.GetClientRect(&rcClient);
+    const int W = rcClient.Width();
+    const CTableColumn* pFirst = m_grid.GetColumn(c);
+    const CTableColumn* pLastFixed = f > 0 ? m_grid.GetColumn(f - 1) : NULL;
+    const int R = pLastFixed != NULL ? pLastFixed->rect.right : 0;
+    int S = 0;
+    for (int nCol = c + 1; nCol < nCount && nCol < SIGNAL_GRID_FIELDS; ++nCol)
+        if (const CTableColumn* pColumn = m_grid.GetColumn(nCol); pColumn != NULL && pColumn->bShown)
+            S += pColumn->nWidth;
+    const BOOL bRight = pFirst != NULL && W < pFirst->rect.right + S && c + 1 < nCount;
+    BOOL bLeft = FALSE;
+    for (int nCol = f; nCol < c; ++nCol)
+        if (const CTableColumn* pColumn = m_grid.GetColumn(nCol); pColumn != NULL && pColumn->bShown)
+            bLeft = TRUE;
+    if (pFirst != NULL && pFirst->rect.right - pFirst->nWidth < R && R + pFirst->nWidth < W)
+        bLeft = TRUE;
+    m_left.EnableWindow(bLeft);
+    m_right.EnableWindow(bRight);
+    m_left.Invalidate(FALSE);
+    m_right.Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::OnColumnScroll(UINT nID)
+{
+    if (GetSignalModeData() == NULL || !m_grid.ColumnsOverflow())
+        return;
+    if (nID == SIGNAL_ARROW_RIGHT) {
+        // One shown column on, where a page to the right could leave a wide column cut for good.
+        for (int nCol = m_grid.GetFirstScrolledColumn() + 1; nCol < m_grid.GetColumnCount(); ++nCol) {
+            const CTableColumn* pColumn = m_grid.GetColumn(nCol);
+            if (pColumn != NULL && pColumn->bShown) {
+                m_grid.ScrollToColumn(nCol);
+                break;
+            }
+        }
+    } else {
+        // Hidden columns take no step: back until a shown one or the fixed columns.
+        while (m_grid.ScrollColumns(TABLE_SCROLL_LEFT)) {
+            const CTableColumn* pColumn = m_grid.GetColumn(m_grid.GetFirstScrolledColumn());
+            if (pColumn == NULL || pColumn->bShown || m_grid.GetFirstScrolledColumn() <= m_grid.GetFixedColumns())
+                break;
+        }
+    }
+    SetStartColumn(m_grid.GetFirstScrolledColumn());
+    UpdateColumnArrows();
+    SetPageModified(2);
+    Invalidate(FALSE);
+    m_grid.Invalidate(FALSE);
+}
+
+void CSignalPaneWnd::ShowSymbolMenu(const CString& strSymbol, CPoint point)
+{
+    CMainFrame* pMain = GetMainFrameOf(this);
+    CStockKey* pKey = NULL;
+    if (pMain == NULL || g_pStockMgr == NULL || strSymbol.IsEmpty()
+        || !g_pStockMgr->CreateStockKey(strSymbol, &pKey, 0) || pKey == NULL)
+        return;
+    std::unique_ptr<CStockKey> key(pKey);
+    std::unique_ptr<CMenu> pMenu(pMain->CreateSymbolPopupMenu(pKey));
+    if (pMenu != NULL) {
+        CString text;
+        text.LoadString(kAddToListText);
+        pMenu->AppendMenu(MF_STRING, SIGNAL_ADD_TO_LIST, text);
+        SelectStock(pKey, NULL, 0, CString());
+    }
+    m_strMenuSymbol = strSymbol;
+    const BOOL bHold = m_marquee.SetHold(TRUE);
+    if (pMenu == NULL) {
+        m_marquee.SetHold(bHold);
+        return;
+    }
+    m_bBusy = TRUE;
+    const UINT nCommand = CXTPCommandBars::TrackPopupMenu(pMenu.get(), TPM_RETURNCMD, point.x, point.y, pMain);
+    m_bBusy = FALSE;
+    if (nCommand == SIGNAL_ADD_TO_LIST)
+        OnAddToList();
+    else if (nCommand != 0)
+        HandleMenuCommand(nCommand, strSymbol);
+    if (std::find(std::begin(kHoldingCommands), std::end(kHoldingCommands), nCommand) == std::end(kHoldingCommands))
+        m_marquee.SetHold(bHold);
+    pMenu->DestroyMenu();
+}
+
+void CSignalPaneWnd::OnAddToList()
+{
+    CModalGuard guard;
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL || g_pStockMgr == NULL || !CModalGuard::CanShowModal(this))
+        return;
+    CMUSymbolListMgr* pLists = g_pStockMgr->GetSymbolListMgr();
+    if (pLists == NULL)
+        return;
+    pLists->DoSymbolAddUI(pLists, g_pStockMgr->GetSymbolTableMgr(), GetSafeHwnd(), m_strMenuSymbol,
+        pData->m_watchList.GetID());
+}
+
+void CSignalPaneWnd::OpenSymbolLink(const CString& strSymbol)
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostLinkCommand(kSymbolPageLink, strSymbol);
+}
+
+void CSignalPaneWnd::OnEditLists()
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostMessage(WM_COMMAND, SIGNAL_MAIN_EDIT_LISTS, 0);
 }
 
 LRESULT CSignalPaneWnd::OnChangedList(WPARAM, LPARAM)
@@ -401,6 +782,11 @@ void CSignalPaneWnd::OnSettings()
 
 LRESULT CSignalPaneWnd::OnRefresh(WPARAM, LPARAM)
 {
+    if (!IsReady() || m_pAlertList == NULL)
+        return 0;
+    m_grid.SelectList(std::max(m_tabs.GetCurSel(), 0));
+    m_grid.Reload();
+    m_marquee.Reload();
     m_manager.Refresh();
     return 0;
 }
@@ -418,6 +804,60 @@ void CSignalPaneWnd::DrawPane(CDC* pDC)
     CRect rc;
     GetClientRect(&rc);
     pDC->FillSolidRect(&rc, GetPaneColor(20, RGB(0, 0, 0)));
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData != NULL && pData->m_nType != 2 && !IsTitleHidden())
+        DrawTitle(pDC);
+}
+
+BOOL CSignalPaneWnd::IsTitleHidden()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    return pData == NULL || (m_grid.GetShownTab() == 0 && pData->m_alertIDs.GetSize() >= 2);
+}
+
+int CSignalPaneWnd::GetTitleHeight()
+{
+    CSignalModeData* pData = GetSignalModeData();
+    CFont* pFont = pData != NULL ? pData->GetLargerFont(0) : NULL;
+    if (IsTitleHidden() || pFont == NULL || GetSafeHwnd() == NULL)
+        return 0;
+    CClientDC dc(this);
+    CFont* pOld = dc.SelectObject(pFont);
+    const int h = dc.GetTextExtent("國").cy;
+    dc.SelectObject(pOld);
+    return h / 2 + h;
+}
+
+CString CSignalPaneWnd::GetTitleText()
+{
+    CString caption;
+    CSignalModeData* pData = GetSignalModeData();
+    if (pData == NULL || pData->m_alertIDs.GetSize() == 0 || IsTitleHidden())
+        return caption;
+    const int nTab = m_grid.GetShownTab();
+    m_manager.GetTabCaption(caption, nTab == 0 && pData->m_alertIDs.GetSize() == 1 ? 1 : nTab);
+    return caption;
+}
+
+void CSignalPaneWnd::DrawTitle(CDC* pDC)
+{
+    CSignalModeData* pData = GetSignalModeData();
+    const CString caption = GetTitleText();
+    if (pDC == NULL || pData == NULL || caption.IsEmpty())
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    rc.left += 2;
+    rc.bottom = rc.top + GetTitleHeight();
+    CFont* pFont = pData->GetLargerFont(0);
+    CFont* pOld = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(GetPaneColor(21, RGB(220, 220, 220)));
+    pDC->DrawText(caption, &rc, DT_SINGLELINE | DT_VCENTER);
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+    if (pOld != NULL)
+        pDC->SelectObject(pOld);
 }
 
 BOOL CSignalPaneWnd::CanOpenSettings(BOOL bHasModeData)
@@ -447,8 +887,23 @@ CString CSignalPaneWnd::GetPaneTitle(BOOL)
     return title;
 }
 
-void CSignalPaneWnd::OnContextMenu(CWnd*, CPoint point)
+void CSignalPaneWnd::OnContextMenu(CWnd* pWnd, CPoint point)
 {
+    // On a row's name in the grid: the symbol's menu at the name's lower left corner.
+    if (pWnd != NULL && pWnd->GetSafeHwnd() == m_grid.GetSafeHwnd()) {
+        CPoint ptGrid = point;
+        m_grid.ScreenToClient(&ptGrid);
+        int nRow = -1;
+        CRect cell;
+        if (m_grid.HitName(ptGrid, nRow, cell)) {
+            if (SignalItemPtr pItem = m_grid.ItemAt(nRow)) {
+                CPoint corner(cell.left, cell.bottom);
+                m_grid.ClientToScreen(&corner);
+                ShowSymbolMenu(pItem->m_strSymbol, corner);
+                return;
+            }
+        }
+    }
     ShowPaneMenu(point);
 }
 
@@ -496,6 +951,7 @@ void CSignalPaneWnd::RelayoutForFont()
         return;
     pData->m_columnWidths.assign(static_cast<size_t>(pData->GetTabCount()), std::vector<UINT>());
     m_tabs.SetTabFont(pData->GetFont(0), TRUE);
+    m_grid.ResetTextMetrics();
     m_grid.SetRowHeight(0);
     m_grid.RecalcColumnsFromSettings();
     m_marquee.RemeasureLines();
@@ -594,6 +1050,13 @@ int CSignalPaneWnd::Print(CDC* pDC, int nScale)
         printAt(m_marquee, [&] { m_marquee.Print(pDC); });
         return 0;
     }
+    for (CSignalArrowButton* pButton : {&m_left, &m_right}) {
+        CRect rc;
+        pButton->GetClientRect(&rc);
+        printAt(*pButton, [&] { pButton->Draw(pDC, rc, pButton->IsWindowEnabled(), FALSE); });
+    }
+    printAt(m_top, [&] { m_top.Printing(pDC, kTopBitmap, 16, 16, kTopImage); });
+    printAt(m_scroll, [&] { m_scroll.Printing(pDC); });
     printAt(m_grid, [&] { m_grid.DrawTable(pDC); });
     if (pData->m_bShowTab)
         printAt(m_tabs, [&] { m_tabs.Print(pDC, nScale); });

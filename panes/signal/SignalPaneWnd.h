@@ -7,9 +7,11 @@
 #include "panes/PaneWnd.h"
 #include "panes/index/SignalMarqueeWnd.h"
 #include "panes/signal/SigalUIEventAdapter.h"
+#include "panes/signal/SignalArrowButton.h"
 #include "panes/signal/SignalAlertTables.h"
 #include "panes/signal/SignalGridWnd.h"
 #include "panes/signal/SignalTabCtrl.h"
+#include "platform/mfc/ToolTipCtrl.h"
 
 #include <deque>
 #include <functional>
@@ -29,13 +31,19 @@
 #define SIGNAL_SPEED_FIRST 9166
 #define SIGNAL_SPEED_LAST 9168
 #define SIGNAL_DEFAULT_WIDTHS 9174
+// The symbol menu's "add to a list", and the main window's list editor.
+#define SIGNAL_ADD_TO_LIST 6120
+#define SIGNAL_EDIT_LISTS 6121
+#define SIGNAL_MAIN_EDIT_LISTS 6122
 
 class CSignalModeData;
+class CStockList;
 
 class CSignalPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CSignalPaneWnd)
 public:
     CSignalPaneWnd();
+    ~CSignalPaneWnd() override;
 
     virtual CSignalModeData* GetSignalModeData();
     CSignalGridWnd& GetGrid() { return m_grid; }
@@ -58,6 +66,28 @@ public:
     void UpdateScrollBar();
     CFlatScrollbar& GetScrollBar() { return m_scroll; }
     const CSignalAlertTables& GetAlertTables() const { return m_alertTables; }
+    CSignalArrowButton& GetArrow(UINT nID) { return nID == SIGNAL_ARROW_LEFT ? m_left : m_right; }
+
+    // The alert ids joined by "," and the hub's symbol list of type 5 made from them.
+    CString GetAlertIDText();
+    void CreateAlertSymbolList();
+    CStockList* GetAlertSymbolList() const { return m_pAlertList; }
+    // The list renewed, the tabs rebuilt keeping the selection, the grid reloaded.
+    void RebuildTabs(BOOL bReload);
+    // No title over tab 0 of two or more alert ids, nor without settings.
+    BOOL IsTitleHidden();
+    int GetTitleHeight();
+    // The caption the title line shows; empty when it shows none.
+    CString GetTitleText();
+    // Which column-scroll buttons have somewhere to go.
+    void UpdateColumnArrows();
+    // The shown tab's first scrolled column, kept in the settings.
+    void SetStartColumn(int nColumn);
+    // The main window's menu for a symbol, with "add to a list", at a screen point.
+    void ShowSymbolMenu(const CString& strSymbol, CPoint point);
+    const CString& GetMenuSymbol() const { return m_strMenuSymbol; }
+    // A double click on a name: the main window opens the symbol's page.
+    void OpenSymbolLink(const CString& strSymbol);
 
     void InitialUpdate() override;
     void DrawPane(CDC* pDC) override;
@@ -65,6 +95,10 @@ public:
     void ApplyModeData(CModeData* pData) override;
     void OnShowView(BOOL bShow) override;
     BOOL WantKeyMessage(MSG* pMsg) override;
+    void SetPaneActive(BOOL bActive) override;
+    // The page holds the marquee while it redraws itself.
+    void RedrawIfDirty(BOOL bForce) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     CString GetPaneTitle(BOOL bFull) override;
     int Print(CDC* pDC, int nScale) override;
     void PrintAt(CDC* pDC, int nScale, int nArg, CRect rcPage, int dx, int dy) override;
@@ -96,6 +130,13 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTop();
+    afx_msg void OnColumnScroll(UINT nID);
+    afx_msg void OnAddToList();
+    afx_msg void OnEditLists();
+    afx_msg LRESULT OnLoginNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorSetChange(WPARAM wParam, LPARAM lParam);
+    // The page's symbol list, followed when the settings say so.
+    afx_msg LRESULT OnSymbolListChange(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
@@ -104,12 +145,24 @@ private:
     void RelayoutForFont();
     // After a column width changed: the grid and the pane laid out again, the page marked.
     void AfterColumnWidths();
+    void DrawTitle(CDC* pDC);
+    void ReleaseAlertList();
+    // After a tab change or a new layout: the saved first column while the
+    // columns overflow, else the tab's default one, which is then kept.
+    void ApplyStartColumn();
+    // The kind-1 and refresh reloads: tabs, layout and the manager's lists.
+    void ReloadAll();
 
     CSignalGridWnd m_grid;
     CSignalMarqueeWnd m_marquee;
     CSignalTabCtrl m_tabs;
     CFlatScrollbar m_scroll;
     CMUIconButton m_top;
+    CSignalArrowButton m_left;
+    CSignalArrowButton m_right;
+    CToolTipCtrl m_tips;
+    CStockList* m_pAlertList = nullptr;
+    CString m_strMenuSymbol;
     CSignalUIDataManager m_manager;
     CSignalAlertTables m_alertTables;
     std::shared_ptr<CSigalUIEventAdapter> m_pEvents;

@@ -75,6 +75,7 @@ BOOL CSignalUIDataManager::ApplyModeData(const CSignalModeData* pSettings)
         std::unique_lock<std::shared_mutex> lock(m_settingsLock);
         m_pSettings = std::make_unique<CSignalModeData>();
         m_pSettings->CopyFrom(pSettings);
+        m_filter.BuildSymbolFilter(*m_pSettings);
     }
     return RebuildLists();
 }
@@ -447,6 +448,9 @@ void CSignalUIDataManager::SetRowInserted(BOOL bInserted)
 
 void CSignalUIDataManager::SetActive(BOOL bActive)
 {
+    // Each activation marks the shown alert id active once more at the adapter, so only a change counts.
+    if (m_bActive == bActive)
+        return;
     m_bActive = bActive;
     if (bActive) {
         {

@@ -39,7 +39,9 @@ std::vector<char> Block(uint32_t nFirst, int nCount)
 {
     std::vector<ZNSignalRecord> records(static_cast<size_t>(nCount));
     for (int i = 0; i < nCount; ++i) {
-        records[static_cast<size_t>(i)].nTime = static_cast<int32_t>(nFirst) + i;
+        // Times of a trading session, as the server stamps them, however long the run.
+        const uint32_t nSeq = nFirst + static_cast<uint32_t>(i);
+        records[static_cast<size_t>(i)].nTime = 9 * 3600 + static_cast<int32_t>(nSeq % (5 * 3600));
         records[static_cast<size_t>(i)].nVolume = 5;
         records[static_cast<size_t>(i)].pszSymbol = "2330.TW";
     }

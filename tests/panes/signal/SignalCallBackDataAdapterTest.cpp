@@ -1,6 +1,7 @@
 #include "panes/signal/SignalCallBackDataAdapter.h"
 
 #include "outside/ZNProxy/ZNSignalMessage.h"
+#include "panes/signal/SignalSeqSet.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +243,23 @@ TEST_F(AdapterTest, ResubscribeAllRemovesResetsUpdatesAndAddsInThatOrder)
     EXPECT_EQ(listener.events.back(), "reset");
     EXPECT_TRUE(MainSeqs().empty());
     EXPECT_TRUE(adapter.GetStore().Find("AL000001.TW", SIGNAL_KIND_PRICE));
+}
+
+TEST(SignalSeqSetTest, HoldsEachNumberOnceInAnyOrderAndDropsASetOfThemInOnePass)
+{
+    CSignalSeqSet seqs;
+    const struct {
+        uint32_t nSeq;
+        bool bNew;
+    } inserts[] = {{5, true}, {9, true}, {5, false}, {2, true}, {7, true}, {9, false}, {0xFFFFFFFFu, true}, {2, false}};
+    for (const auto& insert : inserts)
+        EXPECT_EQ(seqs.Insert(insert.nSeq), insert.bNew) << insert.nSeq;
+    ASSERT_EQ(seqs.Size(), 5u);
+    seqs.EraseAll({9, 3, 2});
+    EXPECT_EQ(seqs.Size(), 3u) << "a number not held is passed over";
+    for (uint32_t nSeq : {5u, 7u, 0xFFFFFFFFu})
+        EXPECT_TRUE(seqs.Contains(nSeq)) << nSeq;
+    for (uint32_t nSeq : {2u, 9u})
+        EXPECT_FALSE(seqs.Contains(nSeq)) << nSeq;
+    EXPECT_TRUE(seqs.Insert(2)) << "an erased number comes back as new";
 }

@@ -189,3 +189,14 @@ TEST(SignalItem, BuildsFromTheMessageLayout)
     EXPECT_EQ(item->m_nKind, 25);
     EXPECT_STREQ(JoinSignalAlertIDs({"A.TW", "B.HK"}), "A.TW,B.HK");
 }
+
+TEST(SignalItemTest, TimesKeepTwoDigitsAndHoursRunPastTheDay)
+{
+    const struct {
+        int nSeconds;
+        const char* pszText;
+    } times[] = {{0, "00:00:00"}, {9 * 3600 + 5 * 60 + 7, "09:05:07"}, {90061, "25:01:01"}, {359999, "99:59:59"},
+        {360000, "100:00:00"}, {-1, "00:00:-1"}};
+    for (const auto& t : times)
+        EXPECT_STREQ(FormatSignalTime(t.nSeconds), t.pszText) << t.nSeconds;
+}

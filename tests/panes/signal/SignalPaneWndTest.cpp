@@ -2,26 +2,43 @@
 
 #include "outside/ZNProxy/ZNSignalMessage.h"
 #include "outside/ZNProxy/ZNSignals.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/signal/SignalModeData.h"
+#include "quotedata/StockList.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/StockMgrOverMarket.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
 class CTestSignalPane : public CSignalPaneWnd {
 public:
     CSignalModeData* GetSignalModeData() override { return &m_data; }
+    BOOL IsReloadPending() const { return m_bReloadPending; }
     CSignalModeData m_data;
 };
+
+CRect ChildRect(CWnd& parent, CWnd& child)
+{
+    CRect rc;
+    child.GetWindowRect(&rc);
+    parent.ScreenToClient(&rc);
+    return rc;
+}
 
 class SignalPaneTest : public CStockMgrOverMarketTest {
 protected:
     void SetUp() override
     {
         CStockMgrOverMarketTest::SetUp();
+        // The hub's window makes its symbol lists, as the alert ids' list.
+        ASSERT_TRUE(m_hubParent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
+        ASSERT_TRUE(m_pStockMgr->Create(&m_hubParent, ZUL_IDW_STOCKMGR));
         m_hPack = ::LoadLibrary("muVersion");
         ASSERT_NE(m_hPack, nullptr);
         AfxSetResourceHandle(m_hPack);
@@ -40,6 +57,7 @@ protected:
         AfxSetResourceHandle(NULL);
         ::FreeLibrary(m_hPack);
         CStockMgrOverMarketTest::TearDown();
+        m_hubParent.DestroyWindow();
     }
 
     CTestSignalPane* Open(std::vector<const char*> ids, int cy = 500, int nType = 1)
@@ -72,6 +90,7 @@ protected:
         PumpUntilIdle();
     }
 
+    CWnd m_hubParent;
     HMODULE m_hPack = NULL;
     HWND m_hParent = NULL;
     HWND m_hFeed = NULL;
@@ -84,6 +103,8 @@ TEST_F(SignalPaneTest, ShowsTheDaysAlertsNewestOnTopAndNewOnesPushInAboveAScroll
 {
     CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW", "AL000003.TW"});
     ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pPane->GetAlertSymbolList(), nullptr);
+    EXPECT_EQ(pPane->GetAlertSymbolList()->GetCount(), 3) << "the hub lists the alert ids like symbols";
     CSignalGridWnd& grid = pPane->GetGrid();
     const int nRows = grid.GetRowCount();
     ASSERT_GT(nRows, 0);
@@ -198,7 +219,7 @@ TEST_F(SignalPaneTest, CellsColourByReferenceAndLimitsAndShowTheVolumeProductOnl
     grid.GetCellText(0, nVolumeCol, text, crText, crBack, bOpaque);
     grid.GetCellText(0, nVolumeCol, text, crText, crBack, bOpaque);
     EXPECT_EQ(item->m_nVolume, 3) << "the shared item keeps its volume";
-    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_STREQ(text, "3") << "in lots, as the quote and tick panes show a trade";
     const CString tip = grid.GetTooltipText(0);
     EXPECT_NE(tip.Find("\r"), -1);
 }
@@ -259,4 +280,142 @@ TEST_F(SignalPaneTest, MessagesTakeTheirAlertsDirectionAndANameUnderlinesOnlyUnd
     EXPECT_EQ(data.m_columnWidths[0][static_cast<size_t>(nNameCol)], static_cast<UINT>(grid.MeasureColumn(1)));
     EXPECT_LT(data.m_columnWidths[0][static_cast<size_t>(nNameCol)], 300u);
     EXPECT_EQ(data.m_columnWidths[0][7], 200u);
+}
+
+TEST_F(SignalPaneTest, TheTitleNamesTheShownAlertAndStandsAboveTheGrid)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW"});
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_STREQ(pPane->GetTitleText(), "台股創當日新高(台股)") << "one alert id: its caption over the only tab";
+    ASSERT_GT(pPane->GetTitleHeight(), 0);
+    EXPECT_EQ(ChildRect(*pPane, pPane->GetGrid()).top, pPane->GetTitleHeight());
+    pPane->DestroyWindow();
+
+    pPane = Open({"AL000001.TW", "AL000002.TW", "AL000003.TW"});
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(pPane->GetTitleHeight(), 0) << "no title over the tab of all alerts";
+    EXPECT_TRUE(pPane->GetTitleText().IsEmpty());
+    EXPECT_EQ(ChildRect(*pPane, pPane->GetGrid()).top, 0);
+    pPane->SelectTab(2);
+    CString caption;
+    pPane->GetDataManager().GetTabCaption(caption, 2);
+    ASSERT_FALSE(caption.IsEmpty());
+    EXPECT_EQ(pPane->GetTabs().GetCurSel(), 2);
+    EXPECT_STREQ(pPane->GetTitleText(), caption);
+    EXPECT_EQ(ChildRect(*pPane, pPane->GetGrid()).top, pPane->GetTitleHeight());
+    PumpUntilIdle();
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-pane-title");
+}
+
+TEST_F(SignalPaneTest, ColumnButtonsStepThroughTheColumnsAndTheTabKeepsItsFirstColumn)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    CSignalArrowButton& left = pPane->GetArrow(SIGNAL_ARROW_LEFT);
+    CSignalArrowButton& right = pPane->GetArrow(SIGNAL_ARROW_RIGHT);
+    ASSERT_FALSE(grid.ColumnsOverflow());
+    EXPECT_FALSE(left.IsWindowVisible());
+    EXPECT_FALSE(right.IsWindowVisible());
+
+    pPane->MoveWindow(0, 0, 320, 500);
+    ASSERT_TRUE(grid.ColumnsOverflow());
+    ASSERT_TRUE(left.IsWindowVisible());
+    ASSERT_TRUE(right.IsWindowVisible());
+    EXPECT_EQ(ChildRect(*pPane, right).left, 320 - 16);
+    EXPECT_EQ(ChildRect(*pPane, left).bottom, ChildRect(*pPane, right).top) << "left above right in the header";
+    const int nFirst = grid.GetFirstScrolledColumn();
+    EXPECT_FALSE(left.IsWindowEnabled()) << "nothing scrolled out yet";
+    EXPECT_TRUE(right.IsWindowEnabled());
+
+    pPane->SendMessage(WM_COMMAND, SIGNAL_ARROW_RIGHT);
+    const int nScrolled = grid.GetFirstScrolledColumn();
+    EXPECT_GT(nScrolled, nFirst);
+    EXPECT_EQ(static_cast<int>(pPane->m_data.m_startColumns[0]), nScrolled) << "kept as the tab's first column";
+    EXPECT_TRUE(left.IsWindowEnabled());
+
+    pPane->SendMessage(WM_COMMAND, SIGNAL_ARROW_LEFT);
+    EXPECT_EQ(grid.GetFirstScrolledColumn(), nFirst);
+    EXPECT_EQ(static_cast<int>(pPane->m_data.m_startColumns[0]), nFirst);
+    PumpUntilIdle();
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/signal-pane-narrow");
+
+    pPane->MoveWindow(0, 0, 900, 500);
+    EXPECT_FALSE(right.IsWindowVisible()) << "the columns fit again";
+}
+
+TEST_F(SignalPaneTest, ARebuiltSymbolTableReloadsTheTabsAndWaitsWhileThePaneIsHidden)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW", "AL000003.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    pPane->SelectTab(2);
+    grid.MoveWindow(0, 0, 900, grid.GetHeaderHeight() + 3 * grid.GetRowHeight());
+    ASSERT_TRUE(grid.RowsOverflow());
+    grid.ScrollRows(2);
+    ASSERT_EQ(grid.GetFirstRow(), 1);
+
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_ExchChange, 0);
+    EXPECT_EQ(pPane->GetTabs().GetTabCount(), 4);
+    EXPECT_EQ(pPane->GetTabs().GetCurSel(), 2) << "the shown tab stays";
+    EXPECT_EQ(grid.GetShownTab(), 2);
+    EXPECT_EQ(grid.GetFirstRow(), 0);
+    EXPECT_FALSE(pPane->IsReloadPending());
+
+    pPane->ShowWindow(SW_HIDE);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, ZNS_ExchChange, 0);
+    EXPECT_TRUE(pPane->IsReloadPending());
+    pPane->ShowWindow(SW_SHOW);
+    pPane->SetPaneActive(TRUE);
+    EXPECT_FALSE(pPane->IsReloadPending());
+    EXPECT_EQ(pPane->GetTabs().GetTabCount(), 4);
+}
+
+TEST_F(SignalPaneTest, TheLoginServersAlertNoticeReloadsTheList)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW", "AL000003.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    grid.MoveWindow(0, 0, 900, grid.GetHeaderHeight() + 3 * grid.GetRowHeight());
+    ASSERT_TRUE(grid.RowsOverflow());
+    const struct {
+        int nCommand;
+        int nFirstRow;
+    } notices[] = {{24, 1}, {25, 0}};
+    for (const auto& notice : notices) {
+        grid.ScrollRows(11);
+        grid.ScrollRows(2);
+        std::vector<BYTE> record(MUS_NOTIFY_CMD_CODE_OFFSET + 8, 0);
+        memcpy(record.data() + MUS_NOTIFY_CMD_CODE_OFFSET, &notice.nCommand, sizeof(notice.nCommand));
+        pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
+        EXPECT_EQ(grid.GetFirstRow(), notice.nFirstRow) << notice.nCommand;
+    }
+}
+
+TEST_F(SignalPaneTest, FollowingThePagesListShowsOnlyItsSymbolsSignals)
+{
+    CTestSignalPane* pPane = Open({"AL000001.TW", "AL000002.TW"});
+    ASSERT_NE(pPane, nullptr);
+    CSignalGridWnd& grid = pPane->GetGrid();
+    ASSERT_GT(grid.GetRowCount(), 0);
+    std::set<CString> shown;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        shown.insert(pPane->GetDataManager().GetItem(row)->m_strSymbol);
+    ASSERT_GE(shown.size(), 2u);
+    const CString kept = *shown.begin();
+
+    CListID special;
+    special.SetData(3, "1", 0);
+    pPane->m_data.m_bSymbolList = 1;
+    pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&special));
+    EXPECT_NE(pPane->m_data.m_watchList.GetType(), 3) << "a special list is not followed";
+
+    CListID list;
+    list.SetData(5, kept, 0);
+    pPane->SendMessage(WM_PANE_LIST, reinterpret_cast<WPARAM>(&list));
+    Settle();
+    EXPECT_EQ(pPane->m_data.m_watchList, list);
+    ASSERT_GT(grid.GetRowCount(), 0);
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        ASSERT_STREQ(pPane->GetDataManager().GetItem(row)->m_strSymbol, kept) << row;
 }

@@ -226,3 +226,29 @@ TEST(SignalList, AFullListRefusesOlderSignalsAndOtherKindsNeverEnter)
     older->m_nSeq = 20001;
     EXPECT_FALSE(list.Append({older}, added, bInOrder)) << "a full list has no room for older signals";
 }
+
+TEST_F(ManagerTest, OnlyAChangeOfActivationReachesTheAdapter)
+{
+    Apply({"AL000001.TW", "AL000002.TW"});
+    manager.SelectList(1);
+    manager.WaitIdle();
+    calls.clear();
+    manager.SetActive(TRUE);
+    manager.WaitIdle();
+    EXPECT_TRUE(calls.empty()) << "already active: the shown id is not marked active twice";
+    manager.SetActive(FALSE);
+    manager.WaitIdle();
+    const std::vector<std::string> off = calls;
+    EXPECT_FALSE(off.empty());
+    manager.SetActive(FALSE);
+    manager.WaitIdle();
+    EXPECT_EQ(calls, off) << "a second deactivation adds nothing";
+    calls.clear();
+    manager.SetActive(TRUE);
+    manager.WaitIdle();
+    manager.SetActive(FALSE);
+    manager.WaitIdle();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "remove AL000001.TW"),
+        std::count(calls.begin(), calls.end(), "add AL000001.TW"))
+        << "every mark of the shown id is taken back";
+}
