@@ -5,16 +5,23 @@
 #include "frame/ShellCmdData.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZKProxy2/ZKProxy2.h"
+#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/UrlEncoder.h"
 #include "quotedata/StockMgr.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "platform/test/desktop/MessageSpy.h"
+#include "servers/MgrZK2.h"
 #include "trade/LoginTradeWebDlg.h"
+#include "trade/TradeSvcMuc2.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -249,6 +256,48 @@ TEST_F(FrameMgrLaunchTest, TheWebLoginGoesOnWithTheLaunchValuesAndALogoutNeedsTh
     EXPECT_TRUE(GetMucMgr()->GetLaunchText().IsEmpty());
     SendLaunch("logoutUdra", "a=web-user");
     EXPECT_EQ(GetServerConnState(), 0);
+}
+
+// A start by the brokerage program logs in with its values once the active
+// trade service is known; logged in already, or without a service, nothing
+// starts.
+TEST_F(FrameMgrLaunchTest, TheStartUpLaunchLogsInForTheActiveTradeService)
+{
+    CMessageSpy spy(m_pMgr->GetSafeHwnd());
+    auto Logins = [&spy] {
+        int nLogins = 0;
+        for (const CSpiedMessage& m : spy.Messages())
+            nLogins += m.message == WM_COMMAND && LOWORD(m.wParam) == ID_ZUL_LOGIN;
+        spy.Clear();
+        return nLogins;
+    };
+    CScopedModalResponder cancel([](const CModalRequest&, INT_PTR* result) {
+        *result = IDCANCEL;
+        return true;
+    });
+    auto Launch = [this](const char* pszAttrs) {
+        CString strAttrs = CUrlEncoder::Encode(pszAttrs);
+        m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 0, reinterpret_cast<LPARAM>(&strAttrs));
+        PumpUntilIdle();
+    };
+    Launch("a=start-user&c=start-token");
+    EXPECT_EQ(Logins(), 0);
+
+    const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
+    std::filesystem::create_directories(strConfig);
+    std::ofstream(strConfig + "/TradeService.ini") << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\n";
+    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
+    GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
+    ASSERT_TRUE(DealMgr()->SetActService(0));
+    Launch("a=start-user&c=start-token");
+    EXPECT_EQ(Logins(), 1);
+    EXPECT_STREQ(GetAppSettings()->LaunchUser(), "start-user");
+    EXPECT_STREQ(GetAppSettings()->LaunchToken(), "start-token");
+
+    SetServerConnState(2);
+    Launch("a=other-user");
+    EXPECT_EQ(Logins(), 0);
+    EXPECT_STREQ(GetAppSettings()->LaunchUser(), "start-user");
 }
 
 } // namespace
