@@ -5,23 +5,17 @@
 #include "frame/ShellCmdData.h"
 #include "html/AppSettings.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
-#include "outside/ZKProxy2/ZKProxy2.h"
-#include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/UrlEncoder.h"
 #include "quotedata/StockMgr.h"
+#include "tests/frame/SimTradeService.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "platform/test/desktop/MessageSpy.h"
-#include "servers/MgrZK2.h"
 #include "trade/LoginTradeWebDlg.h"
-#include "trade/TradeSvcMuc2.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -283,12 +277,9 @@ TEST_F(FrameMgrLaunchTest, TheStartUpLaunchLogsInForTheActiveTradeService)
     Launch("a=start-user&c=start-token");
     EXPECT_EQ(Logins(), 0);
 
-    const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
-    std::filesystem::create_directories(strConfig);
-    std::ofstream(strConfig + "/TradeService.ini") << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\n";
-    ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
-    GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
-    ASSERT_TRUE(DealMgr()->SetActService(0));
+    UseSimTradeService();
+    if (HasFatalFailure())
+        return;
     Launch("a=start-user&c=start-token");
     EXPECT_EQ(Logins(), 1);
     EXPECT_STREQ(GetAppSettings()->LaunchUser(), "start-user");
