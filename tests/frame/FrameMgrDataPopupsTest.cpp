@@ -132,7 +132,8 @@ TEST_F(FrameMgrDataPopupsTest, AMessageShowsItsCaptionAndALinkOnlyWithAnAddress)
     CRect rcSecond(m_pMgr->GetDataPopupAt(1)->GetPopupPos() - CSize(320, 240), CSize(320, 240));
     CRect rcBoth;
     EXPECT_FALSE(rcBoth.IntersectRect(rcFirst, rcSecond));
-    SaveWindowPng(m_pMgr->GetDataPopupAt(0)->GetSafeHwnd(), "frame/rt-message.png");
+    PumpUntilIdle();
+    SaveWindowPng(m_pMgr->GetDataPopupAt(0)->GetSafeHwnd(), "frame/rt-message");
 }
 
 // The link opens the address (web addresses only) with the trade service
@@ -171,7 +172,8 @@ TEST_F(FrameMgrDataPopupsTest, WarningPopupsReplaceTheirTypeAndGoWhenOff)
     CString strBox = WindowText(m_pMgr->GetWarnPopup(4)->GetDlgItem(1));
     EXPECT_NE(strBox.Find("20"), -1) << (LPCTSTR)strBox;
     EXPECT_EQ(strBox.GetAt(2), ':');
-    SaveWindowPng(m_pMgr->GetWarnPopup(4)->GetSafeHwnd(), "frame/warning-popup.png");
+    PumpUntilIdle();
+    SaveWindowPng(m_pMgr->GetWarnPopup(4)->GetSafeHwnd(), "frame/warning-popup");
 
     Warn(4, 0, 0, FALSE);
     EXPECT_EQ(m_pMgr->GetWarnPopup(4), nullptr);
@@ -208,7 +210,8 @@ TEST_F(FrameMgrDataPopupsTest, TheWarningStripSitsInTheWindowsCornerUnlessSwitch
     EXPECT_EQ(rcToast.right, rcFrame.right);
     EXPECT_EQ(rcToast.bottom, rcFrame.top + rcToast.Height());
     EXPECT_GT(rcToast.Width(), rcToast.Height());
-    SaveWindowPng(pToast->GetSafeHwnd(), "frame/warning-toast.png");
+    PumpUntilIdle();
+    SaveWindowPng(pToast->GetSafeHwnd(), "frame/warning-toast");
 
     Warn(2, 0, 0, TRUE);
     EXPECT_EQ(m_pMgr->GetWarnToast(), nullptr);
