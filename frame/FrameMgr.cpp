@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
+#include "app/util/ModalGuard.h"
 #include "app/util/ServerClock.h"
 #include "frame/MainFrame.h"
 #include "frame/MonitorList.h"
@@ -17,6 +18,7 @@
 #include "outside/MULog/MULog.h"
 #include "outside/MULog/MULogText.h"
 #include "outside/MuAlert/MuAlertMgr.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
 #include "outside/QVHOOK/QVHOOK.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -136,10 +138,24 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(
         ID_TRADE_LOGOUT_FIRST, ID_TRADE_LOGOUT_FIRST + ID_TRADE_MENU_SERVICES - 1, OnUpdateTradeLogout)
     ON_COMMAND(ID_ZUL_PROGRAMHELP, OnProgramHelp)
-    ON_UPDATE_COMMAND_UI(ID_ZUL_PROGRAMHELP, OnUpdateProgramHelp)
     ON_COMMAND(ID_ZUL_FUTPASSWORD, OnFutPasswordPage)
     ON_MESSAGE(WM_ZUL_OFFLINELOGOUT, OnOfflineLogout)
-    ON_UPDATE_COMMAND_UI(ID_ZUL_FUTPASSWORD, OnUpdateConnectedCommand)
+    ON_COMMAND_RANGE(ID_ZUL_SHOWPOPUP, ID_ZUL_SHOWPOPUP, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_SERVERSETTINGS, ID_ZUL_SERVERSETTINGS, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_COMMSTATUS, ID_ZUL_COMMLOG1, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_EDITSYMBOLLISTS, ID_ZUL_EDITTITLELISTS, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_FEEDDIALOG, ID_ZUL_HISTSCHEDULE, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_LOGOUT, ID_ZUL_LOGOUT, OnSystemCommandRange)
+    ON_COMMAND_RANGE(9253, 9253, OnSystemCommandRange)
+    ON_COMMAND_RANGE(25178, 25178, OnSystemCommandRange)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_SHOWPOPUP, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_SERVERSETTINGS, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_COMMSTATUS, ID_ZUL_COMMLOG1, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_CHANGEPWD, ID_ZUL_EDITTITLELISTS, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_FEEDDIALOG, ID_ZUL_PROGRAMHELP, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_FUTPASSWORD, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_LOGIN, ID_ZUL_EXIT, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI(25178, OnUpdateSystemCommand)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
     ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     ON_MESSAGE(WM_ZUL_MAINFRAMECLOSED, OnMainFrameClosed)
@@ -478,6 +494,16 @@ BOOL CFrameMgr::InitSymbolAlerts()
     return InitKWSymbolAlertData(GetMgrAlert());
 }
 
+void CFrameMgr::FiniSymbolAlerts()
+{
+    if (m_pHostApp == NULL)
+        return;
+    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+        pAlert->RemoveAlertHistDlg(m_pHostApp);
+    FiniKWSymbolAlertMgr();
+    FinitKWSymbolAlertData();
+}
+
 INT_PTR CFrameMgr::RunModal(CObject* pDlg)
 {
     m_pBusyObj = pDlg;
@@ -510,22 +536,21 @@ BOOL CFrameMgr::IsLoginDlgActive(BOOL bActivate)
 
 void CFrameMgr::OnLoginCommand()
 {
-    if (GetServerConnState() == 0)
-        ToggleServerConnection(0);
+    if (GetServerConnState() != 0)
+        return;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    m_pBusyObj = kBusyNoObject;
+    HWND hSelf = m_hWnd;
+    ToggleServerConnection(0);
+    if (::IsWindow(hSelf))
+        m_pBusyObj = NULL;
 }
 
 void CFrameMgr::OnChangePwdCommand()
 {
     GetMgrMus()->RunChangePwdDialog(FALSE);
-}
-
-// The trade service's start message is an HTML text for the start message
-// window; while the manager has no such window the message is not shown.
-int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
-{
-    s_log(MULOG_LEVEL_TRACE).Write("CFrameMgr::ShowStartMessage() - no start message window for %s",
-        lpszServiceID != NULL ? lpszServiceID : "");
-    return FALSE;
 }
 
 int CFrameMgr::GetVerType()
@@ -647,19 +672,6 @@ void CFrameMgr::OnClose()
             pPopup->DestroyWindow();
         delete pPopup;
     }
-    while (!m_listDataPopups.IsEmpty()) {
-        auto* pPopup = static_cast<CWnd*>(m_listDataPopups.RemoveHead());
-        if (pPopup->GetSafeHwnd() != NULL) {
-            auto* pOwned = reinterpret_cast<CWnd*>(::GetWindowLongPtr(pPopup->GetSafeHwnd(), GWLP_USERDATA));
-            if (pOwned != NULL) {
-                if (pOwned->GetSafeHwnd() != NULL)
-                    pOwned->DestroyWindow();
-                delete pOwned;
-            }
-            pPopup->DestroyWindow();
-        }
-        delete pPopup;
-    }
     DestroySystemObjects();
     m_icons.DestroyIcons();
     CmuApp* pApp = GetMuApp();
@@ -679,6 +691,9 @@ void CFrameMgr::OnDestroy()
     StopServerClock();
     // Destroyed without its close, the manager still owns these.
     ShowMiniWindow(FALSE);
+    while (!m_listDataPopups.IsEmpty())
+        DeleteDataPopup(static_cast<CXTPPopupControl*>(m_listDataPopups.GetHead()));
+    DeleteWarnToast();
     m_icons.DestroyIcons();
     DestroySystemObjects();
     CStockMgr2::arrOption.Clean();
@@ -700,6 +715,7 @@ void CFrameMgr::OnDestroy()
     m_pPluginSite = NULL;
     delete m_pPluginRegistry;
     m_pPluginRegistry = NULL;
+    FiniSymbolAlerts();
     if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
         pAlert->SetIKWApp(NULL);
     delete m_pHostApp;

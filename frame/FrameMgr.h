@@ -7,10 +7,8 @@
 #include "frame/FrameNotifyIcons.h"
 #include "frame/MiniOrderDlg.h"
 #include "frame/MiniHotKeyHost.h"
-#include "frame/MsgPopup.h"
 #include "frame/NotifyPopup.h"
 #include "frame/PopupInfo.h"
-#include "frame/WarningPopup.h"
 #include "html/WinActReportDlg.h"
 #include "outside/miniKWApp/miniKWApp.h"
 #include "panes/reports/ActReportNotifier.h"
@@ -18,6 +16,7 @@
 #include "platform/mfc.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -73,13 +72,21 @@ class ITimerSink;
 #define WM_ZUL_OFFLINELOGOUT 0x5AF
 // The futures password-change page of the active trade service.
 #define ID_ZUL_FUTPASSWORD 1936
-
-// The last server warning, as decimal texts.
-struct WARNINGRECORD {
-    CString strType;
-    CString strParam;
-    CString strFlag;
-};
+// The manager's other commands, sent by the notification-icon menu and
+// forwarded by the main windows.
+#define ID_ZUL_SHOWPOPUP 1910
+#define ID_ZUL_SERVERSETTINGS 1912
+#define ID_ZUL_COMMSTATUS 1920
+#define ID_ZUL_UPGRADENOTICE 1921
+#define ID_ZUL_MSGINBOX 1922
+#define ID_ZUL_LOGVIEWER 1923
+#define ID_ZUL_COMMLOG0 1924
+#define ID_ZUL_COMMLOG1 1925
+#define ID_ZUL_EDITSYMBOLLISTS 1928
+#define ID_ZUL_EDITTITLELISTS 1929
+#define ID_ZUL_FEEDDIALOG 1932
+#define ID_ZUL_HISTSCHEDULE 1933
+#define ID_ZUL_LOGOUT 1941
 
 class CFrameMgr : public CXTPFrameWnd, public IMiniHotKeyHost {
     DECLARE_DYNCREATE(CFrameMgr)
@@ -154,6 +161,9 @@ public:
     void OnLoginStatus();
     // After a login: the symbol-alert data on the alert manager.
     BOOL InitSymbolAlerts();
+    // At the end: the alert libraries end and the alert history forgets the
+    // application service.
+    void FiniSymbolAlerts();
     CActReportNotifier* GetActReportNotifier() { return &m_actReportNotifier; }
     // The program icon, and in the broker edition the message icon.
     void CreateTrayIcon();
@@ -242,6 +252,28 @@ public:
     // user may refuse. FALSE for a file that is not there.
     BOOL UpgradeInstall(CString strSetupFile, BOOL bAsk, CWnd* pParent);
 
+    // A command of the menu; FALSE for one the manager does not run here.
+    BOOL OnSystemCommand(UINT nID);
+    // With pbChecked, whether the menu item shows a check mark.
+    BOOL IsSystemCommandEnabled(UINT nID, BOOL* pbChecked);
+    // The first main window that is not minimised gets the message, once the
+    // start-up is done; FALSE when there is none.
+    BOOL SendToFirstOpenMainFrame(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // Every main window; with bCheckStarted only once the start-up is done.
+    BOOL SendToAllMainFrames(UINT nMsg, WPARAM wParam, LPARAM lParam, BOOL bCheckStarted);
+    // Every main window's colour set reloads its field colours or its
+    // symbol colours, and the maker's other applications are told.
+    void ReloadTitleColorsAll();
+    void ReloadInfoColorsAll();
+    // The entry of this application in the companion-application list.
+    CString GetOwnAppListText();
+    // "a,b,id": the help of the companion application id, else the program's.
+    void RunCompanionHelpByName(CString strText);
+    // Main windows and trade panes ask before acting for the manager.
+    BOOL IsFrameAllowed(CMainFrame*) const { return TRUE; }
+    // Every main window's trade bar follows the active trade service again.
+    void RefreshTradeBars();
+
     // Two digits from the login server: whether reports pop up by themselves
     // and whether they sound; any other text changes nothing.
     void ApplyActReportSettings(CString strDigits);
@@ -249,14 +281,23 @@ public:
     // login secret; an empty one changes nothing.
     void ApplyNewPassword(CString strPassword);
 
-    WARNINGRECORD* GetWarningRecord() { return &m_warning; }
-    // The last warning's popup; warnings of type 4 have a popup of their own.
-    BOOL ShowWarningPopup();
-    BOOL ShowWarningPopup4();
-    const CWarningPopup& GetWarningPopup(BOOL bType4) const { return bType4 ? m_warningPopup4 : m_warningPopup; }
-    // The message popup shows what its record holds.
-    MSGPOPUPRECORD* GetPopupRecord() { return &m_msgPopupRecord; }
-    BOOL ShowMsgPopup();
+    // The quote feed manager fills these: the next real-time message (its
+    // text, subject and "caption,address" data) and the current warning (its
+    // type, parameter and state as decimal texts).
+    CPopupInfo* GetRTMsgInfo() { return &m_RTMsgInfo; }
+    CPopupInfo* GetWarnInfo() { return &m_WarnInfo; }
+    // One more message toast, stacked over those open.
+    void ShowRTMsgPopup();
+    // The popup of the current warning's type replaces the one shown, or
+    // goes when the warning is off.
+    void ShowWarningPopup();
+    // The one-line warning strip in the first open main window's corner.
+    void ShowWarningToast();
+    int GetDataPopupCount() const { return static_cast<int>(m_listDataPopups.GetCount()); }
+    CXTPPopupControl* GetDataPopupAt(int nIndex) const;
+    // NULL for a type outside 1 to 4 or without a popup.
+    CXTPPopupControl* GetWarnPopup(int nType) const { return nType >= 1 && nType <= 4 ? m_pWarnPopup[nType] : NULL; }
+    CXTPPopupControl* GetWarnToast() const { return m_pWarnToast; }
 
     // The system popup, filled from its information; one at a time.
     BOOL IsPopupClosed();
@@ -339,18 +380,20 @@ protected:
     afx_msg void OnProgramHelp();
     afx_msg void OnFutPasswordPage();
     afx_msg LRESULT OnOfflineLogout(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnUpdateConnectedCommand(CCmdUI* pCmdUI);
+    afx_msg void OnSystemCommandRange(UINT nID);
+    afx_msg void OnUpdateSystemCommand(CCmdUI* pCmdUI);
     afx_msg void OnTradeLogin(UINT nID);
     afx_msg void OnTradeLogout(UINT nID);
     afx_msg void OnUpdateTradeLogin(CCmdUI* pCmdUI);
     afx_msg void OnUpdateTradeLogout(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateProgramHelp(CCmdUI* pCmdUI);
     afx_msg LRESULT OnInitCommandsPopup(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCreateControl(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void OnHeartbeat();
+    void RunServerSettings();
+    void ReloadColorSets(BOOL bTitles);
     // The steps of a text another program sends, in turn; TRUE once one
     // took the text.
     BOOL TakeLaunchCommand(const CString& strText);
@@ -447,14 +490,25 @@ private:
     CHostApp* m_pHostApp;
     CPluginRegistry* m_pPluginRegistry;
     CPluginSite* m_pPluginSite;
-    WARNINGRECORD m_warning;
     CActReportNotifier m_actReportNotifier;
-    CWarningPopup m_warningPopup;
-    CWarningPopup m_warningPopup4;
-    MSGPOPUPRECORD m_msgPopupRecord;
-    CMsgPopup m_msgPopup;
+    CXTPPopupControl* m_pLastDataPopup = NULL;
+    CXTPPopupControl* m_pWarnPopup[5] = {};
+    CXTPPopupControl* m_pWarnToast = NULL;
+    // The message box of each message or warning popup: the popup's window,
+    // its parent, may already be gone when the popup is deleted.
+    std::map<CXTPPopupControl*, std::unique_ptr<CWnd>> m_dataPopupBoxes;
+    CFont m_fontRTMsg;
+    CFont m_fontWarn;
 
     void OnSystemPopupClick(CXTPPopupItem* pItem);
+    // Placed by the report toasts' rule over the message and warning popups
+    // open, then shown and listed.
+    void ShowDataPopup(CXTPPopupControl* pPopup);
+    // Its message box and window go; the popup is taken off the list and
+    // deleted.
+    void DeleteDataPopup(CXTPPopupControl* pPopup);
+    void DeleteWarnToast();
+    void CloseAllDataPopups();
     // The report list, made when the first report needs it.
     CWinActReportDlg* ActReportDlg();
     void ShowActReportListInCorner();

@@ -50,11 +50,6 @@ void CFrameMgr::OnProgramHelp()
     MUSWinExec(CmuApp::GetAppId(), GetAppPath(NULL) + "\\" + kProgramHelpFile, "");
 }
 
-void CFrameMgr::OnUpdateProgramHelp(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(IsServerConnected());
-}
-
 LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)
 {
     auto* pPopup = reinterpret_cast<CXTPPopupBar*>(lParam);

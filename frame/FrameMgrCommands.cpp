@@ -30,11 +30,6 @@ void CFrameMgr::OnFutPasswordPage()
     NavigateInExplorer(strUrl, CString(), CString(), CString());
 }
 
-void CFrameMgr::OnUpdateConnectedCommand(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(IsServerConnected());
-}
-
 void CFrameMgr::ApplyActReportSettings(CString strDigits)
 {
     if (strDigits.GetLength() != 2 || !isdigit(static_cast<unsigned char>(strDigits[0]))

@@ -119,6 +119,8 @@ BOOL CFrameMgr::TakeTrayClick()
         }
         return TRUE;
     }
+    if (CMgrMus* pMus = GetMgrMus(); pMus != NULL && pMus->GetBusyFlag().Get() != 0)
+        return TRUE;
     // A disabled main window means a modal loop runs somewhere.
     for (CMainFrame* pFrame : m_frames)
         if (pFrame->GetSafeHwnd() != NULL && !pFrame->IsWindowEnabled())

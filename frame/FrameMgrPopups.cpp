@@ -87,6 +87,8 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const UINT kMsgOrderNotice = 0x5C4;
 const UINT kMsgToggleActReportList = 0x5CA;
 const UINT kMsgOrdersFailed = 0x536;
+const UINT kMsgKitNotice = 0x2861;
+const UINT kMsgKitNotice2 = 0x8065;
 
 LOGFONT ArialFont(LONG lHeight)
 {
@@ -179,6 +181,12 @@ BOOL CFrameMgr::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
         break;
     case kMsgOrdersFailed:
         lResult = OnOrdersFailed(wParam, lParam);
+        break;
+    // The manager shows no system menu, and the kit's two notices need no
+    // answer.
+    case WM_SYSCOMMAND:
+    case kMsgKitNotice:
+    case kMsgKitNotice2:
         break;
     default:
         return CXTPFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
@@ -335,21 +343,6 @@ void CFrameMgr::OnSystemPopupClick(CXTPPopupItem* pItem)
     default:
         break;
     }
-}
-
-BOOL CFrameMgr::ShowWarningPopup()
-{
-    return m_warningPopup.Show(m_warning, this);
-}
-
-BOOL CFrameMgr::ShowWarningPopup4()
-{
-    return m_warningPopup4.Show(m_warning, this);
-}
-
-BOOL CFrameMgr::ShowMsgPopup()
-{
-    return m_msgPopup.Show(m_msgPopupRecord, this);
 }
 
 void CFrameMgr::ShowForceUpgrade()
@@ -549,14 +542,7 @@ BOOL CFrameMgr::ShowActWarnning(COrder* pOrder, BOOL bTall)
     pPopup->SetPopupSize(CSize(nWidth, nHeight));
     pPopup->AllowMove(TRUE);
 
-    std::vector<CRect> rcOpen;
-    for (POSITION pos = m_listReportPopups.GetHeadPosition(); pos != NULL;) {
-        auto* pOpen = static_cast<CActReportPopup*>(m_listReportPopups.GetNext(pos));
-        const CPoint ptOpen = pOpen->GetPopupPos();
-        const CSize szOpen = pOpen->GetPopupSize();
-        rcOpen.emplace_back(ptOpen.x - szOpen.cx, ptOpen.y - szOpen.cy, ptOpen.x, ptOpen.y);
-    }
-    pPopup->SetPopupPos(StackPopupPos(pPopup->GetPopupPos(), CSize(nWidth, nHeight), rcOpen));
+    pPopup->SetPopupPos(StackPopupPos(pPopup->GetPopupPos(), CSize(nWidth, nHeight), PopupRectsOf(m_listReportPopups)));
     m_listReportPopups.AddTail(pPopup);
     if (!pPopup->Show(this)) {
         m_listReportPopups.RemoveTail();
@@ -570,11 +556,8 @@ BOOL CFrameMgr::ShowActWarnning(COrder* pOrder, BOOL bTall)
 
 void CFrameMgr::CloseAllReportPopups()
 {
-    std::vector<CActReportPopup*> popups;
-    for (POSITION pos = m_listReportPopups.GetHeadPosition(); pos != NULL;)
-        popups.push_back(static_cast<CActReportPopup*>(m_listReportPopups.GetNext(pos)));
     // Each close takes its toast off the list and deletes it.
-    for (CActReportPopup* pPopup : popups)
+    for (CXTPPopupControl* pPopup : PopupsOf(m_listReportPopups))
         pPopup->Close();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
+#include "frame/MainFrame.h"
 #include "servers/MgrZK2.h"
 
 namespace {
@@ -37,4 +38,11 @@ void CFrameMgr::OnUpdateTradeLogin(CCmdUI* pCmdUI)
 void CFrameMgr::OnUpdateTradeLogout(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsServiceConnected(static_cast<int>(pCmdUI->m_nID - ID_TRADE_LOGOUT_FIRST)));
+}
+
+void CFrameMgr::RefreshTradeBars()
+{
+    for (CMainFrame* pFrame : m_frames)
+        if (pFrame->GetSafeHwnd() != NULL)
+            pFrame->UpdateGroupViewButtons();
 }

@@ -1,4 +1,5 @@
 #include "frame/MainFrame.h"
+#include "frame/WndHostControl.h"
 
 #include "app/MucMgr.h"
 #include "app/util/SysParam.h"
@@ -180,8 +181,9 @@ BOOL CMainFrame::CreateToolBars()
             return FALSE;
         }
         pBar->OnControlsLoaded();
-        if (plan.nBarID == kEazyBar && m_wndBarStatic.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), pBar, kBarStaticID)) {
-            auto* pHost = static_cast<CXTPControlCustom*>(pBar->GetControls()->Add(xtpControlCustom, kBarStaticID));
+        if (plan.nBarID == kEazyBar
+            && m_wndBarStatic.Create("STATIC", "", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 24, 24), pBar, kBarStaticID)) {
+            auto* pHost = static_cast<CWndHostControl*>(pBar->GetControls()->Add(new CWndHostControl, kBarStaticID));
             pHost->SetFlags(pHost->GetFlags() | xtpFlagRightAlign);
             pHost->SetSize(CSize(24, 24));
             pHost->SetControl(&m_wndBarStatic);

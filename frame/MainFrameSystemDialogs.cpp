@@ -8,7 +8,6 @@
 #include "app/util/SymbolColorDlg.h"
 #include "app/util/SysParam.h"
 #include "frame/FrameMgr.h"
-#include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muTitle/MUTitleMgr.h"
@@ -20,7 +19,6 @@
 namespace {
 
 const int kPaletteSize = 64;
-const int kRefreshColors = 24;
 
 // The picker colours of one group: eight hues in eight shades, each group
 // starting from another hue.
@@ -80,24 +78,6 @@ BOOL RunColorRows(CColorRowsDlg& dlg, std::vector<ColorRow>& rows, const COLORRE
     dlg.GetRows(static_cast<int>(rows.size()), rows.data());
     return TRUE;
 }
-
-void RefreshAllColorSets(BOOL bFields)
-{
-    CFrameMgr* pFrames = GetFrameMgr();
-    for (int i = 0; pFrames != NULL && i < pFrames->GetMainFrameCount(); ++i) {
-        CMainFrame* pFrame = pFrames->GetMainFrameAt(i);
-        CColorSet* pSet = pFrame != NULL ? pFrame->GetColorSet() : NULL;
-        if (pSet == NULL)
-            continue;
-        if (bFields)
-            pSet->ReloadFieldColors();
-        else
-            pSet->ReloadSymbolColors();
-        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
-    MUSCall("", -1, kRefreshColors, "");
-}
-
 } // namespace
 
 void CMainFrame::OnFieldColors()
@@ -123,7 +103,8 @@ void CMainFrame::OnFieldColors()
         return;
     pParams->SetFieldColorList(WriteColors(rows));
     pParams->Save();
-    RefreshAllColorSets(TRUE);
+    if (CFrameMgr* pFrames = GetFrameMgr())
+        pFrames->ReloadTitleColorsAll();
 }
 
 void CMainFrame::OnSymbolColors()
@@ -153,7 +134,8 @@ void CMainFrame::OnSymbolColors()
         return;
     pParams->SetSymbolColorList(WriteColors(rows));
     pParams->Save();
-    RefreshAllColorSets(FALSE);
+    if (CFrameMgr* pFrames = GetFrameMgr())
+        pFrames->ReloadInfoColorsAll();
 }
 
 void CMainFrame::OnAdapterAddresses()

@@ -40,3 +40,19 @@ CPoint StackPopupPos(CPoint ptOrigin, CSize size, const std::vector<CRect>& rcOp
     }
     return IsOutside(rect, ptOrigin) ? ptOrigin : ptCorner;
 }
+
+std::vector<CXTPPopupControl*> PopupsOf(const CPtrList& list)
+{
+    std::vector<CXTPPopupControl*> popups;
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        popups.push_back(static_cast<CXTPPopupControl*>(list.GetNext(pos)));
+    return popups;
+}
+
+std::vector<CRect> PopupRectsOf(const CPtrList& list)
+{
+    std::vector<CRect> rects;
+    for (CXTPPopupControl* pPopup : PopupsOf(list))
+        rects.push_back(RectAt(pPopup->GetPopupPos(), pPopup->GetPopupSize()));
+    return rects;
+}

@@ -13,3 +13,8 @@ BOOL ShowPopupInCorner(CXTPPopupControl& popup, CSize size, CWnd* pParent);
 // origin's height when that leaves the top, and the origin itself when no
 // place inside the origin's area is left.
 CPoint StackPopupPos(CPoint ptOrigin, CSize size, const std::vector<CRect>& rcOpen);
+
+// The popups of a list of CXTPPopupControl pointers, in its order.
+std::vector<CXTPPopupControl*> PopupsOf(const CPtrList& list);
+// Where they stand on the screen, in the list's order.
+std::vector<CRect> PopupRectsOf(const CPtrList& list);

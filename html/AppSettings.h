@@ -45,6 +45,8 @@ public:
     BOOL IsLaunched() const { return m_bLaunched; }
     // A non-zero nNew becomes the trade login's method; the result is it.
     int SetTradeMethod(int nNew);
+    // The login type is the trade login's method.
+    int GetLoginType() { return SetTradeMethod(0); }
     // The full user id the main windows last loaded their pages for.
     CString GetPageUserID() const { return m_strPageUserID; }
     void SetPageUserID(const CString& strID) { m_strPageUserID = strID; }

@@ -929,3 +929,9 @@ BOOL IsExcludedFieldID(int nFieldID)
         return FALSE;
     }
 }
+
+BOOL CStockMgr::EditSymbolLists(CWnd* pParent)
+{
+    return m_pSymbolListMgr != NULL
+        && m_pSymbolListMgr->DoSymbolListUI(m_pSymbolListMgr, GetSymbolTableMgr(), pParent != NULL ? pParent->GetSafeHwnd() : NULL);
+}

@@ -60,6 +60,8 @@ public:
     CMUSymbolListMgr* GetSymbolListMgr() override { return m_pSymbolListMgr; }
     CSymbolTableMgr* GetSymbolTableMgr() override;
     CMUTitleMgr* GetTitleMgr() override { return m_pTitleMgr; }
+    // The symbol-list editor of the lists, modal over pParent.
+    BOOL EditSymbolLists(CWnd* pParent);
     BOOL CheckSymbolList(CMUSymbolListMgr* pMgr, CListID* pID, int nFlag) override;
     BOOL AddSymbolList(CListID* pID) override;
     BOOL CreateStockList(CListID* pID, CStockList** ppList, int nFlag) override;

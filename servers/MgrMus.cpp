@@ -428,7 +428,9 @@ BOOL CMgrMus::HandleConn(CString strID, CString strPwd, CWnd* pOwner, LPCTSTR ps
         strMacs += (i > 0 ? ";" : "") + macs[i];
     s_log(kLogConnect).Write("** Login ** Mus HandleConn: MAC Address = %s", (LPCTSTR)strMacs);
     HWND hWnd = pOwner != NULL ? pOwner->GetSafeHwnd() : GetSafeHwnd();
+    m_busy.Set(1);
     BOOL bResult = MUSLogin(hWnd, strID, strPwd, strIP, strPath, pszExtra != NULL ? pszExtra : "", strMacs) != 0;
+    m_busy.Set(0);
     if (!bResult)
         s_log(kLogConnect).Write("** Login ** Mus HandleConn: MUSLogin() Failed");
     GetUserRegConfig()->SaveString(kSettings, "LastServer", strIP);

@@ -4,6 +4,7 @@
 // authorisation.
 #pragma once
 
+#include "frame/GuardedInt.h"
 #include "outside/MUSProxy/MUSUpdateItem.h"
 #include "servers/MgrBase.h"
 
@@ -24,6 +25,9 @@ public:
     int GetConnState() override;
     void SetConnState(int nState) override;
     LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam) override;
+
+    // Set while a login runs; the notification icons open no menu then.
+    const CGuardedInt& GetBusyFlag() const { return m_busy; }
 
     void DoReLogin();
     // New versions on the server: the update items are fetched again and,
@@ -110,5 +114,6 @@ private:
     long m_nClientID;
     CUpItemVector m_updates;
     int m_nPendingError;
+    CGuardedInt m_busy;
     CString m_strSessionKey;
 };

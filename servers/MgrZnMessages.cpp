@@ -40,7 +40,7 @@ const UINT_PTR kLogoutTimer = 2;
 const int kLevelMessage = 16;
 const LONGLONG kInstanceMessageDays = 5;
 const char kSystemSource[] = "QVXMSG";
-const int kMsgPopupStyle = 2;
+const int kMsgPopupKind = 2;
 const UINT kMsgPopupCommand = 6541;
 
 BOOL IsLaterThan(const CString& strA, const CString& strB)
@@ -382,14 +382,16 @@ void CMgrZn::HandleInstanceMessage(const pugi::xml_node& root, int nType, const 
     CPtrArray messages;
     messages.Add(&message);
     SaveMsgRecords(messages, m_strLang);
-    MSGPOPUPRECORD* pPopup = pFrameMgr->GetPopupRecord();
-    pPopup->strText = message.m_strContent;
-    pPopup->strTitle = message.m_strTitle;
-    pPopup->strLink.Format("%s,%s,%s", (LPCTSTR)message.m_strSource, (LPCTSTR)strDate, (LPCTSTR)message.m_strLink);
-    pPopup->nShowDelay = 0;
-    pPopup->nStyle = kMsgPopupStyle;
-    pPopup->nCmdID = kMsgPopupCommand;
-    pFrameMgr->ShowMsgPopup();
+    CPopupInfo* pPopup = pFrameMgr->GetRTMsgInfo();
+    pPopup->m_strText = message.m_strContent;
+    pPopup->m_strLinkText = message.m_strTitle;
+    pPopup->m_strLinkParam = message.m_strSource;
+    if (!message.m_strLink.IsEmpty())
+        pPopup->m_strLinkParam += "," + message.m_strLink;
+    pPopup->m_nShowDelay = 0;
+    pPopup->m_nKind = kMsgPopupKind;
+    pPopup->m_nLinkID = kMsgPopupCommand;
+    pFrameMgr->ShowRTMsgPopup();
 }
 
 void CMgrZn::RequestRelogin(LPCTSTR lpszDate, LPCTSTR lpszTime)

@@ -9,7 +9,6 @@
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/WarningIndicator.h"
-#include "frame/WarningPopup.h"
 #include "outside/MULog/MULog.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/StockMgr2.h"
@@ -27,6 +26,19 @@ const UINT kDiffSessionText = 37050;
 const UINT kNotice105 = 38987;
 // The one warning type with a popup of its own and no mark on the windows.
 const int kWarningOwnPopup = 4;
+const UINT kWarningHeadline = 64966;
+const UINT kWarningRaised = 64910;
+const UINT kWarningCleared = 64902;
+const UINT kWarningOther = 64960;
+
+// The communication log's line: the warning's headline, raised or cleared.
+CString WarningLogText(int nType, int nFlag)
+{
+    if (nType < 1 || nType > 4)
+        return LoadResString(kWarningOther);
+    return LoadResString(kWarningHeadline + static_cast<UINT>(nType - 1))
+        + LoadResString(nFlag != 0 ? kWarningRaised : kWarningCleared);
+}
 
 void SendTo(HWND hWnd, WPARAM wParam, LPARAM lParam)
 {
@@ -176,13 +188,13 @@ void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
 {
     if (pFrameMgr == NULL)
         return;
-    pFrameMgr->AddCommLogEntry(0, CWarningPopup::TextOf(nType, nFlag), 0);
-    WARNINGRECORD* pWarning = pFrameMgr->GetWarningRecord();
-    pWarning->strType.Format("%d", nType);
-    pWarning->strParam.Format("%d", nParam);
-    pWarning->strFlag.Format("%d", nFlag);
+    pFrameMgr->AddCommLogEntry(0, WarningLogText(nType, nFlag), 0);
+    CPopupInfo* pWarning = pFrameMgr->GetWarnInfo();
+    pWarning->m_strText.Format("%d", nType);
+    pWarning->m_strLinkText.Format("%d", nParam);
+    pWarning->m_strLinkParam.Format("%d", nFlag);
     if (nType == kWarningOwnPopup) {
-        pFrameMgr->ShowWarningPopup4();
+        pFrameMgr->ShowWarningPopup();
         return;
     }
     for (int i = 0; i < pFrameMgr->GetMainFrameCount(); ++i) {
@@ -191,5 +203,5 @@ void CMgrZn::ShowWarning(CFrameMgr* pFrameMgr, int nType, int nParam, int nFlag)
         if (pIndicator != NULL && ::IsWindow(pIndicator->GetSafeHwnd()))
             pIndicator->SetWarning(nType, nFlag);
     }
-    pFrameMgr->ShowWarningPopup();
+    pFrameMgr->ShowWarningToast();
 }

@@ -1,6 +1,10 @@
 #include "trade/TradeSvcCache.h"
 
-TSSERVICEINFO* CTradeSvcCache::GetTSServiceInfo(LPCTSTR)
+TSSERVICEINFO* CTradeSvcCache::GetTSServiceInfo(LPCTSTR lpszTSID)
 {
-    return NULL;
+    if (lpszTSID == NULL || *lpszTSID == '\0')
+        return NULL;
+    TSSERVICEINFO& info = m_services[lpszTSID];
+    info.strTSID = lpszTSID;
+    return &info;
 }

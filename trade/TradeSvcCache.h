@@ -1,17 +1,23 @@
-// What each trade service offers, looked up by service id. The services'
-// capabilities come with the trade login's service list; until then no
-// service is known.
+// What the terminal keeps of each trade service by service id, made on the
+// service's first use and kept until the frame manager ends: whether a
+// brokerage program's launch started its login.
 #pragma once
 
 #include "platform/afx.h"
 
+#include <map>
+#include <string>
+
 struct TSSERVICEINFO {
     CString strTSID;
-    BOOL bLaunched;
+    BOOL bLaunched = FALSE;
 };
 
 class CTradeSvcCache {
 public:
-    // NULL for a service not known.
+    // NULL for an empty id.
     TSSERVICEINFO* GetTSServiceInfo(LPCTSTR lpszTSID);
+
+private:
+    std::map<std::string, TSSERVICEINFO> m_services;
 };

@@ -1,5 +1,6 @@
-// One fill report built into a toast, shown and painted by the frame manager,
-// beside its floor: a bare kit popup with one text item shown and painted.
+// One fill report and one real-time message built into their toasts, shown
+// and painted by the frame manager, beside their floors: a bare kit popup
+// with one text item, and an empty one, shown and painted.
 #include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "frame/ActReportPopup.h"
@@ -36,6 +37,13 @@ struct CToastFixture {
         m_order.m_nQty = 1000;
         m_order.m_nMatchQty = 400;
         m_order.m_dPrice = 580.5;
+        CPopupInfo* pInfo = m_pMgr->GetRTMsgInfo();
+        pInfo->m_strText = "The trading session is open. Orders entered before the open are matched now.";
+        pInfo->m_strLinkText = "Session open";
+        pInfo->m_strLinkParam = "SIM,http://127.0.0.1:47380/html/report/stock.htm";
+        pInfo->m_nShowDelay = 0;
+        pInfo->m_nKind = 2;
+        pInfo->m_nLinkID = 6541;
         PumpPending();
     }
     // Kept to the end of the process: the window system is gone before
@@ -69,14 +77,16 @@ void BM_ReportToastShown(benchmark::State& state)
 }
 BENCHMARK(BM_ReportToastShown)->Unit(benchmark::kMillisecond);
 
-void BM_BarePopupShown(benchmark::State& state)
+// A kit popup of the size given, with one text item or none, shown.
+void ShowBarePopups(benchmark::State& state, CSize size, BOOL bItem)
 {
     CToastFixture& fixture = CToastFixture::Get();
     for (auto _ : state) {
         CXTPPopupControl popup;
-        popup.SetPopupSize(CSize(282, 168));
+        popup.SetPopupSize(size);
         popup.SetShowDelay(0);
-        popup.AddItem(new CXTPPopupItem(CRect(8, 70, 274, 90), "report"));
+        if (bItem)
+            popup.AddItem(new CXTPPopupItem(CRect(8, 70, size.cx - 8, 90), "report"));
         benchmark::DoNotOptimize(popup.Show(fixture.m_pMgr));
         PumpPending();
         state.PauseTiming();
@@ -85,6 +95,35 @@ void BM_BarePopupShown(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_BarePopupShown(benchmark::State& state)
+{
+    ShowBarePopups(state, CSize(282, 168), TRUE);
+}
 BENCHMARK(BM_BarePopupShown)->Unit(benchmark::kMillisecond);
+
+void BM_RTMsgToastShown(benchmark::State& state)
+{
+    CToastFixture& fixture = CToastFixture::Get();
+    if (!fixture.m_bReady) {
+        state.SkipWithError("the frame manager did not start");
+        return;
+    }
+    for (auto _ : state) {
+        fixture.m_pMgr->ShowRTMsgPopup();
+        PumpPending();
+        state.PauseTiming();
+        fixture.m_pMgr->GetDataPopupAt(0)->Close();
+        PumpPending();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RTMsgToastShown)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyPopupShown(benchmark::State& state)
+{
+    ShowBarePopups(state, CSize(320, 240), FALSE);
+}
+BENCHMARK(BM_EmptyPopupShown)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -44,9 +44,14 @@ BOOL ZNProcessCmdLine(LPCSTR, int* pbContinue, int* pnFlag)
     return TRUE;
 }
 
-BOOL ZNInitData(LPCSTR, LPCSTR, LPCSTR)
+BOOL ZNInitData(LPCSTR, LPCSTR pszAppID, LPCSTR pszLang)
 {
-    return CZNServer::Get().IsInit();
+    CZNServer& server = CZNServer::Get();
+    {
+        auto lock = server.Lock();
+        server.SessionNotices().SetApp(pszAppID, pszLang);
+    }
+    return server.IsInit();
 }
 
 BOOL ZNRegisterClassFactory()

@@ -5,6 +5,7 @@
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSignalSource.h"
 #include "outside/ZNProxy/ZNSignals.h"
+#include "outside/MULog/MULog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,17 @@ BOOL ZNGetExch(char** ppRecords, int* pnCount)
     std::vector<ZNExchInfo> exchanges;
     ZNGetExchangeInfos(exchanges);
     return ZNHandOut(exchanges, ppRecords, pnCount);
+}
+
+void ZNSymbolInfoToLog(int)
+{
+    const CMULog log("ZN");
+    std::vector<ZNExchInfo> exchanges;
+    ZNGetExchangeInfos(exchanges);
+    log(MULOG_LEVEL_TRACE).Write("ZNSymbolInfoToLog - %d exchanges", static_cast<int>(exchanges.size()));
+    for (const ZNExchInfo& exchange : exchanges)
+        log(MULOG_LEVEL_TRACE).Write("ZNSymbolInfoToLog - %d %.3s %.16s", exchange.m_nExchID, exchange.m_szSuffix,
+            exchange.m_szCode);
 }
 
 BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount)

@@ -104,6 +104,8 @@ BOOL ZNRemoveCallBackData(int nClass, LPCSTR pszAlertIDs);
 
 // Symbols and attributes.
 BOOL ZNGetExch(char** ppRecords, int* pnCount);
+// The listed exchanges, one log line each, for the connection status.
+void ZNSymbolInfoToLog(int nFlag);
 BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount);
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL bFlag);
 BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount);

@@ -186,13 +186,16 @@ void CZNServer::Step(std::unique_lock<std::mutex>& lock)
     const LONGLONG now = m_clock.Now();
     m_notifier.SetDeferring(TRUE);
     m_pulled.clear();
-    if (m_feed.Pull(now, m_pulled)) {
+    // A held feed gives nothing until it goes on, then all it held.
+    if (!m_sessionNotices.IsFeedHeld() && m_feed.Pull(now, m_pulled)) {
         for (const CSimEvent& event : m_pulled)
             Dispatch(event);
         m_feed.SetHandledUpTo(now);
     }
-    if (m_feed.IsOpen())
+    if (m_feed.IsOpen()) {
         StartHistoryDay(SimLocalDate(now));
+        m_sessionNotices.Check(now, m_feed.Market(), m_events);
+    }
     m_providerNews.Flush(now);
     while (!m_injected.empty()) {
         if (m_feed.IsOpen())

@@ -14,6 +14,7 @@
 #include "outside/ZNProxy/ZNProviderNews.h"
 #include "outside/ZNProxy/ZNQuoteBook.h"
 #include "outside/ZNProxy/ZNServerClock.h"
+#include "outside/ZNProxy/ZNSessionNotices.h"
 #include "outside/ZNProxy/ZNStockNews.h"
 #include "outside/ZNProxy/ZNSubscriptions.h"
 #include "outside/ZNProxy/ZNSymbols.h"
@@ -59,6 +60,7 @@ public:
     CZNStockNews& StockNews() { return m_stockNews; }
     CZNProviderNews& ProviderNews() { return m_providerNews; }
     CZNHtmlData& HtmlData() { return m_htmlData; }
+    CZNSessionNotices& SessionNotices() { return m_sessionNotices; }
 
 private:
     CZNServer();
@@ -88,6 +90,7 @@ private:
     CZNStockNews m_stockNews;
     CZNProviderNews m_providerNews;
     CZNHtmlData m_htmlData;
+    CZNSessionNotices m_sessionNotices;
 
     std::mutex m_lock;
     std::condition_variable m_wake;

@@ -64,6 +64,16 @@ DWORD ZNSimGetThreadId()
     return CZNServer::Get().GetThreadId();
 }
 
+void ZNSimHoldFeed(BOOL bHold)
+{
+    CZNServer& server = CZNServer::Get();
+    {
+        auto lock = server.Lock();
+        server.SessionNotices().SetFeedHeld(bHold, server.Notifier());
+    }
+    server.Sync();
+}
+
 void ZNSimHoldRefresh(BOOL bHold)
 {
     CZNRefreshHold::Get().SetHold(bHold);

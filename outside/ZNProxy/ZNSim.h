@@ -32,6 +32,9 @@ int ZNSimFindSymbol(LPCSTR pszCode);
 // Pending (posted, not fetched) notification records.
 int ZNSimGetPendingCount();
 DWORD ZNSimGetThreadId();
+// While held the feed gives nothing and the server warns of interrupted
+// market data (warning 2); released, it clears the warning and goes on.
+void ZNSimHoldFeed(BOOL bHold);
 // While held, ZNRefreshSetting, ZNRefreshGroup and ZNRefreshSymbol wait; one
 // waiting when ZNRefreshAbort is called answers FALSE, and all go on when the
 // hold ends.

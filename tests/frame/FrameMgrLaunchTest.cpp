@@ -8,6 +8,7 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muUtil/UrlEncoder.h"
 #include "quotedata/StockMgr.h"
+#include "tests/frame/SimTradeService.h"
 #include "tests/frame/StartedFrameMgr.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "trade/LoginTradeWebDlg.h"
@@ -249,6 +250,45 @@ TEST_F(FrameMgrLaunchTest, TheWebLoginGoesOnWithTheLaunchValuesAndALogoutNeedsTh
     EXPECT_TRUE(GetMucMgr()->GetLaunchText().IsEmpty());
     SendLaunch("logoutUdra", "a=web-user");
     EXPECT_EQ(GetServerConnState(), 0);
+}
+
+// A start by the brokerage program logs in with its values once the active
+// trade service is known; logged in already, or without a service, nothing
+// starts.
+TEST_F(FrameMgrLaunchTest, TheStartUpLaunchLogsInForTheActiveTradeService)
+{
+    CMessageSpy spy(m_pMgr->GetSafeHwnd());
+    auto Logins = [&spy] {
+        int nLogins = 0;
+        for (const CSpiedMessage& m : spy.Messages())
+            nLogins += m.message == WM_COMMAND && LOWORD(m.wParam) == ID_ZUL_LOGIN;
+        spy.Clear();
+        return nLogins;
+    };
+    CScopedModalResponder cancel([](const CModalRequest&, INT_PTR* result) {
+        *result = IDCANCEL;
+        return true;
+    });
+    auto Launch = [this](const char* pszAttrs) {
+        CString strAttrs = CUrlEncoder::Encode(pszAttrs);
+        m_pMgr->SendMessage(WM_ZUL_LAUNCHCMD, 0, reinterpret_cast<LPARAM>(&strAttrs));
+        PumpUntilIdle();
+    };
+    Launch("a=start-user&c=start-token");
+    EXPECT_EQ(Logins(), 0);
+
+    UseSimTradeService();
+    if (HasFatalFailure())
+        return;
+    Launch("a=start-user&c=start-token");
+    EXPECT_EQ(Logins(), 1);
+    EXPECT_STREQ(GetAppSettings()->LaunchUser(), "start-user");
+    EXPECT_STREQ(GetAppSettings()->LaunchToken(), "start-token");
+
+    SetServerConnState(2);
+    Launch("a=other-user");
+    EXPECT_EQ(Logins(), 0);
+    EXPECT_STREQ(GetAppSettings()->LaunchUser(), "start-user");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "trade/TradeMessages.h"
 #include "trade/TradeSvcMuc2.h"
 #include "trade/quicktrade/QuickTradeWnd.h"
+#include "tests/frame/SimTradeService.h"
 #include "tests/frame/LanguagePackDesktop.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,9 @@ protected:
     {
         CLanguagePackDesktop::SetUp();
         ASSERT_TRUE(GetUserRegConfig()->Init(-1, 0));
-        const std::string strConfig = std::string(getenv("ZUL_HOME")) + "/Config";
-        std::filesystem::create_directories(strConfig);
-        std::ofstream(strConfig + "/TradeService.ini") << "[TradeService]\nCount=1\n[TS0]\nID=SIM1\nName=Broker one\n";
-        ASSERT_TRUE(ZKPInit(NULL, "ZKProxy2", 1));
-        GetMgrZK()->AddService(new CTradeSvcMuc2("SIM1", "Broker one"));
-        ASSERT_TRUE(DealMgr()->SetActService(0));
+        UseSimTradeService();
+        if (HasFatalFailure())
+            return;
         m_pMgr = new CFrameMgr;
         ASSERT_TRUE(m_pMgr->Init(0));
         m_hWndMgr = m_pMgr->GetSafeHwnd();

@@ -9,9 +9,11 @@
 #include "frame/MainFrame.h"
 #include "frame/MatchReportToolBar.h"
 #include "frame/PageHistoryPopup.h"
+#include "frame/WndHostControl.h"
 #include "platform/kit.h"
 #include "platform/mfc.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+#include "platform/test/desktop/MessageSpy.h"
 #include "tests/frame/MainFrameFixture.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +227,37 @@ TEST_F(MainFrameBarsTest, TheEazyBarOffersNeitherHomeCommandsNorTradeToTheSimple
     pBar->ApplyVersionType(0);
     for (int nID : {6001, 6002, 6003, 6260})
         EXPECT_TRUE(pBar->FindControl(nID)->IsVisible()) << nID;
+}
+
+// The bar's pointing and clicking on the status control reach the static it
+// hosts as the static's own; once the static is gone they do nothing.
+TEST_F(MainFrameBarsTest, TheHostedStaticHearsTheBarsPointingAndClicking)
+{
+    CXTPControl* pControl = m_pFrame->GetToolBarAt(11)->FindControl(6300);
+    ASSERT_NE(pControl, nullptr);
+    auto* pHost = dynamic_cast<CWndHostControl*>(pControl);
+    ASSERT_NE(pHost, nullptr);
+    CWnd* pStatic = pHost->GetControl();
+    ASSERT_NE(pStatic, nullptr);
+    ASSERT_TRUE(::IsWindow(pStatic->GetSafeHwnd()));
+    EXPECT_NE(pStatic->GetStyle() & SS_NOTIFY, 0u);
+    {
+        CMessageSpy spy(pStatic->GetSafeHwnd());
+        pHost->OnSetSelected(TRUE);
+        pHost->OnSetSelected(FALSE);
+        pHost->OnClick(FALSE, CPoint(7, 9));
+        EXPECT_EQ(spy.Only({WM_MOUSEHOVER, WM_MOUSELEAVE, WM_LBUTTONDOWN}),
+            (std::vector<UINT> {WM_MOUSEHOVER, WM_MOUSELEAVE, WM_LBUTTONDOWN}));
+        for (const CSpiedMessage& m : spy.Messages()) {
+            if (m.message == WM_LBUTTONDOWN) {
+                EXPECT_EQ(m.lParam, 0);
+            }
+        }
+    }
+    pStatic->DestroyWindow();
+    pHost->OnClick(FALSE, CPoint(0, 0));
+    pHost->OnSetSelected(TRUE);
+    EXPECT_FALSE(::IsWindow(pStatic->GetSafeHwnd()));
 }
 
 TEST_F(MainFrameBarsTest, EnterWhileTheSearchBoxComposesFinishesTheCompositionOnly)

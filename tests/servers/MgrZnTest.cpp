@@ -398,7 +398,7 @@ TEST_F(MgrZnTest, OnTheVirtualClockAListSubscribesOnceThenUpdatesAndOnlyItsTicks
     hub.Term();
 }
 
-TEST_F(MgrZnTest, WarningsMarkEveryMainWindowButType4OnlyShowsItsOwnPopup)
+TEST_F(MgrZnTest, WarningsMarkEveryMainWindowAndShowTheStripButType4OnlyShowsItsOwnPopup)
 {
     auto* pFrameMgr = new CFrameMgr;
     ASSERT_TRUE(pFrameMgr->Init(0));
@@ -413,14 +413,14 @@ TEST_F(MgrZnTest, WarningsMarkEveryMainWindowButType4OnlyShowsItsOwnPopup)
         int type;
         int flag;
         BOOL marked;
-        BOOL popup;
-        BOOL popup4;
+        bool toast;
+        bool popup4;
     } steps[] = {
-        {"type 4 raised", 4, 1, FALSE, FALSE, TRUE},
-        {"type 2 raised", 2, 1, TRUE, TRUE, TRUE},
-        {"type 1 raised", 1, 1, TRUE, TRUE, TRUE},
-        {"type 2 cleared, 1 still raised", 2, 0, TRUE, TRUE, TRUE},
-        {"type 1 cleared", 1, 0, FALSE, TRUE, TRUE},
+        {"type 4 raised", 4, 1, FALSE, false, true},
+        {"type 2 raised", 2, 1, TRUE, true, true},
+        {"type 1 raised", 1, 1, TRUE, true, true},
+        {"type 2 cleared, 1 still raised", 2, 0, TRUE, false, true},
+        {"type 1 cleared", 1, 0, FALSE, false, true},
     };
     for (const Step& step : steps) {
         CMgrZn::ShowWarning(pFrameMgr, step.type, 77, step.flag);
@@ -432,15 +432,15 @@ TEST_F(MgrZnTest, WarningsMarkEveryMainWindowButType4OnlyShowsItsOwnPopup)
                 << step.name;
             EXPECT_FALSE(pMark->IsRaised(4)) << step.name;
         }
-        EXPECT_EQ(pFrameMgr->GetWarningPopup(FALSE).IsShown(), step.popup) << step.name;
-        EXPECT_EQ(pFrameMgr->GetWarningPopup(TRUE).IsShown(), step.popup4) << step.name;
-        EXPECT_EQ(pFrameMgr->GetWarningRecord()->strType, CString(std::to_string(step.type).c_str())) << step.name;
-        EXPECT_STREQ(pFrameMgr->GetWarningRecord()->strParam, "77");
+        EXPECT_EQ(pFrameMgr->GetWarnToast() != nullptr, step.toast) << step.name;
+        EXPECT_EQ(pFrameMgr->GetWarnPopup(4) != nullptr, step.popup4) << step.name;
+        EXPECT_EQ(pFrameMgr->GetWarnInfo()->m_strText, CString(std::to_string(step.type).c_str())) << step.name;
+        EXPECT_STREQ(pFrameMgr->GetWarnInfo()->m_strLinkText, "77");
     }
-    EXPECT_EQ(pFrameMgr->GetWarningPopup(TRUE).GetText(), LoadResString(64969) + LoadResString(64910));
-    EXPECT_EQ(pFrameMgr->GetWarningPopup(FALSE).GetText(), LoadResString(64966) + LoadResString(64902));
+    // A type the server does not name is dropped.
     CMgrZn::ShowWarning(pFrameMgr, 9, 0, 1);
-    EXPECT_EQ(pFrameMgr->GetWarningPopup(FALSE).GetText(), LoadResString(64960));
+    EXPECT_EQ(pFrameMgr->GetWarnToast(), nullptr);
+    EXPECT_EQ(pFrameMgr->GetDataPopupCount(), 1);
     for (CMainFrame* pFrame : pFrames)
         pFrame->DestroyWindow();
     pFrameMgr->DestroyWindow();

@@ -527,6 +527,54 @@ TEST_F(ZNNotifyTest, MessageDataAskedForIsKeptUntilTheLibraryEndsAndTheSignalKin
     }
 }
 
+std::vector<std::string>* s_pMessages = nullptr;
+
+void CollectMessage(int nType, const void* pData, int nLen)
+{
+    if (nType == ZN_MSGEVENT_TEXT && s_pMessages != nullptr)
+        s_pMessages->emplace_back(static_cast<const char*>(pData), static_cast<size_t>(nLen));
+}
+
+// The server tells the application as the session opens and as it closes,
+// in its language, with a link; a held feed raises warning 2 and clears it.
+TEST_F(ZNNotifyTest, TheSessionsOpenAndCloseComeAsMessagesAndAHeldFeedAsWarning2)
+{
+    ASSERT_TRUE(ZNInitData("", "ZULKOR", "TW"));
+    std::vector<std::string> messages;
+    s_pMessages = &messages;
+    ASSERT_TRUE(ZNAddMsgEvent(CollectMessage));
+    for (int i = 0; i < 8 * 12; ++i)
+        ZNSimAdvance(5 * 60000);
+    ZNSimSync();
+    ZNRemoveMsgEvent(CollectMessage);
+    s_pMessages = nullptr;
+    ASSERT_GE(messages.size(), 1u);
+    for (const std::string& message : messages) {
+        EXPECT_EQ(message.rfind("<RTMsg2 Type='3' Lang='TW'", 0), 0u) << message;
+        EXPECT_NE(message.find("<AppID>ZULKOR</AppID><ID Type='1'>ZULKOR</ID>"), std::string::npos) << message;
+        EXPECT_NE(message.find("<Url>http://127.0.0.1:47380/"), std::string::npos) << message;
+    }
+    EXPECT_NE(messages.back().find("收盤"), std::string::npos) << messages.back();
+
+    Drain();
+    for (BOOL bHold : {TRUE, FALSE}) {
+        ZNSimHoldFeed(bHold);
+        ZNSimHoldFeed(bHold);
+        std::vector<CPost> warnings;
+        for (const CPost& post : Drain())
+            if (post.m_nKind == ZNS_WarningMsg)
+                warnings.push_back(post);
+        ASSERT_EQ(warnings.size(), 1u);
+        BYTE record[ZN_NOTIFY_SIZE];
+        int kind = -1;
+        ASSERT_TRUE(ZNGetNotify(warnings[0].m_hNotify, record, &kind));
+        ZNWarning warning;
+        memcpy(&warning, record, sizeof(warning));
+        EXPECT_EQ(warning.m_nType, 2);
+        EXPECT_EQ(warning.m_bRaised != 0, bHold != FALSE);
+    }
+}
+
 } // namespace
 
 TEST_F(ZNNotifyTest, StatisticsListsGrowByTheMinuteAndEqualTheMarketsOwn)

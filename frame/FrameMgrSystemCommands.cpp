@@ -1,0 +1,306 @@
+// The frame manager's commands that concern the whole terminal: the system
+// dialogs, the popup setting, the connection settings, the editors of the
+// quote hub and the commands it hands to a main window.
+#include "frame/FrameMgr.h"
+
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "app/TextUtil.h"
+#include "app/muApp.h"
+#include "app/util/ColorSet.h"
+#include "app/util/LogViewerDlg.h"
+#include "app/util/ModalGuard.h"
+#include "frame/MainFrame.h"
+#include "html/AppSettings.h"
+#include "html/UpgradeNoticeDlg.h"
+#include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/ZNProxy/ZNProxy.h"
+#include "outside/muTrade/DealMgr.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
+#include "outside/muTitle/MUTitleMgr.h"
+#include "quotedata/StockMgr.h"
+#include "servers/AppList.h"
+#include "servers/CommLogDlg.h"
+#include "servers/CommStatusDlg.h"
+#include "servers/ConnectionSettingsDlg.h"
+#include "servers/MgrMus.h"
+#include "servers/MgrZn.h"
+#include "servers/MsgInboxDlg.h"
+#include "tools/HistScheduleDlg.h"
+#include "trade/StartMsgDlg.h"
+
+#include <vector>
+
+namespace {
+const char kSettings[] = "Settings";
+const UINT kSettingsStored = 47430;
+const int kServerTestPort = 443;
+const UINT kEditSymbolLists = 6410;
+const UINT kEditTitleLists = 6411;
+const UINT kAdapterAddresses = 25178;
+const UINT kFramesStep = 9253;
+const int kLoginTypeNoAccount = 2;
+const int kStartMessage = 10001;
+const int kRefreshColors = 24;
+const UINT kInboxTemplate = 238;
+const UINT kLogViewerTemplate = 387;
+
+CObject* const kBusyNoObject = reinterpret_cast<CObject*>(-1);
+
+// A running command without a dialog of its own: the icons' clicks wait.
+class CBusyMark {
+public:
+    explicit CBusyMark(CObject*& pBusy) : m_pBusy(pBusy) { m_pBusy = kBusyNoObject; }
+    ~CBusyMark() { m_pBusy = NULL; }
+    CBusyMark(const CBusyMark&) = delete;
+    CBusyMark& operator=(const CBusyMark&) = delete;
+
+private:
+    CObject*& m_pBusy;
+};
+
+// Made from its template on first use, then restored or shown and brought
+// forward; FALSE when the window cannot be made.
+BOOL ShowSystemDialog(CDialog* pDlg, UINT nTemplate, CWnd* pParent)
+{
+    if (pDlg == NULL)
+        return FALSE;
+    if (!::IsWindow(pDlg->GetSafeHwnd()) && !pDlg->Create(nTemplate, pParent))
+        return FALSE;
+    pDlg->ShowWindow(pDlg->IsIconic() ? SW_RESTORE : SW_SHOW);
+    BringWindowToFront(pDlg);
+    return TRUE;
+}
+} // namespace
+
+BOOL CFrameMgr::OnSystemCommand(UINT nID)
+{
+    switch (nID) {
+    case ID_ZUL_SHOWPOPUP: {
+        CAppSettings* pSettings = GetAppSettings();
+        pSettings->SetShowPopup(!pSettings->GetShowPopup());
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->WriteProfileInt(kSettings, "ShowPopup", pSettings->GetShowPopup() ? 1 : 0);
+        return TRUE;
+    }
+    case ID_ZUL_SERVERSETTINGS:
+        RunServerSettings();
+        return TRUE;
+    case ID_ZUL_COMMSTATUS:
+        ShowSystemDialog(m_pCommStatusDlg, CCommStatusDlg::IDD, this);
+        ZNSymbolInfoToLog(0);
+        return TRUE;
+    case ID_ZUL_UPGRADENOTICE:
+        ShowSystemDialog(m_pUpgradeDlg, CUpgradeNoticeDlg::IDD, this);
+        return TRUE;
+    case ID_ZUL_MSGINBOX:
+        ShowSystemDialog(m_pInboxDlg, kInboxTemplate, this);
+        return TRUE;
+    case ID_ZUL_LOGVIEWER:
+        ShowSystemDialog(m_pLogViewerDlg, kLogViewerTemplate, this);
+        return TRUE;
+    case ID_ZUL_COMMLOG0:
+        ShowSystemDialog(m_pCommLogDlg0, CCommLogDlg::IDD, this);
+        return TRUE;
+    case ID_ZUL_COMMLOG1:
+        ShowSystemDialog(m_pCommLogDlg1, CCommLogDlg::IDD, this);
+        return TRUE;
+    case ID_ZUL_EDITSYMBOLLISTS: {
+        CBusyMark busy(m_pBusyObj);
+        if (!SendToFirstOpenMainFrame(WM_COMMAND, kEditSymbolLists, 0) && g_pStockMgr != NULL)
+            g_pStockMgr->EditSymbolLists(NULL);
+        return TRUE;
+    }
+    case ID_ZUL_EDITTITLELISTS: {
+        CBusyMark busy(m_pBusyObj);
+        CMUTitleMgr* pTitles = g_pStockMgr != NULL ? g_pStockMgr->GetTitleMgr() : NULL;
+        if (!SendToFirstOpenMainFrame(WM_COMMAND, kEditTitleLists, 0) && pTitles != NULL)
+            pTitles->DoTitleListUI(NULL);
+        return TRUE;
+    }
+    case ID_ZUL_FEEDDIALOG:
+        if (CMgrZn* pFeed = GetMgrZn())
+            pFeed->ShowRefreshDialog(GetMainFrameAt(0));
+        return TRUE;
+    case ID_ZUL_HISTSCHEDULE:
+        ShowSystemDialog(m_pHistScheduleDlg, CHistScheduleDlg::IDD, this);
+        return TRUE;
+    case ID_ZUL_LOGOUT:
+        if (IsServerConnected()) {
+            CBusyMark busy(m_pBusyObj);
+            ToggleServerConnection(0);
+        }
+        return TRUE;
+    case kFramesStep:
+        SendToAllMainFrames(WM_COMMAND, kFramesStep, 0, FALSE);
+        return TRUE;
+    case kAdapterAddresses: {
+        CBusyMark busy(m_pBusyObj);
+        SendToFirstOpenMainFrame(WM_COMMAND, kAdapterAddresses, 0);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+// Every command of the manager's menu, by the connection and the edition.
+BOOL CFrameMgr::IsSystemCommandEnabled(UINT nID, BOOL* pbChecked)
+{
+    const BOOL bConnected = IsServerConnected();
+    if (pbChecked != NULL)
+        *pbChecked = nID == ID_ZUL_SHOWPOPUP && GetAppSettings()->GetShowPopup();
+    switch (nID) {
+    case ID_ZUL_SHOWPOPUP:
+    case ID_ZUL_SERVERSETTINGS:
+    case ID_ZUL_COMMSTATUS:
+    case ID_ZUL_COMMLOG0:
+    case ID_ZUL_COMMLOG1:
+    case ID_ZUL_EXIT:
+        return TRUE;
+    case ID_ZUL_CHANGEPWD:
+        return bConnected && GetAppSettings()->GetLoginType() != kLoginTypeNoAccount;
+    case ID_ZUL_LOGIN:
+        return !bConnected;
+    case ID_ZUL_UPGRADENOTICE:
+    case ID_ZUL_MSGINBOX:
+    case ID_ZUL_LOGVIEWER:
+    case ID_ZUL_EDITSYMBOLLISTS:
+    case ID_ZUL_EDITTITLELISTS:
+    case ID_ZUL_FEEDDIALOG:
+    case ID_ZUL_HISTSCHEDULE:
+    case ID_ZUL_PROGRAMHELP:
+    case ID_ZUL_FUTPASSWORD:
+    case ID_ZUL_LOGOUT:
+    case kAdapterAddresses:
+        return bConnected;
+    default:
+        return TRUE;
+    }
+}
+
+void CFrameMgr::OnSystemCommandRange(UINT nID)
+{
+    OnSystemCommand(nID);
+}
+
+void CFrameMgr::OnUpdateSystemCommand(CCmdUI* pCmdUI)
+{
+    BOOL bChecked = FALSE;
+    pCmdUI->Enable(IsSystemCommandEnabled(pCmdUI->m_nID, &bChecked));
+    if (pCmdUI->m_nID == ID_ZUL_SHOWPOPUP)
+        pCmdUI->SetCheck(bChecked ? 1 : 0);
+}
+
+// The settings of the proxy and of the real-time data, tested against the
+// first login server.
+void CFrameMgr::RunServerSettings()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CAppSettings* pSettings = GetAppSettings();
+    CConnectionSettingsDlg dlg(GetMainFrameAt(0));
+    CConnectionSettings settings;
+    pSettings->GetConnectionSettings(settings);
+    dlg.SetSettings(settings);
+    CMgrMus* pMus = GetMgrMus();
+    if (const BYTE* pFirst = pMus != NULL && pMus->GetServerCount() > 0 ? pMus->GetServerRecord(0) : NULL)
+        dlg.SetTestServer(reinterpret_cast<const char*>(pFirst + MUS_SERVER_ADDRESS_OFFSET), kServerTestPort);
+    if (RunModal(&dlg) != IDOK)
+        return;
+    dlg.GetSettings(settings);
+    pSettings->SetConnectionSettings(settings);
+    settings.ExchangeRegistry(FALSE);
+    ShowMessageID(this, kSettingsStored, MB_OK | MB_ICONINFORMATION);
+}
+
+BOOL CFrameMgr::SendToFirstOpenMainFrame(UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    CmuApp* pApp = GetMuApp();
+    if (pApp == NULL || !pApp->IsAppInitDone())
+        return FALSE;
+    for (CMainFrame* pFrame : m_frames) {
+        if (pFrame->GetSafeHwnd() == NULL || pFrame->IsIconic())
+            continue;
+        pFrame->SendMessage(nMsg, wParam, lParam);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CFrameMgr::SendToAllMainFrames(UINT nMsg, WPARAM wParam, LPARAM lParam, BOOL bCheckStarted)
+{
+    CmuApp* pApp = GetMuApp();
+    if (bCheckStarted && (pApp == NULL || !pApp->IsAppInitDone()))
+        return FALSE;
+    // A window may close from its message: the list is walked as it was.
+    std::vector<HWND> windows;
+    for (CMainFrame* pFrame : m_frames)
+        if (pFrame->GetSafeHwnd() != NULL)
+            windows.push_back(pFrame->GetSafeHwnd());
+    for (HWND hWnd : windows)
+        if (::IsWindow(hWnd))
+            ::SendMessage(hWnd, nMsg, wParam, lParam);
+    return !windows.empty();
+}
+
+void CFrameMgr::ReloadTitleColorsAll()
+{
+    ReloadColorSets(TRUE);
+}
+
+void CFrameMgr::ReloadInfoColorsAll()
+{
+    ReloadColorSets(FALSE);
+}
+
+void CFrameMgr::ReloadColorSets(BOOL bTitles)
+{
+    for (CMainFrame* pFrame : m_frames) {
+        CColorSet* pSet = pFrame->GetColorSet();
+        if (pSet == NULL)
+            continue;
+        if (bTitles)
+            pSet->ReloadFieldColors();
+        else
+            pSet->ReloadSymbolColors();
+        if (pFrame->GetSafeHwnd() != NULL)
+            pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    // The maker's other applications reload theirs too.
+    MUSCall("", -1, kRefreshColors, "");
+}
+
+CString CFrameMgr::GetOwnAppListText()
+{
+    CAppRecord* pRecord = m_pAppList->FindByID(CmuApp::GetAppId());
+    return pRecord != NULL ? pRecord->m_strName : CString();
+}
+
+void CFrameMgr::RunCompanionHelpByName(CString strText)
+{
+    CStringArray fields;
+    SplitString(strText, fields, ',');
+    if (fields.GetSize() > 2) {
+        CAppRecord* pRecord = m_pAppList->FindByID(fields[2]);
+        if (pRecord != NULL && pRecord->ShowHelp())
+            return;
+    }
+    SendMessage(WM_COMMAND, ID_ZUL_PROGRAMHELP);
+}
+
+// The start message of a trade service, as the service's HTML, in the start
+// message window; FALSE when the service has none.
+int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
+{
+    CDealMgr* pDeal = DealMgr();
+    CString strHtml;
+    if (m_pStartMsgDlg == NULL || pDeal == NULL || !pDeal->GetHtmlTextMessage(lpszServiceID, kStartMessage, strHtml)
+        || strHtml.IsEmpty())
+        return FALSE;
+    m_pStartMsgDlg->m_strHtml = strHtml;
+    ShowSystemDialog(m_pStartMsgDlg, CStartMsgDlg::IDD, this);
+    return TRUE;
+}
