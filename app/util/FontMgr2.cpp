@@ -52,7 +52,7 @@ void CFontMgr2::ChooseDefaultFace()
         : CString(kFallbackFace);
 }
 
-int CFontMgr2::GetScreenFontSize()
+int CFontMgr2::GetScreenFontSize() const
 {
     HDC hdc = ::GetDC(NULL);
     int nWidth = hdc != NULL ? ::GetDeviceCaps(hdc, HORZRES) : 0;
@@ -124,7 +124,7 @@ int CFontMgr2::IndexOfFontSize(int nSize)
     return it != sizes.end() ? static_cast<int>(it - sizes.begin()) : -1;
 }
 
-int CFontMgr2::StepFontSize(int nSize, int nSteps)
+int CFontMgr2::StepFontSize(int nSize, int nSteps) const
 {
     const int nIndex = nSize > 0 ? IndexOfFontSize(nSize) : -1;
     if (nIndex < 0)
@@ -134,7 +134,7 @@ int CFontMgr2::StepFontSize(int nSize, int nSteps)
     return sizes[static_cast<size_t>(std::max(0, std::min(nLast, nIndex + nSteps)))];
 }
 
-BOOL CFontMgr2::CanStepFontSize(int nSize, BOOL bUp)
+BOOL CFontMgr2::CanStepFontSize(int nSize, BOOL bUp) const
 {
     const int nIndex = IndexOfFontSize(nSize);
     if (nIndex < 0)
@@ -142,7 +142,7 @@ BOOL CFontMgr2::CanStepFontSize(int nSize, BOOL bUp)
     return bUp ? nIndex < static_cast<int>(CFontSetting::GetSizeTable().size()) - 1 : nIndex > 0;
 }
 
-int CFontMgr2::NextFontSize(int nSize, BOOL bUp)
+int CFontMgr2::NextFontSize(int nSize, BOOL bUp) const
 {
     return CanStepFontSize(nSize, bUp) ? StepFontSize(nSize, bUp ? 1 : -1) : 0;
 }
