@@ -7,6 +7,8 @@
 #include "app/util/ModalGuard.h"
 #include "app/util/SymbolColorDlg.h"
 #include "app/util/SysParam.h"
+#include "app/util/SysparamDlg.h"
+#include "app/MucMgr.h"
 #include "frame/FrameMgr.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/muStock/StockKey.h"
@@ -163,4 +165,24 @@ void CMainFrame::OnAdapterAddresses()
         return;
     CAdapterAddressDlg dlg(this);
     dlg.DoModal();
+}
+
+void CMainFrame::OnSystemParams()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CSysParam* pParams = GetSysParam();
+    CSysparamDlg dlg(LoadResString(SYSPARAMDLG_CAPTION), NULL);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (CFrameMgr* pFrames = GetFrameMgr())
+        pFrames->SendMessage(WM_COMMAND, ID_ZUL_APPLYSYSPARAMS);
+    pParams->Save();
+}
+
+void CMainFrame::OnLogViewer()
+{
+    if (CFrameMgr* pFrames = GetFrameMgr())
+        pFrames->SendMessage(WM_COMMAND, ID_ZUL_LOGVIEWER);
 }
