@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "platform/gdi/FontFamilies.h"
 
+#include <charconv>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -204,8 +205,14 @@ CFontSetting* CFontMgr2::GetDefaultFontSetting()
 
 CFontRef* CFontMgr2::DoGetFontRef(const CString& strFace, int nSize, BOOL bBold)
 {
-    CString strKey;
-    strKey.Format("%s,%d,%d", strFace.GetString(), nSize, bBold ? 1 : 0);
+    // "%s,%d,%d" of face, size and bold, built without a formatter: every
+    // paint looks a font up.
+    char szTail[16] = {','};
+    char* pEnd = std::to_chars(szTail + 1, szTail + sizeof szTail - 2, nSize).ptr;
+    *pEnd++ = ',';
+    *pEnd++ = bBold ? '1' : '0';
+    CString strKey = strFace;
+    strKey.Append(szTail, static_cast<int>(pEnd - szTail));
     const auto hit = m_cache.find(strKey);
     if (hit != m_cache.end())
         return hit->second;

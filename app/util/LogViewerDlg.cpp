@@ -13,6 +13,7 @@
 #include "platform/mfc/FileDialog.h"
 #include "platform/win32.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,18 +189,20 @@ void CLogViewerDlg::ReadNewLines()
     FILE* pFile = std::fopen(ZulNativePath(DayLogPath()).c_str(), "rb");
     if (pFile == NULL)
         return;
+    std::vector<LogLine> lines;
     if (std::fseek(pFile, 0, SEEK_END) == 0) {
         const LONGLONG nSize = ftello(pFile);
         if (nSize > m_nReadOffset && fseeko(pFile, static_cast<off_t>(m_nReadOffset), SEEK_SET) == 0) {
             char szLine[kLineBytes];
-            m_list.SetRedraw(FALSE);
+            LogLine line;
             while (std::fgets(szLine, sizeof szLine, pFile) != NULL)
-                ParseLogLine(szLine);
-            m_list.SetRedraw(TRUE);
+                if (ParseLogLine(szLine, line) && IsShown(line))
+                    lines.push_back(line);
             m_nReadOffset = ftello(pFile);
         }
     }
     std::fclose(pFile);
+    InsertLines(lines);
 }
 
 void CLogViewerDlg::ReloadLog()
@@ -209,37 +212,56 @@ void CLogViewerDlg::ReloadLog()
     ReadNewLines();
 }
 
-BOOL CLogViewerDlg::ParseLogLine(const char* pszLine)
+BOOL CLogViewerDlg::ParseLogLine(const char* pszLine, LogLine& line)
 {
     const char* p = pszLine;
-    CString strTag;
-    CString strTime;
-    CString strLevel;
-    if (!NextWord(p, strTag) || !NextWord(p, strTime) || !NextWord(p, strLevel))
+    if (!NextWord(p, line.strTag) || !NextWord(p, line.strTime) || !NextWord(p, line.strLevel))
         return FALSE;
-    CString strText(p);
-    strText.Trim(" \t\r\n");
-    AddLogLine(strTag, strTime, strLevel, strText);
+    line.strText = p;
+    line.strText.Trim(" \t\r\n");
     return TRUE;
 }
 
-void CLogViewerDlg::AddLogLine(const CString& strTag, const CString& strTime, const CString& strLevel, CString strText)
+BOOL CLogViewerDlg::IsShown(const LogLine& line) const
 {
-    if (!m_strTagFilter.IsEmpty() && m_strTagFilter.CompareNoCase(strTag) != 0)
+    if (!m_strTagFilter.IsEmpty() && m_strTagFilter.CompareNoCase(line.strTag) != 0)
+        return FALSE;
+    return m_cmbLevel.GetSafeHwnd() == NULL || m_cmbLevel.GetCurSel() >= LevelIndexOf(line.strLevel);
+}
+
+void CLogViewerDlg::AddLogLine(const LogLine& line)
+{
+    if (!IsShown(line))
         return;
-    const int nLevel = LevelIndexOf(strLevel);
-    if (m_cmbLevel.GetSafeHwnd() != NULL && m_cmbLevel.GetCurSel() < nLevel)
+    std::vector<LogLine> lines{line};
+    InsertLines(lines);
+}
+
+// Only the newest lines can stay under the maximum, so the older ones of a
+// long batch are never inserted; the list ends as line-by-line insertion at
+// the top would leave it.
+void CLogViewerDlg::InsertLines(std::vector<LogLine>& lines)
+{
+    if (lines.empty())
         return;
-    // Texts the log wrote encrypted show as they were written.
-    CString strPlain;
-    if (CMULogCipher::DecryptText(strText, strPlain))
-        strText = strPlain;
-    const int nItem = m_list.InsertItem(0, strTag);
-    m_list.SetItemText(nItem, 1, strTime);
-    m_list.SetItemText(nItem, 2, strLevel);
-    m_list.SetItemText(nItem, 3, strText);
+    const size_t nKeep = std::min(lines.size(), static_cast<size_t>(std::max(m_nMaxRows, 0)));
+    m_list.SetRedraw(FALSE);
+    if (nKeep == static_cast<size_t>(m_nMaxRows))
+        m_list.DeleteAllItems();
+    for (size_t i = 0; i < nKeep; ++i) {
+        LogLine& line = lines[lines.size() - 1 - i];
+        // Texts the log wrote encrypted show as they were written.
+        CString strPlain;
+        if (CMULogCipher::DecryptText(line.strText, strPlain))
+            line.strText = strPlain;
+        const int nItem = m_list.InsertItem(static_cast<int>(i), line.strTag);
+        m_list.SetItemText(nItem, 1, line.strTime);
+        m_list.SetItemText(nItem, 2, line.strLevel);
+        m_list.SetItemText(nItem, 3, line.strText);
+    }
     while (m_list.GetItemCount() > m_nMaxRows)
         m_list.DeleteItem(m_list.GetItemCount() - 1);
+    m_list.SetRedraw(TRUE);
 }
 
 void CLogViewerDlg::TakeMaxRows()

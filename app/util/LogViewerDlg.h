@@ -11,6 +11,7 @@
 #include "platform/mfc/ComboBox.h"
 
 #include <memory>
+#include <vector>
 
 #define LOGVIEWERDLG_IDD 387
 
@@ -33,11 +34,20 @@ public:
     int GetMaxRows() const { return m_nMaxRows; }
     CXTListCtrl& GetList() { return m_list; }
 
+    // One line of the log: tag, time, level and text.
+    struct LogLine {
+        CString strTag;
+        CString strTime;
+        CString strLevel;
+        CString strText;
+    };
+
     void ReadNewLines();
     void ReloadLog();
     // FALSE for a line of fewer than three words.
-    BOOL ParseLogLine(const char* pszLine);
-    void AddLogLine(const CString& strTag, const CString& strTime, const CString& strLevel, CString strText);
+    static BOOL ParseLogLine(const char* pszLine, LogLine& line);
+    // Shows the line on top when the filters let it through.
+    void AddLogLine(const LogLine& line);
 
 protected:
     BOOL OnInitDialog() override;
@@ -54,6 +64,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL IsShown(const LogLine& line) const;
+    // Lines in file order, the newest shown on top, at most the maximum kept.
+    void InsertLines(std::vector<LogLine>& lines);
     void TakeMaxRows();
     void UpdateCaption();
     CString DayLogPath() const;

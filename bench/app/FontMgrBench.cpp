@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 
@@ -42,17 +42,22 @@ void BM_GetFontRefCacheHit(benchmark::State& state)
 }
 BENCHMARK(BM_GetFontRefCacheHit);
 
-// The floor of a keyed cache hit: the key built and looked up.
+// The floor of a keyed cache hit: the key built as the manager builds it and looked up.
 void BM_UnorderedMapLookup(benchmark::State& state)
 {
     std::unordered_map<std::string, void*> cache;
     for (int size : {10, 11, 12, 13, 14, 15, 16, 18, 20})
         for (int bold = 0; bold < 2; ++bold)
             cache["Zul Text," + std::to_string(size) + "," + std::to_string(bold)] = &cache;
+    const std::string strFace = "Zul Text";
     for (auto _ : state) {
-        char szKey[64];
-        std::snprintf(szKey, sizeof szKey, "%s,%d,%d", "Zul Text", kSize, 0);
-        benchmark::DoNotOptimize(cache.find(szKey));
+        char szTail[16] = {','};
+        char* pEnd = std::to_chars(szTail + 1, szTail + sizeof szTail - 2, kSize).ptr;
+        *pEnd++ = ',';
+        *pEnd++ = '0';
+        std::string strKey = strFace;
+        strKey.append(szTail, static_cast<size_t>(pEnd - szTail));
+        benchmark::DoNotOptimize(cache.find(strKey));
     }
 }
 BENCHMARK(BM_UnorderedMapLookup);
