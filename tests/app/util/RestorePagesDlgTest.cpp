@@ -50,8 +50,10 @@ TEST_F(RestorePagesDlgTest, EveryCloseTellsTheOwnerAndOnlyOkChooses)
         auto* pList = dynamic_cast<CCheckListBox*>(CWnd::FromHandlePermanent(dlg.GetDlgItem(RESTOREPAGESDLG_LIST)->GetSafeHwnd()));
         ASSERT_NE(pList, nullptr);
         ASSERT_EQ(pList->GetCount(), 2);
-        if (nHow == IDOK)
+        if (nHow == IDOK) {
+            PumpUntilIdle();
             SaveWindowPng(dlg.GetSafeHwnd(), "util/restore-pages");
+        }
         pList->SetCheck(0, 0);
         if (nHow == WM_CLOSE)
             dlg.SendMessage(WM_CLOSE);
