@@ -203,3 +203,33 @@ TEST_F(SysparamDlgTest, TheSecondPageSendsTheNotificationsOfWhatChanged)
     codes.erase(std::remove(codes.begin(), codes.end(), 23), codes.end());
     EXPECT_EQ(codes, std::vector<int>{27});
 }
+
+class SystemDialogPacksTest : public CHeadlessDesktop {};
+
+// Both language packs carry the sheet's pages, the log viewer and the two
+// menu entries under 系統.
+TEST_F(SystemDialogPacksTest, BothPacksCarryTheTemplatesTextsAndMenuEntries)
+{
+    for (LPCTSTR lpszPack : {"muVersion", "muVersionTWCN"}) {
+        SCOPED_TRACE(lpszPack);
+        HMODULE hPack = ::LoadLibrary(lpszPack);
+        ASSERT_NE(hPack, nullptr);
+        for (UINT nTemplate : {219u, 220u, 387u, 212u, 356u})
+            EXPECT_NE(::FindResource(hPack, MAKEINTRESOURCE(nTemplate), RT_DIALOG), nullptr) << nTemplate;
+        for (UINT nText : {60090u, 43505u, 43506u, 62900u, 62504u, 40136u, 37183u, 37190u, 37193u}) {
+            char szText[256] = {};
+            EXPECT_GT(::LoadString(hPack, nText, szText, sizeof szText), 0) << nText;
+        }
+        HMENU hMenu = ::LoadMenu(hPack, MAKEINTRESOURCE(2));
+        ASSERT_NE(hMenu, nullptr);
+        HMENU hSystem = nullptr;
+        for (int i = 0; i < ::GetMenuItemCount(hMenu) && hSystem == nullptr; ++i)
+            if (HMENU hSub = ::GetSubMenu(hMenu, i); hSub != nullptr && ::GetMenuState(hSub, 6420, MF_BYCOMMAND) != static_cast<UINT>(-1))
+                hSystem = hSub;
+        ASSERT_NE(hSystem, nullptr);
+        for (UINT nCommand : {6418u, 1923u, 57616u})
+            EXPECT_NE(::GetMenuState(hSystem, nCommand, MF_BYCOMMAND), static_cast<UINT>(-1)) << nCommand;
+        ::DestroyMenu(hMenu);
+        ::FreeLibrary(hPack);
+    }
+}
