@@ -173,12 +173,21 @@ void CMainFrame::OnSystemParams()
     if (!CModalGuard::CanShowModal(this))
         return;
     CSysParam* pParams = GetSysParam();
+    const BOOL bByAccount = pParams->GetSaveSettingByAcc();
     CSysparamDlg dlg(LoadResString(SYSPARAMDLG_CAPTION), NULL);
     if (dlg.DoModal() != IDOK)
         return;
-    if (CFrameMgr* pFrames = GetFrameMgr())
+    CFrameMgr* pFrames = GetFrameMgr();
+    if (pFrames != NULL)
         pFrames->SendMessage(WM_COMMAND, ID_ZUL_APPLYSYSPARAMS);
     pParams->Save();
+    // The user's settings follow the choice: into the account's folder and
+    // keys, or back to the shared ones.
+    const BOOL bNowByAccount = pParams->GetSaveSettingByAcc();
+    if (pFrames != NULL && bNowByAccount != bByAccount) {
+        pFrames->CopyUserFolders(bNowByAccount);
+        pFrames->CopyFrameSettings(bNowByAccount);
+    }
 }
 
 void CMainFrame::OnLogViewer()
