@@ -341,6 +341,19 @@ void CLogViewerDlg::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
 }
 
+BOOL CLogViewerDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pNote = reinterpret_cast<const NMHEADER*>(lParam);
+    if (pNote != NULL && pNote->hdr.code == HDN_ITEMCLICK && pNote->hdr.hwndFrom == m_header.GetSafeHwnd()
+        && pNote->iButton == 1) {
+        m_nSortCol = pNote->iItem;
+        m_list.SortList(m_nSortCol, m_bAscending);
+        *pResult = 0;
+        return TRUE;
+    }
+    return CXTResizeDialog::OnNotify(wParam, lParam, pResult);
+}
+
 LRESULT CLogViewerDlg::OnFolderChanged(WPARAM wParam, LPARAM)
 {
     if (wParam == FOLDERCHANGE_WRITE) {

@@ -54,6 +54,8 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // A right click on the header sorts by its column in the direction shown.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnBrowseFolder();
     afx_msg void OnOpenFile();

@@ -190,3 +190,39 @@ TEST_F(LogViewerDlgTest, ANewDaysFileTakesOverTheView)
     ASSERT_EQ(m_dlg.GetList().GetItemCount(), 1);
     EXPECT_EQ(m_dlg.GetList().GetItemText(0, 3), "today");
 }
+
+// A left click sorts by its column, again the other way; a right click sorts
+// by its column as the arrow shows.
+TEST_F(LogViewerDlgTest, HeaderClicksSortTheRows)
+{
+    Append(TodayFile(), "B 09:00:02.000 INFO two\nA 09:00:01.000 INFO one\nC 09:00:03.000 INFO three\n");
+    ASSERT_TRUE(m_dlg.Show());
+    CXTListCtrl& list = m_dlg.GetList();
+    auto column = [&](int nCol) {
+        std::string strTexts;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            strTexts += static_cast<LPCSTR>(list.GetItemText(i, nCol));
+        return strTexts;
+    };
+    ASSERT_EQ(column(0), "CAB");
+    auto leftClick = [&](int nCol) {
+        NMLISTVIEW note = {};
+        note.hdr.hwndFrom = list.GetSafeHwnd();
+        note.hdr.idFrom = 6692;
+        note.hdr.code = LVN_COLUMNCLICK;
+        note.iSubItem = nCol;
+        m_dlg.SendMessage(WM_NOTIFY, 6692, reinterpret_cast<LPARAM>(&note));
+    };
+    leftClick(0);
+    EXPECT_EQ(column(0), "ABC");
+    leftClick(0);
+    EXPECT_EQ(column(0), "CBA");
+    NMHEADER note = {};
+    note.hdr.hwndFrom = list.GetHeaderCtrl()->GetSafeHwnd();
+    note.hdr.code = HDN_ITEMCLICK;
+    note.iItem = 1;
+    note.iButton = 1;
+    m_dlg.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&note));
+    EXPECT_EQ(column(0), "CBA") << "descending, as the arrow shows";
+    EXPECT_EQ(column(1), "09:00:03.00009:00:02.00009:00:01.000");
+}
