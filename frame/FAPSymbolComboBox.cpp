@@ -44,7 +44,7 @@ BOOL CFAPSymbolComboBox::AddRecentRows(const CString& strText, CStringArray& arr
         pList->SetHighlightText(strText);
     CStringArray arrRecent;
     CollectRecent(strText, arrRecent);
-    RankSymbolsByText(arrRecent, arrRows, strText);
+    SortSearchResults(arrRecent, arrRows, strText);
     return arrRecent.GetSize() > 0;
 }
 

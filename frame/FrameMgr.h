@@ -68,6 +68,8 @@ class ITimerSink;
 #define ID_ZUL_APPRUN_FIRST 1900
 #define ID_ZUL_APPRUN_LAST 1909
 #define ID_ZUL_PROGRAMHELP 1934
+#define ID_ZUL_APPLYSYSPARAMS 9253
+#define ID_ZUL_LOGVIEWER 1923
 // The login server logged this login out from elsewhere.
 #define WM_ZUL_OFFLINELOGOUT 0x5AF
 // The futures password-change page of the active trade service.
@@ -378,6 +380,8 @@ protected:
     afx_msg void OnAppRun(UINT nID);
     afx_msg void OnUpdateAppRun(CCmdUI* pCmdUI);
     afx_msg void OnProgramHelp();
+    afx_msg void OnApplySystemParams();
+    afx_msg void OnShowLogViewer();
     afx_msg void OnFutPasswordPage();
     afx_msg LRESULT OnOfflineLogout(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSystemCommandRange(UINT nID);

@@ -39,12 +39,10 @@ const int kServerTestPort = 443;
 const UINT kEditSymbolLists = 6410;
 const UINT kEditTitleLists = 6411;
 const UINT kAdapterAddresses = 25178;
-const UINT kFramesStep = 9253;
 const int kLoginTypeNoAccount = 2;
 const int kStartMessage = 10001;
 const int kRefreshColors = 24;
 const UINT kInboxTemplate = 238;
-const UINT kLogViewerTemplate = 387;
 
 CObject* const kBusyNoObject = reinterpret_cast<CObject*>(-1);
 
@@ -98,7 +96,7 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
         ShowSystemDialog(m_pInboxDlg, kInboxTemplate, this);
         return TRUE;
     case ID_ZUL_LOGVIEWER:
-        ShowSystemDialog(m_pLogViewerDlg, kLogViewerTemplate, this);
+        OnShowLogViewer();
         return TRUE;
     case ID_ZUL_COMMLOG0:
         ShowSystemDialog(m_pCommLogDlg0, CCommLogDlg::IDD, this);
@@ -132,8 +130,8 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
             ToggleServerConnection(0);
         }
         return TRUE;
-    case kFramesStep:
-        SendToAllMainFrames(WM_COMMAND, kFramesStep, 0, FALSE);
+    case ID_ZUL_APPLYSYSPARAMS:
+        OnApplySystemParams();
         return TRUE;
     case kAdapterAddresses: {
         CBusyMark busy(m_pBusyObj);

@@ -7,14 +7,14 @@
 #include "app/util/ColorSet.h"
 #include "app/util/FontMgr2.h"
 #include "app/util/ModalGuard.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "app/util/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/FrameMgr.h"
 #include "frame/FrameService.h"
 #include "frame/KWPaneManager.h"
-#include "frame/LastPagesDlg.h"
+#include "app/util/RestorePagesDlg.h"
 #include "frame/MUToolBar.h"
 #include "outside/MULog/MULog.h"
 #include "outside/MUSProxy/MUSObj.h"
@@ -147,6 +147,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CXTPMDIFrameWnd)
     ON_COMMAND(6420, OnFieldColors)
     ON_COMMAND(6419, OnSymbolColors)
     ON_COMMAND(25178, OnAdapterAddresses)
+    ON_COMMAND(6418, OnSystemParams)
+    ON_COMMAND(1923, OnLogViewer)
     ON_COMMAND(6430, OnAddFavoriteCommand)
     ON_COMMAND(6431, OnPageManagerCommand)
     ON_NOTIFY_RANGE(CBN_XTP_EXECUTE, 7200, 7499, OnTradeMenuExecute)
@@ -325,9 +327,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 // The recent pages, the dock bars' objects and the drawing-tool manager.
 BOOL CMainFrame::CreateHelpers()
 {
-    m_pRecentPages = std::make_unique<CRecentList>();
-    m_pRecentPages->SetMaxCount(kRecentPages);
-    m_pRecentPages->LoadRecent(&m_config);
+    m_pRecentPages = std::make_unique<CRecentPageList>();
+    m_pRecentPages->Init(kRecentPages);
+    m_pRecentPages->Load(&m_config);
     m_pNewsPopup = std::make_unique<CNewsMessageBar>();
     m_pAlertInspectPane = std::make_unique<CAlertTextPane>();
     m_pToolMgr = std::make_unique<CToolMgr>();

@@ -27,7 +27,7 @@ class CColorSet;
 class CFrameService;
 class CKWPane;
 class CKWPaneManager;
-class CLastPagesDlg;
+class CRestorePagesDlg;
 class CMenuItemDef;
 class CmuDoc;
 class CmuView;
@@ -37,7 +37,7 @@ class CStockKey;
 struct QuoteToTrade;
 class COrder;
 class CPageDocTemplate;
-class CRecentList;
+class CRecentPageList;
 class CShortcutCodeMap;
 class CToolMgr;
 class CTradePane;
@@ -219,7 +219,7 @@ public:
     void RequestLastPages();
     // Login-server notification 20.
     void OnAppInitDone();
-    CLastPagesDlg* GetLastPagesDlg() const { return m_pLastPagesDlg.get(); }
+    CRestorePagesDlg* GetLastPagesDlg() const { return m_pLastPagesDlg.get(); }
     int GetUserColorSet() const { return m_nColorSet; }
     int GetMatchColorSet() const { return m_nMatchColorSet; }
     void SetMatchColorSet(int nSet) { m_nMatchColorSet = nSet; }
@@ -298,7 +298,7 @@ public:
     // trade setting's price-to-order switch is on.
     BOOL PriceToOrder(CString strSymbol, BOOL bSecond);
     // The helpers the window makes as it is created; NULL before.
-    CRecentList* GetRecentPages() const { return m_pRecentPages.get(); }
+    CRecentPageList* GetRecentPages() const { return m_pRecentPages.get(); }
     CToolMgr* GetToolMgr() const { return m_pToolMgr.get(); }
     CShortcutCodeMap* GetStarCodes() const { return m_pStarCodes.get(); }
     CFrameService* GetPluginHost() const { return m_pPluginHost.get(); }
@@ -583,12 +583,12 @@ private:
     UINT_PTR m_nLastPagesTimer;
     LONG m_lIdleSteps;
     CString m_strLastAddress;
-    std::unique_ptr<CRecentList> m_pRecentPages;
+    std::unique_ptr<CRecentPageList> m_pRecentPages;
     std::unique_ptr<CToolMgr> m_pToolMgr;
     std::unique_ptr<CShortcutCodeMap> m_pStarCodes;
     std::unique_ptr<CKWPaneManager> m_pPaneManager;
     std::unique_ptr<CFrameService> m_pPluginHost;
-    std::unique_ptr<CLastPagesDlg> m_pLastPagesDlg;
+    std::unique_ptr<CRestorePagesDlg> m_pLastPagesDlg;
     CTextPane m_wndInspectPane;
     std::unique_ptr<CAlertTextPane> m_pAlertInspectPane;
     std::unique_ptr<CNewsMessageBar> m_pNewsPopup;
@@ -716,6 +716,8 @@ protected:
     afx_msg void OnFieldColors();
     afx_msg void OnSymbolColors();
     afx_msg void OnAdapterAddresses();
+    afx_msg void OnSystemParams();
+    afx_msg void OnLogViewer();
     afx_msg void OnAddFavoriteCommand();
     afx_msg void OnPageManagerCommand();
 

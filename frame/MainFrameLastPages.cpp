@@ -4,7 +4,7 @@
 #include "app/muApp.h"
 #include "app/util/ModalGuard.h"
 #include "app/util/SysParam.h"
-#include "frame/LastPagesDlg.h"
+#include "app/util/RestorePagesDlg.h"
 #include "pages/PageUrl.h"
 
 namespace {
@@ -55,17 +55,14 @@ void CMainFrame::OnRestoreLastPages()
     CStringArray arrPairs;
     if (!ReadLastPages(arrPairs))
         return;
-    m_pLastPagesDlg = std::make_unique<CLastPagesDlg>(this);
+    m_pLastPagesDlg = std::make_unique<CRestorePagesDlg>(this);
     m_pLastPagesDlg->SetPairs(arrPairs);
     EnableWindow(FALSE);
     CSysParam* pParam = GetSysParam();
     if (pParam == NULL || !pParam->GetLastPage()) {
         m_pLastPagesDlg->ChooseAll();
         PostMessage(WM_COMMAND, ID_OPEN_CHOSEN_LAST_PAGES);
-    } else if (m_pLastPagesDlg->Create(this)) {
-        m_pLastPagesDlg->ShowWindow(SW_SHOW);
-        m_pLastPagesDlg->CenterWindow(this);
-    } else {
+    } else if (!m_pLastPagesDlg->Show(this)) {
         EnableWindow(TRUE);
         m_pLastPagesDlg.reset();
         return;

@@ -11,7 +11,7 @@
 #include "frame/CommandBarHelpers.h"
 #include "frame/FAPSymbolComboBox.h"
 #include "frame/MUToolBar.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "frame/SymbolListPicker.h"
 #include "outside/muCommon/muCommon.h"
 #include "outside/muSymbol/ListID.h"
@@ -613,31 +613,8 @@ void CMainFrame::FillRecentFiles(CXTPCommandBar* pPopup)
 {
     CXTPControls* pControls = pPopup != NULL ? pPopup->GetControls() : NULL;
     CXTPControl* pSlot = pControls != NULL ? pControls->FindControl(static_cast<int>(kFirstRecent)) : NULL;
-    if (pSlot == NULL || m_pRecentPages == NULL)
-        return;
-    int nAt = pControls->IndexOf(pSlot);
-    CString strEmpty = pSlot->GetParameter().IsEmpty() ? pSlot->GetCaption() : pSlot->GetParameter();
-    BOOL bBeginGroup = pSlot->GetBeginGroup();
-    for (int i = pControls->GetCount() - 1; i >= 0; --i) {
-        int nID = pControls->GetAt(i)->GetID();
-        if (nID >= static_cast<int>(kFirstRecent) && nID <= static_cast<int>(kLastRecent))
-            pControls->Remove(i);
-    }
-    int nCount = std::min(m_pRecentPages->GetCount(), static_cast<int>(kLastRecent - kFirstRecent + 1));
-    for (int i = 0; i < std::max(nCount, 1); ++i) {
-        CXTPControl* pItem = pControls->Add(xtpControlButton, static_cast<int>(kFirstRecent) + i, NULL, nAt + i);
-        // The empty list's caption is kept in the slot's parameter for the next fill.
-        pItem->SetParameter(strEmpty);
-        if (nCount == 0) {
-            pItem->SetCaption(strEmpty);
-            pItem->SetEnabled(FALSE);
-        } else {
-            CString strCaption;
-            strCaption.Format("&%d %s", i + 1, static_cast<LPCTSTR>(EscapeMenuAmpersands(m_pRecentPages->GetItemText(i))));
-            pItem->SetCaption(strCaption);
-        }
-        pItem->SetBeginGroup(i == 0 && bBeginGroup);
-    }
+    if (pSlot != NULL && m_pRecentPages != NULL)
+        m_pRecentPages->BuildMenu(pSlot);
 }
 
 // A recent page file that does not open any more leaves the list; one that
@@ -647,7 +624,7 @@ void CMainFrame::OnRecentPage(UINT nID)
 {
     if (m_pRecentPages == NULL)
         return;
-    CString strItem = m_pRecentPages->GetItemText(static_cast<int>(nID - kFirstRecent));
+    CString strItem = m_pRecentPages->GetAt(static_cast<int>(nID - kFirstRecent));
     if (strItem.IsEmpty())
         return;
     CmuApp* pApp = GetMuApp();
@@ -666,7 +643,6 @@ void CMainFrame::OnRecentPage(UINT nID)
         m_pRecentPages->Remove(strItem);
         return;
     }
-    m_pRecentPages->Add(strItem);
     RefreshBarSymbolLists();
 }
 

@@ -5,7 +5,7 @@
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
 #include "app/util/NavigateInExplorer.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "frame/KWPaneManager.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/muCommon/muCommon.h"

@@ -1,7 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include "app/muApp.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "app/util/ColorSet.h"
 #include "frame/FrameKeyMigration.h"
 #include "frame/FrameMgr.h"
@@ -171,7 +171,7 @@ void CMainFrame::SaveSettings()
     m_config.SaveInt(strSection, "ShowBottomNewsBar", m_bShowBottomNewsBar);
     m_config.SaveInt(strSection, "ShowMatchReporBar", m_bShowMatchReportBar);
     if (m_pRecentPages != NULL)
-        m_pRecentPages->SaveRecent(&m_config);
+        m_pRecentPages->Save(&m_config);
     // Shared by every user of the machine.
     if (m_pTradeView != NULL && m_pTradeView->GetInitGroupDoc() < MUTVIEW_NO_GROUP)
         m_config.SaveInt("Setting", "TradeViewInit", m_pTradeView->GetInitGroupDoc());

@@ -7,6 +7,8 @@
 #include "app/util/ModalGuard.h"
 #include "app/util/SymbolColorDlg.h"
 #include "app/util/SysParam.h"
+#include "app/util/SysparamDlg.h"
+#include "app/MucMgr.h"
 #include "frame/FrameMgr.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
@@ -145,4 +147,33 @@ void CMainFrame::OnAdapterAddresses()
         return;
     CAdapterAddressDlg dlg(this);
     dlg.DoModal();
+}
+
+void CMainFrame::OnSystemParams()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    CSysParam* pParams = GetSysParam();
+    const BOOL bByAccount = pParams->GetSaveSettingByAcc();
+    CSysparamDlg dlg(LoadResString(SYSPARAMDLG_CAPTION), NULL);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CFrameMgr* pFrames = GetFrameMgr();
+    if (pFrames != NULL)
+        pFrames->SendMessage(WM_COMMAND, ID_ZUL_APPLYSYSPARAMS);
+    pParams->Save();
+    // The user's settings follow the choice: into the account's folder and
+    // keys, or back to the shared ones.
+    const BOOL bNowByAccount = pParams->GetSaveSettingByAcc();
+    if (pFrames != NULL && bNowByAccount != bByAccount) {
+        pFrames->CopyUserFolders(bNowByAccount);
+        pFrames->CopyFrameSettings(bNowByAccount);
+    }
+}
+
+void CMainFrame::OnLogViewer()
+{
+    if (CFrameMgr* pFrames = GetFrameMgr())
+        pFrames->SendMessage(WM_COMMAND, ID_ZUL_LOGVIEWER);
 }

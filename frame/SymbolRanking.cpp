@@ -55,7 +55,7 @@ BOOL SymbolMatchesText(const CString& strSymbol, const CString& strTyped)
     return strMatch.Find(NormalizeTypedText(strTyped)) >= 0;
 }
 
-BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strText)
+BOOL SortSearchResults(const CStringArray& src, CStringArray& dst, CString strText)
 {
     int nCount = static_cast<int>(src.GetSize());
     if (nCount == 0)

@@ -17,4 +17,4 @@ CString NormalizeTypedText(const CString& strTyped);
 // Appends src to dst ordered by where strText stands in each match text
 // (case-sensitive; absent first), ties by the match texts without case; FALSE
 // and nothing appended for an empty src.
-BOOL RankSymbolsByText(const CStringArray& src, CStringArray& dst, CString strText);
+BOOL SortSearchResults(const CStringArray& src, CStringArray& dst, CString strText);

@@ -60,7 +60,7 @@ void CSymbolSearchTask::AppendRanked(CStringArray& arrResult)
 {
     CStringArray arrFound;
     AppendRecords(arrFound, FALSE);
-    RankSymbolsByText(arrFound, arrResult, NormalizeTypedText(m_strText));
+    SortSearchResults(arrFound, arrResult, NormalizeTypedText(m_strText));
     FreeRecords();
 }
 

@@ -71,8 +71,8 @@ void CModeData::Validate()
     int nSize = m_font.GetFontSize();
     if (nSize == 0)
         nSize = CFontSetting::GetDefaultFontSize();
-    if (nSize < CFontMgr2::GetMinFontSize() || nSize > CFontMgr2::GetMaxFontSize())
-        nSize = CFontMgr2::GetScreenFontSize();
+    if (nSize < GetFontMgr2()->GetMinFontSize() || nSize > GetFontMgr2()->GetMaxFontSize())
+        nSize = GetFontMgr2()->GetScreenFontSize();
     m_font.SetFontSize(nSize);
     CString strText;
     CString strDigit;

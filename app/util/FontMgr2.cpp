@@ -3,6 +3,7 @@
 #include "outside/MULog/MULog.h"
 #include "platform/gdi/FontFamilies.h"
 
+#include <charconv>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,7 @@ void CFontMgr2::ChooseDefaultFace()
         : CString(kFallbackFace);
 }
 
-int CFontMgr2::GetScreenFontSize()
+int CFontMgr2::GetScreenFontSize() const
 {
     HDC hdc = ::GetDC(NULL);
     int nWidth = hdc != NULL ? ::GetDeviceCaps(hdc, HORZRES) : 0;
@@ -124,7 +125,7 @@ int CFontMgr2::IndexOfFontSize(int nSize)
     return it != sizes.end() ? static_cast<int>(it - sizes.begin()) : -1;
 }
 
-int CFontMgr2::StepFontSize(int nSize, int nSteps)
+int CFontMgr2::StepFontSize(int nSize, int nSteps) const
 {
     const int nIndex = nSize > 0 ? IndexOfFontSize(nSize) : -1;
     if (nIndex < 0)
@@ -134,7 +135,7 @@ int CFontMgr2::StepFontSize(int nSize, int nSteps)
     return sizes[static_cast<size_t>(std::max(0, std::min(nLast, nIndex + nSteps)))];
 }
 
-BOOL CFontMgr2::CanStepFontSize(int nSize, BOOL bUp)
+BOOL CFontMgr2::CanStepFontSize(int nSize, BOOL bUp) const
 {
     const int nIndex = IndexOfFontSize(nSize);
     if (nIndex < 0)
@@ -142,7 +143,7 @@ BOOL CFontMgr2::CanStepFontSize(int nSize, BOOL bUp)
     return bUp ? nIndex < static_cast<int>(CFontSetting::GetSizeTable().size()) - 1 : nIndex > 0;
 }
 
-int CFontMgr2::NextFontSize(int nSize, BOOL bUp)
+int CFontMgr2::NextFontSize(int nSize, BOOL bUp) const
 {
     return CanStepFontSize(nSize, bUp) ? StepFontSize(nSize, bUp ? 1 : -1) : 0;
 }
@@ -204,8 +205,14 @@ CFontSetting* CFontMgr2::GetDefaultFontSetting()
 
 CFontRef* CFontMgr2::DoGetFontRef(const CString& strFace, int nSize, BOOL bBold)
 {
-    CString strKey;
-    strKey.Format("%s,%d,%d", strFace.GetString(), nSize, bBold ? 1 : 0);
+    // "%s,%d,%d" of face, size and bold, built without a formatter: every
+    // paint looks a font up.
+    char szTail[16] = {','};
+    char* pEnd = std::to_chars(szTail + 1, szTail + sizeof szTail - 2, nSize).ptr;
+    *pEnd++ = ',';
+    *pEnd++ = bBold ? '1' : '0';
+    CString strKey = strFace;
+    strKey.Append(szTail, static_cast<int>(pEnd - szTail));
     const auto hit = m_cache.find(strKey);
     if (hit != m_cache.end())
         return hit->second;

@@ -4,55 +4,57 @@
 
 #include "app/util/FontRef.h"
 #include "app/util/FontSetting.h"
+#include "app/util/IFontMgr.h"
 #include "platform/mfc.h"
 
 #include <list>
 #include <map>
 
-class CFontMgr2 {
+class CFontMgr2 : public IFontMgr {
 public:
     CFontMgr2();
-    ~CFontMgr2();
+    virtual ~CFontMgr2();
     CFontMgr2(const CFontMgr2&) = delete;
     CFontMgr2& operator=(const CFontMgr2&) = delete;
 
-    static int GetMinFontSize() { return 10; }
-    static int GetMaxFontSize() { return 32; }
-    static int GetMediumFontSize() { return 20; }
+    int GetMinFontSize() const override { return 10; }
+    int GetMaxFontSize() const override { return 32; }
+    int GetMediumFontSize() const override { return 20; }
     // By the screen's width: above 1024 pixels 16, 1024 gives 15, below 14.
-    static int GetScreenFontSize();
+    int GetScreenFontSize() const override;
+    int GetMaxFontSize(int) const override { return GetMaxFontSize(); }
 
     // The TrueType families the machine offers and the manager's own faces,
     // name to name, without the vertical "@" faces; read at the first call.
-    CMapStringToString& GetInstalledFaces();
+    CMapStringToString& GetInstalledFaces() override;
 
     // Cached fonts, owned by the manager. A font the cache lets go stays
     // valid until ClearCache, since a window may still draw with it.
-    BOOL GetFontRefByFace(LPCSTR lpszFace, int nSize, BOOL bBold, CFontRef** ppFont);
+    BOOL GetFontRefByFace(LPCSTR lpszFace, int nSize, BOOL bBold, CFontRef** ppFont) override;
     // Type 0 text, 1 digits, 2 bold digits (any other type as 0); an empty
     // face is the manager's face of the type, a size below 1 the screen's.
-    BOOL GetFontRef(int nType, LPCSTR lpszFace, int nSize, CFontRef** ppFont);
-    BOOL GetTypedFontRef(int nType, int nSize, CFontRef** ppFont);
-    BOOL GetDefaultFontRef(int nSize, CFontRef** ppFont);
-    CFontSetting* GetDefaultFontSetting();
+    BOOL GetFontRef(int nType, LPCSTR lpszFace, int nSize, CFontRef** ppFont) override;
+    BOOL GetTypedFontRef(int nType, int nSize, CFontRef** ppFont) override;
+    BOOL GetDefaultFontRef(int nSize, CFontRef** ppFont) override;
+    CFontSetting* GetDefaultFontSetting() override;
 
     // Moves along the size table, clamped at its ends; 0 for a size not in it.
-    static int StepFontSize(int nSize, int nSteps);
-    static BOOL CanStepFontSize(int nSize, BOOL bUp);
+    int StepFontSize(int nSize, int nSteps) const override;
+    BOOL CanStepFontSize(int nSize, BOOL bUp) const override;
     // The neighbouring table entry; 0 when there is none.
-    static int NextFontSize(int nSize, BOOL bUp);
+    int NextFontSize(int nSize, BOOL bUp) const override;
     static int IndexOfFontSize(int nSize);
 
     // Faces from strings 36021 and 36022 of the resource library.
-    BOOL Init();
+    BOOL Init() override;
     // Deletes every font, held or not: at exit.
-    void ClearCache();
-    void SetTextFace(LPCSTR lpszFace);
-    void SetDigitFace(LPCSTR lpszFace);
+    void ClearCache() override;
+    void SetTextFace(LPCSTR lpszFace) override;
+    void SetDigitFace(LPCSTR lpszFace) override;
 
     // New fonts outside the cache; the caller deletes them.
-    BOOL CreateFontRefByFace(LPCSTR lpszFace, int nSize, BOOL bBold, CFontRef** ppFont);
-    BOOL CreateFontRef(int nType, LPCSTR lpszFace, int nSize, CFontRef** ppFont);
+    BOOL CreateFontRefByFace(LPCSTR lpszFace, int nSize, BOOL bBold, CFontRef** ppFont) override;
+    BOOL CreateFontRef(int nType, LPCSTR lpszFace, int nSize, CFontRef** ppFont) override;
 
     const CString& GetTextFace() const { return m_strTextFace; }
     const CString& GetDigitFace() const { return m_strDigitFace; }

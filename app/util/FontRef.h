@@ -1,11 +1,12 @@
 // A shared font and the measurements made when it was created.
 #pragma once
 
+#include "app/util/IFontRef.h"
 #include "platform/mfc.h"
 
 #include <unordered_map>
 
-class CFontRef {
+class CFontRef : public IFontRef {
 public:
     CFontRef();
     // Takes the font, measured on the screen; it goes with the record.
@@ -14,32 +15,32 @@ public:
     CFontRef(const CFontRef&) = delete;
     CFontRef& operator=(const CFontRef&) = delete;
 
-    CFont* GetFont() const;
+    CFont* GetFont() const override;
     // As CalcTextSize, remembered per text (whatever the DC): labels are
     // measured on every layout and paint. Past 3,500 texts the cache starts over.
-    CSize CalcTextSizeCached(CDC* pDC, const CString& str) const;
+    CSize CalcTextSizeCached(CDC* pDC, const CString& str) const override;
     // The extent in this font on pDC, or on a screen DC when pDC is NULL;
     // (0, 0) without a font.
-    CSize CalcTextSize(CDC* pDC, const CString& str) const;
+    CSize CalcTextSize(CDC* pDC, const CString& str) const override;
     // The number of font slots holding the font; neither call deletes.
-    int AddRef() { return ++m_nRefCount; }
-    int Release() { return --m_nRefCount; }
+    int AddRef() override { return ++m_nRefCount; }
+    int Release() override { return --m_nRefCount; }
     // The absolute character height of the font's text metrics.
-    int GetHeight() const { return m_nHeight; }
+    int GetHeight() const override { return m_nHeight; }
     // Per character: the widest digit, "MMMMWWWW", and per byte a
     // double-byte text.
-    int GetDigitWidth() const { return m_nDigitWidth; }
-    int GetWideWidth() const { return m_nWideWidth; }
-    int GetDoubleByteWidth() const { return m_nDoubleByteWidth; }
-    int GetRefCount() const { return m_nRefCount; }
-    HFONT GetHandle() const { return m_hFont; }
-    void SetHeight(int nHeight) { m_nHeight = nHeight; }
-    void SetDigitWidth(int n) { m_nDigitWidth = n; }
-    void SetWideWidth(int n) { m_nWideWidth = n; }
-    void SetDoubleByteWidth(int n) { m_nDoubleByteWidth = n; }
+    int GetDigitWidth() const override { return m_nDigitWidth; }
+    int GetWideWidth() const override { return m_nWideWidth; }
+    int GetDoubleByteWidth() const override { return m_nDoubleByteWidth; }
+    int GetRefCount() const override { return m_nRefCount; }
+    HFONT GetHandle() const override { return m_hFont; }
+    void SetHeight(int nHeight) override { m_nHeight = nHeight; }
+    void SetDigitWidth(int n) override { m_nDigitWidth = n; }
+    void SetWideWidth(int n) override { m_nWideWidth = n; }
+    void SetDoubleByteWidth(int n) override { m_nDoubleByteWidth = n; }
     // The font goes with the record; a former one is deleted.
-    void SetHandle(HFONT hFont);
-    void SetRefCount(int n) { m_nRefCount = n; }
+    void SetHandle(HFONT hFont) override;
+    void SetRefCount(int n) override { m_nRefCount = n; }
 
     // The font manager's cache key, "face,size,bold".
     const CString& GetKey() const { return m_strKey; }

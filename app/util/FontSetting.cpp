@@ -30,7 +30,7 @@ const std::array<int, 15>& CFontSetting::GetSizeTable()
 int CFontSetting::GetDefaultFontSize()
 {
     CSysParam* pParam = GetSysParam();
-    return pParam != NULL ? pParam->GetDefaultFontSize() : CFontMgr2::GetScreenFontSize();
+    return pParam != NULL ? pParam->GetDefaultFontSize() : GetFontMgr2()->GetScreenFontSize();
 }
 
 CFontSetting& CFontSetting::SetFontSize(int nSize)
@@ -50,17 +50,17 @@ BOOL CFontSetting::ResetFontSize()
 
 BOOL CFontSetting::CanEnlargeFont() const
 {
-    return CFontMgr2::CanStepFontSize(m_nSize, TRUE);
+    return GetFontMgr2()->CanStepFontSize(m_nSize, TRUE);
 }
 
 BOOL CFontSetting::CanShrinkFont() const
 {
-    return CFontMgr2::CanStepFontSize(m_nSize, FALSE);
+    return GetFontMgr2()->CanStepFontSize(m_nSize, FALSE);
 }
 
 BOOL CFontSetting::EnlargeFont()
 {
-    const int nSize = CFontMgr2::NextFontSize(m_nSize, TRUE);
+    const int nSize = GetFontMgr2()->NextFontSize(m_nSize, TRUE);
     if (nSize <= 0 || nSize == m_nSize)
         return FALSE;
     m_nSize = nSize;
@@ -69,7 +69,7 @@ BOOL CFontSetting::EnlargeFont()
 
 BOOL CFontSetting::ShrinkFont()
 {
-    const int nSize = CFontMgr2::NextFontSize(m_nSize, FALSE);
+    const int nSize = GetFontMgr2()->NextFontSize(m_nSize, FALSE);
     if (nSize <= 0 || nSize == m_nSize)
         return FALSE;
     m_nSize = nSize;
@@ -127,22 +127,22 @@ CFontRef* CFontSetting::GetFontUncached(int nType, BOOL bSystemFace) const
 
 CFontRef* CFontSetting::GetLargerFont(int nSteps, int nType, BOOL bSystemFace) const
 {
-    return GetFontOfSize(CFontMgr2::StepFontSize(m_nSize, nSteps), nType, kLargerSlots, bSystemFace);
+    return GetFontOfSize(GetFontMgr2()->StepFontSize(m_nSize, nSteps), nType, kLargerSlots, bSystemFace);
 }
 
 CFontRef* CFontSetting::GetSmallerFont(int nSteps, int nType, BOOL bSystemFace) const
 {
-    return GetFontOfSize(CFontMgr2::StepFontSize(m_nSize, -nSteps), nType, kSmallerSlots, bSystemFace);
+    return GetFontOfSize(GetFontMgr2()->StepFontSize(m_nSize, -nSteps), nType, kSmallerSlots, bSystemFace);
 }
 
 CFontRef* CFontSetting::GetLargerFontUncached(int nSteps, int nType, BOOL bSystemFace) const
 {
-    return NewFontOfSize(CFontMgr2::StepFontSize(m_nSize, nSteps), nType, bSystemFace);
+    return NewFontOfSize(GetFontMgr2()->StepFontSize(m_nSize, nSteps), nType, bSystemFace);
 }
 
 CFontRef* CFontSetting::GetSmallerFontUncached(int nSteps, int nType, BOOL bSystemFace) const
 {
-    return NewFontOfSize(CFontMgr2::StepFontSize(m_nSize, -nSteps), nType, bSystemFace);
+    return NewFontOfSize(GetFontMgr2()->StepFontSize(m_nSize, -nSteps), nType, bSystemFace);
 }
 
 CFont* CFontSetting::GetFont(int nType) const

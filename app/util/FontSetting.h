@@ -4,14 +4,14 @@
 // larger, and smaller.
 #pragma once
 
+#include "app/util/FontRef.h"
 #include "app/util/FontSlot.h"
+#include "app/util/IFontSetting.h"
 #include "platform/mfc.h"
 
 #include <array>
 
-class CFontRef;
-
-class CFontSetting {
+class CFontSetting : public IFontSetting {
 public:
     CFontSetting() = default;
     CFontSetting(const CFontSetting& other) = default;
@@ -23,31 +23,31 @@ public:
     // The system parameters' default size, the screen's without them.
     static int GetDefaultFontSize();
 
-    const int& GetFontSize() const { return m_nSize; }
-    CFontSetting& SetFontSize(int nSize);
-    const CString& GetTextFace() const { return m_strTextFace; }
-    void SetTextFace(LPCSTR lpszFace) { m_strTextFace = lpszFace; }
-    const CString& GetDigitFace() const { return m_strDigitFace; }
-    void SetDigitFace(LPCSTR lpszFace) { m_strDigitFace = lpszFace; }
+    const int& GetFontSize() const override { return m_nSize; }
+    CFontSetting& SetFontSize(int nSize) override;
+    const CString& GetTextFace() const override { return m_strTextFace; }
+    void SetTextFace(LPCSTR lpszFace) override { m_strTextFace = lpszFace; }
+    const CString& GetDigitFace() const override { return m_strDigitFace; }
+    void SetDigitFace(LPCSTR lpszFace) override { m_strDigitFace = lpszFace; }
 
     // TRUE when the size changed.
-    BOOL ResetFontSize();
+    BOOL ResetFontSize() override;
     // A size not in the table can be neither enlarged nor shrunk.
-    BOOL CanEnlargeFont() const;
-    BOOL CanShrinkFont() const;
-    BOOL EnlargeFont();
-    BOOL ShrinkFont();
+    BOOL CanEnlargeFont() const override;
+    BOOL CanShrinkFont() const override;
+    BOOL EnlargeFont() override;
+    BOOL ShrinkFont() override;
 
     // Type 0 text, 1 and 2 digits; with bSystemFace the manager's default
     // faces rather than the setting's. A size not in the table steps to the
     // screen's size.
-    CFontRef* GetFont(int nType, BOOL bSystemFace) const;
-    CFontRef* GetFontUncached(int nType, BOOL bSystemFace) const;
-    CFontRef* GetLargerFont(int nSteps, int nType, BOOL bSystemFace) const;
-    CFontRef* GetSmallerFont(int nSteps, int nType, BOOL bSystemFace) const;
+    CFontRef* GetFont(int nType, BOOL bSystemFace) const override;
+    CFontRef* GetFontUncached(int nType, BOOL bSystemFace) const override;
+    CFontRef* GetLargerFont(int nSteps, int nType, BOOL bSystemFace) const override;
+    CFontRef* GetSmallerFont(int nSteps, int nType, BOOL bSystemFace) const override;
     // New fonts the caller deletes.
-    CFontRef* GetLargerFontUncached(int nSteps, int nType, BOOL bSystemFace) const;
-    CFontRef* GetSmallerFontUncached(int nSteps, int nType, BOOL bSystemFace) const;
+    CFontRef* GetLargerFontUncached(int nSteps, int nType, BOOL bSystemFace) const override;
+    CFontRef* GetSmallerFontUncached(int nSteps, int nType, BOOL bSystemFace) const override;
 
     // The drawing fonts of the setting's own faces: at the size and one step off.
     CFont* GetFont(int nType) const;

@@ -133,7 +133,7 @@ void CSysParam::SetDefaults()
     m_bCustom1 = TRUE;
     m_strCustomPage0.Empty();
     m_strCustomPage1.Empty();
-    m_nDefaultFont = CFontMgr2::GetScreenFontSize();
+    m_nDefaultFont = GetFontMgr2()->GetScreenFontSize();
     m_strTextFont = DefaultTextFace();
     m_strDigitFont = DefaultDigitFace();
     m_strSymbolColor.Empty();
@@ -213,8 +213,8 @@ BOOL CSysParam::Load(CString strFile)
     reader.Text("CustomPage0", m_strCustomPage0);
     reader.Text("CustomPage1", m_strCustomPage1);
     reader.Int("DefaultFont", m_nDefaultFont);
-    if (m_nDefaultFont < CFontMgr2::GetMinFontSize() || m_nDefaultFont > CFontMgr2::GetMaxFontSize())
-        m_nDefaultFont = CFontMgr2::GetScreenFontSize();
+    if (m_nDefaultFont < GetFontMgr2()->GetMinFontSize() || m_nDefaultFont > GetFontMgr2()->GetMaxFontSize())
+        m_nDefaultFont = GetFontMgr2()->GetScreenFontSize();
     reader.Text("TextFont", m_strTextFont);
     reader.Text("DigitFont", m_strDigitFont);
     if (m_strTextFont.IsEmpty())

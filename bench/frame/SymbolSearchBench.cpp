@@ -79,19 +79,19 @@ bool LoadSymbols(benchmark::State& state, CStringArray& arr, int nCount)
     return true;
 }
 
-void BM_RankSymbolsByText(benchmark::State& state)
+void BM_SortSearchResults(benchmark::State& state)
 {
     CStringArray src;
     if (!LoadSymbols(state, src, kRanked))
         return;
     for (auto _ : state) {
         CStringArray dst;
-        RankSymbolsByText(src, dst, "23");
+        SortSearchResults(src, dst, "23");
         benchmark::DoNotOptimize(dst.GetSize());
     }
     state.SetItemsProcessed(state.iterations() * kRanked);
 }
-BENCHMARK(BM_RankSymbolsByText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortSearchResults)->Unit(benchmark::kMillisecond);
 
 // The floor: the same keys and order over match texts made and folded
 // beforehand, so that only the name look-ups are left out.

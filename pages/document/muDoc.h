@@ -80,7 +80,6 @@ public:
     static CString ExtractParam(const CString& strKey, CString& strList);
     // A link file holding the address.
     BOOL SaveLinkFile(const CString& strPath);
-    BOOL SaveLinkToRecent();
 
     // The active page's panes as a layout file; FALSE with the error code set.
     BOOL SaveLayoutFile(const CString& strPath);

@@ -4,7 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "app/util/SysParam.h"
 #include "frame/MainFrame.h"
 #include "outside/muCommon/muCommon.h"
@@ -38,7 +38,6 @@ const UINT kCmdHome = 6480;
 
 const UINT kErrLinkFile = 35062;
 const UINT kWebTitle = 40000;
-const UINT kLinkExtension = 43695;
 const char kNoHistory[] = "PLOVWeb";
 const int kTradeSlot = 1;
 const UINT kTipSync = 5062;
@@ -135,13 +134,11 @@ BOOL CmuDoc::AddHistoryRecord()
     return TRUE;
 }
 
-// The recent pages keep page files, never addresses.
 void CmuDoc::AddToRecentPages()
 {
     CMainFrame* pMain = GetMainFrame();
-    CRecentList* pRecent = pMain != NULL ? pMain->GetRecentPages() : NULL;
-    if (pRecent != NULL && IsPageAddress() && !m_url.GetPath().IsEmpty())
-        pRecent->Add(m_url.GetPath());
+    if (CRecentPageList* pRecent = pMain != NULL ? pMain->GetRecentPages() : NULL)
+        pRecent->AddDocument(this);
 }
 
 void CmuDoc::RecordNewPage()
@@ -280,11 +277,6 @@ BOOL CmuDoc::SaveLinkFile(const CString& strPath)
         return FALSE;
     }
     return WriteTextFile(strPath, XmlFileText(pRoot.get()));
-}
-
-BOOL CmuDoc::SaveLinkToRecent()
-{
-    return SaveLinkFile(GetAppPaths()->GetRecentFolder() + "\\" + m_strTitle + "." + LoadResString(kLinkExtension));
 }
 
 BOOL CmuDoc::GetContentStateText(CString& strState)

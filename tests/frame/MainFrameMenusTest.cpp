@@ -1,10 +1,11 @@
 #include "app/AppPaths.h"
+#include "app/AppRegConfig.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "frame/MUToolBar.h"
 #include "frame/MainFrame.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "pages/ZULXML.h"
 #include "platform/kernel/AppPaths.h"
@@ -309,10 +310,10 @@ TEST_F(MainFrameMenusTest, TheTradeMarkerHidesAndWhatStoodBeforeTheTradePopupsGo
     EXPECT_NE(pControls->FindControl(7499), nullptr);
 }
 
-TEST_F(MainFrameMenusTest, RecentFilesListTheLatestFirstAndFillTheirPopup)
+TEST_F(MainFrameMenusTest, RecentPagesFillTheirPopupInPlaceOfThePlaceholder)
 {
     CreateFrame();
-    CRecentList* pRecent = m_pFrame->GetRecentPages();
+    CRecentPageList* pRecent = m_pFrame->GetRecentPages();
     ASSERT_NE(pRecent, nullptr);
     CXTPCommandBar* pSystem = nullptr;
     for (int i = 0; i < MenuBar()->GetControlCount(); ++i)
@@ -320,31 +321,24 @@ TEST_F(MainFrameMenusTest, RecentFilesListTheLatestFirstAndFillTheirPopup)
             if (pSub->FindControl(57616) != nullptr)
                 pSystem = pSub;
     ASSERT_NE(pSystem, nullptr);
-    m_pFrame->FillRecentFiles(pSystem);
-    EXPECT_FALSE(pSystem->FindControl(57616)->GetEnabled());
-
+    CAppRegConfig* pConfig = m_pFrame->GetConfig();
+    pConfig->SaveInt("Setting", "Count", 10);
     for (int i = 0; i < 10; ++i)
-        pRecent->Add("C:\\Pages\\p" + CString(std::to_string(i).c_str()) + ".mup");
-    EXPECT_TRUE(pRecent->Add("c:\\pages\\P3.MUP"));
-    EXPECT_FALSE(pRecent->Add("page://x"));
+        pConfig->SaveString("Setting", "Recent" + CString(std::to_string(i).c_str()),
+            "C:\\Recent\\p" + CString(std::to_string(i).c_str()) + ".mul");
+    pRecent->Load(pConfig);
     EXPECT_EQ(pRecent->GetCount(), 8);
-    EXPECT_EQ(pRecent->GetItemText(0), "c:\\pages\\P3.MUP");
-    EXPECT_EQ(pRecent->GetItemText(1), "C:\\Pages\\p9.mup");
-    EXPECT_EQ(pRecent->GetItemText(8), "");
 
     m_pFrame->FillRecentFiles(pSystem);
-    int nAt = pSystem->GetControls()->IndexOf(pSystem->FindControl(57616));
-    EXPECT_EQ(pSystem->GetControl(nAt)->GetCaption(), "&1 c:\\pages\\P3.MUP");
-    EXPECT_EQ(pSystem->GetControl(nAt + 7)->GetID(), 57623);
+    CXTPControl* pPlaceholder = pSystem->FindControl(57616);
+    EXPECT_FALSE(pPlaceholder->IsVisible());
+    int nAt = pSystem->GetControls()->IndexOf(pPlaceholder);
+    EXPECT_EQ(pSystem->GetControl(nAt + 1)->GetCaption(), "&1 p0");
+    EXPECT_EQ(pSystem->GetControl(nAt + 8)->GetID(), 57623);
     EXPECT_EQ(pSystem->FindControl(57624), nullptr);
-
-    m_pFrame->SaveSettings();
-    CRecentList reread;
-    reread.LoadRecent(m_pFrame->GetConfig());
-    EXPECT_EQ(reread.GetCount(), 8);
-    EXPECT_EQ(reread.GetItemText(0), "c:\\pages\\P3.MUP");
-    EXPECT_TRUE(reread.Remove("C:\\PAGES\\P3.mup"));
-    EXPECT_EQ(reread.GetItemText(0), "C:\\Pages\\p9.mup");
+    m_pFrame->FillRecentFiles(pSystem);
+    EXPECT_EQ(pSystem->GetControl(nAt + 8)->GetCaption(), "&8 p7");
+    EXPECT_NE(pSystem->GetControl(nAt + 9)->GetID(), 57616);
 }
 
 // Page links of the favourites folder: its folders first, then its files,
@@ -405,11 +399,13 @@ TEST_F(MainFrameMenusTest, ARecentLinkToATradeModuleOpensItAndLeavesTheList)
         const char kLink[] = "<Link Version=\"100\"><Param Url=\"module://12\"/></Link>";
         file.Write(kLink, sizeof(kLink) - 1);
     }
-    m_pFrame->GetRecentPages()->Add(strLink);
+    m_pFrame->GetConfig()->SaveInt("Setting", "Count", 1);
+    m_pFrame->GetConfig()->SaveString("Setting", "Recent0", strLink);
+    m_pFrame->GetRecentPages()->Load(m_pFrame->GetConfig());
     // Routed past the filter that holds commands back while the login is offline.
     EXPECT_TRUE(m_pFrame->OnCmdMsg(57616, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(m_pFrame->GetActiveChildID(), 1) << "the trade module's tab";
-    EXPECT_EQ(m_pFrame->GetRecentPages()->GetCount(), 0);
+    EXPECT_EQ(m_pFrame->GetRecentPages()->GetAt(0), "");
 }
 
 TEST_F(MainFrameMenusTest, ThePaneModePopupTakesTheMenuOfTheActiveMode)

@@ -3,14 +3,14 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
-#include "app/util/RecentList.h"
+#include "app/util/RecentPageList.h"
 #include "app/util/SysParam.h"
 #include "charts/settings/ShortcutCodeMap.h"
 #include "charts/tools/ToolMgr.h"
 #include "frame/FrameService.h"
 #include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
-#include "frame/LastPagesDlg.h"
+#include "app/util/RestorePagesDlg.h"
 #include "frame/MUToolBar.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muCommon/muCommon.h"
@@ -432,7 +432,7 @@ TEST_F(MainFrameTest, AStartedWindowHasItsHelpersHiddenPaneAndDockBars)
 {
     CMainFrame* pFrame = Open(0);
     ASSERT_NE(pFrame->GetRecentPages(), nullptr);
-    EXPECT_EQ(pFrame->GetRecentPages()->GetMaxCount(), 8);
+    EXPECT_EQ(pFrame->GetRecentPages()->GetCount(), 8);
     ASSERT_NE(pFrame->GetToolMgr(), nullptr);
     EXPECT_EQ(pFrame->GetToolMgr()->GetMainFrame(), pFrame);
     ASSERT_NE(pFrame->GetStarCodes(), nullptr);
@@ -654,49 +654,50 @@ TEST_F(MainFrameTest, TheLastPagesDialogGivesBackTheTickedPages)
     arrPairs.Add("");
     arrPairs.Add("page://untitled");
 
-    CLastPagesDlg unasked(pFrame);
+    CRestorePagesDlg unasked(pFrame);
     unasked.SetPairs(arrPairs);
     unasked.ChooseAll();
     ASSERT_EQ(unasked.GetChosen().GetSize(), 1);
     EXPECT_EQ(unasked.GetChosen()[0], "Quotes;page://quotes");
 
-    CLastPagesDlg dlg(pFrame);
+    CRestorePagesDlg dlg(pFrame);
+    arrPairs.Add("Chart");
+    arrPairs.Add("page://chart");
     dlg.SetPairs(arrPairs);
-    ASSERT_TRUE(dlg.Create(pFrame));
-    auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(IDC_LAST_PAGES_LIST));
+    ASSERT_TRUE(dlg.Show(pFrame));
+    auto* pList = static_cast<CListBox*>(dlg.GetDlgItem(RESTOREPAGESDLG_LIST));
     ASSERT_NE(pList, nullptr);
-    ASSERT_EQ(pList->GetCount(), 2);
+    ASSERT_EQ(pList->GetCount(), 2) << "the untitled page is not offered";
     auto* pChecks = dynamic_cast<CCheckListBox*>(CWnd::FromHandlePermanent(pList->GetSafeHwnd()));
     ASSERT_NE(pChecks, nullptr);
-    EXPECT_EQ(pChecks->GetCheck(0), 1);
+    EXPECT_EQ(pChecks->GetCheck(1), 1);
     pChecks->SetCheck(0, 0);
     dlg.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
     ASSERT_EQ(dlg.GetChosen().GetSize(), 1);
-    EXPECT_EQ(dlg.GetChosen()[0], ";page://untitled");
+    EXPECT_EQ(dlg.GetChosen()[0], "Chart;page://chart");
     std::vector<MSG> posted = zultest::TakePosted(pFrame->GetSafeHwnd(), WM_COMMAND);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(LOWORD(posted[0].wParam), ID_OPEN_CHOSEN_LAST_PAGES);
 }
 
-// Page files only, latest first, names compared without case; the list is
-// the window's and comes back with it.
+// The list is the window's and comes back with it.
 TEST_F(MainFrameTest, RecentPagesComeBackWithTheWindow)
 {
     CMainFrame* pFrame = Open(6);
-    CRecentList* pRecent = pFrame->GetRecentPages();
-    EXPECT_FALSE(pRecent->Add("page://quotes"));
-    for (const char* pszName : {"a.mup", "b.mup", "A.MUP"})
-        EXPECT_TRUE(pRecent->Add(pszName));
-    EXPECT_TRUE(pRecent->Remove("B.mup"));
-    EXPECT_FALSE(pRecent->Remove("b.mup"));
+    CRecentPageList* pRecent = pFrame->GetRecentPages();
+    pFrame->GetConfig()->SaveInt("Setting", "Count", 2);
+    pFrame->GetConfig()->SaveString("Setting", "Recent0", "C:\\Recent\\A.mul");
+    pFrame->GetConfig()->SaveString("Setting", "Recent1", "C:\\Recent\\B.mul");
+    pRecent->Load(pFrame->GetConfig());
+    EXPECT_TRUE(pRecent->Remove("c:\\recent\\a.MUL"));
+    EXPECT_FALSE(pRecent->Remove("c:\\recent\\a.MUL"));
     pFrame->SendMessage(WM_CLOSE);
     PumpUntilIdle();
 
-    CRecentList* pAgain = Open(6)->GetRecentPages();
-    ASSERT_EQ(pAgain->GetCount(), 1);
-    EXPECT_EQ(pAgain->GetItemText(0), "A.MUP");
-    EXPECT_EQ(pAgain->GetItemText(1), "");
+    CRecentPageList* pAgain = Open(6)->GetRecentPages();
+    EXPECT_EQ(pAgain->GetAt(0), "C:\\Recent\\B.mul");
+    EXPECT_EQ(pAgain->GetAt(1), "");
 }
 
 // Wanting the pane on an ordinary page holds for every kind but the web

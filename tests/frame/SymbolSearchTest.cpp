@@ -129,12 +129,17 @@ TEST_F(SymbolSearchTest, RankingPutsAbsentTextFirstThenByPositionThenByMatchText
     };
     for (const auto& c : cases) {
         CStringArray dst;
-        EXPECT_TRUE(RankSymbolsByText(ArrayOf({"3231.TW", "2330.TW", "2317.TW"}), dst, c.pszText));
+        EXPECT_TRUE(SortSearchResults(ArrayOf({"3231.TW", "2330.TW", "2317.TW"}), dst, c.pszText));
         EXPECT_EQ(VectorOf(dst), c.expected) << c.pszText;
     }
+    // Where the key stands decides; a symbol starting with its point is its
+    // own text, and one without the key comes first.
+    CStringArray ordered;
+    EXPECT_TRUE(SortSearchResults(ArrayOf({"1230.TW", ".23TW", "2330.TW", ".TWII"}), ordered, "23"));
+    EXPECT_EQ(VectorOf(ordered), (std::vector<CString>{".TWII", "2330.TW", ".23TW", "1230.TW"}));
     ArrayOf dst({"kept"});
-    EXPECT_FALSE(RankSymbolsByText(CStringArray(), dst, "23"));
-    EXPECT_TRUE(RankSymbolsByText(ArrayOf({"2330.TW"}), dst, "x"));
+    EXPECT_FALSE(SortSearchResults(CStringArray(), dst, "23"));
+    EXPECT_TRUE(SortSearchResults(ArrayOf({"2330.TW"}), dst, "x"));
     EXPECT_EQ(VectorOf(dst), (std::vector<CString>{"kept", "2330.TW"}));
 }
 

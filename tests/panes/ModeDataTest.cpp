@@ -31,7 +31,7 @@ TEST(ModeData, ValidateRepairsTheFontChoice)
 {
     GetSysParam()->SetDefaultFontSize(13);
     GetSysParam()->SetFonts("TextFace", "DigitFace");
-    const int nScreen = CFontMgr2::GetScreenFontSize();
+    const int nScreen = GetFontMgr2()->GetScreenFontSize();
     const struct {
         int nStored;
         int nExpected;

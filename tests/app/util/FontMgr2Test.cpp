@@ -52,15 +52,15 @@ TEST_F(FontMgr2Test, SizesStepAlongTheTable)
         int stepped;
     } steps[] = {{30, 3, 32}, {11, -5, 10}, {16, 1, 18}, {17, 1, 0}, {0, 1, 0}, {-4, -1, 0}};
     for (const auto& c : steps)
-        EXPECT_EQ(CFontMgr2::StepFontSize(c.size, c.steps), c.stepped) << c.size << " by " << c.steps;
+        EXPECT_EQ(GetFontMgr2()->StepFontSize(c.size, c.steps), c.stepped) << c.size << " by " << c.steps;
     const struct {
         int size;
         BOOL up;
         int next;
     } neighbours[] = {{32, TRUE, 0}, {10, FALSE, 0}, {10, TRUE, 11}, {18, FALSE, 16}, {17, TRUE, 0}};
     for (const auto& c : neighbours) {
-        EXPECT_EQ(CFontMgr2::NextFontSize(c.size, c.up), c.next) << c.size;
-        EXPECT_EQ(CFontMgr2::CanStepFontSize(c.size, c.up), c.next != 0) << c.size;
+        EXPECT_EQ(GetFontMgr2()->NextFontSize(c.size, c.up), c.next) << c.size;
+        EXPECT_EQ(GetFontMgr2()->CanStepFontSize(c.size, c.up), c.next != 0) << c.size;
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(FontMgr2Test, TheTypeAndSizeChooseFaceAndWeight)
         CFontRef* pFont = nullptr;
         ASSERT_TRUE(mgr.GetTypedFontRef(c.type, c.size, &pFont)) << c.type;
         CString strKey;
-        strKey.Format("Zul Text,%d,0", CFontMgr2::GetScreenFontSize());
+        strKey.Format("Zul Text,%d,0", GetFontMgr2()->GetScreenFontSize());
         EXPECT_EQ(pFont->GetKey(), c.key != nullptr ? CString(c.key) : strKey) << c.type << "/" << c.size;
         LOGFONT lf = {};
         ASSERT_NE(pFont->GetFont()->GetLogFont(&lf), 0);
@@ -184,7 +184,7 @@ TEST_F(FontMgr2Test, ASettingHoldsItsFontsInSlotsAndSteps)
         EXPECT_FALSE(setting.EnlargeFont());
         EXPECT_EQ(setting.GetFontSize(), 17);
         CFontRef* pScreen = nullptr;
-        ASSERT_TRUE(GetFontMgr2()->GetTypedFontRef(0, CFontMgr2::GetScreenFontSize(), &pScreen));
+        ASSERT_TRUE(GetFontMgr2()->GetTypedFontRef(0, GetFontMgr2()->GetScreenFontSize(), &pScreen));
         EXPECT_EQ(setting.GetLargerFont(1, 0, FALSE), pScreen);
 
         std::unique_ptr<CFontRef> pOwn(setting.GetSmallerFontUncached(1, 0, FALSE));

@@ -57,7 +57,7 @@ TEST_F(SysParamTest, MissingFileGivesTheDefaultsAndKeepsThePerAccountChoice)
     EXPECT_EQ(params.GetFilePath(), m_strFolder + "\\SysParam.xml");
     EXPECT_TRUE(params.GetSaveSettingByAcc());
     EXPECT_EQ(params.GetInvalidIDType(), 1);
-    EXPECT_EQ(params.GetDefaultFontSize(), CFontMgr2::GetScreenFontSize());
+    EXPECT_EQ(params.GetDefaultFontSize(), GetFontMgr2()->GetScreenFontSize());
     EXPECT_TRUE(params.GetAutoSavePage());
     EXPECT_FALSE(params.GetKeyBoardType());
     EXPECT_TRUE(params.GetRemRecentSymbol());
@@ -123,7 +123,7 @@ TEST_F(SysParamTest, SaveLoadSaveGivesTheSameBytes)
 TEST_F(SysParamTest, LoadKeepsDefaultsForWhatIsMissingOrBad)
 {
     CSysParam params;
-    int nScreen = CFontMgr2::GetScreenFontSize();
+    int nScreen = GetFontMgr2()->GetScreenFontSize();
     struct {
         const char* value;
         int expected;

@@ -5,22 +5,23 @@
 
 #include "platform/mfc.h"
 
-#define IDD_LAST_PAGES 212
-#define IDC_LAST_PAGES_LIST 2120
+#define RESTOREPAGESDLG_IDD 212
+#define RESTOREPAGESDLG_LIST 1202
 #define ID_OPEN_CHOSEN_LAST_PAGES 6014
 
-class CLastPagesDlg : public CDialog {
+class CRestorePagesDlg : public CDialog {
 public:
-    explicit CLastPagesDlg(CWnd* pOwner);
+    explicit CRestorePagesDlg(CWnd* pOwner);
 
     // Title then address, pair by pair.
     void SetPairs(const CStringArray& arrPairs);
-    int GetPairCount() const { return static_cast<int>(m_arrPairs.GetSize() / 2); }
+    int GetPairCount() const { return static_cast<int>(m_arrPages.GetSize() / 2); }
     // Every pair whose title and address are both there, without showing.
     void ChooseAll();
     const CStringArray& GetChosen() const { return m_arrChosen; }
 
-    BOOL Create(CWnd* pParent);
+    // Creates the window as pParent's child, shows and centres it.
+    BOOL Show(CWnd* pParent);
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,7 +34,7 @@ private:
     void Finish();
 
     CWnd* m_pOwner;
-    CStringArray m_arrPairs;
+    CStringArray m_arrPages;
     CStringArray m_arrChosen;
-    CCheckListBox m_list;
+    CCheckListBox m_lstPages;
 };

@@ -1,0 +1,17 @@
+#include "frame/FrameMgr.h"
+
+#include "app/util/LogViewerDlg.h"
+#include "frame/MainFrame.h"
+
+void CFrameMgr::OnApplySystemParams()
+{
+    for (int i = 0; i < GetMainFrameCount(); ++i)
+        if (CMainFrame* pFrame = GetMainFrameAt(i))
+            pFrame->ApplySystemParams();
+}
+
+void CFrameMgr::OnShowLogViewer()
+{
+    if (m_pLogViewerDlg != NULL)
+        m_pLogViewerDlg->Show();
+}
