@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "charts/tools/SavedDC.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
@@ -34,19 +35,6 @@ CPoint CursorIn(CWnd* pWnd)
     pWnd->ScreenToClient(&pt);
     return pt;
 }
-
-// Saves the DC's state around one figure: clip region, raster mode, pen.
-class CSavedDC {
-public:
-    explicit CSavedDC(CDC* pDC) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) {}
-    ~CSavedDC() { m_pDC->RestoreDC(m_nSaved); }
-    CSavedDC(const CSavedDC&) = delete;
-    CSavedDC& operator=(const CSavedDC&) = delete;
-
-private:
-    CDC* m_pDC;
-    int m_nSaved;
-};
 
 } // namespace
 

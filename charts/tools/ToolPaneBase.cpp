@@ -4,6 +4,7 @@
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolRecord.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 
@@ -145,6 +146,34 @@ BOOL CToolPaneBase::SetToolAnchor(BOOL bAnchor)
 CWnd* CToolPaneBase::GetOwnerPane()
 {
     return GetParent();
+}
+
+BOOL CToolPaneBase::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+    int* pState)
+{
+    CToolPoint tpFrom;
+    CToolPoint tpTo;
+    CToolPoint tp;
+    BOOL bExact = FALSE;
+    if (pIn == NULL || pOut == NULL || pFrom == NULL || pTo == NULL || !PixelToToolPoint(nSubChart, pFrom, &tpFrom)
+        || !PixelToToolPoint(nSubChart, pTo, &tpTo)
+        || !FindToolPoint(nSubChart, pIn->nDate, pIn->nTime, pIn->dValue, &tp, &bExact))
+        return FALSE;
+    CToolPoint moved;
+    int nNew = nSubChart;
+    BOOL bAtTop = FALSE;
+    BOOL bAtBottom = FALSE;
+    if (!MoveToolPoint(nSubChart, &tp, &moved, tpTo.nPos - tpFrom.nPos, pTo->y - pFrom->y, &nNew, &bAtTop,
+            &bAtBottom))
+        return FALSE;
+    *pOut = *pIn;
+    pOut->nDate = moved.nDate;
+    pOut->nTime = moved.nTime;
+    pOut->dValue = moved.dValue;
+    SetAnchorBarIndex(nSubChart, &moved, pOut, 0, TRUE);
+    if (pState != NULL)
+        *pState = 0;
+    return TRUE;
 }
 
 BOOL CToolPaneBase::GetChartRect(CRect* pRect, int)

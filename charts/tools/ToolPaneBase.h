@@ -76,6 +76,11 @@ public:
     {
         return FALSE;
     }
+    // An anchor moved by as many bars and pixels as lie between two points
+    // of the sub-chart; FALSE when either point or the anchor does not map.
+    virtual BOOL ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+        int* pState);
+    virtual BOOL CompleteShiftedAnchor(CToolAnchor* pAnchor, int nState) { return pAnchor != NULL; }
     // The status-bar text of a point.
     virtual void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) {}
     // The tools of a sub-chart changed.

@@ -551,3 +551,75 @@ TEST(ToolGeometry, SnapKeysWithoutControlAreThePageKeysAndBrackets)
     for (const Case& c : cases)
         EXPECT_EQ(CBaseTool::IsSnapKey(c.nKind, c.nMsg, c.nChar, c.bNeedCtrl), c.bSnap) << c.nKind << " " << c.nChar;
 }
+
+TEST_F(ToolPlacementTest, TheModifyToolDragsALineWholeOrByOneAnchor)
+{
+    m_pMgr->SetCurrentTool(1);
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    ASSERT_EQ(Tools().size(), 1u);
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+
+    Send(WM_LBUTTONDOWN, 60, 30);
+    EXPECT_EQ(pModify->GetHitCode(), CModifyTool::HIT_BODY);
+    EXPECT_TRUE(m_pHost->IsToolCapturing());
+    Send(WM_MOUSEMOVE, 80, 40);
+    Send(WM_LBUTTONUP, 80, 40);
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, kFirstDate + 4) << "two bars right";
+    EXPECT_EQ(Tools()[0].anchors[0].dValue, 50);
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, kFirstDate + 10);
+    EXPECT_EQ(Tools()[0].anchors[1].dValue, 70) << "ten pixels down";
+
+    Send(WM_LBUTTONDOWN, 110, 30);
+    EXPECT_EQ(pModify->GetHitCode(), CModifyTool::HIT_ANCHOR1) << "the handle wins over the line under it";
+    Send(WM_MOUSEMOVE, 150, 50);
+    Send(WM_LBUTTONUP, 150, 50);
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, kFirstDate + 4) << "the other anchor stays";
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, kFirstDate + 14);
+    EXPECT_EQ(Tools()[0].anchors[1].dValue, 50);
+    EXPECT_NE(m_pHost->m_item.GetToolDataCommand().Find("20240615"), -1) << "the pane's text follows the drop";
+}
+
+TEST_F(ToolPlacementTest, ABoxIsReshapedByItsEdgesAndMovedByItsCentre)
+{
+    m_pMgr->SetCurrentTool(17);
+    Drag(CPoint(30, 20), CPoint(90, 60));
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+    CToolRecord rec = Tools()[0];
+    const struct {
+        CPoint pt;
+        int nCode;
+    } handles[] = {
+        {CPoint(60, 40), CModifyTool::HIT_BODY}, {CPoint(60, 20), CModifyTool::HIT_TOP0},
+        {CPoint(90, 20), CModifyTool::HIT_CORNER10}, {CPoint(27, 41), CModifyTool::HIT_SIDE0},
+        {CPoint(93, 63), CModifyTool::HIT_ANCHOR1}, {CPoint(94, 60), CModifyTool::HIT_NONE},
+    };
+    for (const auto& h : handles)
+        EXPECT_EQ(pModify->HitTestHandles(m_pHost, &rec, h.pt), h.nCode) << h.pt.x << "," << h.pt.y;
+
+    Send(WM_LBUTTONDOWN, 60, 20);
+    Send(WM_MOUSEMOVE, 60, 10);
+    Send(WM_LBUTTONUP, 60, 10);
+    EXPECT_EQ(Tools()[0].anchors[0].dValue, 90) << "the top edge moves anchor 0's value only";
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, rec.anchors[0].nDate);
+    EXPECT_EQ(Tools()[0].anchors[1], rec.anchors[1]);
+
+    Send(WM_LBUTTONDOWN, 60, 35);
+    EXPECT_EQ(pModify->GetHitCode(), CModifyTool::HIT_BODY);
+    Send(WM_MOUSEMOVE, 70, 35);
+    Key(WM_KEYDOWN, 'A');
+    EXPECT_FALSE(m_pHost->IsToolCapturing()) << "a key ends the drag";
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, rec.anchors[0].nDate + 1) << "where the drag had got to";
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, rec.anchors[1].nDate + 1);
+
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_CORNER10, 17, CPoint(30, 20), CPoint(90, 60)),
+        IDC_SIZENESW);
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_ANCHOR0, 17, CPoint(30, 20), CPoint(90, 60)), IDC_SIZENWSE);
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_ANCHOR0, 1, CPoint(30, 20), CPoint(90, 60)), IDC_CROSS);
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_SIDE1, 17, CPoint(30, 20), CPoint(90, 60)), IDC_SIZEWE);
+}
