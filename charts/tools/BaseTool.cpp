@@ -569,7 +569,8 @@ void CBaseTool::StoreRecord(CToolPaneBase* pHost, CBaseTool* pDrawer, CPoint p1,
         CClientDC dc(pHost);
         pDrawer->DrawShape(pHost, &m_rec, &dc, p1.x, p1.y, p2.x, p2.y, &area.m_rcArea, FALSE);
     }
-    AddRecordToPane(pHost, &m_rec);
+    if (pDrawer->IsStorable(&m_rec))
+        AddRecordToPane(pHost, &m_rec);
 }
 
 int CBaseTool::PlaceOnePoint(CWnd* pWnd, UINT nMsg, UINT, int x, int y, CPoint* pP, CBaseTool* pDrawer,

@@ -30,6 +30,8 @@ public:
     virtual COLORREF GetColor(CWnd* pHost, int nColorID);
     // TRUE when the pane already holds an equivalent record.
     virtual BOOL IsDuplicate(CWnd* pHost, CToolRecord* pRec) { return FALSE; }
+    // FALSE for a finished placement that makes no figure worth keeping.
+    virtual BOOL IsStorable(CToolRecord* pRec) { return TRUE; }
     // The tool's figure between two pixels inside pClip, inverted when bXor.
     virtual BOOL DrawShape(CWnd* pHost, CToolRecord* pRec, CDC* pDC, int x1, int y1, int x2, int y2, CRect* pClip,
         BOOL bXor)

@@ -2,6 +2,7 @@
 #include "charts/ToolPoint.h"
 #include "charts/tools/ArrowTool.h"
 #include "charts/tools/BaseTool.h"
+#include "charts/tools/FibRetracementTool.h"
 #include "charts/tools/ModifyTool.h"
 #include "charts/tools/RateBlockTool.h"
 #include "platform/mfc/Menu.h"
@@ -622,4 +623,46 @@ TEST_F(ToolPlacementTest, ABoxIsReshapedByItsEdgesAndMovedByItsCentre)
     EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_ANCHOR0, 17, CPoint(30, 20), CPoint(90, 60)), IDC_SIZENWSE);
     EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_ANCHOR0, 1, CPoint(30, 20), CPoint(90, 60)), IDC_CROSS);
     EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_SIDE1, 17, CPoint(30, 20), CPoint(90, 60)), IDC_SIZEWE);
+}
+
+TEST_F(ToolPlacementTest, FibonacciAndGannFiguresAreHitOnTheirLinesOnly)
+{
+    m_pMgr->SetCurrentTool(5);
+    Drag(CPoint(30, 50), CPoint(90, 50));
+    EXPECT_TRUE(Tools().empty()) << "a retracement of no move is not stored";
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(6);
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(7);
+    Drag(CPoint(30, 50), CPoint(90, 50));
+    m_pMgr->SetCurrentTool(8);
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(9);
+    Drag(CPoint(30, 50), CPoint(30, 50));
+    Drag(CPoint(32, 60), CPoint(32, 60));
+    ASSERT_EQ(Tools().size(), 5u) << "a second time section from the same bar is not stored";
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    for (size_t i = 0; i < Tools().size(); ++i)
+        EXPECT_EQ(static_cast<COLORREF>(Tools()[i].style.crLine), pColors->GetColor(260 + Tools()[i].nToolID));
+    EXPECT_EQ(Tools()[4].bWholeChart, 1);
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(150, 50), TRUE} /* the 0.500 level, far from the anchors */, {0, CPoint(150, 35), TRUE},
+        {0, CPoint(150, 27), FALSE},
+        {1, CPoint(60, 50), TRUE} /* the 1x1 ray */, {1, CPoint(60, 20), TRUE} /* the box's frame */,
+        {1, CPoint(60, 60), FALSE} /* inside the box */, {1, CPoint(20, 50), FALSE} /* behind the origin */,
+        {2, CPoint(69, 29), TRUE} /* the 0.5 arc */, {2, CPoint(111, 29), FALSE} /* the side not drawn */,
+        {2, CPoint(75, 35), FALSE},
+        {3, CPoint(90, 43), TRUE} /* the 0.382 line */, {3, CPoint(120, 30), FALSE},
+        {4, CPoint(70, 10), TRUE} /* bar 5 from the anchor */, {4, CPoint(151, 90), TRUE} /* bar 13 */,
+        {4, CPoint(60, 10), FALSE} /* bar 4 */,
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+    EXPECT_STREQ(CFibRetracementTool::FormatRatio(0), "0");
+    EXPECT_STREQ(CFibRetracementTool::FormatRatio(236), "0.236");
+    EXPECT_STREQ(CFibRetracementTool::FormatRatio(4236), "4.236");
 }
