@@ -8,6 +8,8 @@
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CToolPaneBase, CWnd)
 
 BEGIN_MESSAGE_MAP(CToolPaneBase, CWnd)
@@ -195,6 +197,45 @@ BOOL CToolPaneBase::IsInActivePane(CToolPaneBase* pHost)
             return TRUE;
     }
     return hFocus != NULL && ::IsChild(pHost->GetSafeHwnd(), hFocus);
+}
+
+int CToolPaneBase::EraseTools(int nSubChart, CPoint pt)
+{
+    CString strName;
+    CPaneItem* pItem = GetPaneItem();
+    CToolMgr* pMgr = GetToolMgr();
+    if (!GetSubChartName(nSubChart, &strName) || pItem == NULL || pMgr == NULL)
+        return 0;
+    CString strNormal = strName;
+    NormalizeSubChartName(&strNormal);
+    std::vector<int> marked;
+    const std::vector<CToolRecord>& tools = pItem->GetToolList();
+    for (int i = 0; i < static_cast<int>(tools.size()); ++i) {
+        const CToolRecord& rec = tools[static_cast<size_t>(i)];
+        const std::shared_ptr<CTool> spTool = pMgr->GetTool(rec.nToolID);
+        if (spTool == NULL) {
+            marked.push_back(i);
+            continue;
+        }
+        const BOOL bOwn = rec.strSubChart.CompareNoCase(strNormal) == 0;
+        if (!bOwn && !rec.bWholeChart)
+            continue;
+        CToolRecord probe = rec;
+        if (bOwn)
+            probe.strSubChart = strName;
+        CPoint ptHit = pt;
+        if (spTool->HitTestRecord(this, &ptHit, &probe, FALSE, TRUE)) {
+            marked.push_back(i);
+            if (rec.bWholeChart)
+                Invalidate(TRUE);
+        }
+    }
+    if (marked.empty())
+        return 0;
+    const int nRemoved = pItem->RemoveTools(marked.data(), static_cast<int>(marked.size()));
+    InvalidateTools(nSubChart, strNormal);
+    BroadcastToolKey(pItem->GetToolSymbol());
+    return nRemoved;
 }
 
 void CToolPaneBase::BroadcastToolKey(LPCSTR pszKey)

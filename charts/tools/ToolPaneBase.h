@@ -134,6 +134,9 @@ public:
     BOOL IsToolCapturing() const { return m_bToolCapturing; }
     void SetToolCapturing(BOOL bCapturing) { m_bToolCapturing = bCapturing ? 1 : 0; }
     BOOL IsToolDrawingOff() const { return m_bToolDrawingOff; }
+    // Removes every stored tool of the sub-chart that the point hits, and
+    // any whose kind no tool answers for; how many went.
+    int EraseTools(int nSubChart, CPoint pt);
     // Tells every window of the main window that the key's tools changed.
     void BroadcastToolKey(LPCSTR pszKey);
     BOOL RelayToolMouseMessage(UINT nMsg, UINT nFlags, int x, int y);

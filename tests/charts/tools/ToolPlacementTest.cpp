@@ -666,3 +666,55 @@ TEST_F(ToolPlacementTest, FibonacciAndGannFiguresAreHitOnTheirLinesOnly)
     EXPECT_STREQ(CFibRetracementTool::FormatRatio(236), "0.236");
     EXPECT_STREQ(CFibRetracementTool::FormatRatio(4236), "4.236");
 }
+
+TEST_F(ToolPlacementTest, AChannelTakesADragAndAClickAndIsHitOnEveryParallel)
+{
+    m_pMgr->SetCurrentTool(4);
+    Drag(CPoint(50, 50), CPoint(50, 50));
+    EXPECT_FALSE(m_pHost->IsToolCapturing()) << "an empty base line ends the tool";
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    EXPECT_TRUE(m_pHost->IsToolCapturing()) << "the base line is fixed, the offset point is next";
+    Send(WM_MOUSEMOVE, 31, 80);
+    Send(WM_LBUTTONDOWN, 31, 80);
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_TRUE(Tools().empty()) << "an offset within two pixels of the base line stores nothing";
+
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    Send(WM_MOUSEMOVE, 30, 60);
+    Send(WM_LBUTTONDOWN, 30, 60);
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].anchors[2].nDate, kFirstDate + 2);
+    EXPECT_EQ(Tools()[0].anchors[2].dValue, 40);
+    const struct {
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {CPoint(140, 10), TRUE} /* two offsets beyond the base line */, {CPoint(50, 80), TRUE},
+        {CPoint(180, 50), TRUE}, {CPoint(40, 80), FALSE} /* between two parallels */,
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(0, c.pt), c.bHit) << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(ToolPlacementTest, TheEraserTakesEveryToolThroughThePointAndToolsOfNoKind)
+{
+    m_pMgr->SetCurrentTool(1);
+    Drag(CPoint(30, 40), CPoint(90, 40));
+    m_pMgr->SetCurrentTool(12);
+    Drag(CPoint(60, 20), CPoint(60, 60));
+    m_pMgr->SetCurrentTool(3);
+    Drag(CPoint(60, 80), CPoint(60, 80));
+    ASSERT_EQ(Tools().size(), 3u);
+    m_pMgr->SetCurrentTool(14);
+    const CString strBefore = m_pHost->m_item.GetToolDataCommand();
+    Send(WM_LBUTTONDOWN, 150, 60);
+    EXPECT_EQ(Tools().size(), 3u) << "a click on nothing erases nothing";
+    CToolRecord unknown = Tools()[2];
+    unknown.nToolID = 42;
+    unknown.anchors[0].dValue = 5;
+    m_pHost->m_item.AddTool(unknown);
+    Send(WM_LBUTTONDOWN, 60, 40);
+    ASSERT_EQ(Tools().size(), 1u) << "both lines through the point, and the record no tool draws";
+    EXPECT_EQ(Tools()[0].nToolID, 3);
+    EXPECT_NE(m_pHost->m_item.GetToolDataCommand(), strBefore);
+}
