@@ -114,6 +114,12 @@ void CTAChartWnd::InvalidateTools(int, LPCSTR)
     Invalidate(FALSE);
 }
 
+int CTAChartWnd::GetChartType()
+{
+    CKChartModeData* pData = GetModeData();
+    return pData != NULL ? pData->GetChartTypeOf(pData->GetFreq()) : -1;
+}
+
 CFont* CTAChartWnd::GetToolFont()
 {
     CKChartModeData* pData = GetModeData();

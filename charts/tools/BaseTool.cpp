@@ -28,19 +28,19 @@ BOOL IsKeyDown(int nKey)
     return ::GetAsyncKeyState(nKey) < 0;
 }
 
-CPoint CursorIn(CWnd* pWnd)
-{
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    pWnd->ScreenToClient(&pt);
-    return pt;
-}
-
 } // namespace
 
 CBaseTool::CBaseTool()
 {
     m_bShowGuides = 0;
+}
+
+CPoint CBaseTool::CursorIn(CWnd* pWnd)
+{
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    pWnd->ScreenToClient(&pt);
+    return pt;
 }
 
 BOOL CBaseTool::Init()

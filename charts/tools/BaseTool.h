@@ -92,6 +92,8 @@ public:
 
 protected:
     static CToolPaneBase* AsHost(CWnd* pWnd);
+    // The mouse cursor in the window's client coordinates.
+    static CPoint CursorIn(CWnd* pWnd);
     // The status bar's idle text again.
     void ShowIdleStatus(CWnd* pHost);
     // nToolID, sub-chart name, frequency and whole-chart flag of m_rec.

@@ -35,9 +35,7 @@ int CEraserTool::OnKeyMessage(CWnd* pWnd, UINT nMsg, UINT nChar, UINT, UINT)
     CRect rcChart;
     if (pHost == NULL || !pHost->GetChartRect(&rcChart, -1))
         return TOOL_HANDLED;
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    pHost->ScreenToClient(&pt);
+    CPoint pt = CursorIn(pHost);
     if (!rcChart.PtInRect(pt))
         return TOOL_HANDLED;
     if (!bArrow) {

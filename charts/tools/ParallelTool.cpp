@@ -252,9 +252,7 @@ int CParallelTool::OnKeyMessage(CWnd* pWnd, UINT nMsg, UINT nChar, UINT nRepCnt,
         return TOOL_HANDLED;
     }
     if (nChar == VK_RETURN || nChar == VK_SPACE) {
-        CPoint pt;
-        ::GetCursorPos(&pt);
-        pHost->ScreenToClient(&pt);
+        const CPoint pt = CursorIn(pHost);
         if (!bCapturing)
             return Begin(pHost, pt.x, pt.y);
         if (!m_bSecond) {

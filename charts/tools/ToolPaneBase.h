@@ -105,6 +105,9 @@ public:
     // marks; 0 without such settings.
     virtual int GetKLineBarWidth() { return 0; }
     virtual BOOL AcceptsCrossLine() { return FALSE; }
+    // The chart type of the pane's settings at its frequency (0 a close
+    // line); -1 without such settings.
+    virtual int GetChartType() { return -1; }
     // The pane item that keeps the window's tools.
     virtual CPaneItem* GetPaneItem();
     virtual CWnd* GetOwnerPane();

@@ -3,6 +3,7 @@
 #include "charts/tools/ArrowTool.h"
 #include "charts/tools/BaseTool.h"
 #include "charts/tools/FibRetracementTool.h"
+#include "charts/tools/LRATool.h"
 #include "charts/tools/ModifyTool.h"
 #include "charts/tools/RateBlockTool.h"
 #include "platform/mfc/Menu.h"
@@ -717,4 +718,24 @@ TEST_F(ToolPlacementTest, TheEraserTakesEveryToolThroughThePointAndToolsOfNoKind
     ASSERT_EQ(Tools().size(), 1u) << "both lines through the point, and the record no tool draws";
     EXPECT_EQ(Tools()[0].nToolID, 3);
     EXPECT_NE(m_pHost->m_item.GetToolDataCommand(), strBefore);
+}
+
+TEST(ToolGeometry, ARegressionChannelRunsThroughTheMostExtremeHighAndLow)
+{
+    const std::vector<CPoint> closes = {CPoint(10, 50), CPoint(20, 40), CPoint(30, 30)};
+    const std::vector<CPoint> highs = {CPoint(10, 45), CPoint(20, 30), CPoint(30, 28)};
+    const std::vector<CPoint> lows = {CPoint(10, 60), CPoint(20, 45), CPoint(30, 35)};
+    const CRect area(0, 0, 200, 100);
+    CLine lines[CLRATool::LINE_COUNT];
+    ASSERT_TRUE(CLRATool::CalcChannelLines(closes, highs, lows, FALSE, area, lines));
+    EXPECT_EQ(lines[0].pt1(), CPoint(0, 60));
+    EXPECT_EQ(lines[0].pt2(), CPoint(200, -140)) << "across the whole area";
+    EXPECT_EQ(lines[1].pt1(), CPoint(0, 50)) << "through the high farthest above the line";
+    EXPECT_EQ(lines[2].pt1(), CPoint(0, 70)) << "through the low farthest below it";
+    ASSERT_TRUE(CLRATool::CalcChannelLines(closes, highs, lows, TRUE, area, lines));
+    EXPECT_EQ(lines[1].pt1(), CPoint(0, 60)) << "a close-line chart takes the closes";
+    double dIntercept = 0;
+    double dSlope = 0;
+    EXPECT_FALSE(CLRATool::FitLine({CPoint(10, 50)}, &dIntercept, &dSlope)) << "one bar";
+    EXPECT_FALSE(CLRATool::FitLine({CPoint(10, 50), CPoint(10, 40)}, &dIntercept, &dSlope)) << "one column";
 }
