@@ -302,6 +302,11 @@ BOOL CToolPaneBase::RelayToolKeyMessage(UINT nMsg, UINT nChar, UINT nRepCnt, UIN
 
 void CToolPaneBase::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A tool chosen from a menu or bar leaves the focus there: the press
+    // that brings it back is the first point of the drawing, not lost.
+    CToolMgr* pMgr = GetToolMgr();
+    if (!m_bToolCapturing && pMgr != NULL && pMgr->GetCurrentToolID() != 0 && !IsInActivePane(this))
+        SetFocus();
     AttachTool();
     if (!RelayToolMouseMessage(WM_LBUTTONDOWN, nFlags, point.x, point.y))
         Default();

@@ -739,3 +739,11 @@ TEST(ToolGeometry, ARegressionChannelRunsThroughTheMostExtremeHighAndLow)
     EXPECT_FALSE(CLRATool::FitLine({CPoint(10, 50)}, &dIntercept, &dSlope)) << "one bar";
     EXPECT_FALSE(CLRATool::FitLine({CPoint(10, 50), CPoint(10, 40)}, &dIntercept, &dSlope)) << "one column";
 }
+
+TEST_F(ToolPlacementTest, TheFirstPressAfterAToolIsChosenElsewherePlacesIt)
+{
+    m_pMgr->SetCurrentTool(1);
+    m_pFrame->SetFocus();
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    EXPECT_EQ(Tools().size(), 1u) << "the press takes the focus back and starts the line";
+}
