@@ -807,6 +807,7 @@ BOOL CBaseTool::AddRecordToPane(CWnd* pWnd, CToolRecord* pRec)
         rec.style.crLine = static_cast<int>(GetColor(pHost, 281));
     }
     pItem->AddTool(rec);
+    pHost->MarkToolsChanged();
     return TRUE;
 }
 

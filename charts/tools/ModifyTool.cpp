@@ -139,6 +139,12 @@ CPaneItem* CModifyTool::SelectedItem(CWnd* pWnd)
     return pItem != NULL && m_nSelected >= 0 && m_nSelected < pItem->GetToolCount() ? pItem : NULL;
 }
 
+void CModifyTool::StoreSelection(CToolPaneBase* pHost, CPaneItem* pItem)
+{
+    pItem->ReplaceTool(m_nSelected, m_rec);
+    pHost->MarkToolsChanged();
+}
+
 void CModifyTool::ClearSelection()
 {
     m_nSelected = -1;
@@ -328,16 +334,11 @@ int CModifyTool::OnMouseMessage(CWnd* pWnd, UINT nMsg, UINT, int x, int y)
             return TOOL_NOTHANDLED;
         pHost->Invalidate(FALSE);
         m_rec = pItem->GetToolList()[static_cast<size_t>(nFound)];
-        return m_rec.nToolID == kCommentTool ? EditComment(pHost) : TOOL_NOTHANDLED;
+        return TOOL_NOTHANDLED;
     }
     default:
         return TOOL_NOTHANDLED;
     }
-}
-
-int CModifyTool::EditComment(CToolPaneBase*)
-{
-    return TOOL_NOTHANDLED;
 }
 
 int CModifyTool::Drop(CToolPaneBase* pHost, int x, int y)
@@ -347,7 +348,7 @@ int CModifyTool::Drop(CToolPaneBase* pHost, int x, int y)
         TrackPoint(x, y, &ptTracked, &m_recGrab.anchors[0], FALSE, TRUE, FALSE);
     }
     if (CPaneItem* pItem = SelectedItem(pHost))
-        pItem->ReplaceTool(m_nSelected, m_rec);
+        StoreSelection(pHost, pItem);
     m_nHit = HIT_NONE;
     m_ptLast = CPoint(0, 0);
     m_rcDrag.SetRectEmpty();
@@ -450,6 +451,7 @@ int CModifyTool::OnKeyMessage(CWnd* pWnd, UINT nMsg, UINT nChar, UINT, UINT)
         if (CPaneItem* pItem = SelectedItem(pHost)) {
             const int nIndex = m_nSelected;
             pItem->RemoveTools(&nIndex, 1);
+            pHost->MarkToolsChanged();
             ClearSelection();
         }
         pHost->InvalidateTools(m_nSubChart, m_rec.strSubChart);
@@ -457,7 +459,7 @@ int CModifyTool::OnKeyMessage(CWnd* pWnd, UINT nMsg, UINT nChar, UINT, UINT)
     if (!pHost->IsToolCapturing())
         return TOOL_NOTHANDLED;
     if (CPaneItem* pItem = SelectedItem(pHost))
-        pItem->ReplaceTool(m_nSelected, m_rec);
+        StoreSelection(pHost, pItem);
     m_nHit = HIT_NONE;
     m_rcDrag.SetRectEmpty();
     pHost->Invalidate(FALSE);
@@ -628,8 +630,8 @@ BOOL CModifyTool::SetSelectedStyle(CWnd* pHost, const CToolLineStyle& style)
         return FALSE;
     CToolRecord rec = pItem->GetToolList()[static_cast<size_t>(m_nSelected)];
     rec.style = style;
-    pItem->ReplaceTool(m_nSelected, rec);
     m_rec = rec;
+    StoreSelection(AsHost(pHost), pItem);
     pHost->Invalidate(FALSE);
     return TRUE;
 }

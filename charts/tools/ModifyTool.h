@@ -3,8 +3,7 @@
 // tool under it (the one placed last wins, a handle over the body) and a drag
 // moves it whole or by one anchor, edge or corner; Delete removes the
 // selection, the right button opens its menu of colour and line style, whose
-// commands the chart window runs through the selection's style, and a double
-// click edits a comment.
+// commands the chart window runs through the selection's style.
 #pragma once
 
 #include "charts/tools/BaseTool.h"
@@ -66,6 +65,8 @@ public:
 private:
     CPaneItem* SelectedItem(CWnd* pHost);
     void ClearSelection();
+    // m_rec into the pane's list at the selection.
+    void StoreSelection(CToolPaneBase* pHost, CPaneItem* pItem);
     BOOL AnchorAt(CToolPaneBase* pHost, CPoint pt, CToolAnchor* pOut);
     void MapAnchorPixels(CToolPaneBase* pHost);
     void DragSelection(CToolPaneBase* pHost, CPoint pt);
@@ -75,7 +76,6 @@ private:
     void DrawHandles(CToolPaneBase* pHost, CDC* pDC, CToolRecord* pRec, CPoint p0, CPoint p1, const CRect& rcClip,
         BOOL bXor);
     int Drop(CToolPaneBase* pHost, int x, int y);
-    int EditComment(CToolPaneBase* pHost);
 
     int m_nSelected = -1;
     CPoint m_ptAnchor0;

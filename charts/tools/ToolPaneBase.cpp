@@ -233,9 +233,16 @@ int CToolPaneBase::EraseTools(int nSubChart, CPoint pt)
     if (marked.empty())
         return 0;
     const int nRemoved = pItem->RemoveTools(marked.data(), static_cast<int>(marked.size()));
+    MarkToolsChanged();
     InvalidateTools(nSubChart, strNormal);
     BroadcastToolKey(pItem->GetToolSymbol());
     return nRemoved;
+}
+
+void CToolPaneBase::MarkToolsChanged()
+{
+    if (auto* pPane = dynamic_cast<CPaneWnd*>(GetOwnerPane()))
+        pPane->SetPageModified(1);
 }
 
 void CToolPaneBase::BroadcastToolKey(LPCSTR pszKey)

@@ -140,6 +140,8 @@ public:
     // Removes every stored tool of the sub-chart that the point hits, and
     // any whose kind no tool answers for; how many went.
     int EraseTools(int nSubChart, CPoint pt);
+    // The pane's stored tools changed: its page has something to save.
+    void MarkToolsChanged();
     // Tells every window of the main window that the key's tools changed.
     void BroadcastToolKey(LPCSTR pszKey);
     BOOL RelayToolMouseMessage(UINT nMsg, UINT nFlags, int x, int y);
