@@ -104,6 +104,7 @@ public:
     void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) override;
     void InvalidateTools(int nSubChart, LPCSTR pszName) override;
     CFont* GetToolFont() override;
+    int GetChartType() override;
     void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
     // The placed tools of every shown area, at the end of a paint.
     void DrawPlacedTools(CDC* pDC);

@@ -3,6 +3,7 @@
 #include "charts/TAObj.h"
 #include "charts/settings/KChartModeData.h"
 #include "charts/tools/ToolRecord.h"
+#include "panes/PaneItem.h"
 #include "quotedata/ChartTools.h"
 
 #include <algorithm>
@@ -114,6 +115,12 @@ void CTAChartWnd::InvalidateTools(int, LPCSTR)
     Invalidate(FALSE);
 }
 
+int CTAChartWnd::GetChartType()
+{
+    CKChartModeData* pData = GetModeData();
+    return pData != NULL ? pData->GetChartTypeOf(pData->GetFreq()) : -1;
+}
+
 CFont* CTAChartWnd::GetToolFont()
 {
     CKChartModeData* pData = GetModeData();
@@ -133,8 +140,15 @@ void CTAChartWnd::DrawPlacedTools(CDC* pDC)
 {
     CStockKey* pKey = GetStockKey();
     CKChartModeData* pData = GetModeData();
-    if (pDC == NULL || pKey == NULL || pData == NULL || GetPaneItem() == NULL)
+    CPaneItem* pItem = GetPaneItem();
+    if (pDC == NULL || pKey == NULL || pData == NULL || pItem == NULL)
         return;
+    // The pane keeps each symbol's drawings under its own key: the shown
+    // symbol's are the ones drawn, and new ones go under it.
+    CString strSymbol;
+    if (pData->QuerySymbolID(&strSymbol) && !strSymbol.IsEmpty()
+        && strSymbol.CompareNoCase(pItem->GetToolSymbol()) != 0)
+        pItem->SetToolSymbol(strSymbol);
     const int nFreq = GetEffectiveFrequency(pKey, pData);
     const int nAreas = std::min<int>(m_nAreaCount, AREA_COUNT);
     for (int i = 0; i < nAreas; ++i) {

@@ -2,6 +2,7 @@
 
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "charts/tools/SavedDC.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
@@ -27,32 +28,19 @@ BOOL IsKeyDown(int nKey)
     return ::GetAsyncKeyState(nKey) < 0;
 }
 
-CPoint CursorIn(CWnd* pWnd)
-{
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    pWnd->ScreenToClient(&pt);
-    return pt;
-}
-
-// Saves the DC's state around one figure: clip region, raster mode, pen.
-class CSavedDC {
-public:
-    explicit CSavedDC(CDC* pDC) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) {}
-    ~CSavedDC() { m_pDC->RestoreDC(m_nSaved); }
-    CSavedDC(const CSavedDC&) = delete;
-    CSavedDC& operator=(const CSavedDC&) = delete;
-
-private:
-    CDC* m_pDC;
-    int m_nSaved;
-};
-
 } // namespace
 
 CBaseTool::CBaseTool()
 {
     m_bShowGuides = 0;
+}
+
+CPoint CBaseTool::CursorIn(CWnd* pWnd)
+{
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    pWnd->ScreenToClient(&pt);
+    return pt;
 }
 
 BOOL CBaseTool::Init()
@@ -581,7 +569,8 @@ void CBaseTool::StoreRecord(CToolPaneBase* pHost, CBaseTool* pDrawer, CPoint p1,
         CClientDC dc(pHost);
         pDrawer->DrawShape(pHost, &m_rec, &dc, p1.x, p1.y, p2.x, p2.y, &area.m_rcArea, FALSE);
     }
-    AddRecordToPane(pHost, &m_rec);
+    if (pDrawer->IsStorable(&m_rec))
+        AddRecordToPane(pHost, &m_rec);
 }
 
 int CBaseTool::PlaceOnePoint(CWnd* pWnd, UINT nMsg, UINT, int x, int y, CPoint* pP, CBaseTool* pDrawer,
@@ -818,6 +807,7 @@ BOOL CBaseTool::AddRecordToPane(CWnd* pWnd, CToolRecord* pRec)
         rec.style.crLine = static_cast<int>(GetColor(pHost, 281));
     }
     pItem->AddTool(rec);
+    pHost->MarkToolsChanged();
     return TRUE;
 }
 

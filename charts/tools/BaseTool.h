@@ -30,6 +30,8 @@ public:
     virtual COLORREF GetColor(CWnd* pHost, int nColorID);
     // TRUE when the pane already holds an equivalent record.
     virtual BOOL IsDuplicate(CWnd* pHost, CToolRecord* pRec) { return FALSE; }
+    // FALSE for a finished placement that makes no figure worth keeping.
+    virtual BOOL IsStorable(CToolRecord* pRec) { return TRUE; }
     // The tool's figure between two pixels inside pClip, inverted when bXor.
     virtual BOOL DrawShape(CWnd* pHost, CToolRecord* pRec, CDC* pDC, int x1, int y1, int x2, int y2, CRect* pClip,
         BOOL bXor)
@@ -90,6 +92,8 @@ public:
 
 protected:
     static CToolPaneBase* AsHost(CWnd* pWnd);
+    // The mouse cursor in the window's client coordinates.
+    static CPoint CursorIn(CWnd* pWnd);
     // The status bar's idle text again.
     void ShowIdleStatus(CWnd* pHost);
     // nToolID, sub-chart name, frequency and whole-chart flag of m_rec.

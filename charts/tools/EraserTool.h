@@ -1,11 +1,16 @@
-// Tool 14, which erases the placed tools under the cursor.
+// Tool 14, which erases at a click (or Enter) every placed tool of the
+// sub-chart under the point that passes through it; arrow keys move the
+// cursor a pixel at a time (three with Ctrl).
 #pragma once
 
-#include "charts/tools/BaseTool.h"
+#include "charts/tools/GuidedTool.h"
 
-class CEraserTool : public CBaseTool {
+class CEraserTool : public CGuidedTool {
 public:
-    UINT GetToolStyle() override { return 0x3006; }
     int GetToolID() override { return 14; }
-    BOOL Init() override { return TRUE; }
+    int OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y) override;
+    int OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+private:
+    int EraseAt(CWnd* pHost, CPoint pt);
 };

@@ -4,6 +4,9 @@
 #include "charts/tools/ToolPaneBase.h"
 #include "charts/tools/ToolPen.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace {
 const int kToolColorBase = 260;
 }
@@ -24,10 +27,11 @@ BOOL CFigureTool::DrawShape(CWnd* pHost, CToolRecord*, CDC* pDC, int x1, int y1,
     if (pDC == NULL || pClip == NULL || (bXor && x1 == x2 && y1 == y2))
         return FALSE;
     if (!bXor)
-        return DrawFigure(pDC, x1, y1, x2, y2, *pClip, FALSE);
-    CPen pen(PS_SOLID, 1, GetColor(pHost, kToolColorBase + GetToolID()));
+        return DrawFigure(pDC, x1, y1, x2, y2, *pClip, GetColor(pHost, kToolColorBase + GetToolID()), FALSE);
+    const COLORREF clr = GetColor(pHost, kToolColorBase + GetToolID());
+    CPen pen(PS_SOLID, 1, clr);
     CPen* pOld = pDC->SelectObject(&pen);
-    DrawFigure(pDC, x1, y1, x2, y2, *pClip, TRUE);
+    DrawFigure(pDC, x1, y1, x2, y2, *pClip, clr, TRUE);
     pDC->SelectObject(pOld);
     return TRUE;
 }
@@ -95,7 +99,7 @@ void CFigureTool::DrawStoredFigure(CToolPaneBase*, CDC* pDC, CToolRecord* pRec, 
     const CRect& rcArea)
 {
     CToolPen pen(pDC, pRec->style);
-    DrawFigure(pDC, x1, y1, x2, y2, rcArea, FALSE);
+    DrawFigure(pDC, x1, y1, x2, y2, rcArea, static_cast<COLORREF>(pRec->style.crLine), FALSE);
 }
 
 BOOL CFigureTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL bAnyFreq, BOOL bFindFlag)
@@ -118,7 +122,7 @@ BOOL CFigureTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL
             || !MapRecordPoint(pHost, pRec, &pRec->anchors[1], &p1, &nShown1, FALSE) || (!nShown0 && !nShown1))
             return FALSE;
         if (area.m_rcArea.IsRectEmpty() || !area.m_rcArea.PtInRect(*pPt)
-            || !HitTestFigure(pHost, *pPt, p0.x, p0.y, p1.x, p1.y, area.m_rcArea))
+            || !HitTestFigure(pHost, pRec, *pPt, p0.x, p0.y, p1.x, p1.y, area.m_rcArea))
             return FALSE;
     }
     if (pRec->nFrequency == area.m_nFrequency)
@@ -133,4 +137,50 @@ BOOL CFigureTool::AreAnchorsVisible(CWnd* pHost, BOOL bFirstOnly)
     if (!MapRecordPoint(pHost, &m_rec, &m_rec.anchors[0], &pt, &nShown, TRUE) || !nShown)
         return FALSE;
     return bFirstOnly || (MapRecordPoint(pHost, &m_rec, &m_rec.anchors[1], &pt, &nShown, TRUE) && nShown);
+}
+
+void CFigureTool::DrawDottedSegment(CDC* pDC, int x1, int y1, int x2, int y2, COLORREF clr, BOOL bXor)
+{
+    CPen dotted(PS_DOT, 1, clr);
+    CPen* pOld = pDC->SelectObject(&dotted);
+    DrawToolLine(pDC, x1, y1, x2, y2, bXor, NULL);
+    pDC->SelectObject(pOld);
+}
+
+int CFigureTool::CalcRatioRays(int x1, int y1, int x2, int y2, const CRect& rcArea, const double* pRatios,
+    int nRatios, CPoint* pStart, CPoint* pEnds)
+{
+    if (x1 == x2)
+        return 0;
+    if (x2 < x1) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    *pStart = CPoint(x1, y1);
+    if (y1 == y2) {
+        pEnds[0] = CPoint(rcArea.right, y1);
+        return 1;
+    }
+    const double dHeight = std::abs(y2 - y1);
+    const BOOL bDown = y2 > y1;
+    for (int i = 0; i < nRatios; ++i) {
+        const double v = pRatios[i] * dHeight;
+        const double dSlope = (y2 + (bDown ? -v : v) - y1) / (x2 - x1);
+        const int yEdge = bDown ? rcArea.bottom : rcArea.top;
+        CPoint end(static_cast<int>((yEdge - y1) / dSlope + x1), yEdge);
+        if (end.x > rcArea.right)
+            end = CPoint(rcArea.right, static_cast<int>((rcArea.right - x1) * dSlope + y1));
+        pEnds[i] = end;
+    }
+    return nRatios;
+}
+
+BOOL CFigureTool::IsOnRays(CPoint pt, CPoint start, const CPoint* pEnds, int nEnds)
+{
+    for (int i = 0; i < nEnds; ++i) {
+        CRgn band;
+        if (MakeLineBand(NULL, start.x, start.y, pEnds[i].x, pEnds[i].y, &band) && band.PtInRegion(pt.x, pt.y))
+            return TRUE;
+    }
+    return FALSE;
 }

@@ -1,11 +1,24 @@
-// Tool 6, a Gann box with its rays.
+// Tool 6, a Gann fan: the dotted box between the origin (anchor 0) and the
+// 1x1 point (anchor 1), and nine rays from the origin at 8, 4, 3, 2, 1, 1/2,
+// 1/3, 1/4 and 1/8 times the 1x1 slope, out to the edge of the sub-chart on
+// the 1x1 point's side. Hit on the box's frame and the rays.
 #pragma once
 
-#include "charts/tools/BaseTool.h"
+#include "charts/tools/FigureTool.h"
 
-class CGannTool : public CBaseTool {
+class CGannTool : public CFigureTool {
 public:
-    UINT GetToolStyle() override { return 0x3006; }
+    static constexpr int RAY_COUNT = 9;
+
     int GetToolID() override { return 6; }
-    BOOL Init() override { return TRUE; }
+
+    // The part of rcArea on the 1x1 point's side of the origin.
+    static CRect CalcQuadrant(int x1, int y1, int x2, int y2, const CRect& rcArea);
+    // The ray directions, steep to flat.
+    static void CalcRayDirections(int x1, int y1, int x2, int y2, CPoint* pDirs);
+
+protected:
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea) override;
 };

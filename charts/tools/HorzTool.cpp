@@ -11,16 +11,6 @@ namespace {
 const int kColorLine = 263;
 }
 
-int CHorzTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y)
-{
-    return PlaceOnePoint(pHost, nMsg, nFlags, x, y, &m_ptAnchor, this, 0);
-}
-
-int CHorzTool::OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    return KeyOnePoint(pHost, nMsg, nChar, nRepCnt, nFlags, &m_ptAnchor, this, 0);
-}
-
 BOOL CHorzTool::DrawHorzLine(CWnd* pHost, CToolRecord* pRec, CDC* pDC, int x, int y, const CRect& rc, COLORREF cr,
     BOOL bXor)
 {
@@ -88,11 +78,6 @@ BOOL CHorzTool::DrawShape(CWnd* pHost, CToolRecord* pRec, CDC* pDC, int x1, int 
     DrawHorzLine(pHost, pRec, pDC, x1, y1, area.m_rcArea, cr, TRUE);
     pDC->SelectObject(pOld);
     return TRUE;
-}
-
-void CHorzTool::DrawTracking(CWnd* pWnd, CDC* pDC, BOOL bErase)
-{
-    DrawOnePointTracking(pWnd, pDC, bErase, &m_ptAnchor);
 }
 
 void CHorzTool::DrawRecord(CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn*)

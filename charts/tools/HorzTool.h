@@ -2,14 +2,11 @@
 // the value written at its right end.
 #pragma once
 
-#include "charts/tools/GuidedTool.h"
+#include "charts/tools/OnePointTool.h"
 
-class CHorzTool : public CGuidedTool {
+class CHorzTool : public COnePointTool {
 public:
     int GetToolID() override { return 3; }
-    int OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y) override;
-    int OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void DrawTracking(CWnd* pHost, CDC* pDC, BOOL bErase) override;
     void DrawRecord(CWnd* pHost, CDC* pDC, CToolRecord* pRec, CRgn* pClip) override;
     BOOL HitTestRecord(CWnd* pHost, CPoint* pPt, CToolRecord* pRec, BOOL bAnyFreq, BOOL bFindFlag) override;
     BOOL IsDuplicate(CWnd* pHost, CToolRecord* pRec) override;
@@ -21,6 +18,6 @@ public:
         BOOL bXor);
     void DrawValueLabel(CWnd* pHost, CDC* pDC, int nSubChart, double dValue, CPoint pt, const CRect& rc, COLORREF cr);
 
-private:
-    CPoint m_ptAnchor = CPoint(NO_PIXEL, NO_PIXEL);
+protected:
+    BYTE IsWholeChart() const override { return 0; }
 };

@@ -2,7 +2,7 @@
 
 #include "charts/tools/ToolPaneBase.h"
 
-BOOL CLineTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor)
+BOOL CLineTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor)
 {
     if (pDC == NULL || (x1 == x2 && y1 == y2))
         return FALSE;
@@ -15,7 +15,8 @@ BOOL CLineTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect
     return TRUE;
 }
 
-BOOL CLineTool::HitTestFigure(CToolPaneBase* pHost, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
+BOOL CLineTool::HitTestFigure(
+    CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
 {
     if (pHost == NULL)
         return FALSE;

@@ -9,6 +9,7 @@ public:
     int GetToolID() override { return 12; }
 
 protected:
-    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor) override;
-    BOOL HitTestFigure(CToolPaneBase* pHost, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea) override;
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea) override;
 };

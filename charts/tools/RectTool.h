@@ -11,8 +11,9 @@ public:
     BOOL AreAnchorsVisible(CWnd* pHost, BOOL bFirstOnly) override { return TRUE; }
 
 protected:
-    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor) override;
-    BOOL HitTestFigure(CToolPaneBase* pHost, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea) override;
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea) override;
     void DrawStoredFigure(CToolPaneBase* pHost, CDC* pDC, CToolRecord* pRec, int x1, int y1, int x2, int y2,
         const CRect& rcArea) override;
 

@@ -4,8 +4,11 @@
 #include "charts/tools/Tool.h"
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
+#include "charts/tools/ToolRecord.h"
 #include "panes/PaneItem.h"
 #include "panes/PaneWnd.h"
+
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CToolPaneBase, CWnd)
 
@@ -147,6 +150,34 @@ CWnd* CToolPaneBase::GetOwnerPane()
     return GetParent();
 }
 
+BOOL CToolPaneBase::ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+    int* pState)
+{
+    CToolPoint tpFrom;
+    CToolPoint tpTo;
+    CToolPoint tp;
+    BOOL bExact = FALSE;
+    if (pIn == NULL || pOut == NULL || pFrom == NULL || pTo == NULL || !PixelToToolPoint(nSubChart, pFrom, &tpFrom)
+        || !PixelToToolPoint(nSubChart, pTo, &tpTo)
+        || !FindToolPoint(nSubChart, pIn->nDate, pIn->nTime, pIn->dValue, &tp, &bExact))
+        return FALSE;
+    CToolPoint moved;
+    int nNew = nSubChart;
+    BOOL bAtTop = FALSE;
+    BOOL bAtBottom = FALSE;
+    if (!MoveToolPoint(nSubChart, &tp, &moved, tpTo.nPos - tpFrom.nPos, pTo->y - pFrom->y, &nNew, &bAtTop,
+            &bAtBottom))
+        return FALSE;
+    *pOut = *pIn;
+    pOut->nDate = moved.nDate;
+    pOut->nTime = moved.nTime;
+    pOut->dValue = moved.dValue;
+    SetAnchorBarIndex(nSubChart, &moved, pOut, 0, TRUE);
+    if (pState != NULL)
+        *pState = 0;
+    return TRUE;
+}
+
 BOOL CToolPaneBase::GetChartRect(CRect* pRect, int)
 {
     if (pRect == NULL)
@@ -166,6 +197,52 @@ BOOL CToolPaneBase::IsInActivePane(CToolPaneBase* pHost)
             return TRUE;
     }
     return hFocus != NULL && ::IsChild(pHost->GetSafeHwnd(), hFocus);
+}
+
+int CToolPaneBase::EraseTools(int nSubChart, CPoint pt)
+{
+    CString strName;
+    CPaneItem* pItem = GetPaneItem();
+    CToolMgr* pMgr = GetToolMgr();
+    if (!GetSubChartName(nSubChart, &strName) || pItem == NULL || pMgr == NULL)
+        return 0;
+    CString strNormal = strName;
+    NormalizeSubChartName(&strNormal);
+    std::vector<int> marked;
+    const std::vector<CToolRecord>& tools = pItem->GetToolList();
+    for (int i = 0; i < static_cast<int>(tools.size()); ++i) {
+        const CToolRecord& rec = tools[static_cast<size_t>(i)];
+        const std::shared_ptr<CTool> spTool = pMgr->GetTool(rec.nToolID);
+        if (spTool == NULL) {
+            marked.push_back(i);
+            continue;
+        }
+        const BOOL bOwn = rec.strSubChart.CompareNoCase(strNormal) == 0;
+        if (!bOwn && !rec.bWholeChart)
+            continue;
+        CToolRecord probe = rec;
+        if (bOwn)
+            probe.strSubChart = strName;
+        CPoint ptHit = pt;
+        if (spTool->HitTestRecord(this, &ptHit, &probe, FALSE, TRUE)) {
+            marked.push_back(i);
+            if (rec.bWholeChart)
+                Invalidate(TRUE);
+        }
+    }
+    if (marked.empty())
+        return 0;
+    const int nRemoved = pItem->RemoveTools(marked.data(), static_cast<int>(marked.size()));
+    MarkToolsChanged();
+    InvalidateTools(nSubChart, strNormal);
+    BroadcastToolKey(pItem->GetToolSymbol());
+    return nRemoved;
+}
+
+void CToolPaneBase::MarkToolsChanged()
+{
+    if (auto* pPane = dynamic_cast<CPaneWnd*>(GetOwnerPane()))
+        pPane->SetPageModified(1);
 }
 
 void CToolPaneBase::BroadcastToolKey(LPCSTR pszKey)
@@ -232,6 +309,11 @@ BOOL CToolPaneBase::RelayToolKeyMessage(UINT nMsg, UINT nChar, UINT nRepCnt, UIN
 
 void CToolPaneBase::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // A tool chosen from a menu or bar leaves the focus there: the press
+    // that brings it back is the first point of the drawing, not lost.
+    CToolMgr* pMgr = GetToolMgr();
+    if (!m_bToolCapturing && pMgr != NULL && pMgr->GetCurrentToolID() != 0 && !IsInActivePane(this))
+        SetFocus();
     AttachTool();
     if (!RelayToolMouseMessage(WM_LBUTTONDOWN, nFlags, point.x, point.y))
         Default();

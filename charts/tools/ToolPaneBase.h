@@ -76,6 +76,11 @@ public:
     {
         return FALSE;
     }
+    // An anchor moved by as many bars and pixels as lie between two points
+    // of the sub-chart; FALSE when either point or the anchor does not map.
+    virtual BOOL ShiftAnchor(int nSubChart, CToolAnchor* pIn, CToolAnchor* pOut, CPoint* pFrom, CPoint* pTo,
+        int* pState);
+    virtual BOOL CompleteShiftedAnchor(CToolAnchor* pAnchor, int nState) { return pAnchor != NULL; }
     // The status-bar text of a point.
     virtual void FormatTimeLabel(int nSubChart, CToolPoint* pPt, CString* pText) {}
     // The tools of a sub-chart changed.
@@ -100,6 +105,9 @@ public:
     // marks; 0 without such settings.
     virtual int GetKLineBarWidth() { return 0; }
     virtual BOOL AcceptsCrossLine() { return FALSE; }
+    // The chart type of the pane's settings at its frequency (0 a close
+    // line); -1 without such settings.
+    virtual int GetChartType() { return -1; }
     // The pane item that keeps the window's tools.
     virtual CPaneItem* GetPaneItem();
     virtual CWnd* GetOwnerPane();
@@ -129,6 +137,11 @@ public:
     BOOL IsToolCapturing() const { return m_bToolCapturing; }
     void SetToolCapturing(BOOL bCapturing) { m_bToolCapturing = bCapturing ? 1 : 0; }
     BOOL IsToolDrawingOff() const { return m_bToolDrawingOff; }
+    // Removes every stored tool of the sub-chart that the point hits, and
+    // any whose kind no tool answers for; how many went.
+    int EraseTools(int nSubChart, CPoint pt);
+    // The pane's stored tools changed: its page has something to save.
+    void MarkToolsChanged();
     // Tells every window of the main window that the key's tools changed.
     void BroadcastToolKey(LPCSTR pszKey);
     BOOL RelayToolMouseMessage(UINT nMsg, UINT nFlags, int x, int y);

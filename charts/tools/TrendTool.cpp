@@ -19,12 +19,12 @@ BOOL CTrendTool::DrawLine(CDC* pDC, int x0, int y0, int x1, int y1, const CRect&
     return TRUE;
 }
 
-BOOL CTrendTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor)
+BOOL CTrendTool::DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor)
 {
     return DrawLine(pDC, x1, y1, x2, y2, rcArea, bXor);
 }
 
-BOOL CTrendTool::HitTestFigure(CToolPaneBase*, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
+BOOL CTrendTool::HitTestFigure(CToolPaneBase*, CToolRecord*, CPoint pt, int x1, int y1, int x2, int y2, const CRect&)
 {
     return IsNearLine(x2 - x1, y2 - y1, x2, y2, pt.x, pt.y);
 }

@@ -12,6 +12,7 @@ public:
     static BOOL DrawLine(CDC* pDC, int x0, int y0, int x1, int y1, const CRect& rcClip, BOOL bXor);
 
 protected:
-    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, BOOL bXor) override;
-    BOOL HitTestFigure(CToolPaneBase* pHost, CPoint pt, int x1, int y1, int x2, int y2, const CRect& rcArea) override;
+    BOOL DrawFigure(CDC* pDC, int x1, int y1, int x2, int y2, const CRect& rcArea, COLORREF clr, BOOL bXor) override;
+    BOOL HitTestFigure(CToolPaneBase* pHost, CToolRecord* pRec, CPoint pt, int x1, int y1, int x2, int y2,
+        const CRect& rcArea) override;
 };

@@ -3,22 +3,11 @@
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolPaneBase.h"
 #include "charts/tools/ToolPen.h"
-#include "panes/PaneItem.h"
 
 #include <cstdlib>
 
 namespace {
 const int kColorLine = 262;
-}
-
-int CVertTool::OnMouseMessage(CWnd* pHost, UINT nMsg, UINT nFlags, int x, int y)
-{
-    return PlaceOnePoint(pHost, nMsg, nFlags, x, y, &m_ptAnchor, this, 1);
-}
-
-int CVertTool::OnKeyMessage(CWnd* pHost, UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    return KeyOnePoint(pHost, nMsg, nChar, nRepCnt, nFlags, &m_ptAnchor, this, 1);
 }
 
 BOOL CVertTool::DrawVertLine(CDC* pDC, int x, int, const CRect& rc, BOOL bXor)
@@ -48,11 +37,6 @@ BOOL CVertTool::DrawShape(CWnd* pHost, CToolRecord*, CDC* pDC, int x1, int y1, i
     DrawVertLine(pDC, x1, y1, rcChart, TRUE);
     pDC->SelectObject(pOld);
     return TRUE;
-}
-
-void CVertTool::DrawTracking(CWnd* pWnd, CDC* pDC, BOOL bErase)
-{
-    DrawOnePointTracking(pWnd, pDC, bErase, &m_ptAnchor);
 }
 
 void CVertTool::DrawRecord(CWnd* pWnd, CDC* pDC, CToolRecord* pRec, CRgn*)
@@ -94,16 +78,3 @@ BOOL CVertTool::HitTestRecord(CWnd* pWnd, CPoint* pPt, CToolRecord* pRec, BOOL b
     return TRUE;
 }
 
-BOOL CVertTool::IsDuplicate(CWnd* pWnd, CToolRecord* pRec)
-{
-    CToolPaneBase* pHost = AsHost(pWnd);
-    CPaneItem* pItem = pHost != NULL ? pHost->GetPaneItem() : NULL;
-    if (pItem == NULL || pRec == NULL)
-        return FALSE;
-    for (const CToolRecord& rec : pItem->GetToolList()) {
-        if (rec.nToolID == 2 && rec.nFrequency == pRec->nFrequency && rec.anchors[0].nDate == pRec->anchors[0].nDate
-            && rec.anchors[0].nTime == pRec->anchors[0].nTime)
-            return TRUE;
-    }
-    return FALSE;
-}

@@ -647,6 +647,10 @@ void CPageViewWnd::SaveLayout()
 void CPageViewWnd::SetModifiedLevel(int nLevel)
 {
     m_nModifiedLevel = nLevel;
+    // The document's level decides what saving and closing write.
+    auto* pView = m_hWnd != NULL ? dynamic_cast<CView*>(GetParent()) : NULL;
+    if (auto* pDoc = pView != NULL ? dynamic_cast<CmuDoc*>(pView->GetDocument()) : NULL)
+        pDoc->SetModifiedLevel(nLevel, FALSE, FALSE);
     UpdateFrameTitle();
 }
 

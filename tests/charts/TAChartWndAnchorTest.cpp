@@ -236,3 +236,17 @@ TEST_F(TAChartWndAnchorTest, ThePanesToolsFindTheirBarsAgain)
 }
 
 } // namespace
+
+TEST_F(TAChartWndAnchorTest, APaintKeysThePanesDrawingsByTheShownSymbol)
+{
+    CPaneItem& item = static_cast<CToolItemPane*>(m_pPane)->m_item;
+    item.SetToolSymbol("");
+    m_pChart->Invalidate(FALSE);
+    m_pChart->UpdateWindow();
+    EXPECT_STREQ(item.GetToolSymbol(), "2330.TW");
+    CToolRecord rec;
+    rec.nToolID = 1;
+    rec.strSubChart = "2";
+    item.AddTool(rec);
+    EXPECT_EQ(item.GetToolDataCommand().Find("[2330.TW]"), 0) << "so the page saves it";
+}

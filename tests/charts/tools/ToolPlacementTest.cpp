@@ -2,6 +2,8 @@
 #include "charts/ToolPoint.h"
 #include "charts/tools/ArrowTool.h"
 #include "charts/tools/BaseTool.h"
+#include "charts/tools/FibRetracementTool.h"
+#include "charts/tools/LRATool.h"
 #include "charts/tools/ModifyTool.h"
 #include "charts/tools/RateBlockTool.h"
 #include "platform/mfc/Menu.h"
@@ -550,4 +552,198 @@ TEST(ToolGeometry, SnapKeysWithoutControlAreThePageKeysAndBrackets)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CBaseTool::IsSnapKey(c.nKind, c.nMsg, c.nChar, c.bNeedCtrl), c.bSnap) << c.nKind << " " << c.nChar;
+}
+
+TEST_F(ToolPlacementTest, TheModifyToolDragsALineWholeOrByOneAnchor)
+{
+    m_pMgr->SetCurrentTool(1);
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    ASSERT_EQ(Tools().size(), 1u);
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+
+    Send(WM_LBUTTONDOWN, 60, 30);
+    EXPECT_EQ(pModify->GetHitCode(), CModifyTool::HIT_BODY);
+    EXPECT_TRUE(m_pHost->IsToolCapturing());
+    Send(WM_MOUSEMOVE, 80, 40);
+    Send(WM_LBUTTONUP, 80, 40);
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, kFirstDate + 4) << "two bars right";
+    EXPECT_EQ(Tools()[0].anchors[0].dValue, 50);
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, kFirstDate + 10);
+    EXPECT_EQ(Tools()[0].anchors[1].dValue, 70) << "ten pixels down";
+
+    Send(WM_LBUTTONDOWN, 110, 30);
+    EXPECT_EQ(pModify->GetHitCode(), CModifyTool::HIT_ANCHOR1) << "the handle wins over the line under it";
+    Send(WM_MOUSEMOVE, 150, 50);
+    Send(WM_LBUTTONUP, 150, 50);
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, kFirstDate + 4) << "the other anchor stays";
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, kFirstDate + 14);
+    EXPECT_EQ(Tools()[0].anchors[1].dValue, 50);
+    EXPECT_NE(m_pHost->m_item.GetToolDataCommand().Find("20240615"), -1) << "the pane's text follows the drop";
+}
+
+TEST_F(ToolPlacementTest, ABoxIsReshapedByItsEdgesAndMovedByItsCentre)
+{
+    m_pMgr->SetCurrentTool(17);
+    Drag(CPoint(30, 20), CPoint(90, 60));
+    m_pMgr->SetCurrentTool(0);
+    auto* pModify = dynamic_cast<CModifyTool*>(m_pMgr->GetCurrentTool().get());
+    ASSERT_NE(pModify, nullptr);
+    CToolRecord rec = Tools()[0];
+    const struct {
+        CPoint pt;
+        int nCode;
+    } handles[] = {
+        {CPoint(60, 40), CModifyTool::HIT_BODY}, {CPoint(60, 20), CModifyTool::HIT_TOP0},
+        {CPoint(90, 20), CModifyTool::HIT_CORNER10}, {CPoint(27, 41), CModifyTool::HIT_SIDE0},
+        {CPoint(93, 63), CModifyTool::HIT_ANCHOR1}, {CPoint(94, 60), CModifyTool::HIT_NONE},
+    };
+    for (const auto& h : handles)
+        EXPECT_EQ(pModify->HitTestHandles(m_pHost, &rec, h.pt), h.nCode) << h.pt.x << "," << h.pt.y;
+
+    Send(WM_LBUTTONDOWN, 60, 20);
+    Send(WM_MOUSEMOVE, 60, 10);
+    Send(WM_LBUTTONUP, 60, 10);
+    EXPECT_EQ(Tools()[0].anchors[0].dValue, 90) << "the top edge moves anchor 0's value only";
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, rec.anchors[0].nDate);
+    EXPECT_EQ(Tools()[0].anchors[1], rec.anchors[1]);
+
+    Send(WM_LBUTTONDOWN, 60, 35);
+    EXPECT_EQ(pModify->GetHitCode(), CModifyTool::HIT_BODY);
+    Send(WM_MOUSEMOVE, 70, 35);
+    Key(WM_KEYDOWN, 'A');
+    EXPECT_FALSE(m_pHost->IsToolCapturing()) << "a key ends the drag";
+    EXPECT_EQ(Tools()[0].anchors[0].nDate, rec.anchors[0].nDate + 1) << "where the drag had got to";
+    EXPECT_EQ(Tools()[0].anchors[1].nDate, rec.anchors[1].nDate + 1);
+
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_CORNER10, 17, CPoint(30, 20), CPoint(90, 60)),
+        IDC_SIZENESW);
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_ANCHOR0, 17, CPoint(30, 20), CPoint(90, 60)), IDC_SIZENWSE);
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_ANCHOR0, 1, CPoint(30, 20), CPoint(90, 60)), IDC_CROSS);
+    EXPECT_EQ(CModifyTool::GetHitCursor(CModifyTool::HIT_SIDE1, 17, CPoint(30, 20), CPoint(90, 60)), IDC_SIZEWE);
+}
+
+TEST_F(ToolPlacementTest, FibonacciAndGannFiguresAreHitOnTheirLinesOnly)
+{
+    m_pMgr->SetCurrentTool(5);
+    Drag(CPoint(30, 50), CPoint(90, 50));
+    EXPECT_TRUE(Tools().empty()) << "a retracement of no move is not stored";
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(6);
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(7);
+    Drag(CPoint(30, 50), CPoint(90, 50));
+    m_pMgr->SetCurrentTool(8);
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    m_pMgr->SetCurrentTool(9);
+    Drag(CPoint(30, 50), CPoint(30, 50));
+    Drag(CPoint(32, 60), CPoint(32, 60));
+    ASSERT_EQ(Tools().size(), 5u) << "a second time section from the same bar is not stored";
+    CColorSet* pColors = m_pFrame->GetColorSet();
+    for (size_t i = 0; i < Tools().size(); ++i)
+        EXPECT_EQ(static_cast<COLORREF>(Tools()[i].style.crLine), pColors->GetColor(260 + Tools()[i].nToolID));
+    EXPECT_EQ(Tools()[4].bWholeChart, 1);
+    const struct {
+        int nRecord;
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {0, CPoint(150, 50), TRUE} /* the 0.500 level, far from the anchors */, {0, CPoint(150, 35), TRUE},
+        {0, CPoint(150, 27), FALSE},
+        {1, CPoint(60, 50), TRUE} /* the 1x1 ray */, {1, CPoint(60, 20), TRUE} /* the box's frame */,
+        {1, CPoint(60, 60), FALSE} /* inside the box */, {1, CPoint(20, 50), FALSE} /* behind the origin */,
+        {2, CPoint(69, 29), TRUE} /* the 0.5 arc */, {2, CPoint(111, 29), FALSE} /* the side not drawn */,
+        {2, CPoint(75, 35), FALSE},
+        {3, CPoint(90, 43), TRUE} /* the 0.382 line */, {3, CPoint(120, 30), FALSE},
+        {4, CPoint(70, 10), TRUE} /* bar 5 from the anchor */, {4, CPoint(151, 90), TRUE} /* bar 13 */,
+        {4, CPoint(60, 10), FALSE} /* bar 4 */,
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(c.nRecord, c.pt), c.bHit) << c.nRecord << " at " << c.pt.x << "," << c.pt.y;
+    EXPECT_STREQ(CFibRetracementTool::FormatRatio(0), "0");
+    EXPECT_STREQ(CFibRetracementTool::FormatRatio(236), "0.236");
+    EXPECT_STREQ(CFibRetracementTool::FormatRatio(4236), "4.236");
+}
+
+TEST_F(ToolPlacementTest, AChannelTakesADragAndAClickAndIsHitOnEveryParallel)
+{
+    m_pMgr->SetCurrentTool(4);
+    Drag(CPoint(50, 50), CPoint(50, 50));
+    EXPECT_FALSE(m_pHost->IsToolCapturing()) << "an empty base line ends the tool";
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    EXPECT_TRUE(m_pHost->IsToolCapturing()) << "the base line is fixed, the offset point is next";
+    Send(WM_MOUSEMOVE, 31, 80);
+    Send(WM_LBUTTONDOWN, 31, 80);
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_TRUE(Tools().empty()) << "an offset within two pixels of the base line stores nothing";
+
+    Drag(CPoint(30, 80), CPoint(90, 20));
+    Send(WM_MOUSEMOVE, 30, 60);
+    Send(WM_LBUTTONDOWN, 30, 60);
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_EQ(Tools()[0].anchors[2].nDate, kFirstDate + 2);
+    EXPECT_EQ(Tools()[0].anchors[2].dValue, 40);
+    const struct {
+        CPoint pt;
+        BOOL bHit;
+    } cases[] = {
+        {CPoint(140, 10), TRUE} /* two offsets beyond the base line */, {CPoint(50, 80), TRUE},
+        {CPoint(180, 50), TRUE}, {CPoint(40, 80), FALSE} /* between two parallels */,
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hits(0, c.pt), c.bHit) << c.pt.x << "," << c.pt.y;
+}
+
+TEST_F(ToolPlacementTest, TheEraserTakesEveryToolThroughThePointAndToolsOfNoKind)
+{
+    m_pMgr->SetCurrentTool(1);
+    Drag(CPoint(30, 40), CPoint(90, 40));
+    m_pMgr->SetCurrentTool(12);
+    Drag(CPoint(60, 20), CPoint(60, 60));
+    m_pMgr->SetCurrentTool(3);
+    Drag(CPoint(60, 80), CPoint(60, 80));
+    ASSERT_EQ(Tools().size(), 3u);
+    m_pMgr->SetCurrentTool(14);
+    const CString strBefore = m_pHost->m_item.GetToolDataCommand();
+    Send(WM_LBUTTONDOWN, 150, 60);
+    EXPECT_EQ(Tools().size(), 3u) << "a click on nothing erases nothing";
+    CToolRecord unknown = Tools()[2];
+    unknown.nToolID = 42;
+    unknown.anchors[0].dValue = 5;
+    m_pHost->m_item.AddTool(unknown);
+    Send(WM_LBUTTONDOWN, 60, 40);
+    ASSERT_EQ(Tools().size(), 1u) << "both lines through the point, and the record no tool draws";
+    EXPECT_EQ(Tools()[0].nToolID, 3);
+    EXPECT_NE(m_pHost->m_item.GetToolDataCommand(), strBefore);
+}
+
+TEST(ToolGeometry, ARegressionChannelRunsThroughTheMostExtremeHighAndLow)
+{
+    const std::vector<CPoint> closes = {CPoint(10, 50), CPoint(20, 40), CPoint(30, 30)};
+    const std::vector<CPoint> highs = {CPoint(10, 45), CPoint(20, 30), CPoint(30, 28)};
+    const std::vector<CPoint> lows = {CPoint(10, 60), CPoint(20, 45), CPoint(30, 35)};
+    const CRect area(0, 0, 200, 100);
+    CLine lines[CLRATool::LINE_COUNT];
+    ASSERT_TRUE(CLRATool::CalcChannelLines(closes, highs, lows, FALSE, area, lines));
+    EXPECT_EQ(lines[0].pt1(), CPoint(0, 60));
+    EXPECT_EQ(lines[0].pt2(), CPoint(200, -140)) << "across the whole area";
+    EXPECT_EQ(lines[1].pt1(), CPoint(0, 50)) << "through the high farthest above the line";
+    EXPECT_EQ(lines[2].pt1(), CPoint(0, 70)) << "through the low farthest below it";
+    ASSERT_TRUE(CLRATool::CalcChannelLines(closes, highs, lows, TRUE, area, lines));
+    EXPECT_EQ(lines[1].pt1(), CPoint(0, 60)) << "a close-line chart takes the closes";
+    double dIntercept = 0;
+    double dSlope = 0;
+    EXPECT_FALSE(CLRATool::FitLine({CPoint(10, 50)}, &dIntercept, &dSlope)) << "one bar";
+    EXPECT_FALSE(CLRATool::FitLine({CPoint(10, 50), CPoint(10, 40)}, &dIntercept, &dSlope)) << "one column";
+}
+
+TEST_F(ToolPlacementTest, TheFirstPressAfterAToolIsChosenElsewherePlacesIt)
+{
+    m_pMgr->SetCurrentTool(1);
+    m_pFrame->SetFocus();
+    Drag(CPoint(30, 40), CPoint(90, 20));
+    EXPECT_EQ(Tools().size(), 1u) << "the press takes the focus back and starts the line";
 }
