@@ -8,8 +8,10 @@ namespace {
 
 std::map<std::string, std::unique_ptr<CStockkeyStore>>& Stores()
 {
-    static std::map<std::string, std::unique_ptr<CStockkeyStore>> stores;
-    return stores;
+    // Never destroyed: a pool held by a static object may let its store go
+    // after this function's own statics are gone.
+    static auto* stores = new std::map<std::string, std::unique_ptr<CStockkeyStore>>;
+    return *stores;
 }
 
 } // namespace

@@ -369,8 +369,13 @@ LRESULT CTradeBarStock::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         RefreshQuote();
         return 0;
     }
-    if (message == WM_DESTROY && StockMgr()->GetSafeHwnd() != NULL)
-        StockMgr()->RemoveNotifyWnd(m_hWnd);
+    if (message == WM_DESTROY) {
+        if (StockMgr()->GetSafeHwnd() != NULL)
+            StockMgr()->RemoveNotifyWnd(m_hWnd);
+        if (!m_strWatched.IsEmpty())
+            StockMgr()->DelPoolStockKey(m_strWatched);
+        m_strWatched.Empty();
+    }
     return CTradeBarCtxBase::WindowProc(message, wParam, lParam);
 }
 
