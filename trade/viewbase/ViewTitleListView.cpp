@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CViewTitleListView, CViewTitleBase)
 
 BEGIN_MESSAGE_MAP(CViewTitleListView, CViewTitleBase)
     ON_WM_SIZE()
+    ON_WM_DESTROY()
     ON_NOTIFY(LVN_ITEMCHANGING, VIEWLIST_LIST_ID, OnItemChanging)
 END_MESSAGE_MAP()
 
@@ -164,6 +165,12 @@ void CViewTitleListView::OnSize(UINT nType, int cx, int cy)
 {
     CViewTitleBase::OnSize(nType, cx, cy);
     LayoutList(cx, cy);
+}
+
+void CViewTitleListView::OnDestroy()
+{
+    ClearContent();
+    CViewTitleBase::OnDestroy();
 }
 
 void CViewTitleListView::OnItemChanging(NMHDR*, LRESULT* pResult)

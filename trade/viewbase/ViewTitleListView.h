@@ -46,6 +46,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The orders go with the window.
+    afx_msg void OnDestroy();
     afx_msg void OnItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
