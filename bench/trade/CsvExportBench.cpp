@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -31,8 +30,13 @@ public:
     CBenchExport()
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The export's captions come from the language pack, as in the program.
+        m_hPack = ::LoadLibrary("muVersion");
+        AfxSetResourceHandle(m_hPack);
         for (int c = 0; c < kColumns; ++c) {
-            m_report.AddColumn(new CXTPReportColumn(c, ("C" + std::to_string(c)).c_str(), 80));
+            char szCaption[8];
+            snprintf(szCaption, sizeof(szCaption), "C%d", c);
+            m_report.AddColumn(new CXTPReportColumn(c, szCaption, 80));
             m_columns.push_back(c);
         }
         for (int r = 0; r < kRows; ++r) {
@@ -57,8 +61,14 @@ public:
             close(fd);
         m_strPath = szPath;
     }
-    ~CBenchExport() { unlink(m_strPath); }
+    ~CBenchExport()
+    {
+        unlink(m_strPath);
+        AfxSetResourceHandle(NULL);
+        ::FreeLibrary(m_hPack);
+    }
 
+    HMODULE m_hPack = NULL;
     CXTPReportControl m_report;
     std::vector<int> m_columns;
     CTextColumns m_source;

@@ -32,8 +32,7 @@ BOOL DeleteOrderArray(CPtrArray& orders);
 // deleted and the array emptied, also when the grid has no rows (FALSE).
 BOOL ApplyOrdersToRecords(CXTPReportControl* pReport, CPtrArray& orders, BOOL bDelete);
 BOOL ApplyOrderToRecord(CXTPReportControl* pReport, COrder* pOrder);
-// Shows tab nTab (and sub-tab nSubTab, when 0 or above) of the trade
-// document hosting pView, in group 0 (kind 0), 11 (kind 5) or the current
-// one; another group is asked of the main window. nValue goes to the view
-// of the tab shown next.
+// Shows tab nTab of the trade document hosting pView, in group 0 (kind 0),
+// 11 (kind 5) or the current one; another group is asked of the main
+// window, with nSubTab. nValue goes to the view of the tab shown next.
 void SwitchTradeTab(CWnd* pView, int nGroupKind, int nTab, int nValue, int nSubTab);

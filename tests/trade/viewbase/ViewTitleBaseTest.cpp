@@ -598,3 +598,49 @@ TEST_F(ViewTitleBaseTest, DrawnRowsTakeTheirFormatsAndLeaveEmptyCellsAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Records the area each of its paints covers.
+class CPaintRecorder : public CWnd {
+public:
+    std::vector<CRect> m_painted;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT) {
+            CRect rc;
+            ::GetUpdateRect(m_hWnd, &rc, FALSE);
+            m_painted.push_back(rc);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ViewTitleBaseTest, AShorterLabelTextHasTheParentRepaintTheLabelsArea)
+{
+    m_pView->ShowWindow(SW_SHOW);
+    CPaintRecorder parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_CHILD | WS_VISIBLE, 0, 0, 400, 100, m_pView->m_hWnd, nullptr));
+    CViewTitleLabel label;
+    const CRect rcLabel(10, 20, 390, 50);
+    ASSERT_TRUE(label.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, rcLabel, &parent, 4242));
+    PumpUntilIdle();
+    label.SetLabelText("a long title that the short one replaces");
+    parent.m_painted.clear();
+    label.SetLabelText("W");
+    ASSERT_FALSE(parent.m_painted.empty()) << "painted before SetLabelText returns";
+    CRect rcBoth;
+    rcBoth.IntersectRect(&parent.m_painted.back(), &rcLabel);
+    EXPECT_EQ(rcBoth, rcLabel);
+    CString strText;
+    label.GetWindowText(strText);
+    EXPECT_EQ(strText, "W");
+    CViewTitleLabel unmade;
+    unmade.SetLabelText("nothing happens");
+    label.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+} // namespace

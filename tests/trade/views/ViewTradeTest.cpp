@@ -6,7 +6,12 @@
 #include "outside/muTrade/StockMgr2.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
+#include "outside/muTrade/OrderUtil.h"
+#include "outside/simmarket/SimCalendar.h"
+#include "platform/core/Clock.h"
+#include "tests/brokersim/BrokerSimTradeSession.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/RUVServiceInfo.h"
 #include "trade/viewbase/MutRepImgMgr.h"
@@ -217,6 +222,63 @@ TEST_F(ViewTradeTest, TheBarKeepsItsTradeTypeInItsLayout)
     pView->ExchangeLayout(&saved);
     EXPECT_EQ(pView->GetTradeBar()->GetTradeType(), MUT_TRADE_TYPE_HK);
     pView->DestroyWindow();
+}
+
+// One order sent from the view through the test service.
+class ViewTradeSendTest : public CLanguagePackDesktop {
+protected:
+    void SetUp() override
+    {
+        CLanguagePackDesktop::SetUp();
+        m_hNotices = zultest::CreatePlainWindow();
+        ASSERT_TRUE(m_session.Start(m_hNotices));
+        ASSERT_EQ(m_session.Login("9801234", "pw1234"), ZKP_LOGIN_OK);
+        m_session.Sim().SetReply("eOrder.aspx",
+            CBrokerSimReply::Xml("<?xml version='1.0' encoding='big5' ?><Result ServerTime='20261218093045'><Data>"
+                                 "<Row OrderNo='A0001' TDate='20261218' OID='9' /></Data></Result>"));
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 900, 200, nullptr, nullptr));
+        m_pView = new CViewTrade;
+        ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 200), &m_host, 0xE900));
+        CBrokerSimTradeSession::RecordBoxes();
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        m_session.Stop();
+        ::DestroyWindow(m_hNotices);
+        ReleaseSharedReportManagers();
+        CLanguagePackDesktop::TearDown();
+    }
+    static COrder StockOrder()
+    {
+        COrder order;
+        order.SetProductKind(0);
+        order.SetProductCode(COrderUtil::Convert(COrderUtil::Transform(0)));
+        order.SetMarket(COrderUtil::Transform(0));
+        order.SetAccount("9801234");
+        order.SetSide('B');
+        order.SetSymbol("2330");
+        order.SetQuantity(2000);
+        order.SetPrice(550.5);
+        order.SetTimeInForce('R');
+        return order;
+    }
+
+    HWND m_hNotices = NULL;
+    CBrokerSimTradeSession m_session;
+    CWnd m_host;
+    CViewTrade* m_pView = nullptr;
+};
+
+TEST_F(ViewTradeSendTest, TheViewSendsTheBarsOrderAndTheResultComesBackIntoIt)
+{
+    CProcessClock::SetWall(SimUtcMillis(20261228, 10 * 3600000LL) * 1000);
+    COrder order = StockOrder();
+    EXPECT_TRUE(m_pView->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_SEND), reinterpret_cast<LPARAM>(&order)));
+    EXPECT_EQ(order.GetOrderNo(), "A0001");
+    EXPECT_NE(order.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
+    EXPECT_EQ(m_session.Sim().GetRequestCount(), 1u);
+    EXPECT_FALSE(m_pView->SendSingleOrder(nullptr, nullptr));
 }
 
 } // namespace
