@@ -2,11 +2,13 @@
 
 #include "outside/muTrade/Order.h"
 #include "tests/frame/LanguagePackDesktop.h"
+#include "trade/viewbase/ColumnFit.h"
 #include "trade/viewbase/EnableWindowGuard.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ protected:
         ASSERT_TRUE(m_pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 300), &m_host, 0xE900));
         ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(0, 40, 600, 260), m_pView,
             VIEWLIST_LIST_ID));
-        static const LISTCOLDESC kColumns[] = {{37740, 0, 120}, {37741, 1, 80}};
+        static const LISTCOLDESC kColumns[] = {{37438, 0, 120}, {37439, 1, 80}};
         m_list.UnsubclassWindow();
         ASSERT_TRUE(m_pView->InitListColumns(kColumns, 2));
         // Arrival: sequence 2, 1, 1 (the equal ones in the order collected).
@@ -111,6 +113,24 @@ TEST_F(ViewTitleListViewTest, ClearingDeletesTheOrdersAndSortsByArrivalAgain)
     m_pView->ClearContent();
     EXPECT_EQ(m_pView->GetList()->GetItemCount(), 0);
     EXPECT_EQ(m_pView->GetSortColumn(), -1);
+}
+
+TEST_F(ViewTitleListViewTest, FittedListColumnsTakeTheirWidestTextAndAnUntitledOneStays)
+{
+    CXTListCtrl* pList = m_pView->GetList();
+    pList->InsertColumn(2, "", LVCFMT_LEFT, 33);
+    pList->SetItemText(0, 2, "a text wider than the column");
+    AutoFitListColumns(pList);
+    CClientDC dc(pList);
+    CFont* pOld = dc.SelectObject(XTPPaintManager()->GetRegularFont());
+    const int nWidest = dc.GetTextExtent("300").cx;
+    CString strCaption;
+    strCaption.LoadString(37439);
+    const int nCaption = dc.GetTextExtent(strCaption).cx;
+    dc.SelectObject(pOld);
+    EXPECT_EQ(pList->GetColumnWidth(1), std::max(nWidest, nCaption) + 12);
+    EXPECT_EQ(pList->GetColumnWidth(2), 33);
+    AutoFitListColumns(nullptr);
 }
 
 TEST_F(ViewTitleListViewTest, TheGuardTurnsAWindowsStateForItsScope)

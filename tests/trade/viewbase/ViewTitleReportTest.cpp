@@ -4,6 +4,7 @@
 #include "tests/frame/LanguagePackDesktop.h"
 #include "tests/quotedata/SimulatedMarket.h"
 #include "trade/records/StockTradeRec.h"
+#include "trade/viewbase/ColumnFit.h"
 #include "trade/viewbase/MutRecItemCheck.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 #include "trade/viewbase/ViewOrderUtil.h"
@@ -212,6 +213,66 @@ TEST_F(ViewTitleReportTest, OrderCodesHaveTextsAndOthersNone)
     EXPECT_TRUE(GetPositionCodeText('X').IsEmpty());
     EXPECT_TRUE(CViewTitleBase::GetOrderTypeText(12).IsEmpty());
     EXPECT_TRUE(CViewTitleBase::GetOrderTypeText(-1).IsEmpty());
+}
+
+TEST_F(ViewTitleReportTest, ReportColumnsWidenToTheirFormattedCellsAndKeepWiderWidths)
+{
+    CMutReportCtrl* pReport = m_pView->GetReport();
+    CXTPReportColumn* pPlain = pReport->AddColumn(new CXTPReportColumn(2, "Qty", 10));
+    CXTPReportColumn* pWide = pReport->AddColumn(new CXTPReportColumn(3, "Wide", 400));
+    CXTPReportColumn* pUntitled = pReport->AddColumn(new CXTPReportColumn(4, "", 20));
+    auto* pRecord = new CXTPReportRecord;
+    for (int i = 0; i < 2; ++i)
+        pRecord->AddItem(new CXTPReportRecordItemText(""));
+    for (int i = 0; i < 3; ++i)
+        pRecord->AddItem(new CXTPReportRecordItemText("1234567"));
+    pReport->AddRecord(pRecord);
+    AutoSizeReportColumns(pReport);
+    CClientDC dc(pReport);
+    CFont* pOld = dc.SelectObject(XTPPaintManager()->GetRegularBoldFont());
+    const CSize formatted = dc.GetTextExtent("1,234,567");
+    dc.SelectObject(pOld);
+    EXPECT_GE(pPlain->GetWidth(), formatted.cx);
+    EXPECT_EQ(pWide->GetWidth(), 400);
+    EXPECT_EQ(pUntitled->GetWidth(), 20) << "a column without caption is never resized";
+    AutoSizeReportColumns(nullptr);
+}
+
+TEST_F(ViewTitleReportTest, TheFilterChoicesFollowTheMarketAndTellTheParent)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), m_pView, 1500));
+    struct Case {
+        BOOL bFutures;
+        BOOL bAlt;
+        std::vector<DWORD_PTR> data;
+        int nAltIndex;
+        UINT nAltText;
+    };
+    const Case cases[] = {
+        {TRUE, FALSE, {4, 0, 2, 1}, -1, 0},
+        {FALSE, FALSE, {7, 5, 10, 6, 8}, 1, 37290},
+        {FALSE, TRUE, {7, 5, 10, 6, 8}, 1, 59595},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bFutures * 2 + c.bAlt);
+        ASSERT_TRUE(FillFilterCombo(m_pView, &combo, c.bFutures, c.bAlt));
+        ASSERT_EQ(combo.GetCount(), static_cast<int>(c.data.size()));
+        for (int i = 0; i < combo.GetCount(); ++i)
+            EXPECT_EQ(combo.GetItemData(i), c.data[static_cast<size_t>(i)]);
+        EXPECT_EQ(combo.GetCurSel(), 0);
+        if (c.nAltIndex >= 0) {
+            CString strText;
+            combo.GetLBText(c.nAltIndex, strText);
+            CString strExpected;
+            strExpected.LoadString(c.nAltText);
+            EXPECT_EQ(strText, strExpected);
+        }
+        MSG msg;
+        ASSERT_TRUE(::PeekMessage(&msg, m_pView->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+        EXPECT_EQ(msg.wParam, MAKEWPARAM(1500, CBN_SELCHANGE));
+    }
+    EXPECT_FALSE(FillFilterCombo(m_pView, nullptr, FALSE, FALSE));
 }
 
 } // namespace
