@@ -140,6 +140,22 @@ CViewRowData CViewTitleReport::GetRowData(int)
     return CViewRowData();
 }
 
+void CViewTitleReport::GetRowValue(int, int* pValue)
+{
+    if (pValue != nullptr)
+        *pValue = 0;
+}
+
+CViewRowData CViewTitleReport::BuildRowData(COrder*)
+{
+    return CViewRowData();
+}
+
+int CViewTitleReport::GetRowDataIndex(CXTPReportRow*)
+{
+    return -1;
+}
+
 BOOL CViewTitleReport::IsRowChecked(int)
 {
     return FALSE;

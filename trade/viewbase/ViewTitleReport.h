@@ -61,7 +61,11 @@ public:
     virtual int QueryButtonState2(int nItemIndex, int nEntry, CRowCmdLink* pEntry, int nArg);
     virtual int IsLinkCell(int nItemIndex, int nRow);
     virtual CViewRowData GetRowData(int nRow);
+    virtual void GetRowValue(int nRow, int* pValue);
+    virtual CViewRowData BuildRowData(COrder* pOrder);
     virtual BOOL IsRowChecked(int nRow);
+    // The row datum a grid row shows; -1 for none.
+    virtual int GetRowDataIndex(CXTPReportRow* pRow);
     // The text of a cell of a virtual-mode grid, for the CSV export.
     virtual CString GetCellText(int nRow, int nItemIndex);
     virtual int GetExportOption(int nOption);

@@ -194,6 +194,24 @@ TEST_F(ViewTradeTest, ShowOrderFillsThePagesFields)
     pView->DestroyWindow();
 }
 
+TEST_F(ViewTradeTest, ThePriceStepsByTheSymbolsTicks)
+{
+    CBarProbeView* pView = MakeView(0);
+    CTradeBarStock* pPage = Page(pView);
+    pPage->SetDlgItemText(MUT_STOCKPAGE_SYMBOL, "2330.TW");
+    pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, "550");
+    NMUPDOWN up {};
+    up.hdr.idFrom = MUT_STOCKPAGE_PRICESPIN;
+    up.hdr.code = UDN_DELTAPOS;
+    up.iDelta = -1;
+    pPage->SendMessage(WM_NOTIFY, MUT_STOCKPAGE_PRICESPIN, reinterpret_cast<LPARAM>(&up));
+    EXPECT_DOUBLE_EQ(atof(Field(pPage, MUT_STOCKPAGE_PRICE)), 551);
+    pPage->SetDlgItemText(MUT_STOCKPAGE_PRICE, "100");
+    EXPECT_TRUE(pPage->StepPrice(-2));
+    EXPECT_DOUBLE_EQ(atof(Field(pPage, MUT_STOCKPAGE_PRICE)), 99.8) << "ticks of 0.1 below 100";
+    pView->DestroyWindow();
+}
+
 TEST_F(ViewTradeTest, ALayoutHoldingATradeBarGivesNoBarOfItsOwn)
 {
     CXTPPropExchangeXMLNode withBar(TRUE, pugi::xml_node(), "Pane");
