@@ -4,6 +4,7 @@
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/viewbase/ColumnFit.h"
 #include "trade/viewbase/EnableWindowGuard.h"
+#include "trade/viewbase/ListHeaderTheme.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,36 @@ TEST_F(ViewTitleListViewTest, FittedListColumnsTakeTheirWidestTextAndAnUntitledO
     EXPECT_EQ(pList->GetColumnWidth(1), std::max(nWidest, nCaption) + 12);
     EXPECT_EQ(pList->GetColumnWidth(2), 33);
     AutoFitListColumns(nullptr);
+}
+
+TEST_F(ViewTitleListViewTest, TheListHeaderWritesItsWindowsTextInTheFirstItemOnly)
+{
+    m_pView->SetWindowText("Credit");
+    CListHeaderTheme theme(m_pView);
+    CClientDC screen(m_pView);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 200, 20);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    auto inked = [&](UINT nItem) {
+        dc.FillSolidRect(0, 0, 200, 20, RGB(255, 255, 255));
+        DRAWITEMSTRUCT dis {};
+        dis.hDC = dc.GetSafeHdc();
+        dis.itemID = nItem;
+        dis.rcItem = CRect(20, 0, 180, 20);
+        theme.OnDrawItemBackground(&dis);
+        theme.OnDrawItemText(&dis, nullptr);
+        theme.OnDrawItemDivider(&dis);
+        int nInk = 0;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 20; ++y)
+                nInk += dc.GetPixel(x, y) != RGB(255, 255, 255);
+        return nInk;
+    };
+    EXPECT_GT(inked(0), 0);
+    EXPECT_EQ(inked(1), 0) << "no caption, background or divider on the other items";
+    dc.SelectObject(pOld);
 }
 
 TEST_F(ViewTitleListViewTest, TheGuardTurnsAWindowsStateForItsScope)
