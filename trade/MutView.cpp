@@ -7,6 +7,8 @@
 #include "trade/TradeLayout.h"
 #include "trade/viewbase/ViewBase.h"
 
+#include <cstdio>
+
 IMPLEMENT_DYNCREATE(CMutView, CView)
 
 BEGIN_MESSAGE_MAP(CMutView, CView)
@@ -30,6 +32,19 @@ BOOL CMutView::SetGroupDoc(int nGroup)
     m_nGroup = nGroup;
     ShowTabView();
     return TRUE;
+}
+
+std::pair<int, int> CMutView::GetViewTarget(LPCTSTR lpszName) const
+{
+    std::pair<int, int> target(-1, -1);
+    if (m_nGroup == MUTVIEW_NO_GROUP || lpszName == NULL)
+        return target;
+    const char* pszValue = GetTradeLayout()->FindGroupDoc(m_nGroup + kFirstGroupDoc).attribute(lpszName).as_string();
+    int nDoc = -1;
+    int nView = -1;
+    if (sscanf(pszValue, "%d,%d", &nDoc, &nView) == 2)
+        target = std::make_pair(nDoc, nView);
+    return target;
 }
 
 void CMutView::SelectTab(int nTab)
@@ -92,6 +107,8 @@ void CMutView::ShowTabView()
     if (pAccountView != NULL) {
         pAccountView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
         pAccountView->SendMessage(WM_INITIALUPDATE);
+        pAccountView->OnTabActivated(m_nTabSwitchValue);
+        m_nTabSwitchValue = 0;
     }
     // Account views are made hidden.
     pView->ShowWindow(SW_SHOW);

@@ -10,6 +10,8 @@
 
 #include <pugixml.hpp>
 
+#include <utility>
+
 // The group index of a view that shows no group.
 #define MUTVIEW_NO_GROUP 13
 
@@ -40,6 +42,13 @@ public:
     // The result snapshots of its account views; emptied on a disconnect.
     CViewStateStore* GetViewStates() { return &m_viewStates; }
     void SetBusy(BOOL bBusy) { m_bBusy = bBusy; }
+    // Handed to OnTabActivated of the view shown next, then forgotten.
+    void SetTabSwitchValue(int nValue) { m_nTabSwitchValue = nValue; }
+    int GetTabSwitchValue() const { return m_nTabSwitchValue; }
+    // A follow-up target of the shown group ("OrderView", "QueryView",
+    // "PreOrderView", "MatchView", "OrderBucket"): the layout's pair
+    // "document,view"; (-1, -1) when it names none.
+    std::pair<int, int> GetViewTarget(LPCTSTR lpszName) const;
     // A group document ID and tab the trade panes asked to come back to;
     // -1 for none.
     int GetRememberedDocID() const { return m_nRememberedDocID; }
@@ -72,6 +81,7 @@ private:
     CTradeBar m_tradeBar;
     BOOL m_bBusy = FALSE;
     int m_nAutoQueryBlock = 0;
+    int m_nTabSwitchValue = 0;
     CViewStateStore m_viewStates;
     int m_nRememberedDocID = -1;
     int m_nRememberedTab = -1;

@@ -1,6 +1,7 @@
 #include "trade/RUVServiceInfo.h"
 
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/Order.h"
 #include "outside/muUtil/StrUtil.h"
 
 #include <memory>
@@ -45,7 +46,58 @@ void RUVServiceInfo::Clear()
     m_sources.clear();
     m_reportShow.clear();
     m_viewSettings.clear();
+    m_markets.clear();
+    m_currencies.clear();
+    m_exchanges.clear();
     m_nRowColorMode = kRowColorUnread;
+}
+
+namespace {
+// The text after the symbol's '.'; empty without one.
+CString SymbolSuffix(const COrder& order)
+{
+    const int nDot = order.GetSymbol().Find('.');
+    return nDot < 0 ? CString() : order.GetSymbol().Mid(nDot + 1);
+}
+}
+
+BOOL RUVServiceInfo::ApplyMarketInfo(COrder* pOrder, BOOL bSetType) const
+{
+    if (pOrder == nullptr || pOrder->GetSymbol().Find('.') < 0)
+        return FALSE;
+    const CString strCode = !pOrder->m_strMarket.IsEmpty() ? pOrder->m_strMarket : SymbolSuffix(*pOrder);
+    auto it = m_markets.find(strCode);
+    if (it == m_markets.end()) {
+        pOrder->m_strMarketName = strCode;
+        pOrder->m_anMarketValue[0] = -1;
+        return FALSE;
+    }
+    pOrder->m_strMarketName = it->second.strName;
+    pOrder->m_anMarketValue[0] = it->second.nValue1;
+    pOrder->m_anMarketValue[1] = it->second.nValue2;
+    pOrder->m_nMarketAttr = it->second.nFlag;
+    if (bSetType)
+        pOrder->SetOrderType(it->second.nOrderType);
+    return TRUE;
+}
+
+BOOL RUVServiceInfo::ApplyCurrencyName(COrder* pOrder) const
+{
+    if (pOrder == nullptr)
+        return FALSE;
+    auto it = m_currencies.find(pOrder->m_strCurrency);
+    pOrder->m_strCurrencyName = it != m_currencies.end() ? it->second : pOrder->m_strCurrency;
+    return TRUE;
+}
+
+BOOL RUVServiceInfo::ApplyExchangeName(COrder* pOrder) const
+{
+    if (pOrder == nullptr || pOrder->GetSymbol().Find('.') < 0)
+        return FALSE;
+    const CString strCode = !pOrder->m_strExchange.IsEmpty() ? pOrder->m_strExchange : SymbolSuffix(*pOrder);
+    auto it = m_exchanges.find(strCode);
+    pOrder->m_strExchangeName = it != m_exchanges.end() ? it->second : strCode;
+    return it != m_exchanges.end();
 }
 
 CString RUVServiceInfo::FormatPrice(double dPrice, int nFormat) const

@@ -11,6 +11,8 @@
 #include <map>
 #include <utility>
 
+class COrder;
+
 class RUVServiceInfo {
 public:
     explicit RUVServiceInfo(LPCTSTR lpszTSID) : m_strTSID(lpszTSID) { }
@@ -44,12 +46,37 @@ public:
     CString GetViewSettingText(int nViewID, int nText) const;
     void SetViewSetting(int nViewID, int nValue, int nSetting);
 
+    // A market the service supports, by its code.
+    struct MarketEntry {
+        CString strName;
+        int nValue1 = -1;
+        int nValue2 = -1;
+        int nFlag = 0;
+        int nOrderType = 0;
+    };
+    void SetMarket(LPCTSTR lpszCode, const MarketEntry& entry) { m_markets[lpszCode] = entry; }
+    void SetCurrencyName(LPCTSTR lpszCode, LPCTSTR lpszName) { m_currencies[lpszCode] = lpszName; }
+    void SetExchangeName(LPCTSTR lpszCode, LPCTSTR lpszName) { m_exchanges[lpszCode] = lpszName; }
+    // For a symbol with '.', the market of the text after it (or of the
+    // order's market text when set): its name, values, flag and, with
+    // bSetType, order type; FALSE, the text becoming the market name, when
+    // the service does not list it.
+    BOOL ApplyMarketInfo(COrder* pOrder, BOOL bSetType) const;
+    // The currency's name, the code itself when not listed.
+    BOOL ApplyCurrencyName(COrder* pOrder) const;
+    // The exchange's name, the code itself when not listed; FALSE for a
+    // symbol without '.'.
+    BOOL ApplyExchangeName(COrder* pOrder) const;
+
 private:
     CString m_strTSID;
     std::map<int, int> m_decimals;
     std::map<std::pair<WORD, TCHAR>, CString> m_sources;
     std::map<std::pair<int, int>, int> m_reportShow;
     std::map<int, CViewSettingInfo> m_viewSettings;
+    std::map<CString, MarketEntry> m_markets;
+    std::map<CString, CString> m_currencies;
+    std::map<CString, CString> m_exchanges;
     // kRowColorUnread until read.
     mutable int m_nRowColorMode = kRowColorUnread;
     static const int kRowColorUnread = -2;

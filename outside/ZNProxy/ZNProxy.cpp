@@ -7,6 +7,7 @@
 #include "outside/ZNProxy/ZNSignals.h"
 #include "outside/MULog/MULog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +174,23 @@ BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount)
     ZNAppendAlertInfos(pszCodes, infos);
     // Codes the market does not list are left out, so callers see a short count.
     return !infos.empty() && ZNHandOut(infos, ppRecords, pnCount);
+}
+
+BOOL ZNGetTradeSymbolInfo2(LPCSTR pszSymbol, void* pBuffer, int nLength)
+{
+    if (pszSymbol == NULL || *pszSymbol == '\0' || strchr(pszSymbol, ',') != NULL)
+        return FALSE;
+    CZNServer& server = CZNServer::Get();
+    ZNSymbolInfo info;
+    {
+        auto lock = server.Lock();
+        const std::vector<int> symbols = server.Symbols().ParseCodes(pszSymbol);
+        if (symbols.size() != 1 || !server.Symbols().GetSymbolInfo(symbols.front(), info))
+            return FALSE;
+    }
+    if (pBuffer != NULL && nLength > 0)
+        memcpy(pBuffer, &info, std::min(static_cast<size_t>(nLength), sizeof(info)));
+    return TRUE;
 }
 
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL)

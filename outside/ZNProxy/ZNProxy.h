@@ -107,6 +107,9 @@ BOOL ZNGetExch(char** ppRecords, int* pnCount);
 // The listed exchanges, one log line each, for the connection status.
 void ZNSymbolInfoToLog(int nFlag);
 BOOL ZNGetSymbolInfos(LPCSTR pszCodes, char** ppRecords, int* pnCount);
+// Whether the market lists one symbol a trade may name; its information
+// record, cut to nLength bytes, into pBuffer when given.
+BOOL ZNGetTradeSymbolInfo2(LPCSTR pszSymbol, void* pBuffer, int nLength);
 BOOL ZNGetBaseAttrs(LPCSTR pszCodes, char** ppRecords, int* pnCount, BOOL bFlag);
 BOOL ZNGetExtendAttr(LPCSTR pszCodes, int nKind, char** ppRecords, int* pnCount);
 BOOL ZNGetQuote(void* pRequest, int nLength, int nCount, LPCSTR pszAppID);

@@ -118,6 +118,10 @@ public:
     // The simulation type of the coming login: 0 none, 1 or 2.
     void SetTradeSimType(int nType);
     BOOL IsTradeSimType(int nType) const;
+    // The credit bits (MUT_CREDIT_*) the order pages offer order types for;
+    // cash only until a service tells its accounts' credit.
+    int GetCreditType() const { return m_nCreditType; }
+    void SetCreditType(int nCreditType) { m_nCreditType = nCreditType; }
 
     // The trading-system object of a service (NULL or empty: the active
     // one); empty when there is none.
@@ -206,6 +210,7 @@ public:
     BOOL GetCASetting(LPCTSTR lpszTSID, int& nValue) const;
 
 private:
+    int m_nCreditType = 0;
     // The fields of each ';'-separated entry of a service's list value, ':'
     // between fields, blanks trimmed. FALSE for a service the proxy does
     // not offer.

@@ -11,6 +11,7 @@
 
 class CMsgSymbol;
 class CStockKey;
+class CXTPReportRecord;
 class CXTPPropExchange;
 class RUVServiceInfo;
 
@@ -286,6 +287,21 @@ public:
     BOOL m_bSelected = FALSE;
     // MUT_EK_* layout bits of a Hong Kong order.
     DWORD m_dwEntryKind = 0;
+    // The grid row that shows the order, carried by its copies so that a
+    // sent copy finds its row again.
+    CXTPReportRecord* m_pGridRecord = NULL;
+    // The two values of the order's market in the service's market list;
+    // -1 until set.
+    int m_anMarketValue[2] = {-1, -1};
+    // A foreign order's currency code and exchange code, and the shown
+    // name of the exchange.
+    CString m_strCurrency;
+    CString m_strExchange;
+    CString m_strExchangeName;
+    // The row of a virtual-mode grid the order came from; -1 none.
+    int m_nGridRow = -1;
+    // The order in which a query's results came.
+    int m_nSequence = 0;
 
     // Fields of the report notifier.
     int m_nSubType = 0;

@@ -1,42 +1,60 @@
-// CTradeBar: the trade view's bar of trade kinds: which kind's order page
-// is shown, and for which trade service.
+// CTradeBar: the order bar of a trade view or order pane: a strip naming
+// the trade kind (its indicator) over the order page of the bar's trade
+// type, for one trade service. In bar mode 0 the page sends an order at
+// once, in mode 1 it adds it to the basket of the view holding the bar.
 #pragma once
 
 #include "outside/muTrade/TradeBarCtxBase.h"
+#include "outside/muTrade/TradeBarFutOpt.h"
 #include "outside/muTrade/TradeBarLayout.h"
 #include "outside/muTrade/TradeBarStock.h"
-#include "platform/core/String.h"
-#include "platform/core/Types.h"
+#include "outside/muTrade/TradeBarStockHK.h"
+#include "platform/mfc.h"
 
 #include <memory>
 
 class CDealMgr;
-class CWnd;
+class CXTPPropExchange;
 
 // Trade kinds of the bar (TRADE_TYPE).
 #define MUT_TRADE_TYPE_MAX 7
+#define MUT_TRADE_TYPE_FUTOPT 1
+#define MUT_TRADE_TYPE_HK 6
+#define MUT_TRADEBAR_ID 0x5E00
+#define MUT_TRADEBAR_INDICATOR_HEIGHT 20
 
-class CTradeBar {
+class CTradeBar : public CWnd {
 public:
+    CTradeBar() = default;
+    ~CTradeBar() override;
+
     // FALSE, changing nothing, for a kind outside 0 to MUT_TRADE_TYPE_MAX;
-    // NULL keeps the service.
+    // NULL keeps the service. The page of the kind shows.
     BOOL ChangeTrade(int nTradeType, LPCTSTR lpszTSID = NULL);
     int GetTradeType() const { return m_nTradeType; }
     const CString& GetTSID() const { return m_strTSID; }
     // The order page of the bar's trade type, for the bar's service.
-    CTradeBarCtxBase* GetActiveTradeDlg() { return &m_dlg; }
+    CTradeBarCtxBase* GetActiveTradeDlg();
+    // The deal type (ZK_DEAL) of the active page's orders.
+    int GetDealType();
 
     // The set-up of a bar for a trade service, in the order it is done.
     BOOL SetupMarketInfo(CDealMgr* pDealMgr, LPCTSTR lpszTSID);
     // The bar owns the handler from then on.
     void SetLayoutHandler(CTradeBarLayout* pLayout, LPCTSTR lpszTSID);
     void SetSupportTrade(int nFlags) { m_nSupportTrade = nFlags; }
-    void SetBarMode(int nMode) { m_nBarMode = nMode; }
+    void SetBarMode(int nMode);
     void EnableQuote(BOOL bEnable) { m_bQuote = bEnable; }
     void EnableIndicator(BOOL bEnable) { m_bIndicator = bEnable; }
+    // The trade kind the bar starts at.
     void SetTrade(int nTrade) { m_nTrade = nTrade; }
-    // FALSE without a parent.
+    // The bar's window as a child of pParent, with its page; FALSE without a
+    // parent window (the settings are kept).
     BOOL TradeBarCreate(CWnd* pParent);
+    // The height the bar needs: its indicator and its page.
+    int GetBarHeight();
+    // The bar's own layout: its trade type and bar mode.
+    void DoPropExchange(CXTPPropExchange* pPX);
 
     CDealMgr* GetDealMgr() const { return m_pDealMgr; }
     CTradeBarLayout* GetLayoutHandler() const { return m_pLayout.get(); }
@@ -47,10 +65,20 @@ public:
     int GetTrade() const { return m_nTrade; }
     CWnd* GetParent() const { return m_pParent; }
 
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    CTradeBarCtxBase* PageOf(int nTradeType);
+    void ShowActivePage();
+    void LayoutPage();
+    void Paint();
+
     int m_nTradeType = 0;
     CString m_strTSID;
     CTradeBarStock m_dlg;
+    CTradeBarStockHK m_dlgHK;
+    CTradeBarFutOpt m_dlgFutOpt;
     CDealMgr* m_pDealMgr = NULL;
     std::unique_ptr<CTradeBarLayout> m_pLayout;
     int m_nSupportTrade = 0;

@@ -2,6 +2,13 @@
 
 #include "outside/muTrade/DealMgr.h"
 
+BOOL CTradeBarCtxBase::CreatePage(CWnd* pParent)
+{
+    if (m_hWnd == NULL && m_nIDTemplate != 0 && pParent != NULL && pParent->GetSafeHwnd() != NULL)
+        Create(m_nIDTemplate, pParent);
+    return m_hWnd != NULL;
+}
+
 BOOL CTradeBarCtxBase::SyncAccount()
 {
     if (m_strTSID.IsEmpty())

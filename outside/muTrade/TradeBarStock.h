@@ -1,5 +1,9 @@
-// CTradeBarStock: the securities order page of a trade bar, whose order-type
-// choice follows the credit the account may trade on.
+// CTradeBarStock: the securities order page of a trade bar: account,
+// symbol, side, trade type, an order-type choice that follows the credit
+// the account may trade on, price type, a price stepped by the symbol's
+// ticks, lots and the symbol's live bid, ask and last. Its button hands the
+// order it keeps to the view holding the bar: sent at once in bar mode 0,
+// added to the basket in mode 1.
 #pragma once
 
 #include "outside/muTrade/TradeBarCtxBase.h"
@@ -15,8 +19,30 @@
 #define MUT_CREDIT_MARGIN 0x01
 #define MUT_CREDIT_SHORT 0x02
 
+#define MUT_STOCKPAGE_TEMPLATE 4610
+#define MUT_STOCKPAGE_ACCOUNT 1001
+#define MUT_STOCKPAGE_SYMBOL 1002
+#define MUT_STOCKPAGE_BUY 1003
+#define MUT_STOCKPAGE_SELL 1004
+#define MUT_STOCKPAGE_TRADETYPE 1005
+#define MUT_STOCKPAGE_ORDERTYPE 1006
+#define MUT_STOCKPAGE_PRICETYPE 1007
+#define MUT_STOCKPAGE_PRICE 1008
+#define MUT_STOCKPAGE_PRICESPIN 1009
+#define MUT_STOCKPAGE_LOTS 1010
+#define MUT_STOCKPAGE_BID 1011
+#define MUT_STOCKPAGE_ASK 1012
+#define MUT_STOCKPAGE_LAST 1013
+#define MUT_STOCKPAGE_SEND 1014
+
+class CStockKey;
+
 class CTradeBarStock : public CTradeBarCtxBase {
 public:
+    CTradeBarStock();
+    explicit CTradeBarStock(UINT nIDTemplate);
+    ~CTradeBarStock() override;
+
     int GetCreditType() const { return m_nCreditType; }
     void SetCreditType(int nCreditType) { m_nCreditType = nCreditType; }
 
@@ -25,9 +51,49 @@ public:
     void SetupOTSelection(int nCreditType, int nSelect);
     const std::vector<int>& GetOrderTypeChoices() const { return m_anOrderTypes; }
     int GetSelectedOrderType() const { return m_nSelected; }
+    // The trade type (ZK_TT) the page's orders take.
+    void SetTradeType(int nTradeType);
+    int GetTradeType() const { return m_nTradeType; }
+
+    BOOL LoadOrder(const COrder& order) override;
+    BOOL SyncAccount() override;
+    // The fields as an order; FALSE, with the reason shown, for a symbol the
+    // market does not list, no account, or no price or lots.
+    BOOL BuildOrder(COrder& order);
+    // Builds the kept order and hands it to the bar's owner.
+    BOOL SubmitOrder();
+    // The price moves nSteps of the symbol's ticks (negative: down).
+    BOOL StepPrice(int nSteps);
+    // The live prices of the symbol shown, from its quote.
+    void RefreshQuote();
+    const COrder& GetKeptOrder() const { return m_sendOrder; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void FillAccounts();
+    void FillChoices();
+    void ShowOrderTypes();
+    // The symbol typed, pooled for its quote; the last one let go.
+    void WatchSymbol();
+    CStockKey* SymbolKey() const;
+    CString ItemText(UINT nID) const;
+    void SetItemText(UINT nID, const CString& strText);
+    static void SelectByData(CWnd* pCombo, DWORD_PTR nData);
+    static DWORD_PTR SelectedData(CWnd* pCombo, DWORD_PTR nDefault);
+
     int m_nCreditType = 0;
-    std::vector<int> m_anOrderTypes { MUT_OT_CASH };
+    std::vector<int> m_anOrderTypes {MUT_OT_CASH};
     int m_nSelected = MUT_OT_CASH;
+    int m_nTradeType = 0;
+    CString m_strWatched;
+    COrder m_sendOrder;
+    // The account combo's item data indexes these ids.
+    std::vector<CString> m_accountIDs;
 };

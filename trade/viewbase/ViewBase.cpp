@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include "platform/kit.h"
+#include "outside/muTrade/Order.h"
 #include "trade/MutView.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/TradeBookWnd.h"
 #include "trade/ViewStateStore.h"
 #include "trade/viewbase/MutReportCtrl.h"
@@ -325,4 +327,25 @@ CViewState* CViewBase::CreateViewState(const CString& strName, int nNumber1, int
     CViewState* pState = pStore->Add(CViewState::MakeKey(strName, nNumber1, nNumber2));
     pState->Reset();
     return pState;
+}
+
+void CViewBase::CompleteOrderMarket(COrder* pOrder)
+{
+    if (pOrder == nullptr)
+        return;
+    if (const RUVServiceInfo* pInfo = GetTSServiceInfo(pOrder->GetTSID())) {
+        pInfo->ApplyMarketInfo(pOrder, pOrder->m_nDeal == 4);
+        pInfo->ApplyCurrencyName(pOrder);
+    }
+    const int nUnset = pOrder->m_nDeal == 0 || pOrder->m_nDeal == 5 ? 2 : 4;
+    for (int& nValue : pOrder->m_anMarketValue)
+        if (nValue == -1)
+            nValue = nUnset;
+}
+
+void CViewBase::CompleteHKOrderMarket(COrder* pOrder)
+{
+    const RUVServiceInfo* pInfo = pOrder != nullptr ? GetTSServiceInfo(pOrder->GetTSID()) : nullptr;
+    if (pInfo != nullptr)
+        pInfo->ApplyExchangeName(pOrder);
 }

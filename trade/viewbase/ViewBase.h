@@ -8,6 +8,7 @@
 #include "platform/mfc.h"
 
 class CListCtrl;
+class COrder;
 class CViewState;
 class CViewStateStore;
 class CXTPPropExchange;
@@ -68,6 +69,12 @@ public:
     // The snapshot of the name and two numbers, made when missing, reset;
     // only a trade view or a trade book hosts these.
     CViewState* CreateViewState(const CString& strName, int nNumber1, int nNumber2);
+
+    // The order's market, market values and currency from its service's
+    // lists; market values still unset become 2 (kinds 0 and 5) or 4.
+    void CompleteOrderMarket(COrder* pOrder);
+    // A Hong Kong order's exchange name from its service's list.
+    void CompleteHKOrderMarket(COrder* pOrder);
 
     // Set by the host before the window is made.
     BOOL m_bShowTitle = TRUE;

@@ -87,8 +87,7 @@ int CViewTitleBase::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CViewTitleBase::OnInitialUpdate()
 {
     CViewBase::OnInitialUpdate();
-    if (CWnd* pTitle = GetDlgItem(VIEWTITLE_TITLE_ID))
-        pTitle->SetWindowText(m_strTitle);
+    SetLabelText(VIEWTITLE_TITLE_ID, m_strTitle);
     InitDateRange();
 }
 
@@ -389,20 +388,22 @@ int CViewTitleBase::FillAccounts(LPCTSTR pszTSID, BOOL bAllWasSelected)
     return nLastType;
 }
 
+CViewTitleLabel* CViewTitleBase::Label(UINT nID) const
+{
+    CViewTitleLabel* pLabel = nID == VIEWTITLE_TITLE_ID ? &m_wndTitle
+        : nID == VIEWTITLE_ACCOUNT_ID                   ? &m_wndAccount
+                                                        : &m_wndTime;
+    if (pLabel->m_hWnd == NULL && m_hWnd != NULL && ::GetDlgItem(m_hWnd, static_cast<int>(nID)) != NULL)
+        pLabel->SubclassDlgItem(nID, const_cast<CViewTitleBase*>(this));
+    return pLabel->m_hWnd != NULL ? pLabel : nullptr;
+}
+
 void CViewTitleBase::SetLabelText(UINT nID, const CString& strText)
 {
     if (nID == VIEWTITLE_ACCOUNT_ID)
         m_strAccountText = strText;
-    CWnd* pLabel = m_hWnd != NULL ? GetDlgItem(nID) : nullptr;
-    if (pLabel == nullptr)
-        return;
-    pLabel->SetWindowText(strText);
-    pLabel->UpdateWindow();
-    CRect rc;
-    pLabel->GetWindowRect(&rc);
-    ScreenToClient(&rc);
-    InvalidateRect(&rc);
-    UpdateWindow();
+    if (CViewTitleLabel* pLabel = Label(nID))
+        pLabel->SetLabelText(strText);
 }
 
 BOOL CViewTitleBase::HasAllAccountsEntry()
@@ -523,10 +524,10 @@ CString CViewTitleBase::FormatQueryTime(LPCTSTR pszTime)
 void CViewTitleBase::SetTitleWithTime(LPCTSTR pszTime)
 {
     m_strTimeText.Format("%s [%s]", (LPCTSTR)m_strTimeCaption, (LPCTSTR)FormatQueryTime(pszTime));
-    CWnd* pLabel = m_hWnd != NULL ? GetDlgItem(VIEWTITLE_TIME_ID) : nullptr;
+    CViewTitleLabel* pLabel = Label(VIEWTITLE_TIME_ID);
     if (pLabel == nullptr)
         return;
-    pLabel->SetWindowText(m_strTimeText);
+    pLabel->SetLabelText(m_strTimeText);
     CClientDC dc(this);
     const CSize size = dc.GetTextExtent(m_strTimeText);
     CRect rc;

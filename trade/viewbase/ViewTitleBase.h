@@ -10,13 +10,17 @@
 #include "outside/ZKProxy2/TSRequest.h"
 #include "outside/muTrade/TradeServiceMut.h"
 #include "platform/mfc/ComboBox.h"
+#include "trade/viewbase/ListCellFormat.h"
+#include "trade/viewbase/ViewAccountLabel.h"
 #include "trade/viewbase/ViewBase.h"
+#include "trade/viewbase/ViewTitleLabel.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
 class COrder;
+class CXTListCtrl;
 
 // The title line, the account choice and the query button.
 #define VIEWTITLE_TEMPLATE_ID 401
@@ -141,6 +145,26 @@ public:
     int GetRefreshInterval() const;
     CString GetViewSettingText4() const;
 
+    // Widens the columns of list nList (0 or 1) to their header and cells,
+    // in the bold font, numbers as they are formatted; never narrower than
+    // before. The sum of the widths is the list's width.
+    BOOL AutoSizeListColumns(CXTListCtrl* pList, int nList);
+    int GetListWidth(int nList) const { return nList == 0 || nList == 1 ? m_nListWidth[nList] : 0; }
+    // The width each column needed at the last fit.
+    const std::vector<double>& GetNeededColumnWidths() const { return m_arrColWidth; }
+    // One row of an owner-drawn list; an empty cell is left undrawn.
+    // Without formats the columns alternate between the trade colours and
+    // the list's background.
+    virtual BOOL DrawListItem(LPDRAWITEMSTRUCT lpDIS, CListCtrl* pList, const CListCellFormats& formats, BOOL bPerRow);
+    // The first column's alignment when no formats are given: centred.
+    virtual int GetFirstColumnFormat(int nItem);
+    // Order types 0 to 11; empty for another.
+    static CString GetOrderTypeText(int nOrderType);
+    // The destination holds a new copy of each order, in order.
+    static BOOL CopyOrdersFromVector(const std::vector<COrder>& orders, CPtrArray& destination);
+    // An owner-drawn list row: 1.6 reference characters high.
+    int GetListItemHeight();
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -172,7 +196,12 @@ private:
     // account added, -1 with none.
     int FillAccounts(LPCTSTR pszTSID, BOOL bAllWasSelected);
     void SetLabelText(UINT nID, const CString& strText);
+    // The title (666), account (667) or time (668) label; NULL when the
+    // form has none.
+    CViewTitleLabel* Label(UINT nID) const;
 
+    int m_nListWidth[2] = {0, 0};
+    std::vector<double> m_arrColWidth;
     std::map<RequestKey, CTSPtr<ITSRequest>> m_mapPending;
     // The notice records handed to the proxy, by the number it posts back.
     std::map<LPARAM, RequestKey> m_notices;
@@ -183,6 +212,9 @@ private:
     CString m_strTimeText;
     CString m_strAccountText;
     mutable CComboBox m_cbAccount;
+    mutable CViewTitleLabel m_wndTitle;
+    mutable CViewAccountLabel m_wndAccount;
+    mutable CViewTitleLabel m_wndTime;
     // The combo box's item data points into this copy.
     std::vector<TSAccountRecord> m_accounts;
 };

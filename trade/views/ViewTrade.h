@@ -1,24 +1,82 @@
-// The order-entry view of a trade group: one trade type at a time, whose
-// trade dialog takes the order loaded into it.
+// The order-entry view of a trade group: the order bar of its trade type,
+// whose page hands over the orders it makes; each is sent and, when the
+// trade manager asks for it, the main window shows the follow-up view.
 #pragma once
 
 #include "outside/muTrade/Order.h"
+#include "outside/muTrade/TradeBar.h"
 #include "trade/viewbase/ViewBase.h"
+
+class CXTPPropExchangeXMLNode;
+class CXTPReportControl;
+
+// The follow-up of a sent order, posted to the main window: wParam
+// MAKELONG(group document - 500, view index), lParam a new COrder the
+// receiver deletes.
+#define VIEWTRADE_WM_FOLLOWUP 0x55F
 
 class CViewTrade : public CViewBase {
     DECLARE_DYNCREATE(CViewTrade)
 public:
-    CViewTrade() = default;
-    explicit CViewTrade(UINT nIDTemplate) : CViewBase(nIDTemplate) { }
+    CViewTrade();
+    explicit CViewTrade(UINT nIDTemplate);
 
-    // A negative trade type changes nothing.
+    // A negative trade type changes nothing; the stock page takes the trade
+    // type and offers the order types of the trade manager's credit.
     void SetTradeType(int nTradeType) override;
-    // Switches to the order's trade type and keeps a copy of the order.
-    BOOL ShowOrder(COrder* pOrder);
-    // NULL before an order is loaded.
-    const COrder* GetLoadedOrder() const { return m_bLoaded ? &m_order : nullptr; }
+    void ExchangeLayout(CXTPPropExchange* pPX) override;
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override;
+    void OnInitialUpdate() override;
+    LRESULT PaintBuffered() override;
 
-private:
-    COrder m_order;
-    BOOL m_bLoaded = FALSE;
+    // The bar switches to the order's trade type and its page takes the
+    // order; FALSE for NULL.
+    virtual BOOL ShowOrder(COrder* pOrder);
+    virtual BOOL OnOrderNotice(void* pNotice);
+    // NULL before an order is shown.
+    const COrder* GetLoadedOrder() { return m_wndTradeBar.GetActiveTradeDlg()->GetLoadedOrder(); }
+
+    BOOL ChangeTradeType(int nTradeType);
+    // Sends one order; with a grid the result goes back into the order's
+    // row, else into the order itself.
+    BOOL SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid);
+    // The order takes the service's first account of the kind unless it
+    // names one.
+    BOOL AssignOrderAccount(int nAccountKind, COrder* pOrder);
+    // The checks before a securities or a futures order is taken; a failed
+    // check asks the user, whose no drops the order.
+    BOOL PrepareStockOrder(COrder* pOrder);
+    BOOL PrepareFutOptOrder(COrder* pOrder);
+
+    CTradeBar* GetTradeBar() { return &m_wndTradeBar; }
+    BOOL HasBar() const { return m_wndTradeBar.GetSafeHwnd() != nullptr; }
+
+protected:
+    // The node the bar is built from: the active trade pane's layout.
+    virtual CXTPPropExchangeXMLNode* GetBarLayoutNode();
+    // 1 valid; the check code otherwise, -2 for a symbol nobody knows.
+    int CheckSymbol(const COrder& order, const CString& strSymbol, const CString& strSymbol2);
+    BOOL AskAfterFailedCheck(int nResult, const CString& strSymbol);
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnTradeCommand(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    CTradeBar m_wndTradeBar;
+};
+
+class CViewTradeFutOpt : public CViewTrade {
+    DECLARE_DYNCREATE(CViewTradeFutOpt)
+public:
+    CViewTradeFutOpt();
+};
+
+class CViewHKTrade : public CViewTrade {
+    DECLARE_DYNCREATE(CViewHKTrade)
+public:
+    CViewHKTrade();
+
+    void SetTradeType(int nTradeType) override;
 };

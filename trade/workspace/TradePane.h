@@ -6,6 +6,8 @@
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "platform/kit.h"
 
+#include <memory>
+
 // What a trade pane holds.
 #define TRADEPANE_KIND_BAR 1
 #define TRADEPANE_KIND_REPORT 2
@@ -48,6 +50,10 @@ public:
     // The web trade window drops its page (a logout).
     void ResetWebTrade();
     CMUHtmlCtrl* GetWebTrade() { return &m_webTrade; }
+    // The trade layout's node of the pane's service; NULL until one is
+    // loaded for it.
+    CXTPPropExchangeXMLNode* GetLayoutNode() const { return m_pLayoutNode.get(); }
+    void SetLayoutNode(std::unique_ptr<CXTPPropExchangeXMLNode> pNode) { m_pLayoutNode = std::move(pNode); }
 
 private:
     CString m_strTSID;
@@ -56,4 +62,5 @@ private:
     CTradeBar m_tradeBar;
     CWnd m_wndBar;
     CMUHtmlCtrl m_webTrade;
+    std::unique_ptr<CXTPPropExchangeXMLNode> m_pLayoutNode;
 };

@@ -1,7 +1,9 @@
 #include "trade/viewbase/ViewBase.h"
 
+#include "outside/muTrade/Order.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/MutView.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/ViewStateStore.h"
 #include "trade/viewbase/MutRecItemCheck.h"
 #include "trade/viewbase/MutRepImgMgr.h"
@@ -228,3 +230,62 @@ TEST_F(ViewBaseTest, SnapshotsLiveInTheTradeViewThatHostsTheView)
 }
 
 }
+
+namespace {
+
+TEST_F(ViewBaseTest, AnOrdersMarketComesFromItsServicesListsAndUnsetValuesGetTheKindsOwn)
+{
+    ResetTSServiceInfo();
+    RUVServiceInfo* pInfo = GetTSServiceInfo("T9");
+    ASSERT_NE(pInfo, nullptr);
+    RUVServiceInfo::MarketEntry us;
+    us.strName = "US market";
+    us.nValue1 = 7;
+    us.nValue2 = 8;
+    us.nOrderType = 3;
+    pInfo->SetMarket("US", us);
+    pInfo->SetCurrencyName("USD", "US dollar");
+    pInfo->SetExchangeName("HK", "HK exchange");
+    struct Case {
+        int nDeal;
+        const char* pszTSID;
+        const char* pszSymbol;
+        const char* pszMarketName;
+        int nValue1;
+        int nValue2;
+        int nOrderType;
+        const char* pszCurrency;
+    };
+    const Case cases[] = {
+        {5, "T9", "AAPL.US", "US market", 7, 8, 0, "US dollar"},
+        {4, "T9", "MSFT.US", "US market", 7, 8, 3, "US dollar"},
+        {4, "T9", "0700.HK", "HK", 4, 4, 0, "US dollar"},
+        {0, "", "2330.TW", "", 2, 2, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszSymbol);
+        COrder order;
+        order.m_nDeal = c.nDeal;
+        order.SetTSID(c.pszTSID);
+        order.SetSymbol(c.pszSymbol);
+        order.m_strCurrency = "USD";
+        m_pView->CompleteOrderMarket(&order);
+        EXPECT_EQ(order.m_strMarketName, c.pszMarketName);
+        EXPECT_EQ(order.m_anMarketValue[0], c.nValue1);
+        EXPECT_EQ(order.m_anMarketValue[1], c.nValue2);
+        EXPECT_EQ(order.GetOrderType(), c.nOrderType);
+        EXPECT_EQ(order.m_strCurrencyName, c.pszCurrency);
+    }
+    COrder hk;
+    hk.SetTSID("T9");
+    hk.SetSymbol("0700.HK");
+    m_pView->CompleteHKOrderMarket(&hk);
+    EXPECT_EQ(hk.m_strExchangeName, "HK exchange");
+    hk.SetSymbol("0700.SZ");
+    m_pView->CompleteHKOrderMarket(&hk);
+    EXPECT_EQ(hk.m_strExchangeName, "SZ") << "a code not listed is shown as itself";
+    m_pView->CompleteOrderMarket(nullptr);
+    ResetTSServiceInfo();
+}
+
+} // namespace

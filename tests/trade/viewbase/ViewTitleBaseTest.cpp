@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/core/PathMap.h"
+#include "platform/kit.h"
 #include "platform/test/TempFolder.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/MutView.h"
@@ -619,3 +620,115 @@ TEST_F(ViewTitleBaseAccountTest, ATradeNoticeReachesOnlyTheCurrentTabOfItsServic
 }
 
 }
+
+namespace {
+
+int BoldWidth(CWnd* pWnd, const char* pszText)
+{
+    CClientDC dc(pWnd);
+    CFont* pOld = dc.SelectObject(XTPPaintManager()->GetRegularBoldFont());
+    CRect rc(0, 0, 0, 0);
+    dc.DrawText(pszText, &rc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectObject(pOld);
+    return rc.Width();
+}
+
+TEST_F(ViewTitleBaseTest, ListColumnsFitTheirFormattedNumbersAndNeverNarrow)
+{
+    CXTListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 40, 400, 200), m_pView, 1000));
+    list.InsertColumn(0, "Key", LVCFMT_LEFT, 10);
+    list.InsertColumn(1, "Value", LVCFMT_RIGHT, 500);
+    list.InsertItem(0, "1234567");
+    list.SetItemText(0, 1, "x");
+    EXPECT_FALSE(m_pView->AutoSizeListColumns(&list, 2));
+    ASSERT_TRUE(m_pView->AutoSizeListColumns(&list, 1));
+    const int nRef = BoldWidth(&list, "國");
+    const int nNeeded = static_cast<int>(nRef * 1.5 + BoldWidth(&list, "1,234,567") + 4);
+    EXPECT_EQ(list.GetColumnWidth(0), nNeeded);
+    EXPECT_EQ(list.GetColumnWidth(1), 500) << "a wider column keeps its width";
+    EXPECT_EQ(m_pView->GetListWidth(1), nNeeded + 500);
+    EXPECT_EQ(m_pView->GetListWidth(0), 0);
+    EXPECT_EQ(m_pView->GetNeededColumnWidths().size(), 2u);
+}
+
+TEST_F(ViewTitleBaseTest, DrawnRowsTakeTheirFormatsAndLeaveEmptyCellsAlone)
+{
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 100), m_pView, 1000));
+    for (int i = 0; i < 3; ++i)
+        list.InsertColumn(i, "C", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "a");
+    list.InsertItem(1, "b");
+    list.SetItemText(1, 1, "c");
+    const COLORREF kBack[6] = {RGB(1, 0, 0), RGB(2, 0, 0), RGB(3, 0, 0), RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200)};
+    CListCellFormats formats;
+    for (COLORREF clr : kBack)
+        formats.push_back({0, RGB(255, 255, 255), clr});
+    CBitmap bitmap;
+    CClientDC screen(&list);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    bitmap.CreateCompatibleBitmap(&screen, 300, 100);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 300, 100, RGB(9, 9, 9));
+    DRAWITEMSTRUCT dis {};
+    dis.hDC = dc.GetSafeHdc();
+    dis.itemID = 1;
+    ASSERT_TRUE(m_pView->DrawListItem(&dis, &list, formats, TRUE));
+    CRect rcRow;
+    list.GetItemRect(1, &rcRow, LVIR_BOUNDS);
+    const int y = rcRow.top + 1;
+    EXPECT_EQ(dc.GetPixel(150, y), RGB(0, 200, 0)) << "row 1 takes entries 3 to 5";
+    EXPECT_EQ(dc.GetPixel(250, y), RGB(9, 9, 9)) << "an empty cell is not drawn";
+    EXPECT_FALSE(m_pView->DrawListItem(&dis, nullptr, formats, TRUE));
+    dc.SelectObject(pOld);
+}
+
+} // namespace
+
+namespace {
+
+// Records the area each of its paints covers.
+class CPaintRecorder : public CWnd {
+public:
+    std::vector<CRect> m_painted;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT) {
+            CRect rc;
+            ::GetUpdateRect(m_hWnd, &rc, FALSE);
+            m_painted.push_back(rc);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(ViewTitleBaseTest, AShorterLabelTextHasTheParentRepaintTheLabelsArea)
+{
+    m_pView->ShowWindow(SW_SHOW);
+    CPaintRecorder parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_CHILD | WS_VISIBLE, 0, 0, 400, 100, m_pView->m_hWnd, nullptr));
+    CViewTitleLabel label;
+    const CRect rcLabel(10, 20, 390, 50);
+    ASSERT_TRUE(label.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, rcLabel, &parent, 4242));
+    PumpUntilIdle();
+    label.SetLabelText("a long title that the short one replaces");
+    parent.m_painted.clear();
+    label.SetLabelText("W");
+    ASSERT_FALSE(parent.m_painted.empty()) << "painted before SetLabelText returns";
+    CRect rcBoth;
+    rcBoth.IntersectRect(&parent.m_painted.back(), &rcLabel);
+    EXPECT_EQ(rcBoth, rcLabel);
+    CString strText;
+    label.GetWindowText(strText);
+    EXPECT_EQ(strText, "W");
+    CViewTitleLabel unmade;
+    unmade.SetLabelText("nothing happens");
+    label.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// What the order-listing account views share: their filter choices, the
+// texts of order codes, and moving orders between grid rows, copies and the
+// trade manager.
+#pragma once
+
+#include "platform/afx.h"
+
+class CComboBox;
+class COrder;
+class CWnd;
+class CXTPReportControl;
+
+// The posted message that switches the trade document of a main window:
+// wParam the group command (500 + index), lParam MAKELPARAM(tab, sub-tab).
+#define VIEW_WM_SWITCH_TRADE_TAB 0x5C2
+
+// The status filter of the order lists, the first entry chosen and told to
+// the parent as a selection change. FALSE without a combo box window.
+BOOL FillFilterCombo(CWnd* pParent, CComboBox* pCombo, BOOL bFutures, BOOL bAltTexts);
+// Empty for a code without a text.
+CString GetTimeInForceText(char cCode);
+CString GetPositionCodeText(char cCode);
+
+// The orders of the checked top-level rows (the rows' own objects), each
+// told its row. FALSE without records.
+BOOL CollectCheckedOrders(CXTPReportControl* pReport, CPtrArray& orders, int nColumn);
+// New copies of the orders; when copying fails the copies made so far go.
+BOOL CopyOrderArray(const CPtrArray& source, CPtrArray& destination);
+BOOL DeleteOrderArray(CPtrArray& orders);
+// Each order with a row that is still in the grid is copied into that
+// row's order; a row that left is skipped. With bDelete the orders are
+// deleted and the array emptied, also when the grid has no rows (FALSE).
+BOOL ApplyOrdersToRecords(CXTPReportControl* pReport, CPtrArray& orders, BOOL bDelete);
+BOOL ApplyOrderToRecord(CXTPReportControl* pReport, COrder* pOrder);
+// Shows tab nTab of the trade document hosting pView, in group 0 (kind 0),
+// 11 (kind 5) or the current one; another group is asked of the main
+// window, with nSubTab. nValue goes to the view of the tab shown next.
+void SwitchTradeTab(CWnd* pView, int nGroupKind, int nTab, int nValue, int nSubTab);
