@@ -5,6 +5,7 @@
 #include "outside/ZNProxy/ZNServer.h"
 #include "outside/ZNProxy/ZNSignals.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -508,6 +509,27 @@ int ZNGetNewsSubscriberCount(LPCSTR pszProvider)
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     return server.ProviderNews().GetSubscriberCount(pszProvider);
+}
+
+namespace {
+
+// The simulated server sends news as they are asked for and caches none, so
+// a refresh only counts.
+std::atomic<int> g_nNewsUpdates {0};
+
+} // namespace
+
+BOOL ZNUpdateNews(LPCSTR pszSymbol)
+{
+    if (pszSymbol == nullptr)
+        return FALSE;
+    ++g_nNewsUpdates;
+    return TRUE;
+}
+
+int ZNGetNewsUpdateCount()
+{
+    return g_nNewsUpdates;
 }
 
 BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)
