@@ -441,10 +441,6 @@ LRESULT CNewsPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
             const int n = InsertNewHeadlines(m_pList, pData, reinterpret_cast<const NewsNotifyRecord*>(lParam));
             const BOOL bRedraw = IsTitleAtTop(n);
             m_wndTicker.UpdateNewsList(m_pList);
-            if (n != 0) {
-                if (CNewsTitleWnd* pTitle = GetTitleWnd())
-                    pTitle->OnHeadlinesAdded(m_pList);
-            }
             NotifyNewsChanged(bRedraw);
         }
         break;
