@@ -138,15 +138,15 @@ void CNewsBarTitleWnd::Layout(int cx, int cy)
 {
     if (NeedsScrollBar(cy)) {
         const int w = IsBorderlessFullScreenOf(this) ? cx : cx - kBarWidth;
-        m_list.MoveWindow(0, 0, std::max(0, w), cy);
-        m_scroll.MoveWindow(w, 0, kBarWidth, cy);
+        CNewsListWndBase::PlaceWindow(&m_list, 0, 0, std::max(0, w), cy);
+        CNewsListWndBase::PlaceWindow(&m_scroll, w, 0, kBarWidth, cy);
         m_scroll.ShowWindow(SW_SHOW);
     } else {
-        m_list.MoveWindow(0, 0, cx, cy);
-        m_scroll.MoveWindow(0, 0, 0, 0);
+        CNewsListWndBase::PlaceWindow(&m_list, 0, 0, cx, cy);
+        CNewsListWndBase::PlaceWindow(&m_scroll, 0, 0, 0, 0);
         m_scroll.ShowWindow(SW_HIDE);
     }
-    m_btnNewest.MoveWindow(0, 0, 0, 0);
+    CNewsListWndBase::PlaceWindow(&m_btnNewest, 0, 0, 0, 0);
     m_btnNewest.ShowWindow(SW_HIDE);
 }
 

@@ -695,3 +695,15 @@ CFont* CNewsListWndBase::TextFontOf(CModeData* pSettings, BOOL bLarger)
     CFontMgr2* pFonts = GetFontMgr2();
     return pFonts != NULL && pFonts->GetFontRef(0, "", 0, &pRef) && pRef != NULL ? pRef->GetFont() : NULL;
 }
+
+void CNewsListWndBase::PlaceWindow(CWnd* pWnd, int x, int y, int cx, int cy)
+{
+    if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
+        return;
+    CRect rc;
+    pWnd->GetWindowRect(&rc);
+    if (CWnd* pParent = pWnd->GetParent())
+        pParent->ScreenToClient(&rc);
+    if (rc != CRect(x, y, x + cx, y + cy))
+        pWnd->MoveWindow(x, y, cx, cy);
+}

@@ -69,6 +69,9 @@ public:
     // The settings' text font (one step larger with bLarger), or the font
     // manager's default text font when the settings follow the defaults.
     static CFont* TextFontOf(CModeData* pSettings, BOOL bLarger);
+    // Moves pWnd within its parent only when its place changes, so that a
+    // layout run again repaints nothing.
+    static void PlaceWindow(CWnd* pWnd, int x, int y, int cx, int cy);
     // The colour style of the main window that owns pWnd.
     static int ColorStyleOf(CWnd* pWnd);
     // The owners' scroll bar: a range unless either end is -1, a position

@@ -41,7 +41,8 @@ void CNewsMarqueeQueue::TakeNewHeadlines(CNewsList* pList)
     if (pList == NULL || pList->GetCount() == 0)
         return;
     const int nLast = pList->FindHeadline(&m_last);
-    const int nStart = nLast >= 0 ? nLast - 1 : pList->GetCount() - 1;
+    // Older ones would only pass through lists that keep the newest ten.
+    const int nStart = std::min(nLast >= 0 ? nLast - 1 : pList->GetCount() - 1, static_cast<int>(MAX_ENTRIES) - 1);
     for (int i = nStart; i >= 0; --i) {
         NewsMarqueeEntry entry;
         if (!MakeEntry(pList, i, entry))

@@ -194,17 +194,17 @@ void CNewsTitleWnd::Layout(int cx, int cy)
     int w = cx;
     if (NeedsScrollBar(h)) {
         w = IsBorderlessFullScreenOf(this) ? cx : cx - kBarWidth;
-        m_btnNewest.MoveWindow(w, c, kBarWidth, kBarWidth);
-        m_scroll.MoveWindow(w, c + kBarWidth, kBarWidth, std::max(0, h - kBarWidth));
+        CNewsListWndBase::PlaceWindow(&m_btnNewest, w, c, kBarWidth, kBarWidth);
+        CNewsListWndBase::PlaceWindow(&m_scroll, w, c + kBarWidth, kBarWidth, std::max(0, h - kBarWidth));
         m_btnNewest.ShowWindow(SW_SHOW);
         m_scroll.ShowWindow(SW_SHOW);
     } else {
-        m_btnNewest.MoveWindow(0, 0, 0, 0);
-        m_scroll.MoveWindow(0, 0, 0, 0);
+        CNewsListWndBase::PlaceWindow(&m_btnNewest, 0, 0, 0, 0);
+        CNewsListWndBase::PlaceWindow(&m_scroll, 0, 0, 0, 0);
         m_btnNewest.ShowWindow(SW_HIDE);
         m_scroll.ShowWindow(SW_HIDE);
     }
-    m_pList->MoveWindow(0, c, std::max(0, w), h);
+    CNewsListWndBase::PlaceWindow(m_pList, 0, c, std::max(0, w), h);
 }
 
 void CNewsTitleWnd::SizeContents(int cx, int cy)

@@ -14,6 +14,7 @@
 #include "panes/news/NewsModeData.h"
 #include "panes/news/NewsPaneWnd.h"
 #include "panes/news/NewsProviderList.h"
+#include "panes/news/NewsTitleListWnd.h"
 #include "panes/news/NewsTitleWnd.h"
 #include "platform/mfc.h"
 
@@ -148,6 +149,7 @@ void BM_Notify18_CageAndPane(benchmark::State& state)
         b.m_hub.SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&b.m_notified));
         b.m_pPane->UpdateWindow();
         b.m_pPane->GetTitleWnd()->UpdateWindow();
+        b.m_pPane->GetTitleWnd()->GetList()->UpdateWindow();
     }
     state.counters["cage"] = b.m_pCage->GetHeadlineCount();
     state.counters["pane"] = b.m_pPane->GetNewsList()->GetCount();

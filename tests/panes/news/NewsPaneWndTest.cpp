@@ -338,6 +338,43 @@ TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
     EXPECT_EQ(pPane->GetDetailWnd(), nullptr);
 }
 
+TEST_F(NewsPaneWndTest, TheSplitterWritesTheRatioAndFoldsAPaneDroppedAtAnEdge)
+{
+    CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsSplitWnd& split = pPane->GetSplitWnd();
+    ASSERT_EQ(split.GetPaneCount(), 2);
+    auto drag = [&](int yTo) {
+        const CRect rcTop = split.GetArea().GetPaneRect(0);
+        const int yBar = rcTop.bottom + split.GetArea().GetBar() / 2;
+        split.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, yBar));
+        split.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, yTo));
+        split.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, yTo));
+    };
+    drag(250);
+    EXPECT_EQ(pPane->m_data.GetType(), 2);
+    int nTop = 0;
+    int nDown = 0;
+    pPane->m_data.GetSplitRatio(nTop, nDown);
+    EXPECT_EQ(nTop, split.GetArea().GetPaneRect(0).Height());
+    EXPECT_EQ(nDown, split.GetArea().GetPaneRect(1).Height());
+    EXPECT_GT(nTop, nDown);
+    drag(-5);
+    EXPECT_EQ(split.GetPaneCount(), 1);
+    EXPECT_EQ(pPane->m_data.GetType(), 4);
+    EXPECT_NE(dynamic_cast<CNewsDetailWnd*>(split.GetPane(0)), nullptr);
+    pPane->m_data.SetType(2);
+    pPane->SetShowDetailWnd(TRUE);
+    ASSERT_EQ(split.GetPaneCount(), 2);
+    EXPECT_NE(dynamic_cast<CNewsTitleWnd*>(split.GetPane(0)), nullptr);
+    drag(420);
+    EXPECT_EQ(split.GetPaneCount(), 1);
+    EXPECT_EQ(pPane->m_data.GetType(), 1);
+}
+
 TEST_F(NewsPaneWndTest, TypeThreeRunsTheTickerAndTheSpeedCommandsOnlyThere)
 {
     CTestNewsPane* pPane = Open(100, [](CNewsModeData& data) { data.SetType(3); });
