@@ -21,11 +21,12 @@ const WPARAM kArticleRevised = 20;
 // reloads the article it shows when the server revises it.
 class CNewsArticleHtml : public CMUHtmlCtrl {
 public:
-    void SetArticle(const NewsHeadline& headline, const CString& strTitle, const CString& strSymbols)
+    void SetArticle(const NewsHeadline& headline, const CString& strLinks)
     {
         m_headline = headline;
-        m_strTitle = strTitle;
-        m_strSymbols = strSymbols;
+        m_strTitle = NewsFieldText(headline.m_szTitle, sizeof(headline.m_szTitle));
+        m_strTitle.TrimRight();
+        m_strLinks = strLinks;
         m_bShown = TRUE;
     }
     // The page of the article as the server gives it now; FALSE without one.
@@ -38,7 +39,7 @@ public:
         CString strBody(pText != NULL ? pText : "", pText != NULL ? nLength : 0);
         ZNFreeBuffer(pText);
         strBody.Trim();
-        strPage = CNewsMessageBar::BuildPage(m_strTitle, m_strSymbols, strBody);
+        strPage = CNewsMessageBar::BuildPage(m_strTitle, m_strLinks, strBody);
         SetHTML(strPage);
         return TRUE;
     }
@@ -64,7 +65,7 @@ protected:
 private:
     NewsHeadline m_headline {};
     CString m_strTitle;
-    CString m_strSymbols;
+    CString m_strLinks;
     BOOL m_bShown = FALSE;
 };
 
@@ -92,19 +93,8 @@ BOOL CNewsMessageBar::Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFon
     return TRUE;
 }
 
-CString CNewsMessageBar::BuildPage(const CString& strTitle, const CString& strSymbols, const CString& strBody)
+CString CNewsMessageBar::BuildPage(const CString& strTitle, const CString& strLinks, const CString& strBody)
 {
-    CString strLinks;
-    int nStart = 0;
-    while (nStart < strSymbols.GetLength()) {
-        int nEnd = strSymbols.Find(',', nStart);
-        if (nEnd < 0)
-            nEnd = strSymbols.GetLength();
-        const CString strSymbol = NewsHtmlEscape(strSymbols.Mid(nStart, nEnd - nStart));
-        if (!strSymbol.IsEmpty())
-            strLinks += "<A href=\"zulsymbol:" + strSymbol + "\">" + strSymbol + "</A> ";
-        nStart = nEnd + 1;
-    }
     CString strPage = "<html><head><style>BODY{FONT-SIZE:14px;LINE-HEIGHT:140%;}</style></head><body><B>"
         + NewsHtmlEscape(strTitle) + "</B><BR>";
     if (!strLinks.IsEmpty())
@@ -117,8 +107,15 @@ BOOL CNewsMessageBar::ShowNews(CNewsList* pList, int nIndex)
     const CNewsItem* pItem = pList != NULL ? pList->GetItem(nIndex) : NULL;
     if (pItem == NULL || m_pHtml == NULL)
         return FALSE;
+    return ShowNewsItem(pItem->m_headline, BuildNewsSymbolLinks(pItem->m_strSymbols));
+}
+
+BOOL CNewsMessageBar::ShowNewsItem(const NewsHeadline& headline, const CString& strLinks)
+{
+    if (m_pHtml == NULL)
+        return FALSE;
     auto* pArticle = static_cast<CNewsArticleHtml*>(m_pHtml.get());
-    pArticle->SetArticle(pItem->m_headline, pItem->GetTitle(), pItem->m_strSymbols);
+    pArticle->SetArticle(headline, strLinks);
     return pArticle->Reload(m_strPage);
 }
 

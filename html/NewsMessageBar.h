@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/windows/SizingDialogBar.h"
+#include "panes/news/NewsRecords.h"
 
 #include <memory>
 
@@ -23,12 +24,14 @@ public:
 
     // The article of the list's headline; FALSE when the server gives none.
     BOOL ShowNews(CNewsList* pList, int nIndex);
+    // A headline record with the link line made for it.
+    BOOL ShowNewsItem(const NewsHeadline& headline, const CString& strLinks);
     const CString& GetPage() const { return m_strPage; }
     CMUHtmlCtrl* GetHtmlCtrl() const { return m_pHtml.get(); }
 
-    // The page of an article: the symbols' link line over the server's text,
-    // which is put in as it stands, never expanded.
-    static CString BuildPage(const CString& strTitle, const CString& strSymbols, const CString& strBody);
+    // The page of an article: the link line over the server's text, which
+    // is put in as it stands, never expanded.
+    static CString BuildPage(const CString& strTitle, const CString& strLinks, const CString& strBody);
 
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     CSize GetFloatingSize() const override { return m_sizeFloating; }

@@ -8,6 +8,7 @@
 #include "outside/MULog/MULog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -541,6 +542,27 @@ int ZNGetNewsSubscriberCount(LPCSTR pszProvider)
     CZNServer& server = CZNServer::Get();
     auto lock = server.Lock();
     return server.ProviderNews().GetSubscriberCount(pszProvider);
+}
+
+namespace {
+
+// The simulated server sends news as they are asked for and caches none, so
+// a refresh only counts.
+std::atomic<int> g_nNewsUpdates {0};
+
+} // namespace
+
+BOOL ZNUpdateNews(LPCSTR pszSymbol)
+{
+    if (pszSymbol == nullptr)
+        return FALSE;
+    ++g_nNewsUpdates;
+    return TRUE;
+}
+
+int ZNGetNewsUpdateCount()
+{
+    return g_nNewsUpdates;
 }
 
 BOOL ZNGetNewsSymbolInfos(const void* pProvider, char** ppRecords, int* pnCount)

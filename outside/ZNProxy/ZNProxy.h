@@ -192,6 +192,10 @@ int ZNGetNewsHeadline(ZNHANDLE hDay, void* pRecords, int nStart, int nCount, LPC
 // record's blocks, which also zeroes their fields.
 const char* ZNGetNewsTags(DWORD hTags);
 void ZNFreeNewsBlocks(void* pHeadline);
+// A symbol's news (every symbol's for an empty text) are read afresh at the
+// next request instead of from what the server already sent.
+BOOL ZNUpdateNews(LPCSTR pszSymbol);
+int ZNGetNewsUpdateCount();
 // For checks: the tag arrays not yet freed, and a provider's subscriptions.
 int ZNGetNewsTagArrayCount();
 int ZNGetNewsSubscriberCount(LPCSTR pszProvider);

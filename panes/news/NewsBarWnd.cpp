@@ -2,30 +2,43 @@
 
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
-#include "html/NewsMessageBar.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneWnd.h"
 #include "panes/news/NewsFilter.h"
 #include "panes/news/NewsList.h"
+#include "panes/news/NewsOriginShift.h"
 #include "panes/news/NewsProviderList.h"
+#include "platform/kit/XTPCommandBars.h"
 #include "quotedata/StockMgr.h"
-
-#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CNewsBarWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CNewsBarWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSEWHEEL()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_ZUL_QUOTEDATA, OnZNDataNotify)
     ON_MESSAGE(WM_MU_REFRESH, OnRefresh)
-    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetChange)
-    ON_MESSAGE(0x60B, OnColorSetChange)
+    ON_MESSAGE(WM_COLORSET_CHANGED, OnColorSetMessage)
+    ON_MESSAGE(0x60B, OnColorSetMessage)
+    ON_COMMAND_RANGE(6253, 6254, OnBarCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(6253, 6254, OnUpdateBarCommand)
+    ON_COMMAND_RANGE(6105, 6107, OnFontCommand)
 END_MESSAGE_MAP()
+
+namespace {
+
+CString TitleAt(CNewsList* pList, int nIndex)
+{
+    NewsHeadline headline;
+    return pList != NULL && pList->GetHeadline(nIndex, &headline)
+        ? NewsFieldText(headline.m_szTitle, sizeof(headline.m_szTitle))
+        : CString();
+}
+
+} // namespace
 
 CNewsBarWnd::CNewsBarWnd() = default;
 
@@ -39,6 +52,8 @@ int CNewsBarWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    if (!m_wndTitle.Create(NULL, NULL, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this, TITLE_ID))
+        return -1;
     if (g_pStockMgr != NULL)
         g_pStockMgr->AddNotifyWnd(m_hWnd);
     return 0;
@@ -49,6 +64,8 @@ void CNewsBarWnd::OnDestroy()
     if (g_pStockMgr != NULL)
         g_pStockMgr->RemoveNotifyWnd(m_hWnd);
     CWnd::OnDestroy();
+    if (m_wndTitle.GetSafeHwnd() != NULL)
+        m_wndTitle.DestroyWindow();
 }
 
 BOOL CNewsBarWnd::BuildFilter(CNewsProviderList& filter, CStringArray& categories)
@@ -57,38 +74,67 @@ BOOL CNewsBarWnd::BuildFilter(CNewsProviderList& filter, CStringArray& categorie
         m_settings.GetCategories(), categories);
 }
 
-CNewsList* CNewsBarWnd::BuildList()
+BOOL CNewsBarWnd::BuildList(CNewsList** ppList)
 {
     CNewsList* pNew = NULL;
     if (g_pStockMgr == NULL || !g_pStockMgr->CreateNewsTitleListObj(&pNew))
-        return NULL;
+        return FALSE;
     CNewsProviderList filter;
     CStringArray categories;
     const CStringArray none;
     if (!BuildFilter(filter, categories) || !pNew->Load(&filter, none, categories, "", "", MAX_HEADLINES)) {
         pNew->Release();
-        return NULL;
+        return FALSE;
     }
-    return pNew;
+    if (*ppList != NULL)
+        (*ppList)->Release();
+    *ppList = pNew;
+    return TRUE;
 }
 
 void CNewsBarWnd::Reload()
 {
-    ReloadList();
+    BuildList(&m_pList);
+    if (m_wndTitle.GetSafeHwnd() != NULL)
+        m_wndTitle.InitialSetup();
 }
 
 void CNewsBarWnd::ReloadList()
 {
-    CNewsList* pNew = BuildList();
-    if (pNew == NULL)
+    BuildList(&m_pList);
+    if (m_wndTitle.GetSafeHwnd() != NULL)
+        m_wndTitle.ResetList();
+}
+
+void CNewsBarWnd::ApplyFont()
+{
+    if (m_wndTitle.GetSafeHwnd() != NULL)
+        m_wndTitle.OnFontChange();
+}
+
+BOOL CNewsBarWnd::IsSpaceChar(const MSG* pMsg)
+{
+    return pMsg != NULL && pMsg->message == WM_CHAR && pMsg->wParam == ' ';
+}
+
+void CNewsBarWnd::PrintBar(CDC* pDC, int nScale)
+{
+    PrintTo(pDC, nScale);
+}
+
+void CNewsBarWnd::PrintTo(CDC* pDC, int nScale)
+{
+    if (pDC == NULL || m_wndTitle.GetSafeHwnd() == NULL)
         return;
-    if (m_pList != NULL)
-        m_pList->Release();
-    m_pList = pNew;
-    m_nTop = 0;
-    m_nHover = -1;
-    if (GetSafeHwnd() != NULL)
-        Invalidate();
+    CNewsOriginShift shift(pDC, this, &m_wndTitle, nScale);
+    m_wndTitle.Print(pDC, nScale);
+}
+
+void CNewsBarWnd::OnColorSetChange()
+{
+    Invalidate();
+    if (m_wndTitle.GetSafeHwnd() != NULL)
+        m_wndTitle.OnColorSetChange();
 }
 
 void CNewsBarWnd::SetSettings(const CNewsBarModeData* pSettings)
@@ -97,51 +143,31 @@ void CNewsBarWnd::SetSettings(const CNewsBarModeData* pSettings)
         m_settings.CopyFrom(pSettings);
 }
 
-int CNewsBarWnd::GetRowHeight()
-{
-    return CNewsRowPainter::RowHeightOf(this, m_settings.GetFont(0));
-}
-
 int CNewsBarWnd::GetHeightForRows(int nRows)
 {
-    return (nRows > 0 ? nRows : m_settings.GetRows()) * GetRowHeight();
+    return (nRows > 0 ? nRows : m_settings.GetRows()) * m_wndTitle.GetList().GetRowHeight();
 }
 
-int CNewsBarWnd::GetVisibleRowCount()
+BOOL CNewsBarWnd::ListsDiffer(CNewsList* pOld, CNewsList* pNew)
 {
-    CRect rcClient;
-    GetClientRect(rcClient);
-    return std::max(0, rcClient.Height() / GetRowHeight());
+    const int nRows = GetVisibleRowCount();
+    if (pOld == NULL || pNew == NULL || pOld->GetCount() <= nRows || pNew->GetCount() <= nRows)
+        return TRUE;
+    const int t = GetTop();
+    const int b = t + nRows - 1;
+    return TitleAt(pOld, t) != TitleAt(pNew, t) || TitleAt(pOld, b) != TitleAt(pNew, b);
 }
 
-void CNewsBarWnd::ScrollTo(int nTop)
+int CNewsBarWnd::InsertNotified(const NewsNotifyRecord* pNotify)
 {
-    const int nCount = m_pList != NULL ? m_pList->GetCount() : 0;
-    nTop = std::max(0, std::min(nTop, nCount - GetVisibleRowCount()));
-    if (nTop == m_nTop)
-        return;
-    m_nTop = nTop;
-    Invalidate();
-}
-
-CNewsRowPainter CNewsBarWnd::MakePainter()
-{
-    CNewsRowPainter painter;
-    painter.pList = m_pList;
-    painter.nTop = m_nTop;
-    painter.nHover = m_nHover;
-    painter.nRowHeight = GetRowHeight();
-    return painter;
-}
-
-void CNewsBarWnd::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(rcClient);
-    CFont* pOld = dc.SelectObject(m_settings.GetFont(0));
-    MakePainter().Draw(&dc, rcClient);
-    dc.SelectObject(pOld);
+    if (m_pList == NULL || pNotify == NULL)
+        return 0;
+    CNewsProviderList filter;
+    CStringArray categories;
+    const CStringArray none;
+    if (!BuildFilter(filter, categories))
+        return 0;
+    return m_pList->InsertNew(pNotify, &filter, none, categories, "", "", MAX_HEADLINES);
 }
 
 LRESULT CNewsBarWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
@@ -150,26 +176,24 @@ LRESULT CNewsBarWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     case 12:
     case 16:
     case 17:
-    case 19:
-        if (m_pList != NULL || wParam != 19)
-            ReloadList();
-        break;
-    case 18: {
-        if (m_pList == NULL || lParam == 0)
-            break;
-        CNewsProviderList filter;
-        CStringArray categories;
-        const CStringArray none;
-        const NewsNotifyRecord* pNotify = reinterpret_cast<const NewsNotifyRecord*>(lParam);
-        if (BuildFilter(filter, categories)
-            && m_pList->InsertNew(pNotify, &filter, none, categories, "", "", MAX_HEADLINES) != 0) {
-            // A scrolled bar keeps showing the same headlines.
-            if (m_nTop > 0 && !m_pList->IsHeadlineAt(m_pList->GetCount() - 1, pNotify))
-                m_nTop = std::min(m_nTop + 1, std::max(0, m_pList->GetCount() - GetVisibleRowCount()));
-            Invalidate();
-        }
+    case 19: {
+        CNewsList* pNew = NULL;
+        BuildList(&pNew);
+        const BOOL bChanged = ListsDiffer(m_pList, pNew);
+        if (m_pList != NULL)
+            m_pList->Release();
+        m_pList = pNew;
+        m_wndTitle.OnNewsChanged(bChanged);
         break;
     }
+    case 18:
+        if (lParam != 0) {
+            const int n = InsertNotified(reinterpret_cast<const NewsNotifyRecord*>(lParam));
+            if (n != 0 && GetTop() > 0)
+                m_wndTitle.GetList().Navigate(10, 0);
+            m_wndTitle.OnNewsChanged(n != 0 && GetTop() == 0);
+        }
+        break;
     default:
         break;
     }
@@ -178,38 +202,59 @@ LRESULT CNewsBarWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
 
 LRESULT CNewsBarWnd::OnRefresh(WPARAM, LPARAM)
 {
-    ReloadList();
+    if (g_pStockMgr != NULL)
+        g_pStockMgr->ClearNewsHeadlines();
+    if (m_pList != NULL)
+        m_pList->UpdateNews(NULL);
+    m_wndTitle.OnRefresh();
     return 0;
 }
 
-LRESULT CNewsBarWnd::OnColorSetChange(WPARAM, LPARAM)
+LRESULT CNewsBarWnd::OnColorSetMessage(WPARAM, LPARAM)
 {
-    Invalidate();
+    OnColorSetChange();
     return 0;
 }
 
-void CNewsBarWnd::OnLButtonDown(UINT nFlags, CPoint point)
+void CNewsBarWnd::OnSize(UINT nType, int cx, int cy)
 {
-    CWnd::OnLButtonDown(nFlags, point);
-    const int nIndex = MakePainter().HitTest(point.y);
-    CMainFrame* pFrame = GetMainFrameOf(this);
-    CNewsMessageBar* pBar = pFrame != NULL ? pFrame->GetNewsPopup() : NULL;
-    if (nIndex >= 0 && pBar != NULL && pBar->ShowNews(m_pList, nIndex))
-        pFrame->ShowBar(pBar, TRUE);
-}
-
-void CNewsBarWnd::OnMouseMove(UINT nFlags, CPoint point)
-{
-    CWnd::OnMouseMove(nFlags, point);
-    const int nIndex = MakePainter().HitTest(point.y);
-    if (nIndex == m_nHover)
+    CWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_wndTitle.GetSafeHwnd() == NULL)
         return;
-    m_nHover = nIndex;
-    Invalidate();
+    m_wndTitle.ShowWindow(SW_SHOW);
+    m_wndTitle.MoveWindow(0, 0, cx, cy);
 }
 
-BOOL CNewsBarWnd::OnMouseWheel(UINT, short zDelta, CPoint)
+void CNewsBarWnd::OnSetFocus(CWnd* pOldWnd)
 {
-    ScrollTo(m_nTop - zDelta / 120);
-    return TRUE;
+    CWnd::OnSetFocus(pOldWnd);
+    if (m_wndTitle.GetSafeHwnd() != NULL)
+        m_wndTitle.SetFocus();
+}
+
+void CNewsBarWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(MENU_ID))
+        return;
+    if (CMenu* pPopup = menu.GetSubMenu(0))
+        CXTPCommandBars::TrackPopupMenu(pPopup, TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CNewsBarWnd::OnBarCommand(UINT nID)
+{
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->PostMessage(WM_COMMAND, nID, 0);
+}
+
+void CNewsBarWnd::OnUpdateBarCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    if (pCmdUI->m_nID == 6253)
+        pCmdUI->SetCheck(TRUE);
+}
+
+void CNewsBarWnd::OnFontCommand(UINT)
+{
+    ApplyFont();
 }

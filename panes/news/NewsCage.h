@@ -48,6 +48,8 @@ public:
     BOOL GetLatestNewsDate(CString& str) const;
     BOOL GetEarliestNewsDate(CString& str) const;
     void ClearHeadlines() { m_store.RemoveAll(); }
+    // The store itself, for feeding it a recorded day.
+    CNewsHeadlineStore& GetStore() { return m_store; }
     void RemoveProviderHeadlines(LPCSTR pszCode) { m_store.RemoveProvider(pszCode); }
 
 private:

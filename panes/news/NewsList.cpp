@@ -4,6 +4,9 @@
 #include "panes/news/NewsCage.h"
 #include "panes/news/NewsHeadlineStore.h"
 #include "panes/news/NewsProviderList.h"
+#include "outside/muStock/StockKey.h"
+#include "quotedata/StockList.h"
+#include "quotedata/StockMgr.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +14,9 @@
 #include <new>
 
 namespace {
+
+// The hub's relation of a symbol to the codes its news may carry.
+const int kRelatedCodes = 5;
 
 CString TagText(const char* pTags, int i)
 {
@@ -241,6 +247,19 @@ BOOL CNewsList::GetSymbolCodes(CString strSymbol, CStringArray* pOut)
     if (pOut == NULL)
         return FALSE;
     pOut->RemoveAll();
+    CStockKey* pKey = NULL;
+    if (g_pStockMgr != NULL && g_pStockMgr->CreateStockKey(strSymbol, &pKey, 0) && pKey != NULL) {
+        std::unique_ptr<CStockKey> key(pKey);
+        CStockList* pRelated = NULL;
+        if (g_pStockMgr->CreateRelatedList(pKey, kRelatedCodes, &pRelated) && pRelated != NULL) {
+            for (int i = 0; i < pRelated->GetCount(); ++i) {
+                CString strCode;
+                pRelated->GetSymbolStr(i, strCode, FALSE);
+                pOut->Add(strCode);
+            }
+            pRelated->Release();
+        }
+    }
     pOut->Add(strSymbol);
     return TRUE;
 }
@@ -278,8 +297,14 @@ BOOL CNewsList::IsHeadlineAt(int i, const NewsNotifyRecord* p) const
         && pItem->GetSerial() == p->m_nStart;
 }
 
-void CNewsList::UpdateNews(CStringArray*)
+void CNewsList::UpdateNews(CStringArray* pSymbols)
 {
+    if (pSymbols == NULL) {
+        ZNUpdateNews("");
+    } else {
+        for (INT_PTR i = 0; i < pSymbols->GetSize(); ++i)
+            ZNUpdateNews(pSymbols->GetAt(i));
+    }
     RemoveAll();
 }
 

@@ -24,6 +24,7 @@ public:
         const CStringArray& categories, const CString& strFrom, const CString& strTo, int nMax) override;
     // Appends (out is not emptied) and sorts.
     BOOL GetSelectedCategoryCodes(CNewsProviderList* p, CStringArray& out) override;
+    // The hub's related codes of the symbol (relation 5), then the symbol.
     BOOL GetSymbolCodes(CString strSymbol, CStringArray* pOut) override;
     int GetCount() const override { return static_cast<int>(m_items.size()); }
     BOOL GetHeadline(int i, NewsHeadline* p) const override;

@@ -5,9 +5,14 @@
 #include "html/NewsMessageBar.h"
 #include "panes/news/NewsBarWnd.h"
 #include "panes/news/NewsCage.h"
+#include "panes/news/NewsDetailWnd.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsModeData.h"
+#include "panes/news/NewsProviderList.h"
+#include "panes/news/NewsTitleListWnd.h"
+#include "panes/news/NewsTitleWnd.h"
 #include "platform/kernel/AppPaths.h"
+#include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "quotedata/StockMgr.h"
@@ -15,7 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -24,6 +36,17 @@ public:
     CNewsModeData* GetNewsModeData() override { return &m_data; }
     CNewsModeData m_data;
 };
+
+NewsNotifyRecord NotifyOf(const CNewsItem& item)
+{
+    NewsNotifyRecord notify;
+    memset(&notify, 0, sizeof(notify));
+    memcpy(notify.m_szProvider, item.m_headline.m_szProvider, sizeof(notify.m_szProvider));
+    memcpy(notify.m_szDate, item.m_headline.m_szDate, sizeof(notify.m_szDate));
+    notify.m_nStart = item.GetSerial();
+    notify.m_nCount = 1;
+    return notify;
+}
 
 class NewsPaneWndTest : public CHeadlessDesktop {
 protected:
@@ -52,9 +75,12 @@ protected:
         CHeadlessDesktop::TearDown();
     }
 
-    CTestNewsPane* Open(int cy = 300)
+    // The settings are set up before the pane's first update.
+    CTestNewsPane* Open(int cy, const std::function<void(CNewsModeData&)>& setup = nullptr)
     {
         m_pPane = new CTestNewsPane;
+        if (setup)
+            setup(m_pPane->m_data);
         if (!m_pPane->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, cy), CWnd::FromHandle(m_hParent), 1)) {
             delete m_pPane;
             m_pPane = NULL;
@@ -63,6 +89,18 @@ protected:
         m_pPane->InitialUpdate();
         PumpUntilIdle();
         return m_pPane;
+    }
+    CNewsTitleListWnd* ListOf(CNewsPaneWnd* pPane)
+    {
+        CNewsTitleWnd* pTitle = pPane->GetTitleWnd();
+        return pTitle != NULL ? pTitle->GetList() : NULL;
+    }
+    // The pane sized so that the list shows nRows whole rows.
+    void FitRows(CNewsPaneWnd* pPane, int nRows)
+    {
+        const int nHeight = ListOf(pPane)->GetRowHeight();
+        pPane->MoveWindow(0, 0, 500, nRows * nHeight + nHeight / 2);
+        PumpUntilIdle();
     }
 
     CWnd m_hubParent;
@@ -73,39 +111,136 @@ protected:
 
 } // namespace
 
-TEST_F(NewsPaneWndTest, TheChosenProvidersHeadlinesShowNewestFirst)
+TEST_F(NewsPaneWndTest, TheListWindowShowsTheChosenProvidersNewestFirst)
 {
-    CTestNewsPane* pPane = Open();
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) {
+        data.m_nFilterProvider = 1;
+        CStringArray codes;
+        codes.Add("MOPS");
+        data.SetProviders(codes);
+    });
     ASSERT_NE(pPane, nullptr);
-    CNewsCage* pCage = m_hub.GetNewsCage();
-    ASSERT_NE(pPane->GetNewsList(), nullptr);
-    EXPECT_EQ(pPane->GetNewsList()->GetCount(), pCage->GetHeadlineCount());
-    EXPECT_GT(pPane->GetNewsList()->GetCount(), 5);
+    ASSERT_TRUE(pPane->IsReady());
+    CNewsList* pList = pPane->GetNewsList();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_GT(pList->GetCount(), 1);
+    for (int i = 0; i < pList->GetCount(); ++i)
+        EXPECT_EQ(pList->GetItem(i)->GetProvider(), "MOPS");
+    for (int i = 1; i < pList->GetCount(); ++i)
+        EXPECT_GE(pList->GetItem(i - 1)->m_tTime, pList->GetItem(i)->m_tTime);
 
-    pPane->m_data.m_nFilterProvider = 1;
-    CStringArray codes;
-    codes.Add("MOPS");
-    pPane->m_data.SetProviders(codes);
-    ASSERT_TRUE(pPane->ReloadList());
-    ASSERT_GT(pPane->GetNewsList()->GetCount(), 0);
-    for (int i = 0; i < pPane->GetNewsList()->GetCount(); ++i)
-        EXPECT_EQ(pPane->GetNewsList()->GetItem(i)->GetProvider(), "MOPS");
-    EXPECT_EQ(pPane->HitTest(CPoint(10, pPane->GetRowHeight() + 1)), 1);
+    CNewsTitleListWnd* pListWnd = ListOf(pPane);
+    ASSERT_NE(pListWnd, nullptr);
+    EXPECT_EQ(pListWnd->GetColumnCount(), 3);
+    pPane->GetTitleWnd()->InitialUpdate();
+    EXPECT_EQ(pListWnd->GetColumnCount(), 3);
+    const int nHeight = pListWnd->GetRowHeight();
+    const int x = pListWnd->GetColumnRect(2).left + 1;
+    EXPECT_EQ(pListWnd->HitTestRow(CPoint(x, nHeight + 1)), 1);
+    EXPECT_EQ(pListWnd->HitTestRow(CPoint(0, nHeight + 1)), -1);
+    // What the last paint drew is what the mouse hits.
+    EXPECT_EQ(pListWnd->HitTestHeadline(CPoint(x, nHeight + 1)), 1);
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/news-pane");
+    // The caption names the chosen provider.
+    CString strCaption;
+    pPane->GetTitleWnd()->BuildCaptionText(strCaption);
+    CNewsProviderList providers;
+    ASSERT_TRUE(m_hub.GetNewsProviders(&providers));
+    for (int i = 0; i < providers.GetProviderCount(); ++i)
+        EXPECT_EQ(strCaption.Find(providers.GetProviderName(i)) != -1, providers.GetProviderCode(i) == "MOPS")
+            << strCaption.GetString();
+}
+
+TEST_F(NewsPaneWndTest, NavigationCommandsMoveSelectionAndViewAsTheTableSays)
+{
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) { data.m_nShowTitle = 0; });
+    ASSERT_NE(pPane, nullptr);
+    FitRows(pPane, 5);
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    ASSERT_EQ(pList->RowFromY(0), 5);
+    const int N = pPane->GetNewsList()->GetCount();
+    ASSERT_GE(N, 25);
+    struct Case {
+        int nCommand, nSel, nTop, nPos, nWantSel, nWantTop;
+    };
+    const Case cases[] = {
+        {1, 0, 3, 0, 0, 0},
+        {1, 4, 2, 0, 3, 2},
+        {1, 2, 2, 0, 1, 1},
+        {1, 8, 1, 0, 7, 3},
+        {1, 1, 4, 0, 0, 0},
+        {2, 0, 0, 0, 1, 0},
+        {2, 4, 0, 0, 5, 1},
+        {2, 10, 2, 0, 11, 7},
+        {2, 1, 4, 0, 2, 2},
+        {3, 7, 7, 0, 7, 2},
+        {3, 0, 3, 0, 0, 0},
+        {4, 0, 0, 0, 0, 5},
+        {4, 0, N - 7, 0, 0, N - 5},
+        {5, 12, 0, 0, 7, 7},
+        {5, 3, 2, 0, 0, 0},
+        {6, 2, 0, 0, 7, 7},
+        {6, N - 3, 0, 0, N - 1, N - 5},
+        {7, 0, 3, 0, 0, 2},
+        {7, 0, 0, 0, 0, 0},
+        {8, 0, 0, 0, 0, 1},
+        {8, 0, N - 5, 0, 0, N - 5},
+        {9, 0, 0, 4, 0, 4},
+        {9, 0, 0, N, 0, N - 5},
+        {9, 0, 2, -1, 0, 2},
+        {11, 9, 6, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        pList->SetSelected(c.nSel);
+        pList->SetTop(c.nTop);
+        pList->Navigate(c.nCommand, c.nPos);
+        EXPECT_EQ(pList->GetSelected(), c.nWantSel) << "command " << c.nCommand << " from " << c.nSel << "/" << c.nTop;
+        EXPECT_EQ(pList->GetTop(), c.nWantTop) << "command " << c.nCommand << " from " << c.nSel << "/" << c.nTop;
+    }
+    // New headlines at the head: a scrolled view moves down with its rows.
+    pList->SetSelected(0);
+    pList->SetTop(3);
+    EXPECT_FALSE(pList->Navigate(10, 0));
+    EXPECT_EQ(pList->GetTop(), 4);
+    pList->SetTop(0);
+    EXPECT_TRUE(pList->Navigate(10, 0));
+    pList->SetSelected(2);
+    EXPECT_FALSE(pList->Navigate(10, 0));
+    EXPECT_EQ(pList->GetTop(), 1);
+}
+
+TEST_F(NewsPaneWndTest, AResizeKeepsTheListFilledAndTheSelectionInView)
+{
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) { data.m_nShowTitle = 0; });
+    ASSERT_NE(pPane, nullptr);
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    const int N = pPane->GetNewsList()->GetCount();
+    const int h = pList->GetRowHeight();
+    pList->SetTop(N - 2);
+    pList->FitTopToHeight(500, 5 * h);
+    EXPECT_EQ(pList->GetTop(), N - 5);
+    pList->SetTop(0);
+    pList->SetSelected(9);
+    pList->FitTopToHeight(500, 5 * h);
+    EXPECT_EQ(pList->GetTop(), 5);
 }
 
 TEST_F(NewsPaneWndTest, ANewHeadlineLeavesAScrolledListWhereItWas)
 {
-    CTestNewsPane* pPane = Open(60);
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) {
+        data.m_nShowTitle = 0;
+        data.m_nFilterProvider = 1;
+        CStringArray codes;
+        codes.Add("SIM");
+        data.SetProviders(codes);
+    });
     ASSERT_NE(pPane, nullptr);
-    CStringArray codes;
-    codes.Add("SIM");
-    pPane->m_data.m_nFilterProvider = 1;
-    pPane->m_data.SetProviders(codes);
-    ASSERT_TRUE(pPane->ReloadList());
+    FitRows(pPane, 4);
+    CNewsTitleListWnd* pListWnd = ListOf(pPane);
     CNewsList* pList = pPane->GetNewsList();
     ASSERT_GT(pList->GetCount(), 6);
-    pPane->ScrollTo(3);
-    ASSERT_EQ(pPane->GetTop(), 3);
+    pListWnd->Navigate(9, 3);
+    ASSERT_EQ(pListWnd->GetTop(), 3);
     const CString strShown = pList->GetItem(3)->GetTitle();
 
     // Another provider's headline newer than the rows shown comes in once
@@ -118,30 +253,234 @@ TEST_F(NewsPaneWndTest, ANewHeadlineLeavesAScrolledListWhereItWas)
             pNew = pItem;
     }
     ASSERT_NE(pNew, nullptr);
-    NewsNotifyRecord notify;
-    memset(&notify, 0, sizeof(notify));
-    memcpy(notify.m_szProvider, pNew->m_headline.m_szProvider, sizeof(notify.m_szProvider));
-    memcpy(notify.m_szDate, pNew->m_headline.m_szDate, sizeof(notify.m_szDate));
-    notify.m_nStart = pNew->GetSerial();
-    notify.m_nCount = 1;
-    EXPECT_EQ(pPane->InsertNotified(&notify), 0);
+    NewsNotifyRecord notify = NotifyOf(*pNew);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&notify));
+    EXPECT_EQ(pListWnd->GetTop(), 3);
     pPane->m_data.m_nFilterProvider = 0;
-    EXPECT_EQ(pPane->InsertNotified(&notify), 1);
-    EXPECT_EQ(pPane->GetTop(), 4);
-    EXPECT_EQ(pList->GetItem(pPane->GetTop())->GetTitle(), strShown);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&notify));
+    EXPECT_EQ(pListWnd->GetTop(), 4);
+    EXPECT_EQ(pList->GetItem(pListWnd->GetTop())->GetTitle(), strShown);
 }
 
-TEST_F(NewsPaneWndTest, TheNewsBarKeepsTheTenNewestOfItsProviders)
+TEST_F(NewsPaneWndTest, TooltipsAndHtmlRowsShowDateAndTimeAndAreCut)
+{
+    CTestNewsPane* pPane = Open(300);
+    ASSERT_NE(pPane, nullptr);
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    CNewsItem* pItem = pPane->GetNewsList()->GetItem(0);
+    memcpy(pItem->m_headline.m_szDate, "20240105", 9);
+    memcpy(pItem->m_headline.m_szTime, "093015", 7);
+    memset(pItem->m_headline.m_szTitle, 'A', sizeof(pItem->m_headline.m_szTitle) - 1);
+    const CString strTip = pList->BuildToolTipText(0);
+    EXPECT_EQ(strTip.GetLength(), 79);
+    EXPECT_EQ(strTip.Left(12), "01/05 09:30 ");
+    strcpy(pItem->m_headline.m_szTitle, "A&B <i>");
+    CString strHtml;
+    pList->AppendRowHtml(0, strHtml);
+    EXPECT_EQ(strHtml, "<tr><td>&gt&gt</td><td>01/05</td><td>09:30</td><td>A&amp;B &lt;i&gt;</td></tr>");
+    const CString strPrint = pPane->BuildPrintHtml();
+    EXPECT_NE(strPrint.Find(strHtml), -1);
+    EXPECT_EQ(strPrint.Left(12), "<html><body>");
+}
+
+TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
+{
+    CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_EQ(pPane->GetSplitWnd().GetPaneCount(), 2);
+    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    ASSERT_NE(pDetail, nullptr);
+    EXPECT_EQ(pDetail->GetNewsIndex(), 0);
+    EXPECT_NE(pDetail->GetPage().Find("<STYLE"), -1);
+    CRect rcTitle;
+    CRect rcDetail;
+    pPane->GetTitleWnd()->GetWindowRect(&rcTitle);
+    pDetail->GetWindowRect(&rcDetail);
+    EXPECT_LT(rcTitle.top, rcDetail.top);
+    pDetail->GetHtml().WaitForDocComplete(2000);
+    PumpUntilIdle();
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/news-article");
+
+    // A selection that moves shows its headline.
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    pList->Navigate(2, 0);
+    EXPECT_EQ(pDetail->GetNewsIndex(), 1);
+
+    // Enter on the shown headline closes the article, a second opens it.
+    CNewsTitleWnd* pTitle = pPane->GetTitleWnd();
+    pTitle->OpenSelected(3);
+    EXPECT_EQ(pPane->GetDetailWnd()->GetNewsIndex(), 3);
+    pTitle->OpenSelected(3);
+    EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
+    EXPECT_EQ(pPane->m_data.m_nShowDetailWnd, 0);
+    pTitle->OpenSelected(3);
+    EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 2);
+
+    // Escape in the article hands the focus to the list.
+    pPane->GetDetailWnd()->GetHtml().SetFocus();
+    MSG msg = {pPane->GetDetailWnd()->GetHtml().GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(pPane->GetDetailWnd()->GetHtml().PreTranslateMessage(&msg));
+    EXPECT_EQ(CWnd::GetFocus(), pPane->GetTitleWnd());
+
+    // A revised article is built again; the close button folds the article.
+    const CNewsItem* pShown = pPane->GetNewsList()->GetItem(pPane->GetDetailWnd()->GetNewsIndex());
+    ASSERT_NE(pShown, nullptr);
+    NewsNotifyRecord notify = NotifyOf(*pShown);
+    pPane->GetDetailWnd()->ClearNews();
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 20, reinterpret_cast<LPARAM>(&notify));
+    EXPECT_NE(pPane->GetDetailWnd()->GetPage().Find("<body>"), -1);
+    EXPECT_EQ(pPane->GetDetailWnd()->GetPage().Find("<body></body>"), -1);
+    pPane->GetDetailWnd()->SendMessage(WM_COMMAND, CNewsDetailWnd::CLOSE_ID, 0);
+    EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
+    EXPECT_EQ(pPane->GetDetailWnd(), nullptr);
+}
+
+TEST_F(NewsPaneWndTest, TheSplitterWritesTheRatioAndFoldsAPaneDroppedAtAnEdge)
+{
+    CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsSplitWnd& split = pPane->GetSplitWnd();
+    ASSERT_EQ(split.GetPaneCount(), 2);
+    auto drag = [&](int yTo) {
+        const CRect rcTop = split.GetArea().GetPaneRect(0);
+        const int yBar = rcTop.bottom + split.GetArea().GetBar() / 2;
+        split.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, yBar));
+        split.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, yTo));
+        split.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, yTo));
+    };
+    drag(250);
+    EXPECT_EQ(pPane->m_data.GetType(), 2);
+    int nTop = 0;
+    int nDown = 0;
+    pPane->m_data.GetSplitRatio(nTop, nDown);
+    EXPECT_EQ(nTop, split.GetArea().GetPaneRect(0).Height());
+    EXPECT_EQ(nDown, split.GetArea().GetPaneRect(1).Height());
+    EXPECT_GT(nTop, nDown);
+    drag(-5);
+    EXPECT_EQ(split.GetPaneCount(), 1);
+    EXPECT_EQ(pPane->m_data.GetType(), 4);
+    EXPECT_NE(dynamic_cast<CNewsDetailWnd*>(split.GetPane(0)), nullptr);
+    pPane->m_data.SetType(2);
+    pPane->SetShowDetailWnd(TRUE);
+    ASSERT_EQ(split.GetPaneCount(), 2);
+    EXPECT_NE(dynamic_cast<CNewsTitleWnd*>(split.GetPane(0)), nullptr);
+    drag(420);
+    EXPECT_EQ(split.GetPaneCount(), 1);
+    EXPECT_EQ(pPane->m_data.GetType(), 1);
+}
+
+TEST_F(NewsPaneWndTest, TypeThreeRunsTheTickerAndTheSpeedCommandsOnlyThere)
+{
+    CTestNewsPane* pPane = Open(100, [](CNewsModeData& data) { data.SetType(3); });
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_TRUE(pPane->GetTicker().IsWindowVisible());
+    EXPECT_FALSE(pPane->GetSplitWnd().IsWindowVisible());
+    EXPECT_FALSE(pPane->GetTicker().IsPaused());
+    EXPECT_EQ(pPane->GetTicker().GetRunState(), 1);
+    EXPECT_GT(pPane->GetTicker().GetQueue().GetHistoryCount(), 0);
+    for (int i = 0; i < 40; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        PumpUntilIdle();
+    }
+    SaveWindowPng(pPane->GetSafeHwnd(), "panes/index/news-marquee");
+    pPane->SendMessage(WM_COMMAND, 9054, 0);
+    EXPECT_EQ(pPane->m_data.GetSpeed(), 3);
+    pPane->m_data.SetType(1);
+    pPane->ApplyType(&pPane->m_data);
+    pPane->UpdateTickerPause();
+    EXPECT_TRUE(pPane->GetTicker().IsPaused());
+    EXPECT_TRUE(pPane->GetSplitWnd().IsWindowVisible());
+}
+
+TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
+{
+    CTestNewsPane* pPane = Open(300);
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(pPane->CalcPrintPages(1, 0, 0, 600, 0, 3, NULL), 1);
+    EXPECT_EQ(pPane->CalcPrintPages(1, 0, 0, 600, 800, 0, NULL), 1);
+    EXPECT_GE(pPane->CalcPrintPages(1, 0, 0, 600, 800, 1, NULL), 2);
+}
+
+TEST(NewsDetailPage, TheArticleBodyFormsAndTheServerTextIsNeverExpanded)
+{
+    const CString strStyle = "<STYLE>s</STYLE>";
+    EXPECT_EQ(CNewsDetailWnd::ComposePage(strStyle, "L", "body"),
+        "<html><head><STYLE>s</STYLE></head><body>L <P>body</P></body></html>");
+    EXPECT_EQ(CNewsDetailWnd::ComposePage(strStyle, "L", "<P>one</P>"),
+        "<html><head><STYLE>s</STYLE></head><body>L <P>one</P></body></html>");
+    EXPECT_EQ(CNewsDetailWnd::ComposePage(strStyle, "", "body"),
+        "<html><head><STYLE>s</STYLE></head><body> body</body></html>");
+    EXPECT_EQ(CNewsDetailWnd::ComposePage(strStyle, "L", "<DIV id=z-vrn>x</DIV>"),
+        "<html><head></head><body>L <P><DIV id=z-vrn>x</DIV></P></body></html>");
+    const CString strEmpty = CNewsDetailWnd::ComposePage(strStyle, "", "  <P>&nbsp;</P> ");
+    EXPECT_EQ(strEmpty.Find("&nbsp;"), -1);
+    EXPECT_NE(CNewsDetailWnd::ComposePage("", "", "[ZUL.ZNKEY] [ZUL.MUS]").Find("[ZUL.ZNKEY] [ZUL.MUS]"), -1);
+}
+
+TEST_F(NewsPaneWndTest, TheMailAttachmentIsPrivateAndOutlivesTheHandOver)
+{
+    zultest::CTempFolder folder;
+    const std::string strScript = folder.File("xdg-email");
+    std::ofstream(strScript) << "#!/bin/sh\nwhile [ $# -gt 0 ]; do if [ \"$1\" = --attach ]; then "
+                                "/usr/bin/stat -c %a \"$2\" > \"$0.mode.tmp\"; /bin/mv \"$0.mode.tmp\" \"$0.mode\"; "
+                                "fi; shift; done\n";
+    chmod(strScript.c_str(), 0700);
+    const std::string strOldPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
+    const char* pszRuntime = getenv("XDG_RUNTIME_DIR");
+    const std::string strOldRuntime = pszRuntime != nullptr ? pszRuntime : "";
+    setenv("PATH", folder.Path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    ASSERT_NE(pDetail, nullptr);
+    pDetail->SendByMail();
+    std::string strMode;
+    for (int i = 0; i < 500 && strMode.empty(); ++i) {
+        std::ifstream(folder.File("xdg-email.mode")) >> strMode;
+        if (strMode.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    setenv("PATH", strOldPath.c_str(), 1);
+    if (pszRuntime != nullptr)
+        setenv("XDG_RUNTIME_DIR", strOldRuntime.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(strMode, "600");
+    const CString strPath = pDetail->GetMailFile().GetPathName();
+    EXPECT_EQ(strPath.Find("/tmp/test.htm"), -1);
+    struct stat st;
+    EXPECT_EQ(stat(strPath, &st), 0) << strPath.GetString();
+    pPane->DestroyWindow();
+    m_pPane = NULL;
+    EXPECT_NE(stat(strPath, &st), 0);
+}
+
+TEST_F(NewsPaneWndTest, TheNewsBarKeepsTheTenNewestAndAScrolledViewStays)
 {
     CNewsBarWnd bar;
     ASSERT_TRUE(bar.Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 60), CWnd::FromHandle(m_hParent), 9230));
     EXPECT_EQ(bar.GetNewsList(), nullptr);
     bar.Reload();
+    bar.Reload();
     ASSERT_NE(bar.GetNewsList(), nullptr);
+    EXPECT_EQ(bar.GetTitleWnd().GetList().GetColumnCount(), 3);
     ASSERT_GT(m_hub.GetNewsCage()->GetHeadlineCount(), 10);
     EXPECT_EQ(bar.GetNewsList()->GetCount(), CNewsBarWnd::MAX_HEADLINES);
-    EXPECT_EQ(bar.GetHeightForRows(0), 3 * bar.GetRowHeight());
-    EXPECT_EQ(bar.GetHeightForRows(5), 5 * bar.GetRowHeight());
+    const int nRow = bar.GetTitleWnd().GetList().GetRowHeight();
+    EXPECT_EQ(bar.GetHeightForRows(0), 3 * nRow);
+    EXPECT_EQ(bar.GetHeightForRows(5), 5 * nRow);
+    PumpUntilIdle();
+    SaveWindowPng(bar.GetSafeHwnd(), "html/news-bar");
 
     CNewsBarModeData settings;
     settings.SetFilterProvider(1);
@@ -155,29 +494,42 @@ TEST_F(NewsPaneWndTest, TheNewsBarKeepsTheTenNewestOfItsProviders)
         EXPECT_EQ(bar.GetNewsList()->GetItem(i)->GetProvider(), "CNA");
 
     // Another provider's news leaves the bar as it is.
+    CNewsCage* pCage = m_hub.GetNewsCage();
     const CNewsItem* pOther = NULL;
-    for (int i = 0; i < m_hub.GetNewsCage()->GetHeadlineCount() && pOther == NULL; ++i)
-        if (m_hub.GetNewsCage()->GetHeadline(i)->GetProvider() == "SIM")
-            pOther = m_hub.GetNewsCage()->GetHeadline(i);
+    for (int i = 0; i < pCage->GetHeadlineCount() && pOther == NULL; ++i)
+        if (pCage->GetHeadline(i)->GetProvider() == "SIM")
+            pOther = pCage->GetHeadline(i);
     ASSERT_NE(pOther, nullptr);
-    NewsNotifyRecord notify;
-    memset(&notify, 0, sizeof(notify));
-    memcpy(notify.m_szProvider, pOther->m_headline.m_szProvider, sizeof(notify.m_szProvider));
-    memcpy(notify.m_szDate, pOther->m_headline.m_szDate, sizeof(notify.m_szDate));
-    notify.m_nStart = pOther->GetSerial();
+    NewsNotifyRecord notify = NotifyOf(*pOther);
     const CString strFirst = bar.GetNewsList()->GetItem(0)->GetTitle();
     bar.SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&notify));
     EXPECT_EQ(bar.GetNewsList()->GetItem(0)->GetTitle(), strFirst);
+
+    // A scrolled bar keeps its rows when a newer headline of its own comes.
+    settings.SetFilterProvider(0);
+    bar.SetSettings(&settings);
+    bar.ReloadList();
+    CNewsList* pList = bar.GetNewsList();
+    const CNewsItem* pNewer = NULL;
+    for (int i = 0; i < pCage->GetHeadlineCount() && pNewer == NULL; ++i)
+        if (pList->FindHeadline(&pCage->GetHeadline(i)->m_headline) < 0
+            && pCage->GetHeadline(i)->m_tTime > pList->GetItem(2)->m_tTime)
+            pNewer = pCage->GetHeadline(i);
+    if (pNewer != NULL) {
+        bar.GetTitleWnd().GetList().Navigate(9, 2);
+        ASSERT_EQ(bar.GetTop(), 2);
+        const CString strShown = pList->GetItem(2)->GetTitle();
+        NewsNotifyRecord newer = NotifyOf(*pNewer);
+        bar.SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&newer));
+        EXPECT_EQ(pList->GetItem(bar.GetTop())->GetTitle(), strShown);
+    }
     bar.DestroyWindow();
 }
 
 TEST(NewsMessageBar, ServerTextsStayTextAndTheArticleIsNotExpanded)
 {
-    const CString strPage
-        = CNewsMessageBar::BuildPage("A&B <i>", "2330.TW,<b>.TW", "<P>[ZUL.ZNKEY] and [ZUL.MUS]</P>");
+    const CString strPage = CNewsMessageBar::BuildPage("A&B <i>", "<a href=KWEvent>x</a> ", "<P>[ZUL.ZNKEY] and [ZUL.MUS]</P>");
     EXPECT_NE(strPage.Find("A&amp;B &lt;i&gt;"), -1);
-    EXPECT_NE(strPage.Find("zulsymbol:2330.TW\">2330.TW</A>"), -1);
-    EXPECT_NE(strPage.Find("&lt;b&gt;.TW"), -1);
-    EXPECT_EQ(strPage.Find("<b>"), -1);
+    EXPECT_NE(strPage.Find("<DIV><a href=KWEvent>x</a> </DIV>"), -1);
     EXPECT_NE(strPage.Find("<P>[ZUL.ZNKEY] and [ZUL.MUS]</P>"), -1);
 }

@@ -1,0 +1,21 @@
+// Moves a DC's viewport origin by nScale times a child's position in its
+// parent while the child draws itself into it, and back afterwards.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CNewsOriginShift {
+public:
+    CNewsOriginShift(CDC* pDC, CWnd* pParent, CWnd* pChild, int nScale);
+    ~CNewsOriginShift();
+    CNewsOriginShift(const CNewsOriginShift&) = delete;
+    CNewsOriginShift& operator=(const CNewsOriginShift&) = delete;
+
+    // The child's client size.
+    CSize GetSize() const { return m_size; }
+
+private:
+    CDC* m_pDC;
+    CPoint m_ptOld;
+    CSize m_size;
+};
