@@ -348,8 +348,8 @@ BOOL CTickHtmlSink::BuildStyleSheet(CString& strCss, const CFontSetting* pFont)
     const struct {
         LPCSTR mark;
         int nSize;
-    } marks[] = {{"[FONTSIZE_SMALL]", CFontMgr2::StepFontSize(nSize, -1)}, {"[FONTSIZE_NORMAL]", nSize},
-        {"[FONTSIZE_LARGE]", CFontMgr2::StepFontSize(nSize, 1)}};
+    } marks[] = {{"[FONTSIZE_SMALL]", GetFontMgr2()->StepFontSize(nSize, -1)}, {"[FONTSIZE_NORMAL]", nSize},
+        {"[FONTSIZE_LARGE]", GetFontMgr2()->StepFontSize(nSize, 1)}};
     strCss = pColors->GetPageStyleSheet();
     for (const auto& mark : marks) {
         CString strSize;

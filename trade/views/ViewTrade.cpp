@@ -253,12 +253,14 @@ BOOL CViewTrade::AssignOrderAccount(int nAccountKind, COrder* pOrder)
     if (!pOrder->GetAccount().IsEmpty())
         return TRUE;
     CDealMgr* pMgr = DealMgr();
-    CTradeServiceMut* pService = pMgr->GetTradeService(pMgr->GetActServiceTSID());
+    const CString strTSID = pMgr->GetActServiceTSID();
+    CTradeServiceMut* pService = pMgr->GetTradeService(strTSID);
     if (pService == nullptr)
         return FALSE;
     for (const TSAccountRecord& account : pService->GetAccounts()) {
         if (account.m_nType != nAccountKind)
             continue;
+        pOrder->SetTSID(strTSID);
         pOrder->SetAccount(account.m_strID);
         pOrder->m_strAccountName = account.GetDisplayName();
         pOrder->m_strAccountText3 = account.m_strKey;

@@ -127,30 +127,6 @@ BOOL LacksPrice(const COrder& order)
     }
 }
 
-// The account of kind nKind of the active service for an order without
-// one: its number, name and second text.
-BOOL AssignOrderAccount(int nKind, COrder* pOrder)
-{
-    if (pOrder == nullptr)
-        return FALSE;
-    if (!pOrder->GetAccount().IsEmpty())
-        return TRUE;
-    const CString strTSID = DealMgr()->GetActServiceTSID();
-    CTradeServiceMut* pService = DealMgr()->GetTradeService(strTSID);
-    if (pService == nullptr)
-        return FALSE;
-    for (const TSAccountRecord& account : pService->GetAccounts()) {
-        if (account.m_nType != nKind)
-            continue;
-        pOrder->SetTSID(strTSID);
-        pOrder->SetAccount(account.m_strID);
-        pOrder->m_strAccountName = account.GetDisplayName();
-        pOrder->m_strAccountText3 = account.m_strName;
-        return TRUE;
-    }
-    return FALSE;
-}
-
 BOOL IsKnownSymbol(const CString& strSymbol)
 {
     CStockKey* pKey = nullptr;
