@@ -160,9 +160,9 @@ TEST_F(TickQuoteListWndTest, AHeaderSortsDescendingThenAscendingThenNot)
 
 TEST_F(TickQuoteListWndTest, ASortOfAPartlySubscribedListWaitsForEveryItem)
 {
-    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    CTestTickPane* pPane = OpenList("2330.TW", 19);
     ASSERT_NE(pPane, nullptr);
-    CTickQuoteListWnd* pList = ListOf(pPane, 18);
+    CTickQuoteListWnd* pList = ListOf(pPane, 19);
     const auto listed = [&] {
         const CString& strList = pList->GetSubscription();
         return strList.IsEmpty() ? 0 : static_cast<int>(std::count(strList.GetString(), strList.GetString() + strList.GetLength(), ',')) + 1;
