@@ -49,6 +49,9 @@ private:
 
 class CQuoteFieldGrid : public CTableWndBase, public ITimerSink {
 public:
+    // Drawn before the selected row's name, and room kept for it on every row.
+    static constexpr char kSelectionMarker[] = ">>";
+
     CQuoteFieldGrid();
     ~CQuoteFieldGrid() override;
 
@@ -118,6 +121,16 @@ public:
     void ClearAlertMarks();
     virtual BOOL IsAlertMarkEnabled() { return TRUE; }
 
+    // Whether the point lies on the name drawn in the cell of the row in
+    // view nRow, not on the blank after it.
+    virtual BOOL IsOnSymbolLink(CPoint pt, const CRect& rcCell, int nRow) const;
+    // The shown header cell under the point, or -1.
+    int HitTestHeaderColumn(CPoint pt) const;
+    // The underlined name and the lit header cell go dark.
+    void ClearHoverState();
+    int GetHoverRow() const { return m_nHoverRow; }
+    int GetHotHeaderColumn() const { return m_nHotHeaderCol; }
+
 protected:
     int RecalcColumns() override;
     void DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC) override;
@@ -131,6 +144,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -156,8 +170,8 @@ private:
     // The symbol under a click on a name, for the pane; FALSE elsewhere.
     BOOL TakeLinkSymbol(CPoint pt, CString* pSymbol);
     CColorSet* GetColors() const;
-    // Whether the point lies on a drawn symbol name; its absolute row.
-    BOOL IsOnSymbolLink(CPoint pt, int* pRow) const;
+    void InvalidateHeaderColumn(int nCol);
+    void InvalidateHoverCell();
     // Clears the marks of the rows in view whose time is before tNow (all
     // with 0); the rows that had one go into pChanged.
     BOOL ClearMarks(LONGLONG tNow, CRect* pChanged);
@@ -168,6 +182,8 @@ private:
     int m_nSelDataIndex = 0;
     int m_nSelPosition = 0;
     int m_nHoverRow = -1;
+    int m_nHoverCol = -1;
+    int m_nHotHeaderCol = -1;
     int m_nDataColumns = 0;
     CUIntArray m_arrFields;
     std::vector<CString> m_symbols;

@@ -1,6 +1,7 @@
 #include "panes/tick/QuoteFieldGrid.h"
 
 #include "app/MucMgr.h"
+#include "app/SymbolInput.h"
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
@@ -10,6 +11,7 @@
 #include "panes/tick/TickChildWnd.h"
 #include "panes/tick/TickPaneWnd.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -37,10 +39,13 @@ CString CQuoteFieldGrid::SymbolOfDataIndex(int nDataIndex) const
 
 BOOL CQuoteFieldGrid::TakeLinkSymbol(CPoint pt, CString* pSymbol)
 {
-    int nPos = -1;
-    if (m_symbols.empty() || !IsOnSymbolLink(pt, &nPos) || nPos >= static_cast<int>(m_symbols.size()))
+    int nRow = -1;
+    int nCol = -1;
+    CRect rcCell;
+    if (m_symbols.empty() || !HitTestCell(pt.x, pt.y, &nRow, &nCol, &rcCell) || GetColumnField(nCol) != kNameField
+        || !IsOnSymbolLink(pt, rcCell, nRow))
         return FALSE;
-    const int nDataIndex = GetRowDataIndex(nPos);
+    const int nDataIndex = GetRowDataIndex(m_nTopRow + nRow);
     if (m_pService != NULL && !m_rows.empty())
         m_nSelDataIndex = nDataIndex;
     *pSymbol = SymbolOfDataIndex(nDataIndex);
@@ -126,9 +131,8 @@ void CQuoteFieldGrid::OnContextMenu(CWnd*, CPoint pos)
     int nRow = -1;
     int nCol = -1;
     CRect rcCell;
-    int nLinkPos = -1;
-    if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell) || !IsOnSymbolLink(point, &nLinkPos)
-        || nLinkPos != m_nHoverRow)
+    if (!HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell) || GetColumnField(nCol) != kNameField
+        || !IsOnSymbolLink(point, rcCell, nRow) || m_nTopRow + nRow != m_nHoverRow)
         return;
     CStockKey* pKey = KeyOfDataIndex(GetRowDataIndex(m_nHoverRow));
     CMainFrame* pMain = pKey != NULL ? GetMainFrameOf(this) : NULL;
@@ -224,40 +228,120 @@ void CQuoteFieldGrid::BuildRowTipText(CStockKey* pKey, CString* pText, int nTool
     }
 }
 
-BOOL CQuoteFieldGrid::IsOnSymbolLink(CPoint pt, int* pRow) const
+BOOL CQuoteFieldGrid::IsOnSymbolLink(CPoint pt, const CRect& rcCell, int nRow) const
 {
-    const int nNameCol = FindColumnOfField(kNameField);
-    int nRow = -1;
-    int nCol = -1;
-    CRect rcCell;
-    if (nNameCol < 0 || !HitTestCell(pt.x, pt.y, &nRow, &nCol, &rcCell) || nCol != nNameCol)
-        return FALSE;
+    const int nCount = static_cast<int>(m_symbols.size());
     const int nPos = m_nTopRow + nRow;
-    if (nPos < 0 || nPos >= m_nRowCount)
+    if (m_symbols.empty() || nPos < 0 || nPos >= nCount)
         return FALSE;
-    if (pRow != NULL)
-        *pRow = nPos;
-    return TRUE;
+    const int nDataIndex = GetRowDataIndex(nPos);
+    if (nDataIndex < 0 || nDataIndex >= nCount)
+        return FALSE;
+    const CString strName = GetSymbolDisplayName(m_symbols[static_cast<size_t>(nDataIndex)], "", FALSE);
+    CModeData* pData = GetModeData();
+    CFont* pFont = pData != NULL ? pData->GetFont(0) : NULL;
+    if (pFont == NULL || m_hWnd == NULL)
+        return FALSE;
+    CClientDC dc(const_cast<CQuoteFieldGrid*>(this));
+    CFont* pOld = dc.SelectObject(pFont);
+    // Where the cell draws the name: after the margin and the marker's room.
+    CRect rcName = rcCell;
+    rcName.left += CTableWndBase::kCellMargin + dc.GetTextExtent(kSelectionMarker).cx;
+    rcName.right = std::min(rcCell.right, rcName.left + dc.GetTextExtent(strName).cx);
+    dc.SelectObject(pOld);
+    return rcName.PtInRect(pt);
+}
+
+int CQuoteFieldGrid::HitTestHeaderColumn(CPoint pt) const
+{
+    return PtInHeader(pt.x, pt.y) ? HeaderCellAt(pt.x, pt.y) : -1;
+}
+
+void CQuoteFieldGrid::InvalidateHeaderColumn(int nCol)
+{
+    CRect rect;
+    if (m_hWnd != NULL && GetHeaderCellRect(nCol, &rect))
+        InvalidateRect(&rect, TRUE);
+}
+
+void CQuoteFieldGrid::InvalidateHoverCell()
+{
+    CRect rect;
+    if (m_hWnd != NULL && m_nHoverRow >= 0 && GetCellRect(m_nHoverRow - m_nTopRow, m_nHoverCol, &rect))
+        InvalidateRect(&rect, TRUE);
+}
+
+void CQuoteFieldGrid::ClearHoverState()
+{
+    if (m_nHoverRow >= 0 && RowFromY(0) > 0) {
+        InvalidateHoverCell();
+        m_nHoverRow = -1;
+    }
+    if (m_nHotHeaderCol >= 0) {
+        InvalidateHeaderColumn(m_nHotHeaderCol);
+        m_nHotHeaderCol = -1;
+    }
 }
 
 void CQuoteFieldGrid::OnMouseMove(UINT nFlags, CPoint point)
 {
+    TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 1};
+    ::TrackMouseEvent(&track);
     int nRow = -1;
-    if (!IsOnSymbolLink(point, &nRow))
-        nRow = -1;
-    if (nRow != m_nHoverRow) {
-        InvalidateRow(m_nHoverRow - m_nTopRow, FALSE);
-        m_nHoverRow = nRow;
-        InvalidateRow(nRow - m_nTopRow, FALSE);
-    }
-    int nHitRow = -1;
     int nCol = -1;
     CRect rcCell;
-    IKWSymbolAlertMgr* pAlerts = IsAlertMarkEnabled() ? GetIKWSymbolAlertMgr() : NULL;
-    if (pAlerts != NULL && GetModeData() != NULL && HitTestCell(point.x, point.y, &nHitRow, &nCol, &rcCell)
-        && GetColumnField(nCol) == kNameField && !IsBorderlessFullScreenOf(this))
-        pAlerts->OnMarkMouse(0, m_hWnd, point, 0);
+    if (HitTestCell(point.x, point.y, &nRow, &nCol, &rcCell) && m_nRowCount > 0) {
+        const int nField = GetColumnField(nCol);
+        const int nOldHover = m_nHoverRow;
+        if (nField == kNameField && IsOnSymbolLink(point, rcCell, nRow)) {
+            if (m_nHoverRow != m_nTopRow + nRow) {
+                m_nHoverRow = m_nTopRow + nRow < m_nRowCount ? m_nTopRow + nRow : -1;
+                m_nHoverCol = nCol;
+                InvalidateRow(nOldHover - m_nTopRow, FALSE);
+                InvalidateRow(m_nHoverRow - m_nTopRow, FALSE);
+            }
+        } else {
+            m_nHoverRow = -1;
+            InvalidateRow(nOldHover - m_nTopRow, FALSE);
+        }
+        // A header cell stays lit only while the mouse is on it.
+        if (m_nHotHeaderCol >= 0) {
+            InvalidateHeaderColumn(m_nHotHeaderCol);
+            m_nHotHeaderCol = -1;
+        }
+        IKWSymbolAlertMgr* pAlerts = IsAlertMarkEnabled() ? GetIKWSymbolAlertMgr() : NULL;
+        if (pAlerts != NULL && GetModeData() != NULL && nField == kNameField && !IsBorderlessFullScreenOf(this))
+            pAlerts->OnMarkMouse(0, m_hWnd, point, 0);
+    } else if (PtInHeader(point.x, point.y)) {
+        InvalidateHoverCell();
+        m_nHoverRow = -1;
+        m_nHoverCol = -1;
+        const int nOldHot = m_nHotHeaderCol;
+        m_nHotHeaderCol = HitTestHeaderColumn(point);
+        if (nOldHot != m_nHotHeaderCol) {
+            if (nOldHot >= 0)
+                InvalidateHeaderColumn(nOldHot);
+            InvalidateHeaderColumn(m_nHotHeaderCol);
+        }
+    }
     CTableWndBase::OnMouseMove(nFlags, point);
+}
+
+LRESULT CQuoteFieldGrid::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (m_nHoverRow >= 0 && m_nRowCount > 0) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        if (::WindowFromPoint(point) != m_hWnd) {
+            const int nOldHover = m_nHoverRow;
+            m_nHoverRow = -1;
+            InvalidateRow(nOldHover - m_nTopRow, FALSE);
+        }
+    }
+    ClearHoverState();
+    if (IKWSymbolAlertMgr* pAlerts = GetIKWSymbolAlertMgr())
+        pAlerts->OnMarkMouseLeave(m_hWnd);
+    return 1;
 }
 
 BOOL CQuoteFieldGrid::OnMouseWheel(UINT, short zDelta, CPoint)

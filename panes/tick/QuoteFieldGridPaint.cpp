@@ -15,13 +15,14 @@ constexpr int kHeaderBack = 50;
 constexpr int kHotHeaderBack = 51;
 constexpr int kHeaderLight = 52;
 constexpr int kHeaderShadow = 53;
+constexpr int kHotHeaderLight = 54;
+constexpr int kHotHeaderShadow = 55;
 constexpr int kHeaderText = 56;
 constexpr int kMarkerColor = 57;
 constexpr int kEvenRowBack = 58;
 constexpr int kOddRowBack = 59;
 // The background of a value that changed a moment ago.
 constexpr COLORREF kUpdateBack = RGB(0x20, 0x30, 0x80);
-const char kSelectionMarker[] = ">>";
 
 } // namespace
 
@@ -59,8 +60,10 @@ void CQuoteFieldGrid::DrawHeaderCell(int nCol, CRect* pRect, CDC* pDC)
     CModeData* pData = GetModeData();
     CFont* pFont = pData != NULL ? pData->GetFont(0) : NULL;
     CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
-    pDC->FillSolidRect(pRect, pColors->GetColor(kHeaderBack));
-    pDC->Draw3dRect(pRect, pColors->GetColor(kHeaderLight), pColors->GetColor(kHeaderShadow));
+    const BOOL bHot = nCol == m_nHotHeaderCol;
+    pDC->FillSolidRect(pRect, pColors->GetColor(bHot ? kHotHeaderBack : kHeaderBack));
+    pDC->Draw3dRect(pRect, pColors->GetColor(bHot ? kHotHeaderLight : kHeaderLight),
+        pColors->GetColor(bHot ? kHotHeaderShadow : kHeaderShadow));
     CRect rcText = *pRect;
     rcText.DeflateRect(2, 0);
     if (nCol == m_nSortCol && m_nSortState != 0) {

@@ -3,6 +3,7 @@
 #include "app/KeyPoolName.h"
 #include "app/muApp.h"
 #include "app/util/ColorSet.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "panes/ModeData.h"
@@ -10,8 +11,10 @@
 #include "panes/tick/TickModeData.h"
 #include "panes/tick/TickNotifyRecord.h"
 #include "panes/tick/TickPaneWnd.h"
+#include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <numeric>
 
@@ -25,6 +28,7 @@ BEGIN_MESSAGE_MAP(CTickQuoteListWnd, CTickChildWnd)
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
     ON_MESSAGE(WM_BACKPROC_REPLY, OnBackProcReply)
+    ON_MESSAGE(WM_ZUL_LOGINNOTIFY, OnLoginCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -224,6 +228,7 @@ void CTickQuoteListWnd::Resize(int cx, int cy)
 {
     if (m_grid.GetSafeHwnd() == NULL || cx <= 0 || cy <= 0)
         return;
+    m_service.GetTextCache()->Reset();
     const int nTopBefore = m_nTopRow;
     m_grid.MoveWindow(0, 0, cx, cy, FALSE);
     const int nInView = RowsInView();
@@ -269,7 +274,7 @@ void CTickQuoteListWnd::FitColumns()
                 nWidth = std::max(nWidth, dc.GetTextExtent(*pText).cx + 2 * CTableWndBase::kCellMargin);
         }
         if (c == 0)
-            nWidth += dc.GetTextExtent(">>").cx;
+            nWidth += dc.GetTextExtent(CQuoteFieldGrid::kSelectionMarker).cx;
         widths.push_back(nWidth);
     }
     dc.SelectObject(pOld);
@@ -448,9 +453,63 @@ void CTickQuoteListWnd::OnLayoutTick()
 {
     if (++m_nTickCount % kLayoutTicks != 0 || !m_bRefreshWanted)
         return;
+    CFieldTextCache* pProbe = m_service.GetTextCache();
+    if (pProbe->GetFullRefresh()) {
+        OnChangeFontSize();
+        pProbe->SetFullRefresh(FALSE);
+    } else if (!WidenToComputedTexts()) {
+        FitColumns();
+    } else {
+        m_grid.RecalcLayout();
+        m_grid.Invalidate();
+    }
+    pProbe->SetTextGrown(FALSE);
     m_bRefreshWanted = FALSE;
-    FitColumns();
-    m_grid.Invalidate(FALSE);
+}
+
+BOOL CTickQuoteListWnd::WidenToComputedTexts()
+{
+    CModeData* pData = GetModeData();
+    if (pData == NULL || m_grid.GetSafeHwnd() == NULL)
+        return TRUE;
+    const CFieldTextCache* pProbe = m_service.GetTextCache();
+    CClientDC dc(&m_grid);
+    CFont* pOld = dc.SelectObject(pData->GetFont(0));
+    int nTotal = 0;
+    for (int c = 0; c < m_grid.GetColumnCount(); ++c) {
+        const int nField = m_grid.GetColumnField(c);
+        int nWidth = m_grid.GetColumn(c)->nWidth;
+        CString strText;
+        // A dropped column stays dropped until the next full layout.
+        if (nWidth > 0 && pProbe->LookupText(nField, strText)) {
+            dc.SelectObject(pData->GetFont(nField == 2 ? 0 : 1));
+            const int nNeeded = dc.GetTextExtent(strText).cx + 2 * CTableWndBase::kCellMargin;
+            if (nNeeded > nWidth) {
+                nWidth = nNeeded;
+                m_grid.StoreColumnWidth(c, nWidth);
+            }
+        }
+        nTotal += nWidth;
+    }
+    dc.SelectObject(pOld);
+    CRect rcGrid;
+    m_grid.GetClientRect(&rcGrid);
+    return nTotal <= rcGrid.Width();
+}
+
+LRESULT CTickQuoteListWnd::OnLoginCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != MUS_NOTIFY_COMMAND || lParam == 0)
+        return 0;
+    int nCode = 0;
+    memcpy(&nCode, reinterpret_cast<const BYTE*>(lParam) + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCode));
+    if (nCode == 18) {
+        m_bRefreshWanted = TRUE;
+        m_service.GetTextCache()->SetFullRefresh(TRUE);
+    } else if (nCode == 27 || nCode == 28) {
+        m_grid.Invalidate();
+    }
+    return 0;
 }
 
 void CTickQuoteListWnd::OnTimer(UINT_PTR nIDEvent)
@@ -501,8 +560,11 @@ void CTickQuoteListWnd::OnSize(UINT nType, int cx, int cy)
 void CTickQuoteListWnd::OnSymbolChange()
 {
     Unsubscribe();
-    if (m_bShown)
-        Reload();
+    if (!m_bShown)
+        return;
+    Reload();
+    m_bRefreshWanted = TRUE;
+    m_nTickCount = 2;
 }
 
 void CTickQuoteListWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
@@ -531,7 +593,8 @@ void CTickQuoteListWnd::OnZNDataNotify(int nKind, void* pData, BOOL bRedraw)
     const auto found = m_mapRows.find(record.GetSymbol());
     if (found == m_mapRows.end() || !m_service.CalcSymbolFields(found->second))
         return;
-    m_bRefreshWanted = TRUE;
+    if (m_service.GetTextCache()->IsTextGrown())
+        m_bRefreshWanted = TRUE;
     if (IsRedrawDeferred())
         SetOwnerPaneDirty(TRUE);
     else

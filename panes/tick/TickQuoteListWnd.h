@@ -50,6 +50,8 @@ public:
     int GetTopRow() const { return m_nTopRow; }
     int GetSelectedRow() const { return m_nSelected; }
     int GetBackProcJob() const { return m_nBackProcJob; }
+    BOOL IsRefreshWanted() const { return m_bRefreshWanted; }
+    CFieldTextCache* GetWidthProbe() { return m_service.GetTextCache(); }
 
 protected:
     // What the two lists differ in.
@@ -69,6 +71,9 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnBackProcReply(WPARAM wParam, LPARAM lParam);
+    // The login server's commands the pane hands on: 18 asks for a full
+    // layout on the next width pass, 27 and 28 for a repaint.
+    afx_msg LRESULT OnLoginCommand(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -89,6 +94,9 @@ private:
     void OnBackProcStatus(const void* pRecord);
     void AbortBackProc();
     void OnLayoutTick();
+    // Each shown column as wide as the longest text computed for its field;
+    // FALSE when the widened columns no longer fit.
+    BOOL WidenToComputedTexts();
     BOOL IsAllSubscribed() const;
     int RowsInView() { return m_grid.GetRowsInView(); }
     int Count() const { return static_cast<int>(m_symbols.size()); }

@@ -69,6 +69,30 @@ TEST_F(QuoteFieldGridTest, EveryColumnIsFixedAndAZeroWidthOneIsNeitherShownNorHi
     EXPECT_EQ(m_grid.FindColumnOfField(99), -1);
 }
 
+TEST_F(QuoteFieldGridTest, AHeaderCellLightsUnderTheMouseUntilItLeavesTheHeader)
+{
+    const auto moveTo = [&](CPoint pt) { m_grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y)); };
+    CRect rcHead1;
+    CRect rcHead4;
+    ASSERT_TRUE(m_grid.GetHeaderCellRect(1, &rcHead1));
+    ASSERT_TRUE(m_grid.GetHeaderCellRect(4, &rcHead4));
+    EXPECT_EQ(m_grid.HitTestHeaderColumn(rcHead1.CenterPoint()), 1);
+    // Column 3 has no width: the point at column 4's left edge is column 4's.
+    EXPECT_EQ(m_grid.HitTestHeaderColumn(CPoint(rcHead4.left, rcHead4.top + 1)), 4);
+    EXPECT_EQ(m_grid.HitTestHeaderColumn(CPoint(rcHead1.left + 2, rcHead1.bottom + 20)), -1) << "a row";
+    EXPECT_EQ(m_grid.HitTestHeaderColumn(CPoint(395, rcHead1.top + 1)), -1) << "past the last column";
+
+    moveTo(rcHead1.CenterPoint());
+    EXPECT_EQ(m_grid.GetHotHeaderColumn(), 1);
+    moveTo(rcHead4.CenterPoint());
+    EXPECT_EQ(m_grid.GetHotHeaderColumn(), 4);
+    moveTo(CPoint(rcHead4.CenterPoint().x, rcHead4.bottom + 20));
+    EXPECT_EQ(m_grid.GetHotHeaderColumn(), -1) << "a cell below";
+    moveTo(rcHead1.CenterPoint());
+    EXPECT_EQ(m_grid.SendMessage(WM_MOUSELEAVE, 0, 0), 1);
+    EXPECT_EQ(m_grid.GetHotHeaderColumn(), -1);
+}
+
 TEST_F(QuoteFieldGridTest, TheSelectionStepsAndHandsItsEdgesToTheOwner)
 {
     m_grid.SetCurSel(-1);

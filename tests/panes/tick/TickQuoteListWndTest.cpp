@@ -1,11 +1,14 @@
 #include "panes/tick/TickCompareWnd.h"
 #include "panes/tick/TickDerivedWnd.h"
 
+#include "app/SymbolInput.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNSim.h"
 #include "outside/simmarket/SimCalendar.h"
 #include "tests/panes/tick/TickPaneDesktop.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 // The two lists with the colours of a main window, which a pane outside a
@@ -97,6 +100,18 @@ protected:
         const ZNSymbolNotify record = SymbolRecord(strCode, {1, 50});
         Notify(5, &record);
         PumpUntilIdle();
+    }
+    // Timer 1 three times: one pass of its every-third-tick rule.
+    void LayoutPass(CTickQuoteListWnd* pList)
+    {
+        for (int i = 0; i < 3; ++i)
+            pList->SendMessage(WM_TIMER, 1, 0);
+    }
+    LRESULT LoginCommand(CTickQuoteListWnd* pList, int nCode)
+    {
+        std::vector<BYTE> record(MUS_NOTIFY_RECORD_SIZE, 0);
+        memcpy(record.data() + MUS_NOTIFY_CMD_CODE_OFFSET, &nCode, sizeof(nCode));
+        return pList->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
     }
     void ClickHeader(CQuoteFieldGrid* pGrid, int nCol)
     {
@@ -197,6 +212,73 @@ TEST_F(TickQuoteListWndTest, AStockIsComparedWithItsTagPeers)
     EXPECT_FALSE(pList->GetSymbols().empty());
     EXPECT_EQ(pList->GetGrid()->GetColumnCount(), 7);
     SavePng(pPane, "panes/tick-compare-grid");
+}
+
+TEST_F(TickQuoteListWndTest, ANameIsALinkOnlyWhereItIsDrawnAndLosesItsHoverWithTheMouse)
+{
+    CTestTickPane* pPane = OpenList("2330.TW", 19);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 19);
+    ASSERT_NE(pList, nullptr);
+    ASSERT_FALSE(pList->GetSymbols().empty());
+    CQuoteFieldGrid* pGrid = pList->GetGrid();
+    CRect rcName;
+    ASSERT_TRUE(pGrid->GetCellRect(0, 0, &rcName));
+    CClientDC dc(pGrid);
+    CFont* pOld = dc.SelectObject(pGrid->GetModeData()->GetFont(0));
+    const int nNameLeft = rcName.left + CTableWndBase::kCellMargin + dc.GetTextExtent(CQuoteFieldGrid::kSelectionMarker).cx;
+    const int nNameRight = std::min<int>(rcName.right, nNameLeft + dc.GetTextExtent(GetSymbolDisplayName(pList->GetSymbols()[0], "", FALSE)).cx);
+    dc.SelectObject(pOld);
+    const int y = rcName.CenterPoint().y;
+    ASSERT_LT(nNameRight, rcName.right) << "the cell is wider than its name";
+    EXPECT_FALSE(pGrid->IsOnSymbolLink(CPoint(nNameLeft - 1, y), rcName, 0)) << "the marker's room";
+    EXPECT_TRUE(pGrid->IsOnSymbolLink(CPoint(nNameLeft, y), rcName, 0));
+    EXPECT_FALSE(pGrid->IsOnSymbolLink(CPoint(nNameRight + 1, y), rcName, 0)) << "the blank after the name";
+    EXPECT_FALSE(pGrid->IsOnSymbolLink(CPoint(nNameLeft, y), rcName, static_cast<int>(pList->GetSymbols().size())));
+
+    pGrid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(nNameLeft + 1, y));
+    EXPECT_EQ(pGrid->GetHoverRow(), pGrid->GetTopRow());
+    pGrid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(nNameRight + 2, y));
+    EXPECT_EQ(pGrid->GetHoverRow(), -1);
+    pGrid->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(nNameLeft + 1, y));
+    ASSERT_EQ(pGrid->GetHoverRow(), pGrid->GetTopRow());
+    EXPECT_EQ(pGrid->SendMessage(WM_MOUSELEAVE, 0, 0), 1);
+    EXPECT_EQ(pGrid->GetHoverRow(), -1);
+}
+
+TEST_F(TickQuoteListWndTest, TheWidthTimerRefitsOnlyWhenAskedOrATextGrew)
+{
+    CTestTickPane* pPane = OpenList("TSE.TW", 18);
+    ASSERT_NE(pPane, nullptr);
+    CTickQuoteListWnd* pList = ListOf(pPane, 18);
+    ASSERT_NE(pList, nullptr);
+    ASSERT_FALSE(pList->GetSymbols().empty());
+    CFieldTextCache* pProbe = pList->GetWidthProbe();
+    LayoutPass(pList);
+    EXPECT_FALSE(pList->IsRefreshWanted());
+    EXPECT_FALSE(pProbe->GetFullRefresh());
+    EXPECT_FALSE(pProbe->IsTextGrown());
+
+    for (int nCode : {27, 28, 4}) {
+        EXPECT_EQ(LoginCommand(pList, nCode), 0);
+        EXPECT_FALSE(pList->IsRefreshWanted()) << nCode;
+        EXPECT_FALSE(pProbe->GetFullRefresh()) << nCode;
+    }
+    LoginCommand(pList, 18);
+    EXPECT_TRUE(pList->IsRefreshWanted());
+    EXPECT_TRUE(pProbe->GetFullRefresh());
+    LayoutPass(pList);
+    EXPECT_FALSE(pList->IsRefreshWanted());
+    EXPECT_FALSE(pProbe->GetFullRefresh());
+
+    // A quote asks for a refit only when one of its texts outgrew its field's.
+    Trade(pList, 0);
+    EXPECT_EQ(pList->IsRefreshWanted(), pProbe->IsTextGrown());
+    LayoutPass(pList);
+    EXPECT_FALSE(pList->IsRefreshWanted());
+    pProbe->SetTextGrown(TRUE);
+    Trade(pList, 0);
+    EXPECT_TRUE(pList->IsRefreshWanted());
 }
 
 TEST(TickQuoteListRange, TheRowsSubscribedAroundTheView)
