@@ -5,6 +5,7 @@
 #include "app/util/FileUtil.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
+#include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/MutPricePicker2.h"
@@ -17,6 +18,7 @@
 #include "platform/kernel/AppPaths.h"
 #include "platform/kit.h"
 #include "trade/MutView.h"
+#include "trade/RUVServiceInfo.h"
 #include "trade/TradeLayout.h"
 #include "trade/TradeMessages.h"
 #include "trade/records/StockTradeRec.h"
@@ -47,6 +49,9 @@ const int kNotWholeError = -12;
 const int kAnyTradeType = 999;
 const int kStockAccountKind = 1;
 const int kHongKongAccountKind = 3;
+const int kHKMarket = 4;
+const int kHKMarketPriceType = 4;
+const int kCheckedPriceType = 5;
 const int kFollowUpPreOrder = 0x2;
 const int kCheckFlags = 16;
 // The check result of a symbol the quote service does not know.
@@ -129,11 +134,15 @@ BOOL LacksPrice(const COrder& order)
 
 BOOL IsKnownSymbol(const CString& strSymbol)
 {
-    CStockKey* pKey = nullptr;
-    if (strSymbol.IsEmpty() || !StockMgr()->GetNewStockKey(strSymbol, &pKey, FALSE, FALSE))
-        return FALSE;
-    delete pKey;
-    return TRUE;
+    return !strSymbol.IsEmpty() && ZNGetTradeSymbolInfo2(strSymbol, nullptr, 0);
+}
+
+// The trade manager's defaults let a Hong Kong basket mark rows for price
+// type 5 (the flag after the default side).
+BOOL HasHKPriceCheck()
+{
+    TradeDefaultSetting setting;
+    return DealMgr()->GetTradeDefault(setting) && setting.m_nValues[1] != 0;
 }
 
 // An order of the basket's own market: the account kind that carries it,
@@ -153,9 +162,19 @@ int AccountKindFor(int nDealType, int nDeal)
 
 }
 
-CViewTradeM::CViewTradeM() : CViewTrade(BASKET_TEMPLATE_ID) { }
+CViewTradeM::CViewTradeM() : CViewTradeM(BASKET_TEMPLATE_ID) { }
 
-CViewTradeM::CViewTradeM(UINT nIDTemplate) : CViewTrade(nIDTemplate) { }
+CViewTradeM::CViewTradeM(UINT nIDTemplate) : CViewTrade(nIDTemplate)
+{
+    // The bar hands its orders to the basket instead of sending them.
+    m_wndTradeBar.SetTrade(0);
+    m_wndTradeBar.SetBarMode(1);
+}
+
+BOOL CViewTradeM::IsHKMode() const
+{
+    return m_wndTradeBar.GetTrade() == MUT_TRADE_TYPE_HK;
+}
 
 CViewTradeM::~CViewTradeM()
 {
@@ -164,7 +183,7 @@ CViewTradeM::~CViewTradeM()
 
 int CViewTradeM::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CViewBase::OnCreate(lpCreateStruct) == -1)
+    if (CViewTrade::OnCreate(lpCreateStruct) == -1)
         return -1;
     if (!m_wndReport.CreateReport(this, BASKET_GRID_ID, CRect(0, 0, 0, 0), kRowBitmap, kReportStyle) || !BuildColumns())
         return -1;
@@ -200,6 +219,10 @@ BOOL CViewTradeM::BuildColumns()
             auto* pPicker = new CMutPricePicker2;
             pPicker->SetNotifyWnd(&m_wndReport);
             pColumn->SetPicker(pPicker, FALSE);
+            // The trade manager names no Hong Kong price setting, which
+            // counts as set: the market price is the one choice.
+            if (auto* pPriceColumn = dynamic_cast<CMutRepColPrice*>(pColumn); pPriceColumn != nullptr && IsHKMode())
+                pPriceColumn->SetPriceTypes(0);
         } else if (desc.nItemIndex == BASKET_COL_ORDERTYPE) {
             FillOrderTypeList(pColumn, 0);
         } else if (desc.nItemIndex == BASKET_COL_TRADETYPE) {
@@ -249,7 +272,7 @@ void CViewTradeM::OnInitialUpdate()
         return;
     CViewTrade::OnInitialUpdate();
     if (CWnd* pPlace = GetDlgItem(BASKET_PLACEHOLDER_ID)) {
-        LayoutButtons(0, 0);
+        LayoutButtons(0, HasBar() ? m_wndTradeBar.GetBarHeight() : 0);
         CRect rcPlace;
         pPlace->GetWindowRect(&rcPlace);
         ScreenToClient(&rcPlace);
@@ -315,17 +338,26 @@ void CViewTradeM::SetTradeType(int nTradeType)
     CViewTrade::SetTradeType(nTradeType);
     if (m_wndReport.GetSafeHwnd() == nullptr)
         return;
+    const BOOL bHK = IsHKMode();
+    // Rows marked for price type 5 keep column 12 and need no limit prices.
+    const BOOL bPriceCheck = bHK && HasHKPriceCheck();
     std::vector<std::pair<int, BOOL>> columns;
-    if (nTradeType == kFixedPriceTradeType) {
+    if (nTradeType == kFixedPriceTradeType)
         columns.emplace_back(BASKET_COL_PRICE, FALSE);
+    if (nTradeType == kFixedPriceTradeType || bPriceCheck)
         if (CWnd* pLimit = GetDlgItem(BASKET_LIMITPRICE_ID)) {
             pLimit->ShowWindow(SW_HIDE);
             pLimit->EnableWindow(FALSE);
         }
+    if (bHK) {
+        columns.emplace_back(BASKET_COL_TRADETYPE, FALSE);
+        columns.emplace_back(BASKET_COL_ORDERTYPE, FALSE);
+    } else {
+        columns.emplace_back(BASKET_COL_TEXT1, FALSE);
+        columns.emplace_back(BASKET_COL_TEXT2, FALSE);
     }
-    columns.emplace_back(BASKET_COL_TEXT1, FALSE);
-    columns.emplace_back(BASKET_COL_TEXT2, FALSE);
-    columns.emplace_back(BASKET_COL_CHECK2, FALSE);
+    if (!bPriceCheck)
+        columns.emplace_back(BASKET_COL_CHECK2, FALSE);
     ApplyColumnVisibility(columns);
     m_wndReport.RedrawControl();
 }
@@ -530,11 +562,17 @@ BOOL CViewTradeM::UpdateQuoteColumn(LPCTSTR pszSymbol, int nItem, CMutReportCtrl
 
 void CViewTradeM::SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy)
 {
+    SetPriceTypeEx(pRecord, nItem, bBuy ? 1 : 2);
+}
+
+void CViewTradeM::SetPriceTypeEx(CXTPReportRecord* pRecord, int nItem, int nKind)
+{
     COrder* pOrder = OrderOf(pRecord);
     auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord != nullptr ? pRecord->GetItem(nItem) : nullptr);
     if (pOrder == nullptr || pCell == nullptr)
         return;
-    const int nKind = bBuy ? 1 : 2;
+    if (nKind < 0 || nKind > kHKMarketPriceType)
+        nKind = 0;
     pCell->SetOption(nKind);
     pOrder->m_nPriceType = nKind;
     if (StockMgr()->GetPoolStockKey(pOrder->m_strSymbol) != nullptr) {
@@ -562,8 +600,10 @@ void CViewTradeM::OnCellValueChanged(CXTPReportRecord* pRecord, int nItem)
         break;
     case BASKET_COL_PRICE:
         if (auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem))) {
-            pCell->SetOption(0);
-            pOrder->m_nPriceType = 0;
+            if (!IsHKMode() || !HasHKPriceCheck()) {
+                pCell->SetOption(0);
+                pOrder->m_nPriceType = 0;
+            }
             pOrder->m_dPrice = pCell->GetNumber();
         }
         break;
@@ -633,11 +673,23 @@ LRESULT CViewTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
         pOrder->m_nBS = pSide != nullptr && pSide->GetSelected() == 1 ? 'S' : 'B';
         return 1;
     }
+    if (nItem == BASKET_COL_CHECK2) {
+        if (!HasHKPriceCheck())
+            return 0;
+        CXTPReportRecordItem* pCheck = pRecord->GetItem(nItem);
+        pOrder->m_nPriceType = pCheck != nullptr && pCheck->IsChecked() ? kCheckedPriceType : 0;
+        return 1;
+    }
     if (nItem != BASKET_COL_PRICE)
         return 0;
     auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(nItem));
     if (pPrice == nullptr)
         return 0;
+    if (pOrder->m_nDeal == kHKMarket) {
+        const BOOL bMarket = pPrice->GetOption() == kHKMarketPriceType;
+        ToggleHKMarketPrice(pRecord, bMarket);
+        return bMarket ? 1 : 0;
+    }
     if (pPrice->GetOption() == 0) {
         pOrder->m_nPriceType = 0;
         pOrder->m_dPrice = FitPrice(*pOrder);
@@ -646,6 +698,24 @@ LRESULT CViewTradeM::OnCellChoice(CXTPReportRecord* pRecord, int nItem)
     }
     SetPriceType(pRecord, nItem, pPrice->GetOption() == 1);
     return 1;
+}
+
+void CViewTradeM::ToggleHKMarketPrice(CXTPReportRecord* pRecord, BOOL bMarket)
+{
+    COrder* pOrder = OrderOf(pRecord);
+    auto* pCell = dynamic_cast<CMutRecItemComboSpinButton*>(
+        pRecord != nullptr ? pRecord->GetItem(BASKET_COL_PRICE) : nullptr);
+    if (pOrder == nullptr || pCell == nullptr)
+        return;
+    pOrder->m_nPriceType = pCell->GetOption();
+    pCell->SetOption(bMarket ? kHKMarketPriceType : 0);
+    if (!bMarket)
+        if (CStockKey* pKey = StockMgr()->GetPoolStockKey(pOrder->m_strSymbol))
+            pOrder->CalcPricePT4HK(pKey, pOrder->m_dPrice, pOrder->m_nBS == 'B');
+    CString strCaption;
+    strCaption.Format("%g", bMarket ? 0.0 : pOrder->m_dPrice);
+    pCell->SetCaption(strCaption);
+    pCell->SetNumber(pOrder->m_dPrice);
 }
 
 void CViewTradeM::OnGridClick(CXTPReportRecord* pRecord, int nItem)
@@ -1046,8 +1116,8 @@ BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)
     CTradeServiceMut* pService = DealMgr()->GetTradeService(strTSID);
     if (pService == nullptr || pService->GetAccounts().empty())
         return TRUE;
-    // This basket's bar trades securities.
-    const int nDealType = 0;
+    const int nDealType = m_wndTradeBar.GetDealType();
+    RUVServiceInfo* pInfo = GetTSServiceInfo(strTSID);
     CXTPPropExchangeEnumeratorPtr pEnum(orders->GetEnumerator(kOrderSection));
     POSITION pos = pEnum->GetPosition();
     while (pos != NULL) {
@@ -1068,6 +1138,8 @@ BOOL CViewTradeM::ExchangeOrders(CXTPPropExchange* pPX)
         pOrder->SetAccount(it->m_strID);
         pOrder->m_strAccountName = it->GetDisplayName();
         pOrder->m_strAccountText3 = it->m_strName;
+        if (pOrder->m_nDeal == kHKMarket && pInfo != nullptr)
+            pInfo->ApplyMarketInfo(pOrder.get(), TRUE);
         if (bTwoLeg)
             pOrder->m_nBS = pOrder->m_anExt[5];
         AddOrderRow(pOrder.release());

@@ -89,6 +89,13 @@ public:
     // Price type 1 for a buy, else 2, on the row's order and price cell;
     // a pooled symbol's price is then 0.
     void SetPriceType(CXTPReportRecord* pRecord, int nItem, BOOL bBuy);
+    // As SetPriceType with kind nKind, 0 outside 0 to 4.
+    void SetPriceTypeEx(CXTPReportRecord* pRecord, int nItem, int nKind);
+    // A Hong Kong row's price cell between market price (option 4, shown 0)
+    // and a limit price on the spread table from the side's best quote.
+    void ToggleHKMarketPrice(CXTPReportRecord* pRecord, BOOL bMarket);
+    // The Hong Kong baskets: the bar starts at the Hong Kong trade kind.
+    BOOL IsHKMode() const;
     void ShowAccountColumn(LPCTSTR pszTSID);
     // The first missing column ends the walk.
     BOOL ApplyColumnVisibility(const std::vector<std::pair<int, BOOL>>& columns);

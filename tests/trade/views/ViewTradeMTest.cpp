@@ -437,4 +437,91 @@ TEST_F(ViewTradeMTest, TheWorkspaceLayoutKeepsTheKeepOrdersBoxAndTheRows)
     pOther->DestroyWindow();
 }
 
+TEST_F(ViewTradeMTest, TheBarAddsItsOrderAsARowAndTheButtonsSitBelowIt)
+{
+    ASSERT_EQ(m_session.Login(kAccount, "pw1234"), ZKP_LOGIN_OK);
+    m_pView->OnTradeConnChanged(DealMgr()->GetActServiceTSID(), TRUE);
+    CTradeBar* pBar = m_pView->GetTradeBar();
+    ASSERT_TRUE(m_pView->HasBar());
+    EXPECT_EQ(pBar->GetBarMode(), 1);
+    EXPECT_EQ(pBar->GetDealType(), 0);
+    CRect rcBar;
+    pBar->GetWindowRect(&rcBar);
+    ASSERT_GT(rcBar.Height(), 0);
+    for (UINT nID : {BASKET_SELECTALL_ID, BASKET_SEND_ID, BASKET_KEEPORDER_ID}) {
+        SCOPED_TRACE(nID);
+        CRect rc;
+        m_pView->GetDlgItem(nID)->GetWindowRect(&rc);
+        EXPECT_GE(rc.top, rcBar.bottom) << "moved down by the bar's height";
+    }
+    CRect rcGrid;
+    m_pView->GetReport()->GetWindowRect(&rcGrid);
+    EXPECT_GE(rcGrid.top, rcBar.bottom);
+
+    COrder typed = StockOrder(0, 1000, 'B', 550);
+    ASSERT_TRUE(m_pView->ShowOrder(&typed));
+    CWnd* pPage = pBar->GetActiveTradeDlg();
+    ASSERT_NE(pPage->GetSafeHwnd(), nullptr);
+    MU_WINDOW_CALLS calls = {AnswerYes, nullptr, nullptr};
+    muSetWindowCalls(&calls);
+    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
+    ASSERT_EQ(m_pView->GetOrderCount(), 1) << "mode 1 adds instead of sending";
+    EXPECT_EQ(std::string(m_pView->GetOrderAt(0)->m_strSymbol), kSymbol);
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nQty, 1000);
+    EXPECT_EQ(m_pView->GetOrderAt(0)->m_nBS, 'B');
+    EXPECT_TRUE(m_session.Sim().GetDeskOrders(kAccount).empty());
+}
+
+TEST_F(ViewTradeMTest, AHongKongBasketOffersTheMarketPriceAndTogglesItPerRow)
+{
+    auto* pHK = new CViewTradeM;
+    pHK->GetTradeBar()->SetTrade(MUT_TRADE_TYPE_HK);
+    ASSERT_TRUE(pHK->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 420), &m_host, 0xE902));
+    ASSERT_TRUE(pHK->IsHKMode());
+    pHK->SetTradeType(0);
+    CXTPReportColumns* pColumns = pHK->GetReport()->GetColumns();
+    struct Shown {
+        int nItem;
+        BOOL bVisible;
+    };
+    // The trade manager's defaults do not mark rows for price type 5.
+    for (const Shown& c : {Shown {BASKET_COL_TRADETYPE, FALSE}, Shown {BASKET_COL_ORDERTYPE, FALSE},
+             Shown {BASKET_COL_TEXT1, TRUE}, Shown {BASKET_COL_TEXT2, TRUE}, Shown {BASKET_COL_CHECK2, FALSE}}) {
+        SCOPED_TRACE(c.nItem);
+        EXPECT_EQ(pColumns->Find(c.nItem)->IsVisible(), c.bVisible);
+    }
+    CXTPReportRecordItemConstraints* pChoices = pColumns->Find(BASKET_COL_PRICE)->GetEditOptions()->GetConstraints();
+    ASSERT_EQ(pChoices->GetCount(), 1);
+    EXPECT_EQ(pChoices->GetAt(0)->m_dwData, 4u);
+
+    COrder order = StockOrder(0, 1000, 'B', 551.3);
+    order.m_nDeal = 4;
+    auto* pOrder = new COrder(order);
+    ASSERT_TRUE(pHK->AddOrderRow(pOrder));
+    CXTPReportRecord* pRecord = pHK->GetRecordAt(0);
+    auto* pPrice = dynamic_cast<CMutRecItemComboSpinButton*>(pRecord->GetItem(BASKET_COL_PRICE));
+    ASSERT_NE(pPrice, nullptr);
+    pPrice->SetOption(4);
+    EXPECT_EQ(pHK->OnCellChoice(pRecord, BASKET_COL_PRICE), 1);
+    EXPECT_EQ(pOrder->m_nPriceType, 4);
+    EXPECT_EQ(pPrice->GetOption(), 4);
+
+    pHK->ToggleHKMarketPrice(pRecord, FALSE);
+    EXPECT_EQ(pPrice->GetOption(), 0);
+    CStockKey* pKey = StockMgr()->GetPoolStockKey(kSymbol);
+    ASSERT_NE(pKey, nullptr);
+    EXPECT_EQ(pOrder->m_dPrice, COrder::FitPriceHK(COrderUtil::GetFitPrice(pKey, 'B')))
+        << "the side's best quote on the spread table";
+    EXPECT_EQ(pPrice->GetNumber(), pOrder->m_dPrice);
+    EXPECT_EQ(pHK->OnCellChoice(pRecord, BASKET_COL_CHECK2), 0) << "no price type 5 without the default";
+
+    for (const auto& [nKind, nStored] : {std::pair {3, 3}, std::pair {4, 4}, std::pair {7, 0}, std::pair {-1, 0}}) {
+        SCOPED_TRACE(nKind);
+        pHK->SetPriceTypeEx(pRecord, BASKET_COL_PRICE, nKind);
+        EXPECT_EQ(pOrder->m_nPriceType, nStored);
+        EXPECT_EQ(pPrice->GetOption(), nStored);
+    }
+    pHK->DestroyWindow();
+}
+
 }
