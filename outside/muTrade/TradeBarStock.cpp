@@ -4,6 +4,7 @@
 #include "outside/muStock/StockKey.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muTrade/DealMgr.h"
+#include "outside/muTrade/OrderUtil.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muTrade/TradeServiceMut.h"
 #include "outside/muUtil/StrUtil.h"
@@ -246,6 +247,8 @@ BOOL CTradeBarStock::BuildOrder(COrder& order)
     }
     order = COrder();
     order.m_nDeal = GetDealType();
+    // The market gives the order its lot size: the volume checks count lots.
+    order.SetMarket(MUT_MARKET_STOCK);
     order.SetTSID(GetTSID());
     order.SetAccount(m_accountIDs[nAccount]);
     order.SetSymbol(strSymbol);

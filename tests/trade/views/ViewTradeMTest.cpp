@@ -464,8 +464,10 @@ TEST_F(ViewTradeMTest, TheBarAddsItsOrderAsARowAndTheButtonsSitBelowIt)
     ASSERT_NE(pPage->GetSafeHwnd(), nullptr);
     MU_WINDOW_CALLS calls = {AnswerYes, nullptr, nullptr};
     muSetWindowCalls(&calls);
+    CBrokerSimTradeSession::Boxes().clear();
     pPage->SendMessage(WM_COMMAND, MAKEWPARAM(MUT_STOCKPAGE_SEND, BN_CLICKED), 0);
     ASSERT_EQ(m_pView->GetOrderCount(), 1) << "mode 1 adds instead of sending";
+    EXPECT_TRUE(CBrokerSimTradeSession::Boxes().empty()) << "one lot passes the volume check unasked";
     EXPECT_EQ(std::string(m_pView->GetOrderAt(0)->m_strSymbol), kSymbol);
     EXPECT_EQ(m_pView->GetOrderAt(0)->m_nQty, 1000);
     EXPECT_EQ(m_pView->GetOrderAt(0)->m_nBS, 'B');
