@@ -12,6 +12,7 @@
 #include "panes/PaneItem.h"
 #include "panes/news/NewsDetailWnd.h"
 #include "panes/news/NewsFilter.h"
+#include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsModeData.h"
 #include "panes/news/NewsOriginShift.h"
@@ -23,6 +24,7 @@
 #include "quotedata/StockMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CNewsPaneWnd, CPaneWnd)
@@ -40,6 +42,8 @@ const UINT kPrintHeader = 47022;
 const UINT kPrintFooter = 47023;
 const UINT kPrintHtmlID = 9084;
 const int kDetailMargin = 16;
+// The default paper, A4 upright: the printer scales a page's width to it.
+const double kPageHeightPerWidth = 297.0 / 210.0;
 
 CString TitleAt(CNewsList* pList, int nIndex)
 {
@@ -49,7 +53,37 @@ CString TitleAt(CNewsList* pList, int nIndex)
         : CString();
 }
 
+// The browser's page fields in the footer: the footer closes the document,
+// so it always stands on the last page.
+CString FillPageFields(CString strText, int nPages)
+{
+    CString strPages;
+    strPages.Format("%d", nPages);
+    strText.Replace("&P", strPages);
+    strText.Replace("&p", strPages);
+    return strText;
+}
+
 } // namespace
+
+int NewsPrintPageCount(long nDocWidth, long nDocHeight)
+{
+    if (nDocWidth <= 0 || nDocHeight <= 0)
+        return 1;
+    const double dPageHeight = nDocWidth * kPageHeightPerWidth;
+    return std::max(1, static_cast<int>(std::ceil(nDocHeight / dPageHeight)));
+}
+
+CString ComposePrintPage(const CString& strDocument, const CString& strHeader, const CString& strFooter, int nPages)
+{
+    const CString strBegin = "<html><body>";
+    const CString strEnd = "</body></html>";
+    CString strBody = strDocument;
+    if (strBody.Left(strBegin.GetLength()) == strBegin && strBody.Right(strEnd.GetLength()) == strEnd)
+        strBody = strBody.Mid(strBegin.GetLength(), strBody.GetLength() - strBegin.GetLength() - strEnd.GetLength());
+    return strBegin + "<div>" + NewsHtmlEscape(strHeader) + "</div>" + strBody + "<div>"
+        + NewsHtmlEscape(FillPageFields(strFooter, nPages)) + "</div>" + strEnd;
+}
 
 BEGIN_MESSAGE_MAP(CNewsPaneWnd, CPaneWnd)
     ON_WM_CREATE()
@@ -882,30 +916,49 @@ CString CNewsPaneWnd::BuildPrintHtml()
     return "<html><body>" + strHtml + "</body></html>";
 }
 
-void CNewsPaneWnd::PrintHtml()
+BOOL CNewsPaneWnd::PreparePrintCtrl(CMUHtmlCtrl& html)
 {
-    CMUHtmlCtrl html;
     if (!html.Create(CRect(0, 0, 0, 0), this, kPrintHtmlID, 3, 1, WS_CHILD))
-        return;
+        return FALSE;
     html.SetNoFocus(TRUE);
     html.Set3DBorder(TRUE);
     html.SetContextMenu(FALSE);
     html.SetSelection(FALSE);
     html.Navigate("about:blank");
-    html.SetHTML(BuildPrintHtml(), TRUE, NULL);
-    html.ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER);
+    CString strCaption;
+    if (CMainFrame* pMain = GetMainFrameOf(this))
+        pMain->GetWindowText(strCaption);
+    CString strHeader;
+    strHeader.Format(LoadResString(kPrintHeader), static_cast<LPCSTR>(strCaption));
+    const CString strFooter = LoadResString(kPrintFooter);
+    const CString strTable = BuildPrintHtml();
+    html.SetHTML(ComposePrintPage(strTable, strHeader, strFooter, 0), TRUE, NULL);
+    long nWidth = 0;
+    long nHeight = 0;
+    html.GetHtmlDocWidth(&nWidth);
+    html.GetHtmlDocHeight(&nHeight);
+    const int nPages = NewsPrintPageCount(nWidth, nHeight);
+    html.SetHTML(ComposePrintPage(strTable, strHeader, strFooter, nPages), TRUE, NULL);
+    return TRUE;
+}
+
+void CNewsPaneWnd::PrintHtmlAs(int nCmdID)
+{
+    CMUHtmlCtrl html;
+    if (!PreparePrintCtrl(html))
+        return;
+    html.ExecWB(nCmdID, OLECMDEXECOPT_PROMPTUSER);
     html.DestroyWindow();
+}
+
+void CNewsPaneWnd::PrintHtml()
+{
+    PrintHtmlAs(OLECMDID_PRINT);
 }
 
 void CNewsPaneWnd::PrintHtmlPreview()
 {
-    CMUHtmlCtrl html;
-    if (!html.Create(CRect(0, 0, 0, 0), this, kPrintHtmlID, 3, 1, WS_CHILD))
-        return;
-    html.Navigate("about:blank");
-    html.SetHTML(BuildPrintHtml(), TRUE, NULL);
-    html.ExecWB(OLECMDID_PRINTPREVIEW, OLECMDEXECOPT_PROMPTUSER);
-    html.DestroyWindow();
+    PrintHtmlAs(OLECMDID_PRINTPREVIEW);
 }
 
 void CNewsPaneWnd::OnShowView(BOOL bShow)

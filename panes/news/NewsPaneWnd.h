@@ -11,12 +11,19 @@
 #include "panes/news/NewsRecords.h"
 #include "panes/news/NewsSplitWnd.h"
 
+class CMUHtmlCtrl;
 class CNewsDetailWnd;
 class CNewsList;
 class CNewsModeData;
 class CNewsProviderList;
 class CNewsTitleWnd;
 class CStockList;
+
+// Pages the printer gives a document of that size on the default paper.
+int NewsPrintPageCount(long nDocWidth, long nDocHeight);
+// The document of the HTML print: the header line, the pane's table, the
+// footer line with its page fields ("&p", "&P") filled with NPAGES.
+CString ComposePrintPage(const CString& strDocument, const CString& strHeader, const CString& strFooter, int nPages);
 
 class CNewsPaneWnd : public CPaneWnd {
     DECLARE_DYNCREATE(CNewsPaneWnd)
@@ -69,6 +76,9 @@ public:
     // The pane's HTML table: caption, visible rows and article.
     CString BuildPrintHtml();
     void PrintHtmlPreview();
+    // The print control made and given the table between the header and
+    // footer texts; FALSE when it cannot be made.
+    BOOL PreparePrintCtrl(CMUHtmlCtrl& html);
     BOOL RebuildNewsList(CNewsList** ppList, CNewsModeData* pData);
     BOOL RebuildNewsListAndTicker();
     void RebuildStockList();
@@ -109,6 +119,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void PrintHtmlAs(int nCmdID);
+
     CRuntimeClass* m_classes[2];
     CNewsSplitWnd m_wndSplit;
     CNewsMarqueeWnd m_wndTicker;

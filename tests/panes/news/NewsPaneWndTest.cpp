@@ -2,10 +2,13 @@
 
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
+#include "app/MucMgr.h"
 #include "html/NewsMessageBar.h"
+#include "outside/muUI/MUHtmlCtrl.h"
 #include "panes/news/NewsBarWnd.h"
 #include "panes/news/NewsCage.h"
 #include "panes/news/NewsDetailWnd.h"
+#include "panes/news/NewsHtml.h"
 #include "panes/news/NewsList.h"
 #include "panes/news/NewsModeData.h"
 #include "panes/news/NewsProviderList.h"
@@ -47,6 +50,20 @@ NewsNotifyRecord NotifyOf(const CNewsItem& item)
     notify.m_nCount = 1;
     return notify;
 }
+
+// The resource library's texts for one test.
+class CResourcePack {
+public:
+    CResourcePack() : m_hPack(::LoadLibrary("muVersion")) { AfxSetResourceHandle(m_hPack); }
+    ~CResourcePack()
+    {
+        AfxSetResourceHandle(NULL);
+        if (m_hPack != NULL)
+            ::FreeLibrary(m_hPack);
+    }
+private:
+    HMODULE m_hPack;
+};
 
 class NewsPaneWndTest : public CHeadlessDesktop {
 protected:
@@ -405,6 +422,51 @@ TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
     EXPECT_EQ(pPane->CalcPrintPages(1, 0, 0, 600, 0, 3, NULL), 1);
     EXPECT_EQ(pPane->CalcPrintPages(1, 0, 0, 600, 800, 0, NULL), 1);
     EXPECT_GE(pPane->CalcPrintPages(1, 0, 0, 600, 800, 1, NULL), 2);
+}
+
+TEST_F(NewsPaneWndTest, TheHtmlPrintHandsTheControlHeaderTableAndFooter)
+{
+    CResourcePack pack;
+    CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pPane->GetDetailWnd(), nullptr);
+    CNewsItem* pItem = pPane->GetNewsList()->GetItem(pPane->GetDetailWnd()->GetNewsIndex());
+    ASSERT_NE(pItem, nullptr);
+    strcpy(pItem->m_headline.m_szTitle, "R&D <b>   ");
+    CString strRows;
+    pPane->GetTitleWnd()->AppendRowsHtml(strRows);
+    ASSERT_FALSE(strRows.IsEmpty());
+
+    CMUHtmlCtrl html;
+    ASSERT_TRUE(pPane->PreparePrintCtrl(html));
+    const CString strPage = html.GetHTML();
+    html.DestroyWindow();
+    CString strHeader;
+    strHeader.Format(LoadResString(47022), "");
+    EXPECT_EQ(strPage.Find("<html><body><div>" + NewsHtmlEscape(strHeader) + "</div><Table border = 0>"), 0);
+    EXPECT_NE(strPage.Find("<Table width = 100% border = 0>" + strRows + "</Table>"), -1);
+    EXPECT_NE(strPage.Find("<Table width = 100% border = 1><tr><td><tr><td>R&amp;D &lt;b&gt;</td></tr>"), -1);
+    CString strFooter = LoadResString(47023);
+    strFooter.Replace("&P", "1");
+    strFooter.Replace("&p", "1");
+    const CString strTail = "<br><br><div>" + strFooter + "</div></body></html>";
+    EXPECT_EQ(strPage.Right(strTail.GetLength()), strTail);
+}
+
+TEST(NewsPrintPage, TheFooterCountsThePagesOfTheDefaultPaperAndTextsAreEscaped)
+{
+    const struct {
+        long nWidth;
+        long nHeight;
+        int nPages;
+    } cases[] = {{0, 500, 1}, {210, 0, 1}, {210, 297, 1}, {210, 298, 2}, {420, 594 * 3, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NewsPrintPageCount(c.nWidth, c.nHeight), c.nPages) << c.nWidth << "x" << c.nHeight;
+    EXPECT_EQ(ComposePrintPage("<html><body><p>x</p></body></html>", "A&B - news", "page &p of &P", 4),
+        "<html><body><div>A&amp;B - news</div><p>x</p><div>page 4 of 4</div></body></html>");
 }
 
 TEST(NewsDetailPage, TheArticleBodyFormsAndTheServerTextIsNeverExpanded)
