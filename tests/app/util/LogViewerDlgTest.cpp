@@ -107,6 +107,7 @@ TEST_F(LogViewerDlgTest, LinesAreSplitIntoThreeWordsAndFilteredByLevel)
     CString strCaption;
     m_dlg.GetWindowText(strCaption);
     EXPECT_EQ(strCaption.Right(m_dlg.GetCurrentFile().GetLength()), m_dlg.GetCurrentFile());
+    m_dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveWindowPng(m_dlg.GetSafeHwnd(), "util/log-viewer");
 
     m_dlg.SendDlgItemMessage(6695, CB_SETCURSEL, 0, 0);
