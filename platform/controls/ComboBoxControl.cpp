@@ -293,6 +293,11 @@ LRESULT CALLBACK ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 void Create(HWND hwnd, ComboState* state, LPCREATESTRUCT cs)
 {
     DWORD style = static_cast<DWORD>(cs->style);
+    // The scroll bars a template asks for are the list's: the field has none.
+    if ((style & (WS_VSCROLL | WS_HSCROLL)) != 0) {
+        SetWindowLongPtr(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL)));
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     state->fieldHeight = MeasureField(hwnd, state);
     state->droppedHeight = cs->cy;
     DWORD listStyle = LBS_COMBOBOX | LBS_NOTIFY | WS_VSCROLL | (style & CBS_SORT ? LBS_SORT : 0)

@@ -84,6 +84,17 @@ TEST_F(ComboBoxControlTest, EscapeAndClicksOutsideCancelTheChoice)
     EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
 }
 
+TEST_F(ComboBoxControlTest, TheTemplatesScrollBarIsTheListsNotTheFields)
+{
+    HWND combo = Combo(CBS_DROPDOWNLIST);
+    EXPECT_EQ(GetWindowLongPtr(combo, GWL_STYLE) & WS_VSCROLL, 0);
+    RECT window = {}, client = {};
+    GetWindowRect(combo, &window);
+    GetClientRect(combo, &client);
+    EXPECT_GT(client.right, (window.right - window.left) - 8) << "no scroll bar takes the field's width";
+    EXPECT_NE(GetWindowLongPtr(DroppedList(combo), GWL_STYLE) & WS_VSCROLL, 0);
+}
+
 TEST_F(ComboBoxControlTest, ArrowsOnAClosedListChangeTheSelection)
 {
     HWND combo = Combo(CBS_DROPDOWNLIST);
