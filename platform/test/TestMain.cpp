@@ -1,6 +1,9 @@
 #include "platform/test/ChildProcess.h"
+#include "platform/test/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 // fontconfig keeps its caches for the life of the process and never frees them;
 // so does libdbus its read buffer on Qt's bus thread, which a focused window starts.
@@ -14,6 +17,10 @@ int main(int argc, char** argv)
     int exitCode = 0;
     if (zultest::RunChildIfAsked(argc, argv, &exitCode))
         return exitCode;
+    // Test programs run side by side: each keeps its files in a folder of its
+    // own, never in another's or the user's.
+    static zultest::CTempFolder home;
+    setenv("ZUL_HOME", home.Path().c_str(), 1);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
