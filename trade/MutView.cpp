@@ -4,8 +4,11 @@
 #include "app/muApp.h"
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
+#include "platform/kit.h"
 #include "trade/TradeLayout.h"
+#include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewBase.h"
+#include "trade/workspace/ViewTabContainer.h"
 
 #include <cstdio>
 
@@ -15,6 +18,7 @@ BEGIN_MESSAGE_MAP(CMutView, CView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_ZUL_GROUPSELECTED, OnGroupSelected)
 END_MESSAGE_MAP()
 
 namespace {
@@ -51,6 +55,26 @@ void CMutView::SelectTab(int nTab)
 {
     m_nTab = nTab;
     ShowTabView();
+}
+
+void CMutView::SelectSubTab(int nSubTab)
+{
+    if (nSubTab < 0)
+        return;
+    if (auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(m_hActiveWnd)))
+        pContainer->SelectSubView(nSubTab);
+}
+
+LRESULT CMutView::OnGroupSelected(WPARAM, LPARAM lParam)
+{
+    // A bare group choice (0) keeps the tab the group opened at.
+    if (lParam == 0)
+        return 1;
+    const int nTab = static_cast<short>(LOWORD(lParam));
+    if (nTab >= 0 && nTab != m_nTab)
+        SelectTab(nTab);
+    SelectSubTab(static_cast<short>(HIWORD(lParam)));
+    return 1;
 }
 
 CString CMutView::GetTitle() const
@@ -106,6 +130,9 @@ void CMutView::ShowTabView()
     m_hActiveWnd = pView->GetSafeHwnd();
     if (pAccountView != NULL) {
         pAccountView->SetTradeType(section.attribute(KEY_ViewData).as_int(0));
+        CXTPPropExchangeXMLNode layout(TRUE, section.parent(), section.name());
+        layout.SetCompactMode(TRUE);
+        pAccountView->ExchangeLayout(&layout);
         pAccountView->SendMessage(WM_INITIALUPDATE);
         pAccountView->OnTabActivated(m_nTabSwitchValue);
         m_nTabSwitchValue = 0;

@@ -33,6 +33,9 @@ public:
     HWND GetActiveWnd() const { return m_hActiveWnd; }
     int GetActiveTab() const { return m_nTab; }
     void SelectTab(int nTab);
+    // Tab nSubTab of the active tab's view when that is a tab container;
+    // nothing for another view or a negative nSubTab.
+    void SelectSubTab(int nSubTab);
     CTradeBar* GetTradeBar() { return &m_tradeBar; }
     BOOL IsBusy() const { return m_bBusy; }
     // While non-zero the account views start no query of their own when
@@ -64,6 +67,9 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // A group the main window opened: lParam's low word the tab, its high
+    // word (signed) the sub-tab; 0 keeps the group's opening tab.
+    afx_msg LRESULT OnGroupSelected(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

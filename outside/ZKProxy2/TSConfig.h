@@ -21,6 +21,21 @@ public:
     // Fills the text of the kind in pRecord->nKind; FALSE for an unknown kind.
     virtual BOOL QueryText(ZKP_TEXT_RECORD* pRecord) = 0;
 
+    // The credit and price settings; FALSE, the record zeroed, when the
+    // service sets none.
+    virtual BOOL GetCreditSetting(ZKP_CREDIT_SETTING* pRecord)
+    {
+        if (pRecord != NULL)
+            *pRecord = ZKP_CREDIT_SETTING {};
+        return FALSE;
+    }
+    virtual BOOL GetPriceSetting(ZKP_PRICE_SETTING* pRecord)
+    {
+        if (pRecord != NULL)
+            *pRecord = ZKP_PRICE_SETTING {};
+        return FALSE;
+    }
+
 protected:
     ~ITSConfig() = default;
 };

@@ -10,7 +10,8 @@ namespace {
 const CMULog s_log;
 
 const char* const s_valueKeys[] = { "InitData", "WebLoginPath", "Server", "Path", "LoginKinds", "Branches", "WebLink",
-    "WebTrade", "ActReports", "Sources", "PriceFormats", "Footers", "ViewSettings" };
+    "WebTrade", "ActReports", "Sources", "PriceFormats", "Footers", "ViewSettings",
+    "CreditSetting", "PriceSetting", "OffSets" };
 
 CString ReadText(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszDefault, LPCTSTR lpszFile)
 {

@@ -216,6 +216,24 @@ struct ZKP_LAST_SERVER {
     char szPath[32];
 };
 
+// The configuration's credit setting: the credit kind its accounts trade,
+// then the order types credit orders take: ZKP_CREDIT_FULL for margin buys,
+// short sales and their repayments, any other value day-trade buys and sales.
+#define ZKP_CREDIT_FULL 2
+struct ZKP_CREDIT_SETTING {
+    int nKind;
+    int nOrderTypes;
+};
+
+// The configuration's price setting: whether limit and market prices are
+// offered for Taiwan securities, then whether Hong Kong orders may take the
+// market price (non-zero).
+struct ZKP_PRICE_SETTING {
+    int nLimitPrice;
+    int nMarketPrice;
+    int nHKMarketPrice;
+};
+
 // The configuration's text-record query: the kind asked, then the text.
 #define ZKP_TEXT_RECORD_SIZE 2056
 #define ZKP_TEXT_WEBLINK 0

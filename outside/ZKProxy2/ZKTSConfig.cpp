@@ -88,3 +88,32 @@ BOOL CZKTSConfig::GetBranch(int nIndex, ZKP_BRANCH_RECORD* pRecord)
         pRecord->cMarket = fields[2][0];
     return TRUE;
 }
+
+std::vector<int> CZKTSConfig::ReadNumbers(LPCTSTR lpszName, size_t nCount) const
+{
+    std::vector<int> values(nCount, 0);
+    CString value = m_service.GetValue(lpszName);
+    int nPos = 0;
+    for (size_t i = 0; i < nCount && nPos >= 0 && !value.IsEmpty(); ++i) {
+        CString field = value.Tokenize(":", nPos);
+        if (nPos >= 0)
+            values[i] = atoi(field.Trim());
+    }
+    return values;
+}
+
+BOOL CZKTSConfig::GetCreditSetting(ZKP_CREDIT_SETTING* pRecord)
+{
+    const std::vector<int> values = ReadNumbers("CreditSetting", 2);
+    if (pRecord != NULL)
+        *pRecord = ZKP_CREDIT_SETTING {values[0], values[1]};
+    return pRecord != NULL && !m_service.GetValue("CreditSetting").IsEmpty();
+}
+
+BOOL CZKTSConfig::GetPriceSetting(ZKP_PRICE_SETTING* pRecord)
+{
+    const std::vector<int> values = ReadNumbers("PriceSetting", 3);
+    if (pRecord != NULL)
+        *pRecord = ZKP_PRICE_SETTING {values[0], values[1], values[2]};
+    return pRecord != NULL && !m_service.GetValue("PriceSetting").IsEmpty();
+}

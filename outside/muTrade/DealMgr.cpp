@@ -572,6 +572,15 @@ BOOL CDealMgr::GetOrderTDate(COrder* pOrder) const
     return TRUE;
 }
 
+CTSPtr<ITSConfig> CDealMgr::GetConfigObject(LPCTSTR lpszTSID) const
+{
+    const CString tsid = lpszTSID != NULL && *lpszTSID != '\0' ? CString(lpszTSID) : GetActServiceTSID();
+    CTSPtr<ITSConfig> config;
+    if (tsid.IsEmpty() || ZKPGetTSConfig(tsid, &config) == 0)
+        return CTSPtr<ITSConfig>();
+    return config;
+}
+
 BOOL CDealMgr::GetServiceValue(LPCTSTR lpszTSID, LPCTSTR lpszKey, CString& strValue) const
 {
     strValue.Empty();
@@ -684,6 +693,24 @@ int CDealMgr::GetFooterHeight(int nViewID) const
     CString strAddress;
     const CString strTSID = GetActServiceTSID();
     return FindFooterEntry(strTSID, nViewID, nHeight, strAddress) ? std::max(0, nHeight) : 0;
+}
+
+std::vector<int> CDealMgr::GetOffSetAry(LPCTSTR lpszTSID, int nDeal) const
+{
+    std::vector<std::vector<CString>> entries;
+    GetServiceEntries(lpszTSID, "OffSets", entries);
+    for (const std::vector<CString>& fields : entries) {
+        if (fields.size() < 2 || fields[0].IsEmpty() || atoi(fields[0]) != nDeal)
+            continue;
+        std::vector<int> offsets;
+        for (size_t i = 1; i < fields.size(); ++i) {
+            const int nOffset = atoi(fields[i]);
+            if (!fields[i].IsEmpty() && nOffset >= MUT_OFFSET_AUTO && nOffset <= MUT_OFFSET_DAYTRADE)
+                offsets.push_back(nOffset);
+        }
+        return offsets;
+    }
+    return { MUT_OFFSET_AUTO, 1, 2, MUT_OFFSET_DAYTRADE };
 }
 
 BOOL CDealMgr::GetServiceEntries(

@@ -67,6 +67,10 @@ struct CActReportInfo {
     CString m_strName;
 };
 
+// The position effects of GetOffSetAry: automatic to day trade.
+#define MUT_OFFSET_AUTO 0
+#define MUT_OFFSET_DAYTRADE 3
+
 // Trade-bar types of GetTradeBarType.
 #define MUT_TRADEBAR_ORDER 0
 #define MUT_TRADEBAR_WEB 1
@@ -126,6 +130,9 @@ public:
     // The trading-system object of a service (NULL or empty: the active
     // one); empty when there is none.
     CTSPtr<ITSObject> GetTSObject(LPCTSTR lpszTSID = NULL) const;
+    // The configuration object of a service (NULL or empty: the active one);
+    // empty when there is none.
+    CTSPtr<ITSConfig> GetConfigObject(LPCTSTR lpszTSID = NULL) const;
     // A service's logged-in accounts, read anew from its trading-system
     // object; NULL for a service the proxy does not offer.
     CTradeServiceMut* GetTradeService(LPCTSTR lpszTSID);
@@ -175,6 +182,10 @@ public:
     // The decimals of a service's price formats, from "PriceFormats"
     // ("format:decimals;...").
     BOOL GetPriceFormatList(LPCTSTR lpszTSID, std::map<int, int>& decimals) const;
+    // The position effects a service takes for a market kind, from its list
+    // entry's "OffSets" ("kind:effect:effect...;"): automatic, open, close
+    // and day trade (0 to 3) where the service names none for the kind.
+    std::vector<int> GetOffSetAry(LPCTSTR lpszTSID, int nDeal) const;
     // The footer strip of a view id in a service's account views, from its
     // list entry's "Footers" ("view:height:address;..."): an address that
     // begins with '<' is the strip's HTML text, any other a page to show.

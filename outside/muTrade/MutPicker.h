@@ -13,7 +13,9 @@ class CPickerDataProvider;
 class CMutPicker : public CListBox {
     DECLARE_DYNAMIC(CMutPicker)
 public:
-    CMutPicker() = default;
+    // The kind says what the picker lists: the market and unit of the
+    // quantity or price cell it serves.
+    explicit CMutPicker(int nKind = 0) : m_nKind(nKind) { }
     ~CMutPicker() override;
 
     // The grid the picks go to; the popup is made on first use.
@@ -21,8 +23,7 @@ public:
     CWnd* GetNotifyWnd() const { return m_pNotifyWnd; }
     void SetDataProvider(CPickerDataProvider* pProvider) { m_pProvider = pProvider; }
     CPickerDataProvider* GetDataProvider() const { return m_pProvider; }
-    // 6 volumes, 5 prices.
-    virtual int GetPickerType() const = 0;
+    int GetPickerType() const { return m_nKind; }
     // Fills the list from the provider and shows it under rcButton (screen),
     // the current text chosen when listed.
     virtual BOOL PopupPicker(const CRect& rcButton, LPCTSTR lpszText);
@@ -38,6 +39,7 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
 
+    int m_nKind;
     CWnd* m_pNotifyWnd = nullptr;
     CPickerDataProvider* m_pProvider = nullptr;
     CString m_strResult;

@@ -8,7 +8,7 @@
 class CMutPricePicker2 : public CMutPicker {
     DECLARE_DYNAMIC(CMutPricePicker2)
 public:
-    int GetPickerType() const override { return 5; }
+    explicit CMutPricePicker2(int nKind = 0) : CMutPicker(nKind) { }
     // One line: the price text and, when positive, its volume.
     void AddPrice(const CString& strPrice, int nVolume);
 };

@@ -1,5 +1,6 @@
 // CMutVolPicker: the volume picker of a quantity cell: ten multiples of the
-// product's trading unit, or of its minimum lot when that is set.
+// product's trading unit, or of its minimum lot when that is set. Kind 1
+// counts odd-lot shares (hundreds), kind 6 the board lot its row sets.
 #pragma once
 
 #include "outside/muTrade/MutPicker.h"
@@ -7,7 +8,7 @@
 class CMutVolPicker : public CMutPicker {
     DECLARE_DYNAMIC(CMutVolPicker)
 public:
-    int GetPickerType() const override { return 6; }
+    explicit CMutVolPicker(int nKind = 0) : CMutPicker(nKind), m_nUnit(nKind == 1 ? 100 : 1) { }
     void SetMinLotSize(int nLot) { m_nMinLot = nLot; }
     int GetMinLotSize() const { return m_nMinLot; }
     // The unit the multiples count in.
@@ -19,5 +20,5 @@ protected:
 
 private:
     int m_nMinLot = 0;
-    int m_nUnit = 1;
+    int m_nUnit;
 };

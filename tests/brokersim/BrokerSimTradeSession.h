@@ -24,8 +24,9 @@
 
 class CBrokerSimTradeSession {
 public:
-    // hWnd receives the trading server's notices. FALSE when a step fails.
-    bool Start(HWND hWnd)
+    // hWnd receives the trading server's notices; strServiceValues are more
+    // "Key=value" lines of the service's list entry. FALSE when a step fails.
+    bool Start(HWND hWnd, const std::string& strServiceValues = "")
     {
         m_home = std::make_unique<zultest::CTempFolder>();
         setenv("ZUL_HOME", m_home->Path().c_str(), 1);
@@ -43,7 +44,7 @@ public:
             << "<TSInitData><StockServer>" << m_sim.GetBaseUrl() << "</StockServer><Encrypt>0</Encrypt>"
             << "<TradeHttpTimeout>5</TradeHttpTimeout></TSInitData>";
         std::ofstream(m_home->File("Config/TradeService.ini"))
-            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n";
+            << "[TradeService]\nCount=1\n[TS0]\nID=KOR\nName=Sim broker\nInitData=KOR.xml\n" << strServiceValues;
         return ZKPInit(hWnd, "ZKProxy2", 1) && DealMgr()->SetActService(0)
             && m_tracker.Init(reinterpret_cast<HWND>(static_cast<intptr_t>(0x5A5C)), 1);
     }

@@ -1,18 +1,33 @@
 #include "trade/MutView.h"
 
+#include "platform/kit.h"
 #include "tests/frame/LanguagePackDesktop.h"
 #include "trade/TradeLayout.h"
+#include "trade/TradeMessages.h"
 #include "trade/viewbase/ViewOrderUtil.h"
 #include "trade/viewbase/ViewTitleBase.h"
+#include "trade/workspace/ViewTabContainer.h"
 
 #include <gtest/gtest.h>
 
-// Remembers the value its tab was switched to it with.
+#include <string>
+
+// Remembers the value its tab was switched to it with, how often it was set
+// up and the last connection it was told of.
 class CTabProbeView : public CViewBase {
     DECLARE_DYNCREATE(CTabProbeView)
 public:
     void OnTabActivated(int nValue) override { m_nActivated = nValue; }
+    void OnInitialUpdate() override { ++m_nSetUps; }
+    void OnTradeConnChanged(LPCTSTR pszTSID, BOOL bConnected) override
+    {
+        m_strTSID = pszTSID;
+        m_bConnected = bConnected;
+    }
     int m_nActivated = -1;
+    int m_nSetUps = 0;
+    CString m_strTSID;
+    BOOL m_bConnected = FALSE;
 };
 
 IMPLEMENT_DYNCREATE(CTabProbeView, CViewBase)
@@ -30,6 +45,11 @@ protected:
     }
     CWnd m_host;
 };
+
+CTabProbeView* Probe(CViewTabContainer* pContainer, int nIndex)
+{
+    return dynamic_cast<CTabProbeView*>(pContainer->GetSubView(nIndex));
+}
 
 TEST_F(MutViewTest, AnAccountViewTakesItsLayoutsSettingsAndShows)
 {
@@ -72,6 +92,75 @@ TEST_F(MutViewTest, ASwitchedTabHandsItsValueToTheViewItShowsAndTargetsComeFromT
     SwitchTradeTab(pSecond, 5, 0, 7, 0);
     EXPECT_EQ(pTradeView->GetActiveTab(), 1);
     SwitchTradeTab(nullptr, 0, 0, 0, 0);
+}
+
+TEST_F(MutViewTest, ATabContainerMakesItsSubViewsFromItsSectionAndASwitchSelectsOne)
+{
+    ASSERT_TRUE(GetTradeLayout()->LoadText(
+        "<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CViewTabContainer\" NoTitle=\"1\" ViewData=\"3\" InitView=\"1\">"
+        "<View-0 Class=\"CTabProbeView\" Description=\"A\" Footer=\"7\" ViewData=\"4\"/>"
+        "<View-1 Class=\"CTabProbeView\" Description=\"B\"/><View-2 Class=\"CTabProbeView\" Description=\"C\"/>"
+        "</View-1><View-2 Class=\"CViewTabContainer\" ViewData=\"3\"><View-0 Class=\"CTabProbeView\"/>"
+        "<View-1 Class=\"CNoSuchView\"/><View-2 Class=\"CTabProbeView\"/></View-2>"
+        "</GroupDoc></GroupDocs>"));
+    ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 0x4000));
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    CWnd* pFirst = CWnd::FromHandlePermanent(pTradeView->GetActiveWnd());
+    ASSERT_NE(pFirst, nullptr);
+
+    pTradeView->SelectTab(1);
+    auto* pContainer = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pContainer, nullptr);
+    ASSERT_EQ(pContainer->GetSubViewCount(), 3);
+    EXPECT_EQ(pContainer->GetCurSel(), 1) << "the section's InitView";
+    EXPECT_EQ(pContainer->GetCurrentCaption(), "B");
+    CTabProbeView* pA = Probe(pContainer, 0);
+    ASSERT_NE(pA, nullptr);
+    EXPECT_EQ(pA->GetOwner(), pContainer);
+    EXPECT_EQ(pA->m_nViewID, 7);
+    EXPECT_EQ(pA->GetTradeType(), 4);
+    EXPECT_FALSE(pA->m_bShowTitle) << "the container's title flag";
+    EXPECT_EQ(pA->m_nSetUps, 0) << "only the chosen tab's view is set up";
+    ASSERT_NE(Probe(pContainer, 1), nullptr);
+    EXPECT_EQ(Probe(pContainer, 1)->m_nSetUps, 1);
+    EXPECT_EQ(pContainer->GetCurrentView(), Probe(pContainer, 1));
+
+    SwitchTradeTab(pA, 1, 1, 0, 2);
+    EXPECT_EQ(pTradeView->GetActiveTab(), 1);
+    EXPECT_EQ(pContainer->GetCurSel(), 2);
+    EXPECT_EQ(pContainer->GetCurrentView(), Probe(pContainer, 2));
+    EXPECT_EQ(Probe(pContainer, 2)->m_nSetUps, 1);
+    // The main window hands a group's tab and sub-tab on to the trade view.
+    pTradeView->SendMessage(WM_ZUL_GROUPSELECTED, 500, MAKELPARAM(1, 0));
+    EXPECT_EQ(pContainer->GetCurrentCaption(), "A");
+    EXPECT_EQ(pA->m_nSetUps, 1);
+
+    pContainer->OnTradeConnChanged("KOR", TRUE);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Probe(pContainer, i)->m_strTSID, "KOR");
+        EXPECT_TRUE(Probe(pContainer, i)->m_bConnected);
+    }
+    CXTPPropExchangeXMLNode store(FALSE, pugi::xml_node(), "View-1");
+    pContainer->ExchangeLayout(&store);
+    const std::string strStored(store.GetXML());
+    EXPECT_NE(strStored.find("InitView"), std::string::npos) << strStored;
+    EXPECT_EQ(strStored.find("View-0"), std::string::npos) << "only the chosen tab is kept: " << strStored;
+    CXTPPropExchangeXMLNode load(TRUE, pugi::xml_node(), "View-1");
+    ASSERT_TRUE(load.LoadFromString(store.GetXML()));
+    pContainer->SelectSubView(2);
+    pContainer->ExchangeLayout(&load);
+    EXPECT_EQ(pContainer->GetCurSel(), 0);
+    EXPECT_EQ(pContainer->GetSubViewCount(), 3) << "a later load only selects";
+
+    // A section naming no view ends the container's loading there.
+    SwitchTradeTab(pContainer, 1, 2, 0, -1);
+    auto* pBroken = dynamic_cast<CViewTabContainer*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pBroken, nullptr);
+    EXPECT_EQ(pBroken->GetSubViewCount(), 1);
 }
 
 }

@@ -18,7 +18,7 @@
 namespace {
 
 const int kPriceEditLimit = 9;
-const int kOpenCloseDayTrade = 3;
+const int kOpenCloseDayTrade = MUT_OFFSET_DAYTRADE;
 // The fifth default value: futures take a day-trade box instead of the
 // position-effect choice.
 const int kDayTradeBoxValue = 4;
@@ -88,8 +88,8 @@ CXTPReportRecordItem* PositionEffect(const COrder& order)
     CXTPReportRecordItemEditOptions* pOptions = pChoice->GetEditOptions(nullptr);
     pOptions->m_bConstraintEdit = TRUE;
     pOptions->AddComboButton();
-    for (int nKind = 0; nKind <= kOpenCloseDayTrade; ++nKind)
-        pOptions->AddConstraint(GetOrderKindName(nKind), static_cast<DWORD_PTR>(nKind));
+    for (int nOffset : DealMgr()->GetOffSetAry(order.m_strTSID, order.m_nDeal))
+        pOptions->AddConstraint(GetOrderKindName(nOffset), static_cast<DWORD_PTR>(nOffset));
     return pChoice;
 }
 
@@ -250,7 +250,14 @@ void CStockTradeRec::AddHKMarketCells(
     AddItem(new CReportRecordItemProdID(order.FormatSymbolString(1), ""));
     AddItem(new CXTPReportRecordItemNumber(0));
     AddItem(new CMutRecItemComboSpin(order.m_nQty, MUT_SPIN_VOLUME));
-    AddItemPrice(new CMutRecItemComboSpin(order.m_dPrice, MUT_SPIN_PRICE));
+    // The price-kind buttons offer the market price, which only a service
+    // that says so takes for these orders.
+    CTSPtr<ITSConfig> pConfig = DealMgr()->GetConfigObject();
+    ZKP_PRICE_SETTING setting {};
+    if (pConfig && pConfig->GetPriceSetting(&setting) && setting.nHKMarketPrice != 0)
+        AddItemPrice(new CMutRecItemComboSpinButton(order.m_dPrice, MUT_SPIN_PRICE, order.m_nPriceType, FALSE));
+    else
+        AddItemPrice(new CMutRecItemComboSpin(order.m_dPrice, MUT_SPIN_PRICE));
     AddItem(Text(order.m_strCurrencyName));
 }
 

@@ -174,4 +174,5 @@ void SwitchTradeTab(CWnd* pView, int nGroupKind, int nTab, int nValue, int nSubT
     }
     if (pMutView->GetActiveTab() != nTab)
         pMutView->SelectTab(nTab);
+    pMutView->SelectSubTab(nSubTab);
 }

@@ -233,17 +233,26 @@ BOOL CViewTrade::SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid)
         *pOrder = *static_cast<COrder*>(orders[0]);
         DeleteOrderArray(orders);
     }
-    if (!bSent || nFollowUp == 0)
-        return bSent;
+    if (bSent && nFollowUp != 0)
+        PostFollowUp(*pOrder);
+    return bSent;
+}
+
+void CViewTrade::PostFollowUp(const COrder& order)
+{
     auto* pMutView = dynamic_cast<CMutView*>(GetOwner());
     CMainFrame* pFrame = GetMainFrameOf(this);
     if (pMutView == nullptr || pFrame == nullptr)
-        return bSent;
+        return;
     const std::pair<int, int> target =
-        pMutView->GetViewTarget((pOrder->m_dwFlags & kPreOrderBit) ? "PreOrderView" : "QueryView");
-    pFrame->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
-        reinterpret_cast<LPARAM>(new COrder(*pOrder)));
-    return bSent;
+        pMutView->GetViewTarget((order.m_dwFlags & kPreOrderBit) ? "PreOrderView" : "QueryView");
+    if (target.first < kGroupDocBase)
+        return;
+    // The receiver deletes the copy; a message that cannot be posted does.
+    auto* pCopy = new COrder(order);
+    if (!pFrame->PostMessage(VIEWTRADE_WM_FOLLOWUP, MAKELONG(target.first - kGroupDocBase, target.second),
+            reinterpret_cast<LPARAM>(pCopy)))
+        delete pCopy;
 }
 
 BOOL CViewTrade::AssignOrderAccount(int nAccountKind, COrder* pOrder)

@@ -40,6 +40,10 @@ public:
     // Sends one order; with a grid the result goes back into the order's
     // row, else into the order itself.
     BOOL SendSingleOrder(COrder* pOrder, CXTPReportControl* pGrid);
+    // 0x55F to the main window with a copy of the order, for the query
+    // view of the trade view's group (its pre-order view for status bit 1);
+    // nothing when the group names none.
+    void PostFollowUp(const COrder& order);
     // The order takes the service's first account of the kind unless it
     // names one.
     BOOL AssignOrderAccount(int nAccountKind, COrder* pOrder);

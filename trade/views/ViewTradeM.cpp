@@ -52,7 +52,6 @@ const int kHongKongAccountKind = 3;
 const int kHKMarket = 4;
 const int kHKMarketPriceType = 4;
 const int kCheckedPriceType = 5;
-const int kFollowUpPreOrder = 0x2;
 const int kCheckFlags = 16;
 // The check result of a symbol the quote service does not know.
 const int kUnknownSymbolCheck = -2;
@@ -145,6 +144,60 @@ BOOL HasHKPriceCheck()
     return DealMgr()->GetTradeDefault(setting) && setting.m_nValues[1] != 0;
 }
 
+// Hong Kong baskets' pickers; 255 (and no price picker, -1) where a market
+// has none.
+const int kHKPickerKind = 6;
+const int kNoPickerKind = 255;
+const int kDropPicker = -1;
+
+// The service lets Hong Kong orders take the market price; a service
+// without a configuration object does.
+BOOL HKMarketPriceOffered()
+{
+    CTSPtr<ITSConfig> pConfig = DealMgr()->GetConfigObject();
+    ZKP_PRICE_SETTING setting {};
+    return !pConfig || (pConfig->GetPriceSetting(&setting) && setting.nHKMarketPrice != 0);
+}
+
+int VolumePickerKind(const COrder& order)
+{
+    switch (order.m_nDeal) {
+    case 0:
+        return order.m_nTradeType == 1 ? 1 : 0;
+    case 1:
+        return 2;
+    case 2:
+    case 3:
+        return 4;
+    case 4:
+        return kHKPickerKind;
+    case 5:
+        return 9;
+    default:
+        return kNoPickerKind;
+    }
+}
+
+int PricePickerKind(const COrder& order)
+{
+    switch (order.m_nDeal) {
+    case 0:
+        return order.m_nTradeType == 1 ? 1 : 0;
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    case 3:
+        return kDropPicker;
+    case 4:
+        return kHKPickerKind;
+    case 5:
+        return 7;
+    default:
+        return kNoPickerKind;
+    }
+}
+
 // An order of the basket's own market: the account kind that carries it,
 // 0 for another market.
 int AccountKindFor(int nDealType, int nDeal)
@@ -211,20 +264,19 @@ BOOL CViewTradeM::BuildColumns()
         pObject.release();
         pColumn->InitColumn(desc.nItemIndex, CStrUtil::LoadResourceString(desc.nCaptionID), desc.nWidth, FALSE,
             desc.nIconID, desc.bSortable, desc.nAlignment, desc.bEditable, desc.bVisible, desc.bResizable);
+        const int nPickerKind = IsHKMode() ? kHKPickerKind : 0;
         if (desc.nItemIndex == BASKET_COL_QUANTITY) {
-            auto* pPicker = new CMutVolPicker;
-            pPicker->SetNotifyWnd(&m_wndReport);
-            pColumn->SetPicker(pPicker, FALSE);
+            SetColumnPicker(pColumn, new CMutVolPicker(nPickerKind));
         } else if (desc.nItemIndex == BASKET_COL_PRICE) {
-            auto* pPicker = new CMutPricePicker2;
-            pPicker->SetNotifyWnd(&m_wndReport);
-            pColumn->SetPicker(pPicker, FALSE);
-            // The trade manager names no Hong Kong price setting, which
-            // counts as set: the market price is the one choice.
-            if (auto* pPriceColumn = dynamic_cast<CMutRepColPrice*>(pColumn); pPriceColumn != nullptr && IsHKMode())
-                pPriceColumn->SetPriceTypes(0);
+            SetColumnPicker(pColumn, new CMutPricePicker2(nPickerKind));
+            if (auto* pPriceColumn = dynamic_cast<CMutRepColPrice*>(pColumn); pPriceColumn != nullptr && IsHKMode()) {
+                if (HKMarketPriceOffered())
+                    pPriceColumn->SetPriceTypes(0);
+                else
+                    pPriceColumn->EnableConstraints(FALSE);
+            }
         } else if (desc.nItemIndex == BASKET_COL_ORDERTYPE) {
-            FillOrderTypeList(pColumn, 0);
+            FillOrderTypeList(pColumn, 1);
         } else if (desc.nItemIndex == BASKET_COL_TRADETYPE) {
             FillTradeTypeList(pColumn);
         }
@@ -250,10 +302,17 @@ void CViewTradeM::FillOrderTypeList(CXTPReportColumn* pColumn, int nCredit)
         return;
     CXTPReportRecordItemEditOptions* pOptions = pColumn->GetEditOptions();
     pOptions->GetConstraints()->RemoveAll();
-    pOptions->AddConstraint(CStrUtil::LoadResourceString(48000), 0);
-    // Margin accounts (credit type 2) trade on credit; the others open and close.
-    const std::vector<int> types = nCredit == 0 ? std::vector<int>() : nCredit == 2 ? std::vector<int>{1, 2, 3, 4}
-                                                                                    : std::vector<int>{5, 6};
+    if (nCredit == 0) {
+        pOptions->AddConstraint(CStrUtil::LoadResourceString(48000), 0);
+        return;
+    }
+    CTSPtr<ITSConfig> pConfig = DealMgr()->GetConfigObject();
+    if (!pConfig)
+        return;
+    ZKP_CREDIT_SETTING setting {};
+    pConfig->GetCreditSetting(&setting);
+    const std::vector<int> types = setting.nOrderTypes == ZKP_CREDIT_FULL ? std::vector<int>{0, 1, 2, 3, 4}
+                                                                          : std::vector<int>{0, 5, 6};
     for (int nType : types)
         pOptions->AddConstraint(CStrUtil::LoadResourceString(static_cast<UINT>(48000 + nType)), static_cast<DWORD_PTR>(nType));
 }
@@ -728,7 +787,36 @@ void CViewTradeM::OnGridClick(CXTPReportRecord* pRecord, int nItem)
     } else if (nItem == BASKET_COL_ORDERTYPE) {
         CTradeServiceMut* pService = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
         RefillOrderTypeColumn(pService != nullptr ? pService->AccCreditType(pOrder->GetAccount()) : 0);
+    } else if (nItem == BASKET_COL_QUANTITY) {
+        const int nKind = VolumePickerKind(*pOrder);
+        if (CMutReportCol* pColumn = FindColumn(nItem); pColumn != nullptr && PickerKindOf(pColumn) != nKind)
+            SetColumnPicker(pColumn, new CMutVolPicker(nKind));
+    } else if (nItem == BASKET_COL_PRICE) {
+        const int nKind = PricePickerKind(*pOrder);
+        CMutReportCol* pColumn = FindColumn(nItem);
+        if (pColumn == nullptr || PickerKindOf(pColumn) == nKind)
+            return;
+        if (nKind == kDropPicker)
+            pColumn->SetPicker(nullptr, TRUE);
+        else
+            SetColumnPicker(pColumn, new CMutPricePicker2(nKind));
     }
+}
+
+CMutReportCol* CViewTradeM::FindColumn(int nItem)
+{
+    return dynamic_cast<CMutReportCol*>(m_wndReport.GetColumns()->Find(nItem));
+}
+
+int CViewTradeM::PickerKindOf(const CMutReportCol* pColumn)
+{
+    return pColumn->GetPicker() != nullptr ? pColumn->GetPicker()->GetPickerType() : kDropPicker;
+}
+
+void CViewTradeM::SetColumnPicker(CMutReportCol* pColumn, CMutPicker* pPicker)
+{
+    pPicker->SetNotifyWnd(&m_wndReport);
+    pColumn->SetPicker(pPicker, FALSE);
 }
 
 void CViewTradeM::OnGridKey(UINT nKey)
@@ -902,25 +990,6 @@ BOOL CViewTradeM::SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent
 BOOL CViewTradeM::HasRecord(const CXTPReportRecord* pRecord) const
 {
     return pRecord != nullptr && m_wndReport.GetRecords()->IndexOf(pRecord) >= 0;
-}
-
-void CViewTradeM::PostFollowUp(const COrder& order)
-{
-    auto* pTradeView = dynamic_cast<CMutView*>(GetOwner());
-    CWnd* pMain = GetMainFrameOf(this);
-    if (pTradeView == nullptr || pMain == nullptr)
-        return;
-    pugi::xml_node doc = GetTradeLayout()->FindGroupDoc(pTradeView->GetGroupDocIndex() + 500);
-    const char* pszRef = (order.m_dwFlags & kFollowUpPreOrder) != 0 ? KEY_PreOrderView : KEY_QueryView;
-    const CString strRef = doc.attribute(pszRef).as_string("");
-    const int nComma = strRef.Find(',');
-    if (nComma < 0)
-        return;
-    const int nDocID = atoi(strRef.Left(nComma));
-    const int nView = atoi(strRef.Mid(nComma + 1));
-    auto* pCopy = new COrder(order);
-    if (!pMain->PostMessage(WM_ZUL_TRADEORDER, MAKELONG(nDocID - 500, nView), reinterpret_cast<LPARAM>(pCopy)))
-        delete pCopy;
 }
 
 void CViewTradeM::SettleRow(CXTPReportRecord* pRecord)

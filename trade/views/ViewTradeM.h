@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class CMutPicker;
+class CMutReportCol;
 class CStockKey;
 class CStockTradeRec;
 class CXTPPropExchange;
@@ -115,6 +117,9 @@ public:
     void OnCellValueChanged(CXTPReportRecord* pRecord, int nItem);
     // A choice of a cell (NM_ITEMCHOICECLICK); 1 when the view took it.
     LRESULT OnCellChoice(CXTPReportRecord* pRecord, int nItem);
+    // A click on a row's quantity or price cell gives the column the picker
+    // kind the row's market wants.
+    void OnGridClick(CXTPReportRecord* pRecord, int nItem);
     // An order for a row: an account of its market, its trade date, and a
     // question when it would not pass the order checks; FALSE when refused.
     BOOL PrepareStockOrder(COrder* pOrder);
@@ -173,16 +178,16 @@ private:
     // the first, and copies the results back into the rows still there;
     // FALSE when the grid lost every row meanwhile.
     BOOL SendRows(const std::vector<CStockTradeRec*>& rows, BOOL& bSent);
-    // 0x55F to the main window with a copy of the order, for the query
-    // view of the trade view's group (its pre-order view for status bit 1).
-    void PostFollowUp(const COrder& order);
     // Whether the record is still one of the grid's; it is not touched.
     BOOL HasRecord(const CXTPReportRecord* pRecord) const;
     // The row leaves when accepted and not kept; else its results reset.
     void SettleRow(CXTPReportRecord* pRecord);
     void LayoutButtons(int dx, int dy);
     void FitColumns(int nPreferred, int nMinimum);
-    void OnGridClick(CXTPReportRecord* pRecord, int nItem);
+    CMutReportCol* FindColumn(int nItem);
+    // -1 for a column without a picker.
+    static int PickerKindOf(const CMutReportCol* pColumn);
+    void SetColumnPicker(CMutReportCol* pColumn, CMutPicker* pPicker);
     void OnGridKey(UINT nKey);
     void OnRowButton(CXTPReportRecord* pRecord, UINT nCommand);
     void OnTradeTypeChanged(CXTPReportRecord* pRecord, COrder& order);

@@ -306,7 +306,7 @@ TEST_F(StockTradeRecSpinTest, ARowWithoutAnOrderGivesNothing)
     EXPECT_EQ(row.GetSpinValue(nullptr, 1, nullptr, 10), 0);
     row.SetOrder(nullptr);
     CMutPricePicker2 price;
-    CMutVolPicker volume;
+    CMutVolPicker volume(6);
     EXPECT_EQ(row.FillPickerData(&price), 0);
     EXPECT_EQ(row.FillPickerData(&volume), 0);
 }

@@ -19,7 +19,9 @@
 #include "tests/quotedata/StockMgrOverMarket.h"
 #include "trade/TradeMessages.h"
 #include "trade/records/StockTradeRec.h"
+#include "outside/muTrade/MutPicker.h"
 #include "trade/viewbase/MutRecItemComboSpin.h"
+#include "trade/viewbase/MutReportCol.h"
 #include "trade/viewbase/MutRepImgMgr.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,10 @@ namespace {
 
 const char kSymbol[] = "2330.TW";
 const char kAccount[] = "9801234";
+// The price cell of a Hong Kong row that carries its market, and the
+// position effect of a futures row.
+const int kHKMarketPriceItem = 8;
+const int kFutOptEffectItem = 8;
 
 class ViewTradeMTest : public CStockMgrOverMarketTest {
 protected:
@@ -44,7 +50,7 @@ protected:
         AfxSetResourceHandle(m_hPack);
         m_hHost = zultest::CreatePlainWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1100, 420);
         ASSERT_NE(m_hHost, nullptr);
-        ASSERT_TRUE(m_session.Start(m_hHost));
+        ASSERT_TRUE(m_session.Start(m_hHost, ServiceValues()));
         const CString strLogs = ZulWindowsPath(m_logs.Path());
         ASSERT_TRUE(MULogInit(strLogs, 0, MULOG_DEFAULT_LEVELS, FALSE, FALSE, 0));
         ASSERT_TRUE(CMULog::storage(strLogs, MULOG_CHANNEL_TS, "Mu", TRUE, FALSE));
@@ -108,6 +114,41 @@ protected:
         return lines;
     }
     std::string Text(UINT nID) const { return std::string(CStrUtil::LoadResourceString(nID)); }
+    // More values of the service's list entry.
+    virtual std::string ServiceValues() const { return ""; }
+    std::vector<DWORD_PTR> OrderTypeChoices()
+    {
+        std::vector<DWORD_PTR> choices;
+        CXTPReportRecordItemConstraints* pChoices =
+            m_pView->GetReport()->GetColumns()->Find(BASKET_COL_ORDERTYPE)->GetEditOptions()->GetConstraints();
+        for (int i = 0; i < pChoices->GetCount(); ++i)
+            choices.push_back(pChoices->GetAt(i)->m_dwData);
+        return choices;
+    }
+    // The position effects a futures row of the service offers.
+    std::vector<DWORD_PTR> PositionEffectChoices()
+    {
+        COrder order = StockOrder(0, 1);
+        order.m_nDeal = 1;
+        order.m_strTSID = DealMgr()->GetActServiceTSID();
+        CXTPReportRecord* pRecord = AddRow(order);
+        CXTPReportRecordItemConstraints* pChoices =
+            pRecord->GetItem(kFutOptEffectItem)->GetEditOptions(nullptr)->GetConstraints();
+        std::vector<DWORD_PTR> choices;
+        for (int i = 0; i < pChoices->GetCount(); ++i)
+            choices.push_back(pChoices->GetAt(i)->m_dwData);
+        return choices;
+    }
+    // A basket in Hong Kong mode, made but not shown.
+    CViewTradeM* CreateHKBasket()
+    {
+        auto* pHK = new CViewTradeM;
+        pHK->GetTradeBar()->SetTrade(MUT_TRADE_TYPE_HK);
+        EXPECT_TRUE(pHK->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 420), &m_host, 0xE902));
+        EXPECT_TRUE(pHK->IsHKMode());
+        pHK->SetTradeType(0);
+        return pHK;
+    }
 
     HMODULE m_hPack = nullptr;
     HWND m_hHost = NULL;
@@ -474,13 +515,101 @@ TEST_F(ViewTradeMTest, TheBarAddsItsOrderAsARowAndTheButtonsSitBelowIt)
     EXPECT_TRUE(m_session.Sim().GetDeskOrders(kAccount).empty());
 }
 
-TEST_F(ViewTradeMTest, AHongKongBasketOffersTheMarketPriceAndTogglesItPerRow)
+// The service's settings: credit orders take the full set of order types,
+// and Hong Kong orders may take the market price.
+class ViewTradeMSettingsTest : public ViewTradeMTest {
+protected:
+    std::string ServiceValues() const override
+    {
+        return "CreditSetting=1:2\nPriceSetting=1:1:1\nOffSets=2:0:1:2;1:0:1:2:7\n";
+    }
+};
+
+TEST_F(ViewTradeMTest, TheOrderTypesFollowTheAccountsCreditAndTheServicesCreditSetting)
 {
-    auto* pHK = new CViewTradeM;
-    pHK->GetTradeBar()->SetTrade(MUT_TRADE_TYPE_HK);
-    ASSERT_TRUE(pHK->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 1100, 420), &m_host, 0xE902));
-    ASSERT_TRUE(pHK->IsHKMode());
-    pHK->SetTradeType(0);
+    m_pView->RefillOrderTypeColumn(0);
+    EXPECT_EQ(OrderTypeChoices(), std::vector<DWORD_PTR>({0}));
+    m_pView->RefillOrderTypeColumn(1);
+    EXPECT_EQ(OrderTypeChoices(), std::vector<DWORD_PTR>({0, 5, 6})) << "a service that sets no credit kind";
+}
+
+TEST_F(ViewTradeMSettingsTest, TheOrderTypesFollowTheAccountsCreditAndTheServicesCreditSetting)
+{
+    m_pView->RefillOrderTypeColumn(0);
+    EXPECT_EQ(OrderTypeChoices(), std::vector<DWORD_PTR>({0}));
+    m_pView->RefillOrderTypeColumn(1);
+    EXPECT_EQ(OrderTypeChoices(), std::vector<DWORD_PTR>({0, 1, 2, 3, 4}));
+}
+
+TEST_F(ViewTradeMTest, AFuturesRowOffersThePositionEffectsOfItsService)
+{
+    EXPECT_EQ(PositionEffectChoices(), std::vector<DWORD_PTR>({0, 1, 2, 3})) << "a service that names none";
+}
+
+TEST_F(ViewTradeMSettingsTest, AFuturesRowOffersThePositionEffectsOfItsService)
+{
+    EXPECT_EQ(PositionEffectChoices(), std::vector<DWORD_PTR>({0, 1, 2})) << "its market's entry, without 7";
+}
+
+TEST_F(ViewTradeMTest, AServiceThatDoesNotOfferTheHongKongMarketPriceLeavesThePriceWithoutChoices)
+{
+    CViewTradeM* pHK = CreateHKBasket();
+    EXPECT_EQ(pHK->GetReport()->GetColumns()->Find(BASKET_COL_PRICE)->GetEditOptions()->GetConstraints()->GetCount(), 0);
+    COrder order = StockOrder(0, 1000, 'B', 551.3);
+    order.m_nDeal = 4;
+    order.m_dwEntryKind = MUT_EK_AUCTION;
+    ASSERT_TRUE(pHK->AddOrderRow(new COrder(order)));
+    EXPECT_EQ(dynamic_cast<CMutRecItemComboSpinButton*>(pHK->GetRecordAt(0)->GetItem(kHKMarketPriceItem)), nullptr)
+        << "a market-ordered row's price has no price-kind buttons";
+    pHK->DestroyWindow();
+}
+
+TEST_F(ViewTradeMTest, AClickedCellsPickerIsTheKindItsRowsMarketWants)
+{
+    struct Case {
+        int nDeal;
+        int nTradeType;
+        int nVolumeKind;
+        int nPriceKind;
+    };
+    // -1: no picker.
+    const Case cases[] = {
+        {0, 0, 0, 0},
+        {0, 1, 1, 1},
+        {1, 0, 2, 2},
+        {2, 0, 4, 4},
+        {3, 0, 4, -1},
+        {4, 0, 6, 6},
+        {5, 0, 9, 7},
+        {6, 0, 255, 255},
+        {0, 0, 0, 0},
+    };
+    CXTPReportColumns* pColumns = m_pView->GetReport()->GetColumns();
+    auto kindOf = [pColumns](int nItem) {
+        CMutPicker* pPicker = static_cast<CMutReportCol*>(pColumns->Find(nItem))->GetPicker();
+        return pPicker != nullptr ? pPicker->GetPickerType() : -1;
+    };
+    EXPECT_EQ(kindOf(BASKET_COL_QUANTITY), 0);
+    EXPECT_EQ(kindOf(BASKET_COL_PRICE), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "market kind " << c.nDeal << ", trade type " << c.nTradeType);
+        COrder order = StockOrder(c.nTradeType, 1000);
+        order.m_nDeal = c.nDeal;
+        CXTPReportRecord* pRecord = AddRow(order);
+        m_pView->OnGridClick(pRecord, BASKET_COL_QUANTITY);
+        m_pView->OnGridClick(pRecord, BASKET_COL_PRICE);
+        EXPECT_EQ(kindOf(BASKET_COL_QUANTITY), c.nVolumeKind);
+        EXPECT_EQ(kindOf(BASKET_COL_PRICE), c.nPriceKind);
+        CMutPicker* pPicker = static_cast<CMutReportCol*>(pColumns->Find(BASKET_COL_QUANTITY))->GetPicker();
+        ASSERT_NE(pPicker, nullptr);
+        EXPECT_EQ(pPicker->GetNotifyWnd(), m_pView->GetReport());
+    }
+}
+
+TEST_F(ViewTradeMSettingsTest, AHongKongBasketOffersTheMarketPriceAndTogglesItPerRow)
+{
+    CViewTradeM* pHK = CreateHKBasket();
+    ASSERT_NE(pHK, nullptr);
     CXTPReportColumns* pColumns = pHK->GetReport()->GetColumns();
     struct Shown {
         int nItem;
@@ -523,6 +652,10 @@ TEST_F(ViewTradeMTest, AHongKongBasketOffersTheMarketPriceAndTogglesItPerRow)
         EXPECT_EQ(pOrder->m_nPriceType, nStored);
         EXPECT_EQ(pPrice->GetOption(), nStored);
     }
+    order.m_dwEntryKind = MUT_EK_AUCTION;
+    ASSERT_TRUE(pHK->AddOrderRow(new COrder(order)));
+    EXPECT_NE(dynamic_cast<CMutRecItemComboSpinButton*>(pHK->GetRecordAt(0)->GetItem(kHKMarketPriceItem)), nullptr)
+        << "a market-ordered row offers the price kinds";
     pHK->DestroyWindow();
 }
 

@@ -1,4 +1,10 @@
 #include "trade/views/ViewTrade.h"
+#include "app/muApp.h"
+#include "app/util/SysParam.h"
+#include "frame/MainFrame.h"
+#include "trade/MutView.h"
+#include "trade/TradeLayout.h"
+#include "trade/viewbase/ViewTitleBase.h"
 
 #include "outside/ZKProxy2/ZKProxy2.h"
 #include "outside/ZKProxy2/ZKRecordText.h"
@@ -20,7 +26,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -297,6 +305,51 @@ TEST_F(ViewTradeSendTest, TheViewSendsTheBarsOrderAndTheResultComesBackIntoIt)
     EXPECT_NE(order.m_dwFlags & MUT_ORDER_ACCEPTED, 0u);
     EXPECT_EQ(m_session.Sim().GetRequestCount(), 1u);
     EXPECT_FALSE(m_pView->SendSingleOrder(nullptr, nullptr));
+}
+
+// The order view in the trade view of a main window: the accepted order's
+// follow-up reaches the window, which opens the group's query view on the
+// order's account and symbol.
+TEST_F(ViewTradeSendTest, AnAcceptedOrdersFollowUpOpensTheGroupsQueryViewOnTheOrder)
+{
+    CmuApp app;
+    CmuApp::InstallWindowCalls();
+    app.SetRegistryKey("ZulViewTradeFollowUpTest");
+    GetSysParam()->SetUseLastPage(FALSE);
+    ASSERT_TRUE(GetTradeLayout()->LoadText("<GroupDocs><GroupDoc ID=\"500\" InitView=\"0\" QueryView=\"500,1\">"
+                                           "<View-0 Class=\"CViewTrade\"/><View-1 Class=\"CViewTitleBase\"/>"
+                                           "</GroupDoc></GroupDocs>"));
+    const CString strTSID = DealMgr()->GetActServiceTSID();
+    DealMgr()->SetConnState(2, strTSID);
+    auto* pFrame = new CMainFrame;
+    ASSERT_TRUE(pFrame->CreateMain(0, NULL));
+    // Closed on every path, so that none of its windows outlives the test.
+    std::unique_ptr<void, std::function<void(void*)>> closeFrame(pFrame->GetSafeHwnd(), [this, strTSID](void* hWnd) {
+        DealMgr()->SetConnState(0, strTSID);
+        if (::IsWindow(static_cast<HWND>(hWnd)))
+            ::DestroyWindow(static_cast<HWND>(hWnd));
+        PumpUntilIdle();
+        GetTradeLayout()->Clear();
+    });
+    auto* pTradeView = new CMutView;
+    ASSERT_TRUE(pTradeView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 300), pFrame, 0x4000));
+    ASSERT_TRUE(pTradeView->SetGroupDoc(0));
+    auto* pTrade = dynamic_cast<CViewTrade*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pTrade, nullptr);
+
+    CProcessClock::SetWall(SimUtcMillis(20261228, 10 * 3600000LL) * 1000);
+    COrder order = StockOrder();
+    EXPECT_TRUE(pTrade->SendMessage(MUT_WM_TRADECMD, static_cast<WPARAM>(MUT_TRADECMD_SEND), reinterpret_cast<LPARAM>(&order)));
+    EXPECT_EQ(order.GetOrderNo(), "A0001") << "the service's reply comes back into the order";
+    EXPECT_EQ(pTradeView->GetActiveTab(), 0) << "the follow-up is posted";
+    PumpUntilIdle();
+    EXPECT_EQ(pTradeView->GetActiveTab(), 1);
+    auto* pQuery = dynamic_cast<CViewTitleBase*>(CWnd::FromHandlePermanent(pTradeView->GetActiveWnd()));
+    ASSERT_NE(pQuery, nullptr);
+    EXPECT_EQ(pQuery->GetQuerySymbol(), "2330");
+    const TSAccountRecord* pAccount = pQuery->GetCurAccountData();
+    ASSERT_NE(pAccount, nullptr);
+    EXPECT_EQ(pAccount->m_strID, "9801234");
 }
 
 } // namespace
