@@ -144,8 +144,8 @@ BOOL HasHKPriceCheck()
     return DealMgr()->GetTradeDefault(setting) && setting.m_nValues[1] != 0;
 }
 
-// Hong Kong baskets' pickers; 255 (and no price picker, -1) where a market
-// has none.
+// Picker kinds: the Hong Kong baskets' own, one for a market the pickers
+// have no kind for, and -1 for a column left without a picker.
 const int kHKPickerKind = 6;
 const int kNoPickerKind = 255;
 const int kDropPicker = -1;
