@@ -23,7 +23,9 @@
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "outside/muCommon/muCommon.h"
+#include "outside/MUSProxy/MUSObj.h"
 #include "outside/MUSProxy/MUSProxy.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "pages/ZULXML.h"
 #include "quotedata/StockMgr.h"
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace {
 const CMULog s_log;
@@ -148,6 +151,13 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_COMMAND_RANGE(ID_ZUL_LOGOUT, ID_ZUL_LOGOUT, OnSystemCommandRange)
     ON_COMMAND_RANGE(ID_ZUL_APPLYSYSPARAMS, ID_ZUL_APPLYSYSPARAMS, OnSystemCommandRange)
     ON_COMMAND_RANGE(25178, 25178, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_TRADEBOOKBAR, ID_ZUL_TRADEBOOKDLG, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_ORDERREPORTSETTINGS, ID_ZUL_ORDERREPORTSETTINGS, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_ALERTSETUP, ID_ZUL_ALERTHISTORY, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_TRADESERVICE, ID_ZUL_TRADESERVICE, OnSystemCommandRange)
+    ON_COMMAND_RANGE(ID_ZUL_ALERTHISTORY_MAIN, ID_ZUL_ALERTHISTORY_MAIN, OnSystemCommandRange)
+    ON_MESSAGE(WM_ZUL_ALERTSETUP, OnAlertSetup)
+    ON_MESSAGE(WM_ZUL_ALERTHISTORY, OnAlertHistory)
     ON_UPDATE_COMMAND_UI(ID_ZUL_SHOWPOPUP, OnUpdateSystemCommand)
     ON_UPDATE_COMMAND_UI(ID_ZUL_SERVERSETTINGS, OnUpdateSystemCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_COMMSTATUS, ID_ZUL_COMMLOG1, OnUpdateSystemCommand)
@@ -156,6 +166,10 @@ BEGIN_MESSAGE_MAP(CFrameMgr, CXTPFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_ZUL_FUTPASSWORD, OnUpdateSystemCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_LOGIN, ID_ZUL_EXIT, OnUpdateSystemCommand)
     ON_UPDATE_COMMAND_UI(25178, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_TRADEBOOKBAR, ID_ZUL_TRADEBOOKDLG, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_ORDERREPORTSETTINGS, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ZUL_ALERTSETUP, ID_ZUL_ALERTHISTORY, OnUpdateSystemCommand)
+    ON_UPDATE_COMMAND_UI(ID_ZUL_TRADESERVICE, OnUpdateSystemCommand)
     ON_MESSAGE(WM_XTP_INITCOMMANDSPOPUP, OnInitCommandsPopup)
     ON_MESSAGE(WM_XTP_CREATECONTROL, OnCreateControl)
     ON_MESSAGE(WM_ZUL_MAINFRAMECLOSED, OnMainFrameClosed)
@@ -491,7 +505,35 @@ void CFrameMgr::OnAlertResetTimer()
 
 BOOL CFrameMgr::InitSymbolAlerts()
 {
-    return InitKWSymbolAlertData(GetMgrAlert());
+    if (m_pHostApp == NULL)
+        return FALSE;
+    auto* pAlert = static_cast<CMuAlertMgr*>(m_pHostApp->GetService(KWAPP_SERVICE_ALERTMGR));
+    if (pAlert == NULL)
+        return FALSE;
+    InitKWSymbolAlertData(pAlert);
+    pAlert->AddAlertHistDlg(m_pHostApp);
+    auto* pData = static_cast<IKWSymbolAlertData*>(m_pHostApp->GetService(KWAPP_SERVICE_SYMBOLALERTDATA));
+    // A new connection keeps the manager and the marks windows gave it.
+    if (pData == NULL || (GetIKWSymbolAlertMgr() == NULL && !InitKWSymbolAlertMgr(pData, m_pHostApp)))
+        return TRUE;
+    IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr();
+    CmuApp* pApp = GetMuApp();
+    CStringArray info;
+    info.SetSize(KWSAM_CONN_COUNT);
+    info[KWSAM_CONN_APPID] = CmuApp::GetAppId();
+    CString strExchAuth;
+    if (pApp != NULL) {
+        info[KWSAM_CONN_LANG] = pApp->GetLangCode();
+        info[KWSAM_CONN_ZNKEY] = pApp->GetUserValue("ZNKEY");
+        strExchAuth = pApp->GetUserValue("EXCHAUTH");
+    }
+    BYTE zns[MUS_ZNS_RECORD_SIZE] = {};
+    if (MUSGetZNSInfo(zns))
+        info[KWSAM_CONN_QUOTESERVER] = CString(reinterpret_cast<const char*>(zns + MUS_ZNS_RT_OFFSET),
+            static_cast<int>(strnlen(reinterpret_cast<const char*>(zns + MUS_ZNS_RT_OFFSET), MUS_ZNS_TEXT_SIZE)));
+    pMgr->SetConnectInfo(info, strExchAuth);
+    pMgr->Enable(1);
+    return TRUE;
 }
 
 void CFrameMgr::FiniSymbolAlerts()

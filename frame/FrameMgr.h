@@ -38,6 +38,8 @@ class IKWPlugin;
 class CPluginSite;
 class CServerClock;
 class CStartMsgDlg;
+class CTradeBookBar;
+class CTradeBookDlg;
 class CTradeSvcCache;
 class CUpgradeNoticeDlg;
 class CXTPCommandBar;
@@ -89,6 +91,18 @@ class ITimerSink;
 #define ID_ZUL_FEEDDIALOG 1932
 #define ID_ZUL_HISTSCHEDULE 1933
 #define ID_ZUL_LOGOUT 1941
+// The trade book of the active trade service: floating, or in its dialog.
+#define ID_ZUL_TRADEBOOKBAR 1937
+#define ID_ZUL_TRADEBOOKDLG 1938
+#define ID_ZUL_ORDERREPORTSETTINGS 1911
+#define ID_ZUL_ALERTSETUP 1930
+#define ID_ZUL_ALERTHISTORY 1931
+#define ID_ZUL_TRADESERVICE 1935
+// The alert history, as 1931, from the main windows.
+#define ID_ZUL_ALERTHISTORY_MAIN 1445
+// lParam: the symbol whose alerts to set up.
+#define WM_ZUL_ALERTSETUP 0x5A5
+#define WM_ZUL_ALERTHISTORY 0x5A6
 
 class CFrameMgr : public CXTPFrameWnd, public IMiniHotKeyHost {
     DECLARE_DYNCREATE(CFrameMgr)
@@ -341,6 +355,14 @@ public:
     void AddQuickTradeWnd(std::unique_ptr<CQuickTradeWnd> pWnd) { m_arrQuickTradeWnds.push_back(std::move(pWnd)); }
     int GetQuickTradeWndCount() const { return static_cast<int>(m_arrQuickTradeWnds.size()); }
     CFrameDialogBar* GetDialogBar() const { return m_pDialogBar; }
+    CTradeBookBar* GetTradeBookBar() const { return m_pTradeBookBar; }
+    CTradeBookDlg* GetTradeBookDlg() const { return m_pTradeBookDlg; }
+    // The trade book loaded anew and shown: the floating bar, or the dialog
+    // (made on first use, or again once its window is gone) over the first
+    // main window. FALSE when the host cannot be shown.
+    BOOL ShowTradeBook(BOOL bDialog);
+    // The trade-service dialog of a service whose identity is flagged.
+    BOOL ShowTradeServiceDlg(LPCTSTR pszTSID, CWnd* pParent);
 
 protected:
     // The order window by pNear (the first main window when NULL), made
@@ -384,6 +406,8 @@ protected:
     afx_msg void OnShowLogViewer();
     afx_msg void OnFutPasswordPage();
     afx_msg LRESULT OnOfflineLogout(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertSetup(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAlertHistory(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSystemCommandRange(UINT nID);
     afx_msg void OnUpdateSystemCommand(CCmdUI* pCmdUI);
     afx_msg void OnTradeLogin(UINT nID);
@@ -398,6 +422,11 @@ private:
     void OnHeartbeat();
     void RunServerSettings();
     void ReloadColorSets(BOOL bTitles);
+    // The alert library's set-up for the symbol (none: every symbol) in the
+    // data folder, and its history window.
+    void RunAlertSetup(const CString& strDataFolder, LPCTSTR pszSymbol);
+    void ShowAlertHistory();
+    void RunOrderReportSettings();
     // The steps of a text another program sends, in turn; TRUE once one
     // took the text.
     BOOL TakeLaunchCommand(const CString& strText);
@@ -489,6 +518,8 @@ private:
     CWnd* m_pInvisibleChild;
     CTradeSvcCache* m_pTradeSvcCache;
     CFrameDialogBar* m_pDialogBar;
+    CTradeBookBar* m_pTradeBookBar = NULL;
+    CTradeBookDlg* m_pTradeBookDlg = NULL;
     std::unique_ptr<CMiniOrderDlg> m_pOrderDlg;
     std::vector<std::unique_ptr<CQuickTradeWnd>> m_arrQuickTradeWnds;
     CHostApp* m_pHostApp;

@@ -1,11 +1,14 @@
-// The frame manager's switch of a trade service's identity.
+// The frame manager's trade-service dialog and its switch of a trade
+// service's identity.
 #include "frame/FrameMgr.h"
 
 #include "app/GlobalServices.h"
+#include "app/util/ModalGuard.h"
 #include "frame/MainFrame.h"
 #include "servers/MgrZK2.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
+#include "trade/TradeServiceDlg.h"
 
 void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* pParent)
 {
@@ -33,4 +36,22 @@ void CFrameMgr::SwitchTradeIdentity(LPCTSTR pszTSID, LPCTSTR pszIdentity, CWnd* 
     }
     for (int i = 0; i < GetMainFrameCount(); ++i)
         GetMainFrameAt(i)->SendMessage(WM_ZUL_TRADELOGGEDIN, 0, lTSID);
+}
+
+BOOL CFrameMgr::ShowTradeServiceDlg(LPCTSTR pszTSID, CWnd* pParent)
+{
+    const RUVUidInfo* pInfo = pszTSID != NULL ? GetRUVUidList()->Find(pszTSID) : NULL;
+    if (pInfo == NULL || pInfo->m_nMultiUID == 0)
+        return FALSE;
+    const CString strTSID = pszTSID;
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(pParent))
+        return FALSE;
+    CTradeServiceDlg dlg(*pInfo, pParent);
+    if (RunModal(&dlg) != IDOK)
+        return FALSE;
+    const CString strChosen = dlg.GetChosenUID();
+    if (!strChosen.IsEmpty())
+        SwitchTradeIdentity(strTSID, strChosen, pParent);
+    return TRUE;
 }

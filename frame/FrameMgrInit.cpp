@@ -22,6 +22,8 @@
 #include "outside/muTrade/MutButtonTheme.h"
 #include "outside/muTrade/StockMgr2.h"
 #include "pages/ZULXML.h"
+#include "pages/controls/TradeBookBar.h"
+#include "pages/controls/TradeBookDlg.h"
 #include "pages/windows/FrameDialogBar.h"
 #include "platform/user/RemoteWindow.h"
 #include "quotedata/StockMgr.h"
@@ -53,6 +55,8 @@ const UINT kTradeColors = 146;
 const int kDealMgrParamType = 11;
 const UINT kDialogBarCaption = 44303;
 const UINT kDialogBarID = 59433;
+const UINT kTradeBookCaption = 44305;
+const UINT kTradeBookBarID = 59434;
 const UINT kInvisibleChildID = 336;
 const UINT kCommLogStarted = 37487;
 const UINT kCommLogEnded = 37488;
@@ -91,6 +95,9 @@ BOOL CFrameMgr::Init(int nExtraWindows)
     if (!InitTradeSide())
         return FALSE;
     if (!m_pDialogBar->Create(this, kDialogBarCaption, kDialogBarID))
+        return FALSE;
+    m_pTradeBookBar = new CTradeBookBar;
+    if (!m_pTradeBookBar->Create(this, kTradeBookCaption, kTradeBookBarID))
         return FALSE;
     SetIZKLotSize(DealMgr());
     if (!m_pInvisibleChild->Create(AfxRegisterWndClass(0), NULL, WS_CHILD, CRect(0, 0, 0, 0), this, kInvisibleChildID))
@@ -263,6 +270,8 @@ void CFrameMgr::DestroySystemObjects()
     delete m_pTradeSvcCache;
     m_pTradeSvcCache = NULL;
     DestroyObject(m_pDialogBar);
+    DestroyObject(m_pTradeBookBar);
+    DestroyObject(m_pTradeBookDlg);
     CString strEnded = LoadResString(kCommLogEnded);
     if (m_pCommLogDlg1 != NULL) {
         AddCommLogEntry(1, strEnded, 0);

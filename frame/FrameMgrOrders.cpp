@@ -7,6 +7,8 @@
 #include "frame/MainFrame.h"
 #include "outside/MULog/MULog.h"
 #include "outside/muTrade/Order.h"
+#include "pages/controls/TradeBookBar.h"
+#include "pages/controls/TradeBookDlg.h"
 #include "pages/windows/FrameDialogBar.h"
 #include "panes/reports/ActReportCommand.h"
 #include "servers/MgrZK2.h"
@@ -120,6 +122,10 @@ void CFrameMgr::SetTradeWindowsLoginState(int nState, LPCTSTR pszTSID)
             m_pOrderDlg->ShowWindow(SW_HIDE);
         m_pOrderDlg->SetLoginState(pszTSID, bLoggedIn);
     }
+    if (m_pTradeBookBar != NULL)
+        m_pTradeBookBar->SetMode(bLoggedIn, pszTSID);
+    if (m_pTradeBookDlg != NULL)
+        m_pTradeBookDlg->SetMode(pszTSID, bLoggedIn);
 }
 
 LRESULT CFrameMgr::OnQuickTradeSettings(WPARAM, LPARAM)

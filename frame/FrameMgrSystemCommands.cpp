@@ -3,6 +3,7 @@
 // quote hub and the commands it hands to a main window.
 #include "frame/FrameMgr.h"
 
+#include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/TextUtil.h"
@@ -15,10 +16,12 @@
 #include "html/UpgradeNoticeDlg.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "outside/muTrade/DealMgr.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muTitle/MUTitleMgr.h"
+#include "panes/reports/OrderReportSetDlg.h"
 #include "quotedata/StockMgr.h"
 #include "servers/AppList.h"
 #include "servers/CommLogDlg.h"
@@ -133,6 +136,23 @@ BOOL CFrameMgr::OnSystemCommand(UINT nID)
     case ID_ZUL_APPLYSYSPARAMS:
         OnApplySystemParams();
         return TRUE;
+    case ID_ZUL_TRADEBOOKBAR:
+    case ID_ZUL_TRADEBOOKDLG:
+        ShowTradeBook(nID == ID_ZUL_TRADEBOOKDLG);
+        return TRUE;
+    case ID_ZUL_ORDERREPORTSETTINGS:
+        RunOrderReportSettings();
+        return TRUE;
+    case ID_ZUL_ALERTSETUP:
+        RunAlertSetup(GetAppPaths()->GetUserRoot() + "\\Data", "");
+        return TRUE;
+    case ID_ZUL_ALERTHISTORY:
+    case ID_ZUL_ALERTHISTORY_MAIN:
+        ShowAlertHistory();
+        return TRUE;
+    case ID_ZUL_TRADESERVICE:
+        ShowTradeServiceDlg(DealMgr()->GetActServiceTSID(), GetMainFrameAt(0));
+        return TRUE;
     case kAdapterAddresses: {
         CBusyMark busy(m_pBusyObj);
         SendToFirstOpenMainFrame(WM_COMMAND, kAdapterAddresses, 0);
@@ -171,8 +191,15 @@ BOOL CFrameMgr::IsSystemCommandEnabled(UINT nID, BOOL* pbChecked)
     case ID_ZUL_PROGRAMHELP:
     case ID_ZUL_FUTPASSWORD:
     case ID_ZUL_LOGOUT:
+    case ID_ZUL_TRADEBOOKBAR:
+    case ID_ZUL_TRADEBOOKDLG:
+    case ID_ZUL_ALERTSETUP:
+    case ID_ZUL_ALERTHISTORY:
+    case ID_ZUL_TRADESERVICE:
     case kAdapterAddresses:
         return bConnected;
+    case ID_ZUL_ORDERREPORTSETTINGS:
+        return bConnected && IsBrokerEdition();
     default:
         return TRUE;
     }
@@ -301,4 +328,47 @@ int CFrameMgr::ShowStartMessage(LPCTSTR lpszServiceID)
     m_pStartMsgDlg->m_strHtml = strHtml;
     ShowSystemDialog(m_pStartMsgDlg, CStartMsgDlg::IDD, this);
     return TRUE;
+}
+
+// The alert library's set-up, for every symbol or for the one a window names.
+void CFrameMgr::RunAlertSetup(const CString& strDataFolder, LPCTSTR pszSymbol)
+{
+    CBusyMark busy(m_pBusyObj);
+    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+        pAlert->SetupAlert(strDataFolder, pszSymbol, GetMainFrameAt(0), 0);
+}
+
+void CFrameMgr::ShowAlertHistory()
+{
+    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr())
+        pAlert->AlertHistory(GetAppPaths()->GetUserRoot(), this, 0);
+}
+
+LRESULT CFrameMgr::OnAlertSetup(WPARAM, LPARAM lParam)
+{
+    const auto* pszSymbol = reinterpret_cast<LPCTSTR>(lParam);
+    if (pszSymbol != NULL && *pszSymbol != '\0')
+        RunAlertSetup(GetAppPaths()->GetUserFolder(TRUE) + "\\Data", pszSymbol);
+    return 0;
+}
+
+LRESULT CFrameMgr::OnAlertHistory(WPARAM, LPARAM)
+{
+    ShowAlertHistory();
+    return 0;
+}
+
+// The order-report settings; a style that keeps the report list closed
+// hides it at once.
+void CFrameMgr::RunOrderReportSettings()
+{
+    CModalGuard guard;
+    if (!CModalGuard::CanShowModal(this))
+        return;
+    COrderReportSetDlg dlg(GetMainFrameAt(0));
+    if (RunModal(&dlg) != IDOK)
+        return;
+    if ((GetAppSettings()->GetActReportStyle() & ORDERREPORT_STYLE_NOLIST) != 0 && m_pActReportDlg != nullptr
+        && m_pActReportDlg->GetSafeHwnd() != NULL)
+        m_pActReportDlg->ShowWindow(SW_HIDE);
 }

@@ -20,14 +20,14 @@ void CFrameMgr::OnTradeLogin(UINT nID)
 {
     const int nIndex = static_cast<int>(nID - ID_TRADE_LOGIN_FIRST);
     if (CMgrZK2* pTrade = GetMgrZK(); pTrade != NULL && !IsServiceConnected(nIndex))
-        pTrade->Connect(nIndex, TRUE, 0);
+        pTrade->ConnectService(nIndex, TRUE, 0);
 }
 
 void CFrameMgr::OnTradeLogout(UINT nID)
 {
     const int nIndex = static_cast<int>(nID - ID_TRADE_LOGOUT_FIRST);
     if (CMgrZK2* pTrade = GetMgrZK(); pTrade != NULL && IsServiceConnected(nIndex))
-        pTrade->Connect(nIndex, FALSE, 0);
+        pTrade->ConnectService(nIndex, FALSE, 0);
 }
 
 void CFrameMgr::OnUpdateTradeLogin(CCmdUI* pCmdUI)

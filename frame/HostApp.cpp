@@ -1,5 +1,15 @@
 #include "frame/HostApp.h"
 
+#include "app/GlobalServices.h"
+#include "app/MucMgr.h"
+#include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
+#include "outside/MULog/MULog.h"
+#include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+
+namespace {
+const CMULog s_log;
+}
+
 CHostApp::CHostApp() : m_pOwner(NULL) {}
 
 void CHostApp::SetOwner(CFrameMgr* pOwner)
@@ -84,12 +94,23 @@ BOOL CHostApp::RemoveListener(IKWAppListener*)
 
 void* CHostApp::GetService(int nID)
 {
-    const int kSettingService = 20;
-    if (nID != kSettingService)
+    switch (nID) {
+    case KWAPP_SERVICE_ALERTMGR:
+        return GetMucMgr()->GetAlertMgr();
+    case KWAPP_SERVICE_SYMBOLALERTMGR:
+        if (IKWSymbolAlertMgr* pMgr = GetIKWSymbolAlertMgr())
+            return pMgr;
+        s_log(MULOG_LEVEL_ERROR).Write("Get IKWSymbolAlertMgr fail!");
         return NULL;
-    if (m_pSettingService == nullptr)
-        m_pSettingService = std::make_unique<CHostSettingService>();
-    return static_cast<IHostSettingService*>(m_pSettingService.get());
+    case KWAPP_SERVICE_SYMBOLALERTDATA:
+        return GetIKWSymbolAlertData();
+    case KWAPP_SERVICE_SETTINGS:
+        if (m_pSettingService == nullptr)
+            m_pSettingService = std::make_unique<CHostSettingService>();
+        return static_cast<IHostSettingService*>(m_pSettingService.get());
+    default:
+        return NULL;
+    }
 }
 
 IKWTradeService* CHostApp::GetTradeService()

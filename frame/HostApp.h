@@ -11,6 +11,12 @@
 
 class CFrameMgr;
 
+// The services GetService answers.
+#define KWAPP_SERVICE_ALERTMGR 7
+#define KWAPP_SERVICE_SYMBOLALERTMGR 17
+#define KWAPP_SERVICE_SYMBOLALERTDATA 18
+#define KWAPP_SERVICE_SETTINGS 20
+
 class CHostApp : public IKWApp {
 public:
     CHostApp();

@@ -18,9 +18,6 @@ public:
     BOOL Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont);
     CMatchReportBarWnd* GetReportBarWnd() const { return m_pReportBar.get(); }
 
-    CSize GetFloatingSize() const override { return m_sizeFloating; }
-    void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
-    BOOL OnFrameClose() override { return TRUE; }
 
 protected:
     void LayoutControls(int cx, int cy) override;

@@ -3,7 +3,7 @@
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
 #include "frame/MainFrame.h"
-#include "pages/windows/SizingDialogBar.h"
+#include "pages/controls/DockDialogBar.h"
 
 IMPLEMENT_DYNCREATE(CMuDockFrame, CMiniDockFrameWnd)
 
@@ -97,9 +97,9 @@ void CMuDockFrame::SetBar(CControlBar* pBar)
     m_pBar = pBar;
 }
 
-CSizingDialogBar* CMuDockFrame::GetSizingBar() const
+CDockDialogBar* CMuDockFrame::GetDockBar() const
 {
-    return DYNAMIC_DOWNCAST(CSizingDialogBar, m_pBar);
+    return DYNAMIC_DOWNCAST(CDockDialogBar, m_pBar);
 }
 
 void CMuDockFrame::OnNcLButtonDown(UINT nHitTest, CPoint point)
@@ -121,8 +121,8 @@ void CMuDockFrame::BeginResize(UINT nHitTest, CPoint point)
     m_nHitTest = nHitTest;
     GetWindowRect(&m_rcFrame);
     m_rcContent = m_rcFrame;
-    if (CSizingDialogBar* pBar = GetSizingBar()) {
-        const CSize size = pBar->GetFloatingSize();
+    if (CDockDialogBar* pBar = GetDockBar()) {
+        const CSize size = pBar->GetFloatSize();
         m_rcContent = CRect(m_rcFrame.TopLeft(), size);
     }
     DrawResizeRect(m_rcFrame, FALSE);
@@ -149,8 +149,8 @@ void CMuDockFrame::EndResize()
 {
     DrawResizeRect(m_rcFrame, TRUE);
     m_bTracking = FALSE;
-    if (CSizingDialogBar* pBar = GetSizingBar())
-        pBar->SetFloatingSize(m_rcContent.Width(), m_rcContent.Height());
+    if (CDockDialogBar* pBar = GetDockBar())
+        pBar->SetFloatSize(m_rcContent.Size());
     SetWindowPos(NULL, m_rcFrame.left, m_rcFrame.top, 0, 0,
         SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     RecalcLayout();
@@ -225,8 +225,8 @@ void CMuDockFrame::OnCaptureChanged(CWnd* pWnd)
 void CMuDockFrame::OnClose()
 {
     if (m_pBar != NULL) {
-        if (CSizingDialogBar* pBar = GetSizingBar())
-            pBar->OnFrameClose();
+        if (CDockDialogBar* pBar = GetDockBar())
+            pBar->OnCloseFloat();
         CFrameWnd* pOwner = m_pBar->m_pDockSite;
         if (pOwner == NULL)
             pOwner = DYNAMIC_DOWNCAST(CFrameWnd, m_pBar->GetOwner());

@@ -6,7 +6,7 @@
 
 #include "platform/mfc.h"
 
-class CSizingDialogBar;
+class CDockDialogBar;
 
 #define MUDOCKFRAME_MIN_CX 160
 #define MUDOCKFRAME_MIN_CY 40
@@ -32,7 +32,7 @@ protected:
     void TrackResize(CPoint point);
     void EndResize();
     void DrawResizeRect(const CRect& rect, BOOL bErase);
-    CSizingDialogBar* GetSizingBar() const;
+    CDockDialogBar* GetDockBar() const;
 
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -17,9 +17,6 @@ public:
     void ShowNewsBar();
     CNewsBarWnd* GetNewsBarWnd() { return &m_wndNews; }
 
-    CSize GetFloatingSize() const override { return m_sizeFloating; }
-    void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
-    BOOL OnFrameClose() override { return TRUE; }
 
 protected:
     void LayoutControls(int cx, int cy) override;

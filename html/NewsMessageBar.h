@@ -34,9 +34,6 @@ public:
     static CString BuildPage(const CString& strTitle, const CString& strLinks, const CString& strBody);
 
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
-    CSize GetFloatingSize() const override { return m_sizeFloating; }
-    void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
-    BOOL OnFrameClose() override { return TRUE; }
 
 protected:
     void LayoutControls(int cx, int cy) override;

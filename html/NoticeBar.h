@@ -12,7 +12,4 @@ public:
     // Floated and hidden; the main window passes title 44302 and bar 59430.
     BOOL Create(CFrameWnd* pFrame, UINT nTitleID, UINT nBarID, CFont* pFont);
 
-    CSize GetFloatingSize() const override { return m_sizeFloating; }
-    void SetFloatingSize(int cx, int cy) override { m_sizeFloating = CSize(cx, cy); }
-    BOOL OnFrameClose() override { return TRUE; }
 };

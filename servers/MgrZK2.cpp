@@ -174,7 +174,7 @@ BOOL CMgrZK2::TermPos()
 
 BOOL CMgrZK2::Connect(BOOL bConnect, int nParam)
 {
-    return Connect(0, bConnect, nParam);
+    return ConnectService(0, bConnect, nParam);
 }
 
 int CMgrZK2::GetConnState()
@@ -237,7 +237,7 @@ CTSPtr<ITSObject> CMgrZK2::GetServiceTSObject(LPCTSTR pszTSID) const
     return GetServiceTSObject(FindServiceIndex(pszTSID));
 }
 
-BOOL CMgrZK2::Connect(int nIndex, BOOL bConnect, int nMode)
+BOOL CMgrZK2::ConnectService(int nIndex, BOOL bConnect, int nMode)
 {
     CTradeSvcMuc2* pService = GetService(nIndex);
     if (pService == NULL)

@@ -51,7 +51,7 @@ public:
     int GetErrCode() const { return m_nErrCode; }
     CRequestTracker& GetTracker() { return m_tracker; }
 
-    BOOL Connect(int nIndex, BOOL bConnect, int nMode);
+    BOOL ConnectService(int nIndex, BOOL bConnect, int nMode);
     // 0 when the service or its object is missing.
     int TradeConnState(int nIndex);
     // Stores and announces a state; the same state again only with bForce.

@@ -169,6 +169,6 @@ LRESULT CMgrZK2::OnChangePwdRequest(WPARAM wParam, LPARAM)
 {
     // wParam 1: a refused forced change logs the user out.
     if (wParam == 1)
-        Connect(0, FALSE, 1);
+        ConnectService(0, FALSE, 1);
     return 0;
 }

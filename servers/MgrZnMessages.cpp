@@ -14,6 +14,7 @@
 #include "frame/SensorAlertJson.h"
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 #include "outside/MULog/MULog.h"
+#include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/MUSProxy/MUSObj.h"
 #include "outside/ZNProxy/ZNProxy.h"
 #include "panes/quote/AlertMsg.h"
@@ -225,8 +226,20 @@ LRESULT CMgrZn::OnAlertRecordReady(WPARAM wParam, LPARAM)
     if (wParam != kAlertRecordReady || pHandle == NULL)
         return 1;
     std::shared_ptr<CStrategyAlertRec> pRecord = m_queAlert.Pop();
+    if (pRecord == nullptr)
+        return 1;
     pRecord->m_strName = pHandle->GetAlertName(pRecord->m_strSensorID);
-    pHandle->AddAlertRecord(pRecord);
+    if (!pHandle->AddAlertRecord(pRecord))
+        return 1;
+    // The alert library's history lists every alert the data took.
+    if (CMuAlertMgr* pAlert = GetMucMgr()->GetAlertMgr()) {
+        CMuAlertHistEntry entry;
+        entry.nTime = pRecord->m_nTriggerTime;
+        entry.strSymbol = pRecord->m_strSymbol;
+        entry.strName = pRecord->m_strName;
+        entry.strText = pRecord->m_strMsg;
+        pAlert->AddAlertHistory(entry);
+    }
     return 1;
 }
 

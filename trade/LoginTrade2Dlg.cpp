@@ -458,7 +458,7 @@ void CLoginTrade2Dlg::StopLogin()
     if (pMgr->GetTracker().IsPending()) {
         pMgr->GetTracker().Abort(1);
     } else {
-        pMgr->Connect(m_nServiceIndex, FALSE, TRUE);
+        pMgr->ConnectService(m_nServiceIndex, FALSE, TRUE);
         AppendStatus(LoadResString(IDS_ABORTED));
     }
     SetLoginIdle(TRUE);
@@ -529,7 +529,7 @@ LRESULT CLoginTrade2Dlg::OnLoginServerMsg(WPARAM wParam, LPARAM lParam)
         g_pStockMgr->SendMessage(kLoginServerMsg, 0, reinterpret_cast<LPARAM>(&nCode));
     if (nCode != 0) {
         SetLoginIdle(TRUE);
-        GetMgrZK()->Connect(m_nServiceIndex, FALSE, TRUE);
+        GetMgrZK()->ConnectService(m_nServiceIndex, FALSE, TRUE);
         AppendStatus(LoadResString(CMgrMus::GetLoginMsgID(nCode, NULL)));
         return 0;
     }

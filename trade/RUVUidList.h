@@ -17,6 +17,8 @@ public:
     int m_nMultiUID = 1;
 
     int GetUIDCount() const { return static_cast<int>(m_arUIDs.GetSize()); }
+    // Empty outside the list.
+    CString GetUIDAt(int nIndex) const { return nIndex >= 0 && nIndex < GetUIDCount() ? m_arUIDs[nIndex] : CString(); }
     // Adds the entry of a UID not held yet.
     void AddUID(LPCTSTR pszUID);
     BOOL HasUID(LPCTSTR pszUID) const;

@@ -1,7 +1,6 @@
 // KWSymbolAlertData: the symbol-alert data library: the alerts the quote
-// server sends for the user's symbols, and the strategy store's client. It
-// keeps no alerts yet: records are refused and names are empty, but the
-// daily reset and the quote server's alert texts are counted.
+// server sends for the user's symbols, and the strategy store's client. The
+// records received are kept; names are empty; the daily reset and the quote server's alert texts are counted.
 #pragma once
 
 #include "outside/KWSymbolAlertData/KWStrategyStoreHandle.h"

@@ -3,11 +3,15 @@
 void CKWSymbolAlertStore::Logout()
 {
     m_nMessages = 0;
+    m_records.clear();
 }
 
-BOOL CKWSymbolAlertStore::AddAlertRecord(std::shared_ptr<CStrategyAlertRec>)
+BOOL CKWSymbolAlertStore::AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord)
 {
-    return FALSE;
+    if (pRecord == nullptr)
+        return FALSE;
+    m_records.push_back(std::move(pRecord));
+    return TRUE;
 }
 
 CString CKWSymbolAlertStore::GetAlertName(LPCTSTR)

@@ -4,6 +4,9 @@
 
 #include "outside/KWSymbolAlertData/KWSymbolAlertData.h"
 
+#include <memory>
+#include <vector>
+
 class CKWSymbolAlertStore : public IKWSymbolAlertData, public IKWSymbolAlertDataHandle {
 public:
     explicit CKWSymbolAlertStore(CMuAlertMgr* pAlertMgr)
@@ -17,8 +20,8 @@ public:
     void Logout();
 
     BOOL AddAlertRecord(std::shared_ptr<CStrategyAlertRec> pRecord) override;
-    int GetAlertCount() override { return 0; }
-    void RemoveAllAlerts() override { }
+    int GetAlertCount() override { return static_cast<int>(m_records.size()); }
+    void RemoveAllAlerts() override { m_records.clear(); }
     void ResetDaily() override { ++m_nResets; }
     CString GetAlertName(LPCTSTR lpszID) override;
     int GetResetCount() override { return m_nResets; }
@@ -34,6 +37,7 @@ public:
 
 private:
     CMuAlertMgr* m_pAlertMgr;
+    std::vector<std::shared_ptr<CStrategyAlertRec>> m_records;
     int m_nResets = 0;
     int m_nMessages = 0;
     int m_nNotifyExchange = -1;

@@ -1,6 +1,9 @@
 #include "outside/MuAlert/MuAlertMgr.h"
 
 #include "outside/MuAlert/MuAlertConstants.h"
+#include "outside/MuAlert/MuAlertHistDlg.h"
+#include "outside/MuAlert/MuAlertSetupDlg.h"
+#include "platform/mfc/DialogNavigation.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/user/Messages.h"
 
@@ -42,6 +45,9 @@ BOOL CMuAlertMgr::Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd* pParent,
 void CMuAlertMgr::Fini()
 {
     m_bInit = FALSE;
+    if (m_pHistDlg != nullptr && m_pHistDlg->GetSafeHwnd() != NULL)
+        m_pHistDlg->DestroyWindow();
+    m_pHistDlg.reset();
     if (GetSafeHwnd() != NULL) {
         // Alerts still queued die with the window; free their records first.
         MSG msg;
@@ -127,4 +133,41 @@ CMuAlertMgr::AlertWLock::~AlertWLock()
 {
     if (m_pMgr != NULL)
         m_pMgr->m_alertLock.unlock();
+}
+
+INT_PTR CMuAlertMgr::SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd* pParent, int)
+{
+    if (lpszDataFolder == NULL || *lpszDataFolder == '\0')
+        return IDCANCEL;
+    CMuAlertSetupDlg dlg(lpszDataFolder, lpszSymbol != NULL ? lpszSymbol : "", pParent);
+    return dlg.DoModal();
+}
+
+BOOL CMuAlertMgr::AlertHistory(LPCTSTR, CWnd* pParent, int)
+{
+    if (m_pHistDlg != nullptr && m_pHistDlg->GetSafeHwnd() == NULL)
+        m_pHistDlg.reset();
+    if (m_pHistDlg == nullptr) {
+        auto pDlg = std::make_unique<CMuAlertHistDlg>(this);
+        if (!pDlg->Create(MUALERT_IDD_HISTORY, pParent))
+            return FALSE;
+        m_pHistDlg = std::move(pDlg);
+    }
+    m_pHistDlg->ShowWindow(m_pHistDlg->IsIconic() ? SW_RESTORE : SW_SHOW);
+    m_pHistDlg->SetForegroundWindow();
+    return TRUE;
+}
+
+void CMuAlertMgr::AddAlertHistory(const CMuAlertHistEntry& entry)
+{
+    m_history.push_back(entry);
+    if (m_pHistDlg != nullptr)
+        m_pHistDlg->AddRow(entry);
+}
+
+BOOL CMuAlertMgr::AlertHistPreTranslateMessage(MSG* pMsg)
+{
+    if (m_pHistDlg == nullptr || m_pHistDlg->GetSafeHwnd() == NULL || !m_pHistDlg->IsWindowVisible())
+        return FALSE;
+    return ::IsDialogMessage(m_pHistDlg->GetSafeHwnd(), pMsg);
 }

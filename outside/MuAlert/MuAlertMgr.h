@@ -8,14 +8,25 @@
 
 #include "platform/mfc/Wnd.h"
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
+class CMuAlertHistDlg;
 class CStockKey;
 class CMUSymbolListMgr;
 class CSymbolTableMgr;
 // The host's application service (plug-in interface).
 class IKWApp;
+
+// An alert the alert data received, as the history lists it.
+struct CMuAlertHistEntry {
+    // Seconds of the day.
+    int nTime = 0;
+    CString strSymbol;
+    CString strName;
+    CString strText;
+};
 
 class CMuAlertMgr : public CWnd {
 public:
@@ -60,9 +71,19 @@ public:
     BOOL AddAlertHistDlg(IKWApp* pApp);
     BOOL RemoveAlertHistDlg(IKWApp* pApp);
     int GetAlertHistHostCount() const { return static_cast<int>(m_histHosts.size()); }
-    // The history dialog's keys before the host's: the library shows no
-    // history window yet, so it takes none.
-    BOOL AlertHistPreTranslateMessage(MSG*) { return FALSE; }
+    // The history window's keys before the host's.
+    BOOL AlertHistPreTranslateMessage(MSG* pMsg);
+
+    // The modal set-up of the price alerts kept in lpszDataFolder, for
+    // lpszSymbol (empty: every symbol); IDOK once the list is saved.
+    virtual INT_PTR SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd* pParent, int nFlags);
+    // The history window, made once with pParent as its owner, shown and
+    // brought forward; FALSE when it cannot be made.
+    virtual BOOL AlertHistory(LPCTSTR lpszUserFolder, CWnd* pParent, int nFlags);
+    void AddAlertHistory(const CMuAlertHistEntry& entry);
+    const std::vector<CMuAlertHistEntry>& GetAlertHistory() const { return m_history; }
+    // NULL until the history is first shown.
+    CMuAlertHistDlg* GetAlertHistoryWnd() const { return m_pHistDlg.get(); }
 
     // The write lock of the alert data, held for a scope. Re-entrant on its
     // thread, so that a window called while it is held may take it again.
@@ -96,5 +117,7 @@ private:
     BOOL m_bShowAletMsg = TRUE;
     IKWApp* m_pKWApp = NULL;
     std::vector<IKWApp*> m_histHosts;
+    std::vector<CMuAlertHistEntry> m_history;
+    std::unique_ptr<CMuAlertHistDlg> m_pHistDlg;
     std::recursive_mutex m_alertLock;
 };

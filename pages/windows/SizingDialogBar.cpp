@@ -9,9 +9,9 @@ const UINT kBarTemplate = 9486;
 const UINT kBarStyle = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_SIZE_DYNAMIC;
 }
 
-IMPLEMENT_DYNAMIC(CSizingDialogBar, CDialogBar)
+IMPLEMENT_DYNAMIC(CSizingDialogBar, CDockDialogBar)
 
-BEGIN_MESSAGE_MAP(CSizingDialogBar, CDialogBar)
+BEGIN_MESSAGE_MAP(CSizingDialogBar, CDockDialogBar)
     ON_WM_SIZE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -98,7 +98,7 @@ CSize CSizingDialogBar::CalcSizingLayout(int nLength, DWORD dwMode)
 
 void CSizingDialogBar::OnSize(UINT nType, int cx, int cy)
 {
-    CDialogBar::OnSize(nType, cx, cy);
+    CDockDialogBar::OnSize(nType, cx, cy);
     if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
         LayoutControls(cx, cy);
 }
@@ -113,5 +113,5 @@ void CSizingDialogBar::OnDestroy()
     CMuDockFrame* pFrame = GetDockFrame();
     if (pFrame != NULL && pFrame->GetBar() == this)
         pFrame->SetBar(NULL);
-    CDialogBar::OnDestroy();
+    CDockDialogBar::OnDestroy();
 }

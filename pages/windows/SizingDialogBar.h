@@ -4,20 +4,19 @@
 // before it hides the bar.
 #pragma once
 
-#include "platform/mfc.h"
+#include "pages/controls/DockDialogBar.h"
 
 class CMuDockFrame;
 
-class CSizingDialogBar : public CDialogBar {
+class CSizingDialogBar : public CDockDialogBar {
     DECLARE_DYNAMIC(CSizingDialogBar)
 public:
     CSizingDialogBar();
     ~CSizingDialogBar() override;
 
-    virtual CSize GetFloatingSize() const = 0;
-    virtual void SetFloatingSize(int cx, int cy) = 0;
-    // Called by the floating frame before it hides the bar.
-    virtual BOOL OnFrameClose() = 0;
+    CSize GetFloatSize() const override { return m_sizeFloating; }
+    void SetFloatSize(CSize size) override { m_sizeFloating = size; }
+    BOOL OnCloseFloat() override { return TRUE; }
 
     CSize GetDockedSize() const { return m_sizeDocked; }
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override { return CalcSizingLayout(nLength, dwMode); }

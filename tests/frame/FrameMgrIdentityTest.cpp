@@ -1,13 +1,16 @@
 #include "frame/FrameMgr.h"
 
 #include "frame/MainFrame.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "tests/frame/FrameMgrDesktop.h"
 #include "trade/RUVUidList.h"
 #include "trade/TradeMessages.h"
+#include "trade/TradeServiceDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 class FrameMgrIdentityTest : public CFrameMgrDesktop {
@@ -56,4 +59,34 @@ TEST_F(FrameMgrIdentityTest, AnotherKnownIdentitySwitchesWithTheWindowsTold)
             expected = {WM_ZUL_TRADELOGGEDOUT, WM_ZUL_TRADELOGGEDIN};
         EXPECT_EQ(spy.Only({WM_ZUL_TRADELOGGEDOUT, WM_ZUL_TRADELOGGEDIN}), expected) << c.pszTSID << c.pszIdentity;
     }
+}
+
+// The trade-service dialog needs a service with identities; the one chosen
+// in it becomes the service's identity.
+TEST_F(FrameMgrIdentityTest, TheTradeServiceDialogSwitchesToTheIdentityChosen)
+{
+    zultest::CDialogRun run;
+    EXPECT_FALSE(run.Run([&] { return m_pMgr->ShowTradeServiceDlg("TS9", m_pMgr->GetMainFrameAt(0)); }, [](HWND) {}));
+    GetRUVUidList()->Find("TS1")->m_nMultiUID = 0;
+    EXPECT_FALSE(run.Run([&] { return m_pMgr->ShowTradeServiceDlg("TS1", m_pMgr->GetMainFrameAt(0)); }, [](HWND) {}));
+    EXPECT_EQ(run.m_nDialogs, 0);
+
+    GetRUVUidList()->Find("TS1")->m_nMultiUID = 2;
+    std::vector<std::string> rows;
+    const INT_PTR nResult = run.Run([&] { return m_pMgr->ShowTradeServiceDlg("TS1", m_pMgr->GetMainFrameAt(0)); },
+        [&](HWND hDlg) {
+            HWND hList = ::GetDlgItem(hDlg, TRADESERVICE_IDC_LIST);
+            const int nCount = static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0));
+            for (int i = 0; i < nCount; ++i) {
+                char szRow[64] = {};
+                ::SendMessage(hList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(szRow));
+                rows.push_back(szRow);
+            }
+            EXPECT_EQ(::SendMessage(hList, LB_GETCURSEL, 0, 0), 0);
+            ::SendMessage(hList, LB_SETCURSEL, 1, 0);
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    EXPECT_TRUE(nResult);
+    EXPECT_EQ(rows, (std::vector<std::string> {"A01 *", "B02"}));
+    EXPECT_EQ(Current(), "B02");
 }

@@ -94,7 +94,7 @@ TEST_F(FrameMgrInitTest, StartUpMakesTheSystemObjectsAndTheirCloseUndoesThem)
     EXPECT_TRUE(::IsWindow(StockMgr()->GetSafeHwnd()));
 
     ASSERT_NE(m_pMgr->GetHostApp(), nullptr);
-    EXPECT_EQ(m_pMgr->GetHostApp()->GetService(7), nullptr);
+    EXPECT_EQ(m_pMgr->GetHostApp()->GetService(7), GetMucMgr()->GetAlertMgr());
     EXPECT_EQ(GetMucMgr()->GetAlertMgr()->GetIKWApp(), m_pMgr->GetHostApp());
     EXPECT_NE(m_pMgr->GetPluginSite(), nullptr);
     EXPECT_EQ(m_pMgr->GetPluginRegistry()->GetCount(), 0);

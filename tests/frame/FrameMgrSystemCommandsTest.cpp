@@ -4,6 +4,8 @@
 #include "frame/MainFrame.h"
 #include "frame/UidInputDlg.h"
 #include "html/AppSettings.h"
+#include "panes/reports/OrderReportSetDlg.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/MessageSpy.h"
 #include "platform/user/ModalResponder.h"
 #include "servers/CommStatusDlg.h"
@@ -67,6 +69,13 @@ TEST_F(FrameMgrSystemCommandsTest, TheMenuCommandsAreEnabledByTheConnection)
         {ID_ZUL_LOGOUT, false, true},
         {ID_ZUL_EXIT, true, true},
         {25178, false, true},
+        {ID_ZUL_TRADEBOOKBAR, false, true},
+        {ID_ZUL_TRADEBOOKDLG, false, true},
+        {ID_ZUL_ALERTSETUP, false, true},
+        {ID_ZUL_ALERTHISTORY, false, true},
+        {ID_ZUL_TRADESERVICE, false, true},
+        // The broker edition's only.
+        {ID_ZUL_ORDERREPORTSETTINGS, false, false},
     };
     for (int nState : {0, 2}) {
         SetServerConnState(nState);
@@ -177,3 +186,31 @@ TEST_F(FrameMgrSystemCommandsTest, TheIdentityBoxNeedsAnIdentity)
 }
 
 } // namespace
+
+// The order-report settings keep the report style's two bits and the sound,
+// and the registry with them; cancelled, nothing changes.
+TEST_F(FrameMgrSystemCommandsTest, TheOrderReportSettingsKeepTheStyleAndTheSound)
+{
+    CAppSettings* pSettings = GetAppSettings();
+    pSettings->SetActReportStyle(0x04 | ORDERREPORT_STYLE_LIST);
+    CAppSettings::SetActReportSound(1);
+    zultest::CDialogRun run;
+    for (int nButton : {IDCANCEL, IDOK}) {
+        // The menu offers it in the broker edition only; the command itself runs.
+        run.Run([&] { return static_cast<INT_PTR>(m_pMgr->OnSystemCommand(ID_ZUL_ORDERREPORTSETTINGS)); },
+            [&](HWND hDlg) {
+                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_LIST), BM_GETCHECK, 0, 0), 1);
+                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_NOLIST), BM_GETCHECK, 0, 0), 0);
+                EXPECT_EQ(::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_SOUND), BM_GETCHECK, 0, 0), 1);
+                ::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_LIST), BM_CLICK, 0, 0);
+                ::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_NOLIST), BM_CLICK, 0, 0);
+                ::SendMessage(::GetDlgItem(hDlg, ORDERREPORTSET_IDC_SOUND), BM_CLICK, 0, 0);
+                ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+    }
+    EXPECT_EQ(run.m_nDialogs, 2);
+    EXPECT_EQ(pSettings->GetActReportStyle(), 0x04 | ORDERREPORT_STYLE_NOLIST);
+    EXPECT_EQ(CAppSettings::GetActReportSound(), 0);
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportStyle", -1), 0x04 | ORDERREPORT_STYLE_NOLIST);
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("Settings", "ActReportSound", -1), 0);
+}

@@ -63,12 +63,12 @@ TEST_F(MuDockFrameTest, EveryBorderAndCornerStopsAtTheMinimumAndTheOppositeEdges
         {HTBOTTOMLEFT, 5000, -5000, true, false, false, true},
         {HTBOTTOMRIGHT, -5000, -5000, false, false, true, true},
     };
-    const CSize sizeStart = m_pBar->GetFloatingSize();
+    const CSize sizeStart = m_pBar->GetFloatSize();
     ASSERT_GT(sizeStart.cx, MUDOCKFRAME_MIN_CX);
     ASSERT_GT(sizeStart.cy, MUDOCKFRAME_MIN_CY);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nHit);
-        m_pBar->SetFloatingSize(sizeStart.cx, sizeStart.cy);
+        m_pBar->SetFloatSize(sizeStart);
         m_pDock->RecalcLayout();
         const CRect rcBefore = WindowRect();
         const CPoint ptStart(c.bRight ? rcBefore.right - 1 : rcBefore.left, c.bBottom ? rcBefore.bottom - 1 : rcBefore.top);
@@ -77,7 +77,7 @@ TEST_F(MuDockFrameTest, EveryBorderAndCornerStopsAtTheMinimumAndTheOppositeEdges
 
         const bool bHorz = c.bLeft || c.bRight;
         const bool bVert = c.bTop || c.bBottom;
-        const CSize size = m_pBar->GetFloatingSize();
+        const CSize size = m_pBar->GetFloatSize();
         EXPECT_EQ(size.cx, bHorz ? MUDOCKFRAME_MIN_CX : sizeStart.cx);
         EXPECT_EQ(size.cy, bVert ? MUDOCKFRAME_MIN_CY : sizeStart.cy);
         // The frame shrank by what the bar lost: its borders keep their width.
@@ -93,10 +93,10 @@ TEST_F(MuDockFrameTest, EveryBorderAndCornerStopsAtTheMinimumAndTheOppositeEdges
 
 TEST_F(MuDockFrameTest, AnOutwardDragGrowsTheBarByTheMove)
 {
-    const CSize sizeStart = m_pBar->GetFloatingSize();
+    const CSize sizeStart = m_pBar->GetFloatSize();
     const CRect rcBefore = WindowRect();
     Drag(HTBOTTOMRIGHT, CPoint(rcBefore.right - 1, rcBefore.bottom - 1), 30, 20);
-    EXPECT_EQ(m_pBar->GetFloatingSize(), CSize(sizeStart.cx + 30, sizeStart.cy + 20));
+    EXPECT_EQ(m_pBar->GetFloatSize(), CSize(sizeStart.cx + 30, sizeStart.cy + 20));
     EXPECT_EQ(WindowRect(), CRect(rcBefore.left, rcBefore.top, rcBefore.right + 30, rcBefore.bottom + 20));
     SaveWindowPng(m_pDock->GetSafeHwnd(), "html/dock-frame");
 }
@@ -138,7 +138,7 @@ namespace {
 
 TEST_F(MuDockFrameTest, TheBarsAnswerTheSizingProtocol)
 {
-    m_pBar->SetFloatingSize(300, 200);
+    m_pBar->SetFloatSize(CSize(300, 200));
     const CSize sizeDocked = m_pBar->GetDockedSize();
     EXPECT_EQ(m_pBar->CalcDynamicLayout(-1, LM_STRETCH | LM_HORZ | LM_HORZDOCK), CSize(32767, sizeDocked.cy));
     EXPECT_EQ(m_pBar->CalcDynamicLayout(-1, LM_STRETCH | LM_VERTDOCK), CSize(sizeDocked.cx, 32767));
@@ -150,7 +150,7 @@ TEST_F(MuDockFrameTest, TheBarsAnswerTheSizingProtocol)
     EXPECT_EQ(m_pBar->GetDockedSize(), CSize(250, 120));
     // The news article bar keeps its floating size whatever it is offered.
     CNewsMessageBar* pNews = m_pFrame->GetNewsPopup();
-    pNews->SetFloatingSize(400, 300);
+    pNews->SetFloatSize(CSize(400, 300));
     EXPECT_EQ(pNews->CalcDynamicLayout(120, LM_LENGTHY), CSize(400, 300));
     EXPECT_EQ(pNews->CalcDynamicLayout(50, 0), CSize(400, 300));
 }

@@ -243,7 +243,7 @@ TEST_F(MgrZK2Test, TheTwentySixthServiceIsListedWithoutCommandsAndNoCommandReach
     CMenu* pLast = menu.GetSubMenu(25);
     ASSERT_NE(pLast, nullptr);
     EXPECT_EQ(pLast->GetMenuItemCount(), 0u);
-    EXPECT_FALSE(m_mgr.Connect(26, TRUE, 0));
+    EXPECT_FALSE(m_mgr.ConnectService(26, TRUE, 0));
 }
 
 TEST_F(MgrZK2Test, TheLoginMethodPicksTheIdAndTheBranchLeadsOnlyItsOwnMethods)

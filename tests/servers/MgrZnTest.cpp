@@ -518,6 +518,8 @@ TEST_F(MgrZnAlertTest, SensorAlertsOfAuthorisedExchangesAreQueuedAndTakenOnTheMa
     PumpUntilIdle();
     int nExch = GetSymbolExch("2330.TW");
     ASSERT_GT(nExch, 0);
+    CMuAlertMgr* pHistory = GetMucMgr()->GetAlertMgr();
+    ASSERT_NE(pHistory, nullptr);
     const std::string alert = R"({"Symbol":"2330.TW","SensorID":"S1","Price":"612.5","TriggerTime_ms":1718330400000})";
     struct Case {
         const char* name;
@@ -535,10 +537,18 @@ TEST_F(MgrZnAlertTest, SensorAlertsOfAuthorisedExchangesAreQueuedAndTakenOnTheMa
     for (const Case& c : cases) {
         CString strAuthorised = *c.authorised != '\0' ? CString(c.authorised) : CString(std::to_string(nExch).c_str());
         LoadExchangeAuthorizationsFrom(strAuthorised);
+        const int nKept = GetIKWSymbolAlertDataHandle()->GetAlertCount();
+        const size_t nListed = pHistory->GetAlertHistory().size();
         OnWorker(&CMgrZn::DecodeAlertRecord, c.data);
         EXPECT_EQ(Mgr()->GetQueuedAlertCount(), c.queued) << c.name;
         PumpUntilIdle();
         EXPECT_EQ(Mgr()->GetQueuedAlertCount(), 0) << c.name;
+        // The alert data keeps what it took, and the alert history lists it.
+        EXPECT_EQ(GetIKWSymbolAlertDataHandle()->GetAlertCount() - nKept, c.queued) << c.name;
+        ASSERT_EQ(pHistory->GetAlertHistory().size() - nListed, static_cast<size_t>(c.queued)) << c.name;
+        if (c.queued > 0) {
+            EXPECT_EQ(pHistory->GetAlertHistory().back().strSymbol, "2330.TW") << c.name;
+        }
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "outside/MuAlert/MuAlertMgr.h"
 #include "outside/muKWSymbolAlertMgr/muKWSymbolAlertMgr.h"
+#include "panes/signal/StrategyAlertRec.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +41,10 @@ TEST_F(KWSymbolAlertDataTest, DailyResetsAndAlertTextsAreCountedUntilTheEnd)
     EXPECT_FALSE(pData->OnAlertMessage(""));
     EXPECT_EQ(pData->GetAlertMessageCount(), 1);
     EXPECT_FALSE(pHandle->AddAlertRecord(NULL));
+    EXPECT_EQ(pHandle->GetAlertCount(), 0);
+    EXPECT_TRUE(pHandle->AddAlertRecord(std::make_shared<CStrategyAlertRec>()));
+    EXPECT_EQ(pHandle->GetAlertCount(), 1);
+    pHandle->RemoveAllAlerts();
     EXPECT_EQ(pHandle->GetAlertCount(), 0);
     EXPECT_EQ(pHandle->GetAlertName("A1"), "");
 

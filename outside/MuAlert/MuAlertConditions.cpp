@@ -1,0 +1,63 @@
+#include "outside/MuAlert/MuAlertConditions.h"
+
+#include "platform/core/PathMap.h"
+
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+const char kRoot[] = "AlertList";
+const char kItem[] = "Alert";
+}
+
+CString MuAlertListPath(LPCTSTR lpszDataFolder)
+{
+    return CString(lpszDataFolder) + "\\AlertList.xml";
+}
+
+BOOL LoadAlertConditions(LPCTSTR lpszDataFolder, std::vector<CMuAlertCondition>& conditions)
+{
+    conditions.clear();
+    const std::string strPath = ZulNativePath(MuAlertListPath(lpszDataFolder));
+    std::error_code ec;
+    if (!std::filesystem::exists(strPath, ec))
+        return TRUE;
+    pugi::xml_document doc;
+    if (!doc.load_file(strPath.c_str()))
+        return FALSE;
+    for (pugi::xml_node item : doc.child(kRoot).children(kItem)) {
+        CMuAlertCondition condition;
+        condition.strSymbol = item.attribute("Symbol").as_string();
+        condition.nKind = item.attribute("Kind").as_int() == MUALERT_BELOW ? MUALERT_BELOW : MUALERT_ABOVE;
+        condition.dPrice = item.attribute("Price").as_double();
+        if (!condition.strSymbol.IsEmpty())
+            conditions.push_back(condition);
+    }
+    return TRUE;
+}
+
+BOOL SaveAlertConditions(LPCTSTR lpszDataFolder, const std::vector<CMuAlertCondition>& conditions)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(kRoot);
+    for (const CMuAlertCondition& condition : conditions) {
+        pugi::xml_node item = root.append_child(kItem);
+        item.append_attribute("Symbol") = condition.strSymbol.GetString();
+        item.append_attribute("Kind") = condition.nKind;
+        item.append_attribute("Price") = condition.dPrice;
+    }
+    const std::string strPath = ZulNativePath(MuAlertListPath(lpszDataFolder));
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(strPath).parent_path(), ec);
+    return doc.save_file(strPath.c_str()) ? TRUE : FALSE;
+}
+
+CString FormatAlertCondition(const CMuAlertCondition& condition)
+{
+    CString strText;
+    strText.Format("%s %s %g", condition.strSymbol.GetString(), condition.nKind == MUALERT_BELOW ? "<" : ">",
+        condition.dPrice);
+    return strText;
+}
