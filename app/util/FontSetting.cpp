@@ -19,6 +19,21 @@ CFont* DrawingFont(CFontRef* pFont)
     return pFont != nullptr ? pFont->GetFont() : nullptr;
 }
 
+// The face a type draws with, by reference: the slot hit of every paint
+// copies no string. Only the shipped digit face is read, into LOADED; a type
+// without a face gets LOADED empty.
+const CString& FaceRef(int nType, BOOL bSystemFace, const CString& strText, const CString& strDigit, CString& strLoaded)
+{
+    if (nType == 0)
+        return bSystemFace ? GetFontMgr2()->GetDefaultFace() : strText;
+    if (nType != 1 && nType != 2)
+        return strLoaded;
+    if (!bSystemFace)
+        return strDigit;
+    strLoaded.LoadString(36022);
+    return strLoaded;
+}
+
 } // namespace
 
 const std::array<int, 15>& CFontSetting::GetSizeTable()
@@ -78,24 +93,14 @@ BOOL CFontSetting::ShrinkFont()
 
 CString CFontSetting::FaceOf(int nType, BOOL bSystemFace) const
 {
-    CString strFace;
-    if (nType == 0) {
-        if (bSystemFace)
-            strFace = GetFontMgr2()->GetDefaultFace();
-        else
-            strFace = m_strTextFace;
-    } else if (nType == 1 || nType == 2) {
-        if (bSystemFace)
-            strFace.LoadString(36022);
-        else
-            strFace = m_strDigitFace;
-    }
-    return strFace;
+    CString strLoaded;
+    return FaceRef(nType, bSystemFace, m_strTextFace, m_strDigitFace, strLoaded);
 }
 
 CFontRef* CFontSetting::GetFontOfSize(int nSize, int nType, int nSlot, BOOL bSystemFace) const
 {
-    const CString strFace = FaceOf(nType, bSystemFace);
+    CString strLoaded;
+    const CString& strFace = FaceRef(nType, bSystemFace, m_strTextFace, m_strDigitFace, strLoaded);
     CFontSlot* pSlot = IsSlotType(nType) ? &m_slots[static_cast<size_t>(nSlot + nType)] : nullptr;
     if (pSlot != nullptr) {
         if (CFontRef* pHeld = pSlot->Match(nType, strFace, nSize))

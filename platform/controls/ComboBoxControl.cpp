@@ -152,8 +152,19 @@ void DropDown(HWND hwnd, ComboState* state)
     state->atDrop = CurrentSelection(state);
     state->dropped = true;
     SetWindowPos(state->list, HWND_TOPMOST, window.left, window.bottom, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    if (state->atDrop != LB_ERR)
-        SendMessage(state->list, LB_SETTOPINDEX, static_cast<WPARAM>(state->atDrop), 0);
+    if (state->atDrop != LB_ERR) {
+        // The choice heads the list only while rows remain to fill it, as on
+        // Windows: a choice near the end leaves no blank space below the last row.
+        RECT client;
+        GetClientRect(state->list, &client);
+        int top = count;
+        for (int filled = 0; top > 0; --top) {
+            filled += static_cast<int>(SendMessage(state->list, LB_GETITEMHEIGHT, static_cast<WPARAM>(top - 1), 0));
+            if (filled > client.bottom)
+                break;
+        }
+        SendMessage(state->list, LB_SETTOPINDEX, static_cast<WPARAM>(std::min(state->atDrop, top)), 0);
+    }
     SetCapture(state->list);
     InvalidateRect(hwnd, nullptr, FALSE);
 }

@@ -16,6 +16,7 @@
 #include "platform/mfc/WndClass.h"
 #include "platform/user/CreateHook.h"
 #include "platform/user/Input.h"
+#include "platform/user/Monitor.h"
 #include "platform/user/MouseButtonDown.h"
 #include "platform/user/Paint.h"
 
@@ -616,8 +617,14 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         : (GetStyle() & WS_CHILD) != 0          ? ::GetParent(m_hWnd)
                                                 : ::GetWindow(m_hWnd, GW_OWNER);
     bool child = (GetStyle() & WS_CHILD) != 0;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
     if (hWndCenter != nullptr && ::IsWindowVisible(hWndCenter) && !::IsIconic(hWndCenter)) {
         ::GetWindowRect(hWndCenter, &rcArea);
+    } else if (!child && ::GetMonitorInfo(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+        // A popup with no owner in sight (a modal sheet of a hidden main
+        // window) goes to the middle of its monitor's work area, as on Windows.
+        rcArea = monitor.rcWork;
     } else {
         ::GetWindowRect(::GetDesktopWindow(), &rcArea);
     }

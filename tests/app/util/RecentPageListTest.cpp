@@ -11,6 +11,7 @@
 #include "pages/document/muDoc.h"
 #include "platform/core/PathMap.h"
 #include "platform/kit.h"
+#include "platform/kit/XTPCommandBarsTracker.h"
 #include "platform/test/desktop/PostedMessages.h"
 #include "platform/user/ModalResponder.h"
 #include "quotedata/StockMgr.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,50 @@ TEST_F(RecentPageListTest, PagesListThemselvesByTheirLinkFiles)
     EXPECT_EQ(pPopup->GetControl(1)->GetCaption(), "&1 R&&D_Plan");
     EXPECT_FALSE(pPopup->GetControl(1)->GetBeginGroup());
     pPopup->InternalRelease();
+}
+
+// 系統 ▸ 最近開啟的頁面 as a user opens it from the menu bar: the pages
+// listed in place of the placeholder, the latest first.
+TEST_F(RecentPageListTest, TheSystemMenuListsTheOpenedPagesLatestFirst)
+{
+    ASSERT_NE(OpenPage("First"), nullptr);
+    ASSERT_NE(OpenPage("Second"), nullptr);
+    CXTPCommandBar* pMenuBar = m_pFrame->GetCommandBars()->GetMenuBar();
+    ASSERT_NE(pMenuBar, nullptr);
+    pMenuBar->SetVisible(TRUE);
+    m_pFrame->RecalcLayout();
+    PumpUntilIdle();
+    CXTPControl* pSystem = nullptr;
+    for (int i = 0; i < pMenuBar->GetControlCount() && pSystem == nullptr; ++i) {
+        auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pMenuBar->GetControl(i));
+        if (pPopup != nullptr && pPopup->GetCommandBar() != nullptr &&
+            pPopup->GetCommandBar()->FindControl(RECENTPAGE_FIRST_COMMAND) != nullptr)
+            pSystem = pPopup;
+    }
+    ASSERT_NE(pSystem, nullptr);
+
+    std::vector<CString> captions;
+    ZulSetModalResponder([&](const CModalRequest&, INT_PTR* pResult) {
+        *pResult = 0;
+        CXTPCommandBar* pShown = CXTPCommandBarsTracker::Get()->Innermost();
+        if (pShown == nullptr || pShown->m_hWnd == nullptr)
+            return true;
+        CXTPControl* pPlaceholder = pShown->FindControl(RECENTPAGE_FIRST_COMMAND);
+        for (int i = pShown->GetControls()->IndexOf(pPlaceholder) + 1; i < pShown->GetControlCount(); ++i)
+            if (pShown->GetControl(i)->GetID() >= RECENTPAGE_FIRST_COMMAND &&
+                pShown->GetControl(i)->GetID() < RECENTPAGE_FIRST_COMMAND + 16)
+                captions.push_back(pShown->GetControl(i)->GetCaption());
+        pShown->UpdateWindow();
+        SaveWindowPng(pShown->m_hWnd, "util/recent-menu");
+        return true;
+    });
+    const CRect rcSystem = pSystem->GetRect();
+    Click(pMenuBar->m_hWnd, rcSystem.CenterPoint().x, rcSystem.CenterPoint().y);
+    PumpUntilIdle();
+    ZulSetModalResponder(nullptr);
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "&1 Second");
+    EXPECT_EQ(captions[1], "&2 First");
 }
 
 // Past 100 link files each addition deletes two, the least recently used.

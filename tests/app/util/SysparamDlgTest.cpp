@@ -189,6 +189,8 @@ TEST_F(SysparamDlgTest, TheSecondPageSendsTheNotificationsOfWhatChanged)
         Check(page, 1164, FALSE);
         Check(page, 1165, TRUE);
         Command(page, 1165);
+        // The page turned inside this step: the picture waits for its paint.
+        ::RedrawWindow(hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveWindowPng(hSheet, "util/sysparam-2");
         msg.wParam = 'G';
         sheet.PreTranslateMessage(&msg);

@@ -95,6 +95,38 @@ TEST_F(ComboBoxControlTest, TheTemplatesScrollBarIsTheListsNotTheFields)
     EXPECT_NE(GetWindowLongPtr(DroppedList(combo), GWL_STYLE) & WS_VSCROLL, 0);
 }
 
+// The dropped list shows the choice at its top, but never scrolls past its
+// last row: a choice near the end leaves the list full.
+TEST_F(ComboBoxControlTest, TheDroppedListStartsAtTheChoiceWithoutPassingItsEnd)
+{
+    HWND combo = Control("ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL, {10, 10, 160, 200}, 8);
+    for (int i = 0; i < 30; ++i)
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(1000 + i).c_str()));
+    for (int nChoice : {3, 28}) {
+        SCOPED_TRACE(nChoice);
+        SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(nChoice), 0);
+        SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        PumpUntilIdle();
+        HWND list = DroppedList(combo);
+        RECT client = {}, last = {}, first = {};
+        GetClientRect(list, &client);
+        const int top = static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0));
+        SendMessage(list, LB_GETITEMRECT, 29, reinterpret_cast<LPARAM>(&last));
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(nChoice), reinterpret_cast<LPARAM>(&first));
+        const int row = last.bottom - last.top;
+        EXPECT_GE(first.top, 0);
+        EXPECT_LT(first.bottom, client.bottom + row);
+        if (nChoice == 3) {
+            EXPECT_EQ(top, 3);
+        } else {
+            EXPECT_LT(top, nChoice);
+            EXPECT_LE(last.bottom, client.bottom);
+            EXPECT_GT(last.bottom, client.bottom - row) << "no blank row below the last";
+        }
+        SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    }
+}
+
 TEST_F(ComboBoxControlTest, ArrowsOnAClosedListChangeTheSelection)
 {
     HWND combo = Combo(CBS_DROPDOWNLIST);

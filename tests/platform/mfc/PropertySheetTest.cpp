@@ -1,10 +1,13 @@
 #include "platform/mfc/PropertySheet.h"
 
 #include "platform/controls/ButtonControl.h"
+#include "platform/controls/ComboBoxControl.h"
+#include "platform/controls/ListBoxControl.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/WndClass.h"
 #include "platform/res/Resources.h"
 #include "platform/test/TempFolder.h"
+#include "platform/test/desktop/PlainWindow.h"
 #include "platform/win32.h"
 #include "tests/platform/mfc/ResourcePackTest.h"
 #include "platform/user/Input.h"
@@ -24,7 +27,9 @@ namespace {
 const char kPages[] = R"rc(#define IDD_PRICE 200
 #define IDD_VOLUME 201
 #define IDD_LAST 202
+#define IDD_CHOICE 203
 #define IDC_VALUE 1001
+#define IDC_CHOICE 1002
 IDD_PRICE DIALOGEX 0, 0, 160, 80
 STYLE DS_SETFONT | WS_CHILD | WS_CAPTION
 CAPTION "Price"
@@ -45,6 +50,13 @@ CAPTION "Last"
 FONT 9, "Sans"
 BEGIN
     EDITTEXT IDC_VALUE, 10, 10, 80, 12
+END
+IDD_CHOICE DIALOGEX 0, 0, 160, 80
+STYLE DS_SETFONT | WS_CHILD | WS_CAPTION
+CAPTION "Choice"
+FONT 9, "Sans"
+BEGIN
+    COMBOBOX IDC_CHOICE, 20, 30, 100, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
 END
 )rc";
 
@@ -83,6 +95,21 @@ protected:
     {
         DDX_Text(pDX, 1001, m_value);
         DDV_MinMaxInt(pDX, m_value, 1, 99);
+    }
+};
+
+// A page with a drop-down list of three rows, the first chosen.
+class CChoicePage : public CPropertyPage {
+public:
+    CChoicePage() : CPropertyPage(203) {}
+
+    BOOL OnInitDialog() override
+    {
+        CPropertyPage::OnInitDialog();
+        for (LPCTSTR text : {"One", "Two", "Three"})
+            SendDlgItemMessage(1002, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        SendDlgItemMessage(1002, CB_SETCURSEL, 0, 0);
+        return TRUE;
     }
 };
 
@@ -381,6 +408,54 @@ TEST_F(PropertySheetTest, TabControlNotifiesOnlyTheUsersChanges)
     }
     tab.DestroyWindow();
     ::DestroyWindow(host);
+}
+
+// A modal sheet with no owner in sight (a program's main window kept hidden)
+// opens in the middle of its monitor's work area; a combo box on its page
+// drops its list right below its field, with its rows, and picks from it.
+TEST_F(PropertySheetTest, ASheetWithoutAShownOwnerIsCentredAndItsCombosDropBelowTheirFields)
+{
+    HWND hidden = zultest::CreatePlainWindow(WS_OVERLAPPED, 40, 40, 300, 200);
+    ASSERT_NE(hidden, nullptr);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    ASSERT_TRUE(::GetMonitorInfo(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    const CRect work(monitor.rcWork);
+    for (HWND owner : {static_cast<HWND>(nullptr), hidden}) {
+        SCOPED_TRACE(owner == nullptr ? "no owner" : "hidden owner");
+        CChoicePage choice;
+        CPropertySheet sheet("Settings", CWnd::FromHandle(owner));
+        sheet.AddPage(&choice);
+        INT_PTR result = Run(sheet, [&](HWND hwnd) {
+            CRect window;
+            ::GetWindowRect(hwnd, &window);
+            EXPECT_LE(std::abs(window.CenterPoint().x - work.CenterPoint().x), 1);
+            EXPECT_LE(std::abs(window.CenterPoint().y - work.CenterPoint().y), 1);
+
+            HWND combo = ::GetDlgItem(Page(hwnd), 1002);
+            ::SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+            PumpUntilIdle();
+            HWND list = ::FindWindowEx(nullptr, nullptr, "ComboLBox", nullptr);
+            EXPECT_TRUE(::IsWindowVisible(list));
+            CRect field;
+            CRect dropped;
+            ::GetWindowRect(combo, &field);
+            ::GetWindowRect(list, &dropped);
+            EXPECT_EQ(dropped.TopLeft(), CPoint(field.left, field.bottom));
+            EXPECT_EQ(dropped.Width(), field.Width());
+            const int row = static_cast<int>(::SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+            EXPECT_GE(dropped.Height(), 3 * row);
+            EXPECT_TRUE(work.PtInRect(dropped.TopLeft()) && work.PtInRect(dropped.BottomRight() - CSize(1, 1)));
+            Click(list, 4, row + row / 2);
+            PumpUntilIdle();
+            EXPECT_FALSE(::IsWindowVisible(list));
+            EXPECT_EQ(::SendMessage(combo, CB_GETCURSEL, 0, 0), 1);
+            Press(hwnd, IDCANCEL);
+            return true;
+        });
+        EXPECT_EQ(result, IDCANCEL);
+    }
+    ::DestroyWindow(hidden);
 }
 
 } // namespace
