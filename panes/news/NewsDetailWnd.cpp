@@ -280,26 +280,27 @@ CString CNewsDetailWnd::BuildStyle()
             strFace = lf.lfFaceName;
         nSize = pData->GetFontSize();
     }
-    const COLORREF crPage = HtmlColor(GetColor(206, RGB(0, 0, 0)));
+    m_crPage = GetColor(206, RGB(0, 0, 0));
+    const COLORREF crPage = HtmlColor(m_crPage);
     const COLORREF crText = HtmlColor(GetColor(21, RGB(192, 192, 192)));
     const COLORREF crLink = HtmlColor(GetColor(23, RGB(0, 255, 255)));
-    CString strStyle = "<STYLE type=\"text/css\"><!--\n";
+    m_strStyleRules.Empty();
     CString strLine;
     for (const char* pszTag : {"BODY", "TABLE"}) {
         strLine.Format("%s{BACKGROUND:#%06x;COLOR:#%06x;FONT-FAMILY:%s;FONT-SIZE:%dpx;FONT-WEIGHT:normal;LINE-HEIGHT: "
                        "140%%;}\n",
             pszTag, crPage, crText, strFace.GetString(), nSize);
-        strStyle += strLine;
+        m_strStyleRules += strLine;
     }
     for (const char* pszState : {"link", "visited", "active"}) {
         strLine.Format("A:%s{COLOR: #%06x;TEXT-DECORATION: none;}\n", pszState, crLink);
-        strStyle += strLine;
+        m_strStyleRules += strLine;
         if (strcmp(pszState, "visited") == 0) {
             strLine.Format("A:hover{COLOR: #%06x;TEXT-DECORATION: underline;}\n", crLink);
-            strStyle += strLine;
+            m_strStyleRules += strLine;
         }
     }
-    return strStyle + "--></STYLE>\n";
+    return "<STYLE type=\"text/css\"><!--\n" + m_strStyleRules + "--></STYLE>\n";
 }
 
 CString CNewsDetailWnd::BuildSymbolLinks(int nIndex)
@@ -349,6 +350,7 @@ void CNewsDetailWnd::BuildPage(const CString& strStyle, int nIndex)
     if (m_html.GetSafeHwnd() == NULL)
         return;
     const CString strHost = g_pStockMgr != NULL ? g_pStockMgr->GetHtmlHost() : CString();
+    m_html.SetPageStyle(m_strStyleRules, m_crPage);
     m_html.SetHTML(strPage, TRUE, strHost.IsEmpty() ? NULL : strHost.GetString());
     m_html.SetDomain(strHost);
 }
@@ -414,8 +416,10 @@ BOOL CNewsDetailWnd::CopySelection()
 void CNewsDetailWnd::ClearNews()
 {
     m_strPage = BuildStyle() + "<html><body></body></html>";
-    if (m_html.GetSafeHwnd() != NULL)
+    if (m_html.GetSafeHwnd() != NULL) {
+        m_html.SetPageStyle(m_strStyleRules, m_crPage);
         m_html.SetHTML(m_strPage, TRUE, NULL);
+    }
     RecalcLayout(NULL);
     Invalidate();
 }

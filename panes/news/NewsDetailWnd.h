@@ -118,4 +118,7 @@ private:
     CMapiMail m_mail;
     CNewsMailFile m_mailFile;
     CString m_strPage;
+    // The rules of the last style block and its page colour.
+    CString m_strStyleRules;
+    COLORREF m_crPage = RGB(0, 0, 0);
 };

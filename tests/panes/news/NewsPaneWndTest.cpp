@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "app/util/ColorSet.h"
 #include "html/NewsMessageBar.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "panes/news/NewsBarWnd.h"
@@ -18,9 +19,11 @@
 #include "platform/test/TempFolder.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/WindowTable.h"
 #include "quotedata/StockMgr.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -302,6 +305,7 @@ TEST_F(NewsPaneWndTest, TooltipsAndHtmlRowsShowDateAndTimeAndAreCut)
 
 TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
 {
+    CResourcePack pack;
     CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
         data.SetType(2);
         data.m_nShowDetailWnd = 1;
@@ -317,23 +321,52 @@ TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
     pPane->GetTitleWnd()->GetWindowRect(&rcTitle);
     pDetail->GetWindowRect(&rcDetail);
     EXPECT_LT(rcTitle.top, rcDetail.top);
+
+    // A click on a headline shows its article below, drawn in the page's
+    // colours: text that stands out on the page colour, not a white body
+    // or text the colour of the page.
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    const int nRow = pList->GetRowHeight();
+    const int x = pList->GetColumnRect(2).left + 4;
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 2 * nRow + nRow / 2));
+    pList->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, 2 * nRow + nRow / 2));
+    EXPECT_EQ(pDetail->GetNewsIndex(), 2);
+    EXPECT_NE(pDetail->GetPage().Find(pPane->GetNewsList()->GetItem(2)->GetTitle().Left(4)), -1);
     pDetail->GetHtml().WaitForDocComplete(2000);
     PumpUntilIdle();
+    const QImage body = ZulWindowImage(pDetail->GetHtml().GetSafeHwnd());
+    ASSERT_FALSE(body.isNull());
+    const CString strStyle = pDetail->BuildStyle();
+    const int nAt = strStyle.Find("BODY{BACKGROUND:#");
+    ASSERT_NE(nAt, -1);
+    const QRgb page = std::stoul(std::string(strStyle.Mid(nAt + 17, 6).GetString()), nullptr, 16);
+    // The text area, without the scroll bars.
+    const int cx = body.width() - 20;
+    const int cy = body.height() - 20;
+    int nPage = 0;
+    int nInk = 0;
+    for (int py = 0; py < cy; ++py)
+        for (int px = 0; px < cx; ++px) {
+            const QRgb pixel = body.pixel(px, py) & 0xFFFFFF;
+            nPage += pixel == page;
+            nInk += std::abs(qGray(pixel) - qGray(page)) > 80;
+        }
+    EXPECT_GT(nPage, cx * cy / 2);
+    EXPECT_GT(nInk, 200);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/news-article");
 
     // A selection that moves shows its headline.
-    CNewsTitleListWnd* pList = ListOf(pPane);
     pList->Navigate(2, 0);
-    EXPECT_EQ(pDetail->GetNewsIndex(), 1);
+    EXPECT_EQ(pDetail->GetNewsIndex(), 3);
 
     // Enter on the shown headline closes the article, a second opens it.
     CNewsTitleWnd* pTitle = pPane->GetTitleWnd();
-    pTitle->OpenSelected(3);
-    EXPECT_EQ(pPane->GetDetailWnd()->GetNewsIndex(), 3);
-    pTitle->OpenSelected(3);
+    pTitle->OpenSelected(4);
+    EXPECT_EQ(pPane->GetDetailWnd()->GetNewsIndex(), 4);
+    pTitle->OpenSelected(4);
     EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
     EXPECT_EQ(pPane->m_data.m_nShowDetailWnd, 0);
-    pTitle->OpenSelected(3);
+    pTitle->OpenSelected(4);
     EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 2);
 
     // Escape in the article hands the focus to the list.
