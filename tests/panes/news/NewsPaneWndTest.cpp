@@ -5,6 +5,8 @@
 #include "app/MucMgr.h"
 #include "app/util/ColorSet.h"
 #include "html/NewsMessageBar.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "panes/news/NewsBarWnd.h"
 #include "panes/news/NewsCage.h"
@@ -20,6 +22,7 @@
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/WindowTable.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
@@ -34,6 +37,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -386,6 +390,69 @@ TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
     pPane->GetDetailWnd()->SendMessage(WM_COMMAND, CNewsDetailWnd::CLOSE_ID, 0);
     EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
     EXPECT_EQ(pPane->GetDetailWnd(), nullptr);
+}
+
+TEST_F(NewsPaneWndTest, ChangedUserListsAreReadAgainInPlaceAndTheHeadlinesFollowThem)
+{
+    // Two symbols with news of their own.
+    CNewsList* pAll = NULL;
+    ASSERT_TRUE(m_hub.CreateNewsTitleListObj(&pAll));
+    ASSERT_TRUE(pAll->Load(NULL, CStringArray(), CStringArray(), "", "", -1));
+    auto firstOf = [](const CNewsItem* pItem) {
+        const int nComma = pItem->m_strSymbols.Find(',');
+        return nComma < 0 ? pItem->m_strSymbols : pItem->m_strSymbols.Left(nComma);
+    };
+    const CString strA = firstOf(pAll->GetItem(0));
+    CString strB;
+    for (int i = 1; i < pAll->GetCount() && strB.IsEmpty(); ++i)
+        if (!pAll->GetItem(i)->m_strSymbols.IsEmpty() && ("," + pAll->GetItem(i)->m_strSymbols + ",").Find("," + strA + ",") < 0)
+            strB = firstOf(pAll->GetItem(i));
+    pAll->Release();
+    ASSERT_FALSE(strA.IsEmpty());
+    ASSERT_FALSE(strB.IsEmpty());
+
+    CMUSymbolListMgr* pMgr = m_hub.GetSymbolListMgr();
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "News watch", strA, FALSE));
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) {
+        data.m_nFilterSymbol = 1;
+        data.SetListID(CListID(1, "NW1"));
+    });
+    ASSERT_NE(pPane, nullptr);
+    CStockList* pStock = pPane->GetStockList();
+    ASSERT_NE(pStock, nullptr);
+    auto shows = [&](const CString& strCode) {
+        for (int i = 0; i < pPane->GetNewsList()->GetCount(); ++i)
+            if (("," + pPane->GetNewsList()->GetItem(i)->m_strSymbols + ",").Find("," + strCode + ",") >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(shows(strA));
+    ASSERT_FALSE(shows(strB));
+    auto notice = [&](int nCommand) {
+        std::vector<BYTE> record(MUS_NOTIFY_CMD_CODE_OFFSET + 8, 0);
+        memcpy(record.data() + MUS_NOTIFY_CMD_CODE_OFFSET, &nCommand, sizeof(nCommand));
+        pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
+    };
+
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "News watch", strB, FALSE));
+    notice(5);
+    EXPECT_TRUE(shows(strA)) << "another command of the login server changes nothing";
+    notice(4);
+    EXPECT_EQ(pPane->GetStockList(), pStock) << "the list is read again, not made anew";
+    EXPECT_TRUE(shows(strB));
+    EXPECT_FALSE(shows(strA));
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "News watch", strA, FALSE));
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 13, 0);
+    EXPECT_EQ(pPane->GetStockList(), pStock);
+    EXPECT_TRUE(shows(strA));
+
+    // Renamed, it is another list: the pane makes its list again.
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "Renamed", strB, FALSE));
+    notice(4);
+    ASSERT_NE(pPane->GetStockList(), nullptr);
+    EXPECT_EQ(pPane->GetStockList()->GetName(), "Renamed");
+    EXPECT_TRUE(shows(strB));
+    EXPECT_EQ(pPane->m_data.GetListID(1)->GetID(), "NW1");
 }
 
 TEST_F(NewsPaneWndTest, TheSplitterWritesTheRatioAndFoldsAPaneDroppedAtAnEdge)
