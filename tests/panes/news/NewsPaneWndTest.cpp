@@ -4,6 +4,7 @@
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
 #include "app/util/ColorSet.h"
+#include "html/MuDockFrame.h"
 #include "html/NewsMessageBar.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -24,6 +25,7 @@
 #include "platform/user/WindowTable.h"
 #include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
 #include <QImage>
@@ -686,6 +688,38 @@ TEST_F(NewsPaneWndTest, TheNewsBarKeepsTheTenNewestAndAScrolledViewStays)
         EXPECT_EQ(pList->GetItem(bar.GetTop())->GetTitle(), strShown);
     }
     bar.DestroyWindow();
+}
+
+TEST_F(NewsPaneWndTest, AClickInAListPaneFloatsTheMessageBarWithTheArticleAndItsSymbols)
+{
+    CResourcePack pack;
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    CNewsMessageBar* pBar = pFrame->GetNewsPopup();
+    ASSERT_NE(pBar, nullptr);
+    CTestNewsPane* pPane = Open(300);
+    ASSERT_NE(pPane, nullptr);
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    // A headline with a symbol the hub knows.
+    int nRow = -1;
+    for (int i = 0; i < pList->RowFromY(0) && nRow < 0; ++i)
+        if (!BuildNewsSymbolLinks(pPane->GetNewsList()->GetItem(i)->m_strSymbols).IsEmpty())
+            nRow = i;
+    ASSERT_GE(nRow, 0);
+    const int y = nRow * pList->GetRowHeight() + pList->GetRowHeight() / 2;
+    const int x = pList->GetColumnRect(2).left + 4;
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    pList->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    PumpUntilIdle();
+    ASSERT_NE(pBar->GetDockFrame(), nullptr);
+    EXPECT_TRUE(pBar->GetDockFrame()->IsWindowVisible());
+    const CString strPage = pBar->GetPage();
+    EXPECT_NE(strPage.Find(NewsHtmlEscape(pPane->GetNewsList()->GetItem(nRow)->GetTitle().Trim())), -1);
+    EXPECT_NE(strPage.Find(LoadResString(62635) + "<a href=KWEvent>"), -1) << strPage.GetString();
+    EXPECT_EQ(pBar->GetHtmlCtrl()->GetHTML(), strPage);
+    pBar->GetHtmlCtrl()->WaitForDocComplete(2000);
+    PumpUntilIdle();
+    SaveWindowPng(pBar->GetDockFrame()->GetSafeHwnd(), "html/news-message-bar");
 }
 
 TEST(NewsMessageBar, ServerTextsStayTextAndTheArticleIsNotExpanded)
