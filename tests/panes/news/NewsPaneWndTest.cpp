@@ -5,6 +5,7 @@
 #include "app/MucMgr.h"
 #include "app/util/ColorSet.h"
 #include "html/MuDockFrame.h"
+#include "modesettings/NewsDisplayPage.h"
 #include "html/NewsMessageBar.h"
 #include "outside/MUSProxy/MUSProxyConstants.h"
 #include "outside/muSymbol/MUSymbolListMgr.h"
@@ -20,6 +21,7 @@
 #include "panes/news/NewsTitleWnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
 #include "platform/user/WindowTable.h"
@@ -455,6 +457,44 @@ TEST_F(NewsPaneWndTest, ChangedUserListsAreReadAgainInPlaceAndTheHeadlinesFollow
     EXPECT_EQ(pPane->GetStockList()->GetName(), "Renamed");
     EXPECT_TRUE(shows(strB));
     EXPECT_EQ(pPane->m_data.GetListID(1)->GetID(), "NW1");
+}
+
+TEST_F(NewsPaneWndTest, TheSettingsSheetTurnsAListPaneIntoListAndArticleAndBack)
+{
+    CResourcePack pack;
+    CTestNewsPane* pPane = Open(400);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
+    auto choose = [&](int nLayout, INT_PTR nButton) {
+        zultest::CDialogRun run;
+        run.Run([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+            [&](HWND hSheet) {
+                HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                ASSERT_NE(::GetDlgItem(hPage, nLayout), nullptr);
+                for (int nID : {CNewsDisplayPage::LIST_ONLY_ID, CNewsDisplayPage::LIST_AND_ARTICLE_ID,
+                         CNewsDisplayPage::TICKER_ID})
+                    ::SendMessage(::GetDlgItem(hPage, nID), BM_SETCHECK, nID == nLayout ? BST_CHECKED : BST_UNCHECKED, 0);
+                ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(nLayout, BN_CLICKED), 0);
+                EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(hPage, CNewsDisplayPage::SPEED_ID)) != FALSE,
+                    nLayout == CNewsDisplayPage::TICKER_ID);
+                ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(run.m_nDialogs, 1);
+    };
+    choose(CNewsDisplayPage::LIST_AND_ARTICLE_ID, IDCANCEL);
+    EXPECT_EQ(pPane->m_data.GetType(), 1);
+    choose(CNewsDisplayPage::LIST_AND_ARTICLE_ID, IDOK);
+    EXPECT_EQ(pPane->m_data.GetType(), 2);
+    EXPECT_EQ(pPane->m_data.m_nShowDetailWnd, 1);
+    ASSERT_EQ(pPane->GetSplitWnd().GetPaneCount(), 2);
+    ASSERT_NE(pPane->GetDetailWnd(), nullptr);
+    EXPECT_GE(pPane->GetDetailWnd()->GetNewsIndex(), 0);
+    choose(CNewsDisplayPage::TICKER_ID, IDOK);
+    EXPECT_EQ(pPane->m_data.GetType(), 3);
+    EXPECT_TRUE(pPane->GetTicker().IsWindowVisible());
+    choose(CNewsDisplayPage::LIST_ONLY_ID, IDOK);
+    EXPECT_EQ(pPane->m_data.GetType(), 1);
+    EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
 }
 
 TEST_F(NewsPaneWndTest, TheSplitterWritesTheRatioAndFoldsAPaneDroppedAtAnEdge)
