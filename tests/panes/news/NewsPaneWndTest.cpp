@@ -566,6 +566,46 @@ TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
     EXPECT_GE(pPane->CalcPrintPages(1, 0, 0, 600, 800, 1, NULL), 2);
 }
 
+TEST_F(NewsPaneWndTest, TheArticlePrintsTheWholeDocumentNotTheScrolledPart)
+{
+    CTestNewsPane* pPane = Open(240, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    ASSERT_NE(pDetail, nullptr);
+    CRect rcView;
+    pDetail->GetHtml().GetClientRect(&rcView);
+    long nDocHeight = 0;
+    ASSERT_TRUE(pDetail->GetHtml().GetHtmlDocHeight(&nDocHeight));
+    ASSERT_GT(nDocHeight, rcView.Height()) << "the article runs past the view";
+    CRect rcBefore;
+    pDetail->GetWindowRect(&rcBefore);
+
+    CRect rc;
+    pDetail->CalcPrintSize(rc);
+    EXPECT_EQ(rc.Height(), nDocHeight + 16);
+    CRect rcAfter;
+    pDetail->GetWindowRect(&rcAfter);
+    EXPECT_EQ(rcAfter, rcBefore) << "the window gets its size back";
+    EXPECT_GE(pDetail->GetViewImageSize().cy, nDocHeight) << "the picture holds the whole document";
+    EXPECT_EQ(pDetail->GetHtml().GetScrollOffset(), CPoint(0, 0));
+
+    CClientDC screen(pDetail);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rc.Width(), rc.Height() + 40));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    pDetail->PrintTo(&dc, 1);
+    dc.SelectObject(pOld);
+
+    // Another article makes the picture stale.
+    pDetail->ShowNews(1);
+    EXPECT_EQ(pDetail->GetViewImageSize(), CSize(0, 0));
+}
+
 TEST_F(NewsPaneWndTest, TheHtmlPrintHandsTheControlHeaderTableAndFooter)
 {
     CResourcePack pack;
