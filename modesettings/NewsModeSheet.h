@@ -1,8 +1,10 @@
-// The news pane's settings sheet: it edits a copy of the pane's settings;
-// its pages come later, so OK hands the copy back as it was.
+// The news pane's settings sheet: it edits a copy of the pane's settings on
+// its display page (layout, ticker speed, caption line); OK hands the
+// edited copy back.
 #pragma once
 
 #include "modesettings/ModePropertySheet.h"
+#include "modesettings/NewsDisplayPage.h"
 #include "panes/news/NewsModeData.h"
 
 class CNewsModeSheet : public CModePropertySheet {
@@ -14,7 +16,9 @@ public:
     static BOOL EditSettings(CWnd* pParent, CNewsModeData& copy);
 
     CModeData* GetModeData() override { return &m_data; }
+    CNewsModeData* GetNewsModeData() { return &m_data; }
 
 private:
     CNewsModeData m_data;
+    CNewsDisplayPage m_display;
 };

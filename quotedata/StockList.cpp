@@ -519,6 +519,40 @@ BOOL CStockList::IsUpToDate()
     }
 }
 
+BOOL CStockList::IsStillNamed() const
+{
+    MUSymbolListInfo info = {};
+    int nIndex = -1;
+    switch (m_idRequested.GetType()) {
+    case 0:
+        return m_pSymbolListMgr->GetDefaultListIdx(&nIndex) && nIndex >= 0
+            && m_pSymbolListMgr->GetMUSymbolListInfo(nIndex, &info, 1)
+            && ListIDOf(info).CompareNoCase(m_idCurrent.GetID()) == 0 && ListNameOf(info) == ListNameOf(m_listInfo);
+    case 1:
+    case 6:
+        return FindList(m_idCurrent.GetID(), m_idRequested.GetType(), &nIndex, &info)
+            && ListNameOf(info) == ListNameOf(m_listInfo);
+    case 4:
+    case 5:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CStockList::Reload()
+{
+    if (m_pSymbolListMgr == NULL || !IsStillNamed())
+        return FALSE;
+    const BOOL bTable = m_table.GetCount() > 0;
+    CListID id = m_idRequested;
+    BOOL bRetry = FALSE;
+    const BOOL bLoaded = Init(m_pOwner, m_pSymbolListMgr, &id, &bRetry, TRUE) && !bRetry;
+    if (bTable)
+        BuildTable();
+    return bLoaded;
+}
+
 BOOL CStockList::IsSameAsUserList(int nIndex, int nType)
 {
     MUSymbolListInfo info = {};

@@ -42,6 +42,10 @@ public:
     // *pbRetry: pID now names the default group and the list must be made again.
     virtual BOOL Init(CStockMgr* pOwner, CMUSymbolListMgr* pMgr, CListID* pID, BOOL* pbRetry, int nFlag);
     virtual BOOL IsUpToDate();
+    // Reads the symbols again while the list is still there under its name
+    // (the default list, user, all-symbol, code-set and type-6 lists);
+    // FALSE when it is not.
+    virtual BOOL Reload();
     virtual void Activate(BOOL bActive) {}
     virtual CString GetName();
     virtual void RemoveAll();
@@ -123,6 +127,7 @@ private:
     BOOL LoadSymbolSet(const CString& strCodes);
     BOOL LoadRecords(const char* pRecords, int nCount, int nRecordSize, BOOL bTagged);
     void RebuildHeaders();
+    BOOL IsStillNamed() const;
     BOOL IsSameAsUserList(int nIndex, int nType);
     BOOL IsSameAsAllSymbols();
     BOOL IsSameAsSymbolSet(const CString& strCodes);

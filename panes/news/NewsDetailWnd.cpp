@@ -280,26 +280,27 @@ CString CNewsDetailWnd::BuildStyle()
             strFace = lf.lfFaceName;
         nSize = pData->GetFontSize();
     }
-    const COLORREF crPage = HtmlColor(GetColor(206, RGB(0, 0, 0)));
+    m_crPage = GetColor(206, RGB(0, 0, 0));
+    const COLORREF crPage = HtmlColor(m_crPage);
     const COLORREF crText = HtmlColor(GetColor(21, RGB(192, 192, 192)));
     const COLORREF crLink = HtmlColor(GetColor(23, RGB(0, 255, 255)));
-    CString strStyle = "<STYLE type=\"text/css\"><!--\n";
+    m_strStyleRules.Empty();
     CString strLine;
     for (const char* pszTag : {"BODY", "TABLE"}) {
         strLine.Format("%s{BACKGROUND:#%06x;COLOR:#%06x;FONT-FAMILY:%s;FONT-SIZE:%dpx;FONT-WEIGHT:normal;LINE-HEIGHT: "
                        "140%%;}\n",
             pszTag, crPage, crText, strFace.GetString(), nSize);
-        strStyle += strLine;
+        m_strStyleRules += strLine;
     }
     for (const char* pszState : {"link", "visited", "active"}) {
         strLine.Format("A:%s{COLOR: #%06x;TEXT-DECORATION: none;}\n", pszState, crLink);
-        strStyle += strLine;
+        m_strStyleRules += strLine;
         if (strcmp(pszState, "visited") == 0) {
             strLine.Format("A:hover{COLOR: #%06x;TEXT-DECORATION: underline;}\n", crLink);
-            strStyle += strLine;
+            m_strStyleRules += strLine;
         }
     }
-    return strStyle + "--></STYLE>\n";
+    return "<STYLE type=\"text/css\"><!--\n" + m_strStyleRules + "--></STYLE>\n";
 }
 
 CString CNewsDetailWnd::BuildSymbolLinks(int nIndex)
@@ -346,9 +347,11 @@ void CNewsDetailWnd::BuildPage(const CString& strStyle, int nIndex)
         }
     }
     m_strPage = strPage;
+    DropViewImage();
     if (m_html.GetSafeHwnd() == NULL)
         return;
     const CString strHost = g_pStockMgr != NULL ? g_pStockMgr->GetHtmlHost() : CString();
+    m_html.SetPageStyle(m_strStyleRules, m_crPage);
     m_html.SetHTML(strPage, TRUE, strHost.IsEmpty() ? NULL : strHost.GetString());
     m_html.SetDomain(strHost);
 }
@@ -414,8 +417,11 @@ BOOL CNewsDetailWnd::CopySelection()
 void CNewsDetailWnd::ClearNews()
 {
     m_strPage = BuildStyle() + "<html><body></body></html>";
-    if (m_html.GetSafeHwnd() != NULL)
+    DropViewImage();
+    if (m_html.GetSafeHwnd() != NULL) {
+        m_html.SetPageStyle(m_strStyleRules, m_crPage);
         m_html.SetHTML(m_strPage, TRUE, NULL);
+    }
     RecalcLayout(NULL);
     Invalidate();
 }
@@ -720,10 +726,20 @@ void CNewsDetailWnd::PrintTo(CDC* pDC, int nScale)
         CNewsOriginShift shift(pDC, this, pButton, nScale);
         pButton->Draw(pDC, CRect(CPoint(0, 0), shift.GetSize()));
     }
-    if (m_html.GetSafeHwnd() != NULL) {
-        CNewsOriginShift shift(pDC, this, &m_html, nScale);
+    if (m_html.GetSafeHwnd() == NULL)
+        return;
+    CNewsOriginShift shift(pDC, this, &m_html, nScale);
+    if (m_sizeViewImage.cx <= 0) {
         m_html.Printing(pDC, nScale);
+        return;
     }
+    CDC dc;
+    dc.CreateCompatibleDC(pDC);
+    CBitmap* pOld = dc.SelectObject(&m_viewImage);
+    const int nTimes = nScale > 0 ? nScale : 1;
+    ::StretchBlt(pDC->GetSafeHdc(), 0, 0, m_sizeViewImage.cx * nTimes, m_sizeViewImage.cy * nTimes, dc.GetSafeHdc(), 0,
+        0, m_sizeViewImage.cx, m_sizeViewImage.cy, SRCCOPY);
+    dc.SelectObject(pOld);
 }
 
 void CNewsDetailWnd::CalcPrintSize(CRect& rc)
@@ -735,4 +751,43 @@ void CNewsDetailWnd::CalcPrintSize(CRect& rc)
         return;
     }
     rc = CRect(0, 0, nWidth + 16, nHeight + 16);
+    // Grown until its view, header, border and scroll bars aside, holds the
+    // whole document: that picture is what the pane prints, not the part
+    // the user scrolled to.
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(NULL, 0, 0, rc.Width(), rc.Height() + GetHeaderHeight(), nFlags);
+    CRect rcView;
+    m_html.GetClientRect(&rcView);
+    if (rcView.Width() < nWidth || rcView.Height() < nHeight)
+        SetWindowPos(NULL, 0, 0, rc.Width() + std::max(0L, nWidth - rcView.Width()),
+            rc.Height() + GetHeaderHeight() + std::max(0L, nHeight - rcView.Height()), nFlags);
+    SaveViewImage();
+    SetWindowPos(NULL, 0, 0, rcWindow.Width(), rcWindow.Height(), nFlags);
+    m_html.MoveScrollBar(0, 0);
+}
+
+void CNewsDetailWnd::DropViewImage()
+{
+    m_viewImage.DeleteObject();
+    m_sizeViewImage = CSize(0, 0);
+}
+
+void CNewsDetailWnd::SaveViewImage()
+{
+    DropViewImage();
+    CRect rcView;
+    m_html.GetClientRect(&rcView);
+    if (rcView.IsRectEmpty())
+        return;
+    CClientDC screen(&m_html);
+    CDC dc;
+    if (!dc.CreateCompatibleDC(&screen) || !m_viewImage.CreateCompatibleBitmap(&screen, rcView.Width(), rcView.Height()))
+        return;
+    CBitmap* pOld = dc.SelectObject(&m_viewImage);
+    m_html.MoveScrollBar(0, 0);
+    m_html.Printing(&dc, 1);
+    dc.SelectObject(pOld);
+    m_sizeViewImage = rcView.Size();
 }

@@ -58,7 +58,10 @@ public:
 
     void AppendPrintHtml(CString& strHtml);
     void PrintTo(CDC* pDC, int nScale);
+    // The whole document's size; the view's picture at that size is kept
+    // for PrintTo.
     void CalcPrintSize(CRect& rc);
+    CSize GetViewImageSize() const { return m_sizeViewImage; }
     void ActivateOwnerFrame();
     // Command 9085: the article to the desktop's composer.
     void SendByMail();
@@ -102,6 +105,9 @@ protected:
 
 private:
     void OnFocusChange(BOOL bActive);
+    void SaveViewImage();
+    // A new page makes the kept picture stale.
+    void DropViewImage();
     // The symbol a link notice names, its frame made active; empty when the
     // notice ends here.
     CString TakeLinkNotice(WPARAM wParam, LPARAM lParam);
@@ -118,4 +124,9 @@ private:
     CMapiMail m_mail;
     CNewsMailFile m_mailFile;
     CString m_strPage;
+    CBitmap m_viewImage;
+    CSize m_sizeViewImage;
+    // The rules of the last style block and its page colour.
+    CString m_strStyleRules;
+    COLORREF m_crPage = RGB(0, 0, 0);
 };

@@ -29,7 +29,7 @@ BOOL CNewsHtml::PreCreateWindow(CREATESTRUCT& cs)
 void CNewsHtml::OnPaint()
 {
     if (!GetHTML().IsEmpty()) {
-        Default();
+        CMUHtmlCtrl::OnPaint();
         return;
     }
     CPaintDC dc(this);
@@ -37,6 +37,28 @@ void CNewsHtml::OnPaint()
     GetClientRect(&rc);
     CColorSet* pColors = GetColorSetOf(this);
     dc.FillSolidRect(&rc, pColors != NULL ? pColors->GetColor(20) : RGB(0, 0, 0));
+}
+
+void CNewsHtml::SetPageStyle(const CString& strRules, COLORREF crPage)
+{
+    m_strRules = strRules;
+    m_crPage = crPage;
+}
+
+CString CNewsHtml::GetDefaultStyleSheet()
+{
+    if (m_strRules.IsEmpty())
+        return CMUHtmlCtrl::GetDefaultStyleSheet();
+    // CSS names know no case, but the engine matches a sheet of its own
+    // only in lower case.
+    CString strRules = m_strRules;
+    strRules.MakeLower();
+    return strRules;
+}
+
+COLORREF CNewsHtml::GetPageBackColor()
+{
+    return m_strRules.IsEmpty() ? CMUHtmlCtrl::GetPageBackColor() : m_crPage;
 }
 
 BOOL CNewsHtml::PreTranslateMessage(MSG* pMsg)

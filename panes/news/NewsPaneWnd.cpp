@@ -6,6 +6,7 @@
 #include "app/util/PaneActivateGuard.h"
 #include "frame/MainFrame.h"
 #include "modesettings/NewsModeSheet.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
 #include "pages/windows/PageViewWnd.h"
 #include "panes/PaneArea.h"
 #include "panes/PaneFrame.h"
@@ -40,6 +41,8 @@ const UINT kPaneMenu = 9051;
 const UINT kPaneTitleBase = 36001;
 const UINT kPrintHeader = 47022;
 const UINT kPrintFooter = 47023;
+// The login server's command: the user's symbol lists changed.
+const int kUserListsChanged = 4;
 const UINT kPrintHtmlID = 9084;
 const int kDetailMargin = 16;
 // The default paper, A4 upright: the printer scales a page's width to it.
@@ -467,7 +470,7 @@ LRESULT CNewsPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     switch (wParam) {
     case 13:
     case 14:
-        if (pData != NULL && pData->m_nFilterSymbol != 0)
+        if (pData != NULL && pData->m_nFilterSymbol != 0 && !ReloadStockList())
             RebuildAll();
         break;
     case 18:
@@ -519,14 +522,48 @@ LRESULT CNewsPaneWnd::OnZNDataNotify(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-LRESULT CNewsPaneWnd::OnLoginNotify(WPARAM wParam, LPARAM)
+BOOL CNewsPaneWnd::ReloadStockList()
+{
+    if (m_pStockList == NULL)
+        return FALSE;
+    CStringArray before;
+    BuildSymbols(before);
+    CStockList* pHeld = m_pStockList;
+    pHeld->AddRef();
+    const BOOL bReloaded = pHeld->Reload();
+    if (bReloaded) {
+        // The list keeps its rows, but the headlines must follow its symbols.
+        CStringArray after;
+        BuildSymbols(after);
+        BOOL bSame = before.GetSize() == after.GetSize();
+        for (INT_PTR i = 0; bSame && i < before.GetSize(); ++i)
+            bSame = before[i] == after[i];
+        if (!bSame && RebuildNewsListAndTicker())
+            NotifyNewsChanged(TRUE);
+    }
+    pHeld->Release();
+    return bReloaded;
+}
+
+LRESULT CNewsPaneWnd::OnLoginNotify(WPARAM wParam, LPARAM lParam)
 {
     CNewsModeData* pData = GetNewsModeData();
-    if (wParam != 3 || !IsReady() || pData == NULL || pData->m_nFilterSymbol == 0 || m_pStockList == NULL)
+    if (wParam != MUS_NOTIFY_COMMAND || lParam == 0 || !IsReady() || pData == NULL || pData->m_nFilterSymbol == 0
+        || m_pStockList == NULL)
         return 0;
+    int nCommand = 0;
+    memcpy(&nCommand, reinterpret_cast<const BYTE*>(lParam) + MUS_NOTIFY_CMD_CODE_OFFSET, sizeof(nCommand));
+    if (nCommand != kUserListsChanged || ReloadStockList())
+        return 0;
+    const CListID old = m_pStockList->GetListID();
     RebuildAll();
     ShowNewsInDetail(0, TRUE);
     OnColorSetChange();
+    if (m_pStockList != NULL && !(m_pStockList->GetListID() == old)) {
+        pData->SetListID(m_pStockList->GetListID());
+        pData->BindListID(pData->GetListID(1));
+        SetPageModified(1);
+    }
     return 0;
 }
 

@@ -37,6 +37,7 @@ public:
     // NULL without a pane item.
     virtual CNewsModeData* GetNewsModeData();
     CNewsList* GetNewsList() const { return m_pList; }
+    CStockList* GetStockList() const { return m_pStockList; }
     CRuntimeClass* GetPaneClass(int nIndex) const { return m_classes[nIndex]; }
     CNewsSplitWnd& GetSplitWnd() { return m_wndSplit; }
     CNewsMarqueeWnd& GetTicker() { return m_wndTicker; }
@@ -97,6 +98,9 @@ protected:
     BOOL HasStripeChange(CNewsList* pOld, CNewsList* pNew, int nTop, int nLast);
     void SaveShownHeadline();
     void RebuildAll();
+    // The watch list read again in place, the headlines rebuilt when its
+    // symbols changed; FALSE when the list has to be made anew.
+    BOOL ReloadStockList();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

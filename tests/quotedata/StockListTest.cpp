@@ -207,6 +207,46 @@ TEST_F(StockListTest, HeaderLinesOfAUserListAreNotEntries)
     EXPECT_TRUE(pList->IsUpToDate());
 }
 
+TEST_F(StockListTest, ReloadReadsAListAgainOnlyWhileItKeepsItsName)
+{
+    CMUSymbolListMgr* pMgr = m_hub.GetSymbolListMgr();
+    ASSERT_TRUE(pMgr->AddSymbolList("R1", 1, "Watch", "2330.TW,2317.TW", FALSE));
+    auto pList = Make(1, "R1");
+    ASSERT_NE(pList, nullptr);
+    pList->BuildTable();
+    ASSERT_TRUE(pMgr->AddSymbolList("R1", 1, "Watch", "0050.TW,2330.TW,2454.TW", FALSE));
+    EXPECT_TRUE(pList->Reload());
+    EXPECT_EQ(Codes(*pList), (std::vector<std::string> {"0050.TW", "2330.TW", "2454.TW"}));
+    EXPECT_TRUE(pList->ContainsCode("2454.TW"));
+    EXPECT_FALSE(pList->ContainsCode("2317.TW"));
+    int nRow = -1;
+    ASSERT_TRUE(pList->GetTable()->Lookup("2454.TW", nRow)) << "the table follows the new rows";
+    EXPECT_EQ(nRow, 2);
+
+    // Renamed, it is another list: the old one stays as it was.
+    ASSERT_TRUE(pMgr->AddSymbolList("R1", 1, "Other", "2317.TW", FALSE));
+    EXPECT_FALSE(pList->Reload());
+    EXPECT_EQ(pList->GetCount(), 3);
+
+    struct {
+        int nType;
+        const char* pszID;
+        BOOL bReloads;
+    } const cases[] = {{0, "", TRUE}, {4, "", TRUE}, {5, kCodes, TRUE}};
+    for (const auto& c : cases) {
+        auto pOther = Make(c.nType, c.pszID);
+        ASSERT_NE(pOther, nullptr) << c.nType;
+        const int nCount = pOther->GetCount();
+        EXPECT_EQ(pOther->Reload(), c.bReloads) << c.nType;
+        EXPECT_EQ(pOther->GetCount(), nCount) << c.nType;
+    }
+    CListID group;
+    ASSERT_TRUE(m_hub.GetDefaultGroupID(pMgr, &group, 1));
+    auto pGroup = Make(2, group.GetID());
+    ASSERT_NE(pGroup, nullptr);
+    EXPECT_FALSE(pGroup->Reload()) << "a group is made anew";
+}
+
 namespace {
 
 // A hub whose default group is a list that cannot be made either.

@@ -3,7 +3,12 @@
 #include "app/AppPaths.h"
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "app/util/ColorSet.h"
+#include "html/MuDockFrame.h"
+#include "modesettings/NewsDisplayPage.h"
 #include "html/NewsMessageBar.h"
+#include "outside/MUSProxy/MUSProxyConstants.h"
+#include "outside/muSymbol/MUSymbolListMgr.h"
 #include "outside/muUI/MUHtmlCtrl.h"
 #include "panes/news/NewsBarWnd.h"
 #include "panes/news/NewsCage.h"
@@ -16,11 +21,16 @@
 #include "panes/news/NewsTitleWnd.h"
 #include "platform/kernel/AppPaths.h"
 #include "platform/test/TempFolder.h"
+#include "platform/test/desktop/DialogRun.h"
 #include "platform/test/desktop/HeadlessDesktop.h"
 #include "platform/test/desktop/PlainWindow.h"
+#include "platform/user/WindowTable.h"
+#include "quotedata/StockList.h"
 #include "quotedata/StockMgr.h"
+#include "tests/frame/MainFrameParent.h"
 #include "tests/quotedata/SimulatedMarket.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -31,6 +41,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -302,6 +313,7 @@ TEST_F(NewsPaneWndTest, TooltipsAndHtmlRowsShowDateAndTimeAndAreCut)
 
 TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
 {
+    CResourcePack pack;
     CTestNewsPane* pPane = Open(400, [](CNewsModeData& data) {
         data.SetType(2);
         data.m_nShowDetailWnd = 1;
@@ -317,23 +329,52 @@ TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
     pPane->GetTitleWnd()->GetWindowRect(&rcTitle);
     pDetail->GetWindowRect(&rcDetail);
     EXPECT_LT(rcTitle.top, rcDetail.top);
+
+    // A click on a headline shows its article below, drawn in the page's
+    // colours: text that stands out on the page colour, not a white body
+    // or text the colour of the page.
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    const int nRow = pList->GetRowHeight();
+    const int x = pList->GetColumnRect(2).left + 4;
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 2 * nRow + nRow / 2));
+    pList->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, 2 * nRow + nRow / 2));
+    EXPECT_EQ(pDetail->GetNewsIndex(), 2);
+    EXPECT_NE(pDetail->GetPage().Find(pPane->GetNewsList()->GetItem(2)->GetTitle().Left(4)), -1);
     pDetail->GetHtml().WaitForDocComplete(2000);
     PumpUntilIdle();
+    const QImage body = ZulWindowImage(pDetail->GetHtml().GetSafeHwnd());
+    ASSERT_FALSE(body.isNull());
+    const CString strStyle = pDetail->BuildStyle();
+    const int nAt = strStyle.Find("BODY{BACKGROUND:#");
+    ASSERT_NE(nAt, -1);
+    const QRgb page = std::stoul(std::string(strStyle.Mid(nAt + 17, 6).GetString()), nullptr, 16);
+    // The text area, without the scroll bars.
+    const int cx = body.width() - 20;
+    const int cy = body.height() - 20;
+    int nPage = 0;
+    int nInk = 0;
+    for (int py = 0; py < cy; ++py)
+        for (int px = 0; px < cx; ++px) {
+            const QRgb pixel = body.pixel(px, py) & 0xFFFFFF;
+            nPage += pixel == page;
+            nInk += std::abs(qGray(pixel) - qGray(page)) > 80;
+        }
+    EXPECT_GT(nPage, cx * cy / 2);
+    EXPECT_GT(nInk, 200);
     SaveWindowPng(pPane->GetSafeHwnd(), "panes/news-article");
 
     // A selection that moves shows its headline.
-    CNewsTitleListWnd* pList = ListOf(pPane);
     pList->Navigate(2, 0);
-    EXPECT_EQ(pDetail->GetNewsIndex(), 1);
+    EXPECT_EQ(pDetail->GetNewsIndex(), 3);
 
     // Enter on the shown headline closes the article, a second opens it.
     CNewsTitleWnd* pTitle = pPane->GetTitleWnd();
-    pTitle->OpenSelected(3);
-    EXPECT_EQ(pPane->GetDetailWnd()->GetNewsIndex(), 3);
-    pTitle->OpenSelected(3);
+    pTitle->OpenSelected(4);
+    EXPECT_EQ(pPane->GetDetailWnd()->GetNewsIndex(), 4);
+    pTitle->OpenSelected(4);
     EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
     EXPECT_EQ(pPane->m_data.m_nShowDetailWnd, 0);
-    pTitle->OpenSelected(3);
+    pTitle->OpenSelected(4);
     EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 2);
 
     // Escape in the article hands the focus to the list.
@@ -353,6 +394,107 @@ TEST_F(NewsPaneWndTest, TypeTwoShowsTheArticleBelowAndEnterTwiceClosesIt)
     pPane->GetDetailWnd()->SendMessage(WM_COMMAND, CNewsDetailWnd::CLOSE_ID, 0);
     EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
     EXPECT_EQ(pPane->GetDetailWnd(), nullptr);
+}
+
+TEST_F(NewsPaneWndTest, ChangedUserListsAreReadAgainInPlaceAndTheHeadlinesFollowThem)
+{
+    // Two symbols with news of their own.
+    CNewsList* pAll = NULL;
+    ASSERT_TRUE(m_hub.CreateNewsTitleListObj(&pAll));
+    ASSERT_TRUE(pAll->Load(NULL, CStringArray(), CStringArray(), "", "", -1));
+    auto firstOf = [](const CNewsItem* pItem) {
+        const int nComma = pItem->m_strSymbols.Find(',');
+        return nComma < 0 ? pItem->m_strSymbols : pItem->m_strSymbols.Left(nComma);
+    };
+    const CString strA = firstOf(pAll->GetItem(0));
+    CString strB;
+    for (int i = 1; i < pAll->GetCount() && strB.IsEmpty(); ++i)
+        if (!pAll->GetItem(i)->m_strSymbols.IsEmpty() && ("," + pAll->GetItem(i)->m_strSymbols + ",").Find("," + strA + ",") < 0)
+            strB = firstOf(pAll->GetItem(i));
+    pAll->Release();
+    ASSERT_FALSE(strA.IsEmpty());
+    ASSERT_FALSE(strB.IsEmpty());
+
+    CMUSymbolListMgr* pMgr = m_hub.GetSymbolListMgr();
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "News watch", strA, FALSE));
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) {
+        data.m_nFilterSymbol = 1;
+        data.SetListID(CListID(1, "NW1"));
+    });
+    ASSERT_NE(pPane, nullptr);
+    CStockList* pStock = pPane->GetStockList();
+    ASSERT_NE(pStock, nullptr);
+    auto shows = [&](const CString& strCode) {
+        for (int i = 0; i < pPane->GetNewsList()->GetCount(); ++i)
+            if (("," + pPane->GetNewsList()->GetItem(i)->m_strSymbols + ",").Find("," + strCode + ",") >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(shows(strA));
+    ASSERT_FALSE(shows(strB));
+    auto notice = [&](int nCommand) {
+        std::vector<BYTE> record(MUS_NOTIFY_CMD_CODE_OFFSET + 8, 0);
+        memcpy(record.data() + MUS_NOTIFY_CMD_CODE_OFFSET, &nCommand, sizeof(nCommand));
+        pPane->SendMessage(WM_ZUL_LOGINNOTIFY, MUS_NOTIFY_COMMAND, reinterpret_cast<LPARAM>(record.data()));
+    };
+
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "News watch", strB, FALSE));
+    notice(5);
+    EXPECT_TRUE(shows(strA)) << "another command of the login server changes nothing";
+    notice(4);
+    EXPECT_EQ(pPane->GetStockList(), pStock) << "the list is read again, not made anew";
+    EXPECT_TRUE(shows(strB));
+    EXPECT_FALSE(shows(strA));
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "News watch", strA, FALSE));
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 13, 0);
+    EXPECT_EQ(pPane->GetStockList(), pStock);
+    EXPECT_TRUE(shows(strA));
+
+    // Renamed, it is another list: the pane makes its list again.
+    ASSERT_TRUE(pMgr->AddSymbolList("NW1", 1, "Renamed", strB, FALSE));
+    notice(4);
+    ASSERT_NE(pPane->GetStockList(), nullptr);
+    EXPECT_EQ(pPane->GetStockList()->GetName(), "Renamed");
+    EXPECT_TRUE(shows(strB));
+    EXPECT_EQ(pPane->m_data.GetListID(1)->GetID(), "NW1");
+}
+
+TEST_F(NewsPaneWndTest, TheSettingsSheetTurnsAListPaneIntoListAndArticleAndBack)
+{
+    CResourcePack pack;
+    CTestNewsPane* pPane = Open(400);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
+    auto choose = [&](int nLayout, INT_PTR nButton) {
+        zultest::CDialogRun run;
+        run.Run([&] { return pPane->SendMessage(WM_COMMAND, 6115, 0); },
+            [&](HWND hSheet) {
+                HWND hPage = reinterpret_cast<HWND>(::SendMessage(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                ASSERT_NE(::GetDlgItem(hPage, nLayout), nullptr);
+                for (int nID : {CNewsDisplayPage::LIST_ONLY_ID, CNewsDisplayPage::LIST_AND_ARTICLE_ID,
+                         CNewsDisplayPage::TICKER_ID})
+                    ::SendMessage(::GetDlgItem(hPage, nID), BM_SETCHECK, nID == nLayout ? BST_CHECKED : BST_UNCHECKED, 0);
+                ::SendMessage(hPage, WM_COMMAND, MAKEWPARAM(nLayout, BN_CLICKED), 0);
+                EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(hPage, CNewsDisplayPage::SPEED_ID)) != FALSE,
+                    nLayout == CNewsDisplayPage::TICKER_ID);
+                ::SendMessage(hSheet, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), 0);
+            });
+        EXPECT_EQ(run.m_nDialogs, 1);
+    };
+    choose(CNewsDisplayPage::LIST_AND_ARTICLE_ID, IDCANCEL);
+    EXPECT_EQ(pPane->m_data.GetType(), 1);
+    choose(CNewsDisplayPage::LIST_AND_ARTICLE_ID, IDOK);
+    EXPECT_EQ(pPane->m_data.GetType(), 2);
+    EXPECT_EQ(pPane->m_data.m_nShowDetailWnd, 1);
+    ASSERT_EQ(pPane->GetSplitWnd().GetPaneCount(), 2);
+    ASSERT_NE(pPane->GetDetailWnd(), nullptr);
+    EXPECT_GE(pPane->GetDetailWnd()->GetNewsIndex(), 0);
+    choose(CNewsDisplayPage::TICKER_ID, IDOK);
+    EXPECT_EQ(pPane->m_data.GetType(), 3);
+    EXPECT_TRUE(pPane->GetTicker().IsWindowVisible());
+    choose(CNewsDisplayPage::LIST_ONLY_ID, IDOK);
+    EXPECT_EQ(pPane->m_data.GetType(), 1);
+    EXPECT_EQ(pPane->GetSplitWnd().GetPaneCount(), 1);
 }
 
 TEST_F(NewsPaneWndTest, TheSplitterWritesTheRatioAndFoldsAPaneDroppedAtAnEdge)
@@ -422,6 +564,46 @@ TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
     EXPECT_EQ(pPane->CalcPrintPages(1, 0, 0, 600, 0, 3, NULL), 1);
     EXPECT_EQ(pPane->CalcPrintPages(1, 0, 0, 600, 800, 0, NULL), 1);
     EXPECT_GE(pPane->CalcPrintPages(1, 0, 0, 600, 800, 1, NULL), 2);
+}
+
+TEST_F(NewsPaneWndTest, TheArticlePrintsTheWholeDocumentNotTheScrolledPart)
+{
+    CTestNewsPane* pPane = Open(240, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    ASSERT_NE(pDetail, nullptr);
+    CRect rcView;
+    pDetail->GetHtml().GetClientRect(&rcView);
+    long nDocHeight = 0;
+    ASSERT_TRUE(pDetail->GetHtml().GetHtmlDocHeight(&nDocHeight));
+    ASSERT_GT(nDocHeight, rcView.Height()) << "the article runs past the view";
+    CRect rcBefore;
+    pDetail->GetWindowRect(&rcBefore);
+
+    CRect rc;
+    pDetail->CalcPrintSize(rc);
+    EXPECT_EQ(rc.Height(), nDocHeight + 16);
+    CRect rcAfter;
+    pDetail->GetWindowRect(&rcAfter);
+    EXPECT_EQ(rcAfter, rcBefore) << "the window gets its size back";
+    EXPECT_GE(pDetail->GetViewImageSize().cy, nDocHeight) << "the picture holds the whole document";
+    EXPECT_EQ(pDetail->GetHtml().GetScrollOffset(), CPoint(0, 0));
+
+    CClientDC screen(pDetail);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rc.Width(), rc.Height() + 40));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    pDetail->PrintTo(&dc, 1);
+    dc.SelectObject(pOld);
+
+    // Another article makes the picture stale.
+    pDetail->ShowNews(1);
+    EXPECT_EQ(pDetail->GetViewImageSize(), CSize(0, 0));
 }
 
 TEST_F(NewsPaneWndTest, TheHtmlPrintHandsTheControlHeaderTableAndFooter)
@@ -586,6 +768,38 @@ TEST_F(NewsPaneWndTest, TheNewsBarKeepsTheTenNewestAndAScrolledViewStays)
         EXPECT_EQ(pList->GetItem(bar.GetTop())->GetTitle(), strShown);
     }
     bar.DestroyWindow();
+}
+
+TEST_F(NewsPaneWndTest, AClickInAListPaneFloatsTheMessageBarWithTheArticleAndItsSymbols)
+{
+    CResourcePack pack;
+    CMainFrame* pFrame = MakeMainFrameTheParent(m_hParent, TRUE);
+    ASSERT_NE(pFrame, nullptr);
+    CNewsMessageBar* pBar = pFrame->GetNewsPopup();
+    ASSERT_NE(pBar, nullptr);
+    CTestNewsPane* pPane = Open(300);
+    ASSERT_NE(pPane, nullptr);
+    CNewsTitleListWnd* pList = ListOf(pPane);
+    // A headline with a symbol the hub knows.
+    int nRow = -1;
+    for (int i = 0; i < pList->RowFromY(0) && nRow < 0; ++i)
+        if (!BuildNewsSymbolLinks(pPane->GetNewsList()->GetItem(i)->m_strSymbols).IsEmpty())
+            nRow = i;
+    ASSERT_GE(nRow, 0);
+    const int y = nRow * pList->GetRowHeight() + pList->GetRowHeight() / 2;
+    const int x = pList->GetColumnRect(2).left + 4;
+    pList->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    pList->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    PumpUntilIdle();
+    ASSERT_NE(pBar->GetDockFrame(), nullptr);
+    EXPECT_TRUE(pBar->GetDockFrame()->IsWindowVisible());
+    const CString strPage = pBar->GetPage();
+    EXPECT_NE(strPage.Find(NewsHtmlEscape(pPane->GetNewsList()->GetItem(nRow)->GetTitle().Trim())), -1);
+    EXPECT_NE(strPage.Find(LoadResString(62635) + "<a href=KWEvent>"), -1) << strPage.GetString();
+    EXPECT_EQ(pBar->GetHtmlCtrl()->GetHTML(), strPage);
+    pBar->GetHtmlCtrl()->WaitForDocComplete(2000);
+    PumpUntilIdle();
+    SaveWindowPng(pBar->GetDockFrame()->GetSafeHwnd(), "html/news-message-bar");
 }
 
 TEST(NewsMessageBar, ServerTextsStayTextAndTheArticleIsNotExpanded)
