@@ -236,6 +236,26 @@ TEST_F(CommentToolTest, ASecondModalDialogCancelsTheNewBox)
     EXPECT_FALSE(m_pHost->IsToolCapturing());
 }
 
+TEST_F(CommentToolTest, ADialogThatCannotRunLeavesTheEmptyCommentAndEndsThePlacement)
+{
+    m_pMgr->SetCurrentTool(19);
+    {
+        CScopedModalResponder failing([](const CModalRequest&, INT_PTR* result) {
+            *result = -1;
+            return true;
+        });
+        Drag(CPoint(30, 20), CPoint(90, 60));
+    }
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_FALSE(Tool()->IsEditing());
+    ASSERT_EQ(Tools().size(), 1u);
+    EXPECT_TRUE(Tools()[0].text.strText.IsEmpty());
+    EXPECT_NE(Saved().Find("[2330.TW]19:"), -1);
+    ::SetCursor(NULL);
+    EXPECT_TRUE(Tool()->OnSetCursor(m_pHost, HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(::GetCursor(), nullptr) << "no tool cursor once the dialog failed";
+}
+
 TEST_F(CommentToolTest, ADoubleClickEditsAPlacedCommentAndCancelDropsThePreview)
 {
     CToolRecord line;
