@@ -119,6 +119,7 @@ int CCommentTool::FinishBox(CToolPaneBase* pHost, CPoint pt, BOOL bMouse)
     // An equal record was there already: this box adds nothing to edit.
     if (pItem->GetToolCount() == nBefore) {
         ResetComment();
+        pHost->Invalidate(FALSE);
         return TOOL_RELEASE;
     }
     m_nNewIndex = pItem->GetToolCount() - 1;
@@ -146,6 +147,7 @@ int CCommentTool::FinishBox(CToolPaneBase* pHost, CPoint pt, BOOL bMouse)
                 // The comment stays, empty, as the dialog left it.
                 m_bDialogFailed = 1;
                 m_bEditing = 0;
+                m_nNewIndex = -1;
                 return TOOL_RELEASE;
             } else {
                 CancelNewComment(pHost);
