@@ -1,5 +1,6 @@
 #include "charts/tools/ModifyTool.h"
 
+#include "charts/tools/CommentTool.h"
 #include "charts/tools/FibSectionTool.h"
 #include "charts/tools/SavedDC.h"
 #include "charts/tools/ToolArea.h"
@@ -334,6 +335,13 @@ int CModifyTool::OnMouseMessage(CWnd* pWnd, UINT nMsg, UINT, int x, int y)
             return TOOL_NOTHANDLED;
         pHost->Invalidate(FALSE);
         m_rec = pItem->GetToolList()[static_cast<size_t>(nFound)];
+        auto* pComment = dynamic_cast<CCommentTool*>(m_pMgr->GetTool(kCommentTool).get());
+        if (m_rec.nToolID != kCommentTool || pComment == NULL)
+            return TOOL_NOTHANDLED;
+        if (pComment->EditComment(pHost, &m_rec, nFound) == 0)
+            return TOOL_HANDLED;
+        if (CPaneItem* pSelected = SelectedItem(pHost))
+            StoreSelection(pHost, pSelected);
         return TOOL_NOTHANDLED;
     }
     default:

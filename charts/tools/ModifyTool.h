@@ -3,7 +3,8 @@
 // tool under it (the one placed last wins, a handle over the body) and a drag
 // moves it whole or by one anchor, edge or corner; Delete removes the
 // selection, the right button opens its menu of colour and line style, whose
-// commands the chart window runs through the selection's style.
+// commands the chart window runs through the selection's style, and a double
+// click on a comment opens its text again.
 #pragma once
 
 #include "charts/tools/BaseTool.h"
