@@ -189,8 +189,8 @@ public:
     void DrawToolLast(CDC* pDC);
     void RefreshInspector();
     // The rows of the bar at pAt, or at the inspector's line without it.
-    BOOL CollectInspectRows(const CToolPoint* pAt, CInspectRowGroups& groups);
-    static constexpr int kInspectorRowCapacity = 172;
+    BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
+    static constexpr int kToolRowCapacity = 172;
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
     // The quote-state badge at the strip's left; pRect's left moves past it.

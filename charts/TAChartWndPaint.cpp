@@ -269,7 +269,7 @@ void CTAChartWnd::RefreshInspector()
     if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()))
         return;
     CInspectRowGroups groups;
-    if (!CollectInspectRows(NULL, groups)) {
+    if (!CollectBarRows(NULL, groups)) {
         pPanel->ClearRows();
         pPanel->Invalidate(FALSE);
         return;
@@ -277,7 +277,7 @@ void CTAChartWnd::RefreshInspector()
     pPanel->ShowRows(groups);
 }
 
-BOOL CTAChartWnd::CollectInspectRows(const CToolPoint* pAt, CInspectRowGroups& groups)
+BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups)
 {
     CKChartPaneWnd* pPane = GetKChartPane();
     CStockKey* pKey = GetStockKey();
@@ -328,12 +328,12 @@ BOOL CTAChartWnd::CollectInspectRows(const CToolPoint* pAt, CInspectRowGroups& g
 int CTAChartWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows)
 {
     CInspectRowGroups groups;
-    if (pPt == NULL || pRows == NULL || !CollectInspectRows(pPt, groups))
+    if (pPt == NULL || pRows == NULL || !CollectBarRows(pPt, groups))
         return 0;
     int nCount = 0;
     for (const std::vector<CInspectRow>& group : groups)
         for (const CInspectRow& row : group)
-            if (nCount < kInspectorRowCapacity)
+            if (nCount < kToolRowCapacity)
                 pRows[nCount++] = row;
     return nCount;
 }

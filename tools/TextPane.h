@@ -28,7 +28,7 @@ public:
     // bFollow moves the frame off the point's column; bShow shows it.
     void ShowInspection(CWnd* pSource, const CToolPoint& pt, int nKind, int nSubChart, int nRows,
         const CInspectRow* pRows, BOOL bFollow, BOOL bShow);
-    const std::vector<CInspectRow>& GetInspectRows() const { return m_rows; }
+    const std::vector<CInspectRow>& GetRows() const { return m_rows; }
     CWnd* GetSource() const;
     // The frame's top-left corner beside pSource, not over the column x;
     // (0, 0) without a source.

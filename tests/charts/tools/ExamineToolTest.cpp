@@ -168,7 +168,7 @@ protected:
     {
         return Pane()->IsWindowVisible() && Pane()->GetFrame() != NULL && Pane()->GetFrame()->IsWindowVisible();
     }
-    CString FirstValue() { return Pane()->GetInspectRows().empty() ? CString() : Pane()->GetInspectRows()[0].strValue; }
+    CString FirstValue() { return Pane()->GetRows().empty() ? CString() : Pane()->GetRows()[0].strValue; }
 
     CToolMgr* m_pMgr = nullptr;
     CGridHost* m_pHost = nullptr;
@@ -332,7 +332,7 @@ TEST_F(ExamineToolTest, WithTheButtonHeldTheLineThePaneAndTheChartsPointFollowTh
     EXPECT_TRUE(m_pHost->IsToolCapturing());
     EXPECT_TRUE(LineAt(m_pHost, 40, 50));
     EXPECT_TRUE(PaneShown());
-    ASSERT_EQ(Pane()->GetInspectRows().size(), 3u);
+    ASSERT_EQ(Pane()->GetRows().size(), 3u);
     EXPECT_STREQ(FirstValue(), "3/50");
     EXPECT_EQ(m_pHost->m_nInspectedIndex, 3);
     const struct {
@@ -388,7 +388,7 @@ TEST_F(ExamineToolTest, AClickCapturesOnlyWhenTheRowsCameAndThePaneShowsWhereThe
     // Leaving the tool takes the line and the pane away.
     m_pMgr->SetCurrentTool(0);
     EXPECT_FALSE(PaneShown());
-    EXPECT_TRUE(Pane()->GetInspectRows().empty());
+    EXPECT_TRUE(Pane()->GetRows().empty());
     EXPECT_FALSE(LineAt(m_pHost, 60, 50));
 }
 
