@@ -12,6 +12,7 @@
 #include "charts/tools/ToolYValueWnd.h"
 #include "outside/muStock/muStockConstants.h"
 #include "outside/muKWSymbolAlertMgr/SymbolAlertMark.h"
+#include "tools/ExamineRow.h"
 
 #include <array>
 #include <memory>
@@ -106,6 +107,11 @@ public:
     CFont* GetToolFont() override;
     int GetChartType() override;
     void ShowValueMark(double dValue, int nSubChart, CToolPoint pt, COLORREF clr, BOOL bShow) override;
+    // The inspector's rows of a bar: its date, prices and volume, then each
+    // sub-chart's lines; the pane's own panel follows the inspected point.
+    int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) override;
+    BOOL ShowFloatingInspector() override;
+    void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override;
     // The placed tools of every shown area, at the end of a paint.
     void DrawPlacedTools(CDC* pDC);
     void VisibleToBarIndex(int nPos, int* pBarIndex) const { *pBarIndex = m_nFirstBar + nPos; }
@@ -182,6 +188,9 @@ public:
     void DrawChart(CDC* pDC, const CRect& rcPaint);
     void DrawToolLast(CDC* pDC);
     void RefreshInspector();
+    // The rows of the bar at pAt, or at the inspector's line without it.
+    BOOL CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups);
+    static constexpr int kToolRowCapacity = 172;
     // The rows the side panel shows for a bar: its date, prices and volume.
     static std::vector<std::pair<CString, CString>> PanelValues(CStockKey* pKey, const MUHistData& bar);
     // The quote-state badge at the strip's left; pRect's left moves past it.

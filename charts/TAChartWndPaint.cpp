@@ -268,14 +268,23 @@ void CTAChartWnd::RefreshInspector()
     CInspectWnd* pPanel = pPane->GetInspectWnd();
     if (pPanel == NULL || !::IsWindow(pPanel->GetSafeHwnd()))
         return;
-    CStockKey* pKey = GetStockKey();
-    const MUHistData* pBars = pPane->GetQuoteBars();
-    if (pKey == NULL || pBars == NULL) {
+    CInspectRowGroups groups;
+    if (!CollectBarRows(NULL, groups)) {
         pPanel->ClearRows();
         pPanel->Invalidate(FALSE);
         return;
     }
-    // The bar at the examine tool's line, or the newest one.
+    pPanel->ShowRows(groups);
+}
+
+BOOL CTAChartWnd::CollectBarRows(const CToolPoint* pAt, CInspectRowGroups& groups)
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    CStockKey* pKey = GetStockKey();
+    const MUHistData* pBars = pPane != NULL ? pPane->GetQuoteBars() : NULL;
+    if (pKey == NULL || pBars == NULL)
+        return FALSE;
+    // The bar asked for, else the one at the inspector's line, or the newest.
     MUHistData bar = pBars[2];
     CToolPoint cursor;
     cursor.nDate = bar.lDate;
@@ -286,25 +295,59 @@ void CTAChartWnd::RefreshInspector()
     const std::shared_ptr<CTADataSeries> pMain = m_pTAObj->GetMainDataSet();
     const MUHistData* pChartBars = pMain ? pMain->GetBars() : NULL;
     if (pChartBars != NULL && pMain->GetLength() > 0) {
-        const MUHistData* pAt = &pChartBars[pMain->GetLength() - 1];
-        if (pInspector != NULL && pInspector->GetInspectedDate() >= 0) {
-            const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), pInspector->GetInspectedDate(),
-                                               pInspector->GetInspectedIndex(), pChartBars, pMain->GetLength());
-            pAt = i >= 0 ? &pChartBars[i] : NULL;
-        }
+        const MUHistData* pFound = &pChartBars[pMain->GetLength() - 1];
+        int nDate = -1;
+        int nTime = 0;
         if (pAt != NULL) {
-            bar = *pAt;
+            nDate = pAt->nDate;
+            nTime = pAt->nTime;
+        } else if (pInspector != NULL) {
+            nDate = pInspector->GetInspectedDate();
+            nTime = pInspector->GetInspectedIndex();
+        }
+        if (nDate >= 0) {
+            const int i = CTAObj::FindBarIndex(m_pTAObj->GetFrequency(pKey), nDate, nTime, pChartBars,
+                                               pMain->GetLength());
+            pFound = i >= 0 ? &pChartBars[i] : NULL;
+        }
+        if (pFound != NULL) {
+            bar = *pFound;
             cursor.nDate = bar.lDate;
             cursor.nTime = bar.lTime;
         }
     }
     CColorSet* pColors = GetChartColorSet();
     const COLORREF crText = pColors != NULL ? pColors->GetColor(21) : RGB(255, 255, 255);
-    CInspectRowGroups groups(1);
+    groups.assign(1, {});
     for (const auto& [strLabel, strValue] : PanelValues(pKey, bar))
         groups.front().push_back({strLabel, strValue, crText, CString()});
     m_pTAObj->GetSubChartRowGroups(pKey, cursor, groups);
-    pPanel->ShowRows(groups);
+    return TRUE;
+}
+
+int CTAChartWnd::GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows)
+{
+    CInspectRowGroups groups;
+    if (pPt == NULL || pRows == NULL || !CollectBarRows(pPt, groups))
+        return 0;
+    int nCount = 0;
+    for (const std::vector<CInspectRow>& group : groups)
+        for (const CInspectRow& row : group)
+            if (nCount < kToolRowCapacity)
+                pRows[nCount++] = row;
+    return nCount;
+}
+
+BOOL CTAChartWnd::ShowFloatingInspector()
+{
+    CKChartPaneWnd* pPane = GetKChartPane();
+    return pPane == NULL || !pPane->IsInspectPanelOn();
+}
+
+void CTAChartWnd::SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue)
+{
+    CToolPaneBase::SetInspectorPoint(nSubChart, nFrequency, nDate, nIndex, dValue);
+    RefreshInspector();
 }
 
 std::vector<std::pair<CString, CString>> CTAChartWnd::PanelValues(CStockKey* pKey, const MUHistData& bar)

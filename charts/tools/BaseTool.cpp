@@ -6,7 +6,10 @@
 #include "charts/tools/ToolArea.h"
 #include "charts/tools/ToolMgr.h"
 #include "charts/tools/ToolPaneBase.h"
+#include "pages/layout/PageLayout.h"
+#include "pages/windows/PageViewWnd.h"
 #include "panes/PaneItem.h"
+#include "panes/PaneWnd.h"
 
 #include <cstdlib>
 
@@ -424,6 +427,16 @@ BOOL CBaseTool::ShowsGuides(CWnd* pWnd)
 {
     CToolPaneBase* pHost = AsHost(pWnd);
     return pHost != NULL && m_bShowGuides && pHost->IsToolCapturing();
+}
+
+BOOL CBaseTool::IsCrossLineMode(CWnd* pWnd)
+{
+    CToolPaneBase* pHost = AsHost(pWnd);
+    if (GetToolID() != kInspectorTool || pHost == NULL || !pHost->AcceptsCrossLine())
+        return FALSE;
+    CPageViewWnd* pView = CPaneWnd::GetPageViewOf(pHost->GetOwnerPane());
+    CPageLayout* pLayout = pView != NULL ? pView->GetActivePageLayout() : NULL;
+    return pLayout != NULL && pLayout->GetShowCrossLine();
 }
 
 void CBaseTool::DrawGuides(CDC* pDC, CRect rcChart, int x, int y, CWnd* pHost, CToolRecord* pRec,

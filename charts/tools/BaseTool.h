@@ -52,6 +52,8 @@ public:
     // Follows the mouse: guides, status bar, and the point into pAnchor.
     BOOL TrackPoint(int x, int y, CPoint* pOut, CToolAnchor* pAnchor, BOOL bFromAnchor, BOOL bFinal, BOOL bEnd);
     BOOL ShowsGuides(CWnd* pHost);
+    // The inspector in a window that takes cross lines, on a page that shows them.
+    BOOL IsCrossLineMode(CWnd* pHost);
     void DrawGuides(CDC* pDC, CRect rcChart, int x, int y, CWnd* pHost, CToolRecord* pRec, CToolAnchor* pAnchor,
         BOOL bErase);
     BOOL DrawGuidesAt(CWnd* pHost, CDC* pDC, CPoint* pPt);

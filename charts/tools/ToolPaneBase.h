@@ -12,6 +12,7 @@
 class CPaneItem;
 class CToolArea;
 class CToolMgr;
+struct CInspectRow;
 struct CToolAnchor;
 struct CToolRecord;
 
@@ -105,6 +106,12 @@ public:
     // marks; 0 without such settings.
     virtual int GetKLineBarWidth() { return 0; }
     virtual BOOL AcceptsCrossLine() { return FALSE; }
+    // The inspector's rows of a point into pRows (room for 172); how many.
+    virtual int GetInspectorRows(int nSubChart, CToolPoint* pPt, CInspectRow* pRows) { return 0; }
+    // The inspector's point is still shown: its rows may be new.
+    virtual BOOL RefreshInspectorRows(CToolPoint* pPt, int nFreq, int nSubChart) { return FALSE; }
+    // FALSE while the window's pane shows the rows in a panel of its own.
+    virtual BOOL ShowFloatingInspector() { return TRUE; }
     // The chart type of the pane's settings at its frequency (0 a close
     // line); -1 without such settings.
     virtual int GetChartType() { return -1; }

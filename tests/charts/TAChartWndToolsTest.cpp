@@ -2,7 +2,9 @@
 
 #include "charts/settings/SubChartParam.h"
 #include "outside/muUtil/FrequencyUtility.h"
+#include "outside/muStock/StockKey.h"
 #include "tests/charts/KChartPaneFixture.h"
+#include "tools/ExamineRow.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,43 @@ TEST_F(TAChartWndToolsTest, PointsFindTheirAreas)
     int nBar = 0;
     pChart->VisibleToBarIndex(3, &nBar);
     EXPECT_EQ(nBar, pChart->GetFirstBar() + 3);
+}
+
+TEST_F(TAChartWndToolsTest, TheInspectorsRowsAreThoseOfTheBarUnderThePoint)
+{
+    CTAChartWnd* pChart = OpenChart();
+    ASSERT_NE(pChart, nullptr);
+    CStockKey* pKey = pChart->GetStockKey();
+    ASSERT_NE(pKey, nullptr);
+    CRect rcMain;
+    pChart->GetAreaRect(0, &rcMain);
+    std::vector<CToolPoint> points;
+    for (const int x : {rcMain.left + rcMain.Width() / 3, rcMain.left + 2 * rcMain.Width() / 3}) {
+        const POINT pt = {x, rcMain.CenterPoint().y};
+        CToolPoint tp;
+        ASSERT_TRUE(pChart->PixelToToolPoint(0, &pt, &tp)) << x;
+        points.push_back(tp);
+    }
+    ASSERT_NE(points[0].nDate, points[1].nDate);
+    for (CToolPoint& tp : points) {
+        std::vector<CInspectRow> rows(172);
+        const int nRows = pChart->GetInspectorRows(0, &tp, rows.data());
+        ASSERT_GE(nRows, 6);
+        CString strDate;
+        strDate.Format("%04d/%02d/%02d", tp.nDate / 10000, tp.nDate / 100 % 100, tp.nDate % 100);
+        EXPECT_STREQ(rows[0].strValue, strDate);
+        const int prices[] = {tp.nOpen, tp.nHigh, tp.nLow, tp.nClose};
+        for (int i = 0; i < 4; ++i) {
+            CString strPrice;
+            pKey->GetPriceString(prices[i], strPrice);
+            EXPECT_STREQ(rows[static_cast<size_t>(i) + 1].strValue, strPrice) << tp.nDate << " " << i;
+        }
+    }
+
+    // While the pane lists the rows in its own panel the floating one stays away.
+    EXPECT_TRUE(pChart->ShowFloatingInspector());
+    m_pPane->m_data.SetFixedShowInspectWnd(TRUE);
+    EXPECT_FALSE(pChart->ShowFloatingInspector());
 }
 
 } // namespace

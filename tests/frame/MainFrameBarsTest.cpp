@@ -217,6 +217,17 @@ TEST_F(MainFrameBarsTest, TheMatchReportBarLeadsWithItsOwnButtonsAndEndsWithTheS
     EXPECT_EQ(CountOf(pBar, 6290), 1);
 }
 
+// The report popup opens the three report views, not the font commands
+// that sit on the bar beside it.
+TEST_F(MainFrameBarsTest, TheReportPopupListsTheReportViews)
+{
+    auto* pBar = static_cast<CMatchReportToolBar*>(m_pFrame->GetToolBarAt(12));
+    auto* pPopup = DYNAMIC_DOWNCAST(CXTPControlPopup, pBar->FindControl(6286));
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_NE(pPopup->GetCommandBar(), nullptr);
+    EXPECT_EQ(IdsOf(pPopup->GetCommandBar()), (std::vector<int>{7121, 7122, 7123}));
+}
+
 TEST_F(MainFrameBarsTest, TheEazyBarOffersNeitherHomeCommandsNorTradeToTheSimpleVersion)
 {
     auto* pBar = static_cast<CEazyToolBar*>(m_pFrame->GetToolBarAt(11));

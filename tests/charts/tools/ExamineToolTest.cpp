@@ -7,6 +7,7 @@
 #include "charts/tools/ToolPaneBase.h"
 #include "platform/user/WindowTable.h"
 #include "tests/frame/MainFrameFixture.h"
+#include "tools/TextPane.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,9 @@ namespace {
 const int kInspector = 13;
 const COLORREF kBack = RGB(0, 0, 0);
 
-// A chart of one sub-chart over the whole client area: data index i sits at
-// x = 10 + 10 i, a value v at y = v, for indexes 0 to 9 and values 0 to 99.
+// A chart of one sub-chart "main" over the whole client area: data index i
+// sits at x = 10 + 10 i, a value v at y = v, for indexes 0 to 9 and values
+// 0 to 99. Its inspector rows name the index and the value.
 class CGridHost : public CToolPaneBase {
 public:
     BOOL GetChartRect(CRect* pRect, int) override
@@ -26,11 +28,24 @@ public:
     }
     int GetSubChartCount() override { return 1; }
     int GetDefaultSubChart() override { return 0; }
+    BOOL GetSubChartName(int nSubChart, CString* pName) override
+    {
+        *pName = "main";
+        return nSubChart == 0;
+    }
+    int FindSubChart(LPCSTR pszName, BOOL) override { return CString(pszName) == "main" ? 0 : -1; }
+    int HitTestSubChart(const POINT* pPt, CToolArea* pArea, BOOL) override
+    {
+        if (pArea != NULL)
+            GetSubChartScale(0, pArea);
+        return CRect(0, 0, 120, 100).PtInRect(*pPt) ? 0 : -1;
+    }
     BOOL GetSubChartScale(int nSubChart, CToolArea* pArea) override
     {
         if (nSubChart != 0)
             return FALSE;
         pArea->m_rcArea.SetRect(0, 0, 120, 100);
+        pArea->m_rcData = pArea->m_rcArea;
         pArea->m_bValid = TRUE;
         return TRUE;
     }
@@ -38,13 +53,16 @@ public:
     {
         pTool->nDate = m_nDate;
         pTool->nTime = (pPoint->x - 10) / 10;
+        pTool->nPos = pTool->nTime;
         pTool->dValue = pPoint->y;
-        return nSubChart == 0;
+        return nSubChart == 0 && pPoint->x >= 10 && pPoint->x < 110;
     }
     BOOL FindToolPoint(int nSubChart, int nDate, int nIndex, double dValue, CToolPoint* pTool, BOOL* pExact) override
     {
         *pExact = TRUE;
+        pTool->nDate = nDate;
         pTool->nTime = nIndex;
+        pTool->nPos = nIndex;
         pTool->dValue = dValue;
         return nSubChart == 0 && nDate == m_nDate && nIndex >= 0 && nIndex < 10;
     }
@@ -54,6 +72,37 @@ public:
         pPoint->y = static_cast<int>(pTool->dValue);
         return pTool->dValue >= 0 && pTool->dValue < 100;
     }
+    BOOL ToolPointToPixelEx(int nSubChart, CPoint* pOut, CToolPoint* pPt, BOOL, int* pInRange) override
+    {
+        POINT pt = {0, 0};
+        *pInRange = ToolPointToPixel(nSubChart, pPt, &pt);
+        *pOut = pt;
+        return TRUE;
+    }
+    BOOL MoveToolPoint(int, CToolPoint* pIn, CToolPoint* pOut, int dx, int dy, int* pNewSubChart, BOOL*, BOOL*) override
+    {
+        *pOut = *pIn;
+        pOut->nTime += dx;
+        pOut->nPos += dx;
+        pOut->dValue += dy;
+        *pNewSubChart = 0;
+        return TRUE;
+    }
+    int GetInspectorRows(int, CToolPoint* pPt, CInspectRow* pRows) override
+    {
+        for (int i = 0; i < m_nRows; ++i) {
+            pRows[i].strLabel.Format("row%d", i);
+            pRows[i].strValue.Format("%d/%.0f", pPt->nTime, pPt->dValue);
+        }
+        return m_nRows;
+    }
+    BOOL ShowFloatingInspector() override { return m_bFloating; }
+    void SetInspectorPoint(int nSubChart, int nFrequency, int nDate, int nIndex, double dValue) override
+    {
+        CToolPaneBase::SetInspectorPoint(nSubChart, nFrequency, nDate, nIndex, dValue);
+        m_nInspectedIndex = nIndex;
+        ++m_nInspectorPoints;
+    }
     // The chart itself is plain black.
     void Paint(CDC* pDC)
     {
@@ -62,6 +111,10 @@ public:
     }
 
     int m_nDate = 20240603;
+    int m_nRows = 3;
+    BOOL m_bFloating = TRUE;
+    int m_nInspectedIndex = -1;
+    int m_nInspectorPoints = 0;
 
 protected:
     void PostNcDestroy() override { delete this; }
@@ -102,6 +155,20 @@ protected:
         m_pHost->RepositionTool(TRUE, FALSE, dValue, m_pHost->m_nDate, nIndex);
         m_pHost->FinishToolOperation(TRUE, FALSE);
     }
+    // The inspector current and attached to the host, which holds the focus.
+    void Choose()
+    {
+        m_pHost->SetFocus();
+        m_pMgr->SetCurrentTool(kInspector);
+        m_pHost->AttachTool();
+    }
+    BOOL Mouse(UINT nMsg, int x, int y) { return m_pHost->RelayToolMouseMessage(nMsg, 0, x, y); }
+    CTextPane* Pane() { return m_pFrame->GetInspectPane(); }
+    BOOL PaneShown()
+    {
+        return Pane()->IsWindowVisible() && Pane()->GetFrame() != NULL && Pane()->GetFrame()->IsWindowVisible();
+    }
+    CString FirstValue() { return Pane()->GetRows().empty() ? CString() : Pane()->GetRows()[0].strValue; }
 
     CToolMgr* m_pMgr = nullptr;
     CGridHost* m_pHost = nullptr;
@@ -256,6 +323,95 @@ TEST_F(ExamineToolTest, AWindowTakesAToolOnlyInTheActivePane)
     EXPECT_TRUE(m_pHost->SelectTool(-1)) << "the modify tool, current";
     EXPECT_FALSE(m_pHost->SelectTool(21)) << "no such tool";
     EXPECT_EQ(m_pMgr->GetCurrentToolID(), 0) << "asking chooses nothing";
+}
+
+TEST_F(ExamineToolTest, WithTheButtonHeldTheLineThePaneAndTheChartsPointFollowTheMouse)
+{
+    Choose();
+    ASSERT_TRUE(Mouse(WM_LBUTTONDOWN, 40, 50));
+    EXPECT_TRUE(m_pHost->IsToolCapturing());
+    EXPECT_TRUE(LineAt(m_pHost, 40, 50));
+    EXPECT_TRUE(PaneShown());
+    ASSERT_EQ(Pane()->GetRows().size(), 3u);
+    EXPECT_STREQ(FirstValue(), "3/50");
+    EXPECT_EQ(m_pHost->m_nInspectedIndex, 3);
+    const struct {
+        int x;
+        int y;
+        const char* pszValue;
+    } moves[] = {{60, 30, "5/30"}, {90, 70, "8/70"}};
+    for (const auto& m : moves) {
+        EXPECT_TRUE(Mouse(WM_MOUSEMOVE, m.x, m.y));
+        EXPECT_TRUE(LineAt(m_pHost, m.x, m.y)) << m.pszValue;
+        EXPECT_STREQ(FirstValue(), m.pszValue);
+        EXPECT_EQ(m_pHost->m_nInspectedIndex, (m.x - 10) / 10);
+    }
+    EXPECT_NE(At(m_pHost, 40, 57), Line()) << "the first line went";
+    EXPECT_NE(At(m_pHost, 60, 37), Line());
+    EXPECT_TRUE(Mouse(WM_LBUTTONUP, 90, 70));
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_EQ(Inspector()->GetInspectedIndex(), 8);
+
+    // Without the button, Shift or cross lines a move leaves the line.
+    const int nPoints = m_pHost->m_nInspectorPoints;
+    EXPECT_FALSE(Mouse(WM_MOUSEMOVE, 30, 20));
+    EXPECT_TRUE(LineAt(m_pHost, 90, 70));
+    EXPECT_FALSE(LineAt(m_pHost, 30, 20));
+    EXPECT_EQ(m_pHost->m_nInspectorPoints, nPoints);
+}
+
+TEST_F(ExamineToolTest, AClickCapturesOnlyWhenTheRowsCameAndThePaneShowsWhereTheChartLetsIt)
+{
+    Choose();
+    m_pHost->m_nRows = 0;
+    EXPECT_FALSE(Mouse(WM_LBUTTONDOWN, 40, 50));
+    EXPECT_FALSE(m_pHost->IsToolCapturing());
+    EXPECT_FALSE(PaneShown());
+
+    // A chart whose pane lists the rows itself keeps the floating pane hidden.
+    m_pHost->m_nRows = 3;
+    m_pHost->m_bFloating = FALSE;
+    EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 40, 50));
+    EXPECT_FALSE(PaneShown());
+    Mouse(WM_LBUTTONUP, 40, 50);
+    m_pHost->m_bFloating = TRUE;
+    EXPECT_TRUE(Mouse(WM_LBUTTONDOWN, 60, 50));
+    EXPECT_TRUE(PaneShown());
+    Mouse(WM_LBUTTONUP, 60, 50);
+    // The frame keeps off the inspected column.
+    CRect rcFrame;
+    Pane()->GetFrame()->GetWindowRect(&rcFrame);
+    CPoint ptLine(60, 50);
+    m_pHost->ClientToScreen(&ptLine);
+    EXPECT_FALSE(ptLine.x >= rcFrame.left && ptLine.x <= rcFrame.right) << rcFrame.left << " " << rcFrame.right;
+
+    // Leaving the tool takes the line and the pane away.
+    m_pMgr->SetCurrentTool(0);
+    EXPECT_FALSE(PaneShown());
+    EXPECT_TRUE(Pane()->GetRows().empty());
+    EXPECT_FALSE(LineAt(m_pHost, 60, 50));
+}
+
+TEST_F(ExamineToolTest, CursorKeysMoveTheLineByWholeBarsOrPixelsAndTheMouseWithIt)
+{
+    Choose();
+    Mouse(WM_LBUTTONDOWN, 40, 50);
+    Mouse(WM_LBUTTONUP, 40, 50);
+    const struct {
+        UINT nKey;
+        CPoint pt;
+    } keys[] = {{VK_RIGHT, {50, 50}}, {VK_RIGHT, {60, 50}}, {VK_LEFT, {50, 50}}, {VK_DOWN, {50, 51}}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(m_pMgr->OnKeyMessage(m_pHost, WM_KEYDOWN, k.nKey, 1, 0), TOOL_HANDLED);
+        EXPECT_TRUE(LineAt(m_pHost, k.pt.x, k.pt.y)) << k.pt.x << "," << k.pt.y;
+        CPoint ptCursor;
+        ::GetCursorPos(&ptCursor);
+        m_pHost->ScreenToClient(&ptCursor);
+        EXPECT_EQ(ptCursor, k.pt);
+    }
+    EXPECT_STREQ(FirstValue(), "4/51");
+    EXPECT_EQ(m_pMgr->OnKeyMessage(m_pHost, WM_KEYDOWN, 'X', 1, 0), TOOL_NOTHANDLED) << "not a moving key";
+    EXPECT_TRUE(LineAt(m_pHost, 50, 51));
 }
 
 } // namespace
