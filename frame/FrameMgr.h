@@ -92,8 +92,8 @@ class ITimerSink;
 #define ID_ZUL_HISTSCHEDULE 1933
 #define ID_ZUL_LOGOUT 1941
 // The trade book of the active trade service: floating, or in its dialog.
-#define ID_ZUL_TRADEBOOKBAR 1956
-#define ID_ZUL_TRADEBOOKDLG 1957
+#define ID_ZUL_TRADEBOOKBAR 1913
+#define ID_ZUL_TRADEBOOKDLG 1914
 #define ID_ZUL_ORDERREPORTSETTINGS 1911
 #define ID_ZUL_ALERTSETUP 1930
 #define ID_ZUL_ALERTHISTORY 1931

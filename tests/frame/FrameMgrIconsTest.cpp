@@ -146,7 +146,7 @@ TEST_F(FrameMgrIconsTest, TheMenuHoldsTheManagersCommandsWithoutThePlaceholder)
     ASSERT_NE(pPopup, nullptr);
     CXTPControls* pControls = pPopup->GetCommandBar()->GetControls();
     EXPECT_EQ(pControls->FindControl(1943), nullptr);
-    for (int nID : {1940, 1920, 1924, 1925, 1942, 1911, 1930, 1931, 1935, 1956, 1957})
+    for (int nID : {1940, 1920, 1924, 1925, 1942, 1911, 1930, 1931, 1935, 1913, 1914})
         EXPECT_NE(pControls->FindControl(nID), nullptr) << nID;
 }
 
