@@ -189,7 +189,7 @@ void CXTPControlGallery::DrawScrollBar(CDC* pDC)
         CPoint(cx, rc.bottom - 5), clrArrow);
     if (nMax == 0)
         return;
-    // The thumb stands for the shown part of the rows.
+    // The thumb is as long as the rows in view are a share of all rows.
     const int nTrackTop = rc.top + 12;
     const int nTrack = rc.Height() - 24;
     const int nRows = nMax + std::max(1, GetItemsRect().Height() / GetRowHeight());
