@@ -6,6 +6,7 @@
 #include "app/MucMgr.h"
 #include "app/muApp.h"
 #include "app/util/FileUtil.h"
+#include "frame/NumberGallery.h"
 #include "outside/MUSProxy/MUSProxy.h"
 #include "servers/AppList.h"
 
@@ -81,6 +82,10 @@ LRESULT CFrameMgr::OnInitCommandsPopup(WPARAM, LPARAM lParam)
 LRESULT CFrameMgr::OnCreateControl(WPARAM, LPARAM lParam)
 {
     auto* pCreate = reinterpret_cast<XTP_COMMANDBARS_CREATECONTROL*>(lParam);
+    if (pCreate != NULL && pCreate->nID == ID_NUMBER_GALLERY) {
+        pCreate->pControl = CreateNumberGallery(pCreate);
+        return TRUE;
+    }
     if (pCreate == NULL || pCreate->nID != ID_ZUL_APPRUN_FIRST)
         return FALSE;
     CXTPPopupBar* pBar = CXTPPopupBar::CreatePopupBar(GetCommandBars());

@@ -3,6 +3,8 @@
 #include "app/LoginEntitlements.h"
 #include "app/muApp.h"
 #include "frame/FrameMgr.h"
+#include "frame/MainFrame.h"
+#include "frame/MainStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CMUBarsMgr, CXTPCommandBars)
 
@@ -19,7 +21,14 @@ void CMUBarsMgr::ContextMenu(CXTPToolBar* pToolBar, CPoint point)
     CFrameWnd* pFrame = GetSite();
     CFrameMgr* pFrameMgr = GetFrameMgr();
     CMenu menu;
-    if (pFrame == NULL || !menu.LoadMenu(pFrameMgr != NULL && pFrameMgr->GetVerType() == 1 ? kSimpleBarMenu : kBarMenu))
+    if (pFrame == NULL)
+        return;
+    // The trade workspace's bars belong to the trade screens, which offer no bar menu.
+    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, pFrame);
+    CMainStatusBar* pStatus = pMain != NULL ? pMain->GetStatusBar() : NULL;
+    if (pStatus != NULL && pStatus->GetCurTabKind() == STATUSTAB_KIND_TRADE)
+        return;
+    if (!menu.LoadMenu(pFrameMgr != NULL && pFrameMgr->GetVerType() == 1 ? kSimpleBarMenu : kBarMenu))
         return;
     CMenu* pPopup = menu.GetSubMenu(0);
     if (pPopup == NULL)

@@ -5,6 +5,8 @@
 #include "app/muApp.h"
 #include "servers/MgrZn.h"
 #include "frame/FrameMgr.h"
+#include "frame/GroupBarTheme.h"
+#include "frame/GroupTabTheme.h"
 #include "frame/KWPane.h"
 #include "frame/KWPaneManager.h"
 #include "outside/MULog/MULog.h"
@@ -427,6 +429,10 @@ BOOL CMainFrame::BuildGroupViewBar()
     pBar->SetCloseable(FALSE);
     pBar->EnableCustomization(FALSE);
     pBar->SetContextMenuPresent(FALSE);
+    if (nBmpBar == 2)
+        pBar->SetPaintManager(new CGroupTabTheme);
+    else
+        pBar->SetPaintManager(new CGroupBarTheme);
     UpdateGroupViewButtons();
     return TRUE;
 }

@@ -123,6 +123,7 @@ enum XTPBarType {
     xtpBarTypeMenuBar = 0,
     xtpBarTypeNormal = 1,
     xtpBarTypePopup = 2,
+    xtpBarTypeRibbon = 3,
 };
 
 // Where a command bar stands.
@@ -147,6 +148,7 @@ enum XTPControlType {
     xtpControlEdit = 6,
     xtpControlCustom = 7,
     xtpControlLabel = 8,
+    xtpControlGallery = 21,
 };
 
 // How a control shows its icon and caption.

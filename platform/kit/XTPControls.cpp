@@ -6,6 +6,7 @@
 #include "platform/kit/XTPControlComboBox.h"
 #include "platform/kit/XTPControlCustom.h"
 #include "platform/kit/XTPControlEdit.h"
+#include "platform/kit/XTPControlGallery.h"
 #include "platform/kit/XTPControlPopup.h"
 #include "platform/kit/XTPControlStatic.h"
 #include "platform/mfc/Menu.h"
@@ -69,6 +70,8 @@ CXTPControl* CXTPControls::CreateControl(XTPControlType controlType)
         return new CXTPControlCustom;
     case xtpControlLabel:
         return new CXTPControlStatic;
+    case xtpControlGallery:
+        return new CXTPControlGallery;
     default:
         return new CXTPControlButton;
     }

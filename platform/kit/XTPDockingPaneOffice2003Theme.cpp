@@ -1,6 +1,8 @@
 #include "platform/kit/XTPDockingPaneOffice2003Theme.h"
 
+#include "platform/kit/XTPDockingPaneSplitterWnd.h"
 #include "platform/kit/XTPDockingPaneTabbedContainer.h"
+#include "platform/kit/XTPDrawHelpers.h"
 #include "platform/mfc/DC.h"
 
 CXTPDockingPaneOffice2003Theme::CXTPDockingPaneOffice2003Theme()
@@ -26,4 +28,11 @@ void CXTPDockingPaneOffice2003Theme::DrawCaption(CDC* pDC, CXTPDockingPaneTabbed
     CXTPDockingPanePaintManager::DrawCaption(pDC, pPane, rcCaption);
     // The line under the caption that sets it off from the pane.
     pDC->FillSolidRect(rcCaption.left, rcCaption.bottom - 1, rcCaption.Width(), 1, m_clrBorder);
+}
+
+void CXTPDockingPaneOffice2003Theme::DrawSplitter(CDC* pDC, CXTPDockingPaneSplitterWnd* pSplitter)
+{
+    CRect rc;
+    pSplitter->GetClientRect(&rc);
+    CXTPDrawHelpers::GradientFill(pDC, &rc, m_clrBackground, m_clrNormalCaption, rc.Width() < rc.Height());
 }

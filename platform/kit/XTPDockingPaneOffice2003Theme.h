@@ -10,4 +10,5 @@ public:
 
     void RefreshMetrics() override;
     void DrawCaption(CDC* pDC, CXTPDockingPaneTabbedContainer* pPane, CRect rcCaption) override;
+    void DrawSplitter(CDC* pDC, CXTPDockingPaneSplitterWnd* pSplitter) override;
 };

@@ -3,7 +3,9 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/kit/XTPDockingPaneCaptionButton.h"
+#include "platform/kit/XTPDockingPaneSplitterWnd.h"
 #include "platform/kit/XTPDockingPaneTabbedContainer.h"
+#include "platform/kit/XTPTabPaintManager.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/Pen.h"
 
@@ -117,4 +119,16 @@ void CXTPDockingPanePaintManager::DrawCaptionButton(CDC* pDC, CXTPDockingPaneCap
         break;
     }
     pDC->SelectObject(pOld);
+}
+
+void CXTPDockingPanePaintManager::DrawSplitter(CDC* pDC, CXTPDockingPaneSplitterWnd* pSplitter)
+{
+    CRect rc;
+    pSplitter->GetClientRect(&rc);
+    pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_3DFACE));
+}
+
+void CXTPDockingPanePaintManager::SetTabPaintManager(CXTPTabPaintManager* pTabPaintManager)
+{
+    m_pTabPaintManager.reset(pTabPaintManager);
 }

@@ -5,9 +5,13 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Types.h"
 
+#include <memory>
+
 class CDC;
 class CXTPDockingPaneCaptionButton;
+class CXTPDockingPaneSplitterWnd;
 class CXTPDockingPaneTabbedContainer;
+class CXTPTabPaintManager;
 
 class CXTPDockingPanePaintManager {
 public:
@@ -21,6 +25,13 @@ public:
     virtual void DrawPane(CDC* pDC, CXTPDockingPaneTabbedContainer* pPane, CRect rc);
     virtual void DrawCaption(CDC* pDC, CXTPDockingPaneTabbedContainer* pPane, CRect rcCaption);
     virtual void DrawCaptionButton(CDC* pDC, CXTPDockingPaneCaptionButton* pButton, COLORREF clrButton);
+    // The bar between two docked pieces, over its client area.
+    virtual void DrawSplitter(CDC* pDC, CXTPDockingPaneSplitterWnd* pSplitter);
+
+    // Every container's tabs then draw with pTabPaintManager, owned from now
+    // on; without one each container keeps its own.
+    void SetTabPaintManager(CXTPTabPaintManager* pTabPaintManager);
+    CXTPTabPaintManager* GetTabPaintManager() const { return m_pTabPaintManager.get(); }
 
     int GetCaptionHeight() const { return m_nCaptionHeight; }
     void SetCaptionHeight(int nHeight) { m_nCaptionHeight = nHeight; }
@@ -39,4 +50,5 @@ public:
 protected:
     int m_nCaptionHeight;
     int m_nSplitterStyle;
+    std::unique_ptr<CXTPTabPaintManager> m_pTabPaintManager;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/SysColors.h"
 #include "platform/kit/XTDefines.h"
+#include "platform/kit/XTPDockingPaneManager.h"
+#include "platform/kit/XTPDockingPanePaintManager.h"
 #include "platform/kit/XTPDockingPaneSplitterContainer.h"
 #include "platform/mfc/DC.h"
 #include "platform/mfc/WndClass.h"
@@ -48,6 +50,11 @@ BOOL CXTPDockingPaneSplitterWnd::Place(CWnd* pParent, const CRect& rect, BOOL bH
 void CXTPDockingPaneSplitterWnd::OnPaint()
 {
     CPaintDC dc(this);
+    CXTPDockingPaneManager* pManager = m_pContainer->GetDockingPaneManager();
+    if (pManager != nullptr) {
+        pManager->GetPaintManager()->DrawSplitter(&dc, this);
+        return;
+    }
     CRect rc;
     GetClientRect(&rc);
     dc.FillSolidRect(&rc, ::GetSysColor(COLOR_3DFACE));

@@ -450,7 +450,7 @@ void CXTPDockingPaneTabbedContainer::OnPaint()
     if (IsTabsVisible()) {
         CRect rcTabs = rcClient;
         rcTabs.top = GetCaptionRect().bottom;
-        CXTPTabManager::GetPaintManager()->DrawTabControl(this, &dc, rcTabs);
+        GetPaintManager()->DrawTabControl(this, &dc, rcTabs);
     }
 }
 
@@ -563,4 +563,11 @@ BOOL CXTPDockingPaneTabbedContainer::OnNotify(WPARAM wParam, LPARAM lParam, LRES
         return FALSE;
     *pResult = pSite->SendMessage(WM_NOTIFY, wParam, lParam);
     return TRUE;
+}
+
+CXTPTabPaintManager* CXTPDockingPaneTabbedContainer::GetPaintManager() const
+{
+    CXTPTabPaintManager* pShared =
+        m_pManager != nullptr ? m_pManager->GetPaintManager()->GetTabPaintManager() : nullptr;
+    return pShared != nullptr ? pShared : CXTPTabManager::GetPaintManager();
 }

@@ -67,6 +67,7 @@ public:
     void Reposition() override;
     void RedrawControl() override;
     void SetSelectedItem(CXTPTabManagerItem* pItem) override;
+    CXTPTabPaintManager* GetPaintManager() const override;
 
 protected:
     BOOL EnsureWindow(CWnd* pParent);

@@ -82,7 +82,7 @@ void CXTPTabManager::EnsureVisible(CXTPTabManagerItem* pItem)
         m_nFirstShown = pItem->m_nIndex;
         Reposition();
     }
-    const bool bHorizontal = m_pPaintManager->IsHorizontal();
+    const bool bHorizontal = GetPaintManager()->IsHorizontal();
     auto end = [bHorizontal](const CRect& rc) { return bHorizontal ? rc.right : rc.bottom; };
     while (m_nFirstShown < pItem->m_nIndex && end(pItem->m_rcItem) > end(m_rcItems)) {
         ++m_nFirstShown;
@@ -134,7 +134,7 @@ void CXTPTabManager::OnItemsChanged()
 
 void CXTPTabManager::AdjustLayout(CDC* pDC, CRect rcControl)
 {
-    m_pPaintManager->RepositionTabControl(this, pDC, rcControl);
+    GetPaintManager()->RepositionTabControl(this, pDC, rcControl);
 }
 
 void CXTPTabManager::SetHighlightedItem(CXTPTabManagerItem* pItem)

@@ -45,7 +45,8 @@ public:
     CXTPTabManagerNavigateButton* FindNavigateButton(UINT nID) const;
     CXTPTabManagerNavigateButton* HitTestNavigateButton(CPoint point) const;
 
-    CXTPTabPaintManager* GetPaintManager() const { return m_pPaintManager.get(); }
+    // Its own, unless a subclass draws with one it shares.
+    virtual CXTPTabPaintManager* GetPaintManager() const { return m_pPaintManager.get(); }
 
     CRect GetControlRect() const { return m_rcControl; }
     CRect GetHeaderRect() const { return m_rcHeader; }

@@ -17,17 +17,13 @@ namespace {
 // A navigate button's length along the header.
 constexpr int kButtonLength = 14;
 
-CFont* CaptionFont(BOOL bBold)
-{
-    return bBold ? XTPPaintManager()->GetRegularBoldFont() : XTPPaintManager()->GetRegularFont();
-}
-
 } // namespace
 
 CXTPTabPaintManager::CXTPTabPaintManager()
     : m_bHotTracking(FALSE),
       m_bFillBackground(TRUE),
       m_bBoldSelected(FALSE),
+      m_bUseOwnFont(FALSE),
       m_clientFrame(xtpTabFrameBorder),
       m_pOwner(nullptr),
       m_nAppearance(xtpTabAppearancePropertyPage),
@@ -94,6 +90,26 @@ void CXTPTabPaintManager::RefreshMetrics()
     m_colorSet.RefreshMetrics(m_nColorStyle, !m_bDisableLunaColors);
 }
 
+void CXTPTabPaintManager::SetFontIndirect(const LOGFONT* pLogFont)
+{
+    m_fontOwn.DeleteObject();
+    m_fontOwnBold.DeleteObject();
+    if (pLogFont == nullptr)
+        return;
+    m_fontOwn.CreateFontIndirect(pLogFont);
+    LOGFONT bold = *pLogFont;
+    bold.lfWeight = FW_BOLD;
+    m_fontOwnBold.CreateFontIndirect(&bold);
+    OnPropertyChanged();
+}
+
+CFont* CXTPTabPaintManager::GetCaptionFont(BOOL bBold) const
+{
+    if (m_bUseOwnFont && m_fontOwn.GetSafeHandle() != nullptr)
+        return const_cast<CFont*>(bBold ? &m_fontOwnBold : &m_fontOwn);
+    return bBold ? XTPPaintManager()->GetRegularBoldFont() : XTPPaintManager()->GetRegularFont();
+}
+
 void CXTPTabPaintManager::OnPropertyChanged()
 {
     if (m_pOwner != nullptr)
@@ -128,7 +144,7 @@ int CXTPTabPaintManager::ItemThickness(CDC* pDC) const
 {
     int nHeight = 0;
     for (BOOL bBold : {FALSE, TRUE}) {
-        CFont* pOld = pDC->SelectObject(CaptionFont(bBold));
+        CFont* pOld = pDC->SelectObject(GetCaptionFont(bBold));
         TEXTMETRIC tm = {};
         pDC->GetTextMetrics(&tm);
         nHeight = std::max(nHeight, static_cast<int>(tm.tmHeight));
@@ -140,7 +156,7 @@ int CXTPTabPaintManager::ItemThickness(CDC* pDC) const
 int CXTPTabPaintManager::CaptionLength(CDC* pDC, const CXTPTabManagerItem* pItem) const
 {
     // Measured bold when the selected tab is bold, so selecting moves nothing.
-    CFont* pOld = pDC->SelectObject(CaptionFont(m_bBoldSelected));
+    CFont* pOld = pDC->SelectObject(GetCaptionFont(m_bBoldSelected));
     const int nLength = pDC->GetTextExtent(pItem->GetCaption()).cx + 2 * m_szPadding.cx;
     pDC->SelectObject(pOld);
     return nLength;
@@ -319,7 +335,7 @@ void CXTPTabPaintManager::DrawItem(CDC* pDC, const CXTPTabManagerItem* pItem)
 
 void CXTPTabPaintManager::DrawCaption(CDC* pDC, const CXTPTabManagerItem* pItem, CRect rcText, COLORREF clrText)
 {
-    CFont* pFont = CaptionFont(m_bBoldSelected && pItem->IsSelected());
+    CFont* pFont = GetCaptionFont(m_bBoldSelected && pItem->IsSelected());
     pDC->SetTextColor(clrText);
     CString strCaption = pItem->GetCaption();
     if (IsHorizontal()) {

@@ -8,6 +8,7 @@
 #include "platform/kit/XTDefines.h"
 #include "platform/kit/XTPTabColorSet.h"
 #include "platform/mfc/CmdTarget.h"
+#include "platform/mfc/Font.h"
 
 class CDC;
 class CXTPTabManager;
@@ -42,7 +43,9 @@ public:
     void DisableLunaColors(BOOL bDisable);
     BOOL IsLunaColorsDisabled() const { return m_bDisableLunaColors; }
     // The colour set's standard values from the current theme colours.
-    void RefreshMetrics();
+    virtual void RefreshMetrics();
+    // The captions' font, in a normal and a bold weight, used while m_bUseOwnFont is set.
+    void SetFontIndirect(const LOGFONT* pLogFont);
 
     // The tab under the mouse is highlighted.
     BOOL m_bHotTracking;
@@ -50,6 +53,8 @@ public:
     BOOL m_bFillBackground;
     // The selected tab's caption is bold.
     BOOL m_bBoldSelected;
+    // The captions take the font of SetFontIndirect, not the command bars'.
+    BOOL m_bUseOwnFont;
     // xtpTabFrameBorder, xtpTabFrameSingleLine or xtpTabFrameNone round the page.
     int m_clientFrame;
 
@@ -73,6 +78,7 @@ protected:
     // A one-pixel line along one side (an xtpTabPosition value) inside rc.
     static void FillEdge(CDC* pDC, CRect rc, int nSide, COLORREF clr);
     void OnPropertyChanged();
+    CFont* GetCaptionFont(BOOL bBold) const;
 
     CXTPTabManager* m_pOwner;
     int m_nAppearance;
@@ -83,4 +89,6 @@ protected:
     CRect m_rcHeaderMargin;
     BOOL m_bDisableLunaColors;
     CXTPTabColorSet m_colorSet;
+    CFont m_fontOwn;
+    CFont m_fontOwnBold;
 };

@@ -2,6 +2,7 @@
 
 #include "app/GlobalServices.h"
 #include "app/MucMgr.h"
+#include "frame/TradePaneTheme.h"
 #include "frame/MainFrame.h"
 #include "outside/muStock/StockKey.h"
 #include "outside/muTrade/DealMgr.h"
@@ -79,7 +80,7 @@ BOOL CTradePaneManager::Install(CMainFrame* pFrame)
     m_pFrame = pFrame;
     if (!InstallDockingPanes(pFrame))
         return FALSE;
-    SetTheme(xtpPaneThemeOffice2003);
+    SetCustomTheme(new CTradePaneTheme);
     int bOrderVisible = TRUE;
     int nOrderDirection = xtpPaneDockBottom;
     int bReportVisible = TRUE;
