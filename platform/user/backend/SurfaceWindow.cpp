@@ -120,7 +120,8 @@ void CSurfaceWindow::Place(const RECT& screenRect, bool maximized)
 
 void CSurfaceWindow::GeometryChanged()
 {
-    if (!m_settle.isActive())
+    // News cuts short a wait for the answer to a request.
+    if (!m_settle.isActive() || m_settle.remainingTime() > kSettleMilliseconds)
         m_settle.start(kSettleMilliseconds);
 }
 
@@ -137,10 +138,15 @@ void CSurfaceWindow::ReportGeometry()
         m_requests.clear();
         return;
     }
+    // An older request answered leaves the newer ones waiting; the window
+    // manager may have put the window there instead of where the last one asked
+    // (a window pulled back on screen as it is mapped), so they wait no longer
+    // than a refusal would.
     auto answered = std::find(m_requests.begin(), m_requests.end(), now);
     if (answered != m_requests.end()) {
         m_requests.erase(m_requests.begin(), answered + 1);
-        return;
+        if (m_requests.empty())
+            return;
     }
     if (!m_requests.empty() && m_lastRequest.elapsed() < kAnswerMilliseconds) {
         m_settle.start(static_cast<int>(kAnswerMilliseconds - m_lastRequest.elapsed()));

@@ -1,3 +1,4 @@
+#include "platform/controls/ComboBoxControl.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Drawing.h"
 #include "platform/gdi/GdiObjects.h"
@@ -97,7 +98,7 @@ LRESULT CALLBACK SolidProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 // A window filled with COLOR, frameless unless STYLE says otherwise, shown and active.
-HWND CreateSolid(const RECT& place, COLORREF color, DWORD style = WS_POPUP)
+HWND CreateSolid(const RECT& place, COLORREF color, DWORD style = WS_POPUP, HWND owner = nullptr)
 {
     static const bool registered = [] {
         WNDCLASS wc = {};
@@ -107,7 +108,7 @@ HWND CreateSolid(const RECT& place, COLORREF color, DWORD style = WS_POPUP)
     }();
     EXPECT_TRUE(registered);
     HWND hwnd = CreateWindowEx(0, "ZulQtSolid", "Solid", style, place.left, place.top, place.right - place.left,
-        place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
+        place.bottom - place.top, owner, nullptr, nullptr, nullptr);
     SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(color));
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);
@@ -938,4 +939,54 @@ TEST_F(QtUnderWindowManager, AClickOnTheCloseButtonClosesInOrder)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(m_hwnd); }));
     EXPECT_EQ(m_spy->Only({WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
         (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+}
+
+// Popups are placed from the window's rectangle: it must be where the window
+// manager put the window, whether it pulled it back on screen or the user dragged it.
+TEST_F(QtUnderWindowManager, AWindowTheWindowManagerMovesIsWhereItShows)
+{
+    HWND sheet = CreateWindowEx(0, "ZulQtSolid", "Sheet", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 80, m_hwnd,
+        nullptr, nullptr, nullptr);
+    SetWindowLongPtr(sheet, GWLP_USERDATA, static_cast<LONG_PTR>(kGreen));
+    SetWindowPos(sheet, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    Pump();
+    SetWindowPos(sheet, nullptr, -250, -224, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND combo = CreateWindowEx(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 260, 240, 120, 200, sheet,
+        nullptr, nullptr, nullptr);
+    for (const char* item : {"2330", "2317", "2454"})
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    ShowWindow(sheet, SW_SHOW);
+    QWindow* surface = m_backend->SurfaceWindow(sheet);
+    ASSERT_NE(surface, nullptr);
+    auto where = [&] {
+        RECT rc;
+        GetWindowRect(sheet, &rc);
+        return QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    };
+    auto settled = [&] { return surface->isExposed() && surface->geometry() == where(); };
+    ASSERT_TRUE(PumpUntil([&] { return surface->isExposed() && surface->geometry().topLeft() != QPoint(-250, -224); }))
+        << "openbox leaves the window off screen";
+    EXPECT_TRUE(PumpUntil(settled)) << "the window shows at " << surface->geometry().x() << ","
+                                    << surface->geometry().y() << " but says " << where().x() << "," << where().y();
+
+    CMessageSpy spy(sheet);
+    ASSERT_TRUE(Tool("xdotool windowmove " + std::to_string(surface->winId()) + " 300 200"));
+    EXPECT_TRUE(PumpUntil([&] { return surface->geometry().topLeft() == QPoint(300, 200) && settled(); }))
+        << "dragged to 300,200, says " << where().x() << "," << where().y();
+    EXPECT_EQ(spy.Only({WM_WINDOWPOSCHANGED, WM_MOVE}), (std::vector<UINT>{WM_WINDOWPOSCHANGED, WM_MOVE}));
+
+    // The list drops under the field as the screen shows it.
+    RECT field;
+    GetWindowRect(combo, &field);
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND list = FindWindow("ComboLBox", nullptr);
+    ASSERT_NE(list, nullptr);
+    QWindow* listSurface = m_backend->SurfaceWindow(list);
+    ASSERT_NE(listSurface, nullptr);
+    const QPoint under = surface->geometry().topLeft() + QPoint(field.left, field.bottom) - where().topLeft();
+    EXPECT_TRUE(PumpUntil([&] { return listSurface->isExposed() && listSurface->geometry().topLeft() == under; }))
+        << "the list shows at " << listSurface->geometry().x() << "," << listSurface->geometry().y() << ", not at "
+        << under.x() << "," << under.y();
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    DestroyWindow(sheet);
 }
