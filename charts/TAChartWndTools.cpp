@@ -102,7 +102,7 @@ BOOL CTAChartWnd::GetAreaToolPoint(CKChartModeData* pData, int nArea, double* pV
         *pValue = bar.lClose;
     } else {
         CTAIndicator* pIndicator = m_pTAObj->GetSubChartIndicator(nArea - 1);
-        CTAValueRecord* pRecord = pIndicator != NULL ? pIndicator->GetRecord(nEnd - 1) : NULL;
+        const CTAValueRecordRef pRecord = pIndicator != NULL ? pIndicator->GetRecord(nEnd - 1) : CTAValueRecordRef();
         if (pRecord == NULL || pRecord->GetValue(0) == TA_EMPTY_VALUE)
             return FALSE;
         *pValue = pRecord->GetValue(0);

@@ -243,7 +243,7 @@ BOOL CTAObj::CopyBarsToSeries(CTABarSeries* pSeries, const std::vector<MUHistDat
     // The chart's own series still holds the bars before the first change.
     const int nFrom = pSeries == &m_barSeries && &bars == &m_arIndicatorBars ? m_nSeriesValidTo : 0;
     for (int i = nFrom; i < n; ++i) {
-        CTABar* pBar = pSeries->GetAt(i);
+        const CTABarRef pBar = pSeries->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         const MUHistData& bar = bars[static_cast<size_t>(i)];
@@ -271,7 +271,7 @@ BOOL CTAObj::CopyDataSetToSeries(CTABarSeries* pSeries, const std::shared_ptr<CT
         return FALSE;
     const BYTE* p = static_cast<const BYTE*>(pRecords);
     for (int i = 0; i < nCount; ++i) {
-        CTABar* pBar = pSeries->GetAt(i);
+        const CTABarRef pBar = pSeries->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         pBar->SetDate(p != NULL ? SeriesDate(p, i, nCount, nKind) : 0);

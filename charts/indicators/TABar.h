@@ -1,7 +1,7 @@
 // One bar of a chart: prices in the quote library's integer units, or up to
 // four values of an indicator's own data table in the extras. A bar reads and
 // writes one slot of bar columns: its own one-slot columns when made alone,
-// its series' columns when the series hands it out.
+// its series' columns when it is the view a series hands out.
 #pragma once
 
 #include "charts/indicators/TABarColumns.h"
@@ -47,8 +47,9 @@ public:
 
 private:
     template <class T, class Columns>
-    friend class CTASlotObjects;
-    // The bar of slot nSlot of a series' columns.
+    friend class CTASlotRef;
+    friend class CTABarSeries;
+    // The view of slot nSlot of a series' columns.
     CTABar(CTABarColumns* pColumns, size_t nSlot);
 
     LONG& Field(CTABarColumns::Field field) const { return m_pColumns->Column(field)[m_nSlot]; }
@@ -57,3 +58,5 @@ private:
     size_t m_nSlot;
     std::unique_ptr<CTABarColumns> m_pOwn;
 };
+
+using CTABarRef = CTASlotRef<CTABar, CTABarColumns>;

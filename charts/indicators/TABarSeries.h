@@ -1,6 +1,6 @@
 // The bars an indicator computes from, oldest first; owns its bars. The bars
 // are stored as columns, one array per price field, in blocks that never
-// move: the bar of a slot keeps its address while the series lives.
+// move, and nothing else: a bar is a view of its slot made on demand.
 #pragma once
 
 #include "charts/indicators/TABar.h"
@@ -14,17 +14,18 @@ public:
     CTABarSeries& operator=(const CTABarSeries&) = delete;
 
     int GetSize() const { return m_nSize; }
-    // NULL outside the series and for an empty slot.
-    CTABar* GetAt(int nIndex) const
+    // Null outside the series and for an empty slot.
+    CTABarRef GetAt(int nIndex) const
     {
         if (nIndex < 0 || nIndex >= m_nSize)
-            return NULL;
+            return CTABarRef();
         size_t nSlot;
-        Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
-        return block.m_columns.m_pUsed[nSlot] ? &block.m_arBar[nSlot] : NULL;
+        CTABarColumns& columns = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+        return columns.m_pUsed[nSlot] ? CTABarRef(&columns, nSlot) : CTABarRef();
     }
     // Takes pBar, made by new: its value moves into the slot and pBar is
-    // deleted, so the bar is read back through GetAt. NULL empties the slot.
+    // deleted, so the bar is read back through GetAt. A series' bar is only
+    // copied. NULL empties the slot.
     void SetAt(int nIndex, CTABar* pBar);
     void SetSize(int nSize);
     void RemoveAll();
@@ -39,19 +40,13 @@ public:
     // bars; an empty slot reads as a bar of zeros.
     const CTABarColumns& ColumnsAt(int nIndex, size_t& nSlot) const
     {
-        return m_blocks.Locate(static_cast<size_t>(nIndex), nSlot).m_columns;
+        return m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
     }
 
 private:
-    struct Block {
-        explicit Block(size_t nCapacity);
-        CTABarColumns m_columns;
-        CTASlotObjects<CTABar, CTABarColumns> m_arBar;
-    };
-
     void Empty(int nIndex);
 
-    CTABlocks<Block> m_blocks;
+    CTABlocks<CTABarColumns> m_blocks;
     int m_nSize;
     int m_nLastVisible;
 };

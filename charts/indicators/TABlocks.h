@@ -1,23 +1,40 @@
-// The blocks a series' columns are grown in. Block b holds FIRST_SLOTS << b
-// slots: a short series stays small, a long one has few blocks, and a block
-// once made never moves or grows, so what points into it stays valid.
+// The blocks a series' columns are grown in. The first blocks double from
+// 256 slots, so a short series stays small; past DOUBLINGS they keep the
+// largest size, so a long series has less than one block of slots unused.
+// A block once made never moves or grows, so what points into it stays valid.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <vector>
 
 template <class Block>
 class CTABlocks {
 public:
     static constexpr size_t FIRST_SHIFT = 8;
+    static constexpr size_t DOUBLINGS = 6;
+    static constexpr size_t LAST_SHIFT = FIRST_SHIFT + DOUBLINGS;
+    // The first slot of the first block of the largest size.
+    static constexpr size_t EVEN_START = ((static_cast<size_t>(2) << DOUBLINGS) - 1) << FIRST_SHIFT;
 
-    static size_t BlockOf(size_t nIndex) { return std::bit_width((nIndex >> FIRST_SHIFT) + 1) - 1; }
-    static size_t StartOf(size_t nBlock) { return ((static_cast<size_t>(1) << nBlock) - 1) << FIRST_SHIFT; }
-    static size_t CapacityOf(size_t nBlock) { return static_cast<size_t>(1) << (nBlock + FIRST_SHIFT); }
+    static size_t BlockOf(size_t nIndex)
+    {
+        if (nIndex < EVEN_START)
+            return std::bit_width((nIndex >> FIRST_SHIFT) + 1) - 1;
+        return DOUBLINGS + 1 + ((nIndex - EVEN_START) >> LAST_SHIFT);
+    }
+    static size_t StartOf(size_t nBlock)
+    {
+        if (nBlock <= DOUBLINGS)
+            return ((static_cast<size_t>(1) << nBlock) - 1) << FIRST_SHIFT;
+        return EVEN_START + ((nBlock - DOUBLINGS - 1) << LAST_SHIFT);
+    }
+    static size_t CapacityOf(size_t nBlock)
+    {
+        return static_cast<size_t>(1) << (std::min(nBlock, DOUBLINGS) + FIRST_SHIFT);
+    }
 
     // Unchecked: nIndex lies in a block made by Reserve.
     Block& Locate(size_t nIndex, size_t& nSlot) const
@@ -58,29 +75,30 @@ private:
     std::vector<std::unique_ptr<Block>> m_arBlock;
 };
 
-// The objects a block hands out, one per slot, each made from the block's
-// columns and its slot when the block is made, and never moved.
+// A slot of a series' columns as the series hands it out: a view of the
+// slot made on demand, so that nothing is kept a slot beside the columns. It
+// reads as a pointer to T, null for an empty slot; only a named view turns
+// into a T*, which stays valid while the view does.
 template <class T, class Columns>
-class CTASlotObjects {
+class CTASlotRef {
 public:
-    CTASlotObjects(Columns* pColumns, size_t nCapacity)
-        : m_pObject(std::allocator<T>().allocate(nCapacity)), m_nCapacity(nCapacity)
+    CTASlotRef() : m_view(static_cast<Columns*>(NULL), 0) {}
+    CTASlotRef(Columns* pColumns, size_t nSlot) : m_view(pColumns, nSlot) {}
+    CTASlotRef(const CTASlotRef& other) : m_view(other.m_view.m_pColumns, other.m_view.m_nSlot) {}
+    CTASlotRef& operator=(const CTASlotRef& other)
     {
-        for (size_t i = 0; i < nCapacity; ++i)
-            ::new (static_cast<void*>(m_pObject + i)) T(pColumns, i);
+        m_view.m_pColumns = other.m_view.m_pColumns;
+        m_view.m_nSlot = other.m_view.m_nSlot;
+        return *this;
     }
-    ~CTASlotObjects()
-    {
-        for (size_t i = 0; i < m_nCapacity; ++i)
-            m_pObject[i].~T();
-        std::allocator<T>().deallocate(m_pObject, m_nCapacity);
-    }
-    CTASlotObjects(const CTASlotObjects&) = delete;
-    CTASlotObjects& operator=(const CTASlotObjects&) = delete;
 
-    T& operator[](size_t nSlot) const { return m_pObject[nSlot]; }
+    explicit operator bool() const { return m_view.m_pColumns != NULL; }
+    bool operator==(std::nullptr_t) const { return m_view.m_pColumns == NULL; }
+    T* operator->() const { return &m_view; }
+    T& operator*() const { return m_view; }
+    operator T*() const& { return m_view.m_pColumns != NULL ? &m_view : NULL; }
+    operator T*() const&& = delete;
 
 private:
-    T* m_pObject;
-    size_t m_nCapacity;
+    mutable T m_view;
 };

@@ -13,7 +13,7 @@ namespace {
 
 double RecordValue(CTAValueSeries* pValues, int nIndex, UINT nLine)
 {
-    const CTAValueRecord* pRecord = pValues->GetAt(nIndex);
+    const CTAValueRecordRef pRecord = pValues->GetAt(nIndex);
     return pRecord != NULL ? pRecord->GetValue(nLine) : TA_EMPTY_VALUE;
 }
 

@@ -203,18 +203,18 @@ int CTAIndicator::GetFirstBarOfYear(CTABarSeries* pBars)
         return 0;
     int i = 0;
     for (int j = i0; j < n; ++j) {
-        const CTABar* pBar = pBars->GetAt(j);
+        const CTABarRef pBar = pBars->GetAt(j);
         if (pBar != NULL && IsPositiveValue(pBar->GetDate())) {
             i = j;
             break;
         }
     }
-    const CTABar* pFound = pBars->GetAt(i);
+    const CTABarRef pFound = pBars->GetAt(i);
     if (pFound == NULL)
         return i;
     const LONG lYear = (pFound->GetDate() / 10000) * 10000 + 101;
     for (int j = 0; j <= i; ++j) {
-        const CTABar* pBar = pBars->GetAt(j);
+        const CTABarRef pBar = pBars->GetAt(j);
         if (pBar != NULL && IsPositiveValue(pBar->GetDate()) && pBar->GetDate() >= lYear)
             return j;
     }

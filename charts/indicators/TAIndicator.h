@@ -122,8 +122,8 @@ public:
     // a data series, empty for those of the price bars.
     CString GetDataName() const;
     int GetRecordCount() const { return m_values.GetSize(); }
-    // NULL outside [0, record count) and for a missing record.
-    CTAValueRecord* GetRecord(int nBar) { return m_values.GetAt(nBar); }
+    // Null outside [0, record count) and for a missing record.
+    CTAValueRecordRef GetRecord(int nBar) { return m_values.GetAt(nBar); }
     int GetFirstBarOfYear(CTABarSeries* pBars);
     COLORREF GetColor(int nIndex);
     int ValueToY(CRect rc, double dValue);

@@ -134,7 +134,7 @@ void CTAIndicator::Draw(TA_DRAW_PARAM param)
             for (int nLine = 0; nLine < 2; ++nLine) {
                 const COLORREF crColor = GetColor(nLine == 0 ? 257 : 258);
                 for (int i = nFirst; i <= nLast && i < m_nBarCount; ++i) {
-                    const CTAValueRecord* pRecord = GetRecord(i);
+                    const CTAValueRecordRef pRecord = GetRecord(i);
                     if (pRecord == NULL)
                         continue;
                     const double v = pRecord->GetValue(static_cast<UINT>(nLine));
@@ -165,7 +165,7 @@ BOOL CTAIndicator::HasValues(int nFirst, int nLast)
     if (nFirst >= nCount || nLast >= nCount)
         return TRUE;
     for (int i = nFirst; i <= nLast; ++i) {
-        const CTAValueRecord* pRecord = m_values.GetAt(i);
+        const CTAValueRecordRef pRecord = m_values.GetAt(i);
         if (pRecord != NULL && pRecord->GetDate() != 0)
             return TRUE;
     }
@@ -235,7 +235,7 @@ void CTAIndicator::CollectLinePoints(CTADataSeries* pBarData, int nFirst, int nL
                                      CArray<int, int>& arBar, CArray<double, double>& arValue)
 {
     for (int i = std::max(nFirst, 0); i <= nLast && i < m_nBarCount; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL)
             break;
         const double v = pRecord->GetValue(static_cast<UINT>(nLine));
@@ -296,7 +296,7 @@ void CTAIndicator::DrawSticks(CDC* pDC, CTADataSeries* pBarData, int nFirst, int
                               CRect rcPlot, int nBarWidth, int nLine)
 {
     for (int i = std::max(nFirst, 0); i <= nLast && i < m_nBarCount; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL)
             continue;
         const double v = pRecord->GetValue(static_cast<UINT>(nLine));

@@ -128,8 +128,8 @@ int CTAIndicator::GetDataItems(CStockAttr* pAttr, int nBar, int nDecimals, int n
     const int nSymbolType = pAttr->GetSymbolType();
     const CString strMissing = CStrUtil::LoadResourceString(IDS_NO_VALUE);
     const CString strNoData = CStrUtil::LoadResourceString(IDS_NO_DATA);
-    const CTAValueRecord* pNow = bHasValues ? GetRecord(nBar) : NULL;
-    const CTAValueRecord* pBefore = bHasValues && nBar > 0 ? GetRecord(nBar - 1) : NULL;
+    const CTAValueRecordRef pNow = bHasValues ? GetRecord(nBar) : CTAValueRecordRef();
+    const CTAValueRecordRef pBefore = bHasValues && nBar > 0 ? GetRecord(nBar - 1) : CTAValueRecordRef();
     const int nLines = GetLineCount();
     for (int i = 0; i < nLines; ++i) {
         TA_TITLE_ITEM& item = *(*ppCursor)++;
@@ -194,7 +194,7 @@ void CTAIndicator::CalcTitleRect(CStockAttr* pAttr, CDC* pDC, CModeData* pModeDa
         }
         m_arTitleName[i] = memo.strLineName;
         double dValue = TA_EMPTY_VALUE;
-        const CTAValueRecord* pRecord = bHasValues ? GetRecord(nBar) : NULL;
+        const CTAValueRecordRef pRecord = bHasValues ? GetRecord(nBar) : CTAValueRecordRef();
         if (pRecord != NULL && !(IsDatedID(nID) && pRecord->GetDate() == 0))
             dValue = pRecord->GetValue(static_cast<UINT>(i));
         const BOOL bSame = memo.bKept && memo.dValue == dValue && memo.dMax == m_dMax && memo.pAttr == pAttr
@@ -284,8 +284,8 @@ void CTAIndicator::DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, 
         double dPrevious = TA_EMPTY_VALUE;
         CString strPrevious;
         if (bHasValues) {
-            const CTAValueRecord* pNow = GetRecord(nBar);
-            const CTAValueRecord* pBefore = GetRecord(nBar > 0 ? nBar - 1 : nBar);
+            const CTAValueRecordRef pNow = GetRecord(nBar);
+            const CTAValueRecordRef pBefore = GetRecord(nBar > 0 ? nBar - 1 : nBar);
             dCurrent = pNow != NULL ? pNow->GetValue(static_cast<UINT>(m)) : TA_EMPTY_VALUE;
             dPrevious = pBefore != NULL ? pBefore->GetValue(static_cast<UINT>(m)) : TA_EMPTY_VALUE;
             FormatValue(pAttr, nFrequency, &strPrevious, dPrevious, m, nDecimals, TRUE);
@@ -302,7 +302,7 @@ void CTAIndicator::DrawTitle(CDC* pDC, CStockAttr* pAttr, CModeData* pModeData, 
         // Each line decides its own mark: a missing value on one line says
         // nothing of the next.
         const BOOL bMissing = strValue == strMissing;
-        const CTAValueRecord* pNow = bHasValues ? GetRecord(nBar) : NULL;
+        const CTAValueRecordRef pNow = bHasValues ? GetRecord(nBar) : CTAValueRecordRef();
         if (!bMissing && bHasValues && nBar != 0 && IsValidValue(dCurrent, m) &&
             !(IsDatedID(nID) && (pNow == NULL || pNow->GetDate() == 0)) && dPrevious != TA_EMPTY_VALUE) {
             const int nMove = CompareTexts(strValue, strPrevious);

@@ -7,9 +7,12 @@ CTAValueColumns::CTAValueColumns(size_t nCapacity)
       m_pFirst(m_arOneFirst), m_pUsed(&m_bOneUsed), m_arOneDateTime{}, m_nOneCount(0), m_arOneFirst{}, m_bOneUsed(0)
 {
     if (nCapacity > 1) {
-        m_arDateTime = std::make_unique<int[]>(2 * nCapacity);
+        // A line is read only below its slot's line count, and a date only
+        // while the slot holds a record, which writes it first: the counts
+        // and used marks start at zero, the dates and lines as they come.
+        m_arDateTime = std::make_unique_for_overwrite<int[]>(2 * nCapacity);
         m_arCount = std::make_unique<UINT[]>(nCapacity);
-        m_arFirst = std::make_unique<double[]>(FIRST_LINES * nCapacity);
+        m_arFirst = std::make_unique_for_overwrite<double[]>(FIRST_LINES * nCapacity);
         m_arUsed = std::make_unique<unsigned char[]>(nCapacity);
         m_pDate = m_arDateTime.get();
         m_pTime = m_pDate + nCapacity;

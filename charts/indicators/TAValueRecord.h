@@ -1,7 +1,7 @@
 // One bar's output of an indicator: the bar's date and time and one double
 // per output line. A record reads and writes one slot of value columns: its
-// own one-slot columns when made alone, its series' columns when the series
-// hands it out.
+// own one-slot columns when made alone, its series' columns when it is the
+// view a series hands out.
 #pragma once
 
 #include "charts/indicators/TABlocks.h"
@@ -40,9 +40,9 @@ public:
 
 private:
     template <class T, class Columns>
-    friend class CTASlotObjects;
+    friend class CTASlotRef;
     friend class CTAValueSeries;
-    // The record of slot nSlot of a series' columns.
+    // The view of slot nSlot of a series' columns.
     CTAValueRecord(CTAValueColumns* pColumns, size_t nSlot);
 
     // The series copies a record it is given into its own slot.
@@ -63,3 +63,5 @@ private:
     size_t m_nSlot;
     std::unique_ptr<CTAValueColumns> m_pOwn;
 };
+
+using CTAValueRecordRef = CTASlotRef<CTAValueRecord, CTAValueColumns>;

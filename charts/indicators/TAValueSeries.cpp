@@ -71,8 +71,6 @@ void PrepareNew(const SlotRun& run)
 
 } // namespace
 
-CTAValueSeries::Block::Block(size_t nCapacity) : m_columns(nCapacity), m_arRecord(&m_columns, nCapacity) {}
-
 CTAValueSeries::CTAValueSeries() : m_nSize(0) {}
 
 CTAValueSeries::~CTAValueSeries() = default;
@@ -82,7 +80,7 @@ void CTAValueSeries::SetSize(int nSize)
     // Slots past the end are always empty, so slots grown again start empty.
     for (int i = nSize; i < m_nSize; ++i) {
         size_t nSlot;
-        m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns.m_pUsed[nSlot] = 0;
+        m_blocks.Locate(static_cast<size_t>(i), nSlot).m_pUsed[nSlot] = 0;
     }
     m_blocks.Reserve(static_cast<size_t>(nSize));
     m_nSize = nSize;
@@ -95,9 +93,9 @@ int CTAValueSeries::Add(CTAValueRecord* pRecord)
     SetSize(nIndex + 1);
     if (taken != NULL) {
         size_t nSlot;
-        Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
-        block.m_arRecord[nSlot].CopyFrom(*taken);
-        block.m_columns.m_pUsed[nSlot] = 1;
+        CTAValueColumns& columns = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+        CTAValueRecord(&columns, nSlot).CopyFrom(*taken);
+        columns.m_pUsed[nSlot] = 1;
     }
     return nIndex;
 }
@@ -113,25 +111,25 @@ void CTAValueSeries::ShiftLeft(int nBy)
         return;
     const int nKept = std::max(m_nSize - nBy, 0);
     m_blocks.MoveDown(0, static_cast<size_t>(m_nSize - nKept), static_cast<size_t>(nKept),
-        [](Block& to, size_t nTo, Block& from, size_t nFrom, size_t n) {
-            to.m_columns.MoveFrom(nTo, from.m_columns, nFrom, n);
+        [](CTAValueColumns& to, size_t nTo, CTAValueColumns& from, size_t nFrom, size_t n) {
+            to.MoveFrom(nTo, from, nFrom, n);
         });
     for (int i = nKept; i < m_nSize; ++i) {
         size_t nSlot;
-        m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns.m_pUsed[nSlot] = 0;
+        m_blocks.Locate(static_cast<size_t>(i), nSlot).m_pUsed[nSlot] = 0;
     }
 }
 
 void CTAValueSeries::SetDateTime(int nIndex, int nDate, int nTime)
 {
-    CTAValueRecord* pRecord = ElementAt(nIndex);
+    const CTAValueRecordRef pRecord = ElementAt(nIndex);
     pRecord->SetDate(nDate);
     pRecord->SetTime(nTime);
 }
 
 void CTAValueSeries::SetValues(int nIndex, const CArray<double, double>& arValues)
 {
-    CTAValueRecord* pRecord = ElementAt(nIndex);
+    const CTAValueRecordRef pRecord = ElementAt(nIndex);
     for (INT_PTR k = 0; k < arValues.GetSize(); ++k)
         pRecord->SetValue(arValues[k], static_cast<UINT>(k));
 }
@@ -148,7 +146,7 @@ BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
     for (int i = nFirst; i < std::min(nEnd, nKept);) {
         size_t nSlot;
         const CTABarColumns& bar = pBars->ColumnsAt(i, nSlot);
-        const CTAValueColumns& record = m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns;
+        const CTAValueColumns& record = m_blocks.Locate(static_cast<size_t>(i), nSlot);
         for (const int nTo = std::min<size_t>(std::min(nEnd, nKept), i + (bar.m_nCapacity - nSlot)); i < nTo;
              ++i, ++nSlot) {
             if (bar.m_pUsed[nSlot] && record.m_pUsed[nSlot] &&
@@ -163,7 +161,7 @@ BOOL CTAValueSeries::Prepare(CTABarSeries* pBars, int nFirst, int nEnd)
     for (int i = std::min(nFirst, nKept); i < nEnd;) {
         size_t nSlot;
         const CTABarColumns& bar = pBars->ColumnsAt(i, nSlot);
-        CTAValueColumns& record = m_blocks.Locate(static_cast<size_t>(i), nSlot).m_columns;
+        CTAValueColumns& record = m_blocks.Locate(static_cast<size_t>(i), nSlot);
         int nTo = static_cast<int>(std::min<size_t>(nEnd, i + (bar.m_nCapacity - nSlot)));
         if (i < nKept)
             nTo = std::min(nTo, nKept);

@@ -1,6 +1,6 @@
 // An indicator's output: one record per bar, at the bar's index. Owns its
-// records, stored as columns, one array per line, in blocks that never move:
-// the record of a slot keeps its address while the series lives.
+// records, stored as columns, one array per line, in blocks that never move,
+// and nothing else: a record is a view of its slot made on demand.
 #pragma once
 
 #include "charts/indicators/TABlocks.h"
@@ -19,18 +19,17 @@ public:
     // pRecord is deleted, so the record is read back through GetAt. NULL adds
     // an empty slot. Returns the record's index.
     int Add(CTAValueRecord* pRecord);
-    // NULL outside the series and for an empty slot.
-    CTAValueRecord* GetAt(int nIndex) { return nIndex >= 0 && nIndex < m_nSize ? ElementAt(nIndex) : NULL; }
-    const CTAValueRecord* GetAt(int nIndex) const
+    // Null outside the series and for an empty slot.
+    CTAValueRecordRef GetAt(int nIndex) const
     {
-        return nIndex >= 0 && nIndex < m_nSize ? ElementAt(nIndex) : NULL;
+        return nIndex >= 0 && nIndex < m_nSize ? ElementAt(nIndex) : CTAValueRecordRef();
     }
-    // Unchecked: the callers stay below GetSize(). NULL for an empty slot.
-    CTAValueRecord* ElementAt(int nIndex) const
+    // Unchecked: the callers stay below GetSize(). Null for an empty slot.
+    CTAValueRecordRef ElementAt(int nIndex) const
     {
         size_t nSlot;
-        Block& block = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
-        return block.m_columns.m_pUsed[nSlot] ? &block.m_arRecord[nSlot] : NULL;
+        CTAValueColumns& columns = m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
+        return columns.m_pUsed[nSlot] ? CTAValueRecordRef(&columns, nSlot) : CTAValueRecordRef();
     }
     int GetSize() const { return m_nSize; }
     void RemoveAll();
@@ -42,7 +41,7 @@ public:
     void SetValues(int nIndex, double d0, double d1, double d2, double d3)
     {
         size_t nSlot;
-        m_blocks.Locate(static_cast<size_t>(nIndex), nSlot).m_columns.SetFirstLines(nSlot, d0, d1, d2, d3);
+        m_blocks.Locate(static_cast<size_t>(nIndex), nSlot).SetFirstLines(nSlot, d0, d1, d2, d3);
     }
     void SetValues(int nIndex, const CArray<double, double>& arValues);
 
@@ -51,7 +50,7 @@ public:
     // in the same blocks.
     CTAValueColumns& ColumnsAt(int nIndex, size_t& nSlot) const
     {
-        return m_blocks.Locate(static_cast<size_t>(nIndex), nSlot).m_columns;
+        return m_blocks.Locate(static_cast<size_t>(nIndex), nSlot);
     }
 
     // Makes the records of bars [nFirst, nEnd) match the bars with empty lines
@@ -60,14 +59,8 @@ public:
     BOOL Prepare(CTABarSeries* pBars, int nFirst, int nEnd);
 
 private:
-    struct Block {
-        explicit Block(size_t nCapacity);
-        CTAValueColumns m_columns;
-        CTASlotObjects<CTAValueRecord, CTAValueColumns> m_arRecord;
-    };
-
     void SetSize(int nSize);
 
-    CTABlocks<Block> m_blocks;
+    CTABlocks<CTAValueColumns> m_blocks;
     int m_nSize;
 };

@@ -99,8 +99,8 @@ protected:
         ASSERT_GE(pLive->GetRecordCount(), nRows);
         ASSERT_GE(pFresh->GetRecordCount(), nRows);
         for (int i = 0; i < nRows; ++i) {
-            CTAValueRecord* pA = pLive->GetRecord(i);
-            CTAValueRecord* pB = pFresh->GetRecord(i);
+            const CTAValueRecordRef pA = pLive->GetRecord(i);
+            const CTAValueRecordRef pB = pFresh->GetRecord(i);
             ASSERT_EQ(pA == nullptr, pB == nullptr) << pLive->GetID() << " row " << i;
             if (pA == nullptr)
                 continue;

@@ -89,7 +89,7 @@ TEST_F(TAChartWndAnchorTest, DrawingModePutsTheToolOnTheNewestBar)
     int nTime = 0;
     ASSERT_TRUE(m_pChart->GetAreaToolPoint(m_pPane->GetKChartModeData(), 1, &dValue, &nDate, &nTime));
     EXPECT_EQ(nDate, newest.nDate);
-    CTAValueRecord* pRecord = pObj->GetSubChartIndicator(0)->GetRecord(pObj->GetLookBack() + newest.nPos);
+    const CTAValueRecordRef pRecord = pObj->GetSubChartIndicator(0)->GetRecord(pObj->GetLookBack() + newest.nPos);
     ASSERT_NE(pRecord, nullptr);
     EXPECT_EQ(dValue, pRecord->GetValue(0));
     EXPECT_NE(dValue, TA_EMPTY_VALUE);

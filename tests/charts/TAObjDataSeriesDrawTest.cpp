@@ -121,7 +121,7 @@ TEST_F(TAObjDataSeriesDrawTest, YearToDateOnAStockAndOnTheIndex)
 {
     CTAIndicator* const pStock = Show(m_key, 5, "", 400, 120);
     ASSERT_TRUE(pStock);
-    const CTAValueRecord* pLast = pStock->GetRecord(m_nLast);
+    const CTAValueRecordRef pLast = pStock->GetRecord(m_nLast);
     ASSERT_NE(pLast, nullptr);
     EXPECT_GT(pLast->GetValue(0), 0.0) << "the foreign holding";
     EXPECT_NE(pLast->GetValue(1), TA_EMPTY_VALUE);

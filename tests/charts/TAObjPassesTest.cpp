@@ -48,7 +48,7 @@ private:
         m_nLast = nLast;
         m_nKind = nKind;
         for (int i = nFrom; i < nTo; ++i) {
-            const CTABar* pBar = pBars->GetAt(i);
+            const CTABarRef pBar = pBars->GetAt(i);
             GetRecord(i)->SetValue(m_bSeries ? pBar->GetExtra(0) : pBar->GetClose(), 0);
             GetRecord(i)->SetValue(pBar->GetDate(), 1);
         }
@@ -86,7 +86,7 @@ void ExpectSameBits(CTAIndicator* pA, const std::vector<std::vector<double>>& wa
 {
     ASSERT_EQ(pA->GetRecordCount(), static_cast<int>(want.size())) << pA->GetID();
     for (int i = 0; i < pA->GetRecordCount(); ++i) {
-        CTAValueRecord* pRecord = pA->GetRecord(i);
+        const CTAValueRecordRef pRecord = pA->GetRecord(i);
         ASSERT_NE(pRecord, nullptr) << pA->GetID() << " row " << i;
         const std::vector<double>& line = want[static_cast<size_t>(i)];
         ASSERT_EQ(pRecord->GetValueCount(), line.size()) << pA->GetID() << " row " << i;
@@ -102,7 +102,7 @@ std::vector<std::vector<double>> RowsOf(CTAIndicator* pIndicator)
 {
     std::vector<std::vector<double>> rows;
     for (int i = 0; i < pIndicator->GetRecordCount(); ++i) {
-        CTAValueRecord* pRecord = pIndicator->GetRecord(i);
+        const CTAValueRecordRef pRecord = pIndicator->GetRecord(i);
         rows.emplace_back();
         for (UINT k = 0; pRecord != nullptr && k < pRecord->GetValueCount(); ++k)
             rows.back().push_back(pRecord->GetValue(k));

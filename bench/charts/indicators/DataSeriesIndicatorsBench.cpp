@@ -56,7 +56,7 @@ void BM_CopyExtrasIntoFourLines(benchmark::State& state)
     std::vector<double> lines(4 * static_cast<size_t>(n));
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) {
-            const CTABar* pBar = bars.GetAt(i);
+            const CTABarRef pBar = bars.GetAt(i);
             for (UINT k = 0; k < 4; ++k)
                 lines[static_cast<size_t>(k) * n + i] = pBar->GetExtra(k);
         }

@@ -251,6 +251,23 @@ void BM_PrepareValues(benchmark::State& state)
     PerBar(state);
 }
 
+// A whole average from nothing, as a chart opening a symbol computes it: a
+// new value series, prepared and computed, beside BM_TALibSMA.
+void BM_SMAFromNothing(benchmark::State& state)
+{
+    const int nBars = static_cast<int>(state.range(0));
+    Series& s = SeriesOf(nBars);
+    CArray<int, int> params;
+    for (int p : {PERIOD, 0, 0})
+        params.Add(p);
+    for (auto _ : state) {
+        CTAValueSeries values;
+        values.Prepare(&s.bars, 0, nBars);
+        benchmark::DoNotOptimize(CalcMA(&s.bars, &values, params, nBars, 0, nBars));
+    }
+    PerBar(state);
+}
+
 // The floor of the preparation: the same bytes a bar (a used mark, a line
 // count, four empty lines, the bar's date and time) written to flat arrays.
 void BM_FloorPrepareValues(benchmark::State& state)
@@ -294,7 +311,7 @@ void BM_TickFourOverlays(benchmark::State& state)
         overlays[k].values.Prepare(&bars, 0, CHART_BARS);
         overlays[k].calc(&bars, &overlays[k].values, overlays[k].params, CHART_BARS, 0, CHART_BARS);
     }
-    CTABar* pLast = bars.GetAt(CHART_BARS - 1);
+    const CTABarRef pLast = bars.GetAt(CHART_BARS - 1);
     LONG lClose = pLast->GetClose();
     int nTick = 0;
     for (auto _ : state) {
@@ -317,6 +334,7 @@ void Sizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_CalcSMA)->Apply(Sizes);
 BENCHMARK(BM_FloorSMA)->Apply(Sizes);
 BENCHMARK(BM_TALibSMA)->Apply(Sizes);
+BENCHMARK(BM_SMAFromNothing)->Apply(Sizes);
 BENCHMARK(BM_CalcEMA)->Apply(Sizes);
 BENCHMARK(BM_TALibEMA)->Apply(Sizes);
 BENCHMARK(BM_CalcWMA)->Apply(Sizes);

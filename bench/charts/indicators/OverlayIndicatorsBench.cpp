@@ -35,7 +35,7 @@ void BM_TickFourOverlayIndicators(benchmark::State& state)
         overlay->PrepareValues(&bars, 0, CHART_BARS);
         overlay->Calc(nullptr, &bars, CHART_BARS, CHART_BARS - 1, 0);
     }
-    CTABar* pLast = bars.GetAt(CHART_BARS - 1);
+    const CTABarRef pLast = bars.GetAt(CHART_BARS - 1);
     const LONG lClose = pLast->GetClose();
     int nTick = 0;
     for (auto _ : state) {

@@ -222,7 +222,7 @@ BOOL CalcCumDataNet(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<i
     const int nPrev = LastWrittenRecord(pValues, nFirst, 0);
     double dPrev = nPrev >= 0 ? pValues->GetAt(nPrev)->GetValue(0) : 0.0;
     for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (!IsUsableBar(pBar))
             continue;
         dPrev += BarExtra(pBar, 0) - BarExtra(pBar, 1);

@@ -38,7 +38,7 @@ struct Scratch {
 BOOL WriteLines(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, Scratch& lines, BOOL bSkipMissing)
 {
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL || i >= pValues->GetSize()) {
             if (bSkipMissing)
                 continue;
@@ -60,7 +60,7 @@ BOOL CopyValue(const CTABarSeries* pBars, CTAValueSeries* pValues, double dSign)
     if (!HasBars(pBars, pBars != NULL ? pBars->GetSize() : 0))
         return FALSE;
     for (int i = 0; i < WritableBars(pBars, pValues); ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         const bool bDated = pBar != NULL && pBar->GetDate() != 0 && pBar->GetDate() != static_cast<LONG>(EMPTY);
         pValues->SetValues(i, bDated ? dSign * SeriesExtra(*pBar, 0) : EMPTY, EMPTY, EMPTY, EMPTY);
     }
@@ -74,7 +74,7 @@ BOOL CalcPair(const CTABarSeries* pBars, CTAValueSeries* pValues, double dSign, 
     if (!HasBars(pBars, pBars != NULL ? pBars->GetSize() : 0))
         return FALSE;
     for (int i = 0; i < WritableBars(pBars, pValues); ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL || pBar->GetDate() == 0) {
             pValues->SetValues(i, EMPTY, EMPTY, EMPTY, EMPTY);
             continue;
@@ -91,7 +91,7 @@ BOOL CalcValueChange(const CTABarSeries* pBars, CTAValueSeries* pValues, UINT k)
         return FALSE;
     double dPrevious = EMPTY;
     for (int i = 0; i < WritableBars(pBars, pValues); ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL || pBar->GetDate() == 0) {
             pValues->SetValues(i, EMPTY, EMPTY, EMPTY, EMPTY);
             dPrevious = EMPTY;
@@ -223,7 +223,7 @@ BOOL CalcBarLines(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, const
     Scratch lines(nBars, 0.0);
     double ar[4];
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL) {
             if (shape.bSkipMissing)
                 continue;
@@ -250,7 +250,7 @@ BOOL CalcValueAndBlankedChange(CTABarSeries* pBars, int nBars, CTAValueSeries* p
     Scratch lines(nBars, 0.0);
     int nFirst = -1;
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         if (pBar->GetDate() == 0) {
@@ -276,7 +276,7 @@ BOOL CalcValueAndChange(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues)
         return FALSE;
     Scratch lines(nBars, 0.0);
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         lines.At(3, i) = EMPTY;
@@ -303,7 +303,7 @@ BOOL CalcYearSum(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, int nS
         // A hole adds nothing: the sum carries on from the last dated bar.
         double dSum = 0.0;
         for (int i = std::max(0, nStart); i < nEnd; ++i) {
-            const CTABar* pBar = i < nBars ? pBars->GetAt(i) : NULL;
+            const CTABarRef pBar = i < nBars ? pBars->GetAt(i) : CTABarRef();
             if (pBar == NULL)
                 return FALSE;
             if (pBar->GetDate() == 0)
@@ -316,7 +316,7 @@ BOOL CalcYearSum(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, int nS
         }
     } else {
         for (int i = 0; i < nBars; ++i) {
-            const CTABar* pBar = pBars->GetAt(i);
+            const CTABarRef pBar = pBars->GetAt(i);
             if (pBar == NULL)
                 return FALSE;
             if (pBar->GetDate() != 0) {
@@ -354,7 +354,7 @@ BOOL CalcWindowSum(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, int 
     int nFirst = -1;
     double s0 = 0.0, s1 = 0.0;
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         lines.At(3, i) = EMPTY;
@@ -395,7 +395,7 @@ BOOL CalcShareAverage(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, i
         return FALSE;
     Scratch lines(nBars, EMPTY);
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         if (pBar->GetDate() == 0)
@@ -405,7 +405,7 @@ BOOL CalcShareAverage(CTABarSeries* pBars, int nBars, CTAValueSeries* pValues, i
             lines.At(0, i) = Share(a, b);
     }
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (nAverage < 1 || i < nAverage - 1 || pBar == NULL || pBar->GetDate() == 0 ||
             IsEmpty(lines.At(0, i - nAverage + 1)))
             continue;
@@ -483,7 +483,7 @@ BOOL CalcSharePct15(const CTABarSeries* pBars, CTAValueSeries* pValues, const CA
     if (!HasBars(pBars, pBars != NULL ? pBars->GetSize() : 0))
         return FALSE;
     for (int i = 0; i < WritableBars(pBars, pValues); ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL || pBar->GetDate() == 0)
             continue;
         const double a = SeriesExtra(*pBar, 0), b = SeriesExtra(*pBar, 1);
@@ -505,7 +505,7 @@ BOOL CalcCrossRatioSum(const CTABarSeries* pBars, CTAValueSeries* pValues, const
     std::vector<double> sums(4 * static_cast<size_t>(std::max(0, nBars)), 0.0);
     auto sum = [&](int k, int i) -> double& { return sums[static_cast<size_t>(i) * 4 + k]; };
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL || pBar->GetDate() == 0) {
             // A hole adds nothing: the sums carry over.
             for (int k = 0; k < 4 && i > 0; ++k)
@@ -517,7 +517,7 @@ BOOL CalcCrossRatioSum(const CTABarSeries* pBars, CTAValueSeries* pValues, const
             const double before = i > 0 ? sum(k, i - 1) : 0.0;
             double leaving = 0.0;
             if (i >= n && n > 0) {
-                const CTABar* pOut = pBars->GetAt(i - n);
+                const CTABarRef pOut = pBars->GetAt(i - n);
                 leaving = pOut != NULL && pOut->GetDate() != 0 ? SeriesExtra(*pOut, static_cast<UINT>(k)) : 0.0;
             }
             sum(k, i) = before - leaving + SeriesExtra(*pBar, static_cast<UINT>(k));
@@ -542,7 +542,7 @@ BOOL CalcShareEMA(const CTABarSeries* pBars, CTAValueSeries* pValues, const CArr
     int g = 0, r = 0, f = 0;
     bool bSeen = false;
     for (int i = 0; i < nBars; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL || pBar->GetDate() == 0) {
             g = i;
             continue;

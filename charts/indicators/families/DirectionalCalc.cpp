@@ -95,7 +95,7 @@ BOOL RunDMI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>
     const int n = PeriodParam(arParam, 0);
     if (n < 1)
         return TRUE;
-    CTAValueRecord* pFirst = pValues->GetAt(0);
+    const CTAValueRecordRef pFirst = pValues->GetAt(0);
     if (TESTS && (!IsUsableBarAt(pBars, 0) || pFirst == NULL))
         return FALSE;
     const float dSeed = static_cast<float>(CalcBarPriceAt(pBars, 0, 0) / SEED_DIVISOR);

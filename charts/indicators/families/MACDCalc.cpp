@@ -34,7 +34,7 @@ BOOL CalcMACD(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, in
     double dSlow = 0.0;
     double dSignal = 0.0;
     const int nLast = LastDatedBarBefore(pBars, nFirst);
-    if (const CTAValueRecord* pRecord = nLast >= 0 ? pValues->GetAt(nLast) : NULL) {
+    if (const CTAValueRecordRef pRecord = nLast >= 0 ? pValues->GetAt(nLast) : CTAValueRecordRef()) {
         dFast = pRecord->GetValue(3);
         dSlow = pRecord->GetValue(4);
         dSignal = pRecord->GetValue(5);

@@ -130,7 +130,7 @@ BOOL CalcDPO(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
             return FALSE;
         if (!bars.Dated(i))
             continue;
-        CTAValueRecord* pRecord = pValues->ElementAt(i);
+        const CTAValueRecordRef pRecord = pValues->ElementAt(i);
         const double MA = pRecord->GetValue(0);
         // An average missing k bars back (an undated bar there) leaves the
         // oscillator empty rather than the close less the empty value.
@@ -215,7 +215,7 @@ BOOL CalcMAChange(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int
     const int n = PeriodParam(arParam, 0);
     const int m = PeriodParam(arParam, 1);
     for (int i = nFirst; i < nEnd; ++i) {
-        CTAValueRecord* pRecord = pValues->GetAt(i);
+        const CTAValueRecordRef pRecord = pValues->GetAt(i);
         if (pRecord == NULL)
             return FALSE;
         const double MA = pRecord->GetValue(0);

@@ -189,7 +189,7 @@ void RunBands(CTABarSeries* pBars, CTAValueSeries* pValues, const BandShape& sha
                                   pSquares[nSlot] = dSquares;
                               }
                           } else {
-                              CTAValueRecord* pRecord = pValues->ElementAt(i);
+                              const CTAValueRecordRef pRecord = pValues->ElementAt(i);
                               for (int j = 0; j <= 2 * k; ++j) {
                                   const double dLine = bFull && j != k ? shape.Band<KIND>(j, M, D) : M;
                                   pRecord->SetValue(dLine, static_cast<UINT>(j));

@@ -53,7 +53,7 @@ void DivideFirstLine(CTAValueSeries* pValues, int nFirst, int nEnd, double dDivi
 
 double RecordLine(const CTAValueSeries* pValues, int nIndex, UINT nLine)
 {
-    const CTAValueRecord* pRecord = pValues->GetAt(nIndex);
+    const CTAValueRecordRef pRecord = pValues->GetAt(nIndex);
     return pRecord != NULL ? pRecord->GetValue(nLine) : TA_EMPTY_VALUE;
 }
 

@@ -169,7 +169,7 @@ BOOL RunStochastic(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
     double K = 50.0;
     double D = 50.0;
     const int nLast = LastDatedBarBefore(pBars, nFirst);
-    if (const CTAValueRecord* pRecord = nLast >= 0 ? pValues->GetAt(nLast) : NULL) {
+    if (const CTAValueRecordRef pRecord = nLast >= 0 ? pValues->GetAt(nLast) : CTAValueRecordRef()) {
         if (pRecord->GetValue(K_LINE) != TA_EMPTY_VALUE) {
             K = pRecord->GetValue(K_LINE);
             D = KIND == STOCH_RSVK ? 50.0 : pRecord->GetValue(1);
@@ -244,8 +244,9 @@ BOOL CalcRSIInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<i
         return FALSE;
     // The averages after an undated bar start again from 0, as in the whole series.
     RSIState state;
-    const CTAValueRecord* pRecord = pValues->GetAt(nFirst - 1);
-    if (IsUsableBar(pBars->GetAt(nFirst - 1)) && pRecord != NULL)
+    const CTABarRef pBar = pBars->GetAt(nFirst - 1);
+    const CTAValueRecordRef pRecord = pValues->GetAt(nFirst - 1);
+    if (IsUsableBar(pBar) && pRecord != NULL)
         state = {pRecord->GetValue(3), pRecord->GetValue(4), pRecord->GetValue(5), pRecord->GetValue(6)};
     return RunRSI(pBars, pValues, p0, p1, nFirst, nEnd, state);
 }

@@ -184,7 +184,7 @@ BOOL CalcAbsChange(const CArray<double, double>& arX, CArray<double, double>& ar
     const int nRecords = std::min(nEnd, pValues->GetSize());
     for (int a = nFirst; a < nEnd; ++a) {
         const double c = a == 0 ? 0.0 : std::fabs(std::trunc(pX[a] - pX[a - 1]));
-        CTAValueRecord* pRecord = a < nRecords ? pValues->ElementAt(a) : NULL;
+        const CTAValueRecordRef pRecord = a < nRecords ? pValues->ElementAt(a) : CTAValueRecordRef();
         if (pRecord == NULL)
             continue;
         pRecord->SetValue(c, nLine);
@@ -276,12 +276,12 @@ BOOL CalcYearWADInstant(CTABarSeries* pBars, CTAValueSeries* pValues, const CArr
     const int j = LastHolding(pValues, nFirst, 0);
     double W = j >= 0 ? RecordLine(pValues, j, 0) : 0.0;
     for (int a = nFirst; a < nEnd; ++a) {
-        const CTABar* pBar = pBars->GetAt(a);
+        const CTABarRef pBar = pBars->GetAt(a);
         if (pBar == NULL)
             return FALSE;
         if (!IsUsableBar(pBar))
             continue;
-        const CTABar* pBefore = pBars->GetAt(a - 1);
+        const CTABarRef pBefore = pBars->GetAt(a - 1);
         if (pBefore == NULL)
             return FALSE;
         W += static_cast<double>(

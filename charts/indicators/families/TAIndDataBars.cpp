@@ -45,7 +45,7 @@ void CTAIndDataBars::Draw(TA_DRAW_PARAM param)
         return;
     const int nHeld = param.pBarData->GetCapacity();
     for (int i = std::max(param.nFirst, 0); i <= param.nLast && i < nHeld; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL || pRecord->GetDate() <= 0)
             break;
         int nColor = COLOR_TEXT;

@@ -43,7 +43,7 @@ void CTAIndPairNet45::GetLineRange(int nFirst, int nLast, int nLine, double* pMa
 {
     // Line 1 reaches the scale with its values mirrored below zero as well.
     for (int i = nFirst; i <= nLast && i < m_values.GetSize() && i < m_nBarCount; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL)
             continue;
         const double v = pRecord->GetValue(static_cast<UINT>(nLine));

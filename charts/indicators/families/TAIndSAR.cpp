@@ -51,7 +51,7 @@ void CTAIndSAR::DrawSARMarks(const TA_DRAW_PARAM& param)
     const double dTop = bLog ? std::log(param.dPriceMax) : param.dPriceMax;
     const double dBottom = bLog ? std::log(param.dPriceMin) : param.dPriceMin;
     for (int i = std::max(param.nFirst, 0); i <= param.nLast && i < m_nBarCount; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL)
             break;
         const double v = pRecord->GetValue(0);

@@ -112,7 +112,7 @@ void CTAIndThreeLineBreak::GetStateText(int nBar, CString* pOut)
 {
     if (pOut == NULL || nBar < 0 || nBar >= GetRecordCount())
         return;
-    const CTAValueRecord* pNow = GetRecord(nBar);
+    const CTAValueRecordRef pNow = GetRecord(nBar);
     const double cur = pNow != NULL ? pNow->GetValue(2) : 0.0;
     if (cur == TA_EMPTY_VALUE) {
         *pOut = CStrUtil::LoadResourceString(IDS_NO_LINE);
@@ -120,7 +120,7 @@ void CTAIndThreeLineBreak::GetStateText(int nBar, CString* pOut)
     }
     double prev = TA_EMPTY_VALUE;
     for (int j = nBar - 1; j >= 0; --j) {
-        const CTAValueRecord* pRecord = GetRecord(j);
+        const CTAValueRecordRef pRecord = GetRecord(j);
         if (pRecord != NULL && IsLineState(pRecord->GetValue(2))) {
             prev = pRecord->GetValue(2);
             break;
@@ -145,7 +145,7 @@ BOOL CTAIndThreeLineBreak::HasNewLine(int nFirst, int nLast)
     if (nLast < nFirst)
         return TRUE;
     for (int i = std::max(nFirst, 0); i <= nLast && i < GetRecordCount(); ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord != NULL && IsLineState(pRecord->GetValue(2)))
             return TRUE;
     }

@@ -216,7 +216,7 @@ void CTAIndTower::DrawBoxes(const TA_DRAW_PARAM& param, BOOL bLift, BOOL bFlatAt
         rcPlot.bottom -= 1;
     const COLORREF crBack = GetColor(COLOR_CHART_BACK);
     for (int i = std::max(param.nFirst, 0); i <= param.nLast && i < m_nBarCount; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL)
             break;
         const double s = bFlatAtZero ? 0.0 : pRecord->GetValue(0);
@@ -245,7 +245,7 @@ void CTAIndTower::DrawBoxes(const TA_DRAW_PARAM& param, BOOL bLift, BOOL bFlatAt
 
 COLORREF CTAIndTower::GetLineColor(int nLine)
 {
-    const CTAValueRecord* pRecord = GetRecord(nLine);
+    const CTAValueRecordRef pRecord = GetRecord(nLine);
     if (pRecord == NULL)
         return GetColor(COLOR_TEXT);
     const double dState = pRecord->GetValue(2);
@@ -272,8 +272,8 @@ void CTAIndTower::GetStateText(int nBar, CString* pOut)
 {
     if (pOut == NULL || nBar < 0 || nBar >= GetRecordCount())
         return;
-    const CTAValueRecord* pNow = GetRecord(nBar);
-    const CTAValueRecord* pBefore = nBar > 0 ? GetRecord(nBar - 1) : NULL;
+    const CTAValueRecordRef pNow = GetRecord(nBar);
+    const CTAValueRecordRef pBefore = nBar > 0 ? GetRecord(nBar - 1) : CTAValueRecordRef();
     const double cur = pNow != NULL ? pNow->GetValue(2) : 0.0;
     const double prev = pBefore != NULL ? pBefore->GetValue(2) : 0.0;
     UINT nText;

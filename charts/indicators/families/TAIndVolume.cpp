@@ -82,7 +82,7 @@ void CTAIndVolume::Draw(TA_DRAW_PARAM param)
     const int nHeld = param.pBarData->GetCapacity();
     double dLargest = 0.0;
     for (int i = param.nFirst; i <= param.nLast && i < nHeld; ++i) {
-        const CTAValueRecord* pRecord = GetRecord(i);
+        const CTAValueRecordRef pRecord = GetRecord(i);
         if (pRecord == NULL)
             break;
         if (i >= m_nBarCount)
@@ -109,7 +109,7 @@ void CTAIndVolume::Draw(TA_DRAW_PARAM param)
         CArray<int, int> arBar;
         CArray<double, double> arValue;
         for (int i = param.nFirst; i <= param.nLast; ++i) {
-            const CTAValueRecord* pRecord = GetRecord(i);
+            const CTAValueRecordRef pRecord = GetRecord(i);
             if (pRecord == NULL)
                 break;
             const double v = pRecord->GetValue(static_cast<UINT>(n));

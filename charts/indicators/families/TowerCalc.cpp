@@ -14,7 +14,7 @@ constexpr double NO_STATE = 3.0;
 constexpr double NEW_LINE = 1.0;
 constexpr double NO_LINE = -1.0;
 
-double LineOf(const CTAValueRecord* pRecord, UINT nLine)
+double LineOf(const CTAValueRecordRef& pRecord, UINT nLine)
 {
     return pRecord != NULL ? pRecord->GetValue(nLine) : E;
 }
@@ -27,7 +27,7 @@ BOOL CalcTower(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
         return FALSE;
     const int N = PeriodParam(arParam, 0);
     for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (!IsUsableBar(pBar))
             continue;
         const double C = pBar->GetClose();
@@ -49,12 +49,12 @@ BOOL CalcTower(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, i
             lo = bAny ? std::min(lo, v) : v;
             bAny = true;
         };
-        const CTAValueRecord* pOldest = pValues->GetAt(i - N);
+        const CTAValueRecordRef pOldest = pValues->GetAt(i - N);
         take(LineOf(pOldest, 0));
         take(LineOf(pOldest, 1));
         for (int j = i - N + 1; j < i; ++j)
             take(LineOf(pValues->GetAt(j), 1));
-        const CTAValueRecord* pBefore = pValues->GetAt(nPrev);
+        const CTAValueRecordRef pBefore = pValues->GetAt(nPrev);
         double dState = pBefore->GetValue(2);
         if (bAny && C > hi)
             dState = RISING;
@@ -73,7 +73,7 @@ BOOL CalcThreeLineBreakStart(CTABarSeries* pBars, CTAValueSeries* pValues, const
     bool bFirst = false;
     double P = 0.0;
     for (int i = 0; i < pBars->GetSize(); ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         // A bar without a date is passed over, as the lines pass it over.
@@ -124,7 +124,7 @@ BOOL CalcThreeLineBreakLines(CTABarSeries* pBars, CTAValueSeries* pValues, const
     double A = E;
     double B = E;
     for (int k = nFirst - 1; k >= 0; --k) {
-        const CTAValueRecord* pRecord = pValues->GetAt(k);
+        const CTAValueRecordRef pRecord = pValues->GetAt(k);
         if (pRecord != NULL && pRecord->GetValue(3) != E && pRecord->GetValue(4) != E) {
             A = pRecord->GetValue(3);
             B = pRecord->GetValue(4);
@@ -136,7 +136,7 @@ BOOL CalcThreeLineBreakLines(CTABarSeries* pBars, CTAValueSeries* pValues, const
         if (LineOf(pValues->GetAt(k), 5) == NEW_LINE)
             lines.push_front(k);
     for (int s = nFirst; s < nEnd; ++s) {
-        const CTABar* pBar = pBars->GetAt(s);
+        const CTABarRef pBar = pBars->GetAt(s);
         if (pBar == NULL)
             return FALSE;
         if (!IsUsableBar(pBar))
@@ -152,7 +152,7 @@ BOOL CalcThreeLineBreakLines(CTABarSeries* pBars, CTAValueSeries* pValues, const
             double x = 0.0;
             bool bAny = false;
             for (int k : lines) {
-                const CTAValueRecord* pLine = pValues->GetAt(k);
+                const CTAValueRecordRef pLine = pValues->GetAt(k);
                 const double a = pLine->GetValue(3);
                 const double b = pLine->GetValue(4);
                 const double v = bLowest ? std::min(a, b) : std::max(a, b);
@@ -201,7 +201,7 @@ BOOL CalcThreeLineBreakInstant(CTABarSeries* pBars, CTAValueSeries* pValues, con
 {
     if (nFirst <= 0 || pValues == NULL)
         return FALSE;
-    const CTAValueRecord* pBefore = pValues->GetAt(nFirst - 1);
+    const CTAValueRecordRef pBefore = pValues->GetAt(nFirst - 1);
     if (pBefore == NULL)
         return FALSE;
     if (pBefore->GetValue(3) == E || pBefore->GetValue(4) == E)

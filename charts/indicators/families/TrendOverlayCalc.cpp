@@ -19,7 +19,7 @@ double MedianOf(const CTABar& bar)
 double LastLineValue(const CTAValueSeries* pValues, int nBefore, UINT nLine)
 {
     for (int j = std::min(nBefore, pValues->GetSize()) - 1; j >= 0; --j) {
-        const CTAValueRecord* pRecord = pValues->GetAt(j);
+        const CTAValueRecordRef pRecord = pValues->GetAt(j);
         const double v = pRecord != NULL ? pRecord->GetValue(nLine) : E;
         if (v != E)
             return v;
@@ -91,7 +91,7 @@ BOOL CalcAlligator(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
                 bool bStarted = false;
                 double x = E;
                 for (int j = 0; j < n; ++j) {
-                    const CTABar* pBar = pBars->GetAt(j);
+                    const CTABarRef pBar = pBars->GetAt(j);
                     if (pBar == NULL)
                         return FALSE;
                     if (!IsUsableBar(pBar))
@@ -101,7 +101,7 @@ BOOL CalcAlligator(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<in
                 }
                 v[k] = x;
             } else {
-                const CTABar* pBar = pBars->GetAt(i - s);
+                const CTABarRef pBar = pBars->GetAt(i - s);
                 if (pBar == NULL)
                     return FALSE;
                 if (IsUsableBar(pBar))
@@ -131,14 +131,14 @@ BOOL CalcSAR(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     double t = -1.0;
     const int nState = [&] {
         for (int j = nFirst - 1; j >= 0; --j) {
-            const CTAValueRecord* pRecord = pValues->GetAt(j);
+            const CTAValueRecordRef pRecord = pValues->GetAt(j);
             if (pRecord != NULL && pRecord->GetValue(4) != E)
                 return j;
         }
         return -1;
     }();
     if (nState >= 0) {
-        const CTAValueRecord* pRecord = pValues->GetAt(nState);
+        const CTAValueRecordRef pRecord = pValues->GetAt(nState);
         bState = true;
         b = pRecord->GetValue(1);
         a = pRecord->GetValue(2);
@@ -146,7 +146,7 @@ BOOL CalcSAR(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         t = pRecord->GetValue(4);
     }
     for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (pBar == NULL)
             return FALSE;
         if (!IsUsableBar(pBar))
@@ -156,7 +156,7 @@ BOOL CalcSAR(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
             // The trend starts from this bar and the next one.
             if (i + 1 >= pBars->GetSize())
                 continue;
-            const CTABar* pNext = pBars->GetAt(i + 1);
+            const CTABarRef pNext = pBars->GetAt(i + 1);
             if (pNext == NULL)
                 return FALSE;
             if (!IsUsableBar(pNext))
@@ -212,8 +212,8 @@ BOOL CalcCDP(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
     if (nFirst == 0 && nEnd > 0) {
-        const CTABar* pBar = pBars->GetAt(0);
-        CTAValueRecord* pRecord = pValues->GetAt(0);
+        const CTABarRef pBar = pBars->GetAt(0);
+        const CTAValueRecordRef pRecord = pValues->GetAt(0);
         if (IsUsableBar(pBar) && pRecord != NULL) {
             pValues->SetDateTime(0, pBar->GetDate(), pBar->GetTime());
             WriteLines(pValues, 0, {E, E, E, E, E});
@@ -221,8 +221,8 @@ BOOL CalcCDP(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
         nFirst = 1;
     }
     for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
-        const CTABar* pBefore = pBars->GetAt(i - 1);
+        const CTABarRef pBar = pBars->GetAt(i);
+        const CTABarRef pBefore = pBars->GetAt(i - 1);
         if (!IsUsableBar(pBar) || !IsUsableBar(pBefore))
             continue;
         const long long H = pBefore->GetHigh();

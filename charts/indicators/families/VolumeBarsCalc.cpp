@@ -11,7 +11,7 @@ BOOL CalcVolumeMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int
         const int d = arParam[static_cast<INT_PTR>(c)];
         if (d > 0) {
             RunVolumeAverage(pBars, pValues, d, nFirst, nEnd, c + 3, [&](int i, double A, double S) {
-                CTAValueRecord* pRecord = pValues->GetAt(i);
+                const CTAValueRecordRef pRecord = pValues->GetAt(i);
                 pRecord->SetValue(A, c);
                 pRecord->SetValue(S, c + 3);
             });
@@ -20,7 +20,7 @@ BOOL CalcVolumeMA(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int
         for (int i = nFirst; i < nEnd; ++i) {
             if (!IsUsableBarAt(pBars, i))
                 continue;
-            CTAValueRecord* pRecord = pValues->GetAt(i);
+            const CTAValueRecordRef pRecord = pValues->GetAt(i);
             pRecord->SetValue(0.0, c);
             pRecord->SetValue(0.0, c + 3);
         }
@@ -33,7 +33,7 @@ BOOL CalcDataBars(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int
     if (!ClipPriceStretch(pBars, pValues, nFirst, nEnd))
         return FALSE;
     for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (!IsUsableBar(pBar))
             continue;
         const double x = BarExtra(pBar, 0);

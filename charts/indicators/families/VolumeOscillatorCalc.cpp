@@ -47,8 +47,8 @@ void TakeOut(const VRShare& share, double& dUp, double& dDown, double& dSame)
 
 BOOL AddVRVolume(CTABarSeries* pBars, int nBar, double* pUp, double* pDown, double* pSame)
 {
-    const CTABar* pBar = pBars->GetAt(nBar);
-    const CTABar* pBefore = pBars->GetAt(nBar - 1);
+    const CTABarRef pBar = pBars->GetAt(nBar);
+    const CTABarRef pBefore = pBars->GetAt(nBar - 1);
     if (pBar == NULL || pBefore == NULL)
         return FALSE;
     if (!IsUsableBar(pBar) || !IsUsableBar(pBefore))
@@ -80,7 +80,7 @@ BOOL CalcVR(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int>
     double SV = 0.0;
     bool bSums = false;
     if (!window.empty() && window.back() >= N) {
-        const CTAValueRecord* pRecord = pValues->GetAt(window.back());
+        const CTAValueRecordRef pRecord = pValues->GetAt(window.back());
         bSums = pRecord != NULL && pRecord->GetValue(1) != E;
         if (bSums) {
             UV = pRecord->GetValue(1);
@@ -139,11 +139,11 @@ BOOL CalcEMV(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     for (int i = nFirst; i < nEnd; ++i) {
         double& EM = arEM[i - nFirst];
         EM = E;
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (!IsUsableBar(pBar))
             continue;
         if (i >= 1) {
-            const CTABar* pBefore = pBars->GetAt(i - 1);
+            const CTABarRef pBefore = pBars->GetAt(i - 1);
             if (!IsUsableBar(pBefore))
                 continue;
             const long long h = pBar->GetHigh();
@@ -170,13 +170,13 @@ BOOL CalcMFI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
     const std::vector<int> arBefore = LastUsableBars(pBars, nFirst, f + 1, N);
     std::deque<int> window(arBefore.begin(), arBefore.end());
     const int nPrev = LastDatedBarBefore(pBars, nFirst);
-    const CTAValueRecord* pPrev = nPrev >= 0 ? pValues->GetAt(nPrev) : NULL;
+    const CTAValueRecordRef pPrev = nPrev >= 0 ? pValues->GetAt(nPrev) : CTAValueRecordRef();
     bool bHavePrev = pPrev != NULL && pPrev->GetValue(1) != E;
     double TPp = bHavePrev ? pPrev->GetValue(1) : 0.0;
     double SPp = bHavePrev ? pPrev->GetValue(2) : 0.0;
     double SMp = bHavePrev ? pPrev->GetValue(3) : 0.0;
     for (int i = nFirst; i < nEnd; ++i) {
-        const CTABar* pBar = pBars->GetAt(i);
+        const CTABarRef pBar = pBars->GetAt(i);
         if (!IsUsableBar(pBar))
             continue;
         const double TP = CalcBarPrice(pBar, PRICE_TYPICAL);
@@ -189,7 +189,7 @@ BOOL CalcMFI(CTABarSeries* pBars, CTAValueSeries* pValues, const CArray<int, int
             (TPp < TP ? P : M) = F;
             window.push_back(i);
             if (static_cast<int>(window.size()) > N) {
-                const CTAValueRecord* pLeaving = pValues->GetAt(window.front());
+                const CTAValueRecordRef pLeaving = pValues->GetAt(window.front());
                 window.pop_front();
                 SP = P + (SPp - (pLeaving != NULL ? pLeaving->GetValue(4) : 0.0));
                 SM = M + (SMp - (pLeaving != NULL ? pLeaving->GetValue(5) : 0.0));

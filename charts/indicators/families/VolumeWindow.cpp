@@ -5,7 +5,7 @@
 int LastWrittenRecord(const CTAValueSeries* pValues, int nBefore, int nFloor)
 {
     for (int j = std::min(nBefore, pValues->GetSize()) - 1; j >= std::max(nFloor, 0); --j) {
-        const CTAValueRecord* pRecord = pValues->GetAt(j);
+        const CTAValueRecordRef pRecord = pValues->GetAt(j);
         if (pRecord != NULL && pRecord->GetValue(0) != TA_EMPTY_VALUE)
             return j;
     }

@@ -66,7 +66,7 @@ void RunVolumeAverage(const CTABarSeries* pBars, const CTAValueSeries* pValues, 
         arWindow.push_back(CalcBarPriceAt(pBars, j, PRICE_VOLUME));
     double S = 0.0;
     if (!arBefore.empty()) {
-        const CTAValueRecord* pRecord = pValues->GetAt(arBefore.back());
+        const CTAValueRecordRef pRecord = pValues->GetAt(arBefore.back());
         S = pRecord != NULL ? pRecord->GetValue(nSumLine) : TA_EMPTY_VALUE;
         if (S == TA_EMPTY_VALUE)
             S = 0.0;

@@ -26,7 +26,7 @@ struct Reference {
     explicit Reference(CTABarSeries& bars)
     {
         for (int i = 0; i < bars.GetSize(); ++i) {
-            CTABar* pBar = bars.GetAt(i);
+            const CTABarRef pBar = bars.GetAt(i);
             usable.push_back(pBar != nullptr && pBar->GetDate() > 0);
             price.push_back(pBar != nullptr ? pBar->GetClose() : 0.0);
             runStart.push_back(!usable.back() ? -1 : i > 0 && usable[i - 1] ? runStart[i - 1] : i);
@@ -355,7 +355,7 @@ TEST(OverlayCalcTest, TicksUpdateExactlyAsAFullRecalculation)
                                          closes.back(), 0.0));
                 nChanged = 1;
             }
-            CTABar* pLast = bars.GetAt(bars.GetSize() - 1);
+            const CTABarRef pLast = bars.GetAt(bars.GetSize() - 1);
             pLast->SetClose(std::max<LONG>(1, pLast->GetClose() + static_cast<int>(rng() % 21) - 10));
             pLast->SetHigh(std::max(pLast->GetHigh(), pLast->GetClose()));
             pLast->SetLow(std::min(pLast->GetLow(), pLast->GetClose()));

@@ -93,20 +93,21 @@ TEST(TABarSeriesTest, TableRowsByWidth)
     EXPECT_EQ(GetTableDate(nullptr, 0, 3, 2), 0);
 }
 
-TEST(TABarSeriesTest, BarsKeepTheirAddressesWhileTheSeriesGrows)
+TEST(TABarSeriesTest, HandedOutBarsReadTheirSlotsWhileTheSeriesGrows)
 {
     CTABarSeries bars;
     bars.SetSize(3);
     bars.SetAt(0, new CTABar(20240101, 0, 0, 0, 0, 7, 0.0));
-    CTABar* pFirst = bars.GetAt(0);
+    const CTABarRef pFirst = bars.GetAt(0);
     // Far past one block of slots, with empty slots left between bars.
     bars.SetSize(5000);
     for (int i = 10; i < 5000; i += 3)
         bars.SetAt(i, new CTABar(20240101 + i, 0, 0, 0, 0, i, 0.0));
-    EXPECT_EQ(bars.GetAt(0), pFirst);
     EXPECT_EQ(pFirst->GetClose(), 7);
+    pFirst->SetOpen(3);
+    EXPECT_EQ(bars.GetAt(0)->GetOpen(), 3);
     for (int i = 1; i < 5000; ++i) {
-        const CTABar* pBar = bars.GetAt(i);
+        const CTABarRef pBar = bars.GetAt(i);
         if (i >= 10 && (i - 10) % 3 == 0) {
             ASSERT_NE(pBar, nullptr) << i;
             EXPECT_EQ(pBar->GetClose(), i);
@@ -126,4 +127,27 @@ TEST(TABarSeriesTest, BarsKeepTheirAddressesWhileTheSeriesGrows)
     bars.SetSize(20);
     EXPECT_EQ(bars.GetAt(13), nullptr);
     EXPECT_EQ(bars.GetAt(0)->GetClose(), 7);
+}
+
+// Past the doubling blocks a long series grows in blocks of one size: a shift
+// moves bars across blocks of both kinds and every boundary between them.
+TEST(TABarSeriesTest, ShiftMovesBarsAcrossEveryBlock)
+{
+    constexpr int BARS = 100000;
+    constexpr int BY = 40000;
+    CTABarSeries bars;
+    bars.SetSize(BARS);
+    for (int i = 0; i < BARS; ++i) {
+        if (i % 5 != 0)
+            bars.SetAt(i, new CTABar(20240101, 0, 0, 0, 0, i, 0.0));
+    }
+    bars.ShiftLeft(BY);
+    int nWrong = 0;
+    for (int i = 0; i < BARS; ++i) {
+        const int nHeld = i < BARS - BY ? i + BY : i;
+        const CTABarRef pBar = bars.GetAt(i);
+        if (nHeld % 5 == 0 ? pBar != NULL : pBar == NULL || pBar->GetClose() != nHeld)
+            ++nWrong;
+    }
+    EXPECT_EQ(nWrong, 0);
 }

@@ -42,7 +42,7 @@ inline void ExpectAgrees(const CTAValueSeries& values, UINT nLine, const std::ve
 {
     int nOff = 0;
     for (int i = nFrom; i < static_cast<int>(want.size()); ++i) {
-        const CTAValueRecord* pRecord = values.GetAt(i);
+        const CTAValueRecordRef pRecord = values.GetAt(i);
         const double got = pRecord != NULL ? pRecord->GetValue(nLine) : TA_EMPTY_VALUE;
         const double ref = want[static_cast<size_t>(i)];
         const bool bAgrees = got != TA_EMPTY_VALUE && ref != TA_EMPTY_VALUE &&

@@ -106,18 +106,18 @@ TEST(TAValueSeriesTest, PrepareKeepsRecordsAtTheirBarsIndex)
     EXPECT_EQ(values.GetAt(5)->GetDate(), 20240106);
 }
 
-TEST(TAValueSeriesTest, RecordsKeepTheirLinesAndAddressesAcrossGrowth)
+TEST(TAValueSeriesTest, RecordsKeepTheirLinesAndSlotsAcrossGrowth)
 {
     CTAValueSeries values;
     CArray<double, double> seven;
     for (int k = 0; k < 7; ++k)
         seven.Add(k * 10.0);
     values.Add(new CTAValueRecord(20240101, 93000, seven));
-    CTAValueRecord* pFirst = values.GetAt(0);
+    const CTAValueRecordRef pFirst = values.GetAt(0);
     EXPECT_EQ(values.Add(NULL), 1);
     for (int i = 2; i < 3000; ++i)
         values.Add(new CTAValueRecord(i, 0));
-    EXPECT_EQ(values.GetAt(0), pFirst);
+    EXPECT_EQ(values.GetAt(0)->GetDate(), 20240101);
     ASSERT_EQ(pFirst->GetValueCount(), 7u);
     for (UINT k = 0; k < 7; ++k)
         EXPECT_EQ(pFirst->GetValue(k), k * 10.0);
@@ -159,8 +159,8 @@ TEST(TAValueSeriesTest, HeldBarAndRecordSurviveAMillionBarsOfGrowth)
     bars.SetAt(0, new CTABar(20240101, 93000, 1, 3, 0, 2, 10.0));
     CTAValueSeries values;
     ASSERT_TRUE(values.Prepare(&bars, 0, 1));
-    CTABar* pBar = bars.GetAt(0);
-    CTAValueRecord* pRecord = values.GetAt(0);
+    const CTABarRef pBar = bars.GetAt(0);
+    const CTAValueRecordRef pRecord = values.GetAt(0);
     pRecord->SetValue(7.5, 5);
 
     constexpr int GROWN = 1000001;
@@ -172,15 +172,13 @@ TEST(TAValueSeriesTest, HeldBarAndRecordSurviveAMillionBarsOfGrowth)
     Params(params, {20, 0, 0});
     ASSERT_TRUE(CalcSMA(&bars, &values, params, GROWN, 0, GROWN));
 
-    EXPECT_EQ(bars.GetAt(0), pBar);
-    EXPECT_EQ(values.GetAt(0), pRecord);
     EXPECT_EQ(pBar->GetDate(), 20240101);
     EXPECT_EQ(pBar->GetHigh(), 3);
     EXPECT_EQ(pBar->GetVolume(), 10.0);
     EXPECT_EQ(pRecord->GetDate(), 20240101);
     EXPECT_EQ(pRecord->GetValue(0), TA_EMPTY_VALUE);
     EXPECT_EQ(pRecord->GetValue(5), 7.5);
-    // The held objects are the series' own: a write through one shows in it.
+    // The held views read the series' own slots: a write through one shows in it.
     pBar->SetClose(4);
     EXPECT_EQ(bars.GetAt(0)->GetClose(), 4);
     pRecord->SetValue(1.5, 0);

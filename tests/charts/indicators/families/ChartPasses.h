@@ -34,8 +34,8 @@ inline void ExpectEveryLineSame(CTAIndicator& a, CTAIndicator& b, const std::str
 {
     ASSERT_EQ(a.GetRecordCount(), b.GetRecordCount()) << what;
     for (int i = 0; i < b.GetRecordCount(); ++i) {
-        const CTAValueRecord* pA = a.GetRecord(i);
-        const CTAValueRecord* pB = b.GetRecord(i);
+        const CTAValueRecordRef pA = a.GetRecord(i);
+        const CTAValueRecordRef pB = b.GetRecord(i);
         ASSERT_TRUE(pA && pB) << what;
         const UINT nLines = std::max(pA->GetValueCount(), pB->GetValueCount());
         for (UINT k = 0; k < nLines; ++k)
@@ -48,7 +48,7 @@ inline void ExpectEveryLineSame(CTAIndicator& a, CTAIndicator& b, const std::str
 inline void ExpectSaneValues(CTAIndicator& indicator, double dLimit, const std::string& what, int nLines)
 {
     for (int i = 0; i < indicator.GetRecordCount(); ++i) {
-        const CTAValueRecord* pRecord = indicator.GetRecord(i);
+        const CTAValueRecordRef pRecord = indicator.GetRecord(i);
         const UINT nCount = nLines < 0 ? pRecord->GetValueCount() : static_cast<UINT>(nLines);
         for (UINT k = 0; k < nCount; ++k) {
             const double v = pRecord->GetValue(k);

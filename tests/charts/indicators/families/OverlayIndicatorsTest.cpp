@@ -41,8 +41,8 @@ void ExpectSameRecords(CTAIndicator& tick, CTAIndicator& full, const char* pszSt
 {
     ASSERT_EQ(tick.GetRecordCount(), full.GetRecordCount()) << pszStep;
     for (int i = 0; i < full.GetRecordCount(); ++i) {
-        const CTAValueRecord* a = tick.GetRecord(i);
-        const CTAValueRecord* b = full.GetRecord(i);
+        const CTAValueRecordRef a = tick.GetRecord(i);
+        const CTAValueRecordRef b = full.GetRecord(i);
         ASSERT_TRUE(a && b);
         ASSERT_EQ(a->GetValueCount(), b->GetValueCount()) << pszStep << " bar " << i;
         for (UINT nLine = 0; nLine < b->GetValueCount(); ++nLine)

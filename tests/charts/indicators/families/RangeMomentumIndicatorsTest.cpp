@@ -125,7 +125,7 @@ TEST_F(RangeMomentumIndicatorsTest, TicksEqualAFullCalculation)
                     work.SetAt(n, new CTABar(30000101, 0, 60000, 60090, 59950, 60010, 500.0));
                     nChanged = 1;
                 } else {
-                    CTABar* pLast = work.GetAt(n - 1);
+                    const CTABarRef pLast = work.GetAt(n - 1);
                     pLast->SetClose(pLast->GetClose() + 37);
                     pLast->SetHigh(pLast->GetHigh() + 60);
                     nChanged = nStep == 2 ? n : 0;

@@ -61,7 +61,7 @@ void FillWithExtras(const CPriceWalk& walk, CTABarSeries& bars)
 {
     walk.Fill(bars);
     for (int i = 0; i < bars.GetSize(); ++i) {
-        CTABar* pBar = bars.GetAt(i);
+        const CTABarRef pBar = bars.GetAt(i);
         pBar->SetExtra(pBar->GetVolume() / 10.0, 0);
         pBar->SetExtra(pBar->GetVolume() / 20.0 + i % 7, 1);
     }
@@ -151,7 +151,7 @@ TEST_F(TrendVolumeIndicatorsTest, TicksEqualAFullCalculation)
                     work.GetAt(n)->SetExtra(2.0, 1);
                     nChanged = 1;
                 } else {
-                    CTABar* pLast = work.GetAt(n - 1);
+                    const CTABarRef pLast = work.GetAt(n - 1);
                     pLast->SetClose(pLast->GetClose() + 37);
                     pLast->SetHigh(pLast->GetHigh() + 60);
                     pLast->SetVolume(pLast->GetVolume() + 9.0);
