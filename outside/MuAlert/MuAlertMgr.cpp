@@ -72,6 +72,7 @@ BOOL CMuAlertMgr::Init(LPCTSTR lpszDataFolder, LPCTSTR lpszAppID, CWnd* pParent,
     m_strSoundFolder = lpszSoundFolder != NULL ? lpszSoundFolder : "";
     m_bInit = TRUE;
     m_priceAlerts.WatchFolder(m_strDataFolder);
+    m_priceAlerts.WatchSavedFolders(m_strDataFolder);
     WatchPriceAlerts();
     return TRUE;
 }
@@ -271,6 +272,7 @@ INT_PTR CMuAlertMgr::SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd
     m_bSettingUp = FALSE;
     if (m_bInit) {
         m_priceAlerts.WatchFolder(lpszDataFolder);
+        m_priceAlerts.SaveWatchedFolders(m_strDataFolder);
         WatchPriceAlerts();
     }
     return nResult;

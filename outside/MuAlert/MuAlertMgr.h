@@ -89,7 +89,8 @@ public:
     BOOL AlertHistPreTranslateMessage(MSG* pMsg);
 
     // The modal set-up of the price alerts kept in lpszDataFolder, for
-    // lpszSymbol (empty: every symbol); IDOK once the list is saved.
+    // lpszSymbol (empty: every symbol); IDOK once the list is saved. The
+    // folder is watched from then on, after restarts too.
     virtual INT_PTR SetupAlert(LPCTSTR lpszDataFolder, LPCTSTR lpszSymbol, CWnd* pParent, int nFlags);
     // The history window, made once with pParent as its owner, shown and
     // brought forward; FALSE when it cannot be made.

@@ -14,6 +14,11 @@ public:
     // when its file cannot be read.
     BOOL WatchFolder(LPCTSTR lpszDataFolder);
     void RemoveAll() { m_folders.clear(); }
+    // The other folders watched are kept in AlertFolders.xml of the home
+    // folder, so that a list set up elsewhere is watched after a restart.
+    BOOL SaveWatchedFolders(LPCTSTR lpszHomeFolder) const;
+    // Watches the folders the home folder's file names; an absent file names none.
+    void WatchSavedFolders(LPCTSTR lpszHomeFolder);
 
     // The symbols of the conditions still to fire, each once.
     std::vector<CString> GetPendingSymbols() const;
@@ -22,6 +27,9 @@ public:
     std::vector<CMuAlertCondition> OnPrice(LPCTSTR lpszCode, int nPrice, int nDecimals);
 
 private:
+    static CString FolderListPath(LPCTSTR lpszHomeFolder);
+    static BOOL IsSameFolder(LPCTSTR lpszFirst, LPCTSTR lpszSecond);
+
     struct CFolder {
         CString strDataFolder;
         std::vector<CMuAlertCondition> conditions;

@@ -34,8 +34,9 @@ class CAlertFolder {
 public:
     CAlertFolder()
     {
+        static int s_nFolders = 0;
         m_path = std::filesystem::temp_directory_path()
-            / ("mualert-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+            / ("mualert-" + std::to_string(++s_nFolders) + "-"
                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
@@ -122,6 +123,30 @@ TEST(MuPriceAlert, AConditionFiresOnceAndStaysFiredAfterAReload)
     ASSERT_EQ(saved.size(), 3u);
     for (const CMuAlertCondition& c : saved)
         EXPECT_TRUE(c.bFired) << FormatAlertCondition(c).GetString();
+}
+
+TEST(MuPriceAlert, AFolderSetUpBesideTheHomeIsWatchedAgainAfterARestart)
+{
+    CAlertFolder home;
+    CAlertFolder user;
+    ASSERT_TRUE(SaveAlertConditions(home.Get(), {Condition("2330", MUALERT_ABOVE, 1040)}));
+    ASSERT_TRUE(SaveAlertConditions(user.Get() + "\\Data", {Condition("2317.TW", MUALERT_BELOW, 200)}));
+    CMuPriceAlertWatch watch;
+    ASSERT_TRUE(watch.WatchFolder(home.Get()));
+    ASSERT_TRUE(watch.WatchFolder(user.Get() + "\\Data"));
+    ASSERT_TRUE(watch.SaveWatchedFolders(home.Get()));
+
+    CMuPriceAlertWatch restarted;
+    ASSERT_TRUE(restarted.WatchFolder(home.Get()));
+    restarted.WatchSavedFolders(home.Get());
+    EXPECT_EQ(restarted.GetPendingSymbols(), (std::vector<CString>{"2330", "2317.TW"}));
+    EXPECT_EQ(restarted.OnPrice("2317.TW", 19900, 2).size(), 1u);
+
+    // Without a saved list only the home's own alerts are watched.
+    CAlertFolder fresh;
+    CMuPriceAlertWatch alone;
+    alone.WatchSavedFolders(fresh.Get());
+    EXPECT_TRUE(alone.GetPendingSymbols().empty());
 }
 
 namespace {
