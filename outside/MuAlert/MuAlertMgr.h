@@ -1,7 +1,7 @@
 // CMuAlertMgr: the symbol alert manager, a hidden window of its own. It
 // keeps the alert folders and the keyword alert conditions; alerts that ask
 // for an order reach its window as posts and are handed, on the window's
-// thread, to OrderFromAlert, which the terminal overrides. No alert
+// thread, to OrderFromAlert, which the terminal overrides. No keyword alert
 // conditions are evaluated until alert data exist (the alert-data library),
 // so quote notifications pass through. The price alerts of its data folder,
 // and of every folder set up since, are checked against the quotes of their
