@@ -33,7 +33,8 @@ public:
     int GetNotifyExchange() override { return m_nNotifyExchange; }
     BOOL OnAlertMessage(const CString& text) override;
     int GetAlertMessageCount() override { return m_nMessages; }
-    BOOL HasSymbolAlert(LPCTSTR) override { return FALSE; }
+    // A symbol is marked while the data hold an alert record of it.
+    BOOL HasSymbolAlert(LPCTSTR lpszSymbol) override;
 
 private:
     CMuAlertMgr* m_pAlertMgr;
