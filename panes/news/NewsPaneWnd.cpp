@@ -637,6 +637,11 @@ void CNewsPaneWnd::ShowNewsInDetail(int nIndex, BOOL bForce)
         memset(&m_saved, 0, sizeof(m_saved));
         return;
     }
+    // A new headline that leaves the shown one selected asks for no new page.
+    NewsHeadline shown;
+    pDetail->CopyShownHeadline(&shown);
+    if (!bForce && m_pList != NULL && m_pList->IsSameHeadlineAt(nIndex, &shown))
+        return;
     pDetail->ShowNews(nIndex);
 }
 

@@ -558,6 +558,59 @@ TEST_F(NewsPaneWndTest, TypeThreeRunsTheTickerAndTheSpeedCommandsOnlyThere)
     EXPECT_TRUE(pPane->GetSplitWnd().IsWindowVisible());
 }
 
+TEST_F(NewsPaneWndTest, AHeadlineBelowTheShownArticleLeavesTheArticleViewUnpainted)
+{
+    CTestNewsPane* pPane = Open(300, [](CNewsModeData& data) {
+        data.SetType(2);
+        data.m_nShowDetailWnd = 1;
+        data.m_nFilterProvider = 1;
+        CStringArray codes;
+        codes.Add("SIM");
+        data.SetProviders(codes);
+    });
+    ASSERT_NE(pPane, nullptr);
+    CNewsDetailWnd* pDetail = pPane->GetDetailWnd();
+    ASSERT_NE(pDetail, nullptr);
+    CNewsList* pList = pPane->GetNewsList();
+    ASSERT_GT(pList->GetCount(), 2);
+    ASSERT_EQ(ListOf(pPane)->GetTop(), 0);
+    const CString strShown = pList->GetItem(0)->GetTitle();
+    const CString strPage = pDetail->GetPage();
+
+    // Other providers' headlines, one older than the shown article and one newer.
+    CNewsCage* pCage = m_hub.GetNewsCage();
+    const CNewsItem* pOlder = NULL;
+    const CNewsItem* pNewer = NULL;
+    for (int i = 0; i < pCage->GetHeadlineCount(); ++i) {
+        const CNewsItem* pItem = pCage->GetHeadline(i);
+        if (pItem->GetProvider() == "SIM")
+            continue;
+        if (pOlder == NULL && pItem->m_tTime < pList->GetItem(0)->m_tTime)
+            pOlder = pItem;
+        if (pNewer == NULL && pItem->m_tTime > pList->GetItem(0)->m_tTime)
+            pNewer = pItem;
+    }
+    ASSERT_NE(pOlder, nullptr);
+    ASSERT_NE(pNewer, nullptr);
+    pPane->m_data.m_nFilterProvider = 0;
+    PumpUntilIdle();
+
+    NewsNotifyRecord older = NotifyOf(*pOlder);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&older));
+    ASSERT_NE(pList->FindHeadline(&pOlder->m_headline), -1);
+    EXPECT_FALSE(::GetUpdateRect(pDetail->GetSafeHwnd(), NULL, FALSE));
+    EXPECT_FALSE(::GetUpdateRect(pDetail->GetHtml().GetSafeHwnd(), NULL, FALSE));
+    EXPECT_EQ(pDetail->GetPage(), strPage);
+    EXPECT_EQ(pList->GetItem(pDetail->GetNewsIndex())->GetTitle(), strShown);
+
+    // A newer one at the top is the newest article, which the view follows.
+    NewsNotifyRecord newer = NotifyOf(*pNewer);
+    pPane->SendMessage(WM_ZUL_QUOTEDATA, 18, reinterpret_cast<LPARAM>(&newer));
+    ASSERT_EQ(pList->FindHeadline(&pNewer->m_headline), 0);
+    EXPECT_EQ(pDetail->GetNewsIndex(), 0);
+    EXPECT_NE(pDetail->GetPage(), strPage);
+}
+
 TEST_F(NewsPaneWndTest, APageWithoutHeightPrintsOnePage)
 {
     CTestNewsPane* pPane = Open(300);
